@@ -1,0 +1,31 @@
+#include "common/program.h"
+
+#include <memory>
+
+#include "calc/run_tables.h"
+#include "common/app_state.h"
+#include "model/project_input.h"
+
+namespace qn7 {
+
+Program::Program() = default;
+Program::~Program() = default;
+
+namespace {
+std::unique_ptr<Program>& holder() {
+  static auto p = std::make_unique<Program>();
+  return p;
+}
+}  // namespace
+
+Program& program() { return *holder(); }
+void resetProgram() { holder() = std::make_unique<Program>(); }
+
+void ResetAllState() {
+  resetProjectInput();
+  resetRunTables();
+  resetAppState();
+  resetProgram();
+}
+
+}  // namespace qn7

@@ -1,0 +1,20 @@
+#pragma once
+// The project's input variables: the ones the project file stores. Each family of variables
+// (Bv_, Bl_, Lv_, Pv_, Qn_, Ev_, ...) has a header of its own under model/input/, so that code
+// which uses one family includes only that header; this header gathers them for the few
+// places (project file, reset) that need all of them.
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+
+namespace qn7 {
+
+struct ProjectInput {
+  BvInput bv;
+  PvInput pv;
+};
+
+// The one program-wide instance.
+ProjectInput& projectInput();
+void resetProjectInput();
+
+}  // namespace qn7
