@@ -4,7 +4,9 @@
 
 #include "calc/run_tables.h"
 #include "common/app_state.h"
+#include "common/runtime/file_io.h"
 #include "model/project_input.h"
+#include "platform/registry_store.h"
 
 namespace qn7 {
 
@@ -22,6 +24,8 @@ Program& program() { return *holder(); }
 void resetProgram() { holder() = std::make_unique<Program>(); }
 
 void ResetAllState() {
+  CloseAll();
+  ResetRegistry();
   resetProjectInput();
   resetRunTables();
   resetAppState();

@@ -1,0 +1,254 @@
+#pragma once
+// Files by number, as the classic runtime kept them: one program-wide table of file numbers
+// 1..511, files opened for Input, Output, Append or Binary, typed Get/Put at the shared position,
+// Line Input, Input #, Print # and Write #. Errors are RuntimeErrors with the classic numbers.
+//
+// Behaviour worth knowing (the stored files and their readers rely on it):
+// - Binary: values back to back, little-endian, no padding. A Get that reaches past the end of
+//   the file raises no error: the bytes that exist are read, the rest of the value is zero
+//   (so a value read wholly beyond the end is 0, a string of NULs), and the position moves on by
+//   the value's full width. EOF is true exactly when the last Get could not read its whole value;
+//   reaching the last byte with a complete Get leaves it false. Only Get changes it.
+// - Opening for Binary never shortens a file (an old tail behind new content stays) and creates
+//   a missing file unless the access is Read (then 53).
+// - Input: EOF is true when no character remains; the line end after the last line is read with
+//   that line, so a file ending in CR LF is at EOF after its last Line Input. Lines end at CR LF,
+//   LF or CR. Reading at EOF raises 62.
+// - Output: written to a temporary file beside the target and moved over it on Close, so the old
+//   file stays whole until the new one is complete; a write failure (61) discards the new content
+//   and leaves the old file as it was. Append writes at the end of the file in place.
+// - Text is UTF-8 in memory and Windows-1252 in the file unless the file was opened with
+//   TextEncoding::Raw (bytes pass unchanged both ways). Binary strings are always converted.
+// - Paths accept "\" and "/" and are looked up without regard to case (platform/file_lookup.h).
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/runtime/date.h"
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+enum class OpenMode { Input, Output, Append, Binary };
+// Default for Binary tries read-write (creating a missing file) and falls back to read-only for a
+// file that may not be written, as the classic runtime did.
+enum class OpenAccess { Default, Read, Write, ReadWrite };
+enum class TextEncoding { Cp1252, Raw };
+
+constexpr int kMaxFileNumber = 511;
+
+// The lowest free file number: range 0 looks in 1..255, range 1 in 256..511. 67 when none is free.
+int FreeFile(int range = 0);
+
+// 52 bad number (outside 1..511) or bad name, 55 number in use or the file already open for
+// Output/Append (or opened for Output/Append while open at all), 53 missing file to read,
+// 76 missing folder, 70 no permission, 75 a folder or other path/file access failure.
+void Open(std::string_view path, OpenMode mode, int fileNumber, OpenAccess access = OpenAccess::Default,
+          TextEncoding encoding = TextEncoding::Cp1252);
+// Close of a number that is not open does nothing, as classic. An Output file is committed here;
+// if its content cannot be written, the old file stays, the number is freed and 61 is raised.
+void Close(int fileNumber);
+void CloseAll();  // the classic `Reset` and `Close` without numbers
+bool IsFileOpen(int fileNumber);
+// Whether the file at `path` is open under any number (Kill, Name and FileCopy refuse it, as the
+// classic runtime did).
+bool IsPathOpen(std::string_view path);
+// FileAttr(n, 1): 1 Input, 2 Output, 8 Append, 32 Binary.
+Long FileAttr(int fileNumber);
+void SetTextEncoding(int fileNumber, TextEncoding encoding);
+
+bool Eof(int fileNumber);
+Long Lof(int fileNumber);
+// Binary: the position of the last byte read or written (0 right after opening). Text files:
+// the byte position divided by 128, as classic.
+Long Loc(int fileNumber);
+Long Seek(int fileNumber);                  // the 1-based position of the next read or write
+void Seek(int fileNumber, Long position);   // 63 for a position below 1
+
+// ---- Binary access --------------------------------------------------------------------------
+
+// The value types Get and Put know by width: Integer 2, Long 4, Single 4, Double 8, Byte 1,
+// Boolean 2 (0 / -1; any non-zero reads as true). A plain `int` is none of them on purpose.
+template <class T>
+concept BinaryValue = std::same_as<T, Integer> || std::same_as<T, Long> || std::same_as<T, float> ||
+                      std::same_as<T, double> || std::same_as<T, Byte> || std::same_as<T, bool>;
+
+namespace file_detail {
+void PutBytes(int fileNumber, const std::uint8_t* bytes, std::size_t count);
+// Reads up to `count` bytes, zero-fills the rest, returns how many came from the file.
+std::size_t GetBytes(int fileNumber, std::uint8_t* bytes, std::size_t count);
+template <BinaryValue T>
+constexpr std::size_t WidthOf() {
+  return std::same_as<T, bool> ? 2 : sizeof(T);
+}
+void Encode(Integer v, std::uint8_t* out);
+void Encode(Long v, std::uint8_t* out);
+void Encode(float v, std::uint8_t* out);
+void Encode(double v, std::uint8_t* out);
+void Encode(Byte v, std::uint8_t* out);
+void Encode(bool v, std::uint8_t* out);
+void Decode(const std::uint8_t* in, Integer& v);
+void Decode(const std::uint8_t* in, Long& v);
+void Decode(const std::uint8_t* in, float& v);
+void Decode(const std::uint8_t* in, double& v);
+void Decode(const std::uint8_t* in, Byte& v);
+void Decode(const std::uint8_t* in, bool& v);
+}  // namespace file_detail
+
+template <BinaryValue T>
+void Put(int fileNumber, T value) {
+  std::uint8_t b[8];
+  file_detail::Encode(value, b);
+  file_detail::PutBytes(fileNumber, b, file_detail::WidthOf<T>());
+}
+
+template <BinaryValue T>
+void Get(int fileNumber, T& value) {
+  std::uint8_t b[8];
+  file_detail::GetBytes(fileNumber, b, file_detail::WidthOf<T>());
+  file_detail::Decode(b, value);
+}
+
+// Arrays: the elements one after the other, as a whole-array Get/Put wrote them.
+template <BinaryValue T>
+void Put(int fileNumber, std::span<const T> values) {
+  for (const T& v : values) Put(fileNumber, v);
+}
+template <BinaryValue T>
+void Get(int fileNumber, std::span<T> values) {
+  for (T& v : values) Get(fileNumber, v);
+}
+
+// Date: 8 bytes, the serial as a Double.
+void Put(int fileNumber, Date value);
+void Get(int fileNumber, Date& value);
+
+// A variable-length string: Put writes its characters only (no length); Get reads as many bytes
+// as the string has characters and replaces them.
+void Put(int fileNumber, std::string_view text);
+inline void Put(int fileNumber, const std::string& text) { Put(fileNumber, std::string_view(text)); }
+inline void Put(int fileNumber, const char* text) { Put(fileNumber, std::string_view(text)); }
+void Get(int fileNumber, std::string& text);
+
+// A fixed-length string of `length` bytes: Put pads with blanks or cuts; Get reads exactly
+// `length` bytes (trailing blanks and NULs stay, as in the classic fixed string).
+void PutFixedString(int fileNumber, std::string_view text, int length);
+std::string GetFixedString(int fileNumber, int length);
+
+// Raw bytes at the position, without conversion. GetRawBytes returns the count read from the file
+// (the rest of the buffer is zeroed).
+void PutRawBytes(int fileNumber, std::span<const std::uint8_t> bytes);
+std::size_t GetRawBytes(int fileNumber, std::span<std::uint8_t> bytes);
+
+// ---- Text input -----------------------------------------------------------------------------
+
+// Line Input #: the next line without its line end. 62 at EOF.
+std::string LineInput(int fileNumber);
+
+// Input #: the next field. Blanks before a field are skipped; a field in double quotes keeps its
+// commas and blanks and anything after its closing quote up to the delimiter is dropped; an
+// unquoted text field ends at a comma or line end, its trailing blanks dropped; a number field
+// also ends at a blank. A blank line is an empty field; a line end right after a comma is not.
+// 62 when nothing at all is left.
+void Input(int fileNumber, std::string& value);
+// Numbers are read with "." as decimal sign from the start of the field (trailing text ignored,
+// no number gives 0); "#TRUE#" / "#FALSE#" give -1 / 0. Integer and Long round half to even and
+// raise 6 when out of range.
+void Input(int fileNumber, double& value);
+void Input(int fileNumber, float& value);
+void Input(int fileNumber, Integer& value);
+void Input(int fileNumber, Long& value);
+// "#TRUE#", "True" and non-zero numbers are true; "#FALSE#", "False", 0 and empty false;
+// any other text raises 13.
+void Input(int fileNumber, bool& value);
+// "#yyyy-mm-dd hh:nn:ss#" (or a part of it); any other text raises 13.
+void Input(int fileNumber, Date& value);
+
+// Input(count, #n): the next `count` characters as they stand, line ends included. 62 when fewer
+// remain.
+std::string InputString(Long count, int fileNumber);
+
+// ---- Text output ----------------------------------------------------------------------------
+
+// One item of a Print # list. Items follow each other directly (the classic ";"); Comma() moves
+// to the next print zone of 14 columns; Spc(n) writes n blanks; Tab(n) moves to column n (on the
+// next line when already past it). Numbers are written as Str gives them: a blank for the sign
+// of a non-negative number, and a blank behind every number; Booleans as "True" / "False".
+class PrintItem {
+ public:
+  enum class Kind { Text, Number, Zone, Spaces, Column };
+
+  PrintItem(std::string_view text) : kind_(Kind::Text), text_(text) {}
+  PrintItem(const std::string& text) : kind_(Kind::Text), text_(text) {}
+  PrintItem(const char* text) : kind_(Kind::Text), text_(text) {}
+  PrintItem(bool value) : kind_(Kind::Text), text_(value ? "True" : "False") {}
+  PrintItem(double value) : kind_(Kind::Number), number_(value) {}
+  PrintItem(float value) : kind_(Kind::Number), number_(value), single_(true) {}
+  PrintItem(Integer value) : kind_(Kind::Number), number_(value) {}
+  PrintItem(Long value) : kind_(Kind::Number), number_(value) {}
+  PrintItem(std::int64_t value) : kind_(Kind::Number), number_(static_cast<double>(value)) {}
+
+  static PrintItem Comma() { return PrintItem(Kind::Zone, 0); }
+  static PrintItem Spc(int count) { return PrintItem(Kind::Spaces, count); }
+  static PrintItem Tab(int column) { return PrintItem(Kind::Column, column); }
+
+  Kind kind() const { return kind_; }
+  std::string_view text() const { return text_; }
+  double number() const { return number_; }
+  bool isSingle() const { return single_; }
+  int count() const { return count_; }
+
+ private:
+  PrintItem(Kind kind, int count) : kind_(kind), count_(count) {}
+  Kind kind_;
+  std::string_view text_;
+  double number_ = 0.0;
+  bool single_ = false;
+  int count_ = 0;
+};
+
+enum class PrintEnd { NewLine, None };  // None: the classic trailing ";" (or "," after Comma())
+
+// Print #n, items  (CR LF at the end unless `end` is None). Print #n alone writes CR LF.
+void Print(int fileNumber, std::initializer_list<PrintItem> items = {}, PrintEnd end = PrintEnd::NewLine);
+
+// One item of a Write # list: texts in double quotes, numbers without blanks and with "." as
+// decimal sign, Booleans #TRUE# / #FALSE#, dates #yyyy-mm-dd hh:nn:ss#, Empty nothing.
+class WriteItem {
+ public:
+  enum class Kind { Text, Number, Boolean, DateValue, Empty };
+
+  WriteItem(std::string_view text) : kind_(Kind::Text), text_(text) {}
+  WriteItem(const std::string& text) : kind_(Kind::Text), text_(text) {}
+  WriteItem(const char* text) : kind_(Kind::Text), text_(text) {}
+  WriteItem(bool value) : kind_(Kind::Boolean), number_(value ? 1 : 0) {}
+  WriteItem(double value) : kind_(Kind::Number), number_(value) {}
+  WriteItem(float value) : kind_(Kind::Number), number_(value), single_(true) {}
+  WriteItem(Integer value) : kind_(Kind::Number), number_(value) {}
+  WriteItem(Long value) : kind_(Kind::Number), number_(value) {}
+  WriteItem(std::int64_t value) : kind_(Kind::Number), number_(static_cast<double>(value)) {}
+  WriteItem(Date value) : kind_(Kind::DateValue), number_(value.Serial()) {}
+
+  static WriteItem Empty() { return WriteItem(); }
+
+  Kind kind() const { return kind_; }
+  std::string_view text() const { return text_; }
+  double number() const { return number_; }
+  bool isSingle() const { return single_; }
+
+ private:
+  WriteItem() : kind_(Kind::Empty) {}
+  Kind kind_;
+  std::string_view text_;
+  double number_ = 0.0;
+  bool single_ = false;
+};
+
+// Write #n, items: the items separated by commas, then CR LF.
+void Write(int fileNumber, std::initializer_list<WriteItem> items = {});
+
+}  // namespace qn7

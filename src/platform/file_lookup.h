@@ -1,0 +1,40 @@
+#pragma once
+// File names as Windows matched them: without regard to case. The program's data folders were
+// written on Windows, where "Sveby16\5560.CLM" and "sveby16/5560.clm" are the same file; here
+// the names on disk are looked up so that either spelling finds it.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qn7 {
+
+// A path text as the program builds it, with "\" or "/" between folders, as a path of this
+// system. On Linux every "\" becomes "/".
+std::filesystem::path ToNativePath(std::string_view text);
+
+// Two names (UTF-8) equal when compared without case: ASCII letters and the Latin-1 letters
+// (å ä ö Å Ä Ö é ...) fold to their capitals.
+bool NamesEqualNoCase(std::string_view a, std::string_view b);
+
+// Orders names as a Windows folder listing does: character by character after folding to
+// capitals (so "_" sorts after the letters), by the bytes when the folded names are equal.
+// Negative, 0 or positive.
+int CompareNamesNoCase(std::string_view a, std::string_view b);
+
+// Wildcard match without regard to case: "*" any run of characters (also none), "?" exactly one
+// character; "*.*" matches every name, with or without a point.
+bool MatchesPatternNoCase(std::string_view name, std::string_view pattern);
+
+// The path of the entry in `folder` whose name equals `name` without regard to case, or an empty
+// path when there is none. An exact match wins; among several case variants the first in byte
+// order is taken, so the answer does not depend on the listing order. A folder that does not
+// exist as written is itself resolved first.
+std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, std::string_view name);
+
+// Resolves each component of `path` in turn without regard to case. Components that exist are
+// replaced by their spelling on disk; from the first component that exists in no spelling on,
+// the rest is kept as given (so a file about to be created lands in the right folder). A path
+// that exists as written comes back unchanged.
+std::filesystem::path ResolvePathNoCase(const std::filesystem::path& path);
+
+}  // namespace qn7

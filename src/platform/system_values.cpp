@@ -1,0 +1,368 @@
+#include "platform/system_values.h"
+
+#include <clocale>
+#include <locale.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+namespace qn7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex& StateMutex() {
+  static std::mutex m;
+  return m;
+}
+
+struct State {
+  std::optional<HostLocale> localeOverride;
+  std::optional<HostLocale> localeCache;
+  SystemFolders folders;
+  ScreenMetrics screen;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? std::string(v) : std::string();
+}
+
+// ---- locale ----
+
+struct NamedLanguage {
+  std::string_view code;
+  std::string_view name;
+};
+
+// The languages the program's users are likely to run it in, by their own names.
+constexpr NamedLanguage kLanguages[] = {
+    {"sv", "svenska"},  {"en", "English"},  {"de", "Deutsch"},    {"da", "dansk"},
+    {"nb", "norsk"},    {"nn", "norsk"},    {"no", "norsk"},      {"fi", "suomi"},
+    {"is", "íslenska"}, {"fr", "français"}, {"es", "español"},    {"it", "italiano"},
+    {"nl", "Nederlands"}, {"pl", "polski"}, {"et", "eesti"},      {"lv", "latviešu"},
+    {"lt", "lietuvių"},
+};
+
+struct CountryCode {
+  std::string_view territory;
+  std::string_view code;
+};
+
+constexpr CountryCode kCountries[] = {
+    {"SE", "46"}, {"NO", "47"},  {"DK", "45"},  {"FI", "358"}, {"IS", "354"}, {"DE", "49"},
+    {"AT", "43"}, {"CH", "41"},  {"GB", "44"},  {"IE", "353"}, {"US", "1"},   {"CA", "1"},
+    {"FR", "33"}, {"ES", "34"},  {"IT", "39"},  {"NL", "31"},  {"BE", "32"},  {"PL", "48"},
+    {"EE", "372"}, {"LV", "371"}, {"LT", "370"},
+};
+
+// "sv_SE.UTF-8@euro" -> "sv", "SE".
+void SplitLocaleName(const std::string& name, std::string& language, std::string& territory) {
+  language.clear();
+  territory.clear();
+  if (name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) return;
+  size_t end = name.find_first_of(".@");
+  std::string base = name.substr(0, end);
+  size_t us = base.find('_');
+  language = base.substr(0, us);
+  if (us != std::string::npos) territory = base.substr(us + 1);
+}
+
+// The locale name the environment chooses for a category, as setlocale(category, "") would.
+std::string EnvironmentLocaleName(const char* category) {
+  for (const char* name : {"LC_ALL", category, "LANG"}) {
+    std::string v = Env(name);
+    if (!v.empty()) return v;
+  }
+  return "C";
+}
+
+}  // namespace
+
+HostLocale ReadHostLocale(const std::string& localeName) {
+  HostLocale s;
+  locale_t loc = ::newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK, localeName.c_str(), static_cast<locale_t>(0));
+  if (loc == static_cast<locale_t>(0)) loc = ::newlocale(LC_NUMERIC_MASK | LC_MONETARY_MASK, "C", static_cast<locale_t>(0));
+  if (loc != static_cast<locale_t>(0)) {
+    // localeconv answers for the calling thread's locale; switch only this thread, briefly.
+    locale_t previous = ::uselocale(loc);
+    const lconv* lc = std::localeconv();
+    s.decimal = lc->decimal_point ? lc->decimal_point : "";
+    s.thousand = lc->thousands_sep ? lc->thousands_sep : "";
+    s.monDecimal = lc->mon_decimal_point ? lc->mon_decimal_point : "";
+    s.monThousand = lc->mon_thousands_sep ? lc->mon_thousands_sep : "";
+    s.currency = lc->currency_symbol ? lc->currency_symbol : "";
+    ::uselocale(previous);
+    ::freelocale(loc);
+  }
+  if (s.decimal.empty()) s.decimal = ".";
+  // The "C" locale leaves the monetary signs empty; money is then written like other numbers.
+  if (s.monDecimal.empty()) s.monDecimal = s.decimal;
+  if (s.monThousand.empty()) s.monThousand = s.thousand;
+  s.list = s.decimal == "," ? ";" : ",";
+
+  const std::string name = localeName.empty() ? EnvironmentLocaleName("LC_MESSAGES") : localeName;
+  SplitLocaleName(name, s.languageCode, s.territory);
+  for (const auto& l : kLanguages)
+    if (l.code == s.languageCode) s.languageName = std::string(l.name);
+  for (const auto& c : kCountries)
+    if (c.territory == s.territory) s.countryCode = std::string(c.code);
+  return s;
+}
+
+HostLocale CurrentHostLocale() {
+  {
+    std::lock_guard lock(StateMutex());
+    if (state().localeOverride) return *state().localeOverride;
+    if (state().localeCache) return *state().localeCache;
+  }
+  HostLocale read = ReadHostLocale();
+  std::lock_guard lock(StateMutex());
+  if (state().localeOverride) return *state().localeOverride;
+  if (!state().localeCache) state().localeCache = read;
+  return *state().localeCache;
+}
+
+void SetHostLocaleOverride(const std::optional<HostLocale>& signs) {
+  std::lock_guard lock(StateMutex());
+  state().localeOverride = signs;
+  state().localeCache.reset();
+}
+
+void ReloadHostLocale() {
+  std::lock_guard lock(StateMutex());
+  state().localeCache.reset();
+}
+
+LocaleSigns RuntimeLocaleSigns(const HostLocale& host) {
+  LocaleSigns s = defaultLocaleSigns();
+  s.decimal = host.decimal;
+  s.thousands = host.thousand;
+  s.monDecimal = host.monDecimal;
+  s.monThousands = host.monThousand;
+  return s;
+}
+
+// ---- names ----
+
+std::string UserName() {
+  std::string user = Env("USER");
+  if (!user.empty()) return user;
+  std::vector<char> buffer(16384);
+  passwd pw{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
+    return found->pw_name;
+  return Env("LOGNAME");
+}
+
+std::string ComputerName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0) return {};
+  return name;
+}
+
+// ---- folders ----
+
+void SetSystemFolders(const SystemFolders& folders) {
+  std::lock_guard lock(StateMutex());
+  state().folders = folders;
+}
+
+void ResetSystemFolders() {
+  std::lock_guard lock(StateMutex());
+  state().folders = SystemFolders{};
+}
+
+namespace {
+
+SystemFolders Overrides() {
+  std::lock_guard lock(StateMutex());
+  return state().folders;
+}
+
+// An XDG variable counts only when it holds an absolute path, as the XDG rules say.
+fs::path XdgVariable(const char* name) {
+  fs::path p = Env(name);
+  return p.is_absolute() ? p : fs::path();
+}
+
+fs::path XdgConfigHome() {
+  fs::path p = XdgVariable("XDG_CONFIG_HOME");
+  return p.empty() ? HomeFolder() / ".config" : p;
+}
+
+// XDG_DOCUMENTS_DIR="$HOME/Documents" in user-dirs.dirs.
+fs::path DocumentsFromUserDirs(const fs::path& file, const fs::path& home) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    const std::string_view key = "XDG_DOCUMENTS_DIR=";
+    if (line.compare(start, key.size(), key) != 0) continue;
+    std::string value = line.substr(start + key.size());
+    while (!value.empty() && (value.back() == '\r' || value.back() == ' ' || value.back() == '\t')) value.pop_back();
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME", 0) == 0) {
+      std::string rest = value.substr(5);
+      while (!rest.empty() && rest.front() == '/') rest.erase(0, 1);
+      return rest.empty() ? home : home / rest;
+    }
+    if (!value.empty() && value.front() == '/') return value;
+  }
+  return {};
+}
+
+}  // namespace
+
+fs::path HomeFolder() {
+  fs::path o = Overrides().home;
+  if (!o.empty()) return o;
+  std::string home = Env("HOME");
+  if (!home.empty()) return home;
+  std::vector<char> buffer(16384);
+  passwd pw{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::geteuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+    return found->pw_dir;
+  return "/";
+}
+
+fs::path TempFolder() {
+  fs::path o = Overrides().temp;
+  if (!o.empty()) return o;
+  std::string t = Env("TMPDIR");
+  return t.empty() ? fs::path("/tmp") : fs::path(t);
+}
+
+std::string TempFolderWithSeparator() {
+  std::string t = TempFolder().string();
+  while (t.size() > 1 && t.back() == '/') t.pop_back();
+  if (t.empty() || t.back() != '/') t += '/';
+  return t;
+}
+
+fs::path DocumentsFolder() {
+  SystemFolders o = Overrides();
+  if (!o.documents.empty()) return o.documents;
+  fs::path env = XdgVariable("XDG_DOCUMENTS_DIR");
+  if (!env.empty()) return env;
+  const fs::path home = HomeFolder();
+  // With an overridden home, the user-dirs file is looked for there too, never in the real home.
+  const fs::path configHome = o.home.empty() ? XdgConfigHome() : home / ".config";
+  fs::path fromFile = DocumentsFromUserDirs(configHome / "user-dirs.dirs", home);
+  return fromFile.empty() ? home / "Documents" : fromFile;
+}
+
+fs::path AppDataFolder() {
+  SystemFolders o = Overrides();
+  if (!o.appData.empty()) return o.appData;
+  if (o.home.empty()) {
+    fs::path p = XdgVariable("XDG_DATA_HOME");
+    if (!p.empty()) return p;
+  }
+  return HomeFolder() / ".local" / "share";
+}
+
+fs::path ConfigFolder() {
+  SystemFolders o = Overrides();
+  if (!o.config.empty()) return o.config;
+  std::string own = Env("QN7_CONFIG_DIR");
+  if (!own.empty()) return own;
+  const fs::path base = o.home.empty() ? XdgConfigHome() : HomeFolder() / ".config";
+  return base / "QN7";
+}
+
+// ---- disks and files ----
+
+std::optional<DiskSpace> DiskSpaceOf(const fs::path& path) {
+  struct statvfs v {};
+  if (::statvfs(path.c_str(), &v) != 0) return std::nullopt;
+  DiskSpace d;
+  const std::uint64_t unit = v.f_frsize ? v.f_frsize : v.f_bsize;
+  d.freeToCaller = static_cast<std::uint64_t>(v.f_bavail) * unit;
+  d.total = static_cast<std::uint64_t>(v.f_blocks) * unit;
+  d.totalFree = static_cast<std::uint64_t>(v.f_bfree) * unit;
+  return d;
+}
+
+std::uint32_t FileAttributes::Word() const {
+  std::uint32_t w = 0;
+  if (readOnly) w |= FILE_ATTRIBUTE_READONLY;
+  if (hidden) w |= FILE_ATTRIBUTE_HIDDEN;
+  if (directory) w |= FILE_ATTRIBUTE_DIRECTORY;
+  if (archive) w |= FILE_ATTRIBUTE_ARCHIVE;
+  return w == 0 ? FILE_ATTRIBUTE_NORMAL : w;
+}
+
+std::optional<FileAttributes> FileAttributesOf(const fs::path& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+  FileAttributes a;
+  a.directory = S_ISDIR(st.st_mode);
+  a.archive = !a.directory;
+  // The write bits answer even for a user who may write anything; access() answers for the rest.
+  a.readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+  fs::path named = path.has_filename() ? path : path.parent_path();
+  const std::string name = named.filename().string();
+  a.hidden = name.size() > 1 && name[0] == '.' && name != "..";
+  a.size = a.directory ? 0 : static_cast<std::uint64_t>(st.st_size);
+  a.modified = std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+  return a;
+}
+
+std::uint32_t FileAttributeWord(const fs::path& path) {
+  auto a = FileAttributesOf(path);
+  return a ? a->Word() : INVALID_FILE_ATTRIBUTES;
+}
+
+// ---- system ----
+
+OperatingSystemInfo OperatingSystem() {
+  OperatingSystemInfo info;
+  struct utsname u {};
+  if (::uname(&u) == 0) {
+    info.name = u.sysname;
+    info.release = u.release;
+    info.version = u.version;
+    info.machine = u.machine;
+  }
+  return info;
+}
+
+std::string OperatingSystemText() {
+  OperatingSystemInfo i = OperatingSystem();
+  std::string t = i.name;
+  for (const std::string* part : {&i.release, &i.machine})
+    if (!part->empty()) t += (t.empty() ? "" : " ") + *part;
+  return t;
+}
+
+ScreenMetrics CurrentScreenMetrics() {
+  std::lock_guard lock(StateMutex());
+  return state().screen;
+}
+
+void SetScreenMetrics(const ScreenMetrics& metrics) {
+  std::lock_guard lock(StateMutex());
+  state().screen = metrics;
+}
+
+}  // namespace qn7

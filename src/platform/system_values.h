@@ -1,0 +1,134 @@
+#pragma once
+// What the program asks of the system it runs on: the user's number signs, names, standard
+// folders, disk space, file attributes and the system's name. Everything here can be overridden
+// so that tests never read or touch the real user's settings and files.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "common/runtime/locale_signs.h"
+
+namespace qn7 {
+
+// ---- Locale --------------------------------------------------------------------------------
+
+// What the user's locale says about numbers, money and language, as UTF-8 texts. (The runtime's
+// conversions use their own LocaleSigns; RuntimeLocaleSigns makes those from these.)
+struct HostLocale {
+  std::string decimal;           // "," in Sweden
+  std::string thousand;          // the digit-group separator
+  std::string monDecimal;        // monetary decimal sign
+  std::string monThousand;       // monetary digit-group separator
+  std::string list;              // list separator (";" where the decimal sign is ",")
+  std::string currency;          // currency sign ("kr")
+  std::string languageCode;      // "sv", "en", ...
+  std::string territory;         // "SE", "GB", ...
+  std::string languageName;      // the language's own name ("svenska", "English"), may be empty
+  std::string countryCode;       // the telephone country code ("46"), may be empty
+};
+
+// The signs of the user's locale (LC_NUMERIC / LC_MONETARY of the environment), or the override.
+// Read once and kept; SetHostLocaleOverride and ReloadHostLocale make the next call read again.
+HostLocale CurrentHostLocale();
+
+// Reads the signs of a named locale ("sv_SE.UTF-8"); an empty name means the environment's
+// locale. A locale that is not installed gives the signs of the "C" locale.
+HostLocale ReadHostLocale(const std::string& localeName = {});
+
+void SetHostLocaleOverride(const std::optional<HostLocale>& signs);
+void ReloadHostLocale();
+
+// The runtime's number signs with the host's decimal, thousands and monetary signs; the rest
+// (dates, month names) stays at the runtime's defaults. For the start-up to hand to setLocaleSigns.
+LocaleSigns RuntimeLocaleSigns(const HostLocale& host);
+
+// ---- Names ---------------------------------------------------------------------------------
+
+std::string UserName();      // the login name
+std::string ComputerName();  // the host name
+
+// ---- Folders -------------------------------------------------------------------------------
+
+// Overrides of the standard folders; an empty path keeps the system's own.
+struct SystemFolders {
+  std::filesystem::path home;
+  std::filesystem::path temp;
+  std::filesystem::path documents;
+  std::filesystem::path appData;  // what Windows calls the application-data folder
+  std::filesystem::path config;   // the program's own configuration folder (registry store, marker files)
+};
+
+void SetSystemFolders(const SystemFolders& folders);
+void ResetSystemFolders();
+
+std::filesystem::path HomeFolder();       // HOME, else the password database
+std::filesystem::path TempFolder();       // TMPDIR, else /tmp
+std::string TempFolderWithSeparator();    // TempFolder() ending in exactly one "/"
+std::filesystem::path DocumentsFolder();  // XDG_DOCUMENTS_DIR (environment or user-dirs.dirs), else ~/Documents
+std::filesystem::path AppDataFolder();    // XDG_DATA_HOME, else ~/.local/share
+// QN7_CONFIG_DIR when set; else XDG_CONFIG_HOME/QN7, else ~/.config/QN7. Not created here.
+std::filesystem::path ConfigFolder();
+
+// ---- Disks and files -----------------------------------------------------------------------
+
+struct DiskSpace {
+  std::uint64_t freeToCaller = 0;  // what the calling user may still write
+  std::uint64_t total = 0;
+  std::uint64_t totalFree = 0;
+};
+
+// The space of the disk that holds `path`; nothing when the system cannot tell.
+std::optional<DiskSpace> DiskSpaceOf(const std::filesystem::path& path);
+
+// Windows attribute bits, for code that tests them as the system's attribute word.
+constexpr std::uint32_t FILE_ATTRIBUTE_READONLY = 0x1;
+constexpr std::uint32_t FILE_ATTRIBUTE_HIDDEN = 0x2;
+constexpr std::uint32_t FILE_ATTRIBUTE_DIRECTORY = 0x10;
+constexpr std::uint32_t FILE_ATTRIBUTE_ARCHIVE = 0x20;
+constexpr std::uint32_t FILE_ATTRIBUTE_NORMAL = 0x80;
+constexpr std::uint32_t INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
+
+struct FileAttributes {
+  bool readOnly = false;   // no write permission bit, or the calling user may not write it
+  bool hidden = false;     // the name starts with "."
+  bool directory = false;
+  bool archive = false;    // every file that is not a folder, as Windows marks new files
+  std::uint64_t size = 0;  // bytes; 0 for folders
+  std::chrono::system_clock::time_point modified{};
+
+  std::uint32_t Word() const;  // the attribute bits above
+};
+
+// Attributes of an existing file or folder; nothing when it does not exist or cannot be read.
+std::optional<FileAttributes> FileAttributesOf(const std::filesystem::path& path);
+// The attribute word, INVALID_FILE_ATTRIBUTES when the path cannot be read.
+std::uint32_t FileAttributeWord(const std::filesystem::path& path);
+
+// ---- System --------------------------------------------------------------------------------
+
+struct OperatingSystemInfo {
+  std::string name;     // "Linux"
+  std::string release;  // "6.1.0-18-amd64"
+  std::string version;  // build text
+  std::string machine;  // "x86_64"
+};
+
+OperatingSystemInfo OperatingSystem();
+std::string OperatingSystemText();  // "Linux 6.1.0-18-amd64 x86_64"
+
+// Screen measures are the window toolkit's business: the gui fills them at start; the core reads
+// them. Until then they describe a common 1920 x 1080 screen at 96 dots an inch.
+struct ScreenMetrics {
+  int widthPixels = 1920;
+  int heightPixels = 1080;
+  int twipsPerPixelX = 15;
+  int twipsPerPixelY = 15;
+};
+
+ScreenMetrics CurrentScreenMetrics();
+void SetScreenMetrics(const ScreenMetrics& metrics);
+
+}  // namespace qn7

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/runtime/convert.h"
+#include "common/runtime/locale_signs.h"
+#include "common/runtime/runtime_error.h"
+
+namespace qn7 {
+namespace {
+
+int ErrorOf(auto&& f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+TEST(RuntimeConvert, CIntRoundsHalfToEven) {
+  struct Case {
+    double in;
+    int out;
+  };
+  const Case cases[] = {{2.5, 2},       {3.5, 4},        {-2.5, -2},    {-3.5, -4}, {0.5, 0},
+                        {1.5, 2},       {2.4999, 2},     {2.5001, 3},   {-0.5, 0},  {32767.4, 32767},
+                        {-32768.5, -32768}, {-32767.5, -32768}, {32766.5, 32766}};
+  for (const Case& c : cases) EXPECT_EQ(CInt(c.in), c.out) << c.in;
+}
+
+TEST(RuntimeConvert, CIntOverflowRaises6) {
+  EXPECT_EQ(ErrorOf([] { CInt(32767.5); }), 6);
+  EXPECT_EQ(ErrorOf([] { CInt(32768.0); }), 6);
+  EXPECT_EQ(ErrorOf([] { CInt(-32769.0); }), 6);
+  EXPECT_EQ(ErrorOf([] { CInt(-32768.51); }), 6);
+  EXPECT_EQ(ErrorOf([] { CInt(std::nan("")); }), 6);
+  EXPECT_EQ(ErrorOf([] { CInt(Long{40000}); }), 6);
+  EXPECT_EQ(CInt(true), -1);
+}
+
+TEST(RuntimeConvert, CLngTiesAndOverflow) {
+  EXPECT_EQ(CLng(2.5), 2);
+  EXPECT_EQ(CLng(-2.5), -2);
+  EXPECT_EQ(CLng(1000001.5), 1000002);
+  EXPECT_EQ(CLng(2147483646.5), 2147483646);
+  EXPECT_EQ(CLng(-2147483648.5), -2147483647 - 1);
+  EXPECT_EQ(ErrorOf([] { CLng(2147483647.5); }), 6);
+  EXPECT_EQ(ErrorOf([] { CLng(-2147483649.0); }), 6);
+  EXPECT_EQ(ErrorOf([] { CLng(1e300); }), 6);
+}
+
+TEST(RuntimeConvert, CSngOverflow) {
+  EXPECT_EQ(CSng(1.5), 1.5f);
+  EXPECT_EQ(ErrorOf([] { CSng(1e39); }), 6);
+  EXPECT_EQ(ErrorOf([] { CSng(-1e39); }), 6);
+}
+
+TEST(RuntimeConvert, IntFloorsFixTruncates) {
+  EXPECT_EQ(Int(-2.5), -3.0);
+  EXPECT_EQ(Fix(-2.5), -2.0);
+  EXPECT_EQ(Int(2.7), 2.0);
+  EXPECT_EQ(Fix(2.7), 2.0);
+  EXPECT_EQ(Int(-0.1f), -1.0f);
+  static_assert(std::is_same_v<decltype(Int(1.5f)), Single>);
+}
+
+TEST(RuntimeConvert, RoundIsBankersOnTheScaledValue) {
+  EXPECT_EQ(Round(2.5), 2.0);
+  EXPECT_EQ(Round(3.5), 4.0);
+  EXPECT_EQ(Round(-2.5), -2.0);
+  EXPECT_DOUBLE_EQ(Round(0.125, 2), 0.12);
+  EXPECT_DOUBLE_EQ(Round(0.375, 2), 0.38);
+  EXPECT_DOUBLE_EQ(Round(1.23456, 3), 1.235);
+  EXPECT_EQ(ErrorOf([] { Round(1.0, -1); }), 5);
+}
+
+TEST(RuntimeConvert, CStrOfSingleGivesSevenDigitsClassicForm) {
+  struct Case {
+    float in;
+    const char* out;
+  };
+  const Case cases[] = {{0.1f, "0.1"},
+                        {1.0f / 3.0f, "0.3333333"},
+                        {1e20f, "1E+20"},
+                        {123456789.0f, "1.234568E+08"},
+                        {1234567.0f, "1234567"},
+                        {12345678.0f, "1.234568E+07"},
+                        {10000000.0f, "1E+07"},
+                        {0.0001f, "0.0001"},
+                        {0.00001f, "1E-05"},
+                        {1.5e-7f, "1.5E-07"},
+                        {-2.75f, "-2.75"},
+                        {0.0f, "0"},
+                        {-0.0f, "0"},
+                        {100.0f, "100"},
+                        {3.14159274f, "3.141593"},
+                        {2.0f / 3.0f, "0.6666667"}};
+  for (const Case& c : cases) EXPECT_EQ(CStr(c.in), c.out) << c.out;
+}
+
+TEST(RuntimeConvert, CStrOfDoubleGivesFifteenDigits) {
+  EXPECT_EQ(CStr(0.1), "0.1");
+  EXPECT_EQ(CStr(1.0 / 3.0), "0.333333333333333");
+  EXPECT_EQ(CStr(0.1 + 0.2), "0.3");
+  EXPECT_EQ(CStr(123456789012345.0), "123456789012345");
+  EXPECT_EQ(CStr(1e15), "1E+15");
+  EXPECT_EQ(CStr(-1.5e-10), "-1.5E-10");
+  EXPECT_EQ(CStr(static_cast<double>(0.1f)), "0.100000001490116");
+  EXPECT_EQ(CStr(Long{-42}), "-42");
+  EXPECT_EQ(CStr(Integer{7}), "7");
+  EXPECT_EQ(CStr(true), "True");
+}
+
+TEST(RuntimeConvert, CStrUsesLocaleDecimalStrDoesNot) {
+  ScopedLocaleSigns sv(swedishLocaleSigns());
+  EXPECT_EQ(CStr(2.5), "2,5");
+  EXPECT_EQ(CStr(1234.5f), "1234,5");
+  EXPECT_EQ(CStr(1.5e20), "1,5E+20");
+  EXPECT_EQ(Str(2.5), " 2.5");
+}
+
+TEST(RuntimeConvert, StrLeadsWithBlankAndDropsZeroBeforePoint) {
+  EXPECT_EQ(Str(5), " 5");
+  EXPECT_EQ(Str(Integer{-5}), "-5");
+  EXPECT_EQ(Str(0.5), " .5");
+  EXPECT_EQ(Str(-0.25), "-.25");
+  EXPECT_EQ(Str(0.0), " 0");
+  EXPECT_EQ(Str(1.0f / 3.0f), " .3333333");
+  EXPECT_EQ(Str(1e20), " 1E+20");
+}
+
+TEST(RuntimeConvert, ValReadsTheLeadingNumber) {
+  struct Case {
+    const char* in;
+    double out;
+  };
+  const Case cases[] = {{"12 kW", 12},        {"1,000", 1},         {"  -3.5e2x", -350},   {"", 0},
+                        {"abc", 0},           {"1 2 3", 123},       {"\t4.5", 4.5},        {".5", 0.5},
+                        {"-.5", -0.5},        {"1.2.3", 1.2},       {"1e", 1},             {"1e+", 1},
+                        {"2D3", 2000},        {"&HFF", 255},        {"&hFFFF", -1},        {"&H10000", 65536},
+                        {"&O17", 15},         {"&H", 0},            {"+7", 7},             {"--3", 0},
+                        {"1,5k", 1},          {"3.14159", 3.14159}, {"- 3", -3},           {"1e-400", 0},
+                        {"12\n34", 1234},     {"0x10", 0}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.in), c.out) << c.in;
+}
+
+TEST(RuntimeConvert, ValIgnoresLocale) {
+  ScopedLocaleSigns sv(swedishLocaleSigns());
+  EXPECT_DOUBLE_EQ(Val("2.5"), 2.5);
+  EXPECT_DOUBLE_EQ(Val("2,5"), 2.0);
+}
+
+TEST(RuntimeConvert, ValOverflowRaises6) { EXPECT_EQ(ErrorOf([] { Val("1e400"); }), 6); }
+
+TEST(RuntimeConvert, LocaleNumbersDefaultSigns) {
+  EXPECT_TRUE(IsNumeric("1.5"));
+  EXPECT_TRUE(IsNumeric(" -1,234.5 "));
+  EXPECT_TRUE(IsNumeric("1e3"));
+  EXPECT_TRUE(IsNumeric("&H1F"));
+  EXPECT_FALSE(IsNumeric(""));
+  EXPECT_FALSE(IsNumeric("  "));
+  EXPECT_FALSE(IsNumeric("12 kW"));
+  EXPECT_FALSE(IsNumeric("1e"));
+  EXPECT_FALSE(IsNumeric("."));
+  EXPECT_FALSE(IsNumeric("-"));
+  EXPECT_DOUBLE_EQ(CDbl("1,234.5"), 1234.5);
+  EXPECT_DOUBLE_EQ(CDbl("-2.5E-1"), -0.25);
+  EXPECT_EQ(CInt("2.5"), 2);
+  EXPECT_EQ(ErrorOf([] { CDbl("abc"); }), 13);
+  EXPECT_EQ(ErrorOf([] { CDbl(""); }), 13);
+  EXPECT_EQ(ErrorOf([] { CInt("40000"); }), 6);
+}
+
+TEST(RuntimeConvert, LocaleNumbersSwedishSigns) {
+  ScopedLocaleSigns sv(swedishLocaleSigns());
+  EXPECT_DOUBLE_EQ(CDbl("1,5"), 1.5);
+  EXPECT_DOUBLE_EQ(CDbl("1\xC2\xA0" "234,5"), 1234.5);
+  EXPECT_TRUE(IsNumeric("-0,25"));
+  EXPECT_FALSE(IsNumeric("1.5"));
+  EXPECT_EQ(ErrorOf([] { CDbl("1.5"); }), 13);
+  // What CStr writes, CDbl reads back.
+  EXPECT_DOUBLE_EQ(CDbl(CStr(0.125)), 0.125);
+  EXPECT_FLOAT_EQ(CSng(CStr(1.1f)), 1.1f);
+}
+
+TEST(RuntimeConvert, CBool) {
+  EXPECT_TRUE(CBool(0.1));
+  EXPECT_FALSE(CBool(0.0));
+  EXPECT_TRUE(CBool("true"));
+  EXPECT_FALSE(CBool(" False "));
+  EXPECT_TRUE(CBool("-1"));
+  EXPECT_EQ(ErrorOf([] { CBool("yes"); }), 13);
+}
+
+TEST(RuntimeConvert, HexAndOct) {
+  EXPECT_EQ(Hex(255), "FF");
+  EXPECT_EQ(Hex(Integer{-1}), "FFFF");
+  EXPECT_EQ(Hex(Long{-1}), "FFFFFFFF");
+  EXPECT_EQ(Hex(-1.0), "FFFF");
+  EXPECT_EQ(Hex(65536.0), "10000");
+  EXPECT_EQ(Hex(10.5), "A");
+  EXPECT_EQ(Hex(0), "0");
+  EXPECT_EQ(Oct(8), "10");
+  EXPECT_EQ(Oct(Integer{-1}), "177777");
+}
+
+// ---------------------------------------------------------------- strings
+
+const std::string kSwedish = "\xC3\xA5\xC3\xA4\xC3\xB6";  // åäö
+
+TEST(RuntimeStrings, PositionsCountCharactersNotBytes) {
+  const std::string s = "K" + kSwedish + "rv";  // 6 characters, 9 bytes
+  EXPECT_EQ(Len(s), 6);
+  EXPECT_EQ(Left(s, 2), "K\xC3\xA5");
+  EXPECT_EQ(Right(s, 3), "\xC3\xB6rv");
+  EXPECT_EQ(Mid(s, 3, 2), "\xC3\xA4\xC3\xB6");
+  EXPECT_EQ(Mid(s, 4), "\xC3\xB6rv");
+  EXPECT_EQ(InStr(s, "r"), 5);
+  EXPECT_EQ(InStr(s, "\xC3\xB6"), 4);
+  EXPECT_EQ(InStrRev(s, "\xC3\xA5"), 2);
+}
+
+TEST(RuntimeStrings, LeftRightMidEdges) {
+  EXPECT_EQ(Left("abc", 0), "");
+  EXPECT_EQ(Left("abc", 10), "abc");
+  EXPECT_EQ(Right("abc", 10), "abc");
+  EXPECT_EQ(Mid("abc", 4), "");
+  EXPECT_EQ(Mid("abc", 10, 2), "");
+  EXPECT_EQ(Mid("abc", 2, 100), "bc");
+  EXPECT_EQ(ErrorOf([] { Left("abc", -1); }), 5);
+  EXPECT_EQ(ErrorOf([] { Mid("abc", 0); }), 5);
+  EXPECT_EQ(ErrorOf([] { Mid("abc", 1, -1); }), 5);
+}
+
+TEST(RuntimeStrings, InStrStartAndCompareMode) {
+  EXPECT_EQ(InStr(1, "abcabc", "c"), 3);
+  EXPECT_EQ(InStr(4, "abcabc", "c"), 6);
+  EXPECT_EQ(InStr(7, "abcabc", "c"), 0);
+  EXPECT_EQ(InStr(2, "abc", ""), 2);
+  EXPECT_EQ(InStr(1, "", ""), 0);
+  EXPECT_EQ(InStr(1, "abc", "B"), 0);
+  EXPECT_EQ(InStr(1, "abc", "B", CompareMethod::Text), 2);
+  EXPECT_EQ(InStr(1, "V\xC3\x84RME", "\xC3\xA4rm", CompareMethod::Text), 2);  // ÄRM vs ärm
+  EXPECT_EQ(ErrorOf([] { InStr(0, "abc", "a"); }), 5);
+  EXPECT_EQ(InStrRev("a\\b\\c", "\\"), 4);
+  EXPECT_EQ(InStrRev("a\\b\\c", "\\", 3), 2);
+  EXPECT_EQ(InStrRev("abc", "x"), 0);
+  EXPECT_EQ(InStrRev("abcABC", "a", -1, CompareMethod::Text), 4);
+}
+
+TEST(RuntimeStrings, TrimOnlyBlanks) {
+  EXPECT_EQ(Trim("  a b  "), "a b");
+  EXPECT_EQ(LTrim("  a "), "a ");
+  EXPECT_EQ(RTrim("  a "), "  a");
+  EXPECT_EQ(Trim("\ta\t"), "\ta\t");
+  EXPECT_EQ(Trim("   "), "");
+}
+
+TEST(RuntimeStrings, CaseMappingCoversSwedishLetters) {
+  EXPECT_EQ(UCase("abc " + kSwedish + " \xC3\xA9\xC3\xBC"), "ABC \xC3\x85\xC3\x84\xC3\x96 \xC3\x89\xC3\x9C");
+  EXPECT_EQ(LCase("\xC3\x85\xC3\x84\xC3\x96XY"), kSwedish + "xy");
+  EXPECT_EQ(UCase("\xC3\x9F"), "\xC3\x9F");            // ß has no capital in the code page
+  EXPECT_EQ(UCase("\xC3\xB7"), "\xC3\xB7");            // ÷ is no letter
+  EXPECT_EQ(UCase("\xC3\xBF\xC5\xA1"), "\xC5\xB8\xC5\xA0");  // ÿš -> ŸŠ
+  EXPECT_EQ(LCase("\xC5\xB8"), "\xC3\xBF");
+}
+
+TEST(RuntimeStrings, StrCompOrdersByCodePage) {
+  EXPECT_EQ(StrComp("a", "b"), -1);
+  EXPECT_EQ(StrComp("B", "a"), -1);
+  EXPECT_EQ(StrComp("B", "a", CompareMethod::Text), 1);
+  EXPECT_EQ(StrComp("abc", "ABC", CompareMethod::Text), 0);
+  EXPECT_EQ(StrComp("ab", "abc"), -1);
+  EXPECT_EQ(StrComp("\xE2\x82\xAC", "\xC2\xA0"), -1);  // € is 0x80, below 0xA0
+}
+
+TEST(RuntimeStrings, ReplaceClassic) {
+  EXPECT_EQ(Replace("a.b.c", ".", ","), "a,b,c");
+  EXPECT_EQ(Replace("a.b.c", ".", "", 1, 1), "ab.c");
+  EXPECT_EQ(Replace("a.b.c", ".", "-", 3), "b-c");  // the result starts at start
+  EXPECT_EQ(Replace("aXbxc", "x", "_", 1, -1, CompareMethod::Text), "a_b_c");
+  EXPECT_EQ(Replace("abc", "", "x"), "abc");
+  EXPECT_EQ(Replace("aaa", "a", "aa"), "aaaaaa");
+  EXPECT_EQ(Replace(kSwedish, "\xC3\xA4", "a"), "\xC3\xA5" "a\xC3\xB6");
+}
+
+TEST(RuntimeStrings, SplitAndJoin) {
+  std::vector<std::string> parts = Split("a\tb\t", "\t");
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0], "a");
+  EXPECT_EQ(parts[1], "b");
+  EXPECT_EQ(parts[2], "");
+  EXPECT_TRUE(Split("", ",").empty());
+  EXPECT_EQ(Split("abc", "").size(), 1u);
+  EXPECT_EQ(Split("a,b,c,d", ",", 2).size(), 2u);
+  EXPECT_EQ(Split("a,b,c,d", ",", 2)[1], "b,c,d");
+  EXPECT_EQ(Split("aXbxc", "x", -1, CompareMethod::Text).size(), 3u);
+  EXPECT_EQ(Split("one two"), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(Join(Split("a;b;;c", ";"), "|"), "a|b||c");
+  EXPECT_EQ(Join({}, ","), "");
+}
+
+TEST(RuntimeStrings, SpaceStringAscChr) {
+  EXPECT_EQ(Space(3), "   ");
+  EXPECT_EQ(String(3, "xyz"), "xxx");
+  EXPECT_EQ(String(2, "\xC3\xA4x"), "\xC3\xA4\xC3\xA4");
+  EXPECT_EQ(String(2, Integer{65}), "AA");
+  EXPECT_EQ(ErrorOf([] { Space(-1); }), 5);
+  EXPECT_EQ(ErrorOf([] { String(1, ""); }), 5);
+  EXPECT_EQ(Asc("A"), 65);
+  EXPECT_EQ(Asc("\xC3\xA5"), 0xE5);
+  EXPECT_EQ(Asc("\xE2\x82\xAC"), 0x80);  // €
+  EXPECT_EQ(Asc("\xE2\x80\x99"), 146);   // right single quotation mark
+  EXPECT_EQ(Asc("\xE4\xB8\xAD"), 63);    // not in the code page: "?"
+  EXPECT_EQ(ErrorOf([] { Asc(""); }), 5);
+  EXPECT_EQ(Chr(65), "A");
+  EXPECT_EQ(Chr(0xE4), "\xC3\xA4");
+  EXPECT_EQ(Chr(146), "\xE2\x80\x99");
+  EXPECT_EQ(Chr(0), std::string(1, '\0'));
+  EXPECT_EQ(ErrorOf([] { Chr(256); }), 5);
+  for (int c = 0; c < 256; ++c) EXPECT_EQ(Asc(Chr(c)), c);
+}
+
+}  // namespace
+}  // namespace qn7

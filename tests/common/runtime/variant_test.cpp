@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "common/runtime/locale_signs.h"
+#include "common/runtime/runtime_error.h"
+#include "common/runtime/variant.h"
+
+namespace qn7 {
+namespace {
+
+int ErrorOf(auto&& f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+TEST(RuntimeVariant, TypesAndEmpty) {
+  EXPECT_EQ(VarType(Variant()), VbVarType::Empty);
+  EXPECT_TRUE(IsEmpty(Variant()));
+  EXPECT_EQ(VarType(Variant(Integer{1})), VbVarType::Integer);
+  EXPECT_EQ(VarType(Variant(1)), VbVarType::Long);
+  EXPECT_EQ(VarType(Variant(1.0f)), VbVarType::Single);
+  EXPECT_EQ(VarType(Variant(1.0)), VbVarType::Double);
+  EXPECT_EQ(VarType(Variant("x")), VbVarType::String);
+  EXPECT_EQ(VarType(Variant(true)), VbVarType::Boolean);
+  EXPECT_EQ(VarType(Variant(DateSerial(2026, 1, 1))), VbVarType::Date);
+  EXPECT_EQ(static_cast<int>(VbVarType::Boolean), 11);
+  Variant v(5);
+  v.Clear();
+  EXPECT_TRUE(v.IsEmpty());
+  // Numbers are held inline.
+  EXPECT_LE(sizeof(Variant), 48u);
+}
+
+TEST(RuntimeVariant, Coercions) {
+  EXPECT_EQ(CInt(Variant(true)), -1);
+  EXPECT_EQ(CInt(Variant()), 0);
+  EXPECT_EQ(CInt(Variant(2.5)), 2);
+  EXPECT_EQ(CInt(Variant("3.5")), 4);
+  EXPECT_EQ(CStr(Variant()), "");
+  EXPECT_EQ(CStr(Variant(0.1f)), "0.1");
+  EXPECT_EQ(CStr(Variant(false)), "False");
+  EXPECT_DOUBLE_EQ(CDbl(Variant(DateSerial(2000, 1, 1))), 36526.0);
+  EXPECT_EQ(CDate(Variant("2026-12-17")), DateSerial(2026, 12, 17));
+  EXPECT_EQ(ErrorOf([] { CDbl(Variant("x")); }), 13);
+  EXPECT_EQ(ErrorOf([] { CInt(Variant(Long{70000})); }), 6);
+  EXPECT_TRUE(IsNumeric(Variant()));
+  EXPECT_TRUE(IsNumeric(Variant(" 12 ")));
+  EXPECT_FALSE(IsNumeric(Variant("12a")));
+  EXPECT_TRUE(IsDate(Variant("2026-01-01")));
+  EXPECT_DOUBLE_EQ(Val(Variant("12 kW")), 12.0);
+  EXPECT_EQ(VarType(Int(Variant(-2.5f))), VbVarType::Single);
+  EXPECT_EQ(CSng(Int(Variant(-2.5f))), -3.0f);
+  EXPECT_EQ(CDbl(Fix(Variant(-2.5))), -2.0);
+}
+
+TEST(RuntimeVariant, LocaleCoercion) {
+  ScopedLocaleSigns sv(swedishLocaleSigns());
+  EXPECT_DOUBLE_EQ(CDbl(Variant("2,5")), 2.5);
+  EXPECT_EQ(CStr(Variant(2.5)), "2,5");
+  EXPECT_EQ(ErrorOf([] { CDbl(Variant("2.5")); }), 13);
+}
+
+TEST(RuntimeVariant, ArithmeticWidens) {
+  Variant i(Integer{32767});
+  Variant r = i + Variant(Integer{1});
+  EXPECT_EQ(VarType(r), VbVarType::Long);
+  EXPECT_EQ(r.GetLong(), 32768);
+  EXPECT_EQ(VarType(Variant(Integer{2}) + Variant(Integer{3})), VbVarType::Integer);
+  EXPECT_EQ(VarType(Variant(Integer{2}) + Variant(Long{3})), VbVarType::Long);
+  EXPECT_EQ(VarType(Variant(Integer{2}) + Variant(1.5f)), VbVarType::Single);
+  EXPECT_EQ(VarType(Variant(Long{2}) + Variant(1.5f)), VbVarType::Double);
+  EXPECT_EQ(VarType(Variant(Long{2147483647}) + Variant(Long{1})), VbVarType::Double);
+  EXPECT_EQ(VarType(Variant(true) + Variant(true)), VbVarType::Integer);
+  EXPECT_EQ(CInt(Variant(true) + Variant(true)), -2);
+  EXPECT_EQ(VarType(Variant() + Variant()), VbVarType::Integer);
+  EXPECT_DOUBLE_EQ(CDbl(Variant() + Variant(2.5)), 2.5);
+  EXPECT_EQ(VarType(-Variant(Integer{-32768})), VbVarType::Long);
+  EXPECT_EQ(VarType(Variant(3.0e38f) * Variant(10.0f)), VbVarType::Double);
+}
+
+TEST(RuntimeVariant, TextsJoinOrConvert) {
+  Variant s = Variant("1") + Variant("2");
+  EXPECT_EQ(VarType(s), VbVarType::String);
+  EXPECT_EQ(s.GetString(), "12");
+  Variant n = Variant("1") + Variant(Integer{2});
+  EXPECT_EQ(VarType(n), VbVarType::Double);
+  EXPECT_DOUBLE_EQ(n.GetDouble(), 3.0);
+  EXPECT_EQ((Variant() + Variant("a")).GetString(), "a");
+  EXPECT_EQ(ErrorOf([] { Variant("a") + Variant(Integer{1}); }), 13);
+  EXPECT_EQ(Concat(Variant(Integer{1}), Variant(2.5)), "12.5");
+  EXPECT_EQ(Concat(Variant(), Variant(true)), "True");
+}
+
+TEST(RuntimeVariant, DivisionModAndDates) {
+  EXPECT_EQ(VarType(Variant(Integer{1}) / Variant(Integer{2})), VbVarType::Double);
+  EXPECT_DOUBLE_EQ(CDbl(Variant(Integer{1}) / Variant(Integer{2})), 0.5);
+  EXPECT_EQ(VarType(Variant(1.0f) / Variant(Integer{2})), VbVarType::Single);
+  EXPECT_EQ(ErrorOf([] { Variant(1) / Variant(0); }), 11);
+  EXPECT_EQ(ErrorOf([] { Variant(0) / Variant(0); }), 6);
+  EXPECT_EQ(CInt(IntDiv(Variant(7.5), Variant(Integer{2}))), 4);  // 7.5 rounds to 8 first
+  EXPECT_EQ(CInt(Mod(Variant(Integer{-7}), Variant(Integer{3}))), -1);
+  EXPECT_EQ(VarType(Mod(Variant(Integer{7}), Variant(Integer{3}))), VbVarType::Integer);
+  EXPECT_EQ(ErrorOf([] { Mod(Variant(1), Variant(0.4)); }), 11);
+  const Variant d(DateSerial(2026, 1, 1));
+  EXPECT_EQ(VarType(d + Variant(1)), VbVarType::Date);
+  EXPECT_EQ((d + Variant(1)).GetDate(), DateSerial(2026, 1, 2));
+  EXPECT_EQ(VarType(Variant(DateSerial(2026, 1, 3)) - d), VbVarType::Double);
+  EXPECT_DOUBLE_EQ(CDbl(Variant(DateSerial(2026, 1, 3)) - d), 2.0);
+}
+
+TEST(RuntimeVariant, Comparison) {
+  EXPECT_TRUE(Variant(Integer{2}) == Variant(2.0));
+  EXPECT_TRUE(Variant(1.5f) < Variant(Long{2}));
+  EXPECT_TRUE(Variant() == Variant(0.0));
+  EXPECT_TRUE(Variant() == Variant(""));
+  EXPECT_TRUE(Variant(true) == Variant(-1));
+  EXPECT_TRUE(Variant("abc") == Variant("abc"));
+  EXPECT_FALSE(Variant("abc") == Variant("ABC"));
+  EXPECT_EQ(Compare(Variant("abc"), Variant("ABC"), CompareMethod::Text), 0);
+  EXPECT_TRUE(Variant(Integer{5}) < Variant("5"));  // a number is below any text
+  EXPECT_TRUE(Variant("B") < Variant("a"));
+  EXPECT_TRUE(Variant(DateSerial(2026, 1, 1)) < Variant(DateSerial(2026, 1, 2)));
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,235 @@
+#include "platform/system_values.h"
+
+#include <gtest/gtest.h>
+#include <locale.h>
+#include <sys/stat.h>
+
+#include "platform_test_folder.h"
+
+namespace qn7 {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScopedEnv;
+using test::ScratchFolder;
+using test::WriteFile;
+
+class PlatformSystemValues : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ResetSystemFolders();
+    SetHostLocaleOverride(std::nullopt);
+  }
+};
+
+bool LocaleInstalled(const char* name) {
+  locale_t l = ::newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
+  if (l == static_cast<locale_t>(0)) return false;
+  ::freelocale(l);
+  return true;
+}
+
+TEST_F(PlatformSystemValues, CLocaleSigns) {
+  HostLocale s = ReadHostLocale("C");
+  EXPECT_EQ(s.decimal, ".");
+  EXPECT_EQ(s.thousand, "");
+  // The C locale has no monetary signs: money is written like other numbers.
+  EXPECT_EQ(s.monDecimal, ".");
+  EXPECT_EQ(s.monThousand, "");
+  EXPECT_EQ(s.list, ",");
+  EXPECT_EQ(s.languageCode, "");
+}
+
+TEST_F(PlatformSystemValues, LocaleNotInstalledGivesCSignsButKeepsItsLanguage) {
+  const char* name = "sv_SE.UTF-8";
+  HostLocale s = ReadHostLocale(name);
+  if (LocaleInstalled(name)) {
+    EXPECT_EQ(s.decimal, ",");
+    EXPECT_EQ(s.list, ";");
+    EXPECT_NE(s.thousand, s.decimal);
+    EXPECT_EQ(s.currency, "kr");
+  } else {
+    EXPECT_EQ(s.decimal, ".");
+    EXPECT_EQ(s.list, ",");
+  }
+  EXPECT_EQ(s.languageCode, "sv");
+  EXPECT_EQ(s.territory, "SE");
+  EXPECT_EQ(s.languageName, "svenska");
+  EXPECT_EQ(s.countryCode, "46");
+}
+
+TEST_F(PlatformSystemValues, LanguageAndCountryFromLocaleNames) {
+  struct Case {
+    const char* locale;
+    const char* language;
+    const char* territory;
+    const char* name;
+    const char* country;
+  } cases[] = {
+      {"en_GB.UTF-8", "en", "GB", "English", "44"}, {"de_DE@euro", "de", "DE", "Deutsch", "49"},
+      {"fi_FI", "fi", "FI", "suomi", "358"},         {"nb_NO.UTF-8", "nb", "NO", "norsk", "47"},
+      {"POSIX", "", "", "", ""},                     {"xx_YY.UTF-8", "xx", "YY", "", ""},
+  };
+  for (const Case& c : cases) {
+    HostLocale s = ReadHostLocale(c.locale);
+    EXPECT_EQ(s.languageCode, c.language) << c.locale;
+    EXPECT_EQ(s.territory, c.territory) << c.locale;
+    EXPECT_EQ(s.languageName, c.name) << c.locale;
+    EXPECT_EQ(s.countryCode, c.country) << c.locale;
+  }
+}
+
+TEST_F(PlatformSystemValues, EnvironmentLocaleIsReadAndOverrideWins) {
+  ScopedEnv all("LC_ALL", "C");
+  ReloadHostLocale();
+  EXPECT_EQ(CurrentHostLocale().decimal, ".");
+  HostLocale swedish;
+  swedish.decimal = ",";
+  swedish.thousand = "\xC2\xA0";
+  SetHostLocaleOverride(swedish);
+  EXPECT_EQ(CurrentHostLocale().decimal, ",");
+  EXPECT_EQ(CurrentHostLocale().thousand, "\xC2\xA0");
+  SetHostLocaleOverride(std::nullopt);
+  EXPECT_EQ(CurrentHostLocale().decimal, ".");
+}
+
+TEST_F(PlatformSystemValues, RuntimeSignsTakeTheHostsNumberSigns) {
+  HostLocale host;
+  host.decimal = ",";
+  host.thousand = "\xC2\xA0";
+  host.monDecimal = ",";
+  host.monThousand = ".";
+  LocaleSigns s = RuntimeLocaleSigns(host);
+  EXPECT_EQ(s.decimal, ",");
+  EXPECT_EQ(s.thousands, "\xC2\xA0");
+  EXPECT_EQ(s.monDecimal, ",");
+  EXPECT_EQ(s.monThousands, ".");
+  EXPECT_EQ(s.monthNames[0], defaultLocaleSigns().monthNames[0]);
+}
+
+TEST_F(PlatformSystemValues, FoldersFollowTheOverriddenHome) {
+  ScratchFolder home;
+  ScopedEnv config("QN7_CONFIG_DIR", nullptr);
+  SystemFolders f;
+  f.home = home.path();
+  SetSystemFolders(f);
+  EXPECT_EQ(HomeFolder(), home.path());
+  EXPECT_EQ(DocumentsFolder(), home.path() / "Documents");
+  EXPECT_EQ(AppDataFolder(), home.path() / ".local" / "share");
+  EXPECT_EQ(ConfigFolder(), home.path() / ".config" / "QN7");
+
+  fs::create_directories(home / ".config");
+  WriteFile(home / ".config" / "user-dirs.dirs",
+            "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Skrivbord\"\n"
+            "XDG_DOCUMENTS_DIR=\"$HOME/Dokument\"\n");
+  EXPECT_EQ(DocumentsFolder(), home.path() / "Dokument");
+  WriteFile(home / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/srv/shared docs\"\n");
+  EXPECT_EQ(DocumentsFolder(), fs::path("/srv/shared docs"));
+}
+
+TEST_F(PlatformSystemValues, ConfigFolderFromEnvironmentAndEachOverride) {
+  ScratchFolder dir;
+  {
+    ScopedEnv config("QN7_CONFIG_DIR", (dir / "own").c_str());
+    EXPECT_EQ(ConfigFolder(), dir / "own");
+  }
+  SystemFolders f;
+  f.home = dir / "home";
+  f.temp = dir / "tmp";
+  f.documents = dir / "docs";
+  f.appData = dir / "data";
+  f.config = dir / "cfg";
+  SetSystemFolders(f);
+  EXPECT_EQ(TempFolder(), dir / "tmp");
+  EXPECT_EQ(DocumentsFolder(), dir / "docs");
+  EXPECT_EQ(AppDataFolder(), dir / "data");
+  EXPECT_EQ(ConfigFolder(), dir / "cfg");
+  ResetSystemFolders();
+  ScopedEnv xdg("XDG_CONFIG_HOME", (dir / "xdg").c_str());
+  ScopedEnv config("QN7_CONFIG_DIR", nullptr);
+  EXPECT_EQ(ConfigFolder(), dir / "xdg" / "QN7");
+}
+
+TEST_F(PlatformSystemValues, TempFolderEndsInOneSeparator) {
+  struct Case {
+    const char* folder;
+    const char* expected;
+  } cases[] = {{"/tmp", "/tmp/"}, {"/tmp/", "/tmp/"}, {"/var/tmp//", "/var/tmp/"}, {"/", "/"}};
+  for (const Case& c : cases) {
+    SystemFolders f;
+    f.temp = c.folder;
+    SetSystemFolders(f);
+    EXPECT_EQ(TempFolderWithSeparator(), c.expected) << c.folder;
+  }
+  ResetSystemFolders();
+  ScopedEnv tmpdir("TMPDIR", nullptr);
+  EXPECT_EQ(TempFolder(), fs::path("/tmp"));
+}
+
+TEST_F(PlatformSystemValues, DiskSpaceOfAFolder) {
+  ScratchFolder dir;
+  auto space = DiskSpaceOf(dir.path());
+  ASSERT_TRUE(space.has_value());
+  EXPECT_GT(space->total, 0u);
+  EXPECT_LE(space->freeToCaller, space->totalFree);
+  EXPECT_LE(space->totalFree, space->total);
+  EXPECT_FALSE(DiskSpaceOf(dir / "missing" / "deeper").has_value());
+}
+
+TEST_F(PlatformSystemValues, FileAttributes) {
+  ScratchFolder dir;
+  const fs::path file = dir / "plan.qn7";
+  WriteFile(file, "12345");
+  auto a = FileAttributesOf(file);
+  ASSERT_TRUE(a.has_value());
+  EXPECT_FALSE(a->readOnly);
+  EXPECT_FALSE(a->directory);
+  EXPECT_FALSE(a->hidden);
+  EXPECT_TRUE(a->archive);
+  EXPECT_EQ(a->size, 5u);
+  EXPECT_LE(std::chrono::abs(std::chrono::system_clock::now() - a->modified), std::chrono::minutes(5));
+  EXPECT_EQ(a->Word(), FILE_ATTRIBUTE_ARCHIVE);
+
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  EXPECT_TRUE(FileAttributesOf(file)->readOnly);
+  EXPECT_EQ(FileAttributeWord(file) & FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_READONLY);
+
+  auto folder = FileAttributesOf(dir.path());
+  ASSERT_TRUE(folder.has_value());
+  EXPECT_TRUE(folder->directory);
+  EXPECT_FALSE(folder->archive);
+  EXPECT_EQ(FileAttributeWord(dir.path()) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY);
+
+  WriteFile(dir / ".hidden", "");
+  EXPECT_TRUE(FileAttributesOf(dir / ".hidden")->hidden);
+  fs::create_directory(dir / ".folder");
+  EXPECT_TRUE(FileAttributesOf(dir / ".folder/")->hidden);
+
+  EXPECT_FALSE(FileAttributesOf(dir / "missing").has_value());
+  EXPECT_EQ(FileAttributeWord(dir / "missing"), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(PlatformSystemValues, NamesAndSystem) {
+  EXPECT_FALSE(ComputerName().empty());
+  {
+    ScopedEnv user("USER", "anna");
+    EXPECT_EQ(UserName(), "anna");
+  }
+  ScopedEnv user("USER", nullptr);
+  EXPECT_FALSE(UserName().empty());
+  OperatingSystemInfo os = OperatingSystem();
+  EXPECT_EQ(os.name, "Linux");
+  EXPECT_EQ(OperatingSystemText().rfind("Linux " + os.release, 0), 0u) << OperatingSystemText();
+}
+
+TEST_F(PlatformSystemValues, ScreenMetricsAreWhatTheGuiSet) {
+  ScreenMetrics old = CurrentScreenMetrics();
+  EXPECT_EQ(old.twipsPerPixelX, 15);
+  SetScreenMetrics(ScreenMetrics{2560, 1440, 12, 12});
+  EXPECT_EQ(CurrentScreenMetrics().widthPixels, 2560);
+  EXPECT_EQ(CurrentScreenMetrics().twipsPerPixelY, 12);
+  SetScreenMetrics(old);
+}
+
+}  // namespace
+}  // namespace qn7
