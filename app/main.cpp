@@ -1,9 +1,9 @@
 // The program qn7.
-#include <QApplication>
-
 #include "gui/app/app_main.h"
+#include "gui/platform/safe_application.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // Errors escaping an event handler are shown, never the end of the program.
+  qn7::gui::SafeApplication app(argc, argv);
   return qn7::gui::RunProgram(app);
 }

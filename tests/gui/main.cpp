@@ -1,10 +1,15 @@
-// Gui tests run headless: one QApplication for the whole test program.
+// Gui tests run headless: one application object for the whole test program, the same kind the
+// program runs with (errors escaping an event handler are reported, not fatal).
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "gui/platform/safe_application.h"
+#include "support/test_environment.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
+  qn7::gui::SafeApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  qn7::test::InstallIsolatedUserFolders();
   return RUN_ALL_TESTS();
 }

@@ -3,11 +3,20 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "common/runtime/locale_signs.h"
+#include "gui/platform/install_qt_platform.h"
+#include "gui/platform/qt_printer.h"
+#include "platform/system_values.h"
+
 namespace qn7::gui {
 
 int RunProgram(QApplication& app) {
   QApplication::setApplicationName("QN7");
   QApplication::setOrganizationName("Tellvara");
+  InstallQtPlatform();
+  InstallQtPrinting();
+  setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
+
   // Until the start-up window and the main window exist, the program is one empty frame.
   QMainWindow frame;
   frame.setWindowTitle("QN7");

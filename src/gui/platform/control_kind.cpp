@@ -1,0 +1,62 @@
+#include "gui/platform/control_kind.h"
+
+#include <QMetaObject>
+#include <QScrollBar>
+#include <QVariant>
+
+#include <cstring>
+
+namespace qn7::gui {
+
+namespace {
+
+struct KindEntry {
+  const char* qtClass;
+  const char* kind;
+};
+
+// Walked from the object's own class up through its base classes; the first class listed wins,
+// so a subclass of QLineEdit is a TextBox and a QCheckBox is not taken for a button.
+constexpr KindEntry kKinds[] = {
+    {"QLabel", "Label"},
+    {"QPushButton", "CommandButton"},
+    {"QCheckBox", "CheckBox"},
+    {"QRadioButton", "OptionButton"},
+    {"QGroupBox", "Frame"},
+    {"QLineEdit", "TextBox"},
+    {"QTextEdit", "TextBox"},
+    {"QPlainTextEdit", "TextBox"},
+    {"QComboBox", "ComboBox"},
+    {"QListWidget", "ListBox"},
+    {"QTabWidget", "SSTab"},
+    {"QTabBar", "TabStrip"},
+    {"QToolBar", "Toolbar"},
+    {"QTreeWidget", "ListView"},
+    {"QMenu", "Menu"},
+    {"QAction", "Menu"},
+    {"qn7::gui::PictureBox", "PictureBox"},
+    {"qn7::gui::CanvasWidget", "PictureBox"},
+    {"QScrollBar", "ScrollBar"},  // told apart by orientation below
+    {"QTimer", "Timer"},
+};
+
+}  // namespace
+
+QString ControlKind(const QObject* object) {
+  if (object == nullptr) return {};
+  const QVariant claimed = object->property("Kind");
+  if (claimed.isValid() && !claimed.toString().isEmpty()) return claimed.toString();
+  for (const QMetaObject* meta = object->metaObject(); meta != nullptr; meta = meta->superClass()) {
+    for (const KindEntry& entry : kKinds) {
+      if (std::strcmp(meta->className(), entry.qtClass) != 0) continue;
+      if (std::strcmp(entry.kind, "ScrollBar") == 0) {
+        const auto* bar = qobject_cast<const QScrollBar*>(object);
+        return bar->orientation() == Qt::Horizontal ? QStringLiteral("HScrollBar") : QStringLiteral("VScrollBar");
+      }
+      return QString::fromLatin1(entry.kind);
+    }
+  }
+  return QString::fromLatin1(object->metaObject()->className());
+}
+
+}  // namespace qn7::gui

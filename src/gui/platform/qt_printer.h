@@ -1,0 +1,39 @@
+#pragma once
+// The program's printer on Qt: pages are recorded while the program draws them and go to the
+// selected system printer, or to a PDF file, when the document ends.
+#include <filesystem>
+
+#include "platform/printer.h"
+
+namespace qn7::gui {
+
+class QtPrinter : public RecordingPrinter {
+ public:
+  QtPrinter();
+
+  // Documents go to this PDF file instead of a printer; an empty path sends them to the device.
+  void SetOutputFile(std::filesystem::path pdfFile) { outputFile_ = std::move(pdfFile); }
+  const std::filesystem::path& OutputFile() const { return outputFile_; }
+
+ protected:
+  // Raises error 482 when the printer cannot be used, error 75 when the PDF cannot be written.
+  void Deliver(const CanvasDocument& document) override;
+
+ private:
+  std::filesystem::path outputFile_;
+};
+
+// The system's printers as the print system lists them.
+class QtPrinterList : public PrinterListProvider {
+ public:
+  PrinterListing List() const override;
+};
+
+// The standard faces, then the font families installed.
+std::vector<std::string> QtFontList();
+
+// Makes the program measure text with Qt's fonts, list the system's fonts and printers, and print
+// through QtPrinter. Call once after the application object exists.
+void InstallQtPrinting();
+
+}  // namespace qn7::gui

@@ -1,0 +1,53 @@
+#include "gui/platform/safe_application.h"
+
+#include <cstdio>
+
+#include "common/runtime/runtime_error.h"
+#include "platform/message_box.h"
+
+namespace qn7::gui {
+
+SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool SafeApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+    return false;
+  }
+}
+
+std::string UnhandledErrorText(std::exception_ptr error) {
+  if (!error) return "Run-time error:\n\nAn unknown error occurred.";
+  try {
+    std::rethrow_exception(error);
+  } catch (const RuntimeError& e) {
+    std::string text = "Run-time error '" + std::to_string(e.Number()) + "':\n\n" + e.Description();
+    if (!e.Source().empty()) text += "\n\n(" + e.Source() + ")";
+    return text;
+  } catch (const std::exception& e) {
+    return std::string("Run-time error:\n\n") + e.what();
+  } catch (...) {
+    return "Run-time error:\n\nAn unknown error occurred.";
+  }
+}
+
+void ReportUnhandledError(std::exception_ptr error) {
+  // A box that fails while showing an error must not start an endless chain of boxes.
+  static bool reporting = false;
+  const std::string text = UnhandledErrorText(error);
+  if (reporting) {
+    std::fprintf(stderr, "QN7: %s\n", text.c_str());
+    return;
+  }
+  reporting = true;
+  try {
+    MsgBox(text, vbOKOnly + vbCritical);
+  } catch (...) {
+    std::fprintf(stderr, "QN7: %s\n", text.c_str());
+  }
+  reporting = false;
+}
+
+}  // namespace qn7::gui

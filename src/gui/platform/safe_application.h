@@ -1,0 +1,26 @@
+#pragma once
+// The program's application object: every event handler runs under a top-level catch, so an
+// error that no handler dealt with is shown to the user and the program goes on.
+#include <QApplication>
+
+#include <exception>
+#include <string>
+
+namespace qn7::gui {
+
+class SafeApplication : public QApplication {
+  Q_OBJECT
+
+ public:
+  SafeApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The text shown for an error that reached the top: a RuntimeError gives its number and
+// description ("Run-time error '13':" and "Type mismatch"), any other error its message.
+std::string UnhandledErrorText(std::exception_ptr error);
+// Shows that text through the message-box provider (critical icon, OK button). Never throws; an
+// error while reporting goes to the standard error stream.
+void ReportUnhandledError(std::exception_ptr error);
+
+}  // namespace qn7::gui
