@@ -2,16 +2,33 @@
 
 #include <memory>
 
+#include "calc/material_library_reader.h"
 #include "calc/run_tables.h"
 #include "common/app_state.h"
+#include "common/helper_state.h"
 #include "common/runtime/file_io.h"
+#include "model/climate/climate_lib_state.h"
+#include "model/envelope/material_library.h"
+#include "model/envelope/u_value_class.h"
 #include "model/project_input.h"
+#include "platform/printer.h"
 #include "platform/registry_store.h"
+#include "settings/custom_names.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/run_backups.h"
+#include "settings/settings_startup.h"
+#include "storage/storage_state.h"
 
 namespace qn7 {
 
 Program::Program() = default;
 Program::~Program() = default;
+
+ProgramSettings& Program::Settings() {
+  if (!settings_) settings_ = std::make_unique<ProgramSettings>();
+  return *settings_;
+}
 
 namespace {
 std::unique_ptr<Program>& holder() {
@@ -29,6 +46,17 @@ void ResetAllState() {
   resetProjectInput();
   resetRunTables();
   resetAppState();
+  resetHelperState();
+  resetClimateLibState();
+  resetMaterial();
+  resetUValue();
+  MaterialLibraryChanged = false;
+  resetSettingsStartupState();
+  ResetLanguageTextsState();
+  resetCustomNames();
+  resetProgramBackup();
+  resetStorageState();
+  SetCurrentPrinter(nullptr);
   resetProgram();
 }
 

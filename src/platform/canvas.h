@@ -5,6 +5,7 @@
 // twips (1/1440 inch, measured from the drawing area's upper-left corner, y downwards) with the
 // style it was drawn with, and handed to the concrete surface: a recording (display list) in the
 // core, a painter in the gui.
+#include "common/runtime/print_end.h"
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -278,7 +279,6 @@ void PrintTo(const CanvasOp& op, std::ostream* os);
 // ---------------------------------------------------------------------------------------------
 
 enum class LineForm { Line, Box, FilledBox };  // Line ... , B / , BF
-enum class PrintEnd { NewLine, SameLine };     // Print x / Print x;
 
 class Canvas {
  public:

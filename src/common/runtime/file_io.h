@@ -20,6 +20,7 @@
 // - Text is UTF-8 in memory and Windows-1252 in the file unless the file was opened with
 //   TextEncoding::Raw (bytes pass unchanged both ways). Binary strings are always converted.
 // - Paths accept "\" and "/" and are looked up without regard to case (platform/file_lookup.h).
+#include "common/runtime/print_end.h"
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -211,7 +212,7 @@ class PrintItem {
   int count_ = 0;
 };
 
-enum class PrintEnd { NewLine, None };  // None: the classic trailing ";" (or "," after Comma())
+// PrintEnd::None: the classic trailing ";" (or "," after Comma()).
 
 // Print #n, items  (CR LF at the end unless `end` is None). Print #n alone writes CR LF.
 void Print(int fileNumber, std::initializer_list<PrintItem> items = {}, PrintEnd end = PrintEnd::NewLine);

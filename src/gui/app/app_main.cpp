@@ -4,6 +4,8 @@
 #include <QMainWindow>
 
 #include "common/runtime/locale_signs.h"
+#include "gui/common/window_placement.h"
+#include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
 #include "platform/system_values.h"
@@ -15,7 +17,9 @@ int RunProgram(QApplication& app) {
   QApplication::setOrganizationName("Tellvara");
   InstallQtPlatform();
   InstallQtPrinting();
+  InstallMessageWindows();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
+  StoreScreenSizeTwips();
 
   // Until the start-up window and the main window exist, the program is one empty frame.
   QMainWindow frame;

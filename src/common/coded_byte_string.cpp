@@ -1,0 +1,103 @@
+#include "common/coded_byte_string.h"
+
+#include <array>
+#include <cstdint>
+
+#include "common/runtime/codepage.h"
+#include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr std::size_t kMaxCharacters = 32767;
+
+// The substitution: 0 stays 0; the codes 1..255 are permuted among themselves by an affine map
+// modulo 255 (82 and 255 have no common factor, so the map is one-to-one).
+constexpr std::array<Byte, 256> MakeCodeTable() {
+  std::array<Byte, 256> t{};
+  t[0] = 0;
+  for (int b = 1; b < 256; ++b) t[b] = static_cast<Byte>(((b - 1) * 82 + 101) % 255 + 1);
+  return t;
+}
+
+constexpr std::array<Byte, 256> MakeDecodeTable(const std::array<Byte, 256>& code) {
+  std::array<Byte, 256> t{};
+  for (int b = 0; b < 256; ++b) t[code[b]] = static_cast<Byte>(b);
+  return t;
+}
+
+constexpr std::array<Byte, 256> kCode = MakeCodeTable();
+constexpr std::array<Byte, 256> kDecode = MakeDecodeTable(kCode);
+
+constexpr bool IsPermutation() {
+  std::array<bool, 256> seen{};
+  for (Byte c : kCode) {
+    if (seen[c]) return false;
+    seen[c] = true;
+  }
+  return true;
+}
+static_assert(kCode[0] == 0 && IsPermutation());
+
+// The coded byte of the character at a 1-based position of a text in the code page.
+Byte EncodeCharByte(std::string_view cp1252, std::size_t position) {
+  return kCode[static_cast<unsigned char>(cp1252[position - 1])];
+}
+
+// The code-page character that a coded byte stands for.
+char DecodeCharByte(Byte coded) { return static_cast<char>(kDecode[coded]); }
+
+}  // namespace
+
+std::string EncodeCodedString(std::string_view text) {
+  const std::string cp = Utf8ToCp1252(text);
+  if (cp.size() > kMaxCharacters) Raise(Err::Overflow);
+  if (cp.find('\0') != std::string::npos) Raise(Err::InvalidCall);
+  std::string out;
+  out.reserve(cp.size() + 1);
+  for (std::size_t i = 1; i <= cp.size(); ++i) out.push_back(static_cast<char>(EncodeCharByte(cp, i)));
+  out.push_back('\0');
+  return out;
+}
+
+std::string DecodeCodedString(std::span<const Byte> bytes, std::size_t& pos) {
+  std::string cp;
+  while (pos < bytes.size()) {
+    const Byte b = bytes[pos++];
+    if (b == 0) break;
+    cp.push_back(DecodeCharByte(b));
+  }
+  return Cp1252ToUtf8(cp);
+}
+
+void PutCodedString(int fileNumber, std::string_view text) {
+  const std::string coded = EncodeCodedString(text);
+  PutRawBytes(fileNumber, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(coded.data()),
+                                                         coded.size()));
+}
+
+std::string GetCodedString(int fileNumber) {
+  std::string cp;
+  for (;;) {
+    Byte b = 0;
+    Get(fileNumber, b);
+    if (Eof(fileNumber) || b == 0) break;
+    cp.push_back(DecodeCharByte(b));
+  }
+  return Cp1252ToUtf8(cp);
+}
+
+std::string SkipCodedString(int fileNumber) {
+  for (;;) {
+    Byte b = 0;
+    Get(fileNumber, b);
+    if (Eof(fileNumber) || b == 0) break;
+  }
+  Byte extra = 0;
+  Get(fileNumber, extra);
+  return {};
+}
+
+}  // namespace qn7

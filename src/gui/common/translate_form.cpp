@@ -1,0 +1,159 @@
+#include "gui/common/translate_form.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QWidget>
+
+#include "common/runtime/runtime_error.h"
+#include "gui/platform/control_kind.h"
+#include "platform/form_access.h"
+
+namespace qn7::gui {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+std::string S(const QString& text) { return text.toStdString(); }
+
+[[noreturn]] void RaiseNoItems(const ControlId& id) {
+  throw RuntimeError(438, "Object doesn't support this property or method (" + DescribeControl(id) + " has no items)",
+                     "FormAccess");
+}
+
+[[noreturn]] void RaiseNoItem(const ControlId& id, int item) {
+  throw RuntimeError(35600, "Index out of bounds (" + DescribeControl(id) + " item " + std::to_string(item) + ")",
+                     "FormAccess");
+}
+
+// The buttons of a toolbar: its actions other than separators.
+QList<QAction*> ToolbarButtons(const QToolBar* bar) {
+  QList<QAction*> buttons;
+  for (QAction* action : bar->actions())
+    if (!action->isSeparator()) buttons.append(action);
+  return buttons;
+}
+
+struct Items {
+  QTabBar* tabs = nullptr;
+  QToolBar* toolbar = nullptr;
+  QTreeWidget* view = nullptr;
+
+  int Count() const {
+    if (tabs != nullptr) return tabs->count();
+    if (toolbar != nullptr) return static_cast<int>(ToolbarButtons(toolbar).size());
+    return view->columnCount();
+  }
+};
+
+Items ItemsOf(const QtFormAccess& form, const ControlId& id, int item = -1) {
+  QObject* o = form.FindControl(id);
+  if (o == nullptr) RaiseControlNotFound(id);
+  Items items{qobject_cast<QTabBar*>(o), qobject_cast<QToolBar*>(o), qobject_cast<QTreeWidget*>(o)};
+  if (items.tabs == nullptr && items.toolbar == nullptr && items.view == nullptr) RaiseNoItems(id);
+  if (item != -1 && (item < 0 || item >= items.Count())) RaiseNoItem(id, item);
+  return items;
+}
+
+void SetCaptionOf(QObject* o, const QString& caption) {
+  if (auto* l = qobject_cast<QLabel*>(o)) return l->setText(caption);
+  if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->setText(caption);
+  if (auto* g = qobject_cast<QGroupBox*>(o)) return g->setTitle(caption);
+  if (auto* a = qobject_cast<QAction*>(o)) return a->setText(caption);
+  if (auto* m = qobject_cast<QMenu*>(o)) return m->setTitle(caption);
+  if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && w->isWindow()) return w->setWindowTitle(caption);
+  throw RuntimeError(438, "Object doesn't support this property or method (Caption)", "FormAccess");
+}
+
+QString CaptionOf(const QObject* o) {
+  if (const auto* l = qobject_cast<const QLabel*>(o)) return l->text();
+  if (const auto* b = qobject_cast<const QAbstractButton*>(o)) return b->text();
+  if (const auto* g = qobject_cast<const QGroupBox*>(o)) return g->title();
+  return {};
+}
+
+QString TextOf(const QObject* o) {
+  if (const auto* e = qobject_cast<const QLineEdit*>(o)) return e->text();
+  if (const auto* t = qobject_cast<const QTextEdit*>(o)) return t->toPlainText();
+  if (const auto* p = qobject_cast<const QPlainTextEdit*>(o)) return p->toPlainText();
+  return {};
+}
+
+}  // namespace
+
+int QtTranslatableForm::ItemCount(const ControlId& control) const { return ItemsOf(*this, control).Count(); }
+
+std::string QtTranslatableForm::ItemCaption(const ControlId& control, int item) const {
+  const Items items = ItemsOf(*this, control, item);
+  if (items.tabs != nullptr) return S(items.tabs->tabText(item));
+  if (items.toolbar != nullptr) return S(ToolbarButtons(items.toolbar).at(item)->text());
+  return S(items.view->headerItem()->text(item));
+}
+
+void QtTranslatableForm::SetItemCaption(const ControlId& control, int item, const std::string& caption) {
+  const Items items = ItemsOf(*this, control, item);
+  if (items.tabs != nullptr) return items.tabs->setTabText(item, Q(caption));
+  if (items.toolbar != nullptr) return ToolbarButtons(items.toolbar).at(item)->setText(Q(caption));
+  items.view->headerItem()->setText(item, Q(caption));
+}
+
+std::string QtTranslatableForm::ItemTag(const ControlId& control, int item) const {
+  const Items items = ItemsOf(*this, control, item);
+  if (items.tabs != nullptr) return S(items.tabs->tabData(item).toString());
+  if (items.toolbar != nullptr) return S(ToolbarButtons(items.toolbar).at(item)->property("Tag").toString());
+  return S(items.view->headerItem()->data(item, Qt::UserRole).toString());
+}
+
+std::string QtTranslatableForm::ItemToolTip(const ControlId& control, int item) const {
+  const Items items = ItemsOf(*this, control, item);
+  if (items.tabs != nullptr) return S(items.tabs->tabToolTip(item));
+  if (items.toolbar != nullptr) return S(ToolbarButtons(items.toolbar).at(item)->toolTip());
+  return S(items.view->headerItem()->toolTip(item));
+}
+
+void QtTranslatableForm::SetItemToolTip(const ControlId& control, int item, const std::string& tip) {
+  const Items items = ItemsOf(*this, control, item);
+  if (items.tabs != nullptr) return items.tabs->setTabToolTip(item, Q(tip));
+  if (items.toolbar != nullptr) return ToolbarButtons(items.toolbar).at(item)->setToolTip(Q(tip));
+  items.view->headerItem()->setToolTip(item, Q(tip));
+}
+
+void TranslateForm(QWidget* window, std::string_view language) {
+  if (window == nullptr) return;
+  QtTranslatableForm form(window);
+  qn7::TranslateForm(form, language);
+}
+
+void TranslateToolTips(QWidget* window) {
+  if (window == nullptr) return;
+  QtFormAccess form(window);
+  qn7::TranslateToolTips(form);
+}
+
+std::string GetControlText(const QObject* control) {
+  const QString kind = ControlKind(control);
+  switch (ControlTextSourceOf(S(kind))) {
+    case ControlTextSource::Text: return S(TextOf(control));
+    case ControlTextSource::Caption: return S(CaptionOf(control));
+    case ControlTextSource::Nothing: return {};
+    case ControlTextSource::NotImplemented: break;
+  }
+  ReportKindNotImplemented(S(kind));
+  return {};
+}
+
+void SetCaptionByLanguage(QObject* control, const std::string& swedish, const std::string& english) {
+  if (control == nullptr) throw RuntimeError(91, "FormAccess");
+  SetCaptionOf(control, Q(CaptionByLanguage(swedish, english)));
+}
+
+}  // namespace qn7::gui

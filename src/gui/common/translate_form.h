@@ -1,0 +1,41 @@
+#pragma once
+// Translating a Qt window into the chosen language (the rules are in common/form_translation.h).
+// The parts of the controls that hold several are reached here: a tab strip's (QTabBar) tabs with
+// their tab data as the tag, a toolbar's (QToolBar) buttons with their action's property "Tag",
+// and a list view's (QTreeWidget) column headers with their Qt::UserRole data as the tag.
+#include <string>
+#include <string_view>
+
+#include "common/form_translation.h"
+#include "gui/platform/qt_form_access.h"
+
+class QObject;
+class QWidget;
+
+namespace qn7::gui {
+
+// Form access over a window together with the items of its tab strips, toolbars and list views.
+class QtTranslatableForm : public QtFormAccess, public ControlItemsAccess {
+ public:
+  explicit QtTranslatableForm(QWidget* window) : QtFormAccess(window) {}
+
+  int ItemCount(const ControlId& control) const override;
+  std::string ItemCaption(const ControlId& control, int item) const override;
+  void SetItemCaption(const ControlId& control, int item, const std::string& caption) override;
+  std::string ItemTag(const ControlId& control, int item) const override;
+  std::string ItemToolTip(const ControlId& control, int item) const override;
+  void SetItemToolTip(const ControlId& control, int item, const std::string& tip) override;
+};
+
+// Translates the window in place; never reports an error. The language argument is not read.
+void TranslateForm(QWidget* window, std::string_view language = "en");
+void TranslateToolTips(QWidget* window);
+
+// The text the control shows (see qn7::GetControlText).
+std::string GetControlText(const QObject* control);
+
+// Sets the control's caption (a window's title) to the English text when the language is
+// English, else to the Swedish text. Error 438 for a control without a caption.
+void SetCaptionByLanguage(QObject* control, const std::string& swedish, const std::string& english);
+
+}  // namespace qn7::gui

@@ -1,0 +1,13 @@
+#pragma once
+// How the shared window helpers reach the result window: it is the open window named "Res" (it
+// registers itself with the window registry when it loads).
+class QWidget;
+
+namespace qn7::gui {
+
+inline constexpr char kResultWindowName[] = "Res";
+
+// The result window; nullptr while it is not loaded.
+QWidget* ResultWindow();
+
+}  // namespace qn7::gui

@@ -1,0 +1,443 @@
+#include "model/envelope/material_library.h"
+
+#include <cctype>
+#include <utility>
+#include <vector>
+
+#include "calc/material_library_reader.h"
+#include "common/program.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/file_io.h"
+#include "common/runtime/format.h"
+#include "common/runtime/runtime_error.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+
+namespace qn7 {
+
+namespace {
+
+struct ColorName {
+  const char* name;
+  Long value;
+};
+
+constexpr ColorName kColorNames[] = {
+    {"PURPLE", 16711935},    {"BLACK", 0},           {"RED", 255},          {"GREEN", 65280},
+    {"YELLOW", 65535},       {"BLUE", 16711680},     {"MAGENTA", 16711935}, {"CYAN", 16776960},
+    {"WHITE", 16777215},     {"BROWN", 4210816},     {"ORANGE", 16576},     {"GREY", 12632256},
+    {"LIGHTBLUE", 16776960}, {"LIGHTGREEN", 12648384}, {"LIGHTRED", 12632319}, {"LIGHTGREY", 14737632},
+    {"DARKGREEN", 32768},    {"DARKGREY", 8421504},  {"DARKBLUE", 8388608}, {"DARKRED", 128},
+};
+
+struct BuiltInMaterial {
+  Integer text;  // language text of the name
+  Single lambda;
+  Integer types;
+  Single thickness;
+};
+
+// Entries -1..38 of the built-in table.
+constexpr BuiltInMaterial kBuiltIn[MaterialLibrary::kBuiltInCount + 1] = {
+    {675, 0.0f, -1, 10},    {1361, 200.0f, 0, 1},   {1362, 1.7f, 0, 100},   {1363, 3.85f, 0, 100},
+    {1364, 0.6f, 0, 100},   {1365, 0.07f, 0, 100},  {1366, 0.06f, 0, 100},  {1367, 0.06f, 0, 100},
+    {1368, 1.0f, 0, 100},   {1369, 0.07f, 0, 100},  {1370, 0.22f, 0, 16},   {1371, 1.0f, 0, 100},
+    {1372, 0.07f, 0, 100},  {1373, 0.08f, 0, 100},  {1374, 0.24f, 0, 100},  {1375, 0.3f, 0, 100},
+    {1376, 0.17f, 0, 100},  {1377, 0.22f, 0, 100},  {1378, 0.33f, 0, 100},  {1379, 0.8f, 0, 100},
+    {1380, 0.65f, 0, 100},  {1381, 0.5f, 0, 100},   {1382, 0.42f, 0, 100},  {1383, 0.28f, 0, 100},
+    {1384, 0.055f, 0, 100}, {1385, 0.06f, 0, 100},  {1386, 3.0f, 0, 100},   {1387, 0.13f, 0, 16},
+    {1388, 0.08f, 0, 100},  {1389, 0.14f, 0, 100},  {1390, 0.055f, 0, 100}, {1391, 60.0f, 0, 100},
+    {1392, 20.0f, 0, 100},  {1393, 0.14f, 0, 100},  {1394, 0.13f, 0, 100},  {1395, 0.08f, 0, 100},
+    {1396, 0.065f, 0, 100}, {1397, 0.6f, 0, 100},   {1398, 0.09f, 0, 100},  {1399, 0.055f, 0, 100},
+};
+
+constexpr Integer kHeadingText = 1277;
+
+void CheckEntry(int index) {
+  if (index < MaterialLibrary::kFirstEntry || index > MaterialLibrary::kLastEntry)
+    throw RuntimeError(Err::SubscriptOutOfRange);
+}
+
+// A colour field of the older layout holds a whole number or a colour name.
+bool IsPlainNumber(const std::string& text) {
+  const std::string t = Trim(text);
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+  bool digit = false;
+  for (; i < t.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (std::isdigit(c)) {
+      digit = true;
+    } else if (c != '.' && c != 'E' && c != 'e') {
+      return false;
+    }
+  }
+  return digit;
+}
+
+Long ColorOfField(const std::string& text) {
+  if (IsPlainNumber(text)) return CLng(Val(text));
+  return MaterialSpec::LongOfColorName(text);
+}
+
+// Typed binary values: a 16-bit type code, then the value's own bytes (a text: a 16-bit length
+// and its characters).
+void PutTyped(int FileNr, const Variant& v) {
+  switch (v.Type()) {
+    case VbVarType::Empty:
+      Put(FileNr, Integer{0});
+      break;
+    case VbVarType::Integer:
+      Put(FileNr, Integer{2});
+      Put(FileNr, v.GetInteger());
+      break;
+    case VbVarType::Long:
+      Put(FileNr, Integer{3});
+      Put(FileNr, v.GetLong());
+      break;
+    case VbVarType::Single:
+      Put(FileNr, Integer{4});
+      Put(FileNr, v.GetSingle());
+      break;
+    case VbVarType::Double:
+      Put(FileNr, Integer{5});
+      Put(FileNr, v.GetDouble());
+      break;
+    case VbVarType::Date:
+      Put(FileNr, Integer{7});
+      Put(FileNr, v.GetDate());
+      break;
+    case VbVarType::String: {
+      const Long length = Len(v.GetString());
+      if (length > 32767) throw RuntimeError(Err::Overflow);
+      Put(FileNr, Integer{8});
+      Put(FileNr, static_cast<Integer>(length));
+      Put(FileNr, v.GetString());
+      break;
+    }
+    case VbVarType::Boolean:
+      Put(FileNr, Integer{11});
+      Put(FileNr, v.GetBoolean());
+      break;
+  }
+}
+
+Variant GetTyped(int FileNr) {
+  Integer code = 0;
+  Get(FileNr, code);
+  switch (code) {
+    case 0:
+    case 1:
+      return {};
+    case 2: {
+      Integer x = 0;
+      Get(FileNr, x);
+      return Variant(x);
+    }
+    case 3: {
+      Long x = 0;
+      Get(FileNr, x);
+      return Variant(x);
+    }
+    case 4: {
+      Single x = 0;
+      Get(FileNr, x);
+      return Variant(x);
+    }
+    case 5: {
+      double x = 0;
+      Get(FileNr, x);
+      return Variant(x);
+    }
+    case 7: {
+      Date x;
+      Get(FileNr, x);
+      return Variant(x);
+    }
+    case 8: {
+      Integer length = 0;
+      Get(FileNr, length);
+      if (length < 0) throw RuntimeError(Err::TypeMismatch);
+      std::string text(static_cast<std::size_t>(length), ' ');
+      Get(FileNr, text);
+      return Variant(std::move(text));
+    }
+    case 11: {
+      bool x = false;
+      Get(FileNr, x);
+      return Variant(x);
+    }
+    default:
+      throw RuntimeError(Err::TypeMismatch);
+  }
+}
+
+}  // namespace
+
+// ---- MaterialSpec -------------------------------------------------------------------------
+
+bool MaterialSpec::store(int FileNr, Integer Nr) const {
+  try {
+    const std::string line = Format(Nr, "0") + "\t" + Name + "\t" + Format(Types, "0") + "\t" +
+                             Format(Lambda, "0.0000") + "\t" + Format(Thickness, "0.00");
+    Print(FileNr, {line});
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+bool MaterialSpec::load(int FileNr) {
+  std::string line;
+  try {
+    line = LineInput(FileNr);
+  } catch (const RuntimeError&) {
+    return false;
+  }
+  const std::vector<std::string> f = Split(line, "\t");
+  const std::size_t n = f.size();
+  try {
+    // Field 0 is the entry number: read, not used.
+    if (n > 1) Name = f[1];
+    if (n > 2) Types = CInt(f[2]);
+    if (n > 3) Lambda = CSng(f[3]);
+    if (n > 4) Thickness = CSng(f[4]);
+    Long base = 0;
+    Long front = 0;
+    if (n > 5) base = CLng(CDbl(f[5]));
+    if (n > 6) front = CLng(CDbl(f[6]));
+    if (n > 7) Pattern = CInt(f[7]);
+    BaseColor = base;
+    FrontColor = front;
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+bool MaterialSpec::load2012(int FileNr) {
+  try {
+    Input(FileNr, Name);
+    Input(FileNr, Types);
+    Input(FileNr, Lambda);
+    Input(FileNr, Thickness);
+    std::string color;
+    Input(FileNr, color);
+    BaseColor = ColorOfField(color);
+    Input(FileNr, color);
+    FrontColor = ColorOfField(color);
+    Input(FileNr, Pattern);
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+bool MaterialSpec::load2002(int FileNr) {
+  try {
+    Input(FileNr, Name);
+    Input(FileNr, Types);
+    Input(FileNr, Lambda);
+    Input(FileNr, Thickness);
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+Long MaterialSpec::LongOfColorName(std::string_view ColorName) {
+  const std::string upper = UCase(ColorName);
+  for (const auto& c : kColorNames)
+    if (upper == c.name) return c.value;
+  return 0;
+}
+
+bool MaterialSpec::Put_(int FileNr) const {
+  try {
+    for (int i = 0; i < 4; ++i) PutTyped(FileNr, Variant());
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+bool MaterialSpec::Get_(int FileNr) {
+  try {
+    for (int i = 0; i < 4; ++i) GetTyped(FileNr);
+    return !Eof(FileNr);
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+// ---- MaterialLibrary ----------------------------------------------------------------------
+
+MaterialLibrary::MaterialLibrary(const MaterialLibrary& other)
+    : NrOfMaterial(other.NrOfMaterial), FurtherValues(other.FurtherValues) {
+  for (int s = 0; s < kSlots; ++s)
+    if (other.lists_[s]) lists_[s] = std::make_unique<MaterialSpec>(*other.lists_[s]);
+}
+
+MaterialLibrary& MaterialLibrary::operator=(const MaterialLibrary& other) {
+  if (this != &other) {
+    MaterialLibrary copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+MaterialSpec& MaterialLibrary::Lists(int Index) {
+  CheckEntry(Index);
+  auto& slot = lists_[Index - kFirstEntry];
+  if (!slot) slot = std::make_unique<MaterialSpec>();
+  return *slot;
+}
+
+void MaterialLibrary::SetLists(int Index, const MaterialSpec& spec) {
+  CheckEntry(Index);
+  lists_[Index - kFirstEntry] = std::make_unique<MaterialSpec>(spec);
+}
+
+bool MaterialLibrary::HasEntry(int Index) const {
+  CheckEntry(Index);
+  return lists_[Index - kFirstEntry] != nullptr;
+}
+
+void MaterialLibrary::Initialize() {
+  const Language& texts = popt().Language();
+  std::array<std::unique_ptr<MaterialSpec>, kSlots> fresh;
+  for (int i = kFirstEntry; i <= 40; ++i) fresh[i - kFirstEntry] = std::make_unique<MaterialSpec>();
+  for (int i = kFirstEntry; i < kBuiltInCount; ++i) {
+    const BuiltInMaterial& b = kBuiltIn[i - kFirstEntry];
+    MaterialSpec& m = *fresh[i - kFirstEntry];
+    m.Name = texts.Strings(b.text);
+    m.Lambda = b.lambda;
+    m.Types = b.types;
+    m.Thickness = b.thickness;
+  }
+  lists_ = std::move(fresh);
+  NrOfMaterial = kBuiltInCount;
+}
+
+std::string MaterialLibrary::LibraryFileName(const std::string& language) {
+  return "Material II [" + Replace(language, "Swedish", "Svenska") + "].QNI";
+}
+
+void MaterialLibrary::store() const {
+  if (!MaterialLibraryChanged) return;
+  // Everything that may fail before the file is opened, so that a failure leaves the old file.
+  if (NrOfMaterial > kLastEntry + 1) throw RuntimeError(Err::SubscriptOutOfRange);
+  ProgramSettings& settings = popt();
+  const std::string heading = settings.Language().Strings(kHeadingText);
+  const std::string path = settings.Adress().Material().Dir + "/" + LibraryFileName(settings.SLANGUAGE);
+  const MaterialSpec empty;
+
+  const int fn = FreeFile();
+  Open(path, OpenMode::Output, fn);
+  try {
+    Print(fn, {CStr(static_cast<Long>(-NrOfMaterial))});
+    Print(fn, {heading});
+    for (int i = kFirstEntry; i < NrOfMaterial; ++i) {
+      const MaterialSpec* m = lists_[i - kFirstEntry].get();
+      if (!(m ? *m : empty).store(fn, static_cast<Integer>(i))) throw RuntimeError(Err::DiskFull);
+    }
+  } catch (...) {
+    Close(fn);  // a failed write is discarded here; the old file stays
+    throw;
+  }
+  Close(fn);
+}
+
+bool MaterialLibrary::LoadFrom(int FileNr, bool oldest) {
+  MaterialLibrary read(*this);
+  try {
+    Integer count = 0;
+    Input(FileNr, count);
+    std::string heading;
+    Input(FileNr, heading);
+    const bool tabLayout = count < 0;
+    const int entries = tabLayout ? -static_cast<int>(count) : count;
+    if (entries > kLastEntry + 1) return false;
+    read.NrOfMaterial = static_cast<Integer>(entries);
+    for (int i = kFirstEntry; i < entries; ++i) {
+      if (Eof(FileNr)) break;
+      MaterialSpec& m = read.Lists(i);
+      if (tabLayout) {
+        m.load(FileNr);
+      } else if (oldest) {
+        m.load2002(FileNr);
+      } else {
+        m.load2012(FileNr);
+      }
+    }
+  } catch (const RuntimeError&) {
+    return false;
+  }
+  *this = std::move(read);
+  return true;
+}
+
+bool MaterialLibrary::load2012(int FileNr) { return LoadFrom(FileNr, false); }
+
+bool MaterialLibrary::load2002(int FileNr) { return LoadFrom(FileNr, true); }
+
+bool MaterialLibrary::Test(const std::string& folder) {
+  if (NrOfMaterial > kLastEntry) throw RuntimeError(Err::SubscriptOutOfRange);
+  const std::string path = folder + "/Test.ma2";
+  int fn = FreeFile();
+  Open(path, OpenMode::Output, fn);
+  bool written = true;
+  for (int i = kFirstEntry; i <= NrOfMaterial; ++i) written = Lists(i).store(fn, static_cast<Integer>(i)) && written;
+  Close(fn);
+  if (!written) return false;
+
+  fn = FreeFile();
+  Open(path, OpenMode::Input, fn);
+  bool same = true;
+  for (int i = kFirstEntry; i <= NrOfMaterial; ++i) {
+    MaterialSpec back;
+    const MaterialSpec& m = Lists(i);
+    same = back.load(fn) && same;
+    same = same && back.Name == m.Name && back.Types == m.Types &&
+           Format(back.Lambda, "0.0000") == Format(m.Lambda, "0.0000") &&
+           Format(back.Thickness, "0.00") == Format(m.Thickness, "0.00");
+  }
+  Close(fn);
+  return same;
+}
+
+bool MaterialLibrary::Save(int FileNr) const {
+  try {
+    for (const Variant& v : FurtherValues) PutTyped(FileNr, v);
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+bool MaterialLibrary::load(int FileNr) {
+  try {
+    std::array<Variant, 4> read;
+    for (Variant& v : read) v = GetTyped(FileNr);
+    if (Eof(FileNr)) return false;
+    FurtherValues = std::move(read);
+    return true;
+  } catch (const RuntimeError&) {
+    return false;
+  }
+}
+
+// ---- The program-wide library -------------------------------------------------------------
+
+namespace {
+std::unique_ptr<MaterialLibrary>& holder() {
+  static auto p = std::make_unique<MaterialLibrary>();
+  return p;
+}
+}  // namespace
+
+MaterialLibrary& Material() { return *holder(); }
+void resetMaterial() { holder() = std::make_unique<MaterialLibrary>(); }
+
+}  // namespace qn7

@@ -1,0 +1,42 @@
+#pragma once
+// Inputs of the ground-slab U-value calculator (slab on ground), kept by the settings object
+// (ProgramSettings::UvalBase, TUvalBase) between uses of the calculator dialog.
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+class UvalBaseType {
+ public:
+  // Bytes of the stored record: 5 Integers and 7 Singles, packed.
+  static constexpr int kRecordBytes = 38;
+
+  UvalBaseType() { Initialize(); }
+
+  // Fields in stored order.
+  Integer Mode = 0;          // bit set: where the calculator delivers its result (open dialogs)
+  Integer Minne = 0;         // the calculator's memory value
+  Single golvyta = 234;      // floor area, m²
+  Single golvomkrets = 100;  // floor perimeter, m
+  Integer Rfinval = 0;       // input option: 0 resistances given, 1 U-value given
+  Single ri = 0.13f;         // inner surface resistance, m²K/W
+  Single ry = 0;             // outer surface resistance, m²K/W
+  Integer lamda = 1;         // chosen ground type
+  Single lamdaval = 1.0f;    // thermal conductivity of the ground, W/m K
+  Integer Rfval = 1;         // chosen construction preset
+  Single rf = 1.0f;          // thermal resistance of the base construction, m²K/W
+  Single u = 1.0f;           // U-value of the base construction without the ground, W/m²K
+
+  void Initialize();
+
+  // The 38-byte record at the current position of a file open for Binary. False when the file
+  // operation fails; the error goes no further. A record cut short by the end of the file is a
+  // failure too and leaves the fields as they were.
+  bool Save(int FileNr) const;
+  bool load(int FileNr);
+
+  // Twelve lines "name TAB value" (CR LF) to a file open for Output or Append, the numbers in
+  // the system's decimal sign. File errors reach the caller.
+  void PrintClass(int FileNr) const;
+};
+
+}  // namespace qn7

@@ -1,0 +1,33 @@
+#include "model/loads/loads_settings_links.h"
+
+#include "common/runtime/runtime_error.h"
+#include "model/loads/shema_grupp.h"
+#include "settings/program_settings.h"
+#include "settings/settings_links.h"
+#include "settings/settings_part.h"
+
+namespace qn7 {
+
+void AddLoadsSettingsLinks(SettingsLinks& links, SettingsPartMakers& makers) {
+  makers.schedules = [] { return MakePart<ShemaGrupp>(); };
+  links.ScheduleInitializeI = [](ProgramSettings& settings) { settings.GS().InitializeI(); };
+  // The standard archive, its two places unnamed.
+  links.ScheduleInitializeStandard = [](ProgramSettings& settings) {
+    ShemaGrupp& group = settings.GS();
+    group.Initialize();
+    group.GShema(1).Namn.clear();
+    group.GShema(2).Namn.clear();
+  };
+  links.ScheduleFiling = [](ProgramSettings& settings, int fileNumber, Integer direction, std::string& description) {
+    return settings.GS().filing(fileNumber, direction, description);
+  };
+  links.ScheduleLoad = [](ShemaGrupp& group, int fileNumber) { return group.load(fileNumber); };
+  // The record swallows its file errors; the settings image must still learn of a failed write.
+  links.ScheduleStore = [](ShemaGrupp& group, int fileNumber) {
+    if (group.Save(fileNumber) != 1) throw RuntimeError(Err::PathFileAccessError);
+  };
+}
+
+void InstallLoadsSettingsLinks() { AddLoadsSettingsLinks(settingsLinks(), settingsPartMakers()); }
+
+}  // namespace qn7

@@ -1,0 +1,392 @@
+#include "settings/program_settings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "common/helper_state.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "model/climate/climat_info_class.h"
+#include "model/climate/climate_lib_class.h"
+#include "model/envelope/envelope_settings_links.h"
+#include "model/loads/loads_settings_links.h"
+#include "platform/system_values.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/settings_links.h"
+
+namespace qn7 {
+
+namespace {
+// The tables start with the work of the settings' own parts filled in.
+struct DefaultSettingsTables {
+  SettingsLinks links;
+  SettingsPartMakers makers;
+  DefaultSettingsTables() {
+    AddSettingsFileLinks(links, makers);
+    AddEnvelopeSettingsLinks(links, makers);
+    AddLoadsSettingsLinks(links, makers);
+    AddAdressLinks(links, makers);
+  }
+};
+const DefaultSettingsTables& defaultSettingsTables() {
+  static const DefaultSettingsTables tables;
+  return tables;
+}
+}  // namespace
+
+SettingsPartMakers& settingsPartMakers() {
+  static SettingsPartMakers makers = defaultSettingsTables().makers;
+  return makers;
+}
+
+SettingsLinks& settingsLinks() {
+  static SettingsLinks links = defaultSettingsTables().links;
+  return links;
+}
+
+namespace {
+
+template <class T>
+PartPtr<T> MakeWith(PartPtr<T> (*maker)()) {
+  return maker ? maker() : PartPtr<T>();
+}
+
+inline void CheckIndex(int index, int low, int high) {
+  if (index < low || index > high) throw RuntimeError(Err::SubscriptOutOfRange);
+}
+
+template <class T>
+T& Checked(T* p) {
+  if (!p) throw RuntimeError(Err::ObjectNotSet);
+  return *p;
+}
+
+struct StdFavourite {
+  const char* name;
+  const char* file;
+};
+
+constexpr StdFavourite kStdFavourites[ProgramSettings::kStdFavAnt] = {
+    {"Standardanalys nybyggda bostäder", "¤SBN"}, {"Standardanalys äldre bostäder", "¤SBA"},
+    {"Standardanalys nybyggda kontor", "¤SKN"},   {"Standardanalys äldre kontor", "¤SKA"},
+    {"Standardanalys nybyggda skolor", "¤SSN"},   {"Standardanalys äldre skolor", "¤SSA"},
+    {"5 Bergvärmepumpar", "¤Värmepumpar"},
+};
+
+bool FolderExists(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_directory(p, ec);
+}
+
+}  // namespace
+
+ProgramSettings::ProgramSettings() {
+  SettingsLinks& links = settingsLinks();
+  SettingsPartMakers& makers = settingsPartMakers();
+
+  YearWord = "Year";
+  GetSystemValues();
+  CustomCimate_Source = 0;
+  SetCustomClimateDir();
+  CustomCimate_fileName.clear();
+
+  language_ = MakePart<qn7::Language>();
+  language_->Initialize(SLANGUAGE);
+  LAdress = MakeWith(makers.adress);
+  if (LAdress && links.AdressReset) links.AdressReset(*this, SROOTDIR);
+
+  ResPer_m2 = 1;
+  ResDecimals = 0;
+  ResPrefix = 0;
+  ResTArea = 0;
+
+  prints_ = MakeWith(makers.prints);
+  gs_ = MakeWith(makers.schedules);
+  for (int i = kUvalMin; i <= kUvalMax; ++i) {
+    tUvalBase_[i - kUvalMin] = MakeWith(makers.uvalBase);
+    lagerMaterial_[i - kUvalMin] = MakeWith(makers.layerList);
+    lagerMaterialT_[i - kUvalMin] = MakeWith(makers.layerList);
+  }
+  uvalBase_ = MakeWith(makers.uvalBase);
+  climate_ = makers.climateLib ? makers.climateLib() : MakePart<ClimateLibClass>();
+  climatInfo_ = makers.climatInfo ? makers.climatInfo() : MakePart<ClimatInfoClass>();
+
+  flowsort_.fill(0);
+  Precentation_Mode_G = 1;
+  Precentation_Mode_D = 1;
+  Precentation_Mode_PE = 1;
+  helperState().USERDAY_I = 1;
+
+  NewSets(SROOTDIR);
+
+  for (int i = 0; i <= 13; ++i) stdPr1_[i] = 0;
+  for (int i = 0; i <= 16; ++i) stdPr2_[i] = 0;
+  for (int i = 0; i <= 16; ++i) stdPr2a_[i] = 1;
+  for (int i = 0; i <= 6; ++i) stdPr3_[i] = 0;
+
+  TotalAnalys_Fav_Ant = TotalAnalys_StdFav_Ant();
+  for (int i = 0; i < kStdFavAnt; ++i) {
+    favName_[i] = TotalAnalys_StdFav_Name(i);
+    favFile_[i] = TotalAnalys_StdFav_File(i);
+  }
+  CheckVersionStatus = 1;
+}
+
+ProgramSettings::~ProgramSettings() = default;
+
+// The user's own climate files are sought in the documents folder when there is one.
+void ProgramSettings::SetCustomClimateDir() {
+  const std::filesystem::path home = HomeFolder();
+  CustomCimate_Dir = home.string();
+  if (FolderExists(home / "My Documents")) CustomCimate_Dir = (home / "My Documents").string();
+  if (FolderExists(home / "Documents")) CustomCimate_Dir = (home / "Documents").string();
+}
+
+// ---- Standard favourites --------------------------------------------------------------------
+
+std::string ProgramSettings::TotalAnalys_StdFav_Name(int index) const {
+  if (index < 0 || index >= kStdFavAnt) return "Unset";
+  return kStdFavourites[index].name;
+}
+
+std::string ProgramSettings::TotalAnalys_StdFav_File(int index) const {
+  if (index < 0 || index >= kStdFavAnt) return "Unset";
+  return kStdFavourites[index].file;
+}
+
+// ---- Indexed tables -------------------------------------------------------------------------
+
+#define QN7_TABLE_ACCESS(Type, Name, member, low, high)         \
+  Type& ProgramSettings::Name(int index) {                      \
+    CheckIndex(index, low, high);                               \
+    return member[index - (low)];                               \
+  }
+
+QN7_TABLE_ACCESS(std::string, TotalAnalys_Fav_Name, favName_, 0, kFavMax)
+QN7_TABLE_ACCESS(std::string, TotalAnalys_Fav_File, favFile_, 0, kFavMax)
+QN7_TABLE_ACCESS(Integer, StdPr1, stdPr1_, 0, kStdPrMax)
+QN7_TABLE_ACCESS(Integer, StdPr2, stdPr2_, 0, kStdPrMax)
+QN7_TABLE_ACCESS(Integer, StdPr2a, stdPr2a_, 0, kStdPrMax)
+QN7_TABLE_ACCESS(Integer, StdPr3, stdPr3_, 0, kStdPrMax)
+QN7_TABLE_ACCESS(Long, StaplesprintX, staplesprintX_, 0, kStaplesprintXMax)
+QN7_TABLE_ACCESS(Integer, SortIndexExcValue, sortIndexExc_, 0, kSortIndexExcMax)
+QN7_TABLE_ACCESS(Integer, Flowsort, flowsort_, 0, kFlowsortMax)
+QN7_TABLE_ACCESS(std::string, BlanketHeader, blanketHeader_, 0, kBlanketHeaderMax)
+QN7_TABLE_ACCESS(Integer, BlanketHeaderVisible, blanketHeaderVisible_, 0, kBlanketHeaderMax)
+QN7_TABLE_ACCESS(Integer, BlanketHeaderMLine, blanketHeaderMLine_, 0, kBlanketHeaderMax)
+QN7_TABLE_ACCESS(std::string, BlanketOriginal, blanketOriginal_, 0, kBlanketOriginalMax)
+QN7_TABLE_ACCESS(Integer, BlanketOriginalLog, blanketOriginalLog_, 0, kBlanketOriginalMax)
+QN7_TABLE_ACCESS(Integer, Count_Form_Max, countFormMax_, 0, kCountFormMax)
+QN7_TABLE_ACCESS(Integer, Partdesk, partdesk_, 0, kPartdeskMax)
+QN7_TABLE_ACCESS(Integer, DiagOption_m2, diagOptionM2_, 0, kDiagOptionMax)
+QN7_TABLE_ACCESS(std::string, ProjectFileMemoryStore, projectFileMemory_, 0, kProjectFileMemoryMax)
+QN7_TABLE_ACCESS(Single, LimitValueStore, limitValue_, 0, 9)
+
+#undef QN7_TABLE_ACCESS
+
+#define QN7_TABLE_READ(Type, Name)                                                              \
+  Type ProgramSettings::Name(int index) const { return const_cast<ProgramSettings*>(this)->Name(index); }
+
+QN7_TABLE_READ(const std::string&, TotalAnalys_Fav_Name)
+QN7_TABLE_READ(const std::string&, TotalAnalys_Fav_File)
+QN7_TABLE_READ(Integer, StdPr1)
+QN7_TABLE_READ(Integer, StdPr2)
+QN7_TABLE_READ(Integer, StdPr2a)
+QN7_TABLE_READ(Integer, StdPr3)
+QN7_TABLE_READ(Long, StaplesprintX)
+QN7_TABLE_READ(Integer, Flowsort)
+QN7_TABLE_READ(const std::string&, BlanketHeader)
+QN7_TABLE_READ(Integer, BlanketHeaderVisible)
+QN7_TABLE_READ(Integer, BlanketHeaderMLine)
+QN7_TABLE_READ(const std::string&, BlanketOriginal)
+QN7_TABLE_READ(Integer, BlanketOriginalLog)
+QN7_TABLE_READ(Integer, Count_Form_Max)
+QN7_TABLE_READ(Integer, Partdesk)
+QN7_TABLE_READ(Integer, DiagOption_m2)
+
+#undef QN7_TABLE_READ
+
+Integer& ProgramSettings::BlanketHeaderIndex(int index, int part) {
+  CheckIndex(index, 0, kBlanketHeaderMax);
+  CheckIndex(part, 0, 2);
+  return blanketHeaderIndex_[index][part];
+}
+
+Integer ProgramSettings::BlanketHeaderIndex(int index, int part) const {
+  return const_cast<ProgramSettings*>(this)->BlanketHeaderIndex(index, part);
+}
+
+Long& ProgramSettings::LineColorStore(int line, int kind) {
+  CheckIndex(line, 0, kLineColorMax);
+  CheckIndex(kind, 0, kLineColorMax);
+  return lineColor_[line][kind];
+}
+
+std::string ProgramSettings::SortIndexExc(int index) const {
+  CheckIndex(index, 0, kSortIndexExcMax);
+  return std::to_string(sortIndexExc_[index]);
+}
+
+void ProgramSettings::SetSortIndexExc(int index, const std::string& text) {
+  CheckIndex(index, 0, kSortIndexExcMax);
+  sortIndexExc_[index] = CInt(text);
+}
+
+// ---- Saved graph sizes ----------------------------------------------------------------------
+
+void ProgramSettings::StapleSizeDataNew(int index) {
+  CheckIndex(index, 0, kStapleSizeDataMax);
+  if (!stapleSizeData_[index]) {
+    stapleSizeData_[index] = MakeWith(settingsPartMakers().copySize);
+    if (!stapleSizeData_[index]) throw RuntimeError(Err::ObjectNotSet);
+  }
+  if (index > stapleSizeDataNrOf) stapleSizeDataNrOf = static_cast<Integer>(index);
+}
+
+bool ProgramSettings::StapleSizeDataIs(int index) const {
+  CheckIndex(index, 0, kStapleSizeDataMax);
+  return stapleSizeData_[index] != nullptr;
+}
+
+void ProgramSettings::StapleSizeDataDelete(int index) {
+  CheckIndex(index, 0, kStapleSizeDataMax);
+  const int last = std::min<int>(stapleSizeDataNrOf, kStapleSizeDataMax);
+  for (int i = index; i < last; ++i) stapleSizeData_[i] = std::move(stapleSizeData_[i + 1]);
+  if (last >= 0) stapleSizeData_[last].reset();
+  stapleSizeDataNrOf = static_cast<Integer>(stapleSizeDataNrOf - 1);
+}
+
+CopySizeClass* ProgramSettings::StapleSizeData(int index) {
+  if (index > stapleSizeDataNrOf) return nullptr;
+  CheckIndex(index, 0, kStapleSizeDataMax);
+  StapleSizeDataNew(index);
+  return stapleSizeData_[index].get();
+}
+
+void ProgramSettings::SetStapleSizeData(int index, PartPtr<CopySizeClass> record) {
+  CheckIndex(index, 0, kStapleSizeDataMax);
+  if (index > stapleSizeDataNrOf) stapleSizeDataNrOf = static_cast<Integer>(index);
+  stapleSizeData_[index] = std::move(record);
+}
+
+// ---- Sub-objects in tables ------------------------------------------------------------------
+
+UvalBaseType& ProgramSettings::TUvalBase(int index) {
+  CheckIndex(index, kUvalMin, kUvalMax);
+  return Checked(tUvalBase_[index - kUvalMin].get());
+}
+
+void ProgramSettings::SetTUvalBase(int index, PartPtr<UvalBaseType> value) {
+  CheckIndex(index, kUvalMin, kUvalMax);
+  tUvalBase_[index - kUvalMin] = std::move(value);
+}
+
+LagerMaterialTyp& ProgramSettings::LagerMaterial(int index) {
+  CheckIndex(index, kUvalMin, kUvalMax);
+  return Checked(lagerMaterial_[index - kUvalMin].get());
+}
+
+void ProgramSettings::SetLagerMaterial(int index, PartPtr<LagerMaterialTyp> value) {
+  CheckIndex(index, kUvalMin, kUvalMax);
+  lagerMaterial_[index - kUvalMin] = std::move(value);
+}
+
+LagerMaterialTyp& ProgramSettings::LagerMaterial_T(int index) {
+  CheckIndex(index, kUvalMin, kUvalMax);
+  return Checked(lagerMaterialT_[index - kUvalMin].get());
+}
+
+void ProgramSettings::SetLagerMaterial_T(int index, PartPtr<LagerMaterialTyp> value) {
+  CheckIndex(index, kUvalMin, kUvalMax);
+  lagerMaterialT_[index - kUvalMin] = std::move(value);
+}
+
+// ---- Recent project files -------------------------------------------------------------------
+
+std::string ProgramSettings::ProjectFileMemory(int index) const {
+  if (index < 1 || index > projectFileMemoryNrMax_ || index > kProjectFileMemoryMax) return {};
+  return projectFileMemory_[index];
+}
+
+void ProgramSettings::SetProjectFileMemory(int index, const std::string& path) {
+  if (index < 1 || index > projectFileMemoryNrMax_ || index > kProjectFileMemoryMax) return;
+  projectFileMemory_[index] = path;
+  if (index > ProjectFileMemoryNrAct) ProjectFileMemoryNrAct = index;
+}
+
+void ProgramSettings::SetProjectFileMemoryNrMax(Long value) {
+  if (value < 1 || value > kProjectFileMemoryMax) return;
+  projectFileMemoryNrMax_ = value;
+}
+
+// ---- Limits and line colours ----------------------------------------------------------------
+
+Single ProgramSettings::LimitValue(int index, int kind) const {
+  if (index < 1 || index > 5 || kind < 1 || kind > 2) return 0;
+  return limitValue_[(index - 1) + 5 * (kind - 1)];
+}
+
+void ProgramSettings::SetLimitValue(int index, int kind, Single value) {
+  if (index < 1 || index > 5 || kind < 1 || kind > 2) return;
+  limitValue_[(index - 1) + 5 * (kind - 1)] = value;
+}
+
+Long ProgramSettings::LineColor(int index, int kind) const {
+  if (index < 1 || index > 5 || kind < 1 || kind > 2) return 0;
+  return lineColor_[index][kind];
+}
+
+void ProgramSettings::SetLineColor(int index, int kind, Long value) {
+  if (index < 1 || index > 5 || kind < 1 || kind > 2) return;
+  lineColor_[index][kind] = value;
+}
+
+// ---- Sub-objects ----------------------------------------------------------------------------
+
+qn7::Language& ProgramSettings::Language() { return Checked(language_.get()); }
+const qn7::Language& ProgramSettings::Language() const { return Checked(language_.get()); }
+void ProgramSettings::SetLanguage(PartPtr<qn7::Language> value) { language_ = std::move(value); }
+qn7::Adress& ProgramSettings::Adress() { return Checked(LAdress.get()); }
+const qn7::Adress& ProgramSettings::Adress() const { return Checked(LAdress.get()); }
+void ProgramSettings::SetAdress(PartPtr<qn7::Adress> value) { LAdress = std::move(value); }
+PrinterProp& ProgramSettings::prints() { return Checked(prints_.get()); }
+void ProgramSettings::Setprints(PartPtr<PrinterProp> value) { prints_ = std::move(value); }
+ShemaGrupp& ProgramSettings::GS() { return Checked(gs_.get()); }
+void ProgramSettings::SetGS(PartPtr<ShemaGrupp> value) { gs_ = std::move(value); }
+UvalBaseType& ProgramSettings::UvalBase() { return Checked(uvalBase_.get()); }
+void ProgramSettings::SetUvalBase(PartPtr<UvalBaseType> value) { uvalBase_ = std::move(value); }
+ClimateLibClass& ProgramSettings::Climate() { return Checked(climate_.get()); }
+void ProgramSettings::SetClimate(PartPtr<ClimateLibClass> value) { climate_ = std::move(value); }
+ClimatInfoClass& ProgramSettings::ClimatInfo() { return Checked(climatInfo_.get()); }
+void ProgramSettings::SetClimatInfo(PartPtr<ClimatInfoClass> value) { climatInfo_ = std::move(value); }
+
+// ---- Recent-file menu text ------------------------------------------------------------------
+
+std::string ProgramSettings::sh_name(int i) const {
+  std::string text = "&" + std::to_string(i) + " " + ProjectFileMemory(i);
+  // Counted in characters, not bytes: paths hold Swedish letters.
+  auto charCount = [](const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+      if ((c & 0xC0) != 0x80) ++n;
+    return n;
+  };
+  // Byte offset of the character at position `chars`.
+  auto offsetOf = [](const std::string& s, std::size_t chars) {
+    std::size_t n = 0;
+    for (std::size_t b = 0; b < s.size(); ++b) {
+      if ((static_cast<unsigned char>(s[b]) & 0xC0) != 0x80) {
+        if (n == chars) return b;
+        ++n;
+      }
+    }
+    return s.size();
+  };
+  const std::size_t n = charCount(text);
+  if (n < 30) return text;
+  return text.substr(0, offsetOf(text, 10)) + "..." + text.substr(offsetOf(text, n - 17));
+}
+
+}  // namespace qn7

@@ -1,0 +1,479 @@
+#include "settings/run_backups.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "common/runtime/convert.h"
+#include "common/runtime/file_system.h"
+#include "common/runtime/format.h"
+#include "common/runtime/runtime_error.h"
+#include "platform/atomic_file.h"
+#include "platform/file_lookup.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "platform/system_values.h"
+
+namespace qn7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kDaysTag = "<NumberOfDaysToStore>";
+constexpr const char* kStartTag = "<DeleteWhenStart>";
+constexpr const char* kEndTag = "<DeleteWhenEnd>";
+constexpr const char* kFreeTag = "<MinimumFreeStorage>";
+constexpr const char* kCloseTag = "</>";
+constexpr const char* kRestoreForm = "Restore_OldRuns_Form";
+
+// The values a BackUp.ini gave; a tag that was absent stays unset.
+struct IniValues {
+  bool hasDays = false;
+  bool daysIsNumber = false;
+  Long days = 0;
+  bool hasStart = false;
+  bool start = false;
+  bool hasEnd = false;
+  bool end = false;
+  bool hasFree = false;
+  Long free = 0;
+};
+
+// True when the text, after leading blanks, begins with a number (digits, or a sign or point
+// followed by one).
+bool BeginsWithNumber(const std::string& text) {
+  std::size_t i = text.find_first_not_of(" \t");
+  if (i == std::string::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '.') ++i;
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+// The leading number of the text, rounded half to even and held within the type's range (a
+// number too large keeps backups longest rather than failing the start).
+template <class T>
+T LeadingWhole(const std::string& text) {
+  double v = 0;
+  try {
+    v = Val(text);
+  } catch (const RuntimeError&) {
+    v = text.find('-') != std::string::npos ? -1e308 : 1e308;
+  }
+  constexpr double lo = std::numeric_limits<T>::min();
+  constexpr double hi = std::numeric_limits<T>::max();
+  if (!(v >= lo)) return std::numeric_limits<T>::min();
+  if (v > hi) return std::numeric_limits<T>::max();
+  return static_cast<T>(CLng(v));
+}
+
+bool FlagValue(const std::string& value) {
+  if (value == "True") return true;
+  return IsNumeric(value) && CDbl(value) != 0;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The value of a tag in a line: the text from the end of its first occurrence up to the next
+// "</>". False when the line does not hold the tag; a tag without "</>" is a damaged line.
+bool TagValue(const std::string& line, const char* tag, std::string& value) {
+  const std::string t = tag;
+  const std::size_t at = line.find(t);
+  if (at == std::string::npos) return false;
+  const std::size_t start = at + t.size();
+  const std::size_t close = line.find(kCloseTag, start);
+  if (close == std::string::npos)
+    throw RuntimeError(static_cast<int>(Err::InvalidCall),
+                       std::string(kBackupIniFile) + ": the value of " + t + " has no closing " + kCloseTag,
+                       "ProgramBackup_Class");
+  value = line.substr(start, close - start);
+  return true;
+}
+
+IniValues ParseIni(const std::vector<std::string>& lines, bool daysOnly) {
+  IniValues v;
+  std::string value;
+  for (const std::string& line : lines) {
+    if (TagValue(line, kDaysTag, value)) {
+      v.hasDays = true;
+      v.daysIsNumber = BeginsWithNumber(value);
+      v.days = v.daysIsNumber ? LeadingWhole<Integer>(value) : 0;
+    }
+    if (daysOnly) continue;
+    if (TagValue(line, kStartTag, value)) {
+      v.hasStart = true;
+      v.start = FlagValue(value);
+    }
+    if (TagValue(line, kEndTag, value)) {
+      v.hasEnd = true;
+      v.end = FlagValue(value);
+    }
+    if (TagValue(line, kFreeTag, value)) {
+      v.hasFree = true;
+      v.free = BeginsWithNumber(value) ? LeadingWhole<Long>(value) : 0;
+    }
+  }
+  return v;
+}
+
+// The days to keep: the value written, or the default when the file gives no number. (Taking a
+// missing or unreadable value as 0 would delete every backup at the next start.)
+Long DaysOf(const IniValues& v) { return v.hasDays && v.daysIsNumber ? v.days : kDefaultBackupDays; }
+
+std::string ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RuntimeError(Err::PathFileAccessError, path.string());
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool FileThere(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+void DeleteFileOrRaise(const fs::path& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) {
+    const int number = ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ? 70 : 75;
+    throw RuntimeError(number, ErrorText(number) + ": " + path.string(), "ProgramBackup_Class");
+  }
+}
+
+const char* BoolText(bool b) { return b ? "True" : "False"; }
+
+bool AllDigits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+fs::path DefaultBackupFileArea() { return AppDataFolder() / kBackupFolderName; }
+
+bool IsBackupFileName(const std::string& name) {
+  const std::string ext = kBackupExtension;
+  return name.size() >= ext.size() && name.compare(name.size() - ext.size(), ext.size(), ext) == 0;
+}
+
+std::string BackupEntryText(const std::string& name) {
+  const std::string ext = kBackupExtension;
+  if (name.size() < 4 + 15 + ext.size()) return name;
+  const std::string stamp = name.substr(4, 15);
+  const std::string date = stamp.substr(0, 8);
+  const std::string time = stamp.substr(9, 6);
+  if (!AllDigits(date) || stamp[8] != '-' || !AllDigits(time)) return name;
+  std::size_t end = name.size();
+  if (IsBackupFileName(name)) end -= ext.size();
+  const std::string description = name.substr(19, end - 19);
+  return std::to_string(std::stoi(date.substr(6, 2))) + "/" + std::to_string(std::stoi(date.substr(4, 2))) + " " +
+         date.substr(0, 4) + " - " + time.substr(0, 2) + ":" + time.substr(2, 2) + ":" + time.substr(4, 2) + " " +
+         description;
+}
+
+RunBackupLinks& runBackupLinks() {
+  static RunBackupLinks links;
+  return links;
+}
+
+// ---- Helpers of the class ----------------------------------------------------------------------
+
+const std::string& ProgramBackup_Class::Area() {
+  if (BackupFileArea.empty()) BackupFileArea = DefaultBackupFileArea().string();
+  return BackupFileArea;
+}
+
+void ProgramBackup_Class::EnsureArea() {
+  std::error_code ec;
+  fs::create_directories(ToNativePath(Area()), ec);
+  if (ec) throw RuntimeError(Err::PathNotFound, "ProgramBackup_Class");
+}
+
+std::vector<std::string> ProgramBackup_Class::ListBackups() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(ToNativePath(Area()), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.empty() || name[0] == '.' || !IsBackupFileName(name)) continue;
+    std::error_code typeEc;
+    if (!it->is_regular_file(typeEc)) continue;
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return CompareNamesNoCase(a, b) < 0; });
+  return names;
+}
+
+bool& ProgramBackup_Class::NoBackup() {
+  static bool own = false;
+  RunBackupLinks& links = runBackupLinks();
+  return links.NoBackupFlag ? links.NoBackupFlag() : own;
+}
+
+Date ProgramBackup_Class::Moment() const {
+  const RunBackupLinks& links = runBackupLinks();
+  return links.Now ? links.Now() : Now();
+}
+
+void ProgramBackup_Class::StorePath(int index, const std::string& path) {
+  if (index < 0 || index >= kMaxPathList) throw RuntimeError(Err::SubscriptOutOfRange, "ProgramBackup_Class");
+  if (BackUpPathList.size() <= static_cast<std::size_t>(index)) BackUpPathList.resize(static_cast<std::size_t>(index) + 1);
+  BackUpPathList[static_cast<std::size_t>(index)] = path;
+}
+
+void ProgramBackup_Class::WriteIniLines(int lines) {
+  EnsureArea();
+  std::string text;
+  auto line = [&text](const char* tag, const std::string& value) {
+    text += std::string("\"") + tag + value + kCloseTag + "\"\r\n";
+  };
+  line(kDaysTag, std::to_string(NumberOfDays));
+  if (lines >= 3) {
+    line(kStartTag, BoolText(DeleteWhenStart));
+    line(kEndTag, BoolText(DeleteWhenEnd));
+  }
+  if (lines >= 4) line(kFreeTag, std::to_string(MinimumFreeStorage));
+  const fs::path target = ToNativePath(Area()) / kBackupIniFile;
+  const AtomicWriteResult result = WriteFileAtomically(target, text);
+  if (!result) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), result.message, "ProgramBackup_Class");
+}
+
+void ProgramBackup_Class::LoadAndRecalculate(const std::string& path) {
+  RunBackupLinks& links = runBackupLinks();
+  if (!links.OpenProjectFile || !links.RunCalculation) throw RuntimeError(Err::ObjectNotSet, "ProgramBackup_Class");
+  links.OpenProjectFile(path);
+  // Whatever happens in the runs, backups are made again and the pointer is normal afterwards.
+  struct Restore {
+    ProgramBackup_Class* self;
+    ~Restore() {
+      RunBackupLinks& l = runBackupLinks();
+      if (l.SetMainWindowPointer) l.SetMainWindowPointer(0);
+      self->NoBackup() = false;
+    }
+  } restore{this};
+  NoBackup() = true;
+  if (links.SetMainWindowPointer) links.SetMainWindowPointer(11);
+  if (links.SetCurrentOperation) {
+    std::string stamp;
+    try {
+      stamp = Format(FileDateTime(path), "yyyy-mm-dd hh:nn:ss");
+    } catch (const RuntimeError&) {
+    }
+    links.SetCurrentOperation("Återställning av backup " + stamp);
+  }
+  links.RunCalculation();
+  links.RunCalculation();
+}
+
+// ---- Operations --------------------------------------------------------------------------------
+
+void ProgramBackup_Class::QuitSafe() {
+  const fs::path flag = ToNativePath(Area()) / kRunningFlagFile;
+  if (FileThere(flag)) DeleteFileOrRaise(flag);
+}
+
+bool ProgramBackup_Class::StartProgram() {
+  BackupFileArea = DefaultBackupFileArea().string();
+  EnsureArea();
+  const fs::path area = ToNativePath(BackupFileArea);
+
+  const fs::path flag = area / kRunningFlagFile;
+  CrashDetect = FileThere(flag);
+  if (!CrashDetect) {
+    std::ofstream out(flag, std::ios::binary | std::ios::trunc);
+    if (!out) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), flag.string(), "ProgramBackup_Class");
+  }
+  EnsureArea();
+
+  const fs::path ini = area / kBackupIniFile;
+  if (FileThere(ini)) {
+    const IniValues v = ParseIni(SplitLines(ReadWholeFile(ini)), false);
+    NumberOfDays = DaysOf(v);
+    if (v.hasStart) DeleteWhenStart = v.start;
+    if (v.hasEnd) DeleteWhenEnd = v.end;
+    if (v.hasFree) MinimumFreeStorage = v.free;
+  } else {
+    NumberOfDays = kDefaultBackupDays;
+    DeleteWhenStart = true;
+    DeleteWhenEnd = true;
+    MinimumFreeStorage = kDefaultMinimumFreeStorage;
+    WriteIniLines(4);
+  }
+
+  // After an interrupted session every backup is kept: one of them may be all that is left.
+  if (!CrashDetect) {
+    const Date now = Moment();
+    for (const std::string& name : ListBackups()) {
+      const fs::path file = area / name;
+      const std::int64_t age = DateDiff("d", FileDateTime(file.string()), now);
+      if (age > NumberOfDays || NumberOfDays == 0) DeleteFileOrRaise(file);
+    }
+  }
+
+  BackUpList = ListBackups();
+  BackUpList_NrOf = static_cast<Integer>(std::min<std::size_t>(BackUpList.size(), std::numeric_limits<Integer>::max()));
+  BackUpList_ActIndex = static_cast<Integer>(BackUpList_NrOf - 1);
+  return CrashDetect && BackUpList_NrOf > 0;
+}
+
+void ProgramBackup_Class::WriteIni() { WriteIniLines(4); }
+
+void ProgramBackup_Class::DiffRestore(Integer Step, const std::string& /*FirstCommand*/) {
+  if (BackUpList_NrOf < 1) return;
+  const int target = BackUpList_ActIndex + Step;
+  const bool back = Step < 0 && BackUpList_ActIndex > 0 && target >= 0;
+  const bool forward = Step > 0 && target <= BackUpList_NrOf - 1;
+  if (back || forward) {
+    BackUpList_ActIndex = RestoreIndex(static_cast<Integer>(target));
+    return;
+  }
+  MsgBox("Last index in runnings are " + std::to_string(BackUpList_ActIndex) + "\r\n" + "Total stored runnings are " +
+             std::to_string(BackUpList_NrOf) + "\r\n" + "Trying to step are " + std::to_string(Step),
+         vbOKOnly, "Cant restore index!");
+}
+
+Integer ProgramBackup_Class::RestoreIndex(Integer Index) {
+  if (Index < 0 || Index >= BackUpList_NrOf || static_cast<std::size_t>(Index) >= BackUpList.size())
+    return BackUpList_ActIndex;
+  try {
+    const std::string& name = BackUpList[static_cast<std::size_t>(Index)];
+    const fs::path path = ToNativePath(Area()) / name;
+    if (!FileThere(path)) {
+      MsgBox("Don't find the file " + name, vbOKOnly);
+      return BackUpList_ActIndex;
+    }
+    LoadAndRecalculate(path.string());
+    return Index;
+  } catch (const std::exception&) {
+    return BackUpList_ActIndex;
+  }
+}
+
+void ProgramBackup_Class::SaveBackup() {
+  if (NoBackup()) return;
+  try {
+    FileNameOfBackup = (ToNativePath(Area()) / kLatestBackupFile).string();
+    EnsureArea();
+    if (FileThere(FileNameOfBackup)) DeleteFileOrRaise(FileNameOfBackup);
+    if (runBackupLinks().WriterToOwnPath) runBackupLinks().WriterToOwnPath();
+  } catch (const std::exception&) {
+    // A stale file that cannot be cleared only means the next backup replaces it.
+  }
+}
+
+void ProgramBackup_Class::FillForm(FormAccess& window, const std::function<void()>& numberOfDaysClick) {
+  NumberOfDays = 1;
+  window.SetText("NumberOfDays_TextBox", "1");
+  window.SetText("MinimumFreeStorage_TextBox", std::to_string(MinimumFreeStorage));
+  const fs::path ini = ToNativePath(Area()) / kBackupIniFile;
+  if (FileThere(ini)) {
+    std::vector<std::string> lines = SplitLines(ReadWholeFile(ini));
+    if (lines.size() > 1) lines.resize(1);
+    NumberOfDays = DaysOf(ParseIni(lines, true));
+    window.SetText("NumberOfDays_TextBox", std::to_string(NumberOfDays));
+  } else if (numberOfDaysClick) {
+    numberOfDaysClick();
+  }
+  window.Clear("AllBackupFiles_ListBox");
+  int i = 0;
+  for (const std::string& name : ListBackups()) {
+    window.AddItem("AllBackupFiles_ListBox", BackupEntryText(name));
+    StorePath(i, (ToNativePath(Area()) / name).string());
+    if (BackUpList.size() <= static_cast<std::size_t>(i)) BackUpList.resize(static_cast<std::size_t>(i) + 1);
+    BackUpList[static_cast<std::size_t>(i)] = name;
+    BackUpList_NrOf = static_cast<Integer>(i + 1);
+    BackUpList_ActIndex = static_cast<Integer>(i);
+    ++i;
+  }
+}
+
+void ProgramBackup_Class::Option_Set(Integer days, bool DeleteWhenStart_, bool DeleteWhenEnd_) {
+  NumberOfDays = days;
+  DeleteWhenStart = DeleteWhenStart_;
+  DeleteWhenEnd = DeleteWhenEnd_;
+  WriteIniLines(3);
+}
+
+void ProgramBackup_Class::LoadFromFormBackupFile(Integer Index) {
+  if (Index < 0) {
+    MsgBox("No selection!", vbOKOnly);
+    return;
+  }
+  if (static_cast<std::size_t>(Index) >= BackUpList.size()) throw RuntimeError(Err::SubscriptOutOfRange, "ProgramBackup_Class");
+  LoadAndRecalculate((ToNativePath(Area()) / BackUpList[static_cast<std::size_t>(Index)]).string());
+}
+
+void ProgramBackup_Class::RestoreLast() { MsgBox("ProgramBackup_Class - RestoreLast - ToDo", vbOKOnly); }
+
+void ProgramBackup_Class::RemoveAll() {
+  const fs::path area = ToNativePath(Area());
+  for (const std::string& name : ListBackups()) DeleteFileOrRaise(area / name);
+}
+
+void ProgramBackup_Class::SetAux_One(const std::string& idtext) {
+  const RunBackupLinks& links = runBackupLinks();
+  const std::string longText = links.S_FirstLarge ? links.S_FirstLarge(idtext, kRestoreForm) : idtext;
+  const std::string shortText = links.S_FirstLarge ? links.S_FirstLarge(idtext + "_Short", kRestoreForm) : idtext + "_Short";
+  if (LastAction_Aux_1.empty()) {
+    LastAction_Aux_1 = longText;
+  } else if (LastAction_Aux_1.find(shortText) == std::string::npos) {
+    LastAction_Aux_1 += "," + shortText;
+  }
+}
+
+void ProgramBackup_Class::FillList(FormAccess& window, const std::string& Listbox) {
+  window.Clear(Listbox);
+  BackUpPathList_NrOf = 0;
+  const fs::path area = ToNativePath(Area());
+  for (const std::string& name : ListBackups()) {
+    StorePath(BackUpPathList_NrOf, (area / name).string());
+    ++BackUpPathList_NrOf;
+    window.AddItem(Listbox, BackupEntryText(name));
+  }
+}
+
+void ProgramBackup_Class::DeleteSomeList(const std::vector<bool>& selected) {
+  for (int i = 0; i < BackUpPathList_NrOf && static_cast<std::size_t>(i) < BackUpPathList.size(); ++i) {
+    if (static_cast<std::size_t>(i) >= selected.size() || !selected[static_cast<std::size_t>(i)]) continue;
+    const std::string& path = BackUpPathList[static_cast<std::size_t>(i)];
+    if (IsBackupFileName(path) && FileThere(path)) DeleteFileOrRaise(path);
+  }
+}
+
+// ---- The program's instance ----------------------------------------------------------------------
+
+namespace {
+std::unique_ptr<ProgramBackup_Class>& Instance() {
+  static std::unique_ptr<ProgramBackup_Class> instance;
+  return instance;
+}
+}  // namespace
+
+ProgramBackup_Class& programBackup() {
+  if (!Instance()) Instance() = std::make_unique<ProgramBackup_Class>();
+  return *Instance();
+}
+
+void resetProgramBackup() { Instance().reset(); }
+
+}  // namespace qn7

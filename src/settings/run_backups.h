@@ -1,0 +1,138 @@
+#pragma once
+// The backup area of the program: a folder "QN7" in the user's application-data folder holding
+// the dated backup copies of the project made before calculation runs ("QN7_" + stamp
+// "yyyymmdd-hhnnss" + description + ".qnb"), the backup settings `BackUp.ini` and the running
+// flag `QN7_RUNNING.tmp`, present from the start of a session until its normal end.
+//
+// At start-up StartProgram detects an interrupted session (the flag is still there), prunes old
+// backups (never after an interrupted session) and lists the backups a restore steps through;
+// QuitSafe removes the flag at a normal end. The dated backups themselves are written by the run
+// driver's backup writer; this class names, lists, restores and deletes them.
+//
+// `BackUp.ini`: CR LF lines, each a quoted tagged value such as "<NumberOfDaysToStore>1</>";
+// readers find a tag anywhere in a line, so quoted and unquoted lines read alike.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/runtime/date.h"
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+class FormAccess;
+
+inline constexpr const char* kBackupFolderName = "QN7";
+inline constexpr const char* kRunningFlagFile = "QN7_RUNNING.tmp";
+inline constexpr const char* kBackupIniFile = "BackUp.ini";
+inline constexpr const char* kLatestBackupFile = "Latest_Backup.qn7";
+inline constexpr const char* kBackupExtension = ".qnb";  // exactly, lower case
+inline constexpr Long kDefaultBackupDays = 1;
+inline constexpr Long kDefaultMinimumFreeStorage = 1000;  // units of 10^6 bytes
+
+// The backup area: the application-data folder followed by "QN7".
+std::filesystem::path DefaultBackupFileArea();
+
+// True when the bare name is one of a dated backup: it ends in ".qnb" exactly.
+bool IsBackupFileName(const std::string& name);
+
+// The entry of a backup in a restore list: "d/m yyyy - hh:nn:ss description", e.g.
+// "5/3 2024 - 14:07:33 &Office" for "QN7_20240305-140733&Office.qnb". A name that does not
+// hold a stamp at characters 5..19 is shown as it stands.
+std::string BackupEntryText(const std::string& name);
+
+// What the class needs of the rest of the program. Links left empty are skipped (the flag of
+// suppressed backups is then kept here).
+struct RunBackupLinks {
+  // The run driver's flag of suppressed backups (Ps_NoBackup).
+  std::function<bool&()> NoBackupFlag;
+  // Points the project writer at the project's own path (no measures-analysis copy).
+  std::function<void()> WriterToOwnPath;
+  // Reads a project file as the current project (QN7module.OpenProjectFile(path, 0)).
+  std::function<void(const std::string& path)> OpenProjectFile;
+  // One whole calculation of the current project, as after a load (D____M_A_I_N).
+  std::function<void()> RunCalculation;
+  // The main window's mouse pointer: 11 hourglass, 0 default.
+  std::function<void(Integer pointer)> SetMainWindowPointer;
+  // Sets the program-wide text naming the operation under way (CurrentOperation).
+  std::function<void(const std::string& text)> SetCurrentOperation;
+  // StdLang_Class.S_FirstLarge(key, form name): a language text of a window's language file.
+  std::function<std::string(const std::string& key, const std::string& form)> S_FirstLarge;
+  // The present moment (tests fix it); Now() when empty.
+  std::function<Date()> Now;
+};
+RunBackupLinks& runBackupLinks();
+
+class ProgramBackup_Class {
+ public:
+  static constexpr int kMaxPathList = 10000;  // BackUpPathList 0..9999
+
+  // ---- Members -----------------------------------------------------------------------------
+  std::string BackupFileArea;                   // full path of the backup area (set by StartProgram)
+  bool CrashDetect = false;                     // the running flag was there at StartProgram
+  std::vector<std::string> BackUpList;          // bare names of the backups, listing order
+  Integer BackUpList_NrOf = 0;
+  Integer BackUpList_ActIndex = 0;              // the current backup (newest after StartProgram)
+  std::vector<std::string> BackUpPathList;      // full paths of the entries of a restore list
+  Integer BackUpPathList_NrOf = 0;
+  Long NumberOfDays = kDefaultBackupDays;       // days to keep backups; 0 deletes them all
+  bool DeleteWhenStart = true;                  // carried in BackUp.ini, not acted on
+  bool DeleteWhenEnd = true;                    // carried in BackUp.ini, not acted on
+  Long MinimumFreeStorage = kDefaultMinimumFreeStorage;  // carried in BackUp.ini, not compared
+  std::string FileNameOfBackup;                 // Latest_Backup.qn7 in the area (SaveBackup)
+  std::string LastAction_Aux_1;                 // comma-separated input actions (SetAux_One)
+
+  // ---- Operations --------------------------------------------------------------------------
+  // Removes the running flag (a normal end).
+  void QuitSafe();
+  // Once per start: area and running flag, BackUp.ini, pruning, the list of backups. True when
+  // the previous session was interrupted and at least one backup exists.
+  bool StartProgram();
+  // Rewrites BackUp.ini with all four lines.
+  void WriteIni();
+  // Restores the backup Step entries away from the current one; shows "Cant restore index!"
+  // when that is not possible.
+  void DiffRestore(Integer Step, const std::string& FirstCommand = {});
+  // Restores backup Index of the list; the new current index (unchanged when nothing was restored).
+  Integer RestoreIndex(Integer Index);
+  // Clears a stale Latest_Backup.qn7 before a run and points the writer at the project's path.
+  void SaveBackup();
+  // Fills a restore window: NumberOfDays_TextBox, MinimumFreeStorage_TextBox and
+  // AllBackupFiles_ListBox; numberOfDaysClick is its NumberOfDays_CommandButton_Click (run when
+  // BackUp.ini is missing).
+  void FillForm(FormAccess& window, const std::function<void()>& numberOfDaysClick);
+  // Rewrites BackUp.ini with the days and the two flags.
+  void Option_Set(Integer days, bool DeleteWhenStart_, bool DeleteWhenEnd_);
+  // Reads backup Index of the list as the current project and recalculates.
+  void LoadFromFormBackupFile(Integer Index);
+  void RestoreLast();
+  // Deletes every backup of the area.
+  void RemoveAll();
+  // Records an input action: the first in full, later ones by their short texts, each once.
+  void SetAux_One(const std::string& idtext);
+  // Fills a list box with the backups; BackUpPathList gets their paths in the same order.
+  void FillList(FormAccess& window, const std::string& Listbox);
+  // Deletes the backups whose entries of the list FillList filled are selected.
+  void DeleteSomeList(const std::vector<bool>& selected);
+
+ private:
+  const std::string& Area();
+  void EnsureArea();
+  // Bare names of the backups of the area, in listing order.
+  std::vector<std::string> ListBackups();
+  // Reads the four values of BackUp.ini (all lines, or only the first).
+  void ReadIni(bool firstLineOnly);
+  void WriteIniLines(int lines);
+  bool& NoBackup();
+  Date Moment() const;
+  // Reading a backup as the current project, then the calculation twice, backups suppressed.
+  void LoadAndRecalculate(const std::string& path);
+  void StorePath(int index, const std::string& path);
+};
+
+// The program's one backup object, made on first use.
+ProgramBackup_Class& programBackup();
+void resetProgramBackup();
+
+}  // namespace qn7

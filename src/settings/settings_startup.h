@@ -1,0 +1,38 @@
+#pragma once
+// Program-wide values of the settings start-up and the waiting convention of the start-up
+// windows. They belong with the application state; they are kept here until it carries them.
+#include <string>
+
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+struct SettingsStartupState {
+  // Set to 0 by a caller that waits for a window, to 1 by the window when the user has answered.
+  Integer DialogAnswered = 0;
+  // The program's temporary folder, ending in a separator; set by the start-up window. Empty:
+  // the system's temporary folder.
+  std::string Ps_TempFolder;
+};
+
+SettingsStartupState& settingsStartupState();
+void resetSettingsStartupState();
+
+// The registry key and value names the settings keep under the program key.
+inline constexpr const char* kAppPathKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Qn7_2017.exe";
+inline constexpr const char* kProgramFileName = "QN7_2017.EXE";
+inline constexpr const char* kInternationalKey = "Control Panel\\International";
+
+// The settings file's version code: its first two bytes as a little-endian 16-bit number;
+// 0 when the file is shorter or cannot be read.
+Integer SettingsFileVersionCode(const std::string& path);
+
+// Today as the settings keep dates: "yyyy/mm/dd".
+std::string SettingsDateText();
+
+class ProgramSettings;
+
+// Start-up text n of the settings' language object; empty while it has none.
+std::string LStringsText(const ProgramSettings& settings, int n);
+
+}  // namespace qn7

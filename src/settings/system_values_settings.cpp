@@ -1,0 +1,124 @@
+// Values the settings take from the system: where the program lies, the user's language and
+// country, and the signs the user's numbers are written with.
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/curt.h"
+#include "app/program_end.h"
+#include "common/registry_helpers.h"
+#include "common/runtime/convert.h"
+#include "platform/file_lookup.h"
+#include "platform/message_box.h"
+#include "platform/system_values.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_links.h"
+#include "settings/settings_startup.h"
+
+namespace qn7 {
+
+std::string LStringsText(const ProgramSettings& settings, int n) {
+  if (!settings.HasLanguage()) return {};
+  return settings.Language().LStrings(static_cast<Integer>(n));
+}
+
+namespace {
+
+std::string CurrentFolder() {
+  std::error_code ec;
+  auto p = std::filesystem::current_path(ec);
+  return ec ? std::string() : p.string();
+}
+
+bool IsExistingFile(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(ResolvePathNoCase(ToNativePath(path)), ec);
+}
+
+// Where the program file's name begins in a path (after its separator), compared in upper
+// case; npos when the path does not hold it.
+std::size_t ProgramFileNamePos(const std::string& path) {
+  const std::string upper = UCase(path);
+  const std::string name = kProgramFileName;
+  for (const char* sep : {"\\", "/"}) {
+    const std::size_t p = upper.find(sep + name);
+    if (p != std::string::npos) return p;
+  }
+  return std::string::npos;
+}
+
+// A network location ("\\server\share" as stored on Windows, "//server/share" here): its
+// registration is left to the user.
+bool IsNetworkPath(const std::string& path) {
+  return (!path.empty() && path[0] == '\\') || path.rfind("//", 0) == 0;
+}
+
+}  // namespace
+
+void ProgramSettings::GetSystemValues() {
+  SROOTDIRTOT = GetRegString(HKEY_LOCAL_MACHINE, kAppPathKey, "");
+  if (SROOTDIRTOT.empty()) SROOTDIRTOT = CurrentFolder();
+
+  if (IsExistingFile(SROOTDIRTOT)) {
+    const std::size_t p = ProgramFileNamePos(SROOTDIRTOT);
+    SROOTDIR = p != std::string::npos ? SROOTDIRTOT.substr(0, p) : SROOTDIRTOT;
+  } else {
+    SROOTDIR = CurrentFolder();
+    SROOTDIRTOT = SROOTDIR + "/" + kProgramFileName;
+    for (;;) {
+      if (!IsNetworkPath(SROOTDIR)) {
+        SetRegString(HKEY_LOCAL_MACHINE, kAppPathKey, "", SROOTDIRTOT);
+        break;
+      }
+      const std::optional<std::string> typed = ShowCurt(SROOTDIRTOT);
+      if (!typed) break;
+      SROOTDIRTOT = *typed;
+      const std::size_t p = ProgramFileNamePos(SROOTDIRTOT);
+      if (p == std::string::npos) break;
+      SROOTDIR = SROOTDIRTOT.substr(0, p);
+    }
+  }
+
+  const HostLocale locale = CurrentHostLocale();
+  SCURRENCY = locale.currency;
+  SLANGUAGE = locale.languageName;
+  if (const std::size_t p = SLANGUAGE.find(" ("); p != std::string::npos) SLANGUAGE.erase(p);
+  CheckName(SLANGUAGE);
+  ICOUNTRY = locale.countryCode;
+  CheckName(ICOUNTRY);
+  SMONTHOUSANDSEP = locale.monThousand;
+  SMONDECIMALSEP = locale.monDecimal;
+  // Kept for completeness; nothing in the program reads them.
+  SNATIVELANGNAME = locale.languageName;
+  SABBREVLANGNAME = UCase(locale.languageCode);
+  SABBREVCTRYNAME = locale.territory;
+  IDEFAULTCOUNTRY = locale.countryCode;
+
+  STHOUSAND = GetRegString(HKEY_CURRENT_USER, kInternationalKey, "sThousand");
+  SDECIMAL = GetRegString(HKEY_CURRENT_USER, kInternationalKey, "sDecimal");
+  SDECIMALINV = SDECIMAL == "," ? "." : SDECIMAL == "." ? "," : "";
+}
+
+void ProgramSettings::CheckName(std::string& name) {
+  const std::size_t p = name.find('(');
+  if (p != std::string::npos && p > 0) name.erase(p);
+  if (name.empty()) name = "English";
+}
+
+void ProgramSettings::CheckNumSign() {
+  if (STHOUSAND != SDECIMAL) return;
+  if (MsgBox(LStringsText(*this, 27), vbYesNo, LStringsText(*this, 28)) == vbNo)
+    EndProgram("decimal and thousands signs are equal");
+  if (SDECIMAL != " ") {
+    STHOUSAND = " ";
+    SetRegString(HKEY_CURRENT_USER, kInternationalKey, "sThousand", STHOUSAND);
+  } else {
+    SDECIMAL = ",";
+    SDECIMALINV = ".";
+    SetRegString(HKEY_CURRENT_USER, kInternationalKey, "sDecimal", SDECIMAL);
+  }
+}
+
+}  // namespace qn7

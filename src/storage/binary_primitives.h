@@ -1,0 +1,59 @@
+#pragma once
+// The text form of the program's binary files: the code string. Numbers need nothing of their
+// own (Put/Get of common/runtime/file_io.h write them little-endian, back to back); every text
+// is stored as one 16-bit code per character, then a 0 code, with no length field.
+//
+// A character is taken as its Windows-1252 code a (characters the code page lacks become "?"):
+//   å ä ö Å Ä Ö              -> 26 27 28 29 30 31
+//   any other a of 128..255  -> (a - 127) * 128 + 7
+//   a below 26 (controls)    -> 126, the code of "~"
+//   any other a (26..127)    -> a
+// A code c > 0 reads back as: low = c mod 128, high = c div 128; low 7 is the one character
+// high + 127; any other low is the character of low, then, unless high is 0, the character of
+// high (26..31 meaning the six Swedish letters in both places).
+//
+// All operations work at the current position of a file already open for Binary and move it by
+// exactly the bytes they read or write. A failure shows a warning and does not reach the caller:
+// a failed write leaves the rest of the text unwritten, a failed read gives the empty text.
+#include <string>
+#include <string_view>
+
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// Writes the text as a code string of 16-bit codes. Texts of any length are written whole.
+void WriteFileString(int fileNumber, std::string_view text);
+// Writes a text that may hold line breaks: each break (LF CR, CR LF, a lone LF or CR) is stored
+// as the five characters "</br>".
+void WriteFileTextMultiline(int fileNumber, std::string_view text);
+
+// Reads a code string of 16-bit codes up to and including its end code (0, or any negative code).
+std::string ReadFileString(int fileNumber);
+// The older form with 32-bit codes; a code outside the 16-bit range is a read failure.
+std::string ReadFileStringLong(int fileNumber);
+// ReadFileString with every "</br>" turned into CR LF.
+std::string ReadFileTextMultiline(int fileNumber);
+// A number stored as text: every occurrence of the writer's decimal sign (Ps_FileDecimalSign of
+// storage_state.h) becomes the running system's (popt().SDECIMAL); unchanged while it is empty.
+std::string ReadFileNumberText(int fileNumber);
+std::string ReadFileNumberTextLong(int fileNumber);
+
+// The stored code of the character at a 1-based position; 0 when the position is outside the text.
+Integer EncodeFileChar(std::string_view text, Long position);
+// The one or two characters a stored code stands for; the empty text for 0 and below. Error 5
+// for a code of the one-character form whose character lies beyond the code page (no writer
+// makes one).
+std::string DecodeFileChar(Integer code);
+// 26..31 for the Windows-1252 codes of å ä ö Å Ä Ö; any other code as it is.
+Integer SwedishToCode(Integer ansi);
+// The Windows-1252 code of å ä ö Å Ä Ö for 26..31; any other value as it is.
+Integer CodeToSwedish(Integer value);
+// The Windows-1252 code of the character at a 1-based position (63, "?", for one the code page
+// lacks). Error 5 when the position is outside the text.
+Integer CharCodeAt(std::string_view text, Long position);
+
+// The bytes WriteFileString writes for a text, end code included.
+std::string CodeStringBytes(std::string_view text);
+
+}  // namespace qn7

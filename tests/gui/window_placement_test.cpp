@@ -1,0 +1,199 @@
+#include "gui/common/window_placement.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "common/app_state.h"
+#include "common/program.h"
+#include "gui/common/form_ref.h"
+#include "gui/platform/window_registry.h"
+#include "platform/form_access.h"
+#include "platform/system_values.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+
+// Windows are measured at the widget's logical dots per inch; the offscreen screen has 96, so
+// one pixel is 15 twips.
+class GuiWindowPlacement : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    main = std::make_unique<QMainWindow>();
+    main->setObjectName("Grunden");
+    main->setGeometry(50, 40, 600, 400);  // 9000 x 6000 twips at 750, 600
+    RegisterWindow(main.get());
+    dialog = std::make_unique<QWidget>();
+    dialog->setObjectName("Bygg");
+    dialog->resize(200, 100);  // 3000 x 1500 twips
+    ASSERT_EQ(dialog->logicalDpiX(), 96);
+    ASSERT_EQ(dialog->logicalDpiY(), 96);
+  }
+  void TearDown() override {
+    dialog.reset();
+    main.reset();
+    StateTest::TearDown();
+  }
+
+  std::unique_ptr<QMainWindow> main;
+  std::unique_ptr<QWidget> dialog;
+};
+
+TEST_F(GuiWindowPlacement, TwipsGeometryFollowsTheWindow) {
+  const TwipsRect r = WindowRectTwips(main.get());
+  EXPECT_DOUBLE_EQ(r.left, 750);
+  EXPECT_DOUBLE_EQ(r.top, 600);
+  EXPECT_DOUBLE_EQ(r.width, 9000);
+  EXPECT_DOUBLE_EQ(r.height, 6000);
+  MoveWindowTwips(dialog.get(), 1500, -300);
+  SetWindowWidthTwips(dialog.get(), 4500);
+  SetWindowHeightTwips(dialog.get(), 3000);
+  EXPECT_EQ(dialog->geometry(), QRect(100, -20, 300, 200));
+}
+
+TEST_F(GuiWindowPlacement, CenterFormInMainWindowCentresOnTheMainWindowsSize) {
+  MapFormAccess previous("Tidigare");
+  appState().PreviousForm = &previous;
+  dialog->setWindowState(Qt::WindowMinimized);
+  CenterFormInMainWindow(dialog.get());
+  EXPECT_FALSE(dialog->windowState() & Qt::WindowMinimized);
+  // (9000 - width) \ 2 and (6000 - height) \ 2 of the outer size (a native window has a frame),
+  // in screen coordinates for a free window.
+  const QRect outer = dialog->frameGeometry();
+  const int left = (9000 - 15 * outer.width()) / 2;
+  const int top = (6000 - 15 * outer.height()) / 2;
+  EXPECT_EQ(dialog->pos(), QPoint(static_cast<int>(std::lround(left / 15.0)), static_cast<int>(std::lround(top / 15.0))));
+  EXPECT_EQ(outer.topLeft(), dialog->pos());
+  EXPECT_EQ(appState().CurrentForm, FormRef(dialog.get()));
+  EXPECT_EQ(appState().PreviousForm, &previous);
+}
+
+TEST_F(GuiWindowPlacement, CenterFormInMainWindowSetsTheGivenSizeFirst) {
+  CenterFormInMainWindow(dialog.get(), 4500, 3000);
+  EXPECT_EQ(dialog->geometry(), QRect(150, 100, 300, 200));
+  CenterFormInMainWindow(dialog.get(), std::nullopt, 1500);
+  EXPECT_EQ(dialog->geometry(), QRect(150, 150, 300, 100));
+}
+
+TEST_F(GuiWindowPlacement, CenterFormInMainWindowHasNoLowerLimit) {
+  dialog->resize(800, 500);  // 12000 x 7500 twips
+  CenterFormInMainWindow(dialog.get());
+  EXPECT_EQ(dialog->pos(), QPoint(-100, -50));
+}
+
+TEST_F(GuiWindowPlacement, CenterFormInMainWindowWorksInWholeTwips) {
+  // 9000 - 3015 = 5985 twips; \ 2 gives 2992 twips, 199.47 pixels.
+  dialog->resize(201, 100);
+  CenterFormInMainWindow(dialog.get());
+  EXPECT_DOUBLE_EQ(WindowRectTwips(dialog.get()).left, 199 * 15);
+}
+
+TEST_F(GuiWindowPlacement, CenterFormInMainWindowUsesTheScreenWithoutAMainWindow) {
+  main.reset();
+  appState().ScreenWidthTwips = 28800;
+  appState().ScreenHeightTwips = 16200;
+  CenterFormInMainWindow(dialog.get());
+  EXPECT_EQ(dialog->pos(), QPoint(860, 490));
+}
+
+TEST_F(GuiWindowPlacement, CenterFormMode1PutsAChildWithinTheMainWindow) {
+  auto* child = new QWidget(main.get());
+  child->setObjectName("Res");
+  child->resize(200, 100);
+  CenterForm(1, child);
+  EXPECT_EQ(child->pos(), QPoint(200, 150));
+  child->resize(700, 100);  // wider than the main window
+  CenterForm(1, child);
+  EXPECT_EQ(child->pos(), QPoint(0, 150));
+  child->resize(200, 450);  // taller
+  CenterForm(1, child);
+  EXPECT_EQ(child->pos(), QPoint(200, 0));
+}
+
+TEST_F(GuiWindowPlacement, CenterFormMode1PutsAFreeWindowOverTheMainWindow) {
+  CenterForm(1, dialog.get());
+  EXPECT_EQ(dialog->pos(), QPoint(50 + 200, 40 + 150));
+  dialog->resize(800, 100);  // wider: its left edge lies left of the main window's
+  CenterForm(1, dialog.get());
+  EXPECT_EQ(dialog->pos(), QPoint(50 - 100, 40 + 150));
+}
+
+TEST_F(GuiWindowPlacement, CenterFormOtherModesCentreOnTheScreen) {
+  appState().ScreenWidthTwips = 28800;
+  appState().ScreenHeightTwips = 16200;
+  for (int mode : {0, 2}) {
+    dialog->move(5, 5);
+    CenterForm(mode, dialog.get());
+    EXPECT_EQ(dialog->pos(), QPoint(860, 490)) << mode;
+  }
+  dialog->resize(2000, 100);
+  CenterForm(0, dialog.get());
+  EXPECT_EQ(dialog->pos(), QPoint(0, 490));
+}
+
+TEST_F(GuiWindowPlacement, ReferencesFollowSetActiveFormAndEndWithTheirWindow) {
+  auto other = std::make_unique<QWidget>();
+  SetActiveForm(dialog.get());
+  SetActiveForm(other.get());
+  EXPECT_EQ(appState().CurrentForm, FormRef(other.get()));
+  EXPECT_EQ(appState().PreviousForm, FormRef(dialog.get()));
+  EXPECT_EQ(WindowOf(appState().PreviousForm), dialog.get());
+  EXPECT_EQ(appState().PreviousForm->Name(), "Bygg");
+  dialog.reset();
+  EXPECT_EQ(appState().PreviousForm, nullptr);
+  EXPECT_NE(appState().CurrentForm, nullptr);
+  other.reset();
+  EXPECT_EQ(appState().CurrentForm, nullptr);
+}
+
+TEST_F(GuiWindowPlacement, CountOpenFormsCountsVisibleThreeDimensionalWindowsByName) {
+  auto second = std::make_unique<QWidget>();
+  second->setObjectName("BYGG");
+  auto hidden = std::make_unique<QWidget>();
+  hidden->setObjectName("bygg");
+  auto flat = std::make_unique<QWidget>();
+  flat->setObjectName("Bygg");
+  flat->setProperty("Appearance", 0);
+  for (QWidget* w : {dialog.get(), second.get(), hidden.get(), flat.get()}) RegisterWindow(w);
+  dialog->show();
+  second->show();
+  flat->show();
+  EXPECT_EQ(CountOpenForms("bygg"), 2);
+  EXPECT_EQ(CountOpenForms("Vent"), 0);
+  second->hide();
+  EXPECT_EQ(CountOpenForms("Bygg"), 1);
+}
+
+TEST_F(GuiWindowPlacement, FormHasControlLooksForTheExactName) {
+  auto* layout = new QVBoxLayout(dialog.get());
+  auto* label = new QLabel("x", dialog.get());
+  label->setObjectName("Label1");
+  layout->addWidget(label);
+  EXPECT_TRUE(FormHasControl(dialog.get(), "Label1"));
+  EXPECT_FALSE(FormHasControl(dialog.get(), "label1"));
+  EXPECT_FALSE(FormHasControl(main.get(), "Label1"));
+  EXPECT_FALSE(FormHasControl(nullptr, "Label1"));
+}
+
+TEST_F(GuiWindowPlacement, ScreenSizeInTwipsComesFromThePrimaryScreen) {
+  const ScreenMetrics saved = CurrentScreenMetrics();
+  StoreScreenSizeTwips();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const double twipsPerPixel = std::round(1440.0 / screen->logicalDotsPerInchX());
+  EXPECT_FLOAT_EQ(appState().ScreenWidthTwips, static_cast<float>(screen->geometry().width() * twipsPerPixel));
+  EXPECT_EQ(CurrentScreenMetrics().widthPixels, screen->geometry().width());
+  SetScreenMetrics(saved);
+}
+
+}  // namespace
+}  // namespace qn7::gui

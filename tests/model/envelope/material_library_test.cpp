@@ -1,0 +1,420 @@
+#include "model/envelope/material_library.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/material_library_reader.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/locale_signs.h"
+#include "common/runtime/runtime_error.h"
+#include "envelope_test_support.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+
+namespace qn7 {
+namespace {
+
+using test::Bytes;
+
+int ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+class MaterialLibraryTest : public test::EnvelopeFileTest {
+ protected:
+  void SetUp() override {
+    EnvelopeFileTest::SetUp();
+    MaterialLibraryChanged = false;
+    resetMaterial();
+    Language& texts = popt().Language();
+    texts.SetStrings(675, "Luftspalt");
+    for (int n = 1361; n <= 1399; ++n) texts.SetStrings(static_cast<Integer>(n), "Material " + std::to_string(n));
+    texts.SetStrings(1277, "Rubrik utan komma");
+  }
+  void TearDown() override {
+    MaterialLibraryChanged = false;
+    resetMaterial();
+    EnvelopeFileTest::TearDown();
+  }
+
+  // Points the material folder at the scratch folder.
+  void UseScratchMaterialFolder(const std::string& language) {
+    ProgramSettings& ps = popt();
+    ps.SetAdress(MakeAdress());
+    ps.Adress().Material().Dir = folder_.path().string();
+    ps.SLANGUAGE = language;
+  }
+
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+      const std::size_t end = text.find("\r\n", start);
+      if (end == std::string::npos) {
+        lines.push_back(text.substr(start));
+        break;
+      }
+      lines.push_back(text.substr(start, end - start));
+      start = end + 2;
+    }
+    return lines;
+  }
+
+  // Reads a library file written as `text` into `lib` with load2012 (or load2002).
+  bool LoadText(MaterialLibrary& lib, const std::string& text, bool oldest = false) {
+    const int fn = OpenBytes(text, OpenMode::Input, "lib.qni");
+    const bool ok = oldest ? lib.load2002(fn) : lib.load2012(fn);
+    Close(fn);
+    return ok;
+  }
+};
+
+// ---- Built-in table ---------------------------------------------------------------------------
+
+TEST_F(MaterialLibraryTest, InitializeBuildsTheBuiltInTable) {
+  MaterialLibrary& lib = Material();
+  lib.Initialize();
+  EXPECT_EQ(lib.NrOfMaterial, 39);
+  struct Row {
+    int entry;
+    const char* name;
+    float lambda;
+    int types;
+    float thickness;
+  };
+  const Row rows[] = {
+      {-1, "Luftspalt", 0.0f, -1, 10},      {0, "Material 1361", 200.0f, 0, 1},
+      {1, "Material 1362", 1.7f, 0, 100},   {9, "Material 1370", 0.22f, 0, 16},
+      {26, "Material 1387", 0.13f, 0, 16},  {30, "Material 1391", 60.0f, 0, 100},
+      {38, "Material 1399", 0.055f, 0, 100},
+  };
+  for (const Row& r : rows) {
+    const MaterialSpec& m = lib.Lists(r.entry);
+    EXPECT_EQ(m.Name, r.name) << r.entry;
+    EXPECT_EQ(m.Lambda, r.lambda) << r.entry;
+    EXPECT_EQ(m.Types, r.types) << r.entry;
+    EXPECT_EQ(m.Thickness, r.thickness) << r.entry;
+    EXPECT_EQ(m.Pattern, 0);
+    EXPECT_EQ(m.BaseColor, 0);
+    EXPECT_EQ(m.FrontColor, 0);
+  }
+  EXPECT_TRUE(lib.HasEntry(39));
+  EXPECT_TRUE(lib.HasEntry(40));
+  EXPECT_EQ(lib.Lists(40).Name, "");
+  EXPECT_FALSE(lib.HasEntry(41));
+}
+
+TEST_F(MaterialLibraryTest, InitializeDiscardsEveryEdit) {
+  MaterialLibrary& lib = Material();
+  lib.Initialize();
+  lib.Lists(3).Name = "Ändrad";
+  lib.Lists(3).Pattern = 5;
+  lib.Lists(120).Name = "Extra";
+  lib.NrOfMaterial = 121;
+  lib.Initialize();
+  EXPECT_EQ(lib.NrOfMaterial, 39);
+  EXPECT_EQ(lib.Lists(3).Name, "Material 1364");
+  EXPECT_EQ(lib.Lists(3).Pattern, 0);
+  EXPECT_FALSE(lib.HasEntry(120));
+}
+
+TEST_F(MaterialLibraryTest, EntriesAreMadeOnFirstReadAndCheckedForRange) {
+  MaterialLibrary lib;
+  EXPECT_FALSE(lib.HasEntry(100));
+  const MaterialSpec& m = lib.Lists(100);
+  EXPECT_TRUE(lib.HasEntry(100));
+  EXPECT_EQ(m.Name, "");
+  EXPECT_EQ(m.Lambda, 0.0f);
+  EXPECT_EQ(m.Types, 0);
+  EXPECT_EQ(m.Thickness, 0.0f);
+  EXPECT_EQ(ErrorOf([&] { lib.Lists(251); }), 9);
+  EXPECT_EQ(ErrorOf([&] { lib.Lists(-2); }), 9);
+  EXPECT_EQ(ErrorOf([&] { lib.SetLists(251, MaterialSpec()); }), 9);
+  EXPECT_NO_THROW(lib.Lists(250));
+
+  MaterialSpec given;
+  given.Name = "Kalksten";
+  given.Lambda = 2.3f;
+  lib.SetLists(7, given);
+  given.Name = "changed afterwards";
+  EXPECT_EQ(lib.Lists(7).Name, "Kalksten");
+  EXPECT_EQ(lib.Lists(7).Lambda, 2.3f);
+}
+
+TEST_F(MaterialLibraryTest, ColourNamesGiveTheirValues) {
+  struct Case {
+    const char* name;
+    Long value;
+  };
+  const Case cases[] = {
+      {"red", 255},           {"RED", 255},           {"Purple", 16711935}, {"BLACK", 0},
+      {"green", 65280},       {"yellow", 65535},      {"blue", 16711680},   {"magenta", 16711935},
+      {"cyan", 16776960},     {"white", 16777215},    {"brown", 4210816},   {"orange", 16576},
+      {"grey", 12632256},     {"lightblue", 16776960}, {"LightGreen", 12648384}, {"lightred", 12632319},
+      {"lightgrey", 14737632}, {"darkgreen", 32768},  {"darkgrey", 8421504}, {"darkblue", 8388608},
+      {"darkred", 128},       {"pink", 0},            {"", 0},              {" red", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MaterialSpec::LongOfColorName(c.name), c.value) << c.name;
+}
+
+// ---- Writing the library file -----------------------------------------------------------------
+
+TEST_F(MaterialLibraryTest, StoreWritesNothingUnlessTheLibraryChanged) {
+  UseScratchMaterialFolder("Svenska");
+  Material().Initialize();
+  Material().store();
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+TEST_F(MaterialLibraryTest, TheFileNameHoldsTheLanguageWithSwedishWrittenSvenska) {
+  EXPECT_EQ(MaterialLibrary::LibraryFileName("Swedish"), "Material II [Svenska].QNI");
+  EXPECT_EQ(MaterialLibrary::LibraryFileName("English"), "Material II [English].QNI");
+  UseScratchMaterialFolder("Swedish");
+  Material().Initialize();
+  MaterialLibraryChanged = true;
+  Material().store();
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "Material II [Svenska].QNI"));
+  EXPECT_TRUE(MaterialLibraryChanged);  // store leaves the flag to its owner
+}
+
+TEST_F(MaterialLibraryTest, StoreWritesTheCountTheHeadingAndOneLinePerEntry) {
+  ScopedLocaleSigns signs(swedishLocaleSigns());
+  UseScratchMaterialFolder("Svenska");
+  MaterialLibrary& lib = Material();
+  lib.Initialize();
+  lib.Lists(2).Name = "Gnejs åäö";
+  lib.Lists(2).Pattern = 4;
+  lib.Lists(2).BaseColor = 255;
+  MaterialLibraryChanged = true;
+  lib.store();
+  const std::string bytes = test::ReadFile(folder_ / "Material II [Svenska].QNI");
+  const std::vector<std::string> lines = Lines(bytes);
+  // The count, the heading and entries -1..38.
+  ASSERT_EQ(lines.size(), 42u);
+  EXPECT_EQ(lines[0], "-39");
+  EXPECT_EQ(lines[1], "Rubrik utan komma");
+  EXPECT_EQ(lines[2], "-1\tLuftspalt\t-1\t0,0000\t10,00");
+  EXPECT_EQ(lines[3], "0\tMaterial 1361\t0\t200,0000\t1,00");
+  // Windows-1252 in the file; pattern and colours are not written.
+  EXPECT_EQ(lines[5], "2\tGnejs \xE5\xE4\xF6\t0\t3,8500\t100,00");
+  EXPECT_EQ(lines[41], "38\tMaterial 1399\t0\t0,0550\t100,00");
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
+TEST_F(MaterialLibraryTest, AFailedStoreLeavesTheOldFile) {
+  UseScratchMaterialFolder("Svenska");
+  const auto path = folder_ / "Material II [Svenska].QNI";
+  test::WriteFile(path, "old");
+  MaterialLibrary& lib = Material();
+  lib.Initialize();
+  lib.NrOfMaterial = 300;  // more than the library holds
+  MaterialLibraryChanged = true;
+  EXPECT_EQ(ErrorOf([&] { lib.store(); }), 9);
+  EXPECT_EQ(test::ReadFile(path), "old");
+}
+
+TEST_F(MaterialLibraryTest, StoreWithoutAMaterialFolderFails) {
+  UseScratchMaterialFolder("Svenska");
+  popt().Adress().Material().Dir = (folder_ / "missing").string();
+  Material().Initialize();
+  MaterialLibraryChanged = true;
+  EXPECT_NE(ErrorOf([&] { Material().store(); }), 0);
+}
+
+// ---- Reading the library file -----------------------------------------------------------------
+
+TEST_F(MaterialLibraryTest, WrittenFileReadsBackNamesKindsAndNumbers) {
+  for (const LocaleSigns& locale : {defaultLocaleSigns(), swedishLocaleSigns()}) {
+    ScopedLocaleSigns signs(locale);
+    UseScratchMaterialFolder("Svenska");
+    MaterialLibrary& lib = Material();
+    lib.Initialize();
+    lib.Lists(5).Name = "Mineralull";
+    lib.Lists(5).Lambda = 0.037f;
+    lib.Lists(5).Types = 2;
+    lib.Lists(5).Thickness = 145.5f;
+    MaterialLibraryChanged = true;
+    lib.store();
+
+    MaterialLibrary back;
+    for (int i = -1; i <= 38; ++i) {
+      back.Lists(i).Pattern = 6;
+      back.Lists(i).BaseColor = 99;
+      back.Lists(i).FrontColor = 98;
+    }
+    const int fn = FreeFile();
+    Open(PathOf("Material II [Svenska].QNI"), OpenMode::Input, fn);
+    ASSERT_TRUE(back.load2012(fn));
+    Close(fn);
+    EXPECT_EQ(back.NrOfMaterial, 39);
+    for (int i = -1; i <= 38; ++i) {
+      EXPECT_EQ(back.Lists(i).Name, lib.Lists(i).Name) << i;
+      EXPECT_EQ(back.Lists(i).Types, lib.Lists(i).Types) << i;
+      EXPECT_EQ(back.Lists(i).Lambda, lib.Lists(i).Lambda) << i;
+      EXPECT_EQ(back.Lists(i).Thickness, lib.Lists(i).Thickness) << i;
+      EXPECT_EQ(back.Lists(i).BaseColor, 0) << i;
+      EXPECT_EQ(back.Lists(i).FrontColor, 0) << i;
+      EXPECT_EQ(back.Lists(i).Pattern, 6) << i;
+    }
+  }
+}
+
+TEST_F(MaterialLibraryTest, TabLinesTakeColoursAndPatternAndStopAtABadNumber) {
+  ScopedLocaleSigns signs(swedishLocaleSigns());
+  MaterialLibrary lib;
+  lib.Lists(1).Lambda = 7;
+  lib.Lists(1).Thickness = 8;
+  lib.Lists(1).BaseColor = 11;
+  lib.Lists(1).FrontColor = 12;
+  lib.Lists(2).Pattern = 4;
+  lib.Lists(2).BaseColor = 13;
+  const std::string text =
+      "-4\r\nrubrik\r\n"
+      "-1\tLuft\t1\t0,17\t25\r\n"
+      "0\tBetong\t0\t1,7\t100\t255\t65280\t3\r\n"
+      "1\tTrasig\t0\tabc\t5\t1\t2\t3\r\n"
+      "2\tKort\r\n";
+  ASSERT_TRUE(LoadText(lib, text));
+  EXPECT_EQ(lib.NrOfMaterial, 4);
+  EXPECT_EQ(lib.Lists(-1).Name, "Luft");
+  EXPECT_EQ(lib.Lists(-1).Types, 1);
+  EXPECT_EQ(lib.Lists(-1).Lambda, 0.17f);
+  EXPECT_EQ(lib.Lists(-1).Thickness, 25.0f);
+  EXPECT_EQ(lib.Lists(0).BaseColor, 255);
+  EXPECT_EQ(lib.Lists(0).FrontColor, 65280);
+  EXPECT_EQ(lib.Lists(0).Pattern, 3);
+  // A field that is no number ends its line: what came before it stays, the rest and the
+  // colours keep their old values.
+  EXPECT_EQ(lib.Lists(1).Name, "Trasig");
+  EXPECT_EQ(lib.Lists(1).Lambda, 7.0f);
+  EXPECT_EQ(lib.Lists(1).Thickness, 8.0f);
+  EXPECT_EQ(lib.Lists(1).BaseColor, 11);
+  EXPECT_EQ(lib.Lists(1).FrontColor, 12);
+  // A short line: its colours become 0, the pattern stays.
+  EXPECT_EQ(lib.Lists(2).Name, "Kort");
+  EXPECT_EQ(lib.Lists(2).BaseColor, 0);
+  EXPECT_EQ(lib.Lists(2).Pattern, 4);
+}
+
+TEST_F(MaterialLibraryTest, APositiveCountReadsTheOlderLayoutWithColourNames) {
+  MaterialLibrary lib;
+  const std::string text =
+      "2\r\nRubrik\r\n"
+      "\"Luft, stilla\",-1,0,10,\"RED\",\"lightgrey\",0\r\n"
+      "\"Betong\",0,1.7,100,255,\"Nonsense\",2\r\n"
+      "\"Tegel\",0,0.6,100,0,16711680,1\r\n";
+  ASSERT_TRUE(LoadText(lib, text));
+  EXPECT_EQ(lib.NrOfMaterial, 2);
+  EXPECT_EQ(lib.Lists(-1).Name, "Luft, stilla");
+  EXPECT_EQ(lib.Lists(-1).Types, -1);
+  EXPECT_EQ(lib.Lists(-1).BaseColor, 255);
+  EXPECT_EQ(lib.Lists(-1).FrontColor, 14737632);
+  EXPECT_EQ(lib.Lists(0).Lambda, 1.7f);
+  EXPECT_EQ(lib.Lists(0).BaseColor, 255);
+  EXPECT_EQ(lib.Lists(0).FrontColor, 0);
+  EXPECT_EQ(lib.Lists(0).Pattern, 2);
+  EXPECT_EQ(lib.Lists(1).Name, "Tegel");
+  EXPECT_EQ(lib.Lists(1).Lambda, 0.6f);
+  EXPECT_EQ(lib.Lists(1).FrontColor, 16711680);
+  EXPECT_EQ(lib.Lists(1).Pattern, 1);
+}
+
+TEST_F(MaterialLibraryTest, TheOldestLayoutHasFourFieldsAnEntry) {
+  MaterialLibrary lib;
+  lib.Lists(0).Pattern = 3;
+  const std::string text = "1\r\nRubrik\r\n\"Luft\",-1,0,10\r\n\"Tr\xE4\",0,0.14,45\r\n";
+  ASSERT_TRUE(LoadText(lib, text, true));
+  EXPECT_EQ(lib.NrOfMaterial, 1);
+  EXPECT_EQ(lib.Lists(-1).Name, "Luft");
+  EXPECT_EQ(lib.Lists(0).Name, "Trä");
+  EXPECT_EQ(lib.Lists(0).Lambda, 0.14f);
+  EXPECT_EQ(lib.Lists(0).Thickness, 45.0f);
+  EXPECT_EQ(lib.Lists(0).Pattern, 3);
+}
+
+TEST_F(MaterialLibraryTest, AFileWithFewerEntriesThanItsCountKeepsTheRest) {
+  MaterialLibrary& lib = Material();
+  lib.Initialize();
+  ASSERT_TRUE(LoadText(lib, "-45\r\nRubrik\r\n-1\tLuft\t-1\t0\t10\r\n0\tEtt\t0\t1\t2\r\n"));
+  EXPECT_EQ(lib.NrOfMaterial, 45);
+  EXPECT_EQ(lib.Lists(0).Name, "Ett");
+  EXPECT_EQ(lib.Lists(1).Name, "Material 1362");
+  EXPECT_EQ(lib.Lists(38).Name, "Material 1399");
+  EXPECT_FALSE(lib.HasEntry(41));
+}
+
+TEST_F(MaterialLibraryTest, ADamagedFileLeavesTheLibraryAsItWas) {
+  const std::vector<std::string> damaged = {
+      "",                                             // nothing at all
+      "-252\r\nRubrik\r\n-1\tLuft\t-1\t0\t10\r\n",     // more entries than the library holds
+      "-99999\r\nRubrik\r\n",                         // a count beyond any
+      "-3\r\n",                                       // no heading
+  };
+  for (const std::string& text : damaged) {
+    MaterialLibrary& lib = Material();
+    lib.Initialize();
+    EXPECT_FALSE(LoadText(lib, text)) << text;
+    EXPECT_EQ(lib.NrOfMaterial, 39) << text;
+    EXPECT_EQ(lib.Lists(-1).Name, "Luftspalt") << text;
+    EXPECT_FALSE(lib.HasEntry(41)) << text;
+  }
+  // The largest library it holds: 251 entries, -1..249.
+  MaterialLibrary lib;
+  EXPECT_TRUE(LoadText(lib, "-251\r\nRubrik\r\n"));
+  EXPECT_EQ(lib.NrOfMaterial, 251);
+}
+
+TEST_F(MaterialLibraryTest, TheSelfCheckWritesAndReadsBackTheEntries) {
+  MaterialLibrary& lib = Material();
+  lib.Initialize();
+  EXPECT_TRUE(lib.Test(folder_.path().string()));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "Test.ma2"));
+}
+
+// ---- Typed binary values ----------------------------------------------------------------------
+
+TEST_F(MaterialLibraryTest, TheFurtherValuesRoundTripAsTypedBinaryValues) {
+  MaterialLibrary lib;
+  lib.FurtherValues = {Variant(Integer(-5)), Variant(std::string("Åsa")), Variant(), Variant(2.5)};
+  const std::string bytes = Written([&](int fn) { ASSERT_TRUE(lib.Save(fn)); });
+  EXPECT_EQ(bytes.substr(0, 4), Bytes({2, 0, 0xFB, 0xFF}));
+  EXPECT_EQ(bytes.substr(4, 7), Bytes({8, 0, 3, 0, 0xC5, 's', 'a'}));
+  EXPECT_EQ(bytes.substr(11, 2), Bytes({0, 0}));
+  EXPECT_EQ(bytes.size(), 13u + 10u);
+
+  MaterialLibrary back;
+  const int fn = OpenBytes(bytes);
+  ASSERT_TRUE(back.load(fn));
+  EXPECT_EQ(back.FurtherValues[0].GetInteger(), -5);
+  EXPECT_EQ(back.FurtherValues[1].GetString(), "Åsa");
+  EXPECT_TRUE(back.FurtherValues[2].IsEmpty());
+  EXPECT_EQ(back.FurtherValues[3].GetDouble(), 2.5);
+  Close(fn);
+
+  // A cut block changes nothing.
+  const int cut = OpenBytes(bytes.substr(0, 12), OpenMode::Binary, "cut.bin");
+  EXPECT_FALSE(back.load(cut));
+  EXPECT_EQ(back.FurtherValues[1].GetString(), "Åsa");
+}
+
+TEST_F(MaterialLibraryTest, AMaterialsTypedPlaceholdersAreFourEmptyValues) {
+  MaterialSpec m;
+  const std::string bytes = Written([&](int fn) { ASSERT_TRUE(m.Put_(fn)); });
+  EXPECT_EQ(bytes, std::string(8, '\0'));
+  const int fn = OpenBytes(bytes + Bytes({2, 0, 7, 0}));
+  EXPECT_TRUE(m.Get_(fn));
+  EXPECT_EQ(Seek(fn), 9);
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,360 @@
+#include "settings/settings_startup.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "app/program_end.h"
+#include "settings/program_settings.h"
+#include "settings/settings_fixture.h"
+
+namespace qn7 {
+namespace {
+
+using test::SettingsTest;
+
+class SettingsInitialize : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    InstallFakeParts();
+    PutLanguageFile(std::filesystem::path(Prog()) / "Language", "svenska.cod");
+  }
+  // A language file where the stand-in directory table looks for it.
+  void PutLanguageFile(const std::filesystem::path& folder, const std::string& name) {
+    WriteBytes(folder / name, "1\tText\r\n");
+  }
+};
+
+TEST_F(SettingsInitialize, FirstStartRecordsTheDateAndTheProgramFolder) {
+  ProgramSettings ps;
+  ps.Initialize("");
+
+  EXPECT_TRUE(std::regex_match(ps.FirstDate, std::regex(R"(\d{4}/\d{2}/\d{2})"))) << ps.FirstDate;
+  EXPECT_EQ(ps.FirstDate, SettingsDateText());
+  EXPECT_EQ(RegText("FirstDate"), ps.FirstDate);
+  EXPECT_EQ(RegText("LatestDate"), ps.FirstDate);
+  EXPECT_EQ(RegText("Ini_Dir2007"), ps.SROOTDIR);
+  EXPECT_TRUE(Registry().ValueExists(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir_Force2007"));
+  EXPECT_EQ(RegNumber("Ini_Dir_Force2007"), 0);
+  EXPECT_EQ(RegText("DefinedLanguage"), "svenska");
+  EXPECT_EQ(RegNumber("ProjectFileMemoryNrMax"), 5);
+
+  ASSERT_EQ(firstWindowRequests.size(), 1u);
+  EXPECT_EQ(firstWindowRequests[0].RootDir, ps.SROOTDIR);
+  EXPECT_EQ(firstWindowRequests[0].DefaultWindowInfo1, ps.SROOTDIR);
+  EXPECT_EQ(settingsStartupState().DialogAnswered, 1);
+
+  // No settings file yet: the defaults are written into the program folder.
+  EXPECT_EQ(ps.DontUseReg, 1);
+  EXPECT_EQ(ps.ProgramVersion, 200301);
+  EXPECT_TRUE(parts.iniLoads.empty());
+  ASSERT_EQ(parts.iniSaves.size(), 1u);
+  EXPECT_EQ(parts.iniSaves[0], ps.SROOTDIR);
+  EXPECT_EQ(ps.IniFileFolder, ps.SROOTDIR);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  EXPECT_EQ(parts.blanketResets, 1);
+}
+
+TEST_F(SettingsInitialize, AFirstStartReadsASettingsFileAlreadyInTheProgramFolder) {
+  WriteIni(Prog(), 20071);
+  ProgramSettings ps;
+  ps.Initialize("");
+  EXPECT_EQ(ps.IniFileFolder, ps.SROOTDIR);
+  ASSERT_EQ(parts.iniLoads.size(), 1u);
+  EXPECT_EQ(parts.iniLoads[0], Prog() + "/QN7.INI");
+  EXPECT_TRUE(parts.iniSaves.empty());
+  EXPECT_TRUE(selectorRequests.empty());
+}
+
+TEST_F(SettingsInitialize, EveryStartLeavesALineInTheLanguageLog) {
+  settingsStartupState().Ps_TempFolder = (Root() / "temp").string() + "/";
+  for (int run = 0; run < 2; ++run) {
+    ProgramSettings ps;
+    ps.Initialize("");
+  }
+  const std::string log = ReadText(Root() / "temp" / "Language_Error.Err");
+  const std::regex line(R"(Date.+ No knowledge of you language:svenska\r\n)");
+  auto begin = std::sregex_iterator(log.begin(), log.end(), line);
+  EXPECT_EQ(std::distance(begin, std::sregex_iterator()), 2) << log;
+}
+
+TEST_F(SettingsInitialize, ADashAsFirstDateCountsAsAFirstStart) {
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "-");
+  ProgramSettings ps;
+  ps.Initialize("");
+  EXPECT_EQ(firstWindowRequests.size(), 1u);
+  EXPECT_EQ(RegText("FirstDate"), SettingsDateText());
+}
+
+TEST_F(SettingsInitialize, EndingTheFirstStartWindowEndsTheProgramBeforeAnySettings) {
+  firstWindowAnswer.StatusString = "End";
+  ProgramSettings ps;
+  EXPECT_THROW(ps.Initialize(""), ProgramEndRequest);
+  EXPECT_TRUE(parts.iniLoads.empty());
+  EXPECT_TRUE(parts.iniSaves.empty());
+  EXPECT_EQ(RegText("FirstDate"), "");
+}
+
+TEST_F(SettingsInitialize, ALaterStartReadsTheRegisteredSettingsFolder) {
+  const auto settingsFolder = Root() / "settings";
+  WriteIni(settingsFolder, 20071);
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "2020/01/02");
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir", settingsFolder.string());
+  ProgramSettings ps;
+  ps.Initialize("C:\\projects\\a.qn7");
+
+  EXPECT_TRUE(firstWindowRequests.empty());
+  EXPECT_EQ(ps.FirstDate, "2020/01/02");
+  EXPECT_EQ(ps.StartString, "C:\\projects\\a.qn7");
+  EXPECT_EQ(ps.IniFileFolder, settingsFolder.string());
+  ASSERT_EQ(parts.iniLoads.size(), 1u);
+  EXPECT_EQ(parts.iniLoads[0], (settingsFolder / "QN7.INI").string());
+  EXPECT_TRUE(parts.iniSaves.empty());
+  EXPECT_EQ(ps.DontUseReg, 1);
+  // A later start does not save the registry-kept values itself.
+  EXPECT_EQ(RegText("LatestDate"), "");
+}
+
+TEST_F(SettingsInitialize, ARegisteredFolderThatIsGoneFallsBackToTheProgramFolder) {
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "2020/01/02");
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir", (Root() / "gone").string());
+  WriteIni(Prog(), 20071);
+  ProgramSettings ps;
+  ps.Initialize("");
+  EXPECT_EQ(ps.IniFileFolder, ps.SROOTDIR);
+  EXPECT_TRUE(selectorRequests.empty());
+  ASSERT_EQ(parts.iniLoads.size(), 1u);
+}
+
+TEST_F(SettingsInitialize, ResetDeletesTheProgramKeyAndTheSettingsFileThenStartsAfresh) {
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "2020/01/02");
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir", (Root() / "settings").string());
+  WriteIni(Prog(), 20071);
+  ProgramSettings ps;
+  ps.Initialize("Reset");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Prog()) / "QN7.INI"));
+  EXPECT_EQ(ps.StartString, "");
+  EXPECT_EQ(firstWindowRequests.size(), 1u);
+  EXPECT_EQ(RegText("FirstDate"), SettingsDateText());
+  EXPECT_EQ(RegText("Ini_Dir"), "");
+  EXPECT_TRUE(parts.iniLoads.empty());
+}
+
+class SettingsFileChoice : public SettingsInitialize {
+ protected:
+  void SetUp() override {
+    SettingsInitialize::SetUp();
+    settingsFolder = Root() / "settings";
+    WriteIni(settingsFolder, 20071);
+    SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "2020/01/02");
+    SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir", settingsFolder.string());
+  }
+  std::filesystem::path settingsFolder;
+};
+
+TEST_F(SettingsFileChoice, TwoCurrentFilesAskWhichToUse) {
+  WriteIni(Prog(), 20071);
+  selectorAnswer.StatusString = "1";
+  ProgramSettings ps;
+  ps.Initialize("");
+  ASSERT_EQ(selectorRequests.size(), 1u);
+  const IniFileselectorRequest& r = selectorRequests[0];
+  auto text = [&](int n) { return ps.Language().LStrings(static_cast<Integer>(n)); };
+  EXPECT_EQ(r.Info[0], "Det är osäkert var rätt program information är lagrad");
+  EXPECT_EQ(r.Info[1], text(42));
+  EXPECT_EQ(r.Force, "Fråga ej detta mer");
+  EXPECT_EQ(r.Chois[0], text(43) + " " + settingsFolder.string());
+  EXPECT_EQ(r.Chois[1], text(45) + " " + Prog());
+  EXPECT_EQ(r.Chois[2], text(47) + " " + Prog() + " " + text(48));
+  EXPECT_EQ(r.Info[2].rfind(settingsFolder.string() + "/QN7.INI " + text(44) + " ", 0), 0u) << r.Info[2];
+  EXPECT_NE(r.Info[3].find(" " + text(46) + " = 20071"), std::string::npos) << r.Info[3];
+  EXPECT_EQ(r.Info[3].rfind(Prog() + "/QN7.INI ", 0), 0u) << r.Info[3];
+  // Choice 1: this run only.
+  EXPECT_EQ(ps.IniFileFolder, Prog());
+  EXPECT_EQ(RegText("Ini_Dir"), settingsFolder.string());
+  EXPECT_EQ(RegNumber("Ini_Dir_Force"), 0);
+  ASSERT_EQ(parts.iniLoads.size(), 1u);
+  EXPECT_EQ(parts.iniLoads[0], Prog() + "/QN7.INI");
+}
+
+TEST_F(SettingsFileChoice, ChoiceTwoMakesTheCurrentFolderTheRegisteredOne) {
+  WriteIni(Prog(), 20071);
+  selectorAnswer.StatusString = "2";
+  selectorAnswer.Force = true;
+  ProgramSettings ps;
+  ps.Initialize("");
+  EXPECT_EQ(ps.IniFileFolder, Prog());
+  EXPECT_EQ(RegText("Ini_Dir"), Prog());
+  EXPECT_EQ(RegNumber("Ini_Dir_Force"), 1);
+  EXPECT_EQ(parts.programDir, Prog());
+}
+
+TEST_F(SettingsFileChoice, ChoiceZeroKeepsTheRegisteredFolder) {
+  WriteIni(Prog(), 20071);
+  selectorAnswer.StatusString = "0";
+  ProgramSettings ps;
+  ps.Initialize("");
+  EXPECT_EQ(ps.IniFileFolder, settingsFolder.string());
+  EXPECT_EQ(parts.programDir, settingsFolder.string());
+}
+
+TEST_F(SettingsFileChoice, NoQuestionForAnOldFileForceOrTheSameFolder) {
+  WriteIni(Prog(), 20070);  // an older settings image in the current folder
+  {
+    ProgramSettings ps;
+    ps.Initialize("");
+    EXPECT_EQ(ps.IniFileFolder, settingsFolder.string());
+  }
+  WriteIni(Prog(), 20071);
+  SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir_Force", 1);
+  {
+    ProgramSettings ps;
+    ps.Initialize("");
+    EXPECT_EQ(ps.IniFileFolder, settingsFolder.string());
+  }
+  SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir_Force", 0);
+  // The registered folder is the current folder written in other letter case.
+  std::string upper = Prog();
+  upper.replace(upper.size() - 4, 4, "PROG");
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir", upper);
+  {
+    ProgramSettings ps;
+    ps.Initialize("");
+    EXPECT_EQ(ps.IniFileFolder, upper);
+  }
+  EXPECT_TRUE(selectorRequests.empty());
+}
+
+TEST_F(SettingsInitialize, AFailingStepAsksWhetherToGoOn) {
+  firstWindowAnswer.RootDir = (Root() / "no such folder").string();
+  // The rest of the start finds the language file beside the program.
+  PutLanguageFile(Prog(), "svenska.cod");
+  boxes.QueueAnswer(vbYes);
+  ProgramSettings ps;
+  ps.Initialize("");
+  ASSERT_GE(boxes.Records().size(), 1u);
+  const auto& box = boxes.Records()[0];
+  EXPECT_EQ(box.title, "ERROR");
+  EXPECT_EQ(box.buttons, vbYesNo);
+  EXPECT_EQ(box.prompt, "Fel vid start av program steg 4 (Path not found) . Vill du fortsätta?");
+  // Step 5 and on still ran.
+  EXPECT_EQ(ps.DontUseReg, 1);
+  EXPECT_EQ(ps.ProgramVersion, 200301);
+}
+
+TEST_F(SettingsInitialize, AnsweringNoToAFailingStepEndsTheProgram) {
+  SetLocaleSigns(",", " ", "English");
+  firstWindowAnswer.RootDir = (Root() / "no such folder").string();
+  boxes.QueueAnswer(vbNo);
+  ProgramSettings ps;
+  EXPECT_THROW(ps.Initialize(""), ProgramEndRequest);
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt,
+            "There is an error(Path not found) in reading reg step 4. Do you whant to continue?");
+}
+
+TEST_F(SettingsInitialize, TheChosenLanguageIsLoadedFromTheLanguageFolderOrWsx) {
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "2020/01/02");
+  {
+    ProgramSettings ps;
+    ps.Initialize("");
+    EXPECT_EQ(ps.Language().LanguageName, "svenska");
+    EXPECT_EQ(ps.Language().Strings(1), "Text");
+    EXPECT_EQ(parts.languageFile, "svenska.cod");
+    EXPECT_EQ(ps.Wsx, Prog());
+  }
+  // The language folder lacks the file but Wsx (here the current folder) has it.
+  std::filesystem::remove(std::filesystem::path(Prog()) / "Language" / "svenska.cod");
+  PutLanguageFile(Prog(), "svenska.cod");
+  ProgramSettings ps;
+  ps.Initialize("");
+  EXPECT_EQ(parts.languageDir, Prog());
+  EXPECT_EQ(ps.Language().LanguageName, "svenska");
+  EXPECT_EQ(ps.Language().Strings(1), "Text");
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+TEST_F(SettingsInitialize, NoLanguageFileAnywhereEndsTheProgram) {
+  std::filesystem::remove(std::filesystem::path(Prog()) / "Language" / "svenska.cod");
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "2020/01/02");
+  ProgramSettings ps;
+  EXPECT_THROW(ps.Initialize(""), ProgramEndRequest);
+  // The Swedish file was tried as the last resort.
+  EXPECT_EQ(parts.languageFile, "Svenska.cod");
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "Kan inte hitta filen " + Prog() + "/Language/Svenska.cod" +
+                                           " som innehåller textsträngarna för QN7");
+}
+
+class SettingsRegistry : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    InstallFakeParts();
+  }
+};
+
+TEST_F(SettingsRegistry, KeptValuesAreSavedAndReadBack) {
+  ProgramSettings ps;
+  ps.FirstDate = "2019/05/06";
+  ps.ProjectFileMemoryNrAct = 3;
+  ps.SetProjectFileMemoryNrMax(9);
+  ps.Transfer_FromTo_Reg("Save");
+  EXPECT_EQ(ps.LatestDate, SettingsDateText());
+  EXPECT_EQ(RegText("FirstDate"), "2019/05/06");
+  EXPECT_EQ(RegNumber("ProjectFileMemoryNrMax"), 9);
+  EXPECT_EQ(RegNumber("ProjectFileMemoryNrAct"), 3);
+  EXPECT_EQ(parts.adressTransfers, std::vector<std::string>{"Save"});
+
+  ps.FirstDate = "x";
+  ps.LatestDate = "y";
+  ps.ProjectFileMemoryNrAct = 0;
+  ps.SetProjectFileMemoryNrMax(1);
+  ps.Language().DefinedLanguage = "deutsch";
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "DefinedLanguage", "english");
+  ps.Transfer_FromTo_Reg("Read");
+  EXPECT_EQ(ps.FirstDate, "2019/05/06");
+  EXPECT_EQ(ps.LatestDate, SettingsDateText());
+  EXPECT_EQ(ps.ProjectFileMemoryNrAct, 3);
+  EXPECT_EQ(ps.ProjectFileMemoryNrMax(), 9);
+  // The language name read back is not applied.
+  EXPECT_EQ(ps.DefinedLanguage(), "deutsch");
+}
+
+TEST_F(SettingsRegistry, RecentFileCountersAreWrittenAtOnce) {
+  ProgramSettings ps;
+  EXPECT_EQ(ps.ProjectFileMemoryNrActSave(4), 1);
+  EXPECT_EQ(ps.ProjectFileMemoryNrAct, 4);
+  EXPECT_EQ(RegNumber("ProjectFileMemoryNrAct"), 4);
+  EXPECT_EQ(ps.ProjectFileMemoryNrMaxSave(12), 0);
+  EXPECT_EQ(ps.ProjectFileMemoryNrMax(), 12);
+  EXPECT_EQ(RegNumber("LProjectFileMemoryNrMax"), 12);
+}
+
+TEST_F(SettingsRegistry, ChoosingALanguageLoadsItsFileAndRecordsIt) {
+  ProgramSettings ps;
+  WriteBytes(std::filesystem::path(parts.languageDir) / "svenska.cod", "1\tText\r\n");
+  ps.SetDefinedLanguage("SvEnSkA");
+  EXPECT_EQ(ps.Language().LanguageName, "svenska");
+  EXPECT_EQ(parts.languageFile, "svenska.cod");
+  EXPECT_EQ(RegText("LanguageString"), "svenska.cod");
+  EXPECT_EQ(RegText("DefinedLanguage"), "SvEnSkA");
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+TEST_F(SettingsRegistry, ALanguageThatCannotBeLoadedIsReportedAndNotRecorded) {
+  ProgramSettings ps;
+  ps.SetDefinedLanguage("Klingon");
+  EXPECT_EQ(parts.languageFile, "Klingon.cod");
+  EXPECT_EQ(ps.DefinedLanguage(), "Klingon");
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "Can't find the file Klingon.cod that's include the textstrings for QN7");
+  EXPECT_EQ(RegText("LanguageString"), "");
+  ps.SetDefinedLanguage("svenska");
+  EXPECT_EQ(boxes.Records().back().prompt, "Kan inte hitta filen svenska.cod som innehåller text strängar för QN7");
+}
+
+}  // namespace
+}  // namespace qn7
