@@ -37,6 +37,49 @@ struct AppState {
   // The screen's size in twips, set once by the start-up window.
   Single ScreenWidthTwips = 0;
   Single ScreenHeightTwips = 0;
+
+  // Tick steps of the last axis value NiceScaleValue rounded.
+  Single ScaleMajorStep = 0.0f;
+  Single ScaleMinorStep = 0.0f;
+
+  // ---- The current project file and its activation ----
+  // Full path of the current project file; the project writer saves to it. Empty for a new
+  // general project.
+  std::string Ps_AktuelProjectFile;
+  // The project's name as the captions show it and the recent list registers it: the file's
+  // name (its full path after a save-as), language text 222 for an unnamed project, 1191 when
+  // the file is not found.
+  std::string Ps_ProjectFileName;
+  // The file name without folder last chosen in a save dialog; offered again when an unnamed
+  // project is saved.
+  std::string Ps_ProjectFileTitle;
+  // The path the Save command writes to.
+  std::string Ps_SaveFile;
+  // The path last chosen in an open or save-as dialog.
+  std::string NewProjectTitle;
+  // Put in front of the project's name in the result window's caption.
+  std::string ResultCaptionPrefix;
+  // The edit stamp (Pv_ChangeTime) as it was at the last save, load or recent-list
+  // registration: the project has unsaved changes while the two differ.
+  double Pv_SavedChangeTime = 0;
+  // How far a project activation got, for its error message; result-diagram redraws raise it
+  // by 100 a stage (it stops at 32767).
+  Integer ProgressMark = 0;
+  // Names the operation under way in the calculation's error texts and in dated backups.
+  std::string CurrentOperation;
+  // 0 interactive; 1 an unattended run; -99 an unattended run that hit a fatal error (the run
+  // driver then stops).
+  Integer RunMode = 0;
+  // The work-mode text of the climate-control dialog; "test" shows diagnostics.
+  std::string Ps_WorkMode;
+
+  // ---- Result diagrams ----
+  // The user day (1 or 2) chosen in the result window for its diagrams.
+  Integer Ps_DiagramUserDay = 1;
+  // The diagram pane being drawn: 1 and 2 the result window's panes (printing also uses 0 and 3).
+  Integer Pv_DayPart = 1;
+  // The upper end of the power diagram's vertical axis.
+  Integer DiagramScale = 20000;
 };
 
 AppState& appState();

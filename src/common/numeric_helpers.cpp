@@ -4,7 +4,8 @@
 #include <limits>
 
 #include "common/formatting.h"
-#include "common/helper_state.h"
+#include "calc/run_tables.h"
+#include "common/app_state.h"
 #include "common/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
@@ -91,7 +92,7 @@ double SafeDivideNonNegative(double a, double b) {
 // ---- Interpolation ---------------------------------------------------------------------------
 
 Single InterpolateBetweenLimits(Single x, Single yLow, Single yHigh) {
-  const HelperState& st = helperState();
+  const RunTables& st = runTables();
   const Single xLow = st.Kv_Temp20Percent[1];
   const Single xHigh = st.Kv_Temp80Percent[1];
   if (x > xHigh || static_cast<double>(std::abs(xLow - xHigh)) < 0.1) return yHigh;
@@ -100,7 +101,7 @@ Single InterpolateBetweenLimits(Single x, Single yLow, Single yHigh) {
 }
 
 Single ResultCurveTrend(int entry, int outdoorClass) {
-  const HelperState& st = helperState();
+  const RunTables& st = runTables();
   const int u = st.USERDAY_I;
   const Single c1 = st.Lv_ClassIndoorTemp.at(u, entry, outdoorClass - 1);
   const Single c2 = st.Lv_ClassIndoorTemp.at(u, entry, outdoorClass - 2);
@@ -248,7 +249,7 @@ void AxisScaleSteps(Single x, Single& max, Single& major, Single& minor, Single&
 }
 
 Single NiceScaleValue(double v) {
-  HelperState& st = helperState();
+  AppState& st = appState();
   if (v == 0) return 1.0f;
   const auto keep = [&st](double value, double majorStep, double minorStep) {
     st.ScaleMajorStep = static_cast<Single>(majorStep);

@@ -252,7 +252,7 @@ void AxisScaleSteps(Single x, Single& max, Single& major, Single& minor, Single&
 
 // v rounded up to an axis maximum of 1, 2 or 5 times a power of ten (v = 0 gives 1, a value out
 // of reach gives 0); leaves the tick steps in the program-wide ScaleMajorStep and ScaleMinorStep
-// (helper_state.h), except in those two cases.
+// (application state), except in those two cases.
 Single NiceScaleValue(double v);
 
 }  // namespace qn7

@@ -5,9 +5,7 @@
 #include "calc/material_library_reader.h"
 #include "calc/run_tables.h"
 #include "common/app_state.h"
-#include "common/helper_state.h"
 #include "common/runtime/file_io.h"
-#include "model/climate/climate_lib_state.h"
 #include "model/envelope/material_library.h"
 #include "model/envelope/u_value_class.h"
 #include "model/project_input.h"
@@ -46,8 +44,6 @@ void ResetAllState() {
   resetProjectInput();
   resetRunTables();
   resetAppState();
-  resetHelperState();
-  resetClimateLibState();
   resetMaterial();
   resetUValue();
   MaterialLibraryChanged = false;

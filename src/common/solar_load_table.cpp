@@ -1,6 +1,6 @@
 #include "common/solar_load_table.h"
 
-#include "common/helper_state.h"
+#include "calc/run_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 
@@ -165,7 +165,7 @@ void SetDefaultSolarStorageFactors(SolarStorageFactorTable& factors) {
 
 void FillSolarLoadTable(SolarLoadDistributionTable& table) {
   for (const RowEntry& row : kRows) SetSolarLoadRow(table, row.kind, row.direction, row.season, row.storageClass, *row.values);
-  SetDefaultSolarStorageFactors(helperState().Pv_SolStorageFac);
+  SetDefaultSolarStorageFactors(runTables().Pv_SolStorageFac);
 }
 
 }  // namespace qn7

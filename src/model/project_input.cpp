@@ -14,5 +14,7 @@ void resetProjectInput() { instance() = ProjectInput{}; }
 
 BvInput& Bv() { return instance().bv; }
 PvInput& Pv() { return instance().pv; }
+BlInput& Bl() { return instance().bl; }
+LvInput& Lv() { return instance().lv; }
 
 }  // namespace qn7

@@ -3,7 +3,9 @@
 // (Bv_, Bl_, Lv_, Pv_, Qn_, Ev_, ...) has a header of its own under model/input/, so that code
 // which uses one family includes only that header; this header gathers them for the few
 // places (project file, reset) that need all of them.
+#include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
 
 namespace qn7 {
@@ -11,6 +13,8 @@ namespace qn7 {
 struct ProjectInput {
   BvInput bv;
   PvInput pv;
+  BlInput bl;
+  LvInput lv;
 };
 
 // The one program-wide instance.

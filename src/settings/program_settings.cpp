@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/helper_state.h"
+#include "calc/run_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/climat_info_class.h"
@@ -117,7 +117,7 @@ ProgramSettings::ProgramSettings() {
   Precentation_Mode_G = 1;
   Precentation_Mode_D = 1;
   Precentation_Mode_PE = 1;
-  helperState().USERDAY_I = 1;
+  runTables().USERDAY_I = 1;
 
   NewSets(SROOTDIR);
 

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <type_traits>
 
-#include "common/helper_state.h"
+#include "calc/run_tables.h"
+#include "common/app_state.h"
+#include "common/program.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
 
@@ -25,8 +27,8 @@ int ErrorOf(F&& f) {
 
 class NumericState : public ::testing::Test {
  protected:
-  void SetUp() override { resetHelperState(); }
-  void TearDown() override { resetHelperState(); }
+  void SetUp() override { ResetAllState(); }
+  void TearDown() override { ResetAllState(); }
 };
 
 // ---- Choices and limits ----------------------------------------------------------------------
@@ -199,7 +201,7 @@ TEST_F(NumericState, BetweenLimitsGivesTheHighValueWhileTheLimitsAreUnset) {
 }
 
 TEST_F(NumericState, BetweenLimitsUsesElementOneOfTheLimitTables) {
-  HelperState& st = helperState();
+  RunTables& st = runTables();
   st.Kv_Temp20Percent[0] = 100.f;
   st.Kv_Temp20Percent[1] = -10.f;
   st.Kv_Temp80Percent[1] = 10.f;
@@ -216,7 +218,7 @@ TEST_F(NumericState, BetweenLimitsUsesElementOneOfTheLimitTables) {
 }
 
 TEST_F(NumericState, ResultCurveTrendContinuesTheMeanStepAboveTheBound) {
-  HelperState& st = helperState();
+  RunTables& st = runTables();
   st.USERDAY_I = 2;
   st.Lv_ClassIndoorTemp.at(2, 1, 9) = 20.f;
   st.Lv_ClassIndoorTemp.at(2, 1, 8) = 19.f;
@@ -234,7 +236,7 @@ TEST_F(NumericState, ResultCurveTrendReportsIndexesOutsideTheTables) {
   EXPECT_EQ(ErrorOf([] { ResultCurveTrend(1, -98); }), 9);  // needs class -101
   EXPECT_EQ(ErrorOf([] { ResultCurveTrend(1, -97); }), 0);
   EXPECT_EQ(ErrorOf([] { ResultCurveTrend(1, 101); }), 9);  // the bound's class
-  helperState().USERDAY_I = 0;
+  runTables().USERDAY_I = 0;
   EXPECT_EQ(ErrorOf([] { ResultCurveTrend(1, 10); }), 9);
 }
 
@@ -345,8 +347,8 @@ TEST_F(NumericState, NiceScaleValueRoundsUpAndLeavesItsSteps) {
   };
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(NiceScaleValue(c.v), c.value) << c.v;
-    EXPECT_FLOAT_EQ(helperState().ScaleMajorStep, c.major) << c.v;
-    EXPECT_FLOAT_EQ(helperState().ScaleMinorStep, c.minor) << c.v;
+    EXPECT_FLOAT_EQ(appState().ScaleMajorStep, c.major) << c.v;
+    EXPECT_FLOAT_EQ(appState().ScaleMinorStep, c.minor) << c.v;
   }
 }
 
@@ -354,11 +356,11 @@ TEST_F(NumericState, NiceScaleValueOutOfReachLeavesTheStepsUnchanged) {
   NiceScaleValue(37);
   for (double v : {-5.0, 5e20, 1e-21}) {
     EXPECT_EQ(NiceScaleValue(v), 0) << v;
-    EXPECT_EQ(helperState().ScaleMajorStep, 10) << v;
-    EXPECT_EQ(helperState().ScaleMinorStep, 5) << v;
+    EXPECT_EQ(appState().ScaleMajorStep, 10) << v;
+    EXPECT_EQ(appState().ScaleMinorStep, 5) << v;
   }
   EXPECT_EQ(NiceScaleValue(0), 1);
-  EXPECT_EQ(helperState().ScaleMajorStep, 10);
+  EXPECT_EQ(appState().ScaleMajorStep, 10);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "common/helper_state.h"
+#include "calc/run_tables.h"
+#include "common/program.h"
 #include "common/runtime/runtime_error.h"
 
 namespace qn7 {
@@ -20,11 +21,11 @@ using Row = std::array<int, 10>;
 class SolarLoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetHelperState();
+    ResetAllState();
     table_ = std::make_unique<SolarLoadDistributionTable>();
     FillSolarLoadTable(*table_);
   }
-  void TearDown() override { resetHelperState(); }
+  void TearDown() override { ResetAllState(); }
 
   Row RowOf(int kind, int direction, int season, int storageClass) const {
     Row r{};
@@ -135,7 +136,7 @@ TEST_F(SolarLoad, BuiltInRowsKeepTheirStatedProperties) {
 }
 
 TEST_F(SolarLoad, FillingAnyTableResetsTheProgramWideStorageFactors) {
-  SolarStorageFactorTable& factors = helperState().Pv_SolStorageFac;
+  SolarStorageFactorTable& factors = runTables().Pv_SolStorageFac;
   factors.at(2, 3) = 0.9f;
   factors.at(0, 0) = 0.7f;
   auto workingCopy = std::make_unique<SolarLoadDistributionTable>();
@@ -165,8 +166,8 @@ TEST_F(SolarLoad, IndexesOutsideTheTableAreSubscriptErrors) {
   EXPECT_EQ(errorOf([&] { table_->at(1, 1, 3, 0, 0); }), 9);
   EXPECT_EQ(errorOf([&] { table_->at(1, 1, 1, 4, 0); }), 9);
   EXPECT_EQ(errorOf([&] { table_->at(1, 1, 1, 0, 10); }), 9);
-  EXPECT_EQ(errorOf([&] { helperState().Pv_SolStorageFac.at(4, 0); }), 9);
-  EXPECT_EQ(errorOf([&] { helperState().Pv_SolStorageFac.at(0, 6); }), 9);
+  EXPECT_EQ(errorOf([&] { runTables().Pv_SolStorageFac.at(4, 0); }), 9);
+  EXPECT_EQ(errorOf([&] { runTables().Pv_SolStorageFac.at(0, 6); }), 9);
 }
 
 }  // namespace

@@ -204,10 +204,10 @@ TEST_F(SettingsConstruction, FavouritesStartAsTheStandardOnes) {
 }
 
 TEST_F(SettingsConstruction, SetsTheCurrentUserDayAndMakesItsParts) {
-  helperState().USERDAY_I = 2;
+  runTables().USERDAY_I = 2;
   InstallFakeParts();
   ProgramSettings ps;
-  EXPECT_EQ(helperState().USERDAY_I, 1);
+  EXPECT_EQ(runTables().USERDAY_I, 1);
   EXPECT_TRUE(ps.HasLanguage());
   EXPECT_TRUE(ps.HasAdress());
   // The directory table is set up with the program folder, once at creation and once by the

@@ -16,7 +16,8 @@
 
 #include "app/curt.h"
 #include "app/first_window.h"
-#include "common/helper_state.h"
+#include "calc/run_tables.h"
+#include "common/app_state.h"
 #include "common/registry_helpers.h"
 #include "dialogs/common/ini_fileselector.h"
 #include "platform/file_lookup.h"
@@ -80,7 +81,8 @@ class SettingsTest : public ::testing::Test {
     settingsLinks() = SettingsLinks{};
     settingsPartMakers() = SettingsPartMakers{};
     resetSettingsStartupState();
-    resetHelperState();
+    resetRunTables();
+    resetAppState();
     ResetLanguageTextsState();
     previousFirst_ = setFirstWindowProvider([this](const FirstWindowRequest& r) {
       firstWindowRequests.push_back(r);
@@ -102,7 +104,8 @@ class SettingsTest : public ::testing::Test {
     settingsLinks() = savedLinks_;
     settingsPartMakers() = savedMakers_;
     resetSettingsStartupState();
-    resetHelperState();
+    resetRunTables();
+    resetAppState();
     ResetLanguageTextsState();
     std::filesystem::current_path(savedCwd_);
     ResetRegistry();

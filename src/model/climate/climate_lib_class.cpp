@@ -12,7 +12,9 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
-#include "model/climate/climate_lib_state.h"
+#include "calc/run_tables.h"
+#include "common/app_state.h"
+#include "model/input/bv_input.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -325,7 +327,7 @@ Integer LoadLibrary(const char* kind, AdressSpec& entry, const char* defaultName
   Integer fileNumber = 0;
   if (OpenFileAtNear(fileNumber, kind, "input", description) != 1) return 0;
   try {
-    if (climateLibState().RunMode == 0) ShowStartupStatus(settings.Language().Strings(kReadingLibrariesText));
+    if (appState().RunMode == 0) ShowStartupStatus(settings.Language().Strings(kReadingLibrariesText));
     read(fileNumber, fileName);
   } catch (...) {
     Close(fileNumber);
@@ -437,7 +439,7 @@ void ComputeAverageYearFactors(Single target, const AverageYearHours& hours, Ave
 }
 
 void ClimateLibClass::CreateTempFactor_AverageYear() {
-  ClimateLibState& state = climateLibState();
+  RunTables& state = runTables();
   AverageYearHours hours;
   for (int d = 1; d <= 2; ++d) {
     for (int t = kClassMin; t <= kClassMax; ++t) {
@@ -446,7 +448,7 @@ void ClimateLibClass::CreateTempFactor_AverageYear() {
       hours.climate[static_cast<std::size_t>(d - 1)][i] = state.Kv_ClimateHours.at(d, 1, t);
     }
   }
-  ComputeAverageYearFactors(state.bv_Korr_officiell_value, hours, state.Kv_AverageYearFactor);
+  ComputeAverageYearFactors(Bv().bv_Korr_officiell_value, hours, state.Kv_AverageYearFactor);
 }
 
 }  // namespace qn7

@@ -1,11 +1,19 @@
 #pragma once
 // Input variables of the Pv_ family (project values).
 #include "common/runtime/types.h"
+#include "common/solar_load_table.h"
 
 namespace qn7 {
 
 struct PvInput {
   // Members are added by the subsystems that specify them.
+
+  // The project's edit stamp: yymmddhhmmss of the last change (a 12-digit number), set when a
+  // dialog marks the project changed.
+  double Pv_ChangeTime = 0;
+
+  // The solar-load distribution table; stored in the project file.
+  SolarLoadDistributionTable Pv_SolLastFlyttningFacLat;
 };
 
 PvInput& Pv();

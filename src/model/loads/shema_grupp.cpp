@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/helper_state.h"
+#include "calc/run_tables.h"
 #include "common/named_value_lines.h"
 #include "common/program.h"
 #include "common/runtime/convert.h"
@@ -174,7 +174,7 @@ void ShemaGrupp::Tilldela_PShema(int day, int type, int part, int room, const Sh
 }
 
 void ShemaGrupp::RemoveIndex_(int n) {
-  const int day = helperState().USERDAY_I;
+  const int day = runTables().USERDAY_I;
   CheckIndex(day, 1, 2);
   CheckIndex(n, 0, kLastNumber);
   listMark_[day - 1][n] = 0;
@@ -482,7 +482,7 @@ struct ShemaGruppFiling {
 };
 
 Integer ShemaGrupp::filing(int fileNumber, Integer direction, const std::string& description) {
-  helperState().USERDAY_I = 1;
+  runTables().USERDAY_I = 1;
   ShemaGruppFiling f(*this, fileNumber, direction);
   std::string header = description;
   f.Line(header, "String", "ShemaGrupp:");
@@ -502,7 +502,7 @@ Integer ShemaGrupp::filing(int fileNumber, Integer direction, const std::string&
 // two list counts; without the marker it holds the counts, the assignments and the list marks
 // of the form above, without the list schedules. Both end with the archive.
 Integer ShemaGrupp::filingx(int fileNumber, Integer direction, const std::string& description) {
-  helperState().USERDAY_I = 1;
+  runTables().USERDAY_I = 1;
   ShemaGruppFiling f(*this, fileNumber, direction);
   std::string header = description;
   f.Line(header, "String", "ShemaGrupp:");

@@ -11,7 +11,10 @@
 #include "common/program.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
-#include "model/climate/climate_lib_state.h"
+#include "calc/run_tables.h"
+#include "common/app_state.h"
+#include "common/program.h"
+#include "model/input/bv_input.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "settings/adress.h"
@@ -520,9 +523,9 @@ TEST(ClimateLibFactors, HoursFarFromTheTargetGiveFactorsOne) {
 }
 
 TEST(ClimateLibFactors, LibraryUsesTheRunTablesAndTheProjectTemperature) {
-  resetClimateLibState();
-  ClimateLibState& s = climateLibState();
-  s.bv_Korr_officiell_value = 8.0f;
+  ResetAllState();
+  RunTables& s = runTables();
+  Bv().bv_Korr_officiell_value = 8.0f;
   s.Kv_EffectiveHours.at(1, 10) = 3650.0f;
   s.Kv_EffectiveHours.at(0, 10) = 99999.0f;  // day part 0 is not used
   s.Kv_ClimateHours.at(1, 1, 20) = 3650;
@@ -534,7 +537,7 @@ TEST(ClimateLibFactors, LibraryUsesTheRunTablesAndTheProjectTemperature) {
   EXPECT_EQ(s.Kv_AverageYearFactor.at(1, 10), 1.0f);
   EXPECT_NEAR(s.Kv_AverageYearFactor.at(2, 20), 0.8, 1e-4);
   EXPECT_NEAR(s.Kv_AverageYearFactor.at(3, 12), 1.3333333, 1e-4);
-  resetClimateLibState();
+  ResetAllState();
 }
 
 // ---- Loading through the directory table -----------------------------------------------------
@@ -543,7 +546,6 @@ class ClimateLibLoading : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetAllState();
-    resetClimateLibState();
     savedMakers_ = settingsPartMakers();
     InstallAdressLinks();
     popt();
@@ -557,7 +559,6 @@ class ClimateLibLoading : public ::testing::Test {
     setStartupStatusWriter(previousWriter_);
     CloseAll();
     ResetAllState();
-    resetClimateLibState();
     settingsPartMakers() = savedMakers_;
   }
   void CopyShipped(const char* name) {
@@ -636,10 +637,10 @@ TEST_F(ClimateLibLoading, MissingFileGivesZeroAndLeavesTheLibraryEmpty) {
 TEST_F(ClimateLibLoading, StartupStepIsShownOnlyInInteractiveRuns) {
   CopyShipped("Ashrae_SW.QNI");
   ClimateLibClass& lib = popt().Climate();
-  climateLibState().RunMode = 1;
+  appState().RunMode = 1;
   EXPECT_EQ(lib.LoadAshraeFromFile(), 1);
   EXPECT_TRUE(captions.empty());
-  climateLibState().RunMode = 0;
+  appState().RunMode = 0;
   EXPECT_EQ(lib.LoadAshraeFromFile(), 1);
   ASSERT_EQ(captions.size(), 1u);
   EXPECT_EQ(captions[0], popt().Language().Strings(1438));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/helper_state.h"
+#include "calc/run_tables.h"
 #include "common/named_value_lines.h"
 #include "common/runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
@@ -278,7 +278,7 @@ TEST_F(ShemaGruppTest, FreeingAnAddressEmptiesItsSlotAndKeepsTheCount) {
   g.LShema(1, 1, 1, 9);
   EXPECT_EQ(g.ExistShema(1, 1, 1, 9), 2);
 
-  helperState().USERDAY_I = 2;
+  runTables().USERDAY_I = 2;
   g.LShema(2, 1, 1, 1);
   g.RemoveIndex_(1);
   EXPECT_EQ(g.ListMark(2, 1), 0);
@@ -403,11 +403,11 @@ TEST_F(ShemaGruppTest, AnArchiveRecordCutShortIsRefusedWithoutChange) {
 TEST_F(ShemaGruppTest, FilingWritesHeaderAssignmentsAndTheArchive) {
   ShemaGrupp g;
   g.Initialize();
-  helperState().USERDAY_I = 2;
+  runTables().USERDAY_I = 2;
   const int fn = OpenOutput("g.ini");
   EXPECT_EQ(g.filing(fn, kFileWrite, "LGS"), 1);
   Close(fn);
-  EXPECT_EQ(helperState().USERDAY_I, 1);
+  EXPECT_EQ(runTables().USERDAY_I, 1);
   const std::vector<std::string> lines = Lines("g.ini");
   // 4 header lines, 4 types x 2 parts x rooms 0..2, then per archive schedule its mark and 40 lines.
   ASSERT_EQ(lines.size(), 28u + 2 * 41);

@@ -1,0 +1,63 @@
+#include "calc/class_tables.h"
+
+#include "common/runtime/runtime_error.h"
+
+namespace qn7 {
+
+namespace {
+
+inline void CheckRange(int value, int low, int high) {
+  if (value < low || value > high) Raise(Err::SubscriptOutOfRange);
+}
+
+inline int ClassOffset(int outdoorClass) {
+  CheckRange(outdoorClass, kClassMin, kClassMax);
+  return outdoorClass - kClassMin;
+}
+
+}  // namespace
+
+Single& UserDaySlotClassTable::at(int userDay, int slot, int outdoorClass) {
+  CheckRange(userDay, 1, 2);
+  CheckRange(slot, -2, 2);
+  return cells[userDay - 1][slot + 2][ClassOffset(outdoorClass)];
+}
+Single UserDaySlotClassTable::at(int userDay, int slot, int outdoorClass) const {
+  return const_cast<UserDaySlotClassTable*>(this)->at(userDay, slot, outdoorClass);
+}
+
+Single& UserDayClassSlotTable::at(int userDay, int outdoorClass, int slot) {
+  CheckRange(userDay, 1, 2);
+  CheckRange(slot, -2, 2);
+  return cells[userDay - 1][ClassOffset(outdoorClass)][slot + 2];
+}
+Single UserDayClassSlotTable::at(int userDay, int outdoorClass, int slot) const {
+  return const_cast<UserDayClassSlotTable*>(this)->at(userDay, outdoorClass, slot);
+}
+
+Single& AverageYearFactorTable::at(int j, int outdoorClass) {
+  CheckRange(j, 0, 3);
+  return cells[j][ClassOffset(outdoorClass)];
+}
+Single AverageYearFactorTable::at(int j, int outdoorClass) const {
+  return const_cast<AverageYearFactorTable*>(this)->at(j, outdoorClass);
+}
+
+Single& EffectiveHoursTable::at(int dayPart, int outdoorClass) {
+  CheckRange(dayPart, 0, 2);
+  return cells[dayPart][ClassOffset(outdoorClass)];
+}
+Single EffectiveHoursTable::at(int dayPart, int outdoorClass) const {
+  return const_cast<EffectiveHoursTable*>(this)->at(dayPart, outdoorClass);
+}
+
+Integer& ClimateHoursTable::at(int dayPart, int column, int outdoorClass) {
+  CheckRange(dayPart, 0, 2);
+  CheckRange(column, 0, 12);
+  return cells[ClassOffset(outdoorClass)][column][dayPart];
+}
+Integer ClimateHoursTable::at(int dayPart, int column, int outdoorClass) const {
+  return const_cast<ClimateHoursTable*>(this)->at(dayPart, column, outdoorClass);
+}
+
+}  // namespace qn7

@@ -1,0 +1,24 @@
+#pragma once
+// Input variables of the Bl_ family (building choices and flags).
+#include "common/runtime/bounded_array.h"
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+struct BlInput {
+  // Members are added by the subsystems that specify them.
+
+  // Selectors of the wall input: 0 area, 1 heaviness, 2 U-value; 1 one value for all facades,
+  // 2 one per pair of facing facades (the pair takes direction 0's, respectively 1's, values),
+  // 4 one per facade.
+  FixedArray<Integer, 0, 3> Bl_Wall{};
+  // Selectors of the window input, values as Bl_Wall: 0 area and glass share, 1 solar factor
+  // (with the outside-shading flags), 2 U-value.
+  FixedArray<Integer, 0, 3> Bl_Window{};
+  // 1 when the windows of direction 0..3 have outside shading.
+  FixedArray<Integer, 0, 4> Bl_Avskuggning{};
+};
+
+BlInput& Bl();
+
+}  // namespace qn7

@@ -1,0 +1,18 @@
+#pragma once
+// Input variables of the Lv_ family that the project file stores (loads and indoor values).
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+struct LvInput {
+  // Members are added by the subsystems that specify them.
+
+  // Code of the drawn inside curtains of the windows, a whole number (0 none).
+  Single Lv_InternalShade = 0.0f;
+  // Indoor heat-storage value of the building.
+  Single Lv_MaxStoreEffekt = 0.0f;
+};
+
+LvInput& Lv();
+
+}  // namespace qn7
