@@ -24,6 +24,12 @@ struct RunTables {
   AverageYearFactorTable Kv_AverageYearFactor;
   EffectiveHoursTable Kv_EffectiveHours;
   ClimateHoursTable Kv_ClimateHours;
+
+  // Per day part 0..2 and class (the shape of Kv_EffectiveHours): the class's mean outdoor
+  // temperature in degC, and the cumulative share in per cent of the day part's hours at or
+  // below the class.
+  EffectiveHoursTable Kv_DayPartTemp;
+  EffectiveHoursTable Kv_FikPartOfYear;
 };
 
 RunTables& runTables();

@@ -2,12 +2,26 @@
 
 #include <memory>
 
+#include "calc/balance_tables.h"
+#include "calc/climate_tables.h"
+#include "calc/file_message.h"
 #include "calc/material_library_reader.h"
 #include "calc/run_tables.h"
+#include "calc/solar_factor_for_direction.h"
 #include "common/app_state.h"
 #include "common/runtime/file_io.h"
+#include "model/envelope/building_sheild_class.h"
+#include "model/envelope/construction_work_set.h"
+#include "model/envelope/external_building_part.h"
 #include "model/envelope/material_library.h"
+#include "model/envelope/std_material_class.h"
+#include "model/envelope/um_class.h"
+#include "model/geometry/omgivning.h"
+#include "model/geometry/plan_model.h"
+#include "model/geometry/qn7_arch_file.h"
 #include "model/envelope/u_value_class.h"
+#include "model/envelope/w_facades.h"
+#include "model/envelope/xx_walls_class.h"
 #include "model/project_input.h"
 #include "platform/printer.h"
 #include "platform/registry_store.h"
@@ -43,9 +57,23 @@ void ResetAllState() {
   ResetRegistry();
   resetProjectInput();
   resetRunTables();
+  resetClimateTables();
+  resetBalanceTables();
   resetAppState();
   resetMaterial();
+  ResetGraphMenu();
+  ResetOmgivning();
+  ResetProjectArchFile();
   resetUValue();
+  resetUm();
+  resetStdMaterial();
+  resetWork();
+  resetBS();
+  resetControlledArea();
+  solarFactorForDirectionHook() = nullptr;
+  Ps_LastFileMessage.clear();
+  resetFacadeModel();
+  resetXX_Walls();
   MaterialLibraryChanged = false;
   resetSettingsStartupState();
   ResetLanguageTextsState();

@@ -16,5 +16,6 @@ BvInput& Bv() { return instance().bv; }
 PvInput& Pv() { return instance().pv; }
 BlInput& Bl() { return instance().bl; }
 LvInput& Lv() { return instance().lv; }
+PsInput& Ps() { return instance().ps; }
 
 }  // namespace qn7

@@ -6,6 +6,7 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
 
 namespace qn7 {
@@ -15,6 +16,7 @@ struct ProjectInput {
   PvInput pv;
   BlInput bl;
   LvInput lv;
+  PsInput ps;
 };
 
 // The one program-wide instance.

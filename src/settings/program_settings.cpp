@@ -12,6 +12,7 @@
 #include "model/envelope/envelope_settings_links.h"
 #include "model/loads/loads_settings_links.h"
 #include "platform/system_values.h"
+#include "common/project_activation.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/settings_links.h"
@@ -28,6 +29,7 @@ struct DefaultSettingsTables {
     AddEnvelopeSettingsLinks(links, makers);
     AddLoadsSettingsLinks(links, makers);
     AddAdressLinks(links, makers);
+    links.MarkProjectUnchanged = &MarkProjectUnchanged;
   }
 };
 const DefaultSettingsTables& defaultSettingsTables() {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "common/runtime/locale_signs.h"
+#include "gui/common/main_window_link_install.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
@@ -18,6 +19,7 @@ int RunProgram(QApplication& app) {
   InstallQtPlatform();
   InstallQtPrinting();
   InstallMessageWindows();
+  InstallMainWindowServices();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   StoreScreenSizeTwips();
 

@@ -1,6 +1,8 @@
 #include "model/envelope/material_library.h"
 
 #include <cctype>
+#include <charconv>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/format.h"
+#include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
@@ -79,6 +82,43 @@ bool IsPlainNumber(const std::string& text) {
 Long ColorOfField(const std::string& text) {
   if (IsPlainNumber(text)) return CLng(Val(text));
   return MaterialSpec::LongOfColorName(text);
+}
+
+// Numbers of the tab layout are written with a point whatever the system's decimal sign, so
+// that a library moves between systems; the patterns hold no digit grouping, so the decimal sign
+// is the only sign to change.
+std::string PointNumber(Single value, std::string_view pattern) {
+  std::string text = Format(value, pattern);
+  const std::string& sign = currentLocaleSigns().decimal;
+  if (sign != ".") {
+    if (const std::size_t p = text.find(sign); p != std::string::npos) text.replace(p, sign.size(), ".");
+  }
+  return text;
+}
+
+// A number field of the tab layout, written with a point or, by older writers, with a comma
+// (a field ends at a tab, so a comma can only be a decimal sign). Error 13 when the field is
+// no number.
+double FieldNumber(std::string_view field) {
+  std::string text = Trim(field);
+  for (char& c : text)
+    if (c == ',') c = '.';
+  std::size_t start = 0;
+  if (!text.empty() && text[0] == '+') start = 1;
+  double value = 0;
+  const char* first = text.data() + start;
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(first, last, value);
+  if (first == last || ec != std::errc() || end != last) throw RuntimeError(Err::TypeMismatch);
+  return value;
+}
+
+// A name goes into one field of one line: tabs and line breaks in it become blanks.
+std::string FieldText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  return out;
 }
 
 // Typed binary values: a 16-bit type code, then the value's own bytes (a text: a 16-bit length
@@ -179,8 +219,9 @@ Variant GetTyped(int FileNr) {
 
 bool MaterialSpec::store(int FileNr, Integer Nr) const {
   try {
-    const std::string line = Format(Nr, "0") + "\t" + Name + "\t" + Format(Types, "0") + "\t" +
-                             Format(Lambda, "0.0000") + "\t" + Format(Thickness, "0.00");
+    const std::string line = Format(Nr, "0") + "\t" + FieldText(Name) + "\t" + Format(Types, "0") + "\t" +
+                             PointNumber(Lambda, "0.0000") + "\t" + PointNumber(Thickness, "0.00") + "\t" +
+                             CStr(BaseColor) + "\t" + CStr(FrontColor) + "\t" + CStr(Pattern);
     Print(FileNr, {line});
     return true;
   } catch (const RuntimeError&) {
@@ -200,14 +241,14 @@ bool MaterialSpec::load(int FileNr) {
   try {
     // Field 0 is the entry number: read, not used.
     if (n > 1) Name = f[1];
-    if (n > 2) Types = CInt(f[2]);
-    if (n > 3) Lambda = CSng(f[3]);
-    if (n > 4) Thickness = CSng(f[4]);
+    if (n > 2) Types = CInt(FieldNumber(f[2]));
+    if (n > 3) Lambda = CSng(FieldNumber(f[3]));
+    if (n > 4) Thickness = CSng(FieldNumber(f[4]));
     Long base = 0;
     Long front = 0;
-    if (n > 5) base = CLng(CDbl(f[5]));
-    if (n > 6) front = CLng(CDbl(f[6]));
-    if (n > 7) Pattern = CInt(f[7]);
+    if (n > 5) base = CLng(FieldNumber(f[5]));
+    if (n > 6) front = CLng(FieldNumber(f[6]));
+    if (n > 7) Pattern = CInt(FieldNumber(f[7]));
     BaseColor = base;
     FrontColor = front;
     return true;

@@ -9,7 +9,10 @@
 //   line 2   a heading without commas
 //   then     N + 1 entries numbered -1 .. N-1
 // Tab layout, one line per entry: number TAB Name TAB Types TAB Lambda TAB Thickness
-//   [TAB BaseColor TAB FrontColor TAB Pattern], numbers in the system's decimal sign.
+//   TAB BaseColor TAB FrontColor TAB Pattern. Written with a decimal point whatever the system's
+//   sign; read with a point or a comma (files of older writers carry the system's sign, and a
+//   field ends at a tab, so a comma is always a decimal sign). Lines of older writers end after
+//   the thickness; their colours read as 0 and the pattern stays.
 // Older layout: seven list-input fields per entry (Name, Types, Lambda, Thickness, base colour,
 //   front colour, Pattern), a colour either a number or a colour name; the oldest layout has
 //   the first four only.
@@ -39,7 +42,7 @@ class MaterialSpec {
   Long BaseColor = 0;      // background colour, red + 256 green + 65536 blue
   Long FrontColor = 0;     // pattern colour, same encoding
 
-  // One line of the tab layout (number, Name, Types, Lambda, Thickness); false when writing fails.
+  // One line of the tab layout, colours and pattern included; false when writing fails.
   bool store(int FileNr, Integer Nr) const;
   // One line of the tab layout. Fields missing at the end of the line are left alone, except the
   // two colours, which become 0. A field that is no number where one is expected ends the line

@@ -1,5 +1,6 @@
 #pragma once
 // Input variables of the Lv_ family that the project file stores (loads and indoor values).
+#include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {
@@ -11,6 +12,8 @@ struct LvInput {
   Single Lv_InternalShade = 0.0f;
   // Indoor heat-storage value of the building.
   Single Lv_MaxStoreEffekt = 0.0f;
+  // Lowest permitted indoor temperature per user day 1..2 and day part 1..2, degC.
+  FixedArray2<Single, 1, 2, 1, 2> Lv_MinTillatenTemp{};
 };
 
 LvInput& Lv();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/material_library_reader.h"
+#include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
@@ -195,6 +196,7 @@ TEST_F(MaterialLibraryTest, StoreWritesTheCountTheHeadingAndOneLinePerEntry) {
   lib.Lists(2).Name = "Gnejs åäö";
   lib.Lists(2).Pattern = 4;
   lib.Lists(2).BaseColor = 255;
+  lib.Lists(2).FrontColor = 16711680;
   MaterialLibraryChanged = true;
   lib.store();
   const std::string bytes = test::ReadFile(folder_ / "Material II [Svenska].QNI");
@@ -203,12 +205,25 @@ TEST_F(MaterialLibraryTest, StoreWritesTheCountTheHeadingAndOneLinePerEntry) {
   ASSERT_EQ(lines.size(), 42u);
   EXPECT_EQ(lines[0], "-39");
   EXPECT_EQ(lines[1], "Rubrik utan komma");
-  EXPECT_EQ(lines[2], "-1\tLuftspalt\t-1\t0,0000\t10,00");
-  EXPECT_EQ(lines[3], "0\tMaterial 1361\t0\t200,0000\t1,00");
-  // Windows-1252 in the file; pattern and colours are not written.
-  EXPECT_EQ(lines[5], "2\tGnejs \xE5\xE4\xF6\t0\t3,8500\t100,00");
-  EXPECT_EQ(lines[41], "38\tMaterial 1399\t0\t0,0550\t100,00");
+  // A decimal point although the system's sign is a comma; the colours and the pattern follow.
+  EXPECT_EQ(lines[2], "-1\tLuftspalt\t-1\t0.0000\t10.00\t0\t0\t0");
+  EXPECT_EQ(lines[3], "0\tMaterial 1361\t0\t200.0000\t1.00\t0\t0\t0");
+  // Windows-1252 in the file.
+  EXPECT_EQ(lines[5], "2\tGnejs \xE5\xE4\xF6\t0\t3.8500\t100.00\t255\t16711680\t4");
+  EXPECT_EQ(lines[41], "38\tMaterial 1399\t0\t0.0550\t100.00\t0\t0\t0");
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
+TEST_F(MaterialLibraryTest, ANameKeepsToItsOwnFieldAndLine) {
+  UseScratchMaterialFolder("Svenska");
+  MaterialLibrary& lib = Material();
+  lib.Initialize();
+  lib.Lists(0).Name = "Skiva\tmed\r\nbrytning";
+  MaterialLibraryChanged = true;
+  lib.store();
+  const std::vector<std::string> lines = Lines(test::ReadFile(folder_ / "Material II [Svenska].QNI"));
+  ASSERT_EQ(lines.size(), 42u);
+  EXPECT_EQ(lines[3], "0\tSkiva med  brytning\t0\t200.0000\t1.00\t0\t0\t0");
 }
 
 TEST_F(MaterialLibraryTest, AFailedStoreLeavesTheOldFile) {
@@ -233,39 +248,107 @@ TEST_F(MaterialLibraryTest, StoreWithoutAMaterialFolderFails) {
 
 // ---- Reading the library file -----------------------------------------------------------------
 
-TEST_F(MaterialLibraryTest, WrittenFileReadsBackNamesKindsAndNumbers) {
+TEST_F(MaterialLibraryTest, WrittenFileReadsBackWithPatternAndColoursUnderEitherLocale) {
+  const LocaleSigns locales[] = {defaultLocaleSigns(), swedishLocaleSigns()};
+  for (const LocaleSigns& writer : locales) {
+    for (const LocaleSigns& reader : locales) {
+      SCOPED_TRACE(writer.decimal + " written, " + reader.decimal + " read");
+      UseScratchMaterialFolder("Svenska");
+      MaterialLibrary& lib = Material();
+      lib.Initialize();
+      for (int i = -1; i <= 38; ++i) {
+        lib.Lists(i).Pattern = static_cast<Integer>((i + 1) % 8);
+        lib.Lists(i).BaseColor = 65536 * (i + 1) + 7;
+        lib.Lists(i).FrontColor = 16777215 - (i + 1);
+      }
+      lib.Lists(5).Name = "Mineralull";
+      lib.Lists(5).Lambda = 0.037f;
+      lib.Lists(5).Types = 2;
+      lib.Lists(5).Thickness = 145.5f;
+      {
+        ScopedLocaleSigns signs(writer);
+        MaterialLibraryChanged = true;
+        lib.store();
+      }
+
+      ScopedLocaleSigns signs(reader);
+      MaterialLibrary back;
+      for (int i = -1; i <= 38; ++i) back.Lists(i).Pattern = 99;
+      const int fn = FreeFile();
+      Open(PathOf("Material II [Svenska].QNI"), OpenMode::Input, fn);
+      ASSERT_TRUE(back.load2012(fn));
+      Close(fn);
+      EXPECT_EQ(back.NrOfMaterial, 39);
+      for (int i = -1; i <= 38; ++i) {
+        EXPECT_EQ(back.Lists(i).Name, lib.Lists(i).Name) << i;
+        EXPECT_EQ(back.Lists(i).Types, lib.Lists(i).Types) << i;
+        EXPECT_EQ(back.Lists(i).Lambda, lib.Lists(i).Lambda) << i;
+        EXPECT_EQ(back.Lists(i).Thickness, lib.Lists(i).Thickness) << i;
+        EXPECT_EQ(back.Lists(i).Pattern, lib.Lists(i).Pattern) << i;
+        EXPECT_EQ(back.Lists(i).BaseColor, lib.Lists(i).BaseColor) << i;
+        EXPECT_EQ(back.Lists(i).FrontColor, lib.Lists(i).FrontColor) << i;
+      }
+    }
+  }
+}
+
+TEST_F(MaterialLibraryTest, AnOlderFileWithDecimalCommasReadsOnAnySystem) {
+  // Older writers wrote the system's sign and left out the colours and the pattern.
   for (const LocaleSigns& locale : {defaultLocaleSigns(), swedishLocaleSigns()}) {
     ScopedLocaleSigns signs(locale);
-    UseScratchMaterialFolder("Svenska");
+    MaterialLibrary lib;
+    lib.Lists(0).Pattern = 5;
+    lib.Lists(0).BaseColor = 9;
+    ASSERT_TRUE(LoadText(lib, "-1\r\nRubrik\r\n-1\tLuft\t-1\t0,0000\t10,00\r\n0\tBetong\t0\t1,7000\t150,00\r\n"));
+    EXPECT_EQ(lib.Lists(0).Lambda, 1.7f) << locale.decimal;
+    EXPECT_EQ(lib.Lists(0).Thickness, 150.0f) << locale.decimal;
+    EXPECT_EQ(lib.Lists(0).Pattern, 5);
+    EXPECT_EQ(lib.Lists(0).BaseColor, 0);
+    EXPECT_EQ(lib.Lists(-1).Thickness, 10.0f);
+  }
+}
+
+TEST_F(MaterialLibraryTest, TheShippedLibrariesLoadAndStoreBackUnchanged) {
+  const std::filesystem::path dir = std::filesystem::path(QN7_DATA_DIR) / "Material_Descript";
+  struct Shipped {
+    const char* language;
+    const char* air;
+  };
+  for (const Shipped& s : {Shipped{"Svenska", "Luftspalt"}, Shipped{"English", "Air gap"}}) {
+    SCOPED_TRACE(s.language);
+    ScopedLocaleSigns signs(swedishLocaleSigns());
+    const std::string name = MaterialLibrary::LibraryFileName(s.language);
+    const std::string shipped = test::ReadFile(dir / name);
+    ASSERT_FALSE(shipped.empty());
     MaterialLibrary& lib = Material();
-    lib.Initialize();
-    lib.Lists(5).Name = "Mineralull";
-    lib.Lists(5).Lambda = 0.037f;
-    lib.Lists(5).Types = 2;
-    lib.Lists(5).Thickness = 145.5f;
+    const int fn = FreeFile();
+    Open((dir / name).string(), OpenMode::Input, fn);
+    ASSERT_TRUE(lib.load2012(fn));
+    Close(fn);
+    EXPECT_GE(lib.NrOfMaterial, 40);
+    EXPECT_EQ(lib.Lists(-1).Name, s.air);
+    EXPECT_EQ(lib.Lists(-1).Types, -1);
+    for (int i = 0; i < lib.NrOfMaterial; ++i) {
+      const MaterialSpec& m = lib.Lists(i);
+      EXPECT_NE(m.Name, "") << i;
+      EXPECT_GE(m.Types, 0) << i;
+      EXPECT_LE(m.Types, 2) << i;
+      if (m.Types != 1) {
+        EXPECT_GT(m.Lambda, 0.0f) << m.Name;
+      }
+      EXPECT_GT(m.Thickness, 0.0f) << m.Name;
+      EXPECT_GE(m.Pattern, 0) << m.Name;
+      EXPECT_LE(m.Pattern, 7) << m.Name;
+    }
+    EXPECT_EQ(lib.Lists(0).Lambda, 1.7f);
+    EXPECT_EQ(lib.Lists(0).BaseColor, 12632256);
+
+    // Written back by the program, the file is the same byte for byte.
+    UseScratchMaterialFolder(s.language);
+    popt().Language().SetStrings(1277, Lines(Cp1252ToUtf8(shipped))[1]);
     MaterialLibraryChanged = true;
     lib.store();
-
-    MaterialLibrary back;
-    for (int i = -1; i <= 38; ++i) {
-      back.Lists(i).Pattern = 6;
-      back.Lists(i).BaseColor = 99;
-      back.Lists(i).FrontColor = 98;
-    }
-    const int fn = FreeFile();
-    Open(PathOf("Material II [Svenska].QNI"), OpenMode::Input, fn);
-    ASSERT_TRUE(back.load2012(fn));
-    Close(fn);
-    EXPECT_EQ(back.NrOfMaterial, 39);
-    for (int i = -1; i <= 38; ++i) {
-      EXPECT_EQ(back.Lists(i).Name, lib.Lists(i).Name) << i;
-      EXPECT_EQ(back.Lists(i).Types, lib.Lists(i).Types) << i;
-      EXPECT_EQ(back.Lists(i).Lambda, lib.Lists(i).Lambda) << i;
-      EXPECT_EQ(back.Lists(i).Thickness, lib.Lists(i).Thickness) << i;
-      EXPECT_EQ(back.Lists(i).BaseColor, 0) << i;
-      EXPECT_EQ(back.Lists(i).FrontColor, 0) << i;
-      EXPECT_EQ(back.Lists(i).Pattern, 6) << i;
-    }
+    EXPECT_EQ(test::ReadFile(folder_ / name), shipped);
   }
 }
 

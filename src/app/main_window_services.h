@@ -1,0 +1,47 @@
+#pragma once
+// What the shared project and diagram helpers use of the main window (Grunden) beyond its
+// controls, which they reach by name through the Forms collection. The window layer fills these
+// when the main window loads; an empty entry does nothing, except End_Program_Execute, which
+// then ends the program through EndProgram.
+#include <functional>
+
+#include "common/runtime/types.h"
+#include "settings/recent_files.h"
+
+namespace qn7 {
+
+inline constexpr char kMainWindowFormName[] = "Grunden";
+inline constexpr char kResultWindowFormName[] = "Res";
+
+inline constexpr Integer kPointerDefault = 0;
+inline constexpr Integer kPointerHourglass = 11;
+
+struct MainWindowServices {
+  // The main window's mouse pointer: 11 hourglass, 0 default.
+  std::function<void(Integer pointer)> SetMousePointer;
+  // Arranges the result window and the status label in the main window.
+  std::function<void()> Resize;
+  // The main window's activation: rebuilds its menu captions, menu visibility and title.
+  std::function<void()> MDIForm_Activate;
+  // Ends the program.
+  std::function<void()> End_Program_Execute;
+  // Shows (true) or hides the main window's project menus.
+  std::function<void(bool show)> EnableMainMenus;
+  // Lets pending window events run.
+  std::function<void()> DoEvents;
+
+  // The main window's table of recent-file texts that the recent-files menu is built from.
+  FileMemmoryAreasTable FileMemmoryAreas;
+};
+
+MainWindowServices& mainWindowServices();
+
+// Through the entries above.
+void SetMainWindowPointer(Integer pointer);
+void MainWindowResize();
+void MainWindowActivate();
+void MainWindowEndProgram();
+void MainWindowEnableMenus(bool show);
+void ProcessPendingEvents();
+
+}  // namespace qn7

@@ -1,0 +1,64 @@
+#include "calc/balance_tables.h"
+
+#include "common/runtime/runtime_error.h"
+
+namespace qn7 {
+
+namespace {
+
+void Require(bool inside) {
+  if (!inside) Raise(Err::SubscriptOutOfRange);
+}
+
+bool IsClass(int outdoorClass) { return outdoorClass >= kClassMin && outdoorClass <= kClassMax; }
+
+std::size_t GainsIndex(int userDay, int kind, int dayPart, int outdoorClass) {
+  Require(userDay >= 1 && userDay <= 2 && kind >= 0 && kind <= 4 && dayPart >= 1 && dayPart <= 2 &&
+          IsClass(outdoorClass));
+  return static_cast<std::size_t>((userDay - 1) + 2 * (kind + 5 * ((dayPart - 1) + 2 * (outdoorClass - kClassMin))));
+}
+
+std::size_t UserDayPartIndex(int userDay, int dayPart, int outdoorClass) {
+  Require(userDay >= 1 && userDay <= 2 && dayPart >= 1 && dayPart <= 2 && IsClass(outdoorClass));
+  return static_cast<std::size_t>((userDay - 1) + 2 * ((dayPart - 1) + 2 * (outdoorClass - kClassMin)));
+}
+
+std::size_t DayPartIndex(int dayPartIndex, int outdoorClass) {
+  Require(dayPartIndex >= 0 && dayPartIndex <= 1 && IsClass(outdoorClass));
+  return static_cast<std::size_t>(dayPartIndex + 2 * (outdoorClass - kClassMin));
+}
+
+}  // namespace
+
+Single& GainsByClass::at(int userDay, int kind, int dayPart, int outdoorClass) {
+  return cells[GainsIndex(userDay, kind, dayPart, outdoorClass)];
+}
+Single GainsByClass::at(int userDay, int kind, int dayPart, int outdoorClass) const {
+  return cells[GainsIndex(userDay, kind, dayPart, outdoorClass)];
+}
+
+Single& UserDayPartClassTable::at(int userDay, int dayPart, int outdoorClass) {
+  return cells[UserDayPartIndex(userDay, dayPart, outdoorClass)];
+}
+Single UserDayPartClassTable::at(int userDay, int dayPart, int outdoorClass) const {
+  return cells[UserDayPartIndex(userDay, dayPart, outdoorClass)];
+}
+
+Single& DayPartClassTable::at(int dayPartIndex, int outdoorClass) {
+  return cells[DayPartIndex(dayPartIndex, outdoorClass)];
+}
+Single DayPartClassTable::at(int dayPartIndex, int outdoorClass) const {
+  return cells[DayPartIndex(dayPartIndex, outdoorClass)];
+}
+
+namespace {
+BalanceTables& instance() {
+  static BalanceTables tables;
+  return tables;
+}
+}  // namespace
+
+BalanceTables& balanceTables() { return instance(); }
+void resetBalanceTables() { instance() = BalanceTables{}; }
+
+}  // namespace qn7

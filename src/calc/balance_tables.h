@@ -1,0 +1,49 @@
+#pragma once
+// Per-class tables of a run that the result diagrams read: the gains per class, the part of the
+// power taken off in the power diagram, the loss factor per class and the class range in use.
+// Flat, fixed-size tables; every access is checked (error 9).
+#include <array>
+
+#include "calc/class_tables.h"
+#include "common/runtime/bounded_array.h"
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// Internal and solar gains per user day 1..2, kind 0..4 (0 total, 1 lighting, 2 persons,
+// 3 machines, 4 solar), day part 1..2 and class; the user day varies fastest, then the kind.
+struct GainsByClass {
+  std::array<Single, 2 * 5 * 2 * kClassCount> cells{};
+  Single& at(int userDay, int kind, int dayPart, int outdoorClass);
+  Single at(int userDay, int kind, int dayPart, int outdoorClass) const;
+};
+
+// A value per user day 1..2, day part 1..2 and class; the user day varies fastest.
+struct UserDayPartClassTable {
+  std::array<Single, 2 * 2 * kClassCount> cells{};
+  Single& at(int userDay, int dayPart, int outdoorClass);
+  Single at(int userDay, int dayPart, int outdoorClass) const;
+};
+
+// A value per day part 0..1 (0 day, 1 night) and class.
+struct DayPartClassTable {
+  std::array<Single, 2 * kClassCount> cells{};
+  Single& at(int dayPartIndex, int outdoorClass);
+  Single at(int dayPartIndex, int outdoorClass) const;
+};
+
+struct BalanceTables {
+  GainsByClass Lv_PowerSet;
+  // Subtracted from the total gains in the power diagram.
+  UserDayPartClassTable ClassPowerDeduction;
+  // The specific heat-loss factor of a class.
+  DayPartClassTable Lv_ClassLossFactor;
+  // The class range in use (effective hours) per day part 0..2; 0 bounds the balance's loop.
+  FixedArray<Integer, 0, 2> Kv_LowestUsedClass{};
+  FixedArray<Integer, 0, 2> Kv_HighestUsedClass{};
+};
+
+BalanceTables& balanceTables();
+void resetBalanceTables();
+
+}  // namespace qn7

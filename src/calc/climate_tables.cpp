@@ -1,0 +1,60 @@
+#include "calc/climate_tables.h"
+
+#include "common/runtime/runtime_error.h"
+
+namespace qn7 {
+
+namespace {
+
+void Require(bool inside) {
+  if (!inside) Raise(Err::SubscriptOutOfRange);
+}
+
+std::size_t HoursIndex(int part, int column, int outdoorClass) {
+  Require(part >= 0 && part < ClimateHoursByClass::kParts && column >= 0 && column < ClimateHoursByClass::kColumns &&
+          outdoorClass >= kClassMin && outdoorClass <= kClassMax);
+  return static_cast<std::size_t>(part + ClimateHoursByClass::kParts *
+                                             (column + ClimateHoursByClass::kColumns * (outdoorClass - kClassMin)));
+}
+
+std::size_t RowIndex(int row, int value) {
+  Require(row >= 0 && row < TemperatureRows::kRows && value >= 0 && value <= 3);
+  return static_cast<std::size_t>(row * 4 + value);
+}
+
+std::size_t CoefIndex(int set, int solarCase, int direction, int index) {
+  Require(set >= 1 && set <= 3 && solarCase >= 1 && solarCase <= 2 && direction >= 0 && direction <= 4 &&
+          index >= -4 && index <= 4);
+  return static_cast<std::size_t>((set - 1) + 3 * ((solarCase - 1) + 2 * (direction + 5 * (index + 4))));
+}
+
+}  // namespace
+
+Integer& ClimateHoursByClass::at(int part, int column, int outdoorClass) {
+  return cells[HoursIndex(part, column, outdoorClass)];
+}
+Integer ClimateHoursByClass::at(int part, int column, int outdoorClass) const {
+  return cells[HoursIndex(part, column, outdoorClass)];
+}
+
+Single& TemperatureRows::at(int row, int value) { return cells[RowIndex(row, value)]; }
+Single TemperatureRows::at(int row, int value) const { return cells[RowIndex(row, value)]; }
+
+Single& SolarCoefficients::at(int set, int solarCase, int direction, int index) {
+  return cells[CoefIndex(set, solarCase, direction, index)];
+}
+Single SolarCoefficients::at(int set, int solarCase, int direction, int index) const {
+  return cells[CoefIndex(set, solarCase, direction, index)];
+}
+
+namespace {
+ClimateTables& instance() {
+  static ClimateTables tables;
+  return tables;
+}
+}  // namespace
+
+ClimateTables& climateTables() { return instance(); }
+void resetClimateTables() { instance() = ClimateTables{}; }
+
+}  // namespace qn7

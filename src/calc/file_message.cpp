@@ -1,0 +1,16 @@
+#include "calc/file_message.h"
+
+#include "common/app_state.h"
+#include "platform/message_box.h"
+
+namespace qn7 {
+
+std::string Ps_LastFileMessage;
+
+void ShowFileMessage(std::string_view text) {
+  Ps_LastFileMessage = std::string(text);
+  if (appState().AutoCalcActive == 1) return;
+  MsgBox(text, vbOKOnly);
+}
+
+}  // namespace qn7

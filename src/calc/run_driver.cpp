@@ -1,0 +1,20 @@
+#include "calc/run_driver.h"
+
+namespace qn7 {
+
+Primärenergi*& MyPrimEnergy() {
+  static Primärenergi* heatSupply = nullptr;
+  return heatSupply;
+}
+
+RunDriverHook& runDriverHook() {
+  static RunDriverHook hook;
+  return hook;
+}
+
+void D____M_A_I_N(const Variant& first, const Variant& second, bool show, Primärenergi*& heatSupply,
+                  Integer aggregate, Integer last) {
+  if (const RunDriverHook& hook = runDriverHook()) hook(first, second, show, heatSupply, aggregate, last);
+}
+
+}  // namespace qn7

@@ -1,0 +1,27 @@
+#pragma once
+// The result window's diagrams: the redraw of its two panes for the diagram kind chosen in the
+// main window, the automatic scale of the power diagram, and one term of the energy balance per
+// outdoor-temperature class.
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// Redraws panes 1 and 2 of the result window (Res, picture boxes Varak 1 and 2) for DiagramType:
+// the pane set-up, the automatic scale, then the axes and curves of the kind; then rebuilds the
+// main window's recent-files menu. ProgressMark rises by 100 before each stage, so an error
+// report tells the stage. Failures of the drawing routines reach the caller.
+void DrawResultDiagrams();
+
+// DiagramScale from the largest power to be drawn for the user day USERDAY_I: the smallest of
+// 1, 2, 4, 10, 20, 40, 60, 100, 200, 400, 1000, 2000, 4000, 10000 above it, else 20000. Nothing
+// happens while the settings ask for a manual scale (ManuelScale).
+void SetAutoDiagramScale();
+
+// (indoor temperature of day part 1 - that of day part 2) x the class's loss factor / 2.4 for
+// the user day USERDAY_I and the class (-100..100; error 9 outside).
+double ClassDifferenceTerm(int outdoorClass);
+
+// Raises ProgressMark, stopping at 32767 so that redrawing never fails on its account.
+void RaiseProgressMark(int by);
+
+}  // namespace qn7

@@ -1,0 +1,77 @@
+#include "model/envelope/base_of_building_class.h"
+
+#include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+
+namespace qn7 {
+
+using envelope_detail::RequireWholeRecord;
+
+// ---- GroundSlab_Class --------------------------------------------------------------------------
+
+void GroundSlab_Class::CopyOf(const GroundSlab_Class& source) {
+  AirInfluence = source.AirInfluence;
+  Area = source.Area;
+  Uval = source.Uval;
+  UA = source.UA;
+  GroundTemp = source.GroundTemp;
+}
+
+void GroundSlab_Class::Zero() { *this = GroundSlab_Class(); }
+
+void GroundSlab_Class::Save(int fileNr) const {
+  for (Single v : {AirInfluence, Area, Uval, UA, GroundTemp}) Put(fileNr, v);
+}
+
+void GroundSlab_Class::ReadFields(int fileNr) {
+  for (Single* v : {&AirInfluence, &Area, &Uval, &UA, &GroundTemp}) Get(fileNr, *v);
+}
+
+void GroundSlab_Class::load(int fileNr) {
+  GroundSlab_Class read(*this);
+  read.ReadFields(fileNr);
+  RequireWholeRecord(fileNr);
+  *this = read;
+}
+
+// ---- BaseOfBuilding_Class ----------------------------------------------------------------------
+
+std::size_t BaseOfBuilding_Class::TableIndex(Integer week, Integer day, Integer ftempi) {
+  if (week < 0 || week > 2 || day < 0 || day > 2 || ftempi < -100 || ftempi > 100) Raise(Err::SubscriptOutOfRange);
+  return static_cast<std::size_t>(week) + 3 * static_cast<std::size_t>(day) +
+         9 * static_cast<std::size_t>(ftempi + 100);
+}
+
+void BaseOfBuilding_Class::Zero() {
+  Basement.Zero();
+  FloorHeat.Zero();
+  GroundSlab.Zero();
+}
+
+void BaseOfBuilding_Class::CopyOf(const BaseOfBuilding_Class& source) {
+  if (&source == this) return;
+  Basement.CopyOf(source.Basement);
+  FloorHeat.CopyOf(source.FloorHeat);
+  GroundSlab.CopyOf(source.GroundSlab);
+}
+
+void BaseOfBuilding_Class::Save(int fileNr) const {
+  Basement.Save(fileNr);
+  FloorHeat.Save(fileNr);
+  GroundSlab.Save(fileNr);
+}
+
+void BaseOfBuilding_Class::ReadFields(int fileNr) {
+  Basement.ReadFields(fileNr);
+  FloorHeat.ReadFields(fileNr);
+  GroundSlab.ReadFields(fileNr);
+}
+
+void BaseOfBuilding_Class::load(int fileNr) {
+  BaseOfBuilding_Class read(*this);
+  read.ReadFields(fileNr);
+  RequireWholeRecord(fileNr);
+  *this = read;
+}
+
+}  // namespace qn7

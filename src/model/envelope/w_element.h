@@ -1,0 +1,91 @@
+#pragma once
+// A rectangular wall element of a facade, placed by Left and Bottom, with its constructions,
+// windows and doors; and W_Element_Part, a second element record of the same shape.
+#include <memory>
+
+#include "common/runtime/types.h"
+#include "model/envelope/w_part_record.h"
+
+namespace qn7 {
+
+class W_Element_Construction;
+class W_Element_Window;
+class W_Element_Port;
+
+class W_Element : public W_PartRecord {
+ public:
+  explicit W_Element(Token);
+  // A new element holds three constructions, one window and one door, each owned, numbered and
+  // named by its creator.
+  static std::shared_ptr<W_Element> New();
+
+  Integer ElemetType = kPartTypeDefault;
+  Single FönsterGlasPart = kGlassShareDefault;
+  Integer ConstructionNrOf = 3;
+  Integer WindowNrOf = 1;
+  Integer PortNrOf = 1;
+
+  // Reads create a missing child with the collection's creator (the count stays); error 9
+  // outside 0..255. Writes store the given child itself.
+  std::shared_ptr<W_Element_Construction> Construction(Integer Index);
+  void SetConstruction(Integer Index, std::shared_ptr<W_Element_Construction> child);
+  std::shared_ptr<W_Element_Window> WINDOWS(Integer Index);
+  void SetWINDOWS(Integer Index, std::shared_ptr<W_Element_Window> child);
+  std::shared_ptr<W_Element_Port> Port(Integer Index);
+  void SetPort(Integer Index, std::shared_ptr<W_Element_Port> child);
+
+  // The record values, the counts and the owner of Source; the constructions, windows and doors
+  // are Source's own objects, shared, not copies.
+  void CopyOf(W_Element& Source);
+
+  // New children in slot Index (-1 appends), owned by this element and named "konstruktion nr ",
+  // "Fönster nr " and "Port nr " with the number.
+  std::shared_ptr<W_Element_Construction> NewConstruction(Integer Index);
+  std::shared_ptr<W_Element_Window> NewWindow(Integer Index);
+  std::shared_ptr<W_Element_Port> NewPort(Integer Index);
+
+  // The slots as they are, for walks (nullptr when empty; error 9 outside 0..255).
+  const std::shared_ptr<W_Element_Construction>& ConstructionSlot(Integer Index) const {
+    return Construction_.Peek(Index);
+  }
+  const std::shared_ptr<W_Element_Window>& WindowSlot(Integer Index) const { return Window_.Peek(Index); }
+  const std::shared_ptr<W_Element_Port>& PortSlot(Integer Index) const { return Port_.Peek(Index); }
+
+ private:
+  OwnedSlots<W_Element_Construction> Construction_;
+  OwnedSlots<W_Element_Window> Window_;
+  OwnedSlots<W_Element_Port> Port_;
+};
+
+class W_Element_Part : public W_PartRecord {
+ public:
+  explicit W_Element_Part(Token);
+  // Slot 0 of each collection holds a new child with only its creation defaults.
+  static std::shared_ptr<W_Element_Part> New();
+
+  Integer ElemetType = kPartTypeDefault;
+  Single FönsterGlasPart = kGlassShareDefault;
+  Integer ConstructionPartNrOf = 1;
+  Integer WindowsPartNrOf = 1;
+  Integer PortNrOf = 1;
+
+  // Reads create a missing child inside the read, numbered Index + 1 and named
+  // "Konstruktionsdel ", "Fönsterdel " or "Portdel " with the number, without an owner.
+  std::shared_ptr<W_Element_Construction> Construction(Integer Index);
+  void SetConstruction(Integer Index, std::shared_ptr<W_Element_Construction> child);
+  std::shared_ptr<W_Element_Window> WINDOWS(Integer Index);
+  void SetWINDOWS(Integer Index, std::shared_ptr<W_Element_Window> child);
+  std::shared_ptr<W_Element_Port> Port(Integer Index);
+  void SetPort(Integer Index, std::shared_ptr<W_Element_Port> child);
+
+  // From an element: the record values and owner; the construction and window slots below their
+  // (unchanged) counts are emptied; the doors become the element's own doors, shared.
+  void CopyOf(W_Element& Source);
+
+ private:
+  OwnedSlots<W_Element_Construction> Construction_;
+  OwnedSlots<W_Element_Window> Window_;
+  OwnedSlots<W_Element_Port> Port_;
+};
+
+}  // namespace qn7

@@ -1,0 +1,41 @@
+#pragma once
+// The build-up of the opaque part of a wall element: details (area shares) of layers.
+#include <memory>
+
+#include "common/runtime/types.h"
+#include "model/envelope/w_part_record.h"
+
+namespace qn7 {
+
+class W_Element_Construction_Details;
+
+class W_Element_Construction : public W_PartRecord {
+ public:
+  explicit W_Element_Construction(Token) {}
+  static std::shared_ptr<W_Element_Construction> New();
+
+  Integer FasadDelTyp = kPartTypeDefault;
+  Single FönsterGlasDetail = kGlassShareDefault;
+  Integer DetailNrOf = 0;
+
+  // Slot Index; an empty slot is first filled by NewDetail(Index). Error 9 outside 0..255.
+  std::shared_ptr<W_Element_Construction_Details> Detail(Integer Index);
+  void SetDetail(Integer Index, std::shared_ptr<W_Element_Construction_Details> detail);
+
+  // Takes the record values and the owner of Source and then builds the example construction
+  // (outer cladding, a stud layer split into studs and insulation, plasterboard), whatever Source
+  // holds: the construction-description dialog shows it as its worked example.
+  void CopyOf(W_Element_Construction& Source);
+
+  Single MaxLambda(Single ml) const;
+  Single MinLambda(Single ml) const;
+
+  // A new detail in slot Index (-1 appends), named "Del nr " + number, owned by this construction.
+  std::shared_ptr<W_Element_Construction_Details> NewDetail(Integer Index);
+
+ private:
+  void BuildExample();
+  OwnedSlots<W_Element_Construction_Details> Detail_;
+};
+
+}  // namespace qn7

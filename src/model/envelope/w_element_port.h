@@ -1,0 +1,33 @@
+#pragma once
+// A door of a wall element: the part record and up to 256 layers of its own.
+#include <memory>
+
+#include "common/runtime/types.h"
+#include "model/envelope/w_part_record.h"
+
+namespace qn7 {
+
+class W_Layer;
+
+class W_Element_Port : public W_PartRecord {
+ public:
+  explicit W_Element_Port(Token) {}
+  static std::shared_ptr<W_Element_Port> New();
+
+  Integer FasadDelTyp = kPartTypeDefault;
+  Single FönsterGlasLayer = kGlassShareDefault;
+  Integer LayerNrOf = 0;
+
+  // Slot i; an empty slot is first filled with a layer owned by this door, numbered i + 1 and
+  // named "ElementDell " + number. Error 9 outside 0..255.
+  std::shared_ptr<W_Layer> Layer(Integer i);
+  void SetLayer(Integer i, std::shared_ptr<W_Layer> layer);
+
+  // The record values; Mother, LayerNrOf and the layers stay the copy's own.
+  void CopyOf(const W_Element_Port& Source);
+
+ private:
+  OwnedSlots<W_Layer> Layer_;
+};
+
+}  // namespace qn7

@@ -1,0 +1,13 @@
+#include "model/envelope/w_element_window.h"
+
+namespace qn7 {
+
+std::shared_ptr<W_Element_Window> W_Element_Window::New() { return std::make_shared<W_Element_Window>(Token{}); }
+
+void W_Element_Window::CopyOf(const W_Element_Window& Source) {
+  CopyRecordValues(Source);
+  FasadDelTyp = Source.FasadDelTyp;
+  FönsterGlasLayer = Source.FönsterGlasLayer;
+}
+
+}  // namespace qn7

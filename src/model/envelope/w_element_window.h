@@ -1,0 +1,22 @@
+#pragma once
+// A window of a wall element: the part record, no children.
+#include <memory>
+
+#include "common/runtime/types.h"
+#include "model/envelope/w_part_record.h"
+
+namespace qn7 {
+
+class W_Element_Window : public W_PartRecord {
+ public:
+  explicit W_Element_Window(Token) {}
+  static std::shared_ptr<W_Element_Window> New();
+
+  Integer FasadDelTyp = kPartTypeDefault;
+  Single FönsterGlasLayer = kGlassShareDefault;
+
+  // The record values; the window keeps its own Mother.
+  void CopyOf(const W_Element_Window& Source);
+};
+
+}  // namespace qn7

@@ -1,0 +1,53 @@
+#pragma once
+// The facade set of the detailed wall model, and the program-wide instance FacadeModel that the
+// wall, element and construction dialogs copy from. Held in memory only.
+#include <memory>
+
+#include "common/runtime/types.h"
+#include "model/envelope/facade_layout.h"
+#include "model/envelope/w_part_record.h"
+
+namespace qn7 {
+
+class Canvas;
+class W_Facade;
+
+class W_Facades : public WallModelNode {
+ public:
+  explicit W_Facades(Token) {}
+  // A new set holds the four facades "SöderFacade", "ÖsterFacade", "VästerFacade", "NorrFacade",
+  // numbered 1..4, each with its three elements.
+  static std::shared_ptr<W_Facades> New();
+
+  OwnerRef Mother;
+  Integer FacadeNrOf = 4;
+  Single MinX = 0.0f;
+  Single MaxX = 0.0f;
+  Single MinY = 0.0f;
+  Single MaxY = 0.0f;
+  Single DirectionAngle = 0.0f;
+  Single ZenithAngle = 0.0f;
+
+  // Slot Index; an empty slot is first filled with a new facade numbered Index + 1 and named
+  // "Facade " + number (no owner). Error 9 outside 0..255.
+  std::shared_ptr<W_Facade> Facade(Integer Index);
+  void SetFacade(Integer Index, std::shared_ptr<W_Facade> facade);
+
+  // The layout and drawing of the facades' own boxes, as W_Facade does with its elements.
+  void Calc_MaxMin();
+  void DrawWall(Canvas& pic1, Canvas& pic2, Integer SelectedNr);
+
+  // Extent, angles and count of Source, and new facades that copy Source's. Mother stays.
+  void CopyOf(W_Facades& Source);
+
+ private:
+  std::size_t LayoutItems(FacadeLayoutItems& items) const;
+  OwnedSlots<W_Facade> Facade_;
+};
+
+// The program-wide model, made on first use.
+W_Facades& FacadeModel();
+std::shared_ptr<W_Facades> FacadeModelPtr();
+void resetFacadeModel();
+
+}  // namespace qn7

@@ -1,0 +1,72 @@
+#include "model/envelope/xx_wall_part_class.h"
+
+#include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+#include "model/envelope/basement_class.h"
+
+namespace qn7 {
+
+void XX_WallPart_Class::Zero() { *this = XX_WallPart_Class(); }
+
+void XX_WallPart_Class::SetData(Single areaIn, Single uvalIn) {
+  Area = areaIn;
+  Uval = uvalIn;
+  UVal_In = 0.6f;
+  UA = Uval * Area;
+  UA_In = static_cast<Single>(Area * 0.6);
+}
+
+void XX_WallPart_Class::CopyOf(const XX_WallPart_Class& source) {
+  if (&source != this) *this = source;
+}
+
+void XX_WallPart_Class::SetAverage(const XX_WallPart_Class& source) {
+  const Single s = source.Area + Area;
+  if (s > 0.1f)
+    Uval = (Uval * Area + source.Uval * source.Area) / (source.Area + Area);
+  else
+    Uval = (source.Uval + Uval) / 2.0f;
+  Area = Area + source.Area;
+  UA = Area * Uval;
+}
+
+void XX_WallPart_Class::Save(int fileNr) const {
+  for (Single v : {Area, Uval, UA, indoortemp, OutDoorTemp, Heating_DTemp, UVal_In, UA_In, SolarArea, SolarShade,
+                   WallArea, WallHeavy, WallUval, WindowArea, WindowProp, WindowSolarfactor, WindowUval, WindowShade,
+                   WindowShadeRev})
+    Put(fileNr, v);
+  for (Integer i = 0; i <= 5; ++i) {
+    Put(fileNr, WindowShadeProp_.at(i));
+    Put(fileNr, WindowShadePropRev_.at(i));
+  }
+  Put(fileNr, WindowIndCur);
+  Put(fileNr, WindowIndCurRev);
+  for (Integer v : {SolarAreaRev, SolarShadeRev, WallAreaRev, WallHeavyRev, WallUvalRev, WindowAreaRev, WindowPropRev,
+                    WindowSolarfactorRev, WindowUvalRev})
+    Put(fileNr, v);
+}
+
+void XX_WallPart_Class::ReadFields(int fileNr) {
+  for (Single* v : {&Area, &Uval, &UA, &indoortemp, &OutDoorTemp, &Heating_DTemp, &UVal_In, &UA_In, &SolarArea,
+                    &SolarShade, &WallArea, &WallHeavy, &WallUval, &WindowArea, &WindowProp, &WindowSolarfactor,
+                    &WindowUval, &WindowShade, &WindowShadeRev})
+    Get(fileNr, *v);
+  for (Integer i = 0; i <= 5; ++i) {
+    Get(fileNr, WindowShadeProp_.at(i));
+    Get(fileNr, WindowShadePropRev_.at(i));
+  }
+  Get(fileNr, WindowIndCur);
+  Get(fileNr, WindowIndCurRev);
+  for (Integer* v : {&SolarAreaRev, &SolarShadeRev, &WallAreaRev, &WallHeavyRev, &WallUvalRev, &WindowAreaRev,
+                     &WindowPropRev, &WindowSolarfactorRev, &WindowUvalRev})
+    Get(fileNr, *v);
+}
+
+void XX_WallPart_Class::load(int fileNr) {
+  XX_WallPart_Class read(*this);
+  read.ReadFields(fileNr);
+  envelope_detail::RequireWholeRecord(fileNr);
+  *this = read;
+}
+
+}  // namespace qn7

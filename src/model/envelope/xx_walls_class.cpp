@@ -1,0 +1,69 @@
+#include "model/envelope/xx_walls_class.h"
+
+#include <array>
+
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "model/envelope/xx_wall_class.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr std::array<const char*, 4> kFacadeNames{"Söderfasad", "Västerfasad", "Österfasad", "Norrfasad"};
+// Heaviness coefficients of the classes 1 light, 2 medium-heavy, 3 heavy.
+constexpr std::array<Single, 3> kClassHeaviness{0.05f, 0.02f, 0.0075f};
+
+}  // namespace
+
+std::shared_ptr<XX_Walls_Class> XX_Walls_Class::New() {
+  auto walls = std::make_shared<XX_Walls_Class>(Token{});
+  walls->NrOfWall = 4;
+  for (Integer i = 1; i <= 4; ++i) {
+    auto wall = std::make_shared<XX_Wall_Class>();
+    walls->Wall_.at(i) = wall;
+    wall->SetFromOldData(*walls, i);
+  }
+  for (Integer i = 1; i <= 4; ++i) walls->Wall_.at(i)->Name = kFacadeNames[static_cast<std::size_t>(i - 1)];
+  return walls;
+}
+
+XX_Wall_Class& XX_Walls_Class::Wall(Integer i) {
+  const std::shared_ptr<XX_Wall_Class>& wall = Wall_.at(i);
+  if (!wall) Raise(Err::ObjectNotSet);
+  return *wall;
+}
+
+void XX_Walls_Class::SetWall(Integer i, std::shared_ptr<XX_Wall_Class> wall) { Wall_.at(i) = std::move(wall); }
+
+Single XX_Walls_Class::Get_IntertiaIndex(Single /*heaviness*/) const { return 2.0f; }
+
+Single XX_Walls_Class::Get_IntertiaFromIndex(Single index, Single heaviness) const {
+  if (!(index >= 0.5f && index < 3.5f)) return heaviness;
+  const Integer k = CInt(static_cast<double>(index));
+  if (static_cast<Single>(k) == Get_IntertiaIndex(heaviness)) return heaviness;
+  return kClassHeaviness[static_cast<std::size_t>(k - 1)];
+}
+
+void XX_Walls_Class::SetDataToForm(FormAccess& form, Integer wallNr) { Wall(wallNr).SetDataToForm(form, wallNr); }
+
+namespace {
+std::shared_ptr<XX_Walls_Class>& WallsHolder() {
+  static std::shared_ptr<XX_Walls_Class> walls;
+  return walls;
+}
+}  // namespace
+
+std::shared_ptr<XX_Walls_Class> XX_WallsPtr() {
+  auto& walls = WallsHolder();
+  if (!walls) walls = XX_Walls_Class::New();
+  return walls;
+}
+
+XX_Walls_Class& XX_Walls() { return *XX_WallsPtr(); }
+
+void NewXX_Walls() { WallsHolder() = XX_Walls_Class::New(); }
+
+void resetXX_Walls() { WallsHolder().reset(); }
+
+}  // namespace qn7

@@ -1,0 +1,42 @@
+#pragma once
+// Small helpers for the tagged items of the architecture block and of the records stored in it:
+// a coded-text tag followed by its value, read back in any order up to an end tag.
+#include <string>
+#include <string_view>
+
+#include "common/coded_byte_string.h"
+#include "common/runtime/file_io.h"
+#include "common/runtime/types.h"
+
+namespace qn7::arch_io {
+
+// Storage directions: "save" in any letter case writes, anything else reads.
+bool IsSave(std::string_view direction);
+
+inline void PutText(int fileNumber, std::string_view tag, std::string_view text) {
+  PutCodedString(fileNumber, tag);
+  PutCodedString(fileNumber, text);
+}
+
+template <BinaryValue T>
+void PutValue(int fileNumber, std::string_view tag, T value) {
+  PutCodedString(fileNumber, tag);
+  Put(fileNumber, value);
+}
+
+// Reads tagged items: `handle(tag)` reads the value behind a tag it knows (and reports one it
+// does not). Ends after the end tag, when the file has ended, or once more than `limit` tags have
+// been read (so at most limit + 1). A tag read at the very end of the file (the record was cut
+// short before its end tag) ends the loop without being handled.
+template <class Handler>
+void ReadTaggedItems(int fileNumber, Integer limit, std::string_view endTag, Handler&& handle) {
+  for (int count = 1;; ++count) {
+    const std::string tag = GetCodedString(fileNumber);
+    if (Eof(fileNumber)) return;
+    if (tag == endTag) return;
+    handle(tag);
+    if (Eof(fileNumber) || count > limit) return;
+  }
+}
+
+}  // namespace qn7::arch_io

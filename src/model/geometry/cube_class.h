@@ -1,0 +1,163 @@
+#pragma once
+// A building body: one rectangular block of the building on the site plan, with its centre, side
+// lengths, rotation (degrees, clockwise on the plan), height, storeys, heaviness and, for each of
+// its six faces (0 roof, 1..4 the sides, 5 base), a reference to the facade data of that face.
+// The architecture document owns the bodies; the shape editor's plan holds the points and sides
+// the body registers (by number).
+//
+// Implemented in cube_class.cpp (data, face references, stored record, editing, InSideMe) and
+// cube_geometry.cpp (corners and mid-points, plan registration, bounding-box tests, picks,
+// drawing).
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/runtime/bounded_array.h"
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+class Canvas;
+class Fasade;
+class FasadeData;
+class FormAccess;
+class LineClass;
+class PlanModel;
+class QN7ArchFile;
+
+// The corner and mid-point work tables, (0..2, 0..2); positions (1,1), (2,1), (2,2), (1,2) used.
+using CubeCoordTable = FixedArray2<Single, 0, 2, 0, 2>;
+
+class CubeClass {
+ public:
+  static constexpr Long kMaxRefs = 999;
+
+  CubeClass();
+  ~CubeClass();
+  CubeClass(const CubeClass&) = delete;
+  CubeClass& operator=(const CubeClass&) = delete;
+
+  // ---- Public data, in the order of the class --------------------------------------------------
+  Integer TypeOfFigure = 0;
+  Integer MyNr = 0;
+  std::string Name = "Byggnadskropp 1";
+  Single Dir1 = 0, Dir2 = 0, Dir3 = 0, Dir4 = 0;  // held only
+  Single Xo = 10, Yo = 10;                        // centre, metres
+  Single XL = 10, YL = 10;                        // lengths before rotation
+  Single IncreaseFactorX = 0, IncreaseFactorY = 0;  // held only
+  Single Radie = 0;       // half the diagonal, set by CalcCorners
+  Single RotateFrom = 0;  // radians, where the rotation ring was last grabbed
+  Integer HeightRefBase = 0;
+  Integer HeightRefRoof = 0;
+  Integer RotateFromAct = 0;
+  Integer LineRefNr = 0;
+  Integer free = 0;
+  Integer CenterPunkt = 0;
+  Single Angle = 0;
+  Single GroundLevel = 0;  // not stored
+  Single Height = 10;
+  Single Baselevel = 0;
+  Integer NrFloor = 3;
+  Integer heavyness = 1;
+  Single HeavynessValue = 0;
+  Single UndergroundLevel = 0;
+  Single MaxX = 0, MaxY = 0, MinX = 0, MinY = 0;  // bounding box of the corners
+
+  // Work tables of the geometry; after SetPunktsAndLines they hold the corner coordinates.
+  CubeCoordTable cX{}, cY{};
+  // Corner and mid-point numbers by position (1..2, 1..2).
+  FixedArray2<Integer, 1, 2, 1, 2> CornerNr{}, MittNr{};
+  // Radius of the pick handles in plan metres, set by DrawRecs when drawn selected.
+  Single HandleRadius = 0;
+
+  // ---- Indexed members (error 9 outside the ranges) -------------------------------------------
+  Integer HeightRef(Long i) const;  // 1..999
+  void HeightRef(Long i, Integer value);
+  Integer FasadDataRef(Long i) const;  // 0..5
+  void FasadDataRef(Long i, Integer value);
+  void Corner_Int(Long i, Integer point);  // 1..4
+  Integer Corner(Long i) const;
+  Integer LineRef(Long i) const;  // 1..999
+  void LineRef(Long i, Integer side);
+  Single TopLevel() const { return Height - GroundLevel; }
+  void TopLevel(Single v) { Height = v - GroundLevel; }
+  // Point number of mid-point 1..4 as a Single; 0 for another index.
+  Single MittPunkt(Long i) const;
+  Integer Steps(Long i) const;  // 0..28
+  void Steps(Long i, Integer v);
+  Integer Lows(Long i) const;
+  void Lows(Long i, Integer v);
+  Single Values(Long i) const;
+  void Values(Long i, Single v);
+  // The body's own four side objects, numbered 1..4 (nothing reads them).
+  Fasade& Sides(Long i);
+
+  // ---- Face references and editing -------------------------------------------------------------
+  // The facade-data record of face Index by the side rule (entries 1..4 refer to sides); a circle
+  // of references is reported and gives record 1.
+  FasadeData& WallFasad(Integer Index);
+  // Mode 1 takes the values from the arguments, any other mode copies them out. FasadDataRefT
+  // needs at least six elements (its first six are faces 0..5), else error 9.
+  void SetData(Integer Mode, std::string& NamnT, std::span<Integer> FasadDataRefT, Single& HeightsT,
+               Single& BaselevelT, Single& UndergroundLevelT, Single& XoT, Single& YoT, Single& XlT, Single& YlT,
+               Single& AngleT, Integer& NrFloorT, Integer& heavynessT, Single& HeavynessValueT);
+  bool SameAsMe(const std::string& NamnT, std::span<const Integer> FasadDataRefT, Single HeightsT,
+                Single BaselevelT, Single UndergroundLevelT, Single XoT, Single YoT, Single XlT, Single YlT,
+                Single AngleT, Integer NrFloorT, Integer heavynessT, Single HeavynessValueT) const;
+  // Fills a body dialog through form access (caption, Xo, XL, Yo, YL, Angle, MyName, ValdObject).
+  void SetDataToForm(FormAccess& Form, Integer ValdObject) const;
+  // Copies this body into body FromCubeNr of the document, 1 m east and 1 m north.
+  void CopyTo(Integer FromCubeNr);
+  // Snaps the stored sizes to a resolution (0: thousandths) and the angle to tenths of a degree.
+  void Checkcube(Single Resulution);
+
+  // ---- Stored record ---------------------------------------------------------------------------
+  // Writes the tagged record when direction in lower case is "save", else reads one. Returns 0.
+  Integer FileWork(int FileNr, std::string_view Direction);
+
+  // ---- Fixed answers ---------------------------------------------------------------------------
+  bool IsLineCrossingc(const LineClass&, Integer) const { return false; }
+  bool SplitLine(Integer, Integer, Integer, Integer, Integer, Integer, Integer, Integer) const { return false; }
+  bool ThisLineisPartOfMe(Integer P) const;
+  bool IsThePunktInMe(Integer P) const;
+  bool MoveMe() const { return false; }
+  void Set_myValuesChangeSquar() {}
+  void Set_myValuesTurnHoleHouse();
+
+  // ---- Geometry on the plan (cube_geometry.cpp) -------------------------------------------------
+  Integer Pickup();
+  Integer Remove(Integer Owner);
+  void DrawRecs(Canvas& Objekt, Long color, Integer vald);
+  Single MaxY_forMyX(Single X) const;
+  Single MinY_forMyX(Single X) const;
+  Integer LightXInSide(Single X) const;
+  Integer LightYInSide(Single Yv) const;
+  // Strictly inside the rectangle (cube_class.cpp).
+  bool InSideMe(Single X, Single Yv) const;
+  Integer InFig(Integer Mode, Single X, Single Yv) const;
+  Integer InFigControl(Integer Mode, Single X, Single Yv);
+  void CalcCorners(CubeCoordTable& tX, CubeCoordTable& tY, Single x0, Single y0, Single lx, Single ly, Single a);
+  void CalcMittPoints(CubeCoordTable& tX, CubeCoordTable& tY, Single x0, Single y0, Single lx, Single ly,
+                      Single a) const;
+  Integer SetPunktsAndLines();
+
+  // The plan and the document the body works with (the program-wide ones unless set).
+  PlanModel& Plan() const;
+  void SetPlan(PlanModel* plan) { plan_ = plan; }
+  QN7ArchFile& Document() const;
+  void SetDocument(QN7ArchFile* document) { document_ = document; }
+
+ private:
+  PlanModel* plan_ = nullptr;
+  QN7ArchFile* document_ = nullptr;
+  FixedArray<Integer, 0, 5> fasadDataRef_{};
+  std::vector<Integer> heightRef_;  // grown on first write
+  std::vector<Integer> lineRef_;
+  FixedArray<Integer, 1, 4> corner_{};
+  FixedArray<Integer, 0, 28> steps_{}, lows_{};
+  FixedArray<Single, 0, 28> values_{};
+  std::unique_ptr<Fasade> sides_[4];
+};
+
+}  // namespace qn7

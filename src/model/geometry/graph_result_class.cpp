@@ -1,0 +1,415 @@
+#include "model/geometry/graph_result_class.h"
+
+#include <array>
+#include <string>
+
+#include "common/coded_byte_string.h"
+#include "common/formatting.h"
+#include "common/runtime/file_io.h"
+#include "platform/message_box.h"
+
+namespace qn7 {
+
+namespace {
+
+// Every comparison with 0.05 is made with the Single 0.05.
+constexpr Single kMin = 0.05f;
+
+Single R4(double x) { return static_cast<Single>(RoundToSignificantDigits(x, 4.0)); }
+
+constexpr std::array<Single, 6> kDefaultShading{1.0f, 1.0f, 0.0f, 1.0f, 10.0f, 25.0f};
+
+constexpr const char* kEndTag = "GPCverEnd";
+constexpr const char* kFileEndMessage = "GraphResultClass uncorrect file end NrMaxt=0 Nr=0";
+
+using FloatMember = Single GraphResultClass::*;
+struct FloatTag {
+  const char* tag;
+  FloatMember member;
+};
+// The stored float fields in their order.
+constexpr std::array<FloatTag, 23> kFloatTags{{
+    {"SheildArea", &GraphResultClass::SheildArea},
+    {"SheildHeavy", &GraphResultClass::SheildHeavy},
+    {"SheildUval", &GraphResultClass::SheildUval},
+    {"WallArea", &GraphResultClass::WallArea},
+    {"WallHeavy", &GraphResultClass::WallHeavy},
+    {"WallUval", &GraphResultClass::WallUval},
+    {"WallLeakage1", &GraphResultClass::WallLeakage1},
+    {"WallLeakage2", &GraphResultClass::WallLeakage2},
+    {"WallUvalw", &GraphResultClass::WallUvalW},
+    {"WallUvalf", &GraphResultClass::WallUvalF},
+    {"UserArea", &GraphResultClass::UserArea},
+    {"Volume", &GraphResultClass::Volume},
+    {"IndoorHeavy", &GraphResultClass::IndoorHeavy},
+    {"BaseArea", &GraphResultClass::BaseArea},
+    {"BaseUval", &GraphResultClass::BaseUval},
+    {"BaseTemp", &GraphResultClass::BaseTemp},
+    {"BaseHeavy", &GraphResultClass::BaseHeavy},
+    {"FloorArea", &GraphResultClass::FloorArea},
+    {"NrFloor", &GraphResultClass::NrFloor},
+    {"RoofArea", &GraphResultClass::RoofArea},
+    {"RoofHeavy", &GraphResultClass::RoofHeavy},
+    {"RoofUVal", &GraphResultClass::RoofUVal},
+    {"CalcArea", &GraphResultClass::CalcArea},
+}};
+
+constexpr Integer kRevStoredLast = 25;
+
+bool IsSave(std::string_view direction) {
+  if (direction.size() != 4) return false;
+  for (std::size_t i = 0; i < 4; ++i) {
+    char c = direction[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != "save"[i]) return false;
+  }
+  return true;
+}
+
+std::string FasadeLabel(const std::string& name, int k) { return name + ":Fasad:" + std::to_string(k); }
+
+}  // namespace
+
+void GraphResultClass::Clear() {
+  for (XX_WallSimple_Class& f : Fasade_) f.Clear();
+  CalcArea = SheildArea = SheildHeavy = SheildUval = 0.0f;
+  WallArea = WallHeavy = WallUval = WallUvalF = WallUvalW = WallLeakage1 = WallLeakage2 = 0.0f;
+  UserArea = Volume = IndoorHeavy = 0.0f;
+  BaseArea = BaseUval = BaseTemp = BaseHeavy = 0.0f;
+  FloorArea = NrFloor = 0.0f;
+  RoofArea = RoofHeavy = RoofUVal = RoofSolarArea = RoofSolarShade = 0.0f;
+  RoofWindowArea = RoofWindowProp = RoofWindowSolarfactor = RoofWindowUval = RoofWindowShade = 0.0f;
+  RoofWindowIndCur = 0.0f;
+  for (Integer f = 0; f <= 4; ++f) {
+    for (Integer i = 0; i <= 5; ++i) WindowOutshadeP_.at(f, i) = kDefaultShading[static_cast<std::size_t>(i)];
+  }
+}
+
+namespace {
+
+template <class FacadeCopy>
+void CopyValues(GraphResultClass& to, const GraphResultClass& F, FacadeCopy&& copyFacade) {
+  for (Integer k = 0; k <= 5; ++k) copyFacade(to.Fasade(k), F.Fasade(k));
+  to.SheildArea = F.SheildArea;
+  to.SheildHeavy = F.SheildHeavy;
+  to.SheildUval = F.SheildUval;
+  to.WallArea = F.WallArea;
+  to.WallHeavy = F.WallHeavy;
+  to.WallUval = F.WallUval;
+  to.WallUvalF = F.WallUvalF;
+  to.WallUvalW = F.WallUvalW;
+  to.UserArea = F.UserArea;
+  to.Volume = F.Volume;
+  to.IndoorHeavy = F.IndoorHeavy;
+  to.BaseArea = F.BaseArea;
+  to.BaseUval = F.BaseUval;
+  to.BaseTemp = F.BaseTemp;
+  to.BaseHeavy = F.BaseHeavy;
+  to.FloorArea = F.FloorArea;
+  to.NrFloor = F.NrFloor;
+  to.RoofArea = F.RoofArea;
+  to.RoofHeavy = F.RoofHeavy;
+  to.RoofUVal = F.RoofUVal;
+  to.RoofSolarArea = F.RoofSolarArea;
+  to.RoofSolarShade = F.RoofSolarShade;
+  to.RoofWindowArea = F.RoofWindowArea;
+  to.RoofWindowProp = F.RoofWindowProp;
+  to.RoofWindowSolarfactor = F.RoofWindowSolarfactor;
+  to.RoofWindowUval = F.RoofWindowUval;
+  to.RoofWindowShade = F.RoofWindowShade;
+  to.WallLeakage1 = F.WallLeakage1;
+  to.WallLeakage2 = F.WallLeakage2;
+  to.CalcArea = F.CalcArea;
+  to.RoofWindowIndCur = F.RoofWindowIndCur;
+  for (Integer k = 0; k <= 3; ++k) to.RoofWindowOutshadeP(k) = F.RoofWindowOutshadeP(k);
+}
+
+}  // namespace
+
+void GraphResultClass::CopyFrom(const GraphResultClass& F) {
+  if (this == &F) return;
+  CopyValues(*this, F, [](XX_WallSimple_Class& to, const XX_WallSimple_Class& from) { to.CopyFrom(from); });
+}
+
+void GraphResultClass::NoRevFrom(const GraphResultClass& F) {
+  if (this == &F) return;
+  CopyValues(*this, F, [](XX_WallSimple_Class& to, const XX_WallSimple_Class& from) { to.NoRevFrom(from); });
+}
+
+void GraphResultClass::AddResult(const GraphResultClass& R) {
+  Fasade_.at(0).SolarArea += R.RoofArea * R.Fasade_.at(0).SolarArea;
+  for (Integer k = 1; k <= 4; ++k) {
+    Fasade_.at(k).SolarArea += R.Fasade_.at(k).SolarArea;
+    Fasade_.at(k).AddResult(R.Fasade_.at(k));
+  }
+  Fasade_.at(5).SolarArea += R.BaseArea * R.Fasade_.at(5).SolarArea;
+
+  WallArea += R.WallArea;
+  WallHeavy += R.WallHeavy * R.WallArea;
+  WallLeakage1 += R.WallLeakage1 * R.WallArea;
+  WallLeakage2 += R.WallLeakage2 * R.WallArea;
+  WallUval += R.WallUval * R.WallArea;
+  WallUvalF += R.WallUvalF * R.WallArea;
+  WallUvalW += R.WallUvalW * R.WallArea;
+
+  UserArea += R.UserArea;
+  Volume += R.Volume;
+  IndoorHeavy += R.IndoorHeavy * R.Volume;
+  FloorArea += R.FloorArea;
+  NrFloor += R.NrFloor * R.FloorArea;
+  BaseArea += R.BaseArea;
+  BaseUval += R.BaseUval * R.BaseArea;
+
+  if (R.SheildArea > kMin) {
+    SheildHeavy += R.RoofHeavy * R.RoofArea / R.SheildArea;
+    SheildUval += R.RoofUVal * R.RoofArea / R.SheildArea;
+  }
+}
+
+void GraphResultClass::ZeroBase() { BaseArea = BaseUval = BaseTemp = BaseHeavy = 0.0f; }
+
+void GraphResultClass::ZeroRoof() {
+  RoofArea = RoofHeavy = RoofUVal = RoofSolarArea = RoofSolarShade = 0.0f;
+  RoofWindowArea = RoofWindowProp = RoofWindowSolarfactor = RoofWindowUval = RoofWindowShade = 0.0f;
+  RoofWindowIndCur = 0.0f;
+  RoofWindowOutshadeP_.Fill(0.0f);
+  for (Integer i = 0; i <= 5; ++i) WindowOutshadeP_.at(0, i) = 0.0f;
+}
+
+bool GraphResultClass::Exist() const {
+  return WallArea >= kMin && RoofArea >= kMin && Volume >= kMin && BaseArea >= kMin;
+}
+
+void GraphResultClass::CalcAverageMe_Hor() {
+  if (FloorArea < kMin) return;
+  NrFloor /= FloorArea;
+  if (RoofArea < kMin) return;
+  Fasade_.at(0).SolarArea /= RoofArea;
+  RoofHeavy /= RoofArea;
+  RoofUVal /= RoofArea;
+  RoofSolarArea /= RoofArea;
+  RoofSolarShade /= RoofArea;
+  RoofWindowArea /= RoofArea;
+  RoofWindowProp /= RoofArea;
+  RoofWindowSolarfactor /= RoofArea;
+  RoofWindowUval /= RoofArea;
+  RoofWindowIndCur /= RoofArea;
+  for (Integer k = 0; k <= 3; ++k) RoofWindowOutshadeP_.at(k) /= RoofArea;
+  RoofWindowShade /= RoofArea;
+  if (BaseArea < kMin) return;
+  Fasade_.at(5).SolarArea /= BaseArea;
+  BaseUval /= BaseArea;
+  if (Volume >= kMin) IndoorHeavy /= Volume;
+}
+
+void GraphResultClass::CalcAverage_Hor(const GraphResultClass& Area) {
+  UserArea = Area.UserArea;
+  Volume = Area.Volume;
+  FloorArea = Area.FloorArea;
+  RoofArea = Area.RoofArea;
+  BaseArea = Area.BaseArea;
+  if (Area.FloorArea < kMin) return;
+  NrFloor /= Area.FloorArea;
+  if (Area.RoofArea < kMin) return;
+  const Single roof = Area.RoofArea;
+  Fasade_.at(0).SolarArea /= roof;
+  RoofHeavy /= roof;
+  RoofUVal /= roof;
+  RoofSolarArea /= roof;
+  RoofSolarShade /= roof;
+  RoofWindowArea /= roof;
+  RoofWindowProp /= roof;
+  RoofWindowSolarfactor /= roof;
+  RoofWindowIndCur /= roof;
+  for (Integer k = 0; k <= 5; ++k) RoofWindowOutshadeP_.at(k) /= roof;
+  RoofWindowShade /= roof;
+  if (Area.BaseArea < kMin) return;
+  Fasade_.at(5).SolarArea /= Area.BaseArea;
+  BaseUval /= Area.BaseArea;
+  if (Area.Volume >= kMin) IndoorHeavy /= Area.Volume;
+}
+
+void GraphResultClass::CalcAverage_Ver(const GraphResultClass& Area) {
+  if (WallArea < kMin) return;
+  WallArea = Area.WallArea;
+  WallHeavy /= Area.WallArea;
+  WallLeakage1 /= Area.WallArea;
+  WallLeakage2 /= Area.WallArea;
+  WallUval /= Area.WallArea;
+  WallUvalW /= Area.WallArea;
+  WallUvalF /= Area.WallArea;
+  if (RoofArea < kMin) {
+    SheildArea = WallArea;
+    SheildHeavy = WallHeavy;
+    SheildUval = WallUval;
+  } else {
+    SheildArea = RoofArea + WallArea;
+    // Area's shield may still be empty: then the shield just formed weights the two.
+    const Single shield = Area.SheildArea > 0.0f ? Area.SheildArea : SheildArea;
+    SheildHeavy = (WallHeavy * WallArea + RoofHeavy * RoofArea) / shield;
+    SheildUval = (WallUval * WallArea + RoofUVal * RoofArea) / shield;
+  }
+}
+
+void GraphResultClass::CalcAverageMe() {
+  if (WallArea < kMin) return;
+  for (Integer k = 1; k <= 4; ++k) {
+    XX_WallSimple_Class& f = Fasade_.at(k);
+    f.CalcAverageMe();
+    for (Integer i = 0; i <= 5; ++i) WindowOutshadeP_.at(k, i) = R4(f.WindowShadeProp(i));
+  }
+  WallLeakage1 = R4(WallLeakage1 / WallArea);
+  WallLeakage2 = R4(WallLeakage2 / WallArea);
+  WallHeavy = R4(WallHeavy / WallArea);
+  WallUval = R4(WallUval / WallArea);
+  WallUvalF = R4(WallUvalF / WallArea);
+  WallUvalW = R4(WallUvalW / WallArea);
+
+  // The opaque roof: a roof that is all window has none to average over.
+  const Single Ao = RoofArea - RoofWindowArea;
+  if (Ao > 0.0f) {
+    RoofHeavy = R4(RoofHeavy / Ao);
+    RoofUVal = R4(RoofUVal / Ao);
+    RoofSolarArea = R4(RoofSolarArea / Ao);
+    RoofSolarShade = R4(RoofSolarShade / Ao);
+  } else {
+    RoofHeavy = 0.02f;
+    RoofUVal = 1.0f;
+    RoofSolarArea = 0.0f;
+    RoofSolarShade = 0.0f;
+  }
+  RoofWindowArea = R4(RoofWindowArea);
+  if (RoofWindowArea > 0.0f) {
+    RoofWindowProp = R4(RoofWindowProp / RoofWindowArea * 100.0f);
+    RoofWindowSolarfactor = R4(RoofWindowSolarfactor / RoofWindowArea);
+    RoofWindowUval = R4(RoofWindowUval / RoofWindowArea);
+    RoofWindowShade = R4(RoofWindowShade / RoofWindowArea);
+    RoofWindowIndCur = R4(RoofWindowIndCur / RoofWindowArea);
+    for (Integer i = 0; i <= 5; ++i) WindowOutshadeP_.at(0, i) = R4(WindowOutshadeP_.at(0, i) / RoofWindowArea);
+  } else {
+    RoofWindowProp = 1.0f;
+    RoofWindowSolarfactor = 1.0f;
+    RoofWindowUval = 1.0f;
+    RoofWindowShade = 0.0f;
+    RoofWindowIndCur = 0.0f;
+    for (Integer i = 0; i <= 5; ++i) WindowOutshadeP_.at(0, i) = kDefaultShading[static_cast<std::size_t>(i)];
+  }
+
+  // A drawing without base area has nothing to average the base over.
+  if (BaseArea > 0.0f) {
+    BaseUval = R4(BaseUval / BaseArea);
+    BaseTemp = R4(BaseTemp / BaseArea);
+    BaseHeavy = R4(BaseHeavy / BaseArea);
+  } else {
+    BaseUval = 1.0f;
+    BaseHeavy = 0.02f;
+  }
+
+  if (RoofArea < kMin) {
+    SheildArea = WallArea;
+    SheildHeavy = WallHeavy;
+    SheildUval = WallUval;
+  } else {
+    SheildArea = R4(RoofArea + WallArea);
+    SheildHeavy = R4(R4(WallArea * WallHeavy / SheildArea) + RoofHeavy * RoofArea / SheildArea);
+    SheildUval = R4(R4(WallArea * WallUval / SheildArea) + RoofUVal * RoofArea / SheildArea);
+  }
+}
+
+void GraphResultClass::AddArea(const GraphResultClass& Area) {
+  WallArea += Area.WallArea;
+  UserArea += Area.UserArea;
+  Volume += Area.Volume;
+}
+
+void GraphResultClass::AddRoof(const GraphResultClass& ind) {
+  RoofSolarArea += ind.RoofSolarArea;
+  RoofSolarShade += ind.RoofSolarShade;
+  RoofWindowArea += ind.RoofWindowArea;
+  RoofWindowProp += ind.RoofWindowProp;
+  RoofWindowSolarfactor += ind.RoofWindowSolarfactor;
+  RoofWindowUval += ind.RoofWindowUval;
+  RoofWindowShade += ind.RoofWindowShade;
+  RoofWindowIndCur += ind.RoofWindowIndCur;
+  for (Integer k = 0; k <= 3; ++k) RoofWindowOutshadeP_.at(k) += ind.RoofWindowOutshadeP_.at(k);
+  RoofArea += ind.RoofArea;
+  RoofHeavy += ind.RoofHeavy;
+  RoofUVal += ind.RoofUVal;
+}
+
+void GraphResultClass::AddBase(const GraphResultClass& ind) {
+  BaseArea += ind.BaseArea;
+  BaseHeavy += ind.BaseHeavy;
+  BaseUval += ind.BaseUval;
+  BaseTemp += ind.BaseTemp;
+}
+
+Integer GraphResultClass::FileWork(int fileNumber, std::string_view direction) {
+  if (IsSave(direction)) {
+    PutCodedString(fileNumber, "MyNr");
+    Put(fileNumber, MyNr);
+    PutCodedString(fileNumber, "Name");
+    PutCodedString(fileNumber, Name);
+    for (int k = 0; k <= 5; ++k) {
+      std::string label = FasadeLabel(Name, k);
+      Fasade_.at(static_cast<Long>(k)).FileWork(fileNumber, "save", label);
+    }
+    PutCodedString(fileNumber, "Multi-Steps,RevideratData");
+    Put(fileNumber, Integer{0});
+    Put(fileNumber, kRevStoredLast);
+    for (Integer i = 0; i <= kRevStoredLast; ++i) Put(fileNumber, RevideratData_.at(i));
+    for (const FloatTag& t : kFloatTags) {
+      PutCodedString(fileNumber, t.tag);
+      Put(fileNumber, this->*(t.member));
+    }
+    PutCodedString(fileNumber, kEndTag);
+    return 0;
+  }
+
+  // Read into a copy, taken over only when the record is read to its end tag: a record cut off
+  // by the end of the file is reported and leaves this one as it was.
+  GraphResultClass read(*this);
+  for (;;) {
+    const std::string tag = GetCodedString(fileNumber);
+    if (Eof(fileNumber)) {
+      MsgBox(kFileEndMessage, vbOKOnly);
+      return 0;
+    }
+    if (tag == kEndTag) break;
+    if (tag == "MyNr") {
+      Get(fileNumber, read.MyNr);
+    } else if (tag == "Name") {
+      std::string text = GetCodedString(fileNumber);
+      int facade = -1;
+      for (int k = 0; k <= 5 && facade < 0; ++k) {
+        if (text == FasadeLabel(read.Name, k)) facade = k;
+      }
+      if (facade >= 0) {
+        read.Fasade_.at(static_cast<Long>(facade)).FileWork(fileNumber, "load", text);
+        if (Eof(fileNumber)) return 0;  // the sub-record reported the end of the file
+      } else {
+        read.Name = std::move(text);
+      }
+    } else if (tag == "Multi-Steps,RevideratData") {
+      Integer first = 0, last = 0;
+      Get(fileNumber, first);
+      Get(fileNumber, last);
+      for (int i = first; !Eof(fileNumber) && i <= last; ++i) Get(fileNumber, read.RevideratData_.at(i));
+    } else {
+      for (const FloatTag& t : kFloatTags) {
+        if (tag == t.tag) {
+          Get(fileNumber, read.*(t.member));
+          break;
+        }
+      }
+    }
+    if (Eof(fileNumber)) {
+      MsgBox(kFileEndMessage, vbOKOnly);
+      return 0;
+    }
+  }
+  *this = read;
+  return 0;
+}
+
+}  // namespace qn7

@@ -1,0 +1,266 @@
+#include "model/geometry/point_class.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/formatting.h"
+#include "common/runtime/runtime_error.h"
+#include "model/geometry/cube_class.h"
+#include "model/geometry/plan_model.h"
+#include "model/geometry/qn7_arch_file.h"
+#include "platform/message_box.h"
+
+namespace qn7 {
+
+namespace {
+
+void CheckOwnerIndex(Long i) {
+  if (i < 1 || i > PointClass::kMaxOwners) Raise(Err::SubscriptOutOfRange);
+}
+
+Integer ReadOwner(const std::vector<Integer>& list, Long i) {
+  CheckOwnerIndex(i);
+  const auto k = static_cast<std::size_t>(i - 1);
+  return k < list.size() ? list[k] : Integer{0};
+}
+
+void WriteOwner(std::vector<Integer>& list, Long i, Integer value) {
+  CheckOwnerIndex(i);
+  const auto k = static_cast<std::size_t>(i - 1);
+  if (k >= list.size()) list.resize(k + 1, 0);
+  list[k] = value;
+}
+
+// The point's number as the warnings show it: a whole number in digits.
+std::string NumberText(Single n) { return std::to_string(static_cast<long long>(std::lround(n))); }
+
+// Appends to a dense owner list; a full list takes nothing more (error 9, list unchanged).
+void Append(std::vector<Integer>& list, Integer& count, Integer value) {
+  if (count >= PointClass::kMaxOwners) Raise(Err::SubscriptOutOfRange);
+  WriteOwner(list, count + 1, value);
+  ++count;
+}
+
+// The shared procedure of RemoveLineOwner and CubeRemove, up to its last step. Returns whether
+// the first step applied (a single owner equal to `owner`) and whether anything was removed.
+struct RemoveOutcome {
+  bool single = false;
+  bool removed = false;
+};
+
+RemoveOutcome RemoveFrom(std::vector<Integer>& list, Integer& count, Integer owner) {
+  RemoveOutcome out;
+  if (ReadOwner(list, 1) == owner && count == 1) {
+    count = 0;
+    out.single = true;
+    return out;
+  }
+  const Integer n = count;
+  for (Integer i = 1; i <= n; ++i) {
+    if (i > PointClass::kMaxOwners) break;
+    if (ReadOwner(list, i) == owner) {
+      for (Integer k = i; k < count; ++k) WriteOwner(list, k, ReadOwner(list, k + 1));
+      --count;
+      out.removed = true;
+    }
+  }
+  return out;
+}
+
+bool DeleteFrom(std::vector<Integer>& list, Integer& count, Integer owner) {
+  if (count == 1) {
+    if (ReadOwner(list, 1) != owner) return false;
+    WriteOwner(list, 1, 0);
+    count = 0;
+    return true;
+  }
+  Integer found = 0;
+  for (Integer i = 1; i <= count; ++i) {
+    if (ReadOwner(list, i) == owner) {
+      found = i;
+      break;
+    }
+  }
+  if (found == 0) return false;
+  for (Integer k = found; k < count; ++k) WriteOwner(list, k, ReadOwner(list, k + 1));
+  WriteOwner(list, count, 0);
+  --count;
+  return true;
+}
+
+}  // namespace
+
+PointClass::PointClass(PlanModel* plan) : plan_(plan) {}
+
+PlanModel& PointClass::Plan() const { return plan_ != nullptr ? *plan_ : Graph_Menu(); }
+
+Integer PointClass::Owner(Long i) const { return ReadOwner(owner_, i); }
+void PointClass::OwnerInternt(Long i, Integer body) { WriteOwner(owner_, i, body); }
+Integer PointClass::LineOwner(Long i) const { return ReadOwner(lineOwner_, i); }
+void PointClass::LineOwnerInternt(Long i, Integer line) { WriteOwner(lineOwner_, i, line); }
+
+void PointClass::AddCubeOwner(Integer body) {
+  for (Integer i = 1; i <= ownerNr_; ++i) {
+    if (Owner(i) == body) {
+      MsgBox("there are already Cube owner " + std::to_string(body) + " regestrated for point " + NumberText(MyNr),
+             vbOKOnly);
+    }
+  }
+  Append(owner_, ownerNr_, body);
+}
+
+void PointClass::AddLineOwner(Integer line) {
+  for (Integer i = 1; i <= lineOwnerNr_; ++i) {
+    if (LineOwner(i) == line) {
+      const int answer = MsgBox("There are already Line owner " + std::to_string(line) + " regestrated for point " +
+                                    NumberText(MyNr),
+                                vbRetryCancel, "Warning");
+      if (answer == vbCancel) Plan().Katastrof = 1;
+      return;
+    }
+  }
+  Append(lineOwner_, lineOwnerNr_, line);
+}
+
+void PointClass::ReplaceLineOwner(Integer OldOwner, Integer NewOwner) {
+  if (RemoveLineOwner(OldOwner)) AddLineOwner(NewOwner);
+}
+
+bool PointClass::DelOwner(Integer body) { return DeleteFrom(owner_, ownerNr_, body); }
+bool PointClass::DelLineOwner(Integer line) { return DeleteFrom(lineOwner_, lineOwnerNr_, line); }
+
+bool PointClass::RemoveLineOwner(Integer OwnerToDelete) {
+  const RemoveOutcome out = RemoveFrom(lineOwner_, lineOwnerNr_, OwnerToDelete);
+  if (out.single) {
+    if (ownerNr_ == 0) free = true;
+    return true;
+  }
+  return out.removed && lineOwnerNr_ > 0;
+}
+
+bool PointClass::CubeRemove(Integer OwnerToDelete) {
+  const RemoveOutcome out = RemoveFrom(owner_, ownerNr_, OwnerToDelete);
+  if (out.single) {
+    if (lineOwnerNr_ == 0) free = true;
+    return true;
+  }
+  return ownerNr_ > 0;
+}
+
+void PointClass::COPY(PointClass& ToPunkt) const {
+  ToPunkt.x = x;
+  ToPunkt.Y = Y;
+  ToPunkt.OwnerNrInternt(ownerNr_);
+  for (Integer i = 1; i <= ownerNr_; ++i) ToPunkt.OwnerInternt(i, Owner(i));
+  ToPunkt.LineOwnerNrInternt(lineOwnerNr_);
+  for (Integer i = 1; i <= lineOwnerNr_; ++i) ToPunkt.LineOwnerInternt(i, LineOwner(i));
+}
+
+Integer PointClass::AddNewPunktI(Integer /*setowner*/, Single X, Single Yv) {
+  PlanModel& plan = Plan();
+  if (plan.PunktNr == 0) {
+    plan.PunktNr = 1;
+    auto first = std::make_shared<PointClass>(&plan);
+    first->MyNr = 1;
+    first->x = X;
+    first->Y = Yv;
+    plan.SetPunkt(1, std::move(first));
+    return 1;
+  }
+  const Single snapX = plan.Udx / 1.1f;
+  const Single snapY = plan.Udy / 1.1f;
+  for (Integer n = 1; n <= plan.PunktNr; ++n) {
+    const PointClass& p = plan.Punkt(n);
+    if (p.free) continue;
+    const Single dx = std::fabs(p.x - X);
+    const Single dy = std::fabs(p.Y - Yv);
+    if (dx < snapX && dy < snapY) return n;
+  }
+  Integer taken = 0;
+  for (Integer a = 1; a <= plan.PunktNr; ++a) {
+    PointClass& p = plan.Punkt(a);
+    if (p.free) {
+      p.free = false;
+      taken = a;
+      break;
+    }
+    if (a == plan.PunktNr) break;
+  }
+  if (taken == 0) {
+    if (plan.PunktNr >= PlanModel::kTableHigh) Raise(Err::SubscriptOutOfRange);
+    ++plan.PunktNr;
+    taken = plan.PunktNr;
+    auto fresh = std::make_shared<PointClass>(&plan);
+    fresh->MyNr = static_cast<Single>(taken);
+    plan.SetPunkt(taken, std::move(fresh));
+  }
+  PointClass& p = plan.Punkt(taken);
+  p.x = RoundToStep(X, plan.Udx);
+  p.Y = RoundToStep(Yv, plan.Udy);
+  return taken;
+}
+
+Integer PointClass::AddNewCubePunkt(Integer setowner, Single X, Single Yv) {
+  const Integer n = AddNewPunktI(setowner, X, Yv);
+  Plan().Punkt(n).AddCubeOwner(setowner);
+  return n;
+}
+
+Integer PointClass::AddNewCubePunktP(Integer setowner, Integer P) {
+  const PointClass& p = Plan().Punkt(P);
+  return AddNewCubePunkt(setowner, p.x, p.Y);
+}
+
+Integer PointClass::AddNewLinePunkt(Integer setowner, Single X, Single Yv) {
+  const Integer n = AddNewPunktI(setowner, X, Yv);
+  Plan().Punkt(n).AddLineOwner(setowner);
+  return n;
+}
+
+Integer PointClass::AddNewLinePunktP(Integer setowner, Integer P) {
+  const PointClass& p = Plan().Punkt(P);
+  return AddNewLinePunkt(setowner, p.x, p.Y);
+}
+
+Integer PointClass::ExsistPunkt(Single X, Single Yv) const {
+  PlanModel& plan = Plan();
+  for (Integer n = 1; n <= plan.PunktNr; ++n) {
+    const PointClass& p = plan.Punkt(n);
+    if (std::fabs(p.Y - Yv) < 0.1f && std::fabs(p.x - X) < 0.1f) return n;
+  }
+  return 0;
+}
+
+Integer PointClass::ExsistPunktP(Integer P) const {
+  const PointClass& p = Plan().Punkt(P);
+  return ExsistPunkt(p.x, p.Y);
+}
+
+Single PointClass::PunktDistance(Integer P) const {
+  if (static_cast<Single>(P) == MyNr) return 0;
+  const PointClass& p = Plan().Punkt(P);
+  const Single dy = Y - p.Y;
+  const Single dx = x - p.x;
+  return std::sqrt(dy * dy + dx * dx);
+}
+
+bool PointClass::InsideP(Integer P1, Integer P2, Integer P3) const {
+  PlanModel& plan = Plan();
+  const PointClass& a = plan.Punkt(P1);
+  const PointClass& b = plan.Punkt(P2);
+  const PointClass& c = plan.Punkt(P3);
+  return InSide(a.x, a.Y, b.x, b.Y, c.x, c.Y);
+}
+
+bool PointClass::InSide(Single x1, Single y1, Single x2, Single y2, Single x3, Single y3) const {
+  const Single cx = (x2 + x1 + x3) / 3.0f;
+  const Single cy = (y1 + y2 + y3) / 3.0f;
+  QN7ArchFile& document = Plan().Document();
+  for (Integer b = 1; b <= document.CubeNr; ++b) {
+    const CubeClass& body = document.Cube(b);
+    if (body.MinX < cx && cx < body.MaxX && body.MinY < cy && cy < body.MaxY) return true;
+  }
+  return false;
+}
+
+}  // namespace qn7

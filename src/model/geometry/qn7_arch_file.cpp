@@ -1,0 +1,366 @@
+#include "model/geometry/qn7_arch_file.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "common/program.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/format.h"
+#include "common/runtime/runtime_error.h"
+#include "model/geometry/construct_data.h"
+#include "model/geometry/cube_class.h"
+#include "model/geometry/fasade.h"
+#include "model/geometry/fasade_data.h"
+#include "model/geometry/graph_result_class.h"
+#include "model/geometry/leakage_data.h"
+#include "model/geometry/level_class.h"
+#include "model/geometry/plan_model.h"
+#include "model/geometry/point_class.h"
+#include "platform/progress.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+
+namespace qn7 {
+
+namespace {
+
+void CheckIndex(int i, int lo, int hi) {
+  if (i < lo || i > hi) Raise(Err::SubscriptOutOfRange);
+}
+
+// Reads position i of a list, creating and numbering a record there when it is empty.
+template <class T, std::size_t N>
+std::shared_ptr<T>& CreateOnRead(std::array<std::shared_ptr<T>, N>& list, int i) {
+  auto& slot = list[static_cast<std::size_t>(i)];
+  if (!slot) {
+    slot = std::make_shared<T>();
+    slot->MyNr = static_cast<decltype(slot->MyNr)>(i);
+  }
+  return slot;
+}
+
+std::shared_ptr<QN7ArchFile>& CurrentDocument() {
+  static std::shared_ptr<QN7ArchFile> current = std::make_shared<QN7ArchFile>();
+  return current;
+}
+
+}  // namespace
+
+QN7ArchFile::QN7ArchFile() : levels_(std::make_unique<LevelClass>()) {}
+
+QN7ArchFile::~QN7ArchFile() = default;
+
+// ---- Lists -----------------------------------------------------------------------------------
+
+CubeClass& QN7ArchFile::Cube(int i) { return *CubeRef(i); }
+
+std::shared_ptr<CubeClass> QN7ArchFile::CubeRef(int i) {
+  CheckIndex(i, 0, kCubeMax);
+  return CreateOnRead(cube_, i);
+}
+
+void QN7ArchFile::SetCube(int i, std::shared_ptr<CubeClass> body) {
+  CheckIndex(i, 0, kCubeMax);
+  cube_[static_cast<std::size_t>(i)] = std::move(body);
+}
+
+std::shared_ptr<CubeClass> QN7ArchFile::CubeAt(int i) const {
+  CheckIndex(i, 0, kCubeMax);
+  return cube_[static_cast<std::size_t>(i)];
+}
+
+ConstructData& QN7ArchFile::Construct(int i) { return *ConstructRef(i); }
+
+std::shared_ptr<ConstructData> QN7ArchFile::ConstructRef(int i) {
+  CheckIndex(i, 1, kConstructMax);
+  return CreateOnRead(construct_, i);
+}
+
+void QN7ArchFile::SetConstruct(int i, std::shared_ptr<ConstructData> record) {
+  CheckIndex(i, 1, kConstructMax);
+  construct_[static_cast<std::size_t>(i)] = std::move(record);
+}
+
+std::shared_ptr<ConstructData> QN7ArchFile::ConstructAt(int i) const {
+  CheckIndex(i, 1, kConstructMax);
+  return construct_[static_cast<std::size_t>(i)];
+}
+
+qn7::FasadeData& QN7ArchFile::FasadeData(int i) { return *FasadeDataRef(i); }
+
+std::shared_ptr<qn7::FasadeData> QN7ArchFile::FasadeDataRef(int i) {
+  CheckIndex(i, 1, kFasadeDataMax);
+  return CreateOnRead(fasadeData_, i);
+}
+
+void QN7ArchFile::SetFasadeData(int i, std::shared_ptr<qn7::FasadeData> record) {
+  CheckIndex(i, 1, kFasadeDataMax);
+  fasadeData_[static_cast<std::size_t>(i)] = std::move(record);
+}
+
+std::shared_ptr<qn7::FasadeData> QN7ArchFile::FasadeDataAt(int i) const {
+  CheckIndex(i, 1, kFasadeDataMax);
+  return fasadeData_[static_cast<std::size_t>(i)];
+}
+
+LeakageData& QN7ArchFile::Leakage(int i) { return *LeakageRef(i); }
+
+std::shared_ptr<LeakageData> QN7ArchFile::LeakageRef(int i) {
+  CheckIndex(i, 1, kLeakageMax);
+  return CreateOnRead(leakage_, i);
+}
+
+void QN7ArchFile::SetLeakage(int i, std::shared_ptr<LeakageData> record) {
+  CheckIndex(i, 1, kLeakageMax);
+  leakage_[static_cast<std::size_t>(i)] = std::move(record);
+}
+
+std::shared_ptr<LeakageData> QN7ArchFile::LeakageAt(int i) const {
+  CheckIndex(i, 1, kLeakageMax);
+  return leakage_[static_cast<std::size_t>(i)];
+}
+
+const std::string& QN7ArchFile::Description(int i) const {
+  CheckIndex(i, 0, kDescriptionCount - 1);
+  return description_[static_cast<std::size_t>(i)];
+}
+
+void QN7ArchFile::SetDescription(int i, std::string text) {
+  CheckIndex(i, 0, kDescriptionCount - 1);
+  description_[static_cast<std::size_t>(i)] = std::move(text);
+}
+
+Single QN7ArchFile::AngleZero(int i) const {
+  CheckIndex(i, 0, kAngleZeroCount - 1);
+  return angleZero_[static_cast<std::size_t>(i)];
+}
+
+void QN7ArchFile::SetAngleZero(int i, Single value) {
+  CheckIndex(i, 0, kAngleZeroCount - 1);
+  angleZero_[static_cast<std::size_t>(i)] = value;
+}
+
+Integer QN7ArchFile::CombiData(int i) const {
+  CheckIndex(i, 1, kCombiMax);
+  return combiData_[static_cast<std::size_t>(i)];
+}
+
+void QN7ArchFile::SetCombiData(int i, Integer value) {
+  CheckIndex(i, 1, kCombiMax);
+  combiData_[static_cast<std::size_t>(i)] = value;
+}
+
+LevelClass& QN7ArchFile::Levels() {
+  if (!levels_) levels_ = std::make_unique<LevelClass>();
+  return *levels_;
+}
+
+qn7::Fasade& QN7ArchFile::Fasade(int i) { return Graph_Menu().Fasade(i); }
+
+void QN7ArchFile::SetFasade(int i, std::shared_ptr<qn7::Fasade> side) { Graph_Menu().SetFasade(i, std::move(side)); }
+
+Single QN7ArchFile::PunktX(int i) { return Graph_Menu().Punkt(i).x; }
+
+void QN7ArchFile::SetPunktX(int i, Single x) { Graph_Menu().Punkt(i).x = x; }
+
+Single QN7ArchFile::PunktY(int i) { return Graph_Menu().Punkt(i).Y; }
+
+void QN7ArchFile::SetPunktY(int i, Single y) { Graph_Menu().Punkt(i).Y = y; }
+
+// ---- Life cycle ------------------------------------------------------------------------------
+
+void QN7ArchFile::Release() {
+  levels_.reset();
+  for (int i = 1; i <= CubeNr && i <= kCubeMax; ++i) cube_[static_cast<std::size_t>(i)].reset();
+  for (int i = 1; i <= constructNr_ && i <= kConstructMax; ++i) construct_[static_cast<std::size_t>(i)].reset();
+  for (int i = 1; i <= fasadeDataNr_ && i <= kFasadeDataMax; ++i) fasadeData_[static_cast<std::size_t>(i)].reset();
+  for (int i = 1; i <= leakageNr_ && i <= kLeakageMax; ++i) leakage_[static_cast<std::size_t>(i)].reset();
+}
+
+// The stored and in-memory values (everything but the lists and the level object), visited in
+// pairs of two documents.
+template <class F>
+void QN7ArchFile::ForEachValue(QN7ArchFile& a, QN7ArchFile& b, F&& f) {
+  f(a.MyID, b.MyID);
+  f(a.MallName, b.MallName);
+  f(a.kundnr, b.kundnr);
+  f(a.UserRights, b.UserRights);
+  f(a.ClimateRights, b.ClimateRights);
+  f(a.LockMall, b.LockMall);
+  f(a.HvacTypeRights, b.HvacTypeRights);
+  f(a.HvacTempMaxRights, b.HvacTempMaxRights);
+  f(a.HvacTempMinRights, b.HvacTempMinRights);
+  f(a.HvacTempSetRights, b.HvacTempSetRights);
+  f(a.HvacTempF1Rights, b.HvacTempF1Rights);
+  f(a.HvacTempF2Rights, b.HvacTempF2Rights);
+  f(a.GraphicRights, b.GraphicRights);
+  f(a.Classic, b.Classic);
+  f(a.Lot_LockData, b.Lot_LockData);
+  f(a.Lot_BackPicture, b.Lot_BackPicture);
+  f(a.Lot_UseBackPicture, b.Lot_UseBackPicture);
+  f(a.Lot_Length, b.Lot_Length);
+  f(a.Lot_Width, b.Lot_Width);
+  f(a.Lot_ShowDirection, b.Lot_ShowDirection);
+  f(a.Lot_Direction, b.Lot_Direction);
+  f(a.Lot_Grid, b.Lot_Grid);
+  f(a.Lot_GridDraw, b.Lot_GridDraw);
+  f(a.Lot_GridDrawThick, b.Lot_GridDrawThick);
+  f(a.FileId, b.FileId);
+  f(a.SubDate, b.SubDate);
+  f(a.SubName, b.SubName);
+  f(a.SubDescript, b.SubDescript);
+  f(a.EditRights, b.EditRights);
+  f(a.Owner, b.Owner);
+  f(a.password_, b.password_);
+  f(a.Owner1, b.Owner1);
+  f(a.Owner2, b.Owner2);
+  f(a.Owner3, b.Owner3);
+  f(a.description_, b.description_);
+  f(a.angleZero_, b.angleZero_);
+  f(a.combiData_, b.combiData_);
+  f(a.combiNr_, b.combiNr_);
+}
+
+void QN7ArchFile::CopyValuesFrom(QN7ArchFile& other) {
+  ForEachValue(*this, other, [](auto& mine, auto& theirs) { mine = theirs; });
+}
+
+void QN7ArchFile::SwapContent(QN7ArchFile& other) noexcept {
+  if (&other == this) return;
+  ForEachValue(*this, other, [](auto& mine, auto& theirs) { std::swap(mine, theirs); });
+  std::swap(CubeNr, other.CubeNr);
+  std::swap(cube_, other.cube_);
+  std::swap(construct_, other.construct_);
+  std::swap(fasadeData_, other.fasadeData_);
+  std::swap(leakage_, other.leakage_);
+  std::swap(constructNr_, other.constructNr_);
+  std::swap(fasadeDataNr_, other.fasadeDataNr_);
+  std::swap(leakageNr_, other.leakageNr_);
+  std::swap(levels_, other.levels_);
+}
+
+// ---- Calculations --------------------------------------------------------------------------
+
+void QN7ArchFile::CalcMyBuilding() {
+  PlanModel& plan = Graph_Menu();
+  plan.reset();
+  Levels().SetAll(*this);
+  for (int b = 1; b <= CubeNr; ++b) Cube(b).SetPunktsAndLines();
+}
+
+bool QN7ArchFile::ExData() const { return CubeNr > 0 || fasadeDataNr_ > 0 || constructNr_ > 0; }
+
+std::string QN7ArchFile::FasadDesc(Integer n) {
+  if (n >= 1 && n <= 4) return "Samma som fasad " + CStr(n);
+  if (n >= 5 && n <= kFasadeDataMax + 4) {
+    auto record = FasadeDataAt(n - 4);
+    if (!record) Raise(Err::ObjectNotSet);
+    return record->Name;
+  }
+  Raise(Err::SubscriptOutOfRange);
+}
+
+void QN7ArchFile::SetForQN7_Hor(GraphResultClass& result, Integer cubeNr, Single BaseArea, Single HeightValue) {
+  CubeClass& body = Cube(cubeNr);
+  const Integer baseRef = body.FasadDataRef(5);
+  if (!FasadeDataAt(baseRef)) SetFasadeData(baseRef, std::make_shared<qn7::FasadeData>());
+  qn7::FasadeData& base = *FasadeDataAt(baseRef);
+  result.BaseArea = base.FormFactor * BaseArea;
+  result.BaseUval = base.AverageUValue(BaseArea);
+  result.BaseTemp = FasadeData(Cube(1).FasadDataRef(5)).Temp;
+  result.FloorArea = BaseArea;
+  result.NrFloor = static_cast<Single>(body.NrFloor) * HeightValue / body.Height;
+  result.UserArea = result.NrFloor * BaseArea;
+  result.Volume = BaseArea * HeightValue;
+  switch (body.heavyness) {
+    case 0: result.IndoorHeavy = 2000000.0f; break;
+    case 1: result.IndoorHeavy = 500000.0f; break;
+    case 2: result.IndoorHeavy = 100000.0f; break;
+    default: break;
+  }
+}
+
+void QN7ArchFile::SetForQN7_Ver(GraphResultClass& result, Integer /*cubeNr*/, Single WallArea, Single WallUval,
+                                Single WallHeavy) {
+  result.WallArea = WallArea;
+  result.WallUval = WallUval;
+  result.WallHeavy = WallHeavy;
+}
+
+Single QN7ArchFile::GetArea(double MinX, double MinY, double MaxX, double MaxY, Progress* progress) {
+  constexpr int kFull = 1000;
+  Progress& shown = progress ? *progress : NoProgress();
+  shown.SetRange(0, kFull);
+  shown.SetValue(0);
+  Single sum = 0.0f;
+  if (MaxX >= MinX + 0.1) {
+    const Single step = 0.1f;
+    const Single endX = static_cast<Single>(MaxX);
+    const Single endY = static_cast<Single>(MaxY);
+    std::vector<Single> lowY;
+    std::vector<Single> highY;
+    for (Single x = static_cast<Single>(MinX); x <= endX; x += step) {
+      shown.SetValue(static_cast<int>(kFull * (x - MinX) / (MaxX - MinX)));
+      // The bodies are read again at every step: the user may have changed them meanwhile.
+      const int bodies = CubeNr;
+      int hits = 0;
+      for (int b = 1; b <= bodies && hits < 1; ++b) hits += Cube(b).LightXInSide(x);
+      if (hits < 1) continue;
+      lowY.assign(static_cast<std::size_t>(bodies) + 1, 0.0f);
+      highY.assign(static_cast<std::size_t>(bodies) + 1, 0.0f);
+      for (int b = 1; b <= bodies; ++b) {
+        CubeClass& body = Cube(b);
+        highY[static_cast<std::size_t>(b)] = body.MaxY_forMyX(x);
+        lowY[static_cast<std::size_t>(b)] = body.MinY_forMyX(x);
+      }
+      for (Single y = static_cast<Single>(MinY); y <= endY; y += step) {
+        for (int b = 1; b <= bodies; ++b) {
+          if (y >= lowY[static_cast<std::size_t>(b)] && y <= highY[static_cast<std::size_t>(b)]) {
+            sum += 0.01f;
+            break;
+          }
+        }
+      }
+    }
+  }
+  shown.SetValue(kFull);
+  return sum;
+}
+
+std::string QN7ArchFile::MallNameSet() const {
+  return CStr(kundnr) + "-" + Format(Now(), "yyyymmddhhnnss");
+}
+
+void QN7ArchFile::SetText() {
+  const Language& texts = popt().Language();
+  for (int i = 0; i <= 4; ++i) SetDescription(i, texts.Strings(static_cast<Integer>(4111 + i)));
+  SetDescription(5, "2003-12-31");
+  for (int i = 6; i <= 8; ++i) SetDescription(i, texts.Strings(static_cast<Integer>(4111 + i)));
+  SetDescription(9, Format(Today(), "yyyy-mm-dd"));
+  SetDescription(10, texts.Strings(4121));
+  SetDescription(11, "11");
+}
+
+std::string QN7ArchFile::CSt(double n) const {
+  static constexpr std::string_view kSigns = "0123456789ABCDEFGHIJKLMNOPQ";
+  const Long place = CLng(n);
+  if (place < 0) Raise(Err::InvalidCall);
+  if (place >= static_cast<Long>(kSigns.size())) return {};
+  return std::string(1, kSigns[static_cast<std::size_t>(place)]);
+}
+
+// ---- The current document ----------------------------------------------------------------
+
+QN7ArchFile& ProjectArchFile() { return *CurrentDocument(); }
+
+std::shared_ptr<QN7ArchFile> ProjectArchFilePtr() { return CurrentDocument(); }
+
+void SetProjectArchFile(std::shared_ptr<QN7ArchFile> document) {
+  if (!document) document = std::make_shared<QN7ArchFile>();
+  CurrentDocument() = std::move(document);
+}
+
+void ResetProjectArchFile() { CurrentDocument() = std::make_shared<QN7ArchFile>(); }
+
+}  // namespace qn7

@@ -1,0 +1,189 @@
+#include "model/envelope/thermal_bridges_class.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "common/runtime/runtime_error.h"
+
+namespace qn7 {
+namespace {
+
+int ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+TEST(BridgeLibraryTest, ANewListHasNoBridgesAndTheSteelStudType) {
+  ThermalBridges_Class list;
+  EXPECT_EQ(list.NrOfBridge(), 0);
+  EXPECT_EQ(list.NrOfBridgeType(), 1);
+  EXPECT_EQ(list.VarCount, 4);
+  const auto type = list.BridgeType(1);
+  EXPECT_EQ(type->BridgeName, "Stålregel");
+  EXPECT_EQ(type->BridgeType, 2);
+  EXPECT_EQ(type->ThermalRes, 23.0f);
+  EXPECT_EQ(type->IndataType, 2);
+  EXPECT_FALSE(type->Active);
+  EXPECT_EQ(type->Uval, 0.0f);
+  EXPECT_EQ(list.GetVartype(4), "M:1:1;ThermalBridgeType_Class");
+  EXPECT_EQ(list.GetVartype(2), "M:1:0;ThermalBridge_Class");
+}
+
+TEST(BridgeLibraryTest, GrowingKeepsTheBridgesAndShrinkingReleasesThem) {
+  ThermalBridges_Class list;
+  list.SetNrOfBridge(2);
+  const auto first = list.Bridge(1);
+  const auto second = list.Bridge(2);
+  first->BridgeName = "Ny köldbrygga";
+  list.SetNrOfBridge(4);
+  EXPECT_EQ(list.Bridge(1), first);
+  EXPECT_EQ(list.Bridge(2), second);
+  EXPECT_EQ(list.Bridge(1)->BridgeName, "Ny köldbrygga");
+  for (Integer i : {Integer(3), Integer(4)}) {
+    EXPECT_EQ(list.Bridge(i)->IndataType, 2);
+    EXPECT_FALSE(list.Bridge(i)->Active);
+    ASSERT_NE(list.Bridge(i)->Bridge, nullptr);  // each bridge has its own type record
+  }
+  EXPECT_NE(list.Bridge(3)->Bridge, list.Bridge(4)->Bridge);
+  list.SetNrOfBridge(1);
+  EXPECT_EQ(list.NrOfBridge(), 1);
+  EXPECT_EQ(second.use_count(), 1);  // the list let it go
+  EXPECT_EQ(ErrorOf([&] { list.Bridge(2); }), 9);
+  list.SetNrOfBridge(0);
+  EXPECT_EQ(list.NrOfBridge(), 0);
+  EXPECT_EQ(ErrorOf([&] { list.SetNrOfBridge(-1); }), 9);
+
+  list.SetNrOfBridgeType(3);
+  EXPECT_EQ(list.BridgeType(1)->BridgeName, "Stålregel");
+  EXPECT_EQ(list.BridgeType(3)->BridgeName, "");
+  EXPECT_EQ(list.BridgeType(3)->VarCount, 7);
+}
+
+TEST(BridgeLibraryTest, SettingAnEntryReplacesTheReference) {
+  ThermalBridges_Class list;
+  list.SetNrOfBridge(1);
+  auto mine = std::make_shared<ThermalBridge_Class>();
+  mine->BridgeName = "Egen";
+  list.SetBridge(1, mine);
+  EXPECT_EQ(list.Bridge(1), mine);
+  EXPECT_EQ(ErrorOf([&] { list.SetBridge(2, mine); }), 9);
+  EXPECT_EQ(ErrorOf([&] { list.SetBridge(1, nullptr); }), 91);
+  EXPECT_EQ(list.Bridge(1), mine);
+  EXPECT_EQ(ErrorOf([&] { list.BridgeType(0); }), 9);
+  EXPECT_EQ(ErrorOf([&] { list.SetBridgeType(2, std::make_shared<ThermalBridgeType_Class>()); }), 9);
+  EXPECT_NO_THROW(list.CalcAll());
+}
+
+TEST(BridgeLibraryTest, CopyOfMovesOnlyWhatEachClassCopies) {
+  ThermalBridges_Class list;
+  ThermalBridge_Class a;
+  a.BridgeName = "A";
+  a.Mother = &list;
+  a.Lenght = 3;
+  a.Active = true;
+  ThermalBridge_Class b;
+  b.CopyOf(a);
+  EXPECT_EQ(b.BridgeName, "A");
+  EXPECT_EQ(b.Mother, &list);
+  EXPECT_EQ(b.Lenght, 0.0f);
+  EXPECT_FALSE(b.Active);
+
+  ThermalBridgeType_Class t;
+  t.BridgeName = "T";
+  t.BridgeType = 4;
+  t.Lenght = 1;
+  t.Area = 2;
+  t.Uval = 3;
+  t.ThermalRes = 4;
+  t.Active = true;
+  t.IndataType = 9;
+  ThermalBridgeType_Class u;
+  u.CopyOf(t);
+  EXPECT_EQ(u.BridgeName, "T");
+  EXPECT_EQ(u.BridgeType, 4);
+  EXPECT_EQ(u.Lenght, 1.0f);
+  EXPECT_EQ(u.Area, 2.0f);
+  EXPECT_EQ(u.Uval, 3.0f);
+  EXPECT_EQ(u.ThermalRes, 4.0f);
+  EXPECT_TRUE(u.Active);
+  EXPECT_EQ(u.IndataType, 0);
+}
+
+TEST(BridgeLibraryTest, TheListDescribesItsVariables) {
+  ThermalBridges_Class list;
+  list.SetNrOfBridge(3);
+  struct Row {
+    int v;
+    const char* name;
+    const char* type;
+    const char* text;
+  };
+  const Row rows[] = {
+      {1, "NrOfBridges", "Integer", "3"},
+      {2, "Bridge", "M:1:3;ThermalBridge_Class", "0"},
+      {3, "NrOfBridgeTypes", "Integer", "0"},
+      {4, "BridgeType", "M:1:1;ThermalBridgeType_Class", "0"},
+      {5, "- Not Set -", "- Not Set -", "0"},
+      {6, "- Not Set -", "- Not Set -", "0"},
+      {7, "- Not Set -", "- Not Set -", " - Not Set - "},
+  };
+  for (const Row& r : rows) {
+    const Integer v = static_cast<Integer>(r.v);
+    EXPECT_EQ(list.GetVarname(v), r.name) << r.v;
+    EXPECT_EQ(list.GetVartype(v), r.type) << r.v;
+    EXPECT_EQ(list.GetVarText(v), r.text) << r.v;
+  }
+  EXPECT_EQ(list.GetVar(1).GetInteger(), 3);
+  EXPECT_EQ(list.GetVar(3).GetInteger(), 1);
+  EXPECT_EQ(list.GetVar(2).GetString(), "M:1:3;ThermalBridge_Class");
+  EXPECT_EQ(list.GetVar(5).GetString(), " - Not Set - ");
+
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(list.GetClass(1, 0)));
+  EXPECT_EQ(std::get<std::shared_ptr<ThermalBridge_Class>>(list.GetClass(2, 3)), list.Bridge(3));
+  EXPECT_EQ(std::get<std::shared_ptr<ThermalBridgeType_Class>>(list.GetClass(4, 1)), list.BridgeType(1));
+  EXPECT_EQ(ErrorOf([&] { list.GetClass(2, 4); }), 9);
+  EXPECT_NE(ErrorOf([&] { list.GetClass(5, 1); }), 0);
+}
+
+TEST(BridgeLibraryTest, BridgesAndTypesDescribeTheirVariables) {
+  ThermalBridgeType_Class t;
+  t.BridgeName = "Regel";
+  t.BridgeType = 3;
+  t.Uval = 0.5f;
+  t.Active = true;
+  EXPECT_EQ(t.GetVarname(5), "UVal");
+  EXPECT_EQ(t.GetVarname(3), "Lenght");
+  EXPECT_EQ(t.GetVarname(8), "- Not Set -");
+  EXPECT_EQ(t.GetVar(1).GetString(), "Regel");
+  EXPECT_EQ(t.GetVar(2).GetInteger(), 3);
+  EXPECT_EQ(t.GetVar(5).GetSingle(), 0.5f);
+  EXPECT_TRUE(t.GetVar(7).GetBoolean());
+  EXPECT_EQ(t.GetVar(0).GetString(), " - Not Set - ");
+  EXPECT_EQ(t.GetVarText(1), "Regel");
+  EXPECT_EQ(t.GetVarText(2), "3");
+  EXPECT_EQ(t.GetVarText(7), "True");
+  EXPECT_EQ(t.GetVarText(9), " - Not Set - ");
+
+  ThermalBridge_Class b;
+  b.Lenght = 2;
+  EXPECT_EQ(b.GetVarname(1), "NrOfBridges");
+  EXPECT_EQ(b.GetVartype(2), "M:1:;ThermalBridge_Class");
+  EXPECT_EQ(b.GetVar(2).GetString(), "M:1:;ThermalBridge_Class");
+  EXPECT_TRUE(b.GetVar(1).IsEmpty());
+  EXPECT_EQ(b.GetVarText(1), "");
+  EXPECT_EQ(b.GetVarText(2), " - Not Set - ");
+  EXPECT_EQ(b.GetVarText(3), "2");
+  EXPECT_EQ(b.GetVarText(7), "False");
+  EXPECT_EQ(b.GetVarname(3), "- Not Set -");
+  EXPECT_EQ(b.GetVar(3).GetString(), " - Not Set - ");
+  EXPECT_NO_THROW(b.GetClass(1));
+  EXPECT_NE(ErrorOf([&] { b.GetClass(2); }), 0);
+}
+
+}  // namespace
+}  // namespace qn7

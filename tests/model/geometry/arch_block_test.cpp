@@ -1,0 +1,535 @@
+// The architecture block: its bytes, readers that take sections in any order, a block that ends
+// with the file between sections, damaged blocks that leave the document as it was, the
+// password's stored form, and .qn7_graph shape files written and read back byte for byte.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arch_test_support.h"
+#include "common/runtime/date.h"
+#include "common/runtime/runtime_error.h"
+#include "model/geometry/arch_graph_file.h"
+#include "model/geometry/construct_data.h"
+#include "model/geometry/cube_class.h"
+#include "model/geometry/fasade_data.h"
+#include "model/geometry/graph_result_class.h"
+#include "model/geometry/leakage_data.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+
+namespace qn7::test {
+namespace {
+
+// The bytes a revised-results record writes for itself.
+std::string ResultRecordBytes(const TempFolder& folder, GraphResultClass& record) {
+  const auto path = folder / "rev.bin";
+  std::filesystem::remove(path);
+  WithBinaryFile(path, [&](int fn) { record.FileWork(fn, "save"); });
+  return ReadAllBytes(path);
+}
+
+// The value sections of a new document, from "UserRights" to the end tag.
+Bytes& NewDocumentValueSections(Bytes& b) {
+  b.TagI32("UserRights", 1).TagI32("Classic", 0).TagI32("ClimateRights", 1).TagI32("LockMall", 0);
+  for (const char* tag : {"HvacTypeRights", "HvacTempMaxRights", "HvacTempMinRights", "HvacTempSetRights",
+                          "HvacTempF1Rights", "HvacTempF2Rights", "GraphicRights"}) {
+    b.TagI32(tag, 0);
+  }
+  b.TagI16("Lot_LockData", 0).TagText("Lot_BackPicture", "").TagI16("Lot_UseBackPicture", 0);
+  b.TagF32("Lot_Length", 62.0f).TagF32("Lot_Width", 100.0f).TagI16("Lot_ShowDirection", 0);
+  b.TagF32("Lot_Direction", 0.0f).TagF32("Lot_Grid", 0.1f).TagF32("Lot_GridDraw", 10.0f);
+  b.TagI16("Lot_GridDrawThick", 10).TagText("FileId", "").TagText("SubDate", "1899-12-30 00:00:00");
+  b.TagText("SubName", "").TagText("SubDescript", "");
+  b.Text("Multi-Steps,CombiData").I16(1).I16(0);
+  return b.Text("EndQN7ArchFile");
+}
+
+// A hand-made construction record (tagged items in an order of its own).
+Bytes& ConstructRecord(Bytes& b, std::string_view number, std::string_view name, float uval) {
+  b.Text(number).Text("ConstructData").I16(40);
+  return b.TagF32("UVal", uval).TagText("Name", name).TagI16("MenuType", 1).TagI16("LeakageRef", 0).Text("CDEnd");
+}
+
+Bytes& BodyRecord(Bytes& b, std::string_view name, float xo, float xl) {
+  b.Text("1").Text("Cube filer 1").I16(500);
+  b.TagText("Name", name).TagF32("XL", xl).TagF32("Xo", xo);
+  return b.Text("BPEnd1");
+}
+
+using ArchBlockWrite = ArchTest;
+
+TEST_F(ArchBlockWrite, NewDocumentGivesKnownBytesAndReadsBackEmpty) {
+  GraphResultClass freshResult;
+  const std::string resultBytes = ResultRecordBytes(folder_, freshResult);
+
+  Bytes expected;
+  expected.Text("A1").Text("").I32(0).I16(250).I16(0).Text("").Raw(EmptyPasswordBytes()).Text("").Text("").Text("");
+  expected.Text("Multi-Steps,Description").I16(0).I16(11);
+  for (int i = 0; i < 12; ++i) expected.Text("");
+  expected.Text("CubeList").I16(0).Text("ConstructList").I16(0).Text("FasadeDataList").I16(0);
+  expected.Text("LeakageList").I16(0).Text("Verification").Raw(resultBytes);
+  NewDocumentValueSections(expected);
+
+  QN7ArchFile& doc = Doc();
+  ASSERT_EQ(doc.LockMall, 0);
+  EXPECT_EQ(WriteBlockBytes(doc), expected.str());
+  EXPECT_EQ(doc.LockMall, 1);
+  EXPECT_NE(Graph_Menu().Rev, nullptr);
+
+  QN7ArchFile other;
+  EXPECT_EQ(ReadBlockBytes(other, expected.str()), 0);
+  EXPECT_EQ(other.CubeNr, 0);
+  EXPECT_EQ(other.ConstructNr(), 0);
+  EXPECT_EQ(other.FasadeDataNr(), 0);
+  EXPECT_EQ(other.LeakageNr(), 0);
+  EXPECT_EQ(other.LockMall, 1);
+  EXPECT_EQ(other.EditRights, 0);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(other.Description(i), "");
+  EXPECT_TRUE(boxes_.Records().empty());
+}
+
+TEST_F(ArchBlockWrite, AHoleInAListIsRefusedBeforeAnyByteIsWritten) {
+  QN7ArchFile& doc = Doc();
+  doc.ConstructNrInternt(2);
+  doc.Construct(1);  // position 2 stays empty
+  const auto path = folder_ / "hole.bin";
+  try {
+    WithBinaryFile(path, [&](int fn) { doc.Fileing(fn, "save", 201800.0f); });
+    FAIL() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 91);
+  }
+  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
+
+using ArchBlockRead = ArchTest;
+
+TEST_F(ArchBlockRead, SectionsInAnyOrderUnknownTagsAndDataBehindTheBlock) {
+  Bytes b;
+  b.Header("A1", EmptyPasswordBytes());
+  b.TagF32("Lot_Width", 55.5f);
+  b.Text("Multi-Steps,Description").I16(3).I16(4).Text("tre").Text("fyra");
+  b.Text("Foreign");  // unknown: nothing is read behind it
+  b.Text("LeakageList").I16(1);
+  b.Text("1").Text("ConstructData").I16(40).TagF32("Data2", 0.5f).TagF32("Data1", 0.25f).TagText("Name", "Tät");
+  b.Text("LDEnd");
+  b.TagText("SubDate", "2021-03-04 05:06:07");
+  b.Text("ConstructList").I16(1);
+  ConstructRecord(b, "7", "Yttervägg", 0.3f);
+  b.Text("Multi-Steps,CombiData").I16(1).I16(2).I16(11).I16(22);
+  b.TagI32("LockMall", 0);
+  b.Text("CubeList").I16(1);
+  BodyRecord(b, "Hus", 20.0f, 12.34f);
+  b.Text("EndQN7ArchFile");
+  b.I32(0x01020304);  // the container's own data
+
+  QN7ArchFile& doc = Doc();
+  const auto path = folder_ / "order.bin";
+  WriteAllBytes(path, b.str());
+  Long after = 0;
+  WithBinaryFile(path, [&](int fn) {
+    EXPECT_EQ(doc.Fileing(fn, "Read", 201800.0f), 0);
+    Get(fn, after);
+  }, OpenAccess::Read);
+  EXPECT_EQ(after, 0x01020304);
+
+  EXPECT_EQ(doc.MallName, "Mall");
+  EXPECT_EQ(doc.kundnr, 42);
+  EXPECT_EQ(doc.Owner, "Ägare");
+  EXPECT_EQ(doc.Owner3, "O3");
+  EXPECT_FLOAT_EQ(doc.Lot_Width, 55.5f);
+  EXPECT_FLOAT_EQ(doc.Lot_Length, 62.0f);  // missing section: as before
+  EXPECT_EQ(doc.Description(3), "tre");
+  EXPECT_EQ(doc.Description(4), "fyra");
+  EXPECT_EQ(doc.Description(5), "");
+  ASSERT_EQ(doc.LeakageNr(), 1);
+  EXPECT_EQ(doc.Leakage(1).Name, "Tät");
+  EXPECT_FLOAT_EQ(doc.Leakage(1).Data1, 0.25f);
+  EXPECT_FLOAT_EQ(doc.Leakage(1).Data2, 0.5f);
+  ASSERT_EQ(doc.ConstructNr(), 1);
+  EXPECT_EQ(doc.Construct(1).MyNr, 7);
+  EXPECT_EQ(doc.Construct(1).Name, "Yttervägg");
+  EXPECT_FLOAT_EQ(doc.Construct(1).Uval, 0.3f);
+  EXPECT_FLOAT_EQ(doc.Construct(1).SolarFactor, 0.67f);  // missing item: default
+  EXPECT_EQ(doc.FasadeDataNr(), 1);  // missing list: the fresh unnumbered record
+  EXPECT_EQ(doc.FasadeData(1).MyNr, -99);
+  ASSERT_EQ(doc.CubeNr, 1);
+  EXPECT_EQ(doc.Cube(1).Name, "Hus");
+  EXPECT_FLOAT_EQ(doc.Cube(1).XL, 12.34f);  // read to the end tag: not snapped
+  EXPECT_EQ(doc.CombiNr(), 2);
+  EXPECT_EQ(doc.CombiData(1), 11);
+  EXPECT_EQ(doc.CombiData(2), 22);
+  EXPECT_EQ(doc.LockMall, 1);
+  EXPECT_EQ(Year(doc.SubDate), 2021);
+  EXPECT_EQ(Second(doc.SubDate), 7);
+  EXPECT_EQ(doc.Password(), "");
+  EXPECT_TRUE(boxes_.Records().empty());
+
+  // Written again, the combination values go out as they came in, behind the sub-texts.
+  const std::string written = WriteBlockBytes(doc);
+  Bytes tail;
+  tail.TagText("SubDescript", "").Text("Multi-Steps,CombiData").I16(1).I16(2).I16(11).I16(22).Text("EndQN7ArchFile");
+  ASSERT_GE(written.size(), tail.size());
+  EXPECT_EQ(written.substr(written.size() - tail.size()), tail.str());
+}
+
+TEST_F(ArchBlockRead, ABlockThatEndsWithTheFileBetweenSectionsIsRead) {
+  Bytes b;
+  b.Header("A1", EmptyPasswordBytes());
+  b.TagF32("Lot_GridDraw", 0.5f);
+  b.Text("CubeList").I16(1);
+  BodyRecord(b, "Hus", 3.3f, 12.34f);
+  b.Text("LeakageList").I16(0);
+
+  QN7ArchFile& doc = Doc();
+  EXPECT_EQ(ReadBlockBytes(doc, b.str()), 0);
+  EXPECT_TRUE(boxes_.Records().empty());
+  EXPECT_EQ(doc.LockMall, 1);
+  EXPECT_EQ(doc.LeakageNr(), 0);
+  EXPECT_EQ(doc.ConstructNr(), 1);
+  ASSERT_EQ(doc.CubeNr, 1);
+  // Without the end tag the bodies are checked against the grid.
+  EXPECT_FLOAT_EQ(doc.Cube(1).XL, 12.0f);
+  EXPECT_FLOAT_EQ(doc.Cube(1).Xo, 3.0f);
+}
+
+TEST_F(ArchBlockRead, MoreTagsThanTheBoundStopTheReading) {
+  Bytes b;
+  b.Header("A1", EmptyPasswordBytes(), /*sectionLimit=*/-99);  // bound 1: two tags at most
+  b.TagF32("Lot_Width", 1.0f).TagF32("Lot_Length", 2.0f).TagF32("Lot_Grid", 3.0f).Text("EndQN7ArchFile");
+  QN7ArchFile& doc = Doc();
+  EXPECT_EQ(ReadBlockBytes(doc, b.str()), 0);
+  EXPECT_FLOAT_EQ(doc.Lot_Width, 1.0f);
+  EXPECT_FLOAT_EQ(doc.Lot_Length, 2.0f);
+  EXPECT_FLOAT_EQ(doc.Lot_Grid, 0.1f);
+  EXPECT_EQ(doc.LockMall, 1);
+}
+
+TEST_F(ArchBlockRead, AnotherIdentityIsReportedAndTheDocumentStays) {
+  QN7ArchFile& doc = Doc();
+  doc.CubeNr = 2;
+  doc.Cube(1).Name = "A";
+  doc.Cube(2).Name = "B";
+  Bytes b;
+  b.Header("A2", EmptyPasswordBytes());
+  b.Text("EndQN7ArchFile");
+  EXPECT_EQ(ReadBlockBytes(doc, b.str()), 1);
+  ASSERT_EQ(boxes_.Prompts().size(), 1u);
+  EXPECT_EQ(boxes_.Prompts()[0], "Detta är ej en giltig QN7Arch fil. A2");
+  EXPECT_EQ(doc.CubeNr, 2);
+  EXPECT_EQ(doc.Cube(2).Name, "B");
+  EXPECT_EQ(doc.LockMall, 0);
+}
+
+struct DamageCase {
+  const char* name;
+  std::string section;  // the damaged part, after a good "Verification" and "Lot_Width"
+  int error;
+};
+
+TEST_F(ArchBlockRead, ADamagedSectionFailsAndLeavesDocumentAndResultsAsTheyWere) {
+  GraphResultClass stored;
+  stored.WallArea = 123.0f;
+  const std::string storedResult = ResultRecordBytes(folder_, stored);
+
+  const std::vector<DamageCase> cases = {
+      {"description index beyond 11",
+       Bytes().Text("Multi-Steps,Description").I16(11).I16(12).Text("a").Text("b").str(), 9},
+      {"list longer than the list", Bytes().Text("CubeList").I16(1000).str(), 9},
+      {"combination position 0", Bytes().Text("Multi-Steps,CombiData").I16(0).I16(1).I16(5).str(), 9},
+      {"record number that is no number", [] {
+         Bytes b;
+         b.Text("ConstructList").I16(1);
+         return ConstructRecord(b, "x7", "n", 1.0f).str();
+       }(), 13},
+      {"value cut by the end of the file", Bytes().Text("Lot_Length").Raw(std::string("\x01\x02", 2)).str(), 62},
+      {"tag cut by the end of the file", std::string("Lot_Len"), 62},
+      {"list cut inside a record", [] {
+         Bytes b;
+         b.Text("LeakageList").I16(2).Text("1").Text("ConstructData").I16(40).TagF32("Data1", 1.0f).Text("LDEnd");
+         return b.str();
+       }(), 62},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetAll();
+    QN7ArchFile& doc = Doc();
+    doc.Lot_Width = 77.0f;
+    doc.ConstructNrInternt(1);
+    doc.Construct(1).Name = "behåll";
+    doc.CubeNr = 1;
+    doc.Cube(1).XL = 4.0f;
+    auto heldResult = std::make_shared<GraphResultClass>();
+    Graph_Menu().Rev = heldResult;
+
+    Bytes b;
+    b.Header("A1", EmptyPasswordBytes()).Text("Verification").Raw(storedResult).TagF32("Lot_Width", 1.0f);
+    b.Raw(c.section);
+    try {
+      ReadBlockBytes(doc, b.str());
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.Number(), c.error);
+    }
+    EXPECT_FLOAT_EQ(doc.Lot_Width, 77.0f);
+    EXPECT_EQ(doc.ConstructNr(), 1);
+    EXPECT_EQ(doc.Construct(1).Name, "behåll");
+    EXPECT_EQ(doc.CubeNr, 1);
+    EXPECT_FLOAT_EQ(doc.Cube(1).XL, 4.0f);
+    EXPECT_EQ(doc.LockMall, 0);
+    EXPECT_EQ(Graph_Menu().Rev, heldResult);
+    EXPECT_FLOAT_EQ(heldResult->WallArea, 0.0f);
+  }
+}
+
+TEST_F(ArchBlockRead, VerificationReplacesTheEditorsResultsOnlyWhenTheBlockIsGood) {
+  GraphResultClass stored;
+  stored.WallArea = 321.0f;
+  Bytes b;
+  b.Header("A1", EmptyPasswordBytes()).Text("Verification").Raw(ResultRecordBytes(folder_, stored));
+  b.Text("EndQN7ArchFile");
+  EXPECT_EQ(ReadBlockBytes(Doc(), b.str()), 0);
+  ASSERT_NE(Graph_Menu().Rev, nullptr);
+  EXPECT_FLOAT_EQ(Graph_Menu().Rev->WallArea, 321.0f);
+}
+
+TEST_F(ArchBlockRead, FourHundredFacadeRecordsAreReadWhole) {
+  QN7ArchFile& doc = Doc();
+  doc.FasadeDataNrInternt(400);
+  for (int i = 1; i <= 400; ++i) doc.FasadeData(i).Name = "F" + std::to_string(i);
+  const std::string bytes = WriteBlockBytes(doc);
+  QN7ArchFile other;
+  EXPECT_EQ(ReadBlockBytes(other, bytes), 0);
+  ASSERT_EQ(other.FasadeDataNr(), 400);
+  EXPECT_EQ(other.FasadeData(400).Name, "F400");
+  EXPECT_EQ(other.FasadeData(400).MyNr, 400);
+}
+
+TEST_F(ArchBlockRead, LotFlagsAndDateSurviveAWriteAndARead) {
+  QN7ArchFile& doc = Doc();
+  doc.Lot_UseBackPicture = 1;
+  doc.Lot_LockData = 0;
+  doc.Lot_BackPicture = "bilder/tomt.png";
+  doc.SubDate = DateSerial(2019, 11, 30) + TimeSerial(23, 59, 58);
+  doc.GraphicRights = -5;
+  QN7ArchFile other;
+  other.Lot_LockData = 1;
+  EXPECT_EQ(ReadBlockBytes(other, WriteBlockBytes(doc)), 0);
+  EXPECT_EQ(other.Lot_UseBackPicture, 1);
+  EXPECT_EQ(other.Lot_LockData, 0);
+  EXPECT_EQ(other.Lot_BackPicture, "bilder/tomt.png");
+  EXPECT_EQ(other.SubDate, doc.SubDate);
+  EXPECT_EQ(other.GraphicRights, -5);
+}
+
+TEST_F(ArchBlockRead, OlderDateTextsAreTakenAndAnUnknownOneKeepsTheDate) {
+  struct Case {
+    const char* text;
+    int year, hour;
+  };
+  for (const Case& c : {Case{"2003-12-31", 2003, 0}, Case{"10:11:12", 1899, 10}, Case{"31/12 i fjol", 1950, 0}}) {
+    SCOPED_TRACE(c.text);
+    QN7ArchFile doc;
+    doc.SubDate = DateSerial(1950, 1, 1);
+    Bytes b;
+    b.Header("A1", EmptyPasswordBytes()).TagText("SubDate", c.text).Text("EndQN7ArchFile");
+    EXPECT_EQ(ReadBlockBytes(doc, b.str()), 0);
+    EXPECT_EQ(Year(doc.SubDate), c.year);
+    EXPECT_EQ(Hour(doc.SubDate), c.hour);
+  }
+}
+
+using ArchBlockPassword = ArchTest;
+
+TEST_F(ArchBlockPassword, StoredBytesAreTheFixedScrambling) {
+  QN7ArchFile& doc = Doc();
+  ASSERT_TRUE(doc.SetPassword("abc"));
+  const std::string bytes = WriteBlockBytes(doc);
+  // Identity "A1", empty template name, kundnr, limit, edit rights, empty owner: 2+1+1+4+2+2+1.
+  const std::string stored = bytes.substr(13, 22);
+  std::string expected(22, '\x78');
+  expected[1] = '\x5C';   // "c" - 7
+  expected[4] = '\x5A';   // "a" - 7
+  expected[11] = '\x5B';  // "b" - 7
+  EXPECT_EQ(stored, expected);
+}
+
+TEST_F(ArchBlockPassword, PasswordsOfUpTo22CharactersSurvive) {
+  for (const std::string pw : {"", "a", "Hemligt123", "ÅÄÖåäö€é", "1234567890123456789012", "    x"}) {
+    SCOPED_TRACE(pw);
+    ResetAll();
+    ASSERT_TRUE(Doc().SetPassword(pw));
+    QN7ArchFile other;
+    EXPECT_EQ(ReadBlockBytes(other, WriteBlockBytes(Doc())), 0);
+    EXPECT_EQ(other.Password(), pw);
+    EXPECT_EQ(other.Chiff("Read", Doc().Chiff("Save", pw)), pw);
+  }
+}
+
+TEST_F(ArchBlockPassword, ALongerPasswordOrOneThatCannotBeStoredIsRefused) {
+  QN7ArchFile& doc = Doc();
+  ASSERT_TRUE(doc.SetPassword("gammalt"));
+  for (const std::string& pw : {std::string("12345678901234567890123"), std::string("pil→"), std::string("a\x7f")}) {
+    SCOPED_TRACE(pw);
+    boxes_.Clear();
+    EXPECT_FALSE(doc.SetPassword(pw));
+    EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
+    EXPECT_EQ(doc.Password(), "gammalt");
+  }
+  EXPECT_NE(boxes_.Prompts().back().find("Lösenordet"), std::string::npos);
+}
+
+// ---- Shape files ----------------------------------------------------------------------------
+
+using ArchBlockGraphFile = ArchTest;
+
+void BuildMultiBodyDocument(QN7ArchFile& doc) {
+  doc.MallName = "Kontor 3 kroppar";
+  doc.kundnr = 1234;
+  doc.Owner = "Ägaren";
+  doc.Owner2 = "Två";
+  ASSERT_TRUE(doc.SetPassword("Hemligt123"));
+  doc.EditRights = 1;
+  doc.UserRights = 3;
+  doc.HvacTempF2Rights = 7;
+  doc.Classic = 1;
+  doc.Lot_Length = 80.5f;
+  doc.Lot_Width = 120.25f;
+  doc.Lot_Direction = 12.5f;
+  doc.Lot_ShowDirection = -1;
+  doc.Lot_GridDrawThick = 5;
+  // Every store and every read sets the template lock: a document that has been stored or read
+  // before holds 1, and only such a document writes the same bytes as its read-back copy.
+  doc.LockMall = 1;
+  doc.FileId = "id-77";
+  doc.SubDate = DateSerial(2024, 2, 29) + TimeSerial(8, 15, 0);
+  doc.SubName = "Del";
+  doc.SubDescript = "Beskrivning med åäö";
+  for (int i = 0; i < 12; ++i) doc.SetDescription(i, "Text " + std::to_string(i));
+
+  doc.LeakageNrInternt(2);
+  doc.Leakage(1).Name = "Normal";
+  doc.Leakage(2).Name = "Tät";
+  doc.Leakage(2).Data1 = 0.05f;
+  doc.Leakage(2).Data2 = 0.08f;
+
+  doc.ConstructNrInternt(4);
+  const float uvals[4] = {0.13f, 0.15f, 0.18f, 1.1f};
+  for (int i = 1; i <= 4; ++i) {
+    ConstructData& c = doc.Construct(i);
+    c.Name = "Konstr " + std::to_string(i);
+    c.Uval = uvals[i - 1];
+    c.MenuType = static_cast<Integer>(i == 4 ? 3 : i - 1);
+    c.LeakageRef = static_cast<Integer>(i == 3 ? 1 : 0);
+  }
+  doc.Construct(4).GlasPart = 0.8f;
+  doc.Construct(4).solarParTemp1 = 14.0f;
+
+  doc.FasadeDataNrInternt(5);
+  for (int i = 1; i <= 5; ++i) {
+    FasadeData& f = doc.FasadeData(i);
+    f.Name = "Fasad " + std::to_string(i);
+    f.MenuType = static_cast<Integer>(i <= 2 ? 2 * (i - 1) : 1);
+    f.ConstructNr = 2;
+    f.ConstructRef(1) = static_cast<Integer>(i <= 2 ? i : 3);
+    f.ConstructMeasureType(1) = 0;
+    f.ConstructPart(1) = 1.0f;
+    f.ConstructRef(2) = 4;
+    f.ConstructMeasureType(2) = 1;
+    f.ConstructPart(2) = 0.1f * static_cast<float>(i);
+  }
+  doc.FasadeData(2).TempType = 2;
+  doc.FasadeData(2).Temp = 8.5f;
+
+  doc.CubeNr = 3;
+  const float xs[3] = {15.0f, 45.0f, 75.0f};
+  for (int b = 1; b <= 3; ++b) {
+    CubeClass& body = doc.Cube(b);
+    body.Name = "Kropp " + std::to_string(b);
+    body.Xo = xs[b - 1];
+    body.Yo = 20.0f + static_cast<float>(b);
+    body.XL = 10.0f + static_cast<float>(b);
+    body.YL = 8.5f;
+    body.Height = 3.0f * static_cast<float>(b);
+    body.NrFloor = static_cast<Integer>(b);
+    body.heavyness = static_cast<Integer>(b - 1);
+    body.Angle = b == 2 ? 30.0f : 0.0f;
+    body.FasadDataRef(1, static_cast<Integer>(4 + 2 + b));
+  }
+  auto rev = std::make_shared<GraphResultClass>();
+  rev->WallArea = 456.5f;
+  rev->RevideratData(3) = 1;
+  Graph_Menu().Rev = rev;
+  doc.CalcMyBuilding();
+}
+
+TEST_F(ArchBlockGraphFile, AMultiBodyDrawingRoundTripsByteForByte) {
+  BuildMultiBodyDocument(Doc());
+  if (HasFatalFailure()) return;
+  const auto first = folder_ / "hus.qn7_graph";
+  const auto second = folder_ / "hus2.qn7_graph";
+  ASSERT_TRUE(SaveArchGraphFile(first));
+  const auto before = ProjectArchFilePtr();
+  ASSERT_TRUE(LoadArchGraphFile(first));
+  EXPECT_NE(ProjectArchFilePtr(), before);  // a new document became the current one
+
+  QN7ArchFile& doc = Doc();
+  ASSERT_EQ(doc.CubeNr, 3);
+  EXPECT_EQ(doc.Cube(2).Name, "Kropp 2");
+  EXPECT_FLOAT_EQ(doc.Cube(2).Angle, 30.0f);
+  EXPECT_EQ(doc.Cube(3).FasadDataRef(1), 9);
+  EXPECT_EQ(doc.ConstructNr(), 4);
+  EXPECT_FLOAT_EQ(doc.Construct(4).solarParTemp1, 14.0f);
+  EXPECT_EQ(doc.FasadeDataNr(), 5);
+  EXPECT_FLOAT_EQ(doc.FasadeData(5).ConstructPart(2), 0.5f);
+  EXPECT_EQ(doc.LeakageNr(), 2);
+  EXPECT_EQ(doc.Leakage(2).Name, "Tät");
+  EXPECT_EQ(doc.Password(), "Hemligt123");
+  EXPECT_EQ(doc.Description(11), "Text 11");
+  EXPECT_FLOAT_EQ(Graph_Menu().Rev->WallArea, 456.5f);
+
+  ASSERT_TRUE(SaveArchGraphFile(second));
+  EXPECT_EQ(FirstDifference(ReadAllBytes(first), ReadAllBytes(second)), "");
+  EXPECT_TRUE(boxes_.Records().empty());
+  // Only the two files: no temporary file is left behind.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path())) ++files;
+  EXPECT_EQ(files, 2);
+}
+
+TEST_F(ArchBlockGraphFile, ADamagedFileKeepsTheCurrentDocumentAndSaysSo) {
+  BuildMultiBodyDocument(Doc());
+  if (HasFatalFailure()) return;
+  const auto path = folder_ / "hus.qn7_graph";
+  ASSERT_TRUE(SaveArchGraphFile(path));
+  std::string bytes = ReadAllBytes(path);
+  WriteAllBytes(path, bytes.substr(0, bytes.size() / 2));  // cut inside a section
+  const auto before = ProjectArchFilePtr();
+  boxes_.Clear();
+  EXPECT_FALSE(LoadArchGraphFile(path));
+  EXPECT_EQ(ProjectArchFilePtr(), before);
+  EXPECT_EQ(Doc().CubeNr, 3);
+  ASSERT_GE(boxes_.Prompts().size(), 1u);
+  EXPECT_NE(boxes_.Prompts().back().find("hus.qn7_graph"), std::string::npos);
+}
+
+TEST_F(ArchBlockGraphFile, AFailedSaveIsReportedAndLeavesNoTemporaryFile) {
+  // The target is a folder with something in it: the new file cannot take its place.
+  const auto target = folder_ / "hus.qn7_graph";
+  std::filesystem::create_directories(target / "inne");
+  EXPECT_FALSE(SaveArchGraphFile(target));
+  EXPECT_TRUE(std::filesystem::is_directory(target / "inne"));
+  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+
+  // A folder that does not exist.
+  EXPECT_FALSE(SaveArchGraphFile(folder_ / "saknas" / "hus.qn7_graph"));
+  EXPECT_EQ(boxes_.MsgBoxCount(), 2u);
+}
+
+}  // namespace
+}  // namespace qn7::test

@@ -1,0 +1,287 @@
+// Plan points: find-or-create with snapping and rounding, owner lists, searches and tests.
+#include <gtest/gtest.h>
+
+#include "model/geometry/cube_class.h"
+#include "plan_test_support.h"
+
+namespace qn7 {
+namespace {
+
+using test::PlanTest;
+
+class PlanPointTest : public PlanTest {};
+
+TEST_F(PlanPointTest, FirstPointIsStoredUnroundedLaterOnesRoundToTheStep) {
+  EXPECT_EQ(AddPoint(1.04f, 2.03f), 1);
+  EXPECT_EQ(plan().PunktNr, 1);
+  EXPECT_FLOAT_EQ(plan().Punkt(1).x, 1.04f);
+  EXPECT_FLOAT_EQ(plan().Punkt(1).Y, 2.03f);
+  EXPECT_FLOAT_EQ(plan().Punkt(1).MyNr, 1.0f);
+
+  EXPECT_EQ(AddPoint(7.26f, -3.34f), 2);
+  EXPECT_FLOAT_EQ(plan().Punkt(2).x, 7.3f);
+  EXPECT_FLOAT_EQ(plan().Punkt(2).Y, -3.3f);
+  EXPECT_FLOAT_EQ(plan().Punkt(2).MyNr, 2.0f);
+  EXPECT_EQ(plan().PunktNr, 2);
+}
+
+TEST_F(PlanPointTest, SnapsToAPointCloserThanTheStepOverOnePointOne) {
+  struct Case {
+    Single x, y;
+    Integer expected;  // 1: snapped onto point 1 at (1, 2); 2: a new point
+  };
+  const Case cases[] = {
+      {1.04f, 2.0f, 1},  {1.0f, 2.09f, 1},  {0.92f, 1.92f, 1},  // within 0.0909 in both
+      {1.1f, 2.0f, 2},   {1.0f, 1.9f, 2},   {1.05f, 2.095f, 2},  // beyond it in one direction
+  };
+  for (const Case& c : cases) {
+    ResetGraphMenu();
+    AddPoint(1.0f, 2.0f);
+    const Integer n = AddPoint(c.x, c.y);
+    EXPECT_EQ(n, c.expected) << c.x << ", " << c.y;
+    EXPECT_FLOAT_EQ(plan().Punkt(1).x, 1.0f) << "a snapped point is not moved";
+    EXPECT_FLOAT_EQ(plan().Punkt(1).Y, 2.0f);
+  }
+  ResetGraphMenu();
+  AddPoint(1.0f, 2.0f);
+  EXPECT_EQ(AddPoint(1.1f, 2.0f), 2);
+  EXPECT_FLOAT_EQ(plan().Punkt(2).x, 1.1f);
+  EXPECT_FLOAT_EQ(plan().Punkt(2).Y, 2.0f);
+}
+
+TEST_F(PlanPointTest, AFreeEntryIsNotSnappedToButReusedWithNewCoordinates) {
+  AddPoint(0, 0);
+  AddPoint(5, 5);
+  AddPoint(9, 9);
+  plan().Punkt(2).free = true;
+  // The place of the free point 2: not found by the search, but entry 2 is the first free slot.
+  EXPECT_EQ(AddPoint(5.0f, 5.0f), 2);
+  EXPECT_FALSE(plan().Punkt(2).free);
+  EXPECT_EQ(plan().PunktNr, 3);
+  plan().Punkt(2).free = true;
+  EXPECT_EQ(AddPoint(3.04f, 4.0f), 2);
+  EXPECT_FLOAT_EQ(plan().Punkt(2).x, 3.0f);
+  EXPECT_FLOAT_EQ(plan().Punkt(2).MyNr, 2.0f);
+}
+
+TEST_F(PlanPointTest, CubeAndLineVariantsRegisterTheOwner) {
+  const Integer a = plan().Punkt(0).AddNewCubePunkt(4, 10, 10);
+  EXPECT_EQ(plan().Punkt(0).AddNewCubePunkt(6, 10.05f, 10), a);
+  EXPECT_EQ(plan().Punkt(a).OwnerNr(), 2);
+  EXPECT_EQ(plan().Punkt(a).Owner(1), 4);
+  EXPECT_EQ(plan().Punkt(a).Owner(2), 6);
+  const Integer b = plan().Punkt(0).AddNewLinePunktP(12, a);
+  EXPECT_EQ(b, a);
+  EXPECT_EQ(plan().Punkt(a).LineOwnerNr(), 1);
+  EXPECT_EQ(plan().Punkt(a).LineOwner(1), 12);
+  const Integer c = plan().Punkt(0).AddNewCubePunktP(9, a);
+  EXPECT_EQ(c, a);
+  EXPECT_EQ(plan().Punkt(a).OwnerNr(), 3);
+}
+
+TEST_F(PlanPointTest, DuplicateBodyOwnerIsWarnedAndStillAdded) {
+  PointClass& p = plan().Punkt(AddPoint(1, 1));
+  p.AddCubeOwner(3);
+  p.AddCubeOwner(3);
+  EXPECT_EQ(p.OwnerNr(), 2);
+  ASSERT_EQ(boxes.Prompts().size(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], "there are already Cube owner 3 regestrated for point 1");
+}
+
+TEST_F(PlanPointTest, DuplicateLineOwnerIsRefusedAndCancelSetsTheErrorState) {
+  PointClass& p = plan().Punkt(AddPoint(1, 1));
+  p.AddLineOwner(7);
+  boxes.QueueAnswer(vbRetry);
+  p.AddLineOwner(7);
+  EXPECT_EQ(p.LineOwnerNr(), 1);
+  EXPECT_EQ(plan().Katastrof, 0);
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "There are already Line owner 7 regestrated for point 1");
+  EXPECT_EQ(boxes.Records()[0].title, "Warning");
+  EXPECT_EQ(boxes.Records()[0].buttons & 7, vbRetryCancel);
+
+  boxes.QueueAnswer(vbCancel);
+  p.AddLineOwner(7);
+  EXPECT_EQ(p.LineOwnerNr(), 1);
+  EXPECT_EQ(plan().Katastrof, 1);
+}
+
+TEST_F(PlanPointTest, RemoveLineOwnerFollowsItsCountingRules) {
+  struct Case {
+    std::vector<Integer> lines;
+    Integer bodies;  // body owners of the point
+    Integer remove;
+    bool result;
+    Integer count;
+    bool free;
+  };
+  const Case cases[] = {
+      {{7}, 0, 7, true, 0, true},        // the single owner: emptied, the point is free
+      {{7}, 1, 7, true, 0, false},       // a body still owns it
+      {{7, 7}, 0, 7, false, 0, false},   // both removed: false, free untouched
+      {{3, 7, 5}, 0, 7, true, 2, false}, // packed
+      {{3, 5}, 0, 7, false, 2, false},   // not an owner
+  };
+  for (const Case& c : cases) {
+    PointClass p;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) p.LineOwnerInternt(static_cast<Long>(i + 1), c.lines[i]);
+    p.LineOwnerNrInternt(static_cast<Integer>(c.lines.size()));
+    for (Integer b = 1; b <= c.bodies; ++b) p.OwnerInternt(b, 40);
+    p.OwnerNrInternt(c.bodies);
+    EXPECT_EQ(p.RemoveLineOwner(c.remove), c.result) << c.lines.size();
+    EXPECT_EQ(p.LineOwnerNr(), c.count);
+    EXPECT_EQ(p.free, c.free);
+  }
+  PointClass packed;
+  for (Integer i = 1; i <= 3; ++i) packed.LineOwnerInternt(i, static_cast<Integer>(i == 2 ? 7 : i * 10));
+  packed.LineOwnerNrInternt(3);
+  packed.RemoveLineOwner(7);
+  EXPECT_EQ(packed.LineOwner(1), 10);
+  EXPECT_EQ(packed.LineOwner(2), 30);
+}
+
+TEST_F(PlanPointTest, CubeRemoveReportsWhetherOwnersRemain) {
+  PointClass p;
+  p.OwnerInternt(1, 2);
+  p.OwnerInternt(2, 3);
+  p.OwnerNrInternt(2);
+  EXPECT_TRUE(p.CubeRemove(9)) << "not an owner, but owners remain";
+  EXPECT_EQ(p.OwnerNr(), 2);
+  EXPECT_TRUE(p.CubeRemove(2));
+  EXPECT_EQ(p.OwnerNr(), 1);
+  EXPECT_EQ(p.Owner(1), 3);
+  EXPECT_TRUE(p.CubeRemove(3)) << "the single owner";
+  EXPECT_EQ(p.OwnerNr(), 0);
+  EXPECT_TRUE(p.free);
+  EXPECT_FALSE(p.CubeRemove(3));
+}
+
+TEST_F(PlanPointTest, DelOwnerPacksTheListAndClearsTheLastEntry) {
+  PointClass p;
+  p.OwnerInternt(1, 5);
+  p.OwnerNrInternt(1);
+  EXPECT_FALSE(p.DelOwner(6));
+  EXPECT_TRUE(p.DelOwner(5));
+  EXPECT_EQ(p.OwnerNr(), 0);
+  EXPECT_EQ(p.Owner(1), 0);
+  EXPECT_FALSE(p.DelOwner(5));
+  EXPECT_FALSE(p.free);
+
+  for (Integer i = 1; i <= 3; ++i) p.LineOwnerInternt(i, static_cast<Integer>(i));
+  p.LineOwnerNrInternt(3);
+  EXPECT_TRUE(p.DelLineOwner(2));
+  EXPECT_EQ(p.LineOwnerNr(), 2);
+  EXPECT_EQ(p.LineOwner(1), 1);
+  EXPECT_EQ(p.LineOwner(2), 3);
+  EXPECT_EQ(p.LineOwner(3), 0);
+}
+
+TEST_F(PlanPointTest, ReplaceLineOwnerOnlyWhenTheRemovalReportsTrue) {
+  PointClass p;
+  p.LineOwnerInternt(1, 4);
+  p.LineOwnerInternt(2, 8);
+  p.LineOwnerNrInternt(2);
+  p.ReplaceLineOwner(4, 9);
+  EXPECT_EQ(p.LineOwnerNr(), 2);
+  EXPECT_EQ(p.LineOwner(1), 8);
+  EXPECT_EQ(p.LineOwner(2), 9);
+  p.ReplaceLineOwner(5, 11);
+  EXPECT_EQ(p.LineOwnerNr(), 2);
+}
+
+TEST_F(PlanPointTest, OwnerIndexesOutsideTheirRangeAndAFullListAreErrors) {
+  PointClass p;
+  EXPECT_RUNTIME_ERROR(p.Owner(0), 9);
+  EXPECT_RUNTIME_ERROR(p.LineOwner(1000), 9);
+  EXPECT_RUNTIME_ERROR(p.OwnerInternt(1000, 1), 9);
+  p.OwnerNrInternt(999);
+  EXPECT_RUNTIME_ERROR(p.AddCubeOwner(1), 9);
+  EXPECT_EQ(p.OwnerNr(), 999);
+}
+
+TEST_F(PlanPointTest, CopyTakesCoordinatesAndOwnersButNotNumberOrFreeFlag) {
+  PointClass from;
+  from.MyNr = 4;
+  from.x = 1.5f;
+  from.Y = 2.5f;
+  from.free = true;
+  from.OwnerInternt(1, 7);
+  from.OwnerNrInternt(1);
+  from.LineOwnerInternt(1, 3);
+  from.LineOwnerInternt(2, 6);
+  from.LineOwnerNrInternt(2);
+  PointClass to;
+  to.MyNr = 9;
+  from.COPY(to);
+  EXPECT_EQ(to.MyNr, 9.0f);
+  EXPECT_FALSE(to.free);
+  EXPECT_EQ(to.x, 1.5f);
+  EXPECT_EQ(to.Y, 2.5f);
+  EXPECT_EQ(to.OwnerNr(), 1);
+  EXPECT_EQ(to.Owner(1), 7);
+  EXPECT_EQ(to.LineOwnerNr(), 2);
+  EXPECT_EQ(to.LineOwner(2), 6);
+}
+
+TEST_F(PlanPointTest, ExsistPunktFindsTheFirstPointWithinATenthFreeOnesIncluded) {
+  AddPoint(0, 0);
+  AddPoint(5, 5);
+  AddPoint(5.2f, 5);
+  plan().Punkt(2).free = true;
+  PointClass& scratch = plan().Punkt(0);
+  EXPECT_EQ(scratch.ExsistPunkt(5.05f, 4.95f), 2);
+  EXPECT_EQ(scratch.ExsistPunkt(5.15f, 5.0f), 3);
+  EXPECT_EQ(scratch.ExsistPunkt(5.0f, 5.15f), 0);
+  EXPECT_EQ(scratch.ExsistPunktP(3), 3);
+  EXPECT_EQ(scratch.ExsistPunktP(1), 1);
+}
+
+TEST_F(PlanPointTest, DistanceToOwnNumberIsZeroElseEuclidean) {
+  AddPoint(0, 0);
+  AddPoint(3, 4);
+  EXPECT_EQ(plan().Punkt(1).PunktDistance(1), 0.0f);
+  EXPECT_FLOAT_EQ(plan().Punkt(1).PunktDistance(2), 5.0f);
+  EXPECT_FLOAT_EQ(plan().Punkt(2).PunktDistance(1), 5.0f);
+}
+
+TEST_F(PlanPointTest, InSideTestsTheCentroidStrictlyAgainstTheBodiesBoundingBoxes) {
+  doc().CubeNr = 2;
+  CubeClass& b1 = doc().Cube(1);
+  b1.MinX = 0;
+  b1.MaxX = 10;
+  b1.MinY = 0;
+  b1.MaxY = 10;
+  CubeClass& b2 = doc().Cube(2);
+  b2.MinX = 20;
+  b2.MaxX = 30;
+  b2.MinY = 0;
+  b2.MaxY = 6;
+  PointClass& p = plan().Punkt(0);
+  EXPECT_TRUE(p.InSide(0, 0, 3, 0, 0, 3));         // centroid (1, 1)
+  EXPECT_TRUE(p.InSide(21, 1, 24, 1, 21, 4));      // centroid (22, 2) in body 2
+  EXPECT_FALSE(p.InSide(0, 0, 0, 3, 0, 6));        // centroid (0, 3) on the edge
+  EXPECT_FALSE(p.InSide(12, 0, 15, 0, 12, 3));     // between the bodies
+  AddPoint(0, 0);
+  AddPoint(3, 0);
+  AddPoint(0, 3);
+  EXPECT_TRUE(p.InsideP(1, 2, 3));
+}
+
+TEST_F(PlanPointTest, TheInBetweenTestsAreAlwaysFalseAndSameAsIsExact) {
+  PointClass p;
+  p.x = 2;
+  p.Y = 3;
+  EXPECT_FALSE(p.InBetween_X(0, 10));
+  EXPECT_FALSE(p.InBetween_Xvalue(0, 10));
+  EXPECT_FALSE(p.InBetweenAndOn_Xvalue(0, 10));
+  EXPECT_FALSE(p.InBetweenAndOn_X(0, 10));
+  EXPECT_FALSE(p.InBetween_Yvalue(0, 10));
+  EXPECT_FALSE(p.InBetween_Y(0, 10));
+  EXPECT_FALSE(p.InBetweenAndOn_Yvalue(0, 10));
+  EXPECT_FALSE(p.InBetweenAndOn_Y(0, 10));
+  EXPECT_TRUE(p.SameAs(2, 3));
+  EXPECT_FALSE(p.SameAs(2, 3.0001f));
+}
+
+}  // namespace
+}  // namespace qn7
