@@ -41,6 +41,9 @@ struct BalanceTables {
   // The class range in use (effective hours) per day part 0..2; 0 bounds the balance's loop.
   FixedArray<Integer, 0, 2> Kv_LowestUsedClass{};
   FixedArray<Integer, 0, 2> Kv_HighestUsedClass{};
+  // Balance temperature of a class: the outdoor temperature at which the free gains just cover
+  // the losses, per user day, day part 1..2 and class, degC.
+  UserDayPartClassTable Lv_BalansTemp;
 };
 
 BalanceTables& balanceTables();

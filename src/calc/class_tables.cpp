@@ -60,4 +60,23 @@ Integer ClimateHoursTable::at(int dayPart, int column, int outdoorClass) const {
   return const_cast<ClimateHoursTable*>(this)->at(dayPart, column, outdoorClass);
 }
 
+Single& HotWaterHeatClassTable::at(int userDay, int kind, int dayPart, int outdoorClass) {
+  CheckRange(userDay, 1, 2);
+  CheckRange(kind, 0, 5);
+  CheckRange(dayPart, 0, 2);
+  return cells[userDay - 1][kind][dayPart][ClassOffset(outdoorClass)];
+}
+Single HotWaterHeatClassTable::at(int userDay, int kind, int dayPart, int outdoorClass) const {
+  return const_cast<HotWaterHeatClassTable*>(this)->at(userDay, kind, dayPart, outdoorClass);
+}
+
+Single& MonthFactorTable::at(int entry, int month) {
+  CheckRange(entry, 0, 10);
+  CheckRange(month, 0, 12);
+  return cells[entry][month];
+}
+Single MonthFactorTable::at(int entry, int month) const {
+  return const_cast<MonthFactorTable*>(this)->at(entry, month);
+}
+
 }  // namespace qn7

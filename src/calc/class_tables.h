@@ -47,4 +47,18 @@ struct ClimateHoursTable {
   Integer at(int dayPart, int column, int outdoorClass) const;
 };
 
+// Hot-water heat per user day 1..2, kind 0..5, day part 0..2 and class, W per m2 floor.
+struct HotWaterHeatClassTable {
+  Single cells[2][6][3][kClassCount] = {};
+  Single& at(int userDay, int kind, int dayPart, int outdoorClass);
+  Single at(int userDay, int kind, int dayPart, int outdoorClass) const;
+};
+
+// Monthly factors of the season definition: entry 0..10, month 0..12 (row 0 the yearly ones).
+struct MonthFactorTable {
+  Single cells[11][13] = {};
+  Single& at(int entry, int month);
+  Single at(int entry, int month) const;
+};
+
 }  // namespace qn7

@@ -28,7 +28,45 @@ std::size_t CoefIndex(int set, int solarCase, int direction, int index) {
   return static_cast<std::size_t>((set - 1) + 3 * ((solarCase - 1) + 2 * (direction + 5 * (index + 4))));
 }
 
+std::size_t MonthClassIndex(int month, int outdoorClass) {
+  Require(month >= 0 && month < MonthClassHoursTable::kMonths && outdoorClass >= kClassMin &&
+          outdoorClass <= kClassMax + 1);
+  return static_cast<std::size_t>(month * MonthClassHoursTable::kClasses + (outdoorClass - kClassMin));
+}
+
+std::size_t MonthShareIndex(int part, int month, int outdoorClass) {
+  Require(part >= 0 && part < MonthShareTable::kParts && month >= 0 && month < MonthShareTable::kMonths &&
+          outdoorClass >= kClassMin && outdoorClass <= kClassMax + 1);
+  return static_cast<std::size_t>((part * MonthShareTable::kMonths + month) * MonthShareTable::kClasses +
+                                  (outdoorClass - kClassMin));
+}
+
+std::size_t DayNightIndex(int component, int outdoorClass) {
+  Require(component >= 0 && component < SolarDayNightShareTable::kComponents && outdoorClass >= kClassMin &&
+          outdoorClass <= kClassMax);
+  return static_cast<std::size_t>(component * kClassCount + (outdoorClass - kClassMin));
+}
+
 }  // namespace
+
+Integer& MonthClassHoursTable::at(int month, int outdoorClass) { return cells[MonthClassIndex(month, outdoorClass)]; }
+Integer MonthClassHoursTable::at(int month, int outdoorClass) const {
+  return cells[MonthClassIndex(month, outdoorClass)];
+}
+
+Single& MonthShareTable::at(int part, int month, int outdoorClass) {
+  return cells[MonthShareIndex(part, month, outdoorClass)];
+}
+Single MonthShareTable::at(int part, int month, int outdoorClass) const {
+  return cells[MonthShareIndex(part, month, outdoorClass)];
+}
+
+Single& SolarDayNightShareTable::at(int component, int outdoorClass) {
+  return cells[DayNightIndex(component, outdoorClass)];
+}
+Single SolarDayNightShareTable::at(int component, int outdoorClass) const {
+  return cells[DayNightIndex(component, outdoorClass)];
+}
 
 Integer& ClimateHoursByClass::at(int part, int column, int outdoorClass) {
   return cells[HoursIndex(part, column, outdoorClass)];

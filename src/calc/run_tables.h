@@ -2,10 +2,25 @@
 // The per-run tables of the calculation: class tables (Kv_), class ranges and user-day tables.
 // Flat, fixed-size arrays: the calculation allocates nothing per outdoor-temperature class.
 #include "calc/class_tables.h"
+#include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
 #include "common/solar_load_table.h"
 
 namespace qn7 {
+
+// One step of the CAV day cycle of a class: the eleven values of its exponential course (mean
+// switch, direction (99 = held constant), higher and lower temperature, limit, end temperature,
+// time, mean, period, rate, integral), its start in hours of the 24-hour day, its duration, its
+// state code (-1 when not positive) and the class's forced-night-cooling mark (1 = it runs; kept
+// in the record of step 1). Fifteen four-byte slots, the last unused.
+struct CavStepRecord {
+  Single course[11] = {};
+  Single start = 0.0f;
+  Single duration = 0.0f;
+  Integer state = 0;
+  Integer nightCoolMark = 0;
+  Single unused = 0.0f;
+};
 
 struct RunTables {
   // The user day being calculated, 1 or 2.
@@ -30,6 +45,34 @@ struct RunTables {
   // below the class.
   EffectiveHoursTable Kv_DayPartTemp;
   EffectiveHoursTable Kv_FikPartOfYear;
+  // Per day part 0..2 and class, by the real outdoor temperature: the per cent of the hours in
+  // the class, and in the class and all colder ones.
+  EffectiveHoursTable Kv_ClimatePercent;
+  EffectiveHoursTable Kv_ClimatePartOfYear;
+  // Monthly factors of the season definition (entry 0..10, month 0..12).
+  MonthFactorTable MonthFactors;
+  // Hot-water heat per user day, kind (0 use, 1 loss against the indoor temperature, 2 loss
+  // against the outdoor temperature, 3 their sum, 4..5 further kinds), day part and class, W/m2.
+  HotWaterHeatClassTable HotWaterHeatTable;
+
+  // Ventilation and CAV working tables of the run.
+  // Supply-air temperature per user day, slot -2..2 (1 day, 2 night) and class, degC.
+  UserDaySlotClassTable Lv_SupplyAirTemp;
+  // Envelope conductances 0..12, W/K: 5 the base, 6 the opaque parts towards outdoors,
+  // 7 the controlled area's side towards the building, 8 windows and doors.
+  FixedArray<Single, 0, 12> Lv_EnvelopeUA{};
+  // Conductance of the base (ground-contact) part, W/K.
+  Single Lv_BaseUA = 0.0f;
+  // Temperature beyond the base part per mix 0..2, day part 1..2 and class, degC.
+  BoundedArray<Single> Kv_BaseZoneTemp{0, 2, 1, 2, kClassMin, kClassMax};
+  // Hours of a day part until its course reached the limit temperature (day part 1..2, class),
+  // and the hours of its first and second stage (day part, class, stage 1..2).
+  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_ClassLimitHours{};
+  BoundedArray<Single> Lv_ClassPartHours{1, 2, kClassMin, kClassMax, 1, 2};
+  // Step records of the day cycle per step 1..8 and class.
+  FixedArray2<CavStepRecord, 1, 8, kClassMin, kClassMax> Lv_CavStepRecord{};
+  // Supply-air flow that the CAV system object found per day part 1..2 and class, l/(s m²).
+  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Bv_CavFlowClass{};
 };
 
 RunTables& runTables();

@@ -10,6 +10,9 @@
 #include "calc/solar_factor_for_direction.h"
 #include "common/app_state.h"
 #include "common/runtime/file_io.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/sveby16_climate_class.h"
+#include "model/climate/sveby16_data_class.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/external_building_part.h"
@@ -22,7 +25,12 @@
 #include "model/envelope/u_value_class.h"
 #include "model/envelope/w_facades.h"
 #include "model/envelope/xx_walls_class.h"
+#include "model/loads/duration_of_power.h"
+#include "model/loads/hot_water_class.h"
+#include "model/loads/internal_load.h"
+#include "model/loads/qvv_class.h"
 #include "model/project_input.h"
+#include "model/shading/shading_factor.h"
 #include "platform/printer.h"
 #include "platform/registry_store.h"
 #include "settings/custom_names.h"
@@ -64,6 +72,14 @@ void ResetAllState() {
   ResetGraphMenu();
   ResetOmgivning();
   ResetProjectArchFile();
+  resetMyClimate();
+  ResetClimateFileReports();
+  ResetStandardSiteReports();
+  resetHotWater();
+  resetQVV();
+  resetInternalLoadStore();
+  resetDurationOfPowerSettings();
+  resetHorizons();
   resetUValue();
   resetUm();
   resetStdMaterial();

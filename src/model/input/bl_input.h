@@ -17,6 +17,8 @@ struct BlInput {
   FixedArray<Integer, 0, 3> Bl_Window{};
   // 1 when the windows of direction 0..3 have outside shading.
   FixedArray<Integer, 0, 4> Bl_Avskuggning{};
+  // 1 per user day 1..2: the supply-air fan has two speeds.
+  FixedArray<Integer, 1, 2> Bl_TwoFlow{};
 };
 
 BlInput& Bl();

@@ -5,6 +5,22 @@
 
 namespace qn7 {
 
+// Forced (active) night cooling: cooling the building at night with outdoor air.
+struct AktivNattKylaRecord {
+  Single IndoorTempMin = 0.0f;      // lowest indoor temperature while it runs, degC
+  Integer IndoorTempMinSet = 0;     // 1: that temperature as the climate system says
+  Single IndoorTempStart = 0.0f;    // indoor temperature of start condition 5, degC
+  Integer IndoorTempStartSet = 0;   // start condition 0..5
+  Integer Lowtempaction = 0;        // at too low a temperature: 0 go down to hygiene flow, 1 heat
+  Single MaxInAirTemp = 0.0f;       // highest supply-air temperature, degC
+  Integer MaxInAirTempSet = 0;      // 1: as the climate system says
+  Single MaxTempUte = 0.0f;         // highest outdoor temperature at which it runs, degC
+  Single MinInAirTemp = 0.0f;       // lowest supply-air temperature, degC
+  Integer MinInAirTempSet = 0;      // 1: as the climate system says
+  Single MinTempUte = 0.0f;         // lowest outdoor temperature at which it runs, degC
+  Single UseCoolingset = 0.0f;      // 1: a cooling machine may be used at night
+};
+
 struct BvInput {
   // Members are added by the subsystems that specify them.
 
@@ -45,9 +61,44 @@ struct BvInput {
   // Air volume of the building, m³.
   Single Bv_VOLYM = 0.0f;
 
+  // The building-type record of the building dialog: element 0 the building type 0..11 (2 is
+  // the type counted in flats), element 1 the number of flats typed (0 when none is given).
+  FixedArray<Integer, 0, 25> Bv_Byggnad_Typ{};
+
   // 1: turn the project's climate into an average year with the mean temperature below, degC.
   Integer bv_Korr_officiell = 0;
   Single bv_Korr_officiell_value = 0.0f;
+
+  // Ventilation and climate-control input per user day 1..2.
+  // System choice: 0 none, 1 CAV, 2 VAV, 3 water-borne cooling, 4 exhaust air, 5 natural draught.
+  FixedArray<Integer, 1, 2> Bv_Systemval{};
+  // Dimensioning (full) supply-air flow, l/(s m²) of floor.
+  FixedArray<Single, 1, 2> Bv_SupplyAirFlow_Dim{};
+  // Factor on the dimensioning flow per day part 1..2 (1 in a new project).
+  FixedArray<Single, 1, 2> Bv_DayPartFlowFactor{};
+  // (u, 0) the low-speed flow, in % of the dimensioning flow or absolute as Bv_FlowSort says;
+  // (u, 1) the absolute value, l/(s m²).
+  FixedArray2<Single, 1, 2, 0, 1> Bv_MinFlow{};
+  // Units of the flow inputs; one element tells whether the minimum flow is given in % (0) or
+  // absolute (1).
+  FixedArray<Integer, 0, 5> Bv_FlowSort{};
+  // (u, 1): the outdoor temperature at which the two-speed fan changes flow, degC.
+  FixedArray2<Single, 1, 2, 0, 1> Bv_DFlowBreak{};
+  // Hygiene flow per user day and day part 1..2, l/(s m²).
+  FixedArray2<Single, 1, 2, 1, 2> Bv_HygienFlow{};
+  // Night operation of the fans: 1 on; 0 off (the CAV flow falls to the night hygiene flow);
+  // 99 no night flow at all.
+  FixedArray<Integer, 1, 2> Bv_NightFan{};
+  // 1: only the low-speed flow at night.
+  FixedArray<Integer, 1, 2> Bv_NightOnlyLowFlow{};
+  // Fan and duct-loss table per user day, column 1..6, row 0..6. (u, 5, 6) = 1 switches the
+  // temperature-driven air change of systems 4 and 5 on; row 6 holds its curve (1 and 2 the
+  // break points in K, 3 and 4 the air changes per hour of day parts 1 and 2 at the lower one,
+  // 5 and 6 at the upper one).
+  BoundedArray<Single> Bv_Details{1, 2, 1, 6, 0, 6};
+
+  // Forced-night-cooling settings, one record per project.
+  AktivNattKylaRecord AktivNattKyla;
 };
 
 BvInput& Bv();

@@ -14,6 +14,8 @@ struct LvInput {
   Single Lv_MaxStoreEffekt = 0.0f;
   // Lowest permitted indoor temperature per user day 1..2 and day part 1..2, degC.
   FixedArray2<Single, 1, 2, 1, 2> Lv_MinTillatenTemp{};
+  // Set-point indoor temperature per user day 1..2 and day part 1..2, degC.
+  FixedArray2<Single, 1, 2, 1, 2> Lv_BörTemp{};
 };
 
 LvInput& Lv();

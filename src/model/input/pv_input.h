@@ -1,5 +1,6 @@
 #pragma once
 // Input variables of the Pv_ family (project values).
+#include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
 #include "common/solar_load_table.h"
 
@@ -14,6 +15,9 @@ struct PvInput {
 
   // The solar-load distribution table; stored in the project file.
   SolarLoadDistributionTable Pv_SolLastFlyttningFacLat;
+
+  // Monthly hot-water profile 0..13 (1..12 January..December, 0 and 13 pad the year).
+  FixedArray<Single, 0, 13> Pv_HotWaterMonthProfile{};
 };
 
 PvInput& Pv();

@@ -91,11 +91,6 @@ int ShemaGrupp::Holders(int day, Integer number) const {
   return count;
 }
 
-Shema& ShemaGrupp::Scratch() {
-  scratch_ = std::make_shared<Shema>();
-  return *scratch_;
-}
-
 // ---- Lists ------------------------------------------------------------------------------------
 
 // A number counts as taken when its mark is set or an address of the day holds it: a project
@@ -116,10 +111,7 @@ Integer ShemaGrupp::Allocate(int day, int type, int part, int room, bool warnAbo
       break;
     }
   }
-  if (found == 0) {
-    ShowText(kNoFreeNumberText);
-    return 0;
-  }
+  if (found == 0) return 0;
   Integer& count = lAntal_[day - 1];
   if (count == 32767) throw RuntimeError(Err::Overflow);
   ++count;
@@ -134,7 +126,11 @@ Shema* ShemaGrupp::LShema(int day, int type, int part, int room) {
   Integer number = Assignment(day, type, part, room);
   if (number == 0) {
     number = Allocate(day, type, part, room, false);
-    if (number == 0) return &Scratch();
+    // Handing out a schedule that belongs to no number would let the caller edit or run with
+    // one the group never sees: the caller is told instead.
+    if (number == 0)
+      throw RuntimeError(static_cast<int>(Err::SubscriptOutOfRange), popt().Language().Strings(kNoFreeNumberText),
+                         "ShemaGrupp.LShema");
   }
   CheckIndex(number, 0, kLastNumber);
   return list_[day - 1][number].get();
@@ -145,7 +141,10 @@ void ShemaGrupp::SetLShema(int day, int type, int part, int room, std::shared_pt
   Integer number = Assignment(day, type, part, room);
   if (number == 0) {
     number = Allocate(day, type, part, room, false);
-    if (number == 0) return;
+    if (number == 0) {
+      ShowText(kNoFreeNumberText);
+      return;
+    }
   }
   CheckIndex(number, 0, kLastNumber);
   list_[day - 1][number] = std::move(schedule);
@@ -161,7 +160,10 @@ void ShemaGrupp::Tilldela_PShema(int day, int type, int part, int room, const Sh
   Integer number = Assignment(day, type, part, room);
   if (number == 0) {
     number = Allocate(day, type, part, room, true);
-    if (number == 0) return;
+    if (number == 0) {
+      ShowText(kNoFreeNumberText);
+      return;
+    }
   }
   CheckIndex(number, 0, kLastNumber);
   std::shared_ptr<Shema>& slot = list_[day - 1][number];

@@ -50,8 +50,8 @@ class ShemaGrupp {
 
   // The address's schedule. With no number assigned, the first free number of the day is taken
   // and a new schedule put there; nullptr when a number is assigned but its list slot is empty.
-  // When no number is free, language text 2953 is shown and a scratch schedule outside the group
-  // is given, the address staying without a schedule.
+  // When all 99 numbers of the day are taken, RuntimeError 9 with language text 2953 as its text
+  // is raised and the group stays as it was.
   Shema* LShema(int day, int type, int part, int room);
   // Puts the schedule object itself (not a copy) at the address's number, taking a free number
   // first when there is none. Not stored when no number is free (text 2953).
@@ -140,9 +140,8 @@ class ShemaGrupp {
   }
   // How many addresses of the day hold the number.
   int Holders(int day, Integer number) const;
-  // Gives the address a free number with a new schedule; 0 when none is free (text 2953 shown).
+  // Gives the address a free number with a new schedule; 0, changing nothing, when none is free.
   Integer Allocate(int day, int type, int part, int room, bool warnAbove90);
-  Shema& Scratch();
 
   std::array<Integer, 2> lAntal_{};
   std::array<std::array<std::array<std::array<Integer, kRooms>, 2>, kTypes>, 2> assign_{};
@@ -150,8 +149,6 @@ class ShemaGrupp {
   std::array<std::array<Integer, kNumbers>, 2> listMark_{};
   std::array<std::shared_ptr<Shema>, kNumbers> group_;
   std::array<Integer, kNumbers> groupMark_{};
-  // Handed out when no list number is free; never part of the lists.
-  std::shared_ptr<Shema> scratch_;
 
   friend struct ShemaGruppFiling;
 };

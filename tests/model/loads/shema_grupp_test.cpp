@@ -180,17 +180,31 @@ TEST_F(ShemaGruppTest, CopyingIntoAnAddressWarnsForEveryNumberAboveNinety) {
   EXPECT_EQ(g.ExistShema(1, 2, 2, 3), 96);
 }
 
-TEST_F(ShemaGruppTest, WhenAllNinetyNineNumbersAreTakenTheCallerGetsAScheduleOutsideTheGroup) {
+TEST_F(ShemaGruppTest, AskingForAScheduleBeyondTheNinetyNineOfADayIsAnErrorThatChangesNothing) {
   ShemaGrupp g;
   Fill(g, 99);
-  Shema* spare = g.LShema(1, 2, 1, 100);
-  ASSERT_NE(spare, nullptr);
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Inget ledigt nummer"});
+  int number = 0;
+  std::string text;
+  try {
+    g.LShema(1, 2, 1, 100);
+  } catch (const RuntimeError& e) {
+    number = e.Number();
+    text = e.Description();
+  }
+  EXPECT_EQ(number, 9);
+  EXPECT_EQ(text, "Inget ledigt nummer");  // the caller reports it; no box of its own
+  EXPECT_TRUE(boxes_.Records().empty());
   EXPECT_EQ(g.ExistShema(1, 2, 1, 100), 0);
   EXPECT_EQ(g.L_Antal(1), 99);
-  for (int n = 1; n <= 99; ++n) ASSERT_NE(g.ListSlot(1, n).get(), spare);
+  EXPECT_EQ(g.ListSlot(1, 100), nullptr);
+  EXPECT_EQ(g.ListMark(1, 100), 0);
+  for (int n = 1; n <= 99; ++n) ASSERT_EQ(g.ListMark(1, n), 1);
+  // An address that has its schedule still gets it, and the other user day has its own numbers.
+  EXPECT_NE(g.LShema(1, 1, 1, 5), nullptr);
+  EXPECT_NE(g.LShema(2, 2, 1, 100), nullptr);
+  EXPECT_EQ(g.ExistShema(2, 2, 1, 100), 1);
 
-  // Copying in: nine warnings (91..99), then the text.
+  // Copying or setting in: nine warnings (91..99), then the text; nothing is stored.
   boxes_.Clear();
   Shema source;
   g.Tilldela_PShema(1, 2, 1, 100, source);
@@ -198,6 +212,11 @@ TEST_F(ShemaGruppTest, WhenAllNinetyNineNumbersAreTakenTheCallerGetsAScheduleOut
   expected.push_back("Inget ledigt nummer");
   EXPECT_EQ(boxes_.Prompts(), expected);
   EXPECT_EQ(g.ExistShema(1, 2, 1, 100), 0);
+  boxes_.Clear();
+  g.SetLShema(1, 2, 1, 100, std::make_shared<Shema>());
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Inget ledigt nummer"});
+  EXPECT_EQ(g.ExistShema(1, 2, 1, 100), 0);
+  EXPECT_EQ(g.L_Antal(1), 99);
 }
 
 TEST_F(ShemaGruppTest, CopyingIntoAnAddressKeepsTheObjectSharedByItsNumber) {

@@ -1,0 +1,67 @@
+# The program's data folder in the build tree: build/data holds a link to every entry of the
+# source data/ folder, and in build/data/Climate a link to every entry of data/Climate, beside the
+# files made at build time: the synthetic test-year climates (Climate/Sveby16/*.csv, *.sta) and
+# the climate-file list (Climate/ClimateFiles.qni). The climate years are synthesized from
+# monthly normals by qn7_climate_gen (tools/climate_gen) instead of being kept in the sources;
+# the generator takes about a second.
+#
+# Include once from the top-level CMakeLists.txt, after the test targets:
+#   include(cmake/ClimateData.cmake)
+
+set(QN7_BUILD_DATA_DIR "${CMAKE_BINARY_DIR}/data")
+
+# ---- Links to the source data (made again when an entry is added to data/ or data/Climate) ----
+file(MAKE_DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate")
+file(GLOB _qn7_data_entries RELATIVE "${CMAKE_SOURCE_DIR}/data" CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/data/*")
+foreach(_entry IN LISTS _qn7_data_entries)
+  if(NOT _entry STREQUAL "Climate" AND NOT EXISTS "${QN7_BUILD_DATA_DIR}/${_entry}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/data/${_entry}" "${QN7_BUILD_DATA_DIR}/${_entry}" SYMBOLIC COPY_ON_ERROR)
+  endif()
+endforeach()
+file(GLOB _qn7_climate_entries RELATIVE "${CMAKE_SOURCE_DIR}/data/Climate" CONFIGURE_DEPENDS
+     "${CMAKE_SOURCE_DIR}/data/Climate/*")
+foreach(_entry IN LISTS _qn7_climate_entries)
+  # The generated entries win over anything of the same name in the sources.
+  if(NOT _entry STREQUAL "Sveby16" AND NOT _entry STREQUAL "ClimateFiles.qni"
+     AND NOT EXISTS "${QN7_BUILD_DATA_DIR}/Climate/${_entry}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/data/Climate/${_entry}" "${QN7_BUILD_DATA_DIR}/Climate/${_entry}"
+         SYMBOLIC COPY_ON_ERROR)
+  endif()
+endforeach()
+
+# ---- The generator: only the few sources it needs, so that it (and the data) is rebuilt only
+# when the generator, the normals or the site rows change ----
+find_package(Threads REQUIRED)
+add_executable(qn7_climate_gen
+  "${CMAKE_SOURCE_DIR}/tools/climate_gen/main.cpp"
+  "${CMAKE_SOURCE_DIR}/src/model/climate/climate_year_generator.cpp"
+  "${CMAKE_SOURCE_DIR}/src/model/climate/climate_normals.cpp"
+  "${CMAKE_SOURCE_DIR}/src/model/climate/sveby16_site_rows.cpp"
+  "${CMAKE_SOURCE_DIR}/src/common/runtime/codepage.cpp"
+  "${CMAKE_SOURCE_DIR}/src/platform/atomic_file.cpp")
+target_include_directories(qn7_climate_gen PRIVATE "${CMAKE_SOURCE_DIR}/src")
+target_link_libraries(qn7_climate_gen PRIVATE Threads::Threads)
+
+set(_qn7_climate_stamp "${CMAKE_BINARY_DIR}/qn7_climate_data.stamp")
+add_custom_command(
+  OUTPUT "${_qn7_climate_stamp}"
+  COMMAND qn7_climate_gen "${QN7_BUILD_DATA_DIR}/Climate"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${_qn7_climate_stamp}"
+  DEPENDS qn7_climate_gen
+  COMMENT "Synthesizing the climate years of the standard sites"
+  VERBATIM)
+add_custom_target(qn7_climate_data ALL DEPENDS "${_qn7_climate_stamp}")
+
+# The program and the tests that read the shipped data find it in build/data.
+foreach(_target qn7 qn7_core_tests qn7_gui_tests)
+  if(TARGET ${_target})
+    add_dependencies(${_target} qn7_climate_data)
+  endif()
+endforeach()
+if(TARGET qn7_core_tests)
+  target_compile_definitions(qn7_core_tests PRIVATE QN7_BUILD_DATA_DIR="${QN7_BUILD_DATA_DIR}")
+endif()
+
+# Installed beside the rest of the data.
+install(DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate/Sveby16" DESTINATION share/qn7/Climate)
+install(FILES "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni" DESTINATION share/qn7/Climate)

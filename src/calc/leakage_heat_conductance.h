@@ -1,0 +1,19 @@
+#pragma once
+// The heat conductance of the building's uncontrolled air leakage, W/K: the one source of it for
+// the balance, the design power and the indoor-temperature procedures.
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// For day part DayPart (1 = day part 1, any other value = day part 2) at the indoor and outdoor
+// temperatures given (degC), for the current user day USERDAY_I.
+// Ordinarily |(1 + Bv_Leakfakt × √|ΔT| / 100) × Bv_Leaking × Bv_VOLYM / 3600 × 1215.6|, rounded
+// to a Single before the absolute value. With system choice 4 or 5 and the temperature-driven
+// air change switched on (Bv_Details(u, 5, 6) exactly 1), the air changes come from the curve of
+// row 6 of Bv_Details instead: the rate at the upper break point when the indoor side is not
+// warmer, otherwise the straight line through the two break points (extended beyond them, not
+// below 0; the mean of the two rates when the break points coincide).
+// Error 9 for a user day outside 1..2, 6 for a result beyond a Single.
+Single LeakageHeatConductance(Integer DayPart, double IndoorTemp, double OutdoorTemp);
+
+}  // namespace qn7

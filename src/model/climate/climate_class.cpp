@@ -1,0 +1,532 @@
+#include "model/climate/climate_class.h"
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "common/runtime/convert.h"
+#include "common/runtime/file_io.h"
+#include "common/runtime/file_system.h"
+#include "common/runtime/runtime_error.h"
+#include "common/program.h"
+#include "model/climate/sveby16_data_class.h"
+#include "platform/file_lookup.h"
+#include "platform/message_box.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "storage/binary_primitives.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr Single kNoValue = -999.0f;
+constexpr int kPlanes = ClimateClass::kMaxHeavy + 2;  // -1..50
+constexpr int kRecordValues = ClimateClass::kMaxHeavy + 1;
+constexpr std::size_t kRecordBytes = 2 + 8 * kRecordValues;
+
+void Require(bool inside) {
+  if (!inside) Raise(Err::SubscriptOutOfRange);
+}
+
+// The six built-in sites of the old version: name, description text, measurement years and the
+// position of the built-in data (the second coordinate as that data gives it).
+struct BuiltInSite {
+  const char* name;
+  Integer description;
+  const char* years;
+  Single latitude;
+  Single longitude;
+  const char* upperName;
+  const char* fileName;
+  const char* displayName;
+};
+
+constexpr BuiltInSite kBuiltIn[6] = {
+    {"MALMÖ", 1235, "-", 55.72f, -13.22f, "MALMÖ", "Malmo.klm", "(version 2000) Malmö"},
+    {"Växjö (Kronhjorten)", 1237, "87 - 88", 56.93f, -14.73f, "VÄXJÖ", "Vaxjo.klm", "(version 2000) Växjö"},
+    {"Göteborg (Särö)", 1240, "90 - 96", 57.70f, -12.0f, "GÖTEBORG", "Goteborg.klm", "(version 2000) Göteborg"},
+    {"Stockholm", 1235, "-", 59.35f, -18.07f, "STOCKHOLM", "Stokholm.klm", "(version 2000) Stockholm"},
+    {"Borlänge (Säter)", 1245, "91 - 94", 60.48f, -15.3f, "BORLÄNGE", "Borlange.klm", "(version 2000) Borlänge"},
+    {"Östersund (Torvalla)", 1248, "83 - 85", 63.20f, -16.5f, "ÖSTERSUND", "Ostersnd.klm", "(version 2000) Östersund"},
+};
+
+bool IsBuiltIn(double site) { return site >= 0 && site <= 5 && site == static_cast<int>(site); }
+
+// The site number of a Variant as the program writes it in file names ("12345").
+std::string SiteText(const Variant& site) { return site.IsString() ? site.GetString() : CStr(CLng(site.ToDouble())); }
+
+void GenerationMessage(const char* text, Integer generation) { MsgBox(std::string(text) + CStr(generation), vbOKOnly); }
+
+// Reads at the position of an open Binary file and notes whether the file ended inside a value.
+class HeaderReader {
+ public:
+  explicit HeaderReader(int fileNumber) : fn_(fileNumber) {}
+  template <class T>
+  T Value() {
+    T v{};
+    Get(fn_, v);
+    Note();
+    return v;
+  }
+  std::string Text() {
+    std::string s = ReadFileString(fn_);
+    Note();
+    return s;
+  }
+  // A self-describing value: a 16-bit type code, then the value of that type.
+  Variant Typed() {
+    const Integer type = Value<Integer>();
+    switch (type) {
+      case 0:
+      case 1:
+        return Variant();
+      case 2:
+        return Variant(Value<Integer>());
+      case 3:
+        return Variant(Value<Long>());
+      case 4:
+        return Variant(Value<float>());
+      case 5:
+      case 7:
+        return Variant(Value<double>());
+      case 6: {
+        std::uint8_t b[8];
+        GetRawBytes(fn_, b);
+        Note();
+        std::int64_t scaled = 0;
+        std::memcpy(&scaled, b, 8);
+        return Variant(static_cast<double>(scaled) / 10000.0);
+      }
+      case 8: {
+        const Integer length = Value<Integer>();
+        std::string s(static_cast<std::size_t>(length < 0 ? 0 : length), ' ');
+        Get(fn_, s);
+        Note();
+        return Variant(s);
+      }
+      case 11:
+        return Variant(Value<bool>());
+      case 17:
+        return Variant(static_cast<Integer>(Value<Byte>()));
+      default:
+        Raise(Err::TypeMismatch);
+    }
+  }
+  // The header must lie wholly in the file.
+  void Finish() const {
+    if (ended_) Raise(Err::InputPastEndOfFile);
+  }
+
+ private:
+  void Note() {
+    if (Eof(fn_)) ended_ = true;
+  }
+  int fn_;
+  bool ended_ = false;
+};
+
+struct Header {
+  std::string name, siteName, description;
+  Single latitude = 0, longitude = 0, averageTemperature = 0;
+  Single typeCode = 0, altitude = 0, humidity = 0, station = 0;
+  Integer siteArea = 0;
+};
+
+}  // namespace
+
+// ---- Detailed temperatures ------------------------------------------------------------------
+
+struct ClimateClass::Detail {
+  double hourTemp[kMaxHour + 1][kPlanes] = {};
+  double dayTemp[3][kMaxDay + 1][kPlanes] = {};
+};
+
+ClimateClass::ClimateClass() = default;
+ClimateClass::~ClimateClass() = default;
+
+SVEBY16_DataClass& ClimateClass::D() {
+  if (!d_) d_ = std::make_unique<SVEBY16_DataClass>();
+  return *d_;
+}
+
+namespace {
+void CheckHour(int hour, int heavy) { Require(hour >= 0 && hour <= ClimateClass::kMaxHour && heavy >= -1 && heavy <= ClimateClass::kMaxHeavy); }
+void CheckDay(int part, int day, int heavy) {
+  Require(part >= 0 && part <= 2 && day >= 0 && day <= ClimateClass::kMaxDay && heavy >= -1 &&
+          heavy <= ClimateClass::kMaxHeavy);
+}
+}  // namespace
+
+Single ClimateClass::OutDoorTempHour(int Hour, int heavyness) const {
+  CheckHour(Hour, heavyness);
+  if (!DetaljedTemp) return kNoValue;
+  return detail_ ? static_cast<Single>(detail_->hourTemp[Hour][heavyness + 1]) : 0.0f;
+}
+
+Single ClimateClass::OutDoorTempHourAct(int Hour) const { return OutDoorTempHour(Hour, ActHeavy); }
+
+Single ClimateClass::HourOfDay(int Hour) const { return OutDoorTempHour(Hour, -1); }
+
+void ClimateClass::OutDoorTempHour(int Hour, int heavyness, Single value) {
+  CheckHour(Hour, heavyness);
+  if (!detail_) detail_ = std::make_unique<Detail>();
+  detail_->hourTemp[Hour][heavyness + 1] = value;
+}
+
+Single ClimateClass::OutdoorTempDay(int DayPeriod, int Daynr, int heavyness) const {
+  CheckDay(DayPeriod, Daynr, heavyness);
+  if (!DetaljedTemp) return kNoValue;
+  return detail_ ? static_cast<Single>(detail_->dayTemp[DayPeriod][Daynr][heavyness + 1]) : 0.0f;
+}
+
+Single ClimateClass::OutDoorTempDayAct(int DayPeriod, int Daynr) const {
+  return OutdoorTempDay(DayPeriod, Daynr, ActHeavy);
+}
+
+void ClimateClass::OutdoorTempDay(int DayPeriod, int Daynr, int heavyness, Single value) {
+  CheckDay(DayPeriod, Daynr, heavyness);
+  if (!detail_) detail_ = std::make_unique<Detail>();
+  detail_->dayTemp[DayPeriod][Daynr][heavyness + 1] = value;
+}
+
+void ClimateClass::SetDetailedTemp(const std::string& FileName) {
+  const std::filesystem::path path = ResolvePathNoCase(ToNativePath(FileName));
+  std::error_code ec;
+  if (FileName.empty() || !std::filesystem::is_regular_file(path, ec)) return;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RuntimeError(Err::PathFileAccessError, FileName);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+  // The tables are filled in a copy, so that a file too long for them changes nothing.
+  auto work = detail_ ? std::make_unique<Detail>(*detail_) : std::make_unique<Detail>();
+  Detail& d = *work;
+
+  // 1. Records until the end marker or the end of the file (a last, incomplete record reads as
+  // zeros where its bytes are missing).
+  int records = 0;
+  for (std::size_t at = 0; at < bytes.size(); at += kRecordBytes) {
+    std::uint8_t rec[kRecordBytes] = {};
+    std::memcpy(rec, bytes.data() + at, std::min(kRecordBytes, bytes.size() - at));
+    ++records;
+    Require(records + 1 <= kMaxHour);
+    Integer h = 0;
+    std::memcpy(&h, rec, 2);
+    d.hourTemp[records][0] = h;
+    d.hourTemp[records + 1][0] = 0.0;
+    for (int i = 0; i < kRecordValues; ++i) std::memcpy(&d.hourTemp[records][i + 1], rec + 2 + 8 * i, 8);
+    if (h == -1) break;
+  }
+
+  // 2. Hours kept.
+  int kept = records;
+  if (kept > 0 && !(d.hourTemp[kept][0] > 0.0)) --kept;
+
+  // 3..5. Day, day-hour and night-hour means per heaviness index.
+  if (records > 0) {
+    double dayHours[kRecordValues] = {};
+    double nightHours[kRecordValues] = {};
+    int day = 0;
+    for (int j = 1;; ++j) {
+      Require(j + 1 <= kMaxHour);
+      const double h = d.hourTemp[j][0];
+      double* sums = (h >= 8 && h <= 17) ? dayHours : nightHours;
+      for (int i = 0; i < kRecordValues; ++i) sums[i] += d.hourTemp[j][i + 1];
+      if (h > d.hourTemp[j + 1][0]) {
+        ++day;
+        Require(day <= kMaxDay);
+        for (int p = 0; p <= 2; ++p) d.dayTemp[p][day][0] = day;
+        for (int i = 0; i < kRecordValues; ++i) {
+          d.dayTemp[0][day][i + 1] = (nightHours[i] + dayHours[i]) / 24.0;
+          d.dayTemp[1][day][i + 1] = dayHours[i] / 10.0;
+          d.dayTemp[2][day][i + 1] = nightHours[i] / 14.0;
+          dayHours[i] = 0.0;
+          nightHours[i] = 0.0;
+        }
+      }
+      if (j >= kept) break;
+    }
+  }
+  detail_ = std::move(work);
+  DetaljedTempNr = static_cast<Integer>(kept);
+  DetaljedTemp = true;
+}
+
+// ---- Names by file generation -----------------------------------------------------------------
+
+std::string ClimateClass::SiteName() {
+  switch (FileGeneration) {
+    case 0: {
+      static constexpr const char* kNames[6] = {"MALMÖ", "VÄXJÖ", "GÖTEBORG", "STOCKHOLM", "BORLÄNGE", "ÖSTERSUND"};
+      const std::string name = (SiteNr >= 0 && SiteNr <= 5) ? kNames[SiteNr] : "";
+      SiteArea = 1;
+      return name;
+    }
+    case 1:
+      SiteArea = 0;
+      return mvarSiteName;
+    case 2:
+      return mvarSiteName;
+    default:
+      GenerationMessage("Error in Class:ClimateClass,SiteName,FileGeneration=", FileGeneration);
+      return {};
+  }
+}
+
+void ClimateClass::SiteName(const std::string& value) { mvarSiteName = value; }
+
+std::string ClimateClass::FilenameId() {
+  switch (FileGeneration) {
+    case 0:
+      return CheckFilenameId(Variant(SiteNr));
+    case 1:
+    case 2:
+      return mvarFilenameId;
+    default:
+      GenerationMessage("Error in Class:ClimateClass,Get FilenameId,FileGeneration=", FileGeneration);
+      return {};
+  }
+}
+
+void ClimateClass::FilenameId(const std::string& value) {
+  switch (FileGeneration) {
+    case 0:
+      return;
+    case 1:
+    case 2:
+      mvarFilenameId = value;
+      return;
+    default:
+      GenerationMessage("Error in Class:ClimateClass,Let FilenameId,FileGeneration=", FileGeneration);
+  }
+}
+
+std::string ClimateClass::FileName() {
+  if (FileGeneration >= 0 && FileGeneration <= 2) return CheckFilename(Variant(SiteNr));
+  GenerationMessage("Error in Class:ClimateClass,Get Filename,FileGeneration=", FileGeneration);
+  return {};
+}
+
+void ClimateClass::FileName(const std::string& value) { mvarFileName = value; }
+
+Integer ClimateClass::SetSiteNrOpt() {
+  switch (FileGeneration) {
+    case 0: {
+      std::string name = FileName();
+      SiteNrOpt = Variant(CheckSiteNr(name));
+      break;
+    }
+    case 1:
+    case 2:
+      SiteNrOpt = Variant(Integer{6});
+      break;
+    default:
+      GenerationMessage("Error in Class:ClimateClass,Get Filename,FileGeneration=", FileGeneration);
+  }
+  return 0;
+}
+
+// ---- Loading ----------------------------------------------------------------------------------
+
+Integer ClimateClass::LoadFromFile(const Variant& ClimateFileNr) {
+  Fuktkompensering = 0.3f;
+  const double site = ClimateFileNr.ToDouble();
+  if (site == -1) {
+    MsgBox("Unset climatefile", vbOKOnly);
+    return 0;
+  }
+  if (IsBuiltIn(site)) {
+    const BuiltInSite& b = kBuiltIn[static_cast<int>(site)];
+    Name = b.name;
+    WMO = -1;
+    Years = -1.0f;
+    Description = popt().Language().Strings(b.description);
+    DescriptionSmall = b.years;
+    Latitude = b.latitude;
+    Longitude = b.longitude;
+    return 0;
+  }
+  HeaderReader r(1);
+  Header h;
+  h.name = r.Text();
+  h.latitude = r.Value<float>();
+  h.longitude = r.Value<float>();
+  h.averageTemperature = r.Value<float>();
+  h.siteName = r.Text();
+  h.description = r.Text();
+  h.typeCode = static_cast<Single>(r.Value<Integer>());
+  h.altitude = r.Value<float>();
+  h.humidity = r.Value<float>();
+  h.station = r.Value<float>();
+  for (int i = 0; i < 3; ++i) r.Value<float>();
+  h.siteArea = r.Value<Integer>();
+  for (int i = 0; i < 4; ++i) r.Value<Integer>();
+  for (int i = 0; i < 5; ++i) r.Text();
+  r.Finish();
+
+  Name = h.name;
+  Latitude = h.latitude;
+  Longitude = h.longitude;
+  AverageTemperature = h.averageTemperature;
+  mvarSiteName = h.siteName;
+  Description = h.description;
+  TypeCode = h.typeCode;
+  Altitude = h.altitude;
+  Humidity = h.humidity;
+  Station = h.station;
+  SiteArea = h.siteArea;
+  Fuktkompensering = Humidity;
+  return 0;
+}
+
+void ClimateClass::set_sveby16(Integer index) {
+  SVEBY16 = index;
+  if (index == 0) return;
+  HeaderReader r(1);
+  Header h;
+  h.name = r.Text();
+  h.latitude = r.Value<float>();
+  h.longitude = r.Value<float>();
+  h.averageTemperature = r.Value<float>();
+  h.siteName = r.Text();
+  h.description = r.Text();
+  h.typeCode = CSng(r.Typed().ToDouble());
+  h.altitude = CSng(r.Typed().ToDouble());
+  h.humidity = CSng(r.Typed().ToDouble());
+  h.station = CSng(r.Typed().ToDouble());
+  for (int i = 0; i < 3; ++i) r.Typed();
+  h.siteArea = CInt(r.Typed().ToDouble());
+  for (int i = 0; i < 4; ++i) r.Typed();
+  for (int i = 0; i < 5; ++i) r.Text();
+  r.Finish();
+
+  Name = h.name;
+  Latitude = h.latitude;
+  Longitude = h.longitude;
+  AverageTemperature = h.averageTemperature;
+  mvarSiteName = h.siteName;
+  Description = h.description;
+  TypeCode = h.typeCode;
+  Altitude = h.altitude;
+  Humidity = h.humidity;
+  Station = h.station;
+  SiteArea = h.siteArea;
+  Fuktkompensering = Humidity;
+}
+
+Integer ClimateClass::MakeACopyTo(std::unique_ptr<ClimateClass>& NewCopy) {
+  if (!NewCopy) NewCopy = std::make_unique<ClimateClass>();
+  return MakeACopyTo(*NewCopy);
+}
+
+Integer ClimateClass::MakeACopyTo(ClimateClass& c) {
+  c.Fuktkompensering = Fuktkompensering;
+  c.Latitude = Latitude;
+  c.Longitude = Longitude;
+  c.AverageTemperature = AverageTemperature;
+  // The file name by its generation where the generation is known; otherwise the stored name
+  // (a copy of an unnamed-generation climate keeps its file name, without a message).
+  c.FileName((FileGeneration >= 0 && FileGeneration <= 2) ? FileName() : mvarFileName);
+  c.FilenameFull = FilenameFull;
+  c.TypeCode = TypeCode;
+  c.Altitude = Altitude;
+  c.Humidity = Humidity;
+  c.mvarSiteName = mvarSiteName;
+  c.mvarFilenameId = mvarFilenameId;
+  c.Station = Station;
+  c.WMO = WMO;
+  c.Years = Years;
+  c.Name = Name;
+  c.Description = Description;
+  c.DescriptionSmall = DescriptionSmall;
+  c.FileGeneration = FileGeneration;
+  c.SiteNr = SiteNr;
+  c.SiteNrOpt = SiteNrOpt;
+  c.SiteArea = SiteArea;
+  return 0;
+}
+
+// ---- Site numbers and file names ----------------------------------------------------------------
+
+Long ClimateClass::CheckSiteNr(std::string& strang) {
+  const std::string upper = UCase(strang);
+  if (InStr(upper, ".CLM") > 0) {
+    if (Len(strang) > 1) strang = LTrim(strang);
+    std::string digits;
+    for (char ch : strang) {
+      if (ch < '0' || ch > '9') break;
+      digits += ch;
+    }
+    return digits.empty() ? 0 : CLng(Val(digits));
+  }
+  static constexpr struct {
+    const char* text;
+    Long site;
+  } kNames[] = {{"MALMO", 0},    {"MALMÖ", 0},    {"VAXJO", 1},     {"VAXJÖ", 1},     {"GOTEBORG", 2}, {"GÖTEBORG", 2},
+                {"STOKHOLM", 3}, {"STOCKHOLM", 3}, {"BORLANGE", 4}, {"BORLÄNGE", 4}, {"OSTERS", 5},   {"ÖSTERS", 5}};
+  for (const auto& n : kNames)
+    if (InStr(upper, n.text) > 0) return n.site;
+  return -1;
+}
+
+namespace {
+// The first climate file of the climate folder whose name begins with the site number.
+std::string FirstClimateFile(const std::string& n) {
+  const std::string folder = popt().Adress().Climate().Dir;
+  return Dir(folder + "/" + n + "*.clm");
+}
+}  // namespace
+
+std::string ClimateClass::CheckFilenameId(const Variant& Sitenr_) {
+  const double site = Sitenr_.ToDouble();
+  if (IsBuiltIn(site)) return kBuiltIn[static_cast<int>(site)].displayName;
+  return CheckFilenameId(Sitenr_, FirstClimateFile(SiteText(Sitenr_)));
+}
+
+std::string ClimateClass::CheckFilenameId(const Variant& Sitenr_, const std::string& FileName) {
+  const double site = Sitenr_.ToDouble();
+  if (IsBuiltIn(site)) return kBuiltIn[static_cast<int>(site)].displayName;
+  const std::string n = SiteText(Sitenr_);
+  const Long at = FileName.empty() ? 0 : InStr(FileName, n);
+  if (at == 0) return "Site " + n;
+  const std::string rest = Trim(Mid(FileName, at + Len(n)));
+  const Long clm = InStr(LCase(rest), ".clm");
+  if (clm >= 2) return Left(rest, clm - 1);
+  return rest;
+}
+
+std::string ClimateClass::CheckFilename(const Variant& Sitenr_) {
+  const double site = Sitenr_.ToDouble();
+  if (IsBuiltIn(site)) return kBuiltIn[static_cast<int>(site)].fileName;
+  return FirstClimateFile(SiteText(Sitenr_));
+}
+
+std::string ClimateClass::CheckFilenameFull(const Variant& Sitenr_) {
+  const double site = Sitenr_.ToDouble();
+  const std::string& folder = IsBuiltIn(site) ? popt().Adress().ClimateKLM().Dir : popt().Adress().Climate().Dir;
+  return folder + "/" + CheckFilename(Sitenr_);
+}
+
+Integer ClimateClass::klimatfilsnr(const Variant&) { return 0; }
+
+Single ClimateClass::CorrSol(const Variant&, const Variant&) {
+  if (SVEBY16 == 0) return 1.0f;
+  return D().RadCorrection(1);
+}
+
+// ---- The program-wide project climate ---------------------------------------------------------
+
+namespace {
+std::unique_ptr<ClimateClass>& holder() {
+  static auto climate = std::make_unique<ClimateClass>();
+  return climate;
+}
+}  // namespace
+
+ClimateClass& MyClimate() { return *holder(); }
+void resetMyClimate() { holder() = std::make_unique<ClimateClass>(); }
+
+}  // namespace qn7

@@ -1,0 +1,622 @@
+#include "model/climate/climate_year_generator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <exception>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+#include "common/runtime/codepage.h"
+#include "model/climate/sveby16_site_rows.h"
+#include "platform/atomic_file.h"
+
+namespace qn7 {
+namespace {
+
+constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kYearDays = 365;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSolarConstant = 1367.0;  // W/m2
+// Highest daily clearness index a day is given (a very clear Nordic day).
+constexpr double kMaxDailyClearness = 0.76;
+// Highest hourly clearness index kept after the hourly cloud variation.
+constexpr double kMaxHourlyClearness = 0.85;
+constexpr const char* kListDate = "2025-01-01";
+
+// Pseudo-random numbers with a fixed algorithm (xoshiro256**, seeded by splitmix64), so a seed
+// gives the same year with every compiler and library.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) {
+    for (std::uint64_t& s : state_) s = SplitMix(seed);
+  }
+  std::uint64_t Next() {
+    const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+    const std::uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = Rotl(state_[3], 45);
+    return result;
+  }
+  // Uniform in (0, 1).
+  double Uniform() { return (static_cast<double>(Next() >> 11) + 0.5) * (1.0 / 9007199254740992.0); }
+  // Standard normal (Box-Muller, one value per call).
+  double Normal() {
+    const double u1 = Uniform();
+    const double u2 = Uniform();
+    return std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * kPi * u2);
+  }
+
+ private:
+  static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  static std::uint64_t SplitMix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  std::uint64_t state_[4]{};
+};
+
+// A stationary first-order autoregressive process with unit variance.
+class Ar1 {
+ public:
+  Ar1(double phi, Random& random) : phi_(phi), innovation_(std::sqrt(1.0 - phi * phi)), random_(random) {
+    x_ = random_.Normal();
+  }
+  double Next() {
+    x_ = phi_ * x_ + innovation_ * random_.Normal();
+    return x_;
+  }
+
+ private:
+  double phi_;
+  double innovation_;
+  Random& random_;
+  double x_;
+};
+
+using DayArray = std::array<double, kYearDays>;
+
+std::array<int, 12> MonthStartDays() {
+  std::array<int, 12> start{};
+  for (int m = 1; m < 12; ++m) start[m] = start[m - 1] + kMonthDays[m - 1];
+  return start;
+}
+
+int MonthOfDay(int day) {
+  static const std::array<int, 12> start = MonthStartDays();
+  int m = 11;
+  while (start[m] > day) --m;
+  return m;
+}
+
+// A smooth daily curve over the year (periodic, piecewise linear between mid-month knots) whose
+// monthly means equal the given values.
+DayArray SmoothDaily(const std::array<double, 12>& monthly) {
+  static const std::array<int, 12> start = MonthStartDays();
+  std::array<double, 12> knotDay{};
+  for (int m = 0; m < 12; ++m) knotDay[m] = start[m] + kMonthDays[m] / 2.0;
+
+  // Each day's segment between two knots and its position on it (periodic over the year).
+  std::array<int, kYearDays> segment{};
+  DayArray position{};
+  for (int d = 0; d < kYearDays; ++d) {
+    const double x = d + 0.5;
+    int k = 11;
+    double x0 = knotDay[11] - kYearDays;
+    double x1 = knotDay[0];
+    if (x >= knotDay[0]) {
+      k = 0;
+      while (k < 11 && knotDay[k + 1] <= x) ++k;
+      x0 = knotDay[k];
+      x1 = k == 11 ? knotDay[0] + kYearDays : knotDay[k + 1];
+    }
+    segment[d] = k;
+    position[d] = (x - x0) / (x1 - x0);
+  }
+  auto curveOf = [&](const std::array<double, 12>& knots) {
+    DayArray curve{};
+    for (int d = 0; d < kYearDays; ++d)
+      curve[d] = knots[segment[d]] * (1.0 - position[d]) + knots[(segment[d] + 1) % 12] * position[d];
+    return curve;
+  };
+
+  std::array<double, 12> knots = monthly;
+  DayArray curve{};
+  for (int iteration = 0; iteration < 60; ++iteration) {
+    curve = curveOf(knots);
+    for (int m = 0; m < 12; ++m) {
+      double sum = 0.0;
+      for (int d = start[m]; d < start[m] + kMonthDays[m]; ++d) sum += curve[d];
+      knots[m] += monthly[m] - sum / kMonthDays[m];
+    }
+  }
+  return curveOf(knots);
+}
+
+// Linear interpolation of day-centred values to the middle of hour i (periodic over the year).
+double AtHour(const DayArray& daily, int i) {
+  const double x = i + 0.5 - 12.0;
+  const int j = static_cast<int>(std::floor(x / 24.0));
+  const double f = (x - 24.0 * j) / 24.0;
+  const int a = (j + kYearDays) % kYearDays;
+  const int b = (j + 1 + kYearDays) % kYearDays;
+  return daily[a] * (1.0 - f) + daily[b] * f;
+}
+
+// Weight of winter on a day: 1 in mid-January, 0 in mid-July.
+double Winterness(int day) { return 0.5 * (1.0 + std::cos(2.0 * kPi * (day - 14) / kYearDays)); }
+
+// Diffuse share of the global radiation at an hourly clearness index (Erbs, Klein and Duffie).
+double DiffuseFraction(double kt) {
+  if (kt <= 0.22) return 1.0 - 0.09 * kt;
+  if (kt <= 0.80) return 0.9511 - 0.1604 * kt + 4.388 * kt * kt - 16.638 * kt * kt * kt + 12.336 * kt * kt * kt * kt;
+  return 0.165;
+}
+
+double SaturationPressure(double t) { return 6.112 * std::exp(17.62 * t / (243.12 + t)); }
+
+double DewPoint(double t, double rh) {
+  const double g = std::log(rh / 100.0) + 17.62 * t / (243.12 + t);
+  return 243.12 * g / (17.62 - g);
+}
+
+int Tenths(double v) { return static_cast<int>(std::lround(v * 10.0)); }
+
+void AppendTenths(std::string& out, int tenths) {
+  if (tenths < 0) {
+    out += '-';
+    tenths = -tenths;
+  }
+  out += std::to_string(tenths / 10);
+  out += ',';
+  out += static_cast<char>('0' + tenths % 10);
+}
+
+std::string FormatCoordinate(double v) {
+  const long thousandths = std::lround(v * 1000.0);
+  std::string s = std::to_string(thousandths / 1000) + ",";
+  std::string frac = std::to_string(std::labs(thousandths % 1000));
+  while (frac.size() < 3) frac.insert(frac.begin(), '0');
+  return s + frac;
+}
+
+int FloorDiv(int a, int b) {
+  int q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+// Outdoor-temperature class (2 x degC, half degrees rounded) of a temperature in tenths.
+int ClassOfTenths(int tenths) { return std::clamp(FloorDiv(2 * tenths + 5, 10), -100, 100); }
+
+void WriteOrThrow(const std::filesystem::path& path, std::string_view bytes) {
+  const AtomicWriteResult result = WriteFileAtomically(path, bytes);
+  if (!result) throw std::runtime_error(result.message.empty() ? "cannot write " + path.string() : result.message);
+}
+
+}  // namespace
+
+int ClimateYearMonthDays(int month) { return month >= 1 && month <= 12 ? kMonthDays[month - 1] : 0; }
+
+int ClimateYearMonthOfHour(int i) { return MonthOfDay(i / 24) + 1; }
+
+int ClimateYearDayOfHour(int i) {
+  static const std::array<int, 12> start = MonthStartDays();
+  const int day = i / 24;
+  return day - start[MonthOfDay(day)] + 1;
+}
+
+int ClimateYearFirstHourOfMonth(int month) {
+  static const std::array<int, 12> start = MonthStartDays();
+  return start[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)] * 24;
+}
+
+std::vector<double> ExtraterrestrialHourly(double latitude, double longitude) {
+  constexpr int kSteps = 6;
+  std::vector<double> g0(kClimateYearHours, 0.0);
+  const double phi = latitude * kPi / 180.0;
+  for (int day = 0; day < kYearDays; ++day) {
+    const double b = 2.0 * kPi * day / kYearDays;
+    const double declination = 0.006918 - 0.399912 * std::cos(b) + 0.070257 * std::sin(b) -
+                               0.006758 * std::cos(2 * b) + 0.000907 * std::sin(2 * b) -
+                               0.002697 * std::cos(3 * b) + 0.00148 * std::sin(3 * b);
+    const double equationOfTime = 229.18 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
+                                            0.014615 * std::cos(2 * b) - 0.040849 * std::sin(2 * b));
+    const double eccentricity = 1.000110 + 0.034221 * std::cos(b) + 0.001280 * std::sin(b) +
+                                0.000719 * std::cos(2 * b) + 0.000077 * std::sin(2 * b);
+    // Clock time is standard time of UTC+1 (meridian 15 degrees east).
+    const double solarOffsetHours = (4.0 * (longitude - 15.0) + equationOfTime) / 60.0;
+    for (int h = 0; h < 24; ++h) {
+      double sum = 0.0;
+      for (int k = 0; k < kSteps; ++k) {
+        const double clock = h + (k + 0.5) / kSteps;
+        const double omega = (clock + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
+        const double sinAltitude =
+            std::sin(phi) * std::sin(declination) + std::cos(phi) * std::cos(declination) * std::cos(omega);
+        if (sinAltitude > 0.0) sum += kSolarConstant * eccentricity * sinAltitude;
+      }
+      g0[static_cast<std::size_t>(day * 24 + h)] = sum / kSteps;
+    }
+  }
+  return g0;
+}
+
+SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double latitude, double longitude,
+                                         std::uint64_t seed) {
+  static const std::array<int, 12> start = MonthStartDays();
+  Random random(seed);
+
+  // ---- Daily mean temperature: the normal curve plus weather that averages out per month.
+  const DayArray normalTemp = SmoothDaily(normals.meanTemp);
+  const double amplitude = std::max(8.0, normals.meanTemp[6] - normals.meanTemp[0]);
+  const double sigmaWinter = 0.22 * amplitude;  // day-to-day spread grows with continentality
+  constexpr double kSigmaSummer = 2.2;
+  DayArray sigma{};
+  DayArray anomaly{};
+  {
+    Ar1 weather(0.8, random);
+    for (int w = 0; w < 30; ++w) weather.Next();  // forget the start
+    for (int d = 0; d < kYearDays; ++d) {
+      const double winter = Winterness(d);
+      sigma[d] = kSigmaSummer + (sigmaWinter - kSigmaSummer) * winter;
+      const double x = weather.Next();
+      // Winter cold spells reach further below the mean than mild spells above it.
+      const double skew = x < 0.0 ? 1.0 + 0.25 * winter * -x : 1.0;
+      anomaly[d] = sigma[d] * x * skew;
+    }
+    std::array<double, 12> monthMean{};
+    for (int m = 0; m < 12; ++m) {
+      for (int d = start[m]; d < start[m] + kMonthDays[m]; ++d) monthMean[m] += anomaly[d];
+      monthMean[m] /= kMonthDays[m];
+    }
+    const DayArray correction = SmoothDaily(monthMean);
+    for (int d = 0; d < kYearDays; ++d) anomaly[d] -= correction[d];
+  }
+  DayArray dailyTemp{};
+  for (int d = 0; d < kYearDays; ++d) dailyTemp[d] = normalTemp[d] + anomaly[d];
+
+  // ---- Daily clearness: tied to the temperature anomaly (clear winter days are cold, clear
+  // summer days warm), scaled so every month receives its normal radiation.
+  const std::vector<double> g0 = ExtraterrestrialHourly(latitude, longitude);
+  DayArray g0Day{};
+  for (int d = 0; d < kYearDays; ++d)
+    for (int h = 0; h < 24; ++h) g0Day[d] += g0[static_cast<std::size_t>(d * 24 + h)];
+  DayArray clearness{};
+  std::array<double, 12> meanClearness{};
+  DayArray cloudNoise{};
+  {
+    Ar1 clouds(0.45, random);
+    for (int d = 0; d < kYearDays; ++d) {
+      const double rho = -0.45 * std::cos(2.0 * kPi * (d - 14) / kYearDays);
+      const double zt = anomaly[d] / sigma[d];
+      cloudNoise[d] = clouds.Next();
+      const double z = rho * zt + std::sqrt(1.0 - rho * rho) * cloudNoise[d];
+      constexpr double kSpread = 0.5;
+      clearness[d] = std::exp(kSpread * z - 0.5 * kSpread * kSpread);
+    }
+    for (int m = 0; m < 12; ++m) {
+      const int d0 = start[m];
+      const int d1 = d0 + kMonthDays[m];
+      const double target = normals.globalKWh[m] * 1000.0;
+      double available = 0.0;
+      for (int d = d0; d < d1; ++d) available += g0Day[d];
+      if (available <= 0.0 || target <= 0.0) {
+        for (int d = d0; d < d1; ++d) clearness[d] = 0.0;
+        continue;
+      }
+      meanClearness[m] = target / available;
+      for (int d = d0; d < d1; ++d) clearness[d] *= meanClearness[m];
+      for (int iteration = 0; iteration < 12; ++iteration) {
+        double sum = 0.0;
+        for (int d = d0; d < d1; ++d) sum += clearness[d] * g0Day[d];
+        if (sum <= 0.0) break;
+        const double f = target / sum;
+        for (int d = d0; d < d1; ++d) clearness[d] = std::min(kMaxDailyClearness, clearness[d] * f);
+      }
+    }
+  }
+
+  // ---- Hourly global radiation: the day's sum spread by the sun's height, with passing clouds.
+  std::vector<double> global(kClimateYearHours, 0.0);
+  {
+    Ar1 passing(0.7, random);
+    for (int d = 0; d < kYearDays; ++d) {
+      const double q = std::clamp(clearness[d] / kMaxDailyClearness, 0.0, 1.0);
+      const double v = 1.4 * q * (1.0 - q);  // clouds vary most on half-clear days
+      double weightSum = 0.0;
+      std::array<double, 24> weight{};
+      for (int h = 0; h < 24; ++h) {
+        const double eta = passing.Next();
+        weight[h] = g0[static_cast<std::size_t>(d * 24 + h)] * std::exp(v * eta - 0.5 * v * v);
+        weightSum += weight[h];
+      }
+      if (weightSum <= 0.0) continue;
+      const double daySum = clearness[d] * g0Day[d];
+      for (int h = 0; h < 24; ++h) {
+        const std::size_t i = static_cast<std::size_t>(d * 24 + h);
+        global[i] = std::min(daySum * weight[h] / weightSum, kMaxHourlyClearness * g0[i]);
+      }
+    }
+    // What the caps took, given back to the month's other hours.
+    for (int m = 0; m < 12; ++m) {
+      const std::size_t h0 = static_cast<std::size_t>(start[m] * 24);
+      const std::size_t h1 = h0 + static_cast<std::size_t>(kMonthDays[m] * 24);
+      for (int iteration = 0; iteration < 4; ++iteration) {
+        double sum = 0.0;
+        for (std::size_t i = h0; i < h1; ++i) sum += global[i];
+        if (sum <= 0.0) break;
+        const double f = normals.globalKWh[m] * 1000.0 / sum;
+        for (std::size_t i = h0; i < h1; ++i) global[i] = std::min(global[i] * f, kMaxHourlyClearness * g0[i]);
+      }
+    }
+  }
+
+  SyntheticClimateYear year;
+  for (std::vector<float>* v : {&year.temperature, &year.humidity, &year.windSpeed, &year.windDirection,
+                                &year.direct, &year.diffuse})
+    v->assign(kClimateYearHours, 0.0f);
+
+  // ---- Radiation split into direct and diffuse on the horizontal.
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (global[k] <= 0.0 || g0[k] <= 0.0) continue;
+    const double diffuse = global[k] * DiffuseFraction(global[k] / g0[k]);
+    year.direct[k] = static_cast<float>(Tenths(global[k] - diffuse) / 10.0);
+    year.diffuse[k] = static_cast<float>(Tenths(diffuse) / 10.0);
+  }
+
+  // ---- Hourly temperature: the daily means joined smoothly, a daily cycle whose range follows
+  // the normal and the day's clearness, then each month set exactly on its normal mean.
+  const DayArray normalRange = SmoothDaily(normals.dailyRange);
+  DayArray range{};
+  for (int d = 0; d < kYearDays; ++d) {
+    const int m = MonthOfDay(d);
+    double factor;
+    if (meanClearness[m] > 0.0 && clearness[d] > 0.0)
+      factor = std::clamp(0.45 + 0.55 * clearness[d] / meanClearness[m], 0.35, 1.6);
+    else
+      factor = std::clamp(1.0 + 0.3 * cloudNoise[d], 0.4, 1.6);
+    range[d] = normalRange[d] * factor;
+  }
+  std::vector<double> temp(kClimateYearHours);
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const int h = i % 24;
+    temp[static_cast<std::size_t>(i)] =
+        AtHour(dailyTemp, i) + 0.5 * AtHour(range, i) * std::cos(2.0 * kPi * (h + 0.5 - 15.0) / 24.0);
+  }
+  for (int m = 0; m < 12; ++m) {
+    const std::size_t h0 = static_cast<std::size_t>(start[m] * 24);
+    const std::size_t h1 = h0 + static_cast<std::size_t>(kMonthDays[m] * 24);
+    double sum = 0.0;
+    for (std::size_t i = h0; i < h1; ++i) sum += temp[i];
+    const double shift = normals.meanTemp[m] - sum / static_cast<double>(h1 - h0);
+    for (std::size_t i = h0; i < h1; ++i) temp[i] += shift;
+  }
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    year.temperature[k] = static_cast<float>(Tenths(temp[k]) / 10.0);
+  }
+
+  // ---- Relative humidity from a daily dew point and the hour's temperature.
+  {
+    std::array<double, 12> monthlyHumidity{};
+    for (int m = 0; m < 12; ++m)
+      monthlyHumidity[m] = std::clamp(GenericMonthlyHumidity()[m] + normals.humidityOffset, 40.0, 97.0);
+    const DayArray normalHumidity = SmoothDaily(monthlyHumidity);
+    Ar1 moisture(0.6, random);
+    DayArray dewPoint{};
+    DayArray meanTemp{};
+    for (int d = 0; d < kYearDays; ++d) {
+      for (int h = 0; h < 24; ++h) meanTemp[d] += temp[static_cast<std::size_t>(d * 24 + h)];
+      meanTemp[d] /= 24.0;
+      const double rh = std::clamp(normalHumidity[d] + 7.0 * moisture.Next(), 35.0, 99.0);
+      dewPoint[d] = DewPoint(meanTemp[d], rh);
+    }
+    for (int i = 0; i < kClimateYearHours; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i);
+      // The dew point follows half of the daily temperature swing (dew and hoar frost dry the
+      // night air), and air close to saturation seldom reaches it.
+      const double dew = AtHour(dewPoint, i) + 0.5 * (temp[k] - AtHour(meanTemp, i));
+      double rh = 100.0 * SaturationPressure(dew) / SaturationPressure(temp[k]);
+      if (rh > 92.0) rh = 92.0 + 8.0 * std::tanh((rh - 92.0) / 8.0);
+      year.humidity[k] = static_cast<float>(std::lround(std::clamp(rh, 10.0, 100.0)));
+    }
+  }
+
+  // ---- Wind: windier winters and afternoons, day-to-day and hour-to-hour variation.
+  {
+    Ar1 dailyWind(0.55, random);
+    Ar1 hourlyWind(0.8, random);
+    Ar1 dailyDirection(0.7, random);
+    Ar1 hourlyDirection(0.6, random);
+    for (int d = 0; d < kYearDays; ++d) {
+      const double dayFactor = std::exp(0.4 * dailyWind.Next() - 0.08);
+      const double season = 1.0 + 0.15 * std::cos(2.0 * kPi * (d - 14) / kYearDays);
+      const double prevailing = 225.0 + 70.0 * dailyDirection.Next();
+      for (int h = 0; h < 24; ++h) {
+        const std::size_t k = static_cast<std::size_t>(d * 24 + h);
+        const double diurnal = 1.0 + 0.2 * std::cos(2.0 * kPi * (h + 0.5 - 14.0) / 24.0);
+        const double speed =
+            normals.meanWind * dayFactor * season * diurnal * std::exp(0.15 * hourlyWind.Next() - 0.01125);
+        year.windSpeed[k] = static_cast<float>(Tenths(std::max(0.0, speed)) / 10.0);
+        double direction = std::fmod(prevailing + 15.0 * hourlyDirection.Next(), 360.0);
+        if (direction < 0.0) direction += 360.0;
+        year.windDirection[k] = static_cast<float>(std::lround(direction) % 360);
+      }
+    }
+  }
+  return year;
+}
+
+std::string TestYearFileText(const SyntheticClimateYear& year, const TestYearHeader& header) {
+  std::string utf8;
+  utf8.reserve(64 * kClimateYearHours);
+  utf8 += "QN7 syntetiskt klimatår - inte uppmätt väder;Ort: " + header.siteName + ";Latitud " +
+          FormatCoordinate(header.latitude) + ";Longitud " + FormatCoordinate(header.longitude) + "\r\n";
+  utf8 += "Framställt av QN7 ur ungefärliga månadsnormaler (temperatur efter SMHI 1991-2020, globalstrålning "
+          "efter STRÅNG) för " +
+          header.sources + ";slumpfrö " + std::to_string(header.seed) +
+          ";timme h = klockan h:00-h:59 normaltid (UTC+1)\r\n";
+  utf8 += "Timme på året;Månad;Dag;Timme;Dag på året;Globalstrålning W/m²;Temperatur °C;Relativ fuktighet %;"
+          "Vindhastighet m/s;Vindriktning grader;Direktstrålning mot horisontell yta W/m²;"
+          "Diffus strålning mot horisontell yta W/m²\r\n";
+  std::string text = Utf8ToCp1252(utf8);
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const int directTenths = Tenths(year.direct[k]);
+    const int diffuseTenths = Tenths(year.diffuse[k]);
+    text += std::to_string(i + 1);
+    text += ';';
+    text += std::to_string(ClimateYearMonthOfHour(i));
+    text += ';';
+    text += std::to_string(ClimateYearDayOfHour(i));
+    text += ';';
+    text += std::to_string(i % 24);
+    text += ';';
+    text += std::to_string(i / 24 + 1);
+    text += ';';
+    AppendTenths(text, directTenths + diffuseTenths);
+    text += ';';
+    AppendTenths(text, Tenths(year.temperature[k]));
+    text += ';';
+    text += std::to_string(std::lround(year.humidity[k]));
+    text += ';';
+    AppendTenths(text, Tenths(year.windSpeed[k]));
+    text += ';';
+    text += std::to_string(std::lround(year.windDirection[k]));
+    text += ';';
+    AppendTenths(text, directTenths);
+    text += ';';
+    AppendTenths(text, diffuseTenths);
+    text += "\r\n";
+  }
+  return text;
+}
+
+ClimateClassHours CountClassHours(const SyntheticClimateYear& year, int dayPart) {
+  ClimateClassHours hours(201, std::array<int, 13>{});
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const int h = i % 24;
+    const int part = h >= 8 && h <= 17 ? 1 : 2;
+    if (dayPart != 0 && dayPart != part) continue;
+    const int c = ClassOfTenths(Tenths(year.temperature[static_cast<std::size_t>(i)]));
+    std::array<int, 13>& row = hours[static_cast<std::size_t>(c + 100)];
+    ++row[0];
+    ++row[static_cast<std::size_t>(ClimateYearMonthOfHour(i))];
+  }
+  return hours;
+}
+
+std::string DurationFileText(const SyntheticClimateYear& year) {
+  std::string text;
+  text.reserve(3 * 201 * 48);
+  for (int part = 0; part <= 2; ++part) {
+    const ClimateClassHours hours = CountClassHours(year, part);
+    for (int c = -100; c <= 100; ++c) {
+      // The label is the class's temperature (not read back).
+      const int tenths = c * 5;
+      text += tenths < 0 ? "-" : "";
+      text += std::to_string(std::abs(tenths) / 10) + "." + std::to_string(std::abs(tenths) % 10);
+      for (const int n : hours[static_cast<std::size_t>(c + 100)]) {
+        text += '\t';
+        text += std::to_string(n);
+      }
+      text += "\r\n";
+    }
+  }
+  return text;
+}
+
+std::vector<SyntheticClimateSite> StandardSiteClimateFiles() {
+  std::vector<SyntheticClimateSite> sites;
+  std::vector<SyntheticClimateSite> references;
+  int number = 0;
+  for (const Sveby16SiteRow& row : Sveby16SiteRows()) {
+    if (row.NrOfFile < 1) continue;
+    ++number;
+    sites.push_back({number, row.Name, Sveby16TestYearFileName(row.Name), row.Latitud, row.Longitud,
+                     kSyntheticSiteSeed});
+    if (row.RefFlag == 1)
+      references.push_back({number, std::string(row.Name) + " (referensår)", row.RefName_SVEBY, row.Latitud,
+                            row.Longitud, kSyntheticReferenceSeed});
+  }
+  sites.insert(sites.end(), references.begin(), references.end());
+  return sites;
+}
+
+std::string ClimateFileListText(std::string_view dataSetFolder, const std::vector<SyntheticClimateSite>& sites) {
+  std::string utf8;
+  std::set<std::string> seen;
+  for (const SyntheticClimateSite& site : sites) {
+    if (!seen.insert(site.fileName).second) continue;
+    utf8 += std::to_string(site.number) + "\t" + std::string(dataSetFolder) + "\\" + site.fileName + "\t" +
+            site.name + " (syntetiskt klimatår)\t" + kListDate + "\t\r\n";
+  }
+  // The list's last line is never an entry.
+  utf8 += "' QN7: syntetiska klimatår, framställda ur månadsnormaler; inte uppmätt väder\r\n";
+  return Utf8ToCp1252(utf8);
+}
+
+int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::string_view dataSetFolder,
+                              const std::vector<SyntheticClimateSite>& sites, int threads) {
+  namespace fs = std::filesystem;
+  const fs::path folder = climateFolder / fs::path(std::u8string(dataSetFolder.begin(), dataSetFolder.end()));
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw std::runtime_error("cannot create " + folder.string() + ": " + ec.message());
+
+  std::vector<const SyntheticClimateSite*> unique;
+  std::set<std::string> seen;
+  for (const SyntheticClimateSite& site : sites)
+    if (seen.insert(site.fileName).second) unique.push_back(&site);
+
+  std::atomic<std::size_t> next{0};
+  std::mutex errorMutex;
+  std::exception_ptr error;
+  auto work = [&] {
+    for (std::size_t k = next++; k < unique.size(); k = next++) {
+      try {
+        const SyntheticClimateSite& site = *unique[k];
+        const ClimateNormalsBlend blend = BlendClimateNormals(site.latitude, site.longitude);
+        std::string sources;
+        for (const ClimateNormalsBlend::Share& share : blend.sources) {
+          if (!share.station) continue;
+          if (!sources.empty()) sources += ", ";
+          sources += std::string(share.station->name) + " " + std::to_string(std::lround(share.weight * 100.0)) + " %";
+        }
+        const SyntheticClimateYear year =
+            GenerateClimateYear(blend.normals, site.latitude, site.longitude, site.seed);
+        const TestYearHeader header{site.name, site.latitude, site.longitude, sources, site.seed};
+        const fs::path csv = folder / fs::path(std::u8string(site.fileName.begin(), site.fileName.end()));
+        fs::path sta = csv;
+        sta.replace_extension(".sta");
+        WriteOrThrow(csv, TestYearFileText(year, header));
+        WriteOrThrow(sta, DurationFileText(year));
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(errorMutex);
+        if (!error) error = std::current_exception();
+        next = unique.size();
+      }
+    }
+  };
+  const int n = std::max(1, threads);
+  std::vector<std::thread> pool;
+  for (int t = 1; t < n; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  if (error) std::rethrow_exception(error);
+
+  WriteOrThrow(climateFolder / "ClimateFiles.qni", ClimateFileListText(dataSetFolder, sites));
+  return static_cast<int>(unique.size());
+}
+
+}  // namespace qn7

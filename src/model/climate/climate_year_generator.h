@@ -1,0 +1,106 @@
+#pragma once
+// Synthetic hourly climate years made from monthly normals, and the files the program reads them
+// from: the hourly test-year files (".csv": three header lines, then one ";"-separated line per
+// hour with decimal commas) and their temperature-duration files (".sta"), plus the climate-file
+// list. We have no measured test years to ship, so the program's standard-site climates are
+// made here, deterministically, and every file says in its header that it is synthetic.
+//
+// The year: 365 days (February 28 days), hour h of a day is the clock hour h:00-h:59 local
+// standard time (UTC+1). Per month the mean temperature equals the normal (to rounding) and the
+// global radiation sum equals the normal (to rounding, where the sun's geometry allows it).
+// Day-to-day weather is a seeded first-order autoregressive process; the daily temperature
+// cycle follows the normal daily range and the day's cloudiness; the global radiation follows
+// the sun's position and a daily clearness index and is split into direct and diffuse
+// radiation on a horizontal surface by the hourly clearness (Erbs correlation); relative
+// humidity comes from a daily dew point and the hourly temperature; wind from a plausible mean.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/climate/climate_normals.h"
+
+namespace qn7 {
+
+inline constexpr int kClimateYearHours = 8760;
+
+// One synthetic year, hour i = 24 x (day of the year - 1) + hour, values exactly as written to
+// the hourly file (temperature and wind in tenths, humidity whole percent, radiation in tenths).
+struct SyntheticClimateYear {
+  std::vector<float> temperature;    // degC
+  std::vector<float> humidity;       // relative humidity, %
+  std::vector<float> windSpeed;      // m/s
+  std::vector<float> windDirection;  // degrees
+  std::vector<float> direct;         // direct radiation on a horizontal surface, W/m2 (hour mean)
+  std::vector<float> diffuse;        // diffuse radiation on a horizontal surface, W/m2
+
+  float Global(int i) const { return direct[static_cast<std::size_t>(i)] + diffuse[static_cast<std::size_t>(i)]; }
+};
+
+// Calendar of the climate year.
+int ClimateYearMonthDays(int month);     // 1..12
+int ClimateYearMonthOfHour(int i);       // 1..12
+int ClimateYearDayOfHour(int i);         // 1..31
+int ClimateYearFirstHourOfMonth(int month);  // 0-based hour index of the month's first hour
+
+// Mean extraterrestrial radiation on a horizontal surface in each hour of the year, W/m2.
+std::vector<double> ExtraterrestrialHourly(double latitude, double longitude);
+
+SyntheticClimateYear GenerateClimateYear(const MonthlyNormals& normals, double latitude, double longitude,
+                                         std::uint64_t seed);
+
+// What the three header lines of an hourly file say (UTF-8; written as Windows-1252).
+struct TestYearHeader {
+  std::string siteName;
+  double latitude = 0.0;
+  double longitude = 0.0;
+  std::string sources;  // which stations' normals, e.g. "Kiruna 62 %, Abisko 38 %"
+  std::uint64_t seed = 0;
+};
+
+// The hourly file's bytes (Windows-1252, CR LF line ends).
+std::string TestYearFileText(const SyntheticClimateYear& year, const TestYearHeader& header);
+// The duration file's bytes: three blocks of 201 lines (classes -100..100, class = 2 x degC):
+// hours of all day, of the day hours 8..17 and of the other hours; a line holds the temperature,
+// then the hours of the year and of months 1..12, TAB-separated. CR LF line ends.
+std::string DurationFileText(const SyntheticClimateYear& year);
+// Hours of the year per month (0 = year) and class, as block 1 of the duration file counts them.
+using ClimateClassHours = std::vector<std::array<int, 13>>;  // index class + 100
+ClimateClassHours CountClassHours(const SyntheticClimateYear& year, int dayPart);  // 0 all, 1 day, 2 night
+
+// ---- The shipped data set ------------------------------------------------------------------
+
+struct SyntheticClimateSite {
+  int number = 0;          // site number in the standard-site table
+  std::string name;        // name shown in the file, UTF-8
+  std::string fileName;    // file name in the data-set folder, with ".csv"
+  double latitude = 0.0;
+  double longitude = 0.0;
+  std::uint64_t seed = 0;
+};
+
+// The data set the program ships: folder "Sveby16" of the climate folder.
+inline constexpr std::string_view kSyntheticDataSetFolder = "Sveby16";
+// Seeds of the shipped years: one weather sequence for all standard sites (so that neighbouring
+// sites share their weather and differ by their normals), another for the reference stations'
+// years. Chosen for typical extremes (for example about -16 degC in Stockholm, -32 in Kiruna).
+inline constexpr std::uint64_t kSyntheticSiteSeed = 7;
+inline constexpr std::uint64_t kSyntheticReferenceSeed = 19;
+
+// Every standard site's test year (sites 1..310, under Sveby16TestYearFileName) and the eleven
+// reference stations' years (under their reference file names), at the sites' positions.
+std::vector<SyntheticClimateSite> StandardSiteClimateFiles();
+
+// Writes `<climateFolder>/<dataSetFolder>/<fileName>` and its ".sta" for every site (a file
+// name met twice is written once, for its first site) and `<climateFolder>/ClimateFiles.qni`
+// listing them. Folders are created. Returns the number of hourly files written; throws
+// std::runtime_error naming the file when one cannot be written.
+int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::string_view dataSetFolder,
+                              const std::vector<SyntheticClimateSite>& sites, int threads = 1);
+
+// The climate-file list's bytes for these sites.
+std::string ClimateFileListText(std::string_view dataSetFolder, const std::vector<SyntheticClimateSite>& sites);
+
+}  // namespace qn7

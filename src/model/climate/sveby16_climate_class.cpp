@@ -1,0 +1,754 @@
+#include "model/climate/sveby16_climate_class.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "calc/climate_tables.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "model/climate/climate_class.h"
+#include "platform/file_lookup.h"
+#include "platform/message_box.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr int kClasses = 201;  // -100..100
+constexpr int kHumRows = 102;  // -1..100
+constexpr int kListDays = 100;
+
+void Require(bool inside) {
+  if (!inside) Raise(Err::SubscriptOutOfRange);
+}
+
+int Ci(int outdoorClass) { return outdoorClass + 100; }
+bool IsClass(int c) { return c >= -100 && c <= 100; }
+
+// Decay rates (per hour) of the smoothed temperatures of heaviness classes 2..5.
+constexpr Single kDecay[6] = {0.0f, 0.0f, -0.069f, -0.024f, -0.0083f, -0.0029f};
+
+constexpr Integer kHourIndex[25] = {7, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, 7};
+
+Integer DaysIn(int month) {
+  switch (month) {
+    case 2:
+      return 28;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+      return 30;
+    default:
+      return (month >= 1 && month <= 12) ? 31 : 0;
+  }
+}
+
+bool IsDayHour(int hour) { return hour >= 8 && hour <= 17; }
+
+std::filesystem::path ResolvedPath(const std::string& name) { return ResolvePathNoCase(ToNativePath(name)); }
+
+bool IsRegularFile(const std::filesystem::path& p) {
+  std::error_code ec;
+  return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+// Lines of a text file, without their line ends (CR LF, LF or CR). Blank lines at the very end
+// of the file are dropped.
+std::vector<std::string> ReadLines(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw RuntimeError(Err::PathFileAccessError, p.string());
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i] == '\r' || all[i] == '\n') {
+      lines.emplace_back(all, start, i - start);
+      if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  if (start < all.size()) lines.emplace_back(all, start, all.size() - start);
+  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
+  return lines;
+}
+
+std::vector<std::string_view> Split(std::string_view line, char sep) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = line.find(sep, start);
+    if (at == std::string_view::npos) {
+      parts.push_back(line.substr(start));
+      return parts;
+    }
+    parts.push_back(line.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+void ReplaceAll(std::string& s, const std::string& what, std::string_view with) {
+  if (what.empty()) return;
+  for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+    s.replace(at, what.size(), with);
+}
+
+Single Number(std::string_view field) { return CSng(Val(field)); }
+
+std::set<std::string>& reportedFiles() {
+  static std::set<std::string> files;
+  return files;
+}
+
+}  // namespace
+
+// ---- The tables ---------------------------------------------------------------------------
+
+struct SVEBY16_ClimateClass::Tables {
+  // Hourly values (month 0..12, day 0..31, hour 0..24).
+  Integer temp[13][32][25] = {};
+  Integer humidity[13][32][25] = {};
+  Single windSpeed[13][32][25] = {};
+  Single windDir[13][32][25] = {};
+  Single radClean[3][13][32][24] = {};
+
+  // Derived tables.
+  Single radTot[3][3][kClasses] = {};
+  Long hourCount[3] = {};
+  Single averageTemp[3] = {};
+  Single strl[3] = {};
+  Long tempExtremes[4] = {-1000, 1000, -1000, 1000};  // day high, day low, night high, night low
+  Single smoothed[6] = {};
+  Long frequency[3][6][kClasses] = {};
+  Integer dayListCount[kClasses] = {};
+  Integer dayList[kClasses][kListDays + 1][2] = {};
+  std::string findIndex[kClasses];
+  Single radiation[3][13][25][kClasses] = {};
+  Single radiationPart[3][13][25][kClasses] = {};
+  Integer dryTempFreq[3][kClasses] = {};
+  Integer humidityFreq[kHumRows][kClasses] = {};
+  Single radSimplifiedClean[3][13][32][8] = {};
+  Single radSimplified[3][13][8][kClasses] = {};
+  Integer priority[26] = {};
+  Integer solarcell[26] = {};
+
+  Single& rangeHigh(int month) { return radiation[0][month][0][Ci(100)]; }
+  Single& rangeLow(int month) { return radiation[0][month][0][Ci(-100)]; }
+};
+
+namespace {
+
+using Tables = SVEBY16_ClimateClass::Tables;
+
+// What a complete read hands to the rest of the program.
+struct YearStatistics {
+  Single maxDag = 0, maxNatt = 0, maxDygn = 0, minDag = 0, minNatt = 0, minDygn = 0;
+  Single avgDag = 0, avgNatt = 0, avgDygn = 0;
+  SolarDayNightShareTable split;
+};
+
+// A. Start of a read.
+void StartOfRead(Tables& t) {
+  for (int comp = 1; comp <= 2; ++comp)
+    for (int p = 1; p <= 2; ++p) std::fill(std::begin(t.radTot[comp][p]), std::end(t.radTot[comp][p]), 0.0f);
+  std::fill(std::begin(t.hourCount), std::end(t.hourCount), 0);
+  std::fill(std::begin(t.averageTemp), std::end(t.averageTemp), 0.0f);
+  std::fill(std::begin(t.strl), std::end(t.strl), 0.0f);
+  t.tempExtremes[0] = -1000;
+  t.tempExtremes[1] = 1000;
+  t.tempExtremes[2] = -1000;
+  t.tempExtremes[3] = 1000;
+  // Every read starts the smoothed temperatures from the creation state, so that a file gives
+  // the same counts whatever was read before it.
+  std::fill(std::begin(t.smoothed), std::end(t.smoothed), 0.0f);
+  std::fill(&t.frequency[0][0][0], &t.frequency[0][0][0] + 3 * 6 * kClasses, 0);
+  std::fill(std::begin(t.dayListCount), std::end(t.dayListCount), Integer{0});
+  for (int c = -100; c <= 100; ++c) t.findIndex[Ci(c)] = std::to_string(c);
+  std::fill(&t.radiation[0][0][0][0], &t.radiation[0][0][0][0] + 3 * 13 * 25 * kClasses, 0.0f);
+  for (int m = 0; m <= 12; ++m) {
+    t.rangeHigh(m) = -999.0f;
+    t.rangeLow(m) = 999.0f;
+  }
+}
+
+// B. Per-hour step.
+void HourStep(Tables& t, Single T, Single R1, Single R2, int hour) {
+  const int c = CInt(static_cast<double>(2.0f * T));
+  Require(IsClass(c));
+  const int p = IsDayHour(hour) ? 1 : 2;
+  t.radTot[1][p][Ci(c)] += R1;
+  t.radTot[2][p][Ci(c)] += R2;
+  t.radTot[0][p][Ci(c)] = t.radTot[1][p][Ci(c)] + t.radTot[2][p][Ci(c)];
+  t.averageTemp[p] += T;
+  t.hourCount[p] += 1;
+
+  const Single tenths = T * 10.0f;
+  Long& high = t.tempExtremes[p == 1 ? 0 : 2];
+  Long& low = t.tempExtremes[p == 1 ? 1 : 3];
+  if (tenths > static_cast<Single>(high)) high = CLng(static_cast<double>(tenths));
+  if (tenths < static_cast<Single>(low)) low = CLng(static_cast<double>(tenths));
+
+  for (int k = 1; k <= 5; ++k) {
+    Single s = T;
+    if (k >= 2) {
+      t.smoothed[k] = static_cast<Single>((t.smoothed[k] - T) * std::exp(static_cast<double>(kDecay[k])) + T);
+      s = t.smoothed[k];
+    }
+    const double index = std::floor(static_cast<double>(2.0f * s) + 0.5);
+    Require(index >= -100 && index <= 100);
+    t.frequency[p][k][Ci(static_cast<int>(index))] += 1;
+  }
+  t.strl[1] += R1;
+  t.strl[2] += R2;
+}
+
+// C. End-of-day step.
+void EndOfDay(Tables& t, Single daySum, int month, int day, const Single (&scratch)[25][3]) {
+  const int q = CInt(static_cast<double>(daySum / 12.0f));
+  Require(IsClass(q));
+  for (int m : {0, month}) {
+    if (static_cast<Single>(q) > t.rangeHigh(m)) t.rangeHigh(m) = static_cast<Single>(q);
+    if (static_cast<Single>(q) < t.rangeLow(m)) t.rangeLow(m) = static_cast<Single>(q);
+  }
+  t.findIndex[Ci(q)] += ";" + std::to_string(month) + "-" + std::to_string(day);
+  Integer& n = t.dayListCount[Ci(q)];
+  Require(n < kListDays);
+  ++n;
+  t.dayList[Ci(q)][n][0] = static_cast<Integer>(month);
+  t.dayList[Ci(q)][n][1] = static_cast<Integer>(day);
+  for (int h = 0; h <= 23; ++h)
+    for (int comp = 0; comp <= 2; ++comp) {
+      const Single v = scratch[h][comp];
+      t.radiation[comp][0][h][Ci(q)] += v;
+      t.radiation[comp][month][h][Ci(q)] += v;
+      t.radiation[comp][0][24][Ci(q)] += v;
+      t.radiation[comp][month][24][Ci(q)] += v;
+    }
+}
+
+// D. End of file.
+void EndOfFile(Tables& t, YearStatistics& stats) {
+  // 1. Means.
+  if (t.hourCount[1] == 0 || t.hourCount[2] == 0) Raise(Err::DivisionByZero);
+  t.averageTemp[1] /= static_cast<Single>(t.hourCount[1]);
+  t.averageTemp[2] /= static_cast<Single>(t.hourCount[2]);
+
+  // 2. Statistics for the project climate.
+  stats.maxDag = static_cast<Single>(t.tempExtremes[0]) / 10.0f;
+  stats.maxNatt = static_cast<Single>(t.tempExtremes[2]) / 10.0f;
+  stats.maxDygn = static_cast<Single>(std::max(t.tempExtremes[0], t.tempExtremes[2])) / 10.0f;
+  stats.minDag = static_cast<Single>(t.tempExtremes[1]) / 10.0f;
+  stats.minNatt = static_cast<Single>(t.tempExtremes[3]) / 10.0f;
+  stats.minDygn = static_cast<Single>(std::min(t.tempExtremes[1], t.tempExtremes[3])) / 10.0f;
+  stats.avgDag = t.averageTemp[1];
+  stats.avgNatt = t.averageTemp[2];
+  stats.avgDygn = (14.0f * t.averageTemp[2] + 10.0f * t.averageTemp[1]) / 24.0f;
+
+  // 3. Humidity and temperature frequencies.
+  for (int u = 1; u < kHumRows; ++u) std::fill(std::begin(t.humidityFreq[u]), std::end(t.humidityFreq[u]), Integer{0});
+  std::fill(&t.dryTempFreq[0][0], &t.dryTempFreq[0][0] + 3 * kClasses, Integer{0});
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= DaysIn(m); ++d)
+      for (int h = 0; h <= 23; ++h) {
+        const int c = CInt(static_cast<double>(t.temp[m][d][h]) / 5.0);
+        Require(IsClass(c));
+        const int u = t.humidity[m][d][h];
+        Require(u >= -1 && u <= 100);
+        t.humidityFreq[u + 1][Ci(c)] += 1;
+        t.humidityFreq[u + 1][Ci(-100)] += 1;
+        const int p = IsDayHour(h) ? 1 : 2;
+        t.dryTempFreq[p][Ci(c)] += 1;
+        t.dryTempFreq[p][Ci(-100)] += 1;
+        t.dryTempFreq[0][Ci(c)] += 1;
+        t.dryTempFreq[0][Ci(-100)] += 1;
+      }
+
+  // 4. Day/night split of the daily radiation.
+  SolarDayNightShareTable& s = stats.split;
+  s = SolarDayNightShareTable{};
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= DaysIn(m); ++d) {
+      long sum = 0;
+      Single all = 0.0f, day = 0.0f, night = 0.0f;
+      for (int h = 0; h <= 23; ++h) {
+        sum += t.temp[m][d][h];
+        const Single r = t.radClean[0][m][d][h];
+        all += r;
+        (IsDayHour(h) ? day : night) += r;
+      }
+      const int k = static_cast<int>(std::floor(static_cast<double>(sum) / 120.0));
+      Require(IsClass(k));
+      s.at(0, k) += 1.0f;
+      s.at(1, k) += all;
+      s.at(2, k) += day;
+      s.at(3, k) += night;
+    }
+  s.at(2, -100) = 1.0f;
+  s.at(3, -100) = 0.0f;
+  int last = -100;
+  for (int k = -99; k <= 100; ++k) {
+    if (s.at(1, k) > 0.00001f) {
+      s.at(2, k) = s.at(2, k) / s.at(1, k);
+      if (s.at(2, k) >= 1.0f) {
+        s.at(2, k) = 1.0f;
+        s.at(3, k) = 0.0f;
+      } else {
+        s.at(3, k) = 1.0f - s.at(2, k);
+      }
+      last = k;
+    } else {
+      s.at(2, k) = s.at(2, last);
+      s.at(3, k) = s.at(3, last);
+    }
+  }
+  int first = last;
+  for (int k = -99; k <= 100; ++k)
+    if (s.at(3, k) > 0.0f) {
+      first = k;
+      break;
+    }
+  for (int k = -100; k < first; ++k) {
+    s.at(2, k) = s.at(2, first);
+    s.at(3, k) = s.at(3, first);
+  }
+
+  // 5. Radiation per daily-mean class: means per hour, gaps filled between classes with data.
+  for (int m = 0; m <= 12; ++m) {
+    int prev = -100;
+    for (int c = -99; c <= 99; ++c) {
+      if (!(t.radiation[0][m][24][Ci(c)] > 0.0f)) continue;
+      for (int h = 0; h <= 23; ++h) {
+        const Single n = t.radiation[0][m][h][Ci(c)];
+        for (int comp = 1; comp <= 2; ++comp)
+          t.radiation[comp][m][h][Ci(c)] = n > 0.0f ? t.radiation[comp][m][h][Ci(c)] / n : 0.0f;
+      }
+      if (prev > -100 && c - prev > 1) {
+        const int n = c - prev - 1;
+        for (int h = 0; h <= 23; ++h)
+          for (int j = 1; j <= n; ++j) {
+            for (int comp = 1; comp <= 2; ++comp) {
+              const Single lo = t.radiation[comp][m][h][Ci(prev)];
+              const Single hi = t.radiation[comp][m][h][Ci(c)];
+              t.radiation[comp][m][h][Ci(prev + j)] = lo + (hi - lo) / static_cast<Single>(n) * static_cast<Single>(j);
+            }
+            t.radiation[0][m][h][Ci(prev + j)] =
+                t.radiation[1][m][h][Ci(prev + j)] + t.radiation[2][m][h][Ci(prev + j)];
+          }
+      }
+      prev = c;
+    }
+  }
+
+  // 6. Hourly shares.
+  for (int m = 0; m <= 12; ++m)
+    for (int c = -99; c <= 99; ++c)
+      for (int comp = 0; comp <= 2; ++comp) {
+        Single sum = 0.0f;
+        for (int h = 0; h <= 23; ++h) sum += t.radiation[comp][m][h][Ci(c)];
+        if (sum > 0.0f)
+          for (int h = 0; h <= 23; ++h) t.radiationPart[comp][m][h][Ci(c)] = t.radiation[comp][m][h][Ci(c)] / sum;
+      }
+
+  // 7. Hour-class radiation per day.
+  static constexpr int kFirst[8] = {0, 1, 5, 8, 11, 15, 18, 21};
+  static constexpr int kLast[8] = {0, 4, 7, 10, 14, 17, 20, 24};
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= 31; ++d)
+      for (int comp = 1; comp <= 2; ++comp)
+        for (int hc = 1; hc <= 7; ++hc) {
+          Single sum = 0.0f;
+          for (int h = kFirst[hc]; h <= kLast[hc]; ++h) sum += t.radClean[comp][m][d][h % 24];
+          t.radSimplifiedClean[comp][m][d][hc] = sum / static_cast<Single>(kLast[hc] - kFirst[hc] + 1);
+        }
+
+  // 8. Hour-class radiation per daily-mean class.
+  for (int comp = 1; comp <= 2; ++comp)
+    for (int m = 0; m <= 12; ++m)
+      for (int hc = 1; hc <= 7; ++hc)
+        std::fill(std::begin(t.radSimplified[comp][m][hc]), std::end(t.radSimplified[comp][m][hc]), 0.0f);
+  Integer count[13][kClasses] = {};
+  for (int c = -100; c <= 100; ++c)
+    for (int i = 1; i <= t.dayListCount[Ci(c)]; ++i) {
+      const int m = t.dayList[Ci(c)][i][0];
+      const int d = t.dayList[Ci(c)][i][1];
+      count[0][Ci(c)] += 1;
+      count[m][Ci(c)] += 1;
+      for (int hc = 1; hc <= 7; ++hc)
+        for (int comp = 1; comp <= 2; ++comp) {
+          const Single v = t.radSimplifiedClean[comp][m][d][hc];
+          t.radSimplified[comp][0][hc][Ci(c)] += v;
+          t.radSimplified[comp][m][hc][Ci(c)] += v;
+        }
+    }
+  for (int m = 0; m <= 12; ++m)
+    for (int c = -99; c <= 100; ++c)
+      for (int hc = 1; hc <= 7; ++hc)
+        for (int comp = 1; comp <= 2; ++comp) {
+          Single& v = t.radSimplified[comp][m][hc][Ci(c)];
+          v = count[m][Ci(c)] > 0 ? v / static_cast<Single>(count[m][Ci(c)]) : t.radSimplified[comp][m][hc][Ci(c - 1)];
+        }
+}
+
+}  // namespace
+
+// ---- Object -------------------------------------------------------------------------------
+
+SVEBY16_ClimateClass::SVEBY16_ClimateClass() : t_(std::make_unique<Tables>()) {}
+SVEBY16_ClimateClass::~SVEBY16_ClimateClass() = default;
+SVEBY16_ClimateClass::SVEBY16_ClimateClass(SVEBY16_ClimateClass&&) noexcept = default;
+SVEBY16_ClimateClass& SVEBY16_ClimateClass::operator=(SVEBY16_ClimateClass&&) noexcept = default;
+
+namespace {
+void CheckHourCell(int m, int d, int h) { Require(m >= 0 && m <= 12 && d >= 0 && d <= 31 && h >= 0 && h <= 24); }
+void CheckWindCell(int m, int d, int h) { Require(m >= 1 && m <= 12 && d >= 1 && d <= 31 && h >= 0 && h <= 24); }
+void CheckComp(int typ) { Require(typ >= 0 && typ <= 2); }
+void CheckMonth(int m) { Require(m >= 0 && m <= 12); }
+}  // namespace
+
+Single SVEBY16_ClimateClass::WindSpeed(int Month_, int Day_, int Hour_) const {
+  CheckWindCell(Month_, Day_, Hour_);
+  return t_->windSpeed[Month_][Day_][Hour_];
+}
+
+Single SVEBY16_ClimateClass::WindDir(int Month_, int Day_, int Hour_) const {
+  CheckWindCell(Month_, Day_, Hour_);
+  return t_->windDir[Month_][Day_][Hour_];
+}
+
+Single SVEBY16_ClimateClass::Temp(int M, int D, int H) const {
+  CheckHourCell(M, D, H);
+  return static_cast<Single>(t_->temp[M][D][H]);
+}
+
+Single SVEBY16_ClimateClass::DryTemp(int M, int D, int Kl) const {
+  CheckHourCell(M, D, Kl);
+  return static_cast<Single>(t_->temp[M][D][Kl]) / 10.0f;
+}
+
+Integer SVEBY16_ClimateClass::Humidity(int M, int D, int Kl) const {
+  CheckHourCell(M, D, Kl);
+  return t_->humidity[M][D][Kl];
+}
+
+Single SVEBY16_ClimateClass::Radiation_Clean(int typ, int Månad, int Klockslag, int Dag) const {
+  CheckComp(typ);
+  CheckMonth(Månad);
+  Require(Klockslag >= 0 && Klockslag <= 23 && Dag >= 1 && Dag <= 31);
+  return t_->radClean[typ][Månad][Dag][Klockslag];
+}
+
+Single SVEBY16_ClimateClass::RadTot(int RadTyp, int DayPart, int Ftempi) const {
+  Require(RadTyp >= 0 && RadTyp <= 2 && DayPart >= 0 && DayPart <= 2 && IsClass(Ftempi));
+  return t_->radTot[RadTyp][DayPart][Ci(Ftempi)];
+}
+
+Single SVEBY16_ClimateClass::Frequency(int DayPart, int Tyngd, int TempIndex) const {
+  Require(DayPart >= 0 && DayPart <= 2 && Tyngd >= 0 && Tyngd <= 5 && IsClass(TempIndex));
+  if (DayPart == 0)
+    return static_cast<Single>(t_->frequency[1][Tyngd][Ci(TempIndex)] + t_->frequency[2][Tyngd][Ci(TempIndex)]);
+  return static_cast<Single>(t_->frequency[DayPart][Tyngd][Ci(TempIndex)]);
+}
+
+Single SVEBY16_ClimateClass::Part(int DayPart, int Tyngd, int TempIndex) const {
+  switch (DayPart) {
+    case 0:
+      return Frequency(0, Tyngd, TempIndex) / 8760.0f;
+    case 1:
+      return Frequency(1, Tyngd, TempIndex) / 3650.0f;
+    case 2:
+      return Frequency(2, Tyngd, TempIndex) / 5110.0f;
+    default:
+      return 0.0f;
+  }
+}
+
+Integer SVEBY16_ClimateClass::DryTemp_Freq(int DT, int IT) const {
+  Require(DT >= 0 && DT <= 2 && IT >= -50 && IT <= 50);
+  return t_->dryTempFreq[DT][Ci(2 * IT)];
+}
+
+Integer SVEBY16_ClimateClass::Humidity_Freq(int IT, int HT) const {
+  Require(IT >= -50 && IT <= 50 && HT >= -1 && HT <= 100);
+  return t_->humidityFreq[HT + 1][Ci(2 * IT)];
+}
+
+Single SVEBY16_ClimateClass::AverageTemp(int DT) const {
+  Require(DT >= 1 && DT <= 2);
+  return t_->averageTemp[DT];
+}
+
+Single SVEBY16_ClimateClass::STRL(int TY) const {
+  Require(TY >= 1 && TY <= 2);
+  return t_->strl[TY];
+}
+
+std::string SVEBY16_ClimateClass::Radiation_FindIndex(int TempI) const {
+  Require(IsClass(TempI));
+  return t_->findIndex[Ci(TempI)];
+}
+
+Single SVEBY16_ClimateClass::Radiation(int typ, int Månad, int Klockslag, int TempI) const {
+  CheckComp(typ);
+  CheckMonth(Månad);
+  Require(Klockslag >= 0 && Klockslag <= 24 && IsClass(TempI));
+  if (typ != 0) return t_->radiation[typ][Månad][Klockslag][Ci(TempI)];
+  if (Klockslag == 0 && (TempI == 100 || TempI == -100)) return t_->radiation[0][Månad][0][Ci(TempI)];
+  return t_->radiation[1][Månad][Klockslag][Ci(TempI)] + t_->radiation[2][Månad][Klockslag][Ci(TempI)];
+}
+
+Single SVEBY16_ClimateClass::RadiationPart(int typ, int Månad, int Klockslag, int TempI) const {
+  CheckComp(typ);
+  CheckMonth(Månad);
+  Require(Klockslag >= 0 && Klockslag <= 24 && IsClass(TempI));
+  if (typ != 0) return t_->radiationPart[typ][Månad][Klockslag][Ci(TempI)];
+  return t_->radiationPart[1][Månad][Klockslag][Ci(TempI)] + t_->radiationPart[2][Månad][Klockslag][Ci(TempI)];
+}
+
+Single SVEBY16_ClimateClass::Rad_Simplified(int typ, int Månad, int Klockslag, int TempI) const {
+  CheckComp(typ);
+  CheckMonth(Månad);
+  Require(Klockslag >= 0 && Klockslag <= 7 && IsClass(TempI));
+  return t_->radSimplified[typ][Månad][Klockslag][Ci(TempI)];
+}
+
+Single SVEBY16_ClimateClass::Rad_Simplified_HR(int typ, int Månad, int Klockslag, int TempI) const {
+  return Rad_Simplified(typ, Månad, HourIndex(Klockslag), TempI);
+}
+
+Single SVEBY16_ClimateClass::Rad_Simplified_Clean(int typ, int Månad, int Klockslag, int Dag) const {
+  CheckComp(typ);
+  CheckMonth(Månad);
+  Require(Klockslag >= 0 && Klockslag <= 7 && Dag >= 1 && Dag <= 31);
+  return t_->radSimplifiedClean[typ][Månad][Dag][Klockslag];
+}
+
+Single SVEBY16_ClimateClass::Rad_Simplified_Clean_HR(int typ, int Månad, int Klockslag, int Dag) const {
+  return Rad_Simplified_Clean(typ, Månad, HourIndex(Klockslag), Dag);
+}
+
+Integer SVEBY16_ClimateClass::HourIndex(int Hr) const {
+  Require(Hr >= 0 && Hr <= 24);
+  return kHourIndex[Hr];
+}
+
+Integer SVEBY16_ClimateClass::Demand(int Unit, int WeekDay, int DayPart, int TempIndex) const {
+  Require(Unit >= 0 && Unit <= 25 && WeekDay >= 0 && WeekDay <= 2 && DayPart >= 0 && DayPart <= 2 &&
+          IsClass(TempIndex));
+  return 0;
+}
+
+Integer SVEBY16_ClimateClass::Priority(int Unit) const {
+  Require(Unit >= 0 && Unit <= 25);
+  return t_->priority[Unit];
+}
+
+Integer SVEBY16_ClimateClass::Solarcell(int Unit) const {
+  Require(Unit >= 0 && Unit <= 25);
+  return t_->solarcell[Unit];
+}
+
+Integer SVEBY16_ClimateClass::DayOfMonth(int M) const { return DaysIn(M); }
+
+// ---- Reading ------------------------------------------------------------------------------
+
+void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const std::string& NSP) {
+  const std::filesystem::path path = ResolvedPath(FullFileName);
+  if (!IsRegularFile(path)) {
+    StartOfRead(*t_);
+    ReportClimateFileUnavailable(FullFileName, "Cant find climatefile " + FullFileName);
+    return;
+  }
+  const std::vector<std::string> lines = ReadLines(path);
+  if (lines.size() < 3) Raise(Err::InputPastEndOfFile);
+
+  // The read works on a copy: a file that stops part-way leaves this object as it was.
+  auto work = std::make_unique<Tables>(*t_);
+  Tables& t = *work;
+  StartOfRead(t);
+
+  Single scratch[25][3] = {};
+  Single daySum = 0.0f;
+  std::string line;
+  for (std::size_t i = 3; i < lines.size(); ++i) {
+    line = lines[i];
+    ReplaceAll(line, NSP, ".");
+    const std::vector<std::string_view> f = Split(line, ';');
+    Require(f.size() >= 12);
+    const int month = CInt(Val(f[1]));
+    const int day = CInt(Val(f[2]));
+    const int hour = CInt(Val(f[3]));
+    Require(month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 && hour <= 23);
+    const Single T = Number(f[6]);
+    const Single rh = Number(f[7]);
+    const Single wind = Number(f[8]);
+    const Single R1 = Number(f[10]);
+    const Single R2 = Number(f[11]);
+
+    scratch[hour][0] = 1.0f;
+    scratch[hour][1] = R1;
+    scratch[hour][2] = R2;
+    t.radClean[1][month][day][hour] = R1;
+    t.radClean[2][month][day][hour] = R2;
+    t.radClean[0][month][day][hour] = R1 + R2;
+    t.windSpeed[month][day][hour] = wind;
+    t.windDir[month][day][hour] = rh;
+    if (hour == 0) daySum = 0.0f;
+    daySum += T;
+    t.temp[month][day][hour] = CInt(static_cast<double>(T * 10.0f));
+    const Integer humidity = CInt(static_cast<double>(rh));
+    t.humidity[month][day][hour] = humidity > 100 ? Integer{100} : humidity;
+    HourStep(t, T, R1, R2, hour);
+    if (hour == 23) EndOfDay(t, daySum, month, day, scratch);
+  }
+
+  YearStatistics stats;
+  EndOfFile(t, stats);
+  t.priority[1] = 0;
+  t.priority[2] = 1;
+  t.solarcell[1] = 1;
+  t.solarcell[2] = 0;
+
+  // The whole file was read: hand the results over.
+  t_ = std::move(work);
+  HumSet = 1;
+  ClimateClass& climate = MyClimate();
+  climate.MaxTempDag = stats.maxDag;
+  climate.MaxTempNatt = stats.maxNatt;
+  climate.MaxTempDygn = stats.maxDygn;
+  climate.MinTempDag = stats.minDag;
+  climate.MinTempNatt = stats.minNatt;
+  climate.MinTempDygn = stats.minDygn;
+  climate.AverageTempDag = stats.avgDag;
+  climate.AverageTempNatt = stats.avgNatt;
+  climate.AverageTempDygn = stats.avgDygn;
+  ClimateTables& tables = climateTables();
+  tables.SolarDayNightShare = stats.split;
+  tables.SolarDayNightShareSet = true;
+}
+
+std::string SVEBY16_ClimateClass::DurationFileName(const std::string& FullFileName) {
+  const std::size_t sep = FullFileName.find_last_of("/\\");
+  const std::size_t dot = FullFileName.rfind('.');
+  if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return {};
+  if (!NamesEqualNoCase(std::string_view(FullFileName).substr(dot), ".csv")) return {};
+  return ResolvedPath(FullFileName.substr(0, dot) + ".sta").string();
+}
+
+namespace {
+
+struct DurationTables {
+  MonthClassHoursTable block[3];
+  MonthShareTable share;
+};
+
+// Sets DurationFileReading while a duration file is read, and clears it however the read ends.
+class DurationReadingFlag {
+ public:
+  DurationReadingFlag() { climateTables().DurationFileReading = 1; }
+  ~DurationReadingFlag() { climateTables().DurationFileReading = 0; }
+  DurationReadingFlag(const DurationReadingFlag&) = delete;
+  DurationReadingFlag& operator=(const DurationReadingFlag&) = delete;
+};
+
+// Reads the three blocks of a duration file over `d` (which starts as the current tables) and
+// derives the month totals and the month shares.
+void ReadDurationFile(const std::filesystem::path& path, DurationTables& d) {
+  const std::vector<std::string> lines = ReadLines(path);
+  if (lines.size() < 3 * kClasses) Raise(Err::InputPastEndOfFile);
+  for (int b = 0; b < 3; ++b)
+    for (int n = 0; n < kClasses; ++n) {
+      const std::vector<std::string_view> f = Split(lines[static_cast<std::size_t>(b * kClasses + n)], '\t');
+      const std::size_t values = f.size() - 1;
+      Require(values <= 14);
+      for (std::size_t j = 1; j <= std::min<std::size_t>(values, 13); ++j)
+        d.block[b].at(static_cast<int>(j - 1), n - 100) = CInt(Val(f[j]));
+    }
+  MonthClassHoursTable& hours = d.block[0];
+  for (int m = 0; m <= 12; ++m) {
+    long sum = 0;
+    for (int c = -100; c <= 100; ++c) sum += hours.at(m, c);
+    if (sum < -32768 || sum > 32767) Raise(Err::Overflow);
+    hours.at(m, 101) = static_cast<Integer>(sum);
+  }
+  for (int c = -100; c <= 100; ++c) {
+    if (hours.at(0, c) <= 0) continue;
+    for (int m = 1; m <= 12; ++m) {
+      if (hours.at(m, 101) == 0) Raise(Err::DivisionByZero);
+      const double w = static_cast<double>(hours.at(m, c)) / hours.at(0, c) * DaysIn(m) / 365.0 * hours.at(0, 101) /
+                       hours.at(m, 101);
+      d.share.at(0, m, c) = static_cast<Single>(w);
+    }
+  }
+}
+
+}  // namespace
+
+bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const std::string& FullFileName) {
+  const bool found = IsRegularFile(ResolvedPath(FullFileName));
+  ReadHourFile(FullFileName, ",");
+  if (!found) return false;
+
+  Long daySum[6] = {}, nightSum[6] = {};
+  for (int c = -100; c <= 100; ++c)
+    for (int k = 1; k <= 5; ++k) {
+      daySum[k] += t_->frequency[1][k][Ci(c)];
+      nightSum[k] += t_->frequency[2][k][Ci(c)];
+    }
+  for (int k = 1; k <= 5; ++k)
+    if (daySum[k] == 0 || nightSum[k] == 0) {
+      ReportClimateFileUnavailable(FullFileName, "File " + FullFileName + " give zero solar!");
+      return false;
+    }
+  // Hours per class must fit the 16-bit bin tables.
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 1; k <= 5; ++k)
+      for (int c = -100; c <= 100; ++c)
+        if (t_->frequency[p][k][Ci(c)] > 32767) Raise(Err::Overflow);
+
+  ClimateTables& tables = climateTables();
+  const std::string durationName = DurationFileName(FullFileName);
+  std::unique_ptr<DurationTables> duration;
+  if (!durationName.empty() && IsRegularFile(durationName)) {
+    duration = std::make_unique<DurationTables>();
+    duration->block[0] = tables.Kv_MonthClassHours;
+    duration->block[1] = tables.Kv_MonthClassHours2;
+    duration->block[2] = tables.Kv_MonthClassHours3;
+    duration->share = tables.Kv_MonthShare;
+    DurationReadingFlag reading;
+    ReadDurationFile(durationName, *duration);
+  }
+
+  // Both files were read whole: the climate tables take the new year.
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 1; k <= 5; ++k)
+      for (int c = -100; c <= 100; ++c) {
+        const Integer hours = static_cast<Integer>(t_->frequency[p][k][Ci(c)]);
+        tables.Kv_TempHours.at(p, k, c) = hours;
+        tables.Kv_TempHoursFile.at(p, k, c) = hours;
+      }
+  if (duration) {
+    tables.Kv_MonthClassHours = duration->block[0];
+    tables.Kv_MonthClassHours2 = duration->block[1];
+    tables.Kv_MonthClassHours3 = duration->block[2];
+    tables.Kv_MonthShare = duration->share;
+  }
+  return true;
+}
+
+// ---- Reports of unavailable files ----------------------------------------------------------
+
+bool ReportClimateFileUnavailable(const std::string& fileName, const std::string& message) {
+  const std::string key = ToNativePath(fileName).lexically_normal().string();
+  if (!reportedFiles().insert(key).second) return false;
+  MsgBox(message, vbOKOnly);
+  return true;
+}
+
+void ResetClimateFileReports() { reportedFiles().clear(); }
+
+}  // namespace qn7

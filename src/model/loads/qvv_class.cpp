@@ -1,0 +1,288 @@
+#include "model/loads/qvv_class.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "common/number_input.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+#include "common/runtime/variant.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+#include "platform/form_access.h"
+#include "storage/binary_primitives.h"
+
+namespace qn7 {
+
+namespace {
+
+void CheckIndex(int value, int low, int high) {
+  if (value < low || value > high) Raise(Err::SubscriptOutOfRange);
+}
+
+// 1.8, 1.8, 1.8, 1.62, 1.44, 1.32, 1.2, 1.26, 1.44, 1.62, 1.74, 1.8 over 1.57, padded.
+constexpr Single kProfileFlow[14] = {1.146497f, 1.146497f, 1.146497f, 1.146497f, 1.031847f,
+                                     0.9171975f, 0.8407643f, 0.7643312f, 0.8025478f, 0.9171975f,
+                                     1.031847f, 1.108280f, 1.146497f, 1.146497f};
+constexpr Single kProfileEnergy[14] = {1.2f, 1.3f, 1.2f, 1.3f, 1.1f, 0.9f, 0.8f,
+                                       0.6f, 0.7f, 0.8f, 1.0f, 1.1f, 1.2f, 1.3f};
+
+constexpr Single kDayShareVersion = 200201.0f;
+constexpr Single kDialogValuesVersion = 200999.0f;
+
+}  // namespace
+
+QVV_Class::QVV_Class() {
+  for (int i = 0; i < 14; ++i) {
+    profileFlow_[static_cast<std::size_t>(i)] = kProfileFlow[i];
+    profileEnergy_[static_cast<std::size_t>(i)] = kProfileEnergy[i];
+  }
+  Calc_TempProfile(16, 4);
+}
+
+Single QVV_Class::Eff(int part) const {
+  CheckIndex(part, 0, 2);
+  return eff_[static_cast<std::size_t>(part)];
+}
+void QVV_Class::SetEff(int part, Single value) {
+  CheckIndex(part, 0, 2);
+  eff_[static_cast<std::size_t>(part)] = value;
+}
+Single QVV_Class::Ene(int part) const {
+  CheckIndex(part, 0, 2);
+  return ene_[static_cast<std::size_t>(part)];
+}
+void QVV_Class::SetEne(int part, Single value) {
+  CheckIndex(part, 0, 2);
+  ene_[static_cast<std::size_t>(part)] = value;
+}
+Single QVV_Class::Profile_Flow(int month) const {
+  CheckIndex(month, 0, 13);
+  return profileFlow_[static_cast<std::size_t>(month)];
+}
+Single QVV_Class::Profile_Temp(int month) const {
+  CheckIndex(month, 0, 13);
+  return profileTemp_[static_cast<std::size_t>(month)];
+}
+Single QVV_Class::Profile_Energy_UnCalc(int month) const {
+  CheckIndex(month, 0, 13);
+  return profileEnergy_[static_cast<std::size_t>(month)];
+}
+
+void QVV_Class::Calc_TempProfile(Single maxTemp, Single minTemp) {
+  auto& profile = Pv().Pv_HotWaterMonthProfile;
+  for (int i = 0; i <= 13; ++i) {
+    // 3.1416 as the profile has always been reckoned with.
+    const double v = static_cast<double>(minTemp) +
+                     (static_cast<double>(maxTemp) - minTemp) * (1 - std::cos((i - 1) * 3.1416 / 12 * 2)) / 2;
+    profileTemp_[static_cast<std::size_t>(i)] = static_cast<Single>(v);
+  }
+  for (int i = 0; i <= 13; ++i) profile.at(i) = profileTemp_[static_cast<std::size_t>(i)];
+}
+
+void QVV_Class::PutToFile(int fileNr) const {
+  for (int p = 0; p <= 2; ++p) {
+    Put(fileNr, eff_[static_cast<std::size_t>(p)]);
+    Put(fileNr, ene_[static_cast<std::size_t>(p)]);
+  }
+  Put(fileNr, Utnytj);
+  Put(fileNr, Utnytj);
+  Put(fileNr, a);
+  Put(fileNr, Area);
+  Put(fileNr, AreaC);
+  Put(fileNr, DimMode);
+  Put(fileNr, DimType);
+  Put(fileNr, Fi);
+  Put(fileNr, gm);
+  Put(fileNr, Lägenh);
+  Put(fileNr, Lägenhc);
+  Put(fileNr, Normfl);
+  Put(fileNr, Normflc);
+  Put(fileNr, Normflper);
+  Put(fileNr, Qm);
+  Put(fileNr, QtvvPowc);
+  Put(fileNr, racp);
+  Put(fileNr, sannofl);
+  Put(fileNr, sannoflc);
+  Put(fileNr, YtaPerlagenh);
+  Put(fileNr, TempKallvatten);
+  Put(fileNr, TempVarmvatten);
+  Put(fileNr, SecV3);
+  Put(fileNr, sorv);
+  Put(fileNr, Tvvenergic);
+  Put(fileNr, QVV_Type);
+  Put(fileNr, Utnytj);
+  Put(fileNr, Utnytjc);
+  Put(fileNr, ford);
+  Put(fileNr, POwer);
+  Put(fileNr, Temp1);
+  Put(fileNr, Temp2);
+  Put(fileNr, Volume);
+  WriteFileString(fileNr, Name);
+}
+
+void QVV_Class::GetFromFile(int fileNr, Single fileVersion) {
+  // Read into a copy and take it over only when the whole record was there.
+  QVV_Class r = *this;
+  for (int p = 0; p <= 2; ++p) {
+    Get(fileNr, r.eff_[static_cast<std::size_t>(p)]);
+    Get(fileNr, r.ene_[static_cast<std::size_t>(p)]);
+  }
+  // Stored three times; the last one counts.
+  Get(fileNr, r.Utnytj);
+  Get(fileNr, r.Utnytj);
+  Get(fileNr, r.a);
+  Get(fileNr, r.Area);
+  Get(fileNr, r.AreaC);
+  Get(fileNr, r.DimMode);
+  Get(fileNr, r.DimType);
+  Get(fileNr, r.Fi);
+  Get(fileNr, r.gm);
+  Get(fileNr, r.Lägenh);
+  Get(fileNr, r.Lägenhc);
+  Get(fileNr, r.Normfl);
+  Get(fileNr, r.Normflc);
+  Get(fileNr, r.Normflper);
+  Get(fileNr, r.Qm);
+  Get(fileNr, r.QtvvPowc);
+  Get(fileNr, r.racp);
+  Get(fileNr, r.sannofl);
+  Get(fileNr, r.sannoflc);
+  Get(fileNr, r.YtaPerlagenh);
+  Get(fileNr, r.TempKallvatten);
+  Get(fileNr, r.TempVarmvatten);
+  Get(fileNr, r.SecV3);
+  Get(fileNr, r.sorv);
+  Get(fileNr, r.Tvvenergic);
+  Get(fileNr, r.QVV_Type);
+  Get(fileNr, r.Utnytj);
+  Get(fileNr, r.Utnytjc);
+  if (Eof(fileNr)) Raise(Err::InputPastEndOfFile);
+  if (fileVersion >= kDayShareVersion) {
+    Get(fileNr, r.ford);
+    if (Eof(fileNr)) Raise(Err::InputPastEndOfFile);
+  } else {
+    r.ford = 41.67f;
+  }
+  if (fileVersion >= kDialogValuesVersion) {
+    Get(fileNr, r.POwer);
+    Get(fileNr, r.Temp1);
+    Get(fileNr, r.Temp2);
+    Get(fileNr, r.Volume);
+    if (Eof(fileNr)) Raise(Err::InputPastEndOfFile);
+    r.Name = ReadFileString(fileNr);
+    if (Eof(fileNr)) Raise(Err::InputPastEndOfFile);
+  } else {
+    r.POwer = 0;
+    r.Temp1 = 0;
+    r.Temp2 = 0;
+    r.Volume = 0;
+    r.Name = "Hotwater";
+  }
+  r.TempKallvatten_s = r.TempKallvatten;
+  r.TempKallvatten_v = r.TempKallvatten;
+  *this = std::move(r);
+}
+
+// ---- The older form ----------------------------------------------------------------------------
+
+Single QVVClass::Eff(int part) const {
+  CheckIndex(part, 0, 2);
+  return eff_[static_cast<std::size_t>(part)];
+}
+void QVVClass::SetEff(int part, Single value) {
+  CheckIndex(part, 0, 2);
+  eff_[static_cast<std::size_t>(part)] = value;
+}
+Single QVVClass::Ene(int part) const {
+  CheckIndex(part, 0, 2);
+  return ene_[static_cast<std::size_t>(part)];
+}
+void QVVClass::SetEne(int part, Single value) {
+  CheckIndex(part, 0, 2);
+  ene_[static_cast<std::size_t>(part)] = value;
+}
+Single QVVClass::SecV(int i) const {
+  CheckIndex(i, 0, 3);
+  return secV_[static_cast<std::size_t>(i)];
+}
+void QVVClass::SetSecV(int i, Single value) {
+  CheckIndex(i, 0, 3);
+  secV_[static_cast<std::size_t>(i)] = value;
+}
+
+void QVVClass::GetFromForm(FormAccess& form) {
+  const auto number = [&form](const char* name, int index) {
+    return NumValue(std::string_view(form.Text(ControlId(name, index)))).ToDouble();
+  };
+  const auto single = [&](const char* name, int index) { return static_cast<Single>(number(name, index)); };
+  const auto checked = [&form](const char* name, int index) {
+    return CInt(form.Value(ControlId(name, index)));
+  };
+
+  DimMode = static_cast<Integer>(form.ListIndex("DimMetod"));
+  sorv = CInt(form.Value(ControlId("sorv", 1)));
+  const double p = number("QtvvPow", 0);
+  const double e = number("Tvvenergi", 0);
+  const double A = Bv().Bv_Totalyta;
+  if (sorv != 0) {
+    // Whole-building values: per m2 without a floor area is nothing.
+    eff_[0] = A != 0 ? static_cast<Single>(p / A * 1000) : 0.0f;
+    ene_[0] = A != 0 ? static_cast<Single>(e / A * 1000) : 0.0f;
+  } else {
+    eff_[0] = static_cast<Single>(p);
+    ene_[0] = static_cast<Single>(e);
+  }
+  eff_[1] = eff_[0];
+  eff_[2] = eff_[0];
+  ene_[1] = static_cast<Single>(ene_[0] * 0.4166666666666667);
+  ene_[2] = static_cast<Single>(ene_[0] * 0.5833333333333334);
+  AreaC = -1;
+  Area = static_cast<Single>(A);
+  Lägenhc = checked("Lägenhc", 0);
+  Lägenh = single("Lägenh", 0);
+  Normfl = single("Normfl", 0);
+  NormflperC = checked("NormflperC", 0);
+  Normflper = single("Normflper", 0);
+  sannoflc = checked("sannoflc", 0);
+  sannofl = single("sannofl", 0);
+  Utnytjc = checked("Utnytjc", 0);
+  Utnytj = single("Utnytj", 0);
+  Tvvenergic = checked("Tvvenergic", 0);
+  for (int i = 0; i <= 2; ++i) secV_[static_cast<std::size_t>(i)] = single("SecV", i);
+  gm = static_cast<Single>(NumValue(std::string_view(form.Text("gm"))).ToDouble());
+  Qm = static_cast<Single>(NumValue(std::string_view(form.Text("Qm"))).ToDouble());
+  Fi = static_cast<Single>(NumValue(std::string_view(form.Text("Fi"))).ToDouble());
+  a = static_cast<Single>(NumValue(std::string_view(form.Text("a"))).ToDouble());
+  racp = static_cast<Single>(NumValue(std::string_view(form.Text("racp"))).ToDouble());
+  ford = single("ford", 0);
+  for (int i = 0; i <= 2; ++i)
+    if (checked("typval", i) != 0) Types = static_cast<Integer>(i);
+  DimType = static_cast<Integer>(form.ListIndex("DimMetod"));
+  if (form.Value(ControlId("Curv1", 1)) != 0) DimType = DimType == 0 ? Integer{-99} : static_cast<Integer>(-DimType);
+  Volume = 0;
+  Temp1 = 0;
+  Temp2 = 0;
+  POwer = 0;
+}
+
+// ---- The program-wide record -----------------------------------------------------------------
+
+namespace {
+std::unique_ptr<QVV_Class>& holder() {
+  static std::unique_ptr<QVV_Class> record;
+  return record;
+}
+}  // namespace
+
+QVV_Class& QVV() {
+  auto& h = holder();
+  if (!h) h = std::make_unique<QVV_Class>();
+  return *h;
+}
+
+void resetQVV() { holder().reset(); }
+
+}  // namespace qn7

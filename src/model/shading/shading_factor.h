@@ -1,0 +1,46 @@
+#pragma once
+// The two horizon shading classes. ShadingFactor is the one the program works with: the
+// building's and the solar collectors' horizons, the dialogs' working copy, the project file.
+// ShadingFactor_5 is a second class with the same state, the same record and the same members
+// less three (PointDescription, BaseDescription, ImageOfDiagram); it can be filled from a
+// ShadingFactor. The two are distinct types: neither derives from the other, and an object of
+// one is never taken where the other is expected.
+#include <memory>
+#include <string>
+
+#include "model/shading/horizon_shading.h"
+
+namespace qn7 {
+
+class ShadingFactor final : public HorizonShading {
+ public:
+  // Copies the flags, parts (as separate part objects), factors, counters, grid and
+  // declinations of the source.
+  void CopyOf(const ShadingFactor& source) { CopyFrom(source); }
+
+  // Part n described in words ("Del n: Från vädersträcksvinkel ..."); an empty entry gives
+  // "Del n är ej definierad!"; error 9 outside 0..256.
+  using HorizonShading::PointDescription;
+  // The shading towards all directions (part 0) described in words.
+  using HorizonShading::BaseDescription;
+  // Draws this horizon on the program-wide horizon dialog and hands out its DRW picture
+  // (index -1) or Result(index).
+  using HorizonShading::ImageOfDiagram;
+};
+
+class ShadingFactor_5 final : public HorizonShading {
+ public:
+  void CopyOf(const ShadingFactor& source) { CopyFrom(source); }
+};
+
+// The program-wide horizons, each made on its first use.
+ShadingFactor& BuildingHorizon();
+ShadingFactor& CollectorHorizon();
+// The copy the horizon dialogs edit; released when a dialog finishes and made again, new, on
+// its next use.
+ShadingFactor& HorizonWorkCopy();
+void ReleaseHorizonWorkCopy();
+// Back to the start of the program: all three released.
+void resetHorizons();
+
+}  // namespace qn7

@@ -1,0 +1,529 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/run_tables.h"
+#include "common/formatting.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/variant.h"
+#include "common/runtime/format.h"
+#include "model/input/bv_input.h"
+#include "model/loads/hot_water_class.h"
+#include "model/loads/hot_water_test_support.h"
+#include "platform/form_access.h"
+
+namespace qn7 {
+namespace {
+
+using test::HotWaterErrorOf;
+
+// A climate whose classes -39..60 each hold 1 % of the year (real outdoor temperature).
+void UniformClimate() {
+  RunTables& run = runTables();
+  for (int T = -100; T <= 100; ++T) {
+    run.Kv_ClimatePercent.at(0, T) = T >= -39 && T <= 60 ? 1.0f : 0.0f;
+    run.Kv_ClimatePartOfYear.at(0, T) = T < -39 ? 0.0f : T > 60 ? 100.0f : static_cast<Single>(T + 40);
+  }
+}
+
+class HotWaterCalcTest : public test::HotWaterTest {
+ protected:
+  void SetUp() override {
+    HotWaterTest::SetUp();
+    Bv().Bv_Totalyta = 1000;
+    UniformClimate();
+  }
+  // A project of 1000 m2 using 20 kWh/m2 a year of water heated from 10 to 55 degC, drawn at
+  // 30 l/min for 10 minutes at most.
+  static void Typical(HotWater_Class& r) {
+    r.ConsumeSort = 1;
+    r.Consume = 20;
+    r.HotWatertemp = 55;
+    r.ColdWaterTempWinter = 8;
+    r.ColdWaterTempSummer = 12;
+    r.HeatBalance_i = 20;
+    r.MaxFlow = 30;
+    r.DurationOfMaxflow = 10;
+  }
+};
+
+// ---- Summer and winter shares of the year ---------------------------------------------------
+
+TEST_F(HotWaterCalcTest, TheSeasonSharesComeFromTheClimateAtTheTwoLimits) {
+  HotWater_Class r;
+  r.SommerTemp = 12.3f;  // between classes 24 and 25
+  r.WinterTemp = -60;    // beyond the range: -49
+  r.PartSummerTime = 40;
+  r.GetSommerPart();
+  EXPECT_FLOAT_EQ(r.WinterTemp, -49);
+  EXPECT_NEAR(r.SommerTempAndel, 1 - 0.64 - 0.01 * 0.6, 1e-6);
+  EXPECT_FLOAT_EQ(r.WinterTempAndel, 0);
+  EXPECT_NEAR(r.BetweenTempAndel, 0.646, 1e-6);
+  EXPECT_NEAR(r.SommerPart, 0.677, 1e-6);
+  EXPECT_NEAR(r.WinterPart, 0.323, 1e-6);
+  EXPECT_FLOAT_EQ(r.SommerPart + r.WinterPart, 1);
+  EXPECT_FLOAT_EQ(r.SommerPartInv, 1 / r.SommerPart);
+  EXPECT_FLOAT_EQ(r.WinterPartInv, 1 / r.WinterPart);
+  EXPECT_FLOAT_EQ(r.PartWinterTime, 60);
+
+  // A limit below a class middle takes part of the class above it.
+  r.WinterTemp = -5.3f;  // 2 x = -10.6: class -10, fraction -0.6
+  r.GetSommerPart();
+  EXPECT_NEAR(r.WinterTempAndel, 0.30 - 0.01 * 0.6, 1e-6);
+  r.SommerTemp = 60;
+  r.GetSommerPart();
+  EXPECT_FLOAT_EQ(r.SommerTemp, 49);
+  EXPECT_FLOAT_EQ(r.SommerTempAndel, 0);  // every class lies below 49 degC
+}
+
+TEST_F(HotWaterCalcTest, WithALimitNotSetTheYearIsHalfSummerHalfWinter) {
+  for (const auto& limits : {std::pair{-999.0f, 5.0f}, std::pair{14.0f, -999.0f}}) {
+    HotWater_Class r;
+    r.SommerTemp = limits.first;
+    r.WinterTemp = limits.second;
+    r.SommerPartInv = 3;
+    r.GetSommerPart();
+    EXPECT_FLOAT_EQ(r.SommerPart, 0.5f);
+    EXPECT_FLOAT_EQ(r.WinterPart, 0.5f);
+    EXPECT_FLOAT_EQ(r.SommerPartInv, 3);
+    EXPECT_FLOAT_EQ(r.WinterPartInv, 1000);
+  }
+}
+
+TEST_F(HotWaterCalcTest, AnEmptySeasonHasALargeInverse) {
+  HotWater_Class r;
+  r.SommerTemp = -49;  // every hour is summer
+  r.WinterTemp = -49;
+  r.GetSommerPart();
+  EXPECT_FLOAT_EQ(r.WinterPart, 0);
+  EXPECT_FLOAT_EQ(r.WinterPartInv, 1000000);
+  EXPECT_FLOAT_EQ(r.SommerPart, 1);
+}
+
+// ---- Distribution factors --------------------------------------------------------------------
+
+TEST_F(HotWaterCalcTest, TheDistributionFactorsNumberWinterAsPartOfYearOne) {
+  HotWater_Class r;
+  r.SommerTemp = 14;
+  r.WinterTemp = -999;
+  r.PartSummerTimeAuto = 1;
+  r.PartWeekendTimeAuto = 1;
+  r.PartNightTimeAuto = 1;
+  r.GetSommerPart();
+  // Shares of 0.6 winter and 0.4 summer.
+  r.WinterPart = 0.6f;
+  r.SommerPart = 0.4f;
+  MapFormAccess dialog("HotWater_II_Form");
+  for (int i = 0; i <= 2; ++i) dialog.Add("DistributionOverTime", "TextBox", i);
+  r.GetDistrub(&dialog);
+
+  EXPECT_FLOAT_EQ(r.PartOfTime(1, 1), 0.6f);  // winter
+  EXPECT_FLOAT_EQ(r.PartOfTime(1, 2), 0.4f);  // summer
+  EXPECT_FLOAT_EQ(r.PartOfTime(2, 1), 5.0f / 7);
+  EXPECT_FLOAT_EQ(r.PartOfTime(3, 2), 14.0f / 24);
+  EXPECT_FLOAT_EQ(r.PartSummerTime, 0.4f);
+  EXPECT_EQ(dialog.Text(ControlId("DistributionOverTime", 0)), Str(0.4f));
+  EXPECT_EQ(dialog.Text(ControlId("DistributionOverTime", 1)), Str(static_cast<Single>(2.0 / 7)));
+  EXPECT_EQ(dialog.Text(ControlId("DistributionOverTime", 2)), Str(static_cast<Single>(14.0 / 24)));
+
+  EXPECT_NEAR(r.GetDistrubFactors(1, 1, 1), 0.6 * 5 / 7 * 10 / 24, 1e-6);
+  EXPECT_NEAR(r.GetDistrubFactors(2, 2, 2), 0.4 * 2 / 7 * 14 / 24, 1e-6);
+  EXPECT_FLOAT_EQ(r.GetDistrubFactors(0, 0, 0), 1);
+  // Each part used in proportion to its time: factor 1.
+  EXPECT_NEAR(r.GetPartOfFactors(1, 1, 1), 1, 1e-5);
+  EXPECT_NEAR(r.GetPartOfFactors(2, 2, 1), 1, 1e-5);
+  EXPECT_NEAR(r.GetPartOfFactors(0, 0, 0), 1, 1e-6);
+  EXPECT_NEAR(r.GetPartOfFactors(1, 0, 0), 0.5, 1e-6);
+  EXPECT_NEAR(r.GetDistrubFactorsC(0, 0, 0), 0.5, 1e-6);
+  EXPECT_NEAR(r.GetDistrubFactorsShow(1, 0, 0), 60, 1e-4);
+  EXPECT_NEAR(r.DistrubMax(1), 0.6, 1e-6);
+  EXPECT_NEAR(r.DistrubShowMax(1), 60, 1e-4);
+  EXPECT_NEAR(r.DistrubShowMax(4), 0.6 * 5 / 7 * 14 / 24 * 100, 1e-4);
+
+  // Cold outdoor temperatures take the winter factor, warm ones the summer factor.
+  const Single winter = r.GetPartOfFactors(1, 1, 2);
+  const Single summer = r.GetPartOfFactors(2, 1, 2);
+  EXPECT_FLOAT_EQ(r.PartOfFactorForTemp(-20, 0, 14, 1, 2), winter);
+  EXPECT_FLOAT_EQ(r.PartOfFactorForTemp(20, 0, 14, 1, 2), summer);
+  EXPECT_FLOAT_EQ(r.PartOfFactorForTemp(3.5f, 0, 14, 1, 2), 0.25f * summer + 0.75f * winter);
+  EXPECT_EQ(HotWaterErrorOf([&] { r.PartOfFactorForTemp(0, 0, 14, 3, 0); }), 9);
+}
+
+TEST_F(HotWaterCalcTest, TheGroupsPickTheirPartCombinations) {
+  EXPECT_TRUE(HotWater_Class::SelectPartCombination(1, 1, 0, 0));
+  EXPECT_FALSE(HotWater_Class::SelectPartCombination(1, 0, 0, 0));
+  EXPECT_FALSE(HotWater_Class::SelectPartCombination(1, 1, 1, 0));
+  EXPECT_TRUE(HotWater_Class::SelectPartCombination(2, 2, 0, 1));
+  EXPECT_FALSE(HotWater_Class::SelectPartCombination(2, 2, 1, 1));
+  EXPECT_TRUE(HotWater_Class::SelectPartCombination(3, 1, 2, 0));
+  EXPECT_FALSE(HotWater_Class::SelectPartCombination(3, 1, 2, 1));
+  EXPECT_TRUE(HotWater_Class::SelectPartCombination(4, 1, 1, 1));
+  EXPECT_FALSE(HotWater_Class::SelectPartCombination(4, 1, 0, 1));
+  EXPECT_FALSE(HotWater_Class::SelectPartCombination(5, 1, 1, 1));
+}
+
+// ---- Yearly energy ------------------------------------------------------------------------------
+
+TEST_F(HotWaterCalcTest, TheConsumptionKindGivesTheYearsEnergyAndVolume) {
+  struct Case {
+    Integer sort;
+    float consume;
+    double energy;  // kWh
+    double volume;  // m3
+    bool lossShown;
+  };
+  const double perFlow = 45 * 4.181;
+  const Case cases[] = {
+      {0, 100, 100 * perFlow, 100, false},
+      {1, 20, 20000, 20000 / perFlow, true},
+      {2, 20000, 20000, 20000 / perFlow, true},
+      {3, 20, 20000, 20000 / perFlow, true},
+      {4, 300, 100 * perFlow, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sort);
+    HotWater_Class r;
+    Typical(r);
+    r.ConsumeSort = c.sort;
+    r.Consume = c.consume;
+    r.Calc();
+    EXPECT_NEAR(r.Working().YearEnergy, c.energy, c.energy * 1e-6);
+    EXPECT_NEAR(r.Working().YearVolume, c.volume, c.volume * 1e-6);
+    EXPECT_NEAR(r.HotWaterEnergy(0, 0), c.energy, c.energy * 1e-6);
+    EXPECT_NEAR(r.Annly_AveragePower, c.energy / 1000 / 8.76, 1e-5);
+    EXPECT_EQ(r.Display().HeatBalance_LossIncl_Visible, c.lossShown);
+    EXPECT_EQ(r.DescriptionOfConsume(),
+              "Detta motsvarar totalt för varmatten " + Format(c.energy / 1000, "0") + " kWh/m².år värme");
+  }
+}
+
+TEST_F(HotWaterCalcTest, AnUnknownConsumptionKindLeavesTheYearlyValues) {
+  HotWater_Class r;
+  Typical(r);
+  r.Calc();
+  r.ConsumeSort = 9;
+  r.Consume = 500;
+  r.Calc();
+  EXPECT_FLOAT_EQ(r.Working().YearEnergy, 20000);
+  EXPECT_FLOAT_EQ(r.Annly_Power, 20000);
+  EXPECT_TRUE(boxes_.Records().empty());
+}
+
+TEST_F(HotWaterCalcTest, HotWaterNoWarmerThanTheColdWaterGivesNoHeatToTheBuilding) {
+  HotWater_Class r;
+  Typical(r);
+  r.HotWatertemp = 10;  // the mean of 8 and 12
+  r.Calc();
+  EXPECT_EQ(r.Display().HeatBalanceRes_Caption, "Varmvattnet ger inget tillskott till värme i byggnadszonen_");
+  EXPECT_FLOAT_EQ(r.Working().HeatToBuilding, 0);
+  EXPECT_FLOAT_EQ(r.Working().YearVolume, 20000 * 10000000000.0f);
+}
+
+// ---- The whole calculation -----------------------------------------------------------------------
+
+TEST_F(HotWaterCalcTest, TheTypicalProjectWithoutATank) {
+  runTables().Kv_EffectiveHours.at(0, 4) = 500;
+  runTables().Kv_EffectiveHours.at(1, 4) = 200;
+  runTables().Kv_EffectiveHours.at(2, 4) = 300;
+  HotWater_Class r;
+  Typical(r);
+  r.Calc();
+  const HotWaterWorking& w = r.Working();
+  const HotWaterDisplay& d = r.Display();
+  EXPECT_FLOAT_EQ(w.MeanColdTemp, 10);
+  EXPECT_FLOAT_EQ(r.TempDiff(), 45);
+  EXPECT_FLOAT_EQ(w.HeatPerFlow, 45 * 4.181f);
+  EXPECT_FLOAT_EQ(w.HeatToBuilding, 0.9f);  // 20 W/K x 45 K
+  EXPECT_EQ(d.HeatBalanceRes_Caption, "Varmvattnet ger 0,90 kW värme till byggnaden_");
+  EXPECT_FLOAT_EQ(r.Annly_Power, 20000);
+  EXPECT_FLOAT_EQ(r.Annly_AveragePower, 20 / 8.76f);
+  // Without the distribution factors the per-class power is 0; the run times are the hours.
+  EXPECT_FLOAT_EQ(r.AveragePower(1, 1, 4), 0);
+  EXPECT_FLOAT_EQ(r.RunTime(0, 1, 4), 200);
+  EXPECT_FLOAT_EQ(r.RunTime(0, 2, 4), 300);
+  EXPECT_FLOAT_EQ(r.RunTime(1, 0, 4), 0);
+
+  // 30 l/min = 0.5 l/s at 188.145 kJ per litre.
+  EXPECT_FLOAT_EQ(w.MaxFlowPerSecond, 0.5f);
+  EXPECT_NEAR(w.MaxFlowPower, 94.0725, 1e-4);
+  EXPECT_FLOAT_EQ(w.MaxFlowSeconds, 600);
+  const double yearVolume = 20000 / (45 * 4.181);
+  EXPECT_NEAR(w.MeanFlowHour, yearVolume / 8.76, 1e-4);
+  EXPECT_EQ(d.ShowAverageFlow_Caption, "(" + Format(yearVolume, "0") + "m³/år) medelflödet över året är " +
+                                           Format(yearVolume / 8.76, "0_0") + "l/h eller " +
+                                           HotWater_Class::Waterflow(yearVolume / 8.76 / 60));
+  EXPECT_FLOAT_EQ(w.PeakPower, 0);
+  EXPECT_NEAR(w.AccumulatorPower, 94.0725, 1e-4);
+
+  EXPECT_EQ(d.LowestPowerCaption_Caption, "Minsta möjliga effekt är 0");
+  EXPECT_EQ(r.ConsequenceText(), "Dimensionerad effekt 94 kW");
+  EXPECT_EQ(d.DurationOfMaxflowConsequence_Caption, "Dimensionerad effekt 94 kW");
+  EXPECT_EQ(d.ShowAckTime_Caption, "Ingen ackumulering");
+  EXPECT_EQ(d.ShowDimPw_Caption, "Dimensionerande effekt för akumulatorvärme är94 kW");
+  EXPECT_EQ(d.DimPower_Text, "9_4");
+  EXPECT_FALSE(d.DurationOfMaxflowConsequence_Visible);
+  EXPECT_TRUE(d.DimPower_Visible);
+  EXPECT_FALSE(d.ShowResult_Visible);
+  EXPECT_FALSE(d.DurationOfMaxflow_Visible);
+  const double minutes = 20000 / 8760.0 / 94.0725 * 60;
+  EXPECT_NEAR(w.RunMinutes, minutes, 1e-5);
+  EXPECT_EQ(d.ShowResult_Caption, "Varmvattenberedning går " + Format(minutes, "0_0") + " minuter per timma i genomsnitt");
+  EXPECT_EQ(r.Ready, 0);
+}
+
+TEST_F(HotWaterCalcTest, TheMaximumFlowOfTheTapPointsIsShownWhenBothAreAutomatic) {
+  HotWater_Class r;
+  Typical(r);
+  r.DimEffektAuto = 1;
+  r.MaxFlowAuto = 1;
+  r.Calc();
+  // 1000 m2 of a building counted in tap points: 10 tap points.
+  EXPECT_EQ(r.Display().MaxFlow_Text, Format(10.0f, "0_0"));
+  EXPECT_EQ(r.BasisText(), "Baserat på att byggnaden har " + r.DesignFlowBasisText());
+  EXPECT_EQ(r.Display().MaxFlowConsequence_Caption, r.BasisText());
+  EXPECT_TRUE(r.Display().DurationOfMaxflowConsequence_Visible);
+  EXPECT_FALSE(r.Display().DimPower_Visible);
+
+  Bv().Bv_Byggnad_Typ.at(0) = 2;  // counted in flats
+  r.Calc();
+  EXPECT_EQ(r.Display().MaxFlow_Text, Format(r.DesignFlow(), "0_0"));
+}
+
+TEST_F(HotWaterCalcTest, ATankLargeEnoughForTheMaximumFlowIsCalculated) {
+  HotWater_Class r;
+  Typical(r);
+  r.Volume = 2000;
+  EXPECT_EQ(HotWaterErrorOf([&] { r.Calc(); }), 0);
+  const HotWaterWorking& w = r.Working();
+  const HotWaterDisplay& d = r.Display();
+  EXPECT_EQ(r.ConsequenceText(), "Utan ackumulatortank skulle det behövas en dimensionerad effekt på 94 kW");
+  // The tank lasts 2000 l / the mean flow, and 4000 s at the maximum flow.
+  const double meanFlowSecond = 20000 / (45 * 4.181) / 8.76 / 3600;
+  EXPECT_NEAR(w.TankSecondsMean, 2000 / meanFlowSecond, 1);
+  EXPECT_FLOAT_EQ(w.TankSecondsMax, 4000);
+  EXPECT_FLOAT_EQ(w.TankSecondsMin, 100000000);  // no minimum flow
+  EXPECT_EQ(d.ShowAckTime_Caption, "Ackumulatortanken räcker i " + Format(2000 / meanFlowSecond / 3600, "0_0") +
+                                       " timmar vid medelflöde och " + Format(4000 / 3600.0, "0_0") +
+                                       " timmar vid maxflöde");
+  // The tank's temperature is never given, so its power comes to the lowest power, 0.
+  EXPECT_FLOAT_EQ(w.AccumulatorPower, 0);
+  EXPECT_EQ(d.ShowDimPw_Caption, "Dimensionerande effekt för akumulatorvärme är0");
+  EXPECT_EQ(d.DurationOfMaxflow_BackColor, 0xFFFFFF);
+  EXPECT_EQ(d.DurationOfMaxflow_ForeColor, 0);
+}
+
+TEST_F(HotWaterCalcTest, AMaximumFlowLastingLongerThan546MinutesIsCalculated) {
+  for (Integer minutes : {Integer{546}, Integer{547}, Integer{600}, Integer{32767}}) {
+    SCOPED_TRACE(minutes);
+    HotWater_Class r;
+    Typical(r);
+    r.DurationOfMaxflow = minutes;
+    EXPECT_EQ(HotWaterErrorOf([&] { r.Calc(); }), 0);
+    EXPECT_FLOAT_EQ(r.Working().MaxFlowSeconds, minutes * 60.0f);
+    EXPECT_FLOAT_EQ(r.Working().MaxFlowVolume, minutes * 60.0f * 0.5f);
+  }
+}
+
+TEST_F(HotWaterCalcTest, AProjectWithoutFloorAreaHasNothingPerSquareMetre) {
+  Bv().Bv_Totalyta = 0;
+  runTables().Kv_EffectiveHours.at(1, 0) = 100;
+  HotWater_Class r;
+  Typical(r);
+  r.ConsumeSort = 2;  // kWh for the whole building
+  r.Consume = 5000;
+  r.SommerTemp = 14;
+  r.WinterTemp = 0;
+  r.GetSommerPart();
+  r.GetDistrub();
+  EXPECT_EQ(HotWaterErrorOf([&] { r.Calc(); }), 0);
+  EXPECT_FLOAT_EQ(r.Annly_Power, 5000);
+  EXPECT_FLOAT_EQ(r.Annly_AveragePower, 0);
+  EXPECT_FLOAT_EQ(r.AveragePower(1, 1, 0), 0);
+  EXPECT_FLOAT_EQ(r.GetDistrubEnergyShow(1, 1, 1), 0);
+  EXPECT_FLOAT_EQ(r.DistrubEnergyShowMax(4), 0);
+  EXPECT_EQ(r.DescriptionOfConsume(), "Detta motsvarar totalt för varmatten 0 kWh/m².år värme");
+}
+
+TEST_F(HotWaterCalcTest, TheAveragePowerPerClassAddsUpToTheYearsEnergy) {
+  RunTables& run = runTables();
+  for (int T = -20; T <= 40; ++T) {
+    run.Kv_EffectiveHours.at(1, T) = 30;
+    run.Kv_EffectiveHours.at(2, T) = 42;
+    run.Kv_EffectiveHours.at(0, T) = 72;
+  }
+  HotWater_Class r;
+  Typical(r);
+  r.SommerTemp = 14;
+  r.WinterTemp = 0;
+  r.GetSommerPart();
+  r.GetDistrub();
+  r.Calc();
+  // Sum over classes, week parts and day parts of power (W/m2) x hours x area = the energy.
+  double sum = 0;
+  for (int T = -100; T <= 100; ++T)
+    for (int w = 1; w <= 2; ++w)
+      for (int d = 1; d <= 2; ++d) sum += static_cast<double>(r.AveragePower(w, d, T)) * r.RunTime(w, d, T);
+  EXPECT_NEAR(sum * 1000 / 1000, 20000, 1);
+  // The combined parts are sums of the unscaled parts, the winter side above the summer side.
+  EXPECT_GT(r.AveragePower(1, 1, -10), r.AveragePower(1, 1, 40));
+  EXPECT_FLOAT_EQ(r.RunTime(1, 0, 0), 72 * 5.0f / 7);
+}
+
+TEST_F(HotWaterCalcTest, TheDetailedInputsConvertBetweenFlowAndDesignPower) {
+  // Option 0, automatic design power: the power of the maximum flow.
+  HotWater_Class r;
+  Typical(r);
+  r.DetaledInputs = 1;
+  r.Ackumlatorberäkning = 0;
+  r.DimEffektAuto = 1;
+  r.Calc();
+  EXPECT_EQ(r.Display().DimPower_Text, HotWater_Class::PowerC(30 * 45 * 4.181 / 60));
+  EXPECT_FALSE(r.Display().DimPower_Visible);
+
+  // Option 0 with the design power given: the flow it covers.
+  r.DimEffektAuto = 0;
+  r.DimEffekt = 50;
+  r.Calc();
+  EXPECT_FLOAT_EQ(r.Working().AccumulatorPower, 50);
+  EXPECT_EQ(r.Display().MaxFlow_Text, FormatWithDigits(Variant(HotWater_Class::FlowC(50 / 45.0 / 4.181 * 60)), 3));
+  EXPECT_TRUE(r.Display().DimPower_Visible);
+
+  // Option 1: one accumulator step each way.
+  r.Ackumlatorberäkning = 1;
+  r.DimEffektAuto = 1;
+  r.Calc();
+  const double drawOff = 30 * 45 * 4.181 / 60;
+  EXPECT_EQ(r.Display().DimPower_Text,
+            FormatWithDigits(Variant(HotWater_Class::PowerC(drawOff / (2.1225 - 0.003 * drawOff))), 3));
+  r.DimEffektAuto = 0;
+  r.Calc();
+  EXPECT_EQ(r.Display().MaxFlow_Text,
+            FormatWithDigits(Variant(HotWater_Class::FlowC(50 * (2.1225 - 0.003 * 50) / 45 / 4.181 * 60)), 3));
+
+  // Option 5: the tank volume of the given power; with no tank temperature, none.
+  r.Ackumlatorberäkning = 5;
+  r.Volume = 700;
+  r.Calc();
+  EXPECT_FLOAT_EQ(r.Volume, 0);
+  EXPECT_EQ(r.Display().VolumeOfAcumulator_Text, "0");
+  EXPECT_FALSE(r.Display().VolumeOfAcumulator_Visible);
+  EXPECT_EQ(r.Display().DimPowerAuto_Value, 1);
+  EXPECT_TRUE(r.Display().ShowResult_Visible);
+  EXPECT_TRUE(r.Display().DurationOfMaxflow_Visible);
+
+  // An option beyond 5 only rewrites the volume text.
+  r.Ackumlatorberäkning = 8;
+  r.Volume = 123.4f;
+  r.Calc();
+  EXPECT_EQ(r.Display().VolumeOfAcumulator_Text, "123");
+  EXPECT_FLOAT_EQ(r.Volume, 123.4f);
+
+  // Option 0 at no temperature difference cannot give a flow.
+  r.Ackumlatorberäkning = 0;
+  r.HotWatertemp = 10;
+  EXPECT_EQ(HotWaterErrorOf([&] { r.Calc(); }), 11);
+}
+
+TEST_F(HotWaterCalcTest, AVeryThinTankIsNoTank) {
+  HotWater_Class r;
+  Typical(r);
+  r.Volume = 0.00000005f;
+  r.UA = 3;
+  r.Calc();
+  EXPECT_FLOAT_EQ(r.Volume, 0);
+  EXPECT_FLOAT_EQ(r.UA, 0);
+  EXPECT_EQ(r.Display().ShowAckTime_Caption, "Ingen ackumulering");
+}
+
+// ---- Dialog exchange -------------------------------------------------------------------------
+
+class HotWaterCalcDialogTest : public HotWaterCalcTest {
+ protected:
+  void SetUp() override {
+    HotWaterCalcTest::SetUp();
+    for (const char* label : {"ShowDimPw", "HeatBalanceRes", "ShowAverageFlow", "LowestPowerCaption", "ShowAckTime",
+                              "DurationOfMaxflowConsequence", "MaxFlowConsequence", "ShowResult",
+                              "DurationOfMaxflowDescription", "DescriptionOfConsume", "HeatBalance_LossIncl"})
+      form_.Add(label, "Label").caption = "gammal";
+    for (const char* box : {"MaxFlow", "DimPower", "DurationOfMaxflow", "VolumeOfAcumulator"})
+      form_.Add(box, "TextBox").text = "gammal";
+    form_.Add("DimPowerAuto", "CheckBox");
+    form_.Add("DurationOfMaxflowSort", "ComboBox");
+    form_.Add("UA_OfAcumulatorToHeatedSpace", "CheckBox");
+    form_.Add("Additional_Loss_from_ack", "Label", 0);
+    form_.Add("Additional_Loss_from_ack", "Label", 1);
+    for (const char* picture : {"Watertempgraph", "Lossisgraph", "Distrub_graph"}) form_.Add(picture, "PictureBox");
+  }
+  MapFormAccess form_{"HotWater_II_Form"};
+};
+
+TEST_F(HotWaterCalcDialogTest, CalcAndUpdateWritesTheResultsIntoTheDialog) {
+  HotWater_Class r;
+  Typical(r);
+  r.Volume = 2000;
+  form_.SetBackColor("DurationOfMaxflow", 0x0000FF);
+  HotWaterDialog dialog{form_};
+  r.CalcAndUpdate(dialog);
+  EXPECT_EQ(form_.Caption("HeatBalanceRes"), "Varmvattnet ger 0,90 kW värme till byggnaden_");
+  EXPECT_EQ(form_.Caption("DescriptionOfConsume"), "Detta motsvarar totalt för varmatten 20 kWh/m².år värme");
+  EXPECT_EQ(form_.Caption("DurationOfMaxflowConsequence"),
+            "Utan ackumulatortank skulle det behövas en dimensionerad effekt på 94 kW");
+  EXPECT_EQ(form_.Caption("ShowAckTime"), r.Display().ShowAckTime_Caption);
+  EXPECT_EQ(form_.Caption("LowestPowerCaption"), "Minsta möjliga effekt är 0");
+  EXPECT_EQ(form_.Text("DimPower"), "0_0");
+  EXPECT_EQ(form_.Text("MaxFlow"), "gammal");  // not automatic: left as typed
+  EXPECT_EQ(form_.BackColor("DurationOfMaxflow"), 0xFFFFFF);
+  EXPECT_TRUE(form_.Visible("HeatBalance_LossIncl"));
+  EXPECT_FALSE(form_.Visible("DurationOfMaxflowConsequence"));
+  EXPECT_FALSE(form_.Visible("ShowResult"));
+  EXPECT_FALSE(form_.Visible("DurationOfMaxflow"));
+  EXPECT_FALSE(form_.Visible("DurationOfMaxflowSort"));
+  EXPECT_TRUE(form_.Visible("DimPower"));
+}
+
+TEST_F(HotWaterCalcDialogTest, CalcAndUpdateReadsTheDialogsStateFirst) {
+  HotWater_Class r;
+  Typical(r);
+  r.Volume = 2000;
+  r.DimEffekt = 12;
+  form_.SetValue("DimPowerAuto", 1);  // the design power is typed
+  HotWaterDialog dialog{form_};
+  r.CalcAndUpdate(dialog);
+  EXPECT_EQ(form_.Caption("ShowDimPw"), "Dimensionerande effekt för akumulatorvärme är12 kW");
+  EXPECT_EQ(form_.Text("DimPower"), "gammal");
+  EXPECT_EQ(form_.Value("DimPowerAuto"), 1);
+
+  // Texts the calculation does not set this time keep what the dialog showed.
+  r.DetaledInputs = 1;
+  r.Ackumlatorberäkning = 0;
+  form_.SetText("VolumeOfAcumulator", "från dialogen");
+  r.CalcAndUpdate(dialog);
+  EXPECT_EQ(form_.Text("VolumeOfAcumulator"), "från dialogen");
+}
+
+// ---- Pipe balance ----------------------------------------------------------------------------
+
+TEST_F(HotWaterCalcTest, ThePipeBalanceKeepsTheEnergyOfTheWater) {
+  Single in = 60, out = 0, e1 = 0, e2 = 0;
+  // Mode 1: the target is the inlet. 6 l/min = 417 W/K.
+  HotWater_Class::SetBalans(1, 60, in, out, 20, 10, e1, 5, 5, e2, 6);
+  EXPECT_FLOAT_EQ(in, 60);
+  const double F = 6 / 60.0 * 4170;
+  EXPECT_NEAR(F * (in - out), e1 + e2, 1e-2);
+  EXPECT_NEAR(e1, ((in + out) / 2.0 - 20) * 10, 1e-3);
+
+  // Any other mode: the target is the outlet.
+  HotWater_Class::SetBalans(2, 50, in, out, 20, 10, e1, 5, 5, e2, 6);
+  EXPECT_FLOAT_EQ(out, 50);
+  EXPECT_NEAR(in, (10 * 20 + 5 * 5 - 50) / (5 + 2.5 - F), 1e-3);
+
+  // No conductances: nothing is given off.
+  in = 55;
+  HotWater_Class::SetBalans(1, 60, in, out, 20, 0, e1, 5, 0, e2, 6);
+  EXPECT_FLOAT_EQ(out, 55);
+  EXPECT_FLOAT_EQ(e1, 0);
+  EXPECT_FLOAT_EQ(e2, 0);
+}
+
+}  // namespace
+}  // namespace qn7
