@@ -42,15 +42,15 @@ add_executable(qn7_climate_gen
 target_include_directories(qn7_climate_gen PRIVATE "${CMAKE_SOURCE_DIR}/src")
 target_link_libraries(qn7_climate_gen PRIVATE Threads::Threads)
 
-set(_qn7_climate_stamp "${CMAKE_BINARY_DIR}/qn7_climate_data.stamp")
+# The climate-file list is written last, so it stands for the whole set.
+set(_qn7_climate_list "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni")
 add_custom_command(
-  OUTPUT "${_qn7_climate_stamp}"
+  OUTPUT "${_qn7_climate_list}"
   COMMAND qn7_climate_gen "${QN7_BUILD_DATA_DIR}/Climate"
-  COMMAND "${CMAKE_COMMAND}" -E touch "${_qn7_climate_stamp}"
   DEPENDS qn7_climate_gen
   COMMENT "Synthesizing the climate years of the standard sites"
   VERBATIM)
-add_custom_target(qn7_climate_data ALL DEPENDS "${_qn7_climate_stamp}")
+add_custom_target(qn7_climate_data ALL DEPENDS "${_qn7_climate_list}")
 
 # The program and the tests that read the shipped data find it in build/data.
 foreach(_target qn7 qn7_core_tests qn7_gui_tests)

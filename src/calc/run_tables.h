@@ -1,6 +1,8 @@
 #pragma once
 // The per-run tables of the calculation: class tables (Kv_), class ranges and user-day tables.
 // Flat, fixed-size arrays: the calculation allocates nothing per outdoor-temperature class.
+#include <string>
+
 #include "calc/class_tables.h"
 #include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
@@ -73,6 +75,13 @@ struct RunTables {
   FixedArray2<CavStepRecord, 1, 8, kClassMin, kClassMax> Lv_CavStepRecord{};
   // Supply-air flow that the CAV system object found per day part 1..2 and class, l/(s m²).
   FixedArray2<Single, 1, 2, kClassMin, kClassMax> Bv_CavFlowClass{};
+  // Heat-storing area of the building (walls and storey floors), m²: divisor of the CAV rates.
+  Single Bv_StorageArea = 0.0f;
+  // Decision trace per class and position 1..229 (1, 2 or 3 per decision).
+  FixedArray2<Byte, kClassMin, kClassMax, 1, 229> CalcTrace{};
+  // Per-class curves by column 1..40 and their captions, written out by the curve export.
+  FixedArray2<Single, kClassMin, kClassMax, 1, 40> ClassCurveTable{};
+  FixedArray<std::string, 1, 40> ClassCurveCaptions{};
 };
 
 RunTables& runTables();

@@ -1,6 +1,7 @@
 #include "gui/app/app_main.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMainWindow>
 
 #include "common/runtime/locale_signs.h"
@@ -13,9 +14,24 @@
 
 namespace qn7::gui {
 
+namespace {
+// The program folder is the folder of the shipped data: data/ beside the program in the build
+// tree, share/qn7 when installed. The settings start-up takes the current folder as that folder.
+void EnterProgramFolder() {
+  const QDir exe(QCoreApplication::applicationDirPath());
+  for (const QString& candidate : {exe.filePath("data"), exe.filePath("../share/qn7")}) {
+    if (QDir(candidate).exists()) {
+      QDir::setCurrent(candidate);
+      return;
+    }
+  }
+}
+}  // namespace
+
 int RunProgram(QApplication& app) {
   QApplication::setApplicationName("QN7");
   QApplication::setOrganizationName("Tellvara");
+  EnterProgramFolder();
   InstallQtPlatform();
   InstallQtPrinting();
   InstallMessageWindows();

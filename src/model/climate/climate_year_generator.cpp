@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <set>
@@ -220,31 +222,49 @@ int ClimateYearFirstHourOfMonth(int month) {
   return start[static_cast<std::size_t>(std::clamp(month, 1, 12) - 1)] * 24;
 }
 
+namespace {
+
+// The sun on a day of the year (0-based): declination (radians), the offset of solar time from
+// the clock (UTC+1) in hours at the longitude, and the eccentricity factor of the earth's orbit.
+struct SunOfDay {
+  double declination = 0.0;
+  double solarOffsetHours = 0.0;
+  double eccentricity = 1.0;
+};
+
+SunOfDay SunOn(int day, double longitude) {
+  const double b = 2.0 * kPi * day / kYearDays;
+  SunOfDay sun;
+  sun.declination = 0.006918 - 0.399912 * std::cos(b) + 0.070257 * std::sin(b) - 0.006758 * std::cos(2 * b) +
+                    0.000907 * std::sin(2 * b) - 0.002697 * std::cos(3 * b) + 0.00148 * std::sin(3 * b);
+  const double equationOfTime = 229.18 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
+                                          0.014615 * std::cos(2 * b) - 0.040849 * std::sin(2 * b));
+  sun.eccentricity = 1.000110 + 0.034221 * std::cos(b) + 0.001280 * std::sin(b) + 0.000719 * std::cos(2 * b) +
+                     0.000077 * std::sin(2 * b);
+  // Clock time is standard time of UTC+1 (meridian 15 degrees east).
+  sun.solarOffsetHours = (4.0 * (longitude - 15.0) + equationOfTime) / 60.0;
+  return sun;
+}
+
+constexpr int kSunSteps = 6;
+
+}  // namespace
+
 std::vector<double> ExtraterrestrialHourly(double latitude, double longitude) {
-  constexpr int kSteps = 6;
   std::vector<double> g0(kClimateYearHours, 0.0);
   const double phi = latitude * kPi / 180.0;
   for (int day = 0; day < kYearDays; ++day) {
-    const double b = 2.0 * kPi * day / kYearDays;
-    const double declination = 0.006918 - 0.399912 * std::cos(b) + 0.070257 * std::sin(b) -
-                               0.006758 * std::cos(2 * b) + 0.000907 * std::sin(2 * b) -
-                               0.002697 * std::cos(3 * b) + 0.00148 * std::sin(3 * b);
-    const double equationOfTime = 229.18 * (0.000075 + 0.001868 * std::cos(b) - 0.032077 * std::sin(b) -
-                                            0.014615 * std::cos(2 * b) - 0.040849 * std::sin(2 * b));
-    const double eccentricity = 1.000110 + 0.034221 * std::cos(b) + 0.001280 * std::sin(b) +
-                                0.000719 * std::cos(2 * b) + 0.000077 * std::sin(2 * b);
-    // Clock time is standard time of UTC+1 (meridian 15 degrees east).
-    const double solarOffsetHours = (4.0 * (longitude - 15.0) + equationOfTime) / 60.0;
+    const SunOfDay sun = SunOn(day, longitude);
     for (int h = 0; h < 24; ++h) {
       double sum = 0.0;
-      for (int k = 0; k < kSteps; ++k) {
-        const double clock = h + (k + 0.5) / kSteps;
-        const double omega = (clock + solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
-        const double sinAltitude =
-            std::sin(phi) * std::sin(declination) + std::cos(phi) * std::cos(declination) * std::cos(omega);
-        if (sinAltitude > 0.0) sum += kSolarConstant * eccentricity * sinAltitude;
+      for (int k = 0; k < kSunSteps; ++k) {
+        const double clock = h + (k + 0.5) / kSunSteps;
+        const double omega = (clock + sun.solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
+        const double sinAltitude = std::sin(phi) * std::sin(sun.declination) +
+                                   std::cos(phi) * std::cos(sun.declination) * std::cos(omega);
+        if (sinAltitude > 0.0) sum += kSolarConstant * sun.eccentricity * sinAltitude;
       }
-      g0[static_cast<std::size_t>(day * 24 + h)] = sum / kSteps;
+      g0[static_cast<std::size_t>(day * 24 + h)] = sum / kSunSteps;
     }
   }
   return g0;
@@ -536,6 +556,368 @@ std::string DurationFileText(const SyntheticClimateYear& year) {
   return text;
 }
 
+// ---- The classic climate file ------------------------------------------------------------------
+
+namespace {
+
+// Decay rates (per hour) of the smoothed temperatures of heaviness levels 2..5, as the hourly
+// reader smooths them, so that the file's levels count the hours as a test-year load does.
+constexpr float kHeavinessDecay[6] = {0.0f, 0.0f, -0.069f, -0.024f, -0.0083f, -0.0029f};
+constexpr int kHeavinessRows = 41;
+// The coldest and the warmest hours left to the curves' out-of-range values.
+constexpr double kCurveTailShare = 0.005;
+constexpr int kCurveDirections = 5;  // horizontal, south, east, west, north
+constexpr int kCurveSets = 3;        // no glass, ordinary glass, protective glass
+
+bool IsDayHour(int hour) { return hour >= 8 && hour <= 17; }
+
+// The program's binary text: one 16-bit code per Windows-1252 character, then a 0 code.
+void AppendCodeString(std::string& out, std::string_view utf8) {
+  auto put16 = [&out](int v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+  };
+  for (const char ch : Utf8ToCp1252(utf8)) {
+    const int a = static_cast<unsigned char>(ch);
+    int code = a;
+    switch (a) {
+      case 0xE5: code = 26; break;  // å
+      case 0xE4: code = 27; break;  // ä
+      case 0xF6: code = 28; break;  // ö
+      case 0xC5: code = 29; break;  // Å
+      case 0xC4: code = 30; break;  // Ä
+      case 0xD6: code = 31; break;  // Ö
+      default:
+        if (a >= 128) code = (a - 127) * 128 + 7;
+        else if (a < 26) code = 126;
+    }
+    put16(code);
+  }
+  put16(0);
+}
+
+void AppendInt16(std::string& out, int v) {
+  const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
+  out += static_cast<char>(u & 0xFF);
+  out += static_cast<char>(u >> 8);
+}
+
+void AppendFloat(std::string& out, double v) {
+  const float f = static_cast<float>(v);
+  std::uint32_t u = 0;
+  std::memcpy(&u, &f, 4);
+  for (int k = 0; k < 4; ++k) out += static_cast<char>((u >> (8 * k)) & 0xFF);
+}
+
+// Classes of the hour's temperature at heaviness levels 1..5 (index 0 unused), and per heaviness
+// row 0..40 the highest and lowest temperature of the day hours and of the other hours.
+struct HeavinessTables {
+  std::array<std::array<std::array<int, 201>, 6>, 3> hours{};  // [part][level][class + 100]
+  std::array<std::array<double, 4>, kHeavinessRows> range{};   // highest day, night; lowest day, night
+};
+
+HeavinessTables CountHeaviness(const SyntheticClimateYear& year) {
+  HeavinessTables t;
+  // The exact rates of the five levels, and time constants between them for the rows between.
+  std::array<double, kHeavinessRows> rowFactor{};
+  std::array<double, 6> tau{};
+  for (int k = 2; k <= 5; ++k) tau[k] = -1.0 / static_cast<double>(kHeavinessDecay[k]);
+  for (int r = 1; r < kHeavinessRows; ++r) {
+    const int level = r / 10 + 1;
+    const double f = (r % 10) / 10.0;
+    if (r % 10 == 0) {
+      rowFactor[r] = std::exp(static_cast<double>(kHeavinessDecay[level]));
+      continue;
+    }
+    const double tauR = level == 1 ? tau[2] * f : std::pow(tau[level], 1.0 - f) * std::pow(tau[level + 1], f);
+    rowFactor[r] = std::exp(-1.0 / tauR);
+  }
+  std::array<float, kHeavinessRows> smoothed{};
+  for (auto& row : t.range) row = {-1000.0, -1000.0, 1000.0, 1000.0};
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const float T = year.temperature[static_cast<std::size_t>(i)];
+    const int part = IsDayHour(i % 24) ? 1 : 2;
+    for (int r = 0; r < kHeavinessRows; ++r) {
+      float s = T;
+      if (r > 0) {
+        smoothed[static_cast<std::size_t>(r)] =
+            static_cast<float>((smoothed[static_cast<std::size_t>(r)] - T) * rowFactor[static_cast<std::size_t>(r)] + T);
+        s = smoothed[static_cast<std::size_t>(r)];
+      }
+      auto& range = t.range[static_cast<std::size_t>(r)];
+      range[static_cast<std::size_t>(part - 1)] = std::max(range[static_cast<std::size_t>(part - 1)], static_cast<double>(s));
+      range[static_cast<std::size_t>(part + 1)] = std::min(range[static_cast<std::size_t>(part + 1)], static_cast<double>(s));
+      if (r % 10 == 0) {
+        const int c = std::clamp(static_cast<int>(std::floor(static_cast<double>(2.0f * s) + 0.5)), -100, 100);
+        ++t.hours[static_cast<std::size_t>(part)][static_cast<std::size_t>(r / 10 + 1)][static_cast<std::size_t>(c + 100)];
+      }
+    }
+  }
+  return t;
+}
+
+// The hour's intensity on each surface of each curve set: per hour, per set and direction, the
+// factor that turns the horizontal direct radiation into the direct radiation on the surface
+// (the sun's angles averaged over the hour as the extraterrestrial radiation is).
+std::vector<std::array<float, kCurveSets * kCurveDirections>> BeamFactors(double latitude, double longitude) {
+  std::vector<std::array<float, kCurveSets * kCurveDirections>> factors(kClimateYearHours);
+  const double phi = latitude * kPi / 180.0;
+  for (int day = 0; day < kYearDays; ++day) {
+    const SunOfDay sun = SunOn(day, longitude);
+    const double sd = std::sin(sun.declination);
+    const double cd = std::cos(sun.declination);
+    for (int h = 0; h < 24; ++h) {
+      double up = 0.0;
+      std::array<double, kCurveSets * kCurveDirections> on{};
+      for (int k = 0; k < kSunSteps; ++k) {
+        const double clock = h + (k + 0.5) / kSunSteps;
+        const double omega = (clock + sun.solarOffsetHours - 12.0) * 15.0 * kPi / 180.0;
+        const double sinAltitude = std::sin(phi) * sd + std::cos(phi) * cd * std::cos(omega);
+        if (sinAltitude <= 0.0) continue;
+        up += sinAltitude;
+        // The sun's direction: its horizontal components towards south and west.
+        const double south = cd * std::cos(omega) * std::sin(phi) - sd * std::cos(phi);
+        const double west = cd * std::sin(omega);
+        const double cosines[kCurveDirections] = {sinAltitude, south, -west, west, -south};
+        for (int d = 0; d < kCurveDirections; ++d) {
+          if (cosines[d] <= 0.0) continue;
+          for (int set = 1; set <= kCurveSets; ++set)
+            on[static_cast<std::size_t>((set - 1) * kCurveDirections + d)] +=
+                cosines[d] * ClassicGlassTransmission(set, cosines[d]);
+        }
+      }
+      if (up <= 0.0) continue;
+      auto& f = factors[static_cast<std::size_t>(day * 24 + h)];
+      for (std::size_t n = 0; n < f.size(); ++n) f[n] = static_cast<float>(on[n] / up);
+    }
+  }
+  return factors;
+}
+
+// Share of isotropic diffuse radiation the glass of a set lets through, relative to normal
+// incidence (the transmission averaged over the hemisphere, weighted by the cosine).
+double DiffuseGlassShare(int set) {
+  constexpr int kSteps = 900;
+  double sum = 0.0;
+  for (int k = 0; k < kSteps; ++k) {
+    const double theta = (k + 0.5) * (kPi / 2.0) / kSteps;
+    sum += ClassicGlassTransmission(set, std::cos(theta)) * std::cos(theta) * std::sin(theta);
+  }
+  return 2.0 * sum * (kPi / 2.0) / kSteps;
+}
+
+// A radiation curve's nine values: lower limit, value below, upper limit, value above, a0..a4.
+using SolarCurve = std::array<double, 9>;
+
+// Least squares of a polynomial of the given degree through the class means, weighted by hours;
+// x scaled to keep the normal equations well conditioned. False when they are singular.
+bool FitPolynomial(const std::array<double, 201>& weight, const std::array<double, 201>& mean, int low, int high,
+                   int degree, std::array<double, 5>& a) {
+  constexpr double kScale = 20.0;
+  double m[5][6] = {};
+  const int n = degree + 1;
+  for (int c = low; c <= high; ++c) {
+    const double w = weight[static_cast<std::size_t>(c + 100)];
+    if (w <= 0.0) continue;
+    double p[5] = {1.0, 0.0, 0.0, 0.0, 0.0};
+    const double u = c / 2.0 / kScale;
+    for (int k = 1; k < n; ++k) p[k] = p[k - 1] * u;
+    for (int r = 0; r < n; ++r) {
+      for (int k = 0; k < n; ++k) m[r][k] += w * p[r] * p[k];
+      m[r][n] += w * p[r] * mean[static_cast<std::size_t>(c + 100)];
+    }
+  }
+  for (int col = 0; col < n; ++col) {
+    int pivot = col;
+    for (int r = col + 1; r < n; ++r)
+      if (std::fabs(m[r][col]) > std::fabs(m[pivot][col])) pivot = r;
+    if (std::fabs(m[pivot][col]) < 1e-12 * std::max(1.0, std::fabs(m[0][0]))) return false;
+    for (int k = 0; k <= n; ++k) std::swap(m[col][k], m[pivot][k]);
+    for (int r = 0; r < n; ++r) {
+      if (r == col) continue;
+      const double f = m[r][col] / m[col][col];
+      for (int k = col; k <= n; ++k) m[r][k] -= f * m[col][k];
+    }
+  }
+  a = {};
+  double scale = 1.0;
+  for (int k = 0; k < n; ++k) {
+    a[static_cast<std::size_t>(k)] = m[k][n] / m[k][k] / scale;
+    scale *= kScale;
+  }
+  return true;
+}
+
+double EvaluateCurve(const std::array<double, 5>& a, double x) {
+  return a[0] + x * (a[1] + x * (a[2] + x * (a[3] + x * a[4])));
+}
+
+// The curve of one surface from the hours' intensities, inside classes low..high.
+SolarCurve FitSolarCurve(const std::vector<int>& hourClass, const std::vector<double>& intensity, int low, int high) {
+  std::array<double, 201> hours{};
+  std::array<double, 201> mean{};
+  double belowSum = 0.0, belowHours = 0.0, aboveSum = 0.0, aboveHours = 0.0;
+  for (std::size_t i = 0; i < hourClass.size(); ++i) {
+    const int c = hourClass[i];
+    if (c < low) {
+      belowSum += intensity[i];
+      belowHours += 1.0;
+    } else if (c > high) {
+      aboveSum += intensity[i];
+      aboveHours += 1.0;
+    } else {
+      hours[static_cast<std::size_t>(c + 100)] += 1.0;
+      mean[static_cast<std::size_t>(c + 100)] += intensity[i];
+    }
+  }
+  int classesWithHours = 0;
+  for (int c = low; c <= high; ++c) {
+    const std::size_t k = static_cast<std::size_t>(c + 100);
+    if (hours[k] > 0.0) {
+      mean[k] /= hours[k];
+      ++classesWithHours;
+    }
+  }
+  // The highest degree whose curve stays non-negative over the range (a constant always does).
+  std::array<double, 5> a{};
+  for (int degree = std::min(4, classesWithHours - 1); degree >= 0; --degree) {
+    std::array<double, 5> trial{};
+    if (!FitPolynomial(hours, mean, low, high, degree, trial)) continue;
+    // The curve is used through its Single coefficients.
+    for (double& v : trial) v = static_cast<float>(v);
+    bool negative = false;
+    for (int c = low; c <= high && !negative; ++c) negative = EvaluateCurve(trial, c / 2.0) < 0.0;
+    if (!negative || degree == 0) {
+      a = trial;
+      break;
+    }
+  }
+  SolarCurve curve{};
+  curve[0] = low / 2.0;
+  curve[2] = high / 2.0;
+  curve[1] = belowHours > 0.0 ? belowSum / belowHours : std::max(0.0, EvaluateCurve(a, curve[0]));
+  curve[3] = aboveHours > 0.0 ? aboveSum / aboveHours : std::max(0.0, EvaluateCurve(a, curve[2]));
+  for (int k = 0; k < 5; ++k) curve[static_cast<std::size_t>(4 + k)] = a[static_cast<std::size_t>(k)];
+  return curve;
+}
+
+}  // namespace
+
+namespace {
+std::string ClassicClimateDescription(const std::string& sources) {
+  return "QN7 syntetiskt klimatår ur månadsnormaler för " + sources + " - inte uppmätt väder";
+}
+}  // namespace
+
+double ClassicGlassTransmission(int set, double cosIncidence) {
+  if (cosIncidence <= 0.0) return 0.0;
+  // Angle loss 1 - b (1 / cos - 1): b 0.1 for ordinary clear glass, 0.25 for coated glass.
+  const double b = set == 2 ? 0.1 : set == 3 ? 0.25 : 0.0;
+  return std::max(0.0, 1.0 - b * (1.0 / cosIncidence - 1.0));
+}
+
+std::string ClassicClimateFileBytes(const SyntheticClimateYear& year, const ClassicClimateHeader& header) {
+  std::string out;
+  out.reserve(6000);
+
+  double meanTemp = 0.0;
+  for (const float t : year.temperature) meanTemp += t;
+  meanTemp /= kClimateYearHours;
+
+  // Header.
+  AppendCodeString(out, header.name);
+  AppendFloat(out, header.latitude);
+  AppendFloat(out, header.longitude);
+  AppendFloat(out, meanTemp);
+  AppendCodeString(out, header.name);
+  AppendCodeString(out, header.description);
+  AppendInt16(out, 0);         // type code
+  AppendFloat(out, -1.0);      // altitude: not known
+  AppendFloat(out, 0.3);       // humidity compensation: the program's own value
+  AppendFloat(out, header.station);
+  for (int k = 0; k < 3; ++k) AppendFloat(out, 0.0);
+  AppendInt16(out, 0);  // site area
+  for (int k = 0; k < 4; ++k) AppendInt16(out, 0);
+  for (int k = 0; k < 5; ++k) AppendCodeString(out, "");
+
+  // Table part: two header values (no meaning of ours), hours per class and heaviness level.
+  AppendFloat(out, 0.0);
+  AppendFloat(out, 0.0);
+  const HeavinessTables heaviness = CountHeaviness(year);
+  for (int c = -100; c <= 100; ++c)
+    for (int part = 1; part <= 2; ++part)
+      for (int level = 1; level <= 5; ++level)
+        AppendInt16(out, heaviness.hours[static_cast<std::size_t>(part)][static_cast<std::size_t>(level)]
+                                        [static_cast<std::size_t>(c + 100)]);
+  for (const auto& row : heaviness.range)
+    for (const int value : {0, 2, 1, 3}) AppendInt16(out, static_cast<int>(std::lround(row[static_cast<std::size_t>(value)] * 10.0)));
+  AppendInt16(out, 1111);
+
+  // Radiation curves on the classes of the hours' own temperatures.
+  std::vector<int> hourClass(kClimateYearHours);
+  std::array<int, 201> classHours{};
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const float T = year.temperature[static_cast<std::size_t>(i)];
+    const int c = std::clamp(static_cast<int>(std::floor(static_cast<double>(2.0f * T) + 0.5)), -100, 100);
+    hourClass[static_cast<std::size_t>(i)] = c;
+    ++classHours[static_cast<std::size_t>(c + 100)];
+  }
+  const double tail = kCurveTailShare * kClimateYearHours;
+  int low = -100;
+  for (double below = 0.0; low < 100 && below + classHours[static_cast<std::size_t>(low + 100)] <= tail; ++low)
+    below += classHours[static_cast<std::size_t>(low + 100)];
+  int high = 100;
+  for (double above = 0.0; high > low && above + classHours[static_cast<std::size_t>(high + 100)] <= tail; --high)
+    above += classHours[static_cast<std::size_t>(high + 100)];
+
+  const auto beam = BeamFactors(header.latitude, header.longitude);
+  std::array<std::array<std::array<SolarCurve, kCurveDirections>, 2>, kCurveSets> curves{};
+  std::vector<double> intensity(kClimateYearHours);
+  for (int set = 1; set <= kCurveSets; ++set) {
+    const double diffuseShare = DiffuseGlassShare(set);
+    for (int d = 0; d < kCurveDirections; ++d) {
+      for (int i = 0; i < kClimateYearHours; ++i)
+        intensity[static_cast<std::size_t>(i)] =
+            year.direct[static_cast<std::size_t>(i)] *
+            beam[static_cast<std::size_t>(i)][static_cast<std::size_t>((set - 1) * kCurveDirections + d)];
+      curves[static_cast<std::size_t>(set - 1)][0][static_cast<std::size_t>(d)] =
+          FitSolarCurve(hourClass, intensity, low, high);
+      const double view = d == 0 ? 1.0 : 0.5;
+      for (int i = 0; i < kClimateYearHours; ++i)
+        intensity[static_cast<std::size_t>(i)] = year.diffuse[static_cast<std::size_t>(i)] * view * diffuseShare;
+      curves[static_cast<std::size_t>(set - 1)][1][static_cast<std::size_t>(d)] =
+          FitSolarCurve(hourClass, intensity, low, high);
+    }
+  }
+  auto appendSet = [&](int set) {
+    for (int solarCase = 1; solarCase <= 2; ++solarCase)
+      for (int d = 0; d < kCurveDirections; ++d)
+        for (const double v : curves[static_cast<std::size_t>(set - 1)][static_cast<std::size_t>(solarCase - 1)]
+                                    [static_cast<std::size_t>(d)])
+          AppendFloat(out, v);
+  };
+  appendSet(2);
+  AppendInt16(out, 2222);
+  AppendInt16(out, 20061);
+  appendSet(1);
+  AppendInt16(out, 20062);
+  appendSet(3);
+  AppendInt16(out, 0);
+  return out;
+}
+
+std::string ClassicClimateFileNameOf(std::string_view hourlyFileName, int* station, std::string* stationName) {
+  for (const Sveby16SiteRow& row : Sveby16SiteRows()) {
+    if (row.NrOfFile < 1 || row.RefFlag != 1 || hourlyFileName != row.RefName_SVEBY) continue;
+    if (station) *station = std::atoi(row.RefName_QN7);
+    if (stationName) *stationName = row.Name;
+    return row.RefName_QN7;
+  }
+  if (station) *station = 0;
+  if (stationName) stationName->clear();
+  return {};
+}
+
 std::vector<SyntheticClimateSite> StandardSiteClimateFiles() {
   std::vector<SyntheticClimateSite> sites;
   std::vector<SyntheticClimateSite> references;
@@ -579,6 +961,23 @@ int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::s
   for (const SyntheticClimateSite& site : sites)
     if (seen.insert(site.fileName).second) unique.push_back(&site);
 
+  // Years of an earlier run whose site is gone would still be found by the name search: remove
+  // the generated files that are not made again (other files are left alone).
+  std::set<std::string> keep;
+  for (const SyntheticClimateSite* site : unique) {
+    keep.insert(site->fileName);
+    keep.insert(site->fileName.substr(0, site->fileName.size() - 4) + ".sta");
+  }
+  std::vector<fs::path> stale;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::u8string u8 = entry.path().filename().u8string();
+    const std::string name(u8.begin(), u8.end());
+    const bool generated = name.ends_with(" Sveby16.csv") || name.ends_with(" Sveby16.sta") ||
+                           name.ends_with(" SvebySMHI.csv") || name.ends_with(" SvebySMHI.sta");
+    if (generated && !keep.contains(name)) stale.push_back(entry.path());
+  }
+  for (const fs::path& p : stale) fs::remove(p, ec);
+
   std::atomic<std::size_t> next{0};
   std::mutex errorMutex;
   std::exception_ptr error;
@@ -601,6 +1000,13 @@ int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::s
         sta.replace_extension(".sta");
         WriteOrThrow(csv, TestYearFileText(year, header));
         WriteOrThrow(sta, DurationFileText(year));
+        int station = 0;
+        std::string stationName;
+        const std::string clm = ClassicClimateFileNameOf(site.fileName, &station, &stationName);
+        if (!clm.empty())
+          WriteOrThrow(folder / fs::path(std::u8string(clm.begin(), clm.end())),
+                       ClassicClimateFileBytes(year, {stationName, ClassicClimateDescription(sources), site.latitude,
+                                                      site.longitude, station}));
       } catch (...) {
         std::lock_guard<std::mutex> lock(errorMutex);
         if (!error) error = std::current_exception();

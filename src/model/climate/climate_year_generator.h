@@ -70,6 +70,50 @@ std::string DurationFileText(const SyntheticClimateYear& year);
 using ClimateClassHours = std::vector<std::array<int, 13>>;  // index class + 100
 ClimateClassHours CountClassHours(const SyntheticClimateYear& year, int dayPart);  // 0 all, 1 day, 2 night
 
+// ---- The classic climate file (".clm") of a reference station ------------------------------
+//
+// Binary, little-endian: the header (code strings of 16-bit codes, Singles, Integers), then the
+// table part: two header Singles; hours per class -100..100 of the day hours 8..17 and of the
+// other hours for the five building-heaviness levels (level 1 the hour's own temperature, levels
+// 2..5 the temperature smoothed with the hourly decay factors the hourly reader uses, started
+// from 0 degC); per heaviness row 0..40 the highest day, lowest day, highest night and lowest
+// night temperature in tenths (rows 0, 10, .., 40 are levels 1..5, the rows between have time
+// constants in between); the marker 1111; radiation curves of the ordinary-glass set; the marker
+// 2222; the marker 20061 and the no-reflection set; the marker 20062, the protective-glass set
+// and a closing 0.
+//
+// A radiation curve is the mean intensity (W/m2, over all hours of the day) on a surface
+// facing direction 0..4 (horizontal, south, east, west, north), direct or diffuse, against the
+// outdoor temperature: a polynomial of degree 4 (lower where that would turn negative) fitted by
+// hour-weighted least squares to the hours' intensities at their class temperatures inside the
+// range that leaves the coldest and warmest 0.5 % of the hours out, and the mean intensity of
+// those hours below and above it. So the year's radiation on every surface comes back as the
+// sum over the classes of hours times curve value (times 0.086: the day's radiation in MJ/m2).
+// Vertical surfaces get the direct radiation by the sun's angle and half the diffuse radiation
+// (isotropic sky, ground reflection is added by the program); glass sets weight both by the
+// glass's transmission at the angle of incidence relative to normal incidence.
+
+struct ClassicClimateHeader {
+  std::string name;         // UTF-8
+  std::string description;  // UTF-8
+  double latitude = 0.0;
+  double longitude = 0.0;
+  int station = 0;          // the number that leads the file name
+};
+
+// Transmission of the glass of curve set 1..3 at the angle of incidence, relative to normal
+// incidence (cosine of the angle given); set 1 is no glass (1 at every angle).
+double ClassicGlassTransmission(int set, double cosIncidence);
+
+// The file's bytes for a year at the header's position.
+std::string ClassicClimateFileBytes(const SyntheticClimateYear& year, const ClassicClimateHeader& header);
+
+// The classic climate file name of a reference station's hourly file name ("57401 Malmo.clm" for
+// "Malmö 81-10 SvebySMHI.csv"), its station number and the station's name; empty, 0 and empty
+// for any other file name.
+std::string ClassicClimateFileNameOf(std::string_view hourlyFileName, int* station = nullptr,
+                                     std::string* stationName = nullptr);
+
 // ---- The shipped data set ------------------------------------------------------------------
 
 struct SyntheticClimateSite {
@@ -94,9 +138,11 @@ inline constexpr std::uint64_t kSyntheticReferenceSeed = 19;
 std::vector<SyntheticClimateSite> StandardSiteClimateFiles();
 
 // Writes `<climateFolder>/<dataSetFolder>/<fileName>` and its ".sta" for every site (a file
-// name met twice is written once, for its first site) and `<climateFolder>/ClimateFiles.qni`
-// listing them. Folders are created. Returns the number of hourly files written; throws
-// std::runtime_error naming the file when one cannot be written.
+// name met twice is written once, for its first site), the classic climate file of every
+// reference station's year beside them, and `<climateFolder>/ClimateFiles.qni`
+// listing them. Folders are created; generated files of an earlier run ("... Sveby16.csv",
+// "... SvebySMHI.csv" and their ".sta") that are not made again are removed. Returns the number
+// of hourly files written; throws std::runtime_error naming the file when one cannot be written.
 int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::string_view dataSetFolder,
                               const std::vector<SyntheticClimateSite>& sites, int threads = 1);
 

@@ -489,7 +489,15 @@ TEST_F(ClimateGeneratorDataSet, WritesEachFileOnceAndListsThemInTheClimateFileLi
       {87, "Håbo", "Habo Sveby16.csv", 59.57, 17.53, 7},
       {211, "Stockholm referensår", "Stockholm 81-10 SvebySMHI.csv", 59.283, 18.04, 19}};
   const std::filesystem::path climate = folder_.path() / "Climate";
+  // A year of a site that is gone goes; a file of someone else's stays.
+  std::filesystem::create_directories(climate / "Sveby16");
+  test::WriteFile(climate / "Sveby16" / "Gone Sveby16.csv", "old");
+  test::WriteFile(climate / "Sveby16" / "Gone Sveby16.sta", "old");
+  test::WriteFile(climate / "Sveby16" / "Measured 2019.csv", "mine");
   EXPECT_EQ(WriteSyntheticClimateData(climate, "Sveby16", sites, 2), 4);
+  EXPECT_FALSE(std::filesystem::exists(climate / "Sveby16" / "Gone Sveby16.csv"));
+  EXPECT_FALSE(std::filesystem::exists(climate / "Sveby16" / "Gone Sveby16.sta"));
+  EXPECT_EQ(ReadFile(climate / "Sveby16" / "Measured 2019.csv"), "mine");
   for (const char* name : {"Stockholm Sveby16", "Stockholm-Bromma Sveby16", "Habo Sveby16", "Stockholm 81-10 SvebySMHI"}) {
     EXPECT_TRUE(std::filesystem::exists(climate / "Sveby16" / (std::string(name) + ".csv"))) << name;
     EXPECT_EQ(SplitLines(ReadFile(climate / "Sveby16" / (std::string(name) + ".sta"))).size(), 603u) << name;

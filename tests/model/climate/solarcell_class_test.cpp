@@ -257,7 +257,7 @@ class SolarCellConsumersDistribution : public ::testing::Test {
 };
 
 TEST_F(SolarCellConsumersDistribution, TheFirstPriorityIsServedFirstAndTheRestGoesToTheNext) {
-  climate.days[4] = "4;1-8;1-9";  // two weekdays
+  climate.days[4] = "4;1-8";  // a weekday
   climate.priority[1] = 1;
   climate.priority[2] = 2;
   climate.demand[{1, 1, 1, 4}] = 0.1f;
@@ -273,13 +273,17 @@ TEST_F(SolarCellConsumersDistribution, TheFirstPriorityIsServedFirstAndTheRestGo
   // The demand of the class still to be covered: unit 1 none, unit 2 0.8.
   EXPECT_NEAR(climate.Demand(1, 1, 1, 4), 0.0f, 1e-7);
   EXPECT_FLOAT_EQ(climate.Demand(2, 1, 1, 4), 0.8f);
-  // 9 January: unit 1 needs nothing more, so unit 2 gets all 0.3.
-  EXPECT_EQ(Consumer(1).Deliver(1, 9, 12), 0.0f);
-  EXPECT_FLOAT_EQ(Consumer(2).Deliver(1, 9, 12), 0.3f);
-  EXPECT_FLOAT_EQ(climate.Demand(2, 1, 1, 4), 0.5f);
   // Hours without production deliver nothing.
   EXPECT_EQ(Consumer(2).Deliver(1, 8, 11), 0.0f);
   EXPECT_EQ(cells.Actual_Hr, 24);
+
+  // 9 January: unit 1 needs nothing more, so unit 2 gets all 0.3.
+  climate.days[4] = "4;1-9";
+  cells.DistrubutePower(&climate, 4, 1);
+  EXPECT_EQ(Consumer(1).Deliver(1, 9, 12), 0.0f);
+  EXPECT_FLOAT_EQ(Consumer(2).Deliver(1, 9, 12), 0.3f);
+  EXPECT_FLOAT_EQ(climate.Demand(2, 1, 1, 4), 0.5f);
+  EXPECT_FLOAT_EQ(Consumer(2).Deliver(1, 8, 12), 0.2f);  // the day before is kept
   EXPECT_EQ(cells.Actual_Month, 1);
   EXPECT_EQ(cells.Actual_Day, 9);
 }
