@@ -29,6 +29,8 @@
 #include "model/loads/hot_water_class.h"
 #include "model/loads/internal_load.h"
 #include "model/loads/qvv_class.h"
+#include "model/hvac/calculate_max_pff_class.h"
+#include "model/hvac/ret_air_class.h"
 #include "model/project_input.h"
 #include "model/shading/shading_factor.h"
 #include "platform/printer.h"
@@ -80,6 +82,9 @@ void ResetAllState() {
   resetInternalLoadStore();
   resetDurationOfPowerSettings();
   resetHorizons();
+  resetSourcePowerTable();
+  resetReturnAirCalc();
+  CalculateMaxPFF_Class::SetLanguageLookup(nullptr);
   resetUValue();
   resetUm();
   resetStdMaterial();

@@ -30,8 +30,8 @@ std::string CalculatePointMaxPFF_Class::Calculate(Integer Media, Integer Flowsor
     q = FlowIn / 3.6;
   }
 
-  // The manual medium carries the user's own power; an unknown medium has nothing to give.
-  const bool calculated = Media == 0 || Media == 1;
+  // The manual medium carries the user's own power: there is nothing to calculate it from.
+  const bool calculated = Media != 2;
   double cp = 0.0;
   double m = 0.0;  // g/s
   if (Media == 0) {

@@ -43,13 +43,12 @@ class CalculatePointMaxPFF_Class {
   // Low_temp_moister) / 1000); MoisterEffekt becomes 0 unless Use_moister_calc.
   //   flow q in l/s: Flowsort 0 Bv_Totalyta × FlowIn, 1 FlowIn / 3.6, other 0;
   //   air (0): cp 1.005, mass flow (1 − MoisterEffekt) × q × 1.293 g/s; water (1): cp 4.19,
-  //     q × 997 g/s;
+  //     q × 997 g/s; an unknown medium gives 0;
   //   factor f: DefrostingSort 0 (minutes per hour d): d > 60 → 0, d < 0 → η, else (60 − d)η/60;
   //     1 (factor d): d < 0 → η, d > 1 → 0, else (1 − d)η; other 0;
   //   ResultSort 0: m × TempDiff × cp / 1000 × f kW; 1: m × TempDiff × cp / Bv_Totalyta × f W/m²
   //     (0 when the floor area is not positive); other: Result unchanged.
-  // The manual medium (2) and any other medium leave Result as it stands: the manual power is
-  // the user's value, and there is nothing to calculate it from.
+  // The manual medium (2) leaves Result as it stands: the manual power is the user's value.
   std::string Calculate(Integer Media, Integer Flowsort, Integer DefrostingSort, Integer ResultSort, Single& FlowIn,
                         Single& DefrostingIn, Single& TempDiff, Single& EffichencyIn, Single& MoisterEffekt);
 
