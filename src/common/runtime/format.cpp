@@ -132,7 +132,7 @@ struct NumberSpec {
   }
 };
 
-void ParseNumberSection(std::string_view sec, NumberSpec& spec) {
+void ParseNumberSection(std::string_view sec, NumberSpec& numberSpec) {
   bool afterPoint = false;
   bool inExp = false;
   std::size_t i = 0;
@@ -142,89 +142,89 @@ void ParseNumberSection(std::string_view sec, NumberSpec& spec) {
     if (c == '"') {
       const std::size_t close = sec.find('"', i + 1);
       const std::size_t end = close == std::string_view::npos ? n : close;
-      if (end > i + 1) spec.Add(MakeToken(Tok::Literal, 0, 0, sec.substr(i + 1, end - i - 1)));
+      if (end > i + 1) numberSpec.Add(MakeToken(Tok::Literal, 0, 0, sec.substr(i + 1, end - i - 1)));
       i = close == std::string_view::npos ? n : close + 1;
     } else if (c == '\\') {
       if (i + 1 < n) {
         const std::size_t len = SeqLength(sec, i + 1);
-        spec.Add(MakeToken(Tok::Literal, 0, 0, sec.substr(i + 1, len)));
+        numberSpec.Add(MakeToken(Tok::Literal, 0, 0, sec.substr(i + 1, len)));
         i += 1 + len;
       } else {
         ++i;
       }
     } else if (c == '0' || c == '#') {
-      spec.anyNumeric = true;
+      numberSpec.anyNumeric = true;
       if (inExp) {
-        spec.Add(MakeToken(Tok::ExpDigit, c));
-        if (c == '0') ++spec.nExpZeros;
+        numberSpec.Add(MakeToken(Tok::ExpDigit, c));
+        if (c == '0') ++numberSpec.nExpZeros;
       } else if (afterPoint) {
-        if (c == '0') spec.lastZeroFrac = spec.nFrac;
-        ++spec.nFrac;
-        spec.Add(MakeToken(Tok::FracDigit, c));
+        if (c == '0') numberSpec.lastZeroFrac = numberSpec.nFrac;
+        ++numberSpec.nFrac;
+        numberSpec.Add(MakeToken(Tok::FracDigit, c));
       } else {
-        if (c == '0' && spec.firstZeroInt < 0) spec.firstZeroInt = spec.nInt;
-        ++spec.nInt;
-        spec.Add(MakeToken(Tok::IntDigit, c));
+        if (c == '0' && numberSpec.firstZeroInt < 0) numberSpec.firstZeroInt = numberSpec.nInt;
+        ++numberSpec.nInt;
+        numberSpec.Add(MakeToken(Tok::IntDigit, c));
       }
       ++i;
     } else if (c == '.' && !afterPoint && !inExp) {
       afterPoint = true;
-      spec.anyNumeric = true;
-      spec.Add(MakeToken(Tok::Point));
+      numberSpec.anyNumeric = true;
+      numberSpec.Add(MakeToken(Tok::Point));
       ++i;
     } else if (c == ',' && !afterPoint && !inExp) {
-      spec.Add(MakeToken(Tok::Comma));
+      numberSpec.Add(MakeToken(Tok::Comma));
       ++i;
     } else if (c == ',') {
       ++i;  // a comma after the point does nothing
     } else if ((c == 'E' || c == 'e') && !inExp && i + 1 < n && (sec[i + 1] == '+' || sec[i + 1] == '-')) {
       inExp = true;
-      spec.hasExp = true;
-      spec.anyNumeric = true;
-      spec.Add(MakeToken(Tok::ExpMarker, c, sec[i + 1]));
+      numberSpec.hasExp = true;
+      numberSpec.anyNumeric = true;
+      numberSpec.Add(MakeToken(Tok::ExpMarker, c, sec[i + 1]));
       i += 2;
     } else {
-      if (c == '%') spec.percent = true;
+      if (c == '%') numberSpec.percent = true;
       const std::size_t len = SeqLength(sec, i);
-      spec.AddLiteral(sec.substr(i, len));
+      numberSpec.AddLiteral(sec.substr(i, len));
       i += len;
     }
   }
   // Commas between digit places group; commas after the last whole-number place scale.
   int intSeen = 0;
-  for (const Token& tok : spec.tokens) {
+  for (const Token& tok : numberSpec.tokens) {
     if (tok.type == Tok::IntDigit) {
       ++intSeen;
     } else if (tok.type == Tok::Comma) {
       if (intSeen == 0) continue;
-      if (intSeen < spec.nInt) {
-        spec.grouping = true;
+      if (intSeen < numberSpec.nInt) {
+        numberSpec.grouping = true;
       } else {
-        ++spec.scale;
+        ++numberSpec.scale;
       }
     }
   }
 }
 
 // The value's magnitude formatted with one section.
-std::string RenderNumber(DecimalDigits v, const NumberSpec& spec, bool showMinus) {
+std::string RenderNumber(DecimalDigits v, const NumberSpec& numberSpec, bool showMinus) {
   const LocaleSigns& signs = currentLocaleSigns();
   v.negative = false;
   if (!v.IsZero()) {
-    if (spec.percent) v.pointPos += 2;
-    v.pointPos -= 3 * spec.scale;
+    if (numberSpec.percent) v.pointPos += 2;
+    v.pointPos -= 3 * numberSpec.scale;
   }
   int exponent = 0;
-  if (spec.hasExp) {
+  if (numberSpec.hasExp) {
     if (!v.IsZero()) {
-      const int significant = spec.nInt + spec.nFrac;
-      exponent = v.pointPos - spec.nInt;
+      const int significant = numberSpec.nInt + numberSpec.nFrac;
+      exponent = v.pointPos - numberSpec.nInt;
       v.RoundToSignificant(significant > 0 ? significant : 1);
-      exponent = v.pointPos - spec.nInt;
-      v.pointPos = spec.nInt;
+      exponent = v.pointPos - numberSpec.nInt;
+      v.pointPos = numberSpec.nInt;
     }
   } else {
-    v.RoundToDecimals(spec.nFrac);
+    v.RoundToDecimals(numberSpec.nFrac);
   }
 
   // Whole-number digits, padded to the places from the first "0".
@@ -235,7 +235,7 @@ std::string RenderNumber(DecimalDigits v, const NumberSpec& spec, bool showMinus
   if (!v.IsZero() && v.pointPos > 0) {
     for (int k = 0; k < v.pointPos && intLen < kBuf; ++k) intBuf[intLen++] = k < v.count ? v.digits[k] : '0';
   }
-  const int minInt = spec.firstZeroInt >= 0 ? spec.nInt - spec.firstZeroInt : 0;
+  const int minInt = numberSpec.firstZeroInt >= 0 ? numberSpec.nInt - numberSpec.firstZeroInt : 0;
   if (intLen < minInt && minInt <= kBuf) {
     const int pad = minInt - intLen;
     for (int k = intLen - 1; k >= 0; --k) intBuf[k + pad] = intBuf[k];
@@ -245,11 +245,11 @@ std::string RenderNumber(DecimalDigits v, const NumberSpec& spec, bool showMinus
   // Fraction digits, trailing zeros dropped down to the last "0" place.
   char fracBuf[kBuf];
   int fracLen = 0;
-  for (int k = 0; k < spec.nFrac && k < kBuf; ++k) {
+  for (int k = 0; k < numberSpec.nFrac && k < kBuf; ++k) {
     const int idx = v.pointPos + k;
     fracBuf[fracLen++] = (idx >= 0 && idx < v.count) ? v.digits[idx] : '0';
   }
-  const int minFrac = spec.lastZeroFrac + 1;
+  const int minFrac = numberSpec.lastZeroFrac + 1;
   while (fracLen > minFrac && fracBuf[fracLen - 1] == '0') --fracLen;
 
   std::string out;
@@ -258,14 +258,14 @@ std::string RenderNumber(DecimalDigits v, const NumberSpec& spec, bool showMinus
   auto emitInt = [&](int idx) {
     out += intBuf[idx];
     const int fromRight = intLen - 1 - idx;
-    if (spec.grouping && fromRight > 0 && fromRight % 3 == 0) out += signs.thousands;
+    if (numberSpec.grouping && fromRight > 0 && fromRight % 3 == 0) out += signs.thousands;
   };
-  const int extra = intLen > spec.nInt ? intLen - spec.nInt : 0;
+  const int extra = intLen > numberSpec.nInt ? intLen - numberSpec.nInt : 0;
   bool leadEmitted = false;
   auto emitLead = [&] {
     if (leadEmitted) return;
     leadEmitted = true;
-    const int upto = spec.nInt > 0 ? extra : intLen;
+    const int upto = numberSpec.nInt > 0 ? extra : intLen;
     for (int k = 0; k < upto; ++k) emitInt(k);
   };
   int intPlace = 0;
@@ -275,16 +275,16 @@ std::string RenderNumber(DecimalDigits v, const NumberSpec& spec, bool showMinus
     if (expWritten) return;
     expWritten = true;
     std::string digits = std::to_string(std::abs(exponent));
-    if (static_cast<int>(digits.size()) < spec.nExpZeros)
-      digits.insert(0, static_cast<std::size_t>(spec.nExpZeros) - digits.size(), '0');
-    if (exponent == 0 && spec.nExpZeros == 0) digits.clear();
+    if (static_cast<int>(digits.size()) < numberSpec.nExpZeros)
+      digits.insert(0, static_cast<std::size_t>(numberSpec.nExpZeros) - digits.size(), '0');
+    if (exponent == 0 && numberSpec.nExpZeros == 0) digits.clear();
     out += digits;
   };
-  for (const Token& tok : spec.tokens) {
+  for (const Token& tok : numberSpec.tokens) {
     switch (tok.type) {
       case Tok::IntDigit: {
         emitLead();
-        const int idx = intLen - spec.nInt + intPlace;
+        const int idx = intLen - numberSpec.nInt + intPlace;
         if (idx >= 0) emitInt(idx);
         ++intPlace;
         break;
@@ -314,7 +314,7 @@ std::string RenderNumber(DecimalDigits v, const NumberSpec& spec, bool showMinus
         break;
     }
   }
-  if (spec.hasExp && !expWritten) emitExponent();
+  if (numberSpec.hasExp && !expWritten) emitExponent();
   return out;
 }
 
@@ -354,7 +354,7 @@ struct ParsedPattern {
 void ParsePattern(ParsedPattern& p) {
   std::string_view pattern = p.key;
   p.sectionCount = 0;
-  for (NumberSpec& spec : p.sections) spec = NumberSpec{};
+  for (NumberSpec& numberSpec : p.sections) numberSpec = NumberSpec{};
   if (pattern.empty() || EqualsNoCase(pattern, "General Number")) {
     p.kind = PatternKind::General;
     return;
@@ -390,7 +390,7 @@ const ParsedPattern& Parsed(std::string_view pattern) {
   return slot;
 }
 
-bool SectionEmpty(const NumberSpec& spec) { return spec.tokens.empty(); }
+bool SectionEmpty(const NumberSpec& numberSpec) { return numberSpec.tokens.empty(); }
 
 std::string FormatNumberCore(const NumberArg& arg, std::string_view pattern) {
   const ParsedPattern& p = Parsed(pattern);
@@ -407,18 +407,18 @@ std::string FormatNumberCore(const NumberArg& arg, std::string_view pattern) {
     }
     case PatternKind::Number: break;
   }
-  const NumberSpec* spec = &p.sections[0];
+  const NumberSpec* numberSpec = &p.sections[0];
   bool showMinus = false;
   if (arg.digits.IsZero()) {
-    if (p.sectionCount >= 3 && !SectionEmpty(p.sections[2])) spec = &p.sections[2];
+    if (p.sectionCount >= 3 && !SectionEmpty(p.sections[2])) numberSpec = &p.sections[2];
   } else if (arg.digits.negative) {
     if (p.sectionCount >= 2 && !SectionEmpty(p.sections[1])) {
-      spec = &p.sections[1];
+      numberSpec = &p.sections[1];
     } else {
       showMinus = true;
     }
   }
-  return RenderNumber(arg.digits, *spec, showMinus && spec->anyNumeric);
+  return RenderNumber(arg.digits, *numberSpec, showMinus && numberSpec->anyNumeric);
 }
 
 // ---------------------------------------------------------------- dates

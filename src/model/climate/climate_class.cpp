@@ -136,6 +136,22 @@ struct Header {
   Integer siteArea = 0;
 };
 
+// Takes a header that was read whole; the humidity compensation follows the site humidity.
+void ApplyHeader(ClimateClass& c, const Header& h) {
+  c.Name = h.name;
+  c.Latitude = h.latitude;
+  c.Longitude = h.longitude;
+  c.AverageTemperature = h.averageTemperature;
+  c.mvarSiteName = h.siteName;
+  c.Description = h.description;
+  c.TypeCode = h.typeCode;
+  c.Altitude = h.altitude;
+  c.Humidity = h.humidity;
+  c.Station = h.station;
+  c.SiteArea = h.siteArea;
+  c.Fuktkompensering = c.Humidity;
+}
+
 }  // namespace
 
 // ---- Detailed temperatures ------------------------------------------------------------------
@@ -367,18 +383,7 @@ Integer ClimateClass::LoadFromFile(const Variant& ClimateFileNr) {
   for (int i = 0; i < 5; ++i) r.Text();
   r.Finish();
 
-  Name = h.name;
-  Latitude = h.latitude;
-  Longitude = h.longitude;
-  AverageTemperature = h.averageTemperature;
-  mvarSiteName = h.siteName;
-  Description = h.description;
-  TypeCode = h.typeCode;
-  Altitude = h.altitude;
-  Humidity = h.humidity;
-  Station = h.station;
-  SiteArea = h.siteArea;
-  Fuktkompensering = Humidity;
+  ApplyHeader(*this, h);
   return 0;
 }
 
@@ -403,18 +408,7 @@ void ClimateClass::set_sveby16(Integer index) {
   for (int i = 0; i < 5; ++i) r.Text();
   r.Finish();
 
-  Name = h.name;
-  Latitude = h.latitude;
-  Longitude = h.longitude;
-  AverageTemperature = h.averageTemperature;
-  mvarSiteName = h.siteName;
-  Description = h.description;
-  TypeCode = h.typeCode;
-  Altitude = h.altitude;
-  Humidity = h.humidity;
-  Station = h.station;
-  SiteArea = h.siteArea;
-  Fuktkompensering = Humidity;
+  ApplyHeader(*this, h);
 }
 
 Integer ClimateClass::MakeACopyTo(std::unique_ptr<ClimateClass>& NewCopy) {

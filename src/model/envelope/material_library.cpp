@@ -335,9 +335,9 @@ MaterialSpec& MaterialLibrary::Lists(int Index) {
   return *slot;
 }
 
-void MaterialLibrary::SetLists(int Index, const MaterialSpec& spec) {
+void MaterialLibrary::SetLists(int Index, const MaterialSpec& material) {
   CheckEntry(Index);
-  lists_[Index - kFirstEntry] = std::make_unique<MaterialSpec>(spec);
+  lists_[Index - kFirstEntry] = std::make_unique<MaterialSpec>(material);
 }
 
 bool MaterialLibrary::HasEntry(int Index) const {

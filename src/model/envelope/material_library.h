@@ -84,7 +84,7 @@ class MaterialLibrary {
 
   // The entry Index (-1..250), made empty on first read. Error 9 outside the range.
   MaterialSpec& Lists(int Index);
-  void SetLists(int Index, const MaterialSpec& spec);
+  void SetLists(int Index, const MaterialSpec& material);
   // Whether the entry was ever made (reading Lists makes it). Error 9 outside the range.
   bool HasEntry(int Index) const;
 

@@ -1,7 +1,5 @@
 #include "model/envelope/w_facade.h"
 
-#include <span>
-
 #include "model/envelope/w_element.h"
 
 namespace qn7 {
@@ -32,20 +30,8 @@ void W_Facade::SetElement(Integer Index, std::shared_ptr<W_Element> element) {
   Element_.Store(Index, std::move(element));
 }
 
-std::size_t W_Facade::LayoutItems(FacadeLayoutItems& items) const {
-  CheckFacadeLayoutCount(ElementNrOf);
-  const auto n = static_cast<std::size_t>(ElementNrOf);
-  for (std::size_t i = 0; i < n; ++i) {
-    W_Element& e = Element_.Walk(static_cast<Long>(i));
-    items[i] = FacadeLayoutItem{&e.Left, e.Bottom, e.Width, e.Height};
-  }
-  return n;
-}
-
 void W_Facade::Calc_MaxMin() {
-  FacadeLayoutItems items;
-  const std::size_t n = LayoutItems(items);
-  const FacadeExtent e = LayOutFacadeItems(std::span(items.data(), n));
+  const FacadeExtent e = LayOutFacadeSlots(Element_, ElementNrOf);
   MinX = e.MinX;
   MaxX = e.MaxX;
   MinY = e.MinY;
@@ -54,9 +40,7 @@ void W_Facade::Calc_MaxMin() {
 
 void W_Facade::DrawWall(Canvas& pic1, Canvas& pic2, Integer SelectedNr) {
   Calc_MaxMin();
-  FacadeLayoutItems items;
-  const std::size_t n = LayoutItems(items);
-  DrawFacadeItems(std::span(items.data(), n), FacadeExtent{MinX, MaxX, MinY, MaxY}, pic1, pic2, SelectedNr);
+  DrawFacadeSlots(Element_, ElementNrOf, FacadeExtent{MinX, MaxX, MinY, MaxY}, pic1, pic2, SelectedNr);
 }
 
 void W_Facade::CopyOf(W_Facade& Source) {

@@ -54,7 +54,6 @@ class W_Facade : public WallModelNode {
   void CopyOf(W_Facade& Source);
 
  private:
-  std::size_t LayoutItems(FacadeLayoutItems& items) const;
   OwnedSlots<W_Element> Element_;
 };
 

@@ -1,7 +1,5 @@
 #include "model/envelope/w_facades.h"
 
-#include <span>
-
 #include "model/envelope/w_facade.h"
 
 namespace qn7 {
@@ -26,20 +24,8 @@ std::shared_ptr<W_Facade> W_Facades::Facade(Integer Index) {
 
 void W_Facades::SetFacade(Integer Index, std::shared_ptr<W_Facade> facade) { Facade_.Store(Index, std::move(facade)); }
 
-std::size_t W_Facades::LayoutItems(FacadeLayoutItems& items) const {
-  CheckFacadeLayoutCount(FacadeNrOf);
-  const auto n = static_cast<std::size_t>(FacadeNrOf);
-  for (std::size_t i = 0; i < n; ++i) {
-    W_Facade& f = Facade_.Walk(static_cast<Long>(i));
-    items[i] = FacadeLayoutItem{&f.Left, f.Bottom, f.Width, f.Height};
-  }
-  return n;
-}
-
 void W_Facades::Calc_MaxMin() {
-  FacadeLayoutItems items;
-  const std::size_t n = LayoutItems(items);
-  const FacadeExtent e = LayOutFacadeItems(std::span(items.data(), n));
+  const FacadeExtent e = LayOutFacadeSlots(Facade_, FacadeNrOf);
   MinX = e.MinX;
   MaxX = e.MaxX;
   MinY = e.MinY;
@@ -48,9 +34,7 @@ void W_Facades::Calc_MaxMin() {
 
 void W_Facades::DrawWall(Canvas& pic1, Canvas& pic2, Integer SelectedNr) {
   Calc_MaxMin();
-  FacadeLayoutItems items;
-  const std::size_t n = LayoutItems(items);
-  DrawFacadeItems(std::span(items.data(), n), FacadeExtent{MinX, MaxX, MinY, MaxY}, pic1, pic2, SelectedNr);
+  DrawFacadeSlots(Facade_, FacadeNrOf, FacadeExtent{MinX, MaxX, MinY, MaxY}, pic1, pic2, SelectedNr);
 }
 
 void W_Facades::CopyOf(W_Facades& Source) {

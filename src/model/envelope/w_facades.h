@@ -41,7 +41,6 @@ class W_Facades : public WallModelNode {
   void CopyOf(W_Facades& Source);
 
  private:
-  std::size_t LayoutItems(FacadeLayoutItems& items) const;
   OwnedSlots<W_Facade> Facade_;
 };
 

@@ -22,6 +22,9 @@ Long LoadRow(Integer LoadType, Integer DayPeriod) {
   return (LoadType - 1) * 2 + (DayPeriod - 1);
 }
 
+// The cell is an argument, so its index is checked first (see below).
+void StoreSingle(Single& cell, double value) { cell = CSng(value); }
+
 }  // namespace
 
 Building::~Building() {
@@ -30,77 +33,60 @@ Building::~Building() {
 
 // The index is checked before the value is converted, so a bad index writes nothing either way.
 void Building::IndoorTempAverage(Integer DayPeriod, Integer FtempI, double value) {
-  Single& cell = indoorTempAverage_.at(DayPeriod, FtempI);
-  cell = CSng(value);
+  StoreSingle(indoorTempAverage_.at(DayPeriod, FtempI), value);
 }
 Single Building::IndoorTempMax(double FtempI) const { return indoorTempMax_.at(ClassOf(FtempI)); }
 void Building::IndoorTempMax(double FtempI, double value) {
-  Single& cell = indoorTempMax_.at(ClassOf(FtempI));
-  cell = CSng(value);
+  StoreSingle(indoorTempMax_.at(ClassOf(FtempI)), value);
 }
 Single Building::IndoorTempMin(double FtempI) const { return indoorTempMin_.at(ClassOf(FtempI)); }
 void Building::IndoorTempMin(double FtempI, double value) {
-  Single& cell = indoorTempMin_.at(ClassOf(FtempI));
-  cell = CSng(value);
+  StoreSingle(indoorTempMin_.at(ClassOf(FtempI)), value);
 }
 void Building::LimitTemp_Set(Integer DayPeriod, double value) {
-  Single& cell = limitTempSet_.at(DayPeriod);
-  cell = CSng(value);
+  StoreSingle(limitTempSet_.at(DayPeriod), value);
 }
 void Building::LimitTemp_Max(Integer DayPeriod, double value) {
-  Single& cell = limitTempMax_.at(DayPeriod);
-  cell = CSng(value);
+  StoreSingle(limitTempMax_.at(DayPeriod), value);
 }
 void Building::LimitTemp_Min(Integer DayPeriod, double value) {
-  Single& cell = limitTempMin_.at(DayPeriod);
-  cell = CSng(value);
+  StoreSingle(limitTempMin_.at(DayPeriod), value);
 }
 void Building::AirLeakage(Integer DayPeriod, Integer FtempI, double value) {
-  Single& cell = airLeakage_.at(DayPeriod, FtempI);
-  cell = CSng(value);
+  StoreSingle(airLeakage_.at(DayPeriod, FtempI), value);
 }
 void Building::TimeFlowIsMax(Integer DayPeriod, Integer FtempI, double value) {
-  Single& cell = timeFlowIsMax_.at(DayPeriod, FtempI);
-  cell = CSng(value);
+  StoreSingle(timeFlowIsMax_.at(DayPeriod, FtempI), value);
 }
 void Building::TimeFlowIsMin(Integer DayPeriod, Integer FtempI, double value) {
-  Single& cell = timeFlowIsMin_.at(DayPeriod, FtempI);
-  cell = CSng(value);
+  StoreSingle(timeFlowIsMin_.at(DayPeriod, FtempI), value);
 }
 void Building::TimeFlowIsHalf(Integer DayPeriod, Integer FtempI, double value) {
-  Single& cell = timeFlowIsHalf_.at(DayPeriod, FtempI);
-  cell = CSng(value);
+  StoreSingle(timeFlowIsHalf_.at(DayPeriod, FtempI), value);
 }
 void Building::TimeFlowIsVariable(Integer DayPeriod, Integer FtempI, double value) {
-  Single& cell = timeFlowIsVariable_.at(DayPeriod, FtempI);
-  cell = CSng(value);
+  StoreSingle(timeFlowIsVariable_.at(DayPeriod, FtempI), value);
 }
 void Building::TimeFlowIsVariableLevel(Integer DayPeriod, Integer FtempI, double value) {
-  Single& cell = timeFlowIsVariableLevel_.at(DayPeriod, FtempI);
-  cell = CSng(value);
+  StoreSingle(timeFlowIsVariableLevel_.at(DayPeriod, FtempI), value);
 }
 void Building::LimitTemp(Integer DayPeriod, double value) {
-  Single& cell = limitTemp_.at(DayPeriod);
-  cell = CSng(value);
+  StoreSingle(limitTemp_.at(DayPeriod), value);
 }
 void Building::FullFlow(Integer DayPeriod, double value) {
-  Single& cell = fullFlow_.at(DayPeriod);
-  cell = CSng(value);
+  StoreSingle(fullFlow_.at(DayPeriod), value);
 }
 void Building::MinFlow(Integer DayPeriod, double value) {
-  Single& cell = minFlow_.at(DayPeriod);
-  cell = CSng(value);
+  StoreSingle(minFlow_.at(DayPeriod), value);
 }
 void Building::InairTemp(Integer DayPeriod, Integer FtempI, double value) {
-  Single& cell = inairTemp_.at(DayPeriod, FtempI);
-  cell = CSng(value);
+  StoreSingle(inairTemp_.at(DayPeriod, FtempI), value);
 }
 Single Building::LoadCurv(Integer LoadType, Integer DayPeriod, Integer FtempI) const {
   return loadCurv_.at(LoadRow(LoadType, DayPeriod), FtempI);
 }
 void Building::LoadCurv(Integer LoadType, Integer DayPeriod, Integer FtempI, double value) {
-  Single& cell = loadCurv_.at(LoadRow(LoadType, DayPeriod), FtempI);
-  cell = CSng(value);
+  StoreSingle(loadCurv_.at(LoadRow(LoadType, DayPeriod), FtempI), value);
 }
 
 void Building::FNC(std::shared_ptr<ForcedNightCool> value) {

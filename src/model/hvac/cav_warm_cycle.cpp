@@ -15,6 +15,18 @@ namespace qn7 {
 namespace {
 constexpr double kHeldDirection = 99.0;
 constexpr double kNoLimit = 9999.0;
+
+// A course with its inputs set and every output still 0.
+ExpCourse CourseInput(double direction, double upper, double lower, double limit, double period, double factor) {
+  ExpCourse k;
+  k.Direction = direction;
+  k.Upper = upper;
+  k.Lower = lower;
+  k.Limit = limit;
+  k.Period = period;
+  k.Factor = factor;
+  return k;
+}
 }  // namespace
 
 CavWarmCycle::CavWarmCycle(Building& b, Integer c, Integer userDay, Integer partA, Integer partB, bool warmDayRules)
@@ -51,26 +63,14 @@ double CavWarmCycle::FactorMaxNight() const { return b_.CurvFactorForMaxFlowNigh
 
 ExpCourse CavWarmCycle::WithLimit(double direction, double upper, double lower, double limit, double period,
                                   double factor) {
-  ExpCourse k;
-  k.Direction = direction;
-  k.Upper = upper;
-  k.Lower = lower;
-  k.Limit = limit;
-  k.Period = period;
-  k.Factor = factor;
+  ExpCourse k = CourseInput(direction, upper, lower, limit, period, factor);
   ExpTempCourseWithLimit(k);
   return k;
 }
 
 ExpCourse CavWarmCycle::Free(double direction, double upper, double lower, double limit, double period,
                              double factor) {
-  ExpCourse k;
-  k.Direction = direction;
-  k.Upper = upper;
-  k.Lower = lower;
-  k.Limit = limit;
-  k.Period = period;
-  k.Factor = factor;
+  ExpCourse k = CourseInput(direction, upper, lower, limit, period, factor);
   ExpTempCourse(k);
   return k;
 }

@@ -142,7 +142,9 @@ class FacadeLayoutDrawing : public ::testing::Test {
     EXPECT_NEAR(r->rect.bottom, rect.bottom, 1e-6) << what;
     EXPECT_EQ(r->pen.colour, penColour) << what;
     EXPECT_EQ(r->brush.style, brushStyle) << what;
-    if (brushStyle == fill_style::Solid) EXPECT_EQ(r->brush.colour, brushColour) << what;
+    if (brushStyle == fill_style::Solid) {
+      EXPECT_EQ(r->brush.colour, brushColour) << what;
+    }
   }
 
   // Filled box then black outline.

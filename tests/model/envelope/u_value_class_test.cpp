@@ -35,7 +35,7 @@ void ExpectDefaultLayer(const UValue_Class& w, int i, int j) {
 void Fill(UValue_Class& w, const std::vector<int>& layers, int tag) {
   w.NrOfPart = static_cast<Integer>(layers.size());
   for (int i = 0; i < static_cast<int>(layers.size()); ++i) {
-    w.PartName(i) = "part " + std::to_string(tag) + "." + std::to_string(i);
+    w.PartName(i) = "wall " + std::to_string(tag) + "." + std::to_string(i);
     w.NrOfLayer(i) = static_cast<Integer>(layers[i]);
     for (int j = 0; j < layers[i]; ++j) {
       w.LayerName(i, j) = "layer " + std::to_string(tag);
@@ -76,8 +76,8 @@ TEST_F(UvalBaseLayerWall, CopyOfCopiesThePartsAndLayersInUseOnly) {
   Fill(target, {6, 6, 2}, 1);
   target.CopyOf(source);
   EXPECT_EQ(target.NrOfPart, 2);
-  EXPECT_EQ(target.PartName(0), "part 7.0");
-  EXPECT_EQ(target.PartName(1), "part 7.1");
+  EXPECT_EQ(target.PartName(0), "wall 7.0");
+  EXPECT_EQ(target.PartName(1), "wall 7.1");
   EXPECT_EQ(target.NrOfLayer(0), 3);
   EXPECT_EQ(target.NrOfLayer(1), 5);
   int copied = 0;
@@ -96,7 +96,7 @@ TEST_F(UvalBaseLayerWall, CopyOfCopiesThePartsAndLayersInUseOnly) {
   }
   EXPECT_EQ(copied, 8);
   // The third part the target held keeps its entries.
-  EXPECT_EQ(target.PartName(2), "part 1.2");
+  EXPECT_EQ(target.PartName(2), "wall 1.2");
   EXPECT_EQ(target.NrOfLayer(2), 2);
   EXPECT_EQ(target.LayerName(2, 1), "layer 1");
 }
