@@ -6,20 +6,16 @@ namespace qn7 {
 
 namespace {
 
-inline void CheckRange(int value, int low, int high) {
-  if (value < low || value > high) Raise(Err::SubscriptOutOfRange);
-}
-
 inline int ClassOffset(int outdoorClass) {
-  CheckRange(outdoorClass, kClassMin, kClassMax);
+  CheckSubscript(outdoorClass, kClassMin, kClassMax);
   return outdoorClass - kClassMin;
 }
 
 }  // namespace
 
 Single& UserDaySlotClassTable::at(int userDay, int slot, int outdoorClass) {
-  CheckRange(userDay, 1, 2);
-  CheckRange(slot, -2, 2);
+  CheckSubscript(userDay, 1, 2);
+  CheckSubscript(slot, -2, 2);
   return cells[userDay - 1][slot + 2][ClassOffset(outdoorClass)];
 }
 Single UserDaySlotClassTable::at(int userDay, int slot, int outdoorClass) const {
@@ -27,8 +23,8 @@ Single UserDaySlotClassTable::at(int userDay, int slot, int outdoorClass) const 
 }
 
 Single& UserDayClassSlotTable::at(int userDay, int outdoorClass, int slot) {
-  CheckRange(userDay, 1, 2);
-  CheckRange(slot, -2, 2);
+  CheckSubscript(userDay, 1, 2);
+  CheckSubscript(slot, -2, 2);
   return cells[userDay - 1][ClassOffset(outdoorClass)][slot + 2];
 }
 Single UserDayClassSlotTable::at(int userDay, int outdoorClass, int slot) const {
@@ -36,7 +32,7 @@ Single UserDayClassSlotTable::at(int userDay, int outdoorClass, int slot) const 
 }
 
 Single& AverageYearFactorTable::at(int j, int outdoorClass) {
-  CheckRange(j, 0, 3);
+  CheckSubscript(j, 0, 3);
   return cells[j][ClassOffset(outdoorClass)];
 }
 Single AverageYearFactorTable::at(int j, int outdoorClass) const {
@@ -44,7 +40,7 @@ Single AverageYearFactorTable::at(int j, int outdoorClass) const {
 }
 
 Single& EffectiveHoursTable::at(int dayPart, int outdoorClass) {
-  CheckRange(dayPart, 0, 2);
+  CheckSubscript(dayPart, 0, 2);
   return cells[dayPart][ClassOffset(outdoorClass)];
 }
 Single EffectiveHoursTable::at(int dayPart, int outdoorClass) const {
@@ -52,8 +48,8 @@ Single EffectiveHoursTable::at(int dayPart, int outdoorClass) const {
 }
 
 Integer& ClimateHoursTable::at(int dayPart, int column, int outdoorClass) {
-  CheckRange(dayPart, 0, 2);
-  CheckRange(column, 0, 12);
+  CheckSubscript(dayPart, 0, 2);
+  CheckSubscript(column, 0, 12);
   return cells[ClassOffset(outdoorClass)][column][dayPart];
 }
 Integer ClimateHoursTable::at(int dayPart, int column, int outdoorClass) const {
@@ -61,9 +57,9 @@ Integer ClimateHoursTable::at(int dayPart, int column, int outdoorClass) const {
 }
 
 Single& HotWaterHeatClassTable::at(int userDay, int kind, int dayPart, int outdoorClass) {
-  CheckRange(userDay, 1, 2);
-  CheckRange(kind, 0, 5);
-  CheckRange(dayPart, 0, 2);
+  CheckSubscript(userDay, 1, 2);
+  CheckSubscript(kind, 0, 5);
+  CheckSubscript(dayPart, 0, 2);
   return cells[userDay - 1][kind][dayPart][ClassOffset(outdoorClass)];
 }
 Single HotWaterHeatClassTable::at(int userDay, int kind, int dayPart, int outdoorClass) const {
@@ -71,8 +67,8 @@ Single HotWaterHeatClassTable::at(int userDay, int kind, int dayPart, int outdoo
 }
 
 Single& MonthFactorTable::at(int entry, int month) {
-  CheckRange(entry, 0, 10);
-  CheckRange(month, 0, 12);
+  CheckSubscript(entry, 0, 10);
+  CheckSubscript(month, 0, 12);
   return cells[entry][month];
 }
 Single MonthFactorTable::at(int entry, int month) const {

@@ -8,10 +8,6 @@ namespace qn7 {
 
 namespace {
 
-void CheckIndex(int value, int lower, int upper) {
-  if (value < lower || value > upper) Raise(Err::SubscriptOutOfRange);
-}
-
 constexpr int kDirect = 1, kDiffuse = 2;
 constexpr int kSouth = 1, kEast = 2, kWest = 3, kNorth = 4, kHorizontal = 5;
 constexpr int kSummer = 1, kWinter = 2;
@@ -134,11 +130,11 @@ static_assert(sizeof(kRows) / sizeof(kRows[0]) == 80);
 }  // namespace
 
 Integer& SolarLoadDistributionTable::at(int kind, int direction, int season, int storageClass, int band) {
-  CheckIndex(kind, 1, kKinds);
-  CheckIndex(direction, 0, kDirections - 1);
-  CheckIndex(season, 1, kSeasons);
-  CheckIndex(storageClass, 0, kClasses - 1);
-  CheckIndex(band, 0, kBands - 1);
+  CheckSubscript(kind, 1, kKinds);
+  CheckSubscript(direction, 0, kDirections - 1);
+  CheckSubscript(season, 1, kSeasons);
+  CheckSubscript(storageClass, 0, kClasses - 1);
+  CheckSubscript(band, 0, kBands - 1);
   return cells[kind - 1][direction][season - 1][storageClass][band];
 }
 
@@ -147,8 +143,8 @@ Integer SolarLoadDistributionTable::at(int kind, int direction, int season, int 
 }
 
 Single& SolarStorageFactorTable::at(int storageClass, int direction) {
-  CheckIndex(storageClass, 0, kClasses - 1);
-  CheckIndex(direction, 0, kDirections - 1);
+  CheckSubscript(storageClass, 0, kClasses - 1);
+  CheckSubscript(direction, 0, kDirections - 1);
   return cells[storageClass][direction];
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/named_value_lines.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
@@ -578,34 +579,9 @@ bool Language::SaveLanguage(const std::string& path) const {
 
 // ---- Settings file ---------------------------------------------------------------------------
 
-namespace {
-
-// One "name TAB value" line of the settings file for a text field.
-Integer FileTextLine(const Language& language, int fileNumber, Integer direction, const std::string& name,
-                     std::string& value) {
-  if (direction == 1) {
-    Print(fileNumber, {name + "\t" + value});
-    return 1;
-  }
-  if (direction != 2) return 1;
-  if (Eof(fileNumber)) {
-    const int answer = MsgBox(language.LStrings(50), vbYesNo, language.LStrings(51));
-    return static_cast<Integer>(answer == vbYes ? vbYes : vbNo);
-  }
-  const std::string line = LineInput(fileNumber);
-  const std::size_t tab = line.find('\t');
-  if (tab == std::string::npos) return 1;
-  std::string text = line.substr(tab + 1);
-  if (const std::size_t next = text.find('\t'); next != std::string::npos) text.resize(next);
-  value = std::move(text);
-  return 1;
-}
-
-}  // namespace
-
 Integer Language::filing(int fileNumber, Integer direction, std::string& description) {
-  Integer status = FileTextLine(*this, fileNumber, direction, "ProgramSettings:", description);
-  if (status == 1) status = FileTextLine(*this, fileNumber, direction, "DefinedLanguage:", DefinedLanguage);
+  Integer status = FileNamedValue(fileNumber, description, direction, "String", "ProgramSettings:");
+  if (status == 1) status = FileNamedValue(fileNumber, DefinedLanguage, direction, "String", "DefinedLanguage:");
   return status;
 }
 

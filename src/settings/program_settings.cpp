@@ -55,10 +55,6 @@ PartPtr<T> MakeWith(PartPtr<T> (*maker)()) {
   return maker ? maker() : PartPtr<T>();
 }
 
-inline void CheckIndex(int index, int low, int high) {
-  if (index < low || index > high) throw RuntimeError(Err::SubscriptOutOfRange);
-}
-
 template <class T>
 T& Checked(T* p) {
   if (!p) throw RuntimeError(Err::ObjectNotSet);
@@ -162,7 +158,7 @@ std::string ProgramSettings::TotalAnalys_StdFav_File(int index) const {
 
 #define QN7_TABLE_ACCESS(Type, Name, member, low, high)         \
   Type& ProgramSettings::Name(int index) {                      \
-    CheckIndex(index, low, high);                               \
+    CheckSubscript(index, low, high);                               \
     return member[index - (low)];                               \
   }
 
@@ -211,8 +207,8 @@ QN7_TABLE_READ(Integer, DiagOption_m2)
 #undef QN7_TABLE_READ
 
 Integer& ProgramSettings::BlanketHeaderIndex(int index, int part) {
-  CheckIndex(index, 0, kBlanketHeaderMax);
-  CheckIndex(part, 0, 2);
+  CheckSubscript(index, 0, kBlanketHeaderMax);
+  CheckSubscript(part, 0, 2);
   return blanketHeaderIndex_[index][part];
 }
 
@@ -221,25 +217,25 @@ Integer ProgramSettings::BlanketHeaderIndex(int index, int part) const {
 }
 
 Long& ProgramSettings::LineColorStore(int line, int kind) {
-  CheckIndex(line, 0, kLineColorMax);
-  CheckIndex(kind, 0, kLineColorMax);
+  CheckSubscript(line, 0, kLineColorMax);
+  CheckSubscript(kind, 0, kLineColorMax);
   return lineColor_[line][kind];
 }
 
 std::string ProgramSettings::SortIndexExc(int index) const {
-  CheckIndex(index, 0, kSortIndexExcMax);
+  CheckSubscript(index, 0, kSortIndexExcMax);
   return std::to_string(sortIndexExc_[index]);
 }
 
 void ProgramSettings::SetSortIndexExc(int index, const std::string& text) {
-  CheckIndex(index, 0, kSortIndexExcMax);
+  CheckSubscript(index, 0, kSortIndexExcMax);
   sortIndexExc_[index] = CInt(text);
 }
 
 // ---- Saved graph sizes ----------------------------------------------------------------------
 
 void ProgramSettings::StapleSizeDataNew(int index) {
-  CheckIndex(index, 0, kStapleSizeDataMax);
+  CheckSubscript(index, 0, kStapleSizeDataMax);
   if (!stapleSizeData_[index]) {
     stapleSizeData_[index] = MakeWith(settingsPartMakers().copySize);
     if (!stapleSizeData_[index]) throw RuntimeError(Err::ObjectNotSet);
@@ -248,12 +244,12 @@ void ProgramSettings::StapleSizeDataNew(int index) {
 }
 
 bool ProgramSettings::StapleSizeDataIs(int index) const {
-  CheckIndex(index, 0, kStapleSizeDataMax);
+  CheckSubscript(index, 0, kStapleSizeDataMax);
   return stapleSizeData_[index] != nullptr;
 }
 
 void ProgramSettings::StapleSizeDataDelete(int index) {
-  CheckIndex(index, 0, kStapleSizeDataMax);
+  CheckSubscript(index, 0, kStapleSizeDataMax);
   const int last = std::min<int>(stapleSizeDataNrOf, kStapleSizeDataMax);
   for (int i = index; i < last; ++i) stapleSizeData_[i] = std::move(stapleSizeData_[i + 1]);
   if (last >= 0) stapleSizeData_[last].reset();
@@ -262,13 +258,13 @@ void ProgramSettings::StapleSizeDataDelete(int index) {
 
 CopySizeClass* ProgramSettings::StapleSizeData(int index) {
   if (index > stapleSizeDataNrOf) return nullptr;
-  CheckIndex(index, 0, kStapleSizeDataMax);
+  CheckSubscript(index, 0, kStapleSizeDataMax);
   StapleSizeDataNew(index);
   return stapleSizeData_[index].get();
 }
 
 void ProgramSettings::SetStapleSizeData(int index, PartPtr<CopySizeClass> record) {
-  CheckIndex(index, 0, kStapleSizeDataMax);
+  CheckSubscript(index, 0, kStapleSizeDataMax);
   if (index > stapleSizeDataNrOf) stapleSizeDataNrOf = static_cast<Integer>(index);
   stapleSizeData_[index] = std::move(record);
 }
@@ -276,32 +272,32 @@ void ProgramSettings::SetStapleSizeData(int index, PartPtr<CopySizeClass> record
 // ---- Sub-objects in tables ------------------------------------------------------------------
 
 UvalBaseType& ProgramSettings::TUvalBase(int index) {
-  CheckIndex(index, kUvalMin, kUvalMax);
+  CheckSubscript(index, kUvalMin, kUvalMax);
   return Checked(tUvalBase_[index - kUvalMin].get());
 }
 
 void ProgramSettings::SetTUvalBase(int index, PartPtr<UvalBaseType> value) {
-  CheckIndex(index, kUvalMin, kUvalMax);
+  CheckSubscript(index, kUvalMin, kUvalMax);
   tUvalBase_[index - kUvalMin] = std::move(value);
 }
 
 LagerMaterialTyp& ProgramSettings::LagerMaterial(int index) {
-  CheckIndex(index, kUvalMin, kUvalMax);
+  CheckSubscript(index, kUvalMin, kUvalMax);
   return Checked(lagerMaterial_[index - kUvalMin].get());
 }
 
 void ProgramSettings::SetLagerMaterial(int index, PartPtr<LagerMaterialTyp> value) {
-  CheckIndex(index, kUvalMin, kUvalMax);
+  CheckSubscript(index, kUvalMin, kUvalMax);
   lagerMaterial_[index - kUvalMin] = std::move(value);
 }
 
 LagerMaterialTyp& ProgramSettings::LagerMaterial_T(int index) {
-  CheckIndex(index, kUvalMin, kUvalMax);
+  CheckSubscript(index, kUvalMin, kUvalMax);
   return Checked(lagerMaterialT_[index - kUvalMin].get());
 }
 
 void ProgramSettings::SetLagerMaterial_T(int index, PartPtr<LagerMaterialTyp> value) {
-  CheckIndex(index, kUvalMin, kUvalMax);
+  CheckSubscript(index, kUvalMin, kUvalMax);
   lagerMaterialT_[index - kUvalMin] = std::move(value);
 }
 

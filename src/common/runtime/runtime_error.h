@@ -53,4 +53,9 @@ class RuntimeError : public std::runtime_error {
 
 [[noreturn]] inline void Raise(Err e) { throw RuntimeError(e); }
 
+// The checked subscript of every bounded table: error 9 outside low..high.
+inline void CheckSubscript(int value, int low, int high) {
+  if (value < low || value > high) Raise(Err::SubscriptOutOfRange);
+}
+
 }  // namespace qn7

@@ -33,10 +33,6 @@ void CheckStation(int i) {
   if (i < 0 || i >= NyClimate::kStations) Raise(Err::SubscriptOutOfRange);
 }
 
-void CheckRange(int v, int lo, int hi) {
-  if (v < lo || v > hi) Raise(Err::SubscriptOutOfRange);
-}
-
 std::string Text(Integer n) { return popt().Language().Strings(n); }
 
 // Opens a library through the directory table, shows the start-up step and reads it; the file is
@@ -167,13 +163,13 @@ void NyClimate::ReadEnergyRef(int fileNumber) {
 
 Single NyClimate::Data(int i, int nr) const {
   CheckStation(i);
-  CheckRange(nr, 1, kAshraeValues);
+  CheckSubscript(nr, 1, kAshraeValues);
   return t_->ashrae[static_cast<std::size_t>(i)].value[static_cast<std::size_t>(nr)];
 }
 
 void NyClimate::Data(int i, int nr, const Variant& value) {
   CheckStation(i);
-  CheckRange(nr, 1, kAshraeValues);
+  CheckSubscript(nr, 1, kAshraeValues);
   t_->ashrae[static_cast<std::size_t>(i)].value[static_cast<std::size_t>(nr)] = CSng(value);
 }
 
@@ -194,13 +190,13 @@ std::string NyClimate::Heading(int j) const {
 
 std::string NyClimate::EnergyData(int i, int nr) const {
   CheckStation(i);
-  CheckRange(nr, 0, kEnergyValues);
+  CheckSubscript(nr, 0, kEnergyValues);
   return t_->energy[static_cast<std::size_t>(i)].value[static_cast<std::size_t>(nr)];
 }
 
 void NyClimate::EnergyData(int i, int nr, const std::string& value) {
   CheckStation(i);
-  CheckRange(nr, 0, kEnergyValues);
+  CheckSubscript(nr, 0, kEnergyValues);
   t_->energy[static_cast<std::size_t>(i)].value[static_cast<std::size_t>(nr)] = value;
 }
 

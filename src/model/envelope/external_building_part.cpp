@@ -22,10 +22,6 @@ namespace {
 // Volumetric heat capacity of air, J/(m³·K): flow in l/s × 1215.6 / 1000 is a conductance in W/K.
 constexpr double kAirHeatCapacity = 1215.6;
 
-void CheckRange(Integer value, Integer lo, Integer hi) {
-  if (value < lo || value > hi) Raise(Err::SubscriptOutOfRange);
-}
-
 }  // namespace
 
 ExternalBuildingPart::ExternalBuildingPart() {
@@ -74,9 +70,9 @@ double ExternalBuildingPart::ShadeOf(double ShadeWarm, double ShadeCold, double 
 }
 
 void ExternalBuildingPart::Fix1(Integer target, Integer winter, Integer summer, double w) {
-  CheckRange(target, -2, 3);
-  CheckRange(winter, -2, 3);
-  CheckRange(summer, -2, 3);
+  CheckSubscript(target, -2, 3);
+  CheckSubscript(winter, -2, 3);
+  CheckSubscript(summer, -2, 3);
   for (auto* table : {&flow_, &flowTemp_, &lowTemp_, &startAirCool_, &stopAirCool_, &maxTemp_, &airCooling_})
     table->at(target) = static_cast<Single>(Mf_InterpolS(w, table->at(winter), table->at(summer)));
   const double loadWinter = static_cast<double>(internalloadE_.at(winter)) + internalload_.at(winter);
@@ -121,8 +117,8 @@ Single ExternalBuildingPart::MaxCalcTemp(Integer Index, Single InBuildinTemp, Si
 
 Single ExternalBuildingPart::GetATemp(Single TempInbuilding, Single GuessIndoorTemp, Integer DagIndex,
                                       Integer FTindex) {
-  CheckRange(DagIndex, 0, 2);
-  CheckRange(FTindex, -100, 100);
+  CheckSubscript(DagIndex, 0, 2);
+  CheckSubscript(FTindex, -100, 100);
   const RunTables& run = runTables();
   const Integer p = static_cast<Integer>(-DagIndex);
   const double tOut = run.Kv_DayPartTemp.at(DagIndex, FTindex);

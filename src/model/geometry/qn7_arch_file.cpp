@@ -25,10 +25,6 @@ namespace qn7 {
 
 namespace {
 
-void CheckIndex(int i, int lo, int hi) {
-  if (i < lo || i > hi) Raise(Err::SubscriptOutOfRange);
-}
-
 // Reads position i of a list, creating and numbering a record there when it is empty.
 template <class T, std::size_t N>
 std::shared_ptr<T>& CreateOnRead(std::array<std::shared_ptr<T>, N>& list, int i) {
@@ -56,98 +52,98 @@ QN7ArchFile::~QN7ArchFile() = default;
 CubeClass& QN7ArchFile::Cube(int i) { return *CubeRef(i); }
 
 std::shared_ptr<CubeClass> QN7ArchFile::CubeRef(int i) {
-  CheckIndex(i, 0, kCubeMax);
+  CheckSubscript(i, 0, kCubeMax);
   return CreateOnRead(cube_, i);
 }
 
 void QN7ArchFile::SetCube(int i, std::shared_ptr<CubeClass> body) {
-  CheckIndex(i, 0, kCubeMax);
+  CheckSubscript(i, 0, kCubeMax);
   cube_[static_cast<std::size_t>(i)] = std::move(body);
 }
 
 std::shared_ptr<CubeClass> QN7ArchFile::CubeAt(int i) const {
-  CheckIndex(i, 0, kCubeMax);
+  CheckSubscript(i, 0, kCubeMax);
   return cube_[static_cast<std::size_t>(i)];
 }
 
 ConstructData& QN7ArchFile::Construct(int i) { return *ConstructRef(i); }
 
 std::shared_ptr<ConstructData> QN7ArchFile::ConstructRef(int i) {
-  CheckIndex(i, 1, kConstructMax);
+  CheckSubscript(i, 1, kConstructMax);
   return CreateOnRead(construct_, i);
 }
 
 void QN7ArchFile::SetConstruct(int i, std::shared_ptr<ConstructData> record) {
-  CheckIndex(i, 1, kConstructMax);
+  CheckSubscript(i, 1, kConstructMax);
   construct_[static_cast<std::size_t>(i)] = std::move(record);
 }
 
 std::shared_ptr<ConstructData> QN7ArchFile::ConstructAt(int i) const {
-  CheckIndex(i, 1, kConstructMax);
+  CheckSubscript(i, 1, kConstructMax);
   return construct_[static_cast<std::size_t>(i)];
 }
 
 qn7::FasadeData& QN7ArchFile::FasadeData(int i) { return *FasadeDataRef(i); }
 
 std::shared_ptr<qn7::FasadeData> QN7ArchFile::FasadeDataRef(int i) {
-  CheckIndex(i, 1, kFasadeDataMax);
+  CheckSubscript(i, 1, kFasadeDataMax);
   return CreateOnRead(fasadeData_, i);
 }
 
 void QN7ArchFile::SetFasadeData(int i, std::shared_ptr<qn7::FasadeData> record) {
-  CheckIndex(i, 1, kFasadeDataMax);
+  CheckSubscript(i, 1, kFasadeDataMax);
   fasadeData_[static_cast<std::size_t>(i)] = std::move(record);
 }
 
 std::shared_ptr<qn7::FasadeData> QN7ArchFile::FasadeDataAt(int i) const {
-  CheckIndex(i, 1, kFasadeDataMax);
+  CheckSubscript(i, 1, kFasadeDataMax);
   return fasadeData_[static_cast<std::size_t>(i)];
 }
 
 LeakageData& QN7ArchFile::Leakage(int i) { return *LeakageRef(i); }
 
 std::shared_ptr<LeakageData> QN7ArchFile::LeakageRef(int i) {
-  CheckIndex(i, 1, kLeakageMax);
+  CheckSubscript(i, 1, kLeakageMax);
   return CreateOnRead(leakage_, i);
 }
 
 void QN7ArchFile::SetLeakage(int i, std::shared_ptr<LeakageData> record) {
-  CheckIndex(i, 1, kLeakageMax);
+  CheckSubscript(i, 1, kLeakageMax);
   leakage_[static_cast<std::size_t>(i)] = std::move(record);
 }
 
 std::shared_ptr<LeakageData> QN7ArchFile::LeakageAt(int i) const {
-  CheckIndex(i, 1, kLeakageMax);
+  CheckSubscript(i, 1, kLeakageMax);
   return leakage_[static_cast<std::size_t>(i)];
 }
 
 const std::string& QN7ArchFile::Description(int i) const {
-  CheckIndex(i, 0, kDescriptionCount - 1);
+  CheckSubscript(i, 0, kDescriptionCount - 1);
   return description_[static_cast<std::size_t>(i)];
 }
 
 void QN7ArchFile::SetDescription(int i, std::string text) {
-  CheckIndex(i, 0, kDescriptionCount - 1);
+  CheckSubscript(i, 0, kDescriptionCount - 1);
   description_[static_cast<std::size_t>(i)] = std::move(text);
 }
 
 Single QN7ArchFile::AngleZero(int i) const {
-  CheckIndex(i, 0, kAngleZeroCount - 1);
+  CheckSubscript(i, 0, kAngleZeroCount - 1);
   return angleZero_[static_cast<std::size_t>(i)];
 }
 
 void QN7ArchFile::SetAngleZero(int i, Single value) {
-  CheckIndex(i, 0, kAngleZeroCount - 1);
+  CheckSubscript(i, 0, kAngleZeroCount - 1);
   angleZero_[static_cast<std::size_t>(i)] = value;
 }
 
 Integer QN7ArchFile::CombiData(int i) const {
-  CheckIndex(i, 1, kCombiMax);
+  CheckSubscript(i, 1, kCombiMax);
   return combiData_[static_cast<std::size_t>(i)];
 }
 
 void QN7ArchFile::SetCombiData(int i, Integer value) {
-  CheckIndex(i, 1, kCombiMax);
+  CheckSubscript(i, 1, kCombiMax);
   combiData_[static_cast<std::size_t>(i)] = value;
 }
 

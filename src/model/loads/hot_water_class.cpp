@@ -12,10 +12,6 @@ namespace qn7 {
 
 namespace {
 
-void CheckIndex(int value, int low, int high) {
-  if (value < low || value > high) Raise(Err::SubscriptOutOfRange);
-}
-
 // The version of the project file from which the detailed record is stored whole.
 constexpr Single kDetailedRecordVersion = 201201.0f;
 
@@ -24,17 +20,17 @@ constexpr Single kDetailedRecordVersion = 201201.0f;
 // ---- Tables ----------------------------------------------------------------------------------
 
 Single& HotWater_Class::Parts3::at(int a, int b, int c) {
-  CheckIndex(a, 0, 2);
-  CheckIndex(b, 0, 2);
-  CheckIndex(c, 0, 2);
+  CheckSubscript(a, 0, 2);
+  CheckSubscript(b, 0, 2);
+  CheckSubscript(c, 0, 2);
   return cells[static_cast<std::size_t>(a + 3 * b + 9 * c)];
 }
 Single HotWater_Class::Parts3::at(int a, int b, int c) const { return const_cast<Parts3*>(this)->at(a, b, c); }
 
 Single& HotWater_Class::ClassTable::at(int week, int day, int outdoorClass) {
-  CheckIndex(week, 0, 2);
-  CheckIndex(day, 0, 2);
-  CheckIndex(outdoorClass, -100, 100);
+  CheckSubscript(week, 0, 2);
+  CheckSubscript(day, 0, 2);
+  CheckSubscript(outdoorClass, -100, 100);
   return cells[static_cast<std::size_t>(week + 3 * day + 9 * (outdoorClass + 100))];
 }
 Single HotWater_Class::ClassTable::at(int week, int day, int outdoorClass) const {
@@ -60,62 +56,62 @@ Single HotWater_Class::AveragePower(int week, int day, int outdoorClass) const {
 Single HotWater_Class::RunTime(int week, int day, int outdoorClass) const { return runTime_.at(week, day, outdoorClass); }
 
 Single HotWater_Class::VarmWaterRecy(int i, int j) const {
-  CheckIndex(i, 0, 2);
-  CheckIndex(j, 0, 2);
+  CheckSubscript(i, 0, 2);
+  CheckSubscript(j, 0, 2);
   return varmWaterRecy_[static_cast<std::size_t>(i + 3 * j)];
 }
 void HotWater_Class::SetVarmWaterRecy(int i, int j, Single value) {
-  CheckIndex(i, 0, 2);
-  CheckIndex(j, 0, 2);
+  CheckSubscript(i, 0, 2);
+  CheckSubscript(j, 0, 2);
   varmWaterRecy_[static_cast<std::size_t>(i + 3 * j)] = value;
 }
 Single HotWater_Class::q(int Energy) const {
-  CheckIndex(Energy, 1, 4);
+  CheckSubscript(Energy, 1, 4);
   return q_[static_cast<std::size_t>(Energy - 1)];
 }
 void HotWater_Class::Setq(int Energy, Single value) {
-  CheckIndex(Energy, 1, 4);
+  CheckSubscript(Energy, 1, 4);
   q_[static_cast<std::size_t>(Energy - 1)] = value;
 }
 Single HotWater_Class::Qm(int Month, int Energy) const {
-  CheckIndex(Month, 0, 12);
-  CheckIndex(Energy, 1, 4);
+  CheckSubscript(Month, 0, 12);
+  CheckSubscript(Energy, 1, 4);
   return qm_[static_cast<std::size_t>(Month * 4 + Energy - 1)];
 }
 void HotWater_Class::SetQm(int Month, int Energy, Single value) {
-  CheckIndex(Month, 0, 12);
-  CheckIndex(Energy, 1, 4);
+  CheckSubscript(Month, 0, 12);
+  CheckSubscript(Energy, 1, 4);
   qm_[static_cast<std::size_t>(Month * 4 + Energy - 1)] = value;
 }
 Single HotWater_Class::HotWaterEnergy(int i, int j) const {
-  CheckIndex(i, 0, 2);
-  CheckIndex(j, 0, 2);
+  CheckSubscript(i, 0, 2);
+  CheckSubscript(j, 0, 2);
   return hotWaterEnergy_[static_cast<std::size_t>(i + 3 * j)];
 }
 Single HotWater_Class::PartOfTime(int i, int j) const {
-  CheckIndex(i, 1, 3);
-  CheckIndex(j, 1, 2);
+  CheckSubscript(i, 1, 3);
+  CheckSubscript(j, 1, 2);
   return partOfTime_[static_cast<std::size_t>((i - 1) + 3 * (j - 1))];
 }
 Single HotWater_Class::LoadShare(int i, int j) const {
-  CheckIndex(i, 1, 3);
-  CheckIndex(j, 1, 2);
+  CheckSubscript(i, 1, 3);
+  CheckSubscript(j, 1, 2);
   return loadShare_[static_cast<std::size_t>((i - 1) + 3 * (j - 1))];
 }
 Single HotWater_Class::DistrubShowMax(int g) const {
-  CheckIndex(g, 1, 4);
+  CheckSubscript(g, 1, 4);
   return distrubShowMax_[static_cast<std::size_t>(g - 1)];
 }
 Single HotWater_Class::DistrubMax(int g) const {
-  CheckIndex(g, 1, 4);
+  CheckSubscript(g, 1, 4);
   return distrubMax_[static_cast<std::size_t>(g - 1)];
 }
 Single HotWater_Class::DistrubMaxC(int g) const {
-  CheckIndex(g, 1, 4);
+  CheckSubscript(g, 1, 4);
   return distrubMaxC_[static_cast<std::size_t>(g - 1)];
 }
 Single HotWater_Class::DistrubEnergyShowMax(int g) const {
-  CheckIndex(g, 1, 4);
+  CheckSubscript(g, 1, 4);
   return distrubEnergyShowMax_[static_cast<std::size_t>(g - 1)];
 }
 

@@ -8,10 +8,6 @@ namespace qn7 {
 
 namespace {
 
-void CheckRange(int value, int low, int high) {
-  if (value < low || value > high) Raise(Err::SubscriptOutOfRange);
-}
-
 std::unique_ptr<InternalLoad_All_Class>& Instance() {
   static std::unique_ptr<InternalLoad_All_Class> instance;
   return instance;
@@ -20,10 +16,10 @@ std::unique_ptr<InternalLoad_All_Class>& Instance() {
 }  // namespace
 
 std::size_t InternalLoad_All_Class::CellIndex(int kind, int yearPart, int weekPart, int zone) {
-  CheckRange(kind, 0, kLastKind);
-  CheckRange(yearPart, 0, kLastPart);
-  CheckRange(weekPart, 0, kLastPart);
-  CheckRange(zone, 0, kLastZone);
+  CheckSubscript(kind, 0, kLastKind);
+  CheckSubscript(yearPart, 0, kLastPart);
+  CheckSubscript(weekPart, 0, kLastPart);
+  CheckSubscript(zone, 0, kLastZone);
   return ((static_cast<std::size_t>(kind) * kParts + static_cast<std::size_t>(yearPart)) * kParts +
           static_cast<std::size_t>(weekPart)) * kZones + static_cast<std::size_t>(zone);
 }
@@ -34,8 +30,8 @@ std::size_t InternalLoad_All_Class::SlotKey(int kind, int yearPart, int weekPart
   return cell * (kLastItem + 1) + static_cast<std::size_t>(item);
 }
 
-void InternalLoad_All_Class::CheckItem(int item) { CheckRange(item, 0, kLastItem); }
-void InternalLoad_All_Class::CheckWorkingSlot(int i) { CheckRange(i, 0, kLastItem); }
+void InternalLoad_All_Class::CheckItem(int item) { CheckSubscript(item, 0, kLastItem); }
+void InternalLoad_All_Class::CheckWorkingSlot(int i) { CheckSubscript(i, 0, kLastItem); }
 
 InternalLoad_All_Class::InternalLoad_All_Class()
     : counts_(static_cast<std::size_t>(kLastKind + 1) * kParts * kParts * kZones, 0) {

@@ -18,10 +18,6 @@ namespace qn7 {
 
 namespace {
 
-void CheckIndex(int value, int low, int high) {
-  if (value < low || value > high) Raise(Err::SubscriptOutOfRange);
-}
-
 // 1.8, 1.8, 1.8, 1.62, 1.44, 1.32, 1.2, 1.26, 1.44, 1.62, 1.74, 1.8 over 1.57, padded.
 constexpr Single kProfileFlow[14] = {1.146497f, 1.146497f, 1.146497f, 1.146497f, 1.031847f,
                                      0.9171975f, 0.8407643f, 0.7643312f, 0.8025478f, 0.9171975f,
@@ -43,31 +39,31 @@ QVV_Class::QVV_Class() {
 }
 
 Single QVV_Class::Eff(int part) const {
-  CheckIndex(part, 0, 2);
+  CheckSubscript(part, 0, 2);
   return eff_[static_cast<std::size_t>(part)];
 }
 void QVV_Class::SetEff(int part, Single value) {
-  CheckIndex(part, 0, 2);
+  CheckSubscript(part, 0, 2);
   eff_[static_cast<std::size_t>(part)] = value;
 }
 Single QVV_Class::Ene(int part) const {
-  CheckIndex(part, 0, 2);
+  CheckSubscript(part, 0, 2);
   return ene_[static_cast<std::size_t>(part)];
 }
 void QVV_Class::SetEne(int part, Single value) {
-  CheckIndex(part, 0, 2);
+  CheckSubscript(part, 0, 2);
   ene_[static_cast<std::size_t>(part)] = value;
 }
 Single QVV_Class::Profile_Flow(int month) const {
-  CheckIndex(month, 0, 13);
+  CheckSubscript(month, 0, 13);
   return profileFlow_[static_cast<std::size_t>(month)];
 }
 Single QVV_Class::Profile_Temp(int month) const {
-  CheckIndex(month, 0, 13);
+  CheckSubscript(month, 0, 13);
   return profileTemp_[static_cast<std::size_t>(month)];
 }
 Single QVV_Class::Profile_Energy_UnCalc(int month) const {
-  CheckIndex(month, 0, 13);
+  CheckSubscript(month, 0, 13);
   return profileEnergy_[static_cast<std::size_t>(month)];
 }
 
@@ -189,27 +185,27 @@ void QVV_Class::GetFromFile(int fileNr, Single fileVersion) {
 // ---- The older form ----------------------------------------------------------------------------
 
 Single QVVClass::Eff(int part) const {
-  CheckIndex(part, 0, 2);
+  CheckSubscript(part, 0, 2);
   return eff_[static_cast<std::size_t>(part)];
 }
 void QVVClass::SetEff(int part, Single value) {
-  CheckIndex(part, 0, 2);
+  CheckSubscript(part, 0, 2);
   eff_[static_cast<std::size_t>(part)] = value;
 }
 Single QVVClass::Ene(int part) const {
-  CheckIndex(part, 0, 2);
+  CheckSubscript(part, 0, 2);
   return ene_[static_cast<std::size_t>(part)];
 }
 void QVVClass::SetEne(int part, Single value) {
-  CheckIndex(part, 0, 2);
+  CheckSubscript(part, 0, 2);
   ene_[static_cast<std::size_t>(part)] = value;
 }
 Single QVVClass::SecV(int i) const {
-  CheckIndex(i, 0, 3);
+  CheckSubscript(i, 0, 3);
   return secV_[static_cast<std::size_t>(i)];
 }
 void QVVClass::SetSecV(int i, Single value) {
-  CheckIndex(i, 0, 3);
+  CheckSubscript(i, 0, 3);
   secV_[static_cast<std::size_t>(i)] = value;
 }
 
