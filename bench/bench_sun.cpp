@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "calc/class_tables.h"
+#include "model/run/class_tables.h"
 #include "model/shading/class_shading_factors.h"
 #include "model/shading/sun_position.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 
 namespace qn7 {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "model/input/bv_input.h"
 

@@ -1,15 +1,10 @@
 #include "common/app_state.h"
 
+#include "common/program_context.h"
+
 namespace qn7 {
 
-namespace {
-AppState& instance() {
-  static AppState state;
-  return state;
-}
-}  // namespace
-
-AppState& appState() { return instance(); }
-void resetAppState() { instance() = AppState{}; }
+AppState& appState() { return *CurrentContext().app; }
+void resetAppState() { appState() = AppState{}; }
 
 }  // namespace qn7

@@ -1,5 +1,5 @@
 #pragma once
-// Program-wide window, project and diagram state.
+// Program-wide window, project-file and diagram state; the program object owns it.
 #include <string>
 
 #include "common/runtime/types.h"
@@ -9,8 +9,6 @@ namespace qn7 {
 class FormAccess;
 
 struct AppState {
-  // Members are added by the subsystems that specify them.
-
   // 1 while the automatic calculation of the project files of an input folder runs: messages
   // about data files stay silent then.
   Integer AutoCalcActive = 0;
@@ -72,6 +70,8 @@ struct AppState {
   Integer RunMode = 0;
   // The work-mode text of the climate-control dialog; "test" shows diagnostics.
   std::string Ps_WorkMode;
+  // The last message of a file operation, kept for the automatic calculation's log.
+  std::string Ps_LastFileMessage;
 
   // ---- Result diagrams ----
   // The user day (1 or 2) chosen in the result window for its diagrams.

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/form_access.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "common/number_input.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/date.h"
 #include "common/runtime/format.h"
@@ -283,7 +283,7 @@ std::string PowerUnitText(std::optional<double> u) {
 
 std::string EnergyUnitText(std::optional<double> u) {
   const int i = UnitIndex(EnergyUnit(u), 7);
-  return i < 0 ? std::string(kUnknownUnit) : kEnergyUnitTexts[i] + YearWord;
+  return i < 0 ? std::string(kUnknownUnit) : kEnergyUnitTexts[i] + YearWord();
 }
 
 std::string PerPowerUnitText(const std::string& t, std::optional<double> u) {

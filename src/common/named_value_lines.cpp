@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/format.h"

@@ -5,7 +5,7 @@
 
 #include "app/program_end.h"
 #include "common/app_state.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "common/formatting.h"
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/app_state.h"
 #include "common/number_input.h"
 #include "common/runtime/convert.h"

@@ -7,7 +7,7 @@
 #include "calc/run_driver.h"
 #include "calc/solar_factors.h"
 #include "common/app_state.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/file_info.h"
 #include "common/formatting.h"
 #include "common/path_helpers.h"

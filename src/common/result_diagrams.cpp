@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/main_window_services.h"
-#include "calc/balance_tables.h"
+#include "model/run/balance_tables.h"
 #include "calc/diagram_pane.h"
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/app_state.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "platform/form_access.h"
 #include "printing/diagram_routines.h"
 #include "settings/printer_prop.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <system_error>
 
-#include "calc/climate_tables.h"
+#include "model/run/climate_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

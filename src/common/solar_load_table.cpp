@@ -1,6 +1,6 @@
 #include "common/solar_load_table.h"
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 

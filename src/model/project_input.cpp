@@ -1,21 +1,16 @@
 #include "model/project_input.h"
 
+#include "model/project.h"
+
 namespace qn7 {
 
-namespace {
-ProjectInput& instance() {
-  static ProjectInput input;
-  return input;
-}
-}  // namespace
+ProjectInput& projectInput() { return CurrentProject().input.get(); }
+void resetProjectInput() { CurrentProject().input.reset(); }
 
-ProjectInput& projectInput() { return instance(); }
-void resetProjectInput() { instance() = ProjectInput{}; }
-
-BvInput& Bv() { return instance().bv; }
-PvInput& Pv() { return instance().pv; }
-BlInput& Bl() { return instance().bl; }
-LvInput& Lv() { return instance().lv; }
-PsInput& Ps() { return instance().ps; }
+BvInput& Bv() { return CurrentProject().input.get().bv; }
+PvInput& Pv() { return CurrentProject().input.get().pv; }
+BlInput& Bl() { return CurrentProject().input.get().bl; }
+LvInput& Lv() { return CurrentProject().input.get().lv; }
+PsInput& Ps() { return CurrentProject().input.get().ps; }
 
 }  // namespace qn7

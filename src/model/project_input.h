@@ -19,7 +19,7 @@ struct ProjectInput {
   PsInput ps;
 };
 
-// The one program-wide instance.
+// The input of the current project (model/project.h).
 ProjectInput& projectInput();
 void resetProjectInput();
 

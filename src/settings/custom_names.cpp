@@ -1,4 +1,5 @@
 #include "settings/custom_names.h"
+#include "settings/settings_state.h"
 
 #include <algorithm>
 #include <memory>
@@ -11,7 +12,6 @@
 #include "common/runtime/runtime_error.h"
 #include "platform/atomic_file.h"
 #include "platform/system_values.h"
-#include "settings/language_texts.h"
 
 namespace qn7 {
 
@@ -52,11 +52,6 @@ constexpr std::array<StandardItem, BenämningarClass::kStandardItems> kStandardI
     {"Fjärrkyla", 7417},
     {"Tappvarmvatten", 818},
 }};
-
-std::unique_ptr<BenämningarClass>& Holder() {
-  static std::unique_ptr<BenämningarClass> names;
-  return names;
-}
 
 std::string ReplaceAll(std::string s, std::string_view find, std::string_view with) {
   std::size_t pos = 0;
@@ -105,15 +100,11 @@ int ErrorNumberOf(const std::error_code& ec) {
 
 }  // namespace
 
-BenämningarClass& customNames() {
-  std::unique_ptr<BenämningarClass>& names = Holder();
-  if (!names) names = std::make_unique<BenämningarClass>();
-  return *names;
-}
+BenämningarClass& customNames() { return CurrentSettingsState().customNames.get(); }
 
-bool customNamesExist() { return Holder() != nullptr; }
+bool customNamesExist() { return CurrentSettingsState().customNames.has(); }
 
-void resetCustomNames() { Holder().reset(); }
+void resetCustomNames() { CurrentSettingsState().customNames.reset(); }
 
 BenämningarClass::BenämningarClass() = default;
 
@@ -239,7 +230,7 @@ void BenämningarClass::Set_StdName(Integer index, const std::string& name, Inte
   item.MittNamn = name;
 }
 
-void BenämningarClass::SetData(const Language& texts) {
+void BenämningarClass::SetData(const PlainTextSource& texts) {
   language_ = &texts;
   SetData();
 }

@@ -15,7 +15,15 @@
 
 namespace qn7 {
 
-class Language;
+// Where the standard items take their original names from: the loaded language (which binds itself
+// when it loads), without this file depending on the language object.
+class PlainTextSource {
+ public:
+  virtual std::string PlainStrings(Integer n) const = 0;
+
+ protected:
+  ~PlainTextSource() = default;
+};
 
 class BenämningClass {
  public:
@@ -69,7 +77,7 @@ class BenämningarClass {
 
   // Rebuilds all items from the standard names of `texts`, then reads the names file when there
   // is one. A names file that cannot be read raises its error and leaves the defaults set.
-  void SetData(const Language& texts);
+  void SetData(const PlainTextSource& texts);
   // The same with the language the names were last built from (or the settings' language).
   void SetData();
   void Set_StdName(Integer index, const std::string& name, Integer n1, Integer n2, Integer n3, Integer n4,
@@ -92,14 +100,14 @@ class BenämningarClass {
   static bool StrToBool(std::string_view text) { return text == "1"; }
 
   // The language the standard names come from (kept until that language object ends).
-  void BindLanguage(const Language* texts) { language_ = texts; }
-  const Language* BoundLanguage() const { return language_; }
+  void BindLanguage(const PlainTextSource* texts) { language_ = texts; }
+  const PlainTextSource* BoundLanguage() const { return language_; }
 
  private:
   static void CheckIndex(Integer index);
   std::array<BenämningClass, kItems> items_{};
   Integer antal_ = kStandardItems;
-  const Language* language_ = nullptr;
+  const PlainTextSource* language_ = nullptr;
 };
 
 // The one names object of the program, created on first use.

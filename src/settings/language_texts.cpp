@@ -19,15 +19,16 @@
 #include "settings/custom_names.h"
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
-Integer ShowTextNumbers = 0;
-std::string YearWord = "Year";
+Integer& ShowTextNumbers() { return CurrentSettingsState().showTextNumbers; }
+std::string& YearWord() { return CurrentSettingsState().yearWord; }
 
 void ResetLanguageTextsState() {
-  ShowTextNumbers = 0;
-  YearWord = "Year";
+  ShowTextNumbers() = 0;
+  YearWord() = "Year";
   resetCustomNames();
 }
 
@@ -315,7 +316,7 @@ std::string Language::LanguageFolder() const {
 // ---- Lookups ---------------------------------------------------------------------------------
 
 std::string Language::Lookup(Integer n, bool withUserNames) const {
-  if (CurrentNumericalPresentation() == 1 || ShowTextNumbers != 0) return "|" + std::to_string(n) + "|";
+  if (CurrentNumericalPresentation() == 1 || ShowTextNumbers() != 0) return "|" + std::to_string(n) + "|";
   const std::string& currency = CurrencySign();
   std::string text;
   if (n == kUnnamedProjectText) {
@@ -544,7 +545,7 @@ Long Language::SetLanguage(std::string& fileName) {
   }
 
   SYearStr = Slot(kYearText);
-  YearWord = SYearStr;
+  YearWord() = SYearStr;
 
   ExpandReferences();
   return 2;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/runtime/types.h"
+#include "settings/custom_names.h"
 
 namespace qn7 {
 
@@ -21,15 +22,15 @@ class ProgramSettings;
 
 // Show text numbers instead of texts (the options window switches it on, the main window's
 // language-text command off). Non-zero: every Strings(n) gives "|n|".
-extern Integer ShowTextNumbers;
+Integer& ShowTextNumbers();
 // The language's word for "year" that unit labels are built with: "Year" until a language file
 // is loaded, then text 736 of that file.
-extern std::string YearWord;
+std::string& YearWord();
 
 // The two values above and the names object back to their start state (tests, a new run).
 void ResetLanguageTextsState();
 
-class Language {
+class Language final : public PlainTextSource {
  public:
   static constexpr int kFirstText = -1;
   static constexpr int kLastText = 9999;
@@ -91,7 +92,7 @@ class Language {
   // sign; error 9 outside -1..9999.
   const std::string& StoredText(int n) const;
   // The text of n as the language gives it: Strings without the user-names step.
-  std::string PlainStrings(Integer n) const;
+  std::string PlainStrings(Integer n) const override;
 
   // ---- Loading and saving ------------------------------------------------------------------
   // Loads the language file `fileName` from the language folder; when the folder has no file of

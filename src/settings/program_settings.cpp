@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/climat_info_class.h"
@@ -84,7 +84,7 @@ ProgramSettings::ProgramSettings() {
   SettingsLinks& links = settingsLinks();
   SettingsPartMakers& makers = settingsPartMakers();
 
-  YearWord = "Year";
+  YearWord() = "Year";
   GetSystemValues();
   CustomCimate_Source = 0;
   SetCustomClimateDir();

@@ -1,4 +1,5 @@
 #include "settings/run_backups.h"
+#include "settings/settings_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -462,18 +463,8 @@ void ProgramBackup_Class::DeleteSomeList(const std::vector<bool>& selected) {
 
 // ---- The program's instance ----------------------------------------------------------------------
 
-namespace {
-std::unique_ptr<ProgramBackup_Class>& Instance() {
-  static std::unique_ptr<ProgramBackup_Class> instance;
-  return instance;
-}
-}  // namespace
+ProgramBackup_Class& programBackup() { return CurrentSettingsState().backup.get(); }
 
-ProgramBackup_Class& programBackup() {
-  if (!Instance()) Instance() = std::make_unique<ProgramBackup_Class>();
-  return *Instance();
-}
-
-void resetProgramBackup() { Instance().reset(); }
+void resetProgramBackup() { CurrentSettingsState().backup.reset(); }
 
 }  // namespace qn7

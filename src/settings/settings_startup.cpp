@@ -1,5 +1,6 @@
 // Start-up of the settings, their defaults and the settings the registry keeps.
 #include "settings/settings_startup.h"
+#include "settings/settings_state.h"
 
 #include <chrono>
 #include <cstdio>
@@ -24,12 +25,9 @@
 
 namespace qn7 {
 
-SettingsStartupState& settingsStartupState() {
-  static SettingsStartupState state;
-  return state;
-}
+SettingsStartupState& settingsStartupState() { return CurrentSettingsState().startup.get(); }
 
-void resetSettingsStartupState() { settingsStartupState() = SettingsStartupState{}; }
+void resetSettingsStartupState() { CurrentSettingsState().startup.reset(); }
 
 Integer SettingsFileVersionCode(const std::string& path) {
   std::ifstream in(ToNativePath(path), std::ios::binary);

@@ -1,6 +1,6 @@
 #pragma once
 // Program-wide values of the settings start-up and the waiting convention of the start-up
-// windows. They belong with the application state; they are kept here until it carries them.
+// windows; the program's SettingsState holds them.
 #include <string>
 
 #include "common/runtime/types.h"

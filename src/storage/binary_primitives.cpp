@@ -4,7 +4,7 @@
 #include <limits>
 #include <span>
 
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"

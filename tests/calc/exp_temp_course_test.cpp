@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "calc/cav_step_records.h"
-#include "calc/run_tables.h"
-#include "common/program.h"
+#include "model/run/run_tables.h"
+#include "app/program.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"

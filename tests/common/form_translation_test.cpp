@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/form_access.h"

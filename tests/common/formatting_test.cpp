@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/date.h"
 #include "common/runtime/locale_signs.h"
@@ -266,7 +266,7 @@ class FormattingUnits : public FormattingTest {
   void SetUp() override {
     FormattingTest::SetUp();
     popt();  // the settings object's language sets the year word when it is made
-    YearWord = "år";
+    YearWord() = "år";
   }
   void TearDown() override {
     ResetLanguageTextsState();

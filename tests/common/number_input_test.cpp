@@ -10,7 +10,7 @@
 
 #include "app/program_end.h"
 #include "common/app_state.h"
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <type_traits>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/app_state.h"
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
 

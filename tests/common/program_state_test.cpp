@@ -1,6 +1,6 @@
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/app_state.h"
-#include "common/program.h"
+#include "app/program.h"
 #include "model/project_input.h"
 #include "support/state_fixture.h"
 

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/main_window_services.h"
-#include "calc/balance_tables.h"
-#include "calc/climate_tables.h"
+#include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
 #include "calc/diagram_pane.h"
 #include "calc/run_driver.h"
 #include "calc/solar_factors.h"
 #include "common/app_state.h"
-#include "common/program.h"
+#include "app/program.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "platform/dialogs.h"

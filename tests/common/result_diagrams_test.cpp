@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/project_fixture.h"
 #include "common/runtime/runtime_error.h"
 #include "settings/printer_prop.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "calc/run_tables.h"
-#include "common/program.h"
+#include "model/run/run_tables.h"
+#include "app/program.h"
 #include "common/runtime/runtime_error.h"
 
 namespace qn7 {

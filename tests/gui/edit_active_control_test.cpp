@@ -16,7 +16,7 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/program.h"
+#include "app/program.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/picture_box.h"
 #include "platform/clipboard.h"

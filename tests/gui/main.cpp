@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "app/program.h"
 #include "gui/platform/safe_application.h"
 #include "support/test_environment.h"
 
@@ -11,5 +12,8 @@ int main(int argc, char** argv) {
   qn7::gui::SafeApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   qn7::test::InstallIsolatedUserFolders();
-  return RUN_ALL_TESTS();
+  qn7::StartMainProgram();
+  const int result = RUN_ALL_TESTS();
+  qn7::EndMainProgram();
+  return result;
 }

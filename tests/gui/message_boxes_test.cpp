@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "common/app_state.h"
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/twips.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/dialogs/common/infobox.h"

@@ -21,7 +21,7 @@
 #include <map>
 #include <string>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/runtime_error.h"
 #include "gui/platform/picture_box.h"
 #include "platform/message_box.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "common/app_state.h"
-#include "common/program.h"
+#include "app/program.h"
 #include "gui/common/form_ref.h"
 #include "gui/platform/window_registry.h"
 #include "platform/form_access.h"

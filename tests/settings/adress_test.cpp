@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/registry_helpers.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

@@ -278,7 +278,7 @@ TEST_F(CustomNamesFile, DamagedFileDoesNotStopTheLanguageLoad) {
   WriteCod("svenska.cod", {"440\tFasader", "736\tÅr", "5\ta#(CrLf)#b"});
   std::string name = "svenska.cod";
   EXPECT_EQ(language.SetLanguage(name), 2);
-  EXPECT_EQ(YearWord, "År");
+  EXPECT_EQ(YearWord(), "År");
   EXPECT_EQ(language.Strings(5), "a\r\nb");
   EXPECT_EQ(Names().Benämning_Org_Nr(0), "Fasader");
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);

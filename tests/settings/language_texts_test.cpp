@@ -54,7 +54,7 @@ TEST_F(LanguageLoad, ReadsHandMadeFileWithKnownBytes) {
   EXPECT_EQ(language.NrOfStrings, 9999);
   EXPECT_EQ(language.LanguageName, "english");
   EXPECT_EQ(language.SYearStr, "År");
-  EXPECT_EQ(YearWord, "År");
+  EXPECT_EQ(YearWord(), "År");
 }
 
 TEST_F(LanguageLoad, AcceptsLineFeedOnlyLines) {
@@ -84,7 +84,7 @@ TEST_F(LanguageLoad, EmptyFileSetsCountToZeroAndChangesNothingElse) {
   EXPECT_EQ(Load("empty.cod"), 2);
   EXPECT_EQ(language.NrOfStrings, 0);
   EXPECT_EQ(language.Strings(20), "<20>");
-  EXPECT_EQ(YearWord, "År");
+  EXPECT_EQ(YearWord(), "År");
 }
 
 TEST_F(LanguageLoad, SwitchingLanguageResetsTextsUpTo8000AndKeepsHigherOnes) {
@@ -153,7 +153,7 @@ TEST_F(LanguageLoad, LineThatCannotBeProcessedEndsTheReadingAndSkipsTheLaterStep
     EXPECT_EQ(Load("bad.cod"), 2);
     EXPECT_EQ(language.Strings(20), "before #(CrLf)#marker");  // no expansion
     EXPECT_EQ(language.Strings(21), "<21>");
-    EXPECT_EQ(YearWord, "Year");  // the year word is not taken
+    EXPECT_EQ(YearWord(), "Year");  // the year word is not taken
     EXPECT_EQ(language.Strings(30), "<30>");
   }
 }
@@ -237,10 +237,10 @@ TEST_F(LanguageLookup, SpecialNumbers) {
 TEST_F(LanguageLookup, NumberModesShowTheNumber) {
   WriteCod("a.cod", {"1742\tSpara"});
   Load("a.cod");
-  ShowTextNumbers = -1;
+  ShowTextNumbers() = -1;
   EXPECT_EQ(language.Strings(1742), "|1742|");
   EXPECT_EQ(language.Strings(-5), "|-5|");
-  ShowTextNumbers = 0;
+  ShowTextNumbers() = 0;
   EXPECT_EQ(language.Strings(1742), "Spara");
   language.Detached.NumericalPresentation = 1;
   EXPECT_EQ(language.Strings(1742), "|1742|");
@@ -264,18 +264,18 @@ TEST_F(LanguageLookup, WriteStoresWithinRangeOnly) {
 }
 
 TEST_F(LanguageLookup, YearWordFollowsTheLastCompleteLoad) {
-  EXPECT_EQ(YearWord, "Year");
+  EXPECT_EQ(YearWord(), "Year");
   language.SetInitLanguage("svenska");
   EXPECT_EQ(language.SYearStr, "År");
-  EXPECT_EQ(YearWord, "Year");  // the start-up set does not touch it
+  EXPECT_EQ(YearWord(), "Year");  // the start-up set does not touch it
   WriteCod("english.cod", {"736\tYear "});
   Load("english.cod");
-  EXPECT_EQ(YearWord, "Year ");
+  EXPECT_EQ(YearWord(), "Year ");
   WriteCod("svenska.cod", {"1\tEtt"});
   Load("svenska.cod");
-  EXPECT_EQ(YearWord, "<736>");
+  EXPECT_EQ(YearWord(), "<736>");
   ResetLanguageTextsState();
-  EXPECT_EQ(YearWord, "Year");
+  EXPECT_EQ(YearWord(), "Year");
 }
 
 // ---- Start-up texts ----------------------------------------------------------------------------
@@ -460,13 +460,13 @@ TEST_F(LanguageShippedFiles, SwedishWordingOfTheStandardItemsAndYearWord) {
   const std::filesystem::path shipped = std::filesystem::path(QN7_DATA_DIR) / "Language";
   language.Detached.LanguageDir = shipped.string();
   ASSERT_EQ(Load("Svenska.cod"), 2);
-  EXPECT_EQ(YearWord, "År");
+  EXPECT_EQ(YearWord(), "År");
   EXPECT_EQ(language.Strings(440), "Fasader");
   EXPECT_EQ(language.Strings(3604), "Köldbryggor");
   EXPECT_EQ(language.Strings(7424), "Extra elförbrukare");
   EXPECT_EQ(language.Strings(31).substr(1), "Nytt");
   ASSERT_EQ(Load("english.cod"), 2);
-  EXPECT_EQ(YearWord, "Year");
+  EXPECT_EQ(YearWord(), "Year");
   EXPECT_EQ(language.Strings(-4), "year");
 }
 

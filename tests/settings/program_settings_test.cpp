@@ -158,7 +158,7 @@ TEST_F(SettingsConstruction, EveryFieldStartsAtItsDefault) {
   EXPECT_EQ(ps.SCURRENCY, "kr");
   // Start-up text 52 of the user's language.
   EXPECT_EQ(ps.StaplesPropAutoStoreName, "Senaste simulering");
-  EXPECT_EQ(YearWord, "Year");
+  EXPECT_EQ(YearWord(), "Year");
 }
 
 TEST_F(SettingsConstruction, StoredTablesHoldTheirDefaults) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/file_io.h"
 #include "settings/adress.h"
@@ -24,17 +24,17 @@ class SettingsFileTest : public SettingsTest {
     SettingsTest::SetUp();
     InstallSettingsFileLinks();
     InstallAdressLinks();
-    resetProgram();
+    resetProgramSettings();
   }
   void TearDown() override {
     CloseAll();
-    resetProgram();
+    resetProgramSettings();
     SettingsTest::TearDown();
   }
 
   // A fresh settings object in place of the program's one.
   static ProgramSettings& Fresh() {
-    resetProgram();
+    resetProgramSettings();
     return popt();
   }
 

@@ -16,7 +16,7 @@
 
 #include "app/curt.h"
 #include "app/first_window.h"
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/app_state.h"
 #include "common/registry_helpers.h"
 #include "dialogs/common/ini_fileselector.h"

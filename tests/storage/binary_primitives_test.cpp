@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

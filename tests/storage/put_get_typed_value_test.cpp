@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/file_io.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"

@@ -2,7 +2,7 @@
 // Tests that touch program-wide state derive from this fixture: every test starts from a reset.
 #include <gtest/gtest.h>
 
-#include "common/program.h"
+#include "app/program.h"
 
 namespace qn7::test {
 

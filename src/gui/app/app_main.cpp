@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMainWindow>
 
+#include "app/program.h"
 #include "common/runtime/locale_signs.h"
 #include "gui/common/main_window_link_install.h"
 #include "gui/common/window_placement.h"
@@ -32,6 +33,7 @@ int RunProgram(QApplication& app) {
   QApplication::setApplicationName("QN7");
   QApplication::setOrganizationName("Tellvara");
   EnterProgramFolder();
+  StartMainProgram();
   InstallQtPlatform();
   InstallQtPrinting();
   InstallMessageWindows();
@@ -44,7 +46,9 @@ int RunProgram(QApplication& app) {
   frame.setWindowTitle("QN7");
   frame.resize(1024, 700);
   frame.show();
-  return app.exec();
+  const int code = app.exec();
+  EndMainProgram();
+  return code;
 }
 
 }  // namespace qn7::gui

@@ -12,7 +12,7 @@
 #include <exception>
 
 #include "common/app_state.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/runtime_error.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"

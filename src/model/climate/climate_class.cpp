@@ -10,8 +10,9 @@
 #include "common/runtime/file_io.h"
 #include "common/runtime/file_system.h"
 #include "common/runtime/runtime_error.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "model/climate/sveby16_data_class.h"
+#include "model/project.h"
 #include "platform/file_lookup.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -513,14 +514,7 @@ Single ClimateClass::CorrSol(const Variant&, const Variant&) {
 
 // ---- The program-wide project climate ---------------------------------------------------------
 
-namespace {
-std::unique_ptr<ClimateClass>& holder() {
-  static auto climate = std::make_unique<ClimateClass>();
-  return climate;
-}
-}  // namespace
-
-ClimateClass& MyClimate() { return *holder(); }
-void resetMyClimate() { holder() = std::make_unique<ClimateClass>(); }
+ClimateClass& MyClimate() { return CurrentProject().climate.get(); }
+void resetMyClimate() { CurrentProject().climate.reset(); }
 
 }  // namespace qn7

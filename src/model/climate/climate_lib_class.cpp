@@ -8,11 +8,11 @@
 
 #include "app/startup_status.h"
 #include "calc/open_file_at_near.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/app_state.h"
 #include "model/input/bv_input.h"
 #include "settings/adress.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/types.h"
 #include "common/runtime/variant.h"
 

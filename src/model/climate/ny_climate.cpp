@@ -7,7 +7,7 @@
 #include "app/startup_status.h"
 #include "calc/open_file_at_near.h"
 #include "common/app_state.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

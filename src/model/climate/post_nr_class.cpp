@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "app/main_window_services.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"

@@ -1,7 +1,7 @@
 #include "model/climate/sommar_deff_class.h"
 
-#include "calc/climate_tables.h"
-#include "calc/run_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/runtime_error.h"
 
 namespace qn7 {

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/climate_tables.h"
+#include "model/run/climate_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "platform/file_lookup.h"
 #include "platform/message_box.h"
+#include "model/program_libraries.h"
 
 namespace qn7 {
 
@@ -100,10 +101,7 @@ void ReplaceAll(std::string& s, const std::string& what, std::string_view with) 
 
 Single Number(std::string_view field) { return CSng(Val(field)); }
 
-std::set<std::string>& reportedFiles() {
-  static std::set<std::string> files;
-  return files;
-}
+std::set<std::string>& reportedFiles() { return CurrentLibraries().reportedClimateFiles; }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_system.h"  // CurDir
 #include "common/runtime/runtime_error.h"
@@ -15,6 +15,7 @@
 #include "platform/file_lookup.h"
 #include "platform/message_box.h"
 #include "settings/program_settings.h"
+#include "model/program_libraries.h"
 
 namespace qn7 {
 
@@ -31,10 +32,7 @@ constexpr Single kFar = 1E+25f;
 constexpr std::size_t kListedInMessage = 12;
 
 // Sites already reported as having no test year: the data-set folder and the folded name.
-std::set<std::string>& ReportedSites() {
-  static std::set<std::string> reported;
-  return reported;
-}
+std::set<std::string>& ReportedSites() { return CurrentLibraries().reportedStandardSites; }
 
 std::string MissingText(const std::string& folded) { return "Site " + folded + " do not have any file!"; }
 

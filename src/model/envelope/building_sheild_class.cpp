@@ -3,10 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
 #include "model/input/lv_input.h"
+#include "model/project.h"
 
 namespace qn7 {
 
@@ -213,19 +214,8 @@ Single BuildingSheild_Class::TempOfBasement_FloorHeat(Integer week, Integer day,
 
 // ---- The project's shield ----------------------------------------------------------------------
 
-namespace {
-std::unique_ptr<BuildingSheild_Class>& holder() {
-  static std::unique_ptr<BuildingSheild_Class> shield;
-  return shield;
-}
-}  // namespace
+BuildingSheild_Class& BS() { return CurrentProject().shield.get(); }
 
-BuildingSheild_Class& BS() {
-  auto& p = holder();
-  if (!p) p = std::make_unique<BuildingSheild_Class>();
-  return *p;
-}
-
-void resetBS() { holder().reset(); }
+void resetBS() { CurrentProject().shield.reset(); }
 
 }  // namespace qn7

@@ -1,15 +1,10 @@
 #include "model/envelope/construction_work_set.h"
 
+#include "model/project.h"
+
 namespace qn7 {
 
-namespace {
-ConstructionWorkSet& holder() {
-  static ConstructionWorkSet w;
-  return w;
-}
-}  // namespace
-
-ConstructionWorkSet& Work() { return holder(); }
-void resetWork() { holder() = ConstructionWorkSet{}; }
+ConstructionWorkSet& Work() { return CurrentProject().work.get(); }
+void resetWork() { CurrentProject().work.reset(); }
 
 }  // namespace qn7

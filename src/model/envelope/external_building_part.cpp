@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "calc/solar_factor_for_direction.h"
 #include "common/number_input.h"
 #include "common/runtime/convert.h"
@@ -12,6 +12,7 @@
 #include "common/runtime/runtime_error.h"
 #include "model/envelope/basement_class.h"
 #include "model/input/bv_input.h"
+#include "model/project.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 
@@ -369,19 +370,8 @@ double ExternalBuildingPart::NumValue_A(FormAccess& Form, const ControlId& box) 
 
 // ---- The project's area ------------------------------------------------------------------------
 
-namespace {
-std::unique_ptr<ExternalBuildingPart>& holder() {
-  static std::unique_ptr<ExternalBuildingPart> area;
-  return area;
-}
-}  // namespace
+ExternalBuildingPart& ControlledArea() { return CurrentProject().controlledArea.get(); }
 
-ExternalBuildingPart& ControlledArea() {
-  auto& p = holder();
-  if (!p) p = std::make_unique<ExternalBuildingPart>();
-  return *p;
-}
-
-void resetControlledArea() { holder().reset(); }
+void resetControlledArea() { CurrentProject().controlledArea.reset(); }
 
 }  // namespace qn7

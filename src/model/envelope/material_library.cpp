@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/material_library_reader.h"
-#include "common/program.h"
+#include "model/program_libraries.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/format.h"
@@ -366,7 +366,7 @@ std::string MaterialLibrary::LibraryFileName(const std::string& language) {
 }
 
 void MaterialLibrary::store() const {
-  if (!MaterialLibraryChanged) return;
+  if (!MaterialLibraryChanged()) return;
   // Everything that may fail before the file is opened, so that a failure leaves the old file.
   if (NrOfMaterial > kLastEntry + 1) throw RuntimeError(Err::SubscriptOutOfRange);
   ProgramSettings& settings = popt();
@@ -471,14 +471,8 @@ bool MaterialLibrary::load(int FileNr) {
 
 // ---- The program-wide library -------------------------------------------------------------
 
-namespace {
-std::unique_ptr<MaterialLibrary>& holder() {
-  static auto p = std::make_unique<MaterialLibrary>();
-  return p;
-}
-}  // namespace
-
-MaterialLibrary& Material() { return *holder(); }
-void resetMaterial() { holder() = std::make_unique<MaterialLibrary>(); }
+MaterialLibrary& Material() { return CurrentLibraries().materials.get(); }
+void resetMaterial() { CurrentLibraries().materials.reset(); }
+bool& MaterialLibraryChanged() { return CurrentLibraries().materialLibraryChanged; }
 
 }  // namespace qn7

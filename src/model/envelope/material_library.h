@@ -121,5 +121,8 @@ class MaterialLibrary {
 // The program-wide library, and a fresh empty one in its place (tests, a new start).
 MaterialLibrary& Material();
 void resetMaterial();
+// Set when the library was edited and must be written back (the material editor sets it); the
+// start-up reader clears it after reading the library file. store writes only while it is set.
+bool& MaterialLibraryChanged();
 
 }  // namespace qn7

@@ -8,6 +8,7 @@
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
+#include "model/program_libraries.h"
 #include "platform/message_box.h"
 
 namespace qn7 {
@@ -96,14 +97,7 @@ Integer StdMaterial_Class::LoadFromFile(int FileNr) {
 
 // ---- The program-wide list --------------------------------------------------------------------
 
-namespace {
-std::unique_ptr<StdMaterial_Class>& holder() {
-  static auto p = std::make_unique<StdMaterial_Class>();
-  return p;
-}
-}  // namespace
-
-StdMaterial_Class& StdMaterial() { return *holder(); }
-void resetStdMaterial() { holder() = std::make_unique<StdMaterial_Class>(); }
+StdMaterial_Class& StdMaterial() { return CurrentLibraries().stdMaterials.get(); }
+void resetStdMaterial() { CurrentLibraries().stdMaterials.reset(); }
 
 }  // namespace qn7

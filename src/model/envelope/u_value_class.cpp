@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/envelope/material_library.h"
+#include "model/project.h"
 
 namespace qn7 {
 
@@ -54,19 +55,8 @@ void UValue_Class::CopyOf(const UValue_Class& source) {
   }
 }
 
-namespace {
-std::unique_ptr<UValue_Class>& holder() {
-  static std::unique_ptr<UValue_Class> p;
-  return p;
-}
-}  // namespace
+UValue_Class& UValue() { return CurrentProject().uValue.get(); }
 
-UValue_Class& UValue() {
-  auto& p = holder();
-  if (!p) p = std::make_unique<UValue_Class>();
-  return *p;
-}
-
-void resetUValue() { holder().reset(); }
+void resetUValue() { CurrentProject().uValue.reset(); }
 
 }  // namespace qn7

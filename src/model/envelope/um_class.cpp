@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "common/numeric_helpers.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/input/bv_input.h"
+#include "model/project.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -679,14 +680,7 @@ Integer UmClass::Point_Bridge_Delete(Integer pos) {
 
 // ---- The program-wide model -------------------------------------------------------------------
 
-namespace {
-std::unique_ptr<UmClass>& holder() {
-  static auto p = std::make_unique<UmClass>();
-  return p;
-}
-}  // namespace
-
-UmClass& Um() { return *holder(); }
-void resetUm() { holder() = std::make_unique<UmClass>(); }
+UmClass& Um() { return CurrentProject().um.get(); }
+void resetUm() { CurrentProject().um.reset(); }
 
 }  // namespace qn7

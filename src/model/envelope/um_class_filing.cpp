@@ -25,7 +25,7 @@
 // file's layout.
 #include <cmath>
 
-#include "calc/file_message.h"
+#include "common/file_message.h"
 #include "common/coded_byte_string.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"

@@ -1,6 +1,7 @@
 #include "model/envelope/w_facades.h"
 
 #include "model/envelope/w_facade.h"
+#include "model/project.h"
 
 namespace qn7 {
 
@@ -55,21 +56,10 @@ void W_Facades::CopyOf(W_Facades& Source) {
   }
 }
 
-namespace {
-std::shared_ptr<W_Facades>& FacadeModelHolder() {
-  static std::shared_ptr<W_Facades> model;
-  return model;
-}
-}  // namespace
+std::shared_ptr<W_Facades> FacadeModelPtr() { return CurrentProject().facades.ptr(); }
 
-std::shared_ptr<W_Facades> FacadeModelPtr() {
-  auto& model = FacadeModelHolder();
-  if (!model) model = W_Facades::New();
-  return model;
-}
+W_Facades& FacadeModel() { return CurrentProject().facades.get(); }
 
-W_Facades& FacadeModel() { return *FacadeModelPtr(); }
-
-void resetFacadeModel() { FacadeModelHolder().reset(); }
+void resetFacadeModel() { CurrentProject().facades.reset(); }
 
 }  // namespace qn7

@@ -5,6 +5,7 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/envelope/xx_wall_class.h"
+#include "model/project.h"
 
 namespace qn7 {
 
@@ -47,23 +48,12 @@ Single XX_Walls_Class::Get_IntertiaFromIndex(Single index, Single heaviness) con
 
 void XX_Walls_Class::SetDataToForm(FormAccess& form, Integer wallNr) { Wall(wallNr).SetDataToForm(form, wallNr); }
 
-namespace {
-std::shared_ptr<XX_Walls_Class>& WallsHolder() {
-  static std::shared_ptr<XX_Walls_Class> walls;
-  return walls;
-}
-}  // namespace
+std::shared_ptr<XX_Walls_Class> XX_WallsPtr() { return CurrentProject().walls.ptr(); }
 
-std::shared_ptr<XX_Walls_Class> XX_WallsPtr() {
-  auto& walls = WallsHolder();
-  if (!walls) walls = XX_Walls_Class::New();
-  return walls;
-}
+XX_Walls_Class& XX_Walls() { return CurrentProject().walls.get(); }
 
-XX_Walls_Class& XX_Walls() { return *XX_WallsPtr(); }
+void NewXX_Walls() { CurrentProject().walls.adopt(XX_Walls_Class::New()); }
 
-void NewXX_Walls() { WallsHolder() = XX_Walls_Class::New(); }
-
-void resetXX_Walls() { WallsHolder().reset(); }
+void resetXX_Walls() { CurrentProject().walls.reset(); }
 
 }  // namespace qn7

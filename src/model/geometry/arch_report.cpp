@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/geometry/construct_data.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "calc/heaviness_class.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "economy/value_functions.h"

@@ -1,7 +1,7 @@
 #include "model/geometry/construct_data.h"
 
 #include "common/coded_byte_string.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

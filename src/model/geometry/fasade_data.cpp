@@ -14,7 +14,7 @@
 #include "model/geometry/qn7_arch_file.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "settings/program_settings.h"
 
 namespace qn7 {

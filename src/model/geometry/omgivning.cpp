@@ -1,15 +1,10 @@
 #include "model/geometry/omgivning.h"
 
+#include "model/project.h"
+
 namespace qn7 {
 
-namespace {
-OmgivningClass& instance() {
-  static OmgivningClass omgivning;
-  return omgivning;
-}
-}  // namespace
-
-OmgivningClass& Omgivning() { return instance(); }
-void ResetOmgivning() { instance() = OmgivningClass{}; }
+OmgivningClass& Omgivning() { return CurrentProject().surroundings.get(); }
+void ResetOmgivning() { CurrentProject().surroundings.reset(); }
 
 }  // namespace qn7

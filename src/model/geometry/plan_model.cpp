@@ -7,6 +7,7 @@
 #include "model/geometry/line_class.h"
 #include "model/geometry/point_class.h"
 #include "model/geometry/polynomclass.h"
+#include "model/project.h"
 #include "platform/canvas.h"
 
 namespace qn7 {
@@ -234,19 +235,8 @@ Integer PlanModel::QN7ToNorm(Integer side) {
   }
 }
 
-namespace {
-std::unique_ptr<PlanModel>& GraphMenuHolder() {
-  static std::unique_ptr<PlanModel> plan;
-  return plan;
-}
-}  // namespace
+PlanModel& Graph_Menu() { return CurrentProject().plan.get(); }
 
-PlanModel& Graph_Menu() {
-  auto& plan = GraphMenuHolder();
-  if (!plan) plan = std::make_unique<PlanModel>();
-  return *plan;
-}
-
-void ResetGraphMenu() { GraphMenuHolder().reset(); }
+void ResetGraphMenu() { CurrentProject().plan.reset(); }
 
 }  // namespace qn7

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
@@ -17,6 +17,7 @@
 #include "model/geometry/level_class.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/point_class.h"
+#include "model/project.h"
 #include "platform/progress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -34,11 +35,6 @@ std::shared_ptr<T>& CreateOnRead(std::array<std::shared_ptr<T>, N>& list, int i)
     slot->MyNr = static_cast<decltype(slot->MyNr)>(i);
   }
   return slot;
-}
-
-std::shared_ptr<QN7ArchFile>& CurrentDocument() {
-  static std::shared_ptr<QN7ArchFile> current = std::make_shared<QN7ArchFile>();
-  return current;
 }
 
 }  // namespace
@@ -348,15 +344,15 @@ std::string QN7ArchFile::CSt(double n) const {
 
 // ---- The current document ----------------------------------------------------------------
 
-QN7ArchFile& ProjectArchFile() { return *CurrentDocument(); }
+QN7ArchFile& ProjectArchFile() { return CurrentProject().archFile.get(); }
 
-std::shared_ptr<QN7ArchFile> ProjectArchFilePtr() { return CurrentDocument(); }
+std::shared_ptr<QN7ArchFile> ProjectArchFilePtr() { return CurrentProject().archFile.ptr(); }
 
 void SetProjectArchFile(std::shared_ptr<QN7ArchFile> document) {
   if (!document) document = std::make_shared<QN7ArchFile>();
-  CurrentDocument() = std::move(document);
+  CurrentProject().archFile.adopt(std::move(document));
 }
 
-void ResetProjectArchFile() { CurrentDocument() = std::make_shared<QN7ArchFile>(); }
+void ResetProjectArchFile() { CurrentProject().archFile.adopt(std::make_shared<QN7ArchFile>()); }
 
 }  // namespace qn7

@@ -3,7 +3,7 @@
 #include "common/formatting.h"
 #include "common/number_input.h"
 #include "common/numeric_helpers.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/variant.h"
 #include "model/input/bv_input.h"

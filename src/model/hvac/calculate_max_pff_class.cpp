@@ -8,6 +8,7 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
+#include "model/project.h"
 #include "platform/form_access.h"
 
 namespace qn7 {
@@ -286,11 +287,8 @@ void CalculateMaxPFF_Class::SetMidPart(Integer PointNr1, Integer PointNr2) {
   }
 }
 
-CalculateMaxPFF_Class& SourcePowerTable() {
-  static CalculateMaxPFF_Class table;
-  return table;
-}
+CalculateMaxPFF_Class& SourcePowerTable() { return CurrentProject().sourcePower.get(); }
 
-void resetSourcePowerTable() { SourcePowerTable() = CalculateMaxPFF_Class(); }
+void resetSourcePowerTable() { CurrentProject().sourcePower.reset(); }
 
 }  // namespace qn7

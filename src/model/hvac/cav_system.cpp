@@ -4,11 +4,11 @@
 #include <exception>
 #include <string>
 
-#include "calc/balance_tables.h"
+#include "model/run/balance_tables.h"
 #include "calc/leakage_heat_conductance.h"
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/numeric_helpers.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/input/bl_input.h"

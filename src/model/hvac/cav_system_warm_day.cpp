@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/numeric_helpers.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "calc/balance_tables.h"
-#include "calc/run_tables.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/hvac/cav_system.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "calc/cav_step_records.h"
-#include "calc/run_tables.h"
-#include "common/program.h"
+#include "model/run/run_tables.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "model/hvac/building.h"
 #include "settings/language_texts.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 

@@ -4,6 +4,7 @@
 
 #include "common/runtime/format.h"
 #include "economy/value_functions.h"
+#include "model/project.h"
 #include "platform/form_access.h"
 
 namespace qn7 {
@@ -135,11 +136,8 @@ Variant RetAir_Class::CalcEff() {
   return Variant(Resulting(rise));
 }
 
-RetAir_Class& ReturnAirCalc() {
-  static RetAir_Class calculator;
-  return calculator;
-}
+RetAir_Class& ReturnAirCalc() { return CurrentProject().returnAir.get(); }
 
-void resetReturnAirCalc() { ReturnAirCalc() = RetAir_Class(); }
+void resetReturnAirCalc() { CurrentProject().returnAir.reset(); }
 
 }  // namespace qn7

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/runtime/runtime_error.h"
+#include "model/project.h"
 
 namespace qn7 {
 
@@ -18,11 +19,6 @@ std::size_t ColourSlot(int index) {
   return static_cast<std::size_t>(index);
 }
 
-std::unique_ptr<DurationOfPower_Class>& Instance() {
-  static std::unique_ptr<DurationOfPower_Class> instance;
-  return instance;
-}
-
 }  // namespace
 
 Single& DurationOfPower_Class::PercentDay(int month) { return percentDay_[MonthSlot(month)]; }
@@ -33,11 +29,9 @@ Long& DurationOfPower_Class::color(int index) { return color_[ColourSlot(index)]
 Long DurationOfPower_Class::color(int index) const { return color_[ColourSlot(index)]; }
 
 DurationOfPower_Class& durationOfPowerSettings() {
-  auto& instance = Instance();
-  if (!instance) instance = std::make_unique<DurationOfPower_Class>();
-  return *instance;
+  return CurrentProject().powerDuration.get();
 }
 
-void resetDurationOfPowerSettings() { Instance().reset(); }
+void resetDurationOfPowerSettings() { CurrentProject().powerDuration.reset(); }
 
 }  // namespace qn7

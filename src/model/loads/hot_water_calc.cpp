@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/formatting.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"

@@ -7,6 +7,7 @@
 #include "common/runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/loads/qvv_class.h"
+#include "model/project.h"
 
 namespace qn7 {
 
@@ -336,19 +337,8 @@ bool HotWater_Class::CopyOfCheck(std::unique_ptr<HotWater_Class>& source) {
 
 // ---- The program-wide record -----------------------------------------------------------------
 
-namespace {
-std::unique_ptr<HotWater_Class>& holder() {
-  static std::unique_ptr<HotWater_Class> record;
-  return record;
-}
-}  // namespace
+HotWater_Class& hotWater() { return CurrentProject().hotWater.get(); }
 
-HotWater_Class& hotWater() {
-  auto& h = holder();
-  if (!h) h = std::make_unique<HotWater_Class>();
-  return *h;
-}
-
-void resetHotWater() { holder().reset(); }
+void resetHotWater() { CurrentProject().hotWater.reset(); }
 
 }  // namespace qn7

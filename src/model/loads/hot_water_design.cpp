@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/balance_tables.h"
-#include "calc/run_tables.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_diagram_frame.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/balance_tables.h"
+#include "model/run/balance_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "model/loads/hot_water_class.h"

@@ -3,8 +3,8 @@
 // q and Qm that the result summations read.
 #include <cmath>
 
-#include "calc/climate_tables.h"
-#include "calc/run_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
 #include "common/numeric_helpers.h"
 #include "common/runtime/runtime_error.h"
 #include "economy/value_functions.h"

@@ -3,17 +3,9 @@
 
 #include "common/runtime/runtime_error.h"
 #include "model/loads/internal_load.h"
+#include "model/project.h"
 
 namespace qn7 {
-
-namespace {
-
-std::unique_ptr<InternalLoad_All_Class>& Instance() {
-  static std::unique_ptr<InternalLoad_All_Class> instance;
-  return instance;
-}
-
-}  // namespace
 
 std::size_t InternalLoad_All_Class::CellIndex(int kind, int yearPart, int weekPart, int zone) {
   CheckSubscript(kind, 0, kLastKind);
@@ -185,12 +177,8 @@ void InternalLoad_All_Class::SubTempHeats(int nr) {
   temp_[static_cast<std::size_t>(last + 1)].reset();
 }
 
-InternalLoad_All_Class& internalLoadStore() {
-  auto& instance = Instance();
-  if (!instance) instance = std::make_unique<InternalLoad_All_Class>();
-  return *instance;
-}
+InternalLoad_All_Class& internalLoadStore() { return CurrentProject().internalLoads.get(); }
 
-void resetInternalLoadStore() { Instance().reset(); }
+void resetInternalLoadStore() { CurrentProject().internalLoads.reset(); }
 
 }  // namespace qn7

@@ -11,6 +11,7 @@
 #include "common/runtime/variant.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
+#include "model/project.h"
 #include "platform/form_access.h"
 #include "storage/binary_primitives.h"
 
@@ -266,19 +267,8 @@ void QVVClass::GetFromForm(FormAccess& form) {
 
 // ---- The program-wide record -----------------------------------------------------------------
 
-namespace {
-std::unique_ptr<QVV_Class>& holder() {
-  static std::unique_ptr<QVV_Class> record;
-  return record;
-}
-}  // namespace
+QVV_Class& QVV() { return CurrentProject().hotWaterUse.get(); }
 
-QVV_Class& QVV() {
-  auto& h = holder();
-  if (!h) h = std::make_unique<QVV_Class>();
-  return *h;
-}
-
-void resetQVV() { holder().reset(); }
+void resetQVV() { CurrentProject().hotWaterUse.reset(); }
 
 }  // namespace qn7

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/named_value_lines.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

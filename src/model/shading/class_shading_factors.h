@@ -6,8 +6,8 @@
 // 1 and 2 (Kv_FikPartOfYear of the run tables).
 #include <cstdint>
 
-#include "calc/class_tables.h"
-#include "calc/run_tables.h"
+#include "model/run/class_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {

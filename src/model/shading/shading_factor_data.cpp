@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/number_input.h"
-#include "common/program.h"
+#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/date.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "calc/climate_tables.h"
+#include "model/run/climate_tables.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/file_system.h"
 #include "common/runtime/variant.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/climate_tables.h"
+#include "model/run/climate_tables.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/file_io.h"
 #include "model/climate/climat_info_class.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/climate_tables.h"
-#include "calc/run_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/runtime_error.h"
 #include "support/state_fixture.h"
 

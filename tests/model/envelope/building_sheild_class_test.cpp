@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "shield_test_support.h"

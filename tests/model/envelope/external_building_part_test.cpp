@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "calc/solar_factor_for_direction.h"
 #include "common/number_input.h"
 #include "common/runtime/locale_signs.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/material_library_reader.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/locale_signs.h"
@@ -35,7 +34,7 @@ class MaterialLibraryTest : public test::EnvelopeFileTest {
  protected:
   void SetUp() override {
     EnvelopeFileTest::SetUp();
-    MaterialLibraryChanged = false;
+    MaterialLibraryChanged() = false;
     resetMaterial();
     Language& texts = popt().Language();
     texts.SetStrings(675, "Luftspalt");
@@ -43,7 +42,7 @@ class MaterialLibraryTest : public test::EnvelopeFileTest {
     texts.SetStrings(1277, "Rubrik utan komma");
   }
   void TearDown() override {
-    MaterialLibraryChanged = false;
+    MaterialLibraryChanged() = false;
     resetMaterial();
     EnvelopeFileTest::TearDown();
   }
@@ -182,10 +181,10 @@ TEST_F(MaterialLibraryTest, TheFileNameHoldsTheLanguageWithSwedishWrittenSvenska
   EXPECT_EQ(MaterialLibrary::LibraryFileName("English"), "Material II [English].QNI");
   UseScratchMaterialFolder("Swedish");
   Material().Initialize();
-  MaterialLibraryChanged = true;
+  MaterialLibraryChanged() = true;
   Material().store();
   EXPECT_TRUE(std::filesystem::exists(folder_ / "Material II [Svenska].QNI"));
-  EXPECT_TRUE(MaterialLibraryChanged);  // store leaves the flag to its owner
+  EXPECT_TRUE(MaterialLibraryChanged());  // store leaves the flag to its owner
 }
 
 TEST_F(MaterialLibraryTest, StoreWritesTheCountTheHeadingAndOneLinePerEntry) {
@@ -197,7 +196,7 @@ TEST_F(MaterialLibraryTest, StoreWritesTheCountTheHeadingAndOneLinePerEntry) {
   lib.Lists(2).Pattern = 4;
   lib.Lists(2).BaseColor = 255;
   lib.Lists(2).FrontColor = 16711680;
-  MaterialLibraryChanged = true;
+  MaterialLibraryChanged() = true;
   lib.store();
   const std::string bytes = test::ReadFile(folder_ / "Material II [Svenska].QNI");
   const std::vector<std::string> lines = Lines(bytes);
@@ -219,7 +218,7 @@ TEST_F(MaterialLibraryTest, ANameKeepsToItsOwnFieldAndLine) {
   MaterialLibrary& lib = Material();
   lib.Initialize();
   lib.Lists(0).Name = "Skiva\tmed\r\nbrytning";
-  MaterialLibraryChanged = true;
+  MaterialLibraryChanged() = true;
   lib.store();
   const std::vector<std::string> lines = Lines(test::ReadFile(folder_ / "Material II [Svenska].QNI"));
   ASSERT_EQ(lines.size(), 42u);
@@ -233,7 +232,7 @@ TEST_F(MaterialLibraryTest, AFailedStoreLeavesTheOldFile) {
   MaterialLibrary& lib = Material();
   lib.Initialize();
   lib.NrOfMaterial = 300;  // more than the library holds
-  MaterialLibraryChanged = true;
+  MaterialLibraryChanged() = true;
   EXPECT_EQ(ErrorOf([&] { lib.store(); }), 9);
   EXPECT_EQ(test::ReadFile(path), "old");
 }
@@ -242,7 +241,7 @@ TEST_F(MaterialLibraryTest, StoreWithoutAMaterialFolderFails) {
   UseScratchMaterialFolder("Svenska");
   popt().Adress().Material().Dir = (folder_ / "missing").string();
   Material().Initialize();
-  MaterialLibraryChanged = true;
+  MaterialLibraryChanged() = true;
   EXPECT_NE(ErrorOf([&] { Material().store(); }), 0);
 }
 
@@ -267,7 +266,7 @@ TEST_F(MaterialLibraryTest, WrittenFileReadsBackWithPatternAndColoursUnderEither
       lib.Lists(5).Thickness = 145.5f;
       {
         ScopedLocaleSigns signs(writer);
-        MaterialLibraryChanged = true;
+        MaterialLibraryChanged() = true;
         lib.store();
       }
 
@@ -346,7 +345,7 @@ TEST_F(MaterialLibraryTest, TheShippedLibrariesLoadAndStoreBackUnchanged) {
     // Written back by the program, the file is the same byte for byte.
     UseScratchMaterialFolder(s.language);
     popt().Language().SetStrings(1277, Lines(Cp1252ToUtf8(shipped))[1]);
-    MaterialLibraryChanged = true;
+    MaterialLibraryChanged() = true;
     lib.store();
     EXPECT_EQ(test::ReadFile(folder_ / name), shipped);
   }

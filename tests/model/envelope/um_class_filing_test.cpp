@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/file_message.h"
+#include "common/app_state.h"
+#include "common/file_message.h"
 #include "common/coded_byte_string.h"
 #include "common/runtime/variant.h"
 #include "envelope_test_support.h"
@@ -30,7 +31,7 @@ class UmRecordTest : public test::EnvelopeFileTest {
   void SetUp() override {
     EnvelopeFileTest::SetUp();
     popt().Language().SetStrings(4157, "Punktgrupp ");
-    Ps_LastFileMessage.clear();
+    appState().Ps_LastFileMessage.clear();
   }
 
   // One group of each kind.
@@ -319,7 +320,7 @@ TEST_F(UmRecordTest, SingleFieldsByTheirType) {
   um.FilingVar("load", f2, l);
   EXPECT_EQ(Seek(f2), 1);
   Close(f2);
-  EXPECT_EQ(Ps_LastFileMessage, "Error in UMClass.FilingVar(load) Type=Long");
+  EXPECT_EQ(appState().Ps_LastFileMessage, "Error in UMClass.FilingVar(load) Type=Long");
   EXPECT_EQ(boxes_.Prompts().size(), 2u);
 }
 

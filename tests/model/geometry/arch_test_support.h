@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "common/coded_byte_string.h"
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/types.h"
 #include "model/geometry/plan_model.h"

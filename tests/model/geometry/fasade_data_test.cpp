@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/heaviness_class.h"
-#include "common/program.h"
+#include "app/program.h"
 #include "model/geometry/cube_class.h"
 #include "results_test_support.h"
 #include "settings/language_texts.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/locale_signs.h"
 #include "hvac_test_support.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "calc/balance_tables.h"
-#include "calc/run_tables.h"
-#include "common/program.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+#include "app/program.h"
 #include "common/runtime/runtime_error.h"
 #include "hvac_test_support.h"
 #include "model/hvac/building.h"

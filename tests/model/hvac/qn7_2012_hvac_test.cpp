@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/file_io.h"
 #include "hvac_test_support.h"
 #include "model/hvac/fan_detalj_class.h"

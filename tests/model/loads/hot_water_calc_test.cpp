@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/formatting.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/variant.h"

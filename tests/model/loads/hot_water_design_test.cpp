@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_test_support.h"

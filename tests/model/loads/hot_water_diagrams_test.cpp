@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/balance_tables.h"
-#include "calc/run_tables.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_diagram_frame.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/climate_tables.h"
-#include "calc/run_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_test_support.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/file_io.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/locale_signs.h"
 #include "platform/message_box.h"

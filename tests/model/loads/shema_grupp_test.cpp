@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/named_value_lines.h"
 #include "common/runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "calc/run_tables.h"
+#include "model/run/run_tables.h"
 #include "common/runtime/bounded_array.h"
 #include "support/state_fixture.h"
 

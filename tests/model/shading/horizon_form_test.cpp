@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/variant.h"
 #include "horizon_window_fixture.h"

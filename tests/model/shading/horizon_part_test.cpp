@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/locale_signs.h"
 #include "horizon_window_fixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/file_io.h"
 #include "horizon_window_fixture.h"
 #include "model/shading/shading_factor.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/main_window_services.h"
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/file_io.h"
 #include "horizon_window_fixture.h"
 #include "platform/form_access.h"

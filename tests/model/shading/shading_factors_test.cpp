@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/convert.h"
 #include "horizon_window_fixture.h"
 #include "model/climate/climate_class.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/program.h"
+#include "app/program.h"
 #include "common/runtime/locale_signs.h"
 #include "horizon_window_fixture.h"
 #include "model/shading/shading_factor.h"

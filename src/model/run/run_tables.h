@@ -3,7 +3,7 @@
 // Flat, fixed-size arrays: the calculation allocates nothing per outdoor-temperature class.
 #include <string>
 
-#include "calc/class_tables.h"
+#include "model/run/class_tables.h"
 #include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
 #include "common/solar_load_table.h"

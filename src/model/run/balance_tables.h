@@ -4,7 +4,7 @@
 // Flat, fixed-size tables; every access is checked (error 9).
 #include <array>
 
-#include "calc/class_tables.h"
+#include "model/run/class_tables.h"
 #include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
 

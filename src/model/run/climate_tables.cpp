@@ -1,6 +1,7 @@
-#include "calc/climate_tables.h"
+#include "model/run/climate_tables.h"
 
 #include "common/runtime/runtime_error.h"
+#include "model/run/run_state.h"
 
 namespace qn7 {
 
@@ -85,14 +86,7 @@ Single SolarCoefficients::at(int set, int solarCase, int direction, int index) c
   return cells[CoefIndex(set, solarCase, direction, index)];
 }
 
-namespace {
-ClimateTables& instance() {
-  static ClimateTables tables;
-  return tables;
-}
-}  // namespace
-
-ClimateTables& climateTables() { return instance(); }
-void resetClimateTables() { instance() = ClimateTables{}; }
+ClimateTables& climateTables() { return CurrentRun().climate.get(); }
+void resetClimateTables() { CurrentRun().climate.reset(); }
 
 }  // namespace qn7

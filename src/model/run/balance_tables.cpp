@@ -1,6 +1,7 @@
-#include "calc/balance_tables.h"
+#include "model/run/balance_tables.h"
 
 #include "common/runtime/runtime_error.h"
+#include "model/run/run_state.h"
 
 namespace qn7 {
 
@@ -51,14 +52,7 @@ Single DayPartClassTable::at(int dayPartIndex, int outdoorClass) const {
   return cells[DayPartIndex(dayPartIndex, outdoorClass)];
 }
 
-namespace {
-BalanceTables& instance() {
-  static BalanceTables tables;
-  return tables;
-}
-}  // namespace
-
-BalanceTables& balanceTables() { return instance(); }
-void resetBalanceTables() { instance() = BalanceTables{}; }
+BalanceTables& balanceTables() { return CurrentRun().balance.get(); }
+void resetBalanceTables() { CurrentRun().balance.reset(); }
 
 }  // namespace qn7

@@ -7,10 +7,8 @@
 
 namespace qn7 {
 
-// The last message given to ShowFileMessage.
-extern std::string Ps_LastFileMessage;
 
-// Keeps the text as the last file message and, unless the automatic calculation of a watched
+// Keeps the text as the last file message (AppState::Ps_LastFileMessage) and, unless the automatic calculation of a watched
 // folder is running (AppState::AutoCalcActive = 1), shows it in a message box with an OK button.
 void ShowFileMessage(std::string_view text);
 

@@ -1,4 +1,4 @@
-#include "calc/class_tables.h"
+#include "model/run/class_tables.h"
 
 #include "common/runtime/runtime_error.h"
 

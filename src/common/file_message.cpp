@@ -1,14 +1,12 @@
-#include "calc/file_message.h"
+#include "common/file_message.h"
 
 #include "common/app_state.h"
 #include "platform/message_box.h"
 
 namespace qn7 {
 
-std::string Ps_LastFileMessage;
-
 void ShowFileMessage(std::string_view text) {
-  Ps_LastFileMessage = std::string(text);
+  appState().Ps_LastFileMessage = std::string(text);
   if (appState().AutoCalcActive == 1) return;
   MsgBox(text, vbOKOnly);
 }

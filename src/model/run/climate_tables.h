@@ -7,7 +7,7 @@
 // (error 9).
 #include <array>
 
-#include "calc/class_tables.h"
+#include "model/run/class_tables.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {

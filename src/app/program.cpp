@@ -1,0 +1,99 @@
+#include "app/program.h"
+
+#include "common/app_state.h"
+#include "common/runtime/file_io.h"
+#include "model/envelope/material_library.h"
+#include "model/hvac/calculate_max_pff_class.h"
+#include "model/program_libraries.h"
+#include "model/project.h"
+#include "model/run/run_state.h"
+#include "calc/solar_factor_for_direction.h"
+#include "platform/printer.h"
+#include "platform/registry_store.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "storage/storage_state.h"
+
+namespace qn7 {
+
+Program::Program()
+    : app_(std::make_unique<AppState>()),
+      settings_(std::make_unique<SettingsState>()),
+      libraries_(std::make_unique<ProgramLibraries>()),
+      project_(std::make_unique<Project>()),
+      run_(std::make_unique<RunState>()) {
+  Link();
+}
+
+Program::~Program() {
+  // The parts go in this order whatever the order of the members; each still finds the program's
+  // context while it ends (a language object unbinds itself from the user's names).
+  const ContextScope scope(context_);
+  run_.reset();
+  project_.reset();
+  libraries_.reset();
+  settings_.reset();
+  app_.reset();
+}
+
+void Program::Link() {
+  context_.program = this;
+  context_.app = app_.get();
+  context_.settings = settings_.get();
+  context_.libraries = libraries_.get();
+  context_.project = project_.get();
+  context_.run = run_.get();
+}
+
+ProgramSettings& Program::Settings() { return settings_->settings.get(); }
+
+ProgramContext Program::ContextFor(Project& project, RunState& run) const {
+  ProgramContext c = context_;
+  c.project = &project;
+  c.run = &run;
+  return c;
+}
+
+std::unique_ptr<Project> Program::SwapProject(std::unique_ptr<Project> project) {
+  if (!project) project = std::make_unique<Project>();
+  std::swap(project_, project);
+  run_ = std::make_unique<RunState>();
+  Link();
+  return project;
+}
+
+Program& program() { return *CurrentContext().program; }
+
+namespace {
+// The main program and the context pointer it set on its thread.
+Program* mainProgram = nullptr;
+std::unique_ptr<ContextScope> mainScope;
+}  // namespace
+
+Program& StartMainProgram() {
+  EndMainProgram();
+  mainProgram = new Program();
+  mainScope = std::make_unique<ContextScope>(mainProgram->Context());
+  return *mainProgram;
+}
+
+void EndMainProgram() {
+  if (!mainProgram) return;
+  delete mainProgram;
+  mainProgram = nullptr;
+  mainScope.reset();
+}
+
+void resetProgramSettings() { CurrentSettingsState().settings.reset(); }
+
+void ResetAllState() {
+  CloseAll();
+  ResetRegistry();
+  SetCurrentPrinter(nullptr);
+  CalculateMaxPFF_Class::SetLanguageLookup(nullptr);
+  solarFactorForDirectionHook() = nullptr;
+  resetStorageState();
+  StartMainProgram();
+}
+
+}  // namespace qn7

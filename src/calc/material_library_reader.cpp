@@ -1,7 +1,0 @@
-#include "calc/material_library_reader.h"
-
-namespace qn7 {
-
-bool MaterialLibraryChanged = false;
-
-}  // namespace qn7

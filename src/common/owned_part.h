@@ -1,0 +1,141 @@
+#pragma once
+// An owned part of a holder (project, run, program) that behaves as a value: made on first use,
+// copied deeply with the holder, destroyed with it. The holder's header needs only a forward
+// declaration of T; T must be complete where get() is called (the accessor's own file), which is
+// also where the copy and delete operations are taken from.
+//
+// A T whose plain copy would share mutable state (children held by shared_ptr) provides
+//   std::unique_ptr<T> Clone() const;
+// and that is used instead of the copy constructor. SharedPart is the same for objects that must
+// be owned by a shared_ptr (their children keep weak references to them, or callers keep a
+// document alive while it is replaced): made by T::New() where T has one, copied by T::Clone()
+// returning a shared_ptr.
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace qn7 {
+
+[[noreturn]] void OwnedPartNotCopyable();
+
+template <class T>
+class OwnedPart {
+ public:
+  OwnedPart() = default;
+  OwnedPart(const OwnedPart& o) : p_(o.p_ ? o.ops_->clone(o.p_) : nullptr), ops_(o.ops_) {}
+  OwnedPart(OwnedPart&& o) noexcept : p_(std::exchange(o.p_, nullptr)), ops_(o.ops_) {}
+  OwnedPart& operator=(const OwnedPart& o) {
+    if (this != &o) {
+      OwnedPart copy(o);
+      swap(copy);
+    }
+    return *this;
+  }
+  OwnedPart& operator=(OwnedPart&& o) noexcept {
+    OwnedPart moved(std::move(o));
+    swap(moved);
+    return *this;
+  }
+  ~OwnedPart() { reset(); }
+
+  // The part, made with T's default constructor on first use.
+  T& get() {
+    if (!p_) [[unlikely]]
+      emplace();
+    return *p_;
+  }
+  bool has() const { return p_ != nullptr; }
+  T* peek() const { return p_; }
+
+  // A fresh part in place of the old one.
+  template <class... Args>
+  T& emplace(Args&&... args) {
+    T* made = new T(std::forward<Args>(args)...);
+    reset();
+    p_ = made;
+    ops_ = &kOps;
+    return *p_;
+  }
+  // Takes over an object made elsewhere (a part read into a copy and swapped in).
+  void adopt(std::unique_ptr<T> made) {
+    reset();
+    p_ = made.release();
+    if (p_) ops_ = &kOps;
+  }
+  // Drops the part; the next get() makes a fresh one.
+  void reset() {
+    if (p_) ops_->destroy(std::exchange(p_, nullptr));
+  }
+  void swap(OwnedPart& o) noexcept {
+    std::swap(p_, o.p_);
+    std::swap(ops_, o.ops_);
+  }
+
+ private:
+  struct Ops {
+    T* (*clone)(const T*);
+    void (*destroy)(T*);
+  };
+  static T* CloneOf(const T* p) {
+    if constexpr (requires { p->Clone(); })
+      return p->Clone().release();
+    else if constexpr (std::is_copy_constructible_v<T>)
+      return new T(*p);
+    else
+      return NotCopyable();
+  }
+  [[noreturn]] static T* NotCopyable() { OwnedPartNotCopyable(); }
+  static void Destroy(T* p) { delete p; }
+  static constexpr Ops kOps{&CloneOf, &Destroy};
+
+  T* p_ = nullptr;
+  const Ops* ops_ = nullptr;
+};
+
+template <class T>
+class SharedPart {
+ public:
+  SharedPart() = default;
+  SharedPart(const SharedPart& o) : p_(o.p_ ? o.clone_(*o.p_) : nullptr), clone_(o.clone_) {}
+  SharedPart(SharedPart&&) noexcept = default;
+  SharedPart& operator=(const SharedPart& o) {
+    if (this != &o) {
+      SharedPart copy(o);
+      std::swap(p_, copy.p_);
+      std::swap(clone_, copy.clone_);
+    }
+    return *this;
+  }
+  SharedPart& operator=(SharedPart&&) noexcept = default;
+
+  T& get() { return *ptr(); }
+  const std::shared_ptr<T>& ptr() {
+    if (!p_) [[unlikely]] {
+      if constexpr (requires { T::New(); })
+        adopt(T::New());
+      else
+        adopt(std::make_shared<T>());
+    }
+    return p_;
+  }
+  bool has() const { return p_ != nullptr; }
+  void adopt(std::shared_ptr<T> made) {
+    p_ = std::move(made);
+    clone_ = &CloneOf;
+  }
+  void reset() { p_.reset(); }
+
+ private:
+  static std::shared_ptr<T> CloneOf(const T& t) {
+    if constexpr (requires { t.Clone(); })
+      return t.Clone();
+    else if constexpr (std::is_copy_constructible_v<T>)
+      return std::make_shared<T>(t);
+    else
+      OwnedPartNotCopyable();
+  }
+  std::shared_ptr<T> p_;
+  std::shared_ptr<T> (*clone_)(const T&) = nullptr;
+};
+
+}  // namespace qn7

@@ -1,0 +1,59 @@
+#pragma once
+// The objects the code of one thread works on: the program's shared parts, the open project and
+// its calculation run. Every program-wide accessor (`popt()`, `Bv()`, `Um()`, `runTables()`, ...)
+// resolves through the one current context of its thread, so that a second project (a measures
+// analysis, a batch run, an undo copy) is worked on by switching the context, never by saving and
+// restoring globals, and independent runs can go side by side on threads of their own.
+//
+// The holders live on the floors that own them and are only declared here; the program object
+// (app/program.h) owns them and sets the main thread's context.
+
+namespace qn7 {
+
+class Program;
+struct AppState;
+struct SettingsState;
+struct ProgramLibraries;
+class Project;
+class RunState;
+
+struct ProgramContext {
+  Program* program = nullptr;
+  AppState* app = nullptr;
+  SettingsState* settings = nullptr;
+  ProgramLibraries* libraries = nullptr;
+  Project* project = nullptr;
+  RunState* run = nullptr;
+};
+
+namespace detail {
+extern thread_local constinit const ProgramContext* currentContext;
+[[noreturn]] void NoProgramContext();
+}  // namespace detail
+
+// The current thread's context; ends the program with a message when none is set (a thread that
+// works on project data must enter a ContextScope first).
+inline const ProgramContext& CurrentContext() {
+  const ProgramContext* c = detail::currentContext;
+  if (!c) [[unlikely]]
+    detail::NoProgramContext();
+  return *c;
+}
+inline bool HasProgramContext() { return detail::currentContext != nullptr; }
+
+// Makes a context current on this thread until the scope ends; the previous one comes back then.
+// The context must outlive the scope.
+class ContextScope {
+ public:
+  explicit ContextScope(const ProgramContext& context) : previous_(detail::currentContext) {
+    detail::currentContext = &context;
+  }
+  ~ContextScope() { detail::currentContext = previous_; }
+  ContextScope(const ContextScope&) = delete;
+  ContextScope& operator=(const ContextScope&) = delete;
+
+ private:
+  const ProgramContext* previous_;
+};
+
+}  // namespace qn7

@@ -1,0 +1,11 @@
+#include "model/program_libraries.h"
+
+#include "model/envelope/material_library.h"
+#include "model/envelope/std_material_class.h"
+
+namespace qn7 {
+
+ProgramLibraries::ProgramLibraries() = default;
+ProgramLibraries::~ProgramLibraries() = default;
+
+}  // namespace qn7

@@ -1,0 +1,33 @@
+#pragma once
+// The model's program-wide parts, shared by every project: the material library and the standard
+// material list, the climate files and standard sites already reported missing (each is reported
+// once a program run). Owned by the program object and reached
+// through the current context (common/program_context.h).
+#include <set>
+#include <string>
+
+#include "common/owned_part.h"
+#include "common/program_context.h"
+
+namespace qn7 {
+
+class MaterialLibrary;
+class StdMaterial_Class;
+
+struct ProgramLibraries {
+  ProgramLibraries();
+  ~ProgramLibraries();
+  ProgramLibraries(const ProgramLibraries&) = delete;
+  ProgramLibraries& operator=(const ProgramLibraries&) = delete;
+
+  OwnedPart<MaterialLibrary> materials;
+  // Set when the material library was edited and must be written back.
+  bool materialLibraryChanged = false;
+  OwnedPart<StdMaterial_Class> stdMaterials;
+  std::set<std::string> reportedClimateFiles;
+  std::set<std::string> reportedStandardSites;
+};
+
+inline ProgramLibraries& CurrentLibraries() { return *CurrentContext().libraries; }
+
+}  // namespace qn7

@@ -1,0 +1,104 @@
+#pragma once
+// Everything of one project: the input families of the project file and every model object the
+// project owns. A value: a copy shares nothing mutable, so a second project (measures analysis,
+// batch run, undo copy, a project compared with the open one) is a copy or a fresh Project, worked
+// on by making it current (common/program_context.h). Parts are made on first use.
+//
+// Where the program's state lives (every holder, by what it belongs to):
+//
+//   per project (Project, this file)
+//     input            ProjectInput: Bv(), Pv(), Bl(), Lv(), Ps()     model/project_input.h
+//     um               UmClass: Um()                                   model/envelope/um_class.h
+//     shield           BuildingSheild_Class: BS()                      model/envelope/building_sheild_class.h
+//     controlledArea   ExternalBuildingPart: ControlledArea()          model/envelope/external_building_part.h
+//     work             ConstructionWorkSet: Work()                     model/envelope/construction_work_set.h
+//     uValue           UValue_Class: UValue()                          model/envelope/u_value_class.h
+//     facades          W_Facades: FacadeModel()                        model/envelope/w_facades.h
+//     walls            XX_Walls_Class: XX_Walls()                      model/envelope/xx_walls_class.h
+//     plan             PlanModel: Graph_Menu()                         model/geometry/plan_model.h
+//     surroundings     OmgivningClass: Omgivning()                     model/geometry/omgivning.h
+//     archFile         QN7ArchFile: ProjectArchFile()                  model/geometry/qn7_arch_file.h
+//     climate          ClimateClass: MyClimate()                       model/climate/climate_class.h
+//     hotWater         HotWater_Class: hotWater()                      model/loads/hot_water_class.h
+//     hotWaterUse      QVV_Class: QVV()                                model/loads/qvv_class.h
+//     internalLoads    InternalLoad_All_Class: internalLoadStore()     model/loads/internal_load.h
+//     powerDuration    DurationOfPower_Class: durationOfPowerSettings() model/loads/duration_of_power.h
+//     building-, collectorHorizon, horizonWorkCopy
+//                      ShadingFactor: BuildingHorizon(), CollectorHorizon(), HorizonWorkCopy()
+//                                                                      model/shading/shading_factor.h
+//     sourcePower      CalculateMaxPFF_Class: SourcePowerTable()       model/hvac/calculate_max_pff_class.h
+//     returnAir        RetAir_Class: ReturnAirCalc()                   model/hvac/ret_air_class.h
+//
+//   per run (RunState, model/run/run_state.h)
+//     RunTables: runTables(); ClimateTables: climateTables(); BalanceTables: balanceTables()
+//
+//   program-wide (owned by Program, app/program.h)
+//     AppState: appState() (windows, current file, run mode, last file message)
+//                                                                      common/app_state.h
+//     SettingsState (settings/settings_state.h): ProgramSettings popt(), custom names
+//       customNames(), start-up state settingsStartupState(), language-text switches
+//       ShowTextNumbers(), YearWord(), the run backups programBackup()
+//     ProgramLibraries (model/program_libraries.h): material library Material() with
+//       MaterialLibraryChanged(), standard materials StdMaterial(), the climate files and sites
+//       already reported missing
+//
+//   process wiring, set once by the composition root and not part of any holder: the hooks a
+//   lower floor declares for a higher one (run driver, diagram pane, project save, diagram
+//   routines, main-window services, settings links and part makers, backup links, file-info
+//   sources, start-up windows, message windows, horizon dialog) and the platform services
+//   (message boxes, dialogs, clipboard, shell, forms, printer, progress, registry store, system
+//   values, the runtime's file table, Dir listing and locale signs).
+#include "common/owned_part.h"
+#include "common/program_context.h"
+
+namespace qn7 {
+
+struct ProjectInput;
+class UmClass;
+class BuildingSheild_Class;
+class ExternalBuildingPart;
+struct ConstructionWorkSet;
+class UValue_Class;
+class W_Facades;
+class XX_Walls_Class;
+class PlanModel;
+struct OmgivningClass;
+class QN7ArchFile;
+class ClimateClass;
+class HotWater_Class;
+class QVV_Class;
+class InternalLoad_All_Class;
+class DurationOfPower_Class;
+class ShadingFactor;
+class CalculateMaxPFF_Class;
+class RetAir_Class;
+
+class Project {
+ public:
+  OwnedPart<ProjectInput> input;
+  OwnedPart<UmClass> um;
+  OwnedPart<BuildingSheild_Class> shield;
+  OwnedPart<ExternalBuildingPart> controlledArea;
+  OwnedPart<ConstructionWorkSet> work;
+  OwnedPart<UValue_Class> uValue;
+  SharedPart<W_Facades> facades;
+  SharedPart<XX_Walls_Class> walls;
+  OwnedPart<PlanModel> plan;
+  OwnedPart<OmgivningClass> surroundings;
+  SharedPart<QN7ArchFile> archFile;
+  OwnedPart<ClimateClass> climate;
+  OwnedPart<HotWater_Class> hotWater;
+  OwnedPart<QVV_Class> hotWaterUse;
+  OwnedPart<InternalLoad_All_Class> internalLoads;
+  OwnedPart<DurationOfPower_Class> powerDuration;
+  OwnedPart<ShadingFactor> buildingHorizon;
+  OwnedPart<ShadingFactor> collectorHorizon;
+  OwnedPart<ShadingFactor> horizonWorkCopy;
+  OwnedPart<CalculateMaxPFF_Class> sourcePower;
+  OwnedPart<RetAir_Class> returnAir;
+};
+
+// The project of the current context.
+inline Project& CurrentProject() { return *CurrentContext().project; }
+
+}  // namespace qn7

@@ -1,0 +1,10 @@
+#include "model/run/run_tables.h"
+
+#include "model/run/run_state.h"
+
+namespace qn7 {
+
+RunTables& runTables() { return CurrentRun().tables.get(); }
+void resetRunTables() { CurrentRun().tables.reset(); }
+
+}  // namespace qn7

@@ -1,0 +1,43 @@
+#pragma once
+// The program-wide parts of the settings floor: the settings object, the user's names of result
+// items, the start-up state, the language-text switches and the run backups. Owned by the
+// program object and reached through the current context (common/program_context.h).
+#include <string>
+
+#include "common/owned_part.h"
+#include "common/program_context.h"
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+class ProgramSettings;
+class BenämningarClass;
+struct SettingsStartupState;
+class ProgramBackup_Class;
+
+struct SettingsState {
+  SettingsState();
+  ~SettingsState();
+  SettingsState(const SettingsState&) = delete;
+  SettingsState& operator=(const SettingsState&) = delete;
+
+  // Declared before the settings object so that it outlives the language object, which unbinds
+  // itself from the names when it ends.
+  OwnedPart<BenämningarClass> customNames;
+  OwnedPart<ProgramSettings> settings;
+  OwnedPart<SettingsStartupState> startup;
+  OwnedPart<ProgramBackup_Class> backup;
+  // Show text numbers instead of texts (the options window switches it on, the main window's
+  // language-text command off). Non-zero: every Strings(n) gives "|n|".
+  Integer showTextNumbers = 0;
+  // The language's word for "year" that unit labels are built with: "Year" until a language file
+  // is loaded, then text 736 of that file.
+  std::string yearWord = "Year";
+};
+
+inline SettingsState& CurrentSettingsState() { return *CurrentContext().settings; }
+
+// The settings object (made on first use; the start-up window initialises it).
+ProgramSettings& popt();
+
+}  // namespace qn7
