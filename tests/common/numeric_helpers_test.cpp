@@ -129,6 +129,19 @@ TEST(NumericGuarded, TruncateToIntegerGoesTowardZero) {
   EXPECT_EQ(ErrorOf([] { TruncateToInteger(40000); }), 6);
 }
 
+// The checked divisions stop on a zero divisor; they differ only in the error 0 / 0 raises.
+TEST(NumericGuarded, CheckedDivisionsRaiseTheClassicErrors) {
+  EXPECT_EQ(Divide(6, 4), 1.5);
+  EXPECT_DOUBLE_EQ(Divide(-1, 1e-300), -1e300);  // a tiny divisor is no fault
+  EXPECT_EQ(ErrorOf([] { Divide(1, 0); }), 11);
+  EXPECT_EQ(ErrorOf([] { Divide(-1, -0.0); }), 11);
+  EXPECT_EQ(ErrorOf([] { Divide(0, 0); }), 6);
+
+  EXPECT_EQ(DivideZeroDivisorError11(6, 4), 1.5);
+  EXPECT_EQ(ErrorOf([] { DivideZeroDivisorError11(1, 0); }), 11);
+  EXPECT_EQ(ErrorOf([] { DivideZeroDivisorError11(0, 0); }), 11);
+}
+
 TEST(NumericGuarded, DivisionsReturnTheirFallbacks) {
   EXPECT_EQ(SafeDivide(1, 0), 0);
   EXPECT_EQ(SafeDivide(6, 3), 2);

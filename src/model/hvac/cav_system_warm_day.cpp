@@ -19,11 +19,6 @@ namespace {
 constexpr Single kFullStorage = 2e7f;
 constexpr Single kNoStorage = 1e4f;
 
-double Divide(double a, double b) {
-  if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);
-  return a / b;
-}
-
 }  // namespace
 
 void CAV_system::GetIndoorTempWarnDay(Integer ftempi) {

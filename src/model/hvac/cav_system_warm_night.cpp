@@ -5,6 +5,8 @@
 
 #include "calc/balance_tables.h"
 #include "calc/run_tables.h"
+#include "common/numeric_helpers.h"
+#include "common/physical_constants.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/hvac/cav_system.h"
@@ -16,9 +18,6 @@ namespace qn7 {
 
 namespace {
 
-// Heat capacity of air per volume, J/(m³ K): a flow q in l/(s m²) over the floor area A is a
-// conductance of q × 1215.6 / 1000 × A W/K.
-constexpr double kAirHeatCapacity = 1215.6;
 // Heat-transfer coefficient between the room air and the storing surfaces, W/(m² K).
 constexpr double kSurfaceTransfer = 2.5;
 constexpr Single kFullStorage = 2e7f;
@@ -33,11 +32,6 @@ double CurveFactor(double q) {
   const double store = 0.1 * Lv().Lv_MaxStoreEffekt / 3600.0;
   if (area == 0.0 || store == 0.0) return 0.0;
   return (q * Bv().Bv_Totalyta * kAirHeatCapacity / 1000.0 / area + kSurfaceTransfer) / store;
-}
-
-double Divide(double a, double b) {
-  if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);
-  return a / b;
 }
 
 }  // namespace
