@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/numeric_helpers.h"
 #include "settings/settings_state.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/message_box.h"
@@ -12,13 +13,8 @@ namespace qn7 {
 
 namespace {
 
-// The classic arithmetic faults, so that a degenerate course fails as a run-time error instead of
-// spreading infinities through the run.
-double Divide(double a, double b) {
-  if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);
-  return a / b;
-}
-
+// The classic arithmetic faults (with Divide), so that a degenerate course fails as a run-time
+// error instead of spreading infinities through the run.
 double Log(double x) {
   if (!(x > 0.0)) Raise(Err::InvalidCall);
   return std::log(x);

@@ -2,16 +2,12 @@
 
 #include <cmath>
 
+#include "common/physical_constants.h"
 #include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "model/input/bv_input.h"
 
 namespace qn7 {
-
-namespace {
-// Heat capacity of air per volume, J/(m³ K).
-constexpr double kAirHeatCapacity = 1215.6;
-}  // namespace
 
 Single LeakageHeatConductance(Integer DayPart, double IndoorTemp, double OutdoorTemp) {
   const BvInput& bv = Bv();

@@ -91,8 +91,8 @@ void TranslateControl(FormAccess& window, ControlItemsAccess* items, const Contr
       if (const auto m = TextNumberOf(tip)) window.SetToolTipText(id, LanguageText(*m));
     });
   }
-  // Buttons, labels, boxes and frames show their caption as the tool tip, whatever step 2 gave
-  // them; a caption of only number characters gets none.
+  // Buttons, labels, boxes and frames show their caption as the tool tip, whatever tool tip the
+  // translation above gave them; a caption of only number characters gets none.
   if (ShowsCaptionAsToolTip(kind)) {
     Try([&] {
       const std::string caption = window.Caption(id);

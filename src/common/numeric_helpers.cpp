@@ -65,6 +65,16 @@ double ModReal(double x, double d) {
 
 Integer TruncateToInteger(double x) { return CInt(Fix(x)); }
 
+double Divide(double a, double b) {
+  if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);
+  return a / b;
+}
+
+double DivideZeroDivisorError11(double a, double b) {
+  if (b == 0.0) Raise(Err::DivisionByZero);
+  return a / b;
+}
+
 double SafeDivide(double a, double b) {
   if (b == 0) return 0.0;
   const double q = a / b;

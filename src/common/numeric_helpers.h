@@ -111,6 +111,11 @@ double ModReal(double x, double d);
 // Fix(x) as an Integer; error 6 outside the Integer range.
 Integer TruncateToInteger(double x);
 
+// a / b with the faults of the classic division: 0 / 0 is error 6 (overflow), any other zero
+// divisor error 11, so a degenerate input stops the caller instead of spreading infinities.
+double Divide(double a, double b);
+// a / b where every zero divisor, 0 / 0 too, is error 11.
+double DivideZeroDivisorError11(double a, double b);
 // b = 0 gives 0; a failing division gives SignOf(a) * 1e25 * SignOf(b).
 double SafeDivide(double a, double b);
 // |b| < 1e-6 gives 0; a failing division gives the empty value, which reads as 0.

@@ -104,7 +104,7 @@ TEST_F(CodedByteStringFile, TextsBetweenNumberFieldsReadBackInOrder) {
   PutCodedString(1, "andra");
   Put(1, 1.5f);
   Close(1);
-  EXPECT_EQ(ReadAll(At("arch.bin")), std::string("\x07\x00", 2) + EncodeCodedString("Huskropp Ö") +
+  EXPECT_EQ(test::ReadFile(At("arch.bin")), std::string("\x07\x00", 2) + EncodeCodedString("Huskropp Ö") +
                                           std::string(1, '\0') + EncodeCodedString("andra") +
                                           std::string("\x00\x00\xC0\x3F", 4));
 
@@ -126,14 +126,14 @@ TEST_F(CodedByteStringFile, TextsBetweenNumberFieldsReadBackInOrder) {
 TEST_F(CodedByteStringFile, TextWithoutItsZeroAtTheEndOfTheFileReadsComplete) {
   std::string stored = EncodeCodedString("sista");
   stored.pop_back();
-  WriteAll(At("cut.bin"), stored);
+  test::WriteFile(At("cut.bin"), stored);
   Open(PathText("cut.bin"), OpenMode::Binary, 1);
   EXPECT_EQ(GetCodedString(1), "sista");
   Close(1);
 }
 
 TEST_F(CodedByteStringFile, SkipReadsTheZeroAndOneMoreByte) {
-  WriteAll(At("old.bin"), EncodeCodedString("gammal") + std::string("\x2A", 1) + EncodeCodedString("ny"));
+  test::WriteFile(At("old.bin"), EncodeCodedString("gammal") + std::string("\x2A", 1) + EncodeCodedString("ny"));
   Open(PathText("old.bin"), OpenMode::Binary, 1);
   EXPECT_EQ(SkipCodedString(1), "");
   EXPECT_EQ(Seek(1), 9);  // 6 characters, the 0 and the extra byte

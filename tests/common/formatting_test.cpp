@@ -17,36 +17,16 @@
 #include "model/input/bv_input.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/error_number.h"
+#include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
 
-// The numbers the shipped language files give a text (lines "number TAB text").
-std::set<int> ShippedTextNumbers(const std::string& file) {
-  std::ifstream in(std::string(QN7_DATA_DIR) + "/Language/" + file, std::ios::binary);
-  std::set<int> numbers;
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos || tab == 0) continue;
-    try {
-      numbers.insert(std::stoi(line.substr(0, tab)));
-    } catch (const std::exception&) {
-    }
-  }
-  return numbers;
-}
+using test::ShippedTextNumbers;
 
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 class FormattingTest : public test::StateTest {
  protected:
@@ -117,7 +97,7 @@ TEST(FormattingSignificant, TruncationAndFractions) {
   EXPECT_DOUBLE_EQ(TruncateForDisplay(9.87654), 9.876);
   EXPECT_DOUBLE_EQ(TruncateForDisplay(12.3456), 12.34);
   EXPECT_DOUBLE_EQ(TruncateForDisplay(-12.3456), -12.346);  // below 10: three decimals
-  EXPECT_EQ(ErrorOf([] { TruncateToThousandths(1e306); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { TruncateToThousandths(1e306); }), 6);
 
   struct Case {
     double x;
@@ -230,8 +210,8 @@ TEST(FormattingText, Log10TextRoundsHalvesToEven) {
   EXPECT_EQ(Log10Text(100), "2.0000");
   EXPECT_EQ(Log10Text(1000), "4.0000");
   EXPECT_EQ(Log10Text(0.5), "0.0000");
-  EXPECT_EQ(ErrorOf([] { Log10Text(0); }), 5);
-  EXPECT_EQ(ErrorOf([] { Log10Text(-1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { Log10Text(0); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { Log10Text(-1); }), 5);
 }
 
 TEST_F(FormattingTest, ChoiceOrNumberText) {
@@ -356,7 +336,7 @@ TEST(FormattingDates, DateFromYyyymmddUsesCalendarArithmetic) {
     EXPECT_EQ(Month(d), c.month) << c.n;
     EXPECT_EQ(Day(d), c.day) << c.n;
   }
-  EXPECT_EQ(ErrorOf([] { DateFromYyyymmdd(99991232); }), 5);  // rolls past the last date
+  EXPECT_EQ(ErrorNumberOf([] { DateFromYyyymmdd(99991232); }), 5);  // rolls past the last date
 }
 
 TEST(FormattingDates, NowStampHasFourteenDigits) {
@@ -393,7 +373,7 @@ TEST(FormattingTexts, SplitTextStoresThePartsFromIndexOne) {
 
 TEST(FormattingTexts, SplitTextIntoATooShortArrayKeepsWhatWasStored) {
   BoundedArray<std::string> parts(1, 2);
-  EXPECT_EQ(ErrorOf([&] { SplitText("a\tb\tc", parts, "\t"); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { SplitText("a\tb\tc", parts, "\t"); }), 9);
   EXPECT_EQ(parts(1), "a");
   EXPECT_EQ(parts(2), "b");
 }

@@ -8,19 +8,12 @@
 
 #include "common/runtime/runtime_error.h"
 #include "platform/canvas.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 struct UserLine {
   double x1, y1, x2, y2;
@@ -195,10 +188,10 @@ TEST(HatchedBox, HatchLinesUseTheNewDrawingWidthAndTheHatchColour) {
 
 TEST(HatchedBox, SurfaceWithoutExtentRaisesDivisionByZeroBeforeDrawing) {
   RecordingCanvas noHeight(1000, 0);
-  EXPECT_EQ(ErrorOf([&] { DrawHatchedBox(noHeight, 0, 0, 1, 0, 1, 1, kColourWhite, kColourBlack, 1); }), 11);
+  EXPECT_EQ(ErrorNumberOf([&] { DrawHatchedBox(noHeight, 0, 0, 1, 0, 1, 1, kColourWhite, kColourBlack, 1); }), 11);
   EXPECT_TRUE(noHeight.Ops().empty());
   RecordingCanvas noWidth(0, 1000);
-  EXPECT_EQ(ErrorOf([&] { DrawHatchedBox(noWidth, 4, 0, 1, 0, 1, 1, kColourWhite, kColourBlack, 1); }), 11);
+  EXPECT_EQ(ErrorNumberOf([&] { DrawHatchedBox(noWidth, 4, 0, 1, 0, 1, 1, kColourWhite, kColourBlack, 1); }), 11);
   EXPECT_TRUE(noWidth.Ops().empty());
 }
 

@@ -11,19 +11,12 @@
 #include "app/program.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 class NumericState : public ::testing::Test {
  protected:
@@ -118,15 +111,28 @@ TEST(NumericGuarded, ModRealLeavesValuesNotAboveTheDivisor) {
   EXPECT_EQ(ModReal(360, 360), 360);
   EXPECT_EQ(ModReal(720, 360), 0);
   EXPECT_DOUBLE_EQ(ModReal(370.5, 360), 10.5);
-  EXPECT_EQ(ErrorOf([] { ModReal(1e10, 1); }), 6);  // the quotient does not fit an Integer
-  EXPECT_EQ(ErrorOf([] { ModReal(5, 0); }), 11);
+  EXPECT_EQ(ErrorNumberOf([] { ModReal(1e10, 1); }), 6);  // the quotient does not fit an Integer
+  EXPECT_EQ(ErrorNumberOf([] { ModReal(5, 0); }), 11);
 }
 
 TEST(NumericGuarded, TruncateToIntegerGoesTowardZero) {
   EXPECT_EQ(TruncateToInteger(2.7), 2);
   EXPECT_EQ(TruncateToInteger(-2.7), -2);
   EXPECT_EQ(TruncateToInteger(32767.9), 32767);
-  EXPECT_EQ(ErrorOf([] { TruncateToInteger(40000); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { TruncateToInteger(40000); }), 6);
+}
+
+// The checked divisions stop on a zero divisor; they differ only in the error 0 / 0 raises.
+TEST(NumericGuarded, CheckedDivisionsRaiseTheClassicErrors) {
+  EXPECT_EQ(Divide(6, 4), 1.5);
+  EXPECT_DOUBLE_EQ(Divide(-1, 1e-300), -1e300);  // a tiny divisor is no fault
+  EXPECT_EQ(ErrorNumberOf([] { Divide(1, 0); }), 11);
+  EXPECT_EQ(ErrorNumberOf([] { Divide(-1, -0.0); }), 11);
+  EXPECT_EQ(ErrorNumberOf([] { Divide(0, 0); }), 6);
+
+  EXPECT_EQ(DivideZeroDivisorError11(6, 4), 1.5);
+  EXPECT_EQ(ErrorNumberOf([] { DivideZeroDivisorError11(1, 0); }), 11);
+  EXPECT_EQ(ErrorNumberOf([] { DivideZeroDivisorError11(0, 0); }), 11);
 }
 
 TEST(NumericGuarded, DivisionsReturnTheirFallbacks) {
@@ -231,13 +237,13 @@ TEST_F(NumericState, ResultCurveTrendContinuesTheMeanStepAboveTheBound) {
 }
 
 TEST_F(NumericState, ResultCurveTrendReportsIndexesOutsideTheTables) {
-  EXPECT_EQ(ErrorOf([] { ResultCurveTrend(3, 10); }), 9);
-  EXPECT_EQ(ErrorOf([] { ResultCurveTrend(-3, 10); }), 9);
-  EXPECT_EQ(ErrorOf([] { ResultCurveTrend(1, -98); }), 9);  // needs class -101
-  EXPECT_EQ(ErrorOf([] { ResultCurveTrend(1, -97); }), 0);
-  EXPECT_EQ(ErrorOf([] { ResultCurveTrend(1, 101); }), 9);  // the bound's class
+  EXPECT_EQ(ErrorNumberOf([] { ResultCurveTrend(3, 10); }), 9);
+  EXPECT_EQ(ErrorNumberOf([] { ResultCurveTrend(-3, 10); }), 9);
+  EXPECT_EQ(ErrorNumberOf([] { ResultCurveTrend(1, -98); }), 9);  // needs class -101
+  EXPECT_EQ(ErrorNumberOf([] { ResultCurveTrend(1, -97); }), 0);
+  EXPECT_EQ(ErrorNumberOf([] { ResultCurveTrend(1, 101); }), 9);  // the bound's class
   runTables().USERDAY_I = 0;
-  EXPECT_EQ(ErrorOf([] { ResultCurveTrend(1, 10); }), 9);
+  EXPECT_EQ(ErrorNumberOf([] { ResultCurveTrend(1, 10); }), 9);
 }
 
 TEST(NumericSort, SortsPairsByXKeepingEqualXInOrder) {
@@ -259,10 +265,10 @@ TEST(NumericSort, SortsPairsByXKeepingEqualXInOrder) {
 TEST(NumericSort, ArraysThatDoNotCoverTheRangeAreAnIndexError) {
   std::array<Single, 3> a{3, 2, 1};
   std::array<Single, 2> shortOne{0, 0};
-  EXPECT_EQ(ErrorOf([&] { SortPairsByX(a, 0, 3, a, a, a); }), 9);
-  EXPECT_EQ(ErrorOf([&] { SortPairsByX(a, 0, 2, a, shortOne, a); }), 9);
-  EXPECT_EQ(ErrorOf([&] { SortPairsByX(a, -1, 1, a, a, a); }), 9);
-  EXPECT_EQ(ErrorOf([&] { SortPairsByX(a, 2, 1, a, shortOne, a); }), 0);  // empty range
+  EXPECT_EQ(ErrorNumberOf([&] { SortPairsByX(a, 0, 3, a, a, a); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { SortPairsByX(a, 0, 2, a, shortOne, a); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { SortPairsByX(a, -1, 1, a, a, a); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { SortPairsByX(a, 2, 1, a, shortOne, a); }), 0);  // empty range
 }
 
 // ---- Present values and the internal rate ----------------------------------------------------

@@ -8,9 +8,12 @@
 #include "model/run/run_tables.h"
 #include "app/program.h"
 #include "common/runtime/runtime_error.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
+
+using test::ErrorNumberOf;
 
 constexpr int kDirect = 1, kDiffuse = 2;
 constexpr int kSouth = 1, kEast = 2, kWest = 3, kNorth = 4, kHorizontal = 5;
@@ -153,21 +156,13 @@ TEST_F(SolarLoad, FillingTwiceGivesTheSameTable) {
 }
 
 TEST_F(SolarLoad, IndexesOutsideTheTableAreSubscriptErrors) {
-  const auto errorOf = [](auto&& f) {
-    try {
-      f();
-    } catch (const RuntimeError& e) {
-      return e.Number();
-    }
-    return 0;
-  };
-  EXPECT_EQ(errorOf([&] { table_->at(0, 1, 1, 0, 0); }), 9);
-  EXPECT_EQ(errorOf([&] { table_->at(1, 6, 1, 0, 0); }), 9);
-  EXPECT_EQ(errorOf([&] { table_->at(1, 1, 3, 0, 0); }), 9);
-  EXPECT_EQ(errorOf([&] { table_->at(1, 1, 1, 4, 0); }), 9);
-  EXPECT_EQ(errorOf([&] { table_->at(1, 1, 1, 0, 10); }), 9);
-  EXPECT_EQ(errorOf([&] { runTables().Pv_SolStorageFac.at(4, 0); }), 9);
-  EXPECT_EQ(errorOf([&] { runTables().Pv_SolStorageFac.at(0, 6); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { table_->at(0, 1, 1, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { table_->at(1, 6, 1, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { table_->at(1, 1, 3, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { table_->at(1, 1, 1, 4, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { table_->at(1, 1, 1, 0, 10); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { runTables().Pv_SolStorageFac.at(4, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { runTables().Pv_SolStorageFac.at(0, 6); }), 9);
 }
 
 }  // namespace

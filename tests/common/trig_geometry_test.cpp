@@ -5,19 +5,12 @@
 #include <cmath>
 
 #include "common/runtime/runtime_error.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 struct Seg {
   Single x1, y1, x2, y2;
@@ -73,9 +66,9 @@ TEST(TrigGeometryAngles, ArcSinFailsAtAndBeyondOne) {
   EXPECT_NEAR(ArcSin(0.5), 0.5236f, 1e-4);
   EXPECT_NEAR(ArcSin(-0.5), -0.5236f, 1e-4);
   EXPECT_EQ(ArcSin(0), 0.0f);
-  EXPECT_EQ(ErrorOf([] { ArcSin(1); }), 11);
-  EXPECT_EQ(ErrorOf([] { ArcSin(-1); }), 11);
-  EXPECT_EQ(ErrorOf([] { ArcSin(1.5); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { ArcSin(1); }), 11);
+  EXPECT_EQ(ErrorNumberOf([] { ArcSin(-1); }), 11);
+  EXPECT_EQ(ErrorNumberOf([] { ArcSin(1.5); }), 5);
 }
 
 struct PlanPoint {

@@ -12,19 +12,12 @@
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
 #include "economy/plan_line_functions.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 // ---- Value functions -------------------------------------------------------------------------
 
@@ -44,16 +37,16 @@ TEST(ValueFunctionsChoice, ComparesInTheValuesOwnTypesAndReturnsASingle) {
   EXPECT_EQ(MinSingle(Long{100000}, 0.25f), 0.25f);
   // 1 + 1e-12 is larger than 1 as a Double, though both are 1 as Singles.
   EXPECT_EQ(MaxSingle(1.0 + 1e-12, 1.0f), 1.0f);
-  EXPECT_EQ(ErrorOf([] { MaxSingle(1e300, 1.0); }), 6);
-  EXPECT_EQ(ErrorOf([] { MinSingle(1e300, 1.0); }), 0);
-  EXPECT_EQ(ErrorOf([] { MaxSingle(1.0, 1e300); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { MaxSingle(1e300, 1.0); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { MinSingle(1e300, 1.0); }), 0);
+  EXPECT_EQ(ErrorNumberOf([] { MaxSingle(1.0, 1e300); }), 6);
 }
 
 TEST(ValueFunctionsChoice, TaggedValuesAreComparedAndTheChosenOneConverted) {
   EXPECT_EQ(MaxSingle(Variant(Integer{3}), Variant(2.5)), 3.0f);
   EXPECT_EQ(MinSingle(Variant(Integer{3}), Variant(2.5)), 2.5f);
   EXPECT_TRUE(std::signbit(MaxSingle(Variant(0.0), Variant(-0.0))));  // the second on a tie
-  EXPECT_EQ(ErrorOf([] { MaxSingle(Variant("abc"), Variant(1.0)); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { MaxSingle(Variant("abc"), Variant(1.0)); }), 13);
 }
 
 TEST(ValueFunctionsChoice, IsBetweenIsStrictInEitherOrder) {

@@ -369,5 +369,33 @@ TEST_F(GuiMessageBoxesTest, NciBoxOpensAtTheScreenCornerHeadedByTheActiveChild) 
   EXPECT_EQ(text, "Tappvarmvatten: ange flödet");
 }
 
+// One class serves both boxes: each keeps its window name, and only the corner box is modal and
+// closes on Escape.
+TEST_F(GuiMessageBoxesTest, InformationBoxesKeepTheirNamesAndOnlyTheCornerBoxClosesOnEscape) {
+  ShowInfobox("Hjälptext");
+  Infobox* box = windows_.infobox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->objectName(), "Infobox");
+  EXPECT_FALSE(box->isModal());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(box, &escape);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(windows_.infobox(), box);
+
+  QString name;
+  bool modal = false;
+  ModalDriver<nci_box> driver([&](nci_box* corner) {
+    name = corner->objectName();
+    modal = corner->isModal();
+    QKeyEvent cornerEscape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(corner, &cornerEscape);
+  });
+  ShowNciBox("Hörnruta");
+  ASSERT_TRUE(driver.Acted());
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_EQ(name, "nci_box");
+  EXPECT_TRUE(modal);
+}
+
 }  // namespace
 }  // namespace qn7::gui

@@ -26,18 +26,12 @@
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
+#include "support/error_number.h"
 
 namespace qn7::gui {
 namespace {
 
-int ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 class GuiPlatformFormAccess : public ::testing::Test {
  protected:

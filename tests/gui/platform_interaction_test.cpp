@@ -27,6 +27,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/set_silently.h"
 #include "platform/shell.h"
+#include "support/scratch_folder.h"
 
 namespace qn7::gui {
 namespace {
@@ -143,9 +144,8 @@ TEST(GuiPlatformDialogs, WindowsFiltersBecomeQtNameFilters) {
 }
 
 TEST(GuiPlatformDialogs, SaveDialogTakesTheFilterIndexAndAddsTheDefaultExtension) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "qn7-dialog-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path folder = pattern;
+  const test::ScratchFolder scratch;
+  const std::filesystem::path folder = scratch.path();
 
   QtCommonDialogs dialogs;
   QStringList filters;
@@ -175,7 +175,6 @@ TEST(GuiPlatformDialogs, SaveDialogTakesTheFilterIndexAndAddsTheDefaultExtension
   EXPECT_EQ(result.fileName.filename(), "Rapport.qn7");
   EXPECT_EQ(result.fileTitle, "Rapport.qn7");
   EXPECT_EQ(result.filterIndex, 2);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(GuiPlatformDialogs, ColourDialogAnswersInWindowsColourOrderAndCancelKeepsTheColour) {

@@ -14,16 +14,12 @@
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "platform/printer.h"
+#include "support/file_bytes.h"
 
 namespace qn7::gui {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::ReadFile;
 
 // Page objects of a PDF ("/Type /Page", not the "/Type /Pages" tree).
 int CountPdfPages(const std::string& pdf) {

@@ -36,6 +36,7 @@
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "platform/printer.h"
+#include "support/file_bytes.h"
 
 namespace qn7::gui {
 namespace {
@@ -92,12 +93,7 @@ std::string Joined(const std::vector<TextOp>& texts) {
   return s;
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::ReadFile;
 
 int CountPdfPages(const std::string& pdf) {
   static const std::regex page(R"(/Type\s*/Page(?![A-Za-z]))");

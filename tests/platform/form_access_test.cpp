@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "common/runtime/runtime_error.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorNumberOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 class PlatformFormAccess : public ::testing::Test {
  protected:

@@ -10,24 +10,19 @@
 #include <sstream>
 #include <thread>
 
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+
 namespace qn7 {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::ReadFile;
 
 class PlatformShell : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qn7-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     // Writes the number of its arguments after the first, then each in brackets, one a line, into
     // the file named by the first.
     script = dir / "args.sh";
@@ -36,9 +31,9 @@ class PlatformShell : public ::testing::Test {
                              "exit \"${QN7_TEST_EXIT:-0}\"\n";
     ::chmod(script.c_str(), 0700);
   }
-  void TearDown() override { fs::remove_all(dir); }
 
-  fs::path dir;
+  test::ScratchFolder scratch;
+  fs::path dir = scratch.path();
   fs::path script;
 };
 

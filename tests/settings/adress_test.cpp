@@ -383,7 +383,7 @@ TEST_F(AdressTest, SettingsFileBlockRoundTripsEveryFiledEntry) {
   EXPECT_EQ(table.filing(fn, 1, description), 1);
   Close(fn);
 
-  const std::string text = test::SettingsTest::ReadText(path);
+  const std::string text = test::ReadFile(path);
   EXPECT_EQ(text.rfind("AdressClass:\tLAdress\r\nProgramAdressSpec\tAdressSpecClass:\r\nDir\t", 0), 0u);
   EXPECT_NE(text.find("TySt1_AdrSpec \tAdressSpecClass:\r\n"), std::string::npos);
   EXPECT_NE(text.find("PrimEnergAdressSpec\tAdressSpecClass:\r\n"), std::string::npos);
@@ -424,7 +424,7 @@ TEST_F(AdressTest, HandMadeBlockFromTheWindowsProgramIsReadPositionally) {
     block += "InfoFileName\tI" + std::to_string(r) + "\r\n";
     block += "Update\t" + std::string(r % 2 ? "0" : "1") + "\r\n";
   }
-  test::SettingsTest::WriteBytes(PathOf("windows.ini"), block);
+  test::WriteFileMakingFolders(PathOf("windows.ini"), block);
   const int fn = FreeFile();
   Open(PathOf("windows.ini"), OpenMode::Input, fn);
   std::string description;
@@ -442,7 +442,7 @@ TEST_F(AdressTest, HandMadeBlockFromTheWindowsProgramIsReadPositionally) {
 TEST_F(AdressTest, BlockThatEndsEarlyStopsWithTheUsersAnswer) {
   table.reset(Base());
   std::string block = "AdressClass:\tLAdress\r\nProgramAdressSpec\tAdressSpecClass:\r\nDir\t/short\r\n";
-  test::SettingsTest::WriteBytes(PathOf("short.ini"), block);
+  test::WriteFileMakingFolders(PathOf("short.ini"), block);
   const int fn = FreeFile();
   Open(PathOf("short.ini"), OpenMode::Input, fn);
   boxes.QueueAnswer(vbNo);
@@ -466,7 +466,7 @@ TEST_F(AdressTest, TextLinesRoundTripAndCarryText3700) {
   Open(path, OpenMode::Output, fn);
   table.Save(fn);
   Close(fn);
-  const std::string text = test::SettingsTest::ReadText(path);
+  const std::string text = test::ReadFile(path);
   EXPECT_EQ(text.rfind("Katalog\t" + Base() + "\tQN7_2017.EXE\t1\r\n", 0), 0u);
   EXPECT_EQ(text.find("Skola"), std::string::npos);
   EXPECT_EQ(text.find("ClimateFiles"), std::string::npos);  // InfoFilename is not written
@@ -482,7 +482,7 @@ TEST_F(AdressTest, TextLinesRoundTripAndCarryText3700) {
 }
 
 TEST_F(AdressTest, TextLineLoadKeepsWhatItReadBeforeAFailure) {
-  test::SettingsTest::WriteBytes(PathOf("lines.txt"),
+  test::WriteFileMakingFolders(PathOf("lines.txt"),
                                  "no tab here\r\nD\tC:\\A\\B\tname.x\tabc\r\nD\t/only/dir\r\n");
   const int fn = FreeFile();
   Open(PathOf("lines.txt"), OpenMode::Input, fn);

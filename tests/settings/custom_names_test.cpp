@@ -33,7 +33,7 @@ class CustomNamesTest : public LanguageTestBase {
     return Names();
   }
   std::vector<std::string> NamesFileLines() const {
-    const std::string bytes = ReadBytes(NamesFile());
+    const std::string bytes = test::ReadFile(NamesFile());
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t pos; (pos = bytes.find("\r\n", start)) != std::string::npos; start = pos + 2)
@@ -229,7 +229,7 @@ TEST_F(CustomNamesFile, ItemsSharingAStandardNameKeepTheirOwnNames) {
 
 TEST_F(CustomNamesFile, ReadsAHandMadeFileOfKnownBytes) {
   // Quoted and unquoted lines alike; lines in another order find their item by its name.
-  WriteBytes(NamesFile(),
+  test::WriteFileMakingFolders(NamesFile(),
              "\"<FileVersion>1:0:0</>\"\r\n"
              "<NrOfData>27</>\r\n"
              "\"<UseThis>1</>\"\r\n"
@@ -259,7 +259,7 @@ TEST_F(CustomNamesFile, DamagedFileRaisesAndChangesNothing) {
     std::filesystem::remove(NamesFile(), ec);
     BenämningarClass& names = Rebuilt();
     names.SetBenämning_Mitt_Nr(0, "Före");
-    WriteBytes(NamesFile(), bytes);
+    test::WriteFileMakingFolders(NamesFile(), bytes);
     const int fn = FreeFile();
     Open(NamesFile().string(), OpenMode::Input, fn);
     try {
@@ -274,7 +274,7 @@ TEST_F(CustomNamesFile, DamagedFileRaisesAndChangesNothing) {
 }
 
 TEST_F(CustomNamesFile, DamagedFileDoesNotStopTheLanguageLoad) {
-  WriteBytes(NamesFile(), "\"<NrOfData>27</>\"\r\n\"<Fasader>440;kort</>\"\r\n");
+  test::WriteFileMakingFolders(NamesFile(), "\"<NrOfData>27</>\"\r\n\"<Fasader>440;kort</>\"\r\n");
   WriteCod("svenska.cod", {"440\tFasader", "736\tÅr", "5\ta#(CrLf)#b"});
   std::string name = "svenska.cod";
   EXPECT_EQ(language.SetLanguage(name), 2);

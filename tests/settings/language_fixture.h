@@ -16,15 +16,14 @@
 #include "platform/system_values.h"
 #include "settings/custom_names.h"
 #include "settings/language_texts.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 namespace qn7::test {
 
 class LanguageTestBase : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qn7-language-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     std::filesystem::create_directories(LanguageDir());
     std::filesystem::create_directories(root_ / "appdata");
     SystemFolders folders;
@@ -43,38 +42,25 @@ class LanguageTestBase : public ::testing::Test {
     CloseAll();
     ResetLanguageTextsState();
     ResetSystemFolders();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
 
   std::filesystem::path LanguageDir() const { return root_ / "Language"; }
   std::filesystem::path NamesFile() const { return root_ / "appdata" / "QN7" / "CustomNames.txt"; }
-
-  static void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-  }
-  static std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
 
   // A language file of the given lines in Windows-1252 (UTF-8 letters are converted, single
   // 8-bit bytes kept as they are), each ended by CR LF.
   void WriteCod(const std::string& name, std::initializer_list<std::string> lines) {
     std::string bytes;
     for (const std::string& line : lines) bytes += Utf8ToCp1252(line) + "\r\n";
-    WriteBytes(LanguageDir() / name, bytes);
+    WriteFileMakingFolders(LanguageDir() / name, bytes);
   }
 
   Long Load(std::string name) { return language.SetLanguage(name); }
 
   ScriptedMessageBoxes boxes;
   Language language;
-  std::filesystem::path root_;
+  ScratchFolder scratch_;
+  std::filesystem::path root_ = scratch_.path();
 };
 
 }  // namespace qn7::test

@@ -58,7 +58,7 @@ TEST_F(LanguageLoad, ReadsHandMadeFileWithKnownBytes) {
 }
 
 TEST_F(LanguageLoad, AcceptsLineFeedOnlyLines) {
-  WriteBytes(LanguageDir() / "svenska.cod", "1\tEtt\n2\tTv\xE5\n");
+  test::WriteFileMakingFolders(LanguageDir() / "svenska.cod", "1\tEtt\n2\tTv\xE5\n");
   EXPECT_EQ(Load("svenska.cod"), 2);
   EXPECT_EQ(language.Strings(1), "Ett");
   EXPECT_EQ(language.Strings(2), "Två");
@@ -80,7 +80,7 @@ TEST_F(LanguageLoad, EmptyFileSetsCountToZeroAndChangesNothingElse) {
   WriteCod("full.cod", {"736\tÅr", "20\tTwenty"});
   Load("full.cod");
   ASSERT_EQ(language.NrOfStrings, 736);
-  WriteBytes(LanguageDir() / "empty.cod", "");
+  test::WriteFileMakingFolders(LanguageDir() / "empty.cod", "");
   EXPECT_EQ(Load("empty.cod"), 2);
   EXPECT_EQ(language.NrOfStrings, 0);
   EXPECT_EQ(language.Strings(20), "<20>");
@@ -109,7 +109,7 @@ TEST_F(LanguageLoad, BeforeAnyLoadEveryTextIsEmpty) {
 TEST_F(LanguageLoad, MissingFileFallsBackToFirstLanguageFileOfTheFolder) {
   WriteCod("svenska.cod", {"1\tEtt"});
   WriteCod("Deutsch.COD", {"1\tEins"});
-  WriteBytes(LanguageDir() / "notes.txt", "1\tnot a language file\r\n");
+  test::WriteFileMakingFolders(LanguageDir() / "notes.txt", "1\tnot a language file\r\n");
   std::string name = "english.cod";
   EXPECT_EQ(language.SetLanguage(name), 2);
   EXPECT_EQ(name, "Deutsch.COD");
@@ -329,7 +329,7 @@ TEST_F(LanguageLoad, SavedFileReadsBackAsItWas) {
   Load("a.cod");
   const std::string saved = (root_ / "saved.cod").string();
   EXPECT_TRUE(language.SaveLanguage(saved));
-  const std::string bytes = ReadBytes(saved);
+  const std::string bytes = test::ReadFile(saved);
   EXPECT_NE(bytes.find("1\tEtt \xE5\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("2\ttwo#(CrLf)#lines\r\n"), std::string::npos);
 
@@ -349,7 +349,7 @@ TEST_F(LanguageFiling, TwoLinesWrittenAndReadBack) {
   Open(path, OpenMode::Output, fn);
   EXPECT_EQ(language.filing(fn, 1, description), 1);
   Close(fn);
-  EXPECT_EQ(ReadBytes(path), "ProgramSettings:\tLanguageClass\r\nDefinedLanguage:\tSvenska\r\n");
+  EXPECT_EQ(test::ReadFile(path), "ProgramSettings:\tLanguageClass\r\nDefinedLanguage:\tSvenska\r\n");
 
   Language other;
   std::string read;
@@ -363,7 +363,7 @@ TEST_F(LanguageFiling, TwoLinesWrittenAndReadBack) {
 
 TEST_F(LanguageFiling, EndOfFileAsksAndReturnsTheAnswer) {
   const std::string path = (root_ / "short.ini").string();
-  WriteBytes(path, "ProgramSettings:\tLanguageClass\r\n");
+  test::WriteFileMakingFolders(path, "ProgramSettings:\tLanguageClass\r\n");
   language.SetInitLanguage("English");
   language.DefinedLanguage = "Keep";
   boxes.QueueAnswer(vbNo);
@@ -432,7 +432,7 @@ TEST_F(LanguageShippedFiles, BothContainEveryNumberTheCodeUses) {
   const std::filesystem::path shipped = std::filesystem::path(QN7_DATA_DIR) / "Language";
   for (const char* file : {"svenska.cod", "english.cod"}) {
     SCOPED_TRACE(file);
-    const std::string bytes = ReadBytes(shipped / file);
+    const std::string bytes = test::ReadFile(shipped / file);
     ASSERT_FALSE(bytes.empty());
     // Windows-1252 with CR LF: every line feed follows a carriage return, and no UTF-8 sequences.
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -481,7 +481,7 @@ TEST_F(LanguageParent, LookupsAndLoadsReadTheOwningSettings) {
   lang.Parent = &ps;
   lang.Detached.SCURRENCY = "not used";
   parts.languageDir = (Root() / "langs").string();
-  WriteBytes(Root() / "langs" / "svenska.cod", "5\tPris i ##currency##\r\n");
+  test::WriteFileMakingFolders(Root() / "langs" / "svenska.cod", "5\tPris i ##currency##\r\n");
   std::string name = "svenska.cod";
   ASSERT_EQ(lang.SetLanguage(name), 2);
   ps.SCURRENCY = "SEK";

@@ -8,10 +8,12 @@
 
 #include "common/runtime/runtime_error.h"
 #include "settings/settings_fixture.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
+using test::ErrorNumberOf;
 using test::SettingsTest;
 
 // One public field: how to spoil it and whether it holds its default again.
@@ -229,18 +231,10 @@ TEST_F(SettingsConstruction, SetsTheCurrentUserDayAndMakesItsParts) {
 
 TEST_F(SettingsConstruction, SubObjectsNeverMadeAreReportedAsNotSet) {
   ProgramSettings ps;
-  auto number = [](auto&& f) {
-    try {
-      f();
-    } catch (const RuntimeError& e) {
-      return e.Number();
-    }
-    return 0;
-  };
-  EXPECT_EQ(number([&] { ps.GS(); }), 91);
-  EXPECT_EQ(number([&] { ps.prints(); }), 91);
-  EXPECT_EQ(number([&] { ps.TUvalBase(-1); }), 91);
-  EXPECT_EQ(number([&] { ps.TUvalBase(13); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { ps.GS(); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { ps.prints(); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { ps.TUvalBase(-1); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { ps.TUvalBase(13); }), 9);
 }
 
 TEST_F(SettingsConstruction, TheAutomaticBarNameFollowsTheUsersLanguage) {

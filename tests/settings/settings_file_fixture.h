@@ -46,7 +46,7 @@ class SettingsFileTest : public SettingsTest {
 
   // The lines of a text file (Windows-1252) without their CR LF, as UTF-8.
   static std::vector<std::string> Lines(const std::filesystem::path& p) {
-    const std::string text = Cp1252ToUtf8(ReadText(p));
+    const std::string text = Cp1252ToUtf8(test::ReadFile(p));
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -60,7 +60,7 @@ class SettingsFileTest : public SettingsTest {
   static void WriteLines(const std::filesystem::path& p, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += l + "\r\n";
-    WriteBytes(p, Utf8ToCp1252(text));
+    test::WriteFileMakingFolders(p, Utf8ToCp1252(text));
   }
   // The index of the first line whose name is `name`; -1 when none.
   static int LineOf(const std::vector<std::string>& lines, const std::string& name) {

@@ -173,7 +173,7 @@ TEST_F(SettingsFile, EverySettingComesBackAndTheFileIsWrittenAgainUnchanged) {
 
   // Every entry: what was read writes the same file again.
   second.SaveIniFile(b.string());
-  EXPECT_EQ(ReadText(Ini(b)), ReadText(Ini(a)));
+  EXPECT_EQ(test::ReadFile(Ini(b)), test::ReadFile(Ini(a)));
 }
 
 TEST_F(SettingsFile, WithEveryPartOfTheProgramTheFileStillReadsBackWhole) {
@@ -193,7 +193,7 @@ TEST_F(SettingsFile, WithEveryPartOfTheProgramTheFileStillReadsBackWhole) {
   EXPECT_EQ(second.Load_ProgramImage_ADM(Ini(a).string()), 1);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
   second.SaveIniFile(b.string());
-  EXPECT_EQ(ReadText(Ini(b)), ReadText(Ini(a)));
+  EXPECT_EQ(test::ReadFile(Ini(b)), test::ReadFile(Ini(a)));
 }
 
 // ---- Layout -----------------------------------------------------------------------------------
@@ -211,7 +211,7 @@ TEST_F(SettingsFile, LinesFollowTheFileOrderWithTheVersionLineFirst) {
   const fs::path folder = Folder("ini");
   const std::vector<std::string> lines = Written(ps, folder);
 
-  const std::string bytes = ReadText(Ini(folder));
+  const std::string bytes = test::ReadFile(Ini(folder));
   ASSERT_GE(bytes.size(), 2u);
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x67);
   EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0x4E);
@@ -261,7 +261,7 @@ TEST_F(SettingsFile, TheExitCommandsVersionCodeIsWrittenAndStillRead) {
   ps.Timbas = 8;
   const fs::path folder = Folder("prog2");
   ps.SaveIniFile(folder.string(), ProgramSettings::kIniFileExitVersion);
-  const std::string bytes = ReadText(Ini(folder));
+  const std::string bytes = test::ReadFile(Ini(folder));
   EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xCB);
   EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0x4E);
   EXPECT_EQ(SettingsFileVersionCode(Ini(folder).string()), 20171);
@@ -289,7 +289,7 @@ TEST_F(SettingsFile, WithoutAFolderItWritesToTheRememberedOneOrElseTheIniEntrysF
 
 TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   const fs::path folder = Folder("keep");
-  WriteBytes(Ini(folder), "old settings");
+  test::WriteFileMakingFolders(Ini(folder), "old settings");
   // A part that fails half-way through its block.
   settingsPartMakers().schedules = [] { return test::StandIn<ShemaGrupp>(); };
   settingsLinks().ScheduleFiling = [](ProgramSettings&, int fn, Integer, std::string&) -> Integer {
@@ -298,7 +298,7 @@ TEST_F(SettingsFile, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   };
   ProgramSettings& ps = Fresh();
   EXPECT_THROW(ps.SaveIniFile(folder.string()), RuntimeError);
-  EXPECT_EQ(ReadText(Ini(folder)), "old settings");
+  EXPECT_EQ(test::ReadFile(Ini(folder)), "old settings");
   int files = 0;
   for (const auto& e : fs::directory_iterator(folder)) {
     (void)e;
@@ -399,7 +399,7 @@ TEST_F(SettingsFile, MissingOlderOrEmptyFilesAreNotRead) {
   EXPECT_EQ(ps.Load_ProgramImage_ADM(Ini(folder).string()), 0);
   WriteIni(folder, 20070);
   EXPECT_EQ(ps.Load_ProgramImage_ADM(Ini(folder).string()), 1);
-  WriteBytes(Ini(folder), "");
+  test::WriteFileMakingFolders(Ini(folder), "");
   EXPECT_EQ(ps.Load_ProgramImage_ADM(Ini(folder).string()), 1);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   EXPECT_EQ(ps.Name, "");
@@ -571,7 +571,7 @@ TEST_F(SettingsFileDamaged, CountsBeyondTheirTablesAreLoweredAndTheLinesAfterSta
 // ---- Start-up, end to end ---------------------------------------------------------------------------
 
 TEST_F(SettingsFile, AFirstStartWritesTheDefaultsAndLaterStartsReadThem) {
-  WriteBytes(fs::path(Prog()) / "Language" / "svenska.cod", "1\tText\r\n");
+  test::WriteFileMakingFolders(fs::path(Prog()) / "Language" / "svenska.cod", "1\tText\r\n");
   {
     ProgramSettings& ps = popt();
     ps.Initialize("");

@@ -28,6 +28,8 @@
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"
 #include "settings/settings_startup.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 namespace qn7::test {
 
@@ -58,9 +60,7 @@ struct FakeParts {
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qn7-settings-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    root_ = scratch_.path();
     for (const char* f : {"home", "temp", "config", "data", "docs", "prog"})
       std::filesystem::create_directories(root_ / f);
     savedCwd_ = std::filesystem::current_path();
@@ -111,8 +111,6 @@ class SettingsTest : public ::testing::Test {
     ResetRegistry();
     ResetSystemFolders();
     SetHostLocaleOverride(std::nullopt);
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
   }
 
   void SetLocaleSigns(const std::string& decimal, const std::string& thousand,
@@ -167,24 +165,13 @@ class SettingsTest : public ::testing::Test {
   std::string Prog() const { return (root_ / "prog").string(); }
   std::filesystem::path Root() const { return root_; }
 
-  static void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-  }
   // A settings file whose version code is `code`.
   static void WriteIni(const std::filesystem::path& folder, int code) {
     std::string bytes;
     bytes += static_cast<char>(code & 0xFF);
     bytes += static_cast<char>((code >> 8) & 0xFF);
     bytes += "\r\nProgramSettings:\tQN7programsettings\r\n";
-    WriteBytes(folder / "QN7.INI", bytes);
-  }
-  static std::string ReadText(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    WriteFileMakingFolders(folder / "QN7.INI", bytes);
   }
 
   static std::string RegText(const char* name) { return GetRegString(HKEY_CURRENT_USER, kProgramRegKey, name); }
@@ -198,6 +185,7 @@ class SettingsTest : public ::testing::Test {
   std::vector<IniFileselectorRequest> selectorRequests;
 
  private:
+  ScratchFolder scratch_;  // removed after TearDown has left it as the working folder
   std::filesystem::path root_;
   std::filesystem::path savedCwd_;
   SettingsLinks savedLinks_;

@@ -32,7 +32,7 @@ class SettingsImage : public test::SettingsFileTest {
     l.ScheduleLoad = [](ShemaGrupp&, int fn) { return ReadMark(fn, 88); };
     l.UvalBaseStore = [](UvalBaseType&, int fn) { Put(fn, Integer{99}); };
     l.UvalBaseLoad = [](UvalBaseType&, int fn) { return ReadMark(fn, 99); };
-    WriteBytes(fs::path(Prog()) / "Language" / "svenska.cod", "1\tText\r\n");
+    test::WriteFileMakingFolders(fs::path(Prog()) / "Language" / "svenska.cod", "1\tText\r\n");
     Fresh();
     Texts();
   }
@@ -82,7 +82,7 @@ TEST_F(SettingsImage, AnImageComesBackWholeAndIsNotTakenForASettingsFile) {
   const fs::path image = Image();
   ASSERT_TRUE(fs::exists(image));
   EXPECT_EQ(SettingsFileVersionCode(image.string()), 20031);
-  const std::string first = ReadText(image);
+  const std::string first = test::ReadFile(image);
 
   ProgramSettings& ps = Fresh();
   Texts();
@@ -118,14 +118,14 @@ TEST_F(SettingsImage, AnImageComesBackWholeAndIsNotTakenForASettingsFile) {
   // What was read writes the same image again.
   fs::remove(image);
   ps.progimage_store();
-  EXPECT_EQ(ReadText(image), first);
+  EXPECT_EQ(test::ReadFile(image), first);
 }
 
 TEST_F(SettingsImage, AnImageOutOfStepOrCutShortIsNotTaken) {
   Fill(popt());
   popt().progimage_store();
   const fs::path image = Image();
-  const std::string whole = ReadText(image);
+  const std::string whole = test::ReadFile(image);
 
   // A block one number longer than its reader: the marker is not where it belongs.
   settingsLinks().UvalBaseStore = [](UvalBaseType&, int fn) {
@@ -141,7 +141,7 @@ TEST_F(SettingsImage, AnImageOutOfStepOrCutShortIsNotTaken) {
   EXPECT_EQ(ps.Timbas, 5);
   EXPECT_EQ(ps.Grunden_Left, 100);
 
-  WriteBytes(image, whole.substr(0, whole.size() - 6));
+  test::WriteFileMakingFolders(image, whole.substr(0, whole.size() - 6));
   boxes.Clear();
   ps.Get_ProgramImage(image.string());
   EXPECT_EQ(boxes.MsgBoxCount(), 1u);
@@ -152,11 +152,11 @@ TEST_F(SettingsImage, AnImageOutOfStepOrCutShortIsNotTaken) {
 TEST_F(SettingsImage, ALaterImageIsTakenWithTheOtherVersionMessage) {
   Fill(popt());
   popt().progimage_store();
-  std::string bytes = ReadText(Image());
+  std::string bytes = test::ReadFile(Image());
   const int later = 20040;
   bytes[0] = static_cast<char>(later & 0xFF);
   bytes[1] = static_cast<char>(later >> 8);
-  WriteBytes(Image(), bytes);
+  test::WriteFileMakingFolders(Image(), bytes);
   ProgramSettings& ps = Fresh();
   Texts();
   ps.Get_ProgramImage(Image().string());
@@ -166,7 +166,7 @@ TEST_F(SettingsImage, ALaterImageIsTakenWithTheOtherVersionMessage) {
 
 TEST_F(SettingsImage, AReadOnlyImageIsReplacedOnlyWhenTheUserSaysYes) {
   const fs::path image = Image();
-  WriteBytes(image, "gammal");
+  test::WriteFileMakingFolders(image, "gammal");
   fs::permissions(image, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   boxes.QueueAnswer(vbNo);
@@ -174,7 +174,7 @@ TEST_F(SettingsImage, AReadOnlyImageIsReplacedOnlyWhenTheUserSaysYes) {
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_EQ(boxes.Records()[0].title, "Error in saving programsettings");
   EXPECT_NE(boxes.Prompts()[0].find("QN7.INI is Readonly! do You whant to change this?"), std::string::npos);
-  EXPECT_EQ(ReadText(image), "gammal");
+  EXPECT_EQ(test::ReadFile(image), "gammal");
 
   boxes.QueueAnswer(vbYes);
   popt().progimage_store();
@@ -192,7 +192,7 @@ TEST_F(SettingsImage, WithoutTheWritersOfEveryBlockNothingIsWritten) {
 
 TEST_F(SettingsImage, OlderFormsAreClosedWithTheOtherVersionMessage) {
   const fs::path old = Folder("old") / "QN7.INI";
-  WriteBytes(old, std::string("\x02\x26", 2) + "rest");
+  test::WriteFileMakingFolders(old, std::string("\x02\x26", 2) + "rest");
   const int fn = FreeFile();
   Open(old.string(), OpenMode::Binary, fn, OpenAccess::Read);
   popt().Get_ProgramImage_OLD(fn, 9730);

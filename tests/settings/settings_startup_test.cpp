@@ -23,7 +23,7 @@ class SettingsInitialize : public SettingsTest {
   }
   // A language file where the stand-in directory table looks for it.
   void PutLanguageFile(const std::filesystem::path& folder, const std::string& name) {
-    WriteBytes(folder / name, "1\tText\r\n");
+    test::WriteFileMakingFolders(folder / name, "1\tText\r\n");
   }
 };
 
@@ -74,7 +74,7 @@ TEST_F(SettingsInitialize, EveryStartLeavesALineInTheLanguageLog) {
     ProgramSettings ps;
     ps.Initialize("");
   }
-  const std::string log = ReadText(Root() / "temp" / "Language_Error.Err");
+  const std::string log = test::ReadFile(Root() / "temp" / "Language_Error.Err");
   const std::regex line(R"(Date.+ No knowledge of you language:svenska\r\n)");
   auto begin = std::sregex_iterator(log.begin(), log.end(), line);
   EXPECT_EQ(std::distance(begin, std::sregex_iterator()), 2) << log;
@@ -335,7 +335,7 @@ TEST_F(SettingsRegistry, RecentFileCountersAreWrittenAtOnce) {
 
 TEST_F(SettingsRegistry, ChoosingALanguageLoadsItsFileAndRecordsIt) {
   ProgramSettings ps;
-  WriteBytes(std::filesystem::path(parts.languageDir) / "svenska.cod", "1\tText\r\n");
+  test::WriteFileMakingFolders(std::filesystem::path(parts.languageDir) / "svenska.cod", "1\tText\r\n");
   ps.SetDefinedLanguage("SvEnSkA");
   EXPECT_EQ(ps.Language().LanguageName, "svenska");
   EXPECT_EQ(parts.languageFile, "svenska.cod");

@@ -55,7 +55,7 @@ TEST_F(SettingsSystemValues, CheckNameCutsBeforeAParenthesis) {
 
 TEST_F(SettingsSystemValues, ARegisteredProgramFileGivesTheProgramFolder) {
   const auto folder = Root() / "installed";
-  WriteBytes(folder / "qn7_2017.exe", "");
+  test::WriteFileMakingFolders(folder / "qn7_2017.exe", "");
   SetRegString(HKEY_LOCAL_MACHINE, kAppPathKey, "", (folder / "qn7_2017.exe").string());
   {
     ProgramSettings ps;
@@ -63,7 +63,7 @@ TEST_F(SettingsSystemValues, ARegisteredProgramFileGivesTheProgramFolder) {
     EXPECT_EQ(ps.SROOTDIRTOT, (folder / "qn7_2017.exe").string());
   }
   // A registered file of another name is taken as the folder itself.
-  WriteBytes(folder / "other.bin", "");
+  test::WriteFileMakingFolders(folder / "other.bin", "");
   SetRegString(HKEY_LOCAL_MACHINE, kAppPathKey, "", (folder / "other.bin").string());
   ProgramSettings ps;
   EXPECT_EQ(ps.SROOTDIR, (folder / "other.bin").string());

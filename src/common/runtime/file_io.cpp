@@ -760,7 +760,7 @@ std::string InputString(Long count, int fileNumber) {
 
 void Print(int fileNumber, std::initializer_list<PrintItem> items, PrintEnd end) {
   FileHandle& h = OutputHandle(fileNumber);
-  // The line is built first and written in one piece; the column is followed as it grows.
+  // The line is built first and written at once; the column is followed as it grows.
   std::string out;
   int column = h.column;
   auto emit = [&](std::string_view bytes) {

@@ -222,7 +222,7 @@ void ClimateClass::SetDetailedTemp(const std::string& FileName) {
   auto work = detail_ ? std::make_unique<Detail>(*detail_) : std::make_unique<Detail>();
   Detail& d = *work;
 
-  // 1. Records until the end marker or the end of the file (a last, incomplete record reads as
+  // Records until the end marker or the end of the file (a last, incomplete record reads as
   // zeros where its bytes are missing).
   int records = 0;
   for (std::size_t at = 0; at < bytes.size(); at += kRecordBytes) {
@@ -238,11 +238,11 @@ void ClimateClass::SetDetailedTemp(const std::string& FileName) {
     if (h == -1) break;
   }
 
-  // 2. Hours kept.
+  // Hours kept.
   int kept = records;
   if (kept > 0 && !(d.hourTemp[kept][0] > 0.0)) --kept;
 
-  // 3..5. Day, day-hour and night-hour means per heaviness index.
+  // Day, day-hour and night-hour means per heaviness index.
   if (records > 0) {
     double dayHours[kRecordValues] = {};
     double nightHours[kRecordValues] = {};

@@ -231,12 +231,12 @@ void EndOfDay(Tables& t, Single daySum, int month, int day, const Single (&scrat
 
 // D. End of file.
 void EndOfFile(Tables& t, YearStatistics& stats) {
-  // 1. Means.
+  // Means.
   if (t.hourCount[1] == 0 || t.hourCount[2] == 0) Raise(Err::DivisionByZero);
   t.averageTemp[1] /= static_cast<Single>(t.hourCount[1]);
   t.averageTemp[2] /= static_cast<Single>(t.hourCount[2]);
 
-  // 2. Statistics for the project climate.
+  // Statistics for the project climate.
   stats.maxDag = static_cast<Single>(t.tempExtremes[0]) / 10.0f;
   stats.maxNatt = static_cast<Single>(t.tempExtremes[2]) / 10.0f;
   stats.maxDygn = static_cast<Single>(std::max(t.tempExtremes[0], t.tempExtremes[2])) / 10.0f;
@@ -247,7 +247,7 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
   stats.avgNatt = t.averageTemp[2];
   stats.avgDygn = (14.0f * t.averageTemp[2] + 10.0f * t.averageTemp[1]) / 24.0f;
 
-  // 3. Humidity and temperature frequencies.
+  // Humidity and temperature frequencies.
   for (int u = 1; u < kHumRows; ++u) std::fill(std::begin(t.humidityFreq[u]), std::end(t.humidityFreq[u]), Integer{0});
   std::fill(&t.dryTempFreq[0][0], &t.dryTempFreq[0][0] + 3 * kClasses, Integer{0});
   for (int m = 1; m <= 12; ++m)
@@ -266,7 +266,7 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
         t.dryTempFreq[0][Ci(-100)] += 1;
       }
 
-  // 4. Day/night split of the daily radiation.
+  // Day/night split of the daily radiation.
   SolarDayNightShareTable& s = stats.split;
   s = SolarDayNightShareTable{};
   for (int m = 1; m <= 12; ++m)
@@ -315,7 +315,7 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
     s.at(3, k) = s.at(3, first);
   }
 
-  // 5. Radiation per daily-mean class: means per hour, gaps filled between classes with data.
+  // Radiation per daily-mean class: means per hour, gaps filled between classes with data.
   for (int m = 0; m <= 12; ++m) {
     int prev = -100;
     for (int c = -99; c <= 99; ++c) {
@@ -342,7 +342,7 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
     }
   }
 
-  // 6. Hourly shares.
+  // Hourly shares.
   for (int m = 0; m <= 12; ++m)
     for (int c = -99; c <= 99; ++c)
       for (int comp = 0; comp <= 2; ++comp) {
@@ -352,7 +352,7 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
           for (int h = 0; h <= 23; ++h) t.radiationPart[comp][m][h][Ci(c)] = t.radiation[comp][m][h][Ci(c)] / sum;
       }
 
-  // 7. Hour-class radiation per day.
+  // Hour-class radiation per day.
   static constexpr int kFirst[8] = {0, 1, 5, 8, 11, 15, 18, 21};
   static constexpr int kLast[8] = {0, 4, 7, 10, 14, 17, 20, 24};
   for (int m = 1; m <= 12; ++m)
@@ -364,7 +364,7 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
           t.radSimplifiedClean[comp][m][d][hc] = sum / static_cast<Single>(kLast[hc] - kFirst[hc] + 1);
         }
 
-  // 8. Hour-class radiation per daily-mean class.
+  // Hour-class radiation per daily-mean class.
   for (int comp = 1; comp <= 2; ++comp)
     for (int m = 0; m <= 12; ++m)
       for (int hc = 1; hc <= 7; ++hc)

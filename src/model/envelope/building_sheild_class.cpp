@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "common/physical_constants.h"
 #include "model/run/run_tables.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
@@ -12,10 +13,6 @@
 namespace qn7 {
 
 namespace {
-
-// Volumetric heat capacity of air, J/(m³·°C): with flows in l/s per m² of slab, flow × 1215.6 /
-// 1000 × area is a conductance in W/°C.
-constexpr double kAirHeatCapacity = 1215.6;
 
 // The value a class of the run's indoor-temperature table holds where the run computed nothing.
 constexpr Single kNotComputed = 99.0f;

@@ -6,6 +6,7 @@
 #include "model/run/run_tables.h"
 #include "calc/solar_factor_for_direction.h"
 #include "common/number_input.h"
+#include "common/physical_constants.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/format.h"
@@ -17,13 +18,6 @@
 #include "platform/message_box.h"
 
 namespace qn7 {
-
-namespace {
-
-// Volumetric heat capacity of air, J/(m³·K): flow in l/s × 1215.6 / 1000 is a conductance in W/K.
-constexpr double kAirHeatCapacity = 1215.6;
-
-}  // namespace
 
 ExternalBuildingPart::ExternalBuildingPart() {
   for (Integer i = 0; i <= 4; ++i) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "calc/heaviness_class.h"
+#include "common/numeric_helpers.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
@@ -33,11 +34,6 @@ std::string Text(int n) { return popt().Language().Strings(static_cast<Integer>(
 
 // A selector value the input dialogs produce: one value for all, per pair, per direction.
 bool IsSelector(double v) { return v == 1 || v == 2 || v == 4; }
-
-double Divide(double a, double b) {
-  if (b == 0) Raise(Err::DivisionByZero);
-  return a / b;
-}
 
 }  // namespace
 
@@ -188,13 +184,13 @@ Integer QN7ArchFile::NewSet() {
       ++slot;
       record.ConstructRef(slot) = W[static_cast<std::size_t>(d)];
       record.ConstructMeasureType(slot) = 1;
-      record.ConstructPart(slot) = static_cast<Single>(Divide(Aw - Ag, Aw));
+      record.ConstructPart(slot) = static_cast<Single>(DivideZeroDivisorError11(Aw - Ag, Aw));
     }
     if (windowSlot) {
       ++slot;
       record.ConstructRef(slot) = V[static_cast<std::size_t>(d)];
       record.ConstructMeasureType(slot) = 1;
-      record.ConstructPart(slot) = static_cast<Single>(Divide(Ag, Aw));
+      record.ConstructPart(slot) = static_cast<Single>(DivideZeroDivisorError11(Ag, Aw));
     }
     if (slot > 0) record.ConstructNr = slot;
   }
@@ -221,21 +217,21 @@ Integer QN7ArchFile::NewSet() {
                  A3 = bv.Bv_Wall.at(3, 0);
     const double F = bv.Bv_Floor.at(0);
     if (areaSelector == 1) {
-      body->Height = static_cast<Single>(std::sqrt(Divide(A0 * A0, F)));
-      body->XL = static_cast<Single>(Divide(A0, body->Height));
+      body->Height = static_cast<Single>(std::sqrt(DivideZeroDivisorError11(A0 * A0, F)));
+      body->XL = static_cast<Single>(DivideZeroDivisorError11(A0, body->Height));
       body->YL = body->XL;
       body->Xo = body->XL;
       body->Yo = body->XL;
     } else if (areaSelector == 2) {
-      body->Height = static_cast<Single>(std::sqrt(Divide(A1 * A0, F)));
-      body->XL = static_cast<Single>(Divide(A0, body->Height));
-      body->YL = static_cast<Single>(Divide(A1, body->Height));
+      body->Height = static_cast<Single>(std::sqrt(DivideZeroDivisorError11(A1 * A0, F)));
+      body->XL = static_cast<Single>(DivideZeroDivisorError11(A0, body->Height));
+      body->YL = static_cast<Single>(DivideZeroDivisorError11(A1, body->Height));
       body->Xo = body->XL;
       body->Yo = body->YL;
     } else {
-      body->Height = static_cast<Single>(std::sqrt(Divide((A2 + A1) * (A3 + A0) / 4, F)));
-      body->XL = static_cast<Single>(Divide(A3 + A0, body->Height) / 2);
-      body->YL = static_cast<Single>(Divide(A2 + A1, body->Height) / 2);
+      body->Height = static_cast<Single>(std::sqrt(DivideZeroDivisorError11((A2 + A1) * (A3 + A0) / 4, F)));
+      body->XL = static_cast<Single>(DivideZeroDivisorError11(A3 + A0, body->Height) / 2);
+      body->YL = static_cast<Single>(DivideZeroDivisorError11(A2 + A1, body->Height) / 2);
       body->Xo = body->XL;
       body->Yo = body->YL;
     }

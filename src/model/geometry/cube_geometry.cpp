@@ -22,7 +22,8 @@ namespace {
 
 constexpr double kPi = 3.1416;
 
-// The four positions of the corner and mid-point tables, in the order the Parts list them.
+// The four positions of the corner and mid-point tables in order round the body: neighbours in
+// the list share a side, and the order numbers the points the body registers.
 struct Position {
   Long i;
   Long j;

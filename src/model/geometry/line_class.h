@@ -1,6 +1,6 @@
 #pragma once
 // One straight line of the shape editor's plan: at first one line per side of each body, later
-// the pieces those are cut into where they cross lines of other bodies. Everything is referred to
+// the segments those are cut into where they cross lines of other bodies. Everything is referred to
 // by number: the end points P1 and P2 in the plan's point table, the Owner (a body side) in its
 // side table, and through that side the body in the architecture document.
 //

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/physical_constants.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/hvac/forced_night_cool.h"
@@ -10,9 +11,6 @@
 namespace qn7 {
 
 namespace {
-
-// Heat capacity of air per volume, J/(m³ K).
-constexpr double kAirHeatCapacity = 1215.6;
 
 Long ClassOf(double FtempI) { return CLng(FtempI); }
 

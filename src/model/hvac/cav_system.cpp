@@ -8,6 +8,7 @@
 #include "calc/leakage_heat_conductance.h"
 #include "model/run/run_tables.h"
 #include "common/numeric_helpers.h"
+#include "common/physical_constants.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
@@ -23,21 +24,12 @@ namespace qn7 {
 
 namespace {
 
-// Heat capacity of air per volume, J/(m³ K): a flow q in l/(s m²) over the floor area A is a
-// conductance of q × 1215.6 / 1000 × A W/K.
-constexpr double kAirHeatCapacity = 1215.6;
 constexpr double kDayHours = 10.0;
 constexpr double kNightHours = 14.0;
 
 Integer UserDay() { return runTables().USERDAY_I; }
 
 double VentilationConductance(double flow, double area) { return flow * kAirHeatCapacity / 1000.0 * area; }
-
-// The classic division: a zero divisor is error 11, or 6 for 0 / 0.
-double Divide(double a, double b) {
-  if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);
-  return a / b;
-}
 
 // Conductance of the envelope towards outdoor air, W/K.
 double EnvelopeConductance() {

@@ -19,11 +19,6 @@ namespace {
 constexpr Single kFullStorage = 2e7f;
 constexpr Single kNoStorage = 1e4f;
 
-double Divide(double a, double b) {
-  if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);
-  return a / b;
-}
-
 }  // namespace
 
 void CAV_system::GetIndoorTempWarnDay(Integer ftempi) {
@@ -34,7 +29,7 @@ void CAV_system::GetIndoorTempWarnDay(Integer ftempi) {
   const double lenDay = CavWarmCycle::kLenDay;
   const double lenNight = CavWarmCycle::kLenNight;
 
-  // 1. Limits. While forced night cooling runs with its own lowest temperature in use, that one
+  // Limits. While forced night cooling runs with its own lowest temperature in use, that one
   // bounds the night.
   const double tmin = bd.LimitTemp_Min(1);
   const double tmin2 = bd.LimitTemp_Min(2);
@@ -54,10 +49,10 @@ void CAV_system::GetIndoorTempWarnDay(Integer ftempi) {
   cycle.StN = bd.StaticTempNight;
   const double set1 = cycle.Set1;
 
-  // 2. Storage regime; both limits belong to the dynamic one.
+  // Storage regime; both limits belong to the dynamic one.
   const Single store = bd.MaxStoreHeat;
   if (store > kFullStorage) {
-    // 3. The mass evens out the whole day.
+    // The mass evens out the whole day.
     double mean = (lenNight * cycle.StN + lenDay * cycle.StD) / 24.0;
     if (mean < tmin) mean = tmin;
     bd.AverageTempDay = CSng(mean);
@@ -65,7 +60,7 @@ void CAV_system::GetIndoorTempWarnDay(Integer ftempi) {
     bd.IndoorTempMax(ftempi, bd.AverageTempNight);
     bd.IndoorTempMin(ftempi, bd.AverageTempNight);
   } else if (store < kNoStorage) {
-    // 4. Nothing stored: each part of the day at its own static temperature.
+    // Nothing stored: each part of the day at its own static temperature.
     double day = cycle.StD;
     if (day < tmin) day = tmin;
     double night = cycle.StN;
@@ -75,7 +70,7 @@ void CAV_system::GetIndoorTempWarnDay(Integer ftempi) {
     bd.IndoorTempMax(ftempi, MaxValue(bd.AverageTempDay, bd.AverageTempNight));
     bd.IndoorTempMin(ftempi, MinValue(bd.AverageTempDay, bd.AverageTempNight));
   } else {
-    // 5. The start of a cycle that repeats itself.
+    // The start of a cycle that repeats itself.
     cycle.RecordStatic();
     const double aD = 1.0 - std::exp(-10.0 * static_cast<double>(bd.CurvFactorForMinFlowDay));
     const double aN = 1.0 - std::exp(-14.0 * static_cast<double>(bd.CurvFactorForMinFlowNight));
@@ -97,15 +92,14 @@ void CAV_system::GetIndoorTempWarnDay(Integer ftempi) {
         cycle.Sufficient(aN);
       }
     } else {
-      // 6.
+      // Even the maximum flow cannot hold the set temperature.
       cycle.Trace(194, 2);
       cycle.Insufficient();
     }
-    // 7.
     if (closing) cycle.Closing();
   }
 
-  // 8 a. Forced night cooling. All four conditions are evaluated, as the test of the object
+  // Forced night cooling. All four conditions are evaluated, as the test of the object
   // moves its start temperature.
   const bool system = bd.SelectedSystem == 1;
   const bool active = NightCoolRuns(tout);
@@ -113,7 +107,6 @@ void CAV_system::GetIndoorTempWarnDay(Integer ftempi) {
   const bool fanOff = Bv().Bv_NightFan.at(u) == 0;
   cycle.ForcedNightCooling(system && active && toHygiene && fanOff);
 
-  // 8 b-d.
   cycle.EqualMeans();
   BalansTemp(ftempi);
   cycle.EndLabels();

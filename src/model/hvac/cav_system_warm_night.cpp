@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "common/numeric_helpers.h"
+#include "common/physical_constants.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
@@ -16,9 +18,6 @@ namespace qn7 {
 
 namespace {
 
-// Heat capacity of air per volume, J/(m³ K): a flow q in l/(s m²) over the floor area A is a
-// conductance of q × 1215.6 / 1000 × A W/K.
-constexpr double kAirHeatCapacity = 1215.6;
 // Heat-transfer coefficient between the room air and the storing surfaces, W/(m² K).
 constexpr double kSurfaceTransfer = 2.5;
 constexpr Single kFullStorage = 2e7f;
@@ -35,11 +34,6 @@ double CurveFactor(double q) {
   return (q * Bv().Bv_Totalyta * kAirHeatCapacity / 1000.0 / area + kSurfaceTransfer) / store;
 }
 
-double Divide(double a, double b) {
-  if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);
-  return a / b;
-}
-
 }  // namespace
 
 void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
@@ -50,7 +44,7 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
   const double lenDay = CavWarmCycle::kLenDay;
   const double lenNight = CavWarmCycle::kLenNight;
 
-  // 1. Limits. While forced night cooling runs with its own lowest temperature in use, that one
+  // Limits. While forced night cooling runs with its own lowest temperature in use, that one
   // bounds the night.
   const double tmin = bd.LimitTemp_Min(1);
   const bool coolingNow = NightCoolRuns(tout);
@@ -62,7 +56,8 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
   const double minD = bd.IndoorTempWithMinCoolDay, minN = bd.IndoorTempWithMinCoolNight;
   const double stD = bd.StaticTempDay, stN = bd.StaticTempNight;
 
-  // 2.-4.
+  // Start values: the night's possible lowering, no flow correction, each day part wholly in its
+  // first stage.
   bd.MaxLoweringTempNight = CSng(minN - maxN);
   bd.FlowCorrectionDay = 1.0f;
   bd.FlowCorrectionNight = 1.0f;
@@ -71,7 +66,7 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
   rt.Lv_ClassPartHours(1, ftempi, 2) = 0.0f;
   rt.Lv_ClassPartHours(2, ftempi, 2) = 0.0f;
 
-  // 5. Which part of the day is the warm one.
+  // Which part of the day is the warm one.
   const bool d1 = maxD <= set1;
   const bool d2 = maxN <= set2;
   const bool d3 = maxD + 0.01 > maxN;
@@ -90,13 +85,13 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
   CavWarmCycle cycle(bd, ftempi, u, partA, partB, false);
   cycle.Trace(178, warmNight ? 2 : 1);
 
-  // 6. Curve factors of the four flows; on a warm night the night side runs on the day's flows.
+  // Curve factors of the four flows; on a warm night the night side runs on the day's flows.
   bd.CurvFactorForMinFlowDay = CSng(CurveFactor(GetMinFlow(partA, tout)));
   bd.CurvFactorForMaxFlowDay = CSng(CurveFactor(GetMAXFlow(partA, tout, true)));
   bd.CurvFactorForMinFlowNight = CSng(CurveFactor(GetMinFlow(partB, tout)));
   bd.CurvFactorForMaxFlowNight = CSng(CurveFactor(GetMAXFlow(partB, tout, true)));
 
-  // 7.
+  // Less than 0.1 K of lowering counts as none.
   if (bd.MaxLoweringTempDay < 0.1f) {
     bd.MaxLoweringTempDay = 0.0f;
     cycle.Trace(179, 1);
@@ -116,7 +111,7 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
   cycle.StD = stD;
   cycle.StN = stN;
 
-  // 8. Storage regime.
+  // Storage regime.
   const Single store = Lv().Lv_MaxStoreEffekt;
   if (store > kFullStorage) {
     cycle.Trace(181, 1);
@@ -153,7 +148,7 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
   } else {
     cycle.Trace(181, 3);
     if (rt.Bv_StorageArea == 0.0f) Raise(Err::DivisionByZero);
-    // 9. The start of a cycle that repeats itself.
+    // The start of a cycle that repeats itself.
     cycle.RecordStatic();
     const double aD = 1.0 - std::exp(-static_cast<double>(bd.CurvFactorForMinFlowDay) * lenDay);
     const double aN = 1.0 - std::exp(-static_cast<double>(bd.CurvFactorForMinFlowNight) * lenNight);
@@ -169,7 +164,7 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
 
     bool closing = true;
     if (maxD <= set1 && maxN <= set1) {
-      // 10. The system can hold the set temperature.
+      // The system can hold the set temperature.
       cycle.Trace(194, 1);
       if (tmin == set1) {
         bd.AverageTempDay = CSng(tmin);
@@ -183,18 +178,17 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
         cycle.Sufficient(aN);
       }
     } else {
-      // 11.
+      // Even the maximum flow cannot hold the set temperature.
       cycle.Trace(194, 2);
       cycle.Insufficient();
     }
-    // 12.
     if (closing) {
       cycle.Closing();
       if (warmNight) cycle.Trace(222, 1);
     }
   }
 
-  // 13. Forced night cooling. Every condition is evaluated, as the test of the object moves its
+  // Forced night cooling. Every condition is evaluated, as the test of the object moves its
   // start temperature.
   const bool system = bd.SelectedSystem == 1;
   const bool active = NightCoolRuns(tout);
@@ -202,7 +196,6 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
   const bool fanOff = Bv().Bv_NightFan.at(u) == 0;
   cycle.ForcedNightCooling(system && active && toHygiene && fanOff);
 
-  // 14.-15.
   cycle.EqualMeans();
   BalansTemp(ftempi);
   cycle.EndLabels();

@@ -27,7 +27,7 @@ CalculatePointMaxPFF_Class& PointAt(CalculateMaxPFF_Class& table, Integer i) {
 }  // namespace
 
 void DrawLIneOfMaxPower_Class::DrawFig(Canvas& TempCurv, CalculateMaxPFF_Class& LocalData, Integer PtextIn) {
-  // 1.-4. Background, axis and horizontal grid.
+  // Background, axis and horizontal grid.
   PtextFlag = PtextIn != 0;
   TempCurv.Cls();
   TempCurv.Scale(-100, 1050, 1050, -100);
@@ -39,7 +39,7 @@ void DrawLIneOfMaxPower_Class::DrawFig(Canvas& TempCurv, CalculateMaxPFF_Class& 
   const Integer count = LocalData.NrOfPoint();
   if (count < 1) return;
 
-  // 5. The range of the points' outdoor temperatures.
+  // The range of the points' outdoor temperatures.
   Single tmin = PointAt(LocalData, 0).OutDoorTemp;
   Single tmax = tmin;
   for (Integer i = 0; i < count; ++i) {
@@ -52,7 +52,7 @@ void DrawLIneOfMaxPower_Class::DrawFig(Canvas& TempCurv, CalculateMaxPFF_Class& 
     tmax += 5.0f;
   }
 
-  // 6.-7. The grid runs over whole multiples of 5 degC around the points, within −50..50.
+  // The grid runs over whole multiples of 5 degC around the points, within −50..50.
   Integer start = -60;
   for (Integer g = -60; g <= 60; g += 5) {
     if (g > tmin) break;
@@ -73,7 +73,7 @@ void DrawLIneOfMaxPower_Class::DrawFig(Canvas& TempCurv, CalculateMaxPFF_Class& 
   }
   const Single ampX = static_cast<Single>(1000.0 / span);
 
-  // 8.-9. Vertical grid every 5 degC and the temperature labels every 10 degC.
+  // Vertical grid every 5 degC and the temperature labels every 10 degC.
   for (Integer g = GridStartTemp; g <= GridEndTemp; g += 5) {
     const double x = (g - GridStartTemp) * static_cast<double>(ampX);
     TempCurv.Line(x, 0, x, 1000, kGridGrey);
@@ -87,7 +87,7 @@ void DrawLIneOfMaxPower_Class::DrawFig(Canvas& TempCurv, CalculateMaxPFF_Class& 
     if (LocalData.ModeNr > 0 && PtextFlag) TempCurv.Print(CStr(g));
   }
 
-  // 10.-12. The curves and their legend.
+  // The curves and their legend.
   ExplColor.at(1) = MakeColour(0, 0, 255);
   ExplColor.at(2) = MakeColour(0, 255, 0);
   ExplColor.at(3) = MakeColour(255, 0, 0);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/numeric_helpers.h"
+
 namespace qn7 {
 
 namespace {
@@ -10,12 +12,6 @@ constexpr double kPi = 3.14;
 constexpr double kHalfPi = 3.14 / 2;
 
 Single S(double x) { return static_cast<Single>(x); }
-
-// x / d as the classic division raised it: 0 / 0 overflow (6), x / 0 division by zero (11).
-double Divide(double x, double d) {
-  if (d == 0) throw RuntimeError(x == 0 ? Err::Overflow : Err::DivisionByZero);
-  return x / d;
-}
 
 // The square root of the classic runtime: a negative argument is an invalid call (5).
 double Root(double x) {

@@ -3,18 +3,12 @@
 #include <string>
 
 #include "common/runtime/bounded_array.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 TEST(RuntimeBoundedArray, NegativeLowerBoundAndCheckedAccess) {
   BoundedArray<Single> a(-100, 100);
@@ -27,10 +21,10 @@ TEST(RuntimeBoundedArray, NegativeLowerBoundAndCheckedAccess) {
   EXPECT_EQ(a(-100), 1.5f);
   EXPECT_EQ(a.data()[0], 1.5f);
   EXPECT_EQ(a.data()[200], 2.5f);
-  EXPECT_EQ(ErrorOf([&] { a(101); }), 9);
-  EXPECT_EQ(ErrorOf([&] { a(-101); }), 9);
-  EXPECT_EQ(ErrorOf([&] { a(0, 0); }), 9);  // wrong number of indexes
-  EXPECT_EQ(ErrorOf([&] { a.UBound(2); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a(101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a(-101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a(0, 0); }), 9);  // wrong number of indexes
+  EXPECT_EQ(ErrorNumberOf([&] { a.UBound(2); }), 9);
 }
 
 TEST(RuntimeBoundedArray, TwoDimensionsFirstIndexFastest) {
@@ -43,17 +37,17 @@ TEST(RuntimeBoundedArray, TwoDimensionsFirstIndexFastest) {
     for (int m = 0; m <= 12; ++m) t(i, m) = i * 100 + m;
   EXPECT_EQ(t.data()[1], 100);  // (1, 0)
   EXPECT_EQ(t.data()[3], 1);    // (0, 1)
-  EXPECT_EQ(ErrorOf([&] { t(3, 0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { t(0, 13); }), 9);
-  EXPECT_EQ(ErrorOf([&] { t(0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { t(3, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { t(0, 13); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { t(0); }), 9);
 }
 
 TEST(RuntimeBoundedArray, NotDimensionedRaises9) {
   BoundedArray<double> a;
   EXPECT_FALSE(a.IsAllocated());
-  EXPECT_EQ(ErrorOf([&] { a.LBound(); }), 9);
-  EXPECT_EQ(ErrorOf([&] { a(0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { a.ReDim(5, 4); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a.LBound(); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a(0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a.ReDim(5, 4); }), 9);
   a.ReDim(1, 3);
   a.Erase();
   EXPECT_FALSE(a.IsAllocated());
@@ -70,8 +64,8 @@ TEST(RuntimeBoundedArray, ReDimClearsReDimPreserveKeeps) {
   a.ReDimPreserve(1, 2);
   EXPECT_EQ(a.UBound(), 2);
   EXPECT_EQ(a(1), "a");
-  EXPECT_EQ(ErrorOf([&] { a(3); }), 9);
-  EXPECT_EQ(ErrorOf([&] { a.ReDimPreserve(0, 2); }), 9);  // the lower bound may not change
+  EXPECT_EQ(ErrorNumberOf([&] { a(3); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a.ReDimPreserve(0, 2); }), 9);  // the lower bound may not change
   a.ReDim(1, 2);
   EXPECT_EQ(a(1), "");
 
@@ -88,8 +82,8 @@ TEST(RuntimeBoundedArray, ReDimPreserveTwoDimensionsOnlyLast) {
   for (int i = 0; i <= 2; ++i)
     for (int j = 1; j <= 2; ++j) EXPECT_EQ(t(i, j), 10 * i + j);
   EXPECT_EQ(t(2, 4), 0);
-  EXPECT_EQ(ErrorOf([&] { t.ReDimPreserve(0, 3, 1, 4); }), 9);
-  EXPECT_EQ(ErrorOf([&] { t.ReDimPreserve(0, 4); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { t.ReDimPreserve(0, 3, 1, 4); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { t.ReDimPreserve(0, 4); }), 9);
   EXPECT_EQ(t(1, 2), 12);  // a refused ReDim Preserve changes nothing
 }
 
@@ -113,14 +107,14 @@ TEST(RuntimeBoundedArray, FixedArrays) {
   f[101] = 2.0f;
   EXPECT_EQ(f.at(-100), 1.0f);
   EXPECT_EQ(f.at(101), 2.0f);
-  EXPECT_EQ(ErrorOf([&] { f.at(102); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { f.at(102); }), 9);
   EXPECT_EQ((FixedArray<int, 1, 12>::LBound()), 1);
 
   FixedArray2<int, 0, 2, 0, 12> g;
   g(2, 12) = 7;
   EXPECT_EQ(g.at(2, 12), 7);
   EXPECT_EQ(g.data()[2 + 12 * 3], 7);
-  EXPECT_EQ(ErrorOf([&] { g.at(3, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { g.at(3, 0); }), 9);
   EXPECT_EQ(g.UBound(2), 12);
 }
 

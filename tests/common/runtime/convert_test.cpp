@@ -6,18 +6,12 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 TEST(RuntimeConvert, CIntRoundsHalfToEven) {
   struct Case {
@@ -31,12 +25,12 @@ TEST(RuntimeConvert, CIntRoundsHalfToEven) {
 }
 
 TEST(RuntimeConvert, CIntOverflowRaises6) {
-  EXPECT_EQ(ErrorOf([] { CInt(32767.5); }), 6);
-  EXPECT_EQ(ErrorOf([] { CInt(32768.0); }), 6);
-  EXPECT_EQ(ErrorOf([] { CInt(-32769.0); }), 6);
-  EXPECT_EQ(ErrorOf([] { CInt(-32768.51); }), 6);
-  EXPECT_EQ(ErrorOf([] { CInt(std::nan("")); }), 6);
-  EXPECT_EQ(ErrorOf([] { CInt(Long{40000}); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CInt(32767.5); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CInt(32768.0); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CInt(-32769.0); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CInt(-32768.51); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CInt(std::nan("")); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CInt(Long{40000}); }), 6);
   EXPECT_EQ(CInt(true), -1);
 }
 
@@ -46,15 +40,15 @@ TEST(RuntimeConvert, CLngTiesAndOverflow) {
   EXPECT_EQ(CLng(1000001.5), 1000002);
   EXPECT_EQ(CLng(2147483646.5), 2147483646);
   EXPECT_EQ(CLng(-2147483648.5), -2147483647 - 1);
-  EXPECT_EQ(ErrorOf([] { CLng(2147483647.5); }), 6);
-  EXPECT_EQ(ErrorOf([] { CLng(-2147483649.0); }), 6);
-  EXPECT_EQ(ErrorOf([] { CLng(1e300); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CLng(2147483647.5); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CLng(-2147483649.0); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CLng(1e300); }), 6);
 }
 
 TEST(RuntimeConvert, CSngOverflow) {
   EXPECT_EQ(CSng(1.5), 1.5f);
-  EXPECT_EQ(ErrorOf([] { CSng(1e39); }), 6);
-  EXPECT_EQ(ErrorOf([] { CSng(-1e39); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CSng(1e39); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CSng(-1e39); }), 6);
 }
 
 TEST(RuntimeConvert, IntFloorsFixTruncates) {
@@ -73,7 +67,7 @@ TEST(RuntimeConvert, RoundIsBankersOnTheScaledValue) {
   EXPECT_DOUBLE_EQ(Round(0.125, 2), 0.12);
   EXPECT_DOUBLE_EQ(Round(0.375, 2), 0.38);
   EXPECT_DOUBLE_EQ(Round(1.23456, 3), 1.235);
-  EXPECT_EQ(ErrorOf([] { Round(1.0, -1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { Round(1.0, -1); }), 5);
 }
 
 TEST(RuntimeConvert, CStrOfSingleGivesSevenDigitsClassicForm) {
@@ -152,7 +146,7 @@ TEST(RuntimeConvert, ValIgnoresLocale) {
   EXPECT_DOUBLE_EQ(Val("2,5"), 2.0);
 }
 
-TEST(RuntimeConvert, ValOverflowRaises6) { EXPECT_EQ(ErrorOf([] { Val("1e400"); }), 6); }
+TEST(RuntimeConvert, ValOverflowRaises6) { EXPECT_EQ(ErrorNumberOf([] { Val("1e400"); }), 6); }
 
 TEST(RuntimeConvert, LocaleNumbersDefaultSigns) {
   EXPECT_TRUE(IsNumeric("1.5"));
@@ -168,9 +162,9 @@ TEST(RuntimeConvert, LocaleNumbersDefaultSigns) {
   EXPECT_DOUBLE_EQ(CDbl("1,234.5"), 1234.5);
   EXPECT_DOUBLE_EQ(CDbl("-2.5E-1"), -0.25);
   EXPECT_EQ(CInt("2.5"), 2);
-  EXPECT_EQ(ErrorOf([] { CDbl("abc"); }), 13);
-  EXPECT_EQ(ErrorOf([] { CDbl(""); }), 13);
-  EXPECT_EQ(ErrorOf([] { CInt("40000"); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CDbl("abc"); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { CDbl(""); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { CInt("40000"); }), 6);
 }
 
 TEST(RuntimeConvert, LocaleNumbersSwedishSigns) {
@@ -179,7 +173,7 @@ TEST(RuntimeConvert, LocaleNumbersSwedishSigns) {
   EXPECT_DOUBLE_EQ(CDbl("1\xC2\xA0" "234,5"), 1234.5);
   EXPECT_TRUE(IsNumeric("-0,25"));
   EXPECT_FALSE(IsNumeric("1.5"));
-  EXPECT_EQ(ErrorOf([] { CDbl("1.5"); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { CDbl("1.5"); }), 13);
   // What CStr writes, CDbl reads back.
   EXPECT_DOUBLE_EQ(CDbl(CStr(0.125)), 0.125);
   EXPECT_FLOAT_EQ(CSng(CStr(1.1f)), 1.1f);
@@ -191,7 +185,7 @@ TEST(RuntimeConvert, CBool) {
   EXPECT_TRUE(CBool("true"));
   EXPECT_FALSE(CBool(" False "));
   EXPECT_TRUE(CBool("-1"));
-  EXPECT_EQ(ErrorOf([] { CBool("yes"); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { CBool("yes"); }), 13);
 }
 
 TEST(RuntimeConvert, HexAndOct) {
@@ -229,9 +223,9 @@ TEST(RuntimeStrings, LeftRightMidEdges) {
   EXPECT_EQ(Mid("abc", 4), "");
   EXPECT_EQ(Mid("abc", 10, 2), "");
   EXPECT_EQ(Mid("abc", 2, 100), "bc");
-  EXPECT_EQ(ErrorOf([] { Left("abc", -1); }), 5);
-  EXPECT_EQ(ErrorOf([] { Mid("abc", 0); }), 5);
-  EXPECT_EQ(ErrorOf([] { Mid("abc", 1, -1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { Left("abc", -1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { Mid("abc", 0); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { Mid("abc", 1, -1); }), 5);
 }
 
 TEST(RuntimeStrings, InStrStartAndCompareMode) {
@@ -243,7 +237,7 @@ TEST(RuntimeStrings, InStrStartAndCompareMode) {
   EXPECT_EQ(InStr(1, "abc", "B"), 0);
   EXPECT_EQ(InStr(1, "abc", "B", CompareMethod::Text), 2);
   EXPECT_EQ(InStr(1, "V\xC3\x84RME", "\xC3\xA4rm", CompareMethod::Text), 2);  // ÄRM vs ärm
-  EXPECT_EQ(ErrorOf([] { InStr(0, "abc", "a"); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { InStr(0, "abc", "a"); }), 5);
   EXPECT_EQ(InStrRev("a\\b\\c", "\\"), 4);
   EXPECT_EQ(InStrRev("a\\b\\c", "\\", 3), 2);
   EXPECT_EQ(InStrRev("abc", "x"), 0);
@@ -307,19 +301,19 @@ TEST(RuntimeStrings, SpaceStringAscChr) {
   EXPECT_EQ(String(3, "xyz"), "xxx");
   EXPECT_EQ(String(2, "\xC3\xA4x"), "\xC3\xA4\xC3\xA4");
   EXPECT_EQ(String(2, Integer{65}), "AA");
-  EXPECT_EQ(ErrorOf([] { Space(-1); }), 5);
-  EXPECT_EQ(ErrorOf([] { String(1, ""); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { Space(-1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { String(1, ""); }), 5);
   EXPECT_EQ(Asc("A"), 65);
   EXPECT_EQ(Asc("\xC3\xA5"), 0xE5);
   EXPECT_EQ(Asc("\xE2\x82\xAC"), 0x80);  // €
   EXPECT_EQ(Asc("\xE2\x80\x99"), 146);   // right single quotation mark
   EXPECT_EQ(Asc("\xE4\xB8\xAD"), 63);    // not in the code page: "?"
-  EXPECT_EQ(ErrorOf([] { Asc(""); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { Asc(""); }), 5);
   EXPECT_EQ(Chr(65), "A");
   EXPECT_EQ(Chr(0xE4), "\xC3\xA4");
   EXPECT_EQ(Chr(146), "\xE2\x80\x99");
   EXPECT_EQ(Chr(0), std::string(1, '\0'));
-  EXPECT_EQ(ErrorOf([] { Chr(256); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { Chr(256); }), 5);
   for (int c = 0; c < 256; ++c) EXPECT_EQ(Asc(Chr(c)), c);
 }
 

@@ -5,18 +5,12 @@
 
 #include "common/runtime/date.h"
 #include "common/runtime/runtime_error.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 TEST(RuntimeDate, SerialsOfKnownDates) {
   EXPECT_EQ(DateSerial(1899, 12, 30).Serial(), 0.0);
@@ -36,7 +30,7 @@ TEST(RuntimeDate, DateSerialRollsOverAndReadsTwoDigitYears) {
   EXPECT_EQ(DateSerial(2026, 1, 32), DateSerial(2026, 2, 1));
   EXPECT_EQ(DateSerial(26, 1, 1), DateSerial(2026, 1, 1));
   EXPECT_EQ(DateSerial(95, 1, 1), DateSerial(1995, 1, 1));
-  EXPECT_EQ(ErrorOf([] { DateSerial(10000, 1, 1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { DateSerial(10000, 1, 1); }), 5);
 }
 
 TEST(RuntimeDate, PartsAndWeekday) {
@@ -88,7 +82,7 @@ TEST(RuntimeDate, DateValueParsesIsoForms) {
   EXPECT_EQ(DateValue(" 2026-1-5 8:30:15 "), DateSerial(2026, 1, 5) + TimeSerial(8, 30, 15));
   EXPECT_EQ(DateValue("2026-12-17T08:30:00"), DateSerial(2026, 12, 17) + TimeSerial(8, 30, 0));
   const char* bad[] = {"", "2026-13-01", "2026-02-29", "2026-12-17 24:00", "17/12/2026", "2026-12-17x", "2026-12"};
-  for (const char* b : bad) EXPECT_EQ(ErrorOf([&] { DateValue(b); }), 13) << b;
+  for (const char* b : bad) EXPECT_EQ(ErrorNumberOf([&] { DateValue(b); }), 13) << b;
   Date out;
   EXPECT_TRUE(TryParseDate("2024-02-29", out));
   EXPECT_FALSE(TryParseDate("abc", out));
@@ -104,8 +98,8 @@ TEST(RuntimeDate, DateAddByInterval) {
   EXPECT_EQ(DateAdd("n", -61, d), DateSerial(2026, 1, 31) + TimeSerial(8, 59, 0));
   EXPECT_EQ(DateAdd("s", 3600, d), DateSerial(2026, 1, 31) + TimeSerial(11, 0, 0));
   EXPECT_EQ(DateAdd("D", 2, d), DateAdd("d", 2, d));
-  EXPECT_EQ(ErrorOf([&] { DateAdd("x", 1, d); }), 5);
-  EXPECT_EQ(ErrorOf([] { DateAdd("yyyy", 1, DateSerial(9999, 6, 1)); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { DateAdd("x", 1, d); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { DateAdd("yyyy", 1, DateSerial(9999, 6, 1)); }), 5);
 }
 
 TEST(RuntimeDate, DateDiffCountsBoundaries) {
@@ -119,7 +113,7 @@ TEST(RuntimeDate, DateDiffCountsBoundaries) {
   EXPECT_EQ(DateDiff("h", a, b), 1);
   EXPECT_EQ(DateDiff("n", a, b), 1);
   EXPECT_EQ(DateDiff("s", a, b), 1);
-  EXPECT_EQ(ErrorOf([] { DateDiff("zz", Date(), Date()); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { DateDiff("zz", Date(), Date()); }), 5);
 }
 
 TEST(RuntimeDate, ComparisonAndArithmetic) {

@@ -52,7 +52,7 @@ TEST_F(RuntimeFileBinary, TypedPutWritesExactLittleEndianBytesAndGetReadsThemBac
                                       0x61, 0x62, 0x20, 0x20,                         // fixed, blank-padded
                                       0x00, 0x00, 0x00, 0x00, 0x10, 0xF9, 0xE5, 0x40, // Date 45000.5
                                       0x01, 0x00, 0x02, 0x00, 0x03, 0x00});
-  EXPECT_EQ(ReadAll(At("typed.bin")), expected);
+  EXPECT_EQ(test::ReadFile(At("typed.bin")), expected);
 
   Open(path, OpenMode::Binary, 2, OpenAccess::Read);
   Integer i = 0;
@@ -93,7 +93,7 @@ TEST_F(RuntimeFileBinary, TypedPutWritesExactLittleEndianBytesAndGetReadsThemBac
 
 TEST_F(RuntimeFileBinary, HandMadeFileReadsAsKnownValues) {
   // A version code 20071 ("gN"), a Single 1.0, Booleans stored as -1 and as 1 (non-zero is true).
-  WriteAll(At("hand.bin"), Bytes({0x67, 0x4E, 0x00, 0x00, 0x80, 0x3F, 0xFF, 0xFF, 0x01, 0x00}));
+  test::WriteFile(At("hand.bin"), Bytes({0x67, 0x4E, 0x00, 0x00, 0x80, 0x3F, 0xFF, 0xFF, 0x01, 0x00}));
   Open(PathText("hand.bin"), OpenMode::Binary, 7, OpenAccess::Read);
   Integer code = 0;
   float one = 0;
@@ -110,7 +110,7 @@ TEST_F(RuntimeFileBinary, HandMadeFileReadsAsKnownValues) {
 }
 
 TEST_F(RuntimeFileBinary, EofTurnsTrueOnlyWhenAGetRunsPastTheEnd) {
-  WriteAll(At("four.bin"), Bytes({0x01, 0x00, 0x02, 0x00}));
+  test::WriteFile(At("four.bin"), Bytes({0x01, 0x00, 0x02, 0x00}));
   Open(PathText("four.bin"), OpenMode::Binary, 1);
   EXPECT_FALSE(Eof(1)) << "a fresh file is not at EOF until a Get fails";
   Integer v = 0;
@@ -133,7 +133,7 @@ TEST_F(RuntimeFileBinary, EofTurnsTrueOnlyWhenAGetRunsPastTheEnd) {
 }
 
 TEST_F(RuntimeFileBinary, PartialValueKeepsTheBytesThatExistAndZeroesTheRest) {
-  WriteAll(At("three.bin"), Bytes({0x01, 0x02, 0x03}));
+  test::WriteFile(At("three.bin"), Bytes({0x01, 0x02, 0x03}));
   Open(PathText("three.bin"), OpenMode::Binary, 1, OpenAccess::Read);
   Long l = -1;
   Get(1, l);
@@ -156,7 +156,7 @@ TEST_F(RuntimeFileBinary, PartialValueKeepsTheBytesThatExistAndZeroesTheRest) {
 }
 
 TEST_F(RuntimeFileBinary, VariableStringGetReadsAsManyCharactersAsTheStringHolds) {
-  WriteAll(At("s.bin"), Bytes({'K', 0xF6, 'k', '!', 'x'}));
+  test::WriteFile(At("s.bin"), Bytes({'K', 0xF6, 'k', '!', 'x'}));
   Open(PathText("s.bin"), OpenMode::Binary, 1);
   std::string s = "abc";
   Get(1, s);
@@ -168,7 +168,7 @@ TEST_F(RuntimeFileBinary, VariableStringGetReadsAsManyCharactersAsTheStringHolds
 }
 
 TEST_F(RuntimeFileBinary, OpeningNeverShortensAndPutOverwritesInPlace) {
-  WriteAll(At("keep.bin"), "ABCDEF");
+  test::WriteFile(At("keep.bin"), "ABCDEF");
   Open(PathText("keep.bin"), OpenMode::Binary, 1);
   EXPECT_EQ(Lof(1), 6);
   Put(1, Integer{0x4847});  // "GH"
@@ -177,7 +177,7 @@ TEST_F(RuntimeFileBinary, OpeningNeverShortensAndPutOverwritesInPlace) {
   Put(1, Byte{'!'});
   EXPECT_EQ(Lof(1), 7);
   Close(1);
-  EXPECT_EQ(ReadAll(At("keep.bin")), "GHCDEZ!");
+  EXPECT_EQ(test::ReadFile(At("keep.bin")), "GHCDEZ!");
 }
 
 TEST_F(RuntimeFileBinary, ReadAfterWriteAndWriteAfterReadShareOnePosition) {
@@ -204,7 +204,7 @@ TEST_F(RuntimeFileBinary, MissingFileIsCreatedUnlessOpenedForReadOnly) {
 }
 
 TEST_F(RuntimeFileBinary, AccessAndModeAreChecked) {
-  WriteAll(At("r.bin"), "ab");
+  test::WriteFile(At("r.bin"), "ab");
   Open(PathText("r.bin"), OpenMode::Binary, 1, OpenAccess::Read);
   EXPECT_EQ(ErrorNumberOf([] { Put(1, Integer{1}); }), 75);
   Open(PathText("w.bin"), OpenMode::Binary, 2, OpenAccess::Write);
@@ -221,7 +221,7 @@ TEST_F(RuntimeFileBinary, AccessAndModeAreChecked) {
 class RuntimeFileText : public test::RuntimeFileTest {};
 
 TEST_F(RuntimeFileText, LineInputSplitsOnCrLfLfAndCrAndReadsWindows1252) {
-  WriteAll(At("lines.txt"), "Rad 1\r\nR\xE4" "d 2\nSista \xC5\xD6\r\r\nx");
+  test::WriteFile(At("lines.txt"), "Rad 1\r\nR\xE4" "d 2\nSista \xC5\xD6\r\r\nx");
   Open(PathText("lines.txt"), OpenMode::Input, 1);
   EXPECT_EQ(LineInput(1), "Rad 1");
   EXPECT_EQ(LineInput(1), "Räd 2");
@@ -234,14 +234,14 @@ TEST_F(RuntimeFileText, LineInputSplitsOnCrLfLfAndCrAndReadsWindows1252) {
 }
 
 TEST_F(RuntimeFileText, TrailingLineEndIsReadWithTheLastLine) {
-  WriteAll(At("t.txt"), "a\r\nb\r\n");
+  test::WriteFile(At("t.txt"), "a\r\nb\r\n");
   Open(PathText("t.txt"), OpenMode::Input, 1);
   EXPECT_EQ(LineInput(1), "a");
   EXPECT_FALSE(Eof(1));
   EXPECT_EQ(LineInput(1), "b");
   EXPECT_TRUE(Eof(1));
 
-  WriteAll(At("empty.txt"), "");
+  test::WriteFile(At("empty.txt"), "");
   Open(PathText("empty.txt"), OpenMode::Input, 2);
   EXPECT_TRUE(Eof(2));
   EXPECT_EQ(ErrorNumberOf([] { LineInput(2); }), 62);
@@ -250,14 +250,14 @@ TEST_F(RuntimeFileText, TrailingLineEndIsReadWithTheLastLine) {
 }
 
 TEST_F(RuntimeFileText, RawEncodingPassesBytesUnchanged) {
-  WriteAll(At("raw.txt"), "\xE4\r\n\xC3\xA4");
+  test::WriteFile(At("raw.txt"), "\xE4\r\n\xC3\xA4");
   Open(PathText("raw.txt"), OpenMode::Input, 1, OpenAccess::Default, TextEncoding::Raw);
   EXPECT_EQ(LineInput(1), "\xE4");
   EXPECT_EQ(LineInput(1), "ä");  // UTF-8 in the file stays UTF-8
 }
 
 TEST_F(RuntimeFileText, InputFieldsHonourQuotesBlanksAndLineEnds) {
-  WriteAll(At("fields.txt"),
+  test::WriteFile(At("fields.txt"),
            "\"Oil, light\",12.5,  -3 ,#TRUE#\r\n"
            "plain text  ,\"x\" junk,7\r\n"
            "\r\n"
@@ -294,7 +294,7 @@ TEST_F(RuntimeFileText, InputFieldsHonourQuotesBlanksAndLineEnds) {
 }
 
 TEST_F(RuntimeFileText, InputNumbersEndAtBlanksAndRoundHalfToEven) {
-  WriteAll(At("n.txt"), "1 2.5 3\r\n2.5,3.5,\"4.25\",12abc,,70000\r\n");
+  test::WriteFile(At("n.txt"), "1 2.5 3\r\n2.5,3.5,\"4.25\",12abc,,70000\r\n");
   Open(PathText("n.txt"), OpenMode::Input, 1);
   Integer i = 0;
   double d = 0;
@@ -334,7 +334,7 @@ TEST_F(RuntimeFileText, PrintWritesZonesTabsAndNumbersAsTheClassicStatement) {
                                "\r\n"
                                "  e .1 \r\n"
                                "abcdef\r\n  gTrue\r\n";
-  EXPECT_EQ(ReadAll(At("p.txt")), expected);
+  EXPECT_EQ(test::ReadFile(At("p.txt")), expected);
 }
 
 TEST_F(RuntimeFileText, PrintUsesTheRegionalDecimalSign) {
@@ -342,7 +342,7 @@ TEST_F(RuntimeFileText, PrintUsesTheRegionalDecimalSign) {
   Open(PathText("p.txt"), OpenMode::Output, 1);
   Print(1, {"v=", 2.5});
   Close(1);
-  EXPECT_EQ(ReadAll(At("p.txt")), "v= 2,5 \r\n");
+  EXPECT_EQ(test::ReadFile(At("p.txt")), "v= 2,5 \r\n");
 }
 
 TEST_F(RuntimeFileText, WriteQuotesTextsAndInputReadsItBack) {
@@ -353,7 +353,7 @@ TEST_F(RuntimeFileText, WriteQuotesTextsAndInputReadsItBack) {
   Write(1, {"Kök", 1.5f});
   Write(1);
   Close(1);
-  EXPECT_EQ(ReadAll(At("w.txt")),
+  EXPECT_EQ(test::ReadFile(At("w.txt")),
             "\"Oil, light\",12.5,-3,#TRUE#,,#2024-01-02 10:30:00#\r\n"
             "\"K\xF6k\",1.5\r\n"
             "\r\n");
@@ -384,20 +384,20 @@ TEST_F(RuntimeFileText, WriteQuotesTextsAndInputReadsItBack) {
 }
 
 TEST_F(RuntimeFileText, OutputReplacesTheOldFileOnlyWhenClosed) {
-  WriteAll(At("out.txt"), "old content\r\n");
+  test::WriteFile(At("out.txt"), "old content\r\n");
   Open(PathText("out.txt"), OpenMode::Output, 1);
   Print(1, {"new"});
-  EXPECT_EQ(ReadAll(At("out.txt")), "old content\r\n") << "the old file stays whole while writing";
+  EXPECT_EQ(test::ReadFile(At("out.txt")), "old content\r\n") << "the old file stays whole while writing";
   EXPECT_EQ(Lof(1), 5);
   Close(1);
-  EXPECT_EQ(ReadAll(At("out.txt")), "new\r\n");
+  EXPECT_EQ(test::ReadFile(At("out.txt")), "new\r\n");
   int entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir())) ++entries;
   EXPECT_EQ(entries, 1) << "no temporary file is left behind";
 }
 
 TEST_F(RuntimeFileText, FailedWriteReports61AndKeepsTheOldFile) {
-  WriteAll(At("out.txt"), "old content\r\n");
+  test::WriteFile(At("out.txt"), "old content\r\n");
   // A file-size limit makes the writes fail as a full disk would.
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -416,26 +416,26 @@ TEST_F(RuntimeFileText, FailedWriteReports61AndKeepsTheOldFile) {
   EXPECT_EQ(writeError, 61);
   EXPECT_EQ(closeError, 0) << "the failure was reported once, by the write";
   EXPECT_FALSE(IsFileOpen(1));
-  EXPECT_EQ(ReadAll(At("out.txt")), "old content\r\n");
+  EXPECT_EQ(test::ReadFile(At("out.txt")), "old content\r\n");
   int entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir())) ++entries;
   EXPECT_EQ(entries, 1) << "the unfinished new content is removed";
 }
 
 TEST_F(RuntimeFileText, AppendAddsAtTheEndAndCreatesAMissingFile) {
-  WriteAll(At("log.txt"), "a\r\n");
+  test::WriteFile(At("log.txt"), "a\r\n");
   Open(PathText("log.txt"), OpenMode::Append, 1);
   Print(1, {"b"});
   Close(1);
-  EXPECT_EQ(ReadAll(At("log.txt")), "a\r\nb\r\n");
+  EXPECT_EQ(test::ReadFile(At("log.txt")), "a\r\nb\r\n");
   Open(PathText("new.txt"), OpenMode::Append, 1);
   Write(1, {"c"});
   Close(1);
-  EXPECT_EQ(ReadAll(At("new.txt")), "\"c\"\r\n");
+  EXPECT_EQ(test::ReadFile(At("new.txt")), "\"c\"\r\n");
 }
 
 TEST_F(RuntimeFileText, InputStringReadsCharactersWithLineEnds) {
-  WriteAll(At("c.txt"), "ab\r\nc\xE5");
+  test::WriteFile(At("c.txt"), "ab\r\nc\xE5");
   Open(PathText("c.txt"), OpenMode::Input, 1);
   EXPECT_EQ(InputString(Lof(1), 1), "ab\r\ncå");
   EXPECT_TRUE(Eof(1));
@@ -459,7 +459,7 @@ TEST_F(RuntimeFileErrors, MissingFilesAndFolders) {
 }
 
 TEST_F(RuntimeFileErrors, FileNumbersAndAlreadyOpenFiles) {
-  WriteAll(At("a.txt"), "x");
+  test::WriteFile(At("a.txt"), "x");
   EXPECT_EQ(ErrorNumberOf([&] { Open(PathText("a.txt"), OpenMode::Input, 0); }), 52);
   EXPECT_EQ(ErrorNumberOf([&] { Open(PathText("a.txt"), OpenMode::Input, 512); }), 52);
   Open(PathText("a.txt"), OpenMode::Input, 1);
@@ -478,7 +478,7 @@ TEST_F(RuntimeFileErrors, FileNumbersAndAlreadyOpenFiles) {
 }
 
 TEST_F(RuntimeFileErrors, FreeFileGivesTheLowestFreeNumberOfItsRange) {
-  WriteAll(At("a.txt"), "x");
+  test::WriteFile(At("a.txt"), "x");
   EXPECT_EQ(FreeFile(), 1);
   Open(PathText("a.txt"), OpenMode::Input, 1);
   Open(PathText("a.txt"), OpenMode::Input, 2);
@@ -492,7 +492,7 @@ TEST_F(RuntimeFileErrors, FreeFileGivesTheLowestFreeNumberOfItsRange) {
 
 TEST_F(RuntimeFileErrors, WindowsPathsAreFoundWithoutRegardToCase) {
   fs::create_directories(At("Data/Sub"));
-  WriteAll(At("Data/Sub/File.TXT"), "hello\r\n");
+  test::WriteFile(At("Data/Sub/File.TXT"), "hello\r\n");
   Open(dir().string() + "\\data\\SUB\\file.txt", OpenMode::Input, 1);
   EXPECT_EQ(LineInput(1), "hello");
   EXPECT_EQ(FileAttr(1), 1);

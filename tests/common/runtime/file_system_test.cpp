@@ -28,7 +28,7 @@ class RuntimeFileSystem : public test::RuntimeFileTest {
 
 TEST_F(RuntimeFileSystem, DirMatchesWithoutCaseAndListsInWindowsOrder) {
   for (const char* name : {"b.CLM", "A.clm", "c.txt", "_x.clm", "Ö.clm", "a2.CLM", ".hidden.clm"}) {
-    WriteAll(At(name), "x");
+    test::WriteFile(At(name), "x");
   }
   fs::create_directory(At("sub.clm"));
   // Folded to capitals, "_" sorts after the letters, and Ö after both.
@@ -41,7 +41,7 @@ TEST_F(RuntimeFileSystem, DirMatchesWithoutCaseAndListsInWindowsOrder) {
 }
 
 TEST_F(RuntimeFileSystem, DirContinuesThenEndsAndThenRefusesToContinue) {
-  WriteAll(At("one.txt"), "1");
+  test::WriteFile(At("one.txt"), "1");
   EXPECT_EQ(Dir(PathText("*.txt")), "one.txt");
   EXPECT_EQ(Dir(), "");
   EXPECT_EQ(ErrorNumberOf([] { Dir(); }), 5);
@@ -50,7 +50,7 @@ TEST_F(RuntimeFileSystem, DirContinuesThenEndsAndThenRefusesToContinue) {
 }
 
 TEST_F(RuntimeFileSystem, DirWithFolderAttribute) {
-  WriteAll(At("file.txt"), "1");
+  test::WriteFile(At("file.txt"), "1");
   fs::create_directory(At("Sub"));
   EXPECT_EQ(ListAll(PathText("*.*")), (std::vector<std::string>{"file.txt"}));
   EXPECT_EQ(ListAll(PathText("*.*"), vbDirectory), (std::vector<std::string>{".", "..", "file.txt", "Sub"}));
@@ -64,18 +64,18 @@ TEST_F(RuntimeFileSystem, DirWithFolderAttribute) {
 }
 
 TEST_F(RuntimeFileSystem, NameRenamesButNeverOntoAnExistingFile) {
-  WriteAll(At("a.txt"), "A");
-  WriteAll(At("b.txt"), "B");
+  test::WriteFile(At("a.txt"), "A");
+  test::WriteFile(At("b.txt"), "B");
   EXPECT_EQ(ErrorNumberOf([&] { Name(PathText("a.txt"), PathText("b.txt")); }), 58);
   EXPECT_EQ(ErrorNumberOf([&] { Name(PathText("a.txt"), PathText("B.TXT")); }), 58);
-  EXPECT_EQ(ReadAll(At("b.txt")), "B") << "the existing target is untouched";
+  EXPECT_EQ(test::ReadFile(At("b.txt")), "B") << "the existing target is untouched";
   EXPECT_EQ(ErrorNumberOf([&] { Name(PathText("none.txt"), PathText("c.txt")); }), 53);
   EXPECT_EQ(ErrorNumberOf([&] { Name(PathText("a.txt"), PathText("nofolder/c.txt")); }), 76);
 
   fs::create_directory(At("Sub"));
   Name(PathText("A.TXT"), PathText("sub/c.txt"));
   EXPECT_FALSE(fs::exists(At("a.txt")));
-  EXPECT_EQ(ReadAll(At("Sub/c.txt")), "A");
+  EXPECT_EQ(test::ReadFile(At("Sub/c.txt")), "A");
 
   // A change of letter case only is a rename, not a clash.
   Name(PathText("b.txt"), PathText("B.txt"));
@@ -86,7 +86,7 @@ TEST_F(RuntimeFileSystem, NameRenamesButNeverOntoAnExistingFile) {
 }
 
 TEST_F(RuntimeFileSystem, KillDeletesMatchingFilesOnly) {
-  for (const char* name : {"x1.TMP", "x2.tmp", "keep.txt"}) WriteAll(At(name), "x");
+  for (const char* name : {"x1.TMP", "x2.tmp", "keep.txt"}) test::WriteFile(At(name), "x");
   fs::create_directory(At("folder.tmp"));
   Kill(PathText("*.tmp"));
   EXPECT_FALSE(fs::exists(At("x1.TMP")));
@@ -105,10 +105,10 @@ TEST_F(RuntimeFileSystem, KillDeletesMatchingFilesOnly) {
 }
 
 TEST_F(RuntimeFileSystem, FileCopyReplacesTheDestination) {
-  WriteAll(At("src.bin"), std::string("\0\1\2", 3));
-  WriteAll(At("dst.bin"), "older and longer");
+  test::WriteFile(At("src.bin"), std::string("\0\1\2", 3));
+  test::WriteFile(At("dst.bin"), "older and longer");
   FileCopy(PathText("SRC.bin"), PathText("dst.bin"));
-  EXPECT_EQ(ReadAll(At("dst.bin")), std::string("\0\1\2", 3));
+  EXPECT_EQ(test::ReadFile(At("dst.bin")), std::string("\0\1\2", 3));
   EXPECT_EQ(ErrorNumberOf([&] { FileCopy(PathText("none.bin"), PathText("x.bin")); }), 53);
   EXPECT_EQ(ErrorNumberOf([&] { FileCopy(PathText("src.bin"), PathText("nofolder/x.bin")); }), 76);
   Open(PathText("src.bin"), OpenMode::Binary, 1);
@@ -134,7 +134,7 @@ TEST_F(RuntimeFileSystem, FoldersAreMadeAndRemoved) {
 }
 
 TEST_F(RuntimeFileSystem, LengthTimeAndAttributes) {
-  WriteAll(At("f.txt"), "12345");
+  test::WriteFile(At("f.txt"), "12345");
   EXPECT_EQ(FileLen(PathText("F.TXT")), 5);
   EXPECT_EQ(ErrorNumberOf([&] { FileLen(PathText("none")); }), 53);
 
@@ -157,7 +157,7 @@ TEST_F(RuntimeFileSystem, ChDirChangesTheCurrentFolder) {
   fs::create_directory(At("Work"));
   ChDir(PathText("work"));
   EXPECT_EQ(fs::path(CurDir()), fs::canonical(At("Work")));
-  WriteAll("here.txt", "x");
+  test::WriteFile("here.txt", "x");
   EXPECT_EQ(Dir("*.txt"), "here.txt") << "a pattern without a folder lists the current folder";
   EXPECT_EQ(ErrorNumberOf([&] { ChDir(PathText("none")); }), 76);
   ChDir(before);

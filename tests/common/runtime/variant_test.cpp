@@ -3,18 +3,12 @@
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 TEST(RuntimeVariant, TypesAndEmpty) {
   EXPECT_EQ(VarType(Variant()), VbVarType::Empty);
@@ -44,8 +38,8 @@ TEST(RuntimeVariant, Coercions) {
   EXPECT_EQ(CStr(Variant(false)), "False");
   EXPECT_DOUBLE_EQ(CDbl(Variant(DateSerial(2000, 1, 1))), 36526.0);
   EXPECT_EQ(CDate(Variant("2026-12-17")), DateSerial(2026, 12, 17));
-  EXPECT_EQ(ErrorOf([] { CDbl(Variant("x")); }), 13);
-  EXPECT_EQ(ErrorOf([] { CInt(Variant(Long{70000})); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { CDbl(Variant("x")); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { CInt(Variant(Long{70000})); }), 6);
   EXPECT_TRUE(IsNumeric(Variant()));
   EXPECT_TRUE(IsNumeric(Variant(" 12 ")));
   EXPECT_FALSE(IsNumeric(Variant("12a")));
@@ -60,7 +54,7 @@ TEST(RuntimeVariant, LocaleCoercion) {
   ScopedLocaleSigns sv(swedishLocaleSigns());
   EXPECT_DOUBLE_EQ(CDbl(Variant("2,5")), 2.5);
   EXPECT_EQ(CStr(Variant(2.5)), "2,5");
-  EXPECT_EQ(ErrorOf([] { CDbl(Variant("2.5")); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { CDbl(Variant("2.5")); }), 13);
 }
 
 TEST(RuntimeVariant, ArithmeticWidens) {
@@ -89,7 +83,7 @@ TEST(RuntimeVariant, TextsJoinOrConvert) {
   EXPECT_EQ(VarType(n), VbVarType::Double);
   EXPECT_DOUBLE_EQ(n.GetDouble(), 3.0);
   EXPECT_EQ((Variant() + Variant("a")).GetString(), "a");
-  EXPECT_EQ(ErrorOf([] { Variant("a") + Variant(Integer{1}); }), 13);
+  EXPECT_EQ(ErrorNumberOf([] { Variant("a") + Variant(Integer{1}); }), 13);
   EXPECT_EQ(Concat(Variant(Integer{1}), Variant(2.5)), "12.5");
   EXPECT_EQ(Concat(Variant(), Variant(true)), "True");
 }
@@ -98,12 +92,12 @@ TEST(RuntimeVariant, DivisionModAndDates) {
   EXPECT_EQ(VarType(Variant(Integer{1}) / Variant(Integer{2})), VbVarType::Double);
   EXPECT_DOUBLE_EQ(CDbl(Variant(Integer{1}) / Variant(Integer{2})), 0.5);
   EXPECT_EQ(VarType(Variant(1.0f) / Variant(Integer{2})), VbVarType::Single);
-  EXPECT_EQ(ErrorOf([] { Variant(1) / Variant(0); }), 11);
-  EXPECT_EQ(ErrorOf([] { Variant(0) / Variant(0); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { Variant(1) / Variant(0); }), 11);
+  EXPECT_EQ(ErrorNumberOf([] { Variant(0) / Variant(0); }), 6);
   EXPECT_EQ(CInt(IntDiv(Variant(7.5), Variant(Integer{2}))), 4);  // 7.5 rounds to 8 first
   EXPECT_EQ(CInt(Mod(Variant(Integer{-7}), Variant(Integer{3}))), -1);
   EXPECT_EQ(VarType(Mod(Variant(Integer{7}), Variant(Integer{3}))), VbVarType::Integer);
-  EXPECT_EQ(ErrorOf([] { Mod(Variant(1), Variant(0.4)); }), 11);
+  EXPECT_EQ(ErrorNumberOf([] { Mod(Variant(1), Variant(0.4)); }), 11);
   const Variant d(DateSerial(2026, 1, 1));
   EXPECT_EQ(VarType(d + Variant(1)), VbVarType::Date);
   EXPECT_EQ((d + Variant(1)).GetDate(), DateSerial(2026, 1, 2));

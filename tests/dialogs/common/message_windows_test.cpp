@@ -10,26 +10,13 @@
 
 #include "common/app_state.h"
 #include "common/runtime/runtime_error.h"
+#include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
 
-// The numbers the shipped language files give a text (lines "number TAB text").
-std::set<int> ShippedTextNumbers(const std::string& file) {
-  std::ifstream in(std::string(QN7_DATA_DIR) + "/Language/" + file, std::ios::binary);
-  std::set<int> numbers;
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos || tab == 0) continue;
-    try {
-      numbers.insert(std::stoi(line.substr(0, tab)));
-    } catch (const std::exception&) {
-    }
-  }
-  return numbers;
-}
+using test::ShippedTextNumbers;
 
 TEST(MessageBoxesLayout, StatusBoxesSitAboveTheMiddleOfTheMainWindow) {
   struct Case {

@@ -24,6 +24,7 @@
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "storage/binary_primitives.h"
+#include "support/file_bytes.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -135,8 +136,7 @@ TEST_F(ClimateGeneratorClm, HeaderNamesTheStationAndCarriesItsPositionAndMeanTem
   EXPECT_FLOAT_EQ(c.Station, 57401.0f);
   EXPECT_FLOAT_EQ(c.Fuktkompensering, 0.3f);
   // The texts are the program's own code strings.
-  std::ifstream in(clm_, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = test::ReadFile(clm_);
   EXPECT_EQ(bytes.substr(0, CodeStringBytes("Malmö").size()), CodeStringBytes("Malmö"));
   // Markers where the reader looks for them, and nothing after the closing value.
   EXPECT_EQ(table_.check1, 1111);

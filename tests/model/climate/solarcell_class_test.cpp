@@ -14,20 +14,13 @@
 #include "model/climate/sveby16_climate_class.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
+#include "support/error_number.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
 
-template <class F>
-int ErrorOf(F&& call) {
-  try {
-    call();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 // A climate year under the test's control.
 class FakeClimate : public SolarCellClimate {
@@ -114,13 +107,13 @@ TEST(SolarCellConsumersRecord, StepProfilesFillTheCalendarButNotMonthOrDayZero) 
 
 TEST(SolarCellConsumersRecord, IndexesOutsideTheTablesFail) {
   SolarCells_OneConsumer_Class r;
-  EXPECT_EQ(ErrorOf([&] { r.Demand(26, 1, 1, 1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { r.Produce(3, 1, 1, 1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { r.Produce(0, 13, 1, 1, 1.0f); }), 9);
-  EXPECT_EQ(ErrorOf([&] { r.Deliver(1, 32, 1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { r.Deliver(1, 1, 24, 2.0f); }), 9);
-  EXPECT_EQ(ErrorOf([&] { r.Set_Demand_24Hr(0, -1, 1, 0, 1.0f, 1.0f); }), 9);
-  EXPECT_EQ(ErrorOf([&] { r.Set_Demand_Step(26, 0.0f); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Demand(26, 1, 1, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Produce(3, 1, 1, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Produce(0, 13, 1, 1, 1.0f); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Deliver(1, 32, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Deliver(1, 1, 24, 2.0f); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Set_Demand_24Hr(0, -1, 1, 0, 1.0f, 1.0f); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Set_Demand_Step(26, 0.0f); }), 9);
 }
 
 // ---- Consumers of one cell ---------------------------------------------------------------
@@ -173,7 +166,7 @@ TEST(SolarCellConsumersAll, ConsumersByIndexAndHeatersByNumber) {
   const auto shared = std::make_shared<SolarCells_OneConsumer_Class>();
   all.OneConsumer(0, 5, 3, shared);
   EXPECT_EQ(all.Heater(5)->VentHeat.Get(), shared);
-  EXPECT_EQ(ErrorOf([&] { all.Heater(26); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { all.Heater(26); }), 9);
 
   all.Set_Demand_Raw();
   EXPECT_EQ(all.VentHeat->Demand(0, 1, 1, 1), 100.0f);
@@ -189,8 +182,8 @@ TEST(SolarCellConsumersCells, CellsAreAddedAndRemovedAtTheEnd) {
   EXPECT_EQ(cells.SolarCell_NrOf, 1);
   EXPECT_EQ(cells.Solarcell(5), cells.Solarcell(0));  // above the count: the spare cell
   EXPECT_NE(cells.Solarcell(1), cells.Solarcell(0));
-  EXPECT_EQ(ErrorOf([&] { cells.Solarcell(-1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { cells.SolarCell_Produced(5, 0, 1, 1, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { cells.Solarcell(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { cells.SolarCell_Produced(5, 0, 1, 1, 1); }), 9);
 
   const auto one = cells.Solarcell(1);
   cells.AddSolarCell();
@@ -205,9 +198,9 @@ TEST(SolarCellConsumersCells, CellsAreAddedAndRemovedAtTheEnd) {
   cells.RemoveSolarCell();
   cells.RemoveSolarCell();
   EXPECT_EQ(cells.SolarCell_NrOf, 0);
-  EXPECT_EQ(ErrorOf([&] { cells.RemoveSolarCell(); }), 5);  // the spare cell stays
+  EXPECT_EQ(ErrorNumberOf([&] { cells.RemoveSolarCell(); }), 5);  // the spare cell stays
   EXPECT_EQ(cells.Get_Produced_Energy_Date(25, 1, 1, 1, 0), 0.0f);
-  EXPECT_EQ(ErrorOf([&] { cells.Get_Produced_Energy_Date(26, 1, 1, 1, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { cells.Get_Produced_Energy_Date(26, 1, 1, 1, 0); }), 9);
 }
 
 TEST(SolarCellConsumersCells, CalendarOfTheClimateYear) {
@@ -222,7 +215,7 @@ TEST(SolarCellConsumersCells, CalendarOfTheClimateYear) {
     EXPECT_EQ(c.MWeekDay(k.month, k.day), k.daynr % 7) << k.month << "-" << k.day;
     EXPECT_EQ(c.GetWeekDayIndex(k.month, k.day), k.weekIndex) << k.month << "-" << k.day;
   }
-  EXPECT_EQ(ErrorOf([&] { c.Daynr(12, 32767); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { c.Daynr(12, 32767); }), 6);
   EXPECT_EQ(c.GetDayIndex(7), 2);
   EXPECT_EQ(c.GetDayIndex(8), 1);
   EXPECT_EQ(c.GetDayIndex(17), 1);
@@ -231,7 +224,7 @@ TEST(SolarCellConsumersCells, CalendarOfTheClimateYear) {
 
 TEST(SolarCellConsumersCells, ProductionFactorIsThreeTenthsOfTheMeanHourlyRadiation) {
   Solarcell_Class cells;
-  EXPECT_EQ(ErrorOf([&] { cells.PowerGen(0, 1, 1, 0); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { cells.PowerGen(0, 1, 1, 0); }), 91);
   FakeClimate climate;
   climate.radiation.fill(10.0f);
   cells.Mother = &climate;
@@ -346,11 +339,11 @@ TEST_F(SolarCellConsumersDistribution, AClassWithoutDaysClearsTheCurrentDay) {
 TEST_F(SolarCellConsumersDistribution, AnUnsetClimateOrCellIsAnObjectError) {
   climate.days[4] = "4;1-8";
   cells.Mother = nullptr;
-  EXPECT_EQ(ErrorOf([&] { cells.DistrubutePower(&climate, 4, 1); }), 91);
-  EXPECT_EQ(ErrorOf([&] { cells.DistrubutePower(nullptr, 4, 1); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { cells.DistrubutePower(&climate, 4, 1); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { cells.DistrubutePower(nullptr, 4, 1); }), 91);
   cells.Mother = &climate;
   cells.Solarcell(1, nullptr);
-  EXPECT_EQ(ErrorOf([&] { cells.DistrubutePower(&climate, 4, 1); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { cells.DistrubutePower(&climate, 4, 1); }), 91);
 }
 
 class SolarCellConsumersClimateYear : public test::StateTest {};
@@ -373,7 +366,7 @@ TEST_F(SolarCellConsumersClimateYear, ProducesFromAnHourlyClimateYear) {
   EXPECT_EQ(climate.Demand(2, 1, 1, 30), 0.0f);
   climate.SetDemand(2, 1, 1, 30, 2.5f);
   EXPECT_EQ(climate.Demand(2, 1, 1, 30), 2.5f);
-  EXPECT_EQ(ErrorOf([&] { climate.SetDemand(26, 1, 1, 30, 1.0f); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { climate.SetDemand(26, 1, 1, 30, 1.0f); }), 9);
 
   // A summer class with days: the first listed day produces at noon and not at midnight.
   int summerClass = 0;

@@ -7,20 +7,14 @@
 #include "model/envelope/basement_class.h"
 #include "model/envelope/floorheat_class.h"
 #include "shield_test_support.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
 using test::RecordBytes;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 // Marks the raw set (week, day) of a basement by its BasementTemp_High = 10 week + day.
 void MarkSets(Basement_Class& b) {
@@ -76,21 +70,21 @@ TEST(BasementRecordsSets, TheDifferenceFlagsPickTheSetInForce) {
 TEST(BasementRecordsSets, AWeekOrDayOutsideOneToTwoIsAnIndexErrorWhereAFlagUsesIt) {
   Basement_Class b;
   b.Different_Week = 1;
-  EXPECT_EQ(ErrorOf([&] { b.Value(3, 1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { b.Value(1, 3); }), 0);  // the day is not used
+  EXPECT_EQ(ErrorNumberOf([&] { b.Value(3, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { b.Value(1, 3); }), 0);  // the day is not used
   b.Different_Day = 1;
-  EXPECT_EQ(ErrorOf([&] { b.Value(1, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { b.Value(1, 0); }), 9);
   FloorheatClass f;
   f.Different_Day = 1;
-  EXPECT_EQ(ErrorOf([&] { f.Value(1, 3); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { f.Value(1, 3); }), 9);
   Basement_Value_Class v;
-  EXPECT_EQ(ErrorOf([&] { v.SetTemp(101); }), 9);
-  EXPECT_EQ(ErrorOf([&] { v.indoortemp(-101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { v.SetTemp(101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { v.indoortemp(-101); }), 9);
   Floorheat_Value_Class fv;
-  EXPECT_EQ(ErrorOf([&] { fv.MediaTemp(101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { fv.MediaTemp(101); }), 9);
   BaseOfBuilding_Class base;
-  EXPECT_EQ(ErrorOf([&] { base.GroundTemp_FloorHeat(3, 0, 0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { base.GroundTemp_NoFloorHeat(0, 0, 101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { base.GroundTemp_FloorHeat(3, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { base.GroundTemp_NoFloorHeat(0, 0, 101); }), 9);
   base.GroundTemp_NoFloorHeat(2, 2, 100) = 4.5f;
   EXPECT_EQ(base.GroundTemp_NoFloorHeat(2, 2, 100), 4.5f);
   EXPECT_EQ(base.GroundTemp_FloorHeat(2, 2, 100), 0.0f);
@@ -357,7 +351,7 @@ TEST_F(BasementRecordsFile, ADamagedRecordRaises62AndLeavesTheBaseAsItWas) {
   BaseOfBuilding_Class base;
   base.GroundSlab.Area = 99.0f;
   base.Basement.Value(1, 1).HeatFree = 4.0f;
-  EXPECT_EQ(ErrorOf([&] { base.load(fn); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { base.load(fn); }), 62);
   Close(fn);
   EXPECT_EQ(base.GroundSlab.Area, 99.0f);
   EXPECT_EQ(base.Basement.Enabled, 0);
@@ -366,7 +360,7 @@ TEST_F(BasementRecordsFile, ADamagedRecordRaises62AndLeavesTheBaseAsItWas) {
 
   const int fn2 = OpenBytes(FloorheatBytes().substr(0, 100), OpenMode::Binary, "short.bin");
   FloorheatClass f;
-  EXPECT_EQ(ErrorOf([&] { f.load(fn2); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { f.load(fn2); }), 62);
   Close(fn2);
   EXPECT_EQ(f.Enabled, 0);
 }

@@ -12,20 +12,14 @@
 #include "common/runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "shield_test_support.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
 using test::RecordBytes;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 // A wall-part record whose first field (Area) is `area` and the rest 0.
 std::string WallBytes(float area) { return RecordBytes().F(area).Raw(std::string(146, '\0')).str(); }
@@ -38,8 +32,8 @@ TEST_F(BuildingShieldTest, AFreshShieldHasFourWallsARoofAndASelfSlabbedBasement)
   BuildingSheild_Class s;
   EXPECT_EQ(s.NrOfWall(), 4);
   for (Integer k = 1; k <= 4; ++k) EXPECT_NE(s.Wall(k), nullptr) << k;
-  EXPECT_EQ(ErrorOf([&] { s.Wall(0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { s.Wall(5); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.Wall(0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.Wall(5); }), 9);
   EXPECT_EQ(s.Base.Basement.GroundSlabAuto, 1);
   EXPECT_EQ(s.ROOF.Area, 0.0f);
   EXPECT_NE(s.Wall(1), s.Wall(2));
@@ -61,8 +55,8 @@ TEST_F(BuildingShieldTest, TheWallCountOnlyShrinksAndShrinkingGivesFreshParts) {
   EXPECT_NE(s.Wall(1), first);
   EXPECT_EQ(s.Wall(1)->Area, 0.0f);
   EXPECT_NE(s.Wall(2), nullptr);
-  EXPECT_EQ(ErrorOf([&] { s.Wall(3); }), 9);
-  EXPECT_EQ(ErrorOf([&] { s.NrOfWall(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.Wall(3); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.NrOfWall(-1); }), 9);
   EXPECT_EQ(s.NrOfWall(), 2);
 }
 
@@ -72,7 +66,7 @@ TEST_F(BuildingShieldTest, SetWallPutsThatVeryPart) {
   s.SetWall(3, part);
   part->Uval = 0.4f;
   EXPECT_EQ(s.Wall(3)->Uval, 0.4f);
-  EXPECT_EQ(ErrorOf([&] { s.SetWall(5, part); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.SetWall(5, part); }), 9);
 }
 
 TEST_F(BuildingShieldTest, CopyOfCopiesPartByPartWithoutSharing) {
@@ -102,7 +96,7 @@ TEST_F(BuildingShieldTest, CopyOfAShieldWithMoreWallsThanTheListHoldsFailsAndCha
   BuildingSheild_Class dst;
   dst.NrOfWall(2);
   dst.Wall(1)->Area = 8.0f;
-  EXPECT_EQ(ErrorOf([&] { dst.CopyOf(src); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { dst.CopyOf(src); }), 9);
   EXPECT_EQ(dst.NrOfWall(), 2);
   EXPECT_EQ(dst.Wall(1)->Area, 8.0f);
   EXPECT_EQ(dst.ROOF.Area, 0.0f);
@@ -193,7 +187,7 @@ TEST_F(BuildingShieldTest, ADamagedRecordLeavesTheShieldAsItWas) {
     s.ROOF.Area = 80.0f;
     s.NrOfWall(3);
     s.Wall(1)->Area = 12.0f;
-    EXPECT_EQ(ErrorOf([&] { s.load(fn); }), c.error);
+    EXPECT_EQ(ErrorNumberOf([&] { s.load(fn); }), c.error);
     Close(fn);
     EXPECT_EQ(s.Base.GroundSlab.Area, 55.0f);
     EXPECT_EQ(s.Base.FloorHeat.Enabled, 1);
@@ -206,7 +200,7 @@ TEST_F(BuildingShieldTest, ADamagedRecordLeavesTheShieldAsItWas) {
 TEST_F(BuildingShieldTest, SavingWithAnEmptyWallSlotWritesNothing) {
   BuildingSheild_Class s;
   s.SetWall(2, nullptr);
-  EXPECT_EQ(Written([&](int out) { EXPECT_EQ(ErrorOf([&] { s.Save(out); }), 91); }), "");
+  EXPECT_EQ(Written([&](int out) { EXPECT_EQ(ErrorNumberOf([&] { s.Save(out); }), 91); }), "");
 }
 
 // ---- Basement temperature ----------------------------------------------------------------------
@@ -404,14 +398,14 @@ TEST_F(BuildingShieldBasement, ASlabWithoutFloorHeatingSurfaceDoesNotDivideByZer
 TEST_F(BuildingShieldBasement, AnIndexErrorChangesNothing) {
   BuildingSheild_Class s = FloorHeated();
   s.Base.Basement.Different_Week = 1;
-  EXPECT_EQ(ErrorOf([&] { s.TempOfBasement(3, 1, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.TempOfBasement(3, 1, 0); }), 9);
   s.Base.Basement.Different_Week = 0;
   Floorheat_Value_Class& fv = s.Base.FloorHeat.Value(1, 1);
-  EXPECT_EQ(ErrorOf([&] { s.TempOfBasement(1, 1, 101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.TempOfBasement(1, 1, 101); }), 9);
   EXPECT_EQ(fv.FloorTemp_High, 32.0f);
   // Without floor heating no table is touched, so any class can be asked for.
   s.Base.FloorHeat.Enabled = 0;
-  EXPECT_EQ(ErrorOf([&] { s.TempOfBasement(1, 1, 101); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { s.TempOfBasement(1, 1, 101); }), 0);
 }
 
 TEST_F(BuildingShieldBasement, TheProjectsShieldIsMadeOnFirstUseAndReplacedByAReset) {

@@ -15,20 +15,14 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "shield_test_support.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
 using test::RecordBytes;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 const char* const kPartBoxes[] = {"Area", "Uval", "GlasPart", "ShadeWarm", "ShadeCold", "Temp"};
 const char* const kPeriodBoxes[] = {"Flow",         "FlowTemp",   "LowTemp",      "StartAirtempcooltemp",
@@ -120,9 +114,9 @@ TEST_F(ControlledAreaTest, ANewAreaHasTheDefaultsOfANewProject) {
     EXPECT_EQ(a.Flow(p), 0.0f);
   }
   EXPECT_EQ(a.LowTemp(-1), 0.0f);
-  EXPECT_EQ(ErrorOf([&] { a.Area(7); }), 9);
-  EXPECT_EQ(ErrorOf([&] { a.Flow(-3); }), 9);
-  EXPECT_EQ(ErrorOf([&] { a.Heat(101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a.Area(7); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a.Flow(-3); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a.Heat(101); }), 9);
 }
 
 TEST_F(ControlledAreaTest, AnEmptyAreaIsCooledToItsHighestTemperatureByItsOwnLoads) {
@@ -314,17 +308,17 @@ TEST_F(ControlledAreaTest, MaxCalcTempRoundsTheClassHalfToEven) {
   EXPECT_EQ(a.Cool(21), 0.0f);
   a.MaxCalcTemp(1, 21.0f, 21.0f, 10.75f);
   EXPECT_FLOAT_EQ(a.Cool(22), 20.0f);
-  EXPECT_EQ(ErrorOf([&] { a.MaxCalcTemp(1, 21.0f, 21.0f, 20000.0f); }), 6);
-  EXPECT_EQ(ErrorOf([&] { a.MaxCalcTemp(1, 21.0f, 21.0f, 60.0f); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a.MaxCalcTemp(1, 21.0f, 21.0f, 20000.0f); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { a.MaxCalcTemp(1, 21.0f, 21.0f, 60.0f); }), 9);
 }
 
 TEST_F(ControlledAreaTest, AnIndexOutsideItsRangeIsASubscriptErrorAndChangesNothing) {
   ExternalBuildingPart a;
-  EXPECT_EQ(ErrorOf([&] { a.GetATemp(21.0f, 0.0f, 3, 0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { a.GetATemp(21.0f, 0.0f, -1, 0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { a.GetATemp(21.0f, 0.0f, 1, 101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a.GetATemp(21.0f, 0.0f, 3, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a.GetATemp(21.0f, 0.0f, -1, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a.GetATemp(21.0f, 0.0f, 1, 101); }), 9);
   EXPECT_EQ(a.LowTemp(-1), 0.0f);
-  EXPECT_EQ(ErrorOf([&] { a.CalcEff(-101, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { a.CalcEff(-101, 1); }), 9);
   EXPECT_EQ(a.Internalload(-1), 0.0f);
   // Day part 0 reads period 0 directly and mixes both.
   EXPECT_EQ(a.GetATemp(21.0f, 0.0f, 0, 0), 30.0f);
@@ -420,7 +414,7 @@ TEST_F(ControlledAreaRecord, ACalculatedAreaRoundTripsBitExactly) {
 TEST_F(ControlledAreaRecord, ADamagedRecordRaises62AndLeavesTheAreaAsItWas) {
   const int fn = OpenBytes(NumberedArea().substr(0, 2107));
   ExternalBuildingPart a;
-  EXPECT_EQ(ErrorOf([&] { a.load(fn); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { a.load(fn); }), 62);
   Close(fn);
   const std::string fresh = Written([&](int out) { ExternalBuildingPart().Save(out); }, OpenMode::Binary, "f.bin");
   EXPECT_EQ(Written([&](int out) { a.Save(out); }, OpenMode::Binary, "a.bin"), fresh);
@@ -579,12 +573,12 @@ TEST_F(ControlledAreaTest, AFormThatCannotBeReadLeavesTheAreaAsItWas) {
   a.SetForm(form);
   form.Set("Area", 0, "7");
   form.Remove(ControlId("InternalloadE", 3));
-  EXPECT_NE(ErrorOf([&] { a.ReadForm(form); }), 0);
+  EXPECT_NE(ErrorNumberOf([&] { a.ReadForm(form); }), 0);
   EXPECT_EQ(a.Area(0), 0.0f);
   // A number beyond a Single is an overflow, also without a change.
   form.Add("InternalloadE", "TextBox", 3);
   form.Set("InternalloadE", 3, "1E+300");
-  EXPECT_EQ(ErrorOf([&] { a.ReadForm(form); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { a.ReadForm(form); }), 6);
   EXPECT_EQ(a.Area(0), 0.0f);
 }
 

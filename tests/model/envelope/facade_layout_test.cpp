@@ -13,7 +13,7 @@
 #include "model/envelope/w_facade.h"
 #include "model/envelope/w_facades.h"
 #include "platform/canvas.h"
-#include "wall_test_support.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {

@@ -15,20 +15,14 @@
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
 using test::Bytes;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 class MaterialLibraryTest : public test::EnvelopeFileTest {
  protected:
@@ -137,9 +131,9 @@ TEST_F(MaterialLibraryTest, EntriesAreMadeOnFirstReadAndCheckedForRange) {
   EXPECT_EQ(m.Lambda, 0.0f);
   EXPECT_EQ(m.Types, 0);
   EXPECT_EQ(m.Thickness, 0.0f);
-  EXPECT_EQ(ErrorOf([&] { lib.Lists(251); }), 9);
-  EXPECT_EQ(ErrorOf([&] { lib.Lists(-2); }), 9);
-  EXPECT_EQ(ErrorOf([&] { lib.SetLists(251, MaterialSpec()); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { lib.Lists(251); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { lib.Lists(-2); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { lib.SetLists(251, MaterialSpec()); }), 9);
   EXPECT_NO_THROW(lib.Lists(250));
 
   MaterialSpec given;
@@ -233,7 +227,7 @@ TEST_F(MaterialLibraryTest, AFailedStoreLeavesTheOldFile) {
   lib.Initialize();
   lib.NrOfMaterial = 300;  // more than the library holds
   MaterialLibraryChanged() = true;
-  EXPECT_EQ(ErrorOf([&] { lib.store(); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { lib.store(); }), 9);
   EXPECT_EQ(test::ReadFile(path), "old");
 }
 
@@ -242,7 +236,7 @@ TEST_F(MaterialLibraryTest, StoreWithoutAMaterialFolderFails) {
   popt().Adress().Material().Dir = (folder_ / "missing").string();
   Material().Initialize();
   MaterialLibraryChanged() = true;
-  EXPECT_NE(ErrorOf([&] { Material().store(); }), 0);
+  EXPECT_NE(ErrorNumberOf([&] { Material().store(); }), 0);
 }
 
 // ---- Reading the library file -----------------------------------------------------------------

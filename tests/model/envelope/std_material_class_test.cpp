@@ -10,18 +10,12 @@
 #include "common/runtime/runtime_error.h"
 #include "envelope_test_support.h"
 #include "platform/message_box.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 class StandardMaterialsTest : public test::EnvelopeFileTest {
  protected:
@@ -136,9 +130,9 @@ TEST_F(StandardMaterialsTest, AFailedReadLeavesTheListAsItWas) {
   // More than 256 materials.
   std::string many = "rubrik\r\n";
   for (int k = 0; k < 257; ++k) many += "Material  " + std::to_string(k) + "  0  1  1  1\r\n";
-  EXPECT_EQ(ErrorOf([&] { LoadText(list, many); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { LoadText(list, many); }), 9);
   // A colour beyond the Long range.
-  EXPECT_EQ(ErrorOf([&] { LoadText(list, "rubrik\r\nA  1  0  1  1  1  1  3000000000\r\n"); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { LoadText(list, "rubrik\r\nA  1  0  1  1  1  1  3000000000\r\n"); }), 6);
   EXPECT_EQ(list.NrOf, 1);
   EXPECT_EQ(list.Material(0).Name, "Betong");
   EXPECT_FALSE(list.HasMaterial(1));
@@ -152,8 +146,8 @@ TEST_F(StandardMaterialsTest, AFailedReadLeavesTheListAsItWas) {
 
 TEST_F(StandardMaterialsTest, EntriesAreCheckedAndCopied) {
   StdMaterial_Class list;
-  EXPECT_EQ(ErrorOf([&] { list.Material(256); }), 9);
-  EXPECT_EQ(ErrorOf([&] { list.Material(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { list.Material(256); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { list.Material(-1); }), 9);
   EXPECT_EQ(list.Material(10).Name, "");
   StdMaterialPart_Class a;
   a.Name = "Kork";

@@ -5,18 +5,12 @@
 #include <functional>
 
 #include "common/runtime/runtime_error.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 TEST(BridgeLibraryTest, ANewListHasNoBridgesAndTheSteelStudType) {
   ThermalBridges_Class list;
@@ -53,10 +47,10 @@ TEST(BridgeLibraryTest, GrowingKeepsTheBridgesAndShrinkingReleasesThem) {
   list.SetNrOfBridge(1);
   EXPECT_EQ(list.NrOfBridge(), 1);
   EXPECT_EQ(second.use_count(), 1);  // the list let it go
-  EXPECT_EQ(ErrorOf([&] { list.Bridge(2); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { list.Bridge(2); }), 9);
   list.SetNrOfBridge(0);
   EXPECT_EQ(list.NrOfBridge(), 0);
-  EXPECT_EQ(ErrorOf([&] { list.SetNrOfBridge(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { list.SetNrOfBridge(-1); }), 9);
 
   list.SetNrOfBridgeType(3);
   EXPECT_EQ(list.BridgeType(1)->BridgeName, "Stålregel");
@@ -71,11 +65,11 @@ TEST(BridgeLibraryTest, SettingAnEntryReplacesTheReference) {
   mine->BridgeName = "Egen";
   list.SetBridge(1, mine);
   EXPECT_EQ(list.Bridge(1), mine);
-  EXPECT_EQ(ErrorOf([&] { list.SetBridge(2, mine); }), 9);
-  EXPECT_EQ(ErrorOf([&] { list.SetBridge(1, nullptr); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { list.SetBridge(2, mine); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { list.SetBridge(1, nullptr); }), 91);
   EXPECT_EQ(list.Bridge(1), mine);
-  EXPECT_EQ(ErrorOf([&] { list.BridgeType(0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { list.SetBridgeType(2, std::make_shared<ThermalBridgeType_Class>()); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { list.BridgeType(0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { list.SetBridgeType(2, std::make_shared<ThermalBridgeType_Class>()); }), 9);
   EXPECT_NO_THROW(list.CalcAll());
 }
 
@@ -146,8 +140,8 @@ TEST(BridgeLibraryTest, TheListDescribesItsVariables) {
   EXPECT_TRUE(std::holds_alternative<std::monostate>(list.GetClass(1, 0)));
   EXPECT_EQ(std::get<std::shared_ptr<ThermalBridge_Class>>(list.GetClass(2, 3)), list.Bridge(3));
   EXPECT_EQ(std::get<std::shared_ptr<ThermalBridgeType_Class>>(list.GetClass(4, 1)), list.BridgeType(1));
-  EXPECT_EQ(ErrorOf([&] { list.GetClass(2, 4); }), 9);
-  EXPECT_NE(ErrorOf([&] { list.GetClass(5, 1); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { list.GetClass(2, 4); }), 9);
+  EXPECT_NE(ErrorNumberOf([&] { list.GetClass(5, 1); }), 0);
 }
 
 TEST(BridgeLibraryTest, BridgesAndTypesDescribeTheirVariables) {
@@ -182,7 +176,7 @@ TEST(BridgeLibraryTest, BridgesAndTypesDescribeTheirVariables) {
   EXPECT_EQ(b.GetVarname(3), "- Not Set -");
   EXPECT_EQ(b.GetVar(3).GetString(), " - Not Set - ");
   EXPECT_NO_THROW(b.GetClass(1));
-  EXPECT_NE(ErrorOf([&] { b.GetClass(2); }), 0);
+  EXPECT_NE(ErrorNumberOf([&] { b.GetClass(2); }), 0);
 }
 
 }  // namespace

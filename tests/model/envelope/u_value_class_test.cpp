@@ -8,18 +8,12 @@
 #include "common/runtime/runtime_error.h"
 #include "envelope_test_support.h"
 #include "model/envelope/material_library.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 void ExpectDefaultLayer(const UValue_Class& w, int i, int j) {
   EXPECT_EQ(w.LayerName(i, j), "Skickt " + std::to_string(j));
@@ -130,13 +124,13 @@ TEST_F(UvalBaseLayerWall, ALibraryLayerKeepsItsNumberThroughTheWorkingCopy) {
 
 TEST_F(UvalBaseLayerWall, IndexesOutsideTheTablesAreSubscriptErrorsThatChangeNothing) {
   UValue_Class w;
-  EXPECT_EQ(ErrorOf([&] { w.LayerName(256, 0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { w.LayerThickness(0, 256); }), 9);
-  EXPECT_EQ(ErrorOf([&] { w.PartName(-1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { w.NrOfLayer(256); }), 9);
-  EXPECT_EQ(ErrorOf([&] { w.SetStdWall(0, 256); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { w.LayerName(256, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { w.LayerThickness(0, 256); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { w.PartName(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { w.NrOfLayer(256); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { w.SetStdWall(0, 256); }), 9);
   w.LayerName(0, 0) = "kept";
-  EXPECT_EQ(ErrorOf([&] { w.SetMaterial(0, 0, 251); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { w.SetMaterial(0, 0, 251); }), 9);
   EXPECT_EQ(w.LayerName(0, 0), "kept");
   EXPECT_EQ(w.LayerStdNr(0, 0), -99);
 }
@@ -147,7 +141,7 @@ TEST_F(UvalBaseLayerWall, ACountBeyondTheTablesStopsTheCopyAtTheFirstEntryOutOfR
   source.NrOfPart = 300;
   for (int i = 1; i < 256; ++i) source.PartName(i) = "p" + std::to_string(i);
   UValue_Class target;
-  EXPECT_EQ(ErrorOf([&] { target.CopyOf(source); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { target.CopyOf(source); }), 9);
   EXPECT_EQ(target.NrOfPart, 300);
   EXPECT_EQ(target.PartName(255), "p255");
 }

@@ -13,18 +13,12 @@
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 // A building with every kind of envelope part, in input set 0:
 //   roof 100 m² (U 0.1) with 10 m² of roof windows (U 1.2)
@@ -333,7 +327,7 @@ TEST_F(UmClassTest, ASumBeyondTheSingleRangeIsAnOverflowThatKeepsTheLastResults)
   um.SetPoint_Bridge_Meas(1, 0);
   um.SetPoint_Bridge_Uvalue(1, 3e38f);
   um.SetPoint_Bridge_NumberPerDirection(3, 1, 10);
-  EXPECT_EQ(ErrorOf([&] { um.IntegratedCalc(0); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { um.IntegratedCalc(0); }), 6);
   EXPECT_EQ(um.Total_UA(3), before);
   EXPECT_EQ(um.Aktuell, 0);
 }
@@ -341,12 +335,12 @@ TEST_F(UmClassTest, ASumBeyondTheSingleRangeIsAnOverflowThatKeepsTheLastResults)
 TEST_F(UmClassTest, ADirectionOutsideTheRangeIsASubscriptError) {
   UmClass um;
   for (Integer d : {Integer(-1), Integer(6)}) {
-    EXPECT_EQ(ErrorOf([&] { um.Total_UA(d); }), 9);
-    EXPECT_EQ(ErrorOf([&] { um.Net_Direction_UA(d); }), 9);
-    EXPECT_EQ(ErrorOf([&] { um.All_Direction_Uvalue(d); }), 9);
-    EXPECT_EQ(ErrorOf([&] { um.Area_Bridge_NumberPerDirection(d, 1); }), 9);
-    EXPECT_EQ(ErrorOf([&] { um.SetLength_Bridge_NumberPerDirection(d, 1, 1); }), 9);
-    EXPECT_EQ(ErrorOf([&] { um.Point_Bridge_NumberPerDirectionC(d, 0); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { um.Total_UA(d); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { um.Net_Direction_UA(d); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { um.All_Direction_Uvalue(d); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { um.Area_Bridge_NumberPerDirection(d, 1); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { um.SetLength_Bridge_NumberPerDirection(d, 1, 1); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { um.Point_Bridge_NumberPerDirectionC(d, 0); }), 9);
   }
 }
 
@@ -471,11 +465,11 @@ TEST_F(BridgeGroupsTest, AnIndexBeyondTheStorageReadsEmptyOrFailsByList) {
   EXPECT_EQ(um.Length_Bridge_Length(9), 0.0f);
   EXPECT_EQ(um.Length_Bridge_Detalj(9), 0);
   EXPECT_EQ(um.Length_Bridge_NumberPerDirection(2, 9), 0.0f);
-  EXPECT_EQ(ErrorOf([&] { um.Length_Bridge_Meas(9); }), 9);
-  EXPECT_EQ(ErrorOf([&] { um.Point_Bridge_Name(9); }), 9);
-  EXPECT_EQ(ErrorOf([&] { um.Point_Bridge_Uvalue(9); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.Length_Bridge_Meas(9); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.Point_Bridge_Name(9); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.Point_Bridge_Uvalue(9); }), 9);
   EXPECT_EQ(um.Point_Bridge_NumberPerDirection(0, -1), 0.0f);
-  EXPECT_EQ(ErrorOf([&] { um.Area_Bridge_Name(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.Area_Bridge_Name(-1); }), 9);
 
   // Writes beyond the storage: ignored by the area list (a name only marks the model), errors
   // of the linear list.
@@ -486,11 +480,11 @@ TEST_F(BridgeGroupsTest, AnIndexBeyondTheStorageReadsEmptyOrFailsByList) {
   um.SetArea_Bridge_Name(9, "x");
   EXPECT_EQ(um.Aktuell, 0);
   EXPECT_EQ(um.AreaStorageTop(), 3);
-  EXPECT_EQ(ErrorOf([&] { um.SetLength_Bridge_Name(9, "x"); }), 9);
-  EXPECT_EQ(ErrorOf([&] { um.SetLength_Bridge_Uvalue(9, 1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { um.SetLength_Bridge_NumberPerDirection(0, 9, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.SetLength_Bridge_Name(9, "x"); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.SetLength_Bridge_Uvalue(9, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.SetLength_Bridge_NumberPerDirection(0, 9, 1); }), 9);
   EXPECT_NO_THROW(um.SetLength_Bridge_Detalj(9, 1));
-  EXPECT_EQ(ErrorOf([&] { um.SetPoint_Bridge_Uvalue(9, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.SetPoint_Bridge_Uvalue(9, 1); }), 9);
 }
 
 TEST_F(BridgeGroupsTest, APointGroupAboveTheCountButWithinTheStorageRaisesTheCount) {
@@ -505,7 +499,7 @@ TEST_F(BridgeGroupsTest, APointGroupAboveTheCountButWithinTheStorageRaisesTheCou
   EXPECT_EQ(um.PointStorageTop(), 4);
   EXPECT_EQ(um.Aktuell, 0);
   EXPECT_EQ(um.Point_Bridge_Name(3), "Punktgrupp 3");  // the groups between get the defaults
-  EXPECT_EQ(ErrorOf([&] { um.Point_Bridge_Name(5); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.Point_Bridge_Name(5); }), 9);
   // Point_Bridge_Uvalue reads the storage as it stands.
   um.SetPoint_Bridge_Nr(1);
   EXPECT_EQ(um.Point_Bridge_Uvalue(4), 1.0f);
@@ -602,7 +596,7 @@ TEST_F(BridgeGroupsTest, DeletingAGroupMovesTheLaterOnesDown) {
   EXPECT_EQ(um.Point_Bridge_Name(1), "Punktgrupp 2");
   EXPECT_EQ(um.Point_Bridge_Delete(1), 1);
   EXPECT_EQ(um.Point_Bridge_Delete(1), 0);  // an empty list
-  EXPECT_EQ(ErrorOf([&] { um.yk_Delete(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.yk_Delete(-1); }), 9);
   EXPECT_EQ(um.Area_Bridge_Nr(), 1);
 }
 
@@ -612,10 +606,10 @@ TEST_F(BridgeGroupsTest, ANegativeCountIsRefusedAndChangesNothing) {
   um.SetLength_Bridge_Nr(2);
   um.SetPoint_Bridge_Nr(2);
   um.Aktuell = -1;
-  EXPECT_EQ(ErrorOf([&] { um.SetArea_Bridge_Nr(-1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { um.SetPoint_Bridge_Nr(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.SetArea_Bridge_Nr(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.SetPoint_Bridge_Nr(-1); }), 9);
   EXPECT_EQ(um.Aktuell, -1);
-  EXPECT_EQ(ErrorOf([&] { um.SetLength_Bridge_Nr(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { um.SetLength_Bridge_Nr(-1); }), 9);
   EXPECT_EQ(um.Aktuell, 0);  // the linear list clears it first
   EXPECT_EQ(um.Area_Bridge_Nr(), 2);
   EXPECT_EQ(um.Length_Bridge_Nr(), 2);
@@ -628,7 +622,7 @@ TEST_F(BridgeGroupsTest, TheTotalCountBeyondTheIntegerRangeIsAnOverflow) {
   UmClass um;
   um.SetArea_Bridge_Nr(20000);
   um.SetLength_Bridge_Nr(20000);
-  EXPECT_EQ(ErrorOf([&] { um.TotalNrBridge(); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { um.TotalNrBridge(); }), 6);
 }
 
 }  // namespace

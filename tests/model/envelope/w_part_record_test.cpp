@@ -16,7 +16,7 @@
 #include "model/envelope/w_element_window.h"
 #include "model/envelope/w_facade.h"
 #include "model/envelope/w_layer.h"
-#include "wall_test_support.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {

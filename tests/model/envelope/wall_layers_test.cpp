@@ -11,7 +11,7 @@
 #include "model/envelope/w_facade.h"
 #include "model/envelope/w_facades.h"
 #include "model/envelope/w_layer.h"
-#include "wall_test_support.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {

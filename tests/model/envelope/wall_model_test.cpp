@@ -13,7 +13,7 @@
 #include "model/envelope/w_element_port.h"
 #include "model/envelope/w_element_window.h"
 #include "model/envelope/w_facade.h"
-#include "wall_test_support.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {

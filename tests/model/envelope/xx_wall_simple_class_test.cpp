@@ -10,7 +10,7 @@
 #include "common/coded_byte_string.h"
 #include "envelope_test_support.h"
 #include "platform/message_box.h"
-#include "wall_test_support.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {

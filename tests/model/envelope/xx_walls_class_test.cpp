@@ -13,8 +13,8 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "platform/form_access.h"
+#include "support/error_number.h"
 #include "support/state_fixture.h"
-#include "wall_test_support.h"
 
 namespace qn7 {
 namespace {

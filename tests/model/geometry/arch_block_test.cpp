@@ -23,11 +23,11 @@ namespace qn7::test {
 namespace {
 
 // The bytes a revised-results record writes for itself.
-std::string ResultRecordBytes(const TempFolder& folder, GraphResultClass& record) {
+std::string ResultRecordBytes(const ScratchFolder& folder, GraphResultClass& record) {
   const auto path = folder / "rev.bin";
   std::filesystem::remove(path);
   WithBinaryFile(path, [&](int fn) { record.FileWork(fn, "save"); });
-  return ReadAllBytes(path);
+  return ReadFile(path);
 }
 
 // The value sections of a new document, from "UserRights" to the end tag.
@@ -127,7 +127,7 @@ TEST_F(ArchBlockRead, SectionsInAnyOrderUnknownTagsAndDataBehindTheBlock) {
 
   QN7ArchFile& doc = Doc();
   const auto path = folder_ / "order.bin";
-  WriteAllBytes(path, b.str());
+  WriteFile(path, b.str());
   Long after = 0;
   WithBinaryFile(path, [&](int fn) {
     EXPECT_EQ(doc.Fileing(fn, "Read", 201800.0f), 0);
@@ -491,7 +491,7 @@ TEST_F(ArchBlockGraphFile, AMultiBodyDrawingRoundTripsByteForByte) {
   EXPECT_FLOAT_EQ(Graph_Menu().Rev->WallArea, 456.5f);
 
   ASSERT_TRUE(SaveArchGraphFile(second));
-  EXPECT_EQ(FirstDifference(ReadAllBytes(first), ReadAllBytes(second)), "");
+  EXPECT_EQ(FirstDifference(ReadFile(first), ReadFile(second)), "");
   EXPECT_TRUE(boxes_.Records().empty());
   // Only the two files: no temporary file is left behind.
   int files = 0;
@@ -504,8 +504,8 @@ TEST_F(ArchBlockGraphFile, ADamagedFileKeepsTheCurrentDocumentAndSaysSo) {
   if (HasFatalFailure()) return;
   const auto path = folder_ / "hus.qn7_graph";
   ASSERT_TRUE(SaveArchGraphFile(path));
-  std::string bytes = ReadAllBytes(path);
-  WriteAllBytes(path, bytes.substr(0, bytes.size() / 2));  // cut inside a section
+  std::string bytes = ReadFile(path);
+  WriteFile(path, bytes.substr(0, bytes.size() / 2));  // cut inside a section
   const auto before = ProjectArchFilePtr();
   boxes_.Clear();
   EXPECT_FALSE(LoadArchGraphFile(path));

@@ -16,20 +16,12 @@
 #include "platform/progress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/error_number.h"
 
 namespace qn7::test {
 namespace {
 
 using ArchFile = ArchTest;
-
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 TEST_F(ArchFile, NewDocumentHasItsDefaults) {
   QN7ArchFile doc;
@@ -63,14 +55,14 @@ TEST_F(ArchFile, ReadingAnEmptyPositionCreatesANumberedRecordAndKeepsTheCount) {
 
 TEST_F(ArchFile, PositionsOutsideAListFail) {
   QN7ArchFile doc;
-  EXPECT_EQ(ErrorOf([&] { doc.Cube(1000); }), 9);
-  EXPECT_EQ(ErrorOf([&] { doc.Construct(0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { doc.FasadeData(1000); }), 9);
-  EXPECT_EQ(ErrorOf([&] { doc.Leakage(256); }), 9);
-  EXPECT_EQ(ErrorOf([&] { doc.SetDescription(12, "x"); }), 9);
-  EXPECT_EQ(ErrorOf([&] { doc.AngleZero(17); }), 9);
-  EXPECT_EQ(ErrorOf([&] { doc.CombiData(0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { doc.AngleZero(16); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.Cube(1000); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.Construct(0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.FasadeData(1000); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.Leakage(256); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.SetDescription(12, "x"); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.AngleZero(17); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.CombiData(0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.AngleZero(16); }), 0);
 }
 
 TEST_F(ArchFile, FasadDescNamesTheSideOrTheRecord) {
@@ -78,9 +70,9 @@ TEST_F(ArchFile, FasadDescNamesTheSideOrTheRecord) {
   doc.FasadeData(1).Name = "Norrfasad";
   EXPECT_EQ(doc.FasadDesc(3), "Samma som fasad 3");
   EXPECT_EQ(doc.FasadDesc(5), "Norrfasad");
-  EXPECT_EQ(ErrorOf([&] { doc.FasadDesc(0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { doc.FasadDesc(1004); }), 9);
-  EXPECT_NE(ErrorOf([&] { doc.FasadDesc(6); }), 0);  // empty position: no record is made
+  EXPECT_EQ(ErrorNumberOf([&] { doc.FasadDesc(0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.FasadDesc(1004); }), 9);
+  EXPECT_NE(ErrorNumberOf([&] { doc.FasadDesc(6); }), 0);  // empty position: no record is made
   EXPECT_EQ(doc.FasadeDataAt(2), nullptr);
 }
 
@@ -90,7 +82,7 @@ TEST_F(ArchFile, CStGivesTheSignOfADigitPlace) {
   EXPECT_EQ(doc.CSt(10), "A");
   EXPECT_EQ(doc.CSt(26), "Q");
   EXPECT_EQ(doc.CSt(27), "");
-  EXPECT_EQ(ErrorOf([&] { doc.CSt(-1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.CSt(-1); }), 5);
 }
 
 TEST_F(ArchFile, HorizontalSumsOfABody) {

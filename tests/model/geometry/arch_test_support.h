@@ -1,6 +1,6 @@
 #pragma once
-// Shared pieces of the architecture-document tests: a fixture that starts from a fresh current
-// document and shape-editor plan with scripted message boxes, a temporary folder, and a builder
+// Shared helpers of the architecture-document tests: a fixture that starts from a fresh current
+// document and shape-editor plan with scripted message boxes and a scratch folder, and a builder
 // of hand-made block bytes.
 #include <gtest/gtest.h>
 
@@ -22,38 +22,10 @@
 #include "model/geometry/qn7_arch_file.h"
 #include "model/project_input.h"
 #include "platform/message_box.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
 
 namespace qn7::test {
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qn7-arch-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline std::string ReadAllBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteAllBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Empty when the two byte strings are equal; else where they first differ, with some context,
 // so that a failing comparison of whole files stays readable.
@@ -160,19 +132,19 @@ class ArchTest : public ::testing::Test {
     const auto path = folder_ / name;
     std::filesystem::remove(path);
     WithBinaryFile(path, [&](int fn) { EXPECT_EQ(doc.Fileing(fn, "Save", 201800.0f), 0); });
-    return ReadAllBytes(path);
+    return ReadFile(path);
   }
 
   // Reads a block from the given bytes into doc and returns Fileing's result.
   Integer ReadBlockBytes(QN7ArchFile& doc, std::string_view bytes, std::string_view name = "in.bin") {
     const auto path = folder_ / name;
-    WriteAllBytes(path, bytes);
+    WriteFile(path, bytes);
     Integer result = -99;
     WithBinaryFile(path, [&](int fn) { result = doc.Fileing(fn, "load", 201800.0f); }, OpenAccess::Read);
     return result;
   }
 
-  TempFolder folder_;
+  ScratchFolder folder_;
   ScriptedMessageBoxes boxes_;
 };
 

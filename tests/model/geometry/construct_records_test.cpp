@@ -148,14 +148,14 @@ TEST_F(ConstructRecords, StoredRecordHasTheKnownLayout) {
   expected.TagF32("solarParDiff2", 1.0f).TagF32("solarParTemp1", 10.0f).TagF32("solarParTemp2", 25.0f);
   expected.TagI16("Shades", 0).TagI16("heavyness", 1).TagF32("UVal", 1.0f).TagF32("Thickness", 0.0f);
   expected.TagI16("MenuType", 0).TagF32("Area", 0.0f).Text("CDEnd");
-  EXPECT_EQ(ReadAllBytes(path), expected.str());
+  EXPECT_EQ(ReadFile(path), expected.str());
 }
 
 TEST_F(ConstructRecords, ARecordCutBeforeItsEndKeepsTheDefaultsOfTheRest) {
   Bytes b;
   b.Text("5").Text("ConstructData").I16(40).TagF32("UVal", 0.25f).TagText("Name", "Kort");
   const auto path = folder_ / "c.bin";
-  WriteAllBytes(path, b.str());
+  WriteFile(path, b.str());
   ConstructData r;
   WithBinaryFile(path, [&](int fn) { r.FileWork(fn, "load"); }, OpenAccess::Read);
   EXPECT_EQ(r.MyNr, 5);
@@ -169,7 +169,7 @@ TEST_F(ConstructRecords, AnUnknownTagIsReportedAndReadingGoesOn) {
   Bytes b;
   b.Text("5").Text("ConstructData").I16(40).Text("Okänd").TagF32("UVal", 0.25f).Text("CDEnd");
   const auto path = folder_ / "c.bin";
-  WriteAllBytes(path, b.str());
+  WriteFile(path, b.str());
   ConstructData r;
   WithBinaryFile(path, [&](int fn) { r.FileWork(fn, "load"); }, OpenAccess::Read);
   ASSERT_EQ(boxes_.Prompts().size(), 1u);

@@ -322,13 +322,13 @@ TEST_F(CubeTest, SaveWritesTheTaggedRecordByteForByte) {
     const int f = test::OpenBinary(path);
     EXPECT_EQ(Sample(body).FileWork(f, direction), 0);
     Close(f);
-    EXPECT_EQ(test::ReadBytes(path), SampleBytes().str()) << direction;
+    EXPECT_EQ(test::ReadFile(path), SampleBytes().str()) << direction;
   }
 }
 
 TEST_F(CubeTest, LoadReadsAHandMadeRecordBackWithAnyOtherDirection) {
   const auto path = folder / "cube.bin";
-  test::WriteBytes(path, SampleBytes().str() + "tail");
+  test::WriteFile(path, SampleBytes().str() + "tail");
   for (const char* direction : {"load", "Read"}) {
     CubeClass body;
     body.GroundLevel = 1.5f;
@@ -367,7 +367,7 @@ TEST_F(CubeTest, TagsComeInAnyOrderUnknownOnesAreReportedMissingOnesKeepTheirVal
   b.Text("7").Text("Cube filer 7").I16(500);
   b.Text("YL").F32(3).Text("Colour").Text("Multi-Steps,FasadDataRef").I16(2).I16(3).I16(11).I16(12);
   b.Text("Name").Text("B").Text("BPEnd7");
-  test::WriteBytes(path, b.str());
+  test::WriteFile(path, b.str());
   CubeClass body;
   const int f = test::OpenBinary(path);
   body.FileWork(f, "load");
@@ -387,7 +387,7 @@ TEST_F(CubeTest, ARecordWithoutItsEndTagIsReportedAtTheEndOfTheFile) {
   const auto path = folder / "cube.bin";
   std::string bytes = SampleBytes().str();
   bytes.resize(bytes.size() - test::Bytes().Text("BPEnd3").str().size());
-  test::WriteBytes(path, bytes);
+  test::WriteFile(path, bytes);
   CubeClass body;
   const int f = test::OpenBinary(path);
   EXPECT_EQ(body.FileWork(f, "load"), 0);
@@ -401,7 +401,7 @@ TEST_F(CubeTest, AValueCutByTheEndOfTheFileEndsTheRecord) {
   const auto path = folder / "cube.bin";
   test::Bytes b;
   b.Text("2").Text("Cube filer 2").I16(500).Text("Xo").F32(5).Text("Height");
-  test::WriteBytes(path, b.str() + std::string("\x01\x02", 2));
+  test::WriteFile(path, b.str() + std::string("\x01\x02", 2));
   CubeClass body;
   const int f = test::OpenBinary(path);
   body.FileWork(f, "load");
@@ -412,7 +412,7 @@ TEST_F(CubeTest, AValueCutByTheEndOfTheFileEndsTheRecord) {
 
 TEST_F(CubeTest, ANumberTextThatIsNoNumberIsAnErrorAndFaceIndexesAreChecked) {
   const auto path = folder / "cube.bin";
-  test::WriteBytes(path, test::Bytes().Text("x").Text("Cube filer x").I16(500).str());
+  test::WriteFile(path, test::Bytes().Text("x").Text("Cube filer x").I16(500).str());
   CubeClass body;
   int f = test::OpenBinary(path);
   EXPECT_RUNTIME_ERROR(body.FileWork(f, "load"), 13);
@@ -420,7 +420,7 @@ TEST_F(CubeTest, ANumberTextThatIsNoNumberIsAnErrorAndFaceIndexesAreChecked) {
 
   test::Bytes b;
   b.Text("1").Text("Cube filer 1").I16(500).Text("Multi-Steps,FasadDataRef").I16(4).I16(6).I16(1).I16(1).I16(1);
-  test::WriteBytes(path, b.str());
+  test::WriteFile(path, b.str());
   f = test::OpenBinary(path);
   EXPECT_RUNTIME_ERROR(body.FileWork(f, "load"), 9);
   Close(f);

@@ -413,12 +413,12 @@ class FacadeDataFileTest : public ResultsTest {
     const int fn = OpenBinary(path);
     f.FileWork(fn, direction);
     Close(fn);
-    return ReadBytes(path);
+    return ReadFile(path);
   }
 
   void ReadInto(FasadeData& f, const std::string& bytes) {
     const auto path = PathOf("in.bin");
-    WriteBytes(path, bytes);
+    WriteFile(path, bytes);
     const int fn = OpenBinary(path);
     try {
       f.FileWork(fn, "load");

@@ -259,12 +259,12 @@ class EditorResultsFile : public ResultsTest {
     const int fn = OpenBinary(path);
     r.FileWork(fn, "SAVE");
     Close(fn);
-    return ReadBytes(path);
+    return ReadFile(path);
   }
 
   void ReadInto(GraphResultClass& r, const std::string& bytes) {
     const auto path = PathOf("in.bin");
-    WriteBytes(path, bytes);
+    WriteFile(path, bytes);
     const int fn = OpenBinary(path);
     r.FileWork(fn, "load");
     Close(fn);

@@ -80,7 +80,7 @@ TEST_F(LeakageRecords, StoredRecordHasTheKnownLayoutAndReadsBack) {
   Bytes expected;
   expected.Text("4").Text("ConstructData").I16(40).TagText("Name", "Tät stomme").TagF32("Data1", 0.05f);
   expected.TagF32("Data2", 0.07f).Text("LDEnd");
-  EXPECT_EQ(ReadAllBytes(path), expected.str());
+  EXPECT_EQ(ReadFile(path), expected.str());
 
   LeakageData back;
   WithBinaryFile(path, [&](int fn) { back.FileWork(fn, "Read"); }, OpenAccess::Read);
@@ -93,7 +93,7 @@ TEST_F(LeakageRecords, AnUnknownTagIsReported) {
   Bytes b;
   b.Text("1").Text("ConstructData").I16(40).Text("Data3").TagF32("Data1", 0.3f).Text("LDEnd");
   const auto path = folder_ / "l.bin";
-  WriteAllBytes(path, b.str());
+  WriteFile(path, b.str());
   LeakageData r;
   WithBinaryFile(path, [&](int fn) { r.FileWork(fn, "load"); }, OpenAccess::Read);
   ASSERT_EQ(boxes_.Prompts().size(), 1u);

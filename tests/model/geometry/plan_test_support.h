@@ -20,6 +20,7 @@
 #include "model/geometry/point_class.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "platform/message_box.h"
+#include "support/file_bytes.h"
 
 namespace qn7::test {
 
@@ -91,16 +92,6 @@ class Bytes {
  private:
   std::string data_;
 };
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Opens a file for Binary and returns its number.
 inline int OpenBinary(const std::filesystem::path& path) {

@@ -206,7 +206,7 @@ TEST_F(AirFlowUnitsTest, CopyOfCopiesEveryField) {
 
 class AirFlowUnitsRecordTest : public AirFlowUnitsTest {
  protected:
-  test::HvacTempFolder folder_;
+  test::ScratchFolder folder_;
 };
 
 // MaxValue 2, area 80, volume 240, standard 0, Calcmode 1, Norm 0.5, Disp "25", unit 9, own area
@@ -219,16 +219,16 @@ std::string HandMadeRecord() {
 TEST_F(AirFlowUnitsRecordTest, WritesTheRecordByteForByte) {
   AirFlowClass flow;
   Fill(flow);
-  const std::string path = folder_.File("flow.bin");
+  const std::string path = (folder_ / "flow.bin").string();
   Open(path, OpenMode::Binary, 1);
   flow.FPut(1, 7.5f);
   Close(1);
-  EXPECT_EQ(test::ReadAllBytes(path), HandMadeRecord());
+  EXPECT_EQ(test::ReadFile(path), HandMadeRecord());
 }
 
 TEST_F(AirFlowUnitsRecordTest, ReadsAHandMadeRecordAndRoundTripsBitExactly) {
-  const std::string path = folder_.File("flow.bin");
-  test::WriteAllBytes(path, HandMadeRecord() + "tail");
+  const std::string path = (folder_ / "flow.bin").string();
+  test::WriteFile(path, HandMadeRecord() + "tail");
   AirFlowClass flow;
   flow.Disp("xy");  // the text takes as many characters as it holds
   Single extra = 0.0f;
@@ -240,14 +240,14 @@ TEST_F(AirFlowUnitsRecordTest, ReadsAHandMadeRecordAndRoundTripsBitExactly) {
   ExpectSame(flow, expected);
   EXPECT_EQ(extra, 7.5f);
 
-  const std::string again = folder_.File("again.bin");
+  const std::string again = (folder_ / "again.bin").string();
   Open(again, OpenMode::Binary, 1);
   flow.FPut(1, extra);
   Close(1);
-  EXPECT_EQ(test::ReadAllBytes(again), HandMadeRecord());
+  EXPECT_EQ(test::ReadFile(again), HandMadeRecord());
 
   Long longExtra = 0;
-  test::WriteAllBytes(again, HandMadeRecord().substr(0, 32) + LeInt32(-5));
+  test::WriteFile(again, HandMadeRecord().substr(0, 32) + LeInt32(-5));
   Open(again, OpenMode::Binary, 1);
   flow.FGet(1, longExtra);
   Close(1);
@@ -255,11 +255,11 @@ TEST_F(AirFlowUnitsRecordTest, ReadsAHandMadeRecordAndRoundTripsBitExactly) {
 }
 
 TEST_F(AirFlowUnitsRecordTest, ARecordCutShortLeavesTheFlowAsItWas) {
-  const std::string path = folder_.File("cut.bin");
+  const std::string path = (folder_ / "cut.bin").string();
   const std::string record = HandMadeRecord();
   for (std::size_t length : {std::size_t{0}, std::size_t{10}, std::size_t{26}, record.size() - 1}) {
     SCOPED_TRACE(length);
-    test::WriteAllBytes(path, record.substr(0, length));
+    test::WriteFile(path, record.substr(0, length));
     AirFlowClass flow;
     flow.Disp("ab");
     Single extra = 1.25f;

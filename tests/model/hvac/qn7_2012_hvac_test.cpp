@@ -161,7 +161,7 @@ TEST_F(ClimateSettings2012Test, ABadDayTypeOrUserDayIsError9AfterThePeriodsAreSe
 
 class ClimateSettings2012FanDetailsTest : public test::StateTest {
  protected:
-  test::HvacTempFolder folder_;
+  test::ScratchFolder folder_;
 };
 
 TEST_F(ClimateSettings2012FanDetailsTest, TheRecordIsTwoIntegersAndThePlainText) {
@@ -171,12 +171,12 @@ TEST_F(ClimateSettings2012FanDetailsTest, TheRecordIsTwoIntegersAndThePlainText)
   fan.text = "Fläkt";
   fan.DayValue = 1.5f;
   fan.Nightvalue = 0.5f;
-  const std::string path = folder_.File("fan.bin");
+  const std::string path = (folder_ / "fan.bin").string();
   Open(path, OpenMode::Binary, 1);
   fan.PutToFile(1, 201201.0f);
   Close(1);
   const std::string expected = LeInt16(-1) + LeInt16(3) + "Fl\xE4kt";
-  EXPECT_EQ(test::ReadAllBytes(path), expected);
+  EXPECT_EQ(test::ReadFile(path), expected);
 
   fanDetalj_Class back;
   back.text = "12345";  // as many characters as will be read
@@ -190,8 +190,8 @@ TEST_F(ClimateSettings2012FanDetailsTest, TheRecordIsTwoIntegersAndThePlainText)
 }
 
 TEST_F(ClimateSettings2012FanDetailsTest, AHandMadeRecordFollowedByMoreData) {
-  const std::string path = folder_.File("hand.bin");
-  test::WriteAllBytes(path, LeInt16(1) + LeInt16(12) + "AB" + LeInt16(99));
+  const std::string path = (folder_ / "hand.bin").string();
+  test::WriteFile(path, LeInt16(1) + LeInt16(12) + "AB" + LeInt16(99));
   fanDetalj_Class fan;
   fan.text = "xx";
   Open(path, OpenMode::Binary, 1);
@@ -206,11 +206,11 @@ TEST_F(ClimateSettings2012FanDetailsTest, AHandMadeRecordFollowedByMoreData) {
 }
 
 TEST_F(ClimateSettings2012FanDetailsTest, ARecordCutShortLeavesTheRecordAsItWas) {
-  const std::string path = folder_.File("cut.bin");
+  const std::string path = (folder_ / "cut.bin").string();
   const std::string record = LeInt16(1) + LeInt16(12) + "AB";
   for (std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{5}}) {
     SCOPED_TRACE(length);
-    test::WriteAllBytes(path, record.substr(0, length));
+    test::WriteFile(path, record.substr(0, length));
     fanDetalj_Class fan;
     fan.IsSet = 4;
     fan.nr = 5;
@@ -223,7 +223,7 @@ TEST_F(ClimateSettings2012FanDetailsTest, ARecordCutShortLeavesTheRecordAsItWas)
     EXPECT_EQ(fan.text, "xy");
   }
   // With an empty text the record ends after its two numbers.
-  test::WriteAllBytes(path, record.substr(0, 3));
+  test::WriteFile(path, record.substr(0, 3));
   fanDetalj_Class empty;
   Open(path, OpenMode::Binary, 1);
   EXPECT_EQ(ErrorNumberOf([&] { empty.GetFromFile(1, 0.0f); }), 62);

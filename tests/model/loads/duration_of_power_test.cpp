@@ -13,20 +13,12 @@
 #include "model/loads/loads_test_support.h"
 #include "model/loads/memmory_store.h"
 #include "model/loads/system_variable.h"
+#include "support/error_number.h"
 
 namespace qn7::test {
 namespace {
 
 class PowerDuration : public LoadsTest {};
-
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 TEST_F(PowerDuration, NewSettingsCountEveryHourWithTheStandardColoursAndSize) {
   const DurationOfPower_Class s;
@@ -69,11 +61,11 @@ TEST_F(PowerDuration, MonthsAndColoursAreCheckedAndWrittenOnlyInside) {
   EXPECT_EQ(s.PercentNight(12), 60);
   EXPECT_EQ(s.color(2), 0x123456);
   for (int month : {0, 13, -1}) {
-    EXPECT_EQ(ErrorOf([&] { s.PercentDay(month) = 1; }), 9) << month;
-    EXPECT_EQ(ErrorOf([&] { s.PercentNight(month) = 1; }), 9) << month;
+    EXPECT_EQ(ErrorNumberOf([&] { s.PercentDay(month) = 1; }), 9) << month;
+    EXPECT_EQ(ErrorNumberOf([&] { s.PercentNight(month) = 1; }), 9) << month;
   }
-  EXPECT_EQ(ErrorOf([&] { s.color(3) = 1; }), 9);
-  EXPECT_EQ(ErrorOf([&] { s.color(-1) = 1; }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.color(3) = 1; }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.color(-1) = 1; }), 9);
   EXPECT_EQ(s.PercentDay(1), 100);
   EXPECT_EQ(s.PercentDay(12), 100);
 }
@@ -106,19 +98,19 @@ TEST_F(PowerDuration, EveryKnownTypeIsKeptAsAnInteger) {
   EXPECT_EQ(store.NrOfBoolean, 0);
   EXPECT_EQ(store.NrOfByte, 0);
   EXPECT_EQ(store.NrOfEmpty, 0);
-  EXPECT_EQ(ErrorOf([&] { store.Value(0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { store.Value(static_cast<int>(cases.size()) + 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { store.Value(0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { store.Value(static_cast<int>(cases.size()) + 1); }), 9);
   EXPECT_TRUE(boxes_.Records().empty());
 }
 
 TEST_F(PowerDuration, AValueThatDoesNotFitLeavesTheStoreAsItWas) {
   MemmoryStore store;
   store.PutBinary(1, Variant(Integer{5}));
-  EXPECT_EQ(ErrorOf([&] { store.PutBinary(1, Variant(Long{70000})); }), 6);
-  EXPECT_EQ(ErrorOf([&] { store.PutBinary(1, Variant(std::string("abc"))); }), 13);
+  EXPECT_EQ(ErrorNumberOf([&] { store.PutBinary(1, Variant(Long{70000})); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { store.PutBinary(1, Variant(std::string("abc"))); }), 13);
   EXPECT_EQ(store.NrOfInteger, 1);
   EXPECT_EQ(store.Value(1), 5);
-  EXPECT_EQ(ErrorOf([&] { store.Value(2); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { store.Value(2); }), 9);
 }
 
 TEST_F(PowerDuration, UnknownTypesAreNamedAndNotStored) {
@@ -160,7 +152,7 @@ TEST_F(PowerDuration, SystemSwitchesReadExactlySixBytes) {
 TEST_F(PowerDuration, ASwitchRecordCutShortChangesNothing) {
   const int fn = OpenBytes("short.bin", I16(0) + I16(0));
   SystemVariable s;
-  EXPECT_EQ(ErrorOf([&] { s.load(fn); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { s.load(fn); }), 62);
   EXPECT_EQ(s.Rad, 1);
   EXPECT_EQ(s.Vent, 1);
   EXPECT_EQ(s.HotWater, 1);

@@ -15,7 +15,7 @@
 namespace qn7 {
 namespace {
 
-using test::HotWaterErrorOf;
+using test::ErrorNumberOf;
 
 // A climate whose classes -39..60 each hold 1 % of the year (real outdoor temperature).
 void UniformClimate() {
@@ -146,7 +146,7 @@ TEST_F(HotWaterCalcTest, TheDistributionFactorsNumberWinterAsPartOfYearOne) {
   EXPECT_FLOAT_EQ(r.PartOfFactorForTemp(-20, 0, 14, 1, 2), winter);
   EXPECT_FLOAT_EQ(r.PartOfFactorForTemp(20, 0, 14, 1, 2), summer);
   EXPECT_FLOAT_EQ(r.PartOfFactorForTemp(3.5f, 0, 14, 1, 2), 0.25f * summer + 0.75f * winter);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.PartOfFactorForTemp(0, 0, 14, 3, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.PartOfFactorForTemp(0, 0, 14, 3, 0); }), 9);
 }
 
 TEST_F(HotWaterCalcTest, TheGroupsPickTheirPartCombinations) {
@@ -293,7 +293,7 @@ TEST_F(HotWaterCalcTest, ATankLargeEnoughForTheMaximumFlowIsCalculated) {
   HotWater_Class r;
   Typical(r);
   r.Volume = 2000;
-  EXPECT_EQ(HotWaterErrorOf([&] { r.Calc(); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Calc(); }), 0);
   const HotWaterWorking& w = r.Working();
   const HotWaterDisplay& d = r.Display();
   EXPECT_EQ(r.ConsequenceText(), "Utan ackumulatortank skulle det behövas en dimensionerad effekt på 94 kW");
@@ -318,7 +318,7 @@ TEST_F(HotWaterCalcTest, AMaximumFlowLastingLongerThan546MinutesIsCalculated) {
     HotWater_Class r;
     Typical(r);
     r.DurationOfMaxflow = minutes;
-    EXPECT_EQ(HotWaterErrorOf([&] { r.Calc(); }), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { r.Calc(); }), 0);
     EXPECT_FLOAT_EQ(r.Working().MaxFlowSeconds, minutes * 60.0f);
     EXPECT_FLOAT_EQ(r.Working().MaxFlowVolume, minutes * 60.0f * 0.5f);
   }
@@ -335,7 +335,7 @@ TEST_F(HotWaterCalcTest, AProjectWithoutFloorAreaHasNothingPerSquareMetre) {
   r.WinterTemp = 0;
   r.GetSommerPart();
   r.GetDistrub();
-  EXPECT_EQ(HotWaterErrorOf([&] { r.Calc(); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Calc(); }), 0);
   EXPECT_FLOAT_EQ(r.Annly_Power, 5000);
   EXPECT_FLOAT_EQ(r.Annly_AveragePower, 0);
   EXPECT_FLOAT_EQ(r.AveragePower(1, 1, 0), 0);
@@ -421,7 +421,7 @@ TEST_F(HotWaterCalcTest, TheDetailedInputsConvertBetweenFlowAndDesignPower) {
   // Option 0 at no temperature difference cannot give a flow.
   r.Ackumlatorberäkning = 0;
   r.HotWatertemp = 10;
-  EXPECT_EQ(HotWaterErrorOf([&] { r.Calc(); }), 11);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Calc(); }), 11);
 }
 
 TEST_F(HotWaterCalcTest, AVeryThinTankIsNoTank) {

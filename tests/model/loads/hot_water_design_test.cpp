@@ -192,7 +192,7 @@ TEST_F(HotWaterDesignLossTerms, LossToTheHeatedZoneWeighsDayAndNightIndoorTemper
   EXPECT_NEAR(w.GetLoss_2(55, 10, 40), 7.15, 1e-5);
   // Not clamped: a zone warmer than the water gives a negative loss.
   EXPECT_NEAR(w.GetLoss_2(15, 10, 40), -0.85, 1e-5);
-  EXPECT_EQ(HotWaterErrorOf([&] { w.GetLoss_2(55, 101, 40); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { w.GetLoss_2(55, 101, 40); }), 9);
 }
 
 TEST_F(HotWaterDesignLossTerms, SplitLossAndCirculationLossAreConductancePerArea) {
@@ -205,7 +205,7 @@ TEST_F(HotWaterDesignLossTerms, SplitLossAndCirculationLossAreConductancePerArea
 TEST_F(HotWaterDesignLossTerms, NoFloorAreaGivesNoLossPerSquareMetreInsteadOfADivisionByZero) {
   Bv().Bv_Totalyta = 0;
   const HotWater_Class& w = hotWater();
-  EXPECT_EQ(HotWaterErrorOf([&] {
+  EXPECT_EQ(ErrorNumberOf([&] {
               EXPECT_EQ(w.GetLoss_1(55, 5, 40), 0.0f);
               EXPECT_EQ(w.GetLoss_2(55, 10, 40), 0.0f);
               EXPECT_EQ(w.GetLoss_3(60, 0.5f, 0.5f, 0.5, 40), 0.0f);
@@ -226,7 +226,7 @@ TEST_F(HotWaterDesign, OutletTemperatureBalancesTheHeatGivenOff) {
   EXPECT_EQ(outlet, 20);
 
   outlet = 7;
-  EXPECT_EQ(HotWaterErrorOf([&] { HotWater_Class::GetBalans_2(30, outlet, 20, 0, 0); }), 11);
+  EXPECT_EQ(ErrorNumberOf([&] { HotWater_Class::GetBalans_2(30, outlet, 20, 0, 0); }), 11);
   EXPECT_EQ(outlet, 7);
 }
 

@@ -125,7 +125,7 @@ TEST_F(HotWaterLossDiagram, NoFloorAreaHidesThePictureInsteadOfFailing) {
   w.HeatBalance_o = 10;
   w.HeatBalance_i = 20;
   HotWaterDialog dialog = Dialog();
-  EXPECT_EQ(HotWaterErrorOf([&] { w.Draw_Lossis(dialog); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { w.Draw_Lossis(dialog); }), 0);
   EXPECT_FALSE(form_.Visible("Lossisgraph"));
 }
 

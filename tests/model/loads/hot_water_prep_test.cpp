@@ -12,7 +12,7 @@
 namespace qn7 {
 namespace {
 
-using test::HotWaterErrorOf;
+using test::ErrorNumberOf;
 
 constexpr double kWaterHeatPerVolume = 4177.43 / 3.6 / 1000;
 
@@ -205,7 +205,7 @@ TEST_F(HotWaterPrepTest, AnUnknownConsumptionKindIsReportedAfterTheLosses) {
 
 TEST_F(HotWaterPrepTest, HotWaterNoWarmerThanTheColdWaterStopsWithADivisionError) {
   r.HotWatertemp = 10;
-  EXPECT_EQ(HotWaterErrorOf([&] { r.PreSet(); }), 11);
+  EXPECT_EQ(ErrorNumberOf([&] { r.PreSet(); }), 11);
   EXPECT_FLOAT_EQ(H(2, 1, 0), 10 * 5 / 100.0f);  // the losses were written first
 }
 
@@ -216,7 +216,7 @@ TEST_F(HotWaterPrepTest, AProjectWithoutFloorAreaHasNoHotWaterHeatPerSquareMetre
   r.Setq(1, 7);
   r.SetQm(4, 2, 8);
   Bv().Bv_Totalyta = 0;
-  EXPECT_EQ(HotWaterErrorOf([&] { r.PreSet(); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { r.PreSet(); }), 0);
   for (int kind = 0; kind <= 3; ++kind)
     for (int part = 0; part <= 2; ++part) EXPECT_FLOAT_EQ(H(kind, part, 0), 0);
   EXPECT_FLOAT_EQ(H(1, 2, 10), 0);

@@ -14,7 +14,7 @@ namespace qn7 {
 namespace {
 
 using test::F32;
-using test::HotWaterErrorOf;
+using test::ErrorNumberOf;
 using test::I16;
 
 // A record whose every stored field has a value of its own. The season limits leave the
@@ -129,18 +129,18 @@ TEST_F(HotWaterRecordTest, ANewRecordHasTheCreationDefaults) {
 TEST_F(HotWaterRecordTest, IndexedMembersCheckTheirBoundsAndWriteNothingOutsideThem) {
   HotWater_Class r;
   r.Setq(4, 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.Setq(5, 1); }), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.Setq(0, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Setq(5, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Setq(0, 1); }), 9);
   EXPECT_FLOAT_EQ(r.q(4), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.SetQm(13, 1, 1); }), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.SetQm(0, 0, 1); }), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.SetVarmWaterRecy(3, 0, 1); }), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.AveragePower(3, 0, 0); }), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.AveragePower(0, 0, 101); }), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.RunTime(0, -1, 0); }), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.GetDistrubFactors(0, 3, 0); }), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.HotWaterEnergy(0, 3); }), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.DistrubShowMax(5); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.SetQm(13, 1, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.SetQm(0, 0, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.SetVarmWaterRecy(3, 0, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.AveragePower(3, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.AveragePower(0, 0, 101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.RunTime(0, -1, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.GetDistrubFactors(0, 3, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.HotWaterEnergy(0, 3); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.DistrubShowMax(5); }), 9);
   for (int m = 0; m <= 12; ++m) EXPECT_FLOAT_EQ(r.Qm(m, 1), 0);
 }
 
@@ -202,7 +202,7 @@ TEST_F(HotWaterRecordTest, ARecordCutShortIsAnErrorAndLeavesTheRecordAsItWas) {
   r.Consume = 5;
   r.Menu = 1;
   const int fn = OpenBytes("short.bin", DistinctBytes().substr(0, 300));
-  EXPECT_EQ(HotWaterErrorOf([&] { r.load(fn, 201300); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { r.load(fn, 201300); }), 62);
   Close(fn);
   EXPECT_FLOAT_EQ(r.Consume, 5);
   EXPECT_EQ(r.ConsumeSort, 0);
@@ -335,7 +335,7 @@ TEST_F(HotWaterRecordTest, AnOldFileWhoseHotWaterIsNoWarmerThanItsColdWaterStill
   old.SetEff(0, 5);
   HotWater_Class r;
   const int fn = OpenBytes("old.bin", "");
-  EXPECT_EQ(HotWaterErrorOf([&] { r.load(fn, 200000); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { r.load(fn, 200000); }), 0);
   Close(fn);
   EXPECT_EQ(r.Menu, 1);
   EXPECT_FLOAT_EQ(r.MaxFlow, 0);

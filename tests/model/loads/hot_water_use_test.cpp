@@ -16,7 +16,7 @@ namespace {
 
 using test::Code;
 using test::F32;
-using test::HotWaterErrorOf;
+using test::ErrorNumberOf;
 using test::I16;
 
 class HotWaterUseTest : public test::HotWaterTest {
@@ -64,9 +64,9 @@ TEST_F(HotWaterUseTest, ANewRecordHasTheDefaultProfiles) {
   for (int m = 0; m <= 13; ++m) EXPECT_EQ(Pv().Pv_HotWaterMonthProfile.at(m), r.Profile_Temp(m));
   EXPECT_EQ(r.Name, "");
   EXPECT_FLOAT_EQ(r.Eff(0), 0);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.Eff(3); }), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.SetEne(-1, 1); }), 9);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.Profile_Temp(14); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Eff(3); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.SetEne(-1, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.Profile_Temp(14); }), 9);
 }
 
 TEST_F(HotWaterUseTest, EqualLimitsGiveAFlatTemperatureProfile) {
@@ -198,7 +198,7 @@ TEST_F(HotWaterUseTest, ARecordCutShortIsAnErrorAndLeavesTheRecordAsItWas) {
     r.SetEff(0, 7);
     r.Name = "Kvar";
     const int fn = OpenBytes("short.bin", (Items1To34() + F32(50) + F32(5) + F32(6) + F32(7) + F32(8)).substr(0, length));
-    EXPECT_EQ(HotWaterErrorOf([&] { r.GetFromFile(fn, 201300); }), 62);
+    EXPECT_EQ(ErrorNumberOf([&] { r.GetFromFile(fn, 201300); }), 62);
     Close(fn);
     EXPECT_FLOAT_EQ(r.Eff(0), 7);
     EXPECT_EQ(r.Name, "Kvar");
@@ -229,7 +229,7 @@ TEST_F(HotWaterUseTest, TheOlderFormStartsWithItsDefaults) {
   EXPECT_FLOAT_EQ(r.Ene(0), 5);
   EXPECT_FLOAT_EQ(r.Ene(1), 5 * 0.4166666666666667f);
   EXPECT_FLOAT_EQ(r.Ene(2), 5 * 0.5833333333333334f);
-  EXPECT_EQ(HotWaterErrorOf([&] { r.SecV(4); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.SecV(4); }), 9);
 }
 
 class HotWaterUseFormTest : public HotWaterUseTest {

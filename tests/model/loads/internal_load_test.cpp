@@ -14,20 +14,12 @@
 #include "common/runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
 #include "platform/canvas.h"
+#include "support/error_number.h"
 
 namespace qn7::test {
 namespace {
 
 class InternalLoads : public LoadsTest {};
-
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 // A schedule of points (hour, value); the value of point i holds from point i's hour to the next.
 void SetSchedule(InternalLoad_OneClass& item, const std::vector<std::pair<Single, Single>>& points) {
@@ -73,7 +65,7 @@ TEST_F(InternalLoads, IndexedValuesCheckTheirBoundsAndWriteNothingOutside) {
       [&] { item.Sammanlagring_Power(3) = 1; }, [&] { item.Avg(3) = 1; },
       [&] { item.max(-1) = 1; },              [&] { item.min(3) = 1; },
       [&] { (void)item.Mat(0, 0); },          [&] { item.SetMat(1, 1, 2); }};
-  for (std::size_t k = 0; k < outside.size(); ++k) EXPECT_EQ(ErrorOf(outside[k]), 9) << k;
+  for (std::size_t k = 0; k < outside.size(); ++k) EXPECT_EQ(ErrorNumberOf(outside[k]), 9) << k;
   const InternalLoad_OneClass fresh;
   for (int i = 0; i < 255; ++i) EXPECT_EQ(item.Klockslag(i), fresh.Klockslag(i)) << i;
   item.SetExist(true);
@@ -155,7 +147,7 @@ TEST_F(InternalLoads, ItemCopyTakesTheScheduleFromPointOneAndTheFirstTwoCases) {
   // A point count beyond the table copies nothing.
   source.NrOfTimes = 300;
   source.Name = "Annat";
-  EXPECT_EQ(ErrorOf([&] { target.CopyOf(source); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { target.CopyOf(source); }), 9);
   EXPECT_EQ(target.Name, "Kontor");
   EXPECT_EQ(target.NrOfTimes, 4);
 }
@@ -316,7 +308,7 @@ TEST_F(InternalLoads, DiagramTopIsOneTwoOrFiveTimesAPowerOfTen) {
     item.MatrisValue(2) = c.largest;
     RecordingCanvas canvas(5200, 2400);
     Integer step = 0;
-    ASSERT_EQ(ErrorOf([&] { item.SetMax(canvas, step); }), 0) << c.largest;
+    ASSERT_EQ(ErrorNumberOf([&] { item.SetMax(canvas, step); }), 0) << c.largest;
     EXPECT_FLOAT_EQ(item.DiagramTop(), c.top) << c.largest;
     EXPECT_EQ(step, c.step) << c.largest;
     std::size_t grid = 0;
@@ -402,7 +394,7 @@ TEST_F(InternalLoads, DrawingErrorEndsTheCurveWithABeep) {
   RecordingCanvas c(5200, 2400);
   Integer step = 0;
   item.SetMax(c, step);
-  EXPECT_EQ(ErrorOf([&] { item.draw_kurva(c, step); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { item.draw_kurva(c, step); }), 0);
   EXPECT_EQ(boxes_.Beeps().size(), 1u);
 }
 
@@ -459,10 +451,10 @@ TEST_F(InternalLoads, StoreIndexesAreCheckedAndAFailedReadCreatesNothing) {
                                                    {1, 0, -1, 0, 0}, {1, 0, 0, 256, 0}, {1, 0, 0, 300, 0},
                                                    {1, 0, 0, 0, 256}, {1, 0, 0, 0, -1}};
   for (const auto& i : outside) {
-    EXPECT_EQ(ErrorOf([&] { store.Data(i[0], i[1], i[2], i[3], i[4]); }), 9);
-    EXPECT_EQ(ErrorOf([&] { store.SetData(i[0], i[1], i[2], i[3], i[4], std::make_shared<InternalLoad_OneClass>()); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { store.Data(i[0], i[1], i[2], i[3], i[4]); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { store.SetData(i[0], i[1], i[2], i[3], i[4], std::make_shared<InternalLoad_OneClass>()); }), 9);
   }
-  EXPECT_EQ(ErrorOf([&] { store.DataNr(1, 0, 0, 256) = 3; }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { store.DataNr(1, 0, 0, 256) = 3; }), 9);
   EXPECT_EQ(store.ItemCount(), items);
   EXPECT_EQ(store.NrOfZone, 1);
 }
@@ -476,7 +468,7 @@ TEST_F(InternalLoads, SettingAnItemStoresItselfUnderTheKind) {
   EXPECT_EQ(item->EnergyType, 6);
   EXPECT_EQ(store.NrOfZone, 9);
   EXPECT_EQ(store.DataNr(6, 1, 2, 9), 0);  // the count is the dialog's to keep
-  EXPECT_EQ(ErrorOf([&] { store.SetData(6, 1, 2, 9, 3, nullptr); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { store.SetData(6, 1, 2, 9, 3, nullptr); }), 91);
   EXPECT_EQ(store.Peek(6, 1, 2, 9, 3), item);
 }
 
@@ -525,7 +517,7 @@ TEST_F(InternalLoads, StoreCopyEmptiesZonesBeyondTheSourceAndFailsWhole) {
   InternalLoad_All_Class other;
   other.Data(4, 0, 0, 0, 0)->Name = "kept";
   source.DataNr(4, 0, 0, 1) = 300;
-  EXPECT_EQ(ErrorOf([&] { other.CopyOf(source); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { other.CopyOf(source); }), 9);
   EXPECT_EQ(other.Peek(4, 0, 0, 0, 0)->Name, "kept");
 }
 
@@ -592,15 +584,15 @@ TEST_F(InternalLoads, RemovingAWorkingItemMovesTheRestDown) {
 TEST_F(InternalLoads, WorkingListBoundsAreCheckedBeforeAnythingChanges) {
   InternalLoad_All_Class store;
   store.TempHeatsNr = 255;
-  EXPECT_EQ(ErrorOf([&] { store.AddTempHeats(); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { store.AddTempHeats(); }), 9);
   EXPECT_EQ(store.TempHeatsNr, 255);
   store.DataNr(1, 0, 0, 0) = 256;
   store.TempHeatsNr = 0;
-  EXPECT_EQ(ErrorOf([&] { store.SetTempHeats(1, 0, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { store.SetTempHeats(1, 0, 0, 0); }), 9);
   EXPECT_EQ(store.TempHeatsNr, 0);
   // Writing back with an empty working slot names the missing object.
   store.TempHeatsNr = 1;
-  EXPECT_EQ(ErrorOf([&] { store.AtetchTempHeats(1, 0, 0, 0); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { store.AtetchTempHeats(1, 0, 0, 0); }), 91);
   EXPECT_EQ(store.Peek(1, 0, 0, 0, 1), nullptr);
 }
 

@@ -70,7 +70,7 @@ class LoadsTest : public ::testing::Test {
   ScriptedMessageBoxes boxes_;
 };
 
-// Little-endian pieces of a hand-made binary record.
+// Little-endian fields of a hand-made binary record.
 inline std::string I16(int v) {
   const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
   return std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};

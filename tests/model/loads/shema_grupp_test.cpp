@@ -11,6 +11,7 @@
 #include "common/runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
 #include "settings/language_texts.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
@@ -19,14 +20,7 @@ using test::Code;
 using test::F32;
 using test::I16;
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 constexpr const char* kWarn90 = "Nu har du använt 90 shema!";
 
@@ -56,11 +50,11 @@ TEST_F(ShemaGruppTest, ANewGroupIsEmptyAndExists) {
   EXPECT_NE(g.ListSlot(1, 1), nullptr);
   EXPECT_NE(g.ListSlot(2, 1), nullptr);
   EXPECT_EQ(g.ListMark(1, 1), 0);
-  EXPECT_EQ(ErrorOf([&] { g.ExistShema(3, 0, 1, 1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { g.ExistShema(1, 4, 1, 1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { g.ExistShema(1, -1, 0, 1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { g.ExistShema(1, 0, 1, 101); }), 9);
-  EXPECT_EQ(ErrorOf([&] { g.GShema(101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { g.ExistShema(3, 0, 1, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { g.ExistShema(1, 4, 1, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { g.ExistShema(1, -1, 0, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { g.ExistShema(1, 0, 1, 101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { g.GShema(101); }), 9);
 }
 
 TEST_F(ShemaGruppTest, TheStandardArchiveHoldsADayAndANightSchedule) {
@@ -506,7 +500,7 @@ TEST_F(ShemaGruppTest, AFilingReadWithACountBeyondTheTablesRaisesError9) {
   const int fn = OpenInput("bad.ini", "ShemaGrupp:\tLGS\r\nExist\tTrue\r\nL_Antal\t0\r\nG_Antal\t300\r\n");
   ShemaGrupp r;
   r.Initialize();
-  EXPECT_EQ(ErrorOf([&] { r.filing(fn, kFileRead, ""); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { r.filing(fn, kFileRead, ""); }), 9);
   Close(fn);
   EXPECT_EQ(r.G_Antal, 2);
 }

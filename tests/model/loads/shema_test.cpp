@@ -8,6 +8,7 @@
 #include "common/named_value_lines.h"
 #include "common/runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
@@ -16,14 +17,7 @@ using test::Code;
 using test::F32;
 using test::I16;
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 struct Point {
   float t;
@@ -61,15 +55,15 @@ TEST(ShemaDefaults, ANewScheduleIsAConstantLevelOneOverTheWholeDay) {
 
 TEST(ShemaDefaults, IndicesOutsideTheirBoundsRaiseError9) {
   Shema s;
-  EXPECT_EQ(ErrorOf([&] { s.Mat(101, 0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { s.Mat(-3, 0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { s.Mat(0, 2); }), 9);
-  EXPECT_EQ(ErrorOf([&] { s.Avg(0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { s.Avg(3); }), 9);
-  EXPECT_EQ(ErrorOf([&] { s.max(3); }), 9);
-  EXPECT_EQ(ErrorOf([&] { s.min(-1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { s.Mat(100, 1); }), 0);
-  EXPECT_EQ(ErrorOf([&] { s.Mat(-2, 0); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { s.Mat(101, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.Mat(-3, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.Mat(0, 2); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.Avg(0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.Avg(3); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.max(3); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.min(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.Mat(100, 1); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { s.Mat(-2, 0); }), 0);
 }
 
 // ---- Averages at clock times ------------------------------------------------------------------
@@ -323,14 +317,14 @@ TEST_F(ShemaRecords, ShemaGetRejectsADamagedRecordAndKeepsTheSchedule) {
   std::string tooMany = Code("X") + F32(0) + F32(0) + F32(1) + I16(0) + I16(100) + F32(0) + F32(0);
   int fn = OpenBytes("many.bin", tooMany);
   Shema s = Sample();
-  EXPECT_EQ(ErrorOf([&] { s.ShemaGet(fn); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.ShemaGet(fn); }), 9);
   Close(fn);
   EXPECT_EQ(s.Namn, "Kontor");
 
   // A record cut short by the end of the file.
   const std::string whole = SampleFullRecord();
   fn = OpenBytes("short.bin", whole.substr(0, whole.size() - 6));
-  EXPECT_EQ(ErrorOf([&] { s.ShemaGet(fn); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { s.ShemaGet(fn); }), 62);
   Close(fn);
   EXPECT_EQ(s.Namn, "Kontor");
   EXPECT_FLOAT_EQ(s.VagHel, 1.8f);
@@ -524,7 +518,7 @@ TEST_F(ShemaFiling, AFileEndingEarlyGivesTheAnswerAndChangesNothing) {
 TEST_F(ShemaFiling, ACountBeyondTheTableRaisesError9AndChangesNothing) {
   const int fn = OpenInput("bad.ini", "Shema:\tLS\r\nNtal\t150\r\nNamn\tHall\r\n");
   Shema s = Sample();
-  EXPECT_EQ(ErrorOf([&] { s.filing(fn, kFileRead, ""); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { s.filing(fn, kFileRead, ""); }), 9);
   Close(fn);
   EXPECT_EQ(s.Ntal, 2);
 }

@@ -229,7 +229,7 @@ TEST_F(HorizonDiagramTest, PrintPageLeavesTheTableAndThePanelAlone) {
 
 TEST_F(HorizonDiagramTest, MissingPictureEndsTheDrawingWithAnError) {
   TestHorizonWindow bare(kHorizontalShadingForm, {.pictures = false});
-  EXPECT_EQ(test::ErrorOf([&] { h.DRAW_(bare.window, 0); }), 730);
+  EXPECT_EQ(test::ErrorNumberOf([&] { h.DRAW_(bare.window, 0); }), 730);
 }
 
 TEST(HorizonDiagram, SkyValueColours) {

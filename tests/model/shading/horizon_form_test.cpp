@@ -17,7 +17,7 @@
 namespace qn7 {
 namespace {
 
-using test::ErrorOf;
+using test::ErrorNumberOf;
 using test::TestHorizonWindow;
 
 class HorizonFormTest : public ::testing::Test {
@@ -58,7 +58,7 @@ TEST_F(HorizonFormTest, PartListHasOneLinePerPart) {
   EXPECT_EQ(w.form.List("PointList", 1), "Del1 -30,5 grader till 12,25 grader ");
 
   h.SetNrOfPart(3);  // entries 2 and 3 hold no part
-  EXPECT_EQ(ErrorOf([&] { h.WriteParts(w.form, "PointList"); }), 91);
+  EXPECT_EQ(ErrorNumberOf([&] { h.WriteParts(w.form, "PointList"); }), 91);
 }
 
 TEST_F(HorizonFormTest, FactorTableRoundTripsAtFourDecimals) {
@@ -103,8 +103,8 @@ TEST_F(HorizonFormTest, PartsAreDescribedInWords) {
             "vädersträcksvinkel 45 skuggar delen från en höjdvinkel på 0 grader med en skuggningseffekt på 26% "
             "till en höjdvinkel på 20 grader med en skuggningseffekt på 0%.");
   EXPECT_EQ(h.PointDescription(7), "Del 7 är ej definierad!");
-  EXPECT_EQ(ErrorOf([&] { h.PointDescription(257); }), 9);
-  EXPECT_EQ(ErrorOf([&] { h.PointDescription(-1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { h.PointDescription(257); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { h.PointDescription(-1); }), 9);
 
   EXPECT_EQ(h.BaseDescription(), "Ingen generell skuggning för alla väderstreck.");
   h.Part(0)->TopAngleLow = 5;
@@ -160,17 +160,17 @@ TEST_F(HorizonFormTest, ZeroOnThePrintPageTouchesNoPanel) {
   EXPECT_TRUE(page.progress.Values().empty());
 
   page.form.SetValue("Manual", 1);
-  EXPECT_EQ(ErrorOf([&] { h.Zero_(page.window, 0); }), 0);  // no ManualMode to show
+  EXPECT_EQ(ErrorNumberOf([&] { h.Zero_(page.window, 0); }), 0);  // no ManualMode to show
 }
 
 TEST_F(HorizonFormTest, DiagramIsHandedOutFromTheProgramWideDialog) {
-  EXPECT_EQ(ErrorOf([&] { h.ImageOfDiagram(-1); }), 91);  // no dialog layer installed
+  EXPECT_EQ(ErrorNumberOf([&] { h.ImageOfDiagram(-1); }), 91);  // no dialog layer installed
   SetHorizontalShadingMaker([this]() -> HorizonWindow& { return w.window; });
   Canvas& drw = h.ImageOfDiagram(-1);
   EXPECT_EQ(&drw, w.drw.get());
   EXPECT_FALSE(w.drw->Ops().empty());
   EXPECT_EQ(&h.ImageOfDiagram(9), w.result[9].get());
-  EXPECT_EQ(ErrorOf([&] { h.ImageOfDiagram(10); }), 340);
+  EXPECT_EQ(ErrorNumberOf([&] { h.ImageOfDiagram(10); }), 340);
   SetHorizontalShadingMaker({});
 }
 
@@ -277,7 +277,7 @@ TEST(HorizonForm, PartOBMirrorsAtTheLowerBound) {
   for (const Case& c : cases) {
     EXPECT_EQ(HorizonShading::PartOB(c.x, c.xLow, c.interval, c.yLow, c.yHigh), c.result) << c.x;
   }
-  EXPECT_EQ(ErrorOf([] { HorizonShading::PartOB(1, 0, 1e-19, 0, 1e30); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { HorizonShading::PartOB(1, 0, 1e-19, 0, 1e30); }), 6);
 }
 
 }  // namespace

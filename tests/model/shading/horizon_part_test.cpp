@@ -19,7 +19,7 @@
 namespace qn7 {
 namespace {
 
-using test::ErrorOf;
+using test::ErrorNumberOf;
 
 ShadingFactorData MakePart(Single low, Single high, Single bottom, Single top, Single opacity) {
   ShadingFactorData p;
@@ -227,7 +227,7 @@ TEST_F(HorizonPartRecord, RecordCutShortLeavesThePartAsItWas) {
   ShadingFactorData target = MakePart(-5, 5, 0, 7, 1);
   target.Name = "Kvar";
   Open(path, OpenMode::Binary, 1);
-  EXPECT_EQ(ErrorOf([&] { target.load(1); }), 62);
+  EXPECT_EQ(ErrorNumberOf([&] { target.load(1); }), 62);
   Close(1);
   EXPECT_EQ(target.Name, "Kvar");
   EXPECT_EQ(target.AngleLow, -5);

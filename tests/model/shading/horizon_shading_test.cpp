@@ -19,7 +19,7 @@
 namespace qn7 {
 namespace {
 
-using test::ErrorOf;
+using test::ErrorNumberOf;
 
 std::string Int16Bytes(int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
 
@@ -165,20 +165,20 @@ TEST_F(HorizonShadingTest, FullListRefusesAnotherPartAndStaysAsItWas) {
   h.reset();
   for (int i = 1; i <= 256; ++i) h.SetPart(static_cast<Integer>(i), ShadingFactorData::New());
   h.SetNrOfPart(256);
-  EXPECT_EQ(ErrorOf([&] { AddPart(h, "X", 0, 1, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { AddPart(h, "X", 0, 1, 1); }), 9);
   EXPECT_EQ(h.NrOfPart(), 256);
 }
 
 TEST_F(HorizonShadingTest, IndexesOutsideTheTablesRaiseSubscriptErrors) {
   ShadingFactor h;
-  EXPECT_EQ(ErrorOf([&] { h.GetSkyView(361, 0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { h.GetSkyView(0, -1); }), 9);
-  EXPECT_EQ(ErrorOf([&] { h.GetDecla(9); }), 9);
-  EXPECT_EQ(ErrorOf([&] { h.SFT(0, 0, 101); }), 9);
-  EXPECT_EQ(ErrorOf([&] { h.ShadingFactors(3, 0, 0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { h.GetTotalCounter(0, 5, 0); }), 9);
-  EXPECT_EQ(ErrorOf([&] { h.Part(257); }), 9);
-  EXPECT_EQ(ErrorOf([&] { h.ReadPart(w.form, 4); }), 91);  // an empty entry
+  EXPECT_EQ(ErrorNumberOf([&] { h.GetSkyView(361, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { h.GetSkyView(0, -1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { h.GetDecla(9); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { h.SFT(0, 0, 101); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { h.ShadingFactors(3, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { h.GetTotalCounter(0, 5, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { h.Part(257); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { h.ReadPart(w.form, 4); }), 91);  // an empty entry
 }
 
 TEST_F(HorizonShadingTest, CopyOfResizesTheListWithSeparatePartObjects) {
@@ -399,7 +399,7 @@ TEST_F(HorizonShadingTest, DamagedRecordLeavesTheObjectAsItWas) {
     h.ShadingFactors(1, 1, 1) = 0.25f;
     h.Name = "Min";
     const std::string before = SaveToBytes(h, "before.bin");
-    EXPECT_EQ(ErrorOf([&] { LoadFromBytes(h, c.bytes); }), c.error) << c.what;
+    EXPECT_EQ(ErrorNumberOf([&] { LoadFromBytes(h, c.bytes); }), c.error) << c.what;
     EXPECT_EQ(SaveToBytes(h, "after.bin"), before) << c.what;
   }
 }

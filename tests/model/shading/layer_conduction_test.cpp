@@ -8,18 +8,12 @@
 
 #include "common/runtime/runtime_error.h"
 #include "platform/message_box.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 // A row of nodes 0..n with the given start temperatures and materials; the coefficients that a
 // test needs are set directly.
@@ -56,7 +50,7 @@ TEST_F(LayerConductionRow, UniformMaterialExplicitStep) {
   layer.Recalsx1x(0, 1);
   EXPECT_FLOAT_EQ(layer.NodeTempNewX(1), 20.1f);
   // The position is rounded halves to even: 1.5 is node 2, which has no right neighbour.
-  EXPECT_EQ(ErrorOf([&] { layer.Recalsx1(0, 1.5); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { layer.Recalsx1(0, 1.5); }), 9);
 }
 
 TEST_F(LayerConductionRow, LayerOneNodeThickIsReportedNotAProgramEnd) {
@@ -73,7 +67,7 @@ TEST_F(LayerConductionRow, LayerOneNodeThickIsReportedNotAProgramEnd) {
   // The node keeps its old new temperature, the program goes on, and nothing was shown.
   EXPECT_EQ(layer.NodeTempNew(1), -999);
   EXPECT_TRUE(boxes.Prompts().empty());
-  EXPECT_EQ(ErrorOf([&] { layer.Recalsx1x(0, 1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { layer.Recalsx1x(0, 1); }), 5);
   // The next node is stepped as usual.
   Row({10, 20, 40, 40}, {1, 2, 3, 3});
   layer.MatHalfStable.Fill(true);
@@ -160,7 +154,7 @@ TEST_F(LayerConductionRow, EndNodeStepMovesTowardsTheReceiver) {
   // The node never passes the receiver's temperature in one step.
   EXPECT_LT(layer.NodeTempNew(1), 30);
   layer.LastNode = std::numeric_limits<Long>::min();
-  EXPECT_EQ(ErrorOf([&] { layer.RecalsOne(-1); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { layer.RecalsOne(-1); }), 6);
 }
 
 TEST(LayerConductionLimits, CheckTempLimitsAndLowerLimitWins) {
@@ -207,18 +201,18 @@ TEST(LayerConductionCoefficients, ArithmeticAndSubscriptFaultsAreErrors) {
   layer.SliceThickness = 0;
   layer.TimeStep = 20;
   layer.SetMaterial(1, 2000, 1000, 1, 5e-7f, 20);
-  EXPECT_EQ(ErrorOf([&] { layer.setFaks(1); }), 11);
+  EXPECT_EQ(ErrorNumberOf([&] { layer.setFaks(1); }), 11);
   // What was computed before the fault stays.
   EXPECT_EQ(layer.MatHalfBiot.at(1), 0);
   layer.SliceThickness = 0.01f;
   layer.SetMaterial(2, 2000, 1000, 0, 5e-7f, 20);
-  EXPECT_EQ(ErrorOf([&] { layer.setFaks(2); }), 11);
+  EXPECT_EQ(ErrorNumberOf([&] { layer.setFaks(2); }), 11);
   layer.SetMaterial(3, 0, 1000, 1, 5e-7f, 20);
-  EXPECT_EQ(ErrorOf([&] { layer.setFaks(3); }), 11);
-  EXPECT_EQ(ErrorOf([&] { layer.setFaks(14); }), 9);
-  EXPECT_EQ(ErrorOf([&] { layer.SetMaterial(0, 1, 1, 1, 1, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { layer.setFaks(3); }), 11);
+  EXPECT_EQ(ErrorNumberOf([&] { layer.setFaks(14); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { layer.SetMaterial(0, 1, 1, 1, 1, 1); }), 9);
   // Unsized rows.
-  EXPECT_EQ(ErrorOf([&] { layer.Recalsx1(0, 1); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { layer.Recalsx1(0, 1); }), 9);
 }
 
 // A wall of one material between 20 and 0 degC surfaces, stepped until nothing changes: the

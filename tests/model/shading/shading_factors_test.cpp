@@ -190,7 +190,7 @@ TEST_F(ShadingFactorsTest, MissingPartFailsTheCalculation) {
   h.SetNrOfPart(2);
   AddPart(0, 10, 0, 10, 1);  // entry 3; entry 1 and 2 stay empty
   TestHorizonWindow w(kShowShadinCalculationForm);
-  EXPECT_EQ(test::ErrorOf([&] { h.Draw(w.window, 0, 59.3f); }), 91);
+  EXPECT_EQ(test::ErrorNumberOf([&] { h.Draw(w.window, 0, 59.3f); }), 91);
 }
 
 TEST_F(ShadingFactorsTest, LatitudeComesFromTheProjectClimate) {
@@ -215,7 +215,7 @@ TEST_F(ShadingFactorsTest, FactorsFallBackWhereNothingWasSummed) {
   HorizonShading::SumIt(sum, 2.25f);
   EXPECT_EQ(sum, 3.75f);
   Single huge = 3e38f;
-  EXPECT_EQ(test::ErrorOf([&] { HorizonShading::SumIt(huge, 3e38f); }), 6);
+  EXPECT_EQ(test::ErrorNumberOf([&] { HorizonShading::SumIt(huge, 3e38f); }), 6);
 }
 
 // ---- The sums against a plain loop over the directions, azimuths and elevations. -----------

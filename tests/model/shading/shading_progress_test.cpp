@@ -11,7 +11,7 @@
 namespace qn7 {
 namespace {
 
-using test::ErrorOf;
+using test::ErrorNumberOf;
 using test::TestHorizonWindow;
 
 class ShadingProgressTest : public ::testing::Test {
@@ -54,8 +54,8 @@ TEST_F(ShadingProgressTest, StepCountSetsTheBarsScale) {
 }
 
 TEST_F(ShadingProgressTest, CountBeyondTheIntegerRangeOverflows) {
-  EXPECT_EQ(ErrorOf([&] { h.SetAct(w.window, -40000); }), 6);
-  EXPECT_EQ(ErrorOf([&] { h.SetAct(w.window, -32767.4f); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { h.SetAct(w.window, -40000); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { h.SetAct(w.window, -32767.4f); }), 0);
 }
 
 TEST_F(ShadingProgressTest, CalculationReportsEachDayAndHidesThePanelAtTheEnd) {
@@ -84,7 +84,7 @@ TEST_F(ShadingProgressTest, StopButtonEndsTheDayLoopAndTheFactorsComeFromTheDays
   h.Draw(w.window, 0, 59.3f);
   EXPECT_EQ(w.window.RunV, 1);
   const std::vector<int>& values = w.progress.Values();
-  EXPECT_EQ(values.back(), 50);  // progress step 5: the factors were derived
+  EXPECT_EQ(values.back(), 50);  // the value reported once the factors are derived
   EXPECT_EQ(values[values.size() - 2], 501);  // the last day summed: day 183
   EXPECT_GT(h.GetTotalCounter(1, 0, 1), 0);  // midsummer was reached
   EXPECT_LT(h.ShadingFactors(1, 0, 0), 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/runtime/runtime_error.h"
+#include "support/error_number.h"
 
 namespace qn7 {
 namespace {
@@ -18,14 +19,7 @@ const double kExactPi = std::acos(-1.0);
 double ExactDeg(double radians) { return radians * 180 / kExactPi; }
 double ExactRad(double degrees) { return degrees * kExactPi / 180; }
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 // ---- Values the horizon shading was computed with (3.14 for pi, single precision).
 
@@ -54,18 +48,18 @@ TEST(SunPositionInverse, ArcSinSpecialCasesAndValues) {
   EXPECT_EQ(SP::ArcSin(-1), -1.57f);
   EXPECT_FLOAT_EQ(SP::ArcSin(0.5), 0.5235988f);
   EXPECT_FLOAT_EQ(SP::ArcSin(-0.5), -0.5235988f);
-  EXPECT_EQ(ErrorOf([] { SP::ArcSin(1.0001); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { SP::ArcSin(1.0001); }), 5);
 }
 
 TEST(SunPositionInverse, ArcCosAndArcSinusFailures) {
   EXPECT_FLOAT_EQ(SP::ArcCos(0.5), 1.0471976f);
   EXPECT_TRUE(std::isfinite(SP::ArcCos(1.2)));
-  EXPECT_EQ(ErrorOf([] { SP::ArcCos(1); }), 11);
-  EXPECT_EQ(ErrorOf([] { SP::ArcCos(-1); }), 11);
+  EXPECT_EQ(ErrorNumberOf([] { SP::ArcCos(1); }), 11);
+  EXPECT_EQ(ErrorNumberOf([] { SP::ArcCos(-1); }), 11);
   // arcsin(0.5) is pi / 6, turned into degrees by 3.14.
   EXPECT_NEAR(SP::ArcSinus(0.5), kExactPi / 6 / 3.14 * 180, 1e-5);
-  EXPECT_EQ(ErrorOf([] { SP::ArcSinus(1); }), 11);
-  EXPECT_EQ(ErrorOf([] { SP::ArcSinus(-1.5); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { SP::ArcSinus(1); }), 11);
+  EXPECT_EQ(ErrorNumberOf([] { SP::ArcSinus(-1.5); }), 5);
 }
 
 class SunPositionGothenburgMidsummer : public ::testing::Test {
@@ -107,7 +101,7 @@ TEST(SunPositionAzimuth, TanAzimuthZeroDenominatorAndAzimuthNeverNegative) {
     const Single w = static_cast<Single>(h * 15 * 3.14 / 180);
     for (Integer mode : {0, 1, 2}) EXPECT_GE(SP::Azimuth(delta, phi, w, mode), 0) << h << " " << mode;
   }
-  EXPECT_EQ(ErrorOf([&] { SP::Azimuth(delta, 0, 0.5f, 1); }), 11);
+  EXPECT_EQ(ErrorNumberOf([&] { SP::Azimuth(delta, 0, 0.5f, 1); }), 11);
 }
 
 TEST(SunPositionAzimuth, AfternoonAzimuthMatchesSpherical) {
@@ -167,7 +161,7 @@ TEST(SunPositionGeneral, VinkBringsIntoRangeByWholeTurns) {
   for (const Case& c : std::vector<Case>{{370, 10}, {-30, 330}, {360, 360}, {-360, 0}, {1090, 10}, {0, 0}})
     EXPECT_EQ(SP::vink(c.in, 0, 360), c.out) << c.in;
   // A value so large that a turn no longer changes it is an overflow, not an endless loop.
-  EXPECT_EQ(ErrorOf([] { SP::vink(1e30f, 0, 360); }), 6);
+  EXPECT_EQ(ErrorNumberOf([] { SP::vink(1e30f, 0, 360); }), 6);
 }
 
 TEST(SunPositionGeneral, LineRegressionExtrapolatesAndGuardsEmptyIntervals) {
@@ -193,7 +187,7 @@ TEST(SunPositionGeneral, HAngleTakesTheHighestCoveringPart) {
   EXPECT_FLOAT_EQ(SP::HAngle(120, 3, at), 30);
   EXPECT_EQ(SP::HAngle(90, 3, at), 0.0f);
   const std::vector<HorizonSector> degenerate = {{}, {10, 10, 5, 5}};
-  EXPECT_EQ(ErrorOf([&] { SP::HAngle(10, 1, [&](Long i) { return degenerate.at(static_cast<std::size_t>(i)); }); }), 6);
+  EXPECT_EQ(ErrorNumberOf([&] { SP::HAngle(10, 1, [&](Long i) { return degenerate.at(static_cast<std::size_t>(i)); }); }), 6);
 }
 
 // ---- Independent sun positions for Swedish sites.

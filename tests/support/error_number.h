@@ -1,13 +1,12 @@
 #pragma once
-// Small helpers of the wall model tests.
-#include <functional>
-
+// The number of the classic error a call raises.
 #include "common/runtime/runtime_error.h"
 
 namespace qn7::test {
 
-// The classic error number the call raised, 0 when it raised none.
-inline int ErrorNumberOf(const std::function<void()>& f) {
+// The classic error number the call raises, or 0 when it raises none.
+template <class F>
+int ErrorNumberOf(F&& f) {
   try {
     f();
   } catch (const RuntimeError& e) {
