@@ -7,7 +7,7 @@
 #include "calc/file_message.h"
 #include "calc/material_library_reader.h"
 #include "calc/run_tables.h"
-#include "calc/solar_factor_for_direction.h"
+#include "model/envelope/solar_factor_for_direction.h"
 #include "common/app_state.h"
 #include "common/runtime/file_io.h"
 #include "model/climate/climate_class.h"
@@ -40,7 +40,7 @@
 #include "settings/program_settings.h"
 #include "settings/run_backups.h"
 #include "settings/settings_startup.h"
-#include "storage/storage_state.h"
+#include "settings/storage_state.h"
 
 namespace qn7 {
 

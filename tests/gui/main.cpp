@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "app/model_settings_parts.h"
 #include "gui/platform/safe_application.h"
 #include "support/test_environment.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   qn7::gui::SafeApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   qn7::test::InstallIsolatedUserFolders();
+  qn7::InstallModelSettingsParts();
   return RUN_ALL_TESTS();
 }

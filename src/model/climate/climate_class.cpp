@@ -12,12 +12,12 @@
 #include "common/runtime/runtime_error.h"
 #include "common/program.h"
 #include "model/climate/sveby16_data_class.h"
-#include "platform/file_lookup.h"
+#include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "calc/run_tables.h"
-#include "calc/solar_factor_for_direction.h"
-#include "common/number_input.h"
+#include "model/envelope/solar_factor_for_direction.h"
+#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/format.h"

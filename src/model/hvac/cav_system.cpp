@@ -5,9 +5,9 @@
 #include <string>
 
 #include "calc/balance_tables.h"
-#include "calc/leakage_heat_conductance.h"
+#include "model/hvac/leakage_heat_conductance.h"
 #include "calc/run_tables.h"
-#include "common/numeric_helpers.h"
+#include "settings/numeric_helpers.h"
 #include "common/program.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"

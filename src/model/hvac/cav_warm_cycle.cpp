@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/cav_step_records.h"
+#include "model/hvac/cav_step_records.h"
 #include "calc/run_tables.h"
 #include "common/program.h"
 #include "common/runtime/convert.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup_status.h"
+#include "model/climate/startup_status.h"
 #include "common/program.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "calc/run_tables.h"
-#include "calc/solar_factor_for_direction.h"
-#include "common/number_input.h"
+#include "model/envelope/solar_factor_for_direction.h"
+#include "settings/number_input.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "model/input/bv_input.h"

@@ -2,7 +2,7 @@
 // on the document and the stored record.
 #include <gtest/gtest.h>
 
-#include "calc/heaviness_class.h"
+#include "model/geometry/heaviness_class.h"
 #include "common/program.h"
 #include "model/geometry/cube_class.h"
 #include "results_test_support.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/balance_tables.h"
-#include "calc/leakage_heat_conductance.h"
+#include "model/hvac/leakage_heat_conductance.h"
 #include "calc/run_tables.h"
 #include "common/program.h"
 #include "hvac_test_support.h"
