@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "app/model_settings_parts.h"
+
 #include "common/app_state.h"
 #include "common/runtime/file_io.h"
 #include "model/envelope/material_library.h"
@@ -7,12 +9,12 @@
 #include "model/program_libraries.h"
 #include "model/project.h"
 #include "model/run/run_state.h"
-#include "calc/solar_factor_for_direction.h"
+#include "model/envelope/solar_factor_for_direction.h"
 #include "platform/printer.h"
 #include "platform/registry_store.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
-#include "storage/storage_state.h"
+#include "settings/storage_state.h"
 
 namespace qn7 {
 
@@ -71,6 +73,12 @@ std::unique_ptr<ContextScope> mainScope;
 }  // namespace
 
 Program& StartMainProgram() {
+  // The process wiring is installed once; a test may change it and put it back.
+  static const bool wired = [] {
+    InstallModelSettingsParts();
+    return true;
+  }();
+  (void)wired;
   EndMainProgram();
   mainProgram = new Program();
   mainScope = std::make_unique<ContextScope>(mainProgram->Context());

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "common/runtime/file_system.h"
-#include "platform/file_lookup.h"
+#include "common/runtime/file_lookup.h"
 #include "platform/system_values.h"
 
 namespace qn7 {

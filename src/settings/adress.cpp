@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/named_value_lines.h"
+#include "settings/named_value_lines.h"
 #include "common/registry_helpers.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
-#include "platform/file_lookup.h"
+#include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"

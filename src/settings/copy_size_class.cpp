@@ -1,6 +1,6 @@
 #include "settings/copy_size_class.h"
 
-#include "common/named_value_lines.h"
+#include "settings/named_value_lines.h"
 #include "common/runtime/runtime_error.h"
 
 namespace qn7 {

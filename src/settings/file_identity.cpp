@@ -1,7 +1,7 @@
 #include "settings/file_identity.h"
 
 #include "common/runtime/file_io.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 

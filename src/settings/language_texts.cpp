@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/named_value_lines.h"
+#include "settings/named_value_lines.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/file_system.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/atomic_file.h"
-#include "platform/file_lookup.h"
+#include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "settings/custom_names.h"

@@ -4,15 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
-#include "model/climate/climat_info_class.h"
-#include "model/climate/climate_lib_class.h"
-#include "model/envelope/envelope_settings_links.h"
-#include "model/loads/loads_settings_links.h"
 #include "platform/system_values.h"
-#include "common/project_activation.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/settings_links.h"
@@ -20,16 +14,14 @@
 namespace qn7 {
 
 namespace {
-// The tables start with the work of the settings' own parts filled in.
+// The tables start with the work of the settings' own parts filled in; the program adds the
+// model's parts at start (InstallModelSettingsParts of app/model_settings_parts.h).
 struct DefaultSettingsTables {
   SettingsLinks links;
   SettingsPartMakers makers;
   DefaultSettingsTables() {
     AddSettingsFileLinks(links, makers);
-    AddEnvelopeSettingsLinks(links, makers);
-    AddLoadsSettingsLinks(links, makers);
     AddAdressLinks(links, makers);
-    links.MarkProjectUnchanged = &MarkProjectUnchanged;
   }
 };
 const DefaultSettingsTables& defaultSettingsTables() {
@@ -108,14 +100,14 @@ ProgramSettings::ProgramSettings() {
     lagerMaterialT_[i - kUvalMin] = MakeWith(makers.layerList);
   }
   uvalBase_ = MakeWith(makers.uvalBase);
-  climate_ = makers.climateLib ? makers.climateLib() : MakePart<ClimateLibClass>();
-  climatInfo_ = makers.climatInfo ? makers.climatInfo() : MakePart<ClimatInfoClass>();
+  climate_ = MakeWith(makers.climateLib);
+  climatInfo_ = MakeWith(makers.climatInfo);
 
   flowsort_.fill(0);
   Precentation_Mode_G = 1;
   Precentation_Mode_D = 1;
   Precentation_Mode_PE = 1;
-  runTables().USERDAY_I = 1;
+  if (settingsLinks().StartFirstUserDay) settingsLinks().StartFirstUserDay();
 
   NewSets(SROOTDIR);
 

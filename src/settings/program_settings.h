@@ -27,9 +27,9 @@
 //                                                      Exist, Initialize()
 //   ClimateLibClass   model/climate/climate_lib_class.h    climate reference library
 //   ClimatInfoClass   model/climate/climat_info_class.h    climate information
-// A sub-object is made by MakePart<T>() (settings/settings_part.h) in program_settings.cpp once
-// its header exists, or meanwhile through the maker hook settingsPartMakers(); an accessor of a
-// sub-object that was never made throws RuntimeError 91.
+// A sub-object whose class lives on a higher floor is made through the maker hook
+// settingsPartMakers(), which the program fills at start; an accessor of a sub-object that was
+// never made throws RuntimeError 91.
 
 #include <array>
 #include <string>

@@ -14,7 +14,7 @@
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/atomic_file.h"
-#include "platform/file_lookup.h"
+#include "common/runtime/file_lookup.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"

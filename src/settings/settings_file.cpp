@@ -7,11 +7,11 @@
 #include <string_view>
 #include <system_error>
 
-#include "common/named_value_lines.h"
+#include "settings/named_value_lines.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
-#include "platform/file_lookup.h"
+#include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/copy_size_class.h"

@@ -82,6 +82,8 @@ struct SettingsLinks {
 
   // The open project counts as unchanged: its saved edit stamp takes its current edit stamp.
   std::function<void()> MarkProjectUnchanged;
+  // A new settings object starts the run on user day 1 (the run's tables live in the model).
+  std::function<void()> StartFirstUserDay;
 };
 
 SettingsLinks& settingsLinks();

@@ -9,14 +9,14 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/first_window.h"
-#include "app/program_end.h"
+#include "settings/first_window.h"
+#include "common/program_end.h"
 #include "common/registry_helpers.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/date.h"
 #include "common/runtime/runtime_error.h"
-#include "dialogs/common/ini_fileselector.h"
-#include "platform/file_lookup.h"
+#include "settings/ini_fileselector.h"
+#include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "settings/language_texts.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <system_error>
 
-#include "app/curt.h"
-#include "app/program_end.h"
+#include "settings/curt.h"
+#include "common/program_end.h"
 #include "common/registry_helpers.h"
 #include "common/runtime/convert.h"
-#include "platform/file_lookup.h"
+#include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "settings/language_texts.h"

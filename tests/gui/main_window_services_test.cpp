@@ -1,4 +1,4 @@
-#include "app/main_window_services.h"
+#include "settings/main_window_services.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/program_end.h"
+#include "common/program_end.h"
 #include "gui/common/main_window_link_install.h"
 #include "gui/platform/window_registry.h"
 #include "support/state_fixture.h"

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "app/curt.h"
-#include "app/first_window.h"
 #include "model/run/run_tables.h"
+#include "settings/curt.h"
+#include "settings/first_window.h"
 #include "common/app_state.h"
 #include "common/registry_helpers.h"
-#include "dialogs/common/ini_fileselector.h"
-#include "platform/file_lookup.h"
+#include "settings/ini_fileselector.h"
+#include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/registry_store.h"
 #include "platform/system_values.h"
@@ -79,6 +79,8 @@ class SettingsTest : public ::testing::Test {
     savedLinks_ = settingsLinks();
     savedMakers_ = settingsPartMakers();
     settingsLinks() = SettingsLinks{};
+    // The run's user day is the program's own wiring, not a part the tests stand in for.
+    settingsLinks().StartFirstUserDay = savedLinks_.StartFirstUserDay;
     settingsPartMakers() = SettingsPartMakers{};
     resetSettingsStartupState();
     resetRunTables();

@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "app/program_end.h"
+#include "common/program_end.h"
 #include "settings/program_settings.h"
 #include "settings/settings_fixture.h"
 

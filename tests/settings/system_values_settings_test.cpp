@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_end.h"
+#include "common/program_end.h"
 #include "settings/program_settings.h"
 #include "settings/settings_fixture.h"
 

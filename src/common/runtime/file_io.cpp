@@ -17,7 +17,7 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
-#include "platform/file_lookup.h"
+#include "common/runtime/file_lookup.h"
 
 namespace qn7 {
 

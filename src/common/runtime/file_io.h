@@ -19,7 +19,7 @@
 //   and leaves the old file as it was. Append writes at the end of the file in place.
 // - Text is UTF-8 in memory and Windows-1252 in the file unless the file was opened with
 //   TextEncoding::Raw (bytes pass unchanged both ways). Binary strings are always converted.
-// - Paths accept "\" and "/" and are looked up without regard to case (platform/file_lookup.h).
+// - Paths accept "\" and "/" and are looked up without regard to case (common/runtime/file_lookup.h).
 #include "common/runtime/print_end.h"
 #include <concepts>
 #include <cstddef>

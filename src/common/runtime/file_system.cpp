@@ -10,7 +10,7 @@
 
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
-#include "platform/file_lookup.h"
+#include "common/runtime/file_lookup.h"
 
 namespace qn7 {
 

@@ -4,8 +4,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include "app/main_window_services.h"
-#include "app/program_end.h"
+#include "settings/main_window_services.h"
+#include "common/program_end.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/menu_locking.h"
 

@@ -1,12 +1,12 @@
 #pragma once
-// Translating a Qt window into the chosen language (the rules are in common/form_translation.h).
+// Translating a Qt window into the chosen language (the rules are in settings/form_translation.h).
 // The parts of the controls that hold several are reached here: a tab strip's (QTabBar) tabs with
 // their tab data as the tag, a toolbar's (QToolBar) buttons with their action's property "Tag",
 // and a list view's (QTreeWidget) column headers with their Qt::UserRole data as the tag.
 #include <string>
 #include <string_view>
 
-#include "common/form_translation.h"
+#include "settings/form_translation.h"
 #include "gui/platform/qt_form_access.h"
 
 class QObject;

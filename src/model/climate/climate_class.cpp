@@ -12,13 +12,13 @@
 #include "common/runtime/runtime_error.h"
 #include "settings/settings_state.h"
 #include "model/climate/sveby16_data_class.h"
+#include "common/runtime/file_lookup.h"
 #include "model/project.h"
-#include "platform/file_lookup.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 

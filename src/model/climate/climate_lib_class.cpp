@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup_status.h"
-#include "calc/open_file_at_near.h"
+#include "model/climate/open_file_at_near.h"
+#include "model/climate/startup_status.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/startup_status.h"
-#include "calc/open_file_at_near.h"
+#include "model/climate/startup_status.h"
+#include "model/climate/open_file_at_near.h"
 #include "common/app_state.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "app/main_window_services.h"
+#include "settings/main_window_services.h"
 #include "settings/settings_state.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"

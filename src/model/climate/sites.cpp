@@ -1,6 +1,6 @@
 #include "model/climate/sites.h"
 
-#include "common/named_value_lines.h"
+#include "settings/named_value_lines.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/file_system.h"
@@ -8,7 +8,7 @@
 #include "model/climate/ny_climate.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 

@@ -12,7 +12,7 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
-#include "platform/file_lookup.h"
+#include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "model/program_libraries.h"
 

@@ -12,7 +12,7 @@
 #include "common/runtime/runtime_error.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_site_rows.h"
-#include "platform/file_lookup.h"
+#include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "settings/program_settings.h"
 #include "model/program_libraries.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
-#include "model/run/run_tables.h"
-#include "calc/solar_factor_for_direction.h"
-#include "common/number_input.h"
 #include "common/physical_constants.h"
+#include "model/envelope/solar_factor_for_direction.h"
+#include "model/run/run_tables.h"
+#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/format.h"

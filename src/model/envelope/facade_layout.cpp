@@ -1,6 +1,6 @@
 #include "model/envelope/facade_layout.h"
 
-#include "economy/value_functions.h"
+#include "common/value_functions.h"
 #include "platform/canvas.h"
 
 namespace qn7 {

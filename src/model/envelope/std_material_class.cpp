@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/number_input.h"
+#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

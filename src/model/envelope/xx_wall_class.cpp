@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "common/number_input.h"
+#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"

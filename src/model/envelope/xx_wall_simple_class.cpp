@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/coded_byte_string.h"
-#include "common/formatting.h"
+#include "settings/formatting.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "platform/message_box.h"

@@ -6,12 +6,12 @@
 #include <memory>
 #include <utility>
 
-#include "calc/heaviness_class.h"
-#include "common/numeric_helpers.h"
+#include "model/geometry/heaviness_class.h"
+#include "settings/numeric_helpers.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
-#include "economy/value_functions.h"
+#include "common/value_functions.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade_data.h"

@@ -7,7 +7,7 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
-#include "economy/value_functions.h"
+#include "common/value_functions.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/fasade_data.h"
 #include "model/geometry/plan_model.h"

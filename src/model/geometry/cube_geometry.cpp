@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "common/formatting.h"
+#include "settings/formatting.h"
 #include "common/trig_geometry.h"
-#include "economy/value_functions.h"
+#include "common/value_functions.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/line_class.h"

@@ -1,7 +1,7 @@
 #include "model/geometry/graphic.h"
 
 #include "common/runtime/runtime_error.h"
-#include "economy/plan_line_functions.h"
+#include "model/geometry/plan_line_functions.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/line_class.h"
 #include "model/geometry/plan_access.h"

@@ -5,8 +5,8 @@
 
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
-#include "economy/plan_line_functions.h"
-#include "economy/value_functions.h"
+#include "model/geometry/plan_line_functions.h"
+#include "common/value_functions.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/plan_access.h"

@@ -4,7 +4,7 @@
 #include <deque>
 #include <memory>
 
-#include "economy/plan_line_functions.h"
+#include "model/geometry/plan_line_functions.h"
 
 namespace qn7 {
 

@@ -1,8 +1,8 @@
 #include "model/hvac/air_flow_class.h"
 
-#include "common/formatting.h"
-#include "common/number_input.h"
-#include "common/numeric_helpers.h"
+#include "settings/formatting.h"
+#include "settings/number_input.h"
+#include "settings/numeric_helpers.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/variant.h"

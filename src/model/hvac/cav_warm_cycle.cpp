@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/cav_step_records.h"
+#include "model/hvac/cav_step_records.h"
 #include "model/run/run_tables.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/runtime/format.h"
-#include "economy/value_functions.h"
+#include "common/value_functions.h"
 #include "model/project.h"
 #include "platform/form_access.h"
 

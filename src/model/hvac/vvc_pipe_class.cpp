@@ -1,6 +1,6 @@
 #include "model/hvac/vvc_pipe_class.h"
 
-#include "common/number_input.h"
+#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/variant.h"
 #include "platform/form_access.h"

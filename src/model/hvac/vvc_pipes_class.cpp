@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "common/number_input.h"
+#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"

@@ -2,7 +2,7 @@
 // Input variables of the Pv_ family (project values).
 #include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
-#include "common/solar_load_table.h"
+#include "model/run/solar_load_table.h"
 
 namespace qn7 {
 

@@ -5,9 +5,9 @@
 
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
-#include "common/numeric_helpers.h"
+#include "settings/numeric_helpers.h"
 #include "common/runtime/runtime_error.h"
-#include "economy/value_functions.h"
+#include "common/value_functions.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "platform/message_box.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "common/number_input.h"
+#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
@@ -13,7 +13,7 @@
 #include "model/input/pv_input.h"
 #include "model/project.h"
 #include "platform/form_access.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "common/named_value_lines.h"
+#include "settings/named_value_lines.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
-#include "storage/binary_primitives.h"
-#include "storage/put_get_typed_value.h"
+#include "settings/binary_primitives.h"
+#include "settings/put_get_typed_value.h"
 
 namespace qn7 {
 

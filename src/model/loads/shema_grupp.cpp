@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/run/run_tables.h"
-#include "common/named_value_lines.h"
+#include "settings/named_value_lines.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"

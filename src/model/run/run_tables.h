@@ -6,7 +6,7 @@
 #include "model/run/class_tables.h"
 #include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
-#include "common/solar_load_table.h"
+#include "model/run/solar_load_table.h"
 
 namespace qn7 {
 

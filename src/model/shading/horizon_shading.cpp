@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/main_window_services.h"
+#include "settings/main_window_services.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/form_access.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/main_window_services.h"
+#include "settings/main_window_services.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/progress.h"
 

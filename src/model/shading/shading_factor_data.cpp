@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/number_input.h"
+#include "settings/number_input.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
@@ -12,7 +12,7 @@
 #include "platform/form_access.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 

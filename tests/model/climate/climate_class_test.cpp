@@ -15,7 +15,7 @@
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {

@@ -23,7 +23,7 @@
 #include "model/climate/sveby16_data_class.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 #include "support/file_bytes.h"
 #include "support/state_fixture.h"
 

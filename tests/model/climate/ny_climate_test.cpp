@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/startup_status.h"
+#include "model/climate/startup_status.h"
 #include "common/app_state.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

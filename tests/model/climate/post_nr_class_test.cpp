@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_services.h"
+#include "settings/main_window_services.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/built_in_locality_table.h"

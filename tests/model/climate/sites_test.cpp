@@ -11,7 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "settings/adress.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {

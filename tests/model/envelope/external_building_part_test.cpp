@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/envelope/solar_factor_for_direction.h"
 #include "model/run/run_tables.h"
-#include "calc/solar_factor_for_direction.h"
-#include "common/number_input.h"
+#include "settings/number_input.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "model/input/bv_input.h"

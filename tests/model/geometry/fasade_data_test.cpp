@@ -2,8 +2,8 @@
 // on the document and the stored record.
 #include <gtest/gtest.h>
 
-#include "calc/heaviness_class.h"
 #include "app/program.h"
+#include "model/geometry/heaviness_class.h"
 #include "model/geometry/cube_class.h"
 #include "results_test_support.h"
 #include "settings/language_texts.h"

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "model/run/balance_tables.h"
-#include "calc/leakage_heat_conductance.h"
-#include "model/run/run_tables.h"
 #include "app/program.h"
+#include "model/hvac/leakage_heat_conductance.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 #include "hvac_test_support.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"

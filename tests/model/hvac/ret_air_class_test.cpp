@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/number_input.h"
+#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/variant.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/run/run_tables.h"
-#include "common/formatting.h"
+#include "settings/formatting.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/variant.h"
 #include "common/runtime/format.h"

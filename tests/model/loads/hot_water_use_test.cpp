@@ -9,7 +9,7 @@
 #include "model/loads/hot_water_test_support.h"
 #include "model/loads/qvv_class.h"
 #include "platform/form_access.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/run/run_tables.h"
-#include "common/named_value_lines.h"
+#include "settings/named_value_lines.h"
 #include "common/runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
 #include "settings/language_texts.h"

@@ -14,7 +14,7 @@
 #include "platform/platform_test_folder.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 namespace {

@@ -6,15 +6,15 @@
 #include <cstring>
 #include <string>
 
-#include "app/main_window_services.h"
 #include "app/program.h"
+#include "settings/main_window_services.h"
 #include "common/runtime/file_io.h"
 #include "horizon_window_fixture.h"
 #include "platform/form_access.h"
 #include "platform/platform_test_folder.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
-#include "storage/binary_primitives.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 namespace {

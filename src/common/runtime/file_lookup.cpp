@@ -1,0 +1,182 @@
+#include "common/runtime/file_lookup.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <system_error>
+#include <vector>
+
+namespace qn7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Next code point of a UTF-8 text; a byte that does not start a valid sequence stands for
+// itself in a range no valid character uses, so broken names still compare consistently.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  auto cont = [&](std::size_t k) {
+    return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+  };
+  auto at = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k]) & 0x3F); };
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  if (b0 >= 0xC2 && b0 < 0xE0 && cont(1)) {
+    char32_t c = (static_cast<char32_t>(b0 & 0x1F) << 6) | at(1);
+    i += 2;
+    return c;
+  }
+  if (b0 >= 0xE0 && b0 < 0xF0 && cont(1) && cont(2)) {
+    char32_t c = (static_cast<char32_t>(b0 & 0x0F) << 12) | (at(1) << 6) | at(2);
+    if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF)) {
+      i += 3;
+      return c;
+    }
+  }
+  if (b0 >= 0xF0 && b0 < 0xF5 && cont(1) && cont(2) && cont(3)) {
+    char32_t c = (static_cast<char32_t>(b0 & 0x07) << 18) | (at(1) << 12) | (at(2) << 6) | at(3);
+    if (c >= 0x10000 && c <= 0x10FFFF) {
+      i += 4;
+      return c;
+    }
+  }
+  ++i;
+  return 0xDC00 + b0;
+}
+
+char32_t FoldUpper(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  if (c == 0xFF) return 0x178;
+  return c;
+}
+
+std::vector<char32_t> Folded(std::string_view s) {
+  std::vector<char32_t> out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) out.push_back(FoldUpper(NextCodePoint(s, i)));
+  return out;
+}
+
+bool Exists(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(p, ec);
+}
+
+}  // namespace
+
+fs::path ToNativePath(std::string_view text) {
+#ifdef _WIN32
+  return fs::path(std::u8string(text.begin(), text.end()));
+#else
+  std::string s(text);
+  std::replace(s.begin(), s.end(), '\\', '/');
+  return fs::path(std::move(s));
+#endif
+}
+
+bool NamesEqualNoCase(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (FoldUpper(NextCodePoint(a, i)) != FoldUpper(NextCodePoint(b, j))) return false;
+  }
+  return i == a.size() && j == b.size();
+}
+
+int CompareNamesNoCase(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    const char32_t ca = FoldUpper(NextCodePoint(a, i));
+    const char32_t cb = FoldUpper(NextCodePoint(b, j));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+bool MatchesPatternNoCase(std::string_view name, std::string_view pattern) {
+  if (pattern == "*.*" || pattern == "*") return true;
+  const std::vector<char32_t> n = Folded(name);
+  const std::vector<char32_t> p = Folded(pattern);
+  std::size_t ni = 0;
+  std::size_t pi = 0;
+  std::size_t starP = std::string_view::npos;
+  std::size_t starN = 0;
+  while (ni < n.size()) {
+    if (pi < p.size() && p[pi] == U'*') {
+      starP = pi++;
+      starN = ni;
+    } else if (pi < p.size() && (p[pi] == U'?' || p[pi] == n[ni])) {
+      ++pi;
+      ++ni;
+    } else if (starP != std::string_view::npos) {
+      pi = starP + 1;
+      ni = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (pi < p.size() && p[pi] == U'*') ++pi;
+  return pi == p.size();
+}
+
+fs::path FindFileNoCase(const fs::path& folder, std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return {};
+  fs::path dir = folder;
+  if (!dir.empty() && !Exists(dir)) {
+    dir = ResolvePathNoCase(dir);
+    if (!Exists(dir)) return {};
+  }
+  const fs::path listed = dir.empty() ? fs::path(".") : dir;
+  const fs::path exact = listed / fs::path(std::string(name));
+  if (Exists(exact)) return dir / fs::path(std::string(name));
+
+  std::error_code ec;
+  fs::directory_iterator it(listed, ec);
+  if (ec) return {};
+  std::string best;
+  bool found = false;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    const std::string entry = it->path().filename().string();
+    if (NamesEqualNoCase(entry, name) && (!found || entry < best)) {
+      best = entry;
+      found = true;
+    }
+  }
+  if (!found) return {};
+  return dir / fs::path(best);
+}
+
+fs::path ResolvePathNoCase(const fs::path& path) {
+  if (path.empty() || Exists(path)) return path;
+  fs::path current = path.root_path();
+  bool resolving = true;
+  for (const fs::path& part : path.relative_path()) {
+    const std::string name = part.string();
+    if (!resolving || name.empty() || name == "." || name == "..") {
+      current /= part;
+      continue;
+    }
+    const fs::path exact = current / part;
+    if (Exists(exact)) {
+      current = exact;
+      continue;
+    }
+    fs::path found = FindFileNoCase(current, name);
+    if (found.empty()) {
+      resolving = false;
+      current = exact;
+    } else {
+      current = std::move(found);
+    }
+  }
+  return current;
+}
+
+}  // namespace qn7

@@ -1,0 +1,21 @@
+#pragma once
+// Recording the steps of the constant-air-volume day cycle: every stretch of a class's day is kept
+// with its exponential course in Lv_CavStepRecord(step 1..8, class) of the run tables, so that the
+// day-pattern view can list and redraw the stretches afterwards.
+#include "model/hvac/exp_temp_course.h"
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// Writes the record of |step| (1..8) and class c: the state code (−1 unless above 0), the start in
+// hours of the 24-hour day (offset for day part 1, offset + 10 for any other part), the duration
+// and the eleven values of the course. The forced-night-cooling mark of the record is kept. A
+// step or class outside its range is error 9 and writes nothing; a value beyond a Single is
+// error 6.
+void StoreCavStepResult(double state, Integer c, Integer part, double offset, double duration, Integer step,
+                        double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
+                        double a9, double a10, double a11);
+void StoreCavStepResult(double state, Integer c, Integer part, double offset, double duration, Integer step,
+                        const ExpCourse& course);
+
+}  // namespace qn7

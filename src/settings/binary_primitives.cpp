@@ -1,0 +1,190 @@
+#include "settings/binary_primitives.h"
+
+#include <cstdint>
+#include <limits>
+#include <span>
+
+#include "settings/settings_state.h"
+#include "common/runtime/codepage.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/storage_state.h"
+
+namespace qn7 {
+
+namespace {
+
+// Windows-1252 codes of å ä ö Å Ä Ö, stored as 26..31.
+constexpr int kSwedishAnsi[6] = {229, 228, 246, 197, 196, 214};
+
+constexpr Integer kWriteFailureTitle = 1759;
+constexpr Integer kReadFailureTitle = 1758;
+
+int SwedishCode(int ansi) {
+  for (int i = 0; i < 6; ++i)
+    if (ansi == kSwedishAnsi[i]) return 26 + i;
+  return ansi;
+}
+
+int SwedishAnsi(int value) { return value >= 26 && value <= 31 ? kSwedishAnsi[value - 26] : value; }
+
+int EncodeAnsi(int a) {
+  const int m = SwedishCode(a);
+  if (m > 127) return (m - 127) * 128 + 7;
+  if (m < 26) return 126;
+  return m;
+}
+
+// Appends the Windows-1252 bytes of a stored code above 0.
+void AppendDecoded(std::string& cp, int code) {
+  const int low = code % 128;
+  const int high = (code - low) / 128;
+  if (low == 7) {
+    const int a = high + 127;
+    if (a > 255) Raise(Err::InvalidCall);
+    cp.push_back(static_cast<char>(a));
+    return;
+  }
+  cp.push_back(static_cast<char>(SwedishAnsi(low)));
+  const int second = SwedishAnsi(high);
+  if (second != 0) cp.push_back(static_cast<char>(second));
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+  if (from.empty()) return text;
+  std::size_t pos = text.find(from);
+  if (pos == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  for (; pos != std::string::npos; pos = text.find(from, start)) {
+    out.append(text, start, pos - start);
+    out.append(to);
+    start = pos + from.size();
+  }
+  out.append(text, start, std::string::npos);
+  return out;
+}
+
+// A language text for a message title; the program's title when the language cannot give one.
+std::string TitleText(Integer number) {
+  try {
+    return popt().Language().Strings(number);
+  } catch (const RuntimeError&) {
+    return {};
+  }
+}
+
+// The number the failure messages end with: the error's own number, so that the message names
+// what went wrong twice over (its text and its number).
+void WriteFailure(const RuntimeError& e, std::string_view text) {
+  const std::string number = std::to_string(e.Number());
+  const std::string standard = ErrorText(e.Number());
+  const std::string prompt = standard.empty() ? "| " + std::string(text) + " | " + number : standard + number;
+  MsgBox(prompt, vbExclamation, TitleText(kWriteFailureTitle));
+}
+
+void ReadFailure(const RuntimeError& e) {
+  MsgBox(ErrorText(e.Number()) + std::to_string(e.Number()), vbExclamation, TitleText(kReadFailureTitle));
+}
+
+std::string ReplaceFileDecimalSign(std::string text) {
+  const std::string& fileSign = storageState().Ps_FileDecimalSign;
+  if (fileSign.empty()) return text;
+  return ReplaceAll(std::move(text), fileSign, popt().SDECIMAL);
+}
+
+}  // namespace
+
+std::string CodeStringBytes(std::string_view text) {
+  const std::string cp = Utf8ToCp1252(text);
+  std::string out(2 * (cp.size() + 1), '\0');
+  for (std::size_t i = 0; i < cp.size(); ++i) {
+    const int code = EncodeAnsi(static_cast<unsigned char>(cp[i]));
+    out[2 * i] = static_cast<char>(code & 0xFF);
+    out[2 * i + 1] = static_cast<char>((code >> 8) & 0xFF);
+  }
+  return out;
+}
+
+void WriteFileString(int fileNumber, std::string_view text) {
+  try {
+    const std::string bytes = CodeStringBytes(text);
+    PutRawBytes(fileNumber,
+                std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  } catch (const RuntimeError& e) {
+    WriteFailure(e, text);
+  }
+}
+
+void WriteFileTextMultiline(int fileNumber, std::string_view text) {
+  std::string t = ReplaceAll(std::string(text), "\n\r", "</br>");
+  t = ReplaceAll(std::move(t), "\r\n", "</br>");
+  t = ReplaceAll(std::move(t), "\n", "</br>");
+  t = ReplaceAll(std::move(t), "\r", "</br>");
+  WriteFileString(fileNumber, t);
+}
+
+std::string ReadFileString(int fileNumber) {
+  try {
+    std::string cp;
+    Integer code = 0;
+    Get(fileNumber, code);
+    while (code > 0) {
+      AppendDecoded(cp, code);
+      Get(fileNumber, code);
+    }
+    return Cp1252ToUtf8(cp);
+  } catch (const RuntimeError& e) {
+    ReadFailure(e);
+    return {};
+  }
+}
+
+std::string ReadFileStringLong(int fileNumber) {
+  try {
+    std::string cp;
+    for (;;) {
+      Long wide = 0;
+      Get(fileNumber, wide);
+      if (wide < std::numeric_limits<Integer>::min() || wide > std::numeric_limits<Integer>::max())
+        Raise(Err::Overflow);
+      if (wide < 1) break;
+      AppendDecoded(cp, wide);
+    }
+    return Cp1252ToUtf8(cp);
+  } catch (const RuntimeError& e) {
+    ReadFailure(e);
+    return {};
+  }
+}
+
+std::string ReadFileTextMultiline(int fileNumber) { return ReplaceAll(ReadFileString(fileNumber), "</br>", "\r\n"); }
+
+std::string ReadFileNumberText(int fileNumber) { return ReplaceFileDecimalSign(ReadFileString(fileNumber)); }
+
+std::string ReadFileNumberTextLong(int fileNumber) { return ReplaceFileDecimalSign(ReadFileStringLong(fileNumber)); }
+
+Integer EncodeFileChar(std::string_view text, Long position) {
+  if (position < 1 || position > Len(text)) return 0;
+  return static_cast<Integer>(EncodeAnsi(CharCodeAt(text, position)));
+}
+
+std::string DecodeFileChar(Integer code) {
+  if (code <= 0) return {};
+  std::string cp;
+  AppendDecoded(cp, code);
+  return Cp1252ToUtf8(cp);
+}
+
+Integer SwedishToCode(Integer ansi) { return static_cast<Integer>(SwedishCode(ansi)); }
+
+Integer CodeToSwedish(Integer value) { return static_cast<Integer>(SwedishAnsi(value)); }
+
+Integer CharCodeAt(std::string_view text, Long position) { return Asc(Mid(text, position, 1)); }
+
+}  // namespace qn7

@@ -1,0 +1,126 @@
+#pragma once
+// Numbers, dates and units as text: rounding to significant digits or decimals, cutting numbers
+// for display, printed figures with only the decimals they need, the chosen power and energy
+// units (with the conversion of a value per m² of floor area into them), month names and a few
+// date and text chores.
+//
+// Which digits a text shows is part of the behaviour: where a rounding happens on a Single (the
+// mantissa of FormatSignificant, the quotient of RoundToStep) and where on a Double is kept as
+// the program always had it. log10 here is exact at powers of ten.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/runtime/bounded_array.h"
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+class Date;
+class Variant;
+
+// ---- Significant digits and cutting ------------------------------------------------------------
+
+// x rounded to n significant digits, halves up (toward plus infinity: -1.25 with 2 gives -1.2).
+// Integer 0 for x = 0, else a Double.
+Variant RoundToSignificantDigits(const Variant& x, const Variant& n);
+double RoundToSignificantDigits(double x, double n);
+
+// x cut (toward minus infinity) to n significant digits; x itself when the cut value's general
+// text is longer than x's own (a cut that only adds binary noise); empty for |x| >= 1e25.
+Variant CutToSignificantDigits(const Variant& x, const Variant& n);
+
+// x cut to n significant digits; x itself for 0, a negative x or anything that fails.
+Variant TruncateToSignificant(const Variant& x, const Variant& n);
+
+// |x| rounded at its leading digit: "MAX" up to the next multiple of that digit's power of ten
+// unless the excess is below a hundredth of it, "MIN" down unless within a hundredth below the
+// next multiple; the sign of x is kept. Any other mode (letter case counts) gives 0.
+Single RoundAtLeadingDigit(double x, std::string_view mode);
+
+// Int(x * 1000) / 1000.
+double TruncateToThousandths(double x);
+// Below 10 three decimals kept, from 10 up two (both cut toward minus infinity).
+double TruncateForDisplay(double x);
+// The fraction with the sign of x (-2.3 gives -0.3); 0 when |x| exceeds 62000.
+Single FractionPart(double x);
+
+// x rounded to a step: the steps 0.1, 1, 0.01 ... 0.00001 through the pattern formatting and
+// back (the formatting's own tie rule), 0 to one decimal, any other step to its nearest multiple
+// with halves away from zero.
+Single RoundToStep(Single x, Single step);
+
+// ---- Texts of numbers -----------------------------------------------------------------------------
+
+// The mode FormatSignificant formats for; any other mode gives the short general form.
+inline constexpr Integer kFormatSignificantMode = 40;
+
+// v as text: d > 0 d decimals, d < 0 |d| significant digits, d = 0 a whole number; the value
+// shown is v / 10^s. The rounding happens on a Single mantissa of v; in mode 40 with d < 0 the
+// text is then cut by character count (0.0123456 with three digits shows 0.012).
+std::string FormatSignificant(double d, double v, double s, Integer n);
+
+// A figure for a printed table with k decimals asked for, showing only the decimals it needs.
+// With r the value is first rounded to r significant digits (in the caller's variable).
+std::string FormatNumberForPrint(Variant& v, Integer k, std::optional<double> r = std::nullopt);
+std::string FormatNumberForPrint(const Variant& v, Integer k, std::optional<double> r = std::nullopt);
+
+// v with as many decimals as n significant digits need (for most values from 0.1 up).
+std::string FormatWithDigits(const Variant& v, Integer n);
+
+// The nearest whole number (ties to even) to log10(v) + 0.5 as "0.0000". v must be above 0
+// (error 5 otherwise).
+std::string Log10Text(double v);
+
+// Language text 369, 370 or 371 for 0, 1 or 2; any other value as "0.00".
+std::string ChoiceOrNumberText(const Variant& v);
+
+// A number with an SI prefix as its last character (T G M k m y n p; "y" is micro), read by
+// leading-number reading.
+Single ParseSiPrefixedNumber(std::string_view text);
+
+// ---- Units --------------------------------------------------------------------------------------
+// Power units 0..5: W/m², kW/m², W, kW, MW, GW. Energy units 0..7: Wh/m², kWh/m², MWh/m², GWh/m²
+// per year, then Wh, kWh, MWh, GWh per year. A missing unit number means the current setting
+// (StaplesPropPSort, StaplesPropESort); an unknown one gives "???" and the value 0.
+
+std::string PowerUnitText(std::optional<double> u = std::nullopt);
+std::string EnergyUnitText(std::optional<double> u = std::nullopt);
+std::string PerPowerUnitText(const std::string& t, std::optional<double> u = std::nullopt);
+std::string PerEnergyUnitText(const std::string& t, std::optional<double> u = std::nullopt);
+std::string PerAreaSuffixForPower(const std::string& t, std::optional<double> u = std::nullopt);
+std::string PerAreaSuffixForEnergy(const std::string& t, std::optional<double> u = std::nullopt);
+
+// The unit given, or the settings' unit (StaplesPropPSort, StaplesPropESort) when none is.
+double PowerUnit(std::optional<double> u);
+double EnergyUnit(std::optional<double> u);
+
+// A specific value (per m² of floor area) in the unit; the absolute units multiply by the floor
+// area given. model/geometry/floor_area_units.h takes the building's own floor area.
+Single ToPowerUnit(double v, double u, Single floorArea);
+Single ToEnergyUnit(double v, double u, Single floorArea);
+
+// ---- Months and dates -----------------------------------------------------------------------------
+
+// "År" for 0, the Swedish month names for 1 to 12, else "Periodtyp " and the number.
+std::string MonthName(Integer month);
+// 365 for 0 (the year); no leap years.
+Integer DaysInMonth(Integer month);
+// The date of a number written yyyymmdd, by calendar arithmetic from 1 January 2000.
+Date DateFromYyyymmdd(Long n);
+// "YYYYMMDDHHmmss" of now, or of the moment given.
+std::string NowStamp();
+std::string NowStamp(const Date& at);
+
+// ---- Texts ----------------------------------------------------------------------------------------
+
+// The text before its first NUL character; empty when there is none.
+std::string TrimAtNull(std::string_view text);
+// The text without the character of that code (Windows-1252).
+std::string RemoveChar(std::string_view text, Integer code);
+// The parts between separators into parts(1), parts(2), ... (the array is not resized: error 9
+// when it is too short, the parts stored before it staying stored); returns their number. The
+// separator is one character.
+Integer SplitText(std::string_view text, BoundedArray<std::string>& parts, std::string_view separator);
+
+}  // namespace qn7

@@ -1,0 +1,40 @@
+#include "settings/main_window_services.h"
+
+#include "common/program_end.h"
+
+namespace qn7 {
+
+MainWindowServices& mainWindowServices() {
+  static MainWindowServices services;
+  return services;
+}
+
+void SetMainWindowPointer(Integer pointer) {
+  if (const auto& f = mainWindowServices().SetMousePointer) f(pointer);
+}
+
+void MainWindowResize() {
+  if (const auto& f = mainWindowServices().Resize) f();
+}
+
+void MainWindowActivate() {
+  if (const auto& f = mainWindowServices().MDIForm_Activate) f();
+}
+
+void MainWindowEndProgram() {
+  if (const auto& f = mainWindowServices().End_Program_Execute) {
+    f();
+    return;
+  }
+  EndProgram("End_Program_Execute");
+}
+
+void MainWindowEnableMenus(bool show) {
+  if (const auto& f = mainWindowServices().EnableMainMenus) f(show);
+}
+
+void ProcessPendingEvents() {
+  if (const auto& f = mainWindowServices().DoEvents) f();
+}
+
+}  // namespace qn7

@@ -1,0 +1,267 @@
+#include "settings/numeric_helpers.h"
+
+#include <cmath>
+#include <limits>
+
+#include "settings/formatting.h"
+#include "common/app_state.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "common/runtime/variant.h"
+#include "common/value_functions.h"
+#include "settings/number_input.h"
+
+namespace qn7 {
+
+namespace {
+
+// Present value of an amount y years ahead at the rate i (a fraction).
+Single Discount(Single value, Single years, Single i) {
+  return static_cast<Single>(static_cast<double>(value) / std::pow(1.0 + static_cast<double>(i), years));
+}
+
+}  // namespace
+
+// ---- Choices and limits ----------------------------------------------------------------------
+
+Variant Maximum(const Variant& a, const Variant& b) { return a < b ? b : a; }
+Variant Minimum(const Variant& a, const Variant& b) { return b < a ? b : a; }
+Variant MaxValue(const Variant& a, const Variant& b) { return a > b ? a : b; }
+Variant MinValue(const Variant& a, const Variant& b) { return a > b ? b : a; }
+
+Variant LimitValue(const Variant& lower, const Variant& value, const Variant& upper) {
+  if (value < lower) return lower;
+  if (value > upper) return upper;
+  return value;
+}
+
+Integer ClampInteger(Integer value, Integer lower, Integer upper) {
+  if (value < lower) return lower;
+  if (value > upper) return upper;
+  return value;
+}
+
+Integer SizeClassOf(double v) {
+  if (v > 1250000.0) return 3;
+  if (v < 300000.0) return 1;
+  return 2;
+}
+
+void SwapSingle(Single& a, Single& b) {
+  const Single t = a;
+  a = b;
+  b = t;
+}
+
+// ---- Guarded arithmetic ----------------------------------------------------------------------
+
+double ModReal(double x, double d) {
+  if (x <= d) return x;
+  if (d == 0) Raise(Err::DivisionByZero);
+  const Integer q = CInt(Fix(x / d));
+  return x - d * q;
+}
+
+Integer TruncateToInteger(double x) { return CInt(Fix(x)); }
+
+double Divide(double a, double b) {
+  if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);
+  return a / b;
+}
+
+double DivideZeroDivisorError11(double a, double b) {
+  if (b == 0.0) Raise(Err::DivisionByZero);
+  return a / b;
+}
+
+double SafeDivide(double a, double b) {
+  if (b == 0) return 0.0;
+  const double q = a / b;
+  if (!std::isfinite(q)) return SignOf(a) * 1e25 * SignOf(b);
+  return q;
+}
+
+double DivideUnlessTiny(double a, double b) {
+  if (std::abs(b) < 1e-6) return 0.0;
+  const double q = a / b;
+  if (!std::isfinite(q)) return 0.0;  // the empty value of a failed division
+  return q;
+}
+
+double SafeDivideNonNegative(double a, double b) {
+  const double fallback = SignOf(a) * 1e50 * SignOf(b);
+  if (b == 0) return fallback;
+  const double q = a / b;
+  if (!std::isfinite(q)) return fallback;
+  const Single s = static_cast<Single>(q);
+  if (std::isinf(s)) return fallback;  // too large for a Single
+  return s < 0 ? 0.0 : static_cast<double>(s);
+}
+
+// ---- Interpolation ---------------------------------------------------------------------------
+
+void SortPairsByX(std::span<const Single> srcX, int from, int to, std::span<const Single> srcY,
+                  std::span<Single> dstX, std::span<Single> dstY) {
+  if (from > to) return;
+  const auto covers = [from, to](std::size_t size) {
+    return from >= 0 && static_cast<std::size_t>(to) < size;
+  };
+  if (!covers(srcX.size()) || !covers(srcY.size()) || !covers(dstX.size()) || !covers(dstY.size())) {
+    Raise(Err::SubscriptOutOfRange);
+  }
+  for (int i = from; i <= to; ++i) {
+    dstX[i] = srcX[i];
+    dstY[i] = srcY[i];
+  }
+  // Exchanging neighbours out of order until none is left, as the classic scan did, gives the
+  // stable order; insertion does the same exchanges without restarting the scan.
+  for (int i = from + 1; i <= to; ++i) {
+    const Single x = dstX[i];
+    const Single y = dstY[i];
+    int j = i - 1;
+    while (j >= from && dstX[j] > x) {
+      dstX[j + 1] = dstX[j];
+      dstY[j + 1] = dstY[j];
+      --j;
+    }
+    dstX[j + 1] = x;
+    dstY[j + 1] = y;
+  }
+}
+
+// ---- Present values and the internal rate ----------------------------------------------------
+
+Single PresentValueOfSeries(Single n, Single amount, Single rate, Single escalation, Single deduction) {
+  if (n <= 0 || rate - deduction <= 0) return amount;
+  const Single i = (rate - deduction) / 100.0f;
+  if (escalation == 0) {
+    const double f = std::pow(1.0 + static_cast<double>(i), -static_cast<double>(n));
+    if (f > 1e50) return 1e20f;
+    return static_cast<Single>((1.0 - f) * amount / i);
+  }
+  const Single q = (escalation / 100.0f + 1.0f) / (i + 1.0f);
+  if (std::abs(q - 1.0f) < 1e-8f) return 1e20f;
+  return static_cast<Single>((std::pow(static_cast<double>(q), static_cast<double>(n)) - 1.0) * q / (q - 1.0f) *
+                             amount);
+}
+
+Single PresentValueOfInvestment(Single period, Single investment, Single life, Single rate, Integer residual,
+                                Single deduction) {
+  const Single i = (rate - deduction) / 100.0f;
+  if (life <= 0) {
+    // No reinvestment; the magnitude is the life time.
+    const Single L = std::abs(life);
+    if (period > 0 && L > period && residual == 1) {
+      return investment - Discount((L - period) / L * investment, period, i);
+    }
+    return investment;
+  }
+  if (period <= 0) return 0.0f;
+  const Single k = period / life - 1.0f;
+  if (k <= 0) {
+    if (life > period && residual == 1) return investment - Discount((life - period) / life * investment, period, i);
+    return investment;
+  }
+  const Single n = -Int(-k);  // the number of reinvestments: the smallest whole number not below k
+  Single sum = investment;
+  for (int s = 1; s <= static_cast<int>(n); ++s) sum += Discount(investment, static_cast<Single>(s) * life, i);
+  if (n != k && residual == 1) sum -= Discount((n - k) * investment, period, i);
+  return sum;
+}
+
+Single SolveEqualPoint(Single investment, Single saving, Single period, Single life, Single reinvestRate,
+                       Integer useReinvestRate, Integer reinvest, Integer residual) {
+  if (reinvest == 0) life = -std::abs(life);
+  Single r = 1000.0f;
+  Single step = 500.0f;
+  bool rising = true;
+  for (int round = 1;; ++round) {
+    const Single R = useReinvestRate == 1 ? reinvestRate : r;
+    Single pinv = PresentValueOfInvestment(period, investment, life, R, residual, 0.0f);
+    const Single psav = PresentValueOfSeries(period, saving, r, 0.0f, 0.0f);
+    if (psav > 1e19f) {
+      r = r / 10.0f;
+      step = r / 2.0f;
+    } else {
+      if (std::abs(pinv) < 1e-12f) pinv = 1e-9f;
+      if (std::abs(pinv - psav) / pinv < 0.0001f) return r;
+      if (psav < pinv) {
+        r = r - step;
+        rising = false;
+        step = step / 2.0f;
+      } else if (rising) {
+        r = 2.0f * r;
+      } else {
+        r = r + step;
+        step = step / 2.0f;
+      }
+    }
+    if (r < 1e-6f) return 0.0f;
+    if (round > 100) return -999.0f;
+    if (std::abs(pinv - psav) / pinv < 0.0001f) return r;
+  }
+}
+
+// ---- Diagram axes ----------------------------------------------------------------------------
+
+void AxisScaleSteps(Single x, Single& max, Single& major, Single& minor, Single& axisMin, Single dataMin) {
+  if (std::abs(x) < 1e-20f) {
+    max = 1.0f;
+    major = 0.1f;
+    minor = 0.05f;
+  } else {
+    // The logarithm held as a Single, so that 1000 counts as 10^3 and P = 10^4 lies above it.
+    const Single lg = static_cast<Single>(std::log(std::abs(static_cast<double>(x))) / std::log(10.0));
+    const Single k = 1.0f - Fix(-lg);
+    const Single P = static_cast<Single>(std::pow(10.0, static_cast<double>(k)));
+    const double p = P;
+    double mx, mj, mn;
+    if (0.2 * p >= x) {
+      mx = 0.2 * p, mj = 0.1 * p, mn = 0.02 * p;
+    } else if (0.5 * p >= x) {
+      mx = 0.5 * p, mj = 0.1 * p, mn = 0.05 * p;
+    } else {
+      mx = p, mj = 0.1 * p, mn = 0.05 * p;
+    }
+    max = static_cast<Single>(RoundToSignificantDigits(mx, 1));
+    major = static_cast<Single>(RoundToSignificantDigits(mj, 1));
+    minor = static_cast<Single>(RoundToSignificantDigits(mn, 1));
+  }
+  axisMin = 0.0f;
+  if (!(major > 0) || !(dataMin < axisMin)) return;
+  // Whole major steps down to the data; far below the steps are counted rather than walked, so
+  // that a stray data value cannot hold the program in the loop.
+  if (static_cast<double>(-dataMin) / major > 1e6) {
+    axisMin = static_cast<Single>(-static_cast<double>(major) * std::ceil(-static_cast<double>(dataMin) / major));
+    return;
+  }
+  while (dataMin < axisMin) axisMin -= major;
+}
+
+Single NiceScaleValue(double v) {
+  AppState& st = appState();
+  if (v == 0) return 1.0f;
+  const auto keep = [&st](double value, double majorStep, double minorStep) {
+    st.ScaleMajorStep = static_cast<Single>(majorStep);
+    st.ScaleMinorStep = static_cast<Single>(minorStep);
+    return static_cast<Single>(value);
+  };
+  if (v > 1) {
+    for (int i = 0; i <= 20; ++i) {
+      const double p = std::pow(10.0, i);
+      if (v < p) return keep(p, 0.2 * p, 0.1 * p);
+      if (v < 2 * p) return keep(2 * p, p, 0.2 * p);
+      if (v < 5 * p) return keep(5 * p, p, 0.5 * p);
+    }
+  } else {
+    for (int i = 0; i <= 20; ++i) {
+      const double p = std::pow(10.0, -i);
+      if (v > 5 * p) return keep(10 * p, 2 * p, p);
+      if (v > 2 * p) return keep(5 * p, p, 0.5 * p);
+      if (v > p) return keep(2 * p, p, 0.2 * p);
+    }
+  }
+  return 0.0f;
+}
+
+}  // namespace qn7

@@ -1,0 +1,251 @@
+#pragma once
+// Small numeric procedures called all over the program: choices and limits, guarded division,
+// straight-line interpolation in its several flavours, a per-class trend step, sorting of x/y
+// pairs, present values and the internal rate of a measure, and diagram axis scales.
+//
+// Tagged arguments are modelled by templates over the arithmetic types. Where the classic code
+// did arithmetic on the tagged values, the helpers compute in Single when every operand is a
+// Single or a 16-bit whole number, and in Double otherwise, so a caller passing Singles gets the
+// Single rounding it always got.
+#include <cmath>
+#include <span>
+#include <type_traits>
+
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+class Variant;
+
+namespace numeric_detail {
+
+template <class T>
+concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
+template <class T>
+constexpr bool kSingleLike = std::is_same_v<T, float> || (std::is_integral_v<T> && sizeof(T) <= 2);
+
+// The type tagged arithmetic on these operands is carried out in.
+template <class... T>
+using Calc = std::conditional_t<(kSingleLike<T> && ...), float, double>;
+
+// Numbers compare by value, whatever their types (every operand type fits a Double exactly).
+template <Number A, Number B>
+constexpr bool Less(A a, B b) {
+  return static_cast<double>(a) < static_cast<double>(b);
+}
+
+}  // namespace numeric_detail
+
+// ---- Choices and limits ----------------------------------------------------------------------
+// A choice returns the chosen argument itself (in the common type of the two).
+
+// b when a < b, else a: the first on a tie.
+template <numeric_detail::Number A, numeric_detail::Number B>
+constexpr std::common_type_t<A, B> Maximum(A a, B b) {
+  using R = std::common_type_t<A, B>;
+  return numeric_detail::Less(a, b) ? static_cast<R>(b) : static_cast<R>(a);
+}
+
+// b when b < a, else a: the first on a tie.
+template <numeric_detail::Number A, numeric_detail::Number B>
+constexpr std::common_type_t<A, B> Minimum(A a, B b) {
+  using R = std::common_type_t<A, B>;
+  return numeric_detail::Less(b, a) ? static_cast<R>(b) : static_cast<R>(a);
+}
+
+// a when a > b, else b: the second on a tie.
+template <numeric_detail::Number A, numeric_detail::Number B>
+constexpr std::common_type_t<A, B> MaxValue(A a, B b) {
+  using R = std::common_type_t<A, B>;
+  return numeric_detail::Less(b, a) ? static_cast<R>(a) : static_cast<R>(b);
+}
+
+// b when a > b, else a: the first on a tie.
+template <numeric_detail::Number A, numeric_detail::Number B>
+constexpr std::common_type_t<A, B> MinValue(A a, B b) {
+  using R = std::common_type_t<A, B>;
+  return numeric_detail::Less(b, a) ? static_cast<R>(b) : static_cast<R>(a);
+}
+
+// The lower limit is tested first, so with lower above upper a value below lower gives lower.
+template <numeric_detail::Number L, numeric_detail::Number V, numeric_detail::Number U>
+constexpr std::common_type_t<L, V, U> LimitValue(L lower, V value, U upper) {
+  using R = std::common_type_t<L, V, U>;
+  if (numeric_detail::Less(value, lower)) return static_cast<R>(lower);
+  if (numeric_detail::Less(upper, value)) return static_cast<R>(upper);
+  return static_cast<R>(value);
+}
+
+// The same choices on tagged values: the chosen argument itself, with its own type (so
+// Maximum(Integer 3, Double 3) is the Integer and MaxValue of the two the Double). Compared by the
+// classic rules of tagged values.
+Variant Maximum(const Variant& a, const Variant& b);
+Variant Minimum(const Variant& a, const Variant& b);
+Variant MaxValue(const Variant& a, const Variant& b);
+Variant MinValue(const Variant& a, const Variant& b);
+Variant LimitValue(const Variant& lower, const Variant& value, const Variant& upper);
+
+// The same rule on Integers; note the argument order.
+Integer ClampInteger(Integer value, Integer lower, Integer upper);
+
+// True when |v - n| < 0.01 (the difference taken in the arithmetic of v).
+template <numeric_detail::Number V>
+bool NearlyEqual(V v, Integer n) {
+  using C = numeric_detail::Calc<V, Integer>;
+  const C d = static_cast<C>(v) - static_cast<C>(n);
+  return static_cast<double>(std::abs(d)) < 0.01;
+}
+
+// 1 below 300000, 3 above 1250000, otherwise 2.
+Integer SizeClassOf(double v);
+
+void SwapSingle(Single& a, Single& b);
+
+// ---- Guarded arithmetic ----------------------------------------------------------------------
+
+// x itself when x is not above d; otherwise x - d * Fix(x / d) with the quotient as an Integer
+// (error 6 when it does not fit). Brings angles into range: ModReal(725, 360) = 5.
+double ModReal(double x, double d);
+
+// Fix(x) as an Integer; error 6 outside the Integer range.
+Integer TruncateToInteger(double x);
+
+// a / b with the faults of the classic division: 0 / 0 is error 6 (overflow), any other zero
+// divisor error 11, so a degenerate input stops the caller instead of spreading infinities.
+double Divide(double a, double b);
+// a / b where every zero divisor, 0 / 0 too, is error 11.
+double DivideZeroDivisorError11(double a, double b);
+// b = 0 gives 0; a failing division gives SignOf(a) * 1e25 * SignOf(b).
+double SafeDivide(double a, double b);
+// |b| < 1e-6 gives 0; a failing division gives the empty value, which reads as 0.
+double DivideUnlessTiny(double a, double b);
+// a / b as a Single, or 0 when negative. No test of b: a zero divisor, like any failure, gives
+// SignOf(a) * 1e50 * SignOf(b) (so (0, 0) gives +1e50 and (-1, 0) gives -1e50).
+double SafeDivideNonNegative(double a, double b);
+
+// ---- Interpolation ---------------------------------------------------------------------------
+// "The line" is the straight line through (x1, y1) and (x2, y2). The tests are made in the order
+// written; the first that holds decides.
+
+// x <= x1 gives y1; x >= x2 gives y2; otherwise the line. Callers give x1 < x2.
+template <numeric_detail::Number X, numeric_detail::Number X1, numeric_detail::Number X2,
+          numeric_detail::Number Y1, numeric_detail::Number Y2>
+numeric_detail::Calc<X, X1, X2, Y1, Y2> InterpolateLinear(X xa, X1 x1a, X2 x2a, Y1 y1a, Y2 y2a) {
+  using C = numeric_detail::Calc<X, X1, X2, Y1, Y2>;
+  const C x = static_cast<C>(xa), x1 = static_cast<C>(x1a), x2 = static_cast<C>(x2a);
+  const C y1 = static_cast<C>(y1a), y2 = static_cast<C>(y2a);
+  if (x <= x1) return y1;
+  if (x >= x2) return y2;
+  const C t = (x - x2) / (x1 - x2);
+  return t * y1 + (C(1) - t) * y2;
+}
+
+// |x1 - x2| < 1e-12 gives the mean of y1 and y2; otherwise the line, also outside the interval.
+template <numeric_detail::Number X, numeric_detail::Number X1, numeric_detail::Number X2,
+          numeric_detail::Number Y1, numeric_detail::Number Y2>
+numeric_detail::Calc<X, X1, X2, Y1, Y2> InterpolateOrAverage(X xa, X1 x1a, X2 x2a, Y1 y1a, Y2 y2a) {
+  using C = numeric_detail::Calc<X, X1, X2, Y1, Y2>;
+  const C x = static_cast<C>(xa), x1 = static_cast<C>(x1a), x2 = static_cast<C>(x2a);
+  const C y1 = static_cast<C>(y1a), y2 = static_cast<C>(y2a);
+  if (static_cast<double>(std::abs(x1 - x2)) < 1e-12) return (y1 + y2) / C(2);
+  const C t = (x - x2) / (x1 - x2);
+  return t * y1 + (C(1) - t) * y2;
+}
+
+// Arguments high end first. x > xHigh - 1e-10 gives yHigh; x < xLow gives yLow; otherwise the
+// line. Never divides by a zero width.
+template <numeric_detail::Number X, numeric_detail::Number XH, numeric_detail::Number XL,
+          numeric_detail::Number YH, numeric_detail::Number YL>
+numeric_detail::Calc<X, XH, XL, YH, YL> InterpolateInRange(X xa, XH xHigha, XL xLowa, YH yHigha, YL yLowa) {
+  using C = numeric_detail::Calc<X, XH, XL, YH, YL>;
+  const C x = static_cast<C>(xa), xHigh = static_cast<C>(xHigha), xLow = static_cast<C>(xLowa);
+  const C yHigh = static_cast<C>(yHigha), yLow = static_cast<C>(yLowa);
+  if (static_cast<double>(x) > static_cast<double>(xHigh) - 1e-10) return yHigh;
+  if (x < xLow) return yLow;
+  return yLow + (x - xLow) * (yHigh - yLow) / (xHigh - xLow);
+}
+
+// Either order of the two points; clamped to the end values outside the interval.
+template <numeric_detail::Number X, numeric_detail::Number X1, numeric_detail::Number X2,
+          numeric_detail::Number Y1, numeric_detail::Number Y2>
+numeric_detail::Calc<X, X1, X2, Y1, Y2> InterpolateEitherOrder(X xa, X1 x1a, X2 x2a, Y1 y1a, Y2 y2a) {
+  using C = numeric_detail::Calc<X, X1, X2, Y1, Y2>;
+  const C x = static_cast<C>(xa), x1 = static_cast<C>(x1a), x2 = static_cast<C>(x2a);
+  const C y1 = static_cast<C>(y1a), y2 = static_cast<C>(y2a);
+  if (x2 <= x1) {
+    if (static_cast<double>(x) > static_cast<double>(x1) - 1e-10) return y1;
+    if (x < x2) return y2;
+    return y2 + (x - x2) * (y1 - y2) / (x1 - x2);
+  }
+  if (static_cast<double>(x) > static_cast<double>(x2) - 1e-10) return y2;
+  if (x < x1) return y1;
+  return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+}
+
+// x < x1 gives y1; x > x2 gives y2; |x2 - x1| < 1e-10 gives y1; otherwise the line.
+template <numeric_detail::Number X, numeric_detail::Number X1, numeric_detail::Number X2,
+          numeric_detail::Number Y1, numeric_detail::Number Y2>
+numeric_detail::Calc<X, X1, X2, Y1, Y2> InterpolateClamped(X xa, X1 x1a, X2 x2a, Y1 y1a, Y2 y2a) {
+  using C = numeric_detail::Calc<X, X1, X2, Y1, Y2>;
+  const C x = static_cast<C>(xa), x1 = static_cast<C>(x1a), x2 = static_cast<C>(x2a);
+  const C y1 = static_cast<C>(y1a), y2 = static_cast<C>(y2a);
+  if (x < x1) return y1;
+  if (x > x2) return y2;
+  if (static_cast<double>(std::abs(x2 - x1)) < 1e-10) return y1;
+  return y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
+}
+
+// |x2 - x1| < 1e-10 gives y1; otherwise the line, also outside the interval.
+template <numeric_detail::Number X, numeric_detail::Number X1, numeric_detail::Number X2,
+          numeric_detail::Number Y1, numeric_detail::Number Y2>
+numeric_detail::Calc<X, X1, X2, Y1, Y2> InterpolateOrExtrapolate(X xa, X1 x1a, X2 x2a, Y1 y1a, Y2 y2a) {
+  using C = numeric_detail::Calc<X, X1, X2, Y1, Y2>;
+  const C x = static_cast<C>(xa), x1 = static_cast<C>(x1a), x2 = static_cast<C>(x2a);
+  const C y1 = static_cast<C>(y1a), y2 = static_cast<C>(y2a);
+  if (static_cast<double>(std::abs(x2 - x1)) < 1e-10) return y1;
+  return y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
+}
+
+// |x2 - x1| < 1e-10 gives y1 (before the end tests); x < x1 gives y1; x > x2 gives y2; otherwise
+// the line.
+template <numeric_detail::Number X, numeric_detail::Number X1, numeric_detail::Number X2,
+          numeric_detail::Number Y1, numeric_detail::Number Y2>
+numeric_detail::Calc<X, X1, X2, Y1, Y2> InterpolateWithinRange(X xa, X1 x1a, X2 x2a, Y1 y1a, Y2 y2a) {
+  using C = numeric_detail::Calc<X, X1, X2, Y1, Y2>;
+  const C x = static_cast<C>(xa), x1 = static_cast<C>(x1a), x2 = static_cast<C>(x2a);
+  const C y1 = static_cast<C>(y1a), y2 = static_cast<C>(y2a);
+  if (static_cast<double>(std::abs(x2 - x1)) < 1e-10) return y1;
+  if (x < x1) return y1;
+  if (x > x2) return y2;
+  return y1 + (y2 - y1) * ((x - x1) / (x2 - x1));
+}
+
+// Copies elements from..to of the source arrays to the same indexes of the target arrays and
+// sorts the targets by x ascending, pairs with equal x keeping their order. Indexes are positions
+// in the spans; error 9 when an array does not cover from..to. Source and target may be the same.
+void SortPairsByX(std::span<const Single> srcX, int from, int to, std::span<const Single> srcY,
+                  std::span<Single> dstX, std::span<Single> dstY);
+
+// ---- Present values and the internal rate (rates in percent, all in Singles) ------------------
+
+Single PresentValueOfSeries(Single n, Single amount, Single rate, Single escalation, Single deduction);
+Single PresentValueOfInvestment(Single period, Single investment, Single life, Single rate, Integer residual,
+                                Single deduction);
+// The rate at which the present value of the investment equals that of the savings; 0 when no
+// positive rate exists, -999 when the search does not settle.
+Single SolveEqualPoint(Single investment, Single saving, Single period, Single life, Single reinvestRate,
+                       Integer useReinvestRate, Integer reinvest, Integer residual);
+
+// ---- Diagram axes ----------------------------------------------------------------------------
+
+// An axis for the largest value x and the smallest value dataMin: maximum, major and minor step
+// (1, 2 or 5 times a power of ten) and the axis start (0, lowered by whole major steps).
+void AxisScaleSteps(Single x, Single& max, Single& major, Single& minor, Single& axisMin, Single dataMin);
+
+// v rounded up to an axis maximum of 1, 2 or 5 times a power of ten (v = 0 gives 1, a value out
+// of reach gives 0); leaves the tick steps in the program-wide ScaleMajorStep and ScaleMinorStep
+// (application state), except in those two cases.
+Single NiceScaleValue(double v);
+
+}  // namespace qn7

@@ -1,0 +1,103 @@
+#include "settings/typed_binary_values.h"
+
+#include <string>
+
+#include "common/runtime/file_io.h"
+#include "common/runtime/variant.h"
+#include "platform/message_box.h"
+#include "settings/binary_primitives.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr std::string_view kMeasureType = "TotalAnalysÅtgärdClass";
+
+template <class T>
+void WriteAs(int fileNumber, const ValueRef& value);
+
+template <>
+void WriteAs<Integer>(int fileNumber, const ValueRef& value) {
+  Put(fileNumber, CInt(value.Get()));
+}
+template <>
+void WriteAs<Long>(int fileNumber, const ValueRef& value) {
+  Put(fileNumber, CLng(value.Get()));
+}
+template <>
+void WriteAs<Single>(int fileNumber, const ValueRef& value) {
+  Put(fileNumber, CSng(value.Get()));
+}
+template <>
+void WriteAs<bool>(int fileNumber, const ValueRef& value) {
+  Put(fileNumber, static_cast<Integer>(CBool(value.Get()) ? kTrue16 : kFalse16));
+}
+template <>
+void WriteAs<Date>(int fileNumber, const ValueRef& value) {
+  Put(fileNumber, CDate(value.Get()));
+}
+
+template <class T>
+void ReadAs(int fileNumber, const ValueRef& value) {
+  T v{};
+  Get(fileNumber, v);
+  value.Assign(Variant(v));
+}
+
+// A Boolean is read as a 16-bit number; any value but 0 is true.
+void ReadBoolean(int fileNumber, const ValueRef& value) {
+  Integer v = 0;
+  Get(fileNumber, v);
+  value.Assign(Variant(v != 0));
+}
+
+}  // namespace
+
+void FileBinaryValue(int fileNumber, std::string_view direction, ValueRef value) {
+  const bool read = direction == "Read";
+  const std::string type = value.TypeName();
+  if (type == "Integer") {
+    read ? ReadAs<Integer>(fileNumber, value) : WriteAs<Integer>(fileNumber, value);
+  } else if (type == "Single") {
+    read ? ReadAs<Single>(fileNumber, value) : WriteAs<Single>(fileNumber, value);
+  } else if (type == "Boolean") {
+    read ? ReadBoolean(fileNumber, value) : WriteAs<bool>(fileNumber, value);
+  } else if (type == "String") {
+    if (read)
+      value.Assign(Variant(ReadFileString(fileNumber)));
+    else
+      WriteFileString(fileNumber, CStr(value.Get()));
+  } else {
+    MsgBox((read ? "Read value type " : "Save value type ") + type, vbOKOnly);
+  }
+}
+
+void FileAnalysisValue(Integer mode, int fileNumber, ValueRef value) {
+  if (mode != 0 && mode != 1) return;
+  const bool read = mode == 1;
+  const std::string type = value.TypeName();
+  if (type == "Integer") {
+    read ? ReadAs<Integer>(fileNumber, value) : WriteAs<Integer>(fileNumber, value);
+  } else if (type == "Long") {
+    read ? ReadAs<Long>(fileNumber, value) : WriteAs<Long>(fileNumber, value);
+  } else if (type == "Single") {
+    read ? ReadAs<Single>(fileNumber, value) : WriteAs<Single>(fileNumber, value);
+  } else if (type == "Boolean") {
+    read ? ReadBoolean(fileNumber, value) : WriteAs<bool>(fileNumber, value);
+  } else if (type == "Date") {
+    read ? ReadAs<Date>(fileNumber, value) : WriteAs<Date>(fileNumber, value);
+  } else if (type == "String") {
+    if (read)
+      value.Assign(Variant(ReadFileString(fileNumber)));
+    else
+      WriteFileString(fileNumber, CStr(value.Get()));
+  } else if (type == kMeasureType && value.AsObject() != nullptr) {
+    value.AsObject()->FileHandler(mode, static_cast<Integer>(fileNumber));
+  } else {
+    MsgBox((read ? "When loading, can't at the moment handel type " : "When saving, can't at the moment handel type ") +
+               type,
+           vbOKOnly);
+  }
+}
+
+}  // namespace qn7

@@ -1,0 +1,97 @@
+#include "common/runtime/file_lookup.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/scratch_folder.h"
+
+namespace qn7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlatformFileLookup : public ::testing::Test {
+ protected:
+  void Touch(const fs::path& relative) {
+    fs::create_directories((root_ / relative).parent_path());
+    std::ofstream(root_ / relative) << "x";
+  }
+  test::ScratchFolder scratch_;
+  fs::path root_ = scratch_.path();
+};
+
+TEST_F(PlatformFileLookup, FindFileNoCaseMatchesAsciiAndSwedishLetters) {
+  Touch("Sveby16/5560.CLM");
+  Touch("Åtgärd Öst.TXT");
+  EXPECT_EQ(FindFileNoCase(root_, "SVEBY16"), root_ / "Sveby16");
+  EXPECT_EQ(FindFileNoCase(root_ / "Sveby16", "5560.clm"), root_ / "Sveby16" / "5560.CLM");
+  EXPECT_EQ(FindFileNoCase(root_, "åTGÄRD öST.txt"), root_ / "Åtgärd Öst.TXT");
+  EXPECT_TRUE(FindFileNoCase(root_, "Atgard Ost.txt").empty()) << "å is not a";
+  EXPECT_TRUE(FindFileNoCase(root_, "missing").empty());
+  EXPECT_TRUE(FindFileNoCase(root_ / "nofolder", "x").empty());
+  // A folder spelled in another case is itself resolved.
+  EXPECT_EQ(FindFileNoCase(root_ / "SVEBY16", "5560.clm"), root_ / "Sveby16" / "5560.CLM");
+}
+
+TEST_F(PlatformFileLookup, ExactSpellingWinsOverOtherCaseVariants) {
+  Touch("readme.txt");
+  Touch("README.TXT");
+  EXPECT_EQ(FindFileNoCase(root_, "README.TXT"), root_ / "README.TXT");
+  EXPECT_EQ(FindFileNoCase(root_, "readme.txt"), root_ / "readme.txt");
+  // Neither spelled as asked: the first in byte order, whatever the listing order.
+  EXPECT_EQ(FindFileNoCase(root_, "ReadMe.txt"), root_ / "README.TXT");
+}
+
+TEST_F(PlatformFileLookup, ResolvePathNoCaseResolvesEachComponent) {
+  Touch("Climate/Sveby16/5560.CLM");
+  EXPECT_EQ(ResolvePathNoCase(root_ / "CLIMATE" / "sveby16" / "5560.clm"), root_ / "Climate/Sveby16/5560.CLM");
+  // A missing last part keeps its spelling in the resolved folder (a file about to be made).
+  EXPECT_EQ(ResolvePathNoCase(root_ / "climate" / "New.txt"), root_ / "Climate" / "New.txt");
+  EXPECT_EQ(ResolvePathNoCase(root_ / "none" / "SVEBY16"), root_ / "none" / "SVEBY16");
+  EXPECT_EQ(ResolvePathNoCase(root_ / "Climate"), root_ / "Climate");
+}
+
+TEST_F(PlatformFileLookup, BackslashesBecomeSeparators) {
+  Touch("Data/File.txt");
+  const fs::path p = ToNativePath(root_.string() + "\\data\\FILE.TXT");
+  EXPECT_EQ(p, root_ / "data" / "FILE.TXT");
+  EXPECT_EQ(ResolvePathNoCase(p), root_ / "Data" / "File.txt");
+}
+
+TEST(PlatformFileLookupNames, PatternsMatchWithoutCase) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool match;
+  };
+  const Case cases[] = {
+      {"5560.CLM", "5560*.clm", true}, {"x.clm", "*.CLM", true},      {"x.clmx", "*.clm", false},
+      {"abc", "a?c", true},            {"ac", "a?c", false},          {"noext", "*.*", true},
+      {"Åäö.txt", "åÄÖ*", true},       {"åb", "?b", true},            {"a.b.c", "*.c", true},
+      {"abc", "*b", false},            {"", "*", true},               {"Sveby16", "sveby16", true},
+      {"sveby16", "sveby1", false},    {"a*b", "a*b", true},          {"abcbd", "a*b?", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchesPatternNoCase(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+  }
+}
+
+TEST(PlatformFileLookupNames, NamesCompareAsAWindowsListingOrdersThem) {
+  EXPECT_TRUE(NamesEqualNoCase("Åsa ÖREBRO", "åsa örebro"));
+  EXPECT_FALSE(NamesEqualNoCase("a", "ab"));
+  EXPECT_LT(CompareNamesNoCase("a.clm", "B.clm"), 0);
+  EXPECT_GT(CompareNamesNoCase("_x", "b"), 0) << "names fold to capitals, so _ follows the letters";
+  EXPECT_GT(CompareNamesNoCase("Ö", "Z"), 0);
+  EXPECT_NE(CompareNamesNoCase("A", "a"), 0) << "equal folded names still order by their bytes";
+  EXPECT_EQ(CompareNamesNoCase("abc", "abc"), 0);
+  // Broken UTF-8 compares without reading out of bounds.
+  EXPECT_FALSE(NamesEqualNoCase("\xC3", "\xC3\xA5"));
+  EXPECT_NE(CompareNamesNoCase("\xE2\x82", "\xE2\x82\xAC"), 0);
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,313 @@
+#include "settings/binary_primitives.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "app/program.h"
+#include "common/runtime/codepage.h"
+#include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+#include "platform/message_box.h"
+#include "platform/platform_test_folder.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/storage_state.h"
+
+namespace qn7 {
+namespace {
+
+using test::ReadFile;
+using test::WriteFile;
+
+// Little-endian 16-bit codes as bytes.
+std::string Codes(std::initializer_list<int> codes) {
+  std::string s;
+  for (int c : codes) {
+    s += static_cast<char>(c & 0xFF);
+    s += static_cast<char>((c >> 8) & 0xFF);
+  }
+  return s;
+}
+
+// Little-endian 32-bit codes as bytes.
+std::string LongCodes(std::initializer_list<long> codes) {
+  std::string s;
+  for (long c : codes)
+    for (int i = 0; i < 4; ++i) s += static_cast<char>((static_cast<unsigned long>(c) >> (8 * i)) & 0xFF);
+  return s;
+}
+
+std::string Cp(std::initializer_list<int> bytes) {
+  std::string s;
+  for (int b : bytes) s += static_cast<char>(b);
+  return Cp1252ToUtf8(s);
+}
+
+class BinaryPrimitivesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllState();
+    resetStorageState();
+    popt().Language().SetStrings(1758, "Fel vid läsning av text");
+    popt().Language().SetStrings(1759, "Fel vid skrivning av text");
+  }
+  void TearDown() override {
+    CloseAll();
+    resetStorageState();
+    ResetAllState();
+  }
+
+  std::string PathOf(const char* name) const { return (folder_ / name).string(); }
+
+  // Writes through the primitives into a fresh file and gives back its bytes.
+  template <class F>
+  std::string Written(F&& write) {
+    const std::string path = PathOf("out.bin");
+    std::filesystem::remove(path);
+    const int fn = FreeFile();
+    Open(path, OpenMode::Binary, fn);
+    write(fn);
+    Close(fn);
+    return ReadFile(path);
+  }
+
+  // Opens a file holding `bytes` for Binary reading.
+  int OpenBytes(const std::string& bytes) {
+    const std::string path = PathOf("in.bin");
+    WriteFile(path, bytes);
+    const int fn = FreeFile();
+    Open(path, OpenMode::Binary, fn);
+    return fn;
+  }
+
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes_;
+};
+
+// ---- The stored form ------------------------------------------------------------------------
+
+TEST_F(BinaryPrimitivesTest, KnownTextsHaveKnownBytes) {
+  struct Case {
+    std::string text;
+    std::string bytes;
+  } cases[] = {
+      {"", Codes({0})},
+      {"abc", Codes({97, 98, 99, 0})},
+      {"Åsa", Codes({29, 115, 97, 0})},
+      {"Kök", Codes({75, 28, 107, 0})},
+      {"åäöÅÄÖ", Codes({26, 27, 28, 29, 30, 31, 0})},
+      {"é", std::string("\x07\x35\x00\x00", 4)},                    // (233 - 127) * 128 + 7 = 13575
+      {Cp({128}) + Cp({255}), Codes({135, 16391, 0})},             // the ends of the upper half
+      {"a\tb\r\n" + Cp({0}) + Cp({25}), Codes({97, 126, 98, 126, 126, 126, 126, 0})},  // controls
+      {Cp({27}) + Cp({31}) + "~" + Cp({127}), Codes({27, 31, 126, 127, 0})},
+      {"→", Codes({63, 0})},  // no Windows-1252 character: stored as "?"
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CodeStringBytes(c.text), c.bytes) << c.text;
+    EXPECT_EQ(Written([&](int fn) { WriteFileString(fn, c.text); }), c.bytes) << c.text;
+  }
+}
+
+TEST_F(BinaryPrimitivesTest, HandMadeCodesReadAsTheirCharacters) {
+  struct Case {
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {Codes({0}), ""},
+      {Codes({97, 98, 99, 0}), "abc"},
+      {Codes({75, 28, 107, 0}), "Kök"},
+      {Codes({26, 27, 28, 29, 30, 31, 0}), "åäöÅÄÖ"},
+      {Codes({13575, 0}), "é"},
+      {Codes({7, 0}), Cp({127})},                            // code 7 alone: character 127
+      {Codes({263, 0}), Cp({129})},                          // 2 * 128 + 7
+      {Codes({16391, 0}), Cp({255})},
+      {Codes({24929, 0}), "a" + Cp({194})},                  // 194 * 128 + 97: two characters, low first
+      {Codes({28 * 128 + 26, 0}), "åö"},                     // both halves map to Swedish letters
+      {Codes({126, 126, 0}), "~~"},                          // what a line break was stored as
+      {Codes({65, 0xFFFF, 66, 0}), "A"},                     // a negative code ends the text too
+  };
+  for (const Case& c : cases) {
+    const int fn = OpenBytes(c.bytes);
+    EXPECT_EQ(ReadFileString(fn), c.text);
+    Close(fn);
+  }
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+TEST_F(BinaryPrimitivesTest, ControlCharactersComeBackAsTildesAndCodes26To31AsSwedishLetters) {
+  const std::string text = "a\tb\r\n" + Cp({27}) + Cp({26});
+  const int fn = OpenBytes(Written([&](int f) { WriteFileString(f, text); }));
+  EXPECT_EQ(ReadFileString(fn), "a~b~~äå");
+}
+
+// ---- Round trips and positions --------------------------------------------------------------
+
+TEST_F(BinaryPrimitivesTest, TextsAndNumbersReadBackInOrderAtTheRightPositions) {
+  std::string every;
+  for (int a = 32; a < 256; ++a) every += static_cast<char>(a);
+  const std::string all = Cp1252ToUtf8(every);
+  const std::string bytes = Written([&](int fn) {
+    WriteFileString(fn, "Ärtsoppa på torsdag");
+    WriteFileString(fn, "");
+    Put(fn, Single(2.5f));
+    WriteFileString(fn, all);
+    Put(fn, Integer(-7));
+  });
+  const int fn = OpenBytes(bytes);
+  EXPECT_EQ(ReadFileString(fn), "Ärtsoppa på torsdag");
+  EXPECT_EQ(Seek(fn), 2 * (19 + 1) + 1);  // the next field begins right after the end code
+  EXPECT_EQ(ReadFileString(fn), "");
+  Single s = 0;
+  Get(fn, s);
+  EXPECT_EQ(s, 2.5f);
+  EXPECT_EQ(ReadFileString(fn), all);
+  Integer i = 0;
+  Get(fn, i);
+  EXPECT_EQ(i, -7);
+  EXPECT_FALSE(Eof(fn));
+}
+
+TEST_F(BinaryPrimitivesTest, LongTextsAreWrittenWhole) {
+  // 32767 characters was the old limit; a longer text used to write nothing, not even its end
+  // code, so every later field of the file was read out of place.
+  for (std::size_t n : {std::size_t{32767}, std::size_t{32768}, std::size_t{70000}}) {
+    std::string text(n, 'x');
+    text[n / 2] = '\xF6';  // ö in Windows-1252
+    text = Cp1252ToUtf8(text);
+    const std::string bytes = Written([&](int fn) {
+      WriteFileString(fn, text);
+      Put(fn, Integer(1234));
+    });
+    EXPECT_EQ(bytes.size(), 2 * (n + 1) + 2) << n;
+    const int fn = OpenBytes(bytes);
+    EXPECT_EQ(ReadFileString(fn), text) << n;
+    Integer after = 0;
+    Get(fn, after);
+    EXPECT_EQ(after, 1234) << n;
+    Close(fn);
+  }
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+TEST_F(BinaryPrimitivesTest, ATextCutShortByTheEndOfTheFileGivesWhatWasThere) {
+  const int fn = OpenBytes(Codes({65, 66}));
+  EXPECT_EQ(ReadFileString(fn), "AB");
+  EXPECT_TRUE(Eof(fn));
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+// ---- Long codes, multi-line and number texts --------------------------------------------------
+
+TEST_F(BinaryPrimitivesTest, LongCodeStringsOfOlderFiles) {
+  const int fn = OpenBytes(LongCodes({75, 28, 107, 0}) + LongCodes({13575, -1}) + Codes({42}));
+  EXPECT_EQ(ReadFileStringLong(fn), "Kök");
+  EXPECT_EQ(ReadFileStringLong(fn), "é");
+  Integer next = 0;
+  Get(fn, next);
+  EXPECT_EQ(next, 42);
+}
+
+TEST_F(BinaryPrimitivesTest, ALongCodeBeyondSixteenBitsIsAReadFailure) {
+  const int fn = OpenBytes(LongCodes({65, 70000, 66, 0}));
+  EXPECT_EQ(ReadFileStringLong(fn), "");  // nothing of what was read before the failure
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  const auto& box = boxes_.Records().back();
+  EXPECT_EQ(box.prompt, "Overflow6");
+  EXPECT_EQ(box.buttons, vbExclamation);
+  EXPECT_EQ(box.title, "Fel vid läsning av text");
+  EXPECT_EQ(Seek(fn), 9);  // stopped right after the bad code
+}
+
+TEST_F(BinaryPrimitivesTest, MultiLineTextsStoreLineBreaksAsBrTags) {
+  const std::string bytes = Written([](int fn) {
+    WriteFileTextMultiline(fn, "A\r\nB\nC");
+    WriteFileTextMultiline(fn, "D\n\rE\rF");
+  });
+  EXPECT_EQ(bytes, CodeStringBytes("A</br>B</br>C") + CodeStringBytes("D</br>E</br>F"));
+  const int fn = OpenBytes(bytes);
+  EXPECT_EQ(ReadFileTextMultiline(fn), "A\r\nB\r\nC");
+  EXPECT_EQ(ReadFileTextMultiline(fn), "D\r\nE\r\nF");
+  Close(fn);
+
+  const int fn2 = OpenBytes(CodeStringBytes("x</br>y"));
+  EXPECT_EQ(ReadFileTextMultiline(fn2), "x\r\ny");
+}
+
+TEST_F(BinaryPrimitivesTest, NumberTextsTakeTheRunningSystemsDecimalSign) {
+  popt().SDECIMAL = ",";
+  const std::string bytes = CodeStringBytes("12.5") + CodeStringBytes("1.2.3") + LongCodes({51, 46, 53, 0});
+  {
+    storageState().Ps_FileDecimalSign = ".";
+    const int fn = OpenBytes(bytes);
+    EXPECT_EQ(ReadFileNumberText(fn), "12,5");
+    EXPECT_EQ(ReadFileNumberText(fn), "1,2,3");
+    EXPECT_EQ(ReadFileNumberTextLong(fn), "3,5");
+    Close(fn);
+  }
+  {
+    storageState().Ps_FileDecimalSign.clear();
+    const int fn = OpenBytes(bytes);
+    EXPECT_EQ(ReadFileNumberText(fn), "12.5");
+    EXPECT_EQ(ReadFileNumberText(fn), "1.2.3");
+    EXPECT_EQ(ReadFileNumberTextLong(fn), "3.5");
+  }
+}
+
+// ---- Failures -------------------------------------------------------------------------------
+
+TEST_F(BinaryPrimitivesTest, FailuresShowAWarningAndDoNotReachTheCaller) {
+  const int closed = FreeFile();
+  EXPECT_NO_THROW(WriteFileString(closed, "abc"));
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes_.Records()[0].title, "Fel vid skrivning av text");
+  EXPECT_EQ(boxes_.Records()[0].buttons, vbExclamation);
+  EXPECT_EQ(boxes_.Records()[0].prompt, ErrorText(52) + "52");
+
+  std::string text = "unchanged";
+  EXPECT_NO_THROW(text = ReadFileString(closed));
+  EXPECT_EQ(text, "");
+  ASSERT_EQ(boxes_.MsgBoxCount(), 2u);
+  EXPECT_EQ(boxes_.Records()[1].title, "Fel vid läsning av text");
+}
+
+TEST_F(BinaryPrimitivesTest, ACodeForACharacterBeyondTheCodePageIsAReadFailure) {
+  // 200 * 128 + 7 would be the character 327, which no writer makes.
+  const int fn = OpenBytes(Codes({65, 200 * 128 + 7, 66, 0}));
+  EXPECT_EQ(ReadFileString(fn), "");
+  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_THROW(DecodeFileChar(200 * 128 + 7), RuntimeError);
+}
+
+// ---- Character helpers ------------------------------------------------------------------------
+
+TEST_F(BinaryPrimitivesTest, CharacterHelpers) {
+  EXPECT_EQ(EncodeFileChar("Kök", 2), 28);
+  EXPECT_EQ(EncodeFileChar("Kök", 3), 107);
+  EXPECT_EQ(EncodeFileChar("é", 1), 13575);
+  EXPECT_EQ(EncodeFileChar("a\tb", 2), 126);
+  for (Long outside : {-1, 0, 4, 100}) EXPECT_EQ(EncodeFileChar("Kök", outside), 0) << outside;
+
+  EXPECT_EQ(CharCodeAt("Kök", 2), 246);
+  EXPECT_EQ(CharCodeAt("a€", 2), 128);
+  EXPECT_THROW(CharCodeAt("abc", 4), RuntimeError);
+
+  EXPECT_EQ(DecodeFileChar(0), "");
+  EXPECT_EQ(DecodeFileChar(-5), "");
+  EXPECT_EQ(DecodeFileChar(28), "ö");
+  EXPECT_EQ(DecodeFileChar(24929), "a" + Cp({194}));
+
+  const int ansi[] = {229, 228, 246, 197, 196, 214};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(SwedishToCode(static_cast<Integer>(ansi[i])), 26 + i);
+    EXPECT_EQ(CodeToSwedish(static_cast<Integer>(26 + i)), ansi[i]);
+  }
+  for (Integer other : {0, 25, 32, 65, 127, 233, 255}) {
+    EXPECT_EQ(SwedishToCode(other), other);
+    EXPECT_EQ(CodeToSwedish(other), other);
+  }
+}
+
+}  // namespace
+}  // namespace qn7

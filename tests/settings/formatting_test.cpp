@@ -1,0 +1,390 @@
+#include "settings/formatting.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include <regex>
+#include <string>
+
+#include "app/program.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/date.h"
+#include "common/runtime/locale_signs.h"
+#include "common/runtime/runtime_error.h"
+#include "common/runtime/variant.h"
+#include "model/geometry/floor_area_units.h"
+#include "model/input/bv_input.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "support/error_number.h"
+#include "support/shipped_text_numbers.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+using test::ShippedTextNumbers;
+
+using test::ErrorNumberOf;
+
+class FormattingTest : public test::StateTest {
+ protected:
+  ScopedLocaleSigns signs{defaultLocaleSigns()};
+};
+
+// ---- Significant digits and cutting ------------------------------------------------------------
+
+TEST(FormattingSignificant, RoundToSignificantDigitsRoundsHalvesUp) {
+  struct Case {
+    double x, n, expected;
+  };
+  const Case cases[] = {
+      {1234.5, 3, 1230},   {0.0012345, 2, 0.0012}, {-1.25, 2, -1.2}, {1250, 2, 1300},
+      {-1250, 2, -1200},   {999.6, 3, 1000},       {1000, 1, 1000},  {0.05, 1, 0.05},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(RoundToSignificantDigits(c.x, c.n), c.expected, 1e-12 * std::abs(c.expected)) << c.x << " " << c.n;
+    const Variant v = RoundToSignificantDigits(Variant(c.x), Variant(c.n));
+    EXPECT_EQ(v.Type(), VbVarType::Double);
+  }
+  const Variant zero = RoundToSignificantDigits(Variant(0.0), Variant(Integer{3}));
+  EXPECT_EQ(zero.Type(), VbVarType::Integer);
+  EXPECT_EQ(zero.ToDouble(), 0);
+}
+
+TEST(FormattingSignificant, CutToSignificantDigitsCutsDownwardOrKeepsTheValue) {
+  ScopedLocaleSigns signs(defaultLocaleSigns());
+  EXPECT_DOUBLE_EQ(CutToSignificantDigits(Variant(1234.56), Variant(Integer{2})).ToDouble(), 1200);
+  EXPECT_DOUBLE_EQ(CutToSignificantDigits(Variant(-1.25), Variant(Integer{2})).ToDouble(), -1.3);
+  EXPECT_DOUBLE_EQ(CutToSignificantDigits(Variant(0.0456), Variant(Integer{1})).ToDouble(), 0.04);
+  EXPECT_TRUE(CutToSignificantDigits(Variant(1e25), Variant(Integer{2})).IsEmpty());
+  EXPECT_TRUE(CutToSignificantDigits(Variant(-3e25), Variant(Integer{2})).IsEmpty());
+  // Nine digits of the Single 0.1 bring up its binary tail (0.100000001): the value itself is kept.
+  const Variant kept = CutToSignificantDigits(Variant(Single{0.1f}), Variant(Integer{9}));
+  EXPECT_EQ(kept.Type(), VbVarType::Single);
+  EXPECT_EQ(kept.GetSingle(), 0.1f);
+}
+
+TEST(FormattingSignificant, TruncateToSignificantKeepsWhatItCannotCut) {
+  EXPECT_DOUBLE_EQ(TruncateToSignificant(Variant(1234.56), Variant(Integer{2})).ToDouble(), 1200);
+  EXPECT_DOUBLE_EQ(TruncateToSignificant(Variant(0.0123456), Variant(Integer{2})).ToDouble(), 0.012);
+  const Variant negative = TruncateToSignificant(Variant(Integer{-5}), Variant(Integer{2}));
+  EXPECT_EQ(negative.Type(), VbVarType::Integer);
+  EXPECT_EQ(negative.ToDouble(), -5);
+  EXPECT_EQ(TruncateToSignificant(Variant(Single{0.0f}), Variant(Integer{2})).Type(), VbVarType::Single);
+  const Variant text = TruncateToSignificant(Variant("abc"), Variant(Integer{2}));
+  EXPECT_EQ(text.GetString(), "abc");
+}
+
+TEST(FormattingSignificant, RoundAtLeadingDigit) {
+  struct Case {
+    double x;
+    const char* mode;
+    Single expected;
+  };
+  const Case cases[] = {
+      {1234, "MAX", 2000},  {1005, "MAX", 1000},  {-1234, "MAX", -2000}, {1995, "MIN", 2000},
+      {1234, "MIN", 1000},  {1234, "max", 0},     {0, "MAX", 0},         {0.0234, "MAX", 0.03f},
+      {1000, "MAX", 1000},  {-1995, "MIN", -2000},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(RoundAtLeadingDigit(c.x, c.mode), c.expected) << c.x << c.mode;
+}
+
+TEST(FormattingSignificant, TruncationAndFractions) {
+  EXPECT_DOUBLE_EQ(TruncateToThousandths(-1.2345), -1.235);
+  EXPECT_DOUBLE_EQ(TruncateToThousandths(1.2345), 1.234);
+  EXPECT_DOUBLE_EQ(TruncateForDisplay(9.87654), 9.876);
+  EXPECT_DOUBLE_EQ(TruncateForDisplay(12.3456), 12.34);
+  EXPECT_DOUBLE_EQ(TruncateForDisplay(-12.3456), -12.346);  // below 10: three decimals
+  EXPECT_EQ(ErrorNumberOf([] { TruncateToThousandths(1e306); }), 6);
+
+  struct Case {
+    double x;
+    Single expected;
+  };
+  for (const Case& c : {Case{2.75, 0.75f}, Case{-2.75, -0.75f}, Case{40000.25, 0.25f}, Case{62000, 0.0f},
+                        Case{62000.5, 0.0f}, Case{-2.3, -0.3f}, Case{-62000.5, 0.0f}})
+    EXPECT_FLOAT_EQ(FractionPart(c.x), c.expected) << c.x;
+}
+
+TEST(FormattingSignificant, RoundToStepByEachRule) {
+  struct Case {
+    Single x, step, expected;
+  };
+  const Case cases[] = {
+      {1.26f, 0.0f, 1.3f},    {-1.26f, 0.0f, -1.3f},  {0.0f, 0.0f, 0.0f},     {7.4f, 2.5f, 7.5f},
+      {-7.4f, 2.5f, -7.5f},   {6.25f, 2.5f, 7.5f},    {1.25f, 0.1f, 1.3f},    {1.245f, 0.01f, 1.25f},
+      {2.5f, 1.0f, 3.0f},     {-2.5f, 1.0f, -3.0f},   {1.2345f, 0.001f, 1.235f}, {0.123456f, 0.0001f, 0.1235f},
+      {0.123456f, 0.00001f, 0.12346f}, {0.15f, 0.0f, 0.2f},
+  };
+  for (const LocaleSigns& s : {defaultLocaleSigns(), swedishLocaleSigns()}) {
+    ScopedLocaleSigns scoped(s);
+    for (const Case& c : cases)
+      EXPECT_FLOAT_EQ(RoundToStep(c.x, c.step), c.expected) << c.x << " step " << c.step << " " << s.decimal;
+  }
+}
+
+// ---- Texts of numbers -----------------------------------------------------------------------------
+
+TEST(FormattingText, FormatSignificantModeForty) {
+  ScopedLocaleSigns signs(defaultLocaleSigns());
+  struct Case {
+    double d, v, s;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {2, 3.14159, 0, "3.14"},    {0, 2.5, 0, "3"},          {-3, 12.3456, 0, "12.3"},  {-3, 123.456, 0, "123"},
+      {-3, 1234.5, 0, "1230"},    {25, 1.5, 0, "?"},         {20, 1.5, 0, "?"},        {3, 0, 0, "0.000"},
+      {-3, 0, 0, "0.00"},         {-1, 0, 0, "0"},           {0, 0, 0, "0"},           {-3, 0.456, 0, "0.460"},
+      {-3, 0.0123456, 0, "0.012"}, {-3, -12.3456, 0, "-12.3"}, {-3, -0.456, 0, "-0.460"}, {1, 1234.5, 3, "1.2"},
+      {0, 1234.5, 2, "12"},        {-2, 987, 0, "1000"},  // a mantissa below 1 keeps a digit fewer
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatSignificant(c.d, c.v, c.s, kFormatSignificantMode), c.expected) << c.d << " " << c.v;
+}
+
+TEST(FormattingText, FormatSignificantOtherModesAndTheSystemSign) {
+  {
+    ScopedLocaleSigns signs(defaultLocaleSigns());
+    EXPECT_EQ(FormatSignificant(0, 1234.5, 0, 3), "1230");
+    EXPECT_EQ(FormatSignificant(0, 0.012345, 0, 2), "0.012");
+    EXPECT_EQ(FormatSignificant(0, 0, 0, 3), "0");
+  }
+  ScopedLocaleSigns signs(swedishLocaleSigns());
+  EXPECT_EQ(FormatSignificant(2, 3.14159, 0, kFormatSignificantMode), "3,14");
+  EXPECT_EQ(FormatSignificant(-3, 12.3456, 0, kFormatSignificantMode), "12,3");
+  EXPECT_EQ(FormatSignificant(-3, 0.456, 0, kFormatSignificantMode), "0,460");
+}
+
+TEST(FormattingText, FormatNumberForPrintShowsTheDecimalsANumberNeeds) {
+  ScopedLocaleSigns signs(defaultLocaleSigns());
+  struct Case {
+    Variant v;
+    Integer k;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Variant(Integer{12}), 3, "12"},   {Variant(Long{70000}), 3, "70000"}, {Variant(Single{12.5f}), 3, "12.5"},
+      {Variant(12.3456), 3, "12.346"},   {Variant(12.3004), 3, "12.3"},      {Variant(-12.3456), 2, "-12.35"},
+      {Variant(-2.5), 1, "-2.5"},        {Variant(12.0), 3, "12"},           {Variant(12.34), 3, "12.34"},
+      {Variant(12.0001), 3, "12.0"},     {Variant(1.23456), 4, "1.2346"},    {Variant(2.3), 4, "2.3"},
+      {Variant(62000.25), 3, "62000.25"}, {Variant(Single{0.125f}), 1, "0.1"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatNumberForPrint(c.v, c.k), c.expected) << c.v.ToDouble() << " k " << c.k;
+}
+
+TEST(FormattingText, FormatNumberForPrintRoundsTheCallersValueToSignificantDigits) {
+  ScopedLocaleSigns signs(defaultLocaleSigns());
+  Variant v(1234.5);
+  EXPECT_EQ(FormatNumberForPrint(v, 2, 2.0), "1200");
+  EXPECT_DOUBLE_EQ(v.ToDouble(), 1200);
+  Variant negative(-0.012345);
+  EXPECT_EQ(FormatNumberForPrint(negative, 5, 3.0), "-0.0123");
+  EXPECT_DOUBLE_EQ(negative.ToDouble(), -0.0123);
+  Variant zero(Integer{0});
+  EXPECT_EQ(FormatNumberForPrint(zero, 2, 3.0), "0");
+  Variant whole(Integer{7});
+  EXPECT_EQ(FormatNumberForPrint(whole, 2, 3.0), "7");
+  EXPECT_EQ(whole.Type(), VbVarType::Double);
+}
+
+TEST(FormattingText, FormatWithDigits) {
+  ScopedLocaleSigns signs(defaultLocaleSigns());
+  struct Case {
+    double v;
+    Integer n;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1.23456, 3, "1.23"}, {1, 3, "1.000"},       {0, 2, "0.00"},        {5e-11, 0, "0"},
+      {12.3456, 3, "12.3"}, {0.123456, 3, "0.123"}, {0.0123456, 3, "0.012"}, {1234.5, 3, "1235"},
+      {-1.23456, 3, "-1.23"}, {10, 3, "10.00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatWithDigits(Variant(c.v), c.n), c.expected) << c.v << " " << c.n;
+}
+
+TEST(FormattingText, Log10TextRoundsHalvesToEven) {
+  ScopedLocaleSigns signs(defaultLocaleSigns());
+  EXPECT_EQ(Log10Text(150), "3.0000");
+  EXPECT_EQ(Log10Text(100), "2.0000");
+  EXPECT_EQ(Log10Text(1000), "4.0000");
+  EXPECT_EQ(Log10Text(0.5), "0.0000");
+  EXPECT_EQ(ErrorNumberOf([] { Log10Text(0); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { Log10Text(-1); }), 5);
+}
+
+TEST_F(FormattingTest, ChoiceOrNumberText) {
+  Language& l = popt().Language();
+  l.SetStrings(369, "Tung");
+  l.SetStrings(370, "Medeltung");
+  l.SetStrings(371, "Lätt");
+  EXPECT_EQ(ChoiceOrNumberText(Variant(0.0)), "Tung");
+  EXPECT_EQ(ChoiceOrNumberText(Variant(Integer{1})), "Medeltung");
+  EXPECT_EQ(ChoiceOrNumberText(Variant(Single{2.0f})), "Lätt");
+  EXPECT_EQ(ChoiceOrNumberText(Variant(2.5)), "2.50");
+  EXPECT_EQ(ChoiceOrNumberText(Variant(Integer{3})), "3.00");
+}
+
+TEST(FormattingText, ParseSiPrefixedNumber) {
+  struct Case {
+    const char* text;
+    Single expected;
+  };
+  const Case cases[] = {
+      {"2.5k", 2500.0f}, {"3M", 3e6f},    {"3m", 0.003f},  {"42", 42.0f}, {"", 0.0f},     {"1,5k", 1000.0f},
+      {"7p", 7e-12f},    {"2G", 2e9f},    {"1T", 1e12f},   {"4y", 4e-6f}, {"5n", 5e-9f},  {"5 kW", 5.0f},
+      {"k", 0.0f},       {"2K", 2.0f},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(ParseSiPrefixedNumber(c.text), c.expected) << c.text;
+}
+
+// ---- Units --------------------------------------------------------------------------------------
+
+class FormattingUnits : public FormattingTest {
+ protected:
+  void SetUp() override {
+    FormattingTest::SetUp();
+    popt();  // the settings object's language sets the year word when it is made
+    YearWord() = "år";
+  }
+  void TearDown() override {
+    ResetLanguageTextsState();
+    FormattingTest::TearDown();
+  }
+};
+
+TEST_F(FormattingUnits, UnitTexts) {
+  const char* power[] = {"W/m²", "kW/m²", "W", "kW", "MW", "GW"};
+  for (int u = 0; u <= 5; ++u) EXPECT_EQ(PowerUnitText(u), power[u]);
+  const char* energy[] = {"Wh/m²,år", "kWh/m²,år", "MWh/m²,år", "GWh/m²,år", "Wh/år", "kWh/år", "MWh/år", "GWh/år"};
+  for (int u = 0; u <= 7; ++u) EXPECT_EQ(EnergyUnitText(u), energy[u]);
+  EXPECT_EQ(PowerUnitText(9), "???");
+  EXPECT_EQ(PowerUnitText(1.5), "???");
+  EXPECT_EQ(EnergyUnitText(-1), "???");
+}
+
+TEST_F(FormattingUnits, MissingUnitsFollowTheSettings) {
+  EXPECT_EQ(PowerUnitText(), "W/m²");      // StaplesPropPSort 0
+  EXPECT_EQ(EnergyUnitText(), "kWh/m²,år");  // StaplesPropESort 1
+  popt().StaplesPropPSort = 3;
+  popt().StaplesPropESort = 6;
+  EXPECT_EQ(PowerUnitText(), "kW");
+  EXPECT_EQ(EnergyUnitText(), "MWh/år");
+  EXPECT_EQ(PerPowerUnitText("kr"), "kr/kW");
+  EXPECT_EQ(PerEnergyUnitText("kr"), "kr/MWh");
+  EXPECT_EQ(PerAreaSuffixForPower("kr"), "kr");
+  EXPECT_EQ(PerAreaSuffixForEnergy("kr"), "kr");
+  Bv().Bv_Totalyta = 1000;
+  EXPECT_FLOAT_EQ(ToPowerUnit(20), 20.0f);
+  EXPECT_FLOAT_EQ(ToEnergyUnit(120), 0.12f);
+}
+
+TEST_F(FormattingUnits, PerUnitSuffixes) {
+  const char* perPower[] = {"t/W", "t/kW", "t/W", "t/kW", "t/MW", "t/GW"};
+  const char* areaPower[] = {"t/m²", "t/m²", "t", "t", "t", "t"};
+  for (int u = 0; u <= 5; ++u) {
+    EXPECT_EQ(PerPowerUnitText("t", u), perPower[u]);
+    EXPECT_EQ(PerAreaSuffixForPower("t", u), areaPower[u]);
+  }
+  const char* perEnergy[] = {"t/Wh", "t/kWh", "t/MWh", "t/GWh", "t/Wh", "t/kWh", "t/MWh", "t/GWh"};
+  for (int u = 0; u <= 7; ++u) {
+    EXPECT_EQ(PerEnergyUnitText("t", u), perEnergy[u]);
+    EXPECT_EQ(PerAreaSuffixForEnergy("t", u), u <= 3 ? "t/m²" : "t");
+  }
+  for (double bad : {-1.0, 8.0, 2.5}) {
+    EXPECT_EQ(PerEnergyUnitText("t", bad), "t/???");
+    EXPECT_EQ(PerAreaSuffixForEnergy("t", bad), "t/???");
+  }
+  EXPECT_EQ(PerPowerUnitText("t", 6), "t/???");
+  EXPECT_EQ(PerAreaSuffixForPower("t", 6), "t/???");
+}
+
+TEST_F(FormattingUnits, ConversionsToTheUnit) {
+  EXPECT_FLOAT_EQ(ToEnergyUnit(120, 5, 1000), 120.0f);
+  EXPECT_FLOAT_EQ(ToPowerUnit(20, 4, 1000), 0.02f);
+  const Single power[] = {20.0f, 0.02f, 20000.0f, 20.0f, 0.02f, 0.00002f};
+  for (int u = 0; u <= 5; ++u) EXPECT_FLOAT_EQ(ToPowerUnit(20, u, 1000), power[u]) << u;
+  const Single energy[] = {1500.0f, 1.5f, 0.0015f, 0.0000015f, 1500000.0f, 1500.0f, 1.5f, 0.0015f};
+  for (int u = 0; u <= 7; ++u) EXPECT_FLOAT_EQ(ToEnergyUnit(1500, u, 1000), energy[u]) << u;
+  EXPECT_EQ(ToPowerUnit(20, 9, 1000), 0.0f);
+  EXPECT_EQ(ToEnergyUnit(20, 8, 1000), 0.0f);
+}
+
+// ---- Months and dates -----------------------------------------------------------------------------
+
+TEST(FormattingDates, MonthNamesAndDays) {
+  EXPECT_EQ(MonthName(0), "År");
+  EXPECT_EQ(MonthName(1), "Januari");
+  EXPECT_EQ(MonthName(5), "Maj");
+  EXPECT_EQ(MonthName(12), "December");
+  EXPECT_EQ(MonthName(13), "Periodtyp 13");
+  EXPECT_EQ(MonthName(-1), "Periodtyp -1");
+  const Integer days[] = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31};
+  for (Integer m = 0; m <= 13; ++m) EXPECT_EQ(DaysInMonth(m), days[m]) << m;
+}
+
+TEST(FormattingDates, DateFromYyyymmddUsesCalendarArithmetic) {
+  struct Case {
+    Long n;
+    int year, month, day;
+  };
+  for (const Case& c : {Case{20231117, 2023, 11, 17}, Case{19991231, 1999, 12, 31}, Case{20240229, 2024, 2, 29},
+                        Case{20230229, 2023, 3, 1}, Case{20000101, 2000, 1, 1}}) {
+    const Date d = DateFromYyyymmdd(c.n);
+    EXPECT_EQ(Year(d), c.year) << c.n;
+    EXPECT_EQ(Month(d), c.month) << c.n;
+    EXPECT_EQ(Day(d), c.day) << c.n;
+  }
+  EXPECT_EQ(ErrorNumberOf([] { DateFromYyyymmdd(99991232); }), 5);  // rolls past the last date
+}
+
+TEST(FormattingDates, NowStampHasFourteenDigits) {
+  EXPECT_EQ(NowStamp(DateSerial(2024, 3, 5) + TimeSerial(7, 8, 9)), "20240305070809");
+  EXPECT_EQ(NowStamp(DateSerial(1999, 12, 31) + TimeSerial(23, 59, 58)), "19991231235958");
+  EXPECT_TRUE(std::regex_match(NowStamp(), std::regex(R"(\d{14})")));
+}
+
+// ---- Texts ----------------------------------------------------------------------------------------
+
+TEST(FormattingTexts, TrimAtNullAndRemoveChar) {
+  EXPECT_EQ(TrimAtNull("abc"), "");
+  EXPECT_EQ(TrimAtNull(std::string("abc\0def\0", 8)), "abc");
+  EXPECT_EQ(TrimAtNull(std::string("\0x", 2)), "");
+  EXPECT_EQ(RemoveChar("a-b-c", 45), "abc");
+  EXPECT_EQ(RemoveChar("blåbär", 229), "blbär");
+  EXPECT_EQ(RemoveChar("ABC", 97), "ABC");  // exact comparison
+}
+
+TEST(FormattingTexts, SplitTextStoresThePartsFromIndexOne) {
+  BoundedArray<std::string> parts(0, 5);
+  EXPECT_EQ(SplitText("a\tb\t", parts, "\t"), 3);
+  EXPECT_EQ(parts(1), "a");
+  EXPECT_EQ(parts(2), "b");
+  EXPECT_EQ(parts(3), "");
+  EXPECT_EQ(parts(0), "");
+  EXPECT_EQ(SplitText("", parts, "\t"), 1);
+  EXPECT_EQ(parts(1), "");
+  EXPECT_EQ(SplitText("åäö", parts, "\t"), 1);
+  EXPECT_EQ(parts(1), "åäö");
+  EXPECT_EQ(SplitText("\t\tx", parts, "\t"), 3);
+  EXPECT_EQ(parts(3), "x");
+}
+
+TEST(FormattingTexts, SplitTextIntoATooShortArrayKeepsWhatWasStored) {
+  BoundedArray<std::string> parts(1, 2);
+  EXPECT_EQ(ErrorNumberOf([&] { SplitText("a\tb\tc", parts, "\t"); }), 9);
+  EXPECT_EQ(parts(1), "a");
+  EXPECT_EQ(parts(2), "b");
+}
+
+TEST(FormattingLanguageData, ShippedLanguagesHaveTheChoiceTexts) {
+  for (const char* file : {"svenska.cod", "english.cod"}) {
+    const std::set<int> numbers = ShippedTextNumbers(file);
+    for (int n : {369, 370, 371}) EXPECT_TRUE(numbers.count(n)) << file << " lacks " << n;
+  }
+}
+
+}  // namespace
+}  // namespace qn7
