@@ -59,13 +59,6 @@ double EnergyUnit(std::optional<double> u) { return u ? *u : static_cast<double>
 
 // ---- Significant digits and cutting ------------------------------------------------------------
 
-double RoundToSignificantDigits(double x, double n) {
-  if (x == 0) return 0.0;
-  const double p = Pow10(std::floor(Log10(std::abs(x))));
-  const double s = Pow10(n - 1);
-  return Finite(std::floor(x / p * s + 0.5) * p / s);
-}
-
 Variant RoundToSignificantDigits(const Variant& x, const Variant& n) {
   const double xv = CDbl(x);
   if (xv == 0) return Variant(Integer{0});

@@ -291,8 +291,6 @@ void ShowMessageAndEnd(Long mode, const std::string& text) {
   if (mode == 1) EndProgram("ShowMessageAndEnd");
 }
 
-Integer SignOf(double value) { return value < 0 ? Integer{-1} : Integer{1}; }
-
 Integer SignOf(const Variant& value) { return SignOf(CDbl(value)); }
 
 }  // namespace qn7

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "common/runtime/types.h"
+#include "common/numeric_helpers.h"
 
 namespace qn7 {
 
@@ -87,8 +88,7 @@ Integer CheckFileIndex(Integer index, Integer lower, Integer upper, const std::s
 // Shows the text with the program's title; mode 1 then ends the program at once.
 void ShowMessageAndEnd(Long mode, const std::string& text);
 
-// -1 below 0, else 1 (0 gives 1).
-Integer SignOf(double value);
+// -1 below 0, else 1 (0 gives 1); SignOf(double) is in common/numeric_helpers.h.
 Integer SignOf(const Variant& value);
 
 }  // namespace qn7

@@ -1,6 +1,6 @@
 #include "model/envelope/floorheat_class.h"
 
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
 #include "model/envelope/basement_class.h"

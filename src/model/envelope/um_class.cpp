@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"

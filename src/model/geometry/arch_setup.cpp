@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "model/geometry/heaviness_class.h"
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"

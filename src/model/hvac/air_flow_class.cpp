@@ -2,7 +2,7 @@
 
 #include "settings/formatting.h"
 #include "settings/number_input.h"
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/variant.h"

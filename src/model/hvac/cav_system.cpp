@@ -8,7 +8,7 @@
 #include "model/hvac/leakage_heat_conductance.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 #include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "model/run/run_tables.h"
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/hvac/cav_system.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"

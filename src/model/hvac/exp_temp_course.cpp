@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 #include "settings/settings_state.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/message_box.h"

@@ -1,6 +1,6 @@
 #include "model/hvac/forced_night_cool.h"
 
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/hvac/building.h"

@@ -6,7 +6,6 @@
 namespace qn7 {
 
 struct BlInput {
-  // Members are added by the subsystems that specify them.
 
   // Selectors of the wall input: 0 area, 1 heaviness, 2 U-value; 1 one value for all facades,
   // 2 one per pair of facing facades (the pair takes direction 0's, respectively 1's, values),

@@ -22,7 +22,6 @@ struct AktivNattKylaRecord {
 };
 
 struct BvInput {
-  // Members are added by the subsystems that specify them.
 
   // The building's heated floor area, m²: values per m² are converted to whole-building values
   // with it.

@@ -6,7 +6,6 @@
 namespace qn7 {
 
 struct LvInput {
-  // Members are added by the subsystems that specify them.
 
   // Code of the drawn inside curtains of the windows, a whole number (0 none).
   Single Lv_InternalShade = 0.0f;

@@ -5,7 +5,6 @@
 namespace qn7 {
 
 struct PsInput {
-  // Members are added by the subsystems that specify them.
 
   // 1 when the current architecture document holds a set-up for the graphical building input.
   Long Ps_ArchSetMade = 0;

@@ -7,7 +7,6 @@
 namespace qn7 {
 
 struct PvInput {
-  // Members are added by the subsystems that specify them.
 
   // The project's edit stamp: yymmddhhmmss of the last change (a 12-digit number), set when a
   // dialog marks the project changed.

@@ -5,7 +5,7 @@
 
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 #include "common/runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/input/bv_input.h"

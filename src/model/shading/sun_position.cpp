@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 
 namespace qn7 {
 

@@ -15,6 +15,12 @@
 
 namespace qn7 {
 
+// -1 below 0, else 1 (0 gives 1).
+Integer SignOf(double value);
+// x rounded to n significant digits, halves up (toward plus infinity: -1.25 with 2 gives -1.2);
+// error 6 when the result is not finite.
+double RoundToSignificantDigits(double x, double n);
+
 class Variant;
 
 namespace numeric_detail {

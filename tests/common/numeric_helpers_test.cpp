@@ -1,4 +1,4 @@
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,27 @@
-#include "settings/numeric_helpers.h"
+#include "common/numeric_helpers.h"
 
 #include <cmath>
 #include <limits>
 
-#include "settings/formatting.h"
 #include "common/app_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
 #include "common/value_functions.h"
-#include "settings/number_input.h"
 
 namespace qn7 {
+
+Integer SignOf(double value) { return value < 0 ? Integer{-1} : Integer{1}; }
+
+double RoundToSignificantDigits(double x, double n) {
+  if (x == 0) return 0.0;
+  // log10 and pow are exact at powers of ten, so the digit positions of 100, 1000 ... come out whole.
+  const double p = std::pow(10.0, std::floor(std::log10(std::abs(x))));
+  const double s = std::pow(10.0, n - 1);
+  const double r = std::floor(x / p * s + 0.5) * p / s;
+  if (!std::isfinite(r)) Raise(Err::Overflow);
+  return r;
+}
 
 namespace {
 
