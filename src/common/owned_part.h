@@ -9,22 +9,27 @@
 // and that is used instead of the copy constructor. SharedPart is the same for objects that must
 // be owned by a shared_ptr (their children keep weak references to them, or callers keep a
 // document alive while it is replaced): made by T::New() where T has one, copied by T::Clone()
-// returning a shared_ptr.
+// returning a shared_ptr. A T with neither does not compile.
 #include <memory>
 #include <type_traits>
 #include <utility>
 
 namespace qn7 {
 
-[[noreturn]] void OwnedPartNotCopyable();
-
-template <class T>
+template <class T, bool kCopied = true>
 class OwnedPart {
  public:
   OwnedPart() = default;
-  OwnedPart(const OwnedPart& o) : p_(o.p_ ? o.ops_->clone(o.p_) : nullptr), ops_(o.ops_) {}
+  OwnedPart(const OwnedPart& o)
+    requires kCopied
+      : p_(o.p_ ? o.ops_->clone(o.p_) : nullptr), ops_(o.ops_) {}
+  OwnedPart(const OwnedPart& o)
+    requires(!kCopied)
+  = delete;
   OwnedPart(OwnedPart&& o) noexcept : p_(std::exchange(o.p_, nullptr)), ops_(o.ops_) {}
-  OwnedPart& operator=(const OwnedPart& o) {
+  OwnedPart& operator=(const OwnedPart& o)
+    requires kCopied
+  {
     if (this != &o) {
       OwnedPart copy(o);
       swap(copy);
@@ -77,20 +82,29 @@ class OwnedPart {
     void (*destroy)(T*);
   };
   static T* CloneOf(const T* p) {
-    if constexpr (requires { p->Clone(); })
+    if constexpr (requires { p->Clone(); }) {
       return p->Clone().release();
-    else if constexpr (std::is_copy_constructible_v<T>)
+    } else {
+      static_assert(std::is_copy_constructible_v<T>, "a part needs a copy constructor or Clone()");
       return new T(*p);
-    else
-      return NotCopyable();
+    }
   }
-  [[noreturn]] static T* NotCopyable() { OwnedPartNotCopyable(); }
   static void Destroy(T* p) { delete p; }
-  static constexpr Ops kOps{&CloneOf, &Destroy};
+  static constexpr T* (*CloneOp())(const T*) {
+    if constexpr (kCopied)
+      return &CloneOf;
+    else
+      return nullptr;
+  }
+  static constexpr Ops kOps{CloneOp(), &Destroy};
 
   T* p_ = nullptr;
   const Ops* ops_ = nullptr;
 };
+
+// A part of a holder that is never copied (the program-wide holders): its T needs no copy.
+template <class T>
+using UncopiedPart = OwnedPart<T, false>;
 
 template <class T>
 class SharedPart {
@@ -127,12 +141,12 @@ class SharedPart {
 
  private:
   static std::shared_ptr<T> CloneOf(const T& t) {
-    if constexpr (requires { t.Clone(); })
+    if constexpr (requires { t.Clone(); }) {
       return t.Clone();
-    else if constexpr (std::is_copy_constructible_v<T>)
+    } else {
+      static_assert(std::is_copy_constructible_v<T>, "a part needs a copy constructor or Clone()");
       return std::make_shared<T>(t);
-    else
-      OwnedPartNotCopyable();
+    }
   }
   std::shared_ptr<T> p_;
   std::shared_ptr<T> (*clone_)(const T&) = nullptr;

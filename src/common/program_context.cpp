@@ -1,5 +1,4 @@
 #include "common/program_context.h"
-#include "common/owned_part.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,12 +13,3 @@ void NoProgramContext() {
 }
 
 }  // namespace qn7::detail
-
-namespace qn7 {
-
-void OwnedPartNotCopyable() {
-  std::fputs("QN7: a holder was copied whose part cannot be copied yet\n", stderr);
-  std::abort();
-}
-
-}  // namespace qn7

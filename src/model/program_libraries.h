@@ -20,10 +20,10 @@ struct ProgramLibraries {
   ProgramLibraries(const ProgramLibraries&) = delete;
   ProgramLibraries& operator=(const ProgramLibraries&) = delete;
 
-  OwnedPart<MaterialLibrary> materials;
+  UncopiedPart<MaterialLibrary> materials;
   // Set when the material library was edited and must be written back.
   bool materialLibraryChanged = false;
-  OwnedPart<StdMaterial_Class> stdMaterials;
+  UncopiedPart<StdMaterial_Class> stdMaterials;
   std::set<std::string> reportedClimateFiles;
   std::set<std::string> reportedStandardSites;
 };

@@ -23,10 +23,10 @@ struct SettingsState {
 
   // Declared before the settings object so that it outlives the language object, which unbinds
   // itself from the names when it ends.
-  OwnedPart<BenämningarClass> customNames;
-  OwnedPart<ProgramSettings> settings;
-  OwnedPart<SettingsStartupState> startup;
-  OwnedPart<ProgramBackup_Class> backup;
+  UncopiedPart<BenämningarClass> customNames;
+  UncopiedPart<ProgramSettings> settings;
+  UncopiedPart<SettingsStartupState> startup;
+  UncopiedPart<ProgramBackup_Class> backup;
   // Show text numbers instead of texts (the options window switches it on, the main window's
   // language-text command off). Non-zero: every Strings(n) gives "|n|".
   Integer showTextNumbers = 0;

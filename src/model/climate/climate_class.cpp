@@ -164,10 +164,18 @@ struct ClimateClass::Detail {
 
 ClimateClass::ClimateClass() = default;
 ClimateClass::~ClimateClass() = default;
+ClimateClass::ClimateClass(const ClimateClass&) = default;
+ClimateClass::Tables::Tables(const Tables& other)
+    : detail(other.detail ? std::make_unique<Detail>(*other.detail) : nullptr) {}
+ClimateClass::Tables::~Tables() = default;
+
+std::unique_ptr<ClimateClass> ClimateClass::Clone() const {
+  return std::unique_ptr<ClimateClass>(new ClimateClass(*this));
+}
 
 SVEBY16_DataClass& ClimateClass::D() {
-  if (!d_) d_ = std::make_unique<SVEBY16_DataClass>();
-  return *d_;
+  if (!tables_.sites) tables_.sites = std::make_unique<SVEBY16_DataClass>();
+  return *tables_.sites;
 }
 
 namespace {
@@ -181,7 +189,7 @@ void CheckDay(int part, int day, int heavy) {
 Single ClimateClass::OutDoorTempHour(int Hour, int heavyness) const {
   CheckHour(Hour, heavyness);
   if (!DetaljedTemp) return kNoValue;
-  return detail_ ? static_cast<Single>(detail_->hourTemp[Hour][heavyness + 1]) : 0.0f;
+  return tables_.detail ? static_cast<Single>(tables_.detail->hourTemp[Hour][heavyness + 1]) : 0.0f;
 }
 
 Single ClimateClass::OutDoorTempHourAct(int Hour) const { return OutDoorTempHour(Hour, ActHeavy); }
@@ -190,14 +198,14 @@ Single ClimateClass::HourOfDay(int Hour) const { return OutDoorTempHour(Hour, -1
 
 void ClimateClass::OutDoorTempHour(int Hour, int heavyness, Single value) {
   CheckHour(Hour, heavyness);
-  if (!detail_) detail_ = std::make_unique<Detail>();
-  detail_->hourTemp[Hour][heavyness + 1] = value;
+  if (!tables_.detail) tables_.detail = std::make_unique<Detail>();
+  tables_.detail->hourTemp[Hour][heavyness + 1] = value;
 }
 
 Single ClimateClass::OutdoorTempDay(int DayPeriod, int Daynr, int heavyness) const {
   CheckDay(DayPeriod, Daynr, heavyness);
   if (!DetaljedTemp) return kNoValue;
-  return detail_ ? static_cast<Single>(detail_->dayTemp[DayPeriod][Daynr][heavyness + 1]) : 0.0f;
+  return tables_.detail ? static_cast<Single>(tables_.detail->dayTemp[DayPeriod][Daynr][heavyness + 1]) : 0.0f;
 }
 
 Single ClimateClass::OutDoorTempDayAct(int DayPeriod, int Daynr) const {
@@ -206,8 +214,8 @@ Single ClimateClass::OutDoorTempDayAct(int DayPeriod, int Daynr) const {
 
 void ClimateClass::OutdoorTempDay(int DayPeriod, int Daynr, int heavyness, Single value) {
   CheckDay(DayPeriod, Daynr, heavyness);
-  if (!detail_) detail_ = std::make_unique<Detail>();
-  detail_->dayTemp[DayPeriod][Daynr][heavyness + 1] = value;
+  if (!tables_.detail) tables_.detail = std::make_unique<Detail>();
+  tables_.detail->dayTemp[DayPeriod][Daynr][heavyness + 1] = value;
 }
 
 void ClimateClass::SetDetailedTemp(const std::string& FileName) {
@@ -219,7 +227,7 @@ void ClimateClass::SetDetailedTemp(const std::string& FileName) {
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
   // The tables are filled in a copy, so that a file too long for them changes nothing.
-  auto work = detail_ ? std::make_unique<Detail>(*detail_) : std::make_unique<Detail>();
+  auto work = tables_.detail ? std::make_unique<Detail>(*tables_.detail) : std::make_unique<Detail>();
   Detail& d = *work;
 
   // Records until the end marker or the end of the file (a last, incomplete record reads as
@@ -267,7 +275,7 @@ void ClimateClass::SetDetailedTemp(const std::string& FileName) {
       if (j >= kept) break;
     }
   }
-  detail_ = std::move(work);
+  tables_.detail = std::move(work);
   DetaljedTempNr = static_cast<Integer>(kept);
   DetaljedTemp = true;
 }

@@ -25,8 +25,9 @@ class ClimateClass {
 
   ClimateClass();
   ~ClimateClass();
-  ClimateClass(const ClimateClass&) = delete;
   ClimateClass& operator=(const ClimateClass&) = delete;
+  // A copy of every field and of the detailed temperatures.
+  std::unique_ptr<ClimateClass> Clone() const;
 
   Single Fuktkompensering = 0.0f;
   Single Latitude = 0.0f;
@@ -124,9 +125,20 @@ class ClimateClass {
   void set_sveby16(Integer index);
 
  private:
+  ClimateClass(const ClimateClass&);
   struct Detail;
-  std::unique_ptr<Detail> detail_;
-  std::unique_ptr<SVEBY16_DataClass> d_;
+  // Held apart so that the copy constructor copies the fields by themselves: a copy gets detailed
+  // temperatures of its own, and builds the standard-site table (made from the shipped rows, never
+  // changed after) again on its first use.
+  struct Tables {
+    Tables() = default;
+    Tables(const Tables& other);
+    Tables& operator=(const Tables&) = delete;
+    ~Tables();
+    std::unique_ptr<Detail> detail;
+    std::unique_ptr<SVEBY16_DataClass> sites;
+  };
+  Tables tables_;
 };
 
 // The program-wide project climate.

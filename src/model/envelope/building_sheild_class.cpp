@@ -6,6 +6,7 @@
 #include "common/physical_constants.h"
 #include "model/run/run_tables.h"
 #include "common/runtime/file_io.h"
+#include "common/shared_copies.h"
 #include "common/runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "model/project.h"
@@ -34,8 +35,10 @@ BuildingSheild_Class::BuildingSheild_Class() {
 
 BuildingSheild_Class::BuildingSheild_Class(const BuildingSheild_Class& other)
     : Base(other.Base), ROOF(other.ROOF), nrOfWall_(other.nrOfWall_) {
+  // A part that two slots hold stays one part in the copy.
+  SharedCopies copies;
   walls_.reserve(other.walls_.size());
-  for (const auto& w : other.walls_) walls_.push_back(w ? std::make_shared<XX_WallPart_Class>(*w) : nullptr);
+  for (const auto& w : other.walls_) walls_.push_back(copies.Of(w));
 }
 
 BuildingSheild_Class& BuildingSheild_Class::operator=(const BuildingSheild_Class& other) {

@@ -148,4 +148,13 @@ void W_Element_Part::CopyOf(W_Element& Source) {
   Mother = Source.Mother;
 }
 
+std::shared_ptr<W_Element> W_Element::CopyNode(WallModelCopy& copy) const {
+  std::shared_ptr<W_Element> made(new W_Element(*this));
+  copy.Children(made->Construction_);
+  copy.Children(made->Window_);
+  copy.Children(made->Port_);
+  copy.Rebind(made->Mother);
+  return made;
+}
+
 }  // namespace qn7

@@ -15,6 +15,8 @@ class W_Element_Port;
 class W_Element : public W_PartRecord {
  public:
   explicit W_Element(Token);
+  // A copy for WallModelCopy: its values, copies of its children, its Mother to be tied.
+  std::shared_ptr<W_Element> CopyNode(WallModelCopy& copy) const;
   // A new element holds three constructions, one window and one door, each owned, numbered and
   // named by its creator.
   static std::shared_ptr<W_Element> New();
@@ -52,6 +54,7 @@ class W_Element : public W_PartRecord {
   const std::shared_ptr<W_Element_Port>& PortSlot(Integer Index) const { return Port_.Peek(Index); }
 
  private:
+  W_Element(const W_Element&) = default;
   OwnedSlots<W_Element_Construction> Construction_;
   OwnedSlots<W_Element_Window> Window_;
   OwnedSlots<W_Element_Port> Port_;

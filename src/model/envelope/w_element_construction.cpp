@@ -92,4 +92,11 @@ Single W_Element_Construction::MinLambda(Single ml) const {
   return r;
 }
 
+std::shared_ptr<W_Element_Construction> W_Element_Construction::CopyNode(WallModelCopy& copy) const {
+  std::shared_ptr<W_Element_Construction> made(new W_Element_Construction(*this));
+  copy.Children(made->Detail_);
+  copy.Rebind(made->Mother);
+  return made;
+}
+
 }  // namespace qn7

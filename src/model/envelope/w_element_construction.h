@@ -12,6 +12,8 @@ class W_Element_Construction_Details;
 class W_Element_Construction : public W_PartRecord {
  public:
   explicit W_Element_Construction(Token) {}
+  // A copy for WallModelCopy: its values, copies of its children, its Mother to be tied.
+  std::shared_ptr<W_Element_Construction> CopyNode(WallModelCopy& copy) const;
   static std::shared_ptr<W_Element_Construction> New();
 
   Integer FasadDelTyp = kPartTypeDefault;
@@ -34,6 +36,7 @@ class W_Element_Construction : public W_PartRecord {
   std::shared_ptr<W_Element_Construction_Details> NewDetail(Integer Index);
 
  private:
+  W_Element_Construction(const W_Element_Construction&) = default;
   void BuildExample();
   OwnedSlots<W_Element_Construction_Details> Detail_;
 };

@@ -62,4 +62,11 @@ Single W_Element_Construction_Details::MinLambda(Single ml) const {
   return r;
 }
 
+std::shared_ptr<W_Element_Construction_Details> W_Element_Construction_Details::CopyNode(WallModelCopy& copy) const {
+  std::shared_ptr<W_Element_Construction_Details> made(new W_Element_Construction_Details(*this));
+  copy.Children(made->Layer_);
+  copy.Rebind(made->Mother);
+  return made;
+}
+
 }  // namespace qn7

@@ -13,6 +13,8 @@ class W_Layer;
 class W_Element_Construction_Details : public W_PartRecord {
  public:
   explicit W_Element_Construction_Details(Token) {}
+  // A copy for WallModelCopy: its values, copies of its children, its Mother to be tied.
+  std::shared_ptr<W_Element_Construction_Details> CopyNode(WallModelCopy& copy) const;
   // A detail holds one layer from the start (owned by it, number 0, default name).
   static std::shared_ptr<W_Element_Construction_Details> New();
 
@@ -38,6 +40,7 @@ class W_Element_Construction_Details : public W_PartRecord {
   std::shared_ptr<W_Layer> NewLayer(Integer Index);
 
  private:
+  W_Element_Construction_Details(const W_Element_Construction_Details&) = default;
   OwnedSlots<W_Layer> Layer_;
 };
 

@@ -20,4 +20,11 @@ void W_Element_Port::CopyOf(const W_Element_Port& Source) {
   FönsterGlasLayer = Source.FönsterGlasLayer;
 }
 
+std::shared_ptr<W_Element_Port> W_Element_Port::CopyNode(WallModelCopy& copy) const {
+  std::shared_ptr<W_Element_Port> made(new W_Element_Port(*this));
+  copy.Children(made->Layer_);
+  copy.Rebind(made->Mother);
+  return made;
+}
+
 }  // namespace qn7

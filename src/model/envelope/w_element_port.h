@@ -12,6 +12,8 @@ class W_Layer;
 class W_Element_Port : public W_PartRecord {
  public:
   explicit W_Element_Port(Token) {}
+  // A copy for WallModelCopy: its values, copies of its children, its Mother to be tied.
+  std::shared_ptr<W_Element_Port> CopyNode(WallModelCopy& copy) const;
   static std::shared_ptr<W_Element_Port> New();
 
   Integer FasadDelTyp = kPartTypeDefault;
@@ -27,6 +29,7 @@ class W_Element_Port : public W_PartRecord {
   void CopyOf(const W_Element_Port& Source);
 
  private:
+  W_Element_Port(const W_Element_Port&) = default;
   OwnedSlots<W_Layer> Layer_;
 };
 

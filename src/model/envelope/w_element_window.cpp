@@ -10,4 +10,10 @@ void W_Element_Window::CopyOf(const W_Element_Window& Source) {
   FönsterGlasLayer = Source.FönsterGlasLayer;
 }
 
+std::shared_ptr<W_Element_Window> W_Element_Window::CopyNode(WallModelCopy& copy) const {
+  std::shared_ptr<W_Element_Window> made(new W_Element_Window(*this));
+  copy.Rebind(made->Mother);
+  return made;
+}
+
 }  // namespace qn7

@@ -10,6 +10,8 @@ namespace qn7 {
 class W_Element_Window : public W_PartRecord {
  public:
   explicit W_Element_Window(Token) {}
+  // A copy for WallModelCopy: its values, copies of its children, its Mother to be tied.
+  std::shared_ptr<W_Element_Window> CopyNode(WallModelCopy& copy) const;
   static std::shared_ptr<W_Element_Window> New();
 
   Integer FasadDelTyp = kPartTypeDefault;
@@ -17,6 +19,9 @@ class W_Element_Window : public W_PartRecord {
 
   // The record values; the window keeps its own Mother.
   void CopyOf(const W_Element_Window& Source);
+
+ private:
+  W_Element_Window(const W_Element_Window&) = default;
 };
 
 }  // namespace qn7

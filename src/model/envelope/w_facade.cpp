@@ -65,4 +65,11 @@ void W_Facade::CopyOf(W_Facade& Source) {
   }
 }
 
+std::shared_ptr<W_Facade> W_Facade::CopyNode(WallModelCopy& copy) const {
+  std::shared_ptr<W_Facade> made(new W_Facade(*this));
+  copy.Children(made->Element_);
+  copy.Rebind(made->Mother);
+  return made;
+}
+
 }  // namespace qn7

@@ -15,6 +15,8 @@ class W_Element;
 class W_Facade : public WallModelNode {
  public:
   explicit W_Facade(Token) {}
+  // A copy for WallModelCopy: its values, copies of its children, its Mother to be tied.
+  std::shared_ptr<W_Facade> CopyNode(WallModelCopy& copy) const;
   // A new facade holds three 10 m by 10 m elements, "Element 1" .. "Element 3", all at Left 10
   // until the first layout puts them side by side.
   static std::shared_ptr<W_Facade> New();
@@ -54,6 +56,7 @@ class W_Facade : public WallModelNode {
   void CopyOf(W_Facade& Source);
 
  private:
+  W_Facade(const W_Facade&) = default;
   OwnedSlots<W_Element> Element_;
 };
 

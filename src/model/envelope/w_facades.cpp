@@ -56,10 +56,25 @@ void W_Facades::CopyOf(W_Facades& Source) {
   }
 }
 
+std::shared_ptr<W_Facades> W_Facades::Clone() const {
+  WallModelCopy copy;
+  std::shared_ptr<W_Facades> made = CopyNode(copy);
+  copy.Note(this, made);
+  copy.Finish();
+  return made;
+}
+
 std::shared_ptr<W_Facades> FacadeModelPtr() { return CurrentProject().facades.ptr(); }
 
 W_Facades& FacadeModel() { return CurrentProject().facades.get(); }
 
 void resetFacadeModel() { CurrentProject().facades.reset(); }
+
+std::shared_ptr<W_Facades> W_Facades::CopyNode(WallModelCopy& copy) const {
+  std::shared_ptr<W_Facades> made(new W_Facades(*this));
+  copy.Children(made->Facade_);
+  copy.Rebind(made->Mother);
+  return made;
+}
 
 }  // namespace qn7

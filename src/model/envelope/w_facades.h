@@ -15,6 +15,8 @@ class W_Facade;
 class W_Facades : public WallModelNode {
  public:
   explicit W_Facades(Token) {}
+  // A copy for WallModelCopy: its values, copies of its children, its Mother to be tied.
+  std::shared_ptr<W_Facades> CopyNode(WallModelCopy& copy) const;
   // A new set holds the four facades "SöderFacade", "ÖsterFacade", "VästerFacade", "NorrFacade",
   // numbered 1..4, each with its three elements.
   static std::shared_ptr<W_Facades> New();
@@ -37,10 +39,15 @@ class W_Facades : public WallModelNode {
   void Calc_MaxMin();
   void DrawWall(Canvas& pic1, Canvas& pic2, Integer SelectedNr);
 
+  // A copy of the whole set down to the layers, sharing nothing with this one: a child that two
+  // slots hold is one new child, and Mothers refer to the copies of their owners.
+  std::shared_ptr<W_Facades> Clone() const;
+
   // Extent, angles and count of Source, and new facades that copy Source's. Mother stays.
   void CopyOf(W_Facades& Source);
 
  private:
+  W_Facades(const W_Facades&) = default;
   OwnedSlots<W_Facade> Facade_;
 };
 

@@ -74,4 +74,11 @@ Single W_Layer::MinLambda(Single ml) const {
   return r;
 }
 
+std::shared_ptr<W_Layer> W_Layer::CopyNode(WallModelCopy& copy) const {
+  std::shared_ptr<W_Layer> made(new W_Layer(*this));
+  copy.Children(made->Detail_);
+  copy.Rebind(made->Mother);
+  return made;
+}
+
 }  // namespace qn7

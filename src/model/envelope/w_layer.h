@@ -15,6 +15,8 @@ class W_Element_Construction_Details;
 class W_Layer : public WallModelNode {
  public:
   explicit W_Layer(Token) {}
+  // A copy for WallModelCopy: its values, copies of its children, its Mother to be tied.
+  std::shared_ptr<W_Layer> CopyNode(WallModelCopy& copy) const;
   static std::shared_ptr<W_Layer> New();
 
   OwnerRef Mother;  // the detail (or door) that holds the layer
@@ -60,6 +62,7 @@ class W_Layer : public WallModelNode {
   bool IsSplit() const { return DetailNrOf >= 2; }
 
  private:
+  W_Layer(const W_Layer&) = default;
   OwnedSlots<W_Element_Construction_Details> Detail_;
 };
 

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/types.h"
@@ -49,7 +51,6 @@ class OwnerRef {
 class WallModelNode : public std::enable_shared_from_this<WallModelNode> {
  public:
   virtual ~WallModelNode() = default;
-  WallModelNode(const WallModelNode&) = delete;
   WallModelNode& operator=(const WallModelNode&) = delete;
 
   // A reference to this object for a child's Mother (empty for an object not made by New()).
@@ -62,6 +63,8 @@ class WallModelNode : public std::enable_shared_from_this<WallModelNode> {
     explicit Token() = default;
   };
   WallModelNode() = default;
+  // For the classes' own CopyNode: the copy is a new object, not yet held by anything.
+  WallModelNode(const WallModelNode&) : std::enable_shared_from_this<WallModelNode>() {}
 };
 
 inline bool OwnerRef::Is(const WallModelNode& node) const {
@@ -104,6 +107,7 @@ class W_PartRecord : public WallModelNode {
 
  protected:
   W_PartRecord() = default;
+  W_PartRecord(const W_PartRecord&) = default;
   // The record values shared by every class (all but Mother and the two class-named fields,
   // which the classes copy themselves).
   void CopyRecordValues(const W_PartRecord& Source);
@@ -149,6 +153,16 @@ inline void CheckWalkCount(Integer count) {
 template <class T>
 class OwnedSlots {
  public:
+  OwnedSlots() = default;
+  // Holds the very same children: only a node's CopyNode copies slots, and it then replaces them
+  // by copies of their own (WallModelCopy::Children).
+  OwnedSlots(const OwnedSlots& other)
+      : slots_(other.slots_ ? std::make_unique<std::array<std::shared_ptr<T>, kOwnedSlotCount>>(*other.slots_)
+                            : nullptr) {}
+  OwnedSlots& operator=(const OwnedSlots&) = delete;
+  OwnedSlots(OwnedSlots&&) noexcept = default;
+  OwnedSlots& operator=(OwnedSlots&&) noexcept = default;
+
   // The slot as it is (nullptr when empty); error 9 outside 0..255.
   const std::shared_ptr<T>& Peek(Long index) const {
     wall_model::CheckSlot(index);
@@ -176,9 +190,53 @@ class OwnedSlots {
     if (!child) Raise(Err::ObjectNotSet);
     return *child;
   }
+  // Every filled slot replaced by replace(child).
+  template <class Replace>
+  void ReplaceEach(Replace&& replace) {
+    if (!slots_) return;
+    for (auto& child : *slots_)
+      if (child) child = replace(child);
+  }
 
  private:
   std::unique_ptr<std::array<std::shared_ptr<T>, kOwnedSlotCount>> slots_;
+};
+
+// A deep copy of a part of the model that keeps its structure: a child that two slots hold is one
+// new child, and a Mother that referred to an object of the copied part refers to that object's
+// copy (a Mother outside the copied part stays as it is). Each class's CopyNode copies its values
+// with its copy constructor and passes its slots and Mother here; Finish ties the Mothers once
+// every object is made, as a shared child's owner may be copied after it.
+class WallModelCopy {
+ public:
+  template <class T>
+  std::shared_ptr<T> Of(const std::shared_ptr<T>& original) {
+    if (!original) return nullptr;
+    const WallModelNode* key = original.get();
+    if (const auto it = made_.find(key); it != made_.end()) return std::static_pointer_cast<T>(it->second);
+    std::shared_ptr<T> copy = original->CopyNode(*this);
+    made_[key] = copy;
+    return copy;
+  }
+  template <class T>
+  void Children(OwnedSlots<T>& slots) {
+    slots.ReplaceEach([this](const std::shared_ptr<T>& child) { return Of(child); });
+  }
+  // Records the copy of an object that was not reached through Of (the root of the copy).
+  void Note(const WallModelNode* original, std::shared_ptr<WallModelNode> copy) { made_[original] = std::move(copy); }
+  void Rebind(OwnerRef& mother) { mothers_.push_back(&mother); }
+  void Finish() {
+    for (OwnerRef* mother : mothers_) {
+      const auto owner = mother->get();
+      if (!owner) continue;
+      if (const auto it = made_.find(owner.get()); it != made_.end()) *mother = OwnerRef(it->second);
+    }
+    mothers_.clear();
+  }
+
+ private:
+  std::unordered_map<const WallModelNode*, std::shared_ptr<WallModelNode>> made_;
+  std::vector<OwnerRef*> mothers_;
 };
 
 namespace wall_model {

@@ -174,4 +174,24 @@ void XX_Wall_Class::GetDataFromForm_SimpleP(FormAccess& form, bool /*setList*/) 
   w.PortUVal = NumberOf(form, "PortUVal_Text");
 }
 
+namespace {
+std::weak_ptr<XX_Walls_Class> Rebound(const std::weak_ptr<XX_Walls_Class>& mother, const XX_Walls_Class* from,
+                                      const std::shared_ptr<XX_Walls_Class>& to) {
+  return mother.lock().get() == from ? std::weak_ptr<XX_Walls_Class>(to) : mother;
+}
+}  // namespace
+
+std::shared_ptr<XX_Wall_Class> XX_Wall_Class::CopyFor(const XX_Walls_Class* from,
+                                                      const std::shared_ptr<XX_Walls_Class>& to) const {
+  auto made = std::make_shared<XX_Wall_Class>();
+  made->Name = Name;
+  made->Mother = Rebound(Mother, from, to);
+  made->SimpleData = SimpleData;
+  if (wallSimple_) {
+    made->wallSimple_ = std::make_unique<XX_WallSimple_Class>(*wallSimple_);
+    made->wallSimple_->Mother = Rebound(wallSimple_->Mother, from, to);
+  }
+  return made;
+}
+
 }  // namespace qn7

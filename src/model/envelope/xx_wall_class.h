@@ -27,6 +27,9 @@ class XX_Wall_Class {
   XX_Wall_Class(const XX_Wall_Class&) = delete;
   XX_Wall_Class& operator=(const XX_Wall_Class&) = delete;
 
+  // A copy of the facade and its values whose Mothers that referred to `from` refer to `to`.
+  std::shared_ptr<XX_Wall_Class> CopyFor(const XX_Walls_Class* from, const std::shared_ptr<XX_Walls_Class>& to) const;
+
   std::string Name;
   std::weak_ptr<XX_Walls_Class> Mother;
   bool SimpleData = false;

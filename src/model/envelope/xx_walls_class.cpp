@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/runtime/convert.h"
+#include "common/shared_copies.h"
 #include "common/runtime/runtime_error.h"
 #include "model/envelope/xx_wall_class.h"
 #include "model/project.h"
@@ -27,6 +28,15 @@ std::shared_ptr<XX_Walls_Class> XX_Walls_Class::New() {
   }
   for (Integer i = 1; i <= 4; ++i) walls->Wall_.at(i)->Name = kFacadeNames[static_cast<std::size_t>(i - 1)];
   return walls;
+}
+
+std::shared_ptr<XX_Walls_Class> XX_Walls_Class::Clone() const {
+  auto made = std::make_shared<XX_Walls_Class>(Token{});
+  made->NrOfWall = NrOfWall;
+  SharedCopies copies;
+  for (Integer i = 1; i <= 4; ++i)
+    made->Wall_.at(i) = copies.Of(Wall_.at(i), [&](const XX_Wall_Class& w) { return w.CopyFor(this, made); });
+  return made;
 }
 
 XX_Wall_Class& XX_Walls_Class::Wall(Integer i) {

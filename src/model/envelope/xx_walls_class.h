@@ -25,6 +25,10 @@ class XX_Walls_Class : public std::enable_shared_from_this<XX_Walls_Class> {
   // Four facades filled from the program-wide envelope variables, then named.
   static std::shared_ptr<XX_Walls_Class> New();
 
+  // A copy with copies of the facades (a facade held twice is one copy held twice), whose
+  // Mothers refer to the copy.
+  std::shared_ptr<XX_Walls_Class> Clone() const;
+
   // Writing it changes the count only; the four facades stay reachable.
   Integer NrOfWall = 4;
 

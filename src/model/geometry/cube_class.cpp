@@ -69,12 +69,25 @@ CubeClass::CubeClass() {
   const Integer defaults[6] = {1, 7, 8, 1, 2, 2};
   for (Long i = 0; i <= 5; ++i) fasadDataRef_.at(i) = defaults[i];
   for (int i = 0; i < 4; ++i) {
-    sides_[i] = std::make_unique<Fasade>();
-    sides_[i]->MyNr = static_cast<Integer>(i + 1);
+    sides_.side[i] = std::make_unique<Fasade>();
+    sides_.side[i]->MyNr = static_cast<Integer>(i + 1);
   }
 }
 
 CubeClass::~CubeClass() = default;
+CubeClass::CubeClass(const CubeClass&) = default;
+
+CubeClass::SideSet::SideSet(const SideSet& other) {
+  for (int i = 0; i < 4; ++i)
+    if (other.side[i]) side[i] = std::make_unique<Fasade>(*other.side[i]);
+}
+CubeClass::SideSet::~SideSet() = default;
+
+std::shared_ptr<CubeClass> CubeClass::CopyFor(const QN7ArchFile* from, QN7ArchFile* to) const {
+  std::shared_ptr<CubeClass> made(new CubeClass(*this));
+  if (document_ == from) made->document_ = to;
+  return made;
+}
 
 PlanModel& CubeClass::Plan() const { return plan_ != nullptr ? *plan_ : Graph_Menu(); }
 QN7ArchFile& CubeClass::Document() const { return document_ != nullptr ? *document_ : ProjectArchFile(); }
@@ -109,7 +122,7 @@ void CubeClass::Values(Long i, Single v) { values_.at(i) = v; }
 
 Fasade& CubeClass::Sides(Long i) {
   if (i < 1 || i > 4) Raise(Err::SubscriptOutOfRange);
-  return *sides_[i - 1];
+  return *sides_.side[i - 1];
 }
 
 // ---- Face references and editing ----------------------------------------------------------------

@@ -35,8 +35,9 @@ class CubeClass {
 
   CubeClass();
   ~CubeClass();
-  CubeClass(const CubeClass&) = delete;
   CubeClass& operator=(const CubeClass&) = delete;
+  // A copy with sides of its own; a document reference to `from` becomes `to`.
+  std::shared_ptr<CubeClass> CopyFor(const QN7ArchFile* from, QN7ArchFile* to) const;
 
   // ---- Public data, in the order of the class --------------------------------------------------
   Integer TypeOfFigure = 0;
@@ -157,7 +158,17 @@ class CubeClass {
   FixedArray<Integer, 1, 4> corner_{};
   FixedArray<Integer, 0, 28> steps_{}, lows_{};
   FixedArray<Single, 0, 28> values_{};
-  std::unique_ptr<Fasade> sides_[4];
+  // The four sides, copied with the body.
+  struct SideSet {
+    SideSet() = default;
+    SideSet(const SideSet& other);
+    SideSet& operator=(const SideSet&) = delete;
+    ~SideSet();
+    std::unique_ptr<Fasade> side[4];
+  };
+  SideSet sides_;
+
+  CubeClass(const CubeClass&);
 };
 
 }  // namespace qn7

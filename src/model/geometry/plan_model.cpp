@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/runtime/runtime_error.h"
+#include "common/shared_copies.h"
+#include "model/geometry/graph_result_class.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/line_class.h"
 #include "model/geometry/point_class.h"
@@ -24,6 +26,24 @@ PlanModel::PlanModel()
 }
 
 PlanModel::~PlanModel() = default;
+
+std::unique_ptr<PlanModel> PlanModel::Clone() const {
+  std::unique_ptr<PlanModel> made(new PlanModel(*this));
+  SharedCopies copies;
+  const auto own = [&](auto& table) {
+    for (auto& slot : table) {
+      slot = copies.Of(slot);
+      if (slot) slot->SetPlan(made.get());
+    }
+  };
+  own(made->punkt_);
+  own(made->streck_);
+  own(made->fasade_);
+  own(made->polynom_);
+  made->results_ = copies.Of(results_);
+  made->Rev = copies.Of(Rev);
+  return made;
+}
 
 std::size_t PlanModel::Slot(Long i) {
   if (i < kTableLow || i > kTableHigh) Raise(Err::SubscriptOutOfRange);

@@ -33,8 +33,10 @@ class PlanModel {
 
   PlanModel();
   ~PlanModel();
-  PlanModel(const PlanModel&) = delete;
   PlanModel& operator=(const PlanModel&) = delete;
+  // A copy of every value and table with objects of its own: an object at two positions is one
+  // copied object, and the copied objects work on the copy. The document reference stays.
+  std::unique_ptr<PlanModel> Clone() const;
 
   // ---- Object tables (error 9 outside -5..999) ---------------------------------------------------
   PointClass& Punkt(Long i);
@@ -144,6 +146,8 @@ class PlanModel {
   void SetDocument(QN7ArchFile* document) { document_ = document; }
 
  private:
+  // Shares the objects: only Clone uses it, and then copies them.
+  PlanModel(const PlanModel&) = default;
   template <class T>
   using Table = std::array<std::shared_ptr<T>, static_cast<std::size_t>(kTableHigh - kTableLow + 1)>;
   static std::size_t Slot(Long i);

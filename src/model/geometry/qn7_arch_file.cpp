@@ -8,6 +8,7 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
+#include "common/shared_copies.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"
@@ -172,8 +173,8 @@ void QN7ArchFile::Release() {
 
 // The stored and in-memory values (everything but the lists and the level object), visited in
 // pairs of two documents.
-template <class F>
-void QN7ArchFile::ForEachValue(QN7ArchFile& a, QN7ArchFile& b, F&& f) {
+template <class A, class B, class F>
+void QN7ArchFile::ForEachValue(A& a, B& b, F&& f) {
   f(a.MyID, b.MyID);
   f(a.MallName, b.MallName);
   f(a.kundnr, b.kundnr);
@@ -214,8 +215,25 @@ void QN7ArchFile::ForEachValue(QN7ArchFile& a, QN7ArchFile& b, F&& f) {
   f(a.combiNr_, b.combiNr_);
 }
 
-void QN7ArchFile::CopyValuesFrom(QN7ArchFile& other) {
+void QN7ArchFile::CopyValuesFrom(const QN7ArchFile& other) {
   ForEachValue(*this, other, [](auto& mine, auto& theirs) { mine = theirs; });
+}
+
+std::shared_ptr<QN7ArchFile> QN7ArchFile::Clone() const {
+  auto made = std::make_shared<QN7ArchFile>();
+  made->CopyValuesFrom(*this);
+  made->CubeNr = CubeNr;
+  SharedCopies copies;
+  for (std::size_t i = 0; i < cube_.size(); ++i)
+    made->cube_[i] = copies.Of(cube_[i], [&](const CubeClass& body) { return body.CopyFor(this, made.get()); });
+  for (std::size_t i = 0; i < construct_.size(); ++i) made->construct_[i] = copies.Of(construct_[i]);
+  for (std::size_t i = 0; i < fasadeData_.size(); ++i) made->fasadeData_[i] = copies.Of(fasadeData_[i]);
+  for (std::size_t i = 0; i < leakage_.size(); ++i) made->leakage_[i] = copies.Of(leakage_[i]);
+  made->constructNr_ = constructNr_;
+  made->fasadeDataNr_ = fasadeDataNr_;
+  made->leakageNr_ = leakageNr_;
+  made->levels_ = levels_ ? std::make_unique<LevelClass>(*levels_) : nullptr;
+  return made;
 }
 
 void QN7ArchFile::SwapContent(QN7ArchFile& other) noexcept {

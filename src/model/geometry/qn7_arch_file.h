@@ -44,6 +44,10 @@ class QN7ArchFile {
   ~QN7ArchFile();
   QN7ArchFile(const QN7ArchFile&) = delete;
   QN7ArchFile& operator=(const QN7ArchFile&) = delete;
+  // A copy of every value, list record and the height levels, sharing none of them: a record at
+  // two positions is one copied record, and a body's reference to this document refers to the
+  // copy.
+  std::shared_ptr<QN7ArchFile> Clone() const;
 
   // ---- Values, in declaration order --------------------------------------------------------
   std::string MyID = "A1";
@@ -180,10 +184,10 @@ class QN7ArchFile {
   void SwapContent(QN7ArchFile& other) noexcept;
 
  private:
-  template <class F>
-  static void ForEachValue(QN7ArchFile& a, QN7ArchFile& b, F&& f);
+  template <class A, class B, class F>
+  static void ForEachValue(A& a, B& b, F&& f);
   // Takes the values (not the lists) of another document.
-  void CopyValuesFrom(QN7ArchFile& other);
+  void CopyValuesFrom(const QN7ArchFile& other);
   Integer WriteBlock(int fileNumber, std::string_view direction);
   // Reads a block into this (scratch) document: 0 up to the end tag, 1 not an architecture
   // block, 2 stopped at the end of the file or at the section bound. Raises on damage.

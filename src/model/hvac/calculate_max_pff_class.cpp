@@ -8,6 +8,7 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
+#include "common/shared_copies.h"
 #include "model/project.h"
 #include "platform/form_access.h"
 
@@ -98,6 +99,16 @@ void CalculateMaxPFF_Class::Switch(Integer a, Integer b) {
   temp.CopyOf(&pa, -1);
   pa.CopyOf(&pb, a);
   pb.CopyOf(&temp, b);
+}
+
+std::unique_ptr<CalculateMaxPFF_Class> CalculateMaxPFF_Class::Clone() const {
+  std::unique_ptr<CalculateMaxPFF_Class> made(new CalculateMaxPFF_Class(*this));
+  SharedCopies copies;
+  for (auto& point : made->points_) {
+    point = copies.Of(point);
+    if (point && point->Mother == this) point->Mother = made.get();
+  }
+  return made;
 }
 
 void CalculateMaxPFF_Class::CopyOf(const CalculateMaxPFF_Class& source) {

@@ -44,6 +44,8 @@ class CalculateMaxPFF_Class {
 
   // Exchanges the contents of points a and b; each keeps the Index of its slot.
   void Switch(Integer a, Integer b);
+  // A copy with points of its own (a point held in two slots is one copy) whose Mother is the copy.
+  std::unique_ptr<CalculateMaxPFF_Class> Clone() const;
   // A deep copy of the source: settings, points and result table.
   void CopyOf(const CalculateMaxPFF_Class& source);
 
@@ -79,6 +81,8 @@ class CalculateMaxPFF_Class {
   static void SetLanguageLookup(LanguageLookup lookup);
 
  private:
+  // Shares the points: only Clone uses it, and then copies them.
+  CalculateMaxPFF_Class(const CalculateMaxPFF_Class&) = default;
   static constexpr int kClasses = 201;
   CalculatePointMaxPFF_Class& Slot(Integer i);
   // The power of point i as its text reads.

@@ -135,9 +135,10 @@ class InternalLoad_All_Class {
 
   // Items at item 0 of every kind 1..6, year and week part 0..2 and zones 0 and 1.
   InternalLoad_All_Class();
-  // Copies share items; CopyOf makes a deep copy.
-  InternalLoad_All_Class(const InternalLoad_All_Class&) = delete;
   InternalLoad_All_Class& operator=(const InternalLoad_All_Class&) = delete;
+  // A copy with items of its own: an item that the store and the working list (or two slots)
+  // hold is one copied item held by both.
+  std::unique_ptr<InternalLoad_All_Class> Clone() const;
 
   // ---- Public fields, in this order ---------------------------------------------------------
   Integer TempHeatsNr = 0;        // the working list holds items 0..TempHeatsNr
@@ -187,6 +188,8 @@ class InternalLoad_All_Class {
   std::size_t ItemCount() const { return items_.size(); }
 
  private:
+  // Shares the items: only Clone uses it, and then copies them.
+  InternalLoad_All_Class(const InternalLoad_All_Class&) = default;
   static constexpr int kParts = kLastPart + 1;
   static constexpr int kZones = kLastZone + 1;
   static std::size_t CellIndex(int kind, int yearPart, int weekPart, int zone);

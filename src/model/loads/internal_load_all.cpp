@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "common/runtime/runtime_error.h"
+#include "common/shared_copies.h"
 #include "model/loads/internal_load.h"
 #include "model/project.h"
 
@@ -24,6 +25,14 @@ std::size_t InternalLoad_All_Class::SlotKey(int kind, int yearPart, int weekPart
 
 void InternalLoad_All_Class::CheckItem(int item) { CheckSubscript(item, 0, kLastItem); }
 void InternalLoad_All_Class::CheckWorkingSlot(int i) { CheckSubscript(i, 0, kLastItem); }
+
+std::unique_ptr<InternalLoad_All_Class> InternalLoad_All_Class::Clone() const {
+  std::unique_ptr<InternalLoad_All_Class> made(new InternalLoad_All_Class(*this));
+  SharedCopies copies;
+  for (auto& slot : made->items_) slot.second = copies.Of(slot.second);
+  for (auto& item : made->temp_) item = copies.Of(item);
+  return made;
+}
 
 InternalLoad_All_Class::InternalLoad_All_Class()
     : counts_(static_cast<std::size_t>(kLastKind + 1) * kParts * kParts * kZones, 0) {

@@ -11,6 +11,7 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
+#include "common/shared_copies.h"
 #include "platform/form_access.h"
 #include "settings/binary_primitives.h"
 
@@ -224,6 +225,13 @@ void HorizonShading::reset() {
   SkyViewGrid.Fill(1);
   ShadingFactorsTable.fill(1);
   SFTTable.Fill(0);
+}
+
+void HorizonShading::CopyOwnParts() {
+  SharedCopies copies;
+  for (auto& part : Parts) part = copies.Of(part);
+  // The progress display belongs to the original's dialog.
+  stepCount_ = 0;
 }
 
 void HorizonShading::CopyFrom(const HorizonShading& source) {

@@ -51,7 +51,6 @@ class HorizonShading : public SunPosition, public LayerConduction, public DaySun
 
   HorizonShading();
   virtual ~HorizonShading();
-  HorizonShading(const HorizonShading&) = delete;
   HorizonShading& operator=(const HorizonShading&) = delete;
 
   // ---- Public values.
@@ -174,6 +173,10 @@ class HorizonShading : public SunPosition, public LayerConduction, public DaySun
   }
 
  protected:
+  // Holds the very same parts until CopyOwnParts: only the classes' Clone copies.
+  HorizonShading(const HorizonShading&) = default;
+  // Replaces the parts by copies of their own (a part held twice stays one part).
+  void CopyOwnParts();
   // Copies the flags, parts and tables of the source through its public values.
   void CopyFrom(const HorizonShading& source);
   std::string PointDescription(Integer n) const;

@@ -4,6 +4,12 @@
 
 namespace qn7 {
 
+std::unique_ptr<ShadingFactor> ShadingFactor::Clone() const {
+  std::unique_ptr<ShadingFactor> made(new ShadingFactor(*this));
+  made->CopyOwnParts();
+  return made;
+}
+
 ShadingFactor& BuildingHorizon() { return CurrentProject().buildingHorizon.get(); }
 ShadingFactor& CollectorHorizon() { return CurrentProject().collectorHorizon.get(); }
 ShadingFactor& HorizonWorkCopy() { return CurrentProject().horizonWorkCopy.get(); }

@@ -14,6 +14,10 @@ namespace qn7 {
 
 class ShadingFactor final : public HorizonShading {
  public:
+  ShadingFactor() = default;
+  // A copy of every value and table, with parts of its own.
+  std::unique_ptr<ShadingFactor> Clone() const;
+
   // Copies the flags, parts (as separate part objects), factors, counters, grid and
   // declinations of the source.
   void CopyOf(const ShadingFactor& source) { CopyFrom(source); }
@@ -26,10 +30,15 @@ class ShadingFactor final : public HorizonShading {
   // Draws this horizon on the program-wide horizon dialog and hands out its DRW picture
   // (index -1) or Result(index).
   using HorizonShading::ImageOfDiagram;
+
+ private:
+  ShadingFactor(const ShadingFactor&) = default;
 };
 
 class ShadingFactor_5 final : public HorizonShading {
  public:
+  ShadingFactor_5() = default;
+  ShadingFactor_5(const ShadingFactor_5&) = delete;
   void CopyOf(const ShadingFactor& source) { CopyFrom(source); }
 };
 
