@@ -14,7 +14,6 @@
 #include "platform/registry_store.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
-#include "settings/storage_state.h"
 
 namespace qn7 {
 
@@ -100,7 +99,6 @@ void ResetAllState() {
   SetCurrentPrinter(nullptr);
   CalculateMaxPFF_Class::SetLanguageLookup(nullptr);
   solarFactorForDirectionHook() = nullptr;
-  resetStorageState();
   StartMainProgram();
 }
 

@@ -1,11 +1,10 @@
 #include "calc/run_driver.h"
 
+#include "model/project.h"
+
 namespace qn7 {
 
-Primärenergi*& MyPrimEnergy() {
-  static Primärenergi* heatSupply = nullptr;
-  return heatSupply;
-}
+Primärenergi*& MyPrimEnergy() { return CurrentProject().heatSupply; }
 
 RunDriverHook& runDriverHook() {
   static RunDriverHook hook;

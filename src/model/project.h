@@ -28,6 +28,7 @@
 //                                                                      model/shading/shading_factor.h
 //     sourcePower      CalculateMaxPFF_Class: SourcePowerTable()       model/hvac/calculate_max_pff_class.h
 //     returnAir        RetAir_Class: ReturnAirCalc()                   model/hvac/ret_air_class.h
+//     heatSupply       Primärenergi: MyPrimEnergy()                    calc/run_driver.h
 //
 //   per run (RunState, model/run/run_state.h)
 //     RunTables: runTables(); ClimateTables: climateTables(); BalanceTables: balanceTables()
@@ -37,7 +38,8 @@
 //                                                                      common/app_state.h
 //     SettingsState (settings/settings_state.h): ProgramSettings popt(), custom names
 //       customNames(), start-up state settingsStartupState(), language-text switches
-//       ShowTextNumbers(), YearWord(), the run backups programBackup()
+//       ShowTextNumbers(), YearWord(), the run backups programBackup() and their switch, the
+//       state of the binary file being read storageState()
 //     ProgramLibraries (model/program_libraries.h): material library Material() with
 //       MaterialLibraryChanged(), standard materials StdMaterial(), the climate files and sites
 //       already reported missing
@@ -45,7 +47,8 @@
 //   process wiring, set once by the composition root and not part of any holder: the hooks a
 //   lower floor declares for a higher one (run driver, diagram pane, project save, diagram
 //   routines, main-window services, settings links and part makers, backup links, file-info
-//   sources, start-up windows, message windows, horizon dialog) and the platform services
+//   sources, start-up windows, start-up status, message windows, horizon dialog, the solar
+//   factor of a direction, the source-power table's language look-up) and the platform services
 //   (message boxes, dialogs, clipboard, shell, forms, printer, progress, registry store, system
 //   values, the runtime's file table, Dir listing and locale signs).
 #include "common/owned_part.h"
@@ -58,6 +61,7 @@ class UmClass;
 class BuildingSheild_Class;
 class ExternalBuildingPart;
 struct ConstructionWorkSet;
+class Primärenergi;
 class UValue_Class;
 class W_Facades;
 class XX_Walls_Class;
@@ -96,6 +100,9 @@ class Project {
   OwnedPart<ShadingFactor> horizonWorkCopy;
   OwnedPart<CalculateMaxPFF_Class> sourcePower;
   OwnedPart<RetAir_Class> returnAir;
+  // The heat-supply object the run driver works with. Not owned yet: nothing makes one until the
+  // heat-supply model exists, which will own it here; a copied project shares the pointer.
+  Primärenergi* heatSupply = nullptr;
 };
 
 // The project of the current context.

@@ -226,9 +226,8 @@ std::vector<std::string> ProgramBackup_Class::ListBackups() {
 }
 
 bool& ProgramBackup_Class::NoBackup() {
-  static bool own = false;
   RunBackupLinks& links = runBackupLinks();
-  return links.NoBackupFlag ? links.NoBackupFlag() : own;
+  return links.NoBackupFlag ? links.NoBackupFlag() : CurrentSettingsState().noBackup;
 }
 
 Date ProgramBackup_Class::Moment() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The program-wide parts of the settings floor: the settings object, the user's names of result
-// items, the start-up state, the language-text switches and the run backups. Owned by the
-// program object and reached through the current context (common/program_context.h).
+// items, the start-up state, the language-text switches, the run backups and the state of the
+// binary file being read. Owned by the program object and reached through the current context
+// (common/program_context.h).
 #include <string>
 
 #include "common/owned_part.h"
@@ -14,6 +15,7 @@ class ProgramSettings;
 class BenämningarClass;
 struct SettingsStartupState;
 class ProgramBackup_Class;
+struct StorageState;
 
 struct SettingsState {
   SettingsState();
@@ -27,6 +29,10 @@ struct SettingsState {
   UncopiedPart<ProgramSettings> settings;
   UncopiedPart<SettingsStartupState> startup;
   UncopiedPart<ProgramBackup_Class> backup;
+  // What the readers of the binary files share while one file is read.
+  UncopiedPart<StorageState> storage;
+  // Whether run backups are off, while no backup link answers it.
+  bool noBackup = false;
   // Show text numbers instead of texts (the options window switches it on, the main window's
   // language-text command off). Non-zero: every Strings(n) gives "|n|".
   Integer showTextNumbers = 0;

@@ -1,12 +1,11 @@
 #include "settings/storage_state.h"
 
+#include "settings/settings_state.h"
+
 namespace qn7 {
 
-StorageState& storageState() {
-  static StorageState state;
-  return state;
-}
+StorageState& storageState() { return CurrentSettingsState().storage.get(); }
 
-void resetStorageState() { storageState() = StorageState{}; }
+void resetStorageState() { CurrentSettingsState().storage.reset(); }
 
 }  // namespace qn7
