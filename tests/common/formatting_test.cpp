@@ -18,6 +18,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "support/state_fixture.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
@@ -38,15 +39,7 @@ std::set<int> ShippedTextNumbers(const std::string& file) {
   return numbers;
 }
 
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 class FormattingTest : public test::StateTest {
  protected:

@@ -8,19 +8,12 @@
 
 #include "common/runtime/runtime_error.h"
 #include "platform/canvas.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 struct UserLine {
   double x1, y1, x2, y2;

@@ -24,7 +24,7 @@ namespace qn7 {
 namespace {
 
 // The numbers the shipped language files give a text (lines "number TAB text").
-std::set<int> ShippedTextNumbers(const std::string& file) {
+std::set<int> ShippedNumberInputTexts(const std::string& file) {
   std::ifstream in(std::string(QN7_DATA_DIR) + "/Language/" + file, std::ios::binary);
   std::set<int> numbers;
   std::string line;
@@ -516,7 +516,7 @@ TEST_F(NumberInputTest, ShowMessageAndEndEndsOnlyInModeOne) {
 
 TEST(NumberInputLanguageData, ShippedLanguagesHaveTheReadersTexts) {
   for (const char* file : {"svenska.cod", "english.cod"}) {
-    const std::set<int> numbers = ShippedTextNumbers(file);
+    const std::set<int> numbers = ShippedNumberInputTexts(file);
     for (int n : {1419, 1420, 1421, 1728, 1729, 1730, 1731, 1732, 1733, 1734, 3512, 3513, 3514, 3515})
       EXPECT_TRUE(numbers.count(n)) << file << " lacks " << n;
   }

@@ -11,19 +11,12 @@
 #include "common/program.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 class NumericState : public ::testing::Test {
  protected:

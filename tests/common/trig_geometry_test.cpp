@@ -5,19 +5,12 @@
 #include <cmath>
 
 #include "common/runtime/runtime_error.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 struct Seg {
   Single x1, y1, x2, y2;

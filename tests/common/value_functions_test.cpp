@@ -12,19 +12,12 @@
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
 #include "economy/plan_line_functions.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-template <class F>
-int ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 // ---- Value functions -------------------------------------------------------------------------
 

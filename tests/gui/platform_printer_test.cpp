@@ -14,22 +14,13 @@
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "platform/printer.h"
+#include "printed_pdf.h"
 
 namespace qn7::gui {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Page objects of a PDF ("/Type /Page", not the "/Type /Pages" tree).
-int CountPdfPages(const std::string& pdf) {
-  static const std::regex page(R"(/Type\s*/Page(?![A-Za-z]))");
-  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
+using test::ReadFile;
+using test::CountPdfPages;
 
 // The media boxes of the pages, in points, in file order.
 std::vector<std::pair<double, double>> MediaBoxes(const std::string& pdf) {

@@ -36,6 +36,7 @@
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "platform/printer.h"
+#include "printed_pdf.h"
 
 namespace qn7::gui {
 namespace {
@@ -92,17 +93,8 @@ std::string Joined(const std::vector<TextOp>& texts) {
   return s;
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int CountPdfPages(const std::string& pdf) {
-  static const std::regex page(R"(/Type\s*/Page(?![A-Za-z]))");
-  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
+using test::ReadFile;
+using test::CountPdfPages;
 
 // The PDF's text by the system's text extractor, when it has one.
 std::optional<std::string> PdfText(const std::filesystem::path& file) {

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadShellFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -61,7 +61,7 @@ TEST_F(PlatformShell, ArgumentsReachTheProgramUnchangedAndNoShellInterpretsThem)
 
   std::string expected = std::to_string(tricky.size()) + "\n";
   for (const std::string& a : tricky) expected += "[" + a + "]\n";
-  EXPECT_EQ(ReadFile(out), expected);
+  EXPECT_EQ(ReadShellFile(out), expected);
   EXPECT_TRUE(fs::exists(victim));
   EXPECT_FALSE(fs::exists(dir / "pwned"));
   EXPECT_FALSE(fs::exists(dir / "redirected"));
@@ -78,7 +78,7 @@ TEST_F(PlatformShell, WaitingGivesTheExitCodeAndTheWorkingFolderApplies) {
   const ShellResult result = shell.StartProgram(pwdScript, {(dir / "pwd.txt").string()}, StartOptions{true, work});
   ASSERT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.exitCode, 7);
-  EXPECT_EQ(fs::path(ReadFile(dir / "pwd.txt").substr(0, ReadFile(dir / "pwd.txt").size() - 1)),
+  EXPECT_EQ(fs::path(ReadShellFile(dir / "pwd.txt").substr(0, ReadShellFile(dir / "pwd.txt").size() - 1)),
             fs::canonical(work));
 }
 
@@ -89,9 +89,9 @@ TEST_F(PlatformShell, ProgramNotWaitedForStillRuns) {
   ASSERT_TRUE(result.ok) << result.error;
   EXPECT_EQ(result.exitCode, -1) << "not waited for: no exit code";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (ReadFile(out) != "1\n[one]\n" && std::chrono::steady_clock::now() < deadline)
+  while (ReadShellFile(out) != "1\n[one]\n" && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(ReadFile(out), "1\n[one]\n");
+  EXPECT_EQ(ReadShellFile(out), "1\n[one]\n");
 }
 
 TEST_F(PlatformShell, FailuresAreReportedNotSwallowed) {

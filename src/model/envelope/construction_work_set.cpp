@@ -3,13 +3,13 @@
 namespace qn7 {
 
 namespace {
-ConstructionWorkSet& holder() {
+ConstructionWorkSet& workSetHolder() {
   static ConstructionWorkSet w;
   return w;
 }
 }  // namespace
 
-ConstructionWorkSet& Work() { return holder(); }
-void resetWork() { holder() = ConstructionWorkSet{}; }
+ConstructionWorkSet& Work() { return workSetHolder(); }
+void resetWork() { workSetHolder() = ConstructionWorkSet{}; }
 
 }  // namespace qn7

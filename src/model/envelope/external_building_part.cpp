@@ -20,7 +20,7 @@ namespace qn7 {
 namespace {
 
 // Volumetric heat capacity of air, J/(m³·K): flow in l/s × 1215.6 / 1000 is a conductance in W/K.
-constexpr double kAirHeatCapacity = 1215.6;
+constexpr double kPartAirHeatCapacity = 1215.6;
 
 }  // namespace
 
@@ -138,7 +138,7 @@ Single ExternalBuildingPart::GetATemp(Single TempInbuilding, Single GuessIndoorT
   for (Integer i = 0; i <= 4; ++i) uaWall += static_cast<double>(uval_.at(i)) * area_.at(i);
   const double uaBuild = static_cast<double>(uval_.at(6)) * area_.at(6);
   const double uaGround = static_cast<double>(uval_.at(5)) * area_.at(5);
-  const double h = flow_.at(p) * kAirHeatCapacity / 1000.0;
+  const double h = flow_.at(p) * kPartAirHeatCapacity / 1000.0;
 
   const double tSupply =
       FlowTempLogic == 1 ? run.Lv_ClassIndoorTemp.at(run.USERDAY_I, DagIndex, FTindex) : flowTemp_.at(p);
@@ -370,18 +370,18 @@ double ExternalBuildingPart::NumValue_A(FormAccess& Form, const ControlId& box) 
 // ---- The project's area ------------------------------------------------------------------------
 
 namespace {
-std::unique_ptr<ExternalBuildingPart>& holder() {
+std::unique_ptr<ExternalBuildingPart>& partHolder() {
   static std::unique_ptr<ExternalBuildingPart> area;
   return area;
 }
 }  // namespace
 
 ExternalBuildingPart& ControlledArea() {
-  auto& p = holder();
+  auto& p = partHolder();
   if (!p) p = std::make_unique<ExternalBuildingPart>();
   return *p;
 }
 
-void resetControlledArea() { holder().reset(); }
+void resetControlledArea() { partHolder().reset(); }
 
 }  // namespace qn7

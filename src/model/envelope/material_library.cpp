@@ -472,13 +472,13 @@ bool MaterialLibrary::load(int FileNr) {
 // ---- The program-wide library -------------------------------------------------------------
 
 namespace {
-std::unique_ptr<MaterialLibrary>& holder() {
+std::unique_ptr<MaterialLibrary>& libraryHolder() {
   static auto p = std::make_unique<MaterialLibrary>();
   return p;
 }
 }  // namespace
 
-MaterialLibrary& Material() { return *holder(); }
-void resetMaterial() { holder() = std::make_unique<MaterialLibrary>(); }
+MaterialLibrary& Material() { return *libraryHolder(); }
+void resetMaterial() { libraryHolder() = std::make_unique<MaterialLibrary>(); }
 
 }  // namespace qn7

@@ -97,13 +97,13 @@ Integer StdMaterial_Class::LoadFromFile(int FileNr) {
 // ---- The program-wide list --------------------------------------------------------------------
 
 namespace {
-std::unique_ptr<StdMaterial_Class>& holder() {
+std::unique_ptr<StdMaterial_Class>& stdMaterialHolder() {
   static auto p = std::make_unique<StdMaterial_Class>();
   return p;
 }
 }  // namespace
 
-StdMaterial_Class& StdMaterial() { return *holder(); }
-void resetStdMaterial() { holder() = std::make_unique<StdMaterial_Class>(); }
+StdMaterial_Class& StdMaterial() { return *stdMaterialHolder(); }
+void resetStdMaterial() { stdMaterialHolder() = std::make_unique<StdMaterial_Class>(); }
 
 }  // namespace qn7

@@ -55,18 +55,18 @@ void UValue_Class::CopyOf(const UValue_Class& source) {
 }
 
 namespace {
-std::unique_ptr<UValue_Class>& holder() {
+std::unique_ptr<UValue_Class>& uValueHolder() {
   static std::unique_ptr<UValue_Class> p;
   return p;
 }
 }  // namespace
 
 UValue_Class& UValue() {
-  auto& p = holder();
+  auto& p = uValueHolder();
   if (!p) p = std::make_unique<UValue_Class>();
   return *p;
 }
 
-void resetUValue() { holder().reset(); }
+void resetUValue() { uValueHolder().reset(); }
 
 }  // namespace qn7

@@ -680,13 +680,13 @@ Integer UmClass::Point_Bridge_Delete(Integer pos) {
 // ---- The program-wide model -------------------------------------------------------------------
 
 namespace {
-std::unique_ptr<UmClass>& holder() {
+std::unique_ptr<UmClass>& umHolder() {
   static auto p = std::make_unique<UmClass>();
   return p;
 }
 }  // namespace
 
-UmClass& Um() { return *holder(); }
-void resetUm() { holder() = std::make_unique<UmClass>(); }
+UmClass& Um() { return *umHolder(); }
+void resetUm() { umHolder() = std::make_unique<UmClass>(); }
 
 }  // namespace qn7

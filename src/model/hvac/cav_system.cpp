@@ -25,13 +25,13 @@ namespace {
 
 // Heat capacity of air per volume, J/(m³ K): a flow q in l/(s m²) over the floor area A is a
 // conductance of q × 1215.6 / 1000 × A W/K.
-constexpr double kAirHeatCapacity = 1215.6;
+constexpr double kCavAirHeatCapacity = 1215.6;
 constexpr double kDayHours = 10.0;
 constexpr double kNightHours = 14.0;
 
 Integer UserDay() { return runTables().USERDAY_I; }
 
-double VentilationConductance(double flow, double area) { return flow * kAirHeatCapacity / 1000.0 * area; }
+double VentilationConductance(double flow, double area) { return flow * kCavAirHeatCapacity / 1000.0 * area; }
 
 // The classic division: a zero divisor is error 11, or 6 for 0 / 0.
 double Divide(double a, double b) {
@@ -190,7 +190,7 @@ Single CAV_system::GetFlowOfTemp(Integer PartOfDay, Integer FtempI, Single Indoo
   const double lift = static_cast<double>(IndoorTemp) - InairTemp;
   const double conductance = std::fabs(lift) < 0.0001 ? 1000.0 : surplus / lift;
   if (area == 0.0) return 0.0f;
-  return CSng(conductance / kAirHeatCapacity * 1000.0 / area);
+  return CSng(conductance / kCavAirHeatCapacity * 1000.0 / area);
 }
 
 Single CAV_system::Df_GetRealLowestTemp(Integer PartOfDay, Integer FtempI, Single OutDoorTemp) {

@@ -19,7 +19,7 @@ namespace {
 constexpr Single kFullStorage = 2e7f;
 constexpr Single kNoStorage = 1e4f;
 
-double Divide(double a, double b) {
+double DivideWarmDay(double a, double b) {
   if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);
   return a / b;
 }
@@ -79,7 +79,7 @@ void CAV_system::GetIndoorTempWarnDay(Integer ftempi) {
     cycle.RecordStatic();
     const double aD = 1.0 - std::exp(-10.0 * static_cast<double>(bd.CurvFactorForMinFlowDay));
     const double aN = 1.0 - std::exp(-14.0 * static_cast<double>(bd.CurvFactorForMinFlowNight));
-    double tnight = Divide(aN * cycle.StN + aD * (1.0 - aN) * cycle.StD, aD + aN - aD * aN);
+    double tnight = DivideWarmDay(aN * cycle.StN + aD * (1.0 - aN) * cycle.StD, aD + aN - aD * aN);
     if (tnight < tmin2) tnight = tmin2;
     cycle.Tnight = tnight;
     cycle.Tday = tnight + aD * (cycle.StD - tnight);

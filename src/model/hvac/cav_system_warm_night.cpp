@@ -18,11 +18,11 @@ namespace {
 
 // Heat capacity of air per volume, J/(m³ K): a flow q in l/(s m²) over the floor area A is a
 // conductance of q × 1215.6 / 1000 × A W/K.
-constexpr double kAirHeatCapacity = 1215.6;
+constexpr double kNightAirHeatCapacity = 1215.6;
 // Heat-transfer coefficient between the room air and the storing surfaces, W/(m² K).
 constexpr double kSurfaceTransfer = 2.5;
-constexpr Single kFullStorage = 2e7f;
-constexpr Single kNoStorage = 1e4f;
+constexpr Single kNightFullStorage = 2e7f;
+constexpr Single kNightNoStorage = 1e4f;
 
 // The rate (1/h) at which the indoor temperature approaches its equilibrium with the flow q: the
 // air's conductance and the surface transfer per m² of storing area, over the stored heat. A
@@ -32,10 +32,10 @@ double CurveFactor(double q) {
   const double area = runTables().Bv_StorageArea;
   const double store = 0.1 * Lv().Lv_MaxStoreEffekt / 3600.0;
   if (area == 0.0 || store == 0.0) return 0.0;
-  return (q * Bv().Bv_Totalyta * kAirHeatCapacity / 1000.0 / area + kSurfaceTransfer) / store;
+  return (q * Bv().Bv_Totalyta * kNightAirHeatCapacity / 1000.0 / area + kSurfaceTransfer) / store;
 }
 
-double Divide(double a, double b) {
+double DivideWarmNight(double a, double b) {
   if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);
   return a / b;
 }
@@ -118,7 +118,7 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
 
   // 8. Storage regime.
   const Single store = Lv().Lv_MaxStoreEffekt;
-  if (store > kFullStorage) {
+  if (store > kNightFullStorage) {
     cycle.Trace(181, 1);
     double mean = (minN * lenNight + minD * lenDay) / 24.0;
     if (mean > set1) {
@@ -131,7 +131,7 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
     cycle.Tday = cycle.Tnight = tmin;
     bd.IndoorTempMax(ftempi, tmin);
     bd.IndoorTempMin(ftempi, tmin);
-  } else if (store < kNoStorage) {
+  } else if (store < kNightNoStorage) {
     cycle.Trace(181, 2);
     double day = 0.0;
     if (day >= set1) {
@@ -158,7 +158,7 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
     const double aD = 1.0 - std::exp(-static_cast<double>(bd.CurvFactorForMinFlowDay) * lenDay);
     const double aN = 1.0 - std::exp(-static_cast<double>(bd.CurvFactorForMinFlowNight) * lenNight);
     if (ftempi == balanceTables().Kv_HighestUsedClass.at(0)) cycle.Trace(192, 1);
-    double tnight = Divide(aD * (1.0 - aN) * stD + aN * stN, aN + aD - aD * aN);
+    double tnight = DivideWarmNight(aD * (1.0 - aN) * stD + aN * stN, aN + aD - aD * aN);
     const double floor = warmNight ? tmin : tminN;
     if (tnight < floor) {
       tnight = floor;

@@ -8,7 +8,7 @@ namespace qn7 {
 
 namespace {
 
-std::unique_ptr<InternalLoad_All_Class>& Instance() {
+std::unique_ptr<InternalLoad_All_Class>& allLoadsHolder() {
   static std::unique_ptr<InternalLoad_All_Class> instance;
   return instance;
 }
@@ -186,11 +186,11 @@ void InternalLoad_All_Class::SubTempHeats(int nr) {
 }
 
 InternalLoad_All_Class& internalLoadStore() {
-  auto& instance = Instance();
+  auto& instance = allLoadsHolder();
   if (!instance) instance = std::make_unique<InternalLoad_All_Class>();
   return *instance;
 }
 
-void resetInternalLoadStore() { Instance().reset(); }
+void resetInternalLoadStore() { allLoadsHolder().reset(); }
 
 }  // namespace qn7

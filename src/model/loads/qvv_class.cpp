@@ -267,18 +267,18 @@ void QVVClass::GetFromForm(FormAccess& form) {
 // ---- The program-wide record -----------------------------------------------------------------
 
 namespace {
-std::unique_ptr<QVV_Class>& holder() {
+std::unique_ptr<QVV_Class>& qvvHolder() {
   static std::unique_ptr<QVV_Class> record;
   return record;
 }
 }  // namespace
 
 QVV_Class& QVV() {
-  auto& h = holder();
+  auto& h = qvvHolder();
   if (!h) h = std::make_unique<QVV_Class>();
   return *h;
 }
 
-void resetQVV() { holder().reset(); }
+void resetQVV() { qvvHolder().reset(); }
 
 }  // namespace qn7

@@ -3,18 +3,12 @@
 #include <string>
 
 #include "common/runtime/bounded_array.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 TEST(RuntimeBoundedArray, NegativeLowerBoundAndCheckedAccess) {
   BoundedArray<Single> a(-100, 100);

@@ -6,18 +6,12 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 TEST(RuntimeConvert, CIntRoundsHalfToEven) {
   struct Case {

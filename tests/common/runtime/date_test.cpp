@@ -5,18 +5,12 @@
 
 #include "common/runtime/date.h"
 #include "common/runtime/runtime_error.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 TEST(RuntimeDate, SerialsOfKnownDates) {
   EXPECT_EQ(DateSerial(1899, 12, 30).Serial(), 0.0);

@@ -3,18 +3,12 @@
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 TEST(RuntimeVariant, TypesAndEmpty) {
   EXPECT_EQ(VarType(Variant()), VbVarType::Empty);

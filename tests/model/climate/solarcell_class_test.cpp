@@ -15,19 +15,12 @@
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "support/state_fixture.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-template <class F>
-int ErrorOf(F&& call) {
-  try {
-    call();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 // A climate year under the test's control.
 class FakeClimate : public SolarCellClimate {

@@ -7,20 +7,14 @@
 #include "model/envelope/basement_class.h"
 #include "model/envelope/floorheat_class.h"
 #include "shield_test_support.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
 using test::RecordBytes;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 // Marks the raw set (week, day) of a basement by its BasementTemp_High = 10 week + day.
 void MarkSets(Basement_Class& b) {

@@ -12,20 +12,14 @@
 #include "common/runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "shield_test_support.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
 using test::RecordBytes;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 // A wall-part record whose first field (Area) is `area` and the rest 0.
 std::string WallBytes(float area) { return RecordBytes().F(area).Raw(std::string(146, '\0')).str(); }

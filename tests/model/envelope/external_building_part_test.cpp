@@ -15,20 +15,14 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "shield_test_support.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
 using test::RecordBytes;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 const char* const kPartBoxes[] = {"Area", "Uval", "GlasPart", "ShadeWarm", "ShadeCold", "Temp"};
 const char* const kPeriodBoxes[] = {"Flow",         "FlowTemp",   "LowTemp",      "StartAirtempcooltemp",

@@ -16,20 +16,14 @@
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
 using test::Bytes;
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 class MaterialLibraryTest : public test::EnvelopeFileTest {
  protected:

@@ -10,18 +10,12 @@
 #include "common/runtime/runtime_error.h"
 #include "envelope_test_support.h"
 #include "platform/message_box.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 class StandardMaterialsTest : public test::EnvelopeFileTest {
  protected:

@@ -5,18 +5,12 @@
 #include <functional>
 
 #include "common/runtime/runtime_error.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 TEST(BridgeLibraryTest, ANewListHasNoBridgesAndTheSteelStudType) {
   ThermalBridges_Class list;

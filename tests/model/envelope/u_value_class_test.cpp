@@ -8,18 +8,12 @@
 #include "common/runtime/runtime_error.h"
 #include "envelope_test_support.h"
 #include "model/envelope/material_library.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 void ExpectDefaultLayer(const UValue_Class& w, int i, int j) {
   EXPECT_EQ(w.LayerName(i, j), "Skickt " + std::to_string(j));

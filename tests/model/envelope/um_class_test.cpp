@@ -13,18 +13,12 @@
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 // A building with every kind of envelope part, in input set 0:
 //   roof 100 m² (U 0.1) with 10 m² of roof windows (U 1.2)

@@ -16,20 +16,12 @@
 #include "platform/progress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/error_of.h"
 
 namespace qn7::test {
 namespace {
 
 using ArchFile = ArchTest;
-
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 TEST_F(ArchFile, NewDocumentHasItsDefaults) {
   QN7ArchFile doc;

@@ -13,20 +13,12 @@
 #include "model/loads/loads_test_support.h"
 #include "model/loads/memmory_store.h"
 #include "model/loads/system_variable.h"
+#include "support/error_of.h"
 
 namespace qn7::test {
 namespace {
 
 class PowerDuration : public LoadsTest {};
-
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 TEST_F(PowerDuration, NewSettingsCountEveryHourWithTheStandardColoursAndSize) {
   const DurationOfPower_Class s;

@@ -14,20 +14,12 @@
 #include "common/runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
 #include "platform/canvas.h"
+#include "support/error_of.h"
 
 namespace qn7::test {
 namespace {
 
 class InternalLoads : public LoadsTest {};
-
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 // A schedule of points (hour, value); the value of point i holds from point i's hour to the next.
 void SetSchedule(InternalLoad_OneClass& item, const std::vector<std::pair<Single, Single>>& points) {

@@ -11,6 +11,7 @@
 #include "common/runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
 #include "settings/language_texts.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
@@ -19,14 +20,7 @@ using test::Code;
 using test::F32;
 using test::I16;
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 constexpr const char* kWarn90 = "Nu har du använt 90 shema!";
 

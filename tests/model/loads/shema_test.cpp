@@ -8,6 +8,7 @@
 #include "common/named_value_lines.h"
 #include "common/runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
@@ -16,14 +17,7 @@ using test::Code;
 using test::F32;
 using test::I16;
 
-int ErrorOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 struct Point {
   float t;

@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "platform/progress.h"
+#include "support/error_of.h"
 
 namespace qn7::test {
 
@@ -75,15 +76,5 @@ class TestHorizonWindow {
   std::unique_ptr<RecordingCanvas> drw;
   std::vector<std::unique_ptr<RecordingCanvas>> result;
 };
-
-// The classic error number a call raised, 0 when it raised none.
-inline int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
 
 }  // namespace qn7::test

@@ -8,18 +8,12 @@
 
 #include "common/runtime/runtime_error.h"
 #include "platform/message_box.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 // A row of nodes 0..n with the given start temperatures and materials; the coefficients that a
 // test needs are set directly.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/runtime/runtime_error.h"
+#include "support/error_of.h"
 
 namespace qn7 {
 namespace {
@@ -18,14 +19,7 @@ const double kExactPi = std::acos(-1.0);
 double ExactDeg(double radians) { return radians * 180 / kExactPi; }
 double ExactRad(double degrees) { return degrees * kExactPi / 180; }
 
-int ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorOf;
 
 // ---- Values the horizon shading was computed with (3.14 for pi, single precision).
 
