@@ -6,6 +6,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD_TYPE ?= $(if $(filter true,$(CI)),Release,RelWithDebInfo)
 GEN = $(shell command -v ninja >/dev/null 2>&1 && echo '-G Ninja')
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+# GCC 12 under the sanitizers warns falsely inside the standard library's <regex>.
+SANITIZE_CXX_FLAGS = $(SANITIZE_FLAGS) -Wno-maybe-uninitialized
 
 .PHONY: deps configure build test run bench sanitize clean
 
@@ -30,12 +32,13 @@ run: build
 bench: build
 	@$(BUILD)/qn7_bench
 
-# The core tests (no Qt, no benchmarks) under the address and undefined-behaviour sanitizers.
+# The core tests (no Qt, no benchmarks) under the address and undefined-behaviour sanitizers, at
+# -O1 as the sanitizers advise: it halves their compile time and keeps the reports exact.
 sanitize: deps
 	@if [ ! -f $(SANITIZE_BUILD)/build.ninja ] && [ ! -f $(SANITIZE_BUILD)/Makefile ]; then \
-		cmake -S . -B $(SANITIZE_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release \
+		cmake -S . -B $(SANITIZE_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
 			-DQN7_BUILD_GUI=OFF -DQN7_BUILD_BENCH=OFF \
-			"-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"; \
+			"-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"; \
 	fi
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
