@@ -33,7 +33,7 @@ bench: build
 	@$(BUILD)/qn7_bench
 
 # The core tests (no Qt, no benchmarks) under the address and undefined-behaviour sanitizers, at
-# -O1 as the sanitizers advise: it halves their compile time and keeps the reports exact.
+# -O1 as the sanitizers advise: a fifth less compile time than -O2, and exact reports.
 sanitize: deps
 	@if [ ! -f $(SANITIZE_BUILD)/build.ninja ] && [ ! -f $(SANITIZE_BUILD)/Makefile ]; then \
 		cmake -S . -B $(SANITIZE_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
