@@ -41,6 +41,7 @@ add_executable(qn7_climate_gen
   "${CMAKE_SOURCE_DIR}/src/platform/atomic_file.cpp")
 target_include_directories(qn7_climate_gen PRIVATE "${CMAKE_SOURCE_DIR}/src")
 target_link_libraries(qn7_climate_gen PRIVATE Threads::Threads)
+qn7_unity_by_folder(qn7_climate_gen)
 
 # The climate-file list is written last, so it stands for the whole set.
 set(_qn7_climate_list "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni")

@@ -45,7 +45,7 @@ constexpr char kActivationErrorTitle[] = "Module:GLOBAL-AktivateProj";
 constexpr char kSaveQuestionTitle[] = "- * QN7 * -";
 constexpr char kRtfFilter[] = "RTF filer (*.rtf)|*.rtf|Text filer (*.txt)|*.txt|Alla filer (*.*)|*.*";
 
-std::string Text(Integer n) { return popt().Language().Strings(n); }
+std::string ActivationText(Integer n) { return popt().Language().Strings(n); }
 
 std::string Describe(const std::exception& e) {
   if (const auto* error = dynamic_cast<const RuntimeError*>(&e)) return error->Description();
@@ -87,7 +87,7 @@ bool EnvelopeOk(bool resetPointer) {
   for (int d = 0; d <= 3; ++d) sum += bv.Bv_Wall(d, 0);
   if (sum >= 0.1f) return true;
   if (resetPointer) SetMainWindowPointer(kPointerDefault);
-  MsgBox(Text(kNoEnvelopeText) + CStr(sum) + "m²" + "\n" + Text(kNotCalculatedText), vbOKOnly | vbInformation);
+  MsgBox(ActivationText(kNoEnvelopeText) + CStr(sum) + "m²" + "\n" + ActivationText(kNotCalculatedText), vbOKOnly | vbInformation);
   return false;
 }
 
@@ -95,7 +95,7 @@ bool EnvelopeOk(bool resetPointer) {
 bool FloorAreaOk(bool resetPointer) {
   if (Bv().Bv_Totalyta >= 0.1f) return true;
   if (resetPointer) SetMainWindowPointer(kPointerDefault);
-  MsgBox(Text(kNoFloorAreaText) + "\n" + Text(kNotCalculatedText), vbOKOnly | vbInformation);
+  MsgBox(ActivationText(kNoFloorAreaText) + "\n" + ActivationText(kNotCalculatedText), vbOKOnly | vbInformation);
   return false;
 }
 
@@ -103,12 +103,12 @@ bool FloorAreaOk(bool resetPointer) {
 std::string NameOfProjectFile() {
   const std::string& path = appState().Ps_AktuelProjectFile;
   const std::string found = path.empty() ? std::string() : Dir(path, vbDirectory);
-  return found.empty() ? Text(kFileNotFoundText) : found;
+  return found.empty() ? ActivationText(kFileNotFoundText) : found;
 }
 
 bool IsUnnamedProject() {
   const std::string& name = appState().Ps_ProjectFileName;
-  return name.empty() || name == Text(kUnnamedProjectText);
+  return name.empty() || name == ActivationText(kUnnamedProjectText);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void AktivateProj(Integer mode, bool show) {
     if (show) SetMainWindowPointer(kPointerDefault);
 
     if (popt().StartString.empty() && mode != -1) {
-      s.Ps_ProjectFileName = Text(kUnnamedProjectText);
+      s.Ps_ProjectFileName = ActivationText(kUnnamedProjectText);
     } else {
       s.Ps_ProjectFileName = NameOfProjectFile();
     }
@@ -180,7 +180,7 @@ void AktivateProj(Integer mode, bool show) {
     s.ProgressMark = 20;
   } catch (const std::exception& e) {
     SetMainWindowPointer(kPointerDefault);
-    MsgBox(Text(kErrorText) + "\n" + "Läge är " + CStr(s.ProgressMark) + "\n" + Describe(e), vbOKOnly | vbExclamation,
+    MsgBox(ActivationText(kErrorText) + "\n" + "Läge är " + CStr(s.ProgressMark) + "\n" + Describe(e), vbOKOnly | vbExclamation,
            kActivationErrorTitle);
   }
 }
@@ -193,7 +193,7 @@ void AktivateProjPresent(Integer mode, bool show) {
     if (!EnvelopeOk(false)) return;
     if (!FloorAreaOk(false)) return;
     SetSolarFactorsForLatitude();
-    s.Ps_ProjectFileName = mode == -1 ? NameOfProjectFile() : Text(kUnnamedProjectText);
+    s.Ps_ProjectFileName = mode == -1 ? NameOfProjectFile() : ActivationText(kUnnamedProjectText);
     SetResultCaption();
 
     if (show && AnyWindowHasCaption(s.ResultCaptionPrefix + s.Ps_ProjectFileName)) {
@@ -211,7 +211,7 @@ void AktivateProjPresent(Integer mode, bool show) {
       MainWindowEnableMenus(true);
     }
   } catch (const std::exception& e) {
-    MsgBox(Text(kErrorText) + "\n" + Describe(e), vbOKOnly | vbExclamation, kActivationErrorTitle);
+    MsgBox(ActivationText(kErrorText) + "\n" + Describe(e), vbOKOnly | vbExclamation, kActivationErrorTitle);
   }
 }
 
@@ -233,7 +233,7 @@ bool AskSaveChanges(const std::string& /*title*/, Integer mode, const Variant& a
     else if (given != 0) reply = vbNo;  // an answer no box gives saves nothing and lets the caller go on
   }
   if (reply == 0) {
-    reply = MsgBox(Text(kSaveQuestionText), vbYesNoCancel | vbQuestion | vbDefaultButton2, kSaveQuestionTitle);
+    reply = MsgBox(ActivationText(kSaveQuestionText), vbYesNoCancel | vbQuestion | vbDefaultButton2, kSaveQuestionTitle);
   }
   if (reply == vbCancel) return false;
   if (reply != vbYes) return true;
@@ -252,10 +252,10 @@ bool AskSaveChanges(const std::string& /*title*/, Integer mode, const Variant& a
 
 bool SaveProjectAs(std::string& fileName, Integer mode) {
   FileDialogRequest request;
-  request.filter = Text(kProjectFilterText);
+  request.filter = ActivationText(kProjectFilterText);
   request.filterIndex = 1;
   request.defaultExt = "qn7";
-  request.title = Text(kSaveAsTitleText);
+  request.title = ActivationText(kSaveAsTitleText);
   request.cancelError = true;
   request.flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
   request.fileName = fileName;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kPi = 3.1416;
 
-enum LineKindCode : int { kSloped = 0, kHorizontal = 1, kVertical = -1 };
+enum LineKindCode : int { kSlopedLine = 0, kHorizontalLine = 1, kVerticalLine = -1 };
 
 // The larger and the smaller of a and b.
 void OrderPair(Single a, Single b, Single& larger, Single& smaller) {
@@ -29,15 +29,15 @@ void OrderPair(Single a, Single b, Single& larger, Single& smaller) {
 void LineKind(Single x1, Single y1, Single x2, Single y2, Single& dy, Single& dx, int& kind, Single& slope) {
   dy = y1 - y2;
   if (std::abs(dy) < 0.001f) {
-    kind = kHorizontal;
+    kind = kHorizontalLine;
     return;
   }
   dx = x1 - x2;
   if (std::abs(dx) < 0.001f) {
-    kind = kVertical;
+    kind = kVerticalLine;
     return;
   }
-  kind = kSloped;
+  kind = kSlopedLine;
   slope = dx / dy;
 }
 
@@ -62,31 +62,31 @@ Integer SegmentsIntersect(Single x1, Single y1, Single x2, Single y2, Single x3,
   LineKind(x1, y1, x2, y2, dyA, dxA, kindA, sA);
   LineKind(x3, y3, x4, y4, dyB, dxB, kindB, sB);
 
-  if (kindA == kHorizontal && kindB == kHorizontal) {
+  if (kindA == kHorizontalLine && kindB == kHorizontalLine) {
     return SameLine(y1, y3) && xMaxA > xMinB && xMinA < xMaxB ? 1 : 0;
   }
-  if (kindA == kVertical && kindB == kVertical) {
+  if (kindA == kVerticalLine && kindB == kVerticalLine) {
     return SameLine(x1, x3) && yMaxA > yMinB && yMinA < yMaxB ? 1 : 0;
   }
-  if (kindA == kHorizontal && kindB == kVertical) {
+  if (kindA == kHorizontalLine && kindB == kVerticalLine) {
     return StrictlyInside(yMinB, y1, yMaxB) && StrictlyInside(xMinA, x3, xMaxA) ? 2 : 0;
   }
-  if (kindA == kVertical && kindB == kHorizontal) {
+  if (kindA == kVerticalLine && kindB == kHorizontalLine) {
     return StrictlyInside(yMinA, y3, yMaxA) && StrictlyInside(xMinB, x1, xMaxB) ? 2 : 0;
   }
-  if (kindA == kHorizontal && kindB == kSloped) {
+  if (kindA == kHorizontalLine && kindB == kSlopedLine) {
     const Single xi = x4 + (y1 - y4) * sB;
     return StrictlyInside(yMinB, y1, yMaxB) && StrictlyInside(xMinA, xi, xMaxA) ? 4 : 0;
   }
-  if (kindA == kSloped && kindB == kHorizontal) {
+  if (kindA == kSlopedLine && kindB == kHorizontalLine) {
     const Single xi = x2 + (y3 - y2) * sA;
     return StrictlyInside(xMinA, xi, xMaxA) && StrictlyInside(xMinB, xi, xMaxB) ? 4 : 0;
   }
-  if (kindA == kSloped && kindB == kVertical) {
+  if (kindA == kSlopedLine && kindB == kVerticalLine) {
     const Single yi = y2 + (x3 - x2) / sA;
     return StrictlyInside(yMinA, yi, yMaxA) && StrictlyInside(yMinB, yi, yMaxB) ? 2 : 0;
   }
-  if (kindA == kVertical && kindB == kSloped) {
+  if (kindA == kVerticalLine && kindB == kSlopedLine) {
     const Single yi = y4 + (x1 - x4) / sB;
     return StrictlyInside(yMinA, yi, yMaxA) && StrictlyInside(yMinB, yi, yMaxB) ? 4 : 0;
   }

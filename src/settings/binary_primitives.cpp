@@ -54,21 +54,6 @@ void AppendDecoded(std::string& cp, int code) {
   if (second != 0) cp.push_back(static_cast<char>(second));
 }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  if (from.empty()) return text;
-  std::size_t pos = text.find(from);
-  if (pos == std::string::npos) return text;
-  std::string out;
-  out.reserve(text.size());
-  std::size_t start = 0;
-  for (; pos != std::string::npos; pos = text.find(from, start)) {
-    out.append(text, start, pos - start);
-    out.append(to);
-    start = pos + from.size();
-  }
-  out.append(text, start, std::string::npos);
-  return out;
-}
 
 // A language text for a message title; the program's title when the language cannot give one.
 std::string TitleText(Integer number) {
@@ -95,7 +80,7 @@ void ReadFailure(const RuntimeError& e) {
 std::string ReplaceFileDecimalSign(std::string text) {
   const std::string& fileSign = storageState().Ps_FileDecimalSign;
   if (fileSign.empty()) return text;
-  return ReplaceAll(std::move(text), fileSign, popt().SDECIMAL);
+  return Replace(std::move(text), fileSign, popt().SDECIMAL);
 }
 
 }  // namespace
@@ -122,10 +107,10 @@ void WriteFileString(int fileNumber, std::string_view text) {
 }
 
 void WriteFileTextMultiline(int fileNumber, std::string_view text) {
-  std::string t = ReplaceAll(std::string(text), "\n\r", "</br>");
-  t = ReplaceAll(std::move(t), "\r\n", "</br>");
-  t = ReplaceAll(std::move(t), "\n", "</br>");
-  t = ReplaceAll(std::move(t), "\r", "</br>");
+  std::string t = Replace(std::string(text), "\n\r", "</br>");
+  t = Replace(std::move(t), "\r\n", "</br>");
+  t = Replace(std::move(t), "\n", "</br>");
+  t = Replace(std::move(t), "\r", "</br>");
   WriteFileString(fileNumber, t);
 }
 
@@ -163,7 +148,7 @@ std::string ReadFileStringLong(int fileNumber) {
   }
 }
 
-std::string ReadFileTextMultiline(int fileNumber) { return ReplaceAll(ReadFileString(fileNumber), "</br>", "\r\n"); }
+std::string ReadFileTextMultiline(int fileNumber) { return Replace(ReadFileString(fileNumber), "</br>", "\r\n"); }
 
 std::string ReadFileNumberText(int fileNumber) { return ReplaceFileDecimalSign(ReadFileString(fileNumber)); }
 

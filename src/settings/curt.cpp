@@ -5,16 +5,16 @@
 namespace qn7 {
 
 namespace {
-CurtProvider& provider() {
+CurtProvider& curtProvider() {
   static CurtProvider p;
   return p;
 }
 }  // namespace
 
-CurtProvider setCurtProvider(CurtProvider p) { return std::exchange(provider(), std::move(p)); }
+CurtProvider setCurtProvider(CurtProvider p) { return std::exchange(curtProvider(), std::move(p)); }
 
 std::optional<std::string> ShowCurt(const std::string& currentPath) {
-  if (provider()) return provider()(currentPath);
+  if (curtProvider()) return curtProvider()(currentPath);
   return std::nullopt;
 }
 

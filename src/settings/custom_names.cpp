@@ -53,14 +53,6 @@ constexpr std::array<StandardItem, BenämningarClass::kStandardItems> kStandardI
     {"Tappvarmvatten", 818},
 }};
 
-std::string ReplaceAll(std::string s, std::string_view find, std::string_view with) {
-  std::size_t pos = 0;
-  while ((pos = s.find(find, pos)) != std::string::npos) {
-    s.replace(pos, find.size(), with);
-    pos += with.size();
-  }
-  return s;
-}
 
 bool EndsWith(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
@@ -173,7 +165,7 @@ std::string BenämningarClass::Benämning(Long n, const std::string& text) const
     auto replace = [&](const std::string& pattern, const std::string& with) {
       const std::string padded = " " + current + " ";
       if (padded.find(pattern) == std::string::npos) return;
-      current = ReplaceAll(padded, pattern, with);
+      current = Replace(padded, pattern, with);
       made = true;
     };
     replace(" " + o + " ", " " + m + " ");
@@ -297,7 +289,7 @@ void BenämningarClass::LoadTextFile(int fileNumber) {
   while (!Eof(fileNumber)) {
     std::string line = Unquoted(LineInput(fileNumber));
     if (line.find_first_not_of(' ') == std::string::npos) continue;  // a blank line holds nothing
-    line = ReplaceAll(std::move(line), "</>", "");
+    line = Replace(std::move(line), "</>", "");
     line.erase(std::remove(line.begin(), line.end(), '<'), line.end());
     const std::vector<std::string> parts = SplitAt(line, '>');
     if (parts.size() < 2) Raise(Err::SubscriptOutOfRange);

@@ -5,16 +5,16 @@
 namespace qn7 {
 
 namespace {
-FirstWindowProvider& provider() {
+FirstWindowProvider& firstWindowProvider() {
   static FirstWindowProvider p;
   return p;
 }
 }  // namespace
 
-FirstWindowProvider setFirstWindowProvider(FirstWindowProvider p) { return std::exchange(provider(), std::move(p)); }
+FirstWindowProvider setFirstWindowProvider(FirstWindowProvider p) { return std::exchange(firstWindowProvider(), std::move(p)); }
 
 FirstWindowAnswer ShowFirstWindow(const FirstWindowRequest& request) {
-  if (provider()) return provider()(request);
+  if (firstWindowProvider()) return firstWindowProvider()(request);
   FirstWindowAnswer answer;
   answer.RootDir = request.RootDir;
   return answer;

@@ -5,18 +5,18 @@
 namespace qn7 {
 
 namespace {
-IniFileselectorProvider& provider() {
+IniFileselectorProvider& iniFileselectorProvider() {
   static IniFileselectorProvider p;
   return p;
 }
 }  // namespace
 
 IniFileselectorProvider setIniFileselectorProvider(IniFileselectorProvider p) {
-  return std::exchange(provider(), std::move(p));
+  return std::exchange(iniFileselectorProvider(), std::move(p));
 }
 
 IniFileselectorAnswer ShowIniFileselector(const IniFileselectorRequest& request) {
-  if (provider()) return provider()(request);
+  if (iniFileselectorProvider()) return iniFileselectorProvider()(request);
   return {};
 }
 

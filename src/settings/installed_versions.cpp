@@ -85,12 +85,6 @@ constexpr int kAssociationRow = 18; // the association that names the version in
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-std::string ReplaceAll(std::string text, const std::string& find, const std::string& with) {
-  if (find.empty()) return text;
-  for (std::size_t p = text.find(find); p != std::string::npos; p = text.find(find, p + with.size()))
-    text.replace(p, find.size(), with);
-  return text;
-}
 
 // "STANDARD" is the key's default (unnamed) value.
 std::string ValueNameOf(const std::string& name) { return name == "STANDARD" ? std::string() : name; }
@@ -116,7 +110,7 @@ std::string TextUpToNul(const std::vector<Byte>& data) {
 }  // namespace
 
 std::string WithYear(const std::string& text, const std::string& year) {
-  return ReplaceAll(text, kYearPlaceholder, year);
+  return Replace(text, kYearPlaceholder, year);
 }
 
 std::string RegistryValue::AsText() const {
@@ -290,7 +284,7 @@ void QN7_Enviroment::SetActQN7(const std::string& RootDir) {
   const std::string folder = std::string("C:\\Program Files\\QN7 ") + kYearPlaceholder;
   const std::string newExe = RootDir + "\\Qn7_" + kYearPlaceholder + ".exe";
   auto place = [&](const std::string& text) {
-    return WithYear(ReplaceAll(ReplaceAll(text, longExe, newExe), folder, RootDir), "2012");
+    return WithYear(Replace(Replace(text, longExe, newExe), folder, RootDir), "2012");
   };
   for (const QN7_Enviroment_part& row : rows_) {
     if (row.RegType != 1 || IsPlaceholderWord(row.Value) || IsPlaceholderWord(row.Name)) continue;

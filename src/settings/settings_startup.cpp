@@ -45,7 +45,7 @@ std::string SettingsDateText() {
 
 namespace {
 
-constexpr const char* kIniName = "QN7.INI";
+constexpr const char* kStartupIniName = "QN7.INI";
 
 std::string CurrentFolder() {
   std::error_code ec;
@@ -155,7 +155,7 @@ void ProgramSettings::Initialize(const std::string& startText) {
   if (UCase(StartString) == "RESET") {
     RunStep(*this, 1, [&] { DeleteRegKey(HKEY_CURRENT_USER, kProgramRegKey); });
     RunStep(*this, 2, [&] {
-      const std::string ini = ExistingFile(CurrentFolder(), kIniName);
+      const std::string ini = ExistingFile(CurrentFolder(), kStartupIniName);
       if (!ini.empty()) {
         std::error_code ec;
         std::filesystem::remove(ini, ec);
@@ -211,17 +211,17 @@ void ProgramSettings::Initialize(const std::string& startText) {
   RunStep(*this, 5, [&] {
     DontUseReg = 1;
     const std::string current = CurrentFolder();
-    const std::string currentIni = ExistingFile(current, kIniName);
+    const std::string currentIni = ExistingFile(current, kStartupIniName);
     if (currentIni.empty() || SettingsFileVersionCode(currentIni) < 20071) return;
     if (firstStart || force == 1 || NamesEqualNoCase(current, settingsFolder)) {
       IniFileFolder = settingsFolder;
       return;
     }
-    const std::string settingsIni = ExistingFile(settingsFolder, kIniName);
+    const std::string settingsIni = ExistingFile(settingsFolder, kStartupIniName);
     if (settingsIni.empty()) return;
 
     auto describe = [&](const std::string& folder, const std::string& file) {
-      return JoinPath(folder, kIniName) + " " + LStringsText(*this, 44) + " " + FileDateText(file) + " " +
+      return JoinPath(folder, kStartupIniName) + " " + LStringsText(*this, 44) + " " + FileDateText(file) + " " +
              LStringsText(*this, 46) + " = " + std::to_string(SettingsFileVersionCode(file));
     };
     IniFileselectorRequest request;
@@ -252,7 +252,7 @@ void ProgramSettings::Initialize(const std::string& startText) {
   });
 
   RunStep(*this, 6, [&] {
-    const std::string ini = ExistingFile(IniFileFolder, kIniName);
+    const std::string ini = ExistingFile(IniFileFolder, kStartupIniName);
     if (!ini.empty()) {
       if (links.Load_ProgramImage_ADM) links.Load_ProgramImage_ADM(*this, ini);
     } else {

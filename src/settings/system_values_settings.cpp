@@ -25,7 +25,7 @@ std::string LStringsText(const ProgramSettings& settings, int n) {
 
 namespace {
 
-std::string CurrentFolder() {
+std::string CurrentWorkingFolder() {
   std::error_code ec;
   auto p = std::filesystem::current_path(ec);
   return ec ? std::string() : p.string();
@@ -59,13 +59,13 @@ bool IsNetworkPath(const std::string& path) {
 
 void ProgramSettings::GetSystemValues() {
   SROOTDIRTOT = GetRegString(HKEY_LOCAL_MACHINE, kAppPathKey, "");
-  if (SROOTDIRTOT.empty()) SROOTDIRTOT = CurrentFolder();
+  if (SROOTDIRTOT.empty()) SROOTDIRTOT = CurrentWorkingFolder();
 
   if (IsExistingFile(SROOTDIRTOT)) {
     const std::size_t p = ProgramFileNamePos(SROOTDIRTOT);
     SROOTDIR = p != std::string::npos ? SROOTDIRTOT.substr(0, p) : SROOTDIRTOT;
   } else {
-    SROOTDIR = CurrentFolder();
+    SROOTDIR = CurrentWorkingFolder();
     SROOTDIRTOT = SROOTDIR + "/" + kProgramFileName;
     for (;;) {
       if (!IsNetworkPath(SROOTDIR)) {

@@ -13,19 +13,15 @@
 #include "common/runtime/runtime_error.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
+#include "gui/printed_pdf.h"
 #include "platform/printer.h"
 #include "support/file_bytes.h"
 
 namespace qn7::gui {
 namespace {
 
+using test::CountPdfPages;
 using test::ReadFile;
-
-// Page objects of a PDF ("/Type /Page", not the "/Type /Pages" tree).
-int CountPdfPages(const std::string& pdf) {
-  static const std::regex page(R"(/Type\s*/Page(?![A-Za-z]))");
-  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
 
 // The media boxes of the pages, in points, in file order.
 std::vector<std::pair<double, double>> MediaBoxes(const std::string& pdf) {

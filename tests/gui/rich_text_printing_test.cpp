@@ -37,6 +37,7 @@
 #include "gui/platform/qt_printer.h"
 #include "platform/printer.h"
 #include "support/file_bytes.h"
+#include "gui/printed_pdf.h"
 
 namespace qn7::gui {
 namespace {
@@ -93,12 +94,8 @@ std::string Joined(const std::vector<TextOp>& texts) {
   return s;
 }
 
+using test::CountPdfPages;
 using test::ReadFile;
-
-int CountPdfPages(const std::string& pdf) {
-  static const std::regex page(R"(/Type\s*/Page(?![A-Za-z]))");
-  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
-}
 
 // The PDF's text by the system's text extractor, when it has one.
 std::optional<std::string> PdfText(const std::filesystem::path& file) {

@@ -10,9 +10,9 @@ namespace qn7 {
 namespace {
 
 constexpr double kMm = 1440 / 25.4;
-constexpr Long kRed = MakeColour(255, 0, 0);
+constexpr Long kPrinterRed = MakeColour(255, 0, 0);
 
-void ExpectError(int number, const std::function<void()>& action) {
+void ExpectPrinterError(int number, const std::function<void()>& action) {
   try {
     action();
     ADD_FAILURE() << "no error raised, expected " << number;
@@ -37,7 +37,7 @@ TEST_F(PlatformPrinterTest, TwoPagesMakeOneDocument) {
   printer.SetDocumentName("Energiberäkning");
   printer.SetCopies(2);
   EXPECT_EQ(printer.Page(), 1);
-  printer.Line(0, 0, 1000, 1000, kRed);
+  printer.Line(0, 0, 1000, 1000, kPrinterRed);
   printer.NewPage();
   EXPECT_EQ(printer.Page(), 2);
   printer.SetCurrentX(500);
@@ -51,7 +51,7 @@ TEST_F(PlatformPrinterTest, TwoPagesMakeOneDocument) {
   EXPECT_EQ(doc.copies, 2);
   ASSERT_EQ(doc.pages.size(), 2u) << Dump(doc);
   ASSERT_EQ(doc.pages[0].ops.size(), 1u);
-  EXPECT_EQ(std::get<LineOp>(doc.pages[0].ops[0]).pen.colour, kRed);
+  EXPECT_EQ(std::get<LineOp>(doc.pages[0].ops[0]).pen.colour, kPrinterRed);
   ASSERT_EQ(doc.pages[1].ops.size(), 1u);
   EXPECT_EQ(std::get<TextOp>(doc.pages[1].ops[0]).text, "Sida 2");
   EXPECT_EQ(std::get<TextOp>(doc.pages[1].ops[0]).at.x, 500);
@@ -157,7 +157,7 @@ TEST_F(PlatformPrinterTest, PaperIsNeverWipedAndLinesAreInPrinterDots) {
   p.SetDrawWidth(4);
   p.Line(0, 0, 100, 100);
   p.Cls();
-  p.SetBackColor(kRed);
+  p.SetBackColor(kPrinterRed);
   ASSERT_EQ(p.CurrentPage().ops.size(), 1u);
   EXPECT_DOUBLE_EQ(std::get<LineOp>(p.CurrentPage().ops[0]).pen.widthTwips, 4 * 2.4);
   EXPECT_EQ(p.CurrentPage().background, kColourWhite);
@@ -165,11 +165,11 @@ TEST_F(PlatformPrinterTest, PaperIsNeverWipedAndLinesAreInPrinterDots) {
 
 TEST_F(PlatformPrinterTest, RefusesUnknownSettings) {
   RecordingPrinter p;
-  ExpectError(380, [&] { p.SetOrientation(3); });
-  ExpectError(380, [&] { p.SetPaperSize(0); });
-  ExpectError(380, [&] { p.SetPaperSize(256); });
-  ExpectError(380, [&] { p.SetCopies(0); });
-  ExpectError(380, [&] { p.SetMargins({-1, 0, 0, 0}); });
+  ExpectPrinterError(380, [&] { p.SetOrientation(3); });
+  ExpectPrinterError(380, [&] { p.SetPaperSize(0); });
+  ExpectPrinterError(380, [&] { p.SetPaperSize(256); });
+  ExpectPrinterError(380, [&] { p.SetCopies(0); });
+  ExpectPrinterError(380, [&] { p.SetMargins({-1, 0, 0, 0}); });
   EXPECT_EQ(p.PaperSize(), paper_size::A4);
   EXPECT_EQ(p.Copies(), 1);
 }
@@ -211,8 +211,8 @@ TEST_F(PlatformPrinterTest, FontsComeFromThePlatformList) {
   SetFontListProvider([] { return std::vector<std::string>{"DejaVu Sans", "Liberation Serif"}; });
   EXPECT_EQ(p.FontCount(), 2);
   EXPECT_EQ(p.Fonts(1), "Liberation Serif");
-  ExpectError(381, [&] { p.Fonts(2); });
-  ExpectError(381, [&] { p.Fonts(-1); });
+  ExpectPrinterError(381, [&] { p.Fonts(2); });
+  ExpectPrinterError(381, [&] { p.Fonts(-1); });
 }
 
 TEST_F(PlatformPrinterTest, ProgramPrinterComesFromTheFactory) {

@@ -60,7 +60,7 @@ std::vector<char32_t> Folded(std::string_view s) {
   return out;
 }
 
-bool Exists(const fs::path& p) {
+bool PathExists(const fs::path& p) {
   std::error_code ec;
   return fs::exists(p, ec);
 }
@@ -128,13 +128,13 @@ bool MatchesPatternNoCase(std::string_view name, std::string_view pattern) {
 fs::path FindFileNoCase(const fs::path& folder, std::string_view name) {
   if (name.empty() || name.find('/') != std::string_view::npos) return {};
   fs::path dir = folder;
-  if (!dir.empty() && !Exists(dir)) {
+  if (!dir.empty() && !PathExists(dir)) {
     dir = ResolvePathNoCase(dir);
-    if (!Exists(dir)) return {};
+    if (!PathExists(dir)) return {};
   }
   const fs::path listed = dir.empty() ? fs::path(".") : dir;
   const fs::path exact = listed / fs::path(std::string(name));
-  if (Exists(exact)) return dir / fs::path(std::string(name));
+  if (PathExists(exact)) return dir / fs::path(std::string(name));
 
   std::error_code ec;
   fs::directory_iterator it(listed, ec);
@@ -154,7 +154,7 @@ fs::path FindFileNoCase(const fs::path& folder, std::string_view name) {
 }
 
 fs::path ResolvePathNoCase(const fs::path& path) {
-  if (path.empty() || Exists(path)) return path;
+  if (path.empty() || PathExists(path)) return path;
   fs::path current = path.root_path();
   bool resolving = true;
   for (const fs::path& part : path.relative_path()) {
@@ -164,7 +164,7 @@ fs::path ResolvePathNoCase(const fs::path& path) {
       continue;
     }
     const fs::path exact = current / part;
-    if (Exists(exact)) {
+    if (PathExists(exact)) {
       current = exact;
       continue;
     }

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void RaiseNumber(int number) { throw RuntimeError(number); }
+[[noreturn]] void RaiseFileNumber(int number) { throw RuntimeError(number); }
 
-bool Exists(const fs::path& p) {
+bool FileExistsAt(const fs::path& p) {
   std::error_code ec;
   return fs::exists(p, ec);
 }
@@ -117,7 +117,7 @@ std::vector<std::string> MatchingNames(const fs::path& folder, const std::string
   return names;
 }
 
-fs::path TempPathBeside(const fs::path& target) {
+fs::path TempFileBeside(const fs::path& target) {
   static std::mt19937_64 rng{std::random_device{}()};
   char suffix[24];
   std::snprintf(suffix, sizeof suffix, "%08llx.tmp", static_cast<unsigned long long>(rng() & 0xFFFFFFFFull));
@@ -154,26 +154,26 @@ std::string Dir() {
 
 void FileCopy(std::string_view source, std::string_view destination) {
   const fs::path from = Resolved(source);
-  if (!Exists(from) || IsDirectory(from)) RaiseNumber(ParentMissing(from) ? 76 : 53);
+  if (!FileExistsAt(from) || IsDirectory(from)) RaiseFileNumber(ParentMissing(from) ? 76 : 53);
   if (IsPathOpen(source) || IsPathOpen(destination)) Raise(Err::PermissionDenied);
   const fs::path to = Resolved(destination);
   if (ParentMissing(to)) Raise(Err::PathNotFound);
   if (IsDirectory(to)) Raise(Err::PathFileAccessError);
 
   // The new copy is complete before it takes the old one's place.
-  const fs::path temp = TempPathBeside(to);
+  const fs::path temp = TempFileBeside(to);
   std::error_code ec;
   fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec);
   if (ec) {
     std::error_code ignore;
     fs::remove(temp, ignore);
-    RaiseNumber(ErrorFor(ec, 53));
+    RaiseFileNumber(ErrorFor(ec, 53));
   }
   fs::rename(temp, to, ec);
   if (ec) {
     std::error_code ignore;
     fs::remove(temp, ignore);
-    RaiseNumber(ErrorFor(ec, 76));
+    RaiseFileNumber(ErrorFor(ec, 76));
   }
 }
 
@@ -200,19 +200,19 @@ void Kill(std::string_view pattern) {
   for (const fs::path& p : victims) {
     std::error_code ec;
     fs::remove(p, ec);
-    if (ec) RaiseNumber(ErrorFor(ec, 53));
+    if (ec) RaiseFileNumber(ErrorFor(ec, 53));
   }
 }
 
 void Name(std::string_view oldPath, std::string_view newPath) {
   const fs::path from = Resolved(oldPath);
-  if (!Exists(from)) RaiseNumber(ParentMissing(from) ? 76 : 53);
+  if (!FileExistsAt(from)) RaiseFileNumber(ParentMissing(from) ? 76 : 53);
   if (IsPathOpen(oldPath)) Raise(Err::PathFileAccessError);
   const fs::path given = ToNativePath(newPath);
   fs::path to = ResolvePathNoCase(given);
   if (to.empty()) Raise(Err::PathFileAccessError);
   std::error_code ec;
-  if (Exists(to)) {
+  if (FileExistsAt(to)) {
     if (!fs::equivalent(from, to, ec)) Raise(Err::FileAlreadyExists);
     // The same file under another spelling: a change of letter case.
     to = to.parent_path() / given.filename();
@@ -226,17 +226,17 @@ void Name(std::string_view oldPath, std::string_view newPath) {
     fs::copy_file(from, to, fs::copy_options::none, ec);
     if (!ec) fs::remove(from, ec);
   }
-  if (ec) RaiseNumber(ErrorFor(ec, 53));
+  if (ec) RaiseFileNumber(ErrorFor(ec, 53));
 }
 
 void MkDir(std::string_view path) {
   const fs::path p = Resolved(path);
   if (p.empty()) Raise(Err::PathNotFound);
-  if (Exists(p)) Raise(Err::PathFileAccessError);
+  if (FileExistsAt(p)) Raise(Err::PathFileAccessError);
   if (ParentMissing(p)) Raise(Err::PathNotFound);
   std::error_code ec;
   fs::create_directory(p, ec);
-  if (ec) RaiseNumber(ErrorFor(ec, 76));
+  if (ec) RaiseFileNumber(ErrorFor(ec, 76));
 }
 
 void RmDir(std::string_view path) {
@@ -245,16 +245,16 @@ void RmDir(std::string_view path) {
   std::error_code ec;
   if (!fs::is_empty(p, ec)) Raise(Err::PathFileAccessError);
   fs::remove(p, ec);
-  if (ec) RaiseNumber(ErrorFor(ec, 76));
+  if (ec) RaiseFileNumber(ErrorFor(ec, 76));
 }
 
 Long FileLen(std::string_view path) {
   const fs::path p = Resolved(path);
-  if (!Exists(p)) Raise(Err::FileNotFound);
+  if (!FileExistsAt(p)) Raise(Err::FileNotFound);
   if (IsDirectory(p)) return 0;
   std::error_code ec;
   const auto size = fs::file_size(p, ec);
-  if (ec) RaiseNumber(ErrorFor(ec, 53));
+  if (ec) RaiseFileNumber(ErrorFor(ec, 53));
   return static_cast<Long>(size);
 }
 
@@ -262,7 +262,7 @@ Date FileDateTime(std::string_view path) {
   const fs::path p = Resolved(path);
   std::error_code ec;
   const auto stamp = fs::last_write_time(p, ec);
-  if (ec) RaiseNumber(ErrorFor(ec, 53));
+  if (ec) RaiseFileNumber(ErrorFor(ec, 53));
   const auto sys = std::chrono::file_clock::to_sys(stamp);
   const auto secs = std::chrono::floor<std::chrono::seconds>(sys).time_since_epoch().count();
   return DateFromUnixSeconds(static_cast<std::int64_t>(secs));
@@ -290,7 +290,7 @@ void ChDir(std::string_view path) {
   if (p.empty() || !IsDirectory(p)) Raise(Err::PathNotFound);
   std::error_code ec;
   fs::current_path(p, ec);
-  if (ec) RaiseNumber(ErrorFor(ec, 76));
+  if (ec) RaiseFileNumber(ErrorFor(ec, 76));
 }
 
 }  // namespace qn7

@@ -17,7 +17,7 @@ namespace {
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
+bool FormatNameIs(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (Lower(a[i]) != Lower(b[i])) return false;
@@ -25,7 +25,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 bool StartsWithNoCase(std::string_view s, std::size_t pos, std::string_view what) {
-  return s.size() - pos >= what.size() && EqualsNoCase(s.substr(pos, what.size()), what);
+  return s.size() - pos >= what.size() && FormatNameIs(s.substr(pos, what.size()), what);
 }
 
 // Length of the UTF-8 sequence that starts with byte c (1 for a stray byte).
@@ -320,17 +320,17 @@ std::string RenderNumber(DecimalDigits v, const NumberSpec& numberSpec, bool sho
 
 // Named number formats; an empty view when the pattern is no such name.
 std::string_view NamedNumberPattern(std::string_view pattern) {
-  if (EqualsNoCase(pattern, "Fixed")) return "0.00";
-  if (EqualsNoCase(pattern, "Standard")) return "#,##0.00";
-  if (EqualsNoCase(pattern, "Percent")) return "0.00%";
-  if (EqualsNoCase(pattern, "Scientific")) return "0.00E+00";
+  if (FormatNameIs(pattern, "Fixed")) return "0.00";
+  if (FormatNameIs(pattern, "Standard")) return "#,##0.00";
+  if (FormatNameIs(pattern, "Percent")) return "0.00%";
+  if (FormatNameIs(pattern, "Scientific")) return "0.00E+00";
   return {};
 }
 
 bool IsNamedDatePattern(std::string_view p) {
-  return EqualsNoCase(p, "General Date") || EqualsNoCase(p, "Long Date") || EqualsNoCase(p, "Medium Date") ||
-         EqualsNoCase(p, "Short Date") || EqualsNoCase(p, "Long Time") || EqualsNoCase(p, "Medium Time") ||
-         EqualsNoCase(p, "Short Time");
+  return FormatNameIs(p, "General Date") || FormatNameIs(p, "Long Date") || FormatNameIs(p, "Medium Date") ||
+         FormatNameIs(p, "Short Date") || FormatNameIs(p, "Long Time") || FormatNameIs(p, "Medium Time") ||
+         FormatNameIs(p, "Short Time");
 }
 
 struct NumberArg {
@@ -355,15 +355,15 @@ void ParsePattern(ParsedPattern& p) {
   std::string_view pattern = p.key;
   p.sectionCount = 0;
   for (NumberSpec& numberSpec : p.sections) numberSpec = NumberSpec{};
-  if (pattern.empty() || EqualsNoCase(pattern, "General Number")) {
+  if (pattern.empty() || FormatNameIs(pattern, "General Number")) {
     p.kind = PatternKind::General;
     return;
   }
   const std::string_view named = NamedNumberPattern(pattern);
   if (!named.empty()) pattern = named;
-  if (EqualsNoCase(pattern, "Yes/No")) p.kind = PatternKind::YesNo;
-  else if (EqualsNoCase(pattern, "True/False")) p.kind = PatternKind::TrueFalse;
-  else if (EqualsNoCase(pattern, "On/Off")) p.kind = PatternKind::OnOff;
+  if (FormatNameIs(pattern, "Yes/No")) p.kind = PatternKind::YesNo;
+  else if (FormatNameIs(pattern, "True/False")) p.kind = PatternKind::TrueFalse;
+  else if (FormatNameIs(pattern, "On/Off")) p.kind = PatternKind::OnOff;
   else if (IsNamedDatePattern(pattern) || IsDatePattern(pattern)) p.kind = PatternKind::Date;
   else p.kind = PatternKind::Number;
   if (p.kind != PatternKind::Number) return;
@@ -451,13 +451,13 @@ std::string GeneralDate(Date d, int depth) {
 std::string FormatDateCore(Date d, std::string_view pattern, int depth) {
   const LocaleSigns& signs = currentLocaleSigns();
   if (depth > 3) return {};
-  if (pattern.empty() || EqualsNoCase(pattern, "General Date")) return GeneralDate(d, depth);
-  if (EqualsNoCase(pattern, "Long Date")) return FormatDateCore(d, signs.longDatePattern, depth + 1);
-  if (EqualsNoCase(pattern, "Medium Date")) return FormatDateCore(d, "dd-mmm-yy", depth + 1);
-  if (EqualsNoCase(pattern, "Short Date")) return FormatDateCore(d, signs.shortDatePattern, depth + 1);
-  if (EqualsNoCase(pattern, "Long Time")) return FormatDateCore(d, signs.longTimePattern, depth + 1);
-  if (EqualsNoCase(pattern, "Medium Time")) return FormatDateCore(d, "hh:nn AMPM", depth + 1);
-  if (EqualsNoCase(pattern, "Short Time")) return FormatDateCore(d, signs.shortTimePattern, depth + 1);
+  if (pattern.empty() || FormatNameIs(pattern, "General Date")) return GeneralDate(d, depth);
+  if (FormatNameIs(pattern, "Long Date")) return FormatDateCore(d, signs.longDatePattern, depth + 1);
+  if (FormatNameIs(pattern, "Medium Date")) return FormatDateCore(d, "dd-mmm-yy", depth + 1);
+  if (FormatNameIs(pattern, "Short Date")) return FormatDateCore(d, signs.shortDatePattern, depth + 1);
+  if (FormatNameIs(pattern, "Long Time")) return FormatDateCore(d, signs.longTimePattern, depth + 1);
+  if (FormatNameIs(pattern, "Medium Time")) return FormatDateCore(d, "hh:nn AMPM", depth + 1);
+  if (FormatNameIs(pattern, "Short Time")) return FormatDateCore(d, signs.shortTimePattern, depth + 1);
 
   // A 12-hour clock when the pattern has an AM/PM marker.
   bool twelve = false;

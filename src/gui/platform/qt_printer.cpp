@@ -13,7 +13,7 @@
 namespace qn7::gui {
 
 namespace {
-constexpr int kPrinterError = 482;
+constexpr int kPrintFailed = 482;
 }
 
 QtPrinter::QtPrinter() = default;
@@ -25,11 +25,11 @@ void QtPrinter::Deliver(const CanvasDocument& document) {
   }
   const QString name = QString::fromStdString(document.deviceName);
   if (name.isEmpty() || !QPrinterInfo::availablePrinterNames().contains(name)) {
-    throw RuntimeError(kPrinterError, "Printer error", document.deviceName);
+    throw RuntimeError(kPrintFailed, "Printer error", document.deviceName);
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setPrinterName(name);
-  if (!printer.isValid()) throw RuntimeError(kPrinterError, "Printer error", document.deviceName);
+  if (!printer.isValid()) throw RuntimeError(kPrintFailed, "Printer error", document.deviceName);
   printer.setOutputFormat(QPrinter::NativeFormat);
   printer.setFullPage(true);
   printer.setCopyCount(document.copies);

@@ -20,8 +20,8 @@ namespace qn7 {
 
 namespace {
 
-constexpr Integer kReadingLibrariesText = 1438;
-constexpr Integer kEnergyLibraryText = 1429;
+constexpr Integer kNyReadingLibrariesText = 1438;
+constexpr Integer kNyEnergyLibraryText = 1429;
 constexpr Integer kDescriptionType = 513;
 constexpr Integer kWmoNameText = 2064;
 constexpr Integer kWmoDescriptionText = 2065;
@@ -44,7 +44,7 @@ void ReadLibrary(AdressSpec& entry, const char* kind, const char* defaultName, I
   Integer fileNumber = 0;
   if (OpenFileAtNear(fileNumber, kind, "input", description) != 1) return;
   try {
-    if (appState().RunMode == 0) ShowStartupStatus(Text(kReadingLibrariesText));
+    if (appState().RunMode == 0) ShowStartupStatus(Text(kNyReadingLibrariesText));
     read(fileNumber);
   } catch (...) {
     Close(fileNumber);
@@ -79,13 +79,13 @@ NyClimate::NyClimate() : t_(std::make_unique<Tables>()) {}
 NyClimate::~NyClimate() = default;
 
 Long NyClimate::ReadClimatRefFile() {
-  ReadLibrary(popt().Adress().Ashrae(), "Ashrae", "Ashrae_SW.QNI", kReadingLibrariesText,
+  ReadLibrary(popt().Adress().Ashrae(), "Ashrae", "Ashrae_SW.QNI", kNyReadingLibrariesText,
               [this](int fn) { ReadClimatRef(fn); });
   return 0;
 }
 
 Long NyClimate::ReadEnergyRefFile() {
-  ReadLibrary(popt().Adress().Energy(), "Energy", "Energy_SW.QNI", kEnergyLibraryText,
+  ReadLibrary(popt().Adress().Energy(), "Energy", "Energy_SW.QNI", kNyEnergyLibraryText,
               [this](int fn) { ReadEnergyRef(fn); });
   return 0;
 }

@@ -14,7 +14,7 @@ namespace qn7 {
 
 namespace {
 
-struct BuiltInSite {
+struct BuiltInSiteRow {
   int slot;
   const char* name;
   Single latitude;
@@ -23,7 +23,7 @@ struct BuiltInSite {
 };
 
 // Annual mean temperatures are approximate 1961-1990 normals of the towns (degC).
-constexpr BuiltInSite kBuiltIn[] = {
+constexpr BuiltInSiteRow kBuiltInSites[] = {
     {0, "Malmö", 55.72f, 13.22f, 7.9f},     {1, "Växjö", 56.93f, 14.73f, 6.0f},
     {2, "Göteborg", 57.70f, 12.00f, 7.6f},  {3, "Stockholm", 59.35f, 18.07f, 6.6f},
     {4, "Borlänge", 60.48f, 15.43f, 4.4f},  {5, "Östersund", 63.20f, 14.50f, 2.7f},
@@ -96,7 +96,7 @@ void SkipTypedValue(int fileNumber) {
 
 Sites::Sites() : adress_(std::make_shared<AdressSpec>()), refClimate_(std::make_shared<NyClimate>()) {
   refClimate_->Source(this);
-  for (const BuiltInSite& s : kBuiltIn) {
+  for (const BuiltInSiteRow& s : kBuiltInSites) {
     Slot& slot = slots_[static_cast<std::size_t>(s.slot)];
     slot.name = s.name;
     slot.latitude = s.latitude;

@@ -18,7 +18,7 @@ constexpr int kHours = 24;   // 0..23
 constexpr int kHourSlots = kMonths * kDays * kHours;
 constexpr int kUnits = 26;   // 0..25
 constexpr int kClasses = 201;
-constexpr double kPi = 3.1416;  // the profiles' own value of pi
+constexpr double kPiSolarCell = 3.1416;  // the profiles' own value of pi
 
 void Check(int value, int low, int high) {
   if (value < low || value > high) Raise(Err::SubscriptOutOfRange);
@@ -132,10 +132,10 @@ void SolarCells_OneConsumer_Class::Set_Demand_24Hr(int Step, int Mon, int Day, I
   for (int h = 0; h < kHours; ++h) {
     double value = Value1;
     switch (Variation) {
-      case 1: value = static_cast<double>(Value2) * std::sin(h / 23.0 * 2.0 * kPi) + Value1; break;
+      case 1: value = static_cast<double>(Value2) * std::sin(h / 23.0 * 2.0 * kPiSolarCell) + Value1; break;
       case 2: value = (h <= 7 || h >= 19) ? Value2 : Value1; break;
-      case -1: value = static_cast<double>(Value2) * std::sin(h / 23.0 * 4.0 * kPi) + Value1; break;
-      case -2: value = static_cast<double>(Value2) * std::sin((h + 12) / 23.0 * 2.0 * kPi) + Value1; break;
+      case -1: value = static_cast<double>(Value2) * std::sin(h / 23.0 * 4.0 * kPiSolarCell) + Value1; break;
+      case -2: value = static_cast<double>(Value2) * std::sin((h + 12) / 23.0 * 2.0 * kPiSolarCell) + Value1; break;
       default: break;
     }
     demand_[first + static_cast<std::size_t>(h)] = static_cast<Single>(value);

@@ -8,11 +8,11 @@ namespace qn7 {
 
 namespace {
 
-void Require(bool inside) {
+void RequireSeasonIndex(bool inside) {
   if (!inside) Raise(Err::SubscriptOutOfRange);
 }
 
-void CheckSeasonMonth(int season, int month) { Require(season >= 0 && season <= 2 && month >= 0 && month <= 12); }
+void CheckSeasonMonth(int season, int month) { RequireSeasonIndex(season >= 0 && season <= 2 && month >= 0 && month <= 12); }
 
 Single Clamp(Single v, Single high) {
   if (v > high) return high;
@@ -33,7 +33,7 @@ SommarDeffClass::SommarDeffClass() {
 }
 
 Single SommarDeffClass::PartOf(int YearPart, int TempIndex) const {
-  Require(YearPart >= 0 && YearPart <= 3 && TempIndex >= kClassMin && TempIndex <= kClassMax);
+  RequireSeasonIndex(YearPart >= 0 && YearPart <= 3 && TempIndex >= kClassMin && TempIndex <= kClassMax);
   return partOfTable_[YearPart][TempIndex - kClassMin];
 }
 
@@ -70,7 +70,7 @@ Single SommarDeffClass::Day(int YearPart, int Months) const {
 }
 
 void SommarDeffClass::Part(int YearPart, int Months, Single Value) {
-  Require(Months >= 0 && Months <= 12);
+  RequireSeasonIndex(Months >= 0 && Months <= 12);
   const int m = Months;
   Value = Clamp(Value, 100.0f);
   if (YearPart == 1 || YearPart == 2) {
@@ -86,7 +86,7 @@ void SommarDeffClass::Part(int YearPart, int Months, Single Value) {
 }
 
 void SommarDeffClass::Day(int YearPart, int Months, Single Value) {
-  Require(Months >= 0 && Months <= 12);
+  RequireSeasonIndex(Months >= 0 && Months <= 12);
   const int m = Months;
   const Single days = static_cast<Single>(MonthDays(m));
   Value = Clamp(Value, days);

@@ -20,11 +20,11 @@ namespace qn7 {
 
 namespace {
 
-constexpr int kClasses = 201;  // -100..100
+constexpr int kSveby16Classes = 201;  // -100..100
 constexpr int kHumRows = 102;  // -1..100
 constexpr int kListDays = 100;
 
-void Require(bool inside) {
+void RequireSveby16Index(bool inside) {
   if (!inside) Raise(Err::SubscriptOutOfRange);
 }
 
@@ -50,7 +50,7 @@ Integer DaysIn(int month) {
   }
 }
 
-bool IsDayHour(int hour) { return hour >= 8 && hour <= 17; }
+bool IsSveby16DayHour(int hour) { return hour >= 8 && hour <= 17; }
 
 std::filesystem::path ResolvedPath(const std::string& name) { return ResolvePathNoCase(ToNativePath(name)); }
 
@@ -116,22 +116,22 @@ struct SVEBY16_ClimateClass::Tables {
   Single radClean[3][13][32][24] = {};
 
   // Derived tables.
-  Single radTot[3][3][kClasses] = {};
+  Single radTot[3][3][kSveby16Classes] = {};
   Long hourCount[3] = {};
   Single averageTemp[3] = {};
   Single strl[3] = {};
   Long tempExtremes[4] = {-1000, 1000, -1000, 1000};  // day high, day low, night high, night low
   Single smoothed[6] = {};
-  Long frequency[3][6][kClasses] = {};
-  Integer dayListCount[kClasses] = {};
-  Integer dayList[kClasses][kListDays + 1][2] = {};
-  std::string findIndex[kClasses];
-  Single radiation[3][13][25][kClasses] = {};
-  Single radiationPart[3][13][25][kClasses] = {};
-  Integer dryTempFreq[3][kClasses] = {};
-  Integer humidityFreq[kHumRows][kClasses] = {};
+  Long frequency[3][6][kSveby16Classes] = {};
+  Integer dayListCount[kSveby16Classes] = {};
+  Integer dayList[kSveby16Classes][kListDays + 1][2] = {};
+  std::string findIndex[kSveby16Classes];
+  Single radiation[3][13][25][kSveby16Classes] = {};
+  Single radiationPart[3][13][25][kSveby16Classes] = {};
+  Integer dryTempFreq[3][kSveby16Classes] = {};
+  Integer humidityFreq[kHumRows][kSveby16Classes] = {};
   Single radSimplifiedClean[3][13][32][8] = {};
-  Single radSimplified[3][13][8][kClasses] = {};
+  Single radSimplified[3][13][8][kSveby16Classes] = {};
   Integer priority[26] = {};
   Integer solarcell[26] = {};
 
@@ -164,10 +164,10 @@ void StartOfRead(Tables& t) {
   // Every read starts the smoothed temperatures from the creation state, so that a file gives
   // the same counts whatever was read before it.
   std::fill(std::begin(t.smoothed), std::end(t.smoothed), 0.0f);
-  std::fill(&t.frequency[0][0][0], &t.frequency[0][0][0] + 3 * 6 * kClasses, 0);
+  std::fill(&t.frequency[0][0][0], &t.frequency[0][0][0] + 3 * 6 * kSveby16Classes, 0);
   std::fill(std::begin(t.dayListCount), std::end(t.dayListCount), Integer{0});
   for (int c = -100; c <= 100; ++c) t.findIndex[Ci(c)] = std::to_string(c);
-  std::fill(&t.radiation[0][0][0][0], &t.radiation[0][0][0][0] + 3 * 13 * 25 * kClasses, 0.0f);
+  std::fill(&t.radiation[0][0][0][0], &t.radiation[0][0][0][0] + 3 * 13 * 25 * kSveby16Classes, 0.0f);
   for (int m = 0; m <= 12; ++m) {
     t.rangeHigh(m) = -999.0f;
     t.rangeLow(m) = 999.0f;
@@ -177,8 +177,8 @@ void StartOfRead(Tables& t) {
 // B. Per-hour step.
 void HourStep(Tables& t, Single T, Single R1, Single R2, int hour) {
   const int c = CInt(static_cast<double>(2.0f * T));
-  Require(IsClass(c));
-  const int p = IsDayHour(hour) ? 1 : 2;
+  RequireSveby16Index(IsClass(c));
+  const int p = IsSveby16DayHour(hour) ? 1 : 2;
   t.radTot[1][p][Ci(c)] += R1;
   t.radTot[2][p][Ci(c)] += R2;
   t.radTot[0][p][Ci(c)] = t.radTot[1][p][Ci(c)] + t.radTot[2][p][Ci(c)];
@@ -198,7 +198,7 @@ void HourStep(Tables& t, Single T, Single R1, Single R2, int hour) {
       s = t.smoothed[k];
     }
     const double index = std::floor(static_cast<double>(2.0f * s) + 0.5);
-    Require(index >= -100 && index <= 100);
+    RequireSveby16Index(index >= -100 && index <= 100);
     t.frequency[p][k][Ci(static_cast<int>(index))] += 1;
   }
   t.strl[1] += R1;
@@ -208,14 +208,14 @@ void HourStep(Tables& t, Single T, Single R1, Single R2, int hour) {
 // C. End-of-day step.
 void EndOfDay(Tables& t, Single daySum, int month, int day, const Single (&scratch)[25][3]) {
   const int q = CInt(static_cast<double>(daySum / 12.0f));
-  Require(IsClass(q));
+  RequireSveby16Index(IsClass(q));
   for (int m : {0, month}) {
     if (static_cast<Single>(q) > t.rangeHigh(m)) t.rangeHigh(m) = static_cast<Single>(q);
     if (static_cast<Single>(q) < t.rangeLow(m)) t.rangeLow(m) = static_cast<Single>(q);
   }
   t.findIndex[Ci(q)] += ";" + std::to_string(month) + "-" + std::to_string(day);
   Integer& n = t.dayListCount[Ci(q)];
-  Require(n < kListDays);
+  RequireSveby16Index(n < kListDays);
   ++n;
   t.dayList[Ci(q)][n][0] = static_cast<Integer>(month);
   t.dayList[Ci(q)][n][1] = static_cast<Integer>(day);
@@ -249,17 +249,17 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
 
   // Humidity and temperature frequencies.
   for (int u = 1; u < kHumRows; ++u) std::fill(std::begin(t.humidityFreq[u]), std::end(t.humidityFreq[u]), Integer{0});
-  std::fill(&t.dryTempFreq[0][0], &t.dryTempFreq[0][0] + 3 * kClasses, Integer{0});
+  std::fill(&t.dryTempFreq[0][0], &t.dryTempFreq[0][0] + 3 * kSveby16Classes, Integer{0});
   for (int m = 1; m <= 12; ++m)
     for (int d = 1; d <= DaysIn(m); ++d)
       for (int h = 0; h <= 23; ++h) {
         const int c = CInt(static_cast<double>(t.temp[m][d][h]) / 5.0);
-        Require(IsClass(c));
+        RequireSveby16Index(IsClass(c));
         const int u = t.humidity[m][d][h];
-        Require(u >= -1 && u <= 100);
+        RequireSveby16Index(u >= -1 && u <= 100);
         t.humidityFreq[u + 1][Ci(c)] += 1;
         t.humidityFreq[u + 1][Ci(-100)] += 1;
-        const int p = IsDayHour(h) ? 1 : 2;
+        const int p = IsSveby16DayHour(h) ? 1 : 2;
         t.dryTempFreq[p][Ci(c)] += 1;
         t.dryTempFreq[p][Ci(-100)] += 1;
         t.dryTempFreq[0][Ci(c)] += 1;
@@ -277,10 +277,10 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
         sum += t.temp[m][d][h];
         const Single r = t.radClean[0][m][d][h];
         all += r;
-        (IsDayHour(h) ? day : night) += r;
+        (IsSveby16DayHour(h) ? day : night) += r;
       }
       const int k = static_cast<int>(std::floor(static_cast<double>(sum) / 120.0));
-      Require(IsClass(k));
+      RequireSveby16Index(IsClass(k));
       s.at(0, k) += 1.0f;
       s.at(1, k) += all;
       s.at(2, k) += day;
@@ -369,7 +369,7 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
     for (int m = 0; m <= 12; ++m)
       for (int hc = 1; hc <= 7; ++hc)
         std::fill(std::begin(t.radSimplified[comp][m][hc]), std::end(t.radSimplified[comp][m][hc]), 0.0f);
-  Integer count[13][kClasses] = {};
+  Integer count[13][kSveby16Classes] = {};
   for (int c = -100; c <= 100; ++c)
     for (int i = 1; i <= t.dayListCount[Ci(c)]; ++i) {
       const int m = t.dayList[Ci(c)][i][0];
@@ -402,10 +402,10 @@ SVEBY16_ClimateClass::SVEBY16_ClimateClass(SVEBY16_ClimateClass&&) noexcept = de
 SVEBY16_ClimateClass& SVEBY16_ClimateClass::operator=(SVEBY16_ClimateClass&&) noexcept = default;
 
 namespace {
-void CheckHourCell(int m, int d, int h) { Require(m >= 0 && m <= 12 && d >= 0 && d <= 31 && h >= 0 && h <= 24); }
-void CheckWindCell(int m, int d, int h) { Require(m >= 1 && m <= 12 && d >= 1 && d <= 31 && h >= 0 && h <= 24); }
-void CheckComp(int typ) { Require(typ >= 0 && typ <= 2); }
-void CheckMonth(int m) { Require(m >= 0 && m <= 12); }
+void CheckHourCell(int m, int d, int h) { RequireSveby16Index(m >= 0 && m <= 12 && d >= 0 && d <= 31 && h >= 0 && h <= 24); }
+void CheckWindCell(int m, int d, int h) { RequireSveby16Index(m >= 1 && m <= 12 && d >= 1 && d <= 31 && h >= 0 && h <= 24); }
+void CheckComp(int typ) { RequireSveby16Index(typ >= 0 && typ <= 2); }
+void CheckMonth(int m) { RequireSveby16Index(m >= 0 && m <= 12); }
 }  // namespace
 
 Single SVEBY16_ClimateClass::WindSpeed(int Month_, int Day_, int Hour_) const {
@@ -436,17 +436,17 @@ Integer SVEBY16_ClimateClass::Humidity(int M, int D, int Kl) const {
 Single SVEBY16_ClimateClass::Radiation_Clean(int typ, int Månad, int Klockslag, int Dag) const {
   CheckComp(typ);
   CheckMonth(Månad);
-  Require(Klockslag >= 0 && Klockslag <= 23 && Dag >= 1 && Dag <= 31);
+  RequireSveby16Index(Klockslag >= 0 && Klockslag <= 23 && Dag >= 1 && Dag <= 31);
   return t_->radClean[typ][Månad][Dag][Klockslag];
 }
 
 Single SVEBY16_ClimateClass::RadTot(int RadTyp, int DayPart, int Ftempi) const {
-  Require(RadTyp >= 0 && RadTyp <= 2 && DayPart >= 0 && DayPart <= 2 && IsClass(Ftempi));
+  RequireSveby16Index(RadTyp >= 0 && RadTyp <= 2 && DayPart >= 0 && DayPart <= 2 && IsClass(Ftempi));
   return t_->radTot[RadTyp][DayPart][Ci(Ftempi)];
 }
 
 Single SVEBY16_ClimateClass::Frequency(int DayPart, int Tyngd, int TempIndex) const {
-  Require(DayPart >= 0 && DayPart <= 2 && Tyngd >= 0 && Tyngd <= 5 && IsClass(TempIndex));
+  RequireSveby16Index(DayPart >= 0 && DayPart <= 2 && Tyngd >= 0 && Tyngd <= 5 && IsClass(TempIndex));
   if (DayPart == 0)
     return static_cast<Single>(t_->frequency[1][Tyngd][Ci(TempIndex)] + t_->frequency[2][Tyngd][Ci(TempIndex)]);
   return static_cast<Single>(t_->frequency[DayPart][Tyngd][Ci(TempIndex)]);
@@ -466,34 +466,34 @@ Single SVEBY16_ClimateClass::Part(int DayPart, int Tyngd, int TempIndex) const {
 }
 
 Integer SVEBY16_ClimateClass::DryTemp_Freq(int DT, int IT) const {
-  Require(DT >= 0 && DT <= 2 && IT >= -50 && IT <= 50);
+  RequireSveby16Index(DT >= 0 && DT <= 2 && IT >= -50 && IT <= 50);
   return t_->dryTempFreq[DT][Ci(2 * IT)];
 }
 
 Integer SVEBY16_ClimateClass::Humidity_Freq(int IT, int HT) const {
-  Require(IT >= -50 && IT <= 50 && HT >= -1 && HT <= 100);
+  RequireSveby16Index(IT >= -50 && IT <= 50 && HT >= -1 && HT <= 100);
   return t_->humidityFreq[HT + 1][Ci(2 * IT)];
 }
 
 Single SVEBY16_ClimateClass::AverageTemp(int DT) const {
-  Require(DT >= 1 && DT <= 2);
+  RequireSveby16Index(DT >= 1 && DT <= 2);
   return t_->averageTemp[DT];
 }
 
 Single SVEBY16_ClimateClass::STRL(int TY) const {
-  Require(TY >= 1 && TY <= 2);
+  RequireSveby16Index(TY >= 1 && TY <= 2);
   return t_->strl[TY];
 }
 
 std::string SVEBY16_ClimateClass::Radiation_FindIndex(int TempI) const {
-  Require(IsClass(TempI));
+  RequireSveby16Index(IsClass(TempI));
   return t_->findIndex[Ci(TempI)];
 }
 
 Single SVEBY16_ClimateClass::Radiation(int typ, int Månad, int Klockslag, int TempI) const {
   CheckComp(typ);
   CheckMonth(Månad);
-  Require(Klockslag >= 0 && Klockslag <= 24 && IsClass(TempI));
+  RequireSveby16Index(Klockslag >= 0 && Klockslag <= 24 && IsClass(TempI));
   if (typ != 0) return t_->radiation[typ][Månad][Klockslag][Ci(TempI)];
   if (Klockslag == 0 && (TempI == 100 || TempI == -100)) return t_->radiation[0][Månad][0][Ci(TempI)];
   return t_->radiation[1][Månad][Klockslag][Ci(TempI)] + t_->radiation[2][Månad][Klockslag][Ci(TempI)];
@@ -502,7 +502,7 @@ Single SVEBY16_ClimateClass::Radiation(int typ, int Månad, int Klockslag, int T
 Single SVEBY16_ClimateClass::RadiationPart(int typ, int Månad, int Klockslag, int TempI) const {
   CheckComp(typ);
   CheckMonth(Månad);
-  Require(Klockslag >= 0 && Klockslag <= 24 && IsClass(TempI));
+  RequireSveby16Index(Klockslag >= 0 && Klockslag <= 24 && IsClass(TempI));
   if (typ != 0) return t_->radiationPart[typ][Månad][Klockslag][Ci(TempI)];
   return t_->radiationPart[1][Månad][Klockslag][Ci(TempI)] + t_->radiationPart[2][Månad][Klockslag][Ci(TempI)];
 }
@@ -510,7 +510,7 @@ Single SVEBY16_ClimateClass::RadiationPart(int typ, int Månad, int Klockslag, i
 Single SVEBY16_ClimateClass::Rad_Simplified(int typ, int Månad, int Klockslag, int TempI) const {
   CheckComp(typ);
   CheckMonth(Månad);
-  Require(Klockslag >= 0 && Klockslag <= 7 && IsClass(TempI));
+  RequireSveby16Index(Klockslag >= 0 && Klockslag <= 7 && IsClass(TempI));
   return t_->radSimplified[typ][Månad][Klockslag][Ci(TempI)];
 }
 
@@ -521,7 +521,7 @@ Single SVEBY16_ClimateClass::Rad_Simplified_HR(int typ, int Månad, int Klocksla
 Single SVEBY16_ClimateClass::Rad_Simplified_Clean(int typ, int Månad, int Klockslag, int Dag) const {
   CheckComp(typ);
   CheckMonth(Månad);
-  Require(Klockslag >= 0 && Klockslag <= 7 && Dag >= 1 && Dag <= 31);
+  RequireSveby16Index(Klockslag >= 0 && Klockslag <= 7 && Dag >= 1 && Dag <= 31);
   return t_->radSimplifiedClean[typ][Månad][Dag][Klockslag];
 }
 
@@ -530,23 +530,23 @@ Single SVEBY16_ClimateClass::Rad_Simplified_Clean_HR(int typ, int Månad, int Kl
 }
 
 Integer SVEBY16_ClimateClass::HourIndex(int Hr) const {
-  Require(Hr >= 0 && Hr <= 24);
+  RequireSveby16Index(Hr >= 0 && Hr <= 24);
   return kHourIndex[Hr];
 }
 
 Integer SVEBY16_ClimateClass::Demand(int Unit, int WeekDay, int DayPart, int TempIndex) const {
-  Require(Unit >= 0 && Unit <= 25 && WeekDay >= 0 && WeekDay <= 2 && DayPart >= 0 && DayPart <= 2 &&
+  RequireSveby16Index(Unit >= 0 && Unit <= 25 && WeekDay >= 0 && WeekDay <= 2 && DayPart >= 0 && DayPart <= 2 &&
           IsClass(TempIndex));
   return 0;
 }
 
 Integer SVEBY16_ClimateClass::Priority(int Unit) const {
-  Require(Unit >= 0 && Unit <= 25);
+  RequireSveby16Index(Unit >= 0 && Unit <= 25);
   return t_->priority[Unit];
 }
 
 Integer SVEBY16_ClimateClass::Solarcell(int Unit) const {
-  Require(Unit >= 0 && Unit <= 25);
+  RequireSveby16Index(Unit >= 0 && Unit <= 25);
   return t_->solarcell[Unit];
 }
 
@@ -576,11 +576,11 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const s
     line = lines[i];
     ReplaceAll(line, NSP, ".");
     const std::vector<std::string_view> f = Split(line, ';');
-    Require(f.size() >= 12);
+    RequireSveby16Index(f.size() >= 12);
     const int month = CInt(Val(f[1]));
     const int day = CInt(Val(f[2]));
     const int hour = CInt(Val(f[3]));
-    Require(month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 && hour <= 23);
+    RequireSveby16Index(month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 && hour <= 23);
     const Single T = Number(f[6]);
     const Single rh = Number(f[7]);
     const Single wind = Number(f[8]);
@@ -657,12 +657,12 @@ class DurationReadingFlag {
 // derives the month totals and the month shares.
 void ReadDurationFile(const std::filesystem::path& path, DurationTables& d) {
   const std::vector<std::string> lines = ReadLines(path);
-  if (lines.size() < 3 * kClasses) Raise(Err::InputPastEndOfFile);
+  if (lines.size() < 3 * kSveby16Classes) Raise(Err::InputPastEndOfFile);
   for (int b = 0; b < 3; ++b)
-    for (int n = 0; n < kClasses; ++n) {
-      const std::vector<std::string_view> f = Split(lines[static_cast<std::size_t>(b * kClasses + n)], '\t');
+    for (int n = 0; n < kSveby16Classes; ++n) {
+      const std::vector<std::string_view> f = Split(lines[static_cast<std::size_t>(b * kSveby16Classes + n)], '\t');
       const std::size_t values = f.size() - 1;
-      Require(values <= 14);
+      RequireSveby16Index(values <= 14);
       for (std::size_t j = 1; j <= std::min<std::size_t>(values, 13); ++j)
         d.block[b].at(static_cast<int>(j - 1), n - 100) = CInt(Val(f[j]));
     }

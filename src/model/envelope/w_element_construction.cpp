@@ -9,8 +9,8 @@ namespace qn7 {
 
 namespace {
 
-constexpr Long kRed = 255;
-constexpr Long kYellow = 65535;
+constexpr Long kConstructionRed = 255;
+constexpr Long kConstructionYellow = 65535;
 constexpr Long kGreen = 65280;
 constexpr Long kWhite = 16777215;
 
@@ -56,20 +56,20 @@ void W_Element_Construction::BuildExample() {
   auto detail = NewDetail(0);
   detail->LayerNrOf = 3;
 
-  SetLayer(*detail->NewLayer(0), "Ytterfasad", kRed, 2.0f, 0.12f);
+  SetLayer(*detail->NewLayer(0), "Ytterfasad", kConstructionRed, 2.0f, 0.12f);
 
   auto studLayer = detail->NewLayer(1);
   studLayer->DetailNrOf = 2;
   auto studs = studLayer->NewDetail(0);
   studs->Part = 5.0f;
   studs->LayerNrOf = 1;
-  SetLayer(*studs->NewLayer(0), "Regel", kYellow, 25.0f, 0.12f);
+  SetLayer(*studs->NewLayer(0), "Regel", kConstructionYellow, 25.0f, 0.12f);
   auto between = studLayer->NewDetail(1);
   between->LayerNrOf = 2;
   between->Part = 84.0f;
   SetLayer(*between->NewLayer(0), "Glasull 0.037", kWhite, 20.0f, 0.037f);
   // The mat keeps the lambda of the wool before it, as the example always has.
-  SetLayer(*between->NewLayer(1), "Glasullsmatta 0.051", kRed, 5.0f, 0.037f);
+  SetLayer(*between->NewLayer(1), "Glasullsmatta 0.051", kConstructionRed, 5.0f, 0.037f);
 
   SetLayer(*detail->NewLayer(2), "Gips", kGreen, 2.0f, 0.25f);
 }

@@ -49,7 +49,7 @@ constexpr std::array<const char*, 6> kShadePropTags{"WindowShadeProp(0)", "Windo
                                                     "WindowShadeProp(2)", "WindowShadeProp(3)",
                                                     "WindowShadeProp(4)", "WindowShadeProp(5)"};
 
-bool IsSave(std::string_view direction) { return LCase(direction) == "save"; }
+bool IsSimpleWallSave(std::string_view direction) { return LCase(direction) == "save"; }
 
 // sum + value x weight in double precision, stored as a Single.
 Single WeightedSum(Single sum, Single value, Single weight) {
@@ -132,7 +132,7 @@ Integer XX_WallSimple_Class::CopyFrom(const XX_WallSimple_Class& W) {
 Integer XX_WallSimple_Class::NoRevFrom(const XX_WallSimple_Class& W) { return CopyFrom(W); }
 
 Integer XX_WallSimple_Class::FileWork(int fileNumber, std::string_view direction, std::string& name) {
-  if (IsSave(direction)) {
+  if (IsSimpleWallSave(direction)) {
     PutCodedString(fileNumber, kNameTag);
     PutCodedString(fileNumber, name);
     for (const FloatTag& t : kFloatTags) {

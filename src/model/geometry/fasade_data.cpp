@@ -24,7 +24,7 @@ namespace {
 constexpr Integer kRecordMarker = 778;
 constexpr Integer kWindowMenuType = 3;
 
-bool IsSave(std::string_view direction) {
+bool IsFasadeSave(std::string_view direction) {
   if (direction.size() != 4) return false;
   for (std::size_t i = 0; i < 4; ++i) {
     char c = direction[i];
@@ -228,7 +228,7 @@ Single FasadeData::UA(Single) const { return 1.0f; }
 // ---- Stored record -------------------------------------------------------------------------------
 
 Integer FasadeData::FileWork(int fileNumber, std::string_view direction) {
-  if (IsSave(direction)) {
+  if (IsFasadeSave(direction)) {
     PutCodedString(fileNumber, std::to_string(MyNr));
     PutCodedString(fileNumber, "FasadeData");
     Put(fileNumber, kRecordMarker);

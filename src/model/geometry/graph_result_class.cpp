@@ -19,7 +19,7 @@ Single R4(double x) { return static_cast<Single>(RoundToSignificantDigits(x, 4.0
 
 constexpr std::array<Single, 6> kDefaultShading{1.0f, 1.0f, 0.0f, 1.0f, 10.0f, 25.0f};
 
-constexpr const char* kEndTag = "GPCverEnd";
+constexpr const char* kGraphEndTag = "GPCverEnd";
 constexpr const char* kFileEndMessage = "GraphResultClass uncorrect file end NrMaxt=0 Nr=0";
 
 using FloatMember = Single GraphResultClass::*;
@@ -56,7 +56,7 @@ constexpr std::array<FloatTag, 23> kFloatTags{{
 
 constexpr Integer kRevStoredLast = 25;
 
-bool IsSave(std::string_view direction) {
+bool IsGraphSave(std::string_view direction) {
   if (direction.size() != 4) return false;
   for (std::size_t i = 0; i < 4; ++i) {
     char c = direction[i];
@@ -345,7 +345,7 @@ void GraphResultClass::AddBase(const GraphResultClass& ind) {
 }
 
 Integer GraphResultClass::FileWork(int fileNumber, std::string_view direction) {
-  if (IsSave(direction)) {
+  if (IsGraphSave(direction)) {
     PutCodedString(fileNumber, "MyNr");
     Put(fileNumber, MyNr);
     PutCodedString(fileNumber, "Name");
@@ -362,7 +362,7 @@ Integer GraphResultClass::FileWork(int fileNumber, std::string_view direction) {
       PutCodedString(fileNumber, t.tag);
       Put(fileNumber, this->*(t.member));
     }
-    PutCodedString(fileNumber, kEndTag);
+    PutCodedString(fileNumber, kGraphEndTag);
     return 0;
   }
 
@@ -375,7 +375,7 @@ Integer GraphResultClass::FileWork(int fileNumber, std::string_view direction) {
       MsgBox(kFileEndMessage, vbOKOnly);
       return 0;
     }
-    if (tag == kEndTag) break;
+    if (tag == kGraphEndTag) break;
     if (tag == "MyNr") {
       Get(fileNumber, read.MyNr);
     } else if (tag == "Name") {

@@ -12,7 +12,7 @@
 namespace qn7 {
 
 namespace {
-constexpr Integer kItemLimit = 40;
+constexpr Integer kLeakageItemLimit = 40;
 }  // namespace
 
 LeakageData::LeakageData() : Name("Normal svensk konstruktion (0.2 oms/hr)") {}
@@ -71,7 +71,7 @@ Integer LeakageData::FileWork(int fileNumber, std::string_view direction) {
   if (arch_io::IsSave(direction)) {
     PutCodedString(fileNumber, CStr(MyNr));
     PutCodedString(fileNumber, "ConstructData");
-    Put(fileNumber, kItemLimit);
+    Put(fileNumber, kLeakageItemLimit);
     arch_io::PutText(fileNumber, "Name", Name);
     arch_io::PutValue(fileNumber, "Data1", Data1);
     arch_io::PutValue(fileNumber, "Data2", Data2);

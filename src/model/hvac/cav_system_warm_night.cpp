@@ -20,8 +20,8 @@ namespace {
 
 // Heat-transfer coefficient between the room air and the storing surfaces, W/(m² K).
 constexpr double kSurfaceTransfer = 2.5;
-constexpr Single kFullStorage = 2e7f;
-constexpr Single kNoStorage = 1e4f;
+constexpr Single kNightFullStorage = 2e7f;
+constexpr Single kNightNoStorage = 1e4f;
 
 // The rate (1/h) at which the indoor temperature approaches its equilibrium with the flow q: the
 // air's conductance and the surface transfer per m² of storing area, over the stored heat. A
@@ -113,7 +113,7 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
 
   // Storage regime.
   const Single store = Lv().Lv_MaxStoreEffekt;
-  if (store > kFullStorage) {
+  if (store > kNightFullStorage) {
     cycle.Trace(181, 1);
     double mean = (minN * lenNight + minD * lenDay) / 24.0;
     if (mean > set1) {
@@ -126,7 +126,7 @@ void CAV_system::GetIndoorTempWarmNight(Integer ftempi) {
     cycle.Tday = cycle.Tnight = tmin;
     bd.IndoorTempMax(ftempi, tmin);
     bd.IndoorTempMin(ftempi, tmin);
-  } else if (store < kNoStorage) {
+  } else if (store < kNightNoStorage) {
     cycle.Trace(181, 2);
     double day = 0.0;
     if (day >= set1) {

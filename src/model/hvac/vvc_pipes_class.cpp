@@ -14,14 +14,14 @@ namespace qn7 {
 
 namespace {
 
-constexpr const char* kText = "VVC_Text";
+constexpr const char* kPipesText = "VVC_Text";
 constexpr const char* kLabel = "VVC_Label";
 // Heat capacity of water, J/(kg degC); a litre weighs a kilogram.
 constexpr double kWaterHeatCapacity = 4190.0;
 constexpr double kRoomTemp = 20.0;
 constexpr double kAbsent = 0.001;
 
-Single NumberOf(const FormAccess& form, int index) { return CSng(NumValue(form.Text(ControlId(kText, index)))); }
+Single PipeNumberOf(const FormAccess& form, int index) { return CSng(NumValue(form.Text(ControlId(kPipesText, index)))); }
 
 std::string Watts(double value) { return Format(CSng(value), "0.0") + "W"; }
 
@@ -72,9 +72,9 @@ void VVC_PIPES_Class::CopyOf(const VVC_PIPES_Class& source) {
 }
 
 void VVC_PIPES_Class::Calc(FormAccess& form) {
-  Waterflow = NumberOf(form, 3);
-  Watertemp = NumberOf(form, 4);
-  WatertempCold = NumberOf(form, 9);
+  Waterflow = PipeNumberOf(form, 3);
+  Watertemp = PipeNumberOf(form, 4);
+  WatertempCold = PipeNumberOf(form, 9);
 
   const double heating = (static_cast<double>(Watertemp) - WatertempCold) * kWaterHeatCapacity * Waterflow / 60.0;
   form.SetCaption(ControlId(kLabel, 11), "Värmeeffekt för uppvärming av vatten = " + Watts(heating));

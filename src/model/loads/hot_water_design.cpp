@@ -17,7 +17,7 @@ namespace qn7 {
 namespace {
 
 // The building type whose design flow is counted in flats.
-constexpr Integer kFlatCountedType = 2;
+constexpr Integer kDesignFlatCountedType = 2;
 
 // Per m² of the project's floor area. A project without a floor area has no loss per m²: 0,
 // not a division by zero.
@@ -139,7 +139,7 @@ double HotWater_Class::Flow(Single count) {
 
 void HotWater_Class::SelTappStällen() {
   const Single area = Bv().Bv_Totalyta;
-  if (Bv().Bv_Byggnad_Typ.at(0) == kFlatCountedType) {
+  if (Bv().Bv_Byggnad_Typ.at(0) == kDesignFlatCountedType) {
     tapPoints_ = 0;
     designFlats_ = Bv().Bv_Byggnad_Typ.at(1);
     if (designFlats_ != 0) {

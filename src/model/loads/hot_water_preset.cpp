@@ -19,7 +19,7 @@ namespace {
 // kWh per m3 of water and K.
 constexpr Single kWaterHeatPerVolume = static_cast<Single>(4177.43 / 3.6 / 1000);
 
-double Quotient(double a, double b) {
+double PresetQuotient(double a, double b) {
   if (b == 0) Raise(a == 0 ? Err::Overflow : Err::DivisionByZero);
   return a / b;
 }
@@ -81,10 +81,10 @@ void HotWater_Class::PreSet() {
   const double S0 = S4 + S2;
   const double S1 = S5 + S3;
   const auto lossTotal = static_cast<Single>(S1 + S0);
-  w.LossVolume = static_cast<Single>(Quotient(lossTotal, w.MeanTempDiff) / kWaterHeatPerVolume);
+  w.LossVolume = static_cast<Single>(PresetQuotient(lossTotal, w.MeanTempDiff) / kWaterHeatPerVolume);
 
   const auto volumeOf = [&](double energy) {
-    return static_cast<Single>(Quotient(energy, w.MeanTempDiff) / kWaterHeatPerVolume);
+    return static_cast<Single>(PresetQuotient(energy, w.MeanTempDiff) / kWaterHeatPerVolume);
   };
   switch (ConsumeSort) {
     case 0:

@@ -19,11 +19,11 @@ std::size_t Slot(int i) {
 }
 
 // Diagram colours (red in the low byte).
-constexpr Long kNightBand = 0xE0E0E0;
-constexpr Long kDayBand = 0xFFFFFF;
-constexpr Long kGrid = 0x808080;
+constexpr Long kLoadNightBand = 0xE0E0E0;
+constexpr Long kLoadDayBand = 0xFFFFFF;
+constexpr Long kLoadGrid = 0x808080;
 constexpr Long kHourLine = 0xC0C0C0;
-constexpr Long kArea = 0x00FF00;
+constexpr Long kLoadArea = 0x00FF00;
 constexpr Long kOutline = 0x00EE00;
 
 }  // namespace
@@ -222,21 +222,21 @@ void InternalLoad_OneClass::SetMax(Canvas& picture, Integer& step) {
   picture.SetDrawWidth(1);
 
   const double h = std::fabs(top) < 0.001f ? 0.000999 : 0.999 * top;
-  picture.Line(0, 0, 8, h, kNightBand, LineForm::FilledBox);
-  picture.Line(8, 0, 18, h, kDayBand, LineForm::FilledBox);
-  picture.Line(18, 0, 24, h, kNightBand, LineForm::FilledBox);
+  picture.Line(0, 0, 8, h, kLoadNightBand, LineForm::FilledBox);
+  picture.Line(8, 0, 18, h, kLoadDayBand, LineForm::FilledBox);
+  picture.Line(18, 0, 24, h, kLoadNightBand, LineForm::FilledBox);
   picture.Line(0, 0, 24, 0, kColourBlack);
   picture.Line(0, 0, 0, h, kColourBlack);
 
   if (step == -1 || step == 1 || step == 5) {
     // Tenths counted in single precision: 0.9 is passed before it is reached.
-    for (Single f = 0.1f; f <= 0.9; f += 0.1f) picture.Line(0, f * top, 24, f * top, kGrid);
+    for (Single f = 0.1f; f <= 0.9; f += 0.1f) picture.Line(0, f * top, 24, f * top, kLoadGrid);
   } else if (step == 2) {
-    for (double f = 0.125; f <= 0.88; f += 0.125) picture.Line(0, f * top, 24, f * top, kGrid);
+    for (double f = 0.125; f <= 0.88; f += 0.125) picture.Line(0, f * top, 24, f * top, kLoadGrid);
   }
 
   for (int hour = 1; hour <= 23; ++hour) picture.Line(hour, 0, hour, top, kHourLine);
-  for (int hour = 0; hour <= 24; hour += 3) picture.Line(hour, 0, hour, top, kGrid);
+  for (int hour = 0; hour <= 24; hour += 3) picture.Line(hour, 0, hour, top, kLoadGrid);
   picture.SetDrawWidth(3);
   picture.Line(12, 0, 12, top, kColourBlack);
   picture.SetDrawWidth(1);
@@ -247,7 +247,7 @@ void InternalLoad_OneClass::draw_kurva(Canvas& picture, Integer /*step*/) {
     const int n = CInt(static_cast<double>(NrOfTimes));
     picture.SetDrawWidth(1);
     for (int i = 1; i <= n - 1; ++i)
-      picture.Line(Klockslag(i - 1), 0, Klockslag(i), MatrisValue(i), kArea, LineForm::FilledBox);
+      picture.Line(Klockslag(i - 1), 0, Klockslag(i), MatrisValue(i), kLoadArea, LineForm::FilledBox);
     for (int j = 0; j <= n - 1; ++j) {
       picture.Line(Klockslag(j), MatrisValue(j + 1), Klockslag(j + 1), MatrisValue(j + 1), kOutline);
       picture.Line(Klockslag(j + 1), MatrisValue(j + 1), Klockslag(j + 1), MatrisValue(j + 2), kOutline);

@@ -7,43 +7,43 @@ namespace qn7 {
 
 namespace {
 
-void Require(bool inside) {
+void RequireClimateIndex(bool inside) {
   if (!inside) Raise(Err::SubscriptOutOfRange);
 }
 
 std::size_t HoursIndex(int part, int column, int outdoorClass) {
-  Require(part >= 0 && part < ClimateHoursByClass::kParts && column >= 0 && column < ClimateHoursByClass::kColumns &&
+  RequireClimateIndex(part >= 0 && part < ClimateHoursByClass::kParts && column >= 0 && column < ClimateHoursByClass::kColumns &&
           outdoorClass >= kClassMin && outdoorClass <= kClassMax);
   return static_cast<std::size_t>(part + ClimateHoursByClass::kParts *
                                              (column + ClimateHoursByClass::kColumns * (outdoorClass - kClassMin)));
 }
 
 std::size_t RowIndex(int row, int value) {
-  Require(row >= 0 && row < TemperatureRows::kRows && value >= 0 && value <= 3);
+  RequireClimateIndex(row >= 0 && row < TemperatureRows::kRows && value >= 0 && value <= 3);
   return static_cast<std::size_t>(row * 4 + value);
 }
 
 std::size_t CoefIndex(int set, int solarCase, int direction, int index) {
-  Require(set >= 1 && set <= 3 && solarCase >= 1 && solarCase <= 2 && direction >= 0 && direction <= 4 &&
+  RequireClimateIndex(set >= 1 && set <= 3 && solarCase >= 1 && solarCase <= 2 && direction >= 0 && direction <= 4 &&
           index >= -4 && index <= 4);
   return static_cast<std::size_t>((set - 1) + 3 * ((solarCase - 1) + 2 * (direction + 5 * (index + 4))));
 }
 
 std::size_t MonthClassIndex(int month, int outdoorClass) {
-  Require(month >= 0 && month < MonthClassHoursTable::kMonths && outdoorClass >= kClassMin &&
+  RequireClimateIndex(month >= 0 && month < MonthClassHoursTable::kMonths && outdoorClass >= kClassMin &&
           outdoorClass <= kClassMax + 1);
   return static_cast<std::size_t>(month * MonthClassHoursTable::kClasses + (outdoorClass - kClassMin));
 }
 
 std::size_t MonthShareIndex(int part, int month, int outdoorClass) {
-  Require(part >= 0 && part < MonthShareTable::kParts && month >= 0 && month < MonthShareTable::kMonths &&
+  RequireClimateIndex(part >= 0 && part < MonthShareTable::kParts && month >= 0 && month < MonthShareTable::kMonths &&
           outdoorClass >= kClassMin && outdoorClass <= kClassMax + 1);
   return static_cast<std::size_t>((part * MonthShareTable::kMonths + month) * MonthShareTable::kClasses +
                                   (outdoorClass - kClassMin));
 }
 
 std::size_t DayNightIndex(int component, int outdoorClass) {
-  Require(component >= 0 && component < SolarDayNightShareTable::kComponents && outdoorClass >= kClassMin &&
+  RequireClimateIndex(component >= 0 && component < SolarDayNightShareTable::kComponents && outdoorClass >= kClassMin &&
           outdoorClass <= kClassMax);
   return static_cast<std::size_t>(component * kClassCount + (outdoorClass - kClassMin));
 }

@@ -18,7 +18,7 @@ namespace qn7 {
 
 namespace {
 
-constexpr double kPi = 3.14;
+constexpr double kPiHorizon = 3.14;
 
 constexpr Long kWhite = MakeColour(255, 255, 255);
 constexpr Long kGridGrey = MakeColour(128, 128, 128);
@@ -150,12 +150,12 @@ void HorizonShading::DRAW_(HorizonWindow& window, Integer Coarse) {
   Single previous[9];
   Single current[9];
   auto degreesAbove = [](Single altitude) {
-    return static_cast<Single>(max(0.0, 180 * (static_cast<double>(altitude) / kPi)));
+    return static_cast<Single>(max(0.0, 180 * (static_cast<double>(altitude) / kPiHorizon)));
   };
   for (int d = 0; d < 9; ++d) previous[d] = degreesAbove(Altitude(Decla[d], Lattitude, 3.14f));
   for (double h = 1; h <= 24; h += 0.1) {
     const Single a = static_cast<Single>(15 * std::fabs(h - 12));
-    const Single hourAngle = static_cast<Single>(a * kPi / 180);
+    const Single hourAngle = static_cast<Single>(a * kPiHorizon / 180);
     for (int d = 0; d < 9; ++d) current[d] = degreesAbove(Altitude(Decla[d], Lattitude, hourAngle));
     for (int d = 0; d < 9; ++d) {
       drw.SetDrawWidth(kPathPens[d].width);

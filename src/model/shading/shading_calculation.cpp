@@ -24,7 +24,7 @@ namespace qn7 {
 
 namespace {
 
-constexpr double kPi = 3.14;
+constexpr double kPiShading = 3.14;
 constexpr double kHalfPi = 1.57;
 
 constexpr int kSkyRowSteps = 31;  // elevations 0, 3, ..., 90
@@ -45,7 +45,7 @@ struct HourFacades {
 };
 
 Single AbsCos(int column, int offset) {
-  return static_cast<Single>(std::fabs(std::cos((column + offset) / 180.0 * kPi)));
+  return static_cast<Single>(std::fabs(std::cos((column + offset) / 180.0 * kPiShading)));
 }
 
 HourFacades FacadesAt(int h) {
@@ -224,7 +224,7 @@ void HorizonShading::OwnCalculation(HorizonWindow& window, Integer Coarse, Singl
   ShadeCounter.fill(0);
 
   LattitudeDeg = latitudeDeg;
-  Lattitude = static_cast<Single>(LattitudeDeg / 180.0 * kPi);
+  Lattitude = static_cast<Single>(LattitudeDeg / 180.0 * kPiShading);
 
   // The days of the highest and the lowest noon sun; the first of equal days wins.
   double hi = 0;
@@ -284,9 +284,9 @@ void HorizonShading::OwnCalculation(HorizonWindow& window, Integer Coarse, Singl
     for (int hour = 0; hour <= 24; ++hour) {
       const int h = (hour - 12) * 15;
       const int c = 180 + h;
-      const Single omega = static_cast<Single>(h / 180.0 * kPi);
+      const Single omega = static_cast<Single>(h / 180.0 * kPiShading);
       const double e = Altitude(Decl1, Lattitude, omega);
-      const int r = CInt(max(0.0, e / kPi * 180 + 0.42));
+      const int r = CInt(max(0.0, e / kPiShading * 180 + 0.42));
       const double s = std::cos(kHalfPi - e);
       if (e <= 0) continue;
 

@@ -8,8 +8,8 @@ namespace qn7 {
 
 namespace {
 
-constexpr double kPi = 3.14;
-constexpr double kHalfPi = 3.14 / 2;
+constexpr double kPiSun = 3.14;
+constexpr double kHalfPiSun = 3.14 / 2;
 
 Single S(double x) { return static_cast<Single>(x); }
 
@@ -29,9 +29,9 @@ Single AzimuthFromComponents(Single LocalTime, Single x, Single y) {
   if (x < -0.99999) {
     a = SunPosition::ArcSin(x);
   } else if (x > 0 && y < 0) {
-    a = x < 1 ? S((kHalfPi - SunPosition::ArcSin(x)) + kHalfPi) : S(-kHalfPi);
+    a = x < 1 ? S((kHalfPiSun - SunPosition::ArcSin(x)) + kHalfPiSun) : S(-kHalfPiSun);
   } else if (x < 0 && y < 0) {
-    a = x > -1 ? S(-kHalfPi - (kHalfPi + SunPosition::ArcSin(x))) : S(kHalfPi);
+    a = x > -1 ? S(-kHalfPiSun - (kHalfPiSun + SunPosition::ArcSin(x))) : S(kHalfPiSun);
   } else {
     a = SunPosition::ArcSin(x);
   }
@@ -54,7 +54,7 @@ Single AzimuthFromWorkingValues(Single LocalTime, Single T, Single u, Single TS,
 }
 
 // Hour angle of a local solar time, radians.
-Single HourAngleOf(Single LocalTime) { return S((static_cast<double>(LocalTime) - 12) * 15 * kPi / 180); }
+Single HourAngleOf(Single LocalTime) { return S((static_cast<double>(LocalTime) - 12) * 15 * kPiSun / 180); }
 
 }  // namespace
 
@@ -120,7 +120,7 @@ double SunPosition::Azimuth(Single Declination, Single Latittude, Single HourAng
   const int C2 = S(f * (f - d)) >= 0 ? 1 : -1;
   const int C3 = HourAngle >= 0 ? 1 : -1;
   const Single A = S(C2 * C1 * W);
-  const Single B = S((1 - C2 * C1) * C3 * kPi / 2);
+  const Single B = S((1 - C2 * C1) * C3 * kPiSun / 2);
   if (Mode == 1) return Max(S(static_cast<double>(B) + A), 0);
   return Max(W, 0);
 }
@@ -128,12 +128,12 @@ double SunPosition::Azimuth(Single Declination, Single Latittude, Single HourAng
 // ---- Sun position from the day of the year.
 
 double SunPosition::Declination(Long JulianDay) {
-  const Single x = S((static_cast<double>(JulianDay) + 284) * 360 / 365 / 180 * kPi);
-  return std::sin(static_cast<double>(x)) * 23.45 / 180 * kPi;
+  const Single x = S((static_cast<double>(JulianDay) + 284) * 360 / 365 / 180 * kPiSun);
+  return std::sin(static_cast<double>(x)) * 23.45 / 180 * kPiSun;
 }
 
 double SunPosition::EquationOfTime(Integer JulianDay) {
-  const double L = S((JulianDay * 0.985647 + 279.134) * kPi / 180);
+  const double L = S((JulianDay * 0.985647 + 279.134) * kPiSun / 180);
   const double sum = 5.0323 - 430.847 * std::cos(L) + 12.47 * std::cos(2 * L) + 18.25 * std::cos(3 * L) -
                      100.976 * std::sin(L) + 595.275 * std::sin(2 * L) + 3.6858 * std::sin(3 * L) -
                      12.47 * std::sin(4 * L);
@@ -166,7 +166,7 @@ Single SunPosition::Solar_Azimuth(Single LocalTime, Integer JulianDay, Single La
   const Single T = S(std::sin(static_cast<double>(altitude)) * std::sin(f));
   const Single u = S(std::sin(d));
   const Single TS = S(std::cos(d) * std::sin(w));
-  return AzimuthFromWorkingValues(LocalTime, T, u, TS, altitude, S(kHalfPi));
+  return AzimuthFromWorkingValues(LocalTime, T, u, TS, altitude, S(kHalfPiSun));
 }
 
 Single SunPosition::Solar_Azimuth_Light(Single LocalTime, Single T, Single u, Single TS, Single Alltitude) {
@@ -175,20 +175,20 @@ Single SunPosition::Solar_Azimuth_Light(Single LocalTime, Single T, Single u, Si
 
 // ---- Degrees and radians, trigonometry in degrees, inverse functions.
 
-double SunPosition::Grader(double Radianer) { return Radianer / kPi * 180; }
-double SunPosition::Radianer(double Grader) { return Grader / 180 * kPi; }
+double SunPosition::Grader(double Radianer) { return Radianer / kPiSun * 180; }
+double SunPosition::Radianer(double Grader) { return Grader / 180 * kPiSun; }
 Single SunPosition::Cosinus(double Degree) { return S(std::cos(Radianer(Degree))); }
 Single SunPosition::Sinus(double Degree) { return S(std::sin(Radianer(Degree))); }
 Single SunPosition::Tangus(double Degree) { return S(std::tan(Radianer(Degree))); }
 
 Single SunPosition::ArcSin(double Value) {
-  if (Value == 1) return S(kHalfPi);
-  if (Value == -1) return S(-kHalfPi);
+  if (Value == 1) return S(kHalfPiSun);
+  if (Value == -1) return S(-kHalfPiSun);
   return S(std::atan(Value / Root(1 - Value * Value)));
 }
 
 Single SunPosition::ArcSinus(double Value) {
-  return S(std::atan(Divide(Value, Root(1 - Value * Value))) / kPi * 180);
+  return S(std::atan(Divide(Value, Root(1 - Value * Value))) / kPiSun * 180);
 }
 
 Single SunPosition::ArcCos(double Angel) {
@@ -251,7 +251,7 @@ double SunPosition::SolarRad(Integer JulianDay, Single Gsc, Single Declination, 
   const double ws = SunsetAngle(Declination, Latittude);
   const double d = Declination, f = Latittude;
   const double F = 1 + 0.033 * std::cos(JulianDay * 6.28 / 365);
-  const double K = static_cast<double>(Gsc) * 86400 / kPi;
+  const double K = static_cast<double>(Gsc) * 86400 / kPiSun;
   return (std::sin(f) * ws * std::sin(d) + std::cos(f) * std::cos(d) * std::sin(ws)) * F * K;
 }
 

@@ -21,7 +21,7 @@ namespace {
 using test::ScratchFolder;
 using test::WriteFile;
 
-constexpr int kMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kDaysOfMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 std::string Num(double v) {
   char buf[64];
@@ -62,7 +62,7 @@ std::string DurationText(const DurationBlocks& b) {
 // so the months hold their calendar hours. Blocks 2 and 3 hold numbers of their own.
 DurationBlocks SampleBlocks() {
   DurationBlocks b;
-  for (int m = 1; m <= 12; ++m) b.v[0][100][m] = static_cast<Integer>(kMonthDays[m] * 24);
+  for (int m = 1; m <= 12; ++m) b.v[0][100][m] = static_cast<Integer>(kDaysOfMonth[m] * 24);
   b.v[0][100][1] -= 5;
   b.v[0][100][2] -= 5;
   b.v[0][110][1] = 5;
@@ -155,7 +155,7 @@ TEST_F(ClimateLoading, AFullCalendarYear) {
   std::string s = "Full year\r\nSite\r\nm;d;h\r\n";
   int dayOfYear = 0;
   for (int m = 1; m <= 12; ++m)
-    for (int d = 1; d <= kMonthDays[m]; ++d, ++dayOfYear)
+    for (int d = 1; d <= kDaysOfMonth[m]; ++d, ++dayOfYear)
       for (int h = 0; h < 24; ++h) {
         const double t = 6.0 - 12.0 * std::cos(2 * M_PI * dayOfYear / 365.0) - 3.0 * std::cos(2 * M_PI * h / 24.0);
         const double sun = (h >= 6 && h <= 19) ? 50.0 * (7 - std::abs(h - 12.5)) : 0.0;
@@ -202,7 +202,7 @@ TEST_F(ClimateLoading, DurationFileRoundTripWithMonthTotalsAndMonthShares) {
     }
   // Class 101 holds each month's total, which add up to the month's hours.
   EXPECT_EQ(t.Kv_MonthClassHours.at(0, 101), 8760);
-  for (int m = 1; m <= 12; ++m) EXPECT_EQ(t.Kv_MonthClassHours.at(m, 101), kMonthDays[m] * 24) << m;
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(t.Kv_MonthClassHours.at(m, 101), kDaysOfMonth[m] * 24) << m;
   // January share of class 10: 5 / 10 x 31 / 365 x 8760 / 744 = 0.5.
   EXPECT_FLOAT_EQ(t.Kv_MonthShare.at(0, 1, 10), 0.5f);
   EXPECT_FLOAT_EQ(t.Kv_MonthShare.at(0, 2, 10), 0.5f);

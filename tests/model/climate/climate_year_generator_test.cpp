@@ -29,7 +29,7 @@ namespace {
 using test::ReadFile;
 using test::ScratchFolder;
 
-constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kDaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -102,7 +102,7 @@ TEST(ClimateGeneratorNormals, AnnualMeansAgreeWithTheReferenceLibrary) {
     const ClimateNormalsStation* s = FindClimateNormalsStation(f[0]);
     if (!s) continue;
     double mean = 0.0;
-    for (int m = 0; m < 12; ++m) mean += s->normals.meanTemp[m] * kMonthDays[m];
+    for (int m = 0; m < 12; ++m) mean += s->normals.meanTemp[m] * kDaysInMonth[m];
     mean /= 365.0;
     EXPECT_NEAR(mean, std::stod(f[6]), 0.15) << f[0];
     ++compared;
@@ -376,7 +376,7 @@ TEST_F(ClimateGeneratorFiles, DurationFileCountsEveryHourOnceInItsMonthAndClass)
     }
     EXPECT_EQ(monthTotal[0], 365 * hoursPerDay);
     for (int m = 1; m <= 12; ++m)
-      EXPECT_EQ(monthTotal[static_cast<std::size_t>(m)], kMonthDays[m - 1] * hoursPerDay) << "block " << block;
+      EXPECT_EQ(monthTotal[static_cast<std::size_t>(m)], kDaysInMonth[m - 1] * hoursPerDay) << "block " << block;
   }
   // Day hours and night hours make up all hours, class by class and month by month.
   for (int c = 0; c < 201; ++c)
@@ -440,7 +440,7 @@ TEST_F(ClimateGeneratorFiles, LoadingFillsTheBinAndMonthTablesWithEveryHour) {
   SVEBY16_ClimateClass loaded;
   ASSERT_TRUE(loaded.SetTempDuration_FromFile(csv.string()));
   const ClimateTables& t = climateTables();
-  for (int m = 1; m <= 12; ++m) EXPECT_EQ(t.Kv_MonthClassHours.at(m, 101), kMonthDays[m - 1] * 24) << m;
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(t.Kv_MonthClassHours.at(m, 101), kDaysInMonth[m - 1] * 24) << m;
   EXPECT_EQ(t.Kv_MonthClassHours.at(0, 101), 8760);
   const ClimateClassHours all = CountClassHours(year_, 0);
   for (int c = -100; c <= 100; ++c)

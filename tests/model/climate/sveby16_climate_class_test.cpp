@@ -22,7 +22,7 @@ namespace {
 using test::ScratchFolder;
 using test::WriteFile;
 
-std::string Num(double v) {
+std::string Sveby16Num(double v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.10g", v);
   return buf;
@@ -30,8 +30,8 @@ std::string Num(double v) {
 
 // One hour line of a test-year file; fields 0, 4, 5 and 9 hold text the reader skips.
 std::string Line(int m, int d, int h, double T, double rh = 80, double wind = 3, double r1 = 0, double r2 = 0) {
-  return "Stn;" + std::to_string(m) + ";" + std::to_string(d) + ";" + std::to_string(h) + ";x;x;" + Num(T) + ";" +
-         Num(rh) + ";" + Num(wind) + ";x;" + Num(r1) + ";" + Num(r2) + "\r\n";
+  return "Stn;" + std::to_string(m) + ";" + std::to_string(d) + ";" + std::to_string(h) + ";x;x;" + Sveby16Num(T) + ";" +
+         Sveby16Num(rh) + ";" + Sveby16Num(wind) + ";x;" + Sveby16Num(r1) + ";" + Sveby16Num(r2) + "\r\n";
 }
 
 const std::string kHeader = "Test year\r\nSite;Lat;Long\r\nname;m;d;h;a;b;T;RH;W;c;R1;R2\r\n";

@@ -364,7 +364,7 @@ TEST_F(StandardSitesFiles, AFewMissingSitesAreListedWhole) {
 
 // ---- Radiation correction ---------------------------------------------------------------------
 
-const std::string kHeader = "Test year\r\nSite;Lat;Long\r\nname;m;d;h;a;b;T;RH;W;c;R1;R2\r\n";
+const std::string kSveby16Header = "Test year\r\nSite;Lat;Long\r\nname;m;d;h;a;b;T;RH;W;c;R1;R2\r\n";
 
 // One day of hourly lines; component 1 and 2 radiation in the given hours.
 std::string Day(int m, int d, const std::map<int, std::pair<int, int>>& radiation) {
@@ -385,13 +385,13 @@ class RadiationCorrection : public StandardSiteTest {
     StandardSiteTest::SetUp();
     resetMyClimate();
     // Abisko: component 1 totals 100 + 100 = 200, component 2 totals 50.
-    Touch("Sveby16", "Abisko Sveby16.csv", kHeader + Day(1, 1, {{10, {100, 0}}, {11, {100, 50}}}));
+    Touch("Sveby16", "Abisko Sveby16.csv", kSveby16Header + Day(1, 1, {{10, {100, 0}}, {11, {100, 50}}}));
     // Adelsö: component 1 totals 600, component 2 totals 30.
-    Touch("Sveby16", "Adelso Sveby16.csv", kHeader + Day(1, 1, {{12, {600, 30}}}));
+    Touch("Sveby16", "Adelso Sveby16.csv", kSveby16Header + Day(1, 1, {{12, {600, 30}}}));
     // Abisko's station Jokkmokk: 400 and nothing of component 2.
-    Touch("Sveby16", "Jokkmokk 81-10 SvebySMHI.csv", kHeader + Day(1, 1, {{9, {300, 0}}, {12, {100, 0}}}));
+    Touch("Sveby16", "Jokkmokk 81-10 SvebySMHI.csv", kSveby16Header + Day(1, 1, {{9, {300, 0}}, {12, {100, 0}}}));
     // Adelsö's station Stockholm: 300 and 60.
-    Touch("Sveby16", "Stockholm 81-10 SvebySMHI.csv", kHeader + Day(1, 1, {{12, {300, 60}}}));
+    Touch("Sveby16", "Stockholm 81-10 SvebySMHI.csv", kSveby16Header + Day(1, 1, {{12, {300, 60}}}));
   }
   void TearDown() override {
     resetMyClimate();

@@ -281,8 +281,8 @@ CubeClass& Sample(CubeClass& body) {
   return body;
 }
 
-test::Bytes SampleBytes() {
-  test::Bytes b;
+test::PlanBytes SampleBytes() {
+  test::PlanBytes b;
   b.Text("3").Text("Cube filer 3").I16(500);
   b.Text("Name").Text("Hus Öst");
   b.Text("Height").F32(12.5f).Text("Xo").F32(21.5f).Text("Yo").F32(-4.25f);
@@ -363,7 +363,7 @@ TEST_F(CubeTest, ARoundTripRestoresEveryStoredMember) {
 
 TEST_F(CubeTest, TagsComeInAnyOrderUnknownOnesAreReportedMissingOnesKeepTheirValues) {
   const auto path = folder / "cube.bin";
-  test::Bytes b;
+  test::PlanBytes b;
   b.Text("7").Text("Cube filer 7").I16(500);
   b.Text("YL").F32(3).Text("Colour").Text("Multi-Steps,FasadDataRef").I16(2).I16(3).I16(11).I16(12);
   b.Text("Name").Text("B").Text("BPEnd7");
@@ -399,7 +399,7 @@ TEST_F(CubeTest, ARecordWithoutItsEndTagIsReportedAtTheEndOfTheFile) {
 
 TEST_F(CubeTest, AValueCutByTheEndOfTheFileEndsTheRecord) {
   const auto path = folder / "cube.bin";
-  test::Bytes b;
+  test::PlanBytes b;
   b.Text("2").Text("Cube filer 2").I16(500).Text("Xo").F32(5).Text("Height");
   test::WriteFile(path, b.str() + std::string("\x01\x02", 2));
   CubeClass body;
@@ -418,7 +418,7 @@ TEST_F(CubeTest, ANumberTextThatIsNoNumberIsAnErrorAndFaceIndexesAreChecked) {
   EXPECT_RUNTIME_ERROR(body.FileWork(f, "load"), 13);
   Close(f);
 
-  test::Bytes b;
+  test::PlanBytes b;
   b.Text("1").Text("Cube filer 1").I16(500).Text("Multi-Steps,FasadDataRef").I16(4).I16(6).I16(1).I16(1).I16(1);
   test::WriteFile(path, b.str());
   f = test::OpenBinary(path);

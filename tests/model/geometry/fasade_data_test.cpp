@@ -402,8 +402,8 @@ TEST(FacadeDataValues, SetDataAndFormIsSameAsMe) {
 
 class FacadeDataFileTest : public ResultsTest {
  protected:
-  static Bytes RecordBytes(const std::string& number, Integer marker) {
-    Bytes b;
+  static PlanBytes RecordBytes(const std::string& number, Integer marker) {
+    PlanBytes b;
     b.Text(number).Text("FasadeData").I16(marker);
     return b;
   }
@@ -445,7 +445,7 @@ TEST_F(FacadeDataFileTest, WritesTheRecordInItsLayout) {
   f.TempFromZone = 2;
   f.Temp = -5.5f;
 
-  Bytes expected = RecordBytes("4", 778);
+  PlanBytes expected = RecordBytes("4", 778);
   expected.Text("Name").Text("Yttervägg").Text("MenuType").I16(1);
   expected.Text("Multi-Steps,Construct").I16(1).I16(2).I16(1).I16(1).F32(1.0f).I16(5).I16(3).F32(4.0f);
   expected.Text("FormType").I16(2).Text("FormFactor").F32(1.25f).Text("TempType").I16(3);
@@ -486,7 +486,7 @@ TEST_F(FacadeDataFileTest, AFullListOf255RowsRoundTrips) {
 }
 
 TEST_F(FacadeDataFileTest, ItemsComeInAnyOrderAndMissingOnesKeepTheirValues) {
-  Bytes b = RecordBytes("7", 778);
+  PlanBytes b = RecordBytes("7", 778);
   b.Text("Temp").F32(12.0f).Text("Name").Text("Tak norr").Text("FDEnd");
   FasadeData f;
   f.FormFactor = 1.4f;
@@ -498,7 +498,7 @@ TEST_F(FacadeDataFileTest, ItemsComeInAnyOrderAndMissingOnesKeepTheirValues) {
 }
 
 TEST_F(FacadeDataFileTest, UnknownTagIsReportedAndReadingGoesOn) {
-  Bytes b = RecordBytes("1", 778);
+  PlanBytes b = RecordBytes("1", 778);
   b.Text("Colour").Text("TempType").I16(2).Text("FDEnd");
   FasadeData f;
   ReadInto(f, b.str());
@@ -507,7 +507,7 @@ TEST_F(FacadeDataFileTest, UnknownTagIsReportedAndReadingGoesOn) {
 }
 
 TEST_F(FacadeDataFileTest, NegativeMarkerStopsAfterTheFirstItem) {
-  Bytes b = RecordBytes("1", -1);
+  PlanBytes b = RecordBytes("1", -1);
   b.Text("TempType").I16(2).Text("FormType").I16(3).Text("FDEnd");
   FasadeData f;
   ReadInto(f, b.str());
@@ -516,7 +516,7 @@ TEST_F(FacadeDataFileTest, NegativeMarkerStopsAfterTheFirstItem) {
 }
 
 TEST_F(FacadeDataFileTest, RecordEndingWithTheFileKeepsWhatItRead) {
-  Bytes b = RecordBytes("2", 778);
+  PlanBytes b = RecordBytes("2", 778);
   b.Text("FormType").I16(3);
   FasadeData f;
   ReadInto(f, b.str());
@@ -528,14 +528,14 @@ TEST_F(FacadeDataFileTest, DamagedRecordLeavesTheRecordAsItWas) {
   FasadeData f;
   f.Name = "Kvar";
   // A stored last row of 256.
-  Bytes rows = RecordBytes("3", 778);
+  PlanBytes rows = RecordBytes("3", 778);
   rows.Text("Name").Text("Ny").Text("Multi-Steps,Construct").I16(1).I16(256);
   EXPECT_RUNTIME_ERROR(ReadInto(f, rows.str()), 9);
   EXPECT_EQ(f.Name, "Kvar");
   EXPECT_EQ(f.MyNr, -99);
 
   // A value cut off by the end of the file.
-  Bytes cut = RecordBytes("3", 778);
+  PlanBytes cut = RecordBytes("3", 778);
   cut.Text("Name").Text("Ny").Text("Temp");
   std::string bytes = cut.str() + std::string("\x01\x02", 2);
   EXPECT_RUNTIME_ERROR(ReadInto(f, bytes), 62);

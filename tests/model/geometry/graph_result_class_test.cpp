@@ -245,7 +245,7 @@ TEST(EditorResults, CopyFromLeavesIdentityRevisionsAndShading) {
 
 class EditorResultsFile : public ResultsTest {
  protected:
-  static void FacadeBytes(Bytes& b, const std::string& label, float wallArea) {
+  static void FacadeBytes(PlanBytes& b, const std::string& label, float wallArea) {
     b.Text("Name").Text(label);
     const char* tags[] = {"SolarArea", "SolarShade", "WallArea", "WallHeavy", "WallUval", "WindowArea",
                           "WindowProp", "WindowSolarfactor", "WindowUval", "WindowShade", "WindowIndCur"};
@@ -282,7 +282,7 @@ TEST_F(EditorResultsFile, WritesTheRecordInItsLayout) {
   r.WallUvalW = 0.5f;
   r.CalcArea = 7;
 
-  Bytes b;
+  PlanBytes b;
   b.Text("MyNr").I16(3).Text("Name").Text("R");
   for (int k = 0; k <= 5; ++k) FacadeBytes(b, "R:Fasad:" + std::to_string(k), k == 2 ? 40.0f : 0.0f);
   b.Text("Multi-Steps,RevideratData").I16(0).I16(25);
@@ -342,7 +342,7 @@ TEST_F(EditorResultsFile, RecordCutOffIsReportedAndLeavesTheResultAsItWas) {
   GraphResultClass r;
   r.Clear();
   r.WallArea = 5;
-  Bytes b;
+  PlanBytes b;
   b.Text("MyNr").I16(9).Text("WallArea").F32(50.0f);
   ReadInto(r, b.str());
   EXPECT_EQ(CountPrompts("GraphResultClass uncorrect file end NrMaxt=0 Nr=0"), 1);
@@ -351,7 +351,7 @@ TEST_F(EditorResultsFile, RecordCutOffIsReportedAndLeavesTheResultAsItWas) {
 }
 
 TEST_F(EditorResultsFile, UnknownTagsArePassedOverAndFacadeTagsReported) {
-  Bytes b;
+  PlanBytes b;
   b.Text("Name").Text("R").Text("Colour").Text("Volume").F32(300.0f);
   b.Text("Name").Text("R:Fasad:1").Text("Gloss");
   b.Text("GPCverEnd");

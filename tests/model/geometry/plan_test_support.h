@@ -67,20 +67,20 @@ class PlanTest : public StateTest {
   } while (false)
 
 // Bytes of a hand-made file.
-class Bytes {
+class PlanBytes {
  public:
-  Bytes& Text(std::string_view text) {
+  PlanBytes& Text(std::string_view text) {
     const std::string coded = EncodeCodedString(text);
     data_.insert(data_.end(), coded.begin(), coded.end());
     return *this;
   }
-  Bytes& I16(std::int16_t v) {
+  PlanBytes& I16(std::int16_t v) {
     const auto u = static_cast<std::uint16_t>(v);
     data_.push_back(static_cast<char>(u & 0xFF));
     data_.push_back(static_cast<char>(u >> 8));
     return *this;
   }
-  Bytes& F32(float v) {
+  PlanBytes& F32(float v) {
     std::uint32_t u = 0;
     static_assert(sizeof u == sizeof v);
     std::memcpy(&u, &v, sizeof u);

@@ -227,7 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 {kRed, kBlue, kGreen, kYellow},
                                 {0.9, 0.85, 0.8, 0.75},
                                 {28.6, 23.4, 7.15, 5.85},
-                                {15.4, 12.6, 3.85, 3.15}}));
+                                {15.4, 12.6, 3.85, 3.15}}),
+    [](const ::testing::TestParamInfo<SplitCase>& info) {
+      return std::string(info.param.weekendAuto ? "WeekendAuto" : "WeekendGiven") +
+             (info.param.nightAuto ? "NightAuto" : "NightGiven");
+    });
 
 TEST_F(HotWaterDiagrams, UncalculatedSharesShowFlatCurvesUnderATopOfTen) {
   HotWater_Class& w = hotWater();

@@ -23,7 +23,7 @@ using test::ErrorNumberOf;
 
 std::string Int16Bytes(int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
 
-std::string SingleBytes(float v) {
+std::string HorizonSingleBytes(float v) {
   std::string s(4, '\0');
   std::memcpy(s.data(), &v, 4);
   return s;
@@ -276,20 +276,20 @@ TEST_F(HorizonShadingTest, RecordOfTheDefaultHorizonHasItsKnownLength) {
   const std::size_t part = 42 + CodeStringBytes(partName).size();
   EXPECT_EQ(bytes.size(), 18u + 8u + part + 146512u);
   EXPECT_EQ(bytes.substr(0, 18), CodeStringBytes("Horizont"));
-  EXPECT_EQ(bytes.substr(18, 8), Int16Bytes(0) + Int16Bytes(-1) + SingleBytes(0));
+  EXPECT_EQ(bytes.substr(18, 8), Int16Bytes(0) + Int16Bytes(-1) + HorizonSingleBytes(0));
 }
 
 // A record written by hand: header fields, one part, and chosen values at known places of the
 // fixed part.
 TEST_F(HorizonShadingTest, HandMadeRecordIsReadIntoTheRightFields) {
-  std::string bytes = CodeStringBytes("Hand") + Int16Bytes(0) + Int16Bytes(0) + SingleBytes(1);
+  std::string bytes = CodeStringBytes("Hand") + Int16Bytes(0) + Int16Bytes(0) + HorizonSingleBytes(1);
   for (int p = 0; p <= 1; ++p) {
     bytes += Int16Bytes(p * 7) + CodeStringBytes(p == 0 ? "Bas" : "Del");
-    for (int v = 0; v < 10; ++v) bytes += SingleBytes(static_cast<float>(p * 100 + v));
+    for (int v = 0; v < 10; ++v) bytes += HorizonSingleBytes(static_cast<float>(p * 100 + v));
   }
   std::string fixed(HorizonShading::kFixedRecordBytes, '\0');
   auto put16 = [&](std::size_t at, int v) { fixed.replace(at, 2, Int16Bytes(v)); };
-  auto putF = [&](std::size_t at, float v) { fixed.replace(at, 4, SingleBytes(v)); };
+  auto putF = [&](std::size_t at, float v) { fixed.replace(at, 4, HorizonSingleBytes(v)); };
   put16(0, 1);  // Manual
   put16(2, 5);  // WorkingMode
   put16(4, 1);  // Actual
@@ -379,9 +379,9 @@ TEST_F(HorizonShadingTest, DamagedRecordLeavesTheObjectAsItWas) {
     int error;
   };
   std::string tooMany = bytes;
-  tooMany.replace(afterName + 4, 4, SingleBytes(257));
+  tooMany.replace(afterName + 4, 4, HorizonSingleBytes(257));
   std::string negative = bytes;
-  negative.replace(afterName + 4, 4, SingleBytes(-3));
+  negative.replace(afterName + 4, 4, HorizonSingleBytes(-3));
   std::string strangeTag = bytes;
   strangeTag.replace(afterName, 2, Int16Bytes(3));
   const Case cases[] = {

@@ -28,7 +28,7 @@ Window* Loaded(const QPointer<Window>& w) {
   return (w.isNull() || w->Unloaded()) ? nullptr : w.data();
 }
 
-QWidget* MainWindow() { return MainWindowLink::Instance().Window(); }
+QWidget* OwnerWindow() { return MainWindowLink::Instance().Window(); }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ Infobox* QtMessageWindows::infobox() const { return Loaded(infobox_); }
 
 void QtMessageWindows::MessageText(const std::string& text, int fontSize) {
   Message* box = message();
-  if (box == nullptr) message_ = box = new Message(MainWindow());
+  if (box == nullptr) message_ = box = new Message(OwnerWindow());
   box->Text->setText(Q(text));
   if (fontSize > 0) {
     QFont font = box->Text->font();
@@ -68,7 +68,7 @@ bool QtMessageWindows::MessageLoaded() const { return message() != nullptr; }
 
 void QtMessageWindows::MessageOkWait(const std::string& text) {
   if (Message_ok* old = messageOk()) old->Unload();
-  auto* box = new Message_ok(MainWindow());
+  auto* box = new Message_ok(OwnerWindow());
   messageOk_ = box;
   box->Text->setText(Q(text));
   MainWindowLink& link = MainWindowLink::Instance();
@@ -83,7 +83,7 @@ void QtMessageWindows::MessageOkWait(const std::string& text) {
 // ---- Mes_form and Ok_Form ----------------------------------------------------------------------------
 
 void QtMessageWindows::MesFormShow(const std::string& heading, const std::string& info) {
-  QPointer<Mes_form> box = new Mes_form(MainWindow());
+  QPointer<Mes_form> box = new Mes_form(OwnerWindow());
   box->Info->setPlainText(Q(info));
   box->Rtext->setText(Q(heading));
   box->exec();
@@ -93,7 +93,7 @@ void QtMessageWindows::OkFormAsk(const OkFormQuestion& question) {
   // The previous question's box may still wait for its 10 ms unload: unload it now, so that the
   // pending unload cannot take the new question off the screen.
   if (!okForm_.isNull()) okForm_->Unload();
-  auto* box = new Ok_Form(MainWindow());
+  auto* box = new Ok_Form(OwnerWindow());
   okForm_ = box;
   box->Info->setPlainText(Q(question.Info));
   box->Rtext->setText(Q(question.Rtext));
@@ -112,7 +112,7 @@ void QtMessageWindows::OkFormAsk(const OkFormQuestion& question) {
 
 void QtMessageWindows::InfoboxShow(const std::string& text, const std::string& windowCaption) {
   Infobox* box = infobox();
-  if (box == nullptr) infobox_ = box = new Infobox(MainWindow());
+  if (box == nullptr) infobox_ = box = new Infobox(OwnerWindow());
   box->Ifotxt->setText(Q(text));
   if (!windowCaption.empty()) box->setWindowTitle(Q(windowCaption));
   box->show();
@@ -120,7 +120,7 @@ void QtMessageWindows::InfoboxShow(const std::string& text, const std::string& w
 }
 
 void QtMessageWindows::NciBoxShow(const std::string& text) {
-  QPointer<nci_box> box = new nci_box(MainWindow());
+  QPointer<nci_box> box = new nci_box(OwnerWindow());
   box->Ifotxt->setText(Q(text));
   box->exec();
 }
