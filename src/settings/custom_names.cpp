@@ -218,12 +218,12 @@ void BenämningarClass::Set_StdName(Integer index, const std::string& name, Inte
   item.NrInList_Ext_3 = n4;
   item.NrInList_Ext_4 = n5;
   item.NrInList_Ext_5 = n6;
-  item.OrtginalNamn = language_ ? language_->PlainStrings(n1) : "<" + std::to_string(n1) + ">";
+  item.OrtginalNamn = language_ ? language_(n1) : "<" + std::to_string(n1) + ">";
   item.MittNamn = name;
 }
 
-void BenämningarClass::SetData(const PlainTextSource& texts) {
-  language_ = &texts;
+void BenämningarClass::SetData(const void* owner, PlainTextLookup texts) {
+  BindLanguage(owner, std::move(texts));
   SetData();
 }
 

@@ -8,6 +8,7 @@
 // inside every project file as a binary block.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,15 +16,10 @@
 
 namespace qn7 {
 
-// Where the standard items take their original names from: the loaded language (which binds itself
-// when it loads), without this file depending on the language object.
-class PlainTextSource {
- public:
-  virtual std::string PlainStrings(Integer n) const = 0;
-
- protected:
-  ~PlainTextSource() = default;
-};
+// Where the standard items take their original names from: the loaded language binds its plain
+// text look-up when it loads (and unbinds it when it ends), so this file does not depend on the
+// language object. The owner tells who bound it.
+using PlainTextLookup = std::function<std::string(Integer)>;
 
 class BenämningClass {
  public:
@@ -77,7 +73,7 @@ class BenämningarClass {
 
   // Rebuilds all items from the standard names of `texts`, then reads the names file when there
   // is one. A names file that cannot be read raises its error and leaves the defaults set.
-  void SetData(const PlainTextSource& texts);
+  void SetData(const void* owner, PlainTextLookup texts);
   // The same with the language the names were last built from (or the settings' language).
   void SetData();
   void Set_StdName(Integer index, const std::string& name, Integer n1, Integer n2, Integer n3, Integer n4,
@@ -100,14 +96,18 @@ class BenämningarClass {
   static bool StrToBool(std::string_view text) { return text == "1"; }
 
   // The language the standard names come from (kept until that language object ends).
-  void BindLanguage(const PlainTextSource* texts) { language_ = texts; }
-  const PlainTextSource* BoundLanguage() const { return language_; }
+  void BindLanguage(const void* owner, PlainTextLookup texts) {
+    languageOwner_ = owner;
+    language_ = std::move(texts);
+  }
+  const void* BoundLanguage() const { return languageOwner_; }
 
  private:
   static void CheckIndex(Integer index);
   std::array<BenämningClass, kItems> items_{};
   Integer antal_ = kStandardItems;
-  const PlainTextSource* language_ = nullptr;
+  const void* languageOwner_ = nullptr;
+  PlainTextLookup language_;
 };
 
 // The one names object of the program, created on first use.

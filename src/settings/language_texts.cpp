@@ -293,7 +293,7 @@ void ReplaceLineBreakMarkers(std::string& s, std::vector<std::uint8_t>& depth) {
 Language::Language() : texts_(static_cast<std::size_t>(kLastText - kFirstText + 1)) {}
 
 Language::~Language() {
-  if (customNamesExist() && customNames().BoundLanguage() == this) customNames().BindLanguage(nullptr);
+  if (customNamesExist() && customNames().BoundLanguage() == this) customNames().BindLanguage(nullptr, nullptr);
 }
 
 Integer Language::CurrentNumericalPresentation() const {
@@ -535,7 +535,7 @@ Long Language::SetLanguage(std::string& fileName) {
   // names file that cannot be read must not stop the language from loading: the defaults stay
   // and the user is told.
   try {
-    customNames().SetData(*this);
+    customNames().SetData(this, PlainTexts());
   } catch (const RuntimeError& e) {
     const bool swedish = UCase(LanguageName) == "SVENSKA" || UCase(DefinedLanguage) == "SVENSKA";
     MsgBox(std::string(swedish ? "Filen med egna benämningar kunde inte läsas och används inte:"

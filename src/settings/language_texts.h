@@ -30,7 +30,7 @@ std::string& YearWord();
 // The two values above and the names object back to their start state (tests, a new run).
 void ResetLanguageTextsState();
 
-class Language final : public PlainTextSource {
+class Language {
  public:
   static constexpr int kFirstText = -1;
   static constexpr int kLastText = 9999;
@@ -92,7 +92,11 @@ class Language final : public PlainTextSource {
   // sign; error 9 outside -1..9999.
   const std::string& StoredText(int n) const;
   // The text of n as the language gives it: Strings without the user-names step.
-  std::string PlainStrings(Integer n) const override;
+  std::string PlainStrings(Integer n) const;
+  // PlainStrings of this object, for the user's names to take their original names from.
+  PlainTextLookup PlainTexts() const {
+    return [this](Integer n) { return PlainStrings(n); };
+  }
 
   // ---- Loading and saving ------------------------------------------------------------------
   // Loads the language file `fileName` from the language folder; when the folder has no file of

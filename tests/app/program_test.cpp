@@ -82,8 +82,9 @@ TEST_F(ProgramTest, AProgramEndsItsPartsInOrder) {
     ContextScope scope(own.Context());
     customNames();     // made before the settings object...
     popt().Language();  // ...whose language binds itself to the names
-    customNames().BindLanguage(&popt().Language());
-    EXPECT_EQ(customNames().BoundLanguage(), &popt().Language());
+    Language& language = popt().Language();
+    customNames().BindLanguage(&language, language.PlainTexts());
+    EXPECT_EQ(customNames().BoundLanguage(), &language);
   }  // ends here: under the address sanitizer a read of the ended names would fail
   EXPECT_EQ(&program(), &program());  // the main program is current again
 }

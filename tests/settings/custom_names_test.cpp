@@ -29,7 +29,7 @@ class CustomNamesTest : public LanguageTestBase {
   BenämningarClass& Names() { return customNames(); }
   // Items rebuilt from the language's texts (and the names file, when there is one).
   BenämningarClass& Rebuilt() {
-    Names().SetData(language);
+    Names().SetData(&language, language.PlainTexts());
     return Names();
   }
   std::vector<std::string> NamesFileLines() const {
@@ -122,7 +122,7 @@ TEST_F(CustomNamesRenaming, StandardNamesComeFromTheLanguageWithoutTheUserNames)
   names.UseThis = true;
   names.SetBenämning_Mitt_Nr(1, "Glas");
   language.SetStrings(440, "Fönster mot gata");  // would be renamed through item 1
-  names.SetData(language);
+  names.SetData(&language, language.PlainTexts());
   EXPECT_EQ(names.Benämning_Org_Nr(0), "Fönster mot gata");
   EXPECT_EQ(names.Benämning_Org_Nr(27), "");
   EXPECT_TRUE(names.UseThis);  // not changed by a rebuild

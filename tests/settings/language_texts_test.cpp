@@ -423,7 +423,7 @@ std::set<int> NumbersTheCodeUses() {
   }
   BenämningarClass names;
   Language none;
-  names.SetData(none);
+  names.SetData(&none, none.PlainTexts());
   for (Integer i = 0; i < names.AntalBenämningar(); ++i) numbers.insert(names.Item(i).NrInList);
   return numbers;
 }
