@@ -48,6 +48,8 @@ class ContextScope {
   explicit ContextScope(const ProgramContext& context) : previous_(detail::currentContext) {
     detail::currentContext = &context;
   }
+  // The scope keeps the context's address: a temporary would be gone before the scope ends.
+  explicit ContextScope(const ProgramContext&&) = delete;
   ~ContextScope() { detail::currentContext = previous_; }
   ContextScope(const ContextScope&) = delete;
   ContextScope& operator=(const ContextScope&) = delete;

@@ -56,7 +56,8 @@ TEST_F(ProgramTest, ASwappedInProjectBecomesTheOpenOneWithAFreshRun) {
   auto loaded = std::make_unique<Project>();
   {
     RunState scratch;
-    ContextScope scope(program().ContextFor(*loaded, scratch));
+    const ProgramContext context = program().ContextFor(*loaded, scratch);
+    ContextScope scope(context);
     Bv().Bv_Totalyta = 320.0f;
   }
   std::unique_ptr<Project> previous = program().SwapProject(std::move(loaded));

@@ -188,7 +188,8 @@ TEST_F(ProjectCopyTest, ChangingTheCopyLeavesTheOriginal) {
   RunState run;
   std::vector<std::string> changed;
   {
-    ContextScope scope(program().ContextFor(copy, run));
+    const ProgramContext context = program().ContextFor(copy, run);
+    ContextScope scope(context);
     for (std::size_t i = 0; i < values.size(); ++i) {
       EXPECT_EQ(values[i].read(), filled[i]) << values[i].name << ": the copy lacks the value";
       values[i].change();
@@ -198,7 +199,8 @@ TEST_F(ProjectCopyTest, ChangingTheCopyLeavesTheOriginal) {
   }
   for (std::size_t i = 0; i < values.size(); ++i)
     EXPECT_EQ(values[i].read(), filled[i]) << values[i].name << ": the original changed with the copy";
-  ContextScope scope(program().ContextFor(copy, run));
+  const ProgramContext context = program().ContextFor(copy, run);
+  ContextScope scope(context);
   for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(values[i].read(), changed[i]) << values[i].name;
 }
 
@@ -207,7 +209,8 @@ TEST_F(ProjectCopyTest, TheCopysLinksLeadIntoTheCopy) {
   Project& original = program().OpenProject();
   Project copy(original);
   RunState run;
-  ContextScope scope(program().ContextFor(copy, run));
+  const ProgramContext context = program().ContextFor(copy, run);
+  ContextScope scope(context);
 
   // A child held twice is one new child.
   EXPECT_EQ(BS().Wall(3), BS().Wall(1));
