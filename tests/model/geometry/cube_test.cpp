@@ -386,7 +386,7 @@ TEST_F(CubeTest, TagsComeInAnyOrderUnknownOnesAreReportedMissingOnesKeepTheirVal
 TEST_F(CubeTest, ARecordWithoutItsEndTagIsReportedAtTheEndOfTheFile) {
   const auto path = folder / "cube.bin";
   std::string bytes = SampleBytes().str();
-  bytes.resize(bytes.size() - test::Bytes().Text("BPEnd3").str().size());
+  bytes.resize(bytes.size() - test::PlanBytes().Text("BPEnd3").str().size());
   test::WriteFile(path, bytes);
   CubeClass body;
   const int f = test::OpenBinary(path);
@@ -412,7 +412,7 @@ TEST_F(CubeTest, AValueCutByTheEndOfTheFileEndsTheRecord) {
 
 TEST_F(CubeTest, ANumberTextThatIsNoNumberIsAnErrorAndFaceIndexesAreChecked) {
   const auto path = folder / "cube.bin";
-  test::WriteFile(path, test::Bytes().Text("x").Text("Cube filer x").I16(500).str());
+  test::WriteFile(path, test::PlanBytes().Text("x").Text("Cube filer x").I16(500).str());
   CubeClass body;
   int f = test::OpenBinary(path);
   EXPECT_RUNTIME_ERROR(body.FileWork(f, "load"), 13);
