@@ -1,6 +1,7 @@
 #pragma once
 // The text numbers of the language files shipped in data/Language.
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -9,7 +10,7 @@ namespace qn7::test {
 
 // The numbers the shipped language file gives a text (lines "number TAB text").
 inline std::set<int> ShippedTextNumbers(const std::string& file) {
-  std::ifstream in(std::string(QN7_DATA_DIR) + "/Language/" + file, std::ios::binary);
+  std::ifstream in(std::filesystem::path(QN7_DATA_DIR) / "Language" / file, std::ios::binary);
   std::set<int> numbers;
   std::string line;
   while (std::getline(in, line)) {
