@@ -4,12 +4,11 @@
 
 #include "common/app_state.h"
 #include "common/runtime/file_io.h"
-#include "model/envelope/material_library.h"
+#include "model/envelope/solar_factor_for_direction.h"
 #include "model/hvac/calculate_max_pff_class.h"
 #include "model/program_libraries.h"
 #include "model/project.h"
 #include "model/run/run_state.h"
-#include "model/envelope/solar_factor_for_direction.h"
 #include "platform/printer.h"
 #include "platform/registry_store.h"
 #include "settings/program_settings.h"

@@ -41,7 +41,7 @@ class Program {
  private:
   void Link();
 
-  // First, so that it is the last to go: parts that end later still find their context.
+  // Pointers to the parts below, kept in step by Link().
   ProgramContext context_;
   std::unique_ptr<AppState> app_;
   std::unique_ptr<SettingsState> settings_;

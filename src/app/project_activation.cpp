@@ -3,15 +3,11 @@
 #include <exception>
 #include <string_view>
 
-#include "settings/main_window_services.h"
 #include "calc/run_driver.h"
 #include "calc/solar_factors.h"
 #include "common/app_state.h"
-#include "settings/settings_state.h"
 #include "common/file_info.h"
-#include "settings/formatting.h"
 #include "common/path_helpers.h"
-#include "printing/result_diagrams.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/file_system.h"
@@ -21,10 +17,14 @@
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "printing/result_diagrams.h"
 #include "settings/adress.h"
-#include "settings/language_texts.h"
-#include "settings/program_settings.h"
 #include "settings/binary_primitives.h"
+#include "settings/formatting.h"
+#include "settings/language_texts.h"
+#include "settings/main_window_services.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "storage/project_save.h"
 
 namespace qn7 {

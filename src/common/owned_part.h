@@ -45,28 +45,14 @@ class OwnedPart {
 
   // The part, made with T's default constructor on first use.
   T& get() {
-    if (!p_) [[unlikely]]
-      emplace();
+    if (!p_) [[unlikely]] {
+      p_ = new T();
+      ops_ = &kOps;
+    }
     return *p_;
   }
   bool has() const { return p_ != nullptr; }
-  T* peek() const { return p_; }
 
-  // A fresh part in place of the old one.
-  template <class... Args>
-  T& emplace(Args&&... args) {
-    T* made = new T(std::forward<Args>(args)...);
-    reset();
-    p_ = made;
-    ops_ = &kOps;
-    return *p_;
-  }
-  // Takes over an object made elsewhere (a part read into a copy and swapped in).
-  void adopt(std::unique_ptr<T> made) {
-    reset();
-    p_ = made.release();
-    if (p_) ops_ = &kOps;
-  }
   // Drops the part; the next get() makes a fresh one.
   void reset() {
     if (p_) ops_->destroy(std::exchange(p_, nullptr));

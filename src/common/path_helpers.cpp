@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/runtime/file_system.h"
 #include "common/runtime/file_lookup.h"
+#include "common/runtime/file_system.h"
 #include "platform/system_values.h"
 
 namespace qn7 {

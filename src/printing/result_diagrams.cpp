@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "model/run/balance_tables.h"
-#include "settings/main_window_services.h"
 #include "calc/diagram_pane.h"
-#include "model/run/run_tables.h"
 #include "common/app_state.h"
-#include "settings/settings_state.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "printing/diagram_routines.h"
+#include "settings/main_window_services.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

@@ -4,7 +4,6 @@
 #include <limits>
 #include <span>
 
-#include "settings/settings_state.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
@@ -12,6 +11,7 @@
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "settings/storage_state.h"
 
 namespace qn7 {

@@ -1,7 +1,7 @@
 #include "settings/copy_size_class.h"
 
-#include "settings/named_value_lines.h"
 #include "common/runtime/runtime_error.h"
+#include "settings/named_value_lines.h"
 
 namespace qn7 {
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "settings/number_input.h"
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/date.h"
 #include "common/runtime/format.h"
@@ -12,7 +10,9 @@
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
 #include "settings/language_texts.h"
+#include "settings/number_input.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/numeric_helpers.h"
 #include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
-#include "common/numeric_helpers.h"
 
 namespace qn7 {
 

@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <system_error>
 
-#include "settings/named_value_lines.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
+#include "common/runtime/file_lookup.h"
 #include "common/runtime/file_system.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/atomic_file.h"
-#include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "settings/custom_names.h"
+#include "settings/named_value_lines.h"
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"
 #include "settings/settings_state.h"

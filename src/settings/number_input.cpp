@@ -3,9 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/program_end.h"
 #include "common/app_state.h"
-#include "settings/settings_state.h"
+#include "common/program_end.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
@@ -15,6 +14,7 @@
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

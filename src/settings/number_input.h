@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/types.h"
 #include "common/numeric_helpers.h"
+#include "common/runtime/types.h"
 
 namespace qn7 {
 

@@ -1,9 +1,9 @@
 #include "settings/printer_prop.h"
 
-#include "settings/named_value_lines.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
 #include "settings/binary_primitives.h"
+#include "settings/named_value_lines.h"
 
 namespace qn7 {
 

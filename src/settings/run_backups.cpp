@@ -10,11 +10,11 @@
 #include <system_error>
 
 #include "common/runtime/convert.h"
+#include "common/runtime/file_lookup.h"
 #include "common/runtime/file_system.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/atomic_file.h"
-#include "common/runtime/file_lookup.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"

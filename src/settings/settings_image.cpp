@@ -25,16 +25,16 @@
 
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
+#include "common/runtime/file_lookup.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
-#include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
+#include "settings/binary_primitives.h"
 #include "settings/language_texts.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"
-#include "settings/binary_primitives.h"
 
 namespace qn7 {
 

@@ -9,16 +9,16 @@
 #include <fstream>
 #include <system_error>
 
-#include "settings/first_window.h"
 #include "common/program_end.h"
 #include "common/registry_helpers.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/date.h"
-#include "common/runtime/runtime_error.h"
-#include "settings/ini_fileselector.h"
 #include "common/runtime/file_lookup.h"
+#include "common/runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
+#include "settings/first_window.h"
+#include "settings/ini_fileselector.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"

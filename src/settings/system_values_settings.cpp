@@ -4,13 +4,13 @@
 #include <string>
 #include <system_error>
 
-#include "settings/curt.h"
 #include "common/program_end.h"
 #include "common/registry_helpers.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
+#include "settings/curt.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"

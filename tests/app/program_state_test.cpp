@@ -1,7 +1,7 @@
-#include "model/run/run_tables.h"
-#include "common/app_state.h"
 #include "app/program.h"
+#include "common/app_state.h"
 #include "model/project_input.h"
+#include "model/run/run_tables.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {

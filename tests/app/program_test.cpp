@@ -4,8 +4,8 @@
 
 #include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
-#include "model/project_input.h"
 #include "model/project.h"
+#include "model/project_input.h"
 #include "model/run/run_state.h"
 #include "model/run/run_tables.h"
 #include "settings/custom_names.h"

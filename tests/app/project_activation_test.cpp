@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "common/program_end.h"
-#include "settings/formatting.h"
 #include "app/project_fixture.h"
+#include "common/program_end.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
 #include "settings/adress.h"
 #include "settings/binary_primitives.h"
+#include "settings/formatting.h"
 
 namespace qn7 {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/project_activation.h"
 #include "app/project_fixture.h"
-#include "settings/adress.h"
 #include "common/runtime/runtime_error.h"
+#include "settings/adress.h"
 #include "settings/settings_links.h"
 
 namespace qn7 {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <type_traits>
 
-#include "model/run/run_tables.h"
-#include "common/app_state.h"
 #include "app/program.h"
+#include "common/app_state.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
+#include "model/run/run_tables.h"
 #include "support/error_number.h"
 
 namespace qn7 {

@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "common/app_state.h"
 #include "app/program.h"
+#include "common/app_state.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/picture_box.h"
 #include "platform/clipboard.h"

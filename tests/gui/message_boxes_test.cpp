@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "common/app_state.h"
 #include "app/program.h"
+#include "common/app_state.h"
 #include "common/runtime/twips.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/dialogs/common/infobox.h"

@@ -35,9 +35,9 @@
 #include "gui/common/rtf_reader.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
+#include "gui/printed_pdf.h"
 #include "platform/printer.h"
 #include "support/file_bytes.h"
-#include "gui/printed_pdf.h"
 
 namespace qn7::gui {
 namespace {

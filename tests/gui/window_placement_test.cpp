@@ -11,8 +11,8 @@
 #include <cmath>
 #include <memory>
 
-#include "common/app_state.h"
 #include "app/program.h"
+#include "common/app_state.h"
 #include "gui/common/form_ref.h"
 #include "gui/platform/window_registry.h"
 #include "platform/form_access.h"

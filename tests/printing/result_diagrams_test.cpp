@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/project_fixture.h"
-#include "model/run/run_tables.h"
 #include "common/runtime/runtime_error.h"
+#include "model/run/run_tables.h"
 #include "settings/printer_prop.h"
 
 namespace qn7 {

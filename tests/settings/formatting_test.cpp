@@ -21,7 +21,6 @@
 #include "support/error_number.h"
 #include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
-#include "support/error_number.h"
 
 namespace qn7 {
 namespace {

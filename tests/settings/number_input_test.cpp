@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/program_end.h"
-#include "common/app_state.h"
 #include "app/program.h"
+#include "common/app_state.h"
+#include "common/program_end.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "settings/named_value_lines.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
-#include "settings/copy_size_class.h"
-#include "settings/settings_file_fixture.h"
 #include "settings/binary_primitives.h"
+#include "settings/copy_size_class.h"
+#include "settings/named_value_lines.h"
+#include "settings/settings_file_fixture.h"
 
 namespace qn7 {
 namespace {

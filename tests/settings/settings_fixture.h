@@ -14,16 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "model/run/run_tables.h"
-#include "settings/curt.h"
-#include "settings/first_window.h"
 #include "common/app_state.h"
 #include "common/registry_helpers.h"
-#include "settings/ini_fileselector.h"
 #include "common/runtime/file_lookup.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "platform/registry_store.h"
 #include "platform/system_values.h"
+#include "settings/curt.h"
+#include "settings/first_window.h"
+#include "settings/ini_fileselector.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"

@@ -15,9 +15,9 @@
 
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
+#include "common/runtime/file_lookup.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
-#include "common/runtime/file_lookup.h"
 
 namespace qn7 {
 

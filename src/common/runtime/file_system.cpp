@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
 #include "common/runtime/file_lookup.h"
+#include "common/runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -12,7 +12,6 @@
 #include <exception>
 
 #include "common/app_state.h"
-#include "settings/settings_state.h"
 #include "common/runtime/runtime_error.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -22,6 +21,7 @@
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7::gui {
 

@@ -4,10 +4,10 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include "settings/main_window_services.h"
 #include "common/program_end.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/menu_locking.h"
+#include "settings/main_window_services.h"
 
 namespace qn7::gui {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/form_translation.h"
 #include "gui/platform/qt_form_access.h"
+#include "settings/form_translation.h"
 
 class QObject;
 class QWidget;

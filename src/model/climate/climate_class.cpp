@@ -8,17 +8,17 @@
 
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
+#include "common/runtime/file_lookup.h"
 #include "common/runtime/file_system.h"
 #include "common/runtime/runtime_error.h"
-#include "settings/settings_state.h"
 #include "model/climate/sveby16_data_class.h"
-#include "common/runtime/file_lookup.h"
 #include "model/project.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
+#include "settings/binary_primitives.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
-#include "settings/binary_primitives.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

@@ -6,18 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "model/climate/open_file_at_near.h"
-#include "model/climate/startup_status.h"
-#include "settings/settings_state.h"
+#include "common/app_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
-#include "model/run/run_tables.h"
-#include "common/app_state.h"
+#include "model/climate/open_file_at_near.h"
+#include "model/climate/startup_status.h"
 #include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

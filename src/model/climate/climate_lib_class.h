@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "model/run/run_tables.h"
 #include "common/runtime/types.h"
 #include "common/runtime/variant.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 

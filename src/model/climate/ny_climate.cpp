@@ -4,17 +4,17 @@
 #include <string_view>
 #include <vector>
 
-#include "model/climate/startup_status.h"
-#include "model/climate/open_file_at_near.h"
 #include "common/app_state.h"
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/climate_lib_class.h"
+#include "model/climate/open_file_at_near.h"
+#include "model/climate/startup_status.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
 #include "common/runtime/file_lookup.h"
+#include "common/runtime/runtime_error.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

@@ -5,15 +5,15 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "settings/main_window_services.h"
-#include "settings/settings_state.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/file_system.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/built_in_locality_table.h"
+#include "settings/main_window_services.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

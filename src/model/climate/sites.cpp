@@ -1,6 +1,5 @@
 #include "model/climate/sites.h"
 
-#include "settings/named_value_lines.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/file_system.h"
@@ -9,6 +8,7 @@
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/binary_primitives.h"
+#include "settings/named_value_lines.h"
 
 namespace qn7 {
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <system_error>
 
-#include "model/run/climate_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
-#include "platform/atomic_file.h"
 #include "common/runtime/file_lookup.h"
+#include "common/runtime/runtime_error.h"
+#include "model/run/climate_tables.h"
+#include "platform/atomic_file.h"
 
 namespace qn7 {
 

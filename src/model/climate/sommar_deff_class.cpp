@@ -1,8 +1,8 @@
 #include "model/climate/sommar_deff_class.h"
 
+#include "common/runtime/runtime_error.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
-#include "common/runtime/runtime_error.h"
 
 namespace qn7 {
 

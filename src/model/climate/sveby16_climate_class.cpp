@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "model/run/climate_tables.h"
 #include "common/runtime/convert.h"
+#include "common/runtime/file_lookup.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
-#include "common/runtime/file_lookup.h"
-#include "platform/message_box.h"
 #include "model/program_libraries.h"
+#include "model/run/climate_tables.h"
+#include "platform/message_box.h"
 
 namespace qn7 {
 

@@ -6,16 +6,16 @@
 #include <set>
 #include <vector>
 
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
+#include "common/runtime/file_lookup.h"
 #include "common/runtime/file_system.h"  // CurDir
 #include "common/runtime/runtime_error.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_site_rows.h"
-#include "common/runtime/file_lookup.h"
+#include "model/program_libraries.h"
 #include "platform/message_box.h"
 #include "settings/program_settings.h"
-#include "model/program_libraries.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

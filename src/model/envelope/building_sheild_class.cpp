@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "common/physical_constants.h"
-#include "model/run/run_tables.h"
 #include "common/runtime/file_io.h"
-#include "common/shared_copies.h"
 #include "common/runtime/runtime_error.h"
+#include "common/shared_copies.h"
 #include "model/input/lv_input.h"
 #include "model/project.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 

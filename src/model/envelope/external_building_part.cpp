@@ -4,18 +4,18 @@
 #include <memory>
 
 #include "common/physical_constants.h"
-#include "model/envelope/solar_factor_for_direction.h"
-#include "model/run/run_tables.h"
-#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
 #include "model/envelope/basement_class.h"
+#include "model/envelope/solar_factor_for_direction.h"
 #include "model/input/bv_input.h"
 #include "model/project.h"
+#include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 

@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "model/program_libraries.h"
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/format.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
+#include "model/program_libraries.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

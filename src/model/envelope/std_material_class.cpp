@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
-#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
 #include "model/program_libraries.h"
 #include "platform/message_box.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 

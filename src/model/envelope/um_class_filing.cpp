@@ -25,8 +25,8 @@
 // file's layout.
 #include <cmath>
 
-#include "common/file_message.h"
 #include "common/coded_byte_string.h"
+#include "common/file_message.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"

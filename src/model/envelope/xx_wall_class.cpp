@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
@@ -12,6 +11,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "platform/form_access.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "common/runtime/convert.h"
-#include "common/shared_copies.h"
 #include "common/runtime/runtime_error.h"
+#include "common/shared_copies.h"
 #include "model/envelope/xx_wall_class.h"
 #include "model/project.h"
 

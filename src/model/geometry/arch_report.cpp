@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/geometry/construct_data.h"
@@ -13,6 +12,7 @@
 #include "model/geometry/qn7_arch_file.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

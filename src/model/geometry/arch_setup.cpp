@@ -6,15 +6,14 @@
 #include <memory>
 #include <utility>
 
-#include "model/geometry/heaviness_class.h"
 #include "common/numeric_helpers.h"
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade_data.h"
+#include "model/geometry/heaviness_class.h"
 #include "model/geometry/leakage_data.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/qn7_arch_file.h"
@@ -25,6 +24,7 @@
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

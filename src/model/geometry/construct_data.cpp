@@ -1,7 +1,6 @@
 #include "model/geometry/construct_data.h"
 
 #include "common/coded_byte_string.h"
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
@@ -11,6 +10,7 @@
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "settings/formatting.h"
 #include "common/trig_geometry.h"
 #include "common/value_functions.h"
 #include "model/geometry/cube_class.h"
@@ -15,6 +14,7 @@
 #include "model/geometry/qn7_arch_file.h"
 #include "platform/canvas.h"
 #include "platform/message_box.h"
+#include "settings/formatting.h"
 
 namespace qn7 {
 

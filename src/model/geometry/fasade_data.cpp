@@ -14,8 +14,8 @@
 #include "model/geometry/qn7_arch_file.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
-#include "settings/settings_state.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/coded_byte_string.h"
-#include "settings/formatting.h"
 #include "common/runtime/file_io.h"
 #include "platform/message_box.h"
+#include "settings/formatting.h"
 
 namespace qn7 {
 

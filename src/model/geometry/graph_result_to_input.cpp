@@ -2,7 +2,6 @@
 // wall area over the four facades and the writing of the input variables.
 #include <cmath>
 
-#include "settings/formatting.h"
 #include "common/runtime/variant.h"
 #include "model/geometry/graph_result_class.h"
 #include "model/geometry/omgivning.h"
@@ -10,6 +9,7 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "settings/formatting.h"
 
 namespace qn7 {
 

@@ -1,10 +1,10 @@
 #include "model/geometry/graphic.h"
 
 #include "common/runtime/runtime_error.h"
-#include "model/geometry/plan_line_functions.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/line_class.h"
 #include "model/geometry/plan_access.h"
+#include "model/geometry/plan_line_functions.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/point_class.h"
 #include "model/geometry/qn7_arch_file.h"

@@ -5,11 +5,11 @@
 
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
-#include "model/geometry/plan_line_functions.h"
 #include "common/value_functions.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/plan_access.h"
+#include "model/geometry/plan_line_functions.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/point_class.h"
 #include "model/geometry/qn7_arch_file.h"

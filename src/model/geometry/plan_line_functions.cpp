@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "settings/formatting.h"
 #include "common/value_functions.h"
+#include "settings/formatting.h"
 
 namespace qn7 {
 

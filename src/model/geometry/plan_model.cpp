@@ -4,8 +4,8 @@
 
 #include "common/runtime/runtime_error.h"
 #include "common/shared_copies.h"
-#include "model/geometry/graph_result_class.h"
 #include "model/geometry/fasade.h"
+#include "model/geometry/graph_result_class.h"
 #include "model/geometry/line_class.h"
 #include "model/geometry/point_class.h"
 #include "model/geometry/polynomclass.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "settings/formatting.h"
 #include "common/runtime/runtime_error.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "platform/message_box.h"
+#include "settings/formatting.h"
 
 namespace qn7 {
 

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
@@ -22,6 +21,7 @@
 #include "platform/progress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

@@ -1,14 +1,14 @@
 #include "model/hvac/air_flow_class.h"
 
-#include "settings/formatting.h"
-#include "settings/number_input.h"
 #include "common/numeric_helpers.h"
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/variant.h"
 #include "model/input/bv_input.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
+#include "settings/number_input.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

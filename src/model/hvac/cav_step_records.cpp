@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 

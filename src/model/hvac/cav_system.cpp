@@ -4,21 +4,21 @@
 #include <exception>
 #include <string>
 
-#include "common/physical_constants.h"
-#include "model/hvac/leakage_heat_conductance.h"
-#include "model/run/balance_tables.h"
-#include "model/run/run_tables.h"
 #include "common/numeric_helpers.h"
-#include "settings/settings_state.h"
+#include "common/physical_constants.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
+#include "model/hvac/leakage_heat_conductance.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/loads/hot_water_class.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <memory>
 
-#include "model/run/run_tables.h"
 #include "common/numeric_helpers.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/hvac/cav_system.h"
 #include "model/hvac/cav_warm_cycle.h"
 #include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 

@@ -5,14 +5,14 @@
 
 #include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
-#include "model/run/balance_tables.h"
-#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/hvac/cav_system.h"
 #include "model/hvac/cav_warm_cycle.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "model/hvac/cav_step_records.h"
-#include "model/run/run_tables.h"
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "model/hvac/building.h"
+#include "model/hvac/cav_step_records.h"
+#include "model/run/run_tables.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

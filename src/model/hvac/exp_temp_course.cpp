@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "common/numeric_helpers.h"
-#include "settings/settings_state.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

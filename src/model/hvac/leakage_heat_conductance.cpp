@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "common/physical_constants.h"
-#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 

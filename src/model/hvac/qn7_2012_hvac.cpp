@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "model/run/run_tables.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 

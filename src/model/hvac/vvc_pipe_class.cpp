@@ -1,9 +1,9 @@
 #include "model/hvac/vvc_pipe_class.h"
 
-#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/variant.h"
 #include "platform/form_access.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
 #include "platform/form_access.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <string>
 
-#include "model/run/run_tables.h"
-#include "settings/formatting.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
+#include "model/run/run_tables.h"
 #include "platform/form_access.h"
+#include "settings/formatting.h"
 
 namespace qn7 {
 

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 
 namespace qn7 {

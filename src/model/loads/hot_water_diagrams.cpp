@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/run/balance_tables.h"
-#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_diagram_frame.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 #include "platform/canvas.h"
 
 namespace qn7 {

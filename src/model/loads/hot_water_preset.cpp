@@ -3,13 +3,13 @@
 // q and Qm that the result summations read.
 #include <cmath>
 
-#include "model/run/climate_tables.h"
-#include "model/run/run_tables.h"
 #include "common/numeric_helpers.h"
 #include "common/runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 
 namespace qn7 {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
@@ -14,6 +13,7 @@
 #include "model/project.h"
 #include "platform/form_access.h"
 #include "settings/binary_primitives.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "model/run/run_tables.h"
-#include "settings/named_value_lines.h"
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
+#include "settings/named_value_lines.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

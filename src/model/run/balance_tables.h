@@ -4,9 +4,9 @@
 // Flat, fixed-size tables; every access is checked (error 9).
 #include <array>
 
-#include "model/run/class_tables.h"
 #include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
+#include "model/run/class_tables.h"
 
 namespace qn7 {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/run/run_tables.h"
 #include "common/value_functions.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 

@@ -7,8 +7,8 @@
 // (error 9).
 #include <array>
 
-#include "model/run/class_tables.h"
 #include "common/runtime/types.h"
+#include "model/run/class_tables.h"
 
 namespace qn7 {
 

@@ -3,9 +3,9 @@
 // Flat, fixed-size arrays: the calculation allocates nothing per outdoor-temperature class.
 #include <string>
 
-#include "model/run/class_tables.h"
 #include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
+#include "model/run/class_tables.h"
 #include "model/run/solar_load_table.h"
 
 namespace qn7 {

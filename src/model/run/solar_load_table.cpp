@@ -1,8 +1,8 @@
 #include "model/run/solar_load_table.h"
 
-#include "model/run/run_tables.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 

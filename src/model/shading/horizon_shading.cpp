@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "settings/main_window_services.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
 #include "common/shared_copies.h"
 #include "platform/form_access.h"
 #include "settings/binary_primitives.h"
+#include "settings/main_window_services.h"
 
 namespace qn7 {
 

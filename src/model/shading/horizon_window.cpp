@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "settings/main_window_services.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/progress.h"
+#include "settings/main_window_services.h"
 
 namespace qn7 {
 

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "settings/number_input.h"
-#include "settings/settings_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
 #include "model/shading/sky_view_grid.h"
 #include "platform/form_access.h"
-#include "settings/language_texts.h"
-#include "settings/program_settings.h"
 #include "settings/binary_primitives.h"
+#include "settings/language_texts.h"
+#include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

@@ -13,9 +13,9 @@
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "settings/adress.h"
+#include "settings/binary_primitives.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
-#include "settings/binary_primitives.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {

@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "model/run/climate_tables.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/file_system.h"
 #include "common/runtime/variant.h"
@@ -21,6 +20,7 @@
 #include "model/climate/climate_year_generator.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_data_class.h"
+#include "model/run/climate_tables.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "settings/binary_primitives.h"

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/program.h"
-#include "model/climate/startup_status.h"
+#include "common/app_state.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
-#include "model/run/run_tables.h"
-#include "common/app_state.h"
+#include "model/climate/startup_status.h"
 #include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "settings/adress.h"

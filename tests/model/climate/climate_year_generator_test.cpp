@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "model/run/climate_tables.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/file_io.h"
 #include "model/climate/climat_info_class.h"
@@ -19,6 +18,7 @@
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/climate/sveby16_site_rows.h"
+#include "model/run/climate_tables.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "support/state_fixture.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "model/climate/startup_status.h"
 #include "common/app_state.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
+#include "model/climate/startup_status.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "settings/adress.h"

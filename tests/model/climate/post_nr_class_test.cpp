@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "settings/main_window_services.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/built_in_locality_table.h"
 #include "platform/form_access.h"
 #include "platform/platform_test_folder.h"
+#include "settings/main_window_services.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "model/run/climate_tables.h"
 #include "common/runtime/runtime_error.h"
+#include "model/run/climate_tables.h"
 #include "platform/platform_test_folder.h"
 #include "support/state_fixture.h"
 

@@ -16,7 +16,6 @@
 #include "platform/platform_test_folder.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
-#include "support/error_number.h"
 
 namespace qn7 {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/runtime/runtime_error.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
-#include "common/runtime/runtime_error.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {

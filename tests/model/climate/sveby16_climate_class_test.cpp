@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "model/run/climate_tables.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
+#include "model/run/climate_tables.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "support/state_fixture.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "model/run/run_tables.h"
 #include "common/runtime/runtime_error.h"
 #include "model/input/lv_input.h"
+#include "model/run/run_tables.h"
 #include "shield_test_support.h"
 #include "support/error_number.h"
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "model/envelope/solar_factor_for_direction.h"
-#include "model/run/run_tables.h"
-#include "settings/number_input.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
+#include "model/envelope/solar_factor_for_direction.h"
 #include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "settings/number_input.h"
 #include "shield_test_support.h"
 #include "support/error_number.h"
 

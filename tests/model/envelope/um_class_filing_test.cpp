@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/file_message.h"
 #include "common/coded_byte_string.h"
+#include "common/file_message.h"
 #include "common/runtime/variant.h"
 #include "envelope_test_support.h"
 #include "model/envelope/um_class.h"

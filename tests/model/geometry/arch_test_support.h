@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/coded_byte_string.h"
 #include "app/program.h"
+#include "common/coded_byte_string.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/types.h"
 #include "model/geometry/plan_model.h"

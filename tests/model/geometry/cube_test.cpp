@@ -10,8 +10,8 @@
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/fasade_data.h"
-#include "platform/form_access.h"
 #include "plan_test_support.h"
+#include "platform/form_access.h"
 
 namespace qn7 {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "model/geometry/heaviness_class.h"
 #include "model/geometry/cube_class.h"
+#include "model/geometry/heaviness_class.h"
 #include "results_test_support.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "app/program.h"
-#include "model/hvac/leakage_heat_conductance.h"
-#include "model/run/balance_tables.h"
-#include "model/run/run_tables.h"
 #include "hvac_test_support.h"
+#include "model/hvac/leakage_heat_conductance.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"

@@ -8,8 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "model/run/balance_tables.h"
-#include "model/run/run_tables.h"
 #include "app/program.h"
 #include "common/runtime/runtime_error.h"
 #include "hvac_test_support.h"
@@ -19,6 +17,8 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "support/state_fixture.h"
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "app/program.h"
+#include "common/runtime/runtime_error.h"
 #include "model/hvac/cav_step_records.h"
 #include "model/run/run_tables.h"
-#include "common/runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"

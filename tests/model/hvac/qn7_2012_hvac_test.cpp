@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "model/run/run_tables.h"
 #include "common/runtime/file_io.h"
 #include "hvac_test_support.h"
 #include "model/hvac/fan_detalj_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {

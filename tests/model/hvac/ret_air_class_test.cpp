@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "settings/number_input.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/variant.h"
 #include "platform/form_access.h"
+#include "settings/number_input.h"
 
 namespace qn7 {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "model/run/balance_tables.h"
-#include "model/run/run_tables.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_diagram_frame.h"
 #include "model/loads/hot_water_diagram_test_support.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 
 namespace qn7::test {
 namespace {

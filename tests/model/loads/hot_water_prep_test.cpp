@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "model/run/climate_tables.h"
-#include "model/run/run_tables.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_test_support.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 namespace {

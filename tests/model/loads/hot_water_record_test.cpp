@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "model/run/run_tables.h"
 #include "common/runtime/file_io.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_test_support.h"
 #include "model/loads/qvv_class.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 namespace {

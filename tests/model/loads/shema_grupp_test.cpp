@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "model/run/run_tables.h"
-#include "settings/named_value_lines.h"
 #include "common/runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
+#include "model/run/run_tables.h"
 #include "settings/language_texts.h"
+#include "settings/named_value_lines.h"
 #include "support/error_number.h"
 
 namespace qn7 {

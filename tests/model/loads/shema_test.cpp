@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/named_value_lines.h"
 #include "common/runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
+#include "settings/named_value_lines.h"
 #include "support/error_number.h"
 
 namespace qn7 {

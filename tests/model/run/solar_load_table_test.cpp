@@ -5,9 +5,9 @@
 #include <array>
 #include <memory>
 
-#include "model/run/run_tables.h"
 #include "app/program.h"
 #include "common/runtime/runtime_error.h"
+#include "model/run/run_tables.h"
 #include "support/error_number.h"
 
 namespace qn7 {

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "model/run/run_tables.h"
 #include "common/runtime/bounded_array.h"
+#include "model/run/run_tables.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {

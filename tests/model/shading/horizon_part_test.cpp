@@ -12,9 +12,9 @@
 #include "horizon_window_fixture.h"
 #include "model/shading/sky_view_grid.h"
 #include "platform/platform_test_folder.h"
+#include "settings/binary_primitives.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
-#include "settings/binary_primitives.h"
 
 namespace qn7 {
 namespace {

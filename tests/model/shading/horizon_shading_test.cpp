@@ -7,14 +7,14 @@
 #include <string>
 
 #include "app/program.h"
-#include "settings/main_window_services.h"
 #include "common/runtime/file_io.h"
 #include "horizon_window_fixture.h"
 #include "platform/form_access.h"
 #include "platform/platform_test_folder.h"
-#include "settings/language_texts.h"
-#include "settings/program_settings.h"
 #include "settings/binary_primitives.h"
+#include "settings/language_texts.h"
+#include "settings/main_window_services.h"
+#include "settings/program_settings.h"
 
 namespace qn7 {
 namespace {
