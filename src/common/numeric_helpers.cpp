@@ -74,14 +74,8 @@ double ModReal(double x, double d) {
 
 Integer TruncateToInteger(double x) { return CInt(Fix(x)); }
 
-double Divide(double a, double b) {
-  if (b == 0.0) Raise(a == 0.0 ? Err::Overflow : Err::DivisionByZero);
-  return a / b;
-}
-
-double DivideZeroDivisorError11(double a, double b) {
-  if (b == 0.0) Raise(Err::DivisionByZero);
-  return a / b;
+void RaiseDivisionError(double a, bool zeroByZeroIsOverflow) {
+  Raise(zeroByZeroIsOverflow && a == 0.0 ? Err::Overflow : Err::DivisionByZero);
 }
 
 double SafeDivide(double a, double b) {

@@ -119,9 +119,20 @@ Integer TruncateToInteger(double x);
 
 // a / b with the faults of the classic division: 0 / 0 is error 6 (overflow), any other zero
 // divisor error 11, so a degenerate input stops the caller instead of spreading infinities.
-double Divide(double a, double b);
+// Raises the error of a division by zero: 6 for 0 / 0, else 11 (or 11 always).
+[[noreturn]] void RaiseDivisionError(double a, bool zeroByZeroIsOverflow);
+// Inline: the ventilation courses divide in their per-class loops.
+inline double Divide(double a, double b) {
+  if (b == 0.0) [[unlikely]]
+    RaiseDivisionError(a, true);
+  return a / b;
+}
 // a / b where every zero divisor, 0 / 0 too, is error 11.
-double DivideZeroDivisorError11(double a, double b);
+inline double DivideZeroDivisorError11(double a, double b) {
+  if (b == 0.0) [[unlikely]]
+    RaiseDivisionError(a, false);
+  return a / b;
+}
 // b = 0 gives 0; a failing division gives SignOf(a) * 1e25 * SignOf(b).
 double SafeDivide(double a, double b);
 // |b| < 1e-6 gives 0; a failing division gives the empty value, which reads as 0.
