@@ -2,11 +2,14 @@
 // Program-wide window, project-file and diagram state; the program object owns it.
 #include <string>
 
+#include "common/owned_part.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {
 
 class FormAccess;
+class ResultBarStore;
+struct ReportFreeTexts;
 
 struct AppState {
   // 1 while the automatic calculation of the project files of an input folder runs: messages
@@ -80,6 +83,14 @@ struct AppState {
   Integer Pv_DayPart = 1;
   // The upper end of the power diagram's vertical axis.
   Integer DiagramScale = 20000;
+
+  // ---- Window data that outlives projects ----
+  // The result window's stored bars, ResultBars() (model/results/result_bar_store.h): kept for
+  // the program's life, so that the results of projects opened one after the other can be set
+  // side by side.
+  UncopiedPart<ResultBarStore> resultBars;
+  // The report generator's free texts, ReportFreeTextStore() (model/results/report_free_texts.h).
+  UncopiedPart<ReportFreeTexts> reportFreeTexts;
 };
 
 AppState& appState();

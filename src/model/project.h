@@ -29,13 +29,16 @@
 //     sourcePower      CalculateMaxPFF_Class: SourcePowerTable()       model/hvac/calculate_max_pff_class.h
 //     returnAir        RetAir_Class: ReturnAirCalc()                   model/hvac/ret_air_class.h
 //     heatSupply       Primärenergi: MyPrimEnergy()                    calc/run_driver.h
+//     present-, referenceCase
+//                      EconomiClass: PresentCase(), ReferenceCase()    economy/economi_class.h
 //
 //   per run (RunState, model/run/run_state.h)
 //     RunTables: runTables(); ClimateTables: climateTables(); BalanceTables: balanceTables()
 //
 //   program-wide (owned by Program, app/program.h)
-//     AppState: appState() (windows, current file, run mode, last file message)
-//                                                                      common/app_state.h
+//     AppState: appState() (windows, current file, run mode, last file message, the result
+//       window's stored bars ResultBars() and the report generator's free texts
+//       ReportFreeTextStore())                                          common/app_state.h
 //     SettingsState (settings/settings_state.h): ProgramSettings popt(), custom names
 //       customNames(), start-up state settingsStartupState(), language-text switches
 //       ShowTextNumbers(), YearWord(), the run backups programBackup() and their switch, the
@@ -76,6 +79,7 @@ class DurationOfPower_Class;
 class ShadingFactor;
 class CalculateMaxPFF_Class;
 class RetAir_Class;
+class EconomiClass;
 
 class Project {
  public:
@@ -103,6 +107,10 @@ class Project {
   // The heat-supply object the run driver works with. Not owned yet: nothing makes one until the
   // heat-supply model exists, which will own it here; a copied project shares the pointer.
   Primärenergi* heatSupply = nullptr;
+  // The economy cases: the building as last calculated and priced, and the reference it is
+  // compared with.
+  OwnedPart<EconomiClass> presentCase;
+  OwnedPart<EconomiClass> referenceCase;
 };
 
 // The project of the current context.

@@ -1,0 +1,65 @@
+#pragma once
+// The result window's store of result bars: the results of earlier calculations kept side by
+// side (a bar, "stapel"), each with fifteen key figures, a name, the file name of its project and
+// the maximum powers and energies of the main result rows. Bars 1..12 are offered; the tables
+// hold bars 0..25. Every index is checked (error 9) and nothing changes on a failure.
+//
+// Value slots of a bar: 1..5 maximum power of total heating, total cooling, total electricity,
+// auxiliary electricity and lighting; 6 the cooling factor of the calculated user day (1 means
+// district cooling, any other non-zero value divides cooling into cooling-machine electricity);
+// 7..11 the energies of 1..5; 12 the cooling factor of the run before; 13, 14 maximum power and
+// energy of the extra electricity; 15 solar-cell energy. Slots 0 and 16..25 stay 0.
+//
+// Memory kinds of a result row: 1..3 maximum power of the day part, the night part and in total,
+// 4..6 the energies of the same; kind 0 is never filled.
+#include <array>
+#include <string>
+
+#include "common/runtime/types.h"
+#include "common/runtime/variant.h"
+
+namespace qn7 {
+
+class ResultBarStore {
+ public:
+  static constexpr int kLastBar = 25;
+  static constexpr int kLastSlot = 25;
+  static constexpr int kLastText = 3;
+  static constexpr int kLastRow = 50;
+  static constexpr int kLastKind = 6;
+  // Bar texts: 1 the bar's name, 3 the file name of its project (0 and 2 stay empty).
+  static constexpr int kNameText = 1;
+  static constexpr int kFileText = 3;
+
+  Variant GetStoredData(Integer bar, Integer slot) const;  // a Single
+  void SetStoredData(Integer bar, Integer slot, Single value);
+  Variant GetStaplename(Integer bar) const;  // a text
+  void SetStaplename(Integer bar, std::string name);
+  Variant GetFilename(Integer bar) const;  // a text
+  void SetFilename(Integer bar, std::string fileName);
+  // Text `text` of the bar read as a number: error 13 for a text that is none (the empty text
+  // and a default name such as "Simulering 3" included).
+  Single StoredDataId_Pub(Integer bar, Integer text) const;
+  Single StoredDataMem_Pub(Integer row, Integer bar, Integer kind) const;
+  Variant GetStoredDataMem(Integer row, Integer bar, Integer kind) const;  // a Single
+  void SetStoredDataMem(Integer row, Integer bar, Integer kind, Single value);
+  // The caption of a memory row, as the last storing of a bar set it.
+  const std::string& StoredRowName(Integer row) const;
+  void SetStoredRowName(Integer row, std::string caption);
+  // Slots 6..11 and 14 added: non-zero once the bar holds a result (the cooling factor of slot
+  // 6 counts too, so a bar of zero energies and factor 2.5 gives 2.5).
+  Single StapelValue(const Variant& bar) const;
+
+ private:
+  using Slots = std::array<Single, kLastSlot + 1>;
+  using Kinds = std::array<Single, kLastKind + 1>;
+  std::array<Slots, kLastBar + 1> StoredData{};
+  std::array<std::array<std::string, kLastText + 1>, kLastBar + 1> StoredDataId{};
+  std::array<std::array<Kinds, kLastBar + 1>, kLastRow + 1> StoredDataMem{};
+  std::array<std::string, kLastRow + 1> StoredRowNames{};
+};
+
+// The store of the program (common/app_state.h), made on first use.
+ResultBarStore& ResultBars();
+
+}  // namespace qn7
