@@ -12,5 +12,6 @@ PvInput& Pv() { return CurrentProject().input.get().pv; }
 BlInput& Bl() { return CurrentProject().input.get().bl; }
 LvInput& Lv() { return CurrentProject().input.get().lv; }
 PsInput& Ps() { return CurrentProject().input.get().ps; }
+BsInput& Bs() { return CurrentProject().input.get().bs; }
 
 }  // namespace qn7

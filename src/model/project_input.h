@@ -4,6 +4,7 @@
 // which uses one family includes only that header; this header gathers them for the few
 // places (project file, reset) that need all of them.
 #include "model/input/bl_input.h"
+#include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/ps_input.h"
@@ -17,6 +18,7 @@ struct ProjectInput {
   BlInput bl;
   LvInput lv;
   PsInput ps;
+  BsInput bs;
 };
 
 // The input of the current project (model/project.h).

@@ -2,6 +2,7 @@
 // Input variables of the Bl_ family (building choices and flags).
 #include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
+#include "model/hvac/fan_detalj_class.h"
 
 namespace qn7 {
 
@@ -18,6 +19,8 @@ struct BlInput {
   FixedArray<Integer, 0, 4> Bl_Avskuggning{};
   // 1 per user day 1..2: the supply-air fan has two speeds.
   FixedArray<Integer, 1, 2> Bl_TwoFlow{};
+  // The fan detail record of user day 1..2.
+  FixedArray<fanDetalj_Class, 1, 2> Bl_DetaljFan{};
 };
 
 BlInput& Bl();

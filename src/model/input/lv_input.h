@@ -15,6 +15,13 @@ struct LvInput {
   FixedArray2<Single, 1, 2, 1, 2> Lv_MinTillatenTemp{};
   // Set-point indoor temperature per user day 1..2 and day part 1..2, degC.
   FixedArray2<Single, 1, 2, 1, 2> Lv_BörTemp{};
+  // Days per week of user day 1 (index 1) and user day 2 (index 2); 0 and 3 unused.
+  FixedArray<Single, 0, 3> Lv_DaysPerWeek = [] {
+    FixedArray<Single, 0, 3> a;
+    a[1] = 5.0f;
+    a[2] = 2.0f;
+    return a;
+  }();
 };
 
 LvInput& Lv();

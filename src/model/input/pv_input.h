@@ -17,6 +17,16 @@ struct PvInput {
 
   // Monthly hot-water profile 0..13 (1..12 January..December, 0 and 13 pad the year).
   FixedArray<Single, 0, 13> Pv_HotWaterMonthProfile{};
+
+  // Electricity prices per Wh: winter day, winter night, spring/autumn day, spring/autumn night,
+  // summer day, summer night; (day part dp, season s) is at (dp - 1) + 2 * (s - 1). Not stored in
+  // the project file: every project starts from these.
+  FixedArray<Single, 0, 5> Pv_ElTaxa = [] {
+    FixedArray<Single, 0, 5> a;
+    const Single perKWh[6] = {0.36f, 0.192f, 0.174f, 0.144f, 0.108f, 0.096f};
+    for (int i = 0; i < 6; ++i) a[i] = perKWh[i] / 1000.0f;
+    return a;
+  }();
 };
 
 PvInput& Pv();

@@ -29,7 +29,20 @@ std::size_t DayPartIndex(int dayPartIndex, int outdoorClass) {
   return static_cast<std::size_t>(dayPartIndex + 2 * (outdoorClass - kClassMin));
 }
 
+std::size_t ClassBalanceIndex(int dayPart, int row, int outdoorClass) {
+  Require(dayPart >= 0 && dayPart <= 2 && row >= 0 && row < ClassBalanceTable::kRows &&
+          outdoorClass >= kClassMin && outdoorClass <= kClassMax + 1);
+  return static_cast<std::size_t>(dayPart + 3 * (row + ClassBalanceTable::kRows * (outdoorClass - kClassMin)));
+}
+
 }  // namespace
+
+Single& ClassBalanceTable::at(int dayPart, int row, int outdoorClass) {
+  return cells[ClassBalanceIndex(dayPart, row, outdoorClass)];
+}
+Single ClassBalanceTable::at(int dayPart, int row, int outdoorClass) const {
+  return cells[ClassBalanceIndex(dayPart, row, outdoorClass)];
+}
 
 Single& GainsByClass::at(int userDay, int kind, int dayPart, int outdoorClass) {
   return cells[GainsIndex(userDay, kind, dayPart, outdoorClass)];

@@ -32,6 +32,16 @@ struct DayPartClassTable {
   Single at(int dayPartIndex, int outdoorClass) const;
 };
 
+// The energy balance per day part 0..2, balance row 0..25 and class -100..101 (101 the row's
+// total); the day part varies fastest, then the row.
+struct ClassBalanceTable {
+  static constexpr int kRows = 26;
+  static constexpr int kClasses = kClassCount + 1;
+  std::array<Single, 3 * kRows * kClasses> cells{};
+  Single& at(int dayPart, int row, int outdoorClass);
+  Single at(int dayPart, int row, int outdoorClass) const;
+};
+
 struct BalanceTables {
   GainsByClass Lv_PowerSet;
   // Subtracted from the total gains in the power diagram.
@@ -44,6 +54,8 @@ struct BalanceTables {
   // Balance temperature of a class: the outdoor temperature at which the free gains just cover
   // the losses, per user day, day part 1..2 and class, degC.
   UserDayPartClassTable Lv_BalansTemp;
+  // The energy balance per class (`Lv_ClassBalance`).
+  ClassBalanceTable Lv_ClassBalance;
 };
 
 BalanceTables& balanceTables();

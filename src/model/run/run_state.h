@@ -1,6 +1,7 @@
 #pragma once
-// The working tables of one calculation run: the class tables, the climate tables and the energy
-// balance tables. A value: independent runs each work on a RunState of their own.
+// The working tables of one calculation run: the class tables, the climate tables, the energy
+// balance tables and the run's result sets. A value: independent runs each work on a RunState of
+// their own.
 #include "common/owned_part.h"
 #include "common/program_context.h"
 
@@ -9,12 +10,21 @@ namespace qn7 {
 struct RunTables;
 struct ClimateTables;
 struct BalanceTables;
+class ResultatClass;
+class MonthResultTable;
+class MultiResultClass;
 
 class RunState {
  public:
   OwnedPart<RunTables> tables;
   OwnedPart<ClimateTables> climate;
   OwnedPart<BalanceTables> balance;
+  // The result sets (model/results/run_results.h): YearResult(), MonthResults(), MultiResult(),
+  // CoRunResult().
+  OwnedPart<ResultatClass> yearResult;
+  OwnedPart<MonthResultTable> monthResults;
+  OwnedPart<MultiResultClass> multiResult;
+  OwnedPart<ResultatClass> coRunResult;
 };
 
 inline RunState& CurrentRun() { return *CurrentContext().run; }

@@ -27,6 +27,8 @@ struct CavStepRecord {
 struct RunTables {
   // The user day being calculated, 1 or 2.
   Integer USERDAY_I = 1;
+  // The run calculates two user days (two zones, or weekdays and holidays apart).
+  bool Bl_TwoUserDays = false;
   // Outdoor temperatures below which 20 % and 80 % of the hours lie, per column 0..2; -999 unset.
   Single Kv_Temp20Percent[3] = {-999.0f, -999.0f, -999.0f};
   Single Kv_Temp80Percent[3] = {-999.0f, -999.0f, -999.0f};
@@ -41,6 +43,14 @@ struct RunTables {
   AverageYearFactorTable Kv_AverageYearFactor;
   EffectiveHoursTable Kv_EffectiveHours;
   ClimateHoursTable Kv_ClimateHours;
+  // Day part 1..2: 3650 day hours and 5110 night hours over the effective hours, and over the
+  // climate's own hours, of the classes in use; the year results are scaled with them.
+  FixedArray<Single, 1, 2> Kv_EffectiveHoursScale = [] {
+    FixedArray<Single, 1, 2> a;
+    a.Fill(1.0f);
+    return a;
+  }();
+  FixedArray<Single, 1, 2> Kv_ClimateHoursScale = Kv_EffectiveHoursScale;
 
   // Per day part 0..2 and class (the shape of Kv_EffectiveHours): the class's mean outdoor
   // temperature in degC, and the cumulative share in per cent of the day part's hours at or

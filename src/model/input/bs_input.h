@@ -1,0 +1,18 @@
+#pragma once
+// Input variables of the Bs_ family (project texts).
+#include <string>
+
+#include "common/runtime/bounded_array.h"
+
+namespace qn7 {
+
+struct BsInput {
+
+  // The project-identification texts 0..10: commission number, project, customer, customer
+  // reference, our reference, description, date and four free identification fields.
+  FixedArray<std::string, 0, 10> Bs_beskriv{};
+};
+
+BsInput& Bs();
+
+}  // namespace qn7

@@ -1,0 +1,56 @@
+#pragma once
+// The combination of a run's user days into one result for the year, each weighted by its share
+// of the week; the week share of the user day being calculated, as text, for the energy balance;
+// and a table of summer and winter factors per outdoor-temperature class.
+#include <memory>
+#include <string>
+
+#include "common/runtime/types.h"
+#include "model/results/resultat_class.h"
+
+namespace qn7 {
+
+class MultiResultClass {
+ public:
+  static constexpr int kClassLow = -100;
+  static constexpr int kClassHigh = 100;
+
+  // Name "Result", an empty Fact, a new result set and a zero factor table.
+  MultiResultClass();
+  MultiResultClass(const MultiResultClass&) = delete;
+  MultiResultClass& operator=(const MultiResultClass&) = delete;
+  // A copy with its own result set (a copied run).
+  std::unique_ptr<MultiResultClass> Clone() const;
+
+  std::string Name = "Result";
+  // The week share of the current user day as text in the user's locale.
+  std::string Fact;
+
+  // Summer (typ 1) and winter (typ 2) factor of class ITemp -100..100; error 9 outside.
+  Single SomWintFac(int ITemp, int typ) const;
+  void SetSomWintFac(int ITemp, int typ, Single value);
+
+  // The accumulated result set. Its write replaces the reference; using an empty one is error 91.
+  ResultatClass& Res();
+  const std::shared_ptr<ResultatClass>& SharedRes() const { return res_; }
+  void SetRes(std::shared_ptr<ResultatClass> value) { res_ = std::move(value); }
+
+  // The factor table from the run's day and night hours per class (the summer factor rises from
+  // 0 where 20 % of the hours lie at or below the class to 1 where 80 % do). Without any hours:
+  // error 6 and no factor changed.
+  void SET_SomWintFac();
+  // Adds a user day's result with the weight Lv_DaysPerWeek(1) / 7 for user day 1, and
+  // Lv_DaysPerWeek(2) / 7 for any other value. HVACDAY and HVACYEAR are not used.
+  void AddResult(ResultatClass& resultat, Integer HVACDAY, Integer HVACYEAR, Integer USERDAY);
+  // Res := Res combined by AddTime with resultat weighted by CHH.
+  void AddResult2(ResultatClass& resultat, Single CHH);
+  // Fact := the text of Lv_DaysPerWeek(userDay) / 7 for user day 1 or 2, the same weight that
+  // AddResult gives; another value leaves Fact unchanged.
+  void SetFact(Integer userDay);
+
+ private:
+  std::shared_ptr<ResultatClass> res_;
+  Single somWintFac_[kClassHigh - kClassLow + 1][2] = {};
+};
+
+}  // namespace qn7

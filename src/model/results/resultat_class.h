@@ -1,0 +1,164 @@
+#pragma once
+// One complete set of results of a calculation: a fixed collection of named parts, each a
+// FysikalClass record held by shared reference. A member write stores the given record itself, so
+// one record may be reachable from several holders; a member read of an empty slot creates, stores
+// and returns a new record. After creation every slot holds its own record except Vent 3..5:
+// 153 records in 156 slots.
+//
+// The whole-set operations visit fixed lists of parts and allocate nothing; the new content of a
+// part depends only on the same part of the sources, so a set may be combined into itself.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "common/runtime/bounded_array.h"
+#include "common/runtime/types.h"
+#include "model/results/fysikal_class.h"
+
+namespace qn7 {
+
+// The single parts, in the order of storage; the arrays User, Exch (after HeatHX), Transmission,
+// Vent (after ElTotal) and OfriVent (after HeatWaterWaist) sit between them in the set's table.
+#define QN7_RESULT_SINGLE_PARTS(X)                                                                 \
+  X(FanPart) X(SolCellPart) X(AuxPart) X(LightPart) X(PersonPart) X(SolarPart) X(TotalHeat)       \
+  X(SecHeat) X(CoolTotal) X(CoolDistrict) X(BuildingCool) X(CoolCh) X(CoolNeed) X(CoolMach)       \
+  X(CoolMachEl) X(CoolMachDi) X(CoolMachWater) X(CoolMachWaterEl) X(CoolMachWaterDi)              \
+  X(CoolMachWaterFree) X(CoolBatt) X(CoolHX) X(HeatRad) X(BuildingHeat) X(HeatBatt) X(HeatHX)     \
+  X(HotWater) X(ExtraEl) X(ElTotal) X(HeatWaterWaist) X(PrimEnergy_Radiator)                      \
+  X(PrimEnergy_Ventilation) X(PrimEnergy_Hotwater) X(PrimEnergy_Total)                            \
+  X(PrimEnergy_SolarCollector) X(BBR)
+
+enum class ResultPart : std::uint8_t {
+#define QN7_RESULT_PART_ENUM(name) name,
+  QN7_RESULT_SINGLE_PARTS(QN7_RESULT_PART_ENUM)
+#undef QN7_RESULT_PART_ENUM
+};
+
+// The electricity prices per Wh, flat: winter day, winter night, spring/autumn day and night,
+// summer day and night (`Pv_ElTaxa`).
+using ElPriceTable = FixedArray<Single, 0, 5>;
+
+class ResultatClass {
+ public:
+  static constexpr int kSingleParts = 36;
+  static constexpr int kUserCategories = 6;   // Index1 0..5 of User and Exch
+  static constexpr int kUserSubIndexes = 3;   // Index2 0..2
+  static constexpr int kTransmissionSets = 3;  // Tindex 0..2
+  static constexpr int kTransmissionParts = 25;  // Index 0..24
+  static constexpr int kVentSlots = 6;        // Index 0..5; 3..5 empty after creation
+  static constexpr int kOfriVentSlots = 3;
+  static constexpr int kRecordsAfterCreation = 153;
+
+  // Creates every record, resets them and gives them their display names.
+  ResultatClass();
+  ResultatClass(const ResultatClass&) = delete;
+  ResultatClass& operator=(const ResultatClass&) = delete;
+  // A set with copies of this set's records: what a holder's value copy (a copied run) holds.
+  // Empty slots stay empty.
+  std::unique_ptr<ResultatClass> Clone() const;
+
+  // ---- Single parts: a read creates the record of an empty slot; a write stores the given one -
+  FysikalClass& Part(ResultPart part) { return *Shared(part); }
+  const std::shared_ptr<FysikalClass>& Shared(ResultPart part);
+  void SetPart(ResultPart part, std::shared_ptr<FysikalClass> Vdata);
+  bool HasRecord(ResultPart part) const { return singles_[static_cast<int>(part)] != nullptr; }
+
+#define QN7_RESULT_PART_MEMBERS(name)                                                     \
+  FysikalClass& name() { return Part(ResultPart::name); }                                 \
+  void Set##name(std::shared_ptr<FysikalClass> Vdata) { SetPart(ResultPart::name, std::move(Vdata)); }
+  QN7_RESULT_SINGLE_PARTS(QN7_RESULT_PART_MEMBERS)
+#undef QN7_RESULT_PART_MEMBERS
+
+  // ---- Arrays of parts ---------------------------------------------------------------------------
+  // Internal loads by category and sub-index, and their companions: outside 0..5 / 0..2 a read
+  // gives no record and a write is ignored.
+  FysikalRef User(int Index1, int Index2);
+  void SetUser(int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata);
+  FysikalRef Exch(int Index1, int Index2);
+  void SetExch(int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata);
+  // Transmission (Tindex 0..2, Index 0..24), ventilation (0..5) and air leakage (0..2): error 9
+  // outside, nothing created or changed.
+  FysikalClass& Transmission(int Tindex, int Index);
+  void SetTransmission(int Tindex, int Index, std::shared_ptr<FysikalClass> Vdata);
+  FysikalClass& Vent(int Index);
+  void SetVent(int Index, std::shared_ptr<FysikalClass> Vdata);
+  FysikalClass& OfriVent(int Index);
+  void SetOfriVent(int Index, std::shared_ptr<FysikalClass> Vdata);
+  bool HasVent(int Index) const;
+
+  // ---- By name ("FanPart", "SolCell", "Transmission", ...; exact, case-sensitive) ---------------
+  // The stored record, empty slots not filled except "HeatWaterWaist". Arrays take their indexes
+  // as their members do (Transmission: Index1 = Tindex, Index2 = Index; Vent, OfriVent: Index1)
+  // and report error 9 outside their full ranges, User and Exch included. An unknown name shows
+  // "Cant understand Resultclass get unit call <typ>" and gives no record.
+  FysikalRef Unit(std::string_view typ, int Index1, int Index2);
+  // An unknown name shows "Cant understand Resultclass set unit call <typ>" and changes nothing.
+  void SetUnit(std::string_view typ, int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata);
+
+  // ---- Names and reset ---------------------------------------------------------------------------
+  // Display names from the chosen language (SolCellPart and HeatWaterWaist get fixed texts).
+  void Rename();
+  // SetNew of every record present after creation.
+  void reset();
+
+  // ---- Whole-set operations: the 153 records of creation ----------------------------------------
+  // The six primary-energy and regulation parts are treated apart: SumEne zeroes them;
+  // MultiplyEnergy, AddOneTime and AddOne only zero their powers and read nothing of the source.
+  void SumEne();
+  void Zero();
+  void ZeroEffect();
+  void MultiplyEnergy(Single Multiplic);
+  void AddOneTime(ResultatClass& Source, Single Time);
+  void AddOne(ResultatClass& Source);
+  void NewSet() {}
+
+  // ---- Combination ------------------------------------------------------------------------------
+  // The combination list (rows FanPart..HeatHX, User, Exch, HotWater, ElTotal, ExtraEl,
+  // SolCellPart, HeatWaterWaist) takes the per-record operation; the six primary-energy and
+  // regulation parts then lose their powers only; Transmission, Vent and OfriVent stay.
+  void SetResultat(ResultatClass& Matrix2);
+  void SET_ALL(ResultatClass& InData_2);
+  void Add(ResultatClass& InData_2, ResultatClass& InData_3, Single TimeMulti = 1.0f, Single AreaMulti = 1.0f);
+  void AddTime(ResultatClass& InData_2, ResultatClass& InData_3, Single TimeMulti = 1.0f);
+  void AddArea(ResultatClass& InData_2, ResultatClass& InData_3, Single AreaMulti = 1.0f);
+  // The full list: every record of creation (HeatWaterWaist included), the six parts too.
+  void CopyOf(ResultatClass& Source);
+  void SumDay();
+  // The full list without the six primary-energy and regulation parts.
+  void SetMin(Single NU);
+  // Partial resets before a calculation: powers, energies and (for some parts) costs of energy
+  // of the parts a run refills; SetNewX leaves SolarPart, HotWater, ElTotal and ExtraEl and
+  // keeps the powers of SolCellPart and HeatWaterWaist.
+  void SetNew();
+  void SetNewX();
+
+  // ---- Summing passes after a user day ----------------------------------------------------------
+  // Index 0 of Transmission, OfriVent and Vent (0..2) from indexes 1 and 2, and period 0 of each.
+  void SetSumEne_Transmission();
+  // Period 0 of SolarPart: the energy sum and the larger power.
+  void SetSumSolar();
+  // Maximum powers of the peak-tracked parts from their powers; the cooling machines' costs of
+  // power at the day and night electricity prices (spring/autumn column).
+  void Sum1(const ElPriceTable& lElpriser);
+  // Scales day and night energies to a full year with the run's hour scales; system choices 4
+  // and 5 clear the air-handling and cooling-machine electricity parts instead.
+  void Sum2(Integer SYSTEMVAL);
+
+ private:
+  std::shared_ptr<FysikalClass>& SingleSlot(ResultPart part) { return singles_[static_cast<int>(part)]; }
+  template <class Op>
+  void ForFullList(bool withPrimaryParts, Op&& op);
+  template <class Op>
+  void ForCombinationList(ResultatClass* second, ResultatClass* third, Op&& op);
+  void ZeroPrimaryEffect();
+  std::shared_ptr<FysikalClass>* UnitSlot(std::string_view typ, int Index1, int Index2, bool& known);
+
+  std::shared_ptr<FysikalClass> singles_[kSingleParts];
+  std::shared_ptr<FysikalClass> user_[kUserCategories][kUserSubIndexes];
+  std::shared_ptr<FysikalClass> exch_[kUserCategories][kUserSubIndexes];
+  std::shared_ptr<FysikalClass> transmission_[kTransmissionSets][kTransmissionParts];
+  std::shared_ptr<FysikalClass> vent_[kVentSlots];
+  std::shared_ptr<FysikalClass> ofriVent_[kOfriVentSlots];
+};
+
+}  // namespace qn7
