@@ -17,6 +17,12 @@ struct BlInput {
   FixedArray<Integer, 0, 3> Bl_Window{};
   // 1 when the windows of direction 0..3 have outside shading.
   FixedArray<Integer, 0, 4> Bl_Avskuggning{};
+  // Per user day 1..2: the user's own flow selection; a cooling machine present; forced night
+  // cooling (a Single in the project file); free cooling present.
+  FixedArray<Integer, 1, 2> Bl_UserFlowSel{};
+  FixedArray<Integer, 1, 2> Bl_AC{};
+  FixedArray<Single, 1, 2> Bl_ForcedNightCool{};
+  FixedArray<Integer, 1, 2> Bl_FreeCool{};
   // 1 per user day 1..2: the supply-air fan has two speeds.
   FixedArray<Integer, 1, 2> Bl_TwoFlow{};
   // The fan detail record of user day 1..2.

@@ -96,6 +96,26 @@ struct BvInput {
   // 5 and 6 at the upper one).
   BoundedArray<Single> Bv_Details{1, 2, 1, 6, 0, 6};
 
+  // Climate-control input per user day 1..2 (further values).
+  // Lower and upper supply-air temperature, degC.
+  FixedArray<Single, 1, 2> Bv_SupplyAirTemp_low{};
+  FixedArray<Single, 1, 2> Bv_SupplyAirTemp_high{};
+  // Outdoor temperatures between which the supply-air temperature is controlled, degC.
+  FixedArray<Single, 1, 2> Bv_UteTempMin_inblås{};
+  FixedArray<Single, 1, 2> Bv_UteTempMax_inblås{};
+  // Efficiency of the heat recovery.
+  FixedArray<Single, 1, 2> Bv_Verkningsgrad{};
+  // Fan function.
+  FixedArray<Single, 1, 2> Bv_Fantal{};
+  // Yearly mean cooling factor of the cooling machines.
+  FixedArray<Single, 1, 2> Bv_CoolFactor{};
+  // Value at which the forced night cooling stops, and the free-cooling temperature, degC.
+  FixedArray<Single, 1, 2> Bv_ForcedNightCool_OFF{};
+  FixedArray<Single, 1, 2> Bv_FreeCoolTemp{};
+  // 1: cold recovery on; 1: frequency-controlled fan.
+  FixedArray<Integer, 1, 2> Bv_CoolRegen{};
+  FixedArray<Integer, 1, 2> Bv_FreqContr{};
+
   // Forced-night-cooling settings, one record per project.
   AktivNattKylaRecord AktivNattKyla;
 };

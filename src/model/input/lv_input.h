@@ -13,6 +13,8 @@ struct LvInput {
   Single Lv_MaxStoreEffekt = 0.0f;
   // Lowest permitted indoor temperature per user day 1..2 and day part 1..2, degC.
   FixedArray2<Single, 1, 2, 1, 2> Lv_MinTillatenTemp{};
+  // Highest permitted indoor temperature per user day 1..2 and day part 1..2, degC.
+  FixedArray2<Single, 1, 2, 1, 2> Lv_MaxTillatenTemp{};
   // Set-point indoor temperature per user day 1..2 and day part 1..2, degC.
   FixedArray2<Single, 1, 2, 1, 2> Lv_BörTemp{};
   // Days per week of user day 1 (index 1) and user day 2 (index 2); 0 and 3 unused.

@@ -15,6 +15,9 @@ struct PvInput {
   // The solar-load distribution table; stored in the project file.
   SolarLoadDistributionTable Pv_SolLastFlyttningFacLat;
 
+  // Break point of the climate-control system per user day 1..2.
+  FixedArray<Integer, 1, 2> Pv_BrytPunkt{};
+
   // Monthly hot-water profile 0..13 (1..12 January..December, 0 and 13 pad the year).
   FixedArray<Single, 0, 13> Pv_HotWaterMonthProfile{};
 
