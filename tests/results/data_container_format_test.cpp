@@ -89,6 +89,12 @@ TEST_F(ReportFormatTest, SpecialValueTexts) {
   }
   Bv().Bv_Roof.at(1) = 0.05f;
   EXPECT_EQ(dc.FormatedValue(61, 0, 0, 0, 0, 2, 1), "Tung");
+  // The limits follow the decimal sign of the value texts.
+  ScopedLocaleSigns swedish(swedishLocaleSigns());
+  EXPECT_EQ(dc.FormatedValue(61, 0, 0, 0, 0, 2, 0), "0,05");
+  EXPECT_EQ(dc.FormatedValue(61, 0, 0, 0, 0, 2, 1), "Tung");
+  Bv().Bv_Roof.at(1) = 0.02f;
+  EXPECT_EQ(dc.FormatedValue(61, 0, 0, 0, 0, 2, 1), "Medel");
 }
 
 TEST_F(ReportFormatTest, UnitTexts) {

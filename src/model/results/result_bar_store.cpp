@@ -4,6 +4,7 @@
 
 #include "common/app_state.h"
 #include "common/runtime/runtime_error.h"
+#include "model/results/fysikal_class.h"
 
 namespace qn7 {
 
@@ -68,6 +69,16 @@ const std::string& ResultBarStore::StoredRowName(Integer row) const { return Sto
 
 void ResultBarStore::SetStoredRowName(Integer row, std::string caption) {
   StoredRowNames[RowIndex(row)] = std::move(caption);
+}
+
+void ResultBarStore::set_2_rada(Integer row, Integer bar, const FysikalClass& quantity) {
+  Kinds& k = StoredDataMem[RowIndex(row)][BarIndex(bar)];
+  k[1] = quantity.MaxEff(1);
+  k[2] = quantity.MaxEff(2);
+  k[3] = quantity.MaxEff(0);
+  k[4] = quantity.Ene(1);
+  k[5] = quantity.Ene(2);
+  k[6] = quantity.Ene(0);
 }
 
 Single ResultBarStore::StapelValue(const Variant& bar) const {

@@ -20,6 +20,8 @@
 
 namespace qn7 {
 
+class FysikalClass;
+
 class ResultBarStore {
  public:
   static constexpr int kLastBar = 25;
@@ -46,6 +48,10 @@ class ResultBarStore {
   // The caption of a memory row, as the last storing of a bar set it.
   const std::string& StoredRowName(Integer row) const;
   void SetStoredRowName(Integer row, std::string caption);
+  // Memory row `row` of the bar from a result quantity: its maximum powers of the day part, the
+  // night part and in total, then its energies of the same. The net rows take the same values.
+  void set_2_rada(Integer row, Integer bar, const FysikalClass& quantity);
+  void set_2_rada_netto(Integer row, Integer bar, const FysikalClass& quantity) { set_2_rada(row, bar, quantity); }
   // Slots 6..11 and 14 added: non-zero once the bar holds a result (the cooling factor of slot
   // 6 counts too, so a bar of zero energies and factor 2.5 gives 2.5).
   Single StapelValue(const Variant& bar) const;

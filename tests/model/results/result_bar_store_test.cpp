@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/results/fysikal_class.h"
 #include "model/results/report_free_texts.h"
 #include "model/results/result_bar_store.h"
 #include "support/error_number.h"
@@ -67,6 +68,24 @@ TEST_F(ResultBarStoreTest, IndexesOutsideTheirRangesFailAndChangeNothing) {
   EXPECT_EQ(ErrorNumberOf([&] { res.SetStoredRowName(51, "x"); }), 9);
   res.SetStoredRowName(40, "Solceller");
   EXPECT_EQ(res.StoredRowName(40), "Solceller");
+}
+
+TEST_F(ResultBarStoreTest, MemoryRowFromAResultQuantity) {
+  FysikalClass q;
+  q.SetMaxEff(1, 11.0);
+  q.SetMaxEff(2, 12.0);
+  q.SetMaxEff(0, 13.0);
+  q.SetEne(1, 21.0);
+  q.SetEne(2, 22.0);
+  q.SetEne(0, 23.0);
+  ResultBarStore& res = ResultBars();
+  res.SetStoredDataMem(40, 3, 0, 99.0f);
+  res.set_2_rada_netto(40, 3, q);
+  const Single expected[7] = {99, 11, 12, 13, 21, 22, 23};  // kind 0 is not written
+  for (Integer kind = 0; kind <= 6; ++kind) EXPECT_EQ(res.StoredDataMem_Pub(40, 3, kind), expected[kind]) << kind;
+  EXPECT_EQ(res.StoredDataMem_Pub(40, 2, 1), 0.0f);
+  EXPECT_EQ(ErrorNumberOf([&] { res.set_2_rada(51, 3, q); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { res.set_2_rada(0, 26, q); }), 9);
 }
 
 TEST_F(ResultBarStoreTest, FreeTextsZeroToNineHundredNinetyNine) {
