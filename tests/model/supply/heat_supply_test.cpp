@@ -268,6 +268,14 @@ TEST_F(HeatSupplyTest, TheSlotPointsAtTheCurrentProjectsOwnSupply) {
   EXPECT_EQ(MyPrimEnergy(), &other);
   MyPrimEnergy() = nullptr;
   EXPECT_EQ(MyPrimEnergy(), own);
+
+  // A project swapped in (a file read into a fresh project) leads to its own supply.
+  Project fresh;
+  std::swap(CurrentProject(), fresh);
+  EXPECT_EQ(MyPrimEnergy(), &CurrentProject().heatSupply.get());
+  EXPECT_EQ(MyPrimEnergy()->MaxType, 0);
+  resetMyPrimEnergy();
+  EXPECT_EQ(MyPrimEnergy(), &CurrentProject().heatSupply.get());
 }
 
 }  // namespace
