@@ -28,9 +28,9 @@
 //                                                                      model/shading/shading_factor.h
 //     sourcePower      CalculateMaxPFF_Class: SourcePowerTable()       model/hvac/calculate_max_pff_class.h
 //     returnAir        RetAir_Class: ReturnAirCalc()                   model/hvac/ret_air_class.h
-//     heatSupply       Primärenergi: MyPrimEnergy()                    calc/run_driver.h
 //     present-, referenceCase
 //                      EconomiClass: PresentCase(), ReferenceCase()    economy/economi_class.h
+//     heatSupply       Primärenergi: MyPrimEnergy()                    model/supply/heat_supply.h
 //
 //   per run (RunState, model/run/run_state.h)
 //     RunTables: runTables(); ClimateTables: climateTables(); BalanceTables: balanceTables()
@@ -104,13 +104,14 @@ class Project {
   OwnedPart<ShadingFactor> horizonWorkCopy;
   OwnedPart<CalculateMaxPFF_Class> sourcePower;
   OwnedPart<RetAir_Class> returnAir;
-  // The heat-supply object the run driver works with. Not owned yet: nothing makes one until the
-  // heat-supply model exists, which will own it here; a copied project shares the pointer.
-  Primärenergi* heatSupply = nullptr;
   // The economy cases: the building as last calculated and priced, and the reference it is
   // compared with.
   OwnedPart<EconomiClass> presentCase;
   OwnedPart<EconomiClass> referenceCase;
+  OwnedPart<Primärenergi> heatSupply;
+  // The heat-supply object the run works with (MyPrimEnergy()): the project's own unless the run
+  // driver handed back another. A copy starts empty, so it never leads into the original.
+  UnsharedSlot<Primärenergi> heatSupplySlot;
 };
 
 // The project of the current context.
