@@ -12,5 +12,6 @@ PvInput& Pv() { return CurrentProject().input.get().pv; }
 BlInput& Bl() { return CurrentProject().input.get().bl; }
 LvInput& Lv() { return CurrentProject().input.get().lv; }
 PsInput& Ps() { return CurrentProject().input.get().ps; }
+MonthDistrubInput& MonthDistrub() { return CurrentProject().input.get().monthDistrub; }
 
 }  // namespace qn7

@@ -6,6 +6,7 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/input/month_distrub_input.h"
 #include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
 
@@ -17,6 +18,7 @@ struct ProjectInput {
   BlInput bl;
   LvInput lv;
   PsInput ps;
+  MonthDistrubInput monthDistrub;
 };
 
 // The input of the current project (model/project.h).
