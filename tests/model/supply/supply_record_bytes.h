@@ -77,9 +77,10 @@ inline long I32At(const std::string& bytes, std::size_t offset) {
 // A binary file open under a number of its own for the life of the object.
 class OpenBinaryFile {
  public:
-  // Opens the file, first replacing its content with the bytes when given.
+  // Opens the file with the bytes as its content; an empty file without them (opening for Binary
+  // would keep an older file's tail).
   OpenBinaryFile(const std::filesystem::path& path, const std::string* bytes = nullptr) : path_(path) {
-    if (bytes != nullptr) WriteFile(path, *bytes);
+    WriteFile(path, bytes != nullptr ? *bytes : std::string());
     number_ = FreeFile();
     Open(path.string(), OpenMode::Binary, number_);
   }
