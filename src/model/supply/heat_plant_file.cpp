@@ -85,8 +85,7 @@ void HeatPlantFindValue(std::span<const std::string> lines, Integer readMax, Int
   if (value.AsString() != nullptr) {
     value.Assign(Variant(text));
   } else {
-    if (text.find(',') != std::string::npos && text.find('.') == std::string::npos)
-      text = Replace(text, ",", ".");
+    if (text.find(',') != std::string::npos && text.find('.') == std::string::npos) text = Replace(text, ",", ".");
     value.Assign(Variant(Val(text)));
   }
   pos = static_cast<Integer>(found + 1);

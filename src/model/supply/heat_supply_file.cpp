@@ -233,7 +233,8 @@ bool SaveSupplyFile(const std::filesystem::path& path, const Body& body) {
     CloseSupplyFileQuietly(fileNumber);
     std::error_code ignore;
     std::filesystem::remove(temp, ignore);
-    MsgBox("Filen kunde inte sparas: " + path.string() + " (" + SupplyFileErrorDetail(e) + ")", vbOKOnly + vbExclamation);
+    MsgBox("Filen kunde inte sparas: " + path.string() + " (" + SupplyFileErrorDetail(e) + ")",
+           vbOKOnly + vbExclamation);
     return false;
   }
 }

@@ -35,14 +35,18 @@ using BoundUnit = PrimärEnergiUnits;
 constexpr LimitGroup<BoundUnit> kPowerGroups[] = {
     {"MinPowerCH", &BoundUnit::MinPowerCH, "MinPower", &BoundUnit::MinPower, nullptr, nullptr},
     {"MaxPowerCH", &BoundUnit::MaxPowerCH, "MaxPower", &BoundUnit::MaxPower, "MaxXPower", &BoundUnit::MaxXPower},
-    {"MinPowerTempCH", &BoundUnit::MinPowerTempCH, "MinPowerTemp", &BoundUnit::MinTempP, "MinPowerTempP", &BoundUnit::MinTempPP},
-    {"MaxPowerTempCH", &BoundUnit::MaxPowerTempCH, "MaxPowerTemp", &BoundUnit::MaxTempP, "MaxPowerTempP", &BoundUnit::MaxTempPP},
+    {"MinPowerTempCH", &BoundUnit::MinPowerTempCH, "MinPowerTemp", &BoundUnit::MinTempP, "MinPowerTempP",
+     &BoundUnit::MinTempPP},
+    {"MaxPowerTempCH", &BoundUnit::MaxPowerTempCH, "MaxPowerTemp", &BoundUnit::MaxTempP, "MaxPowerTempP",
+     &BoundUnit::MaxTempPP},
 };
 constexpr LimitGroup<BoundUnit> kEffiGroups[] = {
     {"MinEffiCH", &BoundUnit::MinEffiCH, "MinEffi", &BoundUnit::MinEffi, nullptr, nullptr},
     {"MaxEffiCH", &BoundUnit::MaxEffiCH, "MaxEffi", &BoundUnit::MaxEffi, nullptr, nullptr},
-    {"MinEffiTempCH", &BoundUnit::MinEffiTempCH, "MinEffiTemp", &BoundUnit::MinTempE, "MinEffiTempE", &BoundUnit::MinTempEE},
-    {"MaxEffiTempCH", &BoundUnit::MaxEffiTempCH, "MaxEffiTemp", &BoundUnit::MaxTempE, "MaxEffiTempE", &BoundUnit::MaxTempEE},
+    {"MinEffiTempCH", &BoundUnit::MinEffiTempCH, "MinEffiTemp", &BoundUnit::MinTempE, "MinEffiTempE",
+     &BoundUnit::MinTempEE},
+    {"MaxEffiTempCH", &BoundUnit::MaxEffiTempCH, "MaxEffiTemp", &BoundUnit::MaxTempE, "MaxEffiTempE",
+     &BoundUnit::MaxTempEE},
 };
 
 using ClickHandler = void (SystemDialog::*)();

@@ -217,13 +217,15 @@ Integer PrimärEnergiUnits::FileIt(int FileNr, std::string_view Direction, Singl
   };
 
   if (!reading) {
-    RecordHead(*this, io, [&] { Price.FileIt(FileNr, Direction); }, [&] { Fuel.FileIt(FileNr, Direction); });
+    RecordHead(
+        *this, io, [&] { Price.FileIt(FileNr, Direction); }, [&] { Fuel.FileIt(FileNr, Direction); });
     tail(*this);
     return 0;
   }
   // Read into a copy, so that a damaged or cut record leaves this unit as it was.
   PrimärEnergiUnits read(*this);
-  RecordHead(read, io, [&] { read.Price.FileIt(FileNr, Direction); }, [&] { read.Fuel.FileIt(FileNr, Direction); });
+  RecordHead(
+      read, io, [&] { read.Price.FileIt(FileNr, Direction); }, [&] { read.Fuel.FileIt(FileNr, Direction); });
   tail(read);
   if (Eof(FileNr)) Raise(Err::InputPastEndOfFile);
   ApplyOlderVersionDefaults(read, FileVersion);
@@ -233,7 +235,8 @@ Integer PrimärEnergiUnits::FileIt(int FileNr, std::string_view Direction, Singl
 
 void PrimärEnergiUnits::Save(int FileNr) const {
   const RecordIo io{FileNr, {}};
-  RecordHead(*this, io, [&] { Price.Save(FileNr); }, [&] { Fuel.Save(FileNr); });
+  RecordHead(
+      *this, io, [&] { Price.Save(FileNr); }, [&] { Fuel.Save(FileNr); });
   io(UseHorisont);
   io(FuelCO2);
   SourcePowerFields(*this, io);
@@ -273,9 +276,7 @@ void TakeLines(PrimärEnergiUnits& unit, HeatPlantRead& read) {
   unit.NDPSt = OtherDecimalSign(unit.DPSt);
 }
 
-std::span<const std::string> LinesOf(const HeatPlantRead& read) {
-  return {read.lines.data(), read.lines.size()};
-}
+std::span<const std::string> LinesOf(const HeatPlantRead& read) { return {read.lines.data(), read.lines.size()}; }
 
 }  // namespace
 

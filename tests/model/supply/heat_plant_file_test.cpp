@@ -1,10 +1,11 @@
+#include "model/supply/heat_plant_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/runtime/file_io.h"
 #include "common/runtime/locale_signs.h"
-#include "model/supply/heat_plant_file.h"
 #include "model/supply/production_unit.h"
 #include "supply_storage_fixture.h"
 

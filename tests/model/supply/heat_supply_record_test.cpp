@@ -36,7 +36,9 @@ class HeatSupplyRecordTest : public test::SupplyStorageTest {
     supply.FileIt(file.number(), "Read", static_cast<Single>(version), version);
     return Seek(file.number()) - 1;
   }
-  Long ReadBack(Primärenergi& supply, const std::string& bytes, Long&& version) { return ReadBack(supply, bytes, version); }
+  Long ReadBack(Primärenergi& supply, const std::string& bytes, Long&& version) {
+    return ReadBack(supply, bytes, version);
+  }
 
   // A supply with the given units (by heater number), each named after its place.
   static Primärenergi WithUnits(std::initializer_list<Integer> heaters) {

@@ -8,9 +8,9 @@
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
+#include "supply_record_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
-#include "supply_record_bytes.h"
 
 namespace qn7::test {
 

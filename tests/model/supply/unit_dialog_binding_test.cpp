@@ -1,3 +1,5 @@
+#include "model/supply/unit_dialog_binding.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "common/runtime/locale_signs.h"
 #include "model/supply/production_unit.h"
-#include "model/supply/unit_dialog_binding.h"
 #include "platform/form_access.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
@@ -36,16 +37,18 @@ class RecordingSystemDialog : public SystemDialog {
 
  private:
   // A handler sees its check box already set.
-  void Checked(const char* box) { calls.push_back(std::string(box) + "=" + std::to_string(static_cast<int>(Form().Value(box)))); }
+  void Checked(const char* box) {
+    calls.push_back(std::string(box) + "=" + std::to_string(static_cast<int>(Form().Value(box))));
+  }
 };
 
 class UnitDialogBindingTest : public test::StateTest {
  protected:
   UnitDialogBindingTest() : form(kSystemForm), dialog(form) {
     form.Add("OptionText", "TextBox", 0);
-    for (const char* box : {"NrOfPointP", "PPower", "MinPower", "MaxPower", "MaxXPower", "MinPowerTemp", "MinPowerTempP",
-                            "MaxPowerTemp", "MaxPowerTempP", "NrOfPointE", "SEffi", "MinEffi", "MaxEffi", "MinEffiTemp",
-                            "MinEffiTempE", "MaxEffiTemp", "MaxEffiTempE"})
+    for (const char* box : {"NrOfPointP", "PPower", "MinPower", "MaxPower", "MaxXPower", "MinPowerTemp",
+                            "MinPowerTempP", "MaxPowerTemp", "MaxPowerTempP", "NrOfPointE", "SEffi", "MinEffi",
+                            "MaxEffi", "MinEffiTemp", "MinEffiTempE", "MaxEffiTemp", "MaxEffiTempE"})
       form.Add(box, "TextBox");
     for (const char* box : {"MinPowerCH", "MaxPowerCH", "MinPowerTempCH", "MaxPowerTempCH", "MinEffiCH", "MaxEffiCH",
                             "MinEffiTempCH", "MaxEffiTempCH"})
@@ -100,9 +103,10 @@ TEST_F(UnitDialogBindingTest, SetDataToFormFillsThePanelInItsOrder) {
   EXPECT_EQ(form.Text("SEffi"), "0,85");
   EXPECT_EQ(form.Text("MaxEffiTemp"), "15");
   EXPECT_EQ(form.Text("MaxEffiTempE"), "0,5");
-  const std::vector<std::string> expected = {
-      "SetPrior",      "PowerType_Click(3)", "MinPowerCH=0",    "MaxPowerCH=1",   "MinPowerTempCH=1", "MaxPowerTempCH=0",
-      "EffiType_Click(1)", "MinEffiCH=0",    "MaxEffiCH=0",     "MinEffiTempCH=0", "MaxEffiTempCH=1"};
+  const std::vector<std::string> expected = {"SetPrior",          "PowerType_Click(3)", "MinPowerCH=0",
+                                             "MaxPowerCH=1",      "MinPowerTempCH=1",   "MaxPowerTempCH=0",
+                                             "EffiType_Click(1)", "MinEffiCH=0",        "MaxEffiCH=0",
+                                             "MinEffiTempCH=0",   "MaxEffiTempCH=1"};
   EXPECT_EQ(dialog.calls, expected);
 }
 

@@ -36,8 +36,14 @@ TEST_F(UnitParametersTest, TheTextsFollowTheCalculationType) {
     Integer count;
   };
   const Case cases[] = {
-      {0, {"", "t1820", "t5398", "t5405", "t5472", "t5506", "t7502"}, {"", "kWh", "kr", "t5329", "-", "kWh/m3", "kr/m3"}, 6},
-      {1, {"", "t1820", "t5398", "t5405", "t7503", "t5506", "t7502"}, {"", "kWh", "kr", "t5329", "-", "kWh/m3", "kr/m3"}, 6},
+      {0,
+       {"", "t1820", "t5398", "t5405", "t5472", "t5506", "t7502"},
+       {"", "kWh", "kr", "t5329", "-", "kWh/m3", "kr/m3"},
+       6},
+      {1,
+       {"", "t1820", "t5398", "t5405", "t7503", "t5506", "t7502"},
+       {"", "kWh", "kr", "t5329", "-", "kWh/m3", "kr/m3"},
+       6},
       // Type 2 writes parameter 4 twice, the efficiency last, and leaves 6 and the count alone.
       {2, {"", "t2085", "t5398", "t5405", "t5472", "t7505", "old"}, {"", "m2", "kr", "t5329", "-", "t7345", "old"}, 9},
       {3, {"", "old", "old", "old", "old", "old", "old"}, {"", "old", "old", "old", "old", "old", "old"}, 9},
