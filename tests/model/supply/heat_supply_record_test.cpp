@@ -272,6 +272,7 @@ TEST_F(HeatSupplyRecordTest, ADamagedUnitListFileGetsAMessageAndChangesNothing) 
   EXPECT_EQ(back.UnitNr, 3);
   EXPECT_EQ(back.Unit(1).Name, "enhet 1");
   EXPECT_EQ(popt().FileVersion, before);
+  EXPECT_FALSE(IsPathOpen((folder / "a.hsu").string()));
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_NE(boxes.Records()[0].prompt.find("a.hsu"), std::string::npos);
 }
