@@ -153,11 +153,12 @@ void Primärenergi::Clear() {
   for (Integer u = 2; u <= UnitNr; ++u) Units.at(u).reset();
   UnitNr = 1;
   NrOfUnits = 1;
-  const PrimEnergyData& catalogue = HeatCatalogue();
+  PrimEnergyData& catalogue = HeatCatalogue();
   const Integer standard = catalogue.Heaters.StandardNr;
   if (!HasUnit(1)) Units.at(1) = std::make_shared<PrimärEnergiUnits>();
   PrimärEnergiUnits& first = Unit(1);
   first.Heater_Nr = standard;
+  first.SetStandardValues(catalogue, first.Heater_Nr);
   first.Name = catalogue.Heaters.Unit(standard).HeatersName();
 }
 

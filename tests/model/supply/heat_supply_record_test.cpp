@@ -303,6 +303,9 @@ TEST_F(HeatSupplyRecordTest, ClearLeavesOneStandardUnitAndTheZones) {
   EXPECT_FALSE(s.HasUnit(4));
   EXPECT_EQ(s.Unit(1).Heater_Nr, 1);
   EXPECT_EQ(s.Unit(1).Name, "Fjärrvärme");
+  // The standard values of a heater without a system-temperature set.
+  EXPECT_EQ(s.Unit(1).OutdoorTempLow, -20.0f);
+  EXPECT_EQ(s.Unit(1).SysTempHeatCircLow(3), 60.0f);
   EXPECT_EQ(s.ZoneName(1), "Kvar");
 }
 
