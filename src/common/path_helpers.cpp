@@ -1,6 +1,9 @@
 #include "common/path_helpers.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "common/runtime/file_lookup.h"
@@ -89,6 +92,17 @@ double GetDiskFreeBytes(std::string_view path) {
   if (path.empty()) return 0.0;
   const std::optional<DiskSpace> space = DiskSpaceOf(Resolved(path));
   return space ? static_cast<double>(space->freeToCaller) : 0.0;
+}
+
+std::filesystem::path TempPathBeside(const std::filesystem::path& target) {
+  std::random_device device;
+  std::mt19937_64 engine((static_cast<std::uint64_t>(device()) << 32) ^ device());
+  char suffix[24];
+  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(engine()));
+  std::filesystem::path temp = target;
+  temp += ".tmp-";
+  temp += suffix;
+  return temp;
 }
 
 }  // namespace qn7

@@ -2,6 +2,7 @@
 // Path texts taken apart, file existence and free disk space. Paths are texts with "\" or "/"
 // between folders (a Windows path read from a stored file keeps its backslashes) and an optional
 // drive part ending in ":". Every search is an exact search from the end unless said otherwise.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,9 @@ bool FileExists(std::string_view path);
 // The bytes free for the calling user on the disk that holds the path; 0 when the system cannot
 // tell.
 double GetDiskFreeBytes(std::string_view path);
+
+// A new name beside the target ("<name>.tmp-" and 16 random hexadecimal digits) for a file that
+// is written whole and then renamed over the target.
+std::filesystem::path TempPathBeside(const std::filesystem::path& target);
 
 }  // namespace qn7

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <random>
 #include <system_error>
 
 #include "common/coded_byte_string.h"
+#include "common/path_helpers.h"
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/date.h"
@@ -438,17 +438,6 @@ Integer QN7ArchFile::ReadBlock(int fileNumber, std::string_view direction, std::
 // ---- Shape files -------------------------------------------------------------------------
 
 namespace {
-
-std::filesystem::path TempPathBeside(const std::filesystem::path& target) {
-  std::random_device device;
-  std::mt19937_64 engine((static_cast<std::uint64_t>(device()) << 32) ^ device());
-  char suffix[24];
-  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(engine()));
-  std::filesystem::path temp = target;
-  temp += ".tmp-";
-  temp += suffix;
-  return temp;
-}
 
 std::string ErrorDetail(const std::exception& e) { return e.what(); }
 

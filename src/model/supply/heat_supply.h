@@ -14,6 +14,7 @@
 // ZoneSize(z, c), ZoneCrossValue(z, c, u); .at() checks the bounds (error 9).
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/runtime/types.h"
 #include "model/loads/shema.h"
@@ -172,6 +173,37 @@ class Primärenergi {
   static std::string GetHeatSystemSortText(Integer index);
   // Clears the energy tables, ElecticHeat, SolarCellEnergy and the units' electric maxima.
   void Zero();
+
+  // ---- Storage and supply-temperature curves (heat_supply_file.cpp, supply_curves.cpp) --------
+  // The heat-supply record at the current position of an open binary file: Mode "Read" reads,
+  // any other text writes (the units take only "Save"). Version selects the reading rules and is
+  // written as the two markers; below 1000 it is the MaxType the caller has read, and the caller's
+  // Version becomes 201009. A read goes into new units and a copy of the zones: a record that is
+  // damaged (error 9) or cut short (error 62) leaves this object as it was.
+  void FileIt(int FileNr, std::string_view Mode, Single VersionSingle, Long& Version);
+  // For a new project: one unit with the catalogue's standard heater, MaxType 9.
+  void Clear();
+  // The stored settings, units, curves and the first zones of another supply; a unit missing
+  // there is reported and made.
+  void CopyOf(Primärenergi& Other);
+  // Supply and return temperature of the radiator and ventilation curves at an outdoor
+  // temperature; the hot-water circuit's fixed pair.
+  void FindFramRadTemp(Single OutTemp, Single& Supply, Single& Return) const;
+  void FindFramVentTemp(Single OutTemp, Single& Supply, Single& Return) const;
+  void FindFramWaterTemp(Single OutTemp, Single& Supply, Single& Return) const;
+  // The line through (X1, Y1) and (X2, Y2) at X, not clamped; -999 when X1 = X2.
+  static Single ExtraP(Single X, Single X1, Single X2, Single Y1, Single Y2);
+  // A unit's power and efficiency at a temperature of its curve's axis.
+  static void FindTemp(Single Temp, const PrimärEnergiUnits& unit, Single& Power, Single& Effi);
+  static Single FindEffekt(Single Temp, const PrimärEnergiUnits& unit);
+  // The same on the axis of the unit's PowerType: the outdoor temperature (0, 1) or the supply
+  // temperature of the circuit of Kind (2: 0 ventilation, 1 radiators, 2 hot water at 60 degC).
+  void FindTempP(Single OutTemp, Integer Kind, const PrimärEnergiUnits& unit, Single& Power, Single& Effi,
+                 Single& KeyTemp) const;
+  void LevEff(Single, Single, Single, Single, Single) const {}
+  // Column Index (1..3) of the radiator curve's end point where the curve is held constant
+  // beyond it; 0 elsewhere.
+  Single DrawFramledning(Single OutTemp, Integer Index) const;
 
  private:
   void SetStartValues();

@@ -12,6 +12,7 @@
 // public table itself, named as the property: u.Prior(1, k), u.DayPower(2, p, k, T); .at()
 // checks the bounds (error 9). Integers are 16-bit, Booleans bool (16-bit -1/0 in files).
 #include <string>
+#include <string_view>
 
 #include "common/runtime/types.h"
 #include "model/supply/energy_price.h"
@@ -22,6 +23,9 @@ namespace qn7 {
 
 class Canvas;
 class PrimEnergyData;
+class Primärenergi;
+class SystemDialog;
+class Variant;
 
 class PrimärEnergiUnits {
  public:
@@ -338,6 +342,35 @@ class PrimärEnergiUnits {
   // own. Nothing happens for no source.
   void CopyOf(const PrimärEnergiUnits* source);
   void CopyOf(const PrimärEnergiUnits& source) { CopyOf(&source); }
+
+  // ---- Storage, parameters and dialog binding (unit_file.cpp, unit_parameters.cpp,
+  // unit_dialog_binding.cpp) -------------------------------------------------------------------
+  // The unit record at the current position of an open binary file: "Save" writes, "Read" reads
+  // (exactly these texts; any other is error 5). The fields later versions added are written and
+  // read as FileVersion allows. A read goes into a copy: a record that is damaged (error 9) or
+  // cut short (error 62) leaves the unit as it was. Returns 0.
+  Integer FileIt(int FileNr, std::string_view Direction, Single ProgramVersion, Long FileVersion);
+  // The record of the older project-file format.
+  void Save(int FileNr) const;
+  // The heat-plant text file: SaveLong writes its header line; LoadName and LoadLong read its
+  // lines into ReadM and take Id and Name, or Nr. A file that cannot be read, or is too long,
+  // changes nothing (LoadName gives the empty text); one without the header changes only the
+  // lines. LoadName gives the name read.
+  Integer SaveLong(const std::string& FileName);
+  std::string LoadName(const std::string& FileName);
+  Integer LoadLong(const std::string& FileName);
+  // Parameters 1..6 by number (TypeNr 0..2): LimitedPower, CapitalCost, LifeTime, Efficiency,
+  // Energy, the price's Value; empty for any other number or type. A value that is no number is
+  // error 13 and stores nothing.
+  Variant ValueOf(Integer Index) const;
+  void SetValueOf(Integer Index, const Variant& Value);
+  // The parameters' names and unit texts for the calculation type.
+  void SetPreText();
+  // The name, solar-cell flag and power and efficiency curves into the systems dialog's unit
+  // panel and back. Reading back goes into a copy: a missing control or a number that does not
+  // fit leaves the unit as it was.
+  void SetDataToForm(SystemDialog& Dialog) const;
+  void GetDataFromForm(SystemDialog& Dialog);
 
   // ---- Standard values from the catalogue and the solar collector --------------------------
   // Fills the unit with the standard values of heater row heaterRow of the catalogue: type,

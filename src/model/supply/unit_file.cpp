@@ -1,0 +1,324 @@
+// The unit record of a production unit (inside the heat-supply record and in the unit files of
+// the supply dialogs) and the unit's heat-plant text file.
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_plant_file.h"
+#include "model/supply/production_unit.h"
+#include "settings/binary_primitives.h"
+#include "settings/typed_binary_values.h"
+
+namespace qn7 {
+
+namespace {
+
+// Versions that added fields to the unit record.
+constexpr Long kUseHorisontSince = 200800;
+constexpr Long kFuelCO2Since = 201201;
+constexpr Long kSourcePowerSince = 201206;
+constexpr Long kSolarCellUseSince = 201606;
+constexpr Long kAdvancedCOPSince = 201619;
+constexpr Long kCompressorPowerSince = 201620;
+
+// One field of the record, both ways: FileIt goes through FileBinaryValue with its direction;
+// the older Save writes the same widths directly.
+struct RecordIo {
+  int fileNumber;
+  std::string_view direction;  // empty for the older Save
+  void operator()(Integer& v) const { Field(v); }
+  void operator()(Single& v) const { Field(v); }
+  void operator()(bool& v) const { Field(v); }
+  void operator()(std::string& v) const { Field(v); }
+  void operator()(const Integer& v) const { Put(fileNumber, v); }
+  void operator()(const Single& v) const { Put(fileNumber, v); }
+  void operator()(const bool& v) const { Put(fileNumber, v); }
+  void operator()(const std::string& v) const { WriteFileString(fileNumber, v); }
+
+ private:
+  template <class T>
+  void Field(T& v) const {
+    if (direction.empty()) {
+      (*this)(static_cast<const T&>(v));
+    } else {
+      FileBinaryValue(fileNumber, direction, ValueRef(v));
+    }
+  }
+};
+
+template <class Table, class Io>
+void RecordRange(Table& table, Long first, Long last, const Io& io) {
+  for (Long i = first; i <= last; ++i) io(table.at(i));
+}
+
+// Items 1 to 48 of the record, the price and fuel records through the callbacks. U is the unit,
+// const for the older Save.
+template <class U, class Io, class PriceRecord, class FuelRecord>
+void RecordHead(U& u, const Io& io, const PriceRecord& price, const FuelRecord& fuel) {
+  io(u.Name);
+  io(u.ID), io(u.TypeNr);
+  io(u.BrineLowLimit), io(u.BrineHighLimit), io(u.HeatCircLowLimit), io(u.HeatCircHighLimit);
+  io(u.BrineLow), io(u.BrineHigh), io(u.HeatCircLow), io(u.HeatCircHigh);
+  io(u.COPBrineHighHeatCircHigh), io(u.COPBrineLowHeatCircHigh), io(u.COPBrineHighHeatCircLow);
+  io(u.COPBrineLowHeatCircLow), io(u.BrineTemp);
+  io(u.OutdoorTempMin), io(u.OutdoorTempMax), io(u.OutdoorTempLow), io(u.OutdoorTempHigh);
+  RecordRange(u.HeatCircTemp, 1, 3, io);
+  RecordRange(u.SysTempHeatCircLow, 1, 3, io);
+  RecordRange(u.SysTempHeatCircHigh, 1, 3, io);
+  io(u.SysTempBrineHigh), io(u.SysTempBrineLow);
+  RecordRange(u.COPres, 1, 3, io);
+  for (Integer k = 1; k <= 3; ++k) io(u.COPResAll.at(1, k)), io(u.COPResAll.at(2, k));
+  io(u.HeatCircTempMaxCOPRes), io(u.HeatCircTempMinCOPRes);
+  io(u.FuelsMenyNr), io(u.FuelNr), io(u.SortNr);
+  io(u.Sort);
+  io(u.OptionsMenyNr), io(u.IStartOptions), io(u.IStopOptions), io(u.NrOfOptions);
+  // A count is written or read just before its table, so the table runs to the count in force.
+  RecordRange(u.OptionData, -3, u.NrOfOptions, io);
+  io(u.OptionVALUE), io(u.COPMenyNr), io(u.IStartCOP), io(u.IStopCOP), io(u.NrOfCOP);
+  RecordRange(u.COPData, -3, u.NrOfCOP, io);
+  io(u.COPVALUE), io(u.SysTempMenyNr), io(u.SysTempNr), io(u.IStartSysTemp), io(u.IStopSysTemp);
+  io(u.NrOfSysTemp);
+  RecordRange(u.SysTempData, -3, u.NrOfSysTemp, io);
+  io(u.SysTempVALUE), io(u.ShowAllSort), io(u.UseEnergy);
+  io(u.Energy), io(u.Advance), io(u.Efficiency), io(u.AckTank), io(u.Limited), io(u.LimitedPower);
+  io(u.LimitedPowerTemp), io(u.LimitedPowerType), io(u.LimitedPowerTypeData), io(u.CapitalCost);
+  io(u.LifeTime);
+  price();
+  io(u.Heater_Nr), io(u.Heater_FuelNr), io(u.Heater_TypeNr), io(u.TestFlag);
+  io(u.SolarEfficiencyDiffuse), io(u.SolarEfficiencyDirect), io(u.SolarMediaTemp), io(u.SolarUValue);
+  io(u.SolarMediaMass), io(u.SolarOptimation), io(u.SolarArea);
+  io(u.SolarDirection), io(u.SolarInClin), io(u.SolarVariation), io(u.SolarModes);
+  io(u.SolarOutTempLowLimit);
+  io(u.UseOwnHeater), io(u.UseOwnFuel), io(u.UseOwnSort), io(u.Use), io(u.UseDispName);
+  io(u.DispName);
+  io(u.Complexity);
+  for (Integer k = 1; k <= 3; ++k) io(u.Prior.at(1, k)), io(u.Prior.at(2, k)), io(u.Prior.at(3, k));
+  io(u.PowerType), io(u.EffiType), io(u.MaxPowerCH), io(u.MaxPower), io(u.MaxXPower), io(u.MinPowerCH);
+  io(u.MinPower), io(u.MaxPowerTempCH), io(u.MinPowerTempCH), io(u.MaxEffiCH), io(u.MaxEffi);
+  io(u.MinEffiCH), io(u.MinEffi), io(u.MaxEffiTempCH), io(u.MinEffiTempCH), io(u.SPower), io(u.SEffi);
+  io(u.NrOfSetPointP);
+  RecordRange(u.TempP, 1, u.NrOfSetPointP, io);
+  RecordRange(u.TempPR, -5, u.NrOfSetPointP + 5, io);
+  io(u.NrOfSetPointE);
+  RecordRange(u.TempE, 1, u.NrOfSetPointE, io);
+  RecordRange(u.TempER, -5, u.NrOfSetPointE + 5, io);
+  io(u.NrOfSetPointV);
+  RecordRange(u.TempV, 1, u.NrOfSetPointV, io);
+  io(u.NrOfSetPointPW);
+  RecordRange(u.POwer, 1, u.NrOfSetPointPW, io);
+  RecordRange(u.POwerR, -5, u.NrOfSetPointPW + 5, io);
+  io(u.NrOfSetPointEf);
+  RecordRange(u.Effi, 1, u.NrOfSetPointEf, io);
+  RecordRange(u.Effir, -5, u.NrOfSetPointEf + 5, io);
+  io(u.MaxTempP), io(u.MaxTempE), io(u.MinTempP), io(u.MinTempE);
+  io(u.MaxTempPP), io(u.MaxTempEE), io(u.MinTempPP), io(u.MinTempEE);
+  io(u.HighPointOfPowerCurve), io(u.LowPointOfPowerCurve), io(u.NrPointsOfPowerCurve);
+  io(u.HighPointOfEffiCurve), io(u.LowPointOfEffiCurve), io(u.NrPointsOfEffiCurve);
+  io(u.AcumulatedEnergyLimit), io(u.AcumulatedEnergy), io(u.InclinationPart2), io(u.InclinationPart3);
+  io(u.InclinationFak5s), io(u.InclinationWork), io(u.DirectionWork);
+  io(u.ReadMax);
+  RecordRange(u.ReadM, 0, u.ReadMax, io);
+  io(u.DispName), io(u.DPSt), io(u.NDPSt);
+  // The first lines of ReadM a second time: a reader ends with these.
+  io(u.PreTextNr);
+  RecordRange(u.ReadM, 0, u.PreTextNr, io);
+  RecordRange(u.PreText, 0, u.PreTextNr, io);
+  RecordRange(u.PostText, 0, u.PreTextNr, io);
+  for (Integer d = 0; d <= 3; ++d) {
+    for (Integer p = 0; p <= 2; ++p) {
+      io(u.HeatPartKind.at(p, d)), io(u.ReserveTableA.at(p, d)), io(u.ReserveTableB.at(p, d));
+      io(u.ReserveRowA.at(p)), io(u.ReserveRowB.at(p)), io(u.ReserveRowC.at(p));
+      io(u.PowerMax.at(1, p, d)), io(u.PowerMax.at(2, p, d)), io(u.PowerMax.at(3, p, d));
+    }
+  }
+  RecordRange(u.ReserveFlags, 0, 2, io);
+  io(u.UMinDt), io(u.NoLoEff);
+  fuel();
+  RecordRange(u.StorageTankVolume, -3, 3, io);
+  RecordRange(u.DtSet, -2, 3, io);
+  io(u.MaxTempHP), io(u.DeadTime), io(u.Connect);
+  RecordRange(u.DayAcc, 1, 3, io);
+}
+
+template <class U, class Io>
+void SourcePowerFields(U& u, const Io& io) {
+  io(u.LimetedSourcePower), io(u.LimetedSourcePowerValue_v), io(u.LimetedSourcePowerValue_s);
+  io(u.EfficencyMode);
+}
+
+template <class U, class Io>
+void SolarCellUseFields(U& u, const Io& io) {
+  io(u.Solceller_Export), io(u.Solceller_YearAcumulate), io(u.Solceller_UseForLight_U);
+  io(u.Solceller_UseForLight_B), io(u.Solceller_UseForAux_U), io(u.Solceller_UseForAux_B);
+  io(u.Solceller_UseForExtra_U), io(u.Solceller_UseForExtra_B);
+  for (Integer n = 0; n <= kMaxUnits; ++n) {
+    io(u.Solceller_UseForRad.at(n)), io(u.Solceller_UseForVent.at(n)), io(u.Solceller_UseForHotWater.at(n));
+  }
+  io(u.Solceller_UseForCool_A), io(u.Solceller_UseForCool_W), io(u.Solceller_UseForFan);
+  io(u.Solceller_UseAllHeater);
+}
+
+// What a record of an older version leaves out gets the values those versions meant.
+void ApplyOlderVersionDefaults(PrimärEnergiUnits& u, Long version) {
+  const PrimEnergyData& catalogue = HeatCatalogue();
+  if (version < kUseHorisontSince) u.UseHorisont = 0;
+  if (version < kFuelCO2Since) {
+    u.FuelNr = catalogue.Heaters.Unit(catalogue.Heaters.StandardNr).FuelsMenyNr();
+    u.FuelCO2 = catalogue.Fuels.Unit(2).FuelsCO2();
+    u.Solceller_Export = 0;
+  }
+  if (version < kSourcePowerSince) {
+    u.LimetedSourcePower = 0;
+    u.FuelCO2 = catalogue.Fuels.Unit(2).FuelsCO2();
+    u.LimetedSourcePowerValue_v = 0.0f;
+    u.LimetedSourcePowerValue_s = 0.0f;
+    u.LimetedSourceHeatPowerValue_Def_n.at(1, 3) = kNoLimit;
+    u.LimetedSourceHeatPowerValue_Def_n.at(1, 4) = kNoLimit;
+    u.EfficencyMode = 0;
+  }
+  u.LimetedSourceHeatPowerValue_Def_n.at(1, 1) = -10.0f;
+  u.LimetedSourceHeatPowerValue_Def_n.at(1, 2) = 10.0f;
+  for (Integer e = 1; e <= 4; ++e)
+    u.LimetedSourceHeatPowerValue_Def_n.at(2, e) = u.LimetedSourceHeatPowerValue_Def_n.at(1, e);
+  if (version < kAdvancedCOPSince) {
+    constexpr Single kStart[8] = {4, 55, 5, 4, 55, 5, 35, 35};
+    for (Integer i = 1; i <= 8; ++i) u.AdvancedCOP.at(i) = kStart[i - 1];
+  }
+  if (version < kCompressorPowerSince) u.CompressorPower = 1;
+  // Before system-temperature sets, a heater without one ran on these temperatures.
+  if (version <= kAdvancedCOPSince && catalogue.Heaters.Unit(u.Heater_Nr).HeatersSysTemp() == 0) {
+    if (u.OutdoorTempLow == 0) u.OutdoorTempLow = -20.0f;
+    if (u.OutdoorTempHigh == 0) u.OutdoorTempHigh = 20.0f;
+    constexpr Single kLow[3] = {50, 50, 60};
+    constexpr Single kHigh[3] = {20, 20, 60};
+    for (Integer k = 1; k <= 3; ++k) {
+      if (u.SysTempHeatCircLow.at(k) == 0) u.SysTempHeatCircLow.at(k) = kLow[k - 1];
+      if (u.SysTempHeatCircHigh.at(k) == 0) u.SysTempHeatCircHigh.at(k) = kHigh[k - 1];
+    }
+  }
+}
+
+}  // namespace
+
+Integer PrimärEnergiUnits::FileIt(int FileNr, std::string_view Direction, Single /*ProgramVersion*/, Long FileVersion) {
+  const bool reading = Direction == "Read";
+  if (!reading && Direction != "Save") Raise(Err::InvalidCall);
+  const RecordIo io{FileNr, Direction};
+  const auto tail = [&](PrimärEnergiUnits& u) {
+    if (!reading || FileVersion >= kUseHorisontSince) io(u.UseHorisont);
+    if (FileVersion >= kFuelCO2Since) io(u.FuelCO2), io(u.Solceller_Export), io(u.Solceller_Export);
+    if (FileVersion >= kSourcePowerSince) SourcePowerFields(u, io);
+    if (!reading || FileVersion >= kSolarCellUseSince) SolarCellUseFields(u, io);
+    if (FileVersion >= kAdvancedCOPSince) RecordRange(u.AdvancedCOP, 1, 8, io);
+    if (FileVersion >= kCompressorPowerSince) io(u.CompressorPower);
+  };
+
+  if (!reading) {
+    RecordHead(
+        *this, io, [&] { Price.FileIt(FileNr, Direction); }, [&] { Fuel.FileIt(FileNr, Direction); });
+    tail(*this);
+    return 0;
+  }
+  // Read into a copy, so that a damaged or cut record leaves this unit as it was.
+  PrimärEnergiUnits read(*this);
+  RecordHead(
+      read, io, [&] { read.Price.FileIt(FileNr, Direction); }, [&] { read.Fuel.FileIt(FileNr, Direction); });
+  tail(read);
+  if (Eof(FileNr)) Raise(Err::InputPastEndOfFile);
+  ApplyOlderVersionDefaults(read, FileVersion);
+  *this = std::move(read);
+  return 0;
+}
+
+void PrimärEnergiUnits::Save(int FileNr) const {
+  const RecordIo io{FileNr, {}};
+  RecordHead(
+      *this, io, [&] { Price.Save(FileNr); }, [&] { Fuel.Save(FileNr); });
+  io(UseHorisont);
+  io(FuelCO2);
+  SourcePowerFields(*this, io);
+  RecordRange(AdvancedCOP, 1, 3, io);
+}
+
+Integer PrimärEnergiUnits::SaveLong(const std::string& FileName) {
+  WriteHeatPlantFile(FileName);
+  return 0;
+}
+
+namespace {
+
+// What a heat-plant file gives a unit, gathered before anything of the unit changes.
+struct HeatPlantRead {
+  FixedTable<std::string, Bounds<0, PrimärEnergiUnits::kMaxReadLines>> lines;
+  Integer readMax = 0;
+  bool isHeatPlant = false;
+};
+
+bool ReadHeatPlant(const std::string& fileName, const PrimärEnergiUnits& unit, HeatPlantRead& out) {
+  const auto lines = ReadHeatPlantLines(fileName);
+  if (!lines) return false;
+  out.lines = unit.ReadM;
+  for (std::size_t i = 0; i < lines->size(); ++i) out.lines.at(static_cast<Long>(i + 1)) = (*lines)[i];
+  out.readMax = static_cast<Integer>(lines->size() + 1);
+  // The place after the last line belongs to this file too: nothing of an earlier file may stay there.
+  if (out.readMax <= PrimärEnergiUnits::kMaxReadLines) out.lines.at(out.readMax).clear();
+  out.isHeatPlant = out.lines.at(1) == kHeatPlantHeader;
+  return true;
+}
+
+void TakeLines(PrimärEnergiUnits& unit, HeatPlantRead& read) {
+  unit.ReadM = std::move(read.lines);
+  unit.ReadMax = read.readMax;
+  unit.DPSt = SystemDecimalSign();
+  unit.NDPSt = OtherDecimalSign(unit.DPSt);
+}
+
+std::span<const std::string> LinesOf(const HeatPlantRead& read) { return {read.lines.data(), read.lines.size()}; }
+
+}  // namespace
+
+std::string PrimärEnergiUnits::LoadName(const std::string& FileName) {
+  HeatPlantRead read;
+  if (!ReadHeatPlant(FileName, *this, read)) return {};
+  Integer id = ID;
+  std::string name = Name;
+  if (read.isHeatPlant) {
+    try {
+      Integer pos = 1;
+      HeatPlantFindValue(LinesOf(read), read.readMax, pos, "Id", ValueRef(id));
+      HeatPlantFindValue(LinesOf(read), read.readMax, pos, "Name", ValueRef(name));
+    } catch (const RuntimeError&) {
+      return {};
+    }
+  }
+  TakeLines(*this, read);
+  if (!read.isHeatPlant) return {};
+  ID = id;
+  Name = std::move(name);
+  return Name;
+}
+
+Integer PrimärEnergiUnits::LoadLong(const std::string& FileName) {
+  HeatPlantRead read;
+  if (!ReadHeatPlant(FileName, *this, read)) return 0;
+  Integer id = ID;
+  if (read.isHeatPlant) {
+    try {
+      Integer pos = 1;
+      HeatPlantFindValue(LinesOf(read), read.readMax, pos, "Nr", ValueRef(id));
+      Variant notKept;
+      HeatPlantFindValue(LinesOf(read), read.readMax, pos, "SystemNr", ValueRef(notKept));
+      HeatPlantFindValue(LinesOf(read), read.readMax, pos, "InClin", ValueRef(notKept));
+    } catch (const RuntimeError&) {
+      return 0;
+    }
+  }
+  TakeLines(*this, read);
+  if (read.isHeatPlant) ID = id;
+  return 0;
+}
+
+}  // namespace qn7
