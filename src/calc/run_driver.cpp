@@ -1,10 +1,6 @@
 #include "calc/run_driver.h"
 
-#include "model/project.h"
-
 namespace qn7 {
-
-Primärenergi*& MyPrimEnergy() { return CurrentProject().heatSupply; }
 
 RunDriverHook& runDriverHook() {
   static RunDriverHook hook;

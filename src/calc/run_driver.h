@@ -6,14 +6,9 @@
 
 #include "common/runtime/types.h"
 #include "common/runtime/variant.h"
+#include "model/supply/heat_supply.h"
 
 namespace qn7 {
-
-class Primärenergi;
-
-// The program's heat-supply object. The run driver may hand back another one, so callers pass
-// this reference and read it again after the run.
-Primärenergi*& MyPrimEnergy();
 
 // One whole calculation of the current project, filling the result model. The first two
 // arguments are the callers' flags (empty or true), `show` tells the run it may show its results,

@@ -138,4 +138,16 @@ class SharedPart {
   std::shared_ptr<T> (*clone_)(const T&) = nullptr;
 };
 
+// A pointer of a holder that a copy does not take over: the copy's slot starts empty (null).
+template <class T>
+struct UnsharedSlot {
+  UnsharedSlot() = default;
+  UnsharedSlot(const UnsharedSlot&) {}
+  UnsharedSlot& operator=(const UnsharedSlot& o) {
+    if (this != &o) p = nullptr;
+    return *this;
+  }
+  T* p = nullptr;
+};
+
 }  // namespace qn7

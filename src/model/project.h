@@ -28,7 +28,7 @@
 //                                                                      model/shading/shading_factor.h
 //     sourcePower      CalculateMaxPFF_Class: SourcePowerTable()       model/hvac/calculate_max_pff_class.h
 //     returnAir        RetAir_Class: ReturnAirCalc()                   model/hvac/ret_air_class.h
-//     heatSupply       Primärenergi: MyPrimEnergy()                    calc/run_driver.h
+//     heatSupply       Primärenergi: MyPrimEnergy()                    model/supply/heat_supply.h
 //
 //   per run (RunState, model/run/run_state.h)
 //     RunTables: runTables(); ClimateTables: climateTables(); BalanceTables: balanceTables()
@@ -100,9 +100,10 @@ class Project {
   OwnedPart<ShadingFactor> horizonWorkCopy;
   OwnedPart<CalculateMaxPFF_Class> sourcePower;
   OwnedPart<RetAir_Class> returnAir;
-  // The heat-supply object the run driver works with. Not owned yet: nothing makes one until the
-  // heat-supply model exists, which will own it here; a copied project shares the pointer.
-  Primärenergi* heatSupply = nullptr;
+  OwnedPart<Primärenergi> heatSupply;
+  // The heat-supply object the run works with (MyPrimEnergy()): the project's own unless the run
+  // driver handed back another. A copy starts empty, so it never leads into the original.
+  UnsharedSlot<Primärenergi> heatSupplySlot;
 };
 
 // The project of the current context.

@@ -13,5 +13,6 @@ BlInput& Bl() { return CurrentProject().input.get().bl; }
 LvInput& Lv() { return CurrentProject().input.get().lv; }
 PsInput& Ps() { return CurrentProject().input.get().ps; }
 BsInput& Bs() { return CurrentProject().input.get().bs; }
+MonthDistrubInput& MonthDistrub() { return CurrentProject().input.get().monthDistrub; }
 
 }  // namespace qn7

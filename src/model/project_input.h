@@ -7,6 +7,7 @@
 #include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/input/month_distrub_input.h"
 #include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
 
@@ -19,6 +20,7 @@ struct ProjectInput {
   LvInput lv;
   PsInput ps;
   BsInput bs;
+  MonthDistrubInput monthDistrub;
 };
 
 // The input of the current project (model/project.h).

@@ -7,6 +7,7 @@
 #include "common/runtime/types.h"
 #include "model/run/class_tables.h"
 #include "model/run/solar_load_table.h"
+#include "model/supply/fixed_table.h"
 
 namespace qn7 {
 
@@ -92,6 +93,9 @@ struct RunTables {
   // Per-class curves by column 1..40 and their captions, written out by the curve export.
   FixedArray2<Single, kClassMin, kClassMax, 1, 40> ClassCurveTable{};
   FixedArray<std::string, 1, 40> ClassCurveCaptions{};
+  // Heat supply of the current user day per unit and class (model/supply/fixed_table.h).
+  HeatGenTable KVI_HEATGEN{};
+  UnitHeatDetailTable UnitHeatDetail{};
 };
 
 RunTables& runTables();

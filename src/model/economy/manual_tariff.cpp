@@ -1,0 +1,133 @@
+#include "model/economy/manual_tariff.h"
+
+#include <cmath>
+
+#include "common/runtime/convert.h"
+#include "common/runtime/file_io.h"
+
+namespace qn7 {
+namespace {
+
+std::string ListText(Integer n, std::initializer_list<const char*> texts) {
+  if (n >= 0 && static_cast<std::size_t>(n) < texts.size()) return *(texts.begin() + n);
+  return "Okänt(" + CStr(n) + ")";
+}
+
+}  // namespace
+
+std::string Taxesystem_man_Class::VillkårsEnhet(Integer n) { return ListText(n, {"Inget!", "Returtemperaturen"}); }
+std::string Taxesystem_man_Class::VillkårJämförelse(Integer n) {
+  return ListText(n, {"Inget!", "Är kallare än", "Är varmare än"});
+}
+std::string Taxesystem_man_Class::VillkårSort(Integer n) { return ListText(n, {"Inget!", "°C"}); }
+std::string Taxesystem_man_Class::Åtgärd(Integer n) {
+  return ListText(n, {"Inget!", "Minskas kostnaden med", "Ökar kostnaden med"});
+}
+std::string Taxesystem_man_Class::ÅtgärdSort(Integer n) { return ListText(n, {"Inget!", "kr/MWh.°C"}); }
+
+Integer Taxesystem_man_Class::EnergiVal() const {
+  switch (EnergiValP) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 3;
+    case 4: return 12;
+    default: return 0;
+  }
+}
+
+void Taxesystem_man_Class::SetEnergiVal(Integer value) {
+  if (value >= 1 && value <= 3)
+    EnergiValP = value;
+  else
+    EnergiValP = value == 12 ? 4 : 0;
+}
+
+Integer Taxesystem_man_Class::EffektVal() const { return CInt(static_cast<Long>(EffektValP) - 1); }
+void Taxesystem_man_Class::SetEffektVal(Integer value) { EffektValP = CInt(static_cast<Long>(value) + 1); }
+
+Integer Taxesystem_man_Class::Energiavgift_Extra(Integer row) const {
+  return CInt(static_cast<double>(Energiavgift_ExtraTabell.at(row)));
+}
+
+void Taxesystem_man_Class::SetStandard() {
+  Namn = "Fjärrvärme standardtaxa 2019";
+  FileName.clear();
+  EffektValP = 5;
+  constexpr Single kMax[5] = {100.0f, 500.0f, 1000.0f, 2500.0f, -1.0f};
+  constexpr Single kFast[5] = {0.0f, 2500.0f, 59000.0f, 161000.0f, 366000.0f};
+  constexpr Single kEffekt[5] = {850.0f, 825.0f, 712.0f, 610.0f, 528.0f};
+  for (int level = 1; level <= 5; ++level) {
+    MaxEffekt(level) = kMax[level - 1];
+    Fastavgift(level) = kFast[level - 1];
+    Effektavgift(level) = kEffekt[level - 1];
+  }
+  EnergiValP = 2;
+  Energiavgift_Tabell(1, 1) = 0.25f;
+  Energiavgift_Tabell(1, 2) = 0.64f;
+  Energiavgift_ExtraTabell(1) = 1.0f;
+  Energiavgift_ExtraTabell(2) = 2.0f;
+  ExtraEnergiAntal = 2;
+  ExtraEnergiNamn(1) = "Bonus Sommar";
+  ExtraEnergiNamn(2) = "Straff Vinter";
+  // Colder than 50 degC lowers the cost by 6.15 kr/MWh.degC, warmer raises it by 20.5.
+  constexpr Single kBonus[7] = {1, 1, 50, 1, 1, 6.15f, 1};
+  constexpr Single kStraff[7] = {1, 2, 50, 1, 2, 20.5f, 1};
+  for (int k = 1; k <= 7; ++k) {
+    ExtraEnergi(k, 1) = kBonus[k - 1];
+    ExtraEnergi(k, 2) = kStraff[k - 1];
+  }
+  Framledningstemp(0) = 100.0f;
+  PowerDim = 45.0f;
+  FlowDim = 0.18f;
+  ReturnTempDim = 43.0f;
+  Framledningstemp_scale = 0;
+  racp = 4171.0f;
+  Fi = (Framledningstemp(0) - PowerDim * 1000.0f / (FlowDim * 4171.0f)) / ReturnTempDim;
+}
+
+Single Taxesystem_man_Class::Returtemperatur(Single power) const {
+  const Single t = Framledningstemp(0) - power * 1000.0f / (FlowDim * racp) * Fi;
+  return std::trunc(t);
+}
+
+Single Taxesystem_man_Class::Data(Integer kind, Integer level, Integer row) const {
+  switch (kind) {
+    case 1: return Energiavgift_Tabell.at(level, row);
+    case 2: return Effektavgift.at(row);
+    case 3: return Fastavgift.at(row);
+    case 4: return MaxEffekt.at(row);
+    default: return 0.0f;
+  }
+}
+
+void Taxesystem_man_Class::CopyOf(const Taxesystem_man_Class& other) {
+  for (int m = 1; m <= 12; ++m) {
+    Energiavgift_Tabell(1, m) = other.Energiavgift_Tabell(1, m);
+    Effektavgift(m) = other.Effektavgift(m);
+    Fastavgift(m) = other.Fastavgift(m);
+    MaxEffekt(m) = other.MaxEffekt(m);
+  }
+  EffektberäkningsTyp = other.EffektberäkningsTyp;
+}
+
+void Taxesystem_man_Class::StoreBin(int fileNumber) const {
+  for (int m = 1; m <= 12; ++m) {
+    Put(fileNumber, Energiavgift_Tabell(1, m));
+    Put(fileNumber, Effektavgift(m));
+    Put(fileNumber, Fastavgift(m));
+    Put(fileNumber, MaxEffekt(m));
+  }
+  Put(fileNumber, EffektberäkningsTyp);
+}
+
+void Taxesystem_man_Class::LoadBin(int fileNumber) {
+  for (int m = 1; m <= 12; ++m) {
+    Get(fileNumber, Energiavgift_Tabell(1, m));
+    Get(fileNumber, Effektavgift(m));
+    Get(fileNumber, Fastavgift(m));
+    Get(fileNumber, MaxEffekt(m));
+  }
+  Get(fileNumber, EffektberäkningsTyp);
+}
+
+}  // namespace qn7

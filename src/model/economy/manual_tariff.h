@@ -1,0 +1,108 @@
+#pragma once
+// The district-heating tariff the user types in row by row (up to twelve period rows and power
+// levels), with its extra energy costs and the supply temperatures a return temperature is
+// estimated from. The price record stores only the fees, limits and EffektberäkningsTyp
+// (StoreBin/LoadBin, 194 bytes); the rest lives with the tariff window and its favourites.
+#include <string>
+
+#include "common/runtime/types.h"
+#include "model/supply/supply_tables.h"
+
+namespace qn7 {
+
+class PriceAdvanced;
+
+class Taxesystem_man_Class {
+ public:
+  static constexpr int kRecordBytes = 194;
+  static constexpr Integer kMaxExtraEnergi = 255;
+  static constexpr Integer kMaxFavorits = 15;
+
+  Taxesystem_man_Class() { SetStandard(); }
+
+  // 0 bills the highest daily mean power, any other value the higher of day and night power.
+  Integer EffektberäkningsTyp = 0;
+  // The owning price; not used by the tariff itself.
+  PriceAdvanced* Mother = nullptr;
+  std::string Namn;
+  std::string FileName;
+  Integer EffektKlass_Resultat = 0;
+  Single FastAvgift_Resultat = 0.0f;
+  Single Effektavgift_Resultat = 0.0f;
+  Single Energiavgift_Resultat = 0.0f;
+  // Code of the period division of the energy fee, 1..4 (0 none); see EnergiVal.
+  Integer EnergiValP = 0;
+  // Number of power levels in use (the window's list index + 1).
+  Integer EffektValP = 0;
+  Integer ExtraEnergiAntal = 0;
+  Single Totalkostnad_Resultat = 0.0f;
+  Single MaxEffekt_Resultat = 0.0f;
+  Single EnergiYear_Resultat = 0.0f;
+  Single Energi_Resultat = 0.0f;
+  Integer StandardTaxa_Antal = 0;
+  Single racp = 0.0f;  // density times heat capacity of water
+  Single Fi = 0.0f;    // return-temperature factor
+  Single PowerDim = 0.0f;
+  Single FlowDim = 0.0f;
+  Single ReturnTempDim = 0.0f;
+  Integer Framledningstemp_scale = 0;
+
+  // Energy fee per level 1..5 and period row 1..12, kr/kWh; only level 1 is ever set.
+  FixedTable<Single, Bounds<1, 5>, Bounds<1, 12>> Energiavgift_Tabell{};
+  // Per period row: 0 no extra cost, j extra energy cost j applies. Stored as Single.
+  FixedTable<Single, Bounds<1, 12>> Energiavgift_ExtraTabell{};
+  // Per power level row: power fee kr/kW, fixed fee kr/year, upper power limit kW (0 or less:
+  // unlimited).
+  FixedTable<Single, Bounds<1, 12>> Effektavgift{};
+  FixedTable<Single, Bounds<1, 12>> Fastavgift{};
+  FixedTable<Single, Bounds<1, 12>> MaxEffekt{};
+  FixedTable<Single, Bounds<0, 12>> Energi_Månad_Resultat{};
+  // Attribute k 0..12 of extra energy cost j 0..255 and its name.
+  FixedTable<Single, Bounds<0, 12>, Bounds<0, kMaxExtraEnergi>> ExtraEnergi{};
+  FixedTable<std::string, Bounds<0, kMaxExtraEnergi>> ExtraEnergiNamn{};
+  FixedTable<std::string, Bounds<1, kMaxFavorits>> StandardTaxa_Namn{};
+  // Supply temperatures, degC; element 0 is the dimensioning supply temperature.
+  FixedTable<Single, Bounds<0, 12>> Framledningstemp{};
+
+  // The fixed text lists of the extra-cost conditions; "Okänt(n)" outside them.
+  static Integer VillkårsEnhetAntal() { return 1; }
+  static std::string VillkårsEnhet(Integer n);
+  static Integer VillkårJämförelseAntal() { return 2; }
+  static std::string VillkårJämförelse(Integer n);
+  static Integer VillkårSortAntal() { return 1; }
+  static std::string VillkårSort(Integer n);
+  static Integer ÅtgärdAntal() { return 2; }
+  static std::string Åtgärd(Integer n);
+  static Integer ÅtgärdSortAntal() { return 1; }
+  static std::string ÅtgärdSort(Integer n);
+
+  // Period count of the energy fee: 1, 2, 3 or 12 (0 for any other code); the write stores the
+  // code 1, 2, 3 or 4 (for 12), 0 for any other value.
+  Integer EnergiVal() const;
+  void SetEnergiVal(Integer value);
+  // EffektValP - 1; the write sets EffektValP = value + 1. Error 6 beyond the Integer range.
+  Integer EffektVal() const;
+  void SetEffektVal(Integer value);
+  // Energy fee of a period row (level 1); the second index is not read.
+  Single Energiavgift(Integer row, Integer level = 1) const { return Energiavgift_Tabell.at(1, row); }
+  void SetEnergiavgift(Integer row, Single value) { Energiavgift_Tabell.at(1, row) = value; }
+  // The stored Single rounded to the nearest Integer, halves to even.
+  Integer Energiavgift_Extra(Integer row) const;
+  void SetEnergiavgift_Extra(Integer row, Integer value) { Energiavgift_ExtraTabell.at(row) = value; }
+
+  // The default tariff; run on creation.
+  void SetStandard();
+  // Estimated return temperature at a power P, truncated to a whole number.
+  Single Returtemperatur(Single power) const;
+  // Kind 1 the energy fee (level 1..5, row 1..12), 2 Effektavgift(row), 3 Fastavgift(row),
+  // 4 MaxEffekt(row); any other kind 0.
+  Single Data(Integer kind, Integer level, Integer row) const;
+  // The stored part of the other tariff: the four values of every row, then
+  // EffektberäkningsTyp.
+  void CopyOf(const Taxesystem_man_Class& other);
+  // The 194-byte record at the current position of an open binary file.
+  void StoreBin(int fileNumber) const;
+  void LoadBin(int fileNumber);
+};
+
+}  // namespace qn7

@@ -1,0 +1,342 @@
+#pragma once
+// One heat production unit of the heat supply: district heating, a boiler, an electric boiler, a
+// heat pump, a solar collector, solar cells or a unit of the user's own type. It holds every
+// setting of the unit (catalogue references, fuel and price, priorities per demand kind, power
+// and efficiency curves with their limits, heat-pump COP data and system temperatures, storage
+// tank, solar-collector geometry, solar-cell use, day-time control) and what the calculation
+// leaves in it per outdoor-temperature class, part of day and demand kind.
+//
+// Index conventions: demand kind 1 radiators, 2 ventilation heating, 3 hot water (0, where a
+// table has it, all kinds: their sum or their largest); part of day 1 day, 2 night, 0 the whole
+// day or the larger of both; class -100..100. A table whose property is a plain element is the
+// public table itself, named as the property: u.Prior(1, k), u.DayPower(2, p, k, T); .at()
+// checks the bounds (error 9). Integers are 16-bit, Booleans bool (16-bit -1/0 in files).
+#include <string>
+
+#include "common/runtime/types.h"
+#include "model/supply/energy_price.h"
+#include "model/supply/fuel_record.h"
+#include "model/supply/supply_tables.h"
+
+namespace qn7 {
+
+class Primärenergi;
+
+class PrimärEnergiUnits {
+ public:
+  static constexpr Integer kMaxCurvePoints = 255;
+  static constexpr Integer kMaxCatalogueData = 50;
+  static constexpr Integer kMaxReadLines = 800;
+  static constexpr Integer kMaxParameters = 255;
+  // Solar-cell use by one index: 0..11 the unit's own settings, 12..86 the three per-unit tables.
+  static constexpr Integer kMaxSolcellerUse = 86;
+
+  PrimärEnergiUnits();
+
+  // ---- Public fields, in their declared order -----------------------------------------------
+  Integer DayTimeControlPatternNr = 0;
+  Integer DayTimeControlWorkdayHollydayDiff = 0;
+  Single DayTimeControlWorkday_Usage = 100.0f;
+  Single DayTimeControlHollyday_Usage = 100.0f;
+  bool HeatCircHighLimit_Flag = false;
+  bool HeatCircLowLimit_Flag = false;
+  bool BrineLowLimit_Flag = false;
+  bool BrineHighLimit_Flag = false;
+  bool NoLoEff_Flag = false;
+  bool UMinDt_Flag = false;
+  Integer LimetedPowerOfAir = 0;
+  Single LimetedSourceHeatPowerValue_V = 0.0f;
+  Single LimetedSourceHeatPowerValue_S = 0.0f;
+  Single LimetedSourceHeatPowerValue_Act = 0.0f;
+  Single LimetedSourcePower_AirFlowPart = 0.0f;
+  Single LimetedSourcePower_ExhaustTemp = 0.0f;
+  Single PE = 0.0f;
+  Integer CompressorPower = 1;
+  std::string Name;
+  Integer ID = 0;
+  Integer TypeNr = 1;
+  Single BrineLowLimit = 1.0f;
+  Single BrineHighLimit = 1.0f;
+  Single HeatCircLowLimit = 1.0f;
+  Single HeatCircHighLimit = 1.0f;
+  Single BrineLow = 1.0f;
+  Single BrineHigh = 1.0f;
+  Single HeatCircLow = 1.0f;
+  Single HeatCircHigh = 1.0f;
+  Single COPBrineHighHeatCircHigh = 1.0f;
+  Single COPBrineLowHeatCircHigh = 1.0f;
+  Single COPBrineHighHeatCircLow = 1.0f;
+  Single COPBrineLowHeatCircLow = 1.0f;
+  Single BrineTemp = 0.0f;
+  Integer UseHorisont = 0;
+  Integer NoLimitSolarCell = 0;
+  Integer Solceller_Export = 1;
+  Integer Solceller_YearAcumulate = 0;
+  Integer Solceller_UseForLight_U = 3;
+  Integer Solceller_UseForLight_B = 1;
+  Integer Solceller_UseForAux_U = 3;
+  Integer Solceller_UseForAux_B = 1;
+  Integer Solceller_UseForExtra_U = 3;
+  Integer Solceller_UseForExtra_B = 1;
+  Integer Solceller_UseForCool_A = 1;
+  Integer Solceller_UseForCool_W = 1;
+  Integer Solceller_UseForFan = 1;
+  Integer Solceller_UseAllHeater = 1;
+  Single FuelCO2 = 0.0f;
+  Integer DoRad = 1;
+  Integer DoVent = 1;
+  Integer DoWater = 1;
+  Integer DoEl = 0;
+  Single DeTemp = 0.0f;
+  Single OutdoorTempMin = kNoTemperatureLimit;
+  Single OutdoorTempMax = 1.0f;
+  Single OutdoorTempLow = 1.0f;
+  Single OutdoorTempHigh = 1.0f;
+  Single SysTempBrineHigh = 0.0f;
+  Single SysTempBrineLow = 0.0f;
+  Single HeatCircTempMaxCOPRes = 0.0f;
+  Single HeatCircTempMinCOPRes = 0.0f;
+  Integer FuelsMenyNr = 0;
+  Integer FuelNr = 0;  // catalogue fuel number; 3 is electricity
+  Integer SortNr = 0;
+  std::string Sort = "kWh";
+  Integer OptionsMenyNr = 0;
+  Integer IStartOptions = 0;
+  Integer IStopOptions = 0;
+  Integer NrOfOptions = 0;
+  Integer OptionVALUE = 0;
+  Integer COPMenyNr = 0;
+  Integer IStartCOP = 0;
+  Integer IStopCOP = 0;
+  Integer NrOfCOP = 0;
+  Integer COPVALUE = 0;
+  Integer SysTempMenyNr = 0;
+  Integer SysTempNr = 0;
+  Integer IStartSysTemp = 0;
+  Integer IStopSysTemp = 0;
+  Integer NrOfSysTemp = 0;
+  Integer SysTempVALUE = 0;
+  Integer ShowAllSort = 0;
+  Integer UseEnergy = 0;
+  Single Energy = 9960.0f;  // kWh per unit of Sort
+  Integer Advance = 0;
+  Single Efficiency = 0.0f;
+  Integer AckTank = 0;
+  Integer Limited = 0;
+  Single LimitedPower = 0.0f;  // kW
+  Single LimitedPowerTemp = 0.0f;
+  Integer LimitedPowerType = 0;
+  Single LimitedPowerTypeData = 0.0f;
+  Single LimitedPowerSource = 0.0f;
+  Single CapitalCost = 0.0f;
+  Single LifeTime = 0.0f;
+  Integer Heater_Nr = 0;  // catalogue heater; 14 solar cells, 10 solar collectors
+  bool Heater_is_electric = false;
+  Integer Heater_FuelNr = 0;
+  // Calculation type: 0 or 1 ordinary unit, 2 heat pump, 3 solar collector.
+  Integer Heater_TypeNr = 1;
+  Integer TestFlag = 0;
+  Single SolarCirkPumpCap = 0.0f;
+  Single SolarCirkPumpEff = 1.0f;
+  Single SolarEfficiencyDiffuse = 0.8f;
+  Single SolarEfficiencyDirect = 0.8f;
+  Single SolarMediaTemp = 0.0f;
+  Single SolarUValue = 0.0f;
+  Single SolarMediaMass = 0.0f;
+  Single SolarOptimation = 0.0f;
+  Single SolarArea = 1.0f;  // m2
+  Integer SolarDirection = 15;  // degrees
+  Integer SolarInClin = 45;     // degrees
+  Single SolarVariation = 0.0f;
+  Integer SolarModes = 0;
+  Single SolarOutTempLowLimit = 0.0f;
+  Integer UseOwnHeater = 0;
+  Integer UseOwnFuel = 0;
+  Integer UseOwnSort = 0;
+  Single TPower = 0.0f;
+  Integer Use = 1;
+  Integer UseDispName = 0;
+  std::string DispName;
+  Integer Complexity = 1;
+  Integer PowerType = 0;
+  Integer EffiType = 0;
+  Integer MaxPowerCH = 0;
+  Single MaxPower = 1.0f;
+  Single MaxXPower = kNoLimit;
+  Integer MinPowerCH = 0;
+  Single MinPower = 1.0f;
+  Integer MaxPowerTempCH = 0;
+  Integer MinPowerTempCH = 0;
+  Integer MaxEffiCH = 0;
+  Single MaxEffi = 1.0f;
+  Integer MinEffiCH = 0;
+  Single MinEffi = 1.0f;
+  Integer MaxEffiTempCH = 0;
+  Integer MinEffiTempCH = 0;
+  Single SPower = 1.0f;
+  Single SEffi = 0.0f;
+  Integer NrOfSetPointP = 0;
+  Integer NrOfSetPointE = 0;
+  Integer NrOfSetPointV = 0;
+  Integer NrOfSetPointPW = 0;
+  Integer NrOfSetPointEf = 0;
+  Single MinCOP = 0.8f;
+  Single MaxTempP = 20.0f;
+  Single MaxTempE = 20.0f;
+  Single MinTempP = -20.0f;
+  Single MinTempE = -20.0f;
+  Single MaxTempPP = 1.0f;
+  Single MaxTempEE = 1.0f;
+  Single MinTempPP = 1.0f;
+  Single MinTempEE = 0.0f;
+  Single MaxTempHP = 65.0f;  // degC
+  Single DeadTime = 60.0f;
+  // Work mode: 0 off, 1 each kind separately, 12 radiators and ventilation together, 123 all three.
+  Integer Connect = 12;
+  Integer HighPointOfPowerCurve = 0;
+  Integer LowPointOfPowerCurve = 0;
+  Integer NrPointsOfPowerCurve = 0;
+  Integer HighPointOfEffiCurve = 0;
+  Integer LowPointOfEffiCurve = 0;
+  Integer NrPointsOfEffiCurve = 0;
+  Single AcumulatedEnergyLimit = 0.0f;
+  Single AcumulatedEnergy = 0.0f;
+  Single InclinationPart2 = 0.0f;
+  Single InclinationPart3 = 0.0f;
+  Single InclinationFak5s = 0.0f;
+  Single InclinationWork = 0.0f;
+  Single DirectionWork = 0.0f;
+  Integer ReadMax = 0;
+  std::string DPSt;
+  std::string NDPSt;
+  Integer PreTextNr = 6;
+  Single UMinDt = 0.0f;
+  Integer NoLoEff = 0;
+  // The picture the heat-pump cycle test draws on (a window's canvas); not owned.
+  void* mPicW = nullptr;
+  Long PicWc = 0;
+  Single IntegradPower = 0.0f;
+  Single IntegradCool = 0.0f;
+  Integer LimetedSourcePower = 0;
+  Single LimetedSourcePowerValue = 0.0f;
+  Single LimetedSourcePowerValue_v = 0.0f;
+  Single LimetedSourcePowerValue_s = 0.0f;
+  Integer EfficencyMode = 0;
+  Single PartOfSourceHeat = 0.0f;
+  Single HeatFromSourceNeed = 0.0f;
+  Single HeatFromSourceMax = 0.0f;
+
+  // ---- Tables ------------------------------------------------------------------------------------
+  FixedTable<Single, PartOfDay> SolarCellEnergy{};
+  FixedTable<Single, PartOfDay> SolarCellEnergysVärme{};
+  // Part 0..2, entry 0..4: entries 1 and 2 two outdoor temperatures, 3 and 4 the values at them.
+  FixedTable<Single, PartOfDay, Bounds<0, 4>> LimetedSourceHeatPowerValue_n{};
+  FixedTable<Single, PartOfDay, Bounds<0, 4>> LimetedSourceHeatPowerValue_Def_n{};
+  FixedTable<Integer, MonthOfYear> MonthDays{};
+  // Per unit 0..25: priority of this unit's solar-cell electricity for that unit's heat.
+  FixedTable<Integer, UnitPlace> Solceller_UseForRad{};
+  FixedTable<Integer, UnitPlace> Solceller_UseForVent{};
+  FixedTable<Integer, UnitPlace> Solceller_UseForHotWater{};
+  FixedTable<Single, ConsumerKind> HeatCircTemp{};
+  FixedTable<Single, ConsumerKind> SysTempHeatCircLow{};
+  FixedTable<Single, ConsumerKind> SysTempHeatCircHigh{};
+  FixedTable<Single, ConsumerKind> COPres{};
+  FixedTable<Single, DayPart, ConsumerKind> COPResAll{};
+  FixedTable<Integer, ConsumerKind> DayAcc{};
+  FixedTable<Single, Bounds<-3, kMaxCatalogueData>> OptionData{};
+  FixedTable<Single, Bounds<-3, kMaxCatalogueData>> COPData{};
+  FixedTable<Single, Bounds<-3, kMaxCatalogueData>> SysTempData{};
+  PriceAdvanced Price;
+  // Level 1..3 by kind 1..3: 1 when the unit serves the kind at that level.
+  FixedTable<Integer, Bounds<1, 3>, ConsumerKind> Prior{};
+  FixedTable<Single, Bounds<1, kMaxCurvePoints>> TempP{};
+  FixedTable<Single, Bounds<-5, 260>> TempPR{};
+  FixedTable<Single, Bounds<1, kMaxCurvePoints>> TempE{};
+  FixedTable<Single, Bounds<-5, 260>> TempER{};
+  FixedTable<Single, Bounds<1, kMaxCurvePoints>> TempV{};
+  FixedTable<Single, Bounds<1, kMaxCurvePoints>> POwer{};
+  // Heat-pump detail values in places 3..11.
+  FixedTable<Single, Bounds<-5, 260>> POwerR{};
+  FixedTable<Single, Bounds<1, kMaxCurvePoints>> Effi{};
+  FixedTable<Single, Bounds<-5, 260>> Effir{};
+  FixedTable<Single, Bounds<-2, 3>> DtSet{};
+  FixedTable<Single, Bounds<-3, 3>> StorageTankVolume{};
+  FixedTable<std::string, Bounds<0, kMaxReadLines>> ReadM{};
+  FixedTable<std::string, Bounds<0, kMaxParameters>> PreText{};
+  FixedTable<std::string, Bounds<0, kMaxParameters>> PostText{};
+  // Power limit of the heat pump per part of day; kNoLimit when the source is not limited.
+  FixedTable<Single, DayPart> HeatPumpPowerLimit{};
+  // Per kind: -1 while the heat pump serves it in the current part of day, else 0.
+  FixedTable<Integer, ConsumerKind> HeatPumpOn{};
+  FixedTable<Single, PartOfDay, Consumer> HeatPartKind{};
+  FixedTable<Single, PartOfDay, Consumer> ReserveTableA{};
+  FixedTable<Single, PartOfDay, Consumer> ReserveTableB{};
+  FixedTable<Single, PartOfDay> ReserveRowA{};
+  FixedTable<Single, PartOfDay> ReserveRowB{};
+  FixedTable<Single, PartOfDay> ReserveRowC{};
+  // Largest DayPower quantity 1..3 over the classes, per part and kind.
+  FixedTable<Single, Bounds<1, 3>, PartOfDay, Consumer> PowerMax{};
+  FixedTable<bool, Bounds<0, 2>> ReserveFlags{};
+  PrimEnergyDataFuel Fuel;
+  FixedTable<Integer, PartOfDay, Consumer> UseTime{};
+  FixedTable<Single, PartOfDay, TempClass> SolCellEnergy{};
+  FixedTable<Single, PartOfDay, TempClass> SolCellEnergysVärme{};
+  // Quantity 1 demand offered, 2 heat delivered, 3 fuel amount, 4 delivered / fuel amount,
+  // 5 heat drawn from the source; per part, kind and class.
+  FixedTable<Single, Bounds<1, 5>, PartOfDay, Consumer, TempClass> DayPower{};
+  FixedTable<Single, PartOfDay> MaxPower_Electric{};
+  FixedTable<Single, PartOfDay, Consumer> MaxPower_Tot{};
+  FixedTable<Single, Bounds<1, 12>> MontUsage{};
+  FixedTable<Single, Bounds<0, 8>> AdvancedCOP{};
+
+  // ---- Properties over the tables ---------------------------------------------------------
+  // Kind 3 LimetedSourcePowerValue_v, 4 LimetedSourcePowerValue_s, any other 0; writes to other
+  // kinds are ignored.
+  Single LimetedSourceHeatPowerValue_Def(Integer kind) const;
+  void SetLimetedSourceHeatPowerValue_Def(Integer kind, Single value);
+  // The unit keeps no zones: reads give 0 (an empty text), writes do nothing.
+  Single Zone_NrOf(Integer = 0) const { return 0.0f; }
+  void SetZone_NrOf(Integer, Single) {}
+  Single Zone_Data(Integer = 0) const { return 0.0f; }
+  void SetZone_Data(Integer, Single) {}
+  std::string Zone_Name(Integer = 0) const { return {}; }
+  void SetZone_Name(Integer, const std::string&) {}
+  Single Zones() const { return 0.0f; }
+  void SetZones(Single) {}
+  // One index over every solar-cell use setting (kMaxSolcellerUse and below); above it the read
+  // gives -1 and the write is ignored; a negative index is error 9. Writes round halves to even
+  // (error 6 beyond the Integer range).
+  Integer Solceller_Use(Integer index) const;
+  void Solceller_Use_(Integer index, Single value);
+  // Solar-cell electricity of a month (0 the year) for a part of day, through the classes'
+  // month shares; scaled by the building's operating share when the production is not exported.
+  Single SolCellMonthEnergy(Integer part, Integer month) const;
+  // Rounding writes of the Integer tables the dialogs give Singles to.
+  void SetSolceller_UseForRad(Integer unit, Single value);
+  void SetSolceller_UseForVent(Integer unit, Single value);
+  void SetSolceller_UseForHotWater(Integer unit, Single value);
+  void SetUseTime(Integer part, Integer kind, Single value);
+  void SetDayAcc(Integer kind, Single value);
+  void SolarCellEnergy_Add(Integer part, Single value) { SolarCellEnergy.at(part) += value; }
+  void SolarCellEnergysVärme_Add(Integer part, Single value) { SolarCellEnergysVärme.at(part) += value; }
+  // Clears MaxPower_Electric and MaxPower_Tot.
+  void MaxPower_Electric_Zero();
+  Single HeatCircTempMin(Integer = 0) const { return 0.0f; }
+  Single HeatCircTempMax(Integer = 0) const { return 0.0f; }
+  Single& HeatCircutTemp(Integer kind) { return HeatCircTemp.at(kind); }
+  // COPres(kind); there is no write.
+  Single ResultingCOP(Integer kind) const { return COPres.at(kind); }
+  std::string& PreTextSort(Integer index) { return PostText.at(index); }
+  void PowerMaxZero() { PowerMax.Fill(0.0f); }
+  // Part 0 of each kind the larger of both parts, then kind 0 of each part the largest kind.
+  void PowerMaxSet();
+  // DayPower(2, p, k, T) = value for every part 0..2 and kind 0..3.
+  void SetSolarCellPower(Single value, Integer T);
+  // This unit as a copy of the source's stored settings (its calculation results, working values,
+  // day-time control and storage-tank data stay); the price and fuel are copied into this unit's
+  // own. Nothing happens for no source.
+  void CopyOf(const PrimärEnergiUnits* source);
+  void CopyOf(const PrimärEnergiUnits& source) { CopyOf(&source); }
+};
+
+}  // namespace qn7
