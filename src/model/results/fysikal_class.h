@@ -239,6 +239,12 @@ class FysikalClass {
     CheckSubscript(temp, kClassLow, kClassHigh);
     return temp - kClassLow;
   }
+  // The five per-period values of one period.
+  struct PeriodSet {
+    Single eff, maxEff, kostEff, ene, kostEne;
+  };
+  PeriodSet At(int p) const;
+  void Put(int p, const PeriodSet& values);
   void MarkFrom(const FysikalClass& source);
   void AppendNames(const FysikalClass& other);
 

@@ -144,14 +144,26 @@ class ResultatClass {
   // and 5 clear the air-handling and cooling-machine electricity parts instead.
   void Sum2(Integer SYSTEMVAL);
 
+ // The address of one slot, for the fixed lists of parts the whole-set operations walk.
+  enum class Family : std::uint8_t { Single, User, Exch, Transmission, Vent, OfriVent };
+  struct SlotKey {
+    Family family;
+    std::int8_t index1;
+    std::int8_t index2;
+  };
+
  private:
-  std::shared_ptr<FysikalClass>& SingleSlot(ResultPart part) { return singles_[static_cast<int>(part)]; }
+  struct EmptyTag {};
+  explicit ResultatClass(EmptyTag) {}
+  std::shared_ptr<FysikalClass>& Slot(const SlotKey& key);
+  // The record of a slot; a slot that was emptied by a write gets a new record first.
+  FysikalClass& Record(const SlotKey& key);
   template <class Op>
-  void ForFullList(bool withPrimaryParts, Op&& op);
-  template <class Op>
-  void ForCombinationList(ResultatClass* second, ResultatClass* third, Op&& op);
+  void Combine(ResultatClass& second, ResultatClass& third, Op&& op);
+  void Resets(bool x);
   void ZeroPrimaryEffect();
-  std::shared_ptr<FysikalClass>* UnitSlot(std::string_view typ, int Index1, int Index2, bool& known);
+  // The slot Unit names, nullptr for an unknown name; error 9 for an array index outside.
+  std::shared_ptr<FysikalClass>* UnitSlot(std::string_view typ, int Index1, int Index2);
 
   std::shared_ptr<FysikalClass> singles_[kSingleParts];
   std::shared_ptr<FysikalClass> user_[kUserCategories][kUserSubIndexes];

@@ -1,0 +1,320 @@
+#include "model/results/fysikal_class.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/numeric_helpers.h"
+#include "common/value_functions.h"
+#include "settings/formatting.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+// How many bytes of text fit into room without cutting a UTF-8 character.
+std::size_t FittingBytes(std::string_view text, std::size_t room) {
+  if (text.size() <= room) return text.size();
+  std::size_t n = room;
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
+using fysikal_detail::Finite;
+
+}  // namespace
+
+void ResultName::assign(std::string_view text) {
+  const std::size_t n = FittingBytes(text, kCapacity);
+  std::memmove(chars_, text.data(), n);
+  size_ = static_cast<std::uint8_t>(n);
+}
+
+void ResultName::append(std::string_view text) {
+  const std::size_t n = FittingBytes(text, kCapacity - size_);
+  std::memmove(chars_ + size_, text.data(), n);
+  size_ = static_cast<std::uint8_t>(size_ + n);
+}
+
+[[noreturn]] void fysikal_detail::RaiseOverflow() { Raise(Err::Overflow); }
+
+// ---- Small operations --------------------------------------------------------------------------
+
+void FysikalClass::AddEnergy(int Dag, int Temp, Single Value) {
+  Single& cell = energy_[Dag_(Dag)][Temp_(Temp)];
+  cell = Finite(cell + Value);
+}
+
+void FysikalClass::InitMax(int Period, int TempI, Single calcul, int Zero) {
+  CheckSubscript(Period, 0, kPeriods - 1);
+  CheckSubscript(TempI, kClassLow, kClassHigh);
+  Single value = eff_[Period];
+  if (value < calcul) value = calcul;
+  eff_[Period] = (Zero == 0 && value < 0.0f) ? 0.0f : value;
+}
+
+void FysikalClass::EneK(int Index, Single Correc) {
+  if (Index < 0 || Index > 2) return;
+  ene_[Index] = Finite(ene_[Index] + ene_[Index] * Correc);
+  eff_[Index] = Finite(eff_[Index] + eff_[Index] * Correc);
+}
+
+void FysikalClass::SumEne() { ene_[0] = Finite(ene_[1] + ene_[2]); }
+
+Single FysikalClass::SelectType(int Tv, int Index) const { return Tv != 0 ? MaxEff(Index) : Ene(Index); }
+
+void FysikalClass::Equal(const FysikalClass& Indata) {
+  for (int p = 0; p < kPeriods; ++p) SetEff(p, Indata.eff_[p]);
+  for (int p = 0; p < kPeriods; ++p) SetEne(p, Indata.ene_[p]);
+}
+
+// ---- Copies ------------------------------------------------------------------------------------
+
+void FysikalClass::CopyOf(const FysikalClass& InFysikal) {
+  if (this == &InFysikal) return;
+  for (int p = 0; p < kPeriods; ++p) {
+    eff_[p] = InFysikal.eff_[p];
+    ene_[p] = InFysikal.ene_[p];
+    kostEff_[p] = InFysikal.kostEff_[p];
+    kostEne_[p] = InFysikal.kostEne_[p];
+    maxEff_[p] = InFysikal.maxEff_[p];
+  }
+  namn_ = InFysikal.namn_;
+  sNamn_ = InFysikal.sNamn_;
+}
+
+void FysikalClass::GiveDataTo(std::shared_ptr<FysikalClass>& InUnit) const {
+  if (!InUnit) InUnit = std::make_shared<FysikalClass>();
+  FysikalClass& to = *InUnit;
+  // Read before writing: InUnit may be this record.
+  const FysikalClass from = *this;
+  for (int p = 0; p < kPeriods; ++p) {
+    to.SetEff(p, from.eff_[p]);
+    to.SetMaxEff(p, from.maxEff_[p]);
+    to.SetEne(p, from.ene_[p]);
+    to.SetKostEff(p, from.kostEff_[p]);
+    to.SetKostEne(p, from.kostEne_[p]);
+  }
+  to.namn_ = from.namn_;
+  to.sNamn_ = from.sNamn_;
+}
+
+// ---- Combinations ------------------------------------------------------------------------------
+
+void FysikalClass::AppendNames(const FysikalClass& other) {
+  const ResultName namn = other.namn_;
+  const ResultName sNamn = other.sNamn_;
+  namn_.append(namn);
+  sNamn_.append(sNamn);
+}
+
+void FysikalClass::MarkFrom(const FysikalClass& source) {
+  ResultName namn = source.namn_;
+  ResultName sNamn = source.sNamn_;
+  namn.append("*");
+  sNamn.append("*");
+  namn_ = namn;
+  sNamn_ = sNamn;
+}
+
+void FysikalClass::AddTo(const FysikalClass& InFysikal) { AddOneTime(InFysikal, 1.0f); }
+
+void FysikalClass::AddOneTime(const FysikalClass& InFysikal, Single Time) {
+  const FysikalClass& o = InFysikal;
+  for (int p = 0; p < kPeriods; ++p) eff_[p] = MaxSingle(eff_[p], o.eff_[p]);
+  AppendNames(o);
+  for (int p = 0; p < kPeriods; ++p) ene_[p] = Finite(ene_[p] + Time * o.ene_[p]);
+  for (int p = 0; p < kPeriods; ++p) kostEff_[p] = MaxSingle(kostEff_[p], o.kostEff_[p]);
+  for (int p = 0; p < kPeriods; ++p) kostEne_[p] = Finite(kostEne_[p] + Time * o.kostEne_[p]);
+  for (int p = 0; p < kPeriods; ++p) maxEff_[p] = MaxSingle(maxEff_[p], o.maxEff_[p]);
+}
+
+void FysikalClass::AddToMonth(const FysikalClass& InFysikal, Single Factor) {
+  const FysikalClass& o = InFysikal;
+  // The night part is added unscaled.
+  const Single weight[kPeriods] = {Factor, Factor, 1.0f};
+  for (int p = 0; p < kPeriods; ++p) eff_[p] = MaxSingle(eff_[p], o.eff_[p]);
+  AppendNames(o);
+  for (int p = 0; p < kPeriods; ++p) ene_[p] = Finite(ene_[p] + weight[p] * o.ene_[p]);
+  for (int p = 0; p < kPeriods; ++p) kostEff_[p] = MaxSingle(kostEff_[p], o.kostEff_[p]);
+  for (int p = 0; p < kPeriods; ++p) kostEne_[p] = Finite(kostEne_[p] + weight[p] * o.kostEne_[p]);
+  for (int p = 0; p < kPeriods; ++p) maxEff_[p] = MaxSingle(maxEff_[p], o.maxEff_[p]);
+}
+
+void FysikalClass::AddOne(const FysikalClass& Indata) {
+  const FysikalClass& o = Indata;
+  for (int p : {1, 2, 0})
+    if (eff_[p] < o.eff_[p]) eff_[p] = o.eff_[p];
+  for (int p : {1, 2, 0})
+    if (kostEff_[p] < o.kostEff_[p]) kostEff_[p] = o.kostEff_[p];
+  ene_[1] = Finite(ene_[1] + o.ene_[1]);
+  ene_[2] = Finite(ene_[2] + o.ene_[2]);
+  ene_[0] = Finite(ene_[1] + ene_[2]);
+  kostEne_[1] = Finite(kostEne_[1] + o.kostEne_[1]);
+  kostEne_[2] = Finite(kostEne_[2] + o.kostEne_[2]);
+  kostEne_[0] = Finite(kostEne_[1] + kostEne_[2]);
+}
+
+FysikalClass::PeriodSet FysikalClass::At(int p) const {
+  return {eff_[p], maxEff_[p], kostEff_[p], ene_[p], kostEne_[p]};
+}
+
+void FysikalClass::Put(int p, const PeriodSet& v) {
+  eff_[p] = v.eff;
+  maxEff_[p] = v.maxEff;
+  kostEff_[p] = v.kostEff;
+  ene_[p] = v.ene;
+  kostEne_[p] = v.kostEne;
+}
+
+// Each period reads both sources before it writes: either source may be this record.
+void FysikalClass::Add(const FysikalClass& InData_2, const FysikalClass& InData_3, Single TimeMulti,
+                       Single AreaMulti) {
+  for (int p = 0; p < kPeriods; ++p) {
+    const PeriodSet a = InData_2.At(p);
+    if (AreaMulti == 0.0f) {
+      Put(p, a);
+      continue;
+    }
+    const PeriodSet b = InData_3.At(p);
+    Put(p, {Maximum(a.eff, Finite(AreaMulti * b.eff)), Maximum(a.maxEff, Finite(AreaMulti * b.maxEff)),
+            Maximum(a.kostEff, Finite(AreaMulti * b.kostEff)), Finite(a.ene + AreaMulti * Finite(TimeMulti * b.ene)),
+            Finite(a.kostEne + AreaMulti * Finite(TimeMulti * b.kostEne))});
+  }
+  MarkFrom(InData_3);
+}
+
+void FysikalClass::AddTime(const FysikalClass& InData_2, const FysikalClass& InData_3, Single TimeMulti) {
+  for (int p = 0; p < kPeriods; ++p) {
+    const PeriodSet a = InData_2.At(p);
+    if (TimeMulti == 0.0f) {
+      Put(p, a);
+      continue;
+    }
+    const PeriodSet b = InData_3.At(p);
+    Put(p, {Maximum(a.eff, b.eff), Maximum(a.maxEff, b.maxEff), Maximum(a.kostEff, b.kostEff),
+            Finite(a.ene + TimeMulti * b.ene), Finite(a.kostEne + TimeMulti * b.kostEne)});
+  }
+  MarkFrom(InData_3);
+}
+
+void FysikalClass::AddArea(const FysikalClass& InData_2, const FysikalClass& InData_3, Single AreaMulti) {
+  for (int p = 0; p < kPeriods; ++p) {
+    const PeriodSet a = InData_2.At(p);
+    const PeriodSet b = InData_3.At(p);
+    Put(p, {Finite(a.eff + AreaMulti * b.eff), Finite(a.maxEff + AreaMulti * b.maxEff),
+            Finite(a.kostEff + AreaMulti * b.kostEff), Finite(a.ene + AreaMulti * b.ene),
+            Finite(a.kostEne + AreaMulti * b.kostEne)});
+  }
+  MarkFrom(InData_3);
+}
+
+void FysikalClass::SubWith(const FysikalClass& Indata, Single Faktor) {
+  for (int p = 0; p < kPeriods; ++p) ene_[p] = Finite(ene_[p] - Faktor * Indata.ene_[p]);
+  Single& day = ene_[1];
+  Single& night = ene_[2];
+  if (day < 0.0f && day + night > 0.0f) {
+    night = day + night;
+    day = 0.0f;
+    ene_[0] = night;
+  }
+  if (night < 0.0f && day + night > 0.0f) {
+    day = day + night;
+    night = 0.0f;
+    ene_[0] = day;
+  }
+  if (night < 0.0f && day + night <= 0.0f) ene_[0] = day = night = 0.0f;
+}
+
+void FysikalClass::AddSimpMonth(FysikalClass& Indata, Single Factor, Integer Month) {
+  if (Factor > 0.0f) {
+    const Single days = static_cast<Single>(DaysInMonth(Month));
+    Indata.SetEne(1, Finite(Indata.ene_[1] * Factor / days));
+    Indata.SetEne(2, Finite(Indata.ene_[2] * Factor / days));
+    Indata.SetEne(0, Finite(Indata.ene_[1] + Indata.ene_[2]));
+    ene_[1] = Finite(ene_[1] + Indata.ene_[1]);
+    ene_[2] = Finite(ene_[2] + Indata.ene_[2]);
+    ene_[0] = Finite(ene_[1] + ene_[2]);
+    eff_[1] = MaxSingle(eff_[1], Indata.eff_[1]);
+    eff_[2] = MaxSingle(eff_[2], Indata.eff_[2]);
+  } else {
+    eff_[1] = MaxSingle(eff_[1], 0.0f);
+    eff_[2] = MaxSingle(eff_[2], 0.0f);
+  }
+  eff_[0] = MaxSingle(eff_[1], eff_[2]);
+  if (Factor <= 0.0f) {
+    for (int p : {1, 2, 0}) Indata.SetEff(p, 0.0);
+    for (int p : {1, 2, 0}) Indata.SetEne(p, 0.0);
+  }
+}
+
+// ---- Operations on this record alone -----------------------------------------------------------
+
+void FysikalClass::SetNew() {
+  for (int p = 0; p < kPeriods; ++p) eff_[p] = maxEff_[p] = ene_[p] = kostEff_[p] = kostEne_[p] = 0.0f;
+}
+
+void FysikalClass::Zero() {
+  for (int p = 0; p < kPeriods; ++p) eff_[p] = ene_[p] = 0.0f;
+}
+
+void FysikalClass::ZeroEffect() {
+  for (int p = 0; p < kPeriods; ++p) eff_[p] = 0.0f;
+}
+
+void FysikalClass::ZeroEnergy() { std::fill(&energy_[0][0], &energy_[0][0] + kPeriods * kClassCount, 0.0f); }
+
+void FysikalClass::SumDay() {
+  eff_[0] = eff_[1] < eff_[2] ? eff_[1] : eff_[2];
+  kostEff_[0] = kostEff_[1] < kostEff_[2] ? kostEff_[1] : kostEff_[2];
+  SetSumEne();
+}
+
+void FysikalClass::SetSumEne() {
+  ene_[0] = Finite(ene_[1] + ene_[2]);
+  kostEne_[0] = Finite(kostEne_[1] + kostEne_[2]);
+}
+
+void FysikalClass::MultiplyEnergy(Single Multiplic) {
+  ene_[1] = Finite(ene_[1] * Multiplic);
+  ene_[2] = Finite(ene_[2] * Multiplic);
+  ene_[0] = Finite(ene_[1] + ene_[2]);
+}
+
+void FysikalClass::CalcCost(Single Value, int Period) {
+  CheckSubscript(Period, 0, kPeriods - 1);
+  kostEff_[Period] = Finite(kostEff_[Period] * Value);
+  kostEne_[Period] = Finite(kostEne_[Period] * Value);
+}
+
+void FysikalClass::AddSimp(Single Value, int DayPart) {
+  CheckSubscript(DayPart, 0, kPeriods - 1);
+  ene_[DayPart] = Finite(ene_[DayPart] + Value);
+}
+
+void FysikalClass::AddSimpX(Single Value, Single Time, int DayPart) {
+  CheckSubscript(DayPart, 0, kPeriods - 1);
+  ene_[DayPart] = Finite(ene_[DayPart] + Finite(Value * Time));
+  eff_[DayPart] = MaxSingle(eff_[DayPart], Value);
+}
+
+void FysikalClass::SetMax(Single Value, int DayPart) {
+  CheckSubscript(DayPart, 0, kPeriods - 1);
+  eff_[DayPart] = MaxSingle(eff_[DayPart], Value);
+}
+
+void FysikalClass::SetMin(Single NU) {
+  for (Single* values : {eff_, ene_})
+    for (int p : {1, 2, 0})
+      if (std::fabs(values[p]) < NU) values[p] = NU;
+}
+
+void FysikalClass::Rename(Integer NameNr, Integer ShortNameNr) {
+  const Language& texts = popt().Language();
+  namn_.assign(texts.Strings(NameNr));
+  sNamn_.assign(texts.Strings(ShortNameNr));
+}
+
+}  // namespace qn7

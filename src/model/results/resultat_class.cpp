@@ -1,0 +1,567 @@
+#include "model/results/resultat_class.h"
+
+#include <array>
+#include <string>
+
+#include "common/runtime/runtime_error.h"
+#include "common/value_functions.h"
+#include "model/run/run_tables.h"
+#include "platform/message_box.h"
+
+namespace qn7 {
+
+// ---- The lists of parts the whole-set operations visit -----------------------------------------
+
+namespace {
+
+using Family = ResultatClass::Family;
+using Key = ResultatClass::SlotKey;
+using P = ResultPart;
+
+constexpr Key S(P part) { return {Family::Single, static_cast<std::int8_t>(part), 0}; }
+
+constexpr int kUserExchCount = 2 * ResultatClass::kUserCategories * ResultatClass::kUserSubIndexes;
+
+// User then Exch at each (Index1, Index2), Index2 fastest.
+template <std::size_t N>
+constexpr void PutUserExch(std::array<Key, N>& keys, std::size_t& n) {
+  for (int i = 0; i < ResultatClass::kUserCategories; ++i)
+    for (int j = 0; j < ResultatClass::kUserSubIndexes; ++j) {
+      keys[n++] = {Family::User, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)};
+      keys[n++] = {Family::Exch, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)};
+    }
+}
+
+constexpr P kPrimaryParts[] = {P::PrimEnergy_Radiator,      P::PrimEnergy_Ventilation, P::PrimEnergy_Hotwater,
+                               P::PrimEnergy_Total,         P::PrimEnergy_SolarCollector, P::BBR};
+
+// Every record of a new set: rows FanPart..HeatHX, User and Exch, HotWater, ExtraEl, ElTotal,
+// Transmission, Vent 0..2, OfriVent, HeatWaterWaist, and the six primary-energy and regulation
+// parts last.
+constexpr std::array<Key, ResultatClass::kRecordsAfterCreation> MakeFullList() {
+  std::array<Key, ResultatClass::kRecordsAfterCreation> keys{};
+  std::size_t n = 0;
+  for (int part = static_cast<int>(P::FanPart); part <= static_cast<int>(P::HeatHX); ++part)
+    keys[n++] = S(static_cast<P>(part));
+  PutUserExch(keys, n);
+  keys[n++] = S(P::HotWater);
+  keys[n++] = S(P::ExtraEl);
+  keys[n++] = S(P::ElTotal);
+  for (int t = 0; t < ResultatClass::kTransmissionSets; ++t)
+    for (int i = 0; i < ResultatClass::kTransmissionParts; ++i)
+      keys[n++] = {Family::Transmission, static_cast<std::int8_t>(t), static_cast<std::int8_t>(i)};
+  for (int i = 0; i <= 2; ++i) keys[n++] = {Family::Vent, static_cast<std::int8_t>(i), 0};
+  for (int i = 0; i < ResultatClass::kOfriVentSlots; ++i) keys[n++] = {Family::OfriVent, static_cast<std::int8_t>(i), 0};
+  keys[n++] = S(P::HeatWaterWaist);
+  for (P part : kPrimaryParts) keys[n++] = S(part);
+  return keys;
+}
+constexpr auto kFullList = MakeFullList();
+// The records before the six primary-energy and regulation parts.
+constexpr std::size_t kOrdinaryRecords = kFullList.size() - std::size(kPrimaryParts);
+static_assert(kFullList[kOrdinaryRecords - 1].family == Family::Single &&
+              kFullList[kOrdinaryRecords - 1].index1 == static_cast<int>(P::HeatWaterWaist));
+
+// What the combination operations visit: the single parts of rows 1..26 but SolCellPart (which
+// comes later), User and Exch, HotWater, ElTotal, ExtraEl, SolCellPart, HeatWaterWaist.
+constexpr P kCombinedSingles[] = {
+    P::CoolDistrict,  P::FanPart,         P::AuxPart,         P::LightPart,         P::PersonPart,
+    P::SolarPart,     P::TotalHeat,       P::SecHeat,         P::CoolTotal,         P::BuildingCool,
+    P::CoolCh,        P::CoolNeed,        P::CoolMach,        P::CoolMachEl,        P::CoolMachDi,
+    P::CoolMachWater, P::CoolMachWaterEl, P::CoolMachWaterDi, P::CoolMachWaterFree, P::CoolBatt,
+    P::CoolHX,        P::HeatRad,         P::BuildingHeat,    P::HeatBatt,          P::HeatHX};
+constexpr P kCombinedLast[] = {P::HotWater, P::ElTotal, P::ExtraEl, P::SolCellPart, P::HeatWaterWaist};
+
+constexpr std::size_t kCombinationCount = std::size(kCombinedSingles) + kUserExchCount + std::size(kCombinedLast);
+constexpr std::array<Key, kCombinationCount> MakeCombinationList() {
+  std::array<Key, kCombinationCount> keys{};
+  std::size_t n = 0;
+  for (P part : kCombinedSingles) keys[n++] = S(part);
+  PutUserExch(keys, n);
+  for (P part : kCombinedLast) keys[n++] = S(part);
+  return keys;
+}
+constexpr auto kCombinationList = MakeCombinationList();
+
+// What the resets clear of a part.
+enum class Clear : std::uint8_t { PowerEnergy, PowerEnergyCost, Energy };
+struct Reset {
+  Key key;
+  Clear clear;
+};
+
+// The parts SetNew clears; the flag marks the parts SetNewX treats differently (`xClear`, or
+// left out when `xSkip`).
+struct ResetRow {
+  P part;
+  Clear clear;
+  bool xSkip = false;
+  bool xEnergyOnly = false;
+};
+constexpr ResetRow kResetSingles[] = {
+    {P::CoolDistrict, Clear::PowerEnergy},       {P::FanPart, Clear::PowerEnergyCost},
+    {P::AuxPart, Clear::PowerEnergyCost},        {P::LightPart, Clear::PowerEnergyCost},
+    {P::PersonPart, Clear::PowerEnergyCost},     {P::SolarPart, Clear::PowerEnergy, true},
+    {P::SecHeat, Clear::PowerEnergyCost},        {P::CoolCh, Clear::PowerEnergy},
+    {P::CoolMach, Clear::PowerEnergy},           {P::CoolMachEl, Clear::PowerEnergyCost},
+    {P::CoolMachDi, Clear::PowerEnergy},         {P::CoolMachWater, Clear::PowerEnergy},
+    {P::CoolMachWaterEl, Clear::PowerEnergyCost}, {P::CoolMachWaterDi, Clear::PowerEnergy},
+    {P::CoolMachWaterFree, Clear::PowerEnergyCost}, {P::CoolBatt, Clear::PowerEnergyCost},
+    {P::CoolHX, Clear::PowerEnergyCost},         {P::BuildingHeat, Clear::PowerEnergyCost},
+    {P::HeatBatt, Clear::PowerEnergyCost},       {P::HeatHX, Clear::PowerEnergyCost},
+    {P::HotWater, Clear::PowerEnergy, true},     {P::ElTotal, Clear::PowerEnergy, true},
+    {P::ExtraEl, Clear::PowerEnergy, true},      {P::SolCellPart, Clear::PowerEnergy, false, true},
+    {P::HeatWaterWaist, Clear::PowerEnergy, false, true}};
+
+// The arrays both resets clear of power, energy and cost of energy: all of Transmission and
+// OfriVent, Vent 0 and 1.
+constexpr std::size_t kResetArrayCount =
+    ResultatClass::kTransmissionSets * ResultatClass::kTransmissionParts + 2 + ResultatClass::kOfriVentSlots;
+constexpr std::array<Key, kResetArrayCount> MakeResetArrays() {
+  std::array<Key, kResetArrayCount> keys{};
+  std::size_t n = 0;
+  for (int t = 0; t < ResultatClass::kTransmissionSets; ++t)
+    for (int i = 0; i < ResultatClass::kTransmissionParts; ++i)
+      keys[n++] = {Family::Transmission, static_cast<std::int8_t>(t), static_cast<std::int8_t>(i)};
+  keys[n++] = {Family::Vent, 0, 0};
+  keys[n++] = {Family::Vent, 1, 0};
+  for (int i = 0; i < ResultatClass::kOfriVentSlots; ++i) keys[n++] = {Family::OfriVent, static_cast<std::int8_t>(i), 0};
+  return keys;
+}
+constexpr auto kResetArrays = MakeResetArrays();
+
+void Cleared(FysikalClass& record, Clear clear) {
+  for (int p = 0; p < FysikalClass::kPeriods; ++p) {
+    if (clear != Clear::Energy) record.SetEff(p, 0.0);
+    record.SetEne(p, 0.0);
+    if (clear == Clear::PowerEnergyCost) record.SetKostEne(p, 0.0);
+  }
+}
+
+// ---- Names -------------------------------------------------------------------------------------
+
+// The name Unit knows a single part by, in the order of ResultPart.
+constexpr const char* kSingleUnitNames[ResultatClass::kSingleParts] = {
+#define QN7_RESULT_UNIT_NAME(name) #name,
+    QN7_RESULT_SINGLE_PARTS(QN7_RESULT_UNIT_NAME)
+#undef QN7_RESULT_UNIT_NAME
+};
+std::string_view UnitNameOf(P part) {
+  switch (part) {
+    case P::SolCellPart: return "SolCell";
+    case P::PrimEnergy_SolarCollector: return "SolarCollector";
+    default: return kSingleUnitNames[static_cast<int>(part)];
+  }
+}
+
+// The long and short text numbers of the named parts, in the order Rename gives them.
+struct PartTexts {
+  P part;
+  Integer namn;
+  Integer sNamn;
+};
+constexpr PartTexts kRenameFirst[] = {
+    {P::FanPart, 1474, 1476},        {P::AuxPart, 1478, 881},          {P::LightPart, 1481, 879},
+    {P::PersonPart, 1484, 1485},     {P::TotalHeat, 1487, 1487},       {P::SecHeat, 1489, 1491},
+    {P::CoolTotal, 1493, 1493},      {P::BuildingCool, 1497, 1497},    {P::CoolCh, 1502, 1504},
+    {P::CoolNeed, 1497, 713},        {P::CoolMach, 1507, 1509},        {P::CoolMachEl, 1511, 1513},
+    {P::CoolMachWater, 1515, 1517},  {P::CoolMachWaterEl, 1519, 1521}, {P::CoolMachWaterFree, 1523, 1523},
+    {P::CoolBatt, 1525, 1527},       {P::CoolHX, 1529, 1529},          {P::HeatRad, 1531, 1531},
+    {P::BuildingHeat, 1500, 1500},   {P::HeatBatt, 2889, 2889},        {P::HeatHX, 2891, 2891}};
+constexpr PartTexts kRenameLast[] = {
+    {P::HotWater, 818, 818}, {P::ElTotal, 1543, 1543}, {P::ExtraEl, 7424, 7424}, {P::SolarPart, 1014, 1014}};
+constexpr Integer kUserText = 1546;
+constexpr Integer kExchText = 1539;
+
+}  // namespace
+
+// ---- Creation and copies -----------------------------------------------------------------------
+
+ResultatClass::ResultatClass() {
+  for (const Key& key : kFullList) Slot(key) = std::make_shared<FysikalClass>();
+  reset();
+  Rename();
+}
+
+std::unique_ptr<ResultatClass> ResultatClass::Clone() const {
+  // A set made empty and filled with copies; the records of a new set would only be replaced.
+  std::unique_ptr<ResultatClass> copy(new ResultatClass(EmptyTag{}));
+  auto copySlot = [](const std::shared_ptr<FysikalClass>& from, std::shared_ptr<FysikalClass>& to) {
+    if (from) to = std::make_shared<FysikalClass>(*from);
+  };
+  for (int i = 0; i < kSingleParts; ++i) copySlot(singles_[i], copy->singles_[i]);
+  for (int i = 0; i < kUserCategories; ++i)
+    for (int j = 0; j < kUserSubIndexes; ++j) {
+      copySlot(user_[i][j], copy->user_[i][j]);
+      copySlot(exch_[i][j], copy->exch_[i][j]);
+    }
+  for (int t = 0; t < kTransmissionSets; ++t)
+    for (int i = 0; i < kTransmissionParts; ++i) copySlot(transmission_[t][i], copy->transmission_[t][i]);
+  for (int i = 0; i < kVentSlots; ++i) copySlot(vent_[i], copy->vent_[i]);
+  for (int i = 0; i < kOfriVentSlots; ++i) copySlot(ofriVent_[i], copy->ofriVent_[i]);
+  return copy;
+}
+
+std::shared_ptr<FysikalClass>& ResultatClass::Slot(const SlotKey& key) {
+  switch (key.family) {
+    case Family::Single: return singles_[key.index1];
+    case Family::User: return user_[key.index1][key.index2];
+    case Family::Exch: return exch_[key.index1][key.index2];
+    case Family::Transmission: return transmission_[key.index1][key.index2];
+    case Family::Vent: return vent_[key.index1];
+    case Family::OfriVent: break;
+  }
+  return ofriVent_[key.index1];
+}
+
+FysikalClass& ResultatClass::Record(const SlotKey& key) {
+  std::shared_ptr<FysikalClass>& slot = Slot(key);
+  if (!slot) [[unlikely]]
+    slot = std::make_shared<FysikalClass>();
+  return *slot;
+}
+
+// ---- Members -----------------------------------------------------------------------------------
+
+const std::shared_ptr<FysikalClass>& ResultatClass::Shared(ResultPart part) {
+  std::shared_ptr<FysikalClass>& slot = singles_[static_cast<int>(part)];
+  if (!slot) [[unlikely]]
+    slot = std::make_shared<FysikalClass>();
+  return slot;
+}
+
+void ResultatClass::SetPart(ResultPart part, std::shared_ptr<FysikalClass> Vdata) {
+  singles_[static_cast<int>(part)] = std::move(Vdata);
+}
+
+namespace {
+bool IsUserIndex(int Index1, int Index2) {
+  return Index1 >= 0 && Index1 < ResultatClass::kUserCategories && Index2 >= 0 &&
+         Index2 < ResultatClass::kUserSubIndexes;
+}
+}  // namespace
+
+FysikalRef ResultatClass::User(int Index1, int Index2) {
+  if (!IsUserIndex(Index1, Index2)) return {};
+  Record({Family::User, static_cast<std::int8_t>(Index1), static_cast<std::int8_t>(Index2)});
+  return FysikalRef(user_[Index1][Index2]);
+}
+
+void ResultatClass::SetUser(int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata) {
+  if (IsUserIndex(Index1, Index2)) user_[Index1][Index2] = std::move(Vdata);
+}
+
+FysikalRef ResultatClass::Exch(int Index1, int Index2) {
+  if (!IsUserIndex(Index1, Index2)) return {};
+  Record({Family::Exch, static_cast<std::int8_t>(Index1), static_cast<std::int8_t>(Index2)});
+  return FysikalRef(exch_[Index1][Index2]);
+}
+
+void ResultatClass::SetExch(int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata) {
+  if (IsUserIndex(Index1, Index2)) exch_[Index1][Index2] = std::move(Vdata);
+}
+
+FysikalClass& ResultatClass::Transmission(int Tindex, int Index) {
+  CheckSubscript(Tindex, 0, kTransmissionSets - 1);
+  CheckSubscript(Index, 0, kTransmissionParts - 1);
+  return Record({Family::Transmission, static_cast<std::int8_t>(Tindex), static_cast<std::int8_t>(Index)});
+}
+
+void ResultatClass::SetTransmission(int Tindex, int Index, std::shared_ptr<FysikalClass> Vdata) {
+  CheckSubscript(Tindex, 0, kTransmissionSets - 1);
+  CheckSubscript(Index, 0, kTransmissionParts - 1);
+  transmission_[Tindex][Index] = std::move(Vdata);
+}
+
+FysikalClass& ResultatClass::Vent(int Index) {
+  CheckSubscript(Index, 0, kVentSlots - 1);
+  return Record({Family::Vent, static_cast<std::int8_t>(Index), 0});
+}
+
+void ResultatClass::SetVent(int Index, std::shared_ptr<FysikalClass> Vdata) {
+  CheckSubscript(Index, 0, kVentSlots - 1);
+  vent_[Index] = std::move(Vdata);
+}
+
+bool ResultatClass::HasVent(int Index) const {
+  CheckSubscript(Index, 0, kVentSlots - 1);
+  return vent_[Index] != nullptr;
+}
+
+FysikalClass& ResultatClass::OfriVent(int Index) {
+  CheckSubscript(Index, 0, kOfriVentSlots - 1);
+  return Record({Family::OfriVent, static_cast<std::int8_t>(Index), 0});
+}
+
+void ResultatClass::SetOfriVent(int Index, std::shared_ptr<FysikalClass> Vdata) {
+  CheckSubscript(Index, 0, kOfriVentSlots - 1);
+  ofriVent_[Index] = std::move(Vdata);
+}
+
+// ---- By name -----------------------------------------------------------------------------------
+
+std::shared_ptr<FysikalClass>* ResultatClass::UnitSlot(std::string_view typ, int Index1, int Index2) {
+  for (int i = 0; i < kSingleParts; ++i)
+    if (typ == UnitNameOf(static_cast<ResultPart>(i))) return &singles_[i];
+  if (typ == "User" || typ == "Exch") {
+    CheckSubscript(Index1, 0, kUserCategories - 1);
+    CheckSubscript(Index2, 0, kUserSubIndexes - 1);
+    return typ == "User" ? &user_[Index1][Index2] : &exch_[Index1][Index2];
+  }
+  if (typ == "Transmission") {
+    CheckSubscript(Index1, 0, kTransmissionSets - 1);
+    CheckSubscript(Index2, 0, kTransmissionParts - 1);
+    return &transmission_[Index1][Index2];
+  }
+  if (typ == "Vent") {
+    CheckSubscript(Index1, 0, kVentSlots - 1);
+    return &vent_[Index1];
+  }
+  if (typ == "OfriVent") {
+    CheckSubscript(Index1, 0, kOfriVentSlots - 1);
+    return &ofriVent_[Index1];
+  }
+  return nullptr;
+}
+
+FysikalRef ResultatClass::Unit(std::string_view typ, int Index1, int Index2) {
+  std::shared_ptr<FysikalClass>* slot = UnitSlot(typ, Index1, Index2);
+  if (!slot) {
+    MsgBox("Cant understand Resultclass get unit call " + std::string(typ), vbOKOnly);
+    return {};
+  }
+  if (slot == &singles_[static_cast<int>(ResultPart::HeatWaterWaist)]) Shared(ResultPart::HeatWaterWaist);
+  return FysikalRef(*slot);
+}
+
+void ResultatClass::SetUnit(std::string_view typ, int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata) {
+  std::shared_ptr<FysikalClass>* slot = UnitSlot(typ, Index1, Index2);
+  if (!slot) {
+    MsgBox("Cant understand Resultclass set unit call " + std::string(typ), vbOKOnly);
+    return;
+  }
+  *slot = std::move(Vdata);
+}
+
+// ---- Names and reset ---------------------------------------------------------------------------
+
+void ResultatClass::Rename() {
+  for (const PartTexts& t : kRenameFirst) Part(t.part).Rename(t.namn, t.sNamn);
+  for (int i = 0; i < kUserCategories; ++i)
+    for (int j = 0; j < kUserSubIndexes; ++j) {
+      Record({Family::User, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)}).Rename(kUserText, kUserText);
+      Record({Family::Exch, static_cast<std::int8_t>(i), static_cast<std::int8_t>(j)}).Rename(kExchText, kExchText);
+    }
+  for (const PartTexts& t : kRenameLast) Part(t.part).Rename(t.namn, t.sNamn);
+  for (P part : {P::SolCellPart, P::HeatWaterWaist}) {
+    const char* text = part == P::SolCellPart ? "SolCeller" : "Avloppsförluster";
+    Part(part).SetNamn(text);
+    Part(part).SetsNamn(text);
+  }
+}
+
+void ResultatClass::reset() {
+  for (const Key& key : kFullList) Record(key).SetNew();
+}
+
+// ---- Whole-set operations ----------------------------------------------------------------------
+
+void ResultatClass::ZeroPrimaryEffect() {
+  for (P part : kPrimaryParts) Part(part).ZeroEffect();
+}
+
+void ResultatClass::SumEne() {
+  for (std::size_t k = 0; k < kOrdinaryRecords; ++k) Record(kFullList[k]).SumEne();
+  for (P part : kPrimaryParts) Part(part).Zero();
+}
+
+void ResultatClass::Zero() {
+  for (const Key& key : kFullList) Record(key).Zero();
+}
+
+void ResultatClass::ZeroEffect() {
+  for (const Key& key : kFullList) Record(key).ZeroEffect();
+}
+
+void ResultatClass::MultiplyEnergy(Single Multiplic) {
+  for (std::size_t k = 0; k < kOrdinaryRecords; ++k) Record(kFullList[k]).MultiplyEnergy(Multiplic);
+  ZeroPrimaryEffect();
+}
+
+void ResultatClass::AddOneTime(ResultatClass& Source, Single Time) {
+  for (std::size_t k = 0; k < kOrdinaryRecords; ++k) {
+    const FysikalClass& from = Source.Record(kFullList[k]);
+    Record(kFullList[k]).AddOneTime(from, Time);
+  }
+  ZeroPrimaryEffect();
+}
+
+void ResultatClass::AddOne(ResultatClass& Source) {
+  for (std::size_t k = 0; k < kOrdinaryRecords; ++k) {
+    const FysikalClass& from = Source.Record(kFullList[k]);
+    Record(kFullList[k]).AddOne(from);
+  }
+  ZeroPrimaryEffect();
+}
+
+// ---- Combination -------------------------------------------------------------------------------
+
+template <class Op>
+void ResultatClass::Combine(ResultatClass& second, ResultatClass& third, Op&& op) {
+  for (const Key& key : kCombinationList) {
+    const FysikalClass& a = second.Record(key);
+    const FysikalClass& b = third.Record(key);
+    op(Record(key), a, b);
+  }
+  ZeroPrimaryEffect();
+}
+
+void ResultatClass::SetResultat(ResultatClass& Matrix2) {
+  Combine(Matrix2, Matrix2, [](FysikalClass& to, const FysikalClass& from, const FysikalClass&) { to.SetTo(from); });
+}
+
+void ResultatClass::SET_ALL(ResultatClass& InData_2) {
+  Combine(InData_2, InData_2, [](FysikalClass& to, const FysikalClass& from, const FysikalClass&) { to.SET_ONE(from); });
+}
+
+void ResultatClass::Add(ResultatClass& InData_2, ResultatClass& InData_3, Single TimeMulti, Single AreaMulti) {
+  Combine(InData_2, InData_3, [=](FysikalClass& to, const FysikalClass& a, const FysikalClass& b) {
+    to.Add(a, b, TimeMulti, AreaMulti);
+  });
+}
+
+void ResultatClass::AddTime(ResultatClass& InData_2, ResultatClass& InData_3, Single TimeMulti) {
+  Combine(InData_2, InData_3,
+          [=](FysikalClass& to, const FysikalClass& a, const FysikalClass& b) { to.AddTime(a, b, TimeMulti); });
+}
+
+void ResultatClass::AddArea(ResultatClass& InData_2, ResultatClass& InData_3, Single AreaMulti) {
+  Combine(InData_2, InData_3,
+          [=](FysikalClass& to, const FysikalClass& a, const FysikalClass& b) { to.AddArea(a, b, AreaMulti); });
+}
+
+void ResultatClass::CopyOf(ResultatClass& Source) {
+  for (const Key& key : kFullList) {
+    const FysikalClass& from = Source.Record(key);
+    Record(key).CopyOf(from);
+  }
+}
+
+void ResultatClass::SumDay() {
+  for (const Key& key : kFullList) Record(key).SumDay();
+}
+
+void ResultatClass::SetMin(Single NU) {
+  for (std::size_t k = 0; k < kOrdinaryRecords; ++k) Record(kFullList[k]).SetMin(NU);
+}
+
+void ResultatClass::Resets(bool x) {
+  for (const ResetRow& row : kResetSingles) {
+    if (x && row.xSkip) continue;
+    Cleared(Part(row.part), x && row.xEnergyOnly ? Clear::Energy : row.clear);
+  }
+  for (const Key& key : kResetArrays) Cleared(Record(key), Clear::PowerEnergyCost);
+  ZeroPrimaryEffect();
+}
+
+void ResultatClass::SetNew() { Resets(false); }
+void ResultatClass::SetNewX() { Resets(true); }
+
+// ---- Summing passes ----------------------------------------------------------------------------
+
+namespace {
+
+// Index 0 of a family from indexes 1 and 2: the day and night energies summed, period 0 of each.
+void SumFamily(FysikalClass& total, FysikalClass& first, FysikalClass& second) {
+  first.SetSumEne();
+  second.SetSumEne();
+  total.SetEne(1, static_cast<double>(first.Ene(1)) + second.Ene(1));
+  total.SetEne(2, static_cast<double>(first.Ene(2)) + second.Ene(2));
+  total.SetSumEne();
+}
+
+void Scale(FysikalClass& record, const FixedArray<Single, 1, 2>& factor) {
+  for (int p = 1; p <= 2; ++p) record.SetEne(p, fysikal_detail::Finite(factor[p] * record.Ene(p)));
+}
+
+void ClearDayNight(FysikalClass& record) {
+  record.SetEne(1, 0.0);
+  record.SetEne(2, 0.0);
+  record.SetEff(1, 0.0);
+  record.SetEff(2, 0.0);
+}
+
+}  // namespace
+
+void ResultatClass::SetSumEne_Transmission() {
+  for (int j = 0; j < kTransmissionParts; ++j) SumFamily(Transmission(0, j), Transmission(1, j), Transmission(2, j));
+  SumFamily(OfriVent(0), OfriVent(1), OfriVent(2));
+  SumFamily(Vent(0), Vent(1), Vent(2));
+}
+
+void ResultatClass::SetSumSolar() {
+  FysikalClass& solar = SolarPart();
+  solar.SetEne(0, static_cast<double>(solar.Ene(1)) + solar.Ene(2));
+  solar.SetEff(0, MaxSingle(solar.Eff(1), solar.Eff(2)));
+}
+
+void ResultatClass::Sum1(const ElPriceTable& lElpriser) {
+  // The (day part, season 2) elements of the price table: positions 2 (day) and 3 (night).
+  static constexpr P kPeakParts[] = {P::BuildingHeat, P::HeatBatt,   P::HeatHX,          P::SecHeat,
+                                     P::FanPart,      P::CoolHX,     P::CoolMachEl,      P::CoolMachDi,
+                                     P::CoolMach,     P::CoolBatt,   P::CoolMachWaterEl, P::CoolMachWaterDi,
+                                     P::CoolMachWater};
+  for (int i = 1; i <= 2; ++i) {
+    const Single price = lElpriser.at((i - 1) + 2 * (2 - 1));
+    for (P part : kPeakParts) {
+      FysikalClass& record = Part(part);
+      if (part == P::CoolMachEl || part == P::CoolMachDi || part == P::CoolMachWaterEl || part == P::CoolMachWaterDi)
+        record.SetKostEff(i, fysikal_detail::Finite(record.Eff(i) * price));
+      record.SetMaxEff(i, record.Eff(i));
+    }
+  }
+}
+
+void ResultatClass::Sum2(Integer SYSTEMVAL) {
+  const RunTables& run = runTables();
+  const FixedArray<Single, 1, 2>& effective = run.Kv_EffectiveHoursScale;
+  const FixedArray<Single, 1, 2>& climate = run.Kv_ClimateHoursScale;
+  // Exhaust-air systems and natural ventilation have no air handling and no cooling machine.
+  const bool noAirHandling = SYSTEMVAL == 4 || SYSTEMVAL == 5;
+
+  Scale(SecHeat(), climate);
+  if (!noAirHandling) Scale(CoolCh(), climate);
+  for (P part : {P::CoolMachEl, P::CoolMachWaterEl, P::CoolMachDi, P::CoolMachWaterDi}) {
+    if (noAirHandling)
+      ClearDayNight(Part(part));
+    else
+      Scale(Part(part), climate);
+  }
+  Scale(LightPart(), climate);
+  Scale(AuxPart(), climate);
+  for (P part : {P::PersonPart, P::FanPart, P::BuildingHeat}) Scale(Part(part), effective);
+  for (P part : {P::CoolHX, P::CoolBatt, P::HeatHX, P::HeatBatt}) {
+    if (noAirHandling)
+      ClearDayNight(Part(part));
+    else
+      Scale(Part(part), climate);
+  }
+  for (int j = 0; j < kTransmissionParts; ++j) {
+    FysikalClass& first = Transmission(1, j);
+    FysikalClass& second = Transmission(2, j);
+    FysikalClass& total = Transmission(0, j);
+    Scale(first, effective);
+    Scale(second, effective);
+    total.SetEne(1, static_cast<double>(first.Ene(1)) + second.Ene(1));
+    total.SetEne(2, static_cast<double>(first.Ene(2)) + second.Ene(2));
+    if (!noAirHandling)
+      for (FysikalClass* record : {&total, &first, &second})
+        record->SetEne(0, static_cast<double>(record->Ene(1)) + record->Ene(2));
+  }
+  FysikalClass* const leaks[] = {&OfriVent(1), &OfriVent(2), &Vent(1), &Vent(2)};
+  for (int p = 1; p <= 2; ++p)
+    for (FysikalClass* record : leaks) record->SetEne(p, fysikal_detail::Finite(effective[p] * record->Ene(p)));
+  Scale(HeatWaterWaist(), effective);
+}
+
+}  // namespace qn7

@@ -1,0 +1,36 @@
+#include "model/results/run_results.h"
+
+#include "common/runtime/runtime_error.h"
+#include "model/run/run_state.h"
+
+namespace qn7 {
+
+std::unique_ptr<MonthResultTable> MonthResultTable::Clone() const {
+  auto copy = std::make_unique<MonthResultTable>();
+  for (int u = 0; u < kUserDays; ++u)
+    for (int m = 0; m < kMonths; ++m)
+      if (sets_[u][m]) copy->sets_[u][m] = sets_[u][m]->Clone();
+  return copy;
+}
+
+ResultatClass& MonthResultTable::at(int userDay, int month) {
+  CheckSubscript(userDay, 0, kUserDays - 1);
+  CheckSubscript(month, 0, kMonths - 1);
+  std::unique_ptr<ResultatClass>& set = sets_[userDay][month];
+  if (!set) set = std::make_unique<ResultatClass>();
+  return *set;
+}
+
+bool MonthResultTable::has(int userDay, int month) const {
+  CheckSubscript(userDay, 0, kUserDays - 1);
+  CheckSubscript(month, 0, kMonths - 1);
+  return sets_[userDay][month] != nullptr;
+}
+
+ResultatClass& YearResult() { return CurrentRun().yearResult.get(); }
+ResultatClass& MonthResults(int userDay, int month) { return MonthResultsTable().at(userDay, month); }
+MonthResultTable& MonthResultsTable() { return CurrentRun().monthResults.get(); }
+MultiResultClass& MultiResult() { return CurrentRun().multiResult.get(); }
+ResultatClass& CoRunResult() { return CurrentRun().coRunResult.get(); }
+
+}  // namespace qn7

@@ -1,0 +1,426 @@
+#include "model/results/resultat_class.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "model/run/run_tables.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/error_number.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+using test::ErrorNumberOf;
+
+constexpr ResultPart kPrimary[] = {ResultPart::PrimEnergy_Radiator,  ResultPart::PrimEnergy_Ventilation,
+                                   ResultPart::PrimEnergy_Hotwater,  ResultPart::PrimEnergy_Total,
+                                   ResultPart::PrimEnergy_SolarCollector, ResultPart::BBR};
+
+// Day and night values of a record: power, maximum power, power cost, energy and energy cost;
+// period 0 holds the sums of the energies and the larger power.
+void Put(FysikalClass& r, Single eff, Single ene, const char* name) {
+  for (int p = 1; p <= 2; ++p) {
+    r.SetEff(p, eff * p);
+    r.SetMaxEff(p, eff * p + 1);
+    r.SetKostEff(p, eff * p + 2);
+    r.SetEne(p, ene * p);
+    r.SetKostEne(p, ene * p / 10);
+  }
+  r.SetEff(0, eff * 2);
+  r.SetMaxEff(0, eff * 2 + 1);
+  r.SetKostEff(0, eff * 2 + 2);
+  r.SetEne(0, ene * 3);
+  r.SetKostEne(0, ene * 3 / 10);
+  r.SetNamn(name);
+  r.SetsNamn(name);
+}
+
+class ResultSet : public test::StateTest {
+ protected:
+  ScriptedMessageBoxes boxes;
+};
+
+TEST_F(ResultSet, ANewSetHoldsItsOwn153ZeroedAndNamedRecords) {
+  popt().Language().SetStrings(1474, "Fläktar");
+  popt().Language().SetStrings(1476, "Fläkt");
+  popt().Language().SetStrings(1497, "Byggnadskyla");
+  popt().Language().SetStrings(713, "Kylbehov");
+  popt().Language().SetStrings(1546, "Brukare");
+  ResultatClass set;
+  std::set<const FysikalClass*> records;
+  for (int i = 0; i < ResultatClass::kSingleParts; ++i) records.insert(&set.Part(static_cast<ResultPart>(i)));
+  for (int i = 0; i <= 5; ++i)
+    for (int j = 0; j <= 2; ++j) {
+      records.insert(set.User(i, j).get());
+      records.insert(set.Exch(i, j).get());
+    }
+  for (int t = 0; t <= 2; ++t)
+    for (int i = 0; i <= 24; ++i) records.insert(&set.Transmission(t, i));
+  for (int i = 0; i <= 2; ++i) records.insert(&set.Vent(i));
+  for (int i = 0; i <= 2; ++i) records.insert(&set.OfriVent(i));
+  EXPECT_EQ(records.size(), 153u);
+  for (int i = 3; i <= 5; ++i) EXPECT_FALSE(set.HasVent(i)) << i;
+  EXPECT_EQ(set.FanPart().Namn(), "Fläktar");
+  EXPECT_EQ(set.FanPart().sNamn(), "Fläkt");
+  EXPECT_EQ(set.CoolNeed().Namn(), "Byggnadskyla");
+  EXPECT_EQ(set.CoolNeed().sNamn(), "Kylbehov");
+  EXPECT_EQ(set.User(4, 2)->Namn(), "Brukare");
+  EXPECT_EQ(set.SolCellPart().Namn(), "SolCeller");
+  EXPECT_EQ(set.HeatWaterWaist().sNamn(), "Avloppsförluster");
+  EXPECT_TRUE(set.Transmission(1, 1).Namn().empty());
+  EXPECT_TRUE(set.BBR().Namn().empty());
+  EXPECT_EQ(set.HeatRad().Ene(0), 0.0f);
+
+  popt().Language().SetStrings(1474, "Fans");
+  set.Rename();
+  EXPECT_EQ(set.FanPart().Namn(), "Fans");
+  EXPECT_EQ(set.SolCellPart().Namn(), "SolCeller");
+}
+
+TEST_F(ResultSet, UnitFindsPartsByTheirExactNames) {
+  ResultatClass set;
+  struct Case {
+    const char* typ;
+    int i1, i2;
+    const FysikalClass* want;
+  } cases[] = {
+      {"FanPart", 7, -3, &set.FanPart()},
+      {"SolCell", 1, 0, &set.SolCellPart()},
+      {"SolarCollector", 0, 0, &set.PrimEnergy_SolarCollector()},
+      {"Transmission", 2, 24, &set.Transmission(2, 24)},
+      {"Vent", 2, 0, &set.Vent(2)},
+      {"OfriVent", 1, 9, &set.OfriVent(1)},
+      {"User", 5, 2, set.User(5, 2).get()},
+      {"Exch", 0, 0, set.Exch(0, 0).get()},
+      {"Vent", 4, 0, nullptr},  // empty on a new set; Unit does not fill it
+  };
+  for (const Case& c : cases) EXPECT_EQ(set.Unit(c.typ, c.i1, c.i2).get(), c.want) << c.typ;
+  EXPECT_TRUE(boxes.Prompts().empty());
+
+  // The member read fills Vent 4; Unit then finds that record.
+  FysikalClass& vent4 = set.Vent(4);
+  EXPECT_EQ(set.Unit("Vent", 4, 0).get(), &vent4);
+
+  const std::tuple<const char*, int, int> outside[] = {
+      {"Vent", 6, 0}, {"User", 6, 0}, {"Exch", 0, 3}, {"Transmission", 3, 0}, {"OfriVent", -1, 0}};
+  for (auto [typ, i1, i2] : outside)
+    EXPECT_EQ(ErrorNumberOf([&] { set.Unit(typ, i1, i2); }), 9) << typ;
+}
+
+TEST_F(ResultSet, AnUnknownNameShowsItsMessageAndGivesNoRecord) {
+  ResultatClass set;
+  FysikalRef none = set.Unit("fanpart", 0, 0);
+  EXPECT_FALSE(none);
+  EXPECT_EQ(set.Unit("PrimEnergy_SolarCollector", 0, 0).get(), nullptr);
+  ASSERT_EQ(boxes.Prompts().size(), 2u);
+  EXPECT_EQ(boxes.Prompts()[0], "Cant understand Resultclass get unit call fanpart");
+  // A caller that goes on with the missing record gets a run-time error.
+  EXPECT_EQ(ErrorNumberOf([&] { none->SetEne(1, 5); }), 91);
+
+  FysikalClass* const fan = &set.FanPart();
+  set.SetUnit("Fan", 0, 0, std::make_shared<FysikalClass>());
+  ASSERT_EQ(boxes.Prompts().size(), 3u);
+  EXPECT_EQ(boxes.Prompts()[2], "Cant understand Resultclass set unit call Fan");
+  EXPECT_EQ(&set.FanPart(), fan);
+}
+
+TEST_F(ResultSet, PartsAreSharedNotCopied) {
+  ResultatClass set;
+  auto mine = std::make_shared<FysikalClass>();
+  set.SetHeatRad(mine);
+  mine->SetEne(1, 12);
+  EXPECT_EQ(set.HeatRad().Ene(1), 12.0f);
+  set.SetUnit("Transmission", 1, 3, mine);
+  EXPECT_EQ(&set.Transmission(1, 3), mine.get());
+  // A record written into two slots is one record.
+  set.HeatRad().SetEne(2, 7);
+  EXPECT_EQ(set.Transmission(1, 3).Ene(2), 7.0f);
+
+  // User and Exch outside their ranges: no record, writes ignored; the other arrays fail.
+  EXPECT_FALSE(set.User(6, 0));
+  EXPECT_FALSE(set.Exch(0, -1));
+  FysikalClass* const user = set.User(1, 2).get();
+  set.SetUser(1, 3, mine);
+  EXPECT_EQ(set.User(1, 2).get(), user);
+  EXPECT_EQ(ErrorNumberOf([&] { set.Transmission(0, 25); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { set.SetVent(6, mine); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { set.OfriVent(3); }), 9);
+
+  // An emptied HeatWaterWaist comes back as a new empty record.
+  set.SetHeatWaterWaist(nullptr);
+  EXPECT_TRUE(set.Unit("HeatWaterWaist", 0, 0));
+  EXPECT_EQ(set.HeatWaterWaist().Ene(0), 0.0f);
+}
+
+// Every whole-set and combination operation of the result set, on the parts that tell them apart:
+// FanPart (in every list), Transmission(1, 3) (not combined), the primary-energy part
+// PrimEnergy_Total (treated apart) and HeatWaterWaist. X holds A-values, Y B-values.
+TEST_F(ResultSet, WholeSetOperationsTable) {
+  struct Want {
+    Single fanEne1, fanEff1, fanMax1;
+    std::string fanName;
+    Single transEne1;
+    Single primEne1, primEff1;
+    Single wasteEne1;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(ResultatClass&, ResultatClass&)> op;
+    Want want;
+  };
+  // X: FanPart day energy 10, power 2 (max 3); Transmission(1,3) energy 20; PrimEnergy_Total
+  // energy 30, power 4; HeatWaterWaist energy 40. Y: 100, 5 (6); 200; 300, 7; 400.
+  const Case cases[] = {
+      {"SetResultat", [](ResultatClass& x, ResultatClass& y) { x.SetResultat(y); }, {100, 5, 6, "Y", 20, 30, 0, 400}},
+      {"SET_ALL", [](ResultatClass& x, ResultatClass& y) { x.SET_ALL(y); }, {100, 5, 6, "Y", 20, 30, 0, 400}},
+      {"CopyOf", [](ResultatClass& x, ResultatClass& y) { x.CopyOf(y); }, {100, 5, 6, "Y", 200, 300, 7, 400}},
+      // 10 + 0.5 × 100; the larger power 5.
+      {"AddTime 0.5", [](ResultatClass& x, ResultatClass& y) { x.AddTime(x, y, 0.5f); },
+       {60, 5, 6, "Y*", 20, 30, 0, 240}},
+      {"AddTime 0", [](ResultatClass& x, ResultatClass& y) { x.AddTime(x, y, 0.0f); }, {10, 2, 3, "Y*", 20, 30, 0, 40}},
+      // Everything 10 + 2 × 100, powers 2 + 2 × 5.
+      {"AddArea 2", [](ResultatClass& x, ResultatClass& y) { x.AddArea(x, y, 2.0f); },
+       {210, 12, 15, "Y*", 20, 30, 0, 840}},
+      // Energies 10 + 3 × 2 × 100; powers the larger of 2 and 3 × 5.
+      {"Add 2, 3", [](ResultatClass& x, ResultatClass& y) { x.Add(x, y, 2.0f, 3.0f); },
+       {610, 15, 18, "Y*", 20, 30, 0, 2440}},
+      // The whole-set operations run over the 147 ordinary records, Transmission included.
+      {"AddOne", [](ResultatClass& x, ResultatClass& y) { x.AddOne(y); }, {110, 5, 3, "X", 220, 30, 0, 440}},
+      {"AddOneTime 0.5", [](ResultatClass& x, ResultatClass& y) { x.AddOneTime(y, 0.5f); },
+       {60, 5, 6, "XY", 120, 30, 0, 240}},
+      {"MultiplyEnergy 0.5", [](ResultatClass& x, ResultatClass&) { x.MultiplyEnergy(0.5f); },
+       {5, 2, 3, "X", 10, 30, 0, 20}},
+      {"Zero", [](ResultatClass& x, ResultatClass&) { x.Zero(); }, {0, 0, 3, "X", 0, 0, 0, 0}},
+      {"ZeroEffect", [](ResultatClass& x, ResultatClass&) { x.ZeroEffect(); }, {10, 0, 3, "X", 20, 30, 0, 40}},
+      {"SumEne", [](ResultatClass& x, ResultatClass&) { x.SumEne(); }, {10, 2, 3, "X", 20, 0, 0, 40}},
+      {"NewSet", [](ResultatClass& x, ResultatClass&) { x.NewSet(); }, {10, 2, 3, "X", 20, 30, 4, 40}},
+  };
+  for (const Case& c : cases) {
+    ResultatClass x, y;
+    Put(x.FanPart(), 2, 10, "X");
+    Put(x.Transmission(1, 3), 1, 20, "X");
+    Put(x.PrimEnergy_Total(), 4, 30, "X");
+    Put(x.HeatWaterWaist(), 1, 40, "X");
+    Put(y.FanPart(), 5, 100, "Y");
+    Put(y.Transmission(1, 3), 6, 200, "Y");
+    Put(y.PrimEnergy_Total(), 7, 300, "Y");
+    Put(y.HeatWaterWaist(), 1, 400, "Y");
+    x.Vent(4).SetEne(1, 9);
+    c.op(x, y);
+    EXPECT_FLOAT_EQ(x.FanPart().Ene(1), c.want.fanEne1) << c.name;
+    EXPECT_FLOAT_EQ(x.FanPart().Eff(1), c.want.fanEff1) << c.name;
+    EXPECT_FLOAT_EQ(x.FanPart().MaxEff(1), c.want.fanMax1) << c.name;
+    EXPECT_EQ(x.FanPart().Namn(), c.want.fanName) << c.name;
+    EXPECT_FLOAT_EQ(x.Transmission(1, 3).Ene(1), c.want.transEne1) << c.name;
+    EXPECT_FLOAT_EQ(x.PrimEnergy_Total().Ene(1), c.want.primEne1) << c.name;
+    EXPECT_FLOAT_EQ(x.PrimEnergy_Total().Eff(1), c.want.primEff1) << c.name;
+    EXPECT_FLOAT_EQ(x.HeatWaterWaist().Ene(1), c.want.wasteEne1) << c.name;
+    EXPECT_EQ(x.Vent(4).Ene(1), 9.0f) << c.name << ": Vent 4 is never visited";
+    EXPECT_FLOAT_EQ(y.FanPart().Ene(1), 100.0f) << c.name << ": the source stays";
+  }
+}
+
+TEST_F(ResultSet, CombiningAddsOneStarPerCombination) {
+  ResultatClass zone, spare, combined;
+  zone.FanPart().SetNamn("Fläkt");
+  spare.SetNew();
+  combined.AddArea(spare, zone, 0.0f);
+  combined.AddTime(combined, zone, 1.0f);
+  combined.AddTime(combined, combined, 1.0f);
+  EXPECT_EQ(combined.FanPart().Namn(), "Fläkt**");
+  zone.SetResultat(combined);
+  EXPECT_EQ(zone.FanPart().Namn(), "Fläkt**");
+  EXPECT_EQ(zone.HeatWaterWaist().Namn(), "Avloppsförluster**");
+}
+
+TEST_F(ResultSet, SetMinAndSumDayCoverTheFullListWithHeatWaterWaist) {
+  ResultatClass x, y;
+  Put(y.HeatWaterWaist(), 3, 50, "W");
+  x.CopyOf(y);
+  EXPECT_EQ(x.HeatWaterWaist().Ene(1), 50.0f);
+  EXPECT_EQ(x.HeatWaterWaist().Namn(), "W");
+
+  x.Transmission(2, 24).SetEne(1, -5);
+  x.PrimEnergy_Total().SetEne(1, 0);
+  x.SetMin(1e-10f);
+  EXPECT_EQ(x.Transmission(2, 24).Ene(1), -5.0f);
+  EXPECT_EQ(x.Transmission(2, 24).Ene(2), 1e-10f);
+  EXPECT_EQ(x.User(5, 2)->Eff(0), 1e-10f);
+  EXPECT_EQ(x.HeatWaterWaist().Eff(0), 6.0f);
+  EXPECT_EQ(x.User(5, 2)->MaxEff(0), 0.0f);
+  EXPECT_EQ(x.PrimEnergy_Total().Ene(1), 0.0f);
+
+  Put(x.BBR(), 2, 10, "B");  // day power 2, night 4
+  x.SumDay();
+  EXPECT_EQ(x.BBR().Eff(0), 2.0f);
+  EXPECT_EQ(x.BBR().Ene(0), 30.0f);
+  EXPECT_EQ(x.HeatWaterWaist().Eff(0), 3.0f);
+}
+
+// What SetNew and SetNewX clear, part by part; 'p' power, 'e' energy, 'c' energy cost.
+TEST_F(ResultSet, ResetsTable) {
+  struct Row {
+    const char* part;
+    int i1, i2;
+    const char* setNew;
+    const char* setNewX;
+  } rows[] = {
+      {"CoolDistrict", 0, 0, "pe", "pe"},   {"FanPart", 0, 0, "pec", "pec"},
+      {"SolarPart", 0, 0, "pe", ""},        {"TotalHeat", 0, 0, "", ""},
+      {"CoolNeed", 0, 0, "", ""},           {"HeatRad", 0, 0, "", ""},
+      {"CoolMachEl", 0, 0, "pec", "pec"},   {"CoolMachWater", 0, 0, "pe", "pe"},
+      {"HotWater", 0, 0, "pe", ""},         {"ElTotal", 0, 0, "pe", ""},
+      {"ExtraEl", 0, 0, "pe", ""},          {"SolCell", 0, 0, "pe", "e"},
+      {"HeatWaterWaist", 0, 0, "pe", "e"},  {"User", 2, 1, "", ""},
+      {"Exch", 5, 2, "", ""},               {"Transmission", 2, 24, "pec", "pec"},
+      {"Vent", 0, 0, "pec", "pec"},         {"Vent", 1, 0, "pec", "pec"},
+      {"Vent", 2, 0, "", ""},               {"OfriVent", 2, 0, "pec", "pec"},
+      {"BBR", 0, 0, "p", "p"},              {"PrimEnergy_Radiator", 0, 0, "p", "p"},
+  };
+  for (bool x : {false, true}) {
+    ResultatClass set;
+    for (const Row& r : rows) Put(*set.Unit(r.part, r.i1, r.i2), 2, 10, "N");
+    x ? set.SetNewX() : set.SetNew();
+    if (!x) set.SetNew();  // twice gives the same as once
+    for (const Row& r : rows) {
+      const std::string cleared = x ? r.setNewX : r.setNew;
+      const FysikalClass& rec = *set.Unit(r.part, r.i1, r.i2);
+      const std::string what = std::string(x ? "SetNewX " : "SetNew ") + r.part + std::to_string(r.i1);
+      for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(rec.Eff(p) == 0.0f, cleared.find('p') != std::string::npos) << what << " p" << p;
+        EXPECT_EQ(rec.Ene(p) == 0.0f, cleared.find('e') != std::string::npos) << what << " p" << p;
+        EXPECT_EQ(rec.KostEne(p) == 0.0f, cleared.find('c') != std::string::npos) << what << " p" << p;
+        EXPECT_NE(rec.MaxEff(p), 0.0f) << what;
+        EXPECT_NE(rec.KostEff(p), 0.0f) << what;
+      }
+      EXPECT_EQ(rec.Namn(), "N") << what;
+    }
+  }
+}
+
+TEST_F(ResultSet, SetSumEneTransmissionFormsIndexZeroOfTheFamilies) {
+  ResultatClass set;
+  set.Transmission(1, 3).SetEne(1, 10);
+  set.Transmission(1, 3).SetEne(2, 4);
+  set.Transmission(2, 3).SetEne(1, 1);
+  set.Transmission(2, 3).SetEne(2, 2);
+  set.Transmission(1, 3).SetEff(1, 8);
+  set.Vent(1).SetEne(1, 5);
+  set.Vent(2).SetEne(2, 6);
+  set.Vent(4).SetEne(1, 3);
+  set.OfriVent(2).SetKostEne(1, 2);
+  set.SetSumEne_Transmission();
+  EXPECT_EQ(set.Transmission(1, 3).Ene(0), 14.0f);
+  EXPECT_EQ(set.Transmission(2, 3).Ene(0), 3.0f);
+  EXPECT_EQ(set.Transmission(0, 3).Ene(1), 11.0f);
+  EXPECT_EQ(set.Transmission(0, 3).Ene(2), 6.0f);
+  EXPECT_EQ(set.Transmission(0, 3).Ene(0), 17.0f);
+  EXPECT_EQ(set.Transmission(1, 3).Eff(0), 0.0f);
+  EXPECT_EQ(set.Vent(0).Ene(0), 11.0f);
+  EXPECT_EQ(set.Vent(4).Ene(0), 0.0f);
+  EXPECT_EQ(set.OfriVent(2).KostEne(0), 2.0f);
+  EXPECT_EQ(set.OfriVent(0).KostEne(1), 0.0f);
+
+  const std::tuple<Single, Single, Single> powers[] = {{7, 3, 7}, {5, 5, 5}, {2, 9, 9}};
+  for (auto [day, night, want] : powers) {
+    set.SolarPart().SetEff(1, day);
+    set.SolarPart().SetEff(2, night);
+    set.SolarPart().SetEne(1, 2);
+    set.SolarPart().SetEne(2, 3);
+    set.SetSumSolar();
+    EXPECT_EQ(set.SolarPart().Eff(0), want);
+    EXPECT_EQ(set.SolarPart().Ene(0), 5.0f);
+  }
+}
+
+TEST_F(ResultSet, Sum1TakesPeaksAndPricesTheCoolingMachinesAtTheSpringAutumnPrices) {
+  ResultatClass set;
+  ElPriceTable prices;
+  prices[2] = 0.000174f;
+  prices[3] = 0.000144f;
+  set.CoolMachEl().SetEff(1, 1000);
+  set.CoolMachEl().SetEff(2, 500);
+  set.CoolMachEl().SetEne(1, 42);
+  set.CoolMach().SetEff(1, 300);
+  set.HeatRad().SetEff(1, 70);
+  set.Sum1(prices);
+  EXPECT_FLOAT_EQ(set.CoolMachEl().KostEff(1), 0.174f);
+  EXPECT_FLOAT_EQ(set.CoolMachEl().KostEff(2), 0.072f);
+  EXPECT_EQ(set.CoolMachEl().MaxEff(1), 1000.0f);
+  EXPECT_EQ(set.CoolMachEl().MaxEff(2), 500.0f);
+  EXPECT_EQ(set.CoolMachEl().MaxEff(0), 0.0f);
+  EXPECT_EQ(set.CoolMachEl().Ene(1), 42.0f);
+  EXPECT_EQ(set.CoolMach().MaxEff(1), 300.0f);
+  EXPECT_EQ(set.CoolMach().KostEff(1), 0.0f);
+  EXPECT_EQ(set.HeatRad().MaxEff(1), 0.0f);
+}
+
+TEST_F(ResultSet, Sum2ScalesToAFullYearOrClearsByTheSystemChoice) {
+  runTables().Kv_EffectiveHoursScale[1] = 1.2f;
+  runTables().Kv_EffectiveHoursScale[2] = 0.9f;
+  runTables().Kv_ClimateHoursScale[1] = 2.0f;
+  runTables().Kv_ClimateHoursScale[2] = 3.0f;
+  for (Integer system : {Integer{3}, Integer{4}, Integer{5}}) {
+    ResultatClass set;
+    const bool cleared = system != 3;
+    for (int t = 1; t <= 2; ++t) {
+      set.Transmission(t, 0).SetEne(1, 10.0f / t);
+      set.Transmission(t, 0).SetEne(2, 10.0f / t);
+    }
+    Put(set.CoolBatt(), 3, 100, "C");
+    Put(set.CoolCh(), 1, 10, "C");
+    Put(set.FanPart(), 1, 10, "F");
+    Put(set.Vent(1), 1, 10, "V");
+    Put(set.TotalHeat(), 1, 10, "T");
+    set.Sum2(system);
+    // Effective-hour scale: 10 × 1.2 = 12 and 10 × 0.9 = 9; 5 × 1.2 = 6 and 5 × 0.9 = 4.5.
+    EXPECT_FLOAT_EQ(set.Transmission(1, 0).Ene(1), 12.0f);
+    EXPECT_FLOAT_EQ(set.Transmission(1, 0).Ene(2), 9.0f);
+    EXPECT_FLOAT_EQ(set.Transmission(2, 0).Ene(2), 4.5f);
+    EXPECT_FLOAT_EQ(set.Transmission(0, 0).Ene(1), 18.0f);
+    EXPECT_FLOAT_EQ(set.Transmission(0, 0).Ene(2), 13.5f);
+    EXPECT_FLOAT_EQ(set.Transmission(1, 0).Ene(0), cleared ? 0.0f : 21.0f);
+    EXPECT_FLOAT_EQ(set.Transmission(2, 0).Ene(0), cleared ? 0.0f : 10.5f);
+    EXPECT_FLOAT_EQ(set.Transmission(0, 0).Ene(0), cleared ? 0.0f : 31.5f);
+    // Climate-hour scale 2 and 3 for the coils and CoolCh, or cleared (CoolCh kept).
+    EXPECT_FLOAT_EQ(set.CoolBatt().Ene(1), cleared ? 0.0f : 200.0f);
+    EXPECT_FLOAT_EQ(set.CoolBatt().Eff(1), cleared ? 0.0f : 3.0f);
+    EXPECT_FLOAT_EQ(set.CoolBatt().MaxEff(1), 4.0f);
+    EXPECT_FLOAT_EQ(set.CoolBatt().Ene(0), 300.0f);
+    EXPECT_FLOAT_EQ(set.CoolCh().Ene(2), cleared ? 20.0f : 60.0f);
+    EXPECT_FLOAT_EQ(set.FanPart().Ene(1), 12.0f);
+    EXPECT_FLOAT_EQ(set.Vent(1).Ene(2), 18.0f);
+    EXPECT_FLOAT_EQ(set.TotalHeat().Ene(1), 10.0f);
+  }
+  ResultatClass twice;
+  twice.FanPart().SetEne(1, 10);
+  twice.SetHeatWaterWaist(nullptr);
+  twice.Sum2(1);
+  twice.Sum2(1);
+  EXPECT_FLOAT_EQ(twice.FanPart().Ene(1), 14.4f);  // 10 × 1.2 × 1.2
+  EXPECT_EQ(twice.HeatWaterWaist().Ene(1), 0.0f);
+}
+
+TEST_F(ResultSet, ACloneSharesNoRecord) {
+  ResultatClass set;
+  set.FanPart().SetEne(1, 5);
+  set.Vent(4).SetEne(1, 6);
+  std::unique_ptr<ResultatClass> copy = set.Clone();
+  EXPECT_NE(&copy->FanPart(), &set.FanPart());
+  EXPECT_EQ(copy->FanPart().Ene(1), 5.0f);
+  EXPECT_EQ(copy->FanPart().Namn(), set.FanPart().Namn());
+  EXPECT_EQ(copy->Vent(4).Ene(1), 6.0f);
+  EXPECT_FALSE(copy->HasVent(5));
+}
+
+}  // namespace
+}  // namespace qn7
