@@ -44,6 +44,7 @@ const char* PropertyName(ControlProperty p) {
     case ControlProperty::Enabled: return "Enabled";
     case ControlProperty::BackColor: return "BackColor";
     case ControlProperty::List: return "List";
+    case ControlProperty::FontSize: return "FontSize";
   }
   return "";
 }
@@ -79,6 +80,8 @@ bool KindHasProperty(std::string_view kind, ControlProperty property) {
                           "ComboBox", "ListBox", "PictureBox", "Shape", "SSTab", "ListView"});
     case ControlProperty::List:
       return OneOf(kind, {"ComboBox", "ListBox"});
+    case ControlProperty::FontSize:
+      return !OneOf(kind, {"Menu", "Timer", "Line", "Shape", "CommonDialog", "HScrollBar", "VScrollBar"});
   }
   return true;
 }
@@ -266,6 +269,12 @@ void MapFormAccess::SetEnabled(const ControlId& id, bool enabled) { Find(id, Con
 std::int32_t MapFormAccess::BackColor(const ControlId& id) const { return Find(id, ControlProperty::BackColor).backColor; }
 void MapFormAccess::SetBackColor(const ControlId& id, std::int32_t color) {
   Find(id, ControlProperty::BackColor).backColor = color;
+}
+double MapFormAccess::FontSize(const ControlId& id) const { return Find(id, ControlProperty::FontSize).fontSize; }
+void MapFormAccess::SetFontSize(const ControlId& id, double points) {
+  Control& control = Find(id, ControlProperty::FontSize);
+  if (!(points > 0)) Raise(Err::InvalidPropertyValue);
+  control.fontSize = points;
 }
 
 int MapFormAccess::ListCount(const ControlId& id) const {

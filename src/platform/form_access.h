@@ -33,7 +33,7 @@ struct ControlId {
 // "Name" or "Name(3)", for messages.
 std::string DescribeControl(const ControlId& id);
 
-enum class ControlProperty { Text, Caption, Value, Tag, ToolTipText, Visible, Enabled, BackColor, List };
+enum class ControlProperty { Text, Caption, Value, Tag, ToolTipText, Visible, Enabled, BackColor, List, FontSize };
 
 // Whether a control of that kind ("TextBox", "Label", ..., "Form" for the form itself) has the
 // property. Kinds not known here are allowed everything.
@@ -81,6 +81,9 @@ class FormAccess {
   // 0x00BBGGRR.
   virtual std::int32_t BackColor(const ControlId& id) const = 0;
   virtual void SetBackColor(const ControlId& id, std::int32_t color) = 0;
+  // Points.
+  virtual double FontSize(const ControlId& id) const = 0;
+  virtual void SetFontSize(const ControlId& id, double points) = 0;
 
   // List and combo boxes.
   virtual int ListCount(const ControlId& id) const = 0;
@@ -124,6 +127,7 @@ class MapFormAccess : public FormAccess {
     bool visible = true;
     bool enabled = true;
     std::int32_t backColor = 0x00FFFFFF;
+    double fontSize = 8.25;
     std::vector<std::string> items;
     std::vector<std::int32_t> itemData;
     int listIndex = -1;
@@ -166,6 +170,8 @@ class MapFormAccess : public FormAccess {
   void SetEnabled(const ControlId& id, bool enabled) override;
   std::int32_t BackColor(const ControlId& id) const override;
   void SetBackColor(const ControlId& id, std::int32_t color) override;
+  double FontSize(const ControlId& id) const override;
+  void SetFontSize(const ControlId& id, double points) override;
 
   int ListCount(const ControlId& id) const override;
   std::string List(const ControlId& id, int item) const override;

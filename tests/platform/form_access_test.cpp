@@ -34,11 +34,14 @@ TEST_F(PlatformFormAccess, ReadsAndWritesPropertiesByName) {
   form.SetEnabled("cmdOK", false);
   form.SetVisible("Label1", false);
   form.SetBackColor("Text1", 0x0000FF);
+  form.SetFontSize("Label1", 6);
   EXPECT_EQ(form.Tag("cmdOK"), "596");
   EXPECT_EQ(form.ToolTipText("cmdOK"), "Ok");
   EXPECT_FALSE(form.Enabled("cmdOK"));
   EXPECT_FALSE(form.Visible("Label1"));
   EXPECT_EQ(form.BackColor("Text1"), 0x0000FF);
+  EXPECT_EQ(form.FontSize("Label1"), 6);
+  EXPECT_EQ(form.FontSize("Text1"), 8.25) << "the toolkit's default size";
   // The empty name is the form itself.
   form.SetCaption("", "Byggnad");
   EXPECT_EQ(form.Caption(""), "Byggnad");
@@ -54,6 +57,9 @@ TEST_F(PlatformFormAccess, MissingControlsAndPropertiesRaiseTheToolkitErrors) {
   EXPECT_EQ(ErrorNumberOf([&] { form.Text("Label1"); }), 438);
   EXPECT_EQ(ErrorNumberOf([&] { form.AddItem("Text1", "x"); }), 438);
   EXPECT_EQ(ErrorNumberOf([&] { form.SetValue("Check1", 3); }), 380);
+  EXPECT_EQ(ErrorNumberOf([&] { form.SetFontSize("Label1", 0); }), 380);
+  form.Add("Timer1", "Timer");
+  EXPECT_EQ(ErrorNumberOf([&] { form.SetFontSize("Timer1", 8); }), 438);
   EXPECT_EQ(ErrorNumberOf([&] { form.Add("Text1", "TextBox"); }), 5);
   EXPECT_FALSE(form.HasControl({"Option1", 0}));
   EXPECT_TRUE(form.HasControl({"Option1", 2}));

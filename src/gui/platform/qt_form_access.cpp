@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -396,6 +397,22 @@ void QtFormAccess::SetBackColor(const ControlId& id, std::int32_t color) {
   palette.setColor(role, FromLong(color, w));
   w->setPalette(palette);
   if (!IsTextEntry(w)) w->setAutoFillBackground(true);
+}
+
+double QtFormAccess::FontSize(const ControlId& id) const {
+  QObject* o = Require(id, ControlProperty::FontSize);
+  if (!o->isWidgetType()) RaiseNoProperty(id, "FontSize");
+  return static_cast<QWidget*>(o)->font().pointSizeF();
+}
+
+void QtFormAccess::SetFontSize(const ControlId& id, double points) {
+  QObject* o = Require(id, ControlProperty::FontSize);
+  if (!o->isWidgetType()) RaiseNoProperty(id, "FontSize");
+  if (!(points > 0)) Raise(Err::InvalidPropertyValue);
+  auto* w = static_cast<QWidget*>(o);
+  QFont font = w->font();
+  font.setPointSizeF(points);
+  w->setFont(font);
 }
 
 // --- Lists ---

@@ -43,6 +43,8 @@ class QtFormAccess : public FormAccess {
   void SetEnabled(const ControlId& id, bool enabled) override;
   std::int32_t BackColor(const ControlId& id) const override;
   void SetBackColor(const ControlId& id, std::int32_t color) override;
+  double FontSize(const ControlId& id) const override;
+  void SetFontSize(const ControlId& id, double points) override;
 
   int ListCount(const ControlId& id) const override;
   std::string List(const ControlId& id, int item) const override;
