@@ -183,7 +183,8 @@ Integer PrimärEnergiUnits::CalcHeatPumpCOPAll(Integer /*unused*/, const Integer
         for (Integer k = 1; k <= 3; ++k) COPResAll(p, k) = 0.0f;
         continue;
       }
-      FuelCO2 = HeatCatalogue().Fuels.Unit(2).FuelsCO2();
+      // A heat pump buys electricity, so its CO2 is electricity's.
+      FuelCO2 = HeatCatalogue().Fuels.Unit(kElectricityFuel).FuelsCO2();
       BrineTemp = InterpolateLinear(tOut, OutdoorTempLow, OutdoorTempHigh, SysTempBrineLow, SysTempBrineHigh);
       run.ClassBrineTemp[T] = BrineTemp;
       if (EfficencyMode == 0 || EfficencyMode == 2) {

@@ -3,7 +3,10 @@
 #include <map>
 
 #include "common/runtime/convert.h"
+#include "common/program_context.h"
+#include "model/program_libraries.h"
 #include "model/project.h"
+#include "model/supply/heat_catalogue.h"
 #include "platform/message_box.h"
 
 namespace qn7 {
@@ -251,7 +254,7 @@ bool Primärenergi::SolarcellExist() {
 bool Primärenergi::ElectricHeatExist() {
   ElectricHeatUnitNr = 0;
   for (Integer u = 1; u <= UnitNr; ++u) {
-    if (Unit(u).FuelNr != 3) continue;
+    if (Unit(u).FuelNr != kElectricityFuel) continue;
     ++ElectricHeatUnitNr;
     ElectricHeatUnitId(ElectricHeatUnitNr) = u;
   }
@@ -369,9 +372,10 @@ void resetMyPrimEnergy() {
 }
 
 const PrimärEnergiUnits* CatalogueStdUnit() {
-  // CATALOGUE: the catalogue's StdUnit (HeatCatalogue()). Without it a new heat supply starts
-  // from a fresh unit, which holds the same start values as an unchanged StdUnit.
-  return nullptr;
+  // Outside a program context (a bare object in a test) there is no catalogue; a fresh unit holds
+  // the same start values as an unchanged standard unit.
+  if (!HasProgramContext() || CurrentContext().libraries == nullptr) return nullptr;
+  return &HeatCatalogue().StdUnit;
 }
 
 }  // namespace qn7

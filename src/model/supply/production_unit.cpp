@@ -1,5 +1,6 @@
 #include "model/supply/production_unit.h"
 
+#include "common/program_context.h"
 #include "common/runtime/convert.h"
 #include "model/input/month_distrub_input.h"
 #include "model/run/climate_tables.h"
@@ -36,6 +37,8 @@ PrimärEnergiUnits::PrimärEnergiUnits() {
   MontUsage.Fill(1.0f);
   constexpr Single kAdvancedCOP[8] = {4.0f, 55.0f, 5.0f, 4.0f, 55.0f, 5.0f, 35.0f, 35.0f};
   for (Integer i = 1; i <= 8; ++i) AdvancedCOP(i) = kAdvancedCOP[i - 1];
+  // The parameter texts come from the language; a bare unit outside the program has none.
+  if (HasProgramContext() && CurrentContext().settings != nullptr) SetPreText();
 }
 
 Single PrimärEnergiUnits::LimetedSourceHeatPowerValue_Def(Integer kind) const {

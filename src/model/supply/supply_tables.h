@@ -19,6 +19,8 @@ using TempClass = Bounds<kClassMin, kClassMax>;
 constexpr Integer kMaxUnits = 25;
 constexpr Integer kMaxZones = 25;
 constexpr Integer kMaxDayTimeControlPatterns = 255;
+// The catalogue's fuel number of electricity.
+constexpr Integer kElectricityFuel = 3;
 // Markers: no limit, the power of a unit without a power limit, no limit of a temperature range
 // (or no answer of a straight line), a value asked for a kind that is not defined.
 constexpr Single kNoLimit = 1e25f;

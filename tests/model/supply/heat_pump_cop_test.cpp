@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/run/run_tables.h"
@@ -23,14 +24,16 @@ class HeatPumpCopTest : public test::StateTest {
     test::StateTest::SetUp();
     test::MakeGroundSourceHeatPump(unit_);
     OutdoorTemp(0.0f);
-    // The CO2 factor comes from fuel row 2 of the catalogue.
-    CatalogueLine line;
-    line(1) = "El";
-    line(8) = "0.045";
-    PrimEnergyDataUnitBlockUnit row;
-    row.ReadDataRaw(line, 8);
+    // The CO2 factor is electricity's (fuel 3), not that of the fuel before it.
     HeatCatalogue().Fuels.reset(-1, 3);
-    HeatCatalogue().Fuels.SetUnit(2, row);
+    for (const auto& [nr, co2] : {std::pair{2, "0.5"}, std::pair{3, "0.045"}}) {
+      CatalogueLine line;
+      line(1) = "Fuel";
+      line(8) = co2;
+      PrimEnergyDataUnitBlockUnit row;
+      row.ReadDataRaw(line, 8);
+      HeatCatalogue().Fuels.SetUnit(nr, row);
+    }
   }
 
   void OutdoorTemp(Single t, Integer T = kClass) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "model/project.h"
+#include "model/supply/heat_catalogue.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
 #include "platform/message_box.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
@@ -55,6 +58,17 @@ TEST_F(HeatSupplyTest, ANewSupplyHoldsOneUnitAndTwoZones) {
   EXPECT_EQ(test::ErrorNumberOf([&] { hs.ZoneCrossValue.at(1, 0, 1); }), 9);
   EXPECT_EQ(test::ErrorNumberOf([&] { hs.Unit(26); }), 9);
   EXPECT_EQ(test::ErrorNumberOf([&] { hs.Unit(2); }), 91);
+}
+
+TEST_F(HeatSupplyTest, ANewSupplyStartsFromTheCataloguesStandardUnitWithItsTexts) {
+  HeatCatalogue().StdUnit.Name = "Standard";
+  HeatCatalogue().StdUnit.Efficiency = 0.85f;
+  const Primärenergi hs;
+  EXPECT_EQ(hs.Unit(1).Name, "Standard");
+  EXPECT_EQ(hs.Unit(1).Efficiency, 0.85f);
+  const PrimärEnergiUnits unit;
+  EXPECT_EQ(unit.PostText(1), "kWh");
+  EXPECT_EQ(unit.PreText(1), popt().Language().Strings(1820));
 }
 
 TEST_F(HeatSupplyTest, PatternsGrowOnDemandUpTo255) {
