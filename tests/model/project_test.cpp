@@ -46,6 +46,7 @@
 #include "model/project_input.h"
 #include "model/run/run_state.h"
 #include "model/shading/shading_factor.h"
+#include "model/supply/heat_supply.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -117,6 +118,10 @@ std::vector<ProjectValue> Values() {
       {"source power point", [] { return Text(SourcePowerTable().Point(1)->OutDoorTemp); },
        [] { SourcePowerTable().Point(1)->OutDoorTemp = 99; }},
       {"return air", [] { return Text(ReturnAirCalc().ExtFlow); }, [] { ReturnAirCalc().ExtFlow = 99; }},
+      {"heat supply unit", [] { return MyPrimEnergy()->Unit(1).Name; },
+       [] { MyPrimEnergy()->Unit(1).Name = "changed"; }},
+      {"heat supply zone", [] { return Text(MyPrimEnergy()->ZoneSize(2, 1)); },
+       [] { MyPrimEnergy()->ZoneSize(2, 1) = 0.9f; }},
   };
 }
 
@@ -174,6 +179,8 @@ void Fill() {
   SourcePowerTable().Point(1)->OutDoorTemp = -10;
   SourcePowerTable().Point(1)->Mother = &SourcePowerTable();
   ReturnAirCalc().ExtFlow = 3;
+  MyPrimEnergy()->Unit(1).Name = "boiler";
+  MyPrimEnergy()->ZoneSize(2, 1) = 0.5f;
 }
 
 class ProjectCopyTest : public test::StateTest {};

@@ -362,9 +362,15 @@ Primärenergi*& MyPrimEnergy() {
   return slot;
 }
 
+void resetMyPrimEnergy() {
+  Project& project = CurrentProject();
+  project.heatSupplySlot.p = nullptr;
+  project.heatSupply.reset();
+}
+
 const PrimärEnergiUnits* CatalogueStdUnit() {
-  // CATALOGUE: the standard unit of the program's heat-production catalogue (its StdUnit) goes
-  // here; until the catalogue model is merged a new heat supply starts from a fresh unit.
+  // CATALOGUE: the catalogue's StdUnit (HeatCatalogue()). Without it a new heat supply starts
+  // from a fresh unit, which holds the same start values as an unchanged StdUnit.
   return nullptr;
 }
 

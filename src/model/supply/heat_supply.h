@@ -289,6 +289,8 @@ std::function<EnergyDemandSettings()>& energyDemandSettingsHook();
 // so callers pass this reference and read it again after the run. Empty, it points at the
 // project's own heat supply on the next call.
 Primärenergi*& MyPrimEnergy();
+// A fresh heat supply for the current project; the slot points at it on the next call.
+void resetMyPrimEnergy();
 
 // The catalogue's standard unit, which a new heat supply copies into its first place; null while
 // the catalogue holds none.

@@ -148,6 +148,9 @@ void PrimärEnergiUnits::SetSolarCellPower(Single value, Integer T) {
 void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   if (source == nullptr || source == this) return;
   const PrimärEnergiUnits& s = *source;
+  // A count beyond its table fails before anything changes.
+  if (s.NrOfOptions > kMaxCatalogueData || s.NrOfCOP > kMaxCatalogueData || s.NrOfSysTemp > kMaxCatalogueData)
+    Raise(Err::SubscriptOutOfRange);
   NoLimitSolarCell = s.NoLimitSolarCell;
   UseHorisont = s.UseHorisont;
   Name = s.Name;
@@ -295,10 +298,10 @@ void PrimärEnergiUnits::CopyOf(const PrimärEnergiUnits* source) {
   COPres = s.COPres;
   COPResAll = s.COPResAll;
   DayAcc = s.DayAcc;
-  // The catalogue data up to the counts just copied; a count beyond the table is error 9.
-  for (Integer i = -3; i <= NrOfOptions; ++i) OptionData.at(i) = s.OptionData.at(i);
-  for (Integer i = -3; i <= NrOfCOP; ++i) COPData.at(i) = s.COPData.at(i);
-  for (Integer i = -3; i <= NrOfSysTemp; ++i) SysTempData.at(i) = s.SysTempData.at(i);
+  // The catalogue data up to the counts just copied.
+  for (Integer i = -3; i <= NrOfOptions; ++i) OptionData(i) = s.OptionData(i);
+  for (Integer i = -3; i <= NrOfCOP; ++i) COPData(i) = s.COPData(i);
+  for (Integer i = -3; i <= NrOfSysTemp; ++i) SysTempData(i) = s.SysTempData(i);
   Prior = s.Prior;
   TempP = s.TempP;
   TempE = s.TempE;

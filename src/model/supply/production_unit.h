@@ -20,6 +20,7 @@
 
 namespace qn7 {
 
+class Canvas;
 class Primärenergi;
 
 class PrimärEnergiUnits {
@@ -213,7 +214,7 @@ class PrimärEnergiUnits {
   Single UMinDt = 0.0f;
   Integer NoLoEff = 0;
   // The picture the heat-pump cycle test draws on (a window's canvas); not owned.
-  void* mPicW = nullptr;
+  Canvas* mPicW = nullptr;
   Long PicWc = 0;
   Single IntegradPower = 0.0f;
   Single IntegradCool = 0.0f;
