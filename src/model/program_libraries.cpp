@@ -2,6 +2,7 @@
 
 #include "model/envelope/material_library.h"
 #include "model/envelope/std_material_class.h"
+#include "model/supply/heat_catalogue.h"
 
 namespace qn7 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The model's program-wide parts, shared by every project: the material library and the standard
-// material list, the climate files and standard sites already reported missing (each is reported
-// once a program run). Owned by the program object and reached
+// material list, the heat-production catalogue, the climate files and standard sites already
+// reported missing (each is reported once a program run). Owned by the program object and reached
 // through the current context (common/program_context.h).
 #include <set>
 #include <string>
@@ -12,6 +12,7 @@
 namespace qn7 {
 
 class MaterialLibrary;
+class PrimEnergyData;
 class StdMaterial_Class;
 
 struct ProgramLibraries {
@@ -24,6 +25,7 @@ struct ProgramLibraries {
   // Set when the material library was edited and must be written back.
   bool materialLibraryChanged = false;
   UncopiedPart<StdMaterial_Class> stdMaterials;
+  UncopiedPart<PrimEnergyData> heatCatalogue;
   std::set<std::string> reportedClimateFiles;
   std::set<std::string> reportedStandardSites;
 };

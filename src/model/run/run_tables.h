@@ -89,6 +89,12 @@ struct RunTables {
   // Heat supply of the current user day per unit and class (model/supply/fixed_table.h).
   HeatGenTable KVI_HEATGEN{};
   UnitHeatDetailTable UnitHeatDetail{};
+
+  // Heat pump: the brine temperature per class and the heating-circuit temperature per demand
+  // kind 1..3 (radiators, ventilation, hot water; 0, 4 and 5 unused) and class, degC, as the COP
+  // model last found them; read by the result view of heat balances per outdoor temperature.
+  FixedArray<Single, kClassMin, kClassMax> ClassBrineTemp{};
+  FixedArray2<Single, 0, 5, kClassMin, kClassMax> ClassHeatCircTemp{};
 };
 
 RunTables& runTables();

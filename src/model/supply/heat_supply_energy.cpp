@@ -1,6 +1,8 @@
 // The road of one outdoor-temperature class's heat demand through the production units, and the
 // bookkeeping of demand, delivered heat and bought energy per unit, part of day, consumer and
 // month. AddEnergy runs for every class and user day of every run: no allocation.
+#include <algorithm>
+
 #include "common/runtime/runtime_error.h"
 #include "model/project_input.h"
 #include "model/run/climate_tables.h"
@@ -25,6 +27,19 @@ FixedTable<Single, DayPart> AccClassTime(Integer T, Single fact) {
   return time;
 }
 
+// One (part 0..2, consumer 0..3) block of an energy table, part fastest: grows by M x the part's
+// weight x share, and its part-0 and consumer-0 sums are formed again.
+void AccBookBlock(Single* block, const DemandMatrix& M, Single w1, Single w2, Single share) {
+  auto cell = [block](int p, int c) -> Single& { return block[p + 3 * c]; };
+  for (int c = 1; c <= 3; ++c) {
+    cell(1, c) += M(1, c) * w1 * share;
+    cell(2, c) += M(2, c) * w2 * share;
+    cell(0, c) = cell(1, c) + cell(2, c);
+  }
+  for (int p = 1; p <= 2; ++p) cell(p, 0) = cell(p, 1) + cell(p, 2) + cell(p, 3);
+  cell(0, 0) = cell(1, 0) + cell(2, 0);
+}
+
 Single AccSumOf(const DemandMatrix& m) {
   return m(1, 1) + m(1, 2) + m(1, 3) + m(2, 1) + m(2, 2) + m(2, 3);
 }
@@ -47,25 +62,9 @@ void Primärenergi::PrepareClassWeights(Integer T, const FixedTable<Single, DayP
 void Primärenergi::BookIntoEnergy(Integer U, Integer K, const DemandMatrix& M, const ClassWeights& w) {
   CheckSubscript(U, 0, kMaxUnits);
   CheckSubscript(K, 0, 3);
-  for (int c = 1; c <= 3; ++c) {
-    EnergyTable(1, c, K, U) += M(1, c) * w.time(1);
-    EnergyTable(2, c, K, U) += M(2, c) * w.time(2);
-    EnergyTable(0, c, K, U) = EnergyTable(1, c, K, U) + EnergyTable(2, c, K, U);
-  }
-  for (int p = 1; p <= 2; ++p)
-    EnergyTable(p, 0, K, U) = EnergyTable(p, 1, K, U) + EnergyTable(p, 2, K, U) + EnergyTable(p, 3, K, U);
-  EnergyTable(0, 0, K, U) = EnergyTable(1, 0, K, U) + EnergyTable(2, 0, K, U);
-
-  for (int m = 1; m <= 12; ++m) {
-    for (int p = 1; p <= 2; ++p)
-      for (int c = 1; c <= 3; ++c) EnergyMonthTable(p, c, K, U, m) += M(p, c) * w.month(p, m) * w.monthShare(m);
-    for (int c = 1; c <= 3; ++c)
-      EnergyMonthTable(0, c, K, U, m) = EnergyMonthTable(1, c, K, U, m) + EnergyMonthTable(2, c, K, U, m);
-    for (int p = 1; p <= 2; ++p)
-      EnergyMonthTable(p, 0, K, U, m) =
-          EnergyMonthTable(p, 1, K, U, m) + EnergyMonthTable(p, 2, K, U, m) + EnergyMonthTable(p, 3, K, U, m);
-    EnergyMonthTable(0, 0, K, U, m) = EnergyMonthTable(1, 0, K, U, m) + EnergyMonthTable(2, 0, K, U, m);
-  }
+  AccBookBlock(&EnergyTable(0, 0, K, U), M, w.time(1), w.time(2), 1.0f);
+  for (int m = 1; m <= 12; ++m)
+    AccBookBlock(&EnergyMonthTable(0, 0, K, U, m), M, w.month(1, m), w.month(2, m), w.monthShare(m));
 }
 
 void Primärenergi::AddEnergyPerIndex(Integer Unit, Integer Kind, const DemandMatrix& M,
@@ -76,14 +75,10 @@ void Primärenergi::AddEnergyPerIndex(Integer Unit, Integer Kind, const DemandMa
 }
 
 void Primärenergi::ClearClassHeatGen(Integer T) {
-  HeatGenTable& heatGen = runTables().KVI_HEATGEN;
-  UnitHeatDetailTable& detail = runTables().UnitHeatDetail;
-  for (int u = 1; u <= kMaxUnits; ++u) {
-    for (int q = 1; q <= 12; ++q) heatGen(u, q, T) = 0.0f;
-    for (int q = 1; q <= 4; ++q)
-      for (int c = 1; c <= 3; ++c)
-        for (int p = 1; p <= 2; ++p) detail(p, c, q, u, T) = 0.0f;
-  }
+  // Every unit's entries of one class lie together: unit and quantity run fastest.
+  RunTables& run = runTables();
+  std::fill_n(&run.KVI_HEATGEN(1, 1, T), kMaxUnits * 12, 0.0f);
+  std::fill_n(&run.UnitHeatDetail(1, 1, 1, 1, T), 2 * 3 * 4 * kMaxUnits, 0.0f);
 }
 
 void Primärenergi::StartClass(Integer T, Single Fact, ClassWeights& w) {

@@ -338,10 +338,63 @@ class PrimärEnergiUnits {
   // own. Nothing happens for no source.
   void CopyOf(const PrimärEnergiUnits* source);
   void CopyOf(const PrimärEnergiUnits& source) { CopyOf(&source); }
+  // ---- Heat pump: COP model, demand distribution and its schemes, detail values, cycle test ----
+  using DayPartValues = FixedTable<Single, DayPart>;
+  using PriorTable = FixedTable<Integer, Bounds<1, 3>, ConsumerKind>;
+  using OnFlags = FixedTable<Integer, ConsumerKind>;
+  // Electric power per part of day: 1..3 each kind's need, 0 their sum, -1..-3 each kind's share.
+  using ElectricNeedTable = FixedTable<Single, DayPart, Bounds<-3, 3>>;
+  // COPResAll of both parts of day of class T (and the brine and circuit temperatures, the
+  // source share and HeatPumpPowerLimit), from the system-temperature lines and the COP table;
+  // the power-dependent modes read the demand offered. Returns 0, or the number of the error
+  // that stopped it (a zero COP where it divides, a class outside -100..100).
+  Integer CalcHeatPumpCOPAll(Integer unused, const Integer& classIndex, const DemandMatrix& demand);
+  // One part of day of class T for the heat-pump test window, temperature-dependent, by Connect.
+  Integer CalcHeatPumpCOPone(Integer part, Integer flag, Integer classIndex);
+  // The heat pump's share of the remaining demand of one class: HeatGiven, FuelAmount (the
+  // electricity, heat / EnergyDivisor / COP) and NeedLeft, within the compressor power available
+  // per part of day. NeedTotal and the last argument are not read.
+  void DistrubHeatPump(Integer PowerLimited, const DayPartValues& PowerAvailable, Single NeedTotal,
+                       Single EnergyDivisor, const PriorTable& prior, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                       DemandMatrix& FuelAmount, Single spare = 0.0f);
+  // The coverage rules of one part of day d; PowerLeft is the compressor power left in it.
+  void DistrubHeatPumpXCX(Integer Kind, Integer d, Integer PriorValue, bool& open, Single& PowerLeft,
+                          Single EnergyDivisor, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                          DemandMatrix& FuelAmount);
+  void DistrubHeatPumpXCX12(Integer Kind, Integer d, Integer PriorValue, bool& open, Single& PowerLeft,
+                            Single EnergyDivisor, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                            DemandMatrix& FuelAmount);
+  void DistrubHeatPumpWaterFirstThen12(Integer d, Single& PowerLeft, Single EnergyDivisor, DemandMatrix& NeedLeft,
+                                       DemandMatrix& HeatGiven, DemandMatrix& FuelAmount);
+  void DistrubHeatPumpWaterAnd12(Integer d, Single& PowerLeft, Single EnergyDivisor, DemandMatrix& NeedLeft,
+                                 DemandMatrix& HeatGiven, DemandMatrix& FuelAmount);
+  void DistrubHeatPumpAll(Integer d, Single& PowerLeft, Single EnergyDivisor, DemandMatrix& NeedLeft,
+                          DemandMatrix& HeatGiven, DemandMatrix& FuelAmount);
+  void DistrubHeatPump12FirstThenWater(Integer d, Single& PowerLeft, Single EnergyDivisor, DemandMatrix& NeedLeft,
+                                       DemandMatrix& HeatGiven, DemandMatrix& FuelAmount);
+  void DistrubPart_Complet_HeatPump(Integer d, const OnFlags& on, Single EnergyDivisor, DemandMatrix& HeatGiven,
+                                    DemandMatrix& NeedLeft, DemandMatrix& FuelAmount);
+  void DistrubPart_Complet_HeatPump_123(Integer d, const OnFlags& on, Single EnergyDivisor, DemandMatrix& HeatGiven,
+                                        DemandMatrix& NeedLeft, DemandMatrix& FuelAmount, Single COPLowest);
+  void DistrubPart_Zero_HeatPump(Integer d, const OnFlags& on, Single EnergyDivisor,
+                                 const ElectricNeedTable& ElectricNeed, Single PowerLeft, DemandMatrix& HeatGiven,
+                                 DemandMatrix& NeedLeft, DemandMatrix& FuelAmount);
+  // COPres per kind at one outdoor temperature (the supply dialogs' heat-pump test).
+  void CalcHeatPumpCOP(Single T);
+  // Carnot figures from the detail values of POwerR; GetHeatPumpDft stores its factor in POwerR(11).
+  Single GetHeatPumpDft();
+  Single GetHeatPumpVF(Single x) const;
+  Single GetHeatPumpYearFactor(Single gate, Single unused, Single supplyTemp, Single minLift) const;
+  // The on/off cycle of the heat pump for a constant demand of one kind in one part of day,
+  // written to the heat-pump test window and drawn on mPicW (a Canvas) in the colour PicWc.
+  // Error 5 for a target temperature at or below the load's base temperature (20 degC, hot
+  // water 8 degC) or a circuit without water; error 91 while the test window is not open.
+  void TempIncrease(Integer kind, Single outdoorTemp, Integer part, Single targetTemp, Integer check,
+                    Integer volumeIndex, Single compressorPower, Single powerNeed);
+  void HeatPumpProdFast(Single) {}
 
  public:
   // ---- Calculation per outdoor-temperature class and demand distribution ---------------------
-  using PriorLevels = FixedTable<Integer, Bounds<1, 3>, ConsumerKind>;
   // Class T of the demand the units before this one left: NeedLeft in, what this unit leaves out;
   // HeatGiven and FuelAmount out (a unit of another calculation type than 0..3 leaves FuelAmount
   // as passed). Owner is the heat supply whose solar-cell electricity an electric unit uses up
@@ -359,7 +412,7 @@ class PrimärEnergiUnits {
   // NeedTotal is the demand of the kinds the unit serves, never 0; PowerShare is
   // PowerAvailable / NeedTotal.
   void Distrub(Integer PowerLimited, Single PowerAvailable, Single NeedTotal, Single EnergyDivisor,
-               Single PowerShare, const PriorLevels& PriorTable, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+               Single PowerShare, const PriorTable& prior, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                DemandMatrix& FuelAmount) const;
 
  private:

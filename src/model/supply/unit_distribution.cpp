@@ -5,7 +5,7 @@
 namespace qn7 {
 
 void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Single NeedTotal,
-                                Single EnergyDivisor, Single PowerShare, const PriorLevels& PriorTable,
+                                Single EnergyDivisor, Single PowerShare, const PriorTable& prior,
                                 DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                                 DemandMatrix& FuelAmount) const {
   const bool givesNoFuel = Heater_TypeNr == 3;
@@ -16,7 +16,7 @@ void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Si
     HeatGiven(p, k) = NeedLeft(p, k);
     NeedLeft(p, k) = 0.0f;
   };
-  auto markedAtAnyLevel = [&](int k) { return PriorTable(1, k) + PriorTable(2, k) + PriorTable(3, k); };
+  auto markedAtAnyLevel = [&](int k) { return prior(1, k) + prior(2, k) + prior(3, k); };
 
   if (PowerAvailable > NeedTotal || PowerLimited == 0) {
     // Ample power: the work mode says which kinds go together.
@@ -59,7 +59,7 @@ void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Si
     return;
   }
 
-  if (NeedTotal > PowerAvailable && PriorTable(1, 1) == 1 && PriorTable(1, 2) == 1 && PriorTable(1, 3) == 1) {
+  if (NeedTotal > PowerAvailable && prior(1, 1) == 1 && prior(1, 2) == 1 && prior(1, 3) == 1) {
     // Every kind of both parts gets the same share, whatever the later levels say.
     for (int p = 1; p <= 2; ++p) {
       for (int k = 1; k <= 3; ++k) {
@@ -71,14 +71,14 @@ void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Si
     return;
   }
 
-  if (PriorTable(1, 1) + PriorTable(1, 2) + PriorTable(1, 3) > 0) {
+  if (prior(1, 1) + prior(1, 2) + prior(1, 3) > 0) {
     // Level by level; each part of day starts again with the full power.
     for (int p = 1; p <= 2; ++p) {
       Single powerLeft = PowerAvailable;
       bool open[4] = {false, true, true, true};
       for (int level = 1; level <= 3; ++level) {
         Integer sel[4] = {0, 0, 0, 0};
-        for (int k = 1; k <= 3; ++k) sel[k] = open[k] ? PriorTable(level, k) : Integer{0};
+        for (int k = 1; k <= 3; ++k) sel[k] = open[k] ? prior(level, k) : Integer{0};
         const Single demand = static_cast<Single>(sel[2]) * NeedLeft(p, 2) + static_cast<Single>(sel[1]) * NeedLeft(p, 1) +
                               static_cast<Single>(sel[3]) * NeedLeft(p, 3);
         if (demand <= 0.0f) continue;

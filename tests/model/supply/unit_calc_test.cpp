@@ -5,7 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "heat_pump_test_unit.h"
 #include "model/run/run_tables.h"
+#include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
@@ -125,6 +127,85 @@ TEST_F(UnitCalcTest, StartSetsTheSourceLimitAtHalfTheIndex) {
   unit.start(2);
   EXPECT_TRUE(std::isinf(unit.LimetedSourceHeatPowerValue_n(2, 2)));
   EXPECT_EQ(ErrorNumberOf([&] { unit.start(5); }), 9);
+}
+
+// A ground-source heat pump whose COP is 3 for every kind (all four COP corners 3), at 0 degC,
+// serving hot water with day accumulation at the first level, compressor power 100 kW.
+class UnitCalcHeatPumpTest : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    // The COP model reads the CO2 factor of the catalogue's fuel row 2.
+    HeatCatalogue().Fuels.reset(-1, 3);
+    runTables().Kv_DayPartTemp.at(1, kCalcClass) = 0.0f;
+    runTables().Kv_DayPartTemp.at(2, kCalcClass) = 0.0f;
+
+    test::MakeGroundSourceHeatPump(pump);
+    pump.COPBrineLowHeatCircLow = pump.COPBrineHighHeatCircLow = 3.0f;
+    pump.COPBrineLowHeatCircHigh = pump.COPBrineHighHeatCircHigh = 3.0f;
+    pump.Efficiency = 1.0f;
+    pump.Energy = 1.0f;
+    pump.LimitedPowerTemp = 100.0f;
+    pump.Connect = 1;
+    pump.Prior.Fill(0);
+    pump.Prior(1, 3) = 1;
+    pump.DoRad = 0;
+    pump.DoVent = 0;
+    pump.DayAcc(3) = 1;
+  }
+  void Run(Single dayWater) {
+    need.Fill(0.0f);
+    need(1, 3) = dayWater;
+    pump.CalcForTemp(nullptr, kCalcClass, need, given, fuel, 0.0f, surplus);
+  }
+  void LimitSource(Single limit) {
+    pump.LimetedSourcePower = 1;
+    pump.LimetedSourcePowerValue_v = limit;
+    pump.LimetedSourcePowerValue_s = limit;
+  }
+  PrimärEnergiUnits pump;
+  DemandMatrix need{};
+  DemandMatrix given{};
+  DemandMatrix fuel{};
+  Single surplus = 0.0f;
+};
+
+// Accumulated over the day, 24 kW by day and none by night is 10 kW in both parts; the pump
+// delivers it and uses 10 / 3 kW of electricity; the source gives 2/3 of the 24 kW offered.
+TEST_F(UnitCalcHeatPumpTest, AHeatPumpOfConstantCopUsesHeatOverCop) {
+  Run(24.0f);
+  EXPECT_FLOAT_EQ(given(1, 3), 10.0f);
+  EXPECT_FLOAT_EQ(given(2, 3), 10.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 3), 10.0f / 3.0f);
+  EXPECT_FLOAT_EQ(pump.DayPower(4, 1, 3, kCalcClass), 3.0f);
+  EXPECT_FLOAT_EQ(pump.DayPower(5, 1, 0, kCalcClass), 16.0f);
+  EXPECT_FLOAT_EQ(pump.DayPower(5, 0, 3, kCalcClass), 16.0f);
+}
+
+// Source limit 4 kW: the load is halved twice (24 -> 12 -> 6, source heat 16 -> 8 -> 4), so the
+// compressor may use 6 / 3 = 2 kW by day and delivers 6 of the 10 kW; the night is not limited.
+TEST_F(UnitCalcHeatPumpTest, ALimitedSourceLimitsTheCompressorPower) {
+  LimitSource(4.0f);
+  Run(24.0f);
+  EXPECT_FLOAT_EQ(pump.DayPower(5, 1, 0, kCalcClass), 4.0f);
+  EXPECT_FLOAT_EQ(given(1, 3), 6.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 3), 2.0f);
+  EXPECT_FLOAT_EQ(need(1, 3), 4.0f);
+  EXPECT_FLOAT_EQ(given(2, 3), 10.0f);
+}
+
+TEST_F(UnitCalcHeatPumpTest, TheHalvingSearchStopsAfterElevenPasses) {
+  // 16 x 2^-11 = 0.0078125 is still far above 0.001; a twelfth pass would halve it again.
+  LimitSource(0.001f);
+  Run(24.0f);
+  EXPECT_FLOAT_EQ(pump.DayPower(5, 1, 0, kCalcClass), 0.0078125f);
+
+  // A limit of at most 0.0001 takes the heat pump out of the part of day.
+  LimitSource(0.00005f);
+  Run(24.0f);
+  for (int k = 0; k <= 3; ++k) EXPECT_FLOAT_EQ(pump.DayPower(5, 1, k, kCalcClass), 0.0f);
+  EXPECT_FLOAT_EQ(given(1, 3), 0.0f);
+  EXPECT_FLOAT_EQ(given(2, 3), 10.0f);
 }
 
 }  // namespace
