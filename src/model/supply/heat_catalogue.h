@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "common/runtime/types.h"
+#include "model/supply/production_unit.h"
 
 namespace qn7 {
 
@@ -179,6 +180,8 @@ class PrimEnergyData {
   PrimEnergyDataUnitBlock COPs;
   PrimEnergyDataUnitBlock SysTemps;
   PrimEnergyDataUnitBlock Options;
+  // A unit with the start values of a production unit.
+  PrimärEnergiUnits StdUnit;
 
   // Fills the list box with the names of the fuels whose menu number is at most ExtendOver
   // (1 the short list, 2 the whole list); "NoData" when the catalogue has no fuels.

@@ -1,6 +1,7 @@
 // Reading the heat-production catalogue file (grammar in heat_catalogue.h).
 #include <cstddef>
 #include <exception>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -52,7 +53,7 @@ enum class LineKind { Ignored, Header, Row, ModeRow };
 struct Keyword {
   std::string_view name;
   LineKind kind;
-  PrimEnergyDataUnitBlock PrimEnergyData::*block;
+  int block;
   // Headers: flags looked for up to this field (0: to the end of the line); "NO" rather than
   // "NOFUEL" names the empty entry.
   int lastFlagField;
@@ -176,32 +177,31 @@ void PrimEnergyDataUnitBlockUnit::ReadData(const CatalogueLine& TextParts) {
 void PrimEnergyData::ReadData(Integer& FileNr) {
   // The blocks are read into copies and replace the catalogue's own only when the whole file
   // was read, so a damaged file leaves the catalogue as it was.
-  PrimEnergyData work;
-  work.Sorts = Sorts;
-  work.Fuels = Fuels;
-  work.Heaters = Heaters;
-  work.Types = Types;
-  work.COPs = COPs;
-  work.SysTemps = SysTemps;
-  work.Options = Options;
+  PrimEnergyDataUnitBlock PrimEnergyData::*const kBlocks[] = {&PrimEnergyData::Sorts,    &PrimEnergyData::Fuels,
+                                                              &PrimEnergyData::Heaters,  &PrimEnergyData::Types,
+                                                              &PrimEnergyData::COPs,     &PrimEnergyData::SysTemps,
+                                                              &PrimEnergyData::Options};
+  enum : int { kSorts, kFuels, kHeaters, kTypes, kCOPs, kSysTemps, kOptions };
+  PrimEnergyDataUnitBlock work[std::size(kBlocks)];
+  for (std::size_t b = 0; b < std::size(kBlocks); ++b) work[b] = this->*kBlocks[b];
 
   static constexpr Keyword kKeywords[] = {
-      {"VERSION-", LineKind::Ignored, nullptr, 0, false},
-      {"HEATER+", LineKind::Ignored, nullptr, 0, false},
-      {"TYPE-", LineKind::Header, &PrimEnergyData::Types, 8, false},
-      {"SORT-", LineKind::Header, &PrimEnergyData::Sorts, 8, false},
-      {"FUEL-", LineKind::Header, &PrimEnergyData::Fuels, 8, false},
-      {"HEATER-", LineKind::Header, &PrimEnergyData::Heaters, 0, false},
-      {"COPS-", LineKind::Header, &PrimEnergyData::COPs, 0, true},
-      {"SYSTEMP-", LineKind::Header, &PrimEnergyData::SysTemps, 0, true},
-      {"OPTIONS-", LineKind::Header, &PrimEnergyData::Options, 0, true},
-      {"TYPE*", LineKind::Row, &PrimEnergyData::Types, 0, false},
-      {"SORT*", LineKind::Row, &PrimEnergyData::Sorts, 0, false},
-      {"FUEL*", LineKind::Row, &PrimEnergyData::Fuels, 0, false},
-      {"HEATER*", LineKind::Row, &PrimEnergyData::Heaters, 0, false},
-      {"COPS*", LineKind::ModeRow, &PrimEnergyData::COPs, 0, false},
-      {"SYSTEMP*", LineKind::ModeRow, &PrimEnergyData::SysTemps, 0, false},
-      {"OPTIONS*", LineKind::ModeRow, &PrimEnergyData::Options, 0, false},
+      {"VERSION-", LineKind::Ignored, 0, 0, false},
+      {"HEATER+", LineKind::Ignored, 0, 0, false},
+      {"TYPE-", LineKind::Header, kTypes, 8, false},
+      {"SORT-", LineKind::Header, kSorts, 8, false},
+      {"FUEL-", LineKind::Header, kFuels, 8, false},
+      {"HEATER-", LineKind::Header, kHeaters, 0, false},
+      {"COPS-", LineKind::Header, kCOPs, 0, true},
+      {"SYSTEMP-", LineKind::Header, kSysTemps, 0, true},
+      {"OPTIONS-", LineKind::Header, kOptions, 0, true},
+      {"TYPE*", LineKind::Row, kTypes, 0, false},
+      {"SORT*", LineKind::Row, kSorts, 0, false},
+      {"FUEL*", LineKind::Row, kFuels, 0, false},
+      {"HEATER*", LineKind::Row, kHeaters, 0, false},
+      {"COPS*", LineKind::ModeRow, kCOPs, 0, false},
+      {"SYSTEMP*", LineKind::ModeRow, kSysTemps, 0, false},
+      {"OPTIONS*", LineKind::ModeRow, kOptions, 0, false},
   };
 
   const int fn = FileNr;
@@ -231,7 +231,7 @@ void PrimEnergyData::ReadData(Integer& FileNr) {
         continue;
       }
       if (keyword->kind == LineKind::Ignored) continue;
-      PrimEnergyDataUnitBlock& block = work.*(keyword->block);
+      PrimEnergyDataUnitBlock& block = work[keyword->block];
       switch (keyword->kind) {
         case LineKind::Header: {
           if (keyword->lastFlagField == 0 && parts.n > kCatalogueLastField) Raise(Err::SubscriptOutOfRange);
@@ -283,13 +283,7 @@ void PrimEnergyData::ReadData(Integer& FileNr) {
   }
   Close(fn);
   if (!complete) return;
-  Sorts = std::move(work.Sorts);
-  Fuels = std::move(work.Fuels);
-  Heaters = std::move(work.Heaters);
-  Types = std::move(work.Types);
-  COPs = std::move(work.COPs);
-  SysTemps = std::move(work.SysTemps);
-  Options = std::move(work.Options);
+  for (std::size_t b = 0; b < std::size(kBlocks); ++b) this->*kBlocks[b] = std::move(work[b]);
 }
 
 }  // namespace qn7

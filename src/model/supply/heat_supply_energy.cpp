@@ -217,6 +217,7 @@ void Primärenergi::ClearEnergy() {
           break;
       }
     }
+    unit.Right();
   }
   Sufficient = true;
 }

@@ -22,6 +22,7 @@ namespace qn7 {
 
 class Canvas;
 class Primärenergi;
+class PrimEnergyData;
 
 class PrimärEnergiUnits {
  public:
@@ -392,6 +393,21 @@ class PrimärEnergiUnits {
   void TempIncrease(Integer kind, Single outdoorTemp, Integer part, Single targetTemp, Integer check,
                     Integer volumeIndex, Single compressorPower, Single powerNeed);
   void HeatPumpProdFast(Single) {}
+
+  // ---- Standard values from the catalogue and the solar collector --------------------------
+  // Fills the unit with the standard values of heater row heaterRow of the catalogue: type,
+  // COP or solar-collector data, system temperatures, served kinds, fuel, price, efficiency and
+  // power limit. 0, or the error number of the first catalogue access that failed (what was set
+  // before it stays). A parameter the catalogue lacks is shown and keeps its value.
+  Integer SetStandardValues(PrimEnergyData& catalogue, Integer heaterRow);
+  // Before a run: inclination and direction into 0..360 degrees with their weights, the power
+  // limit in effect, and the day and night parts of the per-part tables cleared. 0, or the
+  // error number of a numeric error.
+  Integer Right();
+  // The collector's heat production at the outdoor-temperature class (W, 0 or more), from the
+  // site's solar values of the five surfaces, the horizon shading and the losses. Reads the
+  // working angles Right left. Error 9 for a class outside -100..100.
+  Single SolarProdFast(Integer classIndex) const;
 
  public:
   // ---- Calculation per outdoor-temperature class and demand distribution ---------------------

@@ -94,6 +94,44 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
   DistrubHeatPump(1, capacity, NeedTotal, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount, EnergyDivisor);
 }
 
+void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single NeedTotal, Single EnergyDivisor,
+                                                DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                                                DemandMatrix& FuelAmount, Single& SolarSurplus) {
+  const Single production = SolarProdFast(T) / 1000.0f;  // W to kW
+  const bool runs = !(runTables().Kv_DayPartTemp.at(2, T) < OutdoorTempMin) && production > 0.0f;
+  if (runs) {
+    if (SolarOptimation != 1.0f) {
+      if (NeedTotal > kCalcSmallestDivisor && production > kCalcSmallestDivisor)
+        Distrub(1, production, NeedTotal, EnergyDivisor, production / NeedTotal, Prior, NeedLeft, HeatGiven, FuelAmount);
+    } else {
+      // Hot water only, against the day-mean demand: the store evens out the day.
+      const Single dayMean = (10.0f * NeedLeft(1, 3) + 14.0f * NeedLeft(2, 3)) / 24.0f;
+      const Single pumpHeat = SolarCirkPumpEff * SolarCirkPumpCap;
+      if (production > dayMean) {
+        SolarSurplus += production - dayMean;
+        for (int p = 1; p <= 2; ++p) {
+          HeatGiven(p, 3) = pumpHeat * dayMean / production + dayMean;
+          NeedLeft(p, 3) = 0.0f;
+        }
+        const Integer hours = CInt(static_cast<double>(dayMean * 24.0f / production));
+        UseTime(0, 3) = hours;
+        UseTime(1, 3) = CInt(static_cast<double>(hours) * 10.0 / 24.0);
+        UseTime(2, 3) = CInt(static_cast<double>(hours) * 14.0 / 24.0);
+      } else {
+        for (int p = 1; p <= 2; ++p) {
+          HeatGiven(p, 3) = pumpHeat + production;
+          NeedLeft(p, 3) = dayMean - production;
+        }
+        UseTime(0, 3) = 24;
+        UseTime(1, 3) = 10;
+        UseTime(2, 3) = 14;
+      }
+    }
+  }
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 1; k <= 3; ++k) FuelAmount(p, k) = 0.0f;
+}
+
 void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                                     DemandMatrix& FuelAmount, Single /*SpareValue*/, Single& SolarSurplus) {
   const bool served[4] = {false, DoRad != 0, DoVent != 0, DoWater != 0};
@@ -136,6 +174,9 @@ void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatr
         break;
       case 2:
         CalcHeatPumpShare(T, NeedTotal, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount);
+        break;
+      case 3:
+        CalcSolarCollectorShare(T, NeedTotal, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount, SolarSurplus);
         break;
       default:  // takes nothing
         break;

@@ -216,6 +216,19 @@ TEST_F(HeatCatalogueTest, ParsingRules) {
        untouched},
       {"a line of 52 fields is read", false, "FUEL-,1,1" + std::string(49, ',') + "x\r\n", {},
        [](const PrimEnergyData& c) { EXPECT_EQ(c.Fuels.NrOf, 1); }},
+      {"but not as a parameter-set header", false, "COPS-,1,1" + std::string(49, ',') + "x\r\n", {kLoadError},
+       untouched},
+      {"a second heading line renames the set and widens its range", false,
+       "COPS-,1,1\r\nCOPS*,0,1,2,3,A,1,x\r\nCOPS*,0,1,0,1,B,2.5 st,y\r\n", {},
+       [](const PrimEnergyData& c) {
+         const auto& s = c.COPs.Unit(1);
+         EXPECT_EQ(s.Name, "B");
+         EXPECT_EQ(s.VTypeNr, 2);
+         EXPECT_EQ(s.Version, "y");
+         EXPECT_EQ(s.IndexStart, 0);
+         EXPECT_EQ(s.IndexStop, 3);
+         EXPECT_EQ(s.NrOf(), "2");
+       }},
   };
   for (const ParseCase& pc : cases) {
     SCOPED_TRACE(pc.what);
