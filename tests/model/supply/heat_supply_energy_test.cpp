@@ -5,9 +5,11 @@
 
 #include <memory>
 
+#include "heat_pump_test_unit.h"
 #include "model/input/month_distrub_input.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
+#include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "support/allocation_counter.h"
 #include "support/error_number.h"
@@ -102,6 +104,16 @@ TEST_F(SupplyEnergyTest, LimitedFirstUnitPassesTheRestToABoilerThatBuysDelivered
   EXPECT_FLOAT_EQ(run.UnitHeatDetail(1, 1, 2, 2, kAccClass), 0.0f);
   EXPECT_FLOAT_EQ(run.UnitHeatDetail(1, 1, 4, 2, kAccClass), 0.8f);
   EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 0.0f);
+}
+
+TEST_F(SupplyEnergyTest, WhenTheFirstUnitCoversAllTheNextIsNotCalled) {
+  AddBoiler(1.0f);
+  PrimärEnergiUnits& second = AddBoiler(1.0f);
+  second.DayPower(1, 1, 1, kAccClass) = 99.0f;
+  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 0.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 1, 2), 0.0f);
+  EXPECT_FLOAT_EQ(second.DayPower(1, 1, 1, kAccClass), 99.0f);
+  EXPECT_FLOAT_EQ(runTables().KVI_HEATGEN(2, 1, kAccClass), 0.0f);
 }
 
 TEST_F(SupplyEnergyTest, WhatNoUnitCoversIsUncoveredAndRemaining) {
@@ -311,9 +323,18 @@ TEST_F(SupplyEnergyTest, CopiesAndWeightedSums) {
   EXPECT_FLOAT_EQ(other.Energy(1, 1, 2, 1), 105.0f);  // 30 + 15 + 60
 }
 
-// The per-class road allocates nothing: it runs for every class and user day of every run.
+// The per-class road allocates nothing, through a heat pump, a collector and a boiler: it runs for
+// every class and user day of every run.
 TEST_F(SupplyEnergyTest, AddEnergyAllocatesNothing) {
-  AddBoiler(1.0f, 1, 4.0f);
+  HeatCatalogue().Fuels.reset(-1, 3);
+  PrimärEnergiUnits& pump = AddBoiler(1.0f, 1, 4.0f);
+  test::MakeGroundSourceHeatPump(pump);
+  pump.LimitedPowerTemp = 2.0f;
+  pump.LimetedSourcePower = 1;
+  pump.LimetedSourcePowerValue_v = 1.0f;
+  pump.DayAcc(1) = 1;
+  PrimärEnergiUnits& collector = AddBoiler(1.0f, 1, 1.0f);
+  collector.Heater_TypeNr = 3;
   AddBoiler(0.8f);
   Primärenergi zoned = supply;
   zoned.UseZone = 1;
