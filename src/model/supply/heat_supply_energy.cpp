@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "common/runtime/runtime_error.h"
-#include "model/project_input.h"
+#include "model/input/month_distrub_input.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr Integer kAccSolarCellHeater = 14;
 constexpr Integer kAccHeatPumpType = 2;
-// A month-share of the year at or above this means the building runs every month in full.
+// Month 0 of the building's month shares below this: the run uses operating periods.
 constexpr Single kAccFullYearShare = 0.9999f;
 
 // The class's hours of the current user day in the day and the night part, weighted.
