@@ -281,7 +281,6 @@ void PrimärEnergiUnits::DistrubHeatPump(Integer PowerLimited, const DayPartValu
   }
 }
 
-
 void PrimärEnergiUnits::DistrubHeatPumpAll(Integer d, Single& PowerLeft, Single EnergyDivisor,
                                            DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
                                            DemandMatrix& FuelAmount) {

@@ -179,7 +179,7 @@ void PrimärEnergiUnits::TempIncrease(Integer kind, Single outdoorTemp, Integer 
       break;
   }
 
-  auto* picture = static_cast<Canvas*>(mPicW);
+  Canvas* picture = mPicW;
   if (picture != nullptr) {
     const double runShare = onSteps / (steps + 1e-20);
     const double effectiveCop = powerNeed / (runShare * compressorPower + 1e-20);

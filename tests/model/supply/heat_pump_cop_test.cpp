@@ -192,6 +192,22 @@ TEST_F(HeatPumpCopPowerTest, LimitedSourceCapsTheHeat) {
   EXPECT_FLOAT_EQ(unit_.HeatPumpPowerLimit(1), 6.0f / 1.005f);
 }
 
+TEST_F(HeatPumpCopPowerTest, LimitedSourceFollowsTheCopTwiceThenOnce) {
+  // 6 kW: COP 3.5, source share 2.5 / 3.5, need 4.2857 above the 3 kW source. x = 3 / 0.7142857
+  // = 4.2; COP at 4.2 kW 3.95, share 0.7468354, x = 4.0169492; COP 3.9957627, share 0.7497349,
+  // x = 4.0014144; once more COP 3.9996464 for all kinds, heat at most 4.0014144 kW, compressor
+  // 4.0014144 / 3.9996464 = 1.0004420 kW.
+  unit_.LimetedSourcePower = 1;
+  unit_.LimetedSourcePowerValue = 3.0f;
+  Demand(3, 2, 1);
+  EXPECT_EQ(Calc(), 0);
+  EXPECT_NEAR(unit_.HeatFromSourceNeed, 4.2857143f, 1e-5);
+  EXPECT_NEAR(unit_.HeatFromSourceMax, 4.0014144f, 1e-5);
+  EXPECT_NEAR(unit_.PartOfSourceHeat, 0.7497349f, 1e-6);
+  EXPECT_NEAR(unit_.COPResAll(1, 2), 3.9996464f, 1e-5);
+  EXPECT_NEAR(unit_.HeatPumpPowerLimit(1), 1.0004420f, 1e-5);
+}
+
 TEST_F(HeatPumpCopPowerTest, SourceHeatIsBookedWithThePreviousCops) {
   unit_.DayAcc(3) = 1;
   unit_.HeatPartKind(1, 3) = 6.0f;

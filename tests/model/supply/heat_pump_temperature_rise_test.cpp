@@ -182,6 +182,21 @@ TEST_F(HeatPumpCycleTest, WithoutPictureOnlyTheEnergies) {
   EXPECT_TRUE(canvas_.Ops().empty());
 }
 
+TEST_F(HeatPumpCycleTest, BandMovesUntilTheMeanMeetsTheTargetUnlessStopped) {
+  // A wide band is lopsided: the carrier lingers where it cools slowly, so the first cycle's
+  // mean misses 45 degC and the band is moved; six cycles at the most, one when stopped.
+  unit_.mPicW = nullptr;
+  unit_.DeTemp = 20.0f;
+  Run(45.0f, 2.0f, 1.0f);
+  EXPECT_GT(std::stoi(Cell(4)), 1);
+  unit_.DeTemp = 30.0f;
+  Run(45.0f, 2.0f, 5.0f);
+  EXPECT_EQ(Cell(4), "6");
+  window_.RUNNING = 0;
+  Run(45.0f, 2.0f, 5.0f);
+  EXPECT_EQ(Cell(4), "1");
+}
+
 TEST_F(HeatPumpCycleTest, RefusesInputWithoutMeaning) {
   EXPECT_EQ(test::ErrorNumberOf([&] { Run(20.0f); }), 5);  // no radiator load at 20 degC
   unit_.StorageTankVolume(1) = 0.0f;
