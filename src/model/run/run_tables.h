@@ -62,6 +62,9 @@ struct RunTables {
   // the class, and in the class and all colder ones.
   EffectiveHoursTable Kv_ClimatePercent;
   EffectiveHoursTable Kv_ClimatePartOfYear;
+  // Hours of each class in the day part (1) and the night part (2) as the user day counts them:
+  // the effective hours times the season definition's class factor; 0 their sum.
+  EffectiveHoursTable Kv_UserDayHours;
   // Monthly factors of the season definition (entry 0..10, month 0..12).
   MonthFactorTable MonthFactors;
   // Hot-water heat per user day, kind (0 use, 1 loss against the indoor temperature, 2 loss
