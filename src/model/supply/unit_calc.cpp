@@ -7,6 +7,7 @@
 
 #include "common/numeric_helpers.h"
 #include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -45,8 +46,13 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
   capacity(1) = startCapacity;
   capacity(2) = startCapacity;
 
+  // The COP model reports its errors by number; a heat pump must not go on with COPs it left half
+  // updated, so the error ends the class as any other would.
+  const auto updateCop = [&](const DemandMatrix& offered) {
+    if (const Integer e = CalcHeatPumpCOPAll(0, T, offered)) throw RuntimeError(e);
+  };
   DemandMatrix load = NeedLeft;
-  CalcHeatPumpCOPAll(0, T, load);
+  updateCop(load);
   if (HeatPumpPowerLimit(1) < 1e20f) {
     capacity(1) = HeatPumpPowerLimit(1);
     capacity(2) = HeatPumpPowerLimit(2);
@@ -68,7 +74,7 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
           ++passes;
           factor = DayPower(5, p, 0, T) > limit ? factor - step : factor + step;
           for (int k = 1; k <= 3; ++k) load(p, k) = factor * NeedLeft(p, k);
-          if (EfficencyMode == 1) CalcHeatPumpCOPAll(0, T, load);
+          if (EfficencyMode == 1) updateCop(load);
           BookSourceHeat(p, T, load);
         } while (!(std::fabs(DayPower(5, p, 0, T) - limit) / limit < 0.01f) && passes < kCalcSourceSearchPasses);
 
@@ -83,7 +89,7 @@ void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single E
         }
       } else {
         for (int k = 1; k <= 3; ++k) load(p, k) = 0.0f;
-        if (EfficencyMode == 1) CalcHeatPumpCOPAll(0, T, load);
+        if (EfficencyMode == 1) updateCop(load);
         for (int k = 0; k <= 3; ++k) DayPower(5, p, k, T) = 0.0f;
         capacity(p) = 0.0f;
       }

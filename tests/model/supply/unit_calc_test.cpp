@@ -142,7 +142,7 @@ class UnitCalcHeatPumpTest : public UnitCalcBase {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    // The COP model reads the CO2 factor of the catalogue's fuel row 2.
+    // The COP model reads the CO2 factor of the catalogue's electricity row.
     HeatCatalogue().Fuels.reset(-1, 3);
     runTables().Kv_DayPartTemp.at(1, kCalcClass) = 0.0f;
     runTables().Kv_DayPartTemp.at(2, kCalcClass) = 0.0f;
@@ -194,6 +194,15 @@ TEST_F(UnitCalcHeatPumpTest, ALimitedSourceLimitsTheCompressorPower) {
   EXPECT_FLOAT_EQ(fuel(1, 3), 2.0f);
   EXPECT_FLOAT_EQ(need(1, 3), 4.0f);
   EXPECT_FLOAT_EQ(given(2, 3), 10.0f);
+}
+
+// An error of the COP model (here: a catalogue without its electricity row) ends the class with
+// that error instead of a distribution on stale COPs.
+TEST_F(UnitCalcHeatPumpTest, AnErrorOfTheCopModelReachesTheCaller) {
+  HeatCatalogue().Fuels.reset(-1, 1);
+  need.Fill(0.0f);
+  need(1, 3) = 24.0f;
+  EXPECT_EQ(test::ErrorNumberOf([&] { Calc(); }), 9);
 }
 
 TEST_F(UnitCalcHeatPumpTest, TheHalvingSearchStopsAfterElevenPasses) {
