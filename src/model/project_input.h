@@ -6,6 +6,7 @@
 #include "model/input/bl_input.h"
 #include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/hvac_view_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/month_distrub_input.h"
 #include "model/input/ps_input.h"
@@ -21,6 +22,7 @@ struct ProjectInput {
   PsInput ps;
   BsInput bs;
   MonthDistrubInput monthDistrub;
+  HvacViewInput hvacView;
 };
 
 // The input of the current project (model/project.h).

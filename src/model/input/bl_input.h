@@ -27,6 +27,8 @@ struct BlInput {
   FixedArray<Integer, 1, 2> Bl_TwoFlow{};
   // The fan detail record of user day 1..2.
   FixedArray<fanDetalj_Class, 1, 2> Bl_DetaljFan{};
+  // The fan detail record of user day 1..2 as the climate-control system dialogs hold it.
+  FixedArray<fanDetalj_Class, 1, 2> Bl_DetaljFan2{};
 };
 
 BlInput& Bl();
