@@ -37,6 +37,8 @@ struct BlInput {
   Integer HVACDAY = 0;
   // The solar-load choice of the climate-control system.
   Integer SOLBELASTNING = 0;
+  // The fan detail record of user day 1..2 as the climate-control system dialogs hold it.
+  FixedArray<fanDetalj_Class, 1, 2> Bl_DetaljFan2{};
 };
 
 BlInput& Bl();

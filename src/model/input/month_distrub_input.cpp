@@ -12,7 +12,14 @@ constexpr Integer kControlFrom3[] = {0, 0, 2, 2, 0, 2, 2};
 
 }  // namespace
 
-MonthDistrubInput::MonthDistrubInput() { SetDefaultMonthShares(*this); }
+MonthDistrubInput::MonthDistrubInput() {
+  // Every group starts with the calendar's days; the defaults then set the year of the groups
+  // in use.
+  constexpr Single kCalendarDays[13] = {365, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (Integer g = 0; g <= 10; ++g)
+    for (Integer m = 0; m <= 12; ++m) DaysOnMonth.at(g, m) = kCalendarDays[m];
+  SetDefaultMonthShares(*this);
+}
 
 void SetDefaultMonthShares(MonthDistrubInput& d) {
   d.MonthDistrub_Control.at(1) = 0;
