@@ -170,7 +170,9 @@ TEST_F(VentSystemFileTest, AFileCutAnywhereIsRefusedWithTheProjectUnchanged) {
     boxes.Clear();
     ASSERT_FALSE(ReadBytes(whole.substr(0, length))) << length;
     ASSERT_EQ(boxes.Prompts(), std::vector<std::string>{"Unsynk in file!"}) << length;
-    if (length % 97 == 0) ASSERT_EQ(Current(), before) << length;
+    if (length % 97 == 0) {
+      ASSERT_EQ(Current(), before) << length;
+    }
   }
   EXPECT_EQ(Current(), before);
   EXPECT_EQ(popt().GS().LShema(1, 0, 1, 1)->Namn, "kvar");
