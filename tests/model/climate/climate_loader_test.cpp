@@ -444,7 +444,9 @@ TEST_F(ClimateLoad, AClimateThatCannotBeLoadedLeavesTheLoadedOneWhole) {
     boxes_.Clear();
     EXPECT_NO_THROW(LoadClimateFile(c.site)) << c.what;  // the program goes on
     ASSERT_FALSE(boxes_.Prompts().empty()) << c.what;
-    if (*c.firstPrompt) EXPECT_EQ(boxes_.Prompts()[0], c.firstPrompt) << c.what;
+    if (*c.firstPrompt) {
+      EXPECT_EQ(boxes_.Prompts()[0], c.firstPrompt) << c.what;
+    }
     EXPECT_EQ(MyClimate().SiteNr, 37416) << c.what;
     EXPECT_EQ(MyClimate().Name, "Stockholm") << c.what;
     EXPECT_EQ(ClimateToBeLoad().SiteNr, 37416) << c.what;
