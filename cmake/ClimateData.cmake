@@ -1,7 +1,8 @@
 # The program's data folder in the build tree: build/data holds a link to every entry of the
 # source data/ folder, and in build/data/Climate a link to every entry of data/Climate, beside the
-# files made at build time: the synthetic test-year climates (Climate/Sveby16/*.csv, *.sta) and
-# the climate-file list (Climate/ClimateFiles.qni). The climate years are synthesized from
+# files made at build time: the synthetic test-year climates (Climate/Sveby16/*.csv, *.sta, the
+# reference stations' *.clm), the older sites' climate files (Climate/*.clm, *.sta), the old
+# sites' Climate/klm/*.klm and the climate-file list (Climate/ClimateFiles.qni). The climate years are synthesized from
 # monthly normals by qn7_climate_gen (tools/climate_gen) instead of being kept in the sources;
 # the generator takes about a second.
 #
@@ -22,7 +23,7 @@ file(GLOB _qn7_climate_entries RELATIVE "${CMAKE_SOURCE_DIR}/data/Climate" CONFI
      "${CMAKE_SOURCE_DIR}/data/Climate/*")
 foreach(_entry IN LISTS _qn7_climate_entries)
   # The generated entries win over anything of the same name in the sources.
-  if(NOT _entry STREQUAL "Sveby16" AND NOT _entry STREQUAL "ClimateFiles.qni"
+  if(NOT _entry STREQUAL "Sveby16" AND NOT _entry STREQUAL "ClimateFiles.qni" AND NOT _entry STREQUAL "klm"
      AND NOT EXISTS "${QN7_BUILD_DATA_DIR}/Climate/${_entry}")
     file(CREATE_LINK "${CMAKE_SOURCE_DIR}/data/Climate/${_entry}" "${QN7_BUILD_DATA_DIR}/Climate/${_entry}"
          SYMBOLIC COPY_ON_ERROR)
@@ -64,5 +65,9 @@ if(TARGET qn7_core_tests)
 endif()
 
 # Installed beside the rest of the data.
-install(DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate/Sveby16" DESTINATION share/qn7/Climate)
+install(DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate/Sveby16" "${QN7_BUILD_DATA_DIR}/Climate/klm"
+        DESTINATION share/qn7/Climate)
+install(DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate/" DESTINATION share/qn7/Climate
+        FILES_MATCHING PATTERN "*.clm" PATTERN "*.sta" PATTERN "Sveby16" EXCLUDE PATTERN "klm" EXCLUDE
+        PATTERN "InfoFiles" EXCLUDE)
 install(FILES "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni" DESTINATION share/qn7/Climate)

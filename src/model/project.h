@@ -19,6 +19,7 @@
 //     surroundings     OmgivningClass: Omgivning()                     model/geometry/omgivning.h
 //     archFile         QN7ArchFile: ProjectArchFile()                  model/geometry/qn7_arch_file.h
 //     climate          ClimateClass: MyClimate()                       model/climate/climate_class.h
+//     climateToBeLoad  ClimateToBeLoadRecord: ClimateToBeLoad()        model/climate/climate_loader.h
 //     hotWater         HotWater_Class: hotWater()                      model/loads/hot_water_class.h
 //     hotWaterUse      QVV_Class: QVV()                                model/loads/qvv_class.h
 //     internalLoads    InternalLoad_All_Class: internalLoadStore()     model/loads/internal_load.h
@@ -72,6 +73,7 @@ class PlanModel;
 struct OmgivningClass;
 class QN7ArchFile;
 class ClimateClass;
+struct ClimateToBeLoadRecord;
 class HotWater_Class;
 class QVV_Class;
 class InternalLoad_All_Class;
@@ -95,6 +97,7 @@ class Project {
   OwnedPart<OmgivningClass> surroundings;
   SharedPart<QN7ArchFile> archFile;
   OwnedPart<ClimateClass> climate;
+  OwnedPart<ClimateToBeLoadRecord> climateToBeLoad;
   OwnedPart<HotWater_Class> hotWater;
   OwnedPart<QVV_Class> hotWaterUse;
   OwnedPart<InternalLoad_All_Class> internalLoads;

@@ -3,6 +3,9 @@
 // (Bv_, Bl_, Lv_, Pv_, Qn_, Ev_, ...) has a header of its own under model/input/, so that code
 // which uses one family includes only that header; this header gathers them for the few
 // places (project file, reset) that need all of them.
+#include <string>
+
+#include "common/runtime/types.h"
 #include "model/input/bl_input.h"
 #include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
@@ -21,6 +24,18 @@ struct ProjectInput {
   PsInput ps;
   BsInput bs;
   MonthDistrubInput monthDistrub;
+
+  // The project's climate site number: 0..5 the old built-in sites, otherwise the number that
+  // leads the name of the site's climate file.
+  Long Kv_ProjectSiteNr = 0;
+  // The test-year site: its number in the standard-site table (above 0 while a test year is in
+  // use), the data set (-1 special site, 0 typical year, 1..4 the years 2015, 2016, 2018, 2019),
+  // the site's name as the table gives it for that data set, and the data set's folder below the
+  // climate folder ("\Sveby16\" ...).
+  Integer SVEBY16 = 0;
+  Integer SVEBY16_Generation = 0;
+  std::string SVEBY16_SiteName;
+  std::string SVEBY16_GenerationPlace;
 };
 
 // The input of the current project (model/project.h).

@@ -42,14 +42,17 @@ bool ClimatInfoClass::ReadFile(int fileNumber) {
   int i = 0;
   Long lineNo = 1;
   try {
-    std::string line = LineInput(fileNumber);
-    do {
-      CheckedIndex(i);
-      ParseLine(line, i, *copy);
+    if (Eof(fileNumber)) Raise(Err::InputPastEndOfFile);  // an empty list is no list
+    while (!Eof(fileNumber)) {
+      const std::string line = LineInput(fileNumber);
+      // A comment line (the shipped list closes with one) is no entry.
+      if (line.empty() || line.front() != '\'') {
+        CheckedIndex(i);
+        ParseLine(line, i, *copy);
+        ++i;
+      }
       ++lineNo;
-      line = LineInput(fileNumber);
-      ++i;
-    } while (!Eof(fileNumber));
+    }
   } catch (const RuntimeError& e) {
     lastReadError_ = "Line " + std::to_string(lineNo) + ": " + e.Description();
     return false;

@@ -6,7 +6,8 @@
 //
 // The list is a text file, one entry a line, fields separated by TABs: id, file name, name,
 // date, then fields that are not kept. A field is taken only when a TAB follows it. The first
-// line is entry 0; the file's last line closes the list and is never an entry.
+// line is entry 0, every line up to the last is an entry; a comment line (beginning with "'",
+// such as the line that closes the shipped list) is none.
 #include <array>
 #include <string>
 
@@ -23,7 +24,7 @@ class ClimatInfoClass {
 
   // Reads the whole list from the file open for input under `fileNumber`. Entries of a complete
   // read replace those at their indexes (later entries stay) and NrOfFiles becomes the count. A
-  // list that cannot be read (a file that ends before its closing line, a date that is no date,
+  // list that cannot be read (an empty file, a date that is no date,
   // more than 1000 entries, a number that is not open) changes nothing; the result is then
   // false and LastReadError() tells why.
   bool ReadFile(int fileNumber);

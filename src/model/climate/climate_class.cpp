@@ -34,7 +34,7 @@ void Require(bool inside) {
 }
 
 // The six built-in sites of the old version: name, description text, measurement years and the
-// position of the built-in data (the second coordinate as that data gives it).
+// position (latitude degrees north, longitude degrees east).
 struct BuiltInSite {
   const char* name;
   Integer description;
@@ -47,12 +47,12 @@ struct BuiltInSite {
 };
 
 constexpr BuiltInSite kBuiltIn[6] = {
-    {"MALMÖ", 1235, "-", 55.72f, -13.22f, "MALMÖ", "Malmo.klm", "(version 2000) Malmö"},
-    {"Växjö (Kronhjorten)", 1237, "87 - 88", 56.93f, -14.73f, "VÄXJÖ", "Vaxjo.klm", "(version 2000) Växjö"},
-    {"Göteborg (Särö)", 1240, "90 - 96", 57.70f, -12.0f, "GÖTEBORG", "Goteborg.klm", "(version 2000) Göteborg"},
-    {"Stockholm", 1235, "-", 59.35f, -18.07f, "STOCKHOLM", "Stokholm.klm", "(version 2000) Stockholm"},
-    {"Borlänge (Säter)", 1245, "91 - 94", 60.48f, -15.3f, "BORLÄNGE", "Borlange.klm", "(version 2000) Borlänge"},
-    {"Östersund (Torvalla)", 1248, "83 - 85", 63.20f, -16.5f, "ÖSTERSUND", "Ostersnd.klm", "(version 2000) Östersund"},
+    {"MALMÖ", 1235, "-", 55.72f, 13.22f, "MALMÖ", "Malmo.klm", "(version 2000) Malmö"},
+    {"Växjö (Kronhjorten)", 1237, "87 - 88", 56.93f, 14.73f, "VÄXJÖ", "Vaxjo.klm", "(version 2000) Växjö"},
+    {"Göteborg (Särö)", 1240, "90 - 96", 57.70f, 12.0f, "GÖTEBORG", "Goteborg.klm", "(version 2000) Göteborg"},
+    {"Stockholm", 1235, "-", 59.35f, 18.07f, "STOCKHOLM", "Stokholm.klm", "(version 2000) Stockholm"},
+    {"Borlänge (Säter)", 1245, "91 - 94", 60.48f, 15.3f, "BORLÄNGE", "Borlange.klm", "(version 2000) Borlänge"},
+    {"Östersund (Torvalla)", 1248, "83 - 85", 63.20f, 16.5f, "ÖSTERSUND", "Ostersnd.klm", "(version 2000) Östersund"},
 };
 
 bool IsBuiltIn(double site) { return site >= 0 && site <= 5 && site == static_cast<int>(site); }

@@ -273,11 +273,13 @@ void ClimateLibClass::ReadEnergy(int fileNumber, const std::string& fileName) {
   std::vector<std::unique_ptr<ClimateRefEnergyClass>> fresh;
   Long line = 0;
   try {
-    do {
+    if (Eof(fileNumber)) {
+      line = 1;
+      Raise(Err::InputPastEndOfFile);  // an empty file
+    }
+    while (!Eof(fileNumber)) {
       ++line;
       const std::string text = LineInput(fileNumber);
-      // The file's last line closes it and is never a station.
-      if (Eof(fileNumber)) break;
       if (Left(text, 1) == "'" || Len(text) < 3) continue;
       const std::size_t slot = fresh.size() + 1;
       if (slot >= kSlots) Malformed(Err::SubscriptOutOfRange, "more than 999 stations");
@@ -286,7 +288,7 @@ void ClimateLibClass::ReadEnergy(int fileNumber, const std::string& fileName) {
       Integer tab = static_cast<Integer>(CheckedPosition(InStr(text, "\t")));
       record->LoadFromFile(text, start, tab);
       fresh.push_back(std::move(record));
-    } while (!Eof(fileNumber));
+    }
   } catch (const RuntimeError& e) {
     Located(e, fileName, line);
   }

@@ -804,6 +804,17 @@ SolarCurve FitSolarCurve(const std::vector<int>& hourClass, const std::vector<do
 }  // namespace
 
 namespace {
+// "Kiruna 62 %, Abisko 38 %": the stations whose normals a blend takes.
+std::string BlendSourcesText(const ClimateNormalsBlend& blend) {
+  std::string sources;
+  for (const ClimateNormalsBlend::Share& share : blend.sources) {
+    if (!share.station) continue;
+    if (!sources.empty()) sources += ", ";
+    sources += std::string(share.station->name) + " " + std::to_string(std::lround(share.weight * 100.0)) + " %";
+  }
+  return sources;
+}
+
 std::string ClassicClimateDescription(const std::string& sources) {
   return "QN7 syntetiskt klimatår ur månadsnormaler för " + sources + " - inte uppmätt väder";
 }
@@ -815,6 +826,12 @@ double ClassicGlassTransmission(int set, double cosIncidence) {
   const double b = set == 2 ? 0.1 : set == 3 ? 0.25 : 0.0;
   return std::max(0.0, 1.0 - b * (1.0 / cosIncidence - 1.0));
 }
+
+namespace {
+// The table part: the basic form ends after the second check word (4720 bytes).
+void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, const ClassicClimateHeader& header,
+                            bool basic);
+}  // namespace
 
 std::string ClassicClimateFileBytes(const SyntheticClimateYear& year, const ClassicClimateHeader& header) {
   std::string out;
@@ -840,6 +857,21 @@ std::string ClassicClimateFileBytes(const SyntheticClimateYear& year, const Clas
   for (int k = 0; k < 4; ++k) AppendInt16(out, 0);
   for (int k = 0; k < 5; ++k) AppendCodeString(out, "");
 
+  AppendClassicTablePart(out, year, header, false);
+  return out;
+}
+
+std::string ClassicClimateTablePartBytes(const SyntheticClimateYear& year, const ClassicClimateHeader& header) {
+  std::string out;
+  out.reserve(4720);
+  AppendClassicTablePart(out, year, header, true);
+  return out;
+}
+
+namespace {
+
+void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, const ClassicClimateHeader& header,
+                            bool basic) {
   // Table part: two header values (no meaning of ours), hours per class and heaviness level.
   AppendFloat(out, 0.0);
   AppendFloat(out, 0.0);
@@ -898,13 +930,15 @@ std::string ClassicClimateFileBytes(const SyntheticClimateYear& year, const Clas
   };
   appendSet(2);
   AppendInt16(out, 2222);
+  if (basic) return;
   AppendInt16(out, 20061);
   appendSet(1);
   AppendInt16(out, 20062);
   appendSet(3);
   AppendInt16(out, 0);
-  return out;
 }
+
+}  // namespace
 
 std::string ClassicClimateFileNameOf(std::string_view hourlyFileName, int* station, std::string* stationName) {
   for (const Sveby16SiteRow& row : Sveby16SiteRows()) {
@@ -986,12 +1020,7 @@ int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::s
       try {
         const SyntheticClimateSite& site = *unique[k];
         const ClimateNormalsBlend blend = BlendClimateNormals(site.latitude, site.longitude);
-        std::string sources;
-        for (const ClimateNormalsBlend::Share& share : blend.sources) {
-          if (!share.station) continue;
-          if (!sources.empty()) sources += ", ";
-          sources += std::string(share.station->name) + " " + std::to_string(std::lround(share.weight * 100.0)) + " %";
-        }
+        const std::string sources = BlendSourcesText(blend);
         const SyntheticClimateYear year =
             GenerateClimateYear(blend.normals, site.latitude, site.longitude, site.seed);
         const TestYearHeader header{site.name, site.latitude, site.longitude, sources, site.seed};
@@ -1003,10 +1032,12 @@ int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::s
         int station = 0;
         std::string stationName;
         const std::string clm = ClassicClimateFileNameOf(site.fileName, &station, &stationName);
-        if (!clm.empty())
-          WriteOrThrow(folder / fs::path(std::u8string(clm.begin(), clm.end())),
-                       ClassicClimateFileBytes(year, {stationName, ClassicClimateDescription(sources), site.latitude,
-                                                      site.longitude, station}));
+        if (!clm.empty()) {
+          const fs::path clmPath = folder / fs::path(std::u8string(clm.begin(), clm.end()));
+          WriteOrThrow(clmPath, ClassicClimateFileBytes(year, {stationName, ClassicClimateDescription(sources),
+                                                               site.latitude, site.longitude, station}));
+          WriteOrThrow(fs::path(clmPath).replace_extension(".sta"), DurationFileText(year));
+        }
       } catch (...) {
         std::lock_guard<std::mutex> lock(errorMutex);
         if (!error) error = std::current_exception();
@@ -1023,6 +1054,98 @@ int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::s
 
   WriteOrThrow(climateFolder / "ClimateFiles.qni", ClimateFileListText(dataSetFolder, sites));
   return static_cast<int>(unique.size());
+}
+
+// ---- The older site files -----------------------------------------------------------------
+
+const std::vector<OlderClimateSite>& OlderClimateSites() {
+  // Real places spread over the country; the regulation zones of their numbers decide which
+  // part of the country each number belongs to.
+  static const std::vector<OlderClimateSite> kSites = {
+      {37401, "Kristianstad", 56.03, 14.16}, {37403, "Sundsvall", 62.39, 17.31},
+      {37404, "Norrtälje", 59.76, 18.70},    {37405, "Göteborg", 57.71, 11.97},
+      {37406, "Trollhättan", 58.28, 12.29},  {37407, "Skövde", 58.39, 13.85},
+      {37408, "Sveg", 62.03, 14.36},         {37409, "Lycksele", 64.60, 18.67},
+      {37410, "Karlstad", 59.38, 13.50},     {37411, "Luleå", 65.58, 22.15},
+      {37412, "Malmö", 55.60, 13.00},        {37413, "Lund", 55.70, 13.19},
+      {37414, "Västervik", 57.76, 16.64},    {37415, "Ljungby", 56.83, 13.94},
+      {37416, "Stockholm", 59.33, 18.07},    {37417, "Kiruna", 67.86, 20.23},
+      {37418, "Vänersborg", 58.38, 12.32},   {37419, "Umeå", 63.83, 20.26},
+      {37420, "Uppsala", 59.86, 17.64},      {37421, "Västerås", 59.61, 16.55},
+      {37422, "Örebro", 59.27, 15.21},       {37423, "Motala", 58.54, 15.04},
+      {37424, "Norrköping", 58.59, 16.18},   {37425, "Linköping", 58.41, 15.62},
+      {37426, "Värnamo", 57.19, 14.04},      {37427, "Oskarshamn", 57.26, 16.45},
+      {37428, "Östersund", 63.18, 14.64},    {37429, "Jönköping", 57.78, 14.16},
+      {37430, "Växjö", 56.88, 14.81},        {37431, "Kalmar", 56.66, 16.36},
+      {37432, "Visby", 57.64, 18.30},        {37433, "Karlskrona", 56.16, 15.59},
+      {37434, "Falun", 60.61, 15.63},        {37435, "Skellefteå", 64.75, 20.95},
+      {37436, "Gällivare", 67.13, 20.66},    {37437, "Arvidsjaur", 65.59, 19.18},
+      {37438, "Gävle", 60.67, 17.14},        {37439, "Härnösand", 62.63, 17.94},
+      {37440, "Mora", 61.01, 14.54},         {37441, "Örnsköldsvik", 63.29, 18.72},
+      {37442, "Halmstad", 56.67, 12.86},     {37443, "Mariehamn", 60.10, 19.94},
+      {37444, "Haparanda", 65.84, 24.14},    {37445, "Storlien", 63.32, 12.10},
+      {37446, "Borås", 57.72, 12.94},        {37447, "Helsingborg", 56.05, 12.69},
+      {37448, "Nyköping", 58.75, 17.01},     {37449, "Eskilstuna", 59.37, 16.51},
+  };
+  return kSites;
+}
+
+const std::vector<KlmClimateSite>& KlmClimateSites() {
+  static const std::vector<KlmClimateSite> kSites = {
+      {"Malmo.klm", "Malmö", 55.72, 13.22},        {"Vaxjo.klm", "Växjö", 56.93, 14.73},
+      {"Goteborg.klm", "Göteborg", 57.70, 12.0},   {"Stokholm.klm", "Stockholm", 59.35, 18.07},
+      {"Borlange.klm", "Borlänge", 60.48, 15.3},   {"Ostersnd.klm", "Östersund", 63.20, 14.64},
+  };
+  return kSites;
+}
+
+int WriteOlderClimateFiles(const std::filesystem::path& climateFolder, int threads) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path klmFolder = climateFolder / "klm";
+  fs::create_directories(klmFolder, ec);
+  if (ec) throw std::runtime_error("cannot create " + klmFolder.string() + ": " + ec.message());
+
+  const std::vector<OlderClimateSite>& older = OlderClimateSites();
+  const std::vector<KlmClimateSite>& klm = KlmClimateSites();
+  const std::size_t total = older.size() + klm.size();
+  std::atomic<std::size_t> next{0};
+  std::mutex errorMutex;
+  std::exception_ptr error;
+  auto work = [&] {
+    for (std::size_t k = next++; k < total; k = next++) {
+      try {
+        const bool isKlm = k >= older.size();
+        const std::string name = isKlm ? klm[k - older.size()].name : older[k].name;
+        const double latitude = isKlm ? klm[k - older.size()].latitude : older[k].latitude;
+        const double longitude = isKlm ? klm[k - older.size()].longitude : older[k].longitude;
+        const ClimateNormalsBlend blend = BlendClimateNormals(latitude, longitude);
+        const std::string sources = BlendSourcesText(blend);
+        const SyntheticClimateYear year = GenerateClimateYear(blend.normals, latitude, longitude, kSyntheticSiteSeed);
+        if (isKlm) {
+          const std::string file = klm[k - older.size()].fileName;
+          WriteOrThrow(klmFolder / file, ClassicClimateTablePartBytes(year, {name, {}, latitude, longitude, 0}));
+          continue;
+        }
+        const std::string file = std::to_string(older[k].number) + " " + name + ".clm";
+        const fs::path clm = climateFolder / fs::path(std::u8string(file.begin(), file.end()));
+        WriteOrThrow(clm, ClassicClimateFileBytes(year, {name, ClassicClimateDescription(sources), latitude, longitude,
+                                                         older[k].number}));
+        WriteOrThrow(fs::path(clm).replace_extension(".sta"), DurationFileText(year));
+      } catch (...) {
+        std::lock_guard<std::mutex> lock(errorMutex);
+        if (!error) error = std::current_exception();
+        next = total;
+      }
+    }
+  };
+  const int n = std::max(1, threads);
+  std::vector<std::thread> pool;
+  for (int t = 1; t < n; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  if (error) std::rethrow_exception(error);
+  return static_cast<int>(total);
 }
 
 }  // namespace qn7

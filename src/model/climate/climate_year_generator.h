@@ -108,6 +108,10 @@ double ClassicGlassTransmission(int set, double cosIncidence);
 // The file's bytes for a year at the header's position.
 std::string ClassicClimateFileBytes(const SyntheticClimateYear& year, const ClassicClimateHeader& header);
 
+// The table part alone, in its basic form ending with the second check word: the 4720 bytes of an
+// old site's ".klm" file.
+std::string ClassicClimateTablePartBytes(const SyntheticClimateYear& year, const ClassicClimateHeader& header);
+
 // The classic climate file name of a reference station's hourly file name ("57401 Malmo.clm" for
 // "Malmö 81-10 SvebySMHI.csv"), its station number and the station's name; empty, 0 and empty
 // for any other file name.
@@ -148,5 +152,33 @@ int WriteSyntheticClimateData(const std::filesystem::path& climateFolder, std::s
 
 // The climate-file list's bytes for these sites.
 std::string ClimateFileListText(std::string_view dataSetFolder, const std::vector<SyntheticClimateSite>& sites);
+
+// ---- The older site files -------------------------------------------------------------------
+
+// A site of the older site lists: its climate file "<number> <name>.clm" and month statistics
+// "<number> <name>.sta" lie in the climate folder itself.
+struct OlderClimateSite {
+  int number = 0;
+  const char* name = "";  // UTF-8
+  double latitude = 0.0;
+  double longitude = 0.0;  // degrees east
+};
+const std::vector<OlderClimateSite>& OlderClimateSites();
+
+// One of the six old built-in sites 0..5, whose ".klm" file (the table part alone) lies in the
+// climate folder's "klm" folder.
+struct KlmClimateSite {
+  const char* fileName = "";
+  const char* name = "";
+  double latitude = 0.0;
+  double longitude = 0.0;
+};
+const std::vector<KlmClimateSite>& KlmClimateSites();
+
+// Writes the older sites' climate and statistics files into `climateFolder` and the old sites'
+// ".klm" files into its "klm" folder, from the same synthetic years as the test years (the
+// standard sites' weather sequence at the sites' positions). Returns the number of years
+// written; throws std::runtime_error naming a file that cannot be written.
+int WriteOlderClimateFiles(const std::filesystem::path& climateFolder, int threads = 1);
 
 }  // namespace qn7

@@ -130,10 +130,9 @@ void NyClimate::ReadClimatRef(int fileNumber) {
 void NyClimate::ReadEnergyRef(int fileNumber) {
   std::vector<Tables::Energy> stations = t_->energy;
   int i = 0;
-  for (;;) {
+  if (Eof(fileNumber)) Raise(Err::InputPastEndOfFile);
+  while (!Eof(fileNumber)) {
     const std::string line = LineInput(fileNumber);
-    // The file's last line closes it and is never a station.
-    if (Eof(fileNumber)) break;
     if (!line.empty() && line.front() == '\'') continue;
     if (Len(line) < 3) continue;
     const std::size_t firstTab = line.find('\t');

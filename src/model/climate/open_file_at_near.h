@@ -7,15 +7,21 @@
 
 namespace qn7 {
 
-// Opens the data file of the directory table's kind `FileToRead` ("Ashrae", "Energy",
-// "AverageYear", "Material", ...): its folder (Adress.DirName) and file name (Adress.FileName),
-// looked up without regard to case. `Mode` is compared upper-cased with "INPUT" (text reading)
-// and "BINARY" (binary reading). On success the file is open under a free number, stored in
-// `FileNumber`, and the result is 1; any other result means nothing was opened.
-// `Description` names the file for the user (in and out).
-//
-// This form opens files that are where the table says; it does not yet ask the user for a
-// missing file, nor resolve the climate-file patterns or the language of a library name.
+// Finds and opens the data file of `FileToRead`:
+// - one of the nine kinds "Climate", "HeatPlant", "Energy", "AverageYear", "Ashrae", "Material",
+//   "Authority", "People", "Window": the folder and file name the directory table keeps for it.
+//   When that file is missing and the folder's first file names a language between square
+//   brackets, that language becomes the defined language and the search is made once more;
+// - a text holding "KLM": the file of that path;
+// - "OneMissingCLM" or "CLM" followed by a site number: the first "<number>*.clm" of the
+//   climate folder, whose name goes to ClimateToBeLoad().FileIdText; no file is opened. The
+//   "OneMissingCLM" form also sets `Description` to the missing-climate text.
+// A file that cannot be found is asked for in the missing-file window; the user's choice is
+// written back into the directory table. `Mode` "INPUT" opens for text reading, "BINARY" for
+// binary access (upper case not required), under a free number stored in `FileNumber`.
+// The start-up window shows the progress.
+// Result 1 when the file was opened or its name resolved; 0 when the user skipped it or the kind
+// is not known. A folder that cannot be listed raises its error to the caller.
 Integer OpenFileAtNear(Integer& FileNumber, const std::string& FileToRead, const std::string& Mode,
                        std::string& Description);
 

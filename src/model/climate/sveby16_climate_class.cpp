@@ -12,6 +12,7 @@
 #include "common/runtime/file_lookup.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/temp_statistics_file.h"
 #include "model/program_libraries.h"
 #include "model/run/climate_tables.h"
 #include "platform/message_box.h"
@@ -555,6 +556,11 @@ Integer SVEBY16_ClimateClass::DayOfMonth(int M) const { return DaysIn(M); }
 // ---- Reading ------------------------------------------------------------------------------
 
 void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const std::string& NSP) {
+  ReadHourFile(FullFileName, NSP, {});
+}
+
+void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const std::string& NSP,
+                                        const std::function<void(const Tables& read)>& beforeCommit) {
   const std::filesystem::path path = ResolvedPath(FullFileName);
   if (!IsRegularFile(path)) {
     StartOfRead(*t_);
@@ -610,6 +616,7 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const s
   t.priority[2] = 1;
   t.solarcell[1] = 1;
   t.solarcell[2] = 0;
+  if (beforeCommit) beforeCommit(t);
 
   // The whole file was read: hand the results over.
   t_ = std::move(work);
@@ -639,11 +646,6 @@ std::string SVEBY16_ClimateClass::DurationFileName(const std::string& FullFileNa
 
 namespace {
 
-struct DurationTables {
-  MonthClassHoursTable block[3];
-  MonthShareTable share;
-};
-
 // Sets DurationFileReading while a duration file is read, and clears it however the read ends.
 class DurationReadingFlag {
  public:
@@ -653,75 +655,48 @@ class DurationReadingFlag {
   DurationReadingFlag& operator=(const DurationReadingFlag&) = delete;
 };
 
-// Reads the three blocks of a duration file over `d` (which starts as the current tables) and
-// derives the month totals and the month shares.
-void ReadDurationFile(const std::filesystem::path& path, DurationTables& d) {
-  const std::vector<std::string> lines = ReadLines(path);
-  if (lines.size() < 3 * kSveby16Classes) Raise(Err::InputPastEndOfFile);
-  for (int b = 0; b < 3; ++b)
-    for (int n = 0; n < kSveby16Classes; ++n) {
-      const std::vector<std::string_view> f = Split(lines[static_cast<std::size_t>(b * kSveby16Classes + n)], '\t');
-      const std::size_t values = f.size() - 1;
-      RequireSveby16Index(values <= 14);
-      for (std::size_t j = 1; j <= std::min<std::size_t>(values, 13); ++j)
-        d.block[b].at(static_cast<int>(j - 1), n - 100) = CInt(Val(f[j]));
-    }
-  MonthClassHoursTable& hours = d.block[0];
-  for (int m = 0; m <= 12; ++m) {
-    long sum = 0;
-    for (int c = -100; c <= 100; ++c) sum += hours.at(m, c);
-    if (sum < -32768 || sum > 32767) Raise(Err::Overflow);
-    hours.at(m, 101) = static_cast<Integer>(sum);
-  }
-  for (int c = -100; c <= 100; ++c) {
-    if (hours.at(0, c) <= 0) continue;
-    for (int m = 1; m <= 12; ++m) {
-      if (hours.at(m, 101) == 0) Raise(Err::DivisionByZero);
-      const double w = static_cast<double>(hours.at(m, c)) / hours.at(0, c) * DaysIn(m) / 365.0 * hours.at(0, 101) /
-                       hours.at(m, 101);
-      d.share.at(0, m, c) = static_cast<Single>(w);
-    }
-  }
-}
-
 }  // namespace
 
 bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const std::string& FullFileName) {
   const bool found = IsRegularFile(ResolvedPath(FullFileName));
-  ReadHourFile(FullFileName, ",");
-  if (!found) return false;
+  if (!found) {
+    ReadHourFile(FullFileName, ",");
+    return false;
+  }
 
-  Long daySum[6] = {}, nightSum[6] = {};
-  for (int c = -100; c <= 100; ++c)
-    for (int k = 1; k <= 5; ++k) {
-      daySum[k] += t_->frequency[1][k][Ci(c)];
-      nightSum[k] += t_->frequency[2][k][Ci(c)];
-    }
-  for (int k = 1; k <= 5; ++k)
-    if (daySum[k] == 0 || nightSum[k] == 0) {
-      ReportClimateFileUnavailable(FullFileName, "File " + FullFileName + " give zero solar!");
-      return false;
-    }
-  // Hours per class must fit the 16-bit bin tables.
-  for (int p = 1; p <= 2; ++p)
+  // The year's hours and its duration file are both read before anything is handed over, so a
+  // damaged duration file refuses the year whole.
+  bool zeroSolar = false;
+  std::unique_ptr<TempStatistics> duration;
+  ReadHourFile(FullFileName, ",", [&](const Tables& read) {
+    Long daySum[6] = {}, nightSum[6] = {};
+    for (int c = -100; c <= 100; ++c)
+      for (int k = 1; k <= 5; ++k) {
+        daySum[k] += read.frequency[1][k][Ci(c)];
+        nightSum[k] += read.frequency[2][k][Ci(c)];
+      }
     for (int k = 1; k <= 5; ++k)
-      for (int c = -100; c <= 100; ++c)
-        if (t_->frequency[p][k][Ci(c)] > 32767) Raise(Err::Overflow);
-
-  ClimateTables& tables = climateTables();
-  const std::string durationName = DurationFileName(FullFileName);
-  std::unique_ptr<DurationTables> duration;
-  if (!durationName.empty() && IsRegularFile(durationName)) {
-    duration = std::make_unique<DurationTables>();
-    duration->block[0] = tables.Kv_MonthClassHours;
-    duration->block[1] = tables.Kv_MonthClassHours2;
-    duration->block[2] = tables.Kv_MonthClassHours3;
-    duration->share = tables.Kv_MonthShare;
-    DurationReadingFlag reading;
-    ReadDurationFile(durationName, *duration);
+      if (daySum[k] == 0 || nightSum[k] == 0) zeroSolar = true;
+    if (zeroSolar) return;
+    // Hours per class must fit the 16-bit bin tables.
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 5; ++k)
+        for (int c = -100; c <= 100; ++c)
+          if (read.frequency[p][k][Ci(c)] > 32767) Raise(Err::Overflow);
+    const std::string durationName = DurationFileName(FullFileName);
+    if (!durationName.empty() && IsRegularFile(durationName)) {
+      duration = std::make_unique<TempStatistics>(TempStatisticsOf(climateTables()));
+      DurationReadingFlag reading;
+      ReadTempStatisticsFile(durationName, *duration);
+    }
+  });
+  if (zeroSolar) {
+    ReportClimateFileUnavailable(FullFileName, "File " + FullFileName + " give zero solar!");
+    return false;
   }
 
   // Both files were read whole: the climate tables take the new year.
+  ClimateTables& tables = climateTables();
   for (int p = 1; p <= 2; ++p)
     for (int k = 1; k <= 5; ++k)
       for (int c = -100; c <= 100; ++c) {
@@ -729,12 +704,7 @@ bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const std::string& FullFileN
         tables.Kv_TempHours.at(p, k, c) = hours;
         tables.Kv_TempHoursFile.at(p, k, c) = hours;
       }
-  if (duration) {
-    tables.Kv_MonthClassHours = duration->block[0];
-    tables.Kv_MonthClassHours2 = duration->block[1];
-    tables.Kv_MonthClassHours3 = duration->block[2];
-    tables.Kv_MonthShare = duration->share;
-  }
+  if (duration) StoreTempStatistics(*duration, tables);
   return true;
 }
 

@@ -16,6 +16,7 @@
 //
 // A read that stops on bad input (error to the caller) leaves the object as it was before the
 // read: the read works on a copy that replaces the tables only when the whole file was read.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -106,7 +107,7 @@ class SVEBY16_ClimateClass {
   // false when the hourly file is missing (or gives no hours): the file is reported once as
   // unavailable and the program-wide tables stay as they were. A missing duration file leaves
   // the duration tables as they were. A damaged hourly or duration file raises its error and
-  // changes no program-wide table.
+  // changes neither this object nor MyClimate()'s year statistics nor any program-wide table.
   bool SetTempDuration_FromFile(const std::string& FullFileName);
 
   // The duration file beside an hourly file: the extension ".csv" (any case) replaced by ".sta"
@@ -116,6 +117,11 @@ class SVEBY16_ClimateClass {
   struct Tables;  // the object's tables (defined with the reader)
 
  private:
+  // ReadHourFile with a last step run on the finished tables before anything is handed over: an
+  // error it raises leaves this object, MyClimate() and the climate tables as they were.
+  void ReadHourFile(const std::string& FullFileName, const std::string& NSP,
+                    const std::function<void(const Tables& read)>& beforeCommit);
+
   std::unique_ptr<Tables> t_;
 };
 

@@ -48,7 +48,15 @@ std::size_t DayNightIndex(int component, int outdoorClass) {
   return static_cast<std::size_t>(component * kClassCount + (outdoorClass - kClassMin));
 }
 
+std::size_t HumidityIndex(int temperature, int column) {
+  RequireClimateIndex(temperature >= -50 && temperature <= 50 && column >= 0 && column < HumidityTable::kColumns);
+  return static_cast<std::size_t>((temperature + 50) * HumidityTable::kColumns + column);
+}
+
 }  // namespace
+
+Integer& HumidityTable::at(int temperature, int column) { return cells[HumidityIndex(temperature, column)]; }
+Integer HumidityTable::at(int temperature, int column) const { return cells[HumidityIndex(temperature, column)]; }
 
 Integer& MonthClassHoursTable::at(int month, int outdoorClass) { return cells[MonthClassIndex(month, outdoorClass)]; }
 Integer MonthClassHoursTable::at(int month, int outdoorClass) const {

@@ -68,6 +68,15 @@ struct SolarDayNightShareTable {
   Single at(int component, int outdoorClass) const;
 };
 
+// Humidity per outdoor temperature -50..50 degC and column 0..100 (the ".hum" file).
+struct HumidityTable {
+  static constexpr int kTemps = 101;
+  static constexpr int kColumns = 101;
+  std::array<Integer, kTemps * kColumns> cells{};
+  Integer& at(int temperature, int column);
+  Integer at(int temperature, int column) const;
+};
+
 struct ClimateTables {
   // The two header values of the climate file's table part, carried unchanged.
   std::array<Single, 2> Kv_ClimateHeader{};
@@ -75,9 +84,25 @@ struct ClimateTables {
   // The hours as the climate file gave them, before any shift (same shape as Kv_TempHours).
   ClimateHoursByClass Kv_TempHoursFile;
   TemperatureRows Kv_TempRows;
+  // The rows as the climate file gave them.
+  TemperatureRows Kv_TempRowsFile;
   SolarCoefficients Kv_SolarCoef;
   // The coefficient set in use, 1..3.
   Integer Kv_SolarCoefSet = 1;
+  // Which coefficient sets the climate file supplied: 10 set 2 only, 11 sets 2 and 1, 111 all three.
+  Integer Kv_SolarTableVersion = 0;
+  // The site's climate zone by the 2006 and the 2008 building regulation; 0 = not given.
+  Integer Kv_ZoneBBR2006 = 0;
+  Integer Kv_ZoneBBR2008 = 0;
+  // Solar-load switch: true once a climate file was read.
+  bool SOLBELASTNING = false;
+  // Outdoor-temperature shifts of the solar curves, 0..10; every climate load clears them.
+  std::array<Single, 11> Kv_SolarTempShift{};
+  // 1 when the loaded climate has a month-statistics file (".sta").
+  Integer Kv_HasTempStatistics = 0;
+  // 1 when the loaded climate has a humidity file (".hum").
+  Integer Kv_HasHumidity = 0;
+  HumidityTable Kv_Humidity;
 
   // Blocks 1, 2 and 3 of the temperature-duration file (".sta") of a test year.
   MonthClassHoursTable Kv_MonthClassHours;

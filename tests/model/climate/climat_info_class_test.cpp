@@ -50,12 +50,13 @@ class ClimatInfoRead : public ::testing::Test {
   int count_ = 0;
 };
 
-TEST_F(ClimatInfoRead, EveryLineButTheLastIsAnEntry) {
+// Every entry line is read, the last included: a list without a closing line loses no entry.
+TEST_F(ClimatInfoRead, EveryLineIsAnEntryTheLastIncluded) {
   EXPECT_TRUE(Read(
       "1\t1 Stockholm.clm\tStockholm\t2024-03-01\tdropped\r\n"
       "2.5\t2 Malm\xF6.clm\tMalm\xF6\t2023-12-31\t\r\n"  // the list is Windows-1252
-      "3\t3 Lule\xE5.clm\tLule\xE5\t2024-01-01\t\r\n"));
-  EXPECT_EQ(list.NrOfFiles(), 2);
+      "3\t3 Lule\xE5.clm\tLule\xE5\t2024-01-01\t"));   // no line end
+  EXPECT_EQ(list.NrOfFiles(), 3);
   EXPECT_EQ(list.IdNr(0), 1);
   EXPECT_EQ(list.FileName(0), "1 Stockholm.clm");
   EXPECT_EQ(list.Name(0), "Stockholm");
@@ -63,15 +64,22 @@ TEST_F(ClimatInfoRead, EveryLineButTheLastIsAnEntry) {
   EXPECT_EQ(list.IdNr(1), 2);  // 2.5 rounds to the even 2
   EXPECT_EQ(list.Name(1), "Malmö");
   EXPECT_EQ(list.FileName(1), "2 Malmö.clm");
-  EXPECT_EQ(list.Name(2), "");  // the last line closes the list
-  EXPECT_EQ(list.IdNr(2), 0);
+  EXPECT_EQ(list.Name(2), "Luleå");
+  EXPECT_EQ(list.IdNr(2), 3);
+  EXPECT_EQ(list.Dates(2), DateSerial(2024, 1, 1));
+
+  EXPECT_TRUE(Read("9\tz\tZ\t\r\n"));  // a list of one line
+  EXPECT_EQ(list.NrOfFiles(), 1);
+  EXPECT_EQ(list.Name(0), "Z");
 }
 
-TEST_F(ClimatInfoRead, TwoLinesGiveOneEntry) {
-  EXPECT_TRUE(Read("7\ta.clm\tA\t\r\nend\r\n"));
+// The shipped list closes with a comment line, which is no entry.
+TEST_F(ClimatInfoRead, AClosingCommentLineIsNoEntry) {
+  EXPECT_TRUE(Read("7\ta.clm\tA\t\r\n' synthetic years\r\n"));
   EXPECT_EQ(list.NrOfFiles(), 1);
   EXPECT_EQ(list.IdNr(0), 7);
   EXPECT_EQ(list.Name(0), "A");
+  EXPECT_EQ(list.IdNr(1), 0);
 }
 
 TEST_F(ClimatInfoRead, AFieldIsTakenOnlyWhenATabFollowsIt) {
@@ -79,7 +87,7 @@ TEST_F(ClimatInfoRead, AFieldIsTakenOnlyWhenATabFollowsIt) {
       "5\tfive.clm\tFive\r\n"  // no TAB after the name: id and file name only
       "no tab at all\r\n"      // takes nothing but counts
       "6\tsix.clm\r\n"         // id only
-      "end\r\n"));
+      "' end\r\n"));
   EXPECT_EQ(list.NrOfFiles(), 3);
   EXPECT_EQ(list.IdNr(0), 5);
   EXPECT_EQ(list.FileName(0), "five.clm");
@@ -92,8 +100,8 @@ TEST_F(ClimatInfoRead, AFieldIsTakenOnlyWhenATabFollowsIt) {
 }
 
 TEST_F(ClimatInfoRead, ASecondShorterListLeavesLaterEntries) {
-  ASSERT_TRUE(Read("1\ta\tA\t\r\n2\tb\tB\t\r\n3\tc\tC\t\r\nend\r\n"));
-  ASSERT_TRUE(Read("9\tz\tZ\t\r\nend\r\n"));
+  ASSERT_TRUE(Read("1\ta\tA\t\r\n2\tb\tB\t\r\n3\tc\tC\t\r\n' end\r\n"));
+  ASSERT_TRUE(Read("9\tz\tZ\t\r\n' end\r\n"));
   EXPECT_EQ(list.NrOfFiles(), 1);
   EXPECT_EQ(list.Name(0), "Z");
   EXPECT_EQ(list.Name(1), "B");
@@ -102,17 +110,17 @@ TEST_F(ClimatInfoRead, ASecondShorterListLeavesLaterEntries) {
 
 // A list that breaks off is not half taken: entries and count stay as they were, quietly.
 TEST_F(ClimatInfoRead, AListThatCannotBeReadChangesNothing) {
-  ASSERT_TRUE(Read("1\ta\tA\t\r\n2\tb\tB\t\r\nend\r\n"));
+  ASSERT_TRUE(Read("1\ta\tA\t\r\n2\tb\tB\t\r\n' end\r\n"));
   struct Case {
     const char* what;
     std::string bytes;
   };
   std::string tooLong;
   for (int i = 0; i <= 1001; ++i) tooLong += "8\tx\tX\t\r\n";
-  for (const Case& c : {Case{"empty file", ""}, Case{"one line only", "9\tz\tZ\t\r\n"},
-                        Case{"date that is no date", "9\tz\tZ\t\r\n9\tz\tZ\tnot a date\t\r\nend\r\n"},
+  for (const Case& c : {Case{"empty file", ""},
+                        Case{"date that is no date", "9\tz\tZ\t\r\n9\tz\tZ\tnot a date\t\r\n' end\r\n"},
                         Case{"more than 1000 entries", tooLong},
-                        Case{"id too large", "9e99\tz\tZ\t\r\nend\r\n"}}) {
+                        Case{"id too large", "9e99\tz\tZ\t\r\n' end\r\n"}}) {
     SCOPED_TRACE(c.what);
     EXPECT_FALSE(Read(c.bytes));
     EXPECT_FALSE(list.LastReadError().empty());

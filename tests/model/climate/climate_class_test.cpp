@@ -141,10 +141,12 @@ TEST_F(ClimateClassHeader, BuiltInSitesAndTheUnsetNumber) {
   EXPECT_EQ(c.WMO, -1);
   EXPECT_EQ(c.Years, -1.0f);
   EXPECT_FLOAT_EQ(c.Latitude, 59.35f);
+  EXPECT_FLOAT_EQ(c.Longitude, 18.07f);  // degrees east, as every other table keeps it
   EXPECT_FLOAT_EQ(c.Fuktkompensering, 0.3f);
   c.LoadFromFile(Variant(Integer{1}));
   EXPECT_EQ(c.Name, "Växjö (Kronhjorten)");
   EXPECT_EQ(c.DescriptionSmall, "87 - 88");
+  EXPECT_FLOAT_EQ(c.Longitude, 14.73f);
 
   c.Fuktkompensering = 0.9f;
   c.LoadFromFile(Variant(Integer{-1}));

@@ -19,6 +19,7 @@
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/startup_captions.h"
 
 namespace qn7 {
 namespace {
@@ -206,14 +207,15 @@ TEST_F(ClimateLibReaders, AshraeFortyNineNumbersAfterTheNameFit) {
 
 // ---- Energy library --------------------------------------------------------------------------
 
-TEST_F(ClimateLibReaders, EnergyStationsSkipCommentsAndTheLastLine) {
+// Every station line is read, the last included.
+TEST_F(ClimateLibReaders, EnergyStationsSkipCommentsAndReadTheLastLine) {
   ReadEnergy(
       "' comment\tline\r\n"
       "ab\r\n"
       "Name\t\t5\r\n"
       "Ett\t1\t2\t\r\n"
       "Två\t3\t4\r\n");
-  EXPECT_EQ(lib.EnergyNr, 2);
+  EXPECT_EQ(lib.EnergyNr, 3);
   EXPECT_EQ(lib.Energy(0).Name, "");  // slot 0 stays empty
 
   const ClimateRefEnergyClass& a = lib.Energy(1);
@@ -229,13 +231,15 @@ TEST_F(ClimateLibReaders, EnergyStationsSkipCommentsAndTheLastLine) {
   EXPECT_EQ(b.Data(3).GetSingle(), 2.0f);
   EXPECT_EQ(b.Data(4).GetSingle(), 0.0f);  // a line ending in a TAB
 
-  EXPECT_EQ(lib.Energy(3).Name, "");  // the last line is never a station
+  EXPECT_EQ(lib.Energy(3).Data(2).GetSingle(), 3.0f);
+  EXPECT_EQ(lib.Energy(3).Data(3).GetSingle(), 4.0f);
 }
 
-TEST_F(ClimateLibReaders, EnergyFileOfOneLineHasNoStation) {
-  ReadEnergy("Stockholm\t59.3\t18.1\r\n");
-  EXPECT_EQ(lib.EnergyNr, 0);
-  EXPECT_EQ(lib.Energy(1).Name, "");
+TEST_F(ClimateLibReaders, EnergyFileOfOneLineHasOneStation) {
+  ReadEnergy("Stockholm\t59.3\t18.1");
+  EXPECT_EQ(lib.EnergyNr, 1);
+  EXPECT_EQ(lib.Energy(1).Name, "Stockholm");
+  EXPECT_EQ(lib.Energy(2).Name, "");
 }
 
 TEST_F(ClimateLibReaders, EnergyRecordAdvancesItsPositionsAndReturnsOne) {
@@ -630,7 +634,7 @@ TEST_F(ClimateLibLoading, MissingFileGivesZeroAndLeavesTheLibraryEmpty) {
   EXPECT_EQ(lib.AshraeNr, 0);
   EXPECT_EQ(lib.EnergyNr, 0);
   EXPECT_EQ(lib.AverageYearNr, 0);
-  EXPECT_TRUE(captions.empty());
+  EXPECT_TRUE(test::WithoutFinderProgress(captions).empty());
 }
 
 TEST_F(ClimateLibLoading, StartupStepIsShownOnlyInInteractiveRuns) {
@@ -638,11 +642,12 @@ TEST_F(ClimateLibLoading, StartupStepIsShownOnlyInInteractiveRuns) {
   ClimateLibClass& lib = popt().Climate();
   appState().RunMode = 1;
   EXPECT_EQ(lib.LoadAshraeFromFile(), 1);
-  EXPECT_TRUE(captions.empty());
+  EXPECT_TRUE(test::WithoutFinderProgress(captions).empty());
   appState().RunMode = 0;
   EXPECT_EQ(lib.LoadAshraeFromFile(), 1);
-  ASSERT_EQ(captions.size(), 1u);
-  EXPECT_EQ(captions[0], popt().Language().Strings(1438));
+  const std::vector<std::string> own = test::WithoutFinderProgress(captions);
+  ASSERT_EQ(own.size(), 1u);
+  EXPECT_EQ(own[0], popt().Language().Strings(1438));
 }
 
 TEST_F(ClimateLibLoading, DamagedFileRaisesNamesItClosesItAndKeepsTheLibrary) {

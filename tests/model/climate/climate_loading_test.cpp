@@ -294,6 +294,10 @@ TEST_F(ClimateLoading, ADamagedFileLeavesTheClimateAsItWas) {
   SVEBY16_ClimateClass good;
   ASSERT_TRUE(good.SetTempDuration_FromFile(Write("good.csv", HourFile(4))));
   MarkTables();
+  // The year statistics of the good year (its day hours run -9..-6 degC), and its day/night split.
+  ASSERT_EQ(MyClimate().MaxTempDag, -6.0f);
+  MyClimate().MinTempNatt = 55.0f;
+  climateTables().SolarDayNightShare.at(2, 0) = 0.625f;
 
   std::string shortDuration = DurationText(blocks);
   shortDuration.resize(shortDuration.size() / 2);
@@ -330,6 +334,10 @@ TEST_F(ClimateLoading, ADamagedFileLeavesTheClimateAsItWas) {
       EXPECT_EQ(e.Number(), c.error) << c.what;
     }
     ExpectMarked(c.what);
+    // The hourly file was read whole before its duration file failed: nothing of it is taken.
+    EXPECT_EQ(MyClimate().MaxTempDag, -6.0f) << c.what;
+    EXPECT_EQ(MyClimate().MinTempNatt, 55.0f) << c.what;
+    EXPECT_EQ(climateTables().SolarDayNightShare.at(2, 0), 0.625f) << c.what;
   }
   EXPECT_TRUE(boxes_.Prompts().empty());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <filesystem>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/startup_captions.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -86,11 +88,12 @@ TEST_F(StationDataReading, AshraeHeadingsAndStationsIncludingTheLastLine) {
   EXPECT_EQ(c.Heading(1), "Sverige");
 }
 
-TEST_F(StationDataReading, EnergyColumnsAsTextAndTheLastLineNeverAStation) {
+// Every station line is read, the last included.
+TEST_F(StationDataReading, EnergyColumnsAsTextAndTheLastLineAStation) {
   NyClimate c;
   // Files are Windows-1252.
   ReadEnergy(c, "' comment\r\nab\r\nKiruna\t\t5\r\nLule\xE5\t65.54\t22.11\r\nLast\t1\t2\r\n");
-  EXPECT_EQ(c.EnergyStationNr, 2);
+  EXPECT_EQ(c.EnergyStationNr, 3);
   EXPECT_EQ(c.EnergySationName(1), "Kiruna");
   EXPECT_EQ(c.EnergyData(1, 1), "0");
   EXPECT_EQ(c.EnergyData(1, 2), "-999");
@@ -99,9 +102,10 @@ TEST_F(StationDataReading, EnergyColumnsAsTextAndTheLastLineNeverAStation) {
   EXPECT_EQ(c.EnergyData(1, 0), "");
   EXPECT_EQ(c.EnergySationName(2), "Luleå");
   EXPECT_EQ(c.EnergyData(2, 2), "65.54");
-  EXPECT_EQ(c.EnergySationName(3), "");
+  EXPECT_EQ(c.EnergySationName(3), "Last");
+  EXPECT_EQ(c.EnergyData(3, 3), "2");
 
-  ReadEnergy(c, "Kiruna\t\r\nend\r\n");  // an empty last column is 0
+  ReadEnergy(c, "Kiruna\t\r\n' end\r\n");  // an empty last column is 0
   EXPECT_EQ(c.EnergyStationNr, 1);
   EXPECT_EQ(c.EnergyData(1, 2), "0");
   EXPECT_EQ(c.EnergyData(1, 3), "5");  // kept from the first read
@@ -110,7 +114,7 @@ TEST_F(StationDataReading, EnergyColumnsAsTextAndTheLastLineNeverAStation) {
 TEST_F(StationDataReading, ADamagedFileRaisesItsErrorAndChangesNothing) {
   NyClimate c;
   ReadAshrae(c, kAshrae);
-  ReadEnergy(c, "Kiruna\t1\r\nend\r\n");
+  ReadEnergy(c, "Kiruna\t1\r\n' end\r\n");
   struct Case {
     const char* what;
     bool ashrae;
@@ -258,12 +262,13 @@ TEST_F(StationDataLoading, ReadsTheLibrariesNamedByTheDirectoryTable) {
   EXPECT_EQ(c.StationNumber, 2);
   EXPECT_EQ(c.EnergyStationNr, 1);
   EXPECT_EQ(popt().Adress().Energy().FileName, "Energy_SW.QNI");
-  ASSERT_EQ(captions.size(), 2u);
-  EXPECT_EQ(captions[0], popt().Language().Strings(1438));
+  // The readers' own captions, beside the finder's progress texts.
+  ASSERT_EQ(test::WithoutFinderProgress(captions).size(), 2u);
+  EXPECT_EQ(test::WithoutFinderProgress(captions)[0], popt().Language().Strings(1438));
 
-  appState().RunMode = 1;  // unattended: no caption
+  appState().RunMode = 1;  // unattended: no caption of the reader's own
   c.ReadClimatRefFile();
-  EXPECT_EQ(captions.size(), 2u);
+  EXPECT_EQ(test::WithoutFinderProgress(captions).size(), 2u);
 }
 
 }  // namespace

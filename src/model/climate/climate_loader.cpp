@@ -1,0 +1,581 @@
+#include "model/climate/climate_loader.h"
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "common/app_state.h"
+#include "common/path_helpers.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/file_io.h"
+#include "common/runtime/file_lookup.h"
+#include "common/runtime/file_system.h"
+#include "common/runtime/runtime_error.h"
+#include "common/tab_fields.h"
+#include "model/climate/climat_info_class.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/open_file_at_near.h"
+#include "model/climate/sveby16_data_class.h"
+#include "model/climate/temp_statistics_file.h"
+#include "model/project.h"
+#include "model/project_input.h"
+#include "model/run/climate_tables.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/main_window_services.h"
+#include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr Integer kCheckWord1 = 1111;
+constexpr Integer kCheckWord2 = 2222;
+constexpr Integer kMarkerSet1 = 20061;
+constexpr Integer kMarkerSet3 = 20062;
+constexpr Integer kMarkerZones = 20101;
+constexpr int kClimateFile = 1;
+// A pass starts again only when a path found by pattern has gone before it could be opened.
+constexpr int kMaxLoadPasses = 3;
+
+struct OldSite {
+  const char* fileName;
+  const char* displayName;
+};
+constexpr OldSite kOldSites[6] = {
+    {"Malmo.klm", "Malmö version 2000"},        {"Vaxjo.klm", "Växjö version 2000"},
+    {"Goteborg.klm", "Göteborg version 2000"},  {"Stokholm.klm", "Stockholm version 2000"},
+    {"Borlange.klm", "Borlänge version 2000"},  {"Ostersnd.klm", "Östersund version 2000"},
+};
+
+struct SvebyDataSet {
+  const char* folder;
+  const char* label;
+};
+// Data sets -1..4.
+constexpr SvebyDataSet kDataSets[6] = {
+    {"SpecialSite", ""},
+    {"Sveby16", "(Sveby 2016 typiskt år)"},
+    {"Sveby15", "(Sveby år 2015)"},
+    {"Sveby162", "(Sveby år 2016)"},
+    {"Sveby18", "(Sveby år 2018)"},
+    {"Sveby19", "(Sveby år 2019)"},
+};
+const SvebyDataSet* DataSetOf(Integer generation) {
+  return generation >= -1 && generation <= 4 ? &kDataSets[generation + 1] : nullptr;
+}
+
+ClimateZoneQuestion& currentZoneQuestion() {
+  static ClimateZoneQuestion question;
+  return question;
+}
+
+std::string LoaderText(Integer n) { return popt().Language().Strings(n); }
+
+std::string ClimatePath(const std::string& folder, const std::string& name) { return folder + "/" + name; }
+
+bool FolderExists(const std::string& folder) {
+  std::error_code ec;
+  return !folder.empty() && std::filesystem::is_directory(ResolvePathNoCase(ToNativePath(folder)), ec);
+}
+
+// The display name of a climate file: the text between the site number and the first "." after
+// it, trimmed.
+std::string DisplayNameOf(const std::string& fileName, const std::string& number) {
+  const Long at = InStr(fileName, number);
+  const Long from = at > 0 ? at + Len(number) : 1;
+  const Long dot = InStr(from, fileName, ".");
+  return Trim(dot > 0 ? Mid(fileName, from, dot - from) : Mid(fileName, from));
+}
+
+// Closes a file number however the read ends.
+class OpenedFile {
+ public:
+  explicit OpenedFile(int number) : number_(number) {}
+  ~OpenedFile() {
+    if (IsFileOpen(number_)) Close(number_);
+  }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+
+ private:
+  int number_;
+};
+
+// A site without a climate file: the message, and the climate-file list read for the site.
+void ReportMissingSite(Long number) {
+  MsgBox("Kan inte hitta klimat med nr " + CStr(number), vbOKOnly);
+  AdressSpec& entry = popt().Adress().Climate();
+  const std::string list = ClimatePath(entry.Dir, entry.InfoFilename);
+  if (Len(Dir(list)) > 2) {
+    const int fn = FreeFile();
+    Open(list, OpenMode::Input, fn, OpenAccess::Read);
+    OpenedFile guard(fn);
+    popt().ClimatInfo().ReadFile(fn);
+    popt().ClimatInfo().SetClimateNr(number);
+  }
+}
+
+// What a load hands over when it succeeds: copies of the climate object and the climate tables,
+// and the menu entries to show.
+struct StagedClimate {
+  StagedClimate() : climate(CurrentProject().climate), tables(std::make_unique<ClimateTables>(climateTables())) {}
+  ClimateClass& Climate() { return climate.get(); }
+  OwnedPart<ClimateClass> climate;
+  std::unique_ptr<ClimateTables> tables;
+  std::string step;
+  bool fileOpen = false;
+  // Set once the load was handed over: a later error no longer undoes the names.
+  bool committed = false;
+};
+
+void ReadSet(int fn, ClimateTables& t, int set) {
+  for (int c = 1; c <= 2; ++c)
+    for (int d = 0; d <= 4; ++d)
+      for (int k = -4; k <= 4; ++k) Get(fn, t.Kv_SolarCoef.at(set, c, d, k));
+}
+
+void RequireNotEnded(int fn) {
+  if (Eof(fn)) Raise(Err::InputPastEndOfFile);
+}
+
+// The binary read: header through the climate object, then the table part. File 1 is closed
+// afterwards.
+void ReadClimateFile(StagedClimate& s, const std::string& path, Long siteForHeader, Integer& check1,
+                     Integer& check2) {
+  if (IsFileOpen(kClimateFile)) Close(kClimateFile);
+  Open(path, OpenMode::Binary, kClimateFile, OpenAccess::Read);
+  s.fileOpen = true;
+  s.Climate().LoadFromFile(Variant(siteForHeader));
+  ReadClimateTablePart(kClimateFile, *s.tables, s.step, check1, check2);
+  s.step = "7";
+  // The report keeps naming the step from here on, as it does once the file was opened.
+  Close(kClimateFile);
+}
+
+// The solar-load switch and the check-word message, after a read.
+void AfterRead(StagedClimate& s, Integer check1, Integer check2) {
+  s.tables->SOLBELASTNING = true;
+  if (check1 != kCheckWord1 && check2 != kCheckWord2)
+    MsgBox(LoaderText(1252) + "\n<" + CStr(check1) + "> -< " + CStr(check2) + ">", vbOKOnly);
+}
+
+// The lowest day and night temperatures, for a climate check by the work mode.
+void WorkModeMessage(const ClimateTables& t) {
+  const std::string& mode = appState().Ps_WorkMode;
+  if (mode.empty() || mode != LoaderText(1202)) return;
+  auto tenth = [](Single v) { return CStr(Int(10.0 * static_cast<double>(v)) / 10.0); };
+  MsgBox(LoaderText(1250) + tenth(t.Kv_TempRows.at(0, 0)) + "\n" + LoaderText(1251) + tenth(t.Kv_TempRows.at(0, 3)), vbOKOnly);
+}
+
+void ClearTempStatistics(ClimateTables& t) {
+  t.Kv_MonthClassHours = MonthClassHoursTable{};
+  t.Kv_MonthClassHours2 = MonthClassHoursTable{};
+  t.Kv_MonthClassHours3 = MonthClassHoursTable{};
+  t.Kv_MonthShare = MonthShareTable{};
+}
+
+// Month statistics from `path` (empty: none). A climate without them keeps none of the previous
+// climate's.
+void ReadStatistics(StagedClimate& s, const std::string& path, bool read) {
+  ClimateTables& t = *s.tables;
+  const bool present = !path.empty() && FileExists(path);
+  t.Kv_HasTempStatistics = present ? 1 : 0;
+  s.step = "81";
+  if (!present || !read) {
+    ClearTempStatistics(t);
+    s.step = "89";
+    return;
+  }
+  s.step = "8101";
+  TempStatistics statistics = TempStatisticsOf(t);
+  ReadTempStatisticsFile(path, statistics, [&](int block) {
+    static constexpr const char* kSteps[] = {"", "82", "83", "85"};
+    s.step = kSteps[block];
+  });
+  StoreTempStatistics(statistics, t);
+  s.step = "87";
+}
+
+void ReadHumidity(StagedClimate& s, const std::string& path) {
+  ClimateTables& t = *s.tables;
+  const bool present = !path.empty() && FileExists(path);
+  t.Kv_HasHumidity = present ? 1 : 0;
+  t.Kv_Humidity = HumidityTable{};
+  if (!present) return;
+  const int fn = FreeFile();
+  Open(path, OpenMode::Input, fn, OpenAccess::Read);
+  OpenedFile guard(fn);
+  bool first = true;
+  while (!Eof(fn)) {
+    const std::string line = LineInput(fn);
+    if (std::exchange(first, false)) continue;
+    const TabFields f = SplitTabFields(line);
+    const int temperature = CInt(Int(NumValue(std::string_view(f[1])).ToDouble()));
+    for (int c = 0; c <= 100; ++c)
+      t.Kv_Humidity.at(temperature, c) = CInt(Int(NumValue(std::string_view(f[static_cast<std::size_t>(c) + 2])).ToDouble()));
+  }
+}
+
+void ReadDetailedTemperatures(StagedClimate& s, const std::string& path) {
+  s.Climate().DetaljedTemp = false;
+  if (!path.empty()) s.Climate().SetDetailedTemp(path);
+}
+
+void AskZone(ClimateTables& t) {
+  if (popt().GetBBRZone != 1 || t.Kv_ZoneBBR2008 != 0) return;
+  if (const ClimateZoneQuestion& ask = currentZoneQuestion()) ask(t.Kv_ZoneBBR2006, t.Kv_ZoneBBR2008);
+}
+
+// Hands a finished load over and shows the climate menu entries of the main window.
+void Commit(StagedClimate& s, bool hasStatisticsMenu) {
+  ClimateTables& t = *s.tables;
+  s.committed = true;
+  CurrentProject().climate.swap(s.climate);
+  climateTables() = std::move(t);
+  const ClimateTables& now = climateTables();
+  FormAccess* main = Forms().Find(kMainWindowFormName);
+  if (!main) return;
+  auto show = [main](const char* name, bool visible) {
+    if (main->HasControl(name)) main->SetVisible(name, visible);
+  };
+  if (hasStatisticsMenu && main->HasControl("Climate_1")) {
+    main->SetCaption("Climate_1", now.Kv_HasTempStatistics == 1 ? "Information om temperaturfördelning" : "");
+    main->SetVisible("Climate_1", now.Kv_HasTempStatistics == 1);
+  }
+  show("Climate_2", now.Kv_HasHumidity == 1);
+  show("mnuclimate_sep_0", now.Kv_HasHumidity == 1);
+  const bool climate1 = main->HasControl("Climate_1") && main->Visible("Climate_1");
+  show("mnuclimate_sep", climate1 || now.Kv_HasHumidity == 1);
+}
+
+// The error report: the climate that was loaded stays in force.
+void ReportLoadError(StagedClimate& s, const std::string& description) {
+  if (s.fileOpen) {
+    if (IsFileOpen(kClimateFile)) Close(kClimateFile);
+    MsgBox(description + "\nstep=" + s.step, vbExclamation, LoaderText(1254));
+  } else {
+    MsgBox(LoaderText(1255) + "\n" + description, vbExclamation, LoaderText(1254));
+  }
+  AppState& app = appState();
+  if (app.RunMode == 1 || app.RunMode == -99) app.RunMode = -99;
+}
+
+template <class Load>
+void RunLoad(Load&& load) {
+  const ClimateToBeLoadRecord before = ClimateToBeLoad();
+  StagedClimate s;
+  try {
+    if (!load(s)) ClimateToBeLoad() = before;
+  } catch (const RuntimeError& e) {
+    if (!s.committed) ClimateToBeLoad() = before;
+    ReportLoadError(s, e.Description());
+  }
+}
+
+}  // namespace
+
+ClimateToBeLoadRecord& ClimateToBeLoad() { return CurrentProject().climateToBeLoad.get(); }
+
+ClimateZoneQuestion setClimateZoneQuestion(ClimateZoneQuestion question) {
+  return std::exchange(currentZoneQuestion(), std::move(question));
+}
+
+std::string ClimateCompanionPath(const std::string& climateFile, const std::string& extension) {
+  const Long at = InStrRev(UCase(climateFile), ".CLM");
+  if (at == 0) return {};
+  return Left(climateFile, at - 1) + extension + Mid(climateFile, at + 4);
+}
+
+void ReadClimateTablePart(int fn, ClimateTables& t, std::string& step, Integer& checkWord1, Integer& checkWord2) {
+  step = "0";
+  Get(fn, t.Kv_ClimateHeader[0]);
+  step = "1";
+  Get(fn, t.Kv_ClimateHeader[1]);
+  step = "2";
+  for (int c = kClassMin; c <= kClassMax; ++c)
+    for (int part = 1; part <= 2; ++part)
+      for (int j = 1; j <= 5; ++j) {
+        Integer hours = 0;
+        Get(fn, hours);
+        t.Kv_TempHours.at(part, j, c) = hours;
+        t.Kv_TempHoursFile.at(part, j, c) = hours;
+      }
+  step = "3";
+  RequireNotEnded(fn);
+  for (int r = 0; r < TemperatureRows::kRows; ++r) {
+    for (const int value : {0, 2, 1, 3}) {
+      Integer tenths = 0;
+      Get(fn, tenths);
+      t.Kv_TempRows.at(r, value) = static_cast<Single>(tenths) / 10.0f;
+      t.Kv_TempRowsFile.at(r, value) = t.Kv_TempRows.at(r, value);
+    }
+  }
+  step = "5";
+  RequireNotEnded(fn);
+  Get(fn, checkWord1);
+  t.Kv_SolarTableVersion = 10;
+  ReadSet(fn, t, 2);
+  step = "6";
+  Get(fn, checkWord2);
+  RequireNotEnded(fn);
+
+  // The optional blocks. The end of the file shows only after a read that could not be
+  // completed: a marker read beyond the end is 0.
+  Integer marker = 0;
+  Get(fn, marker);
+  if (Eof(fn)) marker = 0;
+  if (marker == kMarkerSet1) {
+    t.Kv_SolarTableVersion = 11;
+    ReadSet(fn, t, 1);
+    RequireNotEnded(fn);
+    marker = 0;
+    Get(fn, marker);
+    if (!Eof(fn) && marker == kMarkerSet3) {
+      t.Kv_SolarTableVersion = 111;
+      ReadSet(fn, t, 3);
+      RequireNotEnded(fn);
+      Integer closing = 0;
+      Get(fn, closing);
+    }
+    return;
+  }
+  for (int c = 1; c <= 2; ++c)
+    for (int d = 0; d <= 4; ++d)
+      for (int k = -4; k <= 4; ++k) {
+        t.Kv_SolarCoef.at(1, c, d, k) = t.Kv_SolarCoef.at(2, c, d, k);
+        t.Kv_SolarCoef.at(3, c, d, k) = t.Kv_SolarCoef.at(2, c, d, k);
+      }
+  if (Eof(fn)) return;
+  marker = 0;
+  Get(fn, marker);
+  if (Eof(fn) || marker != kMarkerZones) return;
+  Integer zone2006 = 0, zone2008 = 0, end = 0;
+  Get(fn, zone2006);
+  Get(fn, zone2008);
+  Get(fn, end);
+  RequireNotEnded(fn);
+  t.Kv_ZoneBBR2006 = zone2006;
+  t.Kv_ZoneBBR2008 = zone2008;
+  if (end != kMarkerZones) MsgBox("error last part of 2010", vbOKOnly);
+}
+
+void LoadClimateFile(Long SiteNr) {
+  const Long s = SiteNr;
+  if (projectInput().SVEBY16 > 0) {
+    ClimateToBeLoad().SiteNr = s;
+    LoadSvebyClimate();
+    return;
+  }
+  RunLoad([&](StagedClimate& st) {
+    ClimateToBeLoadRecord& toLoad = ClimateToBeLoad();
+    Adress& table = popt().Adress();
+    ClimateClass& climate = st.Climate();
+    ClimateTables& t = *st.tables;
+    climate.NrOfRead = 0;
+    bool oldSite = false;
+    for (int pass = 1;; ++pass) {
+      if (pass > kMaxLoadPasses) return false;
+      oldSite = false;
+      ++climate.NrOfRead;
+      t.Kv_SolarTempShift.fill(0.0f);
+      if (s == MyClimate().SiteNr) {
+        toLoad.SiteNr = s;
+        return true;  // already loaded: nothing to hand over
+      }
+      t.Kv_ZoneBBR2006 = 0;
+      t.Kv_ZoneBBR2008 = 0;
+      if (s < 6) {
+        if (appState().Ps_WorkMode == "test") MsgBox(LoaderText(1227) + MyClimate().Name, vbOKOnly);
+        if (s >= 0) {
+          toLoad.FileName = kOldSites[s].fileName;
+          toLoad.FileIdText = kOldSites[s].displayName;
+        }
+        oldSite = true;
+        toLoad.FileNameFull = ClimatePath(ClimatePath(table.Climate().Dir, "klm"), toLoad.FileName);
+        if (!FileExists(toLoad.FileNameFull)) {
+          MsgBox(LoaderText(1228) + "\n" + LoaderText(1229) + "\n" + LoaderText(1230), vbOKOnly);
+          return false;
+        }
+        break;
+      }
+      if (!FolderExists(table.Climate().Dir)) table.Climate().Dir = table.Program().Dir;
+      const std::string number = CStr(s);
+      std::string pattern = ClimatePath(table.DirName("Climate"), number + "*.CLM");
+      toLoad.FileIdText = pattern;
+      const std::string found = Dir(pattern);
+      if (!found.empty()) {
+        toLoad.FileName = found;
+      } else {
+        ReportMissingSite(s);
+        Integer fileNumber = 0;
+        std::string description = popt().Language().LStrings(23);
+        const std::string rootFolder = ClimatePath(popt().Wsx, "Climate");
+        bool resolved = false;
+        if (!Dir(pattern).empty()) {
+          // The file came while the message was shown: the finder resolves this site's file.
+          resolved = OpenFileAtNear(fileNumber, "CLM" + number, "input", description) == 1;
+          if (resolved) toLoad.FileName = toLoad.FileIdText;
+        } else if (!Dir(ClimatePath(rootFolder, number + "*.CLM")).empty()) {
+          table.Climate().Dir = rootFolder;
+          pattern = ClimatePath(table.DirName("Climate"), number + "*.CLM");
+          toLoad.FileIdText = pattern;
+          toLoad.FileName = Dir(pattern);
+          resolved = true;
+        } else {
+          resolved = OpenFileAtNear(fileNumber, "OneMissingCLM" + number, "input", description) == 1;
+          if (resolved) toLoad.FileName = toLoad.FileIdText;
+        }
+        if (!resolved || toLoad.FileName.empty()) {
+          MsgBox(LoaderText(1233) + toLoad.FileIdText, vbOKOnly);
+          return false;
+        }
+      }
+      toLoad.FileNameFull = ClimatePath(table.Climate().Dir, toLoad.FileName);
+      toLoad.FileIdText = DisplayNameOf(toLoad.FileName, number);
+      if (!FileExists(toLoad.FileNameFull)) {
+        MsgBox(LoaderText(1233) + toLoad.FileIdText, vbOKOnly);
+        continue;
+      }
+      break;
+    }
+
+    Integer check1 = 0, check2 = 0;
+    ReadClimateFile(st, toLoad.FileNameFull, s, check1, check2);
+    climate.SiteNr = s;
+    climate.Name = toLoad.FileIdText;
+    climate.mvarFileName = toLoad.FileName;
+    climate.FilenameFull = toLoad.FileNameFull;
+    st.step = "8";
+    WorkModeMessage(t);
+    AfterRead(st, check1, check2);
+
+    const std::string& full = toLoad.FileNameFull;
+    ReadStatistics(st, ClimateCompanionPath(full, ".sta"), !oldSite);
+    st.step = "8100";
+    ReadHumidity(st, ClimateCompanionPath(full, ".hum"));
+    ReadDetailedTemperatures(st, ClimateCompanionPath(full, ".stf"));
+    AskZone(t);
+
+    Commit(st, true);
+    table.Climate().FileName = toLoad.FileName;
+    toLoad.SiteNr = s;
+    return true;
+  });
+}
+
+void LoadSvebyClimate() {
+  RunLoad([](StagedClimate& st) {
+    ProjectInput& in = projectInput();
+    ClimateToBeLoadRecord& toLoad = ClimateToBeLoad();
+    Adress& table = popt().Adress();
+    ClimateClass& climate = st.Climate();
+    ClimateTables& t = *st.tables;
+    SVEBY16_DataClass& sites = climate.D();
+    const SvebyDataSet* dataSet = DataSetOf(in.SVEBY16_Generation);
+    climate.NrOfRead = 0;
+
+    for (int pass = 1;; ++pass) {
+      if (pass > kMaxLoadPasses) return false;
+      // The stored site must still be the site of that name; it may have moved in the table.
+      if (dataSet) {
+        in.SVEBY16_GenerationPlace = std::string("\\") + dataSet->folder + "\\";
+        const int variant = in.SVEBY16_Generation;
+        if (sites.SiteName(in.SVEBY16, variant) != in.SVEBY16_SiteName) {
+          const int n = sites.NrOfSite;
+          for (int i = 1; i <= n; ++i)
+            if (sites.SiteName(i, 0) == in.SVEBY16_SiteName) in.SVEBY16 = static_cast<Integer>(i);
+          if (sites.SiteName(in.SVEBY16, variant) != in.SVEBY16_SiteName) return false;
+        }
+      }
+      ++climate.NrOfRead;
+      t.Kv_SolarTempShift.fill(0.0f);
+      const Long n = sites.QN7_NR(in.SVEBY16);
+      t.Kv_ZoneBBR2006 = 0;
+      t.Kv_ZoneBBR2008 = 0;
+      if (!FolderExists(table.Climate().Dir)) table.Climate().Dir = table.Program().Dir;
+      const std::string climateFolder = table.DirName("Climate");
+      for (int g = 0; g <= 4; ++g) sites.Fileplace(g, ClimatePath(climateFolder, kDataSets[g + 1].folder) + "/");
+
+      const std::string number = CStr(n);
+      std::string pattern = ClimatePath(ClimatePath(climateFolder, "Sveby16"), number + "*.CLM");
+      toLoad.FileIdText = pattern;
+      std::string found = Dir(pattern);
+      if (found.empty()) {
+        ReportMissingSite(n);
+        const std::string rootFolder = ClimatePath(popt().Wsx, "Climate");
+        if (!Dir(ClimatePath(rootFolder, number + "*.CLM")).empty()) {
+          table.Climate().Dir = rootFolder;
+          pattern = ClimatePath(table.DirName("Climate"), number + "*.CLM");
+          toLoad.FileIdText = pattern;
+          found = Dir(pattern);
+          toLoad.FileName = found;
+          toLoad.FileNameFull = ClimatePath(table.Climate().Dir, found);
+        } else {
+          Integer fileNumber = 0;
+          std::string description = popt().Language().LStrings(23);
+          if (OpenFileAtNear(fileNumber, "OneMissingCLM" + number, "input", description) != 1 ||
+              toLoad.FileIdText.empty()) {
+            MsgBox(LoaderText(1233) + toLoad.FileIdText, vbOKOnly);
+            return false;
+          }
+          found = toLoad.FileIdText;
+          toLoad.FileName = found;
+          toLoad.FileNameFull = ClimatePath(table.Climate().Dir, found);
+        }
+      } else {
+        toLoad.FileName = found;
+        toLoad.FileNameFull = ClimatePath(ClimatePath(table.Climate().Dir, "Sveby16"), found);
+      }
+      toLoad.FileIdText = DisplayNameOf(found, number);
+      if (!FileExists(toLoad.FileNameFull)) {
+        MsgBox(LoaderText(1233) + toLoad.FileIdText, vbOKOnly);
+        continue;
+      }
+
+      Integer check1 = 0, check2 = 0;
+      ReadClimateFile(st, toLoad.FileNameFull, n, check1, check2);
+      climate.SiteNr = toLoad.SiteNr;
+      if (in.SVEBY16_Generation >= 0 && dataSet) climate.Name = in.SVEBY16_SiteName + dataSet->label;
+      climate.mvarFileName = toLoad.FileName;
+      climate.FilenameFull = pattern;
+      st.step = "8";
+      WorkModeMessage(t);
+      AfterRead(st, check1, check2);
+
+      // The data set's month statistics.
+      std::string statistics;
+      if (in.SVEBY16_Generation >= 1 && in.SVEBY16_Generation <= 4) {
+        const std::string folder = ClimatePath(table.Climate().Dir, dataSet->folder);
+        std::string name = in.SVEBY16_SiteName;
+        for (const auto& [from, to] : {std::pair{"Ö", "O"}, {"ö", "o"}, {"Ä", "A"}, {"ä", "a"}, {"Å", "A"}, {"å", "a"}})
+          name = Replace(name, from, to);
+        const std::string word = name.substr(0, name.find(' '));
+        const std::string first = Dir(ClimatePath(folder, word + "*.sta"), vbArchive);
+        if (!first.empty()) statistics = ClimatePath(folder, first);
+      } else {
+        statistics = ClimateCompanionPath(UCase(toLoad.FileNameFull), ".sta");
+      }
+      ReadStatistics(st, statistics, true);
+      st.step = "8100";
+      const std::string lower = LCase(toLoad.FileNameFull);
+      ReadHumidity(st, ClimateCompanionPath(lower, ".hum"));
+      ReadDetailedTemperatures(st, ClimateCompanionPath(lower, ".stf"));
+      AskZone(t);
+      break;
+    }
+
+    Commit(st, false);
+    table.Climate().FileName = toLoad.FileName;
+    ClimateClass& loaded = MyClimate();
+    loaded.D().Generation = in.SVEBY16_Generation;
+    loaded.D().CalcCorr(in.SVEBY16);
+    return true;
+  });
+}
+
+}  // namespace qn7

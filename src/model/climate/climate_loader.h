@@ -1,0 +1,69 @@
+#pragma once
+// Loading a site's climate: the climate file (".clm" with a header, or an old site's ".klm"
+// table part), its companion files (".sta" month statistics, ".hum" humidity, ".stf" detailed
+// temperatures), into the project climate MyClimate() and the climate tables climateTables().
+// Two loaders: by site number, and of a test-year site of a data set.
+//
+// A load is all or nothing: it works on copies of the climate object and the climate tables and
+// hands them over only when every file was read. A climate that cannot be loaded is reported
+// and leaves the loaded climate, its tables and its names as they were; the program goes on
+// (an unattended run is marked as failed).
+#include <functional>
+#include <string>
+
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+struct ClimateTables;
+
+// The climate to load and, after a load, the loaded climate's file names.
+struct ClimateToBeLoadRecord {
+  std::string String1, String2, String3, String4;
+  // The site number of the last load.
+  Long SiteNr = 0;
+  std::string FileName;      // the climate file's name without folder
+  std::string FileNameFull;  // its full path
+  std::string Dir;
+  // The site's display name: for a ".clm" file the text between the site number and the first
+  // "." of the file name; for an old site its "version 2000" name. The data-file finder puts the
+  // climate file name it resolved here.
+  std::string FileIdText;
+};
+
+// The record of the current project.
+ClimateToBeLoadRecord& ClimateToBeLoad();
+
+// The regulation climate-zone question (asked when the loaded climate file gives no 2008 zone
+// and the settings ask for it): the window sets both zones, 0 when the user skips. Without an
+// installed window the zones stay 0.
+using ClimateZoneQuestion = std::function<void(Integer& zoneBBR2006, Integer& zoneBBR2008)>;
+ClimateZoneQuestion setClimateZoneQuestion(ClimateZoneQuestion question);
+
+// Makes the climate of site `SiteNr` the project's climate: 0..5 the old sites (".klm" files in
+// the climate folder's "klm" folder), any other number the first "<number>*.CLM" of the climate
+// folder. While a test-year site is chosen (projectInput().SVEBY16 > 0) the test-year loader does
+// the work. A site that is already loaded is not loaded again. Afterwards MyClimate().SiteNr and
+// ClimateToBeLoad().SiteNr are SiteNr.
+void LoadClimateFile(Long SiteNr);
+
+// Loads the test-year site projectInput().SVEBY16 of data set SVEBY16_Generation: its binary
+// climate file by the site's program climate number from the climate folder's "Sveby16" folder,
+// the data set's month statistics, humidity and detailed temperatures. MyClimate().SiteNr takes
+// ClimateToBeLoad().SiteNr.
+void LoadSvebyClimate();
+
+// The table part of a climate file, read from the Binary file `fileNumber` at its position into
+// `tables`: header values, hours per class, temperature rows, coefficient set 2, the optional
+// sets 1 and 3 and the optional regulation-zone block (Kv_SolarTableVersion 10, 11 or 111).
+// `step` follows the progress (0..7) for the error report; `checkWord1`, `checkWord2` get the two
+// check words. A file that ends before its second check word, or inside an optional block,
+// raises error 62.
+void ReadClimateTablePart(int fileNumber, ClimateTables& tables, std::string& step, Integer& checkWord1,
+                          Integer& checkWord2);
+
+// The companion file of a climate file: its ".clm" (any case) replaced by `extension`; empty
+// when the path holds no ".clm".
+std::string ClimateCompanionPath(const std::string& climateFile, const std::string& extension);
+
+}  // namespace qn7

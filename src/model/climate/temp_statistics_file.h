@@ -1,0 +1,35 @@
+#pragma once
+// The month statistics of a climate (".sta" beside a climate file or an hourly test year): three
+// blocks of 201 lines, one per outdoor-temperature class -100..100 in rising order. A line is a
+// label, a TAB, and up to 13 TAB-separated hour counts for the months 0..12 (0 the year).
+#include <functional>
+#include <string>
+
+#include "model/run/climate_tables.h"
+
+namespace qn7 {
+
+struct TempStatistics {
+  // Blocks 1..3 of the file (Kv_MonthClassHours, Kv_MonthClassHours2, Kv_MonthClassHours3).
+  MonthClassHoursTable block[3];
+  // Part 0 filled from block 1 (Kv_MonthShare).
+  MonthShareTable share;
+};
+
+// Reads the file over `into`, which holds the tables as they stand: a line without a TAB leaves
+// its class, a line with fewer values the months it does not give. Numbers are read with a
+// decimal point and rounded to Integers. Then block 1's month totals (class 101) and, for every
+// class with hours in the year, its month shares normalised by month length:
+//   share(m, c) = H(m, c) / H(0, c) x days(m) / 365 x H(0, 101) / H(m, 101).
+// `blockDone` (when set) is called with 1, 2, 3 after each block. Errors: a missing or unreadable
+// file 53/75, a file of fewer lines 62, more than 13 TAB-ended values on a line 9, a total beyond
+// an Integer 6, a month without hours that a class uses 11. On an error `into` may be half
+// filled: read into a copy.
+void ReadTempStatisticsFile(const std::string& path, TempStatistics& into,
+                            const std::function<void(int block)>& blockDone = {});
+
+// The tables' statistics as they stand, and back.
+TempStatistics TempStatisticsOf(const ClimateTables& tables);
+void StoreTempStatistics(const TempStatistics& statistics, ClimateTables& tables);
+
+}  // namespace qn7
