@@ -1,6 +1,7 @@
 #include "app/model_settings_parts.h"
 
 #include "app/project_activation.h"
+#include "calc/run_driver.h"
 #include "model/climate/climat_info_class.h"
 #include "model/climate/climate_lib_class.h"
 #include "model/envelope/envelope_settings_links.h"
@@ -8,6 +9,7 @@
 #include "model/run/run_tables.h"
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"
+#include "storage/storage_links.h"
 
 namespace qn7 {
 
@@ -20,6 +22,9 @@ void AddModelSettingsParts(SettingsLinks& links, SettingsPartMakers& makers) {
   links.StartFirstUserDay = [] { runTables().USERDAY_I = 1; };
 }
 
-void InstallModelSettingsParts() { AddModelSettingsParts(settingsLinks(), settingsPartMakers()); }
+void InstallModelSettingsParts() {
+  AddModelSettingsParts(settingsLinks(), settingsPartMakers());
+  storageLinks().Recalculate = [] { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0); };
+}
 
 }  // namespace qn7

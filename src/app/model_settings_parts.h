@@ -1,7 +1,8 @@
 #pragma once
 // The settings object holds parts whose classes live in the model (U-value bases, layer lists,
 // schedules, the climate library and list) and asks the project whether it changed; the settings
-// reach them only through settingsLinks() and settingsPartMakers(), which are filled here at start.
+// reach them only through settingsLinks() and settingsPartMakers(), which are filled here at start;
+// the stored files get their calculation run (storageLinks()) here too.
 namespace qn7 {
 
 struct SettingsLinks;

@@ -6,11 +6,13 @@
 #include "common/runtime/file_io.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/hvac/calculate_max_pff_class.h"
+#include "model/input/pv_input.h"
 #include "model/program_libraries.h"
 #include "model/project.h"
 #include "model/run/run_state.h"
 #include "platform/printer.h"
 #include "platform/registry_store.h"
+#include "settings/file_identity.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -74,6 +76,7 @@ Program& StartMainProgram() {
   // The process wiring is installed once; a test may change it and put it back.
   static const bool wired = [] {
     InstallModelSettingsParts();
+    fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     return true;
   }();
   (void)wired;

@@ -2,11 +2,14 @@
 
 #include "model/envelope/material_library.h"
 #include "model/envelope/std_material_class.h"
+#include "model/reference_libraries.h"
 #include "model/supply/heat_catalogue.h"
 
 namespace qn7 {
 
 ProgramLibraries::ProgramLibraries() = default;
 ProgramLibraries::~ProgramLibraries() = default;
+
+ReferenceLibraries& referenceLibraries() { return CurrentLibraries().referenceLibraries.get(); }
 
 }  // namespace qn7

@@ -1,6 +1,7 @@
 #pragma once
 // The model's program-wide parts, shared by every project: the material library and the standard
-// material list, the heat-production catalogue, the climate files and standard sites already
+// material list, the heat-production catalogue, the window, people and authority libraries, the
+// report-variable catalogue, the climate files and standard sites already
 // reported missing (each is reported once a program run). Owned by the program object and reached
 // through the current context (common/program_context.h).
 #include <set>
@@ -11,9 +12,11 @@
 
 namespace qn7 {
 
+class DataContainer;
 class MaterialLibrary;
 class PrimEnergyData;
 class StdMaterial_Class;
+struct ReferenceLibraries;
 
 struct ProgramLibraries {
   ProgramLibraries();
@@ -26,6 +29,10 @@ struct ProgramLibraries {
   bool materialLibraryChanged = false;
   UncopiedPart<StdMaterial_Class> stdMaterials;
   UncopiedPart<PrimEnergyData> heatCatalogue;
+  // Window types, activities and authority texts (model/reference_libraries.h).
+  UncopiedPart<ReferenceLibraries> referenceLibraries;
+  // The report-variable catalogue (results/data_container.h: ReportVariables()).
+  UncopiedPart<DataContainer> reportVariables;
   std::set<std::string> reportedClimateFiles;
   std::set<std::string> reportedStandardSites;
 };

@@ -14,5 +14,6 @@ LvInput& Lv() { return CurrentProject().input.get().lv; }
 PsInput& Ps() { return CurrentProject().input.get().ps; }
 BsInput& Bs() { return CurrentProject().input.get().bs; }
 MonthDistrubInput& MonthDistrub() { return CurrentProject().input.get().monthDistrub; }
+HvacViewInput& HvacView() { return CurrentProject().input.get().hvacView; }
 
 }  // namespace qn7

@@ -9,6 +9,7 @@
 #include "model/input/bl_input.h"
 #include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/hvac_view_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/month_distrub_input.h"
 #include "model/input/ps_input.h"
@@ -28,6 +29,7 @@ struct ProjectInput {
   PsInput ps;
   BsInput bs;
   MonthDistrubInput monthDistrub;
+  HvacViewInput hvacView;
 
   // The project's climate site number: 0..5 the old built-in sites, otherwise the number that
   // leads the name of the site's climate file.

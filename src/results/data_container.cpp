@@ -1,5 +1,7 @@
 #include "results/data_container.h"
 
+#include "model/program_libraries.h"
+
 #include "common/runtime/runtime_error.h"
 #include "results/report_variable_catalogue.h"
 
@@ -121,5 +123,8 @@ void DataContainer::SetDefType(Integer Index, Integer Order, Integer Vdata) {
   CheckSubscript(Order, 1, 4);
   s.defType[Order - 1] = Vdata;
 }
+
+DataContainer& ReportVariables() { return CurrentLibraries().reportVariables.get(); }
+void resetReportVariables() { CurrentLibraries().reportVariables.reset(); }
 
 }  // namespace qn7

@@ -123,4 +123,9 @@ class DataContainer {
   std::vector<Slot> slots_;
 };
 
+// The program's catalogue, shared by every project (model/program_libraries.h); start-up makes a
+// fresh one.
+DataContainer& ReportVariables();
+void resetReportVariables();
+
 }  // namespace qn7

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMainWindow>
 
+#include "app/init_program.h"
 #include "app/program.h"
 #include "common/runtime/locale_signs.h"
 #include "gui/common/main_window_link_install.h"
@@ -40,6 +41,8 @@ int RunProgram(QApplication& app) {
   InstallMainWindowServices();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   StoreScreenSizeTwips();
+  // The data files, the start values and a default project on the default site.
+  InitProgram();
 
   // Until the start-up window and the main window exist, the program is one empty frame.
   QMainWindow frame;

@@ -27,6 +27,18 @@ struct BlInput {
   FixedArray<Integer, 1, 2> Bl_TwoFlow{};
   // The fan detail record of user day 1..2.
   FixedArray<fanDetalj_Class, 1, 2> Bl_DetaljFan{};
+  // -1 where the project-identification label 0..10 has a text of the user's own, 0 where it
+  // shows its default (which follows the user-interface language).
+  FixedArray<Integer, 0, 10> Bl_beskriv{};
+  // Per user day 1..2: the cooling machine also runs at night; the day option of the fans.
+  FixedArray<Integer, 1, 2> Bl_ACnight{};
+  FixedArray<Integer, 1, 2> Bl_VentDayOption{};
+  // 1: the climate-control system differs between weekdays and holidays (user day 2).
+  Integer HVACDAY = 0;
+  // The solar-load choice of the climate-control system.
+  Integer SOLBELASTNING = 0;
+  // The fan detail record of user day 1..2 as the climate-control system dialogs hold it.
+  FixedArray<fanDetalj_Class, 1, 2> Bl_DetaljFan2{};
 };
 
 BlInput& Bl();

@@ -1,5 +1,7 @@
 #pragma once
 // Input variables of the Bv_ family (building values).
+#include <string>
+
 #include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
 
@@ -119,6 +121,34 @@ struct BvInput {
   // 1: cold recovery on; 1: frequency-controlled fan.
   FixedArray<Integer, 1, 2> Bv_CoolRegen{};
   FixedArray<Integer, 1, 2> Bv_FreqContr{};
+
+  // Heat recovery per user day 1..2: the lowest-exhaust-temperature limit and the variable
+  // recovery switched on, recovery always at full (1), the option table (1 advanced, 2 varies
+  // with the outdoor temperature, ...; the system file stores elements 0..9) and its data pairs.
+  FixedArray<Single, 1, 2> Bv_VerkningsgradLimit{};
+  FixedArray<Single, 1, 2> Bv_VerkningsgradVariOn{};
+  FixedArray<Integer, 1, 2> Bv_VerkningsgradFull{};
+  FixedArray2<Single, 1, 2, 0, 10> Bv_VerkningsgradVariUse{};
+  BoundedArray<Single> Bv_VerkningsgradVariabel{1, 2, 0, 1, 1, 10};
+  // Highest supply-air flow per user day, l/(s m²).
+  FixedArray<Single, 1, 2> Bv_SupplyAirFlow_Max{};
+  // Part-load characteristic of the fans per user day and slot 0..2: its kind and value.
+  FixedArray2<Integer, 1, 2, 0, 2> Bv_SFP_SVType{};
+  FixedArray2<Single, 1, 2, 0, 2> Bv_SFP_SV{};
+  // Special supply-air handling per user day: switches 1..4 (4 the correction) and values 0..12.
+  FixedArray2<Integer, 1, 2, 1, 4> Bv_SpecialInairI{};
+  FixedArray2<Single, 1, 2, 0, 12> Bv_SpecialInairV{};
+  // (k, u): k 0 a supply-air temperature of its own in user day u, k 1 a second switch of it;
+  // the temperature, degC.
+  FixedArray2<bool, 0, 1, 1, 2> Bv_DiffrentInAirTemp{};
+  FixedArray<Single, 1, 2> Bv_DiffrentInAirTempValue{};
+  // Typed flow texts per user day and entry 0..12, with the air-flow unit each was typed in.
+  FixedArray2<std::string, 1, 2, 0, 12> Bv_FlowExcData{};
+  FixedArray2<Integer, 1, 2, 0, 12> Bv_FlowExcSort{};
+  // An extra ventilation value of the climate-control system.
+  Single Bv_VentExtraValue = 0.0f;
+  // Temperature at which cooling starts, per user day, degC.
+  FixedArray<Single, 1, 2> Bv_CoolOnValue{};
 
   // Forced-night-cooling settings, one record per project.
   AktivNattKylaRecord AktivNattKyla;

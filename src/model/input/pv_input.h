@@ -27,6 +27,10 @@ struct PvInput {
     return a;
   }();
 
+  // Version year of the climate-control system dialogs in use: 2017, or 2010 or 2012 when the
+  // options window chooses an older one. Project files record it.
+  Integer Pv_HvacViewVersion = 2017;
+
   // Break point of the climate-control system per user day 1..2.
   FixedArray<Integer, 1, 2> Pv_BrytPunkt{};
 

@@ -30,6 +30,14 @@ struct RunTables {
   Integer USERDAY_I = 1;
   // The run calculates two user days (two zones, or weekdays and holidays apart).
   bool Bl_TwoUserDays = false;
+  // The run driver's power-setting factors 1/8.76, 1/3.65, 1/5.21.
+  Single PowerSetFactors[3] = {static_cast<Single>(1.0 / 8.76), static_cast<Single>(1.0 / 3.65),
+                               static_cast<Single>(1.0 / 5.21)};
+  // Heat-storage values (the unit of Lv_MaxStoreEffekt) at which the interpolating size factor
+  // changes between its light, medium and heavy factors; ascending, as the interpolation
+  // compares from the top. The middle and top are the storage-class limits of the solar storage
+  // (300000, 1250000), the bottom the lightest buildings.
+  Single SizeReference[3] = {50000.0f, 300000.0f, 1250000.0f};
   // Outdoor temperatures below which 20 % and 80 % of the hours lie, per column 0..2; -999 unset.
   Single Kv_Temp20Percent[3] = {-999.0f, -999.0f, -999.0f};
   Single Kv_Temp80Percent[3] = {-999.0f, -999.0f, -999.0f};
@@ -78,6 +86,9 @@ struct RunTables {
   // the class, and in the class and all colder ones.
   EffectiveHoursTable Kv_ClimatePercent;
   EffectiveHoursTable Kv_ClimatePartOfYear;
+  // Hours of each class in the day part (1) and the night part (2) as the user day counts them:
+  // the effective hours times the season definition's class factor; 0 their sum.
+  EffectiveHoursTable Kv_UserDayHours;
   // Monthly factors of the season definition (entry 0..10, month 0..12).
   MonthFactorTable MonthFactors;
   // Hot-water heat per user day, kind (0 use, 1 loss against the indoor temperature, 2 loss

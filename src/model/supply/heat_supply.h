@@ -12,6 +12,7 @@
 //
 // A table whose property is a plain element is the public table itself, named as the property:
 // ZoneSize(z, c), ZoneCrossValue(z, c, u); .at() checks the bounds (error 9).
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -208,7 +209,113 @@ class Primärenergi {
  private:
   void SetStartValues();
   void CopyFrom(const Primärenergi& o);
+
+ public:
+  // ---- Energy accumulation of a run, matrices, sums and combined results ----------------------
+  // One class T of the current user day: the demand goes through the units in priority order (or
+  // per heating zone when UseZone is 1) and is booked per unit, part of day, consumer and month;
+  // Fact weighs the class's hours. Remaining is the demand no unit covered (at least 0). Without
+  // zones Demand is left holding it; the zone form leaves Demand as it was. An error of a unit's
+  // calculation reaches the caller; what was booked before it stays.
+  void AddEnergy(DemandMatrix& Demand, DemandMatrix& Spare, Integer T, Single& Remaining, Single& Extra,
+                 Single Spare2 = 0.0f, Single Spare3 = 0.0f, Single Spare4 = 0.0f, Single Fact = 1.0f);
+  void AddEnergy_org(DemandMatrix& Demand, DemandMatrix& Spare, Integer T, Single& Remaining, Single& Extra,
+                     Single Spare2, Single Spare3, Single Spare4, Single Fact);
+  void AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& Spare, Integer T, Single& Remaining, Single& Extra,
+                      Single Spare2, Single Spare3, Single Spare4, Single Fact);
+  // Books M as kind Kind of unit Unit for class T, with the hours of the day and night part.
+  void AddEnergyPerIndex(Integer Unit, Integer Kind, const DemandMatrix& M, const FixedTable<Single, DayPart>& Time,
+                         Integer T);
+  // Start of a run: clears the energy tables and the units' maxima, gives empty places a unit and
+  // prepares every unit.
+  void ClearEnergy();
+  // The energy tables of kinds 1..3 from another heat supply; NrOfUnits becomes 0.
+  void SetEnergy(const Primärenergi& Other);
+  // The energy tables grow by Factor x the other's (a project by its floor-area share, a period by
+  // its share of time).
+  void AddArea(const Primärenergi& Other, Single Factor);
+  void AddTime(const Primärenergi& Other, Single Factor);
+
+  static void Const_Mat(DemandMatrix& A, Single v);
+  static void Equal_Mat(DemandMatrix& A, const DemandMatrix& B);
+  static void Add_Mat(DemandMatrix& A, const DemandMatrix& B);
+  static void PartOfB_Mat(DemandMatrix& A, const DemandMatrix& B, const DemandMatrix& C);
+  // A = B + ZoneSize(z) x C.
+  void ZonPart_Mat(DemandMatrix& A, const DemandMatrix& B, const DemandMatrix& C, Integer z) const;
+  // A = the part of C that unit u serves in zone z, B = the rest.
+  void ZonEnabled_Mat(DemandMatrix& A, DemandMatrix& B, const DemandMatrix& C, Integer u, Integer z) const;
+  static void ZonAdd_Mat(DemandMatrix& A, const DemandMatrix& B, const DemandMatrix& C);
+  // KVI_HEATGEN of unit u and class T: 123 the delivered heat (quantities 1..3, 7..9), 456 the
+  // bought energy (4..6, 10..12), from the day and night rows of M.
+  void Equal_KVI_HEATGEN_123(Integer u, Integer T, const DemandMatrix& M);
+  void Equal_KVI_HEATGEN_456(Integer u, Integer T, const DemandMatrix& M);
+  void Add_KVI_HEATGEN_123(Integer u, Integer T, const DemandMatrix& M);
+  void Add_KVI_HEATGEN_456(Integer u, Integer T, const DemandMatrix& M);
+
+  void SolarCellEnergy_Add(Integer part, Single value) { SolarCellEnergy.at(part) += value; }
+  void SolarCellEnergysVärme_Add(Integer part, Single value) { SolarCellEnergysVärme.at(part) += value; }
+  void ElecticHeat_Add(Integer part, Integer consumer, Single value) { ElecticHeat.at(part, consumer) += value; }
+  void MaxPower_Zero();
+  // Rounding writes (halves to even, error 6 beyond the Integer range).
+  void SetSolceller_ProdToRad(Integer unit, Single value);
+  void SetSolceller_ProdToVent(Integer unit, Single value);
+  void SetSolceller_ProdToHotWater(Integer unit, Single value);
+  // One index over all solar-cell consumers: 0..10 the settings, 11 none (0), 12..36, 37..61 and
+  // 62..86 the radiator, ventilation and hot-water settings of units 1..25; above 86 -1 (writes
+  // ignored); error 9 below 0.
+  Integer Solceller_Prod(Integer i) const;
+  void Solceller_Prod_(Integer i, Single value);
+  // Lists the electric heat uses (unit, consumer) of the electricity-fuelled units; their count.
+  Integer Solceller_Use_HeatMax();
+  // The solar-cell setting of the listed use n.
+  Integer Solceller_Use_HeatGet(Integer n) const;
+  // Electricity demand of solar-cell consumer Kind for class T, user day 1..2 (0 both) and part of
+  // day, from the run's gains; rounded (error 6 beyond the Integer range).
+  Integer Energy_Demand(Single Spare, Integer T, Integer UserDay, Integer DayPart, Integer Kind) const;
+  // End of a run: a hot-water collector's surplus replaces the hot water of later units, then the
+  // part and consumer sums.
+  void SumEnergy();
+  void SumEnergySum();
+  // Energy per heater type (rows 1..25), electricity-fuelled units (-1), solar collectors (-2) and
+  // all units (0); part 0 the sum of the day and night parts. Error 9 for a heater outside -2..25.
+  void set_Combined();
+  // The largest electric power of a single electric unit, and the sum of their total maxima.
+  void Set_MaxElectricalPower();
+  // Exchanges the units in places A and B (1..NrOfUnits, A not B); nothing else moves.
+  void SwitchUnit(Integer A, Integer B);
+  // Clears the solar-cell consumer settings but export and yearly accumulation.
+  void Calc_SolarCellDistrub();
+  Single GetSolarEl_OfUser(Integer) const { return 0.0f; }
+
+ private:
+  // The class's hours per part of day and, per month, their weight and the class's month share.
+  struct ClassWeights {
+    FixedTable<Single, DayPart> time{};
+    FixedTable<Single, DayPart, Bounds<1, 12>> month{};
+    FixedTable<Single, Bounds<1, 12>> monthShare{};
+  };
+  void PrepareClassWeights(Integer T, const FixedTable<Single, DayPart>& time, ClassWeights& w) const;
+  void BookIntoEnergy(Integer U, Integer K, const DemandMatrix& M, const ClassWeights& w);
+  void ClearClassHeatGen(Integer T);
+  // Clears the class's electric pool, solar-cell value and heat-generation entries; its weights.
+  void StartClass(Integer T, Single Fact, ClassWeights& w);
+  // Books the demand offered to unit u, lets it take its share (need keeps what it leaves) and
+  // books what it delivered and bought.
+  void OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need, const ClassWeights& w);
+  Integer* SolcellerProdSetting(Integer i);
 };
+
+// What the solar-cell consumers' electricity demand reads of the run and of the building
+// regulation: whether two user days are calculated, and the shares (per cent) of lighting,
+// appliance and extra electricity that count as property electricity. The run installs the hook;
+// empty, one user day and no property shares.
+struct EnergyDemandSettings {
+  bool twoUserDays = false;
+  Single Fastighetsel_Belysning_Andel = 0.0f;
+  Single Fastighetsel_Maskiner_Andel = 0.0f;
+  Single Fastighetsel_Extra_Andel = 0.0f;
+};
+std::function<EnergyDemandSettings()>& energyDemandSettingsHook();
 
 // The heat-supply object of the current project's run. The run driver may hand back another one,
 // so callers pass this reference and read it again after the run. Empty, it points at the

@@ -441,6 +441,35 @@ class PrimärEnergiUnits {
   void TempIncrease(Integer kind, Single outdoorTemp, Integer part, Single targetTemp, Integer check,
                     Integer volumeIndex, Single compressorPower, Single powerNeed);
   void HeatPumpProdFast(Single) {}
+
+  // ---- Calculation per outdoor-temperature class and demand distribution ---------------------
+  // Class T of the demand the units before this one left: NeedLeft in, what this unit leaves out;
+  // HeatGiven and FuelAmount out (a unit of another calculation type than 0..3 leaves FuelAmount
+  // as passed). Owner is the heat supply whose solar-cell electricity an electric unit uses up
+  // (the current project's when null). A collector in hot-water mode adds to SolarSurplus the
+  // production it cannot use. Error 9 for a class outside -100..100.
+  void CalcForTemp(Primärenergi* Owner, Integer T, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                   DemandMatrix& FuelAmount, Single SpareValue, Single& SolarSurplus);
+  void CalcForTempx(Primärenergi* Owner, Integer T, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                    DemandMatrix& FuelAmount, Single SpareValue, Single& SolarSurplus);
+  // LimetedSourceHeatPowerValue_n(1..2, K) at K / 2 degC on the line of the Def_n entries, or
+  // +infinity without a source limit. Error 9 for K outside 0..4.
+  void start(Integer K);
+  // Takes this unit's share of NeedLeft within PowerAvailable (when PowerLimited is not 0) by its
+  // work mode and priority levels; FuelAmount = HeatGiven / EnergyDivisor, 0 for a collector.
+  // NeedTotal is the demand of the kinds the unit serves, never 0; PowerShare is
+  // PowerAvailable / NeedTotal.
+  void Distrub(Integer PowerLimited, Single PowerAvailable, Single NeedTotal, Single EnergyDivisor,
+               Single PowerShare, const PriorTable& prior, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+               DemandMatrix& FuelAmount) const;
+
+ private:
+  // Heat drawn from the source per kind of part p for the load, into DayPower(5, p, ..., T).
+  void BookSourceHeat(Integer p, Integer T, const DemandMatrix& load);
+  void CalcHeatPumpShare(Integer T, Single NeedTotal, Single EnergyDivisor, DemandMatrix& NeedLeft,
+                         DemandMatrix& HeatGiven, DemandMatrix& FuelAmount);
+  void CalcSolarCollectorShare(Integer T, Single NeedTotal, Single EnergyDivisor, DemandMatrix& NeedLeft,
+                               DemandMatrix& HeatGiven, DemandMatrix& FuelAmount, Single& SolarSurplus);
 };
 
 }  // namespace qn7

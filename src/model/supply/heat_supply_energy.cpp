@@ -1,0 +1,248 @@
+// The road of one outdoor-temperature class's heat demand through the production units, and the
+// bookkeeping of demand, delivered heat and bought energy per unit, part of day, consumer and
+// month. AddEnergy runs for every class and user day of every run: no allocation.
+#include <algorithm>
+
+#include "common/runtime/runtime_error.h"
+#include "model/input/month_distrub_input.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr Integer kAccSolarCellHeater = 14;
+constexpr Integer kAccHeatPumpType = 2;
+// Month 0 of the building's month shares below this: the run uses operating periods.
+constexpr Single kAccFullYearShare = 0.9999f;
+
+// The class's hours of the current user day in the day and the night part, weighted.
+FixedTable<Single, DayPart> AccClassTime(Integer T, Single fact) {
+  const RunTables& run = runTables();
+  FixedTable<Single, DayPart> time;
+  time(1) = run.Kv_UserDayHours.at(1, T) * fact;
+  time(2) = run.Kv_UserDayHours.at(2, T) * fact;
+  return time;
+}
+
+// One (part 0..2, consumer 0..3) block of an energy table, part fastest: grows by M x the part's
+// weight x share, and its part-0 and consumer-0 sums are formed again.
+void AccBookBlock(Single* block, const DemandMatrix& M, Single w1, Single w2, Single share) {
+  auto cell = [block](int p, int c) -> Single& { return block[p + 3 * c]; };
+  for (int c = 1; c <= 3; ++c) {
+    cell(1, c) += M(1, c) * w1 * share;
+    cell(2, c) += M(2, c) * w2 * share;
+    cell(0, c) = cell(1, c) + cell(2, c);
+  }
+  for (int p = 1; p <= 2; ++p) cell(p, 0) = cell(p, 1) + cell(p, 2) + cell(p, 3);
+  cell(0, 0) = cell(1, 0) + cell(2, 0);
+}
+
+Single AccSumOf(const DemandMatrix& m) {
+  return m(1, 1) + m(1, 2) + m(1, 3) + m(2, 1) + m(2, 2) + m(2, 3);
+}
+
+}  // namespace
+
+void Primärenergi::PrepareClassWeights(Integer T, const FixedTable<Single, DayPart>& time, ClassWeights& w) const {
+  CheckSubscript(T, kClassMin, kClassMax);
+  w.time = time;
+  const MonthShareTable& monthShare = climateTables().Kv_MonthShare;
+  const EffectiveHoursTable& climateHours = runTables().Kv_EffectiveHours;
+  // With operating periods a month weighs the climate's hours by the building's share of it.
+  const bool periods = PeriodMode() > 0 && MonthShares(0, 0) < kAccFullYearShare;
+  for (int m = 1; m <= 12; ++m) {
+    w.monthShare(m) = monthShare.at(0, m, T);
+    for (int p = 1; p <= 2; ++p) w.month(p, m) = periods ? climateHours.at(p, T) * MonthShares(0, m) : time(p);
+  }
+}
+
+void Primärenergi::BookIntoEnergy(Integer U, Integer K, const DemandMatrix& M, const ClassWeights& w) {
+  CheckSubscript(U, 0, kMaxUnits);
+  CheckSubscript(K, 0, 3);
+  AccBookBlock(&EnergyTable(0, 0, K, U), M, w.time(1), w.time(2), 1.0f);
+  for (int m = 1; m <= 12; ++m)
+    AccBookBlock(&EnergyMonthTable(0, 0, K, U, m), M, w.month(1, m), w.month(2, m), w.monthShare(m));
+}
+
+void Primärenergi::AddEnergyPerIndex(Integer Unit, Integer Kind, const DemandMatrix& M,
+                                     const FixedTable<Single, DayPart>& Time, Integer T) {
+  ClassWeights w;
+  PrepareClassWeights(T, Time, w);
+  BookIntoEnergy(Unit, Kind, M, w);
+}
+
+void Primärenergi::ClearClassHeatGen(Integer T) {
+  // Every unit's entries of one class lie together: unit and quantity run fastest.
+  RunTables& run = runTables();
+  std::fill_n(&run.KVI_HEATGEN(1, 1, T), kMaxUnits * 12, 0.0f);
+  std::fill_n(&run.UnitHeatDetail(1, 1, 1, 1, T), 2 * 3 * 4 * kMaxUnits, 0.0f);
+}
+
+void Primärenergi::StartClass(Integer T, Single Fact, ClassWeights& w) {
+  MaxPower_Electric_Acc.Fill(0.0f);
+  PrepareClassWeights(T, AccClassTime(T, Fact), w);
+  Solarcell(1) = 0.0f;
+  ClearClassHeatGen(T);
+}
+
+void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need,
+                               const ClassWeights& w) {
+  DemandMatrix delivered{};
+  DemandMatrix bought{};
+  BookIntoEnergy(u, 1, need, w);
+  unit.CalcForTemp(this, T, need, delivered, bought, 0.0f, UnitSolarSurplus(0, 3, u));
+
+  // Added, not set: with zones a unit is offered the demand of every zone it serves.
+  HeatGenTable& heatGen = runTables().KVI_HEATGEN;
+  UnitHeatDetailTable& detail = runTables().UnitHeatDetail;
+  for (int c = 1; c <= 3; ++c) {
+    heatGen(u, c, T) += delivered(1, c);
+    heatGen(u, c + 6, T) += delivered(2, c);
+    heatGen(u, c + 3, T) += bought(1, c);
+    heatGen(u, c + 9, T) += bought(2, c);
+  }
+  for (int p = 1; p <= 2; ++p) {
+    for (int c = 1; c <= 3; ++c) {
+      detail(p, c, 1, u, T) += delivered(p, c);
+      detail(p, c, 2, u, T) += need(p, c);
+      detail(p, c, 3, u, T) += bought(p, c);
+      detail(p, c, 4, u, T) = detail(p, c, 1, u, T) / (detail(p, c, 3, u, T) + 1e-20f);
+    }
+  }
+  BookIntoEnergy(u, 2, delivered, w);
+  BookIntoEnergy(u, 3, bought, w);
+}
+
+void Primärenergi::AddEnergy(DemandMatrix& Demand, DemandMatrix& Spare, Integer T, Single& Remaining, Single& Extra,
+                             Single Spare2, Single Spare3, Single Spare4, Single Fact) {
+  if (UseZone == 1)
+    AddEnergy_Zone(Demand, Spare, T, Remaining, Extra, Spare2, Spare3, Spare4, Fact);
+  else
+    AddEnergy_org(Demand, Spare, T, Remaining, Extra, Spare2, Spare3, Spare4, Fact);
+}
+
+void Primärenergi::AddEnergy_org(DemandMatrix& Demand, DemandMatrix& /*Spare*/, Integer T, Single& Remaining,
+                                 Single& /*Extra*/, Single, Single, Single, Single Fact) {
+  ClassWeights w;
+  StartClass(T, Fact, w);
+
+  // A failing unit calculation reaches the caller: ending the class quietly would leave the later
+  // units unserved and the demand uncounted.
+  for (Integer u = 1; u <= UnitNr; ++u) {
+    PrimärEnergiUnits& unit = Unit(u);
+    if (unit.Use == 0) continue;
+    if (unit.Heater_Nr == kAccSolarCellHeater) {
+      for (int p = 0; p <= 2; ++p) MaxPower_Electric_Acc(p) += unit.SolCellEnergy.at(p, T);
+      continue;
+    }
+    OfferToUnit(u, unit, T, Demand, w);
+    if (!(AccSumOf(Demand) > 0.0f)) break;
+  }
+
+  const Single left = AccSumOf(Demand);
+  Remaining = left > 0.0f ? left : 0.0f;
+  for (int p = 1; p <= 2; ++p)
+    for (int c = 1; c <= 3; ++c) UncoveredHeatDemand(p, c) += Demand(p, c);
+}
+
+void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/, Integer T, Single& Remaining,
+                                  Single& /*Extra*/, Single, Single, Single, Single Fact) {
+  ClassWeights w;
+  StartClass(T, Fact, w);
+
+  // A solar-cell unit's electricity joins the class's pool once, however many zones reach it.
+  bool pooled[kMaxUnits + 1] = {};
+  Single left = 0.0f;
+  for (Integer z = 1; z <= ZoneNrOf; ++z) {
+    DemandMatrix carried = ZeroMatrix;
+    ZonPart_Mat(carried, carried, Demand, z);
+    // What a unit leaves of the demand it is enabled for goes on to the next unit with what it was
+    // not enabled for; only what the zone's last unit leaves is uncovered.
+    for (Integer u = 1; u <= UnitNr; ++u) {
+      if (!(AccSumOf(carried) > 0.0f)) break;
+      DemandMatrix enabled;
+      DemandMatrix notEnabled;
+      ZonEnabled_Mat(enabled, notEnabled, carried, u, z);
+      PrimärEnergiUnits& unit = Unit(u);
+      if (unit.Use != 0) {
+        if (unit.Heater_Nr == kAccSolarCellHeater) {
+          if (!pooled[u])
+            for (int p = 0; p <= 2; ++p) MaxPower_Electric_Acc(p) += unit.SolCellEnergy.at(p, T);
+          pooled[u] = true;
+        } else {
+          OfferToUnit(u, unit, T, enabled, w);
+        }
+      }
+      ZonAdd_Mat(carried, enabled, notEnabled);
+    }
+    for (int p = 1; p <= 2; ++p)
+      for (int c = 1; c <= 3; ++c) UncoveredHeatDemand(p, c) += carried(p, c);
+    left += AccSumOf(carried);
+  }
+  Remaining = left > 0.0f ? left : 0.0f;
+}
+
+void Primärenergi::ClearEnergy() {
+  IncludeSolarcell = 0;
+  // Cleared whatever the unit count: with no units the uncovered demand must not pile up over runs.
+  UncoveredHeatDemand.Fill(0.0f);
+  for (Integer u = 1; u <= UnitNr; ++u) {
+    if (!HasUnit(u)) Units(u) = std::make_shared<PrimärEnergiUnits>();
+    PrimärEnergiUnits& unit = Unit(u);
+    unit.MaxPower_Electric_Zero();
+    unit.AcumulatedEnergy = 0.0f;
+    for (int p = 0; p <= 2; ++p) {
+      for (int c = 0; c <= 3; ++c) {
+        UnitSolarSurplus(p, c, u) = 0.0f;
+        for (int k = 0; k <= 3; ++k) {
+          EnergyTable(p, c, k, u) = 0.0f;
+          for (int m = 0; m <= 12; ++m) EnergyMonthTable(p, c, k, u, m) = 0.0f;
+        }
+      }
+    }
+    unit.PowerMaxZero();
+    if (unit.Heater_TypeNr == kAccHeatPumpType) {
+      switch (unit.LimitedPowerType) {
+        case 0:
+          unit.LimitedPowerTemp = unit.LimitedPower;
+          break;
+        case 1:
+          unit.LimitedPowerTemp = unit.LimitedPower / (unit.LimitedPowerTypeData + 1e-12f);
+          break;
+        default:
+          unit.LimitedPowerTemp = 0.0f;
+          break;
+      }
+    }
+    unit.Right();
+  }
+  Sufficient = true;
+}
+
+void Primärenergi::SetEnergy(const Primärenergi& Other) {
+  NrOfUnits = 0;
+  for (Integer u = 0; u <= kMaxUnits; ++u)
+    for (Integer k = 1; k <= 3; ++k)
+      for (Integer c = 0; c <= 3; ++c)
+        for (Integer p = 0; p <= 2; ++p) {
+          EnergyTable(p, c, k, u) = Other.Energy(p, c, k, u);
+          for (Integer m = 0; m <= 12; ++m) EnergyMonthTable(p, c, k, u, m) = Other.EnergyMonth(p, c, k, u, m);
+        }
+}
+
+void Primärenergi::AddArea(const Primärenergi& Other, Single Factor) {
+  for (Integer u = 0; u <= kMaxUnits; ++u)
+    for (Integer k = 1; k <= 3; ++k)
+      for (Integer c = 0; c <= 3; ++c)
+        for (Integer p = 0; p <= 2; ++p) {
+          EnergyTable(p, c, k, u) += Factor * Other.Energy(p, c, k, u);
+          for (Integer m = 0; m <= 12; ++m) EnergyMonthTable(p, c, k, u, m) += Factor * Other.EnergyMonth(p, c, k, u, m);
+        }
+}
+
+void Primärenergi::AddTime(const Primärenergi& Other, Single Factor) { AddArea(Other, Factor); }
+
+}  // namespace qn7

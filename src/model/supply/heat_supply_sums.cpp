@@ -1,0 +1,250 @@
+// Small operations on demand-shaped matrices, the writes of the heat-generation table, the
+// end-of-run sums and the solar-cell, electric-heat and power members of the heat supply.
+#include "common/runtime/convert.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr Integer kSumsSolarCollectorType = 3;
+constexpr Integer kSumsElectricityFuel = 3;
+// The last index of the one numbering over all solar-cell consumers.
+constexpr Integer kSumsLastSolcellerProd = 86;
+
+}  // namespace
+
+// ---- Matrices -------------------------------------------------------------------------------------
+
+void Primärenergi::Const_Mat(DemandMatrix& A, Single v) {
+  for (int j = 1; j <= 2; ++j)
+    for (int c = 1; c <= 3; ++c) A(j, c) = v;
+}
+
+void Primärenergi::Equal_Mat(DemandMatrix& A, const DemandMatrix& B) { A = B; }
+
+void Primärenergi::Add_Mat(DemandMatrix& A, const DemandMatrix& B) {
+  for (int j = 1; j <= 2; ++j)
+    for (int c = 1; c <= 3; ++c) A(j, c) += B(j, c);
+}
+
+void Primärenergi::PartOfB_Mat(DemandMatrix& A, const DemandMatrix& B, const DemandMatrix& C) {
+  for (int j = 1; j <= 2; ++j)
+    for (int c = 1; c <= 3; ++c) A(j, c) = B(j, c) * C(j, c);
+}
+
+void Primärenergi::ZonPart_Mat(DemandMatrix& A, const DemandMatrix& B, const DemandMatrix& C, Integer z) const {
+  CheckSubscript(z, 1, kMaxZones);
+  for (int j = 1; j <= 2; ++j)
+    for (int c = 1; c <= 3; ++c) A(j, c) = B(j, c) + ZoneSize(z, c) * C(j, c);
+}
+
+void Primärenergi::ZonEnabled_Mat(DemandMatrix& A, DemandMatrix& B, const DemandMatrix& C, Integer u, Integer z) const {
+  CheckSubscript(z, 1, kMaxZones);
+  CheckSubscript(u, 1, kMaxUnits);
+  for (int j = 1; j <= 2; ++j)
+    for (int c = 1; c <= 3; ++c) {
+      A(j, c) = static_cast<Single>(ZoneCrossValue(z, c, u)) * C(j, c);
+      B(j, c) = C(j, c) - A(j, c);
+    }
+}
+
+void Primärenergi::ZonAdd_Mat(DemandMatrix& A, const DemandMatrix& B, const DemandMatrix& C) {
+  for (int j = 1; j <= 2; ++j)
+    for (int c = 1; c <= 3; ++c) A(j, c) = B(j, c) + C(j, c);
+}
+
+// ---- Heat-generation table ------------------------------------------------------------------------
+
+void Primärenergi::Equal_KVI_HEATGEN_123(Integer u, Integer T, const DemandMatrix& M) {
+  HeatGenTable& t = runTables().KVI_HEATGEN;
+  for (int c = 1; c <= 3; ++c) {
+    t.at(u, c, T) = M(1, c);
+    t.at(u, c + 6, T) = M(2, c);
+  }
+}
+
+void Primärenergi::Equal_KVI_HEATGEN_456(Integer u, Integer T, const DemandMatrix& M) {
+  HeatGenTable& t = runTables().KVI_HEATGEN;
+  for (int c = 1; c <= 3; ++c) {
+    t.at(u, c + 3, T) = M(1, c);
+    t.at(u, c + 9, T) = M(2, c);
+  }
+}
+
+void Primärenergi::Add_KVI_HEATGEN_123(Integer u, Integer T, const DemandMatrix& M) {
+  HeatGenTable& t = runTables().KVI_HEATGEN;
+  for (int c = 1; c <= 3; ++c) {
+    t.at(u, c, T) += M(1, c);
+    t.at(u, c + 6, T) += M(2, c);
+  }
+}
+
+void Primärenergi::Add_KVI_HEATGEN_456(Integer u, Integer T, const DemandMatrix& M) {
+  HeatGenTable& t = runTables().KVI_HEATGEN;
+  for (int c = 1; c <= 3; ++c) {
+    t.at(u, c + 3, T) += M(1, c);
+    t.at(u, c + 9, T) += M(2, c);
+  }
+}
+
+// ---- Solar cells, electric heat and power ------------------------------------------------------
+
+void Primärenergi::MaxPower_Zero() {
+  MaxPower_Electric.Fill(0.0f);
+  MaxPower_Tot.Fill(0.0f);
+}
+
+void Primärenergi::SetSolceller_ProdToRad(Integer unit, Single value) { Solceller_ProdToRad.at(unit) = CInt(value); }
+void Primärenergi::SetSolceller_ProdToVent(Integer unit, Single value) { Solceller_ProdToVent.at(unit) = CInt(value); }
+void Primärenergi::SetSolceller_ProdToHotWater(Integer unit, Single value) {
+  Solceller_ProdToHotWater.at(unit) = CInt(value);
+}
+
+Integer* Primärenergi::SolcellerProdSetting(Integer i) {
+  Integer* const consumers[] = {&Solceller_Export,        &Solceller_YearAcumulate, &Solceller_ProdToLight_U,
+                                &Solceller_ProdToLight_B, &Solceller_ProdToAux_U,   &Solceller_ProdToAux_B,
+                                &Solceller_ProdToExtra_U, &Solceller_ProdToExtra_B, &Solceller_ProdToCool_A,
+                                &Solceller_ProdToCool_W,  &Solceller_ProdToFan};
+  if (i < 0) Raise(Err::SubscriptOutOfRange);
+  if (i <= 10) return consumers[i];
+  if (i == 11 || i > kSumsLastSolcellerProd) return nullptr;
+  if (i <= 36) return &Solceller_ProdToRad(i - 11);
+  if (i <= 61) return &Solceller_ProdToVent(i - 36);
+  return &Solceller_ProdToHotWater(i - 61);
+}
+
+Integer Primärenergi::Solceller_Prod(Integer i) const {
+  if (i > kSumsLastSolcellerProd) return -1;
+  const Integer* setting = const_cast<Primärenergi*>(this)->SolcellerProdSetting(i);
+  return setting != nullptr ? *setting : Integer{0};
+}
+
+void Primärenergi::Solceller_Prod_(Integer i, Single value) {
+  Integer* setting = SolcellerProdSetting(i);
+  if (setting != nullptr) *setting = CInt(value);
+}
+
+Integer Primärenergi::Solceller_Use_HeatMax() {
+  Integer n = 0;
+  for (Integer u = 1; u <= UnitNr; ++u) {
+    const PrimärEnergiUnits& unit = Unit(u);
+    if (unit.FuelNr != kSumsElectricityFuel) continue;
+    const Integer uses[4] = {0, unit.DoRad, unit.DoVent, unit.DoWater};
+    for (Integer consumer = 1; consumer <= 3; ++consumer) {
+      if (uses[consumer] == 0) continue;
+      ++n;
+      Solceller_Use_Heat.at(n, 1) = u;
+      Solceller_Use_Heat.at(n, 2) = consumer;
+    }
+  }
+  return n;
+}
+
+Integer Primärenergi::Solceller_Use_HeatGet(Integer n) const {
+  const Integer u = Solceller_Use_Heat.at(n, 1);
+  switch (Solceller_Use_Heat.at(n, 2)) {
+    case 1:
+      return Solceller_ProdToRad.at(u);
+    case 2:
+      return Solceller_ProdToVent.at(u);
+    case 3:
+      return Solceller_ProdToHotWater.at(u);
+    default:
+      return 0;
+  }
+}
+
+Integer Primärenergi::Energy_Demand(Single /*Spare*/, Integer T, Integer UserDay, Integer DayPart, Integer Kind) const {
+  if (Kind == 0) return Solceller_Export;
+  if (Kind == 1) return Solceller_YearAcumulate;
+  if (Kind > kSumsLastSolcellerProd) return -1;
+  if (Kind < 0 || Kind > 10) return 0;
+
+  const GainsByClass& gains = balanceTables().Lv_PowerSet;
+  const int component = Kind <= 3 ? 1 : 3;
+  const EnergyDemandSettings settings = energyDemandSettingsHook() ? energyDemandSettingsHook()() : EnergyDemandSettings{};
+  double v;
+  if (settings.twoUserDays) {
+    v = UserDay == 0 ? 5.0 / 7.0 * gains.at(1, component, DayPart, T) + 2.0 / 7.0 * gains.at(2, component, DayPart, T)
+                     : static_cast<double>(gains.at(UserDay, component, DayPart, T));
+  } else {
+    v = gains.at(1, component, DayPart, T);
+  }
+  // Percentages of property electricity: the user's part is the rest.
+  double propertyShare = 0.0;
+  if (Kind <= 3)
+    propertyShare = settings.Fastighetsel_Belysning_Andel / 100.0;
+  else if (Kind <= 5)
+    propertyShare = settings.Fastighetsel_Maskiner_Andel / 100.0;
+  else if (Kind <= 7)
+    propertyShare = settings.Fastighetsel_Extra_Andel / 100.0;
+  double result = v;
+  if (Kind <= 7) result = Kind % 2 == 0 ? (1.0 - propertyShare) * v : propertyShare * v;
+  return CInt(result);
+}
+
+std::function<EnergyDemandSettings()>& energyDemandSettingsHook() {
+  static std::function<EnergyDemandSettings()> hook;
+  return hook;
+}
+
+// ---- End-of-run sums ---------------------------------------------------------------------------
+
+void Primärenergi::SumEnergy() {
+  for (Integer b = 1; b <= UnitNr; ++b) {
+    const PrimärEnergiUnits& collector = Unit(b);
+    Single& surplus = UnitSolarSurplus.at(0, 3, b);
+    if (collector.Heater_TypeNr != kSumsSolarCollectorType || collector.SolarOptimation != 1.0f || !(surplus > 0.0f))
+      continue;
+    // The collector's store covered all the hot water offered to it, without bought energy.
+    EnergyTable(0, 3, 2, b) = EnergyTable(0, 3, 1, b);
+    EnergyTable(0, 3, 3, b) = 0.0f;
+    for (int k = 1; k <= 3; ++k) {
+      for (int p = 1; p <= 2; ++p) {
+        EnergyTable(p, 1, k, b) = 0.0f;
+        EnergyTable(p, 2, k, b) = 0.0f;
+      }
+      EnergyTable(1, 3, k, b) = EnergyTable(0, 3, k, b) * 10.0f / 24.0f;
+      EnergyTable(2, 3, k, b) = EnergyTable(0, 3, k, b) * 14.0f / 24.0f;
+    }
+    // The surplus replaces the hot water of the units after it, the last one first.
+    for (Integer g = UnitNr; surplus != 0.0f && g > b; --g) {
+      const Single water = EnergyTable(0, 3, 2, g);
+      if (!(water > 0.0f)) continue;
+      if (water > surplus) {
+        for (int k = 1; k <= 3; ++k) {
+          EnergyTable(0, 3, k, g) -= surplus;
+          EnergyTable(1, 3, k, g) = EnergyTable(0, 3, k, g) * 10.0f / 24.0f;
+          EnergyTable(2, 3, k, g) = EnergyTable(0, 3, k, g) * 14.0f / 24.0f;
+        }
+        surplus = 0.0f;
+      } else {
+        surplus -= water;
+        for (int k = 1; k <= 3; ++k)
+          for (int p = 0; p <= 2; ++p) EnergyTable(p, 3, k, g) = 0.0f;
+      }
+    }
+  }
+  SumEnergySum();
+}
+
+void Primärenergi::SumEnergySum() {
+  for (int p = 1; p <= 2; ++p)
+    UncoveredHeatDemand(p, 0) = UncoveredHeatDemand(p, 1) + UncoveredHeatDemand(p, 2) + UncoveredHeatDemand(p, 3);
+  for (int c = 0; c <= 3; ++c) UncoveredHeatDemand(0, c) = UncoveredHeatDemand(1, c) + UncoveredHeatDemand(2, c);
+
+  for (Integer u = 1; u <= UnitNr; ++u) {
+    // Solar cells give no heat; the type test keeps such a unit out of the sums.
+    if (Unit(u).Heater_TypeNr == 14) continue;
+    for (int k = 1; k <= 3; ++k) {
+      for (int p = 1; p <= 2; ++p)
+        EnergyTable(p, 0, k, u) = EnergyTable(p, 1, k, u) + EnergyTable(p, 2, k, u) + EnergyTable(p, 3, k, u);
+      for (int c = 0; c <= 3; ++c) EnergyTable(0, c, k, u) = EnergyTable(1, c, k, u) + EnergyTable(2, c, k, u);
+    }
+  }
+}
+
+}  // namespace qn7

@@ -1,0 +1,248 @@
+// One production unit's calculation for one outdoor-temperature class: what was asked of it,
+// what it delivered, the fuel it used and, for a heat pump, the heat drawn from its source; with
+// running maxima over the run. Runs for every unit, class and user day: no allocation.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "common/numeric_helpers.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "common/value_functions.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+
+namespace qn7 {
+
+namespace {
+
+// The smallest magnitude of the divisor from delivered heat to fuel amount.
+constexpr Single kCalcSmallestDivisor = 1e-7f;
+// Below this magnitude a fuel amount gives no delivered-to-fuel ratio.
+constexpr Single kCalcNoFuelRatio = 1e-5f;
+// A source limit at or below this takes the heat pump out of the part of day.
+constexpr Single kCalcNoSourceHeat = 0.0001f;
+constexpr int kCalcSourceSearchPasses = 11;
+
+}  // namespace
+
+void PrimärEnergiUnits::BookSourceHeat(Integer p, Integer T, const DemandMatrix& load) {
+  const bool served[4] = {false, DoRad == 1, DoVent == 1, DoWater == 1};
+  for (int k = 1; k <= 3; ++k) {
+    if (DayAcc(k) != 1 || !served[k]) continue;
+    const Single cop = COPResAll(p, k);
+    DayPower(5, p, k, T) = cop == 0.0f ? 0.0f : (1.0f - 1.0f / cop) * load(p, k);
+  }
+  DayPower(5, p, 0, T) = DayPower(5, p, 1, T) + DayPower(5, p, 2, T) + DayPower(5, p, 3, T);
+}
+
+void PrimärEnergiUnits::CalcHeatPumpShare(Integer T, Single NeedTotal, Single EnergyDivisor,
+                                          DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                                          DemandMatrix& FuelAmount) {
+  FixedTable<Single, DayPart> capacity{};
+  const Single startCapacity =
+      EfficencyMode == 1 && LimitedPowerTemp > LimetedSourcePowerValue ? LimetedSourcePowerValue : LimitedPowerTemp;
+  capacity(1) = startCapacity;
+  capacity(2) = startCapacity;
+
+  // The COP model reports its errors by number; a heat pump must not go on with COPs it left half
+  // updated, so the error ends the class as any other would.
+  const auto updateCop = [&](const DemandMatrix& offered) {
+    if (const Integer e = CalcHeatPumpCOPAll(0, T, offered)) throw RuntimeError(e);
+  };
+  DemandMatrix load = NeedLeft;
+  updateCop(load);
+  if (HeatPumpPowerLimit(1) < 1e20f) {
+    capacity(1) = HeatPumpPowerLimit(1);
+    capacity(2) = HeatPumpPowerLimit(2);
+  }
+  BookSourceHeat(1, T, load);
+  BookSourceHeat(2, T, load);
+
+  if (LimetedSourcePower == 1) {
+    const Single limit = LimetedSourcePowerValue;
+    for (int p = 1; p <= 2; ++p) {
+      if (!(DayPower(5, p, 0, T) > limit)) continue;
+      if (limit > kCalcNoSourceHeat) {
+        // Halving search for the share of the load whose source heat meets the limit.
+        Single factor = 1.0f;
+        Single step = 1.0f;
+        int passes = 0;
+        do {
+          step = step / 2.0f;
+          ++passes;
+          factor = DayPower(5, p, 0, T) > limit ? factor - step : factor + step;
+          for (int k = 1; k <= 3; ++k) load(p, k) = factor * NeedLeft(p, k);
+          if (EfficencyMode == 1) updateCop(load);
+          BookSourceHeat(p, T, load);
+        } while (!(std::fabs(DayPower(5, p, 0, T) - limit) / limit < 0.01f) && passes < kCalcSourceSearchPasses);
+
+        if (DayPower(5, p, 0, T) > kCalcNoSourceHeat) {
+          const bool served[4] = {false, DoRad == 1, DoVent == 1, DoWater == 1};
+          Single compressor = 0.0f;
+          for (int k = 1; k <= 3; ++k)
+            if (DayAcc(k) == 1 && served[k] && COPResAll(p, k) != 0.0f) compressor += load(p, k) / COPResAll(p, k);
+          capacity(p) = LimitedPowerTemp > compressor ? compressor : LimitedPowerTemp;
+        } else {
+          capacity(p) = 0.0f;
+        }
+      } else {
+        for (int k = 1; k <= 3; ++k) load(p, k) = 0.0f;
+        if (EfficencyMode == 1) updateCop(load);
+        for (int k = 0; k <= 3; ++k) DayPower(5, p, k, T) = 0.0f;
+        capacity(p) = 0.0f;
+      }
+    }
+  }
+  for (int k = 0; k <= 3; ++k) DayPower(5, 0, k, T) = MaxSingle(DayPower(5, 1, k, T), DayPower(5, 2, k, T));
+
+  DistrubHeatPump(1, capacity, NeedTotal, EnergyDivisor, Prior, NeedLeft, HeatGiven, FuelAmount, EnergyDivisor);
+}
+
+void PrimärEnergiUnits::CalcSolarCollectorShare(Integer T, Single NeedTotal, Single EnergyDivisor,
+                                                DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                                                DemandMatrix& FuelAmount, Single& SolarSurplus) {
+  const Single production = SolarProdFast(T) / 1000.0f;  // W to kW
+  const bool runs = !(runTables().Kv_DayPartTemp.at(2, T) < OutdoorTempMin) && production > 0.0f;
+  if (runs) {
+    if (SolarOptimation != 1.0f) {
+      if (NeedTotal > kCalcSmallestDivisor && production > kCalcSmallestDivisor)
+        Distrub(1, production, NeedTotal, EnergyDivisor, production / NeedTotal, Prior, NeedLeft, HeatGiven, FuelAmount);
+    } else {
+      // Hot water only, against the day-mean demand: the store evens out the day.
+      const Single dayMean = (10.0f * NeedLeft(1, 3) + 14.0f * NeedLeft(2, 3)) / 24.0f;
+      const Single pumpHeat = SolarCirkPumpEff * SolarCirkPumpCap;
+      if (production > dayMean) {
+        SolarSurplus += production - dayMean;
+        for (int p = 1; p <= 2; ++p) {
+          HeatGiven(p, 3) = pumpHeat * dayMean / production + dayMean;
+          NeedLeft(p, 3) = 0.0f;
+        }
+        const Integer hours = CInt(static_cast<double>(dayMean * 24.0f / production));
+        UseTime(0, 3) = hours;
+        UseTime(1, 3) = CInt(static_cast<double>(hours) * 10.0 / 24.0);
+        UseTime(2, 3) = CInt(static_cast<double>(hours) * 14.0 / 24.0);
+      } else {
+        for (int p = 1; p <= 2; ++p) {
+          HeatGiven(p, 3) = pumpHeat + production;
+          NeedLeft(p, 3) = dayMean - production;
+        }
+        UseTime(0, 3) = 24;
+        UseTime(1, 3) = 10;
+        UseTime(2, 3) = 14;
+      }
+    }
+  }
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 1; k <= 3; ++k) FuelAmount(p, k) = 0.0f;
+}
+
+void PrimärEnergiUnits::CalcForTemp(Primärenergi* Owner, Integer T, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                                    DemandMatrix& FuelAmount, Single /*SpareValue*/, Single& SolarSurplus) {
+  const bool served[4] = {false, DoRad != 0, DoVent != 0, DoWater != 0};
+
+  if (LimetedSourcePower == 1)
+    LimetedSourcePowerValue = static_cast<Single>(InterpolateLinear(static_cast<Single>(T) / 2.0f, -10.0f, 10.0f,
+                                                                    LimetedSourcePowerValue_v, LimetedSourcePowerValue_s));
+  CheckSubscript(T, kClassMin, kClassMax);
+  // The class's 60 entries lie together, quantity fastest, then part and kind.
+  Single* const classPower = &DayPower(1, 0, 0, T);
+  auto power = [classPower](int q, int p, int k) -> Single& { return classPower[(q - 1) + 5 * p + 15 * k]; };
+  std::fill_n(classPower, 5 * 3 * 4, 0.0f);
+
+  Single NeedTotal = 0.0f;
+  for (int p = 1; p <= 2; ++p) {
+    for (int k = 1; k <= 3; ++k) {
+      power(1, p, k) = NeedLeft(p, k);
+      if (served[k]) {
+        NeedTotal += NeedLeft(p, k);
+        if (NeedLeft(p, k) > PowerMax(1, p, k)) PowerMax(1, p, k) = NeedLeft(p, k);
+      }
+      HeatGiven(p, k) = 0.0f;
+    }
+    power(1, p, 0) = power(1, p, 1) + power(1, p, 2) + power(1, p, 3);
+  }
+  // Part 0 of a power table is the larger part, not the sum.
+  for (int k = 0; k <= 3; ++k) power(1, 0, k) = MaxSingle(power(1, 1, k), power(1, 2, k));
+
+  if (NeedTotal == 0.0f) {
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 3; ++k) FuelAmount(p, k) = 0.0f;
+  } else {
+    Single EnergyDivisor = Efficiency * Energy;
+    if (std::fabs(EnergyDivisor) < kCalcSmallestDivisor) EnergyDivisor = kCalcSmallestDivisor;
+    switch (Heater_TypeNr) {
+      case 0:
+      case 1:
+        Distrub(Limited, LimitedPower, NeedTotal, EnergyDivisor, LimitedPower / NeedTotal, Prior, NeedLeft, HeatGiven,
+                FuelAmount);
+        break;
+      case 2:
+        CalcHeatPumpShare(T, NeedTotal, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount);
+        break;
+      case 3:
+        CalcSolarCollectorShare(T, NeedTotal, EnergyDivisor, NeedLeft, HeatGiven, FuelAmount, SolarSurplus);
+        break;
+      default:  // takes nothing
+        break;
+    }
+  }
+
+  for (int p = 1; p <= 2; ++p) {
+    power(2, p, 0) = 0.0f;
+    power(3, p, 0) = 0.0f;
+    power(4, p, 0) = 0.0f;
+    for (int k = 1; k <= 3; ++k) {
+      if (HeatGiven(p, k) > PowerMax(2, p, k)) PowerMax(2, p, k) = HeatGiven(p, k);
+      if (FuelAmount(p, k) > PowerMax(3, p, k)) PowerMax(3, p, k) = FuelAmount(p, k);
+      power(2, p, k) = HeatGiven(p, k);
+      power(3, p, k) = FuelAmount(p, k);
+      power(4, p, k) = std::fabs(FuelAmount(p, k)) < kCalcNoFuelRatio ? 0.0f : HeatGiven(p, k) / FuelAmount(p, k);
+      power(2, p, 0) += HeatGiven(p, k);
+      power(3, p, 0) += FuelAmount(p, k);
+    }
+    power(4, p, 0) =
+        std::fabs(power(3, p, 0)) < kCalcNoFuelRatio ? 0.0f : power(2, p, 0) / power(3, p, 0);
+  }
+  for (int k = 0; k <= 3; ++k)
+    for (int q = 2; q <= 4; ++q) power(q, 0, k) = MaxSingle(power(q, 1, k), power(q, 2, k));
+  for (int p = 0; p <= 2; ++p)
+    for (int k = 0; k <= 3; ++k)
+      if (!(MaxPower_Tot(p, k) >= power(3, p, k))) MaxPower_Tot(p, k) = power(3, p, k);
+
+  if (Fuel.nr == 3) {
+    Heater_is_electric = true;
+    Primärenergi* supply = Owner != nullptr ? Owner : MyPrimEnergy();
+    for (int p = 1; p <= 2; ++p) {
+      const Single electric = power(3, p, 0);
+      // Solar-cell electricity of the class is used up by the electric units in priority order.
+      if (supply != nullptr && supply->IncludeSolarcell == 1 && supply->MaxPower_Electric_Acc(p) > 0.0f) {
+        const Single left = supply->MaxPower_Electric_Acc(p) - electric;
+        supply->MaxPower_Electric_Acc(p) = left > 0.0f ? left : 0.0f;
+      }
+      if (electric > MaxPower_Electric(0)) MaxPower_Electric(0) = electric;
+      if (electric > MaxPower_Electric(p)) MaxPower_Electric(p) = electric;
+    }
+  }
+}
+
+void PrimärEnergiUnits::CalcForTempx(Primärenergi* Owner, Integer T, DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                                     DemandMatrix& FuelAmount, Single SpareValue, Single& SolarSurplus) {
+  CalcForTemp(Owner, T, NeedLeft, HeatGiven, FuelAmount, SpareValue, SolarSurplus);
+}
+
+void PrimärEnergiUnits::start(Integer K) {
+  CheckSubscript(K, 0, 4);
+  for (int p = 1; p <= 2; ++p) {
+    LimetedSourceHeatPowerValue_n(p, K) =
+        LimetedSourcePower == 1
+            ? static_cast<Single>(InterpolateLinear(static_cast<Single>(K) / 2.0f, LimetedSourceHeatPowerValue_Def_n(p, 1),
+                                                    LimetedSourceHeatPowerValue_Def_n(p, 2),
+                                                    LimetedSourceHeatPowerValue_Def_n(p, 3),
+                                                    LimetedSourceHeatPowerValue_Def_n(p, 4)))
+            : std::numeric_limits<Single>::infinity();
+  }
+}
+
+}  // namespace qn7

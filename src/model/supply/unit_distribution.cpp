@@ -1,0 +1,120 @@
+// How an ordinary unit or a solar collector takes its share of the remaining demand of one
+// outdoor-temperature class. Runs for every unit, class and user day: no allocation.
+#include "model/supply/production_unit.h"
+
+namespace qn7 {
+
+void PrimärEnergiUnits::Distrub(Integer PowerLimited, Single PowerAvailable, Single NeedTotal,
+                                Single EnergyDivisor, Single PowerShare, const PriorTable& prior,
+                                DemandMatrix& NeedLeft, DemandMatrix& HeatGiven,
+                                DemandMatrix& FuelAmount) const {
+  const bool givesNoFuel = Heater_TypeNr == 3;
+  auto burn = [&](int p, int k) {
+    FuelAmount(p, k) = givesNoFuel ? 0.0f : HeatGiven(p, k) / EnergyDivisor;
+  };
+  auto coverInFull = [&](int p, int k) {
+    HeatGiven(p, k) = NeedLeft(p, k);
+    NeedLeft(p, k) = 0.0f;
+  };
+  auto markedAtAnyLevel = [&](int k) { return prior(1, k) + prior(2, k) + prior(3, k); };
+
+  if (PowerAvailable > NeedTotal || PowerLimited == 0) {
+    // Ample power: the work mode says which kinds go together.
+    for (int p = 1; p <= 2; ++p) {
+      switch (Connect) {
+        case 1:
+          for (int k = 1; k <= 3; ++k) {
+            if (markedAtAnyLevel(k) >= 1)
+              coverInFull(p, k);
+            else
+              HeatGiven(p, k) = 0.0f;
+          }
+          break;
+        case 12:
+          // A kind of the pair is covered with the other even when it is marked nowhere itself.
+          if (markedAtAnyLevel(1) + markedAtAnyLevel(2) >= 1) {
+            coverInFull(p, 1);
+            coverInFull(p, 2);
+          } else {
+            HeatGiven(p, 1) = 0.0f;
+            HeatGiven(p, 2) = 0.0f;
+          }
+          if (markedAtAnyLevel(3) >= 1)
+            coverInFull(p, 3);
+          else
+            HeatGiven(p, 3) = 0.0f;
+          break;
+        case 123:
+          if (markedAtAnyLevel(1) + markedAtAnyLevel(2) + markedAtAnyLevel(3) >= 1) {
+            for (int k = 1; k <= 3; ++k) coverInFull(p, k);
+          } else {
+            for (int k = 1; k <= 3; ++k) HeatGiven(p, k) = 0.0f;
+          }
+          break;
+        default:  // switched off
+          break;
+      }
+      for (int k = 1; k <= 3; ++k) burn(p, k);
+    }
+    return;
+  }
+
+  if (NeedTotal > PowerAvailable && prior(1, 1) == 1 && prior(1, 2) == 1 && prior(1, 3) == 1) {
+    // Every kind of both parts gets the same share, whatever the later levels say.
+    for (int p = 1; p <= 2; ++p) {
+      for (int k = 1; k <= 3; ++k) {
+        HeatGiven(p, k) = NeedLeft(p, k) * PowerShare;
+        NeedLeft(p, k) = NeedLeft(p, k) - HeatGiven(p, k);
+        burn(p, k);
+      }
+    }
+    return;
+  }
+
+  if (prior(1, 1) + prior(1, 2) + prior(1, 3) > 0) {
+    // Level by level; each part of day starts again with the full power.
+    for (int p = 1; p <= 2; ++p) {
+      Single powerLeft = PowerAvailable;
+      bool open[4] = {false, true, true, true};
+      for (int level = 1; level <= 3; ++level) {
+        Integer sel[4] = {0, 0, 0, 0};
+        for (int k = 1; k <= 3; ++k) sel[k] = open[k] ? prior(level, k) : Integer{0};
+        const Single demand = static_cast<Single>(sel[2]) * NeedLeft(p, 2) + static_cast<Single>(sel[1]) * NeedLeft(p, 1) +
+                              static_cast<Single>(sel[3]) * NeedLeft(p, 3);
+        if (demand <= 0.0f) continue;
+        const Single share = demand > powerLeft ? powerLeft / demand : 1.0f;
+        for (int k = 1; k <= 3; ++k) {
+          if (!open[k]) continue;
+          if (sel[k] == 0) {
+            HeatGiven(p, k) = 0.0f;
+            FuelAmount(p, k) = 0.0f;
+          } else if (sel[k] == 1) {
+            HeatGiven(p, k) = NeedLeft(p, k) * share;
+            powerLeft = powerLeft - HeatGiven(p, k);
+            NeedLeft(p, k) = NeedLeft(p, k) - HeatGiven(p, k);
+            burn(p, k);
+            // Served once: a remainder is not offered again at a later level.
+            open[k] = false;
+          }
+        }
+      }
+      // A kind no level served delivers nothing and buys nothing, also where no level had demand.
+      for (int k = 1; k <= 3; ++k) {
+        if (!open[k]) continue;
+        HeatGiven(p, k) = 0.0f;
+        FuelAmount(p, k) = 0.0f;
+      }
+    }
+    return;
+  }
+
+  // Power-limited and nothing marked at the first level.
+  for (int p = 1; p <= 2; ++p) {
+    for (int k = 1; k <= 3; ++k) {
+      HeatGiven(p, k) = 0.0f;
+      FuelAmount(p, k) = 0.0f;
+    }
+  }
+}
+
+}  // namespace qn7

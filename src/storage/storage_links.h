@@ -1,0 +1,31 @@
+#pragma once
+// What the stored files need from higher floors: the calculation run after a system file has
+// been loaded, and the project-file reader for taking a climate-control system out of another
+// project. The composition root installs them at start; while one is empty its step is skipped
+// (the run) or fails (the reader).
+#include <functional>
+#include <string>
+
+namespace qn7 {
+
+class Project;
+class Shema;
+
+struct StorageLinks {
+  // One whole calculation of the current project, as after any input change.
+  std::function<void()> Recalculate;
+  // Reads the project file at `path` into `scratch` (a fresh project) and its two ventilation
+  // fan schedules (user days 1 and 2) into the two schedules given, touching nothing of the
+  // current project or of the program's schedule group. False, after its own message, when the
+  // file cannot be read.
+  std::function<bool(const std::string& path, Project& scratch, Shema& fanDay1, Shema& fanDay2)>
+      ReadProjectForVentSystem;
+};
+
+StorageLinks& storageLinks();
+
+// After a system file was loaded: names the change (CurrentOperation) and runs the calculation
+// twice, as the input dialogs do after a change.
+void RecalculateAfterSystemLoad(const std::string& changedItem);
+
+}  // namespace qn7

@@ -1,0 +1,41 @@
+#pragma once
+// Opening, writing and closing the binary system files (climate-control and heating-system
+// files) so that a failure never leaves a half-written target or an open file behind.
+#include <functional>
+#include <string>
+#include <type_traits>
+
+namespace qn7 {
+
+// Writes what `body` writes into a new file beside `path` and then renames it over `path`, so a
+// failure leaves the old file as it was; the temporary file is removed and the error reaches
+// the caller.
+void WriteSystemFile(const std::string& path, const std::function<void(int fileNumber)>& body);
+// Opens `path` for reading, runs `body` and closes the file, also when `body` throws.
+template <class Body>
+auto ReadSystemFile(const std::string& path, const Body& body) -> decltype(body(0));
+
+namespace system_file_detail {
+int OpenForReading(const std::string& path);
+void CloseQuietly(int fileNumber);
+}  // namespace system_file_detail
+
+template <class Body>
+auto ReadSystemFile(const std::string& path, const Body& body) -> decltype(body(0)) {
+  const int fileNumber = system_file_detail::OpenForReading(path);
+  try {
+    if constexpr (std::is_void_v<decltype(body(0))>) {
+      body(fileNumber);
+      system_file_detail::CloseQuietly(fileNumber);
+    } else {
+      auto result = body(fileNumber);
+      system_file_detail::CloseQuietly(fileNumber);
+      return result;
+    }
+  } catch (...) {
+    system_file_detail::CloseQuietly(fileNumber);
+    throw;
+  }
+}
+
+}  // namespace qn7

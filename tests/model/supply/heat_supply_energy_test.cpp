@@ -1,0 +1,358 @@
+// The road of a class's demand through the units and its bookkeeping. Expected values are worked
+// out by hand: the class has 10 day hours and 14 night hours, 25 % of them in January and 75 % in
+// February; the comments give the arithmetic.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "heat_pump_test_unit.h"
+#include "model/input/month_distrub_input.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
+#include "support/allocation_counter.h"
+#include "support/error_number.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+using test::ErrorNumberOf;
+
+constexpr Integer kAccClass = -20;  // -10 degC
+
+DemandMatrix AccDemand(Single r1, Single v1, Single w1, Single r2, Single v2, Single w2) {
+  DemandMatrix m;
+  m(1, 1) = r1;
+  m(1, 2) = v1;
+  m(1, 3) = w1;
+  m(2, 1) = r2;
+  m(2, 2) = v2;
+  m(2, 3) = w2;
+  return m;
+}
+
+class SupplyEnergyTest : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    RunTables& run = runTables();
+    for (Integer t = kClassMin; t <= kClassMax; ++t) {
+      run.Kv_UserDayHours.at(1, t) = 10.0f;
+      run.Kv_UserDayHours.at(2, t) = 14.0f;
+      climateTables().Kv_MonthShare.at(0, 1, t) = 0.25f;
+      climateTables().Kv_MonthShare.at(0, 2, t) = 0.75f;
+    }
+    supply.UnitNr = 0;
+  }
+
+  // A unit of efficiency eta on fuel 1 that serves all three kinds at the first level together.
+  PrimärEnergiUnits& AddBoiler(Single eta, Integer limited = 0, Single power = 0.0f) {
+    auto unit = std::make_shared<PrimärEnergiUnits>();
+    unit->Heater_TypeNr = 1;
+    unit->Efficiency = eta;
+    unit->Energy = 1.0f;
+    unit->Limited = limited;
+    unit->LimitedPower = power;
+    unit->Connect = 123;
+    unit->Prior.Fill(0);
+    for (int k = 1; k <= 3; ++k) unit->Prior(1, k) = 1;
+    unit->FuelNr = 1;
+    unit->Fuel.nr = 1;
+    ++supply.UnitNr;
+    supply.Units(supply.UnitNr) = unit;
+    return *unit;
+  }
+
+  Single Add(DemandMatrix demand, Single fact = 1.0f) {
+    DemandMatrix spare{};
+    Single remaining = -1.0f;
+    Single extra = 0.0f;
+    supply.AddEnergy(demand, spare, kAccClass, remaining, extra, 0.0f, 0.0f, 0.0f, fact);
+    return remaining;
+  }
+
+  Primärenergi supply;
+};
+
+// Unit 1 is limited to 4 kW against 8 kW of demand and takes half of every entry; the boiler of
+// efficiency 0.8 after it covers the rest and buys delivered / 0.8.
+TEST_F(SupplyEnergyTest, LimitedFirstUnitPassesTheRestToABoilerThatBuysDeliveredOverEfficiency) {
+  AddBoiler(1.0f, 1, 4.0f);
+  AddBoiler(0.8f);
+  const Single remaining = Add(AccDemand(3, 1, 2, 1, 1, 0));
+
+  EXPECT_FLOAT_EQ(remaining, 0.0f);
+  // Unit 1 delivers 1.5, 0.5, 1 by day (x 10 h) and 0.5, 0.5, 0 by night (x 14 h).
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 1), 15.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(2, 2, 2, 1), 7.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 2, 1), 44.0f);  // 15 + 5 + 10 + 7 + 7
+  // Unit 2 is offered what unit 1 left and buys 1.5 / 0.8 = 1.875 kW by day.
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 1, 2), 15.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 2), 15.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 3, 2), 18.75f);
+  EXPECT_FLOAT_EQ(supply.Energy(2, 1, 3, 2), 8.75f);  // 0.5 / 0.8 x 14
+  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 3, 2), 55.0f);  // 44 / 0.8
+  // The per-class tables: delivered and bought by day and night, and what each unit left.
+  const RunTables& run = runTables();
+  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(1, 1, kAccClass), 1.5f);
+  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(1, 8, kAccClass), 0.5f);
+  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(2, 4, kAccClass), 1.875f);
+  EXPECT_FLOAT_EQ(run.KVI_HEATGEN(2, 10, kAccClass), 0.625f);
+  EXPECT_FLOAT_EQ(run.UnitHeatDetail(1, 1, 2, 1, kAccClass), 1.5f);
+  EXPECT_FLOAT_EQ(run.UnitHeatDetail(1, 1, 2, 2, kAccClass), 0.0f);
+  EXPECT_FLOAT_EQ(run.UnitHeatDetail(1, 1, 4, 2, kAccClass), 0.8f);
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 0.0f);
+}
+
+TEST_F(SupplyEnergyTest, WhenTheFirstUnitCoversAllTheNextIsNotCalled) {
+  AddBoiler(1.0f);
+  PrimärEnergiUnits& second = AddBoiler(1.0f);
+  second.DayPower(1, 1, 1, kAccClass) = 99.0f;
+  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 0.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 1, 2), 0.0f);
+  EXPECT_FLOAT_EQ(second.DayPower(1, 1, 1, kAccClass), 99.0f);
+  EXPECT_FLOAT_EQ(runTables().KVI_HEATGEN(2, 1, kAccClass), 0.0f);
+}
+
+TEST_F(SupplyEnergyTest, WhatNoUnitCoversIsUncoveredAndRemaining) {
+  AddBoiler(1.0f, 1, 4.0f);
+  // Half of 8 kW is left: 1.5 + 0.5 + 1 + 0.5 + 0.5.
+  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 4.0f);
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 1.5f);
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(2, 2), 0.5f);
+}
+
+// Remaining is the demand left, also when no unit calculation set it: no unit in use, or a
+// solar-cell unit last in the list.
+TEST_F(SupplyEnergyTest, RemainingIsTheDemandLeftWhateverTheLastUnitIs) {
+  AddBoiler(1.0f).Use = 0;
+  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 8.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 3), 2.0f);
+
+  supply.Unit(1).Use = 1;
+  supply.Unit(1).Limited = 1;
+  supply.Unit(1).LimitedPower = 4.0f;
+  AddBoiler(1.0f).Heater_Nr = 14;
+  EXPECT_FLOAT_EQ(Add(AccDemand(3, 1, 2, 1, 1, 0)), 4.0f);
+}
+
+TEST_F(SupplyEnergyTest, AUnitCalculationErrorReachesTheCallerAndKeepsWhatWasBooked) {
+  AddBoiler(1.0f, 1, 4.0f);
+  supply.UnitNr = 2;  // place 2 holds no unit
+  EXPECT_EQ(ErrorNumberOf([&] { Add(AccDemand(3, 1, 2, 1, 1, 0)); }), 91);
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 1), 15.0f);
+}
+
+TEST_F(SupplyEnergyTest, FactWeighsTheHoursAndSumsHold) {
+  AddBoiler(1.0f);
+  Add(AccDemand(3, 1, 2, 1, 1, 0), 0.5f);
+  // 3 x 10 x 0.5
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 1), 15.0f);
+  Add(AccDemand(1, 0, 0, 0, 0, 2));
+  // Whole-day and consumer sums after two calls: day 15 + 5 + 10 + 10, night 7 + 7 + 28.
+  EXPECT_FLOAT_EQ(supply.Energy(1, 0, 2, 1), 40.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(2, 0, 2, 1), 42.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 3, 2, 1), 38.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 2, 1), 82.0f);
+}
+
+TEST_F(SupplyEnergyTest, MonthsFollowTheClassesMonthSharesAndRescaleToTheYear) {
+  AddBoiler(1.0f);
+  // The class's hours: 20 % in January and 60 % in February (the rest in no month read here).
+  climateTables().Kv_MonthShare.at(0, 1, kAccClass) = 0.2f;
+  climateTables().Kv_MonthShare.at(0, 2, kAccClass) = 0.6f;
+  Add(AccDemand(3, 0, 0, 0, 0, 0));
+  // 3 kW x 10 h = 30 kWh a year; 6 in January, 18 in February.
+  EXPECT_FLOAT_EQ(supply.EnergyMonth(1, 1, 2, 1, 1), 6.0f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonth(1, 1, 2, 1, 2), 18.0f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonth(0, 0, 2, 1, 2), 18.0f);
+  // Rescaled to the year: 30 x 6 / 24 and 30 x 18 / 24.
+  EXPECT_FLOAT_EQ(supply.EnergyMonth_CAL(1, 1, 2, 1, 1), 7.5f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonth_CAL(1, 1, 2, 1, 2), 22.5f);
+}
+
+TEST_F(SupplyEnergyTest, OperatingPeriodsWeighMonthsByTheClimateHours) {
+  AddBoiler(1.0f);
+  MonthDistrub().MonthDistrub_Control.at(1) = 1;
+  MonthDistrub().MonthDistrub_Factors.at(0, 0) = 0.5f;
+  MonthDistrub().MonthDistrub_Factors.at(0, 1) = 1.0f;
+  MonthDistrub().MonthDistrub_Factors.at(0, 2) = 0.5f;
+  runTables().Kv_EffectiveHours.at(1, kAccClass) = 20.0f;
+  Add(AccDemand(3, 0, 0, 0, 0, 0));
+  // January 3 x 20 x 1 x 0.25 = 15; February 3 x 20 x 0.5 x 0.75 = 22.5; the year keeps 30.
+  EXPECT_FLOAT_EQ(supply.EnergyMonth(1, 1, 2, 1, 1), 15.0f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonth(1, 1, 2, 1, 2), 22.5f);
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 1), 30.0f);
+}
+
+TEST_F(SupplyEnergyTest, SolarCellsFeedThePoolThatElectricUnitsUseUpInOrder) {
+  PrimärEnergiUnits& cells = AddBoiler(1.0f);
+  cells.Heater_Nr = 14;
+  cells.SolCellEnergy(1, kAccClass) = 3.0f;
+  for (Single power : {2.0f, 2.5f}) {
+    PrimärEnergiUnits& electric = AddBoiler(1.0f, 1, power);
+    electric.Fuel.nr = 3;
+    electric.FuelNr = 3;
+  }
+  supply.IncludeSolarcell = 1;
+  Add(AccDemand(4, 0, 0, 0, 0, 0));
+  // The first electric unit uses 2 of 3, the second the last 1 with its 2 kW.
+  EXPECT_FLOAT_EQ(supply.MaxPower_Electric_Acc(1), 0.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(supply.Unit(2).MaxPower_Electric(1), 2.0f);
+  EXPECT_FLOAT_EQ(supply.Unit(3).MaxPower_Electric(1), 2.0f);
+
+  supply.Unit(3).Use = 0;
+  Add(AccDemand(2, 0, 0, 0, 0, 0));
+  EXPECT_FLOAT_EQ(supply.MaxPower_Electric_Acc(1), 1.0f);
+}
+
+// One zone taking all of every consumer and served by every unit is the form without zones: what
+// the limited first unit leaves goes on to the second, and only the rest is uncovered.
+TEST_F(SupplyEnergyTest, OneWholeZoneBooksWhatTheFormWithoutZonesBooks) {
+  AddBoiler(1.0f, 1, 4.0f);
+  AddBoiler(0.8f, 1, 3.0f);
+  const DemandMatrix demand = AccDemand(3, 1, 2, 1, 1, 0);
+
+  Primärenergi zoned = supply;
+  zoned.UseZone = 1;
+  zoned.ZoneNrOf = 1;
+  for (int c = 1; c <= 3; ++c) {
+    zoned.ZoneSize(1, c) = 1.0f;
+    for (int u = 1; u <= 2; ++u) zoned.ZoneCrossValue(1, c, u) = 1;
+  }
+
+  const Single remaining = Add(demand);
+  const auto heatGen = std::make_unique<HeatGenTable>(runTables().KVI_HEATGEN);
+  const auto detail = std::make_unique<UnitHeatDetailTable>(runTables().UnitHeatDetail);
+
+  DemandMatrix zoneDemand = demand;
+  DemandMatrix spare{};
+  Single zoneRemaining = -1.0f;
+  Single extra = 0.0f;
+  zoned.AddEnergy(zoneDemand, spare, kAccClass, zoneRemaining, extra);
+
+  // 8 kW: unit 1 takes 4, unit 2 takes 3 of the other 4, 1 kW stays uncovered.
+  EXPECT_FLOAT_EQ(remaining, 1.0f);
+  EXPECT_FLOAT_EQ(zoneRemaining, remaining);
+  EXPECT_TRUE(zoned.EnergyTable == supply.EnergyTable);
+  EXPECT_TRUE(zoned.EnergyMonthTable == supply.EnergyMonthTable);
+  EXPECT_TRUE(zoned.UncoveredHeatDemand == supply.UncoveredHeatDemand);
+  EXPECT_TRUE(runTables().KVI_HEATGEN == *heatGen);
+  EXPECT_TRUE(runTables().UnitHeatDetail == *detail);
+  EXPECT_FLOAT_EQ(zoned.Energy(0, 0, 2, 2), 3.0f * 10.0f * 0.75f + 1.0f * 14.0f * 0.75f);
+}
+
+// Zone 1 takes 40 % of the radiators and all ventilation, served by unit 1; zone 2 the other 60 %
+// of the radiators, served by unit 2 alone; nobody serves hot water in zone 2.
+TEST_F(SupplyEnergyTest, ZonesSendEachShareToTheUnitsThatServeIt) {
+  AddBoiler(1.0f);
+  AddBoiler(1.0f);
+  supply.UseZone = 1;
+  supply.ZoneNrOf = 2;
+  supply.ZoneSize(1, 1) = 0.4f;
+  supply.ZoneSize(1, 2) = 1.0f;
+  supply.ZoneSize(1, 3) = 0.0f;
+  supply.ZoneSize(2, 1) = 0.6f;
+  supply.ZoneSize(2, 3) = 1.0f;
+  for (int c = 1; c <= 3; ++c) supply.ZoneCrossValue(1, c, 1) = 1;
+  supply.ZoneCrossValue(2, 1, 2) = 1;
+
+  const Single remaining = Add(AccDemand(10, 2, 1, 0, 0, 0));
+  // Radiators: 4 kW to unit 1, 6 kW to unit 2; hot water 1 kW of zone 2 stays uncovered.
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 1), 40.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 1, 1), 40.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(1, 1, 2, 2), 60.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(1, 2, 2, 1), 20.0f);
+  EXPECT_FLOAT_EQ(supply.Energy(1, 3, 2, 2), 0.0f);
+  EXPECT_FLOAT_EQ(remaining, 1.0f);
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 3), 1.0f);
+  EXPECT_FLOAT_EQ(runTables().KVI_HEATGEN(1, 1, kAccClass), 4.0f);
+  EXPECT_FLOAT_EQ(runTables().KVI_HEATGEN(2, 1, kAccClass), 6.0f);
+}
+
+TEST_F(SupplyEnergyTest, ClearEnergyStartsARunAfresh) {
+  PrimärEnergiUnits& unit = AddBoiler(1.0f, 1, 4.0f);
+  Add(AccDemand(3, 1, 2, 1, 1, 0));
+  supply.UnitNr = 2;  // an empty place gets a unit
+  supply.IncludeSolarcell = 1;
+  supply.ClearEnergy();
+  EXPECT_EQ(supply.IncludeSolarcell, 0);
+  EXPECT_TRUE(supply.HasUnit(2));
+  EXPECT_TRUE(supply.Sufficient);
+  EXPECT_FLOAT_EQ(supply.Energy(0, 0, 2, 1), 0.0f);
+  EXPECT_FLOAT_EQ(supply.EnergyMonth(1, 1, 2, 1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(unit.PowerMax(2, 1, 1), 0.0f);
+
+  // With no units the uncovered demand does not pile up from run to run.
+  supply.UnitNr = 0;
+  Add(AccDemand(1, 0, 0, 0, 0, 0));
+  supply.ClearEnergy();
+  EXPECT_FLOAT_EQ(supply.UncoveredHeatDemand(1, 1), 0.0f);
+}
+
+// A heat pump's power limit for the COP model is its power, or its power over the typed data.
+TEST_F(SupplyEnergyTest, ClearEnergyDerivesAHeatPumpsPowerLimit) {
+  PrimärEnergiUnits& pump = AddBoiler(1.0f);
+  pump.Heater_TypeNr = 2;
+  pump.Limited = 1;
+  pump.LimitedPower = 6.0f;
+  pump.LimitedPowerTypeData = 3.0f;
+  for (const auto& [type, want] : {std::pair{0, 6.0f}, std::pair{1, 2.0f}, std::pair{2, 0.0f}}) {
+    pump.LimitedPowerType = static_cast<Integer>(type);
+    supply.ClearEnergy();
+    EXPECT_NEAR(pump.LimitedPowerTemp, want, 1e-5) << "type " << type;
+  }
+}
+
+TEST_F(SupplyEnergyTest, CopiesAndWeightedSums) {
+  AddBoiler(1.0f);
+  Add(AccDemand(3, 0, 0, 0, 0, 0));
+  Primärenergi other;
+  other.NrOfUnits = 5;
+  other.SetEnergy(supply);
+  EXPECT_EQ(other.NrOfUnits, 0);
+  EXPECT_FLOAT_EQ(other.Energy(1, 1, 2, 1), 30.0f);
+  EXPECT_FLOAT_EQ(other.EnergyMonth(1, 1, 2, 1, 2), 22.5f);
+  other.AddArea(supply, 0.5f);
+  other.AddTime(supply, 2.0f);
+  EXPECT_FLOAT_EQ(other.Energy(1, 1, 2, 1), 105.0f);  // 30 + 15 + 60
+}
+
+// The per-class road allocates nothing, through a heat pump, a collector and a boiler: it runs for
+// every class and user day of every run.
+TEST_F(SupplyEnergyTest, AddEnergyAllocatesNothing) {
+  HeatCatalogue().Fuels.reset(-1, 3);
+  PrimärEnergiUnits& pump = AddBoiler(1.0f, 1, 4.0f);
+  test::MakeGroundSourceHeatPump(pump);
+  pump.LimitedPowerTemp = 2.0f;
+  pump.LimetedSourcePower = 1;
+  pump.LimetedSourcePowerValue_v = 1.0f;
+  pump.DayAcc(1) = 1;
+  PrimärEnergiUnits& collector = AddBoiler(1.0f, 1, 1.0f);
+  collector.Heater_TypeNr = 3;
+  AddBoiler(0.8f);
+  Primärenergi zoned = supply;
+  zoned.UseZone = 1;
+  DemandMatrix spare{};
+  Single remaining = 0.0f;
+  Single extra = 0.0f;
+  // The project's input and the run's tables are made on their first use.
+  DemandMatrix first = AccDemand(1, 0, 0, 0, 0, 0);
+  supply.AddEnergy(first, spare, 0, remaining, extra);
+  zoned.AddEnergy(first, spare, 0, remaining, extra);
+  test::AllocationCount count;
+  for (Integer t = kClassMin; t <= kClassMax; ++t) {
+    DemandMatrix demand = AccDemand(3, 1, 2, 1, 1, 0);
+    supply.AddEnergy(demand, spare, t, remaining, extra);
+    zoned.AddEnergy(demand, spare, t, remaining, extra);
+  }
+  EXPECT_EQ(count.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace qn7

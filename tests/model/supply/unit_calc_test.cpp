@@ -1,0 +1,300 @@
+// One unit's calculation for one outdoor-temperature class. Expected values are worked out by
+// hand; the comments give the arithmetic.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+
+#include "heat_pump_test_unit.h"
+#include "model/envelope/solar_factor_for_direction.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
+#include "support/error_number.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+using test::ErrorNumberOf;
+
+constexpr Integer kCalcClass = 6;  // 3 degC
+
+// A unit and the three demand-shaped tables of one class's calculation.
+class UnitCalcBase : public test::StateTest {
+ protected:
+  void Calc() { unit.CalcForTemp(nullptr, kCalcClass, need, given, fuel, 0.0f, surplus); }
+  PrimärEnergiUnits unit;
+  DemandMatrix need{};
+  DemandMatrix given{};
+  DemandMatrix fuel{};
+  Single surplus = 0.0f;
+};
+
+class UnitCalcTest : public UnitCalcBase {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    unit.Heater_TypeNr = 1;
+    unit.Efficiency = 0.9f;
+    unit.Energy = 1.0f;
+    unit.Connect = 1;
+    unit.Prior.Fill(0);
+    for (int k = 1; k <= 3; ++k) unit.Prior(1, k) = 1;
+  }
+  void Run(Single r, Single w) {
+    for (int p = 1; p <= 2; ++p) {
+      need(p, 1) = r;
+      need(p, 2) = 0.0f;
+      need(p, 3) = w;
+    }
+    given.Fill(7.0f);
+    fuel.Fill(7.0f);
+    Calc();
+  }
+};
+
+TEST_F(UnitCalcTest, ABoilerBuysDeliveredOverItsEfficiency) {
+  unit.Limited = 1;
+  unit.LimitedPower = 100.0f;
+  Run(4.5f, 0.9f);
+  // 4.5 / 0.9 and 0.9 / 0.9; the ratio of quantity 4 is the efficiency.
+  EXPECT_FLOAT_EQ(fuel(1, 1), 5.0f);
+  EXPECT_FLOAT_EQ(fuel(2, 3), 1.0f);
+  EXPECT_FLOAT_EQ(need(1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(2, 1, 0, kCalcClass), 5.4f);
+  EXPECT_FLOAT_EQ(unit.DayPower(3, 1, 0, kCalcClass), 6.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(4, 1, 1, kCalcClass), 0.9f);
+  EXPECT_FLOAT_EQ(unit.PowerMax(3, 2, 1), 5.0f);
+  EXPECT_FLOAT_EQ(unit.MaxPower_Tot(1, 0), 6.0f);
+
+  // Efficiency 0 gives the smallest divisor 1e-7.
+  unit.Efficiency = 0.0f;
+  Run(1.0f, 0.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 1), 1e7f);
+}
+
+TEST_F(UnitCalcTest, AUnitWithNothingToServeLeavesTheDemand) {
+  unit.DoRad = 0;
+  unit.DoVent = 0;
+  Run(5.0f, 0.0f);
+  EXPECT_FLOAT_EQ(need(1, 1), 5.0f);
+  EXPECT_FLOAT_EQ(need(2, 1), 5.0f);
+  EXPECT_FLOAT_EQ(given(1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(1, 1, 1, kCalcClass), 5.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(2, 1, 1, kCalcClass), 0.0f);
+  EXPECT_FLOAT_EQ(unit.PowerMax(1, 1, 1), 0.0f);  // radiators are not served
+}
+
+TEST_F(UnitCalcTest, PartZeroIsTheLargerPartAndKindZeroTheSum) {
+  need(1, 1) = 2.0f;
+  need(1, 3) = 1.0f;
+  need(2, 1) = 5.0f;
+  Calc();
+  EXPECT_FLOAT_EQ(unit.DayPower(1, 0, 1, kCalcClass), 5.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(1, 1, 0, kCalcClass), 3.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(1, 0, 0, kCalcClass), 5.0f);
+}
+
+TEST_F(UnitCalcTest, TinyFuelGivesNoRatioAndOtherTypesTakeNothing) {
+  unit.Efficiency = 1e6f;  // 9 / 1e6 = 9e-6, below 1e-5
+  Run(9.0f, 0.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(4, 1, 1, kCalcClass), 0.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(4, 1, 0, kCalcClass), 0.0f);
+
+  unit.Heater_TypeNr = 5;
+  Run(3.0f, 0.0f);
+  EXPECT_FLOAT_EQ(need(1, 1), 3.0f);
+  EXPECT_FLOAT_EQ(given(1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 1), 7.0f);  // as the caller passed it
+}
+
+TEST_F(UnitCalcTest, SourceLimitFollowsTheOutdoorTemperature) {
+  unit.LimetedSourcePower = 1;
+  unit.LimetedSourcePowerValue_v = 4.0f;
+  unit.LimetedSourcePowerValue_s = 8.0f;
+  for (const auto& [T, want] : {std::pair{-40, 4.0f}, std::pair{0, 6.0f}, std::pair{40, 8.0f}, std::pair{-10, 5.0f}}) {
+    unit.CalcForTemp(nullptr, static_cast<Integer>(T), need, given, fuel, 0.0f, surplus);
+    EXPECT_FLOAT_EQ(unit.LimetedSourcePowerValue, want) << "class " << T;
+  }
+  EXPECT_EQ(ErrorNumberOf([&] { unit.CalcForTemp(nullptr, 101, need, given, fuel, 0.0f, surplus); }), 9);
+}
+
+TEST_F(UnitCalcTest, StartSetsTheSourceLimitAtHalfTheIndex) {
+  unit.LimetedSourcePower = 1;
+  // Part 1: 10 kW at 0 degC, 20 kW at 4 degC; K = 2 is 1 degC: 12.5.
+  unit.LimetedSourceHeatPowerValue_Def_n(1, 1) = 0.0f;
+  unit.LimetedSourceHeatPowerValue_Def_n(1, 2) = 4.0f;
+  unit.LimetedSourceHeatPowerValue_Def_n(1, 3) = 10.0f;
+  unit.LimetedSourceHeatPowerValue_Def_n(1, 4) = 20.0f;
+  unit.start(2);
+  EXPECT_FLOAT_EQ(unit.LimetedSourceHeatPowerValue_n(1, 2), 12.5f);
+  unit.LimetedSourcePower = 0;
+  unit.start(2);
+  EXPECT_TRUE(std::isinf(unit.LimetedSourceHeatPowerValue_n(2, 2)));
+  EXPECT_EQ(ErrorNumberOf([&] { unit.start(5); }), 9);
+}
+
+// A ground-source heat pump whose COP is 3 for every kind (all four COP corners 3), at 0 degC,
+// serving hot water with day accumulation at the first level, compressor power 100 kW.
+class UnitCalcHeatPumpTest : public UnitCalcBase {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    // The COP model reads the CO2 factor of the catalogue's electricity row.
+    HeatCatalogue().Fuels.reset(-1, 3);
+    runTables().Kv_DayPartTemp.at(1, kCalcClass) = 0.0f;
+    runTables().Kv_DayPartTemp.at(2, kCalcClass) = 0.0f;
+
+    test::MakeGroundSourceHeatPump(unit);
+    unit.COPBrineLowHeatCircLow = unit.COPBrineHighHeatCircLow = 3.0f;
+    unit.COPBrineLowHeatCircHigh = unit.COPBrineHighHeatCircHigh = 3.0f;
+    unit.Efficiency = 1.0f;
+    unit.Energy = 1.0f;
+    unit.LimitedPowerTemp = 100.0f;
+    unit.Connect = 1;
+    unit.Prior.Fill(0);
+    unit.Prior(1, 3) = 1;
+    unit.DoRad = 0;
+    unit.DoVent = 0;
+    unit.DayAcc(3) = 1;
+  }
+  void Run(Single dayWater) {
+    need.Fill(0.0f);
+    need(1, 3) = dayWater;
+    Calc();
+  }
+  void LimitSource(Single limit) {
+    unit.LimetedSourcePower = 1;
+    unit.LimetedSourcePowerValue_v = limit;
+    unit.LimetedSourcePowerValue_s = limit;
+  }
+};
+
+// Accumulated over the day, 24 kW by day and none by night is 10 kW in both parts; the pump
+// delivers it and uses 10 / 3 kW of electricity; the source gives 2/3 of the 24 kW offered.
+TEST_F(UnitCalcHeatPumpTest, AHeatPumpOfConstantCopUsesHeatOverCop) {
+  Run(24.0f);
+  EXPECT_FLOAT_EQ(given(1, 3), 10.0f);
+  EXPECT_FLOAT_EQ(given(2, 3), 10.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 3), 10.0f / 3.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(4, 1, 3, kCalcClass), 3.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(5, 1, 0, kCalcClass), 16.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(5, 0, 3, kCalcClass), 16.0f);
+}
+
+// Source limit 4 kW: the load is halved twice (24 -> 12 -> 6, source heat 16 -> 8 -> 4), so the
+// compressor may use 6 / 3 = 2 kW by day and delivers 6 of the 10 kW; the night is not limited.
+TEST_F(UnitCalcHeatPumpTest, ALimitedSourceLimitsTheCompressorPower) {
+  LimitSource(4.0f);
+  Run(24.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(5, 1, 0, kCalcClass), 4.0f);
+  EXPECT_FLOAT_EQ(given(1, 3), 6.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 3), 2.0f);
+  EXPECT_FLOAT_EQ(need(1, 3), 4.0f);
+  EXPECT_FLOAT_EQ(given(2, 3), 10.0f);
+}
+
+// An error of the COP model (here: a catalogue without its electricity row) ends the class with
+// that error instead of a distribution on stale COPs.
+TEST_F(UnitCalcHeatPumpTest, AnErrorOfTheCopModelReachesTheCaller) {
+  HeatCatalogue().Fuels.reset(-1, 1);
+  need.Fill(0.0f);
+  need(1, 3) = 24.0f;
+  EXPECT_EQ(test::ErrorNumberOf([&] { Calc(); }), 9);
+}
+
+TEST_F(UnitCalcHeatPumpTest, TheHalvingSearchStopsAfterElevenPasses) {
+  // 16 x 2^-11 = 0.0078125 is still far above 0.001; a twelfth pass would halve it again.
+  LimitSource(0.001f);
+  Run(24.0f);
+  EXPECT_FLOAT_EQ(unit.DayPower(5, 1, 0, kCalcClass), 0.0078125f);
+
+  // A limit of at most 0.0001 takes the heat pump out of the part of day.
+  LimitSource(0.00005f);
+  Run(24.0f);
+  for (int k = 0; k <= 3; ++k) EXPECT_FLOAT_EQ(unit.DayPower(5, 1, k, kCalcClass), 0.0f);
+  EXPECT_FLOAT_EQ(given(1, 3), 0.0f);
+  EXPECT_FLOAT_EQ(given(2, 3), 10.0f);
+}
+
+// A horizontal collector of 1 m2 whose site gives a diffuse value of 6000 on the horizontal
+// surface and nothing else: (6000 x 10 + 6000 x 2) / 24 = 3000 W, 3 kW, without losses.
+class UnitCalcCollectorTest : public UnitCalcBase {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    solarFactorForDirectionHook() = [](Integer direction, Integer kind, Single) {
+      return direction == 0 && kind == 1 ? 6000.0f : 0.0f;
+    };
+    runTables().Kv_DayPartTemp.at(1, kCalcClass) = 5.0f;
+    runTables().Kv_DayPartTemp.at(2, kCalcClass) = 1.0f;
+    unit.Heater_TypeNr = 3;
+    unit.SolarInClin = 0;
+    unit.SolarArea = 1.0f;
+    unit.SolarEfficiencyDiffuse = 1.0f;
+    unit.SolarUValue = 0.0f;
+    unit.SolarCirkPumpEff = 1.0f;
+    unit.SolarCirkPumpCap = 0.5f;
+    unit.Efficiency = 1.0f;
+    unit.Energy = 1.0f;
+    unit.Prior.Fill(0);
+    for (int k = 1; k <= 3; ++k) unit.Prior(1, k) = 1;
+    unit.Right();
+  }
+  void TearDown() override {
+    solarFactorForDirectionHook() = nullptr;
+    StateTest::TearDown();
+  }
+  void Run(Single radiators, Single dayWater, Single nightWater) {
+    need.Fill(0.0f);
+    need(1, 1) = radiators;
+    need(1, 3) = dayWater;
+    need(2, 3) = nightWater;
+    fuel.Fill(7.0f);
+    Calc();
+  }
+};
+
+TEST_F(UnitCalcCollectorTest, HotWaterModeCoversTheDayMeanAndKeepsTheSurplus) {
+  unit.SolarOptimation = 1.0f;
+  Run(1.0f, 2.4f, 2.4f);
+  // 3 kW against 2.4: the surplus grows by 0.6; the pump adds 1 x 0.5 x 2.4 / 3 = 0.4.
+  EXPECT_FLOAT_EQ(surplus, 0.6f);
+  EXPECT_FLOAT_EQ(given(1, 3), 2.8f);
+  EXPECT_FLOAT_EQ(given(2, 3), 2.8f);
+  EXPECT_FLOAT_EQ(need(2, 3), 0.0f);
+  EXPECT_FLOAT_EQ(need(1, 1), 1.0f);  // radiators get nothing in this mode
+  EXPECT_FLOAT_EQ(fuel(1, 3), 0.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 1), 0.0f);
+  // 2.4 x 24 / 3 = 19.2 hours, 19; of it 19 x 10 / 24 = 7.9 and 19 x 14 / 24 = 11.1.
+  EXPECT_EQ(unit.UseTime(0, 3), 19);
+  EXPECT_EQ(unit.UseTime(1, 3), 8);
+  EXPECT_EQ(unit.UseTime(2, 3), 11);
+
+  // Day mean (10 x 6 + 14 x 1.2) / 24 = 3.2 above 3: both parts keep 0.2 and run all day.
+  Run(0.0f, 6.0f, 1.2f);
+  EXPECT_FLOAT_EQ(given(1, 3), 3.5f);
+  EXPECT_NEAR(need(1, 3), 0.2f, 1e-5);
+  EXPECT_NEAR(need(2, 3), 0.2f, 1e-5);
+  EXPECT_EQ(unit.UseTime(0, 3), 24);
+  EXPECT_FLOAT_EQ(surplus, 0.6f);
+}
+
+TEST_F(UnitCalcCollectorTest, PriorityModeSharesLikeAnyUnitWithoutFuel) {
+  Run(1.0f, 1.0f, 0.5f);
+  EXPECT_FLOAT_EQ(given(1, 1), 1.0f);
+  EXPECT_FLOAT_EQ(given(2, 3), 0.5f);
+  EXPECT_FLOAT_EQ(need(1, 3), 0.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 1), 0.0f);
+  // Below its lowest outdoor temperature (the night part's, 1 degC) it gives nothing.
+  unit.OutdoorTempMin = 2.0f;
+  Run(1.0f, 1.0f, 0.5f);
+  EXPECT_FLOAT_EQ(given(1, 1), 0.0f);
+  EXPECT_FLOAT_EQ(need(1, 1), 1.0f);
+  EXPECT_FLOAT_EQ(fuel(1, 1), 0.0f);
+}
+
+}  // namespace
+}  // namespace qn7
