@@ -24,6 +24,8 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "model/shading/shading_factor.h"
+#include "support/allocation_counter.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -337,6 +339,30 @@ TEST_F(SolarGains, AParametricStudyScalesTheLoadsOnlyWhileItRuns) {
   CalcSolarGains();
   EXPECT_NEAR(Load(1, 0), 0.61f, 1e-5f);
   EXPECT_NEAR(Row(5, 0), 244.f, 1e-3f);  // the gains themselves unscaled
+}
+
+TEST_F(SolarGains, AllocatesNothingOnceTheTablesExist) {
+  solarFactorForDirectionHook() = nullptr;
+  climateTables().SOLBELASTNING = true;
+  climateTables().Kv_SolarCoef.at(1, 1, 1, 0) = 500.f;
+  climateTables().Kv_SolarCoef.at(1, 2, 1, 0) = 200.f;
+  Bl().Bl_Avskuggning.at(0) = 1;
+  for (int step = 0; step <= 1; ++step) {
+    Bv().Bv_ShadeFaktorDir.at(1, step) = 0.5f;
+    Bv().Bv_ShadeFaktorDiff.at(1, step) = 0.5f;
+  }
+  Bv().Bv_ShadeOnTemp.at(1, 1) = 10.f;
+  ShadingFactor& horizon = BuildingHorizon();
+  horizon.EditData = 1;
+  for (int type = 1; type <= 2; ++type)
+    for (int d = 0; d <= 4; ++d)
+      for (int period = 1; period <= 2; ++period) horizon.ShadingFactors(type, d, period) = 0.8f;
+  Omgivning().ByggnadsVinkel = 30.f;
+  CalcSolarGains();  // the horizon and the other objects made on first use
+  test::AllocationCount count;
+  CalcSolarGains();
+  EXPECT_EQ(count.Count(), 0u);
+  EXPECT_GT(Load(1, 0), 0.f);
 }
 
 TEST_F(SolarGains, NoFloorAreaIsReportedOnceAndLeavesTheLoadsAsTheyWere) {

@@ -42,10 +42,6 @@ struct BvInput {
   FixedArray2<Single, -1, 4, 0, 1> Bv_ShadeFaktorDir{};
   FixedArray2<Single, -1, 4, 0, 1> Bv_ShadeFaktorDiff{};
   FixedArray2<Single, -1, 4, 0, 1> Bv_ShadeOnTemp{};
-  // Special supply-air switches and values per user day 1..2; in row 1, switch 4 = 1 turns on the
-  // site's outdoor-temperature correction and value 12 holds it (degC).
-  FixedArray2<Integer, 1, 2, 1, 4> Bv_SpecialInairI{};
-  FixedArray2<Single, 1, 2, 0, 12> Bv_SpecialInairV{};
   // Doors per facade, elements 0..3 in the order of Bv_Wall.
   FixedArray<Single, 0, 5> Bv_PortArea{};
   FixedArray<Single, 0, 5> Bv_PortUVal{};

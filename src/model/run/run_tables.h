@@ -77,6 +77,16 @@ struct RunTables {
   }();
   FixedArray<Single, 1, 2> Kv_ClimateHoursScale = Kv_EffectiveHoursScale;
 
+  // The climate's own class range (classes with hours of the climate) per day part 0..2; 0 the
+  // whole day.
+  FixedArray<Integer, 0, 2> Kv_LowestClass{};
+  FixedArray<Integer, 0, 2> Kv_HighestClass{};
+  // Heat demand per day part 1..2 and class (kW) of the radiators, the ventilation heating coil
+  // and the hot water, as the main energy balance of the last run handed it to the heat supply.
+  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_RadiatorPowerClass{};
+  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_VentHeatPowerClass{};
+  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_HotWaterPowerClass{};
+
   // Per day part 0..2 and class (the shape of Kv_EffectiveHours): the class's mean outdoor
   // temperature in degC, and the cumulative share in per cent of the day part's hours at or
   // below the class.
