@@ -49,6 +49,8 @@ int ReportSolarError(const RuntimeError& e, int buttons, const char* title) {
 
 // The surface's gain, with its radiation filed under class c.
 Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c) {
+  // The rows of a direction beyond 4 are the sums: refuse it before anything is written.
+  CheckSubscript(direction, 0, 4);
   const BvInput& bv = Bv();
   RunTables& run = runTables();
 

@@ -255,6 +255,14 @@ TEST_F(SolarSurface, AClassOutsideTheTableIsReportedAndGivesZero) {
   const std::string& help = boxes.Records()[1].prompt;
   EXPECT_EQ(std::count(help.begin(), help.end(), '\n'), 6);
   EXPECT_NE(help.find("\nUte: 50.3\nDygnsdel: 1"), std::string::npos) << help;
+
+  // A direction beyond the four facades leaves the sum rows alone.
+  runTables().Kv_SolarClass.at(11, 0) = 5.f;
+  runTables().Kv_SolarClass.at(17, 0) = 6.f;
+  boxes.QueueAnswers({vbIgnore, vbOK});
+  EXPECT_EQ(SolarRadiationOnSurface(1, 5, 0.f), 0.f);
+  EXPECT_EQ(Row(11, 0), 5.f);
+  EXPECT_EQ(Row(17, 0), 6.f);
 }
 
 TEST_F(SolarSurface, AbortGivesUpTheCalculationNotTheProgram) {
