@@ -1,11 +1,15 @@
 #pragma once
-// The solar factors of the coming runs for the latitude of the current climate site. Until the
-// solar-radiation code provides the step, it is the hook below (nothing when empty).
+// The day-part shares of solar heat for the current site and building: the solar-load table
+// (Pv_SolLastFlyttningFacLat) interpolated to the climate's latitude, the storage class picked by
+// the building's internal mass (Lv_MaxStoreEffekt) and the internal-shade weights
+// (runTables().Pv_SolarShadeWeight) weighed in.
 #include <functional>
 
 namespace qn7 {
 
-// Interpolates the solar-load table to the site's latitude and stores the solar factors.
+// Writes Pv_SolLastFlyttningFac, Pv_SolLastFlyttningFacN and Pv_SolLastFlyttning. A latitude of
+// 0 or below (or not a number) takes the values of the 0-degree band. When the hook below is
+// set, it runs instead.
 void SetSolarFactorsForLatitude();
 
 std::function<void()>& solarFactorsHook();

@@ -71,6 +71,9 @@ struct AppState {
   // 0 interactive; 1 an unattended run; -99 an unattended run that hit a fatal error (the run
   // driver then stops).
   Integer RunMode = 0;
+  // 1 while a parametric study runs; its solar-factor correction scales the solar gains then.
+  Integer ParamStudyActive = 0;
+  Single ParamStudySolarFactor = 1.0f;
   // The work-mode text of the climate-control dialog; "test" shows diagnostics.
   std::string Ps_WorkMode;
   // The last message of a file operation, kept for the automatic calculation's log.

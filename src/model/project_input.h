@@ -18,6 +18,10 @@
 namespace qn7 {
 
 struct ProjectInput {
+  // Ground reflectance: the share of the radiation on a surface that the ground adds to its
+  // diffuse radiation.
+  Single Kv_MarkReflektion = 0.0f;
+
   BvInput bv;
   PvInput pv;
   BlInput bl;

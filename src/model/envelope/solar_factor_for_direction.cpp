@@ -1,6 +1,50 @@
 #include "model/envelope/solar_factor_for_direction.h"
 
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
 namespace qn7 {
+
+namespace {
+
+constexpr Integer kComponentText = 1743;
+constexpr Integer kCurveErrorTitle = 1745;
+// The curves give radiation as stored by the climate files; this turns it into W/m2.
+constexpr double kCurveUnit = 0.086;
+
+Single SolarCurveValue(Integer direction, Integer kind, Single outdoorTemp) {
+  const ClimateTables& climate = climateTables();
+  const int set = climate.Kv_SolarCoefSet;
+  const SolarCoefficients& k = climate.Kv_SolarCoef;
+  const double t = static_cast<double>(outdoorTemp) - static_cast<double>(climate.Kv_SolarTempShift[0]) / 2.0;
+  double v;
+  if (t < k.at(set, kind, direction, -4)) {
+    v = k.at(set, kind, direction, -3);
+  } else if (t > k.at(set, kind, direction, -2)) {
+    v = k.at(set, kind, direction, -1);
+  } else {
+    v = k.at(set, kind, direction, 0) + k.at(set, kind, direction, 1) * t + k.at(set, kind, direction, 2) * t * t +
+        k.at(set, kind, direction, 3) * t * t * t + k.at(set, kind, direction, 4) * t * t * t * t;
+  }
+  const RunTables& run = runTables();
+  const Single f = run.Pv_SolStorageFac.at(run.Kv_SizeGroup, direction);
+  double result = v * kCurveUnit;
+  if (f > 0.0001f) {
+    const double dt = static_cast<double>(outdoorTemp) - static_cast<double>(run.Kv_SolarTempRange.at(0));
+    const auto move = static_cast<Single>(1.0 - dt * dt * static_cast<double>(f) / 1000.0);
+    result *= static_cast<double>(move);
+  }
+  if (!climate.SOLBELASTNING) return 0.0f;
+  return static_cast<Single>(result);
+}
+
+}  // namespace
 
 SolarFactorForDirectionHook& solarFactorForDirectionHook() {
   static SolarFactorForDirectionHook hook;
@@ -9,7 +53,15 @@ SolarFactorForDirectionHook& solarFactorForDirectionHook() {
 
 Single GetSolarFactorForDirection(Integer direction, Integer kind, Single outdoorTemp) {
   if (const auto& hook = solarFactorForDirectionHook()) return hook(direction, kind, outdoorTemp);
-  return 0.0f;
+  try {
+    return SolarCurveValue(direction, kind, outdoorTemp);
+  } catch (const RuntimeError& e) {
+    const Language& texts = popt().Language();
+    MsgBox(e.Description() + "\n" + texts.Strings(kComponentText) + CStr(static_cast<Long>(kind)) + "\n" +
+               "vstreck=" + CStr(static_cast<Long>(direction)),
+           vbAbortRetryIgnore + vbExclamation, texts.Strings(kCurveErrorTitle));
+    return 0.0f;
+  }
 }
 
 }  // namespace qn7

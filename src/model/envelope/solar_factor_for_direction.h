@@ -1,18 +1,23 @@
 #pragma once
 // The solar value of one surface direction at an outdoor temperature, from the current site's
-// solar curves. Until the solar-radiation code provides it, the value is what the hook below
-// gives, and 0 (the solar calculation switched off) when the hook is empty.
+// radiation curves (Kv_SolarCoef): a fourth-degree polynomial inside the fitted range and fixed
+// values outside it, optionally moved towards a centre temperature by the building's storage.
+// Tests and tools may replace the whole function by the hook below.
 #include <functional>
 
 #include "common/runtime/types.h"
 
 namespace qn7 {
 
-// direction 0..4 (0 horizontal, 1 south, 2 east, 3 west, 4 north), kind 1 or 2, outdoor
-// temperature in degC.
+// Direction 0..4: 0 horizontal, 1 south, 2 east, 3 west, 4 north. That is the order of the
+// climate files' curves and of every solar array (windows, shading, solar-load table); note that
+// the compass angles of a solar collector run the other way (90 west, 270 east).
+// kind 1 direct, 2 diffuse; outdoor temperature in degC. Returns 0 while the solar load is off.
+// An index outside the tables is reported in a message box and gives 0.
 Single GetSolarFactorForDirection(Integer direction, Integer kind, Single outdoorTemp);
 
 using SolarFactorForDirectionHook = std::function<Single(Integer direction, Integer kind, Single outdoorTemp)>;
+// When set, it answers every call instead of the curves.
 SolarFactorForDirectionHook& solarFactorForDirectionHook();
 
 }  // namespace qn7

@@ -14,6 +14,18 @@ struct PvInput {
 
   // The solar-load distribution table; stored in the project file.
   SolarLoadDistributionTable Pv_SolLastFlyttningFacLat;
+  // That table at the site's latitude, and the day-part shares of solar heat for this building's
+  // storage and internal shading; recomputed at the start of every run.
+  SolarDayShareTable Pv_SolLastFlyttningFac;
+  SolarDayFractionTable Pv_SolLastFlyttningFacN;
+  // Day-part share of solar heat per direction 0..5 by the older single-figure rule (1 south,
+  // 2 east, 3 west, 4 north, 5 horizontal); shown by the solar dialogs, not used by the gains.
+  FixedArray<Single, 0, 5> Pv_SolLastFlyttning = [] {
+    FixedArray<Single, 0, 5> a{};
+    const Single start[5] = {0.83f, 0.57f, 0.81f, 0.72f, 0.8f};
+    for (int d = 1; d <= 5; ++d) a[d] = start[d - 1];
+    return a;
+  }();
 
   // Version year of the climate-control system dialogs in use: 2017, or 2010 or 2012 when the
   // options window chooses an older one. Project files record it.

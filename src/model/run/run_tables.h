@@ -47,6 +47,22 @@ struct RunTables {
   UserDayClassSlotTable Lv_InDoorTemp_Min;
   // Between-day storage factors of solar heat (program state, not stored in the project).
   SolarStorageFactorTable Pv_SolStorageFac;
+  // Row of Pv_SolStorageFac in use: the building's storage class 0..3 (1 light, 2 normal,
+  // 3 heavy), set by the run's climate preparation from Lv_MaxStoreEffekt.
+  Integer Kv_SizeGroup = 0;
+  // Element 0: the outdoor temperature (degC) towards which the storage factors move solar
+  // radiation; elements 1 and 2 the temperatures it is the mean of.
+  FixedArray<Single, 0, 2> Kv_SolarTempRange{};
+  // Weight of the no-storage column of the solar-load table per direction 0..5: the windows'
+  // internal-shade share, copied in at the start of every run.
+  FixedArray<Single, 0, 5> Pv_SolarShadeWeight{};
+  // Share of facade f's windows (1..4) that faces main direction d (1 south, 2 east, 3 west,
+  // 4 north) at the building's angle: (d, f).
+  FixedArray2<Single, 1, 4, 1, 4> Kv_FacadeDirWeight{};
+  // Solar values per row and class, 18 rows per day part (offset 0 the day, 18 the night): +0..4
+  // the heat through the windows of direction 0..4 and +5 their sum (W); +6..10 the direct and
+  // +12..16 the diffuse radiation on direction 0..4 after shading, +11 and +17 their sums.
+  FixedArray2<Single, 0, 35, kClassMin, kClassMax> Kv_SolarClass{};
 
   // Climate hours of the run and the factors that turn them into an average year.
   AverageYearFactorTable Kv_AverageYearFactor;
@@ -60,6 +76,16 @@ struct RunTables {
     return a;
   }();
   FixedArray<Single, 1, 2> Kv_ClimateHoursScale = Kv_EffectiveHoursScale;
+
+  // The climate's own class range (classes with hours of the climate) per day part 0..2; 0 the
+  // whole day.
+  FixedArray<Integer, 0, 2> Kv_LowestClass{};
+  FixedArray<Integer, 0, 2> Kv_HighestClass{};
+  // Heat demand per day part 1..2 and class (kW) of the radiators, the ventilation heating coil
+  // and the hot water, as the main energy balance of the last run handed it to the heat supply.
+  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_RadiatorPowerClass{};
+  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_VentHeatPowerClass{};
+  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_HotWaterPowerClass{};
 
   // Per day part 0..2 and class (the shape of Kv_EffectiveHours): the class's mean outdoor
   // temperature in degC, and the cumulative share in per cent of the day part's hours at or

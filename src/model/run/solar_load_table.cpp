@@ -152,6 +152,29 @@ Single SolarStorageFactorTable::at(int storageClass, int direction) const {
   return const_cast<SolarStorageFactorTable*>(this)->at(storageClass, direction);
 }
 
+Single& SolarDayShareTable::at(int kind, int direction, int season, int storageClass) {
+  CheckSubscript(kind, 1, kKinds);
+  CheckSubscript(direction, 0, kDirections - 1);
+  CheckSubscript(season, 1, kSeasons);
+  CheckSubscript(storageClass, 0, kClasses - 1);
+  return cells[kind - 1][direction][season - 1][storageClass];
+}
+
+Single SolarDayShareTable::at(int kind, int direction, int season, int storageClass) const {
+  return const_cast<SolarDayShareTable*>(this)->at(kind, direction, season, storageClass);
+}
+
+Single& SolarDayFractionTable::at(int kind, int direction, int season) {
+  CheckSubscript(kind, 1, kKinds);
+  CheckSubscript(direction, 0, kDirections - 1);
+  CheckSubscript(season, 0, kSeasons - 1);
+  return cells[kind - 1][direction][season];
+}
+
+Single SolarDayFractionTable::at(int kind, int direction, int season) const {
+  return const_cast<SolarDayFractionTable*>(this)->at(kind, direction, season);
+}
+
 void SetDefaultSolarStorageFactors(SolarStorageFactorTable& factors) {
   constexpr Single kByClass[SolarStorageFactorTable::kClasses] = {0.0f, 0.0f, 0.1f, 0.5f};
   for (int c = 0; c < SolarStorageFactorTable::kClasses; ++c) {

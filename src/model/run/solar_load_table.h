@@ -36,6 +36,31 @@ struct SolarStorageFactorTable {
   friend bool operator==(const SolarStorageFactorTable&, const SolarStorageFactorTable&) = default;
 };
 
+// The solar-load table brought to the site's latitude (percentages 0..100): kind 1..2,
+// direction 0..5 (0 a copy of 5), season 1..2, storage class 0..3.
+struct SolarDayShareTable {
+  static constexpr int kKinds = 2, kDirections = 6, kSeasons = 2, kClasses = 4;
+  Single cells[kKinds][kDirections][kSeasons][kClasses] = {};
+
+  Single& at(int kind, int direction, int season, int storageClass);
+  Single at(int kind, int direction, int season, int storageClass) const;
+
+  friend bool operator==(const SolarDayShareTable&, const SolarDayShareTable&) = default;
+};
+
+// Share 0..1 of the solar heat that warms the building in the day part, for the building's own
+// storage and shading: kind 1..2, direction 0..5, season 1..2; season 0 holds season 2 minus
+// season 1.
+struct SolarDayFractionTable {
+  static constexpr int kKinds = 2, kDirections = 6, kSeasons = 3;
+  Single cells[kKinds][kDirections][kSeasons] = {};
+
+  Single& at(int kind, int direction, int season);
+  Single at(int kind, int direction, int season) const;
+
+  friend bool operator==(const SolarDayFractionTable&, const SolarDayFractionTable&) = default;
+};
+
 // Writes the 80 built-in rows (directions 1..5) into the table, leaving direction 0 as it was,
 // then resets the program-wide Pv_SolStorageFac to its defaults, whichever table was passed (so
 // filling a dialog's working copy resets the program-wide factors at once).

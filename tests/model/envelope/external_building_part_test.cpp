@@ -9,6 +9,7 @@
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "model/envelope/solar_factor_for_direction.h"
+#include "model/run/climate_tables.h"
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
@@ -48,6 +49,8 @@ class ControlledAreaTest : public ::testing::Test {
   void SetUp() override {
     ResetAllState();
     solarFactorForDirectionHook() = nullptr;
+    // No sun unless a case sets the hook: the start-up climate's curves stay out.
+    climateTables().SOLBELASTNING = false;
   }
   void TearDown() override {
     solarFactorForDirectionHook() = nullptr;

@@ -1,0 +1,231 @@
+#include "calc/solar_gains.h"
+
+#include <cmath>
+#include <string>
+
+#include "common/app_state.h"
+#include "common/numeric_helpers.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/sveby16_data_class.h"
+#include "model/envelope/solar_factor_for_direction.h"
+#include "model/geometry/omgivning.h"
+#include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+#include "model/project_input.h"
+#include "model/run/balance_tables.h"
+#include "model/run/calculation_abandoned.h"
+#include "model/run/class_curves.h"
+#include "model/run/run_tables.h"
+#include "model/shading/shading_factor.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/main_window_services.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr Integer kSolarErrorText = 1192;
+constexpr Integer kSurfaceHelpTitle = 1754;
+constexpr Integer kSurfaceHelpFirst = 1747;
+constexpr Integer kSurfaceHelpLast = 1751;
+constexpr Integer kSurfaceTemperatureText = 1752;
+constexpr Integer kSurfaceDayPartText = 1753;
+// Rows of Kv_SolarClass per day part, and the first direct and diffuse radiation rows.
+constexpr int kRowsPerDayPart = 18;
+constexpr int kDirectRow = 6;
+constexpr int kDiffuseRow = 12;
+constexpr int kSumRow = 5;
+
+int ReportSolarError(const RuntimeError& e, int buttons, const char* title) {
+  SetMainWindowPointer(kPointerDefault);
+  return MsgBox(popt().Language().Strings(kSolarErrorText) + "\n" + e.Description(), buttons, title);
+}
+
+// The surface's gain, with its radiation filed under class c.
+Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c) {
+  // The rows of a direction beyond 4 are the sums: refuse it before anything is written.
+  CheckSubscript(direction, 0, 4);
+  const BvInput& bv = Bv();
+  RunTables& run = runTables();
+
+  // Solar protection: the surface's own row of the protection tables (0 the roof, 1..4 the
+  // facades), as the protection dialogs write them.
+  Single sd = 1.0f;
+  Single sf = 1.0f;
+  const bool protectedSurface = direction == 0 ? bv.Bv_Roof.at(7) != 0.0f : Bl().Bl_Avskuggning.at(direction - 1) != 0;
+  if (protectedSurface) {
+    const Single t0 = bv.Bv_ShadeOnTemp.at(direction, 0);
+    const Single t1 = bv.Bv_ShadeOnTemp.at(direction, 1);
+    const Single dir0 = bv.Bv_ShadeFaktorDir.at(direction, 0), dir1 = bv.Bv_ShadeFaktorDir.at(direction, 1);
+    const Single diff0 = bv.Bv_ShadeFaktorDiff.at(direction, 0), diff1 = bv.Bv_ShadeFaktorDiff.at(direction, 1);
+    sd = dir0;
+    sf = diff0;
+    if (t0 + 0.01f < t1 && t0 < T && T <= t1) {
+      const Single r = (T - t0) / (t1 - t0);
+      sf = diff0 + (diff1 - diff0) * r;
+      sd = dir0 + (dir1 - dir0) * r;
+    }
+    if (T > t1) {
+      sd = dir1;
+      sf = diff1;
+    }
+  }
+
+  // Day-part shares: the winter value in cold weather, the summer value in warm.
+  const SolarDayFractionTable& n = Pv().Pv_SolLastFlyttningFacN;
+  Single F0 = InterpolateBetweenLimits(T, n.at(1, direction, 2), n.at(1, direction, 1));
+  Single F1 = InterpolateBetweenLimits(T, n.at(2, direction, 2), n.at(2, direction, 1));
+  if (dayPart != 1) {
+    F0 = 1.0f - F0;
+    F1 = 1.0f - F1;
+  }
+
+  Single hd = 1.0f;
+  Single hf = 1.0f;
+  const ShadingFactor& horizon = BuildingHorizon();
+  if (horizon.EditData == 1) {
+    hd = InterpolateBetweenLimits(T, horizon.ShadingFactors(1, direction, 2), horizon.ShadingFactors(1, direction, 1));
+    hf = InterpolateBetweenLimits(T, horizon.ShadingFactors(2, direction, 2), horizon.ShadingFactors(2, direction, 1));
+  }
+
+  const Single g1 = GetSolarFactorForDirection(direction, 1, T);
+  const Single g2 = GetSolarFactorForDirection(direction, 2, T);
+  const Single ground = (g2 + g1) * projectInput().Kv_MarkReflektion;
+  Single D = (GetSolarFactorForDirection(direction, 2, T) * sf + ground) * hf;
+  Single B = GetSolarFactorForDirection(direction, 1, T) * sd * hd;
+
+  if (projectInput().SVEBY16 > 0) {
+    const SVEBY16_DataClass& sites = MyClimate().D();
+    B *= sites.RadCorrection(1);
+    D *= sites.RadCorrection(2);
+  }
+
+  const int offset = kRowsPerDayPart * (dayPart - 1);
+  run.Kv_SolarClass.at(offset + kDirectRow + direction, c) = B;
+  run.Kv_SolarClass.at(offset + kDiffuseRow + direction, c) = D;
+
+  const Single h = F0 * B + F1 * D;
+  if (direction == 0) return h * bv.Bv_Roof.at(3) * bv.Bv_Roof.at(4) * bv.Bv_Roof.at(5) / 100.0f;
+  const auto& weight = run.Kv_FacadeDirWeight;
+  Single aperture = 0.0f;
+  for (int f = 1; f <= 4; ++f)
+    aperture += weight.at(direction, f) * bv.Bv_Window.at(f - 1, 1) * bv.Bv_Window.at(f - 1, 0) *
+                bv.Bv_Window.at(f - 1, 3) / 100.0f;
+  return h * aperture;
+}
+
+// The error box of one surface. Abort gives up the calculation; the other answers explain
+// where the error happened and let it go on.
+Single ReportSurfaceError(const RuntimeError& e, Integer dayPart, Single T) {
+  if (ReportSolarError(e, vbAbortRetryIgnore + vbExclamation, "Module:GLOBAL-Sol(2)") == vbAbort) {
+    if (appState().RunMode == 1 || appState().RunMode == -99) appState().RunMode = -99;
+    throw CalculationAbandoned();
+  }
+  const Language& texts = popt().Language();
+  std::string help;
+  for (Integer t = kSurfaceHelpFirst; t <= kSurfaceHelpLast; ++t) help += texts.Strings(t) + "\n";
+  help += texts.Strings(kSurfaceTemperatureText) + CStr(T) + "\n";
+  help += texts.Strings(kSurfaceDayPartText) + CStr(static_cast<Long>(dayPart));
+  MsgBox(help, vbOKOnly + vbInformation, texts.Strings(kSurfaceHelpTitle));
+  return 0.0f;
+}
+
+Single GainOrReport(Integer dayPart, Integer direction, Single T, int c) {
+  try {
+    return SurfaceGain(dayPart, direction, T, c);
+  } catch (const RuntimeError& e) {
+    return ReportSurfaceError(e, dayPart, T);
+  }
+}
+
+// Five stored values added in 64 bits.
+Single SumOfRows(const FixedArray2<Single, 0, 35, kClassMin, kClassMax>& table, int first, int c) {
+  double sum = 0.0;
+  for (int r = first; r < first + 5; ++r) sum += table.at(r, c);
+  return static_cast<Single>(sum);
+}
+
+}  // namespace
+
+void SetFacadeDirectionWeights() {
+  try {
+    OmgivningClass& site = Omgivning();
+    // Adding 360 no longer changes an angle this far below 0: bring it near first.
+    if (site.ByggnadsVinkel < -1.0e6f) site.ByggnadsVinkel = static_cast<Single>(std::fmod(site.ByggnadsVinkel, 360.0f));
+    while (site.ByggnadsVinkel < 0.0f) site.ByggnadsVinkel = site.ByggnadsVinkel + 360.0f;
+    site.ByggnadsVinkel = static_cast<Single>(ModReal(static_cast<double>(site.ByggnadsVinkel) + 360.0, 360.0));
+    auto& W = runTables().Kv_FacadeDirWeight;
+    W.Fill(0.0f);
+    if (site.ByggnadsVinkel == 360.0f) site.ByggnadsVinkel = 0.0f;
+    const Single a = site.ByggnadsVinkel;
+    const Single x = a / 90.0f;
+    if (!(a >= 0.0f && a < 360.0f)) return;
+    // Main directions in the order a facade passes them as the building turns (south, west,
+    // north, east), and each facade's place in that order at angle 0.
+    constexpr int kTurnOrder[4] = {1, 3, 4, 2};
+    constexpr int kPlaceOfFacade[5] = {0, 0, 3, 1, 2};
+    const int quarter = a < 90.0f ? 0 : a < 180.0f ? 1 : a < 270.0f ? 2 : 3;
+    const Single first = static_cast<Single>(quarter + 1) - x;
+    const Single second = x - static_cast<Single>(quarter);
+    for (int f = 1; f <= 4; ++f) {
+      W.at(kTurnOrder[(kPlaceOfFacade[f] + quarter) % 4], f) = first;
+      W.at(kTurnOrder[(kPlaceOfFacade[f] + quarter + 1) % 4], f) = second;
+    }
+  } catch (const RuntimeError& e) {
+    ReportSolarError(e, vbOKOnly + vbExclamation, "Module:GLOBAL-Sol(2a)");
+  }
+}
+
+Single SolarRadiationOnSurface(Integer dayPart, Integer direction, Single T) {
+  int c = 0;
+  try {
+    c = CInt(2.0 * static_cast<double>(T));
+  } catch (const RuntimeError& e) {
+    return ReportSurfaceError(e, dayPart, T);
+  }
+  return GainOrReport(dayPart, direction, T, c);
+}
+
+void CalcSolarGains() {
+  SetFacadeDirectionWeights();
+  try {
+    RunTables& run = runTables();
+    auto& table = run.Kv_SolarClass;
+    GainsByClass& gains = balanceTables().Lv_PowerSet;
+    const BvInput& bv = Bv();
+    const bool corrected = bv.Bv_SpecialInairI.at(1, 4) == 1;
+    const Single correction = bv.Bv_SpecialInairV.at(1, 12);
+    const bool study = appState().ParamStudyActive == 1;
+    const Single studyFactor = appState().ParamStudySolarFactor;
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      Single T = static_cast<Single>(c) / 2.0f;
+      if (corrected) {
+        T = static_cast<Single>(c) / 2.0f - correction;
+        if (T > 50.0f) T = 50.0f;
+        if (T < -50.0f) T = -50.0f;
+      }
+      const Integer u = run.USERDAY_I;
+      for (int dayPart = 1; dayPart <= 2; ++dayPart) {
+        const int offset = kRowsPerDayPart * (dayPart - 1);
+        for (Integer d = 0; d <= 4; ++d) table.at(offset + d, c) = GainOrReport(static_cast<Integer>(dayPart), d, T, c);
+        table.at(offset + kSumRow, c) = SumOfRows(table, offset, c);
+        table.at(offset + kDirectRow + 5, c) = SumOfRows(table, offset + kDirectRow, c);
+        table.at(offset + kDiffuseRow + 5, c) = SumOfRows(table, offset + kDiffuseRow, c);
+        Single perArea =
+            static_cast<Single>(Divide(table.at(offset + kSumRow, c), static_cast<double>(bv.Bv_Totalyta)));
+        if (study) perArea *= studyFactor;
+        gains.at(u, 4, dayPart, c) = perArea;
+      }
+    }
+  } catch (const RuntimeError& e) {
+    ReportSolarError(e, vbOKOnly + vbExclamation, "Module:GLOBAL-Sol(4)");
+  }
+}
+
+}  // namespace qn7

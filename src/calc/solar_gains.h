@@ -1,0 +1,30 @@
+#pragma once
+// Solar heat through the windows per outdoor-temperature class: the turned facades' windows
+// split between the main directions, the radiation on each direction after solar protection,
+// horizon shading and ground reflection, and its split between the day and the night part.
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// Brings Omgivning().ByggnadsVinkel into 0 <= angle < 360 and fills runTables().Kv_FacadeDirWeight:
+// turning the building clockwise moves each facade's windows from south to west, west to north,
+// north to east and east to south, linearly within each quarter. An error is reported
+// ("Module:GLOBAL-Sol(2a)") and leaves the weights as far as they were set.
+void SetFacadeDirectionWeights();
+
+// Solar heat (W) entering through the windows of one direction (0 the roof windows, 1 south,
+// 2 east, 3 west, 4 north) in one day part (1 day, 2 night) at outdoor temperature T (degC); the
+// direct and diffuse radiation on the surface are filed in runTables().Kv_SolarClass under the
+// class of T. An error is reported ("Module:GLOBAL-Sol(2)") and gives 0; Abort in that box
+// abandons the calculation (CalculationAbandoned).
+Single SolarRadiationOnSurface(Integer dayPart, Integer direction, Single T);
+
+// The solar gains of every class -100..100 and both day parts for the user day USERDAY_I:
+// Kv_SolarClass and the solar rows (kind 4) of balanceTables().Lv_PowerSet, per m2 of floor.
+// With the site's outdoor-temperature correction on, each class is evaluated at the corrected
+// temperature and everything of the evaluation (gains and radiation) is filed under the class
+// itself. Allocates nothing. An error is reported ("Module:GLOBAL-Sol(4)"): the classes done keep
+// their new values, the rest their old ones.
+void CalcSolarGains();
+
+}  // namespace qn7

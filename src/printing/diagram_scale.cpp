@@ -1,0 +1,72 @@
+#include "printing/diagram_scale.h"
+
+#include <string>
+
+#include "common/app_state.h"
+#include "common/runtime/convert.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr Integer kHoursUnitText = 1757;
+
+// Thousands of hours in the period, and the first and last mark number.
+struct PeriodMarks {
+  int kind;
+  double thousands;
+  int first;
+  int last;
+};
+constexpr PeriodMarks kPeriods[] = {
+    {1, 0.1, 0, 10},     {2, 0.1, 5, 10},     {11, 3.65, 0, 35},  {12, 3.65, 18, 35},  {21, 5.11, 0, 51},
+    {22, 5.11, 25, 51},  {31, 8.76, 0, 87},   {32, 8.76, 40, 87}, {41, 1.46, 0, 15},   {42, 1.46, 7, 15},
+    {51, 1.043, 0, 10},  {52, 1.043, 5, 10},  {61, 2.607, 0, 25}, {62, 2.607, 10, 25},
+};
+
+// A text centred on x with its top at y.
+void CentredText(Canvas& target, double x, double y, const std::string& text) {
+  target.SetCurrentX(x - target.TextWidth(text) / 2.0);
+  target.SetCurrentY(y);
+  target.Print(text);
+}
+
+}  // namespace
+
+void DrawDiagramScale(Canvas& target, double layout, double kind, Long colour) {
+  const double S = appState().DiagramScale;
+  // The axis line, the ends of the short, medium and long marks, the figures and the unit text.
+  double y0 = 0, y1 = 0, y2 = 0, y3 = 0, y4 = 0, yU = 0;
+  if (layout == -1) {
+    y1 = -0.5, y2 = -1, y3 = -1.5, y4 = -2.5, yU = -5;
+  } else if (layout == 0 || layout == 2) {
+    y1 = S / 80, y2 = S / 40, y3 = S / 30, y4 = S / 20, yU = layout == 0 ? S / 10 : 100;
+  } else if (layout == 1) {
+    y0 = 10, y1 = 9.75, y2 = 9.5, y3 = 9.25, y4 = 9, yU = 11;
+  }
+
+  double spacing = 0;
+  int first = 0, last = 0;
+  for (const PeriodMarks& p : kPeriods) {
+    if (kind != p.kind) continue;
+    spacing = (p.kind % 10 == 1 ? 10.0 : 20.0) / p.thousands;
+    first = p.first;
+    last = p.last;
+  }
+
+  CentredText(target, 50, yU, kind > 10 ? popt().Language().Strings(kHoursUnitText) : std::string("[%]"));
+  for (int i = first; i <= last; ++i) {
+    const double x = spacing * (i - first);
+    target.Line(x, y0, x, y1, colour);
+    if (i % 5 == 0) target.Line(x, y0, x, y2, colour);
+    if (i % 10 == 0) {
+      target.Line(x, y0, x, y3, colour);
+      CentredText(target, x, y4, CStr(static_cast<Long>(i * 100)));
+    }
+  }
+}
+
+}  // namespace qn7

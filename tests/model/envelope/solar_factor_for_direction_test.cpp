@@ -1,0 +1,106 @@
+#include "model/envelope/solar_factor_for_direction.h"
+
+#include <gtest/gtest.h>
+
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+// West (direction 3), direct radiation, coefficient set 2: fitted from -10 to 20 degC,
+// 7 below and 9 above, v = 100 + 2 T + 0.5 T^2 + 0.001 T^4 inside.
+class SolarCurve : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    ClimateTables& climate = climateTables();
+    climate.Kv_SolarCoefSet = 2;
+    const float k[9] = {-10.f, 7.f, 20.f, 9.f, 100.f, 2.f, 0.5f, 0.f, 0.001f};
+    for (int n = -4; n <= 4; ++n) climate.Kv_SolarCoef.at(2, 1, 3, n) = k[n + 4];
+    climate.SOLBELASTNING = true;
+  }
+};
+
+TEST_F(SolarCurve, EvaluatesThePolynomialInsideTheFittedRangeAndTheFixedValuesOutside) {
+  struct Case {
+    float t;
+    float expected;
+  };
+  const Case cases[] = {
+      {0.f, 8.6f},       // 100 x 0.086
+      {10.f, 15.48f},    // 100 + 20 + 50 + 10 = 180
+      {-10.f, 12.04f},   // the lower limit itself is on the curve: 100 - 20 + 50 + 10 = 140
+      {20.f, 43.f},      // the upper limit too: 100 + 40 + 200 + 160 = 500
+      {-10.5f, 0.602f},  // 7 x 0.086
+      {20.5f, 0.774f},   // 9 x 0.086
+  };
+  for (const Case& c : cases) EXPECT_NEAR(GetSolarFactorForDirection(3, 1, c.t), c.expected, 1e-4f) << c.t;
+  // Other directions and the other set are other curves (all 0 here).
+  EXPECT_EQ(GetSolarFactorForDirection(2, 1, 0.f), 0.f);
+  climateTables().Kv_SolarCoefSet = 1;
+  EXPECT_EQ(GetSolarFactorForDirection(3, 1, 0.f), 0.f);
+}
+
+TEST_F(SolarCurve, ATemperatureShiftMovesTheCurveByHalfTheShift) {
+  climateTables().Kv_SolarTempShift[0] = 4.f;
+  EXPECT_NEAR(GetSolarFactorForDirection(3, 1, 2.f), 8.6f, 1e-4f);     // evaluated at 0
+  EXPECT_NEAR(GetSolarFactorForDirection(3, 1, -8.5f), 0.602f, 1e-4f);  // -10.5: below the range
+}
+
+TEST_F(SolarCurve, StorageMovesRadiationTowardsTheCentreTemperature) {
+  RunTables& run = runTables();
+  run.Kv_SizeGroup = 3;
+  run.Kv_SolarTempRange[0] = 10.f;
+  run.Pv_SolStorageFac.at(3, 3) = 0.5f;
+  // 8.6 x (1 - (0 - 10)^2 x 0.5 / 1000) = 8.6 x 0.95
+  EXPECT_NEAR(GetSolarFactorForDirection(3, 1, 0.f), 8.17f, 1e-4f);
+  EXPECT_NEAR(GetSolarFactorForDirection(3, 1, 10.f), 15.48f, 1e-4f);  // at the centre: unchanged
+  // Out-of-range values are moved too: 0.774 x (1 - 10.5^2 x 0.5 / 1000)
+  EXPECT_NEAR(GetSolarFactorForDirection(3, 1, 20.5f), 0.774f * (1.f - 110.25f * 0.5f / 1000.f), 1e-5f);
+  // Another storage class has its own factor.
+  run.Kv_SizeGroup = 2;
+  EXPECT_NEAR(GetSolarFactorForDirection(3, 1, 0.f), 8.6f, 1e-4f);
+
+  // The threshold: 0.0001 moves nothing, a little more does.
+  run.Kv_SizeGroup = 3;
+  run.Pv_SolStorageFac.at(3, 3) = 0.0001f;
+  EXPECT_NEAR(GetSolarFactorForDirection(3, 1, 0.f), 8.6f, 1e-6f);
+  run.Pv_SolStorageFac.at(3, 3) = 0.0002f;
+  EXPECT_NEAR(GetSolarFactorForDirection(3, 1, -50.f), 0.602f * (1.f - 3600.f * 0.0002f / 1000.f), 1e-6f);
+}
+
+TEST_F(SolarCurve, GivesNothingWhileTheSolarLoadIsOff) {
+  climateTables().SOLBELASTNING = false;
+  runTables().Kv_SizeGroup = 3;
+  runTables().Pv_SolStorageFac.at(3, 3) = 0.5f;
+  for (float t : {-50.f, 0.f, 10.f, 50.f}) EXPECT_EQ(GetSolarFactorForDirection(3, 1, t), 0.f);
+}
+
+TEST_F(SolarCurve, AnIndexOutsideTheTablesIsReportedOnceAndGivesZero) {
+  ScriptedMessageBoxes boxes;
+  popt().Language().SetStrings(1745, "Fel i solkurvan");
+  popt().Language().SetStrings(1743, "Komponent: ");
+  EXPECT_EQ(GetSolarFactorForDirection(5, 1, 0.f), 0.f);
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  const auto& box = boxes.Records()[0];
+  EXPECT_EQ(box.title, "Fel i solkurvan");
+  EXPECT_EQ(box.buttons, vbAbortRetryIgnore + vbExclamation);
+  EXPECT_NE(box.prompt.find("\nKomponent: 1\nvstreck=5"), std::string::npos) << box.prompt;
+
+  EXPECT_EQ(GetSolarFactorForDirection(3, 0, 0.f), 0.f);
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u);
+}
+
+TEST_F(SolarCurve, TheHookAnswersInsteadOfTheCurves) {
+  solarFactorForDirectionHook() = [](Integer d, Integer k, Single t) { return static_cast<Single>(d * 100 + k * 10) + t; };
+  EXPECT_EQ(GetSolarFactorForDirection(3, 1, 0.5f), 310.5f);
+}
+
+}  // namespace
+}  // namespace qn7

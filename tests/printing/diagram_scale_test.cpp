@@ -1,0 +1,103 @@
+#include "printing/diagram_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/app_state.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+// The marks and texts of one drawing, in the diagram's own scale (x 0..100, y 0..100).
+struct Drawn {
+  std::vector<LineOp> lines;
+  std::vector<std::string> texts;
+};
+
+class DiagramScale : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    popt().Language().SetStrings(1757, "[Timmar]");
+  }
+  Drawn Draw(double layout, double kind) {
+    RecordingCanvas canvas(10000, 10000);
+    canvas.Scale(0, 100, 100, 0);
+    DrawDiagramScale(canvas, layout, kind, 0x0000FF);
+    Drawn d;
+    for (const CanvasOp& op : canvas.Ops()) {
+      if (const auto* line = std::get_if<LineOp>(&op)) {
+        LineOp l = *line;
+        l.from = {canvas.FromTwipsX(l.from.x), canvas.FromTwipsY(l.from.y)};
+        l.to = {canvas.FromTwipsX(l.to.x), canvas.FromTwipsY(l.to.y)};
+        d.lines.push_back(l);
+      } else if (const auto* text = std::get_if<TextOp>(&op)) {
+        d.texts.push_back(text->text);
+      }
+    }
+    return d;
+  }
+};
+
+TEST_F(DiagramScale, TheYearHasAMarkEveryHundredHoursAndFiguresEveryThousand) {
+  const Drawn d = Draw(1, 31);
+  // 88 short marks (0..87), 18 medium (0, 5, ..., 85), 9 long (0, 10, ..., 80).
+  int shortMarks = 0, mediumMarks = 0, longMarks = 0;
+  double lastX = 0;
+  for (const LineOp& l : d.lines) {
+    EXPECT_EQ(l.pen.colour, 0x0000FF);
+    EXPECT_NEAR(l.from.y, 10.0, 1e-6);
+    const double end = l.to.y;
+    if (std::abs(end - 9.75) < 1e-6) ++shortMarks, lastX = l.from.x;
+    if (std::abs(end - 9.5) < 1e-6) ++mediumMarks;
+    if (std::abs(end - 9.25) < 1e-6) ++longMarks;
+  }
+  EXPECT_EQ(shortMarks, 88);
+  EXPECT_EQ(mediumMarks, 18);
+  EXPECT_EQ(longMarks, 9);
+  EXPECT_NEAR(lastX, 87 * 10 / 8.76, 1e-6);  // 99.3
+  const std::vector<std::string> expected = {"[Timmar]", "0", "1000", "2000", "3000", "4000",
+                                             "5000",     "6000", "7000", "8000"};
+  EXPECT_EQ(d.texts, expected);
+}
+
+TEST_F(DiagramScale, TheSecondHalfOfAPeriodCountsItsMarksFromTheFirstShown) {
+  const Drawn d = Draw(1, 12);
+  // Mark 18 at x = 0, the first medium mark is mark 20 at x = 2 x 20 / 3.65, carrying 2000.
+  ASSERT_FALSE(d.lines.empty());
+  EXPECT_NEAR(d.lines[0].from.x, 0.0, 1e-9);
+  std::vector<double> medium;
+  for (const LineOp& l : d.lines)
+    if (std::abs(l.to.y - 9.5) < 1e-6) medium.push_back(l.from.x);
+  ASSERT_EQ(medium.size(), 4u);  // 20, 25, 30, 35
+  EXPECT_NEAR(medium[0], 2 * 20 / 3.65, 1e-6);
+  EXPECT_EQ(d.texts, (std::vector<std::string>{"[Timmar]", "2000", "3000"}));
+}
+
+TEST_F(DiagramScale, PerCentAxesAndUnknownKindsAndTheLayouts) {
+  EXPECT_EQ(Draw(1, 2).texts.front(), "[%]");
+  EXPECT_EQ(Draw(1, 1).texts.size(), 3u);  // unit, 0 and 1000 (ten marks of ten per cent)
+  const Drawn unknown = Draw(1, 7);
+  EXPECT_EQ(unknown.lines.size(), 3u);  // mark 0: short, medium and long
+  EXPECT_EQ(unknown.texts, (std::vector<std::string>{"[%]", "0"}));
+  for (const LineOp& l : unknown.lines) EXPECT_NEAR(l.from.x, 0.0, 1e-9);
+
+  // Layouts 0 and 2 follow the diagram's power scale: S / 80 for the short marks.
+  appState().DiagramScale = 8000;
+  EXPECT_NEAR(Draw(0, 31).lines[0].to.y, 100.0, 1e-6);
+  EXPECT_NEAR(Draw(2, 31).lines[0].to.y, 100.0, 1e-6);
+  EXPECT_NEAR(Draw(-1, 31).lines[0].to.y, -0.5, 1e-6);
+  // Any other layout draws everything on the line y = 0.
+  EXPECT_NEAR(Draw(3, 31).lines[0].to.y, 0.0, 1e-9);
+}
+
+}  // namespace
+}  // namespace qn7
