@@ -76,8 +76,10 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   const Single f = InclinationFak5s;
   Single opposite = DirectionWork + 180.0f;
   if (opposite > 360.0f) opposite -= 360.0f;
+  // The site's solar table holds surfaces 1 south, 2 east, 3 west, 4 north; the collector's
+  // angles run from south through west.
   const auto facing = [&](const Single (&x)[5], Single direction) {
-    return InterpolateCompassValue(direction, x[1], x[2], x[3], x[4]);
+    return InterpolateCompassValue(direction, x[1], x[3], x[2], x[4]);
   };
 
   Single S[3] = {0.0f, 0.0f, 0.0f};

@@ -97,14 +97,16 @@ TEST_F(SolarCollectorTest, RightSetsThePowerLimitAndClearsTheDayAndNightTables) 
 TEST_F(SolarCollectorTest, ThePlaneTakesTheSurfacesOfItsDirectionAndTilt) {
   // Horizontal: the horizontal surface alone, whatever the direction.
   EXPECT_FLOAT_EQ(Production(0, 123), BothParts(100.0f + 200.0f));
-  // Vertical towards 90 degrees (surface 2): diffuse 120, direct 240 (cos 90 is not quite 0).
-  EXPECT_NEAR(Production(90, 90), BothParts(120.0f + 240.0f), 0.05f);
+  // Vertical towards 90 degrees, west (surface 3): diffuse 130, direct 260 (cos 90 is not quite 0);
+  // towards 270 degrees, east (surface 2).
+  EXPECT_NEAR(Production(90, 90), BothParts(130.0f + 260.0f), 0.05f);
+  EXPECT_NEAR(Production(90, 270), BothParts(120.0f + 240.0f), 0.05f);
   // Tilted 45 towards 45 degrees: half of the diffuse from the plane's direction, half from the
-  // sky; the direct part by the sine and cosine of the tilt. Between surfaces 1 and 2 the
-  // values are their means.
+  // sky; the direct part by the sine and cosine of the tilt. Between south and west (surfaces 1
+  // and 3) the values are their means.
   const Single s45 = std::sin(45.0 * 3.1416 / 180.0);
   const Single c45 = std::cos(45.0 * 3.1416 / 180.0);
-  EXPECT_NEAR(Production(45, 45), BothParts(0.5f * 115.0f + 0.5f * 100.0f + s45 * 230.0f + c45 * 200.0f), 0.05f);
+  EXPECT_NEAR(Production(45, 45), BothParts(0.5f * 120.0f + 0.5f * 100.0f + s45 * 240.0f + c45 * 200.0f), 0.05f);
   // Tilted beyond the vertical (200 degrees) the plane faces the opposite direction: direction
   // 0 reads surface 4 (180 degrees).
   const Single f = 70.0f / 90.0f;
