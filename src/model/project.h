@@ -36,6 +36,7 @@
 //     primaryEnergyFactors
 //                      PE_Faktorer_Class: PrimaryEnergyFactors()       model/regulation/pe_faktorer_class.h
 //     feby12           FEBY12_class: Feby12Data()                      model/regulation/feby12_class.h
+//     totalAnalys      TotalAnalysClass: ProjectTotalAnalys()          model/economy/total_analys_class.h
 //
 //   per run (RunState, model/run/run_state.h)
 //     RunTables: runTables(); ClimateTables: climateTables(); BalanceTables: balanceTables()
@@ -89,6 +90,7 @@ class EconomiClass;
 class BBR_Class;
 class PE_Faktorer_Class;
 class FEBY12_class;
+class TotalAnalysClass;
 
 class Project {
  public:
@@ -125,6 +127,7 @@ class Project {
   OwnedPart<BBR_Class> regulationCheck;
   OwnedPart<PE_Faktorer_Class> primaryEnergyFactors;
   OwnedPart<FEBY12_class> feby12;
+  OwnedPart<TotalAnalysClass> totalAnalys;
 };
 
 // The project of the current context.
