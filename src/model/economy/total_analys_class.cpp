@@ -2,6 +2,7 @@
 // directions keep the same field order.
 #include "model/economy/total_analys_class.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/runtime/file_io.h"
@@ -218,6 +219,115 @@ void TotalAnalysClass::FileHandler(Integer direction, int fileNumber) {
   *this = std::move(r);
   for (auto& slot : åtgärd_) {
     if (slot) slot->Parent = this;
+  }
+}
+
+void TotalAnalysClass::Deldata(int i) {
+  if (i < 1 || i > AntalÅtgärder) return;
+  for (int k = i; k < AntalÅtgärder; ++k) Åtgärd(k).CopyOf(Åtgärd(k + 1));
+  åtgärd_[static_cast<std::size_t>(AntalÅtgärder)].reset();
+  --AntalÅtgärder;
+}
+
+void TotalAnalysClass::Clone(int i) {
+  if (i < 1 || i > AntalÅtgärder) return;
+  if (AntalÅtgärder + 1 >= kSlots) Raise(Err::SubscriptOutOfRange);
+  ++AntalÅtgärder;
+  åtgärd_[static_cast<std::size_t>(AntalÅtgärder)].emplace();
+  for (int n = AntalÅtgärder; n > i; --n) Åtgärd(n).CopyOf(Åtgärd(n - 1));
+}
+
+void TotalAnalysClass::CopyOf(TotalAnalysClass& s) {
+  Combine = s.Combine;
+  AntalSimulations = s.AntalSimulations;
+  ActualSimulations = s.ActualSimulations;
+  Namn = s.Namn;
+  Datum = s.Datum;
+  typ = s.typ;
+  Version = s.Version;
+  ÅtgärdsTypAntal = s.ÅtgärdsTypAntal;
+  KombineraÅtgärder = s.KombineraÅtgärder;
+  ProcessSimulation = std::min<Integer>(s.ProcessSimulation, kSlots - 1);
+  for (int t = 0; t <= ProcessSimulation; ++t) ProcessSimulationText(t) = s.ProcessSimulationText(t);
+  MedelBrukstid = s.MedelBrukstid;
+  TotalInvestering = s.TotalInvestering;
+  TotalBesparing = s.TotalBesparing;
+  CombinedBuilding = s.CombinedBuilding;
+  BatchRunDescriptionFile = s.BatchRunDescriptionFile;
+  BATCH_UseFile = s.BATCH_UseFile;
+  PrisVärme = s.PrisVärme;
+  PrisVärmeVal = s.PrisVärmeVal;
+  PrisEl = s.PrisEl;
+  PrisElVal = s.PrisElVal;
+  PrisKyla = s.PrisKyla;
+  PrisKylaVal = s.PrisKylaVal;
+  SparaMall_filnamn = s.SparaMall_filnamn;
+  // Every measure: a working copy limited to fewer slots would lose the rest when copied back.
+  AntalÅtgärder = std::min<Integer>(s.AntalÅtgärder, kSlots - 1);
+  for (int m = 0; m <= AntalÅtgärder; ++m) {
+    TotalAnalysÅtgärdClass& measure = Åtgärd(m);
+    measure.Parent = this;
+    measure.nr = static_cast<Integer>(m);
+    measure.CopyOf(s.Åtgärd(m));
+  }
+  for (int type = 0; type < kCatalogueTypes; ++type) {
+    ÅtgärdsSubTypAntal(type) = s.ÅtgärdsSubTypAntal(type);
+    for (int sub = 0; sub < kCatalogueTypes; ++sub) ÅtgärdsSubTypNamn(type, sub) = s.ÅtgärdsSubTypNamn(type, sub);
+  }
+  DrawBruksLines = s.DrawBruksLines;
+  AnvändBrukstidsfärg = s.AnvändBrukstidsfärg;
+  AntalBrukstider = std::min<Integer>(s.AntalBrukstider, kStoredLifeClasses - 1);
+  for (int k = 0; k <= AntalBrukstider; ++k) {
+    BrukstidsTid(k) = s.BrukstidsTid(k);
+    BrukstidsFärg(k) = s.BrukstidsFärg(k);
+  }
+  AntalÅtgärderValda = std::min<Integer>(s.AntalÅtgärderValda, kSlots - 1);
+  MaxTal = std::min<Integer>(std::max(s.MaxTal, AntalÅtgärder), kEntries - 1);
+  static constexpr CarrierValue kCopiedCarrierValues[] = {EnergiResult, EnergiResultTot, EnergiBesparing,
+                                                          EnergiBesparingTot, Besparing, BesparingTot};
+  static constexpr EntryValue kCopiedEntryValues[] = {kostnad, KostnadTot, Brukstid, BruksTidTot, Lönsamhet,
+                                                      LönsamhetTot};
+  for (int i = 0; i <= MaxTal; ++i) {
+    for (int c = 0; c < kCarriers; ++c) {
+      for (CarrierValue v : kCopiedCarrierValues) Carrier(v, c, i) = s.Carrier(v, c, i);
+    }
+    for (EntryValue v : kCopiedEntryValues) Entry(v, i) = s.Entry(v, i);
+    Beskrivning(i) = s.Beskrivning(i);
+    NollStällning(i) = s.NollStällning(i);
+    ValdÅtgärd(i) = s.ValdÅtgärd(i);
+  }
+  Fob = s.Fob;
+  for (int i = 0; i <= AntalÅtgärderValda; ++i) TotalAnalysOrdning(i) = s.TotalAnalysOrdning(i);
+  for (int z = 0; z < kParts; ++z) {
+    for (int a = 0; a < kParts; ++a) {
+      MemoryCounter(z, a) = std::min<Integer>(s.MemoryCounter(z, a), kEntries - 1);
+      for (int e = kFirstMemoryEntry; e <= MemoryCounter(z, a); ++e) memory(e, z, a) = s.memory(e, z, a);
+    }
+  }
+  BasKostnad = s.BasKostnad;
+  LägstaLönsamhet = s.LägstaLönsamhet;
+  LägstaLönsamhetInd = s.LägstaLönsamhetInd;
+  LägstaLönsamhetVärme = s.LägstaLönsamhetVärme;
+  LägstaLönsamhetIndVärme = s.LägstaLönsamhetIndVärme;
+  TaVärmeSist = s.TaVärmeSist;
+  AntalImplementeringar = s.AntalImplementeringar;
+  for (int t = 1; t <= 3; ++t) {
+    for (int g = 0; g < kGroups; ++g) {
+      Gruppnamn(t, g) = s.Gruppnamn(t, g);
+      GruppKostnad(t, g) = s.GruppKostnad(t, g);
+      GruppKostnadsSort(t, g) = s.GruppKostnadsSort(t, g);
+    }
+  }
+  SolarArea = s.SolarArea;
+  SolarAreaRoof = s.SolarAreaRoof;
+  for (int i = 0; i < kSlots; ++i) CalcPart(i) = s.CalcPart(i);
+}
+
+void TotalAnalysClass::ResetMemory() {
+  for (int i = 1; i < kEntries; ++i) {
+    for (int z = 0; z < kParts; ++z) {
+      for (int a = 0; a < kParts; ++a) memory(i, z, a).clear();
+    }
   }
 }
 

@@ -130,6 +130,16 @@ class TotalAnalysClass {
   Integer& AutoPlats(int i) { return autoPlats_.at(static_cast<std::size_t>(i)); }
   Integer& CalcPart(int i) { return calcPart_.at(static_cast<std::size_t>(i)); }
 
+  // Removes measure i (1..AntalÅtgärder), moving the later ones down; the results stay.
+  void Deldata(int i);
+  // Duplicates measure i (1..AntalÅtgärder) into the next slot, moving the later ones up.
+  void Clone(int i);
+  // Makes this analysis a copy of the source's settings, measures, catalogue, life-time classes,
+  // results, case files and groups; tariffs, run state and working fields stay its own.
+  void CopyOf(TotalAnalysClass& source);
+  // Forgets the case files of entries 1..355.
+  void ResetMemory();
+
   // Direction 0 writes, 1 reads the record at the file's position. The catalogue block is in it
   // while popt().FileVersion is below 201400. Reading clears the stored results, and refuses a
   // record cut short or whose counts overrun the tables (errors 62 and 9), changing nothing.

@@ -156,5 +156,73 @@ TEST_F(AnalysisRecordTest, ADamagedRecordIsRefusedAndChangesNothing) {
   EXPECT_EQ(test::ErrorNumberOf([&] { Record(big); }), 9);
 }
 
+TEST_F(AnalysisRecordTest, DeletingAndCloningMeasures) {
+  TotalAnalysClass a;
+  a.AntalÅtgärder = 4;
+  for (int m = 1; m <= 4; ++m) a.Åtgärd(m).Namn = "m" + std::to_string(m);
+  a.Carrier(TotalAnalysClass::EnergiResult, 0, 2) = 50.0f;
+  a.Deldata(0);
+  a.Deldata(5);
+  EXPECT_EQ(a.AntalÅtgärder, 4);
+  a.Deldata(2);
+  EXPECT_EQ(a.AntalÅtgärder, 3);
+  EXPECT_EQ(a.Åtgärd(1).Namn, "m1");
+  EXPECT_EQ(a.Åtgärd(2).Namn, "m3");
+  EXPECT_EQ(a.Åtgärd(3).Namn, "m4");
+  EXPECT_FALSE(a.HasÅtgärd(4));
+  EXPECT_EQ(a.Carrier(TotalAnalysClass::EnergiResult, 0, 2), 50.0f);  // results are not moved
+  a.Clone(3);
+  EXPECT_EQ(a.AntalÅtgärder, 4);
+  EXPECT_EQ(a.Åtgärd(4).Namn, "m4");
+  a.Clone(1);
+  EXPECT_EQ(a.Åtgärd(2).Namn, "m1");
+  EXPECT_EQ(a.Åtgärd(3).Namn, "m3");
+  EXPECT_EQ(a.Åtgärd(5).Namn, "m4");
+  TotalAnalysClass full;
+  full.AntalÅtgärder = 255;
+  EXPECT_EQ(test::ErrorNumberOf([&] { full.Clone(1); }), 9);
+  EXPECT_EQ(full.AntalÅtgärder, 255);
+}
+
+TEST_F(AnalysisRecordTest, CopyOfTakesEveryMeasureAndTheListedResults) {
+  TotalAnalysClass s;
+  Fill(s);
+  s.AntalÅtgärder = 30;
+  s.Åtgärd(30).Namn = "trettio";
+  s.MaxTal = 2;
+  s.Carrier(TotalAnalysClass::EnergiResult, 25, 30) = 7.0f;
+  s.Entry(TotalAnalysClass::IntRänta, 1) = 9.0f;
+  s.MemoryCounter(1, 2) = 2;
+  s.memory(-1, 1, 2) = "bas";
+  s.memory(2, 1, 2) = "fil_2";
+  s.memory(3, 1, 2) = "fil_3";  // beyond the counter
+  s.StepCombineNrOf = 5;
+  TotalAnalysClass c;
+  c.CopyOf(s);
+  // All 30 measures, not only slots 0..25: a working copy copied back must keep them.
+  EXPECT_EQ(c.AntalÅtgärder, 30);
+  EXPECT_EQ(c.Åtgärd(30).Namn, "trettio");
+  // The measure's own copy takes the source measure's analysis and number.
+  s.Åtgärd(30).nr = 29;
+  c.CopyOf(s);
+  EXPECT_EQ(c.Åtgärd(30).nr, 29);
+  EXPECT_EQ(c.MaxTal, 30);  // raised to the measure count
+  EXPECT_EQ(c.Carrier(TotalAnalysClass::EnergiResult, 25, 30), 7.0f);
+  EXPECT_EQ(c.Entry(TotalAnalysClass::IntRänta, 1), 0.0f);
+  EXPECT_EQ(c.memory(-1, 1, 2), "bas");
+  EXPECT_EQ(c.memory(2, 1, 2), "fil_2");
+  EXPECT_EQ(c.memory(3, 1, 2), "");
+  EXPECT_EQ(c.Gruppnamn(2, 25), "Fönster");
+  EXPECT_EQ(c.GruppStatus(1, 1), "");  // not copied
+  EXPECT_EQ(c.StepCombineNrOf, 0);
+  EXPECT_EQ(c.ValKod, 0);
+  EXPECT_EQ(c.CalcPart(255), 7);
+
+  c.ResetMemory();
+  EXPECT_EQ(c.memory(2, 1, 2), "");
+  EXPECT_EQ(c.memory(-1, 1, 2), "bas");
+  EXPECT_EQ(c.MemoryCounter(1, 2), 2);
+}
+
 }  // namespace
 }  // namespace qn7
