@@ -21,6 +21,13 @@ void Prepare(qn7::TotalAnalysClass& a) {
   }
 }
 
+void WriteRecord(qn7::TotalAnalysClass& a, const std::string& path) {
+  const int fn = qn7::FreeFile();
+  qn7::Open(path, qn7::OpenMode::Binary, fn);
+  a.FileHandler(0, fn);
+  qn7::Close(fn);
+}
+
 // Writing the analysis record of a project file.
 void BM_WriteAnalysisRecord(benchmark::State& state) {
   qn7::ResetAllState();
@@ -29,12 +36,7 @@ void BM_WriteAnalysisRecord(benchmark::State& state) {
   const std::string path = (folder / "a.bin").string();
   qn7::TotalAnalysClass a;
   Prepare(a);
-  for (auto _ : state) {
-    const int fn = qn7::FreeFile();
-    qn7::Open(path, qn7::OpenMode::Binary, fn);
-    a.FileHandler(0, fn);
-    qn7::Close(fn);
-  }
+  for (auto _ : state) WriteRecord(a, path);
   qn7::ResetAllState();
 }
 BENCHMARK(BM_WriteAnalysisRecord)->Unit(benchmark::kMicrosecond);
@@ -48,10 +50,7 @@ void BM_ReadAnalysisRecord(benchmark::State& state) {
   {
     qn7::TotalAnalysClass a;
     Prepare(a);
-    const int fn = qn7::FreeFile();
-    qn7::Open(path, qn7::OpenMode::Binary, fn);
-    a.FileHandler(0, fn);
-    qn7::Close(fn);
+    WriteRecord(a, path);
   }
   qn7::TotalAnalysClass r;
   for (auto _ : state) {
