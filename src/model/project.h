@@ -32,6 +32,11 @@
 //     present-, referenceCase
 //                      EconomiClass: PresentCase(), ReferenceCase()    economy/economi_class.h
 //     heatSupply       Primärenergi: MyPrimEnergy()                    model/supply/heat_supply.h
+//     regulationCheck  BBR_Class: RegulationCheck()                    model/regulation/bbr_class.h
+//     primaryEnergyFactors
+//                      PE_Faktorer_Class: PrimaryEnergyFactors()       model/regulation/pe_faktorer_class.h
+//     feby12           FEBY12_class: Feby12Data()                      model/regulation/feby12_class.h
+//     totalAnalys      TotalAnalysClass: ProjectTotalAnalys()          model/economy/total_analys_class.h
 //
 //   per run (RunState, model/run/run_state.h)
 //     RunTables: runTables(); ClimateTables: climateTables(); BalanceTables: balanceTables()
@@ -82,6 +87,10 @@ class ShadingFactor;
 class CalculateMaxPFF_Class;
 class RetAir_Class;
 class EconomiClass;
+class BBR_Class;
+class PE_Faktorer_Class;
+class FEBY12_class;
+class TotalAnalysClass;
 
 class Project {
  public:
@@ -115,6 +124,10 @@ class Project {
   // The heat-supply object the run works with (MyPrimEnergy()): the project's own unless the run
   // driver handed back another. A copy starts empty, so it never leads into the original.
   UnsharedSlot<Primärenergi> heatSupplySlot;
+  OwnedPart<BBR_Class> regulationCheck;
+  OwnedPart<PE_Faktorer_Class> primaryEnergyFactors;
+  OwnedPart<FEBY12_class> feby12;
+  OwnedPart<TotalAnalysClass> totalAnalys;
 };
 
 // The project of the current context.

@@ -5,6 +5,7 @@
 // places (project file, reset) that need all of them.
 #include <string>
 
+#include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
 #include "model/input/bl_input.h"
 #include "model/input/bs_input.h"
@@ -42,6 +43,14 @@ struct ProjectInput {
   Integer SVEBY16_Generation = 0;
   std::string SVEBY16_SiteName;
   std::string SVEBY16_GenerationPlace;
+
+  // The regulation settings as files before the regulation check's own record kept them; every
+  // file still carries them. BBRMinne: 1, 2 lighting and appliance shares of property electricity
+  // (per cent), 3 building code, 4 installed electric power (kW), 5 version code, 6 zone code,
+  // 7 and 12 own air flows, 8 electrically heated, 11 air-flow kind, 13 free cooling.
+  // BBR_Text: 0 building type, 1 zone code.
+  FixedArray<Single, 1, 15> BBRMinne{};
+  FixedArray<Integer, 0, 2> BBR_Text{};
 };
 
 // The input of the current project (model/project.h).

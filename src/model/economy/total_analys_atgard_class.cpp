@@ -1,0 +1,311 @@
+// A measure of the measures analysis: start values, indexed members, the copy and its record.
+#include "model/economy/total_analys_atgard_class.h"
+
+#include <algorithm>
+
+#include "common/runtime/convert.h"
+#include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+#include "model/input/lv_input.h"
+#include "settings/binary_primitives.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr Integer kRecordFiller = 5;
+constexpr Integer kFirstHelpTexts = 25;  // a new measure's information texts 0..25
+
+// Throws before a loop of a record runs on past the end of the file.
+void CheckNotPastEnd(int fileNumber) {
+  if (Eof(fileNumber)) Raise(Err::InputPastEndOfFile);
+}
+
+// The leading number of a text read with a point, "," counted as ".".
+double NumValueH(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return Val(text);
+}
+
+}  // namespace
+
+TotalAnalysÅtgärdClass::TotalAnalysÅtgärdClass() : Datum(Now()), hjälpText_(kFirstHelpTexts + 1) {}
+
+Single TotalAnalysÅtgärdClass::ZonVal(Integer, Integer) const { return 0.0f; }
+
+void TotalAnalysÅtgärdClass::ZonVal(Integer, Integer, Single) {}
+
+Single TotalAnalysÅtgärdClass::RumVal(Integer i) const {
+  if (i < 1 || i > kRooms) Raise(Err::SubscriptOutOfRange);
+  return rumVärde_[static_cast<std::size_t>(i - 1)];
+}
+
+void TotalAnalysÅtgärdClass::RumVal(Integer i, Single value) {
+  if (i < 1 || i > kRooms) Raise(Err::SubscriptOutOfRange);
+  rumVärde_[static_cast<std::size_t>(i - 1)] = value;
+}
+
+std::string TotalAnalysÅtgärdClass::Help(Integer i) {
+  if (i < 0) Raise(Err::SubscriptOutOfRange);
+  if (helpAntal_ > i) return hjälpText_[static_cast<std::size_t>(i)];
+  hjälpText_.resize(static_cast<std::size_t>(i) + 1);
+  return hjälpText_[static_cast<std::size_t>(i)];
+}
+
+void TotalAnalysÅtgärdClass::Help(Integer i, const std::string& text) {
+  if (i < 0) Raise(Err::SubscriptOutOfRange);
+  if (i > helpAntal_) {
+    hjälpText_.resize(static_cast<std::size_t>(i) + 2);
+    helpAntal_ = i;
+  }
+  if (static_cast<std::size_t>(i) >= hjälpText_.size()) hjälpText_.resize(static_cast<std::size_t>(i) + 1);
+  hjälpText_[static_cast<std::size_t>(i)] = text;
+}
+
+std::string TotalAnalysÅtgärdClass::Data(Integer i) {
+  if (i < 1) Raise(Err::SubscriptOutOfRange);
+  if (i <= dataAntal_) return dataText_[static_cast<std::size_t>(i - 1)];
+  dataText_.resize(static_cast<std::size_t>(i), "0");
+  dataAntal_ = i;
+  return "0";
+}
+
+void TotalAnalysÅtgärdClass::Data(Integer i, const std::string& text) {
+  if (i < 1) Raise(Err::SubscriptOutOfRange);
+  if (i > dataAntal_) {
+    dataText_.resize(static_cast<std::size_t>(i), "0");
+    dataAntal_ = i;
+  }
+  dataText_[static_cast<std::size_t>(i - 1)] = text;
+}
+
+Single TotalAnalysÅtgärdClass::DataSgn(Integer i) const {
+  if (i < 1) Raise(Err::SubscriptOutOfRange);
+  if (i > dataAntal_) return 0.0f;
+  return static_cast<Single>(NumValueH(dataText_[static_cast<std::size_t>(i - 1)]));
+}
+
+Single TotalAnalysÅtgärdClass::fasad(Integer i) const {
+  if (i < 1) return Ground;
+  if (i > 4) return ROOF;
+  return fasadAndel_[static_cast<std::size_t>(i)];
+}
+
+void TotalAnalysÅtgärdClass::fasad(Integer i, Single value) {
+  if (i < 1) {
+    Ground = value;
+    if (i == 0) fasadAndel_[0] = value;
+  } else if (i > 4) {
+    ROOF = value;
+  } else {
+    fasadAndel_[static_cast<std::size_t>(i)] = value;
+  }
+}
+
+Single TotalAnalysÅtgärdClass::Detalj(Integer i) const {
+  if (i < 0 || i > kDetails) Raise(Err::SubscriptOutOfRange);
+  return detaljVärde_[static_cast<std::size_t>(i)];
+}
+
+void TotalAnalysÅtgärdClass::Detalj(Integer i, Single value) {
+  if (i < 0 || i > kDetails) Raise(Err::SubscriptOutOfRange);
+  detaljVärde_[static_cast<std::size_t>(i)] = value;
+}
+
+const std::string& TotalAnalysÅtgärdClass::DetaljText(Integer i) const {
+  if (i < 0 || i > kDetails) Raise(Err::SubscriptOutOfRange);
+  return detaljTextVärde_[static_cast<std::size_t>(i)];
+}
+
+void TotalAnalysÅtgärdClass::DetaljText(Integer i, const std::string& text) {
+  if (i < 0 || i > kDetails) Raise(Err::SubscriptOutOfRange);
+  detaljTextVärde_[static_cast<std::size_t>(i)] = text;
+}
+
+void TotalAnalysÅtgärdClass::CopyOf(TotalAnalysÅtgärdClass& s) {
+  Parent = s.Parent;
+  nr = s.nr;
+  Namn = s.Namn;
+  Datum = s.Datum;
+  typ = s.typ;
+  UnderTyp = s.UnderTyp;
+  Version = s.Version;
+  SkallGrupp = s.SkallGrupp;
+  KombinationsIndex = s.KombinationsIndex;
+  EjKombinationsIndex = s.EjKombinationsIndex;
+  for (Integer i = 0; i <= 4; ++i) fasadAndel_[static_cast<std::size_t>(i)] = s.fasad(i);
+  kostnad = s.kostnad;
+  KostnadSort = s.KostnadSort;
+  dataAntal_ = s.dataAntal_;
+  if (dataAntal_ > 0) dataText_ = s.dataText_;
+  Brukstid = s.Brukstid;
+  prioritet = s.prioritet;
+  Färg = s.Färg;
+  ROOF = s.ROOF;
+  Ground = s.Ground;
+  Beskrivning = s.Beskrivning;
+  for (Integer i = 1; i <= kAreaZones; ++i) {
+    for (Integer j = 1; j <= kTimeZones; ++j) zonVärde_[static_cast<std::size_t>((i - 1) * kTimeZones + j - 1)] = s.ZonVal(i, j);
+  }
+  const Long rooms = std::min<Long>(CLng(Lv().Ll_Max_rumstyper), kRooms);
+  for (Integer i = 1; i <= rooms; ++i) RumVal(i, s.RumVal(i));
+  EfterAnnanÅtgärd = s.EfterAnnanÅtgärd;
+  helpAntal_ = s.helpAntal_;
+  if (hjälpText_.size() < static_cast<std::size_t>(helpAntal_) + 1) hjälpText_.resize(static_cast<std::size_t>(helpAntal_) + 1);
+  for (Integer i = 0; i <= helpAntal_; ++i) hjälpText_[static_cast<std::size_t>(i)] = s.Help(i);
+  detaljTextVärde_ = s.detaljTextVärde_;
+  detaljVärde_ = s.detaljVärde_;
+  UseHorisont = s.UseHorisont;
+  UseHorisontFile = s.UseHorisontFile;
+  WorkDayAction = s.WorkDayAction;
+  WeekEndAction = s.WeekEndAction;
+  PartOfRoom = s.PartOfRoom;
+  PartOfBatch = s.PartOfBatch;
+  DriftKostnad = s.DriftKostnad;
+  DriftKostnadSort = s.DriftKostnadSort;
+  DriftKostnadSortAntal = s.DriftKostnadSortAntal;
+  Detajed_indata = s.Detajed_indata;
+  Detajed_indata_enabled = s.Detajed_indata_enabled;
+  OrdningsPlats = s.OrdningsPlats;
+}
+
+void TotalAnalysÅtgärdClass::FileHandler(Integer direction, int fileNumber) {
+  if (direction == 0) {
+    Write(fileNumber);
+    return;
+  }
+  // Read into a copy: a record cut short changes nothing.
+  TotalAnalysÅtgärdClass r = *this;
+  r.Read(fileNumber);
+  *this = std::move(r);
+}
+
+void TotalAnalysÅtgärdClass::Write(int fn) {
+  WriteFileString(fn, GlobalString);
+  Put(fn, nr);
+  WriteFileString(fn, Namn);
+  Put(fn, Datum);
+  Put(fn, typ);
+  Put(fn, UnderTyp);
+  Put(fn, Version);
+  for (Single v : fasadAndel_) Put(fn, v);
+  Put(fn, ROOF);
+  Put(fn, Ground);
+  WriteFileString(fn, Beskrivning);
+  Put(fn, EfterAnnanÅtgärd);
+  Put(fn, kostnad);
+  Put(fn, KostnadSort);
+  Put(fn, KostnadSortAntal);
+  Put(fn, Brukstid);
+  Put(fn, prioritet);
+  Put(fn, Färg);
+  Put(fn, Andel);
+  Put(fn, SkallGrupp);
+  Put(fn, KombinationsIndex);
+  Put(fn, EjKombinationsIndex);
+  Put(fn, UseHorisont);
+  WriteFileString(fn, UseHorisontFile);
+  Put(fn, WorkDayAction);
+  Put(fn, WeekEndAction);
+  Put(fn, PartOfRoom);
+  Put(fn, PartOfBatch);
+  Put(fn, ÅtgärdadArea);
+  Put(fn, ÅtgärdadAreaLock);
+  Put(fn, kRecordFiller);
+  Put(fn, dataAntal_);
+  if (dataAntal_ > 0) {
+    dataText_.resize(static_cast<std::size_t>(dataAntal_));
+    for (const std::string& t : dataText_) WriteFileString(fn, t);
+  }
+  for (Single v : zonVärde_) Put(fn, v);
+  for (Single v : rumVärde_) Put(fn, v);
+  Put(fn, helpAntal_);
+  if (helpAntal_ > 0) {
+    hjälpText_.resize(static_cast<std::size_t>(helpAntal_) + 1);
+    for (const std::string& t : hjälpText_) WriteFileString(fn, t);
+  }
+  for (int i = 0; i <= kDetails; ++i) {
+    Put(fn, detaljVärde_[static_cast<std::size_t>(i)]);
+    WriteFileString(fn, detaljTextVärde_[static_cast<std::size_t>(i)]);
+  }
+  Put(fn, DayAction);
+  Put(fn, NightAction);
+  Put(fn, DriftKostnad);
+  Put(fn, DriftKostnadSort);
+  Put(fn, DriftKostnadSortAntal);
+  Put(fn, Detajed_indata);
+  Put(fn, Detajed_indata_enabled);
+  Put(fn, OrdningsPlats);
+}
+
+void TotalAnalysÅtgärdClass::Read(int fn) {
+  GlobalString = ReadFileString(fn);
+  Get(fn, nr);
+  Namn = ReadFileString(fn);
+  Get(fn, Datum);
+  Get(fn, typ);
+  Get(fn, UnderTyp);
+  Get(fn, Version);
+  for (Single& v : fasadAndel_) Get(fn, v);
+  Get(fn, ROOF);
+  Get(fn, Ground);
+  Beskrivning = ReadFileString(fn);
+  Get(fn, EfterAnnanÅtgärd);
+  Get(fn, kostnad);
+  Get(fn, KostnadSort);
+  Get(fn, KostnadSortAntal);
+  Get(fn, Brukstid);
+  Get(fn, prioritet);
+  Get(fn, Färg);
+  Get(fn, Andel);
+  Get(fn, SkallGrupp);
+  Get(fn, KombinationsIndex);
+  Get(fn, EjKombinationsIndex);
+  Get(fn, UseHorisont);
+  UseHorisontFile = ReadFileString(fn);
+  Get(fn, WorkDayAction);
+  Get(fn, WeekEndAction);
+  Get(fn, PartOfRoom);
+  Get(fn, PartOfBatch);
+  Get(fn, ÅtgärdadArea);
+  Get(fn, ÅtgärdadAreaLock);
+  Integer filler = 0;
+  Get(fn, filler);
+  Get(fn, dataAntal_);
+  CheckNotPastEnd(fn);
+  if (dataAntal_ > 0) {
+    dataText_.assign(static_cast<std::size_t>(dataAntal_), std::string());
+    for (std::string& t : dataText_) {
+      t = ReadFileString(fn);
+      CheckNotPastEnd(fn);
+    }
+  }
+  for (Single& v : zonVärde_) Get(fn, v);
+  for (Single& v : rumVärde_) Get(fn, v);
+  Get(fn, helpAntal_);
+  CheckNotPastEnd(fn);
+  if (helpAntal_ > 0) {
+    if (hjälpText_.size() != static_cast<std::size_t>(helpAntal_) + 1) {
+      hjälpText_.assign(static_cast<std::size_t>(helpAntal_) + 1, std::string());
+    }
+    for (std::string& t : hjälpText_) {
+      t = ReadFileString(fn);
+      CheckNotPastEnd(fn);
+    }
+  }
+  for (int i = 0; i <= kDetails; ++i) {
+    Get(fn, detaljVärde_[static_cast<std::size_t>(i)]);
+    detaljTextVärde_[static_cast<std::size_t>(i)] = ReadFileString(fn);
+  }
+  Get(fn, DayAction);
+  Get(fn, NightAction);
+  Get(fn, DriftKostnad);
+  Get(fn, DriftKostnadSort);
+  Get(fn, DriftKostnadSortAntal);
+  Get(fn, Detajed_indata);
+  Get(fn, Detajed_indata_enabled);
+  Get(fn, OrdningsPlats);
+  CheckNotPastEnd(fn);
+}
+
+}  // namespace qn7

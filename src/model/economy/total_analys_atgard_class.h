@@ -1,0 +1,111 @@
+#pragma once
+// One energy-saving measure of the measures analysis: what it changes in the building (type,
+// subtype, data texts, facade shares, details), what it costs, how it is grouped, and how it is
+// shown. This file holds its data, its copy and its record inside the analysis record; the
+// costs, areas and the applying of a measure belong to the economy above the model.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/runtime/date.h"
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+class TotalAnalysClass;
+
+class TotalAnalysÅtgärdClass {
+ public:
+  static constexpr int kRooms = 255;
+  static constexpr int kAreaZones = 10;
+  static constexpr int kTimeZones = 7;
+  static constexpr int kDetails = 25;  // details 0..25
+
+  TotalAnalysÅtgärdClass();
+
+  TotalAnalysClass* Parent = nullptr;  // the owning analysis, not owned
+  std::string GlobalString;
+  Integer SubTyp = 0;
+  Integer nr = 0;  // slot 1..255
+  std::string Namn = "Ny åtgärd";
+  Date Datum;
+  // 14 solar collectors, 15 solar cells.
+  Integer typ = 0;
+  Integer UnderTyp = 0;
+  Integer Version = 1;
+  Single ROOF = 1.0f;    // treated share of the roof
+  Single Ground = 0.0f;  // treated share of the ground slab
+  std::string Beskrivning;
+  Integer EfterAnnanÅtgärd = 0;
+  Single kostnad = 10.0f;
+  Integer KostnadSort = 1;
+  Single DriftKostnad = 0.0f;
+  Integer DriftKostnadSort = 1;
+  Integer DriftKostnadSortAntal = 24;
+  Integer KostnadSortAntal = 11;
+  Integer Brukstid = 1;  // 1-based economic-life class
+  Single prioritet = 0.0f;
+  Long Färg = 0;  // RGB
+  Single Andel = 1.0f;
+  Integer SkallGrupp = 0;
+  Integer KombinationsIndex = 0;
+  Integer EjKombinationsIndex = 0;
+  // 0 none, 1 the building's, 2 the measure's own file.
+  Integer UseHorisont = 0;
+  std::string UseHorisontFile;
+  Integer OrdningsPlats = 0;
+  Integer WorkDayAction = 0;
+  Integer WeekEndAction = 0;
+  Integer PartOfRoom = 0;
+  Integer PartOfBatch = 0;
+  Single ÅtgärdadArea = 0.0f;
+  Integer ÅtgärdadAreaLock = 0;
+  Integer Detajed_indata = 0;
+  Integer Detajed_indata_enabled = 0;
+  Single DayAction = 0.0f;
+  Single NightAction = 0.0f;
+
+  // Zone values are kept, filed and copied, but read as 0 and ignore writes.
+  Single ZonVal(Integer i, Integer j) const;
+  void ZonVal(Integer i, Integer j, Single value);
+  Single RumVal(Integer i) const;  // 1..255, else error 9
+  void RumVal(Integer i, Single value);
+  Integer HelpAntal() const { return helpAntal_; }
+  // Reading beyond the storage grows it to 0..i; writing beyond the count grows it and sets it.
+  std::string Help(Integer i);
+  void Help(Integer i, const std::string& text);
+  Integer DataAntal() const { return dataAntal_; }
+  // Reading beyond the count extends the list with "0" texts up to i.
+  std::string Data(Integer i);
+  void Data(Integer i, const std::string& text);
+  Single DataSgn(Integer i) const;
+  // 1..4 the facade directions (south, east, west, north); below 1 the ground slab, above 4 the roof.
+  Single fasad(Integer i) const;
+  void fasad(Integer i, Single value);
+  Single Detalj(Integer i) const;  // 0..25, else error 9
+  void Detalj(Integer i, Single value);
+  const std::string& DetaljText(Integer i) const;
+  void DetaljText(Integer i, const std::string& text);
+
+  // Copies the source's measure; GlobalString, KostnadSortAntal, Andel, the treated area, the
+  // day and night actions stay this measure's own, and the zone values become 0.
+  void CopyOf(TotalAnalysÅtgärdClass& source);
+  // The measure's record inside the analysis record: direction 0 writes, 1 reads.
+  void FileHandler(Integer direction, int fileNumber);
+
+ private:
+  std::array<Single, 5> fasadAndel_{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+  Integer dataAntal_ = 0;
+  std::vector<std::string> dataText_;  // element k is text k + 1
+  std::array<Single, kAreaZones * kTimeZones> zonVärde_{};
+  std::array<Single, kRooms> rumVärde_{};
+  Integer helpAntal_ = 0;
+  std::vector<std::string> hjälpText_;  // 0..upper bound
+  std::array<Single, kDetails + 1> detaljVärde_{};
+  std::array<std::string, kDetails + 1> detaljTextVärde_{};
+
+  void Write(int fileNumber);
+  void Read(int fileNumber);
+};
+
+}  // namespace qn7

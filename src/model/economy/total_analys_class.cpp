@@ -1,0 +1,336 @@
+// The measures analysis: its tables and its record, written and read by one routine so that both
+// directions keep the same field order.
+#include "model/economy/total_analys_class.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+#include "model/project.h"
+#include "settings/binary_primitives.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr int kCatalogueTypes = 26;
+constexpr int kFirstMemoryEntry = -1;
+constexpr int kClearedCarrier = 5;
+// A measure record reaches slot and entry N + 1.
+constexpr Integer kMaxMeasures = TotalAnalysClass::kSlots - 2;
+constexpr Integer kMaxAuto = TotalAnalysClass::kSlots - 1;
+
+// Writes or reads one value of the record.
+class Filer {
+ public:
+  Filer(bool reading, int fileNumber) : reading_(reading), fn_(fileNumber) {}
+  bool reading() const { return reading_; }
+  template <class T>
+  void operator()(T& value) {
+    if (reading_) {
+      Get(fn_, value);
+    } else {
+      Put(fn_, value);
+    }
+  }
+  void operator()(std::string& text) {
+    if (reading_) {
+      text = ReadFileString(fn_);
+    } else {
+      WriteFileString(fn_, text);
+    }
+  }
+  // Stops a read that has run past the end before a loop goes on with it.
+  void Check() const {
+    if (reading_ && Eof(fn_)) Raise(Err::InputPastEndOfFile);
+  }
+  int file() const { return fn_; }
+
+ private:
+  bool reading_;
+  int fn_;
+};
+
+}  // namespace
+
+TotalAnalysClass::TotalAnalysClass()
+    : åtgärd_(kSlots),
+      processSimulationText_(kSlots),
+      subTypAntal_(kSlots),
+      subTypNamn_(static_cast<std::size_t>(kSlots) * kSlots),
+      brukstidsTid_(kLifeClasses),
+      brukstidsFärg_(kLifeClasses),
+      entry_(static_cast<std::size_t>(kEntryValues) * kEntries),
+      beskrivning_(kEntries),
+      nollStällning_(kEntries),
+      valdÅtgärd_(kEntries),
+      platsIndex_(kEntries),
+      totalAnalysOrdning_(kEntries),
+      carrier_(static_cast<std::size_t>(kCarrierValues) * kCarriers * kEntries),
+      memory_(static_cast<std::size_t>(kEntries + 1) * kParts * kParts),
+      memoryCounter_(kParts * kParts),
+      åtgärdsArea_(3 * kEntries),
+      gruppStatus_(3 * kGroups),
+      gruppnamn_(3 * kGroups),
+      gruppKostnad_(3 * kGroups),
+      gruppKostnadsSort_(3 * kGroups),
+      autoNummer_(kSlots),
+      autoPlats_(kSlots),
+      calcPart_(kSlots) {}
+
+TotalAnalysÅtgärdClass& TotalAnalysClass::Åtgärd(int m) {
+  std::optional<TotalAnalysÅtgärdClass>& slot = åtgärd_.at(static_cast<std::size_t>(m));
+  if (!slot) slot.emplace();
+  return *slot;
+}
+
+std::string& TotalAnalysClass::ÅtgärdsSubTypNamn(int type, int sub) {
+  if (type < 0 || type >= kSlots || sub < 0 || sub >= kSlots) Raise(Err::SubscriptOutOfRange);
+  return subTypNamn_[static_cast<std::size_t>(type * kSlots + sub)];
+}
+
+Single& TotalAnalysClass::Entry(EntryValue v, int i) {
+  if (i < 0 || i >= kEntries) Raise(Err::SubscriptOutOfRange);
+  return entry_[static_cast<std::size_t>(v * kEntries + i)];
+}
+
+Single& TotalAnalysClass::Carrier(CarrierValue v, int c, int i) {
+  if (c < 0 || c >= kCarriers || i < 0 || i >= kEntries) Raise(Err::SubscriptOutOfRange);
+  return carrier_[static_cast<std::size_t>((v * kCarriers + c) * kEntries + i)];
+}
+
+std::string& TotalAnalysClass::memory(int i, int z, int a) {
+  if (i < kFirstMemoryEntry || i >= kEntries || z < 0 || z >= kParts || a < 0 || a >= kParts) {
+    Raise(Err::SubscriptOutOfRange);
+  }
+  return memory_[static_cast<std::size_t>(((i - kFirstMemoryEntry) * kParts + z) * kParts + a)];
+}
+
+Single& TotalAnalysClass::ÅtgärdsArea(int kind, int i) {
+  if (kind < 1 || kind > 3 || i < 0 || i >= kEntries) Raise(Err::SubscriptOutOfRange);
+  return åtgärdsArea_[static_cast<std::size_t>((kind - 1) * kEntries + i)];
+}
+
+std::size_t TotalAnalysClass::Group(int t, int g) {
+  if (t < 1 || t > 3 || g < 0 || g >= kGroups) Raise(Err::SubscriptOutOfRange);
+  return static_cast<std::size_t>((t - 1) * kGroups + g);
+}
+
+void FileAnalysis(TotalAnalysClass& a, bool reading, int fileNumber) {
+  Filer f(reading, fileNumber);
+  f(a.ValKod), f(a.Combine), f(a.AntalSimulations), f(a.ActualSimulations);
+  f(a.Namn), f(a.Datum), f(a.typ), f(a.Version), f(a.ÅtgärdsTypAntal), f(a.KombineraÅtgärder);
+  f(a.ProcessSimulation);
+  for (std::string& t : a.processSimulationText_) f(t);
+  f(a.MedelBrukstid), f(a.TotalInvestering), f(a.TotalBesparing), f(a.CombinedBuilding);
+  f(a.BatchRunDescriptionFile), f(a.BATCH_UseFile);
+  f(a.PrisVärme), f(a.PrisVärmeVal), f(a.PrisEl), f(a.PrisElVal), f(a.PrisKyla), f(a.PrisKylaVal);
+  f(a.EfterAnnanÅtgärd), f(a.SparaMall_filnamn);
+  f(a.StepWidth), f(a.StepWidthS), f(a.StepWidthA), f(a.StepWidthSA), f(a.StepWidthSAA), f(a.StepWidthSI);
+  f(a.StepCombineNrOf), f(a.Starttid), f(a.ElBehov);
+  for (Integer& n : a.SimuleringsAntal) f(n);
+  f(a.TotalTid), f(a.KvarvarandeTid), f(a.ReservVärde);
+  f(a.AnalyticTime_1), f(a.AnalyticTime_2), f(a.AnalyticTime_3);
+  f(a.LägstaLönsamhet), f(a.LägstaLönsamhetInd), f(a.LägstaLönsamhetVärme), f(a.LägstaLönsamhetIndVärme);
+  f(a.TaVärmeSist);
+  if (popt().FileVersion < TotalAnalysClass::kCatalogueStoredBefore) {
+    for (int type = 0; type < kCatalogueTypes; ++type) {
+      f(a.ÅtgärdsSubTypAntal(type));
+      for (int sub = 0; sub < kCatalogueTypes; ++sub) f(a.ÅtgärdsSubTypNamn(type, sub));
+    }
+  }
+  f(a.DrawBruksLines), f(a.AnvändBrukstidsfärg), f(a.AntalBrukstider);
+  for (int k = 0; k < TotalAnalysClass::kStoredLifeClasses; ++k) f(a.BrukstidsTid(k)), f(a.BrukstidsFärg(k));
+  f(a.AntalÅtgärder), f(a.AntalÅtgärderValda);
+  f.Check();
+  if (a.AntalÅtgärder < -1 || a.AntalÅtgärder > kMaxMeasures) Raise(Err::SubscriptOutOfRange);
+  if (reading) a.AntalÅtgärderValda = 0;
+  const int last = a.AntalÅtgärder + 1;
+  for (int m = 0; m <= last; ++m) {
+    if (reading) a.åtgärd_[static_cast<std::size_t>(m)].emplace();
+    a.Åtgärd(m).FileHandler(reading ? 1 : 0, fileNumber);
+  }
+  f(a.MaxTal);
+  for (int i = 0; i <= last; ++i) {
+    f.Check();
+    for (int e = 0; e < TotalAnalysClass::EnergiLönsamhet; ++e) f(a.Entry(static_cast<TotalAnalysClass::EntryValue>(e), i));
+    f(a.Beskrivning(i)), f(a.NollStällning(i)), f(a.ValdÅtgärd(i));
+    for (int e = TotalAnalysClass::EnergiLönsamhet; e < TotalAnalysClass::kEntryValues; ++e) {
+      f(a.Entry(static_cast<TotalAnalysClass::EntryValue>(e), i));
+    }
+    f(a.PlatsIndex(i)), f(a.TotalAnalysOrdning(i));
+    if (reading) {
+      for (int e = 0; e < TotalAnalysClass::kEntryValues; ++e) a.Entry(static_cast<TotalAnalysClass::EntryValue>(e), i) = 0.0f;
+      a.Beskrivning(i) = "0";
+      a.NollStällning(i) = 0;
+      a.ValdÅtgärd(i) = 0;
+      a.PlatsIndex(i) = 0;
+      a.TotalAnalysOrdning(i) = 0;
+    }
+    for (int c = 0; c < TotalAnalysClass::kStoredCarriers; ++c) {
+      for (int x = 0; x < TotalAnalysClass::kCarrierValues; ++x) f(a.Carrier(static_cast<TotalAnalysClass::CarrierValue>(x), c, i));
+    }
+    if (reading) {
+      for (int c = 0; c <= kClearedCarrier; ++c) {
+        for (int x = 0; x < TotalAnalysClass::kCarrierValues; ++x) a.Carrier(static_cast<TotalAnalysClass::CarrierValue>(x), c, i) = 0.0f;
+      }
+    }
+  }
+  f(a.SolarArea), f(a.SolarAreaRoof), f(a.Fob), f(a.AntalImplementeringar);
+  for (int z = 0; z < TotalAnalysClass::kParts; ++z) {
+    for (int p = 0; p < TotalAnalysClass::kParts; ++p) {
+      f.Check();
+      for (int i = 1; i <= last; ++i) {
+        f(a.memory(i, z, p));
+        if (reading) a.memory(i, z, p) = "0";
+      }
+      f(a.MemoryCounter(z, p));
+      if (reading) a.MemoryCounter(z, p) = 0;
+    }
+  }
+  f(a.BasKostnad);
+  for (int t = 1; t <= 3; ++t) {
+    for (int i = 0; i <= last; ++i) f(a.ÅtgärdsArea(t, i));
+  }
+  for (int t = 1; t <= 3; ++t) {
+    for (int g = 0; g < TotalAnalysClass::kGroups; ++g) {
+      f(a.GruppStatus(t, g)), f(a.Gruppnamn(t, g)), f(a.GruppKostnad(t, g)), f(a.GruppKostnadsSort(t, g));
+    }
+  }
+  f(a.AutoAntal);
+  f.Check();
+  if (a.AutoAntal < -1 || a.AutoAntal > kMaxAuto) Raise(Err::SubscriptOutOfRange);
+  for (int i = 0; i <= a.AutoAntal; ++i) f(a.AutoNummer(i)), f(a.AutoPlats(i));
+  for (int i = 0; i < TotalAnalysClass::kSlots; ++i) f(a.CalcPart(i));
+  f.Check();
+}
+
+void TotalAnalysClass::FileHandler(Integer direction, int fileNumber) {
+  if (direction == 0) {
+    FileAnalysis(*this, false, fileNumber);
+    return;
+  }
+  // Read into a copy: a damaged record changes nothing.
+  TotalAnalysClass r = *this;
+  FileAnalysis(r, true, fileNumber);
+  *this = std::move(r);
+  for (auto& slot : åtgärd_) {
+    if (slot) slot->Parent = this;
+  }
+}
+
+void TotalAnalysClass::Deldata(int i) {
+  if (i < 1 || i > AntalÅtgärder) return;
+  for (int k = i; k < AntalÅtgärder; ++k) Åtgärd(k).CopyOf(Åtgärd(k + 1));
+  åtgärd_[static_cast<std::size_t>(AntalÅtgärder)].reset();
+  --AntalÅtgärder;
+}
+
+void TotalAnalysClass::Clone(int i) {
+  if (i < 1 || i > AntalÅtgärder) return;
+  if (AntalÅtgärder + 1 >= kSlots) Raise(Err::SubscriptOutOfRange);
+  ++AntalÅtgärder;
+  åtgärd_[static_cast<std::size_t>(AntalÅtgärder)].emplace();
+  for (int n = AntalÅtgärder; n > i; --n) Åtgärd(n).CopyOf(Åtgärd(n - 1));
+}
+
+void TotalAnalysClass::CopyOf(TotalAnalysClass& s) {
+  Combine = s.Combine;
+  AntalSimulations = s.AntalSimulations;
+  ActualSimulations = s.ActualSimulations;
+  Namn = s.Namn;
+  Datum = s.Datum;
+  typ = s.typ;
+  Version = s.Version;
+  ÅtgärdsTypAntal = s.ÅtgärdsTypAntal;
+  KombineraÅtgärder = s.KombineraÅtgärder;
+  ProcessSimulation = std::min<Integer>(s.ProcessSimulation, kSlots - 1);
+  for (int t = 0; t <= ProcessSimulation; ++t) ProcessSimulationText(t) = s.ProcessSimulationText(t);
+  MedelBrukstid = s.MedelBrukstid;
+  TotalInvestering = s.TotalInvestering;
+  TotalBesparing = s.TotalBesparing;
+  CombinedBuilding = s.CombinedBuilding;
+  BatchRunDescriptionFile = s.BatchRunDescriptionFile;
+  BATCH_UseFile = s.BATCH_UseFile;
+  PrisVärme = s.PrisVärme;
+  PrisVärmeVal = s.PrisVärmeVal;
+  PrisEl = s.PrisEl;
+  PrisElVal = s.PrisElVal;
+  PrisKyla = s.PrisKyla;
+  PrisKylaVal = s.PrisKylaVal;
+  SparaMall_filnamn = s.SparaMall_filnamn;
+  // Every measure: a working copy limited to fewer slots would lose the rest when copied back.
+  AntalÅtgärder = std::min<Integer>(s.AntalÅtgärder, kSlots - 1);
+  for (int m = 0; m <= AntalÅtgärder; ++m) {
+    TotalAnalysÅtgärdClass& measure = Åtgärd(m);
+    measure.Parent = this;
+    measure.nr = static_cast<Integer>(m);
+    measure.CopyOf(s.Åtgärd(m));
+  }
+  for (int type = 0; type < kCatalogueTypes; ++type) {
+    ÅtgärdsSubTypAntal(type) = s.ÅtgärdsSubTypAntal(type);
+    for (int sub = 0; sub < kCatalogueTypes; ++sub) ÅtgärdsSubTypNamn(type, sub) = s.ÅtgärdsSubTypNamn(type, sub);
+  }
+  DrawBruksLines = s.DrawBruksLines;
+  AnvändBrukstidsfärg = s.AnvändBrukstidsfärg;
+  AntalBrukstider = std::min<Integer>(s.AntalBrukstider, kStoredLifeClasses - 1);
+  for (int k = 0; k <= AntalBrukstider; ++k) {
+    BrukstidsTid(k) = s.BrukstidsTid(k);
+    BrukstidsFärg(k) = s.BrukstidsFärg(k);
+  }
+  AntalÅtgärderValda = std::min<Integer>(s.AntalÅtgärderValda, kSlots - 1);
+  MaxTal = std::min<Integer>(std::max(s.MaxTal, AntalÅtgärder), kEntries - 1);
+  static constexpr CarrierValue kCopiedCarrierValues[] = {EnergiResult, EnergiResultTot, EnergiBesparing,
+                                                          EnergiBesparingTot, Besparing, BesparingTot};
+  static constexpr EntryValue kCopiedEntryValues[] = {kostnad, KostnadTot, Brukstid, BruksTidTot, Lönsamhet,
+                                                      LönsamhetTot};
+  for (int i = 0; i <= MaxTal; ++i) {
+    for (int c = 0; c < kCarriers; ++c) {
+      for (CarrierValue v : kCopiedCarrierValues) Carrier(v, c, i) = s.Carrier(v, c, i);
+    }
+    for (EntryValue v : kCopiedEntryValues) Entry(v, i) = s.Entry(v, i);
+    Beskrivning(i) = s.Beskrivning(i);
+    NollStällning(i) = s.NollStällning(i);
+    ValdÅtgärd(i) = s.ValdÅtgärd(i);
+  }
+  Fob = s.Fob;
+  for (int i = 0; i <= AntalÅtgärderValda; ++i) TotalAnalysOrdning(i) = s.TotalAnalysOrdning(i);
+  for (int z = 0; z < kParts; ++z) {
+    for (int a = 0; a < kParts; ++a) {
+      MemoryCounter(z, a) = std::min<Integer>(s.MemoryCounter(z, a), kEntries - 1);
+      for (int e = kFirstMemoryEntry; e <= MemoryCounter(z, a); ++e) memory(e, z, a) = s.memory(e, z, a);
+    }
+  }
+  BasKostnad = s.BasKostnad;
+  LägstaLönsamhet = s.LägstaLönsamhet;
+  LägstaLönsamhetInd = s.LägstaLönsamhetInd;
+  LägstaLönsamhetVärme = s.LägstaLönsamhetVärme;
+  LägstaLönsamhetIndVärme = s.LägstaLönsamhetIndVärme;
+  TaVärmeSist = s.TaVärmeSist;
+  AntalImplementeringar = s.AntalImplementeringar;
+  for (int t = 1; t <= 3; ++t) {
+    for (int g = 0; g < kGroups; ++g) {
+      Gruppnamn(t, g) = s.Gruppnamn(t, g);
+      GruppKostnad(t, g) = s.GruppKostnad(t, g);
+      GruppKostnadsSort(t, g) = s.GruppKostnadsSort(t, g);
+    }
+  }
+  SolarArea = s.SolarArea;
+  SolarAreaRoof = s.SolarAreaRoof;
+  for (int i = 0; i < kSlots; ++i) CalcPart(i) = s.CalcPart(i);
+}
+
+void TotalAnalysClass::ResetMemory() {
+  for (int i = 1; i < kEntries; ++i) {
+    for (int z = 0; z < kParts; ++z) {
+      for (int a = 0; a < kParts; ++a) memory(i, z, a).clear();
+    }
+  }
+}
+
+TotalAnalysClass& ProjectTotalAnalys() { return CurrentProject().totalAnalys.get(); }
+
+}  // namespace qn7

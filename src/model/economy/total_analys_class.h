@@ -1,0 +1,180 @@
+#pragma once
+// The measures analysis of a project: its settings, the measure list, the life-time classes, the
+// cost groups and the per-entry results of the last run. This file holds the stored part and its
+// record inside the project file and the analysis files; the run, the catalogue and the pricing
+// belong to the economy above the model.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/runtime/date.h"
+#include "common/runtime/types.h"
+#include "model/economy/total_analys_atgard_class.h"
+
+namespace qn7 {
+
+class TotalAnalysClass {
+ public:
+  static constexpr int kSlots = 256;     // measure slots 0..255
+  static constexpr int kEntries = 356;   // result entries 0..355
+  static constexpr int kCarriers = 26;   // energy carriers 0..25
+  static constexpr int kStoredCarriers = 5;
+  static constexpr int kGroups = 26;     // groups 0..25 of each of the three kinds
+  static constexpr int kLifeClasses = 256;
+  static constexpr int kStoredLifeClasses = 26;
+  static constexpr int kParts = 9;       // part positions (z, a) 0..8
+  // The catalogue is in the record of files written before this version.
+  static constexpr Long kCatalogueStoredBefore = 201400;
+
+  TotalAnalysClass();
+
+  Integer ValKod = 0;
+  Integer Combine = 0;
+  Integer AntalSimulations = 0;
+  Integer ActualSimulations = 0;
+  std::string Namn;
+  Date Datum;
+  Integer typ = 0;
+  Integer Version = 0;
+  Integer ÅtgärdsTypAntal = 0;
+  Integer KombineraÅtgärder = 0;
+  Integer ProcessSimulation = 0;
+  Single MedelBrukstid = 0.0f;
+  Single TotalInvestering = 0.0f;
+  Single TotalBesparing = 0.0f;
+  bool CombinedBuilding = false;
+  std::string BatchRunDescriptionFile;
+  Integer BATCH_UseFile = 0;
+  Single PrisVärme = 0.0f;
+  Integer PrisVärmeVal = 0;
+  Single PrisEl = 0.0f;
+  Integer PrisElVal = 0;
+  Single PrisKyla = 0.0f;
+  Integer PrisKylaVal = 0;
+  Integer EfterAnnanÅtgärd = 0;
+  std::string SparaMall_filnamn;
+  Single StepWidth = 0.0f;
+  Single StepWidthS = 0.0f;
+  Single StepWidthA = 0.0f;
+  Single StepWidthSA = 0.0f;
+  Single StepWidthSAA = 0.0f;
+  Single StepWidthSI = 0.0f;
+  Long StepCombineNrOf = 0;
+  Date Starttid;
+  Single ElBehov = 0.0f;
+  std::array<Integer, 3> SimuleringsAntal{};
+  Long TotalTid = 0;        // s
+  Long KvarvarandeTid = 0;  // s
+  Single ReservVärde = 0.0f;
+  Single AnalyticTime_1 = 0.0f;
+  Single AnalyticTime_2 = 0.0f;
+  Single AnalyticTime_3 = 0.0f;
+  Single LägstaLönsamhet = 0.0f;  // %
+  Single LägstaLönsamhetInd = 0.0f;
+  Single LägstaLönsamhetVärme = 0.0f;
+  Single LägstaLönsamhetIndVärme = 0.0f;
+  Integer TaVärmeSist = 0;
+  Integer DrawBruksLines = 0;
+  Integer AnvändBrukstidsfärg = 0;
+  Integer AntalBrukstider = 0;
+  Integer AntalÅtgärder = 0;
+  Integer AntalÅtgärderValda = 0;
+  Integer MaxTal = 0;
+  Single SolarArea = 0.0f;  // m²
+  Integer SolarAreaRoof = 0;
+  Single Fob = 0.0f;
+  Integer AntalImplementeringar = 0;
+  Single BasKostnad = 0.0f;
+  Integer AutoAntal = 0;
+
+  // The measure in slot m (0..255), made blank when the slot is empty.
+  TotalAnalysÅtgärdClass& Åtgärd(int m);
+  bool HasÅtgärd(int m) const { return åtgärd_.at(static_cast<std::size_t>(m)).has_value(); }
+
+  // The stored tables, by the indexes the record uses.
+  std::string& ProcessSimulationText(int s) { return processSimulationText_.at(static_cast<std::size_t>(s)); }
+  Integer& ÅtgärdsSubTypAntal(int type) { return subTypAntal_.at(static_cast<std::size_t>(type)); }
+  std::string& ÅtgärdsSubTypNamn(int type, int sub);
+  Single& BrukstidsTid(int k) { return brukstidsTid_.at(static_cast<std::size_t>(k)); }
+  Long& BrukstidsFärg(int k) { return brukstidsFärg_.at(static_cast<std::size_t>(k)); }
+  // Per entry i, in the order of the record: the 16 Singles of an entry.
+  enum EntryValue {
+    IntRänta, IntRäntaSpar, IntRäntaTot, IntRäntaTotSpar, Lönsamhet, LönsamhetSpar, LönsamhetTot,
+    LönsamhetTotSpar, kostnad, Brukstid, BrukstidSpar, BruksTidTot, BruksTidTotSpar, KostnadSpar,
+    KostnadTot, KostnadTotSpar, EnergiLönsamhet, EnergiLönsamhetSpar, EnergiLönsamhetTot,
+    EnergiLönsamhetTotSpar, kEntryValues
+  };
+  Single& Entry(EntryValue v, int i);
+  std::string& Beskrivning(int i) { return beskrivning_.at(static_cast<std::size_t>(i)); }
+  Integer& NollStällning(int i) { return nollStällning_.at(static_cast<std::size_t>(i)); }
+  Integer& ValdÅtgärd(int i) { return valdÅtgärd_.at(static_cast<std::size_t>(i)); }
+  Integer& PlatsIndex(int i) { return platsIndex_.at(static_cast<std::size_t>(i)); }
+  Integer& TotalAnalysOrdning(int i) { return totalAnalysOrdning_.at(static_cast<std::size_t>(i)); }
+  // Per carrier c and entry i, in the order of the record.
+  enum CarrierValue {
+    DriftKostnad, DriftKostnadSpar, EnergiResult, EnergiResultSpar, EnergiResultTot, EnergiResultTotSpar,
+    EnergiBesparing, EnergiBesparingSpar, EnergiBesparingTot, EnergiBesparingTotSpar, Besparing,
+    BesparingSpar, BesparingTot, BesparingTotSpar, kCarrierValues
+  };
+  Single& Carrier(CarrierValue v, int c, int i);
+  // memory(i, z, a) for entries -1..355.
+  std::string& memory(int i, int z, int a);
+  Integer& MemoryCounter(int z, int a) { return memoryCounter_.at(static_cast<std::size_t>(z * kParts + a)); }
+  Single& ÅtgärdsArea(int kind, int i);  // kind 1..3
+  std::string& GruppStatus(int t, int g) { return gruppStatus_.at(Group(t, g)); }
+  std::string& Gruppnamn(int t, int g) { return gruppnamn_.at(Group(t, g)); }
+  Single& GruppKostnad(int t, int g) { return gruppKostnad_.at(Group(t, g)); }
+  Integer& GruppKostnadsSort(int t, int g) { return gruppKostnadsSort_.at(Group(t, g)); }
+  Integer& AutoNummer(int i) { return autoNummer_.at(static_cast<std::size_t>(i)); }
+  Integer& AutoPlats(int i) { return autoPlats_.at(static_cast<std::size_t>(i)); }
+  Integer& CalcPart(int i) { return calcPart_.at(static_cast<std::size_t>(i)); }
+
+  // Removes measure i (1..AntalÅtgärder), moving the later ones down; the results stay.
+  void Deldata(int i);
+  // Duplicates measure i (1..AntalÅtgärder) into the next slot, moving the later ones up.
+  void Clone(int i);
+  // Makes this analysis a copy of the source's settings, measures, catalogue, life-time classes,
+  // results, case files and groups; tariffs, run state and working fields stay its own.
+  void CopyOf(TotalAnalysClass& source);
+  // Forgets the case files of entries 1..355.
+  void ResetMemory();
+
+  // Direction 0 writes, 1 reads the record at the file's position. The catalogue block is in it
+  // while popt().FileVersion is below 201400. Reading clears the stored results, and refuses a
+  // record cut short or whose counts overrun the tables (errors 62 and 9), changing nothing.
+  void FileHandler(Integer direction, int fileNumber);
+
+ private:
+  static std::size_t Group(int t, int g);
+  friend void FileAnalysis(TotalAnalysClass& a, bool reading, int fileNumber);
+
+  std::vector<std::optional<TotalAnalysÅtgärdClass>> åtgärd_;
+  std::vector<std::string> processSimulationText_;
+  std::vector<Integer> subTypAntal_;
+  std::vector<std::string> subTypNamn_;
+  std::vector<Single> brukstidsTid_;
+  std::vector<Long> brukstidsFärg_;
+  std::vector<Single> entry_;
+  std::vector<std::string> beskrivning_;
+  std::vector<Integer> nollStällning_;
+  std::vector<Integer> valdÅtgärd_;
+  std::vector<Integer> platsIndex_;
+  std::vector<Integer> totalAnalysOrdning_;
+  std::vector<Single> carrier_;
+  std::vector<std::string> memory_;
+  std::vector<Integer> memoryCounter_;
+  std::vector<Single> åtgärdsArea_;
+  std::vector<std::string> gruppStatus_;
+  std::vector<std::string> gruppnamn_;
+  std::vector<Single> gruppKostnad_;
+  std::vector<Integer> gruppKostnadsSort_;
+  std::vector<Integer> autoNummer_;
+  std::vector<Integer> autoPlats_;
+  std::vector<Integer> calcPart_;
+};
+
+// The project's measures analysis.
+TotalAnalysClass& ProjectTotalAnalys();
+
+}  // namespace qn7

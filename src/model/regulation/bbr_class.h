@@ -1,0 +1,185 @@
+#pragma once
+// The project's building-regulation check: the chosen regulation version, building category and
+// climate zone, the user's choices the requirements need, the actual values of the last run and
+// the limits and verdicts the version writes back. This file holds its data, its copy and its
+// record in the project file; the calculation and the version objects live above the model.
+#include <array>
+
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+class BBR_Class {
+ public:
+  // ---- Held between calculations, copied by neither CopyOf nor the record ------------------
+  Single KylUppräkning = 0.0f;
+  Integer StartVersion = 28;
+  Single Primärenergifaktor_OrtKvot = 0.0f;
+  Single Viktningsfaktor_OrtKvot = 0.0f;
+  Single FileVersion = -2.0f;
+  Single BenVersion = 0.0f;
+  Single Kylmultiplikator_Eluppvärmd = 0.0f;
+  Single Kylmultiplikator_EjEluppvärmd = 0.0f;
+  Single Kylmultiplikator = 0.0f;
+
+  // ---- Inputs, actual values, limits and verdicts ------------------------------------------
+  Single A_Temp = 0.0f;
+  Single A_Temp_ÖverGräns = 0.0f;
+  // 0 one-family house, 1 multi-dwelling building, 2 premises.
+  Integer Byggnads_Index = 1;
+  Integer Byggnads_Kod = 0;
+  Single Effekt_ÄrVärde = 0.0f;  // kW
+  Single Effekt_MaxInstallerad = 0.0f;
+  Integer Effekt_MaxInstallerad_Auto = 1;
+  Single Effekt_MaxInstallerad_Eget = 0.0f;
+  Single Effekt_MaxInstallerad_Godkänd = 0.0f;
+  Single Effekt_MaxInstallerad_UtanTillägg = 0.0f;
+  bool Effekt_Ok = false;
+  Integer ElUppvärmt = 0;
+  Integer ElUppvärmt_Auto = 1;
+  Single ElUppvärmt_Effekt = 0.0f;
+  Single Energi = 0.0f;
+  bool Energi_Ok = false;
+  // 1.0001: the calculation takes the geographic factor from the climate site.
+  Single Primärenergifaktor_Ort = 1.0001f;
+  Single Viktningsfaktor_Ort = 0.0f;
+  Single Primärenergifaktor_Kyla = 1.6f;
+  Single Viktningsfaktor_Kyla = 0.0f;
+  Single Primärenergifaktor_Kyla_Disp = 1.6f;
+  Single Viktningsfaktor_Kyla_Disp = 0.0f;
+  Single Primärenergifaktor_FastEl = 1.6f;
+  Single Viktningsfaktor_FastEl = 0.0f;
+  Single Byggnadens_primärenergital = 0.0f;
+  Single Fastighetsel_Maskiner = 0.0f;
+  Single Fastighetsel_Maskiner_Andel = 0.0f;  // per cent
+  Single Fastighetsel_Maskiner_ÄrVärde = 0.0f;
+  Single Fastighetsel_Belysning = 0.0f;
+  Single Fastighetsel_Belysning_Andel = 0.0f;
+  Single Fastighetsel_Belysning_ÄrVärde = 0.0f;
+  Single Fastighetsel_Extra = 0.0f;
+  Single Fastighetsel_Extra_Andel = 0.0f;
+  Single Fastighetsel_Extra_ÄrVärde = 0.0f;
+  Single Fastighetsel_Solceller_ÄrVärde_Tot = 0.0f;
+  Single Fastighetsel_Solceller_ÄrVärde_Bel = 0.0f;
+  Single Fastighetsel_Solceller_ÄrVärde_Aux = 0.0f;
+  Single Fastighetsel_Solceller_ÄrVärde_Ext = 0.0f;
+  Single Fastighetsel_Solceller_ÄrVärde_Fan = 0.0f;
+  Single Fastighetsel_Fläktar_ÄrVärde = 0.0f;
+  Single Kyla_Kylmask_Air_ÄrVärde = 0.0f;
+  Single Kyla_Kylmask_Air_ÄrVärde_Komp = 0.0f;
+  Single Kyla_Kylmask_Water_ÄrVärde = 0.0f;
+  Single Kyla_Kylmask_Water_ÄrVärde_Komp = 0.0f;
+  Single Fastighetsel_ÄrVärde = 0.0f;
+  Single Fastighetsel_ÄrVärde_Korr = 0.0f;
+  Single Brukarel_Maskiner_ÄrVärde = 0.0f;
+  Single Brukarel_Belysning_ÄrVärde = 0.0f;
+  Single Brukarel_Extra_ÄrVärde = 0.0f;
+  Single Brukarel_ÄrVärde = 0.0f;
+  Single Brukarel_Solceller_ÄrVärde_Tot = 0.0f;
+  Single Brukarel_Solceller_ÄrVärde_Bel = 0.0f;
+  Single Brukarel_Solceller_ÄrVärde_Aux = 0.0f;
+  Single Brukarel_Solceller_ÄrVärde_Ext = 0.0f;
+  // 1: property electricity as shares of the run's electricity; 0: entered values.
+  Integer Fastighetsel_Sort = 0;
+  Single Fjärrkyla_ÄrVärde = 0.0f;
+  Single Frikyla_ÄrVärde = 0.0f;
+  Integer Help = 0;
+  Single Kylenergi_ÄrVärde = 0.0f;
+  Single Kylenergi_ÄrVärde_Korr = 0.0f;
+  Single Kylenergi_ÄrVärde_SubKorr = 0.0f;
+  Single Kyla_Solceller_ÄrVärde = 0.0f;
+  Single Kyla_Solceller_ÄrVärde_Komp = 0.0f;
+  Single Kyla_Solceller_ÄrVärde_SubKomp = 0.0f;
+  Single Luftflöde_ÄrVärde = 0.0f;  // l/s per m²
+  Single Luftflöde_Övergräns = 0.0f;
+  Integer Luftflöde_Auto = 1;
+  Single Luftflöde_DVUT_ÄrVärde = 0.0f;
+  Single Luftflöde_DVUT_Övergräns = 0.0f;
+  Integer Luftflöde_DVUT_Auto = 1;
+  Single Luftflöde_DVUT_Eget = 0.0f;
+  Single Luftflöde_DVUT_tillskott = 0.0f;
+  Single Luftflöde_Eget = 0.0f;
+  Single Luftflöde_Tillskott = 0.0f;
+  Integer Luftflöde_Typ = 0;
+  Single Luftläckage_Max = 0.0f;
+  Integer NormalStorlek = 0;
+  Integer NormalStorlek_Auto = 1;
+  Single Solceller_ÄrVärde = 0.0f;
+  Single Solceller_Tot_ÄrVärde = 0.0f;
+  Single Solceller_Export_ÄrVärde = 0.0f;
+  Single Solfångare_ÄrVärde = 0.0f;
+  Single SpecifikEnergi_ÄrVärde = 0.0f;
+  Single SpecifikEnergi_Max = 0.0f;
+  Single SpecifikEnergi_Max_UtanTillägg = 0.0f;
+  Single UM_Ärvärde = 0.0f;  // W/m² K
+  bool UM_Godkänd = false;
+  Single UM_Max = 0.0f;
+  Single Värme_ÄrVärde = 0.0f;
+  Single Värme_ÄrVärde_Korr = 0.0f;
+  Single Värme_FrånSolceller_ÄrVärde = 0.0f;
+  Single Värme_Köpt_ÄrVärde = 0.0f;
+  Single Värme_Radiator_ÄrVärde = 0.0f;
+  Single Värme_Varmvatten_ÄrVärde = 0.0f;
+  Single Värme_Ventilation_ÄrVärde = 0.0f;
+  Integer Version = 26;
+  Integer Version_Index = 0;
+  Integer Version_Nr = 0;
+  Integer zon = 1;
+  Integer Zon_Auto = 1;
+  Single Kyla_Kylmask_Water_Solceller_ÄrVärde = 0.0f;
+  Single Kyla_Kylmask_Air_Solceller_ÄrVärde = 0.0f;
+  Single Värmeel_Solceller_ÄrVärde = 0.0f;
+  Single Atemp_LägenhetMax = 30.0f;
+  Single TillLägg_Flöde_Energi = 0.0f;
+  Single TillLägg_Area_Energi = 0.0f;
+  Single TillLägg_Flöde_Effekt = 0.0f;
+  Single TillLägg_Area_Effekt = 0.0f;
+
+  // Per heat use 0..4 (all, radiators, ventilation, hot water, radiators and ventilation).
+  Single& Primärenergifaktor_Värme_PE(int use) { return primärenergifaktorVärmePE_.at(Use(use)); }
+  Single Primärenergifaktor_Värme_PE(int use) const { return primärenergifaktorVärmePE_.at(Use(use)); }
+  Single& Viktningsfaktor_Värme_PE(int use) { return viktningsfaktorVärmePE_.at(Use(use)); }
+  Single Viktningsfaktor_Värme_PE(int use) const { return viktningsfaktorVärmePE_.at(Use(use)); }
+  Single& Primärenergifaktor_Värme_TOT(int use) { return primärenergifaktorVärmeTOT_.at(Use(use)); }
+  Single Primärenergifaktor_Värme_TOT(int use) const { return primärenergifaktorVärmeTOT_.at(Use(use)); }
+  Single& Viktningsfaktor_Värme_TOT(int use) { return viktningsfaktorVärmeTOT_.at(Use(use)); }
+  Single Viktningsfaktor_Värme_TOT(int use) const { return viktningsfaktorVärmeTOT_.at(Use(use)); }
+
+  // Takes the source's copied fields and selects the copied version; every other field stays.
+  void CopyOf(const BBR_Class& source);
+  // The record of the project file: 306 bytes from version 201611 on, 244 before.
+  void StoreBin(int fileNumber, Single version) const;
+  // Reads the record of file version `version` (0 for the layout up to 201610). A record from
+  // program version 2016-12-2 (readFileAsVersion 2) carries the tail without the leading version.
+  // A record cut short raises error 62 and leaves this object as it was.
+  void LoadBin(int fileNumber, Single version, Integer readFileAsVersion = 0);
+
+  // The project's old-format regulation record (BBRMinne, BBR_Text): filled from this object
+  // after each regulation calculation, and read into it from files older than its own record.
+  // Both leave object and record as they were when a value overflows.
+  void PutToLegacy() const;
+  void SetFromLegacy();
+
+ private:
+  static int Use(int use);
+  std::array<Single, 5> primärenergifaktorVärmePE_{};
+  std::array<Single, 5> viktningsfaktorVärmePE_{};
+  std::array<Single, 5> primärenergifaktorVärmeTOT_{};
+  std::array<Single, 5> viktningsfaktorVärmeTOT_{};
+};
+
+// What the regulation versions above the model give the record: the primary-energy factor of
+// electricity of a version, and the selection of a version's object after a copy or a read.
+struct RegulationVersionLinks {
+  Single (*ElFactor)(Integer version) = nullptr;
+  void (*SetVersion)(BBR_Class& check, Integer version) = nullptr;
+};
+RegulationVersionLinks& regulationVersionLinks();
+
+// The factor of electricity while no version object answers: the object's own start value.
+inline constexpr Single kDefaultElFactor = 1.6f;
+
+// The project's regulation check.
+BBR_Class& RegulationCheck();
+
+}  // namespace qn7

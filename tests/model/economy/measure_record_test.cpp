@@ -1,0 +1,198 @@
+// A measure of the measures analysis: start values, its growing text lists, its copy and its
+// record inside the analysis record.
+#include <gtest/gtest.h>
+
+#include "model/economy/total_analys_atgard_class.h"
+#include "model/envelope/shield_test_support.h"
+#include "model/input/lv_input.h"
+#include "support/error_number.h"
+
+namespace qn7 {
+namespace {
+
+using test::RecordBytes;
+
+class MeasureRecordTest : public test::EnvelopeFileTest {
+ protected:
+  std::string Record(TotalAnalysÅtgärdClass& m) {
+    return Written([&](int fn) { m.FileHandler(0, fn); });
+  }
+  Long Read(TotalAnalysÅtgärdClass& m, const std::string& bytes) {
+    const int fn = OpenBytes(bytes);
+    m.FileHandler(1, fn);
+    const Long after = Seek(fn);
+    Close(fn);
+    return after;
+  }
+};
+
+TEST_F(MeasureRecordTest, ANewMeasure) {
+  TotalAnalysÅtgärdClass m;
+  EXPECT_EQ(m.Namn, "Ny åtgärd");
+  EXPECT_EQ(m.kostnad, 10.0f);
+  EXPECT_EQ(m.Andel, 1.0f);
+  EXPECT_EQ(m.fasad(3), 1.0f);
+  EXPECT_EQ(m.DataAntal(), 0);
+  EXPECT_EQ(m.HelpAntal(), 0);
+  EXPECT_EQ(m.KostnadSortAntal, 11);
+  EXPECT_EQ(m.DriftKostnadSortAntal, 24);
+  // fasad below 1 is the ground slab, above 4 the roof.
+  m.Ground = 0.25f;
+  EXPECT_EQ(m.fasad(0), 0.25f);
+  EXPECT_EQ(m.fasad(-2), 0.25f);
+  EXPECT_EQ(m.fasad(9), 1.0f);
+  m.fasad(6, 0.5f);
+  EXPECT_EQ(m.ROOF, 0.5f);
+  EXPECT_EQ(m.fasad(4), 1.0f);
+  m.ZonVal(2, 3, 5.0f);
+  EXPECT_EQ(m.ZonVal(2, 3), 0.0f);
+  EXPECT_EQ(test::ErrorNumberOf([&] { m.RumVal(256); }), 9);
+  EXPECT_EQ(test::ErrorNumberOf([&] { m.Detalj(26); }), 9);
+  EXPECT_EQ(test::ErrorNumberOf([&] { m.Data(0); }), 9);
+}
+
+TEST_F(MeasureRecordTest, DataAndHelpTextsGrowAsTheyAreUsed) {
+  TotalAnalysÅtgärdClass m;
+  EXPECT_EQ(m.Data(3), "0");
+  EXPECT_EQ(m.DataAntal(), 3);
+  EXPECT_EQ(m.Data(1), "0");
+  EXPECT_EQ(m.DataSgn(5), 0.0f);
+  EXPECT_EQ(m.DataAntal(), 3);
+  m.Data(2, "1,5");
+  EXPECT_EQ(m.DataSgn(2), 1.5f);
+
+  m.Help(3, "x");
+  EXPECT_EQ(m.HelpAntal(), 3);
+  EXPECT_EQ(m.Help(1), "");
+  EXPECT_EQ(m.Help(7), "");
+  EXPECT_EQ(m.HelpAntal(), 3);
+  EXPECT_EQ(m.Help(3), "x");
+}
+
+TEST_F(MeasureRecordTest, ANewMeasuresRecordIs1600Bytes) {
+  TotalAnalysÅtgärdClass m;
+  const std::string bytes = Record(m);
+  ASSERT_EQ(bytes.size(), 1600u);
+  // Empty GlobalString (2), nr (2), then the name's 9 codes and its end code.
+  EXPECT_EQ(test::Int16At(bytes, 4), 'N');
+  EXPECT_EQ(test::Int16At(bytes, 4 + 2 * 9), 0);
+  TotalAnalysÅtgärdClass r;
+  r.Namn = "annan";
+  EXPECT_EQ(Read(r, bytes), 1601);
+  EXPECT_EQ(Record(r), bytes);
+}
+
+TEST_F(MeasureRecordTest, AHandMadeRecordIsReadFieldByField) {
+  const auto Text = [](const std::string& s) {
+    RecordBytes r;
+    for (char c : s) r.I(c);
+    return r.I(0).str();
+  };
+  RecordBytes r;
+  r.Raw(Text("g")).I(7).Raw(Text("Tak")).Raw(std::string(8, '\0'));  // Datum 0
+  r.I(14).I(2).I(1);
+  for (int k = 0; k <= 4; ++k) r.F(0.1f * k);
+  r.F(0.6f).F(0.2f).Raw(Text("b")).I(4).F(250.0f).I(3).I(11).I(2).F(1.0f);
+  r.Raw(std::string("\x10\x20\x30\x00", 4));  // Färg 0x302010
+  r.F(0.5f).I(1).I(2).I(3).I(2).Raw(Text("h.hor")).I(1).I(0).I(1).I(0).F(120.0f).I(0).I(99);
+  r.I(2).Raw(Text("1,5")).Raw(Text("x"));
+  for (int k = 0; k < 70; ++k) r.F(k == 1 ? 3.0f : 0.0f);
+  for (int k = 1; k <= 255; ++k) r.F(k == 255 ? 8.0f : 0.0f);
+  r.I(1).Raw(Text("t0")).Raw(Text("t1"));
+  for (int k = 0; k <= 25; ++k) r.F(k == 2 ? 45.0f : 0.0f).Raw(Text(k == 6 ? "ingen" : ""));
+  r.F(1.0f).F(0.0f).F(30.0f).I(5).I(20).I(1).I(1).I(4);
+  TotalAnalysÅtgärdClass m;
+  EXPECT_EQ(Read(m, r.str()), static_cast<Long>(r.size()) + 1);
+  EXPECT_EQ(m.GlobalString, "g");
+  EXPECT_EQ(m.nr, 7);
+  EXPECT_EQ(m.Namn, "Tak");
+  EXPECT_EQ(m.Datum.Serial(), 0.0);
+  EXPECT_EQ(m.typ, 14);
+  EXPECT_EQ(m.UnderTyp, 2);
+  EXPECT_EQ(m.fasad(4), 0.4f);
+  EXPECT_EQ(m.ROOF, 0.6f);
+  EXPECT_EQ(m.Ground, 0.2f);
+  EXPECT_EQ(m.Beskrivning, "b");
+  EXPECT_EQ(m.EfterAnnanÅtgärd, 4);
+  EXPECT_EQ(m.kostnad, 250.0f);
+  EXPECT_EQ(m.KostnadSort, 3);
+  EXPECT_EQ(m.Brukstid, 2);
+  EXPECT_EQ(m.Färg, 0x302010);
+  EXPECT_EQ(m.Andel, 0.5f);
+  EXPECT_EQ(m.EjKombinationsIndex, 3);
+  EXPECT_EQ(m.UseHorisont, 2);
+  EXPECT_EQ(m.UseHorisontFile, "h.hor");
+  EXPECT_EQ(m.PartOfRoom, 1);
+  EXPECT_EQ(m.ÅtgärdadArea, 120.0f);
+  EXPECT_EQ(m.DataAntal(), 2);
+  EXPECT_EQ(m.DataSgn(1), 1.5f);
+  EXPECT_EQ(m.Data(2), "x");
+  EXPECT_EQ(m.RumVal(255), 8.0f);
+  EXPECT_EQ(m.HelpAntal(), 1);
+  EXPECT_EQ(m.Help(1), "t1");
+  EXPECT_EQ(m.Detalj(2), 45.0f);
+  EXPECT_EQ(m.DetaljText(6), "ingen");
+  EXPECT_EQ(m.DayAction, 1.0f);
+  EXPECT_EQ(m.DriftKostnad, 30.0f);
+  EXPECT_EQ(m.DriftKostnadSort, 5);
+  EXPECT_EQ(m.DriftKostnadSortAntal, 20);
+  EXPECT_EQ(m.OrdningsPlats, 4);
+  // Written back the same, the filler as 5; the zone values (first index outer) as read.
+  std::string expected = r.str();
+  const std::string written = Record(m);
+  ASSERT_EQ(written.size(), expected.size());
+  const std::size_t filler = written.find(std::string("\x02\x00", 2) + Text("1,5")) - 2;
+  EXPECT_EQ(test::Int16At(written, filler), 5);
+  expected.replace(filler, 2, std::string("\x05\x00", 2));
+  EXPECT_EQ(written, expected);
+}
+
+TEST_F(MeasureRecordTest, ACutRecordIsRefusedAndChangesNothing) {
+  TotalAnalysÅtgärdClass source;
+  source.Data(2, "3");
+  source.Help(2, "hjälp");
+  const std::string bytes = Record(source);
+  for (std::size_t cut : {std::size_t{3}, std::size_t{90}, std::size_t{400}, bytes.size() - 1}) {
+    TotalAnalysÅtgärdClass m;
+    m.Namn = "kvar";
+    const int fn = OpenBytes(bytes.substr(0, cut));
+    EXPECT_EQ(test::ErrorNumberOf([&] { m.FileHandler(1, fn); }), 62) << cut;
+    Close(fn);
+    EXPECT_EQ(m.Namn, "kvar") << cut;
+    EXPECT_EQ(m.DataAntal(), 0) << cut;
+  }
+}
+
+TEST_F(MeasureRecordTest, CopyOfKeepsTheMeasuresOwnShareAndZoneValues) {
+  Lv().Ll_Max_rumstyper = 2.0f;
+  TotalAnalysÅtgärdClass s;
+  s.Namn = "Fönster";
+  s.Ground = 0.3f;
+  s.Andel = 0.4f;
+  s.KostnadSortAntal = 5;
+  s.RumVal(1, 1.0f);
+  s.RumVal(3, 3.0f);
+  s.Help(3, "info");
+  s.Data(1, "2");
+  s.Detalj(8, 3.0f);
+  s.DayAction = 1.0f;
+  TotalAnalysÅtgärdClass c;
+  c.CopyOf(s);
+  EXPECT_EQ(c.Namn, "Fönster");
+  EXPECT_EQ(c.Andel, 1.0f);
+  EXPECT_EQ(c.KostnadSortAntal, 11);
+  EXPECT_EQ(c.DayAction, 0.0f);
+  EXPECT_EQ(c.RumVal(1), 1.0f);
+  EXPECT_EQ(c.RumVal(3), 0.0f);  // beyond the project's room types
+  EXPECT_EQ(c.HelpAntal(), 3);
+  EXPECT_EQ(c.Help(3), "info");
+  EXPECT_EQ(c.Data(1), "2");
+  EXPECT_EQ(c.Detalj(8), 3.0f);
+  EXPECT_EQ(c.Ground, 0.3f);
+  // Element 0 of the facade shares takes the source's ground share: it is filed.
+  const std::string rec = Record(c);
+  EXPECT_EQ(test::SingleAt(rec, 2 + 2 + 16 + 8 + 6), 0.3f);  // "Fönster": 7 codes and the end
+}
+
+}  // namespace
+}  // namespace qn7
