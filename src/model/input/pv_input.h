@@ -34,6 +34,13 @@ struct PvInput {
     for (int i = 0; i < 6; ++i) a[i] = perKWh[i] / 1000.0f;
     return a;
   }();
+
+  // Start values of a new project.
+  // The two flags of the air-flow input.
+  FixedArray<Integer, 0, 1> Pv_VentValFlag{};
+  // Limit points of the result diagram's x-axis (-999: none).
+  FixedArray<Single, 0, 2> Pv_LimitUpperX{};
+  FixedArray<Single, 0, 2> Pv_LimitLowerX{};
 };
 
 PvInput& Pv();
