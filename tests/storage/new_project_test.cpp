@@ -7,6 +7,8 @@
 
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
+#include "model/loads/shema.h"
+#include "model/loads/shema_grupp.h"
 #include "model/loads/qvv_class.h"
 #include "model/project_input.h"
 #include "model/results/result_bar_store.h"
@@ -183,6 +185,38 @@ TEST_F(UserDayCopy, CopiesDayOneIncludingLoadKindsBelowOneAndSetsTheDayParts) {
 
   lv.Ll_Max_rumstyper = 101;
   EXPECT_EQ(test::ErrorNumberOf([] { CopyUserDay1To2(); }), 9);
+}
+
+TEST_F(UserDayCopy, TheReadersCopyTakesItsOwnSetAndSeparateSchedules) {
+  LvInput& lv = Lv();
+  lv.Ll_Max_rumstyper = 1;
+  lv.Lv_MinTillatenTemp.at(1, 1) = 18;  // the new-project copy's only
+  lv.Lv_Load.at(1, -1, 1, 1, 1) = 7;    // kinds below 1 too
+  lv.Lv_Load.at(1, 2, 2, 1, 1) = 6;
+  Pv().Pv_BrytPunkt.at(1) = 3;          // the reader's copy's only
+  Bv().Bv_DiffrentInAirTemp.at(1, 1) = true;
+  Bv().Bv_VerkningsgradVariabel(1, 1, 4) = 0.7f;
+  Bl().Bl_DetaljFan.at(1).text = "Fläkt";
+  ShemaGrupp& gs = popt().GS();
+  gs.LShema(1, 2, 1, 1)->Namn = "Kontor";
+  Single counter = 0;
+
+  CopyUserDay1ToDay(2, counter);
+
+  EXPECT_FLOAT_EQ(counter, 13);
+  EXPECT_EQ(runTables().USERDAY_I, 1);
+  EXPECT_FLOAT_EQ(lv.Lv_MinTillatenTemp.at(2, 1), 0);
+  EXPECT_FLOAT_EQ(lv.Lv_Load.at(2, -1, 1, 1, 1), 0);
+  EXPECT_FLOAT_EQ(lv.Lv_Load.at(2, 2, 2, 1, 1), 6);
+  EXPECT_EQ(Pv().Pv_BrytPunkt.at(2), 3);
+  EXPECT_TRUE(Bv().Bv_DiffrentInAirTemp.at(1, 2));
+  EXPECT_FLOAT_EQ(Bv().Bv_VerkningsgradVariabel(2, 1, 4), 0.7f);
+  EXPECT_EQ(Bl().Bl_DetaljFan.at(2).text, "Fläkt");
+  ASSERT_GT(gs.ExistShema(2, 2, 1, 1), 0);
+  Shema* own = gs.LShema(2, 2, 1, 1);
+  EXPECT_EQ(own->Namn, "Kontor");
+  own->Namn = "Helg";
+  EXPECT_EQ(gs.LShema(1, 2, 1, 1)->Namn, "Kontor");
 }
 
 }  // namespace
