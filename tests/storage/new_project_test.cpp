@@ -7,6 +7,7 @@
 
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/loads/qvv_class.h"
@@ -134,6 +135,21 @@ TEST_F(NewProjects, ProgramWidePartsAreSetAndNamedBarsKeepTheirNames) {
   const std::string notes = Ps().Ps_NotesTempFile;
   EXPECT_NE(notes.find("QN7_Notes_Temp"), std::string::npos);
   EXPECT_EQ(notes.substr(notes.size() - 4), ".rtf");
+}
+
+TEST_F(NewProjects, TheClimateFileChosenInPlaceOfAMissingSiteIsTheOneLoaded) {
+  const fs::path data = fs::path(QN7_BUILD_DATA_DIR) / "Climate";
+  const fs::path chosen = folder_.path() / "Climate" / "37406 Provort.clm";
+  fs::copy(data / "37405 Göteborg.clm", chosen);
+  fs::copy(data / "37405 Göteborg.sta", folder_.path() / "Climate" / "37406 Provort.sta");
+  dialogs_.QueueOpen(chosen);
+
+  ASSERT_TRUE(New(1));
+
+  EXPECT_EQ(MyClimate().SiteNr, 37406);
+  EXPECT_EQ(ClimateToBeLoad().FileName, "37406 Provort.clm");
+  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 37406);
+  EXPECT_FLOAT_EQ(Bv().Bv_CoolingDimTemp.at(1), 23);
 }
 
 TEST_F(NewProjects, AClimateThatCannotBeLoadedLeavesTheOpenProjectWhole) {
