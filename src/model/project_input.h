@@ -5,6 +5,7 @@
 // places (project file, reset) that need all of them.
 #include <string>
 
+#include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
 #include "model/input/bl_input.h"
 #include "model/input/bs_input.h"
@@ -38,6 +39,15 @@ struct ProjectInput {
   Integer SVEBY16_Generation = 0;
   std::string SVEBY16_SiteName;
   std::string SVEBY16_GenerationPlace;
+
+  // Settings of the climate-data view: exceedance percentages, then temperatures, degC.
+  FixedArray<Single, 0, 17> Kv_ClimateDataSettings{};
+  // Ground reflection of solar radiation, a share.
+  Single Kv_MarkReflektion = 0.0f;
+  // How the solar data were last edited (2 in a new project).
+  Integer Kv_SunEdited = 0;
+  // 1: hot water follows the monthly profile Pv_HotWaterMonthProfile.
+  Integer DistSTAR_Aktiv = 0;
 };
 
 // The input of the current project (model/project.h).

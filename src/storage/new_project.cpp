@@ -23,8 +23,12 @@ void BeforeDefaults() {
   PvInput& pv = in.pv;
   BvInput& bv = in.bv;
   pv.Pv_VentValFlag.Fill(0);
+  pv.Pv_MonthCutOffs.Fill(100.0f);
+  const Single climateView[18] = {0.4f, 1, 2, 98, 99, 99.6f, 0, 20, 17, -99, 25, 20, 15, 0, -10, -20, 0, 0};
+  for (int i = 0; i <= 17; ++i) in.Kv_ClimateDataSettings.at(i) = climateView[i];
   NewXX_Walls();
   in.SVEBY16 = 0;
+  in.DistSTAR_Aktiv = 0;
   const Single profile[14] = {1.2f, 1.3f, 1.2f, 1.3f, 1.1f, 0.9f, 0.8f, 0.6f, 0.7f, 0.8f, 1.0f, 1.1f, 1.2f, 1.3f};
   for (int m = 0; m <= 13; ++m) pv.Pv_HotWaterMonthProfile.at(m) = profile[m];
   in.bs.Bs_Note.clear();

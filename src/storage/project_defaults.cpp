@@ -106,6 +106,7 @@ void StartBlocks(const TypeValues& v, BuildingType type) {
   appState().Pl_InputChanged = false;
   Pv().Pv_ChangeTime = kUneditedChangeTime;
   appState().Pv_SavedChangeTime = kUneditedChangeTime;
+  projectInput().Kv_SunEdited = 2;
   bv.Bv_NUTEK = 1;
   SetDefaultIdentityLabels();
 
@@ -113,6 +114,8 @@ void StartBlocks(const TypeValues& v, BuildingType type) {
   bv.Bv_Flooralfa = 7.1f;
   bv.Bv_Roofalfa = 6.5f;
   bv.Bv_Basealfa = 6.4f;
+  const Single pricePerKWh[6] = {0.36f, 0.192f, 0.174f, 0.144f, 0.108f, 0.096f};
+  for (int i = 0; i <= 5; ++i) Pv().Pv_ElTaxa.at(i) = pricePerKWh[i] / 1000.0f;
   const Single walls[4] = {195, 108, 108, 195};
   for (int d = 0; d <= 3; ++d) {
     const Integer sel = d == 0 ? 2 : 1;
@@ -212,6 +215,9 @@ void BuildingBlocks(const TypeValues& v) {
   bv.Bv_HygienFlow.at(U, 1) = v.hygien1;
   bv.Bv_HygienFlow.at(U, 2) = v.hygien2;
   lv.Lv_MaxStoreEffekt = 500000;
+  Pv().Pl_NoSimp = 0;
+  Pv().Pv_SimpVal = 1;
+  projectInput().Kv_MarkReflektion = 0;
   bv.Bv_CoolRegen.at(U) = kTrue;
   bv.Bv_FreqContr.at(U) = kTrue;
   bv.Bv_NightFan.at(U) = v.nightFanAndAC;
@@ -328,6 +334,20 @@ void ClimateAndLaterBlocks(BuildingType type, const TypeValues& v) {
 
   LoadClimateFile(MyClimate().SiteNr);
 
+  bv.Bv_ZonAntalTime = 2;
+  bv.Bv_ZonAntalArea = 1;
+  // The office and the school keep the last time zone's record.
+  const int lastTimeZone = type == BuildingType::Office || type == BuildingType::School ? 6 : 7;
+  for (int i = 1; i <= lastTimeZone; ++i) {
+    bv.Bv_BatchFiler.at(i, 0).Time = 0;
+    bv.Bv_BatchFiler.at(i, 0).TimeSort = 0;
+  }
+  bv.Bv_BatchFiler.at(1, 0).Time = 5;
+  bv.Bv_BatchFiler.at(2, 0).Time = 2;
+  for (int k = 1; k <= 10; ++k) {
+    bv.Bv_BatchFiler.at(0, k).Area = 100;
+    bv.Bv_BatchFiler.at(0, k).AreaSort = 0;
+  }
   for (int i = 0; i <= 5; ++i) {
     bv.Bv_PortArea.at(i) = 0;
     bv.Bv_PortUVal.at(i) = 1;

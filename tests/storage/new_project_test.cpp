@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "common/app_state.h"
 #include "model/climate/climate_class.h"
@@ -20,6 +21,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "storage/new_project.h"
+#include "storage/project_defaults.h"
 #include "storage/user_day_copy.h"
 #include "support/error_number.h"
 #include "support/scratch_folder.h"
@@ -109,6 +111,21 @@ TEST_F(NewProjects, EachBuildingTypeStartsWithItsValuesOnBothUserDays) {
   }
 }
 
+TEST_F(NewProjects, OfficeAndSchoolKeepTheLastTimeZoneOfTheCoRunTable) {
+  ShipSite37405();
+  const std::pair<Integer, Single> cases[] = {{0, 0}, {1, 8}, {2, 0}, {3, 8}};
+  for (const auto& [templateType, kept] : cases) {
+    SCOPED_TRACE(templateType);
+    Bv().Bv_BatchFiler.at(7, 0).Time = 8;
+    Bv().Bv_BatchFiler.at(6, 0).Time = 8;
+    ASSERT_TRUE(New(templateType));
+    EXPECT_FLOAT_EQ(Bv().Bv_BatchFiler.at(7, 0).Time, kept);
+    EXPECT_FLOAT_EQ(Bv().Bv_BatchFiler.at(6, 0).Time, 0);
+    EXPECT_FLOAT_EQ(Bv().Bv_BatchFiler.at(1, 0).Time, 5);
+    EXPECT_FLOAT_EQ(Bv().Bv_BatchFiler.at(0, 10).Area, 100);
+  }
+}
+
 TEST_F(NewProjects, DefaultsGoToUserDayOneAlsoWhenDayTwoWasCurrent) {
   ShipSite37405();
   ASSERT_TRUE(New(0));
@@ -123,6 +140,26 @@ TEST_F(NewProjects, DefaultsGoToUserDayOneAlsoWhenDayTwoWasCurrent) {
   }
 }
 
+TEST_F(NewProjects, CalledDirectlyWithDayTwoCurrentTheGeneralProjectMovesToDayOne) {
+  ShipSite37405();
+  FormAccess* window = nullptr;
+  runTables().USERDAY_I = 2;
+  ASSERT_TRUE(NewProjectDefaultsOffice(window));
+  EXPECT_EQ(runTables().USERDAY_I, 2);
+  EXPECT_EQ(Bv().Bv_Systemval.at(2), 3);
+  EXPECT_EQ(Bv().Bv_Systemval.at(1), 0);
+  EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 1, 1, 1, 1), 0);
+
+  ASSERT_TRUE(NewProjectDefaults(window));
+  EXPECT_EQ(runTables().USERDAY_I, 1);
+  EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(2, 1), 20);  // before the room types: day 2
+  EXPECT_FLOAT_EQ(Lv().Lv_MinTillatenTemp.at(1, 1), 0);
+  EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 1, 1, 1, 100), 3);   // room types: both days
+  EXPECT_FLOAT_EQ(Lv().Lv_Load.at(2, 1, 1, 1, 100), 3);
+  EXPECT_EQ(Bv().Bv_Systemval.at(1), 2);                   // after them: day 1
+  EXPECT_EQ(Bv().Bv_Systemval.at(2), 3);
+}
+
 TEST_F(NewProjects, ProgramWidePartsAreSetAndNamedBarsKeepTheirNames) {
   ShipSite37405();
   ResultBars().SetStaplename(3, "Mine");
@@ -132,6 +169,8 @@ TEST_F(NewProjects, ProgramWidePartsAreSetAndNamedBarsKeepTheirNames) {
   EXPECT_EQ(CStr(ResultBars().GetStaplename(7)), "Simulering 7");
   EXPECT_EQ(popt().Partdesk(0), -1);
   EXPECT_EQ(popt().Partdesk(1), 0);
+  EXPECT_FLOAT_EQ(Pv().Pv_MonthCutOffs.at(2, 8), 100);
+  EXPECT_FLOAT_EQ(projectInput().Kv_ClimateDataSettings.at(5), 99.6f);
   const std::string notes = Ps().Ps_NotesTempFile;
   EXPECT_NE(notes.find("QN7_Notes_Temp"), std::string::npos);
   EXPECT_EQ(notes.substr(notes.size() - 4), ".rtf");

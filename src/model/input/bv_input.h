@@ -227,6 +227,17 @@ struct BvInput {
     FixedArray2<Single, 0, 1, 0, 1> Öppningsgr{};
   };
   FönsteröppningarRecord Fönsteröppningar;
+  // The co-run table: numbers of time and area zones and the cells (time zone 0..7, area zone
+  // 0..10), the time zones' hours and the area zones' areas with the units they were typed in.
+  Single Bv_ZonAntalTime = 0.0f;
+  Single Bv_ZonAntalArea = 0.0f;
+  struct BatchFileEntry {
+    Single Time = 0.0f;
+    Integer TimeSort = 0;
+    Single Area = 0.0f;
+    Integer AreaSort = 0;
+  };
+  FixedArray2<BatchFileEntry, 0, 7, 0, 10> Bv_BatchFiler{};
 };
 
 BvInput& Bv();
