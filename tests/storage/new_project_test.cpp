@@ -200,6 +200,7 @@ TEST_F(NewProjects, AClimateThatCannotBeLoadedLeavesTheOpenProjectWhole) {
   runTables().USERDAY_I = 1;
   for (const auto& e : fs::directory_iterator(folder_.path() / "Climate")) fs::remove(e.path());
   popt().Language().DefinedLanguage = "eesti";  // site 337418, not there either
+  EXPECT_EQ(NewProjectSiteNr(), 337418);
   dialogs_.QueueCancel(ScriptedDialogs::Kind::Open);
 
   EXPECT_FALSE(New(2));
