@@ -17,6 +17,7 @@ class MaterialLibrary;
 class PrimEnergyData;
 class StdMaterial_Class;
 struct ReferenceLibraries;
+struct ProjectStartDefaults;
 
 struct ProgramLibraries {
   ProgramLibraries();
@@ -35,6 +36,8 @@ struct ProgramLibraries {
   UncopiedPart<DataContainer> reportVariables;
   std::set<std::string> reportedClimateFiles;
   std::set<std::string> reportedStandardSites;
+  // The defaults a new project copies (model/input/project_start_defaults.h).
+  UncopiedPart<ProjectStartDefaults> startDefaults;
 };
 
 inline ProgramLibraries& CurrentLibraries() { return *CurrentContext().libraries; }

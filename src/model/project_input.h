@@ -51,6 +51,12 @@ struct ProjectInput {
   // BBR_Text: 0 building type, 1 zone code.
   FixedArray<Single, 1, 15> BBRMinne{};
   FixedArray<Integer, 0, 2> BBR_Text{};
+  // Settings of the climate-data view: exceedance percentages, then temperatures, degC.
+  FixedArray<Single, 0, 17> Kv_ClimateDataSettings{};
+  // How the solar data were last edited (2 in a new project).
+  Integer Kv_SunEdited = 0;
+  // 1: hot water follows the monthly profile Pv_HotWaterMonthProfile.
+  Integer DistSTAR_Aktiv = 0;
 };
 
 // The input of the current project (model/project.h).

@@ -6,14 +6,17 @@ namespace qn7 {
 
 class FormAccess;
 
-// The site every new project starts on.
+// The site every new project starts on (outside the Estonian language).
 inline constexpr Long kNewProjectSiteNr = 37405;
 
-// Sets up a new project; template type 0 is the general default project. `Window` is the window
-// that asked for it, handed back.
+// Replaces the open project by a new one of the template type (1 office, 2 dwelling, 3 school,
+// anything else the general project), with user day 2 a copy of user day 1. Returns false when
+// its defaults failed (reported there); the open project is then unchanged, run tables included.
 //
-// This form gives the project its climate site and loads that climate; the rest of the
-// project keeps its values.
-void NewProject(FormAccess*& Window, Integer TemplateType);
+// The new project is set up on a copy of the open one and takes its place only when complete:
+// the start-up values that live in the project (the solar-load table, the hot-water settings,
+// the climate-control settings) carry over, as they did when a new project was a sequence of
+// assignments over the old one.
+bool NewProject(FormAccess*& Window, Integer TemplateType);
 
 }  // namespace qn7

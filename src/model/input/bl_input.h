@@ -39,6 +39,16 @@ struct BlInput {
   Integer SOLBELASTNING = 0;
   // The fan detail record of user day 1..2 as the climate-control system dialogs hold it.
   FixedArray<fanDetalj_Class, 1, 2> Bl_DetaljFan2{};
+
+  // Start values of a new project.
+  // 1: the building volume was typed (not derived from the area).
+  Integer Bl_VolChange = 0;
+  // 1: wind influences the air leakage.
+  Integer Bl_Vind = 0;
+  // 1: the ground slab's area was typed.
+  Integer Bl_BaseArea = 0;
+  // 1: the cooling power is limited.
+  Integer Bl_CoolLimit = 0;
 };
 
 BlInput& Bl();

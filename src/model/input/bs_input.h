@@ -11,6 +11,9 @@ struct BsInput {
   // The project-identification texts 0..10: commission number, project, customer, customer
   // reference, our reference, description, date and four free identification fields.
   FixedArray<std::string, 0, 10> Bs_beskriv{};
+
+  // The project's notes.
+  std::string Bs_Note;
 };
 
 BsInput& Bs();

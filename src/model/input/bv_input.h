@@ -148,6 +148,96 @@ struct BvInput {
 
   // Forced-night-cooling settings, one record per project.
   AktivNattKylaRecord AktivNattKyla;
+
+  // Start values of a new project and the values the user days share.
+  // Surface heat-transfer coefficients of walls, floor, roof and ground slab, W/(m²K).
+  Single Bv_Wallalfa = 0.0f;
+  Single Bv_Flooralfa = 0.0f;
+  Single Bv_Roofalfa = 0.0f;
+  Single Bv_Basealfa = 0.0f;
+  // Solar-absorption depth and solar heat share of walls and roof.
+  Single Bv_Walldeep = 0.0f;
+  Single Bv_Wallsunheat = 0.0f;
+  Single Bv_Roofdeep = 0.0f;
+  Single Bv_Roofsunheat = 0.0f;
+  // 1: the national calculation rules of the energy authority.
+  Integer Bv_NUTEK = 0;
+  // Area of the surrounding surfaces that store heat, m².
+  Single Bv_TotalOmgivningsyta = 0.0f;
+  // Highest internal load per user day, a factor.
+  FixedArray<Single, 1, 2> Bv_Max_int_Belastning{};
+  // Value at which the forced night cooling starts, per user day.
+  FixedArray<Single, 1, 2> Bv_ForcedNightCool_ON{};
+  // Indoor temperature the cooling is dimensioned for, per user day, degC.
+  FixedArray<Single, 1, 2> Bv_CoolingDimTemp{};
+  // 1: one outside-shading setting for every direction.
+  Integer Bv_ShadeSame = 0;
+  // Extra electricity: the energy-or-power switch, the common share and the number of rows.
+  Single Bv_Ene_Eff = 0.0f;
+  Single Bv_A_Sam = 0.0f;
+  Integer Bv_Antal_ExtraEl = 0;
+  struct ExtraElRecord {
+    std::string Beskriv;
+    Single Antal = 0.0f;
+    Single Drifttid = 0.0f;  // hours a year
+    Integer typ = 0;
+    Single Data_1 = 0.0f, Data_2 = 0.0f, Data_3 = 0.0f;
+    Single Effekt = 0.0f;  // W
+  };
+  FixedArray<ExtraElRecord, 0, 100> Bv_ExtraEl{};
+  // Hot water: 1 summed with the heating; its operating hours a year.
+  Integer Bv_HotWaterSamman = 0;
+  Single Bv_HeatHotWaterDrifttid = 0.0f;
+  // Cooling power per user day: 1 limits it to Bv_MaxCoolingPower, W.
+  FixedArray<Integer, 1, 2> Bv_MaximeraCoolingPower{};
+  FixedArray<Single, 1, 2> Bv_MaxCoolingPower{};
+  // Fan power per user day: the advanced input on, the power share at zero flow, the kind and
+  // exponent of the part-load curve, the specific fan power of the hygiene flow by day and night.
+  FixedArray<Integer, 1, 2> Bv_UseAdvancedSystem{};
+  FixedArray<Single, 1, 2> Bv_SFP_ZeroFlow{};
+  FixedArray<Integer, 1, 2> Bv_SFP_ExponentType{};
+  FixedArray<Single, 1, 2> Bv_SFP_Exponent{};
+  FixedArray<Single, 1, 2> Bv_Sfp_HygDay{};
+  FixedArray<Single, 1, 2> Bv_SFP_HygNight{};
+  // Per user day: the lowest supply-air temperature the heat recovery protects, degC, and the
+  // shares of the supply and exhaust air that the heating takes.
+  FixedArray<Single, 1, 2> Bv_InAirProtected{};
+  FixedArray<Single, 1, 2> Bv_HeatingPart_In{};
+  FixedArray<Single, 1, 2> Bv_HeatingPart_Exhaust{};
+  // 1: the number of persons varies over the day.
+  Integer Bv_PersonVariated = 0;
+  // The advanced heat exchanger's settings.
+  FixedArray<Single, 0, 4> Bv_HeatExchAdvanced{};
+  // Share of the ground slab's heat loss that the air takes.
+  Single Bv_BaseFloor_AirInfluence = 0.0f;
+  // 0 plain notes, 1 formatted notes.
+  Integer Bv_NoteMode = 0;
+  // Operating hours of the day parts 0..3 and their status table.
+  FixedArray<Single, 0, 3> BV_TimePart{};
+  FixedArray2<Integer, 0, 3, 0, 3> BV_PartStatus{};
+  // Free heat from the sun and from persons, % (99 in a new project).
+  Single Bv_FreeSolarHeat = 0.0f;
+  Single Bv_FreePersonalHeat = 0.0f;
+  // Window airing: kind, the temperatures at which windows open fully and close, degC, and the
+  // opening degrees (window, day part).
+  struct FönsteröppningarRecord {
+    Integer typ = 0;
+    Single TempHigh = 0.0f;
+    Single TempLow = 0.0f;
+    FixedArray2<Single, 0, 1, 0, 1> Öppningsgr{};
+  };
+  FönsteröppningarRecord Fönsteröppningar;
+  // The co-run table: numbers of time and area zones and the cells (time zone 0..7, area zone
+  // 0..10), the time zones' hours and the area zones' areas with the units they were typed in.
+  Single Bv_ZonAntalTime = 0.0f;
+  Single Bv_ZonAntalArea = 0.0f;
+  struct BatchFileEntry {
+    Single Time = 0.0f;
+    Integer TimeSort = 0;
+    Single Area = 0.0f;
+    Integer AreaSort = 0;
+  };
+  FixedArray2<BatchFileEntry, 0, 7, 0, 10> Bv_BatchFiler{};
 };
 
 BvInput& Bv();

@@ -46,6 +46,18 @@ struct PvInput {
     for (int i = 0; i < 6; ++i) a[i] = perKWh[i] / 1000.0f;
     return a;
   }();
+
+  // Start values of a new project.
+  // The two flags of the air-flow input.
+  FixedArray<Integer, 0, 1> Pv_VentValFlag{};
+  // Limit points of the result diagram's x-axis (-999: none).
+  FixedArray<Single, 0, 2> Pv_LimitUpperX{};
+  FixedArray<Single, 0, 2> Pv_LimitLowerX{};
+  // Monthly operating-time values of the month cut-off dialog (row 0..2, column 0..8).
+  FixedArray2<Single, 0, 2, 0, 8> Pv_MonthCutOffs{};
+  // 1: no simplification of the calculation; the simplification's value otherwise.
+  Integer Pl_NoSimp = 0;
+  Single Pv_SimpVal = 0.0f;
 };
 
 PvInput& Pv();

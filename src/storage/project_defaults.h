@@ -1,0 +1,33 @@
+#pragma once
+// The start values of a new project for each building type, set into the current project.
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+class FormAccess;
+
+// General (template type 0 and anything outside 1..3), office 1, dwelling 2, school 3.
+enum class BuildingType { General, Office, Dwelling, School };
+BuildingType BuildingTypeOf(Integer TemplateType);
+
+// Each sets the defaults of its building type into the current project and returns true. A
+// failure (including a climate that cannot be loaded and no other climate file chosen) shows
+// language text 1472 and returns false, the project then half set: callers that must keep the
+// previous project whole run it on a copy (NewProject does).
+//
+// The general procedure writes the room-type loads of both user days and leaves USERDAY_I at 1;
+// the others write only the current user day. The program-wide parts (the settings' result
+// parts and schedule assignments, the result bars' names) change only on success.
+bool NewProjectDefaults(FormAccess*& Window);
+bool NewProjectDefaultsOffice(FormAccess*& Window);
+bool NewProjectDefaultsDwelling(FormAccess*& Window);
+bool NewProjectDefaultsSchool(FormAccess*& Window);
+bool NewProjectDefaultsFor(BuildingType type, FormAccess*& Window);
+
+// Month switches 1..20 and the month tables of groups 1..10, months 1..12, at 0.
+void ClearMonthTables();
+
+// The climate site of a new project: 37405, or 337418 for the Estonian language.
+Long NewProjectSiteNr();
+
+}  // namespace qn7
