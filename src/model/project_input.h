@@ -38,6 +38,12 @@ struct ProjectInput {
   Integer SVEBY16_Generation = 0;
   std::string SVEBY16_SiteName;
   std::string SVEBY16_GenerationPlace;
+
+  // ---- Stored by the project file (header, envelope and loads) ----
+  // Ground reflection of solar radiation.
+  Single Kv_MarkReflektion = 0.0f;
+  Integer DistSTAR_Aktiv = 0;
+  Integer Kv_SunEdited = 0;
 };
 
 // The input of the current project (model/project.h).

@@ -1,5 +1,6 @@
 #pragma once
 // Input variables of the Bv_ family (building values).
+#include <array>
 #include <string>
 
 #include "common/runtime/bounded_array.h"
@@ -21,6 +22,75 @@ struct AktivNattKylaRecord {
   Integer MinInAirTempSet = 0;      // 1: as the climate system says
   Single MinTempUte = 0.0f;         // lowest outdoor temperature at which it runs, degC
   Single UseCoolingset = 0.0f;      // 1: a cooling machine may be used at night
+};
+
+// Power sizing: design outdoor temperatures and powers; 2 x 2 tables in memory order.
+struct EffDimRecord {
+  Integer DiffDay = 0;
+  Integer DUT_Choise = 0;
+  FixedArray2<Single, 0, 1, 0, 1> DUT_Eg{};
+  FixedArray2<Single, 0, 1, 0, 1> DUT_EgA{};
+  FixedArray2<Single, 0, 1, 0, 1> DUTEff{};
+  Integer DUTEff_Choise = 0;
+  FixedArray2<Single, 0, 1, 0, 1> DUTEffA{};
+  Integer Fixed = 0;
+  Single I_Temp = 0.0f;
+  Integer I_Temp_Bv = 0;
+  Integer Sort = 0;
+  Integer Temptyp = 0;
+  Integer TempType = 0;
+  Single UA = 0.0f;
+  Integer UA_Bv = 0;
+  Integer EUT_Choise = 0;
+  FixedArray2<Single, 0, 1, 0, 1> EUT_Eg{};
+  FixedArray2<Single, 0, 1, 0, 1> EUTEff{};
+  Integer EUTEff_Choise = 0;
+  FixedArray2<Single, 0, 1, 0, 1> EUTEffA{};
+};
+
+// The investment calculation of the project.
+struct KalkylInstRecord {
+  FixedArray<Single, 0, 2> EnergyCost{};
+  FixedArray<Single, 0, 3> Energiprisökning{};
+  Single kostnadt = 0.0f;
+  Single InvestCost = 0.0f;
+  Single Kalkylränta = 0.0f;
+  Single Kalkylperiod = 0.0f;
+  Integer prisfix = 0, Ökningsfix = 0, rentfix = 0, periodfix = 0;
+  std::string Text;
+};
+
+// The reference calculation the investment is compared with.
+struct RefKalkylRecord {
+  Single värmemängd = 0.0f, elmängd = 0.0f, kylmängd = 0.0f;
+  Integer Cool = 0;
+  FixedArray<Single, 0, 2> pris{};
+  FixedArray<Single, 0, 3> ökning{};
+  FixedArray<Single, 0, 3> Kost{};
+  Single Period = 0.0f;
+  Single Ränta = 0.0f;
+  Integer prisfix = 0, Ökningsfix = 0, rentfix = 0, periodfix = 0;
+  std::string Text;
+};
+
+// Airing through opened windows.
+struct FönsteröppningarRecord {
+  Integer typ = 0;
+  Single TempHigh = 0.0f;
+  Single TempLow = 0.0f;
+  FixedArray2<Single, 0, 1, 0, 1> Öppningsgr{};
+};
+
+// One extra electrical load.
+struct ExtraElRecord {
+  std::string Beskriv;
+  Single Antal = 0.0f;
+  Single Drifttid = 0.0f;
+  Integer typ = 0;
+  Single Data_1 = 0.0f;
+  Single Data_2 = 0.0f;
+  Single Data_3 = 0.0f;
+  Single Effekt = 0.0f;
 };
 
 struct BvInput {
@@ -148,6 +218,88 @@ struct BvInput {
 
   // Forced-night-cooling settings, one record per project.
   AktivNattKylaRecord AktivNattKyla;
+
+  // ---- Stored by the project file (header, envelope and loads) ----
+  // Surrounding area of the building, m².
+  Single Bv_TotalOmgivningsyta = 0.0f;
+  // Largest internal load the supply air takes per user day, W/m².
+  FixedArray<Single, 1, 2> Bv_Max_int_Belastning{};
+  // Units of the night and day hygiene flows.
+  Integer Bv_HFlowNSort = 0;
+  Integer Bv_HFlowDSort = 0;
+  // Solar absorption of the outer surfaces.
+  Single Bv_Wallalfa = 0.0f;
+  Single Bv_Flooralfa = 0.0f;
+  Single Bv_Roofalfa = 0.0f;
+  Single Bv_Basealfa = 0.0f;
+  // Depth and solar heat share of walls and roof.
+  Single Bv_Walldeep = 0.0f;
+  Single Bv_Wallsunheat = 0.0f;
+  Single Bv_Roofdeep = 0.0f;
+  Single Bv_Roofsunheat = 0.0f;
+  // Value at which the forced night cooling starts, per user day.
+  FixedArray<Single, 1, 2> Bv_ForcedNightCool_ON{};
+  Integer Bv_NUTEK = 0;
+  // Outdoor temperature the cooling is dimensioned for, per user day, degC.
+  FixedArray<Single, 1, 2> Bv_CoolingDimTemp{};
+  // 1: the same outside shading on every facade.
+  Integer Bv_ShadeSame = 0;
+  Integer Bv_Ene_Eff = 0;
+  Integer Bv_A_Sam = 0;
+  // Extra electrical loads: the count in use and the loads 0..count - 1.
+  Integer Bv_Antal_ExtraEl = 0;
+  FixedArray<ExtraElRecord, 0, 100> Bv_ExtraEl{};
+
+  // ---- Stored by the project file (sizing, economy, user-day settings, closing sections) ----
+  EffDimRecord EffDim;
+  KalkylInstRecord KalkylInst;
+  RefKalkylRecord RefKalkyl;
+  FönsteröppningarRecord Fönsteröppningar;
+  // 1: the cooling power is limited to Bv_MaxCoolingPower, per user day.
+  FixedArray<Integer, 1, 2> Bv_MaximeraCoolingPower{};
+  FixedArray<Single, 1, 2> Bv_MaxCoolingPower{};
+  // Advanced fan and heat-recovery settings per user day.
+  FixedArray<Integer, 1, 2> Bv_UseAdvancedSystem{};
+  FixedArray<Single, 1, 2> Bv_SFP_ZeroFlow{};
+  FixedArray<Single, 1, 2> Bv_SFP_Exponent{};
+  FixedArray<Integer, 1, 2> Bv_SFP_ExponentType{};
+  FixedArray<Single, 1, 2> Bv_Sfp_HygDay{};
+  FixedArray<Single, 1, 2> Bv_SFP_HygNight{};
+  FixedArray<Single, 1, 2> Bv_InAirProtected{};
+  FixedArray<Single, 1, 2> Bv_HeatingPart_In{};
+  FixedArray<Single, 1, 2> Bv_HeatingPart_Exhaust{};
+  Integer Bv_NrFloor = 0;
+  // The standard outside shading per facade and the roof.
+  FixedArray<Single, 0, 5> Bv_ShadeStandard{};
+  // The climate station whose average year bv_Korr_officiell takes.
+  Integer bv_Korr_officiell_nr = 0;
+  FixedArray<Single, 0, 3> BV_TimePart{};
+  FixedArray2<Integer, 0, 3, 0, 3> BV_PartStatus{};
+  Single Bv_FreeSolarHeat = 0.0f;
+  Single Bv_FreePersonalHeat = 0.0f;
+  FixedArray<Single, 1, 15> BBRMinne{};
+  FixedArray<Single, 0, 1> BBR_Part{};
+  FixedArray<Integer, 0, 2> BBR_Text{};
+  Integer Bv_PersonVariated = 0;
+  Single Bv_BaseFloor_AirInfluence = 0.0f;
+  Integer Bv_HeavySelect = 0;
+  Integer Bv_HeavySelectValue = 0;
+  // 1: the notes are kept in a formatted file whose path Bs_Note holds.
+  Integer Bv_NoteMode = 0;
+  Integer Bv_WindPartCount = 0;
+  FixedArray<std::string, 0, 10> Bv_WindPartName{};
+  FixedArray<Single, 0, 10> Bv_WindPartValue{};
+  FixedArray<Integer, 0, 10> Bv_WindPartFlag{};
+  Integer Bv_LossisSet = 0;
+  // (I 1..2, j 1..2, k 1..2, m 1..4), m fastest.
+  std::array<Single, 32> Bv_LossisFactor{};
+  Integer Bv_LossisChoice1 = 0, Bv_LossisChoice2 = 0, Bv_LossisChoice3 = 0;
+  Integer Bv_WindChoice = 0;
+  FixedArray<Single, 1, 2> Bv_CtrlValue1{};
+  FixedArray<Single, 1, 2> Bv_CtrlValue2{};
+  FixedArray<Integer, 1, 2> Bv_CtrlType{};
+  FixedArray<Single, 1, 2> Bv_CtrlValue3{};
+  FixedArray<Single, 1, 2> Bv_CtrlValue4{};
 };
 
 BvInput& Bv();

@@ -1,9 +1,41 @@
 #pragma once
 // Input variables of the Lv_ family that the project file stores (loads and indoor values).
+#include <cstddef>
+#include <vector>
+
 #include "common/runtime/bounded_array.h"
+#include "common/runtime/runtime_error.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {
+
+// Highest room-type number of the room-type tables.
+inline constexpr int kRoomTypeMax = 100;
+
+// A table by (user day 1..2, kind KLo..KHi, [a 1..2, b 1..2,] room type 0..kRoomTypeMax), flat,
+// every index checked (error 9).
+template <class T, int KLo, int KHi, int Pairs = 0>
+class RoomTypeTable {
+ public:
+  T& at(Long u, Long k, Long I) requires(Pairs == 0) { return v_[Offset(u, k, 1, 1, I)]; }
+  const T& at(Long u, Long k, Long I) const requires(Pairs == 0) { return v_[Offset(u, k, 1, 1, I)]; }
+  T& at(Long u, Long k, Long a, Long b, Long I) requires(Pairs == 2) { return v_[Offset(u, k, a, b, I)]; }
+  const T& at(Long u, Long k, Long a, Long b, Long I) const requires(Pairs == 2) {
+    return v_[Offset(u, k, a, b, I)];
+  }
+
+ private:
+  static constexpr Long kKinds = KHi - KLo + 1;
+  static constexpr Long kAB = Pairs == 2 ? 2 : 1;
+  static std::size_t Offset(Long u, Long k, Long a, Long b, Long I) {
+    if (u < 1 || u > 2 || k < KLo || k > KHi || a < 1 || a > kAB || b < 1 || b > kAB || I < 0 ||
+        I > kRoomTypeMax)
+      Raise(Err::SubscriptOutOfRange);
+    return static_cast<std::size_t>(
+        (u - 1) + 2 * ((k - KLo) + kKinds * ((a - 1) + kAB * ((b - 1) + kAB * I))));
+  }
+  std::vector<T> v_ = std::vector<T>(static_cast<std::size_t>(2 * kKinds * kAB * kAB * (kRoomTypeMax + 1)));
+};
 
 struct LvInput {
 
@@ -28,6 +60,27 @@ struct LvInput {
     a[2] = 2.0f;
     return a;
   }();
+
+  // ---- Stored by the project file (header, envelope and loads) ----
+  Single Lv_FlyttTemp = 0.0f;
+  // 1: room-type areas in m², 0 in shares.
+  Integer Ll_diff_area_m2 = 0;
+  FixedArray<Single, 0, kRoomTypeMax> Lv_diff_area{};
+  // (user day, load kind 1..3, room type): 1 the load varies over the year.
+  RoomTypeTable<Integer, 1, 3> LI_Different_in_Year;
+  // Internal loads per (user day, kind, a, b, room type); kinds -2..5 hold further load rows.
+  RoomTypeTable<Single, -2, 5, 2> Lv_Load;
+  RoomTypeTable<Single, 1, 3, 2> Lv_SamEne;
+  RoomTypeTable<Single, 1, 3, 2> Lv_SamEff;
+
+  // ---- Stored by the project file (sizing, economy, user-day settings, closing sections) ----
+  // 0: the file carries the further load rows and the sub-object records of that block.
+  Integer LvL_CoolCabinet = 0;
+  Integer Lv_PersonAntal = 0;
+  Single Lv_PersonVärmeValue = 0.0f;
+  Integer Lv_HotWaterChoice = 0;
+  Single Lv_HotWaterValue1 = 0.0f;
+  Single Lv_HotWaterValue2 = 0.0f;
 };
 
 LvInput& Lv();

@@ -1,5 +1,8 @@
 #pragma once
 // Input variables of the Ps_ family that the project file stores (project state flags).
+#include <string>
+
+#include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {
@@ -8,6 +11,10 @@ struct PsInput {
 
   // 1 when the current architecture document holds a set-up for the graphical building input.
   Long Ps_ArchSetMade = 0;
+
+  // ---- Stored by the project file (header, envelope and loads) ----
+  // Names of the room types 1..Ll_Max_rumstyper.
+  FixedArray<std::string, 0, 100> Ps_Typename{};
 };
 
 PsInput& Ps();

@@ -1,5 +1,7 @@
 #pragma once
 // Input variables of the Pv_ family (project values).
+#include <array>
+
 #include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
 #include "model/run/solar_load_table.h"
@@ -34,6 +36,24 @@ struct PvInput {
     for (int i = 0; i < 6; ++i) a[i] = perKWh[i] / 1000.0f;
     return a;
   }();
+
+  // ---- Stored by the project file (header, envelope and loads) ----
+  // Standard components chosen per envelope part 0..4, and the simplified input and its value.
+  FixedArray<Integer, 0, 4> Pl_stdkomp{};
+  Integer Pl_NoSimp = 0;
+  Integer Pv_SimpVal = 0;
+
+  // ---- Stored by the project file (solar-load shifting, closing sections) ----
+  FixedArray<Single, 0, 5> Pv_SolLastFlyttning{};
+  BoundedArray<Single> Pv_SolLastFlyttningFacN{1, 2, 0, 5, 0, 2};
+  // (u 1..2, s 0..5, t 0..1, g 0..3), u fastest.
+  std::array<Single, 2 * 6 * 2 * 4> Pv_SolLastFlyttningFac{};
+  Integer Pv_SetIndataFlag1 = 0;
+  Integer Pv_SetIndataFlag2 = 0;
+  FixedArray<Single, 0, 6> Pv_SetIndataValue{};
+  Single Pv_SetIndataLimit = 0.0f;
+  FixedArray<Integer, 0, 2> Pv_SetIndataChoice{};
+  FixedArray<Integer, 0, 1> Pv_VentValFlag{};
 };
 
 PvInput& Pv();
