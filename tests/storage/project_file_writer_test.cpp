@@ -537,8 +537,8 @@ class ProjectFileRoundTripTest : public ProjectFileWriterTest {
 
 TEST_F(ProjectFileRoundTripTest, WriteReadWriteGivesTheSameBytes) {
   FillProject();
-  // Saving the mean U-value record changes a value the drawing block (written before it) stores,
-  // so only a second save shows the project as it stands.
+  // The drawing block's first save of a fresh drawing changes a value the block stores, so only a
+  // second save shows the project as it stands.
   Written();
   const std::string first = Written();
   ASSERT_EQ(ReadBack(first), 0);
