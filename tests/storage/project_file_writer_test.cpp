@@ -31,6 +31,7 @@
 #include "storage/project_file_fields.h"
 #include "storage/project_file_reader.h"
 #include "storage/project_save.h"
+#include "storage/storage_links.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "platform/message_box.h"
@@ -511,6 +512,26 @@ void FillProject() {
   gs.ExistShema(2, 0, 2, 1) = 1;
   gs.SetLShema(2, 0, 2, 1, std::make_shared<Shema>());
   hotWater().Calc();  // a loaded hot-water record comes back calculated
+}
+
+// Notes kept in a formatted file are copied beside the project, and the file stores that path.
+TEST_F(ProjectFileSaveTest, NotesKeptInAFileAreStoredBesideTheProject) {
+  const StorageLinks saved = storageLinks();
+  const std::string work = (folder_ / "notes-work.rtf").string();
+  test::WriteFile(work, "{\\rtf1 anteckning}");
+  storageLinks().NotesTempFile = [work] { return work; };
+  storageLinks().SaveNotesFile = [](const std::string& source, std::string& target) {
+    std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing);
+  };
+  Bv().Bv_NoteMode = 1;
+  Bs().Bs_Note = "text";
+  const bool written = WriteProjectFile();
+  storageLinks() = saved;
+  ASSERT_TRUE(written);
+  const std::string rtf = (folder_ / "Villa.rtf").string();
+  EXPECT_EQ(Bs().Bs_Note, rtf);
+  EXPECT_EQ(test::ReadFile(rtf), "{\\rtf1 anteckning}");
+  EXPECT_NE(test::ReadFile(target_.string()).find(Le(Integer{1}) + CodeStringBytes(rtf)), std::string::npos);
 }
 
 class ProjectFileRoundTripTest : public ProjectFileWriterTest {
