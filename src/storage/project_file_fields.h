@@ -483,6 +483,7 @@ void SizingAndEconomyFields(Io& io) {
       for (int t = 0; t <= 2; ++t) io(pv.Pv_SolLastFlyttningFacN(u, s, t));
       for (int g = 0; g <= 3; ++g) {
         for (int t = 0; t <= 1; ++t) io(pv.Pv_SolLastFlyttningFac[(u - 1) + 2 * (s + 6 * (t + 2 * g))]);
+        // The file counts the season 0..1; the table 1..2.
         for (int h = 0; h <= 9; ++h)
           for (int t = 0; t <= 1; ++t) io(pv.Pv_SolLastFlyttningFacLat.at(u, s, t + 1, g, h));
       }
