@@ -245,8 +245,10 @@ bool AskSaveChanges(const std::string& /*title*/, Integer mode, const Variant& a
     std::string offered = s.Ps_ProjectFileTitle;
     return SaveProjectAs(offered, mode);
   }
+  // Registered (and so marked saved) only once written: a failed save keeps the question for
+  // the next time and stops the caller, whose edits would otherwise be lost.
+  if (!Lp_Save_exp()) return false;
   popt().SetMemory(s.Ps_AktuelProjectFile);
-  Lp_Save_exp();
   return true;
 }
 
@@ -281,13 +283,8 @@ bool SaveProjectAs(std::string& fileName, Integer mode) {
       s.Ps_SaveFile = file;
       s.NewProjectTitle = file;
       if (projectEntry.Update != 0) projectEntry.Dir = GetFolderOfPath(s.Ps_ProjectFileName);
-      popt().SetMemory(file);
-      saved = true;
-      if (UCase(Right(file, 3)) == "QN7") {
-        Lp_Save_exp();
-      } else {
-        SaveTemplateFile();
-      }
+      saved = UCase(Right(file, 3)) == "QN7" ? Lp_Save_exp() : SaveTemplateFile();
+      if (saved) popt().SetMemory(file);
       if (mode == 2) {
         AktivateProjPresent(-1, false);
       } else {

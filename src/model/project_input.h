@@ -44,19 +44,11 @@ struct ProjectInput {
   std::string SVEBY16_SiteName;
   std::string SVEBY16_GenerationPlace;
 
-  // The regulation settings as files before the regulation check's own record kept them; every
-  // file still carries them. BBRMinne: 1, 2 lighting and appliance shares of property electricity
-  // (per cent), 3 building code, 4 installed electric power (kW), 5 version code, 6 zone code,
-  // 7 and 12 own air flows, 8 electrically heated, 11 air-flow kind, 13 free cooling.
-  // BBR_Text: 0 building type, 1 zone code.
-  FixedArray<Single, 1, 15> BBRMinne{};
-  FixedArray<Integer, 0, 2> BBR_Text{};
+  // ---- Stored by the project file (header, envelope and loads) ----
+  Integer DistSTAR_Aktiv = 0;
+  Integer Kv_SunEdited = 0;
   // Settings of the climate-data view: exceedance percentages, then temperatures, degC.
   FixedArray<Single, 0, 17> Kv_ClimateDataSettings{};
-  // How the solar data were last edited (2 in a new project).
-  Integer Kv_SunEdited = 0;
-  // 1: hot water follows the monthly profile Pv_HotWaterMonthProfile.
-  Integer DistSTAR_Aktiv = 0;
 };
 
 // The input of the current project (model/project.h).

@@ -8,8 +8,6 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
-#include "platform/message_box.h"
-#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
@@ -20,9 +18,6 @@ namespace {
 
 // Windows-1252 codes of å ä ö Å Ä Ö, stored as 26..31.
 constexpr int kSwedishAnsi[6] = {229, 228, 246, 197, 196, 214};
-
-constexpr Integer kWriteFailureTitle = 1759;
-constexpr Integer kReadFailureTitle = 1758;
 
 int SwedishCode(int ansi) {
   for (int i = 0; i < 6; ++i)
@@ -55,28 +50,6 @@ void AppendDecoded(std::string& cp, int code) {
 }
 
 
-// A language text for a message title; the program's title when the language cannot give one.
-std::string TitleText(Integer number) {
-  try {
-    return popt().Language().Strings(number);
-  } catch (const RuntimeError&) {
-    return {};
-  }
-}
-
-// The number the failure messages end with: the error's own number, so that the message names
-// what went wrong twice over (its text and its number).
-void WriteFailure(const RuntimeError& e, std::string_view text) {
-  const std::string number = std::to_string(e.Number());
-  const std::string standard = ErrorText(e.Number());
-  const std::string prompt = standard.empty() ? "| " + std::string(text) + " | " + number : standard + number;
-  MsgBox(prompt, vbExclamation, TitleText(kWriteFailureTitle));
-}
-
-void ReadFailure(const RuntimeError& e) {
-  MsgBox(ErrorText(e.Number()) + std::to_string(e.Number()), vbExclamation, TitleText(kReadFailureTitle));
-}
-
 std::string ReplaceFileDecimalSign(std::string text) {
   const std::string& fileSign = storageState().Ps_FileDecimalSign;
   if (fileSign.empty()) return text;
@@ -97,13 +70,11 @@ std::string CodeStringBytes(std::string_view text) {
 }
 
 void WriteFileString(int fileNumber, std::string_view text) {
-  try {
-    const std::string bytes = CodeStringBytes(text);
-    PutRawBytes(fileNumber,
-                std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-  } catch (const RuntimeError& e) {
-    WriteFailure(e, text);
-  }
+  // The whole code string goes out in one write, so a text is never left without its end code
+  // by a failure of this operation itself.
+  const std::string bytes = CodeStringBytes(text);
+  PutRawBytes(fileNumber,
+              std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 void WriteFileTextMultiline(int fileNumber, std::string_view text) {
@@ -115,37 +86,27 @@ void WriteFileTextMultiline(int fileNumber, std::string_view text) {
 }
 
 std::string ReadFileString(int fileNumber) {
-  try {
-    std::string cp;
-    Integer code = 0;
+  std::string cp;
+  Integer code = 0;
+  Get(fileNumber, code);
+  while (code > 0) {
+    AppendDecoded(cp, code);
     Get(fileNumber, code);
-    while (code > 0) {
-      AppendDecoded(cp, code);
-      Get(fileNumber, code);
-    }
-    return Cp1252ToUtf8(cp);
-  } catch (const RuntimeError& e) {
-    ReadFailure(e);
-    return {};
   }
+  return Cp1252ToUtf8(cp);
 }
 
 std::string ReadFileStringLong(int fileNumber) {
-  try {
-    std::string cp;
-    for (;;) {
-      Long wide = 0;
-      Get(fileNumber, wide);
-      if (wide < std::numeric_limits<Integer>::min() || wide > std::numeric_limits<Integer>::max())
-        Raise(Err::Overflow);
-      if (wide < 1) break;
-      AppendDecoded(cp, wide);
-    }
-    return Cp1252ToUtf8(cp);
-  } catch (const RuntimeError& e) {
-    ReadFailure(e);
-    return {};
+  std::string cp;
+  for (;;) {
+    Long wide = 0;
+    Get(fileNumber, wide);
+    if (wide < std::numeric_limits<Integer>::min() || wide > std::numeric_limits<Integer>::max())
+      Raise(Err::Overflow);
+    if (wide < 1) break;
+    AppendDecoded(cp, wide);
   }
+  return Cp1252ToUtf8(cp);
 }
 
 std::string ReadFileTextMultiline(int fileNumber) { return Replace(ReadFileString(fileNumber), "</br>", "\r\n"); }

@@ -13,8 +13,9 @@
 // high (26..31 meaning the six Swedish letters in both places).
 //
 // All operations work at the current position of a file already open for Binary and move it by
-// exactly the bytes they read or write. A failure shows a warning and does not reach the caller:
-// a failed write leaves the rest of the text unwritten, a failed read gives the empty text.
+// exactly the bytes they read or write. A failure raises its RuntimeError without a message: the
+// file operation around it fails as a whole and reports it once, so nothing goes on reading at a
+// misaligned position or writing after a text that lacks its end code.
 #include <string>
 #include <string_view>
 

@@ -278,8 +278,8 @@ void ClimateAndLaterBlocks(BuildingType type, const TypeValues& v) {
   bv.Bv_A_Sam = 0;
   bv.Bv_Antal_ExtraEl = 6;
   for (int j = 0; j <= 5; ++j) {
-    BvInput::ExtraElRecord& r = bv.Bv_ExtraEl.at(j);
-    r = BvInput::ExtraElRecord();
+    ExtraElRecord& r = bv.Bv_ExtraEl.at(j);
+    r = ExtraElRecord();
     r.Antal = 1;
     r.Drifttid = 8760;
   }
@@ -370,7 +370,7 @@ void ClimateAndLaterBlocks(BuildingType type, const TypeValues& v) {
   n.MinTempUte = 10;
   n.UseCoolingset = 0;
   n.Lowtempaction = 0;
-  BvInput::FönsteröppningarRecord& o = bv.Fönsteröppningar;
+  FönsteröppningarRecord& o = bv.Fönsteröppningar;
   o.typ = 0;
   o.TempHigh = v.windowTempHigh;
   o.TempLow = v.windowTempLow;

@@ -1,5 +1,9 @@
 #include "storage/project_save.h"
 
+#include "common/app_state.h"
+#include "model/input/pv_input.h"
+#include "storage/project_file_writer.h"
+
 namespace qn7 {
 
 ProjectSaveHooks& projectSaveHooks() {
@@ -7,12 +11,21 @@ ProjectSaveHooks& projectSaveHooks() {
   return hooks;
 }
 
-void Lp_Save_exp() {
-  if (const auto& hook = projectSaveHooks().SaveProject) hook();
+bool Lp_Save_exp() {
+  if (const auto& hook = projectSaveHooks().SaveProject) {
+    hook();
+    return true;
+  }
+  if (!WriteProjectFile()) return false;
+  appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;  // saved: unchanged from here
+  return true;
 }
 
-void SaveTemplateFile() {
-  if (const auto& hook = projectSaveHooks().SaveTemplate) hook();
+bool SaveTemplateFile() {
+  const auto& hook = projectSaveHooks().SaveTemplate;
+  if (!hook) return false;
+  hook();
+  return true;
 }
 
 }  // namespace qn7

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "common/runtime/types.h"
+
 namespace qn7 {
 
 class Project;
@@ -20,6 +22,16 @@ struct StorageLinks {
   // file cannot be read.
   std::function<bool(const std::string& path, Project& scratch, Shema& fanDay1, Shema& fanDay2)>
       ReadProjectForVentSystem;
+  // A typed air flow in the internal unit: (text, unit sort, floor area, volume, base text).
+  // While empty the project writer leaves user day 2's derived flows as they are.
+  std::function<Single(const std::string& text, Integer sort, Single area, Single volume,
+                       const std::string& baseText)>
+      FlowTextToInternal;
+  // Copies the formatted notes' working file to `target` (which the user may change), as the
+  // project writer does with notes kept in a file. While empty the notes path is stored as given.
+  std::function<void(const std::string& source, std::string& target)> SaveNotesFile;
+  // The working file of the formatted notes.
+  std::function<std::string()> NotesTempFile;
 };
 
 StorageLinks& storageLinks();

@@ -9,6 +9,10 @@
 #include "common/runtime/runtime_error.h"
 #include "settings/adress.h"
 #include "settings/settings_links.h"
+#include "settings/settings_part.h"
+#include "model/loads/shema_grupp.h"
+#include "storage/project_file_fields.h"
+#include "storage/project_save.h"
 
 namespace qn7 {
 namespace {
@@ -212,6 +216,51 @@ TEST_F(SaveChangesSaveAs, AFailureAfterTheDialogGivesFalse) {
   dialogs.QueueSave(Path("Låst.qn7"));
   EXPECT_FALSE(SaveProjectAs(offered, 1));
   EXPECT_EQ(pointers.back(), kPointerDefault);
+}
+
+// With the project writer itself: a save that fails leaves the project unsaved and out of the
+// recent list, and the question stops its caller rather than lose the edits.
+class SaveChangesWriter : public SaveChangesSaveAs {
+ protected:
+  void SetUp() override {
+    SaveChangesSaveAs::SetUp();
+    projectSaveHooks() = {};
+    popt().SetGS(MakePart<ShemaGrupp>());
+    auto stub = [](int fn, bool, Single) { Put(fn, Integer{0}); };
+    auto& r = project_file::projectFileRecords();
+    r.MeasuresAnalysis = r.PassiveHouse = r.Regulation = r.PrimaryEnergyFactors = stub;
+  }
+  void TearDown() override {
+    project_file::projectFileRecords() = {};
+    SaveChangesSaveAs::TearDown();
+  }
+};
+
+TEST_F(SaveChangesWriter, AFailedSaveKeepsTheProjectUnsaved) {
+  appState().Ps_AktuelProjectFile = Path("saknas/Villa.qn7");
+  Edit(240102080000.0);
+  boxes.QueueAnswer(vbYes);
+  EXPECT_FALSE(AskSaveChanges("", 1));
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
+  EXPECT_NE(popt().ProjectFileMemory(1), Path("saknas/Villa.qn7"));
+
+  std::string offered = "*.qn7";
+  dialogs.QueueSave(Path("saknas/Ny.qn7"));
+  EXPECT_FALSE(SaveProjectAs(offered, 1));
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
+  EXPECT_NE(popt().ProjectFileMemory(1), Path("saknas/Ny.qn7"));
+}
+
+// The quick area reader of the start windows finds the area where the writer puts it.
+TEST_F(SaveChangesWriter, TheAreaReaderFollowsTheWriter) {
+  Bv().Bv_Totalyta = 987.5f;
+  Edit(240102080000.0);
+  boxes.QueueAnswer(vbYes);
+  EXPECT_TRUE(AskSaveChanges("", 1));
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+  EXPECT_EQ(popt().ProjectFileMemory(1), Path("Villa.qn7"));
+  Bv().Bv_Totalyta = 1.0f;
+  EXPECT_EQ(ReadProjectFileArea(Path("Villa.qn7")), 987.5f);
 }
 
 }  // namespace

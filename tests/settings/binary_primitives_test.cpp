@@ -211,13 +211,14 @@ TEST_F(BinaryPrimitivesTest, LongCodeStringsOfOlderFiles) {
 
 TEST_F(BinaryPrimitivesTest, ALongCodeBeyondSixteenBitsIsAReadFailure) {
   const int fn = OpenBytes(LongCodes({65, 70000, 66, 0}));
-  EXPECT_EQ(ReadFileStringLong(fn), "");  // nothing of what was read before the failure
-  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
-  const auto& box = boxes_.Records().back();
-  EXPECT_EQ(box.prompt, "Overflow6");
-  EXPECT_EQ(box.buttons, vbExclamation);
-  EXPECT_EQ(box.title, "Fel vid läsning av text");
-  EXPECT_EQ(Seek(fn), 9);  // stopped right after the bad code
+  try {
+    ReadFileStringLong(fn);
+    ADD_FAILURE() << "no failure";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 6);
+  }
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);  // the file operation around it reports
+  EXPECT_EQ(Seek(fn), 9);               // stopped right after the bad code
 }
 
 TEST_F(BinaryPrimitivesTest, MultiLineTextsStoreLineBreaksAsBrTags) {
@@ -257,26 +258,35 @@ TEST_F(BinaryPrimitivesTest, NumberTextsTakeTheRunningSystemsDecimalSign) {
 
 // ---- Failures -------------------------------------------------------------------------------
 
-TEST_F(BinaryPrimitivesTest, FailuresShowAWarningAndDoNotReachTheCaller) {
+// A failed string fails the file operation around it: the error reaches the caller, which
+// reports it once, and no half-written text is left without its end code.
+TEST_F(BinaryPrimitivesTest, FailuresReachTheCallerWithoutAMessage) {
   const int closed = FreeFile();
-  EXPECT_NO_THROW(WriteFileString(closed, "abc"));
-  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
-  EXPECT_EQ(boxes_.Records()[0].title, "Fel vid skrivning av text");
-  EXPECT_EQ(boxes_.Records()[0].buttons, vbExclamation);
-  EXPECT_EQ(boxes_.Records()[0].prompt, ErrorText(52) + "52");
+  try {
+    WriteFileString(closed, "abc");
+    ADD_FAILURE() << "write to a closed file succeeded";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 52);
+  }
+  EXPECT_THROW(ReadFileString(closed), RuntimeError);
+  EXPECT_THROW(ReadFileTextMultiline(closed), RuntimeError);
+  EXPECT_THROW(ReadFileNumberText(closed), RuntimeError);
 
-  std::string text = "unchanged";
-  EXPECT_NO_THROW(text = ReadFileString(closed));
-  EXPECT_EQ(text, "");
-  ASSERT_EQ(boxes_.MsgBoxCount(), 2u);
-  EXPECT_EQ(boxes_.Records()[1].title, "Fel vid läsning av text");
+  // A file opened for reading only takes no text at all.
+  const std::string path = PathOf("readonly.bin");
+  WriteFile(path, Codes({65, 0}));
+  const int fn = FreeFile();
+  Open(path, OpenMode::Binary, fn, OpenAccess::Read);
+  EXPECT_THROW(WriteFileString(fn, "Kök"), RuntimeError);
+  Close(fn);
+  EXPECT_EQ(ReadFile(path), Codes({65, 0}));
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
 TEST_F(BinaryPrimitivesTest, ACodeForACharacterBeyondTheCodePageIsAReadFailure) {
   // 200 * 128 + 7 would be the character 327, which no writer makes.
   const int fn = OpenBytes(Codes({65, 200 * 128 + 7, 66, 0}));
-  EXPECT_EQ(ReadFileString(fn), "");
-  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_THROW(ReadFileString(fn), RuntimeError);
   EXPECT_THROW(DecodeFileChar(200 * 128 + 7), RuntimeError);
 }
 

@@ -40,15 +40,17 @@ struct BlInput {
   // The fan detail record of user day 1..2 as the climate-control system dialogs hold it.
   FixedArray<fanDetalj_Class, 1, 2> Bl_DetaljFan2{};
 
-  // Start values of a new project.
-  // 1: the building volume was typed (not derived from the area).
-  Integer Bl_VolChange = 0;
-  // 1: wind influences the air leakage.
-  Integer Bl_Vind = 0;
-  // 1: the ground slab's area was typed.
-  Integer Bl_BaseArea = 0;
-  // 1: the cooling power is limited.
-  Integer Bl_CoolLimit = 0;
+  // ---- Stored by the project file (header, envelope and loads) ----
+  Integer Bl_Vind = 0;        // wind exposure choice
+  Integer Bl_BaseArea = 0;    // how the ground slab area is given
+  Single Bl_CoolLimit = 0.0f;
+  Integer Bl_VolChange = 0;   // 1: the volume typed, not computed
+
+  // ---- Stored by the project file (sizing, economy, user-day settings) ----
+  Long BL_ArchFileUsed = 0;
+  Long BL_GraphmenuStarted = 0;
+  // 1: user day 2 has loads of its own (two zones).
+  Integer Bl_TwoZone = 0;
 };
 
 BlInput& Bl();

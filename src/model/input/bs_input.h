@@ -12,7 +12,8 @@ struct BsInput {
   // reference, our reference, description, date and four free identification fields.
   FixedArray<std::string, 0, 10> Bs_beskriv{};
 
-  // The project's notes.
+  // ---- Stored by the project file (closing sections) ----
+  // The project notes (text with line breaks), or with Bv_NoteMode 1 the notes file's path.
   std::string Bs_Note;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // Input variables of the Bv_ family (building values).
+#include <array>
 #include <string>
 
 #include "common/runtime/bounded_array.h"
@@ -21,6 +22,75 @@ struct AktivNattKylaRecord {
   Integer MinInAirTempSet = 0;      // 1: as the climate system says
   Single MinTempUte = 0.0f;         // lowest outdoor temperature at which it runs, degC
   Single UseCoolingset = 0.0f;      // 1: a cooling machine may be used at night
+};
+
+// Power sizing: design outdoor temperatures and powers; 2 x 2 tables in memory order.
+struct EffDimRecord {
+  Integer DiffDay = 0;
+  Integer DUT_Choise = 0;
+  FixedArray2<Single, 0, 1, 0, 1> DUT_Eg{};
+  FixedArray2<Single, 0, 1, 0, 1> DUT_EgA{};
+  FixedArray2<Single, 0, 1, 0, 1> DUTEff{};
+  Integer DUTEff_Choise = 0;
+  FixedArray2<Single, 0, 1, 0, 1> DUTEffA{};
+  Integer Fixed = 0;
+  Single I_Temp = 0.0f;
+  Integer I_Temp_Bv = 0;
+  Integer Sort = 0;
+  Integer Temptyp = 0;
+  Integer TempType = 0;
+  Single UA = 0.0f;
+  Integer UA_Bv = 0;
+  Integer EUT_Choise = 0;
+  FixedArray2<Single, 0, 1, 0, 1> EUT_Eg{};
+  FixedArray2<Single, 0, 1, 0, 1> EUTEff{};
+  Integer EUTEff_Choise = 0;
+  FixedArray2<Single, 0, 1, 0, 1> EUTEffA{};
+};
+
+// The investment calculation of the project.
+struct KalkylInstRecord {
+  FixedArray<Single, 0, 2> EnergyCost{};
+  FixedArray<Single, 0, 3> Energiprisökning{};
+  Single kostnadt = 0.0f;
+  Single InvestCost = 0.0f;
+  Single Kalkylränta = 0.0f;
+  Single Kalkylperiod = 0.0f;
+  Integer prisfix = 0, Ökningsfix = 0, rentfix = 0, periodfix = 0;
+  std::string Text;
+};
+
+// The reference calculation the investment is compared with.
+struct RefKalkylRecord {
+  Single värmemängd = 0.0f, elmängd = 0.0f, kylmängd = 0.0f;
+  Integer Cool = 0;
+  FixedArray<Single, 0, 2> pris{};
+  FixedArray<Single, 0, 3> ökning{};
+  FixedArray<Single, 0, 3> Kost{};
+  Single Period = 0.0f;
+  Single Ränta = 0.0f;
+  Integer prisfix = 0, Ökningsfix = 0, rentfix = 0, periodfix = 0;
+  std::string Text;
+};
+
+// Airing through opened windows.
+struct FönsteröppningarRecord {
+  Integer typ = 0;
+  Single TempHigh = 0.0f;
+  Single TempLow = 0.0f;
+  FixedArray2<Single, 0, 1, 0, 1> Öppningsgr{};
+};
+
+// One extra electrical load.
+struct ExtraElRecord {
+  std::string Beskriv;
+  Single Antal = 0.0f;
+  Single Drifttid = 0.0f;
+  Integer typ = 0;
+  Single Data_1 = 0.0f;
+  Single Data_2 = 0.0f;
+  Single Data_3 = 0.0f;
+  Single Effekt = 0.0f;
 };
 
 struct BvInput {
@@ -149,84 +219,92 @@ struct BvInput {
   // Forced-night-cooling settings, one record per project.
   AktivNattKylaRecord AktivNattKyla;
 
-  // Start values of a new project and the values the user days share.
-  // Surface heat-transfer coefficients of walls, floor, roof and ground slab, W/(m²K).
+  // ---- Stored by the project file (header, envelope and loads) ----
+  // Surrounding area of the building, m².
+  Single Bv_TotalOmgivningsyta = 0.0f;
+  // Largest internal load the supply air takes per user day, W/m².
+  FixedArray<Single, 1, 2> Bv_Max_int_Belastning{};
+  // Units of the night and day hygiene flows.
+  Integer Bv_HFlowNSort = 0;
+  Integer Bv_HFlowDSort = 0;
+  // Solar absorption of the outer surfaces.
   Single Bv_Wallalfa = 0.0f;
   Single Bv_Flooralfa = 0.0f;
   Single Bv_Roofalfa = 0.0f;
   Single Bv_Basealfa = 0.0f;
-  // Solar-absorption depth and solar heat share of walls and roof.
+  // Depth and solar heat share of walls and roof.
   Single Bv_Walldeep = 0.0f;
   Single Bv_Wallsunheat = 0.0f;
   Single Bv_Roofdeep = 0.0f;
   Single Bv_Roofsunheat = 0.0f;
-  // 1: the national calculation rules of the energy authority.
-  Integer Bv_NUTEK = 0;
-  // Area of the surrounding surfaces that store heat, m².
-  Single Bv_TotalOmgivningsyta = 0.0f;
-  // Highest internal load per user day, a factor.
-  FixedArray<Single, 1, 2> Bv_Max_int_Belastning{};
   // Value at which the forced night cooling starts, per user day.
   FixedArray<Single, 1, 2> Bv_ForcedNightCool_ON{};
-  // Indoor temperature the cooling is dimensioned for, per user day, degC.
+  Integer Bv_NUTEK = 0;
+  // Outdoor temperature the cooling is dimensioned for, per user day, degC.
   FixedArray<Single, 1, 2> Bv_CoolingDimTemp{};
-  // 1: one outside-shading setting for every direction.
+  // 1: the same outside shading on every facade.
   Integer Bv_ShadeSame = 0;
-  // Extra electricity: the energy-or-power switch, the common share and the number of rows.
-  Single Bv_Ene_Eff = 0.0f;
-  Single Bv_A_Sam = 0.0f;
+  Integer Bv_Ene_Eff = 0;
+  Integer Bv_A_Sam = 0;
+  // Extra electrical loads: the count in use and the loads 0..count - 1.
   Integer Bv_Antal_ExtraEl = 0;
-  struct ExtraElRecord {
-    std::string Beskriv;
-    Single Antal = 0.0f;
-    Single Drifttid = 0.0f;  // hours a year
-    Integer typ = 0;
-    Single Data_1 = 0.0f, Data_2 = 0.0f, Data_3 = 0.0f;
-    Single Effekt = 0.0f;  // W
-  };
   FixedArray<ExtraElRecord, 0, 100> Bv_ExtraEl{};
-  // Hot water: 1 summed with the heating; its operating hours a year.
-  Integer Bv_HotWaterSamman = 0;
-  Single Bv_HeatHotWaterDrifttid = 0.0f;
-  // Cooling power per user day: 1 limits it to Bv_MaxCoolingPower, W.
+
+  // ---- Stored by the project file (sizing, economy, user-day settings, closing sections) ----
+  EffDimRecord EffDim;
+  KalkylInstRecord KalkylInst;
+  RefKalkylRecord RefKalkyl;
+  FönsteröppningarRecord Fönsteröppningar;
+  // 1: the cooling power is limited to Bv_MaxCoolingPower, per user day.
   FixedArray<Integer, 1, 2> Bv_MaximeraCoolingPower{};
   FixedArray<Single, 1, 2> Bv_MaxCoolingPower{};
-  // Fan power per user day: the advanced input on, the power share at zero flow, the kind and
-  // exponent of the part-load curve, the specific fan power of the hygiene flow by day and night.
+  // Advanced fan and heat-recovery settings per user day.
   FixedArray<Integer, 1, 2> Bv_UseAdvancedSystem{};
   FixedArray<Single, 1, 2> Bv_SFP_ZeroFlow{};
-  FixedArray<Integer, 1, 2> Bv_SFP_ExponentType{};
   FixedArray<Single, 1, 2> Bv_SFP_Exponent{};
+  FixedArray<Integer, 1, 2> Bv_SFP_ExponentType{};
   FixedArray<Single, 1, 2> Bv_Sfp_HygDay{};
   FixedArray<Single, 1, 2> Bv_SFP_HygNight{};
-  // Per user day: the lowest supply-air temperature the heat recovery protects, degC, and the
-  // shares of the supply and exhaust air that the heating takes.
   FixedArray<Single, 1, 2> Bv_InAirProtected{};
   FixedArray<Single, 1, 2> Bv_HeatingPart_In{};
   FixedArray<Single, 1, 2> Bv_HeatingPart_Exhaust{};
-  // 1: the number of persons varies over the day.
-  Integer Bv_PersonVariated = 0;
-  // The advanced heat exchanger's settings.
-  FixedArray<Single, 0, 4> Bv_HeatExchAdvanced{};
-  // Share of the ground slab's heat loss that the air takes.
-  Single Bv_BaseFloor_AirInfluence = 0.0f;
-  // 0 plain notes, 1 formatted notes.
-  Integer Bv_NoteMode = 0;
-  // Operating hours of the day parts 0..3 and their status table.
+  Integer Bv_NrFloor = 0;
+  // The standard outside shading per facade and the roof.
+  FixedArray<Single, 0, 5> Bv_ShadeStandard{};
+  // The climate station whose average year bv_Korr_officiell takes.
+  Integer bv_Korr_officiell_nr = 0;
   FixedArray<Single, 0, 3> BV_TimePart{};
   FixedArray2<Integer, 0, 3, 0, 3> BV_PartStatus{};
-  // Free heat from the sun and from persons, % (99 in a new project).
   Single Bv_FreeSolarHeat = 0.0f;
   Single Bv_FreePersonalHeat = 0.0f;
-  // Window airing: kind, the temperatures at which windows open fully and close, degC, and the
-  // opening degrees (window, day part).
-  struct FönsteröppningarRecord {
-    Integer typ = 0;
-    Single TempHigh = 0.0f;
-    Single TempLow = 0.0f;
-    FixedArray2<Single, 0, 1, 0, 1> Öppningsgr{};
-  };
-  FönsteröppningarRecord Fönsteröppningar;
+  FixedArray<Single, 1, 15> BBRMinne{};
+  FixedArray<Single, 0, 1> BBR_Part{};
+  FixedArray<Integer, 0, 2> BBR_Text{};
+  Integer Bv_PersonVariated = 0;
+  Single Bv_BaseFloor_AirInfluence = 0.0f;
+  Integer Bv_HeavySelect = 0;
+  Integer Bv_HeavySelectValue = 0;
+  // 1: the notes are kept in a formatted file whose path Bs_Note holds.
+  Integer Bv_NoteMode = 0;
+  Integer Bv_WindPartCount = 0;
+  FixedArray<std::string, 0, 10> Bv_WindPartName{};
+  FixedArray<Single, 0, 10> Bv_WindPartValue{};
+  FixedArray<Integer, 0, 10> Bv_WindPartFlag{};
+  Integer Bv_LossisSet = 0;
+  // (I 1..2, j 1..2, k 1..2, m 1..4), m fastest.
+  std::array<Single, 32> Bv_LossisFactor{};
+  Integer Bv_LossisChoice1 = 0, Bv_LossisChoice2 = 0, Bv_LossisChoice3 = 0;
+  Integer Bv_WindChoice = 0;
+  FixedArray<Single, 1, 2> Bv_CtrlValue1{};
+  FixedArray<Single, 1, 2> Bv_CtrlValue2{};
+  FixedArray<Integer, 1, 2> Bv_CtrlType{};
+  FixedArray<Single, 1, 2> Bv_CtrlValue3{};
+  FixedArray<Single, 1, 2> Bv_CtrlValue4{};
+  // Hot water: 1 summed with the heating; its operating hours a year.
+  Integer Bv_HotWaterSamman = 0;
+  Single Bv_HeatHotWaterDrifttid = 0.0f;
+  // The advanced heat exchanger's settings.
+  FixedArray<Single, 0, 4> Bv_HeatExchAdvanced{};
   // The co-run table: numbers of time and area zones and the cells (time zone 0..7, area zone
   // 0..10), the time zones' hours and the area zones' areas with the units they were typed in.
   Single Bv_ZonAntalTime = 0.0f;

@@ -1,55 +1,40 @@
 #pragma once
 // Input variables of the Lv_ family that the project file stores (loads and indoor values).
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include <cstddef>
+#include <vector>
 
-#include <array>
+#include "common/runtime/bounded_array.h"
+#include "common/runtime/runtime_error.h"
+#include "common/runtime/types.h"
 
 namespace qn7 {
 
-// A value per user day 1..2, entry j (JLo..JHi) and room type 1..100; every index checked.
-template <typename T, Long JLo, Long JHi>
+// Highest room-type number of the room-type tables.
+inline constexpr int kRoomTypeMax = 100;
+
+// A table by (user day 1..2, kind KLo..KHi, [a 1..2, b 1..2,] room type 0..kRoomTypeMax), flat,
+// every index checked (error 9).
+template <class T, int KLo, int KHi, int Pairs = 0>
 class RoomTypeTable {
  public:
-  static constexpr Long kRooms = 100;
-  T& at(Long u, Long j, Long I) { return data_[Index(u, j, I)]; }
-  const T& at(Long u, Long j, Long I) const { return data_[Index(u, j, I)]; }
+  T& at(Long u, Long k, Long I) requires(Pairs == 0) { return v_[Offset(u, k, 1, 1, I)]; }
+  const T& at(Long u, Long k, Long I) const requires(Pairs == 0) { return v_[Offset(u, k, 1, 1, I)]; }
+  T& at(Long u, Long k, Long a, Long b, Long I) requires(Pairs == 2) { return v_[Offset(u, k, a, b, I)]; }
+  const T& at(Long u, Long k, Long a, Long b, Long I) const requires(Pairs == 2) {
+    return v_[Offset(u, k, a, b, I)];
+  }
 
  private:
-  static constexpr std::size_t kJ = static_cast<std::size_t>(JHi - JLo + 1);
-  static std::size_t Index(Long u, Long j, Long I) {
-    if (u < 1 || u > 2 || j < JLo || j > JHi || I < 1 || I > kRooms) detail::RaiseSubscript();
-    return (static_cast<std::size_t>(u - 1) * kJ + static_cast<std::size_t>(j - JLo)) * kRooms +
-           static_cast<std::size_t>(I - 1);
+  static constexpr Long kKinds = KHi - KLo + 1;
+  static constexpr Long kAB = Pairs == 2 ? 2 : 1;
+  static std::size_t Offset(Long u, Long k, Long a, Long b, Long I) {
+    if (u < 1 || u > 2 || k < KLo || k > KHi || a < 1 || a > kAB || b < 1 || b > kAB || I < 0 ||
+        I > kRoomTypeMax)
+      Raise(Err::SubscriptOutOfRange);
+    return static_cast<std::size_t>(
+        (u - 1) + 2 * ((k - KLo) + kKinds * ((a - 1) + kAB * ((b - 1) + kAB * I))));
   }
-  std::array<T, 2 * kJ * kRooms> data_{};
-};
-
-// A load per user day 1..2, kind j (JLo..3), season a 1..2, day part b 1..2 and room type 1..100.
-template <Long JLo>
-class RoomTypeLoadTable {
- public:
-  Single& at(Long u, Long j, Long a, Long b, Long I) { return table_.at(u, j, Cell(a, b, I)); }
-  Single at(Long u, Long j, Long a, Long b, Long I) const { return table_.at(u, j, Cell(a, b, I)); }
-
- private:
-  // Season and day part folded into the room index of a table 4 times as wide.
-  static Long Cell(Long a, Long b, Long I) {
-    if (a < 1 || a > 2 || b < 1 || b > 2 || I < 1 || I > 100) detail::RaiseSubscript();
-    return 1 + (I - 1) + 100 * ((a - 1) + 2 * (b - 1));
-  }
-  struct Wide {
-    Single& at(Long u, Long j, Long c) { return data_[Index(u, j, c)]; }
-    Single at(Long u, Long j, Long c) const { return data_[Index(u, j, c)]; }
-    static std::size_t Index(Long u, Long j, Long c) {
-      if (u < 1 || u > 2 || j < JLo || j > 3) detail::RaiseSubscript();
-      return (static_cast<std::size_t>(u - 1) * kJ + static_cast<std::size_t>(j - JLo)) * 400 +
-             static_cast<std::size_t>(c - 1);
-    }
-    static constexpr std::size_t kJ = static_cast<std::size_t>(3 - JLo + 1);
-    std::array<Single, 2 * kJ * 400> data_{};
-  };
-  Wide table_;
+  std::vector<T> v_ = std::vector<T>(static_cast<std::size_t>(2 * kKinds * kAB * kAB * (kRoomTypeMax + 1)));
 };
 
 struct LvInput {
@@ -76,26 +61,28 @@ struct LvInput {
     return a;
   }();
 
-  // Start values of a new project and the room-type loads.
-  // Indoor temperature below which heat is moved between parts of the building, degC.
+  // ---- Stored by the project file (header, envelope and loads) ----
   Single Lv_FlyttTemp = 0.0f;
+  // 1: room-type areas in m², 0 in shares.
+  Integer Ll_diff_area_m2 = 0;
+  FixedArray<Single, 0, kRoomTypeMax> Lv_diff_area{};
+  // (user day, load kind 1..3, room type): 1 the load varies over the year.
+  RoomTypeTable<Integer, 1, 3> LI_Different_in_Year;
+  // Internal loads per (user day, kind, a, b, room type); kinds -2..5 hold further load rows.
+  RoomTypeTable<Single, -2, 5, 2> Lv_Load;
+  RoomTypeTable<Single, 1, 3, 2> Lv_SamEne;
+  RoomTypeTable<Single, 1, 3, 2> Lv_SamEff;
+
+  // ---- Stored by the project file (sizing, economy, user-day settings, closing sections) ----
+  // 0: the file carries the further load rows and the sub-object records of that block.
+  Integer LvL_CoolCabinet = 0;
+  Integer Lv_PersonAntal = 0;
+  Single Lv_PersonVärmeValue = 0.0f;
+  Integer Lv_HotWaterChoice = 0;
+  Single Lv_HotWaterValue1 = 0.0f;
+  Single Lv_HotWaterValue2 = 0.0f;
   // Cooling set-point per user day and day part, degC.
   FixedArray2<Single, 1, 2, 1, 2> Lv_CoolSetTemp{};
-  // 1: the room-type areas are typed in m² (0: in %).
-  Integer Ll_diff_area_m2 = 0;
-  // Share (or area) of room types 1..100.
-  FixedArray<Single, 0, 100> Lv_diff_area{};
-  // -1 where room type I's load j (1..3) differs over the year, per user day.
-  RoomTypeTable<Integer, 1, 3> LI_Different_in_Year;
-  // Loads per user day, kind j (-1..3), season a, day part b and room type I, W/m²; the shares
-  // of energy and power that are used at the same time.
-  RoomTypeLoadTable<-1> Lv_Load;
-  RoomTypeLoadTable<1> Lv_SamEne;
-  RoomTypeLoadTable<1> Lv_SamEff;
-  // Heat given off by one person, W.
-  Single Lv_PersonVärmeValue = 0.0f;
-  // 1: a cooling cabinet load is present.
-  Integer LvL_CoolCabinet = 0;
   // A whole number that older files kept here.
   Integer Ll_OldInteger = 0;
 };

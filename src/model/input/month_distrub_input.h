@@ -16,6 +16,9 @@ struct MonthDistrubInput {
   BoundedArray<Single> MonthDistrub_FactorsInd{0, 1, 0, 10, 0, 12};
   FixedArray2<Single, 0, 10, 0, 12> DaysOnMonth{};
   FixedArray2<Single, 0, 10, 0, 12> MonthPart_Factors{};
+
+  // ---- Stored by the project file (closing sections) ----
+  Integer MonthDistrub_Site = 0;
 };
 
 MonthDistrubInput& MonthDistrub();

@@ -12,7 +12,8 @@ struct PsInput {
   // 1 when the current architecture document holds a set-up for the graphical building input.
   Long Ps_ArchSetMade = 0;
 
-  // Names of room types 1..100.
+  // ---- Stored by the project file (header, envelope and loads) ----
+  // Names of the room types 1..Ll_Max_rumstyper.
   FixedArray<std::string, 0, 100> Ps_Typename{};
   // The formatted notes' working copy: temporary folder, "QN7_Notes_Temp", a time stamp, ".rtf".
   std::string Ps_NotesTempFile;

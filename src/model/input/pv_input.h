@@ -47,17 +47,24 @@ struct PvInput {
     return a;
   }();
 
-  // Start values of a new project.
-  // The two flags of the air-flow input.
+  // ---- Stored by the project file (header, envelope and loads) ----
+  // Standard components chosen per envelope part 0..4, and the simplified input and its value.
+  FixedArray<Integer, 0, 4> Pl_stdkomp{};
+  Integer Pl_NoSimp = 0;
+  Integer Pv_SimpVal = 0;
+
+  // ---- Stored by the project file (solar-load shifting, closing sections) ----
+  Integer Pv_SetIndataFlag1 = 0;
+  Integer Pv_SetIndataFlag2 = 0;
+  FixedArray<Single, 0, 6> Pv_SetIndataValue{};
+  Single Pv_SetIndataLimit = 0.0f;
+  FixedArray<Integer, 0, 2> Pv_SetIndataChoice{};
   FixedArray<Integer, 0, 1> Pv_VentValFlag{};
   // Limit points of the result diagram's x-axis (-999: none).
   FixedArray<Single, 0, 2> Pv_LimitUpperX{};
   FixedArray<Single, 0, 2> Pv_LimitLowerX{};
   // Monthly operating-time values of the month cut-off dialog (row 0..2, column 0..8).
   FixedArray2<Single, 0, 2, 0, 8> Pv_MonthCutOffs{};
-  // 1: no simplification of the calculation; the simplification's value otherwise.
-  Integer Pl_NoSimp = 0;
-  Single Pv_SimpVal = 0.0f;
 };
 
 PvInput& Pv();

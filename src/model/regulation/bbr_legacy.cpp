@@ -43,8 +43,8 @@ Integer ZoneCode(const BBR_Class& c) {
 
 void BBR_Class::PutToLegacy() const {
   ProjectInput& in = projectInput();
-  auto minne = in.BBRMinne;
-  auto text = in.BBR_Text;
+  auto minne = in.bv.BBRMinne;
+  auto text = in.bv.BBR_Text;
   minne.at(1) = Fastighetsel_Belysning_Andel;
   minne.at(2) = Fastighetsel_Maskiner_Andel;
   minne.at(5) = VersionCode(Version);
@@ -60,13 +60,13 @@ void BBR_Class::PutToLegacy() const {
     minne.at(3) = static_cast<Single>(2 * Byggnads_Index + (NormalStorlek == 0 ? 1 : 0));
   }
   text.at(0) = Byggnads_Index;
-  in.BBRMinne = minne;
-  in.BBR_Text = text;
+  in.bv.BBRMinne = minne;
+  in.bv.BBR_Text = text;
 }
 
 void BBR_Class::SetFromLegacy() {
   ProjectInput& in = projectInput();
-  auto minne = in.BBRMinne;
+  auto minne = in.bv.BBRMinne;
   BBR_Class c = *this;
   c.Fastighetsel_Belysning_Andel = minne.at(1);
   c.Fastighetsel_Extra_Andel = 100.0f;
@@ -100,13 +100,13 @@ void BBR_Class::SetFromLegacy() {
       Integer sort;
     };
     static constexpr TypeCode kTypes[] = {{0, 1}, {0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}};
-    const Integer code = in.BBR_Text.at(0);
+    const Integer code = in.bv.BBR_Text.at(0);
     const TypeCode t = code >= 0 && code <= 5 ? kTypes[code] : TypeCode{1, 0};
     c.Byggnads_Index = t.index;
     c.Fastighetsel_Sort = t.sort;
   }
   *this = c;
-  in.BBRMinne = minne;
+  in.bv.BBRMinne = minne;
   if (const auto select = regulationVersionLinks().SetVersion) select(*this, kLegacyVersionObject);
 }
 

@@ -18,8 +18,8 @@ class BbrLegacyTest : public ::testing::Test {
     regulationVersionLinks() = {};
     ResetAllState();
   }
-  Single& S(int j) { return projectInput().BBRMinne.at(j); }
-  Integer& I(int k) { return projectInput().BBR_Text.at(k - 1); }
+  Single& S(int j) { return projectInput().bv.BBRMinne.at(j); }
+  Integer& I(int k) { return projectInput().bv.BBR_Text.at(k - 1); }
 };
 
 TEST_F(BbrLegacyTest, PutToLegacyWritesTheCodesOfVersionZoneAndBuilding) {

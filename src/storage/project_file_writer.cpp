@@ -1,0 +1,147 @@
+#include "storage/project_file_writer.h"
+
+#include <filesystem>
+#include <string>
+
+#include "common/app_state.h"
+#include "common/path_helpers.h"
+#include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+#include "platform/message_box.h"
+#include "settings/binary_primitives.h"
+#include "settings/language_texts.h"
+#include "settings/storage_state.h"
+#include "storage/project_file_fields.h"
+#include "storage/storage_links.h"
+#include "storage/system_file_io.h"
+
+namespace qn7 {
+
+namespace project_file {
+
+ProjectFileRecords& projectFileRecords() {
+  static ProjectFileRecords records;
+  return records;
+}
+
+}  // namespace project_file
+
+namespace {
+
+constexpr Integer kWriteFailureTitle = 1727;
+
+struct FieldWriter {
+  int fileNumber;
+  std::string target;
+
+  static constexpr bool Writing() { return true; }
+  static constexpr Single Version() { return project_file::kVersionMark; }
+  static constexpr Single VersionMark() { return project_file::kVersionMark; }
+  void operator()(const Integer& v) const { Put(fileNumber, v); }
+  void operator()(const Long& v) const { Put(fileNumber, v); }
+  void operator()(const Single& v) const { Put(fileNumber, v); }
+  void operator()(const double& v) const { Put(fileNumber, v); }
+  void operator()(const bool& v) const { Put(fileNumber, static_cast<Integer>(v ? -1 : 0)); }
+  void operator()(const std::string& v) const { WriteFileString(fileNumber, v); }
+  void Text(const std::string& v) const { WriteFileTextMultiline(fileNumber, v); }
+  void Flag10(bool v) const { Put(fileNumber, static_cast<Integer>(v ? 1 : 0)); }
+  void Mark(Single m) const { Put(fileNumber, m); }
+  template <class T>
+  void Const(const T& v) const {
+    (*this)(v);
+  }
+  template <class Fn>
+  void Record(const Fn& fn) const {
+    fn(fileNumber, true);
+  }
+
+  // User day 2's highest, lowest and hygiene flows from their typed texts.
+  static void RederiveUserDay2Flows() {
+    const auto& toInternal = storageLinks().FlowTextToInternal;
+    if (!toInternal) return;
+    auto& bv = Bv();
+    const auto flow = [&](int i) {
+      return toInternal(bv.Bv_FlowExcData(2, i), bv.Bv_FlowExcSort(2, i), bv.Bv_Totalyta, bv.Bv_VOLYM,
+                        bv.Bv_FlowExcData(2, 0));
+    };
+    bv.Bv_SupplyAirFlow_Max.at(2) = flow(1);
+    bv.Bv_MinFlow(2, 0) = flow(2);
+    if (bv.Bv_Systemval.at(2) == 5) {
+      const bool dayOption = Bl().Bl_VentDayOption.at(2) == 1;
+      bv.Bv_HygienFlow(2, 1) = dayOption ? flow(5) : 0.0f;
+      bv.Bv_HygienFlow(2, 2) = dayOption ? flow(6) : 0.0f;
+    } else {
+      bv.Bv_HygienFlow(2, 1) = flow(3);
+      bv.Bv_HygienFlow(2, 2) = flow(4);
+    }
+  }
+
+  // Notes kept in a formatted file go beside the project as <name>.rtf, and the file stores
+  // that path.
+  void StoreNotesAsFile() const {
+    std::string& note = Bs().Bs_Note;
+    if (Bv().Bv_NoteMode != 1 || note.empty() || target.empty()) return;
+    const auto& save = storageLinks().SaveNotesFile;
+    const auto& temp = storageLinks().NotesTempFile;
+    if (!save || !temp) return;
+    std::string rtf = ChangeExtension(target, "rtf");
+    save(temp(), rtf);
+    note = rtf;
+  }
+};
+
+std::string TitleText(Integer number) {
+  try {
+    return popt().Language().Strings(number);
+  } catch (const RuntimeError&) {
+    return {};
+  }
+}
+
+bool HasFolderPart(const std::string& path) { return path.find_first_of("/\\") != std::string::npos; }
+
+}  // namespace
+
+void WriteProjectFields(int fileNumber, const std::string& target) {
+  popt().FileVersion = project_file::kFormatVersion;
+  storageState().Pv_FileVersion = project_file::kFormatVersion;
+  FieldWriter io{fileNumber, target};
+  io.Mark(project_file::kVersionMark);
+  project_file::AllFields(io);
+}
+
+bool WriteProjectFile() {
+  StorageState& st = storageState();
+  const std::string target = st.Pl_BackupSave != 0    ? st.Ps_BackupFile
+                             : st.Pv_SaveElsewhere == 1 ? st.Ps_SaveElsewhereFile
+                                                        : appState().Ps_AktuelProjectFile;
+  if (target.empty()) {
+    MsgBox("Har inget aktuellt filnamn att spara till! Använd 'spara som'!");
+    return false;
+  }
+  if (!HasFolderPart(target)) {
+    MsgBox("Har ingen fullständig filplatsbeskrivning att spara till! Använd 'spara som'!");
+    return false;
+  }
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  if (!std::filesystem::exists(folder, ec)) {
+    MsgBox("Markerad mapp spara till finns ej! Använd 'spara som'!");
+    return false;
+  }
+  try {
+    WriteSystemFile(target, [&target](int fileNumber) { WriteProjectFields(fileNumber, target); });
+  } catch (const RuntimeError& e) {
+    MsgBox(e.Description() + "\n" + e.Description(), vbExclamation, TitleText(kWriteFailureTitle));
+    st.Pl_LoadAborted = -1;
+    return false;
+  } catch (const std::filesystem::filesystem_error& e) {
+    MsgBox(e.what(), vbExclamation, TitleText(kWriteFailureTitle));
+    st.Pl_LoadAborted = -1;
+    return false;
+  }
+  st.Pl_LoadAborted = 0;
+  return true;
+}
+
+}  // namespace qn7
