@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/project_activation.h"
+#include "app/version_objects.h"
 #include "calc/library_files.h"
 #include "common/app_state.h"
 #include "common/runtime/convert.h"
@@ -18,7 +19,6 @@
 #include "model/geometry/qn7_arch_file.h"
 #include "model/hvac/air_flow_class.h"
 #include "model/hvac/fan_detalj_class.h"
-#include "model/hvac/qn7_2012_hvac.h"
 #include "model/loads/hot_water_class.h"
 #include "model/program_libraries.h"
 #include "model/project.h"
@@ -78,12 +78,7 @@ void StartValues() {
   run.SizeReference[2] = 1250000.0f;
 
   Pv().Pv_HvacViewVersion = 2017;
-  HvacViewInput& hvac = HvacView();
-  for (int d = 0; d <= 2; ++d) {
-    hvac.HvacSettings.at(d) = QN7_2012_HVAC();
-    hvac.HvacSettingsEdit.at(d) = QN7_2012_HVAC();
-    hvac.HvacSettingsSubEdit.at(d) = QN7_2012_HVAC();
-  }
+  CreateVersionObjects();
   for (int m = 0; m <= 12; ++m)
     for (int g = 0; g <= 10; ++g) MonthDistrub().DaysOnMonth.at(g, m) = DaysInMonth(static_cast<Integer>(m));
 
@@ -114,7 +109,7 @@ void StartValues() {
   for (int k = 0; k < SolarStorageFactorTable::kClasses; ++k)
     for (int d = 0; d < SolarStorageFactorTable::kDirections; ++d) run.Pv_SolStorageFac.at(k, d) = 0.0f;
 
-  for (int i = 1; i <= 4; ++i) hvac.CavAirFlows.at(i) = AirFlowClass();
+  for (int i = 1; i <= 4; ++i) HvacView().CavAirFlows.at(i) = AirFlowClass();
 
   // Fresh program-wide objects.
   resetControlledArea();

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
+#include "model/climate/sveby16_data_class.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/geometry/omgivning.h"
 #include "model/input/bl_input.h"
@@ -20,6 +23,7 @@
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -395,6 +399,43 @@ TEST_F(SolarGains, WithTheSolarLoadOffEveryGainIsZero) {
     EXPECT_EQ(Row(5, c), 0.f);
   }
 }
+
+#ifdef QN7_BUILD_DATA_DIR
+// A test-year site scales the radiation by its test year's ratio to its reference station's:
+// the direct radiation by the first ratio, the diffuse by the second.
+TEST_F(SolarGains, ATestYearSiteCorrectsTheRadiationByItsTestYear) {
+  ScriptedMessageBoxes boxes;
+  const std::string root = QN7_BUILD_DATA_DIR;
+  popt().SROOTDIR = root;
+  popt().Adress().Climate().Dir = root + "/Climate";
+  resetMyClimate();
+  ProjectInput& in = projectInput();
+  in.SVEBY16_Generation = 0;
+  in.SVEBY16_SiteName = "Lund";
+  SVEBY16_DataClass& sites = MyClimate().D();
+  for (int i = 1; i <= sites.NrOfSite; ++i)
+    if (sites.SiteName(i, 0) == "Lund") in.SVEBY16 = static_cast<Integer>(i);
+  LoadSvebyClimate();
+  ASSERT_EQ(MyClimate().Name, "Lund(Sveby 2016 typiskt år)");
+  const Single direct = MyClimate().D().RadCorrection(1);
+  const Single diffuse = MyClimate().D().RadCorrection(2);
+  ASSERT_NE(direct, 1.0f);
+  ASSERT_NE(diffuse, 1.0f);
+
+  CalcSolarGains();
+  EXPECT_NEAR(Row(6 + 1, 0), 60.f * direct, 1e-4f);
+  EXPECT_NEAR(Row(12 + 1, 0), 1.f * diffuse, 1e-6f);
+  EXPECT_NEAR(Row(18 + 6 + 1, 100), 110.f * direct, 1e-4f);
+  const Single correctedGain = Row(1, 0);
+  // Without the test-year site the same climate gives the curves' own radiation.
+  in.SVEBY16 = 0;
+  CalcSolarGains();
+  EXPECT_NEAR(Row(6 + 1, 0), 60.f, 1e-4f);
+  EXPECT_NEAR(Row(12 + 1, 0), 1.f, 1e-6f);
+  EXPECT_NE(Row(1, 0), correctedGain);
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+#endif
 
 }  // namespace
 }  // namespace qn7

@@ -129,7 +129,9 @@ struct StagedClimate {
   std::unique_ptr<ClimateTables> tables;
   std::string step;
   bool fileOpen = false;
-  // Set once the load was handed over: a later error no longer undoes the names.
+  // The staged climate is in force; `climate` and `tables` hold the one it replaced.
+  bool handedOver = false;
+  // Set once the load is complete: a later error no longer undoes it.
   bool committed = false;
 };
 
@@ -231,12 +233,27 @@ void AskZone(ClimateTables& t) {
   if (const ClimateZoneQuestion& ask = currentZoneQuestion()) ask(t.Kv_ZoneBBR2006, t.Kv_ZoneBBR2008);
 }
 
-// Hands a finished load over and shows the climate menu entries of the main window.
-void Commit(StagedClimate& s, bool hasStatisticsMenu) {
-  ClimateTables& t = *s.tables;
-  s.committed = true;
+// Puts the staged climate in force and keeps the one it replaces in `s`, so that a step that
+// works on the live climate can still give the load up.
+void HandOver(StagedClimate& s) {
   CurrentProject().climate.swap(s.climate);
-  climateTables() = std::move(t);
+  auto previous = std::make_unique<ClimateTables>(std::move(climateTables()));
+  climateTables() = std::move(*s.tables);
+  s.tables = std::move(previous);
+  s.handedOver = true;
+}
+
+// Gives a load up after its hand-over: the climate before it is in force again.
+void TakeBack(StagedClimate& s) {
+  if (!s.handedOver || s.committed) return;
+  CurrentProject().climate.swap(s.climate);
+  climateTables() = std::move(*s.tables);
+  s.handedOver = false;
+}
+
+// Ends a handed-over load and shows the climate menu entries of the main window.
+void Commit(StagedClimate& s, bool hasStatisticsMenu) {
+  s.committed = true;
   const ClimateTables& now = climateTables();
   FormAccess* main = Forms().Find(kMainWindowFormName);
   if (!main) return;
@@ -270,9 +287,15 @@ void RunLoad(Load&& load) {
   const ClimateToBeLoadRecord before = ClimateToBeLoad();
   StagedClimate s;
   try {
-    if (!load(s)) ClimateToBeLoad() = before;
+    if (!load(s)) {
+      TakeBack(s);
+      ClimateToBeLoad() = before;
+    }
   } catch (const RuntimeError& e) {
-    if (!s.committed) ClimateToBeLoad() = before;
+    if (!s.committed) {
+      TakeBack(s);
+      ClimateToBeLoad() = before;
+    }
     ReportLoadError(s, e.Description());
   }
 }
@@ -376,6 +399,7 @@ void LoadClimateFile(Long SiteNr) {
     Adress& table = popt().Adress();
     ClimateClass& climate = st.Climate();
     ClimateTables& t = *st.tables;
+    t.Kv_HourlyClimate = false;
     climate.NrOfRead = 0;
     bool oldSite = false;
     for (int pass = 1;; ++pass) {
@@ -384,6 +408,7 @@ void LoadClimateFile(Long SiteNr) {
       ++climate.NrOfRead;
       t.Kv_SolarTempShift.fill(0.0f);
       if (s == MyClimate().SiteNr) {
+        climateTables().Kv_HourlyClimate = false;
         toLoad.SiteNr = s;
         return true;  // already loaded: nothing to hand over
       }
@@ -461,6 +486,7 @@ void LoadClimateFile(Long SiteNr) {
     ReadDetailedTemperatures(st, ClimateCompanionPath(full, ".stf"));
     AskZone(t);
 
+    HandOver(st);
     Commit(st, true);
     table.Climate().FileName = toLoad.FileName;
     toLoad.SiteNr = s;
@@ -569,11 +595,14 @@ void LoadSvebyClimate() {
       break;
     }
 
-    Commit(st, false);
-    table.Climate().FileName = toLoad.FileName;
+    // The radiation correction reads the site's test year into the climate in force; without
+    // it the load is given up.
+    HandOver(st);
     ClimateClass& loaded = MyClimate();
     loaded.D().Generation = in.SVEBY16_Generation;
-    loaded.D().CalcCorr(in.SVEBY16);
+    if (!loaded.D().CalcCorr(in.SVEBY16)) return false;
+    Commit(st, false);
+    table.Climate().FileName = toLoad.FileName;
     return true;
   });
 }

@@ -43,14 +43,15 @@ ClimateZoneQuestion setClimateZoneQuestion(ClimateZoneQuestion question);
 // Makes the climate of site `SiteNr` the project's climate: 0..5 the old sites (".klm" files in
 // the climate folder's "klm" folder), any other number the first "<number>*.CLM" of the climate
 // folder. While a test-year site is chosen (projectInput().SVEBY16 > 0) the test-year loader does
-// the work. A site that is already loaded is not loaded again. Afterwards MyClimate().SiteNr and
+// the work. A site that is already loaded is not loaded again. Clears Kv_HourlyClimate. Afterwards MyClimate().SiteNr and
 // ClimateToBeLoad().SiteNr are SiteNr.
 void LoadClimateFile(Long SiteNr);
 
 // Loads the test-year site projectInput().SVEBY16 of data set SVEBY16_Generation: its binary
 // climate file by the site's program climate number from the climate folder's "Sveby16" folder,
-// the data set's month statistics, humidity and detailed temperatures. MyClimate().SiteNr takes
-// ClimateToBeLoad().SiteNr.
+// the data set's month statistics, humidity and detailed temperatures, and last the site's test
+// year with the radiation correction it gives. A site without a readable test year is not loaded.
+// MyClimate().SiteNr takes ClimateToBeLoad().SiteNr.
 void LoadSvebyClimate();
 
 // The table part of a climate file, read from the Binary file `fileNumber` at its position into

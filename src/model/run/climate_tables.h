@@ -96,6 +96,8 @@ struct ClimateTables {
   Integer Kv_ZoneBBR2008 = 0;
   // Solar-load switch: true once a climate file was read.
   bool SOLBELASTNING = false;
+  // True while the climate comes from an hourly test year; a load by site number clears it.
+  bool Kv_HourlyClimate = false;
   // Outdoor-temperature shifts of the solar curves, 0..10; every climate load clears them.
   std::array<Single, 11> Kv_SolarTempShift{};
   // 1 when the loaded climate has a month-statistics file (".sta").

@@ -349,9 +349,11 @@ TEST_F(ClimateLoad, ASiteWithItsCompanionsAndThenOneWithout) {
   Write("37416 Stockholm.hum", HumidityText());
   WriteClm("37403 Sundsvall.clm", BasicTablePart());
   MyClimate().SiteNr = 5;
+  climateTables().Kv_HourlyClimate = true;
 
   LoadClimateFile(37416);
   EXPECT_TRUE(boxes_.Prompts().empty());
+  EXPECT_FALSE(climateTables().Kv_HourlyClimate);
   const ClimateClass& c = MyClimate();
   EXPECT_EQ(c.SiteNr, 37416);
   EXPECT_EQ(ClimateToBeLoad().SiteNr, 37416);
@@ -382,8 +384,10 @@ TEST_F(ClimateLoad, ASiteWithItsCompanionsAndThenOneWithout) {
 
   // Loading the loaded site again touches nothing.
   climateTables().Kv_TempHours.at(1, 1, 0) = 4321;
+  climateTables().Kv_HourlyClimate = true;
   LoadClimateFile(37416);
   EXPECT_EQ(climateTables().Kv_TempHours.at(1, 1, 0), 4321);
+  EXPECT_FALSE(climateTables().Kv_HourlyClimate);  // the climate counts as the site's file
 
   // A site without companion files leaves no statistics or humidity of the previous climate.
   LoadClimateFile(37403);

@@ -1,0 +1,35 @@
+#include "app/version_objects.h"
+
+#include <gtest/gtest.h>
+
+#include "model/hvac/qn7_2012_hvac.h"
+#include "model/input/hvac_view_input.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+using VersionObjects = test::StateTest;
+
+TEST_F(VersionObjects, NineSeparateEmptySettingsThatACallMakesNewAgain) {
+  HvacViewInput& hvac = HvacView();
+  CreateVersionObjects();
+  // Each of the nine is its own object: a change stays in it.
+  hvac.HvacSettings.at(1).MaxFlow1 = 3.5f;
+  hvac.HvacSettingsEdit.at(2).StartTimeHour1 = 7;
+  EXPECT_EQ(hvac.HvacSettingsEdit.at(1).MaxFlow1, 0.0f);
+  EXPECT_EQ(hvac.HvacSettingsSubEdit.at(1).MaxFlow1, 0.0f);
+  EXPECT_EQ(hvac.HvacSettings.at(2).StartTimeHour1, 0);
+  EXPECT_EQ(hvac.HvacSettingsSubEdit.at(2).StartTimeHour1, 0);
+  // A second call loses what the old objects held, at every index.
+  hvac.HvacSettingsSubEdit.at(0).MinFlow1 = 1.25f;
+  CreateVersionObjects();
+  for (int i = 0; i <= 2; ++i) {
+    EXPECT_EQ(hvac.HvacSettings.at(i).MaxFlow1, 0.0f) << i;
+    EXPECT_EQ(hvac.HvacSettingsEdit.at(i).StartTimeHour1, 0) << i;
+    EXPECT_EQ(hvac.HvacSettingsSubEdit.at(i).MinFlow1, 0.0f) << i;
+  }
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,232 @@
+// The test-year loader against the shipped test-year stations: a site of the typical-year data
+// set loads whole, and a site whose files are damaged or missing leaves the loaded climate as it
+// was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/runtime/file_io.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
+#include "model/climate/sveby16_data_class.h"
+#include "model/project_input.h"
+#include "model/run/climate_tables.h"
+#include "platform/message_box.h"
+#include "platform/platform_test_folder.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/state_fixture.h"
+
+#ifdef QN7_BUILD_DATA_DIR
+
+namespace qn7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The typical-year data set as shipped, or a copy of it of links, one file of which a case may
+// replace.
+class TestYearLoad : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    ResetStandardSiteReports();
+    ResetClimateFileReports();
+    UseDataRoot(QN7_BUILD_DATA_DIR);
+    popt().Wsx = (scratch_.path() / "nowhere").string();
+  }
+  void TearDown() override {
+    if (IsFileOpen(1)) Close(1);
+    ResetStandardSiteReports();
+    ResetClimateFileReports();
+    StateTest::TearDown();
+  }
+  void UseDataRoot(const fs::path& root) {
+    popt().SROOTDIR = root.string();
+    popt().Adress().Climate().Dir = (root / "Climate").string();
+    popt().Adress().Program().Dir = root.string();
+    resetMyClimate();
+  }
+  // A data root whose typical-year folder links to every shipped file.
+  fs::path LinkedRoot() {
+    const fs::path shipped = fs::path(QN7_BUILD_DATA_DIR) / "Climate" / "Sveby16";
+    const fs::path own = scratch_.path() / "root" / "Climate" / "Sveby16";
+    fs::create_directories(own);
+    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
+      fs::create_symlink(fs::canonical(e.path()), own / e.path().filename());
+    return scratch_.path() / "root";
+  }
+  static int SiteIndex(const std::string& name) {
+    SVEBY16_DataClass& sites = MyClimate().D();
+    for (int i = 1; i <= sites.NrOfSite; ++i)
+      if (sites.SiteName(i, 0) == name) return i;
+    return 0;
+  }
+  // Chooses `name` of data set `generation`, stored under site number `stored`.
+  static void Choose(const std::string& name, int generation, int stored) {
+    ProjectInput& in = projectInput();
+    in.SVEBY16 = static_cast<Integer>(stored);
+    in.SVEBY16_Generation = static_cast<Integer>(generation);
+    in.SVEBY16_SiteName = name;
+  }
+  static int YearHours() {
+    int hours = 0;
+    for (int c = -100; c <= 100; ++c)
+      hours += climateTables().Kv_TempHours.at(1, 1, c) + climateTables().Kv_TempHours.at(2, 1, c);
+    return hours;
+  }
+
+  test::ScratchFolder scratch_;
+  ScriptedMessageBoxes boxes_;
+};
+
+TEST_F(TestYearLoad, ASiteLoadsItsStationsFileItsStatisticsAndItsTestYear) {
+  const int lund = SiteIndex("Lund");
+  ASSERT_GT(lund, 1);
+  // Stored under another number: the site is found again by its name.
+  Choose("Lund", 0, 1);
+  ClimateToBeLoad().SiteNr = 37405;
+  MyClimate().SiteNr = 0;
+  climateTables().Kv_SolarTempShift[4] = 2.5f;
+  climateTables().Kv_HourlyClimate = true;
+  LoadSvebyClimate();
+  EXPECT_TRUE(boxes_.Prompts().empty());
+
+  const ProjectInput& in = projectInput();
+  EXPECT_EQ(in.SVEBY16, lund);
+  EXPECT_EQ(in.SVEBY16_GenerationPlace, "\\Sveby16\\");
+  const std::string folder = popt().Adress().Climate().Dir + "/Sveby16";
+  ClimateClass& c = MyClimate();
+  // Lund takes the climate file of its nearest reference station, Malmö.
+  EXPECT_EQ(c.D().QN7_NR(lund), 57401);
+  EXPECT_EQ(ClimateToBeLoad().FileName, "57401 Malmo.clm");
+  EXPECT_EQ(ClimateToBeLoad().FileNameFull, folder + "/57401 Malmo.clm");
+  EXPECT_EQ(ClimateToBeLoad().FileIdText, "Malmo");
+  EXPECT_EQ(c.Name, "Lund(Sveby 2016 typiskt år)");
+  EXPECT_EQ(c.SiteNr, 37405);
+  EXPECT_EQ(c.NrOfRead, 1);
+  EXPECT_EQ(c.mvarFileName, "57401 Malmo.clm");
+  EXPECT_EQ(c.FilenameFull, folder + "/57401*.CLM");
+  EXPECT_EQ(popt().Adress().Climate().FileName, "57401 Malmo.clm");
+  EXPECT_EQ(c.D().Generation, 0);
+  EXPECT_EQ(c.D().Fileplace(0), folder + "/");
+  EXPECT_EQ(c.D().Fileplace(4), popt().Adress().Climate().Dir + "/Sveby19/");
+
+  const ClimateTables& t = climateTables();
+  EXPECT_TRUE(t.SOLBELASTNING);
+  EXPECT_EQ(t.Kv_SolarTableVersion, 111);
+  for (const Single shift : t.Kv_SolarTempShift) EXPECT_EQ(shift, 0.0f);
+  EXPECT_EQ(t.Kv_HasTempStatistics, 1);
+  EXPECT_EQ(t.Kv_MonthClassHours.at(0, 101), 8760);
+  // The test year's hours replaced the station's, and the radiation correction compares the two.
+  EXPECT_EQ(YearHours(), 8760);
+  EXPECT_GT(c.D().RadCorrection(1), 0.5f);
+  EXPECT_NE(c.D().RadCorrection(1), 1.0f);
+  // Not a load by site number: the flag is left as it was.
+  EXPECT_TRUE(t.Kv_HourlyClimate);
+}
+
+TEST_F(TestYearLoad, AStoredNameNoSiteCarriesEndsTheLoadWithoutAMessage) {
+  Choose("Kiruna", 0, SiteIndex("Kiruna"));
+  LoadSvebyClimate();
+  ASSERT_EQ(MyClimate().Name, "Kiruna(Sveby 2016 typiskt år)");
+  const ClimateTables loaded = climateTables();
+  const int lund = SiteIndex("Lund");
+  struct Case {
+    const char* what;
+    const char* name;
+    int generation;
+  } cases[] = {
+      {"a year's data set compares plain names", "Lund", 1},
+      {"a name no site has", "Atlantis", 0},
+  };
+  for (const Case& k : cases) {
+    Choose(k.name, k.generation, lund);
+    LoadSvebyClimate();
+    EXPECT_TRUE(boxes_.Prompts().empty()) << k.what;
+    EXPECT_EQ(MyClimate().Name, "Kiruna(Sveby 2016 typiskt år)") << k.what;
+    EXPECT_EQ(ClimateToBeLoad().FileIdText, "Jokkmokk") << k.what;
+    EXPECT_EQ(climateTables().Kv_TempHours.cells, loaded.Kv_TempHours.cells) << k.what;
+    EXPECT_EQ(projectInput().SVEBY16, lund) << k.what;
+  }
+}
+
+// The mended failures: every one is reported, and the climate of the site loaded before (its
+// tables, names and radiation correction) stays in force.
+TEST_F(TestYearLoad, ADamagedOrMissingFileLeavesTheLoadedClimateWhole) {
+  const fs::path root = LinkedRoot();
+  UseDataRoot(root);
+  const fs::path dataSet = root / "Climate" / "Sveby16";
+  Choose("Kiruna", 0, SiteIndex("Kiruna"));
+  ClimateToBeLoad().SiteNr = 37416;
+  LoadSvebyClimate();
+  ASSERT_TRUE(boxes_.Prompts().empty());
+  ASSERT_EQ(MyClimate().Name, "Kiruna(Sveby 2016 typiskt år)");
+  const ClimateTables loaded = climateTables();
+  const Single correction = MyClimate().D().RadCorrection(1);
+  const Single warmest = MyClimate().MaxTempDag;
+
+  auto readAll = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // The first `lines` lines and the start of the next, cut inside its fields.
+  auto cutInsideLine = [](const std::string& text, int lines) {
+    std::size_t at = 0;
+    for (int i = 0; i < lines; ++i) at = text.find('\n', at) + 1;
+    return text.substr(0, at + 6);
+  };
+  struct Case {
+    const char* what;
+    const char* file;
+    int keep;  // -1 removes the file, 0 keeps half of it, n the first n lines and a part line
+    const char* report;  // how the first message begins
+  } cases[] = {
+      {"climate file cut short", "57401 Malmo.clm", 0, "Input past end of file\nstep=3"},
+      {"climate file missing", "57401 Malmo.clm", -1, "Kan inte hitta klimat med nr 57401"},
+      {"statistics cut short", "57401 Malmo.sta", 0, "Input past end of file\nstep=8"},
+      {"test year cut inside a line", "Lund Sveby16.csv", 4000, "Subscript out of range\nstep=8100"},
+      {"test year missing", "Lund Sveby16.csv", -1, "Site Lund do not have any file!"},
+  };
+  for (const Case& k : cases) {
+    const fs::path file = dataSet / k.file;
+    const std::string whole = readAll(file);
+    ASSERT_FALSE(whole.empty()) << k.what;
+    fs::remove(file);
+    if (k.keep >= 0) {
+      std::ofstream(file, std::ios::binary) << (k.keep == 0 ? whole.substr(0, whole.size() / 2) : cutInsideLine(whole, k.keep));
+    }
+    boxes_.Clear();
+    Choose("Lund", 0, SiteIndex("Lund"));
+    ClimateToBeLoad().SiteNr = 37405;
+    EXPECT_NO_THROW(LoadSvebyClimate()) << k.what;
+    ASSERT_FALSE(boxes_.Prompts().empty()) << k.what;
+    EXPECT_EQ(boxes_.Prompts()[0].rfind(k.report, 0), 0u) << k.what << ": " << boxes_.Prompts()[0];
+    EXPECT_FALSE(IsFileOpen(1)) << k.what;
+    const ClimateClass& c = MyClimate();
+    EXPECT_EQ(c.Name, "Kiruna(Sveby 2016 typiskt år)") << k.what;
+    EXPECT_EQ(c.SiteNr, 37416) << k.what;
+    EXPECT_EQ(c.mvarFileName, "57403 Jokkmokk.clm") << k.what;
+    EXPECT_EQ(ClimateToBeLoad().FileIdText, "Jokkmokk") << k.what;
+    EXPECT_EQ(popt().Adress().Climate().FileName, "57403 Jokkmokk.clm") << k.what;
+    EXPECT_EQ(MyClimate().D().RadCorrection(1), correction) << k.what;
+    EXPECT_EQ(c.MaxTempDag, warmest) << k.what;
+    const ClimateTables& t = climateTables();
+    EXPECT_EQ(t.Kv_TempHours.cells, loaded.Kv_TempHours.cells) << k.what;
+    EXPECT_EQ(t.Kv_SolarCoef.cells, loaded.Kv_SolarCoef.cells) << k.what;
+    EXPECT_EQ(t.Kv_MonthClassHours.cells, loaded.Kv_MonthClassHours.cells) << k.what;
+    EXPECT_EQ(t.Kv_MonthShare.cells, loaded.Kv_MonthShare.cells) << k.what;
+    EXPECT_EQ(t.SolarDayNightShare.cells, loaded.SolarDayNightShare.cells) << k.what;
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << whole;
+  }
+}
+
+}  // namespace
+}  // namespace qn7
+
+#endif
