@@ -72,6 +72,9 @@ struct ProjectFileRecords {
   Record Regulation;            // the building regulation, BBR_Class StoreBin / LoadBin
   Record PrimaryEnergyFactors;  // PE_Faktorer_Class Save / load
 };
+// The records as the program connects them: the regulation and measures models' own.
+ProjectFileRecords ConnectedProjectFileRecords();
+// The records the file walks call; tests may put their own in their place.
 ProjectFileRecords& projectFileRecords();
 
 inline auto ConnectedRecord(const ProjectFileRecords::Record& record, Single version) {

@@ -7,6 +7,10 @@
 #include "common/path_helpers.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
+#include "model/economy/total_analys_class.h"
+#include "model/regulation/bbr_class.h"
+#include "model/regulation/feby12_class.h"
+#include "model/regulation/pe_faktorer_class.h"
 #include "platform/message_box.h"
 #include "settings/binary_primitives.h"
 #include "settings/language_texts.h"
@@ -19,8 +23,36 @@ namespace qn7 {
 
 namespace project_file {
 
+ProjectFileRecords ConnectedProjectFileRecords() {
+  return {
+      .MeasuresAnalysis =
+          [](int fn, bool writing, Single) { ProjectTotalAnalys().FileHandler(writing ? 0 : 1, fn); },
+      .PassiveHouse =
+          [](int fn, bool writing, Single) {
+            if (writing)
+              Feby12Data().Save(fn);
+            else
+              Feby12Data().load(fn);
+          },
+      .Regulation =
+          [](int fn, bool writing, Single version) {
+            if (writing)
+              RegulationCheck().StoreBin(fn, version);
+            else
+              RegulationCheck().LoadBin(fn, version);
+          },
+      .PrimaryEnergyFactors =
+          [](int fn, bool writing, Single version) {
+            if (writing)
+              PrimaryEnergyFactors().Save(fn, version);
+            else
+              PrimaryEnergyFactors().load(fn, version);
+          },
+  };
+}
+
 ProjectFileRecords& projectFileRecords() {
-  static ProjectFileRecords records;
+  static ProjectFileRecords records = ConnectedProjectFileRecords();
   return records;
 }
 

@@ -231,7 +231,7 @@ class SaveChangesWriter : public SaveChangesSaveAs {
     r.MeasuresAnalysis = r.PassiveHouse = r.Regulation = r.PrimaryEnergyFactors = stub;
   }
   void TearDown() override {
-    project_file::projectFileRecords() = {};
+    project_file::projectFileRecords() = project_file::ConnectedProjectFileRecords();
     SaveChangesSaveAs::TearDown();
   }
 };

@@ -98,7 +98,7 @@ class ProjectFileWriterTest : public ::testing::Test {
   }
   void TearDown() override {
     CloseAll();
-    project_file::projectFileRecords() = {};
+    project_file::projectFileRecords() = project_file::ConnectedProjectFileRecords();
     projectSaveHooks() = {};
     resetStorageState();
     ResetAllState();
@@ -567,6 +567,27 @@ TEST_F(ProjectFileRoundTripTest, WriteReadWriteGivesTheSameBytes) {
   EXPECT_EQ(Bs().Bs_Note, "Första raden\r\nAndra raden");
   EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Effekt, 500.0f);
   EXPECT_NE(popt().GS().LShema(2, 0, 2, 1), nullptr);
+  const std::string second = Written();
+  EXPECT_EQ(second.size(), first.size());
+  EXPECT_EQ(std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first - first.begin(),
+            static_cast<std::ptrdiff_t>(first.size()));
+}
+
+// The regulation, passive-house and primary-energy records as the program connects them, in place
+// of the stand-ins.
+TEST_F(ProjectFileRoundTripTest, TheConnectedRecordsReadBackWhatTheyWrote) {
+  const auto connect = [] {
+    const project_file::ProjectFileRecords real = project_file::ConnectedProjectFileRecords();
+    auto& r = project_file::projectFileRecords();
+    r.PassiveHouse = real.PassiveHouse;
+    r.Regulation = real.Regulation;
+    r.PrimaryEnergyFactors = real.PrimaryEnergyFactors;
+  };
+  connect();
+  FillProject();
+  Written();
+  const std::string first = Written();
+  ASSERT_EQ(ReadBack(first), 0);
   const std::string second = Written();
   EXPECT_EQ(second.size(), first.size());
   EXPECT_EQ(std::mismatch(first.begin(), first.end(), second.begin(), second.end()).first - first.begin(),
