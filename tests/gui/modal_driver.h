@@ -1,9 +1,14 @@
 #pragma once
 // Drives a modal dialog from a test: once a dialog of the given type is the active modal widget,
-// `act` runs on it. If none appears within the time limit every modal dialog is closed, so a
-// test that shows a dialog never hangs; the test then sees TimedOut().
+// `act` runs on it. A busy machine can leave a dialog still busy with its own start (a file dialog
+// reads its folder in the background) when `act` runs, so the same dialog still open half a
+// second later is acted on again; no other dialog is. If none appears within the time limit
+// every modal dialog is closed, so a test that shows a dialog never hangs; the test then sees
+// TimedOut().
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,8 +24,10 @@ class ModalDriver {
     QObject::connect(&poll_, &QTimer::timeout, [this] {
       auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr || !dialog->isVisible()) return;
-      poll_.stop();
+      if (acted_ && (dialog != target_ || sinceAct_.elapsed() < kRetryMs)) return;
       acted_ = true;
+      target_ = dialog;
+      sinceAct_.start();
       act_(dialog);
     });
     watchdog_.setSingleShot(true);
@@ -45,7 +52,10 @@ class ModalDriver {
   bool TimedOut() const { return timedOut_; }
 
  private:
+  static constexpr int kRetryMs = 500;
   std::function<void(Dialog*)> act_;
+  QElapsedTimer sinceAct_;
+  QPointer<Dialog> target_;  // the one dialog this driver acts on
   QTimer poll_;
   QTimer watchdog_;
   bool acted_ = false;
