@@ -9,11 +9,11 @@ namespace {
 using Entry = ReportVariableEntry;
 
 // Sentence heads that several help texts share; each is followed directly by its tail.
-#define QN7_HEAD_SOLAR "This is a numerical variable that tell the average solar factor for windows of the spec. facade,"
-#define QN7_HEAD_WINDOW_U "This is a numerical variable that tell the u-value of the window for spec. facade,"
-#define QN7_HEAD_GLASS "This is a numerical variable that tell the glass area of the spec. window on facade construction,"
-#define QN7_HEAD_PORT "This is a numerical variable that tell the port area of the spec. facade construction,"
-#define QN7_HEAD_PORT_U "This is a numerical variable that tell the U-value of the spec. port on facade,"
+#define QN7_HEAD_SOLAR "This is a numerical variable that tell the average solar factor for windows of the specified facade,"
+#define QN7_HEAD_WINDOW_U "This is a numerical variable that tell the u-value of the window for the specified facade,"
+#define QN7_HEAD_GLASS "This is a numerical variable that tell the glass area of the specified window on facade construction,"
+#define QN7_HEAD_PORT "This is a numerical variable that tell the port area of the specified facade construction,"
+#define QN7_HEAD_PORT_U "This is a numerical variable that tell the U-value of the specified port on facade,"
 
 constexpr std::string_view kHelpDate =
     "This is a text variable that tell the simulation project date, it is set in the menu project id.";
@@ -52,16 +52,16 @@ constexpr Entry kFixed[] = {
 
     // "Design".
     {12, 4, 4, 1, kDesign, "Wall Facade Area",
-     "This is a numerical variable that tell the area of spec. facade inkl. window area, it is set in the menu "
+     "This is a numerical variable that tell the area of the specified facade inkl. window area, it is set in the menu "
      "indata, konstruction, facades. The figures are set in m²"},
     {13, 105, 4, 1, kDesign, "Wall Facade Heavyness",
-     "This is a numerical variable that tell the heavyness of the spec. facade construction, it is set in the "
+     "This is a numerical variable that tell the heavyness of the specified facade construction, it is set in the "
      "menu indata, konstruction, facades. The figures are set in a choise from light,medium,heavy"},
     {14, 7, 4, 1, kDesign, "Wall Facade U-Value",
-     "This is a numerical variable that tell the u-value of the spec. facade construction, it is set in the menu "
+     "This is a numerical variable that tell the u-value of the specified facade construction, it is set in the menu "
      "indata, konstruction, facades. The figures are set in W/°C,m²"},
     {15, 4, 4, 1, kDesign, "Window Window Area",
-     "This is a numerical variable that tell the window area of the spec. facade, it is set in the menu indata, "
+     "This is a numerical variable that tell the window area of the specified facade, it is set in the menu indata, "
      "konstruction, window. The figures are set in m²"},
     {16, 0, 4, 1, kDesign, "Window Solar factor",
      QN7_HEAD_SOLAR " it is set in the menu indata, konstruction, window. The figures are sortless"},
@@ -84,7 +84,7 @@ constexpr Entry kFixed[] = {
     {61, 105, 1, 1, kDesign, "Heavyness of roof construction", "Bv_Roof(1)"},
     {62, 7, 1, 1, kDesign, "U-value of roof construction", "Bv_Roof(2)"},
     {63, 4, 1, 1, kDesign, "Roof window area",
-     "This is a numerical variable that tell the window area of the spec. facade, it is set in the menu indata, "
+     "This is a numerical variable that tell the window area of the specified facade, it is set in the menu indata, "
      "konstruction, roof. The figures are set in m²"},
     {64, 2, 1, 1, kDesign, "Roof window glaspart",
      QN7_HEAD_GLASS " it is set in the menu indata, konstruction, roof. The figures are set in %"},

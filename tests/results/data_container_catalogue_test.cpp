@@ -115,14 +115,14 @@ TEST(ReportVariableCatalogue, HelpTexts) {
   EXPECT_EQ(dc.Help(9), dc.Help(7));
   EXPECT_EQ(dc.Help(11), "This is a text variable that tell the simulation project date, it is set in the menu "
                          "project id.");
-  EXPECT_EQ(dc.Help(14), "This is a numerical variable that tell the u-value of the spec. facade construction, it "
+  EXPECT_EQ(dc.Help(14), "This is a numerical variable that tell the u-value of the specified facade construction, it "
                          "is set in the menu indata, konstruction, facades. The figures are set in W/°C,m²");
   // Sentence head and tail run together without a blank of their own.
-  EXPECT_EQ(dc.Help(64), "This is a numerical variable that tell the glass area of the spec. window on facade "
+  EXPECT_EQ(dc.Help(64), "This is a numerical variable that tell the glass area of the specified window on facade "
                          "construction, it is set in the menu indata, konstruction, roof. The figures are set in %");
-  EXPECT_EQ(dc.Help(16), "This is a numerical variable that tell the average solar factor for windows of the spec. "
+  EXPECT_EQ(dc.Help(16), "This is a numerical variable that tell the average solar factor for windows of the specified "
                          "facade, it is set in the menu indata, konstruction, window. The figures are sortless");
-  EXPECT_EQ(dc.Help(20), "This is a numerical variable that tell the U-value of the spec. port on facade, it is "
+  EXPECT_EQ(dc.Help(20), "This is a numerical variable that tell the U-value of the specified port on facade, it is "
                          "set in the menu indata, konstruction, port. The figures are set in W/°C,m²");
   // The economy help texts sit where the catalogue puts them, crossed pairs included.
   EXPECT_EQ(dc.Help(107), "This is a numerical variable that tell the energy cost of the heating for actual building");

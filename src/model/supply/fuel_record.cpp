@@ -1,5 +1,7 @@
 #include "model/supply/fuel_record.h"
 
+#include <string>
+
 #include "common/runtime/convert.h"
 #include "common/runtime/file_io.h"
 #include "model/supply/production_unit.h"
@@ -7,62 +9,67 @@
 
 namespace qn7 {
 
-void PrimEnergyDataFuel::Save(int fileNumber) const {
-  Put(fileNumber, nr);
-  WriteFileString(fileNumber, Name);
-  WriteFileString(fileNumber, NameShort);
-  Put(fileNumber, MenyNr);
-  Put(fileNumber, SortNr);
-  Put(fileNumber, UseEnergy);
-  Put(fileNumber, Energi);
-  Put(fileNumber, TypeName);
-  PriceA.Save(fileNumber);
+namespace {
+
+// One field list serves both directions and both record forms, so they cannot drift apart.
+struct FuelWriter {
+  int fn;
+  void operator()(const std::string& text) const { WriteFileString(fn, text); }
+  template <class T>
+  void operator()(const T& value) const {
+    Put(fn, value);
+  }
+  void Price(const PriceAdvanced& price) const { price.Save(fn); }
+};
+
+struct FuelReader {
+  int fn;
+  void operator()(std::string& text) const { text = ReadFileString(fn); }
+  template <class T>
+  void operator()(T& value) const {
+    Get(fn, value);
+  }
+  void Price(PriceAdvanced& price) const { price.load(fn); }
+};
+
+// The short record leaves out the CO2 fields.
+template <class Fuel, class Io>
+void FuelFields(Fuel& f, const Io& io, bool withCo2) {
+  io(f.nr);
+  io(f.Name);
+  io(f.NameShort);
+  io(f.MenyNr);
+  io(f.SortNr);
+  io(f.UseEnergy);
+  io(f.Energi);
+  io(f.TypeName);
+  if (withCo2) {
+    io(f.Co2);
+    io(f.CO2index);
+    io(f.CO2name);
+  }
+  io.Price(f.PriceA);
 }
 
-void PrimEnergyDataFuel::load(int fileNumber) {
-  PrimEnergyDataFuel read(*this);
-  Get(fileNumber, read.nr);
-  read.Name = ReadFileString(fileNumber);
-  read.NameShort = ReadFileString(fileNumber);
-  Get(fileNumber, read.MenyNr);
-  Get(fileNumber, read.SortNr);
-  Get(fileNumber, read.UseEnergy);
-  Get(fileNumber, read.Energi);
-  Get(fileNumber, read.TypeName);
-  read.PriceA.load(fileNumber);
-  *this = read;
+// Reads into a copy, so that a record cut short leaves the fuel as it was.
+void ReadFuel(PrimEnergyDataFuel& fuel, int fileNumber, bool withCo2) {
+  PrimEnergyDataFuel read(fuel);
+  FuelFields(read, FuelReader{fileNumber}, withCo2);
+  fuel = read;
 }
+
+}  // namespace
+
+void PrimEnergyDataFuel::Save(int fileNumber) const { FuelFields(*this, FuelWriter{fileNumber}, false); }
+
+void PrimEnergyDataFuel::load(int fileNumber) { ReadFuel(*this, fileNumber, false); }
 
 void PrimEnergyDataFuel::FileIt(int fileNumber, std::string_view mode) {
   if (mode != "Read") {
-    Put(fileNumber, nr);
-    WriteFileString(fileNumber, Name);
-    WriteFileString(fileNumber, NameShort);
-    Put(fileNumber, MenyNr);
-    Put(fileNumber, SortNr);
-    Put(fileNumber, UseEnergy);
-    Put(fileNumber, Energi);
-    Put(fileNumber, TypeName);
-    Put(fileNumber, Co2);
-    Put(fileNumber, CO2index);
-    WriteFileString(fileNumber, CO2name);
-    PriceA.Save(fileNumber);
-    return;
+    FuelFields(*this, FuelWriter{fileNumber}, true);
+  } else {
+    ReadFuel(*this, fileNumber, true);
   }
-  PrimEnergyDataFuel read(*this);
-  Get(fileNumber, read.nr);
-  read.Name = ReadFileString(fileNumber);
-  read.NameShort = ReadFileString(fileNumber);
-  Get(fileNumber, read.MenyNr);
-  Get(fileNumber, read.SortNr);
-  Get(fileNumber, read.UseEnergy);
-  Get(fileNumber, read.Energi);
-  Get(fileNumber, read.TypeName);
-  Get(fileNumber, read.Co2);
-  Get(fileNumber, read.CO2index);
-  read.CO2name = ReadFileString(fileNumber);
-  read.PriceA.load(fileNumber);
-  *this = read;
 }
 
 Integer PrimEnergyDataFuel::BBR_I() const {
