@@ -1,16 +1,13 @@
 #include "storage/new_project.h"
 
-#include <utility>
-
 #include "model/envelope/xx_walls_class.h"
 #include "model/input/project_start_defaults.h"
-#include "model/project.h"
 #include "model/project_input.h"
-#include "model/run/run_state.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "common/registry_helpers.h"
 #include "settings/formatting.h"
+#include "storage/project_copy.h"
 #include "storage/project_defaults.h"
 #include "storage/user_day_copy.h"
 
@@ -80,23 +77,14 @@ void AfterDefaults() {
 }  // namespace
 
 bool NewProject(FormAccess*& Window, Integer TemplateType) {
-  const ProgramContext& current = CurrentContext();
-  Project project(*current.project);
-  RunState run(*current.run);
-  ProgramContext context = current;
-  context.project = &project;
-  context.run = &run;
-  {
-    ContextScope scope(context);
+  return OnProjectCopy([&] {
     // The defaults fill the current user day; day 1 is the one that is copied to day 2.
     runTables().USERDAY_I = 1;
     BeforeDefaults();
     if (!NewProjectDefaultsFor(BuildingTypeOf(TemplateType), Window)) return false;
     AfterDefaults();
-  }
-  *current.project = std::move(project);
-  *current.run = std::move(run);
-  return true;
+    return true;
+  });
 }
 
 }  // namespace qn7
