@@ -72,6 +72,29 @@ TEST_F(StorageLinkServices, TheSiteFactorsDeriveAMissingZoneAndKeepARead) {
   EXPECT_EQ(Pv().Pv_BBRZoneSel, 1);
 }
 
+// The writer as the program installs it: user day 2's flows follow their typed texts.
+TEST_F(StorageLinkServices, SavingDerivesUserDay2FlowsFromTheirTexts) {
+  test::ScratchFolder folder;
+  popt().SetGS(MakePart<ShemaGrupp>());
+  BvInput& bv = Bv();
+  bv.Bv_Totalyta = 1000.f;
+  bv.Bv_VOLYM = 2500.f;
+  bv.Bv_Systemval.at(2) = 1;
+  bv.Bv_FlowExcData(2, 1) = "3600";  // m³/h over 1000 m²: 1 l/s m²
+  bv.Bv_FlowExcSort(2, 1) = 7;
+  bv.Bv_FlowExcData(2, 2) = "0,5";  // air changes: 0.5 * 2500 / (3.6 * 1000)
+  bv.Bv_FlowExcSort(2, 2) = 8;
+  bv.Bv_FlowExcData(2, 3) = "2";
+  bv.Bv_FlowExcSort(2, 3) = 0;
+  const int fn = FreeFile();
+  Open((folder / "Villa.qn7").string(), OpenMode::Binary, fn);
+  WriteProjectFields(fn);
+  Close(fn);
+  EXPECT_EQ(bv.Bv_SupplyAirFlow_Max.at(2), 1.f);
+  EXPECT_FLOAT_EQ(bv.Bv_MinFlow(2, 0), 0.34722222f);
+  EXPECT_EQ(bv.Bv_HygienFlow(2, 1), 2.f);
+}
+
 // Another project's file with a climate-control system of its own, and the open project with
 // another one.
 class VentSystemFromProjectFile : public test::StateTest {
