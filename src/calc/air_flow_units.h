@@ -4,9 +4,9 @@
 // floor area (m²), V the air volume (m³), R the 100 % flow of the percentage sort, in the
 // internal unit. A division by a zero A, V or R gives 0; a sort outside 0..11 converts nothing.
 //
-// Two conversion pairs exist and are each other's exact inverse: FlowToDisplayUnit and
-// FlowTextToInternal take 2.119 cfm per l/s, ConvertAirFlowWithDefaults and ConvertAirFlowUnit
-// take 60 · 0.0353083 = 2.118498. The dialogs rely on each pair as it is, so they stay apart.
+// Two conversion pairs, each undoing itself: FlowToDisplayUnit and FlowTextToInternal take 2.119
+// cfm per l/s, ConvertAirFlowWithDefaults and ConvertAirFlowUnit 60 · 0.0353083 = 2.118498. Each
+// dialog's stored flows were made with its own pair, so the two are not merged.
 #include <string>
 #include <string_view>
 
