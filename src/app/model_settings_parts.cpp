@@ -1,7 +1,7 @@
 #include "app/model_settings_parts.h"
 
 #include "app/project_activation.h"
-#include "calc/run_driver.h"
+#include "app/storage_link_services.h"
 #include "model/climate/climat_info_class.h"
 #include "model/climate/climate_lib_class.h"
 #include "model/envelope/envelope_settings_links.h"
@@ -24,7 +24,7 @@ void AddModelSettingsParts(SettingsLinks& links, SettingsPartMakers& makers) {
 
 void InstallModelSettingsParts() {
   AddModelSettingsParts(settingsLinks(), settingsPartMakers());
-  storageLinks().Recalculate = [] { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0); };
+  InstallStorageLinks(storageLinks());
 }
 
 }  // namespace qn7

@@ -23,6 +23,8 @@ double RoundToSignificantDigits(double x, double n) {
   return r;
 }
 
+std::string SignificantText(Single value, Integer digits) { return CStr(CSng(RoundToSignificantDigits(value, digits))); }
+
 namespace {
 
 // Present value of an amount y years ahead at the rate i (a fraction).

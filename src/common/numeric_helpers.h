@@ -9,6 +9,7 @@
 // Single rounding it always got.
 #include <cmath>
 #include <span>
+#include <string>
 #include <type_traits>
 
 #include "common/runtime/types.h"
@@ -20,6 +21,8 @@ Integer SignOf(double value);
 // x rounded to n significant digits, halves up (toward plus infinity: -1.25 with 2 gives -1.2);
 // error 6 when the result is not finite.
 double RoundToSignificantDigits(double x, double n);
+// The value rounded so, as a Single's general text (7 digits, the system's decimal sign).
+std::string SignificantText(Single value, Integer digits);
 
 class Variant;
 

@@ -1,9 +1,9 @@
 #include "storage/project_defaults.h"
 
-#include <cmath>
 #include <string>
 
 #include "common/app_state.h"
+#include "common/numeric_helpers.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
@@ -67,14 +67,6 @@ const TypeValues& ValuesOf(BuildingType t) {
 }
 
 std::string DefaultsText(Integer n) { return popt().Language().Strings(n); }
-
-// The value rounded to two significant digits, as a Single's text.
-std::string TwoDigitText(Single value) {
-  const double v = value;
-  if (v == 0.0) return CStr(0.0f);
-  const double scale = std::pow(10.0, 1 - static_cast<int>(std::floor(std::log10(std::fabs(v)))));
-  return CStr(static_cast<Single>(std::nearbyint(v * scale) / scale));
-}
 
 // Loads from the first "<number>..." file name the site the file belongs to; true when exactly
 // that file became the project's climate.
@@ -405,7 +397,7 @@ void ClimateAndLaterBlocks(BuildingType type, const TypeValues& v) {
     else if (k == 2) x = bv.Bv_MinFlow.at(U, 0);
     else if (k == 3 || k == 5) x = bv.Bv_HygienFlow.at(U, 1);
     else if (k == 4 || k == 6) x = bv.Bv_HygienFlow.at(U, 2);
-    bv.Bv_FlowExcData.at(U, k) = k <= 6 ? TwoDigitText(x) : std::string("0");
+    bv.Bv_FlowExcData.at(U, k) = k <= 6 ? SignificantText(x, 2) : std::string("0");
   }
 
   if (type == BuildingType::General) ClearMonthTables();

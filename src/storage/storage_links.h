@@ -1,8 +1,9 @@
 #pragma once
 // What the stored files need from higher floors: the calculation run after a system file has
-// been loaded, and the project-file reader for taking a climate-control system out of another
-// project. The composition root installs them at start; while one is empty its step is skipped
-// (the run) or fails (the reader).
+// been loaded, the project-file reader for taking a climate-control system out of another
+// project, and the air-flow units, notes file and climate-site factors of the project file. The
+// composition root installs them at start; while one is empty its step is skipped (the run) or
+// fails (the reader).
 #include <functional>
 #include <string>
 
@@ -32,6 +33,9 @@ struct StorageLinks {
   std::function<void(const std::string& source, std::string& target)> SaveNotesFile;
   // The working file of the formatted notes.
   std::function<std::string()> NotesTempFile;
+  // Takes the climate site's factors into the regulation check after a read; `keep` is the 2008
+  // climate zone read from the file (0: derive it from the site code).
+  std::function<void(Integer keep)> ApplySvebySiteFactors;
 };
 
 StorageLinks& storageLinks();

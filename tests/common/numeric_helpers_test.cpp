@@ -325,5 +325,24 @@ TEST_F(NumericState, NiceScaleValueOutOfReachLeavesTheStepsUnchanged) {
   EXPECT_EQ(appState().ScaleMajorStep, 10);
 }
 
+TEST(SignificantText, RoundsHalvesUpAndWritesASingle) {
+  struct Case {
+    float value;
+    Integer digits;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.34567f, 2, "0.35"},
+      {1234.5f, 2, "1200"},
+      {0.f, 2, "0"},
+      {-1.25f, 2, "-1.2"},  // halves go up, towards plus infinity
+      {1.25f, 2, "1.3"},
+      {0.0000123456f, 3, "1.23E-05"},
+      {0.000123456f, 3, "0.000123"},
+      {0.35f, 2, "0.35"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SignificantText(c.value, c.digits), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace qn7

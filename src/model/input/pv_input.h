@@ -65,6 +65,10 @@ struct PvInput {
   FixedArray<Single, 0, 2> Pv_LimitLowerX{};
   // Monthly operating-time values of the month cut-off dialog (row 0..2, column 0..8).
   FixedArray2<Single, 0, 2, 0, 8> Pv_MonthCutOffs{};
+
+  // ---- Climate-site factors ----
+  // Climate zone of the 2008 regulation rules: 1, 2 or 3; 0 none (derived from the site code).
+  Integer Pv_BBRZoneSel = 0;
 };
 
 PvInput& Pv();

@@ -108,17 +108,15 @@ void SelectVersion(BBR_Class& check) {
   if (const auto select = regulationVersionLinks().SetVersion) select(check, check.Version);
 }
 
-// The geographic factor of the chosen test-year site, or of the nearest site that has one.
-Single SiteFactor() {
-  const int s = projectInput().SVEBY16;
+}  // namespace
+
+Single SiteGeographicFactor(int site) {
   SVEBY16_DataClass& sites = MyClimate().D();
-  const Single f = sites.PrimEnergyFaktor(s);
+  const Single f = sites.PrimEnergyFaktor(site);
   if (f != kNoSiteFactor) return f;
-  const Long n = CLng(sites.NearPrimEnergyFaktorOrt(s));
+  const Long n = CLng(sites.NearPrimEnergyFaktorOrt(site));
   return n < 1 ? 1.0f : sites.PrimEnergyFaktor(static_cast<int>(n));
 }
-
-}  // namespace
 
 int BBR_Class::Use(int use) {
   if (use < 0 || use > 4) Raise(Err::SubscriptOutOfRange);
@@ -243,7 +241,7 @@ void BBR_Class::LoadBin(int fileNumber, Single version, Integer readFileAsVersio
   }
   if (Eof(fileNumber)) Raise(Err::InputPastEndOfFile);
   if (!current && readFileAsVersion != kReadAsTailVersion) {
-    r.Primärenergifaktor_Ort = SiteFactor();
+    r.Primärenergifaktor_Ort = SiteGeographicFactor(projectInput().SVEBY16);
     for (int i = 0; i <= 4; ++i) {
       r.Primärenergifaktor_Värme_PE(i) = e;
       r.Primärenergifaktor_Värme_TOT(i) = 1.0f;

@@ -182,4 +182,9 @@ inline constexpr Single kDefaultElFactor = 1.6f;
 // The project's regulation check.
 BBR_Class& RegulationCheck();
 
+// The geographic adjustment factor of standard climate site `site` (site table of MyClimate()),
+// or, for a site without one of its own, that of the nearest site that has one; 1.0 when no such
+// site is named.
+Single SiteGeographicFactor(int site);
+
 }  // namespace qn7

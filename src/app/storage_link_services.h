@@ -1,0 +1,20 @@
+#pragma once
+// The services of the calculation and the program that the stored files use, installed into
+// storageLinks() at start.
+#include <string>
+
+namespace qn7 {
+
+struct StorageLinks;
+class Project;
+class Shema;
+
+void InstallStorageLinks(StorageLinks& links);
+
+// Reads the project file at `path` into `scratch` (a fresh project) and hands over the fan
+// schedules of its two user days. The open project, its run and the program's schedule group
+// stay as they were. False, after a message, when the file is not one the project reader reads
+// or its read fails; errors of the file system reach the caller.
+bool ReadProjectForVentSystem(const std::string& path, Project& scratch, Shema& fanDay1, Shema& fanDay2);
+
+}  // namespace qn7

@@ -1,0 +1,206 @@
+#include "app/storage_link_services.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/app_state.h"
+#include "common/runtime/file_io.h"
+#include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/input/ps_input.h"
+#include "model/input/pv_input.h"
+#include "model/loads/shema.h"
+#include "model/loads/shema_grupp.h"
+#include "model/project.h"
+#include "model/project_input.h"
+#include "platform/message_box.h"
+#include "settings/program_settings.h"
+#include "settings/settings_part.h"
+#include "storage/project_file_writer.h"
+#include "storage/storage_links.h"
+#include "storage/vent_system_file.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+class StorageLinkServices : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    InstallStorageLinks(links_);
+  }
+  StorageLinks links_;
+};
+
+TEST_F(StorageLinkServices, FlowTextsTakeTheBaseTextAsTheReferenceFlow) {
+  // 50 % of the reference flow typed as "2,4": 1.2 l/s m².
+  EXPECT_EQ(links_.FlowTextToInternal("50", 9, 100.f, 250.f, "2,4"), 1.2f);
+  EXPECT_EQ(links_.FlowTextToInternal("50", 9, 100.f, 250.f, "2.4"), 1.2f);
+  // An empty reference is 0, not a type error.
+  EXPECT_EQ(links_.FlowTextToInternal("50", 9, 100.f, 250.f, ""), 0.f);
+  // 3600 m³/h over 1000 m²: 1 l/s m²; the base text plays no part.
+  EXPECT_EQ(links_.FlowTextToInternal("3600", 7, 1000.f, 2500.f, "abc"), 1.f);
+}
+
+TEST_F(StorageLinkServices, TheNotesWorkingFileIsTheProjectsAndIsCopiedToTheTarget) {
+  test::ScratchFolder folder;
+  const std::string work = (folder / "QN7_Notes_Temp.rtf").string();
+  test::WriteFile(work, "{\\rtf1 anteckning}");
+  Ps().Ps_NotesTempFile = work;
+  ASSERT_EQ(links_.NotesTempFile(), work);
+
+  std::string target = (folder / "Villa.rtf").string();
+  links_.SaveNotesFile(links_.NotesTempFile(), target);
+  EXPECT_EQ(target, (folder / "Villa.rtf").string());
+  EXPECT_EQ(test::ReadFile(target), "{\\rtf1 anteckning}");
+}
+
+TEST_F(StorageLinkServices, TheSiteFactorsDeriveAMissingZoneAndKeepARead) {
+  projectInput().Kv_ProjectSiteNr = 37411;
+  links_.ApplySvebySiteFactors(0);
+  EXPECT_EQ(Pv().Pv_BBRZoneSel, 1);
+  EXPECT_EQ(Bv().BBRMinne.at(6), 2.0f);
+
+  projectInput().Kv_ProjectSiteNr = 37405;
+  links_.ApplySvebySiteFactors(Pv().Pv_BBRZoneSel);
+  EXPECT_EQ(Pv().Pv_BBRZoneSel, 1);
+}
+
+// The writer as the program installs it: user day 2's flows follow their typed texts.
+TEST_F(StorageLinkServices, SavingDerivesUserDay2FlowsFromTheirTexts) {
+  test::ScratchFolder folder;
+  popt().SetGS(MakePart<ShemaGrupp>());
+  BvInput& bv = Bv();
+  bv.Bv_Totalyta = 1000.f;
+  bv.Bv_VOLYM = 2500.f;
+  bv.Bv_Systemval.at(2) = 1;
+  bv.Bv_FlowExcData(2, 1) = "3600";  // m³/h over 1000 m²: 1 l/s m²
+  bv.Bv_FlowExcSort(2, 1) = 7;
+  bv.Bv_FlowExcData(2, 2) = "0,5";  // air changes: 0.5 * 2500 / (3.6 * 1000)
+  bv.Bv_FlowExcSort(2, 2) = 8;
+  bv.Bv_FlowExcData(2, 3) = "2";
+  bv.Bv_FlowExcSort(2, 3) = 0;
+  const int fn = FreeFile();
+  Open((folder / "Villa.qn7").string(), OpenMode::Binary, fn);
+  WriteProjectFields(fn);
+  Close(fn);
+  EXPECT_EQ(bv.Bv_SupplyAirFlow_Max.at(2), 1.f);
+  EXPECT_FLOAT_EQ(bv.Bv_MinFlow(2, 0), 0.34722222f);
+  EXPECT_EQ(bv.Bv_HygienFlow(2, 1), 2.f);
+}
+
+// Another project's file with a climate-control system of its own, and the open project with
+// another one.
+class VentSystemFromProjectFile : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    popt().SDECIMAL = ",";
+    popt().SetGS(MakePart<ShemaGrupp>());
+    appState().Ps_AktuelProjectFile = (folder_ / "Öppet.qn7").string();
+    Bv().Bv_Systemval.at(1) = 4;
+    Bv().Bv_Verkningsgrad.at(2) = 0.8f;
+    Bv().Bv_SFP_SV.at(1, 0) = 1.5f;
+    Bv().Bv_Totalyta = 500.f;
+    Lv().Lv_BörTemp.at(1, 2) = 22.f;
+    Lv().Ll_Max_rumstyper = 1.f;  // the schedules are stored per room type
+    SetFan(1, "Fläkt ur filen");
+    other_ = (folder_ / "Annat projekt.qn7").string();
+    const int fn = FreeFile();
+    Open(other_, OpenMode::Binary, fn);
+    WriteProjectFields(fn, other_);
+    Close(fn);
+
+    Bv().Bv_Systemval.at(1) = 1;
+    Bv().Bv_Verkningsgrad.at(2) = 0.5f;
+    Bv().Bv_SFP_SV.at(1, 0) = 2.5f;
+    Bv().Bv_Totalyta = 1200.f;
+    Lv().Lv_BörTemp.at(1, 2) = 20.f;
+    SetFan(1, "Fläkt i projektet");
+    lighting_ = std::make_shared<Shema>();
+    lighting_->Namn = "Belysning";
+    popt().GS().SetLShema(1, 1, 1, 1, lighting_);
+  }
+  void TearDown() override {
+    CloseAll();
+    StateTest::TearDown();
+  }
+  static void SetFan(int day, const std::string& name) {
+    auto fan = std::make_shared<Shema>();
+    fan->Namn = name;
+    popt().GS().SetLShema(day, 0, 1, 1, fan);
+  }
+  static std::string FanName(int day) { return popt().GS().LShema(day, 0, 1, 1)->Namn; }
+
+  test::ScratchFolder folder_;
+  std::string other_;
+  std::shared_ptr<Shema> lighting_;
+  ScriptedMessageBoxes boxes_;
+};
+
+TEST_F(VentSystemFromProjectFile, TheSystemAndFanSchedulesComeFromTheFileAndNothingElse) {
+  ASSERT_TRUE(ReadVentFromProjectFile(other_));
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  EXPECT_EQ(Bv().Bv_Systemval.at(1), 4);
+  EXPECT_EQ(Bv().Bv_Verkningsgrad.at(2), 0.8f);
+  EXPECT_EQ(Lv().Lv_BörTemp.at(1, 2), 22.f);
+  EXPECT_EQ(FanName(1), "Fläkt ur filen");
+  // What a system file does not hold stays.
+  EXPECT_EQ(Bv().Bv_SFP_SV.at(1, 0), 2.5f);
+  EXPECT_EQ(Bv().Bv_Totalyta, 1200.f);
+  EXPECT_EQ(popt().GS().LShema(1, 1, 1, 1), lighting_.get());
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, (folder_ / "Öppet.qn7").string());
+}
+
+TEST_F(VentSystemFromProjectFile, TheScratchReadLeavesTheOpenProjectAndTheScheduleGroupAlone) {
+  Project scratch;
+  Shema fan1, fan2;
+  ShemaGrupp* group = &popt().GS();
+  ASSERT_TRUE(ReadProjectForVentSystem(other_, scratch, fan1, fan2));
+  EXPECT_EQ(scratch.input.get().bv.Bv_Systemval.at(1), 4);
+  EXPECT_EQ(scratch.input.get().bv.Bv_Totalyta, 500.f);
+  EXPECT_EQ(fan1.Namn, "Fläkt ur filen");
+  EXPECT_EQ(fan2.Namn, Shema().Namn);
+  EXPECT_EQ(Bv().Bv_Systemval.at(1), 1);
+  EXPECT_EQ(Bv().Bv_Totalyta, 1200.f);
+  EXPECT_EQ(&popt().GS(), group);
+  EXPECT_EQ(FanName(1), "Fläkt i projektet");
+  EXPECT_EQ(popt().GS().LShema(1, 1, 1, 1), lighting_.get());
+}
+
+TEST_F(VentSystemFromProjectFile, AFileTheReaderCannotReadChangesNothing) {
+  const std::string bytes = test::ReadFile(other_);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"cut", bytes.substr(0, bytes.size() / 2)},
+      {"older generation", std::string("\x00\x40\x1c\x48", 4) + bytes.substr(4)},  // 160000.0
+      {"empty", std::string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes_.Clear();
+    const std::string path = (folder_ / "trasig.qn7").string();
+    test::WriteFile(path, c.bytes);
+    EXPECT_FALSE(ReadVentFromProjectFile(path));
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Misslyckade att hämta klimathållningssystem"});
+    EXPECT_EQ(Bv().Bv_Systemval.at(1), 1);
+    EXPECT_EQ(FanName(1), "Fläkt i projektet");
+    EXPECT_EQ(popt().GS().LShema(1, 1, 1, 1), lighting_.get());
+  }
+  // A missing file is the command's failure too.
+  boxes_.Clear();
+  EXPECT_FALSE(ReadVentFromProjectFile((folder_ / "saknas.qn7").string()));
+  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
+}
+
+}  // namespace
+}  // namespace qn7
