@@ -65,6 +65,10 @@ struct PvInput {
   FixedArray<Single, 0, 2> Pv_LimitLowerX{};
   // Monthly operating-time values of the month cut-off dialog (row 0..2, column 0..8).
   FixedArray2<Single, 0, 2, 0, 8> Pv_MonthCutOffs{};
+
+  // ---- Change marks of the facade and window input (-1 changed); an import of windows sets one ----
+  Integer Pl_WallChange = 0;
+  Integer Pl_WindowChange = 0;
 };
 
 PvInput& Pv();
