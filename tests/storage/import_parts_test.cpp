@@ -62,6 +62,7 @@ void SetProject(Single v) {
   Um().SetLength_Bridge_Nr(1);
   Um().SetLength_Bridge_Name(1, v > 100 ? "Egen" : "Annan");
   Um().SetLength_Bridge_Length(1, v);
+  Um().SetLength_Bridge_Meas(1, v > 100 ? 0 : 1);  // the other's group counts per m²
   Bv().Bv_Systemval.at(1) = static_cast<Integer>(v);  // in no part
   Pv().Pv_ChangeTime = 200000000000.0 + v;
 }
@@ -94,6 +95,7 @@ void ExpectTaken(const Taken& t) {
   EXPECT_EQ(Bv().Bv_ShadeOnTemp(0, 0), from(t.shadings));
   EXPECT_EQ(Um().Length_Bridge_Name(1), t.bridges ? "Annan" : "Egen");
   EXPECT_EQ(Um().Length_Bridge_Length(1), from(t.bridges));
+  EXPECT_EQ(Um().Length_Bridge_Meas(1), t.bridges ? 1 : 0);
   // Never taken: elements beyond the parts, values of no part, the change stamp.
   EXPECT_EQ(Bv().Bv_Floor.at(4), 105.0f);
   EXPECT_EQ(Bv().Bv_Wall(0, 3), 105.0f);
