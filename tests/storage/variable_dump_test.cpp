@@ -146,6 +146,9 @@ TEST_F(VariableDump, RoomTypeAndExtraElectricityLoopsAndTheCounterAfterThem) {
       roomLines += Starting(lines, head).size();
     EXPECT_EQ(roomLines, c.roomLines);
     EXPECT_EQ(Starting(lines, "Bv_ExtraEl(").size(), c.extraLines);
+    // Outside the two loops: 2 + 19 walls + 19 windows + 18 + 5 + 12 + 21 ventilation + 6 + 15 + 10
+    // + 3 + 4 + 10 descriptions + 7 + 2 + 30 shading + 3 + 7 + 6 hot water + 3 = 202 lines.
+    EXPECT_EQ(lines.size(), 202 + c.roomLines + c.extraLines);
     EXPECT_EQ(LineAfter(lines, "Ll_Max_rumstyper"), c.roomLines ? "Lv_diff_area(I)= 0 " : "I =" + std::string(c.counterAfterRooms));
     const auto counters = Starting(lines, "I =");
     ASSERT_EQ(counters.size(), 3u);
