@@ -24,7 +24,8 @@
 //   within the storage first raises the count to it.
 //
 // Stored record (filing): see um_class_filing.cpp. It carries the groups' names, values, sizes
-// and numbers per direction, not their quantity modes or input principles.
+// and numbers per direction, and from format version 201705 on their quantity modes and input
+// principles in an extension written only when one of them is not 0.
 #include <array>
 #include <string>
 #include <string_view>

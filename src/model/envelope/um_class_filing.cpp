@@ -19,11 +19,18 @@
 //   point count (i16), per group: name, chi, number per direction 0..5
 //   LegacyTermD (f32), UM (f32), the text "BreakUm"
 //   check copy (position 6)
+//   modes extension                               when V0 >= 201705 and a group has a mode or
+//                                                 principle other than 0:
+//     marker 9950 (f32), byte count n (i32) of what follows,
+//     per area, linear and point group in that order: quantity mode (i16), input principle (i16),
+//     then n - 4 x groups bytes a later writer may add, passed over.
 //
-// The groups' quantity modes and input principles are not in the record: a group read back has
-// mode 0 (a number of items per part) and principle 0. Changing that would change the project
-// file's layout.
+// Without the extension a group reads back with mode 0 (a number of items per part) and
+// principle 0. It is written only when needed, so a record without modes keeps the bytes older
+// programs wrote and read; a reader recognises it by its marker, which no field that follows the
+// record can equal (the next field of a project file is the format version).
 #include <cmath>
+#include <utility>
 
 #include "common/coded_byte_string.h"
 #include "common/file_message.h"
@@ -41,6 +48,8 @@ namespace {
 constexpr Single kFirstCopyVersion = 201010.0f;   // from here the record carries its version
 constexpr Single kSecondCopyVersion = 201200.0f;  // from here twice; check copies above it
 constexpr char kMarker[] = "BreakUm";
+constexpr Single kModesVersion = 201705.0f;  // files of this version on may carry the modes
+constexpr Single kModesMark = 9950.0f;
 constexpr int kAnyOtherFailure = -1;
 
 // Ends a read or write: the check position (1..6) or kAnyOtherFailure.
@@ -74,6 +83,29 @@ class RecordReader {
     std::string t = GetCodedString(fn_);
     Check();
     return t;
+  }
+  // Whether the next Single is `mark`; the position is left as it was when it is not. Nothing is
+  // read when fewer than four bytes remain, so the end of the file is not touched.
+  bool NextIs(Single mark) {
+    const Long at = Seek(fn_);
+    if (at + 3 > Lof(fn_)) return false;
+    Single v = 0;
+    Get(fn_, v);
+    if (v == mark) return true;
+    Seek(fn_, at);
+    return false;
+  }
+  // Passes over n bytes, which must lie within the file.
+  void Skip(Long n) {
+    const Long at = Seek(fn_);
+    if (n < 0 || at - 1 + n > Lof(fn_)) throw RecordFailure{kAnyOtherFailure};
+    Seek(fn_, at + n);
+  }
+  Long i32() {
+    Long v = 0;
+    Get(fn_, v);
+    Check();
+    return v;
   }
   // A check copy that must equal the caller's version.
   void CheckCopy(Single version, int position) {
@@ -183,6 +215,24 @@ void UmClass::SaveRecord(int FileNr, Single version) const {
   Put(FileNr, um_);
   PutCodedString(FileNr, kMarker);
   checkCopy();
+
+  auto hasModes = [](const GroupList& list, Integer count) {
+    for (Integer i = 1; i <= count; ++i) {
+      const Group& g = list[static_cast<std::size_t>(i)];
+      if (g.Meas != 0 || g.Detalj != 0) return true;
+    }
+    return false;
+  };
+  if (V0 < kModesVersion || !(hasModes(area_, areaNr_) || hasModes(length_, lengthNr_) || hasModes(point_, pointNr_)))
+    return;
+  Put(FileNr, kModesMark);
+  Put(FileNr, static_cast<Long>(4 * (areaNr_ + lengthNr_ + pointNr_)));
+  for (const auto& [list, count] : {std::pair{&area_, areaNr_}, std::pair{&length_, lengthNr_}, std::pair{&point_, pointNr_}})
+    for (Integer i = 1; i <= count; ++i) {
+      const Group& g = (*list)[static_cast<std::size_t>(i)];
+      Put(FileNr, g.Meas);
+      Put(FileNr, g.Detalj);
+    }
 }
 
 void UmClass::LoadRecord(int FileNr, Single version) {
@@ -264,6 +314,19 @@ void UmClass::LoadRecord(int FileNr, Single version) {
     MsgBox("Error in loading umclass!", vbOKOnly);
   }
   if (checks) in.CheckCopy(V0, 6);
+
+  if (V0 >= kModesVersion && in.NextIs(kModesMark)) {
+    const Long bytes = in.i32();
+    const Long known = 4 * (static_cast<Long>(areaNr) + lengthNr + pointNr);
+    if (bytes < known) throw RecordFailure{kAnyOtherFailure};
+    for (auto [list, count] : {std::pair{&area, areaNr}, std::pair{&length, lengthNr}, std::pair{&point, pointNr}})
+      for (Integer i = 1; i <= count; ++i) {
+        Group& g = (*list)[static_cast<std::size_t>(i)];
+        g.Meas = in.i16();
+        g.Detalj = in.i16();
+      }
+    in.Skip(bytes - known);
+  }
 
   area_ = std::move(area);
   length_ = std::move(length);

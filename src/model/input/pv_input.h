@@ -69,6 +69,10 @@ struct PvInput {
   // ---- Climate-site factors ----
   // Climate zone of the 2008 regulation rules: 1, 2 or 3; 0 none (derived from the site code).
   Integer Pv_BBRZoneSel = 0;
+
+  // ---- Change marks of the facade and window input (-1 changed); an import of windows sets one ----
+  Integer Pl_WallChange = 0;
+  Integer Pl_WindowChange = 0;
 };
 
 PvInput& Pv();

@@ -162,6 +162,84 @@ TEST_F(UmRecordTest, TheQuantityModesAndInputPrinciplesAreNotStored) {
   EXPECT_EQ(back.Area_Bridge_Meas(1), 0);
 }
 
+// From version 201705 the modes follow the record in an extension of their own, written only
+// when a group has one; a record without it reads as before.
+TEST_F(UmRecordTest, From201705TheModesAndPrinciplesComeBack) {
+  constexpr float k5 = 201705.0f;
+  const std::string head = F(k5) + F(k5) + F(0) + F(k5) + F(0) + F(0) + F(k5) + F(0);
+  // One area group with mode 1, no linear group, the default point group (mode 1, principle 1).
+  const std::string base = head + I(1) + T("Yta") + F(0) + F(0) + Six(0, 0, 0, 0, 0, 0) + F(k5) + F(0) + I(0) + F(k5) +
+                           F(0) + I(1) + T("Punktgrupp 1") + F(1) + Six(1, 1, 1, 1, 1, 1) + F(0) + F(0) +
+                           T("BreakUm") + F(k5);
+  const std::string modes = F(9950) + Bytes({8, 0, 0, 0}) + I(1) + I(0) + I(1) + I(1);
+  UmClass um;
+  um.SetArea_Bridge_Nr(1);
+  um.SetArea_Bridge_Name(1, "Yta");
+  um.SetArea_Bridge_Meas(1, 1);
+  um.SetPoint_Bridge_Nr(1);
+  EXPECT_EQ(Save(um, k5), base + modes);
+
+  UmClass back;
+  ASSERT_TRUE(Load(back, base + modes + F(k5), k5));
+  EXPECT_EQ(back.Area_Bridge_Meas(1), 1);
+  EXPECT_EQ(back.Area_Bridge_Detalj(1), 0);
+  EXPECT_EQ(back.Point_Bridge_Meas(1), 1);
+  EXPECT_EQ(back.Point_Bridge_Detalj(1), 1);
+  EXPECT_EQ(Save(back, k5), base + modes);
+
+  // Bytes a later writer adds to the extension are passed over; the position ends behind them.
+  const std::string longer = F(9950) + Bytes({10, 0, 0, 0}) + I(0) + I(1) + I(1) + I(0) + I(7);
+  {
+    const int fn = OpenBytes(base + longer + F(k5));
+    UmClass later;
+    ASSERT_TRUE(later.filing("load", fn, k5));
+    EXPECT_EQ(Seek(fn), static_cast<Long>((base + longer).size()) + 1);
+    Close(fn);
+    EXPECT_EQ(later.Area_Bridge_Detalj(1), 1);
+    EXPECT_EQ(later.Point_Bridge_Detalj(1), 0);
+  }
+
+  // Without modes the record keeps its old bytes, and what follows it is not taken for them.
+  UmClass plain;
+  plain.SetLength_Bridge_Nr(1);
+  plain.SetLength_Bridge_Name(1, "Bjälklag");
+  const std::string plainBytes = Save(plain, k5);
+  EXPECT_EQ(plainBytes.substr(plainBytes.size() - 12), T("BreakUm") + F(k5));
+  for (const std::string& next : {F(k5), std::string(), std::string("ab")}) {
+    const int fn = OpenBytes(plainBytes + next);
+    UmClass again;
+    ASSERT_TRUE(again.filing("load", fn, k5));
+    EXPECT_EQ(Seek(fn), static_cast<Long>(plainBytes.size()) + 1);
+    EXPECT_FALSE(Eof(fn));
+    Close(fn);
+  }
+
+  // Older files never carry the extension: not written for them, nor looked for in them.
+  const std::string older = Save(um, 201704.0f);
+  EXPECT_EQ(older.substr(older.size() - 12), T("BreakUm") + F(201704.0f));
+  {
+    const int fn = OpenBytes(older + modes);
+    UmClass old;
+    ASSERT_TRUE(old.filing("load", fn, 201704.0f));
+    EXPECT_EQ(Seek(fn), static_cast<Long>(older.size()) + 1);
+    Close(fn);
+    EXPECT_EQ(old.Area_Bridge_Meas(1), 0);
+  }
+  EXPECT_TRUE(boxes_.Records().empty());
+
+  // An extension shorter than its groups, or cut, is refused and the model stays as it was.
+  for (const std::string& bad : {F(9950) + Bytes({4, 0, 0, 0}) + I(1) + I(1), (base + modes).substr(0, base.size() + 10),
+                                 F(9950) + Bytes({9, 0, 0, 0}) + I(1) + I(0) + I(1) + I(1)}) {
+    UmClass keep;
+    AddGroups(keep);
+    boxes_.Clear();
+    const std::string bytes = bad.starts_with(base) ? bad : base + bad;
+    EXPECT_FALSE(Load(keep, bytes, k5)) << bytes.size();
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Error in loading umclass! pos -1"});
+    EXPECT_EQ(keep.Area_Bridge_Name(1), "Fönsterbröstning");
+  }
+}
+
 TEST_F(UmRecordTest, OlderVersionsReadWithTheirOwnHeader) {
   UmClass um;
   AddGroups(um);

@@ -1,0 +1,151 @@
+// The type buildings the start window offers (data/Kontor.QN7, Hyresfast.QN7, Skola.QN7) are new
+// projects of the office, dwelling and school types as our writer writes them. After a change of
+// the defaults or of the format, write them again with
+//   QN7_WRITE_START_FILES=1 build/qn7_core_tests --gtest_filter='StartFiles.*'
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/app_state.h"
+#include "common/runtime/date.h"
+#include "common/runtime/file_io.h"
+#include "model/economy/total_analys_atgard_class.h"
+#include "model/economy/total_analys_class.h"
+#include "model/loads/shema_grupp.h"
+#include "model/project_input.h"
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_part.h"
+#include "storage/new_project.h"
+#include "storage/project_file_reader.h"
+#include "storage/project_file_writer.h"
+#include "storage/system_file_io.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartFile {
+  Integer templateType;
+  const char* name;
+  Integer systemval;  // office 3, dwelling 4, school 1
+  Single setTemp;
+};
+const StartFile kStartFiles[] = {{1, "Kontor.QN7", 3, 23}, {2, "Hyresfast.QN7", 4, 20}, {3, "Skola.QN7", 1, 21}};
+
+class StartFiles : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    StartProgram();
+  }
+  // The program as it starts in Swedish, with the shipped climates and language.
+  void StartProgram() {
+    ResetAllState();
+    popt().SDECIMAL = ",";
+    popt().SetGS(MakePart<ShemaGrupp>());
+    popt().Adress().reset(QN7_BUILD_DATA_DIR);
+    Language& language = popt().Language();
+    language.Detached.LanguageDir = (fs::path(QN7_DATA_DIR) / "Language").string();
+    std::string file = "svenska.cod";
+    ASSERT_EQ(language.SetLanguage(file), 2);
+    language.DefinedLanguage = "SVENSKA";
+  }
+  // Where two byte strings first differ; their size when they are equal.
+  static std::size_t FirstDifference(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return std::min(a.size(), b.size());
+    return static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin()).first - a.begin());
+  }
+  void TearDown() override {
+    CloseAll();
+    StateTest::TearDown();
+  }
+
+  // The new project of the type as the writer writes it. The drawing block's first save of a
+  // fresh drawing settles a value it stores, so the second save is the one shipped.
+  std::string Generate(const StartFile& f) {
+    StartProgram();
+    FormAccess* window = nullptr;
+    if (!NewProject(window, f.templateType)) {
+      ADD_FAILURE() << "no new project of type " << f.templateType;
+      return {};
+    }
+    // The path the file stores: its own name, not the folder it was made in. The measures the
+    // analysis stores (its measures and the blank one after them) are dated when they are made:
+    // one date, not the moment the files were written.
+    appState().Ps_AktuelProjectFile = f.name;
+    TotalAnalysClass& analysis = ProjectTotalAnalys();
+    for (int m = 0; m <= analysis.AntalÅtgärder + 1; ++m) analysis.Åtgärd(m).Datum = DateSerial(2017, 5, 1);
+    const std::string path = (folder_ / f.name).string();
+    for (int pass = 0; pass < 2; ++pass) WriteSystemFile(path, [](int fn) { WriteProjectFields(fn); });
+    return test::ReadFile(path);
+  }
+
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes_;
+  ScriptedDialogs dialogs_;
+  ScopedCommonDialogs dialogsScope_{dialogs_};
+};
+
+TEST_F(StartFiles, TheShippedFilesAreWhatTheWriterWritesNow) {
+  const bool rewrite = std::getenv("QN7_WRITE_START_FILES") != nullptr;
+  for (const StartFile& f : kStartFiles) {
+    SCOPED_TRACE(f.name);
+    const std::string bytes = Generate(f);
+    ASSERT_GT(bytes.size(), 1000u);
+    // Made once more, it is the same to the byte.
+    EXPECT_EQ(FirstDifference(Generate(f), bytes), bytes.size());
+    const fs::path shipped = fs::path(QN7_DATA_DIR) / f.name;
+    if (rewrite) test::WriteFile(shipped, bytes);
+    EXPECT_EQ(FirstDifference(test::ReadFile(shipped), bytes), bytes.size()) << "first differing byte";
+  }
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  EXPECT_TRUE(dialogs_.Records().empty());
+}
+
+TEST_F(StartFiles, EachReadsBackAsItsBuildingType) {
+  for (const StartFile& f : kStartFiles) {
+    SCOPED_TRACE(f.name);
+    const int fn = FreeFile();
+    Open((fs::path(QN7_DATA_DIR) / f.name).string(), OpenMode::Binary, fn, OpenAccess::Read);
+    Single version = 0;
+    Get(fn, version);
+    EXPECT_EQ(version, 201705.0f);
+    EXPECT_EQ(ReadCurrentProjectFields(fn, version), 0);
+    Close(fn);
+    EXPECT_EQ(Bv().Bv_Systemval.at(1), f.systemval);
+    EXPECT_EQ(Bv().Bv_Systemval.at(2), f.systemval);
+    EXPECT_EQ(Lv().Lv_BörTemp.at(1, 1), f.setTemp);
+    EXPECT_EQ(Lv().Lv_BörTemp.at(2, 1), f.setTemp);
+    EXPECT_EQ(Bv().Bv_Totalyta, 600.0f);
+    EXPECT_EQ(Ps().Ps_Typename.at(1), "Rumstyp 1");
+    EXPECT_EQ(Pv().Pv_ChangeTime, 999999999999.0);
+  }
+}
+
+TEST_F(StartFiles, TheDirectoryTableOfTheProgramFolderNamesThem) {
+  popt().Adress().reset(QN7_DATA_DIR);
+  Adress& table = popt().Adress();
+  const AdressSpecRef entries[] = {table.TypeStart1(), table.TypeStart2(), table.TypeStart3()};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(kStartFiles[i].name);
+    ASSERT_TRUE(entries[i]);
+    EXPECT_EQ(entries[i]->FileName, kStartFiles[i].name);
+    const fs::path path = fs::path(entries[i]->Dir) / entries[i]->FileName;
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_TRUE(fs::equivalent(path, fs::path(QN7_DATA_DIR) / kStartFiles[i].name));
+  }
+}
+
+}  // namespace
+}  // namespace qn7
