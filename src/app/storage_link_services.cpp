@@ -19,6 +19,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"
+#include "storage/project_copy.h"
 #include "storage/project_file_reader.h"
 #include "storage/storage_links.h"
 
@@ -81,6 +82,13 @@ Integer ReadOpenProjectFile(Project& scratch, Shema& fanDay1, Shema& fanDay2) {
   context.project = &scratch;
   context.run = &run;
   StandInScheduleGroup schedules;
+  // The file's other parts that live with the program (names, result bars, layer list, file
+  // settings) stay the open project's.
+  ProgramPartsInFile outside;
+  struct RestoreAtEnd {
+    ProgramPartsInFile& parts;
+    ~RestoreAtEnd() { parts.Restore(); }
+  } restoreAtEnd{outside};
   Integer result = 1;
   {
     const ContextScope scope(context);

@@ -1,6 +1,9 @@
 #include "app/storage_link_services.h"
 
 #include <gtest/gtest.h>
+#include "common/runtime/convert.h"
+#include "settings/custom_names.h"
+#include "model/results/result_bar_store.h"
 
 #include <memory>
 #include <string>
@@ -111,6 +114,8 @@ class VentSystemFromProjectFile : public test::StateTest {
     Lv().Lv_BörTemp.at(1, 2) = 22.f;
     Lv().Ll_Max_rumstyper = 1.f;  // the schedules are stored per room type
     SetFan(1, "Fläkt ur filen");
+    ResultBars().SetStaplename(2, "Stapel ur filen");
+    customNames().SetBenämning_Mitt_Nr(3, "Namn ur filen");
     other_ = (folder_ / "Annat projekt.qn7").string();
     const int fn = FreeFile();
     Open(other_, OpenMode::Binary, fn);
@@ -123,6 +128,8 @@ class VentSystemFromProjectFile : public test::StateTest {
     Bv().Bv_Totalyta = 1200.f;
     Lv().Lv_BörTemp.at(1, 2) = 20.f;
     SetFan(1, "Fläkt i projektet");
+    ResultBars().SetStaplename(2, "Stapel i projektet");
+    customNames().SetBenämning_Mitt_Nr(3, "Namn i projektet");
     lighting_ = std::make_shared<Shema>();
     lighting_->Namn = "Belysning";
     popt().GS().SetLShema(1, 1, 1, 1, lighting_);
@@ -172,6 +179,9 @@ TEST_F(VentSystemFromProjectFile, TheScratchReadLeavesTheOpenProjectAndTheSchedu
   EXPECT_EQ(&popt().GS(), group);
   EXPECT_EQ(FanName(1), "Fläkt i projektet");
   EXPECT_EQ(popt().GS().LShema(1, 1, 1, 1), lighting_.get());
+  // The file's parts that live with the program stay the open project's.
+  EXPECT_EQ(CStr(ResultBars().GetStaplename(2)), "Stapel i projektet");
+  EXPECT_EQ(customNames().Benämning_Mitt_Nr(3), "Namn i projektet");
 }
 
 TEST_F(VentSystemFromProjectFile, AFileTheReaderCannotReadChangesNothing) {
