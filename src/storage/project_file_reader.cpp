@@ -68,4 +68,6 @@ Integer ReadCurrentProjectFields(int fileNumber, Single version) {
   return 0;
 }
 
+Integer ReadProjectFileBody(Single& V) { return ReadCurrentProjectFields(kProjectFileNumber, V); }
+
 }  // namespace qn7

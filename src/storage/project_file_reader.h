@@ -1,15 +1,25 @@
 #pragma once
-// Reading the fields of a project file of the current format version, by the same walk the
-// writer takes (project_file_fields.h).
+// Reading a project file of format version 199801 or later into the current project, by the same
+// walk the writer takes (project_file_fields.h), with the groups older versions lack skipped and
+// given their defaults.
 #include "common/runtime/types.h"
 
 namespace qn7 {
 
+// The project file's number while it is read or written.
+inline constexpr int kProjectFileNumber = 3;
+
+// Reads the project file open for binary reading as file number 3, positioned after its first
+// field (at it when Pl_ReaderReadsVersion is set), into the current project. V is the file's
+// format version; the repeated version fields of the file overwrite it as they are read.
+// Result 0: read to its end and in order; 1: stopped by a failure (a wrong section marker, a
+// file cut short, a count beyond its table, a failing record); 2: stopped after the version
+// notice. What was read stays in the current project: callers read inside OnProjectCopy and
+// keep the copy only on 0.
+Integer ReadProjectFileBody(Single& V);
+
 // Reads the fields after field 1 of a file of the current format version (201705) from the open
-// binary file into the current project. Result 0 when every field was read and the file ended
-// there; 1 when a section marker differs, the file ends early, a count exceeds its table, a
-// record fails, or the version is another one (older files need the version gates of the full
-// reader). The caller reads into a fresh project and keeps it only on 0.
+// binary file into the current project. Result 0 or 1 as above; any other version is 1.
 Integer ReadCurrentProjectFields(int fileNumber, Single version);
 
 }  // namespace qn7
