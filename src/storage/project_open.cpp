@@ -126,8 +126,6 @@ Integer AskAboutUnreadableFile(Single version) {
   return ask(OpenText(1457) + CStr(version) + "\n" + OpenText(1458), OpenText(192));
 }
 
-Integer ReadCurrentGenerationBody(Single& version) { return ReadCurrentProjectFields(kFile, version); }
-
 // After a failed read: one message, and the open project is the one before the load, untouched.
 void FailureTail(bool unloadMessage) {
   if (unloadMessage) UnloadStatusMessage();
@@ -215,7 +213,7 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
     const bool read = OnProjectCopy([&] {
       MyClimate().NrOfRead = 1;
       const Integer result =
-          dispatch.generation == Generation::Old1996 ? ReadOldProjectFile(kFile, version) : ReadCurrentGenerationBody(version);
+          dispatch.generation == Generation::Old1996 ? ReadOldProjectFile(kFile, version) : ReadProjectFileBody(version);
       if (result != 0) return false;
       CloseProjectFile();
       const Long site = projectInput().Kv_ProjectSiteNr;

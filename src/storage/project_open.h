@@ -11,11 +11,9 @@
 #include <string>
 
 #include "common/runtime/types.h"
+#include "storage/project_file_reader.h"
 
 namespace qn7 {
-
-// The file number project files are read through.
-inline constexpr int kProjectFileNumber = 3;
 
 // What opening needs of higher floors; the composition root fills it at start. While an entry
 // is empty its step is skipped (a question then counts as answered No), except
