@@ -15,6 +15,7 @@
 #include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
 #include "model/run/run_tables.h"
+#include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -175,6 +176,30 @@ TEST_F(OldProjectFile, ChecksTellWhatIsMissing) {
   EXPECT_EQ(boxes.Records().front().title, "Äldre projektfil");
   EXPECT_EQ(Bv().Bv_Totalyta, 1.0f);
   EXPECT_EQ(Bv().Bv_Roof.at(0), 1.0f);
+}
+
+// The climate-temperature diagram is offered for the systems 1 to 3, withdrawn for 0, 4 and 5,
+// left as it was for others; the energy help is hidden after every such file.
+TEST_F(OldProjectFile, TheMainMenusFollowTheSystemChoice) {
+  MapForms forms;
+  ScopedForms scope(forms);
+  MapFormAccess& main = forms.Open("Grunden");
+  main.Add("MNUDiagramtyp_Klimat_Temp", "Menu");
+  main.Add("MNUHelp_ShowEnergy", "Menu");
+  struct Case {
+    int system;
+    bool before;
+    bool after;
+  } cases[] = {{1, false, true}, {3, false, true}, {0, true, false}, {5, true, false}, {7, true, true}, {7, false, false}};
+  for (const Case& c : cases) {
+    main.SetEnabled("MNUDiagramtyp_Klimat_Temp", c.before);
+    main.SetVisible("MNUHelp_ShowEnergy", true);
+    OldFile1996 file;
+    file.systemChoice = c.system;
+    ASSERT_EQ(Read(file.Bytes()), kOldReadOk);
+    EXPECT_EQ(main.Enabled("MNUDiagramtyp_Klimat_Temp"), c.after) << c.system;
+    EXPECT_FALSE(main.Visible("MNUHelp_ShowEnergy")) << c.system;
+  }
 }
 
 }  // namespace

@@ -313,5 +313,23 @@ TEST_F(ProjectOpen, LoadsAndSavesAreRefusedWhileANoticeWaits) {
   EXPECT_FALSE(storageState().FileNoticeWaiting);
 }
 
+// The start window shows the notice of an older file in its own panel; unattended loads show none.
+TEST_F(ProjectOpen, TheOldFileNoticeComesWhereTheLoadWasAskedFor) {
+  const std::string old = FileOfBytes("Gammal.qn7", test::OldFile1996{}.Bytes());
+  int startPanels = 0;
+  projectOpenLinks().StartWindowNotice = [&] { ++startPanels; };
+  OpenProjectFile(old, 2);
+  EXPECT_EQ(startPanels, 1);
+  EXPECT_TRUE(notices.empty());
+  OpenProjectFile(old, 0);
+  OpenProjectFile(old, -1);
+  EXPECT_EQ(startPanels, 1);
+  EXPECT_TRUE(notices.empty());
+  projectOpenLinks().StartWindowNotice = nullptr;
+  OpenProjectFile(old, 2);
+  EXPECT_EQ(notices.size(), 1u);
+  EXPECT_EQ(storageState().Pl_LoadAborted, 0);
+}
+
 }  // namespace
 }  // namespace qn7
