@@ -21,6 +21,9 @@ struct StorageState {
   int Pl_LoadAborted = 0;
   // The format version of the file last read or written.
   long Pv_FileVersion = 0;
+
+  // The path a loaded template was saved under (it travels inside the template).
+  std::string Ps_LoadedFilePath;
 };
 
 StorageState& storageState();
