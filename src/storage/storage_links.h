@@ -35,6 +35,9 @@ struct StorageLinks {
   // Lets the status message box close itself shortly (its Stopme timer), as a template load
   // does at its end. While empty nothing happens.
   std::function<void()> CloseStatusMessageLater;
+  // Closes the start window if it is still loaded (the batch-list commands do so first). While
+  // empty nothing happens.
+  std::function<void()> CloseStartForm;
 };
 
 StorageLinks& storageLinks();

@@ -48,13 +48,7 @@ constexpr Single kSiteTextVersion = 200201.0f;     // from here site texts, day 
 constexpr Single kSiteMarker = 9999.0f;
 constexpr const char* kUnreadableTemplate = "Kan ej tolka detta som en mallfil!";
 
-std::string Text(Integer number) {
-  try {
-    return popt().Language().Strings(number);
-  } catch (const RuntimeError&) {
-    return {};
-  }
-}
+std::string Text(Integer number) { return popt().Language().Strings(number); }
 
 // How the template carries a section marker: the writer writes it; the reader compares it and
 // on a difference only shows the message (with the value read when `withValue`) and reads on.
