@@ -29,7 +29,8 @@ struct StorageState {
   int Pl_LoadFileError = 0;
   // 1 after OpenFileByPath loaded and activated a file.
   int Pl_FileOpened = 0;
-  // The path chosen last; its last three characters tell a project from a template.
+  // The path chosen last; its last three characters tell a project from a template. A loaded
+  // template or 1996-generation file puts in the path it was saved under, which it carries.
   std::string Ps_LoadedFilePath;
   // The name without folder of the file chosen last.
   std::string Ps_AktuelFileName;

@@ -25,6 +25,7 @@
 #include "storage/old_project_file.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_reader.h"
+#include "storage/template_file.h"
 
 namespace qn7 {
 
@@ -288,7 +289,7 @@ Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode
   if (UCase(Right(st.Ps_LoadedFilePath, 3)) == "QN7") {
     LoadCurrentProject(Mode);
   } else {
-    st.Pl_LoadAborted = -1;  // no template reader yet: refused
+    LoadTemplateFile();
   }
   if (st.Pl_LoadAborted != 0) {
     app.Ps_AktuelProjectFile = previousPath;

@@ -136,11 +136,4 @@ bool Lp_Save_exp() {
   return true;
 }
 
-bool SaveTemplateFile() {
-  const auto& hook = projectSaveHooks().SaveTemplate;
-  if (!hook) return false;
-  hook();
-  return true;
-}
-
 }  // namespace qn7

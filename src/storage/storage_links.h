@@ -32,6 +32,12 @@ struct StorageLinks {
   std::function<void(const std::string& source, std::string& target)> SaveNotesFile;
   // The working file of the formatted notes.
   std::function<std::string()> NotesTempFile;
+  // Lets the status message box close itself shortly (its Stopme timer), as a template load
+  // does at its end. While empty nothing happens.
+  std::function<void()> CloseStatusMessageLater;
+  // Closes the start window if it is still loaded (the batch-list commands do so first). While
+  // empty nothing happens.
+  std::function<void()> CloseStartForm;
 };
 
 StorageLinks& storageLinks();

@@ -313,6 +313,30 @@ TEST_F(ProjectOpen, LoadsAndSavesAreRefusedWhileANoticeWaits) {
   EXPECT_FALSE(storageState().FileNoticeWaiting);
 }
 
+// Any other ending than "qn7" is a template: loaded into the open project, or, when it cannot be
+// read, leaving it as it was.
+TEST_F(ProjectOpen, OtherFilesAreLoadedAsTemplates) {
+  const std::string previous = appState().Ps_AktuelProjectFile;
+  const std::string path = Path("Mall.qn7_tmpl");
+  appState().Ps_AktuelProjectFile = path;
+  Bv().Bv_Totalyta = 240.0f;
+  ASSERT_TRUE(SaveTemplateFile());
+  Bv().Bv_Totalyta = 111.0f;
+  appState().Ps_AktuelProjectFile = previous;
+  appState().Pv_SavedChangeTime = 0.0;
+  const std::string bytes = test::ReadFile(path);
+
+  FileOfBytes("Trasig.mall", bytes.substr(0, bytes.size() / 2));
+  OpenFileByPath(Path("Trasig.mall"), 1, 1);
+  ExpectPreviousProject();
+
+  OpenFileByPath(path, 1, 1);
+  EXPECT_EQ(storageState().Pl_FileOpened, 1);
+  EXPECT_EQ(Bv().Bv_Totalyta, 240.0f);
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, path);
+  EXPECT_EQ(activations.front(), "main, checks");
+}
+
 // The start window shows the notice of an older file in its own panel; unattended loads show none.
 TEST_F(ProjectOpen, TheOldFileNoticeComesWhereTheLoadWasAskedFor) {
   const std::string old = FileOfBytes("Gammal.qn7", test::OldFile1996{}.Bytes());
