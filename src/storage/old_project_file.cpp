@@ -1,5 +1,6 @@
 #include "storage/old_project_file.h"
 
+#include <array>
 #include <string>
 
 #include "common/app_state.h"
@@ -193,7 +194,10 @@ Integer ReadFields(const OldFieldReader& in, Single version) {
   double s0 = 0.0;
   double s2 = 0.0;
 
-  storageState().Ps_LoadedFilePath = in.Text();
+  // Program values take what was read only once the whole file was read: the project's own are
+  // read into a copy that is dropped on failure, these are not.
+  const std::string savedPath = in.Text();
+  std::array<Integer, 6> partdesk{};
   for (int d = 0; d <= 3; ++d) s0 += bv.Bv_Wall(d, 0) = in.Sng();
   bl.Bl_Wall.at(0) = OneForZero(in.Int());
   for (int d = 0; d <= 3; ++d) bv.Bv_Wall(d, 1) = in.Sng();
@@ -282,7 +286,7 @@ Integer ReadFields(const OldFieldReader& in, Single version) {
   bl.Bl_ForcedNightCool.at(U) = in.Sng();
   bv.Bv_ForcedNightCool_ON.at(U) = in.Sng();
   bv.Bv_ForcedNightCool_OFF.at(U) = in.Sng();
-  for (int k = 0; k <= 5; ++k) popt().Partdesk(k) = in.Int();
+  for (Integer& p : partdesk) p = in.Int();
   bv.Bv_CoolFactor.at(U) = in.Sng();
   bv.Bv_FreeCoolTemp.at(U) = in.Sng();
   bv.Bv_VOLYM = in.Sng();
@@ -301,8 +305,6 @@ Integer ReadFields(const OldFieldReader& in, Single version) {
   in.VariantAsSingle();
   in.Sng(), in.Sng();
   pv.Pv_ChangeTime = in.Dbl();
-  appState().Pv_SavedChangeTime = pv.Pv_ChangeTime;
-  appState().Pl_InputChanged = false;
   if (version > 199602.0f) {
     // Read only to reach the trailer: the defaults below replace them.
     in.Int();
@@ -323,6 +325,10 @@ Integer ReadFields(const OldFieldReader& in, Single version) {
     MsgBox(OldFileText(1263) + CStr(version) + " - " + CStr(trailer) + "\n", vbInformation, OldFileText(kTitle));
     return kOldReadBadTrailer;
   }
+  storageState().Ps_LoadedFilePath = savedPath;
+  appState().Pv_SavedChangeTime = pv.Pv_ChangeTime;
+  appState().Pl_InputChanged = false;
+  for (int k = 0; k <= 5; ++k) popt().Partdesk(k) = partdesk[static_cast<std::size_t>(k)];
   SetMenusForSystem(bv.Bv_Systemval.at(U));
   return kOldReadOk;
 }

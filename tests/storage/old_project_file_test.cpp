@@ -158,11 +158,16 @@ TEST_F(OldProjectFile, TheFirstTwoReleasesEndAfterTheChangeStamp) {
   EXPECT_EQ(Read(claimed), kOldReadFailed);
 }
 
+// The program's own values (not the project's, which the caller reads into a copy) change only
+// with a file read whole.
 TEST_F(OldProjectFile, AFileCutAnywhereFails) {
   const std::string bytes = OldFile1996{}.Bytes();
+  storageState().Ps_LoadedFilePath = "/förra.qn7";
   for (std::size_t length = 4; length < bytes.size(); ++length)
     ASSERT_EQ(Read(bytes.substr(0, length)), kOldReadFailed) << length;
   EXPECT_TRUE(boxes.Prompts().empty());
+  EXPECT_EQ(popt().Partdesk(5), 0);
+  EXPECT_EQ(storageState().Ps_LoadedFilePath, "/förra.qn7");
 }
 
 TEST_F(OldProjectFile, ChecksTellWhatIsMissing) {

@@ -13,6 +13,7 @@
 #include "model/input/pv_input.h"
 #include "model/loads/shema_grupp.h"
 #include "platform/message_box.h"
+#include "platform/system_values.h"
 #include "settings/run_backups.h"
 #include "settings/settings_part.h"
 #include "storage/project_file_fields.h"
@@ -39,12 +40,11 @@ class ProjectSave : public test::StateTest {
     };
     auto& r = project_file::projectFileRecords();
     r.MeasuresAnalysis = r.PassiveHouse = r.Regulation = r.PrimaryEnergyFactors = stub;
-    // The work folder of this test alone; the program's own is moved aside meanwhile.
+    // An application-data folder of this test alone.
+    SystemFolders folders;
+    folders.appData = folder / "appdata";
+    SetSystemFolders(folders);
     workFolder = DefaultBackupFileArea();
-    aside = workFolder.string() + ".aside";
-    std::error_code ec;
-    fs::rename(workFolder, aside, ec);
-    movedAside = !ec;
 
     target = (folder / "Villa.qn7").string();
     appState().Ps_AktuelProjectFile = target;
@@ -56,9 +56,7 @@ class ProjectSave : public test::StateTest {
     Expected(target);
   }
   void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(workFolder, ec);
-    if (movedAside) fs::rename(aside, workFolder, ec);
+    ResetSystemFolders();
     project_file::projectFileRecords() = project_file::ConnectedProjectFileRecords();
     StateTest::TearDown();
   }
@@ -80,8 +78,6 @@ class ProjectSave : public test::StateTest {
   test::ScratchFolder folder;
   ScriptedMessageBoxes boxes;
   fs::path workFolder;
-  fs::path aside;
-  bool movedAside = false;
   std::string target;
 };
 
@@ -106,13 +102,21 @@ TEST_F(ProjectSave, AMissingWorkFolderIsMade) {
   EXPECT_TRUE(test::ReadFile(target) == Expected(target));
 }
 
-// A file where the work folder should be: the project is written in place, without a word.
+// A file where the work folder should be, or where the folder would have to be made: the project
+// is written in place, without a word.
 TEST_F(ProjectSave, WithoutAWorkFileTheProjectIsWrittenInPlace) {
-  test::WriteFile(workFolder, "no folder");
-  EXPECT_TRUE(Lp_Save_exp());
-  EXPECT_TRUE(test::ReadFile(target) == Expected(target));
-  EXPECT_TRUE(boxes.Prompts().empty());
-  EXPECT_EQ(test::ReadFile(workFolder), "no folder");
+  fs::create_directories(workFolder.parent_path());
+  for (const fs::path& blocker : {workFolder, workFolder.parent_path()}) {
+    SCOPED_TRACE(blocker.string());
+    fs::remove_all(workFolder.parent_path());
+    fs::create_directories(blocker.parent_path());
+    test::WriteFile(blocker, "no folder");
+    fs::remove(target);
+    EXPECT_TRUE(Lp_Save_exp());
+    EXPECT_TRUE(test::ReadFile(target) == Expected(target));
+    EXPECT_TRUE(boxes.Prompts().empty());
+    EXPECT_EQ(test::ReadFile(blocker), "no folder");
+  }
 }
 
 // A project path whose folder is gone: the work file is written but cannot replace the project,
