@@ -48,15 +48,15 @@ std::string OpenText(Integer n) { return popt().Language().Strings(n); }
 
 bool Quiet() { return storageState().Ps_QuietLoad != 0; }
 
-void ShowStatusMessage(const std::string& text) {
+void ShowInformation(const std::string& text) {
   if (const auto& show = projectOpenLinks().ShowInformation) show(text);
 }
 
-void UnloadStatusMessage() {
+void CloseInformation() {
   if (const auto& close = projectOpenLinks().CloseInformation) close();
 }
 
-void ShowMessageOkAndWait(const std::string& text) {
+void ShowNoticeAndWait(const std::string& text) {
   if (const auto& wait = projectOpenLinks().NoticeAndWait) wait(text);
 }
 
@@ -95,20 +95,20 @@ std::string ShowGenerationNotice(const std::string& path, Single version, Intege
   if (version >= 200201.0f) {
     const std::string text =
         OpenText(1448) + "\n" + OpenText(1449) + versionText + "\n" + OpenText(1450) + FileDateText(path);
-    ShowStatusMessage(text);
+    ShowInformation(text);
     return text;
   }
-  const std::string notice = OpenText(1452) + Left(versionText, 4) + ")" + "\n\n" + OpenText(1453) + "\n\n" + OpenText(1454) +
-                             "\n\n" + OpenText(1455) + "\n\n" + OpenText(1456) + "\n\n" + OpenText(1449) + versionText +
-                             "\n\n\n" + OpenText(1450) + FileDateText(path);
+  std::string notice = OpenText(1452) + Left(versionText, 4) + ")";
+  for (Integer n : {1453, 1454, 1455, 1456}) notice += "\n\n" + OpenText(n);
+  notice += "\n\n" + OpenText(1449) + versionText + "\n\n\n" + OpenText(1450) + FileDateText(path);
   if (mode == 1) {
-    WaitOnNotice([&] { ShowMessageOkAndWait(notice); });
+    WaitOnNotice([&] { ShowNoticeAndWait(notice); });
   } else if (mode == 2) {
     WaitOnNotice([&] {
       if (const auto& startNotice = projectOpenLinks().StartWindowNotice)
         startNotice();
       else
-        ShowMessageOkAndWait(notice);
+        ShowNoticeAndWait(notice);
     });
   }
   return {};
@@ -117,7 +117,7 @@ std::string ShowGenerationNotice(const std::string& path, Single version, Intege
 // The generation's name under the information window's text.
 void ShowGenerationLabel(std::string& messageText, const char* label) {
   messageText += "\n" + OpenText(5105) + label;
-  ShowStatusMessage(messageText);
+  ShowInformation(messageText);
 }
 
 // A 1995 file cannot be read; the question tells the user so. The answer: -1 yes.
@@ -129,7 +129,7 @@ Integer AskAboutUnreadableFile(Single version) {
 
 // After a failed read: one message, and the open project is the one before the load, untouched.
 void FailureTail(bool unloadMessage) {
-  if (unloadMessage) UnloadStatusMessage();
+  if (unloadMessage) CloseInformation();
   if (appState().AutoCalcActive != 1)
     MsgBox(OpenText(1462) + "\n" + OpenText(1463), vbExclamation, OpenText(1464));
   CloseProjectFile();
@@ -213,8 +213,8 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
 
     const bool read = OnProjectCopy([&] {
       MyClimate().NrOfRead = 1;
-      const Integer result =
-          dispatch.generation == Generation::Old1996 ? ReadOldProjectFile(kFile, version) : ReadProjectFileBody(version);
+      const Integer result = dispatch.generation == Generation::Old1996 ? ReadOldProjectFile(kFile, version)
+                                                                        : ReadProjectFileBody(version);
       if (result != 0) return false;
       CloseProjectFile();
       const Long site = projectInput().Kv_ProjectSiteNr;
@@ -227,7 +227,7 @@ Integer OpenProjectFile(const std::string& Path, Integer Mode) {
     }
     st.Pl_LoadAborted = 0;
     MarkLoadedProjectUnchanged();
-    if (!Quiet()) UnloadStatusMessage();
+    if (!Quiet()) CloseInformation();
     return 1;
   } catch (const std::exception&) {
     FailureTail(true);
@@ -284,7 +284,6 @@ Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode
   st.Ps_LoadedFilePath = Path;
   app.Ps_AktuelProjectFile = Path;
   if (Mode == 1) popt().SetMemory(st.Ps_LoadedFilePath);
-  YearResult().SetNew();
 
   if (UCase(Right(st.Ps_LoadedFilePath, 3)) == "QN7") {
     LoadCurrentProject(Mode);
@@ -298,8 +297,10 @@ Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode
     app.Pv_SavedChangeTime = previousSaved;
     return 0;
   }
-  // Events during the load's notice may have pointed the path elsewhere.
+  // Events during the load's notice may have pointed the path elsewhere. The results of the
+  // project before are dropped only now that another one replaced it.
   app.Ps_AktuelProjectFile = Path;
+  YearResult().SetNew();
   popt().SetMemory(Path);
   const ProjectOpenLinks& links = projectOpenLinks();
   const auto& activate = Mode == 2 ? links.ActivatePresent : links.Activate;

@@ -82,7 +82,9 @@ class WorkFileSave {
     const fs::path folder = DefaultBackupFileArea();
     std::error_code ec;
     if (!fs::exists(folder, ec) && !ec) fs::create_directories(folder, ec);
-    if (ec) return InPlace("Misslyckades att spara! Kan inte skapa mapp " + folder.string() + " Fel i Lp_Save_exp plats 2 ");
+    if (ec) {
+      return InPlace("Misslyckades att spara! Kan inte skapa mapp " + folder.string() + " Fel i Lp_Save_exp plats 2 ");
+    }
 
     const fs::path work = folder / WorkFileName();
     if (!WriteWorkFile(work)) return InPlace(NotUpdated("spara mapp", projectPath_, 4));

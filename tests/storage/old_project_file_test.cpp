@@ -195,7 +195,8 @@ TEST_F(OldProjectFile, TheMainMenusFollowTheSystemChoice) {
     int system;
     bool before;
     bool after;
-  } cases[] = {{1, false, true}, {3, false, true}, {0, true, false}, {5, true, false}, {7, true, true}, {7, false, false}};
+  } cases[] = {{1, false, true}, {3, false, true}, {0, true, false},
+               {5, true, false}, {7, true, true},  {7, false, false}};
   for (const Case& c : cases) {
     main.SetEnabled("MNUDiagramtyp_Klimat_Temp", c.before);
     main.SetVisible("MNUHelp_ShowEnergy", true);
