@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/model_settings_parts.h"
+#include "app/project_file_links.h"
 
 #include "common/app_state.h"
 #include "common/runtime/file_io.h"
@@ -76,6 +77,7 @@ Program& StartMainProgram() {
   // The process wiring is installed once; a test may change it and put it back.
   static const bool wired = [] {
     InstallModelSettingsParts();
+    InstallProjectFileLinks();
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     return true;
   }();

@@ -49,6 +49,10 @@ struct ProjectInput {
   Integer Kv_SunEdited = 0;
   // Settings of the climate-data view: exceedance percentages, then temperatures, degC.
   FixedArray<Single, 0, 17> Kv_ClimateDataSettings{};
+
+  // The site texts of the project's climate (file name, full path, -, display name), as a
+  // template carries them.
+  FixedArray<std::string, 0, 3> Kv_ProjectSiteText{};
 };
 
 // The input of the current project (model/project.h).

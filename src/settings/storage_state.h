@@ -21,6 +21,26 @@ struct StorageState {
   int Pl_LoadAborted = 0;
   // The format version of the file last read or written.
   long Pv_FileVersion = 0;
+
+  // ---- Opening a project file ----
+  // -1: loads show no information window, notice or generation message (the measures analysis).
+  int Ps_QuietLoad = 0;
+  // -1 once a file to load was missing or not a project file; the batch analysis clears it.
+  int Pl_LoadFileError = 0;
+  // 1 after OpenFileByPath loaded and activated a file.
+  int Pl_FileOpened = 0;
+  // The path chosen last; its last three characters tell a project from a template. A loaded
+  // template or 1996-generation file puts in the path it was saved under, which it carries.
+  std::string Ps_LoadedFilePath;
+  // The name without folder of the file chosen last.
+  std::string Ps_AktuelFileName;
+  // The project file being read.
+  std::string Ps_ReadFilePath;
+  // The result bar a load stores its results in automatically; -1 none (every load sets it).
+  int Ps_LastStapleCol = -1;
+  // True while a load waits for the user to close a notice: other loads and saves are refused
+  // meanwhile, since the events the wait lets through could start them.
+  bool FileNoticeWaiting = false;
 };
 
 StorageState& storageState();

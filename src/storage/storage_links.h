@@ -36,6 +36,12 @@ struct StorageLinks {
   // Takes the climate site's factors into the regulation check after a read; `keep` is the 2008
   // climate zone read from the file (0: derive it from the site code).
   std::function<void(Integer keep)> ApplySvebySiteFactors;
+  // Lets the status message box close itself shortly (its Stopme timer), as a template load
+  // does at its end. While empty nothing happens.
+  std::function<void()> CloseStatusMessageLater;
+  // Closes the start window if it is still loaded (the batch-list commands do so first). While
+  // empty nothing happens.
+  std::function<void()> CloseStartForm;
 };
 
 StorageLinks& storageLinks();

@@ -26,12 +26,12 @@ void CloseQuietly(int fileNumber) {
 
 }  // namespace system_file_detail
 
-void WriteSystemFile(const std::string& path, const std::function<void(int fileNumber)>& body) {
+void WriteSystemFile(const std::string& path, const std::function<void(int fileNumber)>& body, OpenMode mode) {
   const std::filesystem::path target(path);
   const std::filesystem::path temp = TempPathBeside(target);
   const int fileNumber = FreeFile();
   try {
-    Open(temp.string(), OpenMode::Binary, fileNumber, OpenAccess::ReadWrite);
+    Open(temp.string(), mode, fileNumber, mode == OpenMode::Binary ? OpenAccess::ReadWrite : OpenAccess::Default);
     body(fileNumber);
     Close(fileNumber);
     std::filesystem::rename(temp, target);

@@ -5,12 +5,15 @@
 #include <string>
 #include <type_traits>
 
+#include "common/runtime/file_io.h"
+
 namespace qn7 {
 
 // Writes what `body` writes into a new file beside `path` and then renames it over `path`, so a
 // failure leaves the old file as it was; the temporary file is removed and the error reaches
-// the caller.
-void WriteSystemFile(const std::string& path, const std::function<void(int fileNumber)>& body);
+// the caller. With `mode` Output it writes a text file.
+void WriteSystemFile(const std::string& path, const std::function<void(int fileNumber)>& body,
+                     OpenMode mode = OpenMode::Binary);
 // Opens `path` for reading, runs `body` and closes the file, also when `body` throws.
 template <class Body>
 auto ReadSystemFile(const std::string& path, const Body& body) -> decltype(body(0));

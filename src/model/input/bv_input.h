@@ -314,6 +314,12 @@ struct BvInput {
     Integer TimeSort = 0;
     Single Area = 0.0f;
     Integer AreaSort = 0;
+    // The entry's project file, the way it is combined, the identity text of its project file
+    // and the total area.
+    std::string Filname;
+    Integer Satt = 0;
+    std::string FileId;
+    Single TotArea = 0.0f;
   };
   FixedArray2<BatchFileEntry, 0, 7, 0, 10> Bv_BatchFiler{};
 };

@@ -1,0 +1,146 @@
+#include "storage/project_save.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/app_state.h"
+#include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+#include "model/loads/shema_grupp.h"
+#include "platform/message_box.h"
+#include "platform/system_values.h"
+#include "settings/run_backups.h"
+#include "settings/settings_part.h"
+#include "storage/project_file_fields.h"
+#include "storage/project_file_writer.h"
+#include "storage/system_file_io.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectSave : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    projectSaveHooks() = {};
+    popt().SetGS(MakePart<ShemaGrupp>());
+    const auto stub = [](int fn, bool writing, Single) {
+      Integer v = 7;
+      if (writing) Put(fn, v);
+    };
+    auto& r = project_file::projectFileRecords();
+    r.MeasuresAnalysis = r.PassiveHouse = r.Regulation = r.PrimaryEnergyFactors = stub;
+    // An application-data folder of this test alone.
+    SystemFolders folders;
+    folders.appData = folder / "appdata";
+    SetSystemFolders(folders);
+    workFolder = DefaultBackupFileArea();
+
+    target = (folder / "Villa.qn7").string();
+    appState().Ps_AktuelProjectFile = target;
+    Bv().Bv_Totalyta = 180.0f;
+    Pv().Pv_ChangeTime = 261217120000.0;
+    appState().Pv_SavedChangeTime = 0.0;
+    // A fresh drawing's first save changes a value it stores: from the second on, every save of
+    // the same project gives the same bytes.
+    Expected(target);
+  }
+  void TearDown() override {
+    ResetSystemFolders();
+    project_file::projectFileRecords() = project_file::ConnectedProjectFileRecords();
+    StateTest::TearDown();
+  }
+
+  // What the writer makes of the project for `path`.
+  std::string Expected(const std::string& path) {
+    const std::string scratch = (folder / "expected.bin").string();
+    WriteSystemFile(scratch, [&](int fn) { WriteProjectFields(fn, path); });
+    return test::ReadFile(scratch);
+  }
+  std::vector<std::string> WorkFolderEntries() const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(workFolder, ec), end; !ec && it != end; it.increment(ec))
+      names.push_back(it->path().filename().string());
+    return names;
+  }
+
+  test::ScratchFolder folder;
+  ScriptedMessageBoxes boxes;
+  fs::path workFolder;
+  std::string target;
+};
+
+// The project goes through a work file of this program's own, which is gone afterwards; another
+// program's work file beside it is left alone.
+TEST_F(ProjectSave, ASaveWritesTheProjectThroughAWorkFileOfItsOwn) {
+  fs::create_directories(workFolder);
+  test::WriteFile(workFolder / "QN7LT.QN7", "another program's work");
+  test::WriteFile(target, "old");
+  EXPECT_TRUE(Lp_Save_exp());
+  EXPECT_TRUE(test::ReadFile(target) == Expected(target));
+  EXPECT_EQ(WorkFolderEntries(), (std::vector<std::string>{"QN7LT.QN7"}));
+  EXPECT_EQ(test::ReadFile(workFolder / "QN7LT.QN7"), "another program's work");
+  EXPECT_TRUE(boxes.Prompts().empty());
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, target);
+  EXPECT_EQ(appState().Pv_SavedChangeTime, Pv().Pv_ChangeTime);
+}
+
+TEST_F(ProjectSave, AMissingWorkFolderIsMade) {
+  EXPECT_TRUE(Lp_Save_exp());
+  EXPECT_TRUE(fs::is_directory(workFolder));
+  EXPECT_TRUE(test::ReadFile(target) == Expected(target));
+}
+
+// A file where the work folder should be, or where the folder would have to be made: the project
+// is written in place, without a word.
+TEST_F(ProjectSave, WithoutAWorkFileTheProjectIsWrittenInPlace) {
+  fs::create_directories(workFolder.parent_path());
+  for (const fs::path& blocker : {workFolder, workFolder.parent_path()}) {
+    SCOPED_TRACE(blocker.string());
+    fs::remove_all(workFolder.parent_path());
+    fs::create_directories(blocker.parent_path());
+    test::WriteFile(blocker, "no folder");
+    fs::remove(target);
+    EXPECT_TRUE(Lp_Save_exp());
+    EXPECT_TRUE(test::ReadFile(target) == Expected(target));
+    EXPECT_TRUE(boxes.Prompts().empty());
+    EXPECT_EQ(test::ReadFile(blocker), "no folder");
+  }
+}
+
+// A project path whose folder is gone: the work file is written but cannot replace the project,
+// and the writer says why the project file cannot be written. Nothing reaches the caller as an
+// error, the project stays unsaved and keeps its path.
+TEST_F(ProjectSave, AProjectFileThatCannotBeWrittenLeavesTheProjectUnsaved) {
+  target = (folder / "saknas" / "Villa.qn7").string();
+  appState().Ps_AktuelProjectFile = target;
+  EXPECT_FALSE(Lp_Save_exp());
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Markerad mapp spara till finns ej! Använd 'spara som'!"}));
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, target);
+  EXPECT_NE(appState().Pv_SavedChangeTime, Pv().Pv_ChangeTime);
+}
+
+// A project the writer cannot write whole: the good file on disk stays, one message says why.
+TEST_F(ProjectSave, AFailedWriteKeepsTheGoodFile) {
+  test::WriteFile(target, "good old file");
+  project_file::projectFileRecords().Regulation = nullptr;
+  EXPECT_FALSE(Lp_Save_exp());
+  EXPECT_EQ(test::ReadFile(target), "good old file");
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_TRUE(WorkFolderEntries().empty());
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,472 @@
+#include "storage/template_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "common/app_state.h"
+#include "common/coded_byte_string.h"
+#include "common/runtime/file_io.h"
+#include "model/climate/climate_class.h"
+#include "model/geometry/omgivning.h"
+#include "model/geometry/qn7_arch_file.h"
+#include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/input/ps_input.h"
+#include "model/input/pv_input.h"
+#include "model/loads/qvv_class.h"
+#include "model/loads/shema.h"
+#include "model/loads/shema_grupp.h"
+#include "model/project_input.h"
+#include "model/run/run_tables.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_part.h"
+#include "settings/storage_state.h"
+#include "storage/project_save.h"
+#include "support/byte_cursor.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+
+namespace qn7 {
+namespace {
+
+using test::ByteCursor;
+
+constexpr const char* kUnreadable = "Kan ej tolka detta som en mallfil!";
+
+std::string SingleBytes(float v) {
+  std::uint32_t u = 0;
+  std::memcpy(&u, &v, 4);
+  std::string out(4, '\0');
+  for (int i = 0; i < 4; ++i) out[static_cast<std::size_t>(i)] = static_cast<char>((u >> (8 * i)) & 0xFF);
+  return out;
+}
+
+class TemplateFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllState();
+    resetStorageState();
+    popt().SetGS(MakePart<ShemaGrupp>());
+    for (Integer n : {1259, 1260, 1261, 1262, 1263, 1264, 1265, 1272, 1273, 1274, 1275, 1445, 1446, 1447, 1727})
+      popt().Language().SetStrings(n, "T" + std::to_string(n));
+    path_ = (folder_ / "mall.mal").string();
+    appState().Ps_AktuelProjectFile = path_;
+    runTables().USERDAY_I = 2;
+    FillProject();
+  }
+  void TearDown() override {
+    CloseAll();
+    resetStorageState();
+    ResetAllState();
+  }
+
+  // A project whose user days differ in every value a template takes from the current day.
+  static void FillProject() {
+    auto& bv = Bv();
+    auto& bl = Bl();
+    auto& lv = Lv();
+    for (int d = 0; d <= 3; ++d)
+      for (int k = 0; k <= 3; ++k) bv.Bv_Wall(d, k) = 1.5f + static_cast<float>(d + 4 * k);
+    for (int d = 0; d <= 3; ++d)
+      for (int k = 0; k <= 3; ++k) bv.Bv_Window(d, k) = 0.25f + static_cast<float>(d + k);
+    for (int k = 0; k <= 2; ++k) bl.Bl_Wall.at(k) = 2, bl.Bl_Window.at(k) = 2;
+    for (int k = 0; k <= 8; ++k) bv.Bv_Roof.at(k) = 10.0f + static_cast<float>(k);
+    bv.Bv_Totalyta = 1000.0f;
+    Omgivning().ByggnadsVinkel = 30.0f;
+    for (int u = 1; u <= 2; ++u) {
+      const float f = static_cast<float>(u);
+      lv.Lv_MinTillatenTemp(u, 1) = 10.0f * f + 9.0f, lv.Lv_MinTillatenTemp(u, 2) = 10.0f * f + 8.0f;
+      lv.Lv_MaxTillatenTemp(u, 1) = 10.0f * f + 16.0f, lv.Lv_MaxTillatenTemp(u, 2) = 10.0f * f + 17.0f;
+      bv.Bv_Systemval.at(u) = static_cast<Integer>(u);
+      bv.Bv_NightFan.at(u) = static_cast<Integer>(u + 5);
+      bv.Bv_CoolingDimTemp.at(u) = 20.0f + 3.0f * f;
+      lv.Lv_BörTemp(u, 1) = 18.0f + 3.0f * f, lv.Lv_BörTemp(u, 2) = 19.0f + 3.0f * f;
+      bl.Bl_ACnight.at(u) = static_cast<Integer>(u + 1);
+      bv.Bv_MaxCoolingPower.at(u) = 25.0f * f + 5.0f;
+      bl.Bl_DetaljFan.at(u).text = u == 2 ? "abc" : "xyz";
+      bl.Bl_DetaljFan.at(u).nr = static_cast<Integer>(40 + u);
+      for (int k = 1; k <= 5; ++k) lv.Lv_extrem(u, 0, k) = f * 100.0f + static_cast<float>(k);
+    }
+    for (int k = 0; k <= 5; ++k) bv.Bv_FlowSort.at(k) = static_cast<Integer>(k == 4 ? 1 : 10 + k);
+    bv.AktivNattKyla.UseCoolingset = 1.0f;
+    QVV().ford = 40.0f;
+    QVV().SetEff(1, 7.5f);
+    MyClimate().SiteNr = 12;
+    MyClimate().Name = "Lund";
+    Pv().Pv_ChangeTime = 70102090503.0;
+    popt().Partdesk(3) = 1;
+  }
+
+  // The bytes the architecture document writes for itself.
+  std::size_t ArchBlockSize() {
+    const std::string scratch = (folder_ / "arch.bin").string();
+    const int fn = FreeFile();
+    Open(scratch, OpenMode::Binary, fn);
+    ProjectArchFile().Fileing(fn, "Save", 201800.0f);
+    Close(fn);
+    return test::ReadFile(scratch).size();
+  }
+
+  bool Save() { return SaveTemplateFile(); }
+  std::string Bytes() const { return test::ReadFile(path_); }
+  // Loads with user day 1 current, as a template made on day 2 is loaded into another project.
+  bool LoadIntoDay1() {
+    runTables().USERDAY_I = 1;
+    return LoadTemplateFile();
+  }
+
+  test::ScratchFolder folder_;
+  std::string path_;
+  ScriptedMessageBoxes boxes_;
+};
+
+// The body field by field, read by hand: user day 2's values in every user-day field.
+TEST_F(TemplateFileTest, BodyHoldsTheCurrentUserDayFieldByField) {
+  ASSERT_TRUE(Save());
+  const std::string bytes = Bytes();
+  std::size_t pos = 0;
+  std::vector<Byte> raw(bytes.begin(), bytes.end());
+  EXPECT_EQ(DecodeCodedString(raw, pos), "QN7 Arch Version 1");
+  EXPECT_EQ(pos, 19u);
+  ByteCursor c(bytes, 19 + ArchBlockSize());
+  EXPECT_EQ(c.S(), 201705.0f);
+  EXPECT_EQ(c.Ascii(), path_);  // no decimal sign before the path
+  // Walls: (d, 0) then its selector, (d, 1), selector, (d, 2) and (d, 3), selector.
+  EXPECT_EQ(c.S(), 1.5f);
+  c.Skip(12);
+  EXPECT_EQ(c.I(), 2);
+  c.Skip(16 + 2 + 32 + 2);
+  c.Skip(3 * (16 + 2) + 16 + 4 * 2);  // windows and their selectors, shading flags
+  EXPECT_EQ(c.S(), 10.0f);
+  c.Skip(12);  // roof 0..3
+  c.Skip(20 + 20 + 4);                  // base, floor, moving temperature
+  EXPECT_EQ(c.S(), 29.0f);              // Lv_MinTillatenTemp(2, 1)
+  EXPECT_EQ(c.S(), 28.0f);
+  EXPECT_EQ(c.S(), 36.0f);
+  EXPECT_EQ(c.S(), 37.0f);
+  EXPECT_EQ(c.I(), 0);  // the reserved text, empty
+  c.Skip(2);
+  EXPECT_EQ(c.S(), 1000.0f);
+  EXPECT_EQ(c.S(), 30.0f);
+  c.Skip(2 + 4);
+  EXPECT_EQ(c.S(), 1000.0f);
+  c.Skip(2 + 10 + 2);
+  EXPECT_EQ(c.I(), 2);  // Bv_Systemval(2)
+  c.Skip(4 * 6 + 4 + 2 + 2 + 2 + 4 * 4 + 4 + 4 * 4);
+  EXPECT_EQ(c.I(), 12);
+  EXPECT_EQ(c.I(), 11);  // Bv_FlowSort(2), (1)
+  for (int k = 0; k <= 5; ++k) EXPECT_EQ(c.I(), k == 4 ? 1 : 10 + k) << k;  // the whole array
+  c.Skip(2 + 4 + 2 + 16 + 2 + 8 + 16 + 4 + 4 + 4 + 4);
+  for (int k = 0; k <= 5; ++k) EXPECT_EQ(c.I(), k == 3 ? 1 : 0) << k;  // Partdesk
+  c.Skip(4 + 4 + 4 + 2);
+  EXPECT_EQ(c.S(), 9998.0f);
+  c.Skip(2);
+  EXPECT_EQ(c.S(), 0.0f);  // no room types: the two markers only two fields apart
+  EXPECT_EQ(c.S(), 9999.0f);
+  c.Skip(4 + 2 + 2);
+  EXPECT_EQ(c.I(), 7);  // Bv_NightFan(2); no description texts before it
+  c.Skip(2);
+  EXPECT_EQ(c.Ascii(), "12");
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(c.Ascii(), "Lund");
+  EXPECT_EQ(c.I(), 6);
+  EXPECT_EQ(c.I(), 0);
+  EXPECT_EQ(c.S(), 9999.0f);
+  EXPECT_EQ(c.S(), 9999.0f);
+  EXPECT_EQ(c.D(), 70102090503.0);
+  c.Skip(2);
+  EXPECT_EQ(c.S(), 26.0f);  // Bv_CoolingDimTemp(2)
+  c.Skip(6 * 4);            // only the shading pass of index 0
+  c.Skip(2 + 2);
+  EXPECT_EQ(c.I(), 0);  // no extra loads: the marker follows the count
+  EXPECT_EQ(c.S(), 9932.0f);
+  EXPECT_EQ(c.S(), 24.0f);
+  EXPECT_EQ(c.S(), 25.0f);
+  c.Skip(2);
+  EXPECT_EQ(c.I(), 42);
+  EXPECT_EQ(c.Bytes(3), "abc");  // the fan text: its characters, no length, no end
+  EXPECT_EQ(c.I(), 3);           // Bl_ACnight(2)
+  c.Skip(4 * 2);
+  EXPECT_EQ(c.S(), 7.5f);  // Eff(1)
+  c.Skip(4 * 3 + 4 * 4 + 2 * 3 + 4 * 3 + 2 + 4 + 2 + 4 * 2 + 2 + 4 * 2 + 2 + 4 * 4 + 2 * 3 + 4 + 2);
+  EXPECT_EQ(c.S(), 40.0f);  // ford ends the hot-water values
+  c.Skip(2 + 2 + 16 + 16 + 2 + 16 + 2 + 16 + 2 + 4 + 2 * 4 + 4 + 2 + 2 + 16 + 2 + 16 + 2 + 16);  // EffDim
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_EQ(c.S(), 200.0f + static_cast<float>(k));
+    c.Skip(4);
+  }
+  EXPECT_EQ(c.I(), 1);  // Bv_FlowSort(4)
+  EXPECT_EQ(c.S(), 201705.0f);
+  c.Skip(2);
+  EXPECT_EQ(c.S(), 55.0f);  // Bv_MaxCoolingPower(2)
+  c.Skip(4 * 10 + 4 * 3 + 4 * 4 + 4 * 4 + 2 * 4);
+  EXPECT_EQ(c.Ascii(), "");
+  c.Skip(4 * 3 + 2 + 4 * 3 + 4 * 4 + 4 * 4 + 4 * 2 + 2 * 4);
+  EXPECT_EQ(c.Ascii(), "");
+  c.Skip(2 + 4 + 4 + 16 + 4 + 2 + 4 + 2 + 2 + 4 + 2 + 4 + 4 + 2 + 4);
+  EXPECT_EQ(c.S(), 1.0f);  // AktivNattKyla.UseCoolingset, the last value
+  EXPECT_EQ(c.S(), 201705.0f);
+  EXPECT_EQ(c.pos(), c.size());
+}
+
+TEST_F(TemplateFileTest, LoadPutsTheValuesIntoTheCurrentUserDay) {
+  auto& lv = Lv();
+  lv.Ll_Max_rumstyper = 2.0f;
+  Ps().Ps_Typename.at(2) = "Kök";
+  lv.Lv_Load.at(2, 3, 2, 1, 2) = 8.25f;
+  Bv().Bv_Antal_ExtraEl = 1;
+  Bv().Bv_ExtraEl.at(0).Beskriv = "Pump";
+  Shema* s = popt().GS().LShema(2, 1, 2, 2);
+  ASSERT_NE(s, nullptr);
+  s->Namn = "Kvällsbelysning";
+  ASSERT_TRUE(Save());
+  EXPECT_FALSE(appState().Pl_InputChanged);
+
+  // What a day-1 project holds before it takes the template.
+  lv.Lv_MinTillatenTemp(1, 1) = 0.0f;
+  Bv().Bv_NightFan.at(1) = 0;
+  Bl().Bl_DetaljFan.at(1).text = "xyz";
+  popt().Partdesk(3) = 0;
+  lv.Lv_extrem(2, 0, 1) = -1.0f;
+  appState().Pl_InputChanged = true;
+  ASSERT_TRUE(LoadIntoDay1());
+
+  const LvInput& lv1 = Lv();  // the project read in, which took the open one's place
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  EXPECT_EQ(lv1.Lv_MinTillatenTemp(1, 1), 29.0f);
+  EXPECT_EQ(lv1.Lv_MaxTillatenTemp(1, 2), 37.0f);
+  EXPECT_EQ(Bv().Bv_Systemval.at(1), 2);
+  EXPECT_EQ(Bv().Bv_NightFan.at(1), 7);
+  EXPECT_EQ(Bv().Bv_CoolingDimTemp.at(1), 26.0f);
+  EXPECT_EQ(lv1.Lv_BörTemp(1, 2), 25.0f);
+  EXPECT_EQ(lv1.Lv_CoolSetTemp(1, 1), 24.0f);  // follows the cooling set temperature read
+  EXPECT_EQ(Bl().Bl_DetaljFan.at(1).text, "abc");
+  EXPECT_EQ(Bl().Bl_DetaljFan.at(1).nr, 42);
+  EXPECT_EQ(Bl().Bl_ACnight.at(1), 3);
+  EXPECT_EQ(Bv().Bv_MaxCoolingPower.at(1), 55.0f);
+  EXPECT_EQ(lv1.Lv_extrem(1, 0, 5), 205.0f);
+  EXPECT_EQ(lv1.Lv_extrem(2, 0, 1), -1.0f);  // user day 2 untouched
+  EXPECT_EQ(lv1.Lv_Load.at(1, 3, 2, 1, 2), 8.25f);
+  EXPECT_EQ(Ps().Ps_Typename.at(2), "Kök");
+  EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Beskriv, "Pump");
+  EXPECT_EQ(QVV().ford, 40.0f);
+  EXPECT_EQ(QVV().Eff(1), 7.5f);
+  EXPECT_EQ(Bv().EffDim.Fixed, 0);
+  ASSERT_NE(popt().GS().LShema(1, 1, 2, 2), nullptr);
+  EXPECT_EQ(popt().GS().LShema(1, 1, 2, 2)->Namn, "Kvällsbelysning");
+  EXPECT_EQ(popt().Partdesk(3), 1);
+  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 12);  // the short number stops at 6; the text has it
+  EXPECT_EQ(projectInput().Kv_ProjectSiteText.at(3), "Lund");
+  EXPECT_EQ(storageState().Ps_LoadedFilePath, path_);
+  EXPECT_EQ(Bl().BL_GraphmenuStarted, 1);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 70102090503.0);
+  EXPECT_EQ(appState().Pv_SavedChangeTime, 70102090503.0);
+  EXPECT_FALSE(appState().Pl_InputChanged);
+  EXPECT_EQ(storageState().Pl_LoadAborted, 0);
+}
+
+// Values the reader corrects, each with its message.
+TEST_F(TemplateFileTest, LoadMendsEmptyValues) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    std::function<bool()> mended;
+    const char* prompt;
+  };
+  const std::vector<Case> cases = {
+      {"selector 0", [] { Bl().Bl_Wall.at(1) = 0; }, [] { return Bl().Bl_Wall.at(1) == 1; }, nullptr},
+      {"no floor area", [] { Bv().Bv_Totalyta = 0.0f; }, [] { return Bv().Bv_Totalyta == 1.0f; }, "T1259"},
+      {"first column empty",
+       [] {
+         for (int d = 0; d <= 3; ++d) Bv().Bv_Wall(d, 0) = 0.0f, Bv().Bv_Window(d, 0) = 0.0f;
+         Bv().Bv_Roof.at(0) = 0.0f;
+       },
+       [] { return Bv().Bv_Roof.at(0) == 1.0f; }, "T1262"},
+      {"third column empty",
+       [] {
+         for (int d = 0; d <= 3; ++d) Bv().Bv_Wall(d, 2) = 0.0f, Bv().Bv_Wall(d, 3) = 0.0f, Bv().Bv_Window(d, 2) = 0.0f;
+         Bv().Bv_Roof.at(2) = 0.0f;
+       },
+       [] { return Bv().Bv_Roof.at(2) == 1.0f; }, "T1261"},
+      {"night cooling of system 3",
+       [] {
+         Bv().Bv_Systemval.at(2) = 3;
+         Bl().Bl_ForcedNightCool.at(2) = 1.0f;
+       },
+       [] { return Bl().Bl_ForcedNightCool.at(1) == 0.0f; }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    c.before();
+    ASSERT_TRUE(Save());
+    boxes_.Clear();
+    ASSERT_TRUE(LoadIntoDay1());
+    EXPECT_TRUE(c.mended());
+    const std::vector<std::string> prompts = boxes_.Prompts();
+    if (c.prompt == nullptr) {
+      EXPECT_TRUE(prompts.empty());
+    } else {
+      ASSERT_EQ(prompts.size(), 1u);
+      EXPECT_EQ(prompts[0], c.prompt);
+      EXPECT_EQ(boxes_.Records()[0].title, "T1260");
+    }
+  }
+}
+
+// The open project as a failed load must leave it.
+struct ProjectMarks {
+  float wall = Bv().Bv_Wall(0, 0);
+  float minTemp = Lv().Lv_MinTillatenTemp(1, 1);
+  const ShemaGrupp* schedules = &popt().GS();
+  Integer partdesk = popt().Partdesk(3);
+  std::string arch = ProjectArchFile().MyID;
+  void ExpectUnchanged() const {
+    EXPECT_EQ(Bv().Bv_Wall(0, 0), wall);
+    EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 1), minTemp);
+    EXPECT_EQ(&popt().GS(), schedules);
+    EXPECT_EQ(popt().Partdesk(3), partdesk);
+    EXPECT_EQ(ProjectArchFile().MyID, arch);
+    EXPECT_EQ(storageState().Ps_LoadedFilePath, "");
+    EXPECT_EQ(storageState().Pl_LoadAborted, -1);
+  }
+};
+
+TEST_F(TemplateFileTest, TemplateCutAnywhereIsReportedAndChangesNothing) {
+  ASSERT_TRUE(Save());
+  const std::string whole = Bytes();
+  const std::size_t body = 19 + ArchBlockSize();
+  // The closing version number is never read; every shorter file lacks a value.
+  std::vector<std::size_t> cuts = {0, 10, 19, body, body + 4, body + 60};
+  for (std::size_t n = body + 97; n + 4 < whole.size(); n += 97) cuts.push_back(n);
+  cuts.push_back(whole.size() - 5);
+  runTables().USERDAY_I = 1;
+  Bv().Bv_Wall(0, 0) = -3.0f;
+  for (std::size_t n : cuts) {
+    SCOPED_TRACE(n);
+    test::WriteFile(path_, whole.substr(0, n));
+    boxes_.Clear();
+    storageState().Pl_LoadAborted = 0;
+    const ProjectMarks marks;
+    EXPECT_FALSE(LoadTemplateFile());
+    marks.ExpectUnchanged();
+    ASSERT_FALSE(boxes_.Prompts().empty());
+    EXPECT_EQ(boxes_.Prompts().back(), kUnreadable);
+  }
+}
+
+TEST_F(TemplateFileTest, EndMarkerOffReadsAgainFromTheFifthByteAndFails) {
+  ASSERT_TRUE(Save());
+  std::string bytes = Bytes();
+  // The end marker sits after the extreme loads and Bv_FlowSort(4), before the economy fields.
+  const std::string mark = SingleBytes(201705.0f);
+  const std::size_t economy = 2 + 4 + 4 * 10 + 4 * 3 + 4 * 4 + 4 * 4 + 2 * 4 + 2 + 4 * 3 + 2 + 4 * 3 + 4 * 4 + 4 * 4 +
+                              4 * 2 + 2 * 4 + 2 + 2 + 4 + 4 + 16 + 4 + 2 + 4 + 2 + 2 + 4 + 2 + 4 + 4 + 2 + 4 + 4 + 4;
+  const std::size_t end = bytes.size() - economy - 4;
+  ASSERT_EQ(bytes.substr(end, 4), mark);
+  bytes.replace(end, 4, SingleBytes(201704.0f));
+  test::WriteFile(path_, bytes);
+  const ProjectMarks marks;
+  EXPECT_FALSE(LoadIntoDay1());
+  marks.ExpectUnchanged();
+  // The second pass reads the header as body and meets its own wrong end marker.
+  const std::vector<std::string> prompts = boxes_.Prompts();
+  ASSERT_GE(prompts.size(), 3u);
+  EXPECT_EQ(prompts[prompts.size() - 3].rfind("T1274", 0), 0u);
+  EXPECT_EQ(prompts[prompts.size() - 2].rfind("T1263201705 - ", 0), 0u);
+  EXPECT_EQ(prompts.back(), kUnreadable);
+}
+
+TEST_F(TemplateFileTest, MissingTemplateIsReportedAndReadsNothing) {
+  const ProjectMarks marks;
+  EXPECT_FALSE(LoadTemplateFile());
+  marks.ExpectUnchanged();
+  ASSERT_EQ(boxes_.Prompts().size(), 1u);
+  EXPECT_EQ(boxes_.Prompts()[0], "T1445 !");
+  EXPECT_EQ(boxes_.Records()[0].title, "T1446");
+}
+
+// A template of 2001 (after the extreme loads, before the site texts, the day share and the
+// economy records), made from a current one by leaving those out.
+TEST_F(TemplateFileTest, OlderTemplateGetsTheDefaultsOfWhatItLacks) {
+  MyClimate().SiteNr = 3;
+  ASSERT_TRUE(Save());
+  const std::string now = Bytes();
+  const std::size_t body = 19 + ArchBlockSize();
+  // The site texts follow the room types' end marker, internal shading, break point, NUTEK
+  // choice, night fan and free cooling.
+  const std::size_t loadsEnd = now.find(SingleBytes(9999.0f), body);
+  ASSERT_NE(loadsEnd, std::string::npos);
+  ByteCursor c(now, loadsEnd + 4 + 4 + 2 + 2 + 2 + 2);
+  const std::size_t siteTexts = c.pos();
+  for (int k = 0; k < 4; ++k) c.Str();
+  const std::size_t siteNumber = c.pos();
+  EXPECT_EQ(c.I(), 3);
+  c.Skip(2 + 8 + 8 + 2 + 4 + 24 + 2 + 2 + 2 + 4 + 8 + 2 + 2 + 3 + 2);
+  c.Skip(4 * 6 + 4 * 4 + 2 * 3 + 4 * 3 + 2 + 4 + 2 + 4 * 2 + 2 + 4 * 2 + 2 + 4 * 4 + 2 * 3 + 4 + 2);
+  const std::size_t ford = c.pos();
+  EXPECT_EQ(c.S(), 40.0f);
+  c.Skip(2 + 2 + 16 + 16 + 2 + 16 + 2 + 16 + 2 + 4 + 2 * 4 + 4 + 2 + 2 + 16 + 2 + 16 + 2 + 16 + 40 + 2);
+  const std::size_t endMarker = c.pos();
+  EXPECT_EQ(c.S(), 201705.0f);
+  const std::string old = now.substr(0, body) + SingleBytes(200101.0f) + now.substr(body + 4, siteTexts - body - 4) +
+                          now.substr(siteNumber, ford - siteNumber) + now.substr(ford + 4, endMarker - ford - 4) +
+                          SingleBytes(200101.0f);
+  test::WriteFile(path_, old);
+  Bv().Bv_PortFlag.at(2) = 0;
+  Bv().KalkylInst.Kalkylränta = 3.0f;
+  projectInput().Kv_ProjectSiteText.at(0) = "kept";
+  MyClimate().SiteNr = 3;
+  ASSERT_TRUE(LoadIntoDay1());
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 3);
+  EXPECT_EQ(projectInput().Kv_ProjectSiteText.at(0), "kept");
+  EXPECT_EQ(QVV().ford, 41.67f);
+  EXPECT_EQ(Lv().Lv_extrem(1, 0, 2), 202.0f);  // the extreme loads are there since 2001
+  EXPECT_EQ(Bv().Bv_FlowSort.at(4), 0);         // defaulted with the economy records
+  EXPECT_EQ(Bv().Bv_MaxCoolingPower.at(1), 0.0f);
+  EXPECT_EQ(Bv().Bv_PortFlag.at(2), 1);
+  EXPECT_EQ(Bv().Bv_PortUVal.at(0), 1.0f);
+  EXPECT_EQ(Bv().KalkylInst.Kalkylränta, 5.0f);
+  EXPECT_EQ(Bv().KalkylInst.Text, "T1275");
+  EXPECT_EQ(Bv().AktivNattKyla.IndoorTempStartSet, 3);
+}
+
+TEST_F(TemplateFileTest, SavingOverALongerTemplateReadsBackTheNewOne) {
+  Lv().Ll_Max_rumstyper = 3.0f;
+  ASSERT_TRUE(Save());
+  const std::size_t longer = Bytes().size();
+  Lv().Ll_Max_rumstyper = 0.0f;
+  Lv().Lv_MinTillatenTemp(2, 1) = 21.5f;
+  ASSERT_TRUE(Save());
+  EXPECT_LT(Bytes().size(), longer);
+  ASSERT_TRUE(LoadIntoDay1());
+  EXPECT_EQ(Lv().Ll_Max_rumstyper, 0.0f);
+  EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 1), 21.5f);
+}
+
+TEST_F(TemplateFileTest, FailedSaveIsReportedAndKeepsTheProjectUnsaved) {
+  test::WriteFile(path_, "old");
+  Lv().Ll_Max_rumstyper = 101.0f;  // beyond the room-type tables
+  appState().Pl_InputChanged = true;
+  EXPECT_FALSE(Save());
+  EXPECT_EQ(test::ReadFile(path_), "old");
+  EXPECT_TRUE(appState().Pl_InputChanged);
+  EXPECT_EQ(storageState().Pl_LoadAborted, -1);
+  ASSERT_EQ(boxes_.Records().size(), 1u);
+  EXPECT_EQ(boxes_.Records()[0].title, "T1727");
+  EXPECT_EQ(boxes_.Records()[0].buttons, vbExclamation);
+}
+
+}  // namespace
+}  // namespace qn7
