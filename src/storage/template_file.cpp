@@ -366,7 +366,8 @@ void ReadSchedules(const TemplateReader& io, int u) {
         if (gs.ExistShema(u, b, c, a) != 0) gs.RemoveShema_(u, b, c, a);
   gs.L_Antal(u) = 0;
   if (io.version <= kNoNewBlockVersion) return;
-  const int rooms = static_cast<int>(std::nearbyint(Lv().Ll_Max_rumstyper));
+  // The same room types as the writer's loop: up to the largest whole number not above the count.
+  const int rooms = project_file::RoomTypeCount();
   for (int a = 1; a <= rooms; ++a)
     for (int b = 0; b <= 3; ++b)
       for (int c = 1; c <= 2; ++c) {

@@ -494,6 +494,20 @@ TEST_F(TemplateFileTest, ClimateOfAnotherSiteIsLoaded) {
   EXPECT_EQ(boxes_.Prompts()[0], "Kan inte hitta klimat med nr 12");
 }
 
+// A fractional room-type count: the room types and their schedules up to its whole part, both ways.
+TEST_F(TemplateFileTest, FractionalRoomCountReadsBackItsSchedules) {
+  Lv().Ll_Max_rumstyper = 1.5f;
+  Shema* s = popt().GS().LShema(2, 3, 1, 1);
+  ASSERT_NE(s, nullptr);
+  s->Namn = "Apparater";
+  ASSERT_TRUE(Save());
+  ASSERT_TRUE(LoadIntoDay1());
+  EXPECT_EQ(Lv().Ll_Max_rumstyper, 1.5f);
+  ASSERT_NE(popt().GS().ExistShema(1, 3, 1, 1), 0);
+  EXPECT_EQ(popt().GS().LShema(1, 3, 1, 1)->Namn, "Apparater");
+  EXPECT_EQ(popt().GS().ExistShema(1, 3, 1, 2), 0);
+}
+
 TEST_F(TemplateFileTest, SavingOverALongerTemplateReadsBackTheNewOne) {
   Lv().Ll_Max_rumstyper = 3.0f;
   ASSERT_TRUE(Save());
