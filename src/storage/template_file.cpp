@@ -248,8 +248,8 @@ void ClimateSegment(Io& io) {
   io.Const(kSiteMarker), io.Const(kSiteMarker);
 }
 
-// Solar shading of the first pass and the extra electrical loads (segments 13 to 15 up to their
-// end marker).
+// The change stamp, night flow, cooling sizing temperature, solar shading of the first pass and
+// the extra electrical loads (their end marker follows in the next block).
 template <class Io>
 void ShadingSegment(Io& io, int u) {
   auto& bv = Bv();
