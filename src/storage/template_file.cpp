@@ -63,6 +63,7 @@ struct TemplateWriter {
   static constexpr bool Writing() { return true; }
   static constexpr Single Version() { return project_file::kVersionMark; }
   static constexpr Single VersionMark() { return project_file::kVersionMark; }
+  static constexpr Single TemplateVersion() { return project_file::kVersionMark; }
   static constexpr bool FirstPass() { return true; }
   void operator()(const Integer& v) const { Put(fileNumber, v); }
   void operator()(const Long& v) const { Put(fileNumber, v); }
@@ -70,6 +71,7 @@ struct TemplateWriter {
   void operator()(const double& v) const { Put(fileNumber, v); }
   void operator()(const bool& v) const { Put(fileNumber, static_cast<Integer>(v ? -1 : 0)); }
   void operator()(const std::string& v) const { WriteFileString(fileNumber, v); }
+  void LongCodeText(const std::string& v) const { WriteFileString(fileNumber, v); }
   void Mark(Single m) const { Put(fileNumber, m); }
   void Marker(const MarkerCheck& m) const { Put(fileNumber, m.value); }
   template <class T>
@@ -89,8 +91,11 @@ struct TemplateReader {
   bool firstPass = true;
 
   static constexpr bool Writing() { return false; }
-  Single Version() const { return version; }
-  Single VersionMark() const { return version; }
+  // The project-file walks shared with the template take its fields in their current form
+  // (16-bit texts, every group present); the template's own version gates its own blocks.
+  static constexpr Single Version() { return project_file::kVersionMark; }
+  static constexpr Single VersionMark() { return project_file::kVersionMark; }
+  Single TemplateVersion() const { return version; }
   bool FirstPass() const { return firstPass; }
   void operator()(Integer& v) const { Get(fileNumber, v); }
   void operator()(Long& v) const { Get(fileNumber, v); }
@@ -102,6 +107,7 @@ struct TemplateReader {
     v = i != 0;
   }
   void operator()(std::string& v) const { v = ReadFileString(fileNumber); }
+  void LongCodeText(std::string& v) const { v = ReadFileStringLong(fileNumber); }
   void Mark(Single) const { Marker({0.0f, 0, false}); }
   void Marker(const MarkerCheck& m) const {
     Single read = 0.0f;
@@ -234,7 +240,7 @@ void ClimateSegment(Io& io) {
   } else {
     ProjectInput& in = projectInput();
     Integer site = 0;
-    if (io.Version() >= kSiteTextVersion) {
+    if (io.TemplateVersion() >= kSiteTextVersion) {
       for (int k = 0; k <= 3; ++k) io(in.Kv_ProjectSiteText.at(k));
       io(site);
       // The short number stops at 6; above 5 the full number is the one in the first text.
@@ -248,8 +254,8 @@ void ClimateSegment(Io& io) {
   io.Const(kSiteMarker), io.Const(kSiteMarker);
 }
 
-// Solar shading of the first pass and the extra electrical loads (segments 13 to 15 up to their
-// end marker).
+// The change stamp, night flow, cooling sizing temperature, solar shading of the first pass and
+// the extra electrical loads (their end marker follows in the next block).
 template <class Io>
 void ShadingSegment(Io& io, int u) {
   auto& bv = Bv();
@@ -297,7 +303,7 @@ void HotWaterSegment(Io& io) {
   io(q.sorv), io(q.Tvvenergic), io(q.QVV_Type);
   io(q.Utnytj);
   io(q.Utnytjc);
-  if (io.Version() >= kSiteTextVersion)
+  if (io.TemplateVersion() >= kSiteTextVersion)
     io(q.ford);
   else
     q.ford = 41.67f;
@@ -318,7 +324,7 @@ void CoolingAndHotWaterSegment(Io& io, int u) {
     if (writing)
       bl.Bl_DetaljFan.at(u).PutToFile(fn, project_file::kVersionMark);
     else
-      bl.Bl_DetaljFan.at(u).GetFromFile(fn, io.Version());
+      bl.Bl_DetaljFan.at(u).GetFromFile(fn, io.TemplateVersion());
   });
   io(bl.Bl_ACnight.at(u));
   HotWaterSegment(io);
@@ -366,7 +372,8 @@ void ReadSchedules(const TemplateReader& io, int u) {
         if (gs.ExistShema(u, b, c, a) != 0) gs.RemoveShema_(u, b, c, a);
   gs.L_Antal(u) = 0;
   if (io.version <= kNoNewBlockVersion) return;
-  const int rooms = static_cast<int>(std::nearbyint(Lv().Ll_Max_rumstyper));
+  // The same room types as the writer's loop: up to the largest whole number not above the count.
+  const int rooms = project_file::RoomTypeCount();
   for (int a = 1; a <= rooms; ++a)
     for (int b = 0; b <= 3; ++b)
       for (int c = 1; c <= 2; ++c) {

@@ -117,6 +117,26 @@ class TemplateFileTest : public ::testing::Test {
     return test::ReadFile(scratch).size();
   }
 
+  // A current template of site 3 and the places of its parts that older templates lack: the
+  // body's start, the site texts, and the short site number after them. The site texts follow the
+  // room types' end marker, internal shading, break point, NUTEK choice, night fan and free cooling.
+  struct Current {
+    std::string bytes;
+    std::size_t body = 0, siteTexts = 0, siteNumber = 0;
+  };
+  Current SaveCurrent() {
+    MyClimate().SiteNr = 3;
+    Current t;
+    if (!Save()) return t;
+    t.bytes = Bytes();
+    t.body = 19 + ArchBlockSize();
+    ByteCursor c(t.bytes, t.bytes.find(SingleBytes(9999.0f), t.body) + 4 + 4 + 2 + 2 + 2 + 2);
+    t.siteTexts = c.pos();
+    for (int k = 0; k < 4; ++k) c.Str();
+    t.siteNumber = c.pos();
+    return t;
+  }
+
   bool Save() { return SaveTemplateFile(); }
   std::string Bytes() const { return test::ReadFile(path_); }
   // Loads with user day 1 current, as a template made on day 2 is loaded into another project.
@@ -330,13 +350,13 @@ struct ProjectMarks {
   float minTemp = Lv().Lv_MinTillatenTemp(1, 1);
   const ShemaGrupp* schedules = &popt().GS();
   Integer partdesk = popt().Partdesk(3);
-  std::string arch = ProjectArchFile().MyID;
+  std::string arch = ProjectArchFile().MallName;
   void ExpectUnchanged() const {
     EXPECT_EQ(Bv().Bv_Wall(0, 0), wall);
     EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 1), minTemp);
     EXPECT_EQ(&popt().GS(), schedules);
     EXPECT_EQ(popt().Partdesk(3), partdesk);
-    EXPECT_EQ(ProjectArchFile().MyID, arch);
+    EXPECT_EQ(ProjectArchFile().MallName, arch);
     EXPECT_EQ(storageState().Ps_LoadedFilePath, "");
     EXPECT_EQ(storageState().Pl_LoadAborted, -1);
   }
@@ -352,6 +372,7 @@ TEST_F(TemplateFileTest, TemplateCutAnywhereIsReportedAndChangesNothing) {
   cuts.push_back(whole.size() - 5);
   runTables().USERDAY_I = 1;
   Bv().Bv_Wall(0, 0) = -3.0f;
+  ProjectArchFile().MallName = "före";  // the template's drawing has none
   for (std::size_t n : cuts) {
     SCOPED_TRACE(n);
     test::WriteFile(path_, whole.substr(0, n));
@@ -399,18 +420,10 @@ TEST_F(TemplateFileTest, MissingTemplateIsReportedAndReadsNothing) {
 // A template of 2001 (after the extreme loads, before the site texts, the day share and the
 // economy records), made from a current one by leaving those out.
 TEST_F(TemplateFileTest, OlderTemplateGetsTheDefaultsOfWhatItLacks) {
-  MyClimate().SiteNr = 3;
-  ASSERT_TRUE(Save());
-  const std::string now = Bytes();
-  const std::size_t body = 19 + ArchBlockSize();
-  // The site texts follow the room types' end marker, internal shading, break point, NUTEK
-  // choice, night fan and free cooling.
-  const std::size_t loadsEnd = now.find(SingleBytes(9999.0f), body);
-  ASSERT_NE(loadsEnd, std::string::npos);
-  ByteCursor c(now, loadsEnd + 4 + 4 + 2 + 2 + 2 + 2);
-  const std::size_t siteTexts = c.pos();
-  for (int k = 0; k < 4; ++k) c.Str();
-  const std::size_t siteNumber = c.pos();
+  const Current t = SaveCurrent();
+  const std::string& now = t.bytes;
+  const std::size_t body = t.body, siteTexts = t.siteTexts, siteNumber = t.siteNumber;
+  ByteCursor c(now, siteNumber);
   EXPECT_EQ(c.I(), 3);
   c.Skip(2 + 8 + 8 + 2 + 4 + 24 + 2 + 2 + 2 + 4 + 8 + 2 + 2 + 3 + 2);
   c.Skip(4 * 6 + 4 * 4 + 2 * 3 + 4 * 3 + 2 + 4 + 2 + 4 * 2 + 2 + 4 * 2 + 2 + 4 * 4 + 2 * 3 + 4 + 2);
@@ -440,6 +453,59 @@ TEST_F(TemplateFileTest, OlderTemplateGetsTheDefaultsOfWhatItLacks) {
   EXPECT_EQ(Bv().KalkylInst.Kalkylränta, 5.0f);
   EXPECT_EQ(Bv().KalkylInst.Text, "T1275");
   EXPECT_EQ(Bv().AktivNattKyla.IndoorTempStartSet, 3);
+}
+
+// A template of 1999 ends after the extra loads: no cooling, fan, hot-water or sizing block, no
+// schedules, no extreme loads; the loader fills them in.
+TEST_F(TemplateFileTest, TemplateOf1999GetsTheBlockItLacks) {
+  const Current t = SaveCurrent();
+  const std::string& now = t.bytes;
+  const std::size_t body = t.body, siteTexts = t.siteTexts, siteNumber = t.siteNumber;
+  const std::size_t extraEnd = now.find(SingleBytes(9932.0f), siteNumber);
+  ASSERT_NE(extraEnd, std::string::npos);
+  test::WriteFile(path_, now.substr(0, body) + SingleBytes(199900.0f) + now.substr(body + 4, siteTexts - body - 4) +
+                             now.substr(siteNumber, extraEnd - siteNumber) + SingleBytes(199900.0f));
+  Bl().Bl_DetaljFan.at(1).IsSet = 1;
+  Bl().Bl_ACnight.at(1) = 0;
+  ASSERT_NE(popt().GS().LShema(1, 2, 1, 1), nullptr);
+  runTables().USERDAY_I = 1;
+  ASSERT_TRUE(LoadTemplateFile());
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 1), 29.0f);
+  EXPECT_EQ(Lv().Lv_BörTemp(1, 1), 36.0f);  // the highest allowed temperature read
+  EXPECT_EQ(Lv().Lv_BörTemp(1, 2), 37.0f);
+  EXPECT_EQ(Lv().Lv_CoolSetTemp(1, 2), -999.0f);
+  EXPECT_EQ(Bl().Bl_DetaljFan.at(1).IsSet, 0);
+  EXPECT_EQ(Bl().Bl_ACnight.at(1), 1);
+  EXPECT_EQ(QVV().Eff(1), 0.0f);
+  EXPECT_EQ(Lv().Lv_extrem(1, 1, 5), 0.0f);
+  EXPECT_EQ(popt().GS().ExistShema(1, 2, 1, 1), 0);  // the day's schedules are gone
+  EXPECT_EQ(popt().GS().L_Antal(1), 0);
+  EXPECT_EQ(Bv().AktivNattKyla.MaxTempUte, 17.0f);
+}
+
+// The round trip above keeps the loaded climate of the same site without a message.
+TEST_F(TemplateFileTest, ClimateOfAnotherSiteIsLoaded) {
+  ASSERT_TRUE(Save());
+  MyClimate().SiteNr = 3;
+  ASSERT_TRUE(LoadIntoDay1());
+  // No climate files here: the loader's own message shows it looked for the template's site.
+  ASSERT_FALSE(boxes_.Prompts().empty());
+  EXPECT_EQ(boxes_.Prompts()[0], "Kan inte hitta klimat med nr 12");
+}
+
+// A fractional room-type count: the room types and their schedules up to its whole part, both ways.
+TEST_F(TemplateFileTest, FractionalRoomCountReadsBackItsSchedules) {
+  Lv().Ll_Max_rumstyper = 1.5f;
+  Shema* s = popt().GS().LShema(2, 3, 1, 1);
+  ASSERT_NE(s, nullptr);
+  s->Namn = "Apparater";
+  ASSERT_TRUE(Save());
+  ASSERT_TRUE(LoadIntoDay1());
+  EXPECT_EQ(Lv().Ll_Max_rumstyper, 1.5f);
+  ASSERT_NE(popt().GS().ExistShema(1, 3, 1, 1), 0);
+  EXPECT_EQ(popt().GS().LShema(1, 3, 1, 1)->Namn, "Apparater");
+  EXPECT_EQ(popt().GS().ExistShema(1, 3, 1, 2), 0);
 }
 
 TEST_F(TemplateFileTest, SavingOverALongerTemplateReadsBackTheNewOne) {
