@@ -217,7 +217,6 @@ void AktivateProjPresent(Integer mode, bool show) {
 
 // ---- Save question and save-as ------------------------------------------------------------------
 
-void MarkProjectUnchanged() { appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime; }
 
 bool ProjectHasUnsavedChanges() { return Pv().Pv_ChangeTime != appState().Pv_SavedChangeTime; }
 

@@ -9,6 +9,7 @@
 
 #include "common/runtime/types.h"
 #include "common/runtime/variant.h"
+#include "storage/change_stamp.h"  // MarkProjectUnchanged, which the recent list calls
 
 namespace qn7 {
 
@@ -89,9 +90,6 @@ void ShowResultValues(FormAccess& window, Integer nrOfDecimals, Integer powerRow
                    mode, digits);
 }
 
-// The open project counts as unchanged: its saved edit stamp takes its current edit stamp.
-// (The recent list's registration calls this through the settings' links.)
-void MarkProjectUnchanged();
 // Whether the open project has changes that were not saved.
 bool ProjectHasUnsavedChanges();
 

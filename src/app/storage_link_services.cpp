@@ -9,6 +9,7 @@
 #include "common/program_context.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/variant.h"
+#include "dialogs/common/message_windows.h"
 #include "model/input/ps_input.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
@@ -119,6 +120,7 @@ bool ReadProjectForVentSystem(const std::string& path, Project& scratch, Shema& 
 }
 
 void InstallStorageLinks(StorageLinks& links) {
+  links.CloseStatusMessageLater = [] { CloseStatusMessageLater(); };
   links.Recalculate = [] { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0); };
   // The reference flow is a typed flow text like the others, read the same way (an empty text
   // is 0, not a type error).

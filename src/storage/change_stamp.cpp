@@ -23,4 +23,6 @@ void MarkProjectChanged() {
   appState().Pl_InputChanged = false;
 }
 
+void MarkProjectUnchanged() { appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime; }
+
 }  // namespace qn7

@@ -18,4 +18,8 @@ double ChangeTimeStamp(Date moment);
 // it after they have put their values into the model and before the recalculation.
 void MarkProjectChanged();
 
+// The open project counts as unchanged: its saved edit stamp takes its current edit stamp. Every
+// load and save calls it. (The recent list's registration calls it through the settings' links.)
+void MarkProjectUnchanged();
+
 }  // namespace qn7

@@ -22,6 +22,7 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/storage_state.h"
+#include "storage/change_stamp.h"
 #include "storage/old_project_file.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_reader.h"
@@ -82,7 +83,7 @@ void WaitOnNotice(const Wait& wait) {
 
 // A load or save makes the project in memory the one on disk.
 void MarkLoadedProjectUnchanged() {
-  appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;
+  MarkProjectUnchanged();
   appState().Pl_InputChanged = false;
 }
 

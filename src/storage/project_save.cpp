@@ -16,6 +16,7 @@
 #include "platform/atomic_file.h"
 #include "platform/message_box.h"
 #include "settings/run_backups.h"
+#include "storage/change_stamp.h"
 #include "storage/project_file_writer.h"
 #include "storage/project_open.h"
 #include "storage/system_file_io.h"
@@ -133,7 +134,7 @@ bool Lp_Save_exp() {
   }
   if (RefusedWhileNoticeWaits()) return false;
   if (!WorkFileSave().Run()) return false;
-  appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;
+  MarkProjectUnchanged();
   appState().Pl_InputChanged = false;
   return true;
 }

@@ -30,6 +30,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
+#include "storage/change_stamp.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_fields.h"
 #include "storage/project_save.h"
@@ -574,7 +575,7 @@ bool SaveTemplateFile() {
   }
   // Saved: unchanged from here.
   appState().Pl_InputChanged = false;
-  appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;
+  MarkProjectUnchanged();
   st.Pl_LoadAborted = 0;
   return true;
 }
@@ -635,7 +636,7 @@ bool LoadTemplateFile() {
   popt().SetGS(std::move(program.schedules));
   for (int k = 0; k <= 5; ++k) popt().Partdesk(k) = program.partdesk.at(static_cast<std::size_t>(k));
   st.Ps_LoadedFilePath = program.loadedFilePath;
-  appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;
+  MarkProjectUnchanged();
   appState().Pl_InputChanged = false;
   st.Pl_LoadAborted = 0;
   if (version >= kSiteTextVersion) {

@@ -4,10 +4,13 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "common/app_state.h"
 #include "common/program_end.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/form_ref.h"
 #include "gui/common/menu_locking.h"
 #include "settings/main_window_services.h"
+#include "storage/storage_links.h"
 
 namespace qn7::gui {
 
@@ -39,6 +42,8 @@ void InstallMainWindowServices() {
   };
   services.EnableMainMenus = [](bool show) { EnableMainMenus(show); };
   services.DoEvents = [] { QApplication::processEvents(); };
+  // The batch-list commands close a start window that is still open.
+  storageLinks().CloseStartForm = [] { UnloadForm(WindowOf(appState().StartForm)); };
 }
 
 }  // namespace qn7::gui
