@@ -1,6 +1,6 @@
 #pragma once
-// Saving the current project: the project writer, and the template writer's place. A hook that
-// is set (tests, and the template writer until it exists) takes the place of the writer.
+// Saving the current project as a project file or as a template. A hook that is set (the tests
+// of the save question) takes the place of the writer.
 #include <functional>
 
 namespace qn7 {
@@ -9,8 +9,7 @@ namespace qn7 {
 // error messages; true when the file was written (the project is then marked saved).
 bool Lp_Save_exp();
 // Writes the current project as a template under the name just chosen in the save dialog
-// (Ps_AktuelProjectFile); true when the file was written, false while no template writer is
-// connected.
+// (Ps_AktuelProjectFile); true when the file was written (the project is then marked saved).
 bool SaveTemplateFile();
 
 struct ProjectSaveHooks {
