@@ -49,6 +49,11 @@ struct ProjectInput {
   Integer Kv_SunEdited = 0;
   // Settings of the climate-data view: exceedance percentages, then temperatures, degC.
   FixedArray<Single, 0, 17> Kv_ClimateDataSettings{};
+
+  // ---- Project file reader ----
+  // The climate site as the project file names it: its number as text, then its name three
+  // times.
+  FixedArray<std::string, 0, 3> Kv_ProjectSiteText{};
 };
 
 // The input of the current project (model/project.h).

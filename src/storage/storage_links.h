@@ -32,6 +32,9 @@ struct StorageLinks {
   std::function<void(const std::string& source, std::string& target)> SaveNotesFile;
   // The working file of the formatted notes.
   std::function<std::string()> NotesTempFile;
+  // Takes the climate site's primary-energy factors and regulation zone into the project, for
+  // the zone selection given. While empty a project read keeps those it has.
+  std::function<void(Integer& zoneSelection)> ApplySvebySiteFactors;
 };
 
 StorageLinks& storageLinks();

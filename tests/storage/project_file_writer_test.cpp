@@ -476,7 +476,12 @@ TEST_F(ProjectFileSaveTest, BackupsAndCopiesGoToTheirOwnPaths) {
 }
 
 // A project with values in every kind of place: counts, loops, texts, records and both user days.
+// Values a reader would put right (flags of 0, an area of 0, empty roofs) are given as a reader
+// leaves them, so that the project reads back as it stands.
 void FillProject() {
+  for (int k = 0; k <= 2; ++k) Bl().Bl_Wall.at(k) = 1, Bl().Bl_Window.at(k) = 1;
+  Bv().Bv_Totalyta = 250.0f;
+  Bv().Bv_Wall(0, 0) = 12.0f;
   Bv().Bv_Wall(2, 1) = 0.04f;
   Bv().Bv_Window(1, 2) = 1.1f;
   Bl().Bl_Window.at(0) = 1;
@@ -549,7 +554,7 @@ class ProjectFileRoundTripTest : public ProjectFileWriterTest {
     Open(path, OpenMode::Binary, fn, OpenAccess::Read);
     Single version = 0.0f;
     Get(fn, version);
-    const Integer result = ReadCurrentProjectFields(fn, version);
+    const Integer result = ReadProjectFields(fn, version);
     Close(fn);
     return result;
   }
@@ -605,15 +610,15 @@ TEST_F(ProjectFileRoundTripTest, DamagedFilesAreRefused) {
   EXPECT_EQ(ReadBack(good.substr(0, good.size() - 1)), 1);
 
   std::string marker = good;
-  const std::size_t at = marker.find(Le(9932.0f));
+  const std::size_t at = marker.find(Le(9999.0f));
   ASSERT_NE(at, std::string::npos);
   marker[at] ^= 1;
   EXPECT_EQ(ReadBack(marker), 1);
 
+  // A version of 0 reads the body in the oldest layout, which this body does not have.
   std::string older = good;
-  const std::string v = Le(201610.0f);
-  older.replace(0, 4, v);
-  EXPECT_EQ(ReadBack(older), 1);
+  older.replace(0, 4, Le(0.0f));
+  EXPECT_NE(ReadBack(older), 0);
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ struct PvInput {
   FixedArray<Single, 0, 2> Pv_LimitLowerX{};
   // Monthly operating-time values of the month cut-off dialog (row 0..2, column 0..8).
   FixedArray2<Single, 0, 2, 0, 8> Pv_MonthCutOffs{};
+
+  // ---- Project file reader ----
+  // Regulation zone chosen for the site factors: 1..3 from the stored regulation memory.
+  Integer Pv_BBRZoneSel = 0;
 };
 
 PvInput& Pv();
