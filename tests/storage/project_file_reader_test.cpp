@@ -36,6 +36,8 @@
 #include "settings/adress.h"
 #include "settings/binary_primitives.h"
 #include "settings/custom_names.h"
+#include "model/hvac/fan_detalj_class.h"
+#include "common/runtime/runtime_error.h"
 #include "model/economy/total_analys_class.h"
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"
@@ -157,6 +159,323 @@ TEST_F(ProjectReaderTest, EachTypeBuildingReadsBackBitExact) {
     EXPECT_EQ(FirstDifference(first, second), first.size());
   }
 }
+
+// Little-endian fields of a hand-made file, written without the program's walk.
+class FileBuilder {
+ public:
+  FileBuilder& I(int v) { return Raw(static_cast<std::int16_t>(v)); }
+  FileBuilder& L(std::int32_t v) { return Raw(v); }
+  FileBuilder& S(float v) { return Raw(v); }
+  FileBuilder& D(double v) { return Raw(v); }
+  FileBuilder& Str(const std::string& text) {
+    bytes_ += CodeStringBytes(text);
+    return *this;
+  }
+  FileBuilder& Bytes(const std::string& b) {
+    bytes_ += b;
+    return *this;
+  }
+  FileBuilder& Is(int n) {
+    for (int k = 0; k < n; ++k) I(0);
+    return *this;
+  }
+  FileBuilder& Ss(int n) {
+    for (int k = 0; k < n; ++k) S(0.0f);
+    return *this;
+  }
+  const std::string& str() const { return bytes_; }
+
+ private:
+  template <class T>
+  FileBuilder& Raw(T v) {
+    char b[sizeof(T)];
+    std::memcpy(b, &v, sizeof(T));
+    bytes_.append(b, sizeof(T));
+    return *this;
+  }
+  std::string bytes_;
+};
+
+// The records of other subsystems stand in as four bytes each; the primary-energy factors have
+// a record only from 201615 on.
+void ConnectStandInRecords() {
+  auto stub = [](const char* tag, Single since) {
+    return [tag, since](int fn, bool writing, Single version) {
+      if (!(version > since)) return;
+      for (int i = 0; i < 4; ++i) {
+        if (writing) {
+          Put(fn, static_cast<std::uint8_t>(tag[i]));
+        } else {
+          std::uint8_t b = 0;
+          Get(fn, b);
+          if (b != static_cast<std::uint8_t>(tag[i])) Raise(Err::InvalidCall);
+        }
+      }
+    };
+  };
+  auto& r = project_file::projectFileRecords();
+  r.MeasuresAnalysis = stub("MEAS", 0.0f);
+  r.PassiveHouse = stub("FEBY", 0.0f);
+  r.Regulation = stub("BBR!", -1.0f);
+  r.PrimaryEnergyFactors = stub("PEF!", 201614.0f);
+}
+
+class HandMadeFileTest : public ProjectReaderTest {
+ protected:
+  void SetUp() override {
+    ProjectReaderTest::SetUp();
+    ConnectStandInRecords();
+  }
+  // The bytes of a fresh object's record as a reader of version V takes them: the record its
+  // writer makes, up to where that reader stops.
+  template <class Write, class ReadBack>
+  std::string RecordFor(Single V, Write write, ReadBack read) {
+    const std::string full = BytesOf(write);
+    const fs::path path = folder_.path() / "record-in.bin";
+    test::WriteFile(path, full);
+    const int fn = FreeFile();
+    Open(path.string(), OpenMode::Binary, fn, OpenAccess::Read);
+    read(fn, V);
+    const Long used = Seek(fn) - 1;
+    Close(fn);
+    return full.substr(0, static_cast<std::size_t>(used));
+  }
+  std::string Fan(Single V) {
+    return RecordFor(V, [](int fn) { FanDetaljRecord().PutToFile(fn, 201705.0f); },
+                     [](int fn, Single v) { FanDetaljRecord().GetFromFile(fn, v); });
+  }
+  static fanDetalj_Class& FanDetaljRecord() {
+    static fanDetalj_Class fan;
+    return fan;
+  }
+  std::string Qvv(Single V) {
+    return RecordFor(V, [](int fn) { QVV_Class().PutToFile(fn); },
+                     [](int fn, Single v) { QVV_Class().GetFromFile(fn, v); });
+  }
+  std::string Horizon() {
+    return BytesOf([](int fn) { ShadingFactor().Save(fn); });
+  }
+
+  // A file of version V holding exactly the fields that version carries, with recognisable
+  // values in a few of them. `extraInteger`: the Integer some files of 200002..200599 hold in
+  // place of the flow units.
+  std::string File(Single V, bool extraInteger = false) {
+    FileBuilder f;
+    f.S(V).Str(",/hem/gamla.qn7");
+    f.S(11.0f).Ss(3).I(0).Ss(4).I(1).Ss(8).I(1);                  // 3-21: walls, flag 0 of group 0
+    for (int k = 0; k < 3; ++k) f.Ss(4).I(1);                       // 22-36
+    f.Ss(4).Is(4).S(7.0f).Ss(3).Ss(5).Ss(5);                        // 37-58
+    f.S(0.0f).S(19.0f).S(17.0f).S(26.0f).S(24.0f).Str("");          // 59-64
+    f.I(0).S(500.0f).S(15.0f).I(0).S(0.0f).S(400.0f).I(0).Is(5);    // 65-76
+    f.I(0).I(3).Ss(3).Ss(2).S(1.25f).S(0.0f).Is(3).Ss(3).Ss(1);     // 77-92
+    f.Ss(3).Ss(2).Is(4).S(0.0f).I(0).Ss(4).I(0).Ss(2).Ss(4);        // 93-114
+    f.S(0.0f).S(1.0f).Ss(2).Is(6).Ss(3).I(0);                       // 115-128
+    f.S(9998.0f).I(0).S(1.0f).S(30.0f).Str("Kontor");               // 129-131, group
+    for (int j = 1; j <= 3; ++j) f.I(0).Ss(12);
+    f.S(9999.0f);
+    f.S(0.0f).I(0).I(0);                                            // 148-150
+    for (int t = 0; t < 10; ++t) f.Str("t" + std::to_string(t));    // 151
+    f.I(0).I(0);
+    if (V > 201205.0f) f.I(7).Str("Lund").I(0);
+    if (V > 201205.0f && V >= 201602.0f) f.I(0);
+    if (V >= 200201.0f) f.Str("37405").Str("Göteborg").Str("Göteborg").Str("Göteborg");
+    f.I(6).I(0).S(10.0f).S(10.0f).D(261217120000.0).I(0).S(0.0f);  // 162-168
+    if (V > 200399.0f) {
+      f.I(0);
+      for (int I = 0; I <= 4; ++I) f.S(20.0f + I).Ss(5);
+    } else {
+      f.S(21.0f).Ss(5);
+    }
+    f.I(0).I(0).I(1).Str("Pump").Ss(2).I(0).Ss(3).S(75.0f);        // 176-186
+    if (V > 199900.0f) {
+      f.S(9932.0f).S(21.0f).S(22.0f).Bytes(Fan(V)).I(0).Bytes(Qvv(V));
+      f.I(0).I(1).Ss(8).I(2).Ss(4).I(0).Ss(4);                      // 193-212
+      f.I(0).S(0.0f).Is(4).S(0.0f).Is(2).Ss(4).I(0).Ss(4).I(0).Ss(4);  // 213-235
+      for (int k = 0; k < 8; ++k) f.I(99).I(0);                     // schedules of one room type
+    }
+    if (V > 200700.0f) {
+      f.S(V);
+      for (int I = 0; I <= 12; ++I) f.Str(I == 1 ? "2,5" : "0").I(0);
+    }
+    if (V > 200001.0f) f.Ss(10);
+    if (V > 200599.0f) f.Is(6);
+    else if (extraInteger) f.I(0);
+    f.S(V);                                                         // 250
+    if (V >= 200201.0f) {
+      f.I(1).S(0.0f);
+      for (int k = 0; k < 4; ++k) f.Ss(2).I(0);
+      f.Ss(3).Ss(4).Ss(2).S(6.5f).S(0.0f).Is(4).Str("Kalkyl");      // 256-271
+      f.Ss(3).I(0).Ss(3).Ss(4).Ss(4).Ss(2).Is(4).Str("Ref");         // 272-293
+      f.I(0).Ss(2).Ss(4).S(0.0f).I(0).S(0.0f).I(0).I(0).S(0.0f).I(0).Ss(2).I(0).Ss(2);  // 294-312
+    }
+    f.S(V);                                                         // 313
+    if (V >= 200401.0f) f.S(44.0f).Ss(4).S(0.0f).Str("elva").Is(11).I(1);  // 314-322, no cabinet block
+    if (V >= 200702.0f) {
+      f.S(6.5f).Ss(41).Ss(6);
+      for (int n = 0; n < 12; ++n) {
+        f.Ss(3);
+        for (int g = 0; g < 4; ++g) f.Ss(2).Is(20);
+      }
+      f.I(0).S(0.0f);
+    }
+    if (V >= 200703.0f) f.Ss(8).Ss(3);
+    if (V >= 200910.0f) {
+      f.I(1).I(0).S(V).Bytes(Horizon()).S(V).Bytes(Horizon()).S(V).Is(4).Ss(13);  // 382-390
+      if (V > 201001.0f) f.S(18.0f).S(27.0f).S(20.0f);
+      if (V >= 201203.0f) f.Ss(3);
+      f.I(0).I(2).Ss(3).Ss(2).S(0.0f).I(0).S(0.0f).Ss(2).Ss(3).Ss(2).Is(3);  // 397-416
+      f.S(9998.0f).I(0).S(0.0f).I(0).I(0).S(9998.0f).Ss(5);          // 417-427
+      f.S(9998.0f).I(0).S(1.0f).S(30.0f).Str("Kontor");             // 428-430, group
+      for (int j = 1; j <= 3; ++j) f.I(0).Ss(12);
+      f.S(9999.0f).Is(4).S(0.0f).Ss(2).Bytes(Fan(V)).I(0);          // 446-455
+      for (int k = 0; k < 8; ++k) f.I(99).I(0);
+      f.S(V);
+      for (int I = 0; I <= 12; ++I) f.Str("0").I(0);
+      f.Ss(10).I(0).Ss(3).I(0).Ss(5).S(V).Ss(42).I(0).S(0.0f).Ss(8).Ss(3).Is(4).Ss(13).S(V);  // 462-485
+      f.I(2010).I(3).Ss(5);
+      for (int k = 0; k < 4; ++k) f.S(0.0f).Is(4);
+      f.Ss(2).Is(2);                                                // 491-494
+      if (V > 201002.0f) f.S(19.0f).S(17.0f).S(26.0f).S(24.0f).Ss(3);
+    }
+    if (V > 201003.0f) f.Ss(15).Ss(2).Is(3);
+    if (V > 201004.0f) f.Is(3);
+    if (V > 201005.0f) f.S(0.0f);
+    if (V > 201006.0f) f.Ss(3).I(0).Ss(3).I(0);
+    if (V > 201007.0f) f.I(0).Is(20).Ss(360);
+    if (V > 201008.0f) f.Is(2);
+    if (V > 201009.0f) f.Ss(36);
+    if (V >= 201201.0f) {
+      f.S(3434.0f);
+      for (int c = 0; c <= 10; ++c) f.I(0).Ss(65);
+      f.Bytes("MEAS").Ss(8).I(0).Is(26);
+    }
+    if (V > 201201.0f) f.Bytes(BytesOf([](int fn) { HotWater_Class().store(fn); }));
+    if (V >= 201011.0f) f.S(V).Is(2);
+    if (V >= 201202.0f) f.S(90.0f);
+    if (V > 201203.0f) f.I(0).Str("Anteckning");
+    if (V > 201204.0f) f.I(0).S(0.0f).I(0);
+    if (V > 201600.0f) f.Bytes(BytesOf([](int fn) { BuildingSheild_Class().Save(fn); })).Bytes("FEBY");
+    if (V > 201602.0f) {
+      f.Bytes(BytesOf([](int fn) { BenämningarClass().SaveBinFile(fn, [](int g, const std::string& t) { WriteFileString(g, t); }); }));
+      for (int k = 0; k < 14; ++k) f.I(0).S(0.0f).I(0).I(0);
+      f.I(0);
+      for (int i = 0; i <= 10; ++i) f.Str("").S(0.0f).I(0);
+    }
+    if (V > 201603.0f) f.Bytes("BBR!");
+    if (V > 201607.0f) f.I(0).Ss(32);
+    if (V > 201608.0f) f.Is(3);
+    if (V > 201609.0f) f.Is(2).Ss(7).S(0.0f);
+    if (V > 201612.0f) f.Is(3);
+    if (V > 201613.0f) f.I(0);
+    if (V > 201614.0f) f.Bytes("PEF!");
+    if (V > 201615.0f) f.Is(2);
+    if (V > 201616.0f) f.I(0).Ss(2);
+    if (V > 201617.0f) f.I(0);
+    if (V > 201701.0f || (V >= 201621.0f && V < 201701.0f)) f.I(2).I(0).I(0).Ss(3).I(0).Is(3).Ss(3);
+    if (V >= 201705.0f) f.S(3.5f).Ss(3).I(0).Ss(2).Ss(3).I(0).Ss(2);  // 597-601, read when present
+    return f.str();
+  }
+};
+
+// Values of a hand-made file of the current version arrive field by field, with the reader's own
+// corrections.
+TEST_F(HandMadeFileTest, ACurrentFileIsReadFieldByField) {
+  Single V = 0.0f;
+  const std::string file = File(201705.0f);
+  ASSERT_GT(file.size(), 4u);
+  float first = 0;
+  std::memcpy(&first, file.data(), 4);
+  ASSERT_EQ(first, 201705.0f);
+  ASSERT_EQ(Read(file, &V), 0);
+  EXPECT_EQ(V, 201705.0f);
+  EXPECT_EQ(Bv().Bv_Wall(0, 0), 11.0f);
+  EXPECT_EQ(Bl().Bl_Wall.at(0), 1);                   // a flag of 0 counts as on
+  EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 2), 17.0f);
+  EXPECT_EQ(Lv().Lv_MaxTillatenTemp(2, 1), 27.0f);    // from the user-day-2 block
+  EXPECT_EQ(Bv().Bv_Totalyta, 400.0f);                 // field 70 replaces field 66
+  EXPECT_EQ(Bl().Bl_ForcedNightCool.at(1), 0.0f);      // system 3 has no forced night cooling
+  EXPECT_EQ(Ps().Ps_Typename.at(1), "Kontor");
+  EXPECT_EQ(Bs().Bs_beskriv.at(9), "t9");
+  EXPECT_EQ(projectInput().SVEBY16, 7);
+  EXPECT_EQ(projectInput().Kv_ProjectSiteText.at(0), "37405");
+  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 37405);   // field 162 of 6: the number in the text
+  EXPECT_EQ(appState().Pv_SavedChangeTime, 261217120000.0);
+  EXPECT_EQ(Bv().Bv_ShadeOnTemp(4, 0), 24.0f);
+  EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Effekt, 75.0f);
+  EXPECT_EQ(Bv().EffDim.DUT_Choise, 2);                // the second of its two fields wins
+  EXPECT_EQ(Bv().Bv_FlowExcData(1, 1), "2,5");
+  EXPECT_EQ(Bv().KalkylInst.Kalkylränta, 6.5f);
+  EXPECT_EQ(Bv().Bv_Roof.at(4), 44.0f);
+  EXPECT_EQ(Bs().Bs_beskriv.at(10), "elva");
+  EXPECT_EQ(Bv().Bv_Details(1, 1, 0), 6.5f);
+  EXPECT_EQ(Bl().Bl_TwoZone, 1);
+  EXPECT_TRUE(runTables().Bl_TwoUserDays);
+  EXPECT_EQ(Bv().Bv_Systemval.at(2), 2);
+  EXPECT_EQ(Bv().Bv_NrFloor, 1);                       // a count of floors above 0 becomes 1
+  EXPECT_EQ(Lv().Lv_PersonVärmeValue, 90.0f);
+  EXPECT_EQ(Bs().Bs_Note, "Anteckning");
+  EXPECT_EQ(Bv().Bv_SFP_SVType(1, 0), 2);
+  EXPECT_EQ(Bv().Bv_CtrlValue1.at(1), 3.5f);
+  EXPECT_EQ(storageState().Pl_ResultsOutdated, 1);     // no result bars in this file
+}
+
+struct VersionCase {
+  Single version;
+  // What the version gates give.
+  Integer sveby;
+  Single personHeat;
+  Integer svType10;
+  Single roof4;
+  const char* text7;
+  Single timePart1;
+  Integer systemval2;
+};
+
+class OlderVersionTest : public HandMadeFileTest, public ::testing::WithParamInterface<VersionCase> {};
+
+// Files of older versions read through their gates: what they lack gets its default.
+TEST_P(OlderVersionTest, ReadsThroughTheVersionGates) {
+  const VersionCase& c = GetParam();
+  Bv().Bv_FreqContr.at(1) = 0;
+  ASSERT_EQ(Read(File(c.version, c.version > 200001.0f && c.version <= 200599.0f)), 0);
+  EXPECT_EQ(projectInput().SVEBY16, c.sveby);
+  EXPECT_EQ(Lv().Lv_PersonVärmeValue, c.personHeat);
+  EXPECT_EQ(Bv().Bv_SFP_SVType(1, 0), c.svType10);
+  EXPECT_EQ(Bv().Bv_Roof.at(4), c.roof4);
+  EXPECT_EQ(Bs().Bs_beskriv.at(7), c.text7);
+  EXPECT_EQ(Bv().BV_TimePart.at(1), c.timePart1);
+  EXPECT_EQ(Bv().Bv_Systemval.at(2), c.systemval2);
+  EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Beskriv, "Pump");  // the fields after the gates are in step
+  // Older files have one temperature limit for both day parts, unless they store the limits
+  // once more after the user-day-2 block.
+  EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 2), c.version > 201002.0f ? 17.0f : 19.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, OlderVersionTest,
+    ::testing::Values(
+        // 201650 carries the fan-control tail, 201701 does not although it is newer.
+        VersionCase{201650.0f, 7, 90.0f, 2, 44.0f, "t7", 0.0f, 2},
+        VersionCase{201701.0f, 7, 90.0f, 0, 44.0f, "t7", 0.0f, 2},
+        // Before the notes and the day-part limits; the heat per person defaults to 80.
+        VersionCase{201100.0f, 0, 80.0f, 0, 44.0f, "t7", 0.0f, 2},
+        // Without user day 2: it becomes a copy of user day 1, with the day-part hours 5 and 2.
+        VersionCase{200905.0f, 0, 80.0f, 0, 44.0f, "t7", 5.0f, 3},
+        // The flow units in a file of this age: read again without the Integer the first pass
+        // expected (the file holds one here, so a single pass).
+        VersionCase{200500.0f, 0, 80.0f, 0, 44.0f, "t7", 5.0f, 3},
+        // Ten texts placed the old way, one shading set, no roof values.
+        VersionCase{200301.0f, 0, 80.0f, 0, 100.0f, "", 5.0f, 3}));
+
+// A file of 200002..200599 without the Integer the first pass expects before field 250 is read
+// a second time without it; the values of the second pass stand.
+TEST_F(HandMadeFileTest, AFileOutOfStepAtItsAlignmentFieldIsReadAgain) {
+  ASSERT_EQ(Read(File(200500.0f, false)), 0);
+  EXPECT_EQ(Bv().KalkylInst.Kalkylränta, 6.5f);
+  EXPECT_EQ(Bv().Bv_Roof.at(4), 44.0f);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
 
 }  // namespace
 }  // namespace qn7
