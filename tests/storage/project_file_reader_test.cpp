@@ -27,6 +27,7 @@
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
+#include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
 #include "model/run/run_tables.h"
@@ -46,6 +47,7 @@
 #include "storage/project_copy.h"
 #include "storage/project_file_fields.h"
 #include "storage/project_file_writer.h"
+#include "project_file_stand_ins.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 
@@ -196,35 +198,11 @@ class FileBuilder {
   std::string bytes_;
 };
 
-// The records of other subsystems stand in as four bytes each; the primary-energy factors have
-// a record only from 201615 on.
-void ConnectStandInRecords() {
-  auto stub = [](const char* tag, Single since) {
-    return [tag, since](int fn, bool writing, Single version) {
-      if (!(version > since)) return;
-      for (int i = 0; i < 4; ++i) {
-        if (writing) {
-          Put(fn, static_cast<std::uint8_t>(tag[i]));
-        } else {
-          std::uint8_t b = 0;
-          Get(fn, b);
-          if (b != static_cast<std::uint8_t>(tag[i])) Raise(Err::InvalidCall);
-        }
-      }
-    };
-  };
-  auto& r = project_file::projectFileRecords();
-  r.MeasuresAnalysis = stub("MEAS", 0.0f);
-  r.PassiveHouse = stub("FEBY", 0.0f);
-  r.Regulation = stub("BBR!", -1.0f);
-  r.PrimaryEnergyFactors = stub("PEF!", 201614.0f);
-}
-
 class HandMadeFileTest : public ProjectReaderTest {
  protected:
   void SetUp() override {
     ProjectReaderTest::SetUp();
-    ConnectStandInRecords();
+    test::ConnectStandInRecords();
   }
   // The bytes of a fresh object's record as a reader of version V takes them: the record its
   // writer makes, up to where that reader stops.
@@ -256,6 +234,10 @@ class HandMadeFileTest : public ProjectReaderTest {
     return BytesOf([](int fn) { ShadingFactor().Save(fn); });
   }
 
+  Single leaking_ = 0.0f;
+  Single extraElEnd_ = 9932.0f;
+  int dayBlockCheck_ = 2010;
+
   // A file of version V holding exactly the fields that version carries, with recognisable
   // values in a few of them. `extraInteger`: the Integer some files of 200002..200599 hold in
   // place of the flow units.
@@ -268,7 +250,7 @@ class HandMadeFileTest : public ProjectReaderTest {
     f.S(0.0f).S(19.0f).S(17.0f).S(26.0f).S(24.0f).Str("");          // 59-64
     f.I(0).S(500.0f).S(15.0f).I(0).S(0.0f).S(400.0f).I(0).Is(5);    // 65-76
     f.I(0).I(3).Ss(3).Ss(2).S(1.25f).S(0.0f).Is(3).Ss(3).Ss(1);     // 77-92
-    f.Ss(3).Ss(2).Is(4).S(0.0f).I(0).Ss(4).I(0).Ss(2).Ss(4);        // 93-114
+    f.Ss(3).Ss(2).Is(4).S(0.0f).I(0).Ss(4).I(0).S(leaking_).S(0.0f).Ss(4);  // 93-114
     f.S(0.0f).S(1.0f).Ss(2).Is(6).Ss(3).I(0);                       // 115-128
     f.S(9998.0f).I(0).S(1.0f).S(30.0f).Str("Kontor");               // 129-131, group
     for (int j = 1; j <= 3; ++j) f.I(0).Ss(12);
@@ -288,7 +270,7 @@ class HandMadeFileTest : public ProjectReaderTest {
     }
     f.I(0).I(0).I(1).Str("Pump").Ss(2).I(0).Ss(3).S(75.0f);        // 176-186
     if (V > 199900.0f) {
-      f.S(9932.0f).S(21.0f).S(22.0f).Bytes(Fan(V)).I(0).Bytes(Qvv(V));
+      f.S(extraElEnd_).S(21.0f).S(22.0f).Bytes(Fan(V)).I(0).Bytes(Qvv(V));
       f.I(0).I(1).Ss(8).I(2).Ss(4).I(0).Ss(4);                      // 193-212
       f.I(0).S(0.0f).Is(4).S(0.0f).Is(2).Ss(4).I(0).Ss(4).I(0).Ss(4);  // 213-235
       for (int k = 0; k < 8; ++k) f.I(99).I(0);                     // schedules of one room type
@@ -332,7 +314,7 @@ class HandMadeFileTest : public ProjectReaderTest {
       f.S(V);
       for (int I = 0; I <= 12; ++I) f.Str("0").I(0);
       f.Ss(10).I(0).Ss(3).I(0).Ss(5).S(V).Ss(42).I(0).S(0.0f).Ss(8).Ss(3).Is(4).Ss(13).S(V);  // 462-485
-      f.I(2010).I(3).Ss(5);
+      f.I(dayBlockCheck_).I(3).Ss(5);
       for (int k = 0; k < 4; ++k) f.S(0.0f).Is(4);
       f.Ss(2).Is(2);                                                // 491-494
       if (V > 201002.0f) f.S(19.0f).S(17.0f).S(26.0f).S(24.0f).Ss(3);
@@ -372,7 +354,7 @@ class HandMadeFileTest : public ProjectReaderTest {
     if (V > 201616.0f) f.I(0).Ss(2);
     if (V > 201617.0f) f.I(0);
     if (V > 201701.0f || (V >= 201621.0f && V < 201701.0f)) f.I(2).I(0).I(0).Ss(3).I(0).Is(3).Ss(3);
-    if (V >= 201705.0f) f.S(3.5f).Ss(3).I(0).Ss(2).Ss(3).I(0).Ss(2);  // 597-601, read when present
+    if (V >= 201705.0f) f.S(3.5f).S(0.0f).I(0).Ss(2).Ss(2).I(0).Ss(2);  // 597-601, read when present
     return f.str();
   }
 };
@@ -476,6 +458,93 @@ TEST_F(HandMadeFileTest, AFileOutOfStepAtItsAlignmentFieldIsReadAgain) {
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
+
+// A file cut anywhere is refused, and read on a copy of the open project it leaves that project
+// as it was.
+TEST_F(HandMadeFileTest, AFileCutAnywhereLeavesTheOpenProjectAsItWas) {
+  const std::string good = File(201705.0f);
+  Bv().Bv_Wall(0, 0) = 3.0f;
+  Lv().Ll_Max_rumstyper = 1.0f;
+  Ps().Ps_Typename.at(1) = "Skola";
+  // The schedule group belongs to the program's settings, outside the project copy.
+  popt().GS().ExistShema(1, 0, 1, 1) = 1;
+  popt().GS().SetLShema(1, 0, 1, 1, std::make_shared<Shema>());
+  Written();  // a fresh drawing's first save changes a value it stores
+  const std::string before = Written();
+  // The file may end before its last ten control values (36 bytes): that cut is a whole file.
+  const std::size_t wholeWithoutTail = good.size() - 36;
+  for (std::size_t cut = 4; cut < good.size(); cut += cut < good.size() - 64 ? good.size() / 151 : 1) {
+    if (cut == wholeWithoutTail) continue;
+    SCOPED_TRACE(cut);
+    Integer result = -1;
+    EXPECT_FALSE(OnProjectCopy([&] {
+      result = Read(good.substr(0, cut));
+      return result == 0;
+    }));
+    EXPECT_NE(result, 0);
+  }
+  EXPECT_EQ(Bv().Bv_Wall(0, 0), 3.0f);
+  EXPECT_EQ(Ps().Ps_Typename.at(1), "Skola");
+  EXPECT_NE(popt().GS().LShema(1, 0, 1, 1), nullptr);
+  EXPECT_EQ(FirstDifference(before, Written()), before.size());
+  EXPECT_TRUE(OnProjectCopy([&] { return Read(good) == 0; }));
+  EXPECT_EQ(Bv().Bv_Wall(0, 0), 11.0f);
+}
+
+// The leakage question comes only in an interactive load; a quiet or unattended one keeps the
+// values as read.
+TEST_F(HandMadeFileTest, TheLeakageQuestionComesOnlyInAnInteractiveLoad) {
+  leaking_ = 5.0f;  // above the leakage at 50 Pa (0 in the file)
+  boxes_.QueueAnswer(vbNo);
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes_.Records()[0].title, "Suspect värde!");
+  EXPECT_EQ(Bv().Bv_Leaking2, 5.0f);
+
+  struct Quiet {
+    Integer runMode, autoCalc;
+    int quietLoad;
+  };
+  for (const Quiet q : {Quiet{1, 0, 0}, Quiet{0, 1, 0}, Quiet{0, 0, -1}}) {
+    boxes_.Clear();
+    appState().RunMode = q.runMode;
+    appState().AutoCalcActive = q.autoCalc;
+    storageState().Ps_QuietLoad = q.quietLoad;
+    ASSERT_EQ(Read(File(201705.0f)), 0);
+    EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+    EXPECT_EQ(Bv().Bv_Leaking2, 0.0f);
+  }
+}
+
+// A wrong marker after the extra loads is reported and read on; a user-day-2 block that does not
+// end where it should stops the read with the version notice (result 2).
+TEST_F(HandMadeFileTest, MarkerNoticesAndTheVersionNotice) {
+  extraElEnd_ = 9931.0f;
+  EXPECT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_EQ(Bv().Bv_CtrlValue1.at(1), 3.5f);
+
+  extraElEnd_ = 9932.0f;
+  dayBlockCheck_ = 2009;
+  boxes_.Clear();
+  Single V = 0.0f;
+  EXPECT_EQ(Read(File(201705.0f), &V), 2);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  // The notice names the version and the last marker of the user-day-2 block.
+  EXPECT_NE(boxes_.Records()[0].prompt.find("201705 - 9999"), std::string::npos);
+}
+
+// A drawing block of another identity leaves the project without a drawing, not with the one it
+// had before the read.
+TEST_F(HandMadeFileTest, ADrawingOfAnotherIdentityLeavesNoDrawing) {
+  ProjectArchFile().MyID = "B7";
+  const std::string file = Written();
+  ProjectArchFile().MyID = "A1";
+  ProjectArchFile().MallName = "Förra projektets ritning";
+  Read(file);
+  EXPECT_EQ(ProjectArchFile().MallName, "");
+  EXPECT_EQ(ProjectArchFile().MyID, "A1");
+}
 
 }  // namespace
 }  // namespace qn7

@@ -35,6 +35,7 @@
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "platform/message_box.h"
+#include "project_file_stand_ins.h"
 
 namespace qn7 {
 namespace {
@@ -105,27 +106,7 @@ class ProjectFileWriterTest : public ::testing::Test {
   }
 
   // Records of other subsystems stand in as four recognisable bytes each.
-  static void ConnectRecords() {
-    auto stub = [](const char* tag) {
-      return [tag](int fn, bool writing, Single version) {
-        ASSERT_EQ(version, 201705.0f);
-        for (int i = 0; i < 4; ++i) {
-          if (writing) {
-            Put(fn, static_cast<std::uint8_t>(tag[i]));
-          } else {
-            std::uint8_t b = 0;
-            Get(fn, b);
-            if (b != static_cast<std::uint8_t>(tag[i])) Raise(Err::InvalidCall);
-          }
-        }
-      };
-    };
-    auto& r = project_file::projectFileRecords();
-    r.MeasuresAnalysis = stub("MEAS");
-    r.PassiveHouse = stub("FEBY");
-    r.Regulation = stub("BBR!");
-    r.PrimaryEnergyFactors = stub("PEF!");
-  }
+  static void ConnectRecords() { test::ConnectStandInRecords(201705.0f); }
 
   template <class F>
   std::string BytesOf(F&& write) {
