@@ -237,6 +237,8 @@ class HandMadeFileTest : public ProjectReaderTest {
   Single leaking_ = 0.0f;
   Single extraElEnd_ = 9932.0f;
   int dayBlockCheck_ = 2010;
+  int site_ = 6;
+  int generation_ = 0;
 
   // A file of version V holding exactly the fields that version carries, with recognisable
   // values in a few of them. `extraInteger`: the Integer some files of 200002..200599 hold in
@@ -259,9 +261,9 @@ class HandMadeFileTest : public ProjectReaderTest {
     for (int t = 0; t < 10; ++t) f.Str("t" + std::to_string(t));    // 151
     f.I(0).I(0);
     if (V > 201205.0f) f.I(7).Str("Lund").I(0);
-    if (V > 201205.0f && V >= 201602.0f) f.I(0);
+    if (V > 201205.0f && V >= 201602.0f) f.I(generation_);
     if (V >= 200201.0f) f.Str("37405").Str("Göteborg").Str("Göteborg").Str("Göteborg");
-    f.I(6).I(0).S(10.0f).S(10.0f).D(261217120000.0).I(0).S(0.0f);  // 162-168
+    f.I(site_).I(0).S(10.0f).S(10.0f).D(261217120000.0).I(0).S(0.0f);  // 162-168
     if (V > 200399.0f) {
       f.I(0);
       for (int I = 0; I <= 4; ++I) f.S(20.0f + I).Ss(5);
@@ -544,6 +546,69 @@ TEST_F(HandMadeFileTest, ADrawingOfAnotherIdentityLeavesNoDrawing) {
   Read(file);
   EXPECT_EQ(ProjectArchFile().MallName, "");
   EXPECT_EQ(ProjectArchFile().MyID, "A1");
+}
+
+// The site number of field 162: taken as it is below 6, from the site text from 6 on, and not at
+// all in a scenario run, which keeps its own site.
+TEST_F(HandMadeFileTest, TheSiteNumberFollowsItsFieldUnlessAScenarioRuns) {
+  struct Case {
+    int field;
+    int scenarioMode;
+    Long expected;
+  };
+  for (const Case c : {Case{4, 0, 4}, Case{6, 0, 37405}, Case{9, 0, 37405}, Case{4, 2, 12}}) {
+    SCOPED_TRACE(c.field);
+    site_ = c.field;
+    projectInput().Kv_ProjectSiteNr = 12;
+    storageState().Pl_ScenarioMode = c.scenarioMode;
+    ASSERT_EQ(Read(File(201705.0f)), 0);
+    EXPECT_EQ(projectInput().Kv_ProjectSiteNr, c.expected);
+  }
+}
+
+// A test year the file names but this installation lacks: one notice, and the normal year.
+TEST_F(HandMadeFileTest, AMissingTestYearFallsBackToTheNormalYear) {
+  generation_ = 3;
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(projectInput().SVEBY16_Generation, 0);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes_.Records()[0].prompt.find("Sveby 2018 som är inlagt i filen finns inte installerat här!"),
+            std::string::npos);
+
+  // With the year's data installed the file's choice stands.
+  test::WriteFileMakingFolders(folder_.path() / "Climate" / "sveby18" / "37405.csv", "x");
+  boxes_.Clear();
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(projectInput().SVEBY16_Generation, 3);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+// The callers' controls: a forced version is taken once instead of the one given; a reader told
+// to read the version itself starts at field 1.
+TEST_F(HandMadeFileTest, ForcedAndSelfReadVersions) {
+  const std::string file = File(201705.0f);
+  const fs::path path = folder_.path() / "self.qn7";
+  test::WriteFile(path, file);
+
+  storageState().Pl_ReaderReadsVersion = -1;
+  Open(path.string(), OpenMode::Binary, kProjectFileNumber, OpenAccess::Read);
+  Single V = 0.0f;
+  EXPECT_EQ(ReadProjectFileBody(V), 0);
+  Close(kProjectFileNumber);
+  EXPECT_EQ(V, 201705.0f);
+  storageState().Pl_ReaderReadsVersion = 0;
+
+  // A forced 201650 reads the fields before the first repeated version as that version has
+  // them (the same as 201705's); from there on the file's own version fields take over.
+  storageState().Pv_ForcedFileVersion = 201650;
+  Open(path.string(), OpenMode::Binary, kProjectFileNumber, OpenAccess::Read);
+  Single given = 201705.0f;
+  Get(kProjectFileNumber, given);
+  EXPECT_EQ(ReadProjectFileBody(given), 0);
+  Close(kProjectFileNumber);
+  EXPECT_EQ(storageState().Pv_ForcedFileVersion, 0);
+  EXPECT_EQ(given, 201705.0f);
+  EXPECT_EQ(Bv().Bv_SFP_SVType(1, 0), 2);
 }
 
 }  // namespace
