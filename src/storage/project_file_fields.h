@@ -161,7 +161,7 @@ std::string LanguageText(Integer n);
 void SystemMenus();
 // A test year the file names but this installation lacks turns the climate to the normal year.
 void CheckTestYearData();
-// The site number field 162 holds: the number itself, or from 6 on the number in the site text.
+// The stored site number: the number itself, or from 6 on the number in the site text.
 void TakeSiteNumber(Integer stored, Single V);
 // The flow texts of user day 1 made from its flows, for files older than the texts.
 void FlowTextsFromFlows();
@@ -1008,7 +1008,7 @@ void MonthAndAnalysisFields(Io& io) {
   }
 }
 
-// A group of Part-17 style: walked when `present`, else its defaults for a reader.
+// A group of fields later versions added: walked when `present`, else its defaults for a reader.
 template <class Io, class Walk, class Defaults>
 void Group(Io&, bool present, Walk walk, Defaults defaults) {
   if (present)

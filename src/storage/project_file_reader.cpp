@@ -293,7 +293,8 @@ struct FieldReader {
   void CheckVersion() const {
     if (V < 200700.0f) Notice("Error in reasinf file");
   }
-  // Field 250: a file out of step is read once more from its header.
+  // The version field after the flow units: a file out of step there is read once more from its
+  // header.
   void AlignMark() const {
     const Single m = GetSingle();
     if (m == V) return;
@@ -332,7 +333,8 @@ struct FieldReader {
     Long version = first;
     supply->FileIt(fileNumber, "Read", static_cast<Single>(first), version);
   }
-  // Field 348, read as the halves of a Single (with one more Integer after a zero half).
+  // The version field before the mean U-value record, read as the halves of a Single (with one
+  // more Integer after a zero half).
   void HalvesField() {
     Integer x = 0, y = 0;
     Get(fileNumber, x);
@@ -356,7 +358,8 @@ struct FieldReader {
     if (s0 == 0.0f) bv.Bv_Roof.at(0) = 1.0f;
     if (scratch != V) VersionStop(scratch);
   }
-  // Field 486: a user-day-2 block that ended early leaves the reader before this constant.
+  // The constant 2010 after the user-day-2 block: a block that ended early leaves the reader
+  // elsewhere.
   void DayBlockCheck() {
     Integer check = 0;
     Get(fileNumber, check);

@@ -376,13 +376,13 @@ TEST_F(HandMadeFileTest, ACurrentFileIsReadFieldByField) {
   EXPECT_EQ(Bl().Bl_Wall.at(0), 1);                   // a flag of 0 counts as on
   EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 2), 17.0f);
   EXPECT_EQ(Lv().Lv_MaxTillatenTemp(2, 1), 27.0f);    // from the user-day-2 block
-  EXPECT_EQ(Bv().Bv_Totalyta, 400.0f);                 // field 70 replaces field 66
+  EXPECT_EQ(Bv().Bv_Totalyta, 400.0f);                 // the area's second field replaces its first
   EXPECT_EQ(Bl().Bl_ForcedNightCool.at(1), 0.0f);      // system 3 has no forced night cooling
   EXPECT_EQ(Ps().Ps_Typename.at(1), "Kontor");
   EXPECT_EQ(Bs().Bs_beskriv.at(9), "t9");
   EXPECT_EQ(projectInput().SVEBY16, 7);
   EXPECT_EQ(projectInput().Kv_ProjectSiteText.at(0), "37405");
-  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 37405);   // field 162 of 6: the number in the text
+  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 37405);   // a stored site of 6: the number in the text
   EXPECT_EQ(appState().Pv_SavedChangeTime, 261217120000.0);
   EXPECT_EQ(Bv().Bv_ShadeOnTemp(4, 0), 24.0f);
   EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Effekt, 75.0f);
@@ -451,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Ten texts placed the old way, one shading set, no roof values.
         VersionCase{200301.0f, 0, 80.0f, 0, 100.0f, "", 5.0f, 3}));
 
-// A file of 200002..200599 without the Integer the first pass expects before field 250 is read
+// A file of 200002..200599 without the Integer the first pass expects before the alignment field is read
 // a second time without it; the values of the second pass stand.
 TEST_F(HandMadeFileTest, AFileOutOfStepAtItsAlignmentFieldIsReadAgain) {
   ASSERT_EQ(Read(File(200500.0f, false)), 0);
@@ -548,7 +548,7 @@ TEST_F(HandMadeFileTest, ADrawingOfAnotherIdentityLeavesNoDrawing) {
   EXPECT_EQ(ProjectArchFile().MyID, "A1");
 }
 
-// The site number of field 162: taken as it is below 6, from the site text from 6 on, and not at
+// The stored site number: taken as it is below 6, from the site text from 6 on, and not at
 // all in a scenario run, which keeps its own site.
 TEST_F(HandMadeFileTest, TheSiteNumberFollowsItsFieldUnlessAScenarioRuns) {
   struct Case {
