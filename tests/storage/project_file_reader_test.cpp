@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/program.h"
@@ -170,9 +171,20 @@ class FileBuilder {
   FileBuilder& S(float v) { return Raw(v); }
   FileBuilder& D(double v) { return Raw(v); }
   FileBuilder& Str(const std::string& text) {
-    bytes_ += CodeStringBytes(text);
+    const std::string codes = CodeStringBytes(text);
+    if (!longCodes) {
+      bytes_ += codes;
+      return *this;
+    }
+    for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
+      std::int16_t code = 0;
+      std::memcpy(&code, codes.data() + i, 2);
+      L(code);
+    }
     return *this;
   }
+  // The oldest files store each character code as a Long.
+  bool longCodes = false;
   FileBuilder& Bytes(const std::string& b) {
     bytes_ += b;
     return *this;
@@ -238,6 +250,7 @@ class HandMadeFileTest : public ProjectReaderTest {
   Single extraElEnd_ = 9932.0f;
   int dayBlockCheck_ = 2010;
   int site_ = 6;
+  std::optional<Single> align_;
   int generation_ = 0;
 
   // A file of version V holding exactly the fields that version carries, with recognisable
@@ -245,7 +258,13 @@ class HandMadeFileTest : public ProjectReaderTest {
   // place of the flow units.
   std::string File(Single V, bool extraInteger = false) {
     FileBuilder f;
-    f.S(V).Str(",/hem/gamla.qn7");
+    f.S(V);
+    if (V > 0.0f) {
+      f.Str(",/hem/gamla.qn7");
+    } else {
+      f.Bytes(std::string(248, 'x'));
+      f.longCodes = true;
+    }
     f.S(11.0f).Ss(3).I(0).Ss(4).I(1).Ss(8).I(1);                  // 3-21: walls, flag 0 of group 0
     for (int k = 0; k < 3; ++k) f.Ss(4).I(1);                       // 22-36
     f.Ss(4).Is(4).S(7.0f).Ss(3).Ss(5).Ss(5);                        // 37-58
@@ -284,7 +303,7 @@ class HandMadeFileTest : public ProjectReaderTest {
     if (V > 200001.0f) f.Ss(10);
     if (V > 200599.0f) f.Is(6);
     else if (extraInteger) f.I(0);
-    f.S(V);                                                         // 250
+    f.S(align_ ? *align_ : V);                                      // alignment field
     if (V >= 200201.0f) {
       f.I(1).S(0.0f);
       for (int k = 0; k < 4; ++k) f.Ss(2).I(0);
@@ -609,6 +628,29 @@ TEST_F(HandMadeFileTest, ForcedAndSelfReadVersions) {
   EXPECT_EQ(storageState().Pv_ForcedFileVersion, 0);
   EXPECT_EQ(given, 201705.0f);
   EXPECT_EQ(Bv().Bv_SFP_SVType(1, 0), 2);
+}
+
+// A file whose version is 0: a fixed block in place of the header, codes stored as Longs, every
+// group in its oldest form; an alignment field that disagrees is reported at once, without a
+// second pass.
+TEST_F(HandMadeFileTest, AFileOfVersionZeroTakesTheOldestForm) {
+  align_ = 199801.0f;
+  Bl().Bl_ACnight.at(1) = 0;
+  Bv().EffDim.DUT_Choise = 5;
+  Single V = 0.0f;
+  ASSERT_EQ(Read(File(0.0f), &V), 0);
+  EXPECT_EQ(V, 0.0f);
+  EXPECT_EQ(Ps().Ps_Typename.at(1), "Kontor");
+  EXPECT_EQ(Bs().Bs_beskriv.at(5), "t7");  // the ten texts placed the old way
+  EXPECT_EQ(Bs().Bs_beskriv.at(6), "t9");
+  EXPECT_EQ(Bv().Bv_ShadeFaktorDir(3, 0), 0.0f);
+  EXPECT_EQ(Bv().Bv_ShadeOnTemp(3, 0), 21.0f);  // one shading set for every orientation
+  EXPECT_EQ(Bl().Bl_ACnight.at(1), 1);
+  EXPECT_EQ(Bv().EffDim.DUT_Choise, 0);
+  EXPECT_EQ(Bv().Bv_Roof.at(4), 100.0f);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  // Language text 1273, the version's first four digits, ") ->" and the version.
+  EXPECT_NE(boxes_.Records()[0].prompt.find("1998) ->199801"), std::string::npos);
 }
 
 }  // namespace
