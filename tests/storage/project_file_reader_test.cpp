@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -251,6 +252,11 @@ class HandMadeFileTest : public ProjectReaderTest {
   int dayBlockCheck_ = 2010;
   int site_ = 6;
   std::optional<Single> align_;
+  int twoZone_ = 1;
+  Single dayOneLoad_ = 0.0f;
+  std::array<int, 4> specialInair_{};
+  Single regulationZone_ = 0.5f;
+  Single maxTemp_ = 26.0f;
   int generation_ = 0;
 
   // A file of version V holding exactly the fields that version carries, with recognisable
@@ -268,13 +274,13 @@ class HandMadeFileTest : public ProjectReaderTest {
     f.S(11.0f).Ss(3).I(0).Ss(4).I(1).Ss(8).I(1);                  // 3-21: walls, flag 0 of group 0
     for (int k = 0; k < 3; ++k) f.Ss(4).I(1);                       // 22-36
     f.Ss(4).Is(4).S(7.0f).Ss(3).Ss(5).Ss(5);                        // 37-58
-    f.S(0.0f).S(19.0f).S(17.0f).S(26.0f).S(24.0f).Str("");          // 59-64
+    f.S(0.0f).S(19.0f).S(17.0f).S(maxTemp_).S(24.0f).Str("");          // 59-64
     f.I(0).S(500.0f).S(15.0f).I(0).S(0.0f).S(400.0f).I(0).Is(5);    // 65-76
-    f.I(0).I(3).Ss(3).Ss(2).S(1.25f).S(0.0f).Is(3).Ss(3).Ss(1);     // 77-92
+    f.I(0).I(3).S(0.0f).S(16.0f).S(18.0f).Ss(2).S(1.25f).S(0.0f).Is(3).Ss(3).Ss(1);     // 77-92
     f.Ss(3).Ss(2).Is(4).S(0.0f).I(0).Ss(4).I(0).S(leaking_).S(0.0f).Ss(4);  // 93-114
     f.S(0.0f).S(1.0f).Ss(2).Is(6).Ss(3).I(0);                       // 115-128
     f.S(9998.0f).I(0).S(1.0f).S(30.0f).Str("Kontor");               // 129-131, group
-    for (int j = 1; j <= 3; ++j) f.I(0).Ss(12);
+    for (int j = 1; j <= 3; ++j) f.I(0).S(j == 1 ? dayOneLoad_ : 0.0f).Ss(11);
     f.S(9999.0f);
     f.S(0.0f).I(0).I(0);                                            // 148-150
     for (int t = 0; t < 10; ++t) f.Str("t" + std::to_string(t));    // 151
@@ -323,7 +329,9 @@ class HandMadeFileTest : public ProjectReaderTest {
     }
     if (V >= 200703.0f) f.Ss(8).Ss(3);
     if (V >= 200910.0f) {
-      f.I(1).I(0).S(V).Bytes(Horizon()).S(V).Bytes(Horizon()).S(V).Is(4).Ss(13);  // 382-390
+      f.I(twoZone_).I(0).S(V).Bytes(Horizon()).S(V).Bytes(Horizon()).S(V);  // day types, horizons
+      for (int v : specialInair_) f.I(v);
+      f.Ss(13);
       if (V > 201001.0f) f.S(18.0f).S(27.0f).S(20.0f);
       if (V >= 201203.0f) f.Ss(3);
       f.I(0).I(2).Ss(3).Ss(2).S(0.0f).I(0).S(0.0f).Ss(2).Ss(3).Ss(2).Is(3);  // 397-416
@@ -340,7 +348,7 @@ class HandMadeFileTest : public ProjectReaderTest {
       f.Ss(2).Is(2);                                                // 491-494
       if (V > 201002.0f) f.S(19.0f).S(17.0f).S(26.0f).S(24.0f).Ss(3);
     }
-    if (V > 201003.0f) f.Ss(15).Ss(2).Is(3);
+    if (V > 201003.0f) f.Ss(5).S(regulationZone_).Ss(9).Ss(2).Is(3);
     if (V > 201004.0f) f.Is(3);
     if (V > 201005.0f) f.S(0.0f);
     if (V > 201006.0f) f.Ss(3).I(0).Ss(3).I(0);
@@ -651,6 +659,37 @@ TEST_F(HandMadeFileTest, AFileOfVersionZeroTakesTheOldestForm) {
   ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
   // Language text 1273, the version's first four digits, ") ->" and the version.
   EXPECT_NE(boxes_.Records()[0].prompt.find("1998) ->199801"), std::string::npos);
+}
+
+// The corrections a read makes after the day types: user day 2 takes user day 1's loads in a
+// project of one zone, the special supply-air switches are 0 or 1, and the stored regulation
+// memory chooses the regulation zone.
+TEST_F(HandMadeFileTest, CorrectionsAfterTheDayTypes) {
+  twoZone_ = 0;
+  dayOneLoad_ = 4.5f;
+  specialInair_ = {0, 3, -1, 2};
+  regulationZone_ = 1.0f;
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(Lv().Lv_Load.at(1, 1, 1, 1, 1), 4.5f);
+  EXPECT_EQ(Lv().Lv_Load.at(2, 1, 1, 1, 1), 4.5f);  // the file's user-day-2 load was 0
+  EXPECT_FALSE(runTables().Bl_TwoUserDays);
+  EXPECT_EQ(Bv().Bv_SpecialInairI(1, 1), 0);
+  EXPECT_EQ(Bv().Bv_SpecialInairI(1, 2), 1);
+  EXPECT_EQ(Bv().Bv_SpecialInairI(1, 3), 1);
+  EXPECT_EQ(Bv().Bv_SpecialInairI(1, 4), 1);
+  EXPECT_EQ(Pv().Pv_BBRZoneSel, 2);
+  EXPECT_EQ(Bv().Bv_SupplyAirTemp_high.at(1), 18.0f);
+
+  // Another memory value leaves the zone as it was; with the fourth switch off and no upper
+  // indoor limit, the highest supply-air temperature is the lowest.
+  Pv().Pv_BBRZoneSel = 3;
+  regulationZone_ = 0.5f;
+  specialInair_ = {0, 0, 0, 0};
+  maxTemp_ = 999.0f;
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(Pv().Pv_BBRZoneSel, 3);
+  EXPECT_EQ(Bv().Bv_SpecialInairI(1, 4), 0);
+  EXPECT_EQ(Bv().Bv_SupplyAirTemp_high.at(1), 16.0f);
 }
 
 }  // namespace
