@@ -257,6 +257,8 @@ class HandMadeFileTest : public ProjectReaderTest {
   std::array<int, 4> specialInair_{};
   Single regulationZone_ = 0.5f;
   Single maxTemp_ = 26.0f;
+  int noteMode_ = 0;
+  std::string note_ = "Anteckning";
   int generation_ = 0;
 
   // A file of version V holding exactly the fields that version carries, with recognisable
@@ -363,7 +365,7 @@ class HandMadeFileTest : public ProjectReaderTest {
     if (V > 201201.0f) f.Bytes(BytesOf([](int fn) { HotWater_Class().store(fn); }));
     if (V >= 201011.0f) f.S(V).Is(2);
     if (V >= 201202.0f) f.S(90.0f);
-    if (V > 201203.0f) f.I(0).Str("Anteckning");
+    if (V > 201203.0f) f.I(noteMode_).Str(note_);
     if (V > 201204.0f) f.I(0).S(0.0f).I(0);
     if (V > 201600.0f) f.Bytes(BytesOf([](int fn) { BuildingSheild_Class().Save(fn); })).Bytes("FEBY");
     if (V > 201602.0f) {
@@ -690,6 +692,25 @@ TEST_F(HandMadeFileTest, CorrectionsAfterTheDayTypes) {
   EXPECT_EQ(Pv().Pv_BBRZoneSel, 3);
   EXPECT_EQ(Bv().Bv_SpecialInairI(1, 4), 0);
   EXPECT_EQ(Bv().Bv_SupplyAirTemp_high.at(1), 16.0f);
+}
+
+// Notes kept in a file of their own: the file is copied to the notes' working file; a file that
+// is missing leaves the path as the notes.
+TEST_F(HandMadeFileTest, NotesKeptInAFileAreCopiedToTheirWorkingFile) {
+  const fs::path rtf = folder_.path() / "Projekt.rtf";
+  test::WriteFile(rtf, "{\\rtf1 anteckning}");
+  noteMode_ = 1;
+  note_ = rtf.string();
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  const std::string work = Ps().Ps_NotesTempFile;
+  EXPECT_NE(work.find("QN7_Notes_Temp"), std::string::npos);
+  EXPECT_EQ(test::ReadFile(work), "{\\rtf1 anteckning}");
+  fs::remove(work);
+
+  note_ = (folder_.path() / "Saknas.rtf").string();
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(Bs().Bs_Note, note_);
+  EXPECT_FALSE(fs::exists(Ps().Ps_NotesTempFile));
 }
 
 }  // namespace
