@@ -72,7 +72,7 @@ void BM_ReadProjectFile(benchmark::State& state) {
     qn7::Open(path, qn7::OpenMode::Binary, fn, qn7::OpenAccess::Read);
     qn7::Single version = 0.0f;
     qn7::Get(fn, version);
-    benchmark::DoNotOptimize(qn7::ReadCurrentProjectFields(fn, version));
+    benchmark::DoNotOptimize(qn7::ReadProjectFields(fn, version));
     qn7::Close(fn);
   }
   qn7::project_file::projectFileRecords() = {};

@@ -50,8 +50,9 @@ struct ProjectInput {
   // Settings of the climate-data view: exceedance percentages, then temperatures, degC.
   FixedArray<Single, 0, 17> Kv_ClimateDataSettings{};
 
-  // The site texts of the project's climate (file name, full path, -, display name), as a
-  // template carries them.
+  // ---- Project file reader ----
+  // The climate site as the project file names it: its number as text, then its name three
+  // times.
   FixedArray<std::string, 0, 3> Kv_ProjectSiteText{};
 };
 

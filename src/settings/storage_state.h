@@ -41,6 +41,16 @@ struct StorageState {
   // True while a load waits for the user to close a notice: other loads and saves are refused
   // meanwhile, since the events the wait lets through could start them.
   bool FileNoticeWaiting = false;
+  // Set by the callers of the project reader. Not 0: the reader reads the format version itself.
+  int Pl_ReaderReadsVersion = 0;
+  // Above 0: the version the next read takes instead of the file's; cleared by that read.
+  long Pv_ForcedFileVersion = 0;
+  // 2 while a scenario run loads its files: the run keeps its own climate site.
+  int Pl_ScenarioMode = 0;
+  // 1 or 2 while the restore window loads a file of one of two older builds.
+  int Pl_OldFileCompat = 0;
+  // 1 while the stored result bars do not belong to the current input.
+  int Pl_ResultsOutdated = 0;
 };
 
 StorageState& storageState();

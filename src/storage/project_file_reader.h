@@ -18,8 +18,7 @@ inline constexpr int kProjectFileNumber = 3;
 // keep the copy only on 0.
 Integer ReadProjectFileBody(Single& V);
 
-// Reads the fields after field 1 of a file of the current format version (201705) from the open
-// binary file into the current project. Result 0 or 1 as above; any other version is 1.
-Integer ReadCurrentProjectFields(int fileNumber, Single version);
+// The same on any open file number.
+Integer ReadProjectFields(int fileNumber, Single& V);
 
 }  // namespace qn7

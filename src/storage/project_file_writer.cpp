@@ -68,16 +68,34 @@ struct FieldWriter {
 
   static constexpr bool Writing() { return true; }
   static constexpr Single Version() { return project_file::kVersionMark; }
-  static constexpr Single VersionMark() { return project_file::kVersionMark; }
   void operator()(const Integer& v) const { Put(fileNumber, v); }
   void operator()(const Long& v) const { Put(fileNumber, v); }
   void operator()(const Single& v) const { Put(fileNumber, v); }
   void operator()(const double& v) const { Put(fileNumber, v); }
   void operator()(const bool& v) const { Put(fileNumber, static_cast<Integer>(v ? -1 : 0)); }
   void operator()(const std::string& v) const { WriteFileString(fileNumber, v); }
+  void PlainText(const std::string& v) const { WriteFileString(fileNumber, v); }
+  void LongCodeText(const std::string& v) const { WriteFileString(fileNumber, v); }
   void Text(const std::string& v) const { WriteFileTextMultiline(fileNumber, v); }
   void Flag10(bool v) const { Put(fileNumber, static_cast<Integer>(v ? 1 : 0)); }
   void Mark(Single m) const { Put(fileNumber, m); }
+  void DayMark(Single m) const { Put(fileNumber, m); }
+  void SoftMark(Single m) const { Put(fileNumber, m); }
+  void VersionField() const { Put(fileNumber, project_file::kVersionMark); }
+  void VersionScratch() const { VersionField(); }
+  void AlignMark() const { VersionField(); }
+  void HalvesField() const { VersionField(); }
+  void Separator() const { Put(fileNumber, Integer{99}); }
+  void DayBlockCheck() const { Put(fileNumber, Integer{2010}); }
+  // Field 2: the writer's decimal sign and the project's own path, whatever the target.
+  void HeaderText() const { WriteFileString(fileNumber, popt().SDECIMAL + appState().Ps_AktuelProjectFile); }
+  void SupplyRecord() const {
+    Primärenergi* supply = MyPrimEnergy();
+    if (supply == nullptr) Raise(Err::ObjectNotSet);
+    Long version = popt().FileVersion;
+    supply->FileIt(fileNumber, "Save", static_cast<Single>(version), version);
+  }
+  static constexpr bool Remains(std::size_t) { return true; }
   template <class T>
   void Const(const T& v) const {
     (*this)(v);
@@ -87,26 +105,7 @@ struct FieldWriter {
     fn(fileNumber, true);
   }
 
-  // User day 2's highest, lowest and hygiene flows from their typed texts.
-  static void RederiveUserDay2Flows() {
-    const auto& toInternal = storageLinks().FlowTextToInternal;
-    if (!toInternal) return;
-    auto& bv = Bv();
-    const auto flow = [&](int i) {
-      return toInternal(bv.Bv_FlowExcData(2, i), bv.Bv_FlowExcSort(2, i), bv.Bv_Totalyta, bv.Bv_VOLYM,
-                        bv.Bv_FlowExcData(2, 0));
-    };
-    bv.Bv_SupplyAirFlow_Max.at(2) = flow(1);
-    bv.Bv_MinFlow(2, 0) = flow(2);
-    if (bv.Bv_Systemval.at(2) == 5) {
-      const bool dayOption = Bl().Bl_VentDayOption.at(2) == 1;
-      bv.Bv_HygienFlow(2, 1) = dayOption ? flow(5) : 0.0f;
-      bv.Bv_HygienFlow(2, 2) = dayOption ? flow(6) : 0.0f;
-    } else {
-      bv.Bv_HygienFlow(2, 1) = flow(3);
-      bv.Bv_HygienFlow(2, 2) = flow(4);
-    }
-  }
+  static void RederiveUserDay2Flows() { project_file::DeriveFlowsFromTexts(2); }
 
   // Notes kept in a formatted file go beside the project as <name>.rtf, and the file stores
   // that path.

@@ -126,7 +126,7 @@ class ImportParts : public ::testing::Test {
       Open(path, OpenMode::Binary, fn, OpenAccess::Read);
       Single version = 0;
       Get(fn, version);
-      const Integer result = ReadCurrentProjectFields(fn, version);
+      const Integer result = ReadProjectFields(fn, version);
       Close(fn);
       if (result != 0) MsgBox("Läsfel");
       return result == 0;

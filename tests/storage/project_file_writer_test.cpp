@@ -35,6 +35,7 @@
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "platform/message_box.h"
+#include "project_file_stand_ins.h"
 
 namespace qn7 {
 namespace {
@@ -105,27 +106,7 @@ class ProjectFileWriterTest : public ::testing::Test {
   }
 
   // Records of other subsystems stand in as four recognisable bytes each.
-  static void ConnectRecords() {
-    auto stub = [](const char* tag) {
-      return [tag](int fn, bool writing, Single version) {
-        ASSERT_EQ(version, 201705.0f);
-        for (int i = 0; i < 4; ++i) {
-          if (writing) {
-            Put(fn, static_cast<std::uint8_t>(tag[i]));
-          } else {
-            std::uint8_t b = 0;
-            Get(fn, b);
-            if (b != static_cast<std::uint8_t>(tag[i])) Raise(Err::InvalidCall);
-          }
-        }
-      };
-    };
-    auto& r = project_file::projectFileRecords();
-    r.MeasuresAnalysis = stub("MEAS");
-    r.PassiveHouse = stub("FEBY");
-    r.Regulation = stub("BBR!");
-    r.PrimaryEnergyFactors = stub("PEF!");
-  }
+  static void ConnectRecords() { test::ConnectStandInRecords(201705.0f); }
 
   template <class F>
   std::string BytesOf(F&& write) {
@@ -476,7 +457,12 @@ TEST_F(ProjectFileSaveTest, BackupsAndCopiesGoToTheirOwnPaths) {
 }
 
 // A project with values in every kind of place: counts, loops, texts, records and both user days.
+// Values a reader would put right (flags of 0, an area of 0, empty roofs) are given as a reader
+// leaves them, so that the project reads back as it stands.
 void FillProject() {
+  for (int k = 0; k <= 2; ++k) Bl().Bl_Wall.at(k) = 1, Bl().Bl_Window.at(k) = 1;
+  Bv().Bv_Totalyta = 250.0f;
+  Bv().Bv_Wall(0, 0) = 12.0f;
   Bv().Bv_Wall(2, 1) = 0.04f;
   Bv().Bv_Window(1, 2) = 1.1f;
   Bl().Bl_Window.at(0) = 1;
@@ -549,7 +535,7 @@ class ProjectFileRoundTripTest : public ProjectFileWriterTest {
     Open(path, OpenMode::Binary, fn, OpenAccess::Read);
     Single version = 0.0f;
     Get(fn, version);
-    const Integer result = ReadCurrentProjectFields(fn, version);
+    const Integer result = ReadProjectFields(fn, version);
     Close(fn);
     return result;
   }
@@ -605,15 +591,15 @@ TEST_F(ProjectFileRoundTripTest, DamagedFilesAreRefused) {
   EXPECT_EQ(ReadBack(good.substr(0, good.size() - 1)), 1);
 
   std::string marker = good;
-  const std::size_t at = marker.find(Le(9932.0f));
+  const std::size_t at = marker.find(Le(9999.0f));
   ASSERT_NE(at, std::string::npos);
   marker[at] ^= 1;
   EXPECT_EQ(ReadBack(marker), 1);
 
+  // A version of 0 reads the body in the oldest layout, which this body does not have.
   std::string older = good;
-  const std::string v = Le(201610.0f);
-  older.replace(0, 4, v);
-  EXPECT_EQ(ReadBack(older), 1);
+  older.replace(0, 4, Le(0.0f));
+  EXPECT_NE(ReadBack(older), 0);
 }
 
 }  // namespace

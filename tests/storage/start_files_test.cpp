@@ -121,7 +121,7 @@ TEST_F(StartFiles, EachReadsBackAsItsBuildingType) {
     Single version = 0;
     Get(fn, version);
     EXPECT_EQ(version, 201705.0f);
-    EXPECT_EQ(ReadCurrentProjectFields(fn, version), 0);
+    EXPECT_EQ(ReadProjectFields(fn, version), 0);
     Close(fn);
     EXPECT_EQ(Bv().Bv_Systemval.at(1), f.systemval);
     EXPECT_EQ(Bv().Bv_Systemval.at(2), f.systemval);

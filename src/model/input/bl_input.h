@@ -51,6 +51,11 @@ struct BlInput {
   Long BL_GraphmenuStarted = 0;
   // 1: user day 2 has loads of its own (two zones).
   Integer Bl_TwoZone = 0;
+
+  // ---- Project file reader ----
+  // 1: hot water is split between weekdays and the weekend (user day 2 has its own); with the
+  // two switches above it decides whether a project uses user day 2.
+  Integer Bl_HotWaterWeekSplit = 0;
 };
 
 BlInput& Bl();

@@ -322,6 +322,10 @@ struct BvInput {
     Single TotArea = 0.0f;
   };
   FixedArray2<BatchFileEntry, 0, 7, 0, 10> Bv_BatchFiler{};
+
+  // ---- Project file reader ----
+  // The ground's air influence that a file without a building-shield record gives its slab.
+  Single Bv_AirInfluenceWork = 0.0f;
 };
 
 BvInput& Bv();

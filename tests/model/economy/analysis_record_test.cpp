@@ -211,7 +211,7 @@ TEST_F(AnalysisRecordTest, CopyOfTakesEveryMeasureAndTheListedResults) {
   EXPECT_EQ(c.Entry(TotalAnalysClass::IntRänta, 1), 0.0f);
   EXPECT_EQ(c.memory(-1, 1, 2), "bas");
   EXPECT_EQ(c.memory(2, 1, 2), "fil_2");
-  EXPECT_EQ(c.memory(3, 1, 2), "");
+  EXPECT_EQ(c.memory(3, 1, 2), "0");  // as a new analysis holds it
   EXPECT_EQ(c.Gruppnamn(2, 25), "Fönster");
   EXPECT_EQ(c.GruppStatus(1, 1), "");  // not copied
   EXPECT_EQ(c.StepCombineNrOf, 0);

@@ -1,0 +1,725 @@
+// The project reader: type buildings that read back as they were written, files cut anywhere
+// that leave the open project as it was, hand-made files of the current and of older versions
+// read through their version gates, and the reader's notices.
+#include "storage/project_file_reader.h"
+#include "storage/storage_links.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/program.h"
+#include "common/app_state.h"
+#include "common/runtime/file_io.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
+#include "model/envelope/building_sheild_class.h"
+#include "model/geometry/qn7_arch_file.h"
+#include "model/input/bl_input.h"
+#include "model/input/bs_input.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/input/month_distrub_input.h"
+#include "model/input/ps_input.h"
+#include "model/input/pv_input.h"
+#include "model/loads/hot_water_class.h"
+#include "model/loads/qvv_class.h"
+#include "model/loads/shema.h"
+#include "model/loads/shema_grupp.h"
+#include "model/project_input.h"
+#include "model/run/run_tables.h"
+#include "model/shading/shading_factor.h"
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "settings/adress.h"
+#include "settings/binary_primitives.h"
+#include "settings/custom_names.h"
+#include "model/hvac/fan_detalj_class.h"
+#include "common/runtime/runtime_error.h"
+#include "model/economy/total_analys_class.h"
+#include "settings/program_settings.h"
+#include "settings/settings_part.h"
+#include "settings/storage_state.h"
+#include "storage/new_project.h"
+#include "storage/project_copy.h"
+#include "storage/project_file_fields.h"
+#include "storage/project_file_writer.h"
+#include "project_file_stand_ins.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+
+namespace qn7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProjectReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllState();
+    resetStorageState();
+    fs::create_directories(folder_.path() / "Climate");
+    popt().Adress().reset(folder_.path().string());
+    popt().Language().DefinedLanguage = "English";
+    popt().SDECIMAL = ",";
+    appState().Ps_AktuelProjectFile = (folder_.path() / "Typ.QN7").string();
+    // The site factors have their own tests; here they would look for climate files the
+    // scratch folder does not have.
+    siteFactors_ = std::exchange(storageLinks().ApplySvebySiteFactors, nullptr);
+  }
+  void TearDown() override {
+    storageLinks().ApplySvebySiteFactors = std::move(siteFactors_);
+    CloseAll();
+    project_file::projectFileRecords() = project_file::ConnectedProjectFileRecords();
+    resetStorageState();
+    ResetAllState();
+  }
+  void ShipSite37405() {
+    for (const auto& e : fs::directory_iterator(fs::path(QN7_BUILD_DATA_DIR) / "Climate"))
+      if (e.path().filename().string().starts_with("37405"))
+        fs::copy(e.path(), folder_.path() / "Climate" / e.path().filename(), fs::copy_options::overwrite_existing);
+  }
+
+  // The bytes `write` puts into a file.
+  template <class F>
+  std::string BytesOf(F&& write) {
+    const fs::path path = folder_.path() / "record.bin";
+    fs::remove(path);
+    const int fn = FreeFile();
+    Open(path.string(), OpenMode::Binary, fn);
+    write(fn);
+    Close(fn);
+    return test::ReadFile(path);
+  }
+  std::string Written() {
+    return BytesOf([](int fn) { WriteProjectFields(fn); });
+  }
+  // Reads the bytes as project file number 3 into the current project; the reader's result and
+  // the version it ended with.
+  Integer Read(const std::string& bytes, Single* endVersion = nullptr) {
+    CloseAll();
+    const fs::path path = folder_.path() / "in.qn7";
+    test::WriteFile(path, bytes);
+    Open(path.string(), OpenMode::Binary, kProjectFileNumber, OpenAccess::Read);
+    Single V = 0.0f;
+    Get(kProjectFileNumber, V);
+    const Integer result = ReadProjectFileBody(V);
+    Close(kProjectFileNumber);
+    if (endVersion) *endVersion = V;
+    return result;
+  }
+
+  std::function<void(Integer)> siteFactors_;
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes_;
+  ScriptedDialogs dialogs_;
+  ScopedCommonDialogs dialogsScope_{dialogs_};
+};
+
+std::size_t FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return i;
+}
+
+// A type building written, read into a fresh program state and written again gives the same
+// bytes, every record of the file included. The school has no upper indoor limit and no special
+// supply-air setting, so a read gives it a highest supply-air temperature equal to its lowest
+// (16 in place of 18): its file settles after that one read.
+TEST_F(ProjectReaderTest, EachTypeBuildingReadsBackBitExact) {
+  struct Case {
+    Integer type;
+    bool settlesOnce;
+  };
+  for (const Case c : {Case{1, false}, Case{2, false}, Case{3, true}, Case{0, false}}) {
+    SCOPED_TRACE(c.type);
+    ResetAllState();
+    SetUp();
+    ShipSite37405();
+    FormAccess* window = nullptr;
+    ASSERT_TRUE(NewProject(window, c.type));
+    // The drawing block's first save of a fresh drawing changes a value it stores, and a loaded
+    // hot-water record comes back calculated, as the run after a new project leaves it.
+    hotWater().Calc();
+    Written();
+    std::string first = Written();
+    const auto readBack = [&](const std::string& bytes) {
+      ResetAllState();
+      SetUp();
+      ShipSite37405();
+      EXPECT_EQ(Read(bytes), 0);
+      // The opener loads the project's climate after the read.
+      EXPECT_EQ(projectInput().Kv_ProjectSiteNr, kNewProjectSiteNr);
+      LoadClimateFile(projectInput().Kv_ProjectSiteNr);
+      return Written();
+    };
+    if (c.settlesOnce) {
+      const Single low = Bv().Bv_SupplyAirTemp_low.at(1);
+      first = readBack(first);
+      EXPECT_EQ(Bv().Bv_SupplyAirTemp_high.at(1), low);
+    }
+    const std::string second = readBack(first);
+    EXPECT_EQ(second.size(), first.size());
+    EXPECT_EQ(FirstDifference(first, second), first.size());
+  }
+}
+
+// Little-endian fields of a hand-made file, written without the program's walk.
+class FileBuilder {
+ public:
+  FileBuilder& I(int v) { return Raw(static_cast<std::int16_t>(v)); }
+  FileBuilder& L(std::int32_t v) { return Raw(v); }
+  FileBuilder& S(float v) { return Raw(v); }
+  FileBuilder& D(double v) { return Raw(v); }
+  FileBuilder& Str(const std::string& text) {
+    const std::string codes = CodeStringBytes(text);
+    if (!longCodes) {
+      bytes_ += codes;
+      return *this;
+    }
+    for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
+      std::int16_t code = 0;
+      std::memcpy(&code, codes.data() + i, 2);
+      L(code);
+    }
+    return *this;
+  }
+  // The oldest files store each character code as a Long.
+  bool longCodes = false;
+  FileBuilder& Bytes(const std::string& b) {
+    bytes_ += b;
+    return *this;
+  }
+  FileBuilder& Is(int n) {
+    for (int k = 0; k < n; ++k) I(0);
+    return *this;
+  }
+  FileBuilder& Ss(int n) {
+    for (int k = 0; k < n; ++k) S(0.0f);
+    return *this;
+  }
+  const std::string& str() const { return bytes_; }
+
+ private:
+  template <class T>
+  FileBuilder& Raw(T v) {
+    char b[sizeof(T)];
+    std::memcpy(b, &v, sizeof(T));
+    bytes_.append(b, sizeof(T));
+    return *this;
+  }
+  std::string bytes_;
+};
+
+class HandMadeFileTest : public ProjectReaderTest {
+ protected:
+  void SetUp() override {
+    ProjectReaderTest::SetUp();
+    test::ConnectStandInRecords();
+  }
+  // The bytes of a fresh object's record as a reader of version V takes them: the record its
+  // writer makes, up to where that reader stops.
+  template <class Write, class ReadBack>
+  std::string RecordFor(Single V, Write write, ReadBack read) {
+    const std::string full = BytesOf(write);
+    const fs::path path = folder_.path() / "record-in.bin";
+    test::WriteFile(path, full);
+    const int fn = FreeFile();
+    Open(path.string(), OpenMode::Binary, fn, OpenAccess::Read);
+    read(fn, V);
+    const Long used = Seek(fn) - 1;
+    Close(fn);
+    return full.substr(0, static_cast<std::size_t>(used));
+  }
+  std::string Fan(Single V) {
+    return RecordFor(V, [](int fn) { FanDetaljRecord().PutToFile(fn, 201705.0f); },
+                     [](int fn, Single v) { FanDetaljRecord().GetFromFile(fn, v); });
+  }
+  static fanDetalj_Class& FanDetaljRecord() {
+    static fanDetalj_Class fan;
+    return fan;
+  }
+  std::string Qvv(Single V) {
+    return RecordFor(V, [](int fn) { QVV_Class().PutToFile(fn); },
+                     [](int fn, Single v) { QVV_Class().GetFromFile(fn, v); });
+  }
+  std::string Horizon() {
+    return BytesOf([](int fn) { ShadingFactor().Save(fn); });
+  }
+
+  Single leaking_ = 0.0f;
+  Single extraElEnd_ = 9932.0f;
+  int dayBlockCheck_ = 2010;
+  int site_ = 6;
+  std::optional<Single> align_;
+  int twoZone_ = 1;
+  Single dayOneLoad_ = 0.0f;
+  std::array<int, 4> specialInair_{};
+  Single regulationZone_ = 0.5f;
+  Single maxTemp_ = 26.0f;
+  int noteMode_ = 0;
+  std::string note_ = "Anteckning";
+  int generation_ = 0;
+
+  // A file of version V holding exactly the fields that version carries, with recognisable
+  // values in a few of them. `extraInteger`: the Integer some files of 200002..200599 hold in
+  // place of the flow units.
+  std::string File(Single V, bool extraInteger = false) {
+    FileBuilder f;
+    f.S(V);
+    if (V > 0.0f) {
+      f.Str(",/hem/gamla.qn7");
+    } else {
+      f.Bytes(std::string(248, 'x'));
+      f.longCodes = true;
+    }
+    f.S(11.0f).Ss(3).I(0).Ss(4).I(1).Ss(8).I(1);                  // 3-21: walls, flag 0 of group 0
+    for (int k = 0; k < 3; ++k) f.Ss(4).I(1);                       // 22-36
+    f.Ss(4).Is(4).S(7.0f).Ss(3).Ss(5).Ss(5);                        // 37-58
+    f.S(0.0f).S(19.0f).S(17.0f).S(maxTemp_).S(24.0f).Str("");          // 59-64
+    f.I(0).S(500.0f).S(15.0f).I(0).S(0.0f).S(400.0f).I(0).Is(5);    // 65-76
+    f.I(0).I(3).S(0.0f).S(16.0f).S(18.0f).Ss(2).S(1.25f).S(0.0f).Is(3).Ss(3).Ss(1);     // 77-92
+    f.Ss(3).Ss(2).Is(4).S(0.0f).I(0).Ss(4).I(0).S(leaking_).S(0.0f).Ss(4);  // 93-114
+    f.S(0.0f).S(1.0f).Ss(2).Is(6).Ss(3).I(0);                       // 115-128
+    f.S(9998.0f).I(0).S(1.0f).S(30.0f).Str("Kontor");               // 129-131, group
+    for (int j = 1; j <= 3; ++j) f.I(0).S(j == 1 ? dayOneLoad_ : 0.0f).Ss(11);
+    f.S(9999.0f);
+    f.S(0.0f).I(0).I(0);                                            // 148-150
+    for (int t = 0; t < 10; ++t) f.Str("t" + std::to_string(t));    // 151
+    f.I(0).I(0);
+    if (V > 201205.0f) f.I(7).Str("Lund").I(0);
+    if (V > 201205.0f && V >= 201602.0f) f.I(generation_);
+    if (V >= 200201.0f) f.Str("37405").Str("Göteborg").Str("Göteborg").Str("Göteborg");
+    f.I(site_).I(0).S(10.0f).S(10.0f).D(261217120000.0).I(0).S(0.0f);  // 162-168
+    if (V > 200399.0f) {
+      f.I(0);
+      for (int I = 0; I <= 4; ++I) f.S(20.0f + I).Ss(5);
+    } else {
+      f.S(21.0f).Ss(5);
+    }
+    f.I(0).I(0).I(1).Str("Pump").Ss(2).I(0).Ss(3).S(75.0f);        // 176-186
+    if (V > 199900.0f) {
+      f.S(extraElEnd_).S(21.0f).S(22.0f).Bytes(Fan(V)).I(0).Bytes(Qvv(V));
+      f.I(0).I(1).Ss(8).I(2).Ss(4).I(0).Ss(4);                      // 193-212
+      f.I(0).S(0.0f).Is(4).S(0.0f).Is(2).Ss(4).I(0).Ss(4).I(0).Ss(4);  // 213-235
+      for (int k = 0; k < 8; ++k) f.I(99).I(0);                     // schedules of one room type
+    }
+    if (V > 200700.0f) {
+      f.S(V);
+      for (int I = 0; I <= 12; ++I) f.Str(I == 1 ? "2,5" : "0").I(0);
+    }
+    if (V > 200001.0f) f.Ss(10);
+    if (V > 200599.0f) f.Is(6);
+    else if (extraInteger) f.I(0);
+    f.S(align_ ? *align_ : V);                                      // alignment field
+    if (V >= 200201.0f) {
+      f.I(1).S(0.0f);
+      for (int k = 0; k < 4; ++k) f.Ss(2).I(0);
+      f.Ss(3).Ss(4).Ss(2).S(6.5f).S(0.0f).Is(4).Str("Kalkyl");      // 256-271
+      f.Ss(3).I(0).Ss(3).Ss(4).Ss(4).Ss(2).Is(4).Str("Ref");         // 272-293
+      f.I(0).Ss(2).Ss(4).S(0.0f).I(0).S(0.0f).I(0).I(0).S(0.0f).I(0).Ss(2).I(0).Ss(2);  // 294-312
+    }
+    f.S(V);                                                         // 313
+    if (V >= 200401.0f) f.S(44.0f).Ss(4).S(0.0f).Str("elva").Is(11).I(1);  // 314-322, no cabinet block
+    if (V >= 200702.0f) {
+      f.S(6.5f).Ss(41).Ss(6);
+      for (int n = 0; n < 12; ++n) {
+        f.Ss(3);
+        for (int g = 0; g < 4; ++g) f.Ss(2).Is(20);
+      }
+      f.I(0).S(0.0f);
+    }
+    if (V >= 200703.0f) f.Ss(8).Ss(3);
+    if (V >= 200910.0f) {
+      f.I(twoZone_).I(0).S(V).Bytes(Horizon()).S(V).Bytes(Horizon()).S(V);  // day types, horizons
+      for (int v : specialInair_) f.I(v);
+      f.Ss(13);
+      if (V > 201001.0f) f.S(18.0f).S(27.0f).S(20.0f);
+      if (V >= 201203.0f) f.Ss(3);
+      f.I(0).I(2).Ss(3).Ss(2).S(0.0f).I(0).S(0.0f).Ss(2).Ss(3).Ss(2).Is(3);  // 397-416
+      f.S(9998.0f).I(0).S(0.0f).I(0).I(0).S(9998.0f).Ss(5);          // 417-427
+      f.S(9998.0f).I(0).S(1.0f).S(30.0f).Str("Kontor");             // 428-430, group
+      for (int j = 1; j <= 3; ++j) f.I(0).Ss(12);
+      f.S(9999.0f).Is(4).S(0.0f).Ss(2).Bytes(Fan(V)).I(0);          // 446-455
+      for (int k = 0; k < 8; ++k) f.I(99).I(0);
+      f.S(V);
+      for (int I = 0; I <= 12; ++I) f.Str("0").I(0);
+      f.Ss(10).I(0).Ss(3).I(0).Ss(5).S(V).Ss(42).I(0).S(0.0f).Ss(8).Ss(3).Is(4).Ss(13).S(V);  // 462-485
+      f.I(dayBlockCheck_).I(3).Ss(5);
+      for (int k = 0; k < 4; ++k) f.S(0.0f).Is(4);
+      f.Ss(2).Is(2);                                                // 491-494
+      if (V > 201002.0f) f.S(19.0f).S(17.0f).S(26.0f).S(24.0f).Ss(3);
+    }
+    if (V > 201003.0f) f.Ss(5).S(regulationZone_).Ss(9).Ss(2).Is(3);
+    if (V > 201004.0f) f.Is(3);
+    if (V > 201005.0f) f.S(0.0f);
+    if (V > 201006.0f) f.Ss(3).I(0).Ss(3).I(0);
+    if (V > 201007.0f) f.I(0).Is(20).Ss(360);
+    if (V > 201008.0f) f.Is(2);
+    if (V > 201009.0f) f.Ss(36);
+    if (V >= 201201.0f) {
+      f.S(3434.0f);
+      for (int c = 0; c <= 10; ++c) f.I(0).Ss(65);
+      f.Bytes("MEAS").Ss(8).I(0).Is(26);
+    }
+    if (V > 201201.0f) f.Bytes(BytesOf([](int fn) { HotWater_Class().store(fn); }));
+    if (V >= 201011.0f) f.S(V).Is(2);
+    if (V >= 201202.0f) f.S(90.0f);
+    if (V > 201203.0f) f.I(noteMode_).Str(note_);
+    if (V > 201204.0f) f.I(0).S(0.0f).I(0);
+    if (V > 201600.0f) f.Bytes(BytesOf([](int fn) { BuildingSheild_Class().Save(fn); })).Bytes("FEBY");
+    if (V > 201602.0f) {
+      f.Bytes(BytesOf([](int fn) { BenämningarClass().SaveBinFile(fn, [](int g, const std::string& t) { WriteFileString(g, t); }); }));
+      for (int k = 0; k < 14; ++k) f.I(0).S(0.0f).I(0).I(0);
+      f.I(0);
+      for (int i = 0; i <= 10; ++i) f.Str("").S(0.0f).I(0);
+    }
+    if (V > 201603.0f) f.Bytes("BBR!");
+    if (V > 201607.0f) f.I(0).Ss(32);
+    if (V > 201608.0f) f.Is(3);
+    if (V > 201609.0f) f.Is(2).Ss(7).S(0.0f);
+    if (V > 201612.0f) f.Is(3);
+    if (V > 201613.0f) f.I(0);
+    if (V > 201614.0f) f.Bytes("PEF!");
+    if (V > 201615.0f) f.Is(2);
+    if (V > 201616.0f) f.I(0).Ss(2);
+    if (V > 201617.0f) f.I(0);
+    if (V > 201701.0f || (V >= 201621.0f && V < 201701.0f)) f.I(2).I(0).I(0).Ss(3).I(0).Is(3).Ss(3);
+    if (V >= 201705.0f) f.S(3.5f).S(0.0f).I(0).Ss(2).Ss(2).I(0).Ss(2);  // 597-601, read when present
+    return f.str();
+  }
+};
+
+// Values of a hand-made file of the current version arrive field by field, with the reader's own
+// corrections.
+TEST_F(HandMadeFileTest, ACurrentFileIsReadFieldByField) {
+  Single V = 0.0f;
+  const std::string file = File(201705.0f);
+  ASSERT_GT(file.size(), 4u);
+  float first = 0;
+  std::memcpy(&first, file.data(), 4);
+  ASSERT_EQ(first, 201705.0f);
+  ASSERT_EQ(Read(file, &V), 0);
+  EXPECT_EQ(V, 201705.0f);
+  EXPECT_EQ(Bv().Bv_Wall(0, 0), 11.0f);
+  EXPECT_EQ(Bl().Bl_Wall.at(0), 1);                   // a flag of 0 counts as on
+  EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 2), 17.0f);
+  EXPECT_EQ(Lv().Lv_MaxTillatenTemp(2, 1), 27.0f);    // from the user-day-2 block
+  EXPECT_EQ(Bv().Bv_Totalyta, 400.0f);                 // the area's second field replaces its first
+  EXPECT_EQ(Bl().Bl_ForcedNightCool.at(1), 0.0f);      // system 3 has no forced night cooling
+  EXPECT_EQ(Ps().Ps_Typename.at(1), "Kontor");
+  EXPECT_EQ(Bs().Bs_beskriv.at(9), "t9");
+  EXPECT_EQ(projectInput().SVEBY16, 7);
+  EXPECT_EQ(projectInput().Kv_ProjectSiteText.at(0), "37405");
+  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 37405);   // a stored site of 6: the number in the text
+  EXPECT_EQ(appState().Pv_SavedChangeTime, 261217120000.0);
+  EXPECT_EQ(Bv().Bv_ShadeOnTemp(4, 0), 24.0f);
+  EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Effekt, 75.0f);
+  EXPECT_EQ(Bv().EffDim.DUT_Choise, 2);                // the second of its two fields wins
+  EXPECT_EQ(Bv().Bv_FlowExcData(1, 1), "2,5");
+  EXPECT_EQ(Bv().KalkylInst.Kalkylränta, 6.5f);
+  EXPECT_EQ(Bv().Bv_Roof.at(4), 44.0f);
+  EXPECT_EQ(Bs().Bs_beskriv.at(10), "elva");
+  EXPECT_EQ(Bv().Bv_Details(1, 1, 0), 6.5f);
+  EXPECT_EQ(Bl().Bl_TwoZone, 1);
+  EXPECT_TRUE(runTables().Bl_TwoUserDays);
+  EXPECT_EQ(Bv().Bv_Systemval.at(2), 2);
+  EXPECT_EQ(Bv().Bv_NrFloor, 1);                       // a count of floors above 0 becomes 1
+  EXPECT_EQ(Lv().Lv_PersonVärmeValue, 90.0f);
+  EXPECT_EQ(Bs().Bs_Note, "Anteckning");
+  EXPECT_EQ(Bv().Bv_SFP_SVType(1, 0), 2);
+  EXPECT_EQ(Bv().Bv_CtrlValue1.at(1), 3.5f);
+  EXPECT_EQ(storageState().Pl_ResultsOutdated, 1);     // no result bars in this file
+}
+
+struct VersionCase {
+  Single version;
+  // What the version gates give.
+  Integer sveby;
+  Single personHeat;
+  Integer svType10;
+  Single roof4;
+  const char* text7;
+  Single timePart1;
+  Integer systemval2;
+};
+
+class OlderVersionTest : public HandMadeFileTest, public ::testing::WithParamInterface<VersionCase> {};
+
+// Files of older versions read through their gates: what they lack gets its default.
+TEST_P(OlderVersionTest, ReadsThroughTheVersionGates) {
+  const VersionCase& c = GetParam();
+  Bv().Bv_FreqContr.at(1) = 0;
+  ASSERT_EQ(Read(File(c.version, c.version > 200001.0f && c.version <= 200599.0f)), 0);
+  EXPECT_EQ(projectInput().SVEBY16, c.sveby);
+  EXPECT_EQ(Lv().Lv_PersonVärmeValue, c.personHeat);
+  EXPECT_EQ(Bv().Bv_SFP_SVType(1, 0), c.svType10);
+  EXPECT_EQ(Bv().Bv_Roof.at(4), c.roof4);
+  EXPECT_EQ(Bs().Bs_beskriv.at(7), c.text7);
+  EXPECT_EQ(Bv().BV_TimePart.at(1), c.timePart1);
+  EXPECT_EQ(Bv().Bv_Systemval.at(2), c.systemval2);
+  EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Beskriv, "Pump");  // the fields after the gates are in step
+  // Older files have one temperature limit for both day parts, unless they store the limits
+  // once more after the user-day-2 block.
+  EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 2), c.version > 201002.0f ? 17.0f : 19.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, OlderVersionTest,
+    ::testing::Values(
+        // 201650 carries the fan-control tail, 201701 does not although it is newer.
+        VersionCase{201650.0f, 7, 90.0f, 2, 44.0f, "t7", 0.0f, 2},
+        VersionCase{201701.0f, 7, 90.0f, 0, 44.0f, "t7", 0.0f, 2},
+        // Before the notes and the day-part limits; the heat per person defaults to 80.
+        VersionCase{201100.0f, 0, 80.0f, 0, 44.0f, "t7", 0.0f, 2},
+        // Without user day 2: it becomes a copy of user day 1, with the day-part hours 5 and 2.
+        VersionCase{200905.0f, 0, 80.0f, 0, 44.0f, "t7", 5.0f, 3},
+        // The flow units in a file of this age: read again without the Integer the first pass
+        // expected (the file holds one here, so a single pass).
+        VersionCase{200500.0f, 0, 80.0f, 0, 44.0f, "t7", 5.0f, 3},
+        // Ten texts placed the old way, one shading set, no roof values.
+        VersionCase{200301.0f, 0, 80.0f, 0, 100.0f, "", 5.0f, 3}));
+
+// A file of 200002..200599 without the Integer the first pass expects before the alignment field is read
+// a second time without it; the values of the second pass stand.
+TEST_F(HandMadeFileTest, AFileOutOfStepAtItsAlignmentFieldIsReadAgain) {
+  ASSERT_EQ(Read(File(200500.0f, false)), 0);
+  EXPECT_EQ(Bv().KalkylInst.Kalkylränta, 6.5f);
+  EXPECT_EQ(Bv().Bv_Roof.at(4), 44.0f);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+
+// A file cut anywhere is refused, and read on a copy of the open project it leaves that project
+// as it was.
+TEST_F(HandMadeFileTest, AFileCutAnywhereLeavesTheOpenProjectAsItWas) {
+  const std::string good = File(201705.0f);
+  Bv().Bv_Wall(0, 0) = 3.0f;
+  Lv().Ll_Max_rumstyper = 1.0f;
+  Ps().Ps_Typename.at(1) = "Skola";
+  // The schedule group belongs to the program's settings, outside the project copy.
+  popt().GS().ExistShema(1, 0, 1, 1) = 1;
+  popt().GS().SetLShema(1, 0, 1, 1, std::make_shared<Shema>());
+  Written();  // a fresh drawing's first save changes a value it stores
+  const std::string before = Written();
+  // The file may end before its last ten control values (36 bytes): that cut is a whole file.
+  const std::size_t wholeWithoutTail = good.size() - 36;
+  for (std::size_t cut = 4; cut < good.size(); cut += cut < good.size() - 64 ? good.size() / 151 : 1) {
+    if (cut == wholeWithoutTail) continue;
+    SCOPED_TRACE(cut);
+    Integer result = -1;
+    EXPECT_FALSE(OnProjectCopy([&] {
+      result = Read(good.substr(0, cut));
+      return result == 0;
+    }));
+    EXPECT_NE(result, 0);
+  }
+  EXPECT_EQ(Bv().Bv_Wall(0, 0), 3.0f);
+  EXPECT_EQ(Ps().Ps_Typename.at(1), "Skola");
+  EXPECT_NE(popt().GS().LShema(1, 0, 1, 1), nullptr);
+  EXPECT_EQ(FirstDifference(before, Written()), before.size());
+  EXPECT_TRUE(OnProjectCopy([&] { return Read(good) == 0; }));
+  EXPECT_EQ(Bv().Bv_Wall(0, 0), 11.0f);
+}
+
+// The leakage question comes only in an interactive load; a quiet or unattended one keeps the
+// values as read.
+TEST_F(HandMadeFileTest, TheLeakageQuestionComesOnlyInAnInteractiveLoad) {
+  leaking_ = 5.0f;  // above the leakage at 50 Pa (0 in the file)
+  boxes_.QueueAnswer(vbNo);
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes_.Records()[0].title, "Suspect värde!");
+  EXPECT_EQ(Bv().Bv_Leaking2, 5.0f);
+
+  struct Quiet {
+    Integer runMode, autoCalc;
+    int quietLoad;
+  };
+  for (const Quiet q : {Quiet{1, 0, 0}, Quiet{0, 1, 0}, Quiet{0, 0, -1}}) {
+    boxes_.Clear();
+    appState().RunMode = q.runMode;
+    appState().AutoCalcActive = q.autoCalc;
+    storageState().Ps_QuietLoad = q.quietLoad;
+    ASSERT_EQ(Read(File(201705.0f)), 0);
+    EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+    EXPECT_EQ(Bv().Bv_Leaking2, 0.0f);
+  }
+}
+
+// A wrong marker after the extra loads is reported and read on; a user-day-2 block that does not
+// end where it should stops the read with the version notice (result 2).
+TEST_F(HandMadeFileTest, MarkerNoticesAndTheVersionNotice) {
+  extraElEnd_ = 9931.0f;
+  EXPECT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_EQ(Bv().Bv_CtrlValue1.at(1), 3.5f);
+
+  extraElEnd_ = 9932.0f;
+  dayBlockCheck_ = 2009;
+  boxes_.Clear();
+  Single V = 0.0f;
+  EXPECT_EQ(Read(File(201705.0f), &V), 2);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  // The notice names the version and the last marker of the user-day-2 block.
+  EXPECT_NE(boxes_.Records()[0].prompt.find("201705 - 9999"), std::string::npos);
+}
+
+// A drawing block of another identity leaves the project without a drawing, not with the one it
+// had before the read.
+TEST_F(HandMadeFileTest, ADrawingOfAnotherIdentityLeavesNoDrawing) {
+  ProjectArchFile().MyID = "B7";
+  const std::string file = Written();
+  ProjectArchFile().MyID = "A1";
+  ProjectArchFile().MallName = "Förra projektets ritning";
+  Read(file);
+  EXPECT_EQ(ProjectArchFile().MallName, "");
+  EXPECT_EQ(ProjectArchFile().MyID, "A1");
+}
+
+// The stored site number: taken as it is below 6, from the site text from 6 on, and not at
+// all in a scenario run, which keeps its own site.
+TEST_F(HandMadeFileTest, TheSiteNumberFollowsItsFieldUnlessAScenarioRuns) {
+  struct Case {
+    int field;
+    int scenarioMode;
+    Long expected;
+  };
+  for (const Case c : {Case{4, 0, 4}, Case{6, 0, 37405}, Case{9, 0, 37405}, Case{4, 2, 12}}) {
+    SCOPED_TRACE(c.field);
+    site_ = c.field;
+    projectInput().Kv_ProjectSiteNr = 12;
+    storageState().Pl_ScenarioMode = c.scenarioMode;
+    ASSERT_EQ(Read(File(201705.0f)), 0);
+    EXPECT_EQ(projectInput().Kv_ProjectSiteNr, c.expected);
+  }
+}
+
+// A test year the file names but this installation lacks: one notice, and the normal year.
+TEST_F(HandMadeFileTest, AMissingTestYearFallsBackToTheNormalYear) {
+  generation_ = 3;
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(projectInput().SVEBY16_Generation, 0);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes_.Records()[0].prompt.find("Sveby 2018 som är inlagt i filen finns inte installerat här!"),
+            std::string::npos);
+
+  // With the year's data installed the file's choice stands.
+  test::WriteFileMakingFolders(folder_.path() / "Climate" / "sveby18" / "37405.csv", "x");
+  boxes_.Clear();
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(projectInput().SVEBY16_Generation, 3);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+// The callers' controls: a forced version is taken once instead of the one given; a reader told
+// to read the version itself starts at field 1.
+TEST_F(HandMadeFileTest, ForcedAndSelfReadVersions) {
+  const std::string file = File(201705.0f);
+  const fs::path path = folder_.path() / "self.qn7";
+  test::WriteFile(path, file);
+
+  storageState().Pl_ReaderReadsVersion = -1;
+  Open(path.string(), OpenMode::Binary, kProjectFileNumber, OpenAccess::Read);
+  Single V = 0.0f;
+  EXPECT_EQ(ReadProjectFileBody(V), 0);
+  Close(kProjectFileNumber);
+  EXPECT_EQ(V, 201705.0f);
+  storageState().Pl_ReaderReadsVersion = 0;
+
+  // A forced 201650 reads the fields before the first repeated version as that version has
+  // them (the same as 201705's); from there on the file's own version fields take over.
+  storageState().Pv_ForcedFileVersion = 201650;
+  Open(path.string(), OpenMode::Binary, kProjectFileNumber, OpenAccess::Read);
+  Single given = 201705.0f;
+  Get(kProjectFileNumber, given);
+  EXPECT_EQ(ReadProjectFileBody(given), 0);
+  Close(kProjectFileNumber);
+  EXPECT_EQ(storageState().Pv_ForcedFileVersion, 0);
+  EXPECT_EQ(given, 201705.0f);
+  EXPECT_EQ(Bv().Bv_SFP_SVType(1, 0), 2);
+}
+
+// A file whose version is 0: a fixed block in place of the header, codes stored as Longs, every
+// group in its oldest form; an alignment field that disagrees is reported at once, without a
+// second pass.
+TEST_F(HandMadeFileTest, AFileOfVersionZeroTakesTheOldestForm) {
+  align_ = 199801.0f;
+  Bl().Bl_ACnight.at(1) = 0;
+  Bv().EffDim.DUT_Choise = 5;
+  Single V = 0.0f;
+  ASSERT_EQ(Read(File(0.0f), &V), 0);
+  EXPECT_EQ(V, 0.0f);
+  EXPECT_EQ(Ps().Ps_Typename.at(1), "Kontor");
+  EXPECT_EQ(Bs().Bs_beskriv.at(5), "t7");  // the ten texts placed the old way
+  EXPECT_EQ(Bs().Bs_beskriv.at(6), "t9");
+  EXPECT_EQ(Bv().Bv_ShadeFaktorDir(3, 0), 0.0f);
+  EXPECT_EQ(Bv().Bv_ShadeOnTemp(3, 0), 21.0f);  // one shading set for every orientation
+  EXPECT_EQ(Bl().Bl_ACnight.at(1), 1);
+  EXPECT_EQ(Bv().EffDim.DUT_Choise, 0);
+  EXPECT_EQ(Bv().Bv_Roof.at(4), 100.0f);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  // Language text 1273, the version's first four digits, ") ->" and the version.
+  EXPECT_NE(boxes_.Records()[0].prompt.find("1998) ->199801"), std::string::npos);
+}
+
+// The corrections a read makes after the day types: user day 2 takes user day 1's loads in a
+// project of one zone, the special supply-air switches are 0 or 1, and the stored regulation
+// memory chooses the regulation zone.
+TEST_F(HandMadeFileTest, CorrectionsAfterTheDayTypes) {
+  twoZone_ = 0;
+  dayOneLoad_ = 4.5f;
+  specialInair_ = {0, 3, -1, 2};
+  regulationZone_ = 1.0f;
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(Lv().Lv_Load.at(1, 1, 1, 1, 1), 4.5f);
+  EXPECT_EQ(Lv().Lv_Load.at(2, 1, 1, 1, 1), 4.5f);  // the file's user-day-2 load was 0
+  EXPECT_FALSE(runTables().Bl_TwoUserDays);
+  EXPECT_EQ(Bv().Bv_SpecialInairI(1, 1), 0);
+  EXPECT_EQ(Bv().Bv_SpecialInairI(1, 2), 1);
+  EXPECT_EQ(Bv().Bv_SpecialInairI(1, 3), 1);
+  EXPECT_EQ(Bv().Bv_SpecialInairI(1, 4), 1);
+  EXPECT_EQ(Pv().Pv_BBRZoneSel, 2);
+  EXPECT_EQ(Bv().Bv_SupplyAirTemp_high.at(1), 18.0f);
+
+  // Another memory value leaves the zone as it was; with the fourth switch off and no upper
+  // indoor limit, the highest supply-air temperature is the lowest.
+  Pv().Pv_BBRZoneSel = 3;
+  regulationZone_ = 0.5f;
+  specialInair_ = {0, 0, 0, 0};
+  maxTemp_ = 999.0f;
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(Pv().Pv_BBRZoneSel, 3);
+  EXPECT_EQ(Bv().Bv_SpecialInairI(1, 4), 0);
+  EXPECT_EQ(Bv().Bv_SupplyAirTemp_high.at(1), 16.0f);
+}
+
+// Notes kept in a file of their own: the file is copied to the notes' working file; a file that
+// is missing leaves the path as the notes.
+TEST_F(HandMadeFileTest, NotesKeptInAFileAreCopiedToTheirWorkingFile) {
+  const fs::path rtf = folder_.path() / "Projekt.rtf";
+  test::WriteFile(rtf, "{\\rtf1 anteckning}");
+  noteMode_ = 1;
+  note_ = rtf.string();
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  const std::string work = Ps().Ps_NotesTempFile;
+  EXPECT_NE(work.find("QN7_Notes_Temp"), std::string::npos);
+  EXPECT_EQ(test::ReadFile(work), "{\\rtf1 anteckning}");
+  fs::remove(work);
+
+  note_ = (folder_.path() / "Saknas.rtf").string();
+  ASSERT_EQ(Read(File(201705.0f)), 0);
+  EXPECT_EQ(Bs().Bs_Note, note_);
+  EXPECT_FALSE(fs::exists(Ps().Ps_NotesTempFile));
+}
+
+}  // namespace
+}  // namespace qn7
