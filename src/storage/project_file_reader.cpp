@@ -21,11 +21,9 @@
 #include "settings/main_window_services.h"
 #include "settings/number_input.h"
 #include "settings/storage_state.h"
-#include "settings/custom_names.h"
 #include "settings/settings_part.h"
-#include "model/results/result_bar_store.h"
 #include "model/loads/shema_grupp.h"
-#include "model/envelope/lager_material_typ.h"
+#include "storage/project_copy.h"
 #include "storage/project_file_fields.h"
 #include "storage/user_day_copy.h"
 
@@ -381,48 +379,15 @@ struct FieldReader {
 
 namespace {
 
-// What the reader changes of the program outside the project (the settings object's schedule
-// group, layer list and bar settings, the custom names, the result bars), kept to be put back
-// when the read fails: a failed read leaves the open project whole only with them.
-class ProgramPartsKept {
- public:
-  ProgramPartsKept() : bars_(ResultBars()), names_(customNames()), fileVersion_(popt().FileVersion) {
-    ProgramSettings& p = popt();
-    schedules_ = MakePart<ShemaGrupp>();
-    p.GS().tilldela_NyShemagrupp(*schedules_);
-    for (int k = 0; k <= ProgramSettings::kPartdeskMax; ++k) partdesk_[static_cast<std::size_t>(k)] = p.Partdesk(k);
-    for (int k = -1; k <= 12; ++k) layers_[static_cast<std::size_t>(k + 1)] = p.LagerMaterial(k);
-    staples_ = p.StaplesPropNrOfCol;
-  }
-  void PutBack() {
-    ProgramSettings& p = popt();
-    p.SetGS(std::move(schedules_));
-    for (int k = 0; k <= ProgramSettings::kPartdeskMax; ++k) p.Partdesk(k) = partdesk_[static_cast<std::size_t>(k)];
-    for (int k = -1; k <= 12; ++k) p.LagerMaterial(k) = layers_[static_cast<std::size_t>(k + 1)];
-    p.StaplesPropNrOfCol = staples_;
-    p.FileVersion = fileVersion_;
-    ResultBars() = bars_;
-    customNames() = names_;
-  }
-
- private:
-  PartPtr<ShemaGrupp> schedules_;
-  std::array<Integer, ProgramSettings::kPartdeskMax + 1> partdesk_{};
-  std::array<LagerMaterialTyp, 14> layers_{};
-  Integer staples_ = 0;
-  ResultBarStore bars_;
-  BenämningarClass names_;
-  Long fileVersion_ = 0;
-};
-
 Integer ReadFieldsOnce(int fileNumber, Single& V);
 
 }  // namespace
 
 Integer ReadProjectFields(int fileNumber, Single& V) {
-  ProgramPartsKept kept;
+  // A failed read leaves even the program's parts the file carries as they were.
+  ProgramPartsInFile kept;
   const Integer result = ReadFieldsOnce(fileNumber, V);
-  if (result != 0) kept.PutBack();
+  if (result != 0) kept.Restore();
   return result;
 }
 
