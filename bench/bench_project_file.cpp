@@ -58,7 +58,7 @@ void BM_WriteProjectFile(benchmark::State& state) {
   SetUpProject();
   qn7::test::ScratchFolder folder;
   for (auto _ : state) benchmark::DoNotOptimize(Write(folder));
-  qn7::project_file::projectFileRecords() = {};
+  qn7::project_file::projectFileRecords() = qn7::project_file::ConnectedProjectFileRecords();
 }
 BENCHMARK(BM_WriteProjectFile)->Unit(benchmark::kMillisecond);
 
@@ -75,8 +75,23 @@ void BM_ReadProjectFile(benchmark::State& state) {
     benchmark::DoNotOptimize(qn7::ReadProjectFields(fn, version));
     qn7::Close(fn);
   }
-  qn7::project_file::projectFileRecords() = {};
+  qn7::project_file::projectFileRecords() = qn7::project_file::ConnectedProjectFileRecords();
 }
 BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond);
+
+// Reading a shipped type building (the office) as the start windows open it.
+void BM_ReadTypeBuilding(benchmark::State& state) {
+  qn7::ResetAllState();
+  const std::string path = std::string(QN7_DATA_DIR) + "/Kontor.QN7";
+  for (auto _ : state) {
+    const int fn = qn7::FreeFile();
+    qn7::Open(path, qn7::OpenMode::Binary, fn, qn7::OpenAccess::Read);
+    qn7::Single version = 0.0f;
+    qn7::Get(fn, version);
+    if (qn7::ReadProjectFields(fn, version) != 0) state.SkipWithError("the office start file did not read");
+    qn7::Close(fn);
+  }
+}
+BENCHMARK(BM_ReadTypeBuilding)->Unit(benchmark::kMillisecond);
 
 }  // namespace
