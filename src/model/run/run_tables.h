@@ -139,6 +139,42 @@ struct RunTables {
   // model last found them; read by the result view of heat balances per outdoor temperature.
   FixedArray<Single, kClassMin, kClassMax> ClassBrineTemp{};
   FixedArray2<Single, 0, 5, kClassMin, kClassMax> ClassHeatCircTemp{};
+
+  // ---- Hot water per class and month ----
+  // Mean outdoor temperature of month 1..12 over the classes in use, degC (0 unused).
+  FixedArray<Single, 0, 12> Lv_MonthOutdoorTemp{};
+  // The cold-water line: water temperature = slope x outdoor temperature + intercept, fitted over
+  // the monthly means, and the range of those means that a class temperature is held to.
+  Single Lv_WaterTempSlope = 0.0f;
+  Single Lv_WaterTempIntercept = 0.0f;
+  Single Lv_MonthOutdoorTempMax = 0.0f;
+  Single Lv_MonthOutdoorTempMin = 0.0f;
+  // Mean hot-water power per part 0..2 (0 whole day, 1 day, 2 night), month 0..12 (0 the year)
+  // and class, W/m2; and the part of it that stays in the building as heat.
+  BoundedArray<Single> Lv_HotWaterPower{0, 2, 0, 12, kClassMin, kClassMax};
+  BoundedArray<Single> Lv_HotWaterHeat{0, 2, 0, 12, kClassMin, kClassMax};
+
+  // ---- Averages of a user day ----
+  // First class whose cumulative share of the hours exceeds 80 % and 20 %, per day part 0..2;
+  // -999 when none.
+  FixedArray<Integer, 0, 2> Kv_Class80Percent = [] {
+    FixedArray<Integer, 0, 2> a;
+    a.Fill(-999);
+    return a;
+  }();
+  FixedArray<Integer, 0, 2> Kv_Class20Percent = Kv_Class80Percent;
+  // Mean indoor temperature per day part 0..2, period 0..14 (0 the year, 1..12 the months,
+  // 13 the summer and 14 the winter half-year) and user day 0..2 (0 the week), degC.
+  BoundedArray<Single> Lv_MeanIndoorTemp{0, 2, 0, 14, 0, 2};
+  // Mean supply-air flow per user day 0..2, day part 0..2 and kind 0..5 (0 the year, 1 the
+  // heating period, 2 while heat is supplied, 3 at a heating need), l/(s m2). While a user day
+  // is calculated its row holds flow x weight and row 0 the weights.
+  BoundedArray<Single> Bv_MeanFlow{0, 2, 0, 2, 0, 5};
+  // Mean flows the regulation check reads: 0 over the heating period, 3 while heat is supplied,
+  // 6 over the year; 9 the user's own value.
+  FixedArray<Single, 0, 9> BBRMeanFlows{};
+  // The chillers' electricity of the weekday (1) and the holiday (2) part of the week, Wh/m2.
+  FixedArray<Single, 1, 2> Lv_ChillerElUserDay{};
 };
 
 RunTables& runTables();
