@@ -151,11 +151,16 @@ void EffectiveHoursSteps(HoursProgress& progress) {
   RunTables& rt = runTables();
   const ClimateTables& climate = climateTables();
 
-  for (int p = 1; p <= 2; ++p)
-    for (int c = kClassMin; c <= kClassMax; ++c) {
-      rt.Kv_EffectiveHours.at(p, c) = 0.0f;
-      for (int m = 1; m <= 12; ++m) rt.Kv_ClimateHours.at(p, m, c) = climate.Kv_TempHours.at(p, m, c);
-    }
+  // Both hour tables keep the day part fastest, then the column, then the class.
+  static_assert(sizeof(rt.Kv_ClimateHours.cells) == sizeof(climate.Kv_TempHours.cells));
+  for (int i = 0; i < kClassCount; ++i) {
+    for (int p = 1; p <= 2; ++p) rt.Kv_EffectiveHours.cells[p][i] = 0.0f;
+    for (int m = 1; m <= 12; ++m)
+      for (int p = 1; p <= 2; ++p)
+        rt.Kv_ClimateHours.cells[i][m][p] =
+            climate.Kv_TempHours.cells[static_cast<std::size_t>(p + ClimateHoursByClass::kParts *
+                                                                        (m + ClimateHoursByClass::kColumns * i))];
+  }
 
   const Single x = MeanEnvelopeHeaviness();
   const InertiaColumn col = InertiaColumnOf(x);
