@@ -172,8 +172,8 @@ void EffectiveHoursSteps(HoursProgress& progress) {
     rt.Kv_HeavinessRow = progress.row;
     MapColumnToRow(rt, climate.Kv_TempRows, col, progress);
   } else {
-    // The lightest and the heaviest envelopes take their column as it stands; the later steps
-    // still run, so no table is left from an earlier run.
+    // The lightest and the heaviest envelopes take their column as it stands; the average year,
+    // the correction and the class range still follow, so no table is left from an earlier run.
     progress.row = progress.baseRow;
     rt.Kv_HeavinessRow = progress.row;
     for (int p = 1; p <= 2; ++p)

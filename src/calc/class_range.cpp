@@ -28,8 +28,8 @@ constexpr Single kUnsetTemp = -999.0f;
 // A moving factor this large turns the solar load negative at the range's ends.
 constexpr double kMovingFactorLimit = 1000.0;
 
-// Where the procedure is, for the error box: the progress code, the effective class being worked
-// on (steps over effective classes) and the class (steps over the run's range).
+// Where the procedure is, for the error box: the progress code, the effective class of the loops
+// over effective classes and the class of the loops over the run's range.
 struct RangeProgress {
   Integer code = 56;
   Integer effectiveClass = 0;
