@@ -175,6 +175,39 @@ struct RunTables {
   FixedArray<Single, 0, 9> BBRMeanFlows{};
   // The chillers' electricity of the weekday (1) and the holiday (2) part of the week, Wh/m2.
   FixedArray<Single, 1, 2> Lv_ChillerElUserDay{};
+
+  // ---- Climate hours of the user day: heaviness row, class ranges, percentages ----
+  // -1 once a calculation step showed its error box in this run: later errors stay silent. The
+  // run driver clears it at the start of every run.
+  Integer Ps_ErrorShown = 0;
+  // Temperature row 0..40 the effective hours were mapped to (0 and 40 for the lightest and the
+  // heaviest envelope, which take column 1 and 5 as they stand).
+  Integer Kv_HeavinessRow = 0;
+  // Per day part 0..2 (0 both), degC: lowest and highest class temperature with climate
+  // (column-1) hours, and with effective hours.
+  FixedArray<Single, 0, 2> Kv_LowestTemp{};
+  FixedArray<Single, 0, 2> Kv_HighestTemp{};
+  FixedArray<Single, 0, 2> Kv_LowestUsedTemp{};
+  FixedArray<Single, 0, 2> Kv_HighestUsedTemp{};
+  // The run's temperature range: the lower of the two lowest, the higher of the two highest.
+  FixedArray<Single, 0, 0> Kv_FirstTemp{};
+  FixedArray<Single, 0, 0> Kv_LastTemp{};
+  // Classes of that range (element 0) and of Kv_LowestTemp / Kv_HighestTemp (elements 1, 2).
+  FixedArray<Integer, 0, 2> Kv_FirstClass{};
+  FixedArray<Integer, 0, 2> Kv_LastClass{};
+  // Total effective and climate hours of day part 1, 2 over the run's class range.
+  FixedArray<Single, 0, 2> Kv_EffectiveHoursSum{};
+  FixedArray<Single, 0, 2> Kv_ClimateHoursSum{};
+  // Per day part 0..2 and class: the class's effective hours in per cent (part 0 of 8760 hours,
+  // parts 1 and 2 of the part's total).
+  EffectiveHoursTable Kv_EffectivePercent;
+  // Outdoor temperatures below which 20 % and 80 % of the climate (column-1) hours lie; -999 unset.
+  FixedArray<Single, 0, 2> Kv_ClimateTemp20Percent = [] {
+    FixedArray<Single, 0, 2> a;
+    a.Fill(-999.0f);
+    return a;
+  }();
+  FixedArray<Single, 0, 2> Kv_ClimateTemp80Percent = Kv_ClimateTemp20Percent;
 };
 
 RunTables& runTables();

@@ -1,0 +1,23 @@
+#pragma once
+// The outdoor-temperature statistics of a user day: hours per half-degree class (class / 2 =
+// degC) for the day part (10 h) and the night part (14 h). The climate brings five hour
+// distributions for five levels of building inertia; the one the envelope's inertia calls for is
+// picked or interpolated (the effective outdoor temperature the building feels), optionally
+// scaled to an average year and shifted by the user's temperature correction. The class range,
+// percentages and class temperatures follow (class_range.h).
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// The envelope's mean heaviness value: area-weighted over the opaque walls and roof, windows and
+// doors counted as kGlassHeaviness. Smaller is heavier. Error 6 or 11 when the envelope has no
+// area.
+Single MeanEnvelopeHeaviness();
+
+// Fills Kv_ClimateHours, Kv_EffectiveHours and Kv_HeavinessRow for the current user day, then
+// the class range and percentages (DeriveClassRange). A run-time error ends the procedure with
+// the tables as far as they were written and one warning box per run (Ps_ErrorShown); it never
+// reaches the caller.
+void PrepareClassHours();
+
+}  // namespace qn7

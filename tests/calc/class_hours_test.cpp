@@ -1,0 +1,333 @@
+#include "calc/class_hours.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/runtime/runtime_error.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/allocation_counter.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+constexpr int kHoursTexts[] = {1337, 1338, 1339, 1340, 1341, 1342, 1343, 1348, 1349, 1350, 1354, 1357, 1358};
+
+// A climate whose five heaviness columns agree, every temperature row the same (+20 degC at the
+// top, -20 at the bottom of both day parts), and a building of one wall: the mean heaviness
+// value is the wall's exactly (16 m², a power of two).
+class ClassHours : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    Prepare();
+  }
+
+  void Restart() {
+    ResetAllState();
+    Prepare();
+  }
+  void Prepare() {
+    for (int n : kHoursTexts) popt().Language().SetStrings(n, "<" + std::to_string(n) + ">");
+    for (int r = 0; r <= 40; ++r) SetRow(r, 20.0f, -20.0f);
+    boxes.Clear();
+  }
+
+  static void SetRow(int r, Single highest, Single lowest) {
+    TemperatureRows& rows = climateTables().Kv_TempRows;
+    rows.at(r, 0) = highest;
+    rows.at(r, 1) = highest;
+    rows.at(r, 2) = lowest;
+    rows.at(r, 3) = lowest;
+  }
+  static void Hours(int dayPart, int outdoorClass, Integer hours) {
+    for (int k = 1; k <= 5; ++k) climateTables().Kv_TempHours.at(dayPart, k, outdoorClass) = hours;
+  }
+  // Every hour of the year in class 10 (+5 degC).
+  static void OneClassClimate() {
+    Hours(1, 10, 3650);
+    Hours(2, 10, 5110);
+  }
+  static void OneWall(Single heaviness) {
+    Bv().Bv_Wall.at(0, 0) = 16.0f;
+    Bv().Bv_Wall.at(0, 1) = heaviness;
+  }
+  static Single Effective(int dayPart, int outdoorClass) {
+    return runTables().Kv_EffectiveHours.at(dayPart, outdoorClass);
+  }
+  static Single EffectiveTotal(int dayPart) {
+    Single sum = 0.0f;
+    for (int c = kClassMin; c <= kClassMax; ++c) sum += Effective(dayPart, c);
+    return sum;
+  }
+
+  ScriptedMessageBoxes boxes;
+};
+
+TEST_F(ClassHours, MeanHeavinessWeighsOpaquePartsAndCountsWindowsAndDoorsAsGlass) {
+  BvInput& bv = Bv();
+  bv.Bv_Wall.at(0, 0) = 50.0f;  // 50 m² south wall with 10 m² of window and 2 of door
+  bv.Bv_Wall.at(0, 1) = 0.01f;
+  bv.Bv_Window.at(0, 0) = 10.0f;
+  bv.Bv_PortArea.at(0) = 2.0f;
+  bv.Bv_Wall.at(3, 0) = 30.0f;  // 30 m² north wall, no openings
+  bv.Bv_Wall.at(3, 1) = 0.05f;
+  bv.Bv_Roof.at(0) = 20.0f;  // 20 m² roof with 4 of roof windows
+  bv.Bv_Roof.at(1) = 0.1f;
+  bv.Bv_Roof.at(3) = 4.0f;
+  // (0.01 * 38 + 0.05 * 30 + 0.1 * 16 + 0.069 * (10 + 4) + 0.069 * 2) / (50 + 30 + 20)
+  //   = (0.38 + 1.5 + 1.6 + 0.966 + 0.138) / 100 = 0.04584
+  EXPECT_NEAR(MeanEnvelopeHeaviness(), 0.04584, 1e-6);
+}
+
+// Every hour of the year in class 10 (+5 degC), in all five columns: whichever column the
+// envelope picks and whatever row it interpolates, the hours and the class range are exact.
+TEST_F(ClassHours, OneClassClimateGivesExactHoursAndRangeForEveryHeaviness) {
+  struct Case {
+    Single heaviness;
+    Integer row;
+    int icon;  // the heaviness box shown, 0 for none
+  };
+  const Case cases[] = {
+      {0.25f, 0, vbQuestion},      // lighter than column 1: column 1 as it stands
+      {0.2001f, 0, vbQuestion},
+      {0.2f, 0, vbInformation},    // 9 * (1 - 1) = 0
+      {0.1f, 7, vbInformation},    // 9 * (1 - 0.031 / 0.131) = 6.87
+      {0.069f, 10, 0},             // the bound: column 2, its own row
+      {0.05f, 14, 0},              // 10 + 9 * (1 - 0.026 / 0.045) = 13.8
+      {0.01f, 28, 0},              // 20 + 9 * (1 - 0.0017 / 0.0157) = 28.03
+      {0.006f, 34, 0},             // 30 + 9 * (1 - 0.0031 / 0.0054) = 33.83
+      {0.0029f, 40, 0},            // the bound: column 5 as it stands
+      {0.001f, 40, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heaviness);
+    Restart();
+    OneClassClimate();
+    OneWall(c.heaviness);
+    Lv().Lv_MaxStoreEffekt = 500000.0f;
+
+    PrepareClassHours();
+
+    const RunTables& rt = runTables();
+    EXPECT_EQ(rt.Kv_HeavinessRow, c.row);
+    EXPECT_EQ(Effective(1, 10), 3650.0f);
+    EXPECT_EQ(Effective(2, 10), 5110.0f);
+    EXPECT_EQ(Effective(0, 10), 8760.0f);
+    EXPECT_EQ(EffectiveTotal(1), 3650.0f);
+    EXPECT_EQ(EffectiveTotal(2), 5110.0f);
+    for (int p = 0; p <= 2; ++p) {
+      EXPECT_EQ(rt.Kv_LowestTemp.at(p), 5.0f);
+      EXPECT_EQ(rt.Kv_HighestTemp.at(p), 5.0f);
+      EXPECT_EQ(rt.Kv_LowestUsedTemp.at(p), 5.0f);
+      EXPECT_EQ(rt.Kv_HighestUsedTemp.at(p), 5.0f);
+      EXPECT_EQ(balanceTables().Kv_LowestUsedClass.at(p), 10);
+      EXPECT_EQ(balanceTables().Kv_HighestUsedClass.at(p), 10);
+      EXPECT_EQ(rt.Kv_FirstClass.at(p), 10);
+      EXPECT_EQ(rt.Kv_LastClass.at(p), 10);
+      // All hours in one class at or below +10 degC: 5 - 80/100/2 and 5 - 20/100/2.
+      EXPECT_NEAR(rt.Kv_Temp20Percent[p], 4.6f, 1e-5);
+      EXPECT_NEAR(rt.Kv_Temp80Percent[p], 4.9f, 1e-5);
+      EXPECT_FLOAT_EQ(rt.Kv_FikPartOfYear.at(p, 10), 100.0f);
+    }
+    EXPECT_EQ(rt.Kv_EffectiveHoursScale.at(1), 1.0f);
+    EXPECT_EQ(rt.Kv_EffectiveHoursScale.at(2), 1.0f);
+    EXPECT_EQ(rt.Kv_DayPartTemp.at(1, 10), 5.0f);
+    EXPECT_EQ(rt.Kv_DayPartTemp.at(2, 10), 5.0f);
+    EXPECT_EQ(rt.Kv_SizeGroup, 2);
+    EXPECT_EQ(rt.Kv_SolarTempRange.at(0), 5.0f);
+
+    const auto& records = boxes.Records();
+    if (c.icon == 0) {
+      EXPECT_TRUE(records.empty());
+    } else {
+      ASSERT_EQ(records.size(), 1u);
+      EXPECT_EQ(MsgBoxIcon(records[0].buttons), c.icon);
+      EXPECT_EQ(records[0].title, "<1340>");
+    }
+  }
+}
+
+TEST_F(ClassHours, TheHeavinessBoxesShowTheMeanValue) {
+  OneClassClimate();
+  OneWall(0.25f);
+  PrepareClassHours();
+  OneWall(0.125f);
+  PrepareClassHours();
+  ASSERT_EQ(boxes.MsgBoxCount(), 2u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "<1337>.25) \n<1338>\n<1339>.2");
+  EXPECT_EQ(boxes.Records()[1].prompt, "<1341>.125)\n<1342>\n<1343>");
+}
+
+// Column 3 mapped to row 25, whose extremes are half those of the base row 20: classes are
+// halved towards 0 degC, a target class keeps the hours of the source nearest 0 degC (assigned,
+// not added), and the day part keeps the total of the column.
+TEST_F(ClassHours, InterpolatedRowCompressesTheColumnAndKeepsItsTotal) {
+  SetRow(25, 10.0f, -10.0f);
+  Hours(1, 40, 100);  // -> 20, then overwritten by 39
+  Hours(1, 39, 50);   // Fix(19.5 + 0.5) = 20
+  Hours(1, 1, 30);    // Fix(0.5 + 0.5) = 1
+  Hours(1, 0, 20);
+  Hours(1, -1, 10);   // Fix(-0.5 - 0.5) = -1
+  Hours(1, -40, 40);  // -> -20, then overwritten by the empty -39
+  Hours(2, 0, 5110);
+  OneWall(0.0153f);  // 20 + CInt(9 * (1 - 0.007 / 0.0157)) = 20 + CInt(4.99) = 25
+
+  PrepareClassHours();
+
+  EXPECT_EQ(runTables().Kv_HeavinessRow, 25);
+  const Single g = 250.0f / 110.0f;  // column total over the mapped total
+  EXPECT_FLOAT_EQ(Effective(1, 20), 50.0f * g);
+  EXPECT_FLOAT_EQ(Effective(1, 1), 30.0f * g);
+  EXPECT_FLOAT_EQ(Effective(1, 0), 20.0f * g);
+  EXPECT_FLOAT_EQ(Effective(1, -1), 10.0f * g);
+  EXPECT_EQ(Effective(1, -20), 0.0f);
+  EXPECT_EQ(Effective(1, 40), 0.0f);
+  EXPECT_NEAR(EffectiveTotal(1), 250.0f, 1e-3);
+  EXPECT_EQ(Effective(2, 0), 5110.0f);
+  // The climate's own distribution (column 1) is not mapped.
+  EXPECT_EQ(runTables().Kv_ClimateHours.at(1, 1, 40), 100);
+  EXPECT_TRUE(boxes.Records().empty());
+}
+
+TEST_F(ClassHours, AverageYearScalesEffectiveAndClimateHours) {
+  OneClassClimate();
+  OneWall(0.05f);
+  Bv().bv_Korr_officiell = 1;
+  Bv().bv_Korr_officiell_value = 8.0f;  // one class at +5 degC: its factor is 1.6 (see the library's test)
+
+  PrepareClassHours();
+
+  const RunTables& rt = runTables();
+  EXPECT_NEAR(Effective(1, 10), 5840.0f, 0.01f);
+  EXPECT_NEAR(Effective(2, 10), 8176.0f, 0.01f);
+  EXPECT_EQ(rt.Kv_ClimateHours.at(1, 1, 10), 5840);
+  EXPECT_EQ(rt.Kv_ClimateHours.at(2, 1, 10), 8176);
+  EXPECT_NEAR(rt.Kv_EffectiveHoursScale.at(1), 0.625f, 1e-6);  // 3650 / 5840
+  EXPECT_NEAR(rt.Kv_ClimateHoursScale.at(2), 0.625f, 1e-6);    // 5110 / 8176
+}
+
+// The correction moves the effective and the climate hours by Int(2 * correction) classes, in
+// the heaviest envelope's end case too.
+TEST_F(ClassHours, TemperatureCorrectionShiftsBothDistributions) {
+  struct Case {
+    Integer on;
+    Single correction;
+    int to;
+  };
+  const Case cases[] = {
+      {1, 1.3f, 12},   // Int(2.6) = 2
+      {1, -0.2f, 9},   // Int(-0.4) = -1
+      {1, 0.2f, 10},   // Int(0.4) = 0
+      {0, 1.3f, 10},   // switch off
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.correction);
+    Restart();
+    OneClassClimate();
+    OneWall(0.001f);
+    runTables().USERDAY_I = 2;
+    Bv().Bv_SpecialInairI.at(2, 4) = c.on;
+    Bv().Bv_SpecialInairV.at(2, 12) = c.correction;
+    Bv().Bv_SpecialInairI.at(1, 4) = 1;  // user day 1's switch does not count
+    Bv().Bv_SpecialInairV.at(1, 12) = 5.0f;
+
+    PrepareClassHours();
+
+    for (int p = 1; p <= 2; ++p) {
+      EXPECT_EQ(Effective(p, c.to), p == 1 ? 3650.0f : 5110.0f);
+      EXPECT_EQ(runTables().Kv_ClimateHours.at(p, 1, c.to), p == 1 ? 3650 : 5110);
+    }
+    EXPECT_EQ(runTables().Kv_FirstClass.at(0), c.to);
+  }
+}
+
+TEST_F(ClassHours, HoursShiftedPastTheWarmEndAreDropped) {
+  Hours(1, 10, 3000);
+  Hours(1, 99, 650);
+  Hours(2, 10, 5110);
+  OneWall(0.001f);
+  Bv().Bv_SpecialInairI.at(1, 4) = 1;
+  Bv().Bv_SpecialInairV.at(1, 12) = 1.5f;  // three classes
+
+  PrepareClassHours();
+
+  EXPECT_EQ(Effective(1, 13), 3000.0f);
+  EXPECT_EQ(EffectiveTotal(1), 3000.0f);
+  EXPECT_EQ(runTables().Kv_ClimateHours.at(1, 1, 100), 0);
+  EXPECT_EQ(runTables().Kv_ClimateHours.at(1, 1, 99), 0);
+}
+
+TEST_F(ClassHours, ZeroExtremeOfTheBaseRowWarnsAndGoesOn) {
+  SetRow(20, 0.0f, -20.0f);
+  climateTables().Kv_TempRows.at(20, 1) = 20.0f;  // only day part 1 lacks its highest temperature
+  Hours(1, 0, 3650);
+  Hours(2, 0, 5110);
+  OneWall(0.0153f);
+
+  PrepareClassHours();
+
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "<1348>1");
+  EXPECT_EQ(boxes.Records()[0].title, "<1349>");
+  EXPECT_EQ(MsgBoxIcon(boxes.Records()[0].buttons), vbExclamation);
+  // With no factor yet every warm class maps to class 0, whose own hours are written last.
+  EXPECT_EQ(Effective(1, 0), 3650.0f);
+  EXPECT_EQ(runTables().Kv_FirstClass.at(0), 0);
+}
+
+TEST_F(ClassHours, AnErrorEndsTheStepsWithOneBoxPerRun) {
+  OneClassClimate();
+  runTables().Kv_FirstClass.at(0) = 77;  // left by an earlier run
+
+  PrepareClassHours();  // no envelope: 0 / 0
+
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, ErrorText(6) + " in loop Pv_DayPart -1 q0=0 q1=0<1354>0");
+  EXPECT_EQ(boxes.Records()[0].title, "<1349>");
+  EXPECT_EQ(runTables().Ps_ErrorShown, -1);
+  EXPECT_EQ(runTables().Kv_FirstClass.at(0), 77);
+
+  PrepareClassHours();
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+}
+
+TEST_F(ClassHours, AClassMappedBeyondTheRangeIsAnError) {
+  SetRow(20, 50.0f, -20.0f);
+  SetRow(25, 60.0f, -20.0f);  // factor 1.2: class 100 would go to 120
+  OneClassClimate();
+  OneWall(0.0153f);
+
+  PrepareClassHours();
+
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, ErrorText(9) + " in loop Pv_DayPart 1 q0=20 q1=25<1354>1.2");
+}
+
+TEST_F(ClassHours, PreparingTheHoursAllocatesNothing) {
+  Hours(1, 10, 3650);
+  Hours(2, 12, 5110);
+  OneWall(0.05f);
+  Bv().Bv_SpecialInairI.at(1, 4) = 1;
+  Bv().Bv_SpecialInairV.at(1, 12) = 1.0f;
+  climateTables().Kv_HasTempStatistics = 1;
+  climateTables().Kv_MonthClassHours.at(0, 12) = 10;
+  climateTables().Kv_MonthClassHours.at(1, 12) = 10;
+  PrepareClassHours();  // the run's tables are made on first use
+  test::AllocationCount count;
+  PrepareClassHours();
+  EXPECT_EQ(count.Count(), 0u);
+  EXPECT_TRUE(boxes.Records().empty());
+}
+
+}  // namespace
+}  // namespace qn7
