@@ -139,6 +139,16 @@ struct RunTables {
   // model last found them; read by the result view of heat balances per outdoor temperature.
   FixedArray<Single, kClassMin, kClassMax> ClassBrineTemp{};
   FixedArray2<Single, 0, 5, kClassMin, kClassMax> ClassHeatCircTemp{};
+
+  // ---- Internal loads of the user day ----
+  // Missing-schedule messages due in this run (internal loads, design flow, energy balance): a
+  // message shows only while the count is below 2. The run driver clears it at every run start.
+  Integer Ps_FanScheduleMsgCount = 0;
+  // Share of the internal gains the building's heat storage keeps in their own part of the day
+  // (0.72, 0.7 or 0.67 by storage size, set by the run driver), and the share it moves to the
+  // other part.
+  Single Lv_StorageFactor = 0.7f;
+  Single Lv_StorageFactorRest = 0.3f;
 };
 
 RunTables& runTables();
