@@ -166,20 +166,20 @@ void CalcInternalLoads() {
 void ShiftLoadsBetweenDayParts() {
   const Single f = runTables().Lv_StorageFactor;
   const Single g = runTables().Lv_StorageFactorRest;
-  // Night hours over day hours.
-  constexpr Single kNightOverDay = 1.4f;
+  // Night hours over day hours; a Double, so the terms with it are worked out in Double.
+  constexpr double kNightOverDay = 1.4;
   const auto shift = [&](Single D, Single N, Single& day, Single& night) {
     if ((D >= 0 && N >= 0) || (D <= 0 && N <= 0)) {
       if (std::abs(D) > std::abs(N)) {
         day = N + f * (D - N);
-        night = N + g * (D - N) / kNightOverDay;
+        night = static_cast<Single>(N + g * (D - N) / kNightOverDay);
       } else {
-        day = D + kNightOverDay * g * (N - D);
+        day = static_cast<Single>(D + kNightOverDay * g * (N - D));
         night = D + f * (N - D);
       }
     } else {
-      day = f * D + kNightOverDay * g * N;
-      night = g * D / kNightOverDay + f * N;
+      day = static_cast<Single>(f * D + kNightOverDay * g * N);
+      night = static_cast<Single>(g * D / kNightOverDay + f * N);
     }
   };
   ResultatClass& result = YearResult();

@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/allocation_counter.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
 
@@ -131,7 +132,11 @@ TEST_F(UserDayLoads, AScheduleReplacesTheTypedLoadFromTheNextEnergyOn) {
     EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 1, 1, b, 1), 1.2f) << b;
     EXPECT_FLOAT_EQ(Lv().Lv_SamEff.at(1, 1, 1, b, 1), 1.f) << b;
   }
-  CalcInternalLoads();
+  {
+    test::AllocationCount allocations;
+    CalcInternalLoads();
+    EXPECT_EQ(allocations.Count(), 0u);
+  }
   EXPECT_FLOAT_EQ(User(1, 1).Ene(1), 1.2f);
   EXPECT_NEAR(User(1, 2).Ene(2), 444.f / 840.f, 1e-6f);
 }
