@@ -85,7 +85,7 @@ Single SchedulePeakInDayPart(const Shema& schedule, int dayPart) {
   for (; k < end && time(k) < Shema::kDayStart; ++k) TakeLarger(peak, level(k));
   while (k < end && time(k) < Shema::kDayEnd) ++k;
   TakeLarger(peak, inForceAt(k, Shema::kDayEnd));
-  for (; k <= schedule.Ntal; ++k) TakeLarger(peak, level(k));
+  for (; k < end; ++k) TakeLarger(peak, level(k));
   return peak;
 }
 
