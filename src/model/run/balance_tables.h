@@ -56,6 +56,12 @@ struct BalanceTables {
   UserDayPartClassTable Lv_BalansTemp;
   // The energy balance per class (`Lv_ClassBalance`).
   ClassBalanceTable Lv_ClassBalance;
+
+  // ---- Internal loads of the user day ----
+  // Summed internal gains with the hot water's heat, W/m2: element 3 x season + day part
+  // (season 1 summer, 2 winter; day part 1, 2), and at 3 x season the larger of that season's
+  // two parts. Elements 0..2 are not used.
+  FixedArray<Single, 0, 8> Lv_PowerSetPeak{};
 };
 
 BalanceTables& balanceTables();

@@ -208,6 +208,16 @@ struct RunTables {
     return a;
   }();
   FixedArray<Single, 0, 2> Kv_ClimateTemp80Percent = Kv_ClimateTemp20Percent;
+
+  // ---- Internal loads of the user day ----
+  // Missing-schedule messages due in this run (internal loads, design flow, energy balance): a
+  // message shows only while the count is below 2. The run driver clears it at every run start.
+  Integer Ps_FanScheduleMsgCount = 0;
+  // Share of the internal gains the building's heat storage keeps in their own part of the day
+  // (0.72, 0.7 or 0.67 by storage size, set by the run driver), and the share it moves to the
+  // other part.
+  Single Lv_StorageFactor = 0.7f;
+  Single Lv_StorageFactorRest = 0.3f;
 };
 
 RunTables& runTables();
