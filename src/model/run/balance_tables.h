@@ -56,6 +56,20 @@ struct BalanceTables {
   UserDayPartClassTable Lv_BalansTemp;
   // The energy balance per class (`Lv_ClassBalance`).
   ClassBalanceTable Lv_ClassBalance;
+
+  // ---- Envelope conductances and run-start presets ----
+  // Reciprocal of Lv_ClassLossFactor, m²K/W.
+  DayPartClassTable Lv_ClassLossRecip;
+  // Temperature rise the internal gains cause, K, and the balance temperature referred to the
+  // indoor temperature, degC (user day, day part 1..2, class).
+  UserDayPartClassTable Lv_GainRise;
+  UserDayPartClassTable Lv_ClassBalanceTemp;
+  // A further balance term per day part 0..1 and class.
+  DayPartClassTable Lv_ClassBalanceAux;
+  // Supply-air flow of a class, l/(s m²), and the resulting indoor temperature of the main
+  // energy balance, degC (user day, day part 1..2, class).
+  UserDayPartClassTable Lv_SupplyAirFlow;
+  UserDayPartClassTable Lv_ResultIndoorTemp;
 };
 
 BalanceTables& balanceTables();
