@@ -89,6 +89,14 @@ TEST_F(RunStartPresets, CarryOverRaisesTheNightMinimumByItsBalanceExcessUpToTheD
   EXPECT_EQ(nightMin(2, 2), 18.0f);  // equal minima: user day 2 keeps its limits
 }
 
+TEST_F(RunStartPresets, CarryOverLowersTheDayMinimumWhenTheNightIsTheWarmer) {
+  Lv().Lv_MinTillatenTemp.at(2, 2) = 30;  // night 30 over day 18: 12 K, 4 allowed
+  ResetClassTempLimits();
+  CarryOverClassTemps();
+  EXPECT_EQ(dayMin(2, 0), 26.0f);
+  EXPECT_EQ(nightMin(2, 0), 30.0f);
+}
+
 TEST_F(RunStartPresets, CarryOverStartsFromTheClassTemperaturesAndAResetUndoesIt) {
   ResetClassTempLimits();
   RunTables& run = runTables();
