@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/owned_part.h"
+#include "common/runtime/bounded_array.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {
@@ -74,6 +75,12 @@ struct AppState {
   // 1 while a parametric study runs; its solar-factor correction scales the solar gains then.
   Integer ParamStudyActive = 0;
   Single ParamStudySolarFactor = 1.0f;
+  // The study's factor on the envelope's opaque conductance while it runs.
+  Single ParamStudyUFactor = 1.0f;
+  // Scenario runs: switch and factor per count row 0..12; row 6 scales the envelope's opaque
+  // conductance while its switch is 1.
+  FixedArray<Integer, 0, 12> PrimTrimOn{};
+  FixedArray<Single, 0, 12> PrimTrimFactor{};
   // The work-mode text of the climate-control dialog; "test" shows diagnostics.
   std::string Ps_WorkMode;
   // The last message of a file operation, kept for the automatic calculation's log.

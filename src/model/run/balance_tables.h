@@ -62,6 +62,20 @@ struct BalanceTables {
   // (season 1 summer, 2 winter; day part 1, 2), and at 3 x season the larger of that season's
   // two parts. Elements 0..2 are not used.
   FixedArray<Single, 0, 8> Lv_PowerSetPeak{};
+
+  // ---- Envelope conductances and run-start presets ----
+  // Reciprocal of Lv_ClassLossFactor, m²K/W.
+  DayPartClassTable Lv_ClassLossRecip;
+  // Temperature rise the internal gains cause, K, and the balance temperature referred to the
+  // indoor temperature, degC (user day, day part 1..2, class).
+  UserDayPartClassTable Lv_GainRise;
+  UserDayPartClassTable Lv_ClassBalanceTemp;
+  // A further balance term per day part 0..1 and class.
+  DayPartClassTable Lv_ClassBalanceAux;
+  // Supply-air flow of a class, l/(s m²), and the resulting indoor temperature of the main
+  // energy balance, degC (user day, day part 1..2, class).
+  UserDayPartClassTable Lv_SupplyAirFlow;
+  UserDayPartClassTable Lv_ResultIndoorTemp;
 };
 
 BalanceTables& balanceTables();

@@ -218,6 +218,36 @@ struct RunTables {
   // other part.
   Single Lv_StorageFactor = 0.7f;
   Single Lv_StorageFactorRest = 0.3f;
+
+  // ---- Envelope conductances, moving factor and run-start presets ----
+  // Highest and set-point indoor temperature per user day, class and slot (1 day, 2 night),
+  // degC, beside Lv_InDoorTemp_Min; a highest value of 900 or more means none.
+  UserDayClassSlotTable Lv_InDoorTemp_Max;
+  UserDayClassSlotTable Lv_InDoorTemp_Set;
+  // Start indoor temperature of a class per user day, class and day part 1..2, degC.
+  BoundedArray<Single> Lv_ClassStartTemp{1, 2, kClassMin, kClassMax, 1, 2};
+  // Lowest outdoor temperature at which forced night cooling ran in the current user day, degC;
+  // 9999 until it runs.
+  Single Lv_NightCoolLowestTemp = 9999.0f;
+  // Air-leakage conductance of a class at its day indoor temperature, W/K.
+  FixedArray<Single, kClassMin, kClassMax> Lv_ClassLeakConductance{};
+  // Guessed day (0) and night (1) indoor temperature of the class iteration, degC.
+  FixedArray<Single, 0, 1> Lv_IndoorTempGuess{};
+  // First regime marks of the pre-temperature: the highest outdoor temperatures in use of day
+  // (0) and night (1), degC.
+  FixedArray<Single, 0, 1> Lv_RegimeFirst{};
+  // The envelope's moving factor: per-area value of its parts, raised by the leakage share.
+  Single Lv_MovingFactor = 0.0f;
+  // Heat-recovery efficiency per user day and class, whole per cent.
+  FixedArray2<Integer, 1, 2, kClassMin, kClassMax> Lv_HxEfficiency{};
+  // Flow fixed for a class per day part 1..2 (l/(s m²)), its fraction of the dimensioning flow,
+  // and the rule 0..6 that fixed it.
+  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_ClassFlow{};
+  FixedArray2<Single, 1, 2, kClassMin, kClassMax> Lv_ClassFlowFraction{};
+  FixedArray<Integer, kClassMin, kClassMax> Lv_FlowCase{};
+  // Slots 1, 2: hours of the day part at indoor level x; slots -1, -2: the indoor temperature
+  // assigned to outdoor class x (user day, slot, x).
+  UserDaySlotClassTable Lv_LowIndoorTemp;
 };
 
 RunTables& runTables();
