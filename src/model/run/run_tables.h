@@ -139,6 +139,26 @@ struct RunTables {
   // model last found them; read by the result view of heat balances per outdoor temperature.
   FixedArray<Single, kClassMin, kClassMax> ClassBrineTemp{};
   FixedArray2<Single, 0, 5, kClassMin, kClassMax> ClassHeatCircTemp{};
+
+  // Indoor temperature limits of the climate system per class, beside Lv_InDoorTemp_Min:
+  // the highest and the set-point temperature (user day, class, slot; 1 day, 2 night), degC.
+  UserDayClassSlotTable Lv_InDoorTemp_Max;
+  UserDayClassSlotTable Lv_InDoorTemp_Set;
+  // Start indoor temperature of a class per user day, class and day part 1..2, degC.
+  BoundedArray<Single> Lv_ClassStartTemp{1, 2, kClassMin, kClassMax, 1, 2};
+  // Lowest outdoor temperature at which forced night cooling was found running in the current
+  // user day, degC; 9999 until it runs. Warmer classes count as running once it is set.
+  Single Lv_NightCoolLowestTemp = 9999.0f;
+  // Flow (l/(s m2)) and supply-air temperature (degC) of the water-borne cooling system at the
+  // design point.
+  Single Bv_CoolSysFlow = 0.0f;
+  Single Bv_CoolSysSupplyTemp = 0.0f;
+  // Ratio of the fan schedule's average flow to the full flow per day part 1..2 of the current
+  // user day.
+  FixedArray<Single, 1, 2> Lv_FanScheduleFactor{};
+  // Temperature of the air that the air-handling unit takes in per user day 0..2, day part 1..2
+  // and class, degC.
+  BoundedArray<Single> Kv_IntakeTemp{0, 2, 1, 2, kClassMin, kClassMax};
 };
 
 RunTables& runTables();
