@@ -92,6 +92,18 @@ class StorageCycle {
     k.LimitTime = time;
     Record(code, position, offset, duration, step, k);
   }
+  // When a course reached its limit within the period, the limit time and the rest of the
+  // period held at the end temperature. A course that had nowhere to go (its start already at or
+  // beyond its equilibrium: time -1) counts as at the limit from the start, never as negative
+  // hours.
+  void HoldAfterLimit(const ExpCourse& k, int position, Integer code, Integer step) {
+    if (k.LimitTime >= v_.H[position]) return;
+    const double t = k.LimitTime < 0.0 ? 0.0 : k.LimitTime;
+    LimitHours(position, t);
+    const double rest = v_.H[position] - t;
+    RecordHeld(code, position, t, rest, step, k.End, rest);
+  }
+
   // The whole period at the balance temperature.
   void RecordConstant(Integer code, Integer position, Integer step) {
     ExpCourse k;
@@ -185,19 +197,11 @@ class StorageCycle {
     const ExpCourse night = WL(-1, S, v_.F[2], v_.M[2], v_.H[2], v_.r[2]);
     T_[2] = night.Mean;
     Record(5, 2, 0.0, v_.H[2], 3, night);
-    if (night.LimitTime < v_.H[2]) {
-      LimitHours(2, night.LimitTime);
-      const double rest = v_.H[2] - night.LimitTime;
-      RecordHeld(51, 2, night.LimitTime, rest, 4, night.End, rest);
-    }
+    HoldAfterLimit(night, 2, 51, 4);
     const ExpCourse day = WL(1, v_.F[1], night.End, S, v_.H[1], v_.r[1]);
     T_[1] = day.Mean;
     Record(6, 1, 0.0, v_.H[1], 1, day);
-    if (day.LimitTime < v_.H[1]) {
-      LimitHours(1, day.LimitTime);
-      const double rest = v_.H[1] - day.LimitTime;
-      RecordHeld(61, 1, day.LimitTime, rest, 2, day.End, rest);
-    }
+    HoldAfterLimit(day, 1, 61, 2);
     Ts_ = night.End;
     Te_ = day.End;
     State(2);
@@ -212,11 +216,7 @@ class StorageCycle {
     ExpCourse night = WL(-1, Te_, v_.F[2], v_.M[2], v_.H[2], v_.r[2]);
     T_[2] = night.Mean;
     Record(7, 2, 0.0, v_.H[2], 3, night);
-    if (night.LimitTime < v_.H[2]) {
-      LimitHours(2, night.LimitTime);
-      const double rest = v_.H[2] - night.LimitTime;
-      RecordHeld(71, 2, night.LimitTime, rest, 4, night.End, rest);
-    }
+    HoldAfterLimit(night, 2, 71, 4);
     double nightEnd = night.End;
     Curve(18, 453, nightEnd);
     ExpCourse day;
@@ -404,11 +404,7 @@ class StorageCycle {
       Record(21, 2, 0.0, v_.H[2], 3, night);
     }
     T_[2] = night.Mean;
-    if (night.LimitTime < v_.H[2]) {
-      LimitHours(2, night.LimitTime);
-      const double rest = v_.H[2] - night.LimitTime;
-      RecordHeld(221, 2, night.LimitTime, rest, 4, night.End, rest);
-    }
+    HoldAfterLimit(night, 2, 221, 4);
     return night.End;
   }
 

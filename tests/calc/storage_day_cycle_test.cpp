@@ -140,6 +140,24 @@ TEST_F(StorageDayCycleTest, CoolCycleFromTheSetPointFallsAtNightAndRisesByDay) {
   EXPECT_NEAR(Step(2).start, 1.8232156, 1e-5);
 }
 
+TEST_F(StorageDayCycleTest, CourseWithNowhereToGoHoldsFromTheStartOfItsPeriod) {
+  // As above but the night's free temperature is the set point 20: the night course from 20
+  // toward 20 has no course at all (its time comes back as -1). It holds at 20 from hour 10 for
+  // the whole 14 h, with 0 h until its limit, not -1. The day from 20 toward 30 reaches 20 at once.
+  DayCycleEnds ends;
+  CalcClassDayCycle(kC, Values(20.0, 30.0, 20.0, 19.0, 19.0, 20.0, 20.0), ends);
+  EXPECT_EQ(Slot(-2), 2.0f);
+  EXPECT_EQ(Slot(1), 20.0f);
+  EXPECT_EQ(Slot(2), 20.0f);
+  const RunTables& rt = runTables();
+  EXPECT_EQ(rt.Lv_ClassLimitHours.at(2, kC), 0.0f);
+  EXPECT_EQ(rt.Lv_ClassLimitHours.at(1, kC), 0.0f);
+  EXPECT_EQ(Step(4).state, 51);
+  EXPECT_EQ(Step(4).start, 10.0f);
+  EXPECT_EQ(Step(4).duration, 14.0f);
+  EXPECT_EQ(Step(2).duration, 10.0f);
+}
+
 TEST_F(StorageDayCycleTest, CoolCycleBelowTheSetPointFollowsTheFreeCourses) {
   // Ts = ((1 − f2)·f1·21 + f2·18) / (f1 + f2 − f1·f2) = 18.514293; Te = Ts + (21 − Ts)·f1 =
   // 20.085559 lies between the minimum and S = 22.
