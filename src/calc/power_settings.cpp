@@ -14,8 +14,8 @@ namespace qn7 {
 
 namespace {
 
-constexpr int kSummer = 1;
-constexpr int kWinter = 2;
+constexpr int kSummerSeason = 1;
+constexpr int kWinterSeason = 2;
 
 // Mean power, W/m2, of the hot water's heat that stays in the building in the day part.
 Single HotWaterGainOfDayPart(int dayPart) {
@@ -53,21 +53,21 @@ void Dd_PowerSet() {
     const bool addHotWater = hotWater().HeatBalance > 0.0f;
     for (int a = 1; a <= 2; ++a) {
       const Single hotWaterGain = addHotWater ? HotWaterGainOfDayPart(a) : 0.0f;
-      const SeasonGains winter = GainsOf(result, kWinter, a);
-      const SeasonGains summer = GainsOf(result, kSummer, a);
+      const SeasonGains winter = GainsOf(result, kWinterSeason, a);
+      const SeasonGains summer = GainsOf(result, kSummerSeason, a);
       // Class 0 (0 degC) is written last with the summer figures.
       for (int c = kClassMin; c <= 0; ++c) SetClassGains(gains, day, a, c, winter, addHotWater, hotWaterGain);
       for (int c = 0; c <= kClassMax; ++c) SetClassGains(gains, day, a, c, summer, addHotWater, hotWaterGain);
 
-      peak.at(3 * kSummer + a) = summer.lighting + summer.machines + summer.persons;
-      peak.at(3 * kWinter + a) = winter.lighting + winter.machines + winter.persons;
+      peak.at(3 * kSummerSeason + a) = summer.lighting + summer.machines + summer.persons;
+      peak.at(3 * kWinterSeason + a) = winter.lighting + winter.machines + winter.persons;
       if (addHotWater) {
-        peak.at(3 * kSummer + a) += hotWaterGain;
-        peak.at(3 * kWinter + a) += hotWaterGain;
+        peak.at(3 * kSummerSeason + a) += hotWaterGain;
+        peak.at(3 * kWinterSeason + a) += hotWaterGain;
       }
     }
-    peak.at(3 * kWinter) = Maximum(peak.at(3 * kWinter + 1), peak.at(3 * kWinter + 2));
-    peak.at(3 * kSummer) = Maximum(peak.at(3 * kSummer + 1), peak.at(3 * kSummer + 2));
+    peak.at(3 * kWinterSeason) = Maximum(peak.at(3 * kWinterSeason + 1), peak.at(3 * kWinterSeason + 2));
+    peak.at(3 * kSummerSeason) = Maximum(peak.at(3 * kSummerSeason + 1), peak.at(3 * kSummerSeason + 2));
   } catch (const RuntimeError& e) {
     MsgBox(e.Description(), vbQuestion, "Dd_PowerSet in Global");
   }

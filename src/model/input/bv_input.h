@@ -326,6 +326,18 @@ struct BvInput {
   // ---- Project file reader ----
   // The ground's air influence that a file without a building-shield record gives its slab.
   Single Bv_AirInfluenceWork = 0.0f;
+
+  // ---- Indoor temperature with ventilation ----
+  // 1: no ventilation flow in day part 1 (check box "Inget flöde dagtid"), per user day.
+  FixedArray<Integer, 0, 2> Bv_NoFlowDaytime{};
+  // Coil power limits of the climate system per user day: element 0 the limits are in use
+  // ("Begränsa dimensionerande effekt på batterier"), 1 heating coil, 2 cooling coil, 3 cooling
+  // baffles; the limits in W per m2 of floor.
+  FixedArray2<Integer, 1, 2, 0, 3> Bv_PowerLimitOn{};
+  FixedArray2<Single, 1, 2, 1, 3> Bv_PowerLimitValue{};
+  // 1: the flows and the supply-air curve follow the intake-air temperature instead of the
+  // outdoor temperature (check box TempRef_Check), per user day.
+  FixedArray<Integer, 1, 2> Bv_InAirTempRef{};
 };
 
 BvInput& Bv();

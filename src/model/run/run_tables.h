@@ -248,6 +248,16 @@ struct RunTables {
   // Slots 1, 2: hours of the day part at indoor level x; slots -1, -2: the indoor temperature
   // assigned to outdoor class x (user day, slot, x).
   UserDaySlotClassTable Lv_LowIndoorTemp;
+  // Flow (l/(s m2)) and supply-air temperature (degC) of the water-borne cooling system at the
+  // design point.
+  Single Bv_CoolSysFlow = 0.0f;
+  Single Bv_CoolSysSupplyTemp = 0.0f;
+  // Ratio of the fan schedule's average flow to the full flow per day part 1..2 of the current
+  // user day.
+  FixedArray<Single, 1, 2> Lv_FanScheduleFactor{};
+  // Temperature of the air that the air-handling unit takes in per user day 0..2, day part 1..2
+  // and class, degC.
+  BoundedArray<Single> Kv_IntakeTemp{0, 2, 1, 2, kClassMin, kClassMax};
 };
 
 RunTables& runTables();

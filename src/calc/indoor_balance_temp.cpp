@@ -1,0 +1,186 @@
+#include "calc/indoor_balance_temp.h"
+
+#include <cmath>
+
+#include "calc/supply_air_flow_limits.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "model/envelope/external_building_part.h"
+#include "model/hvac/leakage_heat_conductance.h"
+#include "model/input/bv_input.h"
+#include "model/loads/hot_water_class.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr double kAirHeat = 1215.6;  // J/(m3 K)
+constexpr Single kNoSystem = -999.0f;
+
+double FloorArea() {
+  const double area = Bv().Bv_Totalyta;
+  if (area == 0.0) Raise(Err::DivisionByZero);
+  return area;
+}
+
+void RequireDayPart(Integer dp) {
+  if (dp < 1 || dp > 2) Raise(Err::SubscriptOutOfRange);
+}
+
+double ClassTemp(Integer c) { return static_cast<double>(c) / 2.0; }
+
+// The flow the user day runs at its highest: none by day when the day has no flow.
+double HighestFlow(Integer dp, Integer c, Integer u) {
+  if (dp == 1 && Bv().Bv_NoFlowDaytime.at(u) == 1) return 0.0;
+  return GetMaxSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)), true);
+}
+
+}  // namespace
+
+Single IndoorBalanceTemp(Integer dp, Integer c, double flow, double tSupply, double tLeakRef, double tAir) {
+  RequireDayPart(dp);
+  const RunTables& rt = runTables();
+  const Integer u = rt.USERDAY_I;
+  const double area = FloorArea();
+  const double tOut = ClassTemp(c);
+  const HotWater_Class& hw = hotWater();
+  const double gVent = flow * kAirHeat / 1000.0 * area;
+  const double gLeak = LeakageHeatConductance(dp, tLeakRef, tOut);
+  const double gWater = hw.HeatBalance / area / 100.0;
+  const double outdoorUA = static_cast<double>(rt.Lv_EnvelopeUA.at(6)) + rt.Lv_EnvelopeUA.at(8);
+  const double baseUA = rt.Lv_EnvelopeUA.at(5);
+  const double sideUA = rt.Lv_EnvelopeUA.at(7);
+  const double k = gVent + gLeak + outdoorUA + baseUA + sideUA + gWater;
+  if (std::fabs(k) < 0.0001) return 1.0f;
+  const double n = gVent * tSupply + gLeak * tAir + tOut * outdoorUA + sideUA * ControlledArea().Temp(dp - 1) +
+                   baseUA * rt.Kv_BaseZoneTemp(0, dp, c) + gWater * hw.HotWatertemp +
+                   area * balanceTables().Lv_PowerSet.at(u, 0, dp, c);
+  return CSng(n / k);
+}
+
+Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir) {
+  RequireDayPart(dp);
+  const RunTables& rt = runTables();
+  const Integer u = rt.USERDAY_I;
+  const BvInput& bv = Bv();
+  const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
+  switch (bv.Bv_Systemval.at(u)) {
+    case 0:
+      return kNoSystem;
+    case 1: {
+      const double flow = HighestFlow(dp, c, u);
+      double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
+      if (bv.Bv_PowerLimitOn.at(u, 0) == 1 && tAir < supply && bv.Bv_PowerLimitOn.at(u, 1) == 1) {
+        // The heat recovery lifts the intake air first; the coil adds the rest up to its limit.
+        const double recovered = (rt.Lv_ClassStartTemp(u, c, dp) - tAir) * bv.Bv_Verkningsgrad.at(u) / 100.0;
+        double coilRise = (supply - tAir) - recovered;
+        if (coilRise < 0.0) coilRise = 0.0;
+        const double limit = bv.Bv_PowerLimitValue.at(u, 1);
+        if (coilRise * flow * kAirHeat / 1000.0 > limit) supply = tAir + recovered + limit / flow / kAirHeat * 1000.0;
+      }
+      return IndoorBalanceTemp(dp, c, flow, supply, set, tAir);
+    }
+    case 3:
+      if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
+        return IndoorBalanceTemp(dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, set, tAir);
+      }
+      return IndoorBalanceTemp(2, c, GetMinSupplyAirFlow(2, static_cast<Single>(ClassTemp(c))),
+                               rt.Lv_SupplyAirTemp.at(u, 2, c), rt.Lv_InDoorTemp_Set.at(u, c, 2), tAir);
+    case 4:
+    case 5:
+      return IndoorBalanceTemp(dp, c, HighestFlow(dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c),
+                               rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
+    default:
+      return IndoorBalanceTemp(dp, c, HighestFlow(dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c), set, tAir);
+  }
+}
+
+Single GetIndoorTempWithVentilationMin(Integer dp, Integer c, double tAir) {
+  const Single t = GetIndoorTempWithVentilation(dp, c, tAir);
+  const RunTables& rt = runTables();
+  const Single lowest = rt.Lv_InDoorTemp_Min.at(rt.USERDAY_I, c, dp);
+  return t < lowest ? lowest : t;
+}
+
+Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow) {
+  RequireDayPart(dp);
+  const RunTables& rt = runTables();
+  const Integer u = rt.USERDAY_I;
+  const BvInput& bv = Bv();
+  if (dp == 1 && bv.Bv_NoFlowDaytime.at(u) == 1) flow = 0.0;
+  const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
+  const double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
+  switch (bv.Bv_Systemval.at(u)) {
+    case 0:
+      return kNoSystem;
+    case 3:
+      return IndoorBalanceTemp(dp, c, flow,
+                               bv.Bv_NightFan.at(u) != 0 || dp != 2 ? rt.Bv_CoolSysSupplyTemp : supply, set, tAir);
+    case 4:
+    case 5:
+      return IndoorBalanceTemp(dp, c, flow, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
+    default:
+      return IndoorBalanceTemp(dp, c, flow, supply, set, tAir);
+  }
+}
+
+Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
+  RequireDayPart(dp);
+  const RunTables& rt = runTables();
+  const Integer u = rt.USERDAY_I;
+  const BvInput& bv = Bv();
+  const Integer system = bv.Bv_Systemval.at(u);
+  const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
+  if (system == 0) return IndoorBalanceTemp(dp, c, 0.0, 16.0, set, tAir);
+  const double lowest = GetMinSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)));
+  const double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
+  Single t;
+  switch (system) {
+    case 3:
+      t = IndoorBalanceTemp(dp, c, lowest, supply, set, tAir);
+      if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
+        const Single cooled = IndoorBalanceTemp(dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, set, tAir);
+        if (cooled >= t) t = cooled;
+      }
+      break;
+    case 4:
+    case 5:
+      t = IndoorBalanceTemp(dp, c, lowest, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
+      break;
+    default:
+      // The leakage is taken at the day set point in both day parts.
+      t = IndoorBalanceTemp(dp, c, lowest, supply, rt.Lv_InDoorTemp_Set.at(u, c, 1), tAir);
+      break;
+  }
+  return t < tLow ? CSng(tLow) : t;
+}
+
+Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double /*ignored*/, double tSupply,
+                               double tAir) {
+  RequireDayPart(dp);
+  const RunTables& rt = runTables();
+  const Integer u = rt.USERDAY_I;
+  const double area = FloorArea();
+  const double tOut = ClassTemp(c);
+  const double gLeak = LeakageHeatConductance(dp, tTarget, tOut);
+  const double outdoorUA = static_cast<double>(rt.Lv_EnvelopeUA.at(8)) + rt.Lv_EnvelopeUA.at(6);
+  const double baseUA = rt.Lv_BaseUA;
+  const double sideUA = rt.Lv_EnvelopeUA.at(7);
+  const double baseSide = rt.Kv_BaseZoneTemp(0, dp, c);
+  const double sideTemp = ControlledArea().Temp(dp - 1);
+  const double gains = area * balanceTables().Lv_PowerSet.at(u, 0, dp, c);
+  const double k0 = gLeak + outdoorUA + baseUA + sideUA;
+  const double free =
+      std::fabs(k0) < 0.0001 ? 1.0 : (gLeak * tAir + tOut * outdoorUA + baseUA * baseSide + sideTemp * sideUA + gains) / k0;
+  if (std::fabs(tSupply - free) < 0.0001) return 0.0f;
+  const double surplus = gains - baseUA * (tTarget - baseSide) - outdoorUA * (tTarget - tOut) -
+                         gLeak * (tTarget - tAir) - sideUA * (tTarget - sideTemp);
+  // A supply at the wanted temperature can never hold it: the largest conductance stands in.
+  const double g = std::fabs(tTarget - tSupply) < 0.0001 ? 1000.0 : surplus / (tTarget - tSupply);
+  const double flow = g / kAirHeat * 1000.0 / area;
+  return flow < 0.0 ? 0.0f : CSng(flow);
+}
+
+}  // namespace qn7

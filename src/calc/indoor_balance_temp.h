@@ -1,0 +1,36 @@
+#pragma once
+// The indoor temperature of one outdoor-temperature class and day part of the current user day
+// from a one-node steady heat balance: envelope, air leakage, ventilation, the hot-water system
+// and the internal gains cancel out. The balance itself takes a supply-air flow and temperature;
+// the callers below choose them by the user day's system choice (Bv_Systemval), and the air-flow
+// routine solves the same balance for the flow that holds a wanted temperature.
+//
+// Temperatures in degC, flows in l/(s m2) of floor (Bv_Totalyta); a flow q is the conductance
+// q × 1215.6 / 1000 × A. The ground-contact part exchanges heat with the temperature beyond it,
+// Kv_BaseZoneTemp(0, dp, c). A day part outside 1..2 or a class outside -100..100 is error 9; a
+// floor area of 0 is error 11. Nothing is reported here: errors go to the caller.
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// The balance at the given flow and supply-air temperature. tLeakRef is the indoor temperature
+// at which the leakage conductance is taken, tAir the temperature of the air that leaks in.
+// A conductance sum below 0.0001 W/K gives 1.
+Single IndoorBalanceTemp(Integer dp, Integer c, double flow, double tSupply, double tLeakRef, double tAir);
+
+// With the ventilation at its highest flow (none in day part 1 when Bv_NoFlowDaytime is 1); a
+// CAV heating coil held to its power limit lowers the supply-air temperature. -999 without a
+// climate system.
+Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir);
+// The same, not below the class's lowest permitted temperature.
+Single GetIndoorTempWithVentilationMin(Integer dp, Integer c, double tAir);
+// At the given flow; -999 without a climate system.
+Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow);
+// At the lowest flow, not below tLow; without a climate system the bare balance (no flow,
+// supply air 16 degC), not held to tLow.
+Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir);
+// The supply-air flow (>= 0) at tSupply that holds tTarget; 0 when tSupply equals the free
+// temperature (no ventilation, no hot water). The fourth argument is not read.
+Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double ignored, double tSupply, double tAir);
+
+}  // namespace qn7

@@ -1,0 +1,155 @@
+// The one-node heat balance of a class: Tin = (Σ G·T + gains) / Σ G, with the ventilation
+// conductance q × 1.2156 × A, and the same balance solved for the flow. Floor 100 m², no air
+// leakage, no hot water, class 0 (0 degC) unless a test says otherwise.
+#include "calc/indoor_balance_temp.h"
+
+#include <gtest/gtest.h>
+
+#include "model/input/bv_input.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+#include "support/error_number.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+class IndoorBalanceTempTest : public test::StateTest {
+ protected:
+  void SetUp() override {
+    test::StateTest::SetUp();
+    RunTables& rt = runTables();
+    rt.USERDAY_I = 1;
+    Bv().Bv_Totalyta = 100.0f;
+    // Opaque 150 W/K and windows 50 W/K towards outdoors: H = 200 W/K.
+    rt.Lv_EnvelopeUA.at(6) = 150.0f;
+    rt.Lv_EnvelopeUA.at(8) = 50.0f;
+    rt.Lv_FanScheduleFactor.at(1) = rt.Lv_FanScheduleFactor.at(2) = 1.0f;
+  }
+  static void Gains(Integer c, Single perArea) {
+    balanceTables().Lv_PowerSet.at(1, 0, 1, c) = perArea;
+    balanceTables().Lv_PowerSet.at(1, 0, 2, c) = perArea;
+  }
+};
+
+TEST_F(IndoorBalanceTempTest, SteadyStateIsOutdoorPlusGainsOverConductance) {
+  struct Case {
+    const char* what;
+    Integer c;
+    Single gains;      // W/m2
+    double flow;       // l/(s m2)
+    double supply;     // degC
+    Single baseUA, baseSide;
+    double expected;
+  };
+  const Case cases[] = {
+      // 0 + 1000 W / 200 W/K
+      {"gains alone", 0, 10.0f, 0.0, 0.0, 0.0f, 0.0f, 5.0},
+      // -10 + 1000 / 200
+      {"cold class", -20, 10.0f, 0.0, 0.0, 0.0f, 0.0f, -5.0},
+      // ventilation 1 × 1.2156 × 100 = 121.56 W/K with outdoor supply air: 1000 / 321.56
+      {"ventilated", 0, 10.0f, 1.0, 0.0, 0.0f, 0.0f, 3.1098395},
+      // (121.56 × 20 + 0) / 321.56: no gains, supply air at 20 degC
+      {"warm supply", 0, 0.0f, 1.0, 20.0, 0.0f, 0.0f, 7.5606419},
+      // base 20 W/K against 10 degC beyond it: (20 × 10 + 1000) / 220
+      {"base side", 0, 10.0f, 0.0, 0.0, 20.0f, 10.0f, 5.4545455},
+  };
+  for (const Case& k : cases) {
+    Gains(k.c, k.gains);
+    runTables().Lv_EnvelopeUA.at(5) = k.baseUA;
+    runTables().Kv_BaseZoneTemp(0, 1, k.c) = k.baseSide;
+    EXPECT_NEAR(IndoorBalanceTemp(1, k.c, k.flow, k.supply, 20.0, 0.0), k.expected, 1e-5) << k.what;
+  }
+}
+
+TEST_F(IndoorBalanceTempTest, FlowForATemperatureInvertsTheBalance) {
+  Gains(0, 30.0f);  // 3000 W: free temperature 15 degC
+  // To hold 12 degC with supply air at 6 degC: surplus 3000 − 200 × 12 = 600 W over 6 K gives
+  // 100 W/K, i.e. 100 / 1.2156 / 100 = 0.8226390 l/(s m2).
+  const Single flow = GetAirFlowForIndoorTemp(1, 0, 12.0, 99.0, 6.0, 0.0);
+  EXPECT_NEAR(flow, 0.8226390, 1e-6);
+  EXPECT_NEAR(IndoorBalanceTemp(1, 0, flow, 6.0, 12.0, 0.0), 12.0, 1e-4);
+  // Supply air at the free temperature changes nothing: no flow.
+  EXPECT_EQ(GetAirFlowForIndoorTemp(1, 0, 12.0, 0.0, 15.0, 0.0), 0.0f);
+  // Supply air at the wanted temperature: the 1000 W/K stand-in, 1000 / 1.2156 / 100.
+  EXPECT_NEAR(GetAirFlowForIndoorTemp(1, 0, 12.0, 0.0, 12.0, 0.0), 8.2263902, 1e-5);
+  // Colder than wanted already: never a negative flow.
+  EXPECT_EQ(GetAirFlowForIndoorTemp(1, 0, 18.0, 0.0, 6.0, 0.0), 0.0f);
+}
+
+TEST_F(IndoorBalanceTempTest, WithoutSystemOnlyTheFreeTemperatureIsFormed) {
+  Gains(0, 10.0f);
+  Bv().Bv_Systemval.at(1) = 0;
+  EXPECT_EQ(GetIndoorTempWithVentilation(1, 0, 0.0), -999.0f);
+  EXPECT_EQ(GetIndoorTempAtStoredFlow(2, 0, 0.0, 1.0), -999.0f);
+  // No flow at all, and not raised to tLow: 1000 / 200.
+  EXPECT_NEAR(GetFreeIndoorTemp(1, 0, 18.0, 0.0), 5.0, 1e-5);
+  // Nothing conducts and nothing flows: the fixed value 1.
+  runTables().Lv_EnvelopeUA.at(6) = runTables().Lv_EnvelopeUA.at(8) = 0.0f;
+  EXPECT_EQ(IndoorBalanceTemp(1, 0, 0.0, 16.0, 20.0, 0.0), 1.0f);
+}
+
+TEST_F(IndoorBalanceTempTest, CavHeatingCoilHeldToItsPowerLimit) {
+  // Class -20 (-10 degC), intake at -10, supply set point 18, flow 1, class start 20; H = 100
+  // W/K towards outdoors, no gains. K = 121.56 + 100.
+  RunTables& rt = runTables();
+  BvInput& bv = Bv();
+  rt.Lv_EnvelopeUA.at(6) = 100.0f;
+  rt.Lv_EnvelopeUA.at(8) = 0.0f;
+  bv.Bv_Systemval.at(1) = 1;
+  bv.Bv_NightFan.at(1) = 1;
+  bv.Bv_SupplyAirFlow_Dim.at(1) = 1.0f;
+  rt.Lv_SupplyAirTemp.at(1, 1, -20) = 18.0f;
+  rt.Lv_ClassStartTemp(1, -20, 1) = 20.0f;
+  bv.Bv_PowerLimitOn.at(1, 0) = bv.Bv_PowerLimitOn.at(1, 1) = 1;
+  bv.Bv_PowerLimitValue.at(1, 1) = 10.0f;
+  struct Case {
+    Single efficiency;
+    double expected;
+  };
+  // 80 %: recovery 24 K, coil 4 K = 4.86 W/m2 under the limit: supply 18,
+  //   (121.56 × 18 − 1000) / 221.56 = 5.3623398.
+  // 50 %: recovery 15 K, coil 13 K = 15.8 W/m2: supply −10 + 15 + 10 / 1.2156 = 13.226390,
+  //   (121.56 × 13.226390 − 1000) / 221.56 = 2.7432750.
+  const Case cases[] = {{80.0f, 5.3623398}, {50.0f, 2.7432750}};
+  for (const Case& k : cases) {
+    bv.Bv_Verkningsgrad.at(1) = k.efficiency;
+    EXPECT_NEAR(GetIndoorTempWithVentilation(1, -20, -10.0), k.expected, 1e-4) << k.efficiency;
+  }
+  // Without the limits the set point stands.
+  bv.Bv_PowerLimitOn.at(1, 0) = 0;
+  EXPECT_NEAR(GetIndoorTempWithVentilation(1, -20, -10.0), 5.3623398, 1e-4);
+  // Never below the class's lowest permitted temperature.
+  rt.Lv_InDoorTemp_Min.at(1, -20, 1) = 19.0f;
+  EXPECT_EQ(GetIndoorTempWithVentilationMin(1, -20, -10.0), 19.0f);
+}
+
+TEST_F(IndoorBalanceTempTest, NoDaytimeFlowLeavesOnlyWaterCoolingVentilated) {
+  RunTables& rt = runTables();
+  BvInput& bv = Bv();
+  Gains(0, 10.0f);
+  bv.Bv_NoFlowDaytime.at(1) = 1;
+  bv.Bv_SupplyAirFlow_Dim.at(1) = 1.0f;
+  bv.Bv_NightFan.at(1) = 1;
+  rt.Lv_SupplyAirTemp.at(1, 1, 0) = 20.0f;
+  rt.Bv_CoolSysFlow = 1.0f;
+  rt.Bv_CoolSysSupplyTemp = 20.0f;
+  for (Integer system : {1, 2, 4, 5}) {
+    bv.Bv_Systemval.at(1) = system;
+    EXPECT_NEAR(GetIndoorTempWithVentilation(1, 0, 0.0), 5.0, 1e-5) << system;  // 1000 / 200
+    EXPECT_NEAR(GetIndoorTempAtStoredFlow(1, 0, 0.0, 3.0), 5.0, 1e-5) << system;
+  }
+  // (121.56 × 20 + 1000) / 321.56
+  bv.Bv_Systemval.at(1) = 3;
+  EXPECT_NEAR(GetIndoorTempWithVentilation(1, 0, 0.0), 10.670481, 1e-4);
+}
+
+TEST_F(IndoorBalanceTempTest, BadDayPartOrFloorAreaRaise) {
+  EXPECT_EQ(test::ErrorNumberOf([] { IndoorBalanceTemp(3, 0, 0.0, 0.0, 20.0, 0.0); }), 9);
+  EXPECT_EQ(test::ErrorNumberOf([] { IndoorBalanceTemp(1, 101, 0.0, 0.0, 20.0, 0.0); }), 9);
+  Bv().Bv_Totalyta = 0.0f;
+  EXPECT_EQ(test::ErrorNumberOf([] { GetAirFlowForIndoorTemp(1, 0, 12.0, 0.0, 6.0, 0.0); }), 11);
+}
+
+}  // namespace
+}  // namespace qn7
