@@ -326,6 +326,15 @@ struct BvInput {
   // ---- Project file reader ----
   // The ground's air influence that a file without a building-shield record gives its slab.
   Single Bv_AirInfluenceWork = 0.0f;
+
+  // ---- Climate-control settings the system dialogs keep per user day 1..2 ----
+  // An air-path factor of the heat recovery.
+  FixedArray<Single, 1, 2> Bv_AirPathFactor{};
+  // 1: support (hygienic) ventilation present.
+  FixedArray<Integer, 1, 2> Bv_HygExist{};
+  // A further value of the SFP curve, and the detailed SFP settings (entry 0 the "detailed" box).
+  FixedArray<Single, 1, 2> Bv_SFP_Aux{};
+  FixedArray2<Single, 1, 2, 0, 12> Bv_SFP_Detail{};
 };
 
 BvInput& Bv();
