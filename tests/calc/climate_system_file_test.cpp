@@ -211,12 +211,12 @@ class ClimateSystemFile : public test::StateTest {
     Bv().Bv_Systemval[1] = 1;
     ClimateWork().Bvt_DiffrentInAirTemp.at(1, 2) = true;
   }
-  bool Read(const FileContent& c) {
+  bool Read(const FileContent& c, bool takeWorkHoli = true) {
     const auto path = folder_ / "system.qns";
     WriteFile(path, c);
     const int f = FreeFile();
     Open(path.string(), OpenMode::Binary, f);
-    const bool read = FillClimateSystemSchedules(f, true);
+    const bool read = FillClimateSystemSchedules(f, takeWorkHoli);
     Close(f);
     return read;
   }
@@ -340,6 +340,10 @@ TEST_F(ClimateSystemFile, TheWeekdayHolidayBoxTakesTheFilesState) {
   ScopedForms scope(forms);
   MapFormAccess& dialog = forms.Open("V_VAL_I");
   dialog.Add("workholi", "CheckBox");
+  ASSERT_TRUE(Read({.workholi = 1}, false));
+  EXPECT_EQ(dialog.Value("workholi"), 0.0);
+  // The two Integers are read either way: what follows is in step.
+  EXPECT_EQ(ClimateWork().Bvt_SpecialInairI.at(2, 4), 14);
   ASSERT_TRUE(Read({.workholi = 1}));
   EXPECT_EQ(dialog.Value("workholi"), 1.0);
 }
