@@ -59,7 +59,7 @@ struct StoredPart {
 };
 
 // Reads in file order and notes whether a read went past the end of the file (the runtime then
-// gives zeros), so that the caller can refuse the whole file.
+// gives zeros) or met a value no writer stores, so that the caller can refuse the whole file.
 class RecordReader {
  public:
   explicit RecordReader(int fileNumber) : file_(fileNumber), length_(Lof(fileNumber)) {}
@@ -75,6 +75,16 @@ class RecordReader {
     return Checked(v);
   }
   bool Bool() { return Int() != 0; }
+  // A Single the dialog keeps as an Integer; one outside the Integer range marks the file as
+  // damaged.
+  Integer IntFromSng() {
+    const Single v = Sng();
+    if (!(v > -32768.5f && v < 32767.5f)) {
+      short_ = true;
+      return 0;
+    }
+    return CInt(static_cast<double>(v));
+  }
   Single Marker() { return lastMarker_ = Sng(); }
   Single LastMarker() const { return lastMarker_; }
   std::string Code() { return Checked(ReadFileString(file_)); }
@@ -180,7 +190,7 @@ void ReadWeekTypeBlock(RecordReader& r, int e, ClimateControlCopies& w, StoredPa
   w.Bvt_SFP_HygNight[e] = r.Sng();
   w.Bvt_SFP_ZeroFlow[e] = r.Sng();
   // The dialog stores the curve kind as a Single and the exponent as an Integer.
-  w.Bvt_SFP_ExponentType[e] = CInt(static_cast<double>(r.Sng()));
+  w.Bvt_SFP_ExponentType[e] = r.IntFromSng();
   w.Bvt_SFP_Exponent[e] = r.Int();
   w.Bvt_SFP_Aux[e] = r.Sng();
   w.Bvt_Sfp_HygDay[e] = r.Sng();

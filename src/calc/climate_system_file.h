@@ -11,8 +11,8 @@ namespace qn7 {
 
 // Reads from the open binary file, positioned behind its leading code string. With
 // `takeWorkHoli` the dialog's weekday/holiday check box (workholi of the open V_VAL_I) takes the
-// state stored in the file. A file that ends before its last required record is refused with a
-// message, and then nothing has changed. The two supply-air rules stored last are optional: a
+// state stored in the file. A file that ends before its last required record, or whose SFP curve
+// kind is no Integer, is refused with a message, and then nothing has changed. The two supply-air rules stored last are optional: a
 // file that ends before them leaves them as they were.
 bool FillClimateSystemSchedules(int fileNumber, bool takeWorkHoli);
 

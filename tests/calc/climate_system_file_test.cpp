@@ -27,6 +27,7 @@ struct FileContent {
   Integer s1 = 1;
   Integer s2 = 0;
   Single lastMarker = 1.4f;
+  Single curveKind = 2.0f;
   bool rules39 = true;
   // Bytes cut off the end.
   int cut = 0;
@@ -46,7 +47,7 @@ class Writer {
   int f_;
 };
 
-void WriteBlock(Writer& w, int e, Single marker) {
+void WriteBlock(Writer& w, int e, Single marker, Single curveKind) {
   w.S(12.0f);             // a: low supply temperature, read again below
   w.I(1);                 // b
   w.S(30.0f);             // c
@@ -90,7 +91,7 @@ void WriteBlock(Writer& w, int e, Single marker) {
   w.I(0);                 // au: both days' advanced settings
   w.I(e);
   w.Ss(3);                // av, aw
-  w.S(2.0f);              // ax: curve kind as a Single
+  w.S(curveKind);         // ax: curve kind as a Single
   w.I(3);                 // ay: exponent as an Integer
   w.Ss(3);                // az, ba
   w.S(-5.0f);             // bb: lowest intake temperature
@@ -181,8 +182,8 @@ void WriteFile(const std::filesystem::path& path, const FileContent& c) {
   w.Ss(2);
   w.S(11.0f);
   w.S(11.0f);
-  WriteBlock(w, 1, 1.4f);
-  WriteBlock(w, 2, c.lastMarker);
+  WriteBlock(w, 1, 1.4f, 2.0f);
+  WriteBlock(w, 2, c.lastMarker, c.curveKind);
   if (c.lastMarker > 1.1f) {
     w.S(2.5f);
     w.S(1.5f);
@@ -326,6 +327,13 @@ TEST_F(ClimateSystemFile, AFileCutShortIsRefusedAndChangesNothing) {
     EXPECT_EQ(Lv().Lv_MinTillatenTemp.at(2, 2), 19.0f) << cut;
     EXPECT_EQ(ClimateWork().GSt->ExistShema(1, 0, 1, 1), 0) << cut;
   }
+}
+
+TEST_F(ClimateSystemFile, ACurveKindBeyondTheIntegersIsRefused) {
+  ClimateWork().Bvt_Komcool[2] = 7.0f;
+  EXPECT_FALSE(Read({.curveKind = 1e9f}));
+  ASSERT_EQ(boxes_.Prompts().size(), 1u);
+  EXPECT_EQ(ClimateWork().Bvt_Komcool[2], 7.0f);
 }
 
 TEST_F(ClimateSystemFile, WithoutAScheduleTheDialogsScheduleIsRemoved) {
