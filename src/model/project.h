@@ -29,6 +29,7 @@
 //                                                                      model/shading/shading_factor.h
 //     sourcePower      CalculateMaxPFF_Class: SourcePowerTable()       model/hvac/calculate_max_pff_class.h
 //     returnAir        RetAir_Class: ReturnAirCalc()                   model/hvac/ret_air_class.h
+//     climateWork      ClimateControlWorkSet: ClimateWork()            model/hvac/climate_control_work_set.h
 //     present-, referenceCase
 //                      EconomiClass: PresentCase(), ReferenceCase()    economy/economi_class.h
 //     heatSupply       Primärenergi: MyPrimEnergy()                    model/supply/heat_supply.h
@@ -86,6 +87,7 @@ class DurationOfPower_Class;
 class ShadingFactor;
 class CalculateMaxPFF_Class;
 class RetAir_Class;
+struct ClimateControlWorkSet;
 class EconomiClass;
 class BBR_Class;
 class PE_Faktorer_Class;
@@ -116,6 +118,7 @@ class Project {
   OwnedPart<ShadingFactor> horizonWorkCopy;
   OwnedPart<CalculateMaxPFF_Class> sourcePower;
   OwnedPart<RetAir_Class> returnAir;
+  OwnedPart<ClimateControlWorkSet> climateWork;
   // The economy cases: the building as last calculated and priced, and the reference it is
   // compared with.
   OwnedPart<EconomiClass> presentCase;

@@ -338,6 +338,15 @@ struct BvInput {
   // 1: the flows and the supply-air curve follow the intake-air temperature instead of the
   // outdoor temperature (check box TempRef_Check), per user day.
   FixedArray<Integer, 1, 2> Bv_InAirTempRef{};
+
+  // ---- Climate-control settings the system dialogs keep per user day 1..2 ----
+  // An air-path factor of the heat recovery.
+  FixedArray<Single, 1, 2> Bv_AirPathFactor{};
+  // 1: support (hygienic) ventilation present.
+  FixedArray<Integer, 1, 2> Bv_HygExist{};
+  // A further value of the SFP curve, and the detailed SFP settings (entry 0 the "detailed" box).
+  FixedArray<Single, 1, 2> Bv_SFP_Aux{};
+  FixedArray2<Single, 1, 2, 0, 12> Bv_SFP_Detail{};
 };
 
 BvInput& Bv();
