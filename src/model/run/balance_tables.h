@@ -76,6 +76,10 @@ struct BalanceTables {
   // energy balance, degC (user day, day part 1..2, class).
   UserDayPartClassTable Lv_SupplyAirFlow;
   UserDayPartClassTable Lv_ResultIndoorTemp;
+
+  // ---- Pre-temperature ----
+  // Heat-recovery efficiency of a class as a fraction, per day part 0..1 (0 day, 1 night).
+  DayPartClassTable Lv_ClassRecovery;
 };
 
 BalanceTables& balanceTables();

@@ -258,6 +258,11 @@ struct RunTables {
   // Temperature of the air that the air-handling unit takes in per user day 0..2, day part 1..2
   // and class, degC.
   BoundedArray<Single> Kv_IntakeTemp{0, 2, 1, 2, kClassMin, kClassMax};
+
+  // ---- Pre-temperature ----
+  // Regime record of the class states: 0..3 are cleared when some class heats by night (1), heats
+  // by day (2), floats by day (3) or floats by night (0); 4..7 hold a class, 101 for none.
+  FixedArray<Single, 0, 8> Lv_RegimeMarks{};
 };
 
 RunTables& runTables();
