@@ -347,6 +347,10 @@ struct BvInput {
   // A further value of the SFP curve, and the detailed SFP settings (entry 0 the "detailed" box).
   FixedArray<Single, 1, 2> Bv_SFP_Aux{};
   FixedArray2<Single, 1, 2, 0, 12> Bv_SFP_Detail{};
+
+  // ---- Second user day ----
+  // Computed design flow per user day: ten times the ventilation flow at the design point.
+  FixedArray<Single, 1, 2> Bv_DesignFlow{};
 };
 
 BvInput& Bv();
