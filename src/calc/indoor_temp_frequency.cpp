@@ -21,18 +21,18 @@ struct FrequencyProgress {
   int at = 0;
 };
 
-// The day part's hours of one class spread over its day cycle Tmin..Tmax in `pieces` pieces
-// (10 by day, 14 by night): the pieces nearest the part's own temperature step through the
+// The day part's hours of one class spread over its day cycle Tmin..Tmax in `slices` slices
+// (10 by day, 14 by night): the slices nearest the part's own temperature step through the
 // cycle, the rest sit at the nearer end.
 void SpreadOverCycle(RunTables& rt, Integer u, Integer slot, Single t, Single tMin, Single tMax, Single hours,
-                     int pieces) {
+                     int slices) {
   const double span = static_cast<double>(tMax) - tMin;
   const double r = (t - tMin) / span;
-  const int n = static_cast<int>(r > 0.5 ? Int(2.0 * pieces * (1.0 - r)) : Int(2.0 * pieces * r));
+  const int n = static_cast<int>(r > 0.5 ? Int(2.0 * slices * (1.0 - r)) : Int(2.0 * slices * r));
   const Single end = r > 0.5 ? tMax : tMin;
   for (int j = 1; j <= n; ++j)
-    rt.Lv_LowIndoorTemp.at(u, slot, TempToClass(static_cast<Single>(tMin + span * j / n))) += hours / pieces;
-  rt.Lv_LowIndoorTemp.at(u, slot, TempToClass(end)) += (pieces - n) * hours / pieces;
+    rt.Lv_LowIndoorTemp.at(u, slot, TempToClass(static_cast<Single>(tMin + span * j / n))) += hours / slices;
+  rt.Lv_LowIndoorTemp.at(u, slot, TempToClass(end)) += (slices - n) * hours / slices;
 }
 
 // The highest level 99..-100 with hours; -101 when none.

@@ -55,7 +55,7 @@ TEST_F(IndoorTempFrequencyTest, HoursSpreadOverTheDayCycle) {
   Class(0, 21.0f, 21.5f, 21.0f, 19.0f, 10.0f, 14.0f);
   // Class 1, cycle 20..24. Day at 23: r = 0.75, n = Int(20 x 0.25) = 5 tenths at 20.8, 21.6, 22.4,
   // 23.2, 24.0 (levels 42, 43, 45, 46, 48), the other 5 tenths at 24 (48).
-  // Night at 22: r = 0.5 counts as the lower half, n = Int(28 x 0.5) = 14 pieces at 20 + 4j/14,
+  // Night at 22: r = 0.5 counts as the lower half, n = Int(28 x 0.5) = 14 slices at 20 + 4j/14,
   // no rest: levels 41 41 42 42 43 43 44 45 45 46 46 47 47 48.
   Class(1, 20.0f, 24.0f, 23.0f, 22.0f, 10.0f, 14.0f);
   runTables().Kv_EffectiveHoursSum.at(1) = 20.0f;
