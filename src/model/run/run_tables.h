@@ -258,6 +258,13 @@ struct RunTables {
   // Temperature of the air that the air-handling unit takes in per user day 0..2, day part 1..2
   // and class, degC.
   BoundedArray<Single> Kv_IntakeTemp{0, 2, 1, 2, kClassMin, kClassMax};
+
+  // ---- Design heat surplus, class air flow and dimensioning flow ----
+  // Temperature beyond the base part at the highest class in use, per mix 0..2 and day part
+  // 1..2, degC (the companion of Kv_BaseZoneTemp).
+  FixedArray2<Single, 0, 2, 1, 2> Kv_BaseZoneTempAtTop{};
+  // Low flow of the current user day's ventilation, l/(s m2), fixed with the dimensioning flow.
+  Single LowSupplyAirFlow = 0.0f;
 };
 
 RunTables& runTables();
