@@ -347,6 +347,10 @@ struct BvInput {
   // A further value of the SFP curve, and the detailed SFP settings (entry 0 the "detailed" box).
   FixedArray<Single, 1, 2> Bv_SFP_Aux{};
   FixedArray2<Single, 1, 2, 0, 12> Bv_SFP_Detail{};
+
+  // ---- Dimensioning air flow ----
+  // The computed design flow a VAV user day last took as its maximum flow, l/(s m2).
+  FixedArray<Single, 1, 2> Bv_CalcFlowMem{};
 };
 
 BvInput& Bv();
