@@ -237,6 +237,8 @@ TEST_F(FileIdentityTest, FileIdRoundTripsWhenTheFileVersionIsKnown) {
 }
 
 TEST_F(FileIdentityTest, FileInfoTakesTheCurrentVersionValues) {
+  // The program's own sources are wired once; later tests need them back.
+  const FileInfoSources wired = fileInfoSources();
   fileInfoSources().ViewVersion = [] { return Integer{2017}; };
   fileInfoSources().HVAC_ViewVersion = [] { return Integer{2012}; };
   FileInfoClass info;
@@ -258,7 +260,7 @@ TEST_F(FileIdentityTest, FileInfoTakesTheCurrentVersionValues) {
   newer.load(0, 201603);
   EXPECT_EQ(newer.VersionNr, 0);
   EXPECT_EQ(newer.Version, 0);
-  fileInfoSources() = FileInfoSources{};
+  fileInfoSources() = wired;
 }
 
 }  // namespace

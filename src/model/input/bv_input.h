@@ -351,6 +351,10 @@ struct BvInput {
   // ---- Second user day ----
   // Computed design flow per user day: ten times the ventilation flow at the design point.
   FixedArray<Single, 1, 2> Bv_DesignFlow{};
+
+  // ---- Dimensioning air flow ----
+  // The computed design flow a VAV user day last took as its maximum flow, l/(s m2).
+  FixedArray<Single, 1, 2> Bv_CalcFlowMem{};
 };
 
 BvInput& Bv();

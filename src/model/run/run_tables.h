@@ -263,6 +263,13 @@ struct RunTables {
   // Regime record of the class states: 0..3 are cleared when some class heats by night (1), heats
   // by day (2), floats by day (3) or floats by night (0); 4..7 hold a class, 101 for none.
   FixedArray<Single, 0, 8> Lv_RegimeMarks{};
+
+  // ---- Design heat surplus, class air flow and dimensioning flow ----
+  // Temperature beyond the base part at the highest class in use, per mix 0..2 and day part
+  // 1..2, degC (the companion of Kv_BaseZoneTemp).
+  FixedArray2<Single, 0, 2, 1, 2> Kv_BaseZoneTempAtTop{};
+  // Low flow of the current user day's ventilation, l/(s m2), fixed with the dimensioning flow.
+  Single LowSupplyAirFlow = 0.0f;
 };
 
 RunTables& runTables();

@@ -1,0 +1,111 @@
+#include "calc/class_air_flow.h"
+
+#include <cmath>
+
+#include "calc/indoor_balance_temp.h"
+#include "calc/supply_air_flow_limits.h"
+#include "common/runtime/runtime_error.h"
+#include "common/value_functions.h"
+#include "model/envelope/external_building_part.h"
+#include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr double kClassFlowAirHeat = 1215.6;  // J/(m3 K)
+
+}  // namespace
+
+Single DesignFlowForClass(Integer /*mode*/, Single supplyTemp, Single /*refTemp*/, Integer c, Integer dp,
+                          Single load) {
+  RunTables& rt = runTables();
+  const Integer u = rt.USERDAY_I;
+  CheckSubscript(dp, 1, 2);
+  CheckSubscript(c, -100, 100);
+  const double tMax = rt.Lv_InDoorTemp_Max.at(u, c, dp);
+  const double tOut = static_cast<double>(c) / 2.0;
+  const double outdoorLoss = (static_cast<double>(rt.Lv_EnvelopeUA.at(8)) + rt.Lv_EnvelopeUA.at(6)) * (tMax - tOut);
+  const double baseLoss = (tMax - rt.Kv_BaseZoneTemp(0, dp, c)) * rt.Lv_BaseUA;
+  const Single tMaxSingle = rt.Lv_InDoorTemp_Max.at(u, c, dp);
+  const double tArea = ControlledArea().MaxCalcTemp(dp, tMaxSingle, tMaxSingle, rt.Kv_HighestTemp.at(0));
+  const double sideLoss = (tMax - tArea) * rt.Lv_EnvelopeUA.at(7);
+  const double area = Bv().Bv_Totalyta;
+  if (area == 0.0) Raise(Err::DivisionByZero);
+  const double perKelvin = (static_cast<double>(load) - (outdoorLoss + baseLoss + sideLoss) / area) /
+                           kClassFlowAirHeat * 1000.0;
+  const double underTemp = tMax - supplyTemp;
+  const double flow = underTemp < 0.01 ? perKelvin : perKelvin / underTemp;
+  return MaxSingle(flow, 0.0);
+}
+
+Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir) {
+  RunTables& rt = runTables();
+  const BvInput& bv = Bv();
+  const Integer u = rt.USERDAY_I;
+  CheckSubscript(dp, 1, 2);
+  CheckSubscript(c, -100, 100);
+  const Single tOut = static_cast<Single>(c) / 2.0f;
+  const double T = target;
+
+  const double tFree = GetFreeIndoorTemp(dp, c, -9999.0, tAir);
+  const double tVent = GetIndoorTempWithVentilation(dp, c, tAir);
+  const double fMin = GetMinSupplyAirFlow(dp, tOut);
+
+  double tSupply = 0.0, fMax = 0.0, fDim = 0.0;
+  if (bv.Bv_Systemval.at(u) == 3) {
+    tSupply = rt.Bv_CoolSysSupplyTemp;
+    fMax = fDim = rt.Bv_CoolSysFlow;
+  } else {
+    tSupply = rt.Lv_SupplyAirTemp.at(u, dp, c);
+    fMax = GetMaxSupplyAirFlow(dp, tOut, true);
+    fDim = bv.Bv_SupplyAirFlow_Dim.at(u);
+  }
+
+  Single tUp = rt.Lv_ClassIndoorTemp.at(u, 0, c);
+  const Single tLow = rt.Lv_ClassIndoorTemp.at(u, -1, c);
+  if (std::fabs(static_cast<double>(tUp) - tLow) < 0.05) tUp = tLow;
+  const double tHi = MaxSingle(tUp, tLow);
+  const double tLo = MinSingle(tUp, tLow);
+
+  const double hours = dp == 1 ? 10.0 : 14.0;
+  const Single tPart = rt.Lv_ClassIndoorTemp.at(u, dp, c);
+  const double hLimit = rt.Lv_ClassLimitHours.at(dp, c);
+  if (std::fabs(fDim) < 1e-12) fDim = 1e-12;
+
+  auto holding = [&](double t) { return static_cast<double>(GetAirFlowForIndoorTemp(dp, c, t, fMax, tSupply, tAir)); };
+  auto mix = [&](double first, double rest) { return (hLimit * first + (hours - hLimit) * rest) / hours; };
+
+  double fraction = 0.0;
+  double flow = 0.0;
+  if ((tFree < T && tUp == tLow) || tHi < T) {
+    // Below the target all the time: the minimum flow.
+    fraction = fMin / fDim;
+    flow = exact ? holding(tPart) : fMin;
+  } else if (static_cast<Single>(std::fabs(static_cast<double>(tPart) - target)) < 0.05f) {
+    flow = exact ? holding(T) : mix(fMax, fMin);
+    fraction = flow / fDim;
+  } else if (tLo > T) {
+    // The whole cycle above the target: the maximum flow.
+    fraction = fMax / fDim;
+    flow = exact ? holding(tPart) : mix(fMax, fMin);
+  } else {
+    double crossing = 0.0;
+    if (T > tPart) {
+      crossing = exact ? mix(fMin, holding(T)) : mix(fMin, fMax);
+      flow = exact ? holding(tPart) : fMax;
+    } else {
+      crossing = exact ? mix(fMax, holding(T)) : mix(fMax, fMin);
+      flow = exact ? holding(tPart) : fMin;
+    }
+    fraction = tVent <= T ? crossing / fDim : fMax / fDim;
+  }
+  rt.Lv_ClassFlow.at(dp, c) = static_cast<Single>(flow);
+
+  if (fraction > 1.0) fraction = 1.0;
+  if (fraction < 0.0) fraction = 0.0;
+  return static_cast<Single>(fraction);
+}
+
+}  // namespace qn7
