@@ -258,6 +258,20 @@ struct RunTables {
   // Temperature of the air that the air-handling unit takes in per user day 0..2, day part 1..2
   // and class, degC.
   BoundedArray<Single> Kv_IntakeTemp{0, 2, 1, 2, kClassMin, kClassMax};
+
+  // ---- Supply air ----
+  // The final day (1) and night (2) supply-air temperatures per user day and class once more,
+  // degC: the main energy balance reads them from here.
+  FixedTable<Single, Bounds<1, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_SupplyAirTempCopy{};
+  // True during the repeated outer pass of a user day.
+  bool Ps_SecondOuterPass = false;
+  // The cooling-demand figure (0 or more) of the class the main energy balance evaluated last,
+  // and its largest value so far in the user day.
+  Single Lv_CoolNeed = 0.0f;
+  Single Lv_CoolNeedMax = 0.0f;
+  // The main energy balance's per-class store of the first inner pass: user day, entry 0..6
+  // (2 the supply-air temperature), day part 1..2, class.
+  FixedTable<Single, Bounds<1, 2>, Bounds<0, 6>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_FirstPassStore{};
 };
 
 RunTables& runTables();
