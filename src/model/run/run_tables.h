@@ -270,6 +270,20 @@ struct RunTables {
   FixedArray2<Single, 0, 2, 1, 2> Kv_BaseZoneTempAtTop{};
   // Low flow of the current user day's ventilation, l/(s m2), fixed with the dimensioning flow.
   Single LowSupplyAirFlow = 0.0f;
+
+  // ---- Supply air ----
+  // The final day (1) and night (2) supply-air temperatures per user day and class once more,
+  // degC: the main energy balance reads them from here.
+  FixedTable<Single, Bounds<1, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_SupplyAirTempCopy{};
+  // True during the repeated outer pass of a user day.
+  bool Ps_SecondOuterPass = false;
+  // The cooling-demand figure (0 or more) of the class the main energy balance evaluated last,
+  // and its largest value so far in the user day.
+  Single Lv_CoolNeed = 0.0f;
+  Single Lv_CoolNeedMax = 0.0f;
+  // The main energy balance's per-class store of the first inner pass: user day, entry 0..6
+  // (2 the supply-air temperature), day part 1..2, class.
+  FixedTable<Single, Bounds<1, 2>, Bounds<0, 6>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_FirstPassStore{};
 };
 
 RunTables& runTables();
