@@ -23,6 +23,7 @@
 #include "settings/storage_state.h"
 #include "settings/settings_part.h"
 #include "model/loads/shema_grupp.h"
+#include "storage/field_io.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_fields.h"
 #include "storage/user_day_copy.h"
@@ -212,8 +213,7 @@ using namespace project_file;
 // A read that went past the end of the file: the file was cut short.
 struct CutShort {};
 
-struct FieldReader {
-  int fileNumber;
+struct FieldReader : FieldGets {
   Single& V;
   bool firstPass = false;
   // The last repeated version field that does not set the version, and the last marker of the
@@ -223,18 +223,9 @@ struct FieldReader {
 
   static constexpr bool Writing() { return false; }
   Single Version() const { return V; }
-  void operator()(Integer& v) const { Get(fileNumber, v); }
-  void operator()(Long& v) const { Get(fileNumber, v); }
-  void operator()(Single& v) const { Get(fileNumber, v); }
-  void operator()(double& v) const { Get(fileNumber, v); }
-  void operator()(bool& v) const {
-    Integer i = 0;
-    Get(fileNumber, i);
-    v = i != 0;
-  }
+  using FieldGets::operator();
   void operator()(std::string& v) const { v = V > 0.0f ? ReadFileString(fileNumber) : ReadFileStringLong(fileNumber); }
   void PlainText(std::string& v) const { v = ReadFileString(fileNumber); }
-  void LongCodeText(std::string& v) const { v = ReadFileStringLong(fileNumber); }
   void Text(std::string& v) const { v = ReadFileTextMultiline(fileNumber); }
   void Flag10(bool& v) const {
     Integer i = 0;
@@ -402,7 +393,7 @@ Integer ReadFieldsOnce(int fileNumber, Single& V) {
       st.Pv_ForcedFileVersion = 0;
     }
     if (st.Pl_ReaderReadsVersion != 0) Get(fileNumber, V);
-    FieldReader io{fileNumber, V};
+    FieldReader io{{fileNumber}, V};
     io.firstPass = V > 0.0f;
     for (;;) {
       try {

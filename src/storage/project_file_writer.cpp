@@ -15,6 +15,7 @@
 #include "settings/binary_primitives.h"
 #include "settings/language_texts.h"
 #include "settings/storage_state.h"
+#include "storage/field_io.h"
 #include "storage/project_file_fields.h"
 #include "storage/storage_links.h"
 #include "storage/system_file_io.h"
@@ -62,20 +63,12 @@ namespace {
 
 constexpr Integer kWriteFailureTitle = 1727;
 
-struct FieldWriter {
-  int fileNumber;
+struct FieldWriter : FieldPuts {
   std::string target;
 
   static constexpr bool Writing() { return true; }
   static constexpr Single Version() { return project_file::kVersionMark; }
-  void operator()(const Integer& v) const { Put(fileNumber, v); }
-  void operator()(const Long& v) const { Put(fileNumber, v); }
-  void operator()(const Single& v) const { Put(fileNumber, v); }
-  void operator()(const double& v) const { Put(fileNumber, v); }
-  void operator()(const bool& v) const { Put(fileNumber, static_cast<Integer>(v ? -1 : 0)); }
-  void operator()(const std::string& v) const { WriteFileString(fileNumber, v); }
   void PlainText(const std::string& v) const { WriteFileString(fileNumber, v); }
-  void LongCodeText(const std::string& v) const { WriteFileString(fileNumber, v); }
   void Text(const std::string& v) const { WriteFileTextMultiline(fileNumber, v); }
   void Flag10(bool v) const { Put(fileNumber, static_cast<Integer>(v ? 1 : 0)); }
   void Mark(Single m) const { Put(fileNumber, m); }
@@ -136,7 +129,7 @@ bool HasFolderPart(const std::string& path) { return path.find_first_of("/\\") !
 void WriteProjectFields(int fileNumber, const std::string& target) {
   popt().FileVersion = project_file::kFormatVersion;
   storageState().Pv_FileVersion = project_file::kFormatVersion;
-  FieldWriter io{fileNumber, target};
+  FieldWriter io{{fileNumber}, target};
   io.Mark(project_file::kVersionMark);
   project_file::AllFields(io);
 }

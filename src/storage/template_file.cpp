@@ -31,6 +31,7 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/change_stamp.h"
+#include "storage/field_io.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_fields.h"
 #include "storage/project_save.h"
@@ -59,20 +60,12 @@ struct MarkerCheck {
   bool withValue;
 };
 
-struct TemplateWriter {
-  int fileNumber;
+struct TemplateWriter : FieldPuts {
   static constexpr bool Writing() { return true; }
   static constexpr Single Version() { return project_file::kVersionMark; }
   static constexpr Single VersionMark() { return project_file::kVersionMark; }
   static constexpr Single TemplateVersion() { return project_file::kVersionMark; }
   static constexpr bool FirstPass() { return true; }
-  void operator()(const Integer& v) const { Put(fileNumber, v); }
-  void operator()(const Long& v) const { Put(fileNumber, v); }
-  void operator()(const Single& v) const { Put(fileNumber, v); }
-  void operator()(const double& v) const { Put(fileNumber, v); }
-  void operator()(const bool& v) const { Put(fileNumber, static_cast<Integer>(v ? -1 : 0)); }
-  void operator()(const std::string& v) const { WriteFileString(fileNumber, v); }
-  void LongCodeText(const std::string& v) const { WriteFileString(fileNumber, v); }
   void Mark(Single m) const { Put(fileNumber, m); }
   void Marker(const MarkerCheck& m) const { Put(fileNumber, m.value); }
   template <class T>
@@ -85,8 +78,7 @@ struct TemplateWriter {
   }
 };
 
-struct TemplateReader {
-  int fileNumber;
+struct TemplateReader : FieldGets {
   Single version;
   TemplateProgramValues& program;
   bool firstPass = true;
@@ -98,17 +90,6 @@ struct TemplateReader {
   static constexpr Single VersionMark() { return project_file::kVersionMark; }
   Single TemplateVersion() const { return version; }
   bool FirstPass() const { return firstPass; }
-  void operator()(Integer& v) const { Get(fileNumber, v); }
-  void operator()(Long& v) const { Get(fileNumber, v); }
-  void operator()(Single& v) const { Get(fileNumber, v); }
-  void operator()(double& v) const { Get(fileNumber, v); }
-  void operator()(bool& v) const {
-    Integer i = 0;
-    Get(fileNumber, i);
-    v = i != 0;
-  }
-  void operator()(std::string& v) const { v = ReadFileString(fileNumber); }
-  void LongCodeText(std::string& v) const { v = ReadFileStringLong(fileNumber); }
   void Mark(Single) const { Marker({0.0f, 0, false}); }
   void Marker(const MarkerCheck& m) const {
     Single read = 0.0f;
@@ -493,7 +474,7 @@ bool ThirdColumnEmpty() {
 
 Integer ReadTemplateBody(int fileNumber, Single version, TemplateProgramValues& program) {
   const int u = runTables().USERDAY_I;
-  TemplateReader io{fileNumber, version, program};
+  TemplateReader io{{fileNumber}, version, program};
   Single endMarker = 0.0f;
   try {
     for (;;) {
@@ -547,7 +528,7 @@ bool SaveTemplateFile() {
   const int u = runTables().USERDAY_I;
   try {
     WriteSystemFile(appState().Ps_AktuelProjectFile, [u](int fileNumber) {
-      TemplateWriter io{fileNumber};
+      TemplateWriter io{{fileNumber}};
       PutCodedString(fileNumber, kTemplateHeader);
       ProjectArchFile().Fileing(fileNumber, "Save", kArchVersion);
       io.Mark(project_file::kVersionMark);

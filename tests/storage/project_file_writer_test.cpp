@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -36,56 +35,13 @@
 #include "model/loads/shema_grupp.h"
 #include "platform/message_box.h"
 #include "project_file_stand_ins.h"
+#include "support/byte_cursor.h"
 
 namespace qn7 {
 namespace {
 
 // Reads the written bytes back field by field, independently of the writer's walk.
-class Cursor {
- public:
-  explicit Cursor(std::string bytes) : b_(std::move(bytes)) {}
-  int I() { return static_cast<std::int16_t>(Take<std::uint16_t>()); }
-  float S() {
-    const auto u = Take<std::uint32_t>();
-    float f = 0;
-    std::memcpy(&f, &u, 4);
-    return f;
-  }
-  double D() {
-    const auto u = Take<std::uint64_t>();
-    double d = 0;
-    std::memcpy(&d, &u, 8);
-    return d;
-  }
-  // A code string: its bytes, end code included.
-  std::string Str() {
-    const std::size_t start = pos_;
-    while (I() != 0) {
-    }
-    return b_.substr(start, pos_ - start);
-  }
-  std::string Bytes(std::size_t n) {
-    if (pos_ + n > b_.size()) throw std::out_of_range("past the end");
-    std::string out = b_.substr(pos_, n);
-    pos_ += n;
-    return out;
-  }
-  void Skip(std::size_t n) { Bytes(n); }
-  std::size_t pos() const { return pos_; }
-  std::size_t size() const { return b_.size(); }
-
- private:
-  template <class U>
-  U Take() {
-    if (pos_ + sizeof(U) > b_.size()) throw std::out_of_range("past the end");
-    U u = 0;
-    for (std::size_t i = 0; i < sizeof(U); ++i) u |= static_cast<U>(static_cast<unsigned char>(b_[pos_ + i])) << (8 * i);
-    pos_ += sizeof(U);
-    return u;
-  }
-  std::string b_;
-  std::size_t pos_ = 0;
-};
+using Cursor = test::ByteCursor;
 
 class ProjectFileWriterTest : public ::testing::Test {
  protected:
