@@ -5,6 +5,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
+#include "model/input/user_day_entries.h"
 #include "model/loads/shema_grupp.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -12,15 +13,6 @@
 namespace qn7 {
 
 namespace {
-
-template <class A>
-void CopyDayValue(A& table, Integer from, Integer to) {
-  table.at(to) = table.at(from);
-}
-template <class A>
-void CopyDayRange(A& table, Integer from, Integer to, int first, int last) {
-  for (int k = first; k <= last; ++k) table.at(to, k) = table.at(from, k);
-}
 
 void CopyUserDay(Integer from, Integer to) {
   // Checked first: some tables below index without a check.
@@ -30,62 +22,62 @@ void CopyUserDay(Integer from, Integer to) {
   BlInput& bl = Bl();
   LvInput& lv = Lv();
   // System.
-  CopyDayValue(bv.Bv_Systemval, from, to);
-  CopyDayValue(bl.Bl_UserFlowSel, from, to);
-  CopyDayValue(bl.Bl_AC, from, to);
-  CopyDayValue(bl.Bl_ACnight, from, to);
-  CopyDayValue(bv.Bv_Verkningsgrad, from, to);
-  CopyDayValue(bv.Bv_CoolRegen, from, to);
-  CopyDayValue(bv.Bv_CoolFactor, from, to);
-  CopyDayValue(bl.Bl_FreeCool, from, to);
-  CopyDayValue(bv.Bv_FreeCoolTemp, from, to);
-  CopyDayValue(Pv().Pv_BrytPunkt, from, to);
+  CopyUserDayEntry(bv.Bv_Systemval, from, to);
+  CopyUserDayEntry(bl.Bl_UserFlowSel, from, to);
+  CopyUserDayEntry(bl.Bl_AC, from, to);
+  CopyUserDayEntry(bl.Bl_ACnight, from, to);
+  CopyUserDayEntry(bv.Bv_Verkningsgrad, from, to);
+  CopyUserDayEntry(bv.Bv_CoolRegen, from, to);
+  CopyUserDayEntry(bv.Bv_CoolFactor, from, to);
+  CopyUserDayEntry(bl.Bl_FreeCool, from, to);
+  CopyUserDayEntry(bv.Bv_FreeCoolTemp, from, to);
+  CopyUserDayEntry(Pv().Pv_BrytPunkt, from, to);
   // Flows.
-  CopyDayValue(bv.Bv_NightOnlyLowFlow, from, to);
-  CopyDayRange(bv.Bv_MinFlow, from, to, 0, 1);
-  CopyDayValue(bl.Bl_TwoFlow, from, to);
-  CopyDayRange(bv.Bv_DFlowBreak, from, to, 0, 1);
-  CopyDayValue(bv.Bv_SupplyAirFlow_Max, from, to);
-  CopyDayValue(bv.Bv_SupplyAirFlow_Dim, from, to);
-  CopyDayValue(bv.Bv_DesignFlow, from, to);
-  CopyDayValue(bv.Bv_Max_int_Belastning, from, to);
-  CopyDayRange(bv.Bv_HygienFlow, from, to, 1, 2);
-  CopyDayRange(bv.Bv_FlowExcData, from, to, 0, 12);
-  CopyDayRange(bv.Bv_FlowExcSort, from, to, 0, 12);
-  CopyDayValue(bv.Bv_NoFlowDaytime, from, to);
+  CopyUserDayEntry(bv.Bv_NightOnlyLowFlow, from, to);
+  CopyUserDayEntries(bv.Bv_MinFlow, from, to, 0, 1);
+  CopyUserDayEntry(bl.Bl_TwoFlow, from, to);
+  CopyUserDayEntries(bv.Bv_DFlowBreak, from, to, 0, 1);
+  CopyUserDayEntry(bv.Bv_SupplyAirFlow_Max, from, to);
+  CopyUserDayEntry(bv.Bv_SupplyAirFlow_Dim, from, to);
+  CopyUserDayEntry(bv.Bv_DesignFlow, from, to);
+  CopyUserDayEntry(bv.Bv_Max_int_Belastning, from, to);
+  CopyUserDayEntries(bv.Bv_HygienFlow, from, to, 1, 2);
+  CopyUserDayEntries(bv.Bv_FlowExcData, from, to, 0, 12);
+  CopyUserDayEntries(bv.Bv_FlowExcSort, from, to, 0, 12);
+  CopyUserDayEntry(bv.Bv_NoFlowDaytime, from, to);
   // Supply air.
-  CopyDayValue(bv.Bv_SupplyAirTemp_low, from, to);
-  CopyDayValue(bv.Bv_SupplyAirTemp_high, from, to);
-  CopyDayValue(bv.Bv_UteTempMax_inblås, from, to);
-  CopyDayValue(bv.Bv_UteTempMin_inblås, from, to);
+  CopyUserDayEntry(bv.Bv_SupplyAirTemp_low, from, to);
+  CopyUserDayEntry(bv.Bv_SupplyAirTemp_high, from, to);
+  CopyUserDayEntry(bv.Bv_UteTempMax_inblås, from, to);
+  CopyUserDayEntry(bv.Bv_UteTempMin_inblås, from, to);
   for (int k = 0; k <= 1; ++k) bv.Bv_DiffrentInAirTemp.at(k, to) = bv.Bv_DiffrentInAirTemp.at(k, from);
-  CopyDayValue(bv.Bv_DiffrentInAirTempValue, from, to);
-  CopyDayRange(bv.Bv_SpecialInairI, from, to, 1, 4);
-  CopyDayRange(bv.Bv_SpecialInairV, from, to, 0, 12);
-  CopyDayValue(bv.Bv_InAirTempRef, from, to);
-  CopyDayValue(bv.Bv_InAirProtected, from, to);
-  CopyDayValue(bv.Bv_HeatingPart_In, from, to);
-  CopyDayValue(bv.Bv_HeatingPart_Exhaust, from, to);
+  CopyUserDayEntry(bv.Bv_DiffrentInAirTempValue, from, to);
+  CopyUserDayEntries(bv.Bv_SpecialInairI, from, to, 1, 4);
+  CopyUserDayEntries(bv.Bv_SpecialInairV, from, to, 0, 12);
+  CopyUserDayEntry(bv.Bv_InAirTempRef, from, to);
+  CopyUserDayEntry(bv.Bv_InAirProtected, from, to);
+  CopyUserDayEntry(bv.Bv_HeatingPart_In, from, to);
+  CopyUserDayEntry(bv.Bv_HeatingPart_Exhaust, from, to);
   // Cooling and coil limits.
-  CopyDayValue(bv.Bv_MaximeraCoolingPower, from, to);
-  CopyDayValue(bv.Bv_MaxCoolingPower, from, to);
-  CopyDayRange(bv.Bv_PowerLimitOn, from, to, 0, 3);
-  CopyDayRange(bv.Bv_PowerLimitValue, from, to, 1, 3);
+  CopyUserDayEntry(bv.Bv_MaximeraCoolingPower, from, to);
+  CopyUserDayEntry(bv.Bv_MaxCoolingPower, from, to);
+  CopyUserDayEntries(bv.Bv_PowerLimitOn, from, to, 0, 3);
+  CopyUserDayEntries(bv.Bv_PowerLimitValue, from, to, 1, 3);
   // Fans.
-  CopyDayValue(bv.Bv_Fantal, from, to);
-  CopyDayValue(bv.Bv_FreqContr, from, to);
-  CopyDayValue(bv.Bv_NightFan, from, to);
-  CopyDayValue(bv.Bv_SFP_ZeroFlow, from, to);
-  CopyDayValue(bv.Bv_SFP_ExponentType, from, to);
-  CopyDayValue(bv.Bv_SFP_Exponent, from, to);
-  CopyDayValue(bv.Bv_Sfp_HygDay, from, to);
-  CopyDayValue(bv.Bv_SFP_HygNight, from, to);
-  CopyDayValue(bv.Bv_SFP_Aux, from, to);
-  CopyDayRange(bv.Bv_SFP_Detail, from, to, 0, 12);
-  CopyDayRange(bv.Bv_SFP_SVType, from, to, 0, 2);
-  CopyDayRange(bv.Bv_SFP_SV, from, to, 0, 2);
-  CopyDayValue(bv.Bv_UseAdvancedSystem, from, to);
-  CopyDayValue(bv.Bv_HygExist, from, to);
+  CopyUserDayEntry(bv.Bv_Fantal, from, to);
+  CopyUserDayEntry(bv.Bv_FreqContr, from, to);
+  CopyUserDayEntry(bv.Bv_NightFan, from, to);
+  CopyUserDayEntry(bv.Bv_SFP_ZeroFlow, from, to);
+  CopyUserDayEntry(bv.Bv_SFP_ExponentType, from, to);
+  CopyUserDayEntry(bv.Bv_SFP_Exponent, from, to);
+  CopyUserDayEntry(bv.Bv_Sfp_HygDay, from, to);
+  CopyUserDayEntry(bv.Bv_SFP_HygNight, from, to);
+  CopyUserDayEntry(bv.Bv_SFP_Aux, from, to);
+  CopyUserDayEntries(bv.Bv_SFP_Detail, from, to, 0, 12);
+  CopyUserDayEntries(bv.Bv_SFP_SVType, from, to, 0, 2);
+  CopyUserDayEntries(bv.Bv_SFP_SV, from, to, 0, 2);
+  CopyUserDayEntry(bv.Bv_UseAdvancedSystem, from, to);
+  CopyUserDayEntry(bv.Bv_HygExist, from, to);
   for (int col = 1; col <= 6; ++col)
     for (int row = 0; row <= 6; ++row) bv.Bv_Details(to, col, row) = bv.Bv_Details(from, col, row);
   // The record's working values belong to the user day that computed them.
@@ -95,22 +87,22 @@ void CopyUserDay(Integer from, Integer to) {
   fan.nr = sourceFan.nr;
   fan.text = sourceFan.text;
   // Heat recovery.
-  CopyDayValue(bv.Bv_VerkningsgradLimit, from, to);
-  CopyDayValue(bv.Bv_VerkningsgradVariOn, from, to);
-  CopyDayValue(bv.Bv_VerkningsgradFull, from, to);
-  CopyDayRange(bv.Bv_VerkningsgradVariUse, from, to, 0, 10);
+  CopyUserDayEntry(bv.Bv_VerkningsgradLimit, from, to);
+  CopyUserDayEntry(bv.Bv_VerkningsgradVariOn, from, to);
+  CopyUserDayEntry(bv.Bv_VerkningsgradFull, from, to);
+  CopyUserDayEntries(bv.Bv_VerkningsgradVariUse, from, to, 0, 10);
   for (int v = 0; v <= 1; ++v)
     for (int item = 1; item <= 10; ++item)
       bv.Bv_VerkningsgradVariabel(to, v, item) = bv.Bv_VerkningsgradVariabel(from, v, item);
-  CopyDayValue(bv.Bv_AirPathFactor, from, to);
+  CopyUserDayEntry(bv.Bv_AirPathFactor, from, to);
   // Forced night cooling.
-  CopyDayValue(bl.Bl_ForcedNightCool, from, to);
-  CopyDayValue(bv.Bv_ForcedNightCool_ON, from, to);
-  CopyDayValue(bv.Bv_ForcedNightCool_OFF, from, to);
+  CopyUserDayEntry(bl.Bl_ForcedNightCool, from, to);
+  CopyUserDayEntry(bv.Bv_ForcedNightCool_ON, from, to);
+  CopyUserDayEntry(bv.Bv_ForcedNightCool_OFF, from, to);
   // Indoor temperatures of day and night.
-  CopyDayRange(lv.Lv_MinTillatenTemp, from, to, 1, 2);
-  CopyDayRange(lv.Lv_MaxTillatenTemp, from, to, 1, 2);
-  CopyDayRange(lv.Lv_BörTemp, from, to, 1, 2);
+  CopyUserDayEntries(lv.Lv_MinTillatenTemp, from, to, 1, 2);
+  CopyUserDayEntries(lv.Lv_MaxTillatenTemp, from, to, 1, 2);
+  CopyUserDayEntries(lv.Lv_BörTemp, from, to, 1, 2);
 }
 
 }  // namespace

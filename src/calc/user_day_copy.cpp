@@ -7,6 +7,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
+#include "model/input/user_day_entries.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "settings/program_settings.h"
@@ -14,71 +15,58 @@
 
 namespace qn7 {
 
-namespace {
-
-template <class A>
-void CopyDay(A& table) {
-  table[2] = table[1];
-}
-template <class A>
-void CopyDay(A& table, int from, int to) {
-  for (int k = from; k <= to; ++k) table.at(2, k) = table.at(1, k);
-}
-
-}  // namespace
-
 void CopyDay1VentToDay2() {
   BvInput& bv = Bv();
   BlInput& bl = Bl();
-  CopyDay(bv.Bv_Systemval);
-  CopyDay(bl.Bl_UserFlowSel);
-  CopyDay(bv.Bv_Verkningsgrad);
-  CopyDay(bv.Bv_SupplyAirTemp_low);
-  CopyDay(bv.Bv_SupplyAirTemp_high);
-  CopyDay(bv.Bv_UteTempMax_inblås);
-  CopyDay(bv.Bv_UteTempMin_inblås);
-  CopyDay(bv.Bv_MinFlow, 0, 1);
-  CopyDay(bv.Bv_DFlowBreak, 0, 1);
-  CopyDay(bv.Bv_HygienFlow, 1, 2);
-  CopyDay(bl.Bl_TwoFlow);
-  CopyDay(bv.Bv_NightOnlyLowFlow);
-  CopyDay(bv.Bv_SupplyAirFlow_Max);
-  CopyDay(bv.Bv_SupplyAirFlow_Dim);
-  CopyDay(bv.Bv_Max_int_Belastning);
-  CopyDay(bv.Bv_Fantal);
-  CopyDay(bv.Bv_FreqContr);
-  CopyDay(bv.Bv_NightFan);
-  CopyDay(bl.Bl_ForcedNightCool);
-  CopyDay(bv.Bv_ForcedNightCool_OFF);
-  CopyDay(bl.Bl_FreeCool);
-  CopyDay(bv.Bv_FreeCoolTemp);
-  CopyDay(bv.Bv_CoolRegen);
-  CopyDay(bl.Bl_AC);
-  CopyDay(bl.Bl_ACnight);
-  CopyDay(bv.Bv_CoolFactor);
-  CopyDay(Pv().Pv_BrytPunkt);
-  CopyDay(bv.Bv_VerkningsgradLimit);
+  CopyUserDayEntry(bv.Bv_Systemval, 1, 2);
+  CopyUserDayEntry(bl.Bl_UserFlowSel, 1, 2);
+  CopyUserDayEntry(bv.Bv_Verkningsgrad, 1, 2);
+  CopyUserDayEntry(bv.Bv_SupplyAirTemp_low, 1, 2);
+  CopyUserDayEntry(bv.Bv_SupplyAirTemp_high, 1, 2);
+  CopyUserDayEntry(bv.Bv_UteTempMax_inblås, 1, 2);
+  CopyUserDayEntry(bv.Bv_UteTempMin_inblås, 1, 2);
+  CopyUserDayEntries(bv.Bv_MinFlow, 1, 2, 0, 1);
+  CopyUserDayEntries(bv.Bv_DFlowBreak, 1, 2, 0, 1);
+  CopyUserDayEntries(bv.Bv_HygienFlow, 1, 2, 1, 2);
+  CopyUserDayEntry(bl.Bl_TwoFlow, 1, 2);
+  CopyUserDayEntry(bv.Bv_NightOnlyLowFlow, 1, 2);
+  CopyUserDayEntry(bv.Bv_SupplyAirFlow_Max, 1, 2);
+  CopyUserDayEntry(bv.Bv_SupplyAirFlow_Dim, 1, 2);
+  CopyUserDayEntry(bv.Bv_Max_int_Belastning, 1, 2);
+  CopyUserDayEntry(bv.Bv_Fantal, 1, 2);
+  CopyUserDayEntry(bv.Bv_FreqContr, 1, 2);
+  CopyUserDayEntry(bv.Bv_NightFan, 1, 2);
+  CopyUserDayEntry(bl.Bl_ForcedNightCool, 1, 2);
+  CopyUserDayEntry(bv.Bv_ForcedNightCool_OFF, 1, 2);
+  CopyUserDayEntry(bl.Bl_FreeCool, 1, 2);
+  CopyUserDayEntry(bv.Bv_FreeCoolTemp, 1, 2);
+  CopyUserDayEntry(bv.Bv_CoolRegen, 1, 2);
+  CopyUserDayEntry(bl.Bl_AC, 1, 2);
+  CopyUserDayEntry(bl.Bl_ACnight, 1, 2);
+  CopyUserDayEntry(bv.Bv_CoolFactor, 1, 2);
+  CopyUserDayEntry(Pv().Pv_BrytPunkt, 1, 2);
+  CopyUserDayEntry(bv.Bv_VerkningsgradLimit, 1, 2);
   // Only the first heat-recovery switch and the first four value pairs.
-  CopyDay(bv.Bv_VerkningsgradVariUse, 1, 1);
+  CopyUserDayEntries(bv.Bv_VerkningsgradVariUse, 1, 2, 1, 1);
   for (int item = 1; item <= 4; ++item)
     for (int v = 0; v <= 1; ++v) bv.Bv_VerkningsgradVariabel(2, v, item) = bv.Bv_VerkningsgradVariabel(1, v, item);
-  CopyDay(bv.Bv_AirPathFactor);
-  CopyDay(bv.Bv_UseAdvancedSystem);
-  CopyDay(bv.Bv_SFP_ExponentType);
-  CopyDay(bv.Bv_SFP_ZeroFlow);
-  CopyDay(bv.Bv_SFP_Exponent);
-  CopyDay(bv.Bv_Sfp_HygDay);
-  CopyDay(bv.Bv_SFP_HygNight);
-  CopyDay(bv.Bv_SFP_Aux);
-  CopyDay(bv.Bv_InAirProtected);
-  CopyDay(bv.Bv_HeatingPart_In);
-  CopyDay(bv.Bv_HeatingPart_Exhaust);
-  CopyDay(bv.Bv_HygExist);
-  CopyDay(bv.Bv_MaximeraCoolingPower);
-  CopyDay(bv.Bv_MaxCoolingPower);
-  CopyDay(bv.Bv_FlowExcSort, 0, 12);
-  CopyDay(bv.Bv_FlowExcData, 0, 12);
-  CopyDay(bv.Bv_SFP_Detail, 0, 12);
+  CopyUserDayEntry(bv.Bv_AirPathFactor, 1, 2);
+  CopyUserDayEntry(bv.Bv_UseAdvancedSystem, 1, 2);
+  CopyUserDayEntry(bv.Bv_SFP_ExponentType, 1, 2);
+  CopyUserDayEntry(bv.Bv_SFP_ZeroFlow, 1, 2);
+  CopyUserDayEntry(bv.Bv_SFP_Exponent, 1, 2);
+  CopyUserDayEntry(bv.Bv_Sfp_HygDay, 1, 2);
+  CopyUserDayEntry(bv.Bv_SFP_HygNight, 1, 2);
+  CopyUserDayEntry(bv.Bv_SFP_Aux, 1, 2);
+  CopyUserDayEntry(bv.Bv_InAirProtected, 1, 2);
+  CopyUserDayEntry(bv.Bv_HeatingPart_In, 1, 2);
+  CopyUserDayEntry(bv.Bv_HeatingPart_Exhaust, 1, 2);
+  CopyUserDayEntry(bv.Bv_HygExist, 1, 2);
+  CopyUserDayEntry(bv.Bv_MaximeraCoolingPower, 1, 2);
+  CopyUserDayEntry(bv.Bv_MaxCoolingPower, 1, 2);
+  CopyUserDayEntries(bv.Bv_FlowExcSort, 1, 2, 0, 12);
+  CopyUserDayEntries(bv.Bv_FlowExcData, 1, 2, 0, 12);
+  CopyUserDayEntries(bv.Bv_SFP_Detail, 1, 2, 0, 12);
   // The window-airing periods 1..5; 0 and 6 stay.
   LvInput& lv = Lv();
   for (int k = 1; k <= 5; ++k)

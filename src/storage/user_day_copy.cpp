@@ -1,6 +1,7 @@
 #include "storage/user_day_copy.h"
 
 #include "common/runtime/convert.h"
+#include "model/input/user_day_entries.h"
 #include "model/project_input.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
@@ -9,51 +10,37 @@
 
 namespace qn7 {
 
-namespace {
-
-template <class A>
-void CopyDay(A& a, Integer day = 2) {
-  a.at(day) = a.at(1);
-}
-
-template <class A>
-void CopyDayRange(A& a, Long from, Long to, Integer day = 2) {
-  for (Long i = from; i <= to; ++i) a.at(day, i) = a.at(1, i);
-}
-
-}  // namespace
-
 void CopyUserDay1To2() {
   runTables().USERDAY_I = 2;
   BvInput& bv = Bv();
   BlInput& bl = Bl();
   LvInput& lv = Lv();
 
-  CopyDayRange(lv.Lv_MinTillatenTemp, 1, 2);
-  CopyDayRange(lv.Lv_MaxTillatenTemp, 1, 2);
-  CopyDay(bl.Bl_UserFlowSel);
-  CopyDay(bv.Bv_Systemval);
-  CopyDay(bv.Bv_Verkningsgrad);
-  CopyDay(bv.Bv_SupplyAirTemp_low);
-  CopyDay(bv.Bv_SupplyAirTemp_high);
-  CopyDayRange(bv.Bv_MinFlow, 0, 1);
-  CopyDay(bv.Bv_SupplyAirFlow_Max);
-  CopyDay(bl.Bl_TwoFlow);
-  CopyDay(bv.Bv_SupplyAirFlow_Dim);
-  CopyDayRange(bv.Bv_DFlowBreak, 0, 1);
-  CopyDay(bv.Bv_Max_int_Belastning);
-  CopyDay(bv.Bv_UteTempMax_inblås);
-  CopyDay(bv.Bv_UteTempMin_inblås);
-  CopyDayRange(bv.Bv_HygienFlow, 1, 2);
-  CopyDay(bv.Bv_CoolRegen);
-  CopyDay(bv.Bv_Fantal);
-  CopyDay(bv.Bv_FreqContr);
-  CopyDay(bl.Bl_AC);
-  CopyDay(bl.Bl_ForcedNightCool);
-  CopyDay(bv.Bv_ForcedNightCool_ON);
-  CopyDay(bv.Bv_ForcedNightCool_OFF);
-  CopyDay(bv.Bv_CoolFactor);
-  CopyDay(bv.Bv_FreeCoolTemp);
+  CopyUserDayEntries(lv.Lv_MinTillatenTemp, 1, 2, 1, 2);
+  CopyUserDayEntries(lv.Lv_MaxTillatenTemp, 1, 2, 1, 2);
+  CopyUserDayEntry(bl.Bl_UserFlowSel, 1, 2);
+  CopyUserDayEntry(bv.Bv_Systemval, 1, 2);
+  CopyUserDayEntry(bv.Bv_Verkningsgrad, 1, 2);
+  CopyUserDayEntry(bv.Bv_SupplyAirTemp_low, 1, 2);
+  CopyUserDayEntry(bv.Bv_SupplyAirTemp_high, 1, 2);
+  CopyUserDayEntries(bv.Bv_MinFlow, 1, 2, 0, 1);
+  CopyUserDayEntry(bv.Bv_SupplyAirFlow_Max, 1, 2);
+  CopyUserDayEntry(bl.Bl_TwoFlow, 1, 2);
+  CopyUserDayEntry(bv.Bv_SupplyAirFlow_Dim, 1, 2);
+  CopyUserDayEntries(bv.Bv_DFlowBreak, 1, 2, 0, 1);
+  CopyUserDayEntry(bv.Bv_Max_int_Belastning, 1, 2);
+  CopyUserDayEntry(bv.Bv_UteTempMax_inblås, 1, 2);
+  CopyUserDayEntry(bv.Bv_UteTempMin_inblås, 1, 2);
+  CopyUserDayEntries(bv.Bv_HygienFlow, 1, 2, 1, 2);
+  CopyUserDayEntry(bv.Bv_CoolRegen, 1, 2);
+  CopyUserDayEntry(bv.Bv_Fantal, 1, 2);
+  CopyUserDayEntry(bv.Bv_FreqContr, 1, 2);
+  CopyUserDayEntry(bl.Bl_AC, 1, 2);
+  CopyUserDayEntry(bl.Bl_ForcedNightCool, 1, 2);
+  CopyUserDayEntry(bv.Bv_ForcedNightCool_ON, 1, 2);
+  CopyUserDayEntry(bv.Bv_ForcedNightCool_OFF, 1, 2);
+  CopyUserDayEntry(bv.Bv_CoolFactor, 1, 2);
+  CopyUserDayEntry(bv.Bv_FreeCoolTemp, 1, 2);
 
   // The count is a Single: rounded as an Integer subscript would be.
   const Long rooms = CLng(lv.Ll_Max_rumstyper);
@@ -70,28 +57,28 @@ void CopyUserDay1To2() {
         }
   }
 
-  CopyDay(bv.Bv_NightFan);
-  CopyDay(bl.Bl_FreeCool);
-  CopyDay(bv.Bv_NightOnlyLowFlow);
-  CopyDay(bv.Bv_CoolingDimTemp);
-  CopyDayRange(lv.Lv_BörTemp, 1, 2);
-  CopyDayRange(lv.Lv_CoolSetTemp, 1, 2);
-  CopyDay(bl.Bl_ACnight);
-  CopyDayRange(bv.Bv_FlowExcData, 0, 12);
-  CopyDayRange(bv.Bv_FlowExcSort, 0, 12);
+  CopyUserDayEntry(bv.Bv_NightFan, 1, 2);
+  CopyUserDayEntry(bl.Bl_FreeCool, 1, 2);
+  CopyUserDayEntry(bv.Bv_NightOnlyLowFlow, 1, 2);
+  CopyUserDayEntry(bv.Bv_CoolingDimTemp, 1, 2);
+  CopyUserDayEntries(lv.Lv_BörTemp, 1, 2, 1, 2);
+  CopyUserDayEntries(lv.Lv_CoolSetTemp, 1, 2, 1, 2);
+  CopyUserDayEntry(bl.Bl_ACnight, 1, 2);
+  CopyUserDayEntries(bv.Bv_FlowExcData, 1, 2, 0, 12);
+  CopyUserDayEntries(bv.Bv_FlowExcSort, 1, 2, 0, 12);
   for (int m = 0; m <= 1; ++m)
     for (int k = 1; k <= 5; ++k) lv.Lv_extrem(2, m, k) = lv.Lv_extrem(1, m, k);
-  CopyDay(bv.Bv_MaximeraCoolingPower);
-  CopyDay(bv.Bv_MaxCoolingPower);
-  CopyDay(bv.Bv_SFP_ZeroFlow);
-  CopyDay(bv.Bv_SFP_Exponent);
-  CopyDay(bv.Bv_SFP_ExponentType);
-  CopyDay(bv.Bv_Sfp_HygDay);
-  CopyDay(bv.Bv_SFP_HygNight);
-  CopyDay(bv.Bv_InAirProtected);
-  CopyDay(bv.Bv_HeatingPart_In);
-  CopyDay(bv.Bv_HeatingPart_Exhaust);
-  CopyDay(bv.Bv_DiffrentInAirTempValue);
+  CopyUserDayEntry(bv.Bv_MaximeraCoolingPower, 1, 2);
+  CopyUserDayEntry(bv.Bv_MaxCoolingPower, 1, 2);
+  CopyUserDayEntry(bv.Bv_SFP_ZeroFlow, 1, 2);
+  CopyUserDayEntry(bv.Bv_SFP_Exponent, 1, 2);
+  CopyUserDayEntry(bv.Bv_SFP_ExponentType, 1, 2);
+  CopyUserDayEntry(bv.Bv_Sfp_HygDay, 1, 2);
+  CopyUserDayEntry(bv.Bv_SFP_HygNight, 1, 2);
+  CopyUserDayEntry(bv.Bv_InAirProtected, 1, 2);
+  CopyUserDayEntry(bv.Bv_HeatingPart_In, 1, 2);
+  CopyUserDayEntry(bv.Bv_HeatingPart_Exhaust, 1, 2);
+  CopyUserDayEntry(bv.Bv_DiffrentInAirTempValue, 1, 2);
   for (int i = 1; i <= 6; ++i)
     for (int j = 0; j <= 6; ++j) bv.Bv_Details(2, i, j) = bv.Bv_Details(1, i, j);
 
@@ -108,29 +95,29 @@ void CopyUserDay1ToDay(Integer Day, Single& Counter) {
   BvInput& bv = Bv();
   BlInput& bl = Bl();
   LvInput& lv = Lv();
-  CopyDay(bl.Bl_UserFlowSel, D);
-  CopyDay(bv.Bv_Systemval, D);
-  CopyDay(bv.Bv_Verkningsgrad, D);
-  CopyDay(bv.Bv_SupplyAirTemp_low, D);
-  CopyDay(bv.Bv_SupplyAirTemp_high, D);
-  CopyDayRange(bv.Bv_MinFlow, 0, 1, D);
-  CopyDay(bv.Bv_SupplyAirFlow_Max, D);
-  CopyDay(bl.Bl_TwoFlow, D);
-  CopyDay(bv.Bv_SupplyAirFlow_Dim, D);
-  CopyDayRange(bv.Bv_DFlowBreak, 0, 1, D);
-  CopyDay(bv.Bv_Max_int_Belastning, D);
-  CopyDay(bv.Bv_UteTempMax_inblås, D);
-  CopyDay(bv.Bv_UteTempMin_inblås, D);
-  CopyDayRange(bv.Bv_HygienFlow, 1, 2, D);
-  CopyDay(bv.Bv_CoolRegen, D);
-  CopyDay(bv.Bv_Fantal, D);
-  CopyDay(bv.Bv_FreqContr, D);
-  CopyDay(bl.Bl_AC, D);
-  CopyDay(bl.Bl_ForcedNightCool, D);
-  CopyDay(bv.Bv_ForcedNightCool_ON, D);
-  CopyDay(bv.Bv_ForcedNightCool_OFF, D);
-  CopyDay(bv.Bv_CoolFactor, D);
-  CopyDay(bv.Bv_FreeCoolTemp, D);
+  CopyUserDayEntry(bl.Bl_UserFlowSel, 1, D);
+  CopyUserDayEntry(bv.Bv_Systemval, 1, D);
+  CopyUserDayEntry(bv.Bv_Verkningsgrad, 1, D);
+  CopyUserDayEntry(bv.Bv_SupplyAirTemp_low, 1, D);
+  CopyUserDayEntry(bv.Bv_SupplyAirTemp_high, 1, D);
+  CopyUserDayEntries(bv.Bv_MinFlow, 1, D, 0, 1);
+  CopyUserDayEntry(bv.Bv_SupplyAirFlow_Max, 1, D);
+  CopyUserDayEntry(bl.Bl_TwoFlow, 1, D);
+  CopyUserDayEntry(bv.Bv_SupplyAirFlow_Dim, 1, D);
+  CopyUserDayEntries(bv.Bv_DFlowBreak, 1, D, 0, 1);
+  CopyUserDayEntry(bv.Bv_Max_int_Belastning, 1, D);
+  CopyUserDayEntry(bv.Bv_UteTempMax_inblås, 1, D);
+  CopyUserDayEntry(bv.Bv_UteTempMin_inblås, 1, D);
+  CopyUserDayEntries(bv.Bv_HygienFlow, 1, D, 1, 2);
+  CopyUserDayEntry(bv.Bv_CoolRegen, 1, D);
+  CopyUserDayEntry(bv.Bv_Fantal, 1, D);
+  CopyUserDayEntry(bv.Bv_FreqContr, 1, D);
+  CopyUserDayEntry(bl.Bl_AC, 1, D);
+  CopyUserDayEntry(bl.Bl_ForcedNightCool, 1, D);
+  CopyUserDayEntry(bv.Bv_ForcedNightCool_ON, 1, D);
+  CopyUserDayEntry(bv.Bv_ForcedNightCool_OFF, 1, D);
+  CopyUserDayEntry(bv.Bv_CoolFactor, 1, D);
+  CopyUserDayEntry(bv.Bv_FreeCoolTemp, 1, D);
 
   const Long rooms = CLng(lv.Ll_Max_rumstyper);
   for (Counter = 1; Counter <= static_cast<Single>(rooms); Counter += 1) {
@@ -146,19 +133,19 @@ void CopyUserDay1ToDay(Integer Day, Single& Counter) {
     }
   }
 
-  CopyDay(Pv().Pv_BrytPunkt, D);
-  CopyDay(bv.Bv_NightFan, D);
-  CopyDay(bl.Bl_FreeCool, D);
-  CopyDay(bv.Bv_NightOnlyLowFlow, D);
-  CopyDay(bv.Bv_CoolingDimTemp, D);
-  CopyDayRange(lv.Lv_BörTemp, 1, 2, D);
-  CopyDayRange(lv.Lv_CoolSetTemp, 1, 2, D);
+  CopyUserDayEntry(Pv().Pv_BrytPunkt, 1, D);
+  CopyUserDayEntry(bv.Bv_NightFan, 1, D);
+  CopyUserDayEntry(bl.Bl_FreeCool, 1, D);
+  CopyUserDayEntry(bv.Bv_NightOnlyLowFlow, 1, D);
+  CopyUserDayEntry(bv.Bv_CoolingDimTemp, 1, D);
+  CopyUserDayEntries(lv.Lv_BörTemp, 1, D, 1, 2);
+  CopyUserDayEntries(lv.Lv_CoolSetTemp, 1, D, 1, 2);
   fanDetalj_Class& fan = bl.Bl_DetaljFan.at(D);
   const fanDetalj_Class& fan1 = bl.Bl_DetaljFan.at(1);
   fan.IsSet = fan1.IsSet;
   fan.nr = fan1.nr;
   fan.text = fan1.text;
-  CopyDay(bl.Bl_ACnight, D);
+  CopyUserDayEntry(bl.Bl_ACnight, 1, D);
 
   // Day D gets schedules of its own, equal to day 1's.
   ShemaGrupp& gs = popt().GS();
@@ -183,29 +170,29 @@ void CopyUserDay1ToDay(Integer Day, Single& Counter) {
   }
   for (int m = 0; m <= 1; ++m)
     for (int k = 1; k <= 5; ++k) lv.Lv_extrem(D, m, k) = lv.Lv_extrem(1, m, k);
-  CopyDay(bv.Bv_MaximeraCoolingPower, D);
-  CopyDay(bv.Bv_MaxCoolingPower, D);
-  CopyDay(bv.Bv_SFP_ZeroFlow, D);
-  CopyDay(bv.Bv_SFP_Exponent, D);
-  CopyDay(bv.Bv_SFP_ExponentType, D);
-  CopyDay(bv.Bv_Sfp_HygDay, D);
-  CopyDay(bv.Bv_SFP_HygNight, D);
-  CopyDay(bv.Bv_InAirProtected, D);
-  CopyDay(bv.Bv_HeatingPart_In, D);
-  CopyDay(bv.Bv_HeatingPart_Exhaust, D);
+  CopyUserDayEntry(bv.Bv_MaximeraCoolingPower, 1, D);
+  CopyUserDayEntry(bv.Bv_MaxCoolingPower, 1, D);
+  CopyUserDayEntry(bv.Bv_SFP_ZeroFlow, 1, D);
+  CopyUserDayEntry(bv.Bv_SFP_Exponent, 1, D);
+  CopyUserDayEntry(bv.Bv_SFP_ExponentType, 1, D);
+  CopyUserDayEntry(bv.Bv_Sfp_HygDay, 1, D);
+  CopyUserDayEntry(bv.Bv_SFP_HygNight, 1, D);
+  CopyUserDayEntry(bv.Bv_InAirProtected, 1, D);
+  CopyUserDayEntry(bv.Bv_HeatingPart_In, 1, D);
+  CopyUserDayEntry(bv.Bv_HeatingPart_Exhaust, 1, D);
   for (int i = 1; i <= 6; ++i)
     for (int j = 0; j <= 6; ++j) bv.Bv_Details(D, i, j) = bv.Bv_Details(1, i, j);
   // This one has the user day as its second index.
   bv.Bv_DiffrentInAirTemp.at(0, D) = bv.Bv_DiffrentInAirTemp.at(0, 1);
   bv.Bv_DiffrentInAirTemp.at(1, D) = bv.Bv_DiffrentInAirTemp.at(1, 1);
-  CopyDay(bv.Bv_DiffrentInAirTempValue, D);
+  CopyUserDayEntry(bv.Bv_DiffrentInAirTempValue, 1, D);
   for (int n = 1; n <= 4; ++n)
     for (int m = 0; m <= 1; ++m) bv.Bv_VerkningsgradVariabel(D, m, n) = bv.Bv_VerkningsgradVariabel(1, m, n);
   for (int k = 1; k <= 4; ++k) bv.Bv_VerkningsgradVariUse.at(D, k) = bv.Bv_VerkningsgradVariUse.at(1, k);
-  CopyDay(bv.Bv_VerkningsgradFull, D);
-  CopyDay(bv.Bv_VerkningsgradLimit, D);
-  CopyDayRange(bv.Bv_SpecialInairI, 1, 4, D);
-  CopyDayRange(bv.Bv_SpecialInairV, 0, 12, D);
+  CopyUserDayEntry(bv.Bv_VerkningsgradFull, 1, D);
+  CopyUserDayEntry(bv.Bv_VerkningsgradLimit, 1, D);
+  CopyUserDayEntries(bv.Bv_SpecialInairI, 1, D, 1, 4);
+  CopyUserDayEntries(bv.Bv_SpecialInairV, 1, D, 0, 12);
 }
 
 }  // namespace qn7
