@@ -7,16 +7,33 @@ ResultSummingHooks& resultSummingHooks() {
   return hooks;
 }
 
-void SaveVentTransmissionSnapshot() {
-  if (const auto& hook = resultSummingHooks().saveVentTransmissionSnapshot) hook();
+namespace {
+void Call(const std::function<void()>& hook) {
+  if (hook) hook();
 }
+}  // namespace
 
-void MergeVentTransmissionSnapshot() {
-  if (const auto& hook = resultSummingHooks().mergeVentTransmissionSnapshot) hook();
-}
+void SaveVentTransmissionSnapshot() { Call(resultSummingHooks().saveVentTransmissionSnapshot); }
+void MergeVentTransmissionSnapshot() { Call(resultSummingHooks().mergeVentTransmissionSnapshot); }
 
 void SumComponentResultsForMonth(Integer userDay, Integer month) {
   if (const auto& hook = resultSummingHooks().sumComponentResultsForMonth) hook(userDay, month);
 }
+
+void AddMonthsToSummary() { Call(resultSummingHooks().addMonthsToSummary); }
+void DistributeExtraElectricity() { Call(resultSummingHooks().distributeExtraElectricity); }
+void DistributeFreeGains() { Call(resultSummingHooks().distributeFreeGains); }
+void StoreCaseEnergies() { Call(resultSummingHooks().storeCaseEnergies); }
+void SumYearComponentResults() { Call(resultSummingHooks().sumYearComponentResults); }
+void CloseYearEnergyBalance() { Call(resultSummingHooks().closeYearEnergyBalance); }
+void CloseMonthlyEnergyBalances() { Call(resultSummingHooks().closeMonthlyEnergyBalances); }
+void BuildSignedBalanceTables() { Call(resultSummingHooks().buildSignedBalanceTables); }
+void SumTransmissionDirections() { Call(resultSummingHooks().sumTransmissionDirections); }
+
+void SumTransmissionGroupsAndFacades(ResultatClass& set) {
+  if (const auto& hook = resultSummingHooks().sumTransmissionGroupsAndFacades) hook(set);
+}
+
+void StoreRegulationResult() { Call(resultSummingHooks().storeRegulationResult); }
 
 }  // namespace qn7

@@ -1,11 +1,13 @@
 #pragma once
-// Steps of the result aggregation that the averaging of a user day calls. The result
-// aggregation provides them; until it does, each is whatever its hook does (nothing when empty).
+// Steps of the result aggregation that the run calls. The result aggregation provides them;
+// until it does, each is whatever its hook does (nothing when empty).
 #include <functional>
 
 #include "common/runtime/types.h"
 
 namespace qn7 {
+
+class ResultatClass;
 
 // After user day 1: keeps the monthly ventilation, air-leakage and transmission energies aside.
 void SaveVentTransmissionSnapshot();
@@ -13,11 +15,42 @@ void SaveVentTransmissionSnapshot();
 void MergeVentTransmissionSnapshot();
 // Writes power and energy of every result component of the month into MonthResults(userDay, month).
 void SumComponentResultsForMonth(Integer userDay, Integer month);
+// When the month-summary setting is positive: the summed result from the user day's months 1..12.
+void AddMonthsToSummary();
+// The extra electricity as a mean power per floor area, spread over the classes in use.
+void DistributeExtraElectricity();
+// Books the solar and person gains per month and day part into the user day's result components.
+void DistributeFreeGains();
+// Copies the energies of every component of the summed result into the current user day's set.
+void StoreCaseEnergies();
+// Year power and energy of every component and the totals.
+void SumYearComponentResults();
+// Evens out the year's and each month's balance gains and losses over the loss components.
+void CloseYearEnergyBalance();
+void CloseMonthlyEnergyBalances();
+// The energy-balance tables per month and balance row, losses negative.
+void BuildSignedBalanceTables();
+// Transmission of the facade directions; of groups of directional parts and per facade.
+void SumTransmissionDirections();
+void SumTransmissionGroupsAndFacades(ResultatClass& set);
+// The regulation result into the summed result's BBR component and the heating primary energy.
+void StoreRegulationResult();
 
 struct ResultSummingHooks {
   std::function<void()> saveVentTransmissionSnapshot;
   std::function<void()> mergeVentTransmissionSnapshot;
   std::function<void(Integer userDay, Integer month)> sumComponentResultsForMonth;
+  std::function<void()> addMonthsToSummary;
+  std::function<void()> distributeExtraElectricity;
+  std::function<void()> distributeFreeGains;
+  std::function<void()> storeCaseEnergies;
+  std::function<void()> sumYearComponentResults;
+  std::function<void()> closeYearEnergyBalance;
+  std::function<void()> closeMonthlyEnergyBalances;
+  std::function<void()> buildSignedBalanceTables;
+  std::function<void()> sumTransmissionDirections;
+  std::function<void(ResultatClass& set)> sumTransmissionGroupsAndFacades;
+  std::function<void()> storeRegulationResult;
 };
 ResultSummingHooks& resultSummingHooks();
 

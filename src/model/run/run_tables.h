@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/runtime/bounded_array.h"
+#include "common/runtime/date.h"
 #include "common/runtime/types.h"
 #include "model/run/class_tables.h"
 #include "model/run/solar_load_table.h"
@@ -284,6 +285,25 @@ struct RunTables {
   // The main energy balance's per-class store of the first inner pass: user day, entry 0..6
   // (2 the supply-air temperature), day part 1..2, class.
   FixedTable<Single, Bounds<1, 2>, Bounds<0, 6>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_FirstPassStore{};
+
+  // ---- Run control ----
+  // The phase of the run reached last; the run's error message names it (0 before the first).
+  double Ps_RunStep = 0.0;
+  // Runs since the result window last refreshed; its refresh clears it.
+  Integer Ps_RunCount = 0;
+  // End of the last completed run; runs that follow within 3 seconds write no backup.
+  Date Ps_LastRunTime{};
+  // "Passed" after a run of the automatic calculation; cleared at every run start.
+  std::string Ps_StatusText;
+  // The user days of the run: 1..1, or 1..2 with two zones or the weekday/holiday split.
+  Integer Ps_FirstUserDay = 1;
+  Integer Ps_LastUserDay = 1;
+  // Share of the fans' heat that reaches the supply air, by the user day's system choice.
+  Single Bv_FanHeatShare = 0.0f;
+  // Which horizon shadings the heat-production units use: 0 none, 1 the facades', 2 their own.
+  Integer Ps_HorizonState = 0;
+  // 2 when a scenario asks for one pass per class in the system calculation, else 0.
+  Integer Ps_CalcQuality = 0;
 };
 
 RunTables& runTables();

@@ -1,0 +1,18 @@
+#pragma once
+// Backups of the inputs before a run that does not follow the previous one at once: a rotation
+// of three backup files and a dated copy in the backup folder.
+#include "common/runtime/types.h"
+#include "common/runtime/variant.h"
+
+namespace qn7 {
+
+class Primärenergi;
+
+// Writes the backup (nothing while backups are suppressed); any failure ends it silently.
+void BackupRun();
+// The energy-supply windows' recalculation: clears the per-run tables that carry over, lets the
+// backup object prepare its backup and runs the calculation with the same arguments.
+void BackupAndRecalculate(const Variant& first, const Variant& second, bool show, Primärenergi*& heatSupply,
+                          Integer aggregate, Integer last);
+
+}  // namespace qn7
