@@ -1,0 +1,33 @@
+#pragma once
+// The day and night indoor temperatures that one outdoor-temperature class of the current user
+// day keeps with its climate-control system (Bv_Systemval 0 none, 1 CAV, 2 VAV, 3 water-borne
+// cooling, 4 exhaust air, 5 natural draught). The room floats between the class's lowest
+// permitted temperature and its set point; the building's heat storage (Lv_MaxStoreEffekt)
+// decides whether it follows a daily cycle, stays at its daily mean (very heavy storage) or
+// settles in each part of the day by itself (no storage). Then the balance terms of the class.
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// Class c (-100..100, outdoor temperature c / 2) with set point S (Lv_InDoorTemp_Set(u, c, 1))
+// and the class's 24-hour mean outdoor temperature tMean, degC. Writes Lv_ClassIndoorTemp(u,
+// slots -2..2, c), Lv_ClassPartHours, Lv_ClassLimitHours, the step records of the day cycle,
+// ClassCurveTable columns 7..10 (and 16..20 through the cycle), the decision trace, and the
+// balance terms of CavBalanceForTempClass. A storage below 100000 that was chosen (not typed,
+// Bv_HeavySelect < 3) is raised to 100000 in the input itself.
+//
+// A run-time error ends the class with a message box (language texts 449, 450) and returns;
+// what was written up to the error stays. A failed temperature course has shown its own warning
+// already: it ends the run instead (CalculationAbandoned).
+void CalcClassSystemTemps(Single S, Integer c, Single tMean);
+
+// The balance terms of class c from the day and night indoor temperatures the system reaches
+// (tDay, tNight) and the class temperatures before the day cycle (pDay, pNight), degC: for each
+// day part, with G the base's share of the class's loss and A = Lv_GainRise - G x (T -
+// Kv_BaseZoneTemp(0, dp, c)): Lv_BalansTemp = P - A, Lv_ClassBalanceTemp = T - A,
+// Lv_ClassBalanceAux = Lv_BalansTemp, Lv_ClassBalanceLoad = (Lv_BalansTemp - c / 2) x
+// Lv_ClassLossFactor + Lv_PowerSet(u, 0). No handler: a class outside -100..100 is error 9, a
+// floor area of 0 error 11.
+void CavBalanceForTempClass(Integer c, Single tDay, Single tNight, double pDay, double pNight);
+
+}  // namespace qn7
