@@ -48,7 +48,7 @@ struct Course {
 // The warning of a failed course; the error then goes on to the caller.
 [[noreturn]] void Fail(const RuntimeError& e, Integer titleText) {
   MsgBox(e.Description(), vbExclamation, popt().Language().Strings(titleText));
-  throw e;
+  throw RuntimeError(e.Number(), e.Description(), kExpTempCourseSource);
 }
 
 constexpr Integer kWithLimitTitle = 1331;

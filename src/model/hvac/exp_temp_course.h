@@ -11,9 +11,13 @@
 // end, time, mean, period, rate, integral); outputs are references and keep their value where a
 // path does not write them. An arithmetic fault of a course (a rate of 0, say) shows a warning
 // titled with language text 1331 (with limit) or 1328 and is then passed to the caller as the
-// RuntimeError it is; the caller's run stops there.
+// RuntimeError it is (source kExpTempCourseSource); the caller's run stops there.
 
 namespace qn7 {
+
+// Source of the error a failed course passes on, once its warning has been shown: a caller with a
+// handler of its own shows no second box for it.
+inline constexpr const char* kExpTempCourseSource = "ExpTempCourse";
 
 // The eleven values of one course, in the order the routines and the step records take them.
 struct ExpCourse {

@@ -80,6 +80,11 @@ struct BalanceTables {
   // ---- Pre-temperature ----
   // Heat-recovery efficiency of a class as a fraction, per day part 0..1 (0 day, 1 night).
   DayPartClassTable Lv_ClassRecovery;
+
+  // ---- System temperatures of a class ----
+  // Balance load of a class: the gains less the loss at the outdoor temperature over the balance
+  // temperature, W/m2 (user day, day part 1..2, class).
+  UserDayPartClassTable Lv_ClassBalanceLoad;
 };
 
 BalanceTables& balanceTables();

@@ -1,0 +1,411 @@
+#include "calc/class_system_temps.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "calc/forced_night_cool_active.h"
+#include "calc/indoor_balance_temp.h"
+#include "calc/storage_day_cycle.h"
+#include "calc/supply_air_flow_limits.h"
+#include "common/numeric_helpers.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "model/hvac/cav_step_records.h"
+#include "model/hvac/exp_temp_course.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/run/balance_tables.h"
+#include "model/run/calculation_abandoned.h"
+#include "model/run/run_tables.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+// A chosen (not typed) heat storage is never lighter than this.
+constexpr double kSysTempsLightestStorage = 100000.0;
+// Above this the room stays at its daily mean; below 1 it stores nothing.
+constexpr double kSysTempsMeanStorage = 2.0e7;
+constexpr double kSysTempsAirHeat = 1215.6;  // J/(m3 K)
+// Heat exchange per m2 of heat-storing area besides the air, W/(m2 K).
+constexpr double kSysTempsSurfaceExchange = 2.5;
+constexpr double kSysTempsNoBound = -9999.0;
+constexpr double kSysTempsNightHours = 14.0;
+
+// What the error message names: the airing share once formed, else the cool-cycle step reached.
+struct SystemTempsDiag {
+  DayCycleEnds ends;
+  bool hasShare = false;
+  double share = 0.0;
+
+  std::string Text() const {
+    if (hasShare) return CStr(CSng(share));
+    if (ends.diagStep >= 0) return CStr(ends.diagStep);
+    return {};
+  }
+};
+
+class SystemTempsClass {
+ public:
+  SystemTempsClass(Single S, Integer c, Single tMean, SystemTempsDiag& diag)
+      : c_(c), tMean_(tMean), u_(runTables().USERDAY_I), rt_(runTables()), bv_(Bv()), diag_(diag) {
+    v_.S = S;
+  }
+
+  void Run() {
+    const Single tOut = CSng(c_ / 2.0);
+    const bool nightCool = ForcedNightCoolActive(tOut, 0);
+    v_.M[1] = rt_.Lv_InDoorTemp_Min.at(u_, c_, 1);
+    v_.M[2] = nightCool && bv_.AktivNattKyla.IndoorTempMinSet == 0 ? bv_.AktivNattKyla.IndoorTempMin
+                                                                   : rt_.Lv_InDoorTemp_Min.at(u_, c_, 2);
+    LvInput& lv = Lv();
+    if (lv.Lv_MaxStoreEffekt < kSysTempsLightestStorage && bv_.Bv_HeavySelect < 3) {
+      lv.Lv_MaxStoreEffekt = static_cast<Single>(kSysTempsLightestStorage);
+    }
+    const Integer system = bv_.Bv_Systemval.at(u_);
+    if (system == 0) {
+      NoSystem();
+    } else {
+      Prepare(system, tOut);
+      Order();
+      Rates(tOut);
+      if (v_.D[1] < 0.1) {
+        v_.D[1] = 0.0;
+        Trace(179, 1);
+      }
+      if (v_.D[2] < 0.1) {
+        v_.D[2] = 0.0;
+        Trace(180, 1);
+      }
+      ByStorage();
+      NightFan(system, tOut);
+    }
+    Finish();
+  }
+
+ private:
+  void Trace(int position, Byte code) { rt_.CalcTrace.at(c_, position) = code; }
+  Single& Cell(Integer slot) { return rt_.Lv_ClassIndoorTemp.at(u_, slot, c_); }
+  Single& PartHours(Integer dp, Integer regime) { return rt_.Lv_ClassPartHours(dp, c_, regime); }
+  void SetNightCoolMark(bool on) { rt_.Lv_CavStepRecord.at(1, c_).nightCoolMark = on ? 1 : 0; }
+  int DayPosition() const { return v_.swapped ? 2 : 1; }
+
+  // The free temperature held between the minimum and the set point; the trace says which.
+  double Held(double free, double minimum, int tracePosition) {
+    if (free < minimum) {
+      Trace(tracePosition, 1);
+      return minimum;
+    }
+    if (free > v_.S) {
+      Trace(tracePosition, 2);
+      return v_.S;
+    }
+    Trace(tracePosition, 3);
+    return free;
+  }
+
+  void NoSystem() {
+    const double day = Held(GetFreeIndoorTemp(1, c_, kSysTempsNoBound, tMean_), v_.M[1], 170);
+    const double night =
+        Held(GetFreeIndoorTemp(2, c_, rt_.Lv_InDoorTemp_Min.at(u_, c_, 2), tMean_), v_.M[2], 171);
+    Cell(1) = CSng(day);
+    Cell(2) = CSng(night);
+    Trace(172, day > night ? 1 : 2);
+    Te_ = day > night ? day : night;
+    Ts_ = day > night ? night : day;
+    Cell(0) = CSng(Te_);
+    Cell(-1) = CSng(Ts_);
+    SetNightCoolMark(false);
+    v_.B[1] = day;
+    v_.B[2] = night;
+  }
+
+  // F, V, B and D of both day parts by system choice, in day-part order. A choice beyond the
+  // dialogs' five is taken as ventilation alone, like exhaust air and natural draught.
+  void Prepare(Integer system, Single tOut) {
+    v_.H[1] = 10.0;
+    v_.H[2] = kSysTempsNightHours;
+    PartHours(1, 1) = 10.0f;
+    PartHours(2, 1) = 14.0f;
+    PartHours(1, 2) = 0.0f;
+    PartHours(2, 2) = 0.0f;
+    const bool nightCool = ForcedNightCoolActive(tOut, 1);
+    for (int p = 1; p <= 2; ++p) v_.V[p] = GetIndoorTempWithVentilation(p, c_, tMean_);
+    if (system == 2 || system == 3) {
+      Trace(173, system == 2 ? 2 : 3);
+      Trace(174, nightCool ? 1 : 2);
+      const double lowDay = system == 3 ? rt_.Lv_InDoorTemp_Min.at(u_, c_, 1) : kSysTempsNoBound;
+      v_.F[1] = GetFreeIndoorTemp(1, c_, lowDay, tMean_);
+      v_.F[2] = GetFreeIndoorTemp(2, c_, kSysTempsNoBound, tMean_);
+      const bool nightFan = bv_.Bv_NightFan.at(u_) != 0;
+      for (int p = 1; p <= 2; ++p) {
+        v_.B[p] = v_.F[p] < v_.M[p] ? v_.M[p] : v_.F[p];
+        v_.D[p] = v_.F[p] - v_.V[p];
+      }
+      if (v_.B[1] > v_.S) v_.B[1] = v_.S > v_.V[1] ? v_.S : v_.V[1];
+      if (v_.B[2] > v_.S) {
+        if (system == 2) {
+          v_.B[2] = v_.S > v_.V[2] ? v_.S : v_.V[2];
+        } else if (v_.V[2] < v_.S) {
+          v_.B[2] = v_.S;
+        } else if (nightFan) {
+          v_.B[2] = v_.V[2];
+        }
+      }
+      if (system == 3) {
+        // The water-borne cooling holds the maximum; by night only while the fans run.
+        const double maxDay = rt_.Lv_InDoorTemp_Max.at(u_, c_, 1);
+        if (v_.V[1] > maxDay) {
+          v_.V[1] = maxDay;
+          Trace(176, 3);
+        }
+        const double maxNight = rt_.Lv_InDoorTemp_Max.at(u_, c_, 2);
+        if (nightFan && v_.V[2] > maxNight) {
+          v_.V[2] = maxNight;
+          Trace(177, 3);
+        }
+      }
+    } else {
+      Trace(173, 1);
+      for (int p = 1; p <= 2; ++p) {
+        v_.F[p] = v_.V[p];
+        v_.B[p] = v_.V[p] < v_.M[p] ? v_.M[p] : v_.V[p];
+        v_.D[p] = 0.0;
+      }
+    }
+    SetNightCoolMark(nightCool);
+  }
+
+  // The night goes first when it is the period that drives the cycle: both periods can be held
+  // and the night's balance is warmer, only the night is too warm, or both are too warm and the
+  // night more so.
+  void Order() {
+    const double S = v_.S;
+    const bool dayLow = v_.V[1] <= S;
+    const bool nightLow = v_.V[2] <= S;
+    const bool swap = (dayLow && nightLow && v_.B[2] >= CSng(v_.B[1] + 0.01)) || (dayLow && !nightLow) ||
+                      (!dayLow && !nightLow && v_.V[2] >= CSng(v_.V[1] + 0.01));
+    Trace(178, swap ? 2 : 1);
+    if (!swap) return;
+    std::swap(v_.F[1], v_.F[2]);
+    std::swap(v_.V[1], v_.V[2]);
+    std::swap(v_.D[1], v_.D[2]);
+    std::swap(v_.B[1], v_.B[2]);
+    std::swap(v_.M[1], v_.M[2]);
+    std::swap(v_.H[1], v_.H[2]);
+    SwapFirstRegimeHours();
+    v_.dayPart[1] = 2;
+    v_.dayPart[2] = 1;
+    v_.swapped = true;
+  }
+
+  void SwapFirstRegimeHours() { std::swap(PartHours(1, 1), PartHours(2, 1)); }
+
+  // The rate of the room's course, 1/h: the air and the surfaces against the stored heat.
+  void Rates(Single tOut) {
+    const double area = bv_.Bv_Totalyta;
+    const double storageArea = rt_.Bv_StorageArea;
+    const double storage = Lv().Lv_MaxStoreEffekt * 0.1 / 3600.0;
+    for (int p = 1; p <= 2; ++p) {
+      const Integer dp = v_.dayPart[p];
+      const auto rate = [&](double flow) {
+        return Divide(Divide(flow * area * kSysTempsAirHeat / 1000.0, storageArea) + kSysTempsSurfaceExchange,
+                      storage);
+      };
+      v_.r[p] = rate(GetMinSupplyAirFlow(dp, tOut));
+      v_.R[p] = rate(GetMaxSupplyAirFlow(dp, tOut, true));
+    }
+  }
+
+  void ByStorage() {
+    const double storage = Lv().Lv_MaxStoreEffekt;
+    if (storage > kSysTempsMeanStorage) {
+      Trace(181, 1);
+      MeanOfDay();
+    } else if (storage < 1.0) {
+      Trace(181, 2);
+      EachPartAlone();
+    } else {
+      Trace(181, 3);
+      CalcClassDayCycle(c_, v_, diag_.ends);
+      Ts_ = diag_.ends.Ts;
+      Te_ = diag_.ends.Te;
+    }
+  }
+
+  // Very heavy storage: one temperature, the hour-weighted mean of the free temperatures.
+  void MeanOfDay() {
+    const int day = DayPosition();
+    const int night = 3 - day;
+    double t = (10.0 * v_.F[day] + 14.0 * v_.F[night]) / 24.0;
+    if (t > v_.S) {
+      Trace(182, 1);
+      t = v_.V[day];
+      if (t < v_.S) {
+        t = v_.S;
+        Trace(183, 1);
+      }
+    }
+    if (t < v_.M[day]) {
+      t = v_.M[day];
+      Trace(184, 1);
+    }
+    Cell(1) = CSng(t);
+    Cell(2) = CSng(t);
+    CloseWithoutCycle();
+  }
+
+  // No storage: each part of the day settles by itself from 0 degC, so with a set point above 0
+  // it is held at its minimum.
+  void EachPartAlone() {
+    const int day = DayPosition();
+    Cell(1) = CSng(Alone(day, 185));
+    Cell(2) = CSng(Alone(3 - day, 189));
+    CloseWithoutCycle();
+  }
+
+  double Alone(int p, int tracePosition) {
+    double t = 0.0;
+    if (t >= v_.S) {
+      Trace(tracePosition, 1);
+      t = v_.V[p];
+      if (t < v_.S) {
+        t = v_.S;
+        Trace(tracePosition + 1, 1);
+      }
+    }
+    if (t < v_.M[p]) {
+      t = v_.M[p];
+      Trace(tracePosition + 2, 1);
+    }
+    return t;
+  }
+
+  // Without a cycle the start and the end of the first period are both the day's minimum, and
+  // the hours stay in day-part order.
+  void CloseWithoutCycle() {
+    const double minimum = v_.M[DayPosition()];
+    Cell(0) = CSng(minimum);
+    Cell(-1) = CSng(minimum);
+    Ts_ = Te_ = minimum;
+    if (v_.swapped) SwapFirstRegimeHours();
+  }
+
+  // The CAV fan off at night under forced night cooling: the night falls with the full flow
+  // from where it begins toward its temperature with ventilation, until its floor.
+  void NightFan(Integer system, Single tOut) {
+    const bool nightCool = ForcedNightCoolActive(tOut, 1);
+    if (system != 1 || !nightCool || bv_.AktivNattKyla.Lowtempaction != 0 || bv_.Bv_NightFan.at(u_) != 0) return;
+    const int night = v_.swapped ? 1 : 2;
+    if (v_.V[night] >= v_.M[night]) {
+      rt_.Lv_ClassLimitHours.at(2, c_) = static_cast<Single>(kSysTempsNightHours);
+      return;
+    }
+    ExpCourse k;
+    k.Direction = -1;
+    k.Upper = v_.swapped ? Ts_ : Te_;
+    k.Lower = v_.V[night];
+    k.Limit = v_.M[night];
+    k.Period = v_.H[night];
+    k.Factor = v_.R[night];
+    ExpTempCourse(k);
+    if (k.LimitTime < kSysTempsNightHours) {
+      StoreCavStepResult(125, c_, 2, 0.0, k.LimitTime, -3, k);
+      PartHours(2, 1) = CSng(k.LimitTime);
+      rt_.Lv_ClassLimitHours.at(2, c_) = CSng(k.LimitTime);
+    }
+  }
+
+  void Finish() {
+    const Single day = Cell(1);
+    if (std::fabs(static_cast<double>(day) - Cell(2)) < 0.005) {
+      Cell(2) = day;
+      Trace(223, 1);
+    }
+    const int dayPos = DayPosition();
+    CavBalanceForTempClass(c_, Cell(1), Cell(2), v_.B[dayPos], v_.B[3 - dayPos]);
+    Curve(7, 456, Ts_);
+    Curve(8, 451, Te_);
+    Curve(9, 457, Cell(1));
+    Curve(10, 458, Cell(2));
+    Airing();
+  }
+
+  void Curve(int column, Integer textNumber, double value) {
+    rt_.ClassCurveTable.at(c_, column) = CSng(value);
+    rt_.ClassCurveCaptions.at(column) = popt().Language().Strings(textNumber);
+  }
+
+  // Opened windows mix the day's outdoor air in by the share of the warmest band the daily mean
+  // exceeds (above 20, 15, 10 degC); after the balance terms, which do not see it.
+  void Airing() {
+    const double t = tMean_;
+    int band;
+    if (t > 20.0) {
+      band = 2;
+    } else if (t > 15.0) {
+      band = 1;
+    } else if (t > 10.0) {
+      band = 0;
+    } else {
+      return;
+    }
+    const double w = Lv().Lv_extrem(u_, 1, band) / 100.0;
+    diag_.hasShare = true;
+    diag_.share = w;
+    Cell(1) = CSng(w * rt_.Kv_DayPartTemp.at(1, c_) + (1.0 - w) * Cell(1));
+  }
+
+  Integer c_;
+  Single tMean_;
+  Integer u_;
+  RunTables& rt_;
+  BvInput& bv_;
+  SystemTempsDiag& diag_;
+  DayCycleValues v_;
+  double Ts_ = 0.0;
+  double Te_ = 0.0;
+};
+
+}  // namespace
+
+void CalcClassSystemTemps(Single S, Integer c, Single tMean) {
+  SystemTempsDiag diag;
+  try {
+    SystemTempsClass(S, c, tMean, diag).Run();
+  } catch (const RuntimeError& e) {
+    // The course has shown its warning: the run stops instead of going on with a broken class.
+    if (e.Source() == kExpTempCourseSource) throw CalculationAbandoned();
+    const Language& texts = popt().Language();
+    MsgBox(texts.Strings(449) + diag.Text() + "\n" + e.Description(), vbQuestion, texts.Strings(450));
+  }
+}
+
+void CavBalanceForTempClass(Integer c, Single tDay, Single tNight, double pDay, double pNight) {
+  const Integer u = runTables().USERDAY_I;
+  const RunTables& rt = runTables();
+  BalanceTables& bt = balanceTables();
+  const BvInput& bv = Bv();
+  const double baseShare = Divide(static_cast<double>(bv.Bv_Base.at(2)) * bv.Bv_Base.at(0), bv.Bv_Totalyta);
+  const double tOut = c / 2.0;
+  for (Integer dp = 1; dp <= 2; ++dp) {
+    const double t = dp == 1 ? tDay : tNight;
+    const double p = dp == 1 ? pDay : pNight;
+    // G: the base's share of the class's heat loss, against the temperature beyond the base.
+    const double g = baseShare * bt.Lv_ClassLossRecip.at(dp - 1, c);
+    const double a = bt.Lv_GainRise.at(u, dp, c) - g * (t - rt.Kv_BaseZoneTemp(0, dp, c));
+    const Single balance = CSng(p - a);
+    bt.Lv_BalansTemp.at(u, dp, c) = balance;
+    bt.Lv_ClassBalanceTemp.at(u, dp, c) = CSng(t - a);
+    bt.Lv_ClassBalanceAux.at(dp - 1, c) = balance;
+    bt.Lv_ClassBalanceLoad.at(u, dp, c) =
+        CSng((balance - tOut) * bt.Lv_ClassLossFactor.at(dp - 1, c) + bt.Lv_PowerSet.at(u, 0, dp, c));
+  }
+}
+
+}  // namespace qn7
