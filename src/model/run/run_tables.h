@@ -304,6 +304,12 @@ struct RunTables {
   Integer Ps_HorizonState = 0;
   // 2 when a scenario asks for one pass per class in the system calculation, else 0.
   Integer Ps_CalcQuality = 0;
+
+  // ---- System calculation per class ----
+  // Fan heat that reaches the room air per day part 0..1 (0 day, 1 night) and class, W/m2.
+  FixedArray2<Single, 0, 1, kClassMin, kClassMax> Lv_FanHeatGain{};
+  // How far the cooling coil lowers the supply air during forced night cooling, K.
+  Single Lv_NightCoolCoilDrop = 0.0f;
 };
 
 RunTables& runTables();
