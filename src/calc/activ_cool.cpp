@@ -51,13 +51,12 @@ struct PersonsHeat {
   Single P = 0.0f;  // persons' heat of the class before any is taken as latent, W/m2
   Single x = 0.0f;  // latent share found so far
   Single s = 0.0f;  // halving step
+  // The class's total gains before the latent share is taken off. The fan heat stays out: the
+  // gain rise adds it on its own.
+  Single base = 0.0f;
   bool started = false;
   bool iterate = false;
 };
-
-using BaseGains = std::array<Single, 2 * kClassCount>;
-
-Single& BaseGain(BaseGains& b, int d, int c) { return b[static_cast<std::size_t>((d - 1) * kClassCount + c - kClassMin)]; }
 
 void SetCalcShowBar(double width) {
   if (calcShowLink().SetBarWidth) calcShowLink().SetBarWidth(width);
@@ -113,7 +112,7 @@ void NightCoolSupplyAir(RunTables& run, const BvInput& bv, Integer u, int c, Sin
 // The persons' sensible heat falls linearly from all of it at 20 degC to none at 33 degC; the
 // latent share x is found by halving its step towards that target.
 void PersonsHeatOfDayPart(BalanceTables& balance, Integer u, int d, int c, int pass, Single indoor,
-                          Single base, std::array<PersonsHeat, 3>& persons) {
+                          std::array<PersonsHeat, 3>& persons) {
   PersonsHeat& p = persons[static_cast<std::size_t>(d)];
   if (pass == 1) p.started = indoor > kPersonsAllSensible;
   // A day part that did not start with the class stays out of it: its state belongs to
@@ -126,9 +125,10 @@ void PersonsHeatOfDayPart(BalanceTables& balance, Integer u, int d, int c, int p
   Single& people = balance.Lv_PowerSet.at(u, 2, d, c);
   if (pass == 1) {
     p.P = people;
+    p.base = total;
     p.x = p.P / 2.0f;
     p.s = p.x;
-    total = base - p.x;
+    total = p.base - p.x;
     p.iterate = true;
     return;
   }
@@ -146,7 +146,7 @@ void PersonsHeatOfDayPart(BalanceTables& balance, Integer u, int d, int c, int p
   }
   p.s = p.s / 2.0f;
   p.x = target > p.x ? p.x + p.s : p.x - p.s;
-  total = base - p.x;
+  total = p.base - p.x;
   people = p.P - p.x;
   p.iterate = true;
 }
@@ -196,15 +196,11 @@ void RunActivCool(CoolDiagnostics& diag) {
   const int high = highRef;
 
   const bool fanHeat = run.Bv_FanHeatShare > 0.0f;
-  // The gains of each class before the persons' latent share is taken off. The fan heat stays
-  // out: the gain rise adds it on its own.
-  BaseGains base{};
   for (int c = low; c <= high; ++c) {
     diag.cls = static_cast<Integer>(c);
     run.Kv_EffectiveHoursSum.at(1) += run.Kv_EffectiveHours.at(1, c);
     run.Kv_EffectiveHoursSum.at(2) += run.Kv_EffectiveHours.at(2, c);
     if (fanHeat) SetFanHeatGain(run, balance, u, c);
-    for (int d = 1; d <= 2; ++d) BaseGain(base, d, c) = balance.Lv_PowerSet.at(u, 0, d, c);
   }
   if (run.Kv_EffectiveHoursSum.at(1) == 0.0f || run.Kv_EffectiveHoursSum.at(2) == 0.0f) return;
 
@@ -244,7 +240,7 @@ void RunActivCool(CoolDiagnostics& diag) {
 
     for (int d = 1; d <= 2; ++d) {
       if (bv.Bv_PersonVariated == 1)
-        PersonsHeatOfDayPart(balance, u, d, c, pass, run.Lv_ClassIndoorTemp.at(u, d, c), BaseGain(base, d, c), persons);
+        PersonsHeatOfDayPart(balance, u, d, c, pass, run.Lv_ClassIndoorTemp.at(u, d, c), persons);
       else
         persons[static_cast<std::size_t>(d)].iterate = false;
     }
