@@ -17,6 +17,7 @@
 #include "model/input/lv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/calculation_abandoned.h"
+#include "model/run/class_curves.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
@@ -336,10 +337,7 @@ class SystemTempsClass {
     Airing();
   }
 
-  void Curve(int column, Integer textNumber, double value) {
-    rt_.ClassCurveTable.at(c_, column) = CSng(value);
-    rt_.ClassCurveCaptions.at(column) = popt().Language().Strings(textNumber);
-  }
+  void Curve(int column, Integer textNumber, double value) { SetClassCurve(c_, column, textNumber, value); }
 
   // Opened windows mix the day's outdoor air in by the share of the warmest band the daily mean
   // exceeds (above 20, 15, 10 degC); after the balance terms, which do not see it.

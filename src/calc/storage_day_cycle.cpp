@@ -7,10 +7,8 @@
 #include "model/hvac/cav_step_records.h"
 #include "model/hvac/exp_temp_course.h"
 #include "model/run/balance_tables.h"
+#include "model/run/class_curves.h"
 #include "model/run/run_tables.h"
-#include "settings/language_texts.h"
-#include "settings/program_settings.h"
-#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -52,10 +50,7 @@ class StorageCycle {
   void State(Integer code) { rt_.Lv_ClassIndoorTemp.at(u_, -2, c_) = code; }
   void PartHours(Integer position, Integer regime, double hours) { rt_.Lv_ClassPartHours(position, c_, regime) = CSng(hours); }
   void LimitHours(Integer position, double hours) { rt_.Lv_ClassLimitHours.at(v_.dayPart[position], c_) = CSng(hours); }
-  void Curve(int column, Integer textNumber, double value) {
-    rt_.ClassCurveTable.at(c_, column) = CSng(value);
-    rt_.ClassCurveCaptions.at(column) = popt().Language().Strings(textNumber);
-  }
+  void Curve(int column, Integer textNumber, double value) { SetClassCurve(c_, column, textNumber, value); }
 
   ExpCourse Course(bool limited, double direction, double higher, double lower, double limit, double period,
                    double rate) {

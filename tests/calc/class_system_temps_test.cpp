@@ -20,6 +20,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/allocation_counter.h"
 #include "support/error_number.h"
 #include "support/night_cool_setup.h"
 #include "support/state_fixture.h"
@@ -45,8 +46,11 @@ class ClassSystemTemps : public test::StateTest {
     Minimum(18.0f, 18.0f);
     rt.Lv_InDoorTemp_Set.at(1, kSysClass, 1) = kSysSetPoint;
     rt.Lv_InDoorTemp_Max.at(1, kSysClass, 1) = rt.Lv_InDoorTemp_Max.at(1, kSysClass, 2) = 999.0f;
-    // Texts of their own, so that a box or caption shows which text it took.
-    for (Integer n : {449, 450, 451, 456, 457, 458, 1328}) popt().Language().SetStrings(n, "text " + std::to_string(n));
+    // Texts of their own, so that a box or caption shows which text it took (longer than a short
+    // string keeps in place, so that fetching one allocates).
+    for (Integer n : {449, 450, 451, 456, 457, 458, 1328}) {
+      popt().Language().SetStrings(n, "the shown text number " + std::to_string(n));
+    }
     // Sentinels: what a path leaves alone keeps them.
     rt.Lv_ClassLimitHours.at(1, kSysClass) = rt.Lv_ClassLimitHours.at(2, kSysClass) = 99.0f;
     for (int dp = 1; dp <= 2; ++dp) {
@@ -224,6 +228,23 @@ TEST_F(ClassSystemTemps, TheDailyCycleRunsBetweenTheTwoRegimes) {
   EXPECT_EQ(rt.ClassCurveCaptions.at(8), Text(451));
   EXPECT_EQ(rt.ClassCurveCaptions.at(9), Text(457));
   EXPECT_EQ(rt.ClassCurveCaptions.at(10), Text(458));
+}
+
+TEST_F(ClassSystemTemps, RepeatedClassesAllocateNothing) {
+  // A warm VAV class through the daily cycle, with its captions and step records: supply air at
+  // 20 degC, full flow 1 l/(s m2): V = (121.56 x 20 + 2000 + 3200) / 321.56 = 23.7 by day.
+  System(2);
+  runTables().Lv_SupplyAirTemp.at(1, 1, kSysClass) = runTables().Lv_SupplyAirTemp.at(1, 2, kSysClass) = 20.0f;
+  Bv().Bv_SupplyAirFlow_Dim.at(1) = 1.0f;
+  Bv().Bv_NightFan.at(1) = 1;
+  Bv().Bv_HygienFlow.at(1, 1) = Bv().Bv_HygienFlow.at(1, 2) = 0.2f;
+  Gains(32.0f, 34.0f);
+  Run();
+  EXPECT_EQ(Trace(181), 3);
+  EXPECT_GE(Slot(-2), 6.0f);
+  test::AllocationCount allocations;
+  for (int n = 0; n < 10; ++n) Run(12.0);
+  EXPECT_EQ(allocations.Count(), 0u);
 }
 
 TEST_F(ClassSystemTemps, DayAndNightWithinFiveThousandthsComeOutEqual) {

@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "common/value_functions.h"
+#include "common/runtime/convert.h"
 #include "model/run/run_tables.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -24,6 +28,14 @@ Single ResultCurveTrend(int entry, int outdoorClass) {
   const Single c3 = st.Lv_ClassIndoorTemp.at(u, entry, outdoorClass - 3);
   const Single trend = c1 + ((c1 - c2) + (c2 - c3)) / 2.0f;
   return MaxSingle(trend, st.Lv_InDoorTemp_Min.at(u, outdoorClass, entry));
+}
+
+void SetClassCurve(int outdoorClass, int column, Integer textNumber, double value) {
+  RunTables& rt = runTables();
+  rt.ClassCurveTable.at(outdoorClass, column) = CSng(value);
+  std::string& caption = rt.ClassCurveCaptions.at(column);
+  const Language& texts = popt().Language();
+  if (caption != texts.StoredText(textNumber)) caption = texts.Strings(textNumber);
 }
 
 }  // namespace qn7

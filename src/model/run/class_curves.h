@@ -16,4 +16,9 @@ Single InterpolateBetweenLimits(Single x, Single yLow, Single yHigh);
 // other than 1 or 2.
 Single ResultCurveTrend(int entry, int outdoorClass);
 
+// Value of class c in column 1..40 of ClassCurveTable and the column's caption, language text
+// textNumber. The caption is fetched only when it changed: every class of a run writes the same
+// one, and the calculation allocates nothing per class.
+void SetClassCurve(int outdoorClass, int column, Integer textNumber, double value);
+
 }  // namespace qn7
