@@ -298,7 +298,8 @@ class SystemTempsClass {
   }
 
   // The CAV fan off at night under forced night cooling: the night falls with the full flow
-  // from where it begins toward its temperature with ventilation, until its floor.
+  // from where it begins toward its temperature with ventilation, until its floor. With the
+  // night first it begins at the cycle's start and takes the first position's values.
   void NightFan(Integer system, Single tOut) {
     const bool nightCool = ForcedNightCoolActive(tOut, 1);
     if (system != 1 || !nightCool || bv_.AktivNattKyla.Lowtempaction != 0 || bv_.Bv_NightFan.at(u_) != 0) return;
@@ -316,9 +317,12 @@ class SystemTempsClass {
     k.Factor = v_.R[night];
     ExpTempCourse(k);
     if (k.LimitTime < kSysTempsNightHours) {
-      StoreCavStepResult(125, c_, 2, 0.0, k.LimitTime, -3, k);
-      PartHours(2, 1) = CSng(k.LimitTime);
-      rt_.Lv_ClassLimitHours.at(2, c_) = CSng(k.LimitTime);
+      // A night that begins below its floor is at the floor from its start, never at negative
+      // hours.
+      const double t = k.LimitTime < 0.0 ? 0.0 : k.LimitTime;
+      StoreCavStepResult(125, c_, 2, 0.0, t, -3, k);
+      PartHours(2, 1) = CSng(t);
+      rt_.Lv_ClassLimitHours.at(2, c_) = CSng(t);
     }
   }
 

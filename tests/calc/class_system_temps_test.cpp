@@ -338,6 +338,42 @@ TEST_F(ClassSystemTemps, TheCavNightFanOffUnderNightCoolingFallsToTheFloor) {
   EXPECT_EQ(rt.Lv_ClassLimitHours.at(2, kSysClass), 99.0f);
 }
 
+TEST_F(ClassSystemTemps, WithTheNightFirstTheNightFanStepTakesTheNightsValues) {
+  // As above, but the day's supply air at 19 degC: V by day (12156 x 19 + 2000) / 12356 = 18.85
+  // above its minimum 18; the night's V 10 under its floor 20 (night-cooling minimum). Balance
+  // temperatures 18.85 and 20: the night goes first. The day's values would give the whole
+  // night; the night's give a course that begins at the cycle's start, the day's minimum 18,
+  // below the floor: at the floor from the start, 0 hours (not the negative time of the course).
+  AktivNattKylaRecord& fnc = test::NightCoolingOnWideWindow();
+  fnc.IndoorTempMin = 20.0f;
+  fnc.IndoorTempMinSet = 0;
+  System(1);
+  Bv().Bv_SupplyAirFlow_Dim.at(1) = 100.0f;
+  RunTables& rt = runTables();
+  rt.Lv_SupplyAirTemp.at(1, 1, kSysClass) = 19.0f;
+  rt.Lv_SupplyAirTemp.at(1, 2, kSysClass) = 10.0f;
+  Store(3, 3.0e7f);
+  Run();
+  EXPECT_EQ(Trace(178), 2);
+  EXPECT_EQ(rt.Lv_ClassLimitHours.at(2, kSysClass), 0.0f);
+  EXPECT_EQ(PartHours(2, 1), 0.0f);
+  EXPECT_EQ(PartHours(1, 1), 10.0f);
+  EXPECT_EQ(rt.Lv_CavStepRecord.at(3, kSysClass).state, 125);
+  EXPECT_EQ(rt.Lv_CavStepRecord.at(3, kSysClass).duration, 0.0f);
+}
+
+TEST_F(ClassSystemTemps, AChoiceBeyondTheDialogsIsVentilationAlone) {
+  // Choice 6 is prepared as exhaust air: F = V, here through the daily mean of a very heavy
+  // storage, (10 x 20 + 14 x 17) / 24 = 18.25.
+  System(6);
+  Store(3, 3.0e7f);
+  Gains(20.0f, 14.0f);
+  Run();
+  EXPECT_EQ(Trace(173), 1);
+  EXPECT_FLOAT_EQ(Slot(1), 18.25f);
+  EXPECT_FLOAT_EQ(Slot(2), 18.25f);
+}
+
 TEST_F(ClassSystemTemps, AnErrorEndsTheClassWithItsBoxAndKeepsWhatWasWritten) {
   // No heat-storing area: the rates divide by zero once the hours and the order are written.
   Gains(18.0f, 18.0f);
