@@ -75,6 +75,18 @@ class ClassSystemTemps : public test::StateTest {
   static int Trace(int position) { return runTables().CalcTrace.at(kSysClass, position); }
   static Single PartHours(int dp, int regime) { return runTables().Lv_ClassPartHours(dp, kSysClass, regime); }
   static std::string Text(Integer n) { return popt().Language().Strings(n); }
+  // CAV at 100 l/(s m2) with forced night cooling and the fans off at night, very heavy storage,
+  // supply air 10 degC at night and daySupply by day; the night-cooling floor nightFloor.
+  static void CavNightCooling(Single nightFloor, Single daySupply) {
+    AktivNattKylaRecord& fnc = test::NightCoolingOnWideWindow();
+    fnc.IndoorTempMin = nightFloor;
+    fnc.IndoorTempMinSet = 0;
+    System(1);
+    Bv().Bv_SupplyAirFlow_Dim.at(1) = 100.0f;
+    runTables().Lv_SupplyAirTemp.at(1, 1, kSysClass) = daySupply;
+    runTables().Lv_SupplyAirTemp.at(1, 2, kSysClass) = 10.0f;
+    Store(3, 3.0e7f);
+  }
 };
 
 TEST_F(ClassSystemTemps, WithoutSystemTheFreeTemperatureIsHeldBetweenMinimumAndSetPoint) {
@@ -301,16 +313,10 @@ TEST_F(ClassSystemTemps, TheCavNightFanOffUnderNightCoolingFallsToTheFloor) {
   // Full-flow rate: (100 x 100 x 1.2156 / 100 + 2.5) / (3e7 x 0.1 / 3600) = 124.06 / 833.333
   //   = 0.1488720 /h; from 21 toward 10 the floor 18 is reached after ln(11/8) / 0.148872
   //   = 0.3184537 / 0.148872 = 2.139105 h.
-  AktivNattKylaRecord& fnc = test::NightCoolingOnWideWindow();
-  fnc.IndoorTempMin = 18.0f;
-  fnc.IndoorTempMinSet = 0;
-  System(1);
-  Bv().Bv_SupplyAirFlow_Dim.at(1) = 100.0f;
-  RunTables& rt = runTables();
-  rt.Lv_SupplyAirTemp.at(1, 1, kSysClass) = rt.Lv_SupplyAirTemp.at(1, 2, kSysClass) = 10.0f;
-  Store(3, 3.0e7f);
+  CavNightCooling(18.0f, 10.0f);
   Minimum(21.0f, 15.0f);
   Run();
+  RunTables& rt = runTables();
   EXPECT_EQ(Trace(178), 1);
   EXPECT_FLOAT_EQ(Slot(1), 21.0f);
   EXPECT_NEAR(rt.Lv_ClassLimitHours.at(2, kSysClass), 2.139105, 1e-5);
@@ -344,16 +350,9 @@ TEST_F(ClassSystemTemps, WithTheNightFirstTheNightFanStepTakesTheNightsValues) {
   // temperatures 18.85 and 20: the night goes first. The day's values would give the whole
   // night; the night's give a course that begins at the cycle's start, the day's minimum 18,
   // below the floor: at the floor from the start, 0 hours (not the negative time of the course).
-  AktivNattKylaRecord& fnc = test::NightCoolingOnWideWindow();
-  fnc.IndoorTempMin = 20.0f;
-  fnc.IndoorTempMinSet = 0;
-  System(1);
-  Bv().Bv_SupplyAirFlow_Dim.at(1) = 100.0f;
-  RunTables& rt = runTables();
-  rt.Lv_SupplyAirTemp.at(1, 1, kSysClass) = 19.0f;
-  rt.Lv_SupplyAirTemp.at(1, 2, kSysClass) = 10.0f;
-  Store(3, 3.0e7f);
+  CavNightCooling(20.0f, 19.0f);
   Run();
+  RunTables& rt = runTables();
   EXPECT_EQ(Trace(178), 2);
   EXPECT_EQ(rt.Lv_ClassLimitHours.at(2, kSysClass), 0.0f);
   EXPECT_EQ(PartHours(2, 1), 0.0f);
@@ -394,12 +393,8 @@ TEST_F(ClassSystemTemps, AnErrorEndsTheClassWithItsBoxAndKeepsWhatWasWritten) {
 TEST_F(ClassSystemTemps, AFailedCourseStopsTheRunAfterItsOwnWarning) {
   // A nonsense CAV flow of -300000 l/(s m2) gives the night course a rate of about -438 /h, whose
   // exponential overflows: the course warns and the run ends, with no second box.
-  AktivNattKylaRecord& fnc = test::NightCoolingOnWideWindow();
-  fnc.IndoorTempMin = 18.0f;
-  System(1);
+  CavNightCooling(18.0f, 10.0f);
   Bv().Bv_SupplyAirFlow_Dim.at(1) = -300000.0f;
-  runTables().Lv_SupplyAirTemp.at(1, 1, kSysClass) = runTables().Lv_SupplyAirTemp.at(1, 2, kSysClass) = 10.0f;
-  Store(3, 3.0e7f);
   Minimum(21.0f, 15.0f);
   ScriptedMessageBoxes boxes;
   EXPECT_THROW(Run(), CalculationAbandoned);
