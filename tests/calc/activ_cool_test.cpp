@@ -156,6 +156,25 @@ TEST_F(ActivCoolTest, PersonsLatentShareFollowsTheIndoorTemperature) {
   }
 }
 
+// A class is repeated for the persons' heat only while both day parts iterate. At -30 degC the
+// free temperature (about -30 + 40) lies below both minimums: the day is held at 30, the night at
+// 20 degC and out of the iteration, so the day's first estimate, half the persons' heat, stays
+// after one pass.
+TEST_F(ActivCoolTest, OneDayPartAloneDoesNotRepeatTheClass) {
+  Bv().Bv_PersonVariated = 1;
+  SetRange(-60, -60);
+  runTables().Lv_InDoorTemp_Min.at(1, -60, 1) = 30.0f;
+  runTables().Lv_InDoorTemp_Set.at(1, -60, 1) = 30.0f;
+  SetGuess(30.0f, 20.0f);
+  ActivCool();
+  EXPECT_EQ(Passes(), 1);
+  EXPECT_EQ(Indoor(1, -60), 30.0f);
+  EXPECT_EQ(Indoor(2, -60), 20.0f);
+  EXPECT_EQ(Gains(0, 1, -60), 40.0f - 6.5f);
+  EXPECT_EQ(Gains(2, 1, -60), 13.0f);
+  EXPECT_EQ(Gains(0, 2, -60), 40.0f);
+}
+
 // Class 1 sits at 20 degC but is repeated because class 0's 30 degC guess is off: its day parts
 // did not start the persons' iteration and keep their own gains (7 W/m² persons), not class 0's.
 TEST_F(ActivCoolTest, DayPartThatDidNotStartStaysOutOfTheRepeatedClass) {
