@@ -4,6 +4,7 @@
 
 #include "calc/indoor_balance_temp.h"
 #include "calc/supply_air_flow_limits.h"
+#include "common/physical_constants.h"
 #include "common/runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/envelope/external_building_part.h"
@@ -12,29 +13,29 @@
 
 namespace qn7 {
 
-namespace {
-
-constexpr double kClassFlowAirHeat = 1215.6;  // J/(m3 K)
-
-}  // namespace
+double DesignFlowPerKelvin(double tIndoor, Integer c, Integer dp, Single load) {
+  RunTables& rt = runTables();
+  CheckSubscript(dp, 1, 2);
+  CheckSubscript(c, -100, 100);
+  const double tOut = static_cast<double>(c) / 2.0;
+  const double outdoorLoss =
+      (static_cast<double>(rt.Lv_EnvelopeUA.at(8)) + rt.Lv_EnvelopeUA.at(6)) * (tIndoor - tOut);
+  const double baseLoss = (tIndoor - rt.Kv_BaseZoneTemp(0, dp, c)) * rt.Lv_BaseUA;
+  const Single tIndoorSingle = static_cast<Single>(tIndoor);
+  const double tArea = ControlledArea().MaxCalcTemp(dp, tIndoorSingle, tIndoorSingle, rt.Kv_HighestTemp.at(0));
+  const double sideLoss = (tIndoor - tArea) * rt.Lv_EnvelopeUA.at(7);
+  const double area = Bv().Bv_Totalyta;
+  if (area == 0.0) Raise(Err::DivisionByZero);
+  return (static_cast<double>(load) - (outdoorLoss + baseLoss + sideLoss) / area) / kAirHeatCapacity * 1000.0;
+}
 
 Single DesignFlowForClass(Integer /*mode*/, Single supplyTemp, Single /*refTemp*/, Integer c, Integer dp,
                           Single load) {
   RunTables& rt = runTables();
-  const Integer u = rt.USERDAY_I;
   CheckSubscript(dp, 1, 2);
   CheckSubscript(c, -100, 100);
-  const double tMax = rt.Lv_InDoorTemp_Max.at(u, c, dp);
-  const double tOut = static_cast<double>(c) / 2.0;
-  const double outdoorLoss = (static_cast<double>(rt.Lv_EnvelopeUA.at(8)) + rt.Lv_EnvelopeUA.at(6)) * (tMax - tOut);
-  const double baseLoss = (tMax - rt.Kv_BaseZoneTemp(0, dp, c)) * rt.Lv_BaseUA;
-  const Single tMaxSingle = rt.Lv_InDoorTemp_Max.at(u, c, dp);
-  const double tArea = ControlledArea().MaxCalcTemp(dp, tMaxSingle, tMaxSingle, rt.Kv_HighestTemp.at(0));
-  const double sideLoss = (tMax - tArea) * rt.Lv_EnvelopeUA.at(7);
-  const double area = Bv().Bv_Totalyta;
-  if (area == 0.0) Raise(Err::DivisionByZero);
-  const double perKelvin = (static_cast<double>(load) - (outdoorLoss + baseLoss + sideLoss) / area) /
-                           kClassFlowAirHeat * 1000.0;
+  const double tMax = rt.Lv_InDoorTemp_Max.at(rt.USERDAY_I, c, dp);
+  const double perKelvin = DesignFlowPerKelvin(tMax, c, dp, load);
   const double underTemp = tMax - supplyTemp;
   const double flow = underTemp < 0.01 ? perKelvin : perKelvin / underTemp;
   return MaxSingle(flow, 0.0);

@@ -5,6 +5,12 @@
 
 namespace qn7 {
 
+// The flow per kelvin of supply-air under-temperature that carries the heat load `load` (W/m2)
+// away at indoor temperature tIndoor, after the envelope (outdoors, base part and the controlled
+// area at the warmest climate hour) has taken its share; negative when the envelope takes more.
+// A floor area of 0 is error 11, a day part or class out of range error 9.
+double DesignFlowPerKelvin(double tIndoor, Integer c, Integer dp, Single load);
+
 // The flow that carries the heat load `load` (W/m2) away at the class's highest indoor
 // temperature with supply air at supplyTemp, after the envelope (outdoors, base part and the
 // controlled area at the warmest climate hour) has taken its share. Never negative. With supply

@@ -25,7 +25,6 @@ namespace {
 constexpr int kLoadTypes = 3;
 constexpr int kPersons = 2;
 constexpr int kPersonCount = 5;  // Lv_Load slot of the number of persons of a room type
-constexpr int kMaxShownScheduleMessages = 2;
 
 // Single arithmetic with the classic faults of a zero divisor (6 for 0 / 0, else 11).
 Single DivideLoad(Single a, Single b) {
@@ -48,7 +47,7 @@ void TakeLarger(Single& peak, Single value) {
 // run's missing-schedule count allows; the count grows either way.
 void ReportMissingSchedule(int type, int season, int room) {
   Integer& count = runTables().Ps_FanScheduleMsgCount;
-  if (count < kMaxShownScheduleMessages) {
+  if (count < RunTables::kShownScheduleMessages) {
     static const char* const kTypeNames[] = {"", "Belysning", "Personer", "Maskiner"};
     std::string seasonText;
     if (season == 2)

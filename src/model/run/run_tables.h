@@ -214,6 +214,7 @@ struct RunTables {
   // Missing-schedule messages due in this run (internal loads, design flow, energy balance): a
   // message shows only while the count is below 2. The run driver clears it at every run start.
   Integer Ps_FanScheduleMsgCount = 0;
+  static constexpr Integer kShownScheduleMessages = 2;
   // Share of the internal gains the building's heat storage keeps in their own part of the day
   // (0.72, 0.7 or 0.67 by storage size, set by the run driver), and the share it moves to the
   // other part.
@@ -310,6 +311,10 @@ struct RunTables {
   FixedArray2<Single, 0, 1, kClassMin, kClassMax> Lv_FanHeatGain{};
   // How far the cooling coil lowers the supply air during forced night cooling, K.
   Single Lv_NightCoolCoilDrop = 0.0f;
+
+  // ---- Design-point air flow ----
+  // Fan level of the day (1) and night (2) part per user day, l/(s m2).
+  FixedArray2<Single, 1, 2, 1, 2> Lv_FanLevel{};
 };
 
 RunTables& runTables();
