@@ -304,6 +304,12 @@ struct RunTables {
   Integer Ps_HorizonState = 0;
   // 2 when a scenario asks for one pass per class in the system calculation, else 0.
   Integer Ps_CalcQuality = 0;
+
+  // ---- Backups of a run ----
+  // User day 1's energies kept five-fold until user day 2 is weighed against them, per month
+  // 0..12 (0 the year), period 0..2 and entry -2..24: -2 air leakage, -1 ventilation, 1..24 the
+  // transmission parts (0 unused).
+  FixedTable<Single, Bounds<0, 12>, Bounds<0, 2>, Bounds<-2, 24>> VentTransmissionSnapshot{};
 };
 
 RunTables& runTables();
