@@ -9,6 +9,7 @@
 #include "common/app_state.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
+#include "model/loads/qvv_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -227,10 +228,22 @@ TEST_F(RunClosingTest, MonthlyHotWaterOfBothUserDaysIsTheSumOfDayAndNight) {
   CloseRun(0, nullptr);
   for (int m = 0; m <= 12; ++m) {
     SCOPED_TRACE(m);
-    EXPECT_EQ(MonthResults(1, m).HotWater().Ene(0), 5.0f + m);
+    // User day 1's sets were rewritten from the hot-water use when the case energies were stored.
+    const FysikalClass& day1 = MonthResults(1, m).HotWater();
+    EXPECT_EQ(day1.Ene(0), day1.Ene(1) + day1.Ene(2));
     EXPECT_EQ(MonthResults(2, m).HotWater().Ene(0), 5.0f + m);
     EXPECT_EQ(MonthResults(0, m).HotWater().Ene(0), -1.0f);
   }
+}
+
+TEST_F(RunClosingTest, TheCaseEnergiesStartFromTheHotWaterUse) {
+  QVV().SetEne(0, 12.0f);  // kWh/m2 a year, a quarter of it by day
+  QVV().ford = 25.0f;
+  Single dayEnergyAtCases = 0.0f;
+  resultSummingHooks().storeCaseEnergies = [&] { dayEnergyAtCases = MonthResults(1, 0).HotWater().Ene(1); };
+  CloseRun(1, nullptr);
+  EXPECT_EQ(dayEnergyAtCases, 3000.0f);  // 12 x 25 x 10 Wh/m2
+  EXPECT_EQ(MonthResults(1, 0).HotWater().Ene(2), 9000.0f);
 }
 
 }  // namespace
