@@ -13,6 +13,7 @@
 #include "common/runtime/date.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
+#include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
 #include "model/loads/shema_grupp.h"
 #include "model/run/balance_tables.h"
@@ -25,6 +26,7 @@
 #include "settings/storage_state.h"
 #include "storage/project_file_fields.h"
 #include "storage/project_file_writer.h"
+#include "storage/storage_links.h"
 #include "storage/system_file_io.h"
 #include "support/file_bytes.h"
 #include "support/project_record_stubs.h"
@@ -199,6 +201,21 @@ TEST_F(RunBackupTest, AFailingBackupEndsSilentlyAndLeavesTheRotationAsItWas) {
   EXPECT_EQ(storageState().Pl_BackupSave, 0);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   for (const std::string& name : AreaEntries()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+}
+
+TEST_F(RunBackupTest, AFormattedNoteStaysBesideTheProject) {
+  const std::string note = (folder / "office.rtf").string();
+  Bv().Bv_NoteMode = 1;
+  Bs().Bs_Note = note;
+  const StorageLinks saved = storageLinks();
+  int notesWritten = 0;
+  storageLinks().NotesTempFile = [] { return std::string("notes.tmp"); };
+  storageLinks().SaveNotesFile = [&](const std::string&, std::string&) { ++notesWritten; };
+  BackupRun();
+  storageLinks() = saved;
+  EXPECT_TRUE(fs::exists(area / "QN7_BackUp.qn7"));
+  EXPECT_EQ(notesWritten, 0);
+  EXPECT_EQ(Bs().Bs_Note, note);
 }
 
 TEST_F(RunBackupTest, TheMainWindowsUndoMenuIsShown) {
