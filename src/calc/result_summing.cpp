@@ -1,5 +1,7 @@
 #include "calc/result_summing.h"
 
+#include "calc/hot_water_results.h"
+
 namespace qn7 {
 
 ResultSummingHooks& resultSummingHooks() {
@@ -23,7 +25,10 @@ void SumComponentResultsForMonth(Integer userDay, Integer month) {
 void AddMonthsToSummary() { Call(resultSummingHooks().addMonthsToSummary); }
 void DistributeExtraElectricity() { Call(resultSummingHooks().distributeExtraElectricity); }
 void DistributeFreeGains() { Call(resultSummingHooks().distributeFreeGains); }
-void StoreCaseEnergies() { Call(resultSummingHooks().storeCaseEnergies); }
+void StoreCaseEnergies() {
+  HotWaterToResults();
+  Call(resultSummingHooks().storeCaseEnergies);
+}
 void SumYearComponentResults() { Call(resultSummingHooks().sumYearComponentResults); }
 void CloseYearEnergyBalance() { Call(resultSummingHooks().closeYearEnergyBalance); }
 void CloseMonthlyEnergyBalances() { Call(resultSummingHooks().closeMonthlyEnergyBalances); }

@@ -21,7 +21,8 @@ void AddMonthsToSummary();
 void DistributeExtraElectricity();
 // Books the solar and person gains per month and day part into the user day's result components.
 void DistributeFreeGains();
-// Copies the energies of every component of the summed result into the current user day's set.
+// Writes the hot-water component of the current user day's sets (HotWaterToResults), then copies
+// the energies of every component of the summed result into the current user day's set.
 void StoreCaseEnergies();
 // Year power and energy of every component and the totals.
 void SumYearComponentResults();

@@ -225,10 +225,12 @@ std::vector<std::string> ProgramBackup_Class::ListBackups() {
   return names;
 }
 
-bool& ProgramBackup_Class::NoBackup() {
+bool& BackupsSuppressed() {
   RunBackupLinks& links = runBackupLinks();
   return links.NoBackupFlag ? links.NoBackupFlag() : CurrentSettingsState().noBackup;
 }
+
+bool& ProgramBackup_Class::NoBackup() { return BackupsSuppressed(); }
 
 Date ProgramBackup_Class::Moment() const {
   const RunBackupLinks& links = runBackupLinks();

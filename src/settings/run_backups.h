@@ -61,8 +61,14 @@ struct RunBackupLinks {
   std::function<std::string(const std::string& key, const std::string& form)> S_FirstLarge;
   // The present moment (tests fix it); Now() when empty.
   std::function<Date()> Now;
+  // Bytes free on the drive of a folder; GetDiskFreeBytes when empty.
+  std::function<double(const std::string& folder)> DiskFreeBytes;
 };
 RunBackupLinks& runBackupLinks();
+
+// Ps_NoBackup, true while backups of runs are suppressed (a backup being restored, the
+// measures-analysis window): the link's flag when one is installed, else the settings state's.
+bool& BackupsSuppressed();
 
 class ProgramBackup_Class {
  public:

@@ -24,6 +24,7 @@
 #include "storage/project_file_writer.h"
 #include "storage/project_save.h"
 #include "storage/system_file_io.h"
+#include "support/project_record_stubs.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
@@ -47,7 +48,7 @@ class ProjectOpen : public test::StateTest {
     for (const auto& [n, text] : shipped) texts.SetStrings(n, text);
     popt().SetProjectFileMemoryNrMax(5);
     popt().SetGS(MakePart<ShemaGrupp>());
-    StubRecords();
+    test::StubProjectFileRecords();
     projectSaveHooks() = {};
 
     ProjectOpenLinks& links = projectOpenLinks();
@@ -80,21 +81,6 @@ class ProjectOpen : public test::StateTest {
     projectOpenLinks() = savedLinks_;
     project_file::projectFileRecords() = project_file::ConnectedProjectFileRecords();
     StateTest::TearDown();
-  }
-
-  // The records of other subsystems as one Integer each.
-  static void StubRecords() {
-    const auto stub = [](int fn, bool writing, Single) {
-      Integer v = 7;
-      if (writing) {
-        Put(fn, v);
-      } else {
-        Get(fn, v);
-        if (v != 7) Raise(Err::InvalidCall);
-      }
-    };
-    auto& r = project_file::projectFileRecords();
-    r.MeasuresAnalysis = r.PassiveHouse = r.Regulation = r.PrimaryEnergyFactors = stub;
   }
 
   std::string Path(const std::string& name) const { return (folder / name).string(); }

@@ -20,6 +20,7 @@
 #include "storage/project_file_writer.h"
 #include "storage/system_file_io.h"
 #include "support/file_bytes.h"
+#include "support/project_record_stubs.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
@@ -34,12 +35,7 @@ class ProjectSave : public test::StateTest {
     StateTest::SetUp();
     projectSaveHooks() = {};
     popt().SetGS(MakePart<ShemaGrupp>());
-    const auto stub = [](int fn, bool writing, Single) {
-      Integer v = 7;
-      if (writing) Put(fn, v);
-    };
-    auto& r = project_file::projectFileRecords();
-    r.MeasuresAnalysis = r.PassiveHouse = r.Regulation = r.PrimaryEnergyFactors = stub;
+    test::StubProjectFileRecords();
     // An application-data folder of this test alone.
     SystemFolders folders;
     folders.appData = folder / "appdata";

@@ -315,6 +315,21 @@ struct RunTables {
   // ---- Design-point air flow ----
   // Fan level of the day (1) and night (2) part per user day, l/(s m2).
   FixedArray2<Single, 1, 2, 1, 2> Lv_FanLevel{};
+
+  // ---- Backups and closing of a run ----
+  // User day 1's energies kept five-fold until user day 2 is weighed against them, per month
+  // 0..12 (0 the year), period 0..2 and entry -2..24: -2 air leakage, -1 ventilation, 1..24 the
+  // transmission parts (0 unused).
+  FixedTable<Single, Bounds<0, 12>, Bounds<0, 2>, Bounds<-2, 24>> VentTransmissionSnapshot{};
+  // Summary of the main results per quantity 0..40 and column 0..5, for the result window's
+  // comparison with a reference run: columns 2 and 4 the current run's total maximum power and
+  // energy, 3 and 5 the reference's; quantity 0 holds the present marks and quantity 1 the cooling
+  // factors in columns 0 (current) and 1 (reference).
+  FixedArray2<Single, 0, 40, 0, 5> Ps_RunSummary{};
+  // The reference moves up to the previous run at every full ending; false keeps it fixed.
+  bool Ps_KeepPreviousRun = true;
+  // True while the automatic measures analysis runs: its runs leave the air-flow window alone.
+  bool Pl_AutoAnalysis = false;
 };
 
 RunTables& runTables();

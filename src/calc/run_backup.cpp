@@ -1,0 +1,150 @@
+#include "calc/run_backup.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "common/path_helpers.h"
+#include "common/runtime/date.h"
+#include "common/runtime/file_lookup.h"
+#include "common/runtime/format.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+#include "platform/form_access.h"
+#include "settings/main_window_services.h"
+#include "settings/run_backups.h"
+#include "settings/storage_state.h"
+#include "storage/project_file_writer.h"
+#include "storage/system_file_io.h"
+
+namespace qn7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUndoMenu = "MnuBackUp_1";
+// A dated copy is only made while the drive keeps more than this free.
+constexpr double kDatedCopyFreeBytes = 1e9;
+
+// The project file's name without folder and without any ".qn7"; "EjLagrad" for a project never
+// saved.
+std::string ProjectBaseName(const std::string& projectFile) {
+  if (projectFile.empty()) return "EjLagrad";
+  std::string name = projectFile;
+  for (std::size_t at = name.find(".qn7"); at != std::string::npos; at = name.find(".qn7", at)) name.erase(at, 4);
+  const std::size_t slash = name.find_last_of("/\\");
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// The operation text is free text: a separator in it would place the copy in another folder.
+std::string FileNamePart(std::string text) {
+  for (char& ch : text)
+    if (ch == '/' || ch == '\\') ch = '_';
+  return text;
+}
+
+std::string DatedBackupName(Date moment) {
+  std::string name = "QN7_" + Format(moment, "yyyymmdd-hhnnss") + "&" + ProjectBaseName(appState().Ps_AktuelProjectFile);
+  const std::string& action = appState().CurrentOperation;
+  if (!action.empty()) name += "&" + FileNamePart(action);
+  return name + ".qnb";
+}
+
+fs::path BackupFolder() {
+  const std::string& area = programBackup().BackupFileArea;
+  return area.empty() ? DefaultBackupFileArea() : ToNativePath(area);
+}
+
+bool FileThere(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+// Moves `from` to `to` when it exists; a failure raises, ending the backup.
+void MoveIfThere(const fs::path& from, const fs::path& to) {
+  if (FileThere(from)) fs::rename(from, to);
+}
+
+void ShowUndoMenu() {
+  FormAccess* main = Forms().Find(kMainWindowFormName);
+  if (main && main->HasControl(kUndoMenu)) main->SetVisible(kUndoMenu, true);
+}
+
+double FreeBytes(const fs::path& folder) {
+  const RunBackupLinks& links = runBackupLinks();
+  return links.DiskFreeBytes ? links.DiskFreeBytes(folder.string()) : GetDiskFreeBytes(folder.string());
+}
+
+// Copies through a file beside the target, so that a full disk leaves no damaged copy behind to
+// be offered for restoring; an existing copy is never replaced.
+void CopyIfAbsent(const fs::path& from, const fs::path& to) {
+  if (fs::exists(to)) return;
+  const fs::path temp = TempPathBeside(to);
+  std::error_code ec;
+  fs::copy_file(from, temp, ec);
+  if (!ec && !fs::exists(to)) fs::rename(temp, to, ec);
+  fs::remove(temp, ec);
+}
+
+void WriteBackup(StorageState& st) {
+  const Date moment = runBackupLinks().Now ? runBackupLinks().Now() : Now();
+  const fs::path folder = BackupFolder();
+  const fs::path latest = folder / "QN7_BackUp.qn7";
+  const fs::path second = folder / "QN7_BackUp_2.qn7";
+  const fs::path third = folder / "QN7_BackUp_3.qn7";
+  const fs::path dated = folder / DatedBackupName(moment);
+
+  fs::create_directories(folder);
+  if (FileThere(third)) fs::remove(third);
+  MoveIfThere(second, third);
+  MoveIfThere(latest, second);
+
+  st.Pl_BackupSave = 1;
+  st.Ps_BackupFile = latest.string();
+  // Written without a target of its own, so that a formatted note stays beside the project
+  // rather than moving into the backup folder.
+  WriteSystemFile(st.Ps_BackupFile, [](int fileNumber) { WriteProjectFields(fileNumber); });
+  ShowUndoMenu();
+
+  if (FreeBytes(folder) > kDatedCopyFreeBytes) CopyIfAbsent(latest, dated);
+}
+
+}  // namespace
+
+void BackupRun() {
+  if (BackupsSuppressed()) return;
+  StorageState& st = storageState();
+  st.Pl_BackupSave = 0;
+  // A backup is a convenience: whatever stops it, the run goes on without a word.
+  try {
+    WriteBackup(st);
+  } catch (...) {
+  }
+  st.Pl_BackupSave = 0;
+}
+
+void BackupAndRecalculate(const Variant& first, const Variant& second, bool show, Primärenergi*& heatSupply,
+                          Integer aggregate, Integer last) {
+  RunTables& rt = runTables();
+  BalanceTables& bt = balanceTables();
+  for (int u = 1; u <= 2; ++u) {
+    for (int dp = 1; dp <= 2; ++dp) {
+      for (int c = kClassMin; c <= kClassMax; ++c) {
+        rt.Lv_ClassIndoorTemp.at(u, dp, c) = 20.0f;
+        bt.Lv_BalansTemp.at(u, dp, c) = 0.0f;
+        bt.Lv_GainRise.at(u, dp, c) = 0.0f;
+        bt.Lv_PowerSet.at(u, 0, dp, c) = 0.0f;
+      }
+      for (int kind = 0; kind <= 5; ++kind) rt.Bv_MeanFlow(u, dp, kind) = 0.0f;
+      for (int period = 0; period <= 5; ++period) rt.Lv_MeanIndoorTemp(dp, period, u) = 0.0f;
+    }
+  }
+  rt.VentTransmissionSnapshot.Fill(0.0f);
+  programBackup().SaveBackup();
+  D____M_A_I_N(first, second, show, heatSupply, aggregate, last);
+}
+
+}  // namespace qn7
