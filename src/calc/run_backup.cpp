@@ -143,6 +143,7 @@ void BackupAndRecalculate(const Variant& first, const Variant& second, bool show
     }
   }
   rt.VentTransmissionSnapshot.Fill(0.0f);
+  rt.Lv_FanHeatGain.Fill(0.0f);
   programBackup().SaveBackup();
   D____M_A_I_N(first, second, show, heatSupply, aggregate, last);
 }

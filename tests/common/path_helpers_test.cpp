@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -109,7 +110,9 @@ TEST_F(PathHelpersFiles, DiskFreeBytesIsTheWholeNumberTheSystemGives) {
   const std::optional<DiskSpace> space = DiskSpaceOf(scratch_.path());
   ASSERT_TRUE(space.has_value());
   // Whole bytes, beyond the 32-bit range when the disk has that much free: never cut to 32 bits.
-  EXPECT_EQ(free, static_cast<double>(space->freeToCaller));
+  // Other processes write meanwhile, so the two readings may differ by a little, never by 4 GiB.
+  EXPECT_EQ(free, std::floor(free));
+  EXPECT_NEAR(free, static_cast<double>(space->freeToCaller), 256.0 * 1024 * 1024);
   EXPECT_EQ(GetDiskFreeBytes((scratch_ / "no such folder").string()), 0.0);
   EXPECT_EQ(GetDiskFreeBytes(""), 0.0);
 }
