@@ -63,6 +63,10 @@ endforeach()
 if(TARGET qn7_core_tests)
   target_compile_definitions(qn7_core_tests PRIVATE QN7_BUILD_DATA_DIR="${QN7_BUILD_DATA_DIR}")
 endif()
+if(TARGET qn7_bench)
+  add_dependencies(qn7_bench qn7_climate_data)
+  target_compile_definitions(qn7_bench PRIVATE QN7_BUILD_DATA_DIR="${QN7_BUILD_DATA_DIR}")
+endif()
 
 # Installed beside the rest of the data.
 install(DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate/Sveby16" "${QN7_BUILD_DATA_DIR}/Climate/klm"

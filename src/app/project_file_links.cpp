@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/project_activation.h"
+#include "calc/run_driver.h"
 #include "dialogs/common/message_windows.h"
+#include "model/supply/heat_supply.h"
 #include "settings/run_backups.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
@@ -26,6 +28,7 @@ void InstallProjectFileLinks() {
 
   RunBackupLinks& backups = runBackupLinks();
   backups.OpenProjectFile = [](const std::string& path) { OpenProjectFile(path, 0); };
+  backups.RunCalculation = [] { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0); };
   backups.WriterToOwnPath = [] {
     StorageState& st = storageState();
     st.Pl_BackupSave = 0;

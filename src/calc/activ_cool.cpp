@@ -301,6 +301,7 @@ void ActivCool() {
   try {
     RunActivCool(diag);
   } catch (const RuntimeError& e) {
+    runTables().Ps_RunErrorMet = true;
     UnloadCalcShow();
     const std::string level = diag.level == 0 ? std::string() : CStr(diag.level);
     const std::string text = e.Description() + "  Pv_DayPart = " + CStr(appState().Pv_DayPart) +

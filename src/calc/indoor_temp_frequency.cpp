@@ -162,6 +162,7 @@ void Dr_IndoorTempFreq() {
   try {
     IndoorTempFreq(rt, rt.USERDAY_I, progress);
   } catch (const RuntimeError& e) {
+    runTables().Ps_RunErrorMet = true;
     MsgBox(e.Description() + "  Pv_DayPart = " + CStr(appState().Pv_DayPart) + "\n" + "FTempI = " +
                CStr(static_cast<Integer>(progress.at)) + "\n" + "nivo= " + CStr(progress.step) + "\n" + "LA = ",
            vbExclamation, "Dr_IndoorTempFreq_error");

@@ -69,6 +69,7 @@ void Dd_PowerSet() {
     peak.at(3 * kWinterSeason) = Maximum(peak.at(3 * kWinterSeason + 1), peak.at(3 * kWinterSeason + 2));
     peak.at(3 * kSummerSeason) = Maximum(peak.at(3 * kSummerSeason + 1), peak.at(3 * kSummerSeason + 2));
   } catch (const RuntimeError& e) {
+    runTables().Ps_RunErrorMet = true;
     MsgBox(e.Description(), vbQuestion, "Dd_PowerSet in Global");
   }
 }

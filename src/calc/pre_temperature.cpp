@@ -103,6 +103,7 @@ void PreTemp() {
   try {
     RunPreTemp();
   } catch (const RuntimeError& e) {
+    runTables().Ps_RunErrorMet = true;
     const std::string text = e.Description() + "  Pv_DayPart = " + CStr(appState().Pv_DayPart) + "\nLA = ";
     MsgBox(text, vbExclamation, "PreTemp_error");
   }

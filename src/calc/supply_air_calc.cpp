@@ -108,6 +108,7 @@ void SupplyAirCalc(Integer c) {
   try {
     Calculate(c);
   } catch (const RuntimeError& e) {
+    runTables().Ps_RunErrorMet = true;
     MsgBox(popt().Language().Strings(kSupplyAirErrorText) + " : " + e.Description() + "\n" + "  Step = ",
            vbOKOnly + vbExclamation, "Module:GLOBAL-SupplyAirCalc");
   }

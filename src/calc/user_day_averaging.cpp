@@ -175,6 +175,7 @@ void AverageUserDay() {
       CombineIndoorTemps(W);
       MergeVentTransmissionSnapshot();
       DivideFlowRow(2, false);
+      rt.Ps_RunStep = 0.950534;
       auto& MF = rt.Bv_MeanFlow;
       const Single s1 = static_cast<Single>(WeekShare(1));
       const Single s2 = static_cast<Single>(WeekShare(2));

@@ -93,6 +93,11 @@ struct AppState {
   Integer Pv_DayPart = 1;
   // The upper end of the power diagram's vertical axis.
   Integer DiagramScale = 20000;
+  // The option window's memory curves: the run keeps the previous run's balance curve, room
+  // temperature and outdoor-temperature curves for the diagrams (1 on).
+  Integer Pl_MemBalance = 0;
+  Integer Pl_MemRoomTemp = 0;
+  Integer Pl_MemOutdoorTemp = 0;
 
   // ---- Window data that outlives projects ----
   // The result window's stored bars, ResultBars() (model/results/result_bar_store.h): kept for

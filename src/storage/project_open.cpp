@@ -17,6 +17,7 @@
 #include "model/project_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
@@ -37,6 +38,12 @@ ProjectOpenLinks& projectOpenLinks() {
 
 bool RefusedWhileNoticeWaits() {
   if (!storageState().FileNoticeWaiting) return false;
+  Beep();
+  return true;
+}
+
+bool RefusedWhileRunUnderWay() {
+  if (!runTables().Ps_RunActive) return false;
   Beep();
   return true;
 }
@@ -159,7 +166,7 @@ Dispatch GenerationOf(Single v) {
 // A load starts with no result bar to fill and no failure yet; a refused one fails at once.
 bool StartLoad() {
   StorageState& st = storageState();
-  if (RefusedWhileNoticeWaits()) {
+  if (RefusedWhileNoticeWaits() || RefusedWhileRunUnderWay()) {
     st.Pl_LoadAborted = -1;
     return false;
   }
@@ -264,7 +271,7 @@ Integer LoadCurrentProject(Integer Mode) {
 Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode) {
   StorageState& st = storageState();
   AppState& app = appState();
-  if (RefusedWhileNoticeWaits()) return 0;
+  if (RefusedWhileNoticeWaits() || RefusedWhileRunUnderWay()) return 0;
   st.Pl_FileOpened = 0;
 
   std::error_code ec;

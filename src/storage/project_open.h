@@ -41,6 +41,9 @@ ProjectOpenLinks& projectOpenLinks();
 // True, after a beep, while a load waits for the user to close a notice: the events that wait
 // lets through could start another load or a save, which are refused until it is over.
 bool RefusedWhileNoticeWaits();
+// True, after a beep, while a calculation run lets window events through: a load then would
+// change the project under the run.
+bool RefusedWhileRunUnderWay();
 
 // Opens the file or template at Path and activates it (mode 1 the main window, 2 the start
 // window, others unattended; mode 1 also puts the file first in the recent list beforehand).

@@ -149,6 +149,12 @@ TEST_F(RunClosingTest, AutomaticCalculationPassesOnlyARunWithoutErrorBoxes) {
   runTables().Ps_ErrorShown = -1;
   CloseRun(0, nullptr);
   EXPECT_EQ(runTables().Ps_StatusText, "");
+  // A step that met an error and showed it in its own box.
+  runTables().Ps_ErrorShown = 0;
+  runTables().Ps_RunErrorMet = true;
+  CloseRun(0, nullptr);
+  EXPECT_EQ(runTables().Ps_StatusText, "");
+  runTables().Ps_RunErrorMet = false;
   // The short ending is no automatic-calculation ending.
   runTables().Ps_ErrorShown = 0;
   CloseRun(1, nullptr);

@@ -306,15 +306,50 @@ struct RunTables {
   // 2 when a scenario asks for one pass per class in the system calculation, else 0.
   Integer Ps_CalcQuality = 0;
 
+  // ---- Run driver ----
+  // True while a run is under way: a second run asked for in one of its pauses is refused.
+  bool Ps_RunActive = false;
+  // A step met an error in this run (its own handler showed it, or the run stopped): the run
+  // then never reports "Passed". Cleared at every run start.
+  bool Ps_RunErrorMet = false;
+  // The previous run's curves that the result diagrams draw beside the new ones, per user day,
+  // day part and class: balance temperature and load, indoor temperature, cumulative share of
+  // the hours, and the total internal power.
+  FixedTable<Single, Bounds<1, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_BalansTempMemory{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_ClassBalanceLoadMemory{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_ClassIndoorTempMemory{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Kv_FikPartOfYearMemory{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_PowerSetMemory{};
+  // The total (0) and persons' (1) internal gains of the user day's day parts and classes as
+  // the power settings gave them: the system step lowers them in place by the persons' latent
+  // share, and a second inner pass starts again from these.
+  FixedTable<Single, Bounds<0, 1>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_PowerSetBeforeSystem{};
+
+  // ---- Preparation of the energy balance ----
+  // Hour-weighted monthly operating weight of a class per day part 1..2 (0 unused), load group
+  // 0..8 and class, and the sum of the class's month shares it was divided by.
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 8>, Bounds<kClassMin, kClassMax>> Pv_ClassMonthWeight{};
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 8>, Bounds<kClassMin, kClassMax>> Pv_ClassMonthWeightSum{};
+  // Class hours of a load group per month weighted by the extra electricity's operating share;
+  // month 0 their year sum (group 0..12, month 0..12).
+  FixedArray2<Single, 0, 12, 0, 12> Pv_GroupMonthHours{};
+  // Conductance of the base (ground-contact) part split into its two shares, W/K, and the share
+  // of its first part.
+  Single Bv_BaseUA = 0.0f;
+  Single Bv_BaseSplitShare = 0.0f;
+  // Two side conductances of the base as products (0) x (1) and (2) x (3); no input fills them
+  // yet, so the base is one part.
+  FixedArray<Single, 0, 3> Bv_BaseSides{};
+
+  // ---- Design-point air flow ----
+  // Fan level of the day (1) and night (2) part per user day, l/(s m2).
+  FixedArray2<Single, 1, 2, 1, 2> Lv_FanLevel{};
+
   // ---- System calculation per class ----
   // Fan heat that reaches the room air per day part 0..1 (0 day, 1 night) and class, W/m2.
   FixedArray2<Single, 0, 1, kClassMin, kClassMax> Lv_FanHeatGain{};
   // How far the cooling coil lowers the supply air during forced night cooling, K.
   Single Lv_NightCoolCoilDrop = 0.0f;
-
-  // ---- Design-point air flow ----
-  // Fan level of the day (1) and night (2) part per user day, l/(s m2).
-  FixedArray2<Single, 1, 2, 1, 2> Lv_FanLevel{};
 
   // ---- Backups and closing of a run ----
   // User day 1's energies kept five-fold until user day 2 is weighed against them, per month

@@ -1,0 +1,14 @@
+#include "calc/main_flow_calc.h"
+
+namespace qn7 {
+
+MainFlowCalcHook& mainFlowCalcHook() {
+  static MainFlowCalcHook hook;
+  return hook;
+}
+
+void Df_MainFlowCalc(Primärenergi* heatSupply) {
+  if (const MainFlowCalcHook& hook = mainFlowCalcHook()) hook(heatSupply);
+}
+
+}  // namespace qn7
