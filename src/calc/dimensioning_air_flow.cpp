@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kUnknownFlowSelectionText = 1194;
 constexpr int kUnknownMinFlowUnitText = 1306;
+constexpr Integer kMinFlowUnitNotChosen = 9;
 constexpr const char* kDimensioningTitle = "Modul: Zadivi Dovavude";
 
 void DimensioningMessage(int text) {
@@ -79,6 +80,8 @@ void SetDimensioningAirFlow(double computed) {
           rt.LowSupplyAirFlow = static_cast<Single>(static_cast<double>(bv.Bv_MinFlow.at(u, 0)) * dim / 100.0);
           break;
         case 1:
+        // The type buildings ship 9: no unit chosen yet, which is no fault to report at every run.
+        case kMinFlowUnitNotChosen:
           rt.LowSupplyAirFlow = bv.Bv_MinFlow.at(u, 1);
           break;
         default:

@@ -120,11 +120,13 @@ TEST_F(DimensioningAirFlowTest, UnknownSettingsAreReportedAndTheRunGoesOn) {
   EXPECT_FLOAT_EQ(runTables().LowSupplyAirFlow, 0.7f);
   ASSERT_EQ(boxes.Records().size(), 2u);
   EXPECT_EQ(boxes.Records()[1].prompt, "<1306>");
-  // The absolute unit.
-  Bv().Bv_FlowSort.at(4) = 1;
-  SetDimensioningAirFlow(2.0);
-  EXPECT_FLOAT_EQ(runTables().LowSupplyAirFlow, 0.7f);
-  EXPECT_EQ(boxes.Records().size(), 2u);
+  // The absolute unit, and the type buildings' unit not chosen yet: no message.
+  for (Integer unit : {1, 9}) {
+    Bv().Bv_FlowSort.at(4) = unit;
+    SetDimensioningAirFlow(2.0);
+    EXPECT_FLOAT_EQ(runTables().LowSupplyAirFlow, 0.7f);
+    EXPECT_EQ(boxes.Records().size(), 2u);
+  }
 }
 
 }  // namespace
