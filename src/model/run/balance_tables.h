@@ -85,6 +85,13 @@ struct BalanceTables {
   // Balance load of a class: the gains less the loss at the outdoor temperature over the balance
   // temperature, W/m2 (user day, day part 1..2, class).
   UserDayPartClassTable Lv_ClassBalanceLoad;
+
+  // ---- Distribution bases of the climate-system losses ----
+  // Total heating and cooling weight of the classes in use, by case 0..2 (0 one user day
+  // unweighted, 1 the weekday share 5/7 of user day 1, 2 the holiday share 2/7 of user day 2)
+  // and day part 0..2 (0 both). All 1 while the losses are off, so they can be divided by.
+  FixedArray2<Single, 0, 2, 0, 2> Lv_LossisHeatBase{};
+  FixedArray2<Single, 0, 2, 0, 2> Lv_LossisCoolBase{};
 };
 
 BalanceTables& balanceTables();

@@ -1,0 +1,15 @@
+#pragma once
+// The denominators by which the climate system's absolute extra losses are spread over the
+// outdoor-temperature classes of a user day.
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// Fills Lv_LossisHeatBase and Lv_LossisCoolBase over the classes in use (Kv_LowestUsedClass(0)
+// ..Kv_HighestUsedClass(0)): the summed class hours, or with the spreading by temperature
+// difference (Bv_LossisChoice1 = 1) the degree-hours below the heating and above the cooling set
+// point. All 1 while the losses are off (Bv_LossisSet = 0). With one user day the set points of
+// user day 2 are made those of user day 1 first, and stay so.
+void SumLossDistributionBases();
+
+}  // namespace qn7
