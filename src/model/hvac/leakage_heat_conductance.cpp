@@ -2,12 +2,51 @@
 
 #include <cmath>
 
+#include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
 #include "common/runtime/convert.h"
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
 
 namespace qn7 {
+
+namespace {
+
+// The heat flow (W) from a stream at airTemp to what air-path item `item` faces, when on.
+Single ItemHeatFlow(const BvInput& bv, Integer u, int item, double airTemp, double facing) {
+  if (bv.Bv_VerkningsgradVariUse.at(u, item) != 1.0f) return 0.0f;
+  return CSng((airTemp - facing) * bv.Bv_VerkningsgradVariabel(u, 0, item));
+}
+
+// Items first..first+2 face refTemp, the ground and the last item's fixed temperature.
+Single PathTempDrop(int first, double floor, Single flow, Single refTemp, Single airTemp) {
+  const BvInput& bv = Bv();
+  const Integer u = runTables().USERDAY_I;
+  const Single capacity = CSng(static_cast<double>(bv.Bv_Totalyta) * flow * kAirHeatCapacity / 1000.0 + floor);
+  const Single toRef = ItemHeatFlow(bv, u, first, airTemp, refTemp);
+  const Single toGround = ItemHeatFlow(bv, u, first + 1, airTemp, bv.Bv_Base.at(3));
+  const Single toFixed = ItemHeatFlow(bv, u, first + 2, airTemp, bv.Bv_VerkningsgradVariabel(u, 1, first + 2));
+  const Single sum = CSng(static_cast<double>(toGround) + toRef + toFixed);
+  return CSng(Divide(sum, capacity));
+}
+
+constexpr int kSupplyPathFirstItem = 5;
+constexpr int kReturnPathFirstItem = 8;
+// Item 5 faces RefTemp, so its fixed-temperature cell is free: it switches the whole exchange.
+constexpr int kMasterItem = 5;
+
+}  // namespace
+
+Single AirPathTempRise(Single Flow, Single RefTemp, Single AirTemp) {
+  return PathTempDrop(kSupplyPathFirstItem, 0.001, Flow, RefTemp, AirTemp);
+}
+
+Single AirPathTempRiseAlt(Single Flow, Single RefTemp, Single AirTemp) {
+  const BvInput& bv = Bv();
+  // Off, the return path exchanges nothing (its terms would be 0 over 0).
+  if (bv.Bv_VerkningsgradVariabel(runTables().USERDAY_I, 1, kMasterItem) != 1.0f) return 0.0f;
+  return PathTempDrop(kReturnPathFirstItem, 0.01, Flow, RefTemp, AirTemp);
+}
 
 Single LeakageHeatConductance(Integer DayPart, double IndoorTemp, double OutdoorTemp) {
   const BvInput& bv = Bv();
