@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include "calc/class_hot_water_heat.h"
+#include "calc/fan_characteristic.h"
+#include "calc/loss_distribution_bases.h"
+#include "model/hvac/leakage_heat_conductance.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/input/month_distrub_input.h"
+#include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+
+namespace {
+
+// Every class from -40 to 40 degC in use with day and night hours.
+void FillClassHoursForLossBases() {
+  qn7::RunTables& rt = qn7::runTables();
+  qn7::BalanceTables& bt = qn7::balanceTables();
+  bt.Kv_LowestUsedClass.at(0) = -80;
+  bt.Kv_HighestUsedClass.at(0) = 80;
+  for (int c = -80; c <= 80; ++c) {
+    rt.Kv_UserDayHours.at(1, c) = 20.f;
+    rt.Kv_UserDayHours.at(2, c) = 30.f;
+    for (int m = 1; m <= 12; ++m) qn7::climateTables().Kv_MonthShare.at(0, m, c) = 1.f / 12.f;
+  }
+}
+
+// The loss bases by degree-hours, once per user day.
+void BM_LossDistributionBases(benchmark::State& state) {
+  FillClassHoursForLossBases();
+  qn7::Bv().Bv_LossisSet = 1;
+  qn7::Bv().Bv_LossisChoice1 = 1;
+  qn7::Lv().Lv_MinTillatenTemp(1, 1) = qn7::Lv().Lv_MinTillatenTemp(1, 2) = 20.f;
+  qn7::Lv().Lv_BörTemp(1, 1) = qn7::Lv().Lv_BörTemp(1, 2) = 24.f;
+  for (auto _ : state) {
+    qn7::SumLossDistributionBases();
+    benchmark::DoNotOptimize(qn7::balanceTables().Lv_LossisHeatBase(0, 0));
+  }
+}
+BENCHMARK(BM_LossDistributionBases);
+
+// The per-class calls of this group as the balance makes them for every class and day part: the
+// fan characteristic, the hot-water heat with monthly shares, and both air paths.
+void BM_ClassFanHotWaterAndAirPaths(benchmark::State& state) {
+  FillClassHoursForLossBases();
+  qn7::BvInput& bv = qn7::Bv();
+  qn7::runTables().USERDAY_I = 1;
+  bv.Bv_Totalyta = 600.f;
+  bv.Bv_SFP_SV.at(1, 1) = 0.3f;
+  bv.Bv_SFP_SV.at(1, 2) = 1.2f;
+  qn7::MonthDistrub().MonthDistrub_Control.at(1) = 1;
+  for (int item = 5; item <= 10; ++item) {
+    bv.Bv_VerkningsgradVariUse.at(1, item) = 1.f;
+    bv.Bv_VerkningsgradVariabel(1, 0, item) = 5.f;
+  }
+  bv.Bv_VerkningsgradVariabel(1, 1, 5) = 1.f;
+  for (auto _ : state) {
+    for (int c = -80; c <= 80; ++c) {
+      for (qn7::Integer dp = 1; dp <= 2; ++dp) {
+        const qn7::Single flow = 0.35f + (c + 80) / 200.f;
+        benchmark::DoNotOptimize(qn7::CharacteristicByMode(4, flow, 1.2f, 2.f, 0.1f));
+        benchmark::DoNotOptimize(qn7::HotWaterHeatForClass(dp, static_cast<qn7::Integer>(c), 3.f));
+        benchmark::DoNotOptimize(qn7::AirPathTempRise(flow, c / 2.f, 18.f));
+        benchmark::DoNotOptimize(qn7::AirPathTempRiseAlt(flow, 20.f, 21.f));
+      }
+    }
+  }
+}
+BENCHMARK(BM_ClassFanHotWaterAndAirPaths);
+
+}  // namespace
