@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "calc/envelope_conductances.h"
+#include "calc/envelope_flows.h"
 #include "calc/run_start_presets.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
@@ -77,5 +78,31 @@ void BM_RunStartPresets(benchmark::State& state) {
   qn7::ResetAllState();
 }
 BENCHMARK(BM_RunStartPresets);
+
+// The envelope step of a user day: every class, day and night, the ground side at 8 degC.
+void BM_EnvelopeFlowsUserDay(benchmark::State& state) {
+  PrepareEnvelopeBuilding();
+  qn7::RunTables& run = qn7::runTables();
+  for (int d = 1; d <= 2; ++d) {
+    for (int c = qn7::kClassMin; c <= qn7::kClassMax; ++c) {
+      run.Lv_ClassIndoorTemp.at(1, d, c) = 21.f;
+      run.Kv_BaseZoneTemp(0, d, c) = 8.f;
+    }
+  }
+  qn7::EnvelopeComponentFlows flows;
+  qn7::LeakageFlowTable leak;
+  for (auto _ : state) {
+    for (qn7::Integer c = qn7::kClassMin; c <= qn7::kClassMax; ++c) {
+      for (qn7::Integer d = 1; d <= 2; ++d) {
+        const float outdoor = c / 2.f + (d == 1 ? 2.f : -2.f);
+        qn7::EnvelopeFlowsPerComponent(flows, leak, d, c, 21.f - outdoor, 21.f - c / 2.f, 90.f);
+      }
+    }
+    benchmark::DoNotOptimize(flows(1, 2, 0));
+  }
+  state.SetItemsProcessed(state.iterations() * qn7::kClassCount * 2);
+  qn7::ResetAllState();
+}
+BENCHMARK(BM_EnvelopeFlowsUserDay);
 
 }  // namespace
