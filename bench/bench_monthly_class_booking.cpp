@@ -1,13 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include "calc/extra_electricity.h"
 #include "calc/monthly_class_booking.h"
+#include "model/input/bv_input.h"
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 
-// The energy balance books some forty components per class and day part into the months. Every
-// class here has hours in four months, about what a climate year gives.
+// The energy balance books some forty components per class and day part into the months, and
+// spreads the extra electricity over the classes in every inner pass. Every class here has hours
+// in four months, about what a climate year gives.
 namespace {
 
 void FourMonthsPerClass() {
@@ -44,5 +48,21 @@ void BM_BookClassesByName(benchmark::State& state) {
   benchmark::DoNotOptimize(&qn7::MonthResults(1, 1));
 }
 BENCHMARK(BM_BookClassesByName);
+
+void BM_DistributeExtraElectricity(benchmark::State& state) {
+  qn7::balanceTables().Kv_LowestUsedClass.at(0) = qn7::kClassMin;
+  qn7::balanceTables().Kv_HighestUsedClass.at(0) = qn7::kClassMax;
+  qn7::Bv().Bv_Totalyta = 1000.0f;
+  qn7::Bv().Bv_Antal_ExtraEl = 5;
+  for (int i = 0; i < 5; ++i) {
+    qn7::Bv().Bv_ExtraEl.at(i).Effekt = 2.0f;
+    qn7::Bv().Bv_ExtraEl.at(i).Drifttid = 2000.0f;
+  }
+  for (auto _ : state) {
+    qn7::DistributeExtraElectricity();
+    benchmark::DoNotOptimize(&qn7::runTables().Lv_UserElEnergy);
+  }
+}
+BENCHMARK(BM_DistributeExtraElectricity);
 
 }  // namespace
