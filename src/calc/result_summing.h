@@ -3,6 +3,7 @@
 // until it does, each is whatever its hook does (nothing when empty).
 #include <functional>
 
+#include "calc/extra_electricity.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {
@@ -17,8 +18,6 @@ void MergeVentTransmissionSnapshot();
 void SumComponentResultsForMonth(Integer userDay, Integer month);
 // When the month-summary setting is positive: the summed result from the user day's months 1..12.
 void AddMonthsToSummary();
-// The extra electricity as a mean power per floor area, spread over the classes in use.
-void DistributeExtraElectricity();
 // Books the solar and person gains per month and day part into the user day's result components.
 void DistributeFreeGains();
 // Writes the hot-water component of the current user day's sets (HotWaterToResults), then copies
@@ -42,7 +41,6 @@ struct ResultSummingHooks {
   std::function<void()> mergeVentTransmissionSnapshot;
   std::function<void(Integer userDay, Integer month)> sumComponentResultsForMonth;
   std::function<void()> addMonthsToSummary;
-  std::function<void()> distributeExtraElectricity;
   std::function<void()> distributeFreeGains;
   std::function<void()> storeCaseEnergies;
   std::function<void()> sumYearComponentResults;

@@ -365,6 +365,11 @@ struct RunTables {
   bool Ps_KeepPreviousRun = true;
   // True while the automatic measures analysis runs: its runs leave the air-flow window alone.
   bool Pl_AutoAnalysis = false;
+
+  // ---- Extra electricity over the classes ----
+  // Electricity of lighting, appliances and the extra users per user day 1..2, day part 0..2 and
+  // class over the class's hours, Wh/m2; day parts 1 and 2 are written.
+  FixedTable<Single, Bounds<1, 2>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>> Lv_UserElEnergy{};
 };
 
 RunTables& runTables();

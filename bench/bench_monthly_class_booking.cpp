@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include "calc/extra_electricity.h"
+#include "calc/monthly_class_booking.h"
+#include "model/input/bv_input.h"
+#include "model/input/month_distrub_input.h"
+#include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+
+// The energy balance books some forty components per class and day part into the months, and
+// spreads the extra electricity over the classes in every inner pass. Every class here has hours
+// in four months, about what a climate year gives.
+namespace {
+
+void FourMonthsPerClass() {
+  qn7::ClimateTables& ct = qn7::climateTables();
+  for (int c = qn7::kClassMin; c <= qn7::kClassMax; ++c) {
+    ct.Kv_MonthClassHours.at(0, c) = 40;
+    for (int m = 1; m <= 12; ++m) ct.Kv_MonthShare.at(0, m, c) = 0.0f;
+    for (int k = 0; k < 4; ++k) ct.Kv_MonthShare.at(0, 1 + (c + 100 + 3 * k) % 12, c) = 0.25f;
+  }
+  qn7::runTables().USERDAY_I = 1;
+  for (int m = 1; m <= 12; ++m) qn7::MonthResults(1, m);
+}
+
+// One booking of every class in both day parts.
+void BM_BookClassesByUnit(benchmark::State& state) {
+  FourMonthsPerClass();
+  qn7::MonthDistrub().MonthDistrub_Control.at(1) = static_cast<qn7::Integer>(state.range(0));
+  const qn7::ResultUnit unit = qn7::ResultUnit::Of(qn7::ResultPart::LightPart);
+  for (auto _ : state)
+    for (int p = 1; p <= 2; ++p)
+      for (int c = qn7::kClassMin; c <= qn7::kClassMax; ++c)
+        qn7::AddMonthlyEnergyForTempClass(unit, 1.0f, 10.0f, c, p);
+  benchmark::DoNotOptimize(&qn7::MonthResults(1, 1));
+}
+BENCHMARK(BM_BookClassesByUnit)->Arg(0)->Arg(1);
+
+void BM_BookClassesByName(benchmark::State& state) {
+  FourMonthsPerClass();
+  qn7::MonthDistrub().MonthDistrub_Control.at(1) = 0;
+  for (auto _ : state)
+    for (int p = 1; p <= 2; ++p)
+      for (int c = qn7::kClassMin; c <= qn7::kClassMax; ++c)
+        qn7::AddMonthlyEnergyForTempClass("LightPart", 1.0f, 10.0f, c, p, 0, 0);
+  benchmark::DoNotOptimize(&qn7::MonthResults(1, 1));
+}
+BENCHMARK(BM_BookClassesByName);
+
+void BM_DistributeExtraElectricity(benchmark::State& state) {
+  qn7::balanceTables().Kv_LowestUsedClass.at(0) = qn7::kClassMin;
+  qn7::balanceTables().Kv_HighestUsedClass.at(0) = qn7::kClassMax;
+  qn7::Bv().Bv_Totalyta = 1000.0f;
+  qn7::Bv().Bv_Antal_ExtraEl = 5;
+  for (int i = 0; i < 5; ++i) {
+    qn7::Bv().Bv_ExtraEl.at(i).Effekt = 2.0f;
+    qn7::Bv().Bv_ExtraEl.at(i).Drifttid = 2000.0f;
+  }
+  for (auto _ : state) {
+    qn7::DistributeExtraElectricity();
+    benchmark::DoNotOptimize(&qn7::runTables().Lv_UserElEnergy);
+  }
+}
+BENCHMARK(BM_DistributeExtraElectricity);
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "calc/extra_electricity.h"
+
+#include "common/numeric_helpers.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "model/input/bv_input.h"
+#include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+
+namespace qn7 {
+
+namespace {
+
+// Hours of a year in the day part (10 h) and the night part (14 h).
+constexpr double kDayPartYearHours[3] = {0.0, 3650.0, 5110.0};
+// Seasons of the User components, and the year positions (per cent of the hours) at which the
+// winter and the summer figure hold in full.
+constexpr int kUserSummer = 1;
+constexpr int kUserWinter = 2;
+constexpr Single kWinterPosition = 20.0f;
+constexpr Single kSummerPosition = 70.0f;
+constexpr int kUserLighting = 1;
+constexpr int kUserAppliances = 3;
+
+// The extra users' mean power over the hours of the day part, W/m2.
+Single ExtraUsersMeanPower(const BvInput& bv, int dayPart) {
+  Single sum = 0.0f;
+  for (int i = 0; i < bv.Bv_Antal_ExtraEl; ++i) {
+    const ExtraElRecord& entry = bv.Bv_ExtraEl.at(i);
+    if (bv.Bv_Totalyta == 0.0f) Raise(Err::DivisionByZero);
+    const Single term = CSng(static_cast<double>(entry.Effekt) * 1000.0 * entry.Drifttid / bv.Bv_Totalyta /
+                             kDayPartYearHours[dayPart]);
+    sum = CSng(static_cast<double>(sum) + term);
+  }
+  return sum;
+}
+
+}  // namespace
+
+void DistributeExtraElectricity() {
+  RunTables& rt = runTables();
+  const BalanceTables& bt = balanceTables();
+  const int u = rt.USERDAY_I;
+  const int lo = bt.Kv_LowestUsedClass.at(0);
+  const int hi = bt.Kv_HighestUsedClass.at(0);
+  auto& energy = rt.Lv_UserElEnergy;
+  for (int p = 1; p <= 2; ++p)
+    for (int c = lo; c <= hi; ++c) energy.at(u, p, c) = 0.0f;
+
+  ResultatClass& run = YearResult();
+  const BvInput& bv = Bv();
+  for (int p = 1; p <= 2; ++p) {
+    const Single extra = ExtraUsersMeanPower(bv, p);
+    const Single summer =
+        CSng(static_cast<double>(run.User(kUserAppliances, kUserSummer)->Ene(p)) + run.User(kUserLighting, kUserSummer)->Ene(p) + extra);
+    const Single winter =
+        CSng(static_cast<double>(run.User(kUserAppliances, kUserWinter)->Ene(p)) + run.User(kUserLighting, kUserWinter)->Ene(p) + extra);
+    for (int c = lo; c <= hi; ++c) {
+      const Single w = InterpolateLinear(rt.Kv_FikPartOfYear.at(p, c), kWinterPosition, kSummerPosition, winter, summer);
+      Single& cell = energy.at(u, p, c);
+      cell = CSng(static_cast<double>(cell) + static_cast<double>(rt.Kv_EffectiveHours.at(p, c)) * w);
+    }
+  }
+}
+
+}  // namespace qn7

@@ -1,0 +1,63 @@
+#pragma once
+// Carries a value of one outdoor-temperature class (a power, an energy rate, a price factor) into
+// the result sets of the twelve months of the current user day, MonthResults(USERDAY_I, 1..12),
+// in proportion to how the class's hours fall into the months. A month in which the class has no
+// hours is not touched, and its set is not created.
+//
+// Each booking comes in two forms: by component name, as ResultatClass::Unit takes it (an
+// unknown name shows Unit's message and then raises error 91 on the first month touched), and by
+// a ResultUnit resolved once, which the per-class loops of the energy balance use because a name
+// costs a search of the component list in every month.
+#include <string_view>
+
+#include "common/runtime/types.h"
+#include "model/results/resultat_class.h"
+
+namespace qn7 {
+
+// One component of a result set: a single part, or an element of User, Exch, Transmission, Vent
+// or OfriVent, checked when a month set is reached through it as the set's own accessors check
+// (error 9 for Transmission, Vent and OfriVent; User and Exch give no record, error 91).
+struct ResultUnit {
+  ResultatClass::Family family = ResultatClass::Family::Single;
+  ResultPart part = ResultPart::FanPart;
+  int index1 = 0;
+  int index2 = 0;
+
+  static ResultUnit Of(ResultPart part) { return {ResultatClass::Family::Single, part, 0, 0}; }
+  static ResultUnit User(int kind, int season) { return {ResultatClass::Family::User, {}, kind, season}; }
+  static ResultUnit Exch(int kind, int season) { return {ResultatClass::Family::Exch, {}, kind, season}; }
+  static ResultUnit Transmission(int lossOrGain, int component) {
+    return {ResultatClass::Family::Transmission, {}, lossOrGain, component};
+  }
+  static ResultUnit Vent(int index) { return {ResultatClass::Family::Vent, {}, index, 0}; }
+  static ResultUnit OfriVent(int index) { return {ResultatClass::Family::OfriVent, {}, index, 0}; }
+
+  // The component in the given set.
+  FysikalClass& In(ResultatClass& set) const;
+};
+
+// Raises Eff(DayPart) of the component to Power in every month in which the class occurs.
+// Nothing happens when the class has no hours in the year.
+void SetMonthlyMaxForTempClass(std::string_view Name, Single Power, Integer ClassIndex, Integer DayPart,
+                               Integer Index1, Integer Index2);
+void SetMonthlyMaxForTempClass(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart);
+
+// Multiplies KostEff(DayPart) and KostEne(DayPart) of the component by Factor in every month in
+// which the class occurs.
+void ScaleMonthlyCostForTempClass(std::string_view Name, Single Factor, Integer ClassIndex, Integer DayPart,
+                                  Integer Index1, Integer Index2);
+void ScaleMonthlyCostForTempClass(const ResultUnit& unit, Single Factor, Integer ClassIndex, Integer DayPart);
+
+// Adds Power x the class's hours in each month to Ene(DayPart) and raises Eff(DayPart) to Power.
+// Hours is the class's hours of the day part over the year (as a rule Kv_UserDayHours). With the
+// monthly operating shares on, the hours of a month are scaled by the operating share of the
+// component's load group (lighting, persons, appliances, solar, hot water, extra electricity;
+// any other component 1), and when the building is not in operation all year they are taken
+// from the effective hours and the building's monthly operation instead of Hours.
+void AddMonthlyEnergyForTempClass(std::string_view Name, Single Power, Single Hours, Integer ClassIndex,
+                                  Integer DayPart, Integer Index1, Integer Index2);
+void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex,
+                                  Integer DayPart);
+
+}  // namespace qn7

@@ -1,0 +1,186 @@
+#include "calc/monthly_class_booking.h"
+
+#include <gtest/gtest.h>
+
+#include "model/input/month_distrub_input.h"
+#include "model/results/run_results.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "platform/message_box.h"
+#include "settings/settings_state.h"
+#include "support/error_number.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+using test::ErrorNumberOf;
+
+constexpr int kBookedClass = -10;  // -5 degC
+
+// Class -10 has 100 hours in the year: half in January, 30 % in February, 20 % in December.
+// User day 2 is being calculated, monthly operating shares are off.
+class MonthlyClassBooking : public test::StateTest {
+ protected:
+  void SetUp() override {
+    test::StateTest::SetUp();
+    popt();  // made on first use, the settings start the run at user day 1
+    runTables().USERDAY_I = 2;
+    climateTables().Kv_MonthClassHours.at(0, kBookedClass) = 100;
+    SetShares({{1, 0.5f}, {2, 0.3f}, {12, 0.2f}});
+  }
+  static void SetShares(std::initializer_list<std::pair<int, Single>> shares) {
+    for (int m = 1; m <= 12; ++m) climateTables().Kv_MonthShare.at(0, m, kBookedClass) = 0.0f;
+    for (auto [m, s] : shares) climateTables().Kv_MonthShare.at(0, m, kBookedClass) = s;
+  }
+  // Monthly operating shares on; the building in operation every month (month 0 the mean).
+  static void OperatingSharesOn() {
+    auto& f = MonthDistrub().MonthDistrub_Factors;
+    for (int g = 0; g <= 10; ++g)
+      for (int m = 0; m <= 12; ++m) f.at(g, m) = 1.0f;
+    MonthDistrub().MonthDistrub_Control.at(1) = 1;
+  }
+  static bool Created(int month) { return MonthResultsTable().has(2, month); }
+  ScriptedMessageBoxes boxes;
+};
+
+TEST_F(MonthlyClassBooking, EnergyFollowsTheClassHoursIntoTheMonthsOfTheUserDay) {
+  AddMonthlyEnergyForTempClass("FanPart", 2.0f, 150.0f, kBookedClass, 1, 0, 0);
+  // 2 W/m2 x 150 h x 0.5, 0.3, 0.2
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).FanPart().Ene(1), 150.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 2).FanPart().Ene(1), 90.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 12).FanPart().Ene(1), 60.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 12).FanPart().Eff(1), 2.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).FanPart().Ene(2), 0.0f);  // only the day part given
+  // Months without hours of the class, the year and the other user days are not even created.
+  for (int m : {0, 3, 7, 11}) EXPECT_FALSE(Created(m)) << m;
+  EXPECT_FALSE(MonthResultsTable().has(1, 1));
+  EXPECT_FALSE(MonthResultsTable().has(0, 1));
+}
+
+TEST_F(MonthlyClassBooking, AClassWithAllItsHoursInJanuaryBooksEverythingThere) {
+  SetShares({{1, 1.0f}});
+  AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::HeatRad), 3.0f, 40.0f, kBookedClass, 2);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).HeatRad().Ene(2), 120.0f);
+  for (int m = 2; m <= 12; ++m) EXPECT_FALSE(Created(m)) << m;
+}
+
+TEST_F(MonthlyClassBooking, AClassWithoutYearlyHoursGetsNoMaximumNorCostButItsSharesStillBookEnergy) {
+  climateTables().Kv_MonthClassHours.at(0, kBookedClass) = 0;
+  SetMonthlyMaxForTempClass("FanPart", 5.0f, kBookedClass, 1, 0, 0);
+  ScaleMonthlyCostForTempClass("FanPart", 2.0f, kBookedClass, 1, 0, 0);
+  EXPECT_FALSE(Created(1));
+  // The energy booking does not look at the yearly hours, only at the month shares.
+  AddMonthlyEnergyForTempClass("FanPart", 1.0f, 10.0f, kBookedClass, 1, 0, 0);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).FanPart().Ene(1), 5.0f);
+
+  // No shares at all: nothing is booked anywhere.
+  SetShares({});
+  AddMonthlyEnergyForTempClass("LightPart", 1.0f, 10.0f, kBookedClass, 1, 0, 0);
+  for (int m : {1, 2, 12}) EXPECT_FLOAT_EQ(MonthResults(2, m).LightPart().Ene(1), 0.0f) << m;
+  for (int m = 3; m <= 11; ++m) EXPECT_FALSE(Created(m)) << m;
+}
+
+TEST_F(MonthlyClassBooking, MaximaKeepTheLargestAndCostFactorsMultiply) {
+  MonthResults(2, 2).CoolMachEl().SetKostEff(1, 1.5f);
+  MonthResults(2, 2).CoolMachEl().SetKostEne(1, 10.0f);
+  MonthResults(2, 3).CoolMachEl().SetKostEne(1, 10.0f);  // the class has no hours in March
+  SetMonthlyMaxForTempClass("CoolMachEl", 5.0f, kBookedClass, 1, 0, 0);
+  SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::CoolMachEl), 3.0f, kBookedClass, 1);
+  ScaleMonthlyCostForTempClass("CoolMachEl", 2.0f, kBookedClass, 1, 0, 0);
+  ScaleMonthlyCostForTempClass(ResultUnit::Of(ResultPart::CoolMachEl), 2.0f, kBookedClass, 1);
+  for (int m : {1, 2, 12}) EXPECT_FLOAT_EQ(MonthResults(2, m).CoolMachEl().Eff(1), 5.0f) << m;
+  EXPECT_FLOAT_EQ(MonthResults(2, 2).CoolMachEl().KostEff(1), 6.0f);   // 1.5 x 2 x 2
+  EXPECT_FLOAT_EQ(MonthResults(2, 2).CoolMachEl().KostEne(1), 40.0f);  // 10 x 2 x 2
+  EXPECT_FLOAT_EQ(MonthResults(2, 3).CoolMachEl().KostEne(1), 10.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 3).CoolMachEl().Eff(1), 0.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 2).CoolMachEl().Eff(2), 0.0f);
+}
+
+TEST_F(MonthlyClassBooking, IndexedComponentsAreReachedByNameAndByUnit) {
+  AddMonthlyEnergyForTempClass("Transmission", 1.0f, 10.0f, kBookedClass, 1, 2, 7);
+  AddMonthlyEnergyForTempClass(ResultUnit::Transmission(2, 7), 1.0f, 10.0f, kBookedClass, 1);
+  AddMonthlyEnergyForTempClass("User", 1.0f, 10.0f, kBookedClass, 2, 3, 1);
+  AddMonthlyEnergyForTempClass(ResultUnit::Vent(2), 4.0f, 10.0f, kBookedClass, 0);
+  AddMonthlyEnergyForTempClass(ResultUnit::OfriVent(1), 4.0f, 10.0f, kBookedClass, 1);
+  ResultatClass& jan = MonthResults(2, 1);
+  EXPECT_FLOAT_EQ(jan.Transmission(2, 7).Ene(1), 10.0f);  // 2 x 1 W/m2 x 10 h x 0.5
+  EXPECT_FLOAT_EQ(jan.Transmission(1, 7).Ene(1), 0.0f);
+  EXPECT_FLOAT_EQ(jan.Transmission(2, 6).Ene(1), 0.0f);
+  EXPECT_FLOAT_EQ(jan.User(3, 1)->Ene(2), 5.0f);
+  EXPECT_FLOAT_EQ(jan.User(3, 2)->Ene(2), 0.0f);
+  EXPECT_FLOAT_EQ(jan.Vent(2).Ene(0), 20.0f);
+  EXPECT_FLOAT_EQ(jan.OfriVent(1).Ene(1), 20.0f);
+}
+
+TEST_F(MonthlyClassBooking, WithOperatingSharesTheComponentsLoadGroupScalesTheMonth) {
+  OperatingSharesOn();
+  SetShares({{1, 1.0f}});
+  struct Case {
+    const char* name;
+    ResultPart part;
+    int group;  // 0: no group, the factor is 1
+  };
+  const Case cases[] = {{"AuxPart", ResultPart::AuxPart, 3},       {"ExtraEl", ResultPart::ExtraEl, 6},
+                        {"HotWater", ResultPart::HotWater, 5},     {"LightPart", ResultPart::LightPart, 1},
+                        {"PersonPart", ResultPart::PersonPart, 2}, {"SolarPart", ResultPart::SolarPart, 4},
+                        {"FanPart", ResultPart::FanPart, 0},       {"HeatBatt", ResultPart::HeatBatt, 0}};
+  for (const Case& c : cases) {
+    // Every other group in full operation, so only the component's own group can lower it.
+    OperatingSharesOn();
+    if (c.group != 0) MonthDistrub().MonthDistrub_Factors.at(c.group, 1) = 0.25f;
+    const Single expected = c.group != 0 ? 50.0f : 200.0f;  // 2 W/m2 x 100 h (x 0.25)
+    AddMonthlyEnergyForTempClass(c.name, 2.0f, 100.0f, kBookedClass, 1, 0, 0);
+    EXPECT_FLOAT_EQ(MonthResults(2, 1).Part(c.part).Ene(1), expected) << c.name;
+    AddMonthlyEnergyForTempClass(ResultUnit::Of(c.part), 2.0f, 100.0f, kBookedClass, 2);
+    EXPECT_FLOAT_EQ(MonthResults(2, 1).Part(c.part).Ene(2), expected) << c.name;
+  }
+  // The same names as array elements have no load group.
+  MonthDistrub().MonthDistrub_Factors.at(1, 1) = 0.25f;
+  AddMonthlyEnergyForTempClass("User", 2.0f, 100.0f, kBookedClass, 1, 1, 1);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).User(1, 1)->Ene(1), 200.0f);
+}
+
+TEST_F(MonthlyClassBooking, APartYearBuildingTakesTheEffectiveHoursAndItsMonthlyOperation) {
+  // 80 effective hours of the class in the night part; the building runs half of January.
+  runTables().Kv_EffectiveHours.at(2, kBookedClass) = 80.0f;
+  struct Case {
+    Single yearMean;  // month 0 of the building's operation
+    Single expected;  // Ene(2) of January
+  };
+  const Case cases[] = {
+      // 80 h x 0.5 (operation in January) x 0.25 (lighting) x 0.5 (January's share) x 2 W/m2;
+      // the 999 hours passed in are not used.
+      {0.5f, 10.0f},
+      {0.9998f, 10.0f},
+      // At 0.9999 the building counts as in operation all year: 999 h x 0.25 x 0.5 x 2 W/m2.
+      {0.9999f, 249.75f},
+  };
+  for (const Case& c : cases) {
+    OperatingSharesOn();
+    MonthResults(2, 1).LightPart().SetNew();
+    MonthDistrub().MonthDistrub_Factors.at(0, 0) = c.yearMean;
+    MonthDistrub().MonthDistrub_Factors.at(0, 1) = 0.5f;
+    MonthDistrub().MonthDistrub_Factors.at(1, 1) = 0.25f;
+    AddMonthlyEnergyForTempClass("LightPart", 2.0f, 999.0f, kBookedClass, 2, 0, 0);
+    EXPECT_FLOAT_EQ(MonthResults(2, 1).LightPart().Ene(2), c.expected) << c.yearMean;
+  }
+}
+
+TEST_F(MonthlyClassBooking, BadIndexesAndUnknownNamesRaiseRunTimeErrors) {
+  EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("FanPart", 1.0f, 1.0f, 102, 1, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([] { SetMonthlyMaxForTempClass("FanPart", 1.0f, -101, 1, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("FanPart", 1.0f, 1.0f, kBookedClass, 3, 0, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass(ResultUnit::User(6, 0), 1.0f, 1.0f, kBookedClass, 1); }),
+            91);
+  runTables().USERDAY_I = 3;
+  EXPECT_EQ(ErrorNumberOf([] { SetMonthlyMaxForTempClass("FanPart", 1.0f, kBookedClass, 1, 0, 0); }), 9);
+  runTables().USERDAY_I = 2;
+
+  EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("Fanpart", 1.0f, 1.0f, kBookedClass, 1, 0, 0); }), 91);
+  ASSERT_EQ(boxes.Prompts().size(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], "Cant understand Resultclass get unit call Fanpart");
+}
+
+}  // namespace
+}  // namespace qn7
