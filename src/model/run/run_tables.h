@@ -365,6 +365,14 @@ struct RunTables {
   bool Ps_KeepPreviousRun = true;
   // True while the automatic measures analysis runs: its runs leave the air-flow window alone.
   bool Pl_AutoAnalysis = false;
+
+  // ---- Supply-air temperature of a class ----
+  // True while the inner pass of a user day runs a second time; false from the start of each
+  // outer pass.
+  bool Pl_RepeatPass = false;
+  // Per day part 1..2 and class: the supply air was set to the outdoor air + 1 K because the
+  // class needs no heat; the air path then leaves the supply temperature alone.
+  FixedArray2<bool, 1, 2, kClassMin, kClassMax> Lv_NoHeatFlag{};
 };
 
 RunTables& runTables();
