@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "calc/class_supply_air_temp.h"
+#include "calc/secondary_heat_temp.h"
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
@@ -50,5 +51,45 @@ void BM_SupplyAirTempAllClasses(benchmark::State& state) {
   qn7::ResetAllState();
 }
 BENCHMARK(BM_SupplyAirTempAllClasses)->Arg(0)->Arg(1);
+
+// A VAV office of 600 m² whose rooms need heat in the cold classes and float in the warm ones:
+// the secondary heater's temperature of every class and both day parts.
+void BM_SecondaryHeatTempAllClasses(benchmark::State& state) {
+  qn7::ResetAllState();
+  qn7::RunTables& rt = qn7::runTables();
+  qn7::BalanceTables& bt = qn7::balanceTables();
+  rt.USERDAY_I = 1;
+  qn7::BvInput& bv = qn7::Bv();
+  bv.Bv_Totalyta = 600.0f;
+  bv.Bv_Systemval.at(1) = 2;
+  bv.Bv_Leaking = 0.5f;
+  bv.Bv_Leakfakt = 3.0f;
+  bv.Bv_VOLYM = 1800.0f;
+  bv.Bv_HygienFlow.at(1, 1) = bv.Bv_HygienFlow.at(1, 2) = 0.35f;
+  rt.Lv_EnvelopeUA.at(6) = 180.0f;
+  rt.Lv_EnvelopeUA.at(8) = 120.0f;
+  rt.Bv_BaseUA = 60.0f;
+  for (int c = qn7::kClassMin; c <= qn7::kClassMax; ++c) {
+    for (int d = 1; d <= 2; ++d) {
+      rt.Kv_BaseZoneTemp(0, d, c) = 8.0f;
+      rt.Lv_SupplyAirTemp.at(1, d, c) = 16.0f;
+      rt.Lv_ClassIndoorTemp.at(1, d, c) = d == 1 ? 21.0f : 19.0f;
+      rt.Lv_InDoorTemp_Min.at(1, c, d) = d == 1 ? 21.5f : 19.5f;
+      bt.Lv_PowerSet.at(1, 0, d, c) = d == 1 ? 20.0f : 5.0f;
+      bt.Lv_ClassLossRecip.at(d - 1, c) = 1.5f;
+    }
+  }
+  for (auto _ : state) {
+    for (int c = qn7::kClassMin; c <= qn7::kClassMax; ++c) {
+      for (qn7::Integer d = 1; d <= 2; ++d) {
+        qn7::Single outdoor = 0.0f;
+        qn7::SecondaryHeatTempForClass(outdoor, static_cast<qn7::Integer>(c), d, 1.2f, c / 2.0f);
+      }
+    }
+    benchmark::DoNotOptimize(qn7::runTables().Lv_SecHeatTemp.at(1, 1, 0));
+  }
+  qn7::ResetAllState();
+}
+BENCHMARK(BM_SecondaryHeatTempAllClasses);
 
 }  // namespace
