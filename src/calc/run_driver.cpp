@@ -329,8 +329,10 @@ void InnerPasses(Integer u, Primärenergi* heatSupply) {
   const BalanceTables& bt = balanceTables();
   BvInput& bv = Bv();
   KeepGainsBeforeSystem(u);
+  rt.Pl_RepeatPass = false;
   for (bool first = true;; first = false) {
     if (!first) {
+      rt.Pl_RepeatPass = true;
       CarryOverClassTemps();
       RestoreGainsBeforeSystem(u);
     }

@@ -97,6 +97,18 @@ TEST_F(RunPasses, FanHeatAboveOnePercentRunsASecondInnerPassFromTheFirstPassTemp
   EXPECT_FLOAT_EQ(runTables().Lv_ClassStartTemp(1, 0, 1), 23.5f);
 }
 
+TEST_F(RunPasses, TheRepeatedInnerPassIsMarkedAndEveryOuterPassStartsUnmarked) {
+  Bv().Bv_Systemval.at(1) = 1;
+  FansOutsideTheAirStream();
+  Bv().Bv_Details(1, 3, 4) = 0;
+  Bv().Bv_Details(1, 3, 2) = 20;
+  Bv().Bv_VerkningsgradVariUse.at(1, 4) = 1.0f;  // no heating after recovery: two outer passes
+  std::vector<bool> repeated;
+  onBalance_ = [&] { repeated.push_back(runTables().Pl_RepeatPass); };
+  Run();
+  EXPECT_EQ(repeated, (std::vector<bool>{false, true, false, true}));
+}
+
 TEST_F(RunPasses, TheSecondInnerPassStartsFromTheGainsThePowerSettingsGave) {
   Bv().Bv_Systemval.at(1) = 1;
   FansOutsideTheAirStream();

@@ -370,6 +370,17 @@ struct RunTables {
   // Electricity of lighting, appliances and the extra users per user day 1..2, day part 0..2 and
   // class over the class's hours, Wh/m2; day parts 1 and 2 are written.
   FixedTable<Single, Bounds<1, 2>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>> Lv_UserElEnergy{};
+
+  // ---- Supply-air and secondary-heater temperatures of a class ----
+  // True while the inner pass of a user day runs a second time; false from the start of each
+  // outer pass.
+  bool Pl_RepeatPass = false;
+  // Per day part 1..2 and class: the supply air was set to the outdoor air + 1 K because the
+  // class needs no heat; the air path then leaves the supply temperature alone.
+  FixedArray2<bool, 1, 2, kClassMin, kClassMax> Lv_NoHeatFlag{};
+  // Temperature the secondary heater brings the supply air to, per user day, day part 1..2 and
+  // class, degC.
+  FixedTable<Single, Bounds<1, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_SecHeatTemp{};
 };
 
 RunTables& runTables();
