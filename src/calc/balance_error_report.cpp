@@ -1,0 +1,30 @@
+#include "calc/balance_error_report.h"
+
+#include "common/app_state.h"
+#include "common/runtime/convert.h"
+#include "model/run/run_tables.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/main_window_services.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+namespace {
+
+constexpr int kBalanceErrorText = 2715;
+constexpr int kBalanceStepText = 1322;
+constexpr const char* kBalanceErrorTitle = "Module:GLOBAL.BAS-Df_MainFlowCalc";
+
+}  // namespace
+
+void ReportBalanceError(const std::string& description, Integer nivo, Single stepValue) {
+  runTables().Ps_RunErrorMet = true;
+  if (appState().RunMode == 0) SetMainWindowPointer(kPointerDefault);
+  const auto& texts = popt().Language();
+  MsgBox(texts.Strings(kBalanceErrorText) + " : " + description + "\n" + texts.Strings(kBalanceStepText) +
+             CStr(stepValue) + "  nivo = " + CStr(nivo),
+         vbOKOnly + vbExclamation, kBalanceErrorTitle);
+}
+
+}  // namespace qn7
