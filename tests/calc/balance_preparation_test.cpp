@@ -49,6 +49,26 @@ TEST_F(BalancePreparation, TypedStorageSizeInterpolatesBetweenTheReferenceSizes)
   EXPECT_FLOAT_EQ(SizeDependentFactor(0.72f, 0.7f, 0.67f), 0.5f);
 }
 
+// Every span of the typed size against the program's reference sizes 50000, 300000, 1250000.
+// The middle-light span divides by the top reference: 0.72 - 0.02 x 50000 / 1200000, not
+// / 250000 (0.716).
+TEST_F(BalancePreparation, TypedStorageSizeInEachSpanOfTheReferenceSizes) {
+  TypedSizeWithReferences(50000.0f, 300000.0f, 1250000.0f);
+  struct Case {
+    float size;
+    double factor;
+  };
+  const Case cases[] = {{25000.0f, 0.86},         // 1 - 0.28 x 25000 / 50000
+                        {50000.0f, 0.72},         // the lightest span's end
+                        {100000.0f, 0.71916667},  // 0.72 - 0.02 x 50000 / 1200000
+                        {800000.0f, 0.68421053},  // 0.7 - 0.03 x 500000 / 950000
+                        {2500000.0f, 0.5}};       // 0.67 - 0.17 x 2 held at 0.5
+  for (const Case& c : cases) {
+    Lv().Lv_MaxStoreEffekt = c.size;
+    EXPECT_NEAR(SizeDependentFactor(0.72f, 0.7f, 0.67f), c.factor, 1e-6) << c.size;
+  }
+}
+
 TEST_F(BalancePreparation, CoincidingReferenceSizesRaiseDivisionByZero) {
   TypedSizeWithReferences(0.0f, 0.0f, 0.0f);
   Lv().Lv_MaxStoreEffekt = 0.0f;  // the lightest span, measured against a reference of 0

@@ -1,0 +1,67 @@
+#include "calc/produced_electricity_share.h"
+
+#include "common/runtime/convert.h"
+#include "model/results/run_results.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+
+namespace qn7 {
+
+namespace {
+
+// Catalogue heaters whose bought energy is electricity the building uses (the electric boilers
+// and heat pumps); the solar cells themselves are not among them.
+constexpr bool UsesBuildingElectricity(Integer heater) {
+  return heater == 1 || heater == 2 || heater == 6 || heater == 12 || heater == 13;
+}
+// DayPower quantity of the fuel amount a unit bought, and its column of all demand kinds.
+constexpr Integer kBoughtAmount = 3;
+constexpr Integer kAllKinds = 0;
+// Below this the building uses no electricity in the class.
+constexpr double kNoDemand = 1e-10;
+
+Single DayPartShare(Single amount, Integer dayPart, Integer c, SolarGainAtClass solarGain) {
+  const ClimateTables& ct = climateTables();
+  if (ct.SolarDayNightShareSet) {
+    // Components 2 and 3 of the split hold day part 1 and 2.
+    return CSng(static_cast<double>(ct.SolarDayNightShare.at(dayPart + 1, c)) * amount);
+  }
+  const double day = solarGain(1, c);
+  const double night = solarGain(2, c);
+  double sum = day + night;
+  if (sum == 0.0) sum = 1.0;
+  return CSng(static_cast<double>(amount) * (dayPart == 1 ? day : night) / sum);
+}
+
+double ElectricityDemand(Integer dayPart, Integer c) {
+  const Integer u = runTables().USERDAY_I;
+  ResultatClass& run = YearResult();
+  double demand = runTables().Lv_UserElEnergy.at(u, dayPart, c);
+  demand += run.CoolMachEl().Energy(dayPart, c);
+  demand += run.CoolMachWaterEl().Energy(dayPart, c);
+  const Primärenergi& supply = *MyPrimEnergy();
+  const Integer units = supply.UnitNr;
+  for (Integer i = 1; i <= units; ++i) {
+    const PrimärEnergiUnits& unit = supply.Unit(i);
+    if (UsesBuildingElectricity(unit.Heater_Nr)) demand += unit.DayPower.at(kBoughtAmount, dayPart, kAllKinds, c);
+  }
+  return demand;
+}
+
+}  // namespace
+
+Single DistributeHeatToUnits(Single amount, Integer dayPart, Integer outdoorClass, bool useOwnPart, Single& ownUse,
+                             SolarGainAtClass solarGain) {
+  const Single share = DayPartShare(amount, dayPart, outdoorClass, solarGain);
+  const double demand = ElectricityDemand(dayPart, outdoorClass);
+  if (demand < kNoDemand) {
+    ownUse = 0.0f;
+    return 0.0f;
+  }
+  const Single ratio = CSng(share / demand);
+  ownUse = ratio > 1.0f ? CSng(demand) : share;
+  return useOwnPart ? ownUse : share;
+}
+
+}  // namespace qn7

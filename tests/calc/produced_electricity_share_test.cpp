@@ -1,0 +1,128 @@
+#include "calc/produced_electricity_share.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/results/run_results.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "settings/settings_state.h"
+#include "support/error_number.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+constexpr Integer kSunClass = 4;
+
+// Solar gains of the class: 3 W/m2 in the day part, 1 in the night.
+Single DaySunny(Integer dayPart, Integer) { return dayPart == 1 ? 3.0f : 1.0f; }
+Single EvenSun(Integer, Integer) { return 2.5f; }
+Single NoSun(Integer, Integer) { return 0.0f; }
+Single MustNotBeRead(Integer, Integer) {
+  ADD_FAILURE() << "the solar gains were read although the climate's split was stored";
+  return 0.0f;
+}
+
+// User day 2 of class 4: the building's own electricity is 10 Wh/m2 in the day part.
+class ProducedElectricityShare : public test::StateTest {
+ protected:
+  void SetUp() override {
+    test::StateTest::SetUp();
+    popt();  // made on first use, the settings start the run at user day 1
+    runTables().USERDAY_I = 2;
+    runTables().Lv_UserElEnergy.at(2, 1, kSunClass) = 10.0f;
+  }
+  static PrimärEnergiUnits& AddUnit(Integer heater, Single boughtInDayPart1) {
+    Primärenergi& supply = *MyPrimEnergy();
+    auto unit = std::make_shared<PrimärEnergiUnits>();
+    unit->Heater_Nr = heater;
+    unit->DayPower.at(3, 1, 0, kSunClass) = boughtInDayPart1;
+    supply.UnitNr = static_cast<Integer>(supply.UnitNr + 1);
+    supply.SetUnit(supply.UnitNr, unit);
+    return *unit;
+  }
+  struct Result {
+    Single value, ownUse;
+  };
+  static Result Call(Single amount, Integer dayPart, bool useOwnPart, SolarGainAtClass solar = DaySunny) {
+    Single ownUse = -1.0f;
+    const Single value = DistributeHeatToUnits(amount, dayPart, kSunClass, useOwnPart, ownUse, solar);
+    return {value, ownUse};
+  }
+};
+
+// Without the climate's split the day parts share by their solar gains: 3 : 1 of 40 is 30 and
+// 10, equal gains halve, no sun at all gives nothing and no division fault. With the split
+// stored (0.8 / 0.2) the gains are not read.
+TEST_F(ProducedElectricityShare, DayPartShareBySolarGainsOrByTheClimatesSplit) {
+  runTables().Lv_UserElEnergy.at(2, 2, kSunClass) = 100.0f;
+  runTables().Lv_UserElEnergy.at(2, 1, kSunClass) = 100.0f;
+  struct Case {
+    SolarGainAtClass solar;
+    Integer dayPart;
+    Single share;
+  };
+  const Case cases[] = {{DaySunny, 1, 30.0f}, {DaySunny, 2, 10.0f}, {EvenSun, 1, 20.0f},
+                        {EvenSun, 2, 20.0f},  {NoSun, 1, 0.0f},     {NoSun, 2, 0.0f}};
+  for (const Case& x : cases) {
+    EXPECT_FLOAT_EQ(Call(40.0f, x.dayPart, false, x.solar).value, x.share) << x.dayPart;
+  }
+  ClimateTables& ct = climateTables();
+  ct.SolarDayNightShareSet = true;
+  ct.SolarDayNightShare.at(2, kSunClass) = 0.8f;
+  ct.SolarDayNightShare.at(3, kSunClass) = 0.2f;
+  EXPECT_FLOAT_EQ(Call(40.0f, 1, false, MustNotBeRead).value, 32.0f);
+  EXPECT_FLOAT_EQ(Call(40.0f, 2, false, MustNotBeRead).value, 8.0f);
+}
+
+// The day part's share is 30 against a demand of 10 plus what the chillers and the electric heat
+// units bought: the used part is the share while the demand covers it (equality included), else
+// the demand. Units of other kinds (solar cells 14, a district-heating 0) add nothing.
+TEST_F(ProducedElectricityShare, UsedPartIsTheShareUpToTheBuildingsDemand) {
+  YearResult().CoolMachEl().SetEnergy(1, kSunClass, 4.0f);
+  YearResult().CoolMachWaterEl().SetEnergy(1, kSunClass, 2.0f);
+  AddUnit(14, 500.0f);
+  AddUnit(0, 500.0f);
+  // 10 + 4 + 2 = 16 < 30: the building uses 16.
+  Result r = Call(40.0f, 1, true);
+  EXPECT_FLOAT_EQ(r.value, 16.0f);
+  EXPECT_FLOAT_EQ(r.ownUse, 16.0f);
+  r = Call(40.0f, 1, false);
+  EXPECT_FLOAT_EQ(r.value, 30.0f);
+  EXPECT_FLOAT_EQ(r.ownUse, 16.0f);
+  // Heat pumps and electric boilers of every counted kind: 16 + 2 + 2 + 2 + 4 + 4 = 30, exactly
+  // the share.
+  for (Integer heater : {1, 2, 6}) AddUnit(heater, 2.0f);
+  for (Integer heater : {12, 13}) AddUnit(heater, 4.0f);
+  r = Call(40.0f, 1, true);
+  EXPECT_FLOAT_EQ(r.ownUse, 30.0f);
+  EXPECT_FLOAT_EQ(r.value, 30.0f);
+  // A demand above the share keeps the share.
+  AddUnit(13, 20.0f);
+  r = Call(40.0f, 1, true);
+  EXPECT_FLOAT_EQ(r.ownUse, 30.0f);
+  EXPECT_FLOAT_EQ(r.value, 30.0f);
+}
+
+// A class in which the building uses no electricity (night part of class 4) yields nothing and
+// no used part, whichever result is asked for.
+TEST_F(ProducedElectricityShare, NoDemandYieldsNothing) {
+  for (bool own : {true, false}) {
+    const Result r = Call(40.0f, 2, own);
+    EXPECT_EQ(r.value, 0.0f);
+    EXPECT_EQ(r.ownUse, 0.0f);
+  }
+}
+
+TEST_F(ProducedElectricityShare, UserDayOrClassOutOfRangeIsError9) {
+  Single ownUse = 0.0f;
+  EXPECT_EQ(test::ErrorNumberOf([&] { DistributeHeatToUnits(1.0f, 1, 101, true, ownUse, DaySunny); }), 9);
+  runTables().USERDAY_I = 0;
+  EXPECT_EQ(test::ErrorNumberOf([&] { DistributeHeatToUnits(1.0f, 1, kSunClass, true, ownUse, DaySunny); }), 9);
+}
+
+}  // namespace
+}  // namespace qn7
