@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/class_hot_water_heat.h"
+#include "calc/climate_system_losses.h"
 #include "calc/fan_characteristic.h"
 #include "calc/loss_distribution_bases.h"
 #include "model/hvac/leakage_heat_conductance.h"
@@ -39,6 +40,33 @@ void BM_LossDistributionBases(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LossDistributionBases);
+
+// The loss calls of the balance for every class and day part, spread by degree-hours with day and
+// night given apart.
+void BM_ClimateSystemLossesOfTheClasses(benchmark::State& state) {
+  FillClassHoursForLossBases();
+  qn7::BvInput& bv = qn7::Bv();
+  bv.Bv_LossisSet = 1;
+  bv.Bv_LossisChoice1 = 1;
+  bv.Bv_LossisChoice2 = 1;
+  for (std::size_t i = 0; i < bv.Bv_LossisFactor.size(); ++i) bv.Bv_LossisFactor[i] = 1.f + static_cast<float>(i);
+  qn7::Lv().Lv_MinTillatenTemp(1, 1) = qn7::Lv().Lv_MinTillatenTemp(1, 2) = 20.f;
+  qn7::Lv().Lv_BörTemp(1, 1) = qn7::Lv().Lv_BörTemp(1, 2) = 24.f;
+  qn7::SumLossDistributionBases();
+  for (auto _ : state) {
+    for (int c = -80; c <= 80; ++c) {
+      for (qn7::Integer d = 1; d <= 2; ++d) {
+        const auto cls = static_cast<qn7::Integer>(c);
+        const qn7::Single vent = qn7::AbsoluteLossForClass(1, 2, cls, 1, d);
+        benchmark::DoNotOptimize(qn7::RelativeLossForClass(1, 2, vent, 1, d));
+        const qn7::Single room = qn7::AbsoluteLossForClass(1, 1, cls, 1, d);
+        benchmark::DoNotOptimize(qn7::RelativeLossForClass(1, 1, room + vent, 1, d));
+        benchmark::DoNotOptimize(qn7::AbsoluteLossForClass(2, 2, cls, 1, d));
+      }
+    }
+  }
+}
+BENCHMARK(BM_ClimateSystemLossesOfTheClasses);
 
 // The per-class calls of this group as the balance makes them for every class and day part: the
 // fan characteristic, the hot-water heat with monthly shares, and both air paths.
