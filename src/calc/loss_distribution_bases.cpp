@@ -12,9 +12,6 @@ namespace qn7 {
 
 namespace {
 
-constexpr Integer kByHours = 0;
-constexpr Integer kByDegreeHours = 1;
-
 // The six weights of one class and table: unweighted (a), weekday 5/7 (w) and holiday 2/7 (h)
 // per day part 1, 2. Each is a Single, as the sums take them.
 struct ClassWeights {
@@ -71,14 +68,14 @@ void SumLossDistributionBases() {
     }
   }
   const Integer spreading = bv.Bv_LossisChoice1;
-  if (spreading != kByHours && spreading != kByDegreeHours) return;
+  if (spreading != kLossSpreadByHours && spreading != kLossSpreadByDegreeHours) return;
 
   const auto& tmin = lv.Lv_MinTillatenTemp;
   const auto& tset = lv.Lv_BörTemp;
   const Integer lowest = bt.Kv_LowestUsedClass.at(0), highest = bt.Kv_HighestUsedClass.at(0);
   for (int c = lowest; c <= highest; ++c) {
     const double h1 = rt.Kv_UserDayHours.at(1, c), h2 = rt.Kv_UserDayHours.at(2, c);
-    if (spreading == kByHours) {
+    if (spreading == kLossSpreadByHours) {
       const ClassWeights k = Weigh(h1, h2, h1, h2, false);
       Add(heat, k);
       Add(cool, k);

@@ -5,6 +5,10 @@
 
 namespace qn7 {
 
+// Values of Bv_LossisChoice1: how the absolute losses are spread over the classes.
+inline constexpr Integer kLossSpreadByHours = 0;
+inline constexpr Integer kLossSpreadByDegreeHours = 1;
+
 // Fills Lv_LossisHeatBase and Lv_LossisCoolBase over the classes in use (Kv_LowestUsedClass(0)
 // ..Kv_HighestUsedClass(0)): the summed class hours, or with the spreading by temperature
 // difference (Bv_LossisChoice1 = 1) the degree-hours below the heating and above the cooling set

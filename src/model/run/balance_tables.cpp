@@ -35,7 +35,19 @@ std::size_t ClassBalanceIndex(int dayPart, int row, int outdoorClass) {
   return static_cast<std::size_t>(dayPart + 3 * (row + ClassBalanceTable::kRows * (outdoorClass - kClassMin)));
 }
 
+std::size_t PowerItemIndex(int item, int dayPart, int outdoorClass) {
+  Require(item >= 0 && item <= 3 && dayPart >= 1 && dayPart <= 2 && IsClass(outdoorClass));
+  return static_cast<std::size_t>(item + 4 * ((dayPart - 1) + 2 * (outdoorClass - kClassMin)));
+}
+
 }  // namespace
+
+Single& PowerItemTable::at(int item, int dayPart, int outdoorClass) {
+  return cells[PowerItemIndex(item, dayPart, outdoorClass)];
+}
+Single PowerItemTable::at(int item, int dayPart, int outdoorClass) const {
+  return cells[PowerItemIndex(item, dayPart, outdoorClass)];
+}
 
 Single& ClassBalanceTable::at(int dayPart, int row, int outdoorClass) {
   return cells[ClassBalanceIndex(dayPart, row, outdoorClass)];

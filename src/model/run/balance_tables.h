@@ -42,6 +42,13 @@ struct ClassBalanceTable {
   Single at(int dayPart, int row, int outdoorClass) const;
 };
 
+// A power per item 0..3, day part 1..2 and class; the item varies fastest.
+struct PowerItemTable {
+  std::array<Single, 4 * 2 * kClassCount> cells{};
+  Single& at(int item, int dayPart, int outdoorClass);
+  Single at(int item, int dayPart, int outdoorClass) const;
+};
+
 struct BalanceTables {
   GainsByClass Lv_PowerSet;
   // Subtracted from the total gains in the power diagram.
@@ -92,6 +99,11 @@ struct BalanceTables {
   // and day part 0..2 (0 both). All 1 while the losses are off, so they can be divided by.
   FixedArray2<Single, 0, 2, 0, 2> Lv_LossisHeatBase{};
   FixedArray2<Single, 0, 2, 0, 2> Lv_LossisCoolBase{};
+
+  // ---- Cooling powers of a class ----
+  // W/m2 per item (0 heat exchanger, 1 cooling coil running, 2 cooling coil booked, 3 left to
+  // the water-borne room cooling), day part 1..2 and class.
+  PowerItemTable Lv_CoolPowers;
 };
 
 BalanceTables& balanceTables();
