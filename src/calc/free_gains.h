@@ -1,0 +1,19 @@
+#pragma once
+// Solar and person heat as free gains of the current user day: per outdoor-temperature class and
+// day part into the month result sets MonthResults(USERDAY_I, 1..12), with their totals and peaks
+// in runTables().Lv_FreeGainTotals.
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// Solar gain power of day part 1..2 (kind 4 of Lv_PowerSet) at the day part's own outdoor
+// temperature in the class, linear between the two half-degree classes around it. Above 49.5 degC
+// the upper class is held at 100 with the weights unchanged.
+Single InterpolateAtClassTemp(Integer dayPart, Integer outdoorClass);
+
+// Books the solar and person gains of every class in use anew, leaving out the classes warmer than
+// the limits Bv_FreeSolarHeat / Bv_FreePersonalHeat; the energies are scaled to 3650 and 5110
+// hours of the day parts, the peaks are not. Calling it again gives the same result.
+void AddFreeGainsForTempClass();
+
+}  // namespace qn7
