@@ -36,6 +36,15 @@ void AllClassesInUse(qn7::Integer mode) {
   for (int m = 1; m <= 12; ++m) qn7::MonthResults(1, m);
 }
 
+void BM_DistributeFreeGains(benchmark::State& state) {
+  AllClassesInUse(static_cast<qn7::Integer>(state.range(0)));
+  for (auto _ : state) {
+    qn7::DistributeFreeGains();
+    benchmark::DoNotOptimize(&qn7::runTables().Lv_FreeGainTotals);
+  }
+}
+BENCHMARK(BM_DistributeFreeGains)->Arg(0)->Arg(1)->Arg(2);
+
 void BM_AddFreeGainsForTempClass(benchmark::State& state) {
   AllClassesInUse(0);
   for (auto _ : state) {

@@ -16,4 +16,14 @@ Single InterpolateAtClassTemp(Integer dayPart, Integer outdoorClass);
 // hours of the day parts, the peaks are not. Calling it again gives the same result.
 void AddFreeGainsForTempClass();
 
+// Prepares the gains of the current user day before its energy balance. Per class in use and day
+// part: the lighting, person and appliance powers (kinds 1..3 of Lv_PowerSet) blended between
+// winter and summer by the class's position in the year and, with monthly operating shares on,
+// weighted by them; their sum with the hot water's useful heat and the solar heat as kind 0. The
+// person and solar gains are booked as AddFreeGainsForTempClass books them, with the solar heat
+// moved towards the day by the storage factor unless Pl_ViewStoredHeat is 1. With monthly
+// operating shares on it also fills the load groups' month energies, Lv_GroupMonthEnergy.
+// Calling it again gives the same result.
+void DistributeFreeGains();
+
 }  // namespace qn7
