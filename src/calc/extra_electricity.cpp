@@ -1,5 +1,6 @@
 #include "calc/extra_electricity.h"
 
+#include "calc/season_blend.h"
 #include "common/numeric_helpers.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
@@ -12,14 +13,6 @@ namespace qn7 {
 
 namespace {
 
-// Hours of a year in the day part (10 h) and the night part (14 h).
-constexpr double kDayPartYearHours[3] = {0.0, 3650.0, 5110.0};
-// Seasons of the User components, and the year positions (per cent of the hours) at which the
-// winter and the summer figure hold in full.
-constexpr int kUserSummer = 1;
-constexpr int kUserWinter = 2;
-constexpr Single kWinterPosition = 20.0f;
-constexpr Single kSummerPosition = 70.0f;
 constexpr int kUserLighting = 1;
 constexpr int kUserAppliances = 3;
 
@@ -30,7 +23,7 @@ Single ExtraUsersMeanPower(const BvInput& bv, int dayPart) {
     const ExtraElRecord& entry = bv.Bv_ExtraEl.at(i);
     if (bv.Bv_Totalyta == 0.0f) Raise(Err::DivisionByZero);
     const Single term = CSng(static_cast<double>(entry.Effekt) * 1000.0 * entry.Drifttid / bv.Bv_Totalyta /
-                             kDayPartYearHours[dayPart]);
+                             season_blend::kDayPartYearHours[dayPart]);
     sum = CSng(static_cast<double>(sum) + term);
   }
   return sum;
@@ -53,11 +46,11 @@ void DistributeExtraElectricity() {
   for (int p = 1; p <= 2; ++p) {
     const Single extra = ExtraUsersMeanPower(bv, p);
     const Single summer =
-        CSng(static_cast<double>(run.User(kUserAppliances, kUserSummer)->Ene(p)) + run.User(kUserLighting, kUserSummer)->Ene(p) + extra);
+        CSng(static_cast<double>(run.User(kUserAppliances, season_blend::kSummer)->Ene(p)) + run.User(kUserLighting, season_blend::kSummer)->Ene(p) + extra);
     const Single winter =
-        CSng(static_cast<double>(run.User(kUserAppliances, kUserWinter)->Ene(p)) + run.User(kUserLighting, kUserWinter)->Ene(p) + extra);
+        CSng(static_cast<double>(run.User(kUserAppliances, season_blend::kWinter)->Ene(p)) + run.User(kUserLighting, season_blend::kWinter)->Ene(p) + extra);
     for (int c = lo; c <= hi; ++c) {
-      const Single w = InterpolateLinear(rt.Kv_FikPartOfYear.at(p, c), kWinterPosition, kSummerPosition, winter, summer);
+      const Single w = InterpolateLinear(rt.Kv_FikPartOfYear.at(p, c), season_blend::kWinterPosition, season_blend::kSummerPosition, winter, summer);
       Single& cell = energy.at(u, p, c);
       cell = CSng(static_cast<double>(cell) + static_cast<double>(rt.Kv_EffectiveHours.at(p, c)) * w);
     }

@@ -23,7 +23,6 @@ void SumComponentResultsForMonth(Integer userDay, Integer month) {
 }
 
 void AddMonthsToSummary() { Call(resultSummingHooks().addMonthsToSummary); }
-void DistributeFreeGains() { Call(resultSummingHooks().distributeFreeGains); }
 void StoreCaseEnergies() {
   HotWaterToResults();
   Call(resultSummingHooks().storeCaseEnergies);

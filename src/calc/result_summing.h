@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "calc/extra_electricity.h"
+#include "calc/free_gains.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {
@@ -18,8 +19,6 @@ void MergeVentTransmissionSnapshot();
 void SumComponentResultsForMonth(Integer userDay, Integer month);
 // When the month-summary setting is positive: the summed result from the user day's months 1..12.
 void AddMonthsToSummary();
-// Books the solar and person gains per month and day part into the user day's result components.
-void DistributeFreeGains();
 // Writes the hot-water component of the current user day's sets (HotWaterToResults), then copies
 // the energies of every component of the summed result into the current user day's set.
 void StoreCaseEnergies();
@@ -41,7 +40,6 @@ struct ResultSummingHooks {
   std::function<void()> mergeVentTransmissionSnapshot;
   std::function<void(Integer userDay, Integer month)> sumComponentResultsForMonth;
   std::function<void()> addMonthsToSummary;
-  std::function<void()> distributeFreeGains;
   std::function<void()> storeCaseEnergies;
   std::function<void()> sumYearComponentResults;
   std::function<void()> closeYearEnergyBalance;

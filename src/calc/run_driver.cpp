@@ -295,6 +295,7 @@ void PrepareUserDay(Integer u, bool solarGains) {
   Step(7);
   Dd_PowerSet();
   Step(8);
+  rt.Bv_SolarLoadOn = solarGains;
   DistributeFreeGains();
 }
 

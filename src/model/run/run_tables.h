@@ -1,6 +1,7 @@
 #pragma once
 // The per-run tables of the calculation: class tables (Kv_), class ranges and user-day tables.
 // Flat, fixed-size arrays: the calculation allocates nothing per outdoor-temperature class.
+#include <array>
 #include <string>
 
 #include "common/runtime/bounded_array.h"
@@ -381,6 +382,24 @@ struct RunTables {
   // Temperature the secondary heater brings the supply air to, per user day, day part 1..2 and
   // class, degC.
   FixedTable<Single, Bounds<1, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_SecHeatTemp{};
+
+  // ---- Free gains of the run ----
+  // Per user day 1..2, entry 0..9 and day part 1..2: 4 the persons' energy, 5 their peak power,
+  // 8 the solar energy, 9 its peak power (Wh/m2, W/m2); the energies scaled to 3650 / 5110 hours.
+  FixedTable<Single, Bounds<1, 2>, Bounds<0, 9>, Bounds<1, 2>> Lv_FreeGainTotals{};
+  // The class hours the free gains were booked over, per day part 0..1 (0 day, 1 night).
+  FixedArray<Single, 0, 1> Lv_FreeGainHours{};
+  // Month energy (month 1..12, 0 the year) of load group g (1 lighting, 2 persons, 3 appliances)
+  // in day part p at column 3g + p, 3g their sum; 33..35 the same for the hot water's heat.
+  FixedArray2<Single, 0, 38, 0, 12> Lv_GroupMonthEnergy{};
+  // 1: person and solar heat are booked per class as stored, without moving solar heat between
+  // the day parts.
+  Integer Pl_ViewStoredHeat = 0;
+  // Solar radiation counts as a gain in this run; the run sets it from its solar-gains switch.
+  bool Bv_SolarLoadOn = true;
+  // The export window's variable table: a value per class and row, and the rows' labels.
+  FixedArray2<Single, kClassMin, kClassMax, 0, 9> Pv_VarExport{};
+  std::array<std::string, 10> Pl_VarExportName{};
 };
 
 RunTables& runTables();
