@@ -3,8 +3,6 @@
 // until it does, each is whatever its hook does (nothing when empty).
 #include <functional>
 
-#include "calc/extra_electricity.h"
-#include "calc/free_gains.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {

@@ -134,7 +134,7 @@ void CloseRun(Integer endingMode, Primärenergi* heatSupply) {
   }
   if (appState().AutoCalcActive == 1) {
     // The automatic calculation logs the status: a run that showed an error box is not passed.
-    if (!rt.Ps_RunErrorMet && rt.Ps_ErrorShown == 0) rt.Ps_StatusText = "Passed";
+    if (!RunMetAnError(rt)) rt.Ps_StatusText = "Passed";
     SetMainWindowPointer(kPointerDefault);
     return;
   }

@@ -10,6 +10,8 @@
 #include "calc/class_hours.h"
 #include "calc/dimensioning_air_flow.h"
 #include "calc/envelope_conductances.h"
+#include "calc/extra_electricity.h"
+#include "calc/free_gains.h"
 #include "calc/hot_water_classes.h"
 #include "calc/internal_loads.h"
 #include "calc/main_flow_calc.h"
@@ -177,12 +179,12 @@ void KeepMemoryCurves(Integer u) {
   }
 }
 
+// Positions 1..224 of the trace and columns 1..25 of the curves, every class. The class runs
+// fastest in both tables, so each is one stretch from its start.
 void ClearClassTraces() {
   RunTables& rt = runTables();
-  for (int c = kClassMin; c <= kClassMax; ++c) {
-    for (int i = 1; i <= 224; ++i) rt.CalcTrace.at(c, i) = 0;
-    for (int i = 1; i <= 25; ++i) rt.ClassCurveTable.at(c, i) = 0.0f;
-  }
+  std::fill(rt.CalcTrace.data(), &rt.CalcTrace(kClassMax, 224) + 1, Byte{0});
+  std::fill(rt.ClassCurveTable.data(), &rt.ClassCurveTable(kClassMax, 25) + 1, 0.0f);
 }
 
 // The classes below which 80 % and 20 % of the hours lie, and the hours of each class as the
@@ -329,7 +331,8 @@ void InnerPasses(Integer u, Primärenergi* heatSupply) {
   RunTables& rt = runTables();
   const BalanceTables& bt = balanceTables();
   BvInput& bv = Bv();
-  KeepGainsBeforeSystem(u);
+  const bool secondPass = std::fabs(rt.Bv_FanHeatShare) > kSecondInnerPassShare;
+  if (secondPass) KeepGainsBeforeSystem(u);
   rt.Pl_RepeatPass = false;
   for (bool first = true;; first = false) {
     if (!first) {
@@ -355,7 +358,7 @@ void InnerPasses(Integer u, Primärenergi* heatSupply) {
     DistributeExtraElectricity();
     Df_MainFlowCalc(heatSupply);
     Step(0.950532);
-    if (!first || std::fabs(rt.Bv_FanHeatShare) <= kSecondInnerPassShare) return;
+    if (!first || !secondPass) return;
   }
 }
 
@@ -494,8 +497,6 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
     if (calculated) {
       rt.USERDAY_I = 1;
       CloseRun(endingMode, heatSupply);
-      // A step that met an error and went on leaves figures that must not count as passed.
-      if (rt.Ps_RunErrorMet || rt.Ps_ErrorShown != 0) rt.Ps_StatusText.clear();
     }
     rt.USERDAY_I = 1;
     rt.Ps_LastRunTime = Moment();

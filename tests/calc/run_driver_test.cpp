@@ -201,6 +201,21 @@ TEST_F(RunDriverFixture, ClassLimitsComeFromTheInputsAtEveryRunAlsoRightAfterAno
   EXPECT_EQ(balanceCalls_.size(), 2u);
 }
 
+TEST_F(RunDriverFixture, EachOuterPassClearsTheTracesAndCurvesItOwnsOnly) {
+  RunTables& rt = runTables();
+  rt.CalcTrace.at(kClassMin, 1) = 3;
+  rt.CalcTrace.at(kClassMax, 224) = 2;
+  rt.CalcTrace.at(0, 225) = 1;
+  rt.ClassCurveTable.at(kClassMax, 25) = 5.0f;
+  rt.ClassCurveTable.at(0, 26) = 7.0f;
+  Run();
+  EXPECT_EQ(rt.CalcTrace.at(kClassMin, 1), 0);
+  EXPECT_EQ(rt.CalcTrace.at(kClassMax, 224), 0);
+  EXPECT_EQ(rt.CalcTrace.at(0, 225), 1);
+  EXPECT_EQ(rt.ClassCurveTable.at(kClassMax, 25), 0.0f);
+  EXPECT_EQ(rt.ClassCurveTable.at(0, 26), 7.0f);
+}
+
 TEST_F(RunDriverFixture, TheRunCounterAndTheResultWindowsTimer) {
   std::vector<std::string> calls;
   RunDriverLinks& links = runDriverLinks();

@@ -405,4 +405,8 @@ struct RunTables {
 RunTables& runTables();
 void resetRunTables();
 
+// A step of this run met an error (its own box or the run's error count): the run's figures
+// must not count as passed.
+inline bool RunMetAnError(const RunTables& rt) { return rt.Ps_RunErrorMet || rt.Ps_ErrorShown != 0; }
+
 }  // namespace qn7
