@@ -1,5 +1,7 @@
 #include "calc/main_flow_calc.h"
 
+#include "calc/balance_steps.h"
+
 namespace qn7 {
 
 MainFlowCalcHook& mainFlowCalcHook() {

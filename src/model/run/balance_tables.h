@@ -104,6 +104,9 @@ struct BalanceTables {
   // W/m2 per item (0 heat exchanger, 1 cooling coil running, 2 cooling coil booked, 3 left to
   // the water-borne room cooling), day part 1..2 and class.
   PowerItemTable Lv_CoolPowers;
+  // Heating powers, W/m2 per item (0 heat recovery, 1 heating coil, 2 secondary heat with the
+  // ventilation-heating losses, 3 room heat with the radiator losses), day part 1..2 and class.
+  PowerItemTable Lv_HeatPowers;
 };
 
 BalanceTables& balanceTables();

@@ -398,8 +398,61 @@ struct RunTables {
   // Solar radiation counts as a gain in this run; the run sets it from its solar-gains switch.
   bool Bv_SolarLoadOn = true;
   // The export window's variable table: a value per class and row, and the rows' labels.
-  FixedArray2<Single, kClassMin, kClassMax, 0, 9> Pv_VarExport{};
-  std::array<std::string, 10> Pl_VarExportName{};
+  FixedArray2<Single, kClassMin, kClassMax, 0, 31> Pv_VarExport{};
+  std::array<std::string, 32> Pl_VarExportName{};
+
+  // ---- Air path and powers of the energy balance ----
+  // Supply-air path: intake air entering the unit (1), after the heat exchanger (2), leaving the
+  // coils (3); exhaust-air path: entering the exchanger (1), after it (2), discharged (3). The
+  // room ends are Lv_SupplyAirTemp and Lv_ClassIndoorTemp. (user day, slot -2..2, class), degC.
+  UserDaySlotClassTable InAirTemp_1;
+  UserDaySlotClassTable InAirTemp_2;
+  UserDaySlotClassTable InAirTemp_3;
+  UserDaySlotClassTable ReturnTemp_1;
+  UserDaySlotClassTable ReturnTemp_2;
+  UserDaySlotClassTable ReturnTemp_3;
+  // Air entering the cooling coil, moisture included (user day, day part 1..2, class), degC.
+  FixedTable<Single, Bounds<1, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolCoilInTemp{};
+  // Heat and cold recovery: slot +d the supply air's temperature change (K), slot -d the power
+  // (W/m2), per class.
+  FixedTable<Single, Bounds<-2, 2>, Bounds<kClassMin, kClassMax>> Lv_HxHeat{};
+  FixedTable<Single, Bounds<-2, 2>, Bounds<kClassMin, kClassMax>> Lv_HxCool{};
+  // Exchanger efficiency used, fraction (day part 1..2, class).
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_HxEffUsed{};
+  // The fans' temperature rise (K) and the motor terms split off (day part 1..2, class).
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_FanTempRiseClass{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_FanMotorHeat{};
+  // Power of the air handling, heating and cooling (day part 1..2, class, 101 the hour-weighted
+  // sum over the classes), W/m2.
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax + 1>> Lv_AirHeatingPower{};
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax + 1>> Lv_AirCoolingPower{};
+  // CAV flow of a class (day part 1..2, class), l/(s m2).
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_CavClassFlow{};
+  // The air-handling unit of the day part being balanced: the fans' part-load power as a
+  // fan-power equivalent flow (l/(s m2), times Bv_Fantal the fans' W/m2), and the K the cooling
+  // coil still has to remove.
+  struct AirUnitState {
+    FixedArray<Single, 1, 2> FanPower{};
+    Single CoilDiff = 0.0f;
+  } Kv_AirUnitState;
+  // Fans' electric power per class (user day, day part 1..2, class), W/m2.
+  FixedTable<Single, Bounds<1, 2>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_FanPowerTable{};
+  // Flow-hour sums of the user day: (0, k) flow x hours, (1, k) hours, for condition k 0..2;
+  // row 2 is kept across user days.
+  FixedArray2<Single, 0, 2, 0, 2> Lv_SupplyAirWork{};
+  // Month sums, then means, of the run sums (column 0..11, month 0..12).
+  FixedArray2<Single, 0, 11, 0, 12> Lv_MonthMeans{};
+  // Solar-cell electricity used in a class, kW.
+  FixedArray<Single, kClassMin, kClassMax> Lv_SolarCellClass{};
+  // The heat supply's energy table as the balance of the previous user day left it.
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 3>, Bounds<0, 4>, Bounds<0, 25>> Pv_HeatSupplyEnergySnapshot{};
+  // UnitHeatDetail as user day 1 left it, for user day 2's classes to start from.
+  UnitHeatDetailTable Pv_UnitHeatSaved{};
+  // Solar-cell production handed to the heat supply at the end of every class.
+  Single Pv_SolarProdSum = 0.0f;
+  // Balances run since the program started; outdoor temperatures the climate diagram marks.
+  Integer Pl_MainFlowRunCount = 0;
+  FixedArray<Single, 1, 2> Pv_ClimateDiagramMark{};
 };
 
 RunTables& runTables();

@@ -1,0 +1,92 @@
+#pragma once
+// The working values of one energy balance of a user day: what its steps hand each other from
+// the user day's set-up through the classes and day parts to the steps after the class loop.
+// One object lives for one balance; nothing in it outlives the call.
+#include "calc/envelope_flows.h"
+#include "common/runtime/bounded_array.h"
+#include "common/runtime/types.h"
+#include "model/run/class_tables.h"
+
+namespace qn7 {
+
+class Primärenergi;
+
+struct BalanceWork {
+  // The heat supply the balance books its heat demand into.
+  Primärenergi* HeatSupply = nullptr;
+  // User day (USERDAY_I), class being balanced (FtempI, -100..100) and day part (1 day, 2 night).
+  Integer U = 1;
+  Integer FtempI = 0;
+  Integer Dag_ = 1;
+  // Progress level and step value shown by the error report.
+  Integer Nivo = 0;
+  Single StepValue = 0.0f;
+
+  // ---- Set-up of the user day ----
+  // Design flow of the day part, l/(s m2): the day's from the fan schedule, the night's the
+  // dimensioning flow.
+  FixedArray<Single, 1, 2> PartDesignFlow{};
+  // Fan flow at zero supply flow, l/(s m2).
+  Single ZeroFlowFanFlow = 0.0f;
+  // No design flow by day and no hygienic flow in either day part.
+  bool NoFlowAtAll = false;
+  // The fans' temperature rise of the day part, K.
+  FixedArray<Single, 1, 2> FanTempRise{};
+  // Once-per-class efficiency reduction applied (class -100..101).
+  FixedArray<Integer, kClassMin, kClassMax + 1> ClassFlag{};
+  // Four values per hour 1..24.
+  FixedArray2<Single, 1, 24, 0, 3> HourWork{};
+  // Mean hot-water heat power of day part 1 and 2, kW for the building (the class preparation
+  // replaces them by the detailed input's powers).
+  Single HotWaterPowerDay = 0.0f;
+  Single HotWaterPowerNight = 0.0f;
+
+  // ---- The class ----
+  // The class's outdoor temperature FtempI / 2 and the outdoor air of each day part as the
+  // system case holds it, degC.
+  Single ClassOutdoorTemp = 0.0f;
+  FixedArray<Single, 1, 2> OutdoorTempDP{};
+  // Room heat (0, 1), heating coil (2, 3) and hot water (4, 5) of day parts 1 and 2, kW for the
+  // building; the energy table holds only the hot water's heat of the day parts (4, 5).
+  FixedArray<Single, 0, 5> ClassHeatDemand{};
+  FixedArray<Single, 0, 5> ClassHeatEnergy{};
+
+  // ---- The day part (indexed by day part 1..2) ----
+  // Fan rises of the supply path before, in and after the unit, and of the exhaust path, K.
+  FixedArray<Single, 1, 2> SupFanRise1{};
+  FixedArray<Single, 1, 2> SupFanRise2{};
+  FixedArray<Single, 1, 2> SupFanRise3{};
+  FixedArray<Single, 1, 2> RetFanRise1{};
+  FixedArray<Single, 1, 2> RetFanRise2{};
+  FixedArray<Single, 1, 2> RetFanRise3{};
+  // Cooling-coil power, W/m2.
+  FixedArray<Single, 1, 2> CoolCoilPower{};
+  // Fan power and the lighting, person, appliance and solar gains, W/m2.
+  FixedArray<Single, 1, 2> FanPowerDP{};
+  FixedArray<Single, 1, 2> LightGainDP{};
+  FixedArray<Single, 1, 2> PersonGainDP{};
+  FixedArray<Single, 1, 2> AuxGainDP{};
+  FixedArray<Single, 1, 2> SolarGainDP{};
+  // Ventilation heat (slot 1 carried out by the exhaust air, 2 carried in; slots 0..5), W/m2.
+  FixedArray2<Single, 0, 5, 1, 2> VentLossDP{};
+  // Envelope and leakage flows of the class (loss 1 / gain 2).
+  EnvelopeComponentFlows ComponentFlows{};
+  LeakageFlowTable LeakageFlows{};
+  // Balance residual of day part 1..2; 0 the value the bookings close with.
+  FixedArray<Single, 0, 2> BalanceResidual{};
+
+  // ---- Heat supply and after the class loop ----
+  // Heat the supply could not cover (kW) and the supply's further outputs.
+  Single UnmetHeat = 0.0f;
+  Single HeatSupplyOut2 = 0.0f;
+  Single HeatSupplyOut3 = 0.0f;
+  Single HeatSupplyOut4 = 0.0f;
+  // A class's heat was not covered.
+  Integer UnmetFlag = 0;
+  // Highest stacked day-part-1 heat of a class and highest load ratio of a unit, for the
+  // heat-production diagram.
+  Single HeatProdPeak = 0.0f;
+  Single LoadRatioPeak = 0.0f;
+};
+
+}  // namespace qn7
