@@ -79,6 +79,8 @@ struct AppState {
   Single ParamStudyUFactor = 1.0f;
   // The study's factor on the total internal gains of every class while it runs.
   Single ParamStudyInternalHeatFactor = 1.0f;
+  // The study's factor on the supply-air flows of the energy balance while it runs.
+  Single ParamStudyFlowFactor = 1.0f;
   // Scenario runs: switch and factor per count row 0..12; row 6 scales the envelope's opaque
   // conductance while its switch is 1.
   FixedArray<Integer, 0, 12> PrimTrimOn{};

@@ -453,6 +453,20 @@ struct RunTables {
   // Balances run since the program started; outdoor temperatures the climate diagram marks.
   Integer Pl_MainFlowRunCount = 0;
   FixedArray<Single, 1, 2> Pv_ClimateDiagramMark{};
+
+  // ---- Supply-air flows of a class ----
+  // Hours of the day part (1 day, 2 night) that a VAV system runs at its design flow (k 0) and at
+  // its lower flow level (k 1), per class; 10 and 14 hours in all. All hours lie at the design
+  // flow until a two-level operation is recorded here.
+  using FlowLevelHoursTable = FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>, Bounds<0, 1>>;
+  FlowLevelHoursTable Lv_FlowLevelHours = [] {
+    FlowLevelHoursTable hours{};
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      hours(1, c, 0) = 10.0f;
+      hours(2, c, 0) = 14.0f;
+    }
+    return hours;
+  }();
 };
 
 RunTables& runTables();
