@@ -13,6 +13,7 @@
 #include "model/run/balance_tables.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
+#include "support/allocation_counter.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -397,6 +398,31 @@ TEST_F(DayPartResultsTest, ANegativeRadiatorDemandIsShownOnlyInTheMeasuresAnalys
   w.ClassHeatDemand.at(0) = -1.0f;
   DayPartHeatDemand(w);  // no window above the calculation: nothing to show
   EXPECT_FLOAT_EQ(runTables().Lv_RadiatorPowerClass.at(1, kPartClass), -1.0f);
+}
+
+// ---- The whole day part ----
+
+TEST_F(DayPartResultsTest, ADayPartOnceItsResultRecordsExistAllocatesNothing) {
+  Bv().Bv_Systemval.at(1) = 3;
+  Bv().Bv_CoolFactor.at(1) = 3.0f;
+  Bl().Bl_AC.at(1) = 1;
+  Bl().Bl_ACnight.at(1) = 1;
+  balanceTables().Kv_LowestUsedClass.at(0) = kPartClass;
+  balanceTables().Kv_HighestUsedClass.at(0) = kPartClass;
+  runTables().Lv_CoolCoilInTemp.at(1, 1, kPartClass) = 30.0f;
+  w.OutdoorTempDP.at(1) = 30.0f;
+  w.ClassHeatDemand.at(0) = -1.0f;
+  const auto bothDayParts = [&] {
+    for (int d = 1; d <= 2; ++d) {
+      InDayPart(d);
+      DayPartResults(w);
+    }
+    EndOfClassDayParts(w);
+  };
+  bothDayParts();
+  test::AllocationCount count;
+  bothDayParts();
+  EXPECT_EQ(count.Count(), 0u);
 }
 
 }  // namespace
