@@ -44,8 +44,12 @@ void AddChillerElectricity(FysikalClass& component, Integer d, Integer c, Single
   if (e > 0.0f) component.AddEnergy(d, c, e);
 }
 
-// Electricity price of the day part in spring and autumn, per Wh: what the cooling is priced at.
-Single CoolingPriceOfDayPart(Integer d) { return Pv().Pv_ElTaxa.at((d - 1) + 2 * (2 - 1)); }
+// Electricity price of the day part in spring and autumn (season 2), per Wh: what the cooling is
+// priced at.
+Single CoolingPriceOfDayPart(Integer d) {
+  constexpr Integer kSpringAutumn = 2;
+  return Pv().Pv_ElTaxa.at((d - 1) + 2 * (kSpringAutumn - 1));
+}
 
 // The cooling coil: its machine's electricity or district cold, the cost of its power and the
 // coil's own peak.
