@@ -87,6 +87,11 @@ struct BalanceWork {
   // heat-production diagram.
   Single HeatProdPeak = 0.0f;
   Single LoadRatioPeak = 0.0f;
+
+  // ---- Results of the day part ----
+  // The supply air entering the cooling coil was warmer than the supply air wanted: the coil's
+  // steps run, even when the cold regained from warm outdoor air leaves nothing to cool.
+  bool CoolingCoilOn = false;
 };
 
 }  // namespace qn7

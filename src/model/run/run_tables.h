@@ -467,6 +467,20 @@ struct RunTables {
     }
     return hours;
   }();
+  // ---- Powers and run sums of a day part ----
+  // Per user day 0..2, day part 0..2 and class, W/m2 (user days 1..2 and day parts 1..2 are
+  // written): the heat the exchanger gives the supply air (negative when it cools it), the
+  // secondary heater's heat, the cold regained by the exchanger, the cooling coil's power and
+  // what the water-borne room cooling takes (the last three never negative).
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>> Lv_HeatHXPower{};
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>> Lv_SecHeatPower{};
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolHXPower{};
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolBattPower{};
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolWaterPower{};
+  // Supply-air flow x hours (k, day part, user day 1..2) and hours (k, day part, 0) over the
+  // classes of the run: k 0 every class, 1 cold outdoor air, 2 heating needed, 3 set point above
+  // the outdoor temperature.
+  FixedTable<Single, Bounds<0, 5>, Bounds<0, 2>, Bounds<0, 2>> Lv_FlowHourSums{};
 };
 
 RunTables& runTables();

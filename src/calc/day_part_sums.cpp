@@ -1,0 +1,71 @@
+#include "calc/day_part_sums.h"
+
+#include "calc/balance_steps.h"
+#include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+
+namespace qn7 {
+
+namespace {
+
+// Outdoor air below this counts as cold for the flow sums, degC.
+constexpr double kColdAirForFlowSums = 10.0;
+constexpr double kDayPartOneHours = 10.0;
+constexpr double kDayPartTwoHours = 14.0;
+// The balance-table columns whose whole-day value is formed once both day parts are known.
+constexpr int kFirstDayMeanColumn = 20;
+constexpr int kLastDayMeanColumn = 22;
+
+}  // namespace
+
+void DayPartRunSums(BalanceWork& w) {
+  const Integer U = w.U, c = w.FtempI, d = w.Dag_;
+  RunTables& rt = runTables();
+  const BalanceTables& bt = balanceTables();
+  const double hours = rt.Kv_UserDayHours.at(d, c);
+  const double flow = bt.Lv_SupplyAirFlow.at(U, d, c);
+  const double outdoor = static_cast<Single>(c / 2.0);
+  const Single outdoorAir = w.OutdoorTempDP.at(d);
+
+  const bool condition[3] = {outdoorAir < kColdAirForFlowSums, bt.Lv_BalansTemp.at(U, d, c) > outdoor,
+                             rt.Lv_InDoorTemp_Min.at(U, c, d) > outdoor};
+  for (int k = 0; k < 3; ++k) {
+    if (!condition[k]) continue;
+    rt.Lv_SupplyAirWork.at(0, k) = static_cast<Single>(rt.Lv_SupplyAirWork.at(0, k) + flow * hours);
+    rt.Lv_SupplyAirWork.at(1, k) = static_cast<Single>(rt.Lv_SupplyAirWork.at(1, k) + hours);
+    rt.Lv_FlowHourSums.at(k + 1, d, U) = static_cast<Single>(rt.Lv_FlowHourSums.at(k + 1, d, U) + flow * hours);
+    rt.Lv_FlowHourSums.at(k + 1, d, 0) = static_cast<Single>(rt.Lv_FlowHourSums.at(k + 1, d, 0) + hours);
+  }
+
+  // Every class adds, also one with no hours in a month: the sums stay in step over the classes.
+  const MonthShareTable& share = climateTables().Kv_MonthShare;
+  const double room = rt.Lv_ClassIndoorTemp.at(U, d, c);
+  for (int m = 1; m <= 12; ++m) {
+    const double s = share.at(0, m, c);
+    Single* const sums[4] = {&rt.Lv_MonthMeans.at(d, m), &rt.Lv_MonthMeans.at(d + 3, m), &rt.Lv_MonthMeans.at(d + 6, m),
+                             &rt.Lv_MonthMeans.at(d + 9, m)};
+    const double added[4] = {s, room * s, outdoor * s, outdoorAir * s};
+    for (int i = 0; i < 4; ++i) *sums[i] = static_cast<Single>(*sums[i] + added[i]);
+  }
+
+  rt.Lv_FlowHourSums.at(0, d, U) = static_cast<Single>(rt.Lv_FlowHourSums.at(0, d, U) + flow * hours);
+  rt.Lv_FlowHourSums.at(0, d, 0) = static_cast<Single>(rt.Lv_FlowHourSums.at(0, d, 0) + hours);
+
+  const Single path[7] = {rt.InAirTemp_1.at(U, d, c),  rt.InAirTemp_2.at(U, d, c),  rt.InAirTemp_3.at(U, d, c),
+                          rt.Lv_SupplyAirTemp.at(U, d, c), rt.ReturnTemp_1.at(U, d, c), rt.ReturnTemp_2.at(U, d, c),
+                          rt.ReturnTemp_3.at(U, d, c)};
+  for (int item = 0; item < 7; ++item) rt.Lv_FirstPassStore.at(U, item, d, c) = path[item];
+}
+
+void EndOfClassDayParts(BalanceWork& w) {
+  const Integer c = w.FtempI;
+  ClassBalanceTable& balance = balanceTables().Lv_ClassBalance;
+  for (int j = kFirstDayMeanColumn; j <= kLastDayMeanColumn; ++j)
+    balance.at(0, j, c) = static_cast<Single>(
+        (balance.at(2, j, c) * kDayPartTwoHours + balance.at(1, j, c) * kDayPartOneHours) / (kDayPartOneHours + kDayPartTwoHours));
+  // Cleared for the class's solar cells that follow.
+  runTables().Lv_SolarCellClass.at(c) = 0.0f;
+}
+
+}  // namespace qn7
