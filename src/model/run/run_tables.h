@@ -453,6 +453,10 @@ struct RunTables {
   // Balances run since the program started; outdoor temperatures the climate diagram marks.
   Integer Pl_MainFlowRunCount = 0;
   FixedArray<Single, 1, 2> Pv_ClimateDiagramMark{};
+
+  // ---- Air-handling unit ----
+  // Cooling-coil power of the class (day part 1..2, class), W/m2; 0 when the coil did not run.
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolCoilPowerClass{};
 };
 
 RunTables& runTables();
