@@ -20,11 +20,11 @@ namespace qn7 {
 namespace {
 
 // W/m2 per (l/(s m2) x K).
-constexpr double kAirPowerPerFlowK = kAirHeatCapacity / 1000.0;
+constexpr double kUnitAirPowerPerFlowK = kAirHeatCapacity / 1000.0;
 // Lowest intake-air temperature meaning "no limit".
-constexpr Single kNoIntakeLimit = -99.0f;
+constexpr Single kUnitNoIntakeLimit = -99.0f;
 // A highest supply-air temperature at or below this means the unit has no cooling coil.
-constexpr Single kNoCoolingCoil = -50.0f;
+constexpr Single kUnitNoCoolingCoil = -50.0f;
 
 // The cells of the air path of one class and day part.
 struct UnitAirPath {
@@ -60,15 +60,15 @@ void BookUnitPower(ResultPart part, Single power, const BalanceWork& w) {
 
 // A cooling factor of about zero would blow the divided powers up to infinity; the stored
 // setting is raised for good, as the coil path always did.
-Single CoolFactorForDivision(Integer U) {
+Single UnitCoolFactorForDivision(Integer U) {
   Single& factor = Bv().Bv_CoolFactor.at(U);
   if (std::fabs(static_cast<double>(factor)) < 0.001) factor = 0.01f;
   return factor;
 }
 
-double NominalEfficiency(Integer U) { return Bv().Bv_Verkningsgrad.at(U) / 100.0; }
+double UnitNominalEfficiency(Integer U) { return Bv().Bv_Verkningsgrad.at(U) / 100.0; }
 
-void ClearHeatRecovery(const BalanceWork& w) {
+void ClearUnitHeatRecovery(const BalanceWork& w) {
   RunTables& rt = runTables();
   rt.Lv_HxHeat.at(w.Dag_, w.FtempI) = 0.0f;
   rt.Lv_HxHeat.at(-w.Dag_, w.FtempI) = 0.0f;
@@ -77,19 +77,19 @@ void ClearHeatRecovery(const BalanceWork& w) {
 void SetColdRecovery(const BalanceWork& w, Single drop, Single coolFactor, const UnitAirPath& p) {
   RunTables& rt = runTables();
   rt.Lv_HxCool.at(w.Dag_, w.FtempI) = drop;
-  rt.Lv_HxCool.at(-w.Dag_, w.FtempI) = CSng(p.flow * drop * kAirPowerPerFlowK / coolFactor);
+  rt.Lv_HxCool.at(-w.Dag_, w.FtempI) = CSng(p.flow * drop * kUnitAirPowerPerFlowK / coolFactor);
   balanceTables().Lv_CoolPowers.at(0, w.Dag_, w.FtempI) = drop;
 }
 
 // Intake air straight to the room: no fans, no exchanger, no coils.
-void WithoutAirHandlingUnit(BalanceWork& w, const UnitAirPath& p) {
+void PathWithoutAirHandlingUnit(BalanceWork& w, const UnitAirPath& p) {
   const Integer d = w.Dag_, c = w.FtempI;
   w.SupFanRise1.at(d) = w.SupFanRise2.at(d) = w.SupFanRise3.at(d) = 0.0f;
   w.RetFanRise1.at(d) = w.RetFanRise2.at(d) = w.RetFanRise3.at(d) = 0.0f;
   RunTables& rt = runTables();
   rt.Lv_FanTempRiseClass.at(d, c) = 0.0f;
   rt.Lv_FanMotorHeat.at(d, c) = 0.0f;
-  Bv().Bv_InAirProtected.at(w.U) = kNoIntakeLimit;
+  Bv().Bv_InAirProtected.at(w.U) = kUnitNoIntakeLimit;
   p.in1 = rt.Kv_IntakeTemp(w.U, d, c);
   p.in2 = p.in1;
   p.in3 = p.in2;
@@ -98,27 +98,27 @@ void WithoutAirHandlingUnit(BalanceWork& w, const UnitAirPath& p) {
   p.ret3 = p.ret1;
 }
 
-void CoolingCoilPath(BalanceWork& w, const UnitAirPath& p) {
+void UnitCoolingCoilPath(BalanceWork& w, const UnitAirPath& p) {
   const Integer U = w.U, d = w.Dag_, c = w.FtempI;
   RunTables& rt = runTables();
   BalanceTables& bt = balanceTables();
   const double s1 = w.SupFanRise1.at(d), s2 = w.SupFanRise2.at(d), s3 = w.SupFanRise3.at(d);
   const double r2 = w.RetFanRise2.at(d);
   p.in3 = CSng(p.room - s3);
-  ClearHeatRecovery(w);
+  ClearUnitHeatRecovery(w);
   // Moisture condensing on the coil takes cooling beyond the sensible drop.
   Single& coilIn = rt.Lv_CoolCoilInTemp.at(U, d, c);
   coilIn = CSng(p.in1 + (static_cast<double>(p.in1) - p.in3) * MyClimate().Fuktkompensering);
   const Single dTm = CSng(coilIn + s1 + s2 - p.ret1 + r2);
   const Single dTs = CSng(p.in1 + s1 + s2 - p.ret1 + r2);
-  const Single coolFactor = CoolFactorForDivision(U);
+  const Single coolFactor = UnitCoolFactorForDivision(U);
 
   Single& effUsed = rt.Lv_HxEffUsed.at(d, c);
   if (dTs > 0.0f && rt.Lv_HxEfficiency.at(U, c) > 0 && Bv().Bv_CoolRegen.at(U) != 0) {
-    Single drop = CSng(NominalEfficiency(U) * dTs);
+    Single drop = CSng(UnitNominalEfficiency(U) * dTs);
     p.in2 = CSng(coilIn - drop + s1);
     if (p.in3 <= p.in2 || Bv().Bv_VerkningsgradFull.at(U) != 0) {
-      effUsed = CSng(NominalEfficiency(U));
+      effUsed = CSng(UnitNominalEfficiency(U));
     } else {
       // The full recovery would cool below the coil outlet.
       drop = CSng(p.in1 - p.in3 + s2);
@@ -142,7 +142,7 @@ void CoolingCoilPath(BalanceWork& w, const UnitAirPath& p) {
   Single& coil = w.CoolCoilPower.at(d);
   coil = 0.0f;
   if (coilLoad > 0.0f && coilOn) {
-    coil = CSng(p.flow * coilLoad * kAirPowerPerFlowK);
+    coil = CSng(p.flow * coilLoad * kUnitAirPowerPerFlowK);
     bt.Lv_CoolPowers.at(1, d, c) = coil;
   }
   if (static_cast<double>(coolFactor) > 0.01) {
@@ -161,7 +161,7 @@ void CoolingCoilPath(BalanceWork& w, const UnitAirPath& p) {
 void PassThroughUnit(BalanceWork& w, const UnitAirPath& p) {
   const Integer d = w.Dag_, c = w.FtempI;
   RunTables& rt = runTables();
-  ClearHeatRecovery(w);
+  ClearUnitHeatRecovery(w);
   p.in2 = CSng(p.in1 + static_cast<double>(w.SupFanRise2.at(d)));
   p.in3 = p.in2;
   p.room = CSng(p.in3 + static_cast<double>(w.SupFanRise3.at(d)));
@@ -175,12 +175,12 @@ void PassThroughUnit(BalanceWork& w, const UnitAirPath& p) {
 // The exhaust air is colder than the supply air in the unit: the exchanger cools the supply air
 // by the class efficiency times the difference, but never below the coil outlet temperature
 // unless it is to run fully.
-void ColdRecoveryWithoutCoil(BalanceWork& w, const UnitAirPath& p, Single exhaustExcess) {
+void UnitColdRecoveryWithoutCoil(BalanceWork& w, const UnitAirPath& p, Single exhaustExcess) {
   const Integer U = w.U, d = w.Dag_, c = w.FtempI;
   RunTables& rt = runTables();
   const double s2 = w.SupFanRise2.at(d);
-  const Single coolFactor = CoolFactorForDivision(U);
-  ClearHeatRecovery(w);
+  const Single coolFactor = UnitCoolFactorForDivision(U);
+  ClearUnitHeatRecovery(w);
   const double colder = -static_cast<double>(exhaustExcess);
   Single drop = CSng(rt.Lv_HxEfficiency.at(U, c) / 100.0 * colder);
   const Single fullyCooled = CSng(p.in1 + s2 - drop);
@@ -190,7 +190,7 @@ void ColdRecoveryWithoutCoil(BalanceWork& w, const UnitAirPath& p, Single exhaus
     effUsed = CSng(Divide(drop, colder));
     p.in2 = p.in3;
   } else {
-    effUsed = CSng(NominalEfficiency(U));
+    effUsed = CSng(UnitNominalEfficiency(U));
     p.in2 = fullyCooled;
   }
   p.in3 = p.in2;
@@ -204,7 +204,7 @@ void ColdRecoveryWithoutCoil(BalanceWork& w, const UnitAirPath& p, Single exhaus
 bool NoCoolingCoilPath(BalanceWork& w, const UnitAirPath& p) {
   const Integer U = w.U, d = w.Dag_;
   runTables().Lv_CoolCoilInTemp.at(U, d, w.FtempI) = p.in1;
-  ClearHeatRecovery(w);
+  ClearUnitHeatRecovery(w);
   const Single exhaustExcess =
       CSng(p.ret1 - (static_cast<double>(p.in1) + w.SupFanRise2.at(d) + w.RetFanRise2.at(d)));
   if (exhaustExcess > 0.0f) {
@@ -213,13 +213,13 @@ bool NoCoolingCoilPath(BalanceWork& w, const UnitAirPath& p) {
   } else if (runTables().Lv_HxEfficiency.at(U, w.FtempI) < 1 || Bv().Bv_CoolRegen.at(U) == 0) {
     PassThroughUnit(w, p);
   } else {
-    ColdRecoveryWithoutCoil(w, p, exhaustExcess);
+    UnitColdRecoveryWithoutCoil(w, p, exhaustExcess);
   }
   return true;
 }
 
 // Both room heats of the class wait for the room step; a cooled day part has no heating coil.
-void EndOfCoolingPath(BalanceWork& w) {
+void EndOfUnitCoolingPath(BalanceWork& w) {
   BalanceTables& bt = balanceTables();
   const Integer d = w.Dag_, c = w.FtempI;
   bt.Lv_HeatPowers.at(2, d, c) = 0.0f;
@@ -230,25 +230,25 @@ void EndOfCoolingPath(BalanceWork& w) {
 
 // ---- Heat recovery ----
 
-bool AdvancedOption(Integer U, int k) { return Bv().Bv_VerkningsgradVariUse(U, k) == 1.0f; }
-Single AdvancedValue(Integer U, int row, int k) { return Bv().Bv_VerkningsgradVariabel(U, row, k); }
+bool UnitAdvancedOption(Integer U, int k) { return Bv().Bv_VerkningsgradVariUse(U, k) == 1.0f; }
+Single UnitAdvancedValue(Integer U, int row, int k) { return Bv().Bv_VerkningsgradVariabel(U, row, k); }
 
 // True when the efficiency was lowered and the recovery must be worked out again. The once-per-
 // class reduction comes first; the repeated one lowers by 5 % until the exhaust air is warm
 // enough, and where rounding stops it from falling (about 10 %) the lowest value is kept.
-bool LowerEfficiency(BalanceWork& w, Integer& efficiency, Single rule1Exhaust, Single rule2Exhaust,
+bool LowerUnitEfficiency(BalanceWork& w, Integer& efficiency, Single rule1Exhaust, Single rule2Exhaust,
                      bool beforePower) {
   const Integer U = w.U;
   const Single advanced = Bv().Bv_VerkningsgradVariUse(U, 1);
   if (!(advanced > 0.0f)) return false;
   Integer& reducedOnce = w.ClassFlag.at(w.FtempI);
-  if (AdvancedOption(U, 3) && (!beforePower || advanced == 1.0f) && rule1Exhaust < AdvancedValue(U, 0, 3) &&
+  if (UnitAdvancedOption(U, 3) && (!beforePower || advanced == 1.0f) && rule1Exhaust < UnitAdvancedValue(U, 0, 3) &&
       reducedOnce == 0) {
-    efficiency = CInt((1.0 - AdvancedValue(U, 1, 3) / 100.0) * efficiency);
+    efficiency = CInt((1.0 - UnitAdvancedValue(U, 1, 3) / 100.0) * efficiency);
     reducedOnce = 1;
     return true;
   }
-  if (Bv().Bv_VerkningsgradLimit.at(U) == 1.0f && rule2Exhaust < AdvancedValue(U, 0, 4)) {
+  if (Bv().Bv_VerkningsgradLimit.at(U) == 1.0f && rule2Exhaust < UnitAdvancedValue(U, 0, 4)) {
     const Integer lower = CInt(0.95 * efficiency);
     if (lower < efficiency) {
       efficiency = lower;
@@ -263,14 +263,14 @@ bool LowerEfficiency(BalanceWork& w, Integer& efficiency, Single rule1Exhaust, S
 bool SupplyAirCooling(BalanceWork& w) {
   const UnitAirPath p = UnitPathOf(w);
   const Integer system = Bv().Bv_Systemval.at(w.U);
-  if (system < 1 || system > 4) WithoutAirHandlingUnit(w, p);
+  if (system < 1 || system > 4) PathWithoutAirHandlingUnit(w, p);
   if (!(p.in1 > p.in3)) return false;
-  if (Bv().Bv_SupplyAirTemp_high.at(w.U) > kNoCoolingCoil) {
-    CoolingCoilPath(w, p);
+  if (Bv().Bv_SupplyAirTemp_high.at(w.U) > kUnitNoCoolingCoil) {
+    UnitCoolingCoilPath(w, p);
   } else if (!NoCoolingCoilPath(w, p)) {
     return false;
   }
-  EndOfCoolingPath(w);
+  EndOfUnitCoolingPath(w);
   return true;
 }
 
@@ -301,7 +301,7 @@ void HeatRecovery(BalanceWork& w) {
   } else {
     const Single target = rt.Lv_SupplyAirTempCopy.at(U, d, c);
     // The exchanger alone brings the supply air to temperature.
-    const bool alone = AdvancedValue(U, 1, 5) == 1.0f || AdvancedOption(U, 4);
+    const bool alone = UnitAdvancedValue(U, 1, 5) == 1.0f || UnitAdvancedOption(U, 4);
     const bool fullUse = Bv().Bv_VerkningsgradFull.at(U) != 0;
     for (;;) {
       rise = CSng(efficiency / 100.0 * exhaustExcess);
@@ -311,14 +311,14 @@ void HeatRecovery(BalanceWork& w) {
       if (fullUse || p.in3 >= p.in2) {
         if (alone && p.in3 > target && !fullUse) {
           rise = CSng(static_cast<double>(target) - p.in1);
-          effUsed = CSng(Divide(rise, static_cast<double>(p.in3) - p.in1) * NominalEfficiency(U));
+          effUsed = CSng(Divide(rise, static_cast<double>(p.in3) - p.in1) * UnitNominalEfficiency(U));
           p.room = target;
           p.in3 = CSng(target - s3);
           p.in2 = CSng(p.in3 - s2);
           checkBeforePower = false;
         } else {
           if (alone) rise = CSng(static_cast<double>(p.in3) - p.in1);
-          effUsed = CSng(NominalEfficiency(U));
+          effUsed = CSng(UnitNominalEfficiency(U));
         }
       } else if (alone && p.in3 > target) {
         rise = CSng(static_cast<double>(target) - p.in1);
@@ -328,7 +328,7 @@ void HeatRecovery(BalanceWork& w) {
         p.room = target;
       } else if (alone) {
         rise = CSng(static_cast<double>(p.in2) - p.in1);
-        effUsed = CSng(NominalEfficiency(U));
+        effUsed = CSng(UnitNominalEfficiency(U));
       } else {
         rise = CSng(static_cast<double>(p.in3) - p.in1);
         effUsed = CSng(static_cast<double>(rise) / exhaustExcess);
@@ -336,13 +336,13 @@ void HeatRecovery(BalanceWork& w) {
       }
       if (checkBeforePower) {
         p.ret3 = CSng(static_cast<double>(p.ret2) - rise);
-        if (LowerEfficiency(w, efficiency, p.ret2, p.ret3, true)) continue;
+        if (LowerUnitEfficiency(w, efficiency, p.ret2, p.ret3, true)) continue;
       }
-      power = CSng(p.flow * rise * kAirPowerPerFlowK);
+      power = CSng(p.flow * rise * kUnitAirPowerPerFlowK);
       p.ret2 = CSng(static_cast<double>(p.ret1) - rise + w.RetFanRise2.at(d));
       p.ret3 = CSng(static_cast<double>(p.ret2) + w.RetFanRise3.at(d));
       recovered = power;
-      if (LowerEfficiency(w, efficiency, p.ret3, p.ret3, false)) continue;
+      if (LowerUnitEfficiency(w, efficiency, p.ret3, p.ret3, false)) continue;
       break;
     }
     BookUnitPower(ResultPart::HeatHX, recovered, w);
@@ -361,16 +361,16 @@ void HeatingCoil(BalanceWork& w) {
   if (system < 1 || system > 3) {
     const double outdoor = w.OutdoorTempDP.at(d);
     coil = 0.0f;
-    if (lowestIntake > outdoor) coil = CSng((lowestIntake - outdoor) * p.flow * kAirPowerPerFlowK);
+    if (lowestIntake > outdoor) coil = CSng((lowestIntake - outdoor) * p.flow * kUnitAirPowerPerFlowK);
   } else {
-    if (AdvancedOption(U, 4)) {
+    if (UnitAdvancedOption(U, 4)) {
       // No heating after the recovery: only the intake air is preheated.
       p.in3 = p.in2;
       coil = 0.0f;
     } else {
-      coil = CSng(MaxSingle(static_cast<double>(p.in3) - p.in2, 0.0) * p.flow * kAirPowerPerFlowK);
+      coil = CSng(MaxSingle(static_cast<double>(p.in3) - p.in2, 0.0) * p.flow * kUnitAirPowerPerFlowK);
     }
-    if (lowestIntake > intake) coil = CSng(coil + (lowestIntake - intake) * p.flow * kAirPowerPerFlowK);
+    if (lowestIntake > intake) coil = CSng(coil + (lowestIntake - intake) * p.flow * kUnitAirPowerPerFlowK);
   }
   BookUnitPower(ResultPart::HeatBatt, coil, w);
   w.ClassHeatDemand.at(d + 1) = CSng(bv.Bv_Totalyta * static_cast<double>(coil) / 1000.0);
