@@ -13,6 +13,7 @@
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "settings/settings_state.h"
+#include "support/allocation_counter.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -533,6 +534,26 @@ TEST_F(AirHandlingUnitTest, HeatedDayPartKeepsNoCoolingCoilOfAnEarlierClass) {
   EXPECT_NEAR(Year(YearResult().HeatHX(), 1), 22.5f * kAir * kHours, 1e-2f);
   EXPECT_NEAR(Year(YearResult().HeatBatt(), 1), 5.5f * kAir * kHours, 1e-2f);
   EXPECT_FLOAT_EQ(Year(YearResult().CoolBatt(), 1), 0.0f);
+}
+
+TEST_F(AirHandlingUnitTest, AllocatesNothingOnceTheResultSetsExist) {
+  Recovery(75.0f, 75, 1);
+  Bv().Bv_SupplyAirTemp_high.at(1) = 20.0f;
+  Bv().Bv_CoolFactor.at(1) = 3.0f;
+  Bl().Bl_AC.at(1) = 1;
+  // A heated and a cooled day part, each once to create the sets, then counted.
+  auto both = [&] {
+    w.Dag_ = 1;
+    Path(-10.0f, 18.0f, 19.0f, 20.0f, 20.0f);
+    AirHandlingUnit(w);
+    w.Dag_ = 2;
+    Path(30.0f, 15.0f, 16.0f, 25.0f, 25.0f);
+    AirHandlingUnit(w);
+  };
+  both();
+  test::AllocationCount count;
+  both();
+  EXPECT_EQ(count.Count(), 0u);
 }
 
 }  // namespace air_handling_unit_test
