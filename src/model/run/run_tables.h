@@ -481,6 +481,9 @@ struct RunTables {
   // classes of the run: k 0 every class, 1 cold outdoor air, 2 heating needed, 3 set point above
   // the outdoor temperature.
   FixedTable<Single, Bounds<0, 5>, Bounds<0, 2>, Bounds<0, 2>> Lv_FlowHourSums{};
+  // ---- Air-handling unit ----
+  // Cooling-coil power of the class (day part 1..2, class), W/m2; 0 when the coil did not run.
+  FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolCoilPowerClass{};
 };
 
 RunTables& runTables();
