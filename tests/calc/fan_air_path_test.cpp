@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/allocation_counter.h"
 #include "support/error_number.h"
 #include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
@@ -417,6 +418,18 @@ TEST_F(FanAirPathTest, SystemsWithoutAUnitLeaveTheirPathToTheCoolingStep) {
     EXPECT_EQ(Out(3), kPathJunk) << system;
     EXPECT_EQ(w.SupFanRise1.at(1), kPathJunk) << system;
   }
+}
+
+TEST_F(FanAirPathTest, AllocatesNothingForAnySystem) {
+  Bv().Bv_VerkningsgradVariabel(1, 1, 5) = 1.0f;
+  Bv().Bv_SFP_SVType.at(1, 0) = 4;
+  Bv().Bv_SFP_SV.at(1, 2) = 6.078f;
+  test::AllocationCount allocations;
+  for (int system = 0; system <= 5; ++system) {
+    Bv().Bv_Systemval.at(1) = system;
+    for (w.Dag_ = 1; w.Dag_ <= 2; ++w.Dag_) FanPowerAndAirPaths(w);
+  }
+  EXPECT_EQ(allocations.Count(), 0u);
 }
 
 // ---- The flow-share check ----
