@@ -13,6 +13,8 @@
 
 namespace qn7 {
 
+class Worksheet;
+
 // One step of the CAV day cycle of a class: the eleven values of its exponential course (mean
 // switch, direction (99 = held constant), higher and lower temperature, limit, end temperature,
 // time, mean, period, rate, integral), its start in hours of the 24-hour day, its duration, its
@@ -453,6 +455,12 @@ struct RunTables {
   // Balances run since the program started; outdoor temperatures the climate diagram marks.
   Integer Pl_MainFlowRunCount = 0;
   FixedArray<Single, 1, 2> Pv_ClimateDiagramMark{};
+
+  // ---- Spreadsheet export of the class rows ----
+  // True (-1) while the energy-distribution window's export reruns the calculation: every class
+  // then writes its row into Pl_ExportSheet, the worksheet that window opened and owns.
+  Integer Ps_SheetExportActive = 0;
+  Worksheet* Pl_ExportSheet = nullptr;
 };
 
 RunTables& runTables();
