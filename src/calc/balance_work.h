@@ -87,6 +87,13 @@ struct BalanceWork {
   // heat-production diagram.
   Single HeatProdPeak = 0.0f;
   Single LoadRatioPeak = 0.0f;
+
+  // ---- Room balance ----
+  // What the room heat works against: the balance temperature less the class temperature, K.
+  FixedArray<Single, 1, 2> BuildingHeatTempDiff{};
+  // The water-borne room cooling's machine and free cooling, W/m2 (0 when it does not run).
+  FixedArray<Single, 1, 2> WaterCoolMachine{};
+  FixedArray<Single, 1, 2> WaterCoolFree{};
 };
 
 }  // namespace qn7
