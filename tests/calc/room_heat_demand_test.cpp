@@ -82,8 +82,7 @@ TEST_F(RoomHeatDemand, LossesJoinTheSecondaryAndTheRadiatorHeat) {
   runTables().Lv_SecHeatTemp.at(1, 1, kClass) = 22.0f;
   SetBalanceTemp(1, 15.0f);
   Run(1);
-  // Secondary: (4.8624 + 2) x 1.05 = 7.20552 (the radiators' percentage, as the heat goes to the
-  // room).
+  // Secondary: (4.8624 + 2) x 1.05 = 7.20552, with the radiators' percentage.
   EXPECT_NEAR(Item(2, 1), 7.20552f, 1e-5f);
   // Radiators: (1 + 20) + 5 % of (21 + 7.20552) = 22.410276
   EXPECT_NEAR(Item(3, 1), 22.410276f, 1e-4f);
