@@ -92,6 +92,12 @@ struct BalanceWork {
   // The supply air entering the cooling coil was warmer than the supply air wanted: the coil's
   // steps run, even when the cold regained from warm outdoor air leaves nothing to cool.
   bool CoolingCoilOn = false;
+  // ---- Room balance ----
+  // What the room heat works against: the balance temperature less the class temperature, K.
+  FixedArray<Single, 1, 2> BuildingHeatTempDiff{};
+  // The water-borne room cooling's machine and free cooling, W/m2 (0 when it does not run).
+  FixedArray<Single, 1, 2> WaterCoolMachine{};
+  FixedArray<Single, 1, 2> WaterCoolFree{};
 };
 
 }  // namespace qn7

@@ -13,6 +13,8 @@
 
 namespace qn7 {
 
+class Worksheet;
+
 // One step of the CAV day cycle of a class: the eleven values of its exponential course (mean
 // switch, direction (99 = held constant), higher and lower temperature, limit, end temperature,
 // time, mean, period, rate, integral), its start in hours of the 24-hour day, its duration, its
@@ -484,6 +486,11 @@ struct RunTables {
   // ---- Air-handling unit ----
   // Cooling-coil power of the class (day part 1..2, class), W/m2; 0 when the coil did not run.
   FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolCoilPowerClass{};
+  // ---- Spreadsheet export of the class rows ----
+  // True (-1) while the energy-distribution window's export reruns the calculation: every class
+  // then writes its row into Pl_ExportSheet, the worksheet that window opened and owns.
+  Integer Ps_SheetExportActive = 0;
+  Worksheet* Pl_ExportSheet = nullptr;
 };
 
 RunTables& runTables();

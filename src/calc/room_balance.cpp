@@ -1,0 +1,201 @@
+#include "calc/room_balance.h"
+
+#include "calc/balance_steps.h"
+#include "calc/class_balance_table.h"
+#include "calc/climate_system_losses.h"
+#include "calc/season_blend.h"
+#include "calc/water_room_cooling.h"
+#include "common/numeric_helpers.h"
+#include "common/physical_constants.h"
+#include "common/runtime/runtime_error.h"
+#include "model/input/bv_input.h"
+#include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+
+namespace qn7 {
+
+namespace {
+
+// Kinds of the climate-system losses.
+constexpr Integer kRoomHeatingLoss = 1;
+constexpr Integer kRoomRadiatorLoss = 1;
+constexpr Integer kRoomVentLoss = 2;
+
+// Kinds of the internal gains in User, Exch and Lv_PowerSet.
+constexpr int kGainLight = 1;
+constexpr int kGainPersons = 2;
+constexpr int kGainAppliances = 3;
+constexpr int kGainSolar = 4;
+
+Single RoomClassTemp(Integer c) { return static_cast<Single>(c / 2.0); }
+
+Single RoomAirPower(double tempDiff, Single flow) {
+  return static_cast<Single>(tempDiff * flow * kAirHeatCapacity / 1000.0);
+}
+
+}  // namespace
+
+void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex, Integer DayPart) {
+  AddMonthlyEnergyForTempClass(unit, Power, Hours, ClassIndex, DayPart);
+  FysikalClass& year = unit.In(YearResult());
+  year.SetEne(DayPart, year.Ene(DayPart) + static_cast<double>(Hours) * Power);
+}
+
+void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart) {
+  SetMonthlyMaxForTempClass(unit, Power, ClassIndex, DayPart);
+  unit.In(YearResult()).InitMax(DayPart, ClassIndex, Power, 0);
+}
+
+void RoomHeatBeforeGains(BalanceWork& w) {
+  const Integer u = w.U, c = w.FtempI, d = w.Dag_;
+  const RunTables& rt = runTables();
+  BalanceTables& bt = balanceTables();
+  const BvInput& bv = Bv();
+
+  const Single diff = static_cast<Single>(static_cast<double>(bt.Lv_BalansTemp.at(u, d, c)) - RoomClassTemp(c));
+  w.BuildingHeatTempDiff.at(d) = diff;
+  if (diff > 0.0f)
+    BookClassPeak(ResultUnit::Of(ResultPart::BuildingHeat),
+                  static_cast<Single>(static_cast<double>(diff) * bt.Lv_ClassLossFactor.at(d - 1, c)), c, d);
+
+  const Single ventLoss = AbsoluteLossForClass(kRoomHeatingLoss, kRoomVentLoss, c, u, d);
+  const Single ventLosses = ventLoss + RelativeLossForClass(kRoomHeatingLoss, kRoomVentLoss, ventLoss, u, d);
+  Single heat = ventLosses;
+  const Single heaterTemp = rt.Lv_SecHeatTemp.at(u, d, c);
+  const Single supplyTemp = rt.Lv_SupplyAirTemp.at(u, d, c);
+  if (heaterTemp > supplyTemp) {
+    const Single raise = RoomAirPower(static_cast<double>(heaterTemp) - supplyTemp, bt.Lv_SupplyAirFlow.at(u, d, c));
+    Single heater = (raise > 0.0f ? raise : 0.0f) + ventLoss;
+    heater += RelativeLossForClass(kRoomHeatingLoss, kRoomRadiatorLoss, heater, u, d);
+    // Room air leaving more than 1 K above its set point needs no secondary heat.
+    const Single warmEnough = static_cast<Single>(rt.Lv_InDoorTemp_Min.at(u, c, d) + 1.0);
+    if (!(warmEnough < rt.Lv_ClassIndoorTemp.at(u, d, c))) {
+      BookClassEnergy(ResultUnit::Of(ResultPart::SecHeat), heater, rt.Kv_UserDayHours.at(d, c), c, d);
+      heat = heater;
+    }
+  }
+  w.ClassHeatDemand.at(d - 1) = static_cast<Single>(static_cast<double>(bv.Bv_Totalyta) * heat / 1000.0);
+  bt.Lv_HeatPowers.at(2, d, c) = heat;
+}
+
+void RoomHeatAfterGains(BalanceWork& w) {
+  const Integer u = w.U, c = w.FtempI, d = w.Dag_;
+  const RunTables& rt = runTables();
+  BalanceTables& bt = balanceTables();
+  const BvInput& bv = Bv();
+  ResultatClass& year = YearResult();
+
+  const Single t = RoomClassTemp(c);
+  const Single setPoint = rt.Lv_InDoorTemp_Min.at(u, c, d);
+  const Single lossFactor = bt.Lv_ClassLossFactor.at(d - 1, c);
+  const Single hours = rt.Kv_UserDayHours.at(d, c);
+  const double toBalance = static_cast<double>(bt.Lv_BalansTemp.at(u, d, c)) - t;
+  const bool coolSide = static_cast<Single>(toBalance) < 0.0f;
+  Single& roomHeat = bt.Lv_HeatPowers.at(3, d, c);
+
+  bool noRoomHeat = false;
+  if (t > setPoint) {
+    const double outdoorSide = (static_cast<double>(t) - setPoint) * lossFactor;
+    // The ground side per m2 of floor, like the outdoor side it is weighed against.
+    if (bv.Bv_Totalyta == 0.0f) Raise(Err::DivisionByZero);
+    const double groundSide = (static_cast<double>(rt.Kv_BaseZoneTemp(0, d, c)) - setPoint) * bv.Bv_Base.at(2) *
+                              bv.Bv_Base.at(0) / bv.Bv_Totalyta;
+    if (groundSide < outdoorSide) {
+      noRoomHeat = true;
+      roomHeat = 0.0f;
+      // The year result only; the months get nothing of it.
+      if (coolSide) {
+        FysikalClass& cool = year.CoolCh();
+        cool.SetEne(d, cool.Ene(d) + toBalance * lossFactor * hours);
+      }
+    }
+  }
+  if (!noRoomHeat) {
+    roomHeat = AbsoluteLossForClass(kRoomHeatingLoss, kRoomRadiatorLoss, c, u, d);
+    if (!coolSide)
+      roomHeat = static_cast<Single>(roomHeat + toBalance * lossFactor);
+    else
+      BookClassEnergy(ResultUnit::Of(ResultPart::CoolCh), static_cast<Single>(toBalance * lossFactor), hours, c, d);
+    roomHeat += RelativeLossForClass(kRoomHeatingLoss, kRoomRadiatorLoss, roomHeat + bt.Lv_HeatPowers.at(2, d, c), u, d);
+    BookClassEnergy(ResultUnit::Of(ResultPart::BuildingHeat), roomHeat, hours, c, d);
+  }
+  // Not accumulated: set again from the two accumulated parts after every class.
+  year.HeatRad().SetEne(d, static_cast<double>(year.BuildingHeat().Ene(d)) + year.SecHeat().Ene(d));
+  w.ClassHeatDemand.at(d - 1) = static_cast<Single>(w.ClassHeatDemand.at(d - 1) +
+                                                    static_cast<double>(bv.Bv_Totalyta) * roomHeat / 1000.0);
+}
+
+void ClassFanPowerAndGains(BalanceWork& w) {
+  using namespace season_blend;
+  const Integer u = w.U, c = w.FtempI, d = w.Dag_;
+  RunTables& rt = runTables();
+  BalanceTables& bt = balanceTables();
+  ResultatClass& year = YearResult();
+
+  const Single fan = static_cast<Single>(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * Bv().Bv_Fantal.at(u));
+  w.FanPowerDP.at(d) = fan;
+  rt.Lv_FanPowerTable.at(u, d, c) = fan;
+  bt.ClassPowerDeduction.at(u, d, c) = fan;
+
+  const Single position = rt.Kv_FikPartOfYear.at(d, c);
+  const auto blend = [position](Single winter, Single summer) {
+    return static_cast<Single>(InterpolateLinear(position, kWinterPosition, kSummerPosition, winter, summer));
+  };
+  w.LightGainDP.at(d) = blend(year.User(kGainLight, kWinter)->Ene(d), year.User(kGainLight, kSummer)->Ene(d));
+  if (rt.Pl_ViewStoredHeat != 1) {
+    const Single persons = blend(year.User(kGainPersons, kWinter)->Eff(d), year.User(kGainPersons, kSummer)->Eff(d));
+    const Single exchanged = blend(year.Exch(kGainPersons, kWinter)->Eff(d), year.Exch(kGainPersons, kSummer)->Eff(d));
+    const Single share = exchanged > 0.0f ? static_cast<Single>(bt.Lv_PowerSet.at(u, kGainPersons, d, c) / exchanged) : 1.0f;
+    w.PersonGainDP.at(d) = static_cast<Single>(static_cast<double>(share) * persons);
+    // The storage carries part of the difference from the day into the night; the night's value
+    // is set with the day's.
+    if (d == 1) {
+      const Single day = bt.Lv_PowerSet.at(u, kGainSolar, 1, c);
+      const Single night = bt.Lv_PowerSet.at(u, kGainSolar, 2, c);
+      const Single moved = static_cast<Single>(static_cast<double>(rt.Lv_StorageFactorRest) * (day - night));
+      w.SolarGainDP.at(2) = night - moved;
+      w.SolarGainDP.at(1) = moved + day;
+    }
+  } else {
+    w.PersonGainDP.at(d) = bt.Lv_PowerSet.at(u, kGainPersons, d, c);
+    w.SolarGainDP.at(d) = bt.Lv_PowerSet.at(u, kGainSolar, d, c);
+  }
+  w.AuxGainDP.at(d) = blend(year.User(kGainAppliances, kWinter)->Ene(d), year.User(kGainAppliances, kSummer)->Ene(d));
+}
+
+void BookFanPowerAndGains(BalanceWork& w) {
+  const Integer c = w.FtempI, d = w.Dag_;
+  const Single hours = runTables().Kv_UserDayHours.at(d, c);
+  const struct {
+    ResultPart part;
+    Single power;
+  } gains[] = {{ResultPart::FanPart, w.FanPowerDP.at(d)},
+               {ResultPart::LightPart, w.LightGainDP.at(d)},
+               {ResultPart::PersonPart, w.PersonGainDP.at(d)},
+               {ResultPart::AuxPart, w.AuxGainDP.at(d)},
+               {ResultPart::SolarPart, w.SolarGainDP.at(d)}};
+  ResultatClass& year = YearResult();
+  for (const auto& g : gains) {
+    FysikalClass& f = year.Part(g.part);
+    f.SetEne(d, f.Ene(d) + static_cast<double>(hours) * g.power);
+  }
+  if (hours > 1e-6f)
+    for (const auto& g : gains) AddMonthlyEnergyForTempClass(ResultUnit::Of(g.part), g.power, hours, c, d);
+}
+
+void RoomBalance(BalanceWork& w) {
+  RoomHeatBeforeGains(w);
+  const WaterRoomCooling cooling = WaterBorneRoomCooling(w.U, w.FtempI, w.Dag_);
+  w.WaterCoolMachine.at(w.Dag_) = cooling.machine;
+  w.WaterCoolFree.at(w.Dag_) = cooling.free;
+  ClassFanPowerAndGains(w);
+  RoomHeatAfterGains(w);
+  ClassDayTotal(w, ClassBalanceRow(w));
+  BookFanPowerAndGains(w);
+  // The heating coil's peak, once the day part's gains are booked.
+  BookClassPeak(ResultUnit::Of(ResultPart::HeatBatt), balanceTables().Lv_HeatPowers.at(1, w.Dag_, w.FtempI), w.FtempI,
+                w.Dag_);
+}
+
+}  // namespace qn7

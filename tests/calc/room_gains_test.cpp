@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "calc/room_balance.h"
+#include "calc/room_balance_fixture.h"
+
+namespace qn7::test {
+namespace {
+
+constexpr int kSummer = 1;
+constexpr int kWinter = 2;
+
+class RoomGains : public RoomBalanceTest {
+ protected:
+  void SetUp() override {
+    RoomBalanceTest::SetUp();
+    ResultatClass& year = YearResult();
+    for (int d = 1; d <= 2; ++d) {
+      // Lighting 4 in winter, 2 in summer; appliances 10 and 6 (as energies of the blend).
+      year.User(1, kWinter)->SetEne(d, 4.0);
+      year.User(1, kSummer)->SetEne(d, 2.0);
+      year.User(3, kWinter)->SetEne(d, 10.0);
+      year.User(3, kSummer)->SetEne(d, 6.0);
+      // Persons 3 (winter) and 5 (summer) W/m2, of which 2 and 4 reach the room.
+      year.User(2, kWinter)->SetEff(d, 3.0);
+      year.User(2, kSummer)->SetEff(d, 5.0);
+      year.Exch(2, kWinter)->SetEff(d, 2.0);
+      year.Exch(2, kSummer)->SetEff(d, 4.0);
+    }
+    GainsByClass& g = balanceTables().Lv_PowerSet;
+    g.at(1, 2, 1, kClass) = 6.0f;  // persons of the class, day and night
+    g.at(1, 2, 2, kClass) = 1.5f;
+    g.at(1, 4, 1, kClass) = 8.0f;  // solar heat of the class, day and night
+    g.at(1, 4, 2, kClass) = 2.0f;
+    runTables().Lv_StorageFactorRest = 0.25f;
+  }
+  void Run(int d) {
+    w.Dag_ = d;
+    ClassFanPowerAndGains(w);
+  }
+};
+
+struct BlendCase {
+  float position, light, appliances;
+};
+
+class SeasonBlend : public RoomGains, public ::testing::WithParamInterface<BlendCase> {};
+
+TEST_P(SeasonBlend, LightingAndAppliancesFollowTheClassPositionInTheYear) {
+  const BlendCase& k = GetParam();
+  for (int d = 1; d <= 2; ++d) {
+    runTables().Kv_FikPartOfYear.at(d, kClass) = k.position;
+    Run(d);
+    EXPECT_NEAR(w.LightGainDP.at(d), k.light, 1e-6f);
+    EXPECT_NEAR(w.AuxGainDP.at(d), k.appliances, 1e-6f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, SeasonBlend,
+                         ::testing::Values(BlendCase{0.0f, 4.0f, 10.0f}, BlendCase{20.0f, 4.0f, 10.0f},
+                                           BlendCase{45.0f, 3.0f, 8.0f},  // the mean
+                                           BlendCase{55.0f, 2.6f, 7.2f},  // 3/10 winter, 7/10 summer
+                                           BlendCase{70.0f, 2.0f, 6.0f}, BlendCase{100.0f, 2.0f, 6.0f}));
+
+TEST_F(RoomGains, FanPowerIsTheEquivalentFlowTimesTheSpecificFanPowerInEveryTable) {
+  runTables().Kv_AirUnitState.FanPower.at(1) = 0.8f;
+  runTables().Kv_AirUnitState.FanPower.at(2) = 0.5f;
+  Bv().Bv_Fantal.at(1) = 2.5f;
+  Run(1);
+  Run(2);
+  for (int d = 1; d <= 2; ++d) {
+    const float fan = d == 1 ? 2.0f : 1.25f;
+    EXPECT_FLOAT_EQ(w.FanPowerDP.at(d), fan);
+    EXPECT_FLOAT_EQ(runTables().Lv_FanPowerTable.at(1, d, kClass), fan);
+    EXPECT_FLOAT_EQ(balanceTables().ClassPowerDeduction.at(1, d, kClass), fan);
+  }
+  EXPECT_FLOAT_EQ(runTables().Lv_FanPowerTable.at(2, 1, kClass), 0.0f);
+}
+
+TEST_F(RoomGains, StoredHeatViewTakesTheClassValuesAsTheyAre) {
+  runTables().Pl_ViewStoredHeat = 1;
+  Run(1);
+  Run(2);
+  EXPECT_FLOAT_EQ(w.PersonGainDP.at(1), 6.0f);
+  EXPECT_FLOAT_EQ(w.PersonGainDP.at(2), 1.5f);
+  EXPECT_FLOAT_EQ(w.SolarGainDP.at(1), 8.0f);
+  EXPECT_FLOAT_EQ(w.SolarGainDP.at(2), 2.0f);
+}
+
+TEST_F(RoomGains, WithoutTheViewSolarHeatMovesIntoTheDayAndKeepsItsSum) {
+  runTables().Pl_ViewStoredHeat = 0;
+  runTables().Kv_FikPartOfYear.at(1, kClass) = 45.0f;
+  runTables().Kv_FikPartOfYear.at(2, kClass) = 45.0f;
+  Run(1);
+  // Day: 0.25 x (8 - 2) + 8; night: 2 - 1.5, set with the day.
+  EXPECT_FLOAT_EQ(w.SolarGainDP.at(1), 9.5f);
+  EXPECT_FLOAT_EQ(w.SolarGainDP.at(2), 0.5f);
+  balanceTables().Lv_PowerSet.at(1, 4, 2, kClass) = 99.0f;
+  Run(2);
+  EXPECT_FLOAT_EQ(w.SolarGainDP.at(2), 0.5f);
+  EXPECT_FLOAT_EQ(w.SolarGainDP.at(1) + w.SolarGainDP.at(2), 10.0f);
+  // Persons at 45: P = 4, X = 3; the class's 6 and 1.5 of X scale P: 8 and 2.
+  EXPECT_FLOAT_EQ(w.PersonGainDP.at(1), 8.0f);
+  EXPECT_FLOAT_EQ(w.PersonGainDP.at(2), 2.0f);
+}
+
+TEST_F(RoomGains, NoExchangedPersonHeatTakesThePersonsWhole) {
+  runTables().Pl_ViewStoredHeat = 0;
+  runTables().Kv_FikPartOfYear.at(1, kClass) = 0.0f;
+  YearResult().Exch(2, kWinter)->SetEff(1, 0.0);
+  Run(1);
+  EXPECT_FLOAT_EQ(w.PersonGainDP.at(1), 3.0f);
+}
+
+TEST_F(RoomGains, BookingsGoIntoTheYearAndIntoTheMonthsOnlyWithHours) {
+  for (int d = 1; d <= 2; ++d) {
+    w.FanPowerDP.at(d) = 1.0f;
+    w.LightGainDP.at(d) = 2.0f;
+    w.PersonGainDP.at(d) = 3.0f;
+    w.AuxGainDP.at(d) = 4.0f;
+    w.SolarGainDP.at(d) = 5.0f;
+  }
+  runTables().Kv_UserDayHours.at(2, kClass) = 0.0f;
+  w.Dag_ = 1;
+  BookFanPowerAndGains(w);
+  w.Dag_ = 2;
+  BookFanPowerAndGains(w);
+  ResultatClass& year = YearResult();
+  const ResultPart parts[] = {ResultPart::FanPart, ResultPart::LightPart, ResultPart::PersonPart,
+                              ResultPart::AuxPart, ResultPart::SolarPart};
+  for (int i = 0; i < 5; ++i) {
+    const float power = static_cast<float>(i + 1);
+    EXPECT_FLOAT_EQ(year.Part(parts[i]).Ene(1), power * kDayHours) << i;
+    EXPECT_FLOAT_EQ(year.Part(parts[i]).Ene(2), 0.0f) << i;
+    EXPECT_FLOAT_EQ(January().Part(parts[i]).Ene(1), power * kDayHours) << i;
+    EXPECT_FLOAT_EQ(January().Part(parts[i]).Eff(2), 0.0f) << i;  // no night hours: not touched
+  }
+}
+
+}  // namespace
+}  // namespace qn7::test
