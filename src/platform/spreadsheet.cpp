@@ -34,9 +34,13 @@ bool ReadsAsNumber(const std::string& text, double& number) {
   if (text.empty()) return false;
   const char* first = text.data();
   const char* last = text.data() + text.size();
-  if (*first == '+') ++first;  // from_chars takes a minus only
-  const auto [end, error] = std::from_chars(first, last, number, std::chars_format::general);
-  return error == std::errc() && end == last && std::isfinite(number);
+  // from_chars takes a minus only.
+  if (*first == '+' && ++first != last && (*first == '+' || *first == '-')) return false;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+  if (error != std::errc() || end != last || !std::isfinite(value)) return false;
+  number = value;
+  return true;
 }
 
 char FoldAscii(char ch) { return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch; }
@@ -115,8 +119,8 @@ Variant MemoryWorksheet::Formula(Long row, Long column) const {
 MemoryWorksheet& Workbook::AddSheet(std::string_view name) {
   const std::size_t length = Utf8Length(name);
   if (length == 0 || length > static_cast<std::size_t>(kSheetNameMaxLength) ||
-      name.find_first_of(":\\/?*[]") != std::string_view::npos)
-    RaiseSheetError("A sheet name must be 1 to 31 characters without : \\ / ? * [ ]");
+      name.find_first_of(":\\/?*[]") != std::string_view::npos || name.front() == '\'' || name.back() == '\'')
+    RaiseSheetError("A sheet name must be 1 to 31 characters without : \\ / ? * [ ] and not begin or end with '");
   if (FindSheet(name) != nullptr) RaiseSheetError("A sheet of that name is already in the workbook");
   sheets_.push_back(std::make_unique<MemoryWorksheet>(std::string(name)));
   return *sheets_.back();

@@ -61,8 +61,9 @@ class MemoryWorksheet : public Worksheet {
 
 class Workbook {
  public:
-  // Adds a worksheet at the end. The name must be 1..31 characters, hold none of : \ / ? * [ ] and
-  // differ from the other sheets' names regardless of case; else error 1004 and nothing is added.
+  // Adds a worksheet at the end. The name must be 1..31 characters, hold none of : \ / ? * [ ],
+  // neither begin nor end with an apostrophe and differ from the other sheets' names regardless of
+  // case; else error 1004 and nothing is added.
   MemoryWorksheet& AddSheet(std::string_view name);
   std::size_t SheetCount() const { return sheets_.size(); }
   // Sheets(index), from 1; error 9 outside.
