@@ -26,14 +26,9 @@ constexpr Single kNegativeRadiatorLimit = -0.001f;
 // Air power of a flow (l/(s m2)) across a temperature difference, W/m2.
 Single AirPowerOfFlow(double flow, double diff) { return static_cast<Single>(diff * flow * kAirHeatCapacity / 1000.0); }
 
-// A class peak: into the months in which the class occurs, then into the run's year result.
-// Zero 0 keeps a negative peak of the year result at 0; the months take the value as it is.
-void BookClassPeak(const ResultUnit& unit, Single value, Integer c, Integer d, int zero = 1) {
-  SetMonthlyMaxForTempClass(unit, value, c, d);
-  unit.In(YearResult()).InitMax(d, c, value, zero);
-}
-
-void BookClassPeak(ResultPart part, Single value, Integer c, Integer d, int zero = 1) {
+// A class peak of a whole component; the year result's maximum of a negative peak is 0 unless
+// zero is 0.
+void BookPartPeak(ResultPart part, Single value, Integer c, Integer d, Integer zero = 1) {
   BookClassPeak(ResultUnit::Of(part), value, c, d, zero);
 }
 
@@ -62,13 +57,13 @@ void CoolingCoilOfDayPart(const BalanceWork& w, RunTables& rt) {
   ResultatClass& year = YearResult();
   if (factor > 0.01f) {
     if (districtCold) {
-      BookClassPeak(ResultPart::CoolMachDi, v, c, d);
+      BookPartPeak(ResultPart::CoolMachDi, v, c, d);
     } else {
       const Single e = static_cast<Single>(static_cast<double>(v) / factor);
-      BookClassPeak(ResultPart::CoolMachEl, e, c, d);
+      BookPartPeak(ResultPart::CoolMachEl, e, c, d);
       AddChillerElectricity(year.CoolMachEl(), d, c, e);
     }
-    BookClassPeak(ResultPart::CoolMach, v, c, d);
+    BookPartPeak(ResultPart::CoolMach, v, c, d);
   }
   // Priced even when no machine was booked: the component's present power carries the cost.
   const Single price = CoolingPriceOfDayPart(d);
@@ -77,7 +72,7 @@ void CoolingCoilOfDayPart(const BalanceWork& w, RunTables& rt) {
   FysikalClass& cost = priced.In(year);
   cost.SetKostEff(d, static_cast<double>(cost.Eff(d)) * price);
   rt.Lv_CoolBattPower.at(U, d, c) = std::max(v, 0.0f);
-  BookClassPeak(ResultPart::CoolBatt, v, c, d);
+  BookPartPeak(ResultPart::CoolBatt, v, c, d);
 }
 
 // Peaks of the water-borne room cooling: what the room needs beyond what the hygienic flow
@@ -98,13 +93,13 @@ void WaterCoolingPeaksOfDayPart(const BalanceWork& w, RunTables& rt) {
   const Single left = static_cast<Single>(-static_cast<double>(year.CoolCh().Eff(d)) - byAir);
   if (factor != 1.0f) {
     const Single e = static_cast<Single>(static_cast<double>(left) / factor);
-    BookClassPeak(ResultPart::CoolMachWaterEl, e, c, d, 0);
+    BookPartPeak(ResultPart::CoolMachWaterEl, e, c, d, 0);
     AddChillerElectricity(year.CoolMachWaterEl(), d, c, e);
   } else {
-    BookClassPeak(ResultPart::CoolMachWaterDi, left, c, d, 0);
+    BookPartPeak(ResultPart::CoolMachWaterDi, left, c, d, 0);
   }
   rt.Lv_CoolWaterPower.at(U, d, c) = std::max(left, 0.0f);
-  BookClassPeak(ResultPart::CoolMachWater, left, c, d, 0);
+  BookPartPeak(ResultPart::CoolMachWater, left, c, d, 0);
 }
 
 }  // namespace
@@ -126,17 +121,17 @@ void DayPartPowers(BalanceWork& w) {
 
   const Single recovered = AirPowerOfFlow(flow, static_cast<double>(rt.InAirTemp_2.at(U, d, c)) - rt.InAirTemp_1.at(U, d, c));
   rt.Lv_HeatHXPower.at(U, d, c) = recovered;
-  BookClassPeak(ResultPart::HeatHX, recovered, c, d, 0);
+  BookPartPeak(ResultPart::HeatHX, recovered, c, d, 0);
   const Single secondary = AirPowerOfFlow(flow, static_cast<double>(rt.Lv_SecHeatTemp.at(U, d, c)) - supply);
   rt.Lv_SecHeatPower.at(U, d, c) = secondary;
-  BookClassPeak(ResultPart::SecHeat, secondary, c, d, 0);
+  BookPartPeak(ResultPart::SecHeat, secondary, c, d, 0);
   rt.Lv_CoolHXPower.at(U, d, c) = 0.0f;
   rt.Lv_CoolBattPower.at(U, d, c) = 0.0f;
   rt.Lv_CoolWaterPower.at(U, d, c) = 0.0f;
 
   // The loss side of each envelope component is kept as the peak of the component's gain side.
   for (int p = 0; p < kTransmissionPeakParts; ++p)
-    BookClassPeak(ResultUnit::Transmission(2, p), w.ComponentFlows(1, d, p), c, d);
+    BookClassPeak(ResultUnit::Transmission(2, p), w.ComponentFlows(1, d, p), c, d, 1);
 
   const Single fan = static_cast<Single>(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * bv.Bv_Fantal.at(U));
   SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::FanPart), fan, c, d);
@@ -159,7 +154,7 @@ void DayPartPowers(BalanceWork& w) {
     const double drop = static_cast<double>(outdoorAir) - room;
     // The class's efficiency scales the power regained, the user day's the air's temperature drop.
     const Single regained = AirPowerOfFlow(flow, drop * rt.Lv_HxEfficiency.at(U, c) / 100.0);
-    BookClassPeak(ResultPart::CoolHX, regained, c, d);
+    BookPartPeak(ResultPart::CoolHX, regained, c, d);
     coilDiff = static_cast<Single>(coilDiff - drop * bv.Bv_Verkningsgrad.at(U) / 100.0);
     rt.Lv_CoolHXPower.at(U, d, c) = std::max(regained, 0.0f);
   }

@@ -146,4 +146,15 @@ void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single H
   AddMonthlyEnergy(ByUnit(unit), MonthGroupOfUnit(unit), Power, Hours, ClassIndex, DayPart);
 }
 
+void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex, Integer DayPart) {
+  AddMonthlyEnergyForTempClass(unit, Power, Hours, ClassIndex, DayPart);
+  FysikalClass& year = unit.In(YearResult());
+  year.SetEne(DayPart, year.Ene(DayPart) + static_cast<double>(Hours) * Power);
+}
+
+void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart, Integer Zero) {
+  SetMonthlyMaxForTempClass(unit, Power, ClassIndex, DayPart);
+  unit.In(YearResult()).InitMax(DayPart, ClassIndex, Power, Zero);
+}
+
 }  // namespace qn7

@@ -60,4 +60,11 @@ void AddMonthlyEnergyForTempClass(std::string_view Name, Single Power, Single Ho
 void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex,
                                   Integer DayPart);
 
+// A class power of the balance booked as energy: into the months by AddMonthlyEnergyForTempClass
+// and Hours x Power into Ene(DayPart) of the run's year result.
+void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex, Integer DayPart);
+// A class peak of the balance: into the months in which the class occurs, then the year result's
+// per-class maximum (InitMax with its Zero flag).
+void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart, Integer Zero);
+
 }  // namespace qn7

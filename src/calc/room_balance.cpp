@@ -36,17 +36,6 @@ Single RoomAirPower(double tempDiff, Single flow) {
 
 }  // namespace
 
-void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex, Integer DayPart) {
-  AddMonthlyEnergyForTempClass(unit, Power, Hours, ClassIndex, DayPart);
-  FysikalClass& year = unit.In(YearResult());
-  year.SetEne(DayPart, year.Ene(DayPart) + static_cast<double>(Hours) * Power);
-}
-
-void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart) {
-  SetMonthlyMaxForTempClass(unit, Power, ClassIndex, DayPart);
-  unit.In(YearResult()).InitMax(DayPart, ClassIndex, Power, 0);
-}
-
 void RoomHeatBeforeGains(BalanceWork& w) {
   const Integer u = w.U, c = w.FtempI, d = w.Dag_;
   const RunTables& rt = runTables();
@@ -57,7 +46,7 @@ void RoomHeatBeforeGains(BalanceWork& w) {
   w.BuildingHeatTempDiff.at(d) = diff;
   if (diff > 0.0f)
     BookClassPeak(ResultUnit::Of(ResultPart::BuildingHeat),
-                  static_cast<Single>(static_cast<double>(diff) * bt.Lv_ClassLossFactor.at(d - 1, c)), c, d);
+                  static_cast<Single>(static_cast<double>(diff) * bt.Lv_ClassLossFactor.at(d - 1, c)), c, d, 0);
 
   const Single ventLoss = AbsoluteLossForClass(kRoomHeatingLoss, kRoomVentLoss, c, u, d);
   const Single ventLosses = ventLoss + RelativeLossForClass(kRoomHeatingLoss, kRoomVentLoss, ventLoss, u, d);
@@ -195,7 +184,7 @@ void RoomBalance(BalanceWork& w) {
   BookFanPowerAndGains(w);
   // The heating coil's peak, once the day part's gains are booked.
   BookClassPeak(ResultUnit::Of(ResultPart::HeatBatt), balanceTables().Lv_HeatPowers.at(1, w.Dag_, w.FtempI), w.FtempI,
-                w.Dag_);
+                w.Dag_, 0);
 }
 
 }  // namespace qn7

@@ -9,12 +9,6 @@
 
 namespace qn7 {
 
-// Power × Hours into the months of the class (16.102's booking) and into the run's year result.
-void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex, Integer DayPart);
-// Power as a peak of the class in the months and in the year result, where a negative peak
-// counts as 0.
-void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart);
-
 // Before the gains: the secondary heat of the supply air with the ventilation-heating losses
 // (Lv_HeatPowers item 2, booked as SecHeat only while the room air leaves at most 1 K above the
 // heating set point), the building-heat peak, and ClassHeatDemand(d - 1) in kW.
