@@ -453,6 +453,13 @@ struct RunTables {
   // Balances run since the program started; outdoor temperatures the climate diagram marks.
   Integer Pl_MainFlowRunCount = 0;
   FixedArray<Single, 1, 2> Pv_ClimateDiagramMark{};
+
+  // ---- Set-up of the energy balance ----
+  // The heat supply's month energies (part 0..2, consumer 0..3, kind 0..3, unit 0..25, month
+  // 0..12) as the balance of user day 1 left them, beside Pv_HeatSupplyEnergySnapshot: user day 2
+  // starts from both, so a repeated pass of user day 2 does not count its months twice.
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 3>, Bounds<0, 3>, Bounds<0, 25>, Bounds<0, 12>>
+      Pv_HeatSupplyEnergyMonthSnapshot{};
 };
 
 RunTables& runTables();
