@@ -1,6 +1,7 @@
 #include "calc/balance_setup.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "calc/class_preparation.h"
 #include "calc/climate_system_losses.h"
@@ -113,20 +114,22 @@ void ClearWorkTables(BalanceWork& w) {
     for (int j = 0; j <= 11; ++j) rt.Lv_MonthMeans.at(j, m) = 0.0f;
 }
 
-// Calls keep(supplyCell, snapshotCell) for every cell of the year and month energy tables that
-// the supply keeps across user days.
+// Both tables hold part, consumer and kind first (first index fastest), so the kept kinds 0..3
+// of one unit (and month) are one run of cells in the supply's table and in its snapshot alike.
+constexpr std::size_t kKeptCellsPerUnit = 3 * 4 * (kLastStoredKind + 1);
+
+// Calls keep(supplyCells, snapshotCells, count) for every run of cells of the year and month
+// energy tables that the supply keeps across user days.
 template <class Supply, class Keep>
 void ForEachKeptEnergy(Supply& supply, Keep&& keep) {
   RunTables& rt = runTables();
   const Integer n = KeptUnitCount(supply);
-  for (Integer unit = 1; unit <= n; ++unit)
-    for (int a = 0; a <= 2; ++a)
-      for (int b = 0; b <= 3; ++b)
-        for (int k = 0; k <= kLastStoredKind; ++k) {
-          keep(supply.EnergyTable.at(a, b, k, unit), rt.Pv_HeatSupplyEnergySnapshot.at(a, b, k, unit));
-          for (int m = 0; m <= 12; ++m)
-            keep(supply.EnergyMonthTable.at(a, b, k, unit, m), rt.Pv_HeatSupplyEnergyMonthSnapshot.at(a, b, k, unit, m));
-        }
+  for (Integer unit = 1; unit <= n; ++unit) {
+    keep(&supply.EnergyTable.at(0, 0, 0, unit), &rt.Pv_HeatSupplyEnergySnapshot.at(0, 0, 0, unit), kKeptCellsPerUnit);
+    for (int m = 0; m <= 12; ++m)
+      keep(&supply.EnergyMonthTable.at(0, 0, 0, unit, m), &rt.Pv_HeatSupplyEnergyMonthSnapshot.at(0, 0, 0, unit, m),
+           kKeptCellsPerUnit);
+  }
 }
 
 // Mean hot-water heat of a day part of `hours` hours that uses `percent` of the day's hot
@@ -191,7 +194,7 @@ void SetUpHeatSupplyForUserDay(BalanceWork& w) {
       supply.SolarCellEnergysVärme.at(i) = 0.0f;
     }
   } else {
-    ForEachKeptEnergy(supply, [](Single& energy, Single kept) { energy = kept; });
+    ForEachKeptEnergy(supply, [](Single* energy, const Single* kept, std::size_t count) { std::copy_n(kept, count, energy); });
   }
   rt.Pv_SolarProdSum = 0.0f;
   run.HeatBatt().SetEne(1, 0.0);
@@ -217,7 +220,7 @@ void SetUpHeatSupplyForUserDay(BalanceWork& w) {
 }
 
 void KeepHeatSupplyEnergies(const Primärenergi& supply) {
-  ForEachKeptEnergy(supply, [](Single energy, Single& kept) { kept = energy; });
+  ForEachKeptEnergy(supply, [](const Single* energy, Single* kept, std::size_t count) { std::copy_n(energy, count, kept); });
 }
 
 }  // namespace qn7

@@ -43,9 +43,10 @@ void StartUnitHeat(const Primärenergi* supply, Integer u, Integer c) {
   if (supply == nullptr) Raise(Err::ObjectNotSet);
   RunTables& rt = runTables();
   const Integer n = std::min<Integer>(supply->UnitNr, kMaxClassUnits);
+  // n is at most 25 and the class was checked by the class's first table access.
   for (Integer i = 1; i <= n; ++i)
     for (int j = 1; j <= 3; ++j)
-      rt.UnitHeatDetail.at(1, j, kDeliveredHeat, i, c) = u == 1 ? 0.0f : rt.Pv_UnitHeatSaved.at(1, j, kDeliveredHeat, i, c);
+      rt.UnitHeatDetail(1, j, kDeliveredHeat, i, c) = u == 1 ? 0.0f : rt.Pv_UnitHeatSaved(1, j, kDeliveredHeat, i, c);
 }
 
 Single SupplyAirDeltaT(Integer u, Integer c) {
