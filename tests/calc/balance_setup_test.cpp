@@ -315,6 +315,22 @@ TEST_F(BalanceSetUp, UserDayTwoRestoresOnlyTheSupplysUnits) {
   EXPECT_EQ(supply.EnergyTable.at(0, 0, 1, 0), 5.0f) << "the whole system's place is summed, not kept";
 }
 
+TEST_F(BalanceSetUp, UserDayTwoClearsTheSolarCellTotalOnlyWhenTheSupplyHasUnits) {
+  UserDay(2);
+  FysikalClass& solarCells = YearResult().SolCellPart();
+  solarCells.SetEne(0, 6.0);
+  solarCells.SetEne(1, 6.0);
+  SetUpHeatSupplyForUserDay(w);
+  EXPECT_EQ(solarCells.Ene(0), 6.0f);
+  EXPECT_EQ(solarCells.Ene(1), 0.0f);
+
+  AddUnits(1);
+  supply.Unit(1).SolarCellEnergy.at(2) = 6.0f;
+  SetUpHeatSupplyForUserDay(w);
+  EXPECT_EQ(solarCells.Ene(0), 0.0f);
+  EXPECT_EQ(supply.Unit(1).SolarCellEnergy.at(2), 0.0f);
+}
+
 TEST_F(BalanceSetUp, WithoutAHeatSupplyTheSetUpIsAnError) {
   w.HeatSupply = nullptr;
   EXPECT_EQ(test::ErrorNumberOf([&] { SetUpHeatSupplyForUserDay(w); }), 91);
