@@ -98,6 +98,19 @@ struct BalanceWork {
   // The water-borne room cooling's machine and free cooling, W/m2 (0 when it does not run).
   FixedArray<Single, 1, 2> WaterCoolMachine{};
   FixedArray<Single, 1, 2> WaterCoolFree{};
+  // ---- Class preparation ----
+  // The class's 2 x 2 work values; (1, 1) and (1, 2) start every class at 0.
+  FixedArray2<Single, 1, 2, 1, 2> ClassWork{};
+  // Leakage conductance of day parts 1 and 2 at the class's room temperatures, W/K.
+  FixedArray<Single, 1, 2> Leak{};
+  // Total internal and solar gains of day parts 1 and 2, W/m2.
+  FixedArray<Single, 1, 2> GainsPart{};
+  // The class below (FtempI - 1).
+  Single PrevClass = 0.0f;
+  // Room temperature of the day less that of the night, K.
+  Single DayDiff = 0.0f;
+  // Supply-air temperature difference the class's heat balance asks of the day's design flow, K.
+  Single DeltaT = 0.0f;
 };
 
 }  // namespace qn7

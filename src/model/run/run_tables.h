@@ -491,6 +491,12 @@ struct RunTables {
   // then writes its row into Pl_ExportSheet, the worksheet that window opened and owns.
   Integer Ps_SheetExportActive = 0;
   Worksheet* Pl_ExportSheet = nullptr;
+  // ---- Set-up of the energy balance ----
+  // The heat supply's month energies (part 0..2, consumer 0..3, kind 0..3, unit 0..25, month
+  // 0..12) as the balance of user day 1 left them, beside Pv_HeatSupplyEnergySnapshot: user day 2
+  // starts from both, so a repeated pass of user day 2 does not count its months twice.
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 3>, Bounds<0, 3>, Bounds<0, 25>, Bounds<0, 12>>
+      Pv_HeatSupplyEnergyMonthSnapshot{};
 };
 
 RunTables& runTables();
