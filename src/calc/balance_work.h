@@ -87,6 +87,11 @@ struct BalanceWork {
   // heat-production diagram.
   Single HeatProdPeak = 0.0f;
   Single LoadRatioPeak = 0.0f;
+
+  // ---- Heat supply of the classes ----
+  // The user day's share of the week the heat supply weighs each class by, read once per balance.
+  bool SupplyWeekShareRead = false;
+  Single SupplyWeekShare = 1.0f;
 };
 
 }  // namespace qn7
