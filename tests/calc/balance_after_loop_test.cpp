@@ -176,6 +176,17 @@ TEST_F(AfterClassLoopTest, RunSumsBecomeMeansAndYearFigures) {
   EXPECT_EQ(YearResult().SolCellPart().Ene(0), 7.0f);
 }
 
+// The month sums become means only when the climate brought its temperature statistics.
+TEST_F(AfterClassLoopTest, MonthMeansOnlyWithTheClimatesStatistics) {
+  for (const Integer statistics : {0, 1}) {
+    runTables().Lv_MonthMeans.at(1, 3) = 2.0f;  // weight of day part 1 in March
+    runTables().Lv_MonthMeans.at(4, 3) = 10.0f;
+    climateTables().Kv_HasTempStatistics = statistics;
+    AfterClassLoop(w);
+    EXPECT_EQ(runTables().Lv_MonthMeans.at(4, 3), statistics == 1 ? 5.0f : 10.0f) << statistics;
+  }
+}
+
 // After user day 1 the supply's stored energies, kind 0 included, and the units' day-part-1 heat
 // of every class in use, the highest too, are kept; user day 2 keeps nothing.
 TEST_F(AfterClassLoopTest, UserDayOneKeepsTheSupplysEnergiesAndTheHeatOfEveryClassInUse) {
