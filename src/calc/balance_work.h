@@ -111,6 +111,10 @@ struct BalanceWork {
   Single DayDiff = 0.0f;
   // Supply-air temperature difference the class's heat balance asks of the day's design flow, K.
   Single DeltaT = 0.0f;
+  // ---- Heat supply of the classes ----
+  // The user day's share of the week the heat supply weighs each class by, read once per balance.
+  bool SupplyWeekShareRead = false;
+  Single SupplyWeekShare = 1.0f;
 };
 
 }  // namespace qn7

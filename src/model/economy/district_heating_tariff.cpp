@@ -1,6 +1,11 @@
 #include "model/economy/district_heating_tariff.h"
 
+#include <cmath>
+
 #include "common/runtime/file_io.h"
+#include "common/runtime/runtime_error.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 
@@ -57,6 +62,101 @@ void Taxesystem_Class::LoadBin(int fileNumber) {
   }
   for (int n = 0; n <= 5; ++n) Get(fileNumber, EffektGräns(n));
   Get(fileNumber, EffektberäkningsTyp);
+}
+
+}  // namespace qn7
+
+namespace qn7 {
+namespace {
+
+// Season of a month: 1 winter (December to February), 3 summer (June to August), else 2.
+constexpr Integer SeasonOfMonth(Integer m) {
+  if (m == 12 || m == 1 || m == 2) return 1;
+  if (m >= 6 && m <= 8) return 3;
+  return 2;
+}
+
+// The unit table's quantity the tariff bills: the energy bought, which for a district-heating
+// unit is the heat it delivers.
+constexpr Integer kBoughtQuantity = 3;
+
+}  // namespace
+
+Integer Taxesystem_Class::PowerClass(Single power) const {
+  if (std::isnan(power)) return 0;
+  if (power < EffektGräns(0)) return 0;
+  if (power < EffektGräns(1)) return 0;
+  if (power < EffektGräns(2)) return 1;
+  if (power < EffektGräns(3)) return 2;
+  if (power < EffektGräns(4)) return 3;
+  return 4;
+}
+
+void Taxesystem_Class::Calc(Integer unit, Integer userDay) {
+  if (unit < 1 || unit > kMaxUnits) Raise(Err::SubscriptOutOfRange);
+  const RunTables& rt = runTables();
+  const ClimateTables& ct = climateTables();
+  const bool split = rt.Bl_TwoUserDays;
+  double weight = 1.0;
+  if (split && userDay == 1) weight = 5.0 / 7.0;
+  if (split && userDay == 2) weight = 2.0 / 7.0;
+
+  // Delivered power of the day (index 0) and the night part per class, kW.
+  Single power[2][kClassCount];
+  if (userDay == 1) MaxEffekt_Resultat = 0.0f;
+  for (Integer c = kClassMin; c <= kClassMax; ++c) {
+    for (Integer p = 1; p <= 2; ++p) {
+      double sum = 0.0;
+      for (Integer k = 1; k <= 3; ++k) sum += rt.UnitHeatDetail(p, k, kBoughtQuantity, unit, c);
+      power[p - 1][c - kClassMin] = static_cast<Single>(sum);
+    }
+    const Single day = power[0][c - kClassMin];
+    const Single night = power[1][c - kClassMin];
+    const Single candidate = EffektberäkningsTyp == 0
+                                 ? static_cast<Single>((static_cast<double>(night) * 14.0 + day * 10.0) / 24.0)
+                                 : (day > night ? day : night);
+    if (MaxEffekt_Resultat < candidate || std::isnan(candidate)) MaxEffekt_Resultat = candidate;
+  }
+
+  if (userDay == 1) {
+    for (Integer m = 1; m <= 12; ++m) MånadsEnergi(m) = 0.0f;
+    Energi_Resultat = 0.0f;
+    EnergiYear_Resultat = 0.0f;
+  }
+  for (Integer c = kClassMin; c <= kClassMax; ++c) {
+    for (Integer p = 1; p <= 2; ++p) {
+      const double P = power[p - 1][c - kClassMin];
+      EnergiYear_Resultat = static_cast<Single>(EnergiYear_Resultat + P * rt.Kv_EffectiveHours.at(p, c) * weight);
+    }
+    for (Integer m = 1; m <= 12; ++m) {
+      Single s = ct.Kv_MonthShare.at(0, m, c);
+      if (!(s > 0.0f)) continue;
+      if (s > 1.0f) s = 1.0f;
+      for (Integer p = 1; p <= 2; ++p) {
+        const double e = static_cast<double>(s) * power[p - 1][c - kClassMin] * rt.Kv_EffectiveHours.at(p, c) * weight;
+        Energi_Resultat = static_cast<Single>(Energi_Resultat + e);
+        MånadsEnergi(m) = static_cast<Single>(MånadsEnergi(m) + e);
+      }
+    }
+  }
+
+  const Integer k = PowerClass(MaxEffekt_Resultat);
+  EffektKlass_Resultat = k;
+  FastAvgift_Resultat = FastPris(k);
+  Energiavgift_Resultat = 0.0f;
+  Effektavgift_Resultat = static_cast<Single>(static_cast<double>(EffektPris(k)) * MaxEffekt_Resultat);
+  // User day 1 of a split week is priced with user day 2.
+  if (userDay != 2 && split) return;
+  if (Energi_Resultat > 0.0f) {
+    for (Integer m = 1; m <= 12; ++m) {
+      MånadsEnergi(m) =
+          static_cast<Single>(static_cast<double>(MånadsEnergi(m)) * EnergiYear_Resultat / Energi_Resultat);
+      Energiavgift_Resultat = static_cast<Single>(Energiavgift_Resultat +
+                                                  static_cast<double>(EnergiPris(SeasonOfMonth(m), k)) * MånadsEnergi(m));
+    }
+  }
+  Totalkostnad_Resultat =
+      static_cast<Single>(static_cast<double>(Effektavgift_Resultat) + FastAvgift_Resultat + Energiavgift_Resultat);
 }
 
 }  // namespace qn7

@@ -52,6 +52,14 @@ class Taxesystem_Class {
   // The prices, fees, limits and EffektberäkningsTyp of the other tariff; not its name, file,
   // results or favourites.
   void CopyOf(const Taxesystem_Class& other);
+  // Prices production unit `unit` (1..25, else error 9) for user day `userDay` of the current
+  // run from the energy it bought per class: fills the results and MånadsEnergi. User day 1
+  // starts afresh and, with the week split into two user days, leaves the energy fee and the
+  // total for user day 2, which adds its weighted energies to user day 1's.
+  void Calc(Integer unit, Integer userDay);
+  // Power class 0..4 of a billed power (kW): a power equal to a limit is in the higher class, one
+  // that is no number in class 0.
+  Integer PowerClass(Single power) const;
   // The 126-byte record at the current position of an open binary file.
   void StoreBin(int fileNumber) const;
   void LoadBin(int fileNumber);

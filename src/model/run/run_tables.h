@@ -497,6 +497,25 @@ struct RunTables {
   // starts from both, so a repeated pass of user day 2 does not count its months twice.
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 3>, Bounds<0, 3>, Bounds<0, 25>, Bounds<0, 12>>
       Pv_HeatSupplyEnergyMonthSnapshot{};
+
+  // ---- Heat supply of the energy balance ----
+  // Each class's heat demand (kW) and the day part's heat (kWh) as the balance hands them to the
+  // heat supply: (user day - 1, day part 1..2, kind 0..2 radiators, coils, hot water, class).
+  using ClassSupplyDemandTable = FixedTable<Single, Bounds<0, 1>, Bounds<0, 2>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>>;
+  ClassSupplyDemandTable Lv_HeatDemandTable{};
+  ClassSupplyDemandTable Lv_HeatEnergyTable{};
+  // 1 once a solar-cell unit was met in the user day's balance.
+  Integer Pl_SolarCellsInRun = 0;
+  // True (-1) while the measures analysis simulates its cases: an uncovered heat demand is then
+  // shown on its window, not in a message box.
+  Integer Pl_AnalysisRunning = 0;
+  // True (-1) once the uncovered-heat message was shown: it comes once while the program runs.
+  Integer Pl_NoHeatMessageShown = 0;
+  // Developer setting: 0 no heat-production diagram, 1 over the duration, 2 over the outdoor
+  // temperature.
+  Integer Pl_ShowPrimHeatTemp = 0;
+  // True (-1) once the year results of a run have been summed.
+  Integer ResultsAggregated = 0;
 };
 
 RunTables& runTables();

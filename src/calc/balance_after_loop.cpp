@@ -1,0 +1,165 @@
+#include "calc/balance_after_loop.h"
+
+#include <algorithm>
+
+#include "calc/class_heat_supply.h"
+#include "calc/free_gains.h"
+#include "calc/heat_production_diagram.h"
+#include "calc/month_means.h"
+#include "calc/run_driver.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+#include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+namespace {
+
+constexpr Integer kNoHeatText = 7478;
+constexpr Integer kTariffSystem = 1;
+// Quantities of the per-unit distribution table: the delivered heat and its load ratio.
+constexpr int kUnitDeliveredHeat = 1;
+constexpr int kUnitLoadRatio = 4;
+// Kinds of the heat supply's energy table that a user day keeps (0..3; 4 is not restored).
+constexpr Integer kLastKeptKind = 3;
+constexpr double kNoFlowHours = 1e-10;
+
+Integer UnitsInUse(const Primärenergi& supply) { return std::min<Integer>(supply.UnitNr, kMaxUnits); }
+
+void ReportUncoveredHeat() {
+  RunTables& rt = runTables();
+  if (rt.Pl_AnalysisRunning != 0) {
+    const auto& window = afterClassLoopLinks().AnalysisWindow;
+    if (FormAccess* analysis = window ? window() : nullptr) analysis->SetVisible("VÄRMESAKNAS", true);
+    return;
+  }
+  if (rt.Pl_NoHeatMessageShown == 0) {
+    MsgBox(popt().Language().Strings(kNoHeatText), vbOKOnly);
+    rt.Pl_NoHeatMessageShown = -1;
+  }
+}
+
+void ShowHeatProductionDiagram(const BalanceWork& w, const Primärenergi& supply) {
+  const RunTables& rt = runTables();
+  const AfterClassLoopLinks& links = afterClassLoopLinks();
+  if (rt.Pl_ShowPrimHeatTemp != kHeatDiagramOff) {
+    FormAccess* res = links.ResultWindow ? links.ResultWindow() : nullptr;
+    Canvas* picture = links.HeatDiagramPicture ? links.HeatDiagramPicture() : nullptr;
+    if (res != nullptr && picture != nullptr)
+      DrawHeatProductionDiagram(*res, *picture, supply, rt.Pl_ShowPrimHeatTemp, w.HeatProdPeak, w.LoadRatioPeak);
+    return;
+  }
+  if (rt.ResultsAggregated == 0) return;
+  if (FormAccess* res = links.ResultWindow ? links.ResultWindow() : nullptr) res->SetVisible("DrawHP", false);
+}
+
+void SumResultSets(Integer U) {
+  RunTables& rt = runTables();
+  ResultatClass& run = YearResult();
+  FysikalClass& solarCells = run.SolCellPart();
+  solarCells.SetEne(0, static_cast<double>(solarCells.Ene(1)) + solarCells.Ene(2));
+  run.Sum1(Pv().Pv_ElTaxa);
+  // The hour-weighted sums of the classes scaled to the year's day-part hours.
+  for (Integer d = 1; d <= 2; ++d)
+    rt.Lv_AirHeatingPower.at(d, kClassMax + 1) *= rt.Kv_ClimateHoursScale.at(d);
+  for (Integer d = 1; d <= 2; ++d)
+    rt.Lv_AirCoolingPower.at(d, kClassMax + 1) *= rt.Kv_ClimateHoursScale.at(d);
+  run.Sum2(Bv().Bv_Systemval.at(U));
+  for (Integer m = 1; m <= 12; ++m) {
+    ResultatClass& month = MonthResults(U, m);
+    month.SetSumEne_Transmission();
+    month.SetSumSolar();
+  }
+  run.SetSumEne_Transmission();
+  run.SetSumSolar();
+}
+
+void PriceTariffUnits(Primärenergi& supply, Integer U) {
+  const Integer n = UnitsInUse(supply);
+  for (Integer u = 1; u <= n; ++u) {
+    PriceAdvanced& price = supply.Unit(u).Price;
+    if (price.TaxeSystem == kTariffSystem) price.Taxa.Calc(u, U);
+  }
+}
+
+}  // namespace
+
+AfterClassLoopLinks& afterClassLoopLinks() {
+  static AfterClassLoopLinks links;
+  return links;
+}
+
+void FindHeatProductionPeaks(BalanceWork& w) {
+  const RunTables& rt = runTables();
+  const BalanceTables& bt = balanceTables();
+  const UnitHeatDetailTable& heat = rt.UnitHeatDetail;
+  const Integer n = UnitsInUse(BalanceHeatSupply(w));
+  for (Integer c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c) {
+    Single S = 0.0f;
+    for (Integer u = 1; u <= n; ++u) {
+      for (int j = 1; j <= 3; ++j) {
+        S += heat.at(1, j, kUnitDeliveredHeat, u, c);
+        const Single ratio = heat.at(1, j, kUnitLoadRatio, u, c);
+        if (ratio > w.LoadRatioPeak) w.LoadRatioPeak = ratio;
+      }
+    }
+    if (w.HeatProdPeak < S) w.HeatProdPeak = S;
+  }
+}
+
+void KeepUserDayOneHeat(const Primärenergi& supply) {
+  RunTables& rt = runTables();
+  const BalanceTables& bt = balanceTables();
+  const Integer n = UnitsInUse(supply);
+  // The stored table, not the Energy property: its kind 0 reads as the undefined-kind marker,
+  // which written back would spoil the restored table.
+  for (Integer u = 1; u <= n; ++u)
+    for (Integer a = 0; a <= 2; ++a)
+      for (Integer b = 0; b <= 3; ++b)
+        for (Integer k = 0; k <= kLastKeptKind; ++k)
+          rt.Pv_HeatSupplyEnergySnapshot.at(a, b, k, u) = supply.EnergyTable.at(a, b, k, u);
+  for (Integer c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c)
+    for (Integer u = 1; u <= n; ++u)
+      for (int j = 1; j <= 3; ++j)
+        rt.Pv_UnitHeatSaved.at(1, j, kUnitDeliveredHeat, u, c) = rt.UnitHeatDetail.at(1, j, kUnitDeliveredHeat, u, c);
+}
+
+void AfterClassLoop(BalanceWork& w) {
+  Primärenergi& supply = BalanceHeatSupply(w);
+  RunTables& rt = runTables();
+  const Integer U = w.U;
+
+  if (climateTables().Kv_HasTempStatistics == 1) FinishMonthMeans();
+  for (int k = 0; k <= 2; ++k)
+    rt.Lv_SupplyAirWork.at(0, k) =
+        static_cast<Single>(rt.Lv_SupplyAirWork.at(0, k) / (static_cast<double>(rt.Lv_SupplyAirWork.at(1, k)) + kNoFlowHours));
+
+  supply.SumEnergy();
+  supply.OkCalc = w.UnmetFlag != 1;
+  if (w.UnmetFlag == 1) ReportUncoveredHeat();
+
+  FindHeatProductionPeaks(w);
+  ShowHeatProductionDiagram(w, supply);
+  if (const auto& bbr = runDriverLinks().BBR_Calc) bbr();
+
+  SumResultSets(U);
+  // The limits are degC, compared with the highest class's index as it stands.
+  const Integer highest = balanceTables().Kv_HighestUsedClass.at(0);
+  const BvInput& bv = Bv();
+  if (bv.Bv_FreeSolarHeat < highest || bv.Bv_FreePersonalHeat < highest) AddFreeGainsForTempClass();
+  StoreFreeGainsInRunResult();
+
+  if (U == 1) KeepUserDayOneHeat(supply);
+  PriceTariffUnits(supply, U);
+}
+
+}  // namespace qn7

@@ -1,0 +1,99 @@
+#include "calc/class_heat_supply.h"
+
+#include <cmath>
+
+#include "calc/free_gains.h"
+#include "calc/produced_electricity_share.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "model/input/bv_input.h"
+#include "model/results/run_results.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "settings/number_input.h"
+
+namespace qn7 {
+namespace {
+
+constexpr Integer kSolarCellHeater = 14;
+
+}  // namespace
+
+Primärenergi& BalanceHeatSupply(const BalanceWork& w) {
+  if (w.HeatSupply == nullptr) Raise(Err::ObjectNotSet);
+  return *w.HeatSupply;
+}
+
+Single SupplyWeekShare() {
+  if (!runTables().Bl_TwoUserDays) return 1.0f;
+  return CSng(NumValue(std::string_view(MultiResult().Fact)));
+}
+
+void ClassSolarCells(BalanceWork& w) {
+  Primärenergi& supply = BalanceHeatSupply(w);
+  RunTables& rt = runTables();
+  const Integer c = w.FtempI;
+  const Integer units = supply.UnitNr;
+  for (Integer i = 1; i <= units; ++i) {
+    PrimärEnergiUnits& unit = supply.Unit(i);
+    if (unit.Heater_Nr != kSolarCellHeater) continue;
+    rt.Pl_SolarCellsInRun = 1;
+    // Production over the class's hours of the year, Wh per m2 of floor.
+    const Single G = CSng(static_cast<double>(unit.SolarProdFast(c)) / Bv().Bv_Totalyta *
+                          (static_cast<double>(rt.Kv_EffectiveHours.at(2, c)) + rt.Kv_EffectiveHours.at(1, c)));
+    Single U1 = 0.0f;
+    Single U2 = 0.0f;
+    // Without export only what the building uses itself counts.
+    const Single P1 = DistributeHeatToUnits(G, 1, c, supply.Solceller_Export == 0, U1, &InterpolateAtClassTemp);
+    const Single P2 = DistributeHeatToUnits(G, 2, c, supply.Solceller_Export == 0, U2, &InterpolateAtClassTemp);
+    const Single P0 = P2 + P1;
+    const Single U0 = U2 + U1;
+
+    FysikalClass& part = YearResult().SolCellPart();
+    part.Ene_Add(0, P0);
+    part.Ene_Add(1, P1);
+    part.Ene_Add(2, P2);
+    const Single P[3] = {P0, P1, P2};
+    const Single Used[3] = {U0, U1, U2};
+    for (Integer k = 0; k <= 2; ++k) {
+      unit.SolarCellEnergy_Add(k, P[k]);
+      unit.SolCellEnergy.at(k, c) = P[k];
+      unit.SolCellEnergysVärme.at(k, c) = Used[k];
+      supply.SolarCellEnergy_Add(k, P[k]);
+      supply.SolarCellEnergysVärme_Add(k, Used[k]);
+    }
+    rt.Lv_SolarCellClass.at(c) += P0;
+  }
+}
+
+void ClassHeatToSupply(BalanceWork& w) {
+  Primärenergi& supply = BalanceHeatSupply(w);
+  RunTables& rt = runTables();
+  const Integer c = w.FtempI;
+  const Integer u = static_cast<Integer>(w.U - 1);
+  DemandMatrix demand{};
+  DemandMatrix energy{};
+  for (Integer k = 1; k <= 3; ++k) {
+    for (Integer d = 1; d <= 2; ++d) {
+      const int slot = 2 * (k - 1) + (d - 1);
+      rt.Lv_HeatDemandTable.at(u, d, k - 1, c) = w.ClassHeatDemand.at(slot);
+      rt.Lv_HeatEnergyTable.at(u, d, k - 1, c) = w.ClassHeatEnergy.at(slot);
+      demand(d, k) = w.ClassHeatDemand.at(slot);
+      energy(d, k) = w.ClassHeatEnergy.at(slot);
+    }
+  }
+  if (!w.SupplyWeekShareRead) {
+    w.SupplyWeekShare = SupplyWeekShare();
+    w.SupplyWeekShareRead = true;
+  }
+  supply.AddEnergy(demand, energy, c, w.UnmetHeat, rt.Pv_SolarProdSum, w.HeatSupplyOut2, w.HeatSupplyOut3,
+                   w.HeatSupplyOut4, w.SupplyWeekShare);
+  // The supply leaves in the demand what no unit covered, as it does with the balance's own table.
+  for (Integer k = 1; k <= 3; ++k)
+    for (Integer d = 1; d <= 2; ++d) w.ClassHeatDemand.at(2 * (k - 1) + (d - 1)) = demand(d, k);
+  supply.Set_MaxElectricalPower();
+  if (std::fabs(w.UnmetHeat) > kUnmetHeatLimit) w.UnmetFlag = 1;
+}
+
+}  // namespace qn7
