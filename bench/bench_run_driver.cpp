@@ -7,7 +7,9 @@
 
 #include "app/init_program.h"
 #include "app/program.h"
+#include "calc/main_flow_calc.h"
 #include "calc/run_driver.h"
+#include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
@@ -80,5 +82,24 @@ void BM_RunDriver(benchmark::State& state) {
   state.SetLabel(building);
 }
 BENCHMARK(BM_RunDriver)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The energy balance of user day 1 alone, on the tables a whole run prepared: the part of a run
+// that a measures analysis repeats most.
+void BM_UserDayBalance(benchmark::State& state) {
+  const char* building = kTypeBuildings[state.range(0)];
+  StartedProgram program(building);
+  if (!program.loaded()) {
+    state.SkipWithError("the type building was not read");
+    return;
+  }
+  qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
+  qn7::runTables().USERDAY_I = 1;
+  for (auto _ : state) {
+    qn7::Df_MainFlowCalc(qn7::MyPrimEnergy());
+    benchmark::DoNotOptimize(qn7::MyPrimEnergy());
+  }
+  state.SetLabel(building);
+}
+BENCHMARK(BM_UserDayBalance)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/balance_steps.h"
+#include "calc/fan_air_path.h"
 #include "calc/monthly_class_booking.h"
 #include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
@@ -89,7 +90,6 @@ void PathWithoutAirHandlingUnit(BalanceWork& w, const UnitAirPath& p) {
   RunTables& rt = runTables();
   rt.Lv_FanTempRiseClass.at(d, c) = 0.0f;
   rt.Lv_FanMotorHeat.at(d, c) = 0.0f;
-  Bv().Bv_InAirProtected.at(w.U) = kUnitNoIntakeLimit;
   p.in1 = rt.Kv_IntakeTemp(w.U, d, c);
   p.in2 = p.in1;
   p.in3 = p.in2;
@@ -355,7 +355,7 @@ void HeatingCoil(BalanceWork& w) {
   const BvInput& bv = Bv();
   const UnitAirPath p = UnitPathOf(w);
   const Integer system = bv.Bv_Systemval.at(U);
-  const double lowestIntake = bv.Bv_InAirProtected.at(U);
+  const double lowestIntake = MinIntakeTempInUse(U);
   const double intake = runTables().Kv_IntakeTemp(U, d, c);
   Single& coil = balanceTables().Lv_HeatPowers.at(1, d, c);
   if (system < 1 || system > 3) {
@@ -374,10 +374,6 @@ void HeatingCoil(BalanceWork& w) {
   }
   BookUnitPower(ResultPart::HeatBatt, coil, w);
   w.ClassHeatDemand.at(d + 1) = CSng(bv.Bv_Totalyta * static_cast<double>(coil) / 1000.0);
-  // The coil's peaks, which the design heating power matches its coil temperature against.
-  const ResultUnit heatBatt = ResultUnit::Of(ResultPart::HeatBatt);
-  SetMonthlyMaxForTempClass(heatBatt, coil, c, d);
-  YearResult().HeatBatt().InitMax(d, c, coil, 0);
 }
 
 void AirHandlingUnit(BalanceWork& w) {

@@ -26,18 +26,24 @@ inline constexpr Integer kBalanceNaturalDone = 145;
 // failed, so that it is never reported as passed.
 void ReportBalanceError(const std::string& description, Integer nivo, Single stepValue = 0.0f);
 
-// Runs body(nivo) with the level at kBalanceStarted; an error ends the body and is reported, never
-// passed on. Nothing written before the error is undone.
+// Runs body() with nivo at kBalanceStarted; the body raises nivo as it goes. An error ends the
+// body and is reported with the level reached, never passed on. Nothing written before the error
+// is undone.
 template <class Body>
-void RunWithBalanceErrorReport(Body&& body) {
-  Integer nivo = kBalanceStarted;
+void RunWithBalanceErrorReport(Integer& nivo, Body&& body) {
+  nivo = kBalanceStarted;
   try {
-    body(nivo);
+    body();
   } catch (const RuntimeError& e) {
     ReportBalanceError(e.Description(), nivo);
   } catch (const std::exception& e) {
     ReportBalanceError(e.what(), nivo);
   }
 }
-
+// The same with the level held here and handed to body(nivo).
+template <class Body>
+void RunWithBalanceErrorReport(Body&& body) {
+  Integer nivo = 0;
+  RunWithBalanceErrorReport(nivo, [&] { body(nivo); });
+}
 }  // namespace qn7

@@ -3,6 +3,7 @@
 #include "calc/balance_error_report.h"
 #include "calc/class_air_flow.h"
 #include "calc/class_supply_air_temp.h"
+#include "calc/fan_air_path.h"
 #include "calc/forced_night_cool_active.h"
 #include "calc/secondary_heat_temp.h"
 #include "calc/supply_air_flow_limits.h"
@@ -171,7 +172,7 @@ void WaterCooled(ClassFlows& f) {
   const Integer u = f.u;
   const Single t = w.ClassOutdoorTemp;
   SupplyAirTempForClass(f.c, w.OutdoorTempDP, w.FanTempRise);
-  const Single lowestIntake = f.bv.Bv_InAirProtected.at(u);
+  const Single lowestIntake = MinIntakeTempInUse(u);
   for (Integer d = 1; d <= 2; ++d) {
     const Single intake = f.IntakeTemp(d);
     w.OutdoorTempDP.at(d) = lowestIntake > intake ? lowestIntake : intake;

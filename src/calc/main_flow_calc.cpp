@@ -1,6 +1,9 @@
 #include "calc/main_flow_calc.h"
 
+#include "calc/balance_error_report.h"
 #include "calc/balance_steps.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 
 namespace qn7 {
 
@@ -9,8 +12,46 @@ MainFlowCalcHook& mainFlowCalcHook() {
   return hook;
 }
 
+namespace {
+
+void BalanceUserDay(Primärenergi* heatSupply) {
+  BalanceWork w;
+  w.HeatSupply = heatSupply;
+  RunTables& rt = runTables();
+  w.U = rt.USERDAY_I;
+  // The no-heat marks are written only while their rule is on: another user day's must not stand.
+  rt.Lv_NoHeatFlag.Fill(false);
+  RunWithBalanceErrorReport(w.Nivo, [&w] {
+    SetUpUserDayBalance(w);
+    SetUpHeatSupplyForUserDay(w);
+    const BalanceTables& bt = balanceTables();
+    const Integer lowest = bt.Kv_LowestUsedClass.at(0);
+    const Integer highest = bt.Kv_HighestUsedClass.at(0);
+    for (w.FtempI = lowest; w.FtempI <= highest; ++w.FtempI) {
+      PrepareClass(w);
+      if (!ClassSystemFlows(w)) return;
+      for (w.Dag_ = 1; w.Dag_ <= 2; ++w.Dag_) {
+        FanPowerAndAirPaths(w);
+        AirHandlingUnit(w);
+        RoomBalance(w);
+        DayPartResults(w);
+      }
+      EndOfClassDayParts(w);
+      ClassSolarCells(w);
+      ClassHeatToSupply(w);
+    }
+    AfterClassLoop(w);
+  });
+}
+
+}  // namespace
+
 void Df_MainFlowCalc(Primärenergi* heatSupply) {
-  if (const MainFlowCalcHook& hook = mainFlowCalcHook()) hook(heatSupply);
+  if (const MainFlowCalcHook& hook = mainFlowCalcHook()) {
+    hook(heatSupply);
+    return;
+  }
+  BalanceUserDay(heatSupply);
 }
 
 }  // namespace qn7

@@ -304,8 +304,9 @@ TEST_F(AirHandlingUnitTest, WithoutUnitTheIntakeAirGoesStraightToTheRoom) {
     EXPECT_FLOAT_EQ(w.SupFanRise1.at(1) + w.SupFanRise2.at(1) + w.SupFanRise3.at(1), 0.0f);
     EXPECT_FLOAT_EQ(w.RetFanRise2.at(1) + w.RetFanRise3.at(1), 0.0f);
     EXPECT_FLOAT_EQ(runTables().Lv_FanTempRiseClass.at(1, kClass), 0.0f);
-    // The lowest intake temperature is void without a unit, so no preheating is booked.
-    EXPECT_FLOAT_EQ(Bv().Bv_InAirProtected.at(1), -99.0f);
+    // The lowest intake temperature is void without a unit, so no preheating is booked; the
+    // typed limit stays for a later choice of a system with a unit.
+    EXPECT_FLOAT_EQ(Bv().Bv_InAirProtected.at(1), 5.0f);
     EXPECT_FLOAT_EQ(balanceTables().Lv_HeatPowers.at(1, 1, kClass), 0.0f);
   }
 }
@@ -485,7 +486,6 @@ TEST_P(HeatingCoilPower, HeatsToTheOutletAndPreheatsTheIntake) {
   EXPECT_NEAR(w.ClassHeatDemand.at(2), k.power * 500.0f / 1000.0f, kTol);
   EXPECT_NEAR(Year(YearResult().HeatBatt(), 1), k.power * kHours, 1e-2f);
   EXPECT_NEAR(MonthResults(1, 1).HeatBatt().Ene(1), k.power * kHours, 1e-2f);
-  EXPECT_NEAR(YearResult().HeatBatt().Eff(1), k.power, kTol);
 }
 
 const CoilHeatCase kCoilHeatCases[] = {
@@ -494,14 +494,15 @@ const CoilHeatCase kCoilHeatCases[] = {
     {"coil and preheating", 2, 0, 12.0f, 17.0f, -15.0f, -15.0f, -5.0f, 15.0f * 2.4312f, 17.0f},
     {"no heating after the recovery", 3, 1, 12.0f, 17.0f, -15.0f, -15.0f, -5.0f, 10.0f * 2.4312f, 12.0f},
     {"no heating and no limit", 3, 1, 12.0f, 17.0f, -15.0f, -15.0f, -99.0f, 0.0f, 12.0f},
-    {"exhaust system preheats to its limit", 4, 0, 12.0f, 17.0f, -15.0f, -8.0f, -3.0f, 5.0f * 2.4312f, 17.0f},
+    {"exhaust system has no intake limit", 4, 0, 12.0f, 17.0f, -15.0f, -8.0f, -3.0f, 0.0f, 17.0f},
     {"natural draught without limit", 5, 0, 12.0f, 17.0f, -15.0f, -8.0f, -99.0f, 0.0f, 17.0f},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeatingCoilPower, ::testing::ValuesIn(kCoilHeatCases),
                          [](const ::testing::TestParamInfo<CoilHeatCase>& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(AirHandlingUnitTest, HeatingCoilPeakIsTheLargestClassPower) {
+// The coil's peaks are the room step's, once the class's heat is known.
+TEST_F(AirHandlingUnitTest, HeatingCoilEnergiesAddOverTheClassesAndLeaveThePeaks) {
   In2() = 12.0f;
   In3() = 17.0f;  // 5 K
   HeatingCoil(w);
@@ -510,8 +511,7 @@ TEST_F(AirHandlingUnitTest, HeatingCoilPeakIsTheLargestClassPower) {
   In2() = 12.0f;
   In3() = 14.0f;  // 2 K
   HeatingCoil(w);
-  EXPECT_NEAR(YearResult().HeatBatt().Eff(1), 5.0f * kAir, kTol);
-  EXPECT_NEAR(MonthResults(1, 1).HeatBatt().Eff(1), 5.0f * kAir, kTol);
+  EXPECT_EQ(YearResult().HeatBatt().Eff(1), 0.0f);
   EXPECT_NEAR(Year(YearResult().HeatBatt(), 1), 7.0f * kAir * kHours, 1e-2f);
 }
 
