@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/balance_setup.h"
 #include "calc/class_heat_supply.h"
 #include "calc/free_gains.h"
 #include "calc/heat_production_diagram.h"
@@ -29,8 +30,6 @@ constexpr Integer kTariffSystem = 1;
 // Quantities of the per-unit distribution table: the delivered heat and its load ratio.
 constexpr int kUnitDeliveredHeat = 1;
 constexpr int kUnitLoadRatio = 4;
-// Kinds of the heat supply's energy table that a user day keeps (0..3; 4 is not restored).
-constexpr Integer kLastKeptKind = 3;
 constexpr double kNoFlowHours = 1e-10;
 
 Integer UnitsInUse(const Primärenergi& supply) { return std::min<Integer>(supply.UnitNr, kMaxUnits); }
@@ -38,7 +37,7 @@ Integer UnitsInUse(const Primärenergi& supply) { return std::min<Integer>(suppl
 void ReportUncoveredHeat() {
   RunTables& rt = runTables();
   if (rt.Pl_AnalysisRunning != 0) {
-    const auto& window = afterClassLoopLinks().AnalysisWindow;
+    const auto& window = balanceWindowLinks().AnalysisWindow;
     if (FormAccess* analysis = window ? window() : nullptr) analysis->SetVisible("VÄRMESAKNAS", true);
     return;
   }
@@ -50,7 +49,7 @@ void ReportUncoveredHeat() {
 
 void ShowHeatProductionDiagram(const BalanceWork& w, const Primärenergi& supply) {
   const RunTables& rt = runTables();
-  const AfterClassLoopLinks& links = afterClassLoopLinks();
+  const BalanceWindowLinks& links = balanceWindowLinks();
   if (rt.Pl_ShowPrimHeatTemp != kHeatDiagramOff) {
     FormAccess* res = links.ResultWindow ? links.ResultWindow() : nullptr;
     Canvas* picture = links.HeatDiagramPicture ? links.HeatDiagramPicture() : nullptr;
@@ -93,8 +92,8 @@ void PriceTariffUnits(Primärenergi& supply, Integer U) {
 
 }  // namespace
 
-AfterClassLoopLinks& afterClassLoopLinks() {
-  static AfterClassLoopLinks links;
+BalanceWindowLinks& balanceWindowLinks() {
+  static BalanceWindowLinks links;
   return links;
 }
 
@@ -120,13 +119,7 @@ void KeepUserDayOneHeat(const Primärenergi& supply) {
   RunTables& rt = runTables();
   const BalanceTables& bt = balanceTables();
   const Integer n = UnitsInUse(supply);
-  // The stored table, not the Energy property: its kind 0 reads as the undefined-kind marker,
-  // which written back would spoil the restored table.
-  for (Integer u = 1; u <= n; ++u)
-    for (Integer a = 0; a <= 2; ++a)
-      for (Integer b = 0; b <= 3; ++b)
-        for (Integer k = 0; k <= kLastKeptKind; ++k)
-          rt.Pv_HeatSupplyEnergySnapshot.at(a, b, k, u) = supply.EnergyTable.at(a, b, k, u);
+  KeepHeatSupplyEnergies(supply);
   for (Integer c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c)
     for (Integer u = 1; u <= n; ++u)
       for (int j = 1; j <= 3; ++j)

@@ -12,9 +12,9 @@ namespace qn7 {
 class Canvas;
 class FormAccess;
 
-// What the close of the balance uses of the windows; the window layer installs the entries. An
-// empty entry, or one that gives nullptr, leaves that window out.
-struct AfterClassLoopLinks {
+// What the balance uses of the windows; the window layer installs the entries. An empty entry, or
+// one that gives nullptr, leaves that window out.
+struct BalanceWindowLinks {
   // The result window and its picture box DrawHP for the heat-production diagram; the window is
   // made first when it is not open.
   std::function<FormAccess*()> ResultWindow;
@@ -22,7 +22,7 @@ struct AfterClassLoopLinks {
   // The measures-analysis window, made first when it is not open.
   std::function<FormAccess*()> AnalysisWindow;
 };
-AfterClassLoopLinks& afterClassLoopLinks();
+BalanceWindowLinks& balanceWindowLinks();
 
 // The highest stacked day-part-1 heat of a class in use and the highest load ratio of a unit,
 // over the first 25 units of the supply, into w.HeatProdPeak and w.LoadRatioPeak.

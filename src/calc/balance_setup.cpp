@@ -7,6 +7,7 @@
 #include "calc/climate_system_losses.h"
 #include "calc/loss_distribution_bases.h"
 #include "calc/ventilation_air_flow.h"
+#include "common/app_state.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "model/input/bv_input.h"
@@ -26,7 +27,11 @@ namespace qn7 {
 
 namespace {
 
+constexpr Integer kSetUpVavSystem = 2;
 constexpr Integer kWaterBorneCooling = 3;
+// A parametric study's flow factor keeps the dimensioning flow within these bounds, l/(s m2).
+constexpr Single kLeastStudyFlow = 1e-12f;
+constexpr Single kMostStudyFlow = 1e12f;
 // Outside the climate diagram: no temperature is marked.
 constexpr Single kNoDiagramMark = 100.0f;
 constexpr Single kLeastDimensioningFlow = 0.001f;
@@ -149,12 +154,18 @@ void PrepareUserDayFlowLimits(FixedArray<Single, 1, 2>& FanTempRise) {
   const Integer u = rt.USERDAY_I;
   for (int j = 0; j <= 2; ++j) rt.Lv_SupplyAirWork.at(0, j) = rt.Lv_SupplyAirWork.at(1, j) = 0.0f;
   FanTempRise.at(1) = FanTempRise.at(2) = 0.0f;
-  if (bv.Bv_Systemval.at(u) == kWaterBorneCooling) {
+  Single& dim = bv.Bv_SupplyAirFlow_Dim.at(u);
+  if (bv.Bv_Systemval.at(u) == kSetUpVavSystem) {
+    const AppState& app = appState();
+    if (app.ParamStudyActive == 1) {
+      dim = CSng(static_cast<double>(dim) * app.ParamStudyFlowFactor);
+      dim = std::clamp(dim, kLeastStudyFlow, kMostStudyFlow);
+    }
+  } else if (bv.Bv_Systemval.at(u) == kWaterBorneCooling) {
     // Only for what the design point leaves in the run's tables; its flow is not used here.
     const Integer c1 = CInt(2.0 * rt.Kv_HighestUsedTemp.at(1));
     CalcVentilationAirFlow(0, rt.Lv_SupplyAirTemp.at(u, 1, c1), rt.Kv_HighestTemp.at(1), c1, 1);
   }
-  Single& dim = bv.Bv_SupplyAirFlow_Dim.at(u);
   if (dim < bv.Bv_HygienFlow.at(u, 1)) dim = bv.Bv_HygienFlow.at(u, 1);
   if (dim <= 0.0f) dim = kLeastDimensioningFlow;
 }

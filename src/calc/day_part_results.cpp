@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/balance_after_loop.h"
 #include "calc/balance_steps.h"
 #include "calc/class_hot_water_heat.h"
 #include "calc/day_part_sums.h"
@@ -13,6 +14,7 @@
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
+#include "platform/form_access.h"
 
 namespace qn7 {
 
@@ -104,11 +106,6 @@ void WaterCoolingPeaksOfDayPart(const BalanceWork& w, RunTables& rt) {
 
 }  // namespace
 
-DayPartResultsLinks& dayPartResultsLinks() {
-  static DayPartResultsLinks links;
-  return links;
-}
-
 void DayPartPowers(BalanceWork& w) {
   const Integer U = w.U, c = w.FtempI, d = w.Dag_;
   RunTables& rt = runTables();
@@ -187,10 +184,12 @@ void DayPartHeatDemand(BalanceWork& w) {
   }
   rt.Lv_HotWaterPowerClass.at(d, c) = w.ClassHeatDemand.at(d + 3);
   rt.Lv_RadiatorPowerClass.at(d, c) = w.ClassHeatDemand.at(d - 1);
-  if (w.ClassHeatDemand.at(d - 1) < kNegativeRadiatorLimit) {
-    const DayPartResultsLinks& links = dayPartResultsLinks();
-    if (links.AnalysisRunning && links.AnalysisRunning() && links.ShowHeatMissing)
-      links.ShowHeatMissing("Negativ radiatorenergi");
+  if (w.ClassHeatDemand.at(d - 1) < kNegativeRadiatorLimit && rt.Pl_AnalysisRunning != 0) {
+    const auto& window = balanceWindowLinks().AnalysisWindow;
+    if (FormAccess* analysis = window ? window() : nullptr) {
+      analysis->SetVisible("VÄRMESAKNAS", true);
+      analysis->SetCaption("VÄRMESAKNAS", "Negativ radiatorenergi");
+    }
   }
   rt.Lv_VentHeatPowerClass.at(d, c) = w.ClassHeatDemand.at(d + 1);
 

@@ -3,22 +3,9 @@
 // peaks of the heat exchanger, secondary heater, envelope, fans and cooling, the heat demand of
 // the three heat uses, and the run sums. DayPartResults (balance_steps.h) runs the steps below in
 // this order for w.U, w.FtempI and w.Dag_.
-#include <functional>
-#include <string_view>
-
 #include "calc/balance_work.h"
 
 namespace qn7 {
-
-// What a day part uses of the windows above the calculation; an empty entry does nothing.
-struct DayPartResultsLinks {
-  // True while the measures analysis simulates its cases (Pl_AnalysisRunning).
-  std::function<bool()> AnalysisRunning;
-  // Shows the measures-analysis window's label VÄRMESAKNAS with the caption, creating the window
-  // when it is not open.
-  std::function<void(std::string_view caption)> ShowHeatMissing;
-};
-DayPartResultsLinks& dayPartResultsLinks();
 
 // Heat recovery, secondary heat, envelope transmission, fan power and the room's cooling limit
 // as per-class values and peaks; leaves the K the cooling coil still has to remove in

@@ -45,14 +45,14 @@ class AfterClassLoopTest : public test::StateTest {
     Bv().Bv_FreePersonalHeat = 99.0f;
     res.Add("DrawHP", "PictureBox").visible = true;
     analysis.Add("VÄRMESAKNAS", "Label").visible = false;
-    AfterClassLoopLinks& links = afterClassLoopLinks();
+    BalanceWindowLinks& links = balanceWindowLinks();
     links.ResultWindow = [this] { return &res; };
     links.HeatDiagramPicture = [this] { return &picture; };
     links.AnalysisWindow = [this] { return &analysis; };
     runDriverLinks().BBR_Calc = [this] { ++regulationChecks; };
   }
   void TearDown() override {
-    afterClassLoopLinks() = {};
+    balanceWindowLinks() = {};
     runDriverLinks().BBR_Calc = nullptr;
     test::StateTest::TearDown();
   }

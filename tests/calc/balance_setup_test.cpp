@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "common/app_state.h"
 #include "model/input/bv_input.h"
 #include "model/loads/qvv_class.h"
 #include "model/loads/shema.h"
@@ -95,6 +96,30 @@ TEST_F(BalanceSetUp, DimensioningFlowIsRaisedToTheHygienicDayFlowAndNeverLeftAtO
       EXPECT_EQ(work.at(2, j), 7.0f) << k.name << ": row 2 is kept across user days";
     }
   }
+}
+
+// In a parametric study only a VAV system's flow is scaled, and before the hygienic limit.
+TEST_F(BalanceSetUp, ParametricStudyScalesTheVavFlowBeforeTheHygienicLimit) {
+  struct Case {
+    Integer system, study;
+    Single dim, hygDay, want;
+  };
+  const Case cases[] = {
+      {2, 1, 2.0f, 0.5f, 3.0f},  // 2 x 1.5
+      {2, 1, 0.2f, 0.5f, 0.5f},  // 0.3 is raised to the hygienic 0.5
+      {2, 0, 2.0f, 0.5f, 2.0f},  // no study
+      {1, 1, 2.0f, 0.5f, 2.0f},  // CAV is not scaled here
+  };
+  for (const Case& k : cases) {
+    Flows(1, k.system, k.dim, k.hygDay, 0.0f);
+    appState().ParamStudyActive = k.study;
+    appState().ParamStudyFlowFactor = 1.5f;
+    FixedArray<Single, 1, 2> rise{};
+    PrepareUserDayFlowLimits(rise);
+    EXPECT_FLOAT_EQ(Bv().Bv_SupplyAirFlow_Dim.at(1), k.want) << k.system << " " << k.dim;
+  }
+  appState().ParamStudyActive = 0;
+  appState().ParamStudyFlowFactor = 1.0f;
 }
 
 TEST_F(BalanceSetUp, FanScheduleGivesTheFactorsAndTheDaysDesignFlow) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/balance_after_loop.h"
 #include "calc/balance_steps.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
@@ -13,6 +14,7 @@
 #include "model/run/balance_tables.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
+#include "platform/form_access.h"
 #include "support/allocation_counter.h"
 #include "support/state_fixture.h"
 
@@ -384,20 +386,22 @@ TEST_F(DayPartResultsTest, ANegativeRadiatorDemandIsShownOnlyInTheMeasuresAnalys
     bool analysis, shown;
   } cases[] = {{-0.001f, true, false}, {-0.0011f, true, true}, {-0.0011f, false, false}, {5.0f, true, false}};
   for (const Case& k : cases) {
-    std::vector<std::string> shown;
-    dayPartResultsLinks().AnalysisRunning = [&] { return k.analysis; };
-    dayPartResultsLinks().ShowHeatMissing = [&](std::string_view caption) { shown.emplace_back(caption); };
+    MapFormAccess window{"TotalAnalys"};
+    window.Add("VÄRMESAKNAS", "Label").visible = false;
+    balanceWindowLinks().AnalysisWindow = [&] { return &window; };
+    runTables().Pl_AnalysisRunning = k.analysis ? -1 : 0;
     InDayPart(1);
     w.ClassHeatDemand.at(0) = k.radiator;
     DayPartHeatDemand(w);
-    EXPECT_EQ(shown, k.shown ? std::vector<std::string>{"Negativ radiatorenergi"} : std::vector<std::string>{})
-        << k.radiator << k.analysis;
+    EXPECT_EQ(window.Visible("VÄRMESAKNAS"), k.shown) << k.radiator << k.analysis;
+    if (k.shown) EXPECT_EQ(window.Caption("VÄRMESAKNAS"), "Negativ radiatorenergi");
     EXPECT_FLOAT_EQ(runTables().Lv_RadiatorPowerClass.at(1, kPartClass), k.radiator);
   }
-  dayPartResultsLinks() = DayPartResultsLinks{};
+  balanceWindowLinks() = BalanceWindowLinks{};
   w.ClassHeatDemand.at(0) = -1.0f;
   DayPartHeatDemand(w);  // no window above the calculation: nothing to show
   EXPECT_FLOAT_EQ(runTables().Lv_RadiatorPowerClass.at(1, kPartClass), -1.0f);
+  runTables().Pl_AnalysisRunning = 0;
 }
 
 // ---- The whole day part ----

@@ -129,6 +129,7 @@ class RunGains : public test::StateTest {
     popt();
     RunTables& rt = runTables();
     rt.USERDAY_I = 2;
+    rt.Pl_ViewStoredHeat = 0;  // the solar heat moves into the day by the storage
     balanceTables().Kv_LowestUsedClass.at(0) = 0;
     balanceTables().Kv_HighestUsedClass.at(0) = 2;
     const Single position[] = {20.0f, 45.0f, 70.0f};

@@ -396,7 +396,7 @@ struct RunTables {
   FixedArray2<Single, 0, 38, 0, 12> Lv_GroupMonthEnergy{};
   // 1: person and solar heat are booked per class as stored, without moving solar heat between
   // the day parts.
-  Integer Pl_ViewStoredHeat = 0;
+  Integer Pl_ViewStoredHeat = 1;
   // Solar radiation counts as a gain in this run; the run sets it from its solar-gains switch.
   bool Bv_SolarLoadOn = true;
   // The export window's variable table: a value per class and row, and the rows' labels.
