@@ -27,9 +27,6 @@ namespace {
 
 constexpr Integer kNoHeatText = 7478;
 constexpr Integer kTariffSystem = 1;
-// Quantities of the per-unit distribution table: the delivered heat and its load ratio.
-constexpr int kUnitDeliveredHeat = 1;
-constexpr int kUnitLoadRatio = 4;
 constexpr double kNoFlowHours = 1e-10;
 
 Integer UnitsInUse(const Primärenergi& supply) { return std::min<Integer>(supply.UnitNr, kMaxUnits); }
@@ -106,8 +103,8 @@ void FindHeatProductionPeaks(BalanceWork& w) {
     Single S = 0.0f;
     for (Integer u = 1; u <= n; ++u) {
       for (int j = 1; j <= 3; ++j) {
-        S += heat.at(1, j, kUnitDeliveredHeat, u, c);
-        const Single ratio = heat.at(1, j, kUnitLoadRatio, u, c);
+        S += heat.at(1, j, kUnitHeatDelivered, u, c);
+        const Single ratio = heat.at(1, j, kUnitHeatLoadRatio, u, c);
         if (ratio > w.LoadRatioPeak) w.LoadRatioPeak = ratio;
       }
     }
@@ -123,7 +120,7 @@ void KeepUserDayOneHeat(const Primärenergi& supply) {
   for (Integer c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c)
     for (Integer u = 1; u <= n; ++u)
       for (int j = 1; j <= 3; ++j)
-        rt.Pv_UnitHeatSaved.at(1, j, kUnitDeliveredHeat, u, c) = rt.UnitHeatDetail.at(1, j, kUnitDeliveredHeat, u, c);
+        rt.Pv_UnitHeatSaved.at(1, j, kUnitHeatDelivered, u, c) = rt.UnitHeatDetail.at(1, j, kUnitHeatDelivered, u, c);
 }
 
 void AfterClassLoop(BalanceWork& w) {

@@ -20,7 +20,6 @@ namespace {
 // Air path temperatures not yet reached by the class's day parts.
 constexpr Single kUnsetAirTemp = 99.0f;
 constexpr Integer kDetailedHotWater = 1;
-constexpr Integer kDeliveredHeat = 1;
 constexpr Integer kMaxClassUnits = 25;
 // A room warmer by day than by night loses this share of the difference over the whole day.
 constexpr double kDayNightDivisor = 2.4;
@@ -46,7 +45,7 @@ void StartUnitHeat(const Primärenergi* supply, Integer u, Integer c) {
   // n is at most 25 and the class was checked by the class's first table access.
   for (Integer i = 1; i <= n; ++i)
     for (int j = 1; j <= 3; ++j)
-      rt.UnitHeatDetail(1, j, kDeliveredHeat, i, c) = u == 1 ? 0.0f : rt.Pv_UnitHeatSaved(1, j, kDeliveredHeat, i, c);
+      rt.UnitHeatDetail(1, j, kUnitHeatDelivered, i, c) = u == 1 ? 0.0f : rt.Pv_UnitHeatSaved(1, j, kUnitHeatDelivered, i, c);
 }
 
 Single SupplyAirDeltaT(Integer u, Integer c) {

@@ -19,10 +19,6 @@ constexpr Long kKindColour[4] = {0, MakeColour(255, 0, 0), MakeColour(0, 0, 255)
 
 constexpr Integer kMaxDiagramUnits = 25;
 constexpr Integer kHeatPumpTypeNr = 2;
-// Quantities of the per-unit distribution table: the delivered heat, and the ratio its line
-// scales against the peak ratio.
-constexpr int kUnitDelivered = 1;
-constexpr int kUnitRatio = 4;
 constexpr double kDurationRight = 3760.0;
 constexpr double kDiagramTiny = 1e-20;
 
@@ -84,7 +80,7 @@ void DrawHeatProductionDiagram(FormAccess& Res, Canvas& DrawHP, const Primärene
   double S = 0.0;
   for (Integer u = 1; u <= n; ++u) {
     for (int j = 1; j <= 3; ++j) {
-      S += heat(1, j, kUnitDelivered, u, first);
+      S += heat(1, j, kUnitHeatDelivered, u, first);
       lastHeat[u][j] = static_cast<Single>(S);
     }
   }
@@ -99,7 +95,7 @@ void DrawHeatProductionDiagram(FormAccess& Res, Canvas& DrawHP, const Primärene
       S = 0.0;
       for (Integer u = 1; u <= n; ++u) {
         for (int j = 1; j <= 3; ++j) {
-          const Single v = heat(1, j, kUnitDelivered, u, c);
+          const Single v = heat(1, j, kUnitHeatDelivered, u, c);
           if (v > 0.0f || lastHeat[u][j] > 0.0f) {
             S += v;
             DrawHP.Line(x0, lastHeat[u][j], x, S, kKindColour[j]);
@@ -110,11 +106,11 @@ void DrawHeatProductionDiagram(FormAccess& Res, Canvas& DrawHP, const Primärene
         double weighted = 0.0;
         double delivered = 0.0;
         for (int j = 1; j <= 3; ++j) {
-          const Single r = static_cast<Single>(P * heat(1, j, kUnitRatio, 1, c) / (LoadRatioPeak + kDiagramTiny));
+          const Single r = static_cast<Single>(P * heat(1, j, kUnitHeatLoadRatio, 1, c) / (LoadRatioPeak + kDiagramTiny));
           if (r > 0.0f && lastRatio[j] > 0.0f) DrawHP.Line(x0, lastRatio[j], x, r, kDiagramSilver);
           lastRatio[j] = r;
-          weighted += static_cast<double>(heat(1, j, kUnitDelivered, 1, c)) * heat(1, j, kUnitRatio, 1, c);
-          delivered += heat(1, j, kUnitDelivered, 1, c);
+          weighted += static_cast<double>(heat(1, j, kUnitHeatDelivered, 1, c)) * heat(1, j, kUnitHeatLoadRatio, 1, c);
+          delivered += heat(1, j, kUnitHeatDelivered, 1, c);
         }
         const Single R = static_cast<Single>(weighted / (delivered + kDiagramTiny) * ratioScale);
         if (R > 0.0f && lastCombined > 0.0f) DrawHP.Line(x0, lastCombined, x, R, kColourBlack);

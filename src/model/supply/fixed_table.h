@@ -105,5 +105,8 @@ using HeatGenTable = FixedTable<Single, Bounds<1, 25>, Bounds<1, 12>, Bounds<kCl
 // (1 delivered, 2 demand left after the unit, 3 bought, 4 delivered / bought), unit 1..25, class.
 using UnitHeatDetailTable = FixedTable<Single, Bounds<1, 2>, Bounds<1, 3>, Bounds<1, 4>, Bounds<1, 25>,
                                        Bounds<kClassMin, kClassMax>>;
+inline constexpr int kUnitHeatDelivered = 1;
+inline constexpr int kUnitHeatBought = 3;
+inline constexpr int kUnitHeatLoadRatio = 4;
 
 }  // namespace qn7
