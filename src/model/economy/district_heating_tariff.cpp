@@ -76,9 +76,6 @@ constexpr Integer SeasonOfMonth(Integer m) {
   return 2;
 }
 
-// The unit table's quantity the tariff bills: the energy bought, which for a district-heating
-// unit is the heat it delivers.
-constexpr Integer kBoughtQuantity = 3;
 
 }  // namespace
 
@@ -107,7 +104,8 @@ void Taxesystem_Class::Calc(Integer unit, Integer userDay) {
   for (Integer c = kClassMin; c <= kClassMax; ++c) {
     for (Integer p = 1; p <= 2; ++p) {
       double sum = 0.0;
-      for (Integer k = 1; k <= 3; ++k) sum += rt.UnitHeatDetail(p, k, kBoughtQuantity, unit, c);
+      // Bought energy: for a district-heating unit, the heat it delivers.
+      for (Integer k = 1; k <= 3; ++k) sum += rt.UnitHeatDetail(p, k, kUnitHeatBought, unit, c);
       power[p - 1][c - kClassMin] = static_cast<Single>(sum);
     }
     const Single day = power[0][c - kClassMin];
