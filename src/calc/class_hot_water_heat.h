@@ -4,8 +4,9 @@
 
 namespace qn7 {
 
-// Power (W/m²) is the day part's mean hot-water power; the result is its heat over the day part
-// (10 hours for DayPart 1, 14 for any other), Wh/m². With the monthly shares in use the hours are
+// Power is the day part's mean hot-water power (the balance passes kW for the building); the
+// result is its heat over the day part (10 hours for DayPart 1, 14 for any other) in that unit
+// times hours. With the monthly shares in use the hours are
 // weighted by the months the class's hours fall in (Kv_MonthShare part 0 times the hot water's
 // monthly share, group 5); a class without hours then gives 0. With the real distribution over
 // the year (DistSTAR_Aktiv) it is scaled by the hot-water line at the class's temperature, when

@@ -17,12 +17,13 @@ namespace qn7 {
 
 namespace {
 
+// A room warmer by day than by night loses this share of the difference over the whole day.
+constexpr double kDayNightDivisor = 2.4;
+
 // Air path temperatures not yet reached by the class's day parts.
 constexpr Single kUnsetAirTemp = 99.0f;
 constexpr Integer kDetailedHotWater = 1;
 constexpr Integer kMaxClassUnits = 25;
-// A room warmer by day than by night loses this share of the difference over the whole day.
-constexpr double kDayNightDivisor = 2.4;
 
 void ResetAirPath(Integer u, Integer c) {
   RunTables& rt = runTables();
@@ -60,12 +61,21 @@ Single SupplyAirDeltaT(Integer u, Integer c) {
   const double roomDay = rt.Lv_ClassIndoorTemp.at(u, 1, c);
   const double A = (c / 2.0 - bt.Lv_BalansTemp.at(u, 1, c)) * lossFactor;
   const double C = roomDay - rt.Kv_BaseZoneTemp(0, 1, c);
-  const double D = (roomDay - rt.Lv_ClassIndoorTemp.at(u, 2, c)) * lossFactor / kDayNightDivisor;
+  const double D = ClassDifferenceTerm(c);
   const double perArea = Divide(rt.Bv_BaseUA * (C - D), bv.Bv_Totalyta);
   return CSng((A - perArea) / kAirHeatCapacity * 1000.0 / dim / dayFactor);
 }
 
 }  // namespace
+
+double ClassDifferenceTerm(int outdoorClass) {
+  const RunTables& rt = runTables();
+  const int u = rt.USERDAY_I;
+  const double dayPart1 = rt.Lv_ClassIndoorTemp.at(u, 1, outdoorClass);
+  const double dayPart2 = rt.Lv_ClassIndoorTemp.at(u, 2, outdoorClass);
+  return (dayPart1 - dayPart2) * static_cast<double>(balanceTables().Lv_ClassLossFactor.at(0, outdoorClass)) /
+         kDayNightDivisor;
+}
 
 void PrepareClass(BalanceWork& w) {
   RunTables& rt = runTables();

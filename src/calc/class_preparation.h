@@ -11,4 +11,9 @@ namespace qn7 {
 inline constexpr int kClassHoursRowDay = 2;
 inline constexpr int kClassHoursRowNight = 3;
 
+// (indoor temperature of day part 1 - that of day part 2) x the class's loss factor / 2.4 for
+// the user day USERDAY_I and the class (-100..100; error 9 outside): the heat a room warmer by
+// day than by night loses over the whole day, W/m2.
+double ClassDifferenceTerm(int outdoorClass);
+
 }  // namespace qn7

@@ -119,12 +119,5 @@ void SetAutoDiagramScale() {
   appState().DiagramScale = scale;
 }
 
-double ClassDifferenceTerm(int outdoorClass) {
-  const int u = runTables().USERDAY_I;
-  const UserDaySlotClassTable& indoor = runTables().Lv_ClassIndoorTemp;
-  const double dayPart1 = indoor.at(u, 1, outdoorClass);
-  const double dayPart2 = indoor.at(u, 2, outdoorClass);
-  return (dayPart1 - dayPart2) * static_cast<double>(balanceTables().Lv_ClassLossFactor.at(0, outdoorClass)) / 2.4;
-}
 
 }  // namespace qn7

@@ -17,9 +17,6 @@ void DrawResultDiagrams();
 // happens while the settings ask for a manual scale (ManuelScale).
 void SetAutoDiagramScale();
 
-// (indoor temperature of day part 1 - that of day part 2) x the class's loss factor / 2.4 for
-// the user day USERDAY_I and the class (-100..100; error 9 outside).
-double ClassDifferenceTerm(int outdoorClass);
 
 // Raises ProgressMark, stopping at 32767 so that redrawing never fails on its account.
 void RaiseProgressMark(int by);
