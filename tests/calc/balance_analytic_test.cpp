@@ -7,6 +7,7 @@
 #include "calc/run_driver_fixture.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/climate_year_generator.h"
+#include "model/loads/qvv_class.h"
 #include "model/project_input.h"
 #include "model/run/balance_tables.h"
 #include "model/results/resultat_class.h"
@@ -64,6 +65,7 @@ struct SteadyCase {
   int system;         // 0 none, 1 constant flow
   float designFlow;   // the constant-flow system's dimensioning flow
   float recovery;     // heat-recovery efficiency, %
+  float boiler;       // efficiency of the one heat-supply unit
 };
 
 std::ostream& operator<<(std::ostream& os, const SteadyCase& c) { return os << c.name; }
@@ -83,6 +85,7 @@ class SteadyCases : public SteadyClimate, public ::testing::WithParamInterface<S
     lv.Lv_HotWaterChoice = 0;
     lv.Lv_HotWaterValue1 = 0.0f;
     lv.Lv_HotWaterValue2 = 0.0f;
+    QVV().SetEne(0, 0.0f);
     BvInput& bv = Bv();
     bv.Bv_Base.at(0) = 0.0f;
     bv.Bv_Base.at(2) = 0.0f;
@@ -105,6 +108,21 @@ class SteadyCases : public SteadyClimate, public ::testing::WithParamInterface<S
       }
     }
     FansOutsideTheAirStream();
+    // One boiler for the rooms, the coil and the hot water: heat 1 kWh per kWh of fuel times its
+    // efficiency.
+    Primärenergi& supply = *MyPrimEnergy();
+    supply.UseZone = 0;
+    supply.UnitNr = 1;
+    PrimärEnergiUnits& boiler = supply.Unit(1);
+    boiler.Use = 1;
+    boiler.DoRad = 1;
+    boiler.DoVent = 1;
+    boiler.DoWater = 1;
+    boiler.Heater_TypeNr = 0;
+    boiler.Heater_Nr = 0;
+    boiler.Limited = 0;
+    boiler.Energy = 1.0f;
+    boiler.Efficiency = k.boiler;
   }
   // Only the notice that the envelope is lighter than the lightest column (it names that bound,
   // 0.2, last).
@@ -169,6 +187,16 @@ TEST_P(SteadyCases, HeatIsConductanceTimesDifferenceTimesHours) {
   const double coil = year.HeatBatt().Ene(0);
   EXPECT_NEAR(rooms + coil, bought, 1e-3 * bought);
 
+  // The boiler delivers the rooms' and the coil's heat (kWh for the whole floor) and buys it
+  // divided by its efficiency.
+  const Primärenergi& supply = *MyPrimEnergy();
+  const double delivered = bought * floor / 1000.0;
+  for (int kind : {1, 2}) EXPECT_NEAR(supply.Energy(0, 0, kind, 1), delivered, 1e-3 * delivered) << kind;
+  EXPECT_NEAR(supply.Energy(0, 1, 2, 1), rooms * floor / 1000.0, 1e-3 * delivered);
+  EXPECT_NEAR(supply.Energy(0, 2, 2, 1), coil * floor / 1000.0, 1e-3 * delivered);
+  EXPECT_EQ(supply.Energy(0, 3, 2, 1), 0.0f);
+  EXPECT_NEAR(supply.Energy(0, 0, 3, 1), delivered / k.boiler, 1e-3 * delivered / k.boiler);
+
   // The months add to the year.
   EXPECT_NEAR(MonthsSum(&ResultatClass::BuildingHeat) + MonthsSum(&ResultatClass::SecHeat), rooms, 1e-3 * bought);
   EXPECT_NEAR(MonthsSum(&ResultatClass::HeatBatt), coil, 1e-3 * bought);
@@ -177,13 +205,13 @@ TEST_P(SteadyCases, HeatIsConductanceTimesDifferenceTimesHours) {
 
 INSTANTIATE_TEST_SUITE_P(
     SteadyClimate, SteadyCases,
-    ::testing::Values(SteadyCase{"EnvelopeAndLeakage", -5.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f},
-                      SteadyCase{"ColdAndTight", -12.5f, 21.0f, 0.1f, 0, 0.0f, 0.0f},
-                      SteadyCase{"MildAndLeaky", 3.0f, 18.0f, 1.5f, 0, 0.0f, 0.0f},
-                      SteadyCase{"ConstantFlow", -5.0f, 20.0f, 0.5f, 1, 5.0f, 0.0f},
-                      SteadyCase{"LargerConstantFlow", -12.5f, 22.0f, 0.2f, 1, 12.0f, 0.0f},
-                      SteadyCase{"FlowWithRecovery", -5.0f, 20.0f, 0.5f, 1, 5.0f, 60.0f},
-                      SteadyCase{"FlowWithHighRecovery", -12.5f, 21.0f, 0.2f, 1, 12.0f, 80.0f}),
+    ::testing::Values(SteadyCase{"EnvelopeAndLeakage", -5.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f},
+                      SteadyCase{"ColdAndTight", -12.5f, 21.0f, 0.1f, 0, 0.0f, 0.0f, 0.9f},
+                      SteadyCase{"MildAndLeaky", 3.0f, 18.0f, 1.5f, 0, 0.0f, 0.0f, 0.75f},
+                      SteadyCase{"ConstantFlow", -5.0f, 20.0f, 0.5f, 1, 5.0f, 0.0f, 0.85f},
+                      SteadyCase{"LargerConstantFlow", -12.5f, 22.0f, 0.2f, 1, 12.0f, 0.0f, 1.0f},
+                      SteadyCase{"FlowWithRecovery", -5.0f, 20.0f, 0.5f, 1, 5.0f, 60.0f, 0.8f},
+                      SteadyCase{"FlowWithHighRecovery", -12.5f, 21.0f, 0.2f, 1, 12.0f, 80.0f, 0.95f}),
     [](const ::testing::TestParamInfo<SteadyCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
