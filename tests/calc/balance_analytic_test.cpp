@@ -70,7 +70,7 @@ struct SteadyCase {
 
 std::ostream& operator<<(std::ostream& os, const SteadyCase& c) { return os << c.name; }
 
-class SteadyCases : public SteadyClimate, public ::testing::WithParamInterface<SteadyCase> {
+class SteadyClimateCases : public SteadyClimate, public ::testing::WithParamInterface<SteadyCase> {
  protected:
   // The type building stripped to its envelope and leakage, light enough that the run takes the
   // outdoor temperature as it stands and every hour falls into the outdoor class.
@@ -148,7 +148,7 @@ double MonthsSum(FysikalClass& (ResultatClass::*part)()) {
   return sum;
 }
 
-TEST_P(SteadyCases, HeatIsConductanceTimesDifferenceTimesHours) {
+TEST_P(SteadyClimateCases, HeatIsConductanceTimesDifferenceTimesHours) {
   const SteadyCase k = GetParam();
   Prepare(k);
   Run();
@@ -203,8 +203,40 @@ TEST_P(SteadyCases, HeatIsConductanceTimesDifferenceTimesHours) {
   EXPECT_NEAR(MonthsSum(&ResultatClass::BuildingHeat), building, 1e-3 * building);
 }
 
+// The type building's own heavy envelope: the run starts its smoothed outdoor temperature from
+// 0 degC, so the first days of the year fall into warmer classes than the rest. Each class
+// carries its own temperature difference, and the year is scaled to the day parts' hours.
+TEST_F(SteadyClimateCases, HeavyEnvelopeSumsItsClasses) {
+  const SteadyCase k{"Heavy", -5.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f};
+  Prepare(k);
+  const float heavy = 0.01f;
+  for (int d = 0; d <= 3; ++d) Bv().Bv_Wall.at(d, 1) = heavy;
+  Bv().Bv_Roof.at(1) = heavy;
+  Run();
+  for (const auto& p : boxes_.Prompts()) ADD_FAILURE() << p;
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+
+  const RunTables& rt = runTables();
+  const BvInput& bv = Bv();
+  const double envelope = (static_cast<double>(rt.Lv_EnvelopeUA.at(6)) + rt.Lv_EnvelopeUA.at(8)) / bv.Bv_Totalyta;
+  const double leakage = static_cast<double>(bv.Bv_Leaking) * bv.Bv_VOLYM / 3600.0 * 1215.6 / bv.Bv_Totalyta;
+  double expected = 0.0;
+  int classes = 0;
+  for (int d = 1; d <= 2; ++d)
+    for (int c = kClassMin; c <= kClassMax; ++c) {
+      const double hours = static_cast<double>(rt.Kv_UserDayHours.at(d, c)) * rt.Kv_EffectiveHoursScale.at(d);
+      if (hours == 0.0) continue;
+      ++classes;
+      expected += hours * (envelope * (k.indoor - c / 2.0) + leakage * (k.indoor - rt.Kv_DayPartTemp.at(d, c)));
+    }
+  ASSERT_GT(classes, 2);
+  ASSERT_LT(rt.Kv_UserDayHours.at(1, -10), 3650.0f);
+  EXPECT_NEAR(YearResult().BuildingHeat().Ene(0), expected, 1e-3 * expected);
+  EXPECT_NEAR(YearResult().HeatRad().Ene(0), expected, 1e-3 * expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    SteadyClimate, SteadyCases,
+    SteadyClimate, SteadyClimateCases,
     ::testing::Values(SteadyCase{"EnvelopeAndLeakage", -5.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f},
                       SteadyCase{"ColdAndTight", -12.5f, 21.0f, 0.1f, 0, 0.0f, 0.0f, 0.9f},
                       SteadyCase{"MildAndLeaky", 3.0f, 18.0f, 1.5f, 0, 0.0f, 0.0f, 0.75f},
