@@ -48,9 +48,9 @@ struct DimEffektRecord {
 
 // Fills the results of `r` from its inputs and the tables of the last run of the current user
 // day. An own ventilation-air temperature outside -49.5..49.5 sets that day part's CoilPower to
-// -999 and stops (a later day part keeps its fields). Step-B's own colder temperature writes the
-// supply-air temperature and flow of its class into the run's tables. Error 11 for a floor area
-// of 0, 9 for a user day outside 1..2.
+// -999 and stops (a later day part keeps its fields). An own ventilation-air temperature colder
+// than the climate's lowest gives its class the lowest class's supply-air temperature and flow
+// in the run's tables. Error 11 for a floor area of 0, 9 for a user day outside 1..2.
 void CalcDesignHeatingPower(DimEffektRecord& r);
 
 // The outdoor-temperature class of T (half degrees), -100 and 100 beyond +-49.5 degC.
