@@ -1,6 +1,7 @@
 #include "calc/result_summing.h"
 
 #include "calc/hot_water_results.h"
+#include "calc/transmission_parts.h"
 
 namespace qn7 {
 
@@ -31,10 +32,18 @@ void SumYearComponentResults() { Call(resultSummingHooks().sumYearComponentResul
 void CloseYearEnergyBalance() { Call(resultSummingHooks().closeYearEnergyBalance); }
 void CloseMonthlyEnergyBalances() { Call(resultSummingHooks().closeMonthlyEnergyBalances); }
 void BuildSignedBalanceTables() { Call(resultSummingHooks().buildSignedBalanceTables); }
-void SumTransmissionDirections() { Call(resultSummingHooks().sumTransmissionDirections); }
+void SumTransmissionDirections() {
+  if (const auto& hook = resultSummingHooks().sumTransmissionDirections)
+    hook();
+  else
+    ScaleYearTransmissionDirections();
+}
 
 void SumTransmissionGroupsAndFacades(ResultatClass& set) {
-  if (const auto& hook = resultSummingHooks().sumTransmissionGroupsAndFacades) hook(set);
+  if (const auto& hook = resultSummingHooks().sumTransmissionGroupsAndFacades)
+    hook(set);
+  else
+    SumTransmissionGroups(set);
 }
 
 void StoreRegulationResult() { Call(resultSummingHooks().storeRegulationResult); }

@@ -1,0 +1,32 @@
+#pragma once
+// The transmission parts of a result set by facade direction and building element. Closing the
+// balances changes the group totals but not their direction parts; these steps bring the
+// direction parts back in line with their totals and form the direction sums and the grand total
+// again. Part numbers: 1 ground slab; walls 2..5 (total 6), windows 7..10 (11), doors 12..15
+// (16), per direction 17..20 (21), roof 22, 23 (24); 0 = 21 + 24 + 1.
+#include <string_view>
+
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+class ResultatClass;
+
+// Sub-part 1 of the year result: each group's direction parts scaled to the group total, for the
+// three periods; a group whose parts sum to about 0 stays as it is.
+void ScaleYearTransmissionDirections();
+// Both sub-parts of `set`: groups scaled to their totals (or their totals split over the
+// directions), then the direction sums and part 0 formed anew. The ground slab stays.
+void SumTransmissionGroups(ResultatClass& set);
+
+// Ene(period) of the four parts of the sub-part times `factor`.
+void ScaleTransmissionParts(ResultatClass& set, Single factor, Integer subPart, Integer period, Integer part1,
+                            Integer part2, Integer part3, Integer part4);
+// Ene(period) of the four parts set to a quarter of `total` each; for kind "Facade" to 0 instead
+// when the envelope has no facade that conducts heat.
+void SplitTransmissionTotal(ResultatClass& set, Single total, Integer subPart, Integer period, std::string_view kind,
+                            Integer part1, Integer part2, Integer part3, Integer part4);
+// Whether any of the four facade directions of `Um()` has a net-area conductance.
+bool EnvelopeHasConductingFacades();
+
+}  // namespace qn7
