@@ -516,6 +516,13 @@ struct RunTables {
   Integer Pl_ShowPrimHeatTemp = 0;
   // True (-1) once the year results of a run have been summed.
   Integer ResultsAggregated = 0;
+
+  // ---- Step table of the measures-analysis printout ----
+  // Entries 0..100 of Ps_StepValues hold the increasing step values and Ps_StepIndex(s) the
+  // position of step value s; the measures analysis and its printout also use both as work
+  // arrays, which is why they are this long.
+  FixedTable<Single, Bounds<0, 5120>> Ps_StepValues{};
+  FixedTable<Single, Bounds<0, 5120>> Ps_StepIndex{};
 };
 
 RunTables& runTables();
