@@ -516,6 +516,11 @@ struct RunTables {
   Integer Pl_ShowPrimHeatTemp = 0;
   // True (-1) once the year results of a run have been summed.
   Integer ResultsAggregated = 0;
+
+  // ---- Month results ----
+  // The cooling factor that turns the months' chiller electricity back into chiller cooling:
+  // the user days' factors weighted by their chiller electricity when they differ.
+  Single Bv_CoolFactorCombined = 0.0f;
 };
 
 RunTables& runTables();
