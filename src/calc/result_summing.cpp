@@ -1,6 +1,5 @@
 #include "calc/result_summing.h"
 
-#include "calc/hot_water_results.h"
 #include "calc/transmission_parts.h"
 
 namespace qn7 {
@@ -19,15 +18,6 @@ void Call(const std::function<void()>& hook) {
 void SaveVentTransmissionSnapshot() { Call(resultSummingHooks().saveVentTransmissionSnapshot); }
 void MergeVentTransmissionSnapshot() { Call(resultSummingHooks().mergeVentTransmissionSnapshot); }
 
-void SumComponentResultsForMonth(Integer userDay, Integer month) {
-  if (const auto& hook = resultSummingHooks().sumComponentResultsForMonth) hook(userDay, month);
-}
-
-void AddMonthsToSummary() { Call(resultSummingHooks().addMonthsToSummary); }
-void StoreCaseEnergies() {
-  HotWaterToResults();
-  Call(resultSummingHooks().storeCaseEnergies);
-}
 void SumYearComponentResults() { Call(resultSummingHooks().sumYearComponentResults); }
 void CloseYearEnergyBalance() { Call(resultSummingHooks().closeYearEnergyBalance); }
 void CloseMonthlyEnergyBalances() { Call(resultSummingHooks().closeMonthlyEnergyBalances); }

@@ -1,6 +1,7 @@
 #pragma once
-// Steps of the result aggregation that the run calls. The result aggregation provides them;
-// until it does, each is whatever its hook does (nothing when empty).
+// Steps of the result aggregation that the run calls. A hook installed for a step (by a test of
+// the run) runs in its place; a step the aggregation does not provide yet is only its hook
+// (nothing when empty).
 #include <functional>
 
 #include "common/runtime/types.h"

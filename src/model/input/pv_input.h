@@ -73,6 +73,12 @@ struct PvInput {
   // ---- Change marks of the facade and window input (-1 changed); an import of windows sets one ----
   Integer Pl_WallChange = 0;
   Integer Pl_WindowChange = 0;
+
+  // ---- Month time parts of the time-definition dialog ----
+  // 1: the month results are scaled to the time parts; below 1 they are not.
+  Integer Pv_TimeDefUse = 0;
+  // Days of use of each month 1..12 (0 unused).
+  FixedArray<Single, 0, 12> Pv_TimeDefPart{};
 };
 
 PvInput& Pv();

@@ -523,6 +523,10 @@ struct RunTables {
   // arrays, which is why they are this long.
   FixedTable<Single, Bounds<0, 5120>> Ps_StepValues{};
   FixedTable<Single, Bounds<0, 5120>> Ps_StepIndex{};
+  // ---- Month results ----
+  // The cooling factor that turns the months' chiller electricity back into chiller cooling:
+  // the user days' factors weighted by their chiller electricity when they differ.
+  Single Bv_CoolFactorCombined = 0.0f;
 };
 
 RunTables& runTables();
