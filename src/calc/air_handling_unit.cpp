@@ -49,14 +49,9 @@ UnitAirPath UnitPathOf(const BalanceWork& w) {
           balanceTables().Lv_SupplyAirFlow.at(U, d, c)};
 }
 
-
 // Into the months of the class and into the run's year result.
 void BookUnitPower(ResultPart part, Single power, const BalanceWork& w) {
-  const Single hours = runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI);
-  const ResultUnit unit = ResultUnit::Of(part);
-  AddMonthlyEnergyForTempClass(unit, power, hours, w.FtempI, w.Dag_);
-  FysikalClass& year = unit.In(YearResult());
-  year.SetEne(w.Dag_, year.Ene(w.Dag_) + static_cast<double>(hours) * power);
+  BookClassEnergy(ResultUnit::Of(part), power, runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
 }
 
 // A cooling factor of about zero would blow the divided powers up to infinity; the stored

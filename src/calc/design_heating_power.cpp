@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/numeric_helpers.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
@@ -41,10 +42,7 @@ Integer FirstClassOfTheScale(Integer dayPart) {
 
 Single OneDecimal(Single x) { return CSng(Format(x, "0.0")); }
 
-Single Div(Single x, Single y) {
-  if (y == 0) Raise(x == 0 ? Err::Overflow : Err::DivisionByZero);
-  return x / y;
-}
+Single Div(Single x, Single y) { return static_cast<Single>(Divide(x, y)); }
 
 }  // namespace
 

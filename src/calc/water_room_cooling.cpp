@@ -17,11 +17,7 @@ constexpr Integer kWaterCooledSystem = 3;
 
 // Into the months of the class and into the run's year result.
 void Book(ResultPart part, double power, Single hours, Integer c, Integer d) {
-  const Single p = static_cast<Single>(power);
-  const ResultUnit unit = ResultUnit::Of(part);
-  AddMonthlyEnergyForTempClass(unit, p, hours, c, d);
-  FysikalClass& year = unit.In(YearResult());
-  year.SetEne(d, year.Ene(d) + static_cast<double>(hours) * p);
+  BookClassEnergy(ResultUnit::Of(part), static_cast<Single>(power), hours, c, d);
 }
 
 double PerCoolFactor(double power, Single coolFactor) {
