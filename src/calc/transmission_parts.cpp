@@ -121,6 +121,10 @@ void SumTransmissionGroups(ResultatClass& set) {
       SetPart(set, c, 0, p,
               Part(set, c, kAllDirections, p) + Part(set, c, kRoofTotal, p) + Part(set, c, kGroundSlab, p));
     }
+    // Sub-part 0 is the sum of the other two wherever the set is read; the closing and the steps
+    // above changed them, so it is formed again.
+    for (int part = 0; part < ResultatClass::kTransmissionParts; ++part)
+      SetPart(set, 0, part, p, Part(set, 1, part, p) + Part(set, 2, part, p));
   }
 }
 

@@ -16,7 +16,8 @@ class ResultatClass;
 // three periods; a group whose parts sum to about 0 stays as it is.
 void ScaleYearTransmissionDirections();
 // Both sub-parts of `set`: groups scaled to their totals (or their totals split over the
-// directions), then the direction sums and part 0 formed anew. The ground slab stays.
+// directions), then the direction sums and part 0 formed anew, and sub-part 0 of every part as
+// the sum of sub-parts 1 and 2. The ground slab stays.
 void SumTransmissionGroups(ResultatClass& set);
 
 // Ene(period) of the four parts of the sub-part times `factor`.

@@ -47,6 +47,9 @@ void ExpectConsistent(ResultatClass& set) {
       EXPECT_FLOAT_EQ(Ene(set, c, 0, p), Ene(set, c, 21, p) + Ene(set, c, 24, p) + Ene(set, c, 1, p));
     }
   }
+  for (int p = 0; p < 3; ++p)
+    for (int part = 0; part <= 24; ++part)
+      EXPECT_FLOAT_EQ(Ene(set, 0, part, p), Ene(set, 1, part, p) + Ene(set, 2, part, p)) << "part " << part;
 }
 
 class TransmissionParts : public test::StateTest {};
