@@ -8,7 +8,9 @@
 #include "app/init_program.h"
 #include "app/program.h"
 #include "calc/main_flow_calc.h"
+#include "calc/result_summing.h"
 #include "calc/run_driver.h"
+#include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "settings/adress.h"
@@ -101,5 +103,31 @@ void BM_UserDayBalance(benchmark::State& state) {
   state.SetLabel(building);
 }
 BENCHMARK(BM_UserDayBalance)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The aggregation after every run: the year figures, the closing of the year and monthly
+// balances, the class table and the transmission parts of the year and the thirteen month sets.
+// Each pass starts from the results of the run.
+void BM_AfterRunAggregation(benchmark::State& state) {
+  const char* building = kTypeBuildings[state.range(0)];
+  StartedProgram program(building);
+  if (!program.loaded()) {
+    state.SkipWithError("the type building was not read");
+    return;
+  }
+  qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
+  qn7::runTables().USERDAY_I = 1;
+  for (auto _ : state) {
+    qn7::SumYearComponentResults();
+    qn7::CloseYearEnergyBalance();
+    qn7::CloseMonthlyEnergyBalances();
+    qn7::BuildSignedBalanceTables();
+    qn7::SumTransmissionDirections();
+    qn7::SumTransmissionGroupsAndFacades(qn7::YearResult());
+    for (int m = 0; m <= 12; ++m) qn7::SumTransmissionGroupsAndFacades(qn7::MonthResults(1, m));
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(building);
+}
+BENCHMARK(BM_AfterRunAggregation)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
