@@ -1,14 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <fstream>
 #include <string>
 
-#include "calc/run_driver_fixture.h"
-#include "model/climate/climate_loader.h"
-#include "model/climate/climate_year_generator.h"
-#include "model/loads/qvv_class.h"
-#include "model/project_input.h"
+#include "calc/steady_climate_fixture.h"
 #include "model/run/balance_tables.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
@@ -17,123 +11,8 @@
 namespace qn7 {
 namespace {
 
-// A climate whose every hour has the same outdoor temperature, no sun and no wind, as the
-// project's climate.
-class SteadyClimate : public test::RunDriverFixture {
- protected:
-  void SetUp() override {
-    RunDriverFixture::SetUp();
-    mainFlowCalcHook() = nullptr;  // the real balance
-  }
-  void UseSteadyClimate(float outdoor) {
-    SyntheticClimateYear year;
-    year.temperature.assign(kClimateYearHours, outdoor);
-    year.humidity.assign(kClimateYearHours, 50.0f);
-    year.windSpeed.assign(kClimateYearHours, 0.0f);
-    year.windDirection.assign(kClimateYearHours, 0.0f);
-    year.direct.assign(kClimateYearHours, 0.0f);
-    year.diffuse.assign(kClimateYearHours, 0.0f);
-    ClassicClimateHeader header;
-    header.name = "Steady";
-    header.description = "Steady";
-    header.latitude = 59.0;
-    header.longitude = 18.0;
-    header.station = kStation;
-    {
-      std::ofstream out(folder_.path() / "Climate" / (std::to_string(kStation) + " Steady.clm"), std::ios::binary);
-      out << ClassicClimateFileBytes(year, header);
-    }
-    {
-      // The month statistics that spread the class energies over the months.
-      std::ofstream out(folder_.path() / "Climate" / (std::to_string(kStation) + " Steady.sta"), std::ios::binary);
-      out << DurationFileText(year);
-    }
-    projectInput().SVEBY16 = 0;
-    LoadClimateFile(kStation);
-  }
-  static constexpr int kStation = 99001;
-};
-
-// One steady case: every hour at one outdoor temperature, the rooms held at one temperature, no
-// gains and no hot water, so that the heat bought for the rooms and the ventilation coil is the
-// conductance times the temperature difference times the hours.
-struct SteadyCase {
-  const char* name;
-  float outdoor;      // degC, a whole class
-  float indoor;       // degC, day and night
-  float leakage;      // air changes per hour
-  int system;         // 0 none, 1 constant flow
-  float designFlow;   // the constant-flow system's dimensioning flow
-  float recovery;     // heat-recovery efficiency, %
-  float boiler;       // efficiency of the one heat-supply unit
-};
-
-std::ostream& operator<<(std::ostream& os, const SteadyCase& c) { return os << c.name; }
-
-class SteadyClimateCases : public SteadyClimate, public ::testing::WithParamInterface<SteadyCase> {
- protected:
-  // The type building stripped to its envelope and leakage, light enough that the run takes the
-  // outdoor temperature as it stands and every hour falls into the outdoor class.
-  void Prepare(const SteadyCase& k) {
-    ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
-    UseSteadyClimate(k.outdoor);
-    LvInput& lv = Lv();
-    lv.Lv_Load = {};
-    lv.Lv_SamEne = {};
-    lv.Lv_PersonAntal = 0;
-    lv.Lv_PersonVärmeValue = 0.0f;
-    lv.Lv_HotWaterChoice = 0;
-    lv.Lv_HotWaterValue1 = 0.0f;
-    lv.Lv_HotWaterValue2 = 0.0f;
-    QVV().SetEne(0, 0.0f);
-    BvInput& bv = Bv();
-    bv.Bv_Base.at(0) = 0.0f;
-    bv.Bv_Base.at(2) = 0.0f;
-    bv.Bv_Leaking = k.leakage;
-    bv.Bv_Leakfakt = 0.0f;
-    for (int d = 0; d <= 3; ++d) bv.Bv_Wall.at(d, 1) = kLightEnvelope;
-    bv.Bv_Roof.at(1) = kLightEnvelope;
-    for (int u = 1; u <= 2; ++u) {
-      bv.Bv_Systemval.at(u) = k.system;
-      bv.Bv_SupplyAirFlow_Dim.at(u) = k.designFlow;
-      bv.Bv_NightFan.at(u) = 1;
-      bv.Bv_Verkningsgrad.at(u) = k.recovery;
-      // Supply air below the room, above what the exchanger alone reaches.
-      bv.Bv_SupplyAirTemp_low.at(u) = k.indoor - 2.0f;
-      bv.Bv_SupplyAirTemp_high.at(u) = k.indoor - 2.0f;
-      for (int d = 1; d <= 2; ++d) {
-        lv.Lv_MinTillatenTemp.at(u, d) = k.indoor;
-        lv.Lv_BörTemp.at(u, d) = k.indoor;
-        lv.Lv_MaxTillatenTemp.at(u, d) = k.indoor + 6.0f;
-      }
-    }
-    FansOutsideTheAirStream();
-    // One boiler for the rooms, the coil and the hot water: heat 1 kWh per kWh of fuel times its
-    // efficiency.
-    Primärenergi& supply = *MyPrimEnergy();
-    supply.UseZone = 0;
-    supply.UnitNr = 1;
-    PrimärEnergiUnits& boiler = supply.Unit(1);
-    boiler.Use = 1;
-    boiler.DoRad = 1;
-    boiler.DoVent = 1;
-    boiler.DoWater = 1;
-    boiler.Heater_TypeNr = 0;
-    boiler.Heater_Nr = 0;
-    boiler.Limited = 0;
-    boiler.Energy = 1.0f;
-    boiler.Efficiency = k.boiler;
-  }
-  // Only the notice that the envelope is lighter than the lightest column (it names that bound,
-  // 0.2, last).
-  void ExpectOnlyTheLightEnvelopeNotice() {
-    const auto& records = boxes_.Records();
-    ASSERT_EQ(records.size(), 1u);
-    const std::string& prompt = records.front().prompt;
-    EXPECT_TRUE(prompt.size() >= 2 && prompt.compare(prompt.size() - 2, 2, ".2") == 0) << prompt;
-  }
-  static constexpr float kLightEnvelope = 0.5f;
-};
+using test::SteadyCase;
+using test::SteadyClimateCases;
 
 double Sum12(ResultatClass& set, FysikalClass& (ResultatClass::*part)()) {
   FysikalClass& f = (set.*part)();
