@@ -3,8 +3,10 @@
 #include "app/model_settings_parts.h"
 #include "app/project_file_links.h"
 
+#include "calc/year_component_results.h"
 #include "common/app_state.h"
 #include "common/runtime/file_io.h"
+#include "dialogs/common/message_windows.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/hvac/calculate_max_pff_class.h"
 #include "model/input/pv_input.h"
@@ -79,6 +81,7 @@ Program& StartMainProgram() {
     InstallModelSettingsParts();
     InstallProjectFileLinks();
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
+    yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };
     return true;
   }();
   (void)wired;

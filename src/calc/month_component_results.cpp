@@ -1,5 +1,6 @@
 #include "calc/month_component_results.h"
 
+#include "calc/cooling_classification.h"
 #include "calc/month_summaries.h"
 #include "calc/result_summing.h"
 #include "common/runtime/runtime_error.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kMonthSumErrorText = 1307;
 constexpr int kMonthSumErrorTitle = 1308;
-constexpr Single kNoCooling = -999.0f;
 
 // Load groups of the monthly operating shares.
 constexpr Integer kShareBuilding = 0;
@@ -32,65 +32,15 @@ constexpr Integer kShareAppliances = 3;
 constexpr Integer kShareHotWater = 5;
 constexpr Integer kShareExtraEl = 6;
 
-struct CoolFlags {
-  bool noAirUnit;
-  bool coolingOff;
-  bool skipDistrict;
-  bool skipChillerEl;
-  bool noWaterCooling;
-};
-
-bool WithoutAirUnit(Integer system) { return system == 4 || system == 5; }
-
-CoolFlags CoolingFlags(const BvInput& bv, bool split) {
-  const auto& sys = bv.Bv_Systemval;
-  const auto& high = bv.Bv_SupplyAirTemp_high;
-  const auto& cf = bv.Bv_CoolFactor;
-  CoolFlags f{};
-  if (split) {
-    f.noAirUnit = WithoutAirUnit(sys.at(1)) && WithoutAirUnit(sys.at(2));
-    f.coolingOff = f.noAirUnit || (high.at(1) == kNoCooling && high.at(2) == kNoCooling);
-    f.skipDistrict = f.coolingOff || (cf.at(1) != 1.0f && cf.at(2) != 1.0f);
-    f.skipChillerEl = f.coolingOff || (cf.at(1) == 1.0f && cf.at(2) == 1.0f);
-    f.noWaterCooling = f.coolingOff || (sys.at(1) != 3 && sys.at(2) != 3);
-  } else {
-    f.noAirUnit = WithoutAirUnit(sys.at(1));
-    f.coolingOff = f.noAirUnit || high.at(1) == kNoCooling;
-    f.skipDistrict = f.coolingOff || cf.at(1) != 1.0f;
-    f.skipChillerEl = f.coolingOff || cf.at(1) == 1.0f;
-    f.noWaterCooling = f.coolingOff || sys.at(1) != 3;
-  }
-  return f;
-}
-
-// Power of day parts 1 and 2 and energy of day parts 1 and 2, as the writers take them.
-struct Four {
-  double p1 = 0, p2 = 0, e1 = 0, e2 = 0;
-};
-
-Four Own(const FysikalClass& c) { return {c.Eff(1), c.Eff(2), c.Ene(1), c.Ene(2)}; }
-
-void AddScaled(Four& a, const FysikalClass& c, double factor) {
-  // Each product is stored as the component would store it before it joins the sum.
-  a.p1 += static_cast<Single>(c.Eff(1) * factor);
-  a.p2 += static_cast<Single>(c.Eff(2) * factor);
-  a.e1 += static_cast<Single>(c.Ene(1) * factor);
-  a.e2 += static_cast<Single>(c.Ene(2) * factor);
-}
-
-void Set(FysikalClass& c, const Four& v) { SetResultBothCases(c, v.p1, v.p2, v.e1, v.e2); }
-void Clear(FysikalClass& c) { SetResultBothCases(c, 0, 0, 0, 0); }
-
 void HeatingPowers(ResultatClass& r) {
-  const EffDimRecord& dim = Bv().EffDim;
-  if (dim.Fixed != 0) {
-    // The locked powers in the power unit of the results (column 0), rows day and night; the
-    // radiators take the locked building heat with the secondary heat as when computed.
+  if (Bv().EffDim.Fixed != 0) {
+    // The radiators take the locked building heat with the secondary heat as when computed.
     for (int p = 1; p <= 2; ++p) {
-      r.BuildingHeat().SetEff(p, dim.DUTEffA.at(p - 1, 0));
+      const LockedHeatingPowers locked = LockedHeatingPowersOf(p);
+      r.BuildingHeat().SetEff(p, locked.radiator);
       r.HeatRad().SetEff(p, static_cast<double>(r.BuildingHeat().Eff(p)) + r.SecHeat().Eff(p));
-      r.HeatBatt().SetEff(p, dim.EUTEff.at(p - 1, 0));
-      r.HeatHX().SetEff(p, dim.EUTEffA.at(p - 1, 0));
+      r.HeatBatt().SetEff(p, locked.heatingCoil);
+      r.HeatHX().SetEff(p, locked.heatRecovery);
     }
   } else {
     for (int p = 1; p <= 2; ++p)
@@ -160,86 +110,6 @@ void GroupMonthEnergy(FysikalClass& c, Integer group, Integer month) {
   c.SetEne(2, energy.at(3 * group + 2, month) * share);
 }
 
-void ElectricityTotal(ResultatClass& r, const CoolFlags& fl) {
-  double q[3], w[3];
-  for (int p = 1; p <= 2; ++p) {
-    q[p] = static_cast<double>(r.LightPart().MaxEff(p)) + r.FanPart().MaxEff(p) + r.AuxPart().MaxEff(p) +
-           r.ExtraEl().MaxEff(p);
-    w[p] = static_cast<double>(r.LightPart().Ene(p)) + r.FanPart().Ene(p) + r.AuxPart().Ene(p) +
-           r.ExtraEl().Ene(p);
-    if (!fl.skipChillerEl) {
-      q[p] += r.CoolMachEl().MaxEff(p);
-      w[p] += r.CoolMachEl().Ene(p);
-      if (!fl.noWaterCooling) {
-        q[p] += r.CoolMachWaterEl().MaxEff(p);
-        w[p] += r.CoolMachWaterEl().Ene(p);
-      }
-    }
-  }
-  SetResultBothCases(r.ElTotal(), q[1], q[2], w[1], w[2]);
-}
-
-void Cooling(ResultatClass& r, const CoolFlags& fl) {
-  const double combined = runTables().Bv_CoolFactorCombined;
-  Four chiller;
-  if (!fl.coolingOff) {
-    if (!fl.skipChillerEl) AddScaled(chiller, r.CoolMachEl(), combined);
-    if (!fl.skipDistrict) AddScaled(chiller, r.CoolMachDi(), 1.0);
-  }
-  Set(r.CoolMach(), chiller);
-
-  Four water;
-  if (!fl.noWaterCooling) {
-    if (!fl.skipChillerEl) AddScaled(water, r.CoolMachWaterEl(), combined);
-    if (!fl.skipDistrict) AddScaled(water, r.CoolMachWaterDi(), 1.0);
-  }
-  Set(r.CoolMachWater(), water);
-
-  for (ResultPart part : {ResultPart::CoolMach, ResultPart::CoolBatt, ResultPart::CoolNeed, ResultPart::CoolHX,
-                          ResultPart::CoolCh}) {
-    if (fl.coolingOff)
-      Clear(r.Part(part));
-    else
-      SetTotalFromParts(r.Part(part));
-  }
-
-  if (fl.skipDistrict) {
-    Clear(r.CoolMachDi());
-    Clear(r.CoolMachWaterDi());
-    Clear(r.CoolDistrict());
-  } else {
-    SetTotalFromParts(r.CoolMachDi());
-    if (fl.noWaterCooling) {
-      Clear(r.CoolMachWaterDi());
-      Set(r.CoolDistrict(), Own(r.CoolMachDi()));
-    } else {
-      SetTotalFromParts(r.CoolMachWaterDi());
-      Four district = Own(r.CoolMachWaterDi());
-      AddScaled(district, r.CoolMachDi(), 1.0);
-      Set(r.CoolDistrict(), district);
-    }
-  }
-
-  if (fl.skipChillerEl) {
-    Clear(r.CoolMachEl());
-    Clear(r.CoolMachWaterEl());
-  } else {
-    SetTotalFromParts(r.CoolMachEl());
-    if (fl.noWaterCooling)
-      Clear(r.CoolMachWaterEl());
-    else
-      SetTotalFromParts(r.CoolMachWaterEl());
-  }
-
-  if (fl.noWaterCooling) {
-    Clear(r.CoolMachWater());
-    Clear(r.CoolMachWaterFree());
-  } else {
-    SetTotalFromParts(r.CoolMachWater());
-    SetTotalFromParts(r.CoolMachWaterFree());
-  }
-}
-
 void SumMonth(Integer u, Integer m) {
   ResultatClass& r = MonthResults(u, m);
   const double f = DaysInMonth(m) / 365.0;
@@ -248,24 +118,18 @@ void SumMonth(Integer u, Integer m) {
 
   HeatingPowers(r);
   for (ResultPart part : {ResultPart::BuildingHeat, ResultPart::HeatBatt, ResultPart::HeatHX})
-    Set(r.Part(part), Own(r.Part(part)));
+    SetFrom(r.Part(part), OwnValues(r.Part(part)));
   for (int p = 1; p <= 2; ++p)
     r.HeatRad().SetEne(p, static_cast<double>(r.BuildingHeat().Ene(p)) + r.SecHeat().Ene(p));
   ExtraElectricity(r, m, f, a1, a2);
   HotWater(r, m, f);
   HeatTotal(r);
-  Set(r.HeatRad(), Own(r.HeatRad()));
+  SetFrom(r.HeatRad(), OwnValues(r.HeatRad()));
   const FysikalClass& ch = r.CoolCh();
   SetResultBothCases(r.BuildingCool(), -ch.Eff(1), -ch.Eff(2), -ch.Ene(1), -ch.Ene(2));
 
   const BvInput& bv = Bv();
-  const CoolFlags fl = CoolingFlags(bv, Bl().HVACDAY == 1);
-  SetCombinedCoolFactor();
-  if (fl.noAirUnit)
-    Clear(r.HeatBatt());
-  else
-    SetTotalFromParts(r.HeatBatt());
-  Cooling(r, fl);
+  const CoolFlags fl = ClassifyCoilAndCooling(r);
   SetTotalFromParts(r.HotWater());
   SetTotalFromParts(r.ExtraEl());
   SetTotalFromParts(r.HeatHX());
@@ -280,43 +144,20 @@ void SumMonth(Integer u, Integer m) {
   SetTotalFromParts(r.AuxPart());
   SetTotalFromParts(r.SecHeat());
 
-  ElectricityTotal(r, fl);
+  SetElectricityTotal(r, fl, false);
 
   if (bv.Bv_CoolFactor.at(1) != bv.Bv_CoolFactor.at(2)) {
     // Each user day's months turn their chiller electricity back with their own factor.
-    Four own;
+    DayPartValues own;
     AddScaled(own, r.CoolMachEl(), bv.Bv_CoolFactor.at(u));
     AddScaled(own, r.CoolMachDi(), 1.0);
-    Set(r.CoolMach(), own);
+    SetFrom(r.CoolMach(), own);
   }
 
-  Four total = Own(r.CoolMachWater());
-  AddScaled(total, r.CoolBatt(), 1.0);
-  Set(r.CoolTotal(), total);
+  SetCoolingTotal(r);
 }
 
 }  // namespace
-
-void SetCombinedCoolFactor() {
-  const auto& cf = Bv().Bv_CoolFactor;
-  RunTables& rt = runTables();
-  if (Bl().HVACDAY != 1) {
-    rt.Bv_CoolFactorCombined = cf.at(1);
-  } else if (cf.at(1) == 1.0f || cf.at(2) == 1.0f) {
-    if (cf.at(1) != 1.0f)
-      rt.Bv_CoolFactorCombined = cf.at(1);
-    else if (cf.at(2) != 1.0f)
-      rt.Bv_CoolFactorCombined = cf.at(2);
-  } else {
-    const Single l1 = rt.Lv_ChillerElUserDay.at(1);
-    const Single l2 = rt.Lv_ChillerElUserDay.at(2);
-    const Single s = l1 + l2;
-    if (s > 0.001f)
-      rt.Bv_CoolFactorCombined = static_cast<Single>((static_cast<double>(cf.at(1)) * l1 + cf.at(2) * l2) / s);
-    else
-      rt.Bv_CoolFactorCombined = static_cast<Single>((5.0 * cf.at(1) + 2.0 * cf.at(2)) / 7.0);
-  }
-}
 
 void SumComponentResultsForMonthStep(Integer userDay, Integer month) {
   try {

@@ -18,7 +18,6 @@ void Call(const std::function<void()>& hook) {
 void SaveVentTransmissionSnapshot() { Call(resultSummingHooks().saveVentTransmissionSnapshot); }
 void MergeVentTransmissionSnapshot() { Call(resultSummingHooks().mergeVentTransmissionSnapshot); }
 
-void SumYearComponentResults() { Call(resultSummingHooks().sumYearComponentResults); }
 void CloseYearEnergyBalance() { Call(resultSummingHooks().closeYearEnergyBalance); }
 void CloseMonthlyEnergyBalances() { Call(resultSummingHooks().closeMonthlyEnergyBalances); }
 void BuildSignedBalanceTables() { Call(resultSummingHooks().buildSignedBalanceTables); }

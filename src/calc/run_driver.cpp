@@ -484,6 +484,7 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   popt().GS().CheckShema_All();
   rt.Ps_FanScheduleMsgCount = 0;
   rt.Bl_TwoUserDays = bl.Bl_HotWaterWeekSplit == 1 || bl.HVACDAY == 1 || bl.Bl_TwoZone == 1;
+  ClearSecondUserDayClassPowers();
   const Single shade = Lv().Lv_InternalShade;
   for (int d = 0; d <= 5; ++d) rt.Pv_SolarShadeWeight.at(d) = shade;
   SetSolarFactorsForLatitude();

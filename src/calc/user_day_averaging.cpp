@@ -7,6 +7,7 @@
 #include "model/input/month_distrub_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 
@@ -152,13 +153,36 @@ void ReduceBySeason() {
   }
 }
 
+// The balance's per-class powers of user day u kept for the year summary's peak search.
+void StoreUserDayClassPowers(int u) {
+  BalanceTables& bt = balanceTables();
+  for (int c = kClassMin; c <= kClassMax; ++c) {
+    for (int p = 1; p <= 2; ++p) {
+      for (int kind = 0; kind < 4; ++kind) bt.HeatPowerByClass.at(u, kind, p, c) = bt.Lv_HeatPowers.at(kind, p, c);
+      bt.CoolPowerByClass.at(u, 0, p, c) = bt.Lv_CoolPowers.at(2, p, c);
+      bt.CoolPowerByClass.at(u, 1, p, c) = bt.Lv_CoolPowers.at(3, p, c);
+    }
+  }
+}
+
 }  // namespace
+
+void ClearSecondUserDayClassPowers() {
+  BalanceTables& bt = balanceTables();
+  for (int c = kClassMin; c <= kClassMax; ++c) {
+    for (int p = 1; p <= 2; ++p) {
+      for (int kind = 0; kind < 4; ++kind) bt.HeatPowerByClass.at(2, kind, p, c) = 0.0f;
+      for (int kind = 0; kind < 2; ++kind) bt.CoolPowerByClass.at(2, kind, p, c) = 0.0f;
+    }
+  }
+}
 
 void AverageUserDay() {
   RunTables& rt = runTables();
   const int u = rt.USERDAY_I;
   const bool twoDays = rt.Bl_TwoUserDays;
   PeriodWeights W = SumIndoorTemps(u);
+  StoreUserDayClassPowers(u);
 
   // Before the week weighting, so that the accumulated result of two user days is cut as well.
   ReduceBySeason();

@@ -102,6 +102,9 @@ struct AppState {
   Integer Pl_MemBalance = 0;
   Integer Pl_MemRoomTemp = 0;
   Integer Pl_MemOutdoorTemp = 0;
+  // Grid lines in the result diagrams: the result window's check box Raster shows it and copies
+  // its value back into it.
+  Integer RasterOption = 1;
 
   // ---- Window data that outlives projects ----
   // The result window's stored bars, ResultBars() (model/results/result_bar_store.h): kept for

@@ -16,6 +16,7 @@
 #include "model/input/lv_input.h"
 #include "model/input/month_distrub_input.h"
 #include "model/loads/shema_grupp.h"
+#include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/calculation_abandoned.h"
 #include "model/climate/climate_class.h"
@@ -162,6 +163,25 @@ TEST_F(RunPasses, UserDaysBySplit) {
     EXPECT_EQ(balanceCalls_.back().userDay, static_cast<Integer>(c.userDays));
     EXPECT_EQ(runTables().Bl_TwoUserDays, c.userDays == 2);
   }
+}
+
+TEST_F(RunPasses, TheYearSummaryFindsEachUserDaysPowersAndNoEarlierRunsHoliday) {
+  Bv().Bv_Systemval.at(1) = 1;
+  Bv().Bv_Systemval.at(2) = 1;
+  FansOutsideTheAirStream();
+  Integer coldest = 0;
+  onBalance_ = [&coldest] {
+    coldest = balanceTables().Kv_LowestUsedClass.at(0);
+    balanceTables().Lv_HeatPowers.at(3, 1, coldest) = runTables().USERDAY_I == 2 ? 50.0f : 20.0f;
+  };
+  Bl().HVACDAY = 1;
+  Run();
+  EXPECT_EQ(YearResult().BuildingHeat().Eff(1), 50.0f);
+  EXPECT_EQ(balanceTables().HeatPowerByClass.at(1, 3, 1, coldest), 20.0f);
+  Bl().HVACDAY = 0;
+  Run();
+  EXPECT_EQ(YearResult().BuildingHeat().Eff(1), 20.0f);
+  EXPECT_EQ(balanceTables().HeatPowerByClass.at(2, 3, 1, coldest), 0.0f);
 }
 
 TEST_F(RunPasses, HotWaterSplitAloneGivesTheHolidayTheWeekdaysVentilation) {

@@ -3,8 +3,10 @@
 // power taken off in the power diagram, the loss factor per class and the class range in use.
 // Flat, fixed-size tables; every access is checked (error 9).
 #include <array>
+#include <cstddef>
 
 #include "common/runtime/bounded_array.h"
+#include "common/runtime/runtime_error.h"
 #include "common/runtime/types.h"
 #include "model/run/class_tables.h"
 
@@ -47,6 +49,29 @@ struct PowerItemTable {
   std::array<Single, 4 * 2 * kClassCount> cells{};
   Single& at(int item, int dayPart, int outdoorClass);
   Single at(int item, int dayPart, int outdoorClass) const;
+};
+
+// A power per user day 1..2, kind 0..Kinds-1, day part 1..2 and class; the user day varies
+// fastest, then the kind.
+template <int Kinds>
+struct UserDayPowerTable {
+  static constexpr int kKinds = Kinds;
+  std::array<Single, 2 * Kinds * 2 * kClassCount> cells{};
+  Single& at(int userDay, int kind, int dayPart, int outdoorClass) {
+    return cells[Index(userDay, kind, dayPart, outdoorClass)];
+  }
+  Single at(int userDay, int kind, int dayPart, int outdoorClass) const {
+    return cells[Index(userDay, kind, dayPart, outdoorClass)];
+  }
+
+ private:
+  static std::size_t Index(int userDay, int kind, int dayPart, int outdoorClass) {
+    if (userDay < 1 || userDay > 2 || kind < 0 || kind >= Kinds || dayPart < 1 || dayPart > 2 ||
+        outdoorClass < kClassMin || outdoorClass > kClassMax)
+      Raise(Err::SubscriptOutOfRange);
+    return static_cast<std::size_t>((userDay - 1) +
+                                    2 * (kind + Kinds * ((dayPart - 1) + 2 * (outdoorClass - kClassMin))));
+  }
 };
 
 struct BalanceTables {
@@ -107,6 +132,13 @@ struct BalanceTables {
   // Heating powers, W/m2 per item (0 heat recovery, 1 heating coil, 2 secondary heat with the
   // ventilation-heating losses, 3 room heat with the radiator losses), day part 1..2 and class.
   PowerItemTable Lv_HeatPowers;
+
+  // ---- Class powers of each user day, for the year summary ----
+  // Lv_HeatPowers' four items as each user day left them, W/m2 (kind = item).
+  UserDayPowerTable<4> HeatPowerByClass;
+  // Lv_CoolPowers as each user day left it: kind 0 the cooling coil (item 2), 1 the water-borne
+  // room cooling (item 3), W/m2.
+  UserDayPowerTable<2> CoolPowerByClass;
 };
 
 BalanceTables& balanceTables();

@@ -1,0 +1,208 @@
+#include "calc/year_component_results.h"
+
+#include <cmath>
+
+#include "calc/cooling_classification.h"
+#include "calc/month_summaries.h"
+#include "calc/result_summing.h"
+#include "common/app_state.h"
+#include "common/runtime/runtime_error.h"
+#include "model/input/bv_input.h"
+#include "model/loads/hot_water_class.h"
+#include "model/loads/qvv_class.h"
+#include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr int kYearSumErrorText = 1307;
+constexpr int kYearSumErrorTitle = 1308;
+constexpr Integer kSolarCellUnit = 14;
+
+// Kinds of HeatPowerByClass and CoolPowerByClass.
+constexpr int kHeatRecoveryKind = 0;
+constexpr int kHeatingCoilKind = 1;
+constexpr int kSecondaryHeatKind = 2;
+constexpr int kBuildingHeatKind = 3;
+constexpr int kCoolingCoilKind = 0;
+constexpr int kWaterCoolingKind = 1;
+
+// The signed power of the largest magnitude over the classes in use; on equal magnitudes the one
+// met first stays (the lower class, user day 1 before user day 2).
+template <int Kinds>
+double PeakPower(const UserDayPowerTable<Kinds>& table, int kind, int dayPart) {
+  const BalanceTables& bt = balanceTables();
+  const bool secondDay = runTables().Bl_TwoUserDays;
+  double peak = 0.0;
+  for (int c = bt.Kv_LowestUsedClass.at(0); c <= bt.Kv_HighestUsedClass.at(0); ++c) {
+    const double first = table.at(1, kind, dayPart, c);
+    if (std::fabs(first) > std::fabs(peak)) peak = first;
+    if (secondDay) {
+      const double second = table.at(2, kind, dayPart, c);
+      if (std::fabs(second) > std::fabs(peak)) peak = second;
+    }
+  }
+  return peak;
+}
+
+void YearHeatingPowers(ResultatClass& r) {
+  const BalanceTables& bt = balanceTables();
+  if (Bv().EffDim.Fixed != 0) {
+    for (int p = 1; p <= 2; ++p) {
+      const LockedHeatingPowers locked = LockedHeatingPowersOf(p);
+      r.BuildingHeat().SetEff(p, locked.radiator);
+      r.SecHeat().SetEff(p, 0.0);
+      r.HeatBatt().SetEff(p, locked.heatingCoil);
+      r.HeatHX().SetEff(p, locked.heatRecovery);
+    }
+    return;
+  }
+  for (int p = 1; p <= 2; ++p) {
+    r.BuildingHeat().SetEff(p, PeakPower(bt.HeatPowerByClass, kBuildingHeatKind, p));
+    r.SecHeat().SetEff(p, PeakPower(bt.HeatPowerByClass, kSecondaryHeatKind, p));
+    r.HeatBatt().SetEff(p, PeakPower(bt.HeatPowerByClass, kHeatingCoilKind, p));
+    r.HeatHX().SetEff(p, PeakPower(bt.HeatPowerByClass, kHeatRecoveryKind, p));
+  }
+}
+
+// The chillers' electric powers by user day 1's cooling factor for both user days; a factor below
+// 0.01 gives no electric power.
+void YearCoolingPowers(ResultatClass& r) {
+  const BalanceTables& bt = balanceTables();
+  const Single factor = Bv().Bv_CoolFactor.at(1);
+  const bool divide = !(factor < 0.01f);
+  for (int p = 1; p <= 2; ++p) {
+    r.CoolBatt().SetEff(p, PeakPower(bt.CoolPowerByClass, kCoolingCoilKind, p));
+    r.CoolMachEl().SetEff(p, divide ? r.CoolBatt().Eff(p) / static_cast<double>(factor) : 0.0);
+    r.CoolMachWater().SetEff(p, PeakPower(bt.CoolPowerByClass, kWaterCoolingKind, p));
+    r.CoolMachWaterEl().SetEff(p, divide ? r.CoolMachWater().Eff(p) / static_cast<double>(factor) : 0.0);
+  }
+}
+
+void CompleteYearHeatingAndCooling(ResultatClass& r) {
+  for (ResultPart part : {ResultPart::BuildingHeat, ResultPart::SecHeat, ResultPart::HeatBatt, ResultPart::HeatHX})
+    SetFrom(r.Part(part), OwnValues(r.Part(part)));
+  FysikalClass& rad = r.HeatRad();
+  for (int p = 1; p <= 2; ++p) rad.SetEne(p, static_cast<double>(r.BuildingHeat().Ene(p)) + r.SecHeat().Ene(p));
+  for (int p = 1; p <= 2; ++p) rad.SetEff(p, static_cast<double>(r.BuildingHeat().Eff(p)) + r.SecHeat().Eff(p));
+  SetFrom(rad, OwnValues(rad));
+  for (ResultPart part :
+       {ResultPart::CoolBatt, ResultPart::CoolMachEl, ResultPart::CoolMachWater, ResultPart::CoolMachWaterEl})
+    SetFrom(r.Part(part), OwnValues(r.Part(part)));
+}
+
+// The same power in both day parts; the year energy 10/24 to the day part, 14/24 to the night.
+void YearExtraElectricity(ResultatClass& r) {
+  const BvInput& bv = Bv();
+  double power = 0.0;
+  Single energy = 0.0f;
+  for (Integer i = 0; i < bv.Bv_Antal_ExtraEl; ++i) {
+    if (bv.Bv_Totalyta == 0.0f) Raise(Err::DivisionByZero);
+    const ExtraElRecord& e = bv.Bv_ExtraEl.at(i);
+    power += static_cast<double>(e.Effekt) * 1000.0 / bv.Bv_Totalyta;
+    energy = static_cast<Single>(energy + static_cast<double>(e.Effekt) * 1000.0 * e.Drifttid / bv.Bv_Totalyta);
+  }
+  SetResultBothCases(r.ExtraEl(), power, power, energy * 0.4166666666666667, energy * 0.5833333333333334);
+}
+
+// The use record's year energy is in kWh/m2: times 1000, split by its day-part percentage.
+double HotWaterDayEnergy(const QVV_Class& qvv) { return static_cast<double>(qvv.Ene(0)) * 10.0 * qvv.ford; }
+double HotWaterNightEnergy(const QVV_Class& qvv) {
+  return (100.0 - qvv.ford) * (static_cast<double>(qvv.Ene(0)) * 10.0);
+}
+
+void YearHotWater(ResultatClass& r) {
+  const HotWater_Class& detailed = hotWater();
+  if (detailed.Menu == 1) {
+    SetResultBothCases(r.HotWater(), detailed.q(1), detailed.q(2), detailed.q(3), detailed.q(4));
+    return;
+  }
+  const QVV_Class& qvv = QVV();
+  SetResultBothCases(r.HotWater(), qvv.Eff(1), qvv.Eff(2), HotWaterDayEnergy(qvv), HotWaterNightEnergy(qvv));
+}
+
+// Always from the use record, whichever hot-water input is in use; never below the hot water's
+// own power.
+void YearTotalHeat(ResultatClass& r) {
+  const QVV_Class& qvv = QVV();
+  double t[3];
+  for (int p = 1; p <= 2; ++p) {
+    t[p] = static_cast<double>(r.HeatRad().Eff(p)) + r.HeatBatt().Eff(p) + qvv.Eff(p);
+    if (qvv.Eff(p) > t[p]) t[p] = qvv.Eff(p);
+  }
+  const double w1 = static_cast<double>(r.HeatRad().Ene(1)) + r.HeatBatt().Ene(1) + HotWaterDayEnergy(qvv);
+  const double w2 = static_cast<double>(r.HeatRad().Ene(2)) + r.HeatBatt().Ene(2) + HotWaterNightEnergy(qvv);
+  SetResultBothCases(r.TotalHeat(), t[1], t[2], w1, w2);
+}
+
+bool HasSolarCellUnit() {
+  const Primärenergi& supply = *MyPrimEnergy();
+  for (Integer u = 1; u <= supply.UnitNr; ++u)
+    if (supply.Unit(u).Heater_Nr == kSolarCellUnit) return true;
+  return false;
+}
+
+void SumYearParts() {
+  RunTables& rt = runTables();
+  rt.ResultsAggregated = -1;
+  if (const auto& raster = yearSummaryLinks().SetResultRaster) raster(appState().RasterOption);
+
+  ResultatClass& r = YearResult();
+  YearHeatingPowers(r);
+  YearCoolingPowers(r);
+  CompleteYearHeatingAndCooling(r);
+  YearExtraElectricity(r);
+  YearHotWater(r);
+  YearTotalHeat(r);
+  const FysikalClass& ch = r.CoolCh();
+  SetResultBothCases(r.BuildingCool(), -ch.Eff(1), -ch.Eff(2), -ch.Ene(1), -ch.Ene(2));
+
+  const CoolFlags flags = ClassifyCoilAndCooling(r);
+  for (ResultPart part : {ResultPart::HeatBatt, ResultPart::LightPart, ResultPart::FanPart, ResultPart::PersonPart,
+                          ResultPart::AuxPart, ResultPart::SecHeat})
+    SetTotalFromParts(r.Part(part));
+  SetTotalFromParts(r.SolCellPart());
+  SetElectricityTotal(r, flags, HasSolarCellUnit());
+  SetCoolingTotal(r);
+}
+
+void CloseStatusBox() {
+  if (const auto& close = yearSummaryLinks().CloseMessageWindow) close();
+}
+
+}  // namespace
+
+YearSummaryLinks& yearSummaryLinks() {
+  static YearSummaryLinks links;
+  return links;
+}
+
+void SumYearComponentResultsStep() {
+  try {
+    SumYearParts();
+  } catch (const RuntimeError& e) {
+    CloseStatusBox();
+    const auto& texts = popt().Language();
+    MsgBox(texts.Strings(kYearSumErrorText) + e.Description(), vbOKOnly + vbInformation,
+           texts.Strings(kYearSumErrorTitle));
+    return;
+  }
+  CloseStatusBox();
+}
+
+void SumYearComponentResults() {
+  if (const auto& hook = resultSummingHooks().sumYearComponentResults) {
+    hook();
+    return;
+  }
+  SumYearComponentResultsStep();
+}
+
+}  // namespace qn7
