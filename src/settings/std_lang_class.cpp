@@ -211,23 +211,26 @@ void StdLang_Class::set_str_of_line(const std::string& line) {
 void StdLang_Class::ReadLangFile(const std::string& Menu, Integer& ActualMenu) {
   const std::string path = WindowLanguageFile(Menu);
   if (!FileExists(path)) return;
+  Integer target = ActualMenu;
   if (Menu == kGeneralName) {
-    ActualMenu = kGeneralSlot;
+    target = kGeneralSlot;
   } else if (!Menu.empty()) {
-    Integer free = -1;
-    for (Integer i = 1; i <= kWorkSlot; ++i) {
-      if (slots_[static_cast<std::size_t>(i)].lines.empty()) {
-        free = i;
-        break;
-      }
-    }
-    if (free < 0) return;
-    ActualMenu = free;
-    slots_[static_cast<std::size_t>(free)].name = Menu;
+    target = -1;
+    for (Integer i = 1; i <= kWorkSlot && target < 0; ++i)
+      if (slots_[static_cast<std::size_t>(i)].lines.empty()) target = i;
+    if (target < 0) return;
   }
-  const std::vector<std::string> lines = ReadLines(path);
-  actualMenu_ = ActualMenu;
-  Slot& slot = slots_[static_cast<std::size_t>(ActualMenu)];
+  std::vector<std::string> lines;
+  try {
+    lines = ReadLines(path);
+  } catch (const RuntimeError&) {
+    // A file that cannot be read is taken as missing: its windows show the keys.
+    return;
+  }
+  ActualMenu = target;
+  actualMenu_ = target;
+  Slot& slot = slots_[static_cast<std::size_t>(target)];
+  if (target != kGeneralSlot) slot.name = Menu;
   // The general file may be asked for under a window name too; it is read once, not added twice.
   slot.lines.clear();
   for (const std::string& line : lines) set_str_of_line(line);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/runtime/codepage.h"
+#include "common/runtime/file_io.h"
 #include "common/runtime/file_lookup.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -104,6 +105,16 @@ TEST_F(StdLangTest, EveryLineKeepsItsNumberAndOnlyWholeEntriesCount) {
   for (int n : {1, 3, 4, 5, 6}) EXPECT_EQ(lang.MenuKey(0, n), "") << n;
   EXPECT_EQ(lang.MenuKey(0, 7), "two");
   EXPECT_EQ(lang.MenuText(0, 7), "två");
+}
+
+TEST_F(StdLangTest, AFileThatCannotBeReadIsTakenAsMissing) {
+  Write("Standard_svenska.txt", {"<air>luft</>"});
+  const int fn = FreeFile();
+  Open((Dir() / "Standard_svenska.txt").string(), OpenMode::Append, fn);
+  EXPECT_EQ(StdLang().S("Air"), "Air");
+  EXPECT_EQ(StdLang().MenuLoaded(0), 0);
+  Close(fn);
+  EXPECT_EQ(StdLang().S("Air"), "Luft");
 }
 
 TEST_F(StdLangTest, WindowFilesComeFirstThenTheGeneralFile) {
