@@ -2,6 +2,7 @@
 
 #include "app/model_settings_parts.h"
 #include "app/project_file_links.h"
+#include "app/window_language_links.h"
 
 #include "calc/year_component_results.h"
 #include "common/app_state.h"
@@ -88,6 +89,8 @@ Program& StartMainProgram() {
   EndMainProgram();
   mainProgram = new Program();
   mainScope = std::make_unique<ContextScope>(mainProgram->Context());
+  // Reset with the rest of the program state, so installed anew each time.
+  InstallWindowLanguageLinks();
   return *mainProgram;
 }
 

@@ -4,6 +4,7 @@
 #include "settings/program_settings.h"
 #include "settings/run_backups.h"
 #include "settings/settings_startup.h"
+#include "settings/std_lang_class.h"
 #include "settings/storage_state.h"
 
 namespace qn7 {

@@ -16,6 +16,7 @@ class BenämningarClass;
 struct SettingsStartupState;
 class ProgramBackup_Class;
 struct StorageState;
+class StdLang_Class;
 
 struct SettingsState {
   SettingsState();
@@ -31,6 +32,10 @@ struct SettingsState {
   UncopiedPart<ProgramBackup_Class> backup;
   // What the readers of the binary files share while one file is read.
   UncopiedPart<StorageState> storage;
+  // The keyed language texts of windows (settings/std_lang_class.h).
+  UncopiedPart<StdLang_Class> stdLang;
+  // Record the keyed texts that no language file holds.
+  bool recordMissingTexts = false;
   // Whether run backups are off, while no backup link answers it.
   bool noBackup = false;
   // Show text numbers instead of texts (the options window switches it on, the main window's
