@@ -3,6 +3,7 @@
 #include "calc/month_summaries.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
 #include "model/results/resultat_class.h"
 #include "model/run/run_tables.h"
 
@@ -50,6 +51,15 @@ void AddScaled(DayPartValues& a, const FysikalClass& c, double factor) {
 void SetFrom(FysikalClass& c, const DayPartValues& v) { SetResultBothCases(c, v.p1, v.p2, v.e1, v.e2); }
 void ClearPart(FysikalClass& c) { SetResultBothCases(c, 0, 0, 0, 0); }
 
+// Without chiller electricity to weight by, the user days count by their days of the week, as
+// every other figure of the run does.
+static Single WeekMeanOfUserDays(Single weekday, Single holiday) {
+  const double d1 = Lv().Lv_DaysPerWeek.at(1);
+  const double d2 = Lv().Lv_DaysPerWeek.at(2);
+  if (!(d1 + d2 > 0.0)) return weekday;
+  return static_cast<Single>((d1 * weekday + d2 * holiday) / (d1 + d2));
+}
+
 void SetCombinedCoolFactor() {
   const auto& cf = Bv().Bv_CoolFactor;
   RunTables& rt = runTables();
@@ -67,7 +77,7 @@ void SetCombinedCoolFactor() {
     if (s > 0.001f)
       rt.Bv_CoolFactorCombined = static_cast<Single>((static_cast<double>(cf.at(1)) * l1 + cf.at(2) * l2) / s);
     else
-      rt.Bv_CoolFactorCombined = static_cast<Single>((5.0 * cf.at(1) + 2.0 * cf.at(2)) / 7.0);
+      rt.Bv_CoolFactorCombined = WeekMeanOfUserDays(cf.at(1), cf.at(2));
   }
 }
 

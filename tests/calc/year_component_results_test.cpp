@@ -14,6 +14,7 @@
 #include "common/app_state.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
 #include "model/results/run_results.h"
@@ -461,6 +462,13 @@ TEST_F(YearCooling, CombinedCoolFactorOfTwoClimateSystems) {
     Run();
     EXPECT_FLOAT_EQ(runTables().Bv_CoolFactorCombined, k.combined) << k.f1 << " " << k.f2 << " " << k.el1;
   }
+  // Without chiller electricity the user days count by the project's week.
+  Lv().Lv_DaysPerWeek.at(1) = 6.0f;
+  Lv().Lv_DaysPerWeek.at(2) = 1.0f;
+  runTables().Lv_ChillerElUserDay.at(1) = 0.0f;
+  runTables().Lv_ChillerElUserDay.at(2) = 0.0f;
+  Run();
+  EXPECT_FLOAT_EQ(runTables().Bv_CoolFactorCombined, (6.0f * 3.0f + 4.0f) / 7.0f);
 }
 
 TEST_F(YearCooling, DistrictAndChillersBothKeptWithFactorsOneAndThree) {
