@@ -120,7 +120,8 @@ void WriteShortResultSheet(Worksheet& sheet, const ShortResultSummary& s, const 
   page.Line(32, SheetLabel("Fläktar", "Fans"), s.Fans);
   page.Line(33, SheetLabel("Extra elförbrukare fastighetsel", "Additional electric building"), s.ExtraBuilding);
   page.Line(34, SheetLabel("Extra elförbrukare verksamhetsel", "Additional electric tenent"), s.ExtraTenant);
-  page.Line(35, SheetLabel("TOTALT", "TOTAL"), s.BuildingElectricity);
+  // The total of the electricity rows above it: building and tenant electricity together.
+  page.Line(35, SheetLabel("TOTALT", "TOTAL"), s.BuildingElectricity + s.TenantElectricity);
   page.Line(36, SheetLabel("FASTIGHETSEL TOTALT", "BUILDING ELECTRIC TOTAL"), s.BuildingElectricity);
   page.Line(37, SheetLabel("VERKSAMHETSEL TOTALT", "TENANT ELECTRIC TOTAL"), s.TenantElectricity);
   page.Headers(38, false);

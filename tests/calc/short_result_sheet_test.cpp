@@ -159,7 +159,7 @@ TEST_F(ShortSheet, ThePageHoldsTheLabelsAndFiguresInTheirCells) {
       {"B33", "100"},
       {"B34", "300"},
       {"A35", "TOTALT"},
-      {"B35", "1200"},  // rows 35 and 36 both show the building electricity
+      {"B35", "4500"},  // rows 29 to 34 together: 1200 building + 3300 tenant electricity
       {"A36", "FASTIGHETSEL TOTALT"},
       {"B36", "1200"},
       {"B37", "3300"},
