@@ -113,6 +113,11 @@ struct AppState {
   UncopiedPart<ResultBarStore> resultBars;
   // The report generator's free texts, ReportFreeTextStore() (model/results/report_free_texts.h).
   UncopiedPart<ReportFreeTexts> reportFreeTexts;
+
+  // ---- Spreadsheet exports ----
+  // The workbook file the latest spreadsheet export handed to the desktop's spreadsheet program,
+  // our stand-in for the application that export started; empty until one does.
+  std::string Ps_ExcelApplication;
 };
 
 AppState& appState();

@@ -1,8 +1,10 @@
 #include "platform/spreadsheet.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
 
 namespace qn7 {
@@ -18,6 +20,33 @@ constexpr int kApplicationError = 1004;
 void CheckCellAddress(Long row, Long column) {
   if (row < 1 || row > kSheetRows || column < 1 || column > kSheetColumns)
     RaiseSheetError("The cell lies outside the worksheet");
+}
+
+void CheckRange(const CellRange& range) {
+  CheckCellAddress(range.firstRow, range.firstColumn);
+  CheckCellAddress(range.lastRow, range.lastColumn);
+  if (range.firstRow > range.lastRow || range.firstColumn > range.lastColumn)
+    RaiseSheetError("A range's first cell must lie above and left of its last");
+}
+
+// One cell reference such as "B5"; false for anything else.
+bool ParseCellReference(std::string_view text, Long& row, Long& column) {
+  std::size_t i = 0;
+  Long c = 0;
+  for (; i < text.size() && i < 4; ++i) {
+    const char ch = text[i];
+    const char upper = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+    if (upper < 'A' || upper > 'Z') break;
+    c = c * 26 + (upper - 'A' + 1);
+  }
+  if (i == 0 || i > 3 || c > kSheetColumns) return false;
+  Long r = 0;
+  const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), r);
+  if (error != std::errc() || end != text.data() + text.size() || r < 1 || r > kSheetRows)
+    return false;
+  row = r;
+  column = c;
+  return true;
 }
 
 // The Single's shortest decimal as a double: an entry of 0.1F is the number 0.1, not
@@ -61,6 +90,28 @@ std::size_t Utf8Length(std::string_view text) {
 }
 
 }  // namespace
+
+CellRange ParseCellRange(std::string_view reference) {
+  const std::size_t colon = reference.find(':');
+  const std::string_view first = reference.substr(0, colon);
+  const std::string_view last = colon == std::string_view::npos ? first : reference.substr(colon + 1);
+  Long r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+  if (!ParseCellReference(first, r1, c1) || !ParseCellReference(last, r2, c2))
+    RaiseSheetError("The text is not a cell or a range of cells");
+  return {std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2)};
+}
+
+std::string RangeAsText(const Worksheet& sheet, const CellRange& range) {
+  std::string text;
+  for (Long row = range.firstRow; row <= range.lastRow; ++row) {
+    for (Long column = range.firstColumn; column <= range.lastColumn; ++column) {
+      if (column > range.firstColumn) text += '\t';
+      text += sheet.DisplayText(row, column);
+    }
+    text += '\n';
+  }
+  return text;
+}
 
 void MemoryWorksheet::SetFormula(Long row, Long column, const Variant& value) {
   CheckCellAddress(row, column);
@@ -113,6 +164,72 @@ Variant MemoryWorksheet::Formula(Long row, Long column) const {
       return Variant(cell.number);
     default:
       return Variant(cell.text);
+  }
+}
+
+const CellStyle& MemoryWorksheet::Style(Long row, Long column) const {
+  static const CellStyle kDefault;
+  CheckCellAddress(row, column);
+  const auto it = styles_.find({row, column});
+  return it == styles_.end() ? kDefault : it->second;
+}
+
+template <class Change>
+void MemoryWorksheet::ChangeStyles(const CellRange& range, Change change) {
+  CheckRange(range);
+  static const CellStyle kDefault;
+  for (Long row = range.firstRow; row <= range.lastRow; ++row) {
+    for (Long column = range.firstColumn; column <= range.lastColumn; ++column) {
+      CellStyle& style = styles_[{row, column}];
+      change(style);
+      if (style == kDefault) styles_.erase({row, column});
+    }
+  }
+}
+
+void MemoryWorksheet::SetBold(const CellRange& range, bool bold) {
+  ChangeStyles(range, [bold](CellStyle& style) { style.bold = bold; });
+}
+
+void MemoryWorksheet::SetNumberFormat(const CellRange& range, std::string_view format) {
+  // The application's name of the default format is the default itself.
+  const std::string stored = format == "General" ? std::string() : std::string(format);
+  ChangeStyles(range, [&stored](CellStyle& style) { style.numberFormat = stored; });
+}
+
+void MemoryWorksheet::SetAlignment(const CellRange& range, const CellAlignment& alignment) {
+  if (alignment.orientation < -90 || alignment.orientation > 90 || alignment.indentLevel < 0 ||
+      alignment.indentLevel > 15)
+    RaiseSheetError("The orientation must lie in -90..90 degrees and the indent in 0..15");
+  ChangeStyles(range, [&alignment](CellStyle& style) { style.alignment = alignment; });
+}
+
+void MemoryWorksheet::SetColumnWidth(Long firstColumn, Long lastColumn, double width) {
+  CheckRange({1, firstColumn, 1, lastColumn});
+  if (!(width >= 0.0 && width <= kMaxColumnWidth)) RaiseSheetError("A column width must lie in 0..255");
+  for (Long column = firstColumn; column <= lastColumn; ++column) columnWidths_[column] = width;
+}
+
+void MemoryWorksheet::SetRowHeight(Long firstRow, Long lastRow, double height) {
+  CheckRange({firstRow, 1, lastRow, 1});
+  if (!(height >= 0.0 && height <= kMaxRowHeight)) RaiseSheetError("A row height must lie in 0..409 points");
+  for (Long row = firstRow; row <= lastRow; ++row) rowHeights_[row] = height;
+}
+
+void MemoryWorksheet::Select(const CellRange& range) {
+  CheckRange(range);
+  selection_ = range;
+}
+
+std::string MemoryWorksheet::DisplayText(Long row, Long column) const {
+  const SheetCell& cell = Cell(row, column);
+  switch (cell.kind) {
+    case SheetCell::Kind::Empty:
+      return {};
+    case SheetCell::Kind::Number:
+      return Format(cell.number, Style(row, column).numberFormat);
+    default:
+      return cell.text;
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Spreadsheet workbooks as the program's exports fill them: named worksheets whose cells are
-// written as a spreadsheet application takes a typed entry, through Cells(row, column).Formula.
-// The workbook is held in memory; spreadsheet_xlsx.h saves it as an .xlsx file.
+// written as a spreadsheet application takes a typed entry, through Cells(row, column).Formula,
+// with the page's looks (column widths, row heights, bold, number formats, alignment). The
+// workbook is held in memory; spreadsheet_xlsx.h saves it as an .xlsx file.
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +21,47 @@ namespace qn7 {
 constexpr Long kSheetRows = 1048576;
 constexpr Long kSheetColumns = 16384;
 constexpr int kSheetNameMaxLength = 31;
+
+// A rectangle of cells, rows and columns from 1, first <= last.
+struct CellRange {
+  Long firstRow = 1;
+  Long firstColumn = 1;
+  Long lastRow = 1;
+  Long lastColumn = 1;
+  bool operator==(const CellRange&) const = default;
+};
+
+// Range("B5") or Range("B5:L30"), column letters in either case, the corners in any order; error
+// 1004 for any other text or a cell outside the grid.
+CellRange ParseCellRange(std::string_view reference);
+
+// The application's own codes, so that a setting reads as the application took it.
+enum class HorizontalAlignment : Integer { General = 1, Left = -4131, Center = -4108, Right = -4152 };
+enum class VerticalAlignment : Integer { Bottom = -4107, Center = -4108, Top = -4160 };
+enum class ReadingOrder : Integer { Context = -5002, LeftToRight = -5003, RightToLeft = -5004 };
+
+// How a cell's content is placed; the defaults are those of a new sheet's cells.
+struct CellAlignment {
+  HorizontalAlignment horizontal = HorizontalAlignment::General;
+  VerticalAlignment vertical = VerticalAlignment::Bottom;
+  bool wrapText = false;
+  Integer orientation = 0;  // degrees, -90..90
+  Integer indentLevel = 0;  // 0..15
+  bool shrinkToFit = false;
+  ReadingOrder readingOrder = ReadingOrder::Context;
+  bool operator==(const CellAlignment&) const = default;
+};
+
+struct CellStyle {
+  bool bold = false;
+  std::string numberFormat;  // empty: General
+  CellAlignment alignment;
+  bool operator==(const CellStyle&) const = default;
+};
+
+// The application's limits of a column width (characters) and a row height (points).
+constexpr double kMaxColumnWidth = 255.0;
+constexpr double kMaxRowHeight = 409.0;
 
 struct SheetCell {
   enum class Kind { Empty, Number, Text, Formula };
@@ -40,7 +83,28 @@ class Worksheet {
   // What Cells(row, column).Formula gives back: Empty for an empty cell, a Double for a number, the
   // text or formula as a String.
   virtual Variant Formula(Long row, Long column) const = 0;
+
+  // The looks of a range. Each sets only its own property of every cell of the range, filled or
+  // not, as Selection.NumberFormat = ... did; a range outside the grid raises 1004 and changes
+  // nothing. Every cell of the range is kept, so they are meant for page-sized ranges.
+  virtual void SetBold(const CellRange& range, bool bold) = 0;
+  virtual void SetNumberFormat(const CellRange& range, std::string_view format) = 0;
+  virtual void SetAlignment(const CellRange& range, const CellAlignment& alignment) = 0;
+  // Columns("B:D").ColumnWidth and Rows("9:9").RowHeight; 1004 outside the grid or beyond the
+  // application's limits.
+  virtual void SetColumnWidth(Long firstColumn, Long lastColumn, double width) = 0;
+  virtual void SetRowHeight(Long firstRow, Long lastRow, double height) = 0;
+  // The range selected when the sheet is opened.
+  virtual void Select(const CellRange& range) = 0;
+  // What the cell shows: a text as it stands, a number in the cell's number format (General: its
+  // shortest decimal, with the locale's decimal sign), a formula as its text (nothing here
+  // calculates it), the empty text for an empty cell.
+  virtual std::string DisplayText(Long row, Long column) const = 0;
 };
+
+// The range as a copy gives it to other programs: the rows' shown texts, the cells of a row
+// separated by a tab, each row ended by a line feed.
+std::string RangeAsText(const Worksheet& sheet, const CellRange& range);
 
 // A worksheet held in memory; the workbook owns it.
 class MemoryWorksheet : public Worksheet {
@@ -49,14 +113,37 @@ class MemoryWorksheet : public Worksheet {
   std::string Name() const override { return name_; }
   void SetFormula(Long row, Long column, const Variant& value) override;
   Variant Formula(Long row, Long column) const override;
+  void SetBold(const CellRange& range, bool bold) override;
+  void SetNumberFormat(const CellRange& range, std::string_view format) override;
+  void SetAlignment(const CellRange& range, const CellAlignment& alignment) override;
+  void SetColumnWidth(Long firstColumn, Long lastColumn, double width) override;
+  void SetRowHeight(Long firstRow, Long lastRow, double height) override;
+  void Select(const CellRange& range) override;
+  std::string DisplayText(Long row, Long column) const override;
 
   const SheetCell& Cell(Long row, Long column) const;
   // The filled cells by row, then column (1-based).
   const std::map<std::pair<Long, Long>, SheetCell>& Cells() const { return cells_; }
+  // The cell's looks; the default style for a cell never formatted.
+  const CellStyle& Style(Long row, Long column) const;
+  // The formatted cells by row, then column; a cell set back to the default style is dropped.
+  const std::map<std::pair<Long, Long>, CellStyle>& Styles() const { return styles_; }
+  // Widths and heights set, by column and by row; the others keep the application's default.
+  const std::map<Long, double>& ColumnWidths() const { return columnWidths_; }
+  const std::map<Long, double>& RowHeights() const { return rowHeights_; }
+  // The selected range; nothing until Select.
+  const std::optional<CellRange>& Selection() const { return selection_; }
 
  private:
+  template <class Change>
+  void ChangeStyles(const CellRange& range, Change change);
+
   std::string name_;
   std::map<std::pair<Long, Long>, SheetCell> cells_;
+  std::map<std::pair<Long, Long>, CellStyle> styles_;
+  std::map<Long, double> columnWidths_;
+  std::map<Long, double> rowHeights_;
+  std::optional<CellRange> selection_;
 };
 
 class Workbook {
