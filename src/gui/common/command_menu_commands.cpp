@@ -9,6 +9,7 @@
 #include "gui/common/edit_active_control.h"
 #include "gui/common/form_ref.h"
 #include "gui/common/menu_locking.h"
+#include "gui/dialogs/common/benamningar_form.h"
 #include "gui/results/result_window_ref.h"
 #include "platform/form_access.h"
 #include "settings/language_texts.h"
@@ -58,6 +59,7 @@ void RegisterCommandMenuCommands() {
   RegisterMenuCommand("MNUEdit_clear", [] { EditCommand(kEditDelete); });
   RegisterMenuCommand("MNUEdit_delete", DeleteActiveRow);
   RegisterMenuCommand("MNUHelp_ShowResInSiff", ResultsInFigures);
+  RegisterMenuCommand("MNUbename", [] { BenamningarForm::ShowModeless(); });
 }
 
 }  // namespace qn7::gui
