@@ -11,6 +11,8 @@
 #include "common/runtime/codepage.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
+#include "model/geometry/qn7_arch_file.h"
+#include "model/input/ps_input.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr Integer kTraceRulerText = 184;
 constexpr Integer kTraceUnitsText = 185;
+constexpr Integer kLeaveDrawnBuildingText = 7278;
 
 constexpr char kTraceRuler[] =
     "    00         10         20         30         40         50         60         70         80"
@@ -88,6 +91,24 @@ std::string_view ClimateInfoDialogName(Integer svebySiteNr) {
 
 std::string_view HorizonDialogName(Integer workingMode) {
   return workingMode == 1 ? "HorizontalShadingW1" : "HorizontalShading";
+}
+
+BuildingConstructionStep ChooseBuildingConstruction(Long graphicInputMode) {
+  BuildingConstructionStep step;
+  PsInput& ps = Ps();
+  if (graphicInputMode != 0) {
+    if (ps.Ps_ArchSetMade == 0) ProjectArchFile().NewSet();
+    step.openShapeEditor = true;
+    return step;
+  }
+  if (ps.Ps_ArchSetMade == 1) {
+    if (MsgBox(MenuText(kLeaveDrawnBuildingText), vbYesNo, "?") != vbYes) return step;
+    ps.Ps_ArchSetMade = 0;
+    step.showResults = true;
+    step.hideShapeEditor = true;
+  }
+  step.openSummary = true;
+  return step;
 }
 
 void StandardCalculationRun() { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0); }

@@ -31,6 +31,19 @@ std::string_view ClimateInfoDialogName(Integer svebySiteNr);
 // "HorizontalShading".
 std::string_view HorizonDialogName(Integer workingMode);
 
+// Building construction. With graphic input (`graphicInputMode` not 0) the shape editor opens,
+// the drawn building first made from the typed input when there is none. With numeric input
+// over a drawn building the user is asked (language text 7278) whether to leave the drawing: No
+// opens nothing and changes nothing; Yes drops the drawn building, shows the result window and
+// hides the shape editor before the construction summary opens.
+struct BuildingConstructionStep {
+  bool openShapeEditor = false;   // Graph_Menu, modeless
+  bool openSummary = false;       // Bygg_kon, modeless
+  bool showResults = false;       // Res, modeless
+  bool hideShapeEditor = false;   // Graph_Menu
+};
+BuildingConstructionStep ChooseBuildingConstruction(Long graphicInputMode);
+
 // ---- Runs ------------------------------------------------------------------------------------
 // One run as the menus make it: solar gains afresh, with the project's heat-supply object (the
 // one the run hands back takes its place).

@@ -12,6 +12,7 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "common/runtime/runtime_error.h"
+#include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
@@ -99,6 +100,42 @@ TEST(MenuDialogChoice, EachValueOpensItsDialog) {
       {HorizonDialogName, 0, "HorizontalShading"}, {HorizonDialogName, 2, "HorizontalShading"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.choose(c.value), c.dialog) << c.value << " wanted " << c.dialog;
+}
+
+// ---- Building construction -------------------------------------------------------------------
+
+TEST_F(MenuCommandTest, GraphicInputOpensTheShapeEditorMakingTheDrawingWhenThereIsNone) {
+  Ps().Ps_ArchSetMade = 0;
+  const BuildingConstructionStep step = ChooseBuildingConstruction(1);
+  EXPECT_TRUE(step.openShapeEditor);
+  EXPECT_FALSE(step.openSummary);
+  EXPECT_EQ(Ps().Ps_ArchSetMade, 1);  // the drawing was made from the typed input
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+TEST_F(MenuCommandTest, NumericInputOverADrawnBuildingAsksFirst) {
+  popt().Language().SetStrings(7278, "Lämna ritningen?");
+  Ps().Ps_ArchSetMade = 1;
+  boxes.QueueAnswer(vbNo);
+  BuildingConstructionStep step = ChooseBuildingConstruction(0);
+  EXPECT_FALSE(step.openSummary || step.openShapeEditor || step.showResults || step.hideShapeEditor);
+  EXPECT_EQ(Ps().Ps_ArchSetMade, 1);
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "Lämna ritningen?");
+  EXPECT_EQ(boxes.Records()[0].title, "?");
+  EXPECT_EQ(boxes.Records()[0].buttons, vbYesNo);
+
+  boxes.QueueAnswer(vbYes);
+  step = ChooseBuildingConstruction(0);
+  EXPECT_TRUE(step.openSummary && step.showResults && step.hideShapeEditor);
+  EXPECT_FALSE(step.openShapeEditor);
+  EXPECT_EQ(Ps().Ps_ArchSetMade, 0);
+
+  // Numeric input without a drawing: the summary, no question.
+  step = ChooseBuildingConstruction(0);
+  EXPECT_TRUE(step.openSummary);
+  EXPECT_FALSE(step.showResults || step.hideShapeEditor);
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u);
 }
 
 // ---- Runs ------------------------------------------------------------------------------------
