@@ -89,8 +89,9 @@ void WriteTraceDump(const std::filesystem::path& path);
 void MNU_ex_Click();
 
 // ---- Calculator ------------------------------------------------------------------------------
-// The calculator program: the settings' CalculatorProgram when set, else the first of the
-// desktop's usual calculators found on the search path; empty when none is found.
+// The calculator program: the one the registry value "Calculator" under the program's key names,
+// when set; else the first of the desktop's usual calculators found on the search path. Empty
+// when none is found.
 std::filesystem::path CalculatorProgram();
 
 // Registers the commands of this file under their item names: MNUEdit_sunDelete,
