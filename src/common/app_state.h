@@ -90,6 +90,24 @@ struct AppState {
   // The last message of a file operation, kept for the automatic calculation's log.
   std::string Ps_LastFileMessage;
 
+  // ---- Menu switches ----
+  // Help boxes shown: element 1 in the regulation result tables, 2 and 3 in the diagrams (the
+  // two are switched together).
+  FixedArray<bool, 1, 3> HelpBoxSwitches = [] {
+    FixedArray<bool, 1, 3> a;
+    a.Fill(true);
+    return a;
+  }();
+  // The main window shows its mode-dependent items too.
+  bool ShowAllMenus = false;
+  // Which ventilation dialog the menu opens: 2017, 2018, else the older one; set by the version
+  // buttons of the ventilation dialogs.
+  Integer VentDialogVersion = 0;
+  // Which internal-loads dialog the menu opens: 2017, else the older one.
+  Integer LoadsDialogVersion = 0;
+  // 1: the result window's next full refresh selects its stored bars again.
+  Integer Ps_StoreResultPending = 0;
+
   // ---- Result diagrams ----
   // The user day (1 or 2) chosen in the result window for its diagrams.
   Integer Ps_DiagramUserDay = 1;

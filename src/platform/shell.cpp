@@ -1,6 +1,8 @@
 #include "platform/shell.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -138,6 +140,42 @@ ShellResult OpenDocument(const std::string& target) { return shellService().Open
 ShellResult StartProgram(const fs::path& program, const std::vector<std::string>& arguments,
                          const StartOptions& options) {
   return shellService().StartProgram(program, arguments, options);
+}
+
+fs::path FindProgramOnPath(const fs::path& program) {
+  if (program.empty()) return {};
+  std::error_code ec;
+  auto runnable = [&ec](const fs::path& file) {
+    if (!fs::is_regular_file(file, ec)) return false;
+#ifdef QN7_POSIX_SHELL
+    return access(file.c_str(), X_OK) == 0;
+#else
+    return true;
+#endif
+  };
+  if (program.has_parent_path()) return runnable(program) ? program : fs::path();
+#ifdef _WIN32
+  constexpr char kListSeparator = ';';
+#else
+  constexpr char kListSeparator = ':';
+#endif
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path != nullptr ? path : "";
+  while (true) {
+    const std::size_t end = rest.find(kListSeparator);
+    const std::string_view folder = rest.substr(0, end);
+    if (!folder.empty()) {
+      fs::path candidate = fs::path(folder) / program;
+      if (runnable(candidate)) return candidate;
+#ifdef _WIN32
+      candidate += ".exe";
+      if (runnable(candidate)) return candidate;
+#endif
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return {};
 }
 
 // --- SystemShell ---

@@ -43,6 +43,10 @@ ShellResult OpenDocument(const std::string& target);
 ShellResult StartProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                          const StartOptions& options = {});
 
+// The program as it would be started: a name without a folder is looked up in the search path
+// (PATH); a path is taken as it stands. Empty when no executable file is found.
+std::filesystem::path FindProgramOnPath(const std::filesystem::path& program);
+
 // True for "scheme:..." addresses (http, https, mailto, file, ...), false for paths.
 bool IsUrl(const std::string& target);
 

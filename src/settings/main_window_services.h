@@ -44,4 +44,14 @@ void MainWindowEndProgram();
 void MainWindowEnableMenus(bool show);
 void ProcessPendingEvents();
 
+// The main window's hourglass for as long as the object lives; the default pointer after it,
+// also when an error ends the work.
+class BusyPointer {
+ public:
+  BusyPointer() { SetMainWindowPointer(kPointerHourglass); }
+  ~BusyPointer() { SetMainWindowPointer(kPointerDefault); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 }  // namespace qn7

@@ -25,15 +25,6 @@ namespace {
 constexpr Integer kProjectFilter = 215;
 constexpr Integer kOpenProjectTitle = 220;
 
-// The busy pointer for as long as the file is read and its part taken.
-class BusyPointer {
- public:
-  BusyPointer() { SetMainWindowPointer(kPointerHourglass); }
-  ~BusyPointer() { SetMainWindowPointer(kPointerDefault); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 void ReportUnreadable(const std::string& path) {
   MsgBox("Kunde inte hämta någon del ur " + path + ". Projektet är oförändrat.", vbExclamation);
 }

@@ -1,0 +1,148 @@
+// The window of the result items' names: what it shows, what "Ok" and "Använd standard-text"
+// store, save and run, and a names file that cannot be written.
+#include "dialogs/common/result_names_dialog.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "app/program.h"
+#include "calc/run_driver.h"
+#include "common/runtime/codepage.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "settings/custom_names.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/scratch_system_folders.h"
+
+namespace qn7 {
+namespace {
+
+class ResultNamesDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllState();
+    resetCustomNames();
+    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
+    for (Integer i = 0; i < 27; ++i) {
+      form.Add("text", "TextBox", i);
+      form.Add("Check1", "CheckBox", i);
+    }
+    for (Integer j = 0; j < 8; ++j) {
+      form.Add("OrgText", "TextBox", j);
+      form.Add("NyText", "TextBox", j);
+    }
+  }
+  void TearDown() override {
+    runDriverHook() = nullptr;
+    resetCustomNames();
+    ResetAllState();
+  }
+  std::filesystem::path NamesFile() const { return scratch / "appdata" / "QN7" / "CustomNames.txt"; }
+  std::string NamesFileText() const { return test::ReadFile(NamesFile()); }
+
+  test::ScratchSystemFolders folders;
+  const test::ScratchFolder& scratch = folders.scratch();
+  ScriptedMessageBoxes boxes;
+  MapFormAccess form{kResultNamesFormName};
+  int runs = 0;
+};
+
+TEST_F(ResultNamesDialogTest, LoadShowsNamesFlagsAndWordPairs) {
+  BenämningarClass& names = customNames();
+  names.SetBenämning_Mitt_Nr(0, "Väggar");
+  names.SetBenämning_ChangeAll(5, 0);
+  names.SetBenämning_ChangeAll(26, 1);
+  names.SetBenämning_Mitt_Nr(26, "Varmvatten");
+  names.SetBenämning_Org_Nr(27, "fläkt");
+  names.SetBenämning_Mitt_Nr(27, "ventilator");
+  names.SetBenämning_Org_Nr(34, "tak");
+  Benämningar_Form_Load(form);
+  EXPECT_EQ(form.Text(ControlId("text", 0)), "Väggar");
+  EXPECT_EQ(form.Text(ControlId("text", 26)), "Varmvatten");
+  EXPECT_EQ(form.Value(ControlId("Check1", 5)), 0);
+  EXPECT_EQ(form.Value(ControlId("Check1", 26)), 1);
+  EXPECT_EQ(form.Text(ControlId("OrgText", 0)), "fläkt");
+  EXPECT_EQ(form.Text(ControlId("NyText", 0)), "ventilator");
+  EXPECT_EQ(form.Text(ControlId("OrgText", 7)), "tak");
+  // Loading stores nothing.
+  EXPECT_FALSE(customNames().UseThis);
+  EXPECT_FALSE(std::filesystem::exists(NamesFile()));
+}
+
+TEST_F(ResultNamesDialogTest, OkStoresAsTypedSwitchesOnSavesAndRecalculates) {
+  customNames().SetBenämning_Mitt_Nr(3, "Bottenplatta");
+  Benämningar_Form_Load(form);
+  form.SetText(ControlId("text", 11), "Kyla luft");
+  form.SetText(ControlId("text", 12), "Kyla vatten");  // the two rows both captioned "Kylmaskiner"
+  form.SetText(ControlId("text", 3), "");             // the empty text is kept too
+  form.SetValue(ControlId("Check1", 11), 1);
+  form.SetValue(ControlId("Check1", 12), 2);  // grey: not ticked
+  form.SetText(ControlId("OrgText", 2), "fönster");
+  form.SetText(ControlId("NyText", 2), "glas");
+  Benämningar_ok_Click(form);
+
+  const BenämningarClass& names = customNames();
+  EXPECT_TRUE(names.UseThis);
+  EXPECT_EQ(names.Benämning_Mitt_Nr(11), "Kyla luft");
+  EXPECT_EQ(names.Benämning_Mitt_Nr(12), "Kyla vatten");
+  EXPECT_EQ(names.Benämning_Mitt_Nr(3), "");
+  EXPECT_EQ(names.Benämning_ChangeAll(11), 1);
+  EXPECT_EQ(names.Benämning_ChangeAll(12), 0);
+  EXPECT_EQ(names.Benämning_Org_Nr(29), "fönster");
+  EXPECT_EQ(names.Benämning_Mitt_Nr(29), "glas");
+  EXPECT_EQ(runs, 1);
+  const std::string file = NamesFileText();
+  EXPECT_NE(file.find("\"<UseThis>1</>\"\r\n"), std::string::npos);
+  EXPECT_NE(file.find(";Kyla luft;1;</>"), std::string::npos);
+  EXPECT_NE(file.find(";Kyla vatten;0;</>"), std::string::npos);
+}
+
+TEST_F(ResultNamesDialogTest, OkWithoutChangesStillSwitchesOnSavesAndRecalculates) {
+  Benämningar_Form_Load(form);
+  Benämningar_ok_Click(form);
+  EXPECT_TRUE(customNames().UseThis);
+  EXPECT_TRUE(std::filesystem::exists(NamesFile()));
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ResultNamesDialogTest, StandardTextKeepsTheEarlierNamesAndSwitchesThemOff) {
+  customNames().SetBenämning_Mitt_Nr(0, "Väggar");
+  customNames().UseThis = true;
+  Benämningar_Form_Load(form);
+  form.SetText(ControlId("text", 0), "Ytterväggar");
+  Benämningar_reset_Click();
+  EXPECT_FALSE(customNames().UseThis);
+  EXPECT_EQ(customNames().Benämning_Mitt_Nr(0), "Väggar");
+  const std::string file = NamesFileText();
+  EXPECT_NE(file.find("\"<UseThis>0</>\"\r\n"), std::string::npos);
+  // The names file is Windows-1252.
+  EXPECT_NE(file.find(Utf8ToCp1252(";Väggar;")), std::string::npos);
+  EXPECT_EQ(file.find(Utf8ToCp1252("Ytterväggar")), std::string::npos);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ResultNamesDialogTest, ANamesFileThatCannotBeWrittenIsReportedAndTheNamesStayInUse) {
+  // The folder of the names file is a file: nothing can be written there.
+  test::WriteFileMakingFolders(scratch / "appdata" / "QN7", "not a folder");
+  popt().Language().SetStrings(kNamesNotSavedText, "Namnfilen kunde inte sparas.");
+  Benämningar_Form_Load(form);
+  form.SetText(ControlId("text", 0), "Väggar");
+  Benämningar_ok_Click(form);
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt.rfind("Namnfilen kunde inte sparas.\n", 0), 0u) << boxes.Records()[0].prompt;
+  EXPECT_EQ(MsgBoxIcon(boxes.Records()[0].buttons), vbExclamation);
+  EXPECT_TRUE(customNames().UseThis);
+  EXPECT_EQ(customNames().Benämning_Mitt_Nr(0), "Väggar");
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(test::ReadFile(scratch / "appdata" / "QN7"), "not a folder");
+}
+
+}  // namespace
+}  // namespace qn7
