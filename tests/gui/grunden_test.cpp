@@ -4,10 +4,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -22,7 +25,9 @@
 #include "common/app_state.h"
 #include "common/program_end.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/form_ref.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
@@ -258,6 +263,75 @@ TEST_F(GuiGrunden, ClosingWhileTheModeWindowWaitsEndsAtOnceWithoutSettings) {
   EXPECT_FALSE(std::filesystem::exists(scratch.path() / "QN7.INI"));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   RegisterMenuCommand("MNUEdit_exit", nullptr);
+}
+
+TEST_F(GuiGrunden, AStoredSizeLargerThanTheScreenIsLoweredBeforeThePlacement) {
+  appState().ScreenWidthTwips = 9000;
+  appState().ScreenHeightTwips = 6000;
+  popt().Grunden_Width = 20000;
+  popt().Grunden_Height = 5000;
+  Grunden other;
+  EXPECT_EQ(popt().Grunden_Width, 9000);
+  EXPECT_EQ(popt().Grunden_Height, 5000);
+}
+
+TEST_F(GuiGrunden, ResizeFitsANormalResultWindowOnlyOutsideTheMinimisedStates) {
+  QWidget res;
+  res.setObjectName("Res");
+  RegisterWindow(&res);
+  window->resize(900, 600);
+  res.resize(10, 10);
+  // Minimised: the state is only recorded.
+  popt().Grunden_WindowState = 1;
+  popt().Grunden_WindowStateOld = 0;
+  window->Resize();
+  EXPECT_EQ(popt().Grunden_WindowStateOld, 1);
+  EXPECT_EQ(res.size(), QSize(10, 10));
+  // Back from minimised: recorded again, nothing fitted.
+  popt().Grunden_WindowState = 0;
+  window->Resize();
+  EXPECT_EQ(popt().Grunden_WindowStateOld, 0);
+  EXPECT_EQ(res.size(), QSize(10, 10));
+  // Then the result window takes the client area, and the client size is kept in twips.
+  popt().Grunden_WindowState = 2;
+  window->Resize();
+  EXPECT_EQ(popt().Grunden_WindowStateOld, 2);
+  EXPECT_EQ(popt().Grunden_WindowState, 0);
+  EXPECT_EQ(res.size(), window->MdiArea()->viewport()->size());
+  EXPECT_GT(appState().MainClientWidth, 0);
+  // A maximised result window is left as it is.
+  res.resize(10, 10);
+  res.setWindowState(Qt::WindowMaximized);
+  window->Resize();
+  EXPECT_EQ(res.size(), QSize(10, 10));
+}
+
+TEST_F(GuiGrunden, TheActivationRemovesTheStartWindowAbout100msLater) {
+  QPointer<QWidget> start = new QWidget;
+  start->setObjectName("Present_2017");
+  appState().StartForm = FormRef(start);
+  window->MDIForm_Activate();
+  EXPECT_FALSE(start.isNull());
+  QEventLoop loop;
+  QTimer::singleShot(400, &loop, &QEventLoop::quit);
+  loop.exec();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(start.isNull());
+  EXPECT_EQ(appState().StartForm, nullptr);
+}
+
+TEST_F(GuiGrunden, ReloadingTheLanguageTextsEndsTheNumberViewAndTranslatesAgain) {
+  popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+  popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+  popt().Adress().Language().FileName = "english.cod";
+  ShowTextNumbers() = 1;
+  QtFormAccess form(window.get());
+  form.SetVisible("Menu_SetLanguageTexts", true);
+  window->ChooseItem("Menu_SetLanguageTexts");
+  EXPECT_EQ(ShowTextNumbers(), 0);
+  EXPECT_FALSE(form.Visible("Menu_SetLanguageTexts"));
+  EXPECT_EQ(form.Caption("mnuFile"), "&File");
+  EXPECT_EQ(form.Caption("MNUEdit_exit"), "Exit");
 }
 
 // The main window with each top menu open, in both languages, kept as pictures for review.
