@@ -217,6 +217,25 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Cmd("MNU_DurationOfPower", "MNUData", "Varaktighet av effekt"),
     Cmd("mnuShowSystem", "MNUData", "Tillstånd i klimathållningssystemet"),
     Cmd("mnutemsurf", "MNUData", "Yttemperaturer"),
+    // The result window's view choices, which the result windows and the project reader reach by
+    // these names, gathered in one submenu at the end of the results.
+    Sep("mnuViewSep", "MNUData"),
+    Sub("MNUViewMenu", "MNUData", "5263"),
+    Cmd("MNUView", "MNUViewMenu", "5243"),
+    Sep("mnuViewSep1", "MNUViewMenu"),
+    Cmd("MNUDispEnergy", "MNUViewMenu", "5240"),
+    Cmd("MNUDispPower", "MNUViewMenu", "5241"),
+    Cmd("MNUDispPrimHeat", "MNUViewMenu", "5242"),
+    Sep("mnuViewSep2", "MNUViewMenu"),
+    Sub("MNUDiagramtyp", "MNUViewMenu", "5238"),
+    Cmd("MNUDiagramtyp_Klimat_Temp", "MNUDiagramtyp", "Klimatsystemets temperatur"),
+    Cmd("MNUDiagramtyp_Klimat_Eff", "MNUDiagramtyp", "Klimatsystemets effekt"),
+    Cmd("MNUDiagramtyp_Effekt", "MNUDiagramtyp", "Effekt"),
+    Cmd("MNUDiagramtyp_Temp", "MNUDiagramtyp", "Byggnadens temperatur"),
+    Cmd("MNUDiagramtyp_Indoor_Temp", "MNUDiagramtyp", "Inomhustemperatur"),
+    Cmd("MNUDiagramtyp_Indoor_TempSpec", "MNUDiagramtyp", "5239"),
+    Cmd("MNUDiagramtyp_Sens", "MNUDiagramtyp", "Känslighet"),
+    Cmd("MNUDiagramtyp_Flow", "MNUDiagramtyp", "Flöde"),
 
     // ---- Help ----
     Sep("mnusc20", "MNUHelp"),

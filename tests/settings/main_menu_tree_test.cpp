@@ -47,6 +47,21 @@ TEST(MainMenuTree, ChildrenOfASubmenuStandInScreenOrder) {
                                                   "MNU_HeatSystem_LoadPart", "Mnu_Set_totalmeasures"}));
 }
 
+TEST(MainMenuTree, TheResultViewChoicesFormOneSubmenuOfTheResults) {
+  std::vector<std::string_view> view;
+  std::vector<std::string_view> diagrams;
+  for (const MainMenuItem& item : MainMenuTree()) {
+    if (item.parent == "MNUViewMenu") view.push_back(item.name);
+    if (item.parent == "MNUDiagramtyp") diagrams.push_back(item.name);
+  }
+  EXPECT_EQ(FindMainMenuItem("MNUViewMenu")->parent, "MNUData");
+  EXPECT_EQ(view, (std::vector<std::string_view>{"MNUView", "mnuViewSep1", "MNUDispEnergy", "MNUDispPower",
+                                                 "MNUDispPrimHeat", "mnuViewSep2", "MNUDiagramtyp"}));
+  EXPECT_EQ(diagrams.size(), 8u);
+  EXPECT_EQ(FindMainMenuItem("MNUDispEnergy")->caption, "5240");
+  EXPECT_EQ(FindMainMenuItem("MNUDiagramtyp_Indoor_TempSpec")->caption, "5239");
+}
+
 TEST(MainMenuTree, ShortcutsSitOnTheirItems) {
   const std::map<std::string_view, std::string_view> expected = {
       {"MNUBatch", "F9"},       {"MNUPrint", "Ctrl+P"},      {"MNUEdit_cut", "Ctrl+X"}, {"MNUEdit_copy", "Ctrl+C"},
