@@ -124,6 +124,21 @@ struct AppState {
   // its value back into it.
   Integer RasterOption = 1;
 
+  // ---- The main window ----
+  // Shows the items that only the show-all-menus mode shows.
+  bool ShowAllMenus = false;
+  // The option "Avancerad indata": shows the result editing and the climate details.
+  bool Pl_AdvancedInput = false;
+  // The developer machine shows the newer heat-supply item.
+  bool IsDeveloperMachine = false;
+  // 900 while the input/presentation mode window waits for its first choice; not RunMode.
+  Long RunModeValue = 0;
+  // The main window's client size (twips) as its last fitting found it.
+  Long MainClientWidth = 0;
+  Long MainClientHeight = 0;
+  // The developer's check switches; the main window clears them when it loads.
+  FixedArray<Integer, 0, 30> DebugFlags{};
+
   // ---- Window data that outlives projects ----
   // The result window's stored bars, ResultBars() (model/results/result_bar_store.h): kept for
   // the program's life, so that the results of projects opened one after the other can be set

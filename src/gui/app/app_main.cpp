@@ -2,17 +2,19 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
 
 #include "app/init_program.h"
 #include "app/program.h"
+#include "common/program_end.h"
 #include "common/runtime/locale_signs.h"
+#include "gui/app/grunden.h"
 #include "gui/common/main_window_link_install.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
 #include "platform/system_values.h"
+#include "settings/program_settings.h"
 
 namespace qn7::gui {
 
@@ -35,21 +37,30 @@ int RunProgram(QApplication& app) {
   QApplication::setOrganizationName("Tellvara");
   EnterProgramFolder();
   StartMainProgram();
-  InstallQtPlatform();
-  InstallQtPrinting();
-  InstallMessageWindows();
-  InstallMainWindowServices();
-  setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
-  StoreScreenSizeTwips();
-  // The data files, the start values and a default project on the default site.
-  InitProgram();
+  int code = 0;
+  try {
+    InstallQtPlatform();
+    InstallQtPrinting();
+    InstallMessageWindows();
+    InstallMainWindowServices();
+    setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
+    StoreScreenSizeTwips();
+    // The settings (first start, settings file, language), then the data files, the start
+    // values and a default project on the default site.
+    popt().Initialize("");
+    InitProgram();
+    RegisterWindowMenuCommands();
 
-  // Until the start-up window and the main window exist, the program is one empty frame.
-  QMainWindow frame;
-  frame.setWindowTitle("QN7");
-  frame.resize(1024, 700);
-  frame.show();
-  const int code = app.exec();
+    // Until the start-up window exists, the main window opens on the default project with the
+    // exit pending, as the start-up window leaves it.
+    auto* grunden = new Grunden;
+    grunden->SetQuitingFace(true);
+    grunden->show();
+    code = app.exec();
+    delete grunden;
+  } catch (const ProgramEndRequest&) {
+    // Ended before or between event loops: nothing more to close.
+  }
   EndMainProgram();
   return code;
 }

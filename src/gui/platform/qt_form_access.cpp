@@ -90,6 +90,21 @@ QColor FromLong(std::int32_t value, const QWidget* w) {
 
 int ToWhole(double value) { return static_cast<int>(std::nearbyint(value)); }
 
+// Qt greys a hidden menu item as well, so a hidden item's own Enabled state is kept beside it:
+// the menus keep it whether shown or not, and a lock saves and restores it.
+constexpr char kEnabledProperty[] = "Enabled";
+
+bool MenuItemEnabled(const QAction* action) {
+  if (action->isVisible()) return action->isEnabled();
+  const QVariant kept = action->property(kEnabledProperty);
+  return kept.isValid() ? kept.toBool() : true;
+}
+
+void SetMenuItemEnabled(QAction* action, bool enabled) {
+  action->setProperty(kEnabledProperty, enabled);
+  action->setEnabled(enabled);
+}
+
 }  // namespace
 
 QtFormAccess::QtFormAccess(QWidget* window) : window_(window) {}
@@ -102,9 +117,15 @@ QWidget* QtFormAccess::Window() const {
 QObject* QtFormAccess::FindControl(const ControlId& id) const {
   QWidget* window = Window();
   if (id.IsForm()) return window;
-  const QList<QObject*> named = window->findChildren<QObject*>(Q(id.name));
-  for (QObject* o : named)
+  const QString name = Q(id.name);
+  for (QObject* o : window->findChildren<QObject*>(name))
     if (IsControlObject(o) && IndexOf(o) == id.index && BelongsTo(o, window)) return o;
+  // Control names are compared without regard to case, as the window designs name them
+  // ("MNUFile" and "mnuFile" are one menu).
+  for (QObject* o : window->findChildren<QObject*>())
+    if (o->objectName().compare(name, Qt::CaseInsensitive) == 0 && IsControlObject(o) && IndexOf(o) == id.index &&
+        BelongsTo(o, window))
+      return o;
   return nullptr;
 }
 
@@ -355,8 +376,8 @@ void QtFormAccess::SetVisible(const ControlId& id, bool visible) {
 
 bool QtFormAccess::Enabled(const ControlId& id) const {
   QObject* o = Require(id, ControlProperty::Enabled);
-  if (auto* m = qobject_cast<QMenu*>(o)) return m->menuAction()->isEnabled();
-  if (auto* a = qobject_cast<QAction*>(o)) return a->isEnabled();
+  if (auto* m = qobject_cast<QMenu*>(o)) return MenuItemEnabled(m->menuAction());
+  if (auto* a = qobject_cast<QAction*>(o)) return MenuItemEnabled(a);
   if (auto* t = qobject_cast<QTimer*>(o)) return t->isActive();
   if (o->isWidgetType()) {
     auto* w = static_cast<QWidget*>(o);
@@ -367,8 +388,8 @@ bool QtFormAccess::Enabled(const ControlId& id) const {
 
 void QtFormAccess::SetEnabled(const ControlId& id, bool enabled) {
   QObject* o = Require(id, ControlProperty::Enabled);
-  if (auto* m = qobject_cast<QMenu*>(o)) return m->menuAction()->setEnabled(enabled);
-  if (auto* a = qobject_cast<QAction*>(o)) return a->setEnabled(enabled);
+  if (auto* m = qobject_cast<QMenu*>(o)) return SetMenuItemEnabled(m->menuAction(), enabled);
+  if (auto* a = qobject_cast<QAction*>(o)) return SetMenuItemEnabled(a, enabled);
   if (auto* t = qobject_cast<QTimer*>(o)) {
     if (!enabled) {
       t->stop();

@@ -18,7 +18,8 @@ class QtFormAccess : public FormAccess {
   explicit QtFormAccess(QWidget* window);
 
   QWidget* window() const { return window_.data(); }
-  // The control's object (the window itself for the empty name); nullptr when there is none.
+  // The control's object (the window itself for the empty name); nullptr when there is none. An
+  // exact name wins; else the name is compared without regard to case.
   QObject* FindControl(const ControlId& id) const;
 
   std::string Name() const override;

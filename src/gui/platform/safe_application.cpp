@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/program_end.h"
 #include "common/runtime/runtime_error.h"
 #include "platform/message_box.h"
 
@@ -12,6 +13,10 @@ SafeApplication::SafeApplication(int& argc, char** argv) : QApplication(argc, ar
 bool SafeApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
+  } catch (const ProgramEndRequest&) {
+    // The program's one end: every event loop is left, no window's close handler runs.
+    QCoreApplication::exit(0);
+    return true;
   } catch (...) {
     ReportUnhandledError(std::current_exception());
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's application object: every event handler runs under a top-level catch, so an
-// error that no handler dealt with is shown to the user and the program goes on.
+// error that no handler dealt with is shown to the user and the program goes on. A request to end
+// the program (ProgramEndRequest) leaves every event loop instead, without closing any window.
 #include <QApplication>
 
 #include <exception>

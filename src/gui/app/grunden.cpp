@@ -1,0 +1,416 @@
+#include "gui/app/grunden.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "app/fatal_error_end.h"
+#include "app/menu_commands.h"
+#include "common/app_state.h"
+#include "common/program_end.h"
+#include "common/runtime/twips.h"
+#include "gui/common/form_ref.h"
+#include "gui/common/menu_locking.h"
+#include "gui/common/translate_form.h"
+#include "gui/common/window_placement.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/window_registry.h"
+#include "gui/results/result_window_ref.h"
+#include "gui/results/welcome_window_ref.h"
+#include "platform/message_box.h"
+#include "printing/result_diagrams.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/main_menu_tree.h"
+#include "settings/main_window_services.h"
+#include "settings/menu_captions.h"
+#include "settings/program_settings.h"
+#include "settings/run_backups.h"
+#include "settings/settings_startup.h"
+
+namespace qn7::gui {
+
+namespace {
+
+constexpr Long kModeWindowWaits = 900;
+constexpr Long kStateNormal = 0;
+constexpr Long kStateMinimised = 1;
+constexpr Long kStateMaximised = 2;
+
+Long TwipsOf(int pixels, double dpi) { return static_cast<Long>(std::lround(PixelsToTwips(pixels, dpi))); }
+
+Long WindowStateOf(const QWidget* window) {
+  if (window->isMinimized()) return kStateMinimised;
+  if (window->isMaximized()) return kStateMaximised;
+  return kStateNormal;
+}
+
+// A window shown inside the main window is moved and sized through its sub-window frame.
+QWidget* FrameOf(QWidget* window) {
+  if (window == nullptr) return nullptr;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sub;
+  return window;
+}
+
+void CallByName(QWidget* window, const char* method) {
+  if (window != nullptr) QMetaObject::invokeMethod(window, method);
+}
+
+}  // namespace
+
+Grunden* LoadedGrunden() {
+  return qobject_cast<Grunden*>(WindowRegistry::Instance().Find(QStringLiteral("Grunden")));
+}
+
+void RegisterWindowMenuCommands() {
+  RegisterMenuCommand("Climate_1", [] {
+    if (Grunden* main = LoadedGrunden()) main->Climate_1_Click();
+  });
+  RegisterMenuCommand("Climate_2", [] {
+    if (Grunden* main = LoadedGrunden()) main->Climate_2_Click();
+  });
+  RegisterMenuCommand("MNUData_sens", [] { MsgBox("Not implemented jet", vbOKOnly); });
+  RegisterMenuCommand("Menu_SetLanguageTexts", [] {
+    if (Grunden* main = LoadedGrunden()) main->Menu_SetLanguageTexts_Click();
+  });
+}
+
+Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Grunden"));
+  setWindowTitle(QStringLiteral("QN7"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName(QStringLiteral("MDIClient"));
+  mdi_->setProperty("Kind", QStringLiteral("MDIClient"));
+  setCentralWidget(mdi_);
+  mdi_->viewport()->setMouseTracking(true);
+  mdi_->viewport()->installEventFilter(this);
+
+  tools_ = new QToolBar(this);
+  QToolBar* tools = tools_;
+  tools->setMovable(false);
+  tools->setFloatable(false);
+  addToolBar(Qt::TopToolBarArea, tools);
+  panel3D1_ = new QWidget(tools);
+  panel3D1_->setObjectName(QStringLiteral("Panel3D1"));
+  panel3D1_->setProperty("Kind", QStringLiteral("PictureBox"));
+  panel3D1_->setMinimumHeight(24);
+  auto* panelLayout = new QVBoxLayout(panel3D1_);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
+  quitingFace_ = new QRadioButton(panel3D1_);
+  quitingFace_->setObjectName(QStringLiteral("quiting_face"));
+  quitingFace_->setVisible(false);  // a flag, never seen
+  panelLayout->addWidget(quitingFace_);
+  tools->addWidget(panel3D1_);
+
+  grunTimer_ = new QTimer(this);
+  grunTimer_->setObjectName(QStringLiteral("grunTimer"));
+  grunTimer_->setInterval(100);
+  connect(grunTimer_, &QTimer::timeout, this, &Grunden::GrunTimer_Timer);
+
+  BuildMenus();
+  RegisterWindow(this);
+  MDIForm_Load();
+}
+
+Grunden::~Grunden() = default;
+
+bool Grunden::QuitingFace() const { return quitingFace_->isChecked(); }
+
+void Grunden::SetQuitingFace(bool pending) {
+  // An option button alone in its group cannot be unchecked by a click, only by code.
+  quitingFace_->setAutoExclusive(false);
+  quitingFace_->setChecked(pending);
+}
+
+std::string& Grunden::FileMemmoryAreas(int kind, int entry) { return mainWindowServices().FileMemmoryAreas(kind, entry); }
+
+void Grunden::BuildMenus() {
+  QHash<QString, QMenu*> submenus;
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MenuBar"));
+  for (const MainMenuItem& item : MainMenuTree()) {
+    const QString name = QString::fromUtf8(item.name.data(), static_cast<qsizetype>(item.name.size()));
+    const QString caption = QString::fromUtf8(item.caption.data(), static_cast<qsizetype>(item.caption.size()));
+    QMenu* parentMenu = item.parent.empty()
+                            ? nullptr
+                            : submenus.value(QString::fromUtf8(item.parent.data(), static_cast<qsizetype>(item.parent.size())));
+    QAction* action = nullptr;
+    if (item.kind == MenuItemKind::Submenu) {
+      QMenu* menu = parentMenu != nullptr ? parentMenu->addMenu(caption) : bar->addMenu(caption);
+      menu->setObjectName(name);
+      menu->setToolTipsVisible(true);
+      if (item.index >= 0) menu->setProperty("Index", item.index);
+      submenus.insert(name, menu);
+      action = menu->menuAction();
+    } else {
+      // A separator's design caption "-" would be drawn beside its line.
+      action = new QAction(item.kind == MenuItemKind::Separator ? QString() : caption, this);
+      action->setObjectName(name);
+      if (item.index >= 0) action->setProperty("Index", item.index);
+      if (item.kind == MenuItemKind::Separator) action->setSeparator(true);
+      if (parentMenu != nullptr) {
+        parentMenu->addAction(action);
+      } else {
+        bar->addAction(action);
+      }
+      if (!item.shortcut.empty()) {
+        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut.data(), static_cast<qsizetype>(item.shortcut.size()))));
+        // The Edit menu's heading never shows; its shortcuts act through the window.
+        addAction(action);
+      }
+      if (item.checked) {
+        action->setCheckable(true);
+        action->setChecked(true);
+      }
+      if (item.kind == MenuItemKind::Command) {
+        const int index = item.index;
+        connect(action, &QAction::triggered, this, [this, name, index] { ChooseItem(name, index); });
+      }
+    }
+    action->setProperty("Enabled", item.enabled);  // kept apart from Qt's greying of hidden items
+    action->setEnabled(item.enabled);
+    action->setVisible(item.visible);
+  }
+}
+
+void Grunden::GreyItemsWithoutCommand() {
+  QtFormAccess form(this);
+  const QString tip = QString::fromStdString(popt().Language().Strings(kMenuNotAvailableText));
+  for (const MainMenuItem* item : DisableItemsWithoutCommand(form)) {
+    if (auto* action = qobject_cast<QAction*>(form.FindControl(ControlId(item->name, item->index)))) action->setToolTip(tip);
+  }
+}
+
+void Grunden::ChooseItem(const QString& name, int index) {
+  const MainMenuItem* item = FindMainMenuItem(name.toStdString(), index);
+  if (item == nullptr || item->inert) return;
+  // A shortcut of the Edit menu does nothing while that menu is greyed.
+  if (item->parent == "MNUEdit") {
+    QtFormAccess form(this);
+    if (!form.Enabled("MNUEdit")) return;
+  }
+  RunMenuCommand(MenuCommandName(*item));
+}
+
+void Grunden::MDIForm_Load() {
+  int stage = 1;
+  ProgramSettings& settings = popt();
+  InRezise = false;
+  const AppState& state = appState();
+  stage = static_cast<int>(std::lround(kTwipsPerInch / (logicalDpiX() > 0 ? logicalDpiX() : kDefaultDpi)));
+  if (state.ScreenWidthTwips > 0 && settings.Grunden_Width > state.ScreenWidthTwips)
+    settings.Grunden_Width = static_cast<Long>(std::lround(state.ScreenWidthTwips));
+  if (state.ScreenHeightTwips > 0 && settings.Grunden_Height > state.ScreenHeightTwips)
+    settings.Grunden_Height = static_cast<Long>(std::lround(state.ScreenHeightTwips));
+  try {
+    CostTo = 0;
+    MoveWindowTwips(this, settings.Grunden_Left, settings.Grunden_Top);
+    SetWindowHeightTwips(this, settings.Grunden_Height);
+    SetWindowWidthTwips(this, settings.Grunden_Width);
+    if (settings.Grunden_WindowState == kStateMinimised) setWindowState(Qt::WindowMinimized);
+    if (settings.Grunden_WindowState == kStateMaximised) setWindowState(Qt::WindowMaximized);
+    if (WelcomeGoOn() == 1) Resize();
+    stage = 2;
+    QtFormAccess form(this);
+    MenuCaptions = KeepMenuCaptions(form);
+    stage = 3;
+    form.SetVisible("MNUExportSetting", true);
+    form.SetVisible("MNU_ImportExcel", true);
+    form.SetCaption("MNU_ImportExcel", "Excelimport under utveckling");
+    SetActiveForm(this);
+    stage = 4;
+    EnableMainMenus();
+    form.SetVisible("MNUEdit_sun", true);
+    form.SetEnabled("MNUEdit_sun", true);
+    form.SetVisible("MNU_ex", true);
+    form.SetVisible("MNU_exportfil", true);
+    appState().DebugFlags = {};
+    stage = 5;
+    form.SetVisible("MNUHelp_ShowEnergy", false);
+    panel3D1_->setVisible(settings.toolbar != 0);
+    tools_->setVisible(settings.toolbar != 0);
+    GreyItemsWithoutCommand();
+  } catch (const std::exception& e) {
+    MsgBox("Error in starting the Ground:Load(" + std::to_string(stage) + ".0):" + e.what(), vbOKOnly);
+    FatalErrorEnd(e.what());
+  }
+}
+
+void Grunden::MDIForm_Activate() {
+  QtFormAccess form(this);
+  const MainWindowFlags flags = CurrentMainWindowFlags();
+  if (const auto& show = mainWindowHooks().ShowRestorePos) show(form);
+  QApplication::processEvents();
+  // From here on an error ends the activation without a message.
+  try {
+    BackupsSuppressed() = false;
+    ApplyMenuRules(form, MenuRulesBeforeCaptions(flags));
+    SetMenuDefaultTexts();
+    SetActiveForm(this);
+    RestoreMenuCaptions(form, MenuCaptions);
+    TranslateForm(this);
+    if (QMdiSubWindow* child = mdi_->activeSubWindow(); child != nullptr && child->widget() != nullptr)
+      TranslateForm(child->widget());
+    if (WelcomeGoOn() == 1) CallByName(ResultWindow(), "RenameMyForm");
+    SetNumberedMenuCaptions(form);
+    qn7::EnglishIt(form);
+    ShowSolaecellExist = flags.ShowSolaecellExist;
+    ApplyMenuRules(form, MenuRulesAfterCaptions(flags));
+    popt().SetIndivid(form, mainWindowServices().FileMemmoryAreas);
+    grunTimer_->start();
+    if (const auto& arrange = mainWindowHooks().SetExportMenu) arrange(form);
+    CallByName(ResultWindow(), "SETBBR");
+    GreyItemsWithoutCommand();
+  } catch (const std::exception&) {
+  }
+}
+
+void Grunden::ResActivate() { CallByName(ResultWindow(), "Form_Activate"); }
+
+void Grunden::MDIForm_Resize() {
+  QWidget* res = ResultWindow();
+  if ((res != nullptr && res->property("InResize").toBool()) || InRezise) return;
+  InRezise = true;
+  ProgramSettings& settings = popt();
+  if (settings.NewStart != -1 && !isMinimized()) {
+    StorePlacement(true);
+    Resize();
+  } else if (appState().RunModeValue == kModeWindowWaits) {
+    CallByName(WelcomeWindow(), "Form_Resize");
+  }
+  InRezise = false;
+}
+
+void Grunden::Resize() {
+  ProgramSettings& settings = popt();
+  if (settings.Grunden_WindowState == kStateMinimised) {
+    showMinimized();
+    settings.Grunden_WindowStateOld = settings.Grunden_WindowState;
+    return;
+  }
+  if (settings.Grunden_WindowStateOld == kStateMinimised) {
+    settings.Grunden_WindowStateOld = settings.Grunden_WindowState;
+    return;
+  }
+  settings.Grunden_WindowStateOld = settings.Grunden_WindowState;
+  settings.Grunden_WindowState = kStateNormal;
+  AppState& state = appState();
+  state.MainClientWidth = TwipsOf(mdi_->width(), logicalDpiX() > 0 ? logicalDpiX() : kDefaultDpi);
+  state.MainClientHeight = TwipsOf(mdi_->height(), logicalDpiY() > 0 ? logicalDpiY() : kDefaultDpi);
+  if (QWidget* res = FrameOf(ResultWindow()); res != nullptr && !res->isMinimized() && !res->isMaximized())
+    res->resize(mdi_->viewport()->size());
+}
+
+void Grunden::StorePlacement(bool withState) {
+  ProgramSettings& settings = popt();
+  const TwipsRect placement = WindowRectTwips(this);
+  settings.Grunden_Top = static_cast<Long>(std::lround(placement.top));
+  settings.Grunden_Left = static_cast<Long>(std::lround(placement.left));
+  settings.Grunden_Height = static_cast<Long>(std::lround(placement.height));
+  settings.Grunden_Width = static_cast<Long>(std::lround(placement.width));
+  if (withState) settings.Grunden_WindowState = WindowStateOf(this);
+}
+
+void Grunden::UnloadStartForm() { UnloadForm(WindowOf(appState().StartForm)); }
+
+void Grunden::MDIForm_MouseMove() {
+  StorePlacement(false);
+  UnloadStartForm();
+}
+
+void Grunden::GrunTimer_Timer() {
+  grunTimer_->stop();
+  UnloadStartForm();
+}
+
+void Grunden::End_Program_Execute() { EndProgram("End_Program_Execute"); }
+
+void Grunden::LOCKME() {
+  QtFormAccess form(this);
+  lock_.LOCKME(form);
+}
+
+void Grunden::UNLOCKME() {
+  QtFormAccess form(this);
+  lock_.UNLOCKME(form);
+}
+
+void Grunden::EnglishIt() {
+  QtFormAccess form(this);
+  qn7::EnglishIt(form);
+}
+
+void Grunden::SetString(Integer number, const std::string& text) { qn7::SetString(number, text); }
+
+void Grunden::Climate_1_Click() {
+  MsgBox("Det finns för denna ort detaljerad information om fördelingen över året", vbOKOnly);
+}
+
+void Grunden::Climate_2_Click() { MsgBox("Det finns för denna ort detaljerad information om fukt", vbOKOnly); }
+
+void Grunden::Menu_SetLanguageTexts_Click() {
+  ShowTextNumbers() = 0;
+  QtFormAccess form(this);
+  form.SetVisible("Menu_SetLanguageTexts", false);
+  std::string file = popt().Adress().Language().FileName;
+  popt().Language().SetLanguage(file);
+  RestoreMenuCaptions(form, MenuCaptions);
+  TranslateForm(this);
+  if (QMdiSubWindow* child = mdi_->activeSubWindow(); child != nullptr && child->widget() != nullptr)
+    TranslateForm(child->widget());
+  DrawResultDiagrams();
+}
+
+void Grunden::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) MDIForm_Activate();
+  if (event->type() == QEvent::WindowStateChange) MDIForm_Resize();
+}
+
+void Grunden::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  MDIForm_Resize();
+}
+
+bool Grunden::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mdi_->viewport() && event->type() == QEvent::MouseMove) MDIForm_MouseMove();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Grunden::closeEvent(QCloseEvent* event) {
+  settingsStartupState().DialogAnswered = 1;
+  if (appState().RunModeValue == kModeWindowWaits) {
+    UnloadStartForm();
+    // The program ends as it stands; the running flag goes, as on any other end chosen by the user.
+    programBackup().QuitSafe();
+    End_Program_Execute();
+  }
+  programBackup().QuitSafe();
+  if (QuitingFace()) RunMenuCommand("MNUEdit_exit");
+  StorePlacement(true);
+  popt().SaveIniFile();
+  if (QuitingFace()) {
+    event->ignore();
+  } else {
+    event->accept();
+  }
+  UnloadStartForm();
+}
+
+}  // namespace qn7::gui

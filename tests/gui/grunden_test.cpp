@@ -1,0 +1,388 @@
+#include "gui/app/grunden.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "common/app_state.h"
+#include "common/program_end.h"
+#include "gui/app/main_window_ref.h"
+#include "gui/common/form_ref.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/window_registry.h"
+#include "platform/message_box.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/main_menu_tree.h"
+#include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+
+struct WalkedItem {
+  QAction* action;
+  std::string name;
+  int index;
+  std::string parent;
+};
+
+// Every item below the menu bar in screen order, parents before their children.
+void Walk(const QList<QAction*>& actions, const std::string& parent, std::vector<WalkedItem>& items) {
+  for (QAction* action : actions) {
+    QMenu* sub = action->menu();
+    const QObject* named = sub != nullptr ? static_cast<QObject*>(sub) : action;
+    const QVariant index = named->property("Index");
+    items.push_back({action, named->objectName().toStdString(), index.isValid() ? index.toInt() : -1, parent});
+    if (sub != nullptr) Walk(sub->actions(), named->objectName().toStdString(), items);
+  }
+}
+
+class GuiGrunden : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    RegisterWindowMenuCommands();
+    window = std::make_unique<Grunden>();
+  }
+  void TearDown() override {
+    window.reset();
+    for (const char* name : {"Climate_1", "Climate_2", "MNUData_sens", "Menu_SetLanguageTexts"})
+      RegisterMenuCommand(name, nullptr);
+    StateTest::TearDown();
+  }
+  std::vector<WalkedItem> Items() const {
+    std::vector<WalkedItem> items;
+    Walk(window->menuBar()->actions(), "", items);
+    return items;
+  }
+  QAction* Item(const char* name, int index = -1) const {
+    for (const WalkedItem& item : Items())
+      if (item.name == name && item.index == index) return item.action;
+    return nullptr;
+  }
+
+  ScriptedMessageBoxes boxes;
+  std::unique_ptr<Grunden> window;
+};
+
+TEST_F(GuiGrunden, TheMenusFollowTheTreeAndNoEnabledItemLacksACommand) {
+  using Children = std::map<std::string, std::vector<std::pair<std::string, int>>>;
+  Children built;
+  Children designed;
+  const std::vector<WalkedItem> items = Items();
+  for (const WalkedItem& item : items) built[item.parent].push_back({item.name, item.index});
+  for (const MainMenuItem& item : MainMenuTree())
+    designed[std::string(item.parent)].push_back({std::string(item.name), item.index});
+  EXPECT_EQ(built, designed);
+
+  QtFormAccess form(window.get());
+  for (const WalkedItem& item : items) {
+    const MainMenuItem* design = FindMainMenuItem(item.name, item.index);
+    ASSERT_NE(design, nullptr) << item.name;
+    EXPECT_EQ(item.action->isSeparator(), design->kind == MenuItemKind::Separator) << item.name;
+    EXPECT_EQ(item.action->shortcut(), QKeySequence(QString::fromUtf8(design->shortcut.data(), design->shortcut.size())))
+        << item.name;
+    if (design->kind == MenuItemKind::Command && !design->inert && form.Enabled(ControlId(item.name, item.index)) &&
+        FindMenuCommand(MenuCommandName(*design)) == nullptr)
+      ADD_FAILURE() << item.name << " is enabled without a command";
+  }
+}
+
+TEST_F(GuiGrunden, AnItemWithoutACommandTellsWhyItIsGreyed) {
+  popt().Language().SetStrings(5262, "Inte tillgängligt ännu");
+  RegisterMenuCommand("MNUCalc", [] {});
+  Grunden other;
+  QtFormAccess form(&other);
+  EXPECT_TRUE(form.Enabled("MNUCalc"));
+  auto* notes = qobject_cast<QAction*>(form.FindControl("MNUNotes"));
+  ASSERT_NE(notes, nullptr);
+  EXPECT_FALSE(notes->isEnabled());
+  EXPECT_EQ(notes->toolTip(), QString::fromUtf8("Inte tillgängligt ännu"));
+  RegisterMenuCommand("MNUCalc", nullptr);
+}
+
+TEST_F(GuiGrunden, ChoosingAnItemRunsItsCommandOnce) {
+  int runs = 0;
+  RegisterMenuCommand("MNUFile_last(3)", [&] { ++runs; });
+  RegisterMenuCommand("MNUEdit_copy", [&] { ++runs; });
+  Grunden other;
+  QtFormAccess form(&other);
+  qobject_cast<QAction*>(form.FindControl(ControlId("MNUFile_last", 3)))->trigger();
+  EXPECT_EQ(runs, 1);
+  // The Edit menu's heading is hidden, and its shortcut items still act; greyed, they do not.
+  qobject_cast<QAction*>(form.FindControl("MNUEdit_copy"))->trigger();
+  EXPECT_EQ(runs, 2);
+  form.SetEnabled("MNUEdit", false);
+  other.ChooseItem("MNUEdit_copy");
+  EXPECT_EQ(runs, 2);
+  // An inert item does nothing.
+  other.ChooseItem("MNU_Construc");
+  EXPECT_EQ(runs, 2);
+  RegisterMenuCommand("MNUFile_last(3)", nullptr);
+  RegisterMenuCommand("MNUEdit_copy", nullptr);
+}
+
+TEST_F(GuiGrunden, IsTheMainWindowAndAnswersTheSharedHelpersByName) {
+  EXPECT_EQ(MainWindow(), window.get());
+  EXPECT_EQ(LoadedGrunden(), window.get());
+  EXPECT_EQ(window->windowTitle(), "QN7");
+  for (const char* method : {"Resize", "MDIForm_Activate", "LOCKME", "UNLOCKME", "ResActivate"})
+    EXPECT_TRUE(QMetaObject::invokeMethod(window.get(), method)) << method;
+  // The menus the shared lock names in capitals are the same menus.
+  QtFormAccess form(window.get());
+  EXPECT_EQ(form.FindControl("MNUFile"), form.FindControl("mnuFile"));
+}
+
+TEST_F(GuiGrunden, LockTwiceUnlockOnceLeavesTheMenusGreyed) {
+  QtFormAccess form(window.get());
+  QMetaObject::invokeMethod(window.get(), "LOCKME");
+  EXPECT_FALSE(form.Enabled("mnuFile"));
+  EXPECT_TRUE(form.Enabled("MNU_Total") || FindMenuCommand("MNU_Total") == nullptr);
+  QMetaObject::invokeMethod(window.get(), "UNLOCKME");
+  EXPECT_TRUE(form.Enabled("mnuFile"));
+  QMetaObject::invokeMethod(window.get(), "LOCKME");
+  QMetaObject::invokeMethod(window.get(), "LOCKME");
+  QMetaObject::invokeMethod(window.get(), "UNLOCKME");
+  EXPECT_FALSE(form.Enabled("mnuFile"));
+  EXPECT_FALSE(form.Enabled("MNUHelp"));
+}
+
+TEST_F(GuiGrunden, TheActivationAppliesTheFlagsAndTheCaptions) {
+  popt().Language().LanguageName = "English";
+  appState().ShowAllMenus = true;
+  window->MDIForm_Activate();
+  QtFormAccess form(window.get());
+  EXPECT_TRUE(form.Visible("MNUEKOHead"));
+  EXPECT_EQ(form.Caption("MNU_ShowAllMenu"), "Show all menues");
+  EXPECT_EQ(form.Caption("MNUData_sun"), "Solinstrålning (INTERN)");
+  appState().ShowAllMenus = false;
+  popt().Language().LanguageName = "svenska";
+  window->MDIForm_Activate();
+  EXPECT_FALSE(form.Visible("MNUEKOHead"));
+  EXPECT_EQ(form.Caption("MNU_ShowAllMenu"), "Visa alla menyer");
+  EXPECT_EQ(form.Caption("MNUClimateChange"), "Skapa/Ändra klimat");
+}
+
+TEST_F(GuiGrunden, ItemsOfTheWindowItselfShowTheirMessages) {
+  window->ChooseItem("Climate_1");
+  window->ChooseItem("Climate_2");
+  window->ChooseItem("MNUData_sens");
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{
+                                 "Det finns för denna ort detaljerad information om fördelingen över året",
+                                 "Det finns för denna ort detaljerad information om fukt", "Not implemented jet"}));
+}
+
+// An object whose events end the program, as End_Program_Execute does from a menu command.
+class Ender : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) LoadedGrunden()->End_Program_Execute();
+    return QObject::event(e);
+  }
+};
+
+TEST_F(GuiGrunden, EndingTheProgramLeavesTheEventLoopWithoutAnErrorBox) {
+  Ender ender;
+  QTimer guard;  // ends a loop that the request failed to end
+  guard.setSingleShot(true);
+  bool timedOut = false;
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::exit(1);
+  });
+  guard.start(5000);
+  QTimer::singleShot(0, &ender, [&] { QCoreApplication::postEvent(&ender, new QEvent(QEvent::User)); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  guard.stop();
+  EXPECT_FALSE(timedOut);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  // No close handler ran: the window is still loaded.
+  EXPECT_EQ(LoadedGrunden(), window.get());
+  EXPECT_THROW(window->End_Program_Execute(), ProgramEndRequest);
+}
+
+TEST_F(GuiGrunden, ClosingWithTheExitPendingAndCancelledKeepsTheWindowAndWritesTheSettings) {
+  test::ScratchFolder scratch;
+  popt().IniFileFolder = scratch.path().string();
+  int exits = 0;
+  // The exit procedure runs and the user cancels its save question: the exit stays pending.
+  RegisterMenuCommand("MNUEdit_exit", [&] { ++exits; });
+  window->SetQuitingFace(true);
+  QCloseEvent close;
+  QCoreApplication::sendEvent(window.get(), &close);
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(close.isAccepted());
+  EXPECT_EQ(settingsStartupState().DialogAnswered, 1);
+  EXPECT_TRUE(std::filesystem::exists(scratch.path() / "QN7.INI"));
+
+  // Without the exit pending the window closes.
+  window->SetQuitingFace(false);
+  QCloseEvent again;
+  QCoreApplication::sendEvent(window.get(), &again);
+  EXPECT_TRUE(again.isAccepted());
+  EXPECT_EQ(exits, 1);
+  RegisterMenuCommand("MNUEdit_exit", nullptr);
+}
+
+TEST_F(GuiGrunden, ClosingWhileTheModeWindowWaitsEndsAtOnceWithoutSettings) {
+  test::ScratchFolder scratch;
+  popt().IniFileFolder = scratch.path().string();
+  appState().RunModeValue = 900;
+  int exits = 0;
+  RegisterMenuCommand("MNUEdit_exit", [&] { ++exits; });
+  window->SetQuitingFace(true);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  guard.start(5000);
+  QCoreApplication::postEvent(window.get(), new QCloseEvent);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  guard.stop();
+  EXPECT_EQ(exits, 0);
+  EXPECT_FALSE(std::filesystem::exists(scratch.path() / "QN7.INI"));
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  RegisterMenuCommand("MNUEdit_exit", nullptr);
+}
+
+TEST_F(GuiGrunden, AStoredSizeLargerThanTheScreenIsLoweredBeforeThePlacement) {
+  appState().ScreenWidthTwips = 9000;
+  appState().ScreenHeightTwips = 6000;
+  popt().Grunden_Width = 20000;
+  popt().Grunden_Height = 5000;
+  Grunden other;
+  EXPECT_EQ(popt().Grunden_Width, 9000);
+  EXPECT_EQ(popt().Grunden_Height, 5000);
+}
+
+TEST_F(GuiGrunden, ResizeFitsANormalResultWindowOnlyOutsideTheMinimisedStates) {
+  QWidget res;
+  res.setObjectName("Res");
+  RegisterWindow(&res);
+  window->resize(900, 600);
+  res.resize(10, 10);
+  // Minimised: the state is only recorded.
+  popt().Grunden_WindowState = 1;
+  popt().Grunden_WindowStateOld = 0;
+  window->Resize();
+  EXPECT_EQ(popt().Grunden_WindowStateOld, 1);
+  EXPECT_EQ(res.size(), QSize(10, 10));
+  // Back from minimised: recorded again, nothing fitted.
+  popt().Grunden_WindowState = 0;
+  window->Resize();
+  EXPECT_EQ(popt().Grunden_WindowStateOld, 0);
+  EXPECT_EQ(res.size(), QSize(10, 10));
+  // Then the result window takes the client area, and the client size is kept in twips.
+  popt().Grunden_WindowState = 2;
+  window->Resize();
+  EXPECT_EQ(popt().Grunden_WindowStateOld, 2);
+  EXPECT_EQ(popt().Grunden_WindowState, 0);
+  EXPECT_EQ(res.size(), window->MdiArea()->viewport()->size());
+  EXPECT_GT(appState().MainClientWidth, 0);
+  // A maximised result window is left as it is.
+  res.resize(10, 10);
+  res.setWindowState(Qt::WindowMaximized);
+  window->Resize();
+  EXPECT_EQ(res.size(), QSize(10, 10));
+}
+
+TEST_F(GuiGrunden, TheActivationRemovesTheStartWindowAbout100msLater) {
+  QPointer<QWidget> start = new QWidget;
+  start->setObjectName("Present_2017");
+  appState().StartForm = FormRef(start);
+  window->MDIForm_Activate();
+  EXPECT_FALSE(start.isNull());
+  QEventLoop loop;
+  QTimer::singleShot(400, &loop, &QEventLoop::quit);
+  loop.exec();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(start.isNull());
+  EXPECT_EQ(appState().StartForm, nullptr);
+}
+
+TEST_F(GuiGrunden, ReloadingTheLanguageTextsEndsTheNumberViewAndTranslatesAgain) {
+  popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+  popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+  popt().Adress().Language().FileName = "english.cod";
+  ShowTextNumbers() = 1;
+  QtFormAccess form(window.get());
+  form.SetVisible("Menu_SetLanguageTexts", true);
+  window->ChooseItem("Menu_SetLanguageTexts");
+  EXPECT_EQ(ShowTextNumbers(), 0);
+  EXPECT_FALSE(form.Visible("Menu_SetLanguageTexts"));
+  EXPECT_EQ(form.Caption("mnuFile"), "&File");
+  EXPECT_EQ(form.Caption("MNUEdit_exit"), "Exit");
+}
+
+// The main window with each top menu open, in both languages, kept as pictures for review.
+class GuiGrundenPictures : public GuiGrunden, public ::testing::WithParamInterface<const char*> {};
+
+QImage WithMenuOpen(Grunden& window, QMenu* menu) {
+  QImage picture = window.grab().toImage();
+  const QRect entry = window.menuBar()->actionGeometry(menu->menuAction());
+  menu->adjustSize();
+  const QPoint at = window.menuBar()->mapTo(&window, entry.bottomLeft());
+  QImage whole(std::max(picture.width(), at.x() + menu->width()), std::max(picture.height(), at.y() + menu->height()),
+               QImage::Format_ARGB32);
+  whole.fill(Qt::white);
+  QPainter painter(&whole);
+  painter.drawImage(0, 0, picture);
+  painter.drawPixmap(at, menu->grab());
+  return whole;
+}
+
+TEST_P(GuiGrundenPictures, EachTopMenuOpen) {
+  std::string file = std::string(GetParam()) + ".cod";
+  popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+  popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+  ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+  appState().ShowAllMenus = true;
+  window->resize(1024, 700);
+  window->show();
+  window->MDIForm_Activate();
+  const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
+  QDir().mkpath(folder);
+  int menus = 0;
+  for (QAction* top : window->menuBar()->actions()) {
+    QMenu* menu = top->menu();
+    if (menu == nullptr || !top->isVisible()) continue;
+    ++menus;
+    EXPECT_FALSE(menu->title().startsWith('<')) << menu->objectName().toStdString() << ": " << menu->title().toStdString();
+    for (QAction* action : menu->actions())
+      if (action->isVisible() && !action->isSeparator() && action->text().startsWith('<'))
+        ADD_FAILURE() << action->objectName().toStdString() << " shows " << action->text().toStdString();
+    const QImage picture = WithMenuOpen(*window, menu);
+    EXPECT_TRUE(picture.save(folder + "/grunden_" + GetParam() + "_" + menu->objectName() + ".png"));
+  }
+  EXPECT_EQ(menus, 8);  // all but the hidden Edit menu
+  QtFormAccess form(window.get());
+  const bool english = std::string(GetParam()) == "english";
+  EXPECT_EQ(form.Caption("mnuFile"), english ? "&File" : "&Arkiv");
+  EXPECT_EQ(form.Caption("MNUFile_new2"), english ? "Residence" : "Bostad");
+  EXPECT_EQ(form.Caption("MNUFile_new1"), english ? "Office" : "Kontor");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuiGrundenPictures, ::testing::Values("svenska", "english"));
+
+}  // namespace
+}  // namespace qn7::gui
