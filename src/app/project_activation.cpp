@@ -106,11 +106,6 @@ std::string NameOfProjectFile() {
   return found.empty() ? ActivationText(kFileNotFoundText) : found;
 }
 
-bool IsUnnamedProject() {
-  const std::string& name = appState().Ps_ProjectFileName;
-  return name.empty() || name == ActivationText(kUnnamedProjectText);
-}
-
 }  // namespace
 
 // ---- Activation ---------------------------------------------------------------------------------
@@ -220,6 +215,12 @@ void AktivateProjPresent(Integer mode, bool show) {
 
 bool ProjectHasUnsavedChanges() { return Pv().Pv_ChangeTime != appState().Pv_SavedChangeTime; }
 
+bool ProjectIsUnnamed() {
+  const AppState& s = appState();
+  return s.Ps_AktuelProjectFile.empty() || s.Ps_ProjectFileName.empty() ||
+         s.Ps_ProjectFileName == ActivationText(kUnnamedProjectText);
+}
+
 bool AskSaveChanges(const std::string& /*title*/, Integer mode, const Variant& answer) {
   // Every save and load makes the two stamps equal, and every edit after them sets a new one, so
   // this asks exactly while something is unsaved.
@@ -238,7 +239,7 @@ bool AskSaveChanges(const std::string& /*title*/, Integer mode, const Variant& a
   if (reply != vbYes) return true;
 
   AppState& s = appState();
-  if (IsUnnamedProject()) {
+  if (ProjectIsUnnamed()) {
     // Save-as has chosen the file, registered it and written the project (or the template the
     // chosen name asks for); writing again here would turn a template into a project file.
     std::string offered = s.Ps_ProjectFileTitle;

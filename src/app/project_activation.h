@@ -34,7 +34,8 @@ void AktivateProjPresent(Integer mode, bool show = true);
 // It asks whenever the project has unsaved changes (Pv_ChangeTime differs from
 // Pv_SavedChangeTime); an `answer` of 6 (Yes), 7 (No) or 2 (Cancel) is taken as the reply and
 // nothing is shown. False: the caller stops (Cancel, or an unnamed project whose save-as was
-// cancelled). `mode` is handed to SaveProjectAs. The title argument is not used.
+// cancelled, or a save that failed). An unnamed project (ProjectIsUnnamed) is saved through
+// SaveProjectAs, to which `mode` is handed. The title argument is not used.
 bool AskSaveChanges(const std::string& title, Integer mode, const Variant& answer = Variant());
 
 // The save dialog for the project (language texts 215, 216; extension "qn7"; overwriting asked by
@@ -92,5 +93,8 @@ void ShowResultValues(FormAccess& window, Integer nrOfDecimals, Integer powerRow
 
 // Whether the open project has changes that were not saved.
 bool ProjectHasUnsavedChanges();
+// True while the project has no file of its own (Ps_AktuelProjectFile empty) or carries the
+// unnamed-project name (language text 222): every save of it goes through the save dialog.
+bool ProjectIsUnnamed();
 
 }  // namespace qn7
