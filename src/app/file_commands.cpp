@@ -5,8 +5,10 @@
 #include <string>
 #include <system_error>
 
+#include "app/export_menu.h"
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
+#include "app/run_undo.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "common/path_helpers.h"
@@ -115,22 +117,6 @@ std::string NameOnDisk(const std::string& path) {
   return ToNativePath(path).filename().string();
 }
 
-// The project-file names, to put back when a save under a newly chosen name fails.
-struct ProjectNames {
-  std::string aktuel, name, title, saveFile;
-  static ProjectNames Current() {
-    const AppState& s = appState();
-    return {s.Ps_AktuelProjectFile, s.Ps_ProjectFileName, s.Ps_ProjectFileTitle, s.Ps_SaveFile};
-  }
-  void Restore() const {
-    AppState& s = appState();
-    s.Ps_AktuelProjectFile = aktuel;
-    s.Ps_ProjectFileName = name;
-    s.Ps_ProjectFileTitle = title;
-    s.Ps_SaveFile = saveFile;
-  }
-};
-
 // The new-project save question (text 221; Yes the default). False: the caller stops (Cancel, a
 // save-as cancelled, or a save that failed, which keeps the unsaved project as it is).
 bool AskNewProjectSave() {
@@ -158,7 +144,7 @@ void MNU_File_new_(Integer type) {
   if (!AskNewProjectSave()) return;
   SetMainWindowPointer(kPointerHourglass);
   AppState& s = appState();
-  const ProjectNames before = ProjectNames::Current();
+  const ProjectFileNames before = ProjectFileNames::Current();
   s.Ps_AktuelProjectFile.clear();
   s.Ps_SaveFile.clear();
   s.Ps_ProjectFileName = FileText(kUnnamedText);
@@ -354,7 +340,7 @@ namespace {
 bool SaveForExit(bool& failed) {
   failed = false;
   AppState& s = appState();
-  const ProjectNames before = ProjectNames::Current();
+  const ProjectFileNames before = ProjectFileNames::Current();
   bool named = false;
   if (ProjectIsUnnamed()) {
     FileDialogRequest request;
@@ -418,6 +404,8 @@ void RegisterFileMenuCommands() {
   RegisterMenuCommand("MNUEdit_exit", MNUEXIT_Click);
   for (Integer i = 1; i <= kRecentEntries; ++i)
     RegisterMenuCommand(DescribeControl(ControlId("MNUFile_last", i)), [i] { MNUFile_last_Click(i); });
+  RegisterUndoMenuCommands();
+  RegisterExportMenuCommands();
 }
 
 }  // namespace qn7

@@ -56,8 +56,8 @@ void MNUEXIT_Click();
 // Writes QN7.INI in the program folder with the exit's version code.
 void WriteExitSettingsFile();
 
-// Registers the commands of the File menu's project items, the exit and the recent entries
-// (under "MNUFile_last(1)" .. "MNUFile_last(15)").
+// Registers the commands of the File menu's project items, the exit, the recent entries (under
+// "MNUFile_last(1)" .. "MNUFile_last(15)"), the undo item and the manual.
 void RegisterFileMenuCommands();
 
 }  // namespace qn7

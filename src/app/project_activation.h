@@ -42,7 +42,8 @@ bool AskSaveChanges(const std::string& title, Integer mode, const Variant& answe
 // the dialog), starting from `fileName`. A chosen name becomes the current project file, is put
 // first in the recent list and is written: as a project when it ends in "QN7" (any case),
 // otherwise as a template; the project is then activated without display (mode 2 through
-// AktivateProjPresent). False on Cancel or any failure after the dialog.
+// AktivateProjPresent). False on Cancel or any failure after the dialog; a write that failed
+// leaves the project's names as they were and activates nothing.
 bool SaveProjectAs(std::string& fileName, Integer mode);
 
 // The heated floor area stored in a project file (m²), read without touching the open project.
@@ -96,5 +97,12 @@ bool ProjectHasUnsavedChanges();
 // True while the project has no file of its own (Ps_AktuelProjectFile empty) or carries the
 // unnamed-project name (language text 222): every save of it goes through the save dialog.
 bool ProjectIsUnnamed();
+
+// The project-file names of AppState, kept to be put back when a save under a new name fails.
+struct ProjectFileNames {
+  std::string aktuel, name, title, saveFile, newProjectTitle;
+  static ProjectFileNames Current();
+  void Restore() const;
+};
 
 }  // namespace qn7

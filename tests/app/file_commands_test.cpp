@@ -337,7 +337,8 @@ TEST_F(FileCommands, AFailedSaveStopsTheExit) {
 TEST_F(FileCommands, TheFileItemsAreRegistered) {
   RegisterFileMenuCommands();
   for (const char* item : {"MNUFile_new1", "MNUFile_new2", "MNUFile_new3", "MNUFile_load", "MNUFile_save",
-                           "MNUFile_save_as", "MNUEdit_exit", "MNUFile_last(1)", "MNUFile_last(15)"})
+                           "MNUFile_save_as", "MNUEdit_exit", "MNUFile_last(1)", "MNUFile_last(15)", "MnuBackUp_1",
+                           "MNUManual"})
     EXPECT_NE(FindMenuCommand(item), nullptr) << item;
   EXPECT_EQ(FindMenuCommand("MNUFile_last(16)"), nullptr);
 
