@@ -235,6 +235,19 @@ TEST_F(FileCommands, OpenReadsTheChosenFileAndCancelChangesNothing) {
   EXPECT_EQ(appState().Ps_SaveFile, villa);
   EXPECT_EQ(popt().ProjectFileMemory(1), villa);
   EXPECT_TRUE(Logged("activated"));
+
+  // A damaged file: one message, and the project and its names stay.
+  log.clear();
+  boxes.Clear();
+  const Snapshot opened = Snapshot::Take();
+  dialogs.QueueOpen(DamagedFile("Trasig.qn7"));
+  MNUFile_load_Click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(Bv().Bv_Totalyta, opened.area);
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, opened.aktuel);
+  EXPECT_EQ(appState().Ps_SaveFile, opened.aktuel);
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+  EXPECT_FALSE(Logged("activated"));
 }
 
 // ---- Exit ---------------------------------------------------------------------------------------
