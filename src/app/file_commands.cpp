@@ -19,6 +19,7 @@
 #include "common/runtime/runtime_error.h"
 #include "model/envelope/material_library.h"
 #include "model/geometry/qn7_arch_file.h"
+#include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/supply/heat_supply.h"
@@ -159,7 +160,10 @@ void MNU_File_new_(Integer type) {
     SetMainWindowPointer(kPointerDefault);
     return;
   }
+  // The drawing of the project before goes; a project that draws its building gets one made
+  // from the new input.
   ResetProjectArchFile();
+  if (Bl().BL_ArchFileUsed == 1) ProjectArchFile().NewSet();
   AktivateProj(0, true);
   SetMainWindowPointer(kPointerDefault);
   RefreshSystemView();

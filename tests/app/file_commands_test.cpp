@@ -11,6 +11,8 @@
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
 #include "common/program_end.h"
+#include "model/geometry/qn7_arch_file.h"
+#include "model/input/bl_input.h"
 #include "support/shipped_text_numbers.h"
 
 namespace qn7 {
@@ -202,8 +204,11 @@ TEST_F(FileCommands, ANewProjectIsNeverSavedOverThePreviousFile) {
   OpenProjectWithUnsavedEdit();
   const std::string own = appState().Ps_AktuelProjectFile;
   const std::string bytes = test::ReadFile(own);
+  Bl().BL_ArchFileUsed = 1;  // the building is drawn: the new project gets its drawing afresh
+  const auto drawingBefore = ProjectArchFilePtr();
   boxes.QueueAnswer(vbNo);
   MNUFile_new_Clicka();
+  EXPECT_NE(ProjectArchFilePtr(), drawingBefore);
   EXPECT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
   EXPECT_EQ(appState().Ps_AktuelProjectFile, "");
   EXPECT_EQ(appState().Ps_ProjectFileName, "Namnlöst projekt");
