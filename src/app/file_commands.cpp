@@ -94,7 +94,7 @@ void ShowProjectNameInResultWindow() {
   SetResultWindowCaption(s.ResultCaptionPrefix + s.Ps_ProjectFileName);
 }
 
-// Writes no project over another: the writer always writes to the project's own path.
+// The writer's target is the project's own file, not the measures analysis' copy or a backup.
 void SaveToOwnPath() {
   StorageState& st = storageState();
   st.Pl_BackupSave = 0;
@@ -112,7 +112,7 @@ bool FileThere(const std::string& path) {
   return !path.empty() && fs::is_regular_file(ToNativePath(path), ec);
 }
 
-// The file's name as the file system has it; empty when it is not there.
+// The file's name without its folder; empty when there is no such file.
 std::string NameOnDisk(const std::string& path) {
   if (!FileThere(path)) return {};
   return ToNativePath(path).filename().string();
@@ -176,7 +176,8 @@ void MNUFile_new_TypeBuilding(Integer k) {
   const TypeBuilding& type = kTypeBuildings[k - 1];
   AppState& s = appState();
   if ((s.*type.name).empty()) {
-    s.Ps_SaveFile = type.savePlaceholder;
+    // The general path leaves the new project without a file to save to; until it is made (or
+    // when it is cancelled) Save keeps writing the open project's own file.
     s.NewProjectTitle = type.label;
     MNU_File_new_(k);
     return;
