@@ -75,6 +75,14 @@ TEST_F(FileCommands, ARecentProjectIsReadRegisteredAndCalculated) {
   EXPECT_EQ(runs[1], "Load file 1");
   EXPECT_EQ(popt().NewStart, -1);
   EXPECT_TRUE(boxes.Prompts().empty());
+
+  // An empty slot reads nothing and leaves the pointer as it was before.
+  runs.clear();
+  const Snapshot loaded = Snapshot::Take();
+  MNUFile_last_Click(5);
+  loaded.ExpectUnchanged();
+  EXPECT_TRUE(runs.empty());
+  EXPECT_EQ(pointers.back(), kPointerDefault);
 }
 
 // A recent entry whose file is gone or damaged: one message, and nothing of the open project,
