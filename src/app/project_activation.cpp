@@ -106,11 +106,6 @@ std::string NameOfProjectFile() {
   return found.empty() ? ActivationText(kFileNotFoundText) : found;
 }
 
-bool IsUnnamedProject() {
-  const std::string& name = appState().Ps_ProjectFileName;
-  return name.empty() || name == ActivationText(kUnnamedProjectText);
-}
-
 }  // namespace
 
 // ---- Activation ---------------------------------------------------------------------------------
@@ -220,6 +215,26 @@ void AktivateProjPresent(Integer mode, bool show) {
 
 bool ProjectHasUnsavedChanges() { return Pv().Pv_ChangeTime != appState().Pv_SavedChangeTime; }
 
+ProjectFileNames ProjectFileNames::Current() {
+  const AppState& s = appState();
+  return {s.Ps_AktuelProjectFile, s.Ps_ProjectFileName, s.Ps_ProjectFileTitle, s.Ps_SaveFile, s.NewProjectTitle};
+}
+
+void ProjectFileNames::Restore() const {
+  AppState& s = appState();
+  s.Ps_AktuelProjectFile = aktuel;
+  s.Ps_ProjectFileName = name;
+  s.Ps_ProjectFileTitle = title;
+  s.Ps_SaveFile = saveFile;
+  s.NewProjectTitle = newProjectTitle;
+}
+
+bool ProjectIsUnnamed() {
+  const AppState& s = appState();
+  return s.Ps_AktuelProjectFile.empty() || s.Ps_ProjectFileName.empty() ||
+         s.Ps_ProjectFileName == ActivationText(kUnnamedProjectText);
+}
+
 bool AskSaveChanges(const std::string& /*title*/, Integer mode, const Variant& answer) {
   // Every save and load makes the two stamps equal, and every edit after them sets a new one, so
   // this asks exactly while something is unsaved.
@@ -238,7 +253,7 @@ bool AskSaveChanges(const std::string& /*title*/, Integer mode, const Variant& a
   if (reply != vbYes) return true;
 
   AppState& s = appState();
-  if (IsUnnamedProject()) {
+  if (ProjectIsUnnamed()) {
     // Save-as has chosen the file, registered it and written the project (or the template the
     // chosen name asks for); writing again here would turn a template into a project file.
     std::string offered = s.Ps_ProjectFileTitle;
@@ -270,6 +285,8 @@ bool SaveProjectAs(std::string& fileName, Integer mode) {
 
   bool saved = false;
   AppState& s = appState();
+  // A name the project could not be written under is not the project's: the names go back.
+  const ProjectFileNames before = ProjectFileNames::Current();
   try {
     SetMainWindowPointer(kPointerHourglass);
     const std::string file = chosen.fileName.string();
@@ -283,17 +300,22 @@ bool SaveProjectAs(std::string& fileName, Integer mode) {
       s.NewProjectTitle = file;
       if (projectEntry.Update != 0) projectEntry.Dir = GetFolderOfPath(s.Ps_ProjectFileName);
       saved = UCase(Right(file, 3)) == "QN7" ? Lp_Save_exp() : SaveTemplateFile();
-      if (saved) popt().SetMemory(file);
-      if (mode == 2) {
-        AktivateProjPresent(-1, false);
+      if (saved) {
+        popt().SetMemory(file);
+        if (mode == 2) {
+          AktivateProjPresent(-1, false);
+        } else {
+          AktivateProj(-1, false);
+        }
+        MainWindowActivate();
       } else {
-        AktivateProj(-1, false);
+        before.Restore();
       }
-      MainWindowActivate();
     }
     SetResultCaption();
     SetMainWindowPointer(kPointerDefault);
   } catch (const std::exception&) {
+    if (!saved) before.Restore();
     SetMainWindowPointer(kPointerDefault);
     return false;
   }

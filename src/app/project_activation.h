@@ -34,14 +34,16 @@ void AktivateProjPresent(Integer mode, bool show = true);
 // It asks whenever the project has unsaved changes (Pv_ChangeTime differs from
 // Pv_SavedChangeTime); an `answer` of 6 (Yes), 7 (No) or 2 (Cancel) is taken as the reply and
 // nothing is shown. False: the caller stops (Cancel, or an unnamed project whose save-as was
-// cancelled). `mode` is handed to SaveProjectAs. The title argument is not used.
+// cancelled, or a save that failed). An unnamed project (ProjectIsUnnamed) is saved through
+// SaveProjectAs, to which `mode` is handed. The title argument is not used.
 bool AskSaveChanges(const std::string& title, Integer mode, const Variant& answer = Variant());
 
 // The save dialog for the project (language texts 215, 216; extension "qn7"; overwriting asked by
 // the dialog), starting from `fileName`. A chosen name becomes the current project file, is put
 // first in the recent list and is written: as a project when it ends in "QN7" (any case),
 // otherwise as a template; the project is then activated without display (mode 2 through
-// AktivateProjPresent). False on Cancel or any failure after the dialog.
+// AktivateProjPresent). False on Cancel or any failure after the dialog; a write that failed
+// leaves the project's names as they were and activates nothing.
 bool SaveProjectAs(std::string& fileName, Integer mode);
 
 // The heated floor area stored in a project file (m²), read without touching the open project.
@@ -92,5 +94,15 @@ void ShowResultValues(FormAccess& window, Integer nrOfDecimals, Integer powerRow
 
 // Whether the open project has changes that were not saved.
 bool ProjectHasUnsavedChanges();
+// True while the project has no file of its own (Ps_AktuelProjectFile empty) or carries the
+// unnamed-project name (language text 222): every save of it goes through the save dialog.
+bool ProjectIsUnnamed();
+
+// The project-file names of AppState, kept to be put back when a save under a new name fails.
+struct ProjectFileNames {
+  std::string aktuel, name, title, saveFile, newProjectTitle;
+  static ProjectFileNames Current();
+  void Restore() const;
+};
 
 }  // namespace qn7

@@ -53,11 +53,6 @@ std::string DatedBackupName(Date moment) {
   return name + ".qnb";
 }
 
-fs::path BackupFolder() {
-  const std::string& area = programBackup().BackupFileArea;
-  return area.empty() ? DefaultBackupFileArea() : ToNativePath(area);
-}
-
 bool FileThere(const fs::path& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);
@@ -91,10 +86,10 @@ void CopyIfAbsent(const fs::path& from, const fs::path& to) {
 
 void WriteBackup(StorageState& st) {
   const Date moment = runBackupLinks().Now ? runBackupLinks().Now() : Now();
-  const fs::path folder = BackupFolder();
-  const fs::path latest = folder / "QN7_BackUp.qn7";
-  const fs::path second = folder / "QN7_BackUp_2.qn7";
-  const fs::path third = folder / "QN7_BackUp_3.qn7";
+  const fs::path folder = RunBackupFolder();
+  const fs::path latest = RunBackupCopy(1);
+  const fs::path second = RunBackupCopy(2);
+  const fs::path third = RunBackupCopy(3);
   const fs::path dated = folder / DatedBackupName(moment);
 
   fs::create_directories(folder);
@@ -113,6 +108,19 @@ void WriteBackup(StorageState& st) {
 }
 
 }  // namespace
+
+fs::path RunBackupFolder() {
+  const std::string& area = programBackup().BackupFileArea;
+  return area.empty() ? DefaultBackupFileArea() : ToNativePath(area);
+}
+
+fs::path RunBackupCopy(int copy) {
+  switch (copy) {
+    case 1: return RunBackupFolder() / "QN7_BackUp.qn7";
+    case 2: return RunBackupFolder() / "QN7_BackUp_2.qn7";
+    default: return RunBackupFolder() / "QN7_BackUp_3.qn7";
+  }
+}
 
 void BackupRun() {
   if (BackupsSuppressed()) return;

@@ -1,12 +1,19 @@
 #pragma once
 // Backups of the inputs before a run that does not follow the previous one at once: a rotation
 // of three backup files and a dated copy in the backup folder.
+#include <filesystem>
+
 #include "common/runtime/types.h"
 #include "common/runtime/variant.h"
 
 namespace qn7 {
 
 class Primärenergi;
+
+// The folder of the backups: the backup object's area, or the standard one before it is known.
+std::filesystem::path RunBackupFolder();
+// The rotating copy `copy` (1 the newest, 2, 3) in that folder.
+std::filesystem::path RunBackupCopy(int copy);
 
 // Writes the backup (nothing while backups are suppressed); any failure ends it silently.
 void BackupRun();

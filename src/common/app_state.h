@@ -12,6 +12,20 @@ class FormAccess;
 class ResultBarStore;
 struct ReportFreeTexts;
 
+// The shape of the File menu's export section (edited by the export settings window, not stored
+// in the project file; a new project brings back these defaults). Flags are 1 for on; any other
+// value counts as off.
+struct ExportSettings {
+  // 0 the full export submenu; 1, 2, 3 a single export item for input data, curves or results.
+  Integer OneExport = 0;
+  Integer ShowIndata = 1;
+  Integer FastIndata = 0;  // the input-data item's check mark (quick mode)
+  Integer ShowCurves = 1;
+  Integer FastCurves = 0;
+  Integer ShowResult = 1;
+  Integer FastResult = 0;  // the spreadsheet item's check mark, which selects the quick export
+};
+
 struct AppState {
   // 1 while the automatic calculation of the project files of an input folder runs: messages
   // about data files stay silent then.
@@ -67,6 +81,13 @@ struct AppState {
   // How far a project activation got, for its error message; result-diagram redraws raise it
   // by 100 a stage (it stops at 32767).
   Integer ProgressMark = 0;
+  // The type buildings of the start file for a new office (1), residence (2) and school (3):
+  // display name and full path. An empty name: no type-building file for that type.
+  std::string File1N, File1F, File2N, File2F, File3N, File3F;
+  // The exit is pending (set at the end of the start): while true, the main window's close box
+  // runs the exit procedure instead of closing.
+  bool quiting_face = false;
+  ExportSettings exportSettings;
   // Names the operation under way in the calculation's error texts and in dated backups.
   std::string CurrentOperation;
   // 0 interactive; 1 an unattended run; -99 an unattended run that hit a fatal error (the run

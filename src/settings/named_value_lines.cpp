@@ -74,7 +74,27 @@ std::string ReadInfoLine(int fileNumber, int fieldCount, std::span<const ValueRe
   return line.substr(0, tab);
 }
 
+thread_local NamedValueNameCheck* activeNameCheck = nullptr;
+
 }  // namespace
+
+std::string PeekLineName(int fileNumber) {
+  if (Eof(fileNumber)) return {};
+  const Long position = Seek(fileNumber);
+  const std::string line = LineInput(fileNumber);
+  Seek(fileNumber, position);
+  return line.substr(0, line.find('\t'));
+}
+
+NamedValueNameCheck::NamedValueNameCheck() : previous_(activeNameCheck) { activeNameCheck = this; }
+NamedValueNameCheck::~NamedValueNameCheck() { activeNameCheck = previous_; }
+
+void NamedValueNameCheck::Record(std::string_view expected, std::string found) {
+  if (failed_) return;
+  failed_ = true;
+  expected_ = std::string(expected);
+  found_ = std::move(found);
+}
 
 Integer FileNamedValue(int fileNumber, ValueRef value, Integer direction, std::string_view typeName,
                        std::string_view name) {
@@ -99,6 +119,13 @@ Integer FileNamedValue(int fileNumber, ValueRef value, Integer direction, std::s
     if (!IsNamedValueType(typeName)) {
       NotImplemented(typeName);
       return 1;
+    }
+    if (activeNameCheck != nullptr && !Eof(fileNumber)) {
+      std::string found = PeekLineName(fileNumber);
+      if (found != name) {
+        activeNameCheck->Record(name, std::move(found));
+        return 0;
+      }
     }
     Variant rest;  // what follows a second TAB is dropped
     const ValueRef fields[2] = {value, ValueRef(rest)};

@@ -1,8 +1,8 @@
 #pragma once
 // Named-value lines: the text form in which the settings file and the objects it holds store
 // their fields, one field a line: the name, a TAB, the value text, CR LF (Windows-1252 in the
-// file). Reading is positional: a line's name is never compared with the name the reader
-// expects, so entries must be read back in the order they were written.
+// file). Reading is positional: entries must be read back in the order they were written, and a
+// line's name is compared with the name the reader expects only under a NamedValueNameCheck.
 //
 // The type name given decides how a value is written; the type of the field decides how a text
 // is read back into it. Callers keep a status that starts at 1 and file an entry only while it
@@ -28,9 +28,37 @@ inline constexpr Integer kFileRead = 2;
 // Type names: "Boolean", "Integer", "Long", "String", "Single" (exact case); any other shows
 // "Type <name> is not implemented" and files nothing. "Single" writes a "." for the system's
 // decimal sign (popt().SDECIMAL); the others write the value's plain text.
-// A number too large for an Integer or Long field raises error 6 to the caller.
+// A number too large for an Integer or Long field raises error 6 to the caller. Under a
+// NamedValueNameCheck a line of another name is not read and the result is 0.
 Integer FileNamedValue(int fileNumber, ValueRef value, Integer direction, std::string_view typeName,
                        std::string_view name);
+
+// The name of the next line (the text before its first TAB, the whole line without one), read
+// without moving past it; empty at the end of the file.
+std::string PeekLineName(int fileNumber);
+
+// While one lives (on this thread), FileNamedValue reading compares the name of each line with
+// the name given before it reads: a line of another name is left unread, the entry returns 0 and
+// the first such line is kept here, so that no value lands on the wrong field when a line is
+// missing or out of place. The settings file reads its nested blocks under one.
+class NamedValueNameCheck {
+ public:
+  NamedValueNameCheck();
+  ~NamedValueNameCheck();
+  NamedValueNameCheck(const NamedValueNameCheck&) = delete;
+  NamedValueNameCheck& operator=(const NamedValueNameCheck&) = delete;
+
+  bool Failed() const { return failed_; }
+  const std::string& Expected() const { return expected_; }
+  const std::string& Found() const { return found_; }
+  // Called by FileNamedValue; keeps the first mismatch only.
+  void Record(std::string_view expected, std::string found);
+
+ private:
+  NamedValueNameCheck* previous_;
+  bool failed_ = false;
+  std::string expected_, found_;
+};
 
 // Reads one line and returns its name (the text before the first TAB). The TAB-separated segments
 // after the name go in turn to the first `fieldCount` of `values` (at most eight): the first

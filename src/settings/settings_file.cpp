@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -44,13 +46,16 @@ std::string StartupText(const ProgramSettings& ps, int n, const char* fallback) 
 }
 
 // Files the entries of the settings object in order. Each entry is filed only while the status
-// is 1. When reading, the name of each line is compared with the entry expected first: a line
-// out of place stops the reading there with one report, so that no value lands on the wrong
-// setting; what was read stays and the rest keep the values they had (the defaults, at start).
+// is 1. When reading, the name of every line, those of the parts' blocks included, is compared
+// with the entry expected first: a line out of place stops the reading there with one report, so
+// that no value lands on the wrong setting; what was read stays and the rest keep the values
+// they had (the defaults, at start).
 class IniFiler {
  public:
   IniFiler(const ProgramSettings& ps, int fileNumber, Integer direction)
-      : ps_(ps), fn_(fileNumber), direction_(direction) {}
+      : ps_(ps), fn_(fileNumber), direction_(direction) {
+    if (Reading()) nameCheck_.emplace();
+  }
 
   Integer status = 1;
   bool Reading() const { return direction_ == kFileRead; }
@@ -60,6 +65,26 @@ class IniFiler {
     if (status != 1) return;
     if (Reading() && !NextLineIs(name)) return;
     status = FileNamedValue(fn_, field, direction_, typeName, name);
+  }
+
+  // A count that bounds the lines after it: a number beyond its field is taken as the field's
+  // largest (or smallest) value rather than an overflow, and the lines it counts are then
+  // checked by name like any others.
+  template <class Field>
+  void Count(std::string_view name, Field& field, std::string_view typeName) {
+    if (!Reading()) {
+      Entry(name, field, typeName);
+      return;
+    }
+    std::string text;
+    Entry(name, text, typeName);
+    if (status != 1) return;
+    const double value = Val(text);
+    constexpr double lowest = std::numeric_limits<Field>::min();
+    constexpr double highest = std::numeric_limits<Field>::max();
+    field = value <= lowest ? std::numeric_limits<Field>::min()
+            : value >= highest ? std::numeric_limits<Field>::max()
+                               : static_cast<Field>(CLng(value));
   }
 
   // A block that a part files itself, beginning with its header entry `header`.
@@ -74,19 +99,19 @@ class IniFiler {
     }
     // The part could not file its block.
     if (!Reading()) throw RuntimeError(Err::PathFileAccessError);
-    Report(header, {});
+    if (nameCheck_ && nameCheck_->Failed())
+      Report(nameCheck_->Expected(), nameCheck_->Found());
+    else
+      Report(header, {});
   }
 
  private:
   // At the end of the file the entry itself asks the user what to do.
   bool NextLineIs(std::string_view expected) {
     if (Eof(fn_)) return true;
-    const Long position = Seek(fn_);
-    const std::string line = LineInput(fn_);
-    Seek(fn_, position);
-    const std::size_t tab = line.find('\t');
-    if (tab != std::string::npos && std::string_view(line).substr(0, tab) == expected) return true;
-    Report(expected, tab == std::string::npos ? line : line.substr(0, tab));
+    const std::string found = PeekLineName(fn_);
+    if (found == expected) return true;
+    Report(expected, found);
     return false;
   }
 
@@ -101,6 +126,7 @@ class IniFiler {
     MsgBox(prompt, vbOKOnly + vbExclamation, StartupText(ps_, 51, "Error in reading inifile"));
   }
 
+  std::optional<NamedValueNameCheck> nameCheck_;
   const ProgramSettings& ps_;
   int fn_;
   Integer direction_;
@@ -180,8 +206,8 @@ Integer ProgramSettings::filing(int fileNumber, Integer direction, std::string& 
   // Recent project files: as many lines as the file says are in use (never more than the
   // maximum); those beyond the table are read and dropped, so that the lines after them stay
   // in step.
-  f.Entry("ProjectFileMemoryNrMax", projectFileMemoryNrMax_, "Long");
-  f.Entry("ProjectFileMemoryNrAct", ProjectFileMemoryNrAct, "Long");
+  f.Count("ProjectFileMemoryNrMax", projectFileMemoryNrMax_, "Long");
+  f.Count("ProjectFileMemoryNrAct", ProjectFileMemoryNrAct, "Long");
   if (ProjectFileMemoryNrAct > projectFileMemoryNrMax_) ProjectFileMemoryNrAct = projectFileMemoryNrMax_;
   {
     const Long lines = ProjectFileMemoryNrAct;
@@ -297,7 +323,7 @@ Integer ProgramSettings::filing(int fileNumber, Integer direction, std::string& 
 
   // Saved graph sizes 0..stapleSizeDataNrOf; records beyond the table are read into a scratch
   // record and dropped, and the count is lowered to the table.
-  f.Entry("stapleSizeDataNrOf", stapleSizeDataNrOf, "Long");
+  f.Count("stapleSizeDataNrOf", stapleSizeDataNrOf, "Long");
   {
     const int records = stapleSizeDataNrOf;
     for (int i = 0; i <= records && f.Ok(); ++i) {
@@ -355,7 +381,7 @@ Integer ProgramSettings::filing(int fileNumber, Integer direction, std::string& 
   }
 
   // Favourites of the measures analysis; those beyond the table are read and dropped.
-  f.Entry("TotalAnalys_Fav_ant", TotalAnalys_Fav_Ant, "Integer");
+  f.Count("TotalAnalys_Fav_ant", TotalAnalys_Fav_Ant, "Integer");
   {
     const int count = TotalAnalys_Fav_Ant;
     std::string beyondName, beyondFile;

@@ -1,5 +1,6 @@
 #include "storage/new_project.h"
 
+#include "common/app_state.h"
 #include "model/envelope/xx_walls_class.h"
 #include "model/input/project_start_defaults.h"
 #include "model/project_input.h"
@@ -77,7 +78,7 @@ void AfterDefaults() {
 }  // namespace
 
 bool NewProject(FormAccess*& Window, Integer TemplateType) {
-  return OnProjectCopy([&] {
+  const bool made = OnProjectCopy([&] {
     // The defaults fill the current user day; day 1 is the one that is copied to day 2.
     runTables().USERDAY_I = 1;
     BeforeDefaults();
@@ -85,6 +86,8 @@ bool NewProject(FormAccess*& Window, Integer TemplateType) {
     AfterDefaults();
     return true;
   });
+  if (made) appState().exportSettings = ExportSettings{};
+  return made;
 }
 
 }  // namespace qn7

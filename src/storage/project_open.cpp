@@ -177,9 +177,33 @@ bool StartLoad() {
 
 }  // namespace
 
+namespace {
+
+// The reader stamps the project as saved when it meets the edit stamp in the file, outside the
+// copy it reads into: a read that fails after that point must not leave the open project marked
+// saved with the stamp of a file that was never loaded.
+class SavedStateKeeper {
+ public:
+  SavedStateKeeper() : saved_(appState().Pv_SavedChangeTime), inputChanged_(appState().Pl_InputChanged) {}
+  ~SavedStateKeeper() {
+    if (storageState().Pl_LoadAborted == 0) return;
+    appState().Pv_SavedChangeTime = saved_;
+    appState().Pl_InputChanged = inputChanged_;
+  }
+  SavedStateKeeper(const SavedStateKeeper&) = delete;
+  SavedStateKeeper& operator=(const SavedStateKeeper&) = delete;
+
+ private:
+  double saved_;
+  bool inputChanged_;
+};
+
+}  // namespace
+
 Integer OpenProjectFile(const std::string& Path, Integer Mode) {
   StorageState& st = storageState();
   if (!StartLoad()) return 1;
+  const SavedStateKeeper keeper;
   const Integer svebyBefore = projectInput().SVEBY16;
   try {
     CloseProjectFile();

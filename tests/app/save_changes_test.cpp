@@ -249,6 +249,11 @@ TEST_F(SaveChangesWriter, AFailedSaveKeepsTheProjectUnsaved) {
   EXPECT_FALSE(SaveProjectAs(offered, 1));
   EXPECT_TRUE(ProjectHasUnsavedChanges());
   EXPECT_NE(popt().ProjectFileMemory(1), Path("saknas/Ny.qn7"));
+  // The names stay the project's own, and nothing is activated under the failed name.
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, Path("saknas/Villa.qn7"));
+  EXPECT_EQ(appState().Ps_ProjectFileName, Path("Villa.qn7"));
+  EXPECT_NE(appState().Ps_SaveFile, Path("saknas/Ny.qn7"));
+  EXPECT_TRUE(runs.empty());
 }
 
 // The quick area reader of the start windows finds the area where the writer puts it.

@@ -455,14 +455,64 @@ TEST_F(SettingsFileDamaged, AMissingLineStopsTheReadingThereWithOneReport) {
   EXPECT_EQ(ps.CheckVersionStatus, 1);
 }
 
-TEST_F(SettingsFileDamaged, ALineMissingInsideAPartsBlockIsCaughtAtTheNextSetting) {
+// Inside a part's block every line's name is checked too: the values after the gap never shift
+// onto the settings before them.
+TEST_F(SettingsFileDamaged, ALineMissingInsideAPartsBlockStopsTheReadingThere) {
   Erase("Xs");
+  lines[static_cast<std::size_t>(LineOf(lines, "Yo"))] = "Yo\t2.5";
+  lines[static_cast<std::size_t>(LineOf(lines, "Ys"))] = "Ys\t3.5";
+  const Single standardXs = Fresh().prints().Xs;
+  const Single standardYo = popt().prints().Yo;
   ProgramSettings& ps = ReadBack();
   EXPECT_EQ(result, 1);
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_NE(boxes.Prompts()[0].find("\"Raster\""), std::string::npos) << boxes.Prompts()[0];
+  EXPECT_NE(boxes.Prompts()[0].find("a line \"Yo\" stands where \"Xs\" was expected"), std::string::npos)
+      << boxes.Prompts()[0];
+  EXPECT_EQ(ps.prints().Xs, standardXs);
+  EXPECT_EQ(ps.prints().Yo, standardYo);
   EXPECT_EQ(ps.Timbas, 7);
   EXPECT_EQ(ps.MScale, 40);
+}
+
+// A line of another name in a nested block (a graph size record) is caught where it stands.
+TEST_F(SettingsFileDamaged, ALineOutOfPlaceInANestedRecordIsReportedByItsName) {
+  const int at = LineOf(lines, "mvarstaplesizedata(2)Height");
+  ASSERT_GE(at, 0);
+  lines[static_cast<std::size_t>(at)] = "mvarstaplesizedata(2)Breadth\t9000";
+  ProgramSettings& ps = ReadBack();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes.Prompts()[0].find("\"mvarstaplesizedata(2)Height\""), std::string::npos) << boxes.Prompts()[0];
+  EXPECT_EQ(ps.CheckVersionStatus, 1);  // the settings after it keep their standard values
+}
+
+// Counts too large for their fields are taken as the largest count, never an overflow; the lines
+// they count are then missing and stop the reading with one report.
+TEST_F(SettingsFileDamaged, CountsTooLargeForTheirFieldsAreClampedNotAnOverflow) {
+  struct Case {
+    const char* line;
+    const char* value;
+  };
+  const std::vector<std::string> written = lines;
+  for (const Case& c : {Case{"stapleSizeDataNrOf", "40000"}, Case{"ProjectFileMemoryNrAct", "3000000000"},
+                        Case{"ProjectFileMemoryNrMax", "-3000000000"}, Case{"TotalAnalys_Fav_ant", "99999"}}) {
+    SCOPED_TRACE(c.line);
+    lines = written;
+    lines[static_cast<std::size_t>(LineOf(lines, c.line))] = std::string(c.line) + "\t" + c.value;
+    boxes.Clear();
+    ProgramSettings* ps = nullptr;
+    try {
+      ps = &ReadBack();
+    } catch (const RuntimeError& e) {
+      FAIL() << e.Number();
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_LE(boxes.MsgBoxCount(), 1u);
+    EXPECT_EQ(ps->Symetri, 6);  // read before the counts
+    EXPECT_GE(ps->ProjectFileMemoryNrMax(), 0);
+    EXPECT_LE(ps->ProjectFileMemoryNrAct, ps->ProjectFileMemoryNrMax());
+    EXPECT_LE(ps->stapleSizeDataNrOf, 100);
+    EXPECT_LE(ps->TotalAnalys_Fav_Ant, 256);
+  }
 }
 
 TEST_F(SettingsFileDamaged, APartThatCannotStoreALineStopsTheReadingWithAReport) {

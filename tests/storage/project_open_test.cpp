@@ -257,6 +257,22 @@ TEST_F(ProjectOpen, AQuietLoadShowsNothingButTheBeep) {
   EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Kunde inte läsas.\nDet förra finns kvar."}));
 }
 
+// The edit stamp read from a file cut short after it must not mark the open project saved.
+TEST_F(ProjectOpen, AFileCutShortLeavesTheOpenProjectUnsaved) {
+  const std::string whole = test::ReadFile(CurrentFile("Hel.qn7"));
+  for (const std::size_t length : {whole.size() / 3, whole.size() * 2 / 3}) {
+    SCOPED_TRACE(length);
+    const std::string path = FileOfBytes("Kort.qn7", whole.substr(0, length));
+    appState().Pl_InputChanged = true;
+    OpenProjectFile(path, 1);
+    EXPECT_EQ(storageState().Pl_LoadAborted, -1);
+    EXPECT_EQ(appState().Pv_SavedChangeTime, 0.0);
+    EXPECT_EQ(Pv().Pv_ChangeTime, 261217100000.0);
+    EXPECT_TRUE(appState().Pl_InputChanged);
+    EXPECT_EQ(Bv().Bv_Totalyta, 111.0f);
+  }
+}
+
 TEST_F(ProjectOpen, MissingFilesAreReported) {
   OpenFileByPath(Path("Borta.qn7"), 1, 1);
   ExpectPreviousProject();

@@ -1,0 +1,81 @@
+#include "app/run_undo.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/menu_commands.h"
+#include "calc/run_backup.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "common/runtime/date.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "settings/main_window_services.h"
+#include "settings/run_backups.h"
+#include "settings/storage_state.h"
+#include "storage/change_stamp.h"
+#include "storage/project_open.h"
+
+namespace qn7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kUndoItem[] = "MnuBackUp_1";
+constexpr char kRestoreOperation[] = "Återställning";
+
+void MakeBackupFolder() {
+  std::error_code ec;
+  const fs::path folder = RunBackupFolder();
+  if (!fs::is_directory(folder, ec)) fs::create_directories(folder, ec);
+}
+
+bool CopyThere(int copy) {
+  std::error_code ec;
+  return fs::is_regular_file(RunBackupCopy(copy), ec);
+}
+
+Date RunClock() {
+  const RunDriverLinks& links = runDriverLinks();
+  return links.Now ? links.Now() : Now();
+}
+
+}  // namespace
+
+void ShowRestorePos() {
+  MakeBackupFolder();
+  FormAccess* main = Forms().Find(kMainWindowFormName);
+  if (main == nullptr || !main->HasControl(kUndoItem)) return;
+  main->SetVisible(kUndoItem, CopyThere(2));
+}
+
+void RestoreBackUp(Integer copy) {
+  MakeBackupFolder();
+  if (copy >= 1 && copy <= 3) {
+    const fs::path file = RunBackupCopy(copy);
+    if (!CopyThere(copy)) {
+      MsgBox("Hittar ej filen " + file.string(), vbOKOnly);
+    } else {
+      OpenProjectFile(file.string(), 0);
+      if (storageState().Pl_LoadAborted == 0) MarkProjectChanged();
+    }
+  }
+
+  SetMainWindowPointer(kPointerHourglass);
+  // The first of the runs must pass the run driver's pause between backups, so that the state
+  // just left becomes copy 2 and a second undo returns to it.
+  runTables().Ps_LastRunTime = DateAdd("s", -3, RunClock());
+  appState().CurrentOperation = kRestoreOperation;
+  for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  SetMainWindowPointer(kPointerDefault);
+  BackupsSuppressed() = false;
+}
+
+void RegisterUndoMenuCommands() {
+  RegisterMenuCommand(kUndoItem, [] { RestoreBackUp(2); });
+}
+
+}  // namespace qn7

@@ -1,0 +1,23 @@
+#pragma once
+// The way back over the last calculation run: before each run the run driver keeps the project
+// in three rotating copies (calc/run_backup.h); the main window's undo item MnuBackUp_1 reads the
+// copy from before the last run and recalculates.
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// Shows the undo item while copy 2 exists, else hides it; makes the backup folder when it is
+// missing. Nothing happens without a main window holding the item.
+void ShowRestorePos();
+
+// Reads copy `copy` (1..3; any other number reads nothing) as the project, then runs the
+// calculation twice, the first run storing new copies. A missing copy is reported ("Hittar ej
+// filen " and its path); the runs take place in every case, on the project as it then is. A copy
+// read makes the project count as changed: what the user now sees is not what the project file
+// holds. Errors reach the caller.
+void RestoreBackUp(Integer copy);
+
+// Registers the undo item's command (copy 2).
+void RegisterUndoMenuCommands();
+
+}  // namespace qn7
