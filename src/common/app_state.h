@@ -146,8 +146,6 @@ struct AppState {
   Integer RasterOption = 1;
 
   // ---- The main window ----
-  // Shows the items that only the show-all-menus mode shows.
-  bool ShowAllMenus = false;
   // The option "Avancerad indata": shows the result editing and the climate details.
   bool Pl_AdvancedInput = false;
   // The developer machine shows the newer heat-supply item.
