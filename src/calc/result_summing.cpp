@@ -1,6 +1,7 @@
 #include "calc/result_summing.h"
 
 #include "calc/transmission_parts.h"
+#include "calc/week_combination.h"
 
 namespace qn7 {
 
@@ -15,8 +16,19 @@ void Call(const std::function<void()>& hook) {
 }
 }  // namespace
 
-void SaveVentTransmissionSnapshot() { Call(resultSummingHooks().saveVentTransmissionSnapshot); }
-void MergeVentTransmissionSnapshot() { Call(resultSummingHooks().mergeVentTransmissionSnapshot); }
+void SaveVentTransmissionSnapshot() {
+  if (const auto& hook = resultSummingHooks().saveVentTransmissionSnapshot)
+    hook();
+  else
+    TakeVentTransmissionSnapshot();
+}
+
+void MergeVentTransmissionSnapshot() {
+  if (const auto& hook = resultSummingHooks().mergeVentTransmissionSnapshot)
+    hook();
+  else
+    CombineVentTransmissionSnapshot();
+}
 
 void SumYearComponentResults() { Call(resultSummingHooks().sumYearComponentResults); }
 void CloseYearEnergyBalance() { Call(resultSummingHooks().closeYearEnergyBalance); }

@@ -10,9 +10,10 @@ namespace qn7 {
 
 class ResultatClass;
 
-// After user day 1: keeps the monthly ventilation, air-leakage and transmission energies aside.
+// After user day 1: keeps the year's and the months' ventilation, air-leakage and transmission
+// energies and the class balance aside, weighted by the user day's days per week.
 void SaveVentTransmissionSnapshot();
-// After user day 2: combines the kept energies with user day 2's by the week shares.
+// After user day 2: combines the kept figures with user day 2's by the week shares.
 void MergeVentTransmissionSnapshot();
 // Writes power and energy of every result component of the month into MonthResults(userDay, month).
 void SumComponentResultsForMonth(Integer userDay, Integer month);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <fstream>
 #include <string>
 
 #include "calc/run_driver_fixture.h"
 #include "model/climate/climate_loader.h"
+#include "model/input/bl_input.h"
 #include "model/climate/climate_year_generator.h"
 #include "model/loads/qvv_class.h"
 #include "model/project_input.h"
@@ -233,6 +235,58 @@ TEST_F(SteadyClimateCases, HeavyEnvelopeSumsItsClasses) {
   ASSERT_LT(rt.Kv_UserDayHours.at(1, -10), 3650.0f);
   EXPECT_NEAR(YearResult().BuildingHeat().Ene(0), expected, 1e-3 * expected);
   EXPECT_NEAR(YearResult().HeatRad().Ene(0), expected, 1e-3 * expected);
+}
+
+// With a second user day that has the same settings as the first, the week combination of the
+// ventilation, air-leakage and transmission energies and of the class balance gives back the
+// one-day run's figures, and the months of both user days add up to the one day's months.
+TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
+  const SteadyCase k{"TwoDays", -5.0f, 20.0f, 0.5f, 1, 5.0f, 60.0f, 0.8f};
+  Prepare(k);
+  const int c = static_cast<int>(2.0f * k.outdoor);
+  struct Figures {
+    Single year[3][27];
+    double months[13][27];
+    Single rows[3][20];
+  };
+  auto figure = [](ResultatClass& set, int e, int p) -> Single {
+    if (e == 0) return set.OfriVent(1).Ene(p);
+    if (e == 1) return set.Vent(1).Ene(p);
+    return set.Transmission(1, e - 1).Ene(p);
+  };
+  auto take = [&](int userDays) {
+    Figures f{};
+    for (int p = 0; p <= 2; ++p) {
+      for (int e = 0; e <= 25; ++e) f.year[p][e] = figure(YearResult(), e, p);
+      for (int r = 1; r <= 19; ++r) f.rows[p][r] = balanceTables().Lv_ClassBalance.at(p, r, c);
+    }
+    for (int m = 1; m <= 12; ++m)
+      for (int e = 0; e <= 25; ++e)
+        for (int u = 1; u <= userDays; ++u) f.months[m][e] += figure(MonthResults(u, m), e, 0);
+    return f;
+  };
+
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  ASSERT_FALSE(runTables().Bl_TwoUserDays);
+  const Figures one = take(1);
+  ASSERT_GT(one.year[0][1], 0.0f);  // the ventilation loses heat
+
+  Bl().HVACDAY = 1;
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  ASSERT_TRUE(runTables().Bl_TwoUserDays);
+  const Figures two = take(2);
+
+  for (int p = 0; p <= 2; ++p) {
+    for (int e = 0; e <= 25; ++e)
+      EXPECT_NEAR(two.year[p][e], one.year[p][e], 1e-5 * std::abs(one.year[p][e]) + 1e-6) << p << " " << e;
+    for (int r = 1; r <= 19; ++r)
+      EXPECT_NEAR(two.rows[p][r], one.rows[p][r], 1e-5 * std::abs(one.rows[p][r]) + 1e-6) << p << " " << r;
+  }
+  for (int m = 1; m <= 12; ++m)
+    for (int e = 0; e <= 25; ++e)
+      EXPECT_NEAR(two.months[m][e], one.months[m][e], 1e-5 * std::abs(one.months[m][e]) + 1e-6) << m << " " << e;
 }
 
 INSTANTIATE_TEST_SUITE_P(
