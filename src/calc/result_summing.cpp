@@ -1,5 +1,6 @@
 #include "calc/result_summing.h"
 
+#include "calc/regulation_result.h"
 #include "calc/transmission_parts.h"
 #include "calc/week_combination.h"
 
@@ -48,6 +49,11 @@ void SumTransmissionGroupsAndFacades(ResultatClass& set) {
     SumTransmissionGroups(set);
 }
 
-void StoreRegulationResult() { Call(resultSummingHooks().storeRegulationResult); }
+void StoreRegulationResult(const Primärenergi* heatSupply) {
+  if (const auto& hook = resultSummingHooks().storeRegulationResult)
+    hook();
+  else
+    StoreYearRegulationFigures(heatSupply);
+}
 
 }  // namespace qn7

@@ -8,6 +8,7 @@
 
 namespace qn7 {
 
+class Primärenergi;
 class ResultatClass;
 
 // After user day 1: keeps the year's and the months' ventilation, air-leakage and transmission
@@ -32,8 +33,9 @@ void BuildSignedBalanceTables();
 // Transmission of the facade directions; of groups of directional parts and per facade.
 void SumTransmissionDirections();
 void SumTransmissionGroupsAndFacades(ResultatClass& set);
-// The regulation result into the summed result's BBR component and the heating primary energy.
-void StoreRegulationResult();
+// The primary energy per use from the heat supply's combined sums, per floor area, and the
+// regulation check's figures into the year result. A run without a heat supply stores 0.
+void StoreRegulationResult(const Primärenergi* heatSupply);
 
 struct ResultSummingHooks {
   std::function<void()> saveVentTransmissionSnapshot;
