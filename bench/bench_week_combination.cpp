@@ -8,7 +8,7 @@
 #include "model/run/run_tables.h"
 
 // Every run with two user days keeps user day 1's figures and weighs user day 2's against them:
-// the year, twelve month sets and the class balance.
+// the year's figures and the class balance.
 namespace {
 
 void FillSet(qn7::ResultatClass& set, float v) {
@@ -22,7 +22,6 @@ void FillSet(qn7::ResultatClass& set, float v) {
 void FillUserDay(int u, float v) {
   qn7::runTables().USERDAY_I = static_cast<qn7::Integer>(u);
   FillSet(qn7::YearResult(), v);
-  for (int m = 1; m <= 12; ++m) FillSet(qn7::MonthResults(u, m), v + m);
   auto& balance = qn7::balanceTables().Lv_ClassBalance;
   for (int p = 0; p < 3; ++p)
     for (int r = 1; r <= 19; ++r)

@@ -11,8 +11,8 @@ namespace qn7 {
 class Primärenergi;
 class ResultatClass;
 
-// After user day 1: keeps the year's and the months' ventilation, air-leakage and transmission
-// energies and the class balance aside, weighted by the user day's days per week.
+// After user day 1: keeps the year's ventilation, air-leakage and transmission energies and the
+// class balance aside, weighted by the user day's days per week.
 void SaveVentTransmissionSnapshot();
 // After user day 2: combines the kept figures with user day 2's by the week shares.
 void MergeVentTransmissionSnapshot();

@@ -13,36 +13,28 @@ namespace qn7 {
 namespace week_combination {
 
 constexpr int kPeriods = 3;
-// The year and the months combine the same sub-part of the transmission parts, and the same
-// element of the ventilation and air leakage, so that the months still add up to the year.
 constexpr int kSubPart = 1;
 constexpr int kVentElement = 1;
 constexpr int kFirstPart = 1;
 constexpr int kLastPart = 24;
 constexpr int kVentEntry = -1;
 constexpr int kLeakageEntry = -2;
-constexpr int kFirstMonth = 1;
-constexpr int kLastMonth = 12;
 constexpr int kYear = 0;
 constexpr int kFirstRow = 1;
 constexpr int kLastRow = 19;
 constexpr Single kDaysOfWeek = 7.0f;
 
-template <class Figure>
-void VisitSet(ResultatClass& set, int month, int period, Figure& figure) {
-  for (int k = kFirstPart; k <= kLastPart; ++k) figure(set.Transmission(kSubPart, k), month, period, k);
-  figure(set.Vent(kVentElement), month, period, kVentEntry);
-  figure(set.OfriVent(kVentElement), month, period, kLeakageEntry);
-}
-
-// Every figure the week combination touches, period by period: the year, the months of the
-// current user day, then the class balance rows.
+// Every figure the week combination touches, period by period: the year's transmission parts,
+// ventilation and air leakage, then the class balance rows. The month sets are left out: the run
+// weighs each user day's months by its week share after this step, and the months of both user
+// days together make the week; combined here as well, user day 1 would count twice in them.
 template <class Figure, class Cell>
 void VisitWeekFigures(Figure figure, Cell cell) {
-  const int u = runTables().USERDAY_I;
+  ResultatClass& year = YearResult();
   for (int p = 0; p < kPeriods; ++p) {
-    VisitSet(YearResult(), kYear, p, figure);
-    for (int m = kFirstMonth; m <= kLastMonth; ++m) VisitSet(MonthResults(u, m), m, p, figure);
+    for (int k = kFirstPart; k <= kLastPart; ++k) figure(year.Transmission(kSubPart, k), p, k);
+    figure(year.Vent(kVentElement), p, kVentEntry);
+    figure(year.OfriVent(kVentElement), p, kLeakageEntry);
     for (int t = kClassMin; t <= kClassMax; ++t)
       for (int r = kFirstRow; r <= kLastRow; ++r) cell(p, r, t);
   }
@@ -58,7 +50,7 @@ void TakeVentTransmissionSnapshot() {
   ClassBalanceTable& balance = balanceTables().Lv_ClassBalance;
   const Single days = DaysPerWeek(1);
   VisitWeekFigures(
-      [&](FysikalClass& record, int m, int p, int k) { rt.VentTransmissionSnapshot(m, p, k) = days * record.Ene(p); },
+      [&](FysikalClass& record, int p, int k) { rt.VentTransmissionSnapshot(kYear, p, k) = days * record.Ene(p); },
       [&](int p, int r, int t) { rt.ClassBalanceSnapshot(p, r, t) = days * balance.at(p, r, t); });
 }
 
@@ -68,8 +60,8 @@ void CombineVentTransmissionSnapshot() {
   ClassBalanceTable& balance = balanceTables().Lv_ClassBalance;
   const Single days = DaysPerWeek(2);
   VisitWeekFigures(
-      [&](FysikalClass& record, int m, int p, int k) {
-        record.SetEne(p, (days * record.Ene(p) + rt.VentTransmissionSnapshot(m, p, k)) / kDaysOfWeek);
+      [&](FysikalClass& record, int p, int k) {
+        record.SetEne(p, (days * record.Ene(p) + rt.VentTransmissionSnapshot(kYear, p, k)) / kDaysOfWeek);
       },
       [&](int p, int r, int t) {
         Single& x = balance.at(p, r, t);

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "calc/run_driver_fixture.h"
 #include "model/climate/climate_loader.h"
@@ -287,6 +288,39 @@ TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
   for (int m = 1; m <= 12; ++m)
     for (int e = 0; e <= 25; ++e)
       EXPECT_NEAR(two.months[m][e], one.months[m][e], 1e-5 * std::abs(one.months[m][e]) + 1e-6) << m << " " << e;
+}
+
+// A holiday 4 K cooler with a smaller flow: the year's ventilation, air-leakage and
+// transmission energies are the week's, and the months of both user days, each weighed by its
+// share of the week, add up to them as the building's heat does.
+TEST_F(SteadyClimateCases, TheMonthsOfTwoDifferentUserDaysAddUpToTheYear) {
+  const SteadyCase k{"TwoDays", -5.0f, 20.0f, 0.5f, 1, 5.0f, 60.0f, 0.8f};
+  Prepare(k);
+  Bl().HVACDAY = 1;
+  for (int d = 1; d <= 2; ++d) {
+    Lv().Lv_MinTillatenTemp.at(2, d) = 16.0f;
+    Lv().Lv_BörTemp.at(2, d) = 16.0f;
+  }
+  Bv().Bv_SupplyAirFlow_Dim.at(2) = 2.0f;
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  ASSERT_TRUE(runTables().Bl_TwoUserDays);
+  using Get = FysikalClass& (*)(ResultatClass&);
+  const std::pair<const char*, Get> figures[] = {
+      {"building heat", [](ResultatClass& s) -> FysikalClass& { return s.BuildingHeat(); }},
+      {"ventilation", [](ResultatClass& s) -> FysikalClass& { return s.Vent(1); }},
+      {"air leakage", [](ResultatClass& s) -> FysikalClass& { return s.OfriVent(1); }},
+      {"walls", [](ResultatClass& s) -> FysikalClass& { return s.Transmission(1, 6); }},
+      {"roof", [](ResultatClass& s) -> FysikalClass& { return s.Transmission(1, 24); }},
+  };
+  for (const auto& [name, get] : figures) {
+    double months = 0.0;
+    for (int u = 1; u <= 2; ++u)
+      for (int m = 1; m <= 12; ++m) months += get(MonthResults(u, m)).Ene(0);
+    const double year = get(YearResult()).Ene(0);
+    ASSERT_GT(year, 0.0) << name;
+    EXPECT_NEAR(months, year, 1e-5 * year) << name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

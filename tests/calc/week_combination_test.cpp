@@ -56,16 +56,13 @@ void RunWeek(Single day1Scale, Single day2Scale) {
 class WeekCombination : public test::StateTest {};
 
 // Each figure: user day 1 gives 7a, user day 2 gives 14a; the week (5 x 7a + 2 x 14a) / 7 = 9a.
-TEST_F(WeekCombination, EveryCombinedFigureOfTheYearMonthsAndClassesIsTheWeeksMean) {
+TEST_F(WeekCombination, EveryCombinedFigureOfTheYearAndTheClassesIsTheWeeksMean) {
   RunWeek(7.0f, 14.0f);
-  for (int m = 0; m <= 12; ++m) {
-    ResultatClass& set = SetOf(2, m);
-    for (int p = 0; p <= 2; ++p) {
-      for (int k = -2; k <= 24; ++k) {
-        if (k == 0) continue;
-        SCOPED_TRACE(testing::Message() << "month " << m << " period " << p << " entry " << k);
-        EXPECT_EQ(Figure(set, 1, k).Ene(p), 9.0f * FigureBase(m, p, k));
-      }
+  for (int p = 0; p <= 2; ++p) {
+    for (int k = -2; k <= 24; ++k) {
+      if (k == 0) continue;
+      SCOPED_TRACE(testing::Message() << "period " << p << " entry " << k);
+      EXPECT_EQ(Figure(YearResult(), 1, k).Ene(p), 9.0f * FigureBase(0, p, k));
     }
   }
   const ClassBalanceTable& balance = balanceTables().Lv_ClassBalance;
@@ -74,21 +71,25 @@ TEST_F(WeekCombination, EveryCombinedFigureOfTheYearMonthsAndClassesIsTheWeeksMe
       for (int t = -100; t <= 100; ++t) ASSERT_EQ(balance.at(p, r, t), 9.0f * CellBase(p, r, t)) << p << " " << r << " " << t;
 }
 
-// The figures outside the combination keep user day 2's values: the other sub-parts and
-// elements, transmission part 0, the whole-year month set, the class balance's rows 0 and 20..25
-// and its total column.
-TEST_F(WeekCombination, FiguresOutsideTheCombinationKeepUserDay2sValues) {
+// The figures outside the combination keep what the user days left: the year's other sub-parts
+// and elements and its transmission part 0, every month set of both user days, the class
+// balance's rows 0 and 20..25 and its total column.
+TEST_F(WeekCombination, FiguresOutsideTheCombinationKeepTheirUserDaysValues) {
   RunWeek(7.0f, 14.0f);
   for (int p = 0; p <= 2; ++p) {
     for (int k = -2; k <= 24; ++k) {
+      for (const int sub : {0, 1, 2}) {
+        if (sub == 1 && k != 0) continue;
+        SCOPED_TRACE(testing::Message() << "period " << p << " entry " << k << " sub " << sub);
+        EXPECT_EQ(Figure(YearResult(), sub, k).Ene(p), 14.0f * FigureBase(0, p, k));
+      }
       for (int m = 0; m <= 12; ++m) {
         for (const int sub : {0, 1, 2}) {
-          if (sub == 1 && k != 0) continue;
           SCOPED_TRACE(testing::Message() << "month " << m << " period " << p << " entry " << k << " sub " << sub);
-          EXPECT_EQ(Figure(SetOf(2, m), sub, k).Ene(p), 14.0f * FigureBase(m, p, k));
+          EXPECT_EQ(Figure(MonthResults(1, m), sub, k).Ene(p), 7.0f * FigureBase(m, p, k));
+          EXPECT_EQ(Figure(MonthResults(2, m), sub, k).Ene(p), 14.0f * FigureBase(m, p, k));
         }
       }
-      EXPECT_EQ(Figure(MonthResults(2, 0), 1, k).Ene(p), 14.0f * FigureBase(0, p, k));
     }
   }
   const ClassBalanceTable& balance = balanceTables().Lv_ClassBalance;
@@ -99,8 +100,6 @@ TEST_F(WeekCombination, FiguresOutsideTheCombinationKeepUserDay2sValues) {
     }
     for (int r = 1; r <= 19; ++r) EXPECT_EQ(balance.at(p, r, 101), 14.0f * CellBase(p, r, 101));
   }
-  // User day 1's month sets stay as that day left them.
-  EXPECT_EQ(MonthResults(1, 5).Vent(1).Ene(1), 7.0f * FigureBase(5, 1, -1));
 }
 
 // The weights are the days per week of each user day over a seven-day week; 5 and 2 by default.
@@ -121,7 +120,7 @@ TEST_F(WeekCombination, WeightsComeFromTheDaysPerWeek) {
     Lv().Lv_DaysPerWeek.at(2) = c.days2;
     RunWeek(c.day1, c.day2);
     EXPECT_EQ(YearResult().Transmission(1, 24).Ene(0), c.week * FigureBase(0, 0, 24));
-    EXPECT_EQ(MonthResults(2, 7).OfriVent(1).Ene(2), c.week * FigureBase(7, 2, -2));
+    EXPECT_EQ(YearResult().OfriVent(1).Ene(2), c.week * FigureBase(0, 2, -2));
     EXPECT_EQ(balanceTables().Lv_ClassBalance.at(1, 19, -100), c.week * CellBase(1, 19, -100));
   }
 }

@@ -355,9 +355,10 @@ struct RunTables {
   Single Lv_NightCoolCoilDrop = 0.0f;
 
   // ---- Backups and closing of a run ----
-  // User day 1's energies times its days per week, kept until user day 2 is weighed against
-  // them, per month 0..12 (0 the year), period 0..2 and entry -2..24: -2 air leakage,
-  // -1 ventilation, 1..24 the transmission parts (0 unused).
+  // User day 1's year energies times its days per week, kept until user day 2 is weighed
+  // against them, in row 0, per period 0..2 and entry -2..24: -2 air leakage, -1 ventilation,
+  // 1..24 the transmission parts (0 unused). Rows 1..12 stay unused: the months of each user
+  // day are weighed by its week share instead.
   FixedTable<Single, Bounds<0, 12>, Bounds<0, 2>, Bounds<-2, 24>> VentTransmissionSnapshot{};
   // Summary of the main results per quantity 0..40 and column 0..5, for the result window's
   // comparison with a reference run: columns 2 and 4 the current run's total maximum power and
