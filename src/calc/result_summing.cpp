@@ -1,6 +1,8 @@
 #include "calc/result_summing.h"
 
+#include "calc/regulation_result.h"
 #include "calc/transmission_parts.h"
+#include "calc/week_combination.h"
 
 namespace qn7 {
 
@@ -15,8 +17,19 @@ void Call(const std::function<void()>& hook) {
 }
 }  // namespace
 
-void SaveVentTransmissionSnapshot() { Call(resultSummingHooks().saveVentTransmissionSnapshot); }
-void MergeVentTransmissionSnapshot() { Call(resultSummingHooks().mergeVentTransmissionSnapshot); }
+void SaveVentTransmissionSnapshot() {
+  if (const auto& hook = resultSummingHooks().saveVentTransmissionSnapshot)
+    hook();
+  else
+    TakeVentTransmissionSnapshot();
+}
+
+void MergeVentTransmissionSnapshot() {
+  if (const auto& hook = resultSummingHooks().mergeVentTransmissionSnapshot)
+    hook();
+  else
+    CombineVentTransmissionSnapshot();
+}
 
 void CloseYearEnergyBalance() { Call(resultSummingHooks().closeYearEnergyBalance); }
 void CloseMonthlyEnergyBalances() { Call(resultSummingHooks().closeMonthlyEnergyBalances); }
@@ -35,6 +48,11 @@ void SumTransmissionGroupsAndFacades(ResultatClass& set) {
     SumTransmissionGroups(set);
 }
 
-void StoreRegulationResult() { Call(resultSummingHooks().storeRegulationResult); }
+void StoreRegulationResult(const Primärenergi* heatSupply) {
+  if (const auto& hook = resultSummingHooks().storeRegulationResult)
+    hook();
+  else
+    StoreYearRegulationFigures(heatSupply);
+}
 
 }  // namespace qn7

@@ -8,11 +8,13 @@
 
 namespace qn7 {
 
+class Primärenergi;
 class ResultatClass;
 
-// After user day 1: keeps the monthly ventilation, air-leakage and transmission energies aside.
+// After user day 1: keeps the year's ventilation, air-leakage and transmission energies and the
+// class balance aside, weighted by the user day's days per week.
 void SaveVentTransmissionSnapshot();
-// After user day 2: combines the kept energies with user day 2's by the week shares.
+// After user day 2: combines the kept figures with user day 2's by the week shares.
 void MergeVentTransmissionSnapshot();
 // Writes power and energy of every result component of the month into MonthResults(userDay, month).
 void SumComponentResultsForMonth(Integer userDay, Integer month);
@@ -31,8 +33,9 @@ void BuildSignedBalanceTables();
 // Transmission of the facade directions; of groups of directional parts and per facade.
 void SumTransmissionDirections();
 void SumTransmissionGroupsAndFacades(ResultatClass& set);
-// The regulation result into the summed result's BBR component and the heating primary energy.
-void StoreRegulationResult();
+// The primary energy per use from the heat supply's combined sums, per floor area, and the
+// regulation check's figures into the year result. A run without a heat supply stores 0.
+void StoreRegulationResult(const Primärenergi* heatSupply);
 
 struct ResultSummingHooks {
   std::function<void()> saveVentTransmissionSnapshot;

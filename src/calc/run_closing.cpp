@@ -87,7 +87,7 @@ void FullEnding(Primärenergi* heatSupply) {
 
   if (heatSupply) heatSupply->set_Combined();
   if (const auto& regulation = runClosingLinks().RegulationCalc) regulation();
-  StoreRegulationResult();
+  StoreRegulationResult(heatSupply);
   rt.Ps_RunStep = 0.95059;
 
   for (int i = 0; i < 5; ++i) StoreQuantity(s, kFirstPrimaryQuantity + i, sum.Part(kPrimaryParts[i]));

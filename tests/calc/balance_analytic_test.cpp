@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "calc/steady_climate_fixture.h"
+#include "model/input/bl_input.h"
 #include "model/run/balance_tables.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
@@ -112,6 +115,91 @@ TEST_F(SteadyClimateCases, HeavyEnvelopeSumsItsClasses) {
   ASSERT_LT(rt.Kv_UserDayHours.at(1, -10), 3650.0f);
   EXPECT_NEAR(YearResult().BuildingHeat().Ene(0), expected, 1e-3 * expected);
   EXPECT_NEAR(YearResult().HeatRad().Ene(0), expected, 1e-3 * expected);
+}
+
+// With a second user day that has the same settings as the first, the week combination of the
+// ventilation, air-leakage and transmission energies and of the class balance gives back the
+// one-day run's figures, and the months of both user days add up to the one day's months.
+TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
+  const SteadyCase k{"TwoDays", -5.0f, 20.0f, 0.5f, 1, 5.0f, 60.0f, 0.8f};
+  Prepare(k);
+  const int c = static_cast<int>(2.0f * k.outdoor);
+  struct Figures {
+    Single year[3][27];
+    double months[13][27];
+    Single rows[3][20];
+  };
+  auto figure = [](ResultatClass& set, int e, int p) -> Single {
+    if (e == 0) return set.OfriVent(1).Ene(p);
+    if (e == 1) return set.Vent(1).Ene(p);
+    return set.Transmission(1, e - 1).Ene(p);
+  };
+  auto take = [&](int userDays) {
+    Figures f{};
+    for (int p = 0; p <= 2; ++p) {
+      for (int e = 0; e <= 25; ++e) f.year[p][e] = figure(YearResult(), e, p);
+      for (int r = 1; r <= 19; ++r) f.rows[p][r] = balanceTables().Lv_ClassBalance.at(p, r, c);
+    }
+    for (int m = 1; m <= 12; ++m)
+      for (int e = 0; e <= 25; ++e)
+        for (int u = 1; u <= userDays; ++u) f.months[m][e] += figure(MonthResults(u, m), e, 0);
+    return f;
+  };
+
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  ASSERT_FALSE(runTables().Bl_TwoUserDays);
+  const Figures one = take(1);
+  ASSERT_GT(one.year[0][1], 0.0f);  // the ventilation loses heat
+
+  Bl().HVACDAY = 1;
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  ASSERT_TRUE(runTables().Bl_TwoUserDays);
+  const Figures two = take(2);
+
+  for (int p = 0; p <= 2; ++p) {
+    for (int e = 0; e <= 25; ++e)
+      EXPECT_NEAR(two.year[p][e], one.year[p][e], 1e-5 * std::abs(one.year[p][e]) + 1e-6) << p << " " << e;
+    for (int r = 1; r <= 19; ++r)
+      EXPECT_NEAR(two.rows[p][r], one.rows[p][r], 1e-5 * std::abs(one.rows[p][r]) + 1e-6) << p << " " << r;
+  }
+  for (int m = 1; m <= 12; ++m)
+    for (int e = 0; e <= 25; ++e)
+      EXPECT_NEAR(two.months[m][e], one.months[m][e], 1e-5 * std::abs(one.months[m][e]) + 1e-6) << m << " " << e;
+}
+
+// A holiday 4 K cooler with a smaller flow: the year's ventilation, air-leakage and
+// transmission energies are the week's, and the months of both user days, each weighed by its
+// share of the week, add up to them as the building's heat does.
+TEST_F(SteadyClimateCases, TheMonthsOfTwoDifferentUserDaysAddUpToTheYear) {
+  const SteadyCase k{"TwoDays", -5.0f, 20.0f, 0.5f, 1, 5.0f, 60.0f, 0.8f};
+  Prepare(k);
+  Bl().HVACDAY = 1;
+  for (int d = 1; d <= 2; ++d) {
+    Lv().Lv_MinTillatenTemp.at(2, d) = 16.0f;
+    Lv().Lv_BörTemp.at(2, d) = 16.0f;
+  }
+  Bv().Bv_SupplyAirFlow_Dim.at(2) = 2.0f;
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  ASSERT_TRUE(runTables().Bl_TwoUserDays);
+  using Get = FysikalClass& (*)(ResultatClass&);
+  const std::pair<const char*, Get> figures[] = {
+      {"building heat", [](ResultatClass& s) -> FysikalClass& { return s.BuildingHeat(); }},
+      {"ventilation", [](ResultatClass& s) -> FysikalClass& { return s.Vent(1); }},
+      {"air leakage", [](ResultatClass& s) -> FysikalClass& { return s.OfriVent(1); }},
+      {"walls", [](ResultatClass& s) -> FysikalClass& { return s.Transmission(1, 6); }},
+      {"roof", [](ResultatClass& s) -> FysikalClass& { return s.Transmission(1, 24); }},
+  };
+  for (const auto& [name, get] : figures) {
+    double months = 0.0;
+    for (int u = 1; u <= 2; ++u)
+      for (int m = 1; m <= 12; ++m) months += get(MonthResults(u, m)).Ene(0);
+    const double year = get(YearResult()).Ene(0);
+    ASSERT_GT(year, 0.0) << name;
+    EXPECT_NEAR(months, year, 1e-5 * year) << name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

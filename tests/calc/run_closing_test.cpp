@@ -252,5 +252,21 @@ TEST_F(RunClosingTest, TheCaseEnergiesStartFromTheHotWaterUse) {
   EXPECT_EQ(MonthResults(1, 0).HotWater().Ene(2), 9000.0f);
 }
 
+// Without a hook the closing's own regulation step runs: the run's heat supply (here without
+// units) gives no primary energy, and the regulation figure of the link reaches the summary.
+TEST_F(RunClosingTest, TheRegulationStepStoresTheRegulationFiguresOfTheLink) {
+  resultSummingHooks().storeRegulationResult = nullptr;
+  runClosingLinks().RegulationFigures = [] { return RegulationCheckFigures{Variant(87.25), 24.0f, Variant(90.0)}; };
+  Bv().Bv_Totalyta = 100.0f;
+  Primärenergi supply;
+  CloseRun(0, &supply);
+  EXPECT_EQ(S(21, 4), 87.25f);
+  EXPECT_EQ(YearResult().BBR().Ene(1), 24.0f);
+  for (int q = 16; q <= 20; ++q) {
+    EXPECT_EQ(S(q, 2), 0.0f) << q;
+    EXPECT_EQ(S(q, 4), 0.0f) << q;
+  }
+}
+
 }  // namespace
 }  // namespace qn7

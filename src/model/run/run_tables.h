@@ -355,9 +355,10 @@ struct RunTables {
   Single Lv_NightCoolCoilDrop = 0.0f;
 
   // ---- Backups and closing of a run ----
-  // User day 1's energies kept five-fold until user day 2 is weighed against them, per month
-  // 0..12 (0 the year), period 0..2 and entry -2..24: -2 air leakage, -1 ventilation, 1..24 the
-  // transmission parts (0 unused).
+  // User day 1's year energies times its days per week, kept until user day 2 is weighed
+  // against them, in row 0, per period 0..2 and entry -2..24: -2 air leakage, -1 ventilation,
+  // 1..24 the transmission parts (0 unused). Rows 1..12 stay unused: the months of each user
+  // day are weighed by its week share instead.
   FixedTable<Single, Bounds<0, 12>, Bounds<0, 2>, Bounds<-2, 24>> VentTransmissionSnapshot{};
   // Summary of the main results per quantity 0..40 and column 0..5, for the result window's
   // comparison with a reference run: columns 2 and 4 the current run's total maximum power and
@@ -527,6 +528,11 @@ struct RunTables {
   // The cooling factor that turns the months' chiller electricity back into chiller cooling:
   // the user days' factors weighted by their chiller electricity when they differ.
   Single Bv_CoolFactorCombined = 0.0f;
+
+  // ---- Week combination of the user days ----
+  // Rows 1..19 of user day 1's class balance (period 0..2, row 0..19, class) times its days per
+  // week, kept beside VentTransmissionSnapshot until user day 2 is weighed against them.
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 19>, Bounds<kClassMin, kClassMax>> ClassBalanceSnapshot{};
 };
 
 RunTables& runTables();

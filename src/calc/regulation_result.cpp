@@ -1,0 +1,82 @@
+#include "calc/regulation_result.h"
+
+#include <iterator>
+
+#include "calc/run_closing.h"
+#include "common/numeric_helpers.h"
+#include "model/input/bv_input.h"
+#include "model/results/fysikal_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "model/supply/heat_supply.h"
+
+namespace qn7 {
+
+// Named apart: the folder's files are compiled together.
+namespace regulation_result {
+
+constexpr int kPeriods = 3;
+
+// Rows of the heat supply's combined sums: all units, the solar collectors.
+constexpr int kAllUnits = 0;
+constexpr int kSolarCollectors = -2;
+// Uses: all, radiators, ventilation heating, hot water.
+constexpr int kAllUses = 0;
+constexpr int kRadiators = 1;
+constexpr int kVentilation = 2;
+constexpr int kHotWater = 3;
+// Kinds: heat produced, fuel bought.
+constexpr int kHeatProduced = 2;
+constexpr int kFuelBought = 3;
+
+struct PrimaryEnergySource {
+  ResultPart part;
+  int first, use, kind;
+};
+constexpr PrimaryEnergySource kSources[] = {
+    {ResultPart::PrimEnergy_Radiator, kAllUnits, kRadiators, kFuelBought},
+    {ResultPart::PrimEnergy_Ventilation, kAllUnits, kVentilation, kFuelBought},
+    {ResultPart::PrimEnergy_Hotwater, kAllUnits, kHotWater, kFuelBought},
+    {ResultPart::PrimEnergy_Total, kAllUnits, kAllUses, kFuelBought},
+    {ResultPart::PrimEnergy_SolarCollector, kSolarCollectors, kAllUses, kHeatProduced},
+};
+constexpr int kSourceCount = static_cast<int>(std::size(kSources));
+
+}  // namespace regulation_result
+
+void StoreYearRegulationFigures(const Primärenergi* heatSupply) {
+  using namespace regulation_result;
+  const Single area = Bv().Bv_Totalyta;
+  // Every figure is worked out before any is written, so a failing division or conversion
+  // leaves the year result as it was.
+  Single energy[kPeriods][kSourceCount];
+  for (int p = 0; p < kPeriods; ++p) {
+    for (int i = 0; i < kSourceCount; ++i) {
+      const PrimaryEnergySource& s = kSources[i];
+      const Single sum = heatSupply ? heatSupply->Combined.at(s.first, s.use, p, s.kind) : 0.0f;
+      energy[p][i] = static_cast<Single>(Divide(sum, area)) * 1000.0f;
+    }
+  }
+
+  // The BBR component carries the three figures in its period slots, not energies by period.
+  const auto& link = runClosingLinks().RegulationFigures;
+  double regulation[kPeriods] = {};
+  if (link) {
+    const RegulationCheckFigures figures = link();
+    regulation[0] = CDbl(figures.SpecifikEnergi);
+    regulation[1] = figures.Version;
+    regulation[2] = CDbl(figures.SpecifikEnergi_Krav);
+  }
+
+  ResultatClass& year = YearResult();
+  for (int p = 0; p < kPeriods; ++p) {
+    for (int i = 0; i < kSourceCount; ++i) year.Part(kSources[i].part).SetEne(p, energy[p][i]);
+    for (const PrimaryEnergySource& s : kSources) year.Part(s.part).SetEff(p, 0.0);
+    for (const PrimaryEnergySource& s : kSources) year.Part(s.part).SetMaxEff(p, 0.0);
+  }
+  if (link) {
+    for (int p = 0; p < kPeriods; ++p) year.BBR().SetEne(p, regulation[p]);
+  }
+}
+
+}  // namespace qn7
