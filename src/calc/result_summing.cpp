@@ -1,5 +1,6 @@
 #include "calc/result_summing.h"
 
+#include "calc/balance_closing.h"
 #include "calc/transmission_parts.h"
 
 namespace qn7 {
@@ -13,14 +14,22 @@ namespace {
 void Call(const std::function<void()>& hook) {
   if (hook) hook();
 }
+void CallOr(const std::function<void()>& hook, void (*step)()) {
+  if (hook)
+    hook();
+  else
+    step();
+}
 }  // namespace
 
 void SaveVentTransmissionSnapshot() { Call(resultSummingHooks().saveVentTransmissionSnapshot); }
 void MergeVentTransmissionSnapshot() { Call(resultSummingHooks().mergeVentTransmissionSnapshot); }
 
 void SumYearComponentResults() { Call(resultSummingHooks().sumYearComponentResults); }
-void CloseYearEnergyBalance() { Call(resultSummingHooks().closeYearEnergyBalance); }
-void CloseMonthlyEnergyBalances() { Call(resultSummingHooks().closeMonthlyEnergyBalances); }
+void CloseYearEnergyBalance() { CallOr(resultSummingHooks().closeYearEnergyBalance, CloseYearEnergyBalanceStep); }
+void CloseMonthlyEnergyBalances() {
+  CallOr(resultSummingHooks().closeMonthlyEnergyBalances, CloseMonthlyEnergyBalancesStep);
+}
 void BuildSignedBalanceTables() { Call(resultSummingHooks().buildSignedBalanceTables); }
 void SumTransmissionDirections() {
   if (const auto& hook = resultSummingHooks().sumTransmissionDirections)

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "calc/balance_closing.h"
 #include "calc/run_driver_fixture.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/climate_year_generator.h"
@@ -151,6 +152,13 @@ double MonthsSum(FysikalClass& (ResultatClass::*part)()) {
 TEST_P(SteadyClimateCases, HeatIsConductanceTimesDifferenceTimesHours) {
   const SteadyCase k = GetParam();
   Prepare(k);
+  // The ventilation loss as the balance books it: the closing then gives it a share of the
+  // year's difference (the fans' energy is a gain of the balance rows).
+  Single bookedVentilation = 0.0f;
+  resultSummingHooks().closeYearEnergyBalance = [&] {
+    bookedVentilation = YearResult().Vent(1).Ene(0);
+    CloseYearEnergyBalanceStep();
+  };
   Run();
   ExpectOnlyTheLightEnvelopeNotice();
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
@@ -178,7 +186,7 @@ TEST_P(SteadyClimateCases, HeatIsConductanceTimesDifferenceTimesHours) {
     ventilation = flow * 1215.6 / 1000.0 * dT * hours;
     const double recovered = k.recovery / 100.0 * ventilation;
     EXPECT_NEAR(year.HeatHX().Ene(0), recovered, 1e-3 * ventilation);
-    EXPECT_NEAR(year.Vent(1).Ene(0), ventilation - recovered, 1e-3 * ventilation);
+    EXPECT_NEAR(bookedVentilation, ventilation - recovered, 1e-3 * ventilation);
   } else {
     EXPECT_EQ(year.HeatBatt().Ene(0), 0.0f);
   }
