@@ -1,6 +1,7 @@
 #include "calc/result_summing.h"
 
 #include "calc/balance_closing.h"
+#include "calc/signed_balance_table.h"
 #include "calc/transmission_parts.h"
 
 namespace qn7 {
@@ -30,7 +31,7 @@ void CloseYearEnergyBalance() { CallOr(resultSummingHooks().closeYearEnergyBalan
 void CloseMonthlyEnergyBalances() {
   CallOr(resultSummingHooks().closeMonthlyEnergyBalances, CloseMonthlyEnergyBalancesStep);
 }
-void BuildSignedBalanceTables() { Call(resultSummingHooks().buildSignedBalanceTables); }
+void BuildSignedBalanceTables() { CallOr(resultSummingHooks().buildSignedBalanceTables, BuildSignedBalanceTablesStep); }
 void SumTransmissionDirections() {
   if (const auto& hook = resultSummingHooks().sumTransmissionDirections)
     hook();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <fstream>
 #include <string>
 
 #include "calc/balance_closing.h"
+#include "calc/balance_rows.h"
 #include "calc/run_driver_fixture.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/climate_year_generator.h"
@@ -241,6 +243,53 @@ TEST_F(SteadyClimateCases, HeavyEnvelopeSumsItsClasses) {
   ASSERT_LT(rt.Kv_UserDayHours.at(1, -10), 3650.0f);
   EXPECT_NEAR(YearResult().BuildingHeat().Ene(0), expected, 1e-3 * expected);
   EXPECT_NEAR(YearResult().HeatRad().Ene(0), expected, 1e-3 * expected);
+}
+
+// The closed balances of a steady year with no gains: the heat bought equals the heat lost, the
+// months add up to the year and each balances, and the class table weighted with its hours
+// gives the closed year rows.
+TEST_F(SteadyClimateCases, ClosedBalancesOfASteadyYear) {
+  const SteadyCase k{"Closed", -5.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f};
+  Prepare(k);
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+
+  ResultatClass& year = YearResult();
+  const Single heat = year.HeatRad().Ene(0) + year.HeatBatt().Ene(0);
+  ASSERT_GT(heat, 1000.0f);
+  const double tolerance = 1e-6 * heat;  // a few steps of a Single of this size
+  EXPECT_EQ(BalanceGainsTotal(0), heat);
+  EXPECT_NEAR(BalanceLossesTotal(0), -heat, tolerance);
+  EXPECT_NEAR(BalanceGainsTotal(1) + BalanceLossesTotal(1) + BalanceGainsTotal(2) + BalanceLossesTotal(2), 0.0,
+              tolerance);
+  // Every hour in the one class: the heat lost is the conductances times the difference times
+  // the hours.
+  const RunTables& rt = runTables();
+  const BvInput& bv = Bv();
+  const double envelope = static_cast<double>(rt.Lv_EnvelopeUA.at(6)) + rt.Lv_EnvelopeUA.at(8);
+  const double leakage = static_cast<double>(bv.Bv_Leaking) * bv.Bv_VOLYM / 3600.0 * 1215.6;
+  const double lost = (envelope + leakage) / bv.Bv_Totalyta * (k.indoor - k.outdoor) * 8760.0;
+  EXPECT_NEAR(-BalanceLossesTotal(0), lost, 1e-3 * lost);
+
+  for (Integer row = 1; row <= 10; ++row) {
+    Single months = 0;
+    for (int m = 1; m <= 12; ++m) months += BalanceRowRecord(MonthResults(1, m), row, 1).Ene(0);
+    EXPECT_NEAR(months, GetBalanceComponent(row).Ene(0), tolerance) << row;
+  }
+  for (Integer m = 1; m <= 12; ++m) {
+    const Single gains = BalanceGainsForMonth(0, m);
+    EXPECT_NEAR(gains + BalanceLossesForMonth(0, m), 0.0, std::max(0.01, 1e-6 * gains)) << m;
+  }
+
+  const ClassBalanceTable& table = balanceTables().Lv_ClassBalance;
+  for (int p = 0; p <= 2; ++p)
+    for (Integer row = 1; row <= 17; ++row) {
+      double weighted = 0.0;
+      for (int t = kClassMin; t <= kClassMax; ++t)
+        if (const Single h = rt.Kv_UserDayHours.at(p, t); h > 0)
+          weighted += static_cast<double>(table.at(p, row, t)) * h;
+      EXPECT_NEAR(weighted, BalanceRowSign(row) * GetBalanceComponent(row).Ene(p), tolerance) << p << " " << row;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
