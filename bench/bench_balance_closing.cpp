@@ -47,4 +47,16 @@ void BM_BalanceClosingOfARun(benchmark::State& state) {
 }
 BENCHMARK(BM_BalanceClosingOfARun);
 
+void BM_ClassBalanceTable(benchmark::State& state) {
+  FillBalance(qn7::YearResult(), 12.0f);
+  for (auto _ : state) {
+    state.PauseTiming();
+    FillClassTable();
+    state.ResumeTiming();
+    qn7::BuildSignedBalanceTablesStep();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_ClassBalanceTable);
+
 }  // namespace
