@@ -1,6 +1,8 @@
 #include "calc/result_summing.h"
 
+#include "calc/balance_closing.h"
 #include "calc/regulation_result.h"
+#include "calc/signed_balance_table.h"
 #include "calc/transmission_parts.h"
 #include "calc/week_combination.h"
 
@@ -12,33 +14,28 @@ ResultSummingHooks& resultSummingHooks() {
 }
 
 namespace {
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
+void CallOr(const std::function<void()>& hook, void (*step)()) {
+  if (hook)
+    hook();
+  else
+    step();
 }
 }  // namespace
 
 void SaveVentTransmissionSnapshot() {
-  if (const auto& hook = resultSummingHooks().saveVentTransmissionSnapshot)
-    hook();
-  else
-    TakeVentTransmissionSnapshot();
+  CallOr(resultSummingHooks().saveVentTransmissionSnapshot, TakeVentTransmissionSnapshot);
 }
-
 void MergeVentTransmissionSnapshot() {
-  if (const auto& hook = resultSummingHooks().mergeVentTransmissionSnapshot)
-    hook();
-  else
-    CombineVentTransmissionSnapshot();
+  CallOr(resultSummingHooks().mergeVentTransmissionSnapshot, CombineVentTransmissionSnapshot);
 }
 
-void CloseYearEnergyBalance() { Call(resultSummingHooks().closeYearEnergyBalance); }
-void CloseMonthlyEnergyBalances() { Call(resultSummingHooks().closeMonthlyEnergyBalances); }
-void BuildSignedBalanceTables() { Call(resultSummingHooks().buildSignedBalanceTables); }
+void CloseYearEnergyBalance() { CallOr(resultSummingHooks().closeYearEnergyBalance, CloseYearEnergyBalanceStep); }
+void CloseMonthlyEnergyBalances() {
+  CallOr(resultSummingHooks().closeMonthlyEnergyBalances, CloseMonthlyEnergyBalancesStep);
+}
+void BuildSignedBalanceTables() { CallOr(resultSummingHooks().buildSignedBalanceTables, BuildSignedBalanceTablesStep); }
 void SumTransmissionDirections() {
-  if (const auto& hook = resultSummingHooks().sumTransmissionDirections)
-    hook();
-  else
-    ScaleYearTransmissionDirections();
+  CallOr(resultSummingHooks().sumTransmissionDirections, ScaleYearTransmissionDirections);
 }
 
 void SumTransmissionGroupsAndFacades(ResultatClass& set) {

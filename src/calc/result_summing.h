@@ -28,7 +28,8 @@ void SumYearComponentResults();
 // Evens out the year's and each month's balance gains and losses over the loss components.
 void CloseYearEnergyBalance();
 void CloseMonthlyEnergyBalances();
-// The energy-balance tables per month and balance row, losses negative.
+// The energy-balance table per outdoor-temperature class scaled to the closed year rows, losses
+// negative.
 void BuildSignedBalanceTables();
 // Transmission of the facade directions; of groups of directional parts and per facade.
 void SumTransmissionDirections();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "calc/balance_closing.h"
+#include "calc/balance_rows.h"
 #include "calc/steady_climate_fixture.h"
 #include "model/input/bl_input.h"
 #include "model/run/balance_tables.h"
@@ -33,6 +36,13 @@ double MonthsSum(FysikalClass& (ResultatClass::*part)()) {
 TEST_P(SteadyClimateCases, HeatIsConductanceTimesDifferenceTimesHours) {
   const SteadyCase k = GetParam();
   Prepare(k);
+  // The ventilation loss as the balance books it: the closing then gives it a share of the
+  // year's difference (the fans' energy is a gain of the balance rows).
+  Single bookedVentilation = 0.0f;
+  resultSummingHooks().closeYearEnergyBalance = [&] {
+    bookedVentilation = YearResult().Vent(1).Ene(0);
+    CloseYearEnergyBalanceStep();
+  };
   Run();
   ExpectOnlyTheLightEnvelopeNotice();
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
@@ -60,7 +70,7 @@ TEST_P(SteadyClimateCases, HeatIsConductanceTimesDifferenceTimesHours) {
     ventilation = flow * 1215.6 / 1000.0 * dT * hours;
     const double recovered = k.recovery / 100.0 * ventilation;
     EXPECT_NEAR(year.HeatHX().Ene(0), recovered, 1e-3 * ventilation);
-    EXPECT_NEAR(year.Vent(1).Ene(0), ventilation - recovered, 1e-3 * ventilation);
+    EXPECT_NEAR(bookedVentilation, ventilation - recovered, 1e-3 * ventilation);
   } else {
     EXPECT_EQ(year.HeatBatt().Ene(0), 0.0f);
   }
@@ -119,7 +129,8 @@ TEST_F(SteadyClimateCases, HeavyEnvelopeSumsItsClasses) {
 
 // With a second user day that has the same settings as the first, the week combination of the
 // ventilation, air-leakage and transmission energies and of the class balance gives back the
-// one-day run's figures, and the months of both user days add up to the one day's months.
+// one-day run's figures, and the months of user day 1, which the closing fits to the year,
+// are the one day's months.
 TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
   const SteadyCase k{"TwoDays", -5.0f, 20.0f, 0.5f, 1, 5.0f, 60.0f, 0.8f};
   Prepare(k);
@@ -134,7 +145,7 @@ TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
     if (e == 1) return set.Vent(1).Ene(p);
     return set.Transmission(1, e - 1).Ene(p);
   };
-  auto take = [&](int userDays) {
+  auto take = [&] {
     Figures f{};
     for (int p = 0; p <= 2; ++p) {
       for (int e = 0; e <= 25; ++e) f.year[p][e] = figure(YearResult(), e, p);
@@ -142,21 +153,21 @@ TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
     }
     for (int m = 1; m <= 12; ++m)
       for (int e = 0; e <= 25; ++e)
-        for (int u = 1; u <= userDays; ++u) f.months[m][e] += figure(MonthResults(u, m), e, 0);
+        f.months[m][e] = figure(MonthResults(1, m), e, 0);
     return f;
   };
 
   Run();
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
   ASSERT_FALSE(runTables().Bl_TwoUserDays);
-  const Figures one = take(1);
+  const Figures one = take();
   ASSERT_GT(one.year[0][1], 0.0f);  // the ventilation loses heat
 
   Bl().HVACDAY = 1;
   Run();
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
   ASSERT_TRUE(runTables().Bl_TwoUserDays);
-  const Figures two = take(2);
+  const Figures two = take();
 
   for (int p = 0; p <= 2; ++p) {
     for (int e = 0; e <= 25; ++e)
@@ -171,10 +182,14 @@ TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
 
 // A holiday 4 K cooler with a smaller flow: the year's ventilation, air-leakage and
 // transmission energies are the week's, and the months of both user days, each weighed by its
-// share of the week, add up to them as the building's heat does.
+// share of the week, add up to them as the building's heat does. (The closing, left out here,
+// then spreads the year's difference and fits user day 1's months, which the month charts show,
+// to the year.)
 TEST_F(SteadyClimateCases, TheMonthsOfTwoDifferentUserDaysAddUpToTheYear) {
   const SteadyCase k{"TwoDays", -5.0f, 20.0f, 0.5f, 1, 5.0f, 60.0f, 0.8f};
   Prepare(k);
+  resultSummingHooks().closeYearEnergyBalance = [] {};
+  resultSummingHooks().closeMonthlyEnergyBalances = [] {};
   Bl().HVACDAY = 1;
   for (int d = 1; d <= 2; ++d) {
     Lv().Lv_MinTillatenTemp.at(2, d) = 16.0f;
@@ -200,6 +215,53 @@ TEST_F(SteadyClimateCases, TheMonthsOfTwoDifferentUserDaysAddUpToTheYear) {
     ASSERT_GT(year, 0.0) << name;
     EXPECT_NEAR(months, year, 1e-5 * year) << name;
   }
+}
+
+// The closed balances of a steady year with no gains: the heat bought equals the heat lost, the
+// months add up to the year and each balances, and the class table weighted with its hours
+// gives the closed year rows.
+TEST_F(SteadyClimateCases, ClosedBalancesOfASteadyYear) {
+  const SteadyCase k{"Closed", -5.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f};
+  Prepare(k);
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+
+  ResultatClass& year = YearResult();
+  const Single heat = year.HeatRad().Ene(0) + year.HeatBatt().Ene(0);
+  ASSERT_GT(heat, 1000.0f);
+  const double tolerance = 1e-6 * heat;  // a few steps of a Single of this size
+  EXPECT_EQ(BalanceGainsTotal(0), heat);
+  EXPECT_NEAR(BalanceLossesTotal(0), -heat, tolerance);
+  EXPECT_NEAR(BalanceGainsTotal(1) + BalanceLossesTotal(1) + BalanceGainsTotal(2) + BalanceLossesTotal(2), 0.0,
+              tolerance);
+  // Every hour in the one class: the heat lost is the conductances times the difference times
+  // the hours.
+  const RunTables& rt = runTables();
+  const BvInput& bv = Bv();
+  const double envelope = static_cast<double>(rt.Lv_EnvelopeUA.at(6)) + rt.Lv_EnvelopeUA.at(8);
+  const double leakage = static_cast<double>(bv.Bv_Leaking) * bv.Bv_VOLYM / 3600.0 * 1215.6;
+  const double lost = (envelope + leakage) / bv.Bv_Totalyta * (k.indoor - k.outdoor) * 8760.0;
+  EXPECT_NEAR(-BalanceLossesTotal(0), lost, 1e-3 * lost);
+
+  for (Integer row = 1; row <= 10; ++row) {
+    Single months = 0;
+    for (int m = 1; m <= 12; ++m) months += BalanceRowRecord(MonthResults(1, m), row, 1).Ene(0);
+    EXPECT_NEAR(months, GetBalanceComponent(row).Ene(0), tolerance) << row;
+  }
+  for (Integer m = 1; m <= 12; ++m) {
+    const Single gains = BalanceGainsForMonth(0, m);
+    EXPECT_NEAR(gains + BalanceLossesForMonth(0, m), 0.0, std::max(0.01, 1e-6 * gains)) << m;
+  }
+
+  const ClassBalanceTable& table = balanceTables().Lv_ClassBalance;
+  for (int p = 0; p <= 2; ++p)
+    for (Integer row = 1; row <= 17; ++row) {
+      double weighted = 0.0;
+      for (int t = kClassMin; t <= kClassMax; ++t)
+        if (const Single h = rt.Kv_UserDayHours.at(p, t); h > 0)
+          weighted += static_cast<double>(table.at(p, row, t)) * h;
+      EXPECT_NEAR(weighted, BalanceRowSign(row) * GetBalanceComponent(row).Ene(p), tolerance) << p << " " << row;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

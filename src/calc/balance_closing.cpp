@@ -1,0 +1,118 @@
+#include "calc/balance_closing.h"
+
+#include <cmath>
+
+#include "calc/balance_rows.h"
+#include "common/numeric_helpers.h"
+#include "model/results/fysikal_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "model/run/run_tables.h"
+
+namespace qn7 {
+
+namespace balance_closing {
+
+// The year closes to a thousandth; a month, whose rows are smaller, only to a hundredth.
+constexpr Single kYearTolerance = 0.001f;
+constexpr Single kMonthTolerance = 0.01f;
+constexpr Single kMonthSumTolerance = 0.001f;
+
+// Single division with the classic faults of a zero divisor.
+Single Quotient(Single a, Single b) { return static_cast<Single>(Divide(a, b)); }
+
+Single YearLossSum() {
+  ResultatClass& year = YearResult();
+  Single sum = 0;
+  for (int i = 0; i < kLossRows; ++i) sum += LossRowRecord(year, i, 1).Ene(0);
+  return sum;
+}
+
+// Rows 1..10 alone, then the heat-loss rows in sub-parts 1 and 2: ventilation, air leakage,
+// walls, windows, doors, roof, ground slab.
+struct MonthEntry {
+  Integer row;
+  Integer subParts;
+};
+constexpr MonthEntry kMonthEntries[] = {{1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1},
+                                        {7, 1},  {8, 1},  {9, 1},  {10, 1}, {16, 2}, {17, 2},
+                                        {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}};
+constexpr Integer kMonthLossRows[kLossRows] = {16, 17, 11, 12, 13, 14, 15};
+
+void FitMonthsToYear(Integer userDay, Integer row, Integer subPart) {
+  Single months = 0;
+  for (int m = 1; m <= 12; ++m) months += BalanceRowRecord(MonthResults(userDay, m), row, subPart).Ene(0);
+  const Single year = BalanceRowRecord(YearResult(), row, subPart).Ene(0);
+  const Single d = months - year;
+  if (!(std::abs(d) > kMonthSumTolerance)) return;
+  if (months <= kMonthSumTolerance) {
+    for (int m = 1; m <= 12; ++m) BalanceRowRecord(MonthResults(userDay, m), row, subPart).SetEne(0, year / 12);
+  } else {
+    const Single correction = -d / months;
+    for (int m = 1; m <= 12; ++m) BalanceRowRecord(MonthResults(userDay, m), row, subPart).EneK(0, correction);
+  }
+}
+
+void CloseMonth(Integer userDay, Integer month) {
+  const Single b = BalanceGainsForMonth(0, month) + BalanceLossesForMonth(0, month);
+  if (!(std::abs(b) > kMonthTolerance)) return;
+  ResultatClass& set = MonthResults(userDay, month);
+  // Only the heat lost (sub-part 1) is scaled, so the factor is taken over what is scaled. The
+  // net of both sub-parts as divisor closes only a month without heat gained through the
+  // envelope, and drives a month that gains more than it loses that way further off.
+  Single lost = 0;
+  for (const Integer row : kMonthLossRows) lost += BalanceRowRecord(set, row, 1).Ene(0);
+  const Single k = lost != 0 ? b / lost : 0.0f;
+  for (const Integer row : kMonthLossRows) BalanceRowRecord(set, row, 1).EneK(0, k);
+}
+
+}  // namespace balance_closing
+
+void ShareYearBalanceDifference(FysikalClass& component, Single difference, Single lossTotal) {
+  using balance_closing::Quotient;
+  const Single before = component.Ene(0);
+  if (!(std::abs(before) > balance_closing::kYearTolerance)) return;
+  const Single s = Quotient(difference * before, lossTotal);
+  component.SetEne(0, before + s);
+  // The day and night shares follow the closed energy, not the one before.
+  const Single after = component.Ene(0);
+  component.SetEne(1, component.Ene(1) + Quotient(s * component.Ene(1), after));
+  component.SetEne(2, component.Ene(2) + Quotient(s * component.Ene(2), after));
+}
+
+void ShareDayNightBalanceDifference(FysikalClass& component, Single difference, Single lossTotal) {
+  const Single e0 = component.Ene(0);
+  if (!(std::abs(e0) > balance_closing::kYearTolerance)) return;
+  const Single h = balance_closing::Quotient(e0 * (difference / 2), lossTotal);
+  component.SetEne(1, component.Ene(1) + h);
+  component.SetEne(2, component.Ene(2) + h);
+}
+
+void CloseYearEnergyBalanceStep() {
+  using namespace balance_closing;
+  ResultatClass& year = YearResult();
+  const Single d = BalanceGainsTotal(0) + BalanceLossesTotal(0);
+  if (std::abs(d) > kYearTolerance) {
+    const Single lossTotal = YearLossSum();
+    if (std::abs(lossTotal) > kYearTolerance)
+      for (int i = 0; i < kLossRows; ++i) ShareYearBalanceDifference(LossRowRecord(year, i, 1), d, lossTotal);
+  }
+
+  const Single e1 = BalanceGainsTotal(1) + BalanceLossesTotal(1);
+  const Single e2 = BalanceGainsTotal(2) + BalanceLossesTotal(2);
+  const Single t = e1 + e2;
+  if (!(std::abs(t) > kYearTolerance)) return;
+  const Single lossTotal = YearLossSum();
+  if (std::abs(lossTotal) > kYearTolerance)
+    for (int i = 0; i < kLossRows; ++i) ShareDayNightBalanceDifference(LossRowRecord(year, i, 1), t, lossTotal);
+}
+
+void CloseMonthlyEnergyBalancesStep() {
+  using namespace balance_closing;
+  const Integer userDay = runTables().USERDAY_I;
+  for (const MonthEntry& e : kMonthEntries)
+    for (Integer c = 1; c <= e.subParts; ++c) FitMonthsToYear(userDay, e.row, c);
+  for (Integer m = 1; m <= 12; ++m) CloseMonth(userDay, m);
+}
+
+}  // namespace qn7

@@ -1,0 +1,66 @@
+#include "calc/signed_balance_table.h"
+
+#include <cmath>
+
+#include "calc/balance_rows.h"
+#include "model/results/fysikal_class.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+
+namespace qn7 {
+
+namespace signed_balance_table {
+
+constexpr int kPeriods = 3;
+// A row this close to its year value stays; a table energy this small has no shape to scale.
+constexpr Single kMatchTolerance = 0.0001f;
+constexpr Single kEmptyRow = 0.01f;
+
+// The hours of one period by class, read straight from the flat table: this step runs after every
+// run over every period, row and class.
+using PeriodHours = const Single (&)[kClassCount];
+
+Single TableEnergy(const ClassBalanceTable& table, PeriodHours hours, int p, int row) {
+  Single sum = 0;
+  for (int c = kClassMin; c <= kClassMax; ++c)
+    if (const Single h = hours[c - kClassMin]; h > 0) sum += table.at(p, row, c) * h;
+  return sum;
+}
+
+void Scale(ClassBalanceTable& table, int p, int row, Single factor) {
+  for (int c = kClassMin; c <= kClassMax; ++c) table.at(p, row, c) *= factor;
+}
+
+void SpreadEvenly(ClassBalanceTable& table, PeriodHours hours, int p, int row, Single year) {
+  Single total = 0;
+  for (const Single h : hours)
+    if (h > 0) total += h;
+  if (!(total > 0)) return;
+  const Single each = year / total;
+  for (int c = kClassMin; c <= kClassMax; ++c)
+    if (hours[c - kClassMin] > 0) table.at(p, row, c) = each;
+}
+
+}  // namespace signed_balance_table
+
+void BuildSignedBalanceTablesStep() {
+  using namespace signed_balance_table;
+  EffectiveHoursTable& hours = runTables().Kv_UserDayHours;
+  ClassBalanceTable& table = balanceTables().Lv_ClassBalance;
+  for (int c = kClassMin; c <= kClassMax; ++c) hours.at(0, c) = hours.at(2, c) + hours.at(1, c);
+
+  for (Integer p = 0; p < kPeriods; ++p) {
+    PeriodHours periodHours = hours.cells[p];
+    for (Integer row = 1; row <= kBalanceRows; ++row) {
+      const Single e = TableEnergy(table, periodHours, p, row);
+      const Single y = static_cast<Single>(BalanceRowSign(row)) * GetBalanceComponent(row).Ene(p);
+      if (!(std::abs(e - y) > kMatchTolerance)) continue;
+      if (std::abs(e) > kEmptyRow)
+        Scale(table, p, row, y / e);
+      else
+        SpreadEvenly(table, periodHours, p, row, y);
+    }
+  }
+}
+
+}  // namespace qn7
