@@ -21,10 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu_commands.h"
+#include "app/main_window_rules.h"
 #include "app/menu_commands.h"
 #include "common/app_state.h"
 #include "common/program_end.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/command_menu_commands.h"
 #include "gui/common/form_ref.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -107,6 +110,31 @@ TEST_F(GuiGrunden, TheMenusFollowTheTreeAndNoEnabledItemLacksACommand) {
         FindMenuCommand(MenuCommandName(*design)) == nullptr)
       ADD_FAILURE() << item.name << " is enabled without a command";
   }
+}
+
+// As the program starts: every group's commands registered before the window loads.
+class GuiGrundenStart : public test::StateTest {};
+
+TEST_F(GuiGrundenStart, TheProgramsCommandsEnableTheirItemsAndNoEnabledItemLacksOne) {
+  RegisterWindowMenuCommands();
+  RegisterMainMenuCommands();
+  RegisterCommandMenuCommands();
+  {
+    ScriptedMessageBoxes boxes;
+    Grunden window;
+    QtFormAccess form(&window);
+    for (const char* name : {"MNUFile_save", "MNUFile_save_as", "MNUFile_load", "MNUShort", "MNUEdit_exit"})
+      EXPECT_TRUE(form.Enabled(name)) << name;
+    EXPECT_TRUE(form.Enabled(ControlId("MNUFile_last", 1)));
+    for (const MainMenuItem& item : MainMenuTree()) {
+      if (item.kind != MenuItemKind::Command || item.inert) continue;
+      const ControlId id(item.name, item.index);
+      if (form.HasControl(id) && form.Enabled(id) && FindMenuCommand(MenuCommandName(item)) == nullptr)
+        ADD_FAILURE() << item.name << " is enabled without a command";
+    }
+  }
+  for (const MainMenuItem& item : MainMenuTree()) RegisterMenuCommand(MenuCommandName(item), nullptr);
+  mainWindowHooks() = MainWindowHooks{};
 }
 
 TEST_F(GuiGrunden, AnItemWithoutACommandTellsWhyItIsGreyed) {

@@ -4,10 +4,12 @@
 #include <QDir>
 
 #include "app/init_program.h"
+#include "app/main_menu_commands.h"
 #include "app/program.h"
 #include "common/program_end.h"
 #include "common/runtime/locale_signs.h"
 #include "gui/app/grunden.h"
+#include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/qt_message_windows.h"
@@ -50,6 +52,8 @@ int RunProgram(QApplication& app) {
     popt().Initialize("");
     InitProgram();
     RegisterWindowMenuCommands();
+    RegisterMainMenuCommands();
+    RegisterCommandMenuCommands();
 
     // Until the start-up window exists, the main window opens on the default project with the
     // exit pending, as the start-up window leaves it.

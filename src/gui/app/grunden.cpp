@@ -157,6 +157,9 @@ void Grunden::BuildMenus() {
       menu->setToolTipsVisible(true);
       if (item.index >= 0) menu->setProperty("Index", item.index);
       submenus.insert(name, menu);
+      // A heading with a command of its own (the building menu closes the start-up window)
+      // runs it as it opens.
+      connect(menu, &QMenu::aboutToShow, this, [name] { RunMenuCommand(name.toStdString()); });
       action = menu->menuAction();
     } else {
       // A separator's design caption "-" would be drawn beside its line.
