@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
@@ -31,6 +32,8 @@ class LocalHttpServer {
   };
 
   LocalHttpServer() {
+    // A machine whose environment names a proxy must still reach this server directly.
+    for (const char* name : {"no_proxy", "NO_PROXY"}) setenv(name, "127.0.0.1,localhost", 1);
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     if (listener_ < 0) throw std::runtime_error("no socket");
     sockaddr_in address{};
