@@ -22,6 +22,10 @@
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
+#include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
 #include "model/supply/heat_supply.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
@@ -171,6 +175,18 @@ void MNU_File_new_(Integer type) {
 
 void MNUFile_new_Clicka() { MNU_File_new_(0); }
 
+void SetTypeBuildingRegulationDefaults() {
+  ProjectInput& project = projectInput();
+  if (project.SVEBY16 != 0) return;
+  project.SVEBY16 = kDefaultRegulationSite;
+  project.SVEBY16_SiteName = kDefaultRegulationSiteName;
+  project.SVEBY16_Generation = 0;
+  LoadClimateFile(MyClimate().SiteNr);
+  BBR_Class& regulation = RegulationCheck();
+  regulation.Version = regulation.StartVersion;
+  regulation.Byggnads_Index = kPremisesBuilding;
+}
+
 void MNUFile_new_TypeBuilding(Integer k) {
   if (k < 1 || k > 3) throw RuntimeError(Err::SubscriptOutOfRange);
   const TypeBuilding& type = kTypeBuildings[k - 1];
@@ -201,6 +217,7 @@ void MNUFile_new_TypeBuilding(Integer k) {
   s.Ps_AktuelProjectFile.clear();
   ShowProjectNameInResultWindow();
   Pv().Pv_ChangeTime = kUneditedChangeTime;
+  SetTypeBuildingRegulationDefaults();
 
   s.CurrentOperation = type.operation;
   RunTwice(0);

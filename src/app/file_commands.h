@@ -35,6 +35,13 @@ void MNUFile_new_Clicka();
 // calculated, named by its display text and counting as unsaved; the general path of the type
 // when the type building has no display name.
 void MNUFile_new_TypeBuilding(Integer k);
+// A type building without a standard climate site of its own gets Göteborg's (site 63 of the
+// test-year sites) with the climate loaded again, and the regulation check starts from its start
+// version for premises.
+void SetTypeBuildingRegulationDefaults();
+inline constexpr Integer kDefaultRegulationSite = 63;
+inline constexpr char kDefaultRegulationSiteName[] = "Göteborg";
+inline constexpr Integer kPremisesBuilding = 2;
 void MNUFile_new1_Click();
 void MNUFile_new2_Click();
 void MNUFile_new3_Click();

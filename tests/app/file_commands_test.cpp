@@ -12,7 +12,10 @@
 #include "app/project_activation.h"
 #include "common/program_end.h"
 #include "model/geometry/qn7_arch_file.h"
+#include "model/climate/climate_class.h"
 #include "model/input/bl_input.h"
+#include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
 #include "support/shipped_text_numbers.h"
 
 namespace qn7 {
@@ -107,6 +110,43 @@ TEST_F(FileCommands, AMissingOrDamagedRecentFileChangesNothing) {
 }
 
 // ---- Type buildings -------------------------------------------------------------------------------
+
+TEST_F(FileCommands, ATypeBuildingWithoutAStandardSiteStartsInGoteborgsTestYearWithTheStartVersion) {
+  // The shipped climates, test years included, read where the build put them.
+  popt().Adress().reset(QN7_BUILD_DATA_DIR);
+  popt().SROOTDIR = QN7_BUILD_DATA_DIR;
+  popt().Adress().Program().Dir = (folder / "program").string();
+  for (const Integer own : {0, 12}) {
+    SCOPED_TRACE(own);
+    projectInput().SVEBY16 = own;
+    projectInput().SVEBY16_SiteName = own == 0 ? "" : "Borlänge";
+    const std::string office = ProjectFile("Kontor.qn7", 900.0f);
+    appState().File1N = "Typkontor";
+    appState().File1F = office;
+    RegulationCheck().Version = 25;
+    RegulationCheck().Byggnads_Index = 0;
+    boxes.Clear();
+    // The second type building is asked about the first one's unsaved state; the climate's
+    // loading asks nothing.
+    if (own != 0) boxes.QueueAnswer(vbNo);
+    MNUFile_new1_Click();
+    EXPECT_EQ(boxes.MsgBoxCount(), own == 0 ? 0u : 1u) << testing::PrintToString(boxes.Prompts());
+    if (own == 0) {
+      EXPECT_EQ(projectInput().SVEBY16, 63);
+      EXPECT_EQ(projectInput().SVEBY16_SiteName, "Göteborg");
+      EXPECT_EQ(projectInput().SVEBY16_Generation, 0);
+      EXPECT_NE(MyClimate().Name.find("Sveby"), std::string::npos) << MyClimate().Name;
+      EXPECT_EQ(RegulationCheck().Version, RegulationCheck().StartVersion);
+      EXPECT_EQ(RegulationCheck().Byggnads_Index, 2);
+    } else {
+      EXPECT_EQ(projectInput().SVEBY16, 12);
+      EXPECT_EQ(projectInput().SVEBY16_SiteName, "Borlänge");
+      EXPECT_EQ(RegulationCheck().Version, 25);
+      EXPECT_EQ(RegulationCheck().Byggnads_Index, 0);
+    }
+    EXPECT_EQ(runs.size(), own == 0 ? 2u : 4u);
+  }
+}
 
 TEST_F(FileCommands, ATypeBuildingProjectHasNoFileOfItsOwnAndCountsAsUnsaved) {
   const std::string office = ProjectFile("Kontor.qn7", 900.0f);
