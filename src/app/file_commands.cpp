@@ -146,6 +146,7 @@ bool AskNewProjectSave() {
 // ---- New project --------------------------------------------------------------------------------
 
 void MNU_File_new_(Integer type) {
+  appState().Pl_NewData = 1;
   if (!AskNewProjectSave()) return;
   SetMainWindowPointer(kPointerHourglass);
   AppState& s = appState();
@@ -261,6 +262,7 @@ void MNUFile_load_Click() {
     popt().Adress().Project().SetDir(file);
     s.NewProjectTitle = file;
     if (const auto& newBar = fileCommandLinks().StoreNextRunAsNewBar) newBar();
+    s.Pl_NewData = 1;
     RefreshSystemView();
     OpenFileByPath(file, -1, 1);
     SetMainWindowPointer(kPointerDefault);

@@ -128,6 +128,9 @@ struct AppState {
   Integer LoadsDialogVersion = 0;
   // 1: the result window's next full refresh selects its stored bars again.
   Integer Ps_StoreResultPending = 0;
+  // 1: the project's data changed (a new or opened project), so the result window takes a new
+  // result set for the next run; the result window clears it.
+  Integer Pl_NewData = 0;
 
   // ---- Result diagrams ----
   // The user day (1 or 2) chosen in the result window for its diagrams.

@@ -280,9 +280,12 @@ TEST_F(FileCommands, OpenReadsTheChosenFileAndCancelChangesNothing) {
   EXPECT_EQ(dialogs.Records()[0].file.title, "Öppna projekt");
   EXPECT_EQ(dialogs.Records()[0].file.flags, 4100);
 
+  EXPECT_EQ(appState().Pl_NewData, 0);
+
   const std::string villa = ProjectFile("Villa.qn7", 180.0f);
   dialogs.QueueOpen(villa);
   MNUFile_load_Click();
+  EXPECT_EQ(appState().Pl_NewData, 1);  // the result window takes a new result set
   EXPECT_EQ(Bv().Bv_Totalyta, 180.0f);
   EXPECT_EQ(appState().Ps_AktuelProjectFile, villa);
   EXPECT_EQ(appState().Ps_SaveFile, villa);
