@@ -177,6 +177,14 @@ TEST_F(GuiTranslateForm, TheResultWindowTakesText31OnlyForItsPlaceholderCaption)
   EXPECT_EQ(res.windowTitle(), "Resultat 2");
 }
 
+TEST_F(GuiTranslateForm, ATabControlsCaptionsAreItsItems) {
+  QtTranslatableForm form(&window);
+  ASSERT_EQ(form.ItemCount("SSTab1"), 1);
+  EXPECT_EQ(form.ItemCaption("SSTab1", 0), "2130");
+  form.SetItemCaption("SSTab1", 0, "Allmänt");
+  EXPECT_EQ(tabs->tabText(0), "Allmänt");
+}
+
 TEST_F(GuiTranslateForm, TranslateToolTipsLeavesCaptionsAlone) {
   TranslateToolTips(&window);
   EXPECT_EQ(button->toolTip(), "Välj fil");

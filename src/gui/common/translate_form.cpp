@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -59,6 +60,8 @@ Items ItemsOf(const QtFormAccess& form, const ControlId& id, int item = -1) {
   QObject* o = form.FindControl(id);
   if (o == nullptr) RaiseControlNotFound(id);
   Items items{qobject_cast<QTabBar*>(o), qobject_cast<QToolBar*>(o), qobject_cast<QTreeWidget*>(o)};
+  // A tab control's captions are those of its tab bar.
+  if (auto* tabControl = qobject_cast<QTabWidget*>(o)) items.tabs = tabControl->tabBar();
   if (items.tabs == nullptr && items.toolbar == nullptr && items.view == nullptr) RaiseNoItems(id);
   if (item != -1 && (item < 0 || item >= items.Count())) RaiseNoItem(id, item);
   return items;
