@@ -38,6 +38,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "support/scratch_folder.h"
+#include "support/scratch_system_folders.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
@@ -363,7 +364,24 @@ TEST_F(GuiGrunden, ReloadingTheLanguageTextsEndsTheNumberViewAndTranslatesAgain)
 }
 
 // The main window with each top menu open, in both languages, kept as pictures for review.
-class GuiGrundenPictures : public GuiGrunden, public ::testing::WithParamInterface<const char*> {};
+// The window as the program shows it: every group's commands registered before it loads.
+class GuiGrundenPictures : public GuiGrunden, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    GuiGrunden::SetUp();
+    window.reset();
+    RegisterMainMenuCommands();
+    RegisterCommandMenuCommands();
+    window = std::make_unique<Grunden>();
+  }
+  void TearDown() override {
+    window.reset();
+    for (const MainMenuItem& item : MainMenuTree()) RegisterMenuCommand(MenuCommandName(item), nullptr);
+    mainWindowHooks() = MainWindowHooks{};
+    GuiGrunden::TearDown();
+  }
+  test::ScratchSystemFolders folders;  // the activation makes the run-backup folder
+};
 
 QImage WithMenuOpen(Grunden& window, QMenu* menu) {
   QImage picture = window.grab().toImage();
