@@ -274,7 +274,9 @@ TEST_F(AirHandlingUnitTest, WarmExhaustWithoutCoilHeatsOnlyWhenTheRecoveryRunsFu
     Bv().Bv_SupplyAirTemp_high.at(1) = -60.0f;
     Bv().Bv_VerkningsgradFull.at(1) = fullUse;
     EXPECT_EQ(SupplyAirCooling(w), fullUse == 0);
-    if (fullUse == 0) EXPECT_FLOAT_EQ(Room(), 30.0f);
+    if (fullUse == 0) {
+      EXPECT_FLOAT_EQ(Room(), 30.0f);
+    }
   }
 }
 

@@ -394,7 +394,9 @@ TEST_F(DayPartResultsTest, ANegativeRadiatorDemandIsShownOnlyInTheMeasuresAnalys
     w.ClassHeatDemand.at(0) = k.radiator;
     DayPartHeatDemand(w);
     EXPECT_EQ(window.Visible("VÄRMESAKNAS"), k.shown) << k.radiator << k.analysis;
-    if (k.shown) EXPECT_EQ(window.Caption("VÄRMESAKNAS"), "Negativ radiatorenergi");
+    if (k.shown) {
+      EXPECT_EQ(window.Caption("VÄRMESAKNAS"), "Negativ radiatorenergi");
+    }
     EXPECT_FLOAT_EQ(runTables().Lv_RadiatorPowerClass.at(1, kPartClass), k.radiator);
   }
   balanceWindowLinks() = BalanceWindowLinks{};

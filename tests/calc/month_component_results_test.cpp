@@ -206,8 +206,12 @@ TEST_F(MonthComponents, ChillerAndDistrictCooling) {
     EXPECT_FLOAT_EQ(r.CoolDistrict().Ene(1), c.district);
     EXPECT_FLOAT_EQ(r.CoolTotal().Ene(1), c.coolTotal);
     EXPECT_FLOAT_EQ(r.CoolTotal().Ene(0), 2 * c.coolTotal);
-    if (c.system != 3) EXPECT_EQ(r.CoolMachWaterFree().Ene(0), 0.0f);
-    if (c.factor == 1.0f) EXPECT_EQ(r.CoolMachEl().Ene(0), 0.0f);
+    if (c.system != 3) {
+      EXPECT_EQ(r.CoolMachWaterFree().Ene(0), 0.0f);
+    }
+    if (c.factor == 1.0f) {
+      EXPECT_EQ(r.CoolMachEl().Ene(0), 0.0f);
+    }
   }
 }
 
