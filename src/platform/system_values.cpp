@@ -288,6 +288,45 @@ fs::path ConfigFolder() {
   return base / "QN7";
 }
 
+fs::path ProgramFolder() { return Overrides().program; }
+
+namespace {
+
+std::string LowerAscii(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+}  // namespace
+
+fs::path WindowsFixedPath(std::string_view windowsPath) {
+  std::string lower = LowerAscii(windowsPath);
+  for (char& c : lower)
+    if (c == '/') c = '\\';
+  if (lower.size() < 3 || lower.compare(0, 3, "c:\\") != 0) return {};
+  std::string rest = lower.substr(3);
+  while (!rest.empty() && rest.back() == '\\') rest.pop_back();
+  if (rest == "program files\\qn7" || rest == "program files (x86)\\qn7") return ProgramFolder();
+  if (rest.empty()) return ConfigFolder();
+  // The names keep their own spelling; only the separators change.
+  std::string original(windowsPath.substr(3));
+  while (!original.empty() && (original.back() == '\\' || original.back() == '/')) original.pop_back();
+  fs::path out = ConfigFolder();
+  std::string part;
+  for (char c : original) {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) out /= part;
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) out /= part;
+  return out;
+}
+
 // ---- disks and files ----
 
 std::optional<DiskSpace> DiskSpaceOf(const fs::path& path) {

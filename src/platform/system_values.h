@@ -59,6 +59,7 @@ struct SystemFolders {
   std::filesystem::path documents;
   std::filesystem::path appData;  // what Windows calls the application-data folder
   std::filesystem::path config;   // the program's own configuration folder (registry store, marker files)
+  std::filesystem::path program;  // the program folder (the shipped data); empty while not known
 };
 
 void SetSystemFolders(const SystemFolders& folders);
@@ -71,6 +72,15 @@ std::filesystem::path DocumentsFolder();  // XDG_DOCUMENTS_DIR (environment or u
 std::filesystem::path AppDataFolder();    // XDG_DATA_HOME, else ~/.local/share
 // QN7_CONFIG_DIR when set; else XDG_CONFIG_HOME/QN7, else ~/.config/QN7. Not created here.
 std::filesystem::path ConfigFolder();
+// The program folder as the start-up recorded it (SetSystemFolders); empty while not known.
+std::filesystem::path ProgramFolder();
+
+// Where a fixed place of the Windows program lies here. The program's own install folders on
+// drive C: ("c:\Program Files (x86)\QN7", "C:\program files\qn7", any case) are the program
+// folder; every other place on drive C: (marker files such as "C:\ChdirInQN7.not") lies below
+// the configuration folder. Other drives, and an install folder while the program folder is not
+// known, have no counterpart: empty.
+std::filesystem::path WindowsFixedPath(std::string_view windowsPath);
 
 // ---- Disks and files -----------------------------------------------------------------------
 

@@ -323,14 +323,7 @@ bool ProgramBackup_Class::StartProgram() {
   }
 
   // After an interrupted session every backup is kept: one of them may be all that is left.
-  if (!CrashDetect) {
-    const Date now = Moment();
-    for (const std::string& name : ListBackups()) {
-      const fs::path file = area / name;
-      const std::int64_t age = DateDiff("d", FileDateTime(file.string()), now);
-      if (age > NumberOfDays || NumberOfDays == 0) DeleteFileOrRaise(file);
-    }
-  }
+  if (!CrashDetect) PruneBackups(NumberOfDays);
 
   BackUpList = ListBackups();
   BackUpList_NrOf = static_cast<Integer>(std::min<std::size_t>(BackUpList.size(), std::numeric_limits<Integer>::max()));
@@ -339,6 +332,33 @@ bool ProgramBackup_Class::StartProgram() {
 }
 
 void ProgramBackup_Class::WriteIni() { WriteIniLines(4); }
+
+Long ProgramBackup_Class::DaysToStoreFromIni() {
+  EnsureArea();
+  const fs::path ini = ToNativePath(Area()) / kBackupIniFile;
+  if (FileThere(ini)) return FirstLineDays(ini);
+  NumberOfDays = kDefaultBackupDays;
+  WriteIniLines(1);
+  return kDefaultBackupDays;
+}
+
+void ProgramBackup_Class::PruneBackups(Long days) {
+  const fs::path area = ToNativePath(Area());
+  const Date now = Moment();
+  for (const std::string& name : ListBackups()) {
+    const fs::path file = area / name;
+    const std::int64_t age = DateDiff("d", FileDateTime(file.string()), now);
+    if (age > days || days == 0) DeleteFileOrRaise(file);
+  }
+}
+
+bool ProgramBackup_Class::RunningFlagPresent() { return FileThere(ToNativePath(Area()) / kRunningFlagFile); }
+
+Long ProgramBackup_Class::FirstLineDays(const fs::path& ini) {
+  std::vector<std::string> lines = SplitLines(ReadWholeFile(ini));
+  if (lines.size() > 1) lines.resize(1);
+  return DaysOf(ParseIni(lines, true));
+}
 
 void ProgramBackup_Class::DiffRestore(Integer Step, const std::string& /*FirstCommand*/) {
   if (BackUpList_NrOf < 1) return;
@@ -389,9 +409,7 @@ void ProgramBackup_Class::FillForm(FormAccess& window, const std::function<void(
   window.SetText("MinimumFreeStorage_TextBox", std::to_string(MinimumFreeStorage));
   const fs::path ini = ToNativePath(Area()) / kBackupIniFile;
   if (FileThere(ini)) {
-    std::vector<std::string> lines = SplitLines(ReadWholeFile(ini));
-    if (lines.size() > 1) lines.resize(1);
-    NumberOfDays = DaysOf(ParseIni(lines, true));
+    NumberOfDays = FirstLineDays(ini);
     window.SetText("NumberOfDays_TextBox", std::to_string(NumberOfDays));
   } else if (numberOfDaysClick) {
     numberOfDaysClick();

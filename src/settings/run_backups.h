@@ -97,6 +97,14 @@ class ProgramBackup_Class {
   bool StartProgram();
   // Rewrites BackUp.ini with all four lines.
   void WriteIni();
+  // The days to keep as the first line of BackUp.ini gives them (no tag or no number: the
+  // default); a missing file is made with that one line. Makes the area when it is missing.
+  Long DaysToStoreFromIni();
+  // Deletes the dated backups whose last change lies more than `days` calendar days back; 0
+  // deletes them all.
+  void PruneBackups(Long days);
+  // The running flag of a session that has not ended normally is in the area.
+  bool RunningFlagPresent();
   // Restores the backup Step entries away from the current one; shows "Cant restore index!"
   // when that is not possible.
   void DiffRestore(Integer Step, const std::string& FirstCommand = {});
@@ -129,6 +137,7 @@ class ProgramBackup_Class {
   std::vector<std::string> ListBackups();
   // Reads the four values of BackUp.ini (all lines, or only the first).
   void ReadIni(bool firstLineOnly);
+  static Long FirstLineDays(const std::filesystem::path& ini);
   void WriteIniLines(int lines);
   bool& NoBackup();
   Date Moment() const;

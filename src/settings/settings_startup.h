@@ -7,12 +7,20 @@
 
 namespace qn7 {
 
+// The backup area as the start leaves it: Folder is the application-data folder followed by
+// "QN7"; File is its first rotating project copy "QN7_BackUp.qn7".
+struct BackupAreaRecord {
+  std::string Folder;
+  std::string File;
+};
+
 struct SettingsStartupState {
   // Set to 0 by a caller that waits for a window, to 1 by the window when the user has answered.
   Integer DialogAnswered = 0;
   // The program's temporary folder, ending in a separator; set by the start-up window. Empty:
   // the system's temporary folder.
   std::string Ps_TempFolder;
+  BackupAreaRecord BackupArea;
 };
 
 SettingsStartupState& settingsStartupState();
