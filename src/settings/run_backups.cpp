@@ -304,6 +304,7 @@ bool ProgramBackup_Class::StartProgram() {
   if (!CrashDetect) {
     std::ofstream out(flag, std::ios::binary | std::ios::trunc);
     if (!out) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), flag.string(), "ProgramBackup_Class");
+    FlagMadeHere = true;
   }
   EnsureArea();
 

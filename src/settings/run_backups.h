@@ -77,6 +77,7 @@ class ProgramBackup_Class {
   // ---- Members -----------------------------------------------------------------------------
   std::string BackupFileArea;                   // full path of the backup area (set by StartProgram)
   bool CrashDetect = false;                     // the running flag was there at StartProgram
+  bool FlagMadeHere = false;                    // StartProgram made the running flag of this session
   std::vector<std::string> BackUpList;          // bare names of the backups, listing order
   Integer BackUpList_NrOf = 0;
   Integer BackUpList_ActIndex = 0;              // the current backup (newest after StartProgram)

@@ -187,6 +187,16 @@ void ResetProgramAndEnd() {
   QN7_Enviroment environment;
   for (Integer index = 1; index <= 5; ++index) environment.ProgramVersionDelete(index, 3);
   DeleteIniOfCurrentFolder();
+  // A reset is a normal end: the next start must not offer to resume. A flag left by an earlier,
+  // interrupted session stays with its offer.
+  ProgramBackup_Class& backups = programBackup();
+  if (backups.FlagMadeHere) {
+    try {
+      backups.QuitSafe();
+    } catch (const std::exception&) {
+      // The program ends all the same; the next start offers a resume it need not.
+    }
+  }
   EndProgram("reset");
 }
 

@@ -72,7 +72,8 @@ void PrepareTempFolder();
 StartCommand ReadCommandLine(const std::string& commandLine, const std::string& localeLanguage);
 
 // The reset without a question: the registrations of program versions 1 to 5 and "qn7.ini" of
-// the current folder removed, then the end of the program.
+// the current folder removed, the running flag this session made removed, then the end of the
+// program.
 [[noreturn]] void ResetProgramAndEnd();
 
 // Deletes the App Paths keys of the older program files; reports nothing.

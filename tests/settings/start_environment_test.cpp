@@ -284,6 +284,23 @@ TEST_F(StartEnvironmentTest, ResetAsksInTheLocalesLanguageAndEndsAfterYes) {
   EXPECT_FALSE(fs::exists(root_ / "start" / "QN7.INI"));
 }
 
+TEST_F(StartEnvironmentTest, TheResetEndsLikeANormalEndForTheRunningFlag) {
+  // A flag of an earlier, interrupted session keeps its resume offer.
+  fs::create_directories(Area());
+  test::WriteFile(Area() / kRunningFlagFile, "");
+  programBackup().StartProgram();
+  EXPECT_THROW(ResetProgramAndEnd(), ProgramEndRequest);
+  EXPECT_TRUE(InArea(kRunningFlagFile));
+
+  // The flag of this session goes with the reset from the start panel.
+  fs::remove(Area() / kRunningFlagFile);
+  resetProgramBackup();
+  programBackup().StartProgram();
+  ASSERT_TRUE(InArea(kRunningFlagFile));
+  EXPECT_THROW(ResetProgramAndEnd(), ProgramEndRequest);
+  EXPECT_FALSE(InArea(kRunningFlagFile));
+}
+
 TEST_F(StartEnvironmentTest, DeleteRegRemovesTheOldAppPathsKeys) {
   const std::string base = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
   for (const char* name : {"Qn7.exe", "Qn7_2012.exe", "Qn7_2017.exe"}) SetRegString(HKEY_LOCAL_MACHINE, base + name, "", "x");
