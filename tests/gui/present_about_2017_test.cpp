@@ -185,6 +185,16 @@ TEST_F(GuiAboutBox, HelpAboutLoadsOnlyWhenTheBoxIsNotOpen) {
   EXPECT_TRUE(first.isNull());
 }
 
+TEST_F(GuiAboutBox, ActivationMakesItTheCurrentForm) {
+  MNUHelp_aboat_Click();
+  Present_about_2017* box = Present_about_2017::Loaded();
+  ASSERT_NE(box, nullptr);
+  appState().CurrentForm = nullptr;
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(box, &activate);
+  EXPECT_EQ(appState().CurrentForm, FormRef(box));
+}
+
 TEST_F(GuiAboutBox, TheVersionCheckOption) {
   struct Case {
     Integer stored;
