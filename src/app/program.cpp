@@ -81,6 +81,7 @@ Program& StartMainProgram() {
   static const bool wired = [] {
     InstallModelSettingsParts();
     InstallProjectFileLinks();
+    fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };
     return true;

@@ -3,9 +3,9 @@
 
 namespace qn7 {
 
-// New, empty climate-control settings in the three levels HvacSettings, HvacSettingsEdit and
-// HvacSettingsSubEdit (indexes 0..2), replacing what they held. The measures-analysis object joins
-// them once the measures analysis exists.
+// A new measures analysis for the current project (ProjectTotalAnalys) and new, empty
+// climate-control settings in the three levels HvacSettings, HvacSettingsEdit and
+// HvacSettingsSubEdit (indexes 0..2), replacing what they held.
 void CreateVersionObjects();
 
 }  // namespace qn7

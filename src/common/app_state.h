@@ -153,6 +153,10 @@ struct AppState {
   bool Pl_AdvancedInput = false;
   // The developer machine shows the newer heat-supply item.
   bool IsDeveloperMachine = false;
+  // The version of the input model in use, which the readers and the calculation compare with
+  // 2010. The start sets 2017; it starts there too, so that nothing run before the start form (a
+  // test, the automatic mode) meets a model version 0.
+  Integer ViewVersion = 2017;
   // 900 while the input/presentation mode window waits for its first choice; not RunMode.
   Long RunModeValue = 0;
   // The main window's client size (twips) as its last fitting found it.

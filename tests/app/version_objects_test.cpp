@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/app_state.h"
+#include "model/economy/total_analys_class.h"
 #include "model/hvac/qn7_2012_hvac.h"
 #include "model/input/hvac_view_input.h"
+#include "settings/file_identity.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -29,6 +32,28 @@ TEST_F(VersionObjects, NineSeparateEmptySettingsThatACallMakesNewAgain) {
     EXPECT_EQ(hvac.HvacSettingsEdit.at(i).StartTimeHour1, 0) << i;
     EXPECT_EQ(hvac.HvacSettingsSubEdit.at(i).MinFlow1, 0.0f) << i;
   }
+}
+
+TEST_F(VersionObjects, TheMeasuresAnalysisIsMadeNewToo) {
+  CreateVersionObjects();
+  TotalAnalysClass& analysis = ProjectTotalAnalys();
+  analysis.Namn = "Fönsterbyte";
+  analysis.AntalSimulations = 12;
+  CreateVersionObjects();
+  EXPECT_EQ(ProjectTotalAnalys().Namn, "");
+  EXPECT_EQ(ProjectTotalAnalys().AntalSimulations, 0);
+  EXPECT_EQ(ProjectTotalAnalys().Version, TotalAnalysClass().Version);
+}
+
+TEST_F(VersionObjects, FileInformationCopiesTheProgramsModelVersion) {
+  // An old file's information takes the program's current values, whatever they are.
+  appState().ViewVersion = 2010;
+  FileInfoClass info;
+  info.load(0, 20171);
+  EXPECT_EQ(info.ViewVersion, 2010);
+  appState().ViewVersion = 2017;
+  info.load(0, 20171);
+  EXPECT_EQ(info.ViewVersion, 2017);
 }
 
 }  // namespace
