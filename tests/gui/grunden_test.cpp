@@ -27,6 +27,7 @@
 #include "common/app_state.h"
 #include "common/program_end.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/app/present_about_2017.h"
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/form_ref.h"
 #include "gui/platform/qt_form_access.h"
@@ -120,11 +121,12 @@ TEST_F(GuiGrundenStart, TheProgramsCommandsEnableTheirItemsAndNoEnabledItemLacks
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();
   RegisterCommandMenuCommands();
+  RegisterAboutMenuCommands();
   {
     ScriptedMessageBoxes boxes;
     Grunden window;
     QtFormAccess form(&window);
-    for (const char* name : {"MNUFile_save", "MNUFile_save_as", "MNUFile_load", "MNUShort", "MNUEdit_exit"})
+    for (const char* name : {"MNUFile_save", "MNUFile_save_as", "MNUFile_load", "MNUShort", "MNUEdit_exit", "MNUHelp_aboat"})
       EXPECT_TRUE(form.Enabled(name)) << name;
     EXPECT_TRUE(form.Enabled(ControlId("MNUFile_last", 1)));
     for (const MainMenuItem& item : MainMenuTree()) {
@@ -372,6 +374,7 @@ class GuiGrundenPictures : public GuiGrunden, public ::testing::WithParamInterfa
     window.reset();
     RegisterMainMenuCommands();
     RegisterCommandMenuCommands();
+    RegisterAboutMenuCommands();
     window = std::make_unique<Grunden>();
   }
   void TearDown() override {

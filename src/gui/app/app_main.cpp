@@ -9,6 +9,7 @@
 #include "common/program_end.h"
 #include "common/runtime/locale_signs.h"
 #include "gui/app/grunden.h"
+#include "gui/app/present_about_2017.h"
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
 #include "gui/common/window_placement.h"
@@ -54,6 +55,7 @@ int RunProgram(QApplication& app) {
     RegisterWindowMenuCommands();
     RegisterMainMenuCommands();
     RegisterCommandMenuCommands();
+    RegisterAboutMenuCommands();
 
     // Until the start-up window exists, the main window opens on the default project with the
     // exit pending, as the start-up window leaves it.
