@@ -85,17 +85,24 @@ void BM_RunDriver(benchmark::State& state) {
 }
 BENCHMARK(BM_RunDriver)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// One whole run of the loaded type building, so that its tables are prepared, then user day 1
+// as the current one; false (and the benchmark skipped) when the building was not read.
+bool RunOnce(benchmark::State& state, const StartedProgram& program) {
+  if (!program.loaded()) {
+    state.SkipWithError("the type building was not read");
+    return false;
+  }
+  qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
+  qn7::runTables().USERDAY_I = 1;
+  return true;
+}
+
 // The energy balance of user day 1 alone, on the tables a whole run prepared: the part of a run
 // that a measures analysis repeats most.
 void BM_UserDayBalance(benchmark::State& state) {
   const char* building = kTypeBuildings[state.range(0)];
   StartedProgram program(building);
-  if (!program.loaded()) {
-    state.SkipWithError("the type building was not read");
-    return;
-  }
-  qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
-  qn7::runTables().USERDAY_I = 1;
+  if (!RunOnce(state, program)) return;
   for (auto _ : state) {
     qn7::Df_MainFlowCalc(qn7::MyPrimEnergy());
     benchmark::DoNotOptimize(qn7::MyPrimEnergy());
@@ -106,16 +113,11 @@ BENCHMARK(BM_UserDayBalance)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The aggregation after every run: the year figures, the closing of the year and monthly
 // balances, the class table and the transmission parts of the year and the thirteen month sets.
-// Each pass starts from the results of the run.
+// The passes after the first work on results that are already closed, which takes the same steps.
 void BM_AfterRunAggregation(benchmark::State& state) {
   const char* building = kTypeBuildings[state.range(0)];
   StartedProgram program(building);
-  if (!program.loaded()) {
-    state.SkipWithError("the type building was not read");
-    return;
-  }
-  qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
-  qn7::runTables().USERDAY_I = 1;
+  if (!RunOnce(state, program)) return;
   for (auto _ : state) {
     qn7::SumYearComponentResults();
     qn7::CloseYearEnergyBalance();

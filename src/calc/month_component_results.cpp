@@ -2,7 +2,6 @@
 
 #include "calc/cooling_classification.h"
 #include "calc/month_summaries.h"
-#include "calc/result_summing.h"
 #include "common/runtime/runtime_error.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
@@ -167,14 +166,6 @@ void SumComponentResultsForMonthStep(Integer userDay, Integer month) {
     MsgBox(texts.Strings(kMonthSumErrorText) + e.Description(), vbOKOnly + vbInformation,
            texts.Strings(kMonthSumErrorTitle));
   }
-}
-
-void SumComponentResultsForMonth(Integer userDay, Integer month) {
-  if (const auto& hook = resultSummingHooks().sumComponentResultsForMonth) {
-    hook(userDay, month);
-    return;
-  }
-  SumComponentResultsForMonthStep(userDay, month);
 }
 
 }  // namespace qn7

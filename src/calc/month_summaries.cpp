@@ -1,7 +1,5 @@
 #include "calc/month_summaries.h"
 
-#include "calc/hot_water_results.h"
-#include "calc/result_summing.h"
 #include "common/numeric_helpers.h"
 #include "model/input/pv_input.h"
 #include "model/results/run_results.h"
@@ -122,23 +120,6 @@ void AddMonthsToSummaryStep() {
     ForEachSummedPart(sum, MonthResults(u, m),
                       [p, m](FysikalClass& total, FysikalClass& source) { total.AddSimpMonth(source, p, m); });
   }
-}
-
-void StoreCaseEnergies() {
-  HotWaterToResults();
-  if (const auto& hook = resultSummingHooks().storeCaseEnergies) {
-    hook();
-    return;
-  }
-  StoreCaseEnergiesStep();
-}
-
-void AddMonthsToSummary() {
-  if (const auto& hook = resultSummingHooks().addMonthsToSummary) {
-    hook();
-    return;
-  }
-  AddMonthsToSummaryStep();
 }
 
 }  // namespace qn7

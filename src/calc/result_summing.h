@@ -1,7 +1,6 @@
 #pragma once
-// Steps of the result aggregation that the run calls. A hook installed for a step (by a test of
-// the run) runs in its place; a step the aggregation does not provide yet is only its hook
-// (nothing when empty).
+// Steps of the result aggregation that the run calls, each dispatching to its real step. A hook
+// installed for a step (by a test of the run) runs in its place.
 #include <functional>
 
 #include "common/runtime/types.h"

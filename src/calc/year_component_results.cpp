@@ -4,7 +4,6 @@
 
 #include "calc/cooling_classification.h"
 #include "calc/month_summaries.h"
-#include "calc/result_summing.h"
 #include "common/app_state.h"
 #include "common/runtime/runtime_error.h"
 #include "model/input/bv_input.h"
@@ -195,14 +194,6 @@ void SumYearComponentResultsStep() {
     return;
   }
   CloseStatusBox();
-}
-
-void SumYearComponentResults() {
-  if (const auto& hook = resultSummingHooks().sumYearComponentResults) {
-    hook();
-    return;
-  }
-  SumYearComponentResultsStep();
 }
 
 }  // namespace qn7
