@@ -2,6 +2,7 @@
 
 #include "app/model_settings_parts.h"
 #include "app/project_file_links.h"
+#include "app/version_check.h"
 #include "app/window_language_links.h"
 
 #include "calc/year_component_results.h"
@@ -110,6 +111,7 @@ void ResetAllState() {
   SetCurrentPrinter(nullptr);
   CalculateMaxPFF_Class::SetLanguageLookup(nullptr);
   solarFactorForDirectionHook() = nullptr;
+  ResetVersionCheckState();
   StartMainProgram();
 }
 

@@ -1,20 +1,242 @@
 #include "app/version_check.h"
 
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "common/runtime/file_system.h"
+#include "common/runtime/runtime_error.h"
+#include "platform/form_access.h"
+#include "platform/http.h"
+#include "platform/message_box.h"
+#include "platform/private_folder.h"
+#include "platform/shell.h"
+#include "platform/signature.h"
+#include "platform/system_values.h"
+#include "settings/main_window_services.h"
+#include "settings/program_settings.h"
+#include "settings/program_version.h"
+#include "settings/run_backups.h"
+#include "settings/settings_state.h"
+#include "settings/version_information.h"
+
 namespace qn7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kInfoPath[] = "/Program/2017/Infofile.txt";
+constexpr char kLogPath[] = "/Program/2017/vlog.php";
+constexpr char kInstallerPath[] = "/Program/2017/Qn7_Update_2017.exe";
+constexpr char kInfoCopy[] = "Infofile.txt";
+constexpr char kLogCopy[] = "logdata2017.txt";
+constexpr char kInstallerCopy[] = "Qn7_Update_2017.exe";
+// The installer's detached signature lies beside it on the site, under its name and this ending.
+constexpr char kSignatureEnding[] = ".sig";
+
+constexpr char kNoInternetText[] = "Kan inte få kontakt med internet!";
+constexpr char kInfoLockedText[] = "Kan inte uppdatera information är låst!";
+constexpr char kInfoStaleText[] = "Misslyckades att läsa uppdateringsinformation.";
+constexpr char kVersionServerText[] = "Kan inte få kontakt med versionserver! ";
+constexpr char kOldInstallerText[] = "Kan ej ta bort äldre uppladdningsfil. Gör uppdateringen från hemsidan";
+
+bool InternetConnected() {
+  const auto& connected = versionCheckServices().InternetConnected;
+  return !connected || connected();
+}
+
+Date PresentMoment() {
+  const auto& now = versionCheckServices().Now;
+  return now ? now() : Now();
+}
+
+// False when the file is there and stays there.
+bool RemoveIfPresent(const fs::path& file) {
+  std::error_code ec;
+  fs::remove(file, ec);
+  return !fs::exists(fs::symlink_status(file, ec));
+}
+
+// The download folder made ready for a fresh copy of `copyName`: raises 75 when the folder cannot
+// be made (or is not the user's own) or an old copy cannot be removed.
+fs::path PrepareCopy(const char* copyName) {
+  const fs::path folder = UpdateDownloadFolder();
+  if (!MakePrivateFolder(folder)) Raise(Err::PathFileAccessError);
+  const fs::path copy = folder / copyName;
+  if (!RemoveIfPresent(copy)) Raise(Err::PathFileAccessError);
+  return copy;
+}
+
+// True when the whole answer arrived and lies in the file.
+bool Download(const std::string& address, const fs::path& file, long timeoutSeconds) {
+  try {
+    DownloadToFile(HttpRequest{address, {}, timeoutSeconds}, file);
+  } catch (const HttpError&) {
+    return false;
+  }
+  std::error_code ec;
+  return fs::is_regular_file(file, ec);
+}
+
+void ShowVersionServerError(FormAccess& form) {
+  form.SetCaption({"Label4", 0}, "");
+  form.SetCaption({"Label4", 1}, kVersionServerText);
+  form.SetVisible("UppdateDO", false);
+  form.SetVisible("NewVersionSquar", true);
+  form.SetEnabled("NoInternetTimer", true);
+}
+
+// The check past its connection test; raises on every fault that takes the error notice.
+void CompareWithOfferedRelease(FormAccess& form, const std::string& site) {
+  VersionCheckState& state = versionCheckState();
+  const fs::path copy = PrepareCopy(kInfoCopy);
+  if (!Download(site + kInfoPath, copy, UpdateTimeoutSeconds())) {
+    state.UpdateText = kInfoLockedText;
+    // The start sequence shows the form again when it lays it out.
+    form.SetVisible("", false);
+    ProcessPendingEvents();
+    return;
+  }
+  // A copy from an earlier hour is some other program's leftover, not this answer.
+  if (HourRes(FileDateTime(copy.string())) != HourRes(PresentMoment())) {
+    state.UpdateText = kInfoStaleText;
+    return;
+  }
+  const OfferedRelease offered = ReadUpdateInformation(copy);
+  const ProgramVersionInfo running = RunningProgramVersion();
+  const Long local = ReleaseNumber(kVersionCheckEdition, running.Minor, running.Revision);
+  if (local >= ReleaseNumber(offered.Major, offered.Minor, offered.Revision)) return;
+  form.SetCaption({"Label4", 1}, OfferedReleaseCaption(offered));
+  form.SetVisible("NewVersionSquar", true);
+  state.UpdateText.clear();
+}
+
+std::string MakerPublicKey() {
+  std::ifstream in(fs::path(popt().SROOTDIR) / kUpdateKeyFileName, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Fills the panel's list from the log copy; false when a piece of the log could not be read.
+bool ShowVersionLog(FormAccess& form, const fs::path& copy) {
+  std::ifstream in(copy, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  VersionCheckState& state = versionCheckState();
+  form.Clear("MerInfo_Combo");
+  const VersionLog log = ParseVersionLog(bytes);
+  for (std::size_t i = 0; i < log.Entries.size(); ++i) {
+    state.LastLogEntry = log.Entries[i].ListText;
+    form.AddItem("MerInfo_Combo", state.LastLogEntry);
+    state.LogTexts[i + 1] = log.Entries[i].Description;
+    state.LastLogText = log.Entries[i].Description;
+  }
+  if (!log.Complete) return false;
+  form.SetListIndex("MerInfo_Combo", form.ListCount("MerInfo_Combo") - 1);
+  form.SetText("MerInfo_Combo", state.LastLogEntry);
+  form.SetCaption("MerInfo_Label", state.LastLogText);
+  MerInfo_Combo_Click(form);
+  ProcessPendingEvents();
+  return true;
+}
+
+}  // namespace
 
 VersionCheckState& versionCheckState() {
   static VersionCheckState state;
   return state;
 }
 
-void ResetVersionCheckState() { versionCheckState() = VersionCheckState{}; }
+VersionCheckServices& versionCheckServices() {
+  static VersionCheckServices services;
+  return services;
+}
 
-// The check itself is not there yet: the start goes on as after a skipped check.
-void CheckAndUpdate(FormAccess&) {}
-void UppdateDO_Click(FormAccess&) {}
-void Mer_information_Command_Click(FormAccess&) {}
-void MerInfo_Avbryt_Command_Click(FormAccess&) {}
-void MerInfo_Combo_Click(FormAccess&) {}
-void NoInternetTimer_Timer(FormAccess&) {}
+void ResetVersionCheckState() {
+  versionCheckState() = VersionCheckState{};
+  versionCheckServices() = VersionCheckServices{};
+}
+
+void CheckAndUpdate(FormAccess& startForm) {
+  VersionCheckState& state = versionCheckState();
+  if (state.NoInternetCheck) return;
+  const std::string site = UpdateSiteAddress();
+  if (site.empty()) return;
+  if (!InternetConnected()) {
+    state.UpdateText = kNoInternetText;
+    return;
+  }
+  // Whatever goes wrong from here shows the notice for a moment; the start always goes on.
+  try {
+    CompareWithOfferedRelease(startForm, site);
+  } catch (const std::exception&) {
+    ShowVersionServerError(startForm);
+  }
+}
+
+void NoInternetTimer_Timer(FormAccess& startForm) {
+  startForm.SetVisible("NewVersionSquar", false);
+  startForm.SetEnabled("NoInternetTimer", false);
+}
+
+void UppdateDO_Click(FormAccess& startForm) {
+  const std::string site = UpdateSiteAddress();
+  const fs::path folder = UpdateDownloadFolder();
+  const fs::path installer = folder / kInstallerCopy;
+  const fs::path signature = folder / (std::string(kInstallerCopy) + kSignatureEnding);
+  const std::string address = site + kInstallerPath;
+  if (!RemoveIfPresent(installer) || !RemoveIfPresent(signature)) {
+    MsgBox(std::string(kOldInstallerText) + " " + ProductWebAddress(), vbOKOnly);
+    return;
+  }
+  // Only a folder of the user's own: nobody may swap the file between its check and its start.
+  if (site.empty() || !MakePrivateFolder(folder)) return;
+  Download(address, installer, InstallerTimeoutSeconds());
+  std::error_code ec;
+  if (!fs::exists(installer, ec)) return;
+  Download(address + kSignatureEnding, signature, UpdateTimeoutSeconds());
+  if (!VerifyDetachedSignature(installer, signature, MakerPublicKey())) {
+    RemoveIfPresent(installer);
+    RemoveIfPresent(signature);
+    return;
+  }
+  fs::permissions(installer, fs::perms::owner_exec, fs::perm_options::add, ec);
+  StartOptions options;
+  options.workingFolder = WindowsFixedPath("c:\\");
+  if (StartProgram(installer, {}, options).ok) startForm.SetEnabled("TimerToEnd", true);
+}
+
+void Mer_information_Command_Click(FormAccess& startForm) {
+  VersionCheckState& state = versionCheckState();
+  startForm.SetVisible("MerInfo_Panel", true);
+  state.MerInfoOpen = 1;
+  // The notice stays while the panel is open.
+  startForm.SetEnabled("NoInternetTimer", false);
+  try {
+    const fs::path copy = PrepareCopy(kLogCopy);
+    const std::string site = UpdateSiteAddress();
+    if (!site.empty() && Download(site + kLogPath, copy, UpdateTimeoutSeconds()) && !ShowVersionLog(startForm, copy))
+      return;
+  } catch (const std::exception&) {
+    return;
+  }
+  while (state.MerInfoOpen != 0) ProcessPendingEvents();
+}
+
+void MerInfo_Avbryt_Command_Click(FormAccess& startForm) {
+  startForm.SetVisible("MerInfo_Panel", false);
+  versionCheckState().MerInfoOpen = 0;
+}
+
+void MerInfo_Combo_Click(FormAccess& startForm) {
+  const int element = startForm.ListIndex("MerInfo_Combo") + 1;
+  CheckSubscript(element, 0, static_cast<int>(versionCheckState().LogTexts.size()) - 1);
+  startForm.SetCaption("MerInfo_Label", versionCheckState().LogTexts[static_cast<std::size_t>(element)]);
+}
+
+void EndAfterUpdateStarted() {
+  programBackup().QuitSafe();
+  MainWindowEndProgram();
+}
 
 }  // namespace qn7

@@ -5,8 +5,10 @@
 // "MerInfo_Combo", "MerInfo_Label", "MerInfo_Avbryt_Command"; the timer "NoInternetTimer") and
 // routes their events here; this side works on them through form access.
 #include <array>
+#include <functional>
 #include <string>
 
+#include "common/runtime/date.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {
@@ -26,11 +28,24 @@ struct VersionCheckState {
 VersionCheckState& versionCheckState();
 void ResetVersionCheckState();
 
+// What the check asks of the system, replaceable by tests.
+struct VersionCheckServices {
+  // Whether the machine is online; empty: assumed, and a request that fails takes its own path.
+  std::function<bool()> InternetConnected;
+  // The present moment; empty: the clock.
+  std::function<Date()> Now;
+};
+VersionCheckServices& versionCheckServices();
+
 void CheckAndUpdate(FormAccess& startForm);
 void UppdateDO_Click(FormAccess& startForm);
 void Mer_information_Command_Click(FormAccess& startForm);
 void MerInfo_Avbryt_Command_Click(FormAccess& startForm);
 void MerInfo_Combo_Click(FormAccess& startForm);
 void NoInternetTimer_Timer(FormAccess& startForm);
+
+// The end that TimerToEnd makes once the installer runs: the running flag goes (the next start
+// must not offer to resume an interrupted project), then the program ends without questions.
+void EndAfterUpdateStarted();
 
 }  // namespace qn7

@@ -55,12 +55,15 @@ AboutVersionLines AboutBoxVersionLines(const ProgramVersionInfo& version) {
           "Datum: " + version.Comments};
 }
 
-std::string ProductWebAddress() {
-  std::string address = GetRegString(HKEY_CURRENT_USER, kProgramRegKey, "HomePage");
+std::string WebAddressOrEmpty(const std::string& address) {
   std::string scheme;
   for (char c : address.substr(0, address.find(':'))) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const bool web = (scheme == "http" || scheme == "https") && address.find("://") == scheme.size();
   return web && address.size() > scheme.size() + 3 ? address : std::string();
+}
+
+std::string ProductWebAddress() {
+  return WebAddressOrEmpty(GetRegString(HKEY_CURRENT_USER, kProgramRegKey, "HomePage"));
 }
 
 std::string ProductLinkCaption(const std::string& address) {

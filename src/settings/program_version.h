@@ -34,6 +34,9 @@ struct AboutVersionLines {
 };
 AboutVersionLines AboutBoxVersionLines(const ProgramVersionInfo& version);
 
+// The address when it is an http or https address with a host part, else empty.
+std::string WebAddressOrEmpty(const std::string& address);
+
 // The product's web site: the registry value "HomePage" of the program key when it is an http or
 // https address, else empty (no address is built in, and nothing else is handed to the desktop).
 std::string ProductWebAddress();

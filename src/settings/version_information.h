@@ -1,0 +1,81 @@
+#pragma once
+// What the maker's download site tells the start form: the update information file (the release
+// on offer) and the version log (one line of "<br>"-separated entries), and the version numbers
+// the check compares.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/runtime/date.h"
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+inline constexpr Integer kVersionCheckEdition = 2017;
+// Entries the log panel can hold (its table has elements 1..999).
+inline constexpr int kMaxVersionLogEntries = 999;
+
+// month × 10000 + day × 100 + hour (14 March 09:45 is 31409); year, minutes and seconds ignored.
+Long HourRes(Date moment);
+
+// Lines 2 to 5 of the update information file.
+struct OfferedRelease {
+  Integer Major = 0;
+  Integer Minor = 0;
+  Integer Revision = 0;
+  std::string ReleaseDate;  // blanks trimmed, shown as it stands
+};
+
+// Reads the file (Windows-1252, lines ending in CR LF or LF). A missing line raises 62, a number
+// that is none 13, one beyond the 16-bit range 6; a file that cannot be opened 53.
+OfferedRelease ReadUpdateInformation(const std::filesystem::path& file);
+// The same from the file's content.
+OfferedRelease ParseUpdateInformation(std::string_view bytes);
+
+// major × 1 000 000 + minor × 1000 + revision in 32 bits, with minor × 1000 formed in 16 bits as
+// the site's numbering always was: minor 33 and up raise 6, as does a sum beyond 32 bits.
+Long ReleaseNumber(Integer major, Integer minor, Integer revision);
+
+// "Tillgänglig version 2017.11.2. Tillverkad:<date>".
+std::string OfferedReleaseCaption(const OfferedRelease& release);
+
+struct VersionLogEntry {
+  std::string ListText;     // field 0 " - " field 1
+  std::string Description;  // field 2, its UTF-8 letter pairs mended
+};
+
+struct VersionLog {
+  std::vector<VersionLogEntry> Entries;
+  // False when a piece with fewer than three fields, or a piece beyond the table, stopped the
+  // reading; the entries before it stand.
+  bool Complete = true;
+};
+
+// Splits the first line of the site's answer (single-byte text) at every "<br>"; the piece before
+// the first one is not an entry.
+VersionLog ParseVersionLog(std::string_view bytes);
+
+// ---- Where the check asks and downloads (settings of the registry store) ----------------------
+
+inline constexpr char kUpdateSiteValue[] = "UpdateSite";  // base address: scheme and host
+inline constexpr char kUpdateTimeoutValue[] = "UpdateTimeout";  // seconds per check or log request
+inline constexpr char kInstallerTimeoutValue[] = "UpdateDownloadTimeout";  // seconds for the installer
+inline constexpr long kDefaultUpdateTimeoutSeconds = 10;
+inline constexpr long kDefaultInstallerTimeoutSeconds = 600;
+// The maker's Ed25519 public key (PEM) in the program folder; an installer must carry its
+// signature before it is started.
+inline constexpr char kUpdateKeyFileName[] = "QN7update.pem";
+
+// The site's base address without a closing "/"; empty (no request at all) when none is set or it
+// is no http or https address.
+std::string UpdateSiteAddress();
+long UpdateTimeoutSeconds();
+long InstallerTimeoutSeconds();
+// TMP followed by "QN7 2017"; the system's temporary folder where TMP is not set.
+std::filesystem::path UpdateDownloadFolder();
+
+// The Swedish letters that UTF-8 text shows when read as single bytes ("Ã¥") put back ("å").
+std::string MendSwedishLetterPairs(std::string text);
+
+}  // namespace qn7
