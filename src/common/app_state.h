@@ -10,6 +10,7 @@ namespace qn7 {
 
 class FormAccess;
 class ResultBarStore;
+struct ResultChartTables;
 struct ReportFreeTexts;
 
 // The shape of the File menu's export section (edited by the export settings window, not stored
@@ -170,6 +171,12 @@ struct AppState {
   // the program's life, so that the results of projects opened one after the other can be set
   // side by side.
   UncopiedPart<ResultBarStore> resultBars;
+  // The result window's chart tables, ResultCharts() (results/output/bar_charts.h): rebuilt by
+  // every drawing, read by the text output right after.
+  UncopiedPart<ResultChartTables> resultCharts;
+  // The result window's unit basis of its figures and charts: 1 per m² of floor, 0 the whole
+  // building.
+  Integer Ps_PerM2Index = 0;
   // The report generator's free texts, ReportFreeTextStore() (model/results/report_free_texts.h).
   UncopiedPart<ReportFreeTexts> reportFreeTexts;
 
