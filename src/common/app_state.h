@@ -10,6 +10,7 @@ namespace qn7 {
 
 class FormAccess;
 class ResultBarStore;
+struct ResultChartTables;
 struct ResultWindowVars;
 struct ReportFreeTexts;
 
@@ -171,14 +172,18 @@ struct AppState {
   // the program's life, so that the results of projects opened one after the other can be set
   // side by side.
   UncopiedPart<ResultBarStore> resultBars;
+  // The result window's chart tables, ResultCharts() (results/output/bar_charts.h): rebuilt by
+  // every drawing, read by the text output right after.
+  UncopiedPart<ResultChartTables> resultCharts;
+  // The result window's unit basis of its figures and charts: 1 per m² of floor, 0 the whole
+  // building.
+  Integer Ps_PerM2Index = 0;
   // The report generator's free texts, ReportFreeTextStore() (model/results/report_free_texts.h).
   UncopiedPart<ReportFreeTexts> reportFreeTexts;
   // The result window's own variables, ResVars() (results/window/result_window_vars.h).
   UncopiedPart<ResultWindowVars> resultWindowVars;
 
   // ---- Read by the result window, written elsewhere ----
-  // 1: the result window's figures per m² of floor; 0: for the whole building.
-  Integer Ps_PerM2Index = 0;
   // 1 once a run found a heat-production unit of kind 14 in use; not set back.
   Integer Bl_SolarCellUnit = 0;
   // Non-zero while the power-dimensioning dialog's dimensioned powers are fixed.
