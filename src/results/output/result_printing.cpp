@@ -9,6 +9,7 @@
 #include "platform/chart_control.h"
 #include "platform/clipboard.h"
 #include "platform/form_access.h"
+#include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "results/output/bar_charts.h"
@@ -49,6 +50,23 @@ void ReportPrintFailure(const std::exception& e) {
 
 PanelPlacement ViewPrintPlacement(Single boxLeft, Single boxTop, Single boxHeight, Single panelHeight) {
   return {boxLeft, boxTop - panelHeight + boxHeight};
+}
+
+void PrintCopy_MouseMove(FormAccess& Res, Integer, Integer, Single, Single) {
+  FormLayout& layout = LayoutOf(Res);
+  const ControlId box("PrintCopy");
+  const ControlId panel("ViewPrint");
+  layout.BringToFront(panel);
+  const PanelPlacement at = ViewPrintPlacement(static_cast<Single>(layout.Left(box)), static_cast<Single>(layout.Top(box)),
+                                               static_cast<Single>(layout.Height(box)),
+                                               static_cast<Single>(layout.Height(panel)));
+  layout.SetLeft(panel, at.left);
+  layout.SetTop(panel, at.top);
+  Res.SetVisible(panel, true);
+}
+
+void PrintCopyLabel_MouseMove(FormAccess& Res, Integer Button, Integer Shift, Single X, Single Y) {
+  PrintCopy_MouseMove(Res, Button, Shift, X, Y);
 }
 
 void Print_Click() {

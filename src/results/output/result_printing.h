@@ -15,6 +15,11 @@ struct PanelPlacement {
 };
 PanelPlacement ViewPrintPlacement(Single boxLeft, Single boxTop, Single boxHeight, Single panelHeight);
 
+// The pointer over the box `PrintCopy` or its label opens the print-and-copy panel `ViewPrint`
+// in front of the window's other controls; the pointer's buttons and place are not used.
+void PrintCopy_MouseMove(FormAccess& Res, Integer Button, Integer Shift, Single X, Single Y);
+void PrintCopyLabel_MouseMove(FormAccess& Res, Integer Button, Integer Shift, Single X, Single Y);
+
 // The result table pages.
 void Print_Click();
 // The copy panel's chart: power bars (0) or energy bars (1).

@@ -11,6 +11,7 @@
 #include "platform/chart_control.h"
 #include "platform/clipboard.h"
 #include "platform/form_access.h"
+#include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "model/results/result_bar_store.h"
 #include "platform/printer.h"
@@ -33,6 +34,26 @@ TEST(ViewPrintPlacement, TheBottomEdgesLineUpEvenAboveTheWindowTop) {
     EXPECT_EQ(p.left, 480);
     EXPECT_EQ(p.top, c.top);
   }
+}
+
+TEST(ViewPrintPanel, OpensInFrontOverItsBoxFromTheBoxAndFromItsLabel) {
+  MapFormLayout res("Res", 12000, 9000);
+  res.Add("PrintCopy", "PictureBox");
+  res.Add("PrintCopyLabel", "Label");
+  res.Add("ViewPrint", "PictureBox").visible = false;
+  res.LookOf("PrintCopy") = {.left = 9000, .top = 300, .width = 1500, .height = 400};
+  res.LookOf("ViewPrint").height = 1800;
+  PrintCopy_MouseMove(res, 0, 0, 10, 10);
+  // 300 - 1800 + 400: above the window's top.
+  EXPECT_EQ(res.LookOf("ViewPrint").left, 9000);
+  EXPECT_EQ(res.LookOf("ViewPrint").top, -1100);
+  EXPECT_TRUE(res.Visible("ViewPrint"));
+  EXPECT_EQ(res.LookOf("ViewPrint").frontCount, 1);
+  res.SetVisible("ViewPrint", false);
+  res.LookOf("PrintCopy").top = 7000;
+  PrintCopyLabel_MouseMove(res, 1, 0, 0, 0);
+  EXPECT_EQ(res.LookOf("ViewPrint").top, 5600);
+  EXPECT_TRUE(res.Visible("ViewPrint"));
 }
 
 class ResultPrinting : public test::StateTest {
