@@ -58,6 +58,7 @@ class ResultSheetTest : public test::StateTest {
   ScopedForms scope{forms};
   MapFormAccess* res = nullptr;
   MemoryWorksheet sheet{"Blad1"};
+  ScopedLocaleSigns signs{defaultLocaleSigns()};
 };
 
 TEST_F(ResultSheetTest, ThirdBarStandsInColumnsJToLWithItsNameAboveTheMiddleColumn) {
@@ -74,6 +75,7 @@ TEST_F(ResultSheetTest, ThirdBarStandsInColumnsJToLWithItsNameAboveTheMiddleColu
   store.SetStoredDataMem(16, 3, 1, 4.0f);
   store.SetStoredDataMem(17, 3, 6, 500.0f);   // 0.5 kWh/m²
   store.SetStoredDataMem(0, 1, 1, 9.0f);
+  store.SetStoredDataMem(1, 2, 1, 1.23456f);
   WriteResultSheet(sheet, *res);
 
   EXPECT_EQ(Text(1, 1), "Projekt: /hem/kontor.QN7");
@@ -96,6 +98,9 @@ TEST_F(ResultSheetTest, ThirdBarStandsInColumnsJToLWithItsNameAboveTheMiddleColu
   EXPECT_DOUBLE_EQ(Number(19, 11), 7.0);
   EXPECT_DOUBLE_EQ(Number(4, 2), 9.0);
   EXPECT_EQ(sheet.Style(4, 10).numberFormat, "0.00");
+  // The cell keeps the whole figure; only its display is rounded.
+  EXPECT_NEAR(Number(5, 6), 1.23456, 1e-6);
+  EXPECT_EQ(sheet.DisplayText(5, 6), "1.23");
   EXPECT_EQ(sheet.Cell(20, 1).kind, SheetCell::Kind::Empty);
 
   EXPECT_EQ(Text(21, 1), "Energier [kWh/m²]");
@@ -146,7 +151,6 @@ class ExportCommandTest : public ResultSheetTest {
   RecordingShell shell;
   ScopedShellService shellScope{shell};
   ScriptedMessageBoxes boxes;
-  ScopedLocaleSigns signs{defaultLocaleSigns()};
 };
 
 TEST_F(ExportCommandTest, ClipboardOptionCopiesOnlyTheFirstBarsTables) {
