@@ -2,6 +2,7 @@
 
 #include "app/model_settings_parts.h"
 #include "app/project_file_links.h"
+#include "app/result_output_link_install.h"
 #include "app/version_check.h"
 #include "app/window_language_links.h"
 
@@ -82,6 +83,7 @@ Program& StartMainProgram() {
   static const bool wired = [] {
     InstallModelSettingsParts();
     InstallProjectFileLinks();
+    InstallResultOutputLinks();
     fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };
