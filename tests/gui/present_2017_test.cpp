@@ -21,6 +21,7 @@
 
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "common/program_end.h"
 #include "common/runtime/twips.h"
 #include "gui/app/grunden.h"
 #include "gui/common/form_ref.h"
@@ -85,7 +86,8 @@ class GuiStartForm : public test::StateTest {
   }
 
   // Runs the start; `atPanel` acts on the form once its start panel is shown.
-  Present_2017* Start(const std::function<void(Present_2017&)>& atPanel, const char* language = "Svenska") {
+  Present_2017* Start(const std::function<void(Present_2017&)>& atPanel, const char* language = "Svenska",
+                      const std::string& commandLine = "") {
     // A first start takes the language of the user's locale.
     HostLocale locale = CurrentHostLocale();
     locale.languageName = language;
@@ -100,7 +102,7 @@ class GuiStartForm : public test::StateTest {
       }
     });
     chooser->start();
-    form->Form_Load("");
+    form->Form_Load(commandLine);
     return form;
   }
 
@@ -265,6 +267,60 @@ TEST_F(GuiStartForm, PressesWhileTheStartWaitsDoNothing) {
   form->Form_KeyDown();
   Settle();
   EXPECT_TRUE(form.isNull());
+}
+
+// A project file on the command line: no start panel; a missing one is reported where the command
+// line is read and again where it would be loaded, and the office type building stays.
+TEST_F(GuiStartForm, AMissingCommandLineProjectLeavesTheOffice) {
+  const std::string missing = (folder.path() / "Borta.qn7").string();
+  bool panelShown = false;
+  QPointer<Present_2017> form = Start([&](Present_2017&) { panelShown = true; }, "Svenska", missing);
+  ASSERT_FALSE(form.isNull());
+  EXPECT_FALSE(panelShown);
+  EXPECT_EQ(form->SelType, 2);
+  ASSERT_EQ(boxes.Prompts().size(), 2u) << testing::PrintToString(boxes.Prompts());
+  EXPECT_NE(boxes.Prompts()[1].find("[" + missing + "]"), std::string::npos) << boxes.Prompts()[1];
+  EXPECT_EQ(appState().StartOrigin, 1);
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, "");
+  ASSERT_NE(LoadedGrunden(), nullptr);
+  EXPECT_TRUE(LoadedGrunden()->isVisible());
+}
+
+// The message panel a project read waits on: acknowledged by "Ok", or by its timer.
+TEST_F(GuiStartForm, TheMessagePanelIsAcknowledgedByOkOrItsTimer) {
+  Present_2017 form;
+  form.show();
+  form.ShowMessageAndWait();  // the timer's interval is 0 here
+  EXPECT_EQ(form.Go, 1);
+  EXPECT_FALSE(form.Message->isVisible());
+  startFormTimings().TimerShutdown = 60000;
+  QTimer::singleShot(0, form.MessageOk, &QPushButton::click);
+  form.ShowMessageAndWait();
+  EXPECT_EQ(form.Go, 1);
+  EXPECT_FALSE(form.Message->isVisible());
+}
+
+// "Avsluta QN7" ends the program at once, also while the start waits, and as a normal end: the
+// next start offers no resume.
+TEST_F(GuiStartForm, ShutDownEndsTheStartAndRemovesTheRunningFlag) {
+  const fs::path flag = DefaultBackupFileArea() / kRunningFlagFile;
+  bool flagDuringStart = false;
+  bool ended = false;
+  try {
+    Start([&](Present_2017& f) {
+      flagDuringStart = fs::exists(flag);
+      f.ShutDown->click();
+    });
+  } catch (const ProgramEndRequest&) {
+    ended = true;
+  }
+  // The end left every event loop; the next loop of the tests must run again.
+  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  QCoreApplication::exec();
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(flagDuringStart);
+  EXPECT_FALSE(fs::exists(flag));
+  EXPECT_EQ(LoadedGrunden(), nullptr);
 }
 
 }  // namespace
