@@ -469,19 +469,7 @@ void Present_2017::Form_Load(const std::string& commandLine) {
     StartStep = 60;
     WhatWeDo->setText(QString::fromUtf8("Efter ") + QString::fromUtf8(kWaitingFor) +
                       QStringLiteral(" popt.WorkingMode = ") + QString::number(ps.WorkingMode));
-    switch (ps.WorkingMode) {
-      case 1:
-        ps.Precentation_Mode_G = 3;
-        break;
-      case 2:
-        ps.Precentation_Mode_G = 1;
-        break;
-      case 3:
-        ps.Precentation_Mode_G = 6;
-        break;
-      default:
-        break;
-    }
+    ps.Precentation_Mode_G = StartPresentationMode(ps.WorkingMode, ps.Precentation_Mode_G);
     Label2Programstart_step_2->setVisible(false);
     SekvesHide->setVisible(true);
     s.RunModeValue = 1001;
@@ -526,24 +514,10 @@ void Present_2017::LayOut() {
 }
 
 void Present_2017::ShowVersionCaption() {
-  const ProgramVersionInfo version = RunningProgramVersion();
-  const std::string& update = versionCheckState().UpdateText;
-  std::string caption;
-  std::string released;
-  if (version.Minor == 999) {
-    caption = "Version 2016Alfa:" + std::to_string(version.Revision);
-    released = "Intern förversion, skapad " + version.Comments;
-  } else if (version.Minor == 0) {
-    caption = "Version 2016Beta:" + std::to_string(version.Revision);
-    released = "Testutgåva, skapad " + version.Comments;
-  } else {
-    caption = "Version " + std::to_string(version.Major) + ":" + std::to_string(version.Minor) + ":" +
-              std::to_string(version.Revision);
-    released = update.empty() ? "Skapad " + version.Comments : update;
-  }
-  NewVersionX[0]->setText(QString::fromStdString(caption));
+  const StartVersionLines lines = StartFormVersionLines(RunningProgramVersion(), versionCheckState().UpdateText);
+  NewVersionX[0]->setText(QString::fromStdString(lines.caption));
   NewVersionX[1]->setText(NewVersionX[0]->text());
-  Released->setText(QString::fromStdString(released));
+  Released->setText(QString::fromStdString(lines.released));
 }
 
 void Present_2017::ReadStartFile() {
