@@ -101,7 +101,7 @@ TEST_F(FirstProjectStart, EachChoiceMakesItsProjectUnderItsNames) {
     Integer setMode;
     Integer restoreKind;
     bool emptyStartFile;
-    bool missingOfficeFile;
+    bool missingTypeFile;
     Single area;
     Integer origin;
     std::string aktuel;
@@ -109,13 +109,14 @@ TEST_F(FirstProjectStart, EachChoiceMakesItsProjectUnderItsNames) {
     const char* message;  // the start of the one message, or nullptr for none
   };
   const Case cases[] = {
-      // The office's file is missing: the message names the file, the built-in office follows.
+      // A missing type file: the message names the file, the built-in type of its kind follows.
       {"missing office file", 0, 1, false, true, -1.0f, 2, "", "", "Filen"},
       {"office from its file", 0, 1, false, false, 900.0f, 1, "", "", nullptr},
       // The residence and school are named by texts 5258 and 5260, also when they came from
       // their files; they have no file of their own.
       {"residence from its file", 1, 1, false, false, 500.0f, 3, "", "Ny bostad (typ)", nullptr},
       {"school from its file", 2, 1, false, false, 700.0f, 5, "", "Ny skola (typ)", nullptr},
+      {"missing residence file", 1, 1, false, true, -1.0f, 4, "", "Ny bostad (typ)", "Filen"},
       {"built-in office without a start file", 0, 1, true, false, -1.0f, 2, "", "", nullptr},
       {"last saved project", 3, 1, false, false, 180.0f, 0, villa, "", nullptr},
       // The resume reads copy 2 and ends with it; a backup copy is never the project's own file.
@@ -129,7 +130,7 @@ TEST_F(FirstProjectStart, EachChoiceMakesItsProjectUnderItsNames) {
     in.RestoreKind = c.restoreKind;
     in.lastSaved = popt().ProjectFileMemory(1);
     if (c.emptyStartFile) in.types = {"typkontor", "", "typbostad", "", "typskola", "", ""};
-    if (c.missingOfficeFile) in.types.File1F = Path("Borta.QN7");
+    if (c.missingTypeFile) in.types.File1F = in.types.File2F = Path("Borta.QN7");
     std::vector<std::string> messages;
     const Outcome out = Start(in, &messages);
     if (c.area > 0) {

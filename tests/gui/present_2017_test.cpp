@@ -22,6 +22,7 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "common/program_end.h"
+#include "common/runtime/runtime_error.h"
 #include "common/runtime/twips.h"
 #include "gui/app/grunden.h"
 #include "gui/common/form_ref.h"
@@ -264,6 +265,24 @@ TEST_F(GuiStartForm, PressesWhileTheStartWaitsDoNothing) {
   EXPECT_EQ(form->SetMode, 0);
   EXPECT_EQ(appState().StartOrigin, 1);
   // Once the main window is shown, a key unloads the form.
+  form->Form_KeyDown();
+  Settle();
+  EXPECT_TRUE(form.isNull());
+}
+
+// An error after the panel ends the start with the step under way; no main window, no timer.
+TEST_F(GuiStartForm, AnErrorInTheRunsEndsTheStartWithItsStep) {
+  runDriverHook() = [](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
+    throw RuntimeError(Err::DivisionByZero);
+  };
+  QPointer<Present_2017> form = Start([](Present_2017& f) { f.TextIn_Click(0); });
+  runDriverHook() = nullptr;
+  ASSERT_FALSE(form.isNull());
+  ASSERT_EQ(boxes.Prompts().size(), 1u) << testing::PrintToString(boxes.Prompts());
+  EXPECT_EQ(boxes.Prompts()[0], "Error in starting the program :Division by zero 80 ");
+  EXPECT_EQ(form->StartStep, 80);
+  EXPECT_EQ(LoadedGrunden(), nullptr);
+  // The form may now be closed by a key, as the start no longer runs in it.
   form->Form_KeyDown();
   Settle();
   EXPECT_TRUE(form.isNull());
