@@ -32,6 +32,7 @@
 #include "platform/system_values.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
+#include "settings/first_project_choice.h"
 #include "settings/program_version.h"
 #include "settings/run_backups.h"
 #include "support/scratch_folder.h"
@@ -286,6 +287,31 @@ TEST_F(GuiStartForm, AnErrorInTheRunsEndsTheStartWithItsStep) {
   form->Form_KeyDown();
   Settle();
   EXPECT_TRUE(form.isNull());
+}
+
+// "Reset" from the panel: the settings file of the program folder goes and the program ends, as a
+// normal end.
+TEST_F(GuiStartForm, TheResetChoiceRemovesTheSettingsFileAndEnds) {
+  const auto iniThere = [] {
+    for (const auto& entry : fs::directory_iterator(fs::current_path()))
+      if (QString::fromStdString(entry.path().filename().string()).toLower() == "qn7.ini") return true;
+    return false;
+  };
+  bool iniDuringStart = false;
+  bool ended = false;
+  try {
+    Start([&](Present_2017& f) {
+      iniDuringStart = iniThere();
+      f.TextIn_Click(kStartReset);
+    });
+  } catch (const ProgramEndRequest&) {
+    ended = true;
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(iniDuringStart);
+  EXPECT_FALSE(iniThere());
+  EXPECT_FALSE(fs::exists(DefaultBackupFileArea() / kRunningFlagFile));
+  EXPECT_EQ(LoadedGrunden(), nullptr);
 }
 
 // A project file on the command line: no start panel; a missing one is reported where the command
