@@ -47,6 +47,7 @@ class GuiStartForm : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    ClearProgramEnd();
     previousBoxes = setMessageBoxProvider(&boxes);
     previousFolder = fs::current_path();
     // The program folder: the shipped data of the build, its folders linked and its files
@@ -76,7 +77,14 @@ class GuiStartForm : public test::StateTest {
     startFormTimings() = StartFormTimings{};
     fs::current_path(previousFolder);
     setMessageBoxProvider(previousBoxes);
+    ClearProgramEnd();
     StateTest::TearDown();
+  }
+  // A program end that reached the application leaves every later event loop at once; a short
+  // run of the application's own loop clears it.
+  static void ClearProgramEnd() {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
   }
   static void Settle() {
     QApplication::processEvents();
@@ -359,9 +367,7 @@ TEST_F(GuiStartForm, ShutDownEndsTheStartAndRemovesTheRunningFlag) {
   } catch (const ProgramEndRequest&) {
     ended = true;
   }
-  // The end left every event loop; the next loop of the tests must run again.
-  QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-  QCoreApplication::exec();
+  ClearProgramEnd();
   EXPECT_TRUE(ended);
   EXPECT_TRUE(flagDuringStart);
   EXPECT_FALSE(fs::exists(flag));
