@@ -29,6 +29,7 @@
 #include "common/program_end.h"
 #include "common/path_helpers.h"
 #include "common/runtime/convert.h"
+#include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/twips.h"
 #include "app/init_program.h"
@@ -526,7 +527,8 @@ void Present_2017::ReadStartFile() {
   const std::string programDir = ps.Adress().Program().Dir;
   const std::string folder = StartFileFolder(programDir, ps.Wsx);
   if (!folder.empty())
-    WhatWeDo->setText(QString::fromStdString("File (nr 1) to open and read:" + folder + "/" + kStartFileName));
+    WhatWeDo->setText(QString::fromStdString("File (nr " + std::to_string(FreeFile()) + ") to open and read:" + folder +
+                                             "/" + kStartFileName));
   const TypeBuildingStart types = qn7::ReadStartFile(programDir, ps.Wsx, builtIn);
   File1N = types.File1N;
   File1F = types.File1F;
