@@ -100,6 +100,19 @@ FirstProjectPlan PlanFirstProject(const FirstProjectInputs& in) {
   return plan;
 }
 
+Long StartPresentationMode(Integer WorkingMode, Long current) {
+  switch (WorkingMode) {
+    case 1:
+      return 3;
+    case 2:
+      return 1;
+    case 3:
+      return 6;
+    default:
+      return current;
+  }
+}
+
 bool StartPanelWaited(const std::string& CommandFile, Integer WorkingMode) {
   return CommandFile.empty() && WorkingMode == 0;
 }

@@ -34,6 +34,16 @@ struct AboutVersionLines {
 };
 AboutVersionLines AboutBoxVersionLines(const ProgramVersionInfo& version);
 
+// The start form's version caption and the line under it: the edition and numbers of an ordinary
+// release, or the fixed label of a test (minor 0) or internal (minor 999) release with its build
+// date. The version check's result line, when there is one, replaces the build line of an
+// ordinary release only.
+struct StartVersionLines {
+  std::string caption;
+  std::string released;
+};
+StartVersionLines StartFormVersionLines(const ProgramVersionInfo& version, const std::string& updateText);
+
 // The address when it is an http or https address with a host part, else empty.
 std::string WebAddressOrEmpty(const std::string& address);
 

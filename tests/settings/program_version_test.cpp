@@ -30,6 +30,30 @@ TEST(ProgramVersion, AboutBoxLinesOfTheThreeKindsOfRelease) {
   }
 }
 
+// The start form's caption: the version check's line replaces the build line of an ordinary
+// release only.
+TEST(ProgramVersion, StartFormLinesAndTheVersionChecksLine) {
+  struct Case {
+    ProgramVersionInfo version;
+    const char* update;
+    const char* caption;
+    const char* released;
+  };
+  const Case cases[] = {
+      {{2017, 11, 1, "2020 nov 17"}, "", "Version 2017:11:1", "Skapad 2020 nov 17"},
+      {{2017, 11, 1, "2020 nov 17"}, "Kan inte få kontakt med internet!", "Version 2017:11:1",
+       "Kan inte få kontakt med internet!"},
+      {{2018, 0, 3, "2020 nov 17"}, "Kan inte få kontakt med internet!", "Version 2016Beta:3",
+       "Testutgåva, skapad 2020 nov 17"},
+      {{2017, 999, 12, "2021 jan 5"}, "x", "Version 2016Alfa:12", "Intern förversion, skapad 2021 jan 5"},
+  };
+  for (const Case& c : cases) {
+    const StartVersionLines lines = StartFormVersionLines(c.version, c.update);
+    EXPECT_EQ(lines.caption, c.caption) << c.caption;
+    EXPECT_EQ(lines.released, c.released) << c.caption;
+  }
+}
+
 TEST(ProgramVersion, BuildDateInSwedishShortForm) {
   EXPECT_EQ(BuildDateComment(2020, 11, 17), "2020 nov 17");
   EXPECT_EQ(BuildDateComment(2026, 5, 1), "2026 maj 1");
