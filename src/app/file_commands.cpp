@@ -232,15 +232,8 @@ void MNUFile_new3_Click() { MNUFile_new_TypeBuilding(3); }
 
 // ---- Open and recent projects -------------------------------------------------------------------
 
-void MNUFile_load_Click() {
-  if (const auto& close = storageLinks().CloseStartForm) close();
-  AppState& s = appState();
-  if (!AskSaveChanges(kQuestionTitle, 1)) {
-    s.Ps_SaveFile = s.Ps_AktuelProjectFile;
-    return;
-  }
+FileDialogRequest ProjectOpenRequest() {
   FileDialogRequest request;
-  request.initialFolder = ToNativePath(popt().Adress().Project().Dir);
   request.fileName = "*.qn7";
   request.filter = FileText(kOpenFilterText);
   request.defaultExt = "qn7";
@@ -248,6 +241,18 @@ void MNUFile_load_Click() {
   request.filterIndex = 1;
   request.title = FileText(kOpenTitleText);
   request.flags = cdlOFNFileMustExist | cdlOFNHideReadOnly;
+  return request;
+}
+
+void MNUFile_load_Click() {
+  if (const auto& close = storageLinks().CloseStartForm) close();
+  AppState& s = appState();
+  if (!AskSaveChanges(kQuestionTitle, 1)) {
+    s.Ps_SaveFile = s.Ps_AktuelProjectFile;
+    return;
+  }
+  FileDialogRequest request = ProjectOpenRequest();
+  request.initialFolder = ToNativePath(popt().Adress().Project().Dir);
   FileDialogResult chosen;
   try {
     chosen = ShowOpen(request);

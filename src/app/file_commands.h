@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "common/runtime/types.h"
+#include "platform/dialogs.h"
 
 namespace qn7 {
 
@@ -48,6 +49,9 @@ void MNUFile_new3_Click();
 // Open: the save question, the open dialog, then the file read, registered, activated and
 // calculated. Cancel ends the command without a word.
 void MNUFile_load_Click();
+// The open dialog of a project file: "*.qn7", language texts 215 and 220, Cancel an error, the
+// file must exist.
+FileDialogRequest ProjectOpenRequest();
 // Opens recent project `index` (1..15); the start form calls it with 1.
 void MNUFile_last_Click(Integer index);
 // Saves to the current file; an unnamed project, a missing file or a type-building placeholder

@@ -84,6 +84,12 @@ struct AppState {
   // The type buildings of the start file for a new office (1), residence (2) and school (3):
   // display name and full path. An empty name: no type-building file for that type.
   std::string File1N, File1F, File2N, File2F, File3N, File3F;
+  // Where the first project of the start came from, for the result window's data panel:
+  // 1 office from its file, 2 built-in office, 3 and 4 residence, 5 and 6 school, 0 none; the
+  // type building's display name; the edit stamp after its file was read (999999999999 built in).
+  Integer StartOrigin = 0;
+  std::string StartOriginName;
+  double StartOriginStamp = 0;
   // The exit is pending (set at the end of the start): while true, the main window's close box
   // runs the exit procedure instead of closing.
   bool quiting_face = false;

@@ -2,22 +2,23 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStringList>
 
-#include "app/init_program.h"
+#include <string>
+
 #include "app/main_menu_commands.h"
 #include "app/program.h"
 #include "common/program_end.h"
 #include "common/runtime/locale_signs.h"
 #include "gui/app/grunden.h"
+#include "gui/app/present_2017.h"
 #include "gui/app/present_about_2017.h"
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
-#include "gui/common/window_placement.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
 #include "platform/system_values.h"
-#include "settings/program_settings.h"
 
 namespace qn7::gui {
 
@@ -33,6 +34,14 @@ void EnterProgramFolder() {
     }
   }
 }
+// The command line as one text, as the start reads it: the arguments after the program's name
+// joined by blanks.
+std::string CommandLineText() {
+  QStringList arguments = QCoreApplication::arguments();
+  if (!arguments.isEmpty()) arguments.removeFirst();
+  return arguments.join(QLatin1Char(' ')).toStdString();
+}
+
 }  // namespace
 
 int RunProgram(QApplication& app) {
@@ -47,23 +56,18 @@ int RunProgram(QApplication& app) {
     InstallMessageWindows();
     InstallMainWindowServices();
     setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
-    StoreScreenSizeTwips();
-    // The settings (first start, settings file, language), then the data files, the start
-    // values and a default project on the default site.
-    popt().Initialize("");
-    InitProgram();
     RegisterWindowMenuCommands();
     RegisterMainMenuCommands();
     RegisterCommandMenuCommands();
     RegisterAboutMenuCommands();
 
-    // Until the start-up window exists, the main window opens on the default project with the
-    // exit pending, as the start-up window leaves it.
-    auto* grunden = new Grunden;
-    grunden->SetQuitingFace(true);
-    grunden->show();
-    code = app.exec();
-    delete grunden;
+    // The start form's load is the start: settings, data files, the first project and the main
+    // window. After a start error the form may stay alone until it is closed.
+    auto* start = new Present_2017;
+    start->Form_Load(CommandLineText());
+    if (LoadedGrunden() != nullptr || Present_2017::Loaded() != nullptr) code = app.exec();
+    delete Present_2017::Loaded();
+    delete LoadedGrunden();
   } catch (const ProgramEndRequest&) {
     // Ended before or between event loops: nothing more to close.
   }

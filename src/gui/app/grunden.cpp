@@ -337,6 +337,8 @@ void Grunden::MDIForm_MouseMove() {
   UnloadStartForm();
 }
 
+void Grunden::EnableGrunTimer() { grunTimer_->start(); }
+
 void Grunden::GrunTimer_Timer() {
   grunTimer_->stop();
   UnloadStartForm();

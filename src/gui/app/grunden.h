@@ -57,6 +57,9 @@ class Grunden : public QMainWindow {
   // Stores the text under the number while the language file leaves it empty.
   void SetString(Integer number, const std::string& text);
 
+  // Starts the one-shot timer that unloads the start form.
+  void EnableGrunTimer();
+
   // Runs the command of the item of that name and index, as when it is chosen.
   void ChooseItem(const QString& name, int index = -1);
 

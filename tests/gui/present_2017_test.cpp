@@ -1,0 +1,271 @@
+// The start form: the whole start from a fresh machine on a program folder of the test's own
+// (the office type building chosen, run, the main window shown, the form unloaded after it), the
+// form with its start panel in both languages, its controls at their places, the hover colours,
+// and presses that must not unload the form while the start still waits in it.
+#include "gui/app/present_2017.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "common/runtime/twips.h"
+#include "gui/app/grunden.h"
+#include "gui/common/form_ref.h"
+#include "gui/platform/picture_box.h"
+#include "model/input/bv_input.h"
+#include "platform/message_box.h"
+#include "platform/system_values.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
+#include "settings/program_version.h"
+#include "settings/run_backups.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GuiStartForm : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    previousBoxes = setMessageBoxProvider(&boxes);
+    previousFolder = fs::current_path();
+    // The program folder: the shipped data of the build, its folders linked and its files
+    // copied, so that what the start writes stays in the test's own folder.
+    for (const auto& entry : fs::directory_iterator(QN7_BUILD_DATA_DIR)) {
+      const fs::path target = folder.path() / entry.path().filename();
+      if (entry.is_directory())
+        fs::create_directory_symlink(entry.path(), target);
+      else if (entry.path().filename() != "QN7.INI")
+        fs::copy_file(entry.path(), target);
+    }
+    fs::current_path(folder.path());
+    startFormTimings() = StartFormTimings{0, 0, 0, 0};
+    SetProgramVersionOverride(ProgramVersionInfo{2017, 11, 1, "2020 nov 17"});
+    runDriverLinks().SetCalcTimer = [this](bool enabled) { runs += enabled ? 1 : 0; };
+  }
+  void TearDown() override {
+    // Each start ends as a normal end does, so the next one offers no resume.
+    programBackup().QuitSafe();
+    SetHostLocaleOverride(std::nullopt);
+    delete chooser;
+    delete Present_2017::Loaded();
+    delete LoadedGrunden();
+    Settle();
+    runDriverLinks().SetCalcTimer = nullptr;
+    SetProgramVersionOverride(std::nullopt);
+    startFormTimings() = StartFormTimings{};
+    fs::current_path(previousFolder);
+    setMessageBoxProvider(previousBoxes);
+    StateTest::TearDown();
+  }
+  static void Settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static QRect AtTwips(int left, int top, int width, int height) {
+    return QRect(TwipsToPixelsRounded(left), TwipsToPixelsRounded(top), TwipsToPixelsRounded(width),
+                 TwipsToPixelsRounded(height));
+  }
+
+  // Runs the start; `atPanel` acts on the form once its start panel is shown.
+  Present_2017* Start(const std::function<void(Present_2017&)>& atPanel, const char* language = "Svenska") {
+    // A first start takes the language of the user's locale.
+    HostLocale locale = CurrentHostLocale();
+    locale.languageName = language;
+    SetHostLocaleOverride(locale);
+    auto* form = new Present_2017;
+    chooser = new QTimer;
+    chooser->setInterval(1);
+    QObject::connect(chooser, &QTimer::timeout, [form, atPanel, this] {
+      if (form->TextIn[0]->isVisible() && form->SelType == 0) {
+        chooser->stop();
+        atPanel(*form);
+      }
+    });
+    chooser->start();
+    form->Form_Load("");
+    return form;
+  }
+
+  test::ScratchFolder folder;
+  ScriptedMessageBoxProvider boxes;
+  MessageBoxProvider* previousBoxes = nullptr;
+  fs::path previousFolder;
+  QTimer* chooser = nullptr;
+  int runs = 0;
+};
+
+TEST_F(GuiStartForm, TheOfficeTypeBuildingIsRunAndTheMainWindowTakesOver) {
+  QPointer<Present_2017> form = Start([](Present_2017& f) { f.TextIn_Click(0); });
+  ASSERT_FALSE(form.isNull());
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+  const AppState& s = appState();
+  EXPECT_EQ(s.StartOrigin, 1);
+  EXPECT_EQ(s.StartOriginName, "Kontorshus");
+  EXPECT_GT(Bv().Bv_Totalyta, 0.0f);
+  EXPECT_EQ(s.Ps_AktuelProjectFile, "");
+  // Two runs before the main window, two after the activation, and the activation's own.
+  EXPECT_GE(runs, 4);
+  Grunden* main = LoadedGrunden();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_TRUE(main->QuitingFace());
+  EXPECT_EQ(s.StartForm, FormRef(form.data()));
+  EXPECT_EQ(s.File1F, (fs::current_path() / "Kontor.QN7").string());
+
+  // The main window's timer unloads the start form.
+  QTimer* grunTimer = main->findChild<QTimer*>("grunTimer");
+  ASSERT_NE(grunTimer, nullptr);
+  EXPECT_TRUE(grunTimer->isActive());
+  QMetaObject::invokeMethod(grunTimer, "timeout");
+  Settle();
+  EXPECT_TRUE(form.isNull());
+  EXPECT_EQ(appState().StartForm, nullptr);
+}
+
+TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
+  const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+  QDir().mkpath(shots.path());
+  struct Language {
+    const char* name;
+    const char* shutDown;
+    const char* instruction;
+  };
+  for (const Language& language :
+       {Language{"Svenska", "Avsluta QN7", "Välj typhus att starta simuleringen med genom att klicka på någon av ovanstående val"},
+        Language{"English", "Exit QN7",
+                 "Choose a type building to start the simulation with by clicking one of the choices above"}}) {
+    SCOPED_TRACE(language.name);
+    std::string shutDown, instruction, names[3], caption, released, restore;
+    Present_2017* form = Start(
+        [&](Present_2017& f) {
+          EXPECT_TRUE(f.grab().save(shots.filePath(QString("Present_2017_%1.png").arg(language.name))));
+          shutDown = f.ShutDown->text().toStdString();
+          instruction = f.DERST[0]->text().toStdString();
+          for (int i = 0; i < 3; ++i) names[i] = f.TextIn[i]->text().toStdString();
+          caption = f.NewVersionX[1]->text().toStdString();
+          released = f.Released->text().toStdString();
+          restore = f.TextIn[6]->text().toStdString();
+          EXPECT_FALSE(f.Panel3D1->isVisible());
+          EXPECT_FALSE(f.MyFront->isVisible());
+          EXPECT_TRUE(f.DERSTCheck->isVisible());
+          f.TextIn_Click(0);
+        },
+        language.name);
+    EXPECT_EQ(shutDown, language.shutDown);
+    EXPECT_EQ(instruction, language.instruction);
+    // The names of the start file, whatever the language.
+    EXPECT_EQ(names[0], "Kontorshus");
+    EXPECT_EQ(names[1], "Flerbostadshus");
+    EXPECT_EQ(names[2], "Skola");
+    EXPECT_EQ(caption, "Version 2017:11:1");
+    EXPECT_EQ(released, "Skapad 2020 nov 17");
+    EXPECT_EQ(restore, "ÅTERSTÄLL SENASTE");
+    delete form;
+    delete LoadedGrunden();
+    Settle();
+    // The next start is a first start again, in the other language.
+    programBackup().QuitSafe();
+    for (const auto& entry : fs::directory_iterator(fs::current_path()))
+      if (!entry.is_symlink() && QString::fromStdString(entry.path().filename().string()).toLower() == "qn7.ini")
+        fs::remove(entry.path());
+  }
+}
+
+TEST_F(GuiStartForm, ControlsAtTheirPlaces) {
+  Present_2017 form;
+  EXPECT_EQ(form.windowTitle(), "QN7 2017 Start");
+  EXPECT_EQ(form.size(), QSize(TwipsToPixelsRounded(12990), TwipsToPixelsRounded(5775)));
+  const int tops[7] = {3120, 3480, 3840, 2760, 4200, 4560, 2400};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(form.TextIn[i]->geometry(), AtTwips(240, tops[i], 3615, 345)) << i;
+    EXPECT_EQ(form.TextIn[i]->objectName(), "TextIn");
+    EXPECT_EQ(form.TextIn[i]->property("Index").toInt(), i);
+  }
+  EXPECT_EQ(form.DERST[0]->geometry(), AtTwips(240, 1560, 5535, 855));
+  EXPECT_EQ(form.ShutDown->geometry(), AtTwips(11160, 4800, 1575, 375));
+  EXPECT_EQ(form.EnergiPic[0]->geometry(), AtTwips(14640, 2160, 1455, 1695));
+  EXPECT_EQ(form.EnergiPic[4]->geometry(), AtTwips(14640, 360, 1455, 1695));
+  EXPECT_EQ(form.NewVersionSquar->geometry(), AtTwips(4440, 1320, 7815, 1815));
+  EXPECT_EQ(form.Label4[0]->geometry(), AtTwips(240, 120, 7455, 375));
+  EXPECT_EQ(form.Label4[1]->geometry(), AtTwips(240, 480, 7455, 375));
+  EXPECT_EQ(form.Label4[1]->property("Index").toInt(), 1);
+  EXPECT_EQ(form.Mer_information_Command->geometry(), AtTwips(360, 1080, 3255, 375));
+  EXPECT_EQ(form.UppdateDO->geometry(), AtTwips(4920, 1080, 2175, 375));
+  EXPECT_EQ(form.MerInfo_Panel->geometry(), AtTwips(3360, 600, 7335, 3135));
+  EXPECT_EQ(form.MerInfo_Combo->pos(), AtTwips(360, 240, 0, 0).topLeft());
+  EXPECT_EQ(form.MerInfo_Combo->width(), TwipsToPixelsRounded(6495));
+  EXPECT_EQ(form.MerInfo_Label->geometry(), AtTwips(600, 720, 5655, 1695));
+  EXPECT_EQ(form.MerInfo_Avbryt_Command->geometry(), AtTwips(5160, 2280, 1695, 615));
+  EXPECT_EQ(form.MessageText->geometry(), AtTwips(200, 200, 12990 - 400, 3375));
+  for (QObject* hidden : {static_cast<QObject*>(form.NewVersionSquar), static_cast<QObject*>(form.MerInfo_Panel),
+                          static_cast<QObject*>(form.Message)})
+    EXPECT_FALSE(static_cast<QWidget*>(hidden)->isVisibleTo(&form)) << hidden->objectName().toStdString();
+  for (const char* timer : {"TimerBase", "TimerShutdown", "TimerToEnd", "NoInternetTimer"}) {
+    const auto* t = form.findChild<QTimer*>(timer);
+    ASSERT_NE(t, nullptr) << timer;
+    EXPECT_FALSE(t->isActive()) << timer;
+  }
+  EXPECT_EQ(form.TextIn[0]->property("Tag").toString(), "4361");
+  EXPECT_EQ(form.TextIn[2]->property("Tag").toString(), "4365");
+  EXPECT_FALSE(form.TextIn[5]->property("Tag").isValid());
+}
+
+TEST_F(GuiStartForm, TheHoverHighlightsOneChoiceBox) {
+  Present_2017 form;
+  const auto back = [&](int i) { return form.TextIn[i]->palette().color(QPalette::Base); };
+  const QColor brown(192, 64, 0);
+  form.TextIn_MouseMove(2);
+  form.TextIn_MouseMove(4);
+  for (int k = 0; k <= 4; ++k) EXPECT_EQ(back(k), k == 4 ? QColor(Qt::white) : brown) << k;
+  EXPECT_EQ(form.TextIn[4]->palette().color(QPalette::Text), QColor(Qt::black));
+  form.TextIn_MouseMove(6);
+  EXPECT_EQ(back(6), QColor(128, 0, 0));
+  const QColor resetBefore = back(5);
+  form.TextIn_MouseMove(5);
+  EXPECT_EQ(back(6), QColor(255, 0, 0));
+  EXPECT_EQ(back(5), resetBefore);
+  for (int k = 0; k <= 4; ++k) EXPECT_EQ(back(k), brown) << k;
+}
+
+// A key, a press on the form or the information panel, and the file commands' close: nothing
+// while the start waits in the form; the last of several choices wins.
+TEST_F(GuiStartForm, PressesWhileTheStartWaitsDoNothing) {
+  QPointer<Present_2017> form = Start([](Present_2017& f) {
+    f.Form_KeyDown();
+    f.Form_MouseDown();
+    f.Panel3D1_Click();
+    UnloadForm(&f);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    f.TextIn_Click(4);
+    f.ImaBackg_Click(0);
+  });
+  ASSERT_FALSE(form.isNull());
+  EXPECT_EQ(form->SetMode, 0);
+  EXPECT_EQ(appState().StartOrigin, 1);
+  // Once the main window is shown, a key unloads the form.
+  form->Form_KeyDown();
+  Settle();
+  EXPECT_TRUE(form.isNull());
+}
+
+}  // namespace
+}  // namespace qn7::gui
