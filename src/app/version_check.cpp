@@ -17,7 +17,6 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/program_version.h"
-#include "settings/run_backups.h"
 #include "settings/settings_state.h"
 #include "settings/version_information.h"
 
@@ -232,11 +231,6 @@ void MerInfo_Combo_Click(FormAccess& startForm) {
   const int element = startForm.ListIndex("MerInfo_Combo") + 1;
   CheckSubscript(element, 0, static_cast<int>(versionCheckState().LogTexts.size()) - 1);
   startForm.SetCaption("MerInfo_Label", versionCheckState().LogTexts[static_cast<std::size_t>(element)]);
-}
-
-void EndAfterUpdateStarted() {
-  programBackup().QuitSafe();
-  MainWindowEndProgram();
 }
 
 }  // namespace qn7
