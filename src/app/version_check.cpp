@@ -201,7 +201,9 @@ void UppdateDO_Click(FormAccess& startForm) {
   }
   fs::permissions(installer, fs::perms::owner_exec, fs::perm_options::add, ec);
   StartOptions options;
+  // The root of drive C: where the system has it, else the installer's own folder.
   options.workingFolder = WindowsFixedPath("c:\\");
+  if (!fs::is_directory(options.workingFolder, ec)) options.workingFolder = folder;
   if (StartProgram(installer, {}, options).ok) startForm.SetEnabled("TimerToEnd", true);
 }
 

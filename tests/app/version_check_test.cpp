@@ -328,6 +328,8 @@ TEST_F(UpdateInstaller, ASignedInstallerIsStartedAndTheProgramEnds) {
   EXPECT_FALSE(shell_.Calls()[0].open);
   EXPECT_EQ(shell_.Calls()[0].target, Installer().string());
   EXPECT_TRUE(shell_.Calls()[0].arguments.empty());
+  // A working folder that is not there would keep the installer from starting.
+  EXPECT_TRUE(fs::is_directory(shell_.Calls()[0].options.workingFolder));
   EXPECT_NE(fs::status(Installer()).permissions() & fs::perms::owner_exec, fs::perms::none);
   EXPECT_TRUE(Form().Enabled("TimerToEnd"));
 }
