@@ -17,7 +17,6 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/program_version.h"
-#include "settings/run_backups.h"
 #include "settings/settings_state.h"
 #include "settings/version_information.h"
 
@@ -202,7 +201,9 @@ void UppdateDO_Click(FormAccess& startForm) {
   }
   fs::permissions(installer, fs::perms::owner_exec, fs::perm_options::add, ec);
   StartOptions options;
+  // The root of drive C: where the system has it, else the installer's own folder.
   options.workingFolder = WindowsFixedPath("c:\\");
+  if (!fs::is_directory(options.workingFolder, ec)) options.workingFolder = folder;
   if (StartProgram(installer, {}, options).ok) startForm.SetEnabled("TimerToEnd", true);
 }
 
@@ -232,11 +233,6 @@ void MerInfo_Combo_Click(FormAccess& startForm) {
   const int element = startForm.ListIndex("MerInfo_Combo") + 1;
   CheckSubscript(element, 0, static_cast<int>(versionCheckState().LogTexts.size()) - 1);
   startForm.SetCaption("MerInfo_Label", versionCheckState().LogTexts[static_cast<std::size_t>(element)]);
-}
-
-void EndAfterUpdateStarted() {
-  programBackup().QuitSafe();
-  MainWindowEndProgram();
 }
 
 }  // namespace qn7

@@ -44,8 +44,4 @@ void MerInfo_Avbryt_Command_Click(FormAccess& startForm);
 void MerInfo_Combo_Click(FormAccess& startForm);
 void NoInternetTimer_Timer(FormAccess& startForm);
 
-// The end that TimerToEnd makes once the installer runs: the running flag goes (the next start
-// must not offer to resume an interrupted project), then the program ends without questions.
-void EndAfterUpdateStarted();
-
 }  // namespace qn7

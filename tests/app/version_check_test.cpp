@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "common/program_end.h"
 #include "common/registry_helpers.h"
 #include "common/runtime/date.h"
 #include "platform/form_access.h"
@@ -22,7 +21,6 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/program_version.h"
-#include "settings/run_backups.h"
 #include "settings/settings_state.h"
 #include "settings/version_information.h"
 #include "support/file_bytes.h"
@@ -330,6 +328,8 @@ TEST_F(UpdateInstaller, ASignedInstallerIsStartedAndTheProgramEnds) {
   EXPECT_FALSE(shell_.Calls()[0].open);
   EXPECT_EQ(shell_.Calls()[0].target, Installer().string());
   EXPECT_TRUE(shell_.Calls()[0].arguments.empty());
+  // A working folder that is not there would keep the installer from starting.
+  EXPECT_TRUE(fs::is_directory(shell_.Calls()[0].options.workingFolder));
   EXPECT_NE(fs::status(Installer()).permissions() & fs::perms::owner_exec, fs::perms::none);
   EXPECT_TRUE(Form().Enabled("TimerToEnd"));
 }
@@ -386,24 +386,6 @@ TEST_F(UpdateInstaller, AnOldCopyThatCannotBeRemovedSendsTheUserToTheWebSite) {
   EXPECT_EQ(boxes.Records()[0].buttons, vbOKOnly);
   EXPECT_TRUE(server_.Requests().empty());
   EXPECT_TRUE(shell_.Calls().empty());
-}
-
-TEST_F(UpdateInstaller, TheEndAfterTheInstallerStartedRemovesTheRunningFlag) {
-  SystemFolders folders;
-  folders.appData = folder_ / "appdata";
-  SetSystemFolders(folders);
-  resetProgramBackup();
-  test::WriteFileMakingFolders(folder_ / "appdata" / "QN7" / kRunningFlagFile, "");
-  bool ended = false;
-  try {
-    EndAfterUpdateStarted();
-  } catch (const ProgramEndRequest&) {
-    ended = true;
-  }
-  EXPECT_TRUE(ended);
-  EXPECT_FALSE(fs::exists(folder_ / "appdata" / "QN7" / kRunningFlagFile));
-  resetProgramBackup();
-  ResetSystemFolders();
 }
 
 }  // namespace
