@@ -19,6 +19,7 @@
 #include "support/supply_units.h"
 
 namespace qn7 {
+namespace bar_charts_test {
 namespace {
 
 constexpr Long kWhite = 16777215, kLightRed = 8421631, kLightGreen = 8454016, kLightBlue = 16744576;
@@ -374,6 +375,13 @@ TEST_F(HeatProductionChartTest, TypeZeroDrawsNothingAndATariffWithoutCostsGivesZ
   EXPECT_EQ(chart.AxisTitle(ChartAxis::Y), "");
 }
 
+TEST(BarChartFigures, ThePointerOverTheFiguresHidesThePrintChoice) {
+  MapFormAccess res("Res");
+  res.Add("ViewPrint", "Frame");
+  SifferRes_MouseMove(res);
+  EXPECT_FALSE(res.Visible("ViewPrint"));
+}
+
 TEST(LegendSwatch, DrawsTheHatchOfItsPatternInTheMatchingLineColour) {
   const struct {
     int style, pattern;
@@ -408,4 +416,5 @@ TEST(LegendSwatch, DrawsTheHatchOfItsPatternInTheMatchingLineColour) {
 }
 
 }  // namespace
+}  // namespace bar_charts_test
 }  // namespace qn7

@@ -492,6 +492,8 @@ void DrawPrimEnergy(FormAccess& res, ChartControl& chart, Integer autoScale, Int
   DrawPrimDiagram(chart, table, autoScale, popt().StaplesPropCool ? -1 : 0, title);
 }
 
+void SifferRes_MouseMove(FormAccess& res) { res.SetVisible("ViewPrint", false); }
+
 void DrawEnergyFig() {
   using namespace bar_charts;
   const ProgramSettings& s = popt();
