@@ -11,6 +11,8 @@ namespace qn7 {
 class FormAccess;
 class ResultBarStore;
 struct BarChoiceState;
+struct ResultChartTables;
+struct ResultWindowVars;
 struct ReportFreeTexts;
 
 // The shape of the File menu's export section (edited by the export settings window, not stored
@@ -175,8 +177,30 @@ struct AppState {
   UncopiedPart<ResultBarStore> resultBars;
   // Which bar the next result goes into, BarChoice() (results/window/bar_choice.h).
   UncopiedPart<BarChoiceState> barChoice;
+  // The result window's chart tables, ResultCharts() (results/output/bar_charts.h): rebuilt by
+  // every drawing, read by the text output right after.
+  UncopiedPart<ResultChartTables> resultCharts;
+  // The result window's unit basis of its figures and charts: 1 per m² of floor, 0 the whole
+  // building.
+  Integer Ps_PerM2Index = 0;
   // The report generator's free texts, ReportFreeTextStore() (model/results/report_free_texts.h).
   UncopiedPart<ReportFreeTexts> reportFreeTexts;
+  // The result window's own variables, ResVars() (results/window/result_window_vars.h).
+  UncopiedPart<ResultWindowVars> resultWindowVars;
+
+  // ---- Read by the result window, written elsewhere ----
+  // 1 once a run found a heat-production unit of kind 14 in use; not set back.
+  Integer Bl_SolarCellUnit = 0;
+  // Non-zero while the power-dimensioning dialog's dimensioned powers are fixed.
+  Integer Ps_PowerDimFixed = 0;
+  // The calculation option "Visa lagrad värme" (show stored heat).
+  Integer Bl_ShowStoredHeat = 1;
+  // How the start made the project: 1, 3, 5 an office, residence or school read from its type
+  // building file (StartOriginName); 2, 4, 6 the same from built-in defaults; 0 otherwise.
+  Integer StartOrigin = 0;
+  // Pv_ChangeTime right after that start (999999999999 for built-in defaults).
+  double StartOriginStamp = 0;
+  std::string StartOriginName;
 
   // ---- Spreadsheet exports ----
   // The workbook file the latest spreadsheet export handed to the desktop's spreadsheet program,

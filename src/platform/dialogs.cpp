@@ -13,7 +13,7 @@ ScriptedDialogs& BuiltInDialogs() {
 
 CommonDialogs* g_dialogs = nullptr;
 
-std::string Trim(std::string_view text) {
+std::string TrimBlanksAndTabs(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t");
@@ -25,7 +25,7 @@ std::vector<std::string> SplitPatterns(std::string_view text) {
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t end = text.find_first_of("; ", start);
-    const std::string pattern = Trim(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
+    const std::string pattern = TrimBlanksAndTabs(text.substr(start, end == std::string_view::npos ? text.npos : end - start));
     if (!pattern.empty()) patterns.push_back(pattern);
     if (end == std::string_view::npos) break;
     start = end + 1;
@@ -77,7 +77,7 @@ std::vector<FileFilter> ParseFileFilter(std::string_view filter) {
   }
   for (std::size_t i = 0; i < fields.size(); i += 2) {
     FileFilter entry;
-    entry.description = Trim(fields[i]);
+    entry.description = TrimBlanksAndTabs(fields[i]);
     if (i + 1 < fields.size()) entry.patterns = SplitPatterns(fields[i + 1]);
     if (entry.patterns.empty()) entry.patterns.push_back("*");
     if (entry.description.empty() && i + 1 >= fields.size()) break;  // a trailing "|"

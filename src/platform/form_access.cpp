@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/runtime/runtime_error.h"
+#include "platform/chart_control.h"
 
 namespace qn7 {
 
@@ -132,7 +133,21 @@ void MapFormAccess::Remove(const ControlId& id) {
   const auto it = controls_.find(std::pair<std::string_view, int>(id.name, id.index));
   if (it == controls_.end()) RaiseControlNotFound(id);
   order_.erase(std::find(order_.begin(), order_.end(), it->first));
+  charts_.erase(it->first);
   controls_.erase(it);
+}
+
+RecordingChart& MapFormAccess::AddChart(std::string name, int index) {
+  Add(name, "MSChart", index);
+  auto chart = std::make_shared<RecordingChart>();
+  RecordingChart& result = *chart;
+  charts_[Key{std::move(name), index}] = std::move(chart);
+  return result;
+}
+
+ChartControl* MapFormAccess::Chart(const ControlId& id) {
+  const auto it = charts_.find(std::pair<std::string_view, int>(id.name, id.index));
+  return it == charts_.end() ? nullptr : it->second.get();
 }
 
 MapFormAccess::Control& MapFormAccess::At(const ControlId& id) {

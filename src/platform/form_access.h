@@ -18,6 +18,9 @@
 
 namespace qn7 {
 
+class ChartControl;
+class RecordingChart;
+
 inline constexpr int kNoIndex = -1;
 
 // Names a control for one call; it views the caller's text, so do not keep it.
@@ -98,6 +101,10 @@ class FormAccess {
   virtual void SetListIndex(const ControlId& id, int item) = 0;
   virtual std::int32_t ItemData(const ControlId& id, int item) const = 0;
   virtual void SetItemData(const ControlId& id, int item, std::int32_t data) = 0;
+
+  // The chart control of that name (kind "MSChart"); nullptr when the control is no chart or
+  // there is no such control. `ChartOf` (platform/chart_control.h) raises instead.
+  virtual ChartControl* Chart(const ControlId& /*id*/) { return nullptr; }
 };
 
 // The open forms of the program (the Forms collection).
@@ -140,6 +147,8 @@ class MapFormAccess : public FormAccess {
   // Adds a control; raises 5 when that name and index is already taken.
   Control& Add(std::string name, std::string kind, int index = kNoIndex);
   void Remove(const ControlId& id);
+  // Adds a chart control (kind "MSChart") that records what is done to it.
+  RecordingChart& AddChart(std::string name, int index = kNoIndex);
   Control& At(const ControlId& id);
   const Control& At(const ControlId& id) const;
 
@@ -183,6 +192,7 @@ class MapFormAccess : public FormAccess {
   void SetListIndex(const ControlId& id, int item) override;
   std::int32_t ItemData(const ControlId& id, int item) const override;
   void SetItemData(const ControlId& id, int item, std::int32_t data) override;
+  ChartControl* Chart(const ControlId& id) override;
 
  private:
   using Key = std::pair<std::string, int>;
@@ -201,6 +211,7 @@ class MapFormAccess : public FormAccess {
   std::string name_;
   Control form_;
   std::map<Key, Control, KeyLess> controls_;
+  std::map<Key, std::shared_ptr<RecordingChart>, KeyLess> charts_;
   std::vector<Key> order_;
   EventHandler handler_;
   std::vector<std::string> events_;

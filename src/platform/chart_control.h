@@ -1,0 +1,290 @@
+#pragma once
+// The chart control of the result windows: a bar chart fed from a table whose row 0 names the
+// series and whose column 0 names the bar groups. It keeps a current row and column (1-based) the
+// way the classic chart control does, so that a caller can read or overwrite one value, one label
+// or a whole series after the table has been loaded. The program reaches a window's chart by its
+// control name through the window's form access (`FormAccess::Chart`, `ChartOf`).
+//
+// Numbers follow the classic control: chart type 1 is two-dimensional bars; brush style 0 none,
+// 1 solid, 2 pattern; pen style 0 none, 1 solid, 2 dashed, 3 dotted; brush patterns 0 solid,
+// 1..9 densities from 94 % down to 6 %, 10 cross, 11 horizontal, 12 vertical, 13 downward
+// diagonal, 14 upward diagonal, 15 checks, 16 diagonal cross. Colours are 0x00BBGGRR.
+// Positions are twips from the chart's upper-left corner.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/runtime/variant.h"
+#include "platform/clipboard.h"
+
+namespace qn7 {
+
+class FormAccess;
+struct ControlId;
+
+// Rows 0..rows-1 by columns 0..cols-1 of values; cell (0, 0) is not read.
+class ChartGrid {
+ public:
+  ChartGrid() = default;
+  ChartGrid(int rows, int cols) { Resize(rows, cols); }
+  // Discards every cell (the table's re-dimensioning).
+  void Resize(int rows, int cols);
+  int Rows() const { return rows_; }
+  int Cols() const { return cols_; }
+  // Raises 9 outside the table.
+  Variant& At(int row, int col);
+  const Variant& At(int row, int col) const;
+
+ private:
+  int rows_ = 0;
+  int cols_ = 0;
+  std::vector<Variant> cells_;
+};
+
+namespace chart_type {
+constexpr int Bar3d = 0, Bar2d = 1;
+}
+namespace brush_style {
+constexpr int Null = 0, Solid = 1, Pattern = 2;
+}
+namespace pen_style {
+constexpr int Null = 0, Solid = 1, Dashed = 2, Dotted = 3;
+}
+namespace brush_pattern {
+constexpr int Solid = 0, Dense94 = 1, Dense25 = 7, Dense06 = 9, Cross = 10, Horizontal = 11,
+              Vertical = 12, Down = 13, Up = 14, Checks = 15, DiagonalCross = 16;
+}
+
+// The axes of the chart: 0 the category axis, 1 the value axis.
+enum class ChartAxis { X = 0, Y = 1 };
+
+// The look of every data point of one series.
+struct SeriesLook {
+  int brushStyle = brush_style::Solid;
+  int brushPattern = brush_pattern::Solid;
+  std::int32_t patternColour = 0;
+  std::int32_t fillColour = 0xFFFFFF;
+  double edgeWidth = 1;
+  int edgeStyle = pen_style::Solid;
+  std::int32_t edgeColour = 0;
+  bool operator==(const SeriesLook&) const = default;
+};
+
+struct ValueScale {
+  bool automatic = true;
+  double maximum = 100;
+  double minimum = 0;
+  int majorDivision = 5;
+  int minorDivision = 0;
+  bool operator==(const ValueScale&) const = default;
+};
+
+// The part of the chart under a point, as the classic hit test names it.
+enum class ChartPartKind {
+  Chart = 0, Title = 1, Footnote = 2, Legend = 3, Plot = 4, Series = 5, SeriesLabel = 6,
+  Point = 7, PointLabel = 8, Axis = 9, AxisLabel = 10, AxisTitle = 11
+};
+struct ChartPart {
+  ChartPartKind kind = ChartPartKind::Chart;
+  int index1 = 0;  // series (1-based), 0 when none
+  int index2 = 0;  // data point, the bar group (1-based), 0 when none
+  int index3 = 0;
+  int index4 = 0;
+  bool operator==(const ChartPart&) const = default;
+};
+
+// Mouse buttons as the classic events pass them: 1 left, 2 right, 4 middle.
+struct ChartEvent {
+  enum class Kind { MouseMove, MouseDown, MouseUp, PointSelected };
+  Kind kind = Kind::MouseMove;
+  int button = 0;
+  int shift = 0;
+  double x = 0;  // twips of the chart
+  double y = 0;
+  int series = 0;  // PointSelected: series and data point
+  int point = 0;
+};
+
+class ChartControl {
+ public:
+  using EventHandler = std::function<void(const ChartEvent&)>;
+  virtual ~ChartControl() = default;
+
+  // Loads the values, the series labels (row 0) and the bar labels (column 0); a text cell among
+  // the values counts 0. Row and column counts follow the table; current row and column become 1.
+  virtual void SetChartData(const ChartGrid& grid) = 0;
+  // The values and labels as they are now, in the same shape.
+  virtual ChartGrid ChartData() const = 0;
+
+  virtual bool ShowLegend() const = 0;
+  virtual void SetShowLegend(bool show) = 0;
+  virtual int LegendLocationType() const = 0;
+  virtual void SetLegendLocationType(int type) = 0;
+  virtual int ChartType() const = 0;
+  virtual void SetChartType(int type) = 0;
+  virtual bool Stacking() const = 0;
+  virtual void SetStacking(bool stacking) = 0;
+
+  // Series. Lowering the count drops the last series with their values; raising it adds empty
+  // ones labelled "C<n>".
+  virtual int ColumnCount() const = 0;
+  virtual void SetColumnCount(int count) = 0;
+  // Bar groups, likewise labelled "R<n>" when added.
+  virtual int RowCount() const = 0;
+  virtual void SetRowCount(int count) = 0;
+  // The current column and row; 380 outside 1..count.
+  virtual int Column() const = 0;
+  virtual void SetColumn(int column) = 0;
+  virtual int Row() const = 0;
+  virtual void SetRow(int row) = 0;
+  virtual std::string ColumnLabel() const = 0;
+  virtual void SetColumnLabel(const std::string& label) = 0;
+  virtual std::string RowLabel() const = 0;
+  virtual void SetRowLabel(const std::string& label) = 0;
+  // Levels of bar labels: 1 (column 0 of the table).
+  virtual int RowLabelCount() const = 0;
+  // The value at the current row and column as text, as CStr writes it; setting reads a number
+  // from the text the same way (a text that is no number stores 0).
+  virtual std::string Data() const = 0;
+  virtual void SetData(const std::string& value) = 0;
+
+  // The look of one series (1-based; 380 outside the series count), all its data points.
+  virtual SeriesLook Look(int series) const = 0;
+  virtual void SetLook(int series, const SeriesLook& look) = 0;
+
+  virtual ValueScale Scale(ChartAxis axis) const = 0;
+  virtual void SetScale(ChartAxis axis, const ValueScale& scale) = 0;
+  virtual bool UniformAxis() const = 0;
+  virtual void SetUniformAxis(bool uniform) = 0;
+  virtual int MajorGridStyle(ChartAxis axis) const = 0;
+  virtual void SetMajorGridStyle(ChartAxis axis, int penStyle) = 0;
+  virtual int MinorGridStyle(ChartAxis axis) const = 0;
+  virtual void SetMinorGridStyle(ChartAxis axis, int penStyle) = 0;
+  virtual std::string AxisTitle(ChartAxis axis) const = 0;
+  virtual void SetAxisTitle(ChartAxis axis, const std::string& title) = 0;
+
+  // The part of the chart at (x, y), twips of the chart.
+  virtual ChartPart HitTest(double x, double y) const = 0;
+  // Marks a part as selected (a series or point is drawn highlighted); kind Chart clears it.
+  virtual void SelectPart(const ChartPart& part) = 0;
+  virtual ChartPart SelectedPart() const = 0;
+
+  // Place and size in the holding window, twips.
+  virtual void Move(double left, double top, double width, double height) = 0;
+  virtual double Left() const = 0;
+  virtual double Top() const = 0;
+  virtual double Width() const = 0;
+  virtual double Height() const = 0;
+
+  // The chart drawn as a picture of that many pixels (its own size when 0).
+  virtual ImageData Picture(int widthPixels = 0, int heightPixels = 0) const = 0;
+  // Puts the picture of the chart on the platform clipboard (clipboard()).
+  void CopyPicture() const;
+
+  // The window's handler of the chart's mouse and selection events; one at a time.
+  void SetEventHandler(EventHandler handler) { handler_ = std::move(handler); }
+  // Delivers an event to the handler (the toolkit side, and tests).
+  void Fire(const ChartEvent& event) const {
+    if (handler_) handler_(event);
+  }
+
+ private:
+  EventHandler handler_;
+};
+
+// The chart control `id` of the form: raises 730 (340 for an element of a control array) when
+// the form has no such control and 13 when the control is not a chart.
+ChartControl& ChartOf(FormAccess& form, const ControlId& id);
+
+// A chart that keeps its state and draws nothing: for tests and for code that runs without
+// windows. Every property call is logged ("ColumnCount=6", "Look(7)", ...) in order.
+class RecordingChart : public ChartControl {
+ public:
+  RecordingChart();
+
+  // What the hit test answers; by default the chart itself.
+  void SetHitTest(std::function<ChartPart(double x, double y)> hitTest) { hitTest_ = std::move(hitTest); }
+  const std::vector<std::string>& Log() const { return log_; }
+  void ClearLog() { log_.clear(); }
+  // The value of series `column` in bar group `row` (both 1-based).
+  double Value(int row, int column) const;
+
+  void SetChartData(const ChartGrid& grid) override;
+  ChartGrid ChartData() const override;
+  bool ShowLegend() const override { return showLegend_; }
+  void SetShowLegend(bool show) override;
+  int LegendLocationType() const override { return legendLocation_; }
+  void SetLegendLocationType(int type) override;
+  int ChartType() const override { return chartType_; }
+  void SetChartType(int type) override;
+  bool Stacking() const override { return stacking_; }
+  void SetStacking(bool stacking) override;
+  int ColumnCount() const override { return static_cast<int>(columnLabels_.size()); }
+  void SetColumnCount(int count) override;
+  int RowCount() const override { return static_cast<int>(rowLabels_.size()); }
+  void SetRowCount(int count) override;
+  int Column() const override { return column_; }
+  void SetColumn(int column) override;
+  int Row() const override { return row_; }
+  void SetRow(int row) override;
+  std::string ColumnLabel() const override;
+  void SetColumnLabel(const std::string& label) override;
+  std::string RowLabel() const override;
+  void SetRowLabel(const std::string& label) override;
+  int RowLabelCount() const override { return 1; }
+  std::string Data() const override;
+  void SetData(const std::string& value) override;
+  SeriesLook Look(int series) const override;
+  void SetLook(int series, const SeriesLook& look) override;
+  ValueScale Scale(ChartAxis axis) const override;
+  void SetScale(ChartAxis axis, const ValueScale& scale) override;
+  bool UniformAxis() const override { return uniformAxis_; }
+  void SetUniformAxis(bool uniform) override;
+  int MajorGridStyle(ChartAxis axis) const override;
+  void SetMajorGridStyle(ChartAxis axis, int penStyle) override;
+  int MinorGridStyle(ChartAxis axis) const override;
+  void SetMinorGridStyle(ChartAxis axis, int penStyle) override;
+  std::string AxisTitle(ChartAxis axis) const override;
+  void SetAxisTitle(ChartAxis axis, const std::string& title) override;
+  ChartPart HitTest(double x, double y) const override;
+  void SelectPart(const ChartPart& part) override;
+  ChartPart SelectedPart() const override { return selected_; }
+  void Move(double left, double top, double width, double height) override;
+  double Left() const override { return left_; }
+  double Top() const override { return top_; }
+  double Width() const override { return width_; }
+  double Height() const override { return height_; }
+  // A white picture of the asked size (the chart's size at 15 twips a pixel when 0).
+  ImageData Picture(int widthPixels = 0, int heightPixels = 0) const override;
+
+ private:
+  struct AxisState {
+    ValueScale scale;
+    int majorGrid = pen_style::Solid;
+    int minorGrid = pen_style::Null;
+    std::string title;
+  };
+  AxisState& AxisAt(ChartAxis axis);
+  const AxisState& AxisAt(ChartAxis axis) const;
+  void Note(std::string entry) { log_.push_back(std::move(entry)); }
+
+  std::vector<std::string> columnLabels_;
+  std::vector<std::string> rowLabels_;
+  std::vector<double> values_;  // row-major, RowCount() x ColumnCount()
+  std::vector<SeriesLook> looks_;
+  int row_ = 1;
+  int column_ = 1;
+  bool showLegend_ = false;
+  int legendLocation_ = 0;
+  int chartType_ = chart_type::Bar3d;
+  bool stacking_ = false;
+  bool uniformAxis_ = false;
+  AxisState axes_[2];
+  ChartPart selected_;
+  double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
+  std::function<ChartPart(double, double)> hitTest_;
+  std::vector<std::string> log_;
+};
+
+}  // namespace qn7
