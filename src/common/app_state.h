@@ -12,6 +12,7 @@ class FormAccess;
 class ResultBarStore;
 struct BarChoiceState;
 struct ResultChartTables;
+struct CurveTable;
 struct ResultWindowVars;
 struct ReportFreeTexts;
 
@@ -149,6 +150,9 @@ struct AppState {
   Integer Pl_MemBalance = 0;
   Integer Pl_MemRoomTemp = 0;
   Integer Pl_MemOutdoorTemp = 0;
+  // The option "Visa infomeny vid klick på graf": a click in a result diagram opens the
+  // temperature information window.
+  bool Pl_GraphInfoMenu = false;
   // Grid lines in the result diagrams: the result window's check box Raster shows it and copies
   // its value back into it.
   Integer RasterOption = 1;
@@ -183,6 +187,13 @@ struct AppState {
   // The result window's unit basis of its figures and charts: 1 per m² of floor, 0 the whole
   // building.
   Integer Ps_PerM2Index = 0;
+  // The duration diagrams' curve table, Curves() (common/curve_table.h).
+  UncopiedPart<CurveTable> curveTable;
+  // The last pointer position over a duration pane, in the pane's scale.
+  struct PointerPositionRecord {
+    Single x = 0;
+    Single y = 0;
+  } PointerPosition;
   // The report generator's free texts, ReportFreeTextStore() (model/results/report_free_texts.h).
   UncopiedPart<ReportFreeTexts> reportFreeTexts;
   // The result window's own variables, ResVars() (results/window/result_window_vars.h).
