@@ -10,7 +10,9 @@ namespace qn7 {
 
 class FormAccess;
 class ResultBarStore;
+struct BarChoiceState;
 struct ResultChartTables;
+struct CurveTable;
 struct ResultWindowVars;
 struct ReportFreeTexts;
 
@@ -97,6 +99,8 @@ struct AppState {
   Integer RunMode = 0;
   // 1 while a parametric study runs; its solar-factor correction scales the solar gains then.
   Integer ParamStudyActive = 0;
+  // 1 while the heating-unit study runs its series of runs.
+  Integer UnitStudyActive = 0;
   Single ParamStudySolarFactor = 1.0f;
   // The study's factor on the envelope's opaque conductance while it runs.
   Single ParamStudyUFactor = 1.0f;
@@ -146,6 +150,9 @@ struct AppState {
   Integer Pl_MemBalance = 0;
   Integer Pl_MemRoomTemp = 0;
   Integer Pl_MemOutdoorTemp = 0;
+  // The option "Visa infomeny vid klick på graf": a click in a result diagram opens the
+  // temperature information window.
+  bool Pl_GraphInfoMenu = false;
   // Grid lines in the result diagrams: the result window's check box Raster shows it and copies
   // its value back into it.
   Integer RasterOption = 1;
@@ -172,12 +179,21 @@ struct AppState {
   // the program's life, so that the results of projects opened one after the other can be set
   // side by side.
   UncopiedPart<ResultBarStore> resultBars;
+  // Which bar the next result goes into, BarChoice() (results/window/bar_choice.h).
+  UncopiedPart<BarChoiceState> barChoice;
   // The result window's chart tables, ResultCharts() (results/output/bar_charts.h): rebuilt by
   // every drawing, read by the text output right after.
   UncopiedPart<ResultChartTables> resultCharts;
   // The result window's unit basis of its figures and charts: 1 per m² of floor, 0 the whole
   // building.
   Integer Ps_PerM2Index = 0;
+  // The duration diagrams' curve table, Curves() (common/curve_table.h).
+  UncopiedPart<CurveTable> curveTable;
+  // The last pointer position over a duration pane, in the pane's scale.
+  struct PointerPositionRecord {
+    Single x = 0;
+    Single y = 0;
+  } PointerPosition;
   // The report generator's free texts, ReportFreeTextStore() (model/results/report_free_texts.h).
   UncopiedPart<ReportFreeTexts> reportFreeTexts;
   // The result window's own variables, ResVars() (results/window/result_window_vars.h).
