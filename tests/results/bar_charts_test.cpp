@@ -11,6 +11,7 @@
 #include "platform/chart_control.h"
 #include "platform/form_access.h"
 #include "results/output/bar_charts.h"
+#include "results/window/result_window_refresh.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -380,6 +381,21 @@ TEST(BarChartFigures, ThePointerOverTheFiguresHidesThePrintChoice) {
   res.Add("ViewPrint", "Frame");
   SifferRes_MouseMove(res);
   EXPECT_FALSE(res.Visible("ViewPrint"));
+}
+
+TEST_F(HeatProductionChartTest, TheRefreshDrawsInTheWindowsChartThroughItsLinks) {
+  RecordingChart& chart = res_.AddChart("ChartEP");
+  StoreThreeBars();
+  InstallResultChartLinks();
+  resultRefreshLinks().DrawPower(res_, 0, 0);
+  EXPECT_EQ(chart.Value(2, 1), 4);  // bar 2's cooling machines, W/m²
+  EXPECT_FALSE(chart.Scale(ChartAxis::Y).automatic);
+  resultRefreshLinks().DrawEnergy(res_, 1, 1);
+  EXPECT_EQ(chart.Value(1, 6), 50);  // bar 1's heating, kWh/m²
+  resultRefreshLinks().DrawPrimEnergy(res_, 1, 1, 1);
+  EXPECT_EQ(chart.RowCount(), 2);  // the two units in use
+  EXPECT_EQ(chart.Value(2, 1), 3000);
+  resultRefreshLinks() = {};
 }
 
 TEST(LegendSwatch, DrawsTheHatchOfItsPatternInTheMatchingLineColour) {
