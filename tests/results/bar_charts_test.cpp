@@ -352,6 +352,17 @@ TEST_F(HeatProductionChartTest, OneBarGroupPerUnitInUseAndTheTariffSharedOverThe
   ExpectRow(ResultCharts().BarChartTable, 2, "Fjärrvärme", {6, 0, 2});
   EXPECT_EQ(chart.AxisTitle(ChartAxis::Y), "Bränslekostnad [kr/m²]");
   EXPECT_EQ(chart.ColumnCount(), 3);
+
+  // A fixed scale takes the power settings; black and white: hot water plain white.
+  popt().StaplesPropPMax = 70;
+  popt().StaplesPropPLab = 7;
+  popt().StaplesPropEMax = 500;
+  popt().StaplesPropBW = true;
+  DrawPrimEnergy(res_, chart, 0, 0, type);
+  EXPECT_EQ(chart.Scale(ChartAxis::Y).maximum, 70);
+  EXPECT_EQ(chart.Scale(ChartAxis::Y).majorDivision, 7);
+  EXPECT_EQ(chart.Look(3), (SeriesLook{1, 16, 0, kWhite, 1, 1, 0}));
+  EXPECT_EQ(chart.Look(1), (SeriesLook{2, 13, 0, kWhite, 1, 1, 0}));
 }
 
 TEST_F(HeatProductionChartTest, TypeZeroDrawsNothingAndATariffWithoutCostsGivesZeros) {
