@@ -10,6 +10,7 @@ namespace qn7 {
 
 class FormAccess;
 class ResultBarStore;
+struct BarChoiceState;
 struct ResultChartTables;
 struct CurveTable;
 struct ResultWindowVars;
@@ -98,6 +99,8 @@ struct AppState {
   Integer RunMode = 0;
   // 1 while a parametric study runs; its solar-factor correction scales the solar gains then.
   Integer ParamStudyActive = 0;
+  // 1 while the heating-unit study runs its series of runs.
+  Integer UnitStudyActive = 0;
   Single ParamStudySolarFactor = 1.0f;
   // The study's factor on the envelope's opaque conductance while it runs.
   Single ParamStudyUFactor = 1.0f;
@@ -176,6 +179,8 @@ struct AppState {
   // the program's life, so that the results of projects opened one after the other can be set
   // side by side.
   UncopiedPart<ResultBarStore> resultBars;
+  // Which bar the next result goes into, BarChoice() (results/window/bar_choice.h).
+  UncopiedPart<BarChoiceState> barChoice;
   // The result window's chart tables, ResultCharts() (results/output/bar_charts.h): rebuilt by
   // every drawing, read by the text output right after.
   UncopiedPart<ResultChartTables> resultCharts;

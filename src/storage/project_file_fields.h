@@ -638,6 +638,7 @@ void CoolCabinetBlock(Io& io) {
   io.VersionScratch();
   io(popt().StaplesPropNrOfCol);
   ResultBarStore& bars = ResultBars();
+  if constexpr (Reading<Io>) bars.ClearFileBars();
   for (int i = 1; i <= 12; ++i) {
     if (io.Writing()) {
       io.Const(CStr(bars.GetStaplename(i)));

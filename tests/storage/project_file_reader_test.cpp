@@ -35,6 +35,7 @@
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
+#include "model/results/result_bar_store.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
 #include "platform/dialogs.h"
@@ -170,6 +171,48 @@ TEST_F(ProjectReaderTest, EachTypeBuildingReadsBackBitExact) {
     EXPECT_EQ(second.size(), first.size());
     EXPECT_EQ(FirstDifference(first, second), first.size());
   }
+}
+
+// The file carries bars 1..12 with names and slots 1..12 only: a read must not leave the rest of
+// those bars (slots 13..15, memory rows, row captions) from the project before, and a failed read
+// keeps the store as it was.
+TEST_F(ProjectReaderTest, AReadReplacesTheFileBarsWhole) {
+  ShipSite37405();
+  FormAccess* window = nullptr;
+  ASSERT_TRUE(NewProject(window, 1));
+  hotWater().Calc();
+  ResultBarStore& bars = ResultBars();
+  bars.SetStaplename(2, "Filens");
+  bars.SetStoredData(2, 7, 480.0f);
+  Written();
+  const std::string file = Written();
+  const auto before = [&bars] {
+    bars.SetStaplename(2, "Förra");
+    bars.SetStoredData(2, 7, 1.0f);
+    bars.SetStoredData(2, 13, 5.0f);
+    bars.SetStoredData(12, 15, 6.0f);
+    bars.SetStoredDataMem(40, 2, 6, 7.0f);
+    bars.SetStoredRowName(0, "Radiatorer");
+    bars.SetStoredData(13, 13, 8.0f);
+    bars.SetStoredDataMem(0, 13, 6, 9.0f);
+  };
+  before();
+  EXPECT_FALSE(OnProjectCopy([&] { return Read(file.substr(0, file.size() - 100)) == 0; }));
+  EXPECT_EQ(CStr(bars.GetStaplename(2)), "Förra");
+  EXPECT_EQ(CSng(bars.GetStoredData(2, 13)), 5.0f);
+  EXPECT_EQ(bars.StoredDataMem_Pub(40, 2, 6), 7.0f);
+  EXPECT_EQ(bars.StoredRowName(0), "Radiatorer");
+
+  ASSERT_EQ(Read(file), 0);
+  EXPECT_EQ(CStr(bars.GetStaplename(2)), "Filens");
+  EXPECT_EQ(CSng(bars.GetStoredData(2, 7)), 480.0f);
+  EXPECT_EQ(CSng(bars.GetStoredData(2, 13)), 0.0f);
+  EXPECT_EQ(CSng(bars.GetStoredData(12, 15)), 0.0f);
+  EXPECT_EQ(bars.StoredDataMem_Pub(40, 2, 6), 0.0f);
+  EXPECT_EQ(bars.StoredRowName(0), "");
+  // Bars above 12 are not the file's.
+  EXPECT_EQ(CSng(bars.GetStoredData(13, 13)), 8.0f);
+  EXPECT_EQ(bars.StoredDataMem_Pub(0, 13, 6), 9.0f);
 }
 
 // Little-endian fields of a hand-made file, written without the program's walk.

@@ -29,6 +29,10 @@ class ResultBarStore {
   static constexpr int kLastText = 3;
   static constexpr int kLastRow = 50;
   static constexpr int kLastKind = 6;
+  // StoreData fills slots 1..15; the project file carries bars 1..12 with slots 1..12.
+  static constexpr int kLastStoredSlot = 15;
+  static constexpr int kLastFileBar = 12;
+  static constexpr int kLastFileSlot = 12;
   // Bar texts: 1 the bar's name, 3 the file name of its project (0 and 2 stay empty).
   static constexpr int kNameText = 1;
   static constexpr int kFileText = 3;
@@ -55,6 +59,18 @@ class ResultBarStore {
   // Slots 6..11 and 14 added: non-zero once the bar holds a result (the cooling factor of slot
   // 6 counts too, so a bar of zero energies and factor 2.5 gives 2.5).
   Single StapelValue(const Variant& bar) const;
+
+  // The latest run as the bar: slots 1..15 from the run summary, then its memory rows. Name and
+  // file name are the caller's. Error 9 outside 0..25, nothing stored.
+  void StoreData(Integer bar);
+  // The bar's memory rows from the year result, and the row captions in the present language.
+  void SetAllValuesToMem(Integer bar);
+  // Copies every slot and every memory row of bar `from` onto bar `to`; names stay with their
+  // positions. Copying only a part would leave the target half one run, half another.
+  void CopyBar(Integer from, Integer to);
+  // Before a project file puts its bars 1..12 in: the parts the file does not carry (slots
+  // 13..25, the memory rows, the row captions) would otherwise stay from the project before.
+  void ClearFileBars();
 
  private:
   using Slots = std::array<Single, kLastSlot + 1>;
