@@ -2,6 +2,7 @@
 
 #include "app/model_settings_parts.h"
 #include "app/project_file_links.h"
+#include "app/result_bar_links.h"
 #include "app/window_language_links.h"
 
 #include "calc/year_component_results.h"
@@ -83,6 +84,7 @@ Program& StartMainProgram() {
   static const bool wired = [] {
     InstallModelSettingsParts();
     InstallProjectFileLinks();
+    InstallResultBarLinks();
     fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };
