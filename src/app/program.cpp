@@ -17,6 +17,8 @@
 #include "model/run/run_state.h"
 #include "platform/printer.h"
 #include "platform/registry_store.h"
+#include "printing/result_diagrams.h"
+#include "results/window/result_window_refresh.h"
 #include "settings/file_identity.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -86,6 +88,7 @@ Program& StartMainProgram() {
     fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };
+    resultRefreshLinks().DrawResultDiagrams = [] { DrawResultDiagrams(); };
     return true;
   }();
   (void)wired;

@@ -9,6 +9,7 @@
 #include "support/error_number.h"
 
 namespace qn7 {
+namespace chart_control_test {
 namespace {
 
 using test::ErrorNumberOf;
@@ -145,4 +146,5 @@ TEST(ChartControl, EventsGoToTheWindowsHandlerAndThePictureToTheClipboard) {
 }
 
 }  // namespace
+}  // namespace chart_control_test
 }  // namespace qn7

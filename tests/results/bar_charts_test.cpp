@@ -11,6 +11,7 @@
 #include "platform/chart_control.h"
 #include "platform/form_access.h"
 #include "results/output/bar_charts.h"
+#include "results/window/result_window_refresh.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -19,6 +20,7 @@
 #include "support/supply_units.h"
 
 namespace qn7 {
+namespace bar_charts_test {
 namespace {
 
 constexpr Long kWhite = 16777215, kLightRed = 8421631, kLightGreen = 8454016, kLightBlue = 16744576;
@@ -350,6 +352,17 @@ TEST_F(HeatProductionChartTest, OneBarGroupPerUnitInUseAndTheTariffSharedOverThe
   ExpectRow(ResultCharts().BarChartTable, 2, "Fjärrvärme", {6, 0, 2});
   EXPECT_EQ(chart.AxisTitle(ChartAxis::Y), "Bränslekostnad [kr/m²]");
   EXPECT_EQ(chart.ColumnCount(), 3);
+
+  // A fixed scale takes the power settings; black and white: hot water plain white.
+  popt().StaplesPropPMax = 70;
+  popt().StaplesPropPLab = 7;
+  popt().StaplesPropEMax = 500;
+  popt().StaplesPropBW = true;
+  DrawPrimEnergy(res_, chart, 0, 0, type);
+  EXPECT_EQ(chart.Scale(ChartAxis::Y).maximum, 70);
+  EXPECT_EQ(chart.Scale(ChartAxis::Y).majorDivision, 7);
+  EXPECT_EQ(chart.Look(3), (SeriesLook{1, 16, 0, kWhite, 1, 1, 0}));
+  EXPECT_EQ(chart.Look(1), (SeriesLook{2, 13, 0, kWhite, 1, 1, 0}));
 }
 
 TEST_F(HeatProductionChartTest, TypeZeroDrawsNothingAndATariffWithoutCostsGivesZeros) {
@@ -372,6 +385,28 @@ TEST_F(HeatProductionChartTest, TypeZeroDrawsNothingAndATariffWithoutCostsGivesZ
   DrawPrimEnergy(res_, chart, 1, 0, type);
   ExpectRow(ResultCharts().BarChartTable, 1, "Panna", {0, 0, 0});
   EXPECT_EQ(chart.AxisTitle(ChartAxis::Y), "");
+}
+
+TEST(BarChartFigures, ThePointerOverTheFiguresHidesThePrintChoice) {
+  MapFormAccess res("Res");
+  res.Add("ViewPrint", "Frame");
+  SifferRes_MouseMove(res);
+  EXPECT_FALSE(res.Visible("ViewPrint"));
+}
+
+TEST_F(HeatProductionChartTest, TheRefreshDrawsInTheWindowsChartThroughItsLinks) {
+  RecordingChart& chart = res_.AddChart("ChartEP");
+  StoreThreeBars();
+  InstallResultChartLinks();
+  resultRefreshLinks().DrawPower(res_, 0, 0);
+  EXPECT_EQ(chart.Value(2, 1), 4);  // bar 2's cooling machines, W/m²
+  EXPECT_FALSE(chart.Scale(ChartAxis::Y).automatic);
+  resultRefreshLinks().DrawEnergy(res_, 1, 1);
+  EXPECT_EQ(chart.Value(1, 6), 50);  // bar 1's heating, kWh/m²
+  resultRefreshLinks().DrawPrimEnergy(res_, 1, 1, 1);
+  EXPECT_EQ(chart.RowCount(), 2);  // the two units in use
+  EXPECT_EQ(chart.Value(2, 1), 3000);
+  resultRefreshLinks() = {};
 }
 
 TEST(LegendSwatch, DrawsTheHatchOfItsPatternInTheMatchingLineColour) {
@@ -408,4 +443,5 @@ TEST(LegendSwatch, DrawsTheHatchOfItsPatternInTheMatchingLineColour) {
 }
 
 }  // namespace
+}  // namespace bar_charts_test
 }  // namespace qn7

@@ -16,6 +16,7 @@
 #include "support/state_fixture.h"
 
 namespace qn7 {
+namespace duration_readout_test {
 namespace {
 
 class DurationReadoutTest : public test::StateTest {
@@ -231,4 +232,5 @@ TEST_F(DurationClickTest, TheEndsOfTheAxisAndTheOptionOff) {
 }
 
 }  // namespace
+}  // namespace duration_readout_test
 }  // namespace qn7

@@ -1,8 +1,8 @@
 #include "results/output/bar_charts.h"
 
 #include <cmath>
-#include <span>
 #include <optional>
+#include <span>
 
 #include "common/app_state.h"
 #include "common/runtime/runtime_error.h"
@@ -15,6 +15,7 @@
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "results/window/headings.h"
+#include "results/window/result_window_refresh.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -491,6 +492,22 @@ void DrawPrimEnergy(FormAccess& res, ChartControl& chart, Integer autoScale, Int
   }
   DrawPrimDiagram(chart, table, autoScale, popt().StaplesPropCool ? -1 : 0, title);
 }
+
+void InstallResultChartLinks() {
+  ResultRefreshLinks& links = resultRefreshLinks();
+  links.DrawEnergy = [](FormAccess& res, Long autoScale, Long unit) {
+    DrawEnergy(ChartOf(res, "ChartEP"), CInt(autoScale), CInt(unit));
+  };
+  links.DrawPower = [](FormAccess& res, Long autoScale, Long unit) {
+    DrawPower(ChartOf(res, "ChartEP"), CInt(autoScale), CInt(unit));
+  };
+  links.DrawPrimEnergy = [](FormAccess& res, Long autoScale, Long unit, Long quantity) {
+    Integer type = CInt(quantity);
+    DrawPrimEnergy(res, ChartOf(res, "ChartEP"), CInt(autoScale), CInt(unit), type);
+  };
+}
+
+void SifferRes_MouseMove(FormAccess& res) { res.SetVisible("ViewPrint", false); }
 
 void DrawEnergyFig() {
   using namespace bar_charts;
