@@ -19,54 +19,13 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
+#include "started_program.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using qn7::bench::StartedProgram;
 
 constexpr const char* kTypeBuildings[] = {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"};
-
-// A started program on a copy of the shipped libraries and the generated climates (without the
-// large hourly files), with the type building loaded.
-class StartedProgram {
- public:
-  explicit StartedProgram(const char* building) {
-    root_ = fs::temp_directory_path() /
-            ("qn7_bench_run_driver_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-    fs::create_directories(root_);
-    const fs::path data = QN7_BUILD_DATA_DIR;
-    for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript",
-                              "HeatPlants"})
-      fs::copy(data / entry, root_ / entry, fs::copy_options::recursive);
-    fs::create_directories(root_ / "Climate");
-    for (const auto& e : fs::directory_iterator(data / "Climate"))
-      if (e.path().filename() != "Sveby16")
-        fs::copy(e.path(), root_ / "Climate" / e.path().filename(), fs::copy_options::recursive);
-    qn7::ResetAllState();
-    qn7::popt().Adress().reset(root_.string());
-    qn7::popt().Language().DefinedLanguage = "English";
-    qn7::popt().DontUseReg = -1;
-    qn7::InitProgram();
-    qn7::popt().NewStart = 0;
-    qn7::storageState().Ps_QuietLoad = 1;
-    qn7::OpenProjectFile((data / building).string(), 0);
-    loaded_ = qn7::storageState().Pl_LoadAborted == 0;
-  }
-  ~StartedProgram() {
-    qn7::ResetAllState();
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  StartedProgram(const StartedProgram&) = delete;
-  StartedProgram& operator=(const StartedProgram&) = delete;
-  bool loaded() const { return loaded_; }
-
- private:
-  fs::path root_;
-  bool loaded_ = false;
-};
 
 // One whole run of a type building, as after every edit (runs follow each other at once, so no
 // backup is written).

@@ -2,6 +2,7 @@
 
 #include "app/model_settings_parts.h"
 #include "app/project_file_links.h"
+#include "app/result_bar_links.h"
 #include "app/window_language_links.h"
 
 #include "calc/year_component_results.h"
@@ -16,6 +17,8 @@
 #include "model/run/run_state.h"
 #include "platform/printer.h"
 #include "platform/registry_store.h"
+#include "printing/result_diagrams.h"
+#include "results/window/result_window_refresh.h"
 #include "settings/file_identity.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -81,9 +84,11 @@ Program& StartMainProgram() {
   static const bool wired = [] {
     InstallModelSettingsParts();
     InstallProjectFileLinks();
+    InstallResultBarLinks();
     fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };
+    resultRefreshLinks().DrawResultDiagrams = [] { DrawResultDiagrams(); };
     return true;
   }();
   (void)wired;

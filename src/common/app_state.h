@@ -12,6 +12,7 @@ class FormAccess;
 class ResultBarStore;
 struct BarChoiceState;
 struct ResultChartTables;
+struct CurveTable;
 struct ResultWindowVars;
 struct ResultWindowState;
 namespace welcome {
@@ -165,6 +166,9 @@ struct AppState {
   Integer Pl_MemBalance = 0;
   Integer Pl_MemRoomTemp = 0;
   Integer Pl_MemOutdoorTemp = 0;
+  // The option "Visa infomeny vid klick på graf": a click in a result diagram opens the
+  // temperature information window.
+  bool Pl_GraphInfoMenu = false;
   // Grid lines in the result diagrams: the result window's check box Raster shows it and copies
   // its value back into it.
   Integer RasterOption = 1;
@@ -203,6 +207,13 @@ struct AppState {
   UncopiedPart<ResultWindowState> resultWindow;
   // The welcome dialog's choices, welcome::Welcome() (results/welcome/welcome_dialog.h).
   UncopiedPart<welcome::WelcomeState> welcome;
+  // The duration diagrams' curve table, Curves() (common/curve_table.h).
+  UncopiedPart<CurveTable> curveTable;
+  // The last pointer position over a duration pane, in the pane's scale.
+  struct PointerPositionRecord {
+    Single x = 0;
+    Single y = 0;
+  } PointerPosition;
   // The report generator's free texts, ReportFreeTextStore() (model/results/report_free_texts.h).
   UncopiedPart<ReportFreeTexts> reportFreeTexts;
   // The result window's own variables, ResVars() (results/window/result_window_vars.h).

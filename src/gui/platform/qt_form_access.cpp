@@ -28,6 +28,7 @@
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/twips.h"
 #include "gui/platform/control_kind.h"
+#include "platform/chart_control.h"
 #include "gui/platform/window_registry.h"
 
 namespace qn7::gui {
@@ -115,6 +116,8 @@ QWidget* QtFormAccess::Window() const {
   if (window_.isNull()) throw RuntimeError(364, "Object was unloaded", "FormAccess");
   return window_.data();
 }
+
+ChartControl* QtFormAccess::Chart(const ControlId& id) { return dynamic_cast<ChartControl*>(FindControl(id)); }
 
 QObject* QtFormAccess::FindControl(const ControlId& id) const {
   QWidget* window = Window();

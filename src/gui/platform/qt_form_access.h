@@ -86,6 +86,8 @@ class QtFormAccess : public FormAccess, public FormLayout {
   void SetListIndex(const ControlId& id, int item) override;
   std::int32_t ItemData(const ControlId& id, int item) const override;
   void SetItemData(const ControlId& id, int item, std::int32_t data) override;
+  // Any control that is a chart control (QtChartControl).
+  ChartControl* Chart(const ControlId& id) override;
 
  private:
   // The control, checked to exist and to have the property (raises 730/340/438 otherwise).

@@ -64,6 +64,13 @@ void DrawPower(ChartControl& chart, Integer autoScale, Integer unitNr);
 // and goes out as the first quantity option that is set. sortNr is not used.
 void DrawPrimEnergy(FormAccess& res, ChartControl& chart, Integer autoScale, Integer sortNr, Integer& diagramType);
 
+// The pointer over the figures area SifferRes hides the print-choice panel ViewPrint.
+void SifferRes_MouseMove(FormAccess& res);
+
+// Points the result window refresh's chart entries (resultRefreshLinks) at the drawings above,
+// on the window's chart ChartEP.
+void InstallResultChartLinks();
+
 // The energy and power figure tables of the text output.
 void DrawEnergyFig();
 void DrawPowerFig();

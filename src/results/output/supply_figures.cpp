@@ -102,7 +102,8 @@ void SetPrimenergySiff(FormAccess& Res) {
   }
 
   std::array<std::array<Single, 4>, 4> S{};  // [group 1..3][use 0..3]
-  const std::string R = HeatCatalogue().Sorts.Unit(-1).Name;
+  // The catalogue's amount unit that takes no part in the common-unit check.
+  const std::string R = supply.UnitNr >= 1 ? HeatCatalogue().Sorts.Unit(-1).Name : std::string();
   std::string C = kNoUnitYet;
   Integer cu = -99;
   bool oneUnit = false;

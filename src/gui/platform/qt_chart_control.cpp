@@ -1,0 +1,409 @@
+#include "gui/platform/qt_chart_control.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QEvent>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLegend>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/runtime/twips.h"
+#include "gui/platform/qt_canvas.h"
+
+namespace qn7::gui {
+
+namespace {
+
+QString ChartText(const std::string& text) { return QString::fromStdString(text); }
+
+Qt::PenStyle ChartPenStyle(int style) {
+  switch (style) {
+    case pen_style::Null: return Qt::NoPen;
+    case pen_style::Dashed: return Qt::DashLine;
+    case pen_style::Dotted: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+  }
+}
+
+// The classic pattern numbers in Qt's brush patterns; the densities come in fewer steps.
+Qt::BrushStyle ChartBrushPattern(int pattern) {
+  switch (pattern) {
+    case brush_pattern::Solid: return Qt::SolidPattern;
+    case 1: return Qt::Dense1Pattern;
+    case 2: return Qt::Dense2Pattern;
+    case 3:
+    case 4: return Qt::Dense3Pattern;
+    case 5: return Qt::Dense4Pattern;
+    case 6:
+    case 7: return Qt::Dense5Pattern;
+    case 8: return Qt::Dense6Pattern;
+    case 9: return Qt::Dense7Pattern;
+    case brush_pattern::Cross: return Qt::CrossPattern;
+    case brush_pattern::Horizontal: return Qt::HorPattern;
+    case brush_pattern::Vertical: return Qt::VerPattern;
+    case brush_pattern::Down: return Qt::FDiagPattern;
+    case brush_pattern::Up: return Qt::BDiagPattern;
+    case brush_pattern::Checks: return Qt::Dense4Pattern;
+    case brush_pattern::DiagonalCross: return Qt::DiagCrossPattern;
+    default: return Qt::SolidPattern;
+  }
+}
+
+// A pattern brush shows the pattern colour over the fill colour, so it is painted as a texture.
+QBrush ChartBrush(const SeriesLook& look) {
+  if (look.brushStyle == brush_style::Null) return Qt::NoBrush;
+  if (look.brushStyle == brush_style::Solid) return QBrush(ToQColor(look.fillColour));
+  QImage tile(8, 8, QImage::Format_RGB32);
+  tile.fill(ToQColor(look.fillColour));
+  QPainter painter(&tile);
+  painter.fillRect(tile.rect(), QBrush(ToQColor(look.patternColour), ChartBrushPattern(look.brushPattern)));
+  painter.end();
+  return QBrush(tile);
+}
+
+Qt::Alignment ChartLegendAlignment(int locationType) {
+  switch (locationType) {
+    case 3: return Qt::AlignLeft;
+    case 4: return Qt::AlignRight;
+    case 5:
+    case 6:
+    case 7: return Qt::AlignBottom;
+    default: return Qt::AlignTop;
+  }
+}
+
+}  // namespace
+
+QtChartControl::QtChartControl(QWidget* parent) : QWidget(parent) {
+  setProperty("Kind", "MSChart");
+  view_ = new QChartView(new QChart(), this);
+  // The view shows the scene one to one from its corner, so that a point of the control is the
+  // same point of the chart.
+  view_->setFrameShape(QFrame::NoFrame);
+  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  view_->setRenderHint(QPainter::Antialiasing, false);
+  view_->setMouseTracking(true);
+  view_->viewport()->setMouseTracking(true);
+  view_->viewport()->installEventFilter(this);
+  view_->chart()->setAnimationOptions(QChart::NoAnimation);
+  view_->setGeometry(rect());
+  state_.ClearLog();
+  Changed();
+}
+
+QtChartControl::~QtChartControl() = default;
+
+QChart* QtChartControl::chart() {
+  EnsureBuilt();
+  return view_->chart();
+}
+
+void QtChartControl::Changed() {
+  dirty_ = true;
+  if (rebuildPosted_) return;
+  rebuildPosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        rebuildPosted_ = false;
+        EnsureBuilt();
+      },
+      Qt::QueuedConnection);
+}
+
+void QtChartControl::EnsureBuilt() const {
+  if (dirty_) Build();
+  FitChart(size());
+}
+
+// A hidden window gets its resize events only when shown; the chart is laid out here instead.
+void QtChartControl::FitChart(const QSize& size) const {
+  QChart* chart = view_->chart();
+  view_->scene()->setSceneRect(QRectF(QPointF(0, 0), size));
+  chart->setGeometry(QRectF(QPointF(0, 0), size));
+  if (chart->layout() != nullptr) chart->layout()->activate();
+  // The legend lays its markers out on its own; new series would otherwise wait for the loop.
+  if (chart->legend()->layout() != nullptr) {
+    chart->legend()->layout()->invalidate();
+    chart->legend()->layout()->activate();
+  }
+}
+
+void QtChartControl::Build() const {
+  dirty_ = false;
+  QChart* chart = view_->chart();
+  chart->removeAllSeries();
+  for (QAbstractAxis* axis : chart->axes()) {
+    chart->removeAxis(axis);
+    delete axis;
+  }
+
+  const int rows = state_.RowCount();
+  const int cols = state_.ColumnCount();
+  QAbstractBarSeries* series = state_.Stacking() ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                                 : static_cast<QAbstractBarSeries*>(new QBarSeries);
+  const ChartPart selected = state_.SelectedPart();
+  const ChartGrid data = state_.ChartData();
+  for (int c = 1; c <= cols; ++c) {
+    auto* set = new QBarSet(ChartText(data.At(0, c).ToString()));
+    for (int r = 1; r <= rows; ++r) set->append(state_.Value(r, c));
+    const SeriesLook look = state_.Look(c);
+    set->setBrush(ChartBrush(look));
+    QPen edge(ToQColor(look.edgeColour));
+    edge.setWidthF(std::max(look.edgeWidth, 1.0));
+    edge.setStyle(ChartPenStyle(look.edgeStyle));
+    if (selected.kind != ChartPartKind::Chart && selected.index1 == c) edge.setWidthF(edge.widthF() + 2);
+    set->setPen(edge);
+    series->append(set);
+  }
+  chart->addSeries(series);
+
+  // Category names must differ; equal or empty labels are told apart by invisible marks.
+  QStringList categories;
+  for (int r = 1; r <= rows; ++r) {
+    QString label = ChartText(data.At(r, 0).ToString());
+    while (categories.contains(label)) label += QChar(0x200B);
+    categories << label;
+  }
+  auto* categoryAxis = new QBarCategoryAxis;
+  categoryAxis->append(categories);
+  categoryAxis->setTitleText(ChartText(state_.AxisTitle(ChartAxis::X)));
+  chart->addAxis(categoryAxis, Qt::AlignBottom);
+  series->attachAxis(categoryAxis);
+
+  auto* valueAxis = new QValueAxis;
+  const ValueScale scale = state_.Scale(ChartAxis::Y);
+  if (scale.automatic) {
+    double low = 0, high = 0;
+    for (int r = 1; r <= rows; ++r) {
+      double up = 0, down = 0;
+      for (int c = 1; c <= cols; ++c) {
+        const double v = state_.Value(r, c);
+        if (state_.Stacking()) {
+          (v >= 0 ? up : down) += v;
+        } else {
+          up = std::max(up, v);
+          down = std::min(down, v);
+        }
+      }
+      high = std::max(high, up);
+      low = std::min(low, down);
+    }
+    if (high <= low) high = low + 1;
+    valueAxis->setRange(low, high);
+    valueAxis->applyNiceNumbers();
+  } else {
+    valueAxis->setRange(scale.minimum, scale.maximum);
+    valueAxis->setTickCount(std::max(scale.majorDivision, 1) + 1);
+    valueAxis->setMinorTickCount(std::max(scale.minorDivision - 1, 0));
+  }
+  QPen major = valueAxis->gridLinePen();
+  major.setStyle(ChartPenStyle(state_.MajorGridStyle(ChartAxis::Y)));
+  valueAxis->setGridLinePen(major);
+  QPen minor = valueAxis->minorGridLinePen();
+  minor.setStyle(ChartPenStyle(state_.MinorGridStyle(ChartAxis::Y)));
+  valueAxis->setMinorGridLinePen(minor);
+  valueAxis->setTitleText(ChartText(state_.AxisTitle(ChartAxis::Y)));
+  chart->addAxis(valueAxis, Qt::AlignLeft);
+  series->attachAxis(valueAxis);
+
+  chart->legend()->setVisible(state_.ShowLegend());
+  chart->legend()->setAlignment(ChartLegendAlignment(state_.LegendLocationType()));
+}
+
+void QtChartControl::SetChartData(const ChartGrid& grid) {
+  state_.SetChartData(grid);
+  Changed();
+}
+void QtChartControl::SetShowLegend(bool show) {
+  state_.SetShowLegend(show);
+  Changed();
+}
+void QtChartControl::SetLegendLocationType(int type) {
+  state_.SetLegendLocationType(type);
+  Changed();
+}
+void QtChartControl::SetChartType(int type) {
+  state_.SetChartType(type);
+  Changed();
+}
+void QtChartControl::SetStacking(bool stacking) {
+  state_.SetStacking(stacking);
+  Changed();
+}
+void QtChartControl::SetColumnCount(int count) {
+  state_.SetColumnCount(count);
+  Changed();
+}
+void QtChartControl::SetRowCount(int count) {
+  state_.SetRowCount(count);
+  Changed();
+}
+void QtChartControl::SetColumnLabel(const std::string& label) {
+  state_.SetColumnLabel(label);
+  Changed();
+}
+void QtChartControl::SetRowLabel(const std::string& label) {
+  state_.SetRowLabel(label);
+  Changed();
+}
+void QtChartControl::SetData(const std::string& value) {
+  state_.SetData(value);
+  Changed();
+}
+void QtChartControl::SetLook(int series, const SeriesLook& look) {
+  state_.SetLook(series, look);
+  Changed();
+}
+void QtChartControl::SetScale(ChartAxis axis, const ValueScale& scale) {
+  state_.SetScale(axis, scale);
+  Changed();
+}
+void QtChartControl::SetUniformAxis(bool uniform) {
+  state_.SetUniformAxis(uniform);
+  Changed();
+}
+void QtChartControl::SetMajorGridStyle(ChartAxis axis, int penStyle) {
+  state_.SetMajorGridStyle(axis, penStyle);
+  Changed();
+}
+void QtChartControl::SetMinorGridStyle(ChartAxis axis, int penStyle) {
+  state_.SetMinorGridStyle(axis, penStyle);
+  Changed();
+}
+void QtChartControl::SetAxisTitle(ChartAxis axis, const std::string& title) {
+  state_.SetAxisTitle(axis, title);
+  Changed();
+}
+void QtChartControl::SelectPart(const ChartPart& part) {
+  const bool changed = !(part == state_.SelectedPart());
+  state_.SelectPart(part);
+  if (changed) Changed();
+}
+
+double QtChartControl::TwipsPerPixelX() const { return kTwipsPerInch / logicalDpiX(); }
+double QtChartControl::TwipsPerPixelY() const { return kTwipsPerInch / logicalDpiY(); }
+
+void QtChartControl::Move(double left, double top, double width, double height) {
+  setGeometry(static_cast<int>(std::lround(left / TwipsPerPixelX())), static_cast<int>(std::lround(top / TwipsPerPixelY())),
+              static_cast<int>(std::lround(std::max(width, 0.0) / TwipsPerPixelX())),
+              static_cast<int>(std::lround(std::max(height, 0.0) / TwipsPerPixelY())));
+  view_->setGeometry(rect());
+}
+
+double QtChartControl::Left() const { return x() * TwipsPerPixelX(); }
+double QtChartControl::Top() const { return y() * TwipsPerPixelY(); }
+double QtChartControl::Width() const { return width() * TwipsPerPixelX(); }
+double QtChartControl::Height() const { return height() * TwipsPerPixelY(); }
+
+ChartPart QtChartControl::HitTest(double x, double y) const {
+  EnsureBuilt();
+  QChart* chart = view_->chart();
+  const QPointF point = chart->mapFromScene(QPointF(x / TwipsPerPixelX(), y / TwipsPerPixelY()));
+  if (chart->legend()->isVisible() && chart->legend()->geometry().contains(point)) return {ChartPartKind::Legend};
+  const QRectF plot = chart->plotArea();
+  if (!plot.contains(point)) {
+    if (point.x() < plot.left() && point.y() >= plot.top() && point.y() <= plot.bottom())
+      return {ChartPartKind::Axis, 1};
+    if (point.y() > plot.bottom() && point.x() >= plot.left() && point.x() <= plot.right())
+      return {ChartPartKind::Axis, 0};
+    return {};
+  }
+  const auto series = chart->series();
+  if (series.isEmpty()) return {ChartPartKind::Plot};
+  auto* bars = static_cast<QAbstractBarSeries*>(series.first());
+  const QPointF value = chart->mapToValue(point, bars);
+  const int rows = state_.RowCount();
+  const int cols = state_.ColumnCount();
+  const int group = static_cast<int>(std::lround(value.x()));
+  const double width = bars->barWidth();
+  if (group < 0 || group >= rows || std::abs(value.x() - group) > width / 2) return {ChartPartKind::Plot};
+  if (state_.Stacking()) {
+    double up = 0, down = 0;
+    for (int c = 1; c <= cols; ++c) {
+      const double v = state_.Value(group + 1, c);
+      const double from = v >= 0 ? up : down + v;
+      const double to = v >= 0 ? up + v : down;
+      (v >= 0 ? up : down) += v;
+      if (value.y() >= from && value.y() <= to && v != 0) return {ChartPartKind::Point, c, group + 1};
+    }
+    return {ChartPartKind::Plot};
+  }
+  const double slot = width / std::max(cols, 1);
+  const int c = std::clamp(static_cast<int>((value.x() - (group - width / 2)) / slot), 0, cols - 1) + 1;
+  const double v = state_.Value(group + 1, c);
+  if ((v >= 0 && value.y() >= 0 && value.y() <= v) || (v < 0 && value.y() <= 0 && value.y() >= v))
+    return {ChartPartKind::Point, c, group + 1};
+  return {ChartPartKind::Plot};
+}
+
+ImageData QtChartControl::Picture(int widthPixels, int heightPixels) const {
+  EnsureBuilt();
+  const QSize size(widthPixels > 0 ? widthPixels : std::max(width(), 1), heightPixels > 0 ? heightPixels : std::max(height(), 1));
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  // The chart is laid out again at the picture's size and then back at the window's.
+  FitChart(size);
+  view_->scene()->render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+  painter.end();
+  FitChart(this->size());
+  return ToImageData(image);
+}
+
+void QtChartControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  view_->setGeometry(rect());
+}
+
+bool QtChartControl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != view_->viewport()) return QWidget::eventFilter(watched, event);
+  const auto type = event->type();
+  if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+    return QWidget::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  ChartEvent e;
+  const QPointF at = mouse->position();
+  e.x = at.x() * TwipsPerPixelX();
+  e.y = at.y() * TwipsPerPixelY();
+  const Qt::MouseButtons buttons = type == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons(mouse->button());
+  e.button = (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) | (buttons & Qt::MiddleButton ? 4 : 0);
+  const Qt::KeyboardModifiers mods = mouse->modifiers();
+  e.shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) | (mods & Qt::AltModifier ? 4 : 0);
+  e.kind = type == QEvent::MouseMove ? ChartEvent::Kind::MouseMove
+           : type == QEvent::MouseButtonPress ? ChartEvent::Kind::MouseDown
+                                                : ChartEvent::Kind::MouseUp;
+  Fire(e);
+  // A left click on a bar selects it, as the classic control reports a point selection.
+  if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+    const ChartPart part = HitTest(e.x, e.y);
+    if (part.kind == ChartPartKind::Point) {
+      SelectPart(part);
+      ChartEvent selected;
+      selected.kind = ChartEvent::Kind::PointSelected;
+      selected.series = part.index1;
+      selected.point = part.index2;
+      selected.x = e.x;
+      selected.y = e.y;
+      Fire(selected);
+    }
+  }
+  return false;
+}
+
+}  // namespace qn7::gui

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QChartView>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "gui/platform/qt_canvas.h"
+#include "gui/platform/qt_chart_control.h"
+#include "gui/platform/qt_form_access.h"
+#include "platform/chart_control.h"
+#include "platform/clipboard.h"
+
+namespace qn7::gui {
+namespace qt_chart_test {
+namespace {
+
+constexpr Long kRed = 0x0000FF;
+constexpr Long kBlue = 0xFF0000;
+constexpr Long kLightGreen = 0x80FF80;
+
+// Two bars of two stacked series: series 1 (red) 2 and 6, series 2 (blue) 4 and 2.
+ChartGrid RedUnderBlue() {
+  ChartGrid grid(3, 3);
+  grid.At(0, 1) = "Red";
+  grid.At(0, 2) = "Blue";
+  grid.At(1, 0) = "First";
+  grid.At(2, 0) = "Second";
+  grid.At(1, 1) = 2.0;
+  grid.At(1, 2) = 4.0;
+  grid.At(2, 1) = 6.0;
+  grid.At(2, 2) = 2.0;
+  return grid;
+}
+
+void SetUpStacked(ChartControl& chart) {
+  chart.SetChartData(RedUnderBlue());
+  chart.SetChartType(chart_type::Bar2d);
+  chart.SetStacking(true);
+  chart.SetShowLegend(false);
+  chart.SetLook(1, SeriesLook{brush_style::Solid, 0, 0, kRed});
+  chart.SetLook(2, SeriesLook{brush_style::Solid, 0, 0, kBlue});
+  ValueScale scale;
+  scale.automatic = false;
+  scale.maximum = 10;
+  scale.minimum = 0;
+  scale.majorDivision = 5;
+  chart.SetScale(ChartAxis::Y, scale);
+}
+
+bool Near(std::uint32_t rgba, int r, int g, int b) {
+  const int pr = static_cast<int>(rgba >> 24), pg = static_cast<int>((rgba >> 16) & 0xFF),
+            pb = static_cast<int>((rgba >> 8) & 0xFF);
+  return std::abs(pr - r) < 40 && std::abs(pg - g) < 40 && std::abs(pb - b) < 40;
+}
+
+struct Spot {
+  int count = 0;
+  double x = 0, y = 0;  // mean position
+  int top = 1 << 30, bottom = -1;
+};
+
+// Pixels near the colour within columns x0..x1-1 (the whole picture by default).
+Spot Find(const ImageData& image, int r, int g, int b, int x0 = 0, int x1 = -1) {
+  Spot s;
+  if (x1 < 0) x1 = image.width;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (Near(image.Pixel(x, y), r, g, b)) {
+        ++s.count;
+        s.x += x;
+        s.y += y;
+        s.top = std::min(s.top, y);
+        s.bottom = std::max(s.bottom, y);
+      }
+  if (s.count > 0) {
+    s.x /= s.count;
+    s.y /= s.count;
+  }
+  return s;
+}
+
+TEST(QtChartControl, DrawsStackedSeriesInTheirColoursAndHitTestsThem) {
+  QWidget window;
+  window.setObjectName("Res");
+  auto* chart = new QtChartControl(&window);
+  chart->setObjectName("ChartEP");
+  const double tpp = chart->Width() / chart->width();  // twips a pixel of this screen
+  chart->Move(0, 0, 480 * tpp, 360 * tpp);
+  EXPECT_EQ(chart->width(), 480);
+  SetUpStacked(*chart);
+
+  const ImageData picture = chart->Picture();
+  ASSERT_EQ(picture.width, 480);
+  const Spot red = Find(picture, 255, 0, 0);
+  const Spot blue = Find(picture, 0, 0, 255);
+  ASSERT_GT(red.count, 500);
+  ASSERT_GT(blue.count, 500);
+  // Bar totals 6 and 8 of 10: the red part 2 + 6 = 8 units, the blue one 4 + 2 = 6 units wide.
+  EXPECT_NEAR(static_cast<double>(red.count) / blue.count, 8.0 / 6.0, 0.25);
+  // Series 1 sits at the foot of the stack.
+  EXPECT_GT(red.bottom, blue.bottom);
+
+  // The middle of the first bar's blue part and of the second bar's red part.
+  const int half = picture.width / 2;
+  const Spot firstBlue = Find(picture, 0, 0, 255, 0, half);
+  const Spot secondRed = Find(picture, 255, 0, 0, half);
+  EXPECT_EQ(chart->HitTest(firstBlue.x * tpp, firstBlue.y * tpp), (ChartPart{ChartPartKind::Point, 2, 1}));
+  EXPECT_EQ(chart->HitTest(secondRed.x * tpp, secondRed.y * tpp), (ChartPart{ChartPartKind::Point, 1, 2}));
+  EXPECT_EQ(chart->HitTest(2 * tpp, 2 * tpp).kind, ChartPartKind::Chart);
+
+  // Reached by its name through the window's form access.
+  QtFormAccess access(&window);
+  EXPECT_EQ(access.Kind("ChartEP"), "MSChart");
+  EXPECT_EQ(&ChartOf(access, "ChartEP"), static_cast<ChartControl*>(chart));
+
+  const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+  QDir().mkpath(shots.path());
+  EXPECT_TRUE(ToQImage(picture).save(shots.filePath("Chart_stacked.png")));
+}
+
+TEST(QtChartControl, APatternBrushShowsThePatternColourOverTheFill) {
+  QtChartControl chart;
+  const double tpp = chart.Width() / chart.width();
+  chart.Move(0, 0, 300 * tpp, 300 * tpp);
+  SetUpStacked(chart);
+  chart.SetColumnCount(1);
+  chart.SetLook(1, SeriesLook{brush_style::Pattern, brush_pattern::Down, 0, kLightGreen});
+  const ImageData picture = chart.Picture();
+  const Spot fill = Find(picture, 128, 255, 128);
+  ASSERT_GT(fill.count, 300);
+  // Black hatch pixels inside the bar, between its fill pixels.
+  int hatch = 0;
+  for (int y = fill.top + 2; y < fill.bottom - 2; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      if (Near(picture.Pixel(x, y), 0, 0, 0) && x > 0 && Near(picture.Pixel(x - 1, y), 128, 255, 128)) ++hatch;
+  EXPECT_GT(hatch, 50);
+  // A picture of another size is drawn at that size.
+  const ImageData big = chart.Picture(600, 200);
+  EXPECT_EQ(big.width, 600);
+  EXPECT_EQ(big.height, 200);
+  EXPECT_GT(Find(big, 128, 255, 128).count, 300);
+  EXPECT_EQ(chart.Picture().width, 300);  // the window keeps its own size
+}
+
+TEST(QtChartControl, MouseEventsReachTheHandlerAndAClickOnABarSelectsIt) {
+  QtChartControl chart;
+  const double tpp = chart.Width() / chart.width();
+  chart.Move(0, 0, 480 * tpp, 360 * tpp);
+  SetUpStacked(chart);
+  const ImageData picture = chart.Picture();
+  const Spot red = Find(picture, 255, 0, 0, picture.width / 2);
+  ASSERT_GT(red.count, 0);
+  const QPointF at(red.x, red.y);
+
+  std::vector<ChartEvent> events;
+  chart.SetEventHandler([&](const ChartEvent& e) { events.push_back(e); });
+  QWidget* viewport = chart.findChild<QChartView*>()->viewport();
+  QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::ShiftModifier);
+  QCoreApplication::sendEvent(viewport, &move);
+  QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &press);
+
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].kind, ChartEvent::Kind::MouseMove);
+  EXPECT_EQ(events[0].shift, 1);
+  EXPECT_NEAR(events[0].x, at.x() * tpp, tpp);
+  EXPECT_EQ(events[1].kind, ChartEvent::Kind::MouseDown);
+  EXPECT_EQ(events[1].button, 1);
+  EXPECT_EQ(events[2].kind, ChartEvent::Kind::PointSelected);
+  EXPECT_EQ(events[2].series, 1);
+  EXPECT_EQ(events[2].point, 2);
+  EXPECT_EQ(chart.SelectedPart(), (ChartPart{ChartPartKind::Point, 1, 2}));
+
+  MemoryClipboard board;
+  ScopedClipboard scope(board);
+  chart.CopyPicture();
+  ASSERT_TRUE(board.GetImage().has_value());
+  EXPECT_EQ(board.GetImage()->width, 480);
+}
+
+}  // namespace
+}  // namespace qt_chart_test
+}  // namespace qn7::gui
