@@ -233,6 +233,11 @@ struct AppState {
   double StartOriginStamp = 0;
   std::string StartOriginName;
 
+  // ---- Co-run results ----
+  // True while the result window shows the co-run results (its batch view); the page frame of
+  // the printouts reads it.
+  bool CoRunShowing = false;
+
   // ---- Spreadsheet exports ----
   // The workbook file the latest spreadsheet export handed to the desktop's spreadsheet program,
   // our stand-in for the application that export started; empty until one does.
