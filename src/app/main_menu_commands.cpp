@@ -5,6 +5,7 @@
 #include "app/main_window_rules.h"
 #include "app/menu_command_logic.h"
 #include "app/menu_commands.h"
+#include "app/result_output_link_install.h"
 #include "app/run_undo.h"
 #include "calc/short_result_sheet.h"
 
@@ -14,6 +15,7 @@ void RegisterMainMenuCommands() {
   RegisterFileMenuCommands();
   RegisterRunMenuCommands();
   RegisterMenuCommand("MNUShort", [] { ExportShortResultsToExcel(kShortSummaryUnitText); });
+  RegisterResultOutputMenuCommands();
   MainWindowHooks& hooks = mainWindowHooks();
   hooks.ShowRestorePos = [](FormAccess&) { ShowRestorePos(); };
   hooks.SetExportMenu = [](FormAccess& window) { SetExportMenu(window); };

@@ -3,6 +3,7 @@
 #include "app/model_settings_parts.h"
 #include "app/project_file_links.h"
 #include "app/result_bar_links.h"
+#include "app/result_output_link_install.h"
 #include "app/window_language_links.h"
 
 #include "calc/year_component_results.h"
@@ -86,6 +87,7 @@ Program& StartMainProgram() {
     InstallModelSettingsParts();
     InstallProjectFileLinks();
     InstallResultBarLinks();
+    InstallResultOutputLinks();
     fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };

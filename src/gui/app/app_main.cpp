@@ -16,6 +16,9 @@
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
+#include "gui/results/res.h"
+#include "gui/results/welcome.h"
+#include "gui/results/welcome_window_ref.h"
 #include "platform/system_values.h"
 #include "settings/program_settings.h"
 
@@ -46,6 +49,8 @@ int RunProgram(QApplication& app) {
     InstallQtPrinting();
     InstallMessageWindows();
     InstallMainWindowServices();
+    InstallResultWindowLinks();
+    InstallWelcomeLinks();
     setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
     StoreScreenSizeTwips();
     // The settings (first start, settings file, language), then the data files, the start
@@ -62,6 +67,9 @@ int RunProgram(QApplication& app) {
     auto* grunden = new Grunden;
     grunden->SetQuitingFace(true);
     grunden->show();
+    // The welcome dialog opens over the main window at start; a kept choice closes it at once.
+    LoadWelcomeWindow();
+    if (WelcomeGoOn() == 1) grunden->Resize();
     code = app.exec();
     delete grunden;
   } catch (const ProgramEndRequest&) {

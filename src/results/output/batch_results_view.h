@@ -1,0 +1,27 @@
+#pragma once
+// The result window's batch view after a co-run: reduced main menus, a batch caption, and the
+// batch panel's buttons (printouts of the co-run results, settings, a new co-run, about, exit)
+// and its return to the normal view.
+#include "common/runtime/types.h"
+
+namespace qn7 {
+
+// The main-window menus the batch view hides, in order.
+inline constexpr const char* kBatchHiddenMenus[] = {"MNUFile",     "MNUEdit",     "MNUFile_id", "MNUEDit_m15",
+                                                    "MNULoc",      "MNUBuilding", "MNUData",    "MNUHelp_aboat"};
+
+// Switches the result window into the batch view.
+void Batch_Load();
+// The batch panel's buttons `Knappar`(0..6); other indexes do nothing.
+void Knappar_Click(Integer Index);
+// Back to the normal view: menus shown again (MNUEdit stays hidden) and the project of the
+// co-run table's entry 9 read, registered and calculated when it was read without a fault.
+void Cancel_Click(Integer Index);
+// A click on a text of the help panel hides the panel.
+void HelpText_Click(Integer Index);
+
+// The check state of MNUHelp_ShowResInSiff kept by Batch_Load for the return; 0 when the window
+// is created.
+Integer& BatchSavedFigureCheck();
+
+}  // namespace qn7
