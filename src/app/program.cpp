@@ -2,6 +2,7 @@
 
 #include "app/model_settings_parts.h"
 #include "app/project_file_links.h"
+#include "app/result_bar_links.h"
 #include "app/result_output_link_install.h"
 #include "app/version_check.h"
 #include "app/window_language_links.h"
@@ -18,6 +19,9 @@
 #include "model/run/run_state.h"
 #include "platform/printer.h"
 #include "platform/registry_store.h"
+#include "printing/result_diagrams.h"
+#include "results/output/bar_charts.h"
+#include "results/window/result_window_refresh.h"
 #include "settings/file_identity.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -83,10 +87,13 @@ Program& StartMainProgram() {
   static const bool wired = [] {
     InstallModelSettingsParts();
     InstallProjectFileLinks();
+    InstallResultBarLinks();
     InstallResultOutputLinks();
     fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };
+    InstallResultChartLinks();
+    resultRefreshLinks().DrawResultDiagrams = [] { DrawResultDiagrams(); };
     return true;
   }();
   (void)wired;

@@ -14,6 +14,10 @@ struct BarChoiceState;
 struct ResultChartTables;
 struct CurveTable;
 struct ResultWindowVars;
+struct ResultWindowState;
+namespace welcome {
+struct WelcomeState;
+}
 struct ReportFreeTexts;
 
 // The shape of the File menu's export section (edited by the export settings window, not stored
@@ -134,6 +138,18 @@ struct AppState {
   Integer LoadsDialogVersion = 0;
   // 1: the result window's next full refresh selects its stored bars again.
   Integer Ps_StoreResultPending = 0;
+  // 1 from the start until the first calculation's results are shown: the result window's cover
+  // hides the window and the run moves its progress bar meanwhile.
+  Integer Ps_FirstCalculation = 0;
+  // True once a regulation update of the result window has finished; false while one runs, so
+  // that updates never nest.
+  bool Bl_BBRIdle = false;
+  // True while a scenario test runs calculations in a row: the result window then shows no new
+  // results after each.
+  bool ScenarioRunning = false;
+  // The project's shown name as the start left it, put back after the result window's start-up
+  // calculation; empty when the start kept none.
+  std::string Ps_StartProjectFileName;
   // 1: the project's data changed (a new or opened project), so the result window takes a new
   // result set for the next run; the result window clears it.
   Integer Pl_NewData = 0;
@@ -187,6 +203,10 @@ struct AppState {
   // The result window's unit basis of its figures and charts: 1 per m² of floor, 0 the whole
   // building.
   Integer Ps_PerM2Index = 0;
+  // The result window's own values, ResWindow() (results/window/result_window_state.h).
+  UncopiedPart<ResultWindowState> resultWindow;
+  // The welcome dialog's choices, welcome::Welcome() (results/welcome/welcome_dialog.h).
+  UncopiedPart<welcome::WelcomeState> welcome;
   // The duration diagrams' curve table, Curves() (common/curve_table.h).
   UncopiedPart<CurveTable> curveTable;
   // The last pointer position over a duration pane, in the pane's scale.

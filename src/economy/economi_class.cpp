@@ -12,4 +12,7 @@ Single EconomiClass::PayBackTime(const EconomiClass& other) const {
 EconomiClass& PresentCase() { return CurrentProject().presentCase.get(); }
 EconomiClass& ReferenceCase() { return CurrentProject().referenceCase.get(); }
 
+void EconomiClass::SetPrecent() {}
+void EconomiClass::SetRef(const EconomiClass&) {}
+
 }  // namespace qn7

@@ -84,6 +84,12 @@ class EconomiClass {
   // The difference of the total present values per unit of this case's investment; 0 for an
   // investment of 0.01 or less.
   Single PayBackTime(const EconomiClass& other) const;
+
+  // The shares of the program-wide case from the result record, and the reference case's
+  // alterations and prices from the reference values or from `present`. Both leave the cases
+  // as they are until the economy's shares are built.
+  void SetPrecent();
+  void SetRef(const EconomiClass& present);
 };
 
 // The two cases of the current project (model/project.h).

@@ -46,6 +46,8 @@ const char* PropertyName(ControlProperty p) {
     case ControlProperty::BackColor: return "BackColor";
     case ControlProperty::List: return "List";
     case ControlProperty::FontSize: return "FontSize";
+    case ControlProperty::Range: return "Max";
+    case ControlProperty::WindowState: return "WindowState";
   }
   return "";
 }
@@ -83,6 +85,10 @@ bool KindHasProperty(std::string_view kind, ControlProperty property) {
       return OneOf(kind, {"ComboBox", "ListBox"});
     case ControlProperty::FontSize:
       return !OneOf(kind, {"Menu", "Timer", "Line", "Shape", "CommonDialog", "HScrollBar", "VScrollBar"});
+    case ControlProperty::Range:
+      return OneOf(kind, {"HScrollBar", "VScrollBar"});
+    case ControlProperty::WindowState:
+      return kind == "Form";
   }
   return true;
 }
@@ -102,6 +108,20 @@ void RaiseControlNotFound(const ControlId& id) {
                        "FormAccess");
   throw RuntimeError(730, "Control '" + std::string(id.name) + "' not found", "FormAccess");
 }
+
+namespace {
+[[noreturn]] void RaiseNoProperty(const ControlId& id, const char* property) {
+  throw RuntimeError(438, "Object doesn't support this property or method (" + DescribeControl(id) + "." + property + ")",
+                     "FormAccess");
+}
+}  // namespace
+
+double FormAccess::Min(const ControlId& id) const { RaiseNoProperty(id, "Min"); }
+double FormAccess::Max(const ControlId& id) const { RaiseNoProperty(id, "Max"); }
+void FormAccess::SetMin(const ControlId& id, double) { RaiseNoProperty(id, "Min"); }
+void FormAccess::SetMax(const ControlId& id, double) { RaiseNoProperty(id, "Max"); }
+int FormAccess::WindowState() const { RaiseNoProperty(ControlId(""), "WindowState"); }
+void FormAccess::SetWindowState(int) { RaiseNoProperty(ControlId(""), "WindowState"); }
 
 FormsCollection* setForms(FormsCollection* forms) {
   FormsCollection* previous = g_forms;
@@ -290,6 +310,16 @@ void MapFormAccess::SetFontSize(const ControlId& id, double points) {
   Control& control = Find(id, ControlProperty::FontSize);
   if (!(points > 0)) Raise(Err::InvalidPropertyValue);
   control.fontSize = points;
+}
+
+double MapFormAccess::Min(const ControlId& id) const { return Find(id, ControlProperty::Range).min; }
+double MapFormAccess::Max(const ControlId& id) const { return Find(id, ControlProperty::Range).max; }
+void MapFormAccess::SetMin(const ControlId& id, double value) { Find(id, ControlProperty::Range).min = value; }
+void MapFormAccess::SetMax(const ControlId& id, double value) { Find(id, ControlProperty::Range).max = value; }
+int MapFormAccess::WindowState() const { return form_.windowState; }
+void MapFormAccess::SetWindowState(int state) {
+  if (state < 0 || state > 2) Raise(Err::InvalidPropertyValue);
+  form_.windowState = state;
 }
 
 int MapFormAccess::ListCount(const ControlId& id) const {

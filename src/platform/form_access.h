@@ -36,7 +36,11 @@ struct ControlId {
 // "Name" or "Name(3)", for messages.
 std::string DescribeControl(const ControlId& id);
 
-enum class ControlProperty { Text, Caption, Value, Tag, ToolTipText, Visible, Enabled, BackColor, List, FontSize };
+enum class ControlProperty {
+  Text, Caption, Value, Tag, ToolTipText, Visible, Enabled, BackColor, List, FontSize,
+  Range,        // scroll bars' Min and Max
+  WindowState,  // the form only
+};
 
 // Whether a control of that kind ("TextBox", "Label", ..., "Form" for the form itself) has the
 // property. Kinds not known here are allowed everything.
@@ -88,6 +92,16 @@ class FormAccess {
   virtual double FontSize(const ControlId& id) const = 0;
   virtual void SetFontSize(const ControlId& id, double points) = 0;
 
+  // Scroll bars' range; implementations without it raise 438. Places and looks are the form's
+  // layout side (platform/form_layout.h).
+  virtual double Min(const ControlId& id) const;
+  virtual double Max(const ControlId& id) const;
+  virtual void SetMin(const ControlId& id, double value);
+  virtual void SetMax(const ControlId& id, double value);
+  // The form: 0 normal, 1 minimised, 2 maximised.
+  virtual int WindowState() const;
+  virtual void SetWindowState(int state);
+
   // List and combo boxes.
   virtual int ListCount(const ControlId& id) const = 0;
   virtual std::string List(const ControlId& id, int item) const = 0;
@@ -138,6 +152,8 @@ class MapFormAccess : public FormAccess {
     std::vector<std::string> items;
     std::vector<std::int32_t> itemData;
     int listIndex = -1;
+    double min = 0, max = 32767;
+    int windowState = 0;  // the form only
   };
   // Called with the control's name, index and the event name ("Change", "Click").
   using EventHandler = std::function<void(const std::string& name, int index, const std::string& event)>;
@@ -181,6 +197,12 @@ class MapFormAccess : public FormAccess {
   void SetBackColor(const ControlId& id, std::int32_t color) override;
   double FontSize(const ControlId& id) const override;
   void SetFontSize(const ControlId& id, double points) override;
+  double Min(const ControlId& id) const override;
+  double Max(const ControlId& id) const override;
+  void SetMin(const ControlId& id, double value) override;
+  void SetMax(const ControlId& id, double value) override;
+  int WindowState() const override;
+  void SetWindowState(int state) override;
 
   int ListCount(const ControlId& id) const override;
   std::string List(const ControlId& id, int item) const override;

@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/storage_state.h"
 #include "storage/change_stamp.h"
 #include "storage/identity_labels.h"
 
@@ -421,6 +422,8 @@ void ProgramWideBlocks(BuildingType type) {
   ResultBarStore& bars = ResultBars();
   for (Integer n = 1; n <= 12; ++n)
     if (CStr(bars.GetStaplename(n)).empty()) bars.SetStaplename(n, "Simulering " + std::to_string(n));
+  // The bar chosen for the project before is no choice for this one.
+  storageState().Ps_LastStapleCol = -1;
 }
 
 void ReportFailure() { MsgBox(DefaultsText(1472), vbOKOnly); }

@@ -257,7 +257,9 @@ TEST_F(GuiGrunden, ClosingWithTheExitPendingAndCancelledKeepsTheWindowAndWritesT
   test::ScratchFolder scratch;
   popt().IniFileFolder = scratch.path().string();
   int exits = 0;
-  // The exit procedure runs and the user cancels its save question: the exit stays pending.
+  // The welcome dialog has had its choice; the exit procedure runs and the user cancels its
+  // save question: the exit stays pending.
+  appState().RunModeValue = 1;
   RegisterMenuCommand("MNUEdit_exit", [&] { ++exits; });
   window->SetQuitingFace(true);
   QCloseEvent close;

@@ -20,6 +20,7 @@
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/storage_state.h"
 #include "storage/new_project.h"
 #include "storage/project_defaults.h"
 #include "storage/user_day_copy.h"
@@ -164,7 +165,9 @@ TEST_F(NewProjects, ProgramWidePartsAreSetAndNamedBarsKeepTheirNames) {
   ShipSite37405();
   ResultBars().SetStaplename(3, "Mine");
   popt().Partdesk(1) = 0;
+  storageState().Ps_LastStapleCol = 2;
   ASSERT_TRUE(New(0));
+  EXPECT_EQ(storageState().Ps_LastStapleCol, -1);  // the panel asks again for the new project
   EXPECT_EQ(CStr(ResultBars().GetStaplename(3)), "Mine");
   EXPECT_EQ(CStr(ResultBars().GetStaplename(7)), "Simulering 7");
   EXPECT_EQ(popt().Partdesk(0), -1);

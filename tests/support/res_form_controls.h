@@ -67,6 +67,7 @@ inline void AddResControls(MapFormLayout& res) {
     res.Add("HeadLable", "Label", i);
     res.Add("Underprod", "Label", i);
   }
+  for (int i = 0; i <= 11; ++i) res.Add("PartLab", "Label", i);
   res.AddChart("ChartEP");
 }
 

@@ -18,6 +18,8 @@
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
+#include "gui/results/res.h"
+#include "gui/results/welcome.h"
 #include "platform/system_values.h"
 
 namespace qn7::gui {
@@ -55,6 +57,8 @@ int RunProgram(QApplication& app) {
     InstallQtPrinting();
     InstallMessageWindows();
     InstallMainWindowServices();
+    InstallResultWindowLinks();
+    InstallWelcomeLinks();
     setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
     RegisterWindowMenuCommands();
     RegisterMainMenuCommands();

@@ -30,6 +30,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/result_window_ref.h"
+#include "gui/results/welcome.h"
 #include "gui/results/welcome_window_ref.h"
 #include "platform/message_box.h"
 #include "printing/result_diagrams.h"
@@ -228,6 +229,9 @@ void Grunden::MDIForm_Load() {
     SetWindowWidthTwips(this, settings.Grunden_Width);
     if (settings.Grunden_WindowState == kStateMinimised) setWindowState(Qt::WindowMinimized);
     if (settings.Grunden_WindowState == kStateMaximised) setWindowState(Qt::WindowMaximized);
+    // Reading the welcome dialog's choice loads it: it opens over the main window at start, and
+    // a kept choice closes it at once.
+    LoadWelcomeWindow();
     if (WelcomeGoOn() == 1) Resize();
     stage = 2;
     QtFormAccess form(this);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 #include <cmath>
 
 #include "common/runtime/runtime_error.h"
+#include "common/runtime/twips.h"
 #include "gui/platform/control_kind.h"
 #include "platform/chart_control.h"
 #include "gui/platform/window_registry.h"
@@ -437,6 +439,201 @@ void QtFormAccess::SetFontSize(const ControlId& id, double points) {
   QFont font = w->font();
   font.setPointSizeF(points);
   w->setFont(font);
+}
+
+// --- Geometry ---
+// Widgets are placed in whole pixels; the twips last set are kept beside the widget and read back
+// while the widget still stands where they put it, so a position survives a set and get exactly.
+
+namespace {
+
+constexpr const char* kTwipsProperty[4] = {"qn7TwipsLeft", "qn7TwipsTop", "qn7TwipsWidth", "qn7TwipsHeight"};
+
+double DpiOf(const QWidget* w) { return w->logicalDpiX() > 0 ? w->logicalDpiX() : kDefaultDpi; }
+
+int PixelEdge(const QWidget* w, int edge, bool form) {
+  if (form) {
+    switch (edge) {
+      case 0: return w->x();
+      case 1: return w->y();
+      case 2: return w->width();
+      default: return w->height();
+    }
+  }
+  const QRect g = w->geometry();
+  switch (edge) {
+    case 0: return g.x();
+    case 1: return g.y();
+    case 2: return g.width();
+    default: return g.height();
+  }
+}
+
+}  // namespace
+
+QWidget* QtFormAccess::GeometryWidget(const ControlId& id) const {
+  QObject* o = Require(id, ControlProperty::Visible);
+  if (!o->isWidgetType()) RaiseNoProperty(id, "Left");
+  return static_cast<QWidget*>(o);
+}
+
+namespace {
+
+// The widget that stands for the control's place: the form's sub-window frame (its outer size).
+QWidget* Placed(QWidget* w, bool form) {
+  if (form)
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
+  return w;
+}
+
+}  // namespace
+
+double QtFormAccess::Geometry(const ControlId& id, int edge) const {
+  QWidget* w = GeometryWidget(id);
+  const int pixels = PixelEdge(Placed(w, id.IsForm()), edge, id.IsForm());
+  const QVariant kept = w->property(kTwipsProperty[edge]);
+  if (kept.isValid() && TwipsToPixelsRounded(kept.toDouble(), DpiOf(w)) == pixels) return kept.toDouble();
+  return PixelsToTwips(pixels, DpiOf(w));
+}
+
+void QtFormAccess::SetGeometry(const ControlId& id, int edge, double twips) {
+  QWidget* w = GeometryWidget(id);
+  if (edge >= 2 && twips < 0) Raise(Err::InvalidPropertyValue);
+  const int pixels = TwipsToPixelsRounded(twips, DpiOf(w));
+  w->setProperty(kTwipsProperty[edge], twips);
+  QWidget* placed = Placed(w, id.IsForm());
+  QRect g = placed->geometry();
+  switch (edge) {
+    case 0: g.moveLeft(pixels); break;
+    case 1: g.moveTop(pixels); break;
+    case 2: g.setWidth(pixels); break;
+    default: g.setHeight(pixels); break;
+  }
+  placed->setGeometry(g);
+}
+
+void PlaceTwips(QWidget* control, double left, double top, double width, double height) {
+  const double dpi = DpiOf(control);
+  const double twips[4] = {left, top, std::max(0.0, width), std::max(0.0, height)};
+  for (int edge = 0; edge < 4; ++edge) control->setProperty(kTwipsProperty[edge], twips[edge]);
+  control->setGeometry(TwipsToPixelsRounded(left, dpi), TwipsToPixelsRounded(top, dpi), TwipsToPixelsRounded(twips[2], dpi),
+                       TwipsToPixelsRounded(twips[3], dpi));
+}
+
+double QtFormAccess::Left(const ControlId& id) const { return Geometry(id, 0); }
+double QtFormAccess::Top(const ControlId& id) const { return Geometry(id, 1); }
+double QtFormAccess::Width(const ControlId& id) const { return Geometry(id, 2); }
+double QtFormAccess::Height(const ControlId& id) const { return Geometry(id, 3); }
+void QtFormAccess::SetLeft(const ControlId& id, double twips) { SetGeometry(id, 0, twips); }
+void QtFormAccess::SetTop(const ControlId& id, double twips) { SetGeometry(id, 1, twips); }
+void QtFormAccess::SetWidth(const ControlId& id, double twips) { SetGeometry(id, 2, twips); }
+void QtFormAccess::SetHeight(const ControlId& id, double twips) { SetGeometry(id, 3, twips); }
+double QtFormAccess::ScaleWidth() const { return PixelsToTwips(Window()->width(), DpiOf(Window())); }
+double QtFormAccess::ScaleHeight() const { return PixelsToTwips(Window()->height(), DpiOf(Window())); }
+
+void QtFormAccess::BringToFront(const ControlId& id) { GeometryWidget(id)->raise(); }
+
+int QtFormAccess::Alignment(const ControlId& id) const {
+  auto* label = qobject_cast<QLabel*>(GeometryWidget(id));
+  if (label == nullptr) return kAlignLeft;
+  const Qt::Alignment a = label->alignment();
+  if (a & Qt::AlignRight) return kAlignRight;
+  if (a & Qt::AlignHCenter) return kAlignCenter;
+  return kAlignLeft;
+}
+
+void QtFormAccess::SetAlignment(const ControlId& id, int alignment) {
+  if (auto* label = qobject_cast<QLabel*>(GeometryWidget(id))) {
+    const Qt::Alignment h = alignment == kAlignRight ? Qt::AlignRight : alignment == kAlignCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    label->setAlignment(h | Qt::AlignVCenter);
+  }
+}
+
+std::int32_t QtFormAccess::ForeColor(const ControlId& id) const {
+  QWidget* w = GeometryWidget(id);
+  return ToLong(w->palette().color(w->foregroundRole()));
+}
+
+void QtFormAccess::SetForeColor(const ControlId& id, std::int32_t color) {
+  QWidget* w = GeometryWidget(id);
+  QPalette palette = w->palette();
+  palette.setColor(w->foregroundRole(), FromLong(color, w));
+  palette.setColor(QPalette::ButtonText, FromLong(color, w));
+  w->setPalette(palette);
+}
+
+// A shape's or picture's fill is its background here.
+std::int32_t QtFormAccess::FillColor(const ControlId& id) const {
+  QWidget* w = GeometryWidget(id);
+  return ToLong(w->palette().color(QPalette::Window));
+}
+
+void QtFormAccess::SetFillColor(const ControlId& id, std::int32_t color) {
+  QWidget* w = GeometryWidget(id);
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::Window, FromLong(color, w));
+  w->setPalette(palette);
+  w->setAutoFillBackground(true);
+}
+
+int QtFormAccess::BackStyle(const ControlId& id) const {
+  return GeometryWidget(id)->autoFillBackground() ? kBackOpaque : kBackTransparent;
+}
+
+void QtFormAccess::SetBackStyle(const ControlId& id, int style) { GeometryWidget(id)->setAutoFillBackground(style == kBackOpaque); }
+
+bool QtFormAccess::FontBold(const ControlId& id) const {
+  QObject* o = Require(id, ControlProperty::FontSize);
+  if (!o->isWidgetType()) RaiseNoProperty(id, "FontBold");
+  return static_cast<QWidget*>(o)->font().bold();
+}
+
+void QtFormAccess::SetFontBold(const ControlId& id, bool bold) {
+  QObject* o = Require(id, ControlProperty::FontSize);
+  if (!o->isWidgetType()) RaiseNoProperty(id, "FontBold");
+  auto* w = static_cast<QWidget*>(o);
+  QFont font = w->font();
+  font.setBold(bold);
+  w->setFont(font);
+}
+
+double QtFormAccess::Min(const ControlId& id) const {
+  auto* slider = qobject_cast<QAbstractSlider*>(Require(id, ControlProperty::Range));
+  if (slider == nullptr) RaiseNoProperty(id, "Min");
+  return slider->minimum();
+}
+
+double QtFormAccess::Max(const ControlId& id) const {
+  auto* slider = qobject_cast<QAbstractSlider*>(Require(id, ControlProperty::Range));
+  if (slider == nullptr) RaiseNoProperty(id, "Max");
+  return slider->maximum();
+}
+
+void QtFormAccess::SetMin(const ControlId& id, double value) {
+  auto* slider = qobject_cast<QAbstractSlider*>(Require(id, ControlProperty::Range));
+  if (slider == nullptr) RaiseNoProperty(id, "Min");
+  slider->setMinimum(ToWhole(value));
+}
+
+void QtFormAccess::SetMax(const ControlId& id, double value) {
+  auto* slider = qobject_cast<QAbstractSlider*>(Require(id, ControlProperty::Range));
+  if (slider == nullptr) RaiseNoProperty(id, "Max");
+  slider->setMaximum(ToWhole(value));
+}
+
+int QtFormAccess::WindowState() const {
+  QWidget* w = Window();
+  QWidget* framed = qobject_cast<QMdiSubWindow*>(w->parentWidget()) != nullptr ? w->parentWidget() : w;
+  if (framed->isMinimized()) return 1;
+  if (framed->isMaximized()) return 2;
+  return 0;
+}
+
+void QtFormAccess::SetWindowState(int state) {
+  if (state < 0 || state > 2) Raise(Err::InvalidPropertyValue);
+  QWidget* w = Window();
+  QWidget* framed = qobject_cast<QMdiSubWindow*>(w->parentWidget()) != nullptr ? w->parentWidget() : w;
+  framed->setWindowState(state == 1 ? Qt::WindowMinimized : state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
 }
 
 // --- Lists ---

@@ -10,10 +10,12 @@
 #include <memory>
 
 #include "platform/form_access.h"
+#include "platform/form_layout.h"
 
 namespace qn7::gui {
 
-class QtFormAccess : public FormAccess {
+// It is also the window's layout side (LayoutOf).
+class QtFormAccess : public FormAccess, public FormLayout {
  public:
   explicit QtFormAccess(QWidget* window);
 
@@ -46,6 +48,33 @@ class QtFormAccess : public FormAccess {
   void SetBackColor(const ControlId& id, std::int32_t color) override;
   double FontSize(const ControlId& id) const override;
   void SetFontSize(const ControlId& id, double points) override;
+  double Left(const ControlId& id) const override;
+  double Top(const ControlId& id) const override;
+  double Width(const ControlId& id) const override;
+  double Height(const ControlId& id) const override;
+  void SetLeft(const ControlId& id, double twips) override;
+  void SetTop(const ControlId& id, double twips) override;
+  void SetWidth(const ControlId& id, double twips) override;
+  void SetHeight(const ControlId& id, double twips) override;
+  double ScaleWidth() const override;
+  double ScaleHeight() const override;
+  bool FontBold(const ControlId& id) const override;
+  void SetFontBold(const ControlId& id, bool bold) override;
+  int Alignment(const ControlId& id) const override;
+  void SetAlignment(const ControlId& id, int alignment) override;
+  std::int32_t ForeColor(const ControlId& id) const override;
+  void SetForeColor(const ControlId& id, std::int32_t color) override;
+  std::int32_t FillColor(const ControlId& id) const override;
+  void SetFillColor(const ControlId& id, std::int32_t color) override;
+  int BackStyle(const ControlId& id) const override;
+  void SetBackStyle(const ControlId& id, int style) override;
+  void BringToFront(const ControlId& id) override;
+  double Min(const ControlId& id) const override;
+  double Max(const ControlId& id) const override;
+  void SetMin(const ControlId& id, double value) override;
+  void SetMax(const ControlId& id, double value) override;
+  int WindowState() const override;
+  void SetWindowState(int state) override;
 
   int ListCount(const ControlId& id) const override;
   std::string List(const ControlId& id, int item) const override;
@@ -64,9 +93,17 @@ class QtFormAccess : public FormAccess {
   // The control, checked to exist and to have the property (raises 730/340/438 otherwise).
   QObject* Require(const ControlId& id, ControlProperty property, QString* kind = nullptr) const;
   QWidget* Window() const;
+  // The widget whose geometry stands for the control: the window's sub-window frame for the form.
+  QWidget* GeometryWidget(const ControlId& id) const;
+  double Geometry(const ControlId& id, int edge) const;
+  void SetGeometry(const ControlId& id, int edge, double twips);
 
   QPointer<QWidget> window_;
 };
+
+// Places a control at twips within its container, as SetLeft/SetTop/SetWidth/SetHeight do; for
+// windows built in code.
+void PlaceTwips(QWidget* control, double left, double top, double width, double height);
 
 // The Forms collection over the window registry.
 class QtFormsCollection : public FormsCollection {

@@ -7,3 +7,11 @@ namespace qn7::gui {
 QWidget* ResultWindow() { return WindowRegistry::Instance().Find(QString::fromLatin1(kResultWindowName)); }
 
 }  // namespace qn7::gui
+
+#include "gui/results/res.h"
+
+namespace qn7::gui {
+
+QWidget* LoadedOrNewResultWindow() { return LoadResultWindow(); }
+
+}  // namespace qn7::gui

@@ -11,3 +11,10 @@ inline constexpr char kResultWindowName[] = "Res";
 QWidget* ResultWindow();
 
 }  // namespace qn7::gui
+
+namespace qn7::gui {
+
+// The result window, made and loaded on first use (gui/results/res.h).
+QWidget* LoadedOrNewResultWindow();
+
+}  // namespace qn7::gui

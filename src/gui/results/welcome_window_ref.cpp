@@ -4,14 +4,12 @@
 #include <QWidget>
 
 #include "gui/platform/window_registry.h"
+#include "results/welcome/welcome_dialog.h"
 
 namespace qn7::gui {
 
 QWidget* WelcomeWindow() { return WindowRegistry::Instance().Find(QString::fromLatin1(kWelcomeWindowName)); }
 
-int WelcomeGoOn() {
-  QWidget* welcome = WelcomeWindow();
-  return welcome != nullptr ? welcome->property("GoOn").toInt() : 0;
-}
+int WelcomeGoOn() { return welcome::Welcome().GoOn; }
 
 }  // namespace qn7::gui

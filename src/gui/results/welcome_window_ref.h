@@ -10,7 +10,7 @@ inline constexpr char kWelcomeWindowName[] = "Welcome";
 
 // The mode window; nullptr while it is not loaded.
 QWidget* WelcomeWindow();
-// The window's GoOn; 0 while it is not loaded.
+// The dialog's GoOn: 1 once a presentation mode is chosen; it outlives the dialog.
 int WelcomeGoOn();
 
 }  // namespace qn7::gui

@@ -158,6 +158,9 @@ class BBR_Class {
   // after each regulation calculation, and read into it from files older than its own record.
   // Both leave object and record as they were when a value overflows.
   void PutToLegacy() const;
+  // The check of the last run against the chosen version with the current settings (defined with
+  // the version objects, regulation/bbr_version_data.cpp).
+  void Calc();
   void SetFromLegacy();
 
  private:

@@ -6,9 +6,13 @@
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
 #include "model/results/result_bar_store.h"
+#include "platform/chart_control.h"
 #include "platform/form_access.h"
+#include "platform/form_layout.h"
 #include "platform/message_box.h"
+#include "results/output/bar_charts.h"
 #include "results/window/bar_naming_panel.h"
+#include "results/window/result_window_rows.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -18,31 +22,38 @@ namespace qn7 {
 
 namespace {
 
-constexpr Long kDurationView = 3;
-constexpr Long kSupplyView = 6;
-constexpr int kPanelButtons = 18;
-constexpr Integer kRightButton = 2;
-constexpr Integer kEnable = -1;
+constexpr Long kChoiceDurationView = 3;
+constexpr Long kChoiceSupplyView = 6;
+constexpr int kChoicePanelButtons = 18;
+constexpr Integer kSeriesRightButton = 2;
+constexpr Integer kChoiceEnable = -1;
 
 void StoreAs(Integer bar) { ResultBars().StoreData(bar); }
 
 // The bar chart after an automatic store, in the unit and scale of its settings.
-void RedrawBarChart() {}
+void RedrawBarChart(FormAccess& Res) {
+  const ProgramSettings& s = popt();
+  ChartControl& chart = ChartOf(Res, "ChartEP");
+  if (s.Precentation_Mode_G == 1 || s.Precentation_Mode_G == kChoiceDurationView)
+    DrawEnergy(chart, static_cast<Integer>(s.StaplesPropEAuto), static_cast<Integer>(s.StaplesPropESort));
+  else
+    DrawPower(chart, static_cast<Integer>(s.StaplesPropPAuto), static_cast<Integer>(s.StaplesPropPSort));
+}
 
 }  // namespace
 
 BarChoiceState& BarChoice() { return appState().barChoice.get(); }
 
-void Staples_NewData(FormAccess& /*Res*/) {
+void Staples_NewData(FormAccess& Res) {
   ProgramSettings& s = popt();
-  if (s.Precentation_Mode_G == kSupplyView) return;
+  if (s.Precentation_Mode_G == kChoiceSupplyView) return;
   if (s.StaplesPropNrOfCol == 1) {
     s.StaplesPropAutoStore = 1;
     s.StaplesPropAutoStoreInCol = 1;
   }
   if (s.StaplesPropAutoStore == 1) {
     StoreAs(s.StaplesPropAutoStoreInCol);
-    RedrawBarChart();
+    RedrawBarChart(Res);
   } else if (s.StaplesPropNrOfCol > 1) {
     BarChoice().Witch_do = 1;
   }
@@ -63,14 +74,14 @@ void select_staple(FormAccess& Res) {
   }
   const Integer last = static_cast<Integer>(storageState().Ps_LastStapleCol);
   const Long mode = s.Precentation_Mode_G;
-  if (last != -1 && (mode == kDurationView || mode == kSupplyView) && c.Witch_do == 1) {
+  if (last != -1 && (mode == kChoiceDurationView || mode == kChoiceSupplyView) && c.Witch_do == 1) {
     StoreAs(last);
     return;
   }
   if (c.Witch_do != 1) return;
 
   const ResultBarStore& bars = ResultBars();
-  for (int i = 1; i <= kPanelButtons; ++i) {
+  for (int i = 1; i <= kChoicePanelButtons; ++i) {
     const ControlId button("StapleName", i - 1);
     if (i <= s.StaplesPropNrOfCol) {
       Res.SetCaption(button, CStr(bars.GetStaplename(static_cast<Integer>(i))));
@@ -83,12 +94,13 @@ void select_staple(FormAccess& Res) {
   // Cleared for each wait: an OK without a pick must not store into the bar of an earlier one.
   c.ChosenStaple = 0;
   c.WaitingForStaple = 1;
+  LayoutOf(Res).BringToFront("witchsaple");
   Res.SetVisible("witchsaple", true);
   SetMainWindowPointer(kPointerDefault);
   // Without an event loop nobody could answer: the wait ends as if nothing was picked.
   if (!mainWindowServices().DoEvents) c.WaitingForStaple = 0;
   while (c.WaitingForStaple == 1) ProcessPendingEvents();
-  setmetdr(Res, kEnable);
+  setmetdr(Res, kChoiceEnable);
   for (const char* name : {"ViewEnergy", "ViewPower", "ViewEnergyFr", "ViewPowerFr", "witchsaple"})
     Res.SetVisible(name, false);
   if (c.ChosenStaple >= 1) {
@@ -141,17 +153,17 @@ void witchsaple_ok_Click(FormAccess& Res) {
   c.WaitingForStaple = 0;
 }
 
-void SERIE_Click(FormAccess& /*Res*/) {
+void SERIE_Click(FormAccess& Res) {
   const Long mode = popt().Precentation_Mode_G;
   if (mode == 1 || mode == 2) {
-    // Dataval_Click(1) of the result rows shows the figures of the selected bar.
+    Dataval_Click(Res, 1);
     return;
   }
   MsgBox("Cant create table of index equal to popt.Precentation_Mode_G = " + CStr(Variant(mode)), vbOKOnly);
 }
 
 void SERIE_MouseUp(FormAccess& Res, Integer Button, Integer /*Shift*/, Single /*X*/, Single /*Y*/) {
-  if (Button == kRightButton) OpenBarNamingPanel(Res);
+  if (Button == kSeriesRightButton) OpenBarNamingPanel(Res);
 }
 
 }  // namespace qn7

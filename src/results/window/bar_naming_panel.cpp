@@ -5,6 +5,7 @@
 #include "common/runtime/variant.h"
 #include "model/results/result_bar_store.h"
 #include "platform/form_access.h"
+#include "platform/form_layout.h"
 #include "results/window/bar_choice.h"
 #include "settings/form_translation.h"
 #include "settings/program_settings.h"
@@ -13,41 +14,48 @@
 namespace qn7 {
 
 namespace {
-constexpr char kTextFocus[] = "EditName_Text";
-constexpr char kList[] = "EditName_List";
+constexpr char kNamingTextFocus[] = "EditName_Text";
+constexpr char kNamingList[] = "EditName_List";
+// Below the window's button row.
+constexpr double kNamingPanelTop = 460;
 }  // namespace
 
 void OpenBarNamingPanel(FormAccess& Res) {
   const ResultBarStore& bars = ResultBars();
-  Res.Clear(kList);
-  for (Integer i = 1; i <= popt().StaplesPropNrOfCol; ++i) Res.AddItem(kList, CStr(bars.GetStaplename(i)));
-  Res.SetListIndex(kList, Res.ListIndex("SERIE"));
+  Res.Clear(kNamingList);
+  for (Integer i = 1; i <= popt().StaplesPropNrOfCol; ++i) Res.AddItem(kNamingList, CStr(bars.GetStaplename(i)));
+  Res.SetListIndex(kNamingList, Res.ListIndex("SERIE"));
+  FormLayout& layout = LayoutOf(Res);
+  layout.SetTop("EditNameBase", kNamingPanelTop);
+  layout.SetLeft("EditNameBase", 0);
+  layout.SetWidth("EditNameBase", layout.ScaleWidth());
+  layout.SetHeight("EditNameBase", layout.ScaleHeight());
   Res.SetVisible("EditNameBase", true);
 }
 
 void EditName_List_Click(FormAccess& Res) {
-  const int line = Res.ListIndex(kList);
+  const int line = Res.ListIndex(kNamingList);
   // The English text is empty: in English the caption is a blank and the number.
   Res.SetCaption("EditName_Desc",
                  CaptionByLanguage("Ändra namn på stapel nr", "") + " " + CStr(Variant(static_cast<Long>(line + 1))));
-  Res.SetText("EditName_Text", Res.List(kList, line));
+  Res.SetText("EditName_Text", Res.List(kNamingList, line));
 }
 
-void EditName_Text_GotFocus(FormAccess& /*Res*/) { BarChoice().NameFocus = kTextFocus; }
+void EditName_Text_GotFocus(FormAccess& /*Res*/) { BarChoice().NameFocus = kNamingTextFocus; }
 
 void EditName_Text_LostFocus(FormAccess& /*Res*/) { BarChoice().NameFocus = "undef"; }
 
 void EditName_Text_Change(FormAccess& Res) {
   // Only typing renames: the list click's own write into the box must not echo back.
-  if (BarChoice().NameFocus != kTextFocus) return;
-  Res.SetList(kList, Res.ListIndex(kList), Res.Text("EditName_Text"));
+  if (BarChoice().NameFocus != kNamingTextFocus) return;
+  Res.SetList(kNamingList, Res.ListIndex(kNamingList), Res.Text("EditName_Text"));
 }
 
 void EditName_Ok_Click(FormAccess& Res) {
   ResultBarStore& bars = ResultBars();
   Res.Clear("SERIE");
   for (Integer i = 1; i <= popt().StaplesPropNrOfCol; ++i) {
-    std::string name = Res.List(kList, i - 1);
+    std::string name = Res.List(kNamingList, i - 1);
     bars.SetStaplename(i, name);
     Res.AddItem("SERIE", name);
   }

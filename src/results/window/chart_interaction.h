@@ -3,10 +3,13 @@
 // `DescriptionBox` follows the pointer over the bars, a button other than the left one opens the
 // bar options, and selecting a bar opens the move panel `Flyttaruta`, which copies that bar onto
 // another position. Coordinates are twips of the chart.
+#include <functional>
+
 #include "common/runtime/types.h"
 
 namespace qn7 {
 
+class Canvas;
 class FormAccess;
 
 void ChartEP_MouseMove(FormAccess& Res, Integer Button, Integer Shift, Single X, Single Y);
@@ -22,5 +25,16 @@ void Flytta_Click(FormAccess& Res, Integer Index);
 // Keeps the chart filling its holder, 10 twips in from each side.
 void ChartHolder_Resize(FormAccess& Res);
 void ChartHolder_MouseMove(FormAccess& Res, Integer Button, Integer Shift, Single X, Single Y);
+
+// What the chart's handlers need above their floor; the program installs them, an empty entry
+// does nothing.
+struct ChartInteractionLinks {
+  // Shows the bar options dialog `OptionRes`, not modal.
+  std::function<void()> ShowOptionRes;
+  // The drawing surface of the description box, where the hovered series' swatch is painted;
+  // nullptr when there is none.
+  std::function<Canvas*(FormAccess& Res)> DescriptionBoxCanvas;
+};
+ChartInteractionLinks& chartInteractionLinks();
 
 }  // namespace qn7

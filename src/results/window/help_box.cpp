@@ -88,7 +88,9 @@ void ShowFulltext(FormAccess& Res, Integer Column, Integer Index, const std::str
     const Single v = Converted(
         ResultBars().StoredDataMem_Pub(Index, bar, power ? kPowerKind.at(Column) : kEnergyKind.at(Column)), power);
     Res.SetCaption({"Full_text", 0}, WithUnit(v));
-    Res.SetCaption({"Full_text", 1}, WithUnit(v / Bv().Bv_Totalyta * 1000));
+    // A building without floor area shows 0 per m² rather than a division by zero.
+    const Single area = Bv().Bv_Totalyta;
+    Res.SetCaption({"Full_text", 1}, WithUnit(area != 0 ? v / area * 1000 : 0.0f));
   }
   const double boxWidth = layout.Width("Full_text_box");
   int alignment = kAlignRight;

@@ -13,6 +13,7 @@
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
+#include "results/window/bar_choice.h"
 #include "results/window/headings.h"
 #include "results/window/presentation_modes.h"
 #include "results/window/result_window_rows.h"
@@ -109,6 +110,7 @@ void BarList(FormAccess& Res, Long G) {
     Res.SetVisible("Diag", true);
     ProcessPendingEvents();
     if (appState().Ps_StoreResultPending == 1) {
+      BarChoice().Witch_do = 1;
       if (resultRefreshLinks().select_staple) resultRefreshLinks().select_staple(Res);
       appState().Ps_StoreResultPending = 0;
     }
@@ -183,8 +185,7 @@ void Content(FormAccess& Res, Long G, Integer display) {
       break;
     case 6: {
       dataval21_Click(Res, 1);
-      const Long quantity = s.Precentation_Mode_PE;
-      if (links.DrawPrimEnergy) links.DrawPrimEnergy(Res, 1, s.StaplesPropESort, quantity);
+      if (links.DrawPrimEnergy) links.DrawPrimEnergy(Res, 1, s.StaplesPropESort, s.Precentation_Mode_PE);
       ChartAndDiagrams(Res, true);
       break;
     }

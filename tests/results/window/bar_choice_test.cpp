@@ -81,14 +81,24 @@ TEST_F(BarChoiceTest, OneBarStoresEveryRunIntoBarOneWithoutAPanel) {
 TEST_F(BarChoiceTest, AutomaticStoreAndTheSupplyView) {
   Offer(4, 1, 1);
   popt().StaplesPropAutoStoreInCol = 3;
+  window_.chart->ClearLog();
   Staples_NewData(*window_.res);
   EXPECT_EQ(StoredBars(), std::vector<int>{3});
   EXPECT_EQ(BarChoice().Witch_do, 0);
+  EXPECT_FALSE(window_.chart->Log().empty());  // the bars drawn again with the new run
+  window_.chart->ClearLog();
   // The energy-supply view stores nothing here; without automatic storage the run waits.
   ResultBars().SetStoredData(3, 1, 0.0f);
-  Offer(4, 0, 6);
+  Offer(4, 1, 6);
   Staples_NewData(*window_.res);
+  EXPECT_TRUE(StoredBars().empty());
+  EXPECT_TRUE(window_.chart->Log().empty());
   EXPECT_EQ(BarChoice().Witch_do, 0);
+  Offer(4, 1, 2);  // the power view draws the power bars
+  Staples_NewData(*window_.res);
+  EXPECT_EQ(StoredBars(), std::vector<int>{1});
+  EXPECT_FALSE(window_.chart->Log().empty());
+  ResultBars().SetStoredData(1, 1, 0.0f);
   Offer(4, 0, 2);
   Staples_NewData(*window_.res);
   EXPECT_TRUE(StoredBars().empty());
@@ -102,6 +112,7 @@ TEST_F(BarChoiceTest, ThePanelOffersTheBarsAndStoresThePickedOne) {
   AnswerWith([this] {
     MapFormAccess& res = *window_.res;
     EXPECT_TRUE(res.Visible("witchsaple"));
+    EXPECT_EQ(window_.res->LookOf("witchsaple").frontCount, 1);
     EXPECT_EQ(res.Caption(ControlId("StapleName", 1)), "Alt B");
     for (int i = 0; i <= 17; ++i) EXPECT_EQ(res.Visible(ControlId("StapleName", i)), i < 3) << i;
     for (const char* menu : test::FakeResultWindow::kMainMenus) EXPECT_FALSE(window_.main->Enabled(menu)) << menu;
@@ -195,7 +206,7 @@ TEST_F(BarChoiceTest, ASecondRequestWhileThePanelWaitsIsRefused) {
   window_.OnEvents([this] {
     ++turns_;
     if (turns_ == 1) {
-      select_staple();  // as an input window calls it
+      select_staple();       // as an input window calls it
       EXPECT_EQ(turns_, 1);  // returned at once, without a wait of its own
       EXPECT_EQ(BarChoice().WaitingForStaple, 1);
     } else {
@@ -214,7 +225,8 @@ TEST_F(BarChoiceTest, TheAlwaysBoxMakesTheBarAutomatic) {
     std::function<void()> click;
     int bar;
   };
-  const Case cases[] = {{"bar button", [this] { StapleName_Click(*window_.res, 2); }, 3}, {"OK alone", [this] { witchsaple_ok_Click(*window_.res); }, 1}};
+  const Case cases[] = {{"bar button", [this] { StapleName_Click(*window_.res, 2); }, 3},
+                        {"OK alone", [this] { witchsaple_ok_Click(*window_.res); }, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (Integer bar = 0; bar <= 12; ++bar) ResultBars().SetStoredData(bar, 1, 0.0f);
@@ -238,7 +250,8 @@ TEST_F(BarChoiceTest, TheAlwaysBoxMakesTheBarAutomatic) {
 TEST_F(BarChoiceTest, TheSeriesListOutsideTheBarViewsOnlyReports) {
   Offer(3, 0, 3);
   SERIE_Click(*window_.res);
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Cant create table of index equal to popt.Precentation_Mode_G = 3"});
+  EXPECT_EQ(boxes_.Prompts(),
+            std::vector<std::string>{"Cant create table of index equal to popt.Precentation_Mode_G = 3"});
 }
 
 TEST_F(BarChoiceTest, ARightClickOnTheSeriesListOpensTheNamingPanel) {

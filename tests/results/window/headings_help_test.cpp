@@ -154,6 +154,9 @@ TEST_F(HelpBoxTest, StoredBarWithItsFigurePerSquareMetre) {
   ShowFulltext(res, 0, 3, "");
   EXPECT_EQ(res.Caption({"Full_text", 0}), "5.000 u");
   EXPECT_EQ(res.Caption({"Full_text", 1}), "50.000 u");  // 5 / 100 m² x 1000
+  Bv().Bv_Totalyta = 0;
+  ShowFulltext(res, 0, 3, "");
+  EXPECT_EQ(res.Caption({"Full_text", 1}), "0.000 u");
 }
 
 TEST_F(HelpBoxTest, SwitchedOffTheBoxIsFilledButHidden) {

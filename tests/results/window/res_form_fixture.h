@@ -34,9 +34,12 @@ class ResFormTest : public StateTest {
     AddResControls(res);
   }
   void TearDown() override {
-    resultRefreshLinks() = {};
+    resultRefreshLinks() = installedLinks;
     StateTest::TearDown();
   }
+
+  // The program's own links, put back after the test.
+  ResultRefreshLinks installedLinks = resultRefreshLinks();
 
   ScopedLocaleSigns signs{defaultLocaleSigns()};
   ScriptedMessageBoxes boxes;

@@ -2,8 +2,14 @@
 // A result window "Res" and a main window "Grunden" held in maps, with the controls the handlers
 // of the stored bars use, named and indexed as the real windows name them.
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "common/runtime/convert.h"
+#include "platform/chart_control.h"
 #include "platform/form_access.h"
+#include "platform/form_layout.h"
 #include "settings/main_window_services.h"
 
 namespace qn7::test {
@@ -11,8 +17,9 @@ namespace qn7::test {
 class FakeResultWindow {
  public:
   FakeResultWindow() : scope_(forms_) {
-    res = &forms_.Open(kResultWindowFormName);
-    main = &forms_.Open(kMainWindowFormName);
+    res = &forms_.res;
+    main = &forms_.main;
+    chart = &res->AddChart("ChartEP");
     for (int i = 0; i <= 17; ++i) res->Add("StapleName", "CommandButton", i);
     res->Add("AutoGraphSelect", "CheckBox");
     res->Add("witchsaple_ok", "CommandButton");
@@ -42,14 +49,27 @@ class FakeResultWindow {
   // Runs `answer` at each turn of the message loop (the user's clicks while a panel waits).
   void OnEvents(std::function<void()> answer) { mainWindowServices().DoEvents = std::move(answer); }
 
-  static constexpr const char* kMainMenus[] = {"MNUFile", "MNUEdit",     "MNUFile_id", "MNUEKOHead",      "MNULoc",
-                                                "MNUBuilding", "MNUEDit_m15", "MNUData", "MNUDefinitation", "MNUHelp"};
+  static constexpr const char* kMainMenus[] = {"MNUFile",         "MNUEdit",     "MNUFile_id",  "MNUEKOHead",
+                                               "MNULoc",          "MNUBuilding", "MNUEDit_m15", "MNUData",
+                                               "MNUDefinitation", "MNUHelp"};
 
-  MapFormAccess* res = nullptr;
+  MapFormLayout* res = nullptr;
   MapFormAccess* main = nullptr;
+  RecordingChart* chart = nullptr;
 
  private:
-  MapForms forms_;
+  // The result window with its layout side beside the main window.
+  struct Forms : FormsCollection {
+    MapFormLayout res{kResultWindowFormName};
+    MapFormAccess main{kMainWindowFormName};
+    std::vector<std::string> Names() const override { return {res.Name(), main.Name()}; }
+    FormAccess* Find(std::string_view name) override {
+      if (LCase(name) == LCase(res.Name())) return &res;
+      if (LCase(name) == LCase(main.Name())) return &main;
+      return nullptr;
+    }
+  };
+  Forms forms_;
   ScopedForms scope_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/result_bar_links.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "model/input/pv_input.h"
@@ -9,6 +10,9 @@
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
+#include "platform/chart_control.h"
+#include "results/output/bar_charts.h"
+#include "results/window/bar_choice.h"
 #include "results/window/presentation_modes.h"
 #include "results/window/res_form_fixture.h"
 #include "results/window/result_window_refresh.h"
@@ -45,13 +49,10 @@ class ViewsTest : public test::ResFormTest {
     ResFormTest::SetUp();
     ResultRefreshLinks& links = resultRefreshLinks();
     links.Form_Resize = [this](FormAccess&) { ++layouts; };
-    links.Staples_NewData = [this](FormAccess&) { ++newData; };
-    links.select_staple = [this](FormAccess&) { ++chosen; };
-    links.StoreData = [this](Integer bar) { stored.push_back(bar); };
-    links.DrawEnergy = [this](FormAccess&, Long, Long) { charts.push_back("energy"); };
-    links.DrawPower = [this](FormAccess&, Long, Long) { charts.push_back("power"); };
-    links.DrawPrimEnergy = [this](FormAccess&, Long, Long, Long q) { charts.push_back("supply" + std::to_string(q)); };
     links.DrawResultDiagrams = [this] { charts.push_back("duration"); };
+    // The window's own bar charts and stored bars.
+    InstallResultChartLinks();
+    InstallResultBarLinks();
     main = &forms.Open("Grunden");
     main->Add("MNUHelp_ShowResInSiff", "Menu");
     main->Add("MNUHelp_ShowEnergy", "Menu");
@@ -59,13 +60,14 @@ class ViewsTest : public test::ResFormTest {
   Long G() const { return popt().Precentation_Mode_G; }
   Long D() const { return popt().Precentation_Mode_D; }
   Integer Display() const { return ResVars().myPrecentation_Mode_D; }
+  // The value axis title of ChartEP tells which bar chart was drawn last.
+  std::string ChartTitle() { return ChartOf(res, "ChartEP").AxisTitle(ChartAxis::Y); }
 
   MapForms forms;
   ScopedForms scopedForms{forms};
   MapFormAccess* main = nullptr;
-  int layouts = 0, newData = 0, chosen = 0;
-  std::vector<Integer> stored;
-  std::vector<std::string> charts;
+  int layouts = 0;
+  std::vector<std::string> charts;  // duration diagram redraws
 };
 
 TEST_F(ViewsTest, FiguresKindFollowsBetweenBarAndDurationViews) {
@@ -75,7 +77,6 @@ TEST_F(ViewsTest, FiguresKindFollowsBetweenBarAndDurationViews) {
   EXPECT_EQ(G(), 2);
   EXPECT_EQ(D(), 1);
   EXPECT_TRUE(FiguresArePowers(G(), D()));
-  EXPECT_EQ(newData, 1);
   EXPECT_FALSE(res.Visible("TypeOfDuration"));
   TypeOfDurSelV_Click(res, 0);
   EXPECT_EQ(G(), 3);
@@ -253,21 +254,22 @@ TEST_F(RefreshTest, QuantityOptionsPerSquareMetre) {
 
 TEST_F(RefreshTest, OneBarStoresTheFirstResultAndHidesTheList) {
   popt().StaplesPropNrOfCol = 1;
+  runTables().Ps_RunSummary(1, 0) = 2.5f;  // the cooling factor, slot 6 of a stored bar
   SetDataTo_Screen_Click(res);
-  EXPECT_EQ(stored, std::vector<Integer>{1});
+  EXPECT_FLOAT_EQ(ResultBars().StapelValue(Variant(Integer{1})), 2.5f);
   EXPECT_FALSE(res.Visible("SERIE"));
-  EXPECT_EQ(charts, std::vector<std::string>{"energy"});
-  ResultBars().SetStoredData(1, 7, 100);  // bar 1 holds a result now
-  SetDataTo_Screen_Click(res);
-  EXPECT_EQ(stored.size(), 1u);
+  runTables().Ps_RunSummary(1, 0) = 3.0f;
+  SetDataTo_Screen_Click(res);  // bar 1 holds a result now: not stored again
+  EXPECT_FLOAT_EQ(ResultBars().StapelValue(Variant(Integer{1})), 2.5f);
 }
 
 TEST_F(RefreshTest, SeveralBarsFillTheListAndSelectTheFirst) {
   popt().StaplesPropNrOfCol = 3;
   for (Integer b = 1; b <= 3; ++b) ResultBars().SetStaplename(b, "Bar " + std::to_string(b));
+  appState().AutoCalcActive = 1;  // the bar choice returns at once, leaving its request
   appState().Ps_StoreResultPending = 1;
   SetDataTo_Screen_Click(res);
-  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(BarChoice().Witch_do, 1);
   EXPECT_EQ(appState().Ps_StoreResultPending, 0);
   ASSERT_EQ(res.ListCount("SERIE"), 3);
   EXPECT_EQ(res.List("SERIE", 2), "Bar 3");
@@ -283,8 +285,10 @@ TEST_F(RefreshTest, SeveralBarsFillTheListAndSelectTheFirst) {
   // In the supply view the pending result waits for a view with the bar list.
   appState().Ps_StoreResultPending = 1;
   popt().Precentation_Mode_G = 6;
+  MyPrimEnergy()->UnitNr = 0;
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(appState().Ps_StoreResultPending, 1);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(RefreshTest, FiguresAreaAndMenuMarkFollowTheDisplayMode) {
@@ -334,24 +338,28 @@ TEST_F(RefreshTest, LayoutRunsAgainOnlyWhenViewOrDisplayModeChanged) {
 }
 
 TEST_F(RefreshTest, ContentByView) {
+  test::SetTexts({7023, 7024});
   struct Case {
     Long G, D, PE;
-    const char* chart;
+    const char* title;  // of the bar chart; empty: the duration diagrams
     bool chartHolder;
     const char* boldButton;
   };
-  const Case cases[] = {{1, 1, 1, "energy", true, "ViewEnergyStapleSelect"},
-                        {2, 1, 1, "power", true, "ViewPowerStapleSelect"},
-                        {3, 3, 1, "duration", false, "ViewDurationSelect"},
-                        {6, 1, 4, "supply4", true, "ViewSystemSelect"}};
+  const Case cases[] = {{1, 1, 1, "T7024 [kWh/m²,", true, "ViewEnergyStapleSelect"},
+                        {2, 1, 1, "T7023 [W/m²]", true, "ViewPowerStapleSelect"},
+                        {3, 3, 1, "", false, "ViewDurationSelect"},
+                        {6, 1, 4, "CO2 [kg]", true, "ViewSystemSelect"}};
   MyPrimEnergy()->UnitNr = 0;
+  popt().StaplesPropPSort = 0;
   for (const Case& c : cases) {
     charts.clear();
+    ChartOf(res, "ChartEP").SetAxisTitle(ChartAxis::Y, "");
     popt().Precentation_Mode_G = c.G;
     popt().Precentation_Mode_D = c.D;
     popt().Precentation_Mode_PE = c.PE;
     SetDataTo_Screen_Click(res);
-    EXPECT_EQ(charts, std::vector<std::string>{c.chart}) << c.G;
+    EXPECT_EQ(ChartTitle().rfind(c.title, 0), 0u) << c.G << ": " << ChartTitle();
+    EXPECT_EQ(charts.size(), c.G == 3 ? 1u : 0u) << c.G;
     EXPECT_EQ(res.Visible("ChartHolder"), c.chartHolder) << c.G;
     EXPECT_EQ(res.Visible({"Varak", 1}), !c.chartHolder) << c.G;
     for (const char* b : {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect", "ViewSystemSelect"})
@@ -361,13 +369,15 @@ TEST_F(RefreshTest, ContentByView) {
 }
 
 TEST_F(RefreshTest, WelcomeDurationCurvesModeShowsTheEnergyBarsInOnePass) {
+  test::SetTexts({7024});
   popt().Precentation_Mode_G = 0;
   popt().Precentation_Mode_D = 0;
   SetDataTo_Screen_Click(res);
   EXPECT_EQ(G(), 1);
   EXPECT_EQ(D(), 1);
   EXPECT_EQ(Display(), 1);
-  EXPECT_EQ(charts, std::vector<std::string>{"energy"});
+  EXPECT_EQ(ChartTitle().rfind("T7024", 0), 0u);
+  EXPECT_EQ(layouts, 2);  // one refresh: the layout of its own pass and of the new view
   EXPECT_TRUE(res.Visible("ViewResInSiff"));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
@@ -380,7 +390,7 @@ TEST_F(RefreshTest, AFailureIsReportedAndEndsTheRefresh) {
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_EQ(boxes.Records()[0].title, "ResSiff-FormLoad");
   EXPECT_EQ(boxes.Records()[0].prompt.rfind("T1307", 0), 0u);
-  EXPECT_TRUE(charts.empty());  // the steps after the failing one are skipped
+  EXPECT_EQ(ChartTitle(), "");  // the steps after the failing one are skipped
 }
 
 }  // namespace

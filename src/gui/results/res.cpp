@@ -1,0 +1,321 @@
+#include "gui/results/res.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <exception>
+#include <string>
+
+#include "calc/diagram_pane.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "common/program_end.h"
+#include "common/runtime/twips.h"
+#include "dialogs/common/message_windows.h"
+#include "gui/app/grunden.h"
+#include "gui/common/translate_form.h"
+#include "gui/common/window_placement.h"
+#include "gui/platform/canvas_widget.h"
+#include "gui/platform/picture_box.h"
+#include "gui/platform/safe_application.h"
+#include "gui/platform/window_registry.h"
+#include "gui/results/result_window_ref.h"
+#include "printing/result_diagrams.h"
+#include "results/system_view_refresh.h"
+#include "results/window/result_window_controls.h"
+#include "results/window/result_window_events.h"
+#include "results/window/result_window_lifecycle.h"
+#include "results/window/result_window_links.h"
+#include "results/window/result_window_refresh.h"
+#include "results/window/result_window_state.h"
+
+namespace qn7::gui {
+
+using res::ResEvent;
+using res::ResEventKind;
+
+namespace {
+
+// A control of the design made as a widget of its kind, in its container, at its place.
+QWidget* MakeControl(const res::ControlDesign& c, QWidget* parent) {
+  QWidget* w = nullptr;
+  const QString caption = QString::fromStdString(c.caption);
+  if (c.kind == "Label") {
+    auto* label = new QLabel(caption, parent);
+    label->setWordWrap(true);
+    if (c.alignRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    w = label;
+  } else if (c.kind == "CommandButton") {
+    w = new QPushButton(caption, parent);
+  } else if (c.kind == "CheckBox") {
+    auto* check = new QCheckBox(caption, parent);
+    check->setChecked(c.value != 0);
+    w = check;
+  } else if (c.kind == "OptionButton") {
+    w = new QRadioButton(caption, parent);
+  } else if (c.kind == "Frame") {
+    w = new QGroupBox(caption, parent);
+  } else if (c.kind == "ListBox") {
+    w = new QListWidget(parent);
+  } else if (c.kind == "TextBox") {
+    w = new QLineEdit(parent);
+  } else if (c.kind == "VScrollBar") {
+    w = new QScrollBar(Qt::Vertical, parent);
+  } else if (c.kind == "Canvas") {
+    w = new CanvasWidget(parent);
+  } else if (c.kind == "Shape") {
+    auto* shape = new QFrame(parent);
+    shape->setProperty("Kind", QStringLiteral("Shape"));
+    shape->setFrameShape(QFrame::Box);
+    w = shape;
+  } else {
+    auto* box = new PictureBox(parent);
+    box->setAutoFillBackground(true);
+    if (c.kind != "PictureBox") box->setProperty("Kind", QString::fromLatin1(c.kind.data(), static_cast<qsizetype>(c.kind.size())));
+    w = box;
+  }
+  w->setObjectName(QString::fromStdString(c.name));
+  if (c.index != kNoIndex) w->setProperty("Index", c.index);
+  if (c.textNumber != 0) w->setProperty("Tag", QString::number(c.textNumber));
+  if (!c.toolTip.empty()) w->setToolTip(QString::fromStdString(c.toolTip));
+  PlaceTwips(w, c.left, c.top, c.width, c.height);
+  if (!c.visible) w->setVisible(false);
+  return w;
+}
+
+}  // namespace
+
+Res::Res(QWidget* parent) : QWidget(parent), form_(std::make_unique<QtFormAccess>(this)) {
+  setObjectName(QString::fromLatin1(kResultWindowName));
+  setProperty("Form", true);
+  setWindowTitle(QStringLiteral("-----"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  Build();
+  RegisterWindow(this);
+  built_ = true;
+  Dispatch(this, -1);  // the window's load
+}
+
+Res::~Res() = default;
+
+bool Res::InResize() const { return ResWindow().InResize; }
+
+void Res::Build() {
+  QHash<QString, QWidget*> containers;
+  QHash<QString, QButtonGroup*> groups;
+  for (const res::ControlDesign& c : res::ResultWindowDesign()) {
+    const QString name = QString::fromStdString(c.name);
+    if (c.kind == "Timer") {
+      auto* timer = new QTimer(this);
+      timer->setObjectName(name);
+      timer->setInterval(c.interval);
+      if (c.enabled) timer->start();
+      continue;
+    }
+    QWidget* parent = c.parent.empty() ? this : containers.value(QString::fromLatin1(c.parent.data(), static_cast<qsizetype>(c.parent.size())), this);
+    QWidget* w = MakeControl(c, parent);
+    if (c.kind == "Shape") w->lower();
+    if (c.index == kNoIndex) containers.insert(name, w);
+    // The option buttons of one array are one group, wherever they stand.
+    if (auto* option = qobject_cast<QRadioButton*>(w)) {
+      QButtonGroup*& group = groups[name];
+      if (group == nullptr) group = new QButtonGroup(this);
+      group->addButton(option);
+    }
+  }
+  for (QObject* o : findChildren<QObject*>()) Connect(o);
+  findChild<QWidget*>(QStringLiteral("HIDECALC"))->raise();
+}
+
+void Res::Connect(QObject* control) {
+  if (control->objectName().isEmpty()) return;
+  if (auto* timer = qobject_cast<QTimer*>(control)) {
+    connect(timer, &QTimer::timeout, this, [this, timer] { Dispatch(timer, static_cast<int>(ResEventKind::Timer)); });
+    return;
+  }
+  if (auto* check = qobject_cast<QCheckBox*>(control)) {
+    connect(check, &QCheckBox::stateChanged, this, [this, check] { Dispatch(check, static_cast<int>(ResEventKind::Click)); });
+  } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
+    connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+      if (on) Dispatch(option, static_cast<int>(ResEventKind::Click));
+    });
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    connect(button, &QPushButton::clicked, this, [this, button] { Dispatch(button, static_cast<int>(ResEventKind::Click)); });
+  } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+    connect(list, &QListWidget::currentRowChanged, this, [this, list] { Dispatch(list, static_cast<int>(ResEventKind::Click)); });
+  } else if (auto* text = qobject_cast<QLineEdit*>(control)) {
+    connect(text, &QLineEdit::textChanged, this, [this, text] { Dispatch(text, static_cast<int>(ResEventKind::Change)); });
+  } else if (auto* scroll = qobject_cast<QScrollBar*>(control)) {
+    connect(scroll, &QScrollBar::valueChanged, this, [this, scroll] { Dispatch(scroll, static_cast<int>(ResEventKind::Change)); });
+  }
+  if (control->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(control);
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
+}
+
+void Res::Dispatch(QObject* control, int kind, int button, int shift, double x, double y) {
+  if (!built_) return;
+  const std::string name = control == this ? std::string() : control->objectName().toStdString();
+  const QVariant index = control->property("Index");
+  ResEvent event;
+  event.control = name;
+  event.index = index.isValid() ? index.toInt() : kNoIndex;
+  event.kind = kind < 0 ? ResEventKind::Resize : static_cast<ResEventKind>(kind);
+  event.button = button;
+  event.shift = shift;
+  event.x = x;
+  event.y = y;
+  try {
+    if (kind == -1) {
+      res::Form_Load(*form_);
+      return;
+    }
+    res::DispatchResEvent(*form_, event);
+  } catch (const ProgramEndRequest&) {
+    throw;
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+bool Res::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : kDefaultDpi;
+    const Qt::MouseButtons buttons = type == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons(mouse->button());
+    int button = 0;
+    if (buttons & Qt::LeftButton) button |= 1;
+    if (buttons & Qt::RightButton) button |= 2;
+    if (buttons & Qt::MiddleButton) button |= 4;
+    int shift = 0;
+    if (mouse->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (mouse->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (mouse->modifiers() & Qt::AltModifier) shift |= 4;
+    const ResEventKind kind = type == QEvent::MouseMove          ? ResEventKind::MouseMove
+                              : type == QEvent::MouseButtonPress ? ResEventKind::MouseDown
+                                                                 : ResEventKind::MouseUp;
+    Dispatch(watched, static_cast<int>(kind), button, shift, PixelsToTwips(mouse->position().x(), dpi),
+             PixelsToTwips(mouse->position().y(), dpi));
+    // Labels and picture boxes have no click signal: a released left button is their click.
+    if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
+        (qobject_cast<QLabel*>(watched) != nullptr || qobject_cast<PictureBox*>(watched) != nullptr))
+      Dispatch(watched, static_cast<int>(ResEventKind::Click));
+  } else if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+    Dispatch(watched, static_cast<int>(type == QEvent::FocusIn ? ResEventKind::GotFocus : ResEventKind::LostFocus));
+  } else if (type == QEvent::Resize && watched->objectName() == QLatin1String("ChartHolder")) {
+    Dispatch(watched, static_cast<int>(ResEventKind::Resize));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Res::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (built_) Dispatch(this, static_cast<int>(ResEventKind::Resize));
+}
+
+void Res::Form_Activate() {
+  try {
+    res::Form_Activate(*form_);
+  } catch (const ProgramEndRequest&) {
+    throw;
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+void Res::RenameMyForm() { res::RenameMyForm(*form_); }
+void Res::EnglishIt() { res::EnglishIt(*form_); }
+void Res::Form_Resize() { Dispatch(this, static_cast<int>(ResEventKind::Resize)); }
+void Res::SETBBR() { res::DispatchResEvent(*form_, ResEvent{"SETBBR", kNoIndex, ResEventKind::Click}); }
+void Res::BBR_Calc() { res::DispatchResEvent(*form_, ResEvent{"BBR_Calc", kNoIndex, ResEventKind::Click}); }
+void Res::SetDataTo_Screen_Click() { res::DispatchResEvent(*form_, ResEvent{"SetDataTo_Screen", kNoIndex, ResEventKind::Click}); }
+void Res::ViewSystemSelect_Click() { res::DispatchResEvent(*form_, ResEvent{"ViewSystemSelect", kNoIndex, ResEventKind::Click}); }
+
+Res* LoadResultWindow() {
+  if (auto* open = qobject_cast<Res*>(ResultWindow())) return open;
+  Grunden* main = LoadedGrunden();
+  if (main == nullptr || main->MdiArea() == nullptr) {
+    auto* window = new Res();
+    window->show();
+    return window;
+  }
+  auto* window = new Res();
+  QMdiSubWindow* sub = main->MdiArea()->addSubWindow(window);
+  sub->setAttribute(Qt::WA_DeleteOnClose, false);
+  sub->show();
+  return window;
+}
+
+void InstallResultWindowLinks() {
+  resultWindowCommands().Open = [] { LoadResultWindow(); };
+  resultWindowCommands().ViewSystemSelect_Click = [] { LoadResultWindow()->ViewSystemSelect_Click(); };
+  diagramPaneSurfaces().ResultPane = [](Integer pane) -> Canvas* {
+    Res* res = LoadResultWindow();
+    for (auto* canvas : res->findChildren<CanvasWidget*>(QStringLiteral("Varak")))
+      if (canvas->property("Index").toInt() == pane) return &canvas->canvas();
+    return nullptr;
+  };
+  runDriverLinks().SetCalcTimer = [](bool enabled) {
+    if (QWidget* res = ResultWindow()) {
+      if (auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"))) {
+        if (enabled) timer->start();
+        else timer->stop();
+      }
+    }
+  };
+  runDriverLinks().ShowRunCount = [](Integer runCount) {
+    if (appState().Ps_FirstCalculation != 1) return;
+    if (auto* res = qobject_cast<Res*>(ResultWindow())) {
+      // The progress bar grows by a tenth of its frame per run.
+      QtFormAccess& form = res->form();
+      const double frame = form.Width("CAVW");
+      form.SetWidth("CAVWP", std::min(frame - 4, (frame - 4) * runCount / 10.0));
+    }
+  };
+  res::InstallResultWindowLogic();
+  resultRefreshLinks().DrawResultDiagrams = [] { DrawResultDiagrams(); };
+  ResultWindowLinks& links = resultWindowLinks();
+  links.HideStatusMessage = [] { HideStatusMessage(); };
+  links.SetActiveForm = [](FormAccess& window) {
+    if (auto* qt = dynamic_cast<QtFormAccess*>(&window)) SetActiveForm(qt->window());
+  };
+  links.EnableMainWindow = [](bool enabled) {
+    if (Grunden* main = LoadedGrunden()) main->setEnabled(enabled);
+  };
+  links.TranslateForm = [](FormAccess& window) {
+    if (auto* qt = dynamic_cast<QtFormAccess*>(&window)) TranslateForm(qt->window());
+  };
+  links.Reload = []() -> FormAccess* {
+    if (QWidget* open = ResultWindow()) {
+      // Out of the registry at once, gone once control is back in the event loop: the caller
+      // may be one of its handlers.
+      WindowRegistry::Instance().Unregister(open);
+      QWidget* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+      (frame != nullptr ? frame : open)->hide();
+      (frame != nullptr ? frame : open)->deleteLater();
+    }
+    return &LoadResultWindow()->form();
+  };
+  runDriverLinks().BBR_Calc = [] {
+    if (auto* res = qobject_cast<Res*>(ResultWindow())) res->BBR_Calc();
+  };
+}
+
+}  // namespace qn7::gui

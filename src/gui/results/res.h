@@ -1,0 +1,56 @@
+#pragma once
+// The result window Res: every control of the window at its design place (twips), shown in the
+// main window's workspace. Its logic is Qt-free (results/window): each event of a control goes
+// to DispatchResEvent by the control's name and index.
+#include <QWidget>
+
+#include <memory>
+
+#include "gui/platform/qt_form_access.h"
+
+class QTimer;
+
+namespace qn7::gui {
+
+class Res : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(bool InResize READ InResize)
+
+ public:
+  explicit Res(QWidget* parent = nullptr);
+  ~Res() override;
+
+  QtFormAccess& form() { return *form_; }
+  bool InResize() const;
+
+  Q_INVOKABLE void Form_Activate();
+  Q_INVOKABLE void RenameMyForm();
+  Q_INVOKABLE void SETBBR();
+  Q_INVOKABLE void BBR_Calc();
+  Q_INVOKABLE void EnglishIt();
+  Q_INVOKABLE void Form_Resize();
+  Q_INVOKABLE void SetDataTo_Screen_Click();
+  Q_INVOKABLE void ViewSystemSelect_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Build();
+  void Connect(QObject* control);
+  void Dispatch(QObject* control, int kind, int button = 0, int shift = 0, double x = 0, double y = 0);
+
+  std::unique_ptr<QtFormAccess> form_;
+  bool built_ = false;
+};
+
+// The result window, made on first use in the main window's workspace (a sub-window there, or a
+// window of its own when no main window is open) and registered as "Res".
+Res* LoadResultWindow();
+
+// Installs the links through which the core reaches the result window (its opening, its diagram
+// panes, its timer around a run).
+void InstallResultWindowLinks();
+
+}  // namespace qn7::gui

@@ -1,0 +1,45 @@
+#include "results/window/result_window_handlers.h"
+
+#include "common/app_state.h"
+#include "model/input/pv_input.h"
+#include "platform/canvas.h"
+#include "platform/chart_control.h"
+#include "results/window/result_window_links.h"
+#include "results/window/result_window_refresh.h"
+
+namespace qn7::res {
+
+namespace {
+
+// The edit stamp of a project made by File-new until it gets a real one.
+constexpr double kNewProjectStamp = 999999999999.0;
+
+}  // namespace
+
+void StoredataAreaCancel_Click() {
+  const auto& reload = resultWindowLinks().Reload;
+  FormAccess* res = reload ? reload() : nullptr;
+  if (res == nullptr) return;
+  SetDataTo_Screen_Click(*res);
+  res->SetCaption("", Pv().Pv_ChangeTime == kNewProjectStamp ? std::string("Nytt projekt") : appState().Ps_ProjectFileName);
+}
+
+void Wop_Click(FormAccess& res, Integer Index) {
+  ChartControl& chart = ChartOf(res, "MyCopyChart");
+  const double height = chart.Height();
+  if (Index == 0) chart.Move(chart.Left(), chart.Top(), 2 * height, height);
+  if (Index == 1) chart.Move(chart.Left(), chart.Top(), height, height);
+}
+
+void SetFontT(Canvas& surface, Single size) {
+  if (size > 7) {
+    surface.SetFontName("MS Sans Serif");
+    surface.SetFontBold(true);
+  } else {
+    surface.SetFontName("Small fonts");
+    surface.SetFontBold(false);
+  }
+  surface.SetFontSize(size);
+}
+
+}  // namespace qn7::res

@@ -1,0 +1,82 @@
+#include "results/window/result_window_regulation.h"
+
+#include "common/app_state.h"
+#include "model/regulation/bbr_class.h"
+#include "platform/message_box.h"
+#include "regulation/bbr_version_data.h"
+#include "results/window/result_window_state.h"
+#include "results/window/result_window_vars.h"
+#include "settings/form_translation.h"
+
+namespace qn7::res {
+
+namespace {
+
+constexpr Integer kFirstPrimaryEnergyVersion = 24;
+
+// Clears the idle flag for the update and sets it again once the update has ended well; a failed
+// update leaves it clear, so the option labels wait for the next complete one.
+void RunUpdate(FormAccess& res) {
+  AppState& app = appState();
+  app.Bl_BBRIdle = false;
+  BBR_Class& check = RegulationCheck();
+  check.Calc();
+  if (BBRVersionData* version = VERSIONSDATA(check)) {
+    version->FillForm(res);
+  } else {
+    // No version object yet: no values and no verdict.
+    for (int i = 0; i <= 2; ++i) {
+      res.SetCaption(ControlId("BBR_Simulated", i), "-");
+      res.SetCaption(ControlId("BBR_Demand", i), "-");
+    }
+  }
+  // The English headings are ours: the design leaves them empty.
+  if (check.Version < kFirstPrimaryEnergyVersion) {
+    res.SetCaption("BBR_Head", CaptionByLanguage("Specifik energianvändning", "Specific energy use"));
+  } else {
+    res.SetCaption("BBR_Head", CaptionByLanguage("Primärenergital", "Primary energy number"));
+  }
+  if (FormAccess* main = Forms().Find("Grunden"); main != nullptr && main->HasControl("MNUSpecEnergy"))
+    main->SetCaption("MNUSpecEnergy", res.Caption("BBR_Head"));
+  check.PutToLegacy();
+  app.Bl_BBRIdle = true;
+}
+
+void ExplainRow(FormAccess& res, Integer index, bool actual) {
+  BBRVersionData* version = VERSIONSDATA(RegulationCheck());
+  if (version == nullptr) {
+    MsgBox("BBR version ej satt!");
+    return;
+  }
+  if (actual) {
+    version->MoveInForm_Actual(res, index);
+  } else {
+    version->MoveInForm_Demand(res, index);
+  }
+}
+
+}  // namespace
+
+void BBR_Calc(FormAccess& res) { RunUpdate(res); }
+
+void SETBBR(FormAccess& res) {
+  appState().Bl_BBRIdle = false;
+  BBR_Calc(res);
+  appState().Bl_BBRIdle = true;
+}
+
+void BBR_OptionLabel_Click(FormAccess& res) {
+  if (appState().Bl_BBRIdle) BBR_Calc(res);
+}
+
+void BBR_Simulated_MouseMove(FormAccess& res, Integer Index) { ExplainRow(res, Index, true); }
+void BBR_Demand_MouseMove(FormAccess& res, Integer Index) { ExplainRow(res, Index, false); }
+void BBR_Frame_MouseMove(FormAccess& res) { res.SetVisible("BBRShowHelp", false); }
+
+void TimerToViewBBR_Timer(FormAccess& res) {
+  res.SetEnabled("TimerToViewBBR", false);
+  ResVars().ShowBBRFrame = true;
+  res.SetVisible("BBR_Frame", true);
+}
+
+}  // namespace qn7::res

@@ -1,0 +1,28 @@
+#pragma once
+// The energy-supply panel's extras: the tariff box over a unit's cost total, and the table names,
+// pointer texts and chart choice of the energy table.
+#include <string>
+
+#include "common/runtime/types.h"
+#include "platform/form_access.h"
+
+namespace qn7 {
+class Taxesystem_Class;
+}
+
+namespace qn7::res {
+
+// The four lines of the tariff box, joined by line feeds.
+std::string TariffBoxText(const Taxesystem_Class& tariff);
+// The pointer over the cost total of unit Index + 1: the box for a unit priced by a tariff.
+void ValueSum3_MouseMove(FormAccess& res, Integer Index);
+void TimerhideTaxa_Timer(FormAccess& res);
+
+// The names of the energy table's rows 0 to 15 from the result record.
+void Disp_E(FormAccess& res);
+// The pointer over the table's background, a row name or a column heading: the full-text box
+// goes; over a help marker or the figures area the duration choices go too.
+void HideFullText(FormAccess& res);
+void HideFullTextAndDurationChoices(FormAccess& res);
+
+}  // namespace qn7::res

@@ -1,0 +1,191 @@
+// The result window and the welcome dialog as windows: every designed control is there at its
+// twips, the timers run as designed, the layout pass reaches the widgets, and pictures of the
+// views are kept for review.
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/app_state.h"
+#include "common/runtime/twips.h"
+#include "gui/platform/window_registry.h"
+#include "gui/results/res.h"
+#include "gui/results/result_window_ref.h"
+#include "gui/results/welcome.h"
+#include "gui/results/welcome_window_ref.h"
+#include "platform/form_layout.h"
+#include "platform/message_box.h"
+#include "results/welcome/welcome_dialog.h"
+#include "results/window/result_window_controls.h"
+#include "results/window/result_window_layout.h"
+#include "results/window/result_window_lifecycle.h"
+#include "results/window/result_window_refresh.h"
+#include "results/window/result_window_state.h"
+#include "results/window/result_window_vars.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+
+class GuiResultWindow : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    popt().Language();
+    res::InstallResultWindowLogic();
+    // The main window's client area the result window fills.
+    appState().MainClientWidth = 16000;
+    appState().MainClientHeight = 11000;
+  }
+  void TearDown() override {
+    delete window.data();
+    delete dialog.data();
+    resultRefreshLinks() = {};
+    StateTest::TearDown();
+  }
+  static QString Shots() {
+    const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(folder);
+    return folder;
+  }
+
+  // No test may wait on a message box.
+  ScriptedMessageBoxes boxes;
+  QPointer<Res> window;
+  QPointer<Welcome> dialog;
+};
+
+TEST_F(GuiResultWindow, EveryDesignedControlStandsAtItsTwips) {
+  // Not shown, so no layout pass has moved anything yet.
+  window = new Res();
+  EXPECT_EQ(ResultWindow(), window.data());
+  QtFormAccess& form = window->form();
+  int controls = 0;
+  for (const res::ControlDesign& c : res::ResultWindowDesign()) {
+    const ControlId id(c.name, c.index);
+    ASSERT_TRUE(form.HasControl(id)) << DescribeControl(id);
+    ++controls;
+    if (c.kind == "Timer") {
+      // The load starts the regulation frame's timer.
+      EXPECT_EQ(form.Enabled(id), c.enabled || c.name == "TimerToViewBBR") << c.name;
+      continue;
+    }
+    // The load moves the cover, the progress bar and the two tables.
+    if (c.name == "HIDECALC" || c.name == "CAVWP" || c.name == "EnergiInSiff" || c.name == "EnergySupplyInSiff") continue;
+    EXPECT_DOUBLE_EQ(form.Left(id), c.left) << DescribeControl(id);
+    EXPECT_DOUBLE_EQ(form.Top(id), c.top) << DescribeControl(id);
+    EXPECT_DOUBLE_EQ(form.Width(id), c.width) << DescribeControl(id);
+  }
+  EXPECT_GT(controls, 500);
+  EXPECT_DOUBLE_EQ(form.Top("EnergiInSiff"), 1440);
+  EXPECT_DOUBLE_EQ(form.Left("EnergySupplyInSiff"), 45);
+  EXPECT_DOUBLE_EQ(form.Top("EnergySupplyInSiff"), 480);
+}
+
+TEST_F(GuiResultWindow, LayoutPassPlacesTheAreasOfTheWidgets) {
+  popt().Precentation_Mode_G = 1;
+  popt().Precentation_Mode_D = 1;
+  window = LoadResultWindow();
+  QtFormAccess& form = window->form();
+  res::Form_Resize(form);
+  EXPECT_NEAR(form.Width(""), 16000, 15);
+  // Buttons (W - 180) / 4 wide from 45; figures 5730 wide from 45; the chart from 5820.
+  const double buttonWidth = (form.Width("") - 180) / 4;
+  EXPECT_NEAR(form.Width("ViewPowerStapleSelect"), buttonWidth, 15);
+  EXPECT_NEAR(form.Left("ViewPowerStapleSelect"), buttonWidth + 90, 15);
+  EXPECT_DOUBLE_EQ(form.Width("ViewResInSiff"), 5730);
+  EXPECT_DOUBLE_EQ(form.Left("ChartHolder"), 5820);
+  EXPECT_NEAR(form.Width("ChartHolder"), form.ScaleWidth() - 5730 - 90, 15);
+  const QWidget* figures = window->findChild<QWidget*>("ViewResInSiff");
+  EXPECT_EQ(figures->x(), TwipsToPixelsRounded(45));
+  EXPECT_EQ(figures->width(), TwipsToPixelsRounded(5730));
+  EXPECT_FALSE(ResWindow().InResize);
+  EXPECT_FALSE(window->property("InResize").toBool());
+}
+
+TEST_F(GuiResultWindow, CalcTimerRefreshesOnceAfterTheLastRunAndUncovers) {
+  appState().Ps_FirstCalculation = 1;
+  window = LoadResultWindow();
+  auto* timer = window->findChild<QTimer*>("CalcTimer");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->interval(), 500);
+  int layouts = 0;
+  resultRefreshLinks().Staples_NewData = [&layouts](FormAccess&) { ++layouts; };
+  // Two runs 200 ms apart: the timer is stopped and restarted by each, one refresh follows.
+  timer->stop();
+  timer->start();
+  QTimer::singleShot(200, [timer] {
+    timer->stop();
+    timer->start();
+  });
+  QEventLoop loop;
+  QTimer::singleShot(1200, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(layouts, 1);
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_FALSE(window->findChild<QWidget*>("HIDECALC")->isVisibleTo(window));
+  EXPECT_EQ(appState().Ps_FirstCalculation, 0);
+  window->grab().save(Shots() + "/Res_after_first_refresh.png");
+}
+
+TEST_F(GuiResultWindow, WelcomeDialogChoosesAndCloses) {
+  popt().Precentation_Mode_G = 1;
+  popt().Precentation_Mode_Select = 0;
+  dialog = LoadWelcomeWindow();
+  ASSERT_NE(dialog.data(), nullptr);
+  EXPECT_EQ(WelcomeGoOn(), 0);
+  EXPECT_TRUE(dialog->findChild<QWidget*>("FR")->isVisibleTo(dialog));
+  dialog->resize(900, 600);
+  dialog->grab().save(Shots() + "/Welcome.png");
+  auto* bars = dialog->findChild<QPushButton*>("PrecentationMode");
+  ASSERT_NE(bars, nullptr);
+  for (QPushButton* b : dialog->findChildren<QPushButton*>("PrecentationMode"))
+    if (b->property("Index").toInt() == 3) b->click();
+  EXPECT_EQ(popt().Precentation_Mode_G, 3);
+  EXPECT_EQ(WelcomeGoOn(), 1);
+}
+
+TEST_F(GuiResultWindow, EveryViewAndDisplayModeInBothLanguages) {
+  struct View {
+    const char* name;
+    Long g, d, pe;
+    double figuresWidth, chartLeft;  // twips; chartLeft < 0: the chart holder is not placed
+  } const views[] = {
+      {"energy_bars", 1, 1, 1, 5730, 5820},  {"energy_bars_no_figures", 1, 0, 1, 0, 0},
+      {"power_bars", 2, 2, 1, 5730, 5820},   {"duration_energy", 3, 3, 1, 5730, 5820},
+      {"duration_power", 3, 4, 1, 5730, 5820}, {"supply_with_chart", 6, 6, 2, 12250, 12340},
+      {"supply_alone", 6, 6, 0, -1, -1},
+  };
+  window = LoadResultWindow();
+  QtFormAccess& form = window->form();
+  for (const char* language : {"Svenska", "English"}) {
+    popt().Language().LanguageName = language;
+    res::EnglishIt(form);
+    for (const View& v : views) {
+      popt().Precentation_Mode_G = v.g;
+      popt().Precentation_Mode_D = v.d;
+      popt().Precentation_Mode_PE = v.pe;
+      ResVars().myPrecentation_Mode_D = 0;
+      window->SetDataTo_Screen_Click();
+      res::Form_Resize(form);
+      const std::string what = std::string(language) + " " + v.name;
+      if (v.figuresWidth >= 0) EXPECT_DOUBLE_EQ(form.Width("ViewResInSiff"), v.figuresWidth) << what;
+      if (v.figuresWidth < 0) EXPECT_NEAR(form.Width("ViewResInSiff"), form.ScaleWidth(), 15) << what;
+      if (v.chartLeft >= 0) EXPECT_DOUBLE_EQ(form.Left("ChartHolder"), v.chartLeft) << what;
+      EXPECT_NEAR(form.Top("ChartHolder"), form.Height("ViewEnergyStapleSelect") + 90, 1) << what;
+      window->grab().save(Shots() + QString("/Res_%1_%2.png").arg(language, v.name));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qn7::gui

@@ -1,0 +1,281 @@
+// The result window's load and translation, its regulation frame and the supply panel's tariff
+// box, on a map-backed window built from the window's design.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/app_state.h"
+#include "model/regulation/bbr_class.h"
+#include "model/results/run_results.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/message_box.h"
+#include "results/window/bar_choice.h"
+#include "model/input/pv_input.h"
+#include "platform/canvas.h"
+#include "platform/chart_control.h"
+#include "results/window/result_window_controls.h"
+#include "results/window/result_window_handlers.h"
+#include "results/window/result_window_events.h"
+#include "results/window/result_window_lifecycle.h"
+#include "results/window/result_window_links.h"
+#include "results/window/result_window_regulation.h"
+#include "results/window/result_window_state.h"
+#include "results/window/result_window_vars.h"
+#include "results/window/result_window_supply_panel.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "support/state_fixture.h"
+#include "support/supply_units.h"
+
+namespace qn7::res {
+namespace {
+
+class ResultWindowLifecycleTest : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    popt().Language();
+    AddResultWindowControls(form);
+    forms.Open("Grunden").Add("MNUSpecEnergy", "Menu");
+  }
+  void TearDown() override {
+    resultWindowLinks() = {};
+    StateTest::TearDown();
+  }
+
+  MapFormLayout form{"Res"};
+  MapForms forms;
+  ScopedForms scope{forms};
+};
+
+TEST_F(ResultWindowLifecycleTest, LoadCoversTheWindowAndPlacesTheTables) {
+  ResVars().ShowBBRFrame = true;
+  form.SetEnabled("TimerToViewBBR", false);
+  Form_Load(form);
+  EXPECT_DOUBLE_EQ(form.Width("HIDECALC"), 15000);
+  EXPECT_DOUBLE_EQ(form.Height("HIDECALC"), 10000);
+  EXPECT_TRUE(form.Visible("HIDECALC"));
+  EXPECT_GT(form.LookOf("HIDECALC").frontCount, 0);
+  EXPECT_DOUBLE_EQ(form.Width("CAVWP"), 0);
+  EXPECT_DOUBLE_EQ(form.Height("CAVWP"), form.Height("CAVW") - 4);
+  EXPECT_DOUBLE_EQ(form.Top("EnergiInSiff"), 1440);
+  EXPECT_DOUBLE_EQ(form.Top("EnergySupplyInSiff"), 480);
+  EXPECT_FALSE(ResVars().ShowBBRFrame);
+  EXPECT_TRUE(form.Enabled("TimerToViewBBR"));
+  EXPECT_TRUE(form.Enabled("CalcTimer"));
+  // The frame shows 2 s later.
+  DispatchResEvent(form, {"TimerToViewBBR", kNoIndex, ResEventKind::Timer});
+  EXPECT_TRUE(ResVars().ShowBBRFrame);
+  EXPECT_FALSE(form.Enabled("TimerToViewBBR"));
+  EXPECT_TRUE(form.Visible("BBR_Frame"));
+}
+
+TEST_F(ResultWindowLifecycleTest, LoadAsksForTheBarOnlyWithSeveralBarsAndNoAutomaticStoring) {
+  struct Case {
+    Integer bars, autoStore, witchDo;
+    Integer optionValue;  // AutoSetData_Value afterwards; one bar forces automatic storing
+    bool controlsOn;
+  } const cases[] = {{1, 0, 0, 1, false}, {1, 1, 0, 1, false}, {3, 1, 0, 0, true}, {3, 0, 1, 0, true}};
+  for (const Case& c : cases) {
+    popt().StaplesPropNrOfCol = c.bars;
+    popt().StaplesPropAutoStore = c.autoStore;
+    popt().AutoSetData_Value = 0;
+    popt().AutotNrC_Text = "3";
+    Form_Load(form);
+    EXPECT_EQ(BarChoice().Witch_do, c.witchDo) << c.bars << "/" << c.autoStore;
+    EXPECT_EQ(popt().AutoSetData_Value, c.optionValue) << c.bars;
+    EXPECT_EQ(popt().AutotNrC_Text, c.controlsOn ? "3" : "1") << c.bars;
+    EXPECT_EQ(popt().AutotNrC_Enabled, c.controlsOn) << c.bars;
+    EXPECT_EQ(popt().Locks_Visible, c.controlsOn) << c.bars;
+  }
+}
+
+TEST_F(ResultWindowLifecycleTest, DefaultTextsFillOnlyNumbersTheLanguageFileLacks) {
+  popt().Language().SetStrings(4339, "<4339>");
+  popt().Language().SetStrings(4368, "Från filen");
+  Form_Load(form);
+  EXPECT_EQ(popt().Language().Strings(4339), "Stapeldiagram");
+  EXPECT_EQ(popt().Language().Strings(4368), "Från filen");
+}
+
+TEST_F(ResultWindowLifecycleTest, CaptionsAreEnglishOnlyForTheEnglishLanguage) {
+  struct Case {
+    const char* control;
+    int index;
+    const char* swedish;
+    const char* english;
+  } const cases[] = {
+      {"Desc_E", 11, "Totalt", "Totalt"},       {"PartLab", 7, "Radiatorer", "Radiatores"},
+      {"PartLab", 11, "Radiatorer", "Radiators"}, {"BBR_ZON_Head", kNoIndex, "Klimatzon:", "Climat zon:"},
+      {"fork", 10, "Natt", "Night"},            {"Label1", 1, "V Ä R M E", "H E A T"},
+      {"Underprod", 1, "OBS Underskott i värmeproduktion!", "OBS Deficit in heat production!"},
+  };
+  for (const char* language : {"English", "Enlish", "Svenska"}) {
+    popt().Language().LanguageName = language;
+    EnglishIt(form);
+    const bool english = std::string(language) == "English";
+    for (const Case& c : cases)
+      EXPECT_EQ(form.Caption(ControlId(c.control, c.index)), english ? c.english : c.swedish) << language << " " << c.control;
+  }
+}
+
+TEST_F(ResultWindowLifecycleTest, UnbuiltCommandsAreDisabledWithTheNotYetAvailableText) {
+  popt().Language().SetStrings(5262, "Finns inte ännu");
+  Form_Load(form);
+  for (const char* name : {"Export", "BBR_Options_Button", "EditTaxa", "COPY", "Print_heatusage_Command"}) {
+    EXPECT_FALSE(form.Enabled(name)) << name;
+    EXPECT_EQ(form.ToolTipText(name), "Finns inte ännu") << name;
+  }
+  // With the options window in the program the button stays.
+  resultWindowLinks().ShowBBR_Options = [] { return true; };
+  MapFormLayout again("Res");
+  AddResultWindowControls(again);
+  Form_Load(again);
+  EXPECT_TRUE(again.Enabled("BBR_Options_Button"));
+}
+
+TEST_F(ResultWindowLifecycleTest, OptionsWindowThatFailsToOpenBeeps) {
+  ScriptedMessageBoxes boxes;
+  BBR_Options_Button_Click(form);
+  EXPECT_EQ(boxes.Beeps().size(), 1u);
+  resultWindowLinks().ShowBBR_Options = [] { return true; };
+  BBR_Options_Button_Click(form);
+  EXPECT_EQ(boxes.Beeps().size(), 1u);
+}
+
+TEST_F(ResultWindowLifecycleTest, RegulationHeadingFollowsTheVersion) {
+  struct Case {
+    Integer version;
+    const char* language;
+    const char* heading;
+  } const cases[] = {
+      {22, "Svenska", "Specifik energianvändning"},
+      {24, "Svenska", "Primärenergital"},
+      {29, "Svenska", "Primärenergital"},
+      {22, "English", "Specific energy use"},
+      {26, "English", "Primary energy number"},
+  };
+  for (const Case& c : cases) {
+    popt().Language().LanguageName = c.language;
+    RegulationCheck().Version = c.version;
+    BBR_Calc(form);
+    EXPECT_EQ(form.Caption("BBR_Head"), c.heading) << c.version << " " << c.language;
+    EXPECT_EQ(Forms().Find("Grunden")->Caption("MNUSpecEnergy"), c.heading);
+    EXPECT_TRUE(appState().Bl_BBRIdle);
+  }
+  // No version object yet: no values and no verdict.
+  for (int i = 0; i <= 2; ++i) {
+    EXPECT_EQ(form.Caption(ControlId("BBR_Simulated", i)), "-");
+    EXPECT_EQ(form.Caption(ControlId("BBR_Demand", i)), "-");
+  }
+}
+
+TEST_F(ResultWindowLifecycleTest, OptionLabelsWaitForTheFirstUpdate) {
+  RegulationCheck().Version = 29;
+  form.SetCaption("BBR_Head", "unchanged");
+  appState().Bl_BBRIdle = false;
+  DispatchResEvent(form, {"BBR_ZON", kNoIndex, ResEventKind::Click});
+  EXPECT_EQ(form.Caption("BBR_Head"), "unchanged");
+  SETBBR(form);
+  EXPECT_EQ(form.Caption("BBR_Head"), "Primärenergital");
+  form.SetCaption("BBR_Head", "again");
+  DispatchResEvent(form, {"BBR_ElCheck", kNoIndex, ResEventKind::Click});
+  EXPECT_EQ(form.Caption("BBR_Head"), "Primärenergital");
+}
+
+TEST_F(ResultWindowLifecycleTest, PointerOverTheValuesWithoutAVersionSaysSo) {
+  ScriptedMessageBoxes boxes;
+  DispatchResEvent(form, {"BBR_Simulated", 1, ResEventKind::MouseMove});
+  DispatchResEvent(form, {"BBR_Demand", 2, ResEventKind::MouseMove});
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"BBR version ej satt!", "BBR version ej satt!"}));
+  form.SetVisible("BBRShowHelp", true);
+  DispatchResEvent(form, {"BBR_Frame", kNoIndex, ResEventKind::MouseMove});
+  EXPECT_FALSE(form.Visible("BBRShowHelp"));
+}
+
+TEST_F(ResultWindowLifecycleTest, TariffBoxExplainsATariffPricedUnitOnly) {
+  Primärenergi*& supply = MyPrimEnergy();
+  ASSERT_NE(supply, nullptr);
+  supply->UnitNr = 0;
+  for (int u = 1; u <= 9; ++u) test::AddSupplyUnit(*supply);
+  supply->Unit(2).Price.TaxeSystem = 1;
+  Taxesystem_Class& tariff = supply->Unit(2).Price.Taxa;
+  tariff.MaxEffekt_Resultat = 12.34f;
+  tariff.FastAvgift_Resultat = 1000;
+  tariff.Effektavgift_Resultat = 2000;
+  tariff.Energiavgift_Resultat = 3000.4f;
+  form.SetEnabled("TimerhideTaxa", false);
+  ValueSum3_MouseMove(form, 1);
+  EXPECT_EQ(ResWindow().TaxaUnitNr, 2);
+  EXPECT_TRUE(form.Visible("DescribeTaxa"));
+  EXPECT_EQ(form.Caption("DescribeTaxa_Label"),
+            "Installerad effekt = 12.3 kW\n Fast avgift = 1000 kr \n Effektavgift = 2000 kr \n Energiavgift = 3000 kr ");
+  // By the row below: its cost total's top + 1500, its hot-water column's left.
+  EXPECT_DOUBLE_EQ(form.Top("DescribeTaxa"), form.Top(ControlId("ValueSum3", 2)) + 1500);
+  EXPECT_DOUBLE_EQ(form.Left("DescribeTaxa"), form.Left(ControlId("ValueT3", 2)));
+  EXPECT_TRUE(form.Enabled("TimerhideTaxa"));
+  DispatchResEvent(form, {"TimerhideTaxa", kNoIndex, ResEventKind::Timer});
+  EXPECT_FALSE(form.Visible("DescribeTaxa"));
+  EXPECT_FALSE(form.Enabled("TimerhideTaxa"));
+
+  // A plainly priced unit shows nothing, but is remembered.
+  supply->Unit(1).Price.TaxeSystem = 0;
+  ValueSum3_MouseMove(form, 0);
+  EXPECT_EQ(ResWindow().TaxaUnitNr, 1);
+  EXPECT_FALSE(form.Visible("DescribeTaxa"));
+
+  // The last row stands by itself.
+  supply->Unit(9).Price.TaxeSystem = 1;
+  ValueSum3_MouseMove(form, 8);
+  EXPECT_DOUBLE_EQ(form.Top("DescribeTaxa"), form.Top(ControlId("ValueSum3", 8)) + 1500);
+}
+
+TEST_F(ResultWindowLifecycleTest, TableNamesComeFromTheResultRecord) {
+  YearResult().Part(ResultPart::LightPart).SetsNamn("Min belysning");
+  form.SetCaption(ControlId("Desc_E", 16), "Radiatorvärme");
+  Disp_E(form);
+  EXPECT_EQ(form.Caption(ControlId("Desc_E", 7)), "Min belysning");
+  EXPECT_EQ(form.Caption(ControlId("Desc_E", 16)), "Radiatorvärme");
+}
+
+TEST_F(ResultWindowLifecycleTest, CopyChartIsWideOrSquare) {
+  ChartControl& chart = ChartOf(form, "MyCopyChart");
+  chart.Move(60, 60, 9000, 4500);
+  Wop_Click(form, 0);
+  EXPECT_DOUBLE_EQ(chart.Width(), 9000);
+  EXPECT_DOUBLE_EQ(chart.Height(), 4500);
+  Wop_Click(form, 1);
+  EXPECT_DOUBLE_EQ(chart.Width(), 4500);
+  Wop_Click(form, 0);
+  EXPECT_DOUBLE_EQ(chart.Width(), 9000);
+}
+
+TEST_F(ResultWindowLifecycleTest, DrawingFontBySize) {
+  RecordingCanvas surface;
+  SetFontT(surface, 7);
+  EXPECT_EQ(surface.FontName(), "Small fonts");
+  EXPECT_FALSE(surface.FontBold());
+  EXPECT_DOUBLE_EQ(surface.FontSize(), 7);
+  SetFontT(surface, 8);
+  EXPECT_EQ(surface.FontName(), "MS Sans Serif");
+  EXPECT_TRUE(surface.FontBold());
+  EXPECT_DOUBLE_EQ(surface.FontSize(), 8);
+}
+
+TEST_F(ResultWindowLifecycleTest, RebuiltWindowOfANewProjectIsCalledNewProject) {
+  MapFormLayout fresh("Res");
+  AddResultWindowControls(fresh);
+  ScriptedMessageBoxes boxes;
+  resultWindowLinks().Reload = [&fresh]() -> FormAccess* { return &fresh; };
+  Pv().Pv_ChangeTime = 999999999999.0;
+  StoredataAreaCancel_Click();
+  EXPECT_EQ(fresh.Caption(""), "Nytt projekt");
+  appState().Ps_ProjectFileName = "Kontor.QN7";
+  Pv().Pv_ChangeTime = 261218040000.0;
+  StoredataAreaCancel_Click();
+  EXPECT_EQ(fresh.Caption(""), "Kontor.QN7");
+}
+
+}  // namespace
+}  // namespace qn7::res
