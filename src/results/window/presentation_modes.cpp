@@ -71,15 +71,6 @@ Integer DisplayModeFor(Long G, Long D, Long PE, Integer current) {
 
 bool FiguresArePowers(Long G, Long D) { return G == 2 || (G == 3 && (D == 2 || D == 4)); }
 
-Long PresentationModeForWorkingMode(Integer WorkingMode, Long stored) {
-  switch (WorkingMode) {
-    case 1: return kViewDuration;
-    case 2: return kViewEnergyBars;
-    case 3: return kViewSupply;
-    default: return stored;
-  }
-}
-
 void SetMeAt(FormAccess& Res, Integer Mode1, Integer Mode2) {
   popt().Precentation_Mode_G = Mode1;
   popt().Precentation_Mode_D = Mode2;

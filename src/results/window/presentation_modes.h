@@ -24,10 +24,6 @@ Integer DisplayModeFor(Long G, Long D, Long PE, Integer current);
 // duration view with figures mode 2 or 4.
 bool FiguresArePowers(Long G, Long D);
 
-// The presentation mode the start gives a working mode: 1 gives 3, 2 gives 1, 3 gives 6; any
-// other keeps `stored`.
-Long PresentationModeForWorkingMode(Integer WorkingMode, Long stored);
-
 // Sets Precentation_Mode_G and Precentation_Mode_D, then refreshes the window.
 void SetMeAt(FormAccess& Res, Integer Mode1, Integer Mode2);
 

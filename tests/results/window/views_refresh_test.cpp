@@ -17,6 +17,7 @@
 #include "results/window/res_form_fixture.h"
 #include "results/window/result_window_refresh.h"
 #include "results/window/result_window_vars.h"
+#include "settings/first_project_choice.h"
 
 namespace qn7 {
 namespace {
@@ -39,8 +40,9 @@ TEST(DisplayModeTest, FiguresKindAndStartModes) {
   EXPECT_TRUE(FiguresArePowers(3, 2));
   EXPECT_FALSE(FiguresArePowers(3, 3));
   EXPECT_FALSE(FiguresArePowers(1, 2));
-  const std::pair<Integer, Long> modes[] = {{1, 3}, {2, 1}, {3, 6}, {0, 9}, {4, 9}};
-  for (auto [working, expected] : modes) EXPECT_EQ(PresentationModeForWorkingMode(working, 9), expected) << working;
+  // The start's working modes open the duration, energy-bar and supply views.
+  const std::pair<Integer, Long> modes[] = {{1, kViewDuration}, {2, kViewEnergyBars}, {3, kViewSupply}, {0, 9}, {4, 9}};
+  for (auto [working, expected] : modes) EXPECT_EQ(StartPresentationMode(working, 9), expected) << working;
 }
 
 class ViewsTest : public test::ResFormTest {
