@@ -118,8 +118,13 @@ TEST_F(GuiResultWindow, CalcTimerRefreshesOnceAfterTheLastRunAndUncovers) {
   auto* timer = window->findChild<QTimer*>("CalcTimer");
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->interval(), 500);
+  // A first refresh lays the window out twice (before filling and for the new layout key), a
+  // second one once more.
   int layouts = 0;
-  resultRefreshLinks().Staples_NewData = [&layouts](FormAccess&) { ++layouts; };
+  resultRefreshLinks().Form_Resize = [&layouts](FormAccess& form) {
+    ++layouts;
+    res::Form_Resize(form);
+  };
   // Two runs 200 ms apart: the timer is stopped and restarted by each, one refresh follows.
   timer->stop();
   timer->start();
@@ -130,7 +135,7 @@ TEST_F(GuiResultWindow, CalcTimerRefreshesOnceAfterTheLastRunAndUncovers) {
   QEventLoop loop;
   QTimer::singleShot(1200, &loop, &QEventLoop::quit);
   loop.exec();
-  EXPECT_EQ(layouts, 1);
+  EXPECT_EQ(layouts, 2);
   EXPECT_FALSE(timer->isActive());
   EXPECT_FALSE(window->findChild<QWidget*>("HIDECALC")->isVisibleTo(window));
   EXPECT_EQ(appState().Ps_FirstCalculation, 0);
