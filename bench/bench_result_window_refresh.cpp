@@ -4,11 +4,11 @@
 #include "model/supply/heat_supply.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
+#include "results/window/result_window_controls.h"
 #include "results/window/result_window_refresh.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "started_program.h"
-#include "support/res_form_controls.h"
 
 // The whole refresh of the result window after a run, in each view (1 energy bars, 2 power bars,
 // 3 duration diagrams, 6 energy supply) with several stored bars: must stay well under 100 ms.
@@ -22,7 +22,9 @@ static void BM_ResultWindowRefresh(benchmark::State& state) {
   qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
   qn7::ScriptedMessageBoxes boxes;
   qn7::MapFormLayout res("Res");
-  qn7::test::AddResControls(res);
+  qn7::res::AddResultWindowControls(res);
+  for (const char* label : {"Lockp", "Description"})
+    if (!res.HasControl(label)) res.Add(label, "Label");
   qn7::popt().Precentation_Mode_G = state.range(0);
   qn7::popt().Precentation_Mode_D = state.range(0) == 3 ? 3 : 1;
   qn7::popt().StaplesPropNrOfCol = 4;

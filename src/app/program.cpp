@@ -19,6 +19,7 @@
 #include "platform/printer.h"
 #include "platform/registry_store.h"
 #include "printing/result_diagrams.h"
+#include "results/output/bar_charts.h"
 #include "results/window/result_window_refresh.h"
 #include "settings/file_identity.h"
 #include "settings/program_settings.h"
@@ -90,6 +91,7 @@ Program& StartMainProgram() {
     fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };
+    InstallResultChartLinks();
     resultRefreshLinks().DrawResultDiagrams = [] { DrawResultDiagrams(); };
     return true;
   }();

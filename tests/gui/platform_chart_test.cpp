@@ -7,6 +7,10 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <tuple>
+#include <vector>
+
+#include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/qt_form_access.h"
@@ -179,6 +183,31 @@ TEST(QtChartControl, MouseEventsReachTheHandlerAndAClickOnABarSelectsIt) {
   chart.CopyPicture();
   ASSERT_TRUE(board.GetImage().has_value());
   EXPECT_EQ(board.GetImage()->width, 480);
+}
+
+TEST(CanvasWidgetPointer, ReportsThePointerInThePicturesOwnScale) {
+  CanvasWidget picture;
+  picture.resize(200, 100);
+  picture.show();
+  picture.canvas().Scale(0, 0, 700, 1000);  // the duration panes' scale
+  std::vector<std::tuple<int, int, double, double>> moved, released;
+  QObject::connect(&picture, &CanvasWidget::mouseMoved,
+                   [&](int b, int s, double x, double y) { moved.emplace_back(b, s, x, y); });
+  QObject::connect(&picture, &CanvasWidget::mouseReleased,
+                   [&](int b, int s, double x, double y) { released.emplace_back(b, s, x, y); });
+  const QPointF at(100, 25);
+  QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
+  QCoreApplication::sendEvent(&picture, &move);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&picture, &release);
+  ASSERT_EQ(moved.size(), 1u);
+  // Pixel (100, 25) of 200 x 100 is half way across and a quarter down: (350, 250).
+  EXPECT_EQ(std::get<0>(moved[0]), 1);
+  EXPECT_EQ(std::get<1>(moved[0]), 2);
+  EXPECT_NEAR(std::get<2>(moved[0]), 350, 1e-6);
+  EXPECT_NEAR(std::get<3>(moved[0]), 250, 1e-6);
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(std::get<0>(released[0]), 2);
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 
 namespace qn7::gui {
 
+// Mouse buttons and shift keys as the classic mouse events pass them: buttons 1 left, 2 right,
+// 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt.
+int PictureBoxButtons(Qt::MouseButtons buttons);
+int PictureBoxShift(Qt::KeyboardModifiers modifiers);
+
 class CanvasWidget : public QWidget {
   Q_OBJECT
 
@@ -19,10 +24,17 @@ class CanvasWidget : public QWidget {
  signals:
   // The canvas has its new size; a diagram is redrawn now.
   void resized();
+  // The pointer over the picture, in the canvas's own scale (as a picture box reports it).
+  void mouseMoved(int button, int shift, double x, double y);
+  void mousePressed(int button, int shift, double x, double y);
+  void mouseReleased(int button, int shift, double x, double y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void MatchSize();

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "common/runtime/twips.h"
+#include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
 
 namespace qn7::gui {
@@ -381,10 +382,8 @@ bool QtChartControl::eventFilter(QObject* watched, QEvent* event) {
   const QPointF at = mouse->position();
   e.x = at.x() * TwipsPerPixelX();
   e.y = at.y() * TwipsPerPixelY();
-  const Qt::MouseButtons buttons = type == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons(mouse->button());
-  e.button = (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) | (buttons & Qt::MiddleButton ? 4 : 0);
-  const Qt::KeyboardModifiers mods = mouse->modifiers();
-  e.shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) | (mods & Qt::AltModifier ? 4 : 0);
+  e.button = PictureBoxButtons(type == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons(mouse->button()));
+  e.shift = PictureBoxShift(mouse->modifiers());
   e.kind = type == QEvent::MouseMove ? ChartEvent::Kind::MouseMove
            : type == QEvent::MouseButtonPress ? ChartEvent::Kind::MouseDown
                                                 : ChartEvent::Kind::MouseUp;

@@ -39,9 +39,9 @@ constexpr Long kRadiatorKey = 8454143;     // (255, 255, 128)
 constexpr Long kVentilationKey = 8438015;  // (255, 192, 128)
 constexpr Long kHotWaterKey = 8454016;     // (128, 255, 128)
 
-// Series numbers of the detailed (electricity split) layout.
-constexpr int kCoolElSeries = 1, kOtherElSeries = 2, kLightSeries = 3, kAuxSeries = 4, kExtraSeries = 5,
-              kHeatSeries = 6, kCoolSeries = 7;
+// Series of the detailed (electricity split) layout: 1 cooling machines, 2 other electricity,
+// 3 lighting, 4 fans, 5 extra electricity, 6 heating, 7 cooling.
+constexpr int kCoolElSeries = 1, kExtraSeries = 5, kHeatSeries = 6, kCoolSeries = 7;
 // ... and of the simple layout.
 constexpr int kSimpleElSeries = 1, kSimpleHeatSeries = 2, kSimpleCoolSeries = 3;
 

@@ -8,6 +8,7 @@
 #include "model/results/result_bar_store.h"
 #include "platform/chart_control.h"
 #include "platform/form_access.h"
+#include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "results/output/bar_charts.h"
 #include "results/window/bar_naming_panel.h"
@@ -93,6 +94,7 @@ void select_staple(FormAccess& Res) {
   // Cleared for each wait: an OK without a pick must not store into the bar of an earlier one.
   c.ChosenStaple = 0;
   c.WaitingForStaple = 1;
+  LayoutOf(Res).BringToFront("witchsaple");
   Res.SetVisible("witchsaple", true);
   SetMainWindowPointer(kPointerDefault);
   // Without an event loop nobody could answer: the wait ends as if nothing was picked.

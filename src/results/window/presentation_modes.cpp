@@ -9,7 +9,6 @@
 #include "model/supply/heat_supply.h"
 #include "results/window/result_window_vars.h"
 #include "platform/form_access.h"
-#include "results/window/bar_choice.h"
 #include "results/window/result_window_refresh.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
@@ -42,7 +41,7 @@ void BarView(FormAccess& Res, Integer view) {
   const Long D = ToBarFiguresMode(popt().Precentation_Mode_D);
   SetMeAt(Res, view, static_cast<Integer>(D));
   Res.SetVisible("TypeOfDuration", false);
-  Staples_NewData(Res);
+  if (resultRefreshLinks().Staples_NewData) resultRefreshLinks().Staples_NewData(Res);
 }
 
 void DurationChoiceClick(FormAccess& Res, Integer Index, Integer userDay) {

@@ -10,11 +10,9 @@
 #include "model/input/pv_input.h"
 #include "model/results/result_bar_store.h"
 #include "model/results/run_results.h"
-#include "platform/chart_control.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
-#include "results/output/bar_charts.h"
 #include "results/window/bar_choice.h"
 #include "results/window/headings.h"
 #include "results/window/presentation_modes.h"
@@ -113,7 +111,7 @@ void BarList(FormAccess& Res, Long G) {
     ProcessPendingEvents();
     if (appState().Ps_StoreResultPending == 1) {
       BarChoice().Witch_do = 1;
-      select_staple(Res);
+      if (resultRefreshLinks().select_staple) resultRefreshLinks().select_staple(Res);
       appState().Ps_StoreResultPending = 0;
     }
     const int remembered = Res.ListIndex("SERIE");
@@ -126,7 +124,8 @@ void BarList(FormAccess& Res, Long G) {
     Res.SetVisible("SERIE", false);
     Res.SetVisible({"SERIEL", 0}, false);
     Res.SetVisible("Diag", false);
-    if (ResultBars().StapelValue(Variant(Integer{1})) == 0) ResultBars().StoreData(1);
+    if (ResultBars().StapelValue(Variant(Integer{1})) == 0 && resultRefreshLinks().StoreData)
+      resultRefreshLinks().StoreData(1);
   }
 }
 
@@ -171,14 +170,12 @@ void Content(FormAccess& Res, Long G, Integer display) {
   switch (G) {
     case 1:
       if (display != 0) Dataval_Click(Res, 1);
-      DrawEnergy(ChartOf(Res, "ChartEP"), static_cast<Integer>(s.StaplesPropEAuto),
-                 static_cast<Integer>(s.StaplesPropESort));
+      if (links.DrawEnergy) links.DrawEnergy(Res, s.StaplesPropEAuto, s.StaplesPropESort);
       ChartAndDiagrams(Res, true);
       break;
     case 2:
       if (display != 0) Dataval_Click(Res, 1);
-      DrawPower(ChartOf(Res, "ChartEP"), static_cast<Integer>(s.StaplesPropPAuto),
-                static_cast<Integer>(s.StaplesPropPSort));
+      if (links.DrawPower) links.DrawPower(Res, s.StaplesPropPAuto, s.StaplesPropPSort);
       ChartAndDiagrams(Res, true);
       break;
     case 3:
@@ -188,9 +185,7 @@ void Content(FormAccess& Res, Long G, Integer display) {
       break;
     case 6: {
       dataval21_Click(Res, 1);
-      // A copy: the drawing hands back the quantity option it found set.
-      auto quantity = static_cast<Integer>(s.Precentation_Mode_PE);
-      DrawPrimEnergy(Res, ChartOf(Res, "ChartEP"), 1, static_cast<Integer>(s.StaplesPropESort), quantity);
+      if (links.DrawPrimEnergy) links.DrawPrimEnergy(Res, 1, s.StaplesPropESort, s.Precentation_Mode_PE);
       ChartAndDiagrams(Res, true);
       break;
     }

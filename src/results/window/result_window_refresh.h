@@ -23,11 +23,22 @@ struct EnergyTableOffsets {
 };
 EnergyTableOffsets EnergyTableOffsetsFor(bool row20, bool row40, bool row38);
 
-// What the refresh and the view commands call in the window's layout and above their floor (the
-// duration diagrams). The program installs them; an empty entry does nothing.
+// What the refresh and the view commands call in the window's other parts (layout, stored bars,
+// charts) and above their floor (the duration diagrams). Those parts install their entries at
+// start; an empty entry does nothing.
 struct ResultRefreshLinks {
   // The layout of the window's areas (Form_Resize).
   std::function<void(FormAccess& Res)> Form_Resize;
+  // Stores the current run in the automatic bar and redraws the bars, or marks it for the choice.
+  std::function<void(FormAccess& Res)> Staples_NewData;
+  // The bar choice for a pending result (the refresh sets Witch_do 1 first).
+  std::function<void(FormAccess& Res)> select_staple;
+  // Stores the current result as bar `bar`.
+  std::function<void(Integer bar)> StoreData;
+  // The energy, power and heat-production bar charts in ChartEP.
+  std::function<void(FormAccess& Res, Long autoScale, Long unit)> DrawEnergy;
+  std::function<void(FormAccess& Res, Long autoScale, Long unit)> DrawPower;
+  std::function<void(FormAccess& Res, Long autoScale, Long unit, Long quantity)> DrawPrimEnergy;
   // Redraws both duration diagrams (Varak 1, 2) in the chosen type and user day.
   std::function<void()> DrawResultDiagrams;
   // The stored bars, as the bar store installs them for callers of the links.

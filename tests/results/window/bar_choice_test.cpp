@@ -112,6 +112,7 @@ TEST_F(BarChoiceTest, ThePanelOffersTheBarsAndStoresThePickedOne) {
   AnswerWith([this] {
     MapFormAccess& res = *window_.res;
     EXPECT_TRUE(res.Visible("witchsaple"));
+    EXPECT_EQ(window_.res->LookOf("witchsaple").frontCount, 1);
     EXPECT_EQ(res.Caption(ControlId("StapleName", 1)), "Alt B");
     for (int i = 0; i <= 17; ++i) EXPECT_EQ(res.Visible(ControlId("StapleName", i)), i < 3) << i;
     for (const char* menu : test::FakeResultWindow::kMainMenus) EXPECT_FALSE(window_.main->Enabled(menu)) << menu;

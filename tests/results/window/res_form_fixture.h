@@ -1,6 +1,6 @@
 #pragma once
-// A headless result window: the controls of Res that the figures, views and refresh use, on a
-// map-backed form with layout, and a state reset with "." as the decimal sign. Language texts the
+// A headless result window: every control of the Res design on a map-backed form with layout,
+// and a state reset with "." as the decimal sign. Language texts the
 // tests look for are set to "T" and their number.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
-#include "support/res_form_controls.h"
+#include "results/window/result_window_controls.h"
 #include "support/state_fixture.h"
 
 namespace qn7::test {
@@ -31,7 +31,10 @@ class ResFormTest : public StateTest {
   void SetUp() override {
     StateTest::SetUp();
     resultRefreshLinks() = {};
-    AddResControls(res);
+    res::AddResultWindowControls(res);
+    // The row fill's marker and description labels, which the design does not place yet.
+    for (const char* label : {"Lockp", "Description"})
+      if (!res.HasControl(label)) res.Add(label, "Label");
   }
   void TearDown() override {
     resultRefreshLinks() = installedLinks;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/result_bar_links.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "model/input/pv_input.h"
@@ -10,6 +11,7 @@
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/chart_control.h"
+#include "results/output/bar_charts.h"
 #include "results/window/bar_choice.h"
 #include "results/window/presentation_modes.h"
 #include "results/window/res_form_fixture.h"
@@ -48,6 +50,9 @@ class ViewsTest : public test::ResFormTest {
     ResultRefreshLinks& links = resultRefreshLinks();
     links.Form_Resize = [this](FormAccess&) { ++layouts; };
     links.DrawResultDiagrams = [this] { charts.push_back("duration"); };
+    // The window's own bar charts and stored bars.
+    InstallResultChartLinks();
+    InstallResultBarLinks();
     main = &forms.Open("Grunden");
     main->Add("MNUHelp_ShowResInSiff", "Menu");
     main->Add("MNUHelp_ShowEnergy", "Menu");
