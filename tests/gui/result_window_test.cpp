@@ -49,7 +49,7 @@ class GuiResultWindow : public test::StateTest {
   void TearDown() override {
     delete window.data();
     delete dialog.data();
-    resultRefreshLinks() = {};
+    resultRefreshLinks() = installedLinks;
     StateTest::TearDown();
   }
   static QString Shots() {
@@ -58,6 +58,8 @@ class GuiResultWindow : public test::StateTest {
     return folder;
   }
 
+  // The program's own links, put back after each test.
+  ResultRefreshLinks installedLinks = resultRefreshLinks();
   // No test may wait on a message box.
   ScriptedMessageBoxes boxes;
   QPointer<Res> window;

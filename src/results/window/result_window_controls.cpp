@@ -204,6 +204,9 @@ void BuildFigures(Designer& d) {
   d.Add("Label", f, "Text2", 0, 2860, 470, 2800, 420, "");
   d.Add("OptionButton", f, "PerM2", 1, 2860, 930, 1450, 240, "per kvadratmeter");
   d.Add("OptionButton", f, "PerM2", 0, 4320, 930, 1400, 240, "Hela byggnaden");
+  // The figures' description, and the marker of powers fixed by the dimensioning.
+  d.Add("Label", f, "Description", kNoIndex, 60, 960, 2700, 225, "");
+  d.Add("Label", f, "Lockp", kNoIndex, 4320, 1200, 1400, 225, "Låst effekt").Hide();
   d.Add("Label", f, "Gruppnamn", 3, 60, 1200, 2700, 225, "Energier");
   d.Add("Label", f, "Gruppnamn", 4, 2860, 1200, 2800, 225, "Energier");
   BuildEnergyTable(d);

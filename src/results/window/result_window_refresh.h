@@ -41,14 +41,6 @@ struct ResultRefreshLinks {
   std::function<void(FormAccess& Res, Long autoScale, Long unit, Long quantity)> DrawPrimEnergy;
   // Redraws both duration diagrams (Varak 1, 2) in the chosen type and user day.
   std::function<void()> DrawResultDiagrams;
-  // The stored bars, as the bar store installs them for callers of the links.
-  std::function<void(FormAccess& Res)> Staples_NewData;
-  std::function<void(FormAccess& Res)> select_staple;
-  std::function<void(Integer bar)> StoreData;
-  // The bar charts in ChartEP, as the chart output installs them for callers of the links.
-  std::function<void(FormAccess& Res, Long autoScale, Long unit)> DrawEnergy;
-  std::function<void(FormAccess& Res, Long autoScale, Long unit)> DrawPower;
-  std::function<void(FormAccess& Res, Long autoScale, Long unit, Long quantity)> DrawPrimEnergy;
 };
 ResultRefreshLinks& resultRefreshLinks();
 

@@ -47,9 +47,12 @@ class ResultWindowLifecycleTest : public test::StateTest {
   }
   void TearDown() override {
     resultWindowLinks() = {};
+    resultRefreshLinks() = installedLinks;
     StateTest::TearDown();
   }
 
+  // The program's own links, put back after each test.
+  ResultRefreshLinks installedLinks = resultRefreshLinks();
   MapFormLayout form{"Res"};
   MapForms forms;
   ScopedForms scope{forms};
@@ -317,7 +320,6 @@ TEST_F(ResultWindowLifecycleTest, ScenarioRunsUncoverTheWindowWithoutNewResults)
   EXPECT_TRUE(enabled);
   EXPECT_EQ(appState().Ps_FirstCalculation, 0);
   EXPECT_EQ(runTables().Ps_RunCount, 0);
-  resultRefreshLinks() = {};
 }
 
 TEST_F(ResultWindowLifecycleTest, StartUpTimerCalculatesTwiceAndRestoresOnlyTheShownName) {
