@@ -147,11 +147,16 @@ TEST_F(GuiResultWindow, CalcTimerRefreshesOnceAfterTheLastRunAndUncovers) {
 TEST_F(GuiResultWindow, WelcomeDialogChoosesAndCloses) {
   popt().Precentation_Mode_G = 1;
   popt().Precentation_Mode_Select = 0;
+  // A main window of 900 × 600 pixels at 96 dots per inch.
+  appState().MainClientWidth = 13500;
+  appState().MainClientHeight = 9000;
   dialog = LoadWelcomeWindow();
   ASSERT_NE(dialog.data(), nullptr);
   EXPECT_EQ(WelcomeGoOn(), 0);
   EXPECT_TRUE(dialog->findChild<QWidget*>("FR")->isVisibleTo(dialog));
-  dialog->resize(900, 600);
+  // The body stands right of the start picture's room, at the right edge: 13500 - 8000.
+  EXPECT_NEAR(dialog->form().Left("FR"), 5500, 15);
+  EXPECT_NEAR(dialog->form().Top("FR"), 9000 - 5600, 15);
   dialog->grab().save(Shots() + "/Welcome.png");
   auto* bars = dialog->findChild<QPushButton*>("PrecentationMode");
   ASSERT_NE(bars, nullptr);
