@@ -35,4 +35,6 @@ bool RunMenuCommand(std::string_view itemName) {
   return true;
 }
 
+void ForgetMenuCommands() { Commands().clear(); }
+
 }  // namespace qn7

@@ -17,5 +17,7 @@ void RegisterMenuCommand(std::string_view itemName, MenuCommand command);
 const MenuCommand* FindMenuCommand(std::string_view itemName);
 // Runs the item's command; false when none is registered.
 bool RunMenuCommand(std::string_view itemName);
+// Removes every command, so that a set-up registers on a clean table.
+void ForgetMenuCommands();
 
 }  // namespace qn7

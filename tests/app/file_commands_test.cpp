@@ -418,6 +418,7 @@ TEST_F(FileCommands, TheFileItemsAreRegistered) {
   popt().SetMemory(Path("Annan.qn7"));
   EXPECT_TRUE(RunMenuCommand("MNUFile_last(2)"));
   EXPECT_EQ(Bv().Bv_Totalyta, 180.0f);
+  ForgetMenuCommands();
 }
 
 TEST(FileCommandTexts, EveryTextTheCommandsShowIsShippedInBothLanguages) {

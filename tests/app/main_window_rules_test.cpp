@@ -138,6 +138,7 @@ TEST_F(MainWindowRules, LockIsNotCountedAndRestoresWhatItFound) {
 }
 
 TEST_F(MainWindowRules, ItemsWithoutACommandAreGreyed) {
+  ForgetMenuCommands();
   RegisterMenuCommand("MNUFile_save", [] {});
   RegisterMenuCommand("MNUFile_last(4)", [] {});
   MapFormAccess window = TreeWindow();
