@@ -1,3 +1,4 @@
+#include "results/output/result_output_links.h"
 #include "results/window/result_window_lifecycle.h"
 
 #include <algorithm>
@@ -180,6 +181,7 @@ void DisableUnbuiltCommands(FormAccess& res) {
   Unavailable(res, "EditTaxa");
   Unavailable(res, "COPY");
   Unavailable(res, "Print_heatusage_Command");
+  UpdateOutputCommandAvailability(res);
 }
 
 }  // namespace

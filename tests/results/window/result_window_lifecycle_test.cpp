@@ -148,7 +148,8 @@ TEST_F(ResultWindowLifecycleTest, SupplyPanelHeadingsReadRadiatorsToTotalInEvery
 TEST_F(ResultWindowLifecycleTest, UnbuiltCommandsAreDisabledWithTheNotYetAvailableText) {
   popt().Language().SetStrings(5262, "Finns inte ännu");
   Form_Load(form);
-  for (const char* name : {"Export", "BBR_Options_Button", "EditTaxa", "COPY", "Print_heatusage_Command"}) {
+  for (const char* name : {"Export", "BBR_Options_Button", "EditTaxa", "COPY", "Print_heatusage_Command",
+                           "Print", "printmu2"}) {
     EXPECT_FALSE(form.Enabled(name)) << name;
     EXPECT_EQ(form.ToolTipText(name), "Finns inte ännu") << name;
   }
