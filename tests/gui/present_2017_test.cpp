@@ -180,6 +180,9 @@ TEST_F(GuiStartForm, TheResultWindowShowsTheOfficesResultAsEnergyBarsAndFigures)
   QMetaObject::invokeMethod(timer, "timeout");
   Settle();
 
+  // The first results are shown: the cover is gone.
+  EXPECT_EQ(appState().Ps_FirstCalculation, 0);
+  EXPECT_FALSE(window->findChild<QWidget*>("HIDECALC")->isVisibleTo(window));
   QtFormAccess& res = window->form();
   // The total heating of the office's year is there, as a number above zero.
   bool figure = false;

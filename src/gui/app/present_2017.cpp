@@ -494,6 +494,10 @@ void Present_2017::Form_Load(const std::string& commandLine) {
     links.startForm = s.StartForm;
     links.OpenProjectDialog = [this] { File_load_Click(); };
     MakeFirstProject(plan, links);
+    // The result window puts the shown name back after its own start-up calculation, and keeps
+    // its cover until the first results are shown.
+    s.Ps_StartProjectFileName = s.Ps_ProjectFileName;
+    s.Ps_FirstCalculation = 1;
 
     StartStep = 80;
     const std::string keptTitle = RunFirstCalculations();
