@@ -199,5 +199,27 @@ TEST_F(GuiResultWindow, EveryViewAndDisplayModeInBothLanguages) {
   }
 }
 
+TEST_F(GuiResultWindow, ThePanelsInBothLanguages) {
+  window = LoadResultWindow();
+  QtFormAccess& form = window->form();
+  FormLayout& layout = LayoutOf(form);
+  form.SetVisible("HIDECALC", false);
+  for (const char* language : {"Svenska", "English"}) {
+    popt().Language().LanguageName = language;
+    res::EnglishIt(form);
+    popt().Precentation_Mode_G = 1;
+    popt().Precentation_Mode_D = 1;
+    window->SetDataTo_Screen_Click();
+    res::Form_Resize(form);
+    for (const char* panel : {"witchsaple", "EditNameBase", "CopyPanel", "Flyttaruta", "BatchVeiw"}) {
+      form.SetVisible(panel, true);
+      layout.BringToFront(panel);
+      EXPECT_TRUE(window->findChild<QWidget*>(panel)->isVisibleTo(window)) << panel;
+      window->grab().save(Shots() + QString("/Res_%1_panel_%2.png").arg(language, panel));
+      form.SetVisible(panel, false);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qn7::gui
