@@ -3,7 +3,9 @@
 #include "calc/run_driver.h"
 #include "model/supply/heat_supply.h"
 #include "platform/form_layout.h"
+#include "platform/chart_control.h"
 #include "platform/message_box.h"
+#include "results/output/bar_charts.h"
 #include "results/window/result_window_controls.h"
 #include "results/window/result_window_refresh.h"
 #include "settings/program_settings.h"
@@ -23,8 +25,8 @@ static void BM_ResultWindowRefresh(benchmark::State& state) {
   qn7::ScriptedMessageBoxes boxes;
   qn7::MapFormLayout res("Res");
   qn7::res::AddResultWindowControls(res);
-  for (const char* label : {"Lockp", "Description"})
-    if (!res.HasControl(label)) res.Add(label, "Label");
+  // The bar charts are drawn too, on the recording chart of the fake window.
+  qn7::InstallResultChartLinks();
   qn7::popt().Precentation_Mode_G = state.range(0);
   qn7::popt().Precentation_Mode_D = state.range(0) == 3 ? 3 : 1;
   qn7::popt().StaplesPropNrOfCol = 4;
@@ -33,5 +35,6 @@ static void BM_ResultWindowRefresh(benchmark::State& state) {
     benchmark::DoNotOptimize(res.Caption({"Restot_E", 3}));
   }
   if (boxes.MsgBoxCount() != 0) state.SkipWithError(boxes.Records()[0].prompt.c_str());
+  if (state.range(0) <= 2 && qn7::ChartOf(res, "ChartEP").ChartData().Rows() < 2) state.SkipWithError("no bar chart drawn");
 }
 BENCHMARK(BM_ResultWindowRefresh)->Arg(1)->Arg(2)->Arg(3)->Arg(6)->Unit(benchmark::kMicrosecond);
