@@ -404,6 +404,7 @@ void Present_2017::Form_Load(const std::string& commandLine) {
   LayOut();
 
   runTables().USERDAY_I = 1;
+  s.Ps_DiagramUserDay = 1;
   // The old-format regulation record starts on BBR 16 (its version code 1).
   for (int element : {4, 8, 9}) Bv().BBRMinne.at(element) = 1.0F;
   WxT = -1;
