@@ -40,7 +40,8 @@ class Designer {
 // Row names stand right of the groups' labels.
 constexpr double kNameLeft = 700, kNameWidth = 1920;
 constexpr double kHelpLeft = 2640, kHelpWidth = 220;
-constexpr double kDayLeft = 2900, kNightLeft = 3820, kTotalLeft = 4740, kValueWidth = 880;
+// The total column ends left of the scroll bar (left 5550) that the layout shows beside it.
+constexpr double kDayLeft = 2900, kNightLeft = 3820, kTotalLeft = 4740, kValueWidth = 800;
 constexpr double kRowHeight = 240;
 
 struct EnergyRow {
@@ -70,7 +71,7 @@ void BuildEnergyTable(Designer& d) {
   const double headLefts[] = {kTotalLeft, kNightLeft, kDayLeft};
   for (int set = 0; set < 2; ++set)
     for (int k = 0; k < 3; ++k)
-      d.Add("Label", table, "fork", 9 + 3 * set + k, headLefts[k], 120, kValueWidth, 225, heads[k]);
+      d.Add("Label", table, "fork", 9 + 3 * set + k, headLefts[k], 120, kValueWidth, 225, heads[k]).Right();
   d.Add("Label", table, "Label1", 1, 60, 360, 620, 480, "V Ä R M E");
   d.Add("Shape", table, "Shape1", 7, 30, 330, 5580, 1545);
   d.Add("Shape", table, "ElEnergy_Shape", kNoIndex, 30, 1800, 5580, 2440);
