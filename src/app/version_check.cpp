@@ -221,7 +221,7 @@ void Mer_information_Command_Click(FormAccess& startForm) {
   } catch (const std::exception&) {
     return;
   }
-  while (state.MerInfoOpen != 0) ProcessPendingEvents();
+  while (state.MerInfoOpen != 0) WaitForPendingEvents();
 }
 
 void MerInfo_Avbryt_Command_Click(FormAccess& startForm) {

@@ -169,6 +169,8 @@ struct AppState {
   // The option "Visa infomeny vid klick på graf": a click in a result diagram opens the
   // temperature information window.
   bool Pl_GraphInfoMenu = false;
+  // The option "Visa inte beräkningsskärm": runs show no calculation screen. The start checks it.
+  Integer Pl_HideCalcScreen = 0;
   // Grid lines in the result diagrams: the result window's check box Raster shows it and copies
   // its value back into it.
   Integer RasterOption = 1;

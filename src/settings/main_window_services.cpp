@@ -37,4 +37,11 @@ void ProcessPendingEvents() {
   if (const auto& f = mainWindowServices().DoEvents) f();
 }
 
+void WaitForPendingEvents() {
+  if (const auto& f = mainWindowServices().WaitForEvents)
+    f();
+  else
+    ProcessPendingEvents();
+}
+
 }  // namespace qn7

@@ -29,6 +29,8 @@ struct MainWindowServices {
   std::function<void(bool show)> EnableMainMenus;
   // Lets pending window events run.
   std::function<void()> DoEvents;
+  // The same, first sleeping until at least one event arrives: for waits on the user.
+  std::function<void()> WaitForEvents;
 
   // The main window's table of recent-file texts that the recent-files menu is built from.
   FileMemmoryAreasTable FileMemmoryAreas;
@@ -43,6 +45,9 @@ void MainWindowActivate();
 void MainWindowEndProgram();
 void MainWindowEnableMenus(bool show);
 void ProcessPendingEvents();
+// A turn of a loop that waits for the user: sleeps until an event arrives, then runs the pending
+// ones; without that service, as ProcessPendingEvents.
+void WaitForPendingEvents();
 
 // The main window's hourglass for as long as the object lives; the default pointer after it,
 // also when an error ends the work.

@@ -27,6 +27,13 @@
 #include "gui/app/grunden.h"
 #include "gui/common/form_ref.h"
 #include "gui/platform/picture_box.h"
+#include "gui/results/res.h"
+#include "gui/results/result_window_ref.h"
+#include "calc/diagram_pane.h"
+#include "platform/chart_control.h"
+#include "results/system_view_refresh.h"
+#include "results/window/result_window_links.h"
+#include "results/window/result_window_refresh.h"
 #include "model/input/bv_input.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
@@ -150,6 +157,53 @@ TEST_F(GuiStartForm, TheOfficeTypeBuildingIsRunAndTheMainWindowTakesOver) {
   Settle();
   EXPECT_TRUE(form.isNull());
   EXPECT_EQ(appState().StartForm, nullptr);
+}
+
+TEST_F(GuiStartForm, TheResultWindowShowsTheOfficesResultAsEnergyBarsAndFigures) {
+  // The program's own result-window links, put back afterwards.
+  const RunDriverLinks driver = runDriverLinks();
+  const DiagramPaneSurfaces panes = diagramPaneSurfaces();
+  const ResultWindowCommands commands = resultWindowCommands();
+  const ResultWindowLinks windowLinks = resultWindowLinks();
+  const ResultRefreshLinks refresh = resultRefreshLinks();
+  InstallResultWindowLinks();
+  popt().Precentation_Mode_G = 1;
+  popt().Precentation_Mode_D = 1;
+
+  QPointer<Present_2017> form = Start([](Present_2017& f) { f.TextIn_Click(0); });
+  ASSERT_FALSE(form.isNull());
+  auto* window = qobject_cast<Res*>(ResultWindow());
+  ASSERT_NE(window, nullptr);
+  // The refresh that follows the last run.
+  auto* timer = window->findChild<QTimer*>("CalcTimer");
+  ASSERT_NE(timer, nullptr);
+  QMetaObject::invokeMethod(timer, "timeout");
+  Settle();
+
+  QtFormAccess& res = window->form();
+  // The total heating of the office's year is there, as a number above zero.
+  bool figure = false;
+  for (int row : res.Indices("Restot_E")) {
+    const std::string text = res.Caption({"Restot_E", row});
+    if (!text.empty() && text.find_first_of("123456789") != std::string::npos) figure = true;
+  }
+  EXPECT_TRUE(figure);
+  ChartControl& chart = ChartOf(res, "ChartEP");
+  const ChartGrid grid = chart.ChartData();
+  ASSERT_GE(grid.Rows(), 2);
+  ASSERT_GE(grid.Cols(), 2);
+  double sum = 0;
+  for (int c = 1; c < grid.Cols(); ++c) sum += CDbl(grid.At(1, c));
+  EXPECT_GT(sum, 0.0);
+  const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
+  QDir().mkpath(shots);
+  LoadedGrunden()->grab().save(shots + "/Start_office_result_window.png");
+
+  runDriverLinks() = driver;
+  diagramPaneSurfaces() = panes;
+  resultWindowCommands() = commands;
+  resultWindowLinks() = windowLinks;
+  resultRefreshLinks() = refresh;
 }
 
 TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {

@@ -49,7 +49,7 @@ class GuiResultWindow : public test::StateTest {
   void TearDown() override {
     delete window.data();
     delete dialog.data();
-    resultRefreshLinks() = {};
+    resultRefreshLinks() = installedLinks;
     StateTest::TearDown();
   }
   static QString Shots() {
@@ -58,6 +58,8 @@ class GuiResultWindow : public test::StateTest {
     return folder;
   }
 
+  // The program's own links, put back after each test.
+  ResultRefreshLinks installedLinks = resultRefreshLinks();
   // No test may wait on a message box.
   ScriptedMessageBoxes boxes;
   QPointer<Res> window;
@@ -118,8 +120,13 @@ TEST_F(GuiResultWindow, CalcTimerRefreshesOnceAfterTheLastRunAndUncovers) {
   auto* timer = window->findChild<QTimer*>("CalcTimer");
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->interval(), 500);
+  // A first refresh lays the window out twice (before filling and for the new layout key), a
+  // second one once more.
   int layouts = 0;
-  resultRefreshLinks().Staples_NewData = [&layouts](FormAccess&) { ++layouts; };
+  resultRefreshLinks().Form_Resize = [&layouts](FormAccess& form) {
+    ++layouts;
+    res::Form_Resize(form);
+  };
   // Two runs 200 ms apart: the timer is stopped and restarted by each, one refresh follows.
   timer->stop();
   timer->start();
@@ -130,7 +137,7 @@ TEST_F(GuiResultWindow, CalcTimerRefreshesOnceAfterTheLastRunAndUncovers) {
   QEventLoop loop;
   QTimer::singleShot(1200, &loop, &QEventLoop::quit);
   loop.exec();
-  EXPECT_EQ(layouts, 1);
+  EXPECT_EQ(layouts, 2);
   EXPECT_FALSE(timer->isActive());
   EXPECT_FALSE(window->findChild<QWidget*>("HIDECALC")->isVisibleTo(window));
   EXPECT_EQ(appState().Ps_FirstCalculation, 0);
@@ -140,11 +147,16 @@ TEST_F(GuiResultWindow, CalcTimerRefreshesOnceAfterTheLastRunAndUncovers) {
 TEST_F(GuiResultWindow, WelcomeDialogChoosesAndCloses) {
   popt().Precentation_Mode_G = 1;
   popt().Precentation_Mode_Select = 0;
+  // A main window of 900 × 600 pixels at 96 dots per inch.
+  appState().MainClientWidth = 13500;
+  appState().MainClientHeight = 9000;
   dialog = LoadWelcomeWindow();
   ASSERT_NE(dialog.data(), nullptr);
   EXPECT_EQ(WelcomeGoOn(), 0);
   EXPECT_TRUE(dialog->findChild<QWidget*>("FR")->isVisibleTo(dialog));
-  dialog->resize(900, 600);
+  // The body stands right of the start picture's room, at the right edge: 13500 - 8000.
+  EXPECT_NEAR(dialog->form().Left("FR"), 5500, 15);
+  EXPECT_NEAR(dialog->form().Top("FR"), 9000 - 5600, 15);
   dialog->grab().save(Shots() + "/Welcome.png");
   auto* bars = dialog->findChild<QPushButton*>("PrecentationMode");
   ASSERT_NE(bars, nullptr);

@@ -42,6 +42,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "model/climate/startup_status.h"
+#include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/first_project_choice.h"
@@ -390,6 +391,7 @@ void Present_2017::Form_Load(const std::string& commandLine) {
     QApplication::processEvents();
   });
   projectOpenLinks().StartWindowNotice = [this] { ShowMessageAndWait(); };
+  s.Pl_HideCalcScreen = 1;
   s.HelpBoxSwitches.Fill(true);
   s.ShowAllMenus = false;
   BackupsSuppressed() = false;
@@ -402,6 +404,8 @@ void Present_2017::Form_Load(const std::string& commandLine) {
   LayOut();
 
   runTables().USERDAY_I = 1;
+  // The old-format regulation record starts on BBR 16 (its version code 1).
+  for (int element : {4, 8, 9}) Bv().BBRMinne.at(element) = 1.0F;
   WxT = -1;
   for (Integer i = 0; i <= 4; ++i) DrawDara(i);
   TimerBaseV = 0;

@@ -42,6 +42,7 @@ void InstallMainWindowServices() {
   };
   services.EnableMainMenus = [](bool show) { EnableMainMenus(show); };
   services.DoEvents = [] { QApplication::processEvents(); };
+  services.WaitForEvents = [] { QApplication::processEvents(QEventLoop::WaitForMoreEvents); };
   // The batch-list commands close a start window that is still open.
   storageLinks().CloseStartForm = [] { UnloadForm(WindowOf(appState().StartForm)); };
 }

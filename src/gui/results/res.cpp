@@ -31,6 +31,7 @@
 #include "gui/common/window_placement.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/picture_box.h"
+#include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/result_window_ref.h"
@@ -77,6 +78,8 @@ QWidget* MakeControl(const res::ControlDesign& c, QWidget* parent) {
     w = new QScrollBar(Qt::Vertical, parent);
   } else if (c.kind == "Canvas") {
     w = new CanvasWidget(parent);
+  } else if (c.kind == "MSChart") {
+    w = new QtChartControl(parent);
   } else if (c.kind == "Shape") {
     auto* shape = new QFrame(parent);
     shape->setProperty("Kind", QStringLiteral("Shape"));
@@ -162,6 +165,17 @@ void Res::Connect(QObject* control) {
   } else if (auto* scroll = qobject_cast<QScrollBar*>(control)) {
     connect(scroll, &QScrollBar::valueChanged, this, [this, scroll] { Dispatch(scroll, static_cast<int>(ResEventKind::Change)); });
   }
+  if (auto* chart = qobject_cast<QtChartControl*>(control)) {
+    // The chart reports its own mouse and selection events.
+    chart->SetEventHandler([this, chart](const ChartEvent& e) {
+      const ResEventKind kind = e.kind == ChartEvent::Kind::MouseMove   ? ResEventKind::MouseMove
+                                : e.kind == ChartEvent::Kind::MouseDown ? ResEventKind::MouseDown
+                                : e.kind == ChartEvent::Kind::MouseUp   ? ResEventKind::MouseUp
+                                                                        : ResEventKind::PointSelected;
+      Dispatch(chart, static_cast<int>(kind), e.button, e.shift, e.x, e.y, e.series, e.point);
+    });
+    return;
+  }
   if (control->isWidgetType()) {
     auto* w = static_cast<QWidget*>(control);
     w->setMouseTracking(true);
@@ -169,7 +183,7 @@ void Res::Connect(QObject* control) {
   }
 }
 
-void Res::Dispatch(QObject* control, int kind, int button, int shift, double x, double y) {
+void Res::Dispatch(QObject* control, int kind, int button, int shift, double x, double y, int series, int point) {
   if (!built_) return;
   const std::string name = control == this ? std::string() : control->objectName().toStdString();
   const QVariant index = control->property("Index");
@@ -181,6 +195,8 @@ void Res::Dispatch(QObject* control, int kind, int button, int shift, double x, 
   event.shift = shift;
   event.x = x;
   event.y = y;
+  event.series = series;
+  event.point = point;
   try {
     if (kind == -1) {
       res::Form_Load(*form_);

@@ -39,7 +39,8 @@ class Res : public QWidget {
  private:
   void Build();
   void Connect(QObject* control);
-  void Dispatch(QObject* control, int kind, int button = 0, int shift = 0, double x = 0, double y = 0);
+  void Dispatch(QObject* control, int kind, int button = 0, int shift = 0, double x = 0, double y = 0, int series = 0,
+                int point = 0);
 
   std::unique_ptr<QtFormAccess> form_;
   bool built_ = false;

@@ -39,6 +39,13 @@ W* Make(QWidget* parent, const char* name, int index, double l, double t, double
   return widget;
 }
 
+// A choice's marker: a filled square, hidden until its choice is the current one.
+void Marker(PictureBox* marker) {
+  marker->setAutoFillBackground(true);
+  marker->setStyleSheet(QStringLiteral("background: #2060c0"));
+  marker->setVisible(false);
+}
+
 }  // namespace
 
 Welcome::Welcome(QWidget* parent) : QWidget(parent), form_(std::make_unique<QtFormAccess>(this)) {
@@ -54,16 +61,13 @@ Welcome::Welcome(QWidget* parent) : QWidget(parent), form_(std::make_unique<QtFo
   auto* modes = Make<QGroupBox>(body, "Frame2", -1, 120, 3660, 3700, 1200, "Mode for indata editing", 7032);
   Make<QPushButton>(modes, "IndataMode", 0, 420, 300, 3100, 360, "NUMERICAL MODE", 5207);
   Make<QPushButton>(modes, "IndataMode", 1, 420, 720, 3100, 360, "GRAPHIC MODE", 5208);
-  for (int i = 0; i <= 1; ++i) Make<PictureBox>(modes, "SelectFrame1", i, 120, 360 + 420 * i, 240, 240, "", 0)->setVisible(false);
+  for (int i = 0; i <= 1; ++i) Marker(Make<PictureBox>(modes, "SelectFrame1", i, 120, 360 + 420 * i, 240, 240, "", 0));
   const char* const presentations[] = {"Varaktighetskurvor", "Stapeldiagram", "Siffervärden och varaktighetskurvor",
                                        "Siffervärden o stapeldiagram"};
   const int presentationTexts[] = {5209, 5210, 7035, 7036};
   for (int i = 0; i <= 3; ++i) {
     Make<QPushButton>(body, "PrecentationMode", i, 420, 420 + 480 * i, 3400, 420, presentations[i], presentationTexts[i]);
-    auto* marker = Make<PictureBox>(body, "SelectFrame2", i, 120, 510 + 480 * i, 240, 240, "", 0);
-    marker->setAutoFillBackground(true);
-    marker->setStyleSheet(QStringLiteral("background: #2060c0"));
-    marker->setVisible(false);
+    Marker(Make<PictureBox>(body, "SelectFrame2", i, 120, 510 + 480 * i, 240, 240, "", 0));
   }
   Make<QCheckBox>(body, "Precentation_Mode_Select", -1, 420, 2400, 3400, 300, "Använd detta vid nästa startupp", 7034);
   const char* const helpers[] = {"U-value calculation", "Economical evaluation", "Desideing window property",

@@ -99,7 +99,7 @@ void select_staple(FormAccess& Res) {
   SetMainWindowPointer(kPointerDefault);
   // Without an event loop nobody could answer: the wait ends as if nothing was picked.
   if (!mainWindowServices().DoEvents) c.WaitingForStaple = 0;
-  while (c.WaitingForStaple == 1) ProcessPendingEvents();
+  while (c.WaitingForStaple == 1) WaitForPendingEvents();
   setmetdr(Res, kChoiceEnable);
   for (const char* name : {"ViewEnergy", "ViewPower", "ViewEnergyFr", "ViewPowerFr", "witchsaple"})
     Res.SetVisible(name, false);

@@ -37,7 +37,8 @@ class Designer {
 };
 
 // Energy table columns (twips inside EnergiInSiff).
-constexpr double kNameLeft = 120, kNameWidth = 2500;
+// Row names stand right of the groups' labels.
+constexpr double kNameLeft = 700, kNameWidth = 1920;
 constexpr double kHelpLeft = 2640, kHelpWidth = 220;
 constexpr double kDayLeft = 2900, kNightLeft = 3820, kTotalLeft = 4740, kValueWidth = 880;
 constexpr double kRowHeight = 240;
@@ -69,21 +70,21 @@ void BuildEnergyTable(Designer& d) {
   const double headLefts[] = {kTotalLeft, kNightLeft, kDayLeft};
   for (int set = 0; set < 2; ++set)
     for (int k = 0; k < 3; ++k)
-      d.Add("Label", table, "fork", 9 + 3 * set + k, headLefts[k], set == 0 ? 660 : 5220, kValueWidth, 225, heads[k]);
-  d.Add("Label", table, "Label1", 1, 60, 900, 1500, 225, "V Ä R M E");
-  d.Add("Shape", table, "Shape1", 7, 30, 880, 5580, 1545);
+      d.Add("Label", table, "fork", 9 + 3 * set + k, headLefts[k], 120, kValueWidth, 225, heads[k]);
+  d.Add("Label", table, "Label1", 1, 60, 360, 620, 480, "V Ä R M E");
+  d.Add("Shape", table, "Shape1", 7, 30, 330, 5580, 1545);
   d.Add("Shape", table, "ElEnergy_Shape", kNoIndex, 30, 1800, 5580, 2440);
-  d.Add("Label", table, "ElEnergy_Label", kNoIndex, 60, 1935, 900, 225, "E L");
+  d.Add("Label", table, "ElEnergy_Label", kNoIndex, 60, 1935, 620, 480, "E L");
   d.Add("Shape", table, "CoolEnergy_Shape", kNoIndex, 30, 4240, 5580, 1200);
-  d.Add("Label", table, "CoolEnergy_Label", kNoIndex, 60, 4320, 900, 225, "K Y L A");
+  d.Add("Label", table, "CoolEnergy_Label", kNoIndex, 60, 4320, 620, 480, "K Y L A");
   d.Add("Shape", table, "FreeEnergy_Shape", kNoIndex, 30, 5460, 5580, 1000);
-  d.Add("Label", table, "FreeEnergy_Label", kNoIndex, 60, 5460, 900, 225, "F R I");
+  d.Add("Label", table, "FreeEnergy_Label", kNoIndex, 60, 5460, 620, 480, "F R I");
   d.Add("Shape", table, "DistrCool_Shape", kNoIndex, 30, 5460, 5580, 555);
-  d.Add("Label", table, "DistrCool_Label", kNoIndex, 60, 5460, 1200, 225, "Fjärrkyla");
+  d.Add("Label", table, "DistrCool_Label", kNoIndex, 60, 5460, 620, 480, "Fjärrkyla");
   d.Add("Shape", table, "PrimEnergy_Shape", kNoIndex, 30, 5460, 5580, 1300);
-  d.Add("Label", table, "PrimEnergy_Label", kNoIndex, 60, 5460, 2400, 225, "Primärenergi värme");
+  d.Add("Label", table, "PrimEnergy_Label", kNoIndex, 60, 5460, 620, 480, "Primärenergi värme");
   d.Add("Shape", table, "BBRShape", kNoIndex, 30, 7000, 5580, 600);
-  d.Add("Label", table, "BBRLabel", kNoIndex, 60, 7000, 900, 225, "BBR");
+  d.Add("Label", table, "BBRLabel", kNoIndex, 60, 7000, 620, 480, "BBR");
   d.Add("CheckBox", table, "ViewInput", kNoIndex, kNameLeft, 6180, 3000, 240, "Visa lagrad värme");
   d.Add("Label", table, "TighilyLabel", kNoIndex, kNameLeft, 300, 5400, 330,
           "De inställningar du har gör att det bara blir nollor i tabellen.")
@@ -93,7 +94,9 @@ void BuildEnergyTable(Designer& d) {
             i == 0 ? "Version" : i == 1 ? "Krav" : "Värde");
   int line = 0;
   for (const EnergyRow& row : kEnergyRows) {
-    const double top = 900 + kRowHeight * line++;
+    // The refresh places every row but the first three of the heat group.
+    const double top = row.row <= 2 ? 360 + 300 * row.row : 900 + kRowHeight * line;
+    ++line;
     d.Add("Label", table, "Desc_E", row.row, kNameLeft, top, kNameWidth, 225, row.caption, row.textNumber);
     d.Add("CommandButton", table, "HelpE", row.row, kHelpLeft, top, kHelpWidth, 225, "?");
     const bool regulation = row.row == 21;
@@ -104,19 +107,19 @@ void BuildEnergyTable(Designer& d) {
     d.Add("Label", table, "Restot_E", row.row, kTotalLeft, top, kValueWidth, 225, regulation ? "BBRNivå" : "0")
         .Right();
   }
-  // The building's net need: two rows above the energy table's groups.
-  d.Add("PictureBox", table, "b_netto", kNoIndex, 0, 0, 5640, 640);
-  const char* const needs[] = {"Värmebehov", "Kylbehov"};
-  for (int i = 0; i < 2; ++i) {
-    const double top = 60 + 270 * i;
-    d.Add("Label", "b_netto", "Desc_N", i, kNameLeft, top, kNameWidth, 225, needs[i]);
-    d.Add("CommandButton", "b_netto", "Help_N", i, kHelpLeft, top, kHelpWidth, 225, "?");
-    d.Add("Label", "b_netto", "Resdag_N", i, kDayLeft, top, kValueWidth, 225, "0");
-    d.Add("Label", "b_netto", "Resnatt_N", i, kNightLeft, top, kValueWidth, 225, "0");
-    d.Add("Label", "b_netto", "Restot_N", i, kTotalLeft, top, kValueWidth, 225, "0");
-  }
+  d.Add("PictureBox", table, "b_netto", kNoIndex, 0, 0, 0, 0);
+  // The building's net need, below the energy table.
   d.Add("Label", "ViewResInSiff", "BuildingNetNeedLabel", kNoIndex, 45, 8580, 5640, 225, "Byggnadens nettobehov");
   d.Add("PictureBox", "ViewResInSiff", "BuildingNetNeed", kNoIndex, 45, 8820, 5640, 600);
+  const char* const needs[] = {"Värmebehov", "Kylbehov"};
+  for (int i = 0; i < 2; ++i) {
+    const double top = 30 + 270 * i;
+    d.Add("Label", "BuildingNetNeed", "Desc_N", i, kNameLeft, top, kNameWidth, 225, needs[i]);
+    d.Add("CommandButton", "BuildingNetNeed", "Help_N", i, kHelpLeft, top, kHelpWidth, 225, "?");
+    d.Add("Label", "BuildingNetNeed", "Resdag_N", i, kDayLeft, top, kValueWidth, 225, "0");
+    d.Add("Label", "BuildingNetNeed", "Resnatt_N", i, kNightLeft, top, kValueWidth, 225, "0");
+    d.Add("Label", "BuildingNetNeed", "Restot_N", i, kTotalLeft, top, kValueWidth, 225, "0");
+  }
 }
 
 void BuildRegulationFrame(Designer& d) {
@@ -156,8 +159,9 @@ void BuildSupplyPanel(Designer& d) {
     const std::string n = std::to_string(g + 1);
     const double top0 = 360 + g * 3420;
     d.Add("Label", p, "HeadLable", g, 60, top0, 5600, 240, heads[g], headTexts[g]);
+    // The first group counts its headings from the left, the two others from the right.
     for (int k = 0; k < 4; ++k)
-      d.Add("Label", p, "PartLab", 4 * g + k, kFirstValue + k * kValueW, top0 + 260, kValueW, 225, parts[k]);
+      d.Add("Label", p, "PartLab", g == 0 ? k : 4 * g + 3 - k, kFirstValue + k * kValueW, top0 + 260, kValueW, 225, parts[k]);
     for (int r = 0; r <= 8; ++r) {
       const double top = top0 + 520 + r * 255;
       d.Add("Label", p, ("DescriptLab" + n).c_str(), r, 60, top, kNameW, 225, "SYSTEM 1");
@@ -200,6 +204,9 @@ void BuildFigures(Designer& d) {
   d.Add("Label", f, "Text2", 0, 2860, 470, 2800, 420, "");
   d.Add("OptionButton", f, "PerM2", 1, 2860, 930, 1450, 240, "per kvadratmeter");
   d.Add("OptionButton", f, "PerM2", 0, 4320, 930, 1400, 240, "Hela byggnaden");
+  // The figures' description, and the marker of powers fixed by the dimensioning.
+  d.Add("Label", f, "Description", kNoIndex, 60, 960, 2700, 225, "");
+  d.Add("Label", f, "Lockp", kNoIndex, 4320, 1200, 1400, 225, "Låst effekt").Hide();
   d.Add("Label", f, "Gruppnamn", 3, 60, 1200, 2700, 225, "Energier");
   d.Add("Label", f, "Gruppnamn", 4, 2860, 1200, 2800, 225, "Energier");
   BuildEnergyTable(d);

@@ -4,6 +4,13 @@
 
 #include "results/window/bar_choice.h"
 #include "results/window/bar_naming_panel.h"
+#include "results/output/bar_charts.h"
+#include "results/output/batch_results_view.h"
+#include "results/output/duration_readout.h"
+#include "results/output/result_printing.h"
+#include "results/output/result_sheet_export.h"
+#include "results/output/result_text_output.h"
+#include "results/window/chart_interaction.h"
 #include "results/window/headings.h"
 #include "results/window/help_box.h"
 #include "results/window/presentation_modes.h"
@@ -29,6 +36,14 @@ bool OneOf(std::string_view name, std::initializer_list<std::string_view> names)
 }
 
 Integer Index(const ResEvent& e) { return static_cast<Integer>(e.index); }
+
+struct Mouse {
+  Integer button, shift;
+  Single x, y;
+};
+Mouse MouseOf(const ResEvent& e) {
+  return {static_cast<Integer>(e.button), static_cast<Integer>(e.shift), static_cast<Single>(e.x), static_cast<Single>(e.y)};
+}
 
 // The figure columns of the energy table: 1 day, 2 night, 0 total.
 int FigureColumn(std::string_view control) {
@@ -73,8 +88,13 @@ bool TableEvent(FormAccess& res, const ResEvent& e) {
     return true;
   }
   if (e.kind == K::MouseMove && OneOf(e.control, {"EnergiInSiff", "Desc_E", "fork"})) return HideFullText(res), true;
-  if (e.kind == K::MouseMove && OneOf(e.control, {"HelpE", "ViewResInSiff"}))
-    return HideFullTextAndDurationChoices(res), true;
+  if (Is(e, "HelpE", K::MouseMove)) return HideFullTextAndDurationChoices(res), true;
+  if (Is(e, "ViewResInSiff", K::MouseMove)) {
+    // The figures area: the pop-ups of the table and the print-choice panel go.
+    HideFullTextAndDurationChoices(res);
+    SifferRes_MouseMove(res);
+    return true;
+  }
   if (Is(e, "HelpE", K::Click)) return HelpE_Click(res, Index(e)), true;
   if (Is(e, "Help_N", K::Click)) return Help_N_Click(res, Index(e)), true;
   if (Is(e, "HelpCancel", K::Click)) return HelpCancel_Click(res), true;
@@ -102,10 +122,7 @@ bool SupplyEvent(FormAccess& res, const ResEvent& e) {
 }
 
 bool BarEvent(FormAccess& res, const ResEvent& e) {
-  const auto x = static_cast<Single>(e.x);
-  const auto y = static_cast<Single>(e.y);
-  const auto button = static_cast<Integer>(e.button);
-  const auto shift = static_cast<Integer>(e.shift);
+  const auto [button, shift, x, y] = MouseOf(e);
   if (Is(e, "SERIE", K::Click)) return SERIE_Click(res), true;
   if (Is(e, "SERIE", K::MouseUp)) return SERIE_MouseUp(res, button, shift, x, y), true;
   if (Is(e, "StapleName", K::Click)) return StapleName_Click(res, Index(e)), true;
@@ -116,13 +133,43 @@ bool BarEvent(FormAccess& res, const ResEvent& e) {
   if (Is(e, "EditName_Text", K::Change)) return EditName_Text_Change(res), true;
   if (Is(e, "EditName_Ok", K::Click)) return EditName_Ok_Click(res), true;
   if (Is(e, "EditName_Cancel", K::Click)) return EditName_Cancel_Click(res), true;
+  if (Is(e, "ChartEP", K::MouseMove)) return ChartEP_MouseMove(res, button, shift, x, y), true;
+  if (Is(e, "ChartEP", K::MouseDown)) return ChartEP_MouseDown(res, button, shift, x, y), true;
+  if (Is(e, "ChartEP", K::PointSelected))
+    return ChartEP_PointSelected(res, static_cast<Integer>(e.series), static_cast<Integer>(e.point)), true;
+  if (Is(e, "ChartHolder", K::Resize)) return ChartHolder_Resize(res), true;
+  if (Is(e, "ChartHolder", K::MouseMove)) return ChartHolder_MouseMove(res, button, shift, x, y), true;
+  if (Is(e, "Flyttarutatimer", K::Timer)) return Flyttarutatimer_Timer(res), true;
+  if (Is(e, "Flytta", K::Click)) return Flytta_Click(res, Index(e)), true;
+  return false;
+}
+
+bool OutputEvent(FormAccess& res, const ResEvent& e) {
+  const auto [button, shift, x, y] = MouseOf(e);
+  if (Is(e, "CopyFigures", K::Click)) return SetToString(), true;
+  if (Is(e, "CopyClipboard", K::Click)) return CopyClipboard_Click(), true;
+  if (Is(e, "CopyResToFile", K::Click)) return CopyResToFile_Click(), true;
+  if (Is(e, "CopyToExcel", K::Click)) return CopyToExcel_Click(), true;
+  if (Is(e, "CopyPanelOk", K::Click)) return CopyPanelOk_Click(), true;
+  if (Is(e, "CopyPanelCancel", K::Click)) return CopyPanelCancel_Click(), true;
+  if (Is(e, "Print", K::Click)) return Print_Click(), true;
+  if (Is(e, "Selection", K::Click)) return Selection_Click(Index(e)), true;
+  if (Is(e, "PrintCopy", K::MouseMove)) return PrintCopy_MouseMove(res, button, shift, x, y), true;
+  if (Is(e, "PrintCopyLabel", K::MouseMove)) return PrintCopyLabel_MouseMove(res, button, shift, x, y), true;
+  if (Is(e, "Knappar", K::Click)) return Knappar_Click(Index(e)), true;
+  if (Is(e, "Cancel", K::Click)) return Cancel_Click(Index(e)), true;
+  if (Is(e, "HelpText", K::Click)) return HelpText_Click(Index(e)), true;
+  if (Is(e, "Varak", K::MouseMove)) return Varak_MouseMove(res, Index(e), button, shift, x, y), true;
+  if (Is(e, "Varak", K::MouseUp)) return Varak_MouseUp(res, Index(e), button, shift, x, y), true;
   return false;
 }
 
 }  // namespace
 
 void DispatchResEvent(FormAccess& res, const ResEvent& e) {
-  if (WindowEvent(res, e) || ViewEvent(res, e) || TableEvent(res, e) || RegulationEvent(res, e) || BarEvent(res, e)) return;
+  if (WindowEvent(res, e) || ViewEvent(res, e) || TableEvent(res, e) || RegulationEvent(res, e) || BarEvent(res, e) ||
+      OutputEvent(res, e))
+    return;
   SupplyEvent(res, e);
 }
 

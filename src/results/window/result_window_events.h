@@ -7,7 +7,7 @@
 
 namespace qn7::res {
 
-enum class ResEventKind { Click, Change, MouseMove, MouseDown, MouseUp, GotFocus, LostFocus, Timer, Resize };
+enum class ResEventKind { Click, Change, MouseMove, MouseDown, MouseUp, GotFocus, LostFocus, Timer, Resize, PointSelected };
 
 struct ResEvent {
   std::string_view control;  // empty: the window itself
@@ -19,6 +19,9 @@ struct ResEvent {
   int shift = 0;
   double x = 0;
   double y = 0;
+  // A chart's selected part: its series and data point.
+  int series = 0;
+  int point = 0;
 };
 
 // Runs the handler of the event; an event without a handler does nothing. Failures reach the

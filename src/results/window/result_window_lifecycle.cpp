@@ -10,7 +10,8 @@
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
-#include "model/results/result_bar_store.h"
+#include "platform/chart_control.h"
+#include "results/output/bar_charts.h"
 #include "results/window/bar_choice.h"
 #include "results/window/presentation_modes.h"
 #include "results/window/result_window_layout.h"
@@ -278,7 +279,7 @@ void CalcTimer_Timer(FormAccess& res) {
   if (!app.ScenarioRunning) {
     PresentCase().SetPrecent();
     ReferenceCase().SetRef(PresentCase());
-    if (const auto& store = resultRefreshLinks().Staples_NewData) store(res);
+    Staples_NewData(res);
     runTables().USERDAY_I = app.Ps_DiagramUserDay;
     SetDataTo_Screen_Click(res);
     BBR_Calc(res);
@@ -308,21 +309,13 @@ void PerM2_Click(FormAccess& res, Integer Index) {
 void Graf_Click(FormAccess& res, Integer Index) {
   ProgramSettings& settings = popt();
   settings.Precentation_Mode_PE = Index;
-  if (const auto& draw = resultRefreshLinks().DrawPrimEnergy)
-    draw(res, settings.StaplesPropEAuto, settings.StaplesPropESort, settings.Precentation_Mode_PE);
+  Integer quantity = static_cast<Integer>(settings.Precentation_Mode_PE);
+  DrawPrimEnergy(res, ChartOf(res, "ChartEP"), static_cast<Integer>(settings.StaplesPropEAuto),
+                 static_cast<Integer>(settings.StaplesPropESort), quantity);
 }
 
 void CO2show_MouseUp(FormAccess& res) { SetMeAt(res, kViewSupply, static_cast<Integer>(popt().Precentation_Mode_D)); }
 
-void InstallResultWindowLogic() {
-  ResultRefreshLinks& links = resultRefreshLinks();
-  links.Form_Resize = [](FormAccess& res) { Form_Resize(res); };
-  links.Staples_NewData = [](FormAccess& res) { Staples_NewData(res); };
-  links.select_staple = [](FormAccess& res) {
-    BarChoice().Witch_do = 1;
-    select_staple(res);
-  };
-  links.StoreData = [](Integer bar) { ResultBars().StoreData(bar); };
-}
+void InstallResultWindowLogic() { resultRefreshLinks().Form_Resize = [](FormAccess& res) { Form_Resize(res); }; }
 
 }  // namespace qn7::res

@@ -28,7 +28,7 @@ class ResultWindowLayoutTest : public test::StateTest {
     resultRefreshLinks().DrawResultDiagrams = [this] { ++redraws; };
   }
   void TearDown() override {
-    resultRefreshLinks() = {};
+    resultRefreshLinks() = installedLinks;
     StateTest::TearDown();
   }
   void Settings(Long g, Long d, Long pe = 1) {
@@ -38,6 +38,8 @@ class ResultWindowLayoutTest : public test::StateTest {
     ResVars().myPrecentation_Mode_D = 0;
   }
 
+  // The program's own links, put back after each test.
+  ResultRefreshLinks installedLinks = resultRefreshLinks();
   MapFormLayout form{"Res"};
   int redraws = 0;
 };

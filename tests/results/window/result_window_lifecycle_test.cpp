@@ -2,7 +2,10 @@
 // box, on a map-backed window built from the window's design.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/app_state.h"
 #include "model/regulation/bbr_class.h"
@@ -11,7 +14,10 @@
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "results/window/bar_choice.h"
+#include "calc/run_driver.h"
 #include "model/input/pv_input.h"
+#include "model/run/run_tables.h"
+#include "results/window/result_window_refresh.h"
 #include "platform/canvas.h"
 #include "platform/chart_control.h"
 #include "results/window/result_window_controls.h"
@@ -41,9 +47,12 @@ class ResultWindowLifecycleTest : public test::StateTest {
   }
   void TearDown() override {
     resultWindowLinks() = {};
+    resultRefreshLinks() = installedLinks;
     StateTest::TearDown();
   }
 
+  // The program's own links, put back after each test.
+  ResultRefreshLinks installedLinks = resultRefreshLinks();
   MapFormLayout form{"Res"};
   MapForms forms;
   ScopedForms scope{forms};
@@ -117,6 +126,22 @@ TEST_F(ResultWindowLifecycleTest, CaptionsAreEnglishOnlyForTheEnglishLanguage) {
     const bool english = std::string(language) == "English";
     for (const Case& c : cases)
       EXPECT_EQ(form.Caption(ControlId(c.control, c.index)), english ? c.english : c.swedish) << language << " " << c.control;
+  }
+}
+
+TEST_F(ResultWindowLifecycleTest, SupplyPanelHeadingsReadRadiatorsToTotalInEveryGroup) {
+  popt().Language().LanguageName = "English";
+  EnglishIt(form);
+  const char* const english[][4] = {{"Radiators", "Ventilation", "Hot water", "Total"},
+                                    {"Radiatores", "Ventilation", "Hot water", "Total"},
+                                    {"Radiators", "Ventilation", "Hot water", "Total"}};
+  for (int g = 0; g < 3; ++g) {
+    // The headings of a group from left to right.
+    std::vector<std::pair<double, std::string>> row;
+    for (int i = 4 * g; i < 4 * g + 4; ++i)
+      row.emplace_back(form.Left(ControlId("PartLab", i)), form.Caption(ControlId("PartLab", i)));
+    std::sort(row.begin(), row.end());
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(row[k].second, english[g][k]) << "group " << g << " column " << k;
   }
 }
 
@@ -275,6 +300,58 @@ TEST_F(ResultWindowLifecycleTest, RebuiltWindowOfANewProjectIsCalledNewProject) 
   Pv().Pv_ChangeTime = 261218040000.0;
   StoredataAreaCancel_Click();
   EXPECT_EQ(fresh.Caption(""), "Kontor.QN7");
+}
+
+TEST_F(ResultWindowLifecycleTest, ScenarioRunsUncoverTheWindowWithoutNewResults) {
+  appState().ScenarioRunning = true;
+  appState().Ps_FirstCalculation = 1;
+  runTables().Ps_RunCount = 4;
+  bool enabled = false;
+  resultWindowLinks().EnableMainWindow = [&enabled](bool on) { enabled = on; };
+  int layouts = 0;
+  resultRefreshLinks().Form_Resize = [&layouts](FormAccess&) { ++layouts; };
+  form.SetCaption("BBR_Head", "unchanged");
+  form.SetVisible("HIDECALC", true);
+  CalcTimer_Timer(form);
+  EXPECT_EQ(layouts, 0);
+  EXPECT_EQ(form.Caption("BBR_Head"), "unchanged");
+  EXPECT_FALSE(form.Visible("HIDECALC"));
+  EXPECT_FALSE(form.Enabled("CalcTimer"));
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(appState().Ps_FirstCalculation, 0);
+  EXPECT_EQ(runTables().Ps_RunCount, 0);
+}
+
+TEST_F(ResultWindowLifecycleTest, StartUpTimerCalculatesTwiceAndRestoresOnlyTheShownName) {
+  int runs = 0;
+  runDriverHook() = [&runs](const Variant&, const Variant&, bool show, Primärenergi*&, Integer, Integer last) {
+    EXPECT_TRUE(show);
+    EXPECT_EQ(last, 0);
+    ++runs;
+  };
+  AppState& app = appState();
+  app.Ps_AktuelProjectFile = "/home/user/Kontor.QN7";
+  app.Ps_ProjectFileName = "changed by the runs";
+  app.Ps_StartProjectFileName = "Nytt kontor";
+  app.Ps_ProjectFileTitle = "Kontor.QN7";
+  TimerLoadFile_Timer(form);
+  runDriverHook() = nullptr;
+  EXPECT_EQ(runs, 2);
+  EXPECT_FALSE(form.Enabled("TimerLoadFile"));
+  EXPECT_EQ(app.Ps_ProjectFileName, "Nytt kontor");
+  // The name text never becomes the path the project is saved to.
+  EXPECT_EQ(app.Ps_AktuelProjectFile, "/home/user/Kontor.QN7");
+  EXPECT_EQ(form.Caption(""), "Kontor.QN7");
+}
+
+TEST_F(ResultWindowLifecycleTest, UnitBasisAndSupplyQuantityAreStored) {
+  ScriptedMessageBoxes boxes;
+  DispatchResEvent(form, {"PerM2", 0, ResEventKind::Click});
+  EXPECT_EQ(appState().Ps_PerM2Index, 0);
+  DispatchResEvent(form, {"PerM2", 1, ResEventKind::Click});
+  EXPECT_EQ(appState().Ps_PerM2Index, 1);
+  DispatchResEvent(form, {"Graf", 4, ResEventKind::Click});
+  EXPECT_EQ(popt().Precentation_Mode_PE, 4);
 }
 
 }  // namespace
