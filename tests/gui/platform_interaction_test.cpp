@@ -143,6 +143,10 @@ TEST(GuiPlatformDialogs, WindowsFiltersBecomeQtNameFilters) {
   EXPECT_EQ(ColorFromLong(0x563412), QColor(0x12, 0x34, 0x56));
 }
 
+// A file dialog reads its folder on a thread of its own: on a loaded machine that can take
+// seconds before the dialog takes a file.
+constexpr int kSlowDialogMs = 30000;
+
 TEST(GuiPlatformDialogs, SaveDialogTakesTheFilterIndexAndAddsTheDefaultExtension) {
   const test::ScratchFolder scratch;
   const std::filesystem::path folder = scratch.path();
@@ -157,7 +161,7 @@ TEST(GuiPlatformDialogs, SaveDialogTakesTheFilterIndexAndAddsTheDefaultExtension
     directory = dialog->directory().absolutePath();
     dialog->selectFile(QString::fromStdString((folder / "Rapport").string()));
     QMetaObject::invokeMethod(dialog, "accept");  // as the Save button does
-  });
+  }, kSlowDialogMs);
   FileDialogRequest request;
   request.title = "Spara";
   request.filter = "Alla|*.*|Projekt (*.qn7)|*.qn7";
