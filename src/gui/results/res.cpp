@@ -35,7 +35,6 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/result_window_ref.h"
-#include "printing/result_diagrams.h"
 #include "results/system_view_refresh.h"
 #include "results/window/result_window_controls.h"
 #include "results/window/result_window_events.h"
@@ -306,7 +305,6 @@ void InstallResultWindowLinks() {
     }
   };
   res::InstallResultWindowLogic();
-  resultRefreshLinks().DrawResultDiagrams = [] { DrawResultDiagrams(); };
   ResultWindowLinks& links = resultWindowLinks();
   links.HideStatusMessage = [] { HideStatusMessage(); };
   links.SetActiveForm = [](FormAccess& window) {
