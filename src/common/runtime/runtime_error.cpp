@@ -28,6 +28,7 @@ std::string ErrorText(int number) {
     case 76: return "Path not found";
     case 91: return "Object variable or With block variable not set";
     case 380: return "Invalid property value";
+    case 438: return "Object doesn't support this property or method";
     default: return "Application-defined or object-defined error";
   }
 }

@@ -30,6 +30,7 @@ enum class Err : int {
   PathNotFound = 76,
   ObjectNotSet = 91,
   InvalidPropertyValue = 380,
+  ObjectDoesntSupport = 438,
 };
 
 // The classic text of an error number ("Overflow", "Subscript out of range", ...).

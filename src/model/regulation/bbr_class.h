@@ -4,10 +4,31 @@
 // the limits and verdicts the version writes back. This file holds its data, its copy and its
 // record in the project file; the calculation and the version objects live above the model.
 #include <array>
+#include <memory>
+#include <string>
 
 #include "common/runtime/types.h"
+#include "model/regulation/bbr_version_data.h"
 
 namespace qn7 {
+
+// The version objects a check owns, one per class slot, created on first choice. A copy of the
+// check gets copies of them, so that a copied project shares nothing with the original.
+class BBRVersionSlots {
+ public:
+  // 16 (15..18), 19 (19..21), 22 (22..24), 25, 26, 27, 28, 29, 30, 31 (31..33).
+  static constexpr int kSlots = 10;
+  BBRVersionSlots() = default;
+  BBRVersionSlots(const BBRVersionSlots& other);
+  BBRVersionSlots& operator=(const BBRVersionSlots& other);
+  BBRVersionSlots(BBRVersionSlots&&) noexcept = default;
+  BBRVersionSlots& operator=(BBRVersionSlots&&) noexcept = default;
+  ~BBRVersionSlots() = default;
+
+  std::array<std::unique_ptr<BBRVersionData>, kSlots> objects;
+  // The slot of the active object; -1 until one is chosen.
+  int active = -1;
+};
 
 class BBR_Class {
  public:
@@ -159,11 +180,49 @@ class BBR_Class {
   // Both leave object and record as they were when a value overflows.
   void PutToLegacy() const;
   // The check of the last run against the chosen version with the current settings (defined with
-  // the version objects, regulation/bbr_version_data.cpp).
+  // the version objects, regulation/regulation_calc.cpp).
   void Calc();
   void SetFromLegacy();
 
+  // The active version object (the version-28 object until another is chosen), its `Mother`
+  // pointed at this check; nullptr while no version classes are linked in.
+  BBRVersionData* VERSIONSDATA();
+  // Makes the object of version `VersionsNummer` active, creating it when missing; `Version`
+  // stays as it is. Above 33 it says so and keeps the active object.
+  void SetVersion(Integer VersionsNummer);
+  // The object of version `version` (created when missing), or nullptr above 33.
+  BBRVersionData* VersionObject(Integer version);
+
+  // Names through the active version object.
+  Integer ZonNr(const std::string& name);
+  std::string ZonNamn(Integer zone);
+  std::string ZonNamnet();
+  Integer BuildNr();
+  std::string BuildNamn(Integer type);
+  std::string ByggnadsNamnet();
+  std::string VersionsNamn() const;
+  static std::string ByggnadsNamn(Integer code);
+
+  // The floor area above 130 m², and the flow above 0.35 l/s per m² (at most 0.65 when `cap`).
+  static Single Get_A_Temp_ÖverGräns(Single area);
+  static Single Get_ÖverLuftflöde(Single flow, Integer cap);
+
+  // The requirement texts of the sheets, built from the last check (regulation/requirement_texts.cpp).
+  static std::string Siff_3(double value);
+  static std::string KodText(Single limit, Single value);
+  std::string GrundVärdeText_Energi();
+  std::string TilläggsText_Energi_Area();
+  std::string TilläggsText_Energi_Flöde();
+  std::string GrundVärdeText_Effekt();
+  std::string TilläggsText_Effekt_Area();
+  std::string TilläggsText_Effekt_Flöde();
+  std::string TilläggsText_Energi_1();
+  std::string TilläggsText_Energi_2();
+  std::string TilläggsText_Effekt_1();
+  std::string TilläggsText_Effekt_2();
+
  private:
+  BBRVersionSlots versions_;
   static int Use(int use);
   std::array<Single, 5> primärenergifaktorVärmePE_{};
   std::array<Single, 5> viktningsfaktorVärmePE_{};
@@ -176,6 +235,8 @@ class BBR_Class {
 struct RegulationVersionLinks {
   Single (*ElFactor)(Integer version) = nullptr;
   void (*SetVersion)(BBR_Class& check, Integer version) = nullptr;
+  // A new object of the class that serves `version` (16, 19, 22, 25..29, 30, 31).
+  std::unique_ptr<BBRVersionData> (*Create)(Integer version) = nullptr;
 };
 RegulationVersionLinks& regulationVersionLinks();
 

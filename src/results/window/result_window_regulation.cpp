@@ -2,8 +2,8 @@
 
 #include "common/app_state.h"
 #include "model/regulation/bbr_class.h"
+#include "model/regulation/bbr_version_data.h"
 #include "platform/message_box.h"
-#include "regulation/bbr_version_data.h"
 #include "results/window/result_window_state.h"
 #include "results/window/result_window_vars.h"
 #include "settings/form_translation.h"
@@ -21,7 +21,7 @@ void RunUpdate(FormAccess& res) {
   app.Bl_BBRIdle = false;
   BBR_Class& check = RegulationCheck();
   check.Calc();
-  if (BBRVersionData* version = VERSIONSDATA(check)) {
+  if (BBRVersionData* version = check.VERSIONSDATA()) {
     version->FillForm(res);
   } else {
     // No version object yet: no values and no verdict.
@@ -43,7 +43,7 @@ void RunUpdate(FormAccess& res) {
 }
 
 void ExplainRow(FormAccess& res, Integer index, bool actual) {
-  BBRVersionData* version = VERSIONSDATA(RegulationCheck());
+  BBRVersionData* version = RegulationCheck().VERSIONSDATA();
   if (version == nullptr) {
     MsgBox("BBR version ej satt!");
     return;
