@@ -13,6 +13,7 @@
 #include "regulation/versions/bbr29.h"
 #include "regulation/versions/bbr29_frame.h"
 #include "results/window/result_window_controls.h"
+#include "results/window/result_window_regulation.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
 
@@ -297,6 +298,19 @@ TEST_F(BBR29FrameTest, AnIndexPastTheRowsOnlyOpensTheBox) {
   EXPECT_EQ(Help(), before);
   EXPECT_EQ(res_.LookOf("BBRShowHelp").top, 55);
   EXPECT_EQ(res_.BackColor("BBRShowHelp"), kGreen);
+}
+
+// The result window reaches the project's active version object when the pointer moves.
+TEST_F(BBR29FrameTest, TheResultWindowsPointerReachesTheActiveVersion) {
+  BBR_Class& project = RegulationCheck();
+  project.Version = 31;
+  project.SetVersion(31);
+  project.SpecifikEnergi_Max = 70.0f;
+  project.SpecifikEnergi_ÄrVärde = 71.0f;
+  res::BBR_Demand_MouseMove(res_, 0);
+  EXPECT_EQ(Help(), "Max Primärenergital\rfår vara 70.0 kWh / m²\rUPPFYLLER EJ BBR KRAV!");
+  res::BBR_Simulated_MouseMove(res_, 0);
+  EXPECT_EQ(Help(), "PE tal är = 71.00 kWh / m²\rUPPFYLLER EJ BBR KRAV!");
 }
 
 }  // namespace bbr29_frame_test

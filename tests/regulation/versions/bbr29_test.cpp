@@ -422,6 +422,18 @@ TEST_F(BBR29Test, CalcWritesLimitsAdditionsAndVerdictsIntoTheOwner) {
   EXPECT_EQ(v_->Fgeo(), 1.0f);
 }
 
+// Only the mean flow's excess is capped at 0.65; the energy addition counts the flow up to 1.0.
+TEST_F(BBR29Test, TheExcessOfTheMeanFlowIsCappedAndTheDesignFlowsIsNot) {
+  BBR_Class& m = MultiDwelling(200.0f);
+  m.Luftflöde_ÄrVärde = 1.4f;
+  m.Luftflöde_DVUT_ÄrVärde = 1.4f;
+  v_->Calc();
+  EXPECT_FLOAT_EQ(m.Luftflöde_Övergräns, 0.65f);
+  EXPECT_FLOAT_EQ(m.Luftflöde_DVUT_Övergräns, 1.05f);
+  EXPECT_NEAR(m.TillLägg_Flöde_Energi, 26.0f, 1e-5);   // 40 × 0.65
+  EXPECT_NEAR(m.TillLägg_Flöde_Effekt, 4.62f, 1e-5);   // 0.022 × 1.05 × 200
+}
+
 TEST_F(BBR29Test, CalcVerdictsLetEqualityPass) {
   BBR_Class& m = MultiDwelling(100.0f);
   m.Byggnads_Kod = 310;  // 70 kWh/m², 4.5 kW, 0.5 W/m²K; no additions at 100 m² and no flow
