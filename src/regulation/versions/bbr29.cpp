@@ -1,6 +1,7 @@
 #include "regulation/versions/bbr29.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
@@ -45,7 +46,7 @@ constexpr const char* kCarrierNames[BBR29::kNamedCarriers + 1] = {
 };
 constexpr const char* kNoFuel = "INGET BRÄNSLE";
 
-// Standard factors of the carriers 0..5; the others are 1.0 and 1.8.
+// Standard factors of the carriers 0..6; the others are 1.0 and 1.8.
 constexpr Single kStandardPrimary[] = {1.0f, 1.8f, 0.7f, 0.3f, 1.1f, 1.1f, 1.1f};
 constexpr Single kStandardWeight[] = {0.0f, 1.8f, 0.7f, 0.6f, 0.6f, 1.8f, 1.8f};
 
@@ -109,7 +110,7 @@ BBR29::BBR29() {
   BBRTEXTEXIST = true;
   primärenergifaktor_.fill(1.0f);
   viktningsfaktor_.fill(1.8f);
-  for (int n = 0; n <= 6; ++n) {
+  for (std::size_t n = 0; n < std::size(b29::kStandardPrimary); ++n) {
     primärenergifaktor_[n] = b29::kStandardPrimary[n];
     viktningsfaktor_[n] = b29::kStandardWeight[n];
   }
