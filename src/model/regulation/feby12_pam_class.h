@@ -102,11 +102,13 @@ class FEBY12_PAM_Class {
   Single QLäck_Energy();
   // Heat-loss coefficient of the ventilation after heat recovery, W/K (weekly mean).
   Single Qvent();
-  // Total heat-loss coefficient, W/K.
+  // Total heat-loss coefficient, W/K; -9999 when the leakage flow cannot be given.
   Single HT();
-  // Heat-loss factor at the design outdoor temperature, W/m²; -9999 without floor area.
+  // Heat-loss factor at the design outdoor temperature, W/m²; -9999 without floor area, design
+  // temperature or heat-loss coefficient.
   Single VFTdvut();
-  // Required maximum heat-loss factor, W/m², and weighted bought energy, kWh/m².
+  // Required maximum heat-loss factor, W/m², and weighted bought energy, kWh/m²; a marker for a
+  // zone, locality or style the criteria do not know.
   Single Krav_Värmeförlusttal();
   Single Krav_MaxElFörbrukning();
   // E_sum_ from the energies as the kind of heating weights them.
