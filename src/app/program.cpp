@@ -20,6 +20,7 @@
 #include "platform/printer.h"
 #include "platform/registry_store.h"
 #include "printing/result_diagrams.h"
+#include "regulation/feby12_links.h"
 #include "results/output/bar_charts.h"
 #include "results/window/result_window_refresh.h"
 #include "settings/file_identity.h"
@@ -89,6 +90,7 @@ Program& StartMainProgram() {
     InstallProjectFileLinks();
     InstallResultBarLinks();
     InstallResultOutputLinks();
+    InstallFeby12Links();
     fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };

@@ -42,31 +42,31 @@ void FEBY12_Nollenergihus_E_Class::load(int FN) {
 
 void FEBY12_Nollenergihus_Class::Clear() {
   DataChecked = 0;
-  E_el.Clear(kElectricityWeight);
-  E_ö.Clear(kOtherFuelWeight);
-  E_fjv.Clear(kDistrictHeatWeight);
-  E_kyla.Clear(kDistrictCoolWeight);
+  el_.Clear(kElectricityWeight);
+  ö_.Clear(kOtherFuelWeight);
+  fjv_.Clear(kDistrictHeatWeight);
+  kyla_.Clear(kDistrictCoolWeight);
 }
 
-Single FEBY12_Nollenergihus_Class::E_Sum_Till() const { return E_ö.Till + E_el.Till + E_fjv.Till + E_kyla.Till; }
+Single FEBY12_Nollenergihus_Class::E_Sum_Till() const { return ö_.Till + el_.Till + fjv_.Till + kyla_.Till; }
 
-Single FEBY12_Nollenergihus_Class::E_Sum_Från() const { return E_ö.Från + E_el.Från + E_fjv.Från + E_kyla.Från; }
+Single FEBY12_Nollenergihus_Class::E_Sum_Från() const { return ö_.Från + el_.Från + fjv_.Från + kyla_.Från; }
 
 void FEBY12_Nollenergihus_Class::Save(int FN) const {
   Put(FN, DataChecked);
-  E_el.Save(FN);
-  E_ö.Save(FN);
-  E_fjv.Save(FN);
-  E_kyla.Save(FN);
+  el_.Save(FN);
+  ö_.Save(FN);
+  fjv_.Save(FN);
+  kyla_.Save(FN);
 }
 
 void FEBY12_Nollenergihus_Class::load(int FN) {
   FEBY12_Nollenergihus_Class r = *this;
   Get(FN, r.DataChecked);
-  r.E_el.load(FN);
-  r.E_ö.load(FN);
-  r.E_fjv.load(FN);
-  r.E_kyla.load(FN);
+  r.el_.load(FN);
+  r.ö_.load(FN);
+  r.fjv_.load(FN);
+  r.kyla_.load(FN);
   if (Eof(FN)) Raise(Err::InputPastEndOfFile);
   *this = r;
 }

@@ -2,7 +2,8 @@
 // The zero-energy-house balance of the passive-house criteria: bought and delivered energy per
 // carrier (electricity, other fuels, district heating, district cooling) in kWh per m² of heated
 // floor area, with a weighting factor each. Filling the bought energy from the last run belongs
-// to the criteria check above the model.
+// to the criteria check above the model (regulation/feby12_criteria.cpp), as do the record reads
+// that fill it and the copy that takes them.
 #include "common/runtime/types.h"
 
 namespace qn7 {
@@ -31,20 +32,36 @@ class FEBY12_Nollenergihus_Class {
 
   // -1 once the user has confirmed the dialog.
   Integer DataChecked = 0;
-  FEBY12_Nollenergihus_E_Class E_el;
-  FEBY12_Nollenergihus_E_Class E_ö;
-  FEBY12_Nollenergihus_E_Class E_fjv;
-  FEBY12_Nollenergihus_E_Class E_kyla;
+
+  // The carrier records. The reads of electricity, other fuels and district heating first fill
+  // Till from the last run while Till_Auto is non-zero; district cooling is read as stored. A
+  // set replaces the record held.
+  FEBY12_Nollenergihus_E_Class& E_el();
+  FEBY12_Nollenergihus_E_Class& E_ö();
+  FEBY12_Nollenergihus_E_Class& E_fjv();
+  FEBY12_Nollenergihus_E_Class& E_kyla() { return kyla_; }
+  void E_el(const FEBY12_Nollenergihus_E_Class& record) { el_ = record; }
+  void E_ö(const FEBY12_Nollenergihus_E_Class& record) { ö_ = record; }
+  void E_fjv(const FEBY12_Nollenergihus_E_Class& record) { fjv_ = record; }
+  void E_kyla(const FEBY12_Nollenergihus_E_Class& record) { kyla_ = record; }
 
   void Clear();
+  // The stored records, automatic values not brought up to date.
   Single E_Sum_Till() const;
   Single E_Sum_Från() const;
   Single E_Balans() const { return E_Sum_Till() - E_Sum_Från(); }
-  void CopyOf(const FEBY12_Nollenergihus_Class& source) { *this = source; }
+  // DataChecked and the source's records as its reads give them.
+  void CopyOf(FEBY12_Nollenergihus_Class& source);
   // 66 bytes: the flag, then electricity, other fuels, district heating, district cooling.
   void Save(int FN) const;
   // A record cut short raises error 62 and leaves this object as it was.
   void load(int FN);
+
+ private:
+  FEBY12_Nollenergihus_E_Class el_;
+  FEBY12_Nollenergihus_E_Class ö_;
+  FEBY12_Nollenergihus_E_Class fjv_;
+  FEBY12_Nollenergihus_E_Class kyla_;
 };
 
 }  // namespace qn7

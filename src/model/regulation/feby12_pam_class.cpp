@@ -4,6 +4,7 @@
 
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
+#include "model/input/bv_input.h"
 #include "model/regulation/feby12_class.h"
 
 namespace qn7 {
@@ -65,6 +66,66 @@ void FEBY12_PAM_Class::DVUT_12(Single value) {
   DVUT_12_Auto = 0;
 }
 
+void FEBY12_PAM_Class::VentilationsFlöde(Single value) {
+  VentilationsFlöde_ = value;
+  VentilationsFlöde_Auto = 0;
+}
+
+void FEBY12_PAM_Class::VentilationsEfficiency(Single value) {
+  VentilationsEfficiency_ = value;
+  VentilationsEfficiency_Auto = 0;
+}
+
+void FEBY12_PAM_Class::UM(Single value) {
+  UM_ = value;
+  UM_Auto = 0;
+}
+
+Single FEBY12_PAM_Class::Aomslut() {
+  if (AOMSLUT_Auto != 1) return AOMSLUT_;
+  const BvInput& bv = Bv();
+  Single area = 0.0f;
+  for (int d = 0; d <= 3; ++d) area += bv.Bv_Wall(d, 0);
+  return area + bv.Bv_Roof.at(0) + bv.Bv_Base.at(0);
+}
+
+void FEBY12_PAM_Class::Aomslut(Single value) {
+  AOMSLUT_ = value;
+  AOMSLUT_Auto = 0;
+}
+
+Single FEBY12_PAM_Class::LäckageFlöde() {
+  if (LäckageFlöde_Auto != 1) return LäckageFlöde_;
+  // Air changes per hour of the volume in m³/h, as l/s.
+  return static_cast<Single>(static_cast<double>(Bv().Bv_VOLYM) * Bv().Bv_Leaking / 3.6);
+}
+
+void FEBY12_PAM_Class::LäckageFlöde(Single value) {
+  LäckageFlöde_ = value;
+  LäckageFlöde_Auto = 0;
+}
+
+Single FEBY12_PAM_Class::QLäck() {
+  const double e = Koefficient_E;
+  const double f = Koefficient_F;
+  const double d = OBalans_LäckageFlöde;
+  const double q50 = LäckageFlöde();
+  const double a = Aomslut();
+  if (e == 0.0) return kFeby12NoValue;
+  if (d == 0.0) return static_cast<Single>(a * q50 * e);
+  if (q50 == 0.0) return kFeby12NoValue;
+  const double l = (d / q50) * a * (f / e) + 1.0;
+  if (l == 0.0) return kFeby12NoValue;
+  return static_cast<Single>(a * q50 * e / (l * l));
+}
+
+Single FEBY12_PAM_Class::QLäck_Energy() {
+  const Single q = QLäck();
+  if (IsFeby12Marker(q)) return q;
+  // Heat capacity of air per litre, J/(l K).
+  return static_cast<Single>(q * 1.01 * 1.293);
+}
+
 void FEBY12_PAM_Class::Clear() {
   DataChecked = 0;
   CalcMethod_I = 0;
@@ -101,31 +162,18 @@ void FEBY12_PAM_Class::Clear() {
 }
 
 void FEBY12_PAM_Class::CopyOf(FEBY12_PAM_Class& source) {
-  const Integer ort = source.Ort();
-  const Integer zone = source.Klimatzon();
-  const Single dvut = source.DVUT_12();
+  // The copy keeps the flags, so a confirmed dialog does not freeze the site's values.
+  source.Ort();
+  source.Klimatzon();
+  source.DVUT_12();
   *this = source;
-  Ort(ort);
-  Klimatzon(zone);
-  DVUT_12(dvut);
 }
 
 namespace {
 
-// The 96-byte record: the stored variables, not the property values.
+// The part of the record from the mean U-value on, shared with the fixed-style criteria.
 template <class Criteria, class F>
-void EachStoredField(Criteria& c, F&& f) {
-  f(c.DataChecked);
-  f(c.CalcMethod_I);
-  f(c.Ort_);
-  f(c.Ort_Auto);
-  f(c.Klimatzon_);
-  f(c.Klimatzon_Auto);
-  f(c.DVUT_12_);
-  f(c.DVUT_12_Auto);
-  f(c.Verksamhetstid);
-  f(c.El_värmd);
-  f(c.Blandade);
+void EachEnvelopeAndEnergyField(Criteria& c, F&& f) {
   f(c.UM_);
   f(c.UM_Auto);
   f(c.AOMSLUT_);
@@ -150,6 +198,37 @@ void EachStoredField(Criteria& c, F&& f) {
   f(c.E_kyla_Auto);
 }
 
+// The 96-byte record: the stored variables, not the property values.
+template <class Criteria, class F>
+void EachStoredField(Criteria& c, F&& f) {
+  f(c.DataChecked);
+  f(c.CalcMethod_I);
+  f(c.Ort_);
+  f(c.Ort_Auto);
+  f(c.Klimatzon_);
+  f(c.Klimatzon_Auto);
+  f(c.DVUT_12_);
+  f(c.DVUT_12_Auto);
+  f(c.Verksamhetstid);
+  f(c.El_värmd);
+  f(c.Blandade);
+  EachEnvelopeAndEnergyField(c, f);
+}
+
+// The 90-byte record of the fixed-style criteria.
+template <class Criteria, class F>
+void EachFixedStyleField(Criteria& c, F&& f) {
+  f(c.DataChecked);
+  f(c.CalcMethod_I);
+  f(c.Ort);
+  f(c.Klimatzon);
+  f(c.DVUT_12);
+  f(c.Verksamhetstid);
+  f(c.El_värmd);
+  f(c.Blandade);
+  EachEnvelopeAndEnergyField(c, f);
+}
+
 }  // namespace
 
 void FEBY12_PAM_Class::Save(int FN) const {
@@ -159,6 +238,32 @@ void FEBY12_PAM_Class::Save(int FN) const {
 void FEBY12_PAM_Class::load(int FN) {
   FEBY12_PAM_Class r = *this;
   EachStoredField(r, [&](auto& field) { Get(FN, field); });
+  if (Eof(FN)) Raise(Err::InputPastEndOfFile);
+  *this = r;
+}
+
+void FEBY12_Passivhus_Class::Sync() {
+  Style = "Passivhus";
+  FEBY12_PAM_Class::Ort(Ort);
+  FEBY12_PAM_Class::Klimatzon(Klimatzon);
+  FEBY12_PAM_Class::DVUT_12(DVUT_12);
+}
+
+void FEBY12_Passivhus_Class::Clear() {
+  FEBY12_PAM_Class::Clear();
+  Ort = 13;
+  Klimatzon = 3;
+  DVUT_12 = -16.0f;
+  Sync();
+}
+
+void FEBY12_Passivhus_Class::Save(int FN) const {
+  EachFixedStyleField(*this, [&](const auto& field) { Put(FN, field); });
+}
+
+void FEBY12_Passivhus_Class::load(int FN) {
+  FEBY12_Passivhus_Class r = *this;
+  EachFixedStyleField(r, [&](auto& field) { Get(FN, field); });
   if (Eof(FN)) Raise(Err::InputPastEndOfFile);
   *this = r;
 }

@@ -1,13 +1,22 @@
 #pragma once
 // The passive-house and mini-energy-house criteria of one house style: the check's inputs, each
-// entered or taken automatically (flag 1), and the stored record. The requirements and the
-// automatic values that come from a run belong to the criteria check above the model; the
-// locality, climate zone and design temperature of the project's climate site are resolved here.
+// entered or taken automatically (flag 1), and the stored record. The locality, climate zone and
+// design temperature of the project's climate site and the building's envelope values are
+// resolved here; the members that read the last run, the heat supply or the mean U-value, and the
+// requirements, are computed by the criteria check above the model (regulation/feby12_criteria.cpp).
+//
+// Marker values: -9999 a value that cannot be given, -999 the heat-loss base of a climate zone
+// outside 1..3. A marker stays the marker through the later steps of a formula.
 #include <string>
 
 #include "common/runtime/types.h"
+#include "common/runtime/variant.h"
 
 namespace qn7 {
+
+inline constexpr Single kFeby12NoValue = -9999.0f;
+inline constexpr Single kFeby12NoZoneBase = -999.0f;
+inline bool IsFeby12Marker(Single v) { return v == kFeby12NoValue || v == kFeby12NoZoneBase; }
 
 class FEBY12_PAM_Class {
  public:
@@ -59,14 +68,104 @@ class FEBY12_PAM_Class {
   Single DVUT_12();
   void DVUT_12(Single value);
 
+  // Automatic: the weekly mean ventilation flow (l/s) and heat-recovery efficiency of the last
+  // run, stored. A write stores the value and ends the automatic value.
+  Single VentilationsFlöde();
+  void VentilationsFlöde(Single value);
+  Single VentilationsEfficiency();
+  void VentilationsEfficiency(Single value);
+  // Automatic (not stored): the building's mean U-value, W/m²K.
+  Single UM();
+  void UM(Single value);
+  // Automatic (not stored): walls of the four facades, roof and ground slab, m².
+  Single Aomslut();
+  void Aomslut(Single value);
+  // Automatic (not stored): volume x leakage figure / 3.6, l/s.
+  Single LäckageFlöde();
+  void LäckageFlöde(Single value);
+
+  // Bought energy of the last run, kWh/m², stored while automatic (flag non-zero). A write
+  // leaves the flag alone. District cooling has no automatic value.
+  Single E_el();
+  void E_el(Single value) { E_el_ = value; }
+  Single E_ö();
+  void E_ö(Single value) { E_ö_ = value; }
+  Single E_fjv();
+  void E_fjv(Single value) { E_fjv_ = value; }
+  Single E_kyla() const { return E_kyla_; }
+  void E_kyla(Single value) { E_kyla_ = value; }
+
+  // Leakage air flow, l/s; -9999 without coefficient e, without leakage flow beside an
+  // unbalanced flow, or with a zero denominator.
+  Single QLäck();
+  // Heat-loss coefficient of the leakage air, W/K.
+  Single QLäck_Energy();
+  // Heat-loss coefficient of the ventilation after heat recovery, W/K (weekly mean).
+  Single Qvent();
+  // Total heat-loss coefficient, W/K; -9999 when the leakage flow cannot be given.
+  Single HT();
+  // Heat-loss factor at the design outdoor temperature, W/m²; -9999 without floor area, design
+  // temperature or heat-loss coefficient.
+  Single VFTdvut();
+  // Required maximum heat-loss factor, W/m², and weighted bought energy, kWh/m²; a marker for a
+  // zone, locality or style the criteria do not know.
+  Single Krav_Värmeförlusttal();
+  Single Krav_MaxElFörbrukning();
+  // E_sum_ from the energies as the kind of heating weights them.
+  void SetSumEnergy();
+
+  // Heat-recovery efficiency of user day WeekPeriod and day part DayPeriod (1, 2) at the day
+  // part's lowest outdoor temperature, and the ventilation heat-loss coefficient there, W/K.
+  Single EPart(Integer WeekPeriod, Integer DayPeriod);
+  Single PCDQ(Integer WeekPeriod, Integer DayPeriod);
+  // The Integer 1 at the 21 °C reference; otherwise a Single 0..1 from the exhaust-air
+  // temperature after heat recovery of the last run at class Ftempi.
+  Variant Efficiency(Integer WeekPeriod, Integer DayPeriod, Single Outdoor_Temp, Integer Ftempi);
+
   void Clear();
-  // The locality, zone and design temperature as the source resolves them, entered; every other
-  // stored variable as stored.
+  // Every variable of the source, flags included: automatic values stay automatic in the copy,
+  // whose stored locality, zone and design temperature are the source's brought up to date.
   void CopyOf(FEBY12_PAM_Class& source);
   // 96 bytes; Style is not stored.
   void Save(int FN) const;
   // A record cut short raises error 62 and leaves this object as it was.
   void load(int FN);
+};
+
+// The passive-house criteria with the style fixed and the locality, climate zone and design
+// temperature plain entered values (no automatic values). Every other member computes as the
+// "Passivhus" style of FEBY12_PAM_Class.
+class FEBY12_Passivhus_Class : public FEBY12_PAM_Class {
+ public:
+  FEBY12_Passivhus_Class() { Clear(); }
+
+  Integer Ort = 13;
+  Integer Klimatzon = 3;
+  Single DVUT_12 = -16.0f;  // °C
+
+  Single VFTdvut() {
+    Sync();
+    return FEBY12_PAM_Class::VFTdvut();
+  }
+  Single Krav_Värmeförlusttal() {
+    Sync();
+    return FEBY12_PAM_Class::Krav_Värmeförlusttal();
+  }
+  Single Krav_MaxElFörbrukning() {
+    Sync();
+    return FEBY12_PAM_Class::Krav_MaxElFörbrukning();
+  }
+  void Clear();
+  void CopyOf(const FEBY12_Passivhus_Class& source) { *this = source; }
+  // 90 bytes: the four Integers from DataChecked to Klimatzon, DVUT_12, Verksamhetstid,
+  // El_värmd, Blandade, then the criteria's record from UM_ on.
+  void Save(int FN) const;
+  // A record cut short raises error 62 and leaves this object as it was.
+  void load(int FN);
+
+ private:
+  // The formulas read the style and the site values through the criteria they compute as.
+  void Sync();
 };
 
 // The project climate site's entry in the climate-link list of the regulation rules: its FEBY12

@@ -14,9 +14,10 @@ using test::RecordBytes;
 class Feby12RecordTest : public test::EnvelopeFileTest {
  protected:
   void TearDown() override {
-    feby12SiteLink() = {};
+    feby12SiteLink() = installedLink_;
     test::EnvelopeFileTest::TearDown();
   }
+  const Feby12SiteLink installedLink_ = feby12SiteLink();
 };
 
 // A site found in the link list as FEBY12 locality 1 (Kiruna), zone 1.
@@ -52,16 +53,16 @@ TEST_F(Feby12RecordTest, CriteriaStartValuesAndTheSitesAutomaticValues) {
   FEBY12_class f;
   EXPECT_EQ(f.Passivhus.Style, "Passivhus");
   EXPECT_EQ(f.Minienergihus.Style, "MiniEnergihus");
-  // No link list installed: the site is not found.
+  // The project's climate site is in no link list: it is not found.
   EXPECT_EQ(f.Passivhus.Ort_, 0);
   EXPECT_EQ(f.Passivhus.DVUT_12_, 0.0f);
   EXPECT_EQ(f.Passivhus.Verksamhetstid, 40.0f);
   EXPECT_EQ(f.Passivhus.Koefficient_E, 0.07f);
   EXPECT_EQ(f.Passivhus.Koefficient_F, 20.0f);
-  EXPECT_EQ(f.Nollenergihus.E_el.Qvote, 2.5f);
-  EXPECT_EQ(f.Nollenergihus.E_ö.Qvote, 1.0f);
-  EXPECT_EQ(f.Nollenergihus.E_fjv.Qvote, 0.8f);
-  EXPECT_EQ(f.Nollenergihus.E_kyla.Qvote, 0.4f);
+  EXPECT_EQ(f.Nollenergihus.E_el().Qvote, 2.5f);
+  EXPECT_EQ(f.Nollenergihus.E_ö().Qvote, 1.0f);
+  EXPECT_EQ(f.Nollenergihus.E_fjv().Qvote, 0.8f);
+  EXPECT_EQ(f.Nollenergihus.E_kyla().Qvote, 0.4f);
 
   feby12SiteLink().Find = Kiruna;
   FEBY12_PAM_Class& p = f.Passivhus;
@@ -75,28 +76,33 @@ TEST_F(Feby12RecordTest, CriteriaStartValuesAndTheSitesAutomaticValues) {
   EXPECT_EQ(p.Ort_Auto, 1);
   EXPECT_EQ(p.DVUT_12(), -20.0f);
 
+  // The copy keeps the automatic flags and holds the source's values brought up to date; it
+  // follows a later change of the site.
   FEBY12_PAM_Class copy;
   copy.CopyOf(f.Minienergihus);
   EXPECT_EQ(copy.Style, "MiniEnergihus");
-  EXPECT_EQ(copy.Ort_Auto, 0);
-  EXPECT_EQ(copy.Klimatzon_Auto, 0);
-  EXPECT_EQ(copy.DVUT_12_Auto, 0);
+  EXPECT_EQ(copy.Ort_Auto, 1);
+  EXPECT_EQ(copy.Klimatzon_Auto, 1);
+  EXPECT_EQ(copy.DVUT_12_Auto, 1);
+  EXPECT_EQ(copy.Ort_, 1);
+  EXPECT_EQ(copy.DVUT_12_, -24.3f);
   feby12SiteLink() = {};
-  EXPECT_EQ(copy.Ort(), 1);
-  EXPECT_EQ(copy.DVUT_12(), -24.3f);
+  EXPECT_EQ(copy.Ort(), 0);
+  EXPECT_EQ(copy.DVUT_12(), 0.0f);
 }
 
 TEST_F(Feby12RecordTest, TheZeroEnergyBalance) {
   FEBY12_Nollenergihus_Class z;
-  z.E_el.Till = 30.0f;
-  z.E_el.Från = 10.0f;
-  z.E_ö.Till = 5.0f;
-  z.E_kyla.Från = 2.0f;
+  for (auto* e : {&z.E_el(), &z.E_ö(), &z.E_fjv()}) e->Till_Auto = 0;
+  z.E_el().Till = 30.0f;
+  z.E_el().Från = 10.0f;
+  z.E_ö().Till = 5.0f;
+  z.E_kyla().Från = 2.0f;
   EXPECT_EQ(z.E_Sum_Till(), 35.0f);
   EXPECT_EQ(z.E_Sum_Från(), 12.0f);
   EXPECT_EQ(z.E_Balans(), 23.0f);
-  EXPECT_EQ(z.E_el.Balans_Qvote(), 50.0f);  // (30 - 10) * 2.5
-  EXPECT_EQ(z.E_kyla.Balans(), -2.0f);
+  EXPECT_EQ(z.E_el().Balans_Qvote(), 50.0f);  // (30 - 10) * 2.5
+  EXPECT_EQ(z.E_kyla().Balans(), -2.0f);
 }
 
 TEST_F(Feby12RecordTest, AHandMadeRecordIsReadFieldByFieldAndWrittenBackTheSame) {
@@ -116,10 +122,10 @@ TEST_F(Feby12RecordTest, AHandMadeRecordIsReadFieldByFieldAndWrittenBackTheSame)
   EXPECT_EQ(Seek(fn), 259);
   Close(fn);
   EXPECT_EQ(f.Nollenergihus.DataChecked, -1);
-  EXPECT_EQ(f.Nollenergihus.E_fjv.Till, 12.0f);
-  EXPECT_EQ(f.Nollenergihus.E_fjv.Till_Auto, 0);
-  EXPECT_EQ(f.Nollenergihus.E_kyla.Från, 4.0f);
-  EXPECT_EQ(f.Nollenergihus.E_kyla.Qvote, 1.5f);
+  EXPECT_EQ(f.Nollenergihus.E_fjv().Till, 12.0f);
+  EXPECT_EQ(f.Nollenergihus.E_fjv().Till_Auto, 0);
+  EXPECT_EQ(f.Nollenergihus.E_kyla().Från, 4.0f);
+  EXPECT_EQ(f.Nollenergihus.E_kyla().Qvote, 1.5f);
   const FEBY12_PAM_Class& m = f.Minienergihus;
   EXPECT_EQ(m.CalcMethod_I, 1);
   EXPECT_EQ(m.Ort_, 8);
@@ -142,7 +148,7 @@ TEST_F(Feby12RecordTest, AHandMadeRecordIsReadFieldByFieldAndWrittenBackTheSame)
   FEBY12_class copy;
   copy.CopyOf(f);
   EXPECT_EQ(copy.Minienergihus.E_sum_, 43.0f);
-  EXPECT_EQ(copy.Nollenergihus.E_kyla.Qvote, 1.5f);
+  EXPECT_EQ(copy.Nollenergihus.E_kyla().Qvote, 1.5f);
 }
 
 TEST_F(Feby12RecordTest, ACutRecordIsRefusedAndChangesNothing) {
@@ -158,6 +164,49 @@ TEST_F(Feby12RecordTest, ACutRecordIsRefusedAndChangesNothing) {
     Close(fn);
     EXPECT_EQ(Written([&](int out) { f.Save(out); }), fresh) << cut;
   }
+}
+
+TEST_F(Feby12RecordTest, TheFixedStyleCriteriaRecordHoldsPlainSiteValues) {
+  FEBY12_Passivhus_Class c;
+  EXPECT_EQ(c.Ort, 13);
+  EXPECT_EQ(c.Klimatzon, 3);
+  EXPECT_EQ(c.DVUT_12, -16.0f);
+  EXPECT_EQ(c.Verksamhetstid, 40.0f);
+
+  RecordBytes r;
+  r.I(-1).I(1).I(12).I(2).F(-17.5f).F(65.0f).I(1).I(0);
+  r.F(0.3f).I(0).F(450.0f).I(0).F(120.0f).I(1).F(0.8f).I(1).F(25.0f).I(0);
+  r.F(5.0f).F(0.1f).F(15.0f).F(42.0f).F(11.0f).F(12.0f).F(13.0f).F(14.0f).I(1).I(0).I(1).I(2);
+  ASSERT_EQ(r.size(), 90u);
+  const int fn = OpenBytes(r.str());
+  c.load(fn);
+  EXPECT_EQ(Seek(fn), 91);
+  Close(fn);
+  EXPECT_EQ(c.DataChecked, -1);
+  EXPECT_EQ(c.CalcMethod_I, 1);
+  EXPECT_EQ(c.Ort, 12);
+  EXPECT_EQ(c.Klimatzon, 2);
+  EXPECT_EQ(c.DVUT_12, -17.5f);
+  EXPECT_EQ(c.Verksamhetstid, 65.0f);
+  EXPECT_EQ(c.El_värmd, 1);
+  EXPECT_EQ(c.UM_, 0.3f);
+  EXPECT_EQ(c.AOMSLUT_, 450.0f);
+  EXPECT_EQ(c.VentilationsFlöde_Auto, 1);
+  EXPECT_EQ(c.E_sum_, 42.0f);
+  EXPECT_EQ(c.E_kyla_Auto, 2);
+  EXPECT_EQ(Written([&](int out) { c.Save(out); }), r.str());
+
+  FEBY12_Passivhus_Class copy;
+  copy.CopyOf(c);
+  EXPECT_EQ(copy.Ort, 12);
+  EXPECT_EQ(copy.DVUT_12, -17.5f);
+
+  const std::string whole = r.str();
+  FEBY12_Passivhus_Class d;
+  const int cut = OpenBytes(whole.substr(0, 89));
+  EXPECT_EQ(test::ErrorNumberOf([&] { d.load(cut); }), 62);
+  Close(cut);
+  EXPECT_EQ(d.Ort, 13);
 }
 
 }  // namespace
