@@ -21,6 +21,7 @@
 #include "regulation/regulation_solar.h"
 #include "support/allocation_counter.h"
 #include "support/catalogue_rows.h"
+#include "support/error_number.h"
 #include "support/fake_regulation_version.h"
 #include "support/state_fixture.h"
 #include "support/supply_units.h"
@@ -487,6 +488,15 @@ TEST_F(RegulationCalcTest, ConsumerDemandsFollowTheHoursAndTheShares) {
   EXPECT_NEAR(sum.at(kSolarUserExtra, 2), 0.75f, kTol);
   EXPECT_NEAR(check_.Solceller_Behov.at(kSolarPropertyLight, 1, 0), 0.5f, kTol);
   EXPECT_NEAR(check_.Solceller_Behov.at(kSolarUserLight, 1, 0), 1.5f, kTol);
+}
+
+// Bought energy is per m² of floor area: a building without one cannot be checked.
+TEST_F(RegulationCalcTest, BoughtHeatWithoutAFloorAreaIsADivisionByZero) {
+  Version(28);
+  AddUnit(2, 2, "Fjärrvärme");
+  Bought(1, 1, 4.0f);
+  Bv().Bv_Totalyta = 0.0f;
+  EXPECT_EQ(test::ErrorNumberOf([&] { check_.Calc(); }), 11);
 }
 
 TEST_F(RegulationCalcTest, WithoutVersionClassesNothingIsJudged) {
