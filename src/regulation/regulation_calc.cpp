@@ -1,8 +1,428 @@
+// The regulation check of the last run: bought energy per heat use and fuel group weighted with
+// the version's factors and the site's geographic factor, property and user electricity, cooling,
+// the building's own solar-cell electricity by the units' priorities, then the version's limits
+// and verdicts.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "calc/mean_u_value.h"
+#include "common/numeric_helpers.h"
+#include "common/runtime/convert.h"
+#include "common/runtime/runtime_error.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/sveby16_data_class.h"
+#include "model/input/bv_input.h"
+#include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "regulation/regulation_solar.h"
 
 namespace qn7 {
 
-// The check itself is computed with the version objects.
-void BBR_Class::Calc() {}
+namespace {
+
+// 1.0001 in the geographic factor: take it from the climate site.
+constexpr Single kFactorFromSite = 1.0001f;
+constexpr Single kNoSiteFactor = 999.0f;
+constexpr Single kNoFactor = 999.0f;
+constexpr Single kNoCorrection = 9999.0f;
+constexpr Integer kSolarCollector = 10;
+constexpr Integer kSolarCells = 14;
+constexpr Integer kElectricFuelNr = 3;
+// The first version judged by a primary-energy number, and the first by weighting factors.
+constexpr Integer kFirstPrimaryEnergyVersion = 25;
+constexpr Integer kFirstWeightedVersion = 29;
+// The shown cooling factor of versions before 29 when all cooling is compressor cooling.
+constexpr Single kCompressorCoolingFactor = 1.6f;
+
+Single PerArea(Single value, Single area) {
+  if (area == 0.0f) Raise(Err::DivisionByZero);
+  return value / area;
+}
+
+// Bought energy of one unit per heat use 0..4 (all, radiators, ventilation, hot water, radiators
+// and ventilation), kWh per m².
+using UseRow = std::array<Single, 5>;
+
+// A heat-supply unit's fuel as the catalogue gives its energy per unit of measure.
+Single FuelEnergy(const PrimärEnergiUnits& unit) {
+  return HeatCatalogue().Fuels.Unit(unit.FuelNr).FuelsEnergy();
+}
+
+// The weighted heat corrected for the site: by the ratio the factor tables were corrected with,
+// else by the geographic factor itself.
+Single SiteCorrected(Single weighted, Single ortKvot, Single fgeo) {
+  if (ortKvot > 0.05f) return ortKvot * weighted;
+  if (fgeo > 0.05f) return weighted / fgeo;
+  return weighted;
+}
+
+}  // namespace
+
+void BBR_Class::Calc() {
+  BBRVersionData* const V = VERSIONSDATA();
+  // Without version classes there is nothing to judge against.
+  if (V == nullptr) return;
+  Primärenergi& supply = *MyPrimEnergy();
+  ResultatClass& result = YearResult();
+  const Single A = Bv().Bv_Totalyta;
+  const bool primaryEnergy = Version >= kFirstPrimaryEnergyVersion;
+  const bool weighted = Version >= kFirstWeightedVersion;
+
+  andelar_.Fill(0.0f);
+
+  if (Primärenergifaktor_Ort != kFactorFromSite) {
+    Primärenergifaktor_Ort = LimitValue(0.5f, Primärenergifaktor_Ort, 2.0f);
+  } else if (const Integer site = projectInput().SVEBY16; site > 0) {
+    SVEBY16_DataClass& sites = MyClimate().D();
+    const Single f = sites.PrimEnergyFaktor(site);
+    if (f == kNoSiteFactor) {
+      const Integer near = CInt(sites.NearPrimEnergyFaktorOrt(site));
+      if (near >= 1) Primärenergifaktor_Ort = sites.PrimEnergyFaktor(near);
+    } else {
+      Primärenergifaktor_Ort = f;
+    }
+  }
+  const Single fgeo = Primärenergifaktor_Ort;
+
+  // The version's automatic size class, electric heating, zone and cooling multipliers take
+  // effect in this check, not the next one; the electric heating is judged by this run's power.
+  Effekt_ÄrVärde = Effekt_MaxInstallerad_Auto == 1 ? supply.MaxPower_Electric.at(0) : Effekt_MaxInstallerad_Eget;
+  V->AutoRules();
+
+  zon = ClampInteger(zon, V->MinZon, V->MaxZon);
+
+  Värme_FrånSolceller_ÄrVärde = 0.0f;
+  Luftflöde_DVUT_ÄrVärde = GetLuftflöde_DVUT();
+  Luftflöde_ÄrVärde = GetLuftflöde(Luftflöde_Typ);
+
+  const Integer buildNr = V->BuildNr();
+  if (Byggnads_Index < 0) Byggnads_Index = 0;
+  if (Byggnads_Index > buildNr - 1) Byggnads_Index = static_cast<Integer>(buildNr - 1);
+  Byggnads_Kod = CInt(100.0 * (Byggnads_Index + 1) + 10.0 * NormalStorlek + ElUppvärmt);
+
+  // ---- Bought energy per heat use and fuel group ----
+  std::array<Single, 6> tot{};
+  std::array<Single, 5> pe{};
+  std::array<Single, 5> w{};
+  for (Integer n = 1; n <= supply.UnitNr; ++n) {
+    const PrimärEnergiUnits& unit = supply.Unit(n);
+    const Integer g = unit.Fuel.BBR_I();
+    UseRow row{};
+    Single pef = 0.0f;
+    Single weight = 0.0f;
+    if (unit.Heater_Nr == kSolarCollector) {
+      tot[5] += PerArea(supply.Energy(0, 2, 2, n) + supply.Energy(0, 3, 2, n) + supply.Energy(0, 1, 2, n), A);
+    } else if (unit.Heater_Nr != kSolarCells) {
+      const std::string carrier = RegulationCarrier(unit.Fuel);
+      pef = V->Primärenergifaktor(carrier);
+      weight = weighted ? V->Viktningsfaktor(carrier) : 1.0f;
+      const Single fe = FuelEnergy(unit);
+      for (Integer k = 1; k <= 3; ++k) row[k] = PerArea(supply.Energy(0, k, 3, n), A) * fe;
+      row[4] = row[1] + row[2];
+      row[0] = row[1] + row[2] + row[3];
+    }
+    for (int k = 0; k <= 4; ++k) tot[k] += row[k];
+    andelar_.at(0, g) += row[1] + row[2] + row[3];
+    for (int k = 1; k <= 4; ++k) {
+      andelar_.at(k, g) += row[k];
+      pe[k] += pef * row[k];
+      w[k] += weight * row[k];
+    }
+  }
+  Solfångare_ÄrVärde = tot[5];
+  pe[0] = pe[1] + pe[2] + pe[3];
+  w[0] = w[1] + w[2] + w[3];
+
+  for (int s = 0; s <= 4; ++s) {
+    if (tot[s] <= 1e-12f) {
+      Primärenergifaktor_Värme_PE(s) = kNoFactor;
+      Viktningsfaktor_Värme_PE(s) = kNoFactor;
+      for (int g = 0; g <= 6; ++g) andelarPart_(s, g) = 0.0f;
+    } else {
+      Primärenergifaktor_Värme_PE(s) = pe[s] / tot[s];
+      Viktningsfaktor_Värme_PE(s) = w[s] / tot[s];
+      for (int g = 0; g <= 6; ++g) andelarPart_(s, g) = andelar_(s, g) / tot[s];
+    }
+    if (fgeo <= 1e-12f) {
+      Primärenergifaktor_Värme_TOT(s) = kNoCorrection;
+      Viktningsfaktor_Värme_TOT(s) = kNoCorrection;
+    } else {
+      // The geographic factor corrects the space heating, not the hot water.
+      Primärenergifaktor_OrtKvot = tot[0] > 0.0f ? ((tot[1] + tot[2]) / fgeo + tot[3]) / tot[0] : fgeo;
+      Primärenergifaktor_Värme_TOT(s) = Primärenergifaktor_OrtKvot * Primärenergifaktor_Värme_PE(s);
+      Viktningsfaktor_Värme_TOT(s) = Viktningsfaktor_Värme_PE(s) * Primärenergifaktor_OrtKvot;
+    }
+  }
+  Värme_Radiator_ÄrVärde = tot[1];
+  Värme_Ventilation_ÄrVärde = tot[2];
+  Värme_Varmvatten_ÄrVärde = tot[3];
+  Värme_ÄrVärde = tot[0];
+
+  Värme_ÄrVärde_Korr = SiteCorrected(weighted ? w[0] : pe[0], Primärenergifaktor_OrtKvot, fgeo);
+  const Single r = Värme_ÄrVärde > 0.0f ? Värme_ÄrVärde_Korr / Värme_ÄrVärde : 1.0f;
+
+  // ---- The run's electricity and cooling ----
+  for (FysikalClass* part : {&result.CoolDistrict(), &result.CoolMachWaterEl(), &result.CoolMachEl(),
+                             &result.FanPart(), &result.LightPart(), &result.AuxPart(), &result.ExtraEl()})
+    part->SetEne(0, static_cast<double>(part->Ene(1)) + part->Ene(2));
+
+  const Single K = ElUppvärmt == 1 ? Kylmultiplikator_Eluppvärmd : Kylmultiplikator_EjEluppvärmd;
+  Fjärrkyla_ÄrVärde = result.CoolDistrict().Ene(0) / 1000.0f;
+  Kyla_Kylmask_Water_ÄrVärde = result.CoolMachWaterEl().Ene(0) / 1000.0f;
+  Kyla_Kylmask_Air_ÄrVärde = result.CoolMachEl().Ene(0) / 1000.0f;
+  Kyla_Kylmask_Water_ÄrVärde_Komp = Kyla_Kylmask_Water_ÄrVärde * K;
+  Kyla_Kylmask_Air_ÄrVärde_Komp = Kyla_Kylmask_Air_ÄrVärde * K;
+  KylUppräkning = K;
+
+  Fastighetsel_Fläktar_ÄrVärde = result.FanPart().Ene(0) / 1000.0f;
+  Solceller_ÄrVärde = result.SolCellPart().Ene(0) / 1000.0f;
+
+  const Single light = result.LightPart().Ene(0) / 1000.0f;
+  const Single aux = result.AuxPart().Ene(0) / 1000.0f;
+  const Single extra = result.ExtraEl().Ene(0) / 1000.0f;
+  if (Fastighetsel_Sort == 1) {
+    Fastighetsel_Belysning_ÄrVärde = light * Fastighetsel_Belysning_Andel / 100.0f;
+    Fastighetsel_Maskiner_ÄrVärde = aux * Fastighetsel_Maskiner_Andel / 100.0f;
+    Fastighetsel_Extra_ÄrVärde = extra * Fastighetsel_Extra_Andel / 100.0f;
+  } else {
+    Fastighetsel_Belysning_ÄrVärde = Fastighetsel_Belysning;
+    Fastighetsel_Maskiner_ÄrVärde = Fastighetsel_Maskiner;
+    Fastighetsel_Extra_ÄrVärde = Fastighetsel_Extra;
+  }
+  Brukarel_Belysning_ÄrVärde = MaxValue(0.0f, light - Fastighetsel_Belysning_ÄrVärde);
+  Brukarel_Maskiner_ÄrVärde = MaxValue(0.0f, aux - Fastighetsel_Maskiner_ÄrVärde);
+  Brukarel_Extra_ÄrVärde = MaxValue(0.0f, extra - Fastighetsel_Extra_ÄrVärde);
+  Brukarel_ÄrVärde = Brukarel_Belysning_ÄrVärde + Brukarel_Maskiner_ÄrVärde + Brukarel_Extra_ÄrVärde;
+
+  // ---- The building's own solar-cell electricity ----
+  Kyla_Solceller_ÄrVärde = 0.0f;
+  Värmeel_Solceller_ÄrVärde = 0.0f;
+  Kyla_Kylmask_Air_Solceller_ÄrVärde = 0.0f;
+  Kyla_Kylmask_Water_Solceller_ÄrVärde = 0.0f;
+  Fastighetsel_Solceller_ÄrVärde_Bel = 0.0f;
+  Fastighetsel_Solceller_ÄrVärde_Aux = 0.0f;
+  Fastighetsel_Solceller_ÄrVärde_Ext = 0.0f;
+  Fastighetsel_Solceller_ÄrVärde_Fan = 0.0f;
+  Brukarel_Solceller_ÄrVärde_Bel = 0.0f;
+  Brukarel_Solceller_ÄrVärde_Aux = 0.0f;
+  Brukarel_Solceller_ÄrVärde_Ext = 0.0f;
+  // Without production nothing below sets it, and a stale value would come off the cooling.
+  Kyla_Solceller_ÄrVärde_Komp = 0.0f;
+
+  Solceller_Produktion.Fill(0.0f);
+  Solceller_Tillgång.Fill(0.0f);
+  Solceller_Behov.Fill(0.0f);
+  Solceller_Levererat.Fill(0.0f);
+  Solceller_BehovSumma.Fill(0.0f);
+  for (Integer n = 1; n <= supply.UnitNr; ++n) {
+    const PrimärEnergiUnits& unit = supply.Unit(n);
+    if (unit.Heater_Nr != kSolarCells) continue;
+    for (Integer p = 1; p <= 2; ++p) {
+      const Single e = unit.SolarCellEnergy.at(p) / 1000.0f;
+      Solceller_Produktion(p, n) = e;
+      Solceller_Produktion(p, 0) += e;
+    }
+  }
+  for (Integer n = 0; n <= 25; ++n) Solceller_Produktion(0, n) = Solceller_Produktion(1, n) + Solceller_Produktion(2, n);
+  const Single produced = Solceller_Produktion(1, 0) + Solceller_Produktion(2, 0);
+  Solceller_Tot_ÄrVärde = produced;
+  Solceller_ÄrVärde = produced;
+  Solceller_Export_ÄrVärde = produced;
+  if (produced > 0.0f) DistributeSolarCells();
+
+  Fastighetsel_Solceller_ÄrVärde_Tot = Fastighetsel_Solceller_ÄrVärde_Aux + Fastighetsel_Solceller_ÄrVärde_Bel +
+                                       Fastighetsel_Solceller_ÄrVärde_Ext + Fastighetsel_Solceller_ÄrVärde_Fan +
+                                       Kyla_Kylmask_Air_Solceller_ÄrVärde + Kyla_Kylmask_Water_Solceller_ÄrVärde;
+  Brukarel_Solceller_ÄrVärde_Tot =
+      Brukarel_Solceller_ÄrVärde_Aux + Brukarel_Solceller_ÄrVärde_Bel + Brukarel_Solceller_ÄrVärde_Ext;
+  Solceller_Export_ÄrVärde = Solceller_Tot_ÄrVärde - Fastighetsel_Solceller_ÄrVärde_Tot -
+                             Värmeel_Solceller_ÄrVärde - Brukarel_Solceller_ÄrVärde_Tot;
+  // Less than 1 % left over counts as nothing exported.
+  if (Solceller_Tot_ÄrVärde > 0.0f && Solceller_Tot_ÄrVärde * 0.01f > Solceller_Export_ÄrVärde)
+    Solceller_Export_ÄrVärde = 0.0f;
+
+  if (!primaryEnergy) {
+    // Specific energy use, unweighted; compressor cooling counts as property electricity.
+    Fastighetsel_ÄrVärde = Kyla_Kylmask_Water_ÄrVärde_Komp + Kyla_Kylmask_Air_ÄrVärde_Komp +
+                           Fastighetsel_Belysning_ÄrVärde + Fastighetsel_Maskiner_ÄrVärde +
+                           Fastighetsel_Fläktar_ÄrVärde + Fastighetsel_Extra_ÄrVärde -
+                           Fastighetsel_Solceller_ÄrVärde_Tot;
+    Kylenergi_ÄrVärde = Fjärrkyla_ÄrVärde - Frikyla_ÄrVärde;
+    Brukarel_ÄrVärde = Brukarel_Belysning_ÄrVärde + Brukarel_Maskiner_ÄrVärde + Brukarel_Extra_ÄrVärde -
+                       Brukarel_Solceller_ÄrVärde_Tot;
+    SpecifikEnergi_ÄrVärde = Kylenergi_ÄrVärde + Värme_ÄrVärde + Fastighetsel_ÄrVärde - Värmeel_Solceller_ÄrVärde;
+    // The last two keep what the last primary-energy check left in them.
+    Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
+    Värme_FrånSolceller_ÄrVärde = Värmeel_Solceller_ÄrVärde;
+    Värme_ÄrVärde = Värme_ÄrVärde - Värmeel_Solceller_ÄrVärde;
+    Värme_ÄrVärde_Korr = Värme_ÄrVärde;
+  } else {
+    Fastighetsel_ÄrVärde = Fastighetsel_Maskiner_ÄrVärde + Fastighetsel_Belysning_ÄrVärde +
+                           Fastighetsel_Fläktar_ÄrVärde + Fastighetsel_Extra_ÄrVärde -
+                           Fastighetsel_Solceller_ÄrVärde_Tot;
+    if (Fastighetsel_ÄrVärde < 0.0f) Fastighetsel_ÄrVärde = 0.0f;
+    Fastighetsel_ÄrVärde_Korr = V->Primärenergifaktor("El") * Fastighetsel_ÄrVärde;
+    // Compressor cooling counts as cooling.
+    Kylenergi_ÄrVärde = Fjärrkyla_ÄrVärde - Frikyla_ÄrVärde + Kyla_Kylmask_Water_ÄrVärde + Kyla_Kylmask_Air_ÄrVärde;
+    const auto f = [&](const char* name) { return weighted ? V->Viktningsfaktor(name) : V->Primärenergifaktor(name); };
+    const Single fCool = f("Fjärrkyla");
+    const Single fEl = f("El");
+    Kylenergi_ÄrVärde_Korr = fCool * Fjärrkyla_ÄrVärde + fCool * Frikyla_ÄrVärde + fEl * Kyla_Kylmask_Water_ÄrVärde_Komp +
+                             fEl * Kyla_Kylmask_Air_ÄrVärde_Komp - fEl * Kyla_Solceller_ÄrVärde_Komp;
+    const Single coolingFactor =
+        Kylenergi_ÄrVärde > 1e-12f && Kylenergi_ÄrVärde_Korr > 0.0001f ? Kylenergi_ÄrVärde_Korr / Kylenergi_ÄrVärde : fEl;
+    if (weighted) {
+      Viktningsfaktor_Kyla = coolingFactor;
+    } else {
+      Primärenergifaktor_Kyla = coolingFactor;
+    }
+    if (Värmeel_Solceller_ÄrVärde > 0.0f) {
+      Värme_ÄrVärde = Värme_ÄrVärde - Värmeel_Solceller_ÄrVärde;
+      Värme_ÄrVärde_Korr = Värme_ÄrVärde * r;
+    }
+    Brukarel_ÄrVärde = Brukarel_Belysning_ÄrVärde + Brukarel_Maskiner_ÄrVärde + Brukarel_Extra_ÄrVärde -
+                       Brukarel_Solceller_ÄrVärde_Tot;
+    Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
+    Värme_FrånSolceller_ÄrVärde = Värmeel_Solceller_ÄrVärde;
+    if (Värmeel_Solceller_ÄrVärde > 0.0f) {
+      // The solar-cell electricity for heating comes off the electric units in their order; the
+      // heat left is weighted and corrected as the bought heat above.
+      Single left = Värmeel_Solceller_ÄrVärde;
+      Single heat = 0.0f;
+      Single heatWeighted = 0.0f;
+      for (Integer n = 1; n <= supply.UnitNr; ++n) {
+        const PrimärEnergiUnits& unit = supply.Unit(n);
+        if (unit.Heater_Nr == kSolarCells || unit.Heater_Nr == kSolarCollector) continue;
+        const std::string carrier = RegulationCarrier(unit.Fuel);
+        const Single factor = weighted ? V->Viktningsfaktor(carrier) : V->Primärenergifaktor(carrier);
+        Single e = PerArea(supply.Energy(0, 2, 3, n) + supply.Energy(0, 3, 3, n) + supply.Energy(0, 1, 3, n), A) *
+                   FuelEnergy(unit);
+        if (unit.FuelNr == kElectricFuelNr) {
+          if (left > e) {
+            left -= e;
+            e = 0.0f;
+          } else {
+            e -= left;
+            left = 0.0f;
+          }
+        }
+        heat += e;
+        heatWeighted += factor * e;
+      }
+      Värme_ÄrVärde = heat;
+      Värme_ÄrVärde_Korr = SiteCorrected(heatWeighted, Primärenergifaktor_OrtKvot, fgeo);
+      Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;
+    }
+    // The number the version judges is the one the frame and the sheets show.
+    SpecifikEnergi_ÄrVärde = Byggnadens_primärenergital;
+  }
+
+  // ---- The cooling factor shown ----
+  Kylenergi_ÄrVärde_SubKorr = Kylenergi_ÄrVärde_Korr;
+  const Single allCompressor =
+      std::abs(Kyla_Kylmask_Water_ÄrVärde + Kyla_Kylmask_Air_ÄrVärde - Kylenergi_ÄrVärde);
+  if (weighted) {
+    if (allCompressor < 0.01f) {
+      Viktningsfaktor_Kyla_Disp = V->Viktningsfaktor("El");
+      Kylenergi_ÄrVärde_SubKorr = Kylenergi_ÄrVärde_Korr / Viktningsfaktor_Kyla_Disp;
+    } else {
+      Viktningsfaktor_Kyla_Disp = V->Viktningsfaktor("Fjärrkyla");
+    }
+  } else if (allCompressor < 0.01f) {
+    Primärenergifaktor_Kyla_Disp = kCompressorCoolingFactor;
+    Kylenergi_ÄrVärde_SubKorr = Kylenergi_ÄrVärde_Korr / kCompressorCoolingFactor;
+  } else {
+    Primärenergifaktor_Kyla_Disp = V->Primärenergifaktor("Fjärrkyla");
+  }
+
+  UM_Ärvärde = CalcMeanUValue();
+  V->Calc();
+}
+
+void BBR_Class::FillSolarDemand(Integer p) {
+  const RunTables& rt = runTables();
+  const BalanceTables& bt = balanceTables();
+  const Primärenergi& supply = *MyPrimEnergy();
+  ResultatClass& result = YearResult();
+  Single hours = 0.0f;
+  for (int t = kClassMin; t <= kClassMax; ++t) {
+    const Single h = rt.Kv_EffectiveHours.at(p, t);
+    if (h > 0.0f) hours += h;
+  }
+  if (hours <= 0.0f) return;
+  // The result record holds the cooling and extra electricity of a day part only: each class
+  // takes the part's energy by its share of the part's hours.
+  const Single airCooling = result.CoolMachEl().Ene(p) / 1000.0f / hours;
+  const Single waterCooling = result.CoolMachWaterEl().Ene(p) / 1000.0f / hours;
+  const Single extra = result.ExtraEl().Ene(p) / 1000.0f / hours;
+  const Single lightShare = Fastighetsel_Belysning_Andelskvot();
+  const Single auxShare = Fastighetsel_Maskiner_Andelskvot();
+  const Single extraShare = Fastighetsel_Extra_Andelskvot();
+  for (int t = kClassMin; t <= kClassMax; ++t) {
+    const Single h = rt.Kv_EffectiveHours.at(p, t);
+    if (h <= 0.0f) continue;
+    for (Integer c = kSolarRadiatorHeat; c <= kSolarHotWaterHeat; ++c) Solceller_Behov(c, p, t) = 0.0f;
+    for (Integer n = 1; n <= supply.UnitNr; ++n) {
+      const PrimärEnergiUnits& unit = supply.Unit(n);
+      if (unit.FuelNr != kElectricFuelNr) continue;
+      for (Integer k = 1; k <= 3; ++k)
+        Solceller_Behov(kSolarRadiatorHeat + k - 1, p, t) += unit.DayPower.at(3, p, k, t) * h / 1000.0f;
+    }
+    Solceller_Behov(kSolarFans, p, t) = h * rt.Lv_FanPowerTable.at(1, p, t) / 1000.0f;
+    Solceller_Behov(kSolarAirCooling, p, t) = airCooling * h;
+    Solceller_Behov(kSolarWaterCooling, p, t) = waterCooling * h;
+    const Single lightUse = bt.Lv_PowerSet.at(1, 1, p, t) / 1000.0f * h;
+    const Single auxUse = bt.Lv_PowerSet.at(1, 3, p, t) / 1000.0f * h;
+    const Single extraUse = extra * h;
+    Solceller_Behov(kSolarPropertyLight, p, t) = lightUse * lightShare;
+    Solceller_Behov(kSolarPropertyAux, p, t) = auxUse * auxShare;
+    Solceller_Behov(kSolarPropertyExtra, p, t) = extraUse * extraShare;
+    Solceller_Behov(kSolarUserLight, p, t) = lightUse * (1.0f - lightShare);
+    Solceller_Behov(kSolarUserAux, p, t) = auxUse * (1.0f - auxShare);
+    Solceller_Behov(kSolarUserExtra, p, t) = extraUse * (1.0f - extraShare);
+    for (Integer c = 1; c <= kSolarConsumers; ++c) Solceller_BehovSumma(c, p) += Solceller_Behov(c, p, t);
+  }
+}
+
+void BBR_Class::DistributeSolarCells() {
+  const RunTables& rt = runTables();
+  const Primärenergi& supply = *MyPrimEnergy();
+  for (Integer p = 1; p <= 2; ++p) {
+    FillSolarDemand(p);
+    for (Integer n = 1; n <= supply.UnitNr; ++n) {
+      const PrimärEnergiUnits& unit = supply.Unit(n);
+      if (unit.Heater_Nr != kSolarCells) continue;
+      for (int t = kClassMin; t <= kClassMax; ++t) {
+        if (rt.Kv_EffectiveHours.at(p, t) <= 0.0f) continue;
+        Solceller_Tillgång(p, t) = unit.SolCellEnergy.at(p, t) / 1000.0f;
+        for (Integer priority = 1; priority <= kSolarConsumers; ++priority)
+          CheckPrior(n, priority, 0, p, static_cast<Integer>(t));
+      }
+      for (Integer c = 1; c <= kSolarConsumers; ++c) Solceller_Levererat(c, p, 0) += Solceller_Levererat(c, p, n);
+    }
+  }
+  for (Integer c = 1; c <= kSolarConsumers; ++c)
+    Solceller_BehovSumma(c, 0) = Solceller_BehovSumma(c, 1) + Solceller_BehovSumma(c, 2);
+  const auto L = [&](Integer c) { return Solceller_Levererat(c, 1, 0) + Solceller_Levererat(c, 2, 0); };
+  Kyla_Kylmask_Air_Solceller_ÄrVärde = L(kSolarAirCooling);
+  Kyla_Kylmask_Water_Solceller_ÄrVärde = L(kSolarWaterCooling);
+  Kyla_Solceller_ÄrVärde = L(kSolarWaterCooling) + L(kSolarAirCooling);
+  Kyla_Solceller_ÄrVärde_Komp = Kyla_Solceller_ÄrVärde * KylUppräkning;
+  Fastighetsel_Solceller_ÄrVärde_Bel = L(kSolarPropertyLight);
+  Fastighetsel_Solceller_ÄrVärde_Aux = L(kSolarPropertyAux);
+  Fastighetsel_Solceller_ÄrVärde_Ext = L(kSolarPropertyExtra);
+  Brukarel_Solceller_ÄrVärde_Bel = L(kSolarUserLight);
+  Brukarel_Solceller_ÄrVärde_Aux = L(kSolarUserAux);
+  Brukarel_Solceller_ÄrVärde_Ext = L(kSolarUserExtra);
+  Fastighetsel_Solceller_ÄrVärde_Fan = L(kSolarFans);
+  Värmeel_Solceller_ÄrVärde = L(kSolarRadiatorHeat) + L(kSolarVentilationHeat) + L(kSolarHotWaterHeat);
+}
 
 }  // namespace qn7

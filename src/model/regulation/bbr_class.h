@@ -9,8 +9,11 @@
 
 #include "common/runtime/types.h"
 #include "model/regulation/bbr_version_data.h"
+#include "model/supply/fixed_table.h"
 
 namespace qn7 {
+
+class PrimEnergyDataFuel;
 
 // The version objects a check owns, one per class slot, created on first choice. A copy of the
 // check gets copies of them, so that a copied project shares nothing with the original.
@@ -221,8 +224,96 @@ class BBR_Class {
   std::string TilläggsText_Effekt_1();
   std::string TilläggsText_Effekt_2();
 
+  // ==== Reset, version by text, fuel groups, shares, air flows, solar-cell distribution =====
+  // The inputs and results back to a new object's (Version 26, type 1, zone 1, every automatic
+  // switch on); version objects, factors, multipliers, solar-cell and user electricity and the
+  // tables keep what they hold.
+  void reset();
+
+  // The object of the version the check started with, and the objects by version (created on
+  // first use; BBR30 serves version 30, BBR31 the versions 31 to 33).
+  BBRVersionData* StartVersionObject() { return VersionObject(StartVersion); }
+  BBRVersionData* BBR25() { return VersionObject(25); }
+  BBRVersionData* BBR26() { return VersionObject(26); }
+  BBRVersionData* BBR27() { return VersionObject(27); }
+  BBRVersionData* BBR28() { return VersionObject(28); }
+  BBRVersionData* BBR29() { return VersionObject(29); }
+  BBRVersionData* BBR30() { return VersionObject(30); }
+  BBRVersionData* BBR31() { return VersionObject(31); }
+
+  // The first of " 15 ", " 16 ", ... " 33 " the text holds, as a number; 24 when none.
+  static Integer Get_BBR_VersionfromText(const std::string& text);
+  // `Version` from the text, and its object made active.
+  void SET_BBR_VersionfromText(const std::string& text);
+  Integer Byggnad() const { return 0; }
+
+  // The regulation's fuel n (0..22); for any other n the invalid-fuel text, and n becomes 0.
+  static std::string Get_FuelName(Integer& n);
+  // The name of fuel n's group (the fuels 0..6 name the groups); the invalid-fuel text otherwise.
+  static std::string Get_Fuel_BBR(Integer n);
+  // The energy carrier the version objects know a heat-supply fuel by: its own name when that is
+  // a carrier's (any case), else the carrier of its regulation group (BBR_I), so that catalogue
+  // names such as "El, nordisk elmix" count as electricity. Raises BBR_I's error 5 for a fuel
+  // number outside the catalogue's regulation table.
+  static std::string RegulationCarrier(const PrimEnergyDataFuel& fuel);
+
+  // Share 0..1 of the run's appliance, lighting and extra electricity that is property
+  // electricity: the per-cent input (`Fastighetsel_Sort` 1) or the entered kWh per m² over the
+  // run's energy, at most 1.
+  Single Fastighetsel_Maskiner_Andelskvot() const;
+  Single Fastighetsel_Belysning_Andelskvot() const;
+  Single Fastighetsel_Extra_Andelskvot() const;
+
+  // Bought energy per heat use `Sinker` 0..4 and fuel group `Fuel` 0..6 of the last check, kWh
+  // per m², and its share of the heat use's total (error 9 outside).
+  Single Andelar(Integer Sinker, Integer Fuel) const { return andelar_.at(Sinker, Fuel); }
+  Single AndelarPart(Integer Sinker, Integer Fuel) const { return andelarPart_.at(Sinker, Fuel); }
+
+  // The run's mean outdoor-air flow of set `kind` 0..2 (3 the entered flow, other kinds 0) and
+  // the flow at the design outdoor temperature, l/s per m².
+  Single GetLuftflöde(Integer kind) const;
+  Single GetLuftflöde_DVUT() const;
+
+  // The solar-cell distribution over consumers 1..12 (regulation/regulation_solar.cpp). Energies
+  // in kWh per m²; day part 0..2, class -100..100, solar or heating unit 0..25 (error 9 outside).
+  static constexpr int kSolarConsumers = 12;
+  // Gives the free electricity of the cell to `Consumer` when the unit gives it `PriorSC`; the
+  // electricity left free (0 for a consumer outside 1..12, which changes nothing).
+  Single GetSolar(Integer SolarUnit, Integer Consumer, Integer PriorSC, Integer HeatUnit, Integer DayPeriod,
+                  Integer TempIndex);
+  // Shares the free electricity of the cell among the consumers the unit gives `PriorSC`, in
+  // proportion to their uncovered demand.
+  void CheckPrior(Integer SolarUnit, Integer PriorSC, Integer HeatUnit, Integer DayPeriod, Integer TempIndex);
+  // Whether solar unit `SolarUnit` gives consumer `Usage` the priority `Priority`.
+  bool GETPRI(Integer SolarUnit, Integer Priority, Integer Usage, Integer HeatUnit) const;
+  // Property and user share 0..1 of lighting (1), appliances (2) and extra electricity (3).
+  Single GETFASTPART(Integer Usage) const;
+  Single GETBRUKPART(Integer Usage) const;
+  // Changes nothing; error 9 for a consumer outside 0..12.
+  Single GetSolarFtemp(Integer SolarUnit, Integer Consumer, Integer PriorSC, Integer HeatUnit) const;
+
+  using SolarCellTable = FixedTable<Single, Bounds<0, 2>, Bounds<kClassMin, kClassMax>>;
+  using SolarConsumerTable = FixedTable<Single, Bounds<1, kSolarConsumers>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>>;
+  // Free electricity of the unit being distributed, and each consumer's uncovered demand.
+  SolarCellTable Solceller_Tillgång{};
+  SolarConsumerTable Solceller_Behov{};
+  // Delivered per consumer, day part and solar unit (row 0 the sum of the units, -1 unused).
+  FixedTable<Single, Bounds<1, kSolarConsumers>, Bounds<0, 2>, Bounds<-1, 25>> Solceller_Levererat{};
+  // Consumers 1..12 marked by the last CheckPrior.
+  FixedTable<bool, Bounds<0, 25>> Solceller_PrioTräff{};
+  // Each consumer's demand of the last check per day part (0 both), before solar cells.
+  FixedTable<Single, Bounds<1, kSolarConsumers>, Bounds<0, 2>> Solceller_BehovSumma{};
+  // Solar-cell production of the last check per day part (0 both) and unit (0 all units).
+  FixedTable<Single, Bounds<0, 2>, Bounds<0, 25>> Solceller_Produktion{};
+
  private:
   BBRVersionSlots versions_;
+  // Per heat use 0..4 and fuel group 0..6.
+  FixedTable<Single, Bounds<0, 4>, Bounds<0, 6>> andelar_{};
+  FixedTable<Single, Bounds<0, 4>, Bounds<0, 6>> andelarPart_{};
+  // The solar-cell demand of consumers 1..12 in day part p (Calc's distribution step).
+  void FillSolarDemand(Integer p);
+  void DistributeSolarCells();
   static int Use(int use);
   std::array<Single, 5> primärenergifaktorVärmePE_{};
   std::array<Single, 5> viktningsfaktorVärmePE_{};

@@ -73,6 +73,10 @@ class BBRVersionData {
   // The highest mean U-value of building code `code` in zone `zone`, W/m² K.
   virtual Single U_medel(Integer code, Integer zone) = 0;
 
+  // The version's automatic rules (size class, electric heating, zone from the climate site) and
+  // its cooling multipliers, written into `Mother`. The owner runs them before it forms the
+  // building code and the cooling values, so that one check judges by its own settings.
+  virtual void AutoRules() {}
   // The requirement side of the check, written into `Mother`.
   virtual void Calc() = 0;
   // The result window's regulation frame and its help box.

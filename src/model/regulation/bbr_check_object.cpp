@@ -1,0 +1,199 @@
+// The check object's own members: reset, the version named in a text, the regulation's fuel list
+// and groups, the property-electricity shares and the air flows it reads from the last run.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "common/runtime/convert.h"
+#include "model/regulation/bbr_class.h"
+#include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/fuel_record.h"
+
+namespace qn7 {
+
+namespace {
+
+// The regulation's fuels 0..22; 0..6 also name the seven groups. The version objects know the
+// same names as energy carriers (their carrier 0 is named "VÄRME" there).
+constexpr std::array<const char*, 23> kFuelNames = {
+    "INGET BRÄNSLE",
+    "EL",
+    "FJÄRRVÄRME",
+    "FJÄRRKYLA",
+    "BIOBRÄNSLE",
+    "OLJA",
+    "GAS",
+    "GASOL",
+    "NATURGAS",
+    "STADSGAS",
+    "PELLETS (LUFTTORKAD, 1TON=1,5M³)",
+    "FLIS, STJÄLPT MÅTT LUFTTORKAT (30*2)",
+    "FLIS, STJÄLPT MÅTT FÄRSK (50*2)",
+    "TORV, FUKTHALT 50*2 (LUFTTORKAT)",
+    "KÄRNBRÄNSLE",
+    "ELDNINGSOLJA (E1)",
+    "ELDNINGSOLJA (E2)",
+    "ELDNINGSOLJA (E3)",
+    "ELDNINGSOLJA (E4)",
+    "ELDNINGSOLJA (E5)",
+    "STENKOL",
+    "KOKS",
+    "VED",
+};
+constexpr std::array<Integer, 23> kFuelGroup = {0, 1, 2, 3, 4, 5, 6, 6, 6, 6, 4, 4, 4, 4, 1, 5, 5, 5, 5, 5, 5, 5, 4};
+
+constexpr Integer kFirstVersionInText = 15;
+constexpr Integer kLastVersionInText = 33;
+constexpr Integer kVersionWhenNoneInText = 24;
+
+std::string InvalidFuelText(Integer n) { return "Bränsle " + CStr(n) + " är ej giltligt!"; }
+
+bool ValidFuel(Integer n) { return n >= 0 && n < static_cast<Integer>(kFuelNames.size()); }
+
+// Entered kWh per m² over the run's energy of the part (Wh per m²), at most 1.
+Single EnteredShare(Single entered, const FysikalClass& part) {
+  const Single e = part.Ene(0);
+  if (std::fabs(e) <= 1e-10f) return 0.0f;
+  const Single share = entered * 1000.0f / e;
+  return share > 1.0f ? 1.0f : share;
+}
+
+}  // namespace
+
+void BBR_Class::reset() {
+  A_Temp = 0.0f;
+  A_Temp_ÖverGräns = 0.0f;
+  Byggnads_Index = 1;
+  Byggnads_Kod = 0;
+  Effekt_ÄrVärde = 0.0f;
+  Effekt_MaxInstallerad = 0.0f;
+  Effekt_MaxInstallerad_Auto = 1;
+  Effekt_MaxInstallerad_Eget = 0.0f;
+  Effekt_MaxInstallerad_Godkänd = 0.0f;
+  Effekt_MaxInstallerad_UtanTillägg = 0.0f;
+  Effekt_Ok = false;
+  ElUppvärmt = 0;
+  ElUppvärmt_Auto = 1;
+  ElUppvärmt_Effekt = 0.0f;
+  Energi = 0.0f;
+  Energi_Ok = false;
+  Fastighetsel_Maskiner = 0.0f;
+  Fastighetsel_Maskiner_Andel = 0.0f;
+  Fastighetsel_Maskiner_ÄrVärde = 0.0f;
+  Fastighetsel_Belysning = 0.0f;
+  Fastighetsel_Belysning_Andel = 0.0f;
+  Fastighetsel_Belysning_ÄrVärde = 0.0f;
+  Fastighetsel_Extra = 0.0f;
+  Fastighetsel_Extra_Andel = 0.0f;
+  Fastighetsel_Extra_ÄrVärde = 0.0f;
+  Fastighetsel_Fläktar_ÄrVärde = 0.0f;
+  Kyla_Kylmask_Air_ÄrVärde = 0.0f;
+  Kyla_Kylmask_Water_ÄrVärde = 0.0f;
+  Fastighetsel_ÄrVärde = 0.0f;
+  Fastighetsel_Sort = 0;
+  Fjärrkyla_ÄrVärde = 0.0f;
+  Help = 0;
+  Kylenergi_ÄrVärde = 0.0f;
+  Luftflöde_ÄrVärde = 0.0f;
+  Luftflöde_Övergräns = 0.0f;
+  Luftflöde_Auto = 1;
+  Luftflöde_DVUT_ÄrVärde = 0.0f;
+  Luftflöde_DVUT_Övergräns = 0.0f;
+  Luftflöde_DVUT_Auto = 1;
+  Luftflöde_DVUT_Eget = 0.0f;
+  Luftflöde_DVUT_tillskott = 0.0f;
+  Luftflöde_Eget = 0.0f;
+  Luftflöde_Tillskott = 0.0f;
+  Luftflöde_Typ = 0;
+  Luftläckage_Max = 0.0f;
+  NormalStorlek = 0;
+  NormalStorlek_Auto = 1;
+  Solceller_ÄrVärde = 0.0f;
+  Solfångare_ÄrVärde = 0.0f;
+  SpecifikEnergi_ÄrVärde = 0.0f;
+  SpecifikEnergi_Max = 0.0f;
+  SpecifikEnergi_Max_UtanTillägg = 0.0f;
+  UM_Ärvärde = 0.0f;
+  UM_Godkänd = false;
+  UM_Max = 0.0f;
+  Värme_ÄrVärde = 0.0f;
+  Värme_Köpt_ÄrVärde = 0.0f;
+  Värme_Radiator_ÄrVärde = 0.0f;
+  Värme_Varmvatten_ÄrVärde = 0.0f;
+  Värme_Ventilation_ÄrVärde = 0.0f;
+  Version = 26;
+  Version_Index = 0;
+  Version_Nr = 0;
+  zon = 1;
+  Zon_Auto = 1;
+  TillLägg_Area_Effekt = 0.0f;
+}
+
+Integer BBR_Class::Get_BBR_VersionfromText(const std::string& text) {
+  for (Integer v = kFirstVersionInText; v <= kLastVersionInText; ++v)
+    if (text.find(" " + CStr(v) + " ") != std::string::npos) return v;
+  return kVersionWhenNoneInText;
+}
+
+void BBR_Class::SET_BBR_VersionfromText(const std::string& text) {
+  Version = Get_BBR_VersionfromText(text);
+  SetVersion(Version);
+}
+
+std::string BBR_Class::Get_FuelName(Integer& n) {
+  if (ValidFuel(n)) return kFuelNames[static_cast<std::size_t>(n)];
+  std::string text = InvalidFuelText(n);
+  n = 0;
+  return text;
+}
+
+std::string BBR_Class::Get_Fuel_BBR(Integer n) {
+  if (!ValidFuel(n)) return InvalidFuelText(n);
+  Integer group = kFuelGroup[static_cast<std::size_t>(n)];
+  return Get_FuelName(group);
+}
+
+std::string BBR_Class::RegulationCarrier(const PrimEnergyDataFuel& fuel) {
+  const std::string name = UCase(fuel.Name);
+  for (std::size_t i = 1; i < kFuelNames.size(); ++i)
+    if (name == kFuelNames[i]) return name;
+  Integer group = fuel.BBR_I();
+  return Get_FuelName(group);
+}
+
+Single BBR_Class::Fastighetsel_Maskiner_Andelskvot() const {
+  if (Fastighetsel_Sort != 0) return Fastighetsel_Maskiner_Andel / 100.0f;
+  return EnteredShare(Fastighetsel_Maskiner, YearResult().AuxPart());
+}
+
+Single BBR_Class::Fastighetsel_Belysning_Andelskvot() const {
+  if (Fastighetsel_Sort != 0) return Fastighetsel_Belysning_Andel / 100.0f;
+  return EnteredShare(Fastighetsel_Belysning, YearResult().LightPart());
+}
+
+Single BBR_Class::Fastighetsel_Extra_Andelskvot() const {
+  if (Fastighetsel_Sort != 0) return Fastighetsel_Extra_Andel / 100.0f;
+  return EnteredShare(Fastighetsel_Extra, YearResult().ExtraEl());
+}
+
+Single BBR_Class::GetLuftflöde(Integer kind) const {
+  // The run keeps each set's mean outdoor-air flow three places apart.
+  if (kind >= 0 && kind <= 2) return runTables().BBRMeanFlows.at(3 * kind);
+  if (kind == 3) return Luftflöde_Eget;
+  return 0.0f;
+}
+
+Single BBR_Class::GetLuftflöde_DVUT() const {
+  if (Luftflöde_DVUT_Auto != 1) return Luftflöde_DVUT_Eget;
+  // The run's design outdoor temperature is its coldest class in use; the first user day's day
+  // and night flows there.
+  const BalanceTables& bt = balanceTables();
+  const int c = bt.Kv_LowestUsedClass.at(0);
+  const Single day = bt.Lv_SupplyAirFlow.at(1, 1, c);
+  const Single night = bt.Lv_SupplyAirFlow.at(1, 2, c);
+  return day > night ? day : night;
+}
+
+}  // namespace qn7
