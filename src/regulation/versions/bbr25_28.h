@@ -68,6 +68,7 @@ class BBR25_28 : public BBRVersionData {
   // heating, size class, climate zone) and the cooling multipliers. Calc ends with it; a caller
   // may run it before the limits so that they use this run's figures.
   void ApplyAutomaticInputs();
+  void AutoRules() override { ApplyAutomaticInputs(); }
 
   // The owner's building category in words (its Byggnads_Index, NormalStorlek and ElUppvärmt);
   // error 91 without an owner.

@@ -72,7 +72,7 @@ class BBR29 : public BBRVersionData {
   // The size, heating and zone rules and the cooling multipliers, for what the owner's switches
   // leave to the version. Calc ends with them; an owner that runs them before it forms the
   // building-case code gets them in the same check.
-  void AutoRules();
+  void AutoRules() override;
   // Fgeo as the last Calc took it from the owner.
   Single Fgeo() const { return fgeo_; }
 
