@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/runtime/types.h"
+#include "model/regulation/ben_class.h"
 #include "model/regulation/bbr_version_data.h"
 
 namespace qn7 {
@@ -171,8 +172,9 @@ class BBR_Class {
   // The record of the project file: 306 bytes from version 201611 on, 244 before.
   void StoreBin(int fileNumber, Single version) const;
   // Reads the record of file version `version` (0 for the layout up to 201610). A record from
-  // program version 2016-12-2 (readFileAsVersion 2) carries the tail without the leading version.
-  // A record cut short raises error 62 and leaves this object as it was.
+  // program version 2016-12-2 (readFileAsVersion 2, or the restore window's choice 2 in
+  // Pl_OldFileCompat) carries the tail without the leading version. A record cut short raises
+  // error 62 and leaves this object as it was.
   void LoadBin(int fileNumber, Single version, Integer readFileAsVersion = 0);
 
   // The project's old-format regulation record (BBRMinne, BBR_Text): filled from this object
@@ -220,6 +222,23 @@ class BBR_Class {
   std::string TilläggsText_Energi_2();
   std::string TilläggsText_Effekt_1();
   std::string TilläggsText_Effekt_2();
+
+  // ---- Standard use data and the standard-values file (model/regulation/bbr_text_file.cpp) ----
+  // The regulations' standard use of the building; copied by CopyOf, stored in no file.
+  BEN_Class BEN;
+  // The standard values as tagged lines ("<A_Temp>12,5</>"), one field a line, into a text file
+  // the caller opened for output.
+  void SaveTextFile(int fileNumber) const;
+  // Reads tagged lines to the end of a text file the caller opened for input: known tags set
+  // their fields (numbers with a comma or a point), others are skipped; no version is selected.
+  // A whole number beyond the Integer range raises error 6 and leaves this object as it was.
+  void LoadTextFile(int fileNumber);
+  // Puts the standard indoor temperature and the number of room types of `BEN` for building type
+  // `Byggnads_Index` into the project's input, with the persons given per room type.
+  void SetBen();
+  // Kept members without effect.
+  void Test() {}
+  void GetDataFromOldVersion() {}
 
  private:
   BBRVersionSlots versions_;
