@@ -235,7 +235,8 @@ void BBR_Class::LoadBin(int fileNumber, Single version, Integer readFileAsVersio
   const Single e = ElFactor(*this);
   BBR_Class r = *this;
   const bool current = version >= kTailReadSince;
-  const bool tailAnyway = readFileAsVersion == kReadAsTailVersion || storageState().Pl_OldFileCompat == kReadAsTailVersion;
+  const bool tailAnyway =
+      readFileAsVersion == kReadAsTailVersion || storageState().Pl_OldFileCompat == kReadAsTailVersion;
   // The leading version of an older record is not there; the one inside the fixed part counts.
   if (current) Get(fileNumber, r.Version);
   EachFixedField(r, [&](auto& field) { Get(fileNumber, field); });

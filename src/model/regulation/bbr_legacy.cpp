@@ -34,7 +34,7 @@ Integer VersionOfCode(Single code) {
 
 Integer ZoneCode(const BBR_Class& c) {
   const bool threeZones = c.Version == 16 || c.Version == 19 || c.Version == 20 || c.Version == 21;
-  return static_cast<Integer>((threeZones ? 3 : 4) - c.zon);
+  return CInt(static_cast<double>(threeZones ? 3 : 4) - c.zon);
 }
 
 }  // namespace

@@ -64,6 +64,12 @@ TEST_F(BbrLegacyTest, PutToLegacyWritesTheCodesOfVersionZoneAndBuilding) {
   odd.Byggnads_Index = 3;
   odd.PutToLegacy();
   EXPECT_EQ(S(3), 9.0f);
+  // A zone whose code overflows writes nothing: 4 - (-32767) is beyond the Integer range.
+  odd.zon = -32767;
+  odd.Fastighetsel_Belysning_Andel = 99.0f;
+  EXPECT_EQ(test::ErrorNumberOf([&] { odd.PutToLegacy(); }), 6);
+  EXPECT_EQ(S(1), 0.0f);  // still the first odd write
+  EXPECT_EQ(I(2), 3);
 }
 
 TEST_F(BbrLegacyTest, SetFromLegacyTakesTheSettingsAndSelectsTheVersion22Object) {
