@@ -223,15 +223,15 @@ class BBR_Class {
   std::string TilläggsText_Effekt_1();
   std::string TilläggsText_Effekt_2();
 
-  // ---- Standard use data and the standard-values file (model/regulation/bbr_text_file.cpp) ----
+  // ---- Standard use data and the standard-values file ------------------------------------
   // The regulations' standard use of the building; copied by CopyOf, stored in no file.
   BEN_Class BEN;
   // The standard values as tagged lines ("<A_Temp>12,5</>"), one field a line, into a text file
-  // the caller opened for output.
+  // the caller opened for output (model/regulation/bbr_text_file.h names the user's file).
   void SaveTextFile(int fileNumber) const;
   // Reads tagged lines to the end of a text file the caller opened for input: known tags set
   // their fields (numbers with a comma or a point), others are skipped; no version is selected.
-  // A whole number beyond the Integer range raises error 6 and leaves this object as it was.
+  // A number beyond its field's range raises error 6 and leaves this object as it was.
   void LoadTextFile(int fileNumber);
   // Puts the standard indoor temperature and the number of room types of `BEN` for building type
   // `Byggnads_Index` into the project's input, with the persons given per room type.
