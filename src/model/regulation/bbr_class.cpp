@@ -9,6 +9,8 @@
 #include "model/climate/sveby16_data_class.h"
 #include "model/project.h"
 #include "model/project_input.h"
+#include "model/regulation/pe_faktorer_class.h"
+#include "settings/storage_state.h"
 
 namespace qn7 {
 
@@ -99,13 +101,21 @@ void EachFixedField(Check& c, F&& f) {
   f(c.Zon_Auto);
 }
 
-Single ElFactor(Integer version) {
+// The factor of electricity of the active version object; while no version classes are linked
+// in, that of the version link or the object's start value.
+Single ElFactor(BBR_Class& check) {
+  if (BBRVersionData* active = check.VERSIONSDATA()) return active->Primärenergifaktor("El");
   const auto source = regulationVersionLinks().ElFactor;
-  return source != nullptr ? source(version) : kDefaultElFactor;
+  return source != nullptr ? source(check.Version) : kDefaultElFactor;
 }
 
+// Selecting a version may create its object; a new object must not replace the user's own
+// factors (a version-29 object once set the factor of electricity on creation).
 void SelectVersion(BBR_Class& check) {
-  if (const auto select = regulationVersionLinks().SetVersion) select(check, check.Version);
+  PE_Faktorer_Class& own = PrimaryEnergyFactors();
+  const Single ownElectricity = own.TAL(1);
+  check.SetVersion(check.Version);
+  own.TAL(1) = ownElectricity;
 }
 
 }  // namespace
@@ -202,6 +212,7 @@ void BBR_Class::CopyOf(const BBR_Class& s) {
   Primärenergifaktor_FastEl = s.Primärenergifaktor_FastEl;
   Byggnadens_primärenergital = s.Byggnadens_primärenergital;
   SelectVersion(*this);
+  BEN.CopyOf(s.BEN);
 }
 
 void BBR_Class::StoreBin(int fileNumber, Single version) const {
@@ -221,13 +232,15 @@ void BBR_Class::StoreBin(int fileNumber, Single version) const {
 
 void BBR_Class::LoadBin(int fileNumber, Single version, Integer readFileAsVersion) {
   // The factor of electricity of the version selected before the read.
-  const Single e = ElFactor(Version);
+  const Single e = ElFactor(*this);
   BBR_Class r = *this;
   const bool current = version >= kTailReadSince;
+  const bool tailAnyway =
+      readFileAsVersion == kReadAsTailVersion || storageState().Pl_OldFileCompat == kReadAsTailVersion;
   // The leading version of an older record is not there; the one inside the fixed part counts.
   if (current) Get(fileNumber, r.Version);
   EachFixedField(r, [&](auto& field) { Get(fileNumber, field); });
-  if (current || readFileAsVersion == kReadAsTailVersion) {
+  if (current || tailAnyway) {
     Get(fileNumber, r.BenVersion);
     Get(fileNumber, r.Primärenergifaktor_Ort);
     for (int i = 0; i <= 4; ++i) {
@@ -240,7 +253,8 @@ void BBR_Class::LoadBin(int fileNumber, Single version, Integer readFileAsVersio
     Get(fileNumber, r.Byggnadens_primärenergital);
   }
   if (Eof(fileNumber)) Raise(Err::InputPastEndOfFile);
-  if (!current && readFileAsVersion != kReadAsTailVersion) {
+  if (!current && !tailAnyway) {
+    // Into the object being read: an import's record must not change the project's factor.
     r.Primärenergifaktor_Ort = SiteGeographicFactor(projectInput().SVEBY16);
     for (int i = 0; i <= 4; ++i) {
       r.Primärenergifaktor_Värme_PE(i) = e;
@@ -255,6 +269,19 @@ void BBR_Class::LoadBin(int fileNumber, Single version, Integer readFileAsVersio
   if (r.BenVersion < 1.0f) r.BenVersion = 0.0f;
   *this = r;
   SelectVersion(*this);
+}
+
+void BBR_Class::SetBen() {
+  LvInput& lv = projectInput().lv;
+  lv.Lv_PersonAntal = 1;
+  lv.Ll_Max_rumstyper = BEN.AntalRumsTyper(Byggnads_Index);
+  // The regulation's building category goes to the standard use data as its type unchanged.
+  const Single t = BEN.Innetemperatur(Byggnads_Index, 0);
+  for (int u = 1; u <= 2; ++u)
+    for (int p = 1; p <= 2; ++p) {
+      lv.Lv_MinTillatenTemp(u, p) = t;
+      lv.Lv_MaxTillatenTemp(u, p) = t;
+    }
 }
 
 RegulationVersionLinks& regulationVersionLinks() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/runtime/types.h"
+#include "model/regulation/ben_class.h"
 #include "model/regulation/bbr_version_data.h"
 #include "model/supply/fixed_table.h"
 
@@ -174,8 +175,9 @@ class BBR_Class {
   // The record of the project file: 306 bytes from version 201611 on, 244 before.
   void StoreBin(int fileNumber, Single version) const;
   // Reads the record of file version `version` (0 for the layout up to 201610). A record from
-  // program version 2016-12-2 (readFileAsVersion 2) carries the tail without the leading version.
-  // A record cut short raises error 62 and leaves this object as it was.
+  // program version 2016-12-2 (readFileAsVersion 2, or the restore window's choice 2 in
+  // Pl_OldFileCompat) carries the tail without the leading version. A record cut short raises
+  // error 62 and leaves this object as it was.
   void LoadBin(int fileNumber, Single version, Integer readFileAsVersion = 0);
 
   // The project's old-format regulation record (BBRMinne, BBR_Text): filled from this object
@@ -305,6 +307,22 @@ class BBR_Class {
   FixedTable<Single, Bounds<1, kSolarConsumers>, Bounds<0, 2>> Solceller_BehovSumma{};
   // Solar-cell production of the last check per day part (0 both) and unit (0 all units).
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 25>> Solceller_Produktion{};
+  // ---- Standard use data and the standard-values file ------------------------------------
+  // The regulations' standard use of the building; copied by CopyOf, stored in no file.
+  BEN_Class BEN;
+  // The standard values as tagged lines ("<A_Temp>12,5</>"), one field a line, into a text file
+  // the caller opened for output (model/regulation/bbr_text_file.h names the user's file).
+  void SaveTextFile(int fileNumber) const;
+  // Reads tagged lines to the end of a text file the caller opened for input: known tags set
+  // their fields (numbers with a comma or a point), others are skipped; no version is selected.
+  // A number beyond its field's range raises error 6 and leaves this object as it was.
+  void LoadTextFile(int fileNumber);
+  // Puts the standard indoor temperature and the number of room types of `BEN` for building type
+  // `Byggnads_Index` into the project's input, with the persons given per room type.
+  void SetBen();
+  // Kept members without effect.
+  void Test() {}
+  void GetDataFromOldVersion() {}
 
  private:
   BBRVersionSlots versions_;

@@ -11,8 +11,6 @@ namespace {
 
 // Versions from this one on keep their building type in BBR_Text(0) and count zones from 4.
 constexpr Integer kTypeCodedSince = 22;
-// The version whose object reads an old record, whatever version the record names.
-constexpr Integer kLegacyVersionObject = 22;
 
 Single VersionCode(Integer version) {
   switch (version) {
@@ -36,7 +34,7 @@ Integer VersionOfCode(Single code) {
 
 Integer ZoneCode(const BBR_Class& c) {
   const bool threeZones = c.Version == 16 || c.Version == 19 || c.Version == 20 || c.Version == 21;
-  return static_cast<Integer>((threeZones ? 3 : 4) - c.zon);
+  return CInt(static_cast<double>(threeZones ? 3 : 4) - c.zon);
 }
 
 }  // namespace
@@ -107,7 +105,8 @@ void BBR_Class::SetFromLegacy() {
   }
   *this = c;
   in.bv.BBRMinne = minne;
-  if (const auto select = regulationVersionLinks().SetVersion) select(*this, kLegacyVersionObject);
+  // The object of the version the record names, so that limits and names are that version's.
+  SetVersion(Version);
 }
 
 }  // namespace qn7

@@ -7,6 +7,8 @@
 #include "model/climate/sveby16_data_class.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "support/error_number.h"
+#include "support/stub_regulation_version.h"
 
 namespace qn7 {
 namespace {
@@ -62,12 +64,16 @@ TEST_F(BbrLegacyTest, PutToLegacyWritesTheCodesOfVersionZoneAndBuilding) {
   odd.Byggnads_Index = 3;
   odd.PutToLegacy();
   EXPECT_EQ(S(3), 9.0f);
+  // A zone whose code overflows writes nothing: 4 - (-32767) is beyond the Integer range.
+  odd.zon = -32767;
+  odd.Fastighetsel_Belysning_Andel = 99.0f;
+  EXPECT_EQ(test::ErrorNumberOf([&] { odd.PutToLegacy(); }), 6);
+  EXPECT_EQ(S(1), 0.0f);  // still the first odd write
+  EXPECT_EQ(I(2), 3);
 }
 
 TEST_F(BbrLegacyTest, SetFromLegacyTakesTheSettingsAndSelectsTheVersion22Object) {
-  static Integer selected = 0;
-  selected = 0;
-  regulationVersionLinks().SetVersion = [](BBR_Class&, Integer v) { selected = v; };
+  test::ScopedStubRegulationVersions versions;
   S(1) = 30.0f;
   S(2) = 45.0f;
   S(4) = 6.0f;
@@ -85,7 +91,9 @@ TEST_F(BbrLegacyTest, SetFromLegacyTakesTheSettingsAndSelectsTheVersion22Object)
   c.SetFromLegacy();
   EXPECT_EQ(S(5), 6.0f);  // a missing code is mended in the record itself
   EXPECT_EQ(c.Version, 24);
-  EXPECT_EQ(selected, 22);
+  ASSERT_NE(c.VERSIONSDATA(), nullptr);
+  EXPECT_EQ(c.VERSIONSDATA()->Version, 22);  // the class of versions 22..24
+  EXPECT_EQ(c.VERSIONSDATA()->Mother, &c);
   EXPECT_EQ(c.zon, 1);  // 4 - 3, no test-year site
   EXPECT_EQ(c.Byggnads_Index, 1);
   EXPECT_EQ(c.Fastighetsel_Sort, 0);
@@ -149,6 +157,45 @@ TEST_F(BbrLegacyTest, AnUnknownVersionComesBackAsVersion24) {
   BBR_Class r;
   r.SetFromLegacy();
   EXPECT_EQ(r.Version, 24);
+}
+
+TEST_F(BbrLegacyTest, SetFromLegacySelectsTheObjectOfTheVersionItSets) {
+  test::ScopedStubRegulationVersions versions;
+  struct Case {
+    Single versionCode;
+    Integer version;
+    Integer classVersion;
+  };
+  // Versions 19..21 share the version-19 class, 22..24 the version-22 class.
+  for (const Case& k : {Case{1, 16, 16}, Case{2, 19, 19}, Case{3, 20, 19}, Case{4, 21, 19}, Case{5, 22, 22},
+                        Case{7, 24, 22}}) {
+    S(5) = k.versionCode;
+    BBR_Class c;
+    c.SetFromLegacy();
+    EXPECT_EQ(c.Version, k.version);
+    ASSERT_NE(c.VERSIONSDATA(), nullptr);
+    EXPECT_EQ(c.VERSIONSDATA()->Version, k.classVersion) << k.version;
+  }
+}
+
+TEST_F(BbrLegacyTest, AnOverflowingRecordChangesNeitherObjectNorRecord) {
+  test::ScopedStubRegulationVersions versions;
+  S(1) = 30.0f;
+  S(5) = 1.0f;
+  S(8) = 1.0e6f;  // beyond the Integer range
+  BBR_Class c;
+  c.Fastighetsel_Belysning_Andel = 5.0f;
+  EXPECT_EQ(test::ErrorNumberOf([&] { c.SetFromLegacy(); }), 6);
+  EXPECT_EQ(c.Fastighetsel_Belysning_Andel, 5.0f);
+  EXPECT_EQ(c.Version, 26);
+  S(8) = 0.0f;
+  S(5) = 0.0f;
+  BBR_Class d;
+  d.Version = 28;
+  S(6) = 70000.0f;  // 4 - 70000 overflows; the mended version code stays unwritten
+  EXPECT_EQ(test::ErrorNumberOf([&] { d.SetFromLegacy(); }), 6);
+  EXPECT_EQ(S(5), 0.0f);
+  EXPECT_EQ(d.Version, 28);
 }
 
 }  // namespace

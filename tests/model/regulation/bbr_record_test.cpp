@@ -8,7 +8,10 @@
 #include "model/project.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "model/regulation/pe_faktorer_class.h"
+#include "settings/storage_state.h"
 #include "support/error_number.h"
+#include "support/stub_regulation_version.h"
 
 namespace qn7 {
 namespace {
@@ -103,11 +106,8 @@ TEST_F(BbrRecordTest, AHandMadeRecordIsReadFieldByField) {
 }
 
 TEST_F(BbrRecordTest, WritingAndReadingGivesTheSameRecordAndTheVersionIsSelected) {
-  static Integer selected = 0;
-  selected = 0;
-  regulationVersionLinks().SetVersion = [](BBR_Class&, Integer v) { selected = v; };
-  // The factor of the version selected before the read, not of the version read.
-  regulationVersionLinks().ElFactor = [](Integer v) { return v == 26 ? 1.8f : 9.0f; };
+  // The fake classes give version v the factor of electricity 1 + v / 100.
+  test::ScopedStubRegulationVersions versions;
   BBR_Class c;
   c.Version = 25;
   c.Effekt_Ok = true;
@@ -122,11 +122,27 @@ TEST_F(BbrRecordTest, WritingAndReadingGivesTheSameRecordAndTheVersionIsSelected
   EXPECT_EQ(test::SingleAt(bytes, 116), 3.25f);
   EXPECT_EQ(test::SingleAt(bytes, 290), 0.75f);
 
-  BBR_Class r;  // version 26
+  BBR_Class r;  // the version-28 object is active
   EXPECT_EQ(Read(r, bytes, 201705.0f), 307);
   EXPECT_EQ(Written([&](int fn) { r.StoreBin(fn, 201705.0f); }), bytes);
+  // The factor of the object active before the read (28), not of the version read (25).
+  EXPECT_EQ(r.Primärenergifaktor_Kyla_Disp, 1.28f);
+  ASSERT_NE(r.VERSIONSDATA(), nullptr);
+  EXPECT_EQ(r.VERSIONSDATA()->Version, 25);
+  EXPECT_EQ(r.VERSIONSDATA()->Mother, &r);
+}
+
+TEST_F(BbrRecordTest, WithoutVersionClassesTheVersionLinkGivesTheFactorOfElectricity) {
+  regulationVersionLinks().ElFactor = [](Integer v) { return v == 26 ? 1.8f : 9.0f; };
+  BBR_Class c;
+  c.Version = 25;
+  const std::string bytes = Written([&](int fn) { c.StoreBin(fn, 201705.0f); });
+  BBR_Class r;  // version 26
+  Read(r, bytes, 201705.0f);
   EXPECT_EQ(r.Primärenergifaktor_Kyla_Disp, 1.8f);
-  EXPECT_EQ(selected, 25);
+  // A record without tail takes it for every factor.
+  Read(r, FixedPart().str(), 0.0f);
+  EXPECT_EQ(r.Primärenergifaktor_Värme_PE(0), 9.0f);  // the version before this read: 25
 }
 
 TEST_F(BbrRecordTest, OlderLayoutsAreReadThroughTheirGates) {
@@ -237,6 +253,110 @@ TEST_F(BbrRecordTest, TheProjectHoldsItsOwnCheck) {
   Project copy = CurrentProject();
   RegulationCheck().Version = 25;
   EXPECT_EQ(copy.regulationCheck.get().Version, 22);
+}
+
+TEST_F(BbrRecordTest, TheRestoreWindowsChoiceOfTheDecemberBuildReadsTheTail) {
+  RecordBytes r;
+  r.Raw(FixedPart().str()).Raw(Tail().str()).I(0x7777);
+  storageState().Pl_OldFileCompat = 2;
+  BBR_Class c;
+  EXPECT_EQ(Read(c, r.str(), 0.0f), 305);
+  EXPECT_EQ(c.Byggnadens_primärenergital, 123.0f);
+  // The other older build's choice reads the layout without tail.
+  storageState().Pl_OldFileCompat = 1;
+  BBR_Class d;
+  EXPECT_EQ(Read(d, r.str(), 0.0f), 245);
+  EXPECT_EQ(d.Byggnadens_primärenergital, 1.0f);
+  storageState().Pl_OldFileCompat = 0;
+}
+
+TEST_F(BbrRecordTest, AnImportedRecordWithoutTailLeavesTheProjectsFactorAlone) {
+  // Ale (site 3) has the geographic factor 0.9.
+  projectInput().SVEBY16 = 3;
+  RegulationCheck().Primärenergifaktor_Ort = 1.0001f;
+  BBR_Class imported;
+  Read(imported, FixedPart().str(), 0.0f);
+  EXPECT_EQ(imported.Primärenergifaktor_Ort, 0.9f);
+  EXPECT_EQ(RegulationCheck().Primärenergifaktor_Ort, 1.0001f);
+}
+
+TEST_F(BbrRecordTest, ChoosingVersion29OnReadOrCopyKeepsTheUsersFactorOfElectricity) {
+  // The fake version-29 class writes 1.8 into the user's factor when created, as the real one
+  // once did.
+  test::ScopedStubRegulationVersions versions(true);
+  BBR_Class probe;
+  PrimaryEnergyFactors().TAL(1) = 2.5f;
+  probe.SetVersion(29);
+  ASSERT_EQ(PrimaryEnergyFactors().TAL(1), 1.8f);
+
+  BBR_Class source;
+  source.Version = 29;
+  const std::string bytes = Written([&](int fn) { source.StoreBin(fn, 201705.0f); });
+  PrimaryEnergyFactors().TAL(1) = 2.5f;
+  BBR_Class imported;
+  Read(imported, bytes, 201705.0f);
+  EXPECT_EQ(imported.VERSIONSDATA()->Version, 29);
+  EXPECT_EQ(PrimaryEnergyFactors().TAL(1), 2.5f);
+
+  BBR_Class copy;
+  copy.CopyOf(source);
+  EXPECT_EQ(copy.VERSIONSDATA()->Version, 29);
+  EXPECT_EQ(PrimaryEnergyFactors().TAL(1), 2.5f);
+}
+
+TEST_F(BbrRecordTest, CopyOfSelectsTheCopiedVersionAndCopiesTheStandardUseData) {
+  test::ScopedStubRegulationVersions versions;
+  BBR_Class s;
+  s.Version = 25;
+  s.BEN.ByggnadsIndex = 5;
+  s.BEN.AndelArea(1) = 10.0f;
+  s.BEN.AntalLägenheter(3) = 4.0f;
+  s.BEN.BEN_Version = "2.0";
+  BBR_Class c;
+  c.FileVersion = 7.0f;
+  c.CopyOf(s);
+  ASSERT_NE(c.VERSIONSDATA(), nullptr);
+  EXPECT_EQ(c.VERSIONSDATA()->Version, 25);
+  EXPECT_EQ(c.VERSIONSDATA()->Mother, &c);
+  EXPECT_NE(c.VERSIONSDATA(), s.VERSIONSDATA());
+  EXPECT_EQ(c.BEN.ByggnadsIndex, 5);
+  EXPECT_EQ(c.BEN.AndelArea(1), 10.0f);
+  EXPECT_EQ(c.BEN.AntalLägenheter(3), 4.0f);
+  EXPECT_EQ(c.BEN.BEN_Version, "1.0");
+  EXPECT_EQ(c.FileVersion, 7.0f);
+  // The standard use data is in no record: a written and read check keeps its own.
+  c.BEN.ByggnadsIndex = 2;
+  const std::string bytes = Written([&](int fn) { s.StoreBin(fn, 201705.0f); });
+  Read(c, bytes, 201705.0f);
+  EXPECT_EQ(c.BEN.ByggnadsIndex, 2);
+}
+
+TEST_F(BbrRecordTest, SetBenPutsTheStandardIndoorTemperatureIntoTheInput) {
+  struct Case {
+    Integer index;
+    Single rooms;
+    Single temperature;
+  };
+  // Category 1 reads as standard-use type 1 (Småhus, 20 degC); type 5 with shares
+  // 10/20/60/10: (22*10 + 22*20 + 22*60 + 18*10) / 100 = 21.6.
+  for (const Case& k : {Case{1, 1.0f, 20.0f}, Case{5, 4.0f, 21.6f}, Case{0, 0.0f, 21.0f}}) {
+    BBR_Class c;
+    c.Byggnads_Index = k.index;
+    c.BEN.AndelArea(1) = 10.0f;
+    c.BEN.AndelArea(2) = 20.0f;
+    c.BEN.AndelArea(3) = 60.0f;
+    c.BEN.AndelArea(4) = 10.0f;
+    LvInput& lv = projectInput().lv;
+    lv.Lv_PersonAntal = 0;
+    c.SetBen();
+    EXPECT_EQ(lv.Lv_PersonAntal, 1);
+    EXPECT_EQ(lv.Ll_Max_rumstyper, k.rooms) << k.index;
+    for (int u = 1; u <= 2; ++u)
+      for (int p = 1; p <= 2; ++p) {
+        EXPECT_EQ(lv.Lv_MinTillatenTemp(u, p), k.temperature) << k.index;
+        EXPECT_EQ(lv.Lv_MaxTillatenTemp(u, p), k.temperature) << k.index;
+      }
+  }
 }
 
 }  // namespace
