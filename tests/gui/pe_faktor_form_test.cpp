@@ -21,43 +21,17 @@
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/pe_faktorer_class.h"
 #include "platform/message_box.h"
+#include "support/fake_regulation_version.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
 namespace {
 
-// Version objects whose primary-energy factor of carrier n is 1 + n/4 and weighting factor n/2.
-class TableVersion : public BBRVersionData {
- public:
-  explicit TableVersion(Integer v) { Version = v; }
-  std::unique_ptr<BBRVersionData> Clone() const override { return std::make_unique<TableVersion>(*this); }
-  Integer ZonNr(const std::string&) override { return 1; }
-  std::string ZonNamn(Integer) override { return {}; }
-  Integer BuildNr() override { return 3; }
-  std::string BuildNamn(Integer) override { return {}; }
-  Single Primärenergifaktor(const std::string&, Integer) override { return 1.0f; }
-  Single PrimärenergifaktorNr(Integer n, Integer) override { return n < 1 || n > 22 ? 0.0f : 1.0f + n / 4.0f; }
-  Single ViktningsfaktorNr(Integer n, bool) override { return n < 1 || n > 22 ? 0.0f : n / 2.0f; }
-  Single U_medel(Integer, Integer) override { return 0.4f; }
-  void Calc() override {}
-  void FillForm(FormAccess&) override {}
-  void MoveInForm_Actual(FormAccess&, Integer) override {}
-  void MoveInForm_Demand(FormAccess&, Integer) override {}
-};
-
-std::unique_ptr<BBRVersionData> MakeTableVersion(Integer v) { return std::make_unique<TableVersion>(v); }
-
 class GuiPeFaktor : public test::StateTest {
  protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    savedCreate = regulationVersionLinks().Create;
-    regulationVersionLinks().Create = MakeTableVersion;
-  }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == QString::fromUtf8(kPeFaktorFormName)) delete w;
-    regulationVersionLinks().Create = savedCreate;
     StateTest::TearDown();
   }
   // Focus into the box, a key typed at its end, focus out.
@@ -75,7 +49,7 @@ class GuiPeFaktor : public test::StateTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  std::unique_ptr<BBRVersionData> (*savedCreate)(Integer) = nullptr;
+  test::ScopedFakeRegulationVersions versions;
   ScopedLocaleSigns signs{defaultLocaleSigns()};
   ScriptedMessageBoxes boxes;
 };

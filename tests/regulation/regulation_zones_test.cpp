@@ -11,6 +11,7 @@
 #include "model/regulation/bbr_class.h"
 #include "platform/message_box.h"
 #include "support/error_number.h"
+#include "support/fake_regulation_version.h"
 #include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
 
@@ -30,6 +31,8 @@ class RegulationZonesTest : public test::StateTest {
   }
   BBR_Zoner_Class grid;
   ScriptedMessageBoxes boxes;
+  // Setzon runs the project's check, which asks its version object.
+  test::ScopedFakeRegulationVersions versions;
 };
 
 TEST_F(RegulationZonesTest, SetZoneCapturesTheCheckUnderItsNames) {

@@ -15,58 +15,18 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "support/error_number.h"
+#include "support/fake_regulation_version.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
 
-// A version object with tables that tell the rows apart. From 25 on: primary-energy factor
-// 1 + n/4 (EL 1.6 in 25..28), weighting factor n/2 (29 on). Before 25 it has no tables.
-class FakeVersion : public BBRVersionData {
- public:
-  explicit FakeVersion(Integer v) { Version = v; }
-  std::unique_ptr<BBRVersionData> Clone() const override { return std::make_unique<FakeVersion>(*this); }
-  Integer ZonNr(const std::string&) override { return 1; }
-  std::string ZonNamn(Integer) override { return {}; }
-  Integer BuildNr() override { return 3; }
-  std::string BuildNamn(Integer) override { return {}; }
-  Single Primärenergifaktor(const std::string&, Integer) override { return 1.0f; }
-  Single PrimärenergifaktorNr(Integer n, Integer own) override {
-    if (Version < 25) return Unsupported();
-    EXPECT_NE(own, 0);
-    if (n < 1 || n > 22) return 0.0f;
-    if (Version <= 28) return n == 1 ? 1.6f : 1.0f;
-    return 1.0f + n / 4.0f;
-  }
-  Single ViktningsfaktorNr(Integer n, bool own) override {
-    if (Version < 29) return Unsupported();
-    EXPECT_TRUE(own);
-    return n < 1 || n > 22 ? 0.0f : n / 2.0f;
-  }
-  Single U_medel(Integer, Integer) override { return 0.4f; }
-  void Calc() override {}
-  void FillForm(FormAccess&) override {}
-  void MoveInForm_Actual(FormAccess&, Integer) override {}
-  void MoveInForm_Demand(FormAccess&, Integer) override {}
-};
-
-std::vector<Integer>& Created() {
-  static std::vector<Integer> created;
-  return created;
-}
-
-std::unique_ptr<BBRVersionData> MakeFake(Integer classVersion) {
-  Created().push_back(classVersion);
-  return std::make_unique<FakeVersion>(classVersion);
-}
+using test::ScopedFakeRegulationVersions;
 
 class PeFaktorDialogTest : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    savedCreate = regulationVersionLinks().Create;
-    regulationVersionLinks().Create = MakeFake;
-    Created().clear();
     form.Add("STD_Check", "CheckBox");
     for (int i = 0; i <= 1; ++i) form.Add("Head", "Label", i);
     for (int n = 0; n <= 22; ++n) form.Add("Name_Label", "Label", n);
@@ -75,10 +35,6 @@ class PeFaktorDialogTest : public test::StateTest {
       form.Add("PE_Tal_TB", "TextBox", n);
     }
     appState().Pl_InputChanged = false;
-  }
-  void TearDown() override {
-    regulationVersionLinks().Create = savedCreate;
-    StateTest::TearDown();
   }
   PE_Faktor_Dialog& Load(Integer version) {
     dialog = std::make_unique<PE_Faktor_Dialog>();
@@ -98,7 +54,7 @@ class PeFaktorDialogTest : public test::StateTest {
   double Ticked() const { return form.Value("STD_Check"); }
   double Stamp() const { return Pv().Pv_ChangeTime; }
 
-  std::unique_ptr<BBRVersionData> (*savedCreate)(Integer) = nullptr;
+  ScopedFakeRegulationVersions versions;
   ScopedLocaleSigns signs{defaultLocaleSigns()};
   ScriptedMessageBoxes boxes;
   MapFormAccess form{kPeFaktorFormName};
@@ -116,9 +72,9 @@ TEST_F(PeFaktorDialogTest, TheVersionObjectIsTheOneTheCheckWouldChoose) {
                         Case{21, 19, false}, Case{23, 22, false}, Case{24, 22, false}, Case{25, 25, false},
                         Case{28, 28, false}, Case{29, 29, true}, Case{30, 30, true}, Case{31, 31, true},
                         Case{33, 31, true}, Case{34, 28, false}}) {
-    Created().clear();
+    ScopedFakeRegulationVersions::Created().clear();
     Load(c.opened);
-    ASSERT_EQ(Created(), std::vector<Integer>{c.classVersion}) << c.opened;
+    ASSERT_EQ(ScopedFakeRegulationVersions::Created(), std::vector<Integer>{c.classVersion}) << c.opened;
     EXPECT_EQ(form.Caption("STD_Check"), "Använd Boverkets faktorer för BBR " + std::to_string(c.classVersion))
         << c.opened;
     EXPECT_EQ(form.Visible(ControlId("Head", 0)), c.weights) << c.opened;
