@@ -19,6 +19,7 @@ namespace welcome {
 struct WelcomeState;
 }
 struct ReportFreeTexts;
+class BBR_Zoner_Class;
 
 // The shape of the File menu's export section (edited by the export settings window, not stored
 // in the project file; a new project brings back these defaults). Flags are 1 for on; any other
@@ -220,6 +221,8 @@ struct AppState {
   UncopiedPart<ReportFreeTexts> reportFreeTexts;
   // The result window's own variables, ResVars() (results/window/result_window_vars.h).
   UncopiedPart<ResultWindowVars> resultWindowVars;
+  // The regulation results of the zone co-run, RegulationZones() (regulation/regulation_zones.h).
+  UncopiedPart<BBR_Zoner_Class> regulationZones;
 
   // ---- Read by the result window, written elsewhere ----
   // 1 once a run found a heat-production unit of kind 14 in use; not set back.

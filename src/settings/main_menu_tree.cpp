@@ -184,7 +184,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Sep("mnusc12", "MNUBuilding"),
     Cmd("MNU_HeatGeneration_old", "MNUBuilding", "Värmeproduktion"),
     Cmd("MNU_HeatGeneration", "MNUBuilding", "Värmeproduktion ny test").Hidden(),
-    Cmd("mnu_DistrubHeatgeneration", "MNUBuilding", "Fördelning av värme").Inert(),
+    Cmd("mnu_DistrubHeatgeneration", "MNUBuilding", "Fördelning av värme"),
 
     // ---- Results ----
     Sep("MNU1171", "MNUData"),

@@ -116,8 +116,7 @@ TEST(MainMenuTree, OnlyTheItemsWithoutACommandByDesignAreInert) {
   for (const MainMenuItem& item : MainMenuTree())
     if (item.inert) inert.insert(item.name);
   EXPECT_EQ(inert, (std::set<std::string_view>{"MNU_Construc", "MNU_Construc_FasaddelarMaterial",
-                                               "MNU_Construc_FasaddelarsFönster", "MNU_Construc_Fönster",
-                                               "mnu_DistrubHeatgeneration"}));
+                                               "MNU_Construc_FasaddelarsFönster", "MNU_Construc_Fönster"}));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ class Grunden : public QMainWindow {
 Grunden* LoadedGrunden();
 
 // Registers the commands of the items the main window answers itself (the site information
-// items, the sensitivity item and the reload of the language texts).
+// items, the sensitivity item, the reload of the language texts and "Fördelning av värme").
 void RegisterWindowMenuCommands();
 
 }  // namespace qn7::gui

@@ -38,6 +38,15 @@ void PE_Faktorer_Class::CopyOf(const PE_Faktorer_Class& s) {
   }
 }
 
+bool PE_Faktorer_Class::SameAs(const PE_Faktorer_Class& o) const {
+  if (All_Fuel != o.All_Fuel || UseStandard != o.UseStandard || UseStandard_V != o.UseStandard_V ||
+      UseStandard_P != o.UseStandard_P)
+    return false;
+  for (int n = 1; n <= kCarriers; ++n)
+    if (tal_[n] != o.tal_[n] || vikt_[n] != o.vikt_[n]) return false;
+  return true;
+}
+
 void PE_Faktorer_Class::Save(int fileNumber, Single version) const {
   if (version <= kFactorsAfter) return;
   const bool whole = version >= kWholeSince;

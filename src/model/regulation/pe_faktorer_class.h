@@ -25,6 +25,8 @@ class PE_Faktorer_Class {
   Single Vikt(int n) const { return vikt_.at(Carrier(n)); }
 
   void CopyOf(const PE_Faktorer_Class& source);
+  // Whether the two agree in everything CopyOf copies (carrier 0 is not looked at).
+  bool SameAs(const PE_Faktorer_Class& other) const;
   // Reads the record of format version `version`: 252 bytes from 201705 on, 126 above 201614,
   // none before. A record cut short raises error 62 and leaves this object as it was.
   void load(int fileNumber, Single version);

@@ -120,5 +120,24 @@ TEST_F(PeFaktorerRecordTest, CopyOfLeavesCarrierZero) {
   EXPECT_EQ(c.All_Fuel, 4);
 }
 
+TEST_F(PeFaktorerRecordTest, SameAsComparesWhatCopyOfCopies) {
+  const PE_Faktorer_Class marked = Marked();
+  PE_Faktorer_Class c;
+  c.CopyOf(marked);
+  EXPECT_TRUE(c.SameAs(marked));
+  c.TAL(0) = 99.0f;  // never copied, never compared
+  EXPECT_TRUE(c.SameAs(marked));
+  for (int n : {1, 22, 30}) {
+    PE_Faktorer_Class d = c;
+    d.Vikt(n) += 1.0f;
+    EXPECT_FALSE(d.SameAs(marked)) << n;
+    d = c;
+    d.TAL(n) += 1.0f;
+    EXPECT_FALSE(d.SameAs(marked)) << n;
+  }
+  c.UseStandard_P = 1;
+  EXPECT_FALSE(c.SameAs(marked));
+}
+
 }  // namespace
 }  // namespace qn7
