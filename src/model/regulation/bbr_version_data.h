@@ -75,6 +75,10 @@ class BBRVersionData {
 
   // The requirement side of the check, written into `Mother`.
   virtual void Calc() = 0;
+  // The version's automatic choices (electric heating, size class, zone) and cooling multipliers,
+  // written into `Mother`; the check runs them before it forms the building code. `Calc` runs
+  // them too. Nothing for a version without such rules.
+  virtual void ApplyAutoRules() {}
   // The result window's regulation frame and its help box.
   virtual void FillForm(FormAccess& window) = 0;
   virtual void MoveInForm_Actual(FormAccess& window, Integer Index) = 0;
