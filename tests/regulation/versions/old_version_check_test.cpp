@@ -2,6 +2,8 @@
 // the owning check, then the automatic choices that take effect at the next check.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/input/bv_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
@@ -234,6 +236,38 @@ TEST_F(OldVersionCheck, FailuresReachTheCaller) {
   check.Byggnads_Kod = 300;
   check.Luftflöde_DVUT_ÄrVärde = 3e38f;
   EXPECT_EQ(test::ErrorNumberOf([&] { v19.Calc(); }), 6);
+}
+
+// The check selects these objects by version number and they write into it.
+TEST_F(OldVersionCheck, TheChecksVersionObjectWritesIntoTheCheck) {
+  struct RestoreLinks {
+    RegulationVersionLinks saved = regulationVersionLinks();
+    ~RestoreLinks() { regulationVersionLinks() = saved; }
+  } restore;
+  regulationVersionLinks().Create = [](Integer version) -> std::unique_ptr<BBRVersionData> {
+    switch (version) {
+      case 16: return MakeBBR16();
+      case 19: return MakeBBR19();
+      case 22: return MakeBBR22();
+      default: return nullptr;
+    }
+  };
+  BBR_Class& owner = RegulationCheck();
+  const struct {
+    Integer version;
+    Integer classVersion;
+    Single energy;  // code 110, zone I
+  } cases[] = {{15, 16, 150.0f}, {18, 16, 150.0f}, {20, 19, 130.0f}, {24, 22, 130.0f}};
+  for (const auto& c : cases) {
+    owner.SetVersion(c.version);
+    BBRVersionData* v = owner.VERSIONSDATA();
+    ASSERT_NE(v, nullptr) << c.version;
+    EXPECT_EQ(v->Version, c.classVersion);
+    owner.Byggnads_Kod = 110;
+    owner.zon = 1;
+    v->Calc();
+    EXPECT_EQ(owner.SpecifikEnergi_Max, c.energy) << c.version;
+  }
 }
 
 }  // namespace
