@@ -20,6 +20,7 @@
 #include "platform/printer.h"
 #include "platform/registry_store.h"
 #include "printing/result_diagrams.h"
+#include "regulation/bbr24.h"
 #include "regulation/feby12_links.h"
 #include "results/output/bar_charts.h"
 #include "results/window/result_window_refresh.h"
@@ -104,6 +105,8 @@ Program& StartMainProgram() {
   mainScope = std::make_unique<ContextScope>(mainProgram->Context());
   // Reset with the rest of the program state, so installed anew each time.
   InstallWindowLanguageLinks();
+  // Tests replace the run's closing links; a fresh program puts the breakdown back.
+  InstallSpecificEnergyBreakdownLinks();
   return *mainProgram;
 }
 

@@ -105,6 +105,8 @@ TEST_F(RegulationResult, TheRegulationFiguresGoIntoTheBbrSlots) {
 }
 
 TEST_F(RegulationResult, WithoutTheRegulationLinkTheBbrComponentIsNotWritten) {
+  // The program installs the link; without it:
+  runClosingLinks().RegulationFigures = nullptr;
   YearResult().BBR().SetEne(1, 5.0);
   StoreRegulationResult(&supply);
   EXPECT_EQ(YearResult().BBR().Ene(0), 0.0f);

@@ -13,6 +13,7 @@ struct BalanceTables;
 class ResultatClass;
 class MonthResultTable;
 class MultiResultClass;
+class BBR24;
 
 class RunState {
  public:
@@ -25,6 +26,8 @@ class RunState {
   OwnedPart<MonthResultTable> monthResults;
   OwnedPart<MultiResultClass> multiResult;
   OwnedPart<ResultatClass> coRunResult;
+  // The run's specific energy broken into its regulation parts (regulation/bbr24.h).
+  OwnedPart<BBR24> specificEnergyBreakdown;
 };
 
 inline RunState& CurrentRun() { return *CurrentContext().run; }

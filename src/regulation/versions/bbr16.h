@@ -1,0 +1,34 @@
+#pragma once
+// Regulation versions 15 to 18: three climate zones, dwellings and premises, electric heating
+// told apart; the building's size changes nothing.
+#include <memory>
+
+#include "regulation/versions/old_version.h"
+
+namespace qn7 {
+
+class BBR16 : public OldBBRVersion {
+ public:
+  BBR16();
+  std::unique_ptr<BBRVersionData> Clone() const override;
+
+  Single MaxSpecifikaEnergianvändning(Integer code, Integer zone) const override;
+  Single U_medel(Integer code, Integer zone) override;
+  Single MaxInstalleradEffekt(Integer code, Integer zone) const override;
+  Single TilläggFörStorArea(Integer code, Integer zone) const override;
+  Single TilläggFörHögtLuftflöde_DVUT(Integer code, Integer zone) const override;
+  Single TilläggFörHögtLuftflöde(Integer code, Integer zone) const override;
+  // This version has no air-leakage limit: -9999 for every case.
+  Single Luftläckage(Integer code, Integer zone) const override;
+
+  // The frame shows "Inget krav" for a requirement of 9999.
+  void FillForm(FormAccess& window) override;
+  void MoveInForm_Actual(FormAccess& window, Integer Index) override;
+  void MoveInForm_Demand(FormAccess& window, Integer Index) override;
+  // The value pop-up that judges nothing where the requirement is 9999; offered, not called.
+  void MoveInForm(FormAccess& window, Integer Index);
+};
+
+std::unique_ptr<BBRVersionData> MakeBBR16();
+
+}  // namespace qn7
