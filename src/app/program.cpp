@@ -22,6 +22,7 @@
 #include "printing/result_diagrams.h"
 #include "regulation/bbr24.h"
 #include "regulation/feby12_links.h"
+#include "regulation/version_factory.h"
 #include "results/output/bar_charts.h"
 #include "results/window/result_window_refresh.h"
 #include "settings/file_identity.h"
@@ -92,6 +93,7 @@ Program& StartMainProgram() {
     InstallResultBarLinks();
     InstallResultOutputLinks();
     InstallFeby12Links();
+    InstallRegulationVersions();
     fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };

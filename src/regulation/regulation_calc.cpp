@@ -66,6 +66,11 @@ Single SiteCorrected(Single weighted, Single ortKvot, Single fgeo) {
 }  // namespace
 
 void BBR_Class::Calc() {
+  constexpr Integer kLastRegulationVersion = 33;
+  // Judge by the object of the chosen version: a version set without choosing its object (a new
+  // check reads 26 beside the 28 object) would otherwise be judged by another version's tables,
+  // or fail on a member only the chosen version has.
+  if (Version <= kLastRegulationVersion) SetVersion(Version);
   BBRVersionData* const V = VERSIONSDATA();
   // Without version classes there is nothing to judge against.
   if (V == nullptr) return;

@@ -15,9 +15,11 @@ namespace {
 
 class BbrLegacyTest : public ::testing::Test {
  protected:
+  // The program's own links, put back after each case.
+  RegulationVersionLinks savedLinks_ = regulationVersionLinks();
   void SetUp() override { ResetAllState(); }
   void TearDown() override {
-    regulationVersionLinks() = {};
+    regulationVersionLinks() = savedLinks_;
     ResetAllState();
   }
   Single& S(int j) { return projectInput().bv.BBRMinne.at(j); }

@@ -20,8 +20,10 @@ using test::RecordBytes;
 
 class BbrRecordTest : public test::EnvelopeFileTest {
  protected:
+  // The program's own links, put back after each case.
+  RegulationVersionLinks savedLinks_ = regulationVersionLinks();
   void TearDown() override {
-    regulationVersionLinks() = {};
+    regulationVersionLinks() = savedLinks_;
     test::EnvelopeFileTest::TearDown();
   }
   // Reads `bytes` into `check` and gives the position after the read.
@@ -133,6 +135,7 @@ TEST_F(BbrRecordTest, WritingAndReadingGivesTheSameRecordAndTheVersionIsSelected
 }
 
 TEST_F(BbrRecordTest, WithoutVersionClassesTheVersionLinkGivesTheFactorOfElectricity) {
+  regulationVersionLinks().Create = nullptr;
   regulationVersionLinks().ElFactor = [](Integer v) { return v == 26 ? 1.8f : 9.0f; };
   BBR_Class c;
   c.Version = 25;

@@ -190,11 +190,8 @@ TEST_F(ResultWindowLifecycleTest, RegulationHeadingFollowsTheVersion) {
     EXPECT_EQ(Forms().Find("Grunden")->Caption("MNUSpecEnergy"), c.heading);
     EXPECT_TRUE(appState().Bl_BBRIdle);
   }
-  // No version object yet: no values and no verdict.
-  for (int i = 0; i <= 2; ++i) {
-    EXPECT_EQ(form.Caption(ControlId("BBR_Simulated", i)), "-");
-    EXPECT_EQ(form.Caption(ControlId("BBR_Demand", i)), "-");
-  }
+  // The chosen version's object filled the frame.
+  for (int i = 0; i <= 2; ++i) EXPECT_NE(form.Caption(ControlId("BBR_Simulated", i)), "-") << i;
 }
 
 TEST_F(ResultWindowLifecycleTest, OptionLabelsWaitForTheFirstUpdate) {
@@ -211,6 +208,8 @@ TEST_F(ResultWindowLifecycleTest, OptionLabelsWaitForTheFirstUpdate) {
 }
 
 TEST_F(ResultWindowLifecycleTest, PointerOverTheValuesWithoutAVersionSaysSo) {
+  const RegulationVersionLinks saved = regulationVersionLinks();
+  regulationVersionLinks().Create = nullptr;
   ScriptedMessageBoxes boxes;
   DispatchResEvent(form, {"BBR_Simulated", 1, ResEventKind::MouseMove});
   DispatchResEvent(form, {"BBR_Demand", 2, ResEventKind::MouseMove});
@@ -218,6 +217,7 @@ TEST_F(ResultWindowLifecycleTest, PointerOverTheValuesWithoutAVersionSaysSo) {
   form.SetVisible("BBRShowHelp", true);
   DispatchResEvent(form, {"BBR_Frame", kNoIndex, ResEventKind::MouseMove});
   EXPECT_FALSE(form.Visible("BBRShowHelp"));
+  regulationVersionLinks() = saved;
 }
 
 TEST_F(ResultWindowLifecycleTest, TariffBoxExplainsATariffPricedUnitOnly) {
