@@ -5,6 +5,7 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/runtime_error.h"
 #include "common/runtime/variant.h"
+#include "model/regulation/energy_carriers.h"
 #include "platform/form_access.h"
 #include "settings/number_input.h"
 #include "storage/change_stamp.h"
@@ -21,31 +22,6 @@ constexpr Single kNeutralFactor = 1.0f;
 // Asking the version object for its own table, not the project's factors.
 constexpr Integer kOwnTable = 1;
 
-constexpr std::array<const char*, kPeCarrierRows + 1> kCarrierNames = {
-    "VÄRME",
-    "EL",
-    "FJÄRRVÄRME",
-    "FJÄRRKYLA",
-    "BIOBRÄNSLE",
-    "OLJA",
-    "GAS",
-    "GASOL",
-    "NATURGAS",
-    "STADSGAS",
-    "PELLETS (LUFTTORKAD, 1TON=1,5M³)",
-    "FLIS, STJÄLPT MÅTT LUFTTORKAT (30*2)",
-    "FLIS, STJÄLPT MÅTT FÄRSK (50*2)",
-    "TORV, FUKTHALT 50*2 (LUFTTORKAT)",
-    "KÄRNBRÄNSLE",
-    "ELDNINGSOLJA (E1)",
-    "ELDNINGSOLJA (E2)",
-    "ELDNINGSOLJA (E3)",
-    "ELDNINGSOLJA (E4)",
-    "ELDNINGSOLJA (E5)",
-    "STENKOL",
-    "KOKS",
-    "VED",
-};
 
 ControlId TalBox(Integer row) { return ControlId("PE_Tal_TB", row); }
 ControlId ViktBox(Integer row) { return ControlId("PE_Vikt_TB", row); }
@@ -56,7 +32,7 @@ Single TypedNumber(FormAccess& form, const ControlId& box) { return CSng(NumValu
 
 std::string PeCarrierName(Integer row) {
   if (row < 1 || row > kPeCarrierRows) Raise(Err::SubscriptOutOfRange);
-  return kCarrierNames[static_cast<std::size_t>(row)];
+  return RegulationCarrierName(row);
 }
 
 bool PE_Faktor_Dialog::ShowsWeights() const { return Act_BBR_Data != nullptr && Act_BBR_Data->Version >= kFirstVersionWithWeights; }

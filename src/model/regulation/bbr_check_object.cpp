@@ -6,6 +6,7 @@
 
 #include "common/runtime/convert.h"
 #include "model/regulation/bbr_class.h"
+#include "model/regulation/energy_carriers.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
@@ -15,33 +16,9 @@ namespace qn7 {
 
 namespace {
 
-// The regulation's fuels 0..22; 0..6 also name the seven groups. The version objects know the
-// same names as energy carriers (their carrier 0 is named "VÄRME" there).
-constexpr std::array<const char*, 23> kFuelNames = {
-    "INGET BRÄNSLE",
-    "EL",
-    "FJÄRRVÄRME",
-    "FJÄRRKYLA",
-    "BIOBRÄNSLE",
-    "OLJA",
-    "GAS",
-    "GASOL",
-    "NATURGAS",
-    "STADSGAS",
-    "PELLETS (LUFTTORKAD, 1TON=1,5M³)",
-    "FLIS, STJÄLPT MÅTT LUFTTORKAT (30*2)",
-    "FLIS, STJÄLPT MÅTT FÄRSK (50*2)",
-    "TORV, FUKTHALT 50*2 (LUFTTORKAT)",
-    "KÄRNBRÄNSLE",
-    "ELDNINGSOLJA (E1)",
-    "ELDNINGSOLJA (E2)",
-    "ELDNINGSOLJA (E3)",
-    "ELDNINGSOLJA (E4)",
-    "ELDNINGSOLJA (E5)",
-    "STENKOL",
-    "KOKS",
-    "VED",
-};
+// The regulation's fuels are its energy carriers, except that fuel 0 is no fuel where carrier 0
+// is heat; fuels 0..6 also name the seven groups.
+constexpr const char* kNoFuelName = "INGET BRÄNSLE";
 constexpr std::array<Integer, 23> kFuelGroup = {0, 1, 2, 3, 4, 5, 6, 6, 6, 6, 4, 4, 4, 4, 1, 5, 5, 5, 5, 5, 5, 5, 4};
 
 constexpr Integer kFirstVersionInText = 15;
@@ -50,7 +27,7 @@ constexpr Integer kVersionWhenNoneInText = 24;
 
 std::string InvalidFuelText(Integer n) { return "Bränsle " + CStr(n) + " är ej giltligt!"; }
 
-bool ValidFuel(Integer n) { return n >= 0 && n < static_cast<Integer>(kFuelNames.size()); }
+bool ValidFuel(Integer n) { return n >= 0 && n <= kLastRegulationCarrier; }
 
 // Entered kWh per m² over the run's energy of the part (Wh per m²), at most 1.
 Single EnteredShare(Single entered, const FysikalClass& part) {
@@ -143,7 +120,7 @@ void BBR_Class::SET_BBR_VersionfromText(const std::string& text) {
 }
 
 std::string BBR_Class::Get_FuelName(Integer& n) {
-  if (ValidFuel(n)) return kFuelNames[static_cast<std::size_t>(n)];
+  if (ValidFuel(n)) return n == 0 ? kNoFuelName : RegulationCarrierName(n);
   std::string text = InvalidFuelText(n);
   n = 0;
   return text;
@@ -157,8 +134,7 @@ std::string BBR_Class::Get_Fuel_BBR(Integer n) {
 
 std::string BBR_Class::RegulationCarrier(const PrimEnergyDataFuel& fuel) {
   const std::string name = UCase(fuel.Name);
-  for (std::size_t i = 1; i < kFuelNames.size(); ++i)
-    if (name == kFuelNames[i]) return name;
+  if (RegulationCarrierNumber(name) >= 1) return name;
   Integer group = fuel.BBR_I();
   return Get_FuelName(group);
 }

@@ -1,5 +1,7 @@
 #include "regulation/versions/bbr25_28.h"
 
+#include "model/regulation/energy_carriers.h"
+
 #include <algorithm>
 
 #include "common/runtime/convert.h"
@@ -42,44 +44,14 @@ const VersionTraits& TraitsOf(Integer version) {
   Raise(Err::InvalidCall);
 }
 
-// Carrier numbers by upper-cased name; 10 is read with a comma and written with a point.
-constexpr const char* kCarrierNames[] = {
-    "VÄRME",
-    "EL",
-    "FJÄRRVÄRME",
-    "FJÄRRKYLA",
-    "BIOBRÄNSLE",
-    "OLJA",
-    "GAS",
-    "GASOL",
-    "NATURGAS",
-    "STADSGAS",
-    "PELLETS (LUFTTORKAD, 1TON=1,5M³)",
-    "FLIS, STJÄLPT MÅTT LUFTTORKAT (30*2)",
-    "FLIS, STJÄLPT MÅTT FÄRSK (50*2)",
-    "TORV, FUKTHALT 50*2 (LUFTTORKAT)",
-    "KÄRNBRÄNSLE",
-    "ELDNINGSOLJA (E1)",
-    "ELDNINGSOLJA (E2)",
-    "ELDNINGSOLJA (E3)",
-    "ELDNINGSOLJA (E4)",
-    "ELDNINGSOLJA (E5)",
-    "STENKOL",
-    "KOKS",
-    "VED",
-};
-constexpr int kNamedCarriers = static_cast<int>(std::size(kCarrierNames));
+// Carrier 10 is read with a comma and written with a point.
 constexpr int kPelletsCarrier = 10;
 constexpr const char* kPelletsWrittenName = "PELLETS (LUFTTORKAD, 1TON=1.5M³)";
 constexpr const char* kNoFuel = "INGET BRÄNSLE";
 constexpr int kLastNumberedCarrier = 22;
 
 // -1 for a name that is no carrier.
-int CarrierOf(const std::string& upper) {
-  for (int i = 0; i < kNamedCarriers; ++i)
-    if (upper == kCarrierNames[i]) return i;
-  return -1;
-}
+int CarrierOf(const std::string& upper) { return RegulationCarrierNumber(upper); }
 
 constexpr Single kElFactor = 1.6f;
 constexpr int kElCarrier = 1;

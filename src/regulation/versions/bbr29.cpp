@@ -13,37 +13,12 @@
 #include "model/regulation/pe_faktorer_class.h"
 #include "platform/message_box.h"
 #include "regulation/verdict.h"
+#include "model/regulation/energy_carriers.h"
 
 namespace qn7 {
 
 namespace bbr29_detail {
 
-// Carrier names as the heat supply's fuels are named, upper case; index = carrier number.
-constexpr const char* kCarrierNames[BBR29::kNamedCarriers + 1] = {
-    "VÄRME",
-    "EL",
-    "FJÄRRVÄRME",
-    "FJÄRRKYLA",
-    "BIOBRÄNSLE",
-    "OLJA",
-    "GAS",
-    "GASOL",
-    "NATURGAS",
-    "STADSGAS",
-    "PELLETS (LUFTTORKAD, 1TON=1,5M³)",
-    "FLIS, STJÄLPT MÅTT LUFTTORKAT (30*2)",
-    "FLIS, STJÄLPT MÅTT FÄRSK (50*2)",
-    "TORV, FUKTHALT 50*2 (LUFTTORKAT)",
-    "KÄRNBRÄNSLE",
-    "ELDNINGSOLJA (E1)",
-    "ELDNINGSOLJA (E2)",
-    "ELDNINGSOLJA (E3)",
-    "ELDNINGSOLJA (E4)",
-    "ELDNINGSOLJA (E5)",
-    "STENKOL",
-    "KOKS",
-    "VED",
-};
 constexpr const char* kNoFuel = "INGET BRÄNSLE";
 
 // Standard factors of the carriers 0..6; the others are 1.0 and 1.8.
@@ -150,9 +125,8 @@ std::string BBR29::BuildNamn(Integer n) {
 
 int BBR29::CarrierOf(const std::string& name) {
   const std::string upper = UCase(name);
-  for (int n = 0; n <= kNamedCarriers; ++n)
-    if (upper == b29::kCarrierNames[n]) return n;
-  return 0;
+  const int n = RegulationCarrierNumber(upper);
+  return n < 0 ? 0 : n;
 }
 
 Single BBR29::Primärenergifaktor(const std::string& name, Integer own) {
