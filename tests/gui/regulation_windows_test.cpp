@@ -16,6 +16,7 @@
 
 #include "app/menu_commands.h"
 #include "common/runtime/locale_signs.h"
+#include "common/runtime/runtime_error.h"
 #include "dialogs/regulation/calculation_basis.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "gui/common/window_placement.h"
@@ -139,6 +140,44 @@ TEST_F(GuiRegulationWindows, MainWindowCommandOpensTheSheetForVersions25To28Only
   ASSERT_NE(BBRText25::Loaded(), nullptr);
   EXPECT_TRUE(BBRText25::Loaded()->isVisible());
   EXPECT_EQ(BBRText25::Loaded()->form().Caption("HEADER"), "Redovisning av Primärenergital enligt BBR 25(2017)");
+}
+
+// While the co-run window is open the sheet shows the co-run's zone. A fill that fails says so
+// once: the activation that follows the box does not fill (and fail) again.
+TEST_F(GuiRegulationWindows, SheetTakesTheCoRunZoneAndAFailedFillIsReportedOnce) {
+  struct FailingZone : RequirementSheetSource {
+    int* calcs;
+    explicit FailingZone(int* c) : calcs(c) {}
+    void Calc() override {
+      ++*calcs;
+      Raise(Err::InvalidCall);
+    }
+    RequirementSheetValues Read() override { return {}; }
+  };
+  int calcs = 0;
+  requirementSheetLinks().CoRunZoneSource = [&calcs] { return std::make_unique<FailingZone>(&calcs); };
+  QWidget coRun;
+  coRun.setObjectName(kCoRunWindowName);
+  coRun.show();
+  RegisterWindow(&coRun);
+  ASSERT_EQ(CountOpenForms(kCoRunWindowName), 1);
+
+  QPointer<BBRText25> sheet = new BBRText25();
+  EXPECT_EQ(calcs, 1);
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  const auto activate = [&sheet] {
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(sheet.data(), &activation);
+  };
+  activate();  // the one after the box
+  EXPECT_EQ(calcs, 1);
+  activate();
+  EXPECT_EQ(calcs, 2);
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u);
+  activate();
+  EXPECT_EQ(calcs, 2);
+  delete sheet.data();
+  requirementSheetLinks() = {};
 }
 
 TEST_F(GuiRegulationWindows, CalculationBasisListsTheSharesItIsGiven) {

@@ -136,6 +136,7 @@ void BBRText25::Form_Load() {
     UpdateRequirementSheetCommands(*form_);
     qn7::FillData(*form_, *source_);
   } catch (...) {
+    skipNextActivation_ = true;
     ReportUnhandledError(std::current_exception());
   }
   loaded_ = true;
@@ -152,10 +153,17 @@ void BBRText25::Form_Activate() {
 bool BBRText25::event(QEvent* e) {
   const bool handled = QDialog::event(e);
   if (e->type() == QEvent::WindowActivate && loaded_) {
-    try {
-      Form_Activate();
-    } catch (...) {
-      ReportUnhandledError(std::current_exception());
+    // The activation that follows the box of a failed fill does not fill again, or one failure
+    // would bring the box back each time it is closed.
+    if (skipNextActivation_) {
+      skipNextActivation_ = false;
+    } else {
+      try {
+        Form_Activate();
+      } catch (...) {
+        skipNextActivation_ = true;
+        ReportUnhandledError(std::current_exception());
+      }
     }
   }
   return handled;

@@ -65,6 +65,7 @@ class BBRText25 : public QDialog {
   std::unique_ptr<QtFormAccess> form_;
   std::unique_ptr<RequirementSheetSource> source_;
   bool loaded_ = false;
+  bool skipNextActivation_ = false;
 };
 
 // Registers the main window's command for the requirement sheet (MNUSpecEnergy).

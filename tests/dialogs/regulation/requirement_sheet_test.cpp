@@ -26,8 +26,8 @@
 namespace qn7 {
 namespace {
 
-constexpr std::int32_t kRed = 0x0000FF;
-constexpr std::int32_t kBlack = 0;
+constexpr std::int32_t kSheetRed = 0x0000FF;
+constexpr std::int32_t kSheetBlack = 0;
 
 // The project's check with its own calculation replaced, so that a fill shows exactly the values
 // a test puts in; the texts of the requirements are the test's too.
@@ -180,19 +180,19 @@ TEST_F(RequirementSheet, RequirementRowsAreJudgedByTheOneRule) {
     bool texts;
   };
   const Case cases[] = {
-      {Energy, 80, 90, "90.00", "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kBlack, true},
-      {Energy, 90, 90, "90.00", "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kBlack, true},
-      {Energy, 90.01f, 90, "90.00", "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kRed, true},
-      {Energy, 80, 9999, "-", "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.", kBlack, false},
-      {Energy, 80, -1, "-", "", kBlack, false},
-      {MeanU, 0.4f, 0.4f, "0.40", "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än", kBlack, false},
-      {MeanU, 0.41f, 0.4f, "0.40", "Ej godkänt krav på medel-u-värde som enligt BBR ska vara mindre än", kRed, false},
-      {MeanU, 0.5f, -6003, "-", "", kBlack, false},
+      {Energy, 80, 90, "90.00", "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kSheetBlack, true},
+      {Energy, 90, 90, "90.00", "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kSheetBlack, true},
+      {Energy, 90.01f, 90, "90.00", "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än", kSheetRed, true},
+      {Energy, 80, 9999, "-", "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.", kSheetBlack, false},
+      {Energy, 80, -1, "-", "", kSheetBlack, false},
+      {MeanU, 0.4f, 0.4f, "0.40", "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än", kSheetBlack, false},
+      {MeanU, 0.41f, 0.4f, "0.40", "Ej godkänt krav på medel-u-värde som enligt BBR ska vara mindre än", kSheetRed, false},
+      {MeanU, 0.5f, -6003, "-", "", kSheetBlack, false},
       {Power, 4.5f, 4.5f, "4.50",
-       "Godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än", kBlack, true},
+       "Godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än", kSheetBlack, true},
       {Power, 4.6f, 4.5f, "4.50",
-       "Ej godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än", kRed, true},
-      {Power, 12, 9999, "-", "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.", kBlack,
+       "Ej godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än", kSheetRed, true},
+      {Power, 12, 9999, "-", "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.", kSheetBlack,
        false},
   };
   for (const Case& c : cases) {
@@ -276,10 +276,10 @@ TEST_F(RequirementSheet, NoteTellsOwnFactorsInRedOrTheStandardUseVersion) {
     std::int32_t colour;
   };
   const Case cases[] = {
-      {1, 0, false, "", kBlack},
-      {1, 2.5f, true, "Vid simuleringen har indata valts enligt BEN 2.5", kBlack},
-      {0, 0, true, "EGNA VÄRDEN PÅ PE-TAL!", kRed},
-      {0, 2.5f, true, "EGNA VÄRDEN PÅ PE-TAL!", kRed},
+      {1, 0, false, "", kSheetBlack},
+      {1, 2.5f, true, "Vid simuleringen har indata valts enligt BEN 2.5", kSheetBlack},
+      {0, 0, true, "EGNA VÄRDEN PÅ PE-TAL!", kSheetRed},
+      {0, 2.5f, true, "EGNA VÄRDEN PÅ PE-TAL!", kSheetRed},
   };
   for (const Case& c : cases) {
     sheet.SetCaption("BENINFO", "");
