@@ -30,7 +30,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
-#include "support/fake_regulation_version.h"
+#include "support/sheet_regulation_version.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
@@ -41,7 +41,7 @@ class GuiRegulationWindows : public test::StateTest {
   void SetUp() override {
     StateTest::SetUp();
     popt().Language();
-    test::FakeRegulationVersion version;
+    test::SheetRegulationVersion version;
     // The version's own calculation writes the limits and the judged values, whatever the
     // regulation calculation before it leaves.
     version.energyLimit = 90;
@@ -79,7 +79,7 @@ class GuiRegulationWindows : public test::StateTest {
 
   ScopedLocaleSigns signs{defaultLocaleSigns()};
   ScriptedMessageBoxes boxes;
-  std::optional<test::ScopedFakeRegulationVersions> versions;
+  std::optional<test::ScopedSheetRegulationVersions> versions;
 };
 
 TEST_F(GuiRegulationWindows, SheetOpensWithTheChecksValuesAndVerdicts) {
@@ -188,7 +188,7 @@ TEST_F(GuiRegulationWindows, CalculationBasisListsTheSharesItIsGiven) {
 
   // A check after a calculation that heated the radiators with district heating alone.
   struct Shares {
-    test::FakeRegulationVersion version;
+    test::SheetRegulationVersion version;
     Single Andelar(Integer s, Integer g) { return (s == 1 || s == 0) && g == 2 ? 42.0f : 0.0f; }
     Single AndelarPart(Integer s, Integer g) { return Andelar(s, g) > 0 ? 1.0f : 0.0f; }
     BBRVersionData* VERSIONSDATA() { return &version; }

@@ -9,7 +9,7 @@
 #include "common/runtime/locale_signs.h"
 #include "platform/form_access.h"
 #include "support/error_number.h"
-#include "support/fake_regulation_version.h"
+#include "support/sheet_regulation_version.h"
 
 namespace qn7 {
 namespace {
@@ -61,7 +61,7 @@ TEST(CalculationBasisNames, SinksAndGroupsByNumberAndInLowerCase) {
 class CalculationBasis : public ::testing::Test {
  protected:
   ScopedLocaleSigns signs{defaultLocaleSigns()};
-  test::FakeRegulationVersion version;
+  test::SheetRegulationVersion version;
   SharesCheck check;
 };
 

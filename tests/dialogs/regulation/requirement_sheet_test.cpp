@@ -19,7 +19,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
-#include "support/fake_regulation_version.h"
+#include "support/sheet_regulation_version.h"
 #include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
 
@@ -61,7 +61,7 @@ class RequirementSheet : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    versions.emplace(test::FakeRegulationVersion{});
+    versions.emplace(test::SheetRegulationVersion{});
     popt().Language();
     AddRequirementSheetControls(sheet);
     check.Version = 28;
@@ -83,7 +83,7 @@ class RequirementSheet : public test::StateTest {
 
   ScopedLocaleSigns signs{defaultLocaleSigns()};
   ScriptedMessageBoxes boxes;
-  std::optional<test::ScopedFakeRegulationVersions> versions;
+  std::optional<test::ScopedSheetRegulationVersions> versions;
   MapFormLayout sheet{kRequirementSheetFormName};
   SheetCheck check;
 };
@@ -254,7 +254,7 @@ TEST_F(RequirementSheet, FactorsThatDoNotApplyShowADash) {
   check.Primärenergifaktor_Kyla = 999;
   check.Primärenergifaktor_Kyla_Disp = 1.5f;
   check.VERSIONSDATA();
-  static_cast<test::FakeRegulationVersion*>(check.VERSIONSDATA())->factors["El"] = 999;
+  static_cast<test::SheetRegulationVersion*>(check.VERSIONSDATA())->factors["El"] = 999;
   Fill();
   EXPECT_EQ(Caption("VägtPE_Värme_Head"), "sammanvägt korrektion\rPE vägt = -\rFgeo vägt = -");
   EXPECT_EQ(Caption("VägtPE_Värme"), "-");

@@ -13,7 +13,7 @@
 
 namespace qn7::test {
 
-class FakeRegulationVersion : public BBRVersionData {
+class SheetRegulationVersion : public BBRVersionData {
  public:
   std::map<std::string, Single> factors{{"El", 1.6f}};
   // Weighting factors per carrier; absent: the version has none (error 438, as 25..28).
@@ -27,7 +27,7 @@ class FakeRegulationVersion : public BBRVersionData {
   std::optional<Single> meanU;
   int calcs = 0;
 
-  std::unique_ptr<BBRVersionData> Clone() const override { return std::make_unique<FakeRegulationVersion>(*this); }
+  std::unique_ptr<BBRVersionData> Clone() const override { return std::make_unique<SheetRegulationVersion>(*this); }
   Integer ZonNr(const std::string&) override { return 4; }
   std::string ZonNamn(Integer n) override { return "Zon " + std::to_string(n); }
   Integer BuildNr() override { return 3; }
@@ -62,23 +62,23 @@ class FakeRegulationVersion : public BBRVersionData {
 
 // Every version the check asks for is a copy of `prototype`; the earlier link comes back at the
 // end of the scope.
-class ScopedFakeRegulationVersions {
+class ScopedSheetRegulationVersions {
  public:
-  explicit ScopedFakeRegulationVersions(const FakeRegulationVersion& prototype) : saved_(regulationVersionLinks()) {
+  explicit ScopedSheetRegulationVersions(const SheetRegulationVersion& prototype) : saved_(regulationVersionLinks()) {
     Prototype() = prototype;
     regulationVersionLinks().Create = [](Integer version) -> std::unique_ptr<BBRVersionData> {
-      auto object = std::make_unique<FakeRegulationVersion>(Prototype());
+      auto object = std::make_unique<SheetRegulationVersion>(Prototype());
       object->Version = version;
       return object;
     };
   }
-  ~ScopedFakeRegulationVersions() { regulationVersionLinks() = saved_; }
-  ScopedFakeRegulationVersions(const ScopedFakeRegulationVersions&) = delete;
-  ScopedFakeRegulationVersions& operator=(const ScopedFakeRegulationVersions&) = delete;
+  ~ScopedSheetRegulationVersions() { regulationVersionLinks() = saved_; }
+  ScopedSheetRegulationVersions(const ScopedSheetRegulationVersions&) = delete;
+  ScopedSheetRegulationVersions& operator=(const ScopedSheetRegulationVersions&) = delete;
 
  private:
-  static FakeRegulationVersion& Prototype() {
-    static FakeRegulationVersion prototype;
+  static SheetRegulationVersion& Prototype() {
+    static SheetRegulationVersion prototype;
     return prototype;
   }
   RegulationVersionLinks saved_;
