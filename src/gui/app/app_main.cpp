@@ -18,6 +18,7 @@
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
+#include "gui/regulation/bbr_text25.h"
 #include "gui/results/res.h"
 #include "gui/results/welcome.h"
 #include "platform/system_values.h"
@@ -64,6 +65,7 @@ int RunProgram(QApplication& app) {
     RegisterMainMenuCommands();
     RegisterCommandMenuCommands();
     RegisterAboutMenuCommands();
+    RegisterRegulationMenuCommands();
 
     // The start form's load is the start: settings, data files, the first project and the main
     // window. After a start error the form may stay alone until it is closed.
