@@ -198,6 +198,11 @@ TEST_F(GuiStartForm, TheResultWindowShowsTheOfficesResultAsEnergyBarsAndFigures)
   double sum = 0;
   for (int c = 1; c < grid.Cols(); ++c) sum += CDbl(grid.At(1, c));
   EXPECT_GT(sum, 0.0);
+  // The regulation frame judges the office by its chosen version: its figure and the limit.
+  for (const char* row : {"BBR_Simulated", "BBR_Demand"}) {
+    const std::string text = res.Caption({row, 0});
+    EXPECT_NE(text.find_first_of("123456789"), std::string::npos) << row << ": " << text;
+  }
   const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
   QDir().mkpath(shots);
   LoadedGrunden()->grab().save(shots + "/Start_office_result_window.png");
