@@ -88,4 +88,5 @@ install(DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate/Sveby16" "${QN7_BUILD_DATA_DIR}
 install(DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate/" DESTINATION share/qn7/Climate
         FILES_MATCHING PATTERN "*.clm" PATTERN "*.sta" PATTERN "Sveby16" EXCLUDE PATTERN "klm" EXCLUDE
         PATTERN "InfoFiles" EXCLUDE)
-install(FILES "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni" DESTINATION share/qn7/Climate)
+install(FILES "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni" "${QN7_BUILD_DATA_DIR}/Climate/Standard_Link.prn"
+        DESTINATION share/qn7/Climate)
