@@ -4,6 +4,7 @@
 #include "gui/regulation/bbr_krav_form.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,6 +65,9 @@ TEST_F(GuiBBRKrav, OpensWithTheVersionsListsAndThePresetValues) {
   window->Krav_List->setCurrentRow(1);
   window->Byggnadstyp_List->setCurrentRow(2);
   EXPECT_EQ(window->Label8->text(), "4,5 + 0,34 + 2,03 = 6,87 [kW]");
+  const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+  QDir().mkpath(shots.path());
+  EXPECT_TRUE(window->grab().save(shots.filePath("BBR_Krav.png")));
   Type(window->Text1[0], "100");
   Type(window->Text1[1], "0,9");
   EXPECT_EQ(window->Label8->text(), "4,5 + 0,00 + 0,00 = 4,50 [kW]");

@@ -69,6 +69,9 @@ void BBR_Krav_Form::Build() {
   Label6[0] = Label(this, "Label6", 0, "", 480, 4800, 2775, 2175);
   Label6[1] = Label(this, "Label6", 1, "", 2160, 4800, 1095, 2175);
   Label6[1]->setAttribute(Qt::WA_TranslucentBackground);
+  // One carrier a line, beside its factor: the heading runs on over the factors' empty first line.
+  for (QLabel* l : Label6) l->setWordWrap(false);
+  Label6[0]->lower();
   Label5 = Label(this, "Label5", kNoIndex, "", 4320, 120, 8655, 375);
   PointSize(Label5, 12, true);
   Label3 = Label(this, "Label3", kNoIndex, "", 4320, 480, 8775, 4455);
