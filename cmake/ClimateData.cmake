@@ -54,10 +54,22 @@ add_custom_command(
   VERBATIM)
 add_custom_target(qn7_climate_data ALL DEPENDS "${_qn7_climate_list}")
 
+# The climate-link list, written by the list's own writer from its source table.
+add_executable(qn7_link_gen "${CMAKE_SOURCE_DIR}/tools/link_gen/main.cpp")
+target_link_libraries(qn7_link_gen PRIVATE qn7_core)
+set(_qn7_link_file "${QN7_BUILD_DATA_DIR}/Climate/Standard_Link.prn")
+add_custom_command(
+  OUTPUT "${_qn7_link_file}"
+  COMMAND qn7_link_gen "${CMAKE_SOURCE_DIR}/data/Climate/Standard_Link.txt" "${_qn7_link_file}"
+  DEPENDS qn7_link_gen "${CMAKE_SOURCE_DIR}/data/Climate/Standard_Link.txt"
+  COMMENT "Writing the climate-link list"
+  VERBATIM)
+add_custom_target(qn7_link_data ALL DEPENDS "${_qn7_link_file}")
+
 # The program and the tests that read the shipped data find it in build/data.
 foreach(_target qn7 qn7_core_tests qn7_gui_tests)
   if(TARGET ${_target})
-    add_dependencies(${_target} qn7_climate_data)
+    add_dependencies(${_target} qn7_climate_data qn7_link_data)
   endif()
 endforeach()
 foreach(_target qn7_core_tests qn7_gui_tests)
@@ -76,4 +88,5 @@ install(DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate/Sveby16" "${QN7_BUILD_DATA_DIR}
 install(DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate/" DESTINATION share/qn7/Climate
         FILES_MATCHING PATTERN "*.clm" PATTERN "*.sta" PATTERN "Sveby16" EXCLUDE PATTERN "klm" EXCLUDE
         PATTERN "InfoFiles" EXCLUDE)
-install(FILES "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni" DESTINATION share/qn7/Climate)
+install(FILES "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni" "${QN7_BUILD_DATA_DIR}/Climate/Standard_Link.prn"
+        DESTINATION share/qn7/Climate)
