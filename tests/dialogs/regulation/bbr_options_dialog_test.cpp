@@ -228,6 +228,72 @@ TEST_F(BBROptionsDialogTest, TheFlagsFollowHeatSupplyAndFloorArea) {
   EXPECT_TRUE(form.Enabled("StorCheck"));
 }
 
+TEST_F(BBROptionsDialogTest, AirFlowsPowerAndCoolingTakeTheOwnValueOnlyWhereTheUserGivesIt) {
+  BBR_Class& project = RegulationCheck();
+  project.Version = 22;
+  project.Byggnads_Index = 2;  // premises: the flow gives an addition
+  project.Luftflöde_Typ = 1;
+  project.Luftflöde_Eget = 0.9f;
+  project.Luftflöde_DVUT_Auto = 0;
+  project.Luftflöde_DVUT_Eget = 0.6f;
+  project.Effekt_MaxInstallerad_Auto = 1;
+  MyPrimEnergy()->MaxPower_Electric.at(0) = 12.0f;
+  Load();
+  // A mean flow of the run: shown, not editable, and the own value stays.
+  EXPECT_FALSE(form.Enabled("AirFlowVal"));
+  Type("AirFlowVal", "2");
+  dialog->AirFlowVal_Change(form);
+  EXPECT_FLOAT_EQ(dialog->WorkBBR.Luftflöde_Eget, 0.9f);
+  form.SetListIndex("AirFlowSel", 3);
+  dialog->AirFlowSel_Click(form);
+  EXPECT_TRUE(form.Enabled("AirFlowVal"));
+  EXPECT_EQ(form.Text("AirFlowVal"), "0.9");
+  EXPECT_EQ(dialog->WorkBBR.Luftflöde_Typ, 3);
+  const std::string before = Line(0);
+  Type("AirFlowVal", "1,2");
+  dialog->AirFlowVal_Change(form);
+  EXPECT_FLOAT_EQ(dialog->WorkBBR.Luftflöde_Eget, 1.2f);
+  EXPECT_NE(Line(0), before);
+
+  // The flow at the design temperature: ticking and unticking keeps the automatic value as own.
+  EXPECT_EQ(form.Text("AirFlowVal_DVUT"), "0.6");
+  form.SetValue("AirflowDVUT_Auto", 1);
+  dialog->AirflowDVUT_Auto_Click(form);
+  const Single automatic = dialog->WorkBBR.GetLuftflöde_DVUT();
+  form.SetValue("AirflowDVUT_Auto", 0);
+  dialog->AirflowDVUT_Auto_Click(form);
+  EXPECT_FLOAT_EQ(dialog->WorkBBR.Luftflöde_DVUT_Eget, automatic);
+
+  // The installed power of the heat supply with one decimal; own values only when unticked.
+  EXPECT_EQ(form.Text("InstalledPower"), "12.0");
+  EXPECT_FALSE(form.Enabled("InstalledPower"));
+  form.SetValue("InstalledPower_Auto", 0);
+  dialog->InstalledPower_Auto_Click(form);
+  Type("InstalledPower", "7,5");
+  dialog->InstalledPower_Change(form);
+  EXPECT_FLOAT_EQ(dialog->WorkBBR.Effekt_MaxInstallerad_Eget, 7.5f);
+  EXPECT_EQ(dialog->WorkBBR.Effekt_MaxInstallerad_Auto, 0);
+
+  Type("MyCool", "2,5");
+  dialog->MyCool_Change(form);
+  EXPECT_FLOAT_EQ(dialog->WorkBBR.Frikyla_ÄrVärde, 2.5f);
+}
+
+TEST_F(BBROptionsDialogTest, VersionsUpTo21TurnTheAutomaticZoneOff) {
+  RegulationCheck().Version = 22;
+  RegulationCheck().Zon_Auto = 1;
+  RegulationCheck().zon = 9;
+  Load();
+  EXPECT_TRUE(form.Enabled("ZonAuto"));
+  EXPECT_EQ(form.Value("ZonAuto"), 1);
+  // A stored zone beyond the list selects its last entry.
+  EXPECT_EQ(form.ListIndex("ZonCom"), form.ListCount("ZonCom") - 1);
+  Choose("VerCom", 3);  // 21
+  EXPECT_EQ(form.Value("ZonAuto"), 0);
+  EXPECT_FALSE(form.Enabled("ZonAuto"));
+  EXPECT_EQ(dialog->WorkBBR.Zon_Auto, 0);
+}
+
 TEST_F(BBROptionsDialogTest, PropertyElectricityStoresValuesAndRefusesSharesOutsideTheWhole) {
   RegulationCheck().Fastighetsel_Sort = 0;
   RegulationCheck().Fastighetsel_Maskiner_Andel = 20.0f;
