@@ -187,7 +187,12 @@ void BBR_Options_Dialog::SetData(FormAccess& form) {
   form.SetListIndex("BEN_val", WorkBBR.BenVersion >= 1.0f ? 1 : 0);
   form.SetText("BenVersion", CStr(WorkBBR.BenVersion));
   SiteHint(form);
-  form.SetText("Primärenergifaktor_Text", CStr(WorkBBR.Primärenergifaktor_Ort));
+  // Once the box has had the focus, a text from code is checked as typing is (standard values).
+  const std::string factor = CStr(WorkBBR.Primärenergifaktor_Ort);
+  if (form.Text("Primärenergifaktor_Text") != factor) {
+    form.SetText("Primärenergifaktor_Text", factor);
+    Primärenergifaktor_Text_Change(form);
+  }
   DataReady = false;
 
   form.Clear("VerCom");

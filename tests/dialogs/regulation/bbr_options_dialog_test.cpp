@@ -10,6 +10,10 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "common/runtime/convert.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/sveby16_data_class.h"
+#include "model/project_input.h"
 #include "common/runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
@@ -292,6 +296,39 @@ TEST_F(BBROptionsDialogTest, VersionsUpTo21TurnTheAutomaticZoneOff) {
   EXPECT_EQ(form.Value("ZonAuto"), 0);
   EXPECT_FALSE(form.Enabled("ZonAuto"));
   EXPECT_EQ(dialog->WorkBBR.Zon_Auto, 0);
+}
+
+TEST_F(BBROptionsDialogTest, TheClimateSiteGivesTheAutomaticZoneAndTheFactorHint) {
+  SVEBY16_DataClass& sites = MyClimate().D();
+  // A site in zone 2 with a factor of its own, and one without a factor.
+  int zoneTwo = 0, noFactor = 0;
+  for (int n = 1; n <= 300 && (zoneTwo == 0 || noFactor == 0); ++n) {
+    if (zoneTwo == 0 && sites.BBR(n) == 2.0f && sites.PrimEnergyFaktor(n) != 999.0f) zoneTwo = n;
+    if (noFactor == 0 && sites.PrimEnergyFaktor(n) == 999.0f && sites.NearPrimEnergyFaktorOrt(n) >= 1.0f) noFactor = n;
+  }
+  ASSERT_GT(zoneTwo, 0);
+  ASSERT_GT(noFactor, 0);
+
+  projectInput().SVEBY16 = 0;
+  Load();
+  EXPECT_EQ(form.Caption("Primärenergifaktor_Tip_Label"), "");
+
+  projectInput().SVEBY16 = static_cast<Integer>(zoneTwo);
+  RegulationCheck().Version = 22;
+  RegulationCheck().Zon_Auto = 1;
+  RegulationCheck().zon = 1;
+  Load();
+  EXPECT_EQ(form.ListIndex("ZonCom"), 1);
+  EXPECT_EQ(form.Caption("Primärenergifaktor_Tip_Label"),
+            "Orten:" + sites.SiteName(zoneTwo, 0) + " har enligt boverket faktor:" + CStr(sites.PrimEnergyFaktor(zoneTwo)));
+
+  projectInput().SVEBY16 = static_cast<Integer>(noFactor);
+  Load();
+  const int near = CInt(static_cast<double>(sites.NearPrimEnergyFaktorOrt(noFactor)));
+  EXPECT_EQ(form.Caption("Primärenergifaktor_Tip_Label"),
+            "Boverket har ej angivit faktor för orten " + sites.SiteName(noFactor, 0) +
+                "\rnärmaste ort med angiven faktor är:" + sites.SiteName(near, 0) +
+                " med faktor:" + CStr(sites.PrimEnergyFaktor(near)));
 }
 
 TEST_F(BBROptionsDialogTest, PropertyElectricityStoresValuesAndRefusesSharesOutsideTheWhole) {
