@@ -34,6 +34,7 @@
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/regulation/bbr_options_form.h"
 #include "gui/results/result_window_ref.h"
 #include "results/system_view_refresh.h"
 #include "results/window/result_window_controls.h"
@@ -327,6 +328,7 @@ void InstallResultWindowLinks() {
     }
     return &LoadResultWindow()->form();
   };
+  links.ShowBBR_Options = [] { return BBR_Options::ShowModeless() != nullptr; };
   runDriverLinks().BBR_Calc = [] {
     if (auto* res = qobject_cast<Res*>(ResultWindow())) res->BBR_Calc();
   };

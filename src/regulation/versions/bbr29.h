@@ -75,6 +75,8 @@ class BBR29 : public BBRVersionData {
   void AutoRules() override;
   // Fgeo as the last Calc took it from the owner.
   Single Fgeo() const { return fgeo_; }
+  // For limits asked before a check has run (the settings window's requirement lines).
+  void SetFgeo(Single fgeo) { fgeo_ = fgeo; }
 
   // The result window's regulation frame (bbr29_frame.cpp).
   void FillForm(FormAccess& window) override;
