@@ -39,10 +39,10 @@ BBRASK_Form::BBRASK_Form(Integer& zone2006, Integer& zone2008, QWidget* parent)
 BBRASK_Form::~BBRASK_Form() = default;
 
 void BBRASK_Form::Build() {
-  PlaceTwips(this, 0, 0, 6600, 3600);
+  PlaceTwips(this, 0, 0, 9000, 3240);
   BBR2008 = new QGroupBox(QStringLiteral("Zonindelning enligt BBR 2008"), this);
   BBR2008->setObjectName(QStringLiteral("BBR2008"));
-  PlaceTwips(BBR2008, 240, 120, 6120, 700);
+  PlaceTwips(BBR2008, 240, 120, 8520, 700);
   auto* group2008 = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
     BBR2008_Option[static_cast<std::size_t>(i)] = AskOption(BBR2008, "BBR2008_Option", i, 240 + 1800 * i);
@@ -50,7 +50,7 @@ void BBRASK_Form::Build() {
   }
   BBR2006 = new QGroupBox(QStringLiteral("Zonindelning enligt BBR 2006"), this);
   BBR2006->setObjectName(QStringLiteral("BBR2006"));
-  PlaceTwips(BBR2006, 240, 960, 6120, 700);
+  PlaceTwips(BBR2006, 240, 960, 8520, 700);
   auto* group2006 = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
     BBR2006_Option[static_cast<std::size_t>(i)] = AskOption(BBR2006, "BBR2006_Option", i, 240 + 1800 * i);
@@ -59,18 +59,18 @@ void BBRASK_Form::Build() {
   Command1 = new QPushButton(QStringLiteral("Spara dessa inställningar i klimatfilen"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setEnabled(false);
-  PlaceTwips(Command1, 240, 1800, 3240, 375);
+  PlaceTwips(Command1, 240, 1800, 4320, 375);
   Command3 = new QPushButton(QString::fromUtf8("Hoppa över"), this);
   Command3->setObjectName(QStringLiteral("Command3"));
-  PlaceTwips(Command3, 3600, 1800, 1320, 375);
+  PlaceTwips(Command3, 4800, 1800, 1800, 375);
   Command2 = new QPushButton(QStringLiteral("Ok"), this);
   Command2->setObjectName(QStringLiteral("Command2"));
-  PlaceTwips(Command2, 5040, 1800, 1320, 375);
+  PlaceTwips(Command2, 6960, 1800, 1800, 375);
   for (QPushButton* b : {Command1, Command3, Command2}) b->setAutoDefault(false);
   BBRZon = new QCheckBox(
       QString::fromUtf8("Om zontillhörighet inte finns i klimatfilen fråga efter den vid laddning av klimatfil"), this);
   BBRZon->setObjectName(QStringLiteral("BBRZon"));
-  PlaceTwips(BBRZon, 240, 2400, 6120, 480);
+  PlaceTwips(BBRZon, 240, 2400, 8520, 480);
 
   connect(group2008, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (on) logic_.BBR2008_Option_Click(static_cast<Integer>(id));

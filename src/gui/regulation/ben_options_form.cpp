@@ -44,7 +44,7 @@ BEN_Options_Form::BEN_Options_Form(QWidget* parent) : QDialog(parent) {
 BEN_Options_Form::~BEN_Options_Form() = default;
 
 void BEN_Options_Form::Build() {
-  PlaceTwips(this, 0, 0, 8400, 5400);
+  PlaceTwips(this, 0, 0, 8880, 5400);
   auto* title = BenNamed(new QLabel(QStringLiteral("BEN"), this), "Label2");
   QFont bold = title->font();
   bold.setBold(true);
@@ -64,30 +64,31 @@ void BEN_Options_Form::Build() {
   PlaceTwips(BenVariant, 4200, 1340, 1200, 315);
 
   Areafördelning_Frame = BenNamed(new QGroupBox(QStringLiteral("Areafördelning [%]"), this), "Areafördelning_Frame");
-  PlaceTwips(Areafördelning_Frame, 240, 1800, 7900, 1500);
+  PlaceTwips(Areafördelning_Frame, 240, 1800, 8400, 1500);
   for (int i = 1; i <= 4; ++i) {
-    const double left = i <= 2 ? 120 : 4000;
+    const double left = i <= 2 ? 120 : 3960;
     const double top = 360 + ((i - 1) % 2) * 480;
     AreaAndel[static_cast<std::size_t>(i)] = BenNamed(new QLineEdit(QStringLiteral("0"), Areafördelning_Frame), "AreaAndel", i);
     PlaceTwips(AreaAndel[static_cast<std::size_t>(i)], left, top, 700, kBenBoxHeight);
     Areaandel_Label[static_cast<std::size_t>(i)] =
         BenNamed(new QLabel(QStringLiteral("Noll"), Areafördelning_Frame), "Areaandel_Label", i);
-    PlaceTwips(Areaandel_Label[static_cast<std::size_t>(i)], left + 780, top, 3000, kBenLabelHeight);
+    PlaceTwips(Areaandel_Label[static_cast<std::size_t>(i)], left + 780, top, 3600, kBenLabelHeight);
   }
 
   AntalLägenheter_Frame =
       BenNamed(new QGroupBox(QString::fromUtf8("Antal lägenheter i byggnaden"), this), "AntalLägenheter_Frame");
-  PlaceTwips(AntalLägenheter_Frame, 240, 1800, 7900, 1500);
+  PlaceTwips(AntalLägenheter_Frame, 240, 1800, 8400, 1500);
   for (int i = 1; i <= 5; ++i) {
     // 1, 3, 5 in the upper row, 2 and 4 in the lower.
-    const double left = 120 + ((i - 1) / 2) * 2600;
+    const double left = 120 + ((i - 1) / 2) * 2520;
     const double top = 360 + ((i - 1) % 2) * 480;
     AntalLägenheter[static_cast<std::size_t>(i)] =
         BenNamed(new QLineEdit(QStringLiteral("0"), AntalLägenheter_Frame), "AntalLägenheter", i);
     PlaceTwips(AntalLägenheter[static_cast<std::size_t>(i)], left, top, 600, kBenBoxHeight);
     auto* label = BenNamed(new QLabel(QString::fromUtf8(kBenFlatCaptions[i]), AntalLägenheter_Frame), "AntalLägenheter_Label", i);
     label->setWordWrap(true);
-    PlaceTwips(label, left + 660, top, i == 5 ? 1900 : 1800, i == 5 ? 480 : kBenLabelHeight);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceTwips(label, left + 660, top, i == 5 ? 2460 : 1800, i == 5 ? 720 : kBenLabelHeight);
   }
 
   ShowBEN = BenNamed(new QPushButton(QStringLiteral("Visa nivåer för min byggnad"), this), "ShowBEN");
@@ -95,7 +96,7 @@ void BEN_Options_Form::Build() {
   ok = BenNamed(new QPushButton(QString::fromUtf8("Lägg in dessa värden i indata"), this), "ok");
   PlaceTwips(ok, 240, 4200, 3000, kBenButtonHeight);
   Cancel = BenNamed(new QPushButton(QStringLiteral("Avbryt"), this), "Cancel");
-  PlaceTwips(Cancel, 6600, 4200, 1500, kBenButtonHeight);
+  PlaceTwips(Cancel, 7140, 4200, 1500, kBenButtonHeight);
   for (QPushButton* b : {ShowBEN, ok, Cancel}) b->setAutoDefault(false);
 
   connect(BType, &QComboBox::currentIndexChanged, this, [this] { BType_Click(); });
