@@ -18,6 +18,7 @@
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
+#include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_text25.h"
 #include "gui/results/res.h"
 #include "gui/results/welcome.h"
@@ -60,6 +61,7 @@ int RunProgram(QApplication& app) {
     InstallMainWindowServices();
     InstallResultWindowLinks();
     InstallWelcomeLinks();
+    InstallClimateZoneQuestion();
     setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
     RegisterWindowMenuCommands();
     RegisterMainMenuCommands();

@@ -1,0 +1,106 @@
+// The regulation text viewer and the climate-zone question on screen: the viewer opens on its
+// first page with the list filled and scrolls the long page; the zone question opens with the
+// setting and writes the zones it was handed, also through the climate loader's question.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "gui/platform/qt_form_access.h"
+#include "gui/regulation/bbr_ask_form.h"
+#include "gui/regulation/bbr_text_form.h"
+#include "model/climate/climate_loader.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+
+class GuiBbrViewer : public test::StateTest {
+ protected:
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QString::fromUtf8(kBbrViewerFormName)) delete w;
+    StateTest::TearDown();
+  }
+};
+
+TEST_F(GuiBbrViewer, OpensOnTheFirstPageAndScrollsTheLongOne) {
+  BBR_Form* window = ShowBbrTextViewer();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), "BBR 2006:12");
+  EXPECT_EQ(window->SelText->count(), kBbrPassages);
+  EXPECT_EQ(window->SelText->currentIndex(), 0);
+  EXPECT_FALSE(window->TextImage[0]->isHidden());
+  EXPECT_TRUE(window->TextImage[3]->isHidden());
+  EXPECT_TRUE(window->ScrollPic->isHidden());
+  EXPECT_NEAR(window->form().Top(ControlId("TextImage", 0)), kBbrHeadHeight, 15);
+  EXPECT_NEAR(window->form().ScaleHeight(), kBbrViewerHeight, 15);
+
+  window->SelText->setCurrentIndex(3);
+  EXPECT_FALSE(window->TextImage[3]->isHidden());
+  EXPECT_TRUE(window->TextImage[0]->isHidden());
+  EXPECT_FALSE(window->ScrollPic->isHidden());
+  window->ScrollPic->setValue(10);
+  const double bottom = window->form().Top(ControlId("TextImage", 3)) + window->form().Height(ControlId("TextImage", 3));
+  EXPECT_NEAR(bottom, kBbrViewerHeight - 2, 30);
+  EXPECT_EQ(ShowBbrTextViewer(), window);
+}
+
+TEST_F(GuiBbrViewer, TheZoneQuestionWritesTheZonesItWasHanded) {
+  popt().GetBBRZone = 1;
+  Integer zone2006 = 0, zone2008 = 0;
+  {
+    BBRASK_Form window(zone2006, zone2008);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Välj tillhörande zon för BBR beräkning"));
+    EXPECT_TRUE(window.BBRZon->isChecked());
+    EXPECT_FALSE(window.Command1->isEnabled());
+    for (QRadioButton* option : window.BBR2008_Option) EXPECT_FALSE(option->isChecked());
+    window.BBR2008_Option[2]->click();
+    window.BBR2006_Option[1]->click();
+    EXPECT_EQ(zone2008, 3);
+    EXPECT_EQ(zone2006, 2);
+    window.BBRZon->setChecked(false);
+    window.Command2->click();
+    EXPECT_EQ(popt().GetBBRZone, 0);
+  }
+  EXPECT_EQ(zone2008, 3);
+  {
+    BBRASK_Form window(zone2006, zone2008);
+    EXPECT_FALSE(window.BBRZon->isChecked());
+    window.BBR2008_Option[0]->click();
+    window.Command3->click();
+  }
+  EXPECT_EQ(zone2006, 0);
+  EXPECT_EQ(zone2008, 0);
+  EXPECT_EQ(popt().GetBBRZone, 0);
+}
+
+TEST_F(GuiBbrViewer, TheClimateLoaderAsksWithTheZoneQuestion) {
+  ClimateZoneQuestion before = setClimateZoneQuestion({});
+  InstallClimateZoneQuestion();
+  ClimateZoneQuestion installed = setClimateZoneQuestion(before);
+  ASSERT_TRUE(static_cast<bool>(installed));
+  // The user picks zone 2 of 2008 in the modal window and confirms.
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* ask = qobject_cast<BBRASK_Form*>(w); ask != nullptr && ask->isVisible()) {
+        ask->BBR2008_Option[1]->click();
+        ask->Command2->click();
+      }
+    }
+  });
+  Integer zone2006 = 0, zone2008 = 0;
+  installed(zone2006, zone2008);
+  EXPECT_EQ(zone2008, 2);
+  EXPECT_EQ(zone2006, 0);
+}
+
+}  // namespace
+}  // namespace qn7::gui
