@@ -60,11 +60,10 @@ constexpr std::array<ElKind, 3> kKinds = {{
 }};
 
 constexpr std::int32_t kWhite = 0x00FFFFFF;
-constexpr std::int32_t kRed = 0x000000FF;
+constexpr std::int32_t kRefusedBoxColour = 0x000000FF;
 constexpr Single kNoSiteFactor = 999.0f;
 constexpr Single kFactorFromSite = 1.0001f;
 constexpr Integer kFirstCarrierVersion = 25;
-constexpr Integer kNotYetAvailableText = 5262;
 
 Single& Absolute(BBR_Class& c, int kind) {
   return kind == 0 ? c.Fastighetsel_Belysning : kind == 1 ? c.Fastighetsel_Maskiner : c.Fastighetsel_Extra;
@@ -227,9 +226,6 @@ void BBR_Options_Dialog::SetData(FormAccess& form) {
   form.SetValue("BEN_Use", 0);
   form.SetVisible("BEN_Use", false);
   form.SetVisible("BEN_Option", false);
-  // The standard-use window is not in the program yet.
-  form.SetEnabled("BEN_Option", false);
-  form.SetToolTipText("BEN_Option", popt().Language().Strings(kNotYetAvailableText));
   DataReady = true;
   ShowRequirementLines(form);
 }
@@ -432,7 +428,7 @@ void BBR_Options_Dialog::BuilEl_Change(FormAccess& form, int kind) {
   } else {
     // A share outside 0..100 % would make the property part negative or larger than the whole.
     if (typed < 0.0f || typed > 100.0f) {
-      form.SetBackColor(k.box, kRed);
+      form.SetBackColor(k.box, kRefusedBoxColour);
       return;
     }
     form.SetBackColor(k.box, kWhite);
@@ -502,7 +498,7 @@ void BBR_Options_Dialog::Primärenergifaktor_Text_Change(FormAccess& form) {
     form.SetBackColor("Primärenergifaktor_Text", kWhite);
     if (DataReady) ShowRequirementLines(form);
   } else {
-    form.SetBackColor("Primärenergifaktor_Text", kRed);
+    form.SetBackColor("Primärenergifaktor_Text", kRefusedBoxColour);
   }
 }
 

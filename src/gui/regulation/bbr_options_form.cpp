@@ -23,8 +23,11 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/regulation/ben_options_form.h"
+#include "gui/regulation/bbr_text25.h"
 #include "gui/regulation/pe_faktor_form.h"
 #include "gui/results/result_window_ref.h"
+#include "model/regulation/bbr_class.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 
@@ -187,6 +190,7 @@ void BBR_Options::Build() {
   auto* benOption = OptButton(this, "Egenskaper BEN", "BEN_Option");
   grid->addWidget(benUse, row, 0);
   grid->addWidget(benOption, row, 1);
+  connect(benOption, &QPushButton::clicked, this, [this] { ShowBenOptions(logic_.WorkBBR.BEN, this); });
   ++row;
   grid->addWidget(OptLabel(this, "Geografisk justeringsfaktor", "PrimärenergifaktorLabel"), row, 0);
   auto* fgeo = OptNamed(new QLineEdit(QStringLiteral("0"), this), "Primärenergifaktor_Text");
@@ -259,6 +263,17 @@ void BBR_Options::Ok_Button_Click() {
       logic_.Ok_Click();
       if (auto* res = ResultWindow()) QMetaObject::invokeMethod(res, "BBR_Calc");
       if (const auto& solar = runDriverLinks().SolarCellsRunAll) solar();
+      // An open requirement sheet follows the settings: filled anew within its versions, closed
+      // when the version leaves them (the other versions' sheets are not in the program yet).
+      if (BBRText25* sheet = BBRText25::Loaded()) {
+        const Integer version = RegulationCheck().Version;
+        if (version >= 25 && version <= 28) {
+          sheet->FillData();
+          sheet->raise();
+        } else {
+          sheet->close();
+        }
+      }
     });
   }
   close();

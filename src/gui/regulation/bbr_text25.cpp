@@ -1,5 +1,8 @@
 #include "gui/regulation/bbr_text25.h"
 
+#include "gui/regulation/bbr_krav_form.h"
+#include "gui/regulation/bbr_options_form.h"
+
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
@@ -177,6 +180,8 @@ void BBRText25::ViewInfo_BBR_Click() { BBRText25_ViewInfo_BBR_Click(); }
 void BBRText25::ok_Click() { close(); }
 
 void RegisterRegulationMenuCommands() {
+  requirementSheetLinks().ShowOptions = [] { BBR_Options::ShowModeless(); };
+  requirementSheetLinks().ShowRequirementList = [] { BBR_Krav_Form::ShowModeless(); };
   RegisterMenuCommand("MNUSpecEnergy", [] {
     if (SpecEnergyDialogName(RegulationCheck().Version) == kRequirementSheetFormName) {
       BBRText25::ShowModeless();
