@@ -11,12 +11,24 @@
 
 #include "app/menu_commands.h"
 #include "gui/platform/canvas_widget.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
 namespace {
 
-class GuiEnergyConcepts : public test::StateTest {};
+class GuiEnergyConcepts : public test::StateTest {
+ protected:
+  // A language table without the windows' texts: the built-in ones take their places.
+  void SetUp() override {
+    StateTest::SetUp();
+    for (Integer n : {4346, 4347, 4348}) Placeholder(n);
+    for (Integer n = 5264; n <= 5299; ++n) Placeholder(n);
+  }
+  static void Placeholder(Integer n) { popt().Language().SetStrings(n, "<" + std::to_string(n) + ">"); }
+};
 
 TEST_F(GuiEnergyConcepts, EachWindowShowsItsDiagramAndExplains) {
   for (const ConceptWindow window : {ConceptWindow::Energy, ConceptWindow::Heat, ConceptWindow::Electrical}) {
@@ -28,12 +40,13 @@ TEST_F(GuiEnergyConcepts, EachWindowShowsItsDiagramAndExplains) {
     QWidget* panel = form.Control("Explain");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isHidden());
-    static_cast<QToolButton*>(form.Control("AskMe", 0))->click();
-    EXPECT_FALSE(panel->isHidden());
-    EXPECT_EQ(static_cast<QLabel*>(form.Control("ExplainHeader"))->text().toStdString(), ConceptHeader(window));
     const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
     QDir().mkpath(shots.path());
     EXPECT_TRUE(form.grab().save(shots.filePath(QString::fromStdString(ConceptFormName(window) + ".png"))));
+    static_cast<QToolButton*>(form.Control("AskMe", 0))->click();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(static_cast<QLabel*>(form.Control("ExplainHeader"))->text().toStdString(), ConceptHeader(window));
+    EXPECT_FALSE(ConceptHeader(window).empty());
     static_cast<QPushButton*>(form.Control("Explaincancel"))->click();
     EXPECT_TRUE(panel->isHidden());
     form.close();

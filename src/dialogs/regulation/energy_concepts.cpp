@@ -193,7 +193,7 @@ void DrawElectricalDiagram(Canvas& c) {
   ConceptBox(c, 2760, 1800, 1680, 600, kConceptUnitsColour, {ConceptLt(5292)});
   ConceptBox(c, 2760, 3720, 1680, 960, kConceptUnitsColour, {ConceptLt(5293), "7 kWh", "23 kWh"});
 
-  ConceptLabel(c, 4680, 720, "Värme- produktion");
+  ConceptLabel(c, 4680, 900, "Värme- produktion");
   ConceptBox(c, 4680, 1080, 1560, 600, kConceptProductionColour, {"49 kWh"});
   ConceptBox(c, 4680, 1800, 1560, 600, kConceptProductionColour, {"19 kWh"});
   ConceptBox(c, 4680, 3720, 1560, 600, kConceptProductionColour, {"23 kWh"});
@@ -252,14 +252,14 @@ std::vector<ConceptAskMe> ConceptAskMes(ConceptWindow window) {
   const int top = kConceptDiagramTop;
   switch (window) {
     case ConceptWindow::Energy:
-      return {{0, 9000, 0},          {1, 1680, top + 120},  {2, 4080, top + 5520}, {3, 6000, top + 120},
+      return {{0, 9000, 0},          {1, 1680, top + 120},  {2, 4080, top + 4680}, {3, 6000, top + 3000},
               {5, 8880, top + 480},  {6, 1680, top + 3600}, {7, 1680, top + 4560}, {8, 8880, top + 4560},
               {9, 8880, top + 3600}};
     case ConceptWindow::Heat:
-      return {{0, 9000, 0}, {1, 1680, top + 120}, {2, 4080, top + 5520}, {3, 6000, top + 120}, {5, 8880, top + 480}};
+      return {{0, 9000, 0}, {1, 1680, top + 120}, {2, 4080, top + 4680}, {3, 6000, top + 3000}, {5, 8880, top + 480}};
     default:
       return {{0, 8880, 0},          {1, 1920, top + 480},  {2, 4200, top + 360},  {3, 8640, top + 720},
-              {6, 8640, top + 2520}, {7, 1920, top + 3720}, {8, 8640, top + 3720}, {9, 1920, top + 2520}};
+              {6, 8640, top + 2880}, {7, 1920, top + 4080}, {8, 8640, top + 3720}, {9, 1920, top + 2880}};
   }
 }
 

@@ -387,7 +387,8 @@ void FebyDrawGroup(Canvas& chart, double x0, Single R, Single V, const char* cap
 void DrawFeby12Chart(Canvas& chart, Single R1, Single V1, Single R2, Single V2, bool passiveHouse) {
   chart.Cls();
   chart.Scale(-1, 110, 4, -10);
-  const double t = chart.TextHeight("O");
+  // One text height in the chart's units, upwards whatever way the scale runs.
+  const double t = std::fabs(chart.TextHeight("O"));
   const bool heatBar = !passiveHouse || std::fabs(V1) < kFebyPassiveBarLimit;
   FebyDrawGroup(chart, 0, R1, V1, "Värmeförlusttal", 1, heatBar, t);
   FebyDrawGroup(chart, 2, R2, V2, "Energiförbrukning", 5, true, t);
