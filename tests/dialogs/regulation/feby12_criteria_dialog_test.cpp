@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/runtime/convert.h"
+#include "common/runtime/format.h"
 #include "common/runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
@@ -166,6 +168,22 @@ TEST_F(Feby12CriteriaDialogTest, ThePassiveHouseLeavesOutAHugeHeatLossBar) {
   dialog->Copy().Aomslut(1.0e9f);
   dialog->SkrivKrav(*form, chart);
   EXPECT_EQ(FebyBars(chart), std::vector<Long>{kFebyGreen});
+
+  // The mini-energy house draws it red at the top of the axis, labelled with its true value.
+  Load(Feby12Style::MiniEnergihus);
+  dialog->Copy().Aomslut(2000.0f);
+  dialog->SkrivKrav(*form, chart);
+  EXPECT_EQ(FebyBars(chart), (std::vector<Long>{kFebyRed, kFebyGreen}));
+  const std::string value = Format(dialog->Copy().VFTdvut(), "0.0");
+  const std::vector<std::string> texts = FebyTexts(chart);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), value), texts.end()) << value;
+  double barTop = 0;
+  for (const CanvasOp& op : chart.Ops())
+    if (const auto* r = std::get_if<RectOp>(&op); r != nullptr && r->brush.style == fill_style::Solid) {
+      barTop = r->rect.top;
+      break;
+    }
+  EXPECT_NEAR(barTop, chart.ToTwipsY(100), 1.0);
 }
 
 TEST_F(Feby12CriteriaDialogTest, EnergyRowsShownByTheKindOfHeating) {
