@@ -29,6 +29,7 @@
 #include "gui/common/window_placement.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
+#include "gui/regulation/energy_concept_forms.h"
 #include "gui/regulation/heating_zone_form.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
@@ -90,6 +91,7 @@ void RegisterWindowMenuCommands() {
     if (Grunden* main = LoadedGrunden()) main->Menu_SetLanguageTexts_Click();
   });
   RegisterHeatingZoneMenuCommand();
+  RegisterEnergyConceptMenuCommands();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
