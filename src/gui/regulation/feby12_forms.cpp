@@ -19,11 +19,11 @@ namespace qn7::gui {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+constexpr int kFebyTwipsPerPixel = 15;
 
 QRect PlaceOf(const Feby12Control& c) {
-  return QRect(c.left / kTwipsPerPixel, c.top / kTwipsPerPixel, std::max(1, c.width / kTwipsPerPixel),
-               std::max(1, c.height / kTwipsPerPixel));
+  return QRect(c.left / kFebyTwipsPerPixel, c.top / kFebyTwipsPerPixel, std::max(1, c.width / kFebyTwipsPerPixel),
+               std::max(1, c.height / kFebyTwipsPerPixel));
 }
 
 // A widget of the control's kind, named for form access and placed as the window places it.
@@ -71,7 +71,7 @@ Feby12CriteriaForm::Feby12CriteriaForm(Feby12Style style, QWidget* parent) : QDi
   setWindowTitle(QString::fromStdString(logic_.WindowCaption()));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setFixedSize(Feby12CriteriaWidth(style) / kTwipsPerPixel, Feby12CriteriaHeight(style) / kTwipsPerPixel);
+  setFixedSize(Feby12CriteriaWidth(style) / kFebyTwipsPerPixel, Feby12CriteriaHeight(style) / kFebyTwipsPerPixel);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
   RegisterWindow(this);
@@ -184,7 +184,7 @@ Feby12ZeroEnergyForm::Feby12ZeroEnergyForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("FEBY12 Nollenergihuskrav"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setFixedSize(kZeroEnergyWidth / kTwipsPerPixel, kZeroEnergyHeight / kTwipsPerPixel);
+  setFixedSize(kZeroEnergyWidth / kFebyTwipsPerPixel, kZeroEnergyHeight / kFebyTwipsPerPixel);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
   RegisterWindow(this);
