@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <optional>
@@ -12,11 +13,14 @@
 #include "common/runtime/locale_signs.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "dialogs/regulation/specific_energy_sheet.h"
+#include "gui/regulation/bbr_options_form.h"
 #include "gui/regulation/bbr_text13.h"
 #include "gui/regulation/bbr_text25.h"
 #include "model/climate/climate_class.h"
+#include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "platform/message_box.h"
+#include "regulation/version_factory.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -104,6 +108,88 @@ TEST_F(GuiOlderRegulationSheet, MainWindowCommandOpensItForVersion22WithTheCheck
   sheet->findChild<QPushButton*>("ok")->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(sheet.isNull());
+}
+
+// With the program's own version tables: the settings window, however it closes, leaves the
+// sheet filled anew; its OK keeps the sheet within the old versions and hands over to the sheet
+// of the chosen version outside them.
+class GuiOlderSheetSettings : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    InstallRegulationVersions();
+    popt().Language();
+    Bv().Bv_Totalyta = 200.0f;
+    RegulationCheck().Version = 22;
+    RegulationCheck().Byggnads_Index = 1;
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      const QString name = w->objectName();
+      if (name == kSpecificEnergySheetFormName || name == kRequirementSheetFormName ||
+          name == QString::fromUtf8(kBBROptionsFormName))
+        delete w;
+    }
+    requirementSheetLinks() = savedSheetLinks;
+    regulationVersionLinks() = savedLinks;
+    StateTest::TearDown();
+  }
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  QPointer<BBR_Options> OpenSettings(BBRText13& sheet) {
+    sheet.findChild<QPushButton*>("ShowSetting")->click();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* options = qobject_cast<BBR_Options*>(w); options != nullptr && options->isVisible()) return options;
+    return nullptr;
+  }
+
+  RegulationVersionLinks savedLinks = regulationVersionLinks();
+  RequirementSheetLinks savedSheetLinks = requirementSheetLinks();
+  ScopedLocaleSigns signs{defaultLocaleSigns()};
+  ScriptedMessageBoxes boxes;
+};
+
+TEST_F(GuiOlderSheetSettings, SettingsRefillTheSheetOrHandOverToTheChosenVersionsSheet) {
+  QPointer<BBRText13> sheet = BBRText13::ShowModeless();
+  ASSERT_FALSE(sheet.isNull());
+  QtFormAccess& form = sheet->form();
+  const std::string limit = form.Caption("SpecEnergi_Krav");
+  EXPECT_NE(limit, "+-");
+
+  // Cancel: filled all the same.
+  QPointer<BBR_Options> options = OpenSettings(*sheet);
+  ASSERT_FALSE(options.isNull());
+  form.SetCaption("SpecEnergi_Krav", "stale");
+  options->findChild<QPushButton*>("Cancel_Button")->click();
+  Settle();
+  EXPECT_TRUE(options.isNull());
+  EXPECT_EQ(form.Caption("SpecEnergi_Krav"), limit);
+
+  // OK within the old versions: the sheet loads again and stays.
+  options = OpenSettings(*sheet);
+  ASSERT_FALSE(options.isNull());
+  form.SetCaption("SpecEnergi_Krav", "stale");
+  options->findChild<QPushButton*>("Ok_Button")->click();
+  Settle();
+  ASSERT_FALSE(sheet.isNull());
+  EXPECT_EQ(form.Caption("SpecEnergi_Krav"), limit);
+
+  // OK on version 25: the sheet of 25 to 28 takes its place.
+  options = OpenSettings(*sheet);
+  ASSERT_FALSE(options.isNull());
+  auto* versions = options->findChild<QComboBox*>("VerCom");
+  const int index = versions->findText(QStringLiteral("SVERIGE BBR 25 (2017)"));
+  ASSERT_GE(index, 0);
+  versions->setCurrentIndex(index);
+  emit versions->activated(index);
+  options->findChild<QPushButton*>("Ok_Button")->click();
+  Settle();
+  EXPECT_EQ(RegulationCheck().Version, 25);
+  EXPECT_TRUE(sheet.isNull());
+  ASSERT_NE(BBRText25::Loaded(), nullptr);
+  EXPECT_TRUE(BBRText25::Loaded()->isVisible());
 }
 
 }  // namespace
