@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
 #include <QPushButton>
 #include <optional>
@@ -21,6 +23,7 @@
 #include "model/regulation/bbr_class.h"
 #include "platform/message_box.h"
 #include "regulation/version_factory.h"
+#include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -70,6 +73,10 @@ class GuiOlderRegulationSheet : public test::StateTest {
 };
 
 TEST_F(GuiOlderRegulationSheet, MainWindowCommandOpensItForVersion22WithTheChecksValues) {
+  popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+  popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+  std::string language = "svenska.cod";
+  ASSERT_EQ(popt().Language().SetLanguage(language), 2);
   RegisterRegulationMenuCommands();
   EXPECT_TRUE(RunMenuCommand("MNUSpecEnergy"));
   EXPECT_EQ(BBRText25::Loaded(), nullptr);
@@ -82,6 +89,9 @@ TEST_F(GuiOlderRegulationSheet, MainWindowCommandOpensItForVersion22WithTheCheck
   EXPECT_EQ(form.Caption("HEADER"), "Redovisning av specifik energianvändning enligt BBR 22(2015)");
   EXPECT_EQ(form.Caption("SEC_HEADER"), "Flerbostadshus i zon 3. Klimatdata för Luleå");
   EXPECT_EQ(form.Caption("SpecEnergi_Krav"), "110.00");
+  // Translated, but the requirement row keeps naming specific energy use.
+  EXPECT_EQ(form.Caption(ControlId("Spec", 15)), "Krav på specifik energianvändning enligt BBR");
+  EXPECT_EQ(form.Caption("ok"), popt().Language().Strings(286));
   EXPECT_EQ(form.Caption("UM_Ärvärde"), "0.55");
   EXPECT_EQ(form.Caption("Um_Krav"), "0.50");
   EXPECT_EQ(form.Caption("UMKrav_Godkänd"), "EJ godkänt medel-u-värde");
@@ -94,6 +104,12 @@ TEST_F(GuiOlderRegulationSheet, MainWindowCommandOpensItForVersion22WithTheCheck
   EXPECT_FALSE(form.Visible("BBRKrav"));
   EXPECT_FALSE(form.Enabled("CmdPrint"));
   EXPECT_TRUE(form.Enabled("ShowSetting"));
+
+  {
+    const QString folder = QCoreApplication::applicationDirPath() + "/screenshots";
+    QDir().mkpath(folder);
+    sheet->grab().save(folder + "/BBRText13.png");
+  }
 
   // Scrolling moves the sheet and the buttons under it.
   auto* picture = sheet->findChild<QWidget*>("PicBox");
@@ -188,8 +204,25 @@ TEST_F(GuiOlderSheetSettings, SettingsRefillTheSheetOrHandOverToTheChosenVersion
   Settle();
   EXPECT_EQ(RegulationCheck().Version, 25);
   EXPECT_TRUE(sheet.isNull());
-  ASSERT_NE(BBRText25::Loaded(), nullptr);
-  EXPECT_TRUE(BBRText25::Loaded()->isVisible());
+  QPointer<BBRText25> newer = BBRText25::Loaded();
+  ASSERT_FALSE(newer.isNull());
+  EXPECT_TRUE(newer->isVisible());
+
+  // And back: OK on version 22 while the sheet of 25 to 28 is open brings this sheet again.
+  options = BBR_Options::ShowModeless();
+  ASSERT_FALSE(options.isNull());
+  versions = options->findChild<QComboBox*>("VerCom");
+  const int old = versions->findText(QStringLiteral("SVERIGE BBR 22 (2015)"));
+  ASSERT_GE(old, 0);
+  versions->setCurrentIndex(old);
+  emit versions->activated(old);
+  options->findChild<QPushButton*>("Ok_Button")->click();
+  Settle();
+  EXPECT_EQ(RegulationCheck().Version, 22);
+  EXPECT_TRUE(newer.isNull());
+  ASSERT_NE(BBRText13::Loaded(), nullptr);
+  EXPECT_TRUE(BBRText13::Loaded()->isVisible());
+  EXPECT_EQ(BBRText13::Loaded()->form().Caption("SpecEnergi_Krav"), limit);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ constexpr char kMissing[] = "-";
 
 // Columns of the value rows: cells of 1250 twips, the operators between them.
 constexpr double kCellWidth = 1250;
-constexpr double kCellStep = 1450;
+constexpr double kCellStep = 1600;
 constexpr double kFirstCell = 200;
 constexpr double kRowHeight = 285;
 constexpr double kSheetLeft = 120;
@@ -83,7 +83,7 @@ class DesignBuilder {
   }
   void Operator(const char* sign, int column, double top, const char* name = "Label1") {
     const bool own = std::string_view(name) != "Label1";
-    Add("Label", "PicBox", name, own ? kNoIndex : signs_++, Cell(column) - 200, top, 190, kRowHeight, sign);
+    Add("Label", "PicBox", name, own ? kNoIndex : signs_++, Cell(column) - 340, top, 330, kRowHeight, sign);
   }
   void Unit(const char* unit, int column, double top) {
     Add("Label", "PicBox", "Sort", units_++, Cell(column) + 60, top, 1400, kRowHeight, unit);
@@ -195,7 +195,9 @@ std::vector<ControlDesign> BuildDesign() {
   d.Value("SpecEnergi", 4, y);
   d.Unit("[kWh/m²]", 5, y);
   y += kRowHeight;
-  d.Spec(15, kFirstCell, y, Cell(4) - kFirstCell, "Krav på specifik energianvändning enligt BBR", 7425, kRowHeight);
+  // Untranslated: the language's text of this row names the primary-energy number of the later
+  // versions, which these versions do not have.
+  d.Spec(15, kFirstCell, y, Cell(4) - kFirstCell, "Krav på specifik energianvändning enligt BBR", 0, kRowHeight);
   const double yEnergy = y;
   d.Value("SpecEnergi_Krav", 4, y);
   d.Unit("[kWh/m²]", 5, y);
