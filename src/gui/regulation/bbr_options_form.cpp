@@ -24,6 +24,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/ben_options_form.h"
+#include "gui/regulation/bbr_text13.h"
 #include "gui/regulation/bbr_text25.h"
 #include "gui/regulation/pe_faktor_form.h"
 #include "gui/results/result_window_ref.h"
@@ -265,6 +266,21 @@ void BBR_Options::Ok_Button_Click() {
       if (const auto& solar = runDriverLinks().SolarCellsRunAll) solar();
       // An open requirement sheet follows the settings: filled anew within its versions, closed
       // when the version leaves them (the other versions' sheets are not in the program yet).
+      // The sheet of the versions before 25 loads again within them and otherwise gives way to
+      // the sheet of the chosen version; a sheet of 25 to 28 gives way to it below 25.
+      if (BBRText13* older = BBRText13::Loaded()) {
+        const Integer version = RegulationCheck().Version;
+        if (version < 25) {
+          older->Form_Load();
+          older->raise();
+        } else {
+          older->close();
+          if (version <= 28) BBRText25::ShowModeless();
+        }
+      } else if (BBRText25* sheet = BBRText25::Loaded(); sheet != nullptr && RegulationCheck().Version < 25) {
+        sheet->close();
+        BBRText13::ShowModeless();
+      }
       if (BBRText25* sheet = BBRText25::Loaded()) {
         const Integer version = RegulationCheck().Version;
         if (version >= 25 && version <= 28) {

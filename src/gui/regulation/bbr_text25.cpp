@@ -1,6 +1,7 @@
 #include "gui/regulation/bbr_text25.h"
 
 #include "gui/regulation/bbr_krav_form.h"
+#include "gui/regulation/bbr_text13.h"
 #include "gui/regulation/bbr_options_form.h"
 
 #include <QEvent>
@@ -14,6 +15,7 @@
 #include "app/menu_command_logic.h"
 #include "app/menu_commands.h"
 #include "dialogs/regulation/requirement_sheet.h"
+#include "dialogs/regulation/specific_energy_sheet.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
@@ -185,8 +187,10 @@ void RegisterRegulationMenuCommands() {
   RegisterMenuCommand("MNUSpecEnergy", [] {
     if (SpecEnergyDialogName(RegulationCheck().Version) == kRequirementSheetFormName) {
       BBRText25::ShowModeless();
+    } else if (SpecEnergyDialogName(RegulationCheck().Version) == kSpecificEnergySheetFormName) {
+      BBRText13::ShowModeless();
     } else {
-      // The sheets of the versions before 25 and from 29 on are not part of the program yet.
+      // The sheet of the versions from 29 on is not part of the program yet.
       MsgBox(popt().Language().Strings(kSheetNotAvailableText), vbOKOnly + vbInformation);
     }
   });
