@@ -25,6 +25,7 @@
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/ben_options_form.h"
 #include "gui/regulation/bbr_text25.h"
+#include "gui/regulation/bbr_text29.h"
 #include "gui/regulation/pe_faktor_form.h"
 #include "gui/results/result_window_ref.h"
 #include "model/regulation/bbr_class.h"
@@ -263,17 +264,33 @@ void BBR_Options::Ok_Button_Click() {
       logic_.Ok_Click();
       if (auto* res = ResultWindow()) QMetaObject::invokeMethod(res, "BBR_Calc");
       if (const auto& solar = runDriverLinks().SolarCellsRunAll) solar();
-      // An open requirement sheet follows the settings: filled anew within its versions, closed
-      // when the version leaves them (the other versions' sheets are not in the program yet).
+      // An open result sheet follows the settings: filled anew within its versions; when the
+      // version leaves them it is closed and the sheet of the new version opens in its place
+      // (the sheet of the versions before 25 is not in the program yet).
+      const Integer version = RegulationCheck().Version;
+      const bool sheet25 = version >= 25 && version <= 28;
+      const bool sheet29 = version >= 29;
+      bool swapped = false;
       if (BBRText25* sheet = BBRText25::Loaded()) {
-        const Integer version = RegulationCheck().Version;
-        if (version >= 25 && version <= 28) {
+        if (sheet25) {
           sheet->FillData();
           sheet->raise();
         } else {
           sheet->close();
+          swapped = true;
         }
       }
+      if (BBRText29* sheet = BBRText29::Loaded()) {
+        if (sheet29) {
+          sheet->FillData();
+          sheet->raise();
+        } else {
+          sheet->close();
+          swapped = true;
+        }
+      }
+      if (swapped && sheet25) BBRText25::ShowModeless();
+      if (swapped && sheet29) BBRText29::ShowModeless();
     });
   }
   close();
