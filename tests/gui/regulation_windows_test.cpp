@@ -181,9 +181,10 @@ TEST_F(GuiRegulationWindows, MainWindowCommandOpensThePrimaryEnergySheetFromVers
   EXPECT_TRUE(form.Enabled("Command1"));
   EXPECT_EQ(form.Caption("VägtPE_FastEl"), "1.80");
   EXPECT_FALSE(form.Visible("Detalij_1"));
+  sheet->grab().save(Shots() + "/BBRText29.png");
   sheet->Show_Detalij_1();
   EXPECT_TRUE(form.Visible("Detalij_1"));
-  sheet->grab().save(Shots() + "/BBRText29.png");
+  sheet->grab().save(Shots() + "/BBRText29_detail.png");
   EXPECT_EQ(BBRText29::ShowModeless(), sheet.data());
 }
 

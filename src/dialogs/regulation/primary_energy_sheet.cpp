@@ -34,6 +34,8 @@ constexpr double kSheetLeft = 240, kSheetTop = 120, kSheetWidth = 9975, kSheetHe
 constexpr double kButtonsTop = 11520, kButtonHeight = 280;
 constexpr double kRow = 240;
 constexpr double kValueWidth = 1005;
+// The detail's values stop short of the sign after them.
+constexpr double kPanelValueWidth = 860;
 // Term columns of the sheet: a value of 1005 twips every 1560, the sign between them.
 constexpr double Column(int c) { return 240 + c * 1560; }
 
@@ -117,7 +119,7 @@ std::vector<ControlDesign> BuildDesign() {
   d.Value("Solfångare", 1, y);
   d.Unit(2, y, "[kWh/m²]");
   y += kRow + 60;
-  d.Label("Spec", 19, Column(2), y, 1560, "Vikt.fakt.*", 0, 3 * kRow);
+  d.Label("Spec", 19, Column(2), y, 2700, "Vikt.fakt.*", 0, 3 * kRow);
   d.Heading(14, 4, y, "PE Värme");
   y += 3 * kRow;
   d.Label("Spec", 28, Column(0), y, 1000, "Summa", 7415);
@@ -200,10 +202,10 @@ std::vector<ControlDesign> BuildDesign() {
   d.Value("SpecEnergi", 4, y);
   d.Unit(13, 5, y, "[kWh/m²]");
   y += kRow + 30;
-  d.Label("Spec", 15, 240, y, Column(4) - 300, "Krav på Primärenergital enligt BBR", 7425);
+  d.Label("Spec", 15, 240, y, Column(4) - 300, "Krav på Primärenergital enligt BBR", 7425, 2 * kRow);
   d.Value("SpecEnergi_Krav", 4, y);
   d.Unit(5, y, "[kWh/m²]");
-  y += kRow;
+  y += 2 * kRow;
   d.Label("GrundVärde_Energi", kNoIndex, 240, y, 9015, {});
   y += kRow;
   d.Label("TilläggEnergi_Flöde", kNoIndex, 240, y, 9015, {});
@@ -214,12 +216,12 @@ std::vector<ControlDesign> BuildDesign() {
   d.Value("UM_Ärvärde", 4, y);
   d.Unit(5, y, "[W/m²·°C]");
   y += kRow + 30;
-  d.Label("Spec", 16, 240, y, Column(4) - 300, "Krav på medel-u-värde enligt BBR");
+  d.Label("Spec", 16, 240, y, Column(4) - 300, "Krav på medel-u-värde enligt BBR", 0, 2 * kRow);
   d.Value("Um_Krav", 4, y);
   d.Unit(5, y, "[W/m²·°C]");
 
   // Installed electric power for heating.
-  y += 1.5 * kRow;
+  y += 2.5 * kRow;
   d.Label("Spec", 24, 240, y, 5000, "Max installerad eleffek för uppvärmning");
   d.Value("ElVärmeEffekt_Ärvärde", 4, y);
   d.Unit(5, y, "[kW]");
@@ -284,13 +286,13 @@ std::vector<ControlDesign> BuildDesign() {
       const double row = top + r * kRow;
       const int i = 4 * (k - 1) + r;
       if (r <= 3) panel("SpecH", 100 * k + r, 120, row, 1300, kUses[r - 1], kUseTexts[r - 1]);
-      panel("Pri1", i, 1440, row, kValueWidth, "0.0").Right();
-      panel("Pri2", i, 2640, row, kValueWidth, "0.0").Right();
-      panel("Pri3", i, 3840, row, kValueWidth, "0.0").Right();
-      if (r <= 2) panel("Pri4", i, 5040, row, kValueWidth, "0.0").Right();
-      panel("Pri5", i, 6240, row, kValueWidth, "0.0").Right();
-      panel("Pri6", i, 7440, row, kValueWidth, "0.0").Right();
-      panel("Pri7", i, 8520, row, kValueWidth, "0.0").Right();
+      panel("Pri1", i, 1440, row, kPanelValueWidth, "0.0").Right();
+      panel("Pri2", i, 2640, row, kPanelValueWidth, "0.0").Right();
+      panel("Pri3", i, 3840, row, kPanelValueWidth, "0.0").Right();
+      if (r <= 2) panel("Pri4", i, 5040, row, kPanelValueWidth, "0.0").Right();
+      panel("Pri5", i, 6240, row, kPanelValueWidth, "0.0").Right();
+      panel("Pri6", i, 7440, row, kPanelValueWidth, "0.0").Right();
+      panel("Pri7", i, 8520, row, kPanelValueWidth, "0.0").Right();
       if (r == 1) {
         panel("Dic", 1000 * k + 1, 2460, row, 180, "-");
         panel("Dic", 1000 * k + 2, 3660, row, 180, "=");
