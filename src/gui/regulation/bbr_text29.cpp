@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QHash>
-#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <exception>
@@ -70,7 +70,11 @@ void BBRText29::Build() {
 
   // The detail opens while the mouse is over the weighted heating and closes over the sheet.
   weightedHeating_ = sheet_->findChild<QWidget*>(QStringLiteral("Värmeenergi"));
-  for (QWidget* w : {weightedHeating_, static_cast<QWidget*>(weightedHeating_->findChild<QLabel*>()), sheet_}) {
+  for (QWidget* w : {sheet_, weightedHeating_}) {
+    w->setMouseTracking(true);
+    w->installEventFilter(this);
+  }
+  for (QWidget* w : weightedHeating_->findChildren<QWidget*>()) {
     w->setMouseTracking(true);
     w->installEventFilter(this);
   }
@@ -136,11 +140,14 @@ bool BBRText29::event(QEvent* e) {
 }
 
 bool BBRText29::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
-    if (watched == sheet_) {
-      Run([this] { BBRText29_Hide_Detalij_1(*form_); });
-    } else {
+  // The weighted heating opens the detail, the rest of the sheet closes it.
+  if (e->type() == QEvent::MouseMove && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    QWidget* under = w == sheet_ ? sheet_->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()) : w;
+    if (under != nullptr && (under == weightedHeating_ || weightedHeating_->isAncestorOf(under))) {
       Run([this] { Show_Detalij_1(); });
+    } else {
+      Run([this] { BBRText29_Hide_Detalij_1(*form_); });
     }
   }
   return QDialog::eventFilter(watched, e);
