@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "common/runtime/locale_signs.h"
@@ -19,6 +20,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/sheet_regulation_version.h"
+#include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -315,13 +317,60 @@ TEST_F(HeatingDetailPanel, UsesTheChecksGeographicFactor) {
 TEST_F(HeatingDetailPanel, SecondFuelShowsTheSecondBlockAndNoAreaShowsDashes) {
   supply.SetUnit(2, std::make_shared<PrimärEnergiUnits>());
   supply.Unit(2).Fuel.Name = "El";
-  supply.UnitNr = 2;
+  // A fuel already collected counts once.
+  supply.SetUnit(3, std::make_shared<PrimärEnergiUnits>());
+  supply.Unit(3).Fuel.Name = "Fjärrvärme";
+  supply.UnitNr = 3;
   Bv().Bv_Totalyta = 0;
   BBRText29_Show_Detalij_1(sheet);
   EXPECT_TRUE(sheet.Visible(ControlId("Pri1", 5)));
   EXPECT_FALSE(sheet.Visible(ControlId("Pri1", 9)));
   EXPECT_EQ(Caption({"Pri1", 1}), "-");
   EXPECT_EQ(Caption({"Pri7", 4}), "-");
+}
+
+}  // namespace
+}  // namespace qn7
+
+namespace qn7 {
+namespace {
+
+// A co-run's combined zone carries no weighting factors of heating and cooling: they show "-",
+// the rest of the sheet comes from the zone.
+struct ZoneOf29 {
+  Single Primärenergifaktor_Ort = 1.2f;
+  Single Byggnadens_primärenergital = 70;
+  Single SpecifikEnergi_Max = 75;
+  void Calc() {}
+  std::string VersionsNamn() { return "SVERIGE BBR 30(2021)"; }
+  std::string ByggnadsNamnet() { return "Lokal"; }
+};
+
+TEST_F(PrimaryEnergySheet, ZoneWithoutWeightingFactorsShowsDashes) {
+  ZoneOf29 zone;
+  SheetSourceOf<ZoneOf29> source(zone);
+  FillPrimaryEnergySheet(sheet, source);
+  EXPECT_EQ(Caption("HEADER"), "Redovisning av Primärenergital enligt BBR 30(2021)");
+  EXPECT_EQ(Caption({"Spec", 19}), "sammanvägt korrektion\rVikt.vägt = -\rFgeo = 1.20");
+  EXPECT_EQ(Caption("VägtPE_Värme"), "-");
+  EXPECT_EQ(Caption("VägtPE_Kyla"), "-");
+  EXPECT_EQ(Caption("VägtPE_FastEl"), "-");
+  EXPECT_EQ(Caption("SpecEnergi"), "70.00");
+  EXPECT_EQ(Caption({"Spec", 15}), "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än");
+  EXPECT_EQ(Caption("Um_Krav"), "-");
+}
+
+TEST(PrimaryEnergySheetTexts, EveryTranslatedCaptionHasASwedishAndAnEnglishLine) {
+  const std::set<int> swedish = test::ShippedTextNumbers("svenska.cod");
+  const std::set<int> english = test::ShippedTextNumbers("english.cod");
+  int translated = 0;
+  for (const res::ControlDesign& c : PrimaryEnergySheetDesign()) {
+    if (c.textNumber == 0) continue;
+    ++translated;
+    EXPECT_TRUE(swedish.contains(c.textNumber)) << c.name << " " << c.textNumber;
+    EXPECT_TRUE(english.contains(c.textNumber)) << c.name << " " << c.textNumber;
+  }
+  EXPECT_GT(translated, 20);
 }
 
 }  // namespace
