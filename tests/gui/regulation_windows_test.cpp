@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -18,10 +19,13 @@
 #include "common/runtime/locale_signs.h"
 #include "common/runtime/runtime_error.h"
 #include "dialogs/regulation/calculation_basis.h"
+#include "dialogs/regulation/primary_energy_sheet.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "gui/common/window_placement.h"
 #include "gui/platform/window_registry.h"
+#include "gui/regulation/bbr_text13.h"
 #include "gui/regulation/bbr_text25.h"
+#include "gui/regulation/bbr_text29.h"
 #include "gui/regulation/ber_underlag_form.h"
 #include "model/climate/climate_class.h"
 #include "model/regulation/bbr_class.h"
@@ -65,7 +69,9 @@ class GuiRegulationWindows : public test::StateTest {
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       const QString name = w->objectName();
-      if (name == kRequirementSheetFormName || name == kCalculationBasisFormName) delete w;
+      if (name == kRequirementSheetFormName || name == kPrimaryEnergySheetFormName ||
+          name == kCalculationBasisFormName)
+        delete w;
     }
     RegisterMenuCommand("MNUSpecEnergy", nullptr);
     versions.reset();
@@ -129,17 +135,60 @@ TEST_F(GuiRegulationWindows, SheetOpensWithTheChecksValuesAndVerdicts) {
   EXPECT_TRUE(sheet.isNull());
 }
 
-TEST_F(GuiRegulationWindows, MainWindowCommandOpensTheSheetForVersions25To28Only) {
+TEST_F(GuiRegulationWindows, MainWindowCommandOpensTheSheetOfTheVersionsRange) {
   RegisterRegulationMenuCommands();
-  RegulationCheck().Version = 29;
+  RegulationCheck().Version = 24;
   EXPECT_TRUE(RunMenuCommand("MNUSpecEnergy"));
+  ASSERT_NE(BBRText13::Loaded(), nullptr);
   EXPECT_EQ(BBRText25::Loaded(), nullptr);
-  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(BBRText29::Loaded(), nullptr);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  BBRText13::Loaded()->close();
   RegulationCheck().Version = 25;
   EXPECT_TRUE(RunMenuCommand("MNUSpecEnergy"));
   ASSERT_NE(BBRText25::Loaded(), nullptr);
   EXPECT_TRUE(BBRText25::Loaded()->isVisible());
   EXPECT_EQ(BBRText25::Loaded()->form().Caption("HEADER"), "Redovisning av Primärenergital enligt BBR 25(2017)");
+}
+
+// From version 29 the command opens the primary-energy sheet, filled with the check's values and
+// verdicts; the mouse over the weighted heating opens the heating detail over it.
+TEST_F(GuiRegulationWindows, MainWindowCommandOpensThePrimaryEnergySheetFromVersion29) {
+  test::SheetRegulationVersion version;
+  version.energyLimit = 90;
+  version.powerLimit = 9999;
+  version.meanULimit = 0.4f;
+  version.primaryEnergyNumber = 95.5f;
+  version.installedPower = 3;
+  version.meanU = 0.3f;
+  version.namedWeights.emplace(std::map<std::string, Single>{{"El", 1.8f}, {"Fjärrvärme", 0.7f}});
+  versions.reset();
+  versions.emplace(version);
+  RegisterRegulationMenuCommands();
+  RegulationCheck().Version = 29;
+  EXPECT_TRUE(RunMenuCommand("MNUSpecEnergy"));
+  EXPECT_EQ(BBRText25::Loaded(), nullptr);
+  QPointer<BBRText29> sheet = BBRText29::Loaded();
+  ASSERT_FALSE(sheet.isNull());
+  EXPECT_TRUE(sheet->isVisible());
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.Prompts().empty() ? std::string() : boxes.Prompts().front());
+  QtFormAccess& form = sheet->form();
+  EXPECT_EQ(form.Caption("HEADER"), "Redovisning av Primärenergital enligt BBR 29(2020)");
+  EXPECT_EQ(form.Caption("SpecEnergi"), "95.50");
+  EXPECT_EQ(form.Caption("SpecEnergi_Krav"), "90.00");
+  EXPECT_EQ(form.Caption(ControlId("Spec", 15)),
+            "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än");
+  EXPECT_EQ(form.Caption("ElVärmeEffekt_Krav"), "-");
+  EXPECT_EQ(form.Caption(ControlId("Spec", 16)), "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än");
+  EXPECT_FALSE(form.Enabled("CmdPrint"));
+  EXPECT_TRUE(form.Enabled("Command1"));
+  EXPECT_EQ(form.Caption("VägtPE_FastEl"), "1.80");
+  EXPECT_FALSE(form.Visible("Detalij_1"));
+  sheet->grab().save(Shots() + "/BBRText29.png");
+  sheet->Show_Detalij_1();
+  EXPECT_TRUE(form.Visible("Detalij_1"));
+  sheet->grab().save(Shots() + "/BBRText29_detail.png");
+  EXPECT_EQ(BBRText29::ShowModeless(), sheet.data());
 }
 
 // While the co-run window is open the sheet shows the co-run's zone. A fill that fails says so

@@ -44,6 +44,13 @@ class SheetRegulationVersion : public BBRVersionData {
     const auto it = weights->find(n);
     return it != weights->end() ? it->second : 0.0f;
   }
+  // Weighting factors per carrier name, as the versions from 29 on have; absent: none (error 438).
+  std::optional<std::map<std::string, Single>> namedWeights;
+  Single Viktningsfaktor(const std::string& name) override {
+    if (!namedWeights) return BBRVersionData::Viktningsfaktor(name);
+    const auto it = namedWeights->find(name);
+    return it != namedWeights->end() ? it->second : 999.0f;
+  }
   Single U_medel(Integer, Integer) override { return meanULimit; }
   void Calc() override {
     ++calcs;

@@ -291,20 +291,12 @@ std::string Factor(const RequirementSheetValues::Number& marker, const Requireme
 
 bool Positive(const RequirementSheetValues::Number& value) { return value && *value > 0.0f; }
 
-void SetLine(FormAccess& sheet, const char* name, const std::string& text, std::int32_t color) {
+void SetLine(FormAccess& sheet, const ControlId& name, const std::string& text, std::int32_t color) {
   sheet.SetCaption(name, text);
   FormLayout& look = LayoutOf(sheet);
   look.SetForeColor(name, color);
   look.SetFontBold(name, false);
 }
-
-struct RequirementRow {
-  const char* limitLabel;
-  const char* verdictLine;
-  const char* noRequirement;  // nullptr: the row's verdict line for a limit of 9999 is its met line
-  const char* met;
-  const char* notMet;
-};
 
 // Shows the limit and the verdict of one requirement; true when the texts that explain the
 // limit belong under it (a limit that is a requirement).
@@ -356,6 +348,23 @@ bool PlainHostCharacter(char c) {
 }
 
 }  // namespace sheet25
+
+std::string SheetNumber(const RequirementSheetValues::Number& value, std::string_view pattern) {
+  return sheet25::Shown(value, pattern);
+}
+
+void SetSheetLine(FormAccess& sheet, const ControlId& label, const std::string& text, std::int32_t color) {
+  sheet25::SetLine(sheet, label, text, color);
+}
+
+bool ShowSheetRequirement(FormAccess& sheet, const RequirementRow& row, const RequirementSheetValues::Number& actual,
+                          const RequirementSheetValues::Number& limit) {
+  return sheet25::ShowRequirement(sheet, row, actual, limit);
+}
+
+void ShowSheetCommand(FormAccess& sheet, const char* button, bool available) {
+  sheet25::ShowAvailability(sheet, button, available);
+}
 
 RequirementSheetLinks& requirementSheetLinks() {
   static RequirementSheetLinks links;

@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/runtime/types.h"
 #include "dialogs/regulation/requirement_sheet_source.h"
+#include "platform/form_access.h"
 #include "results/window/result_window_controls.h"
 
 namespace qn7 {
@@ -85,6 +87,27 @@ void UpdateRequirementSheetCommands(FormAccess& sheet);
 std::string RegulationInfoAddress();
 inline constexpr char kRegulationInfoPath[] = "/sv/lag--ratt/forfattningssamling/gallande/bbr---bfs-20116/";
 inline constexpr char kRegulationInfoDefaultHost[] = "www.boverket.se";
+
+// ---- Pieces the primary-energy sheet of the versions from 29 on shares ------------------------
+// One requirement's limit label and verdict line with the line's three texts.
+struct RequirementRow {
+  ControlId limitLabel;
+  ControlId verdictLine;
+  const char* noRequirement;  // nullptr: the row's verdict line for a limit of 9999 is its met line
+  const char* met;
+  const char* notMet;
+};
+// A value as "0.00" (or the pattern), "-" when the data object lacks it.
+std::string SheetNumber(const RequirementSheetValues::Number& value, std::string_view pattern = "0.00");
+// A caption in the colour, not bold.
+void SetSheetLine(FormAccess& sheet, const ControlId& label, const std::string& text, std::int32_t color);
+// Shows the limit and the verdict of one requirement by the program's verdict rule (met black,
+// not met red; 9999 and a negative marker "-"); true when the texts explaining the limit belong
+// under it.
+bool ShowSheetRequirement(FormAccess& sheet, const RequirementRow& row, const RequirementSheetValues::Number& actual,
+                          const RequirementSheetValues::Number& limit);
+// A button enabled, or disabled with the "not yet available" tool tip.
+void ShowSheetCommand(FormAccess& sheet, const char* button, bool available);
 
 // Language texts of the sheet.
 inline constexpr Integer kSheetPrintTitleText = 7450;

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "common/runtime/runtime_error.h"
 #include "common/runtime/types.h"
 #include "model/regulation/bbr_version_data.h"
 
@@ -28,6 +29,13 @@ struct RequirementSheetValues {
   Number Primärenergifaktor_Kyla_Disp;
   // The version object's factor of electricity.
   Number Primärenergifaktor_El;
+  // The weighting factors of the versions from 29 on; a co-run's zone lacks those of heating and
+  // cooling, and a version without weighting lacks that of electricity.
+  Number Viktningsfaktor_Värme_PE;   // heat use 0
+  Number Viktningsfaktor_Värme_TOT;  // heat use 0
+  Number Viktningsfaktor_Kyla;
+  Number Viktningsfaktor_Kyla_Disp;
+  Number Viktningsfaktor_El;
 
   Number Värme_Radiator_ÄrVärde;
   Number Värme_Ventilation_ÄrVärde;
@@ -125,8 +133,19 @@ RequirementSheetValues ReadRequirementSheetValues(Object& o) {
   v.Primärenergifaktor_Kyla = QN7_SHEET_NUMBER(o, Primärenergifaktor_Kyla);
   v.Primärenergifaktor_Kyla_Disp = QN7_SHEET_NUMBER(o, Primärenergifaktor_Kyla_Disp);
   if constexpr (requires { o.VERSIONSDATA(); }) {
-    if (auto* version = o.VERSIONSDATA()) v.Primärenergifaktor_El = version->Primärenergifaktor("El");
+    if (auto* version = o.VERSIONSDATA()) {
+      v.Primärenergifaktor_El = version->Primärenergifaktor("El");
+      try {
+        v.Viktningsfaktor_El = version->Viktningsfaktor("El");
+      } catch (const RuntimeError&) {
+        // A version before 29 has no weighting factors.
+      }
+    }
   }
+  v.Viktningsfaktor_Värme_PE = QN7_SHEET_NUMBER(o, Viktningsfaktor_Värme_PE);
+  v.Viktningsfaktor_Värme_TOT = QN7_SHEET_NUMBER(o, Viktningsfaktor_Värme_TOT);
+  v.Viktningsfaktor_Kyla = QN7_SHEET_NUMBER(o, Viktningsfaktor_Kyla);
+  v.Viktningsfaktor_Kyla_Disp = QN7_SHEET_NUMBER(o, Viktningsfaktor_Kyla_Disp);
 
   v.Värme_Radiator_ÄrVärde = QN7_SHEET_NUMBER(o, Värme_Radiator_ÄrVärde);
   v.Värme_Ventilation_ÄrVärde = QN7_SHEET_NUMBER(o, Värme_Ventilation_ÄrVärde);

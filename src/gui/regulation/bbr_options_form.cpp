@@ -26,6 +26,7 @@
 #include "gui/regulation/ben_options_form.h"
 #include "gui/regulation/bbr_text13.h"
 #include "gui/regulation/bbr_text25.h"
+#include "gui/regulation/bbr_text29.h"
 #include "gui/regulation/pe_faktor_form.h"
 #include "gui/results/result_window_ref.h"
 #include "model/regulation/bbr_class.h"
@@ -264,32 +265,44 @@ void BBR_Options::Ok_Button_Click() {
       logic_.Ok_Click();
       if (auto* res = ResultWindow()) QMetaObject::invokeMethod(res, "BBR_Calc");
       if (const auto& solar = runDriverLinks().SolarCellsRunAll) solar();
-      // An open requirement sheet follows the settings: filled anew within its versions, closed
-      // when the version leaves them (the other versions' sheets are not in the program yet).
-      // The sheet of the versions before 25 loads again within them and otherwise gives way to
-      // the sheet of the chosen version; a sheet of 25 to 28 gives way to it below 25.
-      if (BBRText13* older = BBRText13::Loaded()) {
-        const Integer version = RegulationCheck().Version;
-        if (version < 25) {
-          older->Form_Load();
-          older->raise();
+      // An open result sheet follows the settings: filled anew within its versions (the sheet of
+      // the versions before 25 loads again); when the version leaves them it is closed and the
+      // sheet of the new version opens in its place.
+      const Integer version = RegulationCheck().Version;
+      const bool sheet13 = version < 25;
+      const bool sheet25 = version >= 25 && version <= 28;
+      const bool sheet29 = version >= 29;
+      bool swapped = false;
+      if (BBRText13* sheet = BBRText13::Loaded()) {
+        if (sheet13) {
+          sheet->Form_Load();
+          sheet->raise();
         } else {
-          older->close();
-          if (version <= 28) BBRText25::ShowModeless();
+          sheet->close();
+          swapped = true;
         }
-      } else if (BBRText25* sheet = BBRText25::Loaded(); sheet != nullptr && RegulationCheck().Version < 25) {
-        sheet->close();
-        BBRText13::ShowModeless();
       }
       if (BBRText25* sheet = BBRText25::Loaded()) {
-        const Integer version = RegulationCheck().Version;
-        if (version >= 25 && version <= 28) {
+        if (sheet25) {
           sheet->FillData();
           sheet->raise();
         } else {
           sheet->close();
+          swapped = true;
         }
       }
+      if (BBRText29* sheet = BBRText29::Loaded()) {
+        if (sheet29) {
+          sheet->FillData();
+          sheet->raise();
+        } else {
+          sheet->close();
+          swapped = true;
+        }
+      }
+      if (swapped && sheet13) BBRText13::ShowModeless();
+      if (swapped && sheet25) BBRText25::ShowModeless();
+      if (swapped && sheet29) BBRText29::ShowModeless();
     });
   }
   close();

@@ -3,6 +3,7 @@
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_text13.h"
 #include "gui/regulation/bbr_options_form.h"
+#include "gui/regulation/bbr_text29.h"
 
 #include <QEvent>
 #include <QHash>
@@ -14,6 +15,7 @@
 
 #include "app/menu_command_logic.h"
 #include "app/menu_commands.h"
+#include "dialogs/regulation/primary_energy_sheet.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "dialogs/regulation/specific_energy_sheet.h"
 #include "gui/app/main_window_ref.h"
@@ -30,9 +32,7 @@
 
 namespace qn7::gui {
 
-namespace bbr_text25 {
-
-QWidget* MakeControl(const res::ControlDesign& c, QWidget* parent) {
+QWidget* MakeSheetControl(const res::ControlDesign& c, QWidget* parent) {
   QWidget* w = nullptr;
   const QString caption = QString::fromStdString(c.caption);
   if (c.kind == "Label") {
@@ -59,8 +59,6 @@ QWidget* MakeControl(const res::ControlDesign& c, QWidget* parent) {
   PlaceTwips(w, c.left, c.top, c.width, c.height);
   return w;
 }
-
-}  // namespace bbr_text25
 
 SheetLabel::SheetLabel(const QString& text, QWidget* parent) : QWidget(parent), shown_(new QLabel(this)) {
   setProperty("Kind", QStringLiteral("Label"));
@@ -111,7 +109,7 @@ void BBRText25::Build() {
   for (const res::ControlDesign& c : RequirementSheetDesign()) {
     QWidget* parent =
         c.parent.empty() ? this : containers.value(QString::fromLatin1(c.parent.data(), c.parent.size()), this);
-    QWidget* w = bbr_text25::MakeControl(c, parent);
+    QWidget* w = MakeSheetControl(c, parent);
     if (c.kind == "PictureBox") containers.insert(w->objectName(), w);
   }
   findChild<QWidget*>(QStringLiteral("BBRKrav"))->raise();
@@ -185,13 +183,13 @@ void RegisterRegulationMenuCommands() {
   requirementSheetLinks().ShowOptions = [] { BBR_Options::ShowModeless(); };
   requirementSheetLinks().ShowRequirementList = [] { BBR_Krav_Form::ShowModeless(); };
   RegisterMenuCommand("MNUSpecEnergy", [] {
-    if (SpecEnergyDialogName(RegulationCheck().Version) == kRequirementSheetFormName) {
+    const std::string_view sheet = SpecEnergyDialogName(RegulationCheck().Version);
+    if (sheet == kRequirementSheetFormName) {
       BBRText25::ShowModeless();
-    } else if (SpecEnergyDialogName(RegulationCheck().Version) == kSpecificEnergySheetFormName) {
+    } else if (sheet == kSpecificEnergySheetFormName) {
       BBRText13::ShowModeless();
     } else {
-      // The sheet of the versions from 29 on is not part of the program yet.
-      MsgBox(popt().Language().Strings(kSheetNotAvailableText), vbOKOnly + vbInformation);
+      BBRText29::ShowModeless();
     }
   });
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "gui/platform/qt_form_access.h"
+#include "results/window/result_window_controls.h"
 
 namespace qn7 {
 class RequirementSheetSource;
@@ -31,6 +32,10 @@ class SheetLabel : public QWidget {
   QString text_;
   class QLabel* shown_;
 };
+
+// Makes one designed control of a result sheet (labels as SheetLabel, buttons, the scroll bar,
+// white picture boxes), named and placed for the form access.
+QWidget* MakeSheetControl(const res::ControlDesign& c, QWidget* parent);
 
 class BBRText25 : public QDialog {
   Q_OBJECT

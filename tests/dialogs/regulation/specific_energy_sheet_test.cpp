@@ -22,8 +22,8 @@
 namespace qn7 {
 namespace {
 
-constexpr std::int32_t kRed = 0x0000FF;
-constexpr std::int32_t kBlack = 0;
+constexpr std::int32_t kOlderSheetRed = 0x0000FF;
+constexpr std::int32_t kOlderSheetBlack = 0;
 
 class SpecificEnergySheet : public test::StateTest {
  protected:
@@ -64,20 +64,20 @@ TEST_F(SpecificEnergySheet, ApprovalLinesFollowTheOneVerdictRule) {
     bool bold;
   };
   const Case cases[] = {
-      {kEnergy, 80.0f, 90.0f, "90.00", "Godkänd energianvändning", kBlack, false},
+      {kEnergy, 80.0f, 90.0f, "90.00", "Godkänd energianvändning", kOlderSheetBlack, false},
       // Equal to the limit meets it (the lines used to fail here).
-      {kEnergy, 90.0f, 90.0f, "90.00", "Godkänd energianvändning", kBlack, false},
-      {kEnergy, 90.5f, 90.0f, "90.00", "EJ godkänd energianvändning", kRed, true},
-      {kEnergy, 500.0f, 9999.0f, "-", "Inget krav", kBlack, false},
-      {kEnergy, 50.0f, -999.0f, "-", "-", kBlack, false},
-      {kMeanU, 0.4f, 0.4f, "0.40", "Godkänt medel-u-värde", kBlack, false},
-      {kMeanU, 0.41f, 0.4f, "0.40", "EJ godkänt medel-u-värde", kRed, true},
-      {kMeanU, 0.3f, 9999.0f, "-", "Inget krav", kBlack, false},
-      {kMeanU, 0.3f, -1.0f, "-", "-", kBlack, false},
-      {kPower, 4.5f, 4.5f, "4.50", "Godkänt värde på installerad eleffekt för uppvärmning", kBlack, false},
-      {kPower, 5.0f, 4.5f, "4.50", "EJ godkänt värde på installerad eleffekt för uppvärmning", kRed, true},
-      {kPower, 12.0f, 9999.0f, "-", "Inget krav", kBlack, false},
-      {kPower, 12.0f, -999.0f, "-", "-", kBlack, false},
+      {kEnergy, 90.0f, 90.0f, "90.00", "Godkänd energianvändning", kOlderSheetBlack, false},
+      {kEnergy, 90.5f, 90.0f, "90.00", "EJ godkänd energianvändning", kOlderSheetRed, true},
+      {kEnergy, 500.0f, 9999.0f, "-", "Inget krav", kOlderSheetBlack, false},
+      {kEnergy, 50.0f, -999.0f, "-", "-", kOlderSheetBlack, false},
+      {kMeanU, 0.4f, 0.4f, "0.40", "Godkänt medel-u-värde", kOlderSheetBlack, false},
+      {kMeanU, 0.41f, 0.4f, "0.40", "EJ godkänt medel-u-värde", kOlderSheetRed, true},
+      {kMeanU, 0.3f, 9999.0f, "-", "Inget krav", kOlderSheetBlack, false},
+      {kMeanU, 0.3f, -1.0f, "-", "-", kOlderSheetBlack, false},
+      {kPower, 4.5f, 4.5f, "4.50", "Godkänt värde på installerad eleffekt för uppvärmning", kOlderSheetBlack, false},
+      {kPower, 5.0f, 4.5f, "4.50", "EJ godkänt värde på installerad eleffekt för uppvärmning", kOlderSheetRed, true},
+      {kPower, 12.0f, 9999.0f, "-", "Inget krav", kOlderSheetBlack, false},
+      {kPower, 12.0f, -999.0f, "-", "-", kOlderSheetBlack, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "row " << c.row << ", " << c.actual << " against " << c.limit);
