@@ -14,7 +14,7 @@
 #include "app/menu_commands.h"
 #include "common/runtime/locale_signs.h"
 #include "dialogs/regulation/requirement_sheet.h"
-#include "dialogs/regulation/specific_energy_sheet.h"
+#include "dialogs/regulation/energy_use_sheet.h"
 #include "gui/regulation/bbr_options_form.h"
 #include "gui/regulation/bbr_text13.h"
 #include "gui/regulation/bbr_text25.h"
@@ -90,7 +90,7 @@ TEST_F(GuiOlderRegulationSheet, MainWindowCommandOpensItForVersion22WithTheCheck
   EXPECT_EQ(form.Caption("SEC_HEADER"), "Flerbostadshus i zon 3. Klimatdata för Luleå");
   EXPECT_EQ(form.Caption("SpecEnergi_Krav"), "110.00");
   // Translated, but the requirement row keeps naming specific energy use.
-  EXPECT_EQ(form.Caption(ControlId("Spec", 15)), "Krav på specifik energianvändning enligt BBR");
+  EXPECT_EQ(form.Caption(ControlId("SheetText", 15)), "Krav på specifik energianvändning enligt BBR");
   EXPECT_EQ(form.Caption("ok"), popt().Language().Strings(286));
   EXPECT_EQ(form.Caption("UM_Ärvärde"), "0.55");
   EXPECT_EQ(form.Caption("Um_Krav"), "0.50");

@@ -176,10 +176,10 @@ TEST_F(GuiRegulationWindows, MainWindowCommandOpensThePrimaryEnergySheetFromVers
   EXPECT_EQ(form.Caption("HEADER"), "Redovisning av Primärenergital enligt BBR 29(2020)");
   EXPECT_EQ(form.Caption("SpecEnergi"), "95.50");
   EXPECT_EQ(form.Caption("SpecEnergi_Krav"), "90.00");
-  EXPECT_EQ(form.Caption(ControlId("Spec", 15)),
+  EXPECT_EQ(form.Caption(ControlId("SheetText", 15)),
             "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än");
   EXPECT_EQ(form.Caption("ElVärmeEffekt_Krav"), "-");
-  EXPECT_EQ(form.Caption(ControlId("Spec", 16)), "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än");
+  EXPECT_EQ(form.Caption(ControlId("SheetText", 16)), "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än");
   EXPECT_FALSE(form.Enabled("CmdPrint"));
   EXPECT_TRUE(form.Enabled("Command1"));
   EXPECT_EQ(form.Caption("VägtPE_FastEl"), "1.80");

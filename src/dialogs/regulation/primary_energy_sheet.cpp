@@ -39,26 +39,8 @@ constexpr double kPanelValueWidth = 860;
 // Term columns of the sheet: a value of 1005 twips every 1560, the sign between them.
 constexpr double Column(int c) { return 240 + c * 1560; }
 
-class Builder {
+class Builder : public SheetDesignBuilder {
  public:
-  std::vector<ControlDesign> controls;
-
-  ControlDesign& Add(std::string_view kind, std::string_view parent, std::string name, int index, double left,
-                     double top, double width, double height, std::string caption, int textNumber = 0) {
-    ControlDesign c;
-    c.kind = kind;
-    c.parent = parent;
-    c.name = std::move(name);
-    c.index = index;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = std::move(caption);
-    c.textNumber = textNumber;
-    controls.push_back(std::move(c));
-    return controls.back();
-  }
   ControlDesign& Label(std::string name, int index, double left, double top, double width, std::string caption,
                        int textNumber = 0, double height = kRow) {
     return Add("Label", "PicBox", std::move(name), index, left, top, width, height, std::move(caption), textNumber);
@@ -69,9 +51,9 @@ class Builder {
   }
   // The sign written before a term column.
   void Sign(const char* sign, int column, double top) { Label("Label1", label1_++, Column(column) - 420, top, 360, sign); }
-  // A column heading `Spec`(index), two rows high.
+  // A column heading `SheetText`(index), two rows high.
   void Heading(int index, int column, double top, std::string caption, int textNumber = 0) {
-    Label("Spec", index, Column(column), top, 1450, std::move(caption), textNumber, 2 * kRow);
+    Label("SheetText", index, Column(column), top, 1450, std::move(caption), textNumber, 2 * kRow);
   }
   void Unit(int index, int column, double top, const char* unit) { Label("Sort", index, Column(column), top, 1200, unit); }
   void Unit(int column, double top, const char* unit) { Unit(sort_++, column, top, unit); }
@@ -115,14 +97,14 @@ std::vector<ControlDesign> BuildDesign() {
   d.Sign("-", 3, y);
   d.Value("SolcellerVärme", 3, y);
   y += kRow + 60;
-  d.Label("Spec", 34, Column(0), y, 2400, "Solfångare producerar");
+  d.Label("SheetText", 34, Column(0), y, 2400, "Solfångare producerar");
   d.Value("Solfångare", 1, y);
   d.Unit(2, y, "[kWh/m²]");
   y += kRow + 60;
-  d.Label("Spec", 19, Column(2), y, 2700, "Vikt.fakt.*", 0, 3 * kRow);
+  d.Label("SheetText", 19, Column(2), y, 2700, "Vikt.fakt.*", 0, 3 * kRow);
   d.Heading(14, 4, y, "PE Värme");
   y += 3 * kRow;
-  d.Label("Spec", 28, Column(0), y, 1000, "Summa", 7415);
+  d.Label("SheetText", 28, Column(0), y, 1000, "Summa", 7415);
   d.Sign("=", 1, y);
   d.Value("SummaVärmenergi", 1, y);
   d.Sign("*", 2, y);
@@ -155,7 +137,7 @@ std::vector<ControlDesign> BuildDesign() {
   d.Heading(30, 2, y, "Vikt.fakt.*");
   d.Heading(18, 4, y, "PE Kyla");
   y += 2 * kRow;
-  d.Label("Spec", 31, Column(0), y, 1000, "Summa", 7415);
+  d.Label("SheetText", 31, Column(0), y, 1000, "Summa", 7415);
   d.Sign("=", 1, y);
   d.Value("SummaKylenergi", 1, y);
   d.Sign("*", 2, y);
@@ -187,7 +169,7 @@ std::vector<ControlDesign> BuildDesign() {
   d.Heading(32, 2, y, "Vikt.fakt.el");
   d.Heading(6, 4, y, "PE FastighEl");
   y += 2 * kRow;
-  d.Label("Spec", 33, Column(0), y, 1000, "Summa", 7415);
+  d.Label("SheetText", 33, Column(0), y, 1000, "Summa", 7415);
   d.Sign("=", 1, y);
   d.Value("SummaFastEl", 1, y);
   d.Sign("*", 2, y);
@@ -202,7 +184,7 @@ std::vector<ControlDesign> BuildDesign() {
   d.Value("SpecEnergi", 4, y);
   d.Unit(13, 5, y, "[kWh/m²]");
   y += kRow + 30;
-  d.Label("Spec", 15, 240, y, Column(4) - 300, "Krav på Primärenergital enligt BBR", 7425, 2 * kRow);
+  d.Label("SheetText", 15, 240, y, Column(4) - 300, "Krav på Primärenergital enligt BBR", 7425, 2 * kRow);
   d.Value("SpecEnergi_Krav", 4, y);
   d.Unit(5, y, "[kWh/m²]");
   y += 2 * kRow;
@@ -212,21 +194,21 @@ std::vector<ControlDesign> BuildDesign() {
 
   // Mean U-value.
   y += 1.5 * kRow;
-  d.Label("Spec", 20, 240, y, 5000, "Medel-U-värde");
+  d.Label("SheetText", 20, 240, y, 5000, "Medel-U-värde");
   d.Value("UM_Ärvärde", 4, y);
   d.Unit(5, y, "[W/m²·°C]");
   y += kRow + 30;
-  d.Label("Spec", 16, 240, y, Column(4) - 300, "Krav på medel-u-värde enligt BBR", 0, 2 * kRow);
+  d.Label("SheetText", 16, 240, y, Column(4) - 300, "Krav på medel-u-värde enligt BBR", 0, 2 * kRow);
   d.Value("Um_Krav", 4, y);
   d.Unit(5, y, "[W/m²·°C]");
 
   // Installed electric power for heating.
   y += 2.5 * kRow;
-  d.Label("Spec", 24, 240, y, 5000, "Max installerad eleffek för uppvärmning");
+  d.Label("SheetText", 24, 240, y, 5000, "Max installerad eleffek för uppvärmning");
   d.Value("ElVärmeEffekt_Ärvärde", 4, y);
   d.Unit(5, y, "[kW]");
   y += kRow + 30;
-  d.Label("Spec", 21, 240, y, Column(4) - 300, "Krav på max installerad eleffekt för värme enligt BBR", 0,
+  d.Label("SheetText", 21, 240, y, Column(4) - 300, "Krav på max installerad eleffekt för värme enligt BBR", 0,
           2 * kRow);
   d.Value("ElVärmeEffekt_Krav", 4, y);
   d.Unit(5, y, "[kW]");
@@ -317,7 +299,7 @@ std::string Factor(const RequirementSheetValues::Number& value) {
 
 bool Positive(const RequirementSheetValues::Number& value) { return value && *value > 0.0f; }
 
-ControlId Spec(int index) { return {"Spec", index}; }
+ControlId SheetText(int index) { return {"SheetText", index}; }
 
 // Every control of block k of the heating detail, as its panel shows or hides it.
 std::vector<ControlId> BlockControls(int k) {
@@ -342,22 +324,7 @@ const std::vector<res::ControlDesign>& PrimaryEnergySheetDesign() {
 }
 
 void AddPrimaryEnergySheetControls(MapFormLayout& sheet) {
-  MapFormLayout::Look& form = sheet.LookOf("");
-  form.width = kPrimaryEnergySheetWidth;
-  form.height = kPrimaryEnergySheetHeight;
-  sheet.SetScaleSize(kPrimaryEnergySheetWidth, kPrimaryEnergySheetHeight);
-  for (const res::ControlDesign& c : PrimaryEnergySheetDesign()) {
-    MapFormAccess::Control& control = sheet.Add(c.name, std::string(c.kind), c.index);
-    control.caption = c.caption;
-    control.visible = c.visible;
-    control.tag = c.textNumber != 0 ? std::to_string(c.textNumber) : std::string();
-    MapFormLayout::Look& look = sheet.LookOf(ControlId(c.name, c.index));
-    look.left = c.left;
-    look.top = c.top;
-    look.width = c.width;
-    look.height = c.height;
-    if (c.alignRight) look.alignment = kAlignRight;
-  }
+  AddSheetControls(sheet, PrimaryEnergySheetDesign(), kPrimaryEnergySheetWidth, kPrimaryEnergySheetHeight);
 }
 
 void FillPrimaryEnergySheet(FormAccess& sheet, RequirementSheetSource& source) {
@@ -381,7 +348,7 @@ void FillPrimaryEnergySheet(FormAccess& sheet, RequirementSheetSource& source) {
                                      ", Geografisk justeringsfaktor är " +
                                      SheetNumber(v.Primärenergifaktor_Ort, "0.000"));
 
-  sheet.SetCaption(Spec(19), "sammanvägt korrektion\rVikt.vägt = " + Factor(v.Viktningsfaktor_Värme_PE) +
+  sheet.SetCaption(SheetText(19), "sammanvägt korrektion\rVikt.vägt = " + Factor(v.Viktningsfaktor_Värme_PE) +
                                  "\rFgeo = " + Factor(v.Primärenergifaktor_Ort));
   sheet.SetCaption("VägtPE_Värme", Factor(v.Viktningsfaktor_Värme_TOT));
 
@@ -418,14 +385,14 @@ void FillPrimaryEnergySheet(FormAccess& sheet, RequirementSheetSource& source) {
   sheet.SetCaption("FastEl", SheetNumber(v.Fastighetsel_ÄrVärde_Korr));
 
   static const RequirementRow kEnergy = {
-      "SpecEnergi_Krav", {"Spec", 15}, "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.",
+      "SpecEnergi_Krav", {"SheetText", 15}, "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.",
       "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än",
       "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än"};
-  static const RequirementRow kMeanU = {"Um_Krav", {"Spec", 16}, nullptr,
+  static const RequirementRow kMeanU = {"Um_Krav", {"SheetText", 16}, nullptr,
                                         "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än",
                                         "Ej godkänt krav på medel-u-värde som enligt BBR ska vara mindre än"};
   static const RequirementRow kPower = {
-      "ElVärmeEffekt_Krav", {"Spec", 21},
+      "ElVärmeEffekt_Krav", {"SheetText", 21},
       "Byggnadstypen har ej Krav på max installerad eleffekt för värme som enligt BBR.",
       "Godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än",
       "Ej godkänt värde på max installerad eleffekt för värme som enligt BBR ska vara mindre än"};

@@ -45,26 +45,8 @@ constexpr double kButtonHeight = 375;
 
 double Cell(int column) { return kFirstCell + column * kCellStep; }
 
-class DesignBuilder {
+class DesignBuilder : public SheetDesignBuilder {
  public:
-  std::vector<ControlDesign> controls;
-
-  ControlDesign& Add(std::string_view kind, std::string_view parent, std::string name, int index, double left,
-                     double top, double width, double height, std::string caption, int textNumber = 0) {
-    ControlDesign c;
-    c.kind = kind;
-    c.parent = parent;
-    c.name = std::move(name);
-    c.index = index;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = std::move(caption);
-    c.textNumber = textNumber;
-    controls.push_back(std::move(c));
-    return controls.back();
-  }
   // A static caption of the sheet.
   void Heading(double left, double top, double width, std::string caption, int textNumber = 0,
                double height = kRowHeight) {
@@ -376,14 +358,16 @@ const std::vector<res::ControlDesign>& RequirementSheetDesign() {
   return design;
 }
 
-void AddRequirementSheetControls(MapFormLayout& sheet) {
+void AddSheetControls(MapFormLayout& sheet, const std::vector<res::ControlDesign>& design, double width,
+                      double height) {
   MapFormLayout::Look& form = sheet.LookOf("");
-  form.width = kRequirementSheetWidth;
-  form.height = kRequirementSheetHeight;
-  sheet.SetScaleSize(kRequirementSheetWidth, kRequirementSheetHeight);
-  for (const res::ControlDesign& c : RequirementSheetDesign()) {
+  form.width = width;
+  form.height = height;
+  sheet.SetScaleSize(width, height);
+  for (const res::ControlDesign& c : design) {
     MapFormAccess::Control& control = sheet.Add(c.name, std::string(c.kind), c.index);
     control.caption = c.caption;
+    control.visible = c.visible;
     control.tag = c.textNumber != 0 ? std::to_string(c.textNumber) : std::string();
     MapFormLayout::Look& look = sheet.LookOf(ControlId(c.name, c.index));
     look.left = c.left;
@@ -392,6 +376,28 @@ void AddRequirementSheetControls(MapFormLayout& sheet) {
     look.height = c.height;
     if (c.alignRight) look.alignment = kAlignRight;
   }
+}
+
+res::ControlDesign& SheetDesignBuilder::Add(std::string_view kind, std::string_view parent, std::string name,
+                                            int index, double left, double top, double width, double height,
+                                            std::string caption, int textNumber) {
+  res::ControlDesign c;
+  c.kind = kind;
+  c.parent = parent;
+  c.name = std::move(name);
+  c.index = index;
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+  c.caption = std::move(caption);
+  c.textNumber = textNumber;
+  controls.push_back(std::move(c));
+  return controls.back();
+}
+
+void AddRequirementSheetControls(MapFormLayout& sheet) {
+  AddSheetControls(sheet, RequirementSheetDesign(), kRequirementSheetWidth, kRequirementSheetHeight);
 }
 
 std::unique_ptr<RequirementSheetSource> PickRequirementSheetSource(Long openCoRunWindows) {

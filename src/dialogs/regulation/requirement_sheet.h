@@ -48,6 +48,17 @@ inline constexpr double kRequirementSheetWidth = 12500;
 inline constexpr double kRequirementSheetHeight = 8400;
 // Adds the design's controls to a map-backed window (tests, windowless runs).
 void AddRequirementSheetControls(MapFormLayout& sheet);
+// The same for any of the result sheets: its design on a window of `width` × `height` twips.
+void AddSheetControls(MapFormLayout& sheet, const std::vector<res::ControlDesign>& design, double width,
+                      double height);
+
+// What the result sheets' design lists are built with; each sheet adds its own rows and columns.
+class SheetDesignBuilder {
+ public:
+  std::vector<res::ControlDesign> controls;
+  res::ControlDesign& Add(std::string_view kind, std::string_view parent, std::string name, int index, double left,
+                          double top, double width, double height, std::string caption, int textNumber = 0);
+};
 
 // ---- Data object and filling ---------------------------------------------------------------
 // The program's regulation check, or, while a co-run window is open (count of open windows named

@@ -2,7 +2,7 @@
 // The window BBRText13 ("Specifik energianvändning"): the result sheet of the regulation versions
 // before 25. One program-wide instance, shown without being modal; each time it comes to the
 // front it runs the project's check and fills the sheet. Its logic is Qt-free
-// (dialogs/regulation/specific_energy_sheet.h).
+// (dialogs/regulation/energy_use_sheet.h).
 #include <QDialog>
 #include <memory>
 

@@ -17,7 +17,7 @@
 #include "app/menu_commands.h"
 #include "dialogs/regulation/primary_energy_sheet.h"
 #include "dialogs/regulation/requirement_sheet.h"
-#include "dialogs/regulation/specific_energy_sheet.h"
+#include "dialogs/regulation/energy_use_sheet.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"

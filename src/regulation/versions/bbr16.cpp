@@ -12,17 +12,8 @@ namespace bbr16_tables {
 constexpr std::array<std::string_view, 3> kZones = {"I", "II", "III"};
 constexpr std::array<std::string_view, 2> kTypes = {"Bostad", "Lokal"};
 
-// Limits by zone I, II, III.
-struct Row {
-  Single energy[3];  // kWh/m² year
-  Single u;          // W/m² K, every zone
-  Single power[3];   // kW
-  Single area[3];    // kW/m² above 130 m²
-  Single dvut[3];    // kW per m² and l/s,m²
-  Single flow[3];    // kWh/m² per l/s,m²
-};
 // Dwellings, dwellings electrically heated, premises, premises electrically heated.
-constexpr Row kRows[4] = {
+constexpr ZoneTableVersion::Row kRows[4] = {
     {{150, 130, 110}, 0.5f, {5.5f, 5.0f, 4.5f}, {0.035f, 0.030f, 0.025f}, {0, 0, 0}, {0, 0, 0}},
     {{95, 75, 55}, 0.4f, {5.5f, 5.0f, 4.5f}, {0.035f, 0.030f, 0.025f}, {0, 0, 0}, {0, 0, 0}},
     {{130, 110, 90}, 0.7f, {5.5f, 5.0f, 4.5f}, {0.035f, 0.030f, 0.025f}, {0.030f, 0.026f, 0.022f}, {110, 90, 70}},
@@ -30,19 +21,15 @@ constexpr Row kRows[4] = {
 };
 
 // The row of a case, or nullptr when the tables do not hold it.
-const Row* Find(Integer code, Integer zone) {
+const ZoneTableVersion::Row* FindRow(Integer code, Integer zone) {
   old_bbr::CodeDigits d;
   if (!old_bbr::SplitCode(code, d) || d.type > 3 || zone < 1 || zone > 3) return nullptr;
   return &kRows[(d.type <= 1 ? 0 : 2) + d.electric];
 }
 
-constexpr Integer kEnergyOffset = 100, kUOffset = 200, kPowerOffset = 300, kAreaOffset = 400, kDvutOffset = 500,
-                  kFlowOffset = 600;
-constexpr Single kNoLeakageLimit = -9999.0f;
-
 }  // namespace bbr16_tables
 
-BBR16::BBR16() : OldBBRVersion(bbr16_tables::kZones, bbr16_tables::kTypes) {
+BBR16::BBR16() : ZoneTableVersion(bbr16_tables::kZones, bbr16_tables::kTypes) {
   Namn = "SVERIGE BBR 16(2015)";
   Version = 16;
   BBRTEXTEXIST = false;
@@ -50,45 +37,9 @@ BBR16::BBR16() : OldBBRVersion(bbr16_tables::kZones, bbr16_tables::kTypes) {
   MinZon = 1;
 }
 
+const ZoneTableVersion::Row* BBR16::Find(Integer code, Integer zone) const { return bbr16_tables::FindRow(code, zone); }
+
 std::unique_ptr<BBRVersionData> BBR16::Clone() const { return std::make_unique<BBR16>(*this); }
-
-Single BBR16::MaxSpecifikaEnergianvändning(Integer code, Integer zone) const {
-  using namespace bbr16_tables;
-  if (const Row* r = Find(code, zone)) return r->energy[zone - 1];
-  return old_bbr::NoValue(code, kEnergyOffset, zone);
-}
-
-Single BBR16::U_medel(Integer code, Integer zone) {
-  using namespace bbr16_tables;
-  if (const Row* r = Find(code, zone)) return r->u;
-  return old_bbr::NoValue(code, kUOffset, zone);
-}
-
-Single BBR16::MaxInstalleradEffekt(Integer code, Integer zone) const {
-  using namespace bbr16_tables;
-  if (const Row* r = Find(code, zone)) return r->power[zone - 1];
-  return old_bbr::NoValue(code, kPowerOffset, zone);
-}
-
-Single BBR16::TilläggFörStorArea(Integer code, Integer zone) const {
-  using namespace bbr16_tables;
-  if (const Row* r = Find(code, zone)) return r->area[zone - 1];
-  return old_bbr::NoValue(code, kAreaOffset, zone);
-}
-
-Single BBR16::TilläggFörHögtLuftflöde_DVUT(Integer code, Integer zone) const {
-  using namespace bbr16_tables;
-  if (const Row* r = Find(code, zone)) return r->dvut[zone - 1];
-  return old_bbr::NoValue(code, kDvutOffset, zone);
-}
-
-Single BBR16::TilläggFörHögtLuftflöde(Integer code, Integer zone) const {
-  using namespace bbr16_tables;
-  if (const Row* r = Find(code, zone)) return r->flow[zone - 1];
-  return old_bbr::NoValue(code, kFlowOffset, zone);
-}
-
-Single BBR16::Luftläckage(Integer /*code*/, Integer /*zone*/) const { return bbr16_tables::kNoLeakageLimit; }
 
 void BBR16::FillForm(FormAccess& window) { old_frame::FillForm(window, Owner(), old_frame::kNoRequirementShown); }
 

@@ -7,19 +7,11 @@
 
 namespace qn7 {
 
-class BBR16 : public OldBBRVersion {
+class BBR16 : public ZoneTableVersion {
  public:
   BBR16();
   std::unique_ptr<BBRVersionData> Clone() const override;
 
-  Single MaxSpecifikaEnergianvändning(Integer code, Integer zone) const override;
-  Single U_medel(Integer code, Integer zone) override;
-  Single MaxInstalleradEffekt(Integer code, Integer zone) const override;
-  Single TilläggFörStorArea(Integer code, Integer zone) const override;
-  Single TilläggFörHögtLuftflöde_DVUT(Integer code, Integer zone) const override;
-  Single TilläggFörHögtLuftflöde(Integer code, Integer zone) const override;
-  // This version has no air-leakage limit: -9999 for every case.
-  Single Luftläckage(Integer code, Integer zone) const override;
 
   // The frame shows "Inget krav" for a requirement of 9999.
   void FillForm(FormAccess& window) override;
@@ -27,6 +19,9 @@ class BBR16 : public OldBBRVersion {
   void MoveInForm_Demand(FormAccess& window, Integer Index) override;
   // The value pop-up that judges nothing where the requirement is 9999; offered, not called.
   void MoveInForm(FormAccess& window, Integer Index);
+
+ protected:
+  const Row* Find(Integer code, Integer zone) const override;
 };
 
 std::unique_ptr<BBRVersionData> MakeBBR16();

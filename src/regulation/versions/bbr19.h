@@ -7,7 +7,7 @@
 
 namespace qn7 {
 
-class BBR19 : public OldBBRVersion {
+class BBR19 : public ZoneTableVersion {
  public:
   BBR19();
   std::unique_ptr<BBRVersionData> Clone() const override;
@@ -16,20 +16,14 @@ class BBR19 : public OldBBRVersion {
   Single Get_ÖverArea(Single area) const;
   Single Get_ÖverLuftflöde(Single flow) const;
 
-  Single MaxSpecifikaEnergianvändning(Integer code, Integer zone) const override;
-  Single U_medel(Integer code, Integer zone) override;
-  Single MaxInstalleradEffekt(Integer code, Integer zone) const override;
-  Single TilläggFörStorArea(Integer code, Integer zone) const override;
-  Single TilläggFörHögtLuftflöde_DVUT(Integer code, Integer zone) const override;
-  Single TilläggFörHögtLuftflöde(Integer code, Integer zone) const override;
-  // This version has no air-leakage limit: -9999 for every case.
-  Single Luftläckage(Integer code, Integer zone) const override;
-
   void FillForm(FormAccess& window) override;
   void MoveInForm_Actual(FormAccess& window, Integer Index) override;
   void MoveInForm_Demand(FormAccess& window, Integer Index) override;
   // The other value pop-up; offered, not called.
   void MoveInForm(FormAccess& window, Integer Index);
+
+ protected:
+  const Row* Find(Integer code, Integer zone) const override;
 };
 
 std::unique_ptr<BBRVersionData> MakeBBR19();

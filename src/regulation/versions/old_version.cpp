@@ -113,4 +113,42 @@ void OldBBRVersion::DecideElectricHeating(BBR_Class& owner) const {
 
 void OldBBRVersion::DecideZone(BBR_Class& owner) const { owner.Zon_Auto = 0; }
 
+namespace {
+constexpr Integer kEnergyOffset = 100, kUOffset = 200, kPowerOffset = 300, kAreaOffset = 400, kDvutOffset = 500,
+                  kFlowOffset = 600;
+constexpr Single kNoLeakageLimit = -9999.0f;
+}  // namespace
+
+Single ZoneTableVersion::MaxSpecifikaEnergianvändning(Integer code, Integer zone) const {
+  if (const Row* r = Find(code, zone)) return r->energy[zone - 1];
+  return old_bbr::NoValue(code, kEnergyOffset, zone);
+}
+
+Single ZoneTableVersion::U_medel(Integer code, Integer zone) {
+  if (const Row* r = Find(code, zone)) return r->u;
+  return old_bbr::NoValue(code, kUOffset, zone);
+}
+
+Single ZoneTableVersion::MaxInstalleradEffekt(Integer code, Integer zone) const {
+  if (const Row* r = Find(code, zone)) return r->power[zone - 1];
+  return old_bbr::NoValue(code, kPowerOffset, zone);
+}
+
+Single ZoneTableVersion::TilläggFörStorArea(Integer code, Integer zone) const {
+  if (const Row* r = Find(code, zone)) return r->area[zone - 1];
+  return old_bbr::NoValue(code, kAreaOffset, zone);
+}
+
+Single ZoneTableVersion::TilläggFörHögtLuftflöde_DVUT(Integer code, Integer zone) const {
+  if (const Row* r = Find(code, zone)) return r->dvut[zone - 1];
+  return old_bbr::NoValue(code, kDvutOffset, zone);
+}
+
+Single ZoneTableVersion::TilläggFörHögtLuftflöde(Integer code, Integer zone) const {
+  if (const Row* r = Find(code, zone)) return r->flow[zone - 1];
+  return old_bbr::NoValue(code, kFlowOffset, zone);
+}
+
+Single ZoneTableVersion::Luftläckage(Integer /*code*/, Integer /*zone*/) const { return kNoLeakageLimit; }
+
 }  // namespace qn7

@@ -75,4 +75,33 @@ Single ÖverLuftflöde(Single flow);
 
 }  // namespace old_bbr
 
+// Versions 16 and 19: one row of limits per building case with a figure per zone I..III; a case
+// their tables do not hold answers each function's marker (offsets 100 to 600), and neither has an
+// air-leakage limit.
+class ZoneTableVersion : public OldBBRVersion {
+ public:
+  struct Row {
+    Single energy[3];  // kWh/m² year
+    Single u;          // W/m² K, every zone
+    Single power[3];   // kW
+    Single area[3];    // kW/m² above 130 m²
+    Single dvut[3];    // kW per m² and l/s,m²
+    Single flow[3];    // kWh/m² per l/s,m²
+  };
+  using OldBBRVersion::OldBBRVersion;
+
+  Single MaxSpecifikaEnergianvändning(Integer code, Integer zone) const override;
+  Single U_medel(Integer code, Integer zone) override;
+  Single MaxInstalleradEffekt(Integer code, Integer zone) const override;
+  Single TilläggFörStorArea(Integer code, Integer zone) const override;
+  Single TilläggFörHögtLuftflöde_DVUT(Integer code, Integer zone) const override;
+  Single TilläggFörHögtLuftflöde(Integer code, Integer zone) const override;
+  // -9999 for every case.
+  Single Luftläckage(Integer code, Integer zone) const override;
+
+ protected:
+  // The row of a case, or nullptr when the version's tables do not hold it.
+  virtual const Row* Find(Integer code, Integer zone) const = 0;
+};
+
 }  // namespace qn7

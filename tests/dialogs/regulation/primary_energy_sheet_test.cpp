@@ -104,7 +104,7 @@ TEST_F(PrimaryEnergySheet, FillRunsTheCalculationAndShowsTheWeightedTerms) {
   EXPECT_EQ(check.calcs, 1);
   EXPECT_EQ(Caption("HEADER"), "Redovisning av Primärenergital enligt BBR 29(2020)");
   EXPECT_EQ(Caption("SEC_HEADER"), "Flerbostadshus i Kiruna, Geografisk justeringsfaktor är 1.900");
-  EXPECT_EQ(Caption({"Spec", 19}), "sammanvägt korrektion\rVikt.vägt = 0.75\rFgeo = 1.90");
+  EXPECT_EQ(Caption({"SheetText", 19}), "sammanvägt korrektion\rVikt.vägt = 0.75\rFgeo = 1.90");
   const std::pair<const char*, const char*> shown[] = {
       {"Värme_Radiator", "40.00"}, {"SummaVärmenergi", "60.00"}, {"VägtPE_Värme", "0.60"},
       {"Värmeenergi", "36.00"},    {"VägtPE_Kyla", "1.25"},      {"SummaFastEl", "10.00"},
@@ -151,25 +151,25 @@ TEST_F(PrimaryEnergySheet, RequirementRowsFollowTheVerdictRule) {
     check.Effekt_ÄrVärde = 2;
     check.Effekt_MaxInstallerad = 4;
     const char* limitLabel = nullptr;
-    ControlId line("Spec", 0);
+    ControlId line("SheetText", 0);
     switch (c.row) {
       case Energy:
         check.Byggnadens_primärenergital = c.actual;
         check.SpecifikEnergi_Max = c.limit;
         limitLabel = "SpecEnergi_Krav";
-        line = {"Spec", 15};
+        line = {"SheetText", 15};
         break;
       case MeanU:
         check.UM_Ärvärde = c.actual;
         check.UM_Max = c.limit;
         limitLabel = "Um_Krav";
-        line = {"Spec", 16};
+        line = {"SheetText", 16};
         break;
       case Power:
         check.Effekt_ÄrVärde = c.actual;
         check.Effekt_MaxInstallerad = c.limit;
         limitLabel = "ElVärmeEffekt_Krav";
-        line = {"Spec", 21};
+        line = {"SheetText", 21};
         break;
     }
     Fill();
@@ -200,7 +200,7 @@ TEST_F(PrimaryEnergySheet, MissingFactorsShowADash) {
   check.Viktningsfaktor_Kyla_Disp = 1.4f;  // shown only while the factor applies
   static_cast<WeightedVersion*>(check.VERSIONSDATA())->weightsByName.erase("El");
   Fill();
-  EXPECT_EQ(Caption({"Spec", 19}), "sammanvägt korrektion\rVikt.vägt = -\rFgeo = 1.00");
+  EXPECT_EQ(Caption({"SheetText", 19}), "sammanvägt korrektion\rVikt.vägt = -\rFgeo = 1.00");
   EXPECT_EQ(Caption("VägtPE_Värme"), "-");
   EXPECT_EQ(Caption("VägtPE_Kyla"), "-");
   EXPECT_EQ(Caption("VägtPE_FastEl"), "-");
@@ -351,12 +351,12 @@ TEST_F(PrimaryEnergySheet, ZoneWithoutWeightingFactorsShowsDashes) {
   SheetSourceOf<ZoneOf29> source(zone);
   FillPrimaryEnergySheet(sheet, source);
   EXPECT_EQ(Caption("HEADER"), "Redovisning av Primärenergital enligt BBR 30(2021)");
-  EXPECT_EQ(Caption({"Spec", 19}), "sammanvägt korrektion\rVikt.vägt = -\rFgeo = 1.20");
+  EXPECT_EQ(Caption({"SheetText", 19}), "sammanvägt korrektion\rVikt.vägt = -\rFgeo = 1.20");
   EXPECT_EQ(Caption("VägtPE_Värme"), "-");
   EXPECT_EQ(Caption("VägtPE_Kyla"), "-");
   EXPECT_EQ(Caption("VägtPE_FastEl"), "-");
   EXPECT_EQ(Caption("SpecEnergi"), "70.00");
-  EXPECT_EQ(Caption({"Spec", 15}), "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än");
+  EXPECT_EQ(Caption({"SheetText", 15}), "Godkänd Krav på Primärenergital som enligt BBR ska vara mindre än");
   EXPECT_EQ(Caption("Um_Krav"), "-");
 }
 

@@ -1,4 +1,4 @@
-#include "dialogs/regulation/specific_energy_sheet.h"
+#include "dialogs/regulation/energy_use_sheet.h"
 
 #include <gtest/gtest.h>
 

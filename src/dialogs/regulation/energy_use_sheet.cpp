@@ -1,4 +1,4 @@
-#include "dialogs/regulation/specific_energy_sheet.h"
+#include "dialogs/regulation/energy_use_sheet.h"
 
 #include <algorithm>
 #include <string>
@@ -45,37 +45,19 @@ constexpr double kLineWidth = 7215;
 
 double Cell(int column) { return kFirstCell + column * kCellStep; }
 
-class DesignBuilder {
+class DesignBuilder : public SheetDesignBuilder {
  public:
-  std::vector<ControlDesign> controls;
-
-  ControlDesign& Add(std::string_view kind, std::string_view parent, std::string name, int index, double left,
-                     double top, double width, double height, std::string caption, int textNumber = 0) {
-    ControlDesign c;
-    c.kind = kind;
-    c.parent = parent;
-    c.name = std::move(name);
-    c.index = index;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = std::move(caption);
-    c.textNumber = textNumber;
-    controls.push_back(std::move(c));
-    return controls.back();
-  }
   // A group heading.
   void Group(int index, double top, std::string caption, int textNumber) {
     Add("Label", "PicBox", "Dayc", index, kFirstCell, top, 5000, kRowHeight, std::move(caption), textNumber);
   }
-  // A caption of the sheet, `Spec`(index).
-  void Spec(int index, double left, double top, double width, std::string caption, int textNumber = 0,
+  // A caption of the sheet, `SheetText`(index).
+  void SheetText(int index, double left, double top, double width, std::string caption, int textNumber = 0,
             double height = 2 * kRowHeight) {
-    Add("Label", "PicBox", "Spec", index, left, top, width, height, std::move(caption), textNumber);
+    Add("Label", "PicBox", "SheetText", index, left, top, width, height, std::move(caption), textNumber);
   }
   void ColumnHeading(int index, int column, double top, std::string caption, int textNumber = 0) {
-    Spec(index, Cell(column), top, kCellWidth + 150, std::move(caption), textNumber);
+    SheetText(index, Cell(column), top, kCellWidth + 150, std::move(caption), textNumber);
   }
   // A value in a cell, shown "+-" until the first fill.
   void Value(const char* name, int column, double top) {
@@ -191,13 +173,13 @@ std::vector<ControlDesign> BuildDesign() {
 
   // Specific energy and its requirement.
   y += kRowHeight + 200;
-  d.Spec(13, kFirstCell, y, Cell(4) - kFirstCell, "Specifik energianvändning", 7450, kRowHeight);
+  d.SheetText(13, kFirstCell, y, Cell(4) - kFirstCell, "Specifik energianvändning", 7450, kRowHeight);
   d.Value("SpecEnergi", 4, y);
   d.Unit("[kWh/m²]", 5, y);
   y += kRowHeight;
   // Untranslated: the language's text of this row names the primary-energy number of the later
   // versions, which these versions do not have.
-  d.Spec(15, kFirstCell, y, Cell(4) - kFirstCell, "Krav på specifik energianvändning enligt BBR", 0, kRowHeight);
+  d.SheetText(15, kFirstCell, y, Cell(4) - kFirstCell, "Krav på specifik energianvändning enligt BBR", 0, kRowHeight);
   const double yEnergy = y;
   d.Value("SpecEnergi_Krav", 4, y);
   d.Unit("[kWh/m²]", 5, y);
@@ -210,11 +192,11 @@ std::vector<ControlDesign> BuildDesign() {
 
   // Mean U-value.
   y += kRowHeight + 200;
-  d.Spec(20, kFirstCell, y, Cell(4) - kFirstCell, "Medel-U-värde", 0, kRowHeight);
+  d.SheetText(20, kFirstCell, y, Cell(4) - kFirstCell, "Medel-U-värde", 0, kRowHeight);
   d.Value("UM_Ärvärde", 4, y);
   d.Unit("[W/m²·°C]", 5, y);
   y += kRowHeight;
-  d.Spec(16, kFirstCell, y, Cell(4) - kFirstCell, "Krav på medel-u-värde enligt BBR", 0, kRowHeight);
+  d.SheetText(16, kFirstCell, y, Cell(4) - kFirstCell, "Krav på medel-u-värde enligt BBR", 0, kRowHeight);
   const double yMeanU = y;
   d.Value("Um_Krav", 4, y);
   d.Unit("[W/m²·°C]", 5, y);
@@ -223,11 +205,11 @@ std::vector<ControlDesign> BuildDesign() {
 
   // Installed electric power for heating.
   y += kRowHeight + 200;
-  d.Spec(24, kFirstCell, y, Cell(4) - kFirstCell, "Max installerad eleffek för uppvärmning", 0, kRowHeight);
+  d.SheetText(24, kFirstCell, y, Cell(4) - kFirstCell, "Max installerad eleffek för uppvärmning", 0, kRowHeight);
   d.Value("ElVärmeEffekt_Ärvärde", 4, y);
   d.Unit("[kW]", 5, y);
   y += kRowHeight;
-  d.Spec(21, kFirstCell, y, Cell(4) - kFirstCell, "Krav på max installerad eleffekt för värme enligt BBR", 0,
+  d.SheetText(21, kFirstCell, y, Cell(4) - kFirstCell, "Krav på max installerad eleffekt för värme enligt BBR", 0,
          kRowHeight);
   const double yPower = y;
   d.Value("ElVärmeEffekt_Krav", 4, y);
@@ -335,10 +317,6 @@ std::string Chiller(Single factor, Single machine, Single counted) {
   return Number(machine) + "*3=" + Number(counted);
 }
 
-void ShowAvailability(FormAccess& sheet, const char* button, bool available) {
-  sheet.SetEnabled(button, available);
-  sheet.SetToolTipText(button, available ? std::string() : popt().Language().Strings(kSheetNotAvailableText));
-}
 
 }  // namespace sheet13
 
@@ -348,22 +326,7 @@ const std::vector<res::ControlDesign>& SpecificEnergySheetDesign() {
 }
 
 void AddSpecificEnergySheetControls(MapFormLayout& sheet) {
-  MapFormLayout::Look& form = sheet.LookOf("");
-  form.width = kSpecificEnergySheetWidth;
-  form.height = kSpecificEnergySheetHeight;
-  sheet.SetScaleSize(kSpecificEnergySheetWidth, kSpecificEnergySheetHeight);
-  for (const res::ControlDesign& c : SpecificEnergySheetDesign()) {
-    MapFormAccess::Control& control = sheet.Add(c.name, std::string(c.kind), c.index);
-    control.caption = c.caption;
-    control.visible = c.visible;
-    control.tag = c.textNumber != 0 ? std::to_string(c.textNumber) : std::string();
-    MapFormLayout::Look& look = sheet.LookOf(ControlId(c.name, c.index));
-    look.left = c.left;
-    look.top = c.top;
-    look.width = c.width;
-    look.height = c.height;
-    if (c.alignRight) look.alignment = kAlignRight;
-  }
+  AddSheetControls(sheet, SpecificEnergySheetDesign(), kSpecificEnergySheetWidth, kSpecificEnergySheetHeight);
 }
 
 void FillSpecificEnergySheet(FormAccess& sheet, BBR_Class& c) {
@@ -442,8 +405,8 @@ void BBRText13_Form_Activate(FormAccess& sheet, BBR_Class& check) {
 
 void UpdateSpecificEnergySheetCommands(FormAccess& sheet) {
   const RequirementSheetLinks& links = requirementSheetLinks();
-  sheet13::ShowAvailability(sheet, "CmdPrint", static_cast<bool>(links.PrintSheet));
-  sheet13::ShowAvailability(sheet, "BBRKrav", static_cast<bool>(links.ShowRequirementList));
+  ShowSheetCommand(sheet, "CmdPrint", static_cast<bool>(links.PrintSheet));
+  ShowSheetCommand(sheet, "BBRKrav", static_cast<bool>(links.ShowRequirementList));
 }
 
 }  // namespace qn7
