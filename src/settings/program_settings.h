@@ -91,8 +91,8 @@ class ProgramSettings {
   ProgramSettings& operator=(const ProgramSettings&) = delete;
 
   // ---- Public fields, in declaration order -------------------------------------------------
-  // The installation's site choice; above 1 the older regulation sheet keeps its version fixed,
-  // 2 opens it read-only. Nothing sets it yet, so every installation is an ordinary one.
+  // The installation's site choice; above 1 the older regulation sheet keeps its version list
+  // fixed. Nothing sets it yet, so every installation is an ordinary one.
   Integer Site = 0;
   Integer CustomCimate_Source = 0;
   std::string CustomCimate_Dir;
