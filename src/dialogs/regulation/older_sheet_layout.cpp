@@ -109,9 +109,10 @@ void BBRText12_Sheet::Site_Click(FormAccess& f) {
   const int v = VersionIndex(f);
   f.SetCaption("ShowType", v >= 0 && v <= 6 ? kLabels[v] : "ESTONIAN");
 
-  // The four-zone versions take the zone of the project's standard site.
+  // The four-zone versions take the zone of the project's standard site; a site the table does
+  // not hold, or one without a zone, keeps the stored zone.
   const Integer site = projectInput().SVEBY16;
-  if (FourZones(v) && site >= 1) {
+  if (FourZones(v) && site >= 1 && site <= MyClimate().D().NrOfSite) {
     const Single zone = MyClimate().D().BBR(site);
     if (zone >= 1.0f && zone <= 4.0f) {
       BBRMemoryInt(1) = CInt(4.0f - zone);

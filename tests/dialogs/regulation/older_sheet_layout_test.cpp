@@ -120,6 +120,10 @@ TEST_F(OlderSheetLayout, FourZoneVersionsTakeTheZoneOfTheStandardSite) {
   EXPECT_EQ(MemoryInt(1), 1);
   EXPECT_EQ(SelectedZone(), 1);
   EXPECT_EQ(Caption("ZonD"), "3");
+  // A site number the table does not hold keeps it too.
+  projectInput().SVEBY16 = static_cast<Integer>(MyClimate().D().NrOfSite + 1);
+  Choose(6);
+  EXPECT_EQ(MemoryInt(1), 1);
   // A south-western site of zone 4 is option 0.
   const Integer south = SiteOfZone(4);
   ASSERT_GT(south, 0);
