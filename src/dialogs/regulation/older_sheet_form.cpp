@@ -31,7 +31,7 @@
 namespace qn7 {
 
 // Helpers of this file only; the folder's windows share a unity build.
-namespace older_form {
+namespace form12 {
 
 constexpr std::int32_t kWhite = 0x00FFFFFF;
 // A share the sheet does not take, as the regulation settings dialog marks its refused boxes.
@@ -54,9 +54,9 @@ constexpr double kSecondPictureTopCm = 14.75;
 // The version whose print carries the second picture.
 constexpr int kSecondPictureVersion = 3;
 
-constexpr const char* kBuildTypes[6] = {
-    "Småhus",         "Småhus mindre än 50m²", "Flerbostadshus", "Flerbostadshus med lägenheter mindre än 35m²",
-    "Lokaler", "Lokaler mindre än 50m²"};
+constexpr const char* kBuildTypes[6] = {"Småhus",         "Småhus mindre än 50m²",
+                                        "Flerbostadshus", "Flerbostadshus med lägenheter mindre än 35m²",
+                                        "Lokaler",        "Lokaler mindre än 50m²"};
 
 // Line feed before carriage return, as the panel has always shown it.
 constexpr char kZoneHelp2008[] =
@@ -94,14 +94,15 @@ double CheckValue(Single stored) {
   return stored == 2.0f ? 2 : 1;
 }
 
-// An empty box or a number with a decimal comma or point (blanks around it allowed).
-bool IsPlainNumber(std::string_view text) {
+// An empty box or a number with a decimal comma or point; blanks count nowhere, as NumValue
+// reads them.
+bool IsPlainNumber(std::string_view typed) {
+  std::string text;
+  for (char c : typed)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') text += c;
   std::size_t i = 0;
-  const auto blank = [&](std::size_t k) { return k < text.size() && (text[k] == ' ' || text[k] == '\t'); };
-  while (blank(i)) ++i;
-  std::size_t end = text.size();
-  while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-  if (i == end) return true;
+  const std::size_t end = text.size();
+  if (end == 0) return true;
   if (text[i] == '+' || text[i] == '-') ++i;
   bool digits = false;
   bool separator = false;
@@ -164,9 +165,7 @@ struct StoredRecord {
   }
 };
 
-}  // namespace older_form
-
-using namespace older_form;
+}  // namespace form12
 
 OlderSheetLinks& olderSheetLinks() {
   static OlderSheetLinks links;
@@ -184,24 +183,25 @@ void BBRText12_Sheet::SetTextRaising(FormAccess& f, const char* box, const std::
 
 void BBRText12_Sheet::Form_Load(FormAccess& f) {
   f.Clear("BuildType_Combo");
-  for (const char* type : kBuildTypes) f.AddItem("BuildType_Combo", type);
+  for (const char* type : form12::kBuildTypes) f.AddItem("BuildType_Combo", type);
 
   // BBR 24 follows the zone of the project's standard climate site.
   const Integer siteNr = projectInput().SVEBY16;
-  if (Memory(4) == 6.0f && siteNr > 0) {
+  // A site number beyond the table is no standard site either: the stored zone stands.
+  if (form12::Memory(4) == 6.0f && siteNr > 0 && siteNr <= MyClimate().D().NrOfSite) {
     const Integer option = CInt(4.0 - static_cast<double>(MyClimate().D().BBR(siteNr)));
-    MemoryInt(1) = option;
-    Memory(5) = option;
+    form12::MemoryInt(1) = option;
+    form12::Memory(5) = option;
   }
-  if (Memory(4) == 5.0f || Memory(4) == 6.0f) {
+  if (form12::Memory(4) == 5.0f || form12::Memory(4) == 6.0f) {
     f.SetVisible("ZonD", true);
-    f.SetBackColor("ZonD", BBRCOLOR(CInt(static_cast<double>(Memory(5)))));
-    f.SetCaption("ZonD", CStr(static_cast<Single>(4.0f - Memory(5))));
+    f.SetBackColor("ZonD", BBRCOLOR(CInt(static_cast<double>(form12::Memory(5)))));
+    f.SetCaption("ZonD", CStr(static_cast<Single>(4.0f - form12::Memory(5))));
   } else {
     f.SetVisible("ZonD", false);
   }
-  BuildType = CInt(static_cast<double>(Memory(2)));
-  MemoryInt(0) = BuildType;
+  BuildType = CInt(static_cast<double>(form12::Memory(2)));
+  form12::MemoryInt(0) = BuildType;
 
   FormLayout& look = LayoutOf(f);
   look.SetLeft("Settings", 0);
@@ -225,22 +225,23 @@ void BBRText12_Sheet::Form_Load(FormAccess& f) {
   look.SetLeft("Helpruta", 360);
   look.SetTop("Helpruta", 1360);
 
-  UserElText = T(kUserElText);
-  SetTextRaising(f, "LightPartFVal", CStr(Memory(0)), &BBRText12_Sheet::LightPartFVal_Change);
-  SetTextRaising(f, "AuxPartFVal", CStr(Memory(1)), &BBRText12_Sheet::AuxPartFVal_Change);
+  UserElText = form12::T(form12::kUserElText);
+  SetTextRaising(f, "LightPartFVal", CStr(form12::Memory(0)), &BBRText12_Sheet::LightPartFVal_Change);
+  SetTextRaising(f, "AuxPartFVal", CStr(form12::Memory(1)), &BBRText12_Sheet::AuxPartFVal_Change);
   // The shares count even when the boxes already showed them.
   ShowLightPartText(f);
   ShowAuxPartText(f);
 
-  if (Memory(2) < 2.0f) CheckOption(f, "BuildingTypes", CInt(static_cast<double>(Memory(2))), 1);
+  if (form12::Memory(2) < 2.0f)
+    form12::CheckOption(f, "BuildingTypes", CInt(static_cast<double>(form12::Memory(2))), 1);
 
-  SetTextRaising(f, "InstallPower", CStr(Memory(3)), &BBRText12_Sheet::InstallPower_Change);
-  const Integer storedZone = CInt(static_cast<double>(Memory(5)));
-  CheckOption(f, "ZonSel", storedZone, 3);
+  SetTextRaising(f, "InstallPower", CStr(form12::Memory(3)), &BBRText12_Sheet::InstallPower_Change);
+  const Integer storedZone = CInt(static_cast<double>(form12::Memory(5)));
+  form12::CheckOption(f, "ZonSel", storedZone, 3);
   Zon = storedZone;
 
   const int versions = f.ListCount("Site");
-  const Single stored = Memory(4);
+  const Single stored = form12::Memory(4);
   int version = -1;
   if (stored > -1.0f && stored < static_cast<Single>(versions)) version = CInt(static_cast<double>(stored));
   if (version < 0 || version >= versions) version = versions > 1 ? versions - 2 : -1;
@@ -249,65 +250,71 @@ void BBRText12_Sheet::Form_Load(FormAccess& f) {
     Site_Click(f);
   }
 
-  CheckOption(f, "FlowSel", CInt(static_cast<double>(Memory(6))), 3);
-  f.SetValue("ElectricHeat", CheckValue(Memory(7)));
-  f.SetValue("BBRhelp", CheckValue(Memory(8)));
+  form12::CheckOption(f, "FlowSel", CInt(static_cast<double>(form12::Memory(6))), 3);
+  f.SetValue("ElectricHeat", form12::CheckValue(form12::Memory(7)));
+  f.SetValue("BBRhelp", form12::CheckValue(form12::Memory(8)));
   const double primenergy = f.Value("Primenergy");
-  f.SetValue("Primenergy", CheckValue(Memory(9)));
+  f.SetValue("Primenergy", form12::CheckValue(form12::Memory(9)));
   if (f.Value("Primenergy") != primenergy) Primenergy_Click(f);
-  SetTextRaising(f, "q", CStr(Memory(10)), &BBRText12_Sheet::q_Change);
-  SetTextRaising(f, "AvFlow", CStr(Memory(11)), &BBRText12_Sheet::AvFlow_Change);
-  runTables().BBRMeanFlows.at(9) = Memory(11);
-  SetTextRaising(f, "MyCool", CStr(Memory(12)), &BBRText12_Sheet::MyCool_Change);
+  SetTextRaising(f, "q", CStr(form12::Memory(10)), &BBRText12_Sheet::q_Change);
+  SetTextRaising(f, "AvFlow", CStr(form12::Memory(11)), &BBRText12_Sheet::AvFlow_Change);
+  runTables().BBRMeanFlows.at(9) = form12::Memory(11);
+  SetTextRaising(f, "MyCool", CStr(form12::Memory(12)), &BBRText12_Sheet::MyCool_Change);
 
-  if (Memory(4) >= 5.0f) {
-    BuildType = MemoryInt(0);
+  if (form12::Memory(4) >= 5.0f) {
+    BuildType = form12::MemoryInt(0);
   } else {
-    if (MemoryInt(0) == 0) BuildType = 4;
-    if (MemoryInt(0) == 1) BuildType = 2;
-    CheckOption(f, "BuildingTypes", MemoryInt(0), 1);
+    if (form12::MemoryInt(0) == 0) BuildType = 4;
+    if (form12::MemoryInt(0) == 1) BuildType = 2;
+    form12::CheckOption(f, "BuildingTypes", form12::MemoryInt(0), 1);
   }
 
   ClimateTables& climate = climateTables();
-  if (Memory(4) == 0.0f) {
-    CheckOption(f, "ZonSel", ZI2006(climate.Kv_ZoneBBR2006), 3);
-  } else if (Memory(4) >= 1.0f && Memory(4) <= 6.0f) {
-    CheckOption(f, "ZonSel", ZI2008(climate.Kv_ZoneBBR2008), 3);
+  if (form12::Memory(4) == 0.0f) {
+    form12::CheckOption(f, "ZonSel", ZI2006(climate.Kv_ZoneBBR2006), 3);
+  } else if (form12::Memory(4) >= 1.0f && form12::Memory(4) <= 6.0f) {
+    form12::CheckOption(f, "ZonSel", ZI2008(climate.Kv_ZoneBBR2008), 3);
   } else {
-    Memory(4) = 6;
-    MemoryInt(1) = 6;
-    CheckOption(f, "ZonSel", ZI2008(climate.Kv_ZoneBBR2008), 3);
+    form12::Memory(4) = 6;
+    form12::MemoryInt(1) = 6;
+    form12::CheckOption(f, "ZonSel", ZI2008(climate.Kv_ZoneBBR2008), 3);
   }
 
-  CheckOption(f, "FlowSel", MemoryInt(2), 3);
+  form12::CheckOption(f, "FlowSel", form12::MemoryInt(2), 3);
   f.SetVisible("ElectricHeat", true);
 
   SetAvFlowFromChoice(f);
   BuildingTypeAuto(f);
 
-  const Single v = Memory(4);
+  const Single v = form12::Memory(4);
   f.SetVisible("ViewInfo", v == 2.0f || v == 3.0f || v == 4.0f);
   f.SetVisible("ViewInfo_BBR", true);
-  ViewInfoMarker = Checked(f, ControlId("BuildingTypes", 1)) ? 1 : 0;
+  ViewInfoMarker = form12::Checked(f, ControlId("BuildingTypes", 1)) ? 1 : 0;
 
   ZonSel_MouseUp(f, ZonIndex);
+  UpdateCommands(f);
 }
 
 std::int32_t BBRText12_Sheet::BBRCOLOR(Integer zone) {
   const auto rgb = [](int r, int g, int b) { return static_cast<std::int32_t>(r + g * 256 + b * 65536); };
   switch (zone) {
-    case 0: return rgb(255, 255, 65);
-    case 1: return rgb(255, 65, 65);
-    case 2: return rgb(65, 197, 125);
-    case 3: return rgb(65, 149, 209);
-    default: return rgb(255, 255, 255);
+    case 0:
+      return rgb(255, 255, 65);
+    case 1:
+      return rgb(255, 65, 65);
+    case 2:
+      return rgb(65, 197, 125);
+    case 3:
+      return rgb(65, 149, 209);
+    default:
+      return rgb(255, 255, 255);
   }
 }
 
 // Only an index that names a zone option becomes ZonIndex: the zone label and the zone handler
 // address the option by it.
 Integer BBRText12_Sheet::ZI2006(Integer zone) {
-  Integer option = MemoryInt(1);
+  Integer option = form12::MemoryInt(1);
   if (zone == 1) option = 1;
   if (zone == 2) option = 0;
   if (option >= 0 && option <= 3) ZonIndex = option;
@@ -315,7 +322,7 @@ Integer BBRText12_Sheet::ZI2006(Integer zone) {
 }
 
 Integer BBRText12_Sheet::ZI2008(Integer zone) {
-  Integer option = MemoryInt(1);
+  Integer option = form12::MemoryInt(1);
   if (zone == 1) option = 2;
   if (zone == 2) option = 1;
   if (zone == 3 || zone == 4) option = 0;
@@ -324,18 +331,18 @@ Integer BBRText12_Sheet::ZI2008(Integer zone) {
 }
 
 void BBRText12_Sheet::ShowLightPartText(FormAccess& f) {
-  ShowShareText(f, "LightPartFVal", "LightPartSelLa", kLightingWordText, LightPartShare, UserElText);
+  form12::ShowShareText(f, "LightPartFVal", "LightPartSelLa", form12::kLightingWordText, LightPartShare, UserElText);
 }
 
 void BBRText12_Sheet::ShowAuxPartText(FormAccess& f) {
-  ShowShareText(f, "AuxPartFVal", "AuxPartSelLa", kAppliancesWordText, AuxPartShare, UserElText);
+  form12::ShowShareText(f, "AuxPartFVal", "AuxPartSelLa", form12::kAppliancesWordText, AuxPartShare, UserElText);
 }
 
 void BBRText12_Sheet::SetAvFlowFromChoice(FormAccess& f) {
   static constexpr int kMeanFlow[3] = {0, 3, 6};
   static constexpr const char* kSource[3] = {"enligt data från qn7 ", "enligt data från qn7 för ",
                                              "enligt data från qn7 "};
-  const int choice = CheckedOption(f, "FlowSel", 3);
+  const int choice = form12::CheckedOption(f, "FlowSel", 3);
   if (choice < 0) return;
   // Source and state first: the change of the flow box refreshes the premises column with them.
   if (choice < 3) {
@@ -387,9 +394,9 @@ bool BBRText12_Sheet::RefuseUnreadableSettings(FormAccess& f) {
                        {"MyCool", ControlId("Qminl", 2)}};
   for (const Box& b : boxes) {
     const std::string text = f.Text(b.box);
-    if (IsPlainNumber(text)) continue;
+    if (form12::IsPlainNumber(text)) continue;
     const std::string name = f.HasControl(b.label) ? f.Caption(b.label) : std::string(b.box);
-    MsgBox(T(kUnreadableSettingText) + " " + name + " (\"" + text + "\")", vbOKOnly + vbExclamation);
+    MsgBox(form12::T(form12::kUnreadableSettingText) + " " + name + " (\"" + text + "\")", vbOKOnly + vbExclamation);
     return true;
   }
   return false;
@@ -400,13 +407,12 @@ bool BBRText12_Sheet::OK_Settings_Click(FormAccess& f) {
   const int version = f.ListIndex("Site");
   if (version < 0 || version > 6) MsgBox("icke vald enhet!", vbOKOnly);
   ClimateTables& climate = climateTables();
-  const Single zone = Memory(5);
+  const Single zone = form12::Memory(5);
   if (version == 0) climate.Kv_ZoneBBR2006 = zone == 0.0f ? 2 : zone == 1.0f ? 1 : 0;
-  if (version >= 1 && version <= 6)
-    climate.Kv_ZoneBBR2008 = zone == 0.0f ? 3 : zone == 1.0f ? 2 : zone == 2.0f ? 1 : 0;
+  if (version >= 1 && version <= 6) climate.Kv_ZoneBBR2008 = zone == 0.0f ? 3 : zone == 1.0f ? 2 : zone == 2.0f ? 1 : 0;
 
   f.SetVisible("ViewInfo", version >= 2 && version <= 5);
-  ViewInfoMarker = Checked(f, ControlId("BuildingTypes", 1)) ? 1 : 0;
+  ViewInfoMarker = form12::Checked(f, ControlId("BuildingTypes", 1)) ? 1 : 0;
   f.SetVisible("Settings", false);
 
   const bool changed = StoreSettings(f);
@@ -417,10 +423,10 @@ bool BBRText12_Sheet::OK_Settings_Click(FormAccess& f) {
 
 bool BBRText12_Sheet::ok_Click(FormAccess& f) {
   if (RefuseUnreadableSettings(f)) return false;
-  const StoredRecord before = StoredRecord::Now();
+  const form12::StoredRecord before = form12::StoredRecord::Now();
   StoreSettings(f);
-  Memory(2) = BuildType;
-  const bool changed = !(StoredRecord::Now() == before);
+  form12::Memory(2) = BuildType;
+  const bool changed = !(form12::StoredRecord::Now() == before);
   if (changed) MarkProjectChanged();
   if (const auto& close = olderSheetLinks().CloseSheet) close();
   return changed;
@@ -428,49 +434,49 @@ bool BBRText12_Sheet::ok_Click(FormAccess& f) {
 
 bool BBRText12_Sheet::StoreSettings(FormAccess& f) {
   if (RefuseUnreadableSettings(f)) return false;
-  const StoredRecord before = StoredRecord::Now();
+  const form12::StoredRecord before = form12::StoredRecord::Now();
 
   // A share outside 0..100 was never taken; the record keeps the last one that was.
   ShowLightPartText(f);
   ShowAuxPartText(f);
-  Memory(0) = LightPartShare;
-  Memory(1) = AuxPartShare;
+  form12::Memory(0) = LightPartShare;
+  form12::Memory(1) = AuxPartShare;
 
-  const int type = CheckedOption(f, "BuildingTypes", 1);
-  const int zone = CheckedOption(f, "ZonSel", 3);
-  const int flow = CheckedOption(f, "FlowSel", 3);
-  if (type >= 0) Memory(2) = static_cast<Single>(type);
-  if (zone >= 0) Memory(5) = static_cast<Single>(zone);
-  if (flow >= 0) Memory(6) = static_cast<Single>(flow);
+  const int type = form12::CheckedOption(f, "BuildingTypes", 1);
+  const int zone = form12::CheckedOption(f, "ZonSel", 3);
+  const int flow = form12::CheckedOption(f, "FlowSel", 3);
+  if (type >= 0) form12::Memory(2) = static_cast<Single>(type);
+  if (zone >= 0) form12::Memory(5) = static_cast<Single>(zone);
+  if (flow >= 0) form12::Memory(6) = static_cast<Single>(flow);
 
   // Read as every box of the sheet is read, with a decimal comma or point alike: the system's own
   // conversion would take "0,5" for 5 where the decimal sign is a point.
-  Memory(3) = Typed(f, "InstallPower");
-  Memory(10) = Typed(f, "q");
-  Memory(11) = Typed(f, "AvFlow");
-  Memory(12) = Typed(f, "MyCool");
-  Memory(4) = static_cast<Single>(f.ListIndex("Site"));
-  Memory(7) = static_cast<Single>(f.Value("ElectricHeat"));
-  Memory(8) = static_cast<Single>(f.Value("BBRhelp"));
-  Memory(9) = static_cast<Single>(f.Value("Primenergy"));
+  form12::Memory(3) = form12::Typed(f, "InstallPower");
+  form12::Memory(10) = form12::Typed(f, "q");
+  form12::Memory(11) = form12::Typed(f, "AvFlow");
+  form12::Memory(12) = form12::Typed(f, "MyCool");
+  form12::Memory(4) = static_cast<Single>(f.ListIndex("Site"));
+  form12::Memory(7) = static_cast<Single>(f.Value("ElectricHeat"));
+  form12::Memory(8) = static_cast<Single>(f.Value("BBRhelp"));
+  form12::Memory(9) = static_cast<Single>(f.Value("Primenergy"));
 
-  const Single version = Memory(4);
+  const Single version = form12::Memory(4);
   if (version < 1.0f) {
-    if (type >= 0) MemoryInt(0) = static_cast<Integer>(type);
-    const int z = CheckedOption(f, "ZonSel", 1);
-    if (z >= 0) MemoryInt(1) = static_cast<Integer>(z);
+    if (type >= 0) form12::MemoryInt(0) = static_cast<Integer>(type);
+    const int z = form12::CheckedOption(f, "ZonSel", 1);
+    if (z >= 0) form12::MemoryInt(1) = static_cast<Integer>(z);
   } else if (version >= 5.0f) {
-    MemoryInt(0) = BuildType;
-    if (zone >= 0) MemoryInt(1) = static_cast<Integer>(zone);
+    form12::MemoryInt(0) = BuildType;
+    if (zone >= 0) form12::MemoryInt(1) = static_cast<Integer>(zone);
   } else {
-    if (type >= 0) MemoryInt(0) = static_cast<Integer>(type);
-    const int z = CheckedOption(f, "ZonSel", 2);
-    if (z >= 0) MemoryInt(1) = static_cast<Integer>(z);
+    if (type >= 0) form12::MemoryInt(0) = static_cast<Integer>(type);
+    const int z = form12::CheckedOption(f, "ZonSel", 2);
+    if (z >= 0) form12::MemoryInt(1) = static_cast<Integer>(z);
   }
 
-  runTables().BBRMeanFlows.at(9) = Typed(f, "AvFlow");
-  if (flow >= 0) MemoryInt(2) = static_cast<Integer>(flow);
-  return !(StoredRecord::Now() == before);
+  runTables().BBRMeanFlows.at(9) = form12::Typed(f, "AvFlow");
+  if (flow >= 0) form12::MemoryInt(2) = static_cast<Integer>(flow);
+  return !(form12::StoredRecord::Now() == before);
 }
 
 // ---- Help and printing -------------------------------------------------------------------------
@@ -480,7 +486,7 @@ void BBRText12_Sheet::SetMenuEs(FormAccess& f, bool show) {
                               ControlId("AuxPartSelCH"), ControlId("BBRhelpCH"), ControlId("BuildingTypesCH"),
                               ControlId("ZonSelCH"), ControlId("FlowSelCH", 0), ControlId("FlowSelCH", 1)})
     f.SetVisible(id, show);
-  const bool requirement = f.Value("BBRhelp") == kCheckedBox;
+  const bool requirement = f.Value("BBRhelp") == form12::kCheckedBox;
   f.SetVisible("BuildingTypesLa", requirement || show);
   f.SetVisible("ZonSelLa", requirement || show);
   f.SetVisible("NoBBr", !requirement);
@@ -492,13 +498,13 @@ void BBRText12_Sheet::Help_Click(FormAccess& f, int index) {
   if (index < 0 || index > 6) return;
   if (index == 3) {
     const int version = f.ListIndex("Site");
-    if (version == 0) f.SetCaption("TextInHelp", T(7446));
-    if (version == 1) f.SetCaption("TextInHelp", kZoneHelp2008);
+    if (version == 0) f.SetCaption("TextInHelp", form12::T(7446));
+    if (version == 1) f.SetCaption("TextInHelp", form12::kZoneHelp2008);
   } else {
-    f.SetCaption("TextInHelp", T(kTopicText[index]));
+    f.SetCaption("TextInHelp", form12::T(kTopicText[index]));
   }
   if (index == 4) {
-    const bool premises = Checked(f, ControlId("BuildingTypes", 0));
+    const bool premises = form12::Checked(f, ControlId("BuildingTypes", 0));
     f.SetVisible(ControlId("BBRTEXTLOKALER", premises ? 0 : 1), true);
   } else {
     f.SetVisible("Helpruta", true);
@@ -537,15 +543,15 @@ void BBRText12_Sheet::PrintSheetPage(FormAccess& f, bool withSecondPicture) {
   Printer& printer = CurrentPrinter();
   if (output.PreparePrinter && output.PrintBlankett) {
     output.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-    output.PrintBlankett(T(kPrintTitleText), 1, "", 0);
+    output.PrintBlankett(form12::T(form12::kPrintTitleText), 1, "", 0);
   } else {
     printer.SetScaleMode(scale_mode::Centimetres);
-    printer.SetCurrentX(kTitleLeftCm);
-    printer.SetCurrentY(kTitleTopCm);
-    printer.Print(T(kPrintTitleText));
+    printer.SetCurrentX(form12::kTitleLeftCm);
+    printer.SetCurrentY(form12::kTitleTopCm);
+    printer.Print(form12::T(form12::kPrintTitleText));
   }
-  printPicture(f, "PicBox", kPictureLeftCm, kPictureTopCm);
-  if (withSecondPicture) printPicture(f, "HideSweden", kPictureLeftCm, kSecondPictureTopCm);
+  printPicture(f, "PicBox", form12::kPictureLeftCm, form12::kPictureTopCm);
+  if (withSecondPicture) printPicture(f, "HideSweden", form12::kPictureLeftCm, form12::kSecondPictureTopCm);
   printer.EndDoc();
 }
 
@@ -565,7 +571,7 @@ void BBRText12_Sheet::CmdPrint_Click(FormAccess& f) {
       f.SetVisible("ShowSetting", false);
       if (!ShowPrinter(PrintDialogRequest{}).cancelled) {
         f.SetVisible("HideSweden", false);
-        PrintSheetPage(f, f.ListIndex("Site") == kSecondPictureVersion);
+        PrintSheetPage(f, f.ListIndex("Site") == form12::kSecondPictureVersion);
       }
     }
   } catch (...) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -39,7 +42,8 @@ class OlderSheetForm : public test::StateTest {
     AddOlderSheetControls(form);
     Language& texts = popt().Language();
     // Short stand-ins, so that the captions show which text stands where.
-    for (Integer n : {7443, 7444, 7445, 7446, 7447, 7448, 7449, 7450, 9582}) texts.SetStrings(n, "<" + std::to_string(n) + ">");
+    for (Integer n : {7443, 7444, 7445, 7446, 7447, 7448, 7449, 7450, 9582})
+      texts.SetStrings(n, "<" + std::to_string(n) + ">");
     texts.SetStrings(7418, "Fastighetsel");
     texts.SetStrings(7421, "belysning");
     texts.SetStrings(7426, "Verksamhets / Hushållsel");
@@ -95,9 +99,8 @@ TEST_F(OlderSheetForm, ZoneColoursAndStoredZonesAsOptions) {
     Integer zone;
     Integer option;
   };
-  for (const Case& c : {Case{false, 1, 1}, Case{false, 2, 0}, Case{false, 0, 2}, Case{false, 3, 2},
-                        Case{true, 1, 2}, Case{true, 2, 1}, Case{true, 3, 0}, Case{true, 4, 0},
-                        Case{true, 0, 2}, Case{true, 5, 2}}) {
+  for (const Case& c : {Case{false, 1, 1}, Case{false, 2, 0}, Case{false, 0, 2}, Case{false, 3, 2}, Case{true, 1, 2},
+                        Case{true, 2, 1}, Case{true, 3, 0}, Case{true, 4, 0}, Case{true, 0, 2}, Case{true, 5, 2}}) {
     sheet.ZonIndex = 9;
     const Integer option = c.division2008 ? sheet.ZI2008(c.zone) : sheet.ZI2006(c.zone);
     EXPECT_EQ(option, c.option) << c.division2008 << " zone " << c.zone;
@@ -124,8 +127,10 @@ TEST_F(OlderSheetForm, ShareCaptionsByTheTypedShare) {
     const char* caption;
   };
   const Case cases[] = {
-      {"0", "All el till belysning räknas som verksamhets / hushållsel. Ingen el till belysning räknas som fastighetsel"},
-      {"100", "All el till belysning räknas som fastighetsel. Ingen el till belysning räknas som verksamhets / hushållsel"},
+      {"0",
+       "All el till belysning räknas som verksamhets / hushållsel. Ingen el till belysning räknas som fastighetsel"},
+      {"100",
+       "All el till belysning räknas som fastighetsel. Ingen el till belysning räknas som verksamhets / hushållsel"},
       // 100 - 30.5 = 69.5
       {"30,5", "30,5 % av elen till belysning räknas som fastighetsel. Resterande 69.5 % räknas som hushållsel"},
   };
@@ -150,10 +155,9 @@ TEST_F(OlderSheetForm, AShareOutsideNoughtToAHundredIsRefusedInRedAndTheLastOneS
     void (BBRText12_Sheet::*show)(FormAccess&);
     Single BBRText12_Sheet::*share;
   };
-  for (const Box& b : {Box{"LightPartFVal", "LightPartSelLa", &BBRText12_Sheet::ShowLightPartText,
-                           &BBRText12_Sheet::LightPartShare},
-                       Box{"AuxPartFVal", "AuxPartSelLa", &BBRText12_Sheet::ShowAuxPartText,
-                           &BBRText12_Sheet::AuxPartShare}}) {
+  for (const Box& b :
+       {Box{"LightPartFVal", "LightPartSelLa", &BBRText12_Sheet::ShowLightPartText, &BBRText12_Sheet::LightPartShare},
+        Box{"AuxPartFVal", "AuxPartSelLa", &BBRText12_Sheet::ShowAuxPartText, &BBRText12_Sheet::AuxPartShare}}) {
     form.SetText(b.box, "40");
     (sheet.*b.show)(form);
     const std::string caption = form.Caption(b.label);
@@ -360,7 +364,7 @@ TEST_F(OlderSheetLoad, BBR24TakesTheZoneOfTheProjectsStandardSite) {
   StoreRecord();
   Memory(4) = 6;
   Memory(5) = 0;
-  Memory(2) = 3;  // the load takes the list's type from element 2
+  Memory(2) = 3;               // the load takes the list's type from element 2
   projectInput().SVEBY16 = 1;  // Abisko, zone 1: option 4 - 1 = 3
   sheet.Form_Load(form);
   EXPECT_EQ(MemoryInt(1), 3);
@@ -372,16 +376,18 @@ TEST_F(OlderSheetLoad, BBR24TakesTheZoneOfTheProjectsStandardSite) {
   EXPECT_EQ(sheet.BuildType, 3);
   EXPECT_FALSE(form.Visible("ViewInfo"));
 
-  // Without a standard site the stored zone stands.
-  MapFormLayout window(kOlderSheetFormName);
-  AddOlderSheetControls(window);
-  BBRText12_Sheet fresh;
-  projectInput().SVEBY16 = 0;
-  Memory(4) = 5;
-  Memory(5) = 1;
-  fresh.Form_Load(window);
-  EXPECT_EQ(window.Caption("ZonD"), "3");
-  EXPECT_EQ(window.BackColor("ZonD"), 0x4141FF);  // red
+  // Without a standard site, or with a number beyond the site table, the stored zone stands.
+  for (Integer site : {0, 400}) {
+    MapFormLayout window(kOlderSheetFormName);
+    AddOlderSheetControls(window);
+    BBRText12_Sheet fresh;
+    projectInput().SVEBY16 = site;
+    Memory(4) = 6;
+    Memory(5) = 1;
+    fresh.Form_Load(window);
+    EXPECT_EQ(window.Caption("ZonD"), "3") << site;
+    EXPECT_EQ(window.BackColor("ZonD"), 0x4141FF) << site;  // red
+  }
 }
 
 TEST_F(OlderSheetLoad, AnInstallationSiteChoiceAboveOneFixesTheVersionList) {
@@ -452,6 +458,10 @@ TEST_F(OlderSheetStore, SettingsOkStoresEveryInputAndMarksTheProjectChanged) {
   Pv().Pv_ChangeTime = kStamp;
   EXPECT_FALSE(sheet.OK_Settings_Click(form));
   EXPECT_FALSE(Stamped());
+  // Blanks inside a number are passed over, as everywhere numbers are typed.
+  form.SetText("MyCool", "1 000");
+  EXPECT_TRUE(sheet.OK_Settings_Click(form));
+  EXPECT_EQ(Memory(12), 1000.0f);
 }
 
 TEST_F(OlderSheetStore, TheZoneOfTheDivisionComesFromTheZoneStoredBeforeThisOk) {
@@ -461,8 +471,8 @@ TEST_F(OlderSheetStore, TheZoneOfTheDivisionComesFromTheZoneStoredBeforeThisOk) 
     Integer zone2006;
     Integer zone2008;
   };
-  for (const Case& c : {Case{0, 0, 2, 77}, Case{0, 1, 1, 77}, Case{0, 2, 0, 77}, Case{1, 0, 77, 3},
-                        Case{4, 1, 77, 2}, Case{6, 2, 77, 1}, Case{5, 3, 77, 0}}) {
+  for (const Case& c : {Case{0, 0, 2, 77}, Case{0, 1, 1, 77}, Case{0, 2, 0, 77}, Case{1, 0, 77, 3}, Case{4, 1, 77, 2},
+                        Case{6, 2, 77, 1}, Case{5, 3, 77, 0}}) {
     climateTables().Kv_ZoneBBR2006 = 77;
     climateTables().Kv_ZoneBBR2008 = 77;
     Memory(5) = c.storedOption;
@@ -494,8 +504,8 @@ TEST_F(OlderSheetStore, TheRecordsOptionIndexesFollowTheVersionsZoneCount) {
     Integer typeAfter;  // MemoryInt(0)
   };
   // Two zones take options 0-1, three 0-2, four 0-3; the four-zone versions store the list's type.
-  for (const Case& c : {Case{0, 1, 1, 1}, Case{0, 2, 1, 1}, Case{2, 2, 2, 1}, Case{3, 3, 1, 1},
-                        Case{5, 3, 3, 5}, Case{6, 0, 0, 5}}) {
+  for (const Case& c :
+       {Case{0, 1, 1, 1}, Case{0, 2, 1, 1}, Case{2, 2, 2, 1}, Case{3, 3, 1, 1}, Case{5, 3, 3, 5}, Case{6, 0, 0, 5}}) {
     MemoryInt(1) = 1;
     MemoryInt(0) = 0;
     sheet.BuildType = 5;
@@ -645,8 +655,8 @@ TEST_F(OlderSheetForm, TheRequirementHelpOpensTheBoxOfTheBuildingTypeAndSwitches
 
 // ---- Printing ----------------------------------------------------------------------------------
 
-const char* const kMenus[] = {"ok", "CmdPrint", "LightPartSelCH", "AuxPartSelCH", "BBRhelpCH", "BuildingTypesCH",
-                              "ZonSelCH"};
+const char* const kMenus[] = {"ok",        "CmdPrint",        "LightPartSelCH", "AuxPartSelCH",
+                              "BBRhelpCH", "BuildingTypesCH", "ZonSelCH"};
 
 TEST_F(OlderSheetForm, SetMenuEsHidesTheCommandsAndInputFrames) {
   for (double requirement : {0.0, 1.0}) {
