@@ -216,7 +216,8 @@ void BBRText12_Sheet::Form_Load(FormAccess& f) {
   for (int v = 0; v < kOlderSheetVersions; ++v) f.AddItem("Site", OlderSheetVersionText(v));
   if (popt().Site > 1) f.SetEnabled("Site", false);
 
-  // The window translates its controls (TranslateForm) around this load, as the other sheets do.
+  // Translating the controls (TranslateForm) is the window's: it runs it on the controls it built,
+  // as the windows of the other result sheets do.
 
   look.SetLeft(ControlId("BBRTEXTLOKALER", 0), 600);
   look.SetTop(ControlId("BBRTEXTLOKALER", 0), 960);

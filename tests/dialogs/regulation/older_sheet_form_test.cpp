@@ -121,7 +121,7 @@ TEST_F(OlderSheetForm, AStoredOptionThatNamesNoZoneOptionLeavesZonIndex) {
 // ---- Property-electricity shares ---------------------------------------------------------------
 
 TEST_F(OlderSheetForm, ShareCaptionsByTheTypedShare) {
-  sheet.UserElText = "Hushållsel";
+  sheet.UserElText = "Övrig Hushållsel";  // lower case letter by letter, Swedish ones too
   struct Case {
     const char* typed;
     const char* caption;
@@ -132,7 +132,7 @@ TEST_F(OlderSheetForm, ShareCaptionsByTheTypedShare) {
       {"100",
        "All el till belysning räknas som fastighetsel. Ingen el till belysning räknas som verksamhets / hushållsel"},
       // 100 - 30.5 = 69.5
-      {"30,5", "30,5 % av elen till belysning räknas som fastighetsel. Resterande 69.5 % räknas som hushållsel"},
+      {"30,5", "30,5 % av elen till belysning räknas som fastighetsel. Resterande 69.5 % räknas som övrig hushållsel"},
   };
   for (const Case& c : cases) {
     form.SetText("LightPartFVal", c.typed);
@@ -144,7 +144,7 @@ TEST_F(OlderSheetForm, ShareCaptionsByTheTypedShare) {
   form.SetText("AuxPartFVal", "25");
   sheet.ShowAuxPartText(form);
   EXPECT_EQ(form.Caption("AuxPartSelLa"),
-            "25 % av elen till maskiner räknas som fastighetsel. Resterande 75 % räknas som hushållsel");
+            "25 % av elen till maskiner räknas som fastighetsel. Resterande 75 % räknas som övrig hushållsel");
   EXPECT_EQ(sheet.AuxPartShare, 25.0f);
 }
 
