@@ -192,6 +192,9 @@ struct AppState {
   Long MainClientHeight = 0;
   // The developer's check switches; the main window clears them when it loads.
   FixedArray<Integer, 0, 30> DebugFlags{};
+  // The developer's debug switch, set from the command console; the older regulation sheet's
+  // print then only hides its buttons for a second.
+  bool DebugFlag = false;
 
   // ---- Window data that outlives projects ----
   // The result window's stored bars, ResultBars() (model/results/result_bar_store.h): kept for

@@ -54,6 +54,8 @@ struct OlderSheetLinks {
   std::function<void(bool on)> SetPrintTimer;
   // Starts or stops the help timer `HelpTimer` (ten seconds).
   std::function<void(bool on)> SetHelpTimer;
+  // Closes the window after its "ok" stored the settings.
+  std::function<void()> CloseSheet;
 };
 OlderSheetLinks& olderSheetLinks();
 
@@ -123,6 +125,16 @@ class BBRText12_Sheet {
   bool ok_Click(FormAccess& f);
   // The store shared by the two; returns whether the record changed.
   bool StoreSettings(FormAccess& f);
+ private:
+  // Shows which box the store cannot read a number from; true when the store is refused then.
+  bool RefuseUnreadableSettings(FormAccess& f);
+  // Sets a box's text and, when it changed, runs the box's change handler as a typed edit would.
+  void SetTextRaising(FormAccess& f, const char* box, const std::string& text,
+                      void (BBRText12_Sheet::*changed)(FormAccess&));
+  // Which information panel "Information BBR19" opens: 1 dwellings, 0 premises.
+  Integer ViewInfoMarker = 0;
+
+ public:
 
   // ---- Help and printing (older_sheet_form.cpp) ----------------------------------------------
   void SetMenuEs(FormAccess& f, bool show);
@@ -131,6 +143,11 @@ class BBRText12_Sheet {
   void HelpTimer_Timer(FormAccess& f);
   void CmdPrint_Click(FormAccess& f);
   void Print_Click(FormAccess& f);
+ private:
+  // One page: the frame with its title, the sheet's picture and, when asked, the Estonian notes.
+  void PrintSheetPage(FormAccess& f, bool withSecondPicture);
+
+ public:
   // ---- Small handlers ------------------------------------------------------------------------
   void ViewInfo_Click(FormAccess& f);
   void ViewInfo_BBR_Click(FormAccess& f);
