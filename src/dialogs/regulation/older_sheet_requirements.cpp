@@ -330,8 +330,12 @@ void BBRText12_Sheet::SetFormForLokal(FormAccess& f) {
 
   // BBR 15 gives no power limits, so its panel would only show zeros.
   if (powerInputs) {
-    for (int i = 0; i < 3; ++i) f.SetVisible(ControlId("mx", i), true);
-    if (!IsBbr22(v)) PremisesPowerPanel(*this, f, A, r);
+    // BBR 22/24 have written and shown their own lines; showing all three would bring back the
+    // texts of another building type.
+    if (!IsBbr22(v)) {
+      for (int i = 0; i < 3; ++i) f.SetVisible(ControlId("mx", i), true);
+      PremisesPowerPanel(*this, f, A, r);
+    }
   } else {
     HidePowerPanel(f);
   }

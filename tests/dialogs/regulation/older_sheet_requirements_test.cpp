@@ -154,9 +154,13 @@ TEST_F(OlderSheetRequirements, SmallElectricPremisesOfBbr22HaveNoStaleFlowAdditi
   Choose(5, 3, true, "0,6");
   f.SetListIndex("BuildType_Combo", 5);
   s.FlowEnergyAddition = 33;  // left by an earlier layout
+  for (int i = 0; i < 3; ++i) f.SetVisible(ControlId("mx", i), true);
   s.SetFormForLokal(f);
   EXPECT_EQ(s.FlowEnergyAddition, 0);
   EXPECT_EQ(Caption("Value0", 15), "95,00");
+  // Small premises have no area or flow lines; the lines of other types stay hidden.
+  EXPECT_TRUE(Visible("mx", 0));
+  EXPECT_FALSE(Visible("mx", 1) || Visible("mx", 2));
 
   // The type list keeps its index under the older versions, where it means nothing.
   Choose(2, 0, true, "0,6");
