@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/numeric_helpers.h"
 #include "common/value_functions.h"
 #include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
@@ -181,8 +182,7 @@ Single OlderFlowAddition(Single q, Single pq, Single atemp) {
 }
 
 Single OlderDwellingMaxPower(Single p0, Single pa, Single atemp) {
-  const Single withArea = p0 + pa * (atemp - kOlderBaseArea);
-  return withArea > p0 ? withArea : p0;
+  return MaxValue(p0, p0 + pa * (atemp - kOlderBaseArea));
 }
 
 Single OlderInstalledElectricPower(const Primärenergi& supply) {
