@@ -1,0 +1,191 @@
+#include "regulation/older_sheet_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+
+namespace qn7 {
+namespace older_figures_test {
+
+// The value a version's set writes into a cell, or nothing.
+bool Written(Integer version, OlderTable table, int type, int zone, Single& value) {
+  bool found = false;
+  for (const OlderStandardRow& row : OlderStandardRows(version))
+    if (row.table == table && row.type == type && zone >= 1 && zone <= row.zones) {
+      value = row.value[zone - 1];
+      found = true;
+    }
+  return found;
+}
+
+TEST(OlderSheetStandardSets, WriteTheVersionsCellsAndLeaveTheRest) {
+  struct Case {
+    Integer version;
+    OlderTable table;
+    int type, zone;
+    bool written;
+    Single value;
+  };
+  const Case cases[] = {
+      {0, OlderTable::SpecReq, 1, 1, true, 150},  // BBR 15-19 dwellings, northern zone
+      {2, OlderTable::SpecReq, 2, 3, true, 100},
+      {2, OlderTable::UmReq, 2, 2, true, 0.7f},
+      {1, OlderTable::FlowPowerAdd, 1, 1, false, 0},  // dwellings have no flow addition to power
+      {1, OlderTable::SpecReq, 1, 4, false, 0},      // no fourth zone before BBR 22
+      {1, OlderTable::SpecReq, 4, 1, false, 0},      // nor the later building types
+      {3, OlderTable::SpecReq, 1, 3, true, 90},      // BBR 20/21 lower the limits
+      {4, OlderTable::UmReq, 2, 1, true, 0.6f},
+      {5, OlderTable::SpecReq, 1, 2, true, 9999},    // small houses: no requirement
+      {6, OlderTable::ElSpecReq, 5, 4, true, 55},
+      {5, OlderTable::InstPowerReq, 5, 1, true, 9999},
+      {5, OlderTable::FlowPowerAdd, 3, 1, false, 0},
+      {6, OlderTable::FlowPowerAdd, 4, 4, true, 0.022f},
+      {5, OlderTable::UmReq, 1, 3, true, 0.33f},
+      {5, OlderTable::ElFlowAddReq, 4, 1, true, 65},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "version " << c.version << " type " << c.type << " zone " << c.zone);
+    Single value = -1;
+    EXPECT_EQ(Written(c.version, c.table, c.type, c.zone, value), c.written);
+    if (c.written) EXPECT_EQ(value, c.value);
+  }
+  EXPECT_TRUE(OlderStandardRows(7).empty());  // the Estonian rules keep the tables
+  EXPECT_TRUE(OlderStandardRows(-1).empty());
+}
+
+TEST(OlderSheetRequirementValues, PremisesAndDwellingsByVersionZoneAndHeating) {
+  OlderPremisesRequirement p;
+  // BBR 15 does not look at the heating and gives no power limits.
+  ASSERT_TRUE(OlderPremisesValues(0, 1, true, p));
+  EXPECT_EQ(p.maxSpecEnergy, 120);
+  EXPECT_EQ(p.flowAddCoeff, 90);
+  EXPECT_EQ(p.p0, 0);
+  // BBR 16 electric takes a fourth option as zone I; BBR 19 does not.
+  ASSERT_TRUE(OlderPremisesValues(1, 3, true, p));
+  EXPECT_EQ(p.maxSpecEnergy, 95);
+  EXPECT_EQ(p.p0, 5.5f);
+  EXPECT_EQ(p.pq, 0.03f);
+  EXPECT_FALSE(OlderPremisesValues(1, 3, false, p));
+  EXPECT_FALSE(OlderPremisesValues(2, 3, true, p));
+  ASSERT_TRUE(OlderPremisesValues(4, 0, false, p));
+  EXPECT_EQ(p.maxSpecEnergy, 80);
+  EXPECT_EQ(p.flowAddCoeff, 70);
+  EXPECT_FALSE(OlderPremisesValues(5, 0, false, p));  // BBR 22 comes from the tables
+
+  OlderDwellingRequirement d;
+  ASSERT_TRUE(OlderDwellingValues(1, 2, false, d));
+  EXPECT_EQ(d.maxSpecEnergy, 150);
+  EXPECT_EQ(d.meanULimit, 0.5f);
+  ASSERT_TRUE(OlderDwellingValues(1, 2, true, d));
+  EXPECT_EQ(d.meanULimit, 0.4f);
+  ASSERT_TRUE(OlderDwellingValues(2, 0, true, d));
+  EXPECT_EQ(d.maxSpecEnergy, 55);
+  EXPECT_EQ(d.p0, 4.5f);
+  EXPECT_EQ(d.pa, 0.025f);
+  ASSERT_TRUE(OlderDwellingValues(0, 0, true, d));
+  EXPECT_EQ(d.maxSpecEnergy, 75);
+  EXPECT_EQ(d.meanULimit, 0);  // no U line for BBR 15
+  EXPECT_FALSE(OlderDwellingValues(3, 3, false, d));
+}
+
+TEST(OlderSheetPower, AdditionsStartAboveTheBaseAreaAndFlow) {
+  EXPECT_EQ(OlderAreaAddition(130, 0.035f), 0);
+  EXPECT_NEAR(OlderAreaAddition(131, 0.035f), 0.035, 1e-6);
+  EXPECT_NEAR(OlderAreaAddition(1000, 0.035f), 30.45, 1e-4);  // 870 x 0.035
+  EXPECT_EQ(OlderFlowAddition(0.35f, 0.03f, 1000), 0);
+  EXPECT_NEAR(OlderFlowAddition(0.5f, 0.03f, 1000), 4.5, 1e-4);  // 0.03 x 0.15 x 1000
+  // A dwelling's limit: 4.5 + 0.025 x (330 - 130) = 9.5; never below P0.
+  EXPECT_EQ(OlderDwellingMaxPower(4.5f, 0.025f, 330), 9.5f);
+  EXPECT_EQ(OlderDwellingMaxPower(4.5f, 0.025f, 100), 4.5f);
+}
+
+std::shared_ptr<PrimärEnergiUnits> Unit(Integer fuel, Integer kind, Integer atCop, Single cop, Single power) {
+  auto u = std::make_shared<PrimärEnergiUnits>();
+  u->Fuel.nr = fuel;
+  u->TypeNr = kind;
+  u->LimitedPowerType = atCop;
+  u->LimitedPowerTypeData = cop;
+  u->LimitedPower = power;
+  return u;
+}
+
+TEST(OlderSheetPower, InstalledPowerCountsElectricUnitsOnly) {
+  Primärenergi supply;
+  supply.UnitNr = 0;
+  EXPECT_EQ(OlderInstalledElectricPower(supply), 0);
+  const std::shared_ptr<PrimärEnergiUnits> units[] = {
+      Unit(3, 1, 1, 3, 9),     // heat pump at COP 3: 3 kW
+      Unit(3, 6, 1, 0, 4),     // COP 0: the whole 4 kW, no division by zero
+      Unit(3, 2, 1, 3, 2),     // another kind: its whole 2 kW
+      Unit(3, 1, 0, 3, 1),     // not given at a COP: 1 kW
+      Unit(2, 1, 1, 3, 50),    // district heating adds nothing
+      Unit(3, 2, 0, 0, 1e14f),  // no power limit: no installed power of its own
+  };
+  for (const auto& u : units) supply.Units(++supply.UnitNr) = u;
+  EXPECT_FLOAT_EQ(OlderInstalledElectricPower(supply), 3 + 4 + 2 + 1);
+}
+
+OlderEnvelopePart Part(double gross, double u, double window = 0, double windowU = 0, double door = 0,
+                       double doorU = 0) {
+  OlderEnvelopePart p;
+  p.gross = gross, p.opaqueU = u, p.windowArea = window, p.windowU = windowU, p.doorArea = door, p.doorU = doorU;
+  return p;
+}
+
+TEST(OlderSheetMeanUValue, AreaWeightedWithBridgesAndOverFilledParts) {
+  OlderEnvelope e{};
+  e[0] = Part(100, 0.1);
+  e[1] = Part(50, 0.2);
+  e[5] = Part(50, 0.3);
+  // (100 x 0.1 + 50 x 0.2 + 50 x 0.3) / 200 = 35 / 200
+  OlderMeanU m = OlderSheetMeanU(e);
+  EXPECT_FLOAT_EQ(m.value, 0.175f);
+  EXPECT_FALSE(m.overFilled);
+
+  // A facade of no area still adds its linear bridges: (35 + 5) / 200.
+  e[2].lengthUA = 5;
+  EXPECT_FLOAT_EQ(OlderSheetMeanU(e).value, 0.2f);
+
+  // Windows and doors beyond the facade: net -10 m² is counted, and reported.
+  e[2] = {};
+  e[1] = Part(50, 0.2, 40, 1.0, 20, 2.0);
+  // facade: -10 x 0.2 + 40 x 1 + 20 x 2 = 78; (10 + 78 + 15) / 200
+  m = OlderSheetMeanU(e);
+  EXPECT_TRUE(m.overFilled);
+  EXPECT_FLOAT_EQ(m.value, 103.0f / 200.0f);
+
+  // Area bridges take their surface from the opaque part.
+  e[1] = Part(50, 0.2);
+  e[1].bridgeArea = 10;
+  e[1].areaUA = 4;
+  // facade: 40 x 0.2 + 4 = 12; (10 + 12 + 15) / 200
+  EXPECT_FLOAT_EQ(OlderSheetMeanU(e).value, 37.0f / 200.0f);
+
+  EXPECT_EQ(OlderSheetMeanU(OlderEnvelope{}).value, -1.0f);
+}
+
+TEST(OlderSheetMeanUValue, PracticallyEmptyPartsCountOnlyTheirBridges) {
+  // The roof's limit includes 0.00001 m², the slab's does not; a facade's is 0.000001 m².
+  struct Case {
+    int part;
+    double gross;
+    bool counted;
+  };
+  const Case cases[] = {{0, 1e-5, false}, {0, 1.1e-5, true}, {5, 1e-5, true},
+                        {5, 0.9e-5, false}, {1, 1e-6, true},  {1, 0.9e-6, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "part " << c.part << " gross " << c.gross);
+    OlderEnvelope e{};
+    e[3] = Part(1, 0);  // the reference area, adding nothing
+    e[c.part].gross = c.gross;
+    e[c.part].opaqueU = 1e6;  // so that a counted sliver shows
+    const double ua = c.counted ? c.gross * 1e6 : 0.0;
+    EXPECT_NEAR(OlderSheetMeanU(e).value, ua / (1 + c.gross), 1e-6);
+  }
+}
+
+}  // namespace older_figures_test
+}  // namespace qn7
