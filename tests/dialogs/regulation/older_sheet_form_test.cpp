@@ -277,7 +277,8 @@ TEST_F(OlderSheetLoad, PutsTheStoredRecordIntoTheControls) {
   // No zone of the climate: the stored option.
   EXPECT_TRUE(Option("ZonSel", 1));
   EXPECT_EQ(sheet.ZonIndex, 1);
-  EXPECT_EQ(sheet.Zon, 1);
+  // The closing zone click reads the option in the three-zone division: option 1 is zone II.
+  EXPECT_EQ(sheet.Zon, 2);
   EXPECT_FALSE(form.Visible("ZonD"));
 
   EXPECT_TRUE(form.Visible("ViewInfo"));
@@ -384,6 +385,7 @@ TEST_F(OlderSheetLoad, BBR24TakesTheZoneOfTheProjectsStandardSite) {
     projectInput().SVEBY16 = site;
     Memory(4) = 6;
     Memory(5) = 1;
+    MemoryInt(1) = 1;
     fresh.Form_Load(window);
     EXPECT_EQ(window.Caption("ZonD"), "3") << site;
     EXPECT_EQ(window.BackColor("ZonD"), 0x4141FF) << site;  // red
