@@ -7,60 +7,56 @@
 
 namespace qn7 {
 
-namespace {
-
-// Gross area, opaque U, windows and doors of one envelope direction (0 roof, 1..4 the facades,
-// 5 the ground-contact part).
-struct DirectionInput {
-  double area = 0, opaqueU = 0, windowArea = 0, windowU = 0, doorArea = 0, doorU = 0;
-  double smallestArea = 1e-5;
-};
-
-DirectionInput ReadDirection(const BvInput& b, int d) {
-  DirectionInput in;
-  if (d == 0) {
-    in.area = b.Bv_Roof[0];
-    in.opaqueU = b.Bv_Roof[2];
-    in.windowArea = b.Bv_Roof[3];
-    in.windowU = b.Bv_Roof[6];
-  } else if (d < UmClass::kDirections - 1) {
-    const int f = d - 1;
-    in.area = b.Bv_Wall(f, 0);
-    in.opaqueU = b.Bv_Wall(f, 2);
-    in.windowArea = b.Bv_Window(f, 0);
-    in.windowU = b.Bv_Window(f, 2);
-    in.doorArea = b.Bv_PortArea[f];
-    in.doorU = b.Bv_PortUVal[f];
-    in.smallestArea = 1e-6;
-  } else {
-    in.area = b.Bv_Base[0];
-    in.opaqueU = b.Bv_Base[2];
+MeanU MeanUOf(const EnvelopeParts& parts, bool roofLimitIncluded) {
+  MeanU result;
+  double area = 0, ua = 0;
+  for (int d = 0; d < static_cast<int>(parts.size()); ++d) {
+    const EnvelopePart& p = parts[d];
+    // Area bridges take their surface out of the opaque part; a negative net area is kept, so
+    // openings larger than their wall lower the result.
+    const double net = p.gross - p.windowArea - p.doorArea - p.bridgeArea;
+    if (net < 0) result.overFilled = true;
+    const double size = std::fabs(p.gross);
+    const bool facade = d >= 1 && d <= 4;
+    const bool empty = facade ? size < 1e-6 : (d == 0 && roofLimitIncluded) ? size <= 1e-5 : size < 1e-5;
+    const double part = empty ? 0.0 : net * p.opaqueU + p.windowArea * p.windowU + p.doorArea * p.doorU;
+    ua += p.pointUA + part + p.lengthUA + p.areaUA;
+    area += p.gross;
   }
-  return in;
+  result.value = area == 0 ? -1.0f : static_cast<Single>(ua / area);
+  return result;
 }
 
-}  // namespace
+EnvelopeParts ReadEnvelopeParts(const BvInput& bv, const UmClass& um) {
+  EnvelopeParts e{};
+  e[0].gross = bv.Bv_Roof[0];
+  e[0].opaqueU = bv.Bv_Roof[2];
+  e[0].windowArea = bv.Bv_Roof[3];
+  e[0].windowU = bv.Bv_Roof[6];
+  for (int f = 0; f < 4; ++f) {
+    EnvelopePart& p = e[f + 1];
+    p.gross = bv.Bv_Wall(f, 0);
+    p.opaqueU = bv.Bv_Wall(f, 2);
+    p.windowArea = bv.Bv_Window(f, 0);
+    p.windowU = bv.Bv_Window(f, 2);
+    p.doorArea = bv.Bv_PortArea[f];
+    p.doorU = bv.Bv_PortUVal[f];
+  }
+  e[5].gross = bv.Bv_Base[0];
+  e[5].opaqueU = bv.Bv_Base[2];
+  for (Integer d = 0; d < UmClass::kDirections; ++d) {
+    e[d].bridgeArea = um.Area_Bridge_Direction_Area(d);
+    e[d].pointUA = um.Point_Bridge_Direction_UA(d);
+    e[d].lengthUA = um.Length_Bridge_Direction_UA(d);
+    e[d].areaUA = um.Area_Bridge_Direction_UA(d);
+  }
+  return e;
+}
 
 Single CalcMeanUValue() {
   UmClass& um = Um();
   um.IntegratedCalc(1);
-  const BvInput& b = Bv();
-  double ua = 0;
-  double area = 0;
-  for (int d = 0; d < UmClass::kDirections; ++d) {
-    const DirectionInput in = ReadDirection(b, d);
-    // Area bridges take their surface out of the opaque part; a negative net area is kept, so
-    // openings larger than their wall lower the result.
-    const double net = in.area - in.windowArea - in.doorArea - um.Area_Bridge_Direction_Area(d);
-    const double areasUA = std::abs(in.area) < in.smallestArea
-                               ? 0.0
-                               : in.windowU * in.windowArea + in.opaqueU * net + in.doorU * in.doorArea;
-    ua += areasUA + um.Point_Bridge_Direction_UA(d) + um.Length_Bridge_Direction_UA(d) +
-          um.Area_Bridge_Direction_UA(d);
-    area += in.area;
-  }
-  if (area == 0) return -1;
-  return static_cast<Single>(ua / area);
+  return MeanUOf(ReadEnvelopeParts(Bv(), um)).value;
 }
 
 }  // namespace qn7

@@ -203,48 +203,4 @@ Single OlderInstalledElectricPower(const Primärenergi& supply) {
   return sum;
 }
 
-OlderMeanU OlderSheetMeanU(const OlderEnvelope& envelope) {
-  OlderMeanU result;
-  double area = 0, ua = 0;
-  for (int d = 0; d < static_cast<int>(envelope.size()); ++d) {
-    const OlderEnvelopePart& p = envelope[d];
-    const double net = p.gross - p.windowArea - p.doorArea - p.bridgeArea;
-    if (net < 0) result.overFilled = true;
-    // A part of practically no area adds only its bridges; the roof's limit includes 0.00001 m².
-    const double size = std::fabs(p.gross);
-    const bool empty = d == 0 ? size <= 1e-5 : d == 5 ? size < 1e-5 : size < 1e-6;
-    const double part = empty ? 0.0 : net * p.opaqueU + p.windowArea * p.windowU + p.doorArea * p.doorU;
-    ua += p.pointUA + part + p.lengthUA + p.areaUA;
-    area += p.gross;
-  }
-  result.value = area == 0 ? -1.0f : static_cast<Single>(ua / area);
-  return result;
-}
-
-OlderEnvelope OlderSheetEnvelope(const BvInput& bv, const UmClass& um) {
-  OlderEnvelope e{};
-  e[0].gross = bv.Bv_Roof[0];
-  e[0].opaqueU = bv.Bv_Roof[2];
-  e[0].windowArea = bv.Bv_Roof[3];
-  e[0].windowU = bv.Bv_Roof[6];
-  for (int f = 0; f < 4; ++f) {
-    OlderEnvelopePart& p = e[f + 1];
-    p.gross = bv.Bv_Wall(f, 0);
-    p.opaqueU = bv.Bv_Wall(f, 2);
-    p.windowArea = bv.Bv_Window(f, 0);
-    p.windowU = bv.Bv_Window(f, 2);
-    p.doorArea = bv.Bv_PortArea[f];
-    p.doorU = bv.Bv_PortUVal[f];
-  }
-  e[5].gross = bv.Bv_Base[0];
-  e[5].opaqueU = bv.Bv_Base[2];
-  for (Integer d = 0; d < UmClass::kDirections; ++d) {
-    e[d].bridgeArea = um.Area_Bridge_Direction_Area(d);
-    e[d].pointUA = um.Point_Bridge_Direction_UA(d);
-    e[d].lengthUA = um.Length_Bridge_Direction_UA(d);
-    e[d].areaUA = um.Area_Bridge_Direction_UA(d);
-  }
-  return e;
-}
-
 }  // namespace qn7

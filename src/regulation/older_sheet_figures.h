@@ -95,28 +95,4 @@ Single OlderDwellingMaxPower(Single p0, Single pa, Single atemp);
 // counts the whole power. A unit without a power limit has no power of its own and adds nothing.
 Single OlderInstalledElectricPower(const Primärenergi& supply);
 
-// ---- Mean U-value of the envelope ------------------------------------------------------------
-
-// One of the six envelope parts: 0 the roof, 1..4 the facades, 5 the ground slab; m² and W/m²K.
-struct OlderEnvelopePart {
-  double gross = 0, opaqueU = 0;
-  double windowArea = 0, windowU = 0;
-  double doorArea = 0, doorU = 0;
-  // The thermal bridges of the part's direction: the area-type bridges' surface, m², and the
-  // point, linear and area-type bridges' conductances, W/K.
-  double bridgeArea = 0, pointUA = 0, lengthUA = 0, areaUA = 0;
-};
-using OlderEnvelope = std::array<OlderEnvelopePart, 6>;
-
-struct OlderMeanU {
-  Single value = 0;  // W/m²K; -1 when the envelope has no area
-  // Windows, doors and area bridges of some part cover more than the part: its net opaque area
-  // is negative (and counted so).
-  bool overFilled = false;
-};
-OlderMeanU OlderSheetMeanU(const OlderEnvelope& envelope);
-// The envelope from the building data and the per-direction bridge figures of `um`, which the
-// caller has brought up to date.
-OlderEnvelope OlderSheetEnvelope(const BvInput& bv, const UmClass& um);
-
 }  // namespace qn7

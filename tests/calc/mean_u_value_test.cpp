@@ -98,5 +98,70 @@ TEST_F(MeanUValue, RoofWindowsCountWithTheirOwnUValue) {
   EXPECT_NEAR(CalcMeanUValue(), (kHouseUA + 4) / kHouseArea, 1e-6);
 }
 
+EnvelopePart Envelope(double gross, double u, double window = 0, double windowU = 0, double door = 0,
+                       double doorU = 0) {
+  EnvelopePart p;
+  p.gross = gross, p.opaqueU = u, p.windowArea = window, p.windowU = windowU, p.doorArea = door, p.doorU = doorU;
+  return p;
+}
+
+TEST(MeanUOfParts, AreaWeightedWithBridgesAndOverFilledParts) {
+  EnvelopeParts e{};
+  e[0] = Envelope(100, 0.1);
+  e[1] = Envelope(50, 0.2);
+  e[5] = Envelope(50, 0.3);
+  // (100 x 0.1 + 50 x 0.2 + 50 x 0.3) / 200 = 35 / 200
+  MeanU m = MeanUOf(e, true);
+  EXPECT_FLOAT_EQ(m.value, 0.175f);
+  EXPECT_FALSE(m.overFilled);
+
+  // A facade of no area still adds its linear bridges: (35 + 5) / 200.
+  e[2].lengthUA = 5;
+  EXPECT_FLOAT_EQ(MeanUOf(e, true).value, 0.2f);
+
+  // Windows and doors beyond the facade: net -10 m² is counted, and reported.
+  e[2] = {};
+  e[1] = Envelope(50, 0.2, 40, 1.0, 20, 2.0);
+  // facade: -10 x 0.2 + 40 x 1 + 20 x 2 = 78; (10 + 78 + 15) / 200
+  m = MeanUOf(e, true);
+  EXPECT_TRUE(m.overFilled);
+  EXPECT_FLOAT_EQ(m.value, 103.0f / 200.0f);
+
+  // Area bridges take their surface from the opaque part.
+  e[1] = Envelope(50, 0.2);
+  e[1].bridgeArea = 10;
+  e[1].areaUA = 4;
+  // facade: 40 x 0.2 + 4 = 12; (10 + 12 + 15) / 200
+  EXPECT_FLOAT_EQ(MeanUOf(e, true).value, 37.0f / 200.0f);
+
+  EXPECT_EQ(MeanUOf(EnvelopeParts{}, true).value, -1.0f);
+}
+
+TEST(MeanUOfParts, PracticallyEmptyPartsCountOnlyTheirBridges) {
+  // The roof's limit includes 0.00001 m², the slab's does not; a facade's is 0.000001 m².
+  struct Case {
+    int part;
+    double gross;
+    bool counted;
+  };
+  const Case cases[] = {{0, 1e-5, false}, {0, 1.1e-5, true}, {5, 1e-5, true},
+                        {5, 0.9e-5, false}, {1, 1e-6, true},  {1, 0.9e-6, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "part " << c.part << " gross " << c.gross);
+    EnvelopeParts e{};
+    e[3] = Envelope(1, 0);  // the reference area, adding nothing
+    e[c.part].gross = c.gross;
+    e[c.part].opaqueU = 1e6;  // so that a counted sliver shows
+    const double ua = c.counted ? c.gross * 1e6 : 0.0;
+    EXPECT_NEAR(MeanUOf(e, true).value, ua / (1 + c.gross), 1e-6);
+  }
+  // Elsewhere the roof's limit is excluded like the slab's.
+  EnvelopeParts e{};
+  e[3] = Envelope(1, 0);
+  e[0].gross = 1e-5;
+  e[0].opaqueU = 1e6;
+  EXPECT_NEAR(MeanUOf(e).value, 10.0 / (1 + 1e-5), 1e-6);
+}
+
 }  // namespace
 }  // namespace qn7

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/mean_u_value.h"
 #include "common/runtime/convert.h"
 #include "common/runtime/format.h"
 #include "common/runtime/runtime_error.h"
@@ -432,7 +433,7 @@ void BBRText12_Sheet::SetFormForEstonia(FormAccess& f) {
 void BBRText12_Sheet::CalcMeanU(FormAccess&) {
   UmClass& um = Um();
   um.IntegratedCalc(1);
-  const OlderMeanU mean = OlderSheetMeanU(OlderSheetEnvelope(Bv(), um));
+  const MeanU mean = MeanUOf(ReadEnvelopeParts(Bv(), um), true);
   UmValue = mean.value;
   if (mean.overFilled) MsgBox(older_req::kOverFilled, vbOKOnly);
 }
