@@ -166,7 +166,8 @@ class BBRText12_Sheet {
   void SetFormForLokal(FormAccess& f);
   void SetFormForBostad(FormAccess& f);
   void SetFormForEstonia(FormAccess& f);
-  // The mean U-value into UmValue; an over-filled envelope part is reported once per call.
+  // The mean U-value into UmValue. An over-filled envelope part is reported when the sheet first
+  // finds it so, not again on each refresh while the data stay so.
   void CalcMeanU(FormAccess& f);
 
   // ---- Energy per use (older_sheet_energy.cpp) -----------------------------------------------
@@ -188,6 +189,8 @@ class BBRText12_Sheet {
 
  private:
   void ApplyZonChoice(FormAccess& f, int index);
+  // The envelope was over-filled at the last mean U-value.
+  bool meanUOverFilled_ = false;
 };
 
 // Language texts of the sheet not named elsewhere.

@@ -435,7 +435,11 @@ void BBRText12_Sheet::CalcMeanU(FormAccess&) {
   um.IntegratedCalc(1);
   const MeanU mean = MeanUOf(ReadEnvelopeParts(Bv(), um), true);
   UmValue = mean.value;
-  if (mean.overFilled) MsgBox(older_req::kOverFilled, vbOKOnly);
+  // A refresh runs on every keystroke and a click refreshes more than once: one box per finding,
+  // not a stack of the same box.
+  const bool newlyOverFilled = mean.overFilled && !meanUOverFilled_;
+  meanUOverFilled_ = mean.overFilled;
+  if (newlyOverFilled) MsgBox(older_req::kOverFilled, vbOKOnly);
 }
 
 }  // namespace qn7

@@ -317,7 +317,7 @@ TEST_F(OlderSheetRequirements, EstonianRequirementIsTheSameInEveryZone) {
   EXPECT_EQ(Caption("Label1", 0), "=>");
 }
 
-TEST_F(OlderSheetRequirements, MeanUOfTheEnvelopeWarnsOncePerCallWhenOverFilled) {
+TEST_F(OlderSheetRequirements, MeanUOfTheEnvelopeWarnsOnceWhenItBecomesOverFilled) {
   BvInput& bv = Bv();
   bv.Bv_Roof[0] = 100;
   bv.Bv_Roof[2] = 0.1f;
@@ -335,9 +335,16 @@ TEST_F(OlderSheetRequirements, MeanUOfTheEnvelopeWarnsOncePerCallWhenOverFilled)
   s.CalcMeanU(f);
   // facade: -10 x 0.2 + 60 x 1 = 58; (10 + 58 + 15) / 200
   EXPECT_FLOAT_EQ(s.UmValue, 83.0f / 200.0f);
-  ASSERT_EQ(boxes.MsgBoxCount(), 2u);
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_EQ(boxes.Prompts()[0],
             "För en av delytorna är Fönster,Portar och Yta för köldbryggor är större än hela delytan!");
+
+  // Mended and over-filled again: a new finding, a new box.
+  bv.Bv_Window(0, 0) = 10;
+  s.CalcMeanU(f);
+  bv.Bv_Window(0, 0) = 60;
+  s.CalcMeanU(f);
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u);
 }
 
 }  // namespace older_requirements_test
