@@ -407,8 +407,11 @@ bool BBRText12_Sheet::OK_Settings_Click(FormAccess& f) {
   if (RefuseUnreadableSettings(f)) return false;
   const int version = f.ListIndex("Site");
   if (version < 0 || version > 6) MsgBox("icke vald enhet!", vbOKOnly);
+  // The climate's zone of the version's division follows the option this OK stores; the option
+  // stored before it would win over the user's choice at the next opening.
   ClimateTables& climate = climateTables();
-  const Single zone = form12::Memory(5);
+  const int checkedZone = form12::CheckedOption(f, "ZonSel", 3);
+  const Single zone = checkedZone >= 0 ? static_cast<Single>(checkedZone) : form12::Memory(5);
   if (version == 0) climate.Kv_ZoneBBR2006 = zone == 0.0f ? 2 : zone == 1.0f ? 1 : 0;
   if (version >= 1 && version <= 6) climate.Kv_ZoneBBR2008 = zone == 0.0f ? 3 : zone == 1.0f ? 2 : zone == 2.0f ? 1 : 0;
 

@@ -92,6 +92,16 @@ void ShowBuildingTypeOptions(FormAccess& f) {
   f.SetVisible("BuildType_Combo", false);
 }
 
+// The versions before 22 choose the building type with two options. Coming from a version with
+// the type list, neither may be chosen yet: the option of the listed type (4 and 5 premises, the
+// rest dwellings) is chosen, as code sets a value, so that the sheet shows this version's
+// requirement rather than keep the last version's.
+void ChooseTypeOptionOfTheList(FormAccess& f, Integer buildType) {
+  if (Premises(f) || Dwellings(f)) return;
+  if (buildType < 0 || buildType > 5) return;
+  f.SetValue(ControlId("BuildingTypes", buildType >= 4 ? 0 : 1), -1);
+}
+
 // The zone shown as its number on the zone's colour (four-zone versions only).
 void ShowZoneBox(FormAccess& f, bool shown, Integer colourIndex, const std::string& zone) {
   f.SetVisible("ZonD", shown);
@@ -208,6 +218,7 @@ void BBRText12_Sheet::BuildingTypeAuto(FormAccess& f) {
   SetMap(f, static_cast<Integer>(v));
   const bool electric = Checked(f, "ElectricHeat");
 
+  if (v >= 0 && v <= 4) ChooseTypeOptionOfTheList(f, BuildType);
   if (v == 0) {
     f.SetVisible("InstdPw", false);
     f.SetVisible(ControlId("FlowSelCH", 0), Dwellings(f));

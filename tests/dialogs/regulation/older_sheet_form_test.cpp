@@ -466,10 +466,10 @@ TEST_F(OlderSheetStore, SettingsOkStoresEveryInputAndMarksTheProjectChanged) {
   EXPECT_EQ(Memory(12), 1000.0f);
 }
 
-TEST_F(OlderSheetStore, TheZoneOfTheDivisionComesFromTheZoneStoredBeforeThisOk) {
+TEST_F(OlderSheetStore, TheZoneOfTheDivisionComesFromTheZoneThisOkStores) {
   struct Case {
     int version;
-    Single storedOption;
+    int checkedOption;
     Integer zone2006;
     Integer zone2008;
   };
@@ -477,12 +477,12 @@ TEST_F(OlderSheetStore, TheZoneOfTheDivisionComesFromTheZoneStoredBeforeThisOk) 
                         Case{6, 2, 77, 1}, Case{5, 3, 77, 0}}) {
     climateTables().Kv_ZoneBBR2006 = 77;
     climateTables().Kv_ZoneBBR2008 = 77;
-    Memory(5) = c.storedOption;
+    Memory(5) = 2;  // the option stored before: the user's choice wins over it
     form.SetListIndex("Site", c.version);
-    Check("ZonSel", 0);
+    Check("ZonSel", c.checkedOption);
     sheet.OK_Settings_Click(form);
-    EXPECT_EQ(climateTables().Kv_ZoneBBR2006, c.zone2006) << c.version << " " << c.storedOption;
-    EXPECT_EQ(climateTables().Kv_ZoneBBR2008, c.zone2008) << c.version << " " << c.storedOption;
+    EXPECT_EQ(climateTables().Kv_ZoneBBR2006, c.zone2006) << c.version << " " << c.checkedOption;
+    EXPECT_EQ(climateTables().Kv_ZoneBBR2008, c.zone2008) << c.version << " " << c.checkedOption;
     EXPECT_EQ(form.Visible("ViewInfo"), c.version >= 2 && c.version <= 5) << c.version;
   }
 }

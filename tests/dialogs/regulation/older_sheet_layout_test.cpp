@@ -40,9 +40,11 @@ class OlderSheetLayout : public test::StateTest {
     sheet.SetListIndex("Site", version);
     form.Site_Click(sheet);
   }
+  // Neither option chosen, and no listed type that would choose one.
   void NoBuildingType() {
     sheet.SetValue(ControlId("BuildingTypes", 0), 0);
     sheet.SetValue(ControlId("BuildingTypes", 1), 0);
+    form.BuildType = -1;
   }
   // The version's list index without its click.
   void Stand(int version) { sheet.SetListIndex("Site", version); }
