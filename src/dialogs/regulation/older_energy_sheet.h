@@ -42,6 +42,11 @@ void AddOlderSheetControls(MapFormLayout& sheet);
 
 // The version list's entry `index` (0 "SVERIGE BBR 15" .. 7 "ESTLAND").
 const char* OlderSheetVersionText(int index);
+// The building types of the list of versions 22 and 24, in its order: 0..3 dwellings, 4 and 5
+// premises.
+inline constexpr const char* kOlderSheetBuildTypes[6] = {
+    "Småhus",  "Småhus mindre än 50m²", "Flerbostadshus", "Flerbostadshus med lägenheter mindre än 35m²",
+    "Lokaler", "Lokaler mindre än 50m²"};
 
 // What the sheet needs of windows and services that are not its own. An empty entry leaves its
 // command disabled, with the "not yet available" tool tip.

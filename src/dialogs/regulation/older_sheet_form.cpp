@@ -54,9 +54,6 @@ constexpr double kSecondPictureTopCm = 14.75;
 // The version whose print carries the second picture.
 constexpr int kSecondPictureVersion = 3;
 
-constexpr const char* kBuildTypes[6] = {"Småhus",         "Småhus mindre än 50m²",
-                                        "Flerbostadshus", "Flerbostadshus med lägenheter mindre än 35m²",
-                                        "Lokaler",        "Lokaler mindre än 50m²"};
 
 // Line feed before carriage return, as the panel has always shown it.
 constexpr char kZoneHelp2008[] =
@@ -183,7 +180,7 @@ void BBRText12_Sheet::SetTextRaising(FormAccess& f, const char* box, const std::
 
 void BBRText12_Sheet::Form_Load(FormAccess& f) {
   f.Clear("BuildType_Combo");
-  for (const char* type : form12::kBuildTypes) f.AddItem("BuildType_Combo", type);
+  for (const char* type : kOlderSheetBuildTypes) f.AddItem("BuildType_Combo", type);
 
   // BBR 24 follows the zone of the project's standard climate site.
   const Integer siteNr = projectInput().SVEBY16;

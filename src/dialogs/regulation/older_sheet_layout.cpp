@@ -19,20 +19,11 @@ namespace qn7 {
 
 namespace older_layout {
 
-// The zone colours, 0x00BBGGRR: yellow (255, 255, 65), red (255, 65, 65), green (65, 197, 125),
-// blue (65, 149, 209).
-constexpr std::int32_t kYellow = 0x0041FFFF;
-constexpr std::int32_t kRed = 0x004141FF;
-constexpr std::int32_t kGreen = 0x007DC541;
-constexpr std::int32_t kBlue = 0x00D19541;
 
 constexpr Integer kTextZoneSouth = 7436;
 constexpr Integer kTextZoneNorth = 7437;
 constexpr Integer kTextZoneChosen = 7459;
 
-constexpr const char* kBuildTypes[6] = {"Småhus",         "Småhus mindre än 50m²",
-                                        "Flerbostadshus", "Flerbostadshus med lägenheter mindre än 35m²",
-                                        "Lokaler",        "Lokaler mindre än 50m²"};
 
 constexpr const char* kFourZoneCaptions[4] = {"Klimatzon IV", "Klimatzon III", "Klimatzon II", "Klimatzon I"};
 constexpr const char* kFourZoneTips[4] = {
@@ -193,13 +184,13 @@ void BBRText12_Sheet::SetMap(FormAccess& f, Integer versionIndex) {
   std::int32_t colours[4] = {};
   if (versionIndex == 0) {
     map = 0, bars = 2;
-    colours[0] = kRed, colours[1] = kBlue;
+    colours[0] = BBRCOLOR(1), colours[1] = BBRCOLOR(3);  // red, blue
   } else if (ThreeZones(versionIndex)) {
     map = 1, bars = 3;
-    colours[0] = kRed, colours[1] = kGreen, colours[2] = kBlue;
+    colours[0] = BBRCOLOR(1), colours[1] = BBRCOLOR(2), colours[2] = BBRCOLOR(3);
   } else if (FourZones(versionIndex)) {
     map = 2, bars = 4;
-    colours[0] = kYellow, colours[1] = kRed, colours[2] = kGreen, colours[3] = kBlue;
+    for (int i = 0; i < 4; ++i) colours[i] = BBRCOLOR(static_cast<Integer>(i));
   } else {
     return;  // the Estonian rules keep the map of the last version
   }
@@ -266,7 +257,7 @@ void BBRText12_Sheet::BuildingTypeAuto(FormAccess& f) {
     f.SetVisible(ControlId("BuildingTypes", 1), false);
     f.SetVisible("BuildType_Combo", true);
     f.Clear("BuildType_Combo");
-    for (const char* type : kBuildTypes) f.AddItem("BuildType_Combo", type);
+    for (const char* type : kOlderSheetBuildTypes) f.AddItem("BuildType_Combo", type);
     // The window runs no handler for an index set from code; the list's click is run here. A
     // stored type that names no entry leaves the list without a choice.
     if (BuildType >= 0 && BuildType <= 5) {
