@@ -268,8 +268,10 @@ void PanelPart(Builder& d) {
       "Genomsnittlig värmegenomgångskoefficient högst 0,4 W/m²K",
       "Eluppvärmda bostäder: 55-95 kWh/m² och installerad eleffekt 4,5-5,5 kW med tillägg för Atemp över 130 m²",
   };
+  // The parent field keeps a view of its text: literals, not texts made here.
+  const char* const kBoxName[2] = {"BBRTEXTLOKALER(0)", "BBRTEXTLOKALER(1)"};
   for (int b = 0; b < 2; ++b) {
-    const std::string box = "BBRTEXTLOKALER(" + std::to_string(b) + ")";
+    const std::string_view box = kBoxName[b];
     d.Box({}, "BBRTEXTLOKALER", b, 600, 960, 8400, 2600).Hide();
     d.Add("Label", box, "BBRTEXTLOKALERTitle", b, 120, 120, 8000, kRow, kBoxTitle[b]);
     for (int i = 0; i < 4; ++i) d.Label(box, "bbrtextc", 4 * b + i, 120, 480 + i * 360, 8100, kNotes[4 * b + i]);
