@@ -212,11 +212,11 @@ void SettingsPart(Builder& d) {
 
   d.Box("Settings", "FlowSelCH", 0, 120, y += 680, 6900, 1400);
   d.Label("FlowSelCH(0)", "FlowSelCHLabel", kNoIndex, 60, 30, 5000, "Medelflöde uteluft [l/s,m²]");
-  d.Option("FlowSelCH(0)", "FlowSel", 0, 120, 300, 3200, "för uppvärmningsperiod");
-  d.Option("FlowSelCH(0)", "FlowSel", 1, 120, 560, 3200, "när värme aktivt behöver tillföras");
-  d.Option("FlowSelCH(0)", "FlowSel", 2, 120, 820, 3200, "vid uppvärmningsbehov");
-  d.Option("FlowSelCH(0)", "FlowSel", 3, 120, 1080, 3200, "matat in eget värde");
-  d.Text("FlowSelCH(0)", "AvFlow", 3600, 300, 900, "0");
+  d.Option("FlowSelCH(0)", "FlowSel", 0, 120, 300, 3900, "för uppvärmningsperiod");
+  d.Option("FlowSelCH(0)", "FlowSel", 1, 120, 560, 3900, "när värme aktivt behöver tillföras");
+  d.Option("FlowSelCH(0)", "FlowSel", 2, 120, 820, 3900, "vid uppvärmningsbehov");
+  d.Option("FlowSelCH(0)", "FlowSel", 3, 120, 1080, 3900, "matat in eget värde");
+  d.Text("FlowSelCH(0)", "AvFlow", 4200, 300, 900, "0");
   d.HelpButton("FlowSelCH(0)", 5, 6480, 300);
 
   d.Box("Settings", "FlowSelCH", 1, 120, y += 1480, 6900, 400);
@@ -233,17 +233,17 @@ void SettingsPart(Builder& d) {
 
   // The inputs of electric heating, right of the choices.
   d.Box("Settings", "AtempData", kNoIndex, 7200, 4440, 3000, 700);
-  d.Label("AtempData", "Qminl", 1, 60, 30, 1500, "ytan ATemp");
-  d.Text("AtempData", "Atemp", 1600, 30, 900);
-  d.Check("AtempData", "Edi", 1, 60, 360, 1500, "Edit");
+  d.Label("AtempData", "Qminl", 1, 60, 30, 1850, "ytan ATemp");
+  d.Text("AtempData", "Atemp", 1950, 30, 900);
+  d.Check("AtempData", "Edi", 1, 60, 360, 2880, "Edit");
   d.Box("Settings", "InstdPw", kNoIndex, 7200, 5220, 3000, 700);
-  d.Label("InstdPw", "Qminl", 0, 60, 30, 1500, "Installerad eleffekt");
-  d.Text("InstdPw", "InstallPower", 1600, 30, 900);
-  d.Check("InstdPw", "Edi", 0, 60, 360, 1500, "Lås värdet");
+  d.Label("InstdPw", "Qminl", 0, 60, 30, 1850, "Installerad eleffekt");
+  d.Text("InstdPw", "InstallPower", 1950, 30, 900);
+  d.Check("InstdPw", "Edi", 0, 60, 360, 2880, "Lås värdet");
   d.Box("Settings", "qData", kNoIndex, 7200, 6000, 3000, 700);
-  d.Label("qData", "Qminl", 3, 60, 30, 1500, "maxflöde vid DVUT");
-  d.Text("qData", "q", 1600, 30, 900);
-  d.Check("qData", "qsame", kNoIndex, 60, 360, 2800, "Samma som nedanstående");
+  d.Label("qData", "Qminl", 3, 60, 30, 1850, "maxflöde vid DVUT");
+  d.Text("qData", "q", 1950, 30, 900);
+  d.Check("qData", "qsame", kNoIndex, 60, 360, 2880, "Samma som nedanstående");
   d.Box("Settings", "Picture5", kNoIndex, 7200, 6780, 3000, 900);
   d.Label("Picture5", "Qminl", 2, 60, 30, 2800, "Frikyla till kylanlaggninge från egen anläggning", 0, 2 * kRow);
   d.Text("Picture5", "MyCool", 60, 540, 900, "0");
