@@ -378,6 +378,23 @@ TEST_F(GuiOlderSheetWindow, PrintLinkPutsTheSheetsPictureOnOnePdfPage) {
       if ((image.Pixel(x, y) >> 24) < 0x80) ++dark;
   EXPECT_GT(dark, 50);
 
+  // A hidden picture box prints as it would show.
+  ASSERT_FALSE(sheet->Control("HideSweden")->isVisible());
+  olderSheetLinks().PrintPicture(sheet->form(), "HideSweden", 1.6, 14.75);
+  std::vector<const PictureOp*> pictures;
+  for (const CanvasOp& op : printer->CurrentPage().ops)
+    if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(p);
+  ASSERT_EQ(pictures.size(), 2u);
+  const PictureOp* notes = pictures[1];
+  EXPECT_NEAR(notes->at.y, 8362.2, 1.0);  // 14.75 cm
+  int noteInk = 0;
+  const ImageData& noteImage = notes->picture->image;
+  ASSERT_TRUE(noteImage.Valid());
+  for (int y = 0; y < noteImage.height; ++y)
+    for (int x = 0; x < noteImage.width; ++x)
+      if ((noteImage.Pixel(x, y) >> 24) < 0x80) ++noteInk;
+  EXPECT_GT(noteInk, 20);
+
   printer->EndDoc();
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(test::CountPdfPages(test::ReadFile(file)), 1);

@@ -263,8 +263,12 @@ void BBRText12::Build() {
   PlaceTwips(this, 0, 0, kOlderSheetWidth, kOlderSheetHeight);
   for (auto& [key, w] : controls_) {
     if (auto* canvas = qobject_cast<CanvasWidget*>(w)) {
-      connect(canvas, &CanvasWidget::resized, this, [this, canvas] {
-        Run("DrawPicture", kNoIndex, [canvas] { bbr_text12_parts::DrawPicture(canvas); });
+      connect(canvas, &CanvasWidget::resized, this, [canvas] {
+        try {
+          bbr_text12_parts::DrawPicture(canvas);
+        } catch (...) {
+          ReportUnhandledError(std::current_exception());
+        }
       });
     }
   }
