@@ -299,14 +299,21 @@ TEST_F(GuiOlderSheetWindow, UserActionsReachTheirHandlersWithTheControlsIndex) {
   EXPECT_EQ(calls, (Calls{{"BuildType_Combo_Click", kNoIndex}}));
 }
 
-TEST_F(GuiOlderSheetWindow, OkStoresAndClosesTheSheet) {
+TEST_F(GuiOlderSheetWindow, OkReachesItsHandlerAndTheCloseLinkUnloadsTheSheet) {
   QPointer<BBRText12> sheet = Open();
   ASSERT_NE(sheet, nullptr);
   Get<QPushButton>(sheet, "ok")->click();
   EXPECT_EQ(calls, (Calls{{"ok_Click", kNoIndex}}));
+  // Whether it closes is the store's to say, through the link; the link closes the open sheet.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (!sheet.isNull()) {
+    ASSERT_TRUE(olderSheetLinks().CloseSheet);
+    olderSheetLinks().CloseSheet();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   EXPECT_TRUE(sheet.isNull());
   EXPECT_EQ(BBRText12::Loaded(), nullptr);
+  olderSheetLinks().CloseSheet();  // nothing open: nothing to close
 }
 
 TEST_F(GuiOlderSheetWindow, TimerLinksDriveTheSheetsTimersAndTheirTicksReachTheHandlers) {

@@ -54,6 +54,8 @@ struct OlderSheetLinks {
   std::function<void(bool on)> SetPrintTimer;
   // Starts or stops the help timer `HelpTimer` (ten seconds).
   std::function<void(bool on)> SetHelpTimer;
+  // Closes the window after its "ok" stored the settings.
+  std::function<void()> CloseSheet;
 };
 OlderSheetLinks& olderSheetLinks();
 

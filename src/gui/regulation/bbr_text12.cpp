@@ -347,11 +347,10 @@ void BBRText12::Connect() {
   }
   if (auto* site = qobject_cast<QComboBox*>(Control("Site")))
     connect(site, &QComboBox::highlighted, this, [this] { Run("Site_Scroll", kNoIndex, [this] { sheet_.Site_Scroll(*form_); }); });
-  // "ok" stores and closes; a failed store leaves the sheet open with what the user entered.
+  // "ok" closes the sheet through the CloseSheet link once it has stored: a refused or failed
+  // store leaves the sheet open with what the user entered.
   if (auto* ok = qobject_cast<QPushButton*>(Control("ok")))
-    connect(ok, &QPushButton::clicked, this, [this] {
-      if (Run("ok_Click", kNoIndex, [this] { sheet_.ok_Click(*form_); })) close();
-    });
+    connect(ok, &QPushButton::clicked, this, [this] { Run("ok_Click", kNoIndex, [this] { sheet_.ok_Click(*form_); }); });
   if (auto* timer = findChild<QTimer*>(QStringLiteral("Timer1")))
     connect(timer, &QTimer::timeout, this, [this] { Run("Timer1_Timer", kNoIndex, [this] { sheet_.Timer1_Timer(*form_); }); });
   if (auto* timer = findChild<QTimer*>(QStringLiteral("HelpTimer")))
@@ -365,6 +364,10 @@ void InstallOlderSheetLinks() {
   links.WaitUntil = bbr_text12_parts::WaitInEventLoop;
   links.SetPrintTimer = [](bool on) { bbr_text12_parts::SetSheetTimer("Timer1", on); };
   links.SetHelpTimer = [](bool on) { bbr_text12_parts::SetSheetTimer("HelpTimer", on); };
+  // The window goes once the handler that asked for it has returned.
+  links.CloseSheet = [] {
+    if (BBRText12* sheet = BBRText12::Loaded()) sheet->close();
+  };
 }
 
 void RegisterOlderSheetCommand() {

@@ -57,7 +57,7 @@ class BBRText12 : public QDialog {
 std::function<void(std::string_view handler, int index)>& olderSheetHandlerTrace();
 
 // The sheet's links to the gui (printing a picture box on the current printer, the wait in the
-// message loop, the two timers); installed by RegisterOlderSheetCommand.
+// message loop, the two timers, closing the sheet); installed by RegisterOlderSheetCommand.
 void InstallOlderSheetLinks();
 
 // Registers the main window's command "Äldre upplaga av Specifik energianvändning"
