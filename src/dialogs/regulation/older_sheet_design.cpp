@@ -190,23 +190,27 @@ void SettingsPart(Builder& d) {
   d.Add("ComboBox", "BuildingTypesCH", "BuildType_Combo", kNoIndex, 120, 300, 4400, 315, {}).Hide();
   d.HelpButton("BuildingTypesCH", 2, 6480, 300);
 
-  d.Box("Settings", "ZonSelCH", kNoIndex, 120, y += 780, 6900, 800);
+  // Two zones a row, each with its colour bar before it: the captions of the older divisions are
+  // long.
+  d.Box("Settings", "ZonSelCH", kNoIndex, 120, y += 780, 6900, 860);
   d.Label("ZonSelCH", "ZonSelCHLabel", kNoIndex, 60, 30, 3000, "Byggnadens lokalisering");
   for (int i = 0; i < 4; ++i) {
-    d.Option("ZonSelCH", "ZonSel", i, 120 + i * 1560, 300, 1500, "Klimatzon");
-    d.Box("ZonSelCH", "Picture3", i, 120 + i * 1560, 570, 1400, 120);
+    const double left = 120 + (i % 2) * 3120;
+    const double top = 300 + (i / 2) * 260;
+    d.Box("ZonSelCH", "Picture3", i, left, top + 30, 180, 180);
+    d.Option("ZonSelCH", "ZonSel", i, left + 240, top, 2800, "Klimatzon");
   }
   d.HelpButton("ZonSelCH", 3, 6480, 300);
 
-  d.Box("Settings", "LightPartSelCH", kNoIndex, 120, y += 880, 6900, 600);
-  d.Label("LightPartSelCH", "LightPartFLab", kNoIndex, 60, 30, 5000, {});
-  d.Text("LightPartSelCH", "LightPartFVal", 5200, 30, 700, "0");
+  d.Box("Settings", "LightPartSelCH", kNoIndex, 120, y += 940, 6900, 600);
+  d.Label("LightPartSelCH", "LightPartFLab", kNoIndex, 60, 30, 5300, {});
+  d.Text("LightPartSelCH", "LightPartFVal", 5400, 30, 700, "0");
   d.Label("LightPartSelCH", "LightPartFLabX", kNoIndex, 60, 330, 5000, {});
   d.HelpButton("LightPartSelCH", 0, 6480, 30);
 
   d.Box("Settings", "AuxPartSelCH", kNoIndex, 120, y += 680, 6900, 600);
-  d.Label("AuxPartSelCH", "AuxPartFLab", kNoIndex, 60, 30, 5000, {});
-  d.Text("AuxPartSelCH", "AuxPartFVal", 5200, 30, 700, "0");
+  d.Label("AuxPartSelCH", "AuxPartFLab", kNoIndex, 60, 30, 5300, {});
+  d.Text("AuxPartSelCH", "AuxPartFVal", 5400, 30, 700, "0");
   d.Label("AuxPartSelCH", "AuxPartFLabX", kNoIndex, 60, 330, 5000, {});
   d.HelpButton("AuxPartSelCH", 1, 6480, 30);
 

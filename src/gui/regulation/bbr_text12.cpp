@@ -51,8 +51,11 @@ QString ContainerKey(const res::ControlDesign& c) {
   return key;
 }
 
-// The printed sheet and its day and night columns are paper; the panels over it are window grey.
-bool IsPaper(const QString& name) { return name == "PicBox" || name == "Picture2" || name == "HideSweden"; }
+// The printed sheet, its day and night columns and the boxes on them are paper; the panels over
+// it are window grey.
+bool IsPaper(const QString& name, const QWidget* parent) {
+  return name == "PicBox" || name == "Picture2" || parent->property("Paper").toBool();
+}
 
 QWidget* MakeControl(const res::ControlDesign& c, QWidget* parent) {
   const QString caption = QString::fromStdString(c.caption);
@@ -81,8 +84,9 @@ QWidget* MakeControl(const res::ControlDesign& c, QWidget* parent) {
   } else {
     auto* box = new PictureBox(parent);
     const QString name = QString::fromStdString(c.name);
-    if (IsPaper(name)) {
+    if (IsPaper(name, parent)) {
       Filled(box, Qt::white);
+      box->setProperty("Paper", true);
     } else {
       box->setFrameShape(QFrame::Box);
       Filled(box, box->palette().color(QPalette::Window));
