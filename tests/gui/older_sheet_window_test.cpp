@@ -316,6 +316,27 @@ TEST_F(GuiOlderSheetWindow, OkReachesItsHandlerAndTheCloseLinkUnloadsTheSheet) {
   olderSheetLinks().CloseSheet();  // nothing open: nothing to close
 }
 
+TEST_F(GuiOlderSheetWindow, ASheetClosedWhileAHandlerRunsGoesWhenTheHandlerHasReturned) {
+  QPointer<BBRText12> sheet = Open();
+  ASSERT_NE(sheet, nullptr);
+  bool keptDuringHandler = false;
+  // The close comes while the handler waits in the message loop, as the print command does.
+  olderSheetHandlerTrace() = [&](std::string_view handler, int) {
+    if (handler != "Help_Click") return;
+    bool waited = false;
+    QTimer::singleShot(0, sheet.data(), [&] { sheet->close(); });
+    QTimer::singleShot(50, [&] { waited = true; });
+    olderSheetLinks().WaitUntil([&] { return waited; });
+    keptDuringHandler = !sheet.isNull() && sheet->isVisible();
+  };
+  Get<QPushButton>(sheet, "Help", 0)->click();
+  EXPECT_TRUE(keptDuringHandler);
+  ASSERT_FALSE(sheet.isNull());
+  EXPECT_FALSE(sheet->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(sheet.isNull());
+}
+
 TEST_F(GuiOlderSheetWindow, TimerLinksDriveTheSheetsTimersAndTheirTicksReachTheHandlers) {
   // Without an open sheet the links have nothing to start.
   olderSheetLinks().SetPrintTimer(true);

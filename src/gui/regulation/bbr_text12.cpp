@@ -1,6 +1,7 @@
 #include "gui/regulation/bbr_text12.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
@@ -288,14 +289,38 @@ void BBRText12::DrawPictures() {
 }
 
 bool BBRText12::Run(const char* handler, int index, const std::function<void()>& body) {
+  bool ran = false;
+  ++running_;
   try {
     if (const auto& trace = olderSheetHandlerTrace()) trace(handler, index);
     body();
-    return true;
+    ran = true;
   } catch (...) {
     ReportUnhandledError(std::current_exception());
-    return false;
   }
+  --running_;
+  if (running_ == 0 && closeWhenDone_) {
+    closeWhenDone_ = false;
+    close();
+  }
+  return ran;
+}
+
+void BBRText12::closeEvent(QCloseEvent* e) {
+  if (running_ > 0) {
+    closeWhenDone_ = true;
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+void BBRText12::done(int result) {
+  if (running_ > 0) {
+    closeWhenDone_ = true;
+    return;
+  }
+  QDialog::done(result);
 }
 
 void BBRText12::Connect() {

@@ -39,6 +39,12 @@ class BBRText12 : public QDialog {
   // The canvas of a Canvas control of the design (Image3(i), BostadInfoPage, LokalinfoPage).
   CanvasWidget* CanvasControl(std::string_view name, int index = kNoIndex) const;
 
+ protected:
+  // The sheet stays while one of its handlers runs (the print command's wait lets other events
+  // in); it goes when the handler has returned.
+  void closeEvent(QCloseEvent* e) override;
+  void done(int result) override;
+
  private:
   void Build();
   void Connect();
@@ -50,6 +56,8 @@ class BBRText12 : public QDialog {
   std::unique_ptr<QtFormAccess> form_;
   BBRText12_Sheet sheet_;
   std::map<std::pair<std::string, int>, QWidget*> controls_;
+  int running_ = 0;  // handlers under way, nested ones included
+  bool closeWhenDone_ = false;
 };
 
 // Tells every handler the window runs, by name and control index (kNoIndex for a single control),
