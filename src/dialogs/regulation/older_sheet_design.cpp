@@ -190,33 +190,37 @@ void SettingsPart(Builder& d) {
   d.Add("ComboBox", "BuildingTypesCH", "BuildType_Combo", kNoIndex, 120, 300, 4400, 315, {}).Hide();
   d.HelpButton("BuildingTypesCH", 2, 6480, 300);
 
-  d.Box("Settings", "ZonSelCH", kNoIndex, 120, y += 780, 6900, 800);
+  // Two zones a row, each with its colour bar before it: the captions of the older divisions are
+  // long.
+  d.Box("Settings", "ZonSelCH", kNoIndex, 120, y += 780, 6900, 860);
   d.Label("ZonSelCH", "ZonSelCHLabel", kNoIndex, 60, 30, 3000, "Byggnadens lokalisering");
   for (int i = 0; i < 4; ++i) {
-    d.Option("ZonSelCH", "ZonSel", i, 120 + i * 1560, 300, 1500, "Klimatzon");
-    d.Box("ZonSelCH", "Picture3", i, 120 + i * 1560, 570, 1400, 120);
+    const double left = 120 + (i % 2) * 3120;
+    const double top = 300 + (i / 2) * 260;
+    d.Box("ZonSelCH", "Picture3", i, left, top + 30, 180, 180);
+    d.Option("ZonSelCH", "ZonSel", i, left + 240, top, 2800, "Klimatzon");
   }
   d.HelpButton("ZonSelCH", 3, 6480, 300);
 
-  d.Box("Settings", "LightPartSelCH", kNoIndex, 120, y += 880, 6900, 600);
-  d.Label("LightPartSelCH", "LightPartFLab", kNoIndex, 60, 30, 5000, {});
-  d.Text("LightPartSelCH", "LightPartFVal", 5200, 30, 700, "0");
+  d.Box("Settings", "LightPartSelCH", kNoIndex, 120, y += 940, 6900, 600);
+  d.Label("LightPartSelCH", "LightPartFLab", kNoIndex, 60, 30, 5300, {});
+  d.Text("LightPartSelCH", "LightPartFVal", 5400, 30, 700, "0");
   d.Label("LightPartSelCH", "LightPartFLabX", kNoIndex, 60, 330, 5000, {});
   d.HelpButton("LightPartSelCH", 0, 6480, 30);
 
   d.Box("Settings", "AuxPartSelCH", kNoIndex, 120, y += 680, 6900, 600);
-  d.Label("AuxPartSelCH", "AuxPartFLab", kNoIndex, 60, 30, 5000, {});
-  d.Text("AuxPartSelCH", "AuxPartFVal", 5200, 30, 700, "0");
+  d.Label("AuxPartSelCH", "AuxPartFLab", kNoIndex, 60, 30, 5300, {});
+  d.Text("AuxPartSelCH", "AuxPartFVal", 5400, 30, 700, "0");
   d.Label("AuxPartSelCH", "AuxPartFLabX", kNoIndex, 60, 330, 5000, {});
   d.HelpButton("AuxPartSelCH", 1, 6480, 30);
 
   d.Box("Settings", "FlowSelCH", 0, 120, y += 680, 6900, 1400);
   d.Label("FlowSelCH(0)", "FlowSelCHLabel", kNoIndex, 60, 30, 5000, "Medelflöde uteluft [l/s,m²]");
-  d.Option("FlowSelCH(0)", "FlowSel", 0, 120, 300, 3200, "för uppvärmningsperiod");
-  d.Option("FlowSelCH(0)", "FlowSel", 1, 120, 560, 3200, "när värme aktivt behöver tillföras");
-  d.Option("FlowSelCH(0)", "FlowSel", 2, 120, 820, 3200, "vid uppvärmningsbehov");
-  d.Option("FlowSelCH(0)", "FlowSel", 3, 120, 1080, 3200, "matat in eget värde");
-  d.Text("FlowSelCH(0)", "AvFlow", 3600, 300, 900, "0");
+  d.Option("FlowSelCH(0)", "FlowSel", 0, 120, 300, 3900, "för uppvärmningsperiod");
+  d.Option("FlowSelCH(0)", "FlowSel", 1, 120, 560, 3900, "när värme aktivt behöver tillföras");
+  d.Option("FlowSelCH(0)", "FlowSel", 2, 120, 820, 3900, "vid uppvärmningsbehov");
+  d.Option("FlowSelCH(0)", "FlowSel", 3, 120, 1080, 3900, "matat in eget värde");
+  d.Text("FlowSelCH(0)", "AvFlow", 4200, 300, 900, "0");
   d.HelpButton("FlowSelCH(0)", 5, 6480, 300);
 
   d.Box("Settings", "FlowSelCH", 1, 120, y += 1480, 6900, 400);
@@ -233,17 +237,17 @@ void SettingsPart(Builder& d) {
 
   // The inputs of electric heating, right of the choices.
   d.Box("Settings", "AtempData", kNoIndex, 7200, 4440, 3000, 700);
-  d.Label("AtempData", "Qminl", 1, 60, 30, 1500, "ytan ATemp");
-  d.Text("AtempData", "Atemp", 1600, 30, 900);
-  d.Check("AtempData", "Edi", 1, 60, 360, 1500, "Edit");
+  d.Label("AtempData", "Qminl", 1, 60, 30, 1850, "ytan ATemp");
+  d.Text("AtempData", "Atemp", 1950, 30, 900);
+  d.Check("AtempData", "Edi", 1, 60, 360, 2880, "Edit");
   d.Box("Settings", "InstdPw", kNoIndex, 7200, 5220, 3000, 700);
-  d.Label("InstdPw", "Qminl", 0, 60, 30, 1500, "Installerad eleffekt");
-  d.Text("InstdPw", "InstallPower", 1600, 30, 900);
-  d.Check("InstdPw", "Edi", 0, 60, 360, 1500, "Lås värdet");
+  d.Label("InstdPw", "Qminl", 0, 60, 30, 1850, "Installerad eleffekt");
+  d.Text("InstdPw", "InstallPower", 1950, 30, 900);
+  d.Check("InstdPw", "Edi", 0, 60, 360, 2880, "Lås värdet");
   d.Box("Settings", "qData", kNoIndex, 7200, 6000, 3000, 700);
-  d.Label("qData", "Qminl", 3, 60, 30, 1500, "maxflöde vid DVUT");
-  d.Text("qData", "q", 1600, 30, 900);
-  d.Check("qData", "qsame", kNoIndex, 60, 360, 2800, "Samma som nedanstående");
+  d.Label("qData", "Qminl", 3, 60, 30, 1850, "maxflöde vid DVUT");
+  d.Text("qData", "q", 1950, 30, 900);
+  d.Check("qData", "qsame", kNoIndex, 60, 360, 2880, "Samma som nedanstående");
   d.Box("Settings", "Picture5", kNoIndex, 7200, 6780, 3000, 900);
   d.Label("Picture5", "Qminl", 2, 60, 30, 2800, "Frikyla till kylanlaggninge från egen anläggning", 0, 2 * kRow);
   d.Text("Picture5", "MyCool", 60, 540, 900, "0");
@@ -268,8 +272,10 @@ void PanelPart(Builder& d) {
       "Genomsnittlig värmegenomgångskoefficient högst 0,4 W/m²K",
       "Eluppvärmda bostäder: 55-95 kWh/m² och installerad eleffekt 4,5-5,5 kW med tillägg för Atemp över 130 m²",
   };
+  // The parent field keeps a view of its text: literals, not texts made here.
+  const char* const kBoxName[2] = {"BBRTEXTLOKALER(0)", "BBRTEXTLOKALER(1)"};
   for (int b = 0; b < 2; ++b) {
-    const std::string box = "BBRTEXTLOKALER(" + std::to_string(b) + ")";
+    const std::string_view box = kBoxName[b];
     d.Box({}, "BBRTEXTLOKALER", b, 600, 960, 8400, 2600).Hide();
     d.Add("Label", box, "BBRTEXTLOKALERTitle", b, 120, 120, 8000, kRow, kBoxTitle[b]);
     for (int i = 0; i < 4; ++i) d.Label(box, "bbrtextc", 4 * b + i, 120, 480 + i * 360, 8100, kNotes[4 * b + i]);

@@ -19,6 +19,7 @@
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/regulation/bbr_ask_form.h"
+#include "gui/regulation/bbr_text12.h"
 #include "gui/regulation/bbr_text25.h"
 #include "gui/results/res.h"
 #include "gui/results/welcome.h"
@@ -68,6 +69,7 @@ int RunProgram(QApplication& app) {
     RegisterCommandMenuCommands();
     RegisterAboutMenuCommands();
     RegisterRegulationMenuCommands();
+    RegisterOlderSheetCommand();
 
     // The start form's load is the start: settings, data files, the first project and the main
     // window. After a start error the form may stay alone until it is closed.
