@@ -429,7 +429,7 @@ TEST_F(GuiOlderSheetWindow, PrintLinkPutsTheSheetsPictureOnOnePdfPage) {
 }
 
 // The load and the version choice of the sheet's logic as the window runs them.
-TEST_F(GuiOlderSheetWindow, DISABLED_LoadFillsTheVersionsAndAChoiceRelaysOutTheZones) {
+TEST_F(GuiOlderSheetWindow, LoadFillsTheVersionsAndAChoiceRelaysOutTheZones) {
   BBRText12* sheet = Open();
   ASSERT_NE(sheet, nullptr);
   QtFormAccess& form = sheet->form();
