@@ -70,9 +70,9 @@ constexpr OlderStandardRow kBbr22To24[] = {
 
 // The three zones of BBR 16 to 21 by zone option (0 zone III .. 2 zone I).
 struct PremisesZone {
-  Integer spec;
+  Integer limit;
   Single coeff;
-  Integer elSpec;
+  Integer electricLimit;
   Single elCoeff;
   Single p0, pa, pq;
 };
@@ -93,8 +93,8 @@ constexpr PremisesZone kPremises15[2] = {
 };
 
 struct DwellingZone {
-  Integer spec;
-  Integer elSpec;
+  Integer limit;
+  Integer electricLimit;
   Single meanU;
   Single elMeanU;
   Single p0, pa;
@@ -142,13 +142,13 @@ bool OlderPremisesValues(Integer versionIndex, Integer zonIndex, bool electric, 
   if (zone == nullptr) return false;
   out = {};
   if (electric && versionIndex != kBbr15) {
-    out.maxSpecEnergy = zone->elSpec;
+    out.maxSpecEnergy = zone->electricLimit;
     out.flowAddCoeff = zone->elCoeff;
     out.p0 = zone->p0;
     out.pa = zone->pa;
     out.pq = zone->pq;
   } else {
-    out.maxSpecEnergy = zone->spec;
+    out.maxSpecEnergy = zone->limit;
     out.flowAddCoeff = zone->coeff;
   }
   return true;
@@ -164,7 +164,7 @@ bool OlderDwellingValues(Integer versionIndex, Integer zonIndex, bool electric, 
   }
   if (zone == nullptr) return false;
   out = {};
-  out.maxSpecEnergy = electric ? zone->elSpec : zone->spec;
+  out.maxSpecEnergy = electric ? zone->electricLimit : zone->limit;
   out.meanULimit = electric ? zone->elMeanU : zone->meanU;
   if (electric) {
     out.p0 = zone->p0;

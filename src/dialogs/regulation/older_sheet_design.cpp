@@ -45,10 +45,10 @@ class Builder : public SheetDesignBuilder {
                        std::string caption, int textNumber = 0, double height = kRow) {
     return Add("Label", parent, name, index, left, top, width, height, std::move(caption), textNumber);
   }
-  // One row of the table: its caption `Spec`(spec), the sign before the figure, the figure
+  // One row of the table: its caption `Spec`(label), the sign before the figure, the figure
   // `Value0`(item) and, for the day and night columns, `Value1`/`Value2`(item).
-  void Row(int spec, int item, double top, std::string caption, int textNumber = 0, bool dayNight = true) {
-    Label("PicBox", "Spec", spec, kCaptionLeft, top, kCaptionWidth, std::move(caption), textNumber);
+  void Row(int label, int item, double top, std::string caption, int textNumber = 0, bool dayNight = true) {
+    Label("PicBox", "Spec", label, kCaptionLeft, top, kCaptionWidth, std::move(caption), textNumber);
     Label("PicBox", "Value0", item, kValueLeft, top, kValueWidth, "0.00").Right();
     if (dayNight && item <= 14) {
       Label("Picture2", "Value1", item, kDayValueLeft, top - kDayPanelTop, kValueWidth, "0.00").Right();
