@@ -82,4 +82,10 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+void ShowInFront(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 }  // namespace qn7::gui

@@ -48,4 +48,22 @@ class WindowRegistry : public QObject {
 
 inline void RegisterWindow(QWidget* window) { WindowRegistry::Instance().Register(window); }
 
+// The open window of that name as a W; nullptr while none is open.
+template <class W>
+W* OpenWindow(const char* name) {
+  return qobject_cast<W*>(WindowRegistry::Instance().Find(QString::fromUtf8(name)));
+}
+
+// Shows a window brought to the front and made the active one.
+void ShowInFront(QWidget* window);
+
+// The one window of that name, made on first use under `parent`, shown in front.
+template <class W>
+W* ShowSingleWindow(const char* name, QWidget* parent) {
+  W* window = OpenWindow<W>(name);
+  if (window == nullptr) window = new W(parent);
+  ShowInFront(window);
+  return window;
+}
+
 }  // namespace qn7::gui

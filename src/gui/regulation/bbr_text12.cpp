@@ -198,18 +198,9 @@ BBRText12::BBRText12(QWidget* parent) : QDialog(parent), form_(std::make_unique<
 
 BBRText12::~BBRText12() = default;
 
-BBRText12* BBRText12::Loaded() {
-  return qobject_cast<BBRText12*>(WindowRegistry::Instance().Find(QString::fromLatin1(kOlderSheetFormName)));
-}
+BBRText12* BBRText12::Loaded() { return OpenWindow<BBRText12>(kOlderSheetFormName); }
 
-BBRText12* BBRText12::ShowModeless() {
-  BBRText12* sheet = Loaded();
-  if (sheet == nullptr) sheet = new BBRText12(MainWindow());
-  sheet->show();
-  sheet->raise();
-  sheet->activateWindow();
-  return sheet;
-}
+BBRText12* BBRText12::ShowModeless() { return ShowSingleWindow<BBRText12>(kOlderSheetFormName, MainWindow()); }
 
 QWidget* BBRText12::Control(std::string_view name, int index) const {
   const auto it = controls_.find({std::string(name), index});

@@ -83,18 +83,9 @@ BBRText13::BBRText13(QWidget* parent) : QDialog(parent), form_(std::make_unique<
 
 BBRText13::~BBRText13() = default;
 
-BBRText13* BBRText13::Loaded() {
-  return qobject_cast<BBRText13*>(WindowRegistry::Instance().Find(QString::fromLatin1(kSpecificEnergySheetFormName)));
-}
+BBRText13* BBRText13::Loaded() { return OpenWindow<BBRText13>(kSpecificEnergySheetFormName); }
 
-BBRText13* BBRText13::ShowModeless() {
-  BBRText13* sheet = Loaded();
-  if (sheet == nullptr) sheet = new BBRText13(MainWindow());
-  sheet->show();
-  sheet->raise();
-  sheet->activateWindow();
-  return sheet;
-}
+BBRText13* BBRText13::ShowModeless() { return ShowSingleWindow<BBRText13>(kSpecificEnergySheetFormName, MainWindow()); }
 
 void BBRText13::Build() {
   QHash<QString, QWidget*> containers;

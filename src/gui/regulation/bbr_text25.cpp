@@ -91,18 +91,9 @@ BBRText25::BBRText25(QWidget* parent) : QDialog(parent), form_(std::make_unique<
 
 BBRText25::~BBRText25() = default;
 
-BBRText25* BBRText25::Loaded() {
-  return qobject_cast<BBRText25*>(WindowRegistry::Instance().Find(QString::fromLatin1(kRequirementSheetFormName)));
-}
+BBRText25* BBRText25::Loaded() { return OpenWindow<BBRText25>(kRequirementSheetFormName); }
 
-BBRText25* BBRText25::ShowModeless() {
-  BBRText25* sheet = Loaded();
-  if (sheet == nullptr) sheet = new BBRText25(MainWindow());
-  sheet->show();
-  sheet->raise();
-  sheet->activateWindow();
-  return sheet;
-}
+BBRText25* BBRText25::ShowModeless() { return ShowSingleWindow<BBRText25>(kRequirementSheetFormName, MainWindow()); }
 
 void BBRText25::Build() {
   QHash<QString, QWidget*> containers;

@@ -31,18 +31,9 @@ BBRText29::BBRText29(QWidget* parent) : QDialog(parent), form_(std::make_unique<
 
 BBRText29::~BBRText29() = default;
 
-BBRText29* BBRText29::Loaded() {
-  return qobject_cast<BBRText29*>(WindowRegistry::Instance().Find(QString::fromLatin1(kPrimaryEnergySheetFormName)));
-}
+BBRText29* BBRText29::Loaded() { return OpenWindow<BBRText29>(kPrimaryEnergySheetFormName); }
 
-BBRText29* BBRText29::ShowModeless() {
-  BBRText29* sheet = Loaded();
-  if (sheet == nullptr) sheet = new BBRText29(MainWindow());
-  sheet->show();
-  sheet->raise();
-  sheet->activateWindow();
-  return sheet;
-}
+BBRText29* BBRText29::ShowModeless() { return ShowSingleWindow<BBRText29>(kPrimaryEnergySheetFormName, MainWindow()); }
 
 template <class Handler>
 void BBRText29::Run(Handler handler) {

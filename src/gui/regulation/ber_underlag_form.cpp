@@ -33,13 +33,7 @@ BerUnderlagForm::BerUnderlagForm(QWidget* parent) : QDialog(parent) {
 }
 
 BerUnderlagForm* BerUnderlagForm::ShowModeless() {
-  auto* open =
-      qobject_cast<BerUnderlagForm*>(WindowRegistry::Instance().Find(QString::fromLatin1(kCalculationBasisFormName)));
-  if (open == nullptr) open = new BerUnderlagForm(MainWindow());
-  open->show();
-  open->raise();
-  open->activateWindow();
-  return open;
+  return ShowSingleWindow<BerUnderlagForm>(kCalculationBasisFormName, MainWindow());
 }
 
 void BerUnderlagForm::Form_Load() {
