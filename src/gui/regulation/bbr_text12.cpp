@@ -37,14 +37,6 @@ namespace bbr_text12_parts {
 
 constexpr double kCmTwips = kTwipsPerInch / 2.54;
 
-QWidget* Filled(QWidget* w, const QColor& color) {
-  w->setAutoFillBackground(true);
-  QPalette palette = w->palette();
-  palette.setColor(QPalette::Window, color);
-  w->setPalette(palette);
-  return w;
-}
-
 // The container's key as the design writes it in the parent field: "Name" or "Name(i)".
 QString ContainerKey(const res::ControlDesign& c) {
   QString key = QString::fromStdString(c.name);
@@ -58,18 +50,11 @@ bool IsPaper(const QString& name, const QWidget* parent) {
   return name == "PicBox" || name == "Picture2" || parent->property("Paper").toBool();
 }
 
+// The sheet's own kinds beside those every result sheet has.
 QWidget* MakeControl(const res::ControlDesign& c, QWidget* parent) {
   const QString caption = QString::fromStdString(c.caption);
   QWidget* w = nullptr;
-  if (c.kind == "Label") {
-    auto* label = new SheetLabel(caption, parent);
-    label->setAlignment((c.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    w = label;
-  } else if (c.kind == "CommandButton") {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
-    w = button;
-  } else if (c.kind == "TextBox") {
+  if (c.kind == "TextBox") {
     w = new QLineEdit(caption, parent);
   } else if (c.kind == "CheckBox") {
     w = new QCheckBox(caption, parent);
@@ -77,30 +62,22 @@ QWidget* MakeControl(const res::ControlDesign& c, QWidget* parent) {
     w = new QRadioButton(caption, parent);
   } else if (c.kind == "ComboBox") {
     w = new QComboBox(parent);
-  } else if (c.kind == "Shape") {
-    w = Filled(new QWidget(parent), QColor(0xF0, 0xF0, 0xF0));
-    w->setProperty("Kind", QStringLiteral("Shape"));
   } else if (c.kind == "Canvas") {
     w = new CanvasWidget(parent);
-  } else {
+  } else if (c.kind == "PictureBox") {
     auto* box = new PictureBox(parent);
-    const QString name = QString::fromStdString(c.name);
-    if (IsPaper(name, parent)) {
-      Filled(box, Qt::white);
+    if (IsPaper(QString::fromStdString(c.name), parent)) {
+      SheetFilled(box, Qt::white);
       box->setProperty("Paper", true);
     } else {
       box->setFrameShape(QFrame::Box);
-      Filled(box, box->palette().color(QPalette::Window));
+      SheetFilled(box, box->palette().color(QPalette::Window));
     }
     w = box;
+  } else {
+    return MakeSheetControl(c, parent);
   }
-  w->setObjectName(QString::fromStdString(c.name));
-  if (c.index != kNoIndex) w->setProperty("Index", c.index);
-  if (c.textNumber != 0) w->setProperty("Tag", QString::number(c.textNumber));
-  if (!c.toolTip.empty()) w->setToolTip(QString::fromStdString(c.toolTip));
-  if (!c.visible) w->setVisible(false);
-  PlaceTwips(w, c.left, c.top, c.width, c.height);
-  return w;
+  return NameAndPlaceSheetControl(w, c);
 }
 
 // Gives the canvas the widget's size now: a hidden widget hears of its size only when shown.

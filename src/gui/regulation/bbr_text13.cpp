@@ -33,41 +33,6 @@ void Run(F&& f) {
   }
 }
 
-QWidget* Filled(QWidget* w, const QColor& color) {
-  w->setAutoFillBackground(true);
-  QPalette palette = w->palette();
-  palette.setColor(QPalette::Window, color);
-  w->setPalette(palette);
-  return w;
-}
-
-QWidget* MakeControl(const res::ControlDesign& c, QWidget* parent) {
-  QWidget* w = nullptr;
-  const QString caption = QString::fromStdString(c.caption);
-  if (c.kind == "Label") {
-    auto* label = new SheetLabel(caption, parent);
-    label->setAlignment((c.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    w = label;
-  } else if (c.kind == "CommandButton") {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(false);
-    w = button;
-  } else if (c.kind == "VScrollBar") {
-    w = new QScrollBar(Qt::Vertical, parent);
-  } else if (c.kind == "Shape") {
-    w = Filled(new QWidget(parent), QColor(0xF0, 0xF0, 0xF0));
-    w->setProperty("Kind", QStringLiteral("Shape"));
-  } else {
-    w = Filled(new PictureBox(parent), Qt::white);
-  }
-  w->setObjectName(QString::fromStdString(c.name));
-  if (c.index != kNoIndex) w->setProperty("Index", c.index);
-  if (c.textNumber != 0) w->setProperty("Tag", QString::number(c.textNumber));
-  if (!c.visible) w->setVisible(false);
-  PlaceTwips(w, c.left, c.top, c.width, c.height);
-  return w;
-}
-
 }  // namespace bbr_text13
 
 BBRText13::BBRText13(QWidget* parent) : QDialog(parent), form_(std::make_unique<QtFormAccess>(this)) {
@@ -92,7 +57,7 @@ void BBRText13::Build() {
   for (const res::ControlDesign& c : SpecificEnergySheetDesign()) {
     QWidget* parent =
         c.parent.empty() ? this : containers.value(QString::fromLatin1(c.parent.data(), c.parent.size()), this);
-    QWidget* w = bbr_text13::MakeControl(c, parent);
+    QWidget* w = MakeSheetControl(c, parent);
     if (c.kind == "PictureBox") containers.insert(w->objectName(), w);
   }
   findChild<QWidget*>(QStringLiteral("BBRKrav"))->raise();

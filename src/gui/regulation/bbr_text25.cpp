@@ -32,6 +32,24 @@
 
 namespace qn7::gui {
 
+QWidget* SheetFilled(QWidget* w, const QColor& color) {
+  w->setAutoFillBackground(true);
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::Window, color);
+  w->setPalette(palette);
+  return w;
+}
+
+QWidget* NameAndPlaceSheetControl(QWidget* w, const res::ControlDesign& c) {
+  w->setObjectName(QString::fromStdString(c.name));
+  if (c.index != kNoIndex) w->setProperty("Index", c.index);
+  if (c.textNumber != 0) w->setProperty("Tag", QString::number(c.textNumber));
+  if (!c.toolTip.empty()) w->setToolTip(QString::fromStdString(c.toolTip));
+  if (!c.visible) w->setVisible(false);
+  PlaceTwips(w, c.left, c.top, c.width, c.height);
+  return w;
+}
+
 QWidget* MakeSheetControl(const res::ControlDesign& c, QWidget* parent) {
   QWidget* w = nullptr;
   const QString caption = QString::fromStdString(c.caption);
@@ -45,19 +63,13 @@ QWidget* MakeSheetControl(const res::ControlDesign& c, QWidget* parent) {
     w = button;
   } else if (c.kind == "VScrollBar") {
     w = new QScrollBar(Qt::Vertical, parent);
+  } else if (c.kind == "Shape") {
+    w = SheetFilled(new QWidget(parent), QColor(0xF0, 0xF0, 0xF0));
+    w->setProperty("Kind", QStringLiteral("Shape"));
   } else {
-    auto* box = new PictureBox(parent);
-    box->setAutoFillBackground(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    box->setPalette(palette);
-    w = box;
+    w = SheetFilled(new PictureBox(parent), Qt::white);
   }
-  w->setObjectName(QString::fromStdString(c.name));
-  if (c.index != kNoIndex) w->setProperty("Index", c.index);
-  if (c.textNumber != 0) w->setProperty("Tag", QString::number(c.textNumber));
-  PlaceTwips(w, c.left, c.top, c.width, c.height);
-  return w;
+  return NameAndPlaceSheetControl(w, c);
 }
 
 SheetLabel::SheetLabel(const QString& text, QWidget* parent) : QWidget(parent), shown_(new QLabel(this)) {

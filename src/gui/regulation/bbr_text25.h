@@ -34,8 +34,13 @@ class SheetLabel : public QWidget {
 };
 
 // Makes one designed control of a result sheet (labels as SheetLabel, buttons, the scroll bar,
-// white picture boxes), named and placed for the form access.
+// grey shapes, white picture boxes), named and placed for the form access.
 QWidget* MakeSheetControl(const res::ControlDesign& c, QWidget* parent);
+// Names a made control for the form access ("Index", the translation's "Tag"), gives it the
+// design's tool tip and visibility and places it.
+QWidget* NameAndPlaceSheetControl(QWidget* w, const res::ControlDesign& c);
+// Paints the widget's background in the colour.
+QWidget* SheetFilled(QWidget* w, const QColor& color);
 
 class BBRText25 : public QDialog {
   Q_OBJECT
