@@ -49,17 +49,18 @@ struct CountyZones {
   const char* county;
   Integer zone2008, zone2006;
 };
-// Zone I north, II middle, III south (2008); south 1 and north 2 (2006). Åland is not Swedish:
+// Zone I north, II middle, III south (2008); north 1 and south 2 (2006), as the older regulation
+// sheet numbers its two zones. Åland is not Swedish:
 // its climate is zoned as the Stockholm coast across the sea.
 constexpr CountyZones kCounties[] = {
-    {"Norrbottens län", 1, 2},     {"Västerbottens län", 1, 2},   {"Jämtlands län", 1, 2},
-    {"Västernorrlands län", 2, 2}, {"Gävleborgs län", 2, 2},      {"Dalarnas län", 2, 2},
-    {"Värmlands län", 2, 2},       {"Stockholms län", 3, 1},      {"Uppsala län", 3, 1},
-    {"Södermanlands län", 3, 1},   {"Östergötlands län", 3, 1},   {"Jönköpings län", 3, 1},
-    {"Kronobergs län", 3, 1},      {"Kalmar län", 3, 1},          {"Gotlands län", 3, 1},
-    {"Blekinge län", 3, 1},        {"Skåne län", 3, 1},           {"Hallands län", 3, 1},
-    {"Västra Götalands län", 3, 1}, {"Örebro län", 3, 1},
-    {"Västmanlands län", 3, 1},    {"Ålands landskap", 3, 1},
+    {"Norrbottens län", 1, 1},     {"Västerbottens län", 1, 1},   {"Jämtlands län", 1, 1},
+    {"Västernorrlands län", 2, 1}, {"Gävleborgs län", 2, 1},      {"Dalarnas län", 2, 1},
+    {"Värmlands län", 2, 1},       {"Stockholms län", 3, 2},      {"Uppsala län", 3, 2},
+    {"Södermanlands län", 3, 2},   {"Östergötlands län", 3, 2},   {"Jönköpings län", 3, 2},
+    {"Kronobergs län", 3, 2},      {"Kalmar län", 3, 2},          {"Gotlands län", 3, 2},
+    {"Blekinge län", 3, 2},        {"Skåne län", 3, 2},           {"Hallands län", 3, 2},
+    {"Västra Götalands län", 3, 2}, {"Örebro län", 3, 2},
+    {"Västmanlands län", 3, 2},    {"Ålands landskap", 3, 2},
 };
 
 const CountyZones* FindCounty(std::string_view county) {

@@ -12,7 +12,7 @@ namespace qn7 {
 class Swedish_Roules_Class;
 
 // Regulation climate zone of a county: the 2008 division (1 = I north .. 3 = III south) and the
-// 2006 division (1 south, 2 north); 0 for a county the divisions do not name.
+// 2006 division (1 north, 2 south); 0 for a county the divisions do not name.
 Integer CountyZoneBBR2008(std::string_view county);
 Integer CountyZoneBBR2006(std::string_view county);
 

@@ -7,6 +7,7 @@
 #include "common/runtime/format.h"
 #include "model/climate/sveby16_site_rows.h"
 #include "platform/canvas.h"
+#include "regulation/standard_links.h"
 
 namespace qn7 {
 
@@ -18,12 +19,6 @@ constexpr Long kGreen = MakeColour(65, 197, 125);
 constexpr Long kBlue = MakeColour(65, 149, 209);
 constexpr Long kGrey = MakeColour(0xF0, 0xF0, 0xF0);
 
-bool CountyIs(std::string_view lan, std::initializer_list<std::string_view> stems) {
-  return std::any_of(stems.begin(), stems.end(), [&](std::string_view stem) { return lan.starts_with(stem); });
-}
-
-bool NorthOf2008(std::string_view lan) { return CountyIs(lan, {"Norrbotten", "Västerbotten", "Jämtland"}); }
-bool MiddleOf2008(std::string_view lan) { return CountyIs(lan, {"Västernorrland", "Gävleborg", "Dalarna", "Värmland"}); }
 
 // The country's frame, degrees. Fixed rather than taken from the sites, so that the three maps
 // lie over one another.
@@ -120,19 +115,16 @@ class Page {
 
 }  // namespace zone_maps
 
-Integer CountyZone2006(std::string_view lan) {
-  return zone_maps::NorthOf2008(lan) || zone_maps::MiddleOf2008(lan) ? 1 : 2;
-}
-
-Integer CountyZone2008(std::string_view lan) {
-  if (zone_maps::NorthOf2008(lan)) return 1;
-  return zone_maps::MiddleOf2008(lan) ? 2 : 3;
-}
-
 Integer SiteZone(const Sveby16SiteRow& site, ZoneDivision division) {
   switch (division) {
-    case ZoneDivision::Two2006: return CountyZone2006(site.Lan);
-    case ZoneDivision::Three2008: return CountyZone2008(site.Lan);
+    case ZoneDivision::Two2006: {
+      const Integer zone = CountyZoneBBR2006(site.Lan);
+      return zone != 0 ? zone : 2;
+    }
+    case ZoneDivision::Three2008: {
+      const Integer zone = CountyZoneBBR2008(site.Lan);
+      return zone != 0 ? zone : 3;
+    }
     case ZoneDivision::Four2015: return site.BBR;
   }
   return 0;

@@ -15,13 +15,8 @@ struct Sveby16SiteRow;
 // The divisions in the order of the sheet's map pictures Image3(0..2).
 enum class ZoneDivision { Two2006 = 0, Three2008 = 1, Four2015 = 2 };
 
-// Zone of a county ("Dalarnas län") in the 2006 division: 1 north, 2 south. The north is
-// Norrbotten, Västerbotten, Jämtland, Västernorrland, Gävleborg, Dalarna and Värmland.
-Integer CountyZone2006(std::string_view lan);
-// Zone of a county in the 2008 division: I Norrbotten, Västerbotten, Jämtland; II Västernorrland,
-// Gävleborg, Dalarna, Värmland; III the rest.
-Integer CountyZone2008(std::string_view lan);
-// The site's zone in a division: by county for 2006 and 2008, the site table's own zone for 2015.
+// The site's zone in a division: by county for 2006 and 2008 (the climate-link table's counties;
+// a county it does not name lies in the south), the site table's own zone for 2015.
 Integer SiteZone(const Sveby16SiteRow& site, ZoneDivision division);
 // Number of zones of a division (2, 3, 4).
 int ZoneCount(ZoneDivision division);

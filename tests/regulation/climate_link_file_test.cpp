@@ -283,8 +283,8 @@ TEST_F(ClimateLinkFileTest, EveryShippedClimateResolvesLocalityZoneAndDesignTemp
     Long id;
     Integer locality, zone, zone2006;
   };
-  const Case cases[] = {{37417, 1, 1, 2},  {37412, 26, 3, 1}, {37405, 19, 3, 1}, {37410, 15, 2, 2},
-                        {57407, 12, 3, 1}, {37432, 21, 3, 1}, {4, 10, 2, 2},     {37403, 7, 2, 2}};
+  const Case cases[] = {{37417, 1, 1, 1},  {37412, 26, 3, 2}, {37405, 19, 3, 2}, {37410, 15, 2, 1},
+                        {57407, 12, 3, 2}, {37432, 21, 3, 2}, {4, 10, 2, 1},     {37403, 7, 2, 1}};
   for (const Case& k : cases) {
     const FileLink_Class& link = SwedishRoules().FileLink(SwedishRoules().GetIndex(k.id));
     EXPECT_EQ(link.FEBY_Index, k.locality) << k.id;
@@ -306,8 +306,8 @@ TEST(StandardLinksTest, ASourceTableWithAnUnknownCountyOrABadRowBuildsNothing) {
   EXPECT_FALSE(BuildStandardLinks("S\t5\tf.clm\tX\tSkåne län\t56\t13\n", r, error));
   EXPECT_EQ(r.FileLink_NrOf, 2);
   EXPECT_EQ(CountyZoneBBR2008("Gävleborgs län"), 2);
-  EXPECT_EQ(CountyZoneBBR2006("Gävleborgs län"), 2);
-  EXPECT_EQ(CountyZoneBBR2006("Hallands län"), 1);
+  EXPECT_EQ(CountyZoneBBR2006("Gävleborgs län"), 1);  // the north
+  EXPECT_EQ(CountyZoneBBR2006("Hallands län"), 2);
   EXPECT_EQ(CountyZoneBBR2008("Nowhere"), 0);
 }
 

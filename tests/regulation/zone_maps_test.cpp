@@ -49,8 +49,10 @@ TEST(ZoneMaps, CountiesFallInTheZonesTheHelpTextsName) {
       {"Skåne län", 2, 3},           {"Gotlands län", 2, 3},      {"", 2, 3},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CountyZone2006(c.lan), c.zone2006) << c.lan;
-    EXPECT_EQ(CountyZone2008(c.lan), c.zone2008) << c.lan;
+    Sveby16SiteRow site{};
+    site.Lan = c.lan;
+    EXPECT_EQ(SiteZone(site, ZoneDivision::Two2006), c.zone2006) << c.lan;
+    EXPECT_EQ(SiteZone(site, ZoneDivision::Three2008), c.zone2008) << c.lan;
   }
 }
 
