@@ -38,7 +38,7 @@ bool Number(const std::string& text, double& value) {
 }
 
 // Distance on the sphere's surface, in degrees of arc; near enough for choosing a neighbour.
-double Distance(double lat1, double lon1, double lat2, double lon2) {
+double ArcDegrees(double lat1, double lon1, double lat2, double lon2) {
   constexpr double kRad = 3.14159265358979323846 / 180.0;
   const double x = (lon2 - lon1) * std::cos((lat1 + lat2) / 2 * kRad);
   const double y = lat2 - lat1;
@@ -135,7 +135,7 @@ bool BuildStandardLinks(std::string_view table, Swedish_Roules_Class& rules, std
     const Place* best = nullptr;
     double bestDistance = 0;
     for (const Place& p : localities) {
-      const double d = Distance(s.link.Latitude, s.link.Longitude, p.latitude, p.longitude);
+      const double d = ArcDegrees(s.link.Latitude, s.link.Longitude, p.latitude, p.longitude);
       if (!best || d < bestDistance) best = &p, bestDistance = d;
     }
     s.link.FEBY_Index = best->number;
