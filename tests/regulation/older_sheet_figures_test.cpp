@@ -50,7 +50,9 @@ TEST(OlderSheetStandardSets, WriteTheVersionsCellsAndLeaveTheRest) {
     SCOPED_TRACE(testing::Message() << "version " << c.version << " type " << c.type << " zone " << c.zone);
     Single value = -1;
     EXPECT_EQ(Written(c.version, c.table, c.type, c.zone, value), c.written);
-    if (c.written) EXPECT_EQ(value, c.value);
+    if (c.written) {
+      EXPECT_EQ(value, c.value);
+    }
   }
   EXPECT_TRUE(OlderStandardRows(7).empty());  // the Estonian rules keep the tables
   EXPECT_TRUE(OlderStandardRows(-1).empty());
