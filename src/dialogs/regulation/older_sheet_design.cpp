@@ -55,8 +55,8 @@ class Builder : public SheetDesignBuilder {
       Label("Picture2", "Value2", item, kNightValueLeft, top - kDayPanelTop, kValueWidth, "0.00").Right();
     }
   }
-  void Sign(int index, double top, const char* sign) {
-    Label("PicBox", "Label1", index, kSignLeft, top, 320, sign);
+  void Sign(int index, double top, const char* sign, double width = 320) {
+    Label("PicBox", "Label1", index, kSignLeft, top, width, sign);
   }
   void Unit(int index, double top) { Label("PicBox", "Sort", index, kUnitLeft, top, 900, "[kWh/m²]"); }
   void Heading(int index, double top, std::string caption, int textNumber = 0) {
@@ -107,7 +107,7 @@ void SheetPart(Builder& d) {
   d.Sign(4, y += kRow, "-");
   d.Row(22, 19, y, "Solceller", 0, false);
   d.Row(6, 6, y += kRow, "Summa", 7415);
-  d.Sign(0, y, "=>");
+  d.Sign(0, y, "=>", 960);  // room for the Estonian weighting "*  1.5  ="
   d.Unit(6, y);
   d.Label("PicBox", "Spec", 19, kCaptionLeft, y, kCaptionWidth, "Summa", 7415).Hide();
   d.Label("PicBox", "Value0", 18, kValueLeft, y, kValueWidth, "0.00").Right().Hide();
