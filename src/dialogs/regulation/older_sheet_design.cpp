@@ -45,10 +45,10 @@ class Builder : public SheetDesignBuilder {
                        std::string caption, int textNumber = 0, double height = kRow) {
     return Add("Label", parent, name, index, left, top, width, height, std::move(caption), textNumber);
   }
-  // One row of the table: its caption `Spec`(label), the sign before the figure, the figure
+  // One row of the table: its caption `SheetText`(label), the sign before the figure, the figure
   // `Value0`(item) and, for the day and night columns, `Value1`/`Value2`(item).
   void Row(int label, int item, double top, std::string caption, int textNumber = 0, bool dayNight = true) {
-    Label("PicBox", "Spec", label, kCaptionLeft, top, kCaptionWidth, std::move(caption), textNumber);
+    Label("PicBox", "SheetText", label, kCaptionLeft, top, kCaptionWidth, std::move(caption), textNumber);
     Label("PicBox", "Value0", item, kValueLeft, top, kValueWidth, "0.00").Right();
     if (dayNight && item <= 14) {
       Label("Picture2", "Value1", item, kDayValueLeft, top - kDayPanelTop, kValueWidth, "0.00").Right();
@@ -109,7 +109,7 @@ void SheetPart(Builder& d) {
   d.Row(6, 6, y += kRow, "Summa", 7415);
   d.Sign(0, y, "=>", 960);  // room for the Estonian weighting "*  1.5  ="
   d.Unit(6, y);
-  d.Label("PicBox", "Spec", 19, kCaptionLeft, y, kCaptionWidth, "Summa", 7415).Hide();
+  d.Label("PicBox", "SheetText", 19, kCaptionLeft, y, kCaptionWidth, "Summa", 7415).Hide();
   d.Label("PicBox", "Value0", 18, kValueLeft, y, kValueWidth, "0.00").Right().Hide();
 
   d.Heading(11, kHeatingTop, "Värmeenergi", 7411);
@@ -134,7 +134,7 @@ void SheetPart(Builder& d) {
   d.Row(13, 13, kSpecificTop, "Specifik energianvändning");
   d.Unit(13, kSpecificTop);
   d.Add("Shape", "PicBox", "Shape1", 1, kCaptionLeft - 60, kRequirementTop - 30, 5200, kRow + 60, {});
-  d.Label("PicBox", "Spec", 15, kCaptionLeft, kRequirementTop, kCaptionWidth, "Krav på specifik energianvändning enligt BBR");
+  d.Label("PicBox", "SheetText", 15, kCaptionLeft, kRequirementTop, kCaptionWidth, "Krav på specifik energianvändning enligt BBR");
   d.Label("PicBox", "Value0", 15, kValueLeft, kRequirementTop, kValueWidth, "0.00").Right();
   d.Unit(0, kRequirementTop);
   d.Box("PicBox", "NoBBr", kNoIndex, kCaptionLeft - 90, kRequirementTop - 60, 5260, kRow + 120).Hide();
@@ -149,9 +149,9 @@ void SheetPart(Builder& d) {
 
   // The lines under the table.
   y = kLinesTop;
-  d.Label("PicBox", "Spec", 20, kCaptionLeft, y, kLineWidth, {});
-  d.Label("PicBox", "Spec", 21, kCaptionLeft, y += kRow, kLineWidth, {});
-  d.Label("PicBox", "Spec", 16, kCaptionLeft, y += kRow, kLineWidth, {}).Hide();
+  d.Label("PicBox", "SheetText", 20, kCaptionLeft, y, kLineWidth, {});
+  d.Label("PicBox", "SheetText", 21, kCaptionLeft, y += kRow, kLineWidth, {});
+  d.Label("PicBox", "SheetText", 16, kCaptionLeft, y += kRow, kLineWidth, {}).Hide();
   d.Add("Shape", "PicBox", "Shape1", 2, kCaptionLeft - 60, y, kLineWidth, kRow, {}).Hide();
   for (int i = 0; i < 3; ++i) d.Label("PicBox", "mx", i, kCaptionLeft, y += kRow, kLineWidth, {}).Hide();
   d.Label("PicBox", "Label2", kNoIndex, kCaptionLeft, y += 1.5 * kRow, kLineWidth,

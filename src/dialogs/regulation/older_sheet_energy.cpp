@@ -48,7 +48,7 @@ void FillEnergyPerUse(BBRText12_Sheet& sheet, FormAccess& f, OlderEnergyRules ru
       f.SetCaption(ControlId(kColumn[p], k), caption);
     }
   }
-  for (const ControlId& id : {ControlId("Spec", 23), ControlId("Label1", 14), ControlId("Value0", 20)})
+  for (const ControlId& id : {ControlId("SheetText", 23), ControlId("Label1", 14), ControlId("Value0", 20)})
     f.SetVisible(id, figures.ownCoolingShown);
 
   std::memcpy(sheet.EneDayPart, figures.EneDayPart, sizeof sheet.EneDayPart);

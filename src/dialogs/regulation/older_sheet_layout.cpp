@@ -63,7 +63,7 @@ std::string WithClimate(const std::string& text) { return text + " (" + MyClimat
 void RequirementVisibility(FormAccess& f, bool withFrame) {
   const bool shown = Checked(f, "BBRhelp");
   f.SetVisible("NoBBr", !shown);
-  f.SetVisible(ControlId("Spec", 15), shown);
+  f.SetVisible(ControlId("SheetText", 15), shown);
   f.SetVisible(ControlId("Value0", 15), shown);
   f.SetVisible(ControlId("Sort", 0), shown);
   if (withFrame) f.SetVisible(ControlId("Shape1", 1), shown);

@@ -79,7 +79,7 @@ const char* TypeWord(int type) {
 void SwedishLayout(FormAccess& f) {
   FormLayout& layout = LayoutOf(f);
   f.SetVisible("HideSweden", false);
-  f.SetVisible(ControlId("Spec", 19), false);
+  f.SetVisible(ControlId("SheetText", 19), false);
   f.SetVisible(ControlId("Value0", 18), false);
   for (const ControlId& id : {ControlId("Label1", 0), ControlId("Value0", 6), ControlId("Sort", 6)})
     layout.SetTop(id, kSwedishSumTop);
@@ -112,7 +112,7 @@ void AppendCaption(FormAccess& f, const ControlId& id, const std::string& text) 
 }
 
 void HidePowerPanel(FormAccess& f) {
-  f.SetCaption(ControlId("Spec", 16), "");
+  f.SetCaption(ControlId("SheetText", 16), "");
   for (int i = 0; i < 3; ++i) f.SetVisible(ControlId("mx", i), false);
 }
 
@@ -157,7 +157,7 @@ void DwellingPowerPanel(FormAccess& f, Single a, const OlderDwellingRequirement&
 }
 
 void ReqRow(FormAccess& f, Integer maxSpecEnergy, Single addition, bool markMissing) {
-  f.SetCaption(ControlId("Spec", 15), T(7425));
+  f.SetCaption(ControlId("SheetText", 15), T(7425));
   f.SetCaption(ControlId("Value0", 15), markMissing && maxSpecEnergy == kNoRequirement
                                             ? std::string("Inget krav")
                                             : Two(static_cast<Single>(maxSpecEnergy) + addition));
@@ -230,15 +230,15 @@ void BBRText12_Sheet::BBR22(FormAccess& f) {
       f.SetCaption(ControlId("mx", 0), "installerad eleffekt = " + f.Text("InstallPower") + "[kW] Max tillåten är " +
                                            CStr(r.InstPowerReq[t][Zon]) + " + " + Format(a, "0.00") + " + " +
                                            Format(flow, "0.00") + " = " + Format(MaxInstPower, "0.00"));
-      f.SetCaption(ControlId("Spec", 21), "Installerad eleffekt för uppvärmning=" + f.Text("InstallPower") +
+      f.SetCaption(ControlId("SheetText", 21), "Installerad eleffekt för uppvärmning=" + f.Text("InstallPower") +
                                               " kW (Max enlig BBR = " + Format(MaxInstPower, "0") + "kW)");
     } else {
       MaxSpecEnergy = CInt(r.SpecReq[t][Zon]);
       FlowAddCoeff = r.FlowAddReq[t][Zon];
       for (int i = 0; i < 3; ++i) f.SetVisible(ControlId("mx", i), false);
-      f.SetCaption(ControlId("Spec", 21), "");
+      f.SetCaption(ControlId("SheetText", 21), "");
     }
-    f.SetCaption(ControlId("Spec", 20), "Genomsnittlig värmegenomgångskoefficient=" + Format(UmValue, "0.00") +
+    f.SetCaption(ControlId("SheetText", 20), "Genomsnittlig värmegenomgångskoefficient=" + Format(UmValue, "0.00") +
                                             " W/m2K (Max enligt BBR = " + CStr(r.UmReq[t][Zon]) + ")");
   } catch (const RuntimeError& e) {
     MsgBox("Error in BBRText12:BBR22,BBR24 ErrorMessage:" + e.Description(), vbOKOnly);
@@ -344,7 +344,7 @@ void BBRText12_Sheet::SetFormForLokal(FormAccess& f) {
   f.SetCaption(ControlId("FlowSelLa", 3), T(7463) + " = " + Num(FlowAddCoeff) + " * ( " + f.Text("AvFlow") +
                                               " - 0.35) = " + Two(FlowEnergyAddition) + " kWh/m2");
   ReqRow(f, MaxSpecEnergy, FlowEnergyAddition, true);
-  for (const ControlId& id : {ControlId("Shape1", 2), ControlId("Spec", 16), ControlId("Spec", 20), ControlId("Spec", 21)})
+  for (const ControlId& id : {ControlId("Shape1", 2), ControlId("SheetText", 16), ControlId("SheetText", 20), ControlId("SheetText", 21)})
     f.SetVisible(id, false);
   PropertyElectricityCaptions(f, T(7431) + T(7426));
   f.SetCaption("ZonSelLa", T(7459) + f.Caption(ControlId("ZonSel", ZonIndex)) + " (" + MyClimate().Name + ")");
@@ -371,10 +371,10 @@ void BBRText12_Sheet::SetFormForBostad(FormAccess& f) {
     if (v == kBbr20) HidePowerPanel(f);
     if (OlderDwellingValues(v, ZonIndex, electric, r)) {
       MaxSpecEnergy = r.maxSpecEnergy;
-      f.SetCaption(ControlId("Spec", 20), "Genomsnittlig värmegenomgångskoefficient=" + Two(UmValue) +
+      f.SetCaption(ControlId("SheetText", 20), "Genomsnittlig värmegenomgångskoefficient=" + Two(UmValue) +
                                               (r.meanULimit == 0.5f ? " W/m2K (Max enligt BBR = 0.5)"
                                                                     : " W/m2K (Max enligt BBR = 0.4)"));
-      f.SetCaption(ControlId("Spec", 21),
+      f.SetCaption(ControlId("SheetText", 21),
                    electric ? "Installerad eleffekt för uppvärmning=" + f.Text("InstallPower") +
                                   " kW (Max enlig NNR = " + Num(OlderDwellingMaxPower(r.p0, r.pa, Bv().Bv_Totalyta)) +
                                   "kW)"
@@ -399,7 +399,7 @@ void BBRText12_Sheet::SetFormForBostad(FormAccess& f) {
   ReqRow(f, MaxSpecEnergy, 0, true);
   f.SetCaption(ControlId("FlowSelLa", 4), f.Caption("ElectricHeat"));
   f.SetVisible(ControlId("Shape1", 2), false);
-  f.SetVisible(ControlId("Spec", 16), false);
+  f.SetVisible(ControlId("SheetText", 16), false);
   PropertyElectricityCaptions(f, T(7426) + T(7427));
   PrintEne(f);
 }
@@ -409,7 +409,7 @@ void BBRText12_Sheet::SetFormForEstonia(FormAccess& f) {
   FormLayout& layout = LayoutOf(f);
   layout.SetTop("HideSweden", kEstonianNotesTop);
   f.SetVisible("HideSweden", true);
-  f.SetVisible(ControlId("Spec", 19), true);
+  f.SetVisible(ControlId("SheetText", 19), true);
   f.SetVisible(ControlId("Value0", 18), true);
   for (const ControlId& id : {ControlId("Label1", 0), ControlId("Value0", 6), ControlId("Sort", 6)})
     layout.SetTop(id, kEstonianSumTop);
@@ -425,7 +425,7 @@ void BBRText12_Sheet::SetFormForEstonia(FormAccess& f) {
   ReqRow(f, MaxSpecEnergy, 0, false);
   f.SetCaption(ControlId("FlowSelLa", 4), f.Caption("ElectricHeat"));
   f.SetVisible(ControlId("Shape1", 2), false);
-  f.SetVisible(ControlId("Spec", 16), false);
+  f.SetVisible(ControlId("SheetText", 16), false);
   PropertyElectricityCaptions(f, T(7426) + T(7427));
   PrintEneEstonia(f);
 }

@@ -9,7 +9,7 @@ namespace {
 TEST(OlderSheetDesign, HoldsEveryFigureAndInputOnce) {
   MapFormLayout sheet(kOlderSheetFormName);
   AddOlderSheetControls(sheet);  // a name and index taken twice raises
-  for (int k = 0; k <= 23; ++k) EXPECT_TRUE(sheet.HasControl(ControlId("Spec", k))) << k;
+  for (int k = 0; k <= 23; ++k) EXPECT_TRUE(sheet.HasControl(ControlId("SheetText", k))) << k;
   for (int k = 0; k <= 20; ++k) EXPECT_TRUE(sheet.HasControl(ControlId("Value0", k))) << k;
   for (int k = 0; k <= 14; ++k) {
     EXPECT_TRUE(sheet.HasControl(ControlId("Value1", k))) << k;

@@ -31,7 +31,7 @@ class OlderSheetEnergyCaptions : public test::StateTest {
   }
   std::string Caption(const char* name, int index) const { return sheet.Caption(ControlId(name, index)); }
   bool OwnCoolingShown() const {
-    const bool shown = sheet.Visible(ControlId("Spec", 23));
+    const bool shown = sheet.Visible(ControlId("SheetText", 23));
     EXPECT_EQ(sheet.Visible(ControlId("Label1", 14)), shown);
     EXPECT_EQ(sheet.Visible(ControlId("Value0", 20)), shown);
     return shown;

@@ -398,7 +398,7 @@ TEST_F(OlderSheetLayout, RequirementRowFollowsTheRequirementBox) {
       form.BuildingTypeAuto(sheet);
       const bool shown = help == 1;  // grey counts as not checked
       EXPECT_EQ(Shown("NoBBr"), !shown);
-      EXPECT_EQ(Shown("Spec", 15), shown);
+      EXPECT_EQ(Shown("SheetText", 15), shown);
       EXPECT_EQ(Shown("Value0", 15), shown);
       EXPECT_EQ(Shown("Sort", 0), shown);
       EXPECT_EQ(Shown("Shape1", 1), shown);

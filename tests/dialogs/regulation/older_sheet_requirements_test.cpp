@@ -101,7 +101,7 @@ TEST_F(OlderSheetRequirements, PremisesRequirementRowAndFlowAddition) {
     s.SetFormForLokal(f);
     EXPECT_NEAR(s.FlowEnergyAddition, c.addition, 1e-4);
     EXPECT_EQ(Caption("Value0", 15), c.requirement);
-    EXPECT_EQ(Caption("Spec", 15), "<7425>");
+    EXPECT_EQ(Caption("SheetText", 15), "<7425>");
   }
   // The texts of the last addition above zero, and of none.
   Choose(2, 0, false, "0,5");
@@ -198,7 +198,7 @@ TEST_F(OlderSheetRequirements, OlderPremisesPowerPanel) {
   f.SetValue("ElectricHeat", 0);
   s.SetFormForLokal(f);
   EXPECT_FALSE(Visible("mx", 0) || Visible("mx", 1) || Visible("mx", 2));
-  EXPECT_EQ(Caption("Spec", 16), "");
+  EXPECT_EQ(Caption("SheetText", 16), "");
 }
 
 TEST_F(OlderSheetRequirements, Bbr15HasNoPowerPanel) {
@@ -235,8 +235,8 @@ TEST_F(OlderSheetRequirements, DwellingRequirementAndLines) {
   Choose(1, 2, false);  // BBR 16 zone I
   s.SetFormForBostad(f);
   EXPECT_EQ(s.MaxSpecEnergy, 150);
-  EXPECT_EQ(Caption("Spec", 20), "Genomsnittlig värmegenomgångskoefficient=0,46 W/m2K (Max enligt BBR = 0.5)");
-  EXPECT_EQ(Caption("Spec", 21), "");
+  EXPECT_EQ(Caption("SheetText", 20), "Genomsnittlig värmegenomgångskoefficient=0,46 W/m2K (Max enligt BBR = 0.5)");
+  EXPECT_EQ(Caption("SheetText", 21), "");
   EXPECT_EQ(Caption("Value0", 15), "150,00");
   EXPECT_EQ(Caption("ZonSelLa"), "Klimatzon (Kiruna)");
   EXPECT_EQ(Caption("LightPartFLabX"), "<7426><7427>");
@@ -247,8 +247,8 @@ TEST_F(OlderSheetRequirements, DwellingRequirementAndLines) {
   Choose(2, 0, true);  // BBR 19 zone III electric
   s.SetFormForBostad(f);
   EXPECT_EQ(s.MaxSpecEnergy, 55);
-  EXPECT_EQ(Caption("Spec", 21), "Installerad eleffekt för uppvärmning=8 kW (Max enlig NNR = 9,5kW)");
-  EXPECT_TRUE(EndsWith(Caption("Spec", 20), " W/m2K (Max enligt BBR = 0.4)"));
+  EXPECT_EQ(Caption("SheetText", 21), "Installerad eleffekt för uppvärmning=8 kW (Max enlig NNR = 9,5kW)");
+  EXPECT_TRUE(EndsWith(Caption("SheetText", 20), " W/m2K (Max enligt BBR = 0.4)"));
   EXPECT_EQ(Caption("mx", 0), "installerad eleffekt = 8[kW] Max tillåten är 4,50 + 5,00 = 9,50");
   EXPECT_EQ(Caption("mx", 2), "");
   EXPECT_EQ(Caption("BuildingTypesLa"), "<7458><7433> med elvärme ( max 55 kWh/m²)");
@@ -267,7 +267,7 @@ TEST_F(OlderSheetRequirements, SmallHousesOfBbr22HaveNoEnergyRequirement) {
   }
   // Electric: 9999 kW and no area addition at exactly 130 m².
   EXPECT_EQ(s.MaxInstPower, 9999);
-  EXPECT_EQ(Caption("Spec", 20), "Genomsnittlig värmegenomgångskoefficient=0,00 W/m2K (Max enligt BBR = 0,33)");
+  EXPECT_EQ(Caption("SheetText", 20), "Genomsnittlig värmegenomgångskoefficient=0,00 W/m2K (Max enligt BBR = 0,33)");
 }
 
 TEST_F(OlderSheetRequirements, Bbr22RoundsTheEnergyRequirementHalfToEven) {
@@ -303,7 +303,7 @@ TEST_F(OlderSheetRequirements, EstonianRequirementIsTheSameInEveryZone) {
     EXPECT_EQ(s.MaxSpecEnergy, 220);
     EXPECT_EQ(Caption("Value0", 15), "220,00");
   }
-  EXPECT_TRUE(Visible("HideSweden") && Visible("Spec", 19) && Visible("Value0", 18));
+  EXPECT_TRUE(Visible("HideSweden") && Visible("SheetText", 19) && Visible("Value0", 18));
   EXPECT_EQ(f.LookOf(ControlId("Value0", 6)).top, 3720);
   EXPECT_EQ(Caption("Label1", 0), "*  1.5  =");
   EXPECT_EQ(Caption("Dayc", 3), "<7460><7433>");
@@ -312,7 +312,7 @@ TEST_F(OlderSheetRequirements, EstonianRequirementIsTheSameInEveryZone) {
   // Back to a Swedish sheet.
   Choose(2, 0, false, "0,5");
   s.SetFormForLokal(f);
-  EXPECT_FALSE(Visible("HideSweden") || Visible("Spec", 19) || Visible("Value0", 18));
+  EXPECT_FALSE(Visible("HideSweden") || Visible("SheetText", 19) || Visible("Value0", 18));
   EXPECT_EQ(f.LookOf(ControlId("Sort", 6)).top, 3360);
   EXPECT_EQ(Caption("Label1", 0), "=>");
 }
