@@ -331,6 +331,7 @@ void FillPrimaryEnergySheet(FormAccess& sheet, RequirementSheetSource& source) {
   using namespace sheet29;
   source.Calc();
   const RequirementSheetValues v = source.Read();
+  FillSheetFigures(sheet, v);
 
   if (PrimaryEnergyFactors().UseStandard == 0) {
     sheet.SetVisible("BENINFO", true);
@@ -352,37 +353,12 @@ void FillPrimaryEnergySheet(FormAccess& sheet, RequirementSheetSource& source) {
                                  "\rFgeo = " + Factor(v.Primärenergifaktor_Ort));
   sheet.SetCaption("VägtPE_Värme", Factor(v.Viktningsfaktor_Värme_TOT));
 
-  sheet.SetCaption("Värme_Radiator", SheetNumber(v.Värme_Radiator_ÄrVärde));
-  sheet.SetCaption("Värme_Ventilation", SheetNumber(v.Värme_Ventilation_ÄrVärde));
-  sheet.SetCaption("Värme_Varmvatten", SheetNumber(v.Värme_Varmvatten_ÄrVärde));
-  sheet.SetCaption("Solfångare", SheetNumber(v.Solfångare_ÄrVärde));
-  sheet.SetCaption("SolcellerVärme", SheetNumber(v.Värme_FrånSolceller_ÄrVärde));
-  sheet.SetCaption("SummaVärmenergi", SheetNumber(v.Värme_ÄrVärde));
-  sheet.SetCaption("Värmeenergi", SheetNumber(v.Värme_ÄrVärde_Korr));
 
-  sheet.SetCaption("Fjärrkyla", SheetNumber(v.Fjärrkyla_ÄrVärde));
-  sheet.SetCaption("FriKyla", SheetNumber(v.Frikyla_ÄrVärde));
-  sheet.SetCaption("KlylMaskWater", SheetNumber(v.Kyla_Kylmask_Water_ÄrVärde_Komp));
-  sheet.SetCaption("KlylMaskAir", SheetNumber(v.Kyla_Kylmask_Air_ÄrVärde_Komp));
-  const bool chillers = Positive(v.Kyla_Kylmask_Water_ÄrVärde) || Positive(v.Kyla_Kylmask_Air_ÄrVärde);
-  const bool electricHeating = v.ElUppvärmt && *v.ElUppvärmt != 0.0f;
-  sheet.SetCaption("Kylmaskelinfo",
-                   chillers && !electricHeating ? "El till kylmasiner har multiplicerats med 1.875" : "");
-  sheet.SetCaption("Solceller_Kyla", SheetNumber(v.Kyla_Solceller_ÄrVärde));
-  sheet.SetCaption("SummaKylenergi", SheetNumber(v.Kylenergi_ÄrVärde_SubKorr));
   sheet.SetCaption("VägtPE_Kyla", !v.Viktningsfaktor_Kyla || *v.Viktningsfaktor_Kyla == kNotApplicable
                                       ? std::string(kMissing)
                                       : SheetNumber(v.Viktningsfaktor_Kyla_Disp));
-  sheet.SetCaption("Kylenergi", SheetNumber(v.Kylenergi_ÄrVärde_Korr));
 
-  sheet.SetCaption("Belysning", SheetNumber(v.Fastighetsel_Belysning_ÄrVärde));
-  sheet.SetCaption("Maskiner", SheetNumber(v.Fastighetsel_Maskiner_ÄrVärde));
-  sheet.SetCaption("Fläktar", SheetNumber(v.Fastighetsel_Fläktar_ÄrVärde));
-  sheet.SetCaption("Extra", SheetNumber(v.Fastighetsel_Extra_ÄrVärde));
-  sheet.SetCaption("Solceller_Fastel", SheetNumber(v.Fastighetsel_Solceller_ÄrVärde_Tot));
-  sheet.SetCaption("SummaFastEl", SheetNumber(v.Fastighetsel_ÄrVärde));
   sheet.SetCaption("VägtPE_FastEl", Factor(v.Viktningsfaktor_El));
-  sheet.SetCaption("FastEl", SheetNumber(v.Fastighetsel_ÄrVärde_Korr));
 
   static const RequirementRow kEnergy = {
       "SpecEnergi_Krav", {"SheetText", 15}, "Byggnadstypen har ej Krav på Primärenergital som enligt BBR.",
@@ -413,20 +389,6 @@ void FillPrimaryEnergySheet(FormAccess& sheet, RequirementSheetSource& source) {
   sheet.SetCaption("TilläggEffekt_Area", powerTexts ? v.TilläggsText_Effekt_Flöde.value_or(kMissing) : "");
   sheet.SetCaption("TilläggEffekt_Flöde", powerTexts ? v.TilläggsText_Effekt_Area.value_or(kMissing) : "");
 
-  sheet.SetCaption("BrukarEl_Maskiner", SheetNumber(v.Brukarel_Maskiner_ÄrVärde));
-  sheet.SetCaption("BrukarEl_Belysning", SheetNumber(v.Brukarel_Belysning_ÄrVärde));
-  sheet.SetCaption("BrukarEl_Extra", SheetNumber(v.Brukarel_Extra_ÄrVärde));
-  sheet.SetCaption("Solceller_User", SheetNumber(v.Brukarel_Solceller_ÄrVärde_Tot));
-  sheet.SetCaption("Köpt_BrukarEl", SheetNumber(v.Brukarel_ÄrVärde));
-
-  std::string solar;
-  if (Positive(v.Solceller_Tot_ÄrVärde)) {
-    const Single area = Bv().Bv_Totalyta;
-    solar = "Totalt insamlad solel " + PS(*v.Solceller_Tot_ÄrVärde * area) + " ( " +
-            Format(*v.Solceller_Tot_ÄrVärde, "0.00") + " kWh/m²)";
-    if (Positive(v.Solceller_Export_ÄrVärde)) solar += " Export av " + PS(*v.Solceller_Export_ÄrVärde * area);
-  }
-  sheet.SetCaption("TotSolEl", solar);
 }
 
 HeatingDetail ComputeHeatingDetail() {

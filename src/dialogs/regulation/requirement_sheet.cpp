@@ -417,10 +417,54 @@ std::string PS(Single energy) {
   return Format(e, "0") + " kWh";
 }
 
+void FillSheetFigures(FormAccess& sheet, const RequirementSheetValues& v) {
+  using namespace sheet25;
+  sheet.SetCaption("Värme_Radiator", Shown(v.Värme_Radiator_ÄrVärde));
+  sheet.SetCaption("Värme_Ventilation", Shown(v.Värme_Ventilation_ÄrVärde));
+  sheet.SetCaption("Värme_Varmvatten", Shown(v.Värme_Varmvatten_ÄrVärde));
+  sheet.SetCaption("Solfångare", Shown(v.Solfångare_ÄrVärde));
+  sheet.SetCaption("SolcellerVärme", Shown(v.Värme_FrånSolceller_ÄrVärde));
+  sheet.SetCaption("SummaVärmenergi", Shown(v.Värme_ÄrVärde));
+  sheet.SetCaption("Värmeenergi", Shown(v.Värme_ÄrVärde_Korr));
+  sheet.SetCaption("Fjärrkyla", Shown(v.Fjärrkyla_ÄrVärde));
+  sheet.SetCaption("FriKyla", Shown(v.Frikyla_ÄrVärde));
+  sheet.SetCaption("KlylMaskWater", Shown(v.Kyla_Kylmask_Water_ÄrVärde_Komp));
+  sheet.SetCaption("KlylMaskAir", Shown(v.Kyla_Kylmask_Air_ÄrVärde_Komp));
+  sheet.SetCaption("Solceller_Kyla", Shown(v.Kyla_Solceller_ÄrVärde));
+  sheet.SetCaption("SummaKylenergi", Shown(v.Kylenergi_ÄrVärde_SubKorr));
+  sheet.SetCaption("Kylenergi", Shown(v.Kylenergi_ÄrVärde_Korr));
+  sheet.SetCaption("Belysning", Shown(v.Fastighetsel_Belysning_ÄrVärde));
+  sheet.SetCaption("Maskiner", Shown(v.Fastighetsel_Maskiner_ÄrVärde));
+  sheet.SetCaption("Fläktar", Shown(v.Fastighetsel_Fläktar_ÄrVärde));
+  sheet.SetCaption("Extra", Shown(v.Fastighetsel_Extra_ÄrVärde));
+  sheet.SetCaption("Solceller_Fastel", Shown(v.Fastighetsel_Solceller_ÄrVärde_Tot));
+  sheet.SetCaption("SummaFastEl", Shown(v.Fastighetsel_ÄrVärde));
+  sheet.SetCaption("FastEl", Shown(v.Fastighetsel_ÄrVärde_Korr));
+  sheet.SetCaption("BrukarEl_Maskiner", Shown(v.Brukarel_Maskiner_ÄrVärde));
+  sheet.SetCaption("BrukarEl_Belysning", Shown(v.Brukarel_Belysning_ÄrVärde));
+  sheet.SetCaption("BrukarEl_Extra", Shown(v.Brukarel_Extra_ÄrVärde));
+  sheet.SetCaption("Solceller_User", Shown(v.Brukarel_Solceller_ÄrVärde_Tot));
+  sheet.SetCaption("Köpt_BrukarEl", Shown(v.Brukarel_ÄrVärde));
+  const bool chillers = Positive(v.Kyla_Kylmask_Water_ÄrVärde) || Positive(v.Kyla_Kylmask_Air_ÄrVärde);
+  const bool electricHeating = v.ElUppvärmt && *v.ElUppvärmt != 0.0f;
+  sheet.SetCaption("Kylmaskelinfo",
+                   chillers && !electricHeating ? "El till kylmasiner har multiplicerats med 1.875" : "");
+
+  std::string solar;
+  if (Positive(v.Solceller_Tot_ÄrVärde)) {
+    const Single area = Bv().Bv_Totalyta;
+    solar = "Totalt insamlad solel " + PS(*v.Solceller_Tot_ÄrVärde * area) + " ( " +
+            Format(*v.Solceller_Tot_ÄrVärde, "0.00") + " kWh/m²)";
+    if (Positive(v.Solceller_Export_ÄrVärde)) solar += " Export av " + PS(*v.Solceller_Export_ÄrVärde * area);
+  }
+  sheet.SetCaption("TotSolEl", solar);
+}
+
 void FillData(FormAccess& sheet, RequirementSheetSource& source) {
   using namespace sheet25;
   source.Calc();
   const RequirementSheetValues v = source.Read();
+  FillSheetFigures(sheet, v);
 
   if (PrimaryEnergyFactors().UseStandard != 0) {
     const bool shown = Positive(v.BenVersion);
@@ -443,35 +487,10 @@ void FillData(FormAccess& sheet, RequirementSheetSource& source) {
   sheet.SetCaption("VägtPE_Värme_Head", weighting);
   sheet.SetCaption("VägtPE_Värme", Factor(v.Primärenergifaktor_Värme_TOT, v.Primärenergifaktor_Värme_TOT));
 
-  sheet.SetCaption("Värme_Radiator", Shown(v.Värme_Radiator_ÄrVärde));
-  sheet.SetCaption("Värme_Ventilation", Shown(v.Värme_Ventilation_ÄrVärde));
-  sheet.SetCaption("Värme_Varmvatten", Shown(v.Värme_Varmvatten_ÄrVärde));
-  sheet.SetCaption("Solfångare", Shown(v.Solfångare_ÄrVärde));
-  sheet.SetCaption("SolcellerVärme", Shown(v.Värme_FrånSolceller_ÄrVärde));
-  sheet.SetCaption("SummaVärmenergi", Shown(v.Värme_ÄrVärde));
-  sheet.SetCaption("Värmeenergi", Shown(v.Värme_ÄrVärde_Korr));
 
-  sheet.SetCaption("Fjärrkyla", Shown(v.Fjärrkyla_ÄrVärde));
-  sheet.SetCaption("FriKyla", Shown(v.Frikyla_ÄrVärde));
-  sheet.SetCaption("KlylMaskWater", Shown(v.Kyla_Kylmask_Water_ÄrVärde_Komp));
-  sheet.SetCaption("KlylMaskAir", Shown(v.Kyla_Kylmask_Air_ÄrVärde_Komp));
-  const bool chillers = Positive(v.Kyla_Kylmask_Water_ÄrVärde) || Positive(v.Kyla_Kylmask_Air_ÄrVärde);
-  const bool electricHeating = v.ElUppvärmt && *v.ElUppvärmt != 0.0f;
-  sheet.SetCaption("Kylmaskelinfo",
-                   chillers && !electricHeating ? "El till kylmasiner har multiplicerats med 1.875" : "");
-  sheet.SetCaption("Solceller_Kyla", Shown(v.Kyla_Solceller_ÄrVärde));
-  sheet.SetCaption("SummaKylenergi", Shown(v.Kylenergi_ÄrVärde_SubKorr));
   sheet.SetCaption("VägtPE_Kyla", Factor(v.Primärenergifaktor_Kyla, v.Primärenergifaktor_Kyla_Disp));
-  sheet.SetCaption("Kylenergi", Shown(v.Kylenergi_ÄrVärde_Korr));
 
-  sheet.SetCaption("Belysning", Shown(v.Fastighetsel_Belysning_ÄrVärde));
-  sheet.SetCaption("Maskiner", Shown(v.Fastighetsel_Maskiner_ÄrVärde));
-  sheet.SetCaption("Fläktar", Shown(v.Fastighetsel_Fläktar_ÄrVärde));
-  sheet.SetCaption("Extra", Shown(v.Fastighetsel_Extra_ÄrVärde));
-  sheet.SetCaption("Solceller_Fastel", Shown(v.Fastighetsel_Solceller_ÄrVärde_Tot));
-  sheet.SetCaption("SummaFastEl", Shown(v.Fastighetsel_ÄrVärde));
   sheet.SetCaption("VägtPE_FastEl", Factor(v.Primärenergifaktor_El, v.Primärenergifaktor_El));
-  sheet.SetCaption("FastEl", Shown(v.Fastighetsel_ÄrVärde_Korr));
 
   sheet.SetCaption("SpecEnergi", Shown(v.Byggnadens_primärenergital));
   const bool energyTexts = ShowRequirement(sheet, kEnergyRow, v.Byggnadens_primärenergital, v.SpecifikEnergi_Max);
@@ -487,20 +506,6 @@ void FillData(FormAccess& sheet, RequirementSheetSource& source) {
   sheet.SetCaption("TilläggEffekt_Flöde", powerTexts ? Shown(v.TilläggsText_Effekt_Flöde) : "");
   sheet.SetCaption("TilläggEffekt_Area", powerTexts ? Shown(v.TilläggsText_Effekt_Area) : "");
 
-  sheet.SetCaption("BrukarEl_Maskiner", Shown(v.Brukarel_Maskiner_ÄrVärde));
-  sheet.SetCaption("BrukarEl_Belysning", Shown(v.Brukarel_Belysning_ÄrVärde));
-  sheet.SetCaption("BrukarEl_Extra", Shown(v.Brukarel_Extra_ÄrVärde));
-  sheet.SetCaption("Solceller_User", Shown(v.Brukarel_Solceller_ÄrVärde_Tot));
-  sheet.SetCaption("Köpt_BrukarEl", Shown(v.Brukarel_ÄrVärde));
-
-  std::string solar;
-  if (Positive(v.Solceller_Tot_ÄrVärde)) {
-    const Single area = Bv().Bv_Totalyta;
-    solar = "Totalt insamlad solel " + PS(*v.Solceller_Tot_ÄrVärde * area) + " ( " +
-            Format(*v.Solceller_Tot_ÄrVärde, "0.00") + " kWh/m²)";
-    if (Positive(v.Solceller_Export_ÄrVärde)) solar += " Export av " + PS(*v.Solceller_Export_ÄrVärde * area);
-  }
-  sheet.SetCaption("TotSolEl", solar);
 }
 
 void BBRText25_PrepareLoad(FormAccess& sheet) {

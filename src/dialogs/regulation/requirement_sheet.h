@@ -108,6 +108,9 @@ struct RequirementRow {
   const char* met;
   const char* notMet;
 };
+// The figures the sheets of 25 and later show alike: heat, cooling, property and user
+// electricity per use with their sums, the chillers' note and the solar line.
+void FillSheetFigures(FormAccess& sheet, const RequirementSheetValues& v);
 // A value as "0.00" (or the pattern), "-" when the data object lacks it.
 std::string SheetNumber(const RequirementSheetValues::Number& value, std::string_view pattern = "0.00");
 // A caption in the colour, not bold.
