@@ -1,6 +1,11 @@
 #include "gui/platform/control_kind.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMetaObject>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QVariant>
 
@@ -57,6 +62,19 @@ QString ControlKind(const QObject* object) {
     }
   }
   return QString::fromLatin1(object->metaObject()->className());
+}
+
+QWidget* MakeInputControl(std::string_view kind, const QString& caption, QWidget* parent) {
+  if (kind == "TextBox") return new QLineEdit(caption, parent);
+  if (kind == "CheckBox") return new QCheckBox(caption, parent);
+  if (kind == "OptionButton") return new QRadioButton(caption, parent);
+  if (kind == "ComboBox") return new QComboBox(parent);
+  if (kind == "CommandButton") {
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    return button;
+  }
+  return nullptr;
 }
 
 }  // namespace qn7::gui

@@ -23,6 +23,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/safe_application.h"
@@ -54,14 +55,8 @@ bool IsPaper(const QString& name, const QWidget* parent) {
 QWidget* MakeControl(const res::ControlDesign& c, QWidget* parent) {
   const QString caption = QString::fromStdString(c.caption);
   QWidget* w = nullptr;
-  if (c.kind == "TextBox") {
-    w = new QLineEdit(caption, parent);
-  } else if (c.kind == "CheckBox") {
-    w = new QCheckBox(caption, parent);
-  } else if (c.kind == "OptionButton") {
-    w = new QRadioButton(caption, parent);
-  } else if (c.kind == "ComboBox") {
-    w = new QComboBox(parent);
+  if (QWidget* input = MakeInputControl(c.kind, caption, parent)) {
+    w = input;
   } else if (c.kind == "Canvas") {
     w = new CanvasWidget(parent);
   } else if (c.kind == "PictureBox") {

@@ -12,6 +12,7 @@
 
 #include "gui/app/main_window_ref.h"
 #include "gui/platform/canvas_widget.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 
@@ -32,18 +33,8 @@ QWidget* MakeControl(const Feby12Control& c, QWidget* parent) {
   QWidget* w = nullptr;
   if (c.kind == "Label") {
     w = new QLabel(caption, parent);
-  } else if (c.kind == "TextBox") {
-    w = new QLineEdit(caption, parent);
-  } else if (c.kind == "CheckBox") {
-    w = new QCheckBox(caption, parent);
-  } else if (c.kind == "OptionButton") {
-    w = new QRadioButton(caption, parent);
-  } else if (c.kind == "ComboBox") {
-    w = new QComboBox(parent);
-  } else if (c.kind == "CommandButton") {
-    auto* b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    w = b;
+  } else if (QWidget* input = MakeInputControl(c.kind, caption, parent)) {
+    w = input;
   } else if (c.kind == "Line") {
     auto* f = new QFrame(parent);
     f->setFrameShape(QFrame::HLine);
