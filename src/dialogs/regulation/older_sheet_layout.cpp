@@ -151,8 +151,7 @@ void BBRText12_Sheet::Site_Scroll(FormAccess& f) {
 void BBRText12_Sheet::ZonSel_MouseUp(FormAccess& f, int index) {
   using namespace older_layout;
   ZonIndex = static_cast<Integer>(index);
-  ApplyZonChoice(f, index);
-  BuildingTypeAuto(f);
+  ApplyZonChoice(f, index);  // lays the sheet out anew; a second layout would change nothing
   ShowZoneBox(f, BBRMemory(4) == 5.0f || BBRMemory(4) == 6.0f, static_cast<Integer>(index), CStr(static_cast<Integer>(4 - index)));
 }
 
