@@ -11,6 +11,7 @@
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -166,6 +167,52 @@ TEST_F(ClassHours, TheHeavinessBoxesShowTheMeanValue) {
   ASSERT_EQ(boxes.MsgBoxCount(), 2u);
   EXPECT_EQ(boxes.Records()[0].prompt, "<1337>.25) \n<1338>\n<1339>.2");
   EXPECT_EQ(boxes.Records()[1].prompt, "<1341>.125)\n<1342>\n<1343>");
+}
+
+// With a shipped language loaded, the boxes read as sentences around the figures.
+TEST_F(ClassHours, TheHeavinessBoxesReadAsSentencesInBothShippedLanguages) {
+  struct Case {
+    const char* file;
+    const char* tooLight;
+    const char* light;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"english.cod",
+       "The building envelope is lighter than the lightest column of the climate file (mean heaviness value .25) \n"
+       "The effective outdoor temperature is taken unchanged from the lightest column.\n"
+       "The columns cover mean heaviness values up to .2",
+       "The building envelope is light (mean heaviness value .125)\n"
+       "The effective outdoor temperature is interpolated between the two lightest columns of the climate file.\n"
+       "Check the heaviness values of the walls and the roof.",
+       "Heaviness of the building"},
+      {"svenska.cod",
+       "Byggnadens klimatskärm är lättare än klimatfilens lättaste kolumn (medeltröghetsvärde .25) \n"
+       "Den effektiva utetemperaturen tas oförändrad från den lättaste kolumnen.\n"
+       "Kolumnerna täcker medeltröghetsvärden upp till .2",
+       "Byggnadens klimatskärm är lätt (medeltröghetsvärde .125)\n"
+       "Den effektiva utetemperaturen interpoleras mellan klimatfilens två lättaste kolumner.\n"
+       "Kontrollera väggarnas och takets tröghetsvärden.",
+       "Byggnadens tröghet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Restart();
+    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+    std::string file = c.file;
+    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+    OneClassClimate();
+    OneWall(0.25f);
+    PrepareClassHours();
+    OneWall(0.125f);
+    PrepareClassHours();
+    ASSERT_EQ(boxes.MsgBoxCount(), 2u);
+    EXPECT_EQ(boxes.Records()[0].prompt, c.tooLight);
+    EXPECT_EQ(boxes.Records()[1].prompt, c.light);
+    EXPECT_EQ(boxes.Records()[0].title, c.title);
+    EXPECT_EQ(boxes.Records()[1].title, c.title);
+  }
 }
 
 // Column 3 mapped to row 25, whose extremes are half those of the base row 20: classes are
