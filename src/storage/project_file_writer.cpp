@@ -44,10 +44,15 @@ ProjectFileRecords ConnectedProjectFileRecords() {
           },
       .PrimaryEnergyFactors =
           [](int fn, bool writing, Single version) {
-            if (writing)
-              PrimaryEnergyFactors().Save(fn, version);
-            else
-              PrimaryEnergyFactors().load(fn, version);
+            PE_Faktorer_Class& own = PrimaryEnergyFactors();
+            if (writing) {
+              own.Save(fn, version);
+              return;
+            }
+            own.load(fn, version);
+            // A file saved with own factors before any weight was given holds 0 for every
+            // carrier; the regulation record before this one names the version to weigh by.
+            if (own.UseStandard != 1) SeedOwnWeights(own, RegulationCheck().Version);
           },
   };
 }

@@ -6,23 +6,30 @@
 
 #include "calc/mean_u_value.h"
 #include "common/runtime/convert.h"
+#include "common/runtime/file_io.h"
+#include "dialogs/regulation/pe_faktor_dialog.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/input/bv_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "model/regulation/pe_faktorer_class.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "regulation/regulation_solar.h"
+#include "regulation/version_factory.h"
+#include "storage/project_file_fields.h"
 #include "support/allocation_counter.h"
 #include "support/catalogue_rows.h"
 #include "support/error_number.h"
 #include "support/fake_regulation_version.h"
+#include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 #include "support/supply_units.h"
 
@@ -507,6 +514,75 @@ TEST_F(RegulationCalcTest, WithoutVersionClassesNothingIsJudged) {
   check.Calc();
   EXPECT_EQ(check.SpecifikEnergi_ÄrVärde, 5.0f);
   EXPECT_EQ(check.Byggnads_Kod, 7);
+}
+
+// Own factors chosen while no weighting factor was ever given: the check weighs by the version's
+// own weights, as with the standard, not by 0. An oil boiler (weight 1.8) heats a multi-dwelling
+// building of normal size, not electrically heated (code 210, limit 75 kWh/m²): radiators
+// 8000 / 200 = 40 and hot water 20 kWh/m², Fgeo 1, nothing else bought: 1.8 x 60 = 108 kWh/m²,
+// above 75, so the building does not meet the requirement. Weights of 0 made it 0 and "met".
+TEST_F(RegulationCalcTest, OwnFactorsWithoutWeightsAreJudgedByTheVersionsWeights) {
+  regulationVersionLinks().Create = &CreateRegulationVersion;
+  test::CatalogueFuel(4, "Eldningsolja 1", -1, "1");
+  AddUnit(2, 4, "Eldningsolja 1");
+  Bought(1, 1, 8000.0f);
+  Bought(1, 3, 4000.0f);
+  check_.Byggnads_Index = 1;
+  check_.Primärenergifaktor_Ort = 1.0f;
+  const auto judge = [&] {
+    check_.Version = 29;
+    check_.Calc();
+    EXPECT_EQ(check_.Byggnads_Kod, 210);
+    EXPECT_FLOAT_EQ(check_.SpecifikEnergi_Max, 75.0f);
+    EXPECT_NEAR(check_.Värme_ÄrVärde_Korr, 108.0f, 1e-3f);
+    EXPECT_NEAR(check_.Byggnadens_primärenergital, 108.0f, 1e-3f);
+    EXPECT_FALSE(check_.Energi_Ok);
+  };
+  PE_Faktorer_Class& own = PrimaryEnergyFactors();
+  {
+    SCOPED_TRACE("standard factors");
+    judge();
+  }
+  {
+    SCOPED_TRACE("own factors chosen in the window, no weight typed");
+    own = PE_Faktorer_Class();
+    MapFormAccess form{kPeFaktorFormName};
+    form.Add("STD_Check", "CheckBox");
+    for (int i = 0; i <= 1; ++i) form.Add("Head", "Label", i);
+    for (int n = 1; n <= 22; ++n) {
+      form.Add("PE_Vikt_TB", "TextBox", n);
+      form.Add("PE_Tal_TB", "TextBox", n);
+    }
+    PE_Faktor_Dialog window;
+    window.BBRVERSION = 29;
+    window.Form_Load(form);
+    form.SetValue("STD_Check", 0);
+    window.STD_Check_Click(form);
+    window.ok_Click(form);
+    ASSERT_EQ(own.UseStandard, 0);
+    judge();
+  }
+  {
+    SCOPED_TRACE("a project file of this format with own factors and every weight 0");
+    own = PE_Faktorer_Class();
+    own.UseStandard = 0;
+    ASSERT_EQ(own.Vikt(5), 0.0f);
+    RegulationCheck().Version = 29;  // the record read before the factors
+    test::ScratchFolder folder;
+    const std::string path = (folder.path() / "factors.bin").string();
+    const auto record = project_file::ConnectedProjectFileRecords().PrimaryEnergyFactors;
+    int fn = FreeFile();
+    Open(path, OpenMode::Binary, fn);
+    record(fn, true, 201705.0f);
+    Close(fn);
+    own = PE_Faktorer_Class();
+    fn = FreeFile();
+    Open(path, OpenMode::Binary, fn, OpenAccess::Read);
+    record(fn, false, 201705.0f);
+    Close(fn);
+    ASSERT_EQ(own.UseStandard, 0);
+    judge();
+  }
 }
 
 // The calculation allocates nothing per outdoor-temperature class.

@@ -35,6 +35,8 @@
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
+#include "model/regulation/pe_faktorer_class.h"
 #include "model/results/result_bar_store.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
@@ -213,6 +215,39 @@ TEST_F(ProjectReaderTest, AReadReplacesTheFileBarsWhole) {
   // Bars above 12 are not the file's.
   EXPECT_EQ(CSng(bars.GetStoredData(13, 13)), 8.0f);
   EXPECT_EQ(bars.StoredDataMem_Pub(0, 13, 6), 9.0f);
+}
+
+// A project saved with own primary-energy factors before any weighting factor was given holds 0
+// for every carrier, which would weigh the heating and cooling away: the read gives them the
+// weights of the file's regulation version, 29: electricity 1.8, district heating 0.7, district
+// cooling and biofuels 0.6, oil 1.8. The own primary-energy factors stay, and so do weights that
+// were given, 0s among them.
+TEST_F(ProjectReaderTest, OwnFactorsSavedWithoutWeightsReadWithTheVersionsWeights) {
+  ShipSite37405();
+  FormAccess* window = nullptr;
+  ASSERT_TRUE(NewProject(window, 1));
+  hotWater().Calc();
+  RegulationCheck().Version = 29;
+  PE_Faktorer_Class& own = PrimaryEnergyFactors();
+  own.UseStandard = 0;
+  own.TAL(2) = 0.85f;
+  for (int n = 1; n <= 30; ++n) own.Vikt(n) = 0.0f;
+  Written();
+  const std::string noWeights = Written();
+  own.Vikt(2) = 0.9f;
+  const std::string oneWeight = Written();
+
+  own = PE_Faktorer_Class();
+  ASSERT_EQ(Read(noWeights), 0);
+  EXPECT_EQ(RegulationCheck().Version, 29);
+  EXPECT_EQ(own.UseStandard, 0);
+  EXPECT_EQ(own.TAL(2), 0.85f);
+  const std::pair<int, Single> weights[] = {{1, 1.8f}, {2, 0.7f}, {3, 0.6f}, {4, 0.6f}, {5, 1.8f}, {22, 1.8f}};
+  for (const auto& [n, w] : weights) EXPECT_EQ(own.Vikt(n), w) << n;
+
+  ASSERT_EQ(Read(oneWeight), 0);
+  EXPECT_EQ(own.Vikt(2), 0.9f);
+  EXPECT_EQ(own.Vikt(1), 0.0f);
 }
 
 // Little-endian fields of a hand-made file, written without the program's walk.

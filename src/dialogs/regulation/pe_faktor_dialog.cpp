@@ -70,6 +70,9 @@ void PE_Faktor_Dialog::STD_Check_Click(FormAccess& form) {
   Box_LostFocus();
   const bool ticked = Ticked(form);
   const bool weights = ShowsWeights();
+  // Own factors chosen before any weight was given start from the standard weights, so that the
+  // boxes show what the check will weigh by.
+  if (!ticked && Act_BBR_Data != nullptr) SeedOwnWeights(work_, Act_BBR_Data->Version);
   // Writing the boxes is no typing: the focus record is cleared, so Box_Change ignores it.
   for (Integer n = 1; n <= kPeCarrierRows; ++n) {
     if (ticked) {
@@ -136,6 +139,8 @@ bool PE_Faktor_Dialog::ok_Click(FormAccess& form) {
       next.TAL(n) = TypedNumber(form, TalBox(n));
       if (weights) next.Vikt(n) = TypedNumber(form, ViktBox(n));
     }
+    // Unticked by typing, or where the weights are hidden, none may have been given yet.
+    SeedOwnWeights(next, Act_BBR_Data != nullptr ? Act_BBR_Data->Version : kFirstWeighingVersion);
   }
   work_ = next;
   PE_Faktorer_Class& project = PrimaryEnergyFactors();

@@ -9,7 +9,8 @@
 // Ok never replaces own values the user still has in other rows. Versions before 25 publish no
 // factors per carrier: the window shows 1.0 for every carrier as their standard and, ticked,
 // keeps the own factors as they are. The weighting column is shown, and stored in Vikt, from
-// version 29 on.
+// version 29 on. Own factors chosen while no weight has been given take the standard weights, of
+// the version shown or of the first that weighs: weights of 0 would weigh the heating away.
 #include <string>
 
 #include "common/runtime/types.h"

@@ -403,14 +403,14 @@ HeatingDetail ComputeHeatingDetail() {
 
   const PrimärEnergiUnits& unit = supply->Unit(1);
   d.fuelName = unit.Fuel.Name;
-  const auto weightOf = [&](const std::string& fuel) -> Single {
-    try {
-      if (BBRVersionData* version = check.VERSIONSDATA()) return version->Viktningsfaktor(fuel);
-    } catch (const RuntimeError&) {
-    }
-    return sheet29::kNotApplicable;
-  };
-  d.weighting = weightOf(d.fuelName);
+  // Weighed by the fuel's regulation carrier, as the check weighs it: a catalogue fuel's own name
+  // ("El, nordisk elmix") is no carrier's.
+  try {
+    if (BBRVersionData* version = check.VERSIONSDATA())
+      d.weighting = version->Viktningsfaktor(BBR_Class::RegulationCarrier(unit.Fuel));
+  } catch (const RuntimeError&) {
+    d.weighting = sheet29::kNotApplicable;
+  }
 
   // The further fuels only count: block 2 and 3 show from a second and a third fuel.
   std::vector<std::string> fuels{d.fuelName};

@@ -352,6 +352,17 @@ RegulationVersionLinks& regulationVersionLinks();
 // The factor of electricity while no version object answers: the object's own start value.
 inline constexpr Single kDefaultElFactor = 1.6f;
 
+class PE_Faktorer_Class;
+
+// The first regulation version that weighs the bought energy per carrier.
+inline constexpr Integer kFirstWeighingVersion = 29;
+
+// Own factors of which no weighting factor was ever given hold 0 for every carrier, and would
+// weigh the heating and cooling away. Fills them with the standard weights of regulation version
+// `version`, or of the first version that weighs when `version` does not; weights that were given
+// (any carrier's not 0) stay. Returns whether it filled them.
+bool SeedOwnWeights(PE_Faktorer_Class& own, Integer version);
+
 // The project's regulation check.
 BBR_Class& RegulationCheck();
 

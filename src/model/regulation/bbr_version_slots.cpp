@@ -1,6 +1,11 @@
 // The check's version objects: their slots, the choice of the active one and their copies.
+#include <array>
+#include <cstddef>
+
 #include "common/runtime/convert.h"
 #include "model/regulation/bbr_class.h"
+#include "model/regulation/energy_carriers.h"
+#include "model/regulation/pe_faktorer_class.h"
 #include "platform/message_box.h"
 
 namespace qn7 {
@@ -37,6 +42,26 @@ BBRVersionSlots& BBRVersionSlots::operator=(const BBRVersionSlots& other) {
     *this = std::move(copy);
   }
   return *this;
+}
+
+bool SeedOwnWeights(PE_Faktorer_Class& own, Integer version) {
+  for (int n = 1; n <= kLastRegulationCarrier; ++n)
+    if (own.Vikt(n) != 0.0f) return false;
+  const auto create = regulationVersionLinks().Create;
+  if (create == nullptr) return false;
+  const Integer weighing =
+      version >= kFirstWeighingVersion && version <= kLastVersion ? version : kFirstWeighingVersion;
+  std::array<Single, kLastRegulationCarrier + 1> weights{};
+  try {
+    const std::unique_ptr<BBRVersionData> standard = create(ClassVersionOf(SlotOf(weighing)));
+    if (!standard) return false;
+    for (int n = 1; n <= kLastRegulationCarrier; ++n)
+      weights[static_cast<std::size_t>(n)] = standard->ViktningsfaktorNr(n, true);
+  } catch (const RuntimeError&) {
+    return false;
+  }
+  for (int n = 1; n <= kLastRegulationCarrier; ++n) own.Vikt(n) = weights[static_cast<std::size_t>(n)];
+  return true;
 }
 
 BBRVersionData* BBR_Class::VersionObject(Integer version) {

@@ -208,6 +208,66 @@ TEST_F(PeFaktorDialogTest, OkTickedStoresTheVersionsStandardValues) {
   EXPECT_EQ(f.TAL(1), 1.8f);
 }
 
+// Own factors chosen before any weight was given would weigh every carrier by 0: the window
+// starts them from the standard weights (here n/2), of the version shown or, where that one
+// weighs nothing, of the first that does; weights already given stay as they are.
+TEST_F(PeFaktorDialogTest, OwnFactorsChosenWithoutWeightsStartFromTheStandardWeights) {
+  const PE_Faktorer_Class& f = PrimaryEnergyFactors();
+  ASSERT_EQ(f.Vikt(1), 0.0f);
+  Load(29);
+  EXPECT_EQ(Vikt(4), "2");  // ticked: the standard
+  form.SetValue("STD_Check", 0);
+  dialog->STD_Check_Click(form);
+  EXPECT_EQ(Vikt(1), "0.5");
+  EXPECT_EQ(Vikt(5), "2.5");
+  EXPECT_EQ(Vikt(22), "11");
+  Type(Column::Vikt, 2, "0,9");
+  EXPECT_TRUE(dialog->ok_Click(form));
+  EXPECT_EQ(f.UseStandard, 0);
+  EXPECT_EQ(f.Vikt(1), 0.5f);
+  EXPECT_EQ(f.Vikt(2), 0.9f);
+  EXPECT_EQ(f.Vikt(22), 11.0f);
+
+  // Given weights are kept, also where one of them is 0.
+  PrimaryEnergyFactors() = PE_Faktorer_Class();
+  PrimaryEnergyFactors().Vikt(3) = 0.75f;
+  Load(29);
+  form.SetValue("STD_Check", 0);
+  dialog->STD_Check_Click(form);
+  EXPECT_EQ(Vikt(3), "0.75");
+  EXPECT_EQ(Vikt(4), "0");
+  EXPECT_TRUE(dialog->ok_Click(form));
+  EXPECT_EQ(f.Vikt(3), 0.75f);
+  EXPECT_EQ(f.Vikt(4), 0.0f);
+
+  // A window of 28 shows no weights; own factors chosen there by the box or by typing still
+  // get those of version 29, so that a later change of version weighs the heating.
+  for (bool byTyping : {false, true}) {
+    SCOPED_TRACE(byTyping);
+    PrimaryEnergyFactors() = PE_Faktorer_Class();
+    Load(28);
+    if (byTyping) {
+      Type(Column::Tal, 2, "0,8");
+      ASSERT_EQ(Ticked(), 0);
+    } else {
+      form.SetValue("STD_Check", 0);
+      dialog->STD_Check_Click(form);
+    }
+    EXPECT_TRUE(dialog->ok_Click(form));
+    EXPECT_EQ(f.UseStandard, 0);
+    EXPECT_EQ(f.Vikt(1), 0.5f);
+    EXPECT_EQ(f.Vikt(4), 2.0f);
+    EXPECT_EQ(f.Vikt(22), 11.0f);
+  }
+
+  // Ticked, nothing is filled in: the standard is used and the weights wait until own factors
+  // are chosen.
+  PrimaryEnergyFactors() = PE_Faktorer_Class();
+  Load(28);
+  EXPECT_FALSE(dialog->ok_Click(form));
+  EXPECT_EQ(f.Vikt(4), 0.0f);
+}
+
 TEST_F(PeFaktorDialogTest, WithoutOkTheProjectsFactorsStayAsTheyWere) {
   PrimaryEnergyFactors().TAL(1) = 2.0f;
   const double before = Stamp();

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "common/runtime/convert.h"
+#include "common/runtime/file_io.h"
 #include "common/runtime/locale_signs.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
@@ -17,6 +19,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
+#include "regulation/version_factory.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/sheet_regulation_version.h"
@@ -29,13 +32,13 @@ namespace {
 constexpr std::int32_t kRed = 0x0000FF;
 constexpr std::int32_t kBlack = 0;
 
-// A version of 29 and later: weighting factors per fuel name.
+// A version of 29 and later: weighting factors per carrier name, in any case.
 class WeightedVersion : public test::SheetRegulationVersion {
  public:
-  std::map<std::string, Single> weightsByName{{"El", 1.8f}, {"Fjärrvärme", 0.7f}};
+  std::map<std::string, Single> weightsByName{{"EL", 1.8f}, {"FJÄRRVÄRME", 0.7f}};
   std::unique_ptr<BBRVersionData> Clone() const override { return std::make_unique<WeightedVersion>(*this); }
   Single Viktningsfaktor(const std::string& name) override {
-    const auto it = weightsByName.find(name);
+    const auto it = weightsByName.find(UCase(name));
     return it != weightsByName.end() ? it->second : 999.0f;
   }
 };
@@ -198,7 +201,7 @@ TEST_F(PrimaryEnergySheet, MissingFactorsShowADash) {
   check.Viktningsfaktor_Värme_TOT(0) = 999;
   check.Viktningsfaktor_Kyla = 999;
   check.Viktningsfaktor_Kyla_Disp = 1.4f;  // shown only while the factor applies
-  static_cast<WeightedVersion*>(check.VERSIONSDATA())->weightsByName.erase("El");
+  static_cast<WeightedVersion*>(check.VERSIONSDATA())->weightsByName.erase("EL");
   Fill();
   EXPECT_EQ(Caption({"SheetText", 19}), "sammanvägt korrektion\rVikt.vägt = -\rFgeo = 1.00");
   EXPECT_EQ(Caption("VägtPE_Värme"), "-");
@@ -312,6 +315,59 @@ TEST_F(HeatingDetailPanel, UsesTheChecksGeographicFactor) {
   EXPECT_FALSE(sheet.Visible(ControlId("Sort", 14)));
   BBRText29_Hide_Detalij_1(sheet);
   EXPECT_FALSE(sheet.Visible("Detalij_1"));
+}
+
+// The fuels of the shipped catalogue are named for the user ("El, nordisk elmix"), not for the
+// regulation: the detail weighs each by its regulation carrier, as the check does, with version
+// 29's weighting factors (electricity and oil 1.8, district heating 0.7, biofuels 0.6). Every
+// shipped fuel is bought in kWh (1 kWh per unit): radiators 20000 / 200 = 100, supply air 50,
+// hot water 30 kWh/m²; Fgeo 1.25 divides the space heating: 80 + 40 + 30 = 150 kWh/m².
+TEST_F(HeatingDetailPanel, ShippedFuelsAreWeighedByTheirRegulationCarrier) {
+  regulationVersionLinks().Create = &CreateRegulationVersion;
+  RegulationCheck().SetVersion(29);
+  {
+    ScopedLocaleSigns swedish(swedishLocaleSigns());
+    const std::string path = std::string(QN7_DATA_DIR) + "/HeatPlants/Data [Svenska].QN7HPData";
+    Integer fn = static_cast<Integer>(FreeFile());
+    Open(path, OpenMode::Input, fn);
+    HeatCatalogue().ReadData(fn);
+    Close(fn);
+  }
+  struct Case {
+    Integer nr;
+    const char* name;
+    // Weight; radiators 80 x w, hot water 30 x w, the sum 150 x w.
+    const char *weight, *radiators, *hotWater, *sum;
+  };
+  const Case cases[] = {
+      {3, "El, nordisk elmix", "1.8", "144.0", "54.0", "270.0"},
+      {12, "El, förnybar (ursprungsmärkt)", "1.8", "144.0", "54.0", "270.0"},
+      {4, "Eldningsolja 1", "1.8", "144.0", "54.0", "270.0"},
+      {6, "Träpellets", "0.6", "48.0", "18.0", "90.0"},
+      {10, "Skogsflis", "0.6", "48.0", "18.0", "90.0"},
+      {2, "Fjärrvärme", "0.7", "56.0", "21.0", "105.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrimärEnergiUnits& unit = supply.Unit(1);
+    unit.FuelNr = c.nr;
+    unit.Fuel.nr = c.nr;
+    unit.Fuel.Name = HeatCatalogue().Fuels.Unit(c.nr).Name;
+    ASSERT_EQ(unit.Fuel.Name, c.name);
+    BBRText29_Show_Detalij_1(sheet);
+    EXPECT_EQ(Caption({"SpecH", 10}), c.name);
+    EXPECT_EQ(Caption({"Pri5", 4}), "150.0");
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(Caption({"Pri6", r}), c.weight) << r;
+    EXPECT_EQ(Caption({"Pri7", 1}), c.radiators);
+    EXPECT_EQ(Caption({"Pri7", 3}), c.hotWater);
+    EXPECT_EQ(Caption({"Pri7", 4}), c.sum);
+  }
+  // A fuel named for no carrier, of a number no regulation group knows, has no weight to show.
+  supply.Unit(1).Fuel.Name = "Okänt";
+  supply.Unit(1).Fuel.nr = 19;
+  BBRText29_Show_Detalij_1(sheet);
+  EXPECT_EQ(Caption({"Pri6", 1}), "-");
+  EXPECT_EQ(Caption({"Pri7", 4}), "-");
 }
 
 TEST_F(HeatingDetailPanel, SecondFuelShowsTheSecondBlockAndNoAreaShowsDashes) {
