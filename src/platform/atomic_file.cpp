@@ -57,13 +57,22 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-AtomicWriteResult WriteFileAtomically(const fs::path& requested, std::string_view bytes) {
-  fs::path path = requested;
+fs::path FileBehindLinks(const fs::path& path) {
   std::error_code ec;
-  if (fs::is_symlink(path, ec)) {
-    fs::path target = fs::weakly_canonical(path, ec);
-    if (!ec) path = target;
-  }
+  if (!fs::is_symlink(path, ec)) return path;
+  fs::path target = fs::weakly_canonical(path, ec);
+  return ec ? path : target;
+}
+
+bool ExistsButMayNotBeWritten(const fs::path& path) {
+  const fs::path file = FileBehindLinks(path);
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return false;
+  return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+AtomicWriteResult WriteFileAtomically(const fs::path& requested, std::string_view bytes) {
+  const fs::path path = FileBehindLinks(requested);
   fs::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
 

@@ -24,6 +24,15 @@ struct AtomicWriteResult {
 // permission bits; a link is followed, so the file it points to is replaced.
 AtomicWriteResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// The file a write to `path` replaces: what a link points to, followed through every link, so
+// that the link stays a link; `path` itself when it is no link (or a link to nothing).
+std::filesystem::path FileBehindLinks(const std::filesystem::path& path);
+
+// True when `path` (followed through links) names an existing file this program may not write,
+// such as one the user made read-only. Replacing it by a rename would still succeed, so a writer
+// that must respect it asks first. A missing file is not refused.
+bool ExistsButMayNotBeWritten(const std::filesystem::path& path);
+
 // True when `candidate` is named like a temporary file that WriteFileAtomically makes for
 // `target` (same folder, "<name>.tmp-..."), such as one left behind by a crash mid-write.
 bool IsAtomicTempFileOf(const std::filesystem::path& candidate, const std::filesystem::path& target);

@@ -80,6 +80,12 @@ class WorkFileSave {
   WorkFileSave& operator=(const WorkFileSave&) = delete;
 
   bool Run() {
+    // A project file the user made read-only is not replaced behind their back: the copy would
+    // fail, so the project is not written at all and stays unsaved.
+    if (ExistsButMayNotBeWritten(projectPath_)) {
+      MsgBox(NotUpdated("kopiera till", projectPath_, 6));
+      return false;
+    }
     const fs::path folder = DefaultBackupFileArea();
     std::error_code ec;
     if (!fs::exists(folder, ec) && !ec) fs::create_directories(folder, ec);

@@ -6,6 +6,7 @@
 #include "common/path_helpers.h"
 #include "common/runtime/file_io.h"
 #include "common/runtime/runtime_error.h"
+#include "platform/atomic_file.h"
 
 namespace qn7 {
 
@@ -27,13 +28,21 @@ void CloseQuietly(int fileNumber) {
 }  // namespace system_file_detail
 
 void WriteSystemFile(const std::string& path, const std::function<void(int fileNumber)>& body, OpenMode mode) {
-  const std::filesystem::path target(path);
+  // A rename would replace a file the user made read-only and turn a link into a plain file:
+  // the first is refused, the second is written through to the file it points to.
+  const std::filesystem::path target = FileBehindLinks(path);
+  if (ExistsButMayNotBeWritten(target)) Raise(Err::PermissionDenied);
+  std::error_code ec;
+  const std::filesystem::file_status old = std::filesystem::status(target, ec);
+  const bool hadOld = !ec && std::filesystem::exists(old);
   const std::filesystem::path temp = TempPathBeside(target);
   const int fileNumber = FreeFile();
   try {
     Open(temp.string(), mode, fileNumber, mode == OpenMode::Binary ? OpenAccess::ReadWrite : OpenAccess::Default);
     body(fileNumber);
     Close(fileNumber);
+    // Keeping the old permissions is a courtesy; a file system without them is still usable.
+    if (hadOld) std::filesystem::permissions(temp, old.permissions(), ec);
     std::filesystem::rename(temp, target);
   } catch (...) {
     system_file_detail::CloseQuietly(fileNumber);

@@ -11,7 +11,9 @@ namespace qn7 {
 
 // Writes what `body` writes into a new file beside `path` and then renames it over `path`, so a
 // failure leaves the old file as it was; the temporary file is removed and the error reaches
-// the caller. With `mode` Output it writes a text file.
+// the caller. A link is followed, so the file it points to is replaced and keeps its permission
+// bits; an existing file that may not be written raises error 70 before anything is written.
+// With `mode` Output it writes a text file.
 void WriteSystemFile(const std::string& path, const std::function<void(int fileNumber)>& body,
                      OpenMode mode = OpenMode::Binary);
 // Opens `path` for reading, runs `body` and closes the file, also when `body` throws.

@@ -1,6 +1,7 @@
 #include "storage/project_save.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/system_values.h"
 #include "settings/run_backups.h"
 #include "settings/settings_part.h"
+#include "settings/storage_state.h"
 #include "storage/project_file_fields.h"
 #include "storage/project_file_writer.h"
 #include "storage/system_file_io.h"
@@ -136,6 +138,90 @@ TEST_F(ProjectSave, AFailedWriteKeepsTheGoodFile) {
   EXPECT_EQ(test::ReadFile(target), "good old file");
   EXPECT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_TRUE(WorkFolderEntries().empty());
+}
+
+// A project file reached through a link: the file the link points to gets the project and keeps
+// its permissions, the link stays a link, and no temporary file is left on either side.
+TEST_F(ProjectSave, ALinkedProjectFileStaysALinkAndItsFileIsWritten) {
+  fs::create_directories(folder / "arkiv");
+  const fs::path real = folder / "arkiv" / "Villa-2026.qn7";
+  test::WriteFile(real, "old");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(fs::path("arkiv") / "Villa-2026.qn7", target);
+  EXPECT_TRUE(Lp_Save_exp());
+  EXPECT_TRUE(fs::is_symlink(target));
+  EXPECT_EQ(fs::read_symlink(target), fs::path("arkiv") / "Villa-2026.qn7");
+  EXPECT_TRUE(test::ReadFile(real) == Expected(target));
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_TRUE(boxes.Prompts().empty());
+  for (const fs::path& place : {folder.path(), folder / "arkiv"})
+    for (const auto& entry : fs::directory_iterator(place))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// Every other stored file written the same way (heating and climate-control system files, batch
+// lists, templates, backups) writes through a link too, in both of its file modes.
+TEST_F(ProjectSave, TheSystemFileWriterWritesThroughLinks) {
+  for (const OpenMode mode : {OpenMode::Binary, OpenMode::Output}) {
+    const fs::path real = folder / "system-real.qns";
+    const fs::path link = folder / "system.qns";
+    fs::remove(link);
+    test::WriteFile(real, "old");
+    fs::create_symlink(real, link);
+    WriteSystemFile(link.string(), [mode](int fn) {
+      if (mode == OpenMode::Binary) Put(fn, Integer{0x4241});
+      else Print(fn, {std::string("AB")});
+    }, mode);
+    EXPECT_TRUE(fs::is_symlink(link));
+    const std::string written = test::ReadFile(real);
+    EXPECT_EQ(written.substr(0, 2), "AB");
+  }
+}
+
+// A project file the user made read-only (directly or behind a link) is not replaced: the save
+// says it cannot copy to it (message M6 of the save), writes nothing anywhere and leaves the
+// project marked changed. Root may write any file, so the case cannot be made there.
+TEST_F(ProjectSave, AReadOnlyProjectFileIsRefusedAndLeftAsItWas) {
+  if (::geteuid() == 0) GTEST_SKIP() << "runs as root, who may write a read-only file: the refusal cannot be seen";
+  const fs::path real = folder / "skrivskyddad.qn7";
+  test::WriteFile(real, "read-only project");
+  fs::permissions(real, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const fs::path link = folder / "länk.qn7";
+  fs::create_symlink(real, link);
+  for (const fs::path& path : {real, link}) {
+    SCOPED_TRACE(path.string());
+    boxes.Clear();
+    appState().Ps_AktuelProjectFile = path.string();
+    appState().Pl_InputChanged = true;
+    EXPECT_FALSE(Lp_Save_exp());
+    EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Misslyckades att spara! Kan inte kopiera till " + path.string() +
+                                                         " Fel i Lp_Save_exp plats 6 och filen är inte uppdaterad."}));
+    EXPECT_EQ(test::ReadFile(real), "read-only project");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(appState().Pl_InputChanged);
+    EXPECT_NE(appState().Pv_SavedChangeTime, Pv().Pv_ChangeTime);
+    EXPECT_EQ(appState().Ps_AktuelProjectFile, path.string());
+    EXPECT_TRUE(WorkFolderEntries().empty());
+  }
+  for (const auto& entry : fs::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+
+  // A backup or a measures-analysis copy onto such a file fails with the writer's own message.
+  boxes.Clear();
+  storageState().Pv_SaveElsewhere = 1;
+  storageState().Ps_SaveElsewhereFile = link.string();
+  storageState().Pl_LoadAborted = 0;
+  EXPECT_FALSE(WriteProjectFile());
+  storageState().Pv_SaveElsewhere = 0;
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Records().at(0).buttons, vbExclamation);
+  EXPECT_NE(boxes.Records().at(0).prompt.find("Permission denied"), std::string::npos);
+  EXPECT_EQ(storageState().Pl_LoadAborted, -1);
+  EXPECT_EQ(test::ReadFile(real), "read-only project");
+  EXPECT_TRUE(fs::is_symlink(link));
 }
 
 }  // namespace
