@@ -16,7 +16,9 @@ namespace qn7::test {
 inline void ConnectStandInRecords(Single expected = 0.0f) {
   auto stub = [expected](const char* tag, Single since) {
     return [tag, since, expected](int fn, bool writing, Single version) {
-      if (expected > 0.0f) ASSERT_EQ(version, expected);
+      if (expected > 0.0f) {
+        ASSERT_EQ(version, expected);
+      }
       if (!(version > since)) return;
       for (int i = 0; i < 4; ++i) {
         if (writing) {
