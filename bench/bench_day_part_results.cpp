@@ -50,7 +50,7 @@ void BM_DayPartResultsOfAUserDay(benchmark::State& state) {
       qn7::EndOfClassDayParts(w);
     }
   }
-  benchmark::DoNotOptimize(rt.Lv_FlowHourSums.at(0, 1, 0));
+  benchmark::DoNotOptimize(rt.Bv_MeanFlow(0, 1, 0));
 }
 BENCHMARK(BM_DayPartResultsOfAUserDay);
 

@@ -87,8 +87,6 @@ void ClearRunAccumulators() {
       if (rt.Pv_ClassMonthWeightSum.at(2, g, c) > 0.01f) rt.Pv_ClassMonthWeight.at(2, g, c) /= sum;
     }
   }
-  // The balance adds each run's flow-hour sums to these; its user-day column 0 sums both days.
-  rt.Lv_FlowHourSums.Fill(0.0f);
 }
 
 void SplitBaseArea() {

@@ -153,6 +153,9 @@ void PrepareUserDayFlowLimits(FixedArray<Single, 1, 2>& FanTempRise) {
   BvInput& bv = Bv();
   const Integer u = rt.USERDAY_I;
   for (int j = 0; j <= 2; ++j) rt.Lv_SupplyAirWork.at(0, j) = rt.Lv_SupplyAirWork.at(1, j) = 0.0f;
+  // A repeated inner pass sums the mean flows afresh: only the last pass's flows count.
+  for (int p = 0; p <= 2; ++p)
+    for (int kind = 0; kind <= 5; ++kind) rt.Bv_MeanFlow(u, p, kind) = rt.Bv_MeanFlow(0, p, kind) = 0.0f;
   FanTempRise.at(1) = FanTempRise.at(2) = 0.0f;
   Single& dim = bv.Bv_SupplyAirFlow_Dim.at(u);
   if (bv.Bv_Systemval.at(u) == kSetUpVavSystem) {

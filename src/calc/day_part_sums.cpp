@@ -30,12 +30,18 @@ void DayPartRunSums(BalanceWork& w) {
 
   const bool condition[3] = {outdoorAir < kColdAirForFlowSums, bt.Lv_BalansTemp.at(U, d, c) > outdoor,
                              rt.Lv_InDoorTemp_Min.at(U, c, d) > outdoor};
+  // The user day's row of the mean flows takes flow x hours, row 0 the hours; the averaging of
+  // the user day turns them into the means the regulation check reads.
+  auto& meanFlow = rt.Bv_MeanFlow;
+  auto addFlowHours = [&](int kind) {
+    meanFlow(U, d, kind) = static_cast<Single>(meanFlow(U, d, kind) + flow * hours);
+    meanFlow(0, d, kind) = static_cast<Single>(meanFlow(0, d, kind) + hours);
+  };
   for (int k = 0; k < 3; ++k) {
     if (!condition[k]) continue;
     rt.Lv_SupplyAirWork.at(0, k) = static_cast<Single>(rt.Lv_SupplyAirWork.at(0, k) + flow * hours);
     rt.Lv_SupplyAirWork.at(1, k) = static_cast<Single>(rt.Lv_SupplyAirWork.at(1, k) + hours);
-    rt.Lv_FlowHourSums.at(k + 1, d, U) = static_cast<Single>(rt.Lv_FlowHourSums.at(k + 1, d, U) + flow * hours);
-    rt.Lv_FlowHourSums.at(k + 1, d, 0) = static_cast<Single>(rt.Lv_FlowHourSums.at(k + 1, d, 0) + hours);
+    addFlowHours(k + 1);
   }
 
   // Every class adds, also one with no hours in a month: the sums stay in step over the classes.
@@ -49,8 +55,7 @@ void DayPartRunSums(BalanceWork& w) {
     for (int i = 0; i < 4; ++i) *sums[i] = static_cast<Single>(*sums[i] + added[i]);
   }
 
-  rt.Lv_FlowHourSums.at(0, d, U) = static_cast<Single>(rt.Lv_FlowHourSums.at(0, d, U) + flow * hours);
-  rt.Lv_FlowHourSums.at(0, d, 0) = static_cast<Single>(rt.Lv_FlowHourSums.at(0, d, 0) + hours);
+  addFlowHours(0);
 
   const Single path[7] = {rt.InAirTemp_1.at(U, d, c),  rt.InAirTemp_2.at(U, d, c),  rt.InAirTemp_3.at(U, d, c),
                           rt.Lv_SupplyAirTemp.at(U, d, c), rt.ReturnTemp_1.at(U, d, c), rt.ReturnTemp_2.at(U, d, c),

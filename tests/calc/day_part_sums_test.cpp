@@ -50,7 +50,7 @@ TEST_F(DayPartSumsTest, FlowHoursAreSummedUnderEachConditionThatHolds) {
     RunTables& rt = runTables();
     // Sums of earlier classes go on.
     rt.Lv_SupplyAirWork.at(0, 1) = 1.0f;
-    rt.Lv_FlowHourSums.at(0, 2, 2) = 1.0f;
+    rt.Bv_MeanFlow(2, 2, 0) = 1.0f;
     Arrange(300.0f, 1.5f, k.outdoorAir, k.balanceTemp, k.setPoint);
     DayPartRunSums(w);
     const bool holds[3] = {k.cold, k.heating, k.setPointAbove};
@@ -60,12 +60,12 @@ TEST_F(DayPartSumsTest, FlowHoursAreSummedUnderEachConditionThatHolds) {
       const float before = c == 1 ? 1.0f : 0.0f;
       EXPECT_FLOAT_EQ(rt.Lv_SupplyAirWork.at(0, c), before + flowHours) << k.name << c;
       EXPECT_FLOAT_EQ(rt.Lv_SupplyAirWork.at(1, c), hours) << k.name << c;
-      EXPECT_FLOAT_EQ(rt.Lv_FlowHourSums.at(c + 1, 2, 2), flowHours) << k.name << c;
-      EXPECT_FLOAT_EQ(rt.Lv_FlowHourSums.at(c + 1, 2, 0), hours) << k.name << c;
-      EXPECT_FLOAT_EQ(rt.Lv_FlowHourSums.at(c + 1, 1, 2), 0.0f) << k.name << c;
+      EXPECT_FLOAT_EQ(rt.Bv_MeanFlow(2, 2, c + 1), flowHours) << k.name << c;
+      EXPECT_FLOAT_EQ(rt.Bv_MeanFlow(0, 2, c + 1), hours) << k.name << c;
+      EXPECT_FLOAT_EQ(rt.Bv_MeanFlow(2, 1, c + 1), 0.0f) << k.name << c;
     }
-    EXPECT_FLOAT_EQ(rt.Lv_FlowHourSums.at(0, 2, 2), 451.0f) << k.name;
-    EXPECT_FLOAT_EQ(rt.Lv_FlowHourSums.at(0, 2, 0), 300.0f) << k.name;
+    EXPECT_FLOAT_EQ(rt.Bv_MeanFlow(2, 2, 0), 451.0f) << k.name;
+    EXPECT_FLOAT_EQ(rt.Bv_MeanFlow(0, 2, 0), 300.0f) << k.name;
   }
 }
 
@@ -99,7 +99,7 @@ TEST_F(DayPartSumsTest, MonthSharesWeighTheTemperaturesOfEveryClassAndThePathIsS
   for (int col = 0; col <= 11; ++col) EXPECT_FLOAT_EQ(rt.Lv_MonthMeans.at(col, 3), 0.0f) << col;
   EXPECT_FLOAT_EQ(rt.Lv_MonthMeans.at(1, 1), 0.0f);  // the other day part's column
 
-  EXPECT_FLOAT_EQ(rt.Lv_FlowHourSums.at(0, 2, 2), 0.0f);
+  EXPECT_FLOAT_EQ(rt.Bv_MeanFlow(2, 2, 0), 0.0f);
   EXPECT_FLOAT_EQ(rt.Lv_SupplyAirWork.at(1, 0), 0.0f);
   for (int item = 0; item < 7; ++item) {
     EXPECT_FLOAT_EQ(rt.Lv_FirstPassStore.at(2, item, 2, kSumsClass), path[item]) << item;

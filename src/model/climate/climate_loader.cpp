@@ -15,6 +15,7 @@
 #include "model/climate/climat_info_class.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/open_file_at_near.h"
+#include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/climate/temp_statistics_file.h"
 #include "model/project.h"
@@ -39,6 +40,8 @@ constexpr Integer kMarkerSet1 = 20061;
 constexpr Integer kMarkerSet3 = 20062;
 constexpr Integer kMarkerZones = 20101;
 constexpr int kClimateFile = 1;
+// After a refused climate year: the climate loaded before stays in force.
+constexpr Integer kPreviousClimateKeptText = 9655;
 // A pass starts again only when a path found by pattern has gone before it could be opened.
 constexpr int kMaxLoadPasses = 3;
 
@@ -271,9 +274,13 @@ void Commit(StagedClimate& s, bool hasStatisticsMenu) {
 }
 
 // The error report: the climate that was loaded stays in force.
-void ReportLoadError(StagedClimate& s, const std::string& description) {
-  if (s.fileOpen) {
-    if (IsFileOpen(kClimateFile)) Close(kClimateFile);
+void ReportLoadError(StagedClimate& s, const RuntimeError& e) {
+  const std::string& description = e.Description();
+  if (IsFileOpen(kClimateFile) && s.fileOpen) Close(kClimateFile);
+  if (dynamic_cast<const ClimateYearError*>(&e) != nullptr) {
+    // The year's reader says in words what the file breaks.
+    MsgBox(description + "\n" + LoaderText(kPreviousClimateKeptText), vbExclamation, LoaderText(1254));
+  } else if (s.fileOpen) {
     MsgBox(description + "\nstep=" + s.step, vbExclamation, LoaderText(1254));
   } else {
     MsgBox(LoaderText(1255) + "\n" + description, vbExclamation, LoaderText(1254));
@@ -296,7 +303,7 @@ void RunLoad(Load&& load) {
       TakeBack(s);
       ClimateToBeLoad() = before;
     }
-    ReportLoadError(s, e.Description());
+    ReportLoadError(s, e);
   }
 }
 

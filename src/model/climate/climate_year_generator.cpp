@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "common/runtime/codepage.h"
+#include "model/climate/heaviness_rows.h"
 #include "model/climate/sveby16_site_rows.h"
 #include "platform/atomic_file.h"
 
@@ -560,10 +561,6 @@ std::string DurationFileText(const SyntheticClimateYear& year) {
 
 namespace {
 
-// Decay rates (per hour) of the smoothed temperatures of heaviness levels 2..5, as the hourly
-// reader smooths them, so that the file's levels count the hours as a test-year load does.
-constexpr float kHeavinessDecay[6] = {0.0f, 0.0f, -0.069f, -0.024f, -0.0083f, -0.0029f};
-constexpr int kHeavinessRows = 41;
 // The coldest and the warmest hours left to the curves' out-of-range values.
 constexpr double kCurveTailShare = 0.005;
 constexpr int kCurveDirections = 5;  // horizontal, south, east, west, north
@@ -610,49 +607,27 @@ void AppendFloat(std::string& out, double v) {
 }
 
 // Classes of the hour's temperature at heaviness levels 1..5 (index 0 unused), and per heaviness
-// row 0..40 the highest and lowest temperature of the day hours and of the other hours.
+// row 0..40 the highest and lowest temperature of the day hours and of the other hours, counted
+// as the hourly reader counts a test year.
 struct HeavinessTables {
   std::array<std::array<std::array<int, 201>, 6>, 3> hours{};  // [part][level][class + 100]
-  std::array<std::array<double, 4>, kHeavinessRows> range{};   // highest day, night; lowest day, night
+  std::array<HeavinessRowExtremes::Range, kHeavinessRowCount> range{};  // highest day, night; lowest day, night
 };
 
 HeavinessTables CountHeaviness(const SyntheticClimateYear& year) {
   HeavinessTables t;
-  // The exact rates of the five levels, and time constants between them for the rows between.
-  std::array<double, kHeavinessRows> rowFactor{};
-  std::array<double, 6> tau{};
-  for (int k = 2; k <= 5; ++k) tau[k] = -1.0 / static_cast<double>(kHeavinessDecay[k]);
-  for (int r = 1; r < kHeavinessRows; ++r) {
-    const int level = r / 10 + 1;
-    const double f = (r % 10) / 10.0;
-    if (r % 10 == 0) {
-      rowFactor[r] = std::exp(static_cast<double>(kHeavinessDecay[level]));
-      continue;
-    }
-    const double tauR = level == 1 ? tau[2] * f : std::pow(tau[level], 1.0 - f) * std::pow(tau[level + 1], f);
-    rowFactor[r] = std::exp(-1.0 / tauR);
-  }
-  std::array<float, kHeavinessRows> smoothed{};
-  for (auto& row : t.range) row = {-1000.0, -1000.0, 1000.0, 1000.0};
+  HeavinessRowExtremes rows;
   for (int i = 0; i < kClimateYearHours; ++i) {
     const float T = year.temperature[static_cast<std::size_t>(i)];
     const int part = IsDayHour(i % 24) ? 1 : 2;
-    for (int r = 0; r < kHeavinessRows; ++r) {
-      float s = T;
-      if (r > 0) {
-        smoothed[static_cast<std::size_t>(r)] =
-            static_cast<float>((smoothed[static_cast<std::size_t>(r)] - T) * rowFactor[static_cast<std::size_t>(r)] + T);
-        s = smoothed[static_cast<std::size_t>(r)];
-      }
-      auto& range = t.range[static_cast<std::size_t>(r)];
-      range[static_cast<std::size_t>(part - 1)] = std::max(range[static_cast<std::size_t>(part - 1)], static_cast<double>(s));
-      range[static_cast<std::size_t>(part + 1)] = std::min(range[static_cast<std::size_t>(part + 1)], static_cast<double>(s));
-      if (r % 10 == 0) {
-        const int c = std::clamp(static_cast<int>(std::floor(static_cast<double>(2.0f * s) + 0.5)), -100, 100);
-        ++t.hours[static_cast<std::size_t>(part)][static_cast<std::size_t>(r / 10 + 1)][static_cast<std::size_t>(c + 100)];
-      }
+    rows.Add(T, part);
+    for (int level = 1; level <= 5; ++level) {
+      const float s = level == 1 ? T : rows.Smoothed(10 * (level - 1));
+      const int c = std::clamp(static_cast<int>(std::floor(static_cast<double>(2.0f * s) + 0.5)), -100, 100);
+      ++t.hours[static_cast<std::size_t>(part)][static_cast<std::size_t>(level)][static_cast<std::size_t>(c + 100)];
     }
   }
+  for (int r = 0; r < kHeavinessRowCount; ++r) t.range[static_cast<std::size_t>(r)] = rows.Extremes(r);
   return t;
 }
 

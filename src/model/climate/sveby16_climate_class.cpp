@@ -11,11 +11,16 @@
 #include "common/runtime/convert.h"
 #include "common/runtime/file_lookup.h"
 #include "common/runtime/runtime_error.h"
+#include "common/runtime/format.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/heaviness_rows.h"
 #include "model/climate/temp_statistics_file.h"
 #include "model/program_libraries.h"
 #include "model/run/climate_tables.h"
 #include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -31,9 +36,6 @@ void RequireSveby16Index(bool inside) {
 
 int Ci(int outdoorClass) { return outdoorClass + 100; }
 bool IsClass(int c) { return c >= -100 && c <= 100; }
-
-// Decay rates (per hour) of the smoothed temperatures of heaviness classes 2..5.
-constexpr Single kDecay[6] = {0.0f, 0.0f, -0.069f, -0.024f, -0.0083f, -0.0029f};
 
 constexpr Integer kHourIndex[25] = {7, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, 7};
 
@@ -104,6 +106,40 @@ Single Number(std::string_view field) { return CSng(Val(field)); }
 
 std::set<std::string>& reportedFiles() { return CurrentLibraries().reportedClimateFiles; }
 
+// What a refused climate year breaks, in words: "The climate year <file> cannot be used: ", then
+// "line <n>" and what the line breaks, or what the whole file breaks.
+constexpr Integer kYearText = 9640;
+constexpr Integer kCannotBeUsedText = 9641;
+constexpr Integer kLineText = 9642;
+constexpr Integer kFewFieldsText = 9643;
+constexpr Integer kNoTimeText = 9644;
+constexpr Integer kTemperatureText = 9645;
+constexpr Integer kDayOverLimitText = 9646;
+constexpr Integer kDayOverLimitTail = 9647;
+constexpr Integer kDailyMeanText = 9648;
+constexpr Integer kTooLargeText = 9649;
+constexpr Integer kHumidityText = 9650;
+constexpr Integer kNoDayOrNightText = 9651;
+constexpr Integer kNoHourText = 9652;
+constexpr Integer kClassHoursText = 9653;
+constexpr Integer kDurationFileText = 9654;
+constexpr Integer kYearTemperatureText = 9656;
+
+std::string YearText(Integer n) { return popt().Language().Strings(n); }
+
+std::string LineWords(std::size_t line, Integer text) {
+  return YearText(kLineText) + std::to_string(line) + YearText(text);
+}
+
+// Refuses the year being read; the reader adds which file it is.
+[[noreturn]] void Refuse(Err number, std::string words) {
+  throw ClimateYearError(static_cast<int>(number), std::move(words));
+}
+
+void RequireInYear(bool inside, Err number, const std::function<std::string()>& words) {
+  if (!inside) Refuse(number, words());
+}
+
 }  // namespace
 
 // ---- The tables ---------------------------------------------------------------------------
@@ -122,7 +158,9 @@ struct SVEBY16_ClimateClass::Tables {
   Single averageTemp[3] = {};
   Single strl[3] = {};
   Long tempExtremes[4] = {-1000, 1000, -1000, 1000};  // day high, day low, night high, night low
-  Single smoothed[6] = {};
+  // The smoothed temperatures of the heaviness rows (rows 10..40 are heaviness classes 2..5)
+  // and their extremes.
+  HeavinessRowExtremes rows;
   Long frequency[3][6][kSveby16Classes] = {};
   Integer dayListCount[kSveby16Classes] = {};
   Integer dayList[kSveby16Classes][kListDays + 1][2] = {};
@@ -164,7 +202,7 @@ void StartOfRead(Tables& t) {
   t.tempExtremes[3] = 1000;
   // Every read starts the smoothed temperatures from the creation state, so that a file gives
   // the same counts whatever was read before it.
-  std::fill(std::begin(t.smoothed), std::end(t.smoothed), 0.0f);
+  t.rows.Restart();
   std::fill(&t.frequency[0][0][0], &t.frequency[0][0][0] + 3 * 6 * kSveby16Classes, 0);
   std::fill(std::begin(t.dayListCount), std::end(t.dayListCount), Integer{0});
   for (int c = -100; c <= 100; ++c) t.findIndex[Ci(c)] = std::to_string(c);
@@ -175,10 +213,11 @@ void StartOfRead(Tables& t) {
   }
 }
 
-// B. Per-hour step.
-void HourStep(Tables& t, Single T, Single R1, Single R2, int hour) {
+// B. Per-hour step, of the file's line `line`.
+void HourStep(Tables& t, Single T, Single R1, Single R2, int hour, std::size_t line) {
+  const auto beyond = [line] { return LineWords(line, kTemperatureText); };
   const int c = CInt(static_cast<double>(2.0f * T));
-  RequireSveby16Index(IsClass(c));
+  RequireInYear(IsClass(c), Err::SubscriptOutOfRange, beyond);
   const int p = IsSveby16DayHour(hour) ? 1 : 2;
   t.radTot[1][p][Ci(c)] += R1;
   t.radTot[2][p][Ci(c)] += R2;
@@ -192,31 +231,32 @@ void HourStep(Tables& t, Single T, Single R1, Single R2, int hour) {
   if (tenths > static_cast<Single>(high)) high = CLng(static_cast<double>(tenths));
   if (tenths < static_cast<Single>(low)) low = CLng(static_cast<double>(tenths));
 
+  t.rows.Add(T, p);
   for (int k = 1; k <= 5; ++k) {
-    Single s = T;
-    if (k >= 2) {
-      t.smoothed[k] = static_cast<Single>((t.smoothed[k] - T) * std::exp(static_cast<double>(kDecay[k])) + T);
-      s = t.smoothed[k];
-    }
+    const Single s = k == 1 ? T : t.rows.Smoothed(10 * (k - 1));
     const double index = std::floor(static_cast<double>(2.0f * s) + 0.5);
-    RequireSveby16Index(index >= -100 && index <= 100);
+    RequireInYear(index >= -100 && index <= 100, Err::SubscriptOutOfRange, beyond);
     t.frequency[p][k][Ci(static_cast<int>(index))] += 1;
   }
   t.strl[1] += R1;
   t.strl[2] += R2;
 }
 
-// C. End-of-day step.
-void EndOfDay(Tables& t, Single daySum, int month, int day, const Single (&scratch)[25][3]) {
+// C. End-of-day step, at the file's line `line`.
+void EndOfDay(Tables& t, Single daySum, int month, int day, const Single (&scratch)[25][3], std::size_t line) {
+  // Every hour's tenths fit an Integer (ParseHourLine), so does twice a day's mean.
   const int q = CInt(static_cast<double>(daySum / 12.0f));
-  RequireSveby16Index(IsClass(q));
+  RequireInYear(IsClass(q), Err::SubscriptOutOfRange, [line] { return LineWords(line, kDailyMeanText); });
   for (int m : {0, month}) {
     if (static_cast<Single>(q) > t.rangeHigh(m)) t.rangeHigh(m) = static_cast<Single>(q);
     if (static_cast<Single>(q) < t.rangeLow(m)) t.rangeLow(m) = static_cast<Single>(q);
   }
   t.findIndex[Ci(q)] += ";" + std::to_string(month) + "-" + std::to_string(day);
   Integer& n = t.dayListCount[Ci(q)];
-  RequireSveby16Index(n < kListDays);
+  // The day list holds 100 days per daily-mean class.
+  RequireInYear(n < kListDays, Err::SubscriptOutOfRange, [line, q] {
+    return LineWords(line, kDayOverLimitText) + Format(q / 2.0, "0.0") + YearText(kDayOverLimitTail);
+  });
   ++n;
   t.dayList[Ci(q)][n][0] = static_cast<Integer>(month);
   t.dayList[Ci(q)][n][1] = static_cast<Integer>(day);
@@ -233,7 +273,7 @@ void EndOfDay(Tables& t, Single daySum, int month, int day, const Single (&scrat
 // D. End of file.
 void EndOfFile(Tables& t, YearStatistics& stats) {
   // Means.
-  if (t.hourCount[1] == 0 || t.hourCount[2] == 0) Raise(Err::DivisionByZero);
+  if (t.hourCount[1] == 0 || t.hourCount[2] == 0) Refuse(Err::DivisionByZero, YearText(kNoDayOrNightText));
   t.averageTemp[1] /= static_cast<Single>(t.hourCount[1]);
   t.averageTemp[2] /= static_cast<Single>(t.hourCount[2]);
 
@@ -255,9 +295,9 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
     for (int d = 1; d <= DaysIn(m); ++d)
       for (int h = 0; h <= 23; ++h) {
         const int c = CInt(static_cast<double>(t.temp[m][d][h]) / 5.0);
-        RequireSveby16Index(IsClass(c));
+        RequireInYear(IsClass(c), Err::SubscriptOutOfRange, [] { return YearText(kYearTemperatureText); });
         const int u = t.humidity[m][d][h];
-        RequireSveby16Index(u >= -1 && u <= 100);
+        RequireInYear(u >= -1 && u <= 100, Err::SubscriptOutOfRange, [] { return YearText(kHumidityText); });
         t.humidityFreq[u + 1][Ci(c)] += 1;
         t.humidityFreq[u + 1][Ci(-100)] += 1;
         const int p = IsSveby16DayHour(h) ? 1 : 2;
@@ -281,7 +321,7 @@ void EndOfFile(Tables& t, YearStatistics& stats) {
         (IsSveby16DayHour(h) ? day : night) += r;
       }
       const int k = static_cast<int>(std::floor(static_cast<double>(sum) / 120.0));
-      RequireSveby16Index(IsClass(k));
+      RequireInYear(IsClass(k), Err::SubscriptOutOfRange, [] { return YearText(kYearTemperatureText); });
       s.at(0, k) += 1.0f;
       s.at(1, k) += all;
       s.at(2, k) += day;
@@ -555,6 +595,74 @@ Integer SVEBY16_ClimateClass::DayOfMonth(int M) const { return DaysIn(M); }
 
 // ---- Reading ------------------------------------------------------------------------------
 
+namespace {
+
+// The fields of one line of the hourly file.
+struct HourLine {
+  int month = 0, day = 0, hour = 0;
+  Single T = 0, rh = 0, wind = 0, R1 = 0, R2 = 0;
+  Integer tenths = 0, humidity = 0;
+};
+
+HourLine ParseHourLine(std::string text, const std::string& NSP, std::size_t line) {
+  ReplaceAll(text, NSP, ".");
+  const std::vector<std::string_view> f = Split(text, ';');
+  RequireInYear(f.size() >= 12, Err::SubscriptOutOfRange, [line] { return LineWords(line, kFewFieldsText); });
+  HourLine h;
+  try {
+    h.month = CInt(Val(f[1]));
+    h.day = CInt(Val(f[2]));
+    h.hour = CInt(Val(f[3]));
+    h.T = Number(f[6]);
+    h.rh = Number(f[7]);
+    h.wind = Number(f[8]);
+    h.R1 = Number(f[10]);
+    h.R2 = Number(f[11]);
+    h.tenths = CInt(static_cast<double>(h.T * 10.0f));
+    h.humidity = CInt(static_cast<double>(h.rh));
+  } catch (const RuntimeError& e) {
+    if (e.Number() != static_cast<int>(Err::Overflow)) throw;
+    Refuse(Err::Overflow, LineWords(line, kTooLargeText));
+  }
+  RequireInYear(h.month >= 1 && h.month <= 12 && h.day >= 1 && h.day <= 31 && h.hour >= 0 && h.hour <= 23,
+                Err::SubscriptOutOfRange, [line] { return LineWords(line, kNoTimeText); });
+  return h;
+}
+
+// Steps A to D over the lines of an hourly file (three header lines, then the hours).
+void ReadYearLines(const std::vector<std::string>& lines, const std::string& NSP, Tables& t, YearStatistics& stats) {
+  if (lines.size() < 3) Refuse(Err::InputPastEndOfFile, YearText(kNoHourText));
+  StartOfRead(t);
+  Single scratch[25][3] = {};
+  Single daySum = 0.0f;
+  for (std::size_t i = 3; i < lines.size(); ++i) {
+    const std::size_t line = i + 1;
+    const HourLine h = ParseHourLine(lines[i], NSP, line);
+    const int month = h.month, day = h.day, hour = h.hour;
+    scratch[hour][0] = 1.0f;
+    scratch[hour][1] = h.R1;
+    scratch[hour][2] = h.R2;
+    t.radClean[1][month][day][hour] = h.R1;
+    t.radClean[2][month][day][hour] = h.R2;
+    t.radClean[0][month][day][hour] = h.R1 + h.R2;
+    t.windSpeed[month][day][hour] = h.wind;
+    t.windDir[month][day][hour] = h.rh;
+    if (hour == 0) daySum = 0.0f;
+    daySum += h.T;
+    t.temp[month][day][hour] = h.tenths;
+    t.humidity[month][day][hour] = h.humidity > 100 ? Integer{100} : h.humidity;
+    HourStep(t, h.T, h.R1, h.R2, hour, line);
+    if (hour == 23) EndOfDay(t, daySum, month, day, scratch, line);
+  }
+  EndOfFile(t, stats);
+  t.priority[1] = 0;
+  t.priority[2] = 1;
+  t.solarcell[1] = 1;
+  t.solarcell[2] = 0;
+}
+
+}  // namespace
+
 void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const std::string& NSP) {
   ReadHourFile(FullFileName, NSP, {});
 }
@@ -568,55 +676,17 @@ void SVEBY16_ClimateClass::ReadHourFile(const std::string& FullFileName, const s
     return;
   }
   const std::vector<std::string> lines = ReadLines(path);
-  if (lines.size() < 3) Raise(Err::InputPastEndOfFile);
 
   // The read works on a copy: a file that stops part-way leaves this object as it was.
   auto work = std::make_unique<Tables>(*t_);
-  Tables& t = *work;
-  StartOfRead(t);
-
-  Single scratch[25][3] = {};
-  Single daySum = 0.0f;
-  std::string line;
-  for (std::size_t i = 3; i < lines.size(); ++i) {
-    line = lines[i];
-    ReplaceAll(line, NSP, ".");
-    const std::vector<std::string_view> f = Split(line, ';');
-    RequireSveby16Index(f.size() >= 12);
-    const int month = CInt(Val(f[1]));
-    const int day = CInt(Val(f[2]));
-    const int hour = CInt(Val(f[3]));
-    RequireSveby16Index(month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 && hour <= 23);
-    const Single T = Number(f[6]);
-    const Single rh = Number(f[7]);
-    const Single wind = Number(f[8]);
-    const Single R1 = Number(f[10]);
-    const Single R2 = Number(f[11]);
-
-    scratch[hour][0] = 1.0f;
-    scratch[hour][1] = R1;
-    scratch[hour][2] = R2;
-    t.radClean[1][month][day][hour] = R1;
-    t.radClean[2][month][day][hour] = R2;
-    t.radClean[0][month][day][hour] = R1 + R2;
-    t.windSpeed[month][day][hour] = wind;
-    t.windDir[month][day][hour] = rh;
-    if (hour == 0) daySum = 0.0f;
-    daySum += T;
-    t.temp[month][day][hour] = CInt(static_cast<double>(T * 10.0f));
-    const Integer humidity = CInt(static_cast<double>(rh));
-    t.humidity[month][day][hour] = humidity > 100 ? Integer{100} : humidity;
-    HourStep(t, T, R1, R2, hour);
-    if (hour == 23) EndOfDay(t, daySum, month, day, scratch);
-  }
-
   YearStatistics stats;
-  EndOfFile(t, stats);
-  t.priority[1] = 0;
-  t.priority[2] = 1;
-  t.solarcell[1] = 1;
-  t.solarcell[2] = 0;
-  if (beforeCommit) beforeCommit(t);
+  try {
+    ReadYearLines(lines, NSP, *work, stats);
+    if (beforeCommit) beforeCommit(*work);
+  } catch (const ClimateYearError& e) {
+    throw ClimateYearError(e.Number(), YearText(kYearText) + path.filename().string() + YearText(kCannotBeUsedText) +
+                                           e.Description());
+  }
 
   // The whole file was read: hand the results over.
   t_ = std::move(work);
@@ -682,12 +752,16 @@ bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const std::string& FullFileN
     for (int p = 1; p <= 2; ++p)
       for (int k = 1; k <= 5; ++k)
         for (int c = -100; c <= 100; ++c)
-          if (read.frequency[p][k][Ci(c)] > 32767) Raise(Err::Overflow);
+          if (read.frequency[p][k][Ci(c)] > 32767) Refuse(Err::Overflow, YearText(kClassHoursText));
     const std::string durationName = DurationFileName(FullFileName);
     if (!durationName.empty() && IsRegularFile(durationName)) {
       duration = std::make_unique<TempStatistics>(TempStatisticsOf(climateTables()));
       DurationReadingFlag reading;
-      ReadTempStatisticsFile(durationName, *duration);
+      try {
+        ReadTempStatisticsFile(durationName, *duration);
+      } catch (const RuntimeError& e) {
+        Refuse(static_cast<Err>(e.Number()), YearText(kDurationFileText) + e.Description());
+      }
     }
   });
   if (zeroSolar) {
@@ -704,6 +778,14 @@ bool SVEBY16_ClimateClass::SetTempDuration_FromFile(const std::string& FullFileN
         tables.Kv_TempHours.at(p, k, c) = hours;
         tables.Kv_TempHoursFile.at(p, k, c) = hours;
       }
+  // The heaviness mapping reads these rows beside the hours: they must come from the same year,
+  // not from the reference station's climate file.
+  for (int r = 0; r < TemperatureRows::kRows; ++r)
+    for (int value = 0; value <= 3; ++value) {
+      const Single row = static_cast<Single>(t_->rows.ExtremeTenths(r, value)) / 10.0f;
+      tables.Kv_TempRows.at(r, value) = row;
+      tables.Kv_TempRowsFile.at(r, value) = row;
+    }
   if (duration) StoreTempStatistics(*duration, tables);
   return true;
 }

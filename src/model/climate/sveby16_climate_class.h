@@ -19,10 +19,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "common/runtime/runtime_error.h"
 #include "common/runtime/types.h"
 
 namespace qn7 {
+
+// A climate year the reader refuses: the classic error number stays, the description says in the
+// user's language which file it is and what it breaks (the line, where one shows it).
+class ClimateYearError : public RuntimeError {
+ public:
+  ClimateYearError(int number, std::string words) : RuntimeError(number, std::move(words), {}) {}
+};
 
 class SVEBY16_ClimateClass {
  public:
@@ -95,19 +104,22 @@ class SVEBY16_ClimateClass {
   // Reads an hourly climate file; every NSP in a line becomes "." before it is split ("," turns
   // decimal commas into points; an empty NSP changes nothing). A missing file is reported (once
   // per file name, see ReportClimateFileUnavailable) and leaves the derived tables cleared.
-  // Bad lines raise the classic errors (9, 6, 11) and leave the object as it was.
+  // A file that breaks the format raises ClimateYearError (numbers 9, 6, 11, 62 as the classic
+  // reader gave them) and leaves the object as it was.
   // A complete read also writes the year's temperature statistics into MyClimate() and the
   // day/night radiation split into climateTables().SolarDayNightShare.
   void ReadHourFile(const std::string& FullFileName, const std::string& NSP);
 
   // Reads the hourly file and its duration file (the same path with the extension ".csv",
   // in any case, changed to ".sta") into the program-wide climate tables: Kv_TempHours and
-  // Kv_TempHoursFile (day parts 1, 2, columns 1..5 = heaviness classes), Kv_MonthClassHours,
+  // Kv_TempHoursFile (day parts 1, 2, columns 1..5 = heaviness classes), the year's own
+  // temperature rows Kv_TempRows and Kv_TempRowsFile (in whole tenths, as a climate file holds
+  // them), Kv_MonthClassHours,
   // Kv_MonthClassHours2/3 and Kv_MonthShare. Returns true when the climate year was loaded;
   // false when the hourly file is missing (or gives no hours): the file is reported once as
   // unavailable and the program-wide tables stay as they were. A missing duration file leaves
-  // the duration tables as they were. A damaged hourly or duration file raises its error and
-  // changes neither this object nor MyClimate()'s year statistics nor any program-wide table.
+  // the duration tables as they were. A damaged hourly or duration file raises ClimateYearError
+  // and changes neither this object nor MyClimate()'s year statistics nor any program-wide table.
   bool SetTempDuration_FromFile(const std::string& FullFileName);
 
   // The duration file beside an hourly file: the extension ".csv" (any case) replaced by ".sta"

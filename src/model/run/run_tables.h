@@ -170,9 +170,11 @@ struct RunTables {
   // Mean indoor temperature per day part 0..2, period 0..14 (0 the year, 1..12 the months,
   // 13 the summer and 14 the winter half-year) and user day 0..2 (0 the week), degC.
   BoundedArray<Single> Lv_MeanIndoorTemp{0, 2, 0, 14, 0, 2};
-  // Mean supply-air flow per user day 0..2, day part 0..2 and kind 0..5 (0 the year, 1 the
-  // heating period, 2 while heat is supplied, 3 at a heating need), l/(s m2). While a user day
-  // is calculated its row holds flow x weight and row 0 the weights.
+  // Mean supply-air flow per user day 0..2, day part 0..2 and kind 0..5, l/(s m2), weighted by
+  // the class hours: 0 the year, 1 the heating period (the day part's outdoor air below 10 degC),
+  // 2 while heat is supplied (balance temperature above the class's outdoor temperature), 3 at a
+  // heating need (heating set point above it); 4, 5 unused. While a user day's balance runs its
+  // row holds flow x hours and row 0 the hours.
   BoundedArray<Single> Bv_MeanFlow{0, 2, 0, 2, 0, 5};
   // Mean flows the regulation check reads: 0 over the heating period, 3 while heat is supplied,
   // 6 over the year; 9 the user's own value.
@@ -480,10 +482,6 @@ struct RunTables {
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolHXPower{};
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolBattPower{};
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolWaterPower{};
-  // Supply-air flow x hours (k, day part, user day 1..2) and hours (k, day part, 0) over the
-  // classes of the run: k 0 every class, 1 cold outdoor air, 2 heating needed, 3 set point above
-  // the outdoor temperature.
-  FixedTable<Single, Bounds<0, 5>, Bounds<0, 2>, Bounds<0, 2>> Lv_FlowHourSums{};
   // ---- Air-handling unit ----
   // Cooling-coil power of the class (day part 1..2, class), W/m2; 0 when the coil did not run.
   FixedTable<Single, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> Lv_CoolCoilPowerClass{};

@@ -6,19 +6,24 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "common/runtime/file_io.h"
+#include "common/runtime/format.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
+#include "model/climate/climate_year_generator.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/project_input.h"
 #include "model/run/climate_tables.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "settings/adress.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
 
 #ifdef QN7_BUILD_DATA_DIR
@@ -38,6 +43,8 @@ class TestYearLoad : public test::StateTest {
     ResetClimateFileReports();
     UseDataRoot(QN7_BUILD_DATA_DIR);
     popt().Wsx = (scratch_.path() / "nowhere").string();
+    // The words of a refused year, by number.
+    for (Integer n = 9640; n <= 9656; ++n) popt().Language().SetStrings(n, "<" + std::to_string(n) + ">");
   }
   void TearDown() override {
     if (IsFileOpen(1)) Close(1);
@@ -189,7 +196,8 @@ TEST_F(TestYearLoad, ADamagedOrMissingFileLeavesTheLoadedClimateWhole) {
       {"climate file cut short", "57401 Malmo.clm", 0, "Input past end of file\nstep=3"},
       {"climate file missing", "57401 Malmo.clm", -1, "Kan inte hitta klimat med nr 57401"},
       {"statistics cut short", "57401 Malmo.sta", 0, "Input past end of file\nstep=8"},
-      {"test year cut inside a line", "Lund Sveby16.csv", 4000, "Subscript out of range\nstep=8100"},
+      // Line 4001 ends after six characters.
+      {"test year cut inside a line", "Lund Sveby16.csv", 4000, "<9640>Lund Sveby16.csv<9641><9642>4001<9643>\n<9655>"},
       {"test year missing", "Lund Sveby16.csv", -1, "Site Lund do not have any file!"},
   };
   for (const Case& k : cases) {
@@ -223,6 +231,105 @@ TEST_F(TestYearLoad, ADamagedOrMissingFileLeavesTheLoadedClimateWhole) {
     EXPECT_EQ(t.SolarDayNightShare.cells, loaded.SolarDayNightShare.cells) << k.what;
     fs::remove(file);
     std::ofstream(file, std::ios::binary) << whole;
+  }
+}
+
+// A test year that breaks the hourly format is refused with what it breaks, in words, and the
+// climate loaded before stays whole: its tables, its names, its radiation correction.
+TEST_F(TestYearLoad, AYearThatBreaksTheFormatIsRefusedInWordsAndTheClimateIsKept) {
+  const fs::path root = LinkedRoot();
+  UseDataRoot(root);
+  const fs::path testYear = root / "Climate" / "Sveby16" / "Lund Sveby16.csv";
+  Choose("Kiruna", 0, SiteIndex("Kiruna"));
+  ClimateToBeLoad().SiteNr = 37416;
+  LoadSvebyClimate();
+  ASSERT_TRUE(boxes_.Prompts().empty());
+  const ClimateTables loaded = climateTables();
+  const ClimateToBeLoadRecord toLoad = ClimateToBeLoad();
+  const Single correction = MyClimate().D().RadCorrection(1);
+  const Single warmest = MyClimate().MaxTempNatt;
+  popt().Language().SetStrings(1254, "<1254>");
+
+  // Days of 24 hours at 5 degC: every day has the daily mean 5.0 degC.
+  auto year = [](auto temperatureOfHour) {
+    SyntheticClimateYear y;
+    for (auto* v : {&y.temperature, &y.humidity, &y.windSpeed, &y.windDirection, &y.direct, &y.diffuse})
+      v->assign(kClimateYearHours, 0.0f);
+    for (int i = 0; i < kClimateYearHours; ++i) y.temperature[static_cast<std::size_t>(i)] = temperatureOfHour(i);
+    return TestYearFileText(y, {"Lund", 55.7, 13.2, "test", 1});
+  };
+  const auto constant = [](int) { return 5.0f; };
+  // Forty daily means, none on more than ten days.
+  const auto varied = [](int i) { return 5.0f + 0.5f * static_cast<float>((i / 24) % 40); };
+  // Field `field` of the file's line `line` (counted from 1) replaced by `value`.
+  auto withField = [](std::string text, int line, int field, const std::string& value) {
+    std::size_t at = 0;
+    for (int l = 1; l < line; ++l) at = text.find("\r\n", at) + 2;
+    for (int f = 0; f < field; ++f) at = text.find(';', at) + 1;
+    text.replace(at, text.find_first_of(";\r", at) - at, value);
+    return text;
+  };
+  // Only the day hours 8..17 of the year.
+  auto dayHoursOnly = [](const std::string& text) {
+    std::string kept;
+    std::size_t at = 0;
+    for (int line = 1; at < text.size(); ++line) {
+      const std::size_t end = text.find("\r\n", at) + 2;
+      const int hour = line <= 3 ? 8 : (line - 4) % 24;
+      if (hour >= 8 && hour <= 17) kept += text.substr(at, end - at);
+      at = end;
+    }
+    return kept;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string words;  // after "<9640>Lund Sveby16.csv<9641>"
+  } cases[] = {
+      // The 101st day ends on line 3 + 101 x 24.
+      {"101 days of one daily mean", year(constant), "<9642>2427<9646>" + Format(5.0, "0.0") + "<9647>"},
+      {"a temperature beyond 50 degC", year([](int i) { return i == 1000 ? 60.0f : 5.0f + 0.5f * ((i / 24) % 40); }),
+       "<9642>1004<9645>"},
+      {"no time of the year", withField(year(varied), 10, 1, "13"), "<9642>10<9644>"},
+      {"a number too large", withField(year(varied), 20, 6, "99999"), "<9642>20<9649>"},
+      {"no night hours", dayHoursOnly(year(varied)), "<9651>"},
+      {"only the header", year(varied).substr(0, year(varied).find("\r\n1;") + 2), "<9651>"},
+  };
+  for (const Case& k : cases) {
+    fs::remove(testYear);
+    std::ofstream(testYear, std::ios::binary) << k.text;
+    boxes_.Clear();
+    Choose("Lund", 0, SiteIndex("Lund"));
+    ClimateToBeLoad().SiteNr = 37405;
+    EXPECT_NO_THROW(LoadSvebyClimate()) << k.what;
+    ASSERT_EQ(boxes_.Records().size(), 1u) << k.what;
+    EXPECT_EQ(boxes_.Records()[0].prompt, "<9640>Lund Sveby16.csv<9641>" + k.words + "\n<9655>") << k.what;
+    EXPECT_EQ(boxes_.Records()[0].title, "<1254>") << k.what;
+    EXPECT_FALSE(IsFileOpen(1)) << k.what;
+
+    const ClimateClass& c = MyClimate();
+    EXPECT_EQ(c.Name, "Kiruna(Sveby 2016 typiskt år)") << k.what;
+    EXPECT_EQ(c.SiteNr, 37416) << k.what;
+    EXPECT_EQ(c.mvarFileName, "57403 Jokkmokk.clm") << k.what;
+    EXPECT_EQ(c.MaxTempNatt, warmest) << k.what;
+    EXPECT_EQ(MyClimate().D().RadCorrection(1), correction) << k.what;
+    EXPECT_EQ(ClimateToBeLoad().FileName, toLoad.FileName) << k.what;
+    EXPECT_EQ(popt().Adress().Climate().FileName, "57403 Jokkmokk.clm") << k.what;
+    const ClimateTables& t = climateTables();
+    EXPECT_EQ(t.Kv_TempHours.cells, loaded.Kv_TempHours.cells) << k.what;
+    EXPECT_EQ(t.Kv_TempRows.cells, loaded.Kv_TempRows.cells) << k.what;
+    EXPECT_EQ(t.Kv_SolarCoef.cells, loaded.Kv_SolarCoef.cells) << k.what;
+    EXPECT_EQ(t.Kv_MonthClassHours.cells, loaded.Kv_MonthClassHours.cells) << k.what;
+    EXPECT_EQ(t.Kv_MonthShare.cells, loaded.Kv_MonthShare.cells) << k.what;
+    EXPECT_EQ(t.SolarDayNightShare.cells, loaded.SolarDayNightShare.cells) << k.what;
+  }
+}
+
+// Both shipped languages have the words of a refused year.
+TEST(TestYearLoadTexts, EveryShippedLanguageHasTheWordsOfARefusedYear) {
+  for (const char* file : {"english.cod", "svenska.cod"}) {
+    const std::set<int> numbers = test::ShippedTextNumbers(file);
+    for (int n = 9640; n <= 9656; ++n) EXPECT_TRUE(numbers.count(n)) << file << " " << n;
   }
 }
 
