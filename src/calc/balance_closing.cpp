@@ -4,6 +4,7 @@
 
 #include "calc/balance_rows.h"
 #include "common/numeric_helpers.h"
+#include "model/input/lv_input.h"
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
@@ -38,32 +39,75 @@ constexpr MonthEntry kMonthEntries[] = {{1, 1},  {2, 1},  {3, 1},  {4, 1},  {5, 
                                         {7, 1},  {8, 1},  {9, 1},  {10, 1}, {16, 2}, {17, 2},
                                         {11, 2}, {12, 2}, {13, 2}, {14, 2}, {15, 2}};
 constexpr Integer kMonthLossRows[kLossRows] = {16, 17, 11, 12, 13, 14, 15};
+// Closing a month moves its heat-loss rows off their year and fitting them back moves the month
+// off again, by less each round; a few rounds bring both within rounding.
+constexpr int kMonthRounds = 20;
 
-void FitMonthsToYear(Integer userDay, Integer row, Integer subPart) {
+// A row's record in user day u's set of the month. The months of the week are those of every
+// user day the run calculated: each was weighted by its share of the week, so one factor
+// applied to all of them keeps their proportions.
+FysikalClass& MonthRecord(Integer u, Integer month, Integer row, Integer subPart) {
+  return BalanceRowRecord(MonthResults(u, month), row, subPart);
+}
+
+// The share of the week's months a user day carries, for a year spread evenly over them.
+Single EvenShare(Integer u) {
+  if (LastWeekUserDay() == 1) return 1.0f;
+  const Single own = Lv().Lv_DaysPerWeek.at(u);
+  const Single week = Lv().Lv_DaysPerWeek.at(1) + Lv().Lv_DaysPerWeek.at(2);
+  return week > 0 ? own / week : 0.5f;
+}
+
+void FitMonthsToYear(Integer row, Integer subPart) {
+  const Integer last = LastWeekUserDay();
   Single months = 0;
-  for (int m = 1; m <= 12; ++m) months += BalanceRowRecord(MonthResults(userDay, m), row, subPart).Ene(0);
+  for (int m = 1; m <= 12; ++m)
+    for (Integer u = 1; u <= last; ++u) months += MonthRecord(u, m, row, subPart).Ene(0);
   const Single year = BalanceRowRecord(YearResult(), row, subPart).Ene(0);
   const Single d = months - year;
   if (!(std::abs(d) > kMonthSumTolerance)) return;
   if (months <= kMonthSumTolerance) {
-    for (int m = 1; m <= 12; ++m) BalanceRowRecord(MonthResults(userDay, m), row, subPart).SetEne(0, year / 12);
+    for (Integer u = 1; u <= last; ++u)
+      for (int m = 1; m <= 12; ++m) MonthRecord(u, m, row, subPart).SetEne(0, year / 12 * EvenShare(u));
   } else {
     const Single correction = -d / months;
-    for (int m = 1; m <= 12; ++m) BalanceRowRecord(MonthResults(userDay, m), row, subPart).EneK(0, correction);
+    for (Integer u = 1; u <= last; ++u)
+      for (int m = 1; m <= 12; ++m) MonthRecord(u, m, row, subPart).EneK(0, correction);
   }
 }
 
-void CloseMonth(Integer userDay, Integer month) {
+// Whether the month was off by more than its tolerance (and so was closed).
+bool CloseMonth(Integer month) {
   const Single b = BalanceGainsForMonth(0, month) + BalanceLossesForMonth(0, month);
-  if (!(std::abs(b) > kMonthTolerance)) return;
-  ResultatClass& set = MonthResults(userDay, month);
+  if (!(std::abs(b) > kMonthTolerance)) return false;
+  const Integer last = LastWeekUserDay();
   // Only the heat lost (sub-part 1) is scaled, so the factor is taken over what is scaled. The
   // net of both sub-parts as divisor closes only a month without heat gained through the
   // envelope, and drives a month that gains more than it loses that way further off.
   Single lost = 0;
-  for (const Integer row : kMonthLossRows) lost += BalanceRowRecord(set, row, 1).Ene(0);
+  for (Integer u = 1; u <= last; ++u)
+    for (const Integer row : kMonthLossRows) lost += MonthRecord(u, month, row, 1).Ene(0);
   const Single k = lost != 0 ? b / lost : 0.0f;
-  for (const Integer row : kMonthLossRows) BalanceRowRecord(set, row, 1).EneK(0, k);
+  for (Integer u = 1; u <= last; ++u)
+    for (const Integer row : kMonthLossRows) MonthRecord(u, month, row, 1).EneK(0, k);
+  return true;
+}
+
+void RecordYearBeforeClosing() {
+  RunTables::BalanceResidual& r = runTables().BalanceBeforeClosing.at(0);
+  r.gains = BalanceGainsTotal(0);
+  r.losses = BalanceLossesTotal(0);
+  r.difference = r.gains + r.losses;
+}
+
+void RecordMonthsBeforeClosing() {
+  auto& records = runTables().BalanceBeforeClosing;
+  for (Integer m = 1; m <= 12; ++m) {
+    RunTables::BalanceResidual& r = records.at(m);
+    r.gains = BalanceGainsForMonth(0, m);
+    r.losses = BalanceLossesForMonth(0, m);
+    r.difference = r.gains + r.losses;
+  }
 }
 
 }  // namespace balance_closing
@@ -91,6 +135,7 @@ void ShareDayNightBalanceDifference(FysikalClass& component, Single difference, 
 void CloseYearEnergyBalanceStep() {
   using namespace balance_closing;
   ResultatClass& year = YearResult();
+  RecordYearBeforeClosing();
   const Single d = BalanceGainsTotal(0) + BalanceLossesTotal(0);
   if (std::abs(d) > kYearTolerance) {
     const Single lossTotal = YearLossSum();
@@ -109,10 +154,17 @@ void CloseYearEnergyBalanceStep() {
 
 void CloseMonthlyEnergyBalancesStep() {
   using namespace balance_closing;
-  const Integer userDay = runTables().USERDAY_I;
+  RecordMonthsBeforeClosing();
   for (const MonthEntry& e : kMonthEntries)
-    for (Integer c = 1; c <= e.subParts; ++c) FitMonthsToYear(userDay, e.row, c);
-  for (Integer m = 1; m <= 12; ++m) CloseMonth(userDay, m);
+    for (Integer c = 1; c <= e.subParts; ++c) FitMonthsToYear(e.row, c);
+  // The rounds end on the fit, so the heat-loss rows of the months add up to the year whatever
+  // is left of the months' differences.
+  for (int round = 0; round < kMonthRounds; ++round) {
+    bool closed = false;
+    for (Integer m = 1; m <= 12; ++m) closed = CloseMonth(m) || closed;
+    if (!closed) break;
+    for (const Integer row : kMonthLossRows) FitMonthsToYear(row, 1);
+  }
 }
 
 }  // namespace qn7

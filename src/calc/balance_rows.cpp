@@ -64,7 +64,13 @@ Single AddLossNets(ResultatClass& set, Integer period, Single sum) {
   return sum;
 }
 
-ResultatClass& MonthSet(Integer month) { return MonthResults(runTables().USERDAY_I, month); }
+// A sum over the week's month sets.
+template <class Sum>
+Single OverWeek(Integer month, Sum sum) {
+  Single total = 0;
+  for (Integer u = 1; u <= LastWeekUserDay(); ++u) total += sum(MonthResults(u, month));
+  return total;
+}
 
 }  // namespace balance_rows
 
@@ -97,17 +103,21 @@ Single BalanceLossesTotal(Integer period) {
   return sum;
 }
 
+Integer LastWeekUserDay() { return runTables().Bl_TwoUserDays ? 2 : 1; }
+
 Single BalanceGainsForMonth(Integer period, Integer month) {
-  return balance_rows::Gains(balance_rows::MonthSet(month), period);
+  return balance_rows::OverWeek(month, [period](ResultatClass& set) { return balance_rows::Gains(set, period); });
 }
 
 Single BalanceLossesForMonth(Integer period, Integer month) {
-  ResultatClass& set = balance_rows::MonthSet(month);
-  return balance_rows::AddLossNets(set, period, balance_rows::LessCooling(set, period));
+  return balance_rows::OverWeek(month, [period](ResultatClass& set) {
+    return balance_rows::AddLossNets(set, period, balance_rows::LessCooling(set, period));
+  });
 }
 
 Single MonthLossComponentsNet(Integer period, Integer month) {
-  return balance_rows::AddLossNets(balance_rows::MonthSet(month), period, 0);
+  return balance_rows::OverWeek(month,
+                                [period](ResultatClass& set) { return balance_rows::AddLossNets(set, period, 0); });
 }
 
 }  // namespace qn7

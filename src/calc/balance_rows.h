@@ -39,8 +39,13 @@ Single BalanceGainsTotal(Integer period);
 // result: losses come out negative.
 Single BalanceLossesTotal(Integer period);
 
-// The same over MonthResults(USERDAY_I, month), month 0..12 (the set made when missing); the
-// monthly losses add sub-part 2 less sub-part 1 of each heat-loss row.
+// The user days whose month sets make the week: 1, and 2 when the run has two user days (the run
+// has weighted each by its share of the week, so together they are the week).
+Integer LastWeekUserDay();
+
+// The same over the week's month, month 0..12 (the sets made when missing): both user days' sets
+// of the month, whichever user day was calculated last. The monthly losses add sub-part 2 less
+// sub-part 1 of each heat-loss row.
 Single BalanceGainsForMonth(Integer period, Integer month);
 Single BalanceLossesForMonth(Integer period, Integer month);
 // Sub-part 2 less sub-part 1 of Ene(period), summed over the seven heat-loss rows of the month.

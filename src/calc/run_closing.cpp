@@ -1,5 +1,6 @@
 #include "calc/run_closing.h"
 
+#include "calc/balance_rows.h"
 #include "calc/result_summing.h"
 #include "common/app_state.h"
 #include "model/input/bv_input.h"
@@ -46,9 +47,11 @@ void SumYearAndBalances() {
   SumTransmissionDirections();
 }
 
+// The closing changed the group totals of every user day's months.
 void SumTransmissionGroupsOfTheRun() {
   SumTransmissionGroupsAndFacades(YearResult());
-  for (int m = 0; m <= 12; ++m) SumTransmissionGroupsAndFacades(MonthResults(1, m));
+  for (Integer u = 1; u <= LastWeekUserDay(); ++u)
+    for (int m = 0; m <= 12; ++m) SumTransmissionGroupsAndFacades(MonthResults(u, m));
 }
 
 void TakeAsReference(FixedArray2<Single, 0, 40, 0, 5>& s, int lastQuantity) {

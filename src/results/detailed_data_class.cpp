@@ -79,10 +79,15 @@ void DetailedData_Class::SetLabel(FormAccess& form, const ControlId& LabelItem, 
 }
 
 void DetailedData_Class::FillEnergyRows(Integer Column, Integer DP, bool lastTwo) {
-  ResultatClass& set = MonthResults(runTables().USERDAY_I, Column);
+  // The week, as the other monthly views read it: after a run USERDAY_I is 1, whose months
+  // alone are only the weekdays' share of the week.
+  ResultatClass& weekdays = MonthResults(1, Column);
+  ResultatClass* holidays = runTables().Bl_TwoUserDays ? &MonthResults(2, Column) : nullptr;
   for (Integer row : kResultSetRows) {
     if ((row >= kPersonRow) != lastTwo) continue;
-    values_[Cell(row, Column)] = RowEnergy(set, row, DP);
+    Single e = RowEnergy(weekdays, row, DP);
+    if (holidays) e += RowEnergy(*holidays, row, DP);
+    values_[Cell(row, Column)] = e;
   }
 }
 

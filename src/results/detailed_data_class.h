@@ -1,6 +1,7 @@
 #pragma once
 // The detail table behind the monthly result views: the view's four settings, a table of the
-// energies of the result rows (column 0 the year, 1..12 the months of the current user day),
+// energies of the result rows (column 0 the year, 1..12 the months of the week: user day 1, plus
+// user day 2 when the run has two),
 // their display texts, a scratch table the views fill themselves (ET), and the column headers
 // written into the view's labels.
 #include <array>
@@ -49,8 +50,8 @@ class DetailedData_Class {
   // Fills the number table for part of day DP and forms the texts of rows 0..15, 36 and 37.
   void SetValue(Integer DP);
   void SetRowValue(Integer Row, Integer DP);
-  // Both fill one column (month index 0..12) from the current user day's month result set and
-  // the heat supply; they differ only in the order of their writes.
+  // Both fill one column (month index 0..12) from the week's month result sets and the heat
+  // supply; they differ only in the order of their writes.
   void SetTotalColumn(Integer Column, Integer DP);
   void SetColumn(Integer Column, Integer DP);
 

@@ -138,6 +138,29 @@ TEST_P(AggregatedSteadyRun, BalancesCloseAndEveryViewAddsUpToTheYear) {
   }
 }
 
+// In a steady state heat in equals heat out by itself: whatever the closing would spread over
+// the heat-loss rows is a fault of the balance. The fans' electricity is a gain; the losses must
+// carry it, or the heat bought must be less by it.
+TEST_P(AggregatedSteadyRun, HeatInEqualsHeatOutBeforeTheClosing) {
+  const SteadyCase k = GetParam();
+  Prepare(k);
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  const RunTables& rt = runTables();
+  ResultatClass& year = YearResult();
+  const double gains = Gains(year, 0);
+  const double tolerance = 1e-3 * gains;
+  const RunTables::BalanceResidual& before = rt.BalanceBeforeClosing.at(0);
+  EXPECT_NEAR(before.gains, gains, Tolerance(gains, 1e-3));
+  EXPECT_NEAR(before.difference, 0.0, tolerance) << "fans " << year.FanPart().Ene(0) << " Wh/m2";
+  double monthsBefore = 0.0;
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_NEAR(rt.BalanceBeforeClosing.at(m).difference, 0.0, tolerance / 12) << "month " << m;
+    monthsBefore += rt.BalanceBeforeClosing.at(m).gains;
+  }
+  EXPECT_NEAR(monthsBefore, gains, tolerance);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SteadyClimate, AggregatedSteadyRun,
     ::testing::Values(SteadyCase{"FlowWithRecovery", -12.5f, 21.0f, 0.2f, 1, 12.0f, 60.0f, 0.9f},

@@ -129,8 +129,8 @@ TEST_F(SteadyClimateCases, HeavyEnvelopeSumsItsClasses) {
 
 // With a second user day that has the same settings as the first, the week combination of the
 // ventilation, air-leakage and transmission energies and of the class balance gives back the
-// one-day run's figures, and the months of user day 1, which the closing fits to the year,
-// are the one day's months.
+// one-day run's figures, and the months of the week (both user days, each weighed by its share
+// of the week), which the closing fits to the year, are the one day's months.
 TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
   const SteadyCase k{"TwoDays", -5.0f, 20.0f, 0.5f, 1, 5.0f, 60.0f, 0.8f};
   Prepare(k);
@@ -151,9 +151,11 @@ TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
       for (int e = 0; e <= 25; ++e) f.year[p][e] = figure(YearResult(), e, p);
       for (int r = 1; r <= 19; ++r) f.rows[p][r] = balanceTables().Lv_ClassBalance.at(p, r, c);
     }
+    const bool two = runTables().Bl_TwoUserDays;
     for (int m = 1; m <= 12; ++m)
       for (int e = 0; e <= 25; ++e)
-        f.months[m][e] = figure(MonthResults(1, m), e, 0);
+        f.months[m][e] =
+            static_cast<double>(figure(MonthResults(1, m), e, 0)) + (two ? figure(MonthResults(2, m), e, 0) : 0.0f);
     return f;
   };
 
@@ -180,16 +182,12 @@ TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
       EXPECT_NEAR(two.months[m][e], one.months[m][e], 1e-5 * std::abs(one.months[m][e]) + 1e-6) << m << " " << e;
 }
 
-// A holiday 4 K cooler with a smaller flow: the year's ventilation, air-leakage and
-// transmission energies are the week's, and the months of both user days, each weighed by its
-// share of the week, add up to them as the building's heat does. (The closing, left out here,
-// then spreads the year's difference and fits user day 1's months, which the month charts show,
-// to the year.)
+// A holiday 4 K cooler with a smaller flow: the months of both user days, each weighed by its
+// share of the week, add up to the year as the building's heat does, after the closing as the
+// run does it, in every row the closing touches.
 TEST_F(SteadyClimateCases, TheMonthsOfTwoDifferentUserDaysAddUpToTheYear) {
   const SteadyCase k{"TwoDays", -5.0f, 20.0f, 0.5f, 1, 5.0f, 60.0f, 0.8f};
   Prepare(k);
-  resultSummingHooks().closeYearEnergyBalance = [] {};
-  resultSummingHooks().closeMonthlyEnergyBalances = [] {};
   Bl().HVACDAY = 1;
   for (int d = 1; d <= 2; ++d) {
     Lv().Lv_MinTillatenTemp.at(2, d) = 16.0f;
@@ -214,6 +212,15 @@ TEST_F(SteadyClimateCases, TheMonthsOfTwoDifferentUserDaysAddUpToTheYear) {
     const double year = get(YearResult()).Ene(0);
     ASSERT_GT(year, 0.0) << name;
     EXPECT_NEAR(months, year, 1e-5 * year) << name;
+  }
+  for (Integer row = 1; row <= 17; ++row) {
+    for (Integer sub = 1; sub <= (row >= 11 ? 2 : 1); ++sub) {
+      double months = 0.0;
+      for (int u = 1; u <= 2; ++u)
+        for (int m = 1; m <= 12; ++m) months += BalanceRowRecord(MonthResults(u, m), row, sub).Ene(0);
+      const double year = BalanceRowRecord(YearResult(), row, sub).Ene(0);
+      EXPECT_NEAR(months, year, 1e-5 * std::abs(year) + 0.01) << "row " << row << " sub-part " << sub;
+    }
   }
 }
 

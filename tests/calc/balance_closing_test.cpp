@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/balance_rows.h"
 #include "calc/result_summing.h"
+#include "model/input/lv_input.h"
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
@@ -51,6 +54,11 @@ TEST_F(YearClosing, TheDifferenceGoesToTheLossRowsByTheirShareAndDayAndNightAreE
   EXPECT_NEAR(vent().Ene(2), 66 + 0.5555556, 1e-3);
   EXPECT_EQ(year().HeatRad().Ene(0), 1000.0f);
   EXPECT_EQ(year().Transmission(2, 6).Ene(0), 77.0f);
+  // The year as it was before: gains 1000, losses 900.
+  const RunTables::BalanceResidual& before = runTables().BalanceBeforeClosing.at(0);
+  EXPECT_EQ(before.gains, 1000.0f);
+  EXPECT_EQ(before.losses, -900.0f);
+  EXPECT_EQ(before.difference, 100.0f);
   EXPECT_NEAR(BalanceGainsTotal(0) + BalanceLossesTotal(0), 0, 1e-3);
   EXPECT_NEAR(BalanceGainsTotal(1) + BalanceLossesTotal(1) + BalanceGainsTotal(2) + BalanceLossesTotal(2), 0, 1e-3);
 }
@@ -181,54 +189,133 @@ TEST_F(MonthClosing, MonthsAreScaledToTheYearOrGivenATwelfthOfIt) {
   }
 }
 
-TEST_F(MonthClosing, EachMonthIsClosedOverTheHeatItLoses) {
-  // Heat 100 against walls 60 and ventilation 30 lost; in July and August heat is also gained
-  // through the walls.
-  const Single wallGain[13] = {0, 0, 0, 0, 0, 0, 0, 40, 120, 0, 0, 0, 0};
+TEST_F(MonthClosing, EachMonthIsClosedAndItsHeatLossRowsStillAddUpToTheYear) {
+  // A closed year: heat 1200 against walls 800 and ventilation 400. Each month loses walls 60
+  // and ventilation 30 and gets heat 100, January 110 and February 90.
+  for (int m = 1; m <= 12; ++m) {
+    Month(m, kRadiators).SetEne(0, m == 1 ? 110 : m == 2 ? 90 : 100);
+    Month(m, kWalls).SetEne(0, 60);
+    Month(m, kWalls).SetEne(2, 5);
+    Month(m, kVentilation).SetEne(0, 30);
+  }
+  Year(kRadiators).SetEne(0, 1200);
+  Year(kWalls).SetEne(0, 800);
+  Year(kVentilation).SetEne(0, 400);
+  CloseMonthlyEnergyBalances();
+
+  // The months as the run left them: January 110 - 90, February 90 - 90, March 100 - 90.
+  const auto& before = runTables().BalanceBeforeClosing;
+  EXPECT_EQ(before.at(1).gains, 110.0f);
+  EXPECT_EQ(before.at(1).losses, -90.0f);
+  EXPECT_EQ(before.at(1).difference, 20.0f);
+  EXPECT_EQ(before.at(2).difference, 0.0f);
+  EXPECT_EQ(before.at(3).difference, 10.0f);
+
+  // Fitted to the year: walls x 800 / 720 = 66.667, ventilation 33.333, 100 lost a month. Then
+  // January is 10 short: its losses x 110 / 100; February 10 over: x 90 / 100. The walls' months
+  // still add up to 10 x 66.667 + 73.333 + 60 = 800.
+  EXPECT_NEAR(Month(1, kWalls).Ene(0), 73.33333, 1e-3);
+  EXPECT_NEAR(Month(1, kVentilation).Ene(0), 36.66667, 1e-3);
+  EXPECT_NEAR(Month(2, kWalls).Ene(0), 60.0, 1e-3);
+  EXPECT_NEAR(Month(2, kVentilation).Ene(0), 30.0, 1e-3);
+  EXPECT_NEAR(Month(7, kWalls).Ene(0), 66.66667, 1e-3);
+  EXPECT_EQ(Month(1, kWalls).Ene(2), 5.0f);  // only the whole day
+  for (int m = 1; m <= 12; ++m) EXPECT_NEAR(MonthBalance(m), 0, 1e-3) << m;
+  for (const Integer row : {kRadiators, kWalls, kVentilation}) {
+    Single months = 0;
+    for (int m = 1; m <= 12; ++m) months += Month(m, row).Ene(0);
+    EXPECT_NEAR(months, Year(row).Ene(0), 1e-3) << row;
+  }
+}
+
+TEST_F(MonthClosing, AMonthOffByAHundredthOrLessIsLeft) {
   for (int m = 1; m <= 12; ++m) {
     Month(m, kRadiators).SetEne(0, 100);
-    Month(m, kWalls, 1).SetEne(0, 60);
-    Month(m, kWalls, 1).SetEne(2, 5);
-    Month(m, kVentilation, 1).SetEne(0, 30);
-    Month(m, kWalls, 2).SetEne(0, wallGain[m]);
+    Month(m, kWalls).SetEne(0, 100);
   }
-  // Month 3: off by 2^-7 < 0.01, left; month 4: off by 2^-6, closed. Month 5 loses no heat at all.
-  Month(3, kRadiators).SetEne(0, 90 + 1.0f / 128);
-  Month(4, kRadiators).SetEne(0, 90 + 1.0f / 64);
-  Month(5, kWalls, 1).SetEne(0, 0);
-  Month(5, kVentilation, 1).SetEne(0, 0);
-  for (const Integer row : {kRadiators, kWalls, kVentilation}) YearFromMonths(row);
+  Month(3, kRadiators).SetEne(0, 100 + 1.0f / 128);  // 0.0078
+  YearFromMonths(kRadiators);
+  YearFromMonths(kWalls);
+  CloseMonthlyEnergyBalances();
+  EXPECT_EQ(Month(3, kWalls).Ene(0), 100.0f);
+  EXPECT_EQ(MonthBalance(3), 1.0f / 128);
+}
+
+TEST_F(MonthClosing, HeatGainedThroughALossPathLeavesTheMonthsAsCloseAsTheYearAllows) {
+  // The year counts the heat lost through a path, a month nets what it gains through it: 40
+  // gained through the walls in July cannot be closed in every month while the losses add up to
+  // a year that balances without it. The losses still add up to the year, and the 40 is left
+  // over the months, not piled on July.
+  for (int m = 1; m <= 12; ++m) {
+    Month(m, kRadiators).SetEne(0, 100);
+    Month(m, kWalls).SetEne(0, 100);
+  }
+  Month(7, kWalls, 2).SetEne(0, 40);
+  for (const Integer row : {kRadiators, kWalls}) YearFromMonths(row);
   YearFromMonths(kWalls, 2);
   CloseMonthlyEnergyBalances();
 
-  // Winter month: b = 10 over the 90 lost, k = 1/9.
-  EXPECT_NEAR(Month(1, kWalls).Ene(0), 66.66667, 1e-4);
-  EXPECT_NEAR(Month(1, kVentilation).Ene(0), 33.33333, 1e-4);
-  EXPECT_EQ(Month(1, kWalls).Ene(2), 5.0f);  // only the whole day
-  // July gains 40 through the walls: b = 50, k = 5/9 (the net -50 as divisor would give k = 1
-  // and a balance of -40). August gains 120: b = 130, k = 13/9 (the net +30 would give a
-  // negative factor and a balance further off).
-  EXPECT_NEAR(Month(7, kWalls).Ene(0), 93.33333, 1e-4);
-  EXPECT_NEAR(Month(8, kWalls).Ene(0), 146.6667, 1e-4);
-  EXPECT_NEAR(Month(8, kVentilation).Ene(0), 73.33333, 1e-4);
-  EXPECT_EQ(Month(8, kWalls, 2).Ene(0), 120.0f);
-  for (const int m : {1, 2, 4, 6, 7, 8, 9, 10, 11, 12}) EXPECT_NEAR(MonthBalance(m), 0, 1e-4) << m;
-  EXPECT_EQ(Month(3, kWalls).Ene(0), 60.0f);
-  EXPECT_FLOAT_EQ(Month(4, kWalls).Ene(0), 60.0f * (1 + (1.0f / 64) / 90));
-  EXPECT_EQ(Month(5, kRadiators).Ene(0), 100.0f);
-  EXPECT_EQ(MonthBalance(5), 100.0f);
+  Single walls = 0, left = 0;
+  for (int m = 1; m <= 12; ++m) {
+    walls += Month(m, kWalls).Ene(0);
+    left += MonthBalance(m);
+    EXPECT_LT(std::abs(MonthBalance(m)), 40.0f) << m;
+  }
+  EXPECT_NEAR(walls, 1200, 1e-3);
+  EXPECT_NEAR(left, 40, 1e-2);
+  EXPECT_EQ(Month(7, kWalls, 2).Ene(0), 40.0f);
 }
 
-TEST_F(MonthClosing, OnlyTheCurrentUserDaysMonthsAreClosed) {
-  runTables().USERDAY_I = 2;
+TEST_F(MonthClosing, AMonthThatLosesNoHeatKeepsItsDifference) {
+  // May loses nothing: its factor is 0 and it stays 100 over; the other months follow the year.
   for (int m = 1; m <= 12; ++m) {
-    MonthResults(2, m).HeatRad().SetEne(0, 10);
-    MonthResults(1, m).HeatRad().SetEne(0, 10);
+    Month(m, kRadiators).SetEne(0, 100);
+    Month(m, kWalls).SetEne(0, m == 5 ? 0 : 100);
   }
-  YearResult().HeatRad().SetEne(0, 240);
+  YearFromMonths(kRadiators);
+  Year(kWalls).SetEne(0, 1200);
   CloseMonthlyEnergyBalances();
-  EXPECT_EQ(MonthResults(2, 6).HeatRad().Ene(0), 20.0f);
-  EXPECT_EQ(MonthResults(1, 6).HeatRad().Ene(0), 10.0f);
+  EXPECT_EQ(Month(5, kWalls).Ene(0), 0.0f);
+  EXPECT_EQ(MonthBalance(5), 100.0f);
+  Single walls = 0;
+  for (int m = 1; m <= 12; ++m) walls += Month(m, kWalls).Ene(0);
+  EXPECT_NEAR(walls, 1200, 1e-3);
+}
+
+// With two user days the months of the week are both user days' sets, each weighted by its days
+// per week: one factor closes both, so they keep their proportions.
+TEST_F(MonthClosing, TheWeeksMonthsAreClosedWithBothUserDaysByOneFactor) {
+  Lv().Lv_DaysPerWeek.at(1) = 5;
+  Lv().Lv_DaysPerWeek.at(2) = 2;
+  runTables().USERDAY_I = 1;
+  for (bool two : {false, true}) {
+    SCOPED_TRACE(two);
+    runTables().Bl_TwoUserDays = two;
+    for (int m = 1; m <= 12; ++m) {
+      for (int u = 1; u <= 2; ++u) {
+        MonthResults(u, m).HeatRad().SetEne(0, u == 1 ? 5 : 2);
+        BalanceRowRecord(MonthResults(u, m), kWalls, 1).SetEne(0, 0);
+      }
+    }
+    // Heat 168 and walls 168 in the year; the week's months hold 7 x 12 = 84 of heat and no
+    // walls at all.
+    Year(kRadiators).SetEne(0, 168);
+    Year(kWalls).SetEne(0, 168);
+    CloseMonthlyEnergyBalances();
+    if (two) {
+      // Heat x 2: 10 and 4; the walls' 14 a month spread 5 : 2.
+      EXPECT_EQ(MonthResults(1, 6).HeatRad().Ene(0), 10.0f);
+      EXPECT_EQ(MonthResults(2, 6).HeatRad().Ene(0), 4.0f);
+      EXPECT_EQ(BalanceRowRecord(MonthResults(1, 6), kWalls, 1).Ene(0), 10.0f);
+      EXPECT_EQ(BalanceRowRecord(MonthResults(2, 6), kWalls, 1).Ene(0), 4.0f);
+      EXPECT_EQ(MonthBalance(6), 0.0f);
+    } else {
+      // User day 1 alone is the week: heat x 168 / 60; user day 2's sets are not the run's.
+      EXPECT_FLOAT_EQ(MonthResults(1, 6).HeatRad().Ene(0), 14.0f);
+      EXPECT_EQ(MonthResults(2, 6).HeatRad().Ene(0), 2.0f);
+      EXPECT_EQ(BalanceRowRecord(MonthResults(2, 6), kWalls, 1).Ene(0), 0.0f);
+    }
+  }
 }
 
 TEST_F(MonthClosing, AnInstalledHookRunsInsteadOfTheSteps) {

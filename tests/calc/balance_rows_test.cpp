@@ -95,18 +95,28 @@ TEST_F(BalanceRows, AnEmptyYearIsBalanced) {
   EXPECT_EQ(BalanceGainsTotal(0) + BalanceLossesTotal(0), 0.0f);
 }
 
-TEST_F(BalanceRows, MonthSumsReadTheCurrentUserDayAndNetTheLossSubParts) {
-  runTables().USERDAY_I = 2;
+// The month of the week: user day 1's set, and user day 2's when the run has two (each already
+// weighted by its days per week), whichever user day was calculated last.
+TEST_F(BalanceRows, MonthSumsReadTheWeekAndNetTheLossSubParts) {
+  FillBalanceRows(MonthResults(1, 4), 100.0f);
   FillBalanceRows(MonthResults(2, 4));
-  FillBalanceRows(MonthResults(1, 4), 100.0f);  // another user day: not read
-  FillBalanceRows(YearResult(), 100.0f);
-  for (Integer p = 0; p < 3; ++p) {
-    SCOPED_TRACE(p);
-    const Single f = static_cast<Single>(p + 1);
-    EXPECT_EQ(BalanceGainsForMonth(p, 4), f * 127.0f);
-    // Heat lost 1024 + ... + 65536 = 130048, gained 7 x 3.
-    EXPECT_EQ(MonthLossComponentsNet(p, 4), f * (21.0f - 130048.0f));
-    EXPECT_EQ(BalanceLossesForMonth(p, 4), -f * 896.0f + f * (21.0f - 130048.0f));
+  FillBalanceRows(YearResult(), 1000.0f);
+  struct Case {
+    bool twoUserDays;
+    Integer lastUserDay;
+    Single scale;  // user day 1 x 100, plus user day 2 x 1 with two user days
+  };
+  for (const Case c : {Case{true, 1, 101.0f}, Case{true, 2, 101.0f}, Case{false, 2, 100.0f}}) {
+    runTables().Bl_TwoUserDays = c.twoUserDays;
+    runTables().USERDAY_I = c.lastUserDay;
+    for (Integer p = 0; p < 3; ++p) {
+      SCOPED_TRACE(testing::Message() << c.twoUserDays << " " << c.lastUserDay << " " << p);
+      const Single f = c.scale * static_cast<Single>(p + 1);
+      EXPECT_EQ(BalanceGainsForMonth(p, 4), f * 127.0f);
+      // Heat lost 1024 + ... + 65536 = 130048, gained 7 x 3.
+      EXPECT_EQ(MonthLossComponentsNet(p, 4), f * (21.0f - 130048.0f));
+      EXPECT_EQ(BalanceLossesForMonth(p, 4), -f * 896.0f + f * (21.0f - 130048.0f));
+    }
   }
 }
 
@@ -120,7 +130,7 @@ TEST_F(BalanceRows, AMonthWhoseLossSubPartsAreEqualLosesOnlyItsCooling) {
 }
 
 TEST_F(BalanceRows, AMonthNeverMadeIsMadeAndGivesZero) {
-  runTables().USERDAY_I = 2;
+  runTables().Bl_TwoUserDays = true;
   ASSERT_FALSE(MonthResultsTable().has(2, 12));
   EXPECT_EQ(BalanceGainsForMonth(0, 12), 0.0f);
   EXPECT_TRUE(MonthResultsTable().has(2, 12));

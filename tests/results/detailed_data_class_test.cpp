@@ -95,29 +95,38 @@ TEST_F(DetailedData, ScratchTableIsKeptAndCleared) {
   EXPECT_EQ(ErrorNumberOf([&] { table.text(0, 0); }), 13) << "an empty text is no number";
 }
 
-TEST_F(DetailedData, ColumnsComeFromTheCurrentUserDaysMonth) {
-  runTables().USERDAY_I = 2;
-  Put(MonthResults(2, 3), ResultPart::FanPart, 2, 17);
-  Put(MonthResults(1, 3), ResultPart::FanPart, 2, 99);  // another user day
-  MonthResults(2, 3).FanPart().SetEne(1, 5);
+// The week, whichever user day was calculated last: user day 1's month, plus user day 2's when
+// the run has two (the run weighted each by its days per week).
+TEST_F(DetailedData, ColumnsComeFromTheWeeksMonth) {
+  runTables().USERDAY_I = 1;
+  Put(MonthResults(1, 3), ResultPart::FanPart, 2, 12.5f);
+  Put(MonthResults(2, 3), ResultPart::FanPart, 2, 5);
+  MonthResults(2, 3).FanPart().SetEne(1, 99);
   ASSERT_FALSE(MonthResultsTable().has(2, 4));
 
   DetailedData_Class table;
+  runTables().Bl_TwoUserDays = false;
   table.SetColumn(3, 2);
-  EXPECT_EQ(table.Value(9, 3), 17.0f);
+  EXPECT_EQ(table.Value(9, 3), 12.5f) << "one user day: user day 2's sets are not the run's";
+  runTables().Bl_TwoUserDays = true;
+  table.SetColumn(3, 2);
+  EXPECT_EQ(table.Value(9, 3), 17.5f);
+  runTables().USERDAY_I = 2;
+  table.SetColumn(3, 2);
+  EXPECT_EQ(table.Value(9, 3), 17.5f);
   table.SetColumn(4, 2);
   EXPECT_TRUE(MonthResultsTable().has(2, 4)) << "a missing month set is made";
 
   table.TableType = 2;
-  Put(MonthResults(2, 0), ResultPart::FanPart, 2, 3);
+  Put(MonthResults(1, 0), ResultPart::FanPart, 2, 3);
+  Put(MonthResults(2, 0), ResultPart::FanPart, 2, 1);
   table.SetTotalColumn(0, 2);
   EXPECT_EQ(table.Value(9, 0), 0.0f) << "no table of that type";
   table.TableType = 1;
   table.SetTotalColumn(0, 2);
-  EXPECT_EQ(table.Value(9, 0), 3.0f);
+  EXPECT_EQ(table.Value(9, 0), 4.0f);
 
-  runTables().USERDAY_I = 3;
-  EXPECT_EQ(ErrorNumberOf([&] { table.SetColumn(1, 0); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { table.SetColumn(13, 0); }), 9);
 }
 
 TEST_F(DetailedData, SetValueFillsNumbersAndTexts) {

@@ -114,9 +114,10 @@ constexpr ResetRow kResetSingles[] = {
     {P::HeatWaterWaist, Clear::PowerEnergy, false, true}};
 
 // The arrays both resets clear of power, energy and cost of energy: all of Transmission and
-// OfriVent, Vent 0 and 1.
+// OfriVent, Vent 0, 1 and 2. Vent 2, the heat the ventilation brings in, is added class by class
+// like Vent 1: kept, it would grow with every run.
 constexpr std::size_t kResetArrayCount =
-    ResultatClass::kTransmissionSets * ResultatClass::kTransmissionParts + 2 + ResultatClass::kOfriVentSlots;
+    ResultatClass::kTransmissionSets * ResultatClass::kTransmissionParts + 3 + ResultatClass::kOfriVentSlots;
 constexpr std::array<Key, kResetArrayCount> MakeResetArrays() {
   std::array<Key, kResetArrayCount> keys{};
   std::size_t n = 0;
@@ -125,6 +126,7 @@ constexpr std::array<Key, kResetArrayCount> MakeResetArrays() {
       keys[n++] = {Family::Transmission, static_cast<std::int8_t>(t), static_cast<std::int8_t>(i)};
   keys[n++] = {Family::Vent, 0, 0};
   keys[n++] = {Family::Vent, 1, 0};
+  keys[n++] = {Family::Vent, 2, 0};
   for (int i = 0; i < ResultatClass::kOfriVentSlots; ++i) keys[n++] = {Family::OfriVent, static_cast<std::int8_t>(i), 0};
   return keys;
 }

@@ -527,6 +527,17 @@ struct RunTables {
   // the user days' factors weighted by their chiller electricity when they differ.
   Single Bv_CoolFactorCombined = 0.0f;
 
+  // ---- The energy balance before the closing evens it out ----
+  // Whole-day gains, losses (negative) and their sum, for the year (0) and months 1..12 of the
+  // week, in the unit of the result sets (Wh/m2). A bin method leaves a small difference; a large
+  // one is a fault of the balance that the closing would otherwise hide.
+  struct BalanceResidual {
+    Single gains = 0.0f;
+    Single losses = 0.0f;
+    Single difference = 0.0f;
+  };
+  FixedArray<BalanceResidual, 0, 12> BalanceBeforeClosing{};
+
   // ---- Week combination of the user days ----
   // Rows 1..19 of user day 1's class balance (period 0..2, row 0..19, class) times its days per
   // week, kept beside VentTransmissionSnapshot until user day 2 is weighed against them.

@@ -1,0 +1,146 @@
+// The energy balance of the shipped type buildings as the run leaves it, before the closing
+// evens it out, and the months of a week of two user days after it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calc/balance_rows.h"
+#include "calc/run_driver_fixture.h"
+#include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
+#include "model/results/fysikal_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "model/run/run_tables.h"
+#include "results/detailed_data_class.h"
+#include "results/result_rows.h"
+
+namespace qn7 {
+namespace {
+
+class TypeBuildingBalance : public test::RunDriverFixture {
+ protected:
+  void SetUp() override {
+    RunDriverFixture::SetUp();
+    mainFlowCalcHook() = nullptr;  // the real balance
+  }
+  void RunWithoutAnError() {
+    boxes_.Clear();
+    Run();
+    ASSERT_FALSE(runTables().Ps_RunErrorMet) << (boxes_.MsgBoxCount() ? boxes_.Prompts()[0] : std::string());
+  }
+};
+
+// A shipped type building as it comes, or with one ventilation system for both user days.
+struct BalanceCase {
+  const char* file;
+  int system;  // -1: the building's own
+  const char* name;
+};
+
+std::ostream& operator<<(std::ostream& os, const BalanceCase& c) { return os << c.name; }
+
+class BalanceBeforeClosing : public TypeBuildingBalance, public ::testing::WithParamInterface<BalanceCase> {};
+
+// Heat in equals heat out over a year. The bin method sums gains and losses from tables of
+// their own, so they may differ by a small remainder, which the closing spreads over the
+// heat-loss rows; a difference of more than 2 % of the gains is a fault of the balance.
+TEST_P(BalanceBeforeClosing, GainsAndLossesOfTheYearAgreeWithinTwoPercent) {
+  const BalanceCase c = GetParam();
+  ASSERT_TRUE(LoadTypeBuilding(c.file));
+  if (c.system >= 0)
+    for (int u = 1; u <= 2; ++u) Bv().Bv_Systemval.at(u) = static_cast<Integer>(c.system);
+  RunWithoutAnError();
+
+  const RunTables::BalanceResidual r = runTables().BalanceBeforeClosing.at(0);
+  ASSERT_GT(r.gains, 0.0f);
+  // The record is the balance before the closing: the closing leaves the gains alone and moves
+  // the losses by the difference, so that the closed year balances.
+  EXPECT_NEAR(r.gains, BalanceGainsTotal(0), 1e-6 * r.gains);
+  EXPECT_NEAR(r.difference, r.gains + r.losses, 1e-6 * r.gains);
+  EXPECT_NEAR(BalanceLossesTotal(0), r.losses - r.difference, 1e-5 * r.gains);
+
+  EXPECT_LE(std::abs(r.difference), 0.02f * r.gains)
+      << c.name << ": gains " << r.gains << ", losses " << r.losses << " Wh/m2, difference "
+      << 100.0f * r.difference / r.gains << " % of the gains";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, BalanceBeforeClosing,
+    ::testing::Values(BalanceCase{"Kontor.QN7", -1, "Office"}, BalanceCase{"Skola.QN7", -1, "School"},
+                      BalanceCase{"Hyresfast.QN7", -1, "Apartments"}, BalanceCase{"Kontor.QN7", 0, "OfficeSystem0"},
+                      BalanceCase{"Kontor.QN7", 1, "OfficeSystem1"}, BalanceCase{"Kontor.QN7", 2, "OfficeSystem2"},
+                      BalanceCase{"Kontor.QN7", 3, "OfficeSystem3"}, BalanceCase{"Kontor.QN7", 4, "OfficeSystem4"},
+                      BalanceCase{"Kontor.QN7", 5, "OfficeSystem5"}),
+    [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
+
+// The closed entries: balance rows 1..10 and both sub-parts of the heat-loss rows 11..17.
+struct Entry {
+  Integer row, subPart;
+};
+std::vector<Entry> ClosedEntries() {
+  std::vector<Entry> entries;
+  for (Integer row = 1; row <= kBalanceRows; ++row)
+    for (Integer sub = 1; sub <= (row >= kFirstLossRow ? 2 : 1); ++sub) entries.push_back({row, sub});
+  return entries;
+}
+
+Single Energy(ResultatClass& set, const Entry& e) { return BalanceRowRecord(set, e.row, e.subPart).Ene(0); }
+Single WeekMonth(int m, const Entry& e) { return Energy(MonthResults(1, m), e) + Energy(MonthResults(2, m), e); }
+std::string Name(const Entry& e) { return "row " + std::to_string(e.row) + " sub-part " + std::to_string(e.subPart); }
+
+// The office with the same settings on weekdays and holidays: its week, weighted 5/7 and 2/7,
+// is the year of one user day, month by month; and the twelve months of the week add up to the
+// closed year in every row the closing touches, in the result sets and in the monthly view.
+TEST_F(TypeBuildingBalance, AWeekOfTwoEqualUserDaysHasTheMonthsAndTheYearOfOne) {
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  RunWithoutAnError();
+  ASSERT_FALSE(runTables().Bl_TwoUserDays);
+  const std::vector<Entry> entries = ClosedEntries();
+  std::vector<Single> oneDayYear;
+  std::vector<std::vector<Single>> oneDayMonths(13);
+  for (const Entry& e : entries) {
+    oneDayYear.push_back(Energy(YearResult(), e));
+    for (int m = 1; m <= 12; ++m) oneDayMonths[m].push_back(Energy(MonthResults(1, m), e));
+  }
+
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  Bl().HVACDAY = 1;
+  Wait(5);
+  RunWithoutAnError();
+  ASSERT_TRUE(runTables().Bl_TwoUserDays);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    SCOPED_TRACE(Name(e));
+    const double year = Energy(YearResult(), e);
+    EXPECT_NEAR(year, oneDayYear[i], 1e-4 * std::abs(oneDayYear[i]) + 0.01);
+    double months = 0.0;
+    for (int m = 1; m <= 12; ++m) {
+      const double week = WeekMonth(m, e);
+      months += week;
+      EXPECT_NEAR(week, oneDayMonths[m][i], 2e-3 * std::abs(oneDayMonths[m][i]) + 0.05) << "month " << m;
+    }
+    EXPECT_NEAR(months, year, 1e-5 * std::abs(year) + 0.01);
+  }
+
+  // The monthly view reads the week: its months of the radiators, the heating coil, persons and
+  // sun add up to the closed year.
+  DetailedData_Class table;
+  for (Integer m = 1; m <= 12; ++m) table.SetColumn(m, 0);
+  const std::pair<Integer, Single> rows[] = {{kHeatRadRow, YearResult().HeatRad().Ene(0)},
+                                             {kHeatBattRow, YearResult().HeatBatt().Ene(0)},
+                                             {kPersonRow, YearResult().PersonPart().Ene(0)},
+                                             {kSolarRow, YearResult().SolarPart().Ene(0)}};
+  for (const auto& [row, year] : rows) {
+    double months = 0.0;
+    for (Integer m = 1; m <= 12; ++m) months += table.Value(row, m);
+    EXPECT_NEAR(months, year, 1e-5 * std::abs(year) + 0.01) << "view row " << row;
+  }
+}
+
+}  // namespace
+}  // namespace qn7
