@@ -40,12 +40,16 @@
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/shema_grupp.h"
+#include "model/results/fysikal_class.h"
 #include "model/results/multi_result_class.h"
+#include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/calculation_abandoned.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
@@ -57,6 +61,9 @@ namespace qn7 {
 namespace {
 
 constexpr int kRunErrorText = 2715;
+// "The heat source" ... "cannot buy fuel: efficiency times energy content is not above zero".
+constexpr int kUnitBuysNoFuelText = 9660;
+constexpr int kUnitBuysNoFuelReasonText = 9661;
 constexpr int kFlowSelectionMessage = 1194;
 constexpr const char* kRunErrorTitle = "Module:GLOBAL-D____M_A_I_N";
 constexpr const char* kFlowSelectionTitle = "Modul: Zadivi Dovavude";
@@ -135,6 +142,42 @@ void PrepareHeatSupplyUnits(Primärenergi* heatSupply) {
       }
     } else if (unit.UseHorisont > 0) {
       rt.Ps_HorizonState = 2;
+    }
+  }
+}
+
+// A heat source turns what it delivers into fuel bought by dividing by its efficiency times its
+// fuel's energy content. With that product at or below zero no bought energy, price or regulation
+// figure can be formed: the run names the first such unit that serves a use and stops.
+bool HeatSourcesCanBuyFuel(const Primärenergi* heatSupply) {
+  if (heatSupply == nullptr) return true;
+  for (Integer j = 1; j <= heatSupply->UnitNr; ++j) {
+    if (!heatSupply->HasUnit(j)) continue;
+    const PrimärEnergiUnits& unit = heatSupply->Unit(j);
+    const bool serves = unit.DoRad != 0 || unit.DoVent != 0 || unit.DoWater != 0;
+    // Boilers, heat pumps and solar collectors divide by it; other kinds take no heat demand.
+    const bool divides = unit.Heater_TypeNr >= 0 && unit.Heater_TypeNr <= 3;
+    if (!serves || !divides) continue;
+    const double divisor = static_cast<double>(unit.Efficiency) * unit.Energy;
+    if (divisor > 0.0) continue;
+    const Language& texts = popt().Language();
+    MsgBox(texts.Strings(kUnitBuysNoFuelText) + " " + CStr(static_cast<Long>(j)) + " (" + unit.Name + ") " +
+               texts.Strings(kUnitBuysNoFuelReasonText) + " " + CStr(unit.Efficiency) + " x " + CStr(unit.Energy),
+           vbOKOnly + vbExclamation, kRunErrorTitle);
+    return false;
+  }
+  return true;
+}
+
+// No figure of the previous run stays beside a run that formed none.
+void ZeroBoughtEnergyFigures() {
+  ResultatClass& r = YearResult();
+  for (FysikalClass* part : {&r.PrimEnergy_Radiator(), &r.PrimEnergy_Ventilation(), &r.PrimEnergy_Hotwater(),
+                             &r.PrimEnergy_Total(), &r.PrimEnergy_SolarCollector(), &r.BBR()}) {
+    for (int p = 0; p <= 2; ++p) {
+      part->SetEne(p, 0.0);
+      part->SetEff(p, 0.0);
+      part->SetMaxEff(p, 0.0);
     }
   }
 }
@@ -493,6 +536,12 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   }
 
   try {
+    if (!HeatSourcesCanBuyFuel(heatSupply)) {
+      ZeroSummedResult();
+      ZeroBoughtEnergyFigures();
+      EndFailedRun();
+      return;
+    }
     StartRun(heatSupply);
     const bool calculated = CalculateUserDays(solarGains, heatSupply);
     if (calculated) {

@@ -23,6 +23,8 @@
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
 #include "model/shading/horizon_window_fixture.h"
+#include "model/results/resultat_class.h"
+#include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "settings/main_window_services.h"
 #include "settings/run_backups.h"
@@ -206,6 +208,61 @@ TEST_F(RunPasses, AnUnattendedRunThatAlreadyFailedEndsWithAnEmptyResult) {
   Run();
   EXPECT_TRUE(balanceCalls_.empty());
   EXPECT_EQ(runTables().Ps_LastRunTime, clock_);
+}
+
+// ---- Heat sources that cannot buy fuel ----
+
+// A heat source's fuel is what it delivers divided by its efficiency times its fuel's energy
+// content. At or below zero there is no bought energy to form: the run names the unit, forms no
+// balance and leaves no figure of an earlier run standing.
+TEST_F(RunDriverFixture, AHeatSourceWithoutEfficiencyOrEnergyContentIsNamedAndTheRunFormsNoFigure) {
+  popt().Language().SetStrings(9660, "Värmekällan");
+  popt().Language().SetStrings(9661, "kan inte köpa bränsle:");
+  struct Case {
+    Single efficiency, energy;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0.0f, 1.0f, "0 x 1"}, {1.0f, 0.0f, "1 x 0"}, {-0.5f, 1.0f, "-0.5 x 1"}, {0.9f, -2.0f, "0.9 x -2"}};
+  Primärenergi& supply = *MyPrimEnergy();
+  ASSERT_EQ(supply.UnitNr, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    PrimärEnergiUnits& unit = supply.Unit(1);
+    unit.Name = "Panna A";
+    unit.Efficiency = c.efficiency;
+    unit.Energy = c.energy;
+    YearResult().HeatRad().SetEne(0, 12345.0);
+    YearResult().BBR().SetEne(0, 8.3e8);
+    YearResult().PrimEnergy_Total().SetEne(0, 8.3e8);
+    balanceCalls_.clear();
+    boxes_.Clear();
+    Run();
+    const auto boxes = BoxesTitled("Module:GLOBAL-D____M_A_I_N");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].prompt, std::string("Värmekällan 1 (Panna A) kan inte köpa bränsle: ") + c.shown);
+    EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
+    EXPECT_TRUE(balanceCalls_.empty());
+    EXPECT_TRUE(runTables().Ps_RunErrorMet);
+    EXPECT_EQ(YearResult().HeatRad().Ene(0), 0.0f);
+    EXPECT_EQ(YearResult().BBR().Ene(0), 0.0f);
+    EXPECT_EQ(YearResult().PrimEnergy_Total().Ene(0), 0.0f);
+    Wait(5);
+  }
+  // The same unit with a working divisor runs; so does one without one that serves no use.
+  for (const bool serves : {true, false}) {
+    PrimärEnergiUnits& unit = supply.Unit(1);
+    unit.Efficiency = serves ? 0.9f : 0.0f;
+    unit.Energy = 1.0f;
+    unit.DoRad = unit.DoVent = unit.DoWater = serves ? 1 : 0;
+    balanceCalls_.clear();
+    boxes_.Clear();
+    Run();
+    EXPECT_EQ(boxes_.MsgBoxCount(), 0u) << serves;
+    EXPECT_FALSE(balanceCalls_.empty()) << serves;
+    EXPECT_FALSE(runTables().Ps_RunErrorMet) << serves;
+    Wait(5);
+  }
 }
 
 // ---- Start of a run ----
@@ -489,6 +546,9 @@ TEST_F(RunDriverFixture, UnitWarningsAreClearedAndTheHorizonOfTheCollectorsFound
   supply->NrOfUnits = 2;
   supply->SetUnit(1, std::make_shared<PrimärEnergiUnits>());
   supply->SetUnit(2, std::make_shared<PrimärEnergiUnits>());
+  // Units that can buy their fuel, or the run stops before the horizons.
+  supply->Unit(1).Efficiency = 1.0f;
+  supply->Unit(2).Efficiency = 1.0f;
   for (const Case& c : cases) {
     CollectorHorizon().EditData = c.collectorHorizonEdited;
     supply->Unit(1).UseHorisont = c.first;
@@ -531,6 +591,7 @@ TEST_F(RunDriverFixture, TheCollectorsHorizonIsRecalculatedWhenAUnitUsesItsOwn) 
   Primärenergi* supply = MyPrimEnergy();
   supply->NrOfUnits = 1;
   supply->SetUnit(1, std::make_shared<PrimärEnergiUnits>());
+  supply->Unit(1).Efficiency = 1.0f;  // a unit that can buy its fuel
   supply->Unit(1).UseHorisont = 2;
   ShadingFactor& collectors = CollectorHorizon();
   collectors.EditData = 1;

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "calc/run_driver.h"
 #include "calc/run_driver_fixture.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/regulation/bbr_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "support/allocation_counter.h"
 
 namespace qn7 {
@@ -125,6 +131,111 @@ TEST_P(TypeBuildingRuns, ARunRightAfterAnotherAllocatesLittleAndNothingPerClass)
 INSTANTIATE_TEST_SUITE_P(Shipped, TypeBuildingRuns, ::testing::Values("Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            const std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+// The shipped type buildings with the whole calculation: what they buy is what a Swedish
+// building of the kind uses over a year, and the regulation figures add up as defined.
+struct TypeBuildingFigureCase {
+  const char* file;
+  // kWh per m2 and year that a Swedish building of the kind can have, for the specific energy
+  // and for the primary-energy number.
+  double low, high;
+};
+void PrintTo(const TypeBuildingFigureCase& c, std::ostream* os) { *os << c.file; }
+
+class TypeBuildingFigures : public test::RunDriverFixture,
+                            public ::testing::WithParamInterface<TypeBuildingFigureCase> {
+ protected:
+  void SetUp() override {
+    RunDriverFixture::SetUp();
+    mainFlowCalcHook() = nullptr;
+  }
+};
+
+TEST_P(TypeBuildingFigures, SpecificEnergyAndPrimaryEnergyNumberAreBoughtHeatPlusPropertyElectricity) {
+  const TypeBuildingFigureCase k = GetParam();
+  ASSERT_TRUE(LoadTypeBuilding(k.file));
+  Run();
+  for (const auto& p : boxes_.Prompts()) ADD_FAILURE() << p;
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+
+  const Primärenergi& supply = *MyPrimEnergy();
+  const BvInput& bv = Bv();
+  const double area = bv.Bv_Totalyta;
+  ASSERT_GT(area, 0.0);
+  ResultatClass& year = YearResult();
+
+  // Energy in = energy out at the heat supply: the units deliver what the rooms, the coils and
+  // the hot water took (the result in Wh/m2, the supply in kWh for the building).
+  const double taken =
+      (static_cast<double>(year.HeatRad().Ene(0)) + year.HeatBatt().Ene(0) + year.HotWater().Ene(0)) / 1000.0;
+  // Bought heat: what each unit delivered divided by its efficiency times its fuel's energy
+  // content, per m2; space heat (radiators and coils) apart from hot water.
+  double delivered = 0.0;
+  double space = 0.0;
+  double water = 0.0;
+  for (Integer u = 1; u <= supply.UnitNr; ++u) {
+    const PrimärEnergiUnits& unit = supply.Unit(u);
+    const double divisor = static_cast<double>(unit.Efficiency) * unit.Energy;
+    ASSERT_GT(divisor, 0.0) << u;
+    delivered += supply.Energy(0, 0, 2, u) / area;
+    space += (static_cast<double>(supply.Energy(0, 1, 2, u)) + supply.Energy(0, 2, 2, u)) / divisor / area;
+    water += supply.Energy(0, 3, 2, u) / divisor / area;
+  }
+  EXPECT_NEAR(delivered, taken, 5e-3 * taken);
+
+  // Specific energy: bought heat plus property electricity, which counts the fans, the
+  // property's shares of lighting and appliances (per cent of the run's), extra property
+  // electricity, compressor cooling's electricity three times over, and district cooling.
+  const auto kWh = [](FysikalClass& part) { return part.Ene(0) / 1000.0; };
+  const double coolingElectricity = kWh(year.CoolMachWaterEl()) + kWh(year.CoolMachEl());
+  const double property = kWh(year.FanPart()) + kWh(year.LightPart()) * bv.BBRMinne.at(1) / 100.0 +
+                          kWh(year.AuxPart()) * bv.BBRMinne.at(2) / 100.0 + kWh(year.ExtraEl()) +
+                          3.0 * coolingElectricity + kWh(year.CoolDistrict());
+  const double specific = year.BBR().Ene(0);
+  EXPECT_NEAR(specific, space + water + property, 1e-3 * specific);
+  EXPECT_GT(specific, k.low);
+  EXPECT_LT(specific, k.high);
+
+  // The primary-energy number of the project's regulation check, a version of 2018 for all
+  // three: electricity weighs 1.6 and every other carrier 1.0; space heat is divided by the
+  // site's geographic factor, hot water is not; compressor cooling counts its electricity
+  // 1.875 times in a building not heated by electricity.
+  BBR_Class& check = RegulationCheck();
+  check.Calc();
+  ASSERT_EQ(check.Version, 26);
+  ASSERT_EQ(check.ElUppvärmt, 0);
+  ASSERT_EQ(supply.UnitNr, 1);
+  ASSERT_EQ(supply.Unit(1).FuelNr, 2);  // district heating
+  const double fgeo = check.Primärenergifaktor_Ort;
+  ASSERT_GT(fgeo, 0.05);
+  const bool shares = check.Fastighetsel_Sort == 1;
+  const double propertyOfTheCheck =
+      kWh(year.FanPart()) +
+      (shares ? kWh(year.LightPart()) * check.Fastighetsel_Belysning_Andel / 100.0 : check.Fastighetsel_Belysning) +
+      (shares ? kWh(year.AuxPart()) * check.Fastighetsel_Maskiner_Andel / 100.0 : check.Fastighetsel_Maskiner) +
+      (shares ? kWh(year.ExtraEl()) * check.Fastighetsel_Extra_Andel / 100.0 : check.Fastighetsel_Extra);
+  const double primary = 1.0 * (space / fgeo + water) + 1.6 * propertyOfTheCheck +
+                         1.6 * 1.875 * coolingElectricity + 1.0 * kWh(year.CoolDistrict());
+  EXPECT_NEAR(check.Byggnadens_primärenergital, primary, 1e-3 * primary);
+  EXPECT_GT(check.Byggnadens_primärenergital, k.low);
+  EXPECT_LT(check.Byggnadens_primärenergital, k.high);
+  RecordProperty("SpecificEnergy", std::to_string(specific));
+  RecordProperty("PrimaryEnergyNumber", std::to_string(check.Byggnadens_primärenergital));
+}
+
+// Offices and schools of the stock buy some 50 to 130 kWh/m2 for heat and property electricity;
+// 30 to 150 leaves room for new and old ones.
+// A multi-dwelling house with exhaust air and no recovery buys at least its hot water (25 to 30
+// kWh/m2) and the heat of its outdoor air (0.35 l/s per m2 over a Swedish heating season, some
+// 40 kWh/m2 before gains); the stock's mean lies near 140.
+INSTANTIATE_TEST_SUITE_P(Shipped, TypeBuildingFigures,
+                         ::testing::Values(TypeBuildingFigureCase{"Kontor.QN7", 30.0, 150.0},
+                                           TypeBuildingFigureCase{"Skola.QN7", 30.0, 150.0},
+                                           TypeBuildingFigureCase{"Hyresfast.QN7", 70.0, 170.0}),
+                         [](const ::testing::TestParamInfo<TypeBuildingFigureCase>& info) {
+                           const std::string name = info.param.file;
                            return name.substr(0, name.find('.'));
                          });
 

@@ -1,7 +1,9 @@
 // The type buildings the start window offers (data/Kontor.QN7, Hyresfast.QN7, Skola.QN7) are new
-// projects of the office, dwelling and school types as our writer writes them. After a change of
-// the defaults or of the format, write them again with
-//   QN7_WRITE_START_FILES=1 build/qn7_core_tests --gtest_filter='StartFiles.*'
+// projects of the office, dwelling and school types as the started program (its heat-plant
+// catalogue read) makes them and our writer writes them. After a change of
+// the defaults or of the format, write them again with the whole suite, where this test checks
+// them (run alone, the test writes 12 bytes of a record near the end otherwise):
+//   QN7_WRITE_START_FILES=1 build/qn7_core_tests
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,9 @@
 #include "model/economy/total_analys_class.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -60,6 +65,12 @@ class StartFiles : public test::StateTest {
     std::string file = "svenska.cod";
     ASSERT_EQ(language.SetLanguage(file), 2);
     language.DefinedLanguage = "SVENSKA";
+    // The heat-plant catalogue the program reads at start, from the shipped file itself: a new
+    // project's first heat source is its standard one.
+    Integer fn = static_cast<Integer>(FreeFile());
+    Open((fs::path(QN7_DATA_DIR) / "HeatPlants" / "Data [Svenska].QN7HPData").string(), OpenMode::Input, fn);
+    HeatCatalogue().ReadData(fn);
+    ASSERT_EQ(HeatCatalogue().Heaters.StandardNr, 2);
   }
   // Where two byte strings first differ; their size when they are equal.
   static std::size_t FirstDifference(const std::string& a, const std::string& b) {
@@ -113,9 +124,18 @@ TEST_F(StartFiles, TheShippedFilesAreWhatTheWriterWritesNow) {
   EXPECT_TRUE(dialogs_.Records().empty());
 }
 
-TEST_F(StartFiles, EachReadsBackAsItsBuildingType) {
+// Each is a building of its type heated by the catalogue's standard heat source, district
+// heating bought in kWh at efficiency 1: every kWh delivered is a kWh bought.
+TEST_F(StartFiles, EachReadsBackAsItsBuildingTypeHeatedByDistrictHeating) {
   for (const StartFile& f : kStartFiles) {
     SCOPED_TRACE(f.name);
+    // What the reader leaves in the first unit comes from the file, not from before.
+    Primärenergi& supply = *MyPrimEnergy();
+    supply.Unit(1).Heater_Nr = 7;
+    supply.Unit(1).Efficiency = -3.0f;
+    supply.Unit(1).Energy = 0.0f;
+    supply.Unit(1).FuelNr = 9;
+    supply.Unit(1).SortNr = -1;
     const int fn = FreeFile();
     Open((fs::path(QN7_DATA_DIR) / f.name).string(), OpenMode::Binary, fn, OpenAccess::Read);
     Single version = 0;
@@ -130,6 +150,21 @@ TEST_F(StartFiles, EachReadsBackAsItsBuildingType) {
     EXPECT_EQ(Bv().Bv_Totalyta, 600.0f);
     EXPECT_EQ(Ps().Ps_Typename.at(1), "Rumstyp 1");
     EXPECT_EQ(Pv().Pv_ChangeTime, 999999999999.0);
+
+    ASSERT_EQ(supply.UnitNr, 1);
+    const PrimärEnergiUnits& unit = supply.Unit(1);
+    EXPECT_EQ(unit.Name, "Fjärrvärme");
+    EXPECT_EQ(unit.Heater_Nr, 2);
+    EXPECT_EQ(unit.Heater_TypeNr, 1);  // a boiler-like source: delivered = bought x efficiency x content
+    EXPECT_EQ(unit.Efficiency, 1.0f);
+    EXPECT_EQ(unit.FuelNr, 2);
+    EXPECT_EQ(unit.Fuel.nr, 2);
+    EXPECT_EQ(unit.Fuel.Name, "Fjärrvärme");
+    EXPECT_EQ(unit.Energy, 1.0f);  // kWh per kWh
+    EXPECT_EQ(unit.SortNr, 0);     // counted in the bought energy
+    EXPECT_EQ(unit.Sort, "kWh");
+    EXPECT_EQ(unit.DoRad + unit.DoVent + unit.DoWater, 3);
+    EXPECT_EQ(unit.Price.Value(0), 0.95f);
   }
 }
 

@@ -254,11 +254,12 @@ TEST_F(CheckObjectTest, RegulationCarrierOfAFuel) {
 }
 
 // Every fuel of the catalogues we ship reaches a carrier of its own regulation group, the same
-// group in both languages; electricity is EL, district heating FJÄRRVÄRME.
+// group in both languages; electricity is EL, district heating FJÄRRVÄRME. Firewood is a
+// biofuel in both: a Swedish name equal to the carrier VED would weigh it as fossil from 2020.
 TEST_F(CheckObjectTest, EveryShippedFuelHasACarrierOfItsGroup) {
   const std::vector<std::string> swedish = {
       "INGET BRÄNSLE", "INGET BRÄNSLE", "INGET BRÄNSLE", "FJÄRRVÄRME", "EL",   "OLJA",       "NATURGAS",
-      "BIOBRÄNSLE",    "GASOL",         "GAS",           "VED",        "BIOBRÄNSLE", "BIOBRÄNSLE", "EL",
+      "BIOBRÄNSLE",    "GASOL",         "GAS",           "BIOBRÄNSLE", "BIOBRÄNSLE", "BIOBRÄNSLE", "EL",
       "OLJA",          "OLJA",          "OLJA",          "OLJA",       "OLJA",       "BIOBRÄNSLE"};
   const std::vector<std::string> english = {
       "INGET BRÄNSLE", "INGET BRÄNSLE", "INGET BRÄNSLE", "FJÄRRVÄRME", "EL",   "OLJA",       "GAS",

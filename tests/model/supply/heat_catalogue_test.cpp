@@ -412,15 +412,19 @@ TEST_F(ShippedHeatCatalogueTest, BothLanguagesLoadWithoutAMessageAndKeepTheNumbe
       Load(cat, language);
       EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{});
 
-      // Fuels -1..18 as the regulation categories number them, all counted in kWh.
+      // Fuels -1..18 as the regulation categories number them, all counted in kWh. Sort -1 is
+      // the amount unit of no fuel, which the combined sums leave out: a fuel that is bought
+      // must not stand on it, or its heat drops out of the specific energy.
       EXPECT_EQ(cat.Fuels.IndexStart, -1);
       EXPECT_EQ(cat.Fuels.IndexStop, 18);
       EXPECT_EQ(cat.Fuels.StandardNr, 2);
-      EXPECT_EQ(cat.Sorts.Unit(-1).Name, "kWh");
+      EXPECT_EQ(cat.Sorts.Unit(0).Name, "kWh");
+      EXPECT_EQ(cat.Sorts.StandardNr, 0);
+      EXPECT_EQ(cat.Fuels.Unit(-1).FuelsSortNr(), -1) << "no fuel";
       for (int f = -1; f <= 18; ++f) {
         const auto& fuel = cat.Fuels.Unit(static_cast<Integer>(f));
         EXPECT_EQ(fuel.FuelsEnergy(), 1.0f) << f;
-        EXPECT_EQ(fuel.FuelsSortNr(), -1) << f;
+        if (f >= 0) EXPECT_EQ(fuel.FuelsSortNr(), 0) << f;
         EXPECT_GE(fuel.FuelsPrice(), 0.0f) << f;
         EXPECT_GE(fuel.FuelsCO2(), 0.0f) << f;
         EXPECT_LE(fuel.FuelsMenyNr(), 2) << f;

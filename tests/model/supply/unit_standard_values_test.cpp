@@ -259,7 +259,9 @@ TEST_F(ShippedStandardValuesTest, EveryHeaterOfBothLanguagesLoads) {
       EXPECT_EQ(unit.SetStandardValues(catalogue, static_cast<Integer>(h)), 0) << h;
       EXPECT_EQ(unit.Name, catalogue.Heaters.Unit(static_cast<Integer>(h)).Name);
       EXPECT_EQ(unit.Energy, 1.0f) << h;
-      EXPECT_EQ(unit.Sort, "kWh") << h;
+      // No heat source burns no fuel: its amount unit is the one bought energy leaves out.
+      EXPECT_EQ(unit.Sort, h == -1 ? "-" : "kWh") << h;
+      EXPECT_EQ(unit.SortNr, h == -1 ? -1 : 0) << h;
       if (unit.Heater_TypeNr == 2) {
         EXPECT_GT(unit.COPBrineHighHeatCircLow, unit.COPBrineLowHeatCircHigh) << h;
         EXPECT_LT(unit.OutdoorTempLow, unit.OutdoorTempHigh) << h;

@@ -542,7 +542,7 @@ TEST_F(Bbr25To28Test, ShippedFuelsReadTheCarrierOfTheirName) {
   // Only the names that are carriers' names weigh as those carriers; every other fuel, the two
   // electricity mixes among them, reads carrier 0.
   const Expected shipped[] = {
-      {"Data [Svenska].QN7HPData", {0, 0, 0, 2, 0, 0, 8, 0, 7, 0, 22, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"Data [Svenska].QN7HPData", {0, 0, 0, 2, 0, 0, 8, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {"Data [English].QN7HPData", std::vector<int>(20, 0)},
   };
   for (const Expected& e : shipped) {

@@ -12,6 +12,7 @@
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/pe_faktorer_class.h"
+#include "model/supply/fuel_record.h"
 #include "platform/message_box.h"
 #include "regulation/versions/bbr29.h"
 #include "support/error_number.h"
@@ -278,7 +279,7 @@ TEST_F(BBR29Test, EveryShippedFuelNameReadsItsCarrierOrCarrierZero) {
       EXPECT_EQ(weight, 0.7f);
       EXPECT_EQ(primary, 0.7f);
       ++matched;
-    } else if (name == "Gasol" || name == "Naturgas" || name == "Ved") {
+    } else if (name == "Gasol" || name == "Naturgas") {
       EXPECT_EQ(weight, 1.8f) << name;
       EXPECT_EQ(primary, 1.0f) << name;
       ++matched;
@@ -288,7 +289,41 @@ TEST_F(BBR29Test, EveryShippedFuelNameReadsItsCarrierOrCarrierZero) {
       EXPECT_EQ(primary, 1.0f) << name;
     }
   }
-  EXPECT_EQ(matched, 4);
+  EXPECT_EQ(matched, 3);
+}
+
+// What each shipped fuel is, by its row: the carrier the regulation gives that kind of fuel,
+// and so its weight under this version. A renewable fuel on a gas or oil row, or a name that
+// is a fossil carrier's, would weigh a biofuel as fossil (1.8 in place of 0.6).
+TEST_F(BBR29Test, EveryShippedFuelCountsAsTheCarrierOfWhatItIs) {
+  PrimaryEnergyFactors().UseStandard = 1;
+  // Fuels with a carrier of their own name keep it (Naturgas is NATURGAS, Natural gas is GAS):
+  // the weight is what must follow the kind of fuel.
+  struct Expected {
+    Integer nr;
+    Single weight;  // 0.6 renewable, 0.7 district heating, 1.8 electricity and fossil
+  };
+  const Expected expected[] = {
+      {2, 0.7f},  {3, 1.8f},  {4, 1.8f},  {5, 1.8f},  {6, 0.6f},  {7, 1.8f},  {8, 1.8f},  {9, 0.6f},  {10, 0.6f},
+      {11, 0.6f}, {12, 1.8f}, {13, 1.8f}, {14, 1.8f}, {15, 1.8f}, {16, 1.8f}, {17, 1.8f}, {18, 0.6f},
+  };
+  for (const char* file : {"Data [Svenska].QN7HPData", "Data [English].QN7HPData"}) {
+    const std::string text = Cp1252ToUtf8(test::ReadFile(std::string(QN7_SOURCE_DIR) + "/data/HeatPlants/" + file));
+    for (const Expected& e : expected) {
+      const std::string row = "\nFUEL*, " + std::to_string(e.nr) + ", ";
+      const std::size_t at = text.find(row);
+      ASSERT_NE(at, std::string::npos) << file << " " << e.nr;
+      const std::size_t start = at + row.size();
+      const bool quoted = text[start] == '"';
+      const std::size_t end = quoted ? text.find('"', start + 1) : text.find(',', start);
+      PrimEnergyDataFuel fuel;
+      fuel.nr = e.nr;
+      fuel.Name = text.substr(quoted ? start + 1 : start, end - start - (quoted ? 1 : 0));
+      const std::string carrier = BBR_Class::RegulationCarrier(fuel);
+      EXPECT_EQ(v_->Viktningsfaktor(carrier), e.weight) << file << " " << fuel.Name << " " << carrier;
+      if (e.weight == 0.6f) EXPECT_EQ(carrier, "BIOBRÄNSLE") << file << " " << fuel.Name;
+    }
+  }
 }
 
 // ---- Additions -------------------------------------------------------------------------------
