@@ -46,7 +46,13 @@ Single HeaterTemp(Single& outdoorTemp, Integer u, Integer c, Integer d, Single s
   const Single leakLoss = leak * (room - partOutdoorTemp);
   const Single envelopeLoss = envelope * (room - to);
   const Single baseLoss = baseUA * (room - baseZone);
-  const Single gains = area * bt.Lv_PowerSet.at(u, 0, d, c);
+  // Air colder than the room is heated against the gains the room's balance temperature counts,
+  // the fans' heat in the room among them: else that heat would lower the radiators' share and
+  // leave the air's heat as it was, and be booked twice.
+  const bool coldAir = supply < room;
+  Single gainPower = bt.Lv_PowerSet.at(u, 0, d, c);
+  if (coldAir && rt.Bv_FanHeatShare > 0.0f) gainPower += rt.Lv_FanHeatGain.at(d - 1, c);
+  const Single gains = area * gainPower;
   const double flowConductance = supplyFlow * kAirHeatCapacity / 1000.0 * area;
   const double required = room + (bt.Lv_BalansTemp.at(u, d, c) - bt.Lv_ClassBalanceTemp.at(u, d, c)) +
                           Divide(envelopeLoss + leakLoss + baseLoss - gains, flowConductance);
@@ -58,7 +64,15 @@ Single HeaterTemp(Single& outdoorTemp, Integer u, Integer c, Integer d, Single s
   const double minimumFlow = GetMinSupplyAirFlow(d, to);
   const double minimumFlowRise =
       (supply - room) * minimumFlow * kAirHeatCapacity / 1000.0 * bt.Lv_ClassLossRecip.at(d - 1, c);
-  if (freeRise > minimumFlowRise) return supply;
+  if (coldAir) {
+    // Air colder than the room lowers it by the least flow's fall: the heater stays off only
+    // while the room's own gains and losses keep it above its temperature in spite of that fall.
+    // Otherwise the air's heat would be booked nowhere, as the room heat covers only the
+    // envelope and the leakage.
+    if (freeRise + minimumFlowRise > 0.0) return supply;
+  } else if (freeRise > minimumFlowRise) {
+    return supply;
+  }
 
   const Single setPoint = rt.Lv_InDoorTemp_Min.at(u, c, d);
   return required < setPoint ? static_cast<Single>(required) : setPoint;

@@ -33,6 +33,14 @@ double MonthsSum(FysikalClass& (ResultatClass::*part)()) {
   return sum;
 }
 
+// The supply-air systems run at their design flow (constant flow) or at their least flow (a
+// variable flow while the room needs heat, and the supply air of the water-cooled system, whose
+// water carries the cooling); exhaust air and natural draught move their hygiene flow.
+double SteadyFlow(const SteadyCase& k) {
+  if (k.system == 0) return 0.0;
+  return k.system == 1 ? k.designFlow : k.leastFlow;
+}
+
 TEST_P(SteadyClimateCases, HeatIsConductanceTimesDifferenceTimesHours) {
   const SteadyCase k = GetParam();
   Prepare(k);
@@ -58,25 +66,36 @@ TEST_P(SteadyClimateCases, HeatIsConductanceTimesDifferenceTimesHours) {
   ASSERT_EQ(rt.Kv_UserDayHours.at(2, c), 5110.0f);
   const double dT = k.indoor - k.outdoor;
   const double hours = 8760.0;
-  const double building = (envelope + leakage) / floor * dT * hours;
+  // The gains stay below the envelope's and the leakage's loss: the radiators give the rest.
+  const double building = (envelope + leakage) / floor * dT * hours - k.gains * hours;
+  ASSERT_GT(building, 0.0);
 
   ResultatClass& year = YearResult();
+  EXPECT_NEAR(year.AuxPart().Ene(0), k.gains * hours, 1e-4 * k.gains * hours);
   EXPECT_NEAR(year.BuildingHeat().Ene(0), building, 1e-3 * building);
-  double ventilation = 0.0;
+  EXPECT_EQ(year.CoolCh().Ene(0), 0.0f);
+  // The air enters at the outdoor temperature; an exchanger gives back its share of the air's
+  // loss, and the supply-air systems' coil heats what is left up to the supply temperature.
+  const double flow = SteadyFlow(k);
+  const double ventilation = flow * 1215.6 / 1000.0 * dT * hours;
+  const bool unit = k.system >= 1 && k.system <= 3;
+  const double recovered = unit ? k.recovery / 100.0 * ventilation : 0.0;
   if (k.system != 0) {
-    const double flow = balanceTables().Lv_SupplyAirFlow.at(1, 1, c);
-    ASSERT_GT(flow, 0.0);
-    EXPECT_EQ(balanceTables().Lv_SupplyAirFlow.at(1, 2, c), flow);
-    ventilation = flow * 1215.6 / 1000.0 * dT * hours;
-    const double recovered = k.recovery / 100.0 * ventilation;
+    for (int d = 1; d <= 2; ++d) EXPECT_NEAR(balanceTables().Lv_SupplyAirFlow.at(1, d, c), flow, 1e-6 * flow) << d;
     EXPECT_NEAR(year.HeatHX().Ene(0), recovered, 1e-3 * ventilation);
     EXPECT_NEAR(bookedVentilation, ventilation - recovered, 1e-3 * ventilation);
   } else {
     EXPECT_EQ(year.HeatBatt().Ene(0), 0.0f);
   }
-  const double bought = building + ventilation * (1.0 - k.recovery / 100.0);
+  // The air that reaches a room below its temperature is heated there: from the supply
+  // temperature, or from the outdoor temperature without an air-handling unit.
+  const double roomRise = unit ? kSupplyBelowRoom : (k.system == 0 ? 0.0 : dT);
+  const double roomAir = flow * 1215.6 / 1000.0 * roomRise * hours;
+  EXPECT_NEAR(year.SecHeat().Ene(0), roomAir, 1e-3 * ventilation + 1e-3);
+  const double bought = building + ventilation - recovered;
   const double rooms = year.HeatRad().Ene(0);
   const double coil = year.HeatBatt().Ene(0);
+  EXPECT_NEAR(rooms, building + roomAir, 1e-3 * bought);
   EXPECT_NEAR(rooms + coil, bought, 1e-3 * bought);
 
   // The boiler delivers the rooms' and the coil's heat (kWh for the whole floor) and buys it
@@ -166,6 +185,8 @@ TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
   ASSERT_GT(one.year[0][1], 0.0f);  // the ventilation loses heat
 
   Bl().HVACDAY = 1;
+  // The second user day with the first one's settings, not the type building's own.
+  StripToEnvelope(k);
   Run();
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
   ASSERT_TRUE(runTables().Bl_TwoUserDays);
@@ -194,6 +215,7 @@ TEST_F(SteadyClimateCases, TheMonthsOfTwoDifferentUserDaysAddUpToTheYear) {
     Lv().Lv_BörTemp.at(2, d) = 16.0f;
   }
   Bv().Bv_SupplyAirFlow_Dim.at(2) = 2.0f;
+  Bv().Bv_SupplyAirFlow_Max.at(2) = 2.0f;
   Run();
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
   ASSERT_TRUE(runTables().Bl_TwoUserDays);
@@ -271,15 +293,40 @@ TEST_F(SteadyClimateCases, ClosedBalancesOfASteadyYear) {
     }
 }
 
+// Per m2 of floor the envelope conducts 0.533 W/K (320 W/K over 600 m2) and each air change an
+// hour 0.912 W/K; a flow of q l/(s m2) carries q x 1.2156 W/K (0.3: 0.36, 0.6: 0.73, 1.0: 1.22,
+// 3.0: 3.65). The air's heat is bought whether the air conducts less or more than the rest, and
+// whether it reaches the room 2 K or the whole difference below it.
 INSTANTIATE_TEST_SUITE_P(
     SteadyClimate, SteadyClimateCases,
     ::testing::Values(SteadyCase{"EnvelopeAndLeakage", -5.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f},
                       SteadyCase{"ColdAndTight", -12.5f, 21.0f, 0.1f, 0, 0.0f, 0.0f, 0.9f},
                       SteadyCase{"MildAndLeaky", 3.0f, 18.0f, 1.5f, 0, 0.0f, 0.0f, 0.75f},
-                      SteadyCase{"ConstantFlow", -5.0f, 20.0f, 0.5f, 1, 5.0f, 0.0f, 0.85f},
-                      SteadyCase{"LargerConstantFlow", -12.5f, 22.0f, 0.2f, 1, 12.0f, 0.0f, 1.0f},
-                      SteadyCase{"FlowWithRecovery", -5.0f, 20.0f, 0.5f, 1, 5.0f, 60.0f, 0.8f},
-                      SteadyCase{"FlowWithHighRecovery", -12.5f, 21.0f, 0.2f, 1, 12.0f, 80.0f, 0.95f}),
+                      SteadyCase{"NoSystemWithGains", -5.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f, 0.0f, 10.0f},
+                      SteadyCase{"ConstantFlow", -5.0f, 20.0f, 0.5f, 1, 1.0f, 0.0f, 0.85f},
+                      SteadyCase{"LargerConstantFlow", -12.5f, 22.0f, 0.2f, 1, 3.0f, 0.0f, 1.0f},
+                      SteadyCase{"FlowWithRecovery", -5.0f, 20.0f, 0.5f, 1, 1.0f, 60.0f, 0.8f},
+                      SteadyCase{"FlowWithHighRecovery", -12.5f, 21.0f, 0.2f, 1, 3.0f, 80.0f, 0.95f},
+                      // The room's 2 K share of the air, 3 x 1.2156 x 2 = 7.3 W/m2, above the
+                      // envelope's and the leakage's loss, (0.533 + 0.091) x 10 = 6.2 W/m2.
+                      SteadyCase{"ConstantFlowMild", 10.0f, 20.0f, 0.1f, 1, 3.0f, 0.0f, 1.0f},
+                      SteadyCase{"ConstantFlowMildWithRecovery", 8.0f, 21.0f, 0.1f, 1, 4.0f, 60.0f, 0.9f},
+                      SteadyCase{"ConstantFlowWithGains", -5.0f, 20.0f, 0.5f, 1, 1.0f, 60.0f, 1.0f, 0.0f, 8.0f},
+                      SteadyCase{"VariableFlow", -5.0f, 20.0f, 0.5f, 2, 5.0f, 0.0f, 1.0f, 1.0f},
+                      SteadyCase{"VariableFlowWithRecovery", -12.5f, 21.0f, 0.1f, 2, 5.0f, 80.0f, 0.9f, 1.0f},
+                      SteadyCase{"VariableFlowMild", 8.0f, 21.0f, 0.1f, 2, 5.0f, 60.0f, 1.0f, 5.0f},
+                      SteadyCase{"VariableFlowWithGains", -5.0f, 20.0f, 0.5f, 2, 5.0f, 60.0f, 1.0f, 1.0f, 8.0f},
+                      SteadyCase{"WaterCooled", -5.0f, 20.0f, 0.5f, 3, 5.0f, 0.0f, 1.0f, 1.0f},
+                      SteadyCase{"WaterCooledWithRecovery", -12.5f, 21.0f, 0.1f, 3, 5.0f, 80.0f, 0.9f, 1.0f},
+                      SteadyCase{"WaterCooledMild", 8.0f, 21.0f, 0.1f, 3, 5.0f, 60.0f, 1.0f, 5.0f},
+                      SteadyCase{"WaterCooledWithGains", -5.0f, 20.0f, 0.5f, 3, 5.0f, 60.0f, 1.0f, 1.0f, 8.0f},
+                      SteadyCase{"SmallExhaustAir", -5.0f, 21.0f, 0.0f, 4, 0.0f, 0.0f, 1.0f, 0.3f},
+                      SteadyCase{"LargeExhaustAir", -5.0f, 21.0f, 0.0f, 4, 0.0f, 0.0f, 1.0f, 0.6f},
+                      SteadyCase{"LeakyExhaustAir", -12.5f, 21.0f, 0.5f, 4, 0.0f, 0.0f, 0.9f, 1.0f},
+                      SteadyCase{"ExhaustAirWithGains", -5.0f, 21.0f, 0.1f, 4, 0.0f, 0.0f, 1.0f, 0.6f, 5.0f},
+                      SteadyCase{"NaturalDraught", -5.0f, 20.0f, 0.1f, 5, 0.0f, 0.0f, 1.0f, 0.35f},
+                      SteadyCase{"LargeNaturalDraught", 3.0f, 18.0f, 0.5f, 5, 0.0f, 0.0f, 0.8f, 1.5f},
+                      SteadyCase{"NaturalDraughtWithGains", -5.0f, 20.0f, 0.5f, 5, 0.0f, 0.0f, 1.0f, 1.0f, 8.0f}),
     [](const ::testing::TestParamInfo<SteadyCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

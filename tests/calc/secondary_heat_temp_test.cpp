@@ -1,6 +1,7 @@
 // The secondary heater's temperature: the supply air that covers the room's losses less its
 // gains, cut at the heating set point, and the ways the heater stays off (no flow, too small a
-// rise, a room already warm, a room that floats above the minimum flow's warming).
+// rise, a room already warm, a room that floats above the minimum flow's warming or, with air
+// colder than the room, above its cooling).
 #include "calc/secondary_heat_temp.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,44 @@ TEST_F(SecondaryHeatTemp, ARoomFloatingAboveTheMinimumFlowsWarmingGetsNoHeat) {
   // With 10 W/m² the free rise is -24.4 K and the heater runs.
   balanceTables().Lv_PowerSet.at(1, 0, 1, kHeaterClass) = 10.0f;
   EXPECT_NEAR(Heater(1, 10.0f), 27.0635f, 1e-3f);
+}
+
+// Air colder than the room takes heat from it: with the minimum flow's fall larger than the
+// room's own free fall the heater must still run, or nobody heats that air. A least flow of 3.5
+// l/(s m2) at 0 degC falls (0 - 20) x 3.5 x 1.2156 x 0.5 = -42.546 K; the free rise is
+// (101.3 x -8 - 2000 + 250 + 100 g) / 351.3 - 20 with the gains g W/m2.
+TEST_F(SecondaryHeatTemp, ColdSupplyAirIsHeatedWhileTheRoomWouldFallBelowItsTemperature) {
+  struct Case {
+    const char* what;
+    Single supply, gains, fans, flow, expected;
+  };
+  const Case cases[] = {
+      // Free rise -24.44 K: the room falls with or without the air.
+      {"no gains to speak of", 0.0f, 10.0f, 0.0f, 10.0f, 27.0635f},
+      // Free rise 21439.6 / 351.3 - 20 = 41.029 K, 1.517 K short of the fall; required
+      // 20 + (6000 + 2836.4 + 750 - 24000) / 1215.6 = 8.1428 degC.
+      {"gains just short of the air's fall", 0.0f, 240.0f, 0.0f, 10.0f, 8.1428f},
+      // Free rise 22439.6 / 351.3 - 20 = 43.876 K, 1.33 K above the fall; required 7.32 degC.
+      {"gains that hold the room against the air", 0.0f, 250.0f, 0.0f, 10.0f, 0.0f},
+      // 20 W/m2 of the fans' heat in the room, as the balance temperature counts it: required
+      // 20 + (9586.4 - 3000) / 1215.6 = 25.4183 degC.
+      {"the fans' heat among the gains", 0.0f, 10.0f, 20.0f, 10.0f, 25.4183f},
+      // Supply air above the room: the room heats unless it floats above the least flow's rise
+      // (22 - 20) x 3.5 x 0.6078 = +4.25 K. Free rise 6674.7 / 351.3 - 20 = -1.0 K; at 1 l/(s m2)
+      // required 20 + 351.3 / 121.56 = 22.890 degC.
+      {"warmer supply air, room 1 K below its free temperature", 22.0f, 92.351f, 0.0f, 1.0f, 22.890f},
+      // Warmer supply air keeps to the gains alone: required 27.0635 degC as without fans.
+      {"warmer supply air and the fans' heat", 22.0f, 10.0f, 20.0f, 10.0f, 27.0635f},
+  };
+  for (const Case& k : cases) {
+    SetUp();
+    Bv().Bv_HygienFlow.at(1, 1) = 3.5f;
+    runTables().Lv_SupplyAirTemp.at(1, 1, kHeaterClass) = k.supply;
+    balanceTables().Lv_PowerSet.at(1, 0, 1, kHeaterClass) = k.gains;
+    runTables().Bv_FanHeatShare = k.fans > 0.0f ? 1.0f : 0.0f;
+    runTables().Lv_FanHeatGain.at(0, kHeaterClass) = k.fans;
+    EXPECT_NEAR(Heater(1, k.flow), k.expected, 2e-3f) << k.what;
+  }
 }
 
 TEST_F(SecondaryHeatTemp, NoConductanceAtAllIsADivisionError) {

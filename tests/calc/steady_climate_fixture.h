@@ -12,7 +12,9 @@
 #include "calc/run_driver_fixture.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/climate_year_generator.h"
+#include "model/input/bl_input.h"
 #include "model/loads/qvv_class.h"
+#include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
 
 namespace qn7::test {
@@ -55,17 +57,22 @@ class SteadyClimate : public RunDriverFixture {
 };
 
 // One steady case: every hour at one outdoor temperature, the rooms held at one temperature, no
-// gains and no hot water, so that the heat bought for the rooms and the ventilation coil is the
-// conductance times the temperature difference times the hours.
+// hot water and (unless given) no gains, so that the heat bought for the rooms and the
+// ventilation coil is the conductance times the temperature difference times the hours, less
+// the gains times the hours.
 struct SteadyCase {
   const char* name;
   float outdoor;      // degC, a whole class
   float indoor;       // degC, day and night
   float leakage;      // air changes per hour
-  int system;         // 0 none, 1 constant flow
-  float designFlow;   // the constant-flow system's dimensioning flow
+  int system;         // 0 none, 1 constant flow, 2 variable flow, 3 with water-borne cooling,
+                      // 4 exhaust air, 5 natural draught
+  float designFlow;   // the supply-air systems' dimensioning flow, l/(s m2)
   float recovery;     // heat-recovery efficiency, %
   float boiler;       // efficiency of the one heat-supply unit
+  float leastFlow = 0.0f;  // the hygiene flow, l/(s m2): the least flow of the variable and
+                           // water-cooled systems, the flow of exhaust air and natural draught
+  float gains = 0.0f;      // appliances day and night, W/m2
 };
 
 inline std::ostream& operator<<(std::ostream& os, const SteadyCase& c) { return os << c.name; }
@@ -77,6 +84,14 @@ class SteadyClimateCases : public SteadyClimate, public ::testing::WithParamInte
   void Prepare(const SteadyCase& k) {
     ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
     UseSteadyClimate(k.outdoor);
+    StripToEnvelope(k);
+  }
+  // The same building on the type building's own climate.
+  void PrepareOnOwnClimate(const SteadyCase& k) {
+    ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+    StripToEnvelope(k);
+  }
+  void StripToEnvelope(const SteadyCase& k) {
     LvInput& lv = Lv();
     lv.Lv_Load = {};
     lv.Lv_SamEne = {};
@@ -86,6 +101,19 @@ class SteadyClimateCases : public SteadyClimate, public ::testing::WithParamInte
     lv.Lv_HotWaterValue1 = 0.0f;
     lv.Lv_HotWaterValue2 = 0.0f;
     QVV().SetEne(0, 0.0f);
+    // No schedule: the fans run at their set flows, the appliances at one power.
+    popt().GS().RemoveShema_All();
+    if (k.gains != 0.0f) {
+      // Appliances all day and all year in every room type.
+      for (int u = 1; u <= 2; ++u)
+        for (int I = 1; I <= static_cast<int>(lv.Ll_Max_rumstyper); ++I)
+          for (int a = 1; a <= 2; ++a)
+            for (int b = 1; b <= 2; ++b) {
+              lv.Lv_Load.at(u, kAppliances, a, b, I) = k.gains;
+              lv.Lv_SamEne.at(u, kAppliances, a, b, I) = 1.0f;
+              lv.Lv_SamEff.at(u, kAppliances, a, b, I) = 1.0f;
+            }
+    }
     BvInput& bv = Bv();
     bv.Bv_Base.at(0) = 0.0f;
     bv.Bv_Base.at(2) = 0.0f;
@@ -96,11 +124,27 @@ class SteadyClimateCases : public SteadyClimate, public ::testing::WithParamInte
     for (int u = 1; u <= 2; ++u) {
       bv.Bv_Systemval.at(u) = k.system;
       bv.Bv_SupplyAirFlow_Dim.at(u) = k.designFlow;
+      if (k.system == 1 || k.system == 2) {
+        // The run takes the largest flow as the dimensioning flow.
+        Bl().Bl_UserFlowSel.at(u) = 1;
+        bv.Bv_SupplyAirFlow_Max.at(u) = k.designFlow;
+      }
       bv.Bv_NightFan.at(u) = 1;
       bv.Bv_Verkningsgrad.at(u) = k.recovery;
       // Supply air below the room, above what the exchanger alone reaches.
-      bv.Bv_SupplyAirTemp_low.at(u) = k.indoor - 2.0f;
-      bv.Bv_SupplyAirTemp_high.at(u) = k.indoor - 2.0f;
+      bv.Bv_SupplyAirTemp_low.at(u) = k.indoor - kSupplyBelowRoom;
+      bv.Bv_SupplyAirTemp_high.at(u) = k.indoor - kSupplyBelowRoom;
+      if (k.system != 0) {
+        // One flow day and night, not following the outdoor temperature.
+        for (int d = 1; d <= 2; ++d) bv.Bv_HygienFlow.at(u, d) = k.leastFlow;
+        bv.Bv_MinFlow.at(u, 0) = k.leastFlow;
+        bv.Bv_SpecialInairI.at(u, 1) = 0;
+        bv.Bv_SpecialInairI.at(u, 2) = 0;
+        bv.Bv_NoFlowDaytime.at(u) = 0;
+        Bl().Bl_TwoFlow.at(u) = 0;
+        // Fans that use no power: the exhaust air leaves at the room's temperature.
+        bv.Bv_Fantal.at(u) = 0.0f;
+      }
       for (int d = 1; d <= 2; ++d) {
         lv.Lv_MinTillatenTemp.at(u, d) = k.indoor;
         lv.Lv_BörTemp.at(u, d) = k.indoor;
@@ -133,6 +177,9 @@ class SteadyClimateCases : public SteadyClimate, public ::testing::WithParamInte
     EXPECT_TRUE(prompt.size() >= 2 && prompt.compare(prompt.size() - 2, 2, ".2") == 0) << prompt;
   }
   static constexpr float kLightEnvelope = 0.5f;
+  // The supply-air systems' supply air reaches the room this much below it, K.
+  static constexpr float kSupplyBelowRoom = 2.0f;
+  static constexpr int kAppliances = 3;  // load kind of the appliances
 };
 
 }  // namespace qn7::test
