@@ -106,7 +106,8 @@ TEST_P(AggregatedSteadyRun, BalancesCloseAndEveryViewAddsUpToTheYear) {
   for (int m = 1; m <= 12; ++m) {
     ResultatClass& month = MonthResults(1, m);
     const double g = Gains(month, 0);
-    EXPECT_NEAR(g + MonthLosses(month, 0), 0.0, Tolerance(g, 0.01)) << "month " << m;
+    // Closed and fitted back to the year in rounds of Single arithmetic: a few ulps of the month.
+    EXPECT_NEAR(g + MonthLosses(month, 0), 0.0, std::max(0.01, 1e-6 * std::abs(g))) << "month " << m;
   }
 
   // The months' rows add up to the year's.
