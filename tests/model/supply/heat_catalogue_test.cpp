@@ -424,7 +424,9 @@ TEST_F(ShippedHeatCatalogueTest, BothLanguagesLoadWithoutAMessageAndKeepTheNumbe
       for (int f = -1; f <= 18; ++f) {
         const auto& fuel = cat.Fuels.Unit(static_cast<Integer>(f));
         EXPECT_EQ(fuel.FuelsEnergy(), 1.0f) << f;
-        if (f >= 0) EXPECT_EQ(fuel.FuelsSortNr(), 0) << f;
+        if (f >= 0) {
+          EXPECT_EQ(fuel.FuelsSortNr(), 0) << f;
+        }
         EXPECT_GE(fuel.FuelsPrice(), 0.0f) << f;
         EXPECT_GE(fuel.FuelsCO2(), 0.0f) << f;
         EXPECT_LE(fuel.FuelsMenyNr(), 2) << f;
