@@ -206,7 +206,11 @@ void ExhaustAirPath(BalanceWork& w, const BvInput& bv, RunTables& rt, Single flo
   rt.InAirTemp_2.at(u, d, c) = rt.InAirTemp_3.at(u, d, c) = rt.Lv_SupplyAirTemp.at(u, d, c) = outdoor;
   const Single roomOut = rt.Lv_ClassIndoorTemp.at(u, d, c);
   rt.ReturnTemp_1.at(u, d, c) = rt.ReturnTemp_2.at(u, d, c) = rt.ReturnTemp_3.at(u, d, c) = roomOut;
-  if (flow > kLeastExhaustFlow) w.RetFanRise3.at(d) = CSng(AirRise(bv.Bv_Fantal.at(u), flow));
+  // The fan's power, its specific power times its power-equivalent flow, all goes into the
+  // exhaust air: the discharged air carries the heat the fan row books as a gain.
+  if (flow > kLeastExhaustFlow)
+    w.RetFanRise3.at(d) =
+        CSng(AirRise(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * bv.Bv_Fantal.at(u), flow));
 }
 
 }  // namespace fan_path

@@ -590,7 +590,8 @@ Single FanHeatShare(Integer userDay) {
     if (inDuct(kExhaustFan)) share += heat(kExhaustFan);
     return share;
   }
-  if (choice == 4) return inDuct(kExhaustFan) ? 1.0f - bv.Bv_Details(userDay, kExhaustFan, 2) / 100.0f : 0.0f;
+  // An exhaust-air system's only fan sits after the rooms: its heat leaves with the exhaust air
+  // (the exhaust path carries it) and warms no room.
   return 0.0f;
 }
 

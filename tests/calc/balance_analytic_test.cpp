@@ -293,6 +293,56 @@ TEST_F(SteadyClimateCases, ClosedBalancesOfASteadyYear) {
     }
 }
 
+// An exhaust-air system whose fan uses power, its motor placed in the air stream (the place and
+// loss that would give a supply fan's heat to the supply air). The fan sits after the rooms: its
+// power, specific fan power x flow, is booked as the fans' gain and leaves with the exhaust air,
+// and warms no room. The rooms buy the envelope's loss and heat the outdoor air to the room; the
+// ventilation row carries the air from the room's temperature out plus the fan's heat, and the
+// year's gains and losses agree before the closing.
+TEST_F(SteadyClimateCases, ExhaustFanHeatLeavesWithTheExhaustAir) {
+  struct FanCase {
+    SteadyCase k;
+    float sfp;          // W per l/s
+    float exhaustLoss;  // the exhaust fan's loss per cent
+    double fan;         // Wh/m2 a year
+    double air;         // flow x 1215.6 x (room - outdoor) x 8760 h, Wh/m2
+  };
+  const FanCase cases[] = {
+      // 2.5 x 0.5 = 1.25 W/m2, x 8760 = 10950; 0.5 x 1.2156 x 26 = 15.8028 W/m2, x 8760 = 138432.5.
+      {{"ExhaustFan", -5.0f, 21.0f, 0.0f, 4, 0.0f, 0.0f, 1.0f, 0.5f}, 2.5f, 0.0f, 10950.0, 138432.5},
+      // 1.5 x 0.3 = 0.45 W/m2, x 8760 = 3942; 0.3 x 1.2156 x 32.5 = 11.8521 W/m2, x 8760 = 103824.4.
+      {{"SmallExhaustFan", -12.5f, 20.0f, 0.0f, 4, 0.0f, 0.0f, 1.0f, 0.3f}, 1.5f, 40.0f, 3942.0, 103824.4},
+  };
+  for (const FanCase& f : cases) {
+    SCOPED_TRACE(f.k.name);
+    Prepare(f.k);
+    for (int u = 1; u <= 2; ++u) {
+      Bv().Bv_Fantal.at(u) = f.sfp;
+      Bv().Bv_Details(u, 4, 4) = 0;  // "i kanal", as the ventilation dialogs store it
+      Bv().Bv_Details(u, 4, 2) = f.exhaustLoss;
+    }
+    Single bookedVentilation = 0.0f;
+    resultSummingHooks().closeYearEnergyBalance = [&] {
+      bookedVentilation = YearResult().Vent(1).Ene(0);
+      CloseYearEnergyBalanceStep();
+    };
+    Run();
+    ASSERT_FALSE(runTables().Ps_RunErrorMet);
+
+    const RunTables& rt = runTables();
+    const double envelope = (static_cast<double>(rt.Lv_EnvelopeUA.at(6)) + rt.Lv_EnvelopeUA.at(8)) / Bv().Bv_Totalyta *
+                            (f.k.indoor - f.k.outdoor) * 8760.0;
+    ResultatClass& year = YearResult();
+    EXPECT_NEAR(year.FanPart().Ene(0), f.fan, 1e-4 * f.fan);
+    EXPECT_NEAR(year.HeatRad().Ene(0), envelope + f.air, 1e-3 * (envelope + f.air));
+    EXPECT_NEAR(year.SecHeat().Ene(0), f.air, 1e-3 * f.air);
+    EXPECT_NEAR(bookedVentilation, f.air + f.fan, 1e-3 * f.air);
+    const RunTables::BalanceResidual& before = rt.BalanceBeforeClosing.at(0);
+    EXPECT_NEAR(before.gains, envelope + f.air + f.fan, 1e-3 * before.gains);
+    EXPECT_NEAR(before.difference, 0.0, 1e-3 * before.gains);
+  }
+}
+
 // Per m2 of floor the envelope conducts 0.533 W/K (320 W/K over 600 m2) and each air change an
 // hour 0.912 W/K; a flow of q l/(s m2) carries q x 1.2156 W/K (0.3: 0.36, 0.6: 0.73, 1.0: 1.22,
 // 3.0: 3.65). The air's heat is bought whether the air conducts less or more than the rest, and

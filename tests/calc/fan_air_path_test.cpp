@@ -383,10 +383,12 @@ TEST_F(FanAirPathTest, ExhaustAirSystemTakesOutdoorAirAndKeepsTheExhaustFanRiseF
   Bv().Bv_Systemval.at(1) = 4;
   Bv().Bv_Fantal.at(1) = 1.5f;
   Bv().Bv_InAirProtected.at(1) = 8.0f;
-  // 1.5 / 0.5 / 1215.6 x 1000 = 2.467917 K.
+  // The fan's heat leaves with the exhaust air: at 0.5 l/(s m2), below its design flow of 2, the
+  // fan's power-equivalent flow is the flow itself, so it uses 1.5 x 0.5 = 0.75 W/m2, which warms
+  // the air by 0.75 / 0.5 / 1215.6 x 1000 = 1.233958 K.
   const struct {
     float flow, exhaustFanRise;
-  } cases[] = {{0.5f, 2.467917f}, {1e-20f, 0.0f}, {0.0f, 0.0f}};
+  } cases[] = {{0.5f, 1.233958f}, {1e-20f, 0.0f}, {0.0f, 0.0f}};
   for (const auto& k : cases) {
     Flow(k.flow);
     FillJunk();

@@ -53,7 +53,7 @@ TEST_F(FanHeat, ShareBySystemChoiceAndTheFansInTheAirStream) {
       {1, 0, 20, 1, 90, 0.4f},   // (1 - 20 / 100) / 2, the exhaust fan in the heated space
       {2, 0, 90, 0, 80, 0.15f},  // 0.05 + 0.1
       {3, 2, 20, 0, 60, 0.2f},   // the supply motor in an unheated space
-      {4, 0, 20, 0, 60, 0.4f},   // exhaust air: the whole exhaust share, 1 - 60 / 100
+      {4, 0, 20, 0, 60, 0.0f},   // exhaust air: the fan after the rooms heats only the exhaust air
       {4, 0, 20, 1, 60, 0.0f},
       {5, 0, 20, 0, 20, 0.0f},   // natural draught
       {6, 0, 20, 0, 20, 0.0f},   // no such choice

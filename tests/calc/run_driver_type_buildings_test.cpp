@@ -83,9 +83,9 @@ TEST_P(TypeBuildingRuns, TwoUserDaysWithRepeatedOuterAndInnerPassesFinishInBothE
   for (Integer ending : {0, 1}) {
     RunWithoutAnyMessage(ending);
     // Two user days, each with two outer passes; the inner pass repeats where the fans heat
-    // the supply air of the user day's system.
+    // the supply air of the user day's system (an exhaust-air system's fan heats none).
     const Integer choice = Bv().Bv_Systemval.at(1);
-    const size_t inner = choice >= 1 && choice <= 4 ? 2 : 1;
+    const size_t inner = choice >= 1 && choice <= 3 ? 2 : 1;
     ASSERT_EQ(balanceCalls_.size(), 2 * 2 * inner);
     EXPECT_EQ(balanceCalls_.front().userDay, 1);
     EXPECT_EQ(balanceCalls_.back().userDay, 2);
