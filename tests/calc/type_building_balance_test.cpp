@@ -76,9 +76,9 @@ TEST_P(BalanceBeforeClosing, GainsAndLossesOfTheYearAgreeWithinTwoPercent) {
 INSTANTIATE_TEST_SUITE_P(
     Shipped, BalanceBeforeClosing,
     ::testing::Values(BalanceCase{"Kontor.QN7", -1, "Office"}, BalanceCase{"Skola.QN7", -1, "School", "gains above the losses without an air system"},
-                      BalanceCase{"Hyresfast.QN7", -1, "Apartments", "exhaust-fan heat counted as a room gain and in the ventilation loss"}, BalanceCase{"Kontor.QN7", 0, "OfficeSystem0", "gains above the losses without an air system"},
+                      BalanceCase{"Hyresfast.QN7", -1, "Apartments"}, BalanceCase{"Kontor.QN7", 0, "OfficeSystem0", "gains above the losses without an air system"},
                       BalanceCase{"Kontor.QN7", 1, "OfficeSystem1", "gains above the losses without an air system"}, BalanceCase{"Kontor.QN7", 2, "OfficeSystem2", "gains above the losses without an air system"},
-                      BalanceCase{"Kontor.QN7", 3, "OfficeSystem3"}, BalanceCase{"Kontor.QN7", 4, "OfficeSystem4", "exhaust-fan heat counted as a room gain and in the ventilation loss"},
+                      BalanceCase{"Kontor.QN7", 3, "OfficeSystem3"}, BalanceCase{"Kontor.QN7", 4, "OfficeSystem4"},
                       BalanceCase{"Kontor.QN7", 5, "OfficeSystem5", "gains above the losses without an air system"}),
     [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
 
