@@ -45,6 +45,15 @@ struct BalanceCase {
 
 std::ostream& operator<<(std::ostream& os, const BalanceCase& c) { return os << c.name; }
 
+// Known causes of a difference above 2 % that are not mended yet.
+// Above the upper room temperature, or aired away after the balance temperature is fixed, the
+// surplus of the gains is booked in no balance row.
+constexpr const char* kUnbookedSurplus = "surplus heat above the upper room temperature or aired away is booked in no row";
+// Losses above the gains: windows and leakage are booked at the day part's air temperature but
+// heated at the class's, which explains a part; the rest is not traced yet.
+constexpr const char* kTwoOutdoorTemperatures =
+    "losses above the gains, in part windows and leakage booked and heated at two outdoor temperatures";
+
 class BalanceBeforeClosing : public TypeBuildingBalance, public ::testing::WithParamInterface<BalanceCase> {};
 
 // Heat in equals heat out over a year. The bin method sums gains and losses from tables of
@@ -75,11 +84,11 @@ TEST_P(BalanceBeforeClosing, GainsAndLossesOfTheYearAgreeWithinTwoPercent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, BalanceBeforeClosing,
-    ::testing::Values(BalanceCase{"Kontor.QN7", -1, "Office"}, BalanceCase{"Skola.QN7", -1, "School", "gains above the losses without an air system"},
-                      BalanceCase{"Hyresfast.QN7", -1, "Apartments"}, BalanceCase{"Kontor.QN7", 0, "OfficeSystem0", "gains above the losses without an air system"},
-                      BalanceCase{"Kontor.QN7", 1, "OfficeSystem1", "gains above the losses without an air system"}, BalanceCase{"Kontor.QN7", 2, "OfficeSystem2", "gains above the losses without an air system"},
+    ::testing::Values(BalanceCase{"Kontor.QN7", -1, "Office"}, BalanceCase{"Skola.QN7", -1, "School", kUnbookedSurplus},
+                      BalanceCase{"Hyresfast.QN7", -1, "Apartments"}, BalanceCase{"Kontor.QN7", 0, "OfficeSystem0", kUnbookedSurplus},
+                      BalanceCase{"Kontor.QN7", 1, "OfficeSystem1", kTwoOutdoorTemperatures}, BalanceCase{"Kontor.QN7", 2, "OfficeSystem2", kTwoOutdoorTemperatures},
                       BalanceCase{"Kontor.QN7", 3, "OfficeSystem3"}, BalanceCase{"Kontor.QN7", 4, "OfficeSystem4"},
-                      BalanceCase{"Kontor.QN7", 5, "OfficeSystem5", "gains above the losses without an air system"}),
+                      BalanceCase{"Kontor.QN7", 5, "OfficeSystem5", kUnbookedSurplus}),
     [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
 
 // The closed entries: balance rows 1..10 and both sub-parts of the heat-loss rows 11..17.
