@@ -97,7 +97,6 @@ void RecordYearBeforeClosing() {
   RunTables::BalanceResidual& r = runTables().BalanceBeforeClosing.at(0);
   r.gains = BalanceGainsTotal(0);
   r.losses = BalanceLossesTotal(0);
-  r.difference = r.gains + r.losses;
 }
 
 void RecordMonthsBeforeClosing() {
@@ -106,7 +105,6 @@ void RecordMonthsBeforeClosing() {
     RunTables::BalanceResidual& r = records.at(m);
     r.gains = BalanceGainsForMonth(0, m);
     r.losses = BalanceLossesForMonth(0, m);
-    r.difference = r.gains + r.losses;
   }
 }
 

@@ -8,9 +8,10 @@ namespace qn7 {
 class Primärenergi;
 
 // Clears the first two rows of the flow-hour sums (Lv_SupplyAirWork; row 2 is kept across user
-// days), the user day's and the weights' rows of the mean flows (Bv_MeanFlow) and FanTempRise, and brings the user day's dimensioning flow within its limits: the
-// water-borne cooling system first updates its design point, the flow is raised to the day's
-// hygienic flow and never left at or below 0 (0.001 l/(s m2)).
+// days), the user day's and the weights' rows of the mean flows (Bv_MeanFlow) and FanTempRise,
+// and brings the user day's dimensioning flow within its limits: the water-borne cooling system
+// first updates its design point, the flow is raised to the day's hygienic flow and never left
+// at or below 0 (0.001 l/(s m2)).
 void PrepareUserDayFlowLimits(FixedArray<Single, 1, 2>& FanTempRise);
 
 // Keeps the year and month energy tables of the supply's units 1..25 as stored (no computed

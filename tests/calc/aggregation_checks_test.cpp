@@ -153,10 +153,10 @@ TEST_P(AggregatedSteadyRun, HeatInEqualsHeatOutBeforeTheClosing) {
   const double tolerance = 1e-3 * gains;
   const RunTables::BalanceResidual& before = rt.BalanceBeforeClosing.at(0);
   EXPECT_NEAR(before.gains, gains, Tolerance(gains, 1e-3));
-  EXPECT_NEAR(before.difference, 0.0, tolerance) << "fans " << year.FanPart().Ene(0) << " Wh/m2";
+  EXPECT_NEAR(before.difference(), 0.0, tolerance) << "fans " << year.FanPart().Ene(0) << " Wh/m2";
   double monthsBefore = 0.0;
   for (int m = 1; m <= 12; ++m) {
-    EXPECT_NEAR(rt.BalanceBeforeClosing.at(m).difference, 0.0, tolerance / 12) << "month " << m;
+    EXPECT_NEAR(rt.BalanceBeforeClosing.at(m).difference(), 0.0, tolerance / 12) << "month " << m;
     monthsBefore += rt.BalanceBeforeClosing.at(m).gains;
   }
   EXPECT_NEAR(monthsBefore, gains, tolerance);

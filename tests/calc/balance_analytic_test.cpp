@@ -339,7 +339,7 @@ TEST_F(SteadyClimateCases, ExhaustFanHeatLeavesWithTheExhaustAir) {
     EXPECT_NEAR(bookedVentilation, f.air + f.fan, 1e-3 * f.air);
     const RunTables::BalanceResidual& before = rt.BalanceBeforeClosing.at(0);
     EXPECT_NEAR(before.gains, envelope + f.air + f.fan, 1e-3 * before.gains);
-    EXPECT_NEAR(before.difference, 0.0, 1e-3 * before.gains);
+    EXPECT_NEAR(before.difference(), 0.0, 1e-3 * before.gains);
   }
 }
 

@@ -58,7 +58,7 @@ TEST_F(YearClosing, TheDifferenceGoesToTheLossRowsByTheirShareAndDayAndNightAreE
   const RunTables::BalanceResidual& before = runTables().BalanceBeforeClosing.at(0);
   EXPECT_EQ(before.gains, 1000.0f);
   EXPECT_EQ(before.losses, -900.0f);
-  EXPECT_EQ(before.difference, 100.0f);
+  EXPECT_EQ(before.difference(), 100.0f);
   EXPECT_NEAR(BalanceGainsTotal(0) + BalanceLossesTotal(0), 0, 1e-3);
   EXPECT_NEAR(BalanceGainsTotal(1) + BalanceLossesTotal(1) + BalanceGainsTotal(2) + BalanceLossesTotal(2), 0, 1e-3);
 }
@@ -207,9 +207,9 @@ TEST_F(MonthClosing, EachMonthIsClosedAndItsHeatLossRowsStillAddUpToTheYear) {
   const auto& before = runTables().BalanceBeforeClosing;
   EXPECT_EQ(before.at(1).gains, 110.0f);
   EXPECT_EQ(before.at(1).losses, -90.0f);
-  EXPECT_EQ(before.at(1).difference, 20.0f);
-  EXPECT_EQ(before.at(2).difference, 0.0f);
-  EXPECT_EQ(before.at(3).difference, 10.0f);
+  EXPECT_EQ(before.at(1).difference(), 20.0f);
+  EXPECT_EQ(before.at(2).difference(), 0.0f);
+  EXPECT_EQ(before.at(3).difference(), 10.0f);
 
   // Fitted to the year: walls x 800 / 720 = 66.667, ventilation 33.333, 100 lost a month. Then
   // January is 10 short: its losses x 110 / 100; February 10 over: x 90 / 100. The walls' months

@@ -62,6 +62,15 @@ class ClassHours : public test::StateTest {
     Bv().Bv_Wall.at(0, 0) = 16.0f;
     Bv().Bv_Wall.at(0, 1) = heaviness;
   }
+  // The run with an envelope lighter than the lightest column (0.25), then with one between the
+  // two lightest (0.125): the two heaviness boxes, in that order.
+  static void ShowBothHeavinessBoxes() {
+    OneClassClimate();
+    OneWall(0.25f);
+    PrepareClassHours();
+    OneWall(0.125f);
+    PrepareClassHours();
+  }
   static Single Effective(int dayPart, int outdoorClass) {
     return runTables().Kv_EffectiveHours.at(dayPart, outdoorClass);
   }
@@ -159,11 +168,7 @@ TEST_F(ClassHours, OneClassClimateGivesExactHoursAndRangeForEveryHeaviness) {
 }
 
 TEST_F(ClassHours, TheHeavinessBoxesShowTheMeanValue) {
-  OneClassClimate();
-  OneWall(0.25f);
-  PrepareClassHours();
-  OneWall(0.125f);
-  PrepareClassHours();
+  ShowBothHeavinessBoxes();
   ASSERT_EQ(boxes.MsgBoxCount(), 2u);
   EXPECT_EQ(boxes.Records()[0].prompt, "<1337>.25) \n<1338>\n<1339>.2");
   EXPECT_EQ(boxes.Records()[1].prompt, "<1341>.125)\n<1342>\n<1343>");
@@ -202,11 +207,7 @@ TEST_F(ClassHours, TheHeavinessBoxesReadAsSentencesInBothShippedLanguages) {
     popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
     std::string file = c.file;
     ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-    OneClassClimate();
-    OneWall(0.25f);
-    PrepareClassHours();
-    OneWall(0.125f);
-    PrepareClassHours();
+    ShowBothHeavinessBoxes();
     ASSERT_EQ(boxes.MsgBoxCount(), 2u);
     EXPECT_EQ(boxes.Records()[0].prompt, c.tooLight);
     EXPECT_EQ(boxes.Records()[1].prompt, c.light);

@@ -71,15 +71,15 @@ TEST_P(BalanceBeforeClosing, GainsAndLossesOfTheYearAgreeWithinTwoPercent) {
   // The record is the balance before the closing: the closing leaves the gains alone and moves
   // the losses by the difference, so that the closed year balances.
   EXPECT_NEAR(r.gains, BalanceGainsTotal(0), 1e-6 * r.gains);
-  EXPECT_NEAR(r.difference, r.gains + r.losses, 1e-6 * r.gains);
-  EXPECT_NEAR(BalanceLossesTotal(0), r.losses - r.difference, 1e-5 * r.gains);
+  EXPECT_NEAR(r.difference(), r.gains + r.losses, 1e-6 * r.gains);
+  EXPECT_NEAR(BalanceLossesTotal(0), r.losses - r.difference(), 1e-5 * r.gains);
 
-  if (c.open != nullptr && std::abs(r.difference) > 0.02f * r.gains)
-    GTEST_SKIP() << c.name << ": difference " << 100.0f * r.difference / r.gains << " % of the gains; open: "
+  if (c.open != nullptr && std::abs(r.difference()) > 0.02f * r.gains)
+    GTEST_SKIP() << c.name << ": difference " << 100.0f * r.difference() / r.gains << " % of the gains; open: "
                  << c.open;
-  EXPECT_LE(std::abs(r.difference), 0.02f * r.gains)
+  EXPECT_LE(std::abs(r.difference()), 0.02f * r.gains)
       << c.name << ": gains " << r.gains << ", losses " << r.losses << " Wh/m2, difference "
-      << 100.0f * r.difference / r.gains << " % of the gains";
+      << 100.0f * r.difference() / r.gains << " % of the gains";
 }
 
 INSTANTIATE_TEST_SUITE_P(

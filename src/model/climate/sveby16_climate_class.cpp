@@ -136,7 +136,9 @@ std::string LineWords(std::size_t line, Integer text) {
   throw ClimateYearError(static_cast<int>(number), std::move(words));
 }
 
-void RequireInYear(bool inside, Err number, const std::function<std::string()>& words) {
+// The words are made only for a refusal: the checks run for every hour of the year.
+template <class Words>
+void RequireInYear(bool inside, Err number, const Words& words) {
   if (!inside) Refuse(number, words());
 }
 

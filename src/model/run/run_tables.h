@@ -534,7 +534,7 @@ struct RunTables {
   struct BalanceResidual {
     Single gains = 0.0f;
     Single losses = 0.0f;
-    Single difference = 0.0f;
+    Single difference() const { return gains + losses; }
   };
   FixedArray<BalanceResidual, 0, 12> BalanceBeforeClosing{};
 
