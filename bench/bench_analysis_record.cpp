@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/economy/total_analys_class.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"

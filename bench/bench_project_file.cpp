@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/input/lv_input.h"
 #include "model/input/ps_input.h"
 #include "model/loads/shema.h"

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
 
 // The conversions run inside result tables and reports thousands of times per refresh.
 

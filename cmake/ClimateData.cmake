@@ -38,7 +38,7 @@ add_executable(qn7_climate_gen
   "${CMAKE_SOURCE_DIR}/src/model/climate/climate_year_generator.cpp"
   "${CMAKE_SOURCE_DIR}/src/model/climate/climate_normals.cpp"
   "${CMAKE_SOURCE_DIR}/src/model/climate/sveby16_site_rows.cpp"
-  "${CMAKE_SOURCE_DIR}/src/common/runtime/codepage.cpp"
+  "${CMAKE_SOURCE_DIR}/src/runtime/codepage.cpp"
   "${CMAKE_SOURCE_DIR}/src/platform/atomic_file.cpp")
 target_include_directories(qn7_climate_gen PRIVATE "${CMAKE_SOURCE_DIR}/src")
 target_link_libraries(qn7_climate_gen PRIVATE Threads::Threads)

@@ -1,8 +1,8 @@
 # The floors of src/: a file may include files of its own floor and of the floors below it,
 # never of a floor above. Each entry is "floor folder", the folder relative to src/; a file
-# belongs to the longest folder that holds it (src/common/runtime before src/common).
+# belongs to the longest folder that holds it.
 set(QN7_LAYERS
-  "1 common/runtime"
+  "1 runtime"
   "2 platform"
   "3 common"
   "4 settings"

@@ -4,7 +4,7 @@
 
 #include "app/menu_commands.h"
 #include "common/app_state.h"
-#include "common/runtime/file_lookup.h"
+#include "runtime/file_lookup.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"

@@ -2,7 +2,7 @@
 // The File menu's export section: either the export submenu (MNUFileExport with its items for
 // input data, results, curves, the spreadsheet workbook and the settings) or, in one-export mode,
 // a single export item and a settings item directly in the File menu; and the Help menu's manual.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -12,7 +12,7 @@
 // as saved only once the writer reports success.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/dialogs.h"
 
 namespace qn7 {

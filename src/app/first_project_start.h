@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "settings/first_project_choice.h"
 
 namespace qn7 {

@@ -9,7 +9,7 @@
 
 #include "calc/year_component_results.h"
 #include "common/app_state.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "dialogs/common/message_windows.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/hvac/calculate_max_pff_class.h"

@@ -7,8 +7,8 @@
 // "Res"); what the main window offers beyond its controls goes through MainWindowServices.
 #include <string>
 
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 #include "storage/change_stamp.h"  // MarkProjectUnchanged, which the recent list calls
 
 namespace qn7 {

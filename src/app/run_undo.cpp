@@ -7,7 +7,7 @@
 #include "calc/run_backup.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
-#include "common/runtime/date.h"
+#include "runtime/date.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/form_access.h"

@@ -2,7 +2,7 @@
 // The way back over the last calculation run: before each run the run driver keeps the project
 // in three rotating copies (calc/run_backup.h); the main window's undo item MnuBackUp_1 reads the
 // copy from before the last run and recalculates.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

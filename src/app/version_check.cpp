@@ -5,8 +5,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "common/runtime/file_system.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_system.h"
+#include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 #include "platform/http.h"
 #include "platform/message_box.h"

@@ -5,7 +5,7 @@
 // the balance temperatures and the indoor-temperature frequency.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,7 +1,7 @@
 #include "calc/air_flow_units.h"
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/hvac/air_flow_class.h"
 #include "model/input/bv_input.h"
 #include "settings/number_input.h"

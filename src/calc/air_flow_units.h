@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

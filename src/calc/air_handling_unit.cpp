@@ -7,7 +7,7 @@
 #include "calc/monthly_class_booking.h"
 #include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "common/value_functions.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bl_input.h"

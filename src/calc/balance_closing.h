@@ -6,7 +6,7 @@
 // difference goes to its heat-loss rows. Only period 0 of the months is touched. The balance as
 // the run left it is kept first (RunTables::BalanceBeforeClosing): the closing is meant for the
 // small remainder of the bin method, and that record shows whether it was small.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

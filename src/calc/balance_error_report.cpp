@@ -1,7 +1,7 @@
 #include "calc/balance_error_report.h"
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"

@@ -5,8 +5,8 @@
 #include <exception>
 #include <string>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/month_distrub_input.h"

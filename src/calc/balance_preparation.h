@@ -2,7 +2,7 @@
 // Preparation steps of the main energy balance that the run driver calls before the balance:
 // the building's storage factor, the monthly operating weights per outdoor-temperature class,
 // and the base-zone and intake-air temperatures of the user day.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -7,7 +7,7 @@
 //
 // Heat-loss rows have two sub-parts: 1 the heat lost, 2 the heat gained through the same path.
 // The year balance reads sub-part 1 alone; the monthly balance counts both.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

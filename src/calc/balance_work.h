@@ -3,8 +3,8 @@
 // the user day's set-up through the classes and day parts to the steps after the class loop.
 // One object lives for one balance; nothing in it outlives the call.
 #include "calc/envelope_flows.h"
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 #include "model/run/class_tables.h"
 
 namespace qn7 {

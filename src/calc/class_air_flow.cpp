@@ -5,7 +5,7 @@
 #include "calc/indoor_balance_temp.h"
 #include "calc/supply_air_flow_limits.h"
 #include "common/physical_constants.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/envelope/external_building_part.h"
 #include "model/input/bv_input.h"

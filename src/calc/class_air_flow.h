@@ -1,7 +1,7 @@
 #pragma once
 // Supply-air flow of one outdoor-temperature class c (outdoor temperature c / 2 degC) and day
 // part dp (1 day, 2 night) of the current user day, in l/(s m2) of floor (Bv_Totalyta).
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

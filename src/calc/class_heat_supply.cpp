@@ -4,8 +4,8 @@
 
 #include "calc/free_gains.h"
 #include "calc/produced_electricity_share.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"

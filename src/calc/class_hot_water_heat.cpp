@@ -1,7 +1,7 @@
 #include "calc/class_hot_water_heat.h"
 
 #include "calc/hot_water_classes.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/month_distrub_input.h"
 #include "model/project_input.h"
 #include "model/run/climate_tables.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Domestic hot-water heat of one outdoor-temperature class and day part of the current user day.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

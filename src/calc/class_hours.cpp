@@ -4,9 +4,9 @@
 
 #include "calc/class_range.h"
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/climate_lib_class.h"
 #include "model/input/bv_input.h"
 #include "model/run/climate_tables.h"

@@ -5,7 +5,7 @@
 // picked or interpolated (the effective outdoor temperature the building feels), optionally
 // scaled to an average year and shifted by the user's temperature correction. The class range,
 // percentages and class temperatures follow (class_range.h).
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -5,7 +5,7 @@
 
 #include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/hvac/leakage_heat_conductance.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/run/balance_tables.h"

@@ -3,7 +3,7 @@
 // in use, hour totals and scales, percentages and cumulative percentages per class, the 20 % and
 // 80 % temperatures, the real outdoor temperature behind each effective class, the size group,
 // the centre of the solar-load shift and the monthly shares of a class's hours.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

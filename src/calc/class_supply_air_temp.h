@@ -2,8 +2,8 @@
 // The temperature of the supply air entering the room (Lv_SupplyAirTemp, day parts 1 and 2) of
 // one outdoor-temperature class of the current user day, once the class's supply-air flows are
 // known.
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

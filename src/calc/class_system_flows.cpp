@@ -10,7 +10,7 @@
 #include "calc/ventilation_air_flow.h"
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/bv_input.h"
 #include "model/loads/shema_grupp.h"
 #include "model/run/balance_tables.h"

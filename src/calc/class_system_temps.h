@@ -5,7 +5,7 @@
 // permitted temperature and its set point; the building's heat storage (Lv_MaxStoreEffekt)
 // decides whether it follows a daily cycle, stays at its daily mean (very heavy storage) or
 // settles in each part of the day by itself (no storage). Then the balance terms of the class.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

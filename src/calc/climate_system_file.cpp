@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"

@@ -5,7 +5,7 @@
 // records go into the climate-control working set (ClimateWork()) and into a few stored values
 // at once: the night indoor-temperature limits, Bv_Systemval, Bl_UserFlowSel,
 // Bv_SupplyAirFlow_Dim and Bv_HygienFlow of both week types.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 // The climate system's extra energy losses as the power one outdoor-temperature class and day
 // part carries. The kind of loss is a pair (a, b): (1, 1) radiator heating, (1, 2) ventilation
 // heating, (2, 2) cooling, (2, 1) hot water.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

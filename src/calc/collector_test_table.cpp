@@ -1,7 +1,7 @@
 #include "calc/collector_test_table.h"
 
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/supply_tables.h"

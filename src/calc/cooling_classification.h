@@ -3,7 +3,7 @@
 // cooling, chillers on electricity, water-borne cooling), the run's one cooling factor, and the
 // cooling, electricity and cooling totals built under them. The month sets and the year result
 // follow the same rules, so both use these.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "settings/language_texts.h"

@@ -2,8 +2,8 @@
 // One segment of a class's 24-hour room-temperature course on the day-pattern view's chart: the
 // exponential course of a CAV step record drawn in the chart's own scale (x hours 0..24, y degC),
 // and, for the current calculation, the segment's row of figures in the view "ShowPattern".
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 #include "model/run/class_tables.h"
 #include "model/run/run_tables.h"
 

@@ -1,6 +1,6 @@
 #include "calc/design_heat_surplus.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"

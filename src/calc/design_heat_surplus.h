@@ -3,7 +3,7 @@
 // demanding design point, W per m2 of floor. Five points compete: the class and day part with
 // the largest internal gains (by day and by night), the warmest classes in use with the summer
 // gains and the coldest with the winter gains, all at the class's highest indoor temperature.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

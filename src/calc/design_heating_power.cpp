@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "common/physical_constants.h"
 #include "common/value_functions.h"
 #include "model/hvac/leakage_heat_conductance.h"

@@ -4,7 +4,7 @@
 // contributions) and the ventilation air's heating coil, per day part of the current user day.
 #include <array>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "settings/language_texts.h"

@@ -4,7 +4,7 @@
 // draw into it in the coordinates set here.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

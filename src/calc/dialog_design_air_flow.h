@@ -5,7 +5,7 @@
 // supplyTemp. Without an upper temperature (above 100) or with supply air not below it, the
 // user's maximum flow; a negative flow gives 1. Also sets the fan-schedule factors, and for a
 // CAV system (choice 1) the hygiene flows of day and night to the fan schedule's averages.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dimensioning supply-air flow of the current user day, against which every later flow of
 // the inner pass (limits, fractions, supply-air temperatures) is measured.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

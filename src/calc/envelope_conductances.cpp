@@ -4,7 +4,7 @@
 
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/envelope/um_class.h"
 #include "model/hvac/leakage_heat_conductance.h"
 #include "model/input/bv_input.h"

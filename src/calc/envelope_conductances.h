@@ -2,7 +2,7 @@
 // The envelope quantities that the per-class heat balances of a user day divide and multiply by:
 // the envelope areas, the conductance table Lv_EnvelopeUA, and per outdoor-temperature class the
 // specific heat-loss factor, which depends on the indoor temperature through the air leakage.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

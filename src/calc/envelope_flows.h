@@ -2,7 +2,7 @@
 // The envelope's heat flows of one outdoor-temperature class and day part, component by
 // component, in W per m² of floor. A flow that can change sign is kept as two non-negative
 // parts: index 1 the heat leaving the room, 2 the heat entering it.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/supply/fixed_table.h"
 
 namespace qn7 {

@@ -7,7 +7,7 @@
 #include "calc/fan_characteristic.h"
 #include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/hvac/leakage_heat_conductance.h"
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"

@@ -3,7 +3,7 @@
 // the fans' power at the class's flow and the temperatures the supply and exhaust paths start
 // from, before the air-handling unit recovers, cools and heats. Beside it, the intake-air limit
 // every step of the balance reads.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

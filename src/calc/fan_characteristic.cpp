@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The fan's part-load characteristic as the energy balance uses it: the supply-air flow scaled by
 // the ratio of the specific fan power (SFP) at that flow to the design SFP.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

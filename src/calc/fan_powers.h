@@ -1,7 +1,7 @@
 #pragma once
 // The heat the fans of the current user day's air-handling unit give off for an air heat flow,
 // split over the places it ends up in: along the supply path, in the return air and in the room.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 // Whether forced (active) night cooling runs at an outdoor-temperature class of the current user
 // day. Once it has been found running at some class, every warmer class of the same user day
 // counts as running (within the outdoor window), so callers ask from the coldest class upwards.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

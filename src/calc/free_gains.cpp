@@ -7,7 +7,7 @@
 #include "calc/season_blend.h"
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/bv_input.h"
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"

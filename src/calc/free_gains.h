@@ -2,7 +2,7 @@
 // Solar and person heat as free gains of the current user day: per outdoor-temperature class and
 // day part into the month result sets MonthResults(USERDAY_I, 1..12), with their totals and peaks
 // in runTables().Lv_FreeGainTotals.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"

@@ -2,7 +2,7 @@
 // The heat-production diagram of a user day: the heat each production unit delivers per kind of
 // use (radiators, ventilation, hot water), stacked, over the cumulated day-part-1 hours or over
 // the outdoor temperature of the classes, with the load-ratio lines of a heat pump in first place.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

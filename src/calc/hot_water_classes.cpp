@@ -1,6 +1,6 @@
 #include "calc/hot_water_classes.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"

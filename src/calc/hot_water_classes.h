@@ -3,7 +3,7 @@
 // classes of a user day are calculated: the mean hot-water power of each part of the day and the
 // share of it that heats the building, and the straight line of the cold-water temperature
 // against the monthly mean outdoor temperature.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "calc/supply_air_flow_limits.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/envelope/external_building_part.h"
 #include "model/hvac/leakage_heat_conductance.h"
 #include "model/input/bv_input.h"

@@ -9,7 +9,7 @@
 // q × 1215.6 / 1000 × A. The ground-contact part exchanges heat with the temperature beyond it,
 // Kv_BaseZoneTemp(0, dp, c). A day part outside 1..2 or a class outside -100..100 is error 9; a
 // floor area of 0 is error 11. Nothing is reported here: errors go to the caller.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/class_tables.h"

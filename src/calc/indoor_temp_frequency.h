@@ -3,7 +3,7 @@
 // the classes in use of the current user day (Lv_LowIndoorTemp slots 1, 2), and from that the
 // indoor temperature reached at the same cumulative share of hours as each outdoor class
 // (slots -1 day, -2 night), for the results on low indoor temperatures.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,7 +3,7 @@
 // and the internal-loads dialog use them: floor-area-weighted energy, mean and peak power per
 // load type, day part and season, booked into the summed result set (YearResult()), and their
 // shift between the day and the night part by the building's heat storage.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/runtime/bounded_array.h"
+#include "runtime/bounded_array.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/run/balance_tables.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The denominators by which the climate system's absolute extra losses are spread over the
 // outdoor-temperature classes of a user day.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,7 +3,7 @@
 // parts, windows, doors and thermal bridges over the gross envelope area.
 #include <array>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 
 #include "calc/cooling_classification.h"
 #include "calc/month_summaries.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/month_distrub_input.h"

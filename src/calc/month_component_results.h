@@ -3,7 +3,7 @@
 // heat, cooling and electricity totals, extra electricity, hot water and the monthly operating
 // shares of lighting, persons and appliances.
 #include "calc/cooling_classification.h"
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,7 +1,7 @@
 #include "calc/month_means.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"

@@ -2,8 +2,8 @@
 // Month means of the run sums, the free-gain totals of the run result and the class row of the
 // energy-distribution spreadsheet export.
 #include "calc/envelope_flows.h"
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 #include "model/run/class_tables.h"
 
 namespace qn7 {

@@ -1,7 +1,7 @@
 #pragma once
 // Day-part totals of a result component, and the moves between the run's summed result and the
 // month sets: the month summary by the months' time parts and the run's energies into the year.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,6 +1,6 @@
 #include "calc/monthly_class_booking.h"
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"
 #include "model/run/climate_tables.h"

@@ -10,7 +10,7 @@
 // costs a search of the component list in every month.
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/results/resultat_class.h"
 
 namespace qn7 {

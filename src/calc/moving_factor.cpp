@@ -1,7 +1,7 @@
 #include "calc/moving_factor.h"
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/hvac/leakage_heat_conductance.h"
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"

@@ -1,7 +1,7 @@
 #include "calc/power_settings.h"
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
 #include "model/results/resultat_class.h"

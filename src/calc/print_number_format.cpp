@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "common/runtime/format.h"
+#include "runtime/format.h"
 
 namespace qn7 {
 namespace {

@@ -3,7 +3,7 @@
 // size of the value deserves.
 #include <string>
 
-#include "common/runtime/variant.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

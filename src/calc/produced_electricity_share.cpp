@@ -1,6 +1,6 @@
 #include "calc/produced_electricity_share.h"
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/results/run_results.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"

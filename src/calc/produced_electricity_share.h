@@ -2,7 +2,7 @@
 // How much of what a production unit yields over a whole outdoor-temperature class falls in one
 // day part, and how much of that the building uses itself against its own electricity in that
 // day part: lighting, appliances, extra users, the chillers and the electric heat units.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

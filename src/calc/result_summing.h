@@ -3,7 +3,7 @@
 // installed for a step (by a test of the run) runs in its place.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

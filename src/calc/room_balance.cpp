@@ -7,7 +7,7 @@
 #include "calc/water_room_cooling.h"
 #include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"

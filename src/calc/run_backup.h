@@ -3,8 +3,8 @@
 // of three backup files and a dated copy in the backup folder.
 #include <filesystem>
 
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

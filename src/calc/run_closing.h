@@ -4,8 +4,8 @@
 // waste hot water, the combined heat supply, the regulation figure and the primary energy.
 #include <functional>
 
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "common/runtime/date.h"
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/date.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 #include "model/supply/heat_supply.h"
 
 namespace qn7 {

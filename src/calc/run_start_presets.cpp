@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/month_distrub_input.h"

@@ -3,7 +3,7 @@
 // limits and start temperatures (reset from the user's settings, or carried over from the class
 // temperatures just computed), the presets of the current user day's class tables, the heat
 // recovery per class, the season factors and the zeroing of the summed result set.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The internal loads are given for winter and for summer; a class takes them by its position in
 // the year, the cumulative per cent of the hours at or below it.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7::season_blend {
 

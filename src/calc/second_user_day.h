@@ -2,7 +2,7 @@
 // Makes the second user day of a run complete before the user days are
 // calculated, by taking over what the first one has and the second one does not
 // set for itself.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

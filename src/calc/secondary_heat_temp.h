@@ -1,7 +1,7 @@
 #pragma once
 // The temperature to which the secondary heater brings the supply air (Lv_SecHeatTemp) in one
 // outdoor-temperature class and day part of the current user day.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Specific fan power (kW per m³/s) at a part-load flow, for the curve types the SFP dialog of the
 // constant-air-volume system offers. Flows are in the internal unit (l/s m²).
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "common/app_state.h"
-#include "common/runtime/variant.h"
+#include "runtime/variant.h"
 #include "model/supply/heat_supply.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"

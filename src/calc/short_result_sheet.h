@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/short_result_summary.h"
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,7 +1,7 @@
 #include "calc/short_result_summary.h"
 
 #include "calc/print_number_format.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "common/value_functions.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"

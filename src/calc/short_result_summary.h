@@ -6,8 +6,8 @@
 // catalogue and the regulation check; short_result_sheet.h writes the page.
 #include <string>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

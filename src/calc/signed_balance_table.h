@@ -3,7 +3,7 @@
 // line with the closed year: for each day part and balance row 1..17 the class values, weighted
 // with the class hours, add up to the row's year energy with its sign (gains positive, cooling
 // and losses negative). Rows 0 and 18..25 and class 101 are not touched.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

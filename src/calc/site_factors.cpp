@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/input/bv_input.h"

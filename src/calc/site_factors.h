@@ -2,7 +2,7 @@
 // What the chosen climate site gives the regulation check: the geographic adjustment factor of
 // the primary-energy requirement and the climate zone of a standard site, or, without one, the
 // 2008 rules' climate zone of a site of the older lists.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -5,8 +5,8 @@
 
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/envelope/solar_factor_for_direction.h"

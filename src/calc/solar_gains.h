@@ -2,7 +2,7 @@
 // Solar heat through the windows per outdoor-temperature class: the turned facades' windows
 // split between the main directions, the radiation on each direction after solar protection,
 // horizon shading and ground reflection, and its split between the day and the night part.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

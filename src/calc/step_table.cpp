@@ -1,6 +1,6 @@
 #include "calc/step_table.h"
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/run/run_tables.h"
 
 namespace qn7 {

@@ -1,7 +1,7 @@
 #pragma once
 // The step table that the measures-analysis printout lays out its diagram with: 101 increasing
 // step values in runTables().Ps_StepValues and their inverse in runTables().Ps_StepIndex.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

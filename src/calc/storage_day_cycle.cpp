@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/hvac/cav_step_records.h"
 #include "model/hvac/exp_temp_course.h"
 #include "model/run/balance_tables.h"

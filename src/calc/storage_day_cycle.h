@@ -6,7 +6,7 @@
 // the start of the first. Cool (the ventilation can hold the set point in both periods): solved
 // in closed form plus at most two courses per period. Warm: the courses are run in passes, at
 // most six, until the start temperature repeats within 0.1 K.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,7 +4,7 @@
 
 #include "calc/forced_night_cool_active.h"
 #include "common/numeric_helpers.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/run/class_curves.h"

@@ -4,7 +4,7 @@
 // high and the low supply-air temperature, the air-conditioning switches, forced night cooling,
 // and a cap at the room temperature extrapolated from the three colder classes. Callers go from
 // the coldest class upwards: the cap and the night-cooling latch read the colder classes.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -6,7 +6,7 @@
 #include "calc/indoor_balance_temp.h"
 #include "calc/supply_air_flow_limits.h"
 #include "common/numeric_helpers.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"

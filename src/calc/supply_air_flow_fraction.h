@@ -9,7 +9,7 @@
 // interpolated position of the class is the fraction (rule 5 over the fan-schedule factor).
 // A zero divisor (dimensioning flow, fan-schedule factor, a flat temperature span) is error 11
 // (0 / 0 error 6) for the caller's handler; a class or day part out of range is error 9.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

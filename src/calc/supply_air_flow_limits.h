@@ -6,7 +6,7 @@
 // floor. t is a class temperature (a multiple of 0.5 degC); the class is 2t. By day with
 // Bv_NoFlowDaytime 1 every flow is 0. The hygiene floor raises a flow to Bv_HygienFlow of the day
 // part. A class outside -100..100 or a day part outside 1..2 where a table needs it is error 9.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

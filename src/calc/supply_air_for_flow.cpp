@@ -7,7 +7,7 @@
 #include "calc/supply_air_calc.h"
 #include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"

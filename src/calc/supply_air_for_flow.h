@@ -2,7 +2,7 @@
 // The supply-air temperature that belongs to a supply-air flow in one class and day part of the
 // current user day, when the user day takes its intake air at a temperature of its own. The main
 // energy balance asks for day part 1, then 2, and stores the answer as Lv_SupplyAirTemp.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -6,7 +6,7 @@
 // (16), per direction 17..20 (21), roof 22, 23 (24); 0 = 21 + 24 + 1.
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"

@@ -6,7 +6,7 @@
 // flow (supply air not above 0 is taken as 16 there, the caller's variable stays).
 // A run-time error shows one information box with the class's flow rule and the dimensioning
 // flow, and the call returns what it held: 0 before the design flow was fixed.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

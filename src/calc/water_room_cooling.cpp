@@ -2,7 +2,7 @@
 
 #include "calc/monthly_class_booking.h"
 #include "common/physical_constants.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Water-borne room cooling of a class and day part: the cooling the room needs beyond what the
 // supply air removes, from free cooling or from a cooling machine (or bought district cold).
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

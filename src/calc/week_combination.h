@@ -5,8 +5,8 @@
 // aside, weighted by its days per week, and user day 2's are weighed against them when it is
 // done. Both days' weights are Lv_DaysPerWeek(1) and (2) over a seven-day week, the weights of
 // every other figure of the run.
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/run/balance_tables.h"

@@ -6,7 +6,7 @@
 // assigned to the outdoor classes (Lv_LowIndoorTemp slots -1 day, -2 night).
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

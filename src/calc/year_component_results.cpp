@@ -5,7 +5,7 @@
 #include "calc/cooling_classification.h"
 #include "calc/month_summaries.h"
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"

@@ -5,7 +5,7 @@
 // cooling classification with its cooling and electricity totals.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

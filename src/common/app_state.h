@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/owned_part.h"
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

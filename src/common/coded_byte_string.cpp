@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -1,7 +1,7 @@
 #include "common/curve_table.h"
 
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/runtime/file_lookup.h"
+#include "runtime/file_lookup.h"
 #include "platform/system_values.h"
 
 namespace qn7 {

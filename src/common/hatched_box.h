@@ -1,7 +1,7 @@
 #pragma once
 // Bars and legend samples of the heat-production charts: a filled, outlined box, optionally
 // covered with diagonal hatch lines that look like 45 degrees on the surface whatever its scale.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

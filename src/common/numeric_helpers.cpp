@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "common/value_functions.h"
 
 namespace qn7 {

@@ -12,7 +12,7 @@
 #include <string>
 #include <type_traits>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -6,8 +6,8 @@
 #include <random>
 #include <system_error>
 
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/file_system.h"
+#include "runtime/file_lookup.h"
+#include "runtime/file_system.h"
 #include "platform/system_values.h"
 
 namespace qn7 {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/runtime/variant.h"
+#include "runtime/variant.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 

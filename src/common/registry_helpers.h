@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "common/value_ref.h"
 #include "platform/registry_store.h"
 

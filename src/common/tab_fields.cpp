@@ -1,6 +1,6 @@
 #include "common/tab_fields.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

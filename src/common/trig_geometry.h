@@ -4,7 +4,7 @@
 // angle carries that relative error of about 2.3e-6, and the stored results rely on it.
 #include <initializer_list>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

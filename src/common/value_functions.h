@@ -6,7 +6,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

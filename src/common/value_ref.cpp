@@ -1,6 +1,6 @@
 #include "common/value_ref.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

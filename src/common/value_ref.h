@@ -6,9 +6,9 @@
 #include <string_view>
 #include <variant>
 
-#include "common/runtime/date.h"
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/date.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "common/app_state.h"
-#include "common/runtime/variant.h"
+#include "runtime/variant.h"
 #include "platform/form_access.h"
 #include "platform/system_values.h"
 

@@ -4,7 +4,7 @@
 // The project keeps two, the present case (the building as last calculated) and the reference
 // case. A comparison member gives the other case's field minus this case's: it is called on the
 // present case with the reference as the other, so a positive difference is a saving.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -19,7 +19,7 @@
 //     surroundings     OmgivningClass: Omgivning()                     model/geometry/omgivning.h
 //     archFile         QN7ArchFile: ProjectArchFile()                  model/geometry/qn7_arch_file.h
 //     climate          ClimateClass: MyClimate()                       model/climate/climate_class.h
-//     climateToBeLoad  ClimateToBeLoadRecord: ClimateToBeLoad()        model/climate/climate_loader.h
+//     climateToBeLoad  ClimateToBeLoadRecord: ClimateToBeLoad()        model/climate/climate_to_load.h
 //     hotWater         HotWater_Class: hotWater()                      model/loads/hot_water_class.h
 //     hotWaterUse      QVV_Class: QVV()                                model/loads/qvv_class.h
 //     internalLoads    InternalLoad_All_Class: internalLoadStore()     model/loads/internal_load.h

@@ -5,8 +5,8 @@
 // places (project file, reset) that need all of them.
 #include <string>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 #include "model/input/bl_input.h"
 #include "model/input/bs_input.h"
 #include "model/input/bv_input.h"

@@ -6,7 +6,7 @@
 // "§" in an authority section. Number fields are kept as the texts the file holds.
 #include <string>
 
-#include "common/runtime/bounded_array.h"
+#include "runtime/bounded_array.h"
 
 namespace qn7 {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

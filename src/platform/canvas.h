@@ -5,7 +5,7 @@
 // twips (1/1440 inch, measured from the drawing area's upper-left corner, y downwards) with the
 // style it was drawn with, and handed to the concrete surface: a recording (display list) in the
 // core, a painter in the gui.
-#include "common/runtime/print_end.h"
+#include "runtime/print_end.h"
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -17,8 +17,8 @@
 #include <variant>
 #include <vector>
 
-#include "common/runtime/twips.h"
-#include "common/runtime/types.h"
+#include "runtime/twips.h"
+#include "runtime/types.h"
 #include "platform/clipboard.h"
 
 namespace qn7 {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 
 namespace qn7 {

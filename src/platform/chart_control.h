@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/variant.h"
+#include "runtime/variant.h"
 #include "platform/clipboard.h"
 
 namespace qn7 {

@@ -1,6 +1,6 @@
 #include "platform/dialogs.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

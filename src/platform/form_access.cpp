@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/chart_control.h"
 
 namespace qn7 {

@@ -1,6 +1,6 @@
 #include "platform/form_layout.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

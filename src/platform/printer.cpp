@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

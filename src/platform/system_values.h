@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 
 namespace qn7 {
 

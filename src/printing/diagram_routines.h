@@ -4,8 +4,8 @@
 // the same name below (nothing when empty). Colours are 0x00BBGGRR.
 #include <functional>
 
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

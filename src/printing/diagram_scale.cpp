@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"

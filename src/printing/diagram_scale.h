@@ -2,7 +2,7 @@
 // The time axis of a duration diagram (values sorted over the hours of a period): a mark every
 // 100 hours, longer every 500 and 1000 hours with the hours written under the longest, and the
 // axis's unit text.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/canvas.h"
 
 namespace qn7 {

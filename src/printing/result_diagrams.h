@@ -2,7 +2,7 @@
 // The result window's diagrams: the redraw of its two panes for the diagram kind chosen in the
 // main window, the automatic scale of the power diagram, and one term of the energy balance per
 // outdoor-temperature class.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -5,8 +5,8 @@
 // it; the year result keeps its sum and version, the spreadsheet export its parts.
 #include <string>
 
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

@@ -8,7 +8,7 @@
 
 #include "calc/mean_u_value.h"
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/feby12_class.h"

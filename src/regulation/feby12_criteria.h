@@ -2,7 +2,7 @@
 // The FEBY12 criteria's figures from the last calculation run and the heat supply: the bought
 // energy per carrier that the passive-house criteria and the zero-energy balance take
 // automatically. The members of the criteria classes that need them are defined beside these.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

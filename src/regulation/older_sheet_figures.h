@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <span>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

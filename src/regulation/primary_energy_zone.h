@@ -4,7 +4,7 @@
 // calculation uses belong to the heat supply (Primärenergi), and nothing copies between the two.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/supply/fixed_table.h"
 
 namespace qn7 {

@@ -8,8 +8,8 @@
 
 #include "calc/mean_u_value.h"
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/input/bv_input.h"

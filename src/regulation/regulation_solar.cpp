@@ -2,7 +2,7 @@
 // electric-heat consumers, by the priorities the unit gives them.
 #include "regulation/regulation_solar.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/regulation/bbr_class.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The consumers of the building's own solar-cell electricity in the regulation check, numbered as
 // the solar-cell production views number them, and the priority a solar-cell unit gives each.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "platform/message_box.h"

@@ -3,9 +3,9 @@
 // and recorded inputs of the active version object.
 #include <cmath>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
 

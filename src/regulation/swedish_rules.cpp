@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "settings/file_identity.h"
 
 namespace qn7 {

@@ -2,7 +2,7 @@
 // The one rule by which every frame, sheet and chart judges a figure against its requirement.
 // The requirements are maxima, so equality meets them; 9999 is a version's "no requirement" and a
 // negative limit is a marker for a case the version's tables do not hold, which gets no verdict.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

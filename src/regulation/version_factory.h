@@ -2,7 +2,7 @@
 // The link through which a regulation check creates its version objects.
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/format.h"
+#include "runtime/format.h"
 #include "model/climate/sveby16_site_rows.h"
 #include "platform/canvas.h"
 #include "regulation/standard_links.h"

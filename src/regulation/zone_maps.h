@@ -5,7 +5,7 @@
 // BBR 19 requirements of dwellings and premises.
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 
 #include "model/program_libraries.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "results/report_variable_catalogue.h"
 
 namespace qn7 {

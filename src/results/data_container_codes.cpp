@@ -1,9 +1,9 @@
 // Variable codes, the names of the time parts and the dump of every variable to a text file.
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/format.h"
 #include "results/data_container.h"
 
 namespace qn7 {

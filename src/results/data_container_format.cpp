@@ -2,8 +2,8 @@
 // that pack the six options, and the short description of the chosen options.
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/results/report_free_texts.h"
 #include "model/results/result_bar_store.h"
 #include "results/data_container.h"

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/decimal_digits.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/decimal_digits.h"
+#include "runtime/format.h"
 #include "economy/economi_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bs_input.h"

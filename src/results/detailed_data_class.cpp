@@ -1,7 +1,7 @@
 #include "results/detailed_data_class.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/geometry/floor_area_units.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
 #include "results/result_rows.h"

@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/results/resultat_class.h"
 
 namespace qn7 {

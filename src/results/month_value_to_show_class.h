@@ -4,7 +4,7 @@
 // YearResult (the year) and the month result sets (user day 1, plus user day 2 when two are
 // calculated), the heat-supply rows per m² of floor area, every row's months reconciled with its
 // year. A snapshot: a later run changes nothing until `start` runs again.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "results/month_value_tables.h"
 
 namespace qn7 {

@@ -3,7 +3,7 @@
 // month-0 result sets instead of YearResult, rows 20..23 hold all production units together
 // (produced heat), the shown total heating is the reconciled TotalHeat, and CaTopy refills the
 // heat-supply rows for one production unit and kind.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "results/month_value_tables.h"
 
 namespace qn7 {

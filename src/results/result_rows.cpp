@@ -1,6 +1,6 @@
 #include "results/result_rows.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
 

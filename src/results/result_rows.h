@@ -4,7 +4,7 @@
 // first two production units by use (radiators, ventilation, hot water, all uses).
 #include <array>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/results/resultat_class.h"
 
 namespace qn7 {

@@ -4,10 +4,10 @@
 #include <system_error>
 
 #include "common/registry_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
+#include "runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/named_value_lines.h"

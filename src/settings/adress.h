@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "settings/settings_part.h"
 
 namespace qn7 {

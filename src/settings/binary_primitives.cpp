@@ -4,10 +4,10 @@
 #include <limits>
 #include <span>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"

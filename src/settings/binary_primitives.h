@@ -1,6 +1,6 @@
 #pragma once
 // The text form of the program's binary files: the code string. Numbers need nothing of their
-// own (Put/Get of common/runtime/file_io.h write them little-endian, back to back); every text
+// own (Put/Get of runtime/file_io.h write them little-endian, back to back); every text
 // is stored as one 16-bit code per character, then a 0 code, with no length field.
 //
 // A character is taken as its Windows-1252 code a (characters the code page lacks become "?"):
@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,6 +1,6 @@
 #include "settings/copy_size_class.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "settings/named_value_lines.h"
 
 namespace qn7 {

@@ -3,7 +3,7 @@
 // size and two drawing options. The settings object keeps up to 101 (StapleSizeData 0..100).
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "settings/settings_part.h"
 
 namespace qn7 {

@@ -6,10 +6,10 @@
 #include <system_error>
 #include <vector>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "platform/atomic_file.h"
 #include "platform/system_values.h"
 

@@ -1,6 +1,6 @@
 #include "settings/file_identity.h"
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "settings/binary_primitives.h"
 
 namespace qn7 {

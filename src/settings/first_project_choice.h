@@ -9,7 +9,7 @@
 // which later runs rotate); a save then goes through the save dialog.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "settings/start_environment.h"
 #include "settings/start_file.h"
 

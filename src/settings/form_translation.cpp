@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"

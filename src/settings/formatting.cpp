@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/date.h"
-#include "common/runtime/format.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/date.h"
+#include "runtime/format.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"

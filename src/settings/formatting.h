@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "common/registry_helpers.h"
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "platform/http.h"
 
 namespace qn7 {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "platform/message_box.h"
 
 namespace qn7 {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/registry_store.h"
 
 namespace qn7 {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/file_system.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
+#include "runtime/file_system.h"
+#include "runtime/runtime_error.h"
 #include "platform/atomic_file.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"

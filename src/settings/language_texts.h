@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "settings/custom_names.h"
 
 namespace qn7 {

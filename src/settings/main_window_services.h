@@ -5,7 +5,7 @@
 // then ends the program through EndProgram.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "settings/recent_files.h"
 
 namespace qn7 {

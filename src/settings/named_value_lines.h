@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "common/value_ref.h"
 
 namespace qn7 {

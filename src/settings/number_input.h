@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

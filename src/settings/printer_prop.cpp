@@ -1,7 +1,7 @@
 #include "settings/printer_prop.h"
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "settings/binary_primitives.h"
 #include "settings/named_value_lines.h"
 

@@ -5,7 +5,7 @@
 // named-value lines and in the settings image as binary fields.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "settings/settings_part.h"
 
 namespace qn7 {

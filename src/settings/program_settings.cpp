@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "platform/system_values.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"

@@ -34,7 +34,7 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "settings/settings_part.h"
 
 namespace qn7 {

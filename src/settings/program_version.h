@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

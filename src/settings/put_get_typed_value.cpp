@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "platform/message_box.h"
 #include "settings/binary_primitives.h"
 

@@ -2,7 +2,7 @@
 // One typed value followed by the check word 999, at the current position of a file open for
 // Binary. Climate-control system files and the schedules stored in them are written this way,
 // so that a reader out of step with the file notices it at the next value.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "common/value_ref.h"
 
 namespace qn7 {

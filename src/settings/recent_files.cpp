@@ -1,8 +1,8 @@
 // The recent project files of the settings object and the main window's recent-file menu.
 #include "settings/recent_files.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <system_error>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/file_system.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_lookup.h"
+#include "runtime/file_system.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "platform/atomic_file.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"

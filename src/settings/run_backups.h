@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/date.h"
-#include "common/runtime/types.h"
+#include "runtime/date.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
+#include "runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/copy_size_class.h"

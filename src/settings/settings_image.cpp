@@ -23,11 +23,11 @@
 #include <string>
 #include <system_error>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/binary_primitives.h"

@@ -3,7 +3,7 @@
 // windows; the program's SettingsState holds them.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

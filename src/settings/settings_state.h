@@ -7,7 +7,7 @@
 
 #include "common/owned_part.h"
 #include "common/program_context.h"
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

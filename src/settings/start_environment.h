@@ -9,7 +9,7 @@
 // one, which is already the program folder.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
+#include "runtime/runtime_error.h"
 #include "platform/message_box.h"
 
 namespace qn7 {

@@ -6,8 +6,8 @@
 
 #include "common/program_end.h"
 #include "common/registry_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_lookup.h"
+#include "runtime/convert.h"
+#include "runtime/file_lookup.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "settings/curt.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/variant.h"
+#include "runtime/file_io.h"
+#include "runtime/variant.h"
 #include "platform/message_box.h"
 #include "settings/binary_primitives.h"
 

@@ -15,7 +15,7 @@
 // does not handle shows a message and moves nothing. File errors reach the caller.
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "common/value_ref.h"
 
 namespace qn7 {

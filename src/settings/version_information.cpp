@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "common/registry_helpers.h"
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "platform/system_values.h"
 #include "settings/program_version.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"

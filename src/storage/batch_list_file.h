@@ -5,7 +5,7 @@
 // table, i outermost, both from 0 to their count.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/input/bv_input.h"
 
 namespace qn7 {

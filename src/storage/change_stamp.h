@@ -2,7 +2,7 @@
 // The project's edit stamp: every confirmed edit of the input stamps the project with the local
 // time (Pv_ChangeTime); the save questions compare it with the stamp of the last load or save,
 // and results and printouts carry it as the identity of the input behind them.
-#include "common/runtime/date.h"
+#include "runtime/date.h"
 
 namespace qn7 {
 

@@ -5,8 +5,8 @@
 // writer or reader on these and adds its markers, records and version rules.
 #include <string>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/types.h"
+#include "runtime/file_io.h"
+#include "runtime/types.h"
 #include "settings/binary_primitives.h"
 
 namespace qn7 {

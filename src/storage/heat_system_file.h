@@ -4,7 +4,7 @@
 // records.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/input/bl_input.h"
 #include "model/input/bs_input.h"
 #include "settings/language_texts.h"

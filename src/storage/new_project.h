@@ -1,6 +1,6 @@
 #pragma once
 // A new project in place of the open one.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/geometry/omgivning.h"
 #include "model/input/bl_input.h"

@@ -2,7 +2,7 @@
 // The project file of the 1996 generation (versions 199601 to 199800): a subset of today's input
 // for one user day, in an order close to the start of the current file, ended by a copy of the
 // version.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,8 +4,8 @@
 
 #include "common/app_state.h"
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
 #include "model/envelope/external_building_part.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The start values of a new project for each building type, set into the current project.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

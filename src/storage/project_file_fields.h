@@ -31,10 +31,10 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 #include "model/climate/climate_class.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/external_building_part.h"

@@ -2,7 +2,7 @@
 // Reading a project file of format version 199801 or later into the current project, by the same
 // walk the writer takes (project_file_fields.h), with the groups older versions lack skipped and
 // given their defaults.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -5,8 +5,8 @@
 
 #include "common/app_state.h"
 #include "common/path_helpers.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/economy/total_analys_class.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/feby12_class.h"

@@ -6,11 +6,11 @@
 #include <system_error>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_system.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/file_system.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
 #include "model/input/pv_input.h"

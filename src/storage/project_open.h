@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "storage/project_file_reader.h"
 
 namespace qn7 {

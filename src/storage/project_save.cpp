@@ -9,9 +9,9 @@
 #include <system_error>
 
 #include "common/app_state.h"
-#include "common/runtime/date.h"
-#include "common/runtime/file_system.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/date.h"
+#include "runtime/file_system.h"
+#include "runtime/runtime_error.h"
 #include "model/input/pv_input.h"
 #include "platform/atomic_file.h"
 #include "platform/message_box.h"

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "common/path_helpers.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "platform/atomic_file.h"
 
 namespace qn7 {

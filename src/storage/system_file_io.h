@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 
 namespace qn7 {
 

@@ -7,9 +7,9 @@
 
 #include "common/app_state.h"
 #include "common/coded_byte_string.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
 #include "model/geometry/omgivning.h"

@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/loads/shema_grupp.h"
 #include "settings/settings_part.h"
 

@@ -1,6 +1,6 @@
 #include "storage/user_day_copy.h"
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/user_day_entries.h"
 #include "model/project_input.h"
 #include "model/loads/shema.h"

@@ -1,6 +1,6 @@
 #pragma once
 // User day 2 made a copy of user day 1.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

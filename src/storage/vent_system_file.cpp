@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
+#include "runtime/convert.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project.h"

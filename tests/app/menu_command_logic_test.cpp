@@ -11,7 +11,7 @@
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
 #include "model/run/run_tables.h"

@@ -8,8 +8,8 @@
 
 #include "app/project_fixture.h"
 #include "common/program_end.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "settings/adress.h"
 #include "settings/binary_primitives.h"
 #include "settings/formatting.h"

@@ -10,7 +10,7 @@
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
 #include "calc/run_backup.h"
-#include "common/runtime/date.h"
+#include "runtime/date.h"
 #include "model/run/run_tables.h"
 
 namespace qn7 {

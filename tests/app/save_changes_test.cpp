@@ -6,7 +6,7 @@
 
 #include "app/project_activation.h"
 #include "app/project_fixture.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "settings/adress.h"
 #include "settings/settings_links.h"
 #include "settings/settings_part.h"

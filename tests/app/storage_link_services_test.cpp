@@ -1,7 +1,7 @@
 #include "app/storage_link_services.h"
 
 #include <gtest/gtest.h>
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "settings/custom_names.h"
 #include "model/results/result_bar_store.h"
 
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/registry_helpers.h"
-#include "common/runtime/date.h"
+#include "runtime/date.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"

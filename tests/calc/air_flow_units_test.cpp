@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"

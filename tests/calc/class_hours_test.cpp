@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/run/balance_tables.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"

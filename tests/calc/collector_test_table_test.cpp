@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "support/error_number.h"
 
 namespace qn7 {

@@ -14,7 +14,7 @@
 #include "calc/main_flow_calc.h"
 #include "calc/result_summing.h"
 #include "calc/run_driver.h"
-#include "common/runtime/date.h"
+#include "runtime/date.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_catalogue.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"

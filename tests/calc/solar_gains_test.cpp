@@ -19,7 +19,7 @@
 #include "model/project_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/calculation_abandoned.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/runtime_file_fixture.h"
+#include "runtime/codepage.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
+#include "runtime/runtime_file_fixture.h"
 
 namespace qn7 {
 namespace {

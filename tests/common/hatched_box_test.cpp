@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/canvas.h"
 #include "support/error_number.h"
 

@@ -8,8 +8,8 @@
 
 #include "app/program.h"
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/run/run_tables.h"
 #include "support/error_number.h"
 

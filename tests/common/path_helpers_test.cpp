@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/runtime/file_system.h"
+#include "runtime/file_system.h"
 #include "platform/platform_test_folder.h"
 #include "platform/system_values.h"
 

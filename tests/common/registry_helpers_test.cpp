@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "platform/registry_store.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "support/error_number.h"
 
 namespace qn7 {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/geometry/plan_line_functions.h"
 #include "support/error_number.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 #include "platform/system_values.h"
 #include "support/state_fixture.h"

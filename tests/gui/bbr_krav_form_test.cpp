@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"

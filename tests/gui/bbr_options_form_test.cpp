@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "platform/message_box.h"

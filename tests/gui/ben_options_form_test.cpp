@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/ben_show_form.h"
 #include "model/input/bv_input.h"

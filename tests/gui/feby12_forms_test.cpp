@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"

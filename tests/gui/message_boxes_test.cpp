@@ -17,7 +17,7 @@
 
 #include "app/program.h"
 #include "common/app_state.h"
-#include "common/runtime/twips.h"
+#include "runtime/twips.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/main_window_link.h"

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "dialogs/regulation/older_energy_sheet.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_printer.h"

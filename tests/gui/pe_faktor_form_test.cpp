@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/pv_input.h"
 #include "model/regulation/bbr_class.h"

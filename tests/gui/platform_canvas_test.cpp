@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
 #include "platform/canvas.h"

@@ -20,7 +20,7 @@
 
 #include <memory>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"

@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "gui/modal_driver.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_clipboard.h"

@@ -18,7 +18,7 @@
 #include "app/menu_commands.h"
 #include "common/app_state.h"
 #include "common/registry_helpers.h"
-#include "common/runtime/twips.h"
+#include "runtime/twips.h"
 #include "gui/common/form_ref.h"
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"

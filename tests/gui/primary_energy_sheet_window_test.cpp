@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "dialogs/regulation/primary_energy_sheet.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "gui/regulation/bbr_options_form.h"

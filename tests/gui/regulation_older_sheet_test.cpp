@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "dialogs/regulation/energy_use_sheet.h"
 #include "gui/regulation/bbr_options_form.h"

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "app/menu_commands.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
 #include "dialogs/regulation/calculation_basis.h"
 #include "dialogs/regulation/primary_energy_sheet.h"
 #include "dialogs/regulation/requirement_sheet.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/twips.h"
+#include "runtime/twips.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"

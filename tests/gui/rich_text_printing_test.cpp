@@ -30,7 +30,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "gui/common/rich_text_printing.h"
 #include "gui/common/rtf_reader.h"
 #include "gui/platform/qt_canvas.h"

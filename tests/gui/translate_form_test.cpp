@@ -22,7 +22,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "gui/platform/picture_box.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"

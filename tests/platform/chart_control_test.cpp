@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/chart_control.h"
 #include "platform/clipboard.h"
 #include "platform/form_access.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "platform/shell.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "support/error_number.h"

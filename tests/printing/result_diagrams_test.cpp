@@ -7,7 +7,7 @@
 
 #include "app/project_fixture.h"
 #include "calc/class_preparation.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/run/run_tables.h"
 #include "settings/printer_prop.h"
 

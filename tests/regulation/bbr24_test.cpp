@@ -6,7 +6,7 @@
 
 #include "calc/result_summing.h"
 #include "calc/run_closing.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"

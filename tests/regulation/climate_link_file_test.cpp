@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_year_generator.h"
 #include "model/climate/sveby16_site_rows.h"

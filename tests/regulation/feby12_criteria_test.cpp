@@ -4,8 +4,8 @@
 // stay markers.
 #include <gtest/gtest.h>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/feby12_class.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "calc/mean_u_value.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
 #include "dialogs/regulation/pe_faktor_dialog.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/climate/sveby16_site_rows.h"
 #include "platform/canvas.h"
 #include "regulation/zone_maps.h"

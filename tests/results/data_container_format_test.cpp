@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
 #include "model/results/report_free_texts.h"

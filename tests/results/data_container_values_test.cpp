@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "economy/economi_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bs_input.h"

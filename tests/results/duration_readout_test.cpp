@@ -3,7 +3,7 @@
 #include "calc/diagram_pane.h"
 #include "common/app_state.h"
 #include "common/curve_table.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/canvas.h"

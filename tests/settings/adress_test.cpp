@@ -8,8 +8,8 @@
 
 #include "app/program.h"
 #include "common/registry_helpers.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_fixture.h"

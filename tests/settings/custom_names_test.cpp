@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "settings/language_fixture.h"
 
 namespace qn7::test {

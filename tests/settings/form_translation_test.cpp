@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/date.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/date.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/geometry/floor_area_units.h"
 #include "model/input/bv_input.h"
 #include "settings/language_texts.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "platform/registry_store.h"

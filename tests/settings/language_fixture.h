@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/file_io.h"
+#include "runtime/codepage.h"
+#include "runtime/file_io.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "settings/custom_names.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "settings/language_fixture.h"
 #include "settings/program_settings.h"
 #include "settings/settings_fixture.h"

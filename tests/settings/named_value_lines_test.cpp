@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/file_io.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "settings/language_texts.h"

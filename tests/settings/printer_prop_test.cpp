@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
 #include "settings/binary_primitives.h"
 #include "settings/copy_size_class.h"
 #include "settings/named_value_lines.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "settings/settings_fixture.h"
 #include "support/error_number.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 #include "settings/program_settings.h"
 #include "settings/settings_file_fixture.h"

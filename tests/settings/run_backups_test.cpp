@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/date.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/date.h"
+#include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "common/runtime/codepage.h"
-#include "common/runtime/file_io.h"
+#include "runtime/codepage.h"
+#include "runtime/file_io.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_fixture.h"

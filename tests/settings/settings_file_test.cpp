@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/envelope/envelope_settings_links.h"
 #include "model/loads/loads_settings_links.h"
 #include "settings/copy_size_class.h"

@@ -16,7 +16,7 @@
 
 #include "common/app_state.h"
 #include "common/registry_helpers.h"
-#include "common/runtime/file_lookup.h"
+#include "runtime/file_lookup.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "platform/registry_store.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/printer_prop.h"

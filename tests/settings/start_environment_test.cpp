@@ -9,7 +9,7 @@
 
 #include "common/program_end.h"
 #include "common/registry_helpers.h"
-#include "common/runtime/date.h"
+#include "runtime/date.h"
 #include "platform/message_box.h"
 #include "platform/registry_store.h"
 #include "platform/system_values.h"

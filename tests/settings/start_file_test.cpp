@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "platform/message_box.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_lookup.h"
+#include "runtime/codepage.h"
+#include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/variant.h"
+#include "runtime/file_io.h"
+#include "runtime/variant.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "settings/binary_primitives.h"

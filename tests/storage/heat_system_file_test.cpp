@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/supply_storage_fixture.h"
 #include "settings/program_settings.h"

@@ -4,7 +4,7 @@
 
 #include "app/project_activation.h"
 #include "common/app_state.h"
-#include "common/runtime/date.h"
+#include "runtime/date.h"
 #include "model/input/bl_input.h"
 #include "model/input/bs_input.h"
 #include "model/input/pv_input.h"

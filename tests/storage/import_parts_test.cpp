@@ -8,7 +8,7 @@
 
 #include "app/program.h"
 #include "common/program_context.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/um_class.h"
 #include "model/geometry/omgivning.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/climate/climate_class.h"
 #include "model/geometry/omgivning.h"
 #include "model/input/bl_input.h"

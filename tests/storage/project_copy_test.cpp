@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/envelope/lager_material_typ.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"

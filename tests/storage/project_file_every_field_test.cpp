@@ -17,8 +17,8 @@
 
 #include "app/program.h"
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/external_building_part.h"
 #include "model/envelope/lager_material_typ.h"

@@ -18,7 +18,7 @@
 
 #include "app/program.h"
 #include "common/app_state.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
 #include "model/envelope/building_sheild_class.h"
@@ -46,7 +46,7 @@
 #include "settings/binary_primitives.h"
 #include "settings/custom_names.h"
 #include "model/hvac/fan_detalj_class.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/economy/total_analys_class.h"
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"

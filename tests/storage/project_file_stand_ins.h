@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "storage/project_file_fields.h"
 
 namespace qn7::test {

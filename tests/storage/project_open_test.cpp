@@ -9,7 +9,7 @@
 
 #include "common/app_state.h"
 #include "settings/settings_part.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"

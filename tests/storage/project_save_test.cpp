@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/shema_grupp.h"

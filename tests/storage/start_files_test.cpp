@@ -12,8 +12,8 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/date.h"
-#include "common/runtime/file_io.h"
+#include "runtime/date.h"
+#include "runtime/file_io.h"
 #include "model/economy/total_analys_atgard_class.h"
 #include "model/economy/total_analys_class.h"
 #include "model/loads/shema_grupp.h"

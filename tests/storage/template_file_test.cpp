@@ -12,7 +12,7 @@
 #include "app/program.h"
 #include "common/app_state.h"
 #include "common/coded_byte_string.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/climate/climate_class.h"
 #include "model/geometry/omgivning.h"
 #include "model/geometry/qn7_arch_file.h"

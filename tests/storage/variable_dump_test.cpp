@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/climate/climate_class.h"
 #include "model/geometry/omgivning.h"
 #include "model/loads/qvv_class.h"

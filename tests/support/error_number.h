@@ -1,6 +1,6 @@
 #pragma once
 // The number of the classic error a call raises.
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7::test {
 

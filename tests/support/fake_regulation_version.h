@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/bbr_version_data.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The records that other subsystems keep in the project file, each standing in as the Integer 7
 // (a read checks it), so that a test can write and read a whole project file.
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "storage/project_file_fields.h"
 
 namespace qn7::test {

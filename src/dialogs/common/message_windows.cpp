@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 
 namespace qn7 {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

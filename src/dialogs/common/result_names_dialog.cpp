@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calc/run_driver.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"

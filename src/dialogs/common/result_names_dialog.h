@@ -4,7 +4,7 @@
 // values when it loads and hands them back only on "Ok"; "Använd standard-text" switches the
 // names off without taking what was typed. Both recalculate, so that the results carry the
 // names in use.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

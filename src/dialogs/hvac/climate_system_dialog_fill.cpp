@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/physical_constants.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
 #include "dialogs/common/message_windows.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/lv_input.h"

@@ -3,7 +3,7 @@
 // climate zone of the project's climate in the 2008 zoning (three zones) and the 2006 zoning
 // (two zones), and the setting whether to ask when a climate file without zone is loaded
 // (popt().GetBBRZone). The climate loader asks it through its zone question.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,8 +1,8 @@
 #include "dialogs/regulation/bbr_krav_dialog.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/variant.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/bbr_version_data.h"

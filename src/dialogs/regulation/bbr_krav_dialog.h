@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -10,7 +10,7 @@
 // must run a handler, the logic calls it itself, so that a window and a test form behave alike.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/regulation/bbr_class.h"
 
 namespace qn7 {

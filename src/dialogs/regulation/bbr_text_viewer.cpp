@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
 

@@ -4,7 +4,7 @@
 // with a scroll bar when the chosen page reaches below the window. Reads no project data.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,7 +3,7 @@
 // regulation check assumes, i.e. its type and, for that type, flats per size class or area
 // shares per use part. The window edits a working copy of a standard-use object its opener hands
 // over and copies it back on OK only. Switching the type hides boxes but keeps their values.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/regulation/ben_class.h"
 
 namespace qn7 {

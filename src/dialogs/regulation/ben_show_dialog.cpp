@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
 #include "model/regulation/ben_class.h"
 #include "platform/form_access.h"
 

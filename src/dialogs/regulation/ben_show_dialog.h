@@ -3,7 +3,7 @@
 // entered, in plain sentences (type and floor area, flats, persons, use parts, indoor
 // temperatures and occupancy). It reads the standard-use object it is given and changes nothing;
 // its texts are composed once, when it loads.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 #include "model/regulation/bbr_version_data.h"
 
 namespace qn7 {

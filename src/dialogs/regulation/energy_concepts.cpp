@@ -3,8 +3,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "settings/form_translation.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/variant.h"
 #include "dialogs/regulation/feby12_printout.h"
 #include "model/regulation/feby12_class.h"
 #include "platform/canvas.h"

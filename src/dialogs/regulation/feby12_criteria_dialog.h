@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/regulation/feby12_pam_class.h"
 
 namespace qn7 {

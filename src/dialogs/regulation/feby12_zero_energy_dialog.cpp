@@ -1,8 +1,8 @@
 #include "dialogs/regulation/feby12_zero_energy_dialog.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/variant.h"
 #include "dialogs/regulation/feby12_printout.h"
 #include "model/regulation/feby12_class.h"
 #include "platform/form_access.h"

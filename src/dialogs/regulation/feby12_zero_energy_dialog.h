@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "dialogs/regulation/feby12_criteria_dialog.h"
 #include "model/regulation/feby12_nollenergihus_class.h"
 

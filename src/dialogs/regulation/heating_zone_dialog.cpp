@@ -4,9 +4,9 @@
 
 #include "calc/run_driver.h"
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/variant.h"
 #include "model/supply/heat_supply.h"
 #include "platform/form_layout.h"
 #include "settings/number_input.h"

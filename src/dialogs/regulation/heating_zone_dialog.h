@@ -11,7 +11,7 @@
 // changed, and the caller closes the window and recalculates (HeatingZone_Recalculate).
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/form_access.h"
 
 namespace qn7 {

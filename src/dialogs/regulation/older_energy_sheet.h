@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "results/window/result_window_controls.h"
 
 namespace qn7 {

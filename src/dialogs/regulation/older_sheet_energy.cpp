@@ -2,8 +2,8 @@
 // are read off the sheet's inputs and written into its value labels.
 #include <cstring>
 
-#include "common/runtime/format.h"
-#include "common/runtime/variant.h"
+#include "runtime/format.h"
+#include "runtime/variant.h"
 #include "dialogs/regulation/older_energy_sheet.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"

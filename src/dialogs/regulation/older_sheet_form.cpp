@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/variant.h"
 #include "dialogs/regulation/older_energy_sheet.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "model/climate/climate_class.h"

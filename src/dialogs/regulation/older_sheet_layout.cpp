@@ -3,7 +3,7 @@
 // columns are refreshed.
 #include <string>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "dialogs/regulation/older_energy_sheet.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "calc/mean_u_value.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "common/value_functions.h"
 #include "dialogs/regulation/older_energy_sheet.h"
 #include "model/climate/climate_class.h"

@@ -13,7 +13,7 @@
 // the version shown or of the first that weighs: weights of 0 would weigh the heating away.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/pe_faktorer_class.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "dialogs/regulation/requirement_sheet.h"
 
 namespace qn7 {

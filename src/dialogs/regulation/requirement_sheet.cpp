@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "common/registry_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"

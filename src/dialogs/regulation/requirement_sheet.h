@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "dialogs/regulation/requirement_sheet_source.h"
 #include "platform/form_access.h"
 #include "results/window/result_window_controls.h"

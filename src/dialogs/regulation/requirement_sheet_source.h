@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 #include "model/regulation/bbr_version_data.h"
 
 namespace qn7 {

@@ -9,7 +9,7 @@
 #include "app/main_menu_commands.h"
 #include "app/program.h"
 #include "common/program_end.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "gui/app/grunden.h"
 #include "gui/app/present_2017.h"
 #include "gui/app/present_about_2017.h"

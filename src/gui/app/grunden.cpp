@@ -22,7 +22,7 @@
 #include "app/menu_commands.h"
 #include "common/app_state.h"
 #include "common/program_end.h"
-#include "common/runtime/twips.h"
+#include "runtime/twips.h"
 #include "gui/common/form_ref.h"
 #include "gui/common/menu_locking.h"
 #include "gui/common/translate_form.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/main_window_rules.h"
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 class QMdiArea;
 class QMenu;

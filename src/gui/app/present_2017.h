@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 class QCheckBox;
 class QComboBox;

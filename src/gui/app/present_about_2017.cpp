@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/menu_commands.h"
-#include "common/runtime/twips.h"
+#include "runtime/twips.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"

@@ -12,7 +12,7 @@
 #include <exception>
 
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_canvas.h"

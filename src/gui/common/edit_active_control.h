@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 class QWidget;
 

@@ -25,9 +25,9 @@
 #include <memory>
 #include <vector>
 
-#include "common/runtime/print_end.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/twips.h"
+#include "runtime/print_end.h"
+#include "runtime/runtime_error.h"
+#include "runtime/twips.h"
 #include "gui/common/rtf_reader.h"
 #include "gui/platform/qt_canvas.h"
 #include "platform/canvas.h"

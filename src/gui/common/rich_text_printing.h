@@ -4,7 +4,7 @@
 // and pictures, so that a PDF keeps real text.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 class QTextDocument;
 class QTextEdit;

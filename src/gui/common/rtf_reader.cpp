@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/codepage.h"
+#include "runtime/codepage.h"
 
 namespace qn7::gui {
 

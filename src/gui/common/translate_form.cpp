@@ -15,7 +15,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "gui/platform/control_kind.h"
 #include "platform/form_access.h"
 

@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/twips.h"
+#include "runtime/convert.h"
+#include "runtime/twips.h"
 #include "common/window_state.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/form_ref.h"

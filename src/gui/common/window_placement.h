@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 class QWidget;
 

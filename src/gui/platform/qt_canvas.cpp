@@ -22,7 +22,7 @@
 #include <numbers>
 #include <cstring>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/atomic_file.h"
 
 namespace qn7::gui {

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/runtime/twips.h"
+#include "runtime/twips.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
 

@@ -25,8 +25,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/twips.h"
+#include "runtime/runtime_error.h"
+#include "runtime/twips.h"
 #include "gui/platform/control_kind.h"
 #include "platform/chart_control.h"
 #include "gui/platform/window_registry.h"

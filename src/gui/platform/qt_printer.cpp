@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "gui/platform/qt_canvas.h"
 
 namespace qn7::gui {

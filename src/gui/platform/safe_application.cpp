@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "common/program_end.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/message_box.h"
 
 namespace qn7::gui {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "dialogs/regulation/pe_faktor_dialog.h"
 #include "gui/platform/qt_form_access.h"
 

@@ -24,7 +24,7 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "common/program_end.h"
-#include "common/runtime/twips.h"
+#include "runtime/twips.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/app/grunden.h"
 #include "gui/common/translate_form.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "gui/platform/qt_form_access.h"
 
 namespace qn7::gui {

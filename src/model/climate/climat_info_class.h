@@ -11,8 +11,8 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/date.h"
-#include "common/runtime/types.h"
+#include "runtime/date.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

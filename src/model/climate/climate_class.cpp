@@ -6,11 +6,11 @@
 #include <fstream>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/file_system.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
+#include "runtime/file_system.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/project.h"
 #include "platform/message_box.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/open_file_at_near.h"
 #include "model/climate/startup_status.h"
 #include "model/input/bv_input.h"

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 #include "model/run/run_tables.h"
 
 namespace qn7 {

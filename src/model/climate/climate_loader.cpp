@@ -6,11 +6,11 @@
 
 #include "common/app_state.h"
 #include "common/path_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/file_system.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
+#include "runtime/file_system.h"
+#include "runtime/runtime_error.h"
 #include "common/tab_fields.h"
 #include "model/climate/climat_info_class.h"
 #include "model/climate/climate_class.h"
@@ -308,8 +308,6 @@ void RunLoad(Load&& load) {
 }
 
 }  // namespace
-
-ClimateToBeLoadRecord& ClimateToBeLoad() { return CurrentProject().climateToBeLoad.get(); }
 
 ClimateZoneQuestion setClimateZoneQuestion(ClimateZoneQuestion question) {
   return std::exchange(currentZoneQuestion(), std::move(question));

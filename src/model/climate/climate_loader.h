@@ -11,28 +11,12 @@
 #include <functional>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
+#include "model/climate/climate_to_load.h"
 
 namespace qn7 {
 
 struct ClimateTables;
-
-// The climate to load and, after a load, the loaded climate's file names.
-struct ClimateToBeLoadRecord {
-  std::string String1, String2, String3, String4;
-  // The site number of the last load.
-  Long SiteNr = 0;
-  std::string FileName;      // the climate file's name without folder
-  std::string FileNameFull;  // its full path
-  std::string Dir;
-  // The site's display name: for a ".clm" file the text between the site number and the first
-  // "." of the file name; for an old site its "version 2000" name. The data-file finder puts the
-  // climate file name it resolved here.
-  std::string FileIdText;
-};
-
-// The record of the current project.
-ClimateToBeLoadRecord& ClimateToBeLoad();
 
 // The regulation climate-zone question (asked when the loaded climate file gives no 2008 zone
 // and the settings ask for it): the window sets both zones, 0 when the user skips. Without an

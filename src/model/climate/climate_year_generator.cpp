@@ -12,7 +12,7 @@
 #include <system_error>
 #include <thread>
 
-#include "common/runtime/codepage.h"
+#include "runtime/codepage.h"
 #include "model/climate/heaviness_rows.h"
 #include "model/climate/sveby16_site_rows.h"
 #include "platform/atomic_file.h"

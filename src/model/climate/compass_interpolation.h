@@ -1,6 +1,6 @@
 #pragma once
 // A quantity known for the four main compass directions, at any direction between them.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,7 +3,7 @@
 // and opened by their kind in the directory table.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

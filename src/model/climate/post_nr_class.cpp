@@ -5,11 +5,11 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_system.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/file_system.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/built_in_locality_table.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"

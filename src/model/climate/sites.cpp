@@ -1,9 +1,9 @@
 #include "model/climate/sites.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_system.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/file_system.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/ny_climate.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"

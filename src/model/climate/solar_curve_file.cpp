@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <system_error>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
+#include "runtime/runtime_error.h"
 #include "model/run/climate_tables.h"
 #include "platform/atomic_file.h"
 

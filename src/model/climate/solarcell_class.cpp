@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "platform/message_box.h"
 

@@ -1,6 +1,6 @@
 #include "model/climate/sommar_deff_class.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 

@@ -3,7 +3,7 @@
 // number of days that belong to each season (YearPart 0 spring and autumn, 1 summer, 2 winter),
 // kept consistent and balanced on every write, and from them a frequency table of the climate's
 // hours per season and outdoor-temperature class. Nothing is stored on disk.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/run/class_tables.h"
 
 namespace qn7 {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/file_lookup.h"
+#include "runtime/runtime_error.h"
+#include "runtime/format.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/heaviness_rows.h"
 #include "model/climate/temp_statistics_file.h"

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/file_system.h"  // CurDir
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_lookup.h"
+#include "runtime/file_system.h"  // CurDir
+#include "runtime/runtime_error.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_site_rows.h"
 #include "model/program_libraries.h"

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_lookup.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

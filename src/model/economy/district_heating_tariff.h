@@ -5,7 +5,7 @@
 // tariff calculations.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/supply/supply_tables.h"
 
 namespace qn7 {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
 
 namespace qn7 {
 namespace {

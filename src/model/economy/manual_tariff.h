@@ -5,7 +5,7 @@
 // (StoreBin/LoadBin, 194 bytes); the rest lives with the tariff window and its favourites.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/supply/supply_tables.h"
 
 namespace qn7 {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "settings/binary_primitives.h"
 

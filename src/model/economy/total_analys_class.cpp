@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/project.h"
 #include "settings/binary_primitives.h"
 #include "settings/program_settings.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/date.h"
-#include "common/runtime/types.h"
+#include "runtime/date.h"
+#include "runtime/types.h"
 #include "model/economy/total_analys_atgard_class.h"
 
 namespace qn7 {

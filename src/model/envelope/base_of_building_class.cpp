@@ -1,7 +1,7 @@
 #include "model/envelope/base_of_building_class.h"
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

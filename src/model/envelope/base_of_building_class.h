@@ -4,7 +4,7 @@
 // 112, ground slab 20).
 #include <array>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/envelope/basement_class.h"
 #include "model/envelope/floorheat_class.h"
 

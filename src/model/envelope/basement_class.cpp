@@ -1,8 +1,8 @@
 #include "model/envelope/basement_class.h"
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

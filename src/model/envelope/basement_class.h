@@ -8,8 +8,8 @@
 // stands for i/2 °C); an index outside is error 9.
 #include <array>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

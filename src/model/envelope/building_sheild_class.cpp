@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "common/physical_constants.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "common/shared_copies.h"
 #include "model/input/lv_input.h"
 #include "model/project.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/envelope/base_of_building_class.h"
 #include "model/envelope/xx_wall_part_class.h"
 

@@ -4,8 +4,8 @@
 // The same quantities under the same element numbers as the project's Bv_Roof, Bv_Wall,
 // Bv_Window, Bv_PortArea, Bv_PortUVal and Bv_Base (model/input/bv_input.h), except that
 // Work_Window holds the four facades only. The mean U-value model reads it as its input set 1.
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,6 +1,6 @@
 #include "model/envelope/envelope_settings_links.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/envelope/lager_material_typ.h"
 #include "model/envelope/uval_base_type.h"
 #include "settings/program_settings.h"

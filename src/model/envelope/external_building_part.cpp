@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "common/physical_constants.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/envelope/basement_class.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/input/bv_input.h"

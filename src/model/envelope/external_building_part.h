@@ -11,8 +11,8 @@
 // -100..100 (class / 2 = outdoor temperature in degC). Any index outside is error 9.
 #include <string>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <span>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/envelope/w_part_record.h"
 
 namespace qn7 {

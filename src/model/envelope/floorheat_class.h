@@ -5,8 +5,8 @@
 // Tables are indexed by outdoor-temperature class -100..100; an index outside is error 9.
 #include <array>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

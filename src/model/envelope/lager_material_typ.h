@@ -2,7 +2,7 @@
 // One layer of the settings' layer lists (ProgramSettings::LagerMaterial, LagerMaterial_T): which
 // library material, how thick, and two flags. The two outer lists (-1 and 12) use Tjocklek for the
 // outer and inner surface resistance.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/format.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/format.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
 #include "model/program_libraries.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"

@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

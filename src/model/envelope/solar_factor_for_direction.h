@@ -5,7 +5,7 @@
 // Tests and tools may replace the whole function by the hook below.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/program_libraries.h"
 #include "platform/message_box.h"
 #include "settings/number_input.h"

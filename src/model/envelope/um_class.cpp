@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/input/bv_input.h"
 #include "model/project.h"

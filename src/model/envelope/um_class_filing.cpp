@@ -34,10 +34,10 @@
 
 #include "common/coded_byte_string.h"
 #include "common/file_message.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/envelope/um_class.h"
 #include "platform/message_box.h"
 

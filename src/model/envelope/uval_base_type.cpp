@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

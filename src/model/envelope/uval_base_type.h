@@ -1,7 +1,7 @@
 #pragma once
 // Inputs of the ground-slab U-value calculator (slab on ground), kept by the settings object
 // (ProgramSettings::UvalBase, TUvalBase) between uses of the calculator dialog.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

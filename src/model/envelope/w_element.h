@@ -3,7 +3,7 @@
 // windows and doors; and W_Element_Part, a second element record of the same shape.
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/envelope/w_part_record.h"
 
 namespace qn7 {

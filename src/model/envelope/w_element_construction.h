@@ -2,7 +2,7 @@
 // The build-up of the opaque part of a wall element: details (area shares) of layers.
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/envelope/w_part_record.h"
 
 namespace qn7 {

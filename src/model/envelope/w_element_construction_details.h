@@ -3,7 +3,7 @@
 // layers in order from the outside in.
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/envelope/w_part_record.h"
 
 namespace qn7 {

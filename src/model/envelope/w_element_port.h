@@ -2,7 +2,7 @@
 // A door of a wall element: the part record and up to 256 layers of its own.
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/envelope/w_part_record.h"
 
 namespace qn7 {

@@ -2,7 +2,7 @@
 // A window of a wall element: the part record, no children.
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/envelope/w_part_record.h"
 
 namespace qn7 {

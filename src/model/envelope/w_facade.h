@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/envelope/facade_layout.h"
 #include "model/envelope/w_part_record.h"
 

@@ -3,7 +3,7 @@
 // wall, element and construction dialogs copy from. Held in memory only.
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/envelope/facade_layout.h"
 #include "model/envelope/w_part_record.h"
 

@@ -17,8 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/envelope/xx_walls_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/envelope/xx_wall_simple_class.h"
 
 namespace qn7 {

@@ -1,7 +1,7 @@
 #include "model/envelope/xx_wall_part_class.h"
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/envelope/basement_class.h"
 
 namespace qn7 {

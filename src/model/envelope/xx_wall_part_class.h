@@ -3,8 +3,8 @@
 // the simple wall and window values of a facade with their companions ("Rev" fields, carried but
 // never computed with) and six window shading values. Stored as a fixed 150-byte record inside
 // the building-shield record of the project file.
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/coded_byte_string.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
 #include "platform/message_box.h"
 #include "settings/formatting.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "common/shared_copies.h"
 #include "model/envelope/xx_wall_class.h"
 #include "model/project.h"

@@ -5,8 +5,8 @@
 // read or a new project is set up; it is not stored in the project file.
 #include <memory>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/cube_class.h"

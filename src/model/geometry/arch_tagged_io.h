@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "common/coded_byte_string.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/types.h"
+#include "runtime/file_io.h"
+#include "runtime/types.h"
 
 namespace qn7::arch_io {
 

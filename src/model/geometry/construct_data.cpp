@@ -1,9 +1,9 @@
 #include "model/geometry/construct_data.h"
 
 #include "common/coded_byte_string.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/geometry/arch_tagged_io.h"
 #include "model/geometry/fasade_data.h"
 #include "model/geometry/qn7_arch_file.h"

@@ -1,6 +1,6 @@
 #include "model/geometry/fasade.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/geometry/line_class.h"
 #include "model/geometry/plan_model.h"
 

@@ -3,7 +3,7 @@
 // it up (by number). Lines point back to their side through their Owner, and the side to its body.
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

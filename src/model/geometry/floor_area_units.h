@@ -2,7 +2,7 @@
 // Specific values in the units of the settings, for the open project's building.
 #include <optional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/coded_byte_string.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "platform/message_box.h"
 #include "settings/formatting.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 #include "model/envelope/xx_wall_simple_class.h"
 
 namespace qn7 {

@@ -2,7 +2,7 @@
 // wall area over the four facades and the writing of the input variables.
 #include <cmath>
 
-#include "common/runtime/variant.h"
+#include "runtime/variant.h"
 #include "model/geometry/graph_result_class.h"
 #include "model/geometry/omgivning.h"
 #include "model/geometry/plan_model.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

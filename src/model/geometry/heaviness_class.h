@@ -1,6 +1,6 @@
 #pragma once
 // The heaviness class of a heaviness coefficient (per unit of area): 0 light, 1 medium, 2 heavy.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

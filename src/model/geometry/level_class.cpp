@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "platform/message_box.h"

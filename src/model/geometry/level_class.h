@@ -2,8 +2,8 @@
 // The height levels of the drawn building: the sorted heights at which bodies begin and end, and
 // for every body which storeys between neighbouring heights it spans. The architecture document
 // owns one and rebuilds it from its bodies.
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

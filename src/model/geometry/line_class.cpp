@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

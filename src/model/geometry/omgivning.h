@@ -1,7 +1,7 @@
 #pragma once
 // The program-wide surroundings object: the building's rotation angle. New projects and a reset
 // of the program-wide state replace it by a fresh one (angle 0).
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

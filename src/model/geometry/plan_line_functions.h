@@ -5,7 +5,7 @@
 //
 // They work on the editor's plan and the architecture document through the two small interfaces
 // below, which the shape editor's model and the architecture document implement.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "common/shared_copies.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/graph_result_class.h"

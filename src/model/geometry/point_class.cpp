@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/qn7_arch_file.h"

@@ -7,7 +7,7 @@
 // point belongs to, not on the point itself; callers use the scratch entry 0 of the point table.
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/fasade_data.h"

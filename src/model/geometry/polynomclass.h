@@ -3,8 +3,8 @@
 // the plan points around it in order and the plan lines that form it (numbers into the plan's
 // tables). It writes its edges into the editor's edge table and sums the wall area and the
 // area-weighted facade properties of its walls.
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "common/shared_copies.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/cube_class.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/date.h"
-#include "common/runtime/types.h"
+#include "runtime/date.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

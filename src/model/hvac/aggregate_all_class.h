@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,8 +1,8 @@
 #include "model/hvac/air_flow_class.h"
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
 #include "model/input/bv_input.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"

@@ -15,9 +15,9 @@
 // project's floor area Bv_Totalyta (volume Bv_VOLYM) into BuildingArea (BuildingVolume).
 #include <string>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/physical_constants.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/hvac/forced_night_cool.h"
 #include "model/input/bv_input.h"
 

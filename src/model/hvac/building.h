@@ -12,8 +12,8 @@
 // holds zeros and no forced-night-cooling object.
 #include <memory>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

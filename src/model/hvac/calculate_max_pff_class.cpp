@@ -5,9 +5,9 @@
 #include <cmath>
 #include <utility>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "common/shared_copies.h"
 #include "model/project.h"
 #include "platform/form_access.h"

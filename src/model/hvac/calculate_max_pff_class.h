@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/hvac/calculate_point_max_pff_class.h"
 
 namespace qn7 {

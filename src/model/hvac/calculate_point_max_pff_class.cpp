@@ -1,7 +1,7 @@
 #include "model/hvac/calculate_point_max_pff_class.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
 #include "model/input/bv_input.h"
 
 namespace qn7 {

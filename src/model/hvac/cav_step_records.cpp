@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/run/run_tables.h"
 
 namespace qn7 {

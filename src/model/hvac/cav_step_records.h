@@ -2,7 +2,7 @@
 // Recording the steps of the constant-air-volume day cycle: every stretch of a class's day is kept
 // with its exponential course in Lv_CavStepRecord(step 1..8, class) of the run tables, so that the
 // day-pattern view can list and redraw the stretches afterwards.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/hvac/exp_temp_course.h"
 
 namespace qn7 {

@@ -6,8 +6,8 @@
 
 #include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/hvac/leakage_heat_conductance.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"

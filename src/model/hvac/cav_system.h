@@ -17,7 +17,7 @@
 // building's average indoor temperature.
 #include <memory>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/hvac/building.h"
 #include "model/hvac/forced_night_cool.h"
 

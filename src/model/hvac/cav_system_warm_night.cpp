@@ -5,8 +5,8 @@
 
 #include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/hvac/cav_system.h"
 #include "model/hvac/cav_warm_cycle.h"
 #include "model/input/bv_input.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/hvac/building.h"
 #include "model/hvac/cav_step_records.h"
 #include "model/run/run_tables.h"

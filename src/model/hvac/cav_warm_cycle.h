@@ -9,7 +9,7 @@
 // Course means are kept in the Building: a course of the day side leaves its mean in
 // AverageTempDay, one of the night side in AverageTempNight, so that the means always describe
 // the cycle just computed (never the one of an earlier class).
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/hvac/exp_temp_course.h"
 
 namespace qn7 {

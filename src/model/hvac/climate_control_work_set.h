@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 #include "model/hvac/fan_detalj_class.h"
 
 namespace qn7 {

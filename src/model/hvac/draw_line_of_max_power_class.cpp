@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
 #include "model/hvac/calculate_max_pff_class.h"
 #include "platform/canvas.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"

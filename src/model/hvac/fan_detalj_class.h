@@ -2,7 +2,7 @@
 // The fan detail record of one user day, stored in the project file.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

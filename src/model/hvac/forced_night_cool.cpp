@@ -1,8 +1,8 @@
 #include "model/hvac/forced_night_cool.h"
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/hvac/building.h"
 
 namespace qn7 {

@@ -8,7 +8,7 @@
 // The object reaches the climate, the balance temperatures and the average indoor temperatures
 // through two owners it is given (Parent, MainUnit). They are not owned: whoever wires them keeps
 // them alive while the object is asked.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,7 +4,7 @@
 
 #include "common/numeric_helpers.h"
 #include "common/physical_constants.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
 

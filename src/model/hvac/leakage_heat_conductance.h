@@ -2,7 +2,7 @@
 // The heat conductance of the building's uncontrolled air leakage, W/K: the one source of it for
 // the balance, the design power and the indoor-temperature procedures. Beside it, the cooling of
 // the supply-air and return-air streams by the ducts' exchange with their surroundings.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 // The climate-control system settings of the 2012 input model for one day type: two operating
 // periods (start time, maximum, minimum and hygiene flow, how each flow is chosen, automatic
 // flow, control points), the day/night difference and the fan type.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

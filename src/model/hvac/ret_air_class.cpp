@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/runtime/format.h"
+#include "runtime/format.h"
 #include "common/value_functions.h"
 #include "model/project.h"
 #include "platform/form_access.h"

@@ -10,8 +10,8 @@
 // Values are Singles computed in single precision; flows in any one unit (only their ratios and
 // the small-flow thresholds matter), temperatures in degC. The program keeps one instance,
 // ReturnAirCalc.
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

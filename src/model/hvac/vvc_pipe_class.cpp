@@ -1,7 +1,7 @@
 #include "model/hvac/vvc_pipe_class.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
 #include "platform/form_access.h"
 #include "settings/number_input.h"
 

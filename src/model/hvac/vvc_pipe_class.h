@@ -4,7 +4,7 @@
 // the heat that passes one of its layers.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

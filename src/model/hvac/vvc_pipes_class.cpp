@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "platform/form_access.h"
 #include "settings/number_input.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/hvac/vvc_pipe_class.h"
 
 namespace qn7 {

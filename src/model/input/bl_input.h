@@ -1,7 +1,7 @@
 #pragma once
 // Input variables of the Bl_ family (building choices and flags).
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 #include "model/hvac/fan_detalj_class.h"
 
 namespace qn7 {

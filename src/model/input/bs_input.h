@@ -2,7 +2,7 @@
 // Input variables of the Bs_ family (project texts).
 #include <string>
 
-#include "common/runtime/bounded_array.h"
+#include "runtime/bounded_array.h"
 
 namespace qn7 {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

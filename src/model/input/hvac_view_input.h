@@ -2,7 +2,7 @@
 // The climate-control system settings at their three levels (the project's, the system dialog's
 // working copy and its sub-dialog's), each for day types 0..2, and the four air flows of the
 // constant-air-volume dialog.
-#include "common/runtime/bounded_array.h"
+#include "runtime/bounded_array.h"
 #include "model/hvac/air_flow_class.h"
 #include "model/hvac/qn7_2012_hvac.h"
 

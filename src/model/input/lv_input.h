@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

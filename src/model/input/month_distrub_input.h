@@ -2,8 +2,8 @@
 // The project's distribution of its operation over the months: per group 0..10 and month 0..12
 // (0 the whole year) the operating share of the month, the typed percentages behind it, the days
 // and the monthly part factors, and the control switches 0..20 (1 the operating-period mode).
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

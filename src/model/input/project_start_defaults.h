@@ -2,8 +2,8 @@
 // The program's defaults that every new project copies into its current user day: the fan and
 // duct-loss details of each ventilation system 0..9 and the protection and heating-share values.
 // Program-wide: they outlive the projects.
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

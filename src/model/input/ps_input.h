@@ -2,8 +2,8 @@
 // Input variables of the Ps_ family that the project file stores (project state flags).
 #include <string>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

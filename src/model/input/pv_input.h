@@ -1,7 +1,7 @@
 #pragma once
 // Input variables of the Pv_ family (project values).
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 #include "model/run/solar_load_table.h"
 
 namespace qn7 {

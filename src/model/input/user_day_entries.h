@@ -2,7 +2,7 @@
 // Copying one user day's entries of a table indexed by user day first to another user day: the
 // copies of user day 1 to user day 2 (new projects, readers, the run, the dialogs) are lists of
 // these.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

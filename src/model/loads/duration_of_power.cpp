@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/project.h"
 
 namespace qn7 {

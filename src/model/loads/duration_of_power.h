@@ -4,7 +4,7 @@
 // lives while the program runs (durationOfPowerSettings()); it is stored in no file.
 #include <array>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

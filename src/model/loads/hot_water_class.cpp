@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/loads/qvv_class.h"
 #include "model/project.h"

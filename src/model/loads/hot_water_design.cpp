@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/run/run_tables.h"

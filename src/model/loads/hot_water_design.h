@@ -1,7 +1,7 @@
 #pragma once
 // The accumulator conversions of the hot-water design power, as plain functions: the record's
 // private members AccumulatorPowerSteps and AccumulatorPowerByHours are these.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7::hot_water_design {
 

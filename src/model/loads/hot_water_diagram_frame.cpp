@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/loads/hot_water_class.h"
 #include "platform/canvas.h"
 

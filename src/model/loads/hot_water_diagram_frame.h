@@ -4,7 +4,7 @@
 // frame and the two axis titles.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_diagram_frame.h"
 #include "model/run/balance_tables.h"

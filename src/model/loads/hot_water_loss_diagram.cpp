@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/hot_water_diagram_frame.h"
 #include "model/run/balance_tables.h"

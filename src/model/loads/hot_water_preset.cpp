@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"

@@ -21,7 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,7 +1,7 @@
 // The store of all internal-load items and its working list.
 #include <memory>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "common/shared_copies.h"
 #include "model/loads/internal_load.h"
 #include "model/project.h"

@@ -1,9 +1,9 @@
 // One internal-load item: its schedule, averages and diagram.
 #include <cmath>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/loads/internal_load.h"
 #include "platform/canvas.h"
 #include "platform/message_box.h"

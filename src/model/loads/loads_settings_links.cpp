@@ -1,6 +1,6 @@
 #include "model/loads/loads_settings_links.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/loads/shema_grupp.h"
 #include "settings/program_settings.h"
 #include "settings/settings_links.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "common/value_ref.h"
 #include "platform/message_box.h"
 

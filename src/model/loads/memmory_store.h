@@ -3,7 +3,7 @@
 // growable list (positions 1..NrOfInteger); the other counters stay 0.
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/project.h"

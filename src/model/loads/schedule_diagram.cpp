@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/loads/shema.h"
 #include "platform/canvas.h"
 #include "platform/message_box.h"

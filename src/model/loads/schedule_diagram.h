@@ -1,7 +1,7 @@
 #pragma once
 // The colours of the day-schedule diagram (Shema::DrawShema and its two steps), as the canvas
 // takes them: red in the low byte.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7::schedule_diagram {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "settings/binary_primitives.h"
 #include "settings/named_value_lines.h"
 #include "settings/put_get_typed_value.h"

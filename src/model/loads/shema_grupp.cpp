@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"

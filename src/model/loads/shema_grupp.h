@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 #include "model/loads/shema.h"
 
 namespace qn7 {

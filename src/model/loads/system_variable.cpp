@@ -1,7 +1,7 @@
 #include "model/loads/system_variable.h"
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Three switches, one each for radiator heating, ventilation and hot water (1 = on).
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

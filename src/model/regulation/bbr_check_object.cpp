@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/energy_carriers.h"
 #include "model/results/run_results.h"

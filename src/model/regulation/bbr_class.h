@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/regulation/ben_class.h"
 #include "model/regulation/bbr_version_data.h"
 #include "model/supply/fixed_table.h"

@@ -1,5 +1,5 @@
 // The regulation check and the old-format regulation record that every project file carries.
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/project_input.h"

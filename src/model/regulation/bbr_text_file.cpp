@@ -6,10 +6,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/regulation/bbr_class.h"
 #include "platform/system_values.h"
 #include "settings/number_input.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

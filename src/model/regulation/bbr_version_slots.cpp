@@ -2,7 +2,7 @@
 #include <array>
 #include <cstddef>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/energy_carriers.h"
 #include "model/regulation/pe_faktorer_class.h"

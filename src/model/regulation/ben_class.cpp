@@ -2,8 +2,8 @@
 // area-weighted means.
 #include "model/regulation/ben_class.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/project_input.h"
 #include "platform/form_access.h"
 

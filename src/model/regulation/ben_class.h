@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

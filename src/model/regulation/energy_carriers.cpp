@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -1,9 +1,9 @@
 // The FEBY12 data: the locality table, the criteria objects and their record in the project file.
 #include "model/regulation/feby12_class.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/project.h"
 
 namespace qn7 {

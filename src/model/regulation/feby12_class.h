@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/regulation/feby12_nollenergihus_class.h"
 #include "model/regulation/feby12_pam_class.h"
 

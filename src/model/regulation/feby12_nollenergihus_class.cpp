@@ -1,8 +1,8 @@
 // The zero-energy-house balance: start values, sums and its record in the project file.
 #include "model/regulation/feby12_nollenergihus_class.h"
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -4,7 +4,7 @@
 // floor area, with a weighting factor each. Filling the bought energy from the last run belongs
 // to the criteria check above the model (regulation/feby12_criteria.cpp), as do the record reads
 // that fill it and the copy that takes them.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -2,8 +2,8 @@
 // copy and the record in the project file.
 #include "model/regulation/feby12_pam_class.h"
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/feby12_class.h"
 

@@ -9,8 +9,8 @@
 // outside 1..3. A marker stays the marker through the later steps of a formula.
 #include <string>
 
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

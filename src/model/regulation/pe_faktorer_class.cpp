@@ -1,8 +1,8 @@
 // The own primary-energy factors, their copy and their record in the project file.
 #include "model/regulation/pe_faktorer_class.h"
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/project.h"
 
 namespace qn7 {

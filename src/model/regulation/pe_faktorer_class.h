@@ -4,7 +4,7 @@
 // carriers; 23..30 name none but are kept and stored like the others; 0 is never copied or stored.
 #include <array>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

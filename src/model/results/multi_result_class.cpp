@@ -1,7 +1,7 @@
 #include "model/results/multi_result_class.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "model/run/run_tables.h"
 

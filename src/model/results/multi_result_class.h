@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/results/resultat_class.h"
 
 namespace qn7 {

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"

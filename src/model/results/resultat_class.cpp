@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"

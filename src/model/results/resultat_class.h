@@ -11,8 +11,8 @@
 #include <memory>
 #include <string_view>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 #include "model/results/fysikal_class.h"
 
 namespace qn7 {

@@ -1,8 +1,8 @@
 #include "model/results/selected_energy_class.h"
 
 #include "common/coded_byte_string.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"

@@ -1,6 +1,6 @@
 #include "model/run/balance_tables.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/run/run_state.h"
 
 namespace qn7 {

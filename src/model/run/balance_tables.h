@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 #include "model/run/class_tables.h"
 
 namespace qn7 {

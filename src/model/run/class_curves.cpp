@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/value_functions.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/run/run_tables.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"

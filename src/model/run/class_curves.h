@@ -1,6 +1,6 @@
 #pragma once
 // Curves over the outdoor-temperature classes that read the run tables of the current run.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,6 +1,6 @@
 #include "model/run/class_tables.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 // Fixed-size tables of the run indexed by outdoor-temperature class (-100..100) and by user day,
 // slot, day part or column. Flat arrays with checked access (error 9): the calculation allocates
 // nothing per class.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

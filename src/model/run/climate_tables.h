@@ -7,7 +7,7 @@
 // (error 9).
 #include <array>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/run/class_tables.h"
 
 namespace qn7 {

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/date.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/date.h"
+#include "runtime/types.h"
 #include "model/run/class_tables.h"
 #include "model/run/solar_load_table.h"
 #include "model/supply/fixed_table.h"

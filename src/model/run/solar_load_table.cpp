@@ -1,7 +1,7 @@
 #include "model/run/solar_load_table.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/run/run_tables.h"
 
 namespace qn7 {

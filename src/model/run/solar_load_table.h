@@ -2,7 +2,7 @@
 // The built-in solar-load distribution: of the solar heat a building receives, the percentage
 // that heats it in daytime (8:00 to 18:00), by radiation kind, surface direction, season, storage
 // class and latitude band; and the default between-day storage factors of solar heat.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

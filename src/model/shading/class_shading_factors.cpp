@@ -1,7 +1,7 @@
 #include "model/shading/class_shading_factors.h"
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -6,7 +6,7 @@
 // 1 and 2 (Kv_FikPartOfYear of the run tables).
 #include <cstdint>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/run/class_tables.h"
 #include "model/run/run_tables.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
 #include "model/shading/sun_position.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/shading/horizon_form_table.h"
 #include "model/shading/horizon_shading.h"
 #include "model/shading/horizon_window.h"

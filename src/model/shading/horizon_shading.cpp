@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "common/shared_copies.h"
 #include "platform/form_access.h"
 #include "settings/binary_primitives.h"

@@ -23,8 +23,8 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/types.h"
-#include "common/runtime/variant.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
 #include "model/shading/class_shading_factors.h"
 #include "model/shading/day_sun_course.h"
 #include "model/shading/layer_conduction.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/progress.h"
 #include "settings/main_window_services.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/form_access.h"
 
 namespace qn7 {

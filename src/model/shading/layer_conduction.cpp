@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -10,8 +10,8 @@
 // kg/m3, specific heat J/(kg K), conductivity W/(m K), diffusivity m2/s, surface coefficient
 // W/(m2 K), temperatures degC. Arithmetic is single precision; a division by zero, an overflow
 // or a subscript outside the node rows or the materials raises the classic run-time error.
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -12,8 +12,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/shading/horizon_shading.h"
 #include "model/shading/horizon_window.h"

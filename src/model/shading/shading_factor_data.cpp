@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/shading/sky_view_grid.h"
 #include "platform/form_access.h"
 #include "settings/binary_primitives.h"

@@ -2,8 +2,8 @@
 // (ActvC against the full width ActvBase, through the window's Progress).
 #include <cmath>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
 #include "model/shading/horizon_shading.h"
 #include "model/shading/horizon_window.h"
 #include "platform/form_access.h"

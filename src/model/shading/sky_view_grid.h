@@ -5,8 +5,8 @@
 // which the horizon record stores the grid and the shading calculation reads it.
 #include <array>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -15,8 +15,8 @@
 // error 5, a division by zero error 11, zero divided by zero error 6.
 #include <cmath>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,7 +4,7 @@
 // (its tilt). Angles in degrees from south through west (0 south, 90 west, 180 north, 270 east).
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/canvas.h"
 
 namespace qn7 {

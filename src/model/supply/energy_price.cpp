@@ -1,6 +1,6 @@
 #include "model/supply/energy_price.h"
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 

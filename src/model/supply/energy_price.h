@@ -5,7 +5,7 @@
 // on the project file's format version (popt().FileVersion).
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/economy/district_heating_tariff.h"
 #include "model/economy/manual_tariff.h"
 #include "model/supply/supply_tables.h"

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstddef>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 #include "model/run/class_tables.h"
 
 namespace qn7 {

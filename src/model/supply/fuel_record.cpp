@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
 #include "model/supply/production_unit.h"
 #include "settings/binary_primitives.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/supply/energy_price.h"
 
 namespace qn7 {

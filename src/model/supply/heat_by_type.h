@@ -3,7 +3,7 @@
 // heat delivered, energy bought, its cost and its CO2, summed over all units (row 0), over the
 // electricity-fuelled units (row -1) and per heater number (rows -1..25, the same cells as the
 // two summary rows for heater numbers -1 and 0).
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/supply/supply_tables.h"
 
 namespace qn7 {

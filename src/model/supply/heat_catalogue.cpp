@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/program_libraries.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"

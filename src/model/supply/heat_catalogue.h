@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/supply/production_unit.h"
 
 namespace qn7 {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/supply/heat_catalogue.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"

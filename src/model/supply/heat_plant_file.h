@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "common/value_ref.h"
 
 namespace qn7 {

@@ -3,7 +3,7 @@
 // COP from the four-corner table, along the circuit temperature (mode 0) or along the total power
 // offered (modes 1 and 2), with the power limit that a limited heat source allows.
 #include "common/numeric_helpers.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/production_unit.h"

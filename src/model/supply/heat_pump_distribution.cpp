@@ -5,7 +5,7 @@
 // kind or group they serve; the electricity bought is heat / EnergyDivisor / COP. Runs for every
 // class of every user day: nothing here allocates.
 #include "common/numeric_helpers.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "model/supply/production_unit.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"

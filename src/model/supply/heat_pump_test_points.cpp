@@ -1,6 +1,6 @@
 #include "model/supply/heat_pump_test_points.h"
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

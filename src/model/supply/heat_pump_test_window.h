@@ -3,7 +3,7 @@
 // a production unit sees it: the result text boxes Energyneed(0..53) through the window's form
 // access, the public running flag that the stop button clears, and one pass over pending window
 // events. The curve goes on the canvas the window hands the unit (its picture Graf).
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

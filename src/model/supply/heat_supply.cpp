@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "common/program_context.h"
 #include "model/program_libraries.h"
 #include "model/project.h"

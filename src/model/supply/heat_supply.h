@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/loads/shema.h"
 #include "model/supply/production_unit.h"
 #include "model/supply/supply_tables.h"

@@ -3,7 +3,7 @@
 // month. AddEnergy runs for every class and user day of every run: no allocation.
 #include <algorithm>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/month_distrub_input.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"

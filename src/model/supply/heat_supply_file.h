@@ -4,7 +4,7 @@
 // whole or not at all; a file that cannot be read gets a message and changes nothing.
 #include <filesystem>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,6 +1,6 @@
 // Small operations on demand-shaped matrices, the writes of the heat-generation table, the
 // end-of-run sums and the solar-cell, electric-heat and power members of the heat supply.
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"

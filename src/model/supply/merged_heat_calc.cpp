@@ -1,6 +1,6 @@
 #include "model/supply/merged_heat_calc.h"
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/supply/heat_supply.h"
 
 namespace qn7 {

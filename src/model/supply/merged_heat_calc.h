@@ -5,7 +5,7 @@
 // books what that distributes, and rebuilds the supply's electric power maxima.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/supply/supply_tables.h"
 
 namespace qn7 {

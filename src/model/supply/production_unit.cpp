@@ -1,7 +1,7 @@
 #include "model/supply/production_unit.h"
 
 #include "common/program_context.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/input/month_distrub_input.h"
 #include "model/run/climate_tables.h"
 

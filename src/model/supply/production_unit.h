@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/supply/energy_price.h"
 #include "model/supply/fuel_record.h"
 #include "model/supply/supply_tables.h"

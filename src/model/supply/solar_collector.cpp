@@ -2,7 +2,7 @@
 // production per outdoor-temperature class.
 #include <cfloat>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "common/trig_geometry.h"
 #include "model/climate/compass_interpolation.h"
 #include "model/envelope/solar_factor_for_direction.h"

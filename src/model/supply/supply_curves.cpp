@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/supply/heat_supply.h"
 
 namespace qn7 {

@@ -1,6 +1,6 @@
 #pragma once
 // Index ranges, markers and the demand matrix of the heat supply and its production units.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/supply/fixed_table.h"
 
 namespace qn7 {

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "common/numeric_helpers.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "common/value_functions.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"

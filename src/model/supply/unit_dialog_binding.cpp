@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
 #include "model/supply/production_unit.h"
 #include "settings/number_input.h"
 

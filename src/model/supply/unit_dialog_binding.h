@@ -8,8 +8,8 @@
 //   EffiType(0..4), and selel when the dialog has one.
 // - The dialog's own point tables of the two curves (TempP, POwer, TempE, Effi; points -2..255)
 //   and its procedures are members here; the window overrides the procedures.
-#include "common/runtime/bounded_array.h"
-#include "common/runtime/types.h"
+#include "runtime/bounded_array.h"
+#include "runtime/types.h"
 #include "platform/form_access.h"
 
 namespace qn7 {

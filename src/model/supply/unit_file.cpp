@@ -4,8 +4,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_plant_file.h"
 #include "model/supply/production_unit.h"

@@ -1,7 +1,7 @@
 // A unit's parameters by number, for windows that show and vary them without knowing the unit's
 // fields (the parametric study of a heat production unit).
-#include "common/runtime/convert.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
 #include "model/supply/production_unit.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"

@@ -1,6 +1,6 @@
 // A production unit takes the standard values of one heater of the heat-production catalogue.
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/production_unit.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/project_input.h"

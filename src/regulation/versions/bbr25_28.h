@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/regulation/bbr_version_data.h"
 
 namespace qn7 {

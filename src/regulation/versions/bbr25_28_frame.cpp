@@ -1,9 +1,9 @@
 #include "regulation/versions/bbr25_28_frame.h"
 
 #include "common/app_state.h"
-#include "common/runtime/format.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/format.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 #include "model/regulation/bbr_class.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"

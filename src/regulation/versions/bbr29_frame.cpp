@@ -4,9 +4,9 @@
 
 #include "calc/mean_u_value.h"
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/regulation/bbr_class.h"
 #include "model/supply/heat_supply.h"
 #include "platform/form_access.h"

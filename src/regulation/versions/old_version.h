@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "model/regulation/bbr_version_data.h"
 
 namespace qn7 {

@@ -4,7 +4,7 @@
 // and the help pop-up that puts a row's figure and verdict into words.
 #include <cstdint>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/economy/district_heating_tariff.h"
 #include "model/geometry/floor_area_units.h"
 #include "model/input/bv_input.h"

@@ -2,7 +2,7 @@
 // The result window's batch view after a co-run: reduced main menus, a batch caption, and the
 // batch panel's buttons (printouts of the co-run results, settings, a new co-run, about, exit)
 // and its return to the normal view.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

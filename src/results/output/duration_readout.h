@@ -4,7 +4,7 @@
 // share of the year in the information window Inoomdiagram.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

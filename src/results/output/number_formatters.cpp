@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "common/app_state.h"
-#include "common/runtime/format.h"
+#include "runtime/format.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 

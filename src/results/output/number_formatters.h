@@ -6,7 +6,7 @@
 // current heat supply (MyPrimEnergy()); the A, CO2 and D formatters do not read it.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/canvas.h"
 #include "platform/chart_control.h"
 #include "platform/clipboard.h"

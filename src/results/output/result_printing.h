@@ -1,7 +1,7 @@
 #pragma once
 // Printing from the result window: the result table pages, the copy panel's chosen bar chart on
 // one framed page, and the print-and-copy panel that opens over its box.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
 #include "model/geometry/floor_area_units.h"
 #include "model/input/pv_input.h"
 #include "model/results/result_bar_store.h"

@@ -4,7 +4,7 @@
 // shown, and the two net-need tables when those are shown.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

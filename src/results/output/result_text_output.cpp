@@ -4,8 +4,8 @@
 #include <exception>
 #include <string_view>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
 #include "model/geometry/floor_area_units.h"
 #include "model/results/result_bar_store.h"
 #include "platform/atomic_file.h"

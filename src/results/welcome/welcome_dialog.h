@@ -1,7 +1,7 @@
 #pragma once
 // The welcome dialog (Welcome): at start the user chooses graphic or numerical input and how
 // results are presented; the choice can be kept for later starts. Qt-free, through form access.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/form_access.h"
 
 #include <functional>

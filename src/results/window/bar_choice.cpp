@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "model/results/result_bar_store.h"
 #include "platform/chart_control.h"
 #include "platform/form_access.h"

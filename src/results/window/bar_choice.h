@@ -5,7 +5,7 @@
 // The handlers work on the result window through form access.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

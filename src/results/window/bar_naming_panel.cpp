@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/runtime/variant.h"
+#include "runtime/variant.h"
 #include "model/results/result_bar_store.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"

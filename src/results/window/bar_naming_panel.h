@@ -1,7 +1,7 @@
 #pragma once
 // The naming panel `EditNameBase` of the result window: renames bars 1..n (n the bar count) in a
 // list; OK stores the names and rebuilds the series list `SERIE`, Cancel drops the edits.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -5,7 +5,7 @@
 // another position. Coordinates are twips of the chart.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,7 +3,7 @@
 // the unit (or the cost text when costs are shown), "]"; and the help panel of the net-need rows.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,7 +3,7 @@
 // decimals with its unit and, for a stored bar, per m² of floor on a second line.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,7 +4,7 @@
 
 #include "calc/run_driver.h"
 #include "common/app_state.h"
-#include "common/runtime/variant.h"
+#include "runtime/variant.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "results/window/result_window_vars.h"

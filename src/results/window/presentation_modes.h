@@ -5,7 +5,7 @@
 // the duration view, 6 supply figures) and the supply quantity (Precentation_Mode_PE), kept in the
 // settings; the display mode the window derives from them; and the commands that switch views.
 // The commands work on the result window's controls through its form access `Res`.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

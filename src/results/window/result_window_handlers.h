@@ -1,7 +1,7 @@
 #pragma once
 // Small operations of the result window that other windows call: the rebuild after the bar
 // options, the shape of the graph-copy panel's chart, and the font of a drawing surface.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/form_access.h"
 
 namespace qn7 {

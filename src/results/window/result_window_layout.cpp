@@ -5,7 +5,7 @@
 
 #include "common/app_state.h"
 #include "platform/form_layout.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/climate/climate_class.h"
 #include "model/run/run_tables.h"
 #include "results/window/presentation_modes.h"

@@ -3,7 +3,7 @@
 // chart holder, the duration diagrams and their choice panel, the climate label, the scroll bar
 // and the cover from the window's size and the display mode. Lengths in twips. The window's
 // members live in namespace res, apart from the other windows' handlers of the same names.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/form_access.h"
 
 namespace qn7::res {

@@ -1,6 +1,6 @@
 #pragma once
 // The result window's load, activation, translation and the deferred refresh after each run.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/form_access.h"
 
 namespace qn7::res {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/input/pv_input.h"
 #include "model/results/result_bar_store.h"
 #include "model/results/run_results.h"

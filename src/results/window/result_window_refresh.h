@@ -4,7 +4,7 @@
 // the energy table. The one entry through which the window is redrawn.
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

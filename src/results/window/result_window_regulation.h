@@ -2,7 +2,7 @@
 // The result window's regulation frame: the check of the last run against the chosen regulation
 // version, brought up to date after every run and on a click of its option labels, with the help
 // box over its values, and shown 2 s after the window opens.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/form_access.h"
 
 namespace qn7::res {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "common/app_state.h"
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 #include "model/geometry/floor_area_units.h"
 #include "model/results/result_bar_store.h"
 #include "model/results/run_results.h"

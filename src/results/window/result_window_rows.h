@@ -7,7 +7,7 @@
 // selected in it.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -4,7 +4,7 @@
 // window's load starts them afresh.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,6 +1,6 @@
 #include "results/window/result_window_supply_panel.h"
 
-#include "common/runtime/format.h"
+#include "runtime/format.h"
 #include "platform/form_layout.h"
 #include "model/economy/district_heating_tariff.h"
 #include "model/results/run_results.h"

@@ -3,7 +3,7 @@
 // pointer texts and chart choice of the energy table.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 #include "platform/form_access.h"
 
 namespace qn7 {

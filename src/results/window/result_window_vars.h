@@ -3,7 +3,7 @@
 // first use and kept), in the program state, so a test starts from fresh ones.
 #include <string>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

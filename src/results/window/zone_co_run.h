@@ -2,7 +2,7 @@
 // The weights of the zone co-run (Res.verställ_Click): a grid of area zones (rows) and time zones
 // (columns) whose results are combined into one, each area zone by its share of the floor area and
 // each time zone by its share of the week.
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7::res {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "support/shipped_text_numbers.h"
 #include "support/state_fixture.h"
 

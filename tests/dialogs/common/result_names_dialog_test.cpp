@@ -10,7 +10,7 @@
 
 #include "app/program.h"
 #include "calc/run_driver.h"
-#include "common/runtime/codepage.h"
+#include "runtime/codepage.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/custom_names.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/bbr_version_data.h"

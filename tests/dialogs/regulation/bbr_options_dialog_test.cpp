@@ -10,11 +10,11 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/project_input.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/regulation/bbr_class.h"

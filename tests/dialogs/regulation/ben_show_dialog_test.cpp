@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/ben_class.h"
 #include "platform/form_access.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "platform/form_access.h"
 #include "support/error_number.h"
 #include "support/sheet_regulation_version.h"

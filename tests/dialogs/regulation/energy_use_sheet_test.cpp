@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "common/runtime/format.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/format.h"
+#include "runtime/locale_signs.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/format.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/regulation/feby12_class.h"

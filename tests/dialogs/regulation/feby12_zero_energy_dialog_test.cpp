@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/regulation/feby12_class.h"

@@ -9,7 +9,7 @@
 
 #include "calc/run_driver.h"
 #include "common/app_state.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/pv_input.h"
 #include "model/supply/heat_supply.h"
 #include "platform/form_layout.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "dialogs/regulation/older_energy_sheet.h"
 #include "model/input/bv_input.h"
 #include "model/results/resultat_class.h"

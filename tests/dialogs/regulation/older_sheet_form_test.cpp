@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "dialogs/regulation/older_energy_sheet.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "model/input/bv_input.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "dialogs/regulation/older_energy_sheet.h"
 #include "model/climate/climate_class.h"
 #include "model/envelope/um_class.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/pv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/pe_faktorer_class.h"

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/locale_signs.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/registry_helpers.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/date.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/date.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "settings/program_settings.h"

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_system.h"
-#include "common/runtime/variant.h"
+#include "runtime/file_io.h"
+#include "runtime/file_system.h"
+#include "runtime/variant.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_normals.h"
 #include "model/climate/climate_year_generator.h"

@@ -9,8 +9,8 @@
 
 #include "app/program.h"
 #include "common/app_state.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/startup_status.h"
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "common/tab_fields.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"

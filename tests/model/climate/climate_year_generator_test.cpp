@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/file_io.h"
+#include "runtime/codepage.h"
+#include "runtime/file_io.h"
 #include "model/climate/climat_info_class.h"
 #include "model/climate/climate_normals.h"
 #include "model/climate/sveby16_climate_class.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/startup_status.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/open_file_at_near.h"
 #include "model/climate/startup_status.h"

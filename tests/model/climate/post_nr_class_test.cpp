@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/built_in_locality_table.h"
 #include "platform/form_access.h"
 #include "platform/platform_test_folder.h"

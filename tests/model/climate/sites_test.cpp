@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/ny_climate.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"

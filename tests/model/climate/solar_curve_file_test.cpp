@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/run/climate_tables.h"
 #include "platform/platform_test_folder.h"
 #include "support/state_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/climate_normals.h"
 #include "model/climate/climate_year_generator.h"
 #include "model/climate/sveby16_climate_class.h"

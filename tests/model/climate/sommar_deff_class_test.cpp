@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "support/state_fixture.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/file_system.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_system.h"
+#include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_climate_class.h"
 #include "model/climate/sveby16_site_rows.h"

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/format.h"
+#include "runtime/file_io.h"
+#include "runtime/format.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/climate_year_generator.h"

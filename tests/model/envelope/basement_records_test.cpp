@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/envelope/base_of_building_class.h"
 #include "model/envelope/basement_class.h"
 #include "model/envelope/floorheat_class.h"

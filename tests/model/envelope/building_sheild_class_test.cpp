@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "model/run/run_tables.h"
 #include "shield_test_support.h"

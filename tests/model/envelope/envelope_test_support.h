@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "platform/platform_test_folder.h"
 
 namespace qn7::test {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/run/climate_tables.h"
 #include "model/input/bv_input.h"

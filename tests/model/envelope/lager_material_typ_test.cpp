@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "envelope_test_support.h"
 #include "model/envelope/envelope_settings_links.h"
 #include "settings/program_settings.h"

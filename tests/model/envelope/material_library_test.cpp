@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
 #include "envelope_test_support.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"

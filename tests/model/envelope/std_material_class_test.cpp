@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "envelope_test_support.h"
 #include "platform/message_box.h"
 #include "support/error_number.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "envelope_test_support.h"
 #include "model/envelope/material_library.h"
 #include "support/error_number.h"

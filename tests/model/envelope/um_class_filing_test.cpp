@@ -7,7 +7,7 @@
 #include "common/app_state.h"
 #include "common/coded_byte_string.h"
 #include "common/file_message.h"
-#include "common/runtime/variant.h"
+#include "runtime/variant.h"
 #include "envelope_test_support.h"
 #include "model/envelope/um_class.h"
 #include "platform/message_box.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "envelope_test_support.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/input/bv_input.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
 #include "envelope_test_support.h"
 #include "model/envelope/envelope_settings_links.h"
 #include "settings/program_settings.h"

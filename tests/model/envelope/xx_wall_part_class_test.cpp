@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "shield_test_support.h"
 
 namespace qn7 {

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/envelope/xx_wall_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"

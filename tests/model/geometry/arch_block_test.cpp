@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "arch_test_support.h"
-#include "common/runtime/date.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/date.h"
+#include "runtime/runtime_error.h"
 #include "model/geometry/arch_graph_file.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/cube_class.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "arch_test_support.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade_data.h"

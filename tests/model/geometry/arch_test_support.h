@@ -16,8 +16,8 @@
 
 #include "app/program.h"
 #include "common/coded_byte_string.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/types.h"
+#include "runtime/file_io.h"
+#include "runtime/types.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "model/project_input.h"

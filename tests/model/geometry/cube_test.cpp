@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade.h"
 #include "model/geometry/fasade_data.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "arch_test_support.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/geometry/construct_data.h"
 #include "model/geometry/leakage_data.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/file_io.h"
+#include "runtime/locale_signs.h"
 #include "hvac_test_support.h"
 #include "model/input/bv_input.h"
 #include "settings/language_texts.h"

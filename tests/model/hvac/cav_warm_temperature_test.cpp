@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "hvac_test_support.h"
 #include "model/hvac/building.h"
 #include "model/hvac/cav_system.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/program.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/hvac/cav_step_records.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"

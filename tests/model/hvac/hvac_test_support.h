@@ -13,7 +13,7 @@
 #include <string>
 #include <system_error>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "support/error_number.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"

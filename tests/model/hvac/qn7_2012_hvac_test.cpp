@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "hvac_test_support.h"
 #include "model/hvac/fan_detalj_class.h"
 #include "model/input/bl_input.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/locale_signs.h"
+#include "runtime/variant.h"
 #include "platform/form_access.h"
 #include "settings/number_input.h"
 

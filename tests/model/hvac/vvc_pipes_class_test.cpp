@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
 #include "hvac_test_support.h"
 #include "model/hvac/vvc_pipe_class.h"
 #include "platform/form_access.h"

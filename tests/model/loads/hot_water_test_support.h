@@ -4,7 +4,7 @@
 // records.
 #include <gtest/gtest.h>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/loads_test_support.h"
 #include "model/loads/qvv_class.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_test_support.h"

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
 #include "platform/canvas.h"
 #include "support/error_number.h"

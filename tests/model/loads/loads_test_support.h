@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/file_io.h"
+#include "runtime/locale_signs.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
 #include "settings/program_settings.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
 #include "model/run/run_tables.h"
 #include "settings/language_texts.h"

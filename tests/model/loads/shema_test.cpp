@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/loads/loads_test_support.h"
 #include "settings/named_value_lines.h"
 #include "support/error_number.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/file_io.h"
+#include "runtime/locale_signs.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/convert.h"
+#include "runtime/locale_signs.h"
 #include "model/envelope/envelope_test_support.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/bbr_text_file.h"

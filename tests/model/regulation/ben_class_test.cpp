@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/project_input.h"
 #include "model/regulation/ben_class.h"
 #include "platform/form_access.h"

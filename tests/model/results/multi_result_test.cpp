@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/lv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/run_state.h"

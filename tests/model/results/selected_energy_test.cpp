@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/program.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/run/run_tables.h"
 #include "support/error_number.h"
 

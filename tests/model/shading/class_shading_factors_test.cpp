@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "common/runtime/bounded_array.h"
+#include "runtime/bounded_array.h"
 #include "model/run/run_tables.h"
 #include "support/state_fixture.h"
 

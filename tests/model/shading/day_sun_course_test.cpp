@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
-#include "common/runtime/format.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/format.h"
+#include "runtime/locale_signs.h"
 #include "model/shading/sun_position.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "horizon_window_fixture.h"
 #include "model/shading/shading_factor.h"
 #include "platform/canvas.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/variant.h"
+#include "runtime/locale_signs.h"
+#include "runtime/variant.h"
 #include "horizon_window_fixture.h"
 #include "model/shading/shading_factor.h"
 #include "platform/canvas.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/file_io.h"
+#include "runtime/locale_signs.h"
 #include "horizon_window_fixture.h"
 #include "model/shading/sky_view_grid.h"
 #include "platform/platform_test_folder.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "app/program.h"
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "horizon_window_fixture.h"
 #include "model/shading/shading_factor.h"
 #include "platform/platform_test_folder.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/shading/horizon_window.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "support/error_number.h"
 

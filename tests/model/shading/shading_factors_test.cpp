@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "horizon_window_fixture.h"
 #include "model/climate/climate_class.h"
 #include "model/shading/shading_factor.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "support/error_number.h"
 
 namespace qn7 {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/variant.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/locale_signs.h"
+#include "runtime/variant.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "support/error_number.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/file_io.h"
+#include "runtime/locale_signs.h"
 #include "model/supply/production_unit.h"
 #include "supply_storage_fixture.h"
 

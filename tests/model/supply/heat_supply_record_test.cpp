@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/heat_supply_file.h"
 #include "settings/program_settings.h"

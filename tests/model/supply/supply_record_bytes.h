@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "settings/binary_primitives.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"

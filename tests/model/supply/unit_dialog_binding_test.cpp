@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/supply/production_unit.h"
 #include "platform/form_access.h"
 #include "support/error_number.h"

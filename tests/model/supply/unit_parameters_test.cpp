@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "common/runtime/variant.h"
+#include "runtime/variant.h"
 #include "model/supply/production_unit.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 #include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
 #include "settings/program_settings.h"

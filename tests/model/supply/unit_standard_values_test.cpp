@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/file_io.h"
+#include "runtime/locale_signs.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"

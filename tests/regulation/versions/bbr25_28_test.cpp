@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/codepage.h"
+#include "runtime/codepage.h"
 #include "model/input/bv_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"

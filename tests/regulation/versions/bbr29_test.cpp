@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/codepage.h"
+#include "runtime/codepage.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_data_class.h"
 #include "model/input/bv_input.h"

@@ -8,7 +8,7 @@
 
 #include "app/file_command_fixture.h"
 #include "common/app_state.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "platform/printer.h"
 #include "results/output/result_output_links.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/app_state.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/supply/heat_supply.h"
 #include "support/state_fixture.h"
 #include "support/supply_units.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 #include "platform/canvas.h"
 #include "platform/chart_control.h"
 #include "platform/clipboard.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/input/pv_input.h"
 #include "model/results/result_bar_store.h"
 #include "platform/clipboard.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "model/results/result_bar_store.h"
 #include "platform/chart_control.h"
 #include "platform/clipboard.h"

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 #include "platform/chart_control.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 #include "platform/chart_control.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"

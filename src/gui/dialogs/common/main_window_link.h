@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7::gui {
 

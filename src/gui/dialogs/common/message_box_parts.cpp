@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "common/runtime/twips.h"
+#include "runtime/twips.h"
 #include "gui/dialogs/common/main_window_link.h"
 
 namespace qn7::gui::message_box_parts {

@@ -4,7 +4,7 @@
 // (which ends the caller's wait) and unloads it 10 ms later.
 #include <QDialog>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,4 +1,4 @@
-#include "common/runtime/twips.h"
+#include "runtime/twips.h"
 
 #include <cmath>
 

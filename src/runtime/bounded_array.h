@@ -13,8 +13,8 @@
 #include <memory>
 #include <utility>
 
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/types.h"
+#include "runtime/runtime_error.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

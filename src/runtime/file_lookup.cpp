@@ -1,4 +1,4 @@
-#include "common/runtime/file_lookup.h"
+#include "runtime/file_lookup.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,15 +1,15 @@
-#include "common/runtime/format.h"
+#include "runtime/format.h"
 
 #include <array>
 #include <vector>
 #include <cmath>
 #include <cstdlib>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/date.h"
-#include "common/runtime/decimal_digits.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/variant.h"
+#include "runtime/convert.h"
+#include "runtime/date.h"
+#include "runtime/decimal_digits.h"
+#include "runtime/locale_signs.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/runtime/bounded_array.h"
+#include "runtime/bounded_array.h"
 #include "support/error_number.h"
 
 namespace qn7 {

@@ -1,4 +1,4 @@
-#include "common/runtime/file_system.h"
+#include "runtime/file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/date.h"
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_file_fixture.h"
+#include "runtime/date.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_file_fixture.h"
 
 namespace qn7 {
 namespace {

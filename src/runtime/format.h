@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

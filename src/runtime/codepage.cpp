@@ -1,4 +1,4 @@
-#include "common/runtime/codepage.h"
+#include "runtime/codepage.h"
 
 namespace qn7 {
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/runtime/types.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

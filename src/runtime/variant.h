@@ -11,9 +11,9 @@
 #include <string_view>
 #include <variant>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/date.h"
-#include "common/runtime/types.h"
+#include "runtime/convert.h"
+#include "runtime/date.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "common/runtime/date.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/date.h"
+#include "runtime/runtime_error.h"
 #include "support/error_number.h"
 
 namespace qn7 {

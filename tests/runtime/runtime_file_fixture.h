@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "support/error_number.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"

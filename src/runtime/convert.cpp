@@ -1,4 +1,4 @@
-#include "common/runtime/convert.h"
+#include "runtime/convert.h"
 
 #include <cfloat>
 #include <charconv>
@@ -6,12 +6,12 @@
 #include <cmath>
 #include <limits>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/date.h"
-#include "common/runtime/decimal_digits.h"
-#include "common/runtime/format.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/date.h"
+#include "runtime/decimal_digits.h"
+#include "runtime/format.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

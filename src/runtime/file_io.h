@@ -19,8 +19,8 @@
 //   and leaves the old file as it was. Append writes at the end of the file in place.
 // - Text is UTF-8 in memory and Windows-1252 in the file unless the file was opened with
 //   TextEncoding::Raw (bytes pass unchanged both ways). Binary strings are always converted.
-// - Paths accept "\" and "/" and are looked up without regard to case (common/runtime/file_lookup.h).
-#include "common/runtime/print_end.h"
+// - Paths accept "\" and "/" and are looked up without regard to case (runtime/file_lookup.h).
+#include "runtime/print_end.h"
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -29,8 +29,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/runtime/date.h"
-#include "common/runtime/types.h"
+#include "runtime/date.h"
+#include "runtime/types.h"
 
 namespace qn7 {
 

@@ -1,12 +1,12 @@
-#include "common/runtime/variant.h"
+#include "runtime/variant.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "common/runtime/format.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

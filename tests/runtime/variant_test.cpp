@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/variant.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "support/error_number.h"
 
 namespace qn7 {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "common/runtime/date.h"
-#include "common/runtime/format.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/variant.h"
+#include "runtime/date.h"
+#include "runtime/format.h"
+#include "runtime/locale_signs.h"
+#include "runtime/variant.h"
 
 namespace qn7 {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/runtime/file_system.h"
+#include "runtime/file_system.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,9 +8,9 @@
 #include <system_error>
 #include <vector>
 
-#include "common/runtime/file_io.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

@@ -1,4 +1,4 @@
-#include "common/runtime/decimal_digits.h"
+#include "runtime/decimal_digits.h"
 
 #include <charconv>
 #include <cmath>

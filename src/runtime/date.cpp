@@ -1,11 +1,11 @@
-#include "common/runtime/date.h"
+#include "runtime/date.h"
 
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
-#include "common/runtime/runtime_error.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 

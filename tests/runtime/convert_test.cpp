@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "common/runtime/convert.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/convert.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
 #include "support/error_number.h"
 
 namespace qn7 {

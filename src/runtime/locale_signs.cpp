@@ -1,4 +1,4 @@
-#include "common/runtime/locale_signs.h"
+#include "runtime/locale_signs.h"
 
 namespace qn7 {
 

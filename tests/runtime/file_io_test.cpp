@@ -1,4 +1,4 @@
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "common/runtime/date.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
-#include "common/runtime/runtime_file_fixture.h"
+#include "runtime/date.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
+#include "runtime/runtime_file_fixture.h"
 
 namespace qn7 {
 namespace {

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/twips.h"
+#include "runtime/codepage.h"
+#include "runtime/twips.h"
 
 namespace qn7 {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/runtime/file_io.h"
+#include "runtime/file_io.h"
 
 #include <array>
 #include <bit>
@@ -13,11 +13,11 @@
 #include <random>
 #include <system_error>
 
-#include "common/runtime/codepage.h"
-#include "common/runtime/convert.h"
-#include "common/runtime/file_lookup.h"
-#include "common/runtime/locale_signs.h"
-#include "common/runtime/runtime_error.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/file_lookup.h"
+#include "runtime/locale_signs.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 
