@@ -7,6 +7,11 @@ DiagramRoutineHooks& diagramRoutineHooks() {
   return hooks;
 }
 
+bool DiagramRoutinesProvided() {
+  const DiagramRoutineHooks& h = diagramRoutineHooks();
+  return static_cast<bool>(h.Axlar) || static_cast<bool>(h.AxlarSjälvdrag);
+}
+
 void Axlar(Integer& pane, Long secondColor, Long axisColor, Long gridColor) {
   if (const auto& hook = diagramRoutineHooks().Axlar) hook(pane, secondColor, axisColor, gridColor);
 }

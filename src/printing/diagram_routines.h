@@ -39,4 +39,7 @@ struct DiagramRoutineHooks {
 };
 DiagramRoutineHooks& diagramRoutineHooks();
 
+// Whether the routines above draw anything: every result diagram begins with its axes.
+bool DiagramRoutinesProvided();
+
 }  // namespace qn7

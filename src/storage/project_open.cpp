@@ -311,10 +311,16 @@ Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode
   const std::string previousLoaded = st.Ps_LoadedFilePath;
   const std::string previousName = st.Ps_AktuelFileName;
   const double previousSaved = app.Pv_SavedChangeTime;
+  const std::string previousTitle = app.Ps_ProjectFileTitle;
+  const std::string previousShownName = app.Ps_ProjectFileName;
 
   st.Ps_AktuelFileName = name;
   st.Ps_LoadedFilePath = Path;
   app.Ps_AktuelProjectFile = Path;
+  // The result window and the save dialog name the project by these; left alone they would
+  // keep naming the project opened before.
+  app.Ps_ProjectFileTitle = name;
+  app.Ps_ProjectFileName = Path;
   if (Mode == 1) popt().SetMemory(st.Ps_LoadedFilePath);
 
   if (UCase(Right(st.Ps_LoadedFilePath, 3)) == "QN7") {
@@ -327,6 +333,8 @@ Integer OpenFileByPath(const std::string& Path, Integer ShowChecks, Integer Mode
     st.Ps_LoadedFilePath = previousLoaded;
     st.Ps_AktuelFileName = previousName;
     app.Pv_SavedChangeTime = previousSaved;
+    app.Ps_ProjectFileTitle = previousTitle;
+    app.Ps_ProjectFileName = previousShownName;
     return 0;
   }
   // Events during the load's notice may have pointed the path elsewhere. The results of the

@@ -16,6 +16,9 @@
 #include "model/input/bl_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
+#include "platform/form_layout.h"
+#include "results/window/result_window_controls.h"
+#include "results/window/result_window_refresh.h"
 #include "support/shipped_text_numbers.h"
 
 namespace qn7 {
@@ -304,6 +307,41 @@ TEST_F(FileCommands, OpenReadsTheChosenFileAndCancelChangesNothing) {
   EXPECT_EQ(appState().Ps_SaveFile, opened.aktuel);
   EXPECT_FALSE(ProjectHasUnsavedChanges());
   EXPECT_FALSE(Logged("activated"));
+}
+
+// The result panel's project label (Text1) and the save dialog's offered name follow the project
+// just opened, not the one before it; a file that cannot be read leaves both naming the open one.
+TEST_F(FileCommands, OpeningAnotherProjectNamesItInTheResultPanel) {
+  MapFormLayout res{"Res"};
+  res::AddResultWindowControls(res);
+  for (const char* label : {"Lockp", "Description"})
+    if (!res.HasControl(label)) res.Add(label, "Label");
+  const auto shownName = [&res] {
+    SetDataTo_Screen_Click(res);
+    return res.Caption({"Text1", 0});
+  };
+
+  const std::string villa = ProjectFile("Villa.qn7", 180.0f);
+  const std::string skola = ProjectFile("Skola.qn7", 2400.0f);
+  dialogs.QueueOpen(villa);
+  MNUFile_load_Click();
+  EXPECT_EQ(appState().Ps_ProjectFileTitle, "Villa.qn7");
+  EXPECT_EQ(shownName(), "Villa.qn7");
+
+  dialogs.QueueOpen(skola);
+  MNUFile_load_Click();
+  EXPECT_EQ(Bv().Bv_Totalyta, 2400.0f);
+  EXPECT_EQ(appState().Ps_ProjectFileTitle, "Skola.qn7");
+  EXPECT_EQ(appState().Ps_ProjectFileName, skola);
+  EXPECT_EQ(shownName(), "Skola.qn7");
+
+  boxes.Clear();
+  dialogs.QueueOpen(DamagedFile("Trasig.qn7"));
+  MNUFile_load_Click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(appState().Ps_ProjectFileTitle, "Skola.qn7");
+  EXPECT_EQ(appState().Ps_ProjectFileName, skola);
+  EXPECT_EQ(shownName(), "Skola.qn7");
 }
 
 // ---- Exit ---------------------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +15,11 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "runtime/locale_signs.h"
+#include "model/input/bv_input.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "runtime/twips.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/res.h"
@@ -32,6 +39,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/state_fixture.h"
+#include "support/supply_units.h"
 
 namespace qn7::gui {
 namespace {
@@ -219,6 +227,78 @@ TEST_F(GuiResultWindow, ThePanelsInBothLanguages) {
       form.SetVisible(panel, false);
     }
   }
+}
+
+// What a user sees of a one-unit district-heated office in the supply view: the area choice stands
+// there, uncovered, with the whole building marked as the choice in force, and each of its two
+// options turns the unit's figures to its basis.
+TEST_F(GuiResultWindow, TheAreaChoiceStandsInTheSupplyViewAndSwitchesItsFigures) {
+  ScopedLocaleSigns signs{defaultLocaleSigns()};
+  appState().Ps_PerM2Index = 0;
+  Bv().Bv_Totalyta = 600;
+  HeatCatalogue().Sorts.reset(-1, 1);
+  Primärenergi& supply = *MyPrimEnergy();
+  supply.UnitNr = 0;
+  supply.OkCalc = true;
+  PrimärEnergiUnits& unit = test::AddSupplyUnit(supply);
+  unit.Name = "Fjärrvärme";
+  unit.Sort = "kWh";
+  unit.Fuel.NameShort = "Fjv";
+  unit.Price.SetValue(0, 1.0f);
+  // 22000 kWh produced for the radiators, all of it the building's need.
+  for (Integer kind : {1, 2, 3})
+    for (Integer use : {1, 0}) supply.SetEnergy(0, use, kind, 1, 22000.0f);
+  popt().Precentation_Mode_G = 6;
+  popt().Precentation_Mode_D = 6;
+  popt().Precentation_Mode_PE = 1;
+  window = LoadResultWindow();
+  QtFormAccess& form = window->form();
+  form.SetVisible("HIDECALC", false);
+  window->SetDataTo_Screen_Click();
+  res::Form_Resize(form);
+
+  const auto option = [this](int index) -> QRadioButton* {
+    for (QRadioButton* b : window->findChildren<QRadioButton*>("PerM2"))
+      if (b->property("Index").toInt() == index) return b;
+    return nullptr;
+  };
+  QRadioButton* whole = option(0);
+  QRadioButton* perSquareMetre = option(1);
+  ASSERT_NE(whole, nullptr);
+  ASSERT_NE(perSquareMetre, nullptr);
+  EXPECT_TRUE(whole->isChecked());
+  EXPECT_FALSE(perSquareMetre->isChecked());
+  for (QRadioButton* b : {whole, perSquareMetre}) {
+    EXPECT_TRUE(b->isVisibleTo(window)) << b->text().toStdString();
+    // Nothing lies over it: what the pointer meets at its centre is the option itself.
+    EXPECT_EQ(window->childAt(b->mapTo(window.data(), b->rect().center())), b) << b->text().toStdString();
+  }
+  EXPECT_EQ(form.Caption({"DescriptLab1", 0}), "Fjärrvärme");
+  EXPECT_EQ(form.Caption({"ValueR1", 0}), "22000 kWh");
+
+  perSquareMetre->click();
+  EXPECT_EQ(appState().Ps_PerM2Index, 1);
+  EXPECT_EQ(form.Caption({"ValueR1", 0}), "36.7 kWh/m²");  // 22000 / 600 = 36.67, one decimal
+  window->grab().save(Shots() + "/Res_supply_per_square_metre.png");
+  whole->click();
+  EXPECT_EQ(appState().Ps_PerM2Index, 0);
+  EXPECT_EQ(form.Caption({"ValueR1", 0}), "22000 kWh");
+}
+
+// The duration diagrams' routines are not in the program: the view's button is greyed and says so,
+// and the pointer passing over it opens no choice of diagrams.
+TEST_F(GuiResultWindow, TheDurationViewIsGreyedWhileItsDiagramsCannotBeDrawn) {
+  popt().Precentation_Mode_G = 1;
+  popt().Precentation_Mode_D = 1;
+  window = LoadResultWindow();
+  auto* button = window->findChild<QPushButton*>("ViewDurationSelect");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_EQ(button->toolTip().toStdString(), popt().Language().Strings(5262));
+  const QPoint centre = button->rect().center();
+  QMouseEvent move(QEvent::MouseMove, centre, button->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(button, &move);
+  EXPECT_FALSE(window->findChild<QWidget*>("TypeOfDuration")->isVisibleTo(window));
 }
 
 }  // namespace

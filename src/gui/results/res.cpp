@@ -33,9 +33,11 @@
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
+#include "gui/platform/set_silently.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/bbr_options_form.h"
 #include "gui/results/result_window_ref.h"
+#include "printing/diagram_routines.h"
 #include "results/system_view_refresh.h"
 #include "results/window/result_window_controls.h"
 #include "results/window/result_window_events.h"
@@ -43,6 +45,8 @@
 #include "results/window/result_window_links.h"
 #include "results/window/result_window_refresh.h"
 #include "results/window/result_window_state.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7::gui {
 
@@ -108,12 +112,25 @@ Res::Res(QWidget* parent) : QWidget(parent), form_(std::make_unique<QtFormAccess
   setWindowTitle(QStringLiteral("-----"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   Build();
+  CheckChoicesInForce();
   RegisterWindow(this);
   built_ = true;
   Dispatch(this, -1);  // the window's load
 }
 
 Res::~Res() = default;
+
+// An option pair shows the choice in force from the start; marking it is no choice of the user's,
+// so no handler runs.
+void Res::CheckChoicesInForce() {
+  const auto check = [this](const ControlId& id) {
+    if (auto* option = qobject_cast<QAbstractButton*>(form_->FindControl(id)))
+      SetSilently(option, [](QAbstractButton* b) { b->setChecked(true); });
+  };
+  check(ControlId("PerM2", appState().Ps_PerM2Index == 1 ? 1 : 0));
+  const Long quantity = popt().Precentation_Mode_PE;
+  if (quantity >= 1 && quantity <= 4) check(ControlId("Graf", static_cast<int>(quantity)));
+}
 
 bool Res::InResize() const { return ResWindow().InResize; }
 
@@ -329,6 +346,7 @@ void InstallResultWindowLinks() {
     return &LoadResultWindow()->form();
   };
   links.ShowBBR_Options = [] { return BBR_Options::ShowModeless() != nullptr; };
+  links.DurationDiagramsDrawable = [] { return DiagramRoutinesProvided(); };
   runDriverLinks().BBR_Calc = [] {
     if (auto* res = qobject_cast<Res*>(ResultWindow())) res->BBR_Calc();
   };

@@ -38,6 +38,7 @@ class Res : public QWidget {
 
  private:
   void Build();
+  void CheckChoicesInForce();
   void Connect(QObject* control);
   void Dispatch(QObject* control, int kind, int button = 0, int shift = 0, double x = 0, double y = 0, int series = 0,
                 int point = 0);

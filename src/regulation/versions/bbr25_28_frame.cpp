@@ -170,6 +170,10 @@ void FillForm25_28(BBR_Class& c, FormAccess& w) {
       colour = kRowNoVerdict;
     }
     w.SetBackColor(ControlId("BBR_Simulated", i), colour);
+    // The verdict is the cell's colour here; a text colour that another version's fill left behind
+    // could be that very colour and hide the value.
+    const std::int32_t text = r.verdict == Verdict::NoVerdict ? kValueOnMarker : kValueOnVerdict;
+    LayoutOf(w).SetForeColor(ControlId("BBR_Simulated", i), text);
   }
 
   const std::int32_t frame = someNotMet ? kFrameNotMet : kFrameMet;

@@ -23,6 +23,8 @@ inline constexpr std::int32_t kFrameLightMet = 0xC0FFC0;     // 192, 255, 192
 inline constexpr std::int32_t kFrameNotMet = 0xB0B0FF;       // 255, 176, 176
 inline constexpr std::int32_t kFrameLightNotMet = 0xC0C0FF;  // 255, 192, 192
 inline constexpr std::int32_t kHelpText = 0xFFFFFF;          // 255, 255, 255
+inline constexpr std::int32_t kValueOnVerdict = 0xFFFFFF;    // a value on green or red
+inline constexpr std::int32_t kValueOnMarker = 0x000000;     // a value on grey
 }  // namespace bbr25_28_colours
 
 // The requirement table's cell (row 1..7, column 0..4) of version `version`; only version 26

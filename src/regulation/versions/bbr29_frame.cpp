@@ -212,6 +212,9 @@ void BBR29::FillForm(FormAccess& res) {
   res.SetBackColor("BBR_ElCheck", frame);
   res.SetBackColor("BBRShowHelp", label);
   for (int row = 0; row <= 2; ++row) res.SetBackColor(ControlId("BBR_Demand", row), label);
+  // The values carry their verdict in their text colour; a background that another version's fill
+  // left behind could be that very colour and hide them.
+  for (int row = 0; row <= 2; ++row) res.SetBackColor(ControlId("BBR_Simulated", row), label);
 
   res.SetCaption(energyDemand, b29f::DemandText(m.SpecifikEnergi_Max, "0.0"));
   res.SetCaption(powerDemand, b29f::DemandText(m.Effekt_MaxInstallerad, "0.0"));

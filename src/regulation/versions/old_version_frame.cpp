@@ -108,6 +108,9 @@ void FillForm(FormAccess& window, BBR_Class& owner, NoRequirement rule) {
   window.SetBackColor("BBR_ElCheck", frame);
   window.SetBackColor("BBRShowHelp", label);
   for (int row = kEnergyRow; row <= kURow; ++row) window.SetBackColor(ControlId("BBR_Demand", row), label);
+  // The values carry their verdict in their text colour; a background that another version's fill
+  // left behind could be that very colour and hide them.
+  for (int row = kEnergyRow; row <= kURow; ++row) window.SetBackColor(ControlId("BBR_Simulated", row), label);
 }
 
 void MoveInForm_Demand(FormAccess& window, BBR_Class& owner, Integer Index) {

@@ -180,6 +180,9 @@ void BuildSupplyPanel(Designer& d) {
     d.Add("Label", p, "Underprod", g, 60, sumTop + 255, 5600, 225, "OBS Underskott i värmeproduktion!").Hide();
   }
   d.Add("Label", p, "PrimEnergyMessage", kNoIndex, 60, 60, 4000, 240, "Värmeproduktion");
+  // The area choice acts on these figures and their chart only, so it stands where they are.
+  d.Add("OptionButton", p, "PerM2", 1, 4200, 60, 2000, 240, "per kvadratmeter");
+  d.Add("OptionButton", p, "PerM2", 0, 6300, 60, 1900, 240, "Hela byggnaden");
   d.Add("CheckBox", p, "CO2show", kNoIndex, 60, 10700, 2000, 240, "Visa CO2 data");
   const char* const quantities[] = {"Producerad värme [kWh]", "Köpt bränsle för värmeproduktion [kWh]",
                                     "Bränslekostnad för värmeproduktion [kr]", "CO2 [kg]"};
@@ -203,8 +206,6 @@ void BuildFigures(Designer& d) {
   d.Add("PictureBox", f, "Diag", kNoIndex, 60, 255, 2700, 900).Hide();
   d.Add("Label", f, "Text1", 0, 2860, 30, 2800, 420, "");
   d.Add("Label", f, "Text2", 0, 2860, 470, 2800, 420, "");
-  d.Add("OptionButton", f, "PerM2", 1, 2860, 930, 1450, 240, "per kvadratmeter");
-  d.Add("OptionButton", f, "PerM2", 0, 4320, 930, 1400, 240, "Hela byggnaden");
   // The figures' description, and the marker of powers fixed by the dimensioning.
   d.Add("Label", f, "Description", kNoIndex, 60, 960, 2700, 225, "");
   d.Add("Label", f, "Lockp", kNoIndex, 4320, 1200, 1400, 225, "Låst effekt").Hide();

@@ -70,8 +70,11 @@ bool ViewEvent(FormAccess& res, const ResEvent& e) {
   if (Is(e, "ViewEnergyStapleSelect", K::Click)) return ViewEnergyStapleSelect_Click(res), true;
   if (Is(e, "ViewPowerStapleSelect", K::Click)) return ViewPowerStapleSelect_Click(res), true;
   if (Is(e, "ViewPowerStapleSelect", K::MouseMove)) return ViewPowerStapleSelect_MouseMove(res), true;
-  if (e.control == "ViewDurationSelect" && (e.kind == K::Click || e.kind == K::MouseMove))
-    return ViewDurationSelect_Click(res), true;
+  if (e.control == "ViewDurationSelect" && (e.kind == K::Click || e.kind == K::MouseMove)) {
+    // A pointer passing over the greyed button opens no choice of diagrams that cannot be drawn.
+    if (res.Enabled("ViewDurationSelect")) ViewDurationSelect_Click(res);
+    return true;
+  }
   if (Is(e, "ViewSystemSelect", K::Click)) return ViewSystemSelect_Click(res), true;
   if (Is(e, "TypeOfDurSelV", K::Click)) return TypeOfDurSelV_Click(res, Index(e)), true;
   if (Is(e, "TypeOfDurSelH", K::Click)) return TypeOfDurSelH_Click(res, Index(e)), true;

@@ -173,11 +173,13 @@ void Unavailable(FormAccess& res, const char* control) {
 }
 
 // The buttons whose windows are not in the program yet: the heat-production export, the
-// regulation options, the tariff dialog and its copy, and the supply panel's printout.
+// regulation options, the tariff dialog and its copy, and the supply panel's printout; and the
+// duration view while its diagrams cannot be drawn (it would show two empty panes).
 void DisableUnbuiltCommands(FormAccess& res) {
   const ResultWindowLinks& links = resultWindowLinks();
   if (!links.ShowExportProduction) Unavailable(res, "Export");
   if (!links.ShowBBR_Options) Unavailable(res, "BBR_Options_Button");
+  if (!(links.DurationDiagramsDrawable && links.DurationDiagramsDrawable())) Unavailable(res, "ViewDurationSelect");
   Unavailable(res, "EditTaxa");
   Unavailable(res, "COPY");
   Unavailable(res, "Print_heatusage_Command");

@@ -23,6 +23,8 @@ struct ResultWindowLinks {
   std::function<FormAccess*()> Reload;
   // Opens the regulation options window, not modal; false when it could not be opened.
   std::function<bool()> ShowBBR_Options;
+  // Whether the program holds the axis and curve routines the duration diagrams are drawn with.
+  std::function<bool()> DurationDiagramsDrawable;
 };
 ResultWindowLinks& resultWindowLinks();
 

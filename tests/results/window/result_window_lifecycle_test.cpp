@@ -161,6 +161,29 @@ TEST_F(ResultWindowLifecycleTest, UnbuiltCommandsAreDisabledWithTheNotYetAvailab
   EXPECT_TRUE(again.Enabled("BBR_Options_Button"));
 }
 
+// Without the axis and curve routines the duration view would show two empty panes: its button is
+// greyed with the not-yet-available text, and neither its click nor the pointer passing over it
+// opens the choice of diagrams. Once the routines are in the program the button works.
+TEST_F(ResultWindowLifecycleTest, DurationViewIsGreyedWhileItsDiagramsCannotBeDrawn) {
+  popt().Language().SetStrings(5262, "Finns inte ännu");
+  Form_Load(form);
+  EXPECT_FALSE(form.Enabled("ViewDurationSelect"));
+  EXPECT_EQ(form.ToolTipText("ViewDurationSelect"), "Finns inte ännu");
+  form.SetVisible("TypeOfDuration", false);
+  DispatchResEvent(form, {"ViewDurationSelect", kNoIndex, ResEventKind::MouseMove});
+  DispatchResEvent(form, {"ViewDurationSelect", kNoIndex, ResEventKind::Click});
+  EXPECT_FALSE(form.Visible("TypeOfDuration"));
+
+  resultWindowLinks().DurationDiagramsDrawable = [] { return true; };
+  MapFormLayout again("Res");
+  AddResultWindowControls(again);
+  Form_Load(again);
+  EXPECT_TRUE(again.Enabled("ViewDurationSelect"));
+  again.SetVisible("TypeOfDuration", false);
+  DispatchResEvent(again, {"ViewDurationSelect", kNoIndex, ResEventKind::MouseMove});
+  EXPECT_TRUE(again.Visible("TypeOfDuration"));
+}
+
 TEST_F(ResultWindowLifecycleTest, OptionsWindowThatFailsToOpenBeeps) {
   ScriptedMessageBoxes boxes;
   BBR_Options_Button_Click(form);
