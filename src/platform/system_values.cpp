@@ -157,6 +157,46 @@ LocaleSigns RuntimeLocaleSigns(const HostLocale& host) {
   return s;
 }
 
+namespace {
+
+struct LanguageSigns {
+  std::string_view name;  // as the language files name the language, lower case
+  std::string_view code;
+  std::string_view decimal;
+  std::string_view thousand;
+};
+
+constexpr LanguageSigns kLanguageSigns[] = {
+    {"svenska", "sv", ",", "\xC2\xA0"},
+    {"swedish", "sv", ",", "\xC2\xA0"},
+    {"english", "en", ".", ","},
+};
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+}  // namespace
+
+HostLocale NumberSignsForLanguage(const HostLocale& host, std::string_view languageName) {
+  const std::string name = Lower(languageName);
+  for (const LanguageSigns& l : kLanguageSigns) {
+    if (l.name != name) continue;
+    if (host.languageCode == l.code) return host;
+    HostLocale s = host;
+    s.decimal = s.monDecimal = std::string(l.decimal);
+    // The locale's grouping stays unless it is the new decimal sign.
+    if (s.thousand == s.decimal) s.thousand = std::string(l.thousand);
+    if (s.monThousand == s.decimal) s.monThousand = std::string(l.thousand);
+    s.list = s.decimal == "," ? ";" : ",";
+    return s;
+  }
+  return host;
+}
+
 // ---- names ----
 
 std::string UserName() {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/locale_signs.h"
 
@@ -44,6 +45,14 @@ void ReloadHostLocale();
 // The runtime's number signs with the host's decimal, thousands and monetary signs; the rest
 // (dates, month names) stays at the runtime's defaults. For the start-up to hand to setLocaleSigns.
 LocaleSigns RuntimeLocaleSigns(const HostLocale& host);
+
+// The locale with the number signs the program writes and reads in the user-interface language
+// `languageName` ("Svenska", "English", any letter case): a locale of that language keeps its own
+// signs; any other locale, the "C" locale among them, gets the decimal sign the language writes
+// (Swedish a comma, English a point), so that figures agree with the language's texts. Its
+// thousands signs stay unless one is that decimal sign; it then becomes the language's own (a
+// no-break space, a comma). A language whose signs are not known here keeps the locale's signs.
+HostLocale NumberSignsForLanguage(const HostLocale& host, std::string_view languageName);
 
 // ---- Names ---------------------------------------------------------------------------------
 

@@ -178,6 +178,16 @@ void SetDefaultText(Integer n, const std::string& swedish, const std::string& en
   language.SetStrings(n, useEnglish ? english : swedish);
 }
 
+std::string StandardButtonCaption(int answer) {
+  // The program's own texts, one per answer code.
+  static constexpr std::pair<int, Integer> kButtonTexts[] = {
+      {vbOK, 9700}, {vbCancel, 9701}, {vbAbort, 9702}, {vbRetry, 9703}, {vbIgnore, 9704}, {vbYes, 9705}, {vbNo, 9706},
+  };
+  for (const auto& [code, number] : kButtonTexts)
+    if (code == answer) return popt().Language().Strings(number);
+  return {};
+}
+
 std::string JoinLanguageTexts(std::span<const Variant> parts) {
   std::string joined;
   for (const Variant& part : parts) joined += part.IsString() ? part.GetString() : LanguageText(CInt(part));

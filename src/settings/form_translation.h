@@ -87,4 +87,9 @@ void SetCaptionByLanguage(FormAccess& window, const ControlId& control, const st
 // True when every character is one of " 0123456789-+,." (the empty text included).
 bool IsNumberText(std::string_view text);
 
+// The caption of a message box's standard button in the loaded language, by the answer code of
+// the button (vbOK, vbCancel, vbAbort, vbRetry, vbIgnore, vbYes, vbNo); empty while the language
+// has no text for it, and for any other code.
+std::string StandardButtonCaption(int answer);
+
 }  // namespace qn7

@@ -448,6 +448,10 @@ class ProgramSettings {
   void GetSystemValues();
   static void CheckName(std::string& name);
   void CheckNumSign();
+  // Puts the number signs of the chosen language and the user's locale (NumberSignsForLanguage)
+  // into the sign fields above and into the runtime's conversions, so that every number shown or
+  // read follows one rule. Runs whenever a language is chosen.
+  void ApplyNumberSigns();
 
  private:
   std::array<std::string, kFavMax + 1> favName_{};

@@ -256,7 +256,11 @@ void ProgramSettings::Initialize(const std::string& startText) {
     if (!ini.empty()) {
       if (links.Load_ProgramImage_ADM) links.Load_ProgramImage_ADM(*this, ini);
     } else {
+      // The language chosen in the first-start window stays the user's choice; the defaults
+      // would put the system's language in its place.
+      const std::string chosen = DefinedLanguage();
       NewSets(settingsFolder);
+      if (firstStart && language_) language_->DefinedLanguage = chosen;
       Transfer_FromTo_Reg("Save");
       if (links.SaveIniFile) links.SaveIniFile(*this, IniFileFolder);
     }
@@ -288,6 +292,15 @@ void ProgramSettings::Initialize(const std::string& startText) {
       MsgBox(LStringsText(*this, 2) + JoinPath(*lang.Dir, *lang.FileName) + LStringsText(*this, 3), vbOKOnly);
       EndProgram("no language file");
     }
+    // A fallback loaded another language than the one named (a system language without a file,
+    // the "C" locale's none): the name follows the texts shown, so that the settings file, the
+    // libraries and the next start keep the language the user sees.
+    if (language_) {
+      std::string shown = *lang.FileName;
+      if (const std::size_t cod = LCase(shown).rfind(".cod"); cod != std::string::npos) shown.erase(cod);
+      if (!NamesEqualNoCase(language_->DefinedLanguage, shown)) language_->DefinedLanguage = shown;
+    }
+    ApplyNumberSigns();
     if (BlanketHeaderVisible(0) == 0 && links.ResetBlanket) links.ResetBlanket(*this);
     SortIndex_max = 0;
     SortIndex_low = 0;
@@ -495,6 +508,7 @@ void ProgramSettings::SetDefinedLanguage(const std::string& name) {
   std::string& file = lang ? *lang.FileName : fileName;
   if (lang) file = fileName;
   if (LoadLanguage(*this, file) != 0) {
+    ApplyNumberSigns();
     SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "LanguageString", file);
     SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "DefinedLanguage", DefinedLanguage());
   } else if (upper == "SVENSKA") {

@@ -8,6 +8,7 @@
 #include "common/registry_helpers.h"
 #include "runtime/convert.h"
 #include "runtime/file_lookup.h"
+#include "runtime/locale_signs.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "settings/curt.h"
@@ -119,6 +120,32 @@ void ProgramSettings::CheckNumSign() {
     SDECIMALINV = ".";
     SetRegString(HKEY_CURRENT_USER, kInternationalKey, "sDecimal", SDECIMAL);
   }
+}
+
+void ProgramSettings::ApplyNumberSigns() {
+  const HostLocale host = CurrentHostLocale();
+  const HostLocale used = NumberSignsForLanguage(host, DefinedLanguage());
+  if (used.decimal == host.decimal && used.thousand == host.thousand) {
+    // The locale's own signs, as the system values read them (CheckNumSign may have mended them).
+    STHOUSAND = GetRegString(HKEY_CURRENT_USER, kInternationalKey, "sThousand");
+    SDECIMAL = GetRegString(HKEY_CURRENT_USER, kInternationalKey, "sDecimal");
+    SMONTHOUSANDSEP = host.monThousand;
+    SMONDECIMALSEP = host.monDecimal;
+  } else {
+    STHOUSAND = used.thousand;
+    SDECIMAL = used.decimal;
+    SMONTHOUSANDSEP = used.monThousand;
+    SMONDECIMALSEP = used.monDecimal;
+  }
+  SDECIMALINV = SDECIMAL == "," ? "." : SDECIMAL == "." ? "," : "";
+
+  LocaleSigns signs = currentLocaleSigns();
+  // An unreadable sign leaves the conversions as they were rather than without a decimal sign.
+  if (!SDECIMAL.empty()) signs.decimal = SDECIMAL;
+  signs.thousands = STHOUSAND;
+  if (!SMONDECIMALSEP.empty()) signs.monDecimal = SMONDECIMALSEP;
+  signs.monThousands = SMONTHOUSANDSEP;
+  setLocaleSigns(signs);
 }
 
 }  // namespace qn7

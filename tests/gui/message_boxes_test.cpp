@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTextEdit>
@@ -29,6 +30,7 @@
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/modal_driver.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/qt_message_box.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "support/state_fixture.h"
@@ -93,6 +95,31 @@ class GuiMessageBoxesTest : public test::StateTest {
   std::unique_ptr<QMainWindow> main_;
   MessageWindows* previous_ = nullptr;
 };
+
+// ---- Standard message boxes ------------------------------------------------------------------------
+
+// The program's message boxes name their buttons with the language texts, so that a Swedish
+// question is answered with Swedish buttons.
+TEST_F(GuiMessageBoxesTest, InstalledMessageBoxesNameTheirButtonsInTheLanguageShown) {
+  struct Restore {
+    ~Restore() { SetButtonCaptions({}); }
+  } restore;
+  Language& l = popt().Language();
+  l.SetStrings(9701, "Avbryt");
+  l.SetStrings(9705, "&Ja");
+  l.SetStrings(9706, "&Nej");
+  InstallMessageWindows();
+  QtMessageBoxProvider provider;
+  QStringList captions;
+  ModalDriver<QMessageBox> driver([&](QMessageBox* box) {
+    for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+      captions << box->button(b)->text();
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_EQ(provider.ShowMsgBox({"Spara?", vbYesNoCancel, "QN7"}), vbCancel);
+  ASSERT_TRUE(driver.Acted());
+  EXPECT_EQ(captions, QStringList({"&Ja", "&Nej", "Avbryt"}));
+}
 
 // ---- Ok_Form ------------------------------------------------------------------------------------
 

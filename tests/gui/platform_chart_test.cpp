@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -16,6 +19,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "platform/chart_control.h"
 #include "platform/clipboard.h"
+#include "runtime/locale_signs.h"
 
 namespace qn7::gui {
 namespace qt_chart_test {
@@ -123,6 +127,40 @@ TEST(QtChartControl, DrawsStackedSeriesInTheirColoursAndHitTestsThem) {
   const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
   QDir().mkpath(shots.path());
   EXPECT_TRUE(ToQImage(picture).save(shots.filePath("Chart_stacked.png")));
+}
+
+// The value labels that the chart writes, as they stand in its scene.
+QStringList ValueLabels(QtChartControl& chart) {
+  QStringList labels;
+  for (QGraphicsItem* item : chart.findChild<QChartView*>()->scene()->items()) {
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+      const QString t = text->toPlainText();
+      if (QRegularExpression("^-?[0-9]+[.,][0-9]+$").match(t).hasMatch()) labels << t;
+    }
+  }
+  return labels;
+}
+
+// The labels of a chart drawn while the given number signs are in force.
+QStringList LabelsDrawnWith(const LocaleSigns& signs) {
+  ScopedLocaleSigns scoped(signs);
+  QWidget window;
+  auto* chart = new QtChartControl(&window);
+  const double tpp = chart->Width() / chart->width();
+  chart->Move(0, 0, 480 * tpp, 360 * tpp);
+  SetUpStacked(*chart);
+  chart->Picture();
+  return ValueLabels(*chart);
+}
+
+TEST(QtChartControl, ValueLabelsCarryTheProgramsDecimalSign) {
+  // The scale 0 to 10 in five steps: labels 0,0 2,0 ... 10,0.
+  const QStringList comma = LabelsDrawnWith(swedishLocaleSigns());
+  EXPECT_TRUE(comma.contains("10,0")) << comma.join(' ').toStdString();
+  for (const QString& l : comma) EXPECT_FALSE(l.contains('.')) << l.toStdString();
+  const QStringList point = LabelsDrawnWith(defaultLocaleSigns());
+  EXPECT_TRUE(point.contains("10.0")) << point.join(' ').toStdString();
+  for (const QString& l : point) EXPECT_FALSE(l.contains(',')) << l.toStdString();
 }
 
 TEST(QtChartControl, APatternBrushShowsThePatternColourOverTheFill) {

@@ -109,6 +109,61 @@ TEST(GuiPlatformMessageBox, YesNoBoxCannotBeEscapedOrClosedWithoutAChoice) {
   EXPECT_EQ(answer, vbYes);
 }
 
+TEST(GuiPlatformMessageBox, StandardButtonsTakeTheCaptionsOfTheProgramsLanguage) {
+  struct Restore {
+    ~Restore() { SetButtonCaptions({}); }
+  } restore;
+  SetButtonCaptions([](int answer) -> std::string {
+    switch (answer) {
+      case vbYes: return "&Ja";
+      case vbNo: return "&Nej";
+      case vbCancel: return "Avbryt";
+      default: return "";  // the toolkit's own
+    }
+  });
+  QtMessageBoxProvider provider;
+  QString yes, no, cancel;
+  ModalDriver<QMessageBox> driver([&](QMessageBox* box) {
+    yes = box->button(QMessageBox::Yes)->text();
+    no = box->button(QMessageBox::No)->text();
+    cancel = box->button(QMessageBox::Cancel)->text();
+    box->button(QMessageBox::No)->click();
+  });
+  const int answer = provider.ShowMsgBox({"Vill du spara ändringarna? (Ja/Nej/Avbryt)", vbYesNoCancel + vbQuestion, "QN7"});
+  ASSERT_FALSE(driver.TimedOut());
+  EXPECT_EQ(yes, "&Ja");
+  EXPECT_EQ(no, "&Nej");
+  EXPECT_EQ(cancel, "Avbryt");
+  // The renamed button still answers for its role.
+  EXPECT_EQ(answer, vbNo);
+
+  QString ok;
+  ModalDriver<QMessageBox> okDriver([&](QMessageBox* box) {
+    ok = box->button(QMessageBox::Ok)->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(provider.ShowMsgBox({"Klart", vbOKOnly, "QN7"}), vbOK);
+  ASSERT_FALSE(okDriver.TimedOut());
+  EXPECT_FALSE(ok.isEmpty()) << "an empty caption keeps the toolkit's own";
+}
+
+TEST(GuiPlatformMessageBox, InputBoxButtonsTakeTheCaptionsOfTheProgramsLanguage) {
+  struct Restore {
+    ~Restore() { SetButtonCaptions({}); }
+  } restore;
+  SetButtonCaptions([](int answer) -> std::string { return answer == vbCancel ? "Avbryt" : answer == vbOK ? "Verkställ" : ""; });
+  QtMessageBoxProvider provider;
+  QStringList captions;
+  ModalDriver<QInputDialog> driver([&](QInputDialog* dialog) {
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) captions << b->text();
+    dialog->reject();
+  });
+  EXPECT_TRUE(provider.ShowInputBox({"Ange index", "Ta bort", "1", {}, {}}).cancelled);
+  ASSERT_FALSE(driver.TimedOut());
+  EXPECT_TRUE(captions.contains("Avbryt")) << captions.join('|').toStdString();
+  EXPECT_TRUE(captions.contains("Verkställ")) << captions.join('|').toStdString();
+}
+
 TEST(GuiPlatformMessageBox, InputBoxReturnsTheTextOrCancel) {
   QtMessageBoxProvider provider;
   QString proposed;

@@ -107,6 +107,61 @@ TEST_F(PlatformSystemValues, RuntimeSignsTakeTheHostsNumberSigns) {
   EXPECT_EQ(s.monthNames[0], defaultLocaleSigns().monthNames[0]);
 }
 
+// A locale of the program's language keeps its own signs; the "C" locale and a locale of another
+// language get the decimal sign the language writes and keep their grouping unless it is that
+// sign; a language not known here keeps the locale's signs.
+TEST_F(PlatformSystemValues, NumberSignsFollowTheLanguageUnlessTheLocaleIsOfThatLanguage) {
+  HostLocale c;  // the "C" locale: no language, a point and no thousands sign
+  c.decimal = ".";
+  c.monDecimal = ".";
+  c.list = ",";
+  HostLocale swedishFinland;  // sv_FI: a Swedish locale with signs of its own
+  swedishFinland.languageCode = "sv";
+  swedishFinland.decimal = ",";
+  swedishFinland.thousand = " ";
+  swedishFinland.monDecimal = ",";
+  swedishFinland.monThousand = " ";
+  swedishFinland.list = ";";
+  HostLocale german;
+  german.languageCode = "de";
+  german.decimal = ",";
+  german.thousand = ".";
+  german.monDecimal = ",";
+  german.monThousand = ".";
+  german.list = ";";
+
+  struct Case {
+    const char* what;
+    const HostLocale& host;
+    const char* language;
+    const char* decimal;
+    const char* thousand;
+    const char* list;
+  };
+  const Case cases[] = {
+      {"Swedish on C", c, "Svenska", ",", "", ";"},
+      {"Swedish in capitals on C", c, "SVENSKA", ",", "", ";"},
+      {"the Swedish name 'swedish' on C", c, "swedish", ",", "", ";"},
+      {"English on C", c, "English", ".", "", ","},
+      {"Swedish on a Swedish locale", swedishFinland, "svenska", ",", " ", ";"},
+      {"English on a Swedish locale", swedishFinland, "english", ".", " ", ","},
+      // The German grouping point would be the English decimal sign.
+      {"English on a German locale", german, "English", ".", ",", ","},
+      {"Swedish on a German locale", german, "Svenska", ",", ".", ";"},
+      {"a language without known signs", german, "Eesti", ",", ".", ";"},
+      {"no language chosen yet", german, "", ",", ".", ";"},
+  };
+  for (const Case& k : cases) {
+    const HostLocale used = NumberSignsForLanguage(k.host, k.language);
+    EXPECT_EQ(used.decimal, k.decimal) << k.what;
+    EXPECT_EQ(used.thousand, k.thousand) << k.what;
+    EXPECT_EQ(used.monDecimal, k.decimal) << k.what;
+    EXPECT_EQ(used.monThousand, k.thousand) << k.what;
+    EXPECT_EQ(used.list, k.list) << k.what;
+    EXPECT_EQ(used.languageCode, k.host.languageCode) << k.what << ": the locale's language stays";
+  }
+}
+
 TEST_F(PlatformSystemValues, FoldersFollowTheOverriddenHome) {
   ScratchFolder home;
   ScopedEnv config("QN7_CONFIG_DIR", nullptr);

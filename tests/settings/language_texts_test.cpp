@@ -8,6 +8,7 @@
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_fixture.h"
+#include "support/shipped_text_numbers.h"
 #include "settings/program_settings.h"
 #include "settings/settings_fixture.h"
 
@@ -453,6 +454,39 @@ TEST_F(LanguageShippedFiles, BothContainEveryNumberTheCodeUses) {
       EXPECT_FALSE(text.empty()) << n;
       EXPECT_NE(text, "<" + std::to_string(n) + ">") << "text " << n << " missing";
     }
+  }
+}
+
+// A text the Swedish file has and the English one lacks shows a placeholder, or a Swedish text
+// kept from an earlier load, on an English screen.
+TEST_F(LanguageShippedFiles, BothNumberTheSameTexts) {
+  const std::set<int> swedish = test::ShippedTextNumbers("svenska.cod");
+  const std::set<int> english = test::ShippedTextNumbers("english.cod");
+  ASSERT_GT(swedish.size(), 700u);
+  for (int n : swedish) EXPECT_TRUE(english.count(n)) << "english.cod lacks text " << n;
+  for (int n : english) EXPECT_TRUE(swedish.count(n)) << "svenska.cod lacks text " << n;
+}
+
+TEST_F(LanguageShippedFiles, MessageBoxButtonsInEachLanguage) {
+  const std::filesystem::path shipped = std::filesystem::path(QN7_DATA_DIR) / "Language";
+  struct Case {
+    const char* file;
+    std::vector<std::pair<Integer, const char*>> texts;
+  };
+  const Case cases[] = {
+      {"svenska.cod",
+       {{9700, "OK"}, {9701, "Avbryt"}, {9702, "Avbryt"}, {9703, "Försök igen"}, {9704, "Ignorera"}, {9705, "&Ja"},
+        {9706, "&Nej"}}},
+      {"english.cod",
+       {{9700, "OK"}, {9701, "Cancel"}, {9702, "Abort"}, {9703, "Retry"}, {9704, "Ignore"}, {9705, "&Yes"},
+        {9706, "&No"}}},
+  };
+  for (const Case& c : cases) {
+    Language lang;
+    lang.Detached.LanguageDir = shipped.string();
+    std::string name = c.file;
+    ASSERT_EQ(lang.SetLanguage(name), 2);
+    for (const auto& [n, text] : c.texts) EXPECT_EQ(lang.Strings(n), text) << c.file << " " << n;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "common/app_state.h"
 #include "common/registry_helpers.h"
 #include "runtime/file_lookup.h"
+#include "runtime/locale_signs.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "platform/registry_store.h"
@@ -64,6 +65,7 @@ class SettingsTest : public ::testing::Test {
     for (const char* f : {"home", "temp", "config", "data", "docs", "prog"})
       std::filesystem::create_directories(root_ / f);
     savedCwd_ = std::filesystem::current_path();
+    savedSigns_ = currentLocaleSigns();
     std::filesystem::current_path(root_ / "prog");
 
     SystemFolders folders;
@@ -113,6 +115,7 @@ class SettingsTest : public ::testing::Test {
     ResetRegistry();
     ResetSystemFolders();
     SetHostLocaleOverride(std::nullopt);
+    setLocaleSigns(savedSigns_);
   }
 
   void SetLocaleSigns(const std::string& decimal, const std::string& thousand,
@@ -190,6 +193,7 @@ class SettingsTest : public ::testing::Test {
   ScratchFolder scratch_;  // removed after TearDown has left it as the working folder
   std::filesystem::path root_;
   std::filesystem::path savedCwd_;
+  LocaleSigns savedSigns_;
   SettingsLinks savedLinks_;
   SettingsPartMakers savedMakers_;
   FirstWindowProvider previousFirst_;

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "common/program_end.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "settings/first_window.h"
 #include "settings/program_settings.h"
 #include "settings/settings_fixture.h"
 
@@ -288,6 +291,67 @@ TEST_F(SettingsInitialize, NoLanguageFileAnywhereEndsTheProgram) {
                                            " som innehåller textsträngarna för QN7");
 }
 
+// The "C" locale names no language and writes a decimal point.
+void UseCLocale() {
+  HostLocale c;
+  c.decimal = ".";
+  c.monDecimal = ".";
+  c.list = ",";
+  SetHostLocaleOverride(c);
+}
+
+TEST_F(SettingsInitialize, ASystemWithoutALanguageStartsInSwedishAndKeepsTheNameOfIt) {
+  UseCLocale();
+  // The English file comes first in the folder: the name must not be left for a later search to
+  // fill with the first file it finds.
+  PutLanguageFile(std::filesystem::path(Prog()) / "Language", "english.cod");
+  ProgramSettings ps;
+  ps.Initialize("");
+  EXPECT_EQ(parts.languageFile, "Svenska.cod");
+  EXPECT_EQ(ps.DefinedLanguage(), "Svenska");
+  // Swedish figures on a machine without regional settings: a decimal comma.
+  EXPECT_EQ(ps.SDECIMAL, ",");
+  EXPECT_EQ(ps.SDECIMALINV, ".");
+  EXPECT_EQ(ps.STHOUSAND, "");
+  EXPECT_EQ(Format(1.25, "0.0"), "1,3");
+  EXPECT_EQ(CStr(0.5), "0,5");
+}
+
+TEST_F(SettingsInitialize, TheLanguageChosenInTheFirstStartWindowIsKept) {
+  UseCLocale();
+  test::WriteFileMakingFolders(std::filesystem::path(Prog()) / "Language" / "english.cod", "1\tText in English\r\n");
+  ProgramSettings ps;
+  // The window's British flag sets the language object's name.
+  setFirstWindowProvider([&](const FirstWindowRequest& r) {
+    ps.Language().DefinedLanguage = "ENGLISH";
+    FirstWindowAnswer a;
+    a.RootDir = r.RootDir;
+    return a;
+  });
+  ps.Initialize("");
+  EXPECT_EQ(ps.DefinedLanguage(), "ENGLISH");
+  EXPECT_EQ(ps.Language().Strings(1), "Text in English");
+  EXPECT_EQ(ps.SDECIMAL, ".");
+  EXPECT_EQ(Format(1.25, "0.0"), "1.3");
+}
+
+TEST_F(SettingsInitialize, ALaterStartKeepsTheLanguageOfTheSettingsFile) {
+  // The stand-in settings reader names the language the file holds.
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "2020/01/02");
+  UseCLocale();
+  test::WriteFileMakingFolders(std::filesystem::path(Prog()) / "Language" / "english.cod", "1\tText in English\r\n");
+  WriteIni(Prog(), 20071);
+  settingsLinks().Load_ProgramImage_ADM = [](ProgramSettings& settings, const std::string&) -> Integer {
+    settings.Language().DefinedLanguage = "English";
+    return 1;
+  };
+  ProgramSettings ps;
+  ps.Initialize("");
+  EXPECT_EQ(ps.DefinedLanguage(), "English");
+  EXPECT_EQ(ps.Language().Strings(1), "Text in English");
+  EXPECT_EQ(CStr(0.5), "0.5");
+}
+
 class SettingsRegistry : public SettingsTest {
  protected:
   void SetUp() override {
@@ -342,6 +406,37 @@ TEST_F(SettingsRegistry, ChoosingALanguageLoadsItsFileAndRecordsIt) {
   EXPECT_EQ(RegText("LanguageString"), "svenska.cod");
   EXPECT_EQ(RegText("DefinedLanguage"), "SvEnSkA");
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+TEST_F(SettingsRegistry, ChoosingALanguageChangesTheNumberSignsOfTheProgram) {
+  UseCLocale();
+  ProgramSettings ps;
+  test::WriteFileMakingFolders(std::filesystem::path(parts.languageDir) / "svenska.cod", "1\tText\r\n");
+  test::WriteFileMakingFolders(std::filesystem::path(parts.languageDir) / "english.cod", "1\tText\r\n");
+  ps.SetDefinedLanguage("Svenska");
+  EXPECT_EQ(Format(2.5, "0.00"), "2,50");
+  EXPECT_EQ(ps.SDECIMAL, ",");
+  ps.SetDefinedLanguage("English");
+  EXPECT_EQ(Format(2.5, "0.00"), "2.50");
+  EXPECT_EQ(ps.SDECIMAL, ".");
+  EXPECT_EQ(ps.SDECIMALINV, ",");
+  // The "C" locale groups no thousands, in either language.
+  EXPECT_EQ(ps.STHOUSAND, "");
+}
+
+TEST_F(SettingsRegistry, ASwedishLocaleKeepsItsOwnSignsInSwedishAndWritesPointsInEnglish) {
+  // The fixture's Swedish locale: a decimal comma, a blank between thousands.
+  ProgramSettings ps;
+  test::WriteFileMakingFolders(std::filesystem::path(parts.languageDir) / "svenska.cod", "1\tText\r\n");
+  test::WriteFileMakingFolders(std::filesystem::path(parts.languageDir) / "english.cod", "1\tText\r\n");
+  ps.SetDefinedLanguage("svenska");
+  EXPECT_EQ(ps.SDECIMAL, ",");
+  EXPECT_EQ(ps.STHOUSAND, " ");
+  EXPECT_EQ(Format(1234.5, "#,##0.0"), "1 234,5");
+  ps.SetDefinedLanguage("english");
+  EXPECT_EQ(ps.SDECIMAL, ".");
+  EXPECT_EQ(ps.STHOUSAND, " ");
+  EXPECT_EQ(Format(1234.5, "#,##0.0"), "1 234.5");
 }
 
 TEST_F(SettingsRegistry, ALanguageThatCannotBeLoadedIsReportedAndNotRecorded) {

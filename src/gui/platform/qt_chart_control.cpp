@@ -10,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegend>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedBarSeries>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/locale_signs.h"
 #include "runtime/twips.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_canvas.h"
@@ -27,6 +29,14 @@ namespace qn7::gui {
 namespace {
 
 QString ChartText(const std::string& text) { return QString::fromStdString(text); }
+
+// The value labels are written with the program's decimal sign and, as its figures are, without
+// thousands signs.
+QLocale NumberLocale() {
+  QLocale locale = currentLocaleSigns().decimal == "," ? QLocale(QLocale::Swedish, QLocale::Sweden) : QLocale::c();
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
 
 Qt::PenStyle ChartPenStyle(int style) {
   switch (style) {
@@ -148,6 +158,8 @@ void QtChartControl::FitChart(const QSize& size) const {
 void QtChartControl::Build() const {
   dirty_ = false;
   QChart* chart = view_->chart();
+  chart->setLocalizeNumbers(true);
+  chart->setLocale(NumberLocale());
   chart->removeAllSeries();
   for (QAbstractAxis* axis : chart->axes()) {
     chart->removeAxis(axis);

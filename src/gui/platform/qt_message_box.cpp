@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <utility>
+
 namespace qn7::gui {
 
 namespace {
@@ -59,7 +61,20 @@ class ChoiceBox : public QMessageBox {
 
 int TwipsToPixels(int twips, qreal dotsPerInch) { return qRound(twips * dotsPerInch / 1440.0); }
 
+ButtonCaptions& InstalledCaptions() {
+  static ButtonCaptions captions;
+  return captions;
+}
+
+// The caption the program's language gives the button of an answer; empty for the toolkit's own.
+QString CaptionOf(int answer) {
+  const ButtonCaptions& captions = InstalledCaptions();
+  return captions ? QString::fromStdString(captions(answer)) : QString();
+}
+
 }  // namespace
+
+void SetButtonCaptions(ButtonCaptions captions) { InstalledCaptions() = std::move(captions); }
 
 QMessageBox::StandardButton StandardButtonOf(int answer) {
   switch (answer) {
@@ -97,6 +112,11 @@ int QtMessageBoxProvider::ShowMsgBox(const MsgBoxRequest& request) {
   QMessageBox::StandardButtons set;
   for (int answer : MsgBoxAnswers(request.buttons)) set |= StandardButtonOf(answer);
   box.setStandardButtons(set);
+  for (int answer : MsgBoxAnswers(request.buttons)) {
+    const QString caption = CaptionOf(answer);
+    if (QAbstractButton* button = box.button(StandardButtonOf(answer)); button != nullptr && !caption.isEmpty())
+      button->setText(caption);
+  }
   box.setDefaultButton(StandardButtonOf(MsgBoxDefaultAnswer(request.buttons)));
   if (escape) box.setEscapeButton(StandardButtonOf(*escape));
   box.exec();
@@ -114,6 +134,8 @@ InputBoxAnswer QtMessageBoxProvider::ShowInputBox(const InputBoxRequest& request
   dialog.setLabelText(PlainPrompt(request.prompt));
   for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   dialog.setTextValue(QString::fromStdString(request.defaultText));
+  if (const QString ok = CaptionOf(vbOK); !ok.isEmpty()) dialog.setOkButtonText(ok);
+  if (const QString cancel = CaptionOf(vbCancel); !cancel.isEmpty()) dialog.setCancelButtonText(cancel);
   if (request.xposTwips || request.yposTwips) {
     const QScreen* screen = dialog.screen() != nullptr ? dialog.screen() : QGuiApplication::primaryScreen();
     const qreal dpi = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;

@@ -86,7 +86,7 @@ void BuildEnergyTable(Designer& d) {
   d.Add("Label", table, "PrimEnergy_Label", kNoIndex, 60, 5460, 620, 480, "Primärenergi värme");
   d.Add("Shape", table, "BBRShape", kNoIndex, 30, 7000, 5580, 600);
   d.Add("Label", table, "BBRLabel", kNoIndex, 60, 7000, 620, 480, "BBR");
-  d.Add("CheckBox", table, "ViewInput", kNoIndex, kNameLeft, 6180, 3000, 240, "Visa lagrad värme");
+  d.Add("CheckBox", table, "ViewInput", kNoIndex, kNameLeft, 6180, 3000, 240, "Visa lagrad värme", 9714);
   d.Add("Label", table, "TighilyLabel", kNoIndex, kNameLeft, 300, 5400, 330,
           "De inställningar du har gör att det bara blir nollor i tabellen.")
       .Hide();
@@ -110,7 +110,7 @@ void BuildEnergyTable(Designer& d) {
   }
   d.Add("PictureBox", table, "b_netto", kNoIndex, 0, 0, 0, 0);
   // The building's net need, below the energy table.
-  d.Add("Label", "ViewResInSiff", "BuildingNetNeedLabel", kNoIndex, 45, 8580, 5640, 225, "Byggnadens nettobehov");
+  d.Add("Label", "ViewResInSiff", "BuildingNetNeedLabel", kNoIndex, 45, 8580, 5640, 225, "Byggnadens nettobehov", 9719);
   d.Add("PictureBox", "ViewResInSiff", "BuildingNetNeed", kNoIndex, 45, 8820, 5640, 600);
   const char* const needs[] = {"Värmebehov", "Kylbehov"};
   for (int i = 0; i < 2; ++i) {
@@ -127,7 +127,7 @@ void BuildRegulationFrame(Designer& d) {
   d.Add("PictureBox", "ViewResInSiff", "BBR_Frame", kNoIndex, 45, 9300, 5640, 1900);
   const char* const f = "BBR_Frame";
   d.Add("Label", f, "BBR_Head", kNoIndex, 60, 30, 3600, 240, "Specifik energianvändning");
-  d.Add("CommandButton", f, "BBR_Options_Button", kNoIndex, 3900, 30, 1500, 300, "Egenskaper");
+  d.Add("CommandButton", f, "BBR_Options_Button", kNoIndex, 3900, 30, 1500, 300, "Egenskaper", 9715);
   d.Add("Label", f, "BBR_Version", kNoIndex, 60, 330, 1800, 225, "BBR_Version");
   d.Add("Label", f, "BBR_Byggnad_L", kNoIndex, 1900, 330, 500, 225, "Typ:");
   d.Add("Label", f, "BBR_Byggnad", kNoIndex, 2400, 330, 1500, 225, "BBR_Byggnad");
@@ -181,14 +181,14 @@ void BuildSupplyPanel(Designer& d) {
   }
   d.Add("Label", p, "PrimEnergyMessage", kNoIndex, 60, 60, 4000, 240, "Värmeproduktion");
   // The area choice acts on these figures and their chart only, so it stands where they are.
-  d.Add("OptionButton", p, "PerM2", 1, 4200, 60, 2000, 240, "per kvadratmeter");
-  d.Add("OptionButton", p, "PerM2", 0, 6300, 60, 1900, 240, "Hela byggnaden");
-  d.Add("CheckBox", p, "CO2show", kNoIndex, 60, 10700, 2000, 240, "Visa CO2 data");
+  d.Add("OptionButton", p, "PerM2", 1, 4200, 60, 2000, 240, "per kvadratmeter", 9716);
+  d.Add("OptionButton", p, "PerM2", 0, 6300, 60, 1900, 240, "Hela byggnaden", 9717);
+  d.Add("CheckBox", p, "CO2show", kNoIndex, 60, 10700, 2000, 240, "Visa CO2 data", 9720);
   const char* const quantities[] = {"Producerad värme [kWh]", "Köpt bränsle för värmeproduktion [kWh]",
                                     "Bränslekostnad för värmeproduktion [kr]", "CO2 [kg]"};
   for (int i = 1; i <= 4; ++i) d.Add("OptionButton", p, "Graf", i, 60 + (i - 1) * 1400, 10420, 1380, 255, quantities[i - 1]);
-  d.Add("CommandButton", p, "Print_heatusage_Command", kNoIndex, 2200, 10680, 1000, 300, "Skriv ut");
-  d.Add("CommandButton", p, "Export", kNoIndex, 3300, 10680, 1400, 300, "Exportera data");
+  d.Add("CommandButton", p, "Print_heatusage_Command", kNoIndex, 2200, 10680, 1000, 300, "Skriv ut", 9721);
+  d.Add("CommandButton", p, "Export", kNoIndex, 3300, 10680, 1400, 300, "Exportera data", 9722);
   d.Add("PictureBox", p, "DescribeTaxa", kNoIndex, 1500, 2000, 3600, 1500).Hide();
   d.Add("Label", "DescribeTaxa", "DescribeTaxa_Label", kNoIndex, 60, 60, 3480, 960, "");
   d.Add("CommandButton", "DescribeTaxa", "EditTaxa", kNoIndex, 60, 1080, 1600, 300, "Taxeegenskaper");
@@ -201,14 +201,14 @@ void BuildSupplyPanel(Designer& d) {
 void BuildFigures(Designer& d) {
   d.Add("PictureBox", "", "ViewResInSiff", kNoIndex, 45, 465, 5730, 20000);
   const char* const f = "ViewResInSiff";
-  d.Add("Label", f, "SERIEL", 0, 60, 30, 2700, 225, "Lagrade resultat");
+  d.Add("Label", f, "SERIEL", 0, 60, 30, 2700, 225, "Lagrade resultat", 9718);
   d.Add("ListBox", f, "SERIE", kNoIndex, 60, 255, 2700, 900);
   d.Add("PictureBox", f, "Diag", kNoIndex, 60, 255, 2700, 900).Hide();
   d.Add("Label", f, "Text1", 0, 2860, 30, 2800, 420, "");
   d.Add("Label", f, "Text2", 0, 2860, 470, 2800, 420, "");
   // The figures' description, and the marker of powers fixed by the dimensioning.
   d.Add("Label", f, "Description", kNoIndex, 60, 960, 2700, 225, "");
-  d.Add("Label", f, "Lockp", kNoIndex, 4320, 1200, 1400, 225, "Låst effekt").Hide();
+  d.Add("Label", f, "Lockp", kNoIndex, 4320, 1200, 1400, 225, "Låst effekt", 9725).Hide();
   d.Add("Label", f, "Gruppnamn", 3, 60, 1200, 2700, 225, "Energier");
   d.Add("Label", f, "Gruppnamn", 4, 2860, 1200, 2800, 225, "Energier");
   BuildEnergyTable(d);
@@ -232,9 +232,9 @@ void BuildPanels(Designer& d) {
     d.Add("CommandButton", "TypeOfDuration", "TypeOfDurSelH", i, 1500, 540 * i, 1500, 540, holiday.c_str());
   }
   d.Add("Frame", "", "ViewEnergyFr", kNoIndex, 5900, 520, 1300, 420).Hide();
-  d.Add("CommandButton", "ViewEnergyFr", "ViewEnergy", kNoIndex, 60, 60, 1180, 300, "Energi").Hide();
+  d.Add("CommandButton", "ViewEnergyFr", "ViewEnergy", kNoIndex, 60, 60, 1180, 300, "Energi", 9723).Hide();
   d.Add("Frame", "", "ViewPowerFr", kNoIndex, 7260, 520, 1300, 420).Hide();
-  d.Add("CommandButton", "ViewPowerFr", "ViewPower", kNoIndex, 60, 60, 1180, 300, "Effekt").Hide();
+  d.Add("CommandButton", "ViewPowerFr", "ViewPower", kNoIndex, 60, 60, 1180, 300, "Effekt", 9724).Hide();
 
   d.Add("VScrollBar", "", "VScroll", kNoIndex, 5550, 475, 255, 6000).Hide();
 
@@ -317,7 +317,9 @@ std::vector<ControlDesign> MakeDesign() {
   Designer d(controls);
   const char* const views[] = {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect", "ViewSystemSelect"};
   const char* const viewCaptions[] = {"ENERGI STAPELDIAGRAM", "EFFEKT STAPELDIAGRAM", "VARAKTIGHETSDIAGRAM", "ENERGITILLFÖRSEL"};
-  for (int k = 0; k < 4; ++k) d.Add("CommandButton", "", views[k], kNoIndex, 45 + k * 3000, 45, 2955, 375, viewCaptions[k]);
+  const int viewTexts[] = {9710, 9711, 9712, 9713};
+  for (int k = 0; k < 4; ++k)
+    d.Add("CommandButton", "", views[k], kNoIndex, 45 + k * 3000, 45, 2955, 375, viewCaptions[k], viewTexts[k]);
   BuildFigures(d);
   BuildPanels(d);
   BuildOutputPanels(d);

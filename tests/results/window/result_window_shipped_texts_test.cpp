@@ -13,6 +13,7 @@
 #include "results/window/result_window_controls.h"
 #include "results/window/result_window_rows.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "support/shipped_text_numbers.h"
 
 namespace qn7 {
@@ -69,6 +70,40 @@ TEST_P(ShippedResultTexts, DurationChoicesAndHeadingsHaveWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedResultTexts, ::testing::Values("svenska.cod", "english.cod"));
+
+class TranslatedResultWindow : public test::ResFormTest {
+ protected:
+  void Translate(std::string file) {
+    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+    TranslateForm(res);
+  }
+};
+
+// The view buttons, the stored-heat box and the regulation frame's button are designed with
+// Swedish captions; the language file puts them into the language shown.
+TEST_F(TranslatedResultWindow, TheEnglishFileGivesEnglishCaptionsToTheSwedishDesignedControls) {
+  Translate("english.cod");
+  EXPECT_EQ(res.Caption("ViewEnergyStapleSelect"), "ENERGY BAR CHART");
+  EXPECT_EQ(res.Caption("ViewPowerStapleSelect"), "POWER BAR CHART");
+  EXPECT_EQ(res.Caption("ViewDurationSelect"), "DURATION DIAGRAM");
+  EXPECT_EQ(res.Caption("ViewSystemSelect"), "ENERGY SUPPLY");
+  EXPECT_EQ(res.Caption("ViewInput"), "Show stored heat");
+  EXPECT_EQ(res.Caption("BBR_Options_Button"), "Properties");
+  EXPECT_EQ(res.Caption({"PerM2", 1}), "per square meter");
+  EXPECT_EQ(res.Caption({"PerM2", 0}), "Whole building");
+  EXPECT_EQ(res.Caption("Export"), "Export data");
+}
+
+TEST_F(TranslatedResultWindow, TheSwedishFileKeepsTheDesignCaptions) {
+  Translate("svenska.cod");
+  EXPECT_EQ(res.Caption("ViewEnergyStapleSelect"), "ENERGI STAPELDIAGRAM");
+  EXPECT_EQ(res.Caption("ViewSystemSelect"), "ENERGITILLFÖRSEL");
+  EXPECT_EQ(res.Caption("ViewInput"), "Visa lagrad värme");
+  EXPECT_EQ(res.Caption("BBR_Options_Button"), "Egenskaper");
+  EXPECT_EQ(res.Caption({"PerM2", 1}), "per kvadratmeter");
+}
 
 TEST(ResultWindowDesignTexts, EveryTranslatedControlHasALineInBothFiles) {
   for (const char* file : {"svenska.cod", "english.cod"}) {

@@ -15,6 +15,8 @@
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/nci_box.h"
 #include "gui/dialogs/common/ok_form.h"
+#include "gui/platform/qt_message_box.h"
+#include "settings/form_translation.h"
 
 namespace qn7::gui {
 
@@ -128,6 +130,7 @@ void QtMessageWindows::NciBoxShow(const std::string& text) {
 void InstallMessageWindows() {
   static QtMessageWindows windows;
   setMessageWindows(&windows);
+  SetButtonCaptions(StandardButtonCaption);
 }
 
 }  // namespace qn7::gui
