@@ -26,7 +26,9 @@ build: configure
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: build
+# Only the program and the data it reads (its target depends on them), not the tests or benchmarks.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target qn7
 	@$(BUILD)/qn7 $(ARGS)
 
 bench: build

@@ -343,7 +343,7 @@ void MNUFile_save_as_Click() {
 
 void WriteExitSettingsFile() {
   ProgramSettings& ps = popt();
-  ps.SaveIniFile(ps.Adress().Program().Dir, kExitIniFileVersion);
+  ps.SaveIniFile({}, kExitIniFileVersion);
 }
 
 namespace {

@@ -64,7 +64,7 @@ void MNUFile_save_as_Click();
 // program running with the project as it was.
 void MNUEXIT_Click();
 
-// Writes QN7.INI in the program folder with the exit's version code.
+// Writes QN7.INI in the user's settings folder with the exit's version code.
 void WriteExitSettingsFile();
 
 // Registers the commands of the File menu's project items, the exit, the recent entries (under

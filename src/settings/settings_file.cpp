@@ -404,6 +404,9 @@ Integer ProgramSettings::filing(int fileNumber, Integer direction, std::string& 
 void ProgramSettings::SaveIniFile(const std::string& folder, Integer versionCode) {
   if (IniFileFolder.empty() && LAdress) IniFileFolder = LAdress->Ini().Dir;
   const std::filesystem::path target = IniPathIn(folder.empty() ? IniFileFolder : folder);
+  // The user's settings folder is made by the first save.
+  std::error_code made;
+  std::filesystem::create_directories(target.parent_path(), made);
 
   // The whole file is written under a temporary name beside the old one and only then put in
   // its place, so a failure part-way (a full disk, a part that cannot file itself) leaves the
@@ -455,7 +458,8 @@ Integer ProgramSettings::Load_ProgramImage_ADM(const std::string& fileName) {
   // The user chose to recreate a file that ended too early.
   std::filesystem::remove(path, ec);
   if (ec) throw RuntimeError(Err::PermissionDenied);
-  NewSets(path.parent_path().string());
+  // The directory table stays on the program folder, not on the settings file's folder.
+  NewSets(SROOTDIR);
   return vbYes;
 }
 

@@ -36,6 +36,8 @@ Integer SettingsFileVersionCode(const std::string& path) {
   return static_cast<Integer>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
 }
 
+std::string UserSettingsFolder() { return ConfigFolder().string(); }
+
 std::string SettingsDateText() {
   const Date today = Today();
   char text[16];
@@ -94,6 +96,23 @@ std::string WithoutLanguageFolder(std::string dir) {
     for (std::size_t p = dir.find(c); p != std::string::npos; p = dir.find(c, p)) dir.erase(p, c.size());
   }
   return dir;
+}
+
+// A current settings file of the program folder (the current folder) copied into the user's
+// settings folder, the first copy of a user who has none; the copy's path, or empty when there is
+// none to copy.
+std::string CopyProgramFolderSettings(const std::string& userFolder) {
+  const std::string shipped = ExistingFile(CurrentFolder(), kStartupIniName);
+  if (shipped.empty() || SettingsFileVersionCode(shipped) < 20071) return {};
+  std::error_code ec;
+  const std::filesystem::path folder = ToNativePath(userFolder);
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path copy = folder / kStartupIniName;
+  if (std::filesystem::equivalent(shipped, copy, ec)) return {};
+  ec.clear();
+  std::filesystem::copy_file(shipped, copy, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) return {};
+  return copy.string();
 }
 
 struct EntryRef {
@@ -155,7 +174,7 @@ void ProgramSettings::Initialize(const std::string& startText) {
   if (UCase(StartString) == "RESET") {
     RunStep(*this, 1, [&] { DeleteRegKey(HKEY_CURRENT_USER, kProgramRegKey); });
     RunStep(*this, 2, [&] {
-      const std::string ini = ExistingFile(CurrentFolder(), kStartupIniName);
+      const std::string ini = ExistingFile(UserSettingsFolder(), kStartupIniName);
       if (!ini.empty()) {
         std::error_code ec;
         std::filesystem::remove(ini, ec);
@@ -173,7 +192,7 @@ void ProgramSettings::Initialize(const std::string& startText) {
     FirstDate.clear();
     CheckNumSign();
     FirstDate = GetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate");
-    IniFileFolder = CurrentFolder();
+    IniFileFolder = UserSettingsFolder();
   });
 
   RunStep(*this, 4, [&] {
@@ -190,9 +209,8 @@ void ProgramSettings::Initialize(const std::string& startText) {
       ChangeFolder(answer.RootDir);
       if (LAdress && links.AdressReset) links.AdressReset(*this, SROOTDIR);
       SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir2007", SROOTDIR);
-      IniFileFolder = SROOTDIR;
-      // The settings file of a first start lies in the program folder.
-      settingsFolder = SROOTDIR;
+      IniFileFolder = UserSettingsFolder();
+      settingsFolder = IniFileFolder;
       force = 0;
       SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir_Force2007", 0);
       Transfer_FromTo_Reg("Save");
@@ -202,7 +220,9 @@ void ProgramSettings::Initialize(const std::string& startText) {
         WhereIsLanguagefiles();
     } else {
       settingsFolder = GetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir");
-      if (!FolderExists(settingsFolder)) settingsFolder = SROOTDIR;
+      // The directory table keeps its own "Ini_Dir", the program folder: never the settings'.
+      if (!FolderExists(settingsFolder) || NamesEqualNoCase(settingsFolder, SROOTDIR))
+        settingsFolder = UserSettingsFolder();
       force = GetRegDword(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir_Force");
       IniFileFolder = settingsFolder;
     }
@@ -210,7 +230,8 @@ void ProgramSettings::Initialize(const std::string& startText) {
 
   RunStep(*this, 5, [&] {
     DontUseReg = 1;
-    const std::string current = CurrentFolder();
+    // The question is between the user's own settings file and the registered folder's.
+    const std::string current = UserSettingsFolder();
     const std::string currentIni = ExistingFile(current, kStartupIniName);
     if (currentIni.empty() || SettingsFileVersionCode(currentIni) < 20071) return;
     if (firstStart || force == 1 || NamesEqualNoCase(current, settingsFolder)) {
@@ -236,14 +257,12 @@ void ProgramSettings::Initialize(const std::string& startText) {
     state.DialogAnswered = 0;
     const IniFileselectorAnswer answer = ShowIniFileselector(request);
     state.DialogAnswered = 1;
-    EntryRef program = AdressEntry(*this, "Program");
+    // Neither answer moves the program folder: no settings file lies there.
     if (answer.StatusString == "0") {
-      if (program) *program.Dir = settingsFolder;
       IniFileFolder = settingsFolder;
     } else if (answer.StatusString == "1") {
       IniFileFolder = current;
     } else if (answer.StatusString == "2") {
-      if (program) *program.Dir = current;
       IniFileFolder = current;
       settingsFolder = current;
       SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir", current);
@@ -252,14 +271,16 @@ void ProgramSettings::Initialize(const std::string& startText) {
   });
 
   RunStep(*this, 6, [&] {
-    const std::string ini = ExistingFile(IniFileFolder, kStartupIniName);
+    std::string ini = ExistingFile(IniFileFolder, kStartupIniName);
+    if (ini.empty()) ini = CopyProgramFolderSettings(IniFileFolder);
     if (!ini.empty()) {
       if (links.Load_ProgramImage_ADM) links.Load_ProgramImage_ADM(*this, ini);
     } else {
       // The language chosen in the first-start window stays the user's choice; the defaults
-      // would put the system's language in its place.
+      // would put the system's language in its place. The directory table stays on the program
+      // folder, where the shipped data lies.
       const std::string chosen = DefinedLanguage();
-      NewSets(settingsFolder);
+      NewSets(SROOTDIR);
       if (firstStart && language_) language_->DefinedLanguage = chosen;
       Transfer_FromTo_Reg("Save");
       if (links.SaveIniFile) links.SaveIniFile(*this, IniFileFolder);

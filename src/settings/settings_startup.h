@@ -35,6 +35,12 @@ inline constexpr const char* kInternationalKey = "Control Panel\\International";
 // 0 when the file is shorter or cannot be read.
 Integer SettingsFileVersionCode(const std::string& path);
 
+// The folder of the user's settings file QN7.INI: the user's configuration folder, beside the
+// registry store. The program folder holds none of the user's settings, so that an installed
+// program never writes into its own folder; a settings file shipped there is only the first copy
+// of a user who has none yet.
+std::string UserSettingsFolder();
+
 // Today as the settings keep dates: "yyyy/mm/dd".
 std::string SettingsDateText();
 

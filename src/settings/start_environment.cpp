@@ -73,8 +73,8 @@ std::string MissingFileText(const std::string& path) {
   return text;
 }
 
-void DeleteIniOfCurrentFolder() {
-  const fs::path ini = FindFileNoCase(".", "qn7.ini");
+void DeleteUserSettingsFile() {
+  const fs::path ini = FindFileNoCase(UserSettingsFolder(), "qn7.ini");
   std::error_code ec;
   if (!ini.empty() && fs::is_regular_file(ini, ec)) fs::remove(ini, ec);
 }
@@ -186,7 +186,7 @@ StartCommand ReadCommandLine(const std::string& commandLine, const std::string& 
 void ResetProgramAndEnd() {
   QN7_Enviroment environment;
   for (Integer index = 1; index <= 5; ++index) environment.ProgramVersionDelete(index, 3);
-  DeleteIniOfCurrentFolder();
+  DeleteUserSettingsFile();
   // A reset is a normal end: the next start must not offer to resume. A flag left by an earlier,
   // interrupted session stays with its offer.
   ProgramBackup_Class& backups = programBackup();

@@ -71,8 +71,8 @@ void PrepareTempFolder();
 // on with an empty command (the question in the locale's language); No ends the program.
 StartCommand ReadCommandLine(const std::string& commandLine, const std::string& localeLanguage);
 
-// The reset without a question: the registrations of program versions 1 to 5 and "qn7.ini" of
-// the current folder removed, the running flag this session made removed, then the end of the
+// The reset without a question: the registrations of program versions 1 to 5 and the user's
+// settings file "qn7.ini" removed (a copy shipped in the program folder stays), the running flag this session made removed, then the end of the
 // program.
 [[noreturn]] void ResetProgramAndEnd();
 

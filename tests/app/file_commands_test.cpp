@@ -28,6 +28,11 @@ namespace fs = std::filesystem;
 
 class FileCommands : public test::FileCommandFixture {
  protected:
+  void SetUp() override {
+    FileCommandFixture::SetUp();
+    // The settings start-up leaves the user's settings folder, made by the first save.
+    popt().IniFileFolder = (folder / "settings").string();
+  }
   // What a failed read must leave: the project, its names, list and stamps, and no run.
   struct Snapshot {
     Single area;
@@ -52,7 +57,7 @@ class FileCommands : public test::FileCommandFixture {
     }
   };
 
-  std::string Ini() const { return (folder / "program" / "QN7.INI").string(); }
+  std::string Ini() const { return (folder / "settings" / "QN7.INI").string(); }
   fs::path RunningFlag() const { return folder / "appdata" / "QN7" / "QN7_RUNNING.tmp"; }
 };
 
@@ -358,6 +363,8 @@ TEST_F(FileCommands, ExitWithoutChangesWritesTheSettingsAndRemovesTheRunningFlag
   EXPECT_EQ(static_cast<unsigned char>(ini[0]), 0xCB);
   EXPECT_EQ(static_cast<unsigned char>(ini[1]), 0x4E);
   EXPECT_NE(ini.find("   Version of program:20171"), std::string::npos);
+  // Nothing of the user's lands in the program folder.
+  EXPECT_TRUE(fs::is_empty(folder / "program"));
   EXPECT_FALSE(fs::exists(RunningFlag()));
   EXPECT_FALSE(appState().quiting_face);
 }

@@ -42,6 +42,8 @@
 #include "settings/first_project_choice.h"
 #include "settings/program_version.h"
 #include "settings/run_backups.h"
+#include "settings/settings_startup.h"
+#include "platform/registry_store.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
@@ -67,6 +69,16 @@ class GuiStartForm : public test::StateTest {
         fs::copy_file(entry.path(), target);
     }
     fs::current_path(folder.path());
+    // A user of their own: settings, registry store and backups start afresh with each test.
+    SystemFolders own;
+    own.home = user.path() / "home";
+    own.config = user.path() / "config";
+    own.appData = user.path() / "data";
+    own.documents = user.path() / "docs";
+    own.temp = user.path() / "temp";
+    fs::create_directories(own.temp);
+    SetSystemFolders(own);
+    ResetRegistry();
     startFormTimings() = StartFormTimings{0, 0, 0, 0};
     SetProgramVersionOverride(ProgramVersionInfo{2017, 11, 1, "2020 nov 17"});
     runDriverLinks().SetCalcTimer = [this](bool enabled) { runs += enabled ? 1 : 0; };
@@ -82,6 +94,8 @@ class GuiStartForm : public test::StateTest {
     runDriverLinks().SetCalcTimer = nullptr;
     SetProgramVersionOverride(std::nullopt);
     startFormTimings() = StartFormTimings{};
+    ResetSystemFolders();
+    ResetRegistry();
     fs::current_path(previousFolder);
     setMessageBoxProvider(previousBoxes);
     ClearProgramEnd();
@@ -124,6 +138,7 @@ class GuiStartForm : public test::StateTest {
   }
 
   test::ScratchFolder folder;
+  test::ScratchFolder user;
   ScriptedMessageBoxProvider boxes;
   MessageBoxProvider* previousBoxes = nullptr;
   fs::path previousFolder;
@@ -257,9 +272,7 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
     Settle();
     // The next start is a first start again, in the other language.
     programBackup().QuitSafe();
-    for (const auto& entry : fs::directory_iterator(fs::current_path()))
-      if (!entry.is_symlink() && QString::fromStdString(entry.path().filename().string()).toLower() == "qn7.ini")
-        fs::remove(entry.path());
+    fs::remove(fs::path(UserSettingsFolder()) / "QN7.INI");
   }
 }
 
@@ -359,14 +372,9 @@ TEST_F(GuiStartForm, AnErrorInTheRunsEndsTheStartWithItsStep) {
   EXPECT_TRUE(form.isNull());
 }
 
-// "Reset" from the panel: the settings file of the program folder goes and the program ends, as a
-// normal end.
+// "Reset" from the panel: the user's settings file goes and the program ends, as a normal end.
 TEST_F(GuiStartForm, TheResetChoiceRemovesTheSettingsFileAndEnds) {
-  const auto iniThere = [] {
-    for (const auto& entry : fs::directory_iterator(fs::current_path()))
-      if (QString::fromStdString(entry.path().filename().string()).toLower() == "qn7.ini") return true;
-    return false;
-  };
+  const auto iniThere = [] { return fs::exists(fs::path(UserSettingsFolder()) / "QN7.INI"); };
   bool iniDuringStart = false;
   bool ended = false;
   try {

@@ -12,6 +12,7 @@
 #include "settings/language_texts.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
+#include "settings/settings_startup.h"
 #include "settings/settings_file_fixture.h"
 
 namespace qn7 {
@@ -626,8 +627,10 @@ TEST_F(SettingsFile, AFirstStartWritesTheDefaultsAndLaterStartsReadThem) {
     ProgramSettings& ps = popt();
     ps.Initialize("");
     EXPECT_EQ(boxes.MsgBoxCount(), 0u);
-    const fs::path ini = Ini(ps.SROOTDIR);
+    // Written into the user's settings folder, none into the program folder.
+    const fs::path ini = Ini(UserSettingsFolder());
     ASSERT_TRUE(fs::exists(ini));
+    EXPECT_FALSE(fs::exists(Ini(ps.SROOTDIR)));
     const std::vector<std::string> lines = Lines(ini);
     EXPECT_EQ(lines[0], "gN   Version of program:20071");
     EXPECT_EQ(ValueOf(lines, "Timbas"), "5");

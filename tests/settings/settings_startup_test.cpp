@@ -24,6 +24,8 @@ class SettingsInitialize : public SettingsTest {
     InstallFakeParts();
     PutLanguageFile(std::filesystem::path(Prog()) / "Language", "svenska.cod");
   }
+  // The user's settings folder: the configuration folder of the scratch world.
+  std::string User() const { return (Root() / "config").string(); }
   // A language file where the stand-in directory table looks for it.
   void PutLanguageFile(const std::filesystem::path& folder, const std::string& name) {
     test::WriteFileMakingFolders(folder / name, "1\tText\r\n");
@@ -49,25 +51,56 @@ TEST_F(SettingsInitialize, FirstStartRecordsTheDateAndTheProgramFolder) {
   EXPECT_EQ(firstWindowRequests[0].DefaultWindowInfo1, ps.SROOTDIR);
   EXPECT_EQ(settingsStartupState().DialogAnswered, 1);
 
-  // No settings file yet: the defaults are written into the program folder.
+  // No settings file yet: the defaults are written into the user's settings folder, and the
+  // directory table stays on the program folder.
   EXPECT_EQ(ps.DontUseReg, 1);
   EXPECT_EQ(ps.ProgramVersion, 200301);
   EXPECT_TRUE(parts.iniLoads.empty());
   ASSERT_EQ(parts.iniSaves.size(), 1u);
-  EXPECT_EQ(parts.iniSaves[0], ps.SROOTDIR);
-  EXPECT_EQ(ps.IniFileFolder, ps.SROOTDIR);
+  EXPECT_EQ(parts.iniSaves[0], User());
+  EXPECT_EQ(ps.IniFileFolder, User());
+  EXPECT_EQ(parts.programDir, ps.SROOTDIR);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   EXPECT_EQ(parts.blanketResets, 1);
 }
 
-TEST_F(SettingsInitialize, AFirstStartReadsASettingsFileAlreadyInTheProgramFolder) {
+// A settings file shipped in the program folder is the user's first copy: copied into the user's
+// folder and read from there, the shipped one left as it was.
+TEST_F(SettingsInitialize, AFirstStartCopiesASettingsFileOfTheProgramFolder) {
   WriteIni(Prog(), 20071);
+  const std::string shipped = test::ReadFile(std::filesystem::path(Prog()) / "QN7.INI");
   ProgramSettings ps;
   ps.Initialize("");
-  EXPECT_EQ(ps.IniFileFolder, ps.SROOTDIR);
+  EXPECT_EQ(ps.IniFileFolder, User());
   ASSERT_EQ(parts.iniLoads.size(), 1u);
-  EXPECT_EQ(parts.iniLoads[0], Prog() + "/QN7.INI");
+  EXPECT_EQ(parts.iniLoads[0], User() + "/QN7.INI");
+  EXPECT_EQ(test::ReadFile(std::filesystem::path(User()) / "QN7.INI"), shipped);
+  EXPECT_EQ(test::ReadFile(std::filesystem::path(Prog()) / "QN7.INI"), shipped);
   EXPECT_TRUE(parts.iniSaves.empty());
+  EXPECT_TRUE(selectorRequests.empty());
+}
+
+// Once the user has a settings file of their own, the program folder's is not read again; an
+// older image there is never a first copy.
+TEST_F(SettingsInitialize, TheUsersOwnSettingsFileWinsOverTheProgramFolders) {
+  WriteIni(User(), 20071);
+  WriteIni(Prog(), 20071);
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "2020/01/02");
+  {
+    ProgramSettings ps;
+    ps.Initialize("");
+    ASSERT_EQ(parts.iniLoads.size(), 1u);
+    EXPECT_EQ(parts.iniLoads[0], User() + "/QN7.INI");
+  }
+  std::filesystem::remove(std::filesystem::path(User()) / "QN7.INI");
+  WriteIni(Prog(), 20070);
+  {
+    ProgramSettings ps;
+    ps.Initialize("");
+    EXPECT_EQ(parts.iniLoads.size(), 1u);
+    ASSERT_EQ(parts.iniSaves.size(), 1u);
+    EXPECT_EQ(parts.iniSaves[0], User());
+  }
   EXPECT_TRUE(selectorRequests.empty());
 }
 
@@ -120,24 +153,40 @@ TEST_F(SettingsInitialize, ALaterStartReadsTheRegisteredSettingsFolder) {
   EXPECT_EQ(RegText("LatestDate"), "");
 }
 
-TEST_F(SettingsInitialize, ARegisteredFolderThatIsGoneFallsBackToTheProgramFolder) {
+TEST_F(SettingsInitialize, ARegisteredFolderThatIsGoneFallsBackToTheUsersFolder) {
   SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "2020/01/02");
   SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir", (Root() / "gone").string());
-  WriteIni(Prog(), 20071);
+  WriteIni(User(), 20071);
   ProgramSettings ps;
   ps.Initialize("");
-  EXPECT_EQ(ps.IniFileFolder, ps.SROOTDIR);
+  EXPECT_EQ(ps.IniFileFolder, User());
   EXPECT_TRUE(selectorRequests.empty());
   ASSERT_EQ(parts.iniLoads.size(), 1u);
+  EXPECT_EQ(parts.iniLoads[0], User() + "/QN7.INI");
+}
+
+// The directory table records its Ini entry's folder, the program folder, under the same name
+// "Ini_Dir": a later start still reads the user's own file, and asks nothing.
+TEST_F(SettingsInitialize, AnIniDirOfTheProgramFolderIsNotTheSettingsFolder) {
+  WriteIni(User(), 20071);
+  WriteIni(Prog(), 20071);
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "2020/01/02");
+  ProgramSettings ps;
+  SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir", ps.SROOTDIR);
+  ps.Initialize("");
+  EXPECT_EQ(ps.IniFileFolder, User());
+  ASSERT_EQ(parts.iniLoads.size(), 1u);
+  EXPECT_EQ(parts.iniLoads[0], User() + "/QN7.INI");
+  EXPECT_TRUE(selectorRequests.empty());
 }
 
 TEST_F(SettingsInitialize, ResetDeletesTheProgramKeyAndTheSettingsFileThenStartsAfresh) {
   SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "FirstDate", "2020/01/02");
   SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir", (Root() / "settings").string());
-  WriteIni(Prog(), 20071);
+  WriteIni(User(), 20071);
   ProgramSettings ps;
   ps.Initialize("Reset");
-  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Prog()) / "QN7.INI"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(User()) / "QN7.INI"));
   EXPECT_EQ(ps.StartString, "");
   EXPECT_EQ(firstWindowRequests.size(), 1u);
   EXPECT_EQ(RegText("FirstDate"), SettingsDateText());
@@ -158,7 +207,7 @@ class SettingsFileChoice : public SettingsInitialize {
 };
 
 TEST_F(SettingsFileChoice, TwoCurrentFilesAskWhichToUse) {
-  WriteIni(Prog(), 20071);
+  WriteIni(User(), 20071);
   selectorAnswer.StatusString = "1";
   ProgramSettings ps;
   ps.Initialize("");
@@ -169,48 +218,52 @@ TEST_F(SettingsFileChoice, TwoCurrentFilesAskWhichToUse) {
   EXPECT_EQ(r.Info[1], text(42));
   EXPECT_EQ(r.Force, "Fråga ej detta mer");
   EXPECT_EQ(r.Chois[0], text(43) + " " + settingsFolder.string());
-  EXPECT_EQ(r.Chois[1], text(45) + " " + Prog());
-  EXPECT_EQ(r.Chois[2], text(47) + " " + Prog() + " " + text(48));
+  EXPECT_EQ(r.Chois[1], text(45) + " " + User());
+  EXPECT_EQ(r.Chois[2], text(47) + " " + User() + " " + text(48));
   EXPECT_EQ(r.Info[2].rfind(settingsFolder.string() + "/QN7.INI " + text(44) + " ", 0), 0u) << r.Info[2];
   EXPECT_NE(r.Info[3].find(" " + text(46) + " = 20071"), std::string::npos) << r.Info[3];
-  EXPECT_EQ(r.Info[3].rfind(Prog() + "/QN7.INI ", 0), 0u) << r.Info[3];
+  EXPECT_EQ(r.Info[3].rfind(User() + "/QN7.INI ", 0), 0u) << r.Info[3];
   // Choice 1: this run only.
-  EXPECT_EQ(ps.IniFileFolder, Prog());
+  EXPECT_EQ(ps.IniFileFolder, User());
   EXPECT_EQ(RegText("Ini_Dir"), settingsFolder.string());
   EXPECT_EQ(RegNumber("Ini_Dir_Force"), 0);
   ASSERT_EQ(parts.iniLoads.size(), 1u);
-  EXPECT_EQ(parts.iniLoads[0], Prog() + "/QN7.INI");
+  EXPECT_EQ(parts.iniLoads[0], User() + "/QN7.INI");
 }
 
-TEST_F(SettingsFileChoice, ChoiceTwoMakesTheCurrentFolderTheRegisteredOne) {
-  WriteIni(Prog(), 20071);
+// Neither choice moves the directory table's program folder: the settings are no longer kept
+// there.
+TEST_F(SettingsFileChoice, ChoiceTwoMakesTheUsersFolderTheRegisteredOne) {
+  WriteIni(User(), 20071);
   selectorAnswer.StatusString = "2";
   selectorAnswer.Force = true;
+  parts.programDir = Prog();
   ProgramSettings ps;
   ps.Initialize("");
-  EXPECT_EQ(ps.IniFileFolder, Prog());
-  EXPECT_EQ(RegText("Ini_Dir"), Prog());
+  EXPECT_EQ(ps.IniFileFolder, User());
+  EXPECT_EQ(RegText("Ini_Dir"), User());
   EXPECT_EQ(RegNumber("Ini_Dir_Force"), 1);
   EXPECT_EQ(parts.programDir, Prog());
 }
 
 TEST_F(SettingsFileChoice, ChoiceZeroKeepsTheRegisteredFolder) {
-  WriteIni(Prog(), 20071);
+  WriteIni(User(), 20071);
   selectorAnswer.StatusString = "0";
+  parts.programDir = Prog();
   ProgramSettings ps;
   ps.Initialize("");
   EXPECT_EQ(ps.IniFileFolder, settingsFolder.string());
-  EXPECT_EQ(parts.programDir, settingsFolder.string());
+  EXPECT_EQ(parts.programDir, Prog());
 }
 
 TEST_F(SettingsFileChoice, NoQuestionForAnOldFileForceOrTheSameFolder) {
-  WriteIni(Prog(), 20070);  // an older settings image in the current folder
+  WriteIni(User(), 20070);  // an older settings image in the user's folder
   {
     ProgramSettings ps;
     ps.Initialize("");
     EXPECT_EQ(ps.IniFileFolder, settingsFolder.string());
   }
-  WriteIni(Prog(), 20071);
+  WriteIni(User(), 20071);
   SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir_Force", 1);
   {
     ProgramSettings ps;
@@ -218,9 +271,9 @@ TEST_F(SettingsFileChoice, NoQuestionForAnOldFileForceOrTheSameFolder) {
     EXPECT_EQ(ps.IniFileFolder, settingsFolder.string());
   }
   SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir_Force", 0);
-  // The registered folder is the current folder written in other letter case.
-  std::string upper = Prog();
-  upper.replace(upper.size() - 4, 4, "PROG");
+  // The registered folder is the user's folder written in other letter case.
+  std::string upper = User();
+  upper.replace(upper.size() - 6, 6, "CONFIG");
   SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "Ini_Dir", upper);
   {
     ProgramSettings ps;

@@ -266,7 +266,8 @@ TEST_F(StartEnvironmentTest, AMissingProjectFileIsSpelledOutCharacterByCharacter
 }
 
 TEST_F(StartEnvironmentTest, ResetAsksInTheLocalesLanguageAndEndsAfterYes) {
-  test::WriteFile(root_ / "start" / "QN7.INI", "settings");
+  test::WriteFile(root_ / "config" / "QN7.INI", "settings");
+  test::WriteFile(root_ / "start" / "QN7.INI", "shipped");
   SetRegString(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tellvara\\QN7 2010", "x", "y");
   boxes.QueueAnswer(vbNo);
   const StartCommand no = ReadCommandLine("RESET", "Svenska");
@@ -275,13 +276,14 @@ TEST_F(StartEnvironmentTest, ResetAsksInTheLocalesLanguageAndEndsAfterYes) {
   ASSERT_EQ(boxes.Records().size(), 1u);
   EXPECT_EQ(boxes.Records()[0].prompt, "Vill du ta bort inställningarna för programmet och sätta dom till standard?");
   EXPECT_EQ(boxes.Records()[0].title, "ERROR");
-  EXPECT_TRUE(fs::exists(root_ / "start" / "QN7.INI"));
+  EXPECT_TRUE(fs::exists(root_ / "config" / "QN7.INI"));
 
   boxes.QueueAnswer(vbYes);
   EXPECT_THROW(ReadCommandLine("Reset", "English"), ProgramEndRequest);
   EXPECT_EQ(boxes.Records()[1].prompt, "Do you want to delete the settings for the program and set to defalult?");
-  // The settings file of the current folder, found without regard to case, is gone.
-  EXPECT_FALSE(fs::exists(root_ / "start" / "QN7.INI"));
+  // The user's settings file is gone; the program folder's shipped copy is not the user's.
+  EXPECT_FALSE(fs::exists(root_ / "config" / "QN7.INI"));
+  EXPECT_TRUE(fs::exists(root_ / "start" / "QN7.INI"));
 }
 
 TEST_F(StartEnvironmentTest, TheResetEndsLikeANormalEndForTheRunningFlag) {

@@ -49,6 +49,35 @@ std::string CommandLineText() {
 
 }  // namespace
 
+void InstallProgramServices() {
+  InstallQtPlatform();
+  InstallQtPrinting();
+  InstallMessageWindows();
+  InstallMainWindowServices();
+  InstallResultWindowLinks();
+  InstallWelcomeLinks();
+  InstallClimateZoneQuestion();
+  setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
+  RegisterWindowMenuCommands();
+  RegisterMainMenuCommands();
+  RegisterCommandMenuCommands();
+  RegisterAboutMenuCommands();
+  RegisterRegulationMenuCommands();
+  RegisterOlderSheetCommand();
+}
+
+int RunStart(QApplication& app, const std::string& commandLine) {
+  // The start form's load is the start: settings, data files, the first project and the main
+  // window. After a start error the form may stay alone until it is closed.
+  int code = 0;
+  auto* start = new Present_2017;
+  start->Form_Load(commandLine);
+  if (LoadedGrunden() != nullptr || Present_2017::Loaded() != nullptr) code = app.exec();
+  delete Present_2017::Loaded();
+  delete LoadedGrunden();
+  return code;
+}
+
 int RunProgram(QApplication& app) {
   QApplication::setApplicationName("QN7");
   QApplication::setOrganizationName("Tellvara");
@@ -56,28 +85,8 @@ int RunProgram(QApplication& app) {
   StartMainProgram();
   int code = 0;
   try {
-    InstallQtPlatform();
-    InstallQtPrinting();
-    InstallMessageWindows();
-    InstallMainWindowServices();
-    InstallResultWindowLinks();
-    InstallWelcomeLinks();
-    InstallClimateZoneQuestion();
-    setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
-    RegisterWindowMenuCommands();
-    RegisterMainMenuCommands();
-    RegisterCommandMenuCommands();
-    RegisterAboutMenuCommands();
-    RegisterRegulationMenuCommands();
-    RegisterOlderSheetCommand();
-
-    // The start form's load is the start: settings, data files, the first project and the main
-    // window. After a start error the form may stay alone until it is closed.
-    auto* start = new Present_2017;
-    start->Form_Load(CommandLineText());
-    if (LoadedGrunden() != nullptr || Present_2017::Loaded() != nullptr) code = app.exec();
-    delete Present_2017::Loaded();
-    delete LoadedGrunden();
+    InstallProgramServices();
+    code = RunStart(app, CommandLineText());
   } catch (const ProgramEndRequest&) {
     // Ended before or between event loops: nothing more to close.
   }

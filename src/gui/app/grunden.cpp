@@ -36,6 +36,7 @@
 #include "gui/results/welcome_window_ref.h"
 #include "platform/message_box.h"
 #include "printing/result_diagrams.h"
+#include "results/welcome/welcome_dialog.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/main_menu_tree.h"
@@ -87,6 +88,9 @@ void RegisterWindowMenuCommands() {
     if (Grunden* main = LoadedGrunden()) main->Climate_2_Click();
   });
   RegisterMenuCommand("MNUData_sens", [] { MsgBox("Not implemented jet", vbOKOnly); });
+  RegisterMenuCommand("MNUView", [] {
+    if (Grunden* main = LoadedGrunden()) main->MNUView_Click();
+  });
   RegisterMenuCommand("Menu_SetLanguageTexts", [] {
     if (Grunden* main = LoadedGrunden()) main->Menu_SetLanguageTexts_Click();
   });
@@ -256,6 +260,13 @@ void Grunden::MDIForm_Load() {
     form.SetVisible("MNUHelp_ShowEnergy", false);
     panel3D1_->setVisible(settings.toolbar != 0);
     tools_->setVisible(settings.toolbar != 0);
+    // Without a window manager the first activation waits for a click into the window: the
+    // menus must not wait for it, or the bar shows the design captions' text numbers and the
+    // items the activation hides.
+    const MainWindowFlags flags = CurrentMainWindowFlags();
+    ApplyMenuRules(form, MenuRulesBeforeCaptions(flags));
+    CaptionMenus();
+    ApplyMenuRules(form, MenuRulesAfterCaptions(flags));
     GreyItemsWithoutCommand();
   } catch (const std::exception& e) {
     MsgBox("Error in starting the Ground:Load(" + std::to_string(stage) + ".0):" + e.what(), vbOKOnly);
@@ -292,6 +303,15 @@ void Grunden::MDIForm_Activate() {
   }
 }
 
+void Grunden::CaptionMenus() {
+  QtFormAccess form(this);
+  SetMenuDefaultTexts();
+  RestoreMenuCaptions(form, MenuCaptions);
+  TranslateForm(this);
+  SetNumberedMenuCaptions(form);
+  qn7::EnglishIt(form);
+}
+
 void Grunden::ResActivate() { CallByName(ResultWindow(), "Form_Activate"); }
 
 void Grunden::MDIForm_Resize() {
@@ -326,6 +346,10 @@ void Grunden::Resize() {
   state.MainClientHeight = TwipsOf(mdi_->height(), logicalDpiY() > 0 ? logicalDpiY() : kDefaultDpi);
   if (QWidget* res = FrameOf(ResultWindow()); res != nullptr && !res->isMinimized() && !res->isMaximized())
     res->resize(mdi_->viewport()->size());
+  // The welcome dialog loads with the main window, before the window has a client size, and
+  // after the start has set the mode value past the one that lays it out on resizes: it is laid
+  // out over the client area here.
+  CallByName(WelcomeWindow(), "Form_Resize");
 }
 
 void Grunden::StorePlacement(bool withState) {
@@ -352,6 +376,11 @@ void Grunden::GrunTimer_Timer() {
   UnloadStartForm();
 }
 
+void Grunden::MNUView_Click() {
+  appState().RunModeValue = welcome::kReopenedFromMenu;
+  LoadWelcomeWindow();
+}
+
 void Grunden::End_Program_Execute() { EndProgram("End_Program_Execute"); }
 
 void Grunden::LOCKME() {
@@ -362,6 +391,8 @@ void Grunden::LOCKME() {
 void Grunden::UNLOCKME() {
   QtFormAccess form(this);
   lock_.UNLOCKME(form);
+  // An item greyed after the lock for want of a command stays greyed.
+  GreyItemsWithoutCommand();
 }
 
 void Grunden::EnglishIt() {

@@ -54,6 +54,8 @@ class Grunden : public QMainWindow {
   Q_INVOKABLE void Climate_1_Click();
   Q_INVOKABLE void Climate_2_Click();
   Q_INVOKABLE void Menu_SetLanguageTexts_Click();
+  // Opens the welcome dialog again; its choice brings the result window back.
+  Q_INVOKABLE void MNUView_Click();
   // Stores the text under the number while the language file leaves it empty.
   void SetString(Integer number, const std::string& text);
 
@@ -73,6 +75,9 @@ class Grunden : public QMainWindow {
   void BuildMenus();
   // Greys the items no subsystem has given a command yet, telling why in their tool tips.
   void GreyItemsWithoutCommand();
+  // The menu captions in the program's language: the design captions, translated, then the
+  // numbered and the language-bound ones.
+  void CaptionMenus();
   void MDIForm_Load();
   void MDIForm_MouseMove();
   void GrunTimer_Timer();
@@ -92,7 +97,8 @@ class Grunden : public QMainWindow {
 Grunden* LoadedGrunden();
 
 // Registers the commands of the items the main window answers itself (the site information
-// items, the sensitivity item, the reload of the language texts and "Fördelning av värme").
+// items, the sensitivity item, the reload of the language texts, "Fördelning av värme" and the
+// view menu's welcome dialog).
 void RegisterWindowMenuCommands();
 
 }  // namespace qn7::gui

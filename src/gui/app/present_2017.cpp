@@ -711,7 +711,15 @@ void Present_2017::Form_KeyDown() { Form_Unload(0); }
 void Present_2017::Form_MouseDown() { Form_Unload(0); }
 
 void Present_2017::Form_Unload(Integer Cancel) {
-  if (Cancel != 0 || (sequenceRunning_ && !mainWindowShown_)) return;
+  if (Cancel != 0) return;
+  if (sequenceRunning_ && !mainWindowShown_) {
+    // The start still runs in the form. Before the start panel is shown the press brings it at
+    // once, rather than after the first tick of TimerBase: a press on the waiting form is never
+    // lost. With the panel shown the press waits for the panel's choice.
+    TimerBaseV = 1;
+    Wake();
+    return;
+  }
   UnloadForm(WindowOf(appState().StartForm));
 }
 

@@ -6,10 +6,10 @@
 // panel (their logic is app/version_check.h) and the message panel a project read in the start
 // window's mode waits on.
 //
-// Until the main window is shown, a key, a mouse press or a click on the information panel does
-// nothing, and an unload asked for from elsewhere is refused: the start still runs inside the
-// form. Afterwards they unload it; an unload asked for while the start's last steps run happens
-// once they are done.
+// Until the main window is shown, a key, a mouse press or a click on the information panel only
+// brings the start panel at once when it is not shown yet, and an unload asked for from elsewhere
+// is refused: the start still runs inside the form. Afterwards they unload it; an unload asked
+// for while the start's last steps run happens once they are done.
 #include <QWidget>
 
 #include <array>

@@ -37,6 +37,7 @@
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/bbr_options_form.h"
 #include "gui/results/result_window_ref.h"
+#include "gui/results/welcome_window_ref.h"
 #include "printing/diagram_routines.h"
 #include "results/system_view_refresh.h"
 #include "results/window/result_window_controls.h"
@@ -293,6 +294,23 @@ Res* LoadResultWindow() {
   QMdiSubWindow* sub = main->MdiArea()->addSubWindow(window);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   sub->show();
+  // The welcome dialog waits for its choice in front of the results.
+  if (QWidget* welcome = WelcomeWindow()) {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(welcome->parentWidget());
+    (frame != nullptr ? frame : welcome)->raise();
+  }
+  return window;
+}
+
+Res* ShowResultWindow() {
+  Res* window = LoadResultWindow();
+  auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  QWidget* frame = sub != nullptr ? static_cast<QWidget*>(sub) : window;
+  // A result window the user closed is only hidden: it comes back as it was.
+  if (sub != nullptr && window->isHidden()) window->show();
+  if (!frame->isVisible()) frame->show();
+  frame->raise();
+  if (sub != nullptr && sub->mdiArea() != nullptr) sub->mdiArea()->setActiveSubWindow(sub);
   return window;
 }
 

@@ -50,6 +50,8 @@ class Res : public QWidget {
 // The result window, made on first use in the main window's workspace (a sub-window there, or a
 // window of its own when no main window is open) and registered as "Res".
 Res* LoadResultWindow();
+// The result window loaded and in front; one the user closed is shown again.
+Res* ShowResultWindow();
 
 // Installs the links through which the core reaches the result window (its opening, its diagram
 // panes, its timer around a run).

@@ -125,7 +125,7 @@ void InstallWelcomeLinks() {
     if (Grunden* main = LoadedGrunden()) main->UNLOCKME();
   };
   links.ResActivate = [] {
-    LoadResultWindow();
+    ShowResultWindow();
     if (Grunden* main = LoadedGrunden()) main->ResActivate();
   };
   links.RunMenuCommand = [](const std::string& item) { RunMenuCommand(item); };

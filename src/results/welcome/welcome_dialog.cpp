@@ -12,7 +12,6 @@ namespace qn7::welcome {
 namespace {
 
 constexpr Long kWaitsForChoice = 900;
-constexpr Long kReopenedFromMenu = 899;
 constexpr Long kChosen = 1001;
 constexpr Long kAppliedStoredChoice = 1002;
 // The room the start picture takes to the left of and above the body.
@@ -72,7 +71,9 @@ void Form_Load(FormAccess& dialog) {
   AppState& app = appState();
   if (app.RunModeValue < kReopenedFromMenu) app.RunModeValue = kWaitsForChoice;
   ProgramSettings& settings = popt();
-  if (settings.Precentation_Mode_Select == 1) {
+  // Opened from the menu, the dialog asks even with the stored choice: the user may want another
+  // one, or to clear the option.
+  if (settings.Precentation_Mode_Select == 1 && app.RunModeValue != kReopenedFromMenu) {
     app.RunModeValue = kAppliedStoredChoice;
     state.ChosenInputMode = static_cast<Integer>(settings.Indata_Mode);
     dialog.SetValue("Precentation_Mode_Select", 1);

@@ -9,6 +9,9 @@
 
 namespace qn7::welcome {
 
+// The mode value of the dialog opened again from the main window's view menu.
+inline constexpr Long kReopenedFromMenu = 899;
+
 // The dialog's members: they keep their values while the program runs, also after it closed.
 struct WelcomeState {
   // 0 while the dialog waits, 1 once a presentation mode is chosen.

@@ -99,6 +99,26 @@ TEST_F(WelcomeDialogTest, KeptChoiceAppliesWithoutWaiting) {
   EXPECT_EQ(calls, (std::vector<std::string>{"LOCKME", "UNLOCKME", "ResActivate", "Unload", "UNLOCKME"}));
 }
 
+// From the view menu the dialog asks even with the kept choice, and the box shows it ticked: the
+// user may choose anew or clear the option.
+TEST_F(WelcomeDialogTest, OpenedFromTheMenuAsksEvenWithAKeptChoice) {
+  popt().Precentation_Mode_Select = 1;
+  popt().Precentation_Mode_G = 3;
+  appState().RunModeValue = 899;
+  Form_Load(dialog);
+  EXPECT_EQ(calls, (std::vector<std::string>{"LOCKME"}));
+  EXPECT_EQ(Welcome().GoOn, 0);
+  EXPECT_EQ(appState().RunModeValue, 899);
+  EXPECT_TRUE(dialog.Visible("FR"));
+  EXPECT_EQ(Markers("SelectFrame2", 3), std::vector<int>{3});
+  EXPECT_EQ(dialog.Value("Precentation_Mode_Select"), 1);
+  dialog.SetValue("Precentation_Mode_Select", 0);
+  PrecentationMode_Click(dialog, 1);
+  EXPECT_EQ(popt().Precentation_Mode_Select, 0);
+  EXPECT_EQ(popt().Precentation_Mode_G, 1);
+  EXPECT_EQ(appState().RunModeValue, 1001);
+}
+
 TEST_F(WelcomeDialogTest, StoredSupplyViewOpensWithoutAMarker) {
   popt().Precentation_Mode_G = 6;
   Form_Load(dialog);

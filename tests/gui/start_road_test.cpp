@@ -1,0 +1,515 @@
+// The start as the program runs it, for a user who has never run it: the program's services
+// installed as its main installs them, the start form (a press on it before the start panel
+// brings the panel at once), "Kontorshus", the welcome dialog in front of the results with the
+// main menus locked and captioned, its choice unlocking them, the result window closed and
+// brought back from the view menu, and the exit; then the same user's next start, where the kept
+// choice applies at once. Nothing lands in the program folder; the settings and the backups are
+// in the user's folders. Every step waits on a window being shown or destroyed, never on a timer
+// of its own (a watchdog only ends a start whose step never comes).
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QMetaObject>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/app_state.h"
+#include "common/program_end.h"
+#include "gui/app/app_main.h"
+#include "gui/app/grunden.h"
+#include "gui/app/present_2017.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/window_registry.h"
+#include "gui/results/result_window_ref.h"
+#include "gui/results/welcome_window_ref.h"
+#include "app/main_window_rules.h"
+#include "app/program.h"
+#include "app/menu_commands.h"
+#include "calc/diagram_pane.h"
+#include "calc/run_driver.h"
+#include "dialogs/common/message_windows.h"
+#include "model/climate/climate_loader.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
+#include "results/system_view_refresh.h"
+#include "results/welcome/welcome_dialog.h"
+#include "results/window/result_window_links.h"
+#include "results/window/result_window_refresh.h"
+#include "runtime/locale_signs.h"
+#include "settings/main_menu_tree.h"
+#include "settings/main_window_services.h"
+#include "platform/registry_store.h"
+#include "platform/system_values.h"
+#include "settings/program_settings.h"
+#include "settings/run_backups.h"
+#include "settings/settings_startup.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+// Apart from the other window tests, which share one translation unit.
+namespace start_road {
+
+namespace fs = std::filesystem;
+
+// Every file below a folder (linked folders followed) with its size and time of change.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> Listing(const fs::path& folder) {
+  std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink)) {
+    if (!entry.is_regular_file()) continue;
+    files[fs::relative(entry.path(), folder).string()] = {entry.file_size(), entry.last_write_time()};
+  }
+  return files;
+}
+
+void Click(QWidget* widget) {
+  const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+  const QPointF global = widget->mapToGlobal(at);
+  QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                      Qt::NoButton, Qt::NoModifier));
+}
+
+QAbstractButton* PresentationButton(QWidget* welcome, int index) {
+  for (auto* button : welcome->findChildren<QAbstractButton*>(QStringLiteral("PrecentationMode")))
+    if (button->property("Index").toInt() == index) return button;
+  return nullptr;
+}
+
+QWidget* FrameOf(QWidget* window) {
+  if (window == nullptr) return nullptr;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sub;
+  return window;
+}
+
+// What the user sees of the main window's menus: the visible items of the bar, their captions
+// and whether each is enabled.
+struct BarItem {
+  std::string name;
+  std::string caption;
+  bool enabled;
+};
+std::vector<BarItem> Bar(Grunden* main) {
+  std::vector<BarItem> items;
+  for (QAction* action : main->menuBar()->actions()) {
+    if (!action->isVisible()) continue;
+    const QString name = action->menu() != nullptr ? action->menu()->objectName() : action->objectName();
+    items.push_back({name.toStdString(), action->text().toStdString(), action->isEnabled()});
+  }
+  return items;
+}
+const BarItem* Find(const std::vector<BarItem>& items, const std::string& name) {
+  for (const BarItem& item : items)
+    if (item.name == name) return &item;
+  return nullptr;
+}
+
+// What the program's services replace, put back after the start so that later tests keep their
+// own: the providers, the links of the windows and the menu commands.
+class KeptServices {
+ public:
+  KeptServices()
+      : boxes_(setMessageBoxProvider(nullptr)),
+        dialogs_(setCommonDialogs(nullptr)),
+        clipboard_(setClipboard(nullptr)),
+        shell_(setShellService(nullptr)),
+        forms_(setForms(nullptr)),
+        windows_(setMessageWindows(nullptr)),
+        zoneQuestion_(setClimateZoneQuestion(nullptr)),
+        signs_(currentLocaleSigns()),
+        services_(mainWindowServices()),
+        hooks_(mainWindowHooks()),
+        welcome_(welcome::welcomeLinks()),
+        driver_(runDriverLinks()),
+        panes_(diagramPaneSurfaces()),
+        commands_(resultWindowCommands()),
+        windowLinks_(resultWindowLinks()),
+        refresh_(resultRefreshLinks()) {
+    setMessageBoxProvider(boxes_);
+    setCommonDialogs(dialogs_);
+    setClipboard(clipboard_);
+    setShellService(shell_);
+    setForms(forms_);
+    setMessageWindows(windows_);
+    setClimateZoneQuestion(zoneQuestion_);
+  }
+  ~KeptServices() {
+    for (const MainMenuItem& item : MainMenuTree()) RegisterMenuCommand(MenuCommandName(item), nullptr);
+    setMessageBoxProvider(boxes_);
+    setCommonDialogs(dialogs_);
+    setClipboard(clipboard_);
+    setShellService(shell_);
+    setForms(forms_);
+    setMessageWindows(windows_);
+    setClimateZoneQuestion(zoneQuestion_);
+    setLocaleSigns(signs_);
+    mainWindowServices() = services_;
+    mainWindowHooks() = hooks_;
+    welcome::welcomeLinks() = welcome_;
+    runDriverLinks() = driver_;
+    diagramPaneSurfaces() = panes_;
+    resultWindowCommands() = commands_;
+    resultWindowLinks() = windowLinks_;
+    resultRefreshLinks() = refresh_;
+  }
+  KeptServices(const KeptServices&) = delete;
+  KeptServices& operator=(const KeptServices&) = delete;
+
+ private:
+  MessageBoxProvider* boxes_;
+  CommonDialogs* dialogs_;
+  Clipboard* clipboard_;
+  ShellService* shell_;
+  FormsCollection* forms_;
+  MessageWindows* windows_;
+  ClimateZoneQuestion zoneQuestion_;
+  LocaleSigns signs_;
+  MainWindowServices services_;
+  MainWindowHooks hooks_;
+  welcome::WelcomeLinks welcome_;
+  RunDriverLinks driver_;
+  DiagramPaneSurfaces panes_;
+  ResultWindowCommands commands_;
+  ResultWindowLinks windowLinks_;
+  ResultRefreshLinks refresh_;
+};
+
+struct Language {
+  const char* name;
+  const char* file;
+  const char* results;
+  const char* help;
+};
+
+void PrintTo(const Language& language, std::ostream* os) { *os << language.name; }
+
+class GuiStartRoad : public test::StateTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    previousFolder = fs::current_path();
+    // The program folder: a copy of the shipped data of the build (the large climate folder
+    // linked), so that a file written there is seen here and reaches nothing else.
+    for (const auto& entry : fs::directory_iterator(QN7_BUILD_DATA_DIR)) {
+      const fs::path target = program.path() / entry.path().filename();
+      if (entry.path().filename() == "Climate")
+        fs::create_directory_symlink(entry.path(), target);
+      else if (entry.path().filename() != "QN7.INI")
+        fs::copy(entry.path(), target, fs::copy_options::recursive);
+    }
+    fs::current_path(program.path());
+    // A user who has never run the program.
+    SystemFolders own;
+    own.home = user.path() / "home";
+    own.config = user.path() / "config";
+    own.appData = user.path() / "data";
+    own.documents = user.path() / "docs";
+    own.temp = user.path() / "temp";
+    for (const fs::path& f : {own.home, own.documents, own.temp}) fs::create_directories(f);
+    SetSystemFolders(own);
+    ResetRegistry();
+    HostLocale locale = CurrentHostLocale();
+    locale.languageName = GetParam().name;
+    SetHostLocaleOverride(locale);
+    before = Listing(program.path());
+    // The start panel comes after the first tick of TimerBase or a press on the form: with the
+    // tick out of reach only the press can bring it.
+    startFormTimings().TimerBase = 3600 * 1000;
+  }
+  void TearDown() override {
+    startFormTimings() = StartFormTimings{};
+    qApp->removeEventFilter(filter);
+    delete filter;
+    delete Present_2017::Loaded();
+    delete LoadedGrunden();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetHostLocaleOverride(std::nullopt);
+    ResetSystemFolders();
+    ResetRegistry();
+    fs::current_path(previousFolder);
+    // A program end reached the application: a short run of its own loop clears it.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    StateTest::TearDown();
+  }
+
+  // Hands each widget shown to `step`.
+  class Steps : public QObject {
+   public:
+    std::function<void(QObject*, QEvent::Type)> step;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && watched->isWidgetType()) step(watched, QEvent::Show);
+      return false;
+    }
+  };
+
+  test::ScratchFolder program;
+  test::ScratchFolder user;
+  fs::path previousFolder;
+  ScriptedMessageBoxProvider boxes;
+  Steps* filter = nullptr;
+  std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> before;
+};
+
+TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
+  const Language& language = GetParam();
+  KeptServices kept;
+  MessageWindows* windows = setMessageWindows(nullptr);
+  InstallProgramServices();
+  // The start's status window is a frameless tool window that goes while it is the active one;
+  // the offscreen platform fails activating the next window after it, so the status texts go to
+  // the built-in windows here.
+  setMessageWindows(windows);
+  // No message box may wait for an answer: every one the start shows is kept here.
+  setMessageBoxProvider(&boxes);
+
+  enum class Stage { StartForm, Panel, Welcome, Results, Closed, Reopened, Back, Exit };
+  Stage stage = Stage::StartForm;
+  QPointer<Present_2017> start;
+  bool welcomeInFront = false;
+  // Once the welcome dialog is gone after its choice: the menus and the result window, then the
+  // result window closed and the view menu's item; the second time, the exit.
+  std::function<void()> afterWelcome;
+  bool welcomeHasTheClientArea = false;
+  std::vector<BarItem> atWelcome, afterChoice, atReopen;
+  bool resultsShown = false, resultsClosed = false, resultsBack = false, viewEnabled = false;
+
+  filter = new Steps;
+  filter->step = [&](QObject* watched, QEvent::Type) {
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (stage) {
+      case Stage::StartForm:
+        if (widget->objectName() != QLatin1String(kStartFormName)) return;
+        start = qobject_cast<Present_2017*>(widget);
+        if (start.isNull()) return;
+        stage = Stage::Panel;
+        // A press while the start panel is not shown yet brings it at once.
+        Click(start);
+        return;
+      case Stage::Panel:
+        if (start.isNull() || widget != start->TextIn[0]) return;
+        stage = Stage::Welcome;
+        EXPECT_EQ(start->TextIn[0]->text().toStdString(), "Kontorshus");
+        Click(start->TextIn[0]);
+        return;
+      case Stage::Welcome: {
+        if (widget->objectName() != QLatin1String(kWelcomeWindowName)) return;
+        Grunden* main = LoadedGrunden();
+        if (main == nullptr) return;
+        stage = Stage::Results;
+        atWelcome = Bar(main);
+        QObject::connect(widget, &QObject::destroyed, filter, [&] { afterWelcome(); }, Qt::QueuedConnection);
+        // Chosen once the start has handed over: the start form is gone.
+        const auto choose = [widget, main, &welcomeInFront, &welcomeHasTheClientArea] {
+          const QList<QMdiSubWindow*> order = main->MdiArea()->subWindowList(QMdiArea::StackingOrder);
+          welcomeInFront = !order.isEmpty() && order.last() == FrameOf(widget);
+          welcomeHasTheClientArea = FrameOf(widget)->size() == main->MdiArea()->viewport()->size();
+          // "Använd detta vid nästa startupp", then "Stapeldiagram".
+          if (auto* keep = widget->findChild<QAbstractButton*>(QStringLiteral("Precentation_Mode_Select")))
+            keep->setChecked(true);
+          PresentationButton(widget, 1)->click();
+        };
+        if (start.isNull())
+          QMetaObject::invokeMethod(widget, choose, Qt::QueuedConnection);
+        else
+          QObject::connect(start.data(), &QObject::destroyed, widget, choose);
+        return;
+      }
+      case Stage::Results:
+      case Stage::Closed:
+      case Stage::Back:
+      case Stage::Exit:
+        return;
+      case Stage::Reopened: {
+        if (widget->objectName() != QLatin1String(kWelcomeWindowName)) return;
+        stage = Stage::Back;
+        QObject::connect(widget, &QObject::destroyed, filter, [&] { afterWelcome(); }, Qt::QueuedConnection);
+        // Seen as the dialog stands once loaded, then "Siffervärden o stapeldiagram" chosen.
+        QMetaObject::invokeMethod(
+            widget,
+            [widget, &atReopen] {
+              atReopen = Bar(LoadedGrunden());
+              PresentationButton(widget, 3)->click();
+            },
+            Qt::QueuedConnection);
+        return;
+      }
+    }
+  };
+  qApp->installEventFilter(filter);
+
+  afterWelcome = [&] {
+    Grunden* main = LoadedGrunden();
+    QWidget* res = ResultWindow();
+    if (stage == Stage::Results) {
+      afterChoice = Bar(main);
+      resultsShown = res != nullptr && FrameOf(res)->isVisible();
+      stage = Stage::Closed;
+      FrameOf(res)->close();
+      resultsClosed = !FrameOf(res)->isVisible();
+      // Resultat > Resultatvisning > Visa Snabbvalsknappar, as the user chooses it.
+      auto* view = main->findChild<QAction*>(QStringLiteral("MNUView"));
+      viewEnabled = view != nullptr && view->isEnabled() && view->parent() != nullptr;
+      stage = Stage::Reopened;
+      if (viewEnabled) {
+        view->trigger();
+      } else {
+        stage = Stage::Exit;
+        main->close();
+      }
+    } else if (stage == Stage::Back) {
+      resultsBack = res != nullptr && FrameOf(res)->isVisible() && !res->isHidden();
+      stage = Stage::Exit;
+      main->close();
+    }
+  };
+
+  // Only a step that never comes reaches this: the program ends and the test fails on its stage.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+  watchdog.start(180 * 1000);
+  try {
+    RunStart(*qApp, "");
+  } catch (const ProgramEndRequest&) {
+  }
+  qApp->removeEventFilter(filter);
+  EXPECT_TRUE(watchdog.isActive()) << "a step never came";
+  watchdog.stop();
+
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+  ASSERT_EQ(stage, Stage::Exit);
+
+  // The welcome step: in front of the results over the whole client area, the main menus locked
+  // and every caption a text, not a text number.
+  EXPECT_TRUE(welcomeInFront);
+  EXPECT_TRUE(welcomeHasTheClientArea);
+  ASSERT_FALSE(atWelcome.empty());
+  for (const BarItem& item : atWelcome) {
+    EXPECT_EQ(item.caption.find_first_of("0123456789"), std::string::npos) << item.name << ": " << item.caption;
+    EXPECT_FALSE(item.caption.empty()) << item.name;
+  }
+  ASSERT_NE(Find(atWelcome, "mnuFile"), nullptr);
+  EXPECT_EQ(Find(atWelcome, "mnuFile")->caption, language.file);
+  ASSERT_NE(Find(atWelcome, "MNUData"), nullptr);
+  EXPECT_EQ(Find(atWelcome, "MNUData")->caption, language.results);
+  ASSERT_NE(Find(atWelcome, "MNUHelp"), nullptr);
+  EXPECT_EQ(Find(atWelcome, "MNUHelp")->caption, language.help);
+  for (const char* locked : {"mnuFile", "MNUEDit_m15", "MNULoc", "MNUBuilding", "MNUData", "MNUHelp"}) {
+    ASSERT_NE(Find(atWelcome, locked), nullptr) << locked;
+    EXPECT_FALSE(Find(atWelcome, locked)->enabled) << locked;
+  }
+  // The items the activation rules hide are hidden already: the show-all group's economy menu.
+  EXPECT_EQ(Find(atWelcome, "MNUEKOHead"), nullptr);
+  // The undo item is no part of the lock.
+  ASSERT_NE(Find(atWelcome, "MnuBackUp_1"), nullptr);
+  EXPECT_TRUE(Find(atWelcome, "MnuBackUp_1")->enabled);
+
+  // The choice unlocks the main menus and shows the results.
+  for (const char* unlocked : {"mnuFile", "MNUEDit_m15", "MNULoc", "MNUBuilding", "MNUData", "MNUHelp"}) {
+    ASSERT_NE(Find(afterChoice, unlocked), nullptr) << unlocked;
+    EXPECT_TRUE(Find(afterChoice, unlocked)->enabled) << unlocked;
+  }
+  EXPECT_TRUE(resultsShown);
+
+  // Closed, the result window comes back through the view menu's welcome dialog; the menus are
+  // locked while it asks.
+  EXPECT_TRUE(resultsClosed);
+  EXPECT_TRUE(viewEnabled);
+  ASSERT_NE(Find(atReopen, "mnuFile"), nullptr);
+  EXPECT_FALSE(Find(atReopen, "mnuFile")->enabled);
+  EXPECT_TRUE(resultsBack);
+  EXPECT_EQ(welcome::Welcome().ChosenPresentationMode, 3);
+  EXPECT_EQ(welcome::Welcome().GoOn, 1);
+  EXPECT_EQ(popt().Precentation_Mode_Select, 1);
+
+  // The exit wrote the settings into the user's folder and left the program folder as it was.
+  EXPECT_TRUE(fs::exists(fs::path(UserSettingsFolder()) / "QN7.INI"));
+  EXPECT_EQ(fs::path(UserSettingsFolder()), user.path() / "config");
+  EXPECT_TRUE(fs::exists(DefaultBackupFileArea() / "QN7_BackUp.qn7"));
+  EXPECT_FALSE(fs::exists(DefaultBackupFileArea() / kRunningFlagFile));
+  const auto after = Listing(program.path());
+  for (const auto& [file, stamp] : after) EXPECT_TRUE(before.count(file) == 1 && before.at(file) == stamp) << file;
+  EXPECT_EQ(after.size(), before.size());
+
+  // The next run of the program for the same user: the kept choice applies at once, no dialog
+  // waits, and the main menus are unlocked over the results.
+  ResetAllState();
+  InstallProgramServices();
+  setMessageWindows(windows);
+  setMessageBoxProvider(&boxes);
+  bool welcomeShown = false, secondResults = false, secondPanel = false;
+  std::vector<BarItem> secondBar;
+  start.clear();
+  filter->step = [&](QObject* watched, QEvent::Type) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->objectName() == QLatin1String(kWelcomeWindowName)) welcomeShown = true;
+    if (start.isNull()) {
+      if (widget->objectName() != QLatin1String(kStartFormName)) return;
+      start = qobject_cast<Present_2017*>(widget);
+      if (!start.isNull()) Click(start);
+      return;
+    }
+    if (widget == start->TextIn[0] && !secondPanel) {
+      secondPanel = true;
+      Click(start->TextIn[0]);
+      return;
+    }
+    if (widget->objectName() == QLatin1String("Grunden")) {
+      auto* main = static_cast<Grunden*>(widget);
+      QObject::connect(start.data(), &QObject::destroyed, main, [&, main] {
+        secondBar = Bar(main);
+        QWidget* res = ResultWindow();
+        secondResults = res != nullptr && FrameOf(res)->isVisible();
+        main->close();
+      });
+    }
+  };
+  qApp->installEventFilter(filter);
+  watchdog.start(180 * 1000);
+  try {
+    RunStart(*qApp, "");
+  } catch (const ProgramEndRequest&) {
+  }
+  qApp->removeEventFilter(filter);
+  EXPECT_TRUE(watchdog.isActive()) << "a step of the second start never came";
+  watchdog.stop();
+  EXPECT_TRUE(secondPanel);
+  EXPECT_FALSE(welcomeShown);
+  EXPECT_TRUE(secondResults);
+  for (const char* unlocked : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData", "MNUHelp"}) {
+    ASSERT_NE(Find(secondBar, unlocked), nullptr) << unlocked;
+    EXPECT_TRUE(Find(secondBar, unlocked)->enabled) << unlocked;
+  }
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+  EXPECT_EQ(Listing(program.path()).size(), before.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, GuiStartRoad,
+                         ::testing::Values(Language{"Svenska", "&Arkiv", "Resultat", "&Hjälp"},
+                                           Language{"English", "&File", "Results", "&Help"}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
+
+}  // namespace start_road
+}  // namespace
+}  // namespace qn7::gui
