@@ -29,6 +29,7 @@
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/modal_driver.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/qt_message_box.h"
 #include "settings/language_texts.h"
@@ -40,7 +41,7 @@ namespace {
 
 using test::ModalDriver;
 
-int Px(int twips) { return TwipsToPixelsRounded(twips); }
+int Px(int twips) { return LayoutPixels(twips); }
 
 // Processes events until the condition holds or the time is up.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000) {
@@ -278,8 +279,10 @@ TEST_F(GuiMessageBoxesTest, MessageLoadsTranslatedAndPlacedInTheMainWindow) {
   EXPECT_EQ(box->Text->text(), "Show information");
   EXPECT_EQ(box->Text->font().pointSize(), 12);
   EXPECT_TRUE(box->isVisible());
-  // 1000 x 700 pixels are 15000 x 10500 twips: (15000 - 7830) / 2 - 50 and (10500 - 1965) \ 2 - 300.
-  EXPECT_EQ(box->pos(), QPoint(Px(3535), Px(3967)));
+  // At 11 twips a pixel 1000 x 700 pixels are 11000 x 7700 twips: (11000 - 7830) / 2 - 50 and
+  // (7700 - 1965) \ 2 - 300.
+  ASSERT_EQ(LayoutTwipsPerPixel(), 11);
+  EXPECT_EQ(box->pos(), QPoint(Px(1535), Px(2567)));
   box->Unload();
 }
 

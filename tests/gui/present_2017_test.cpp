@@ -26,6 +26,7 @@
 #include "runtime/twips.h"
 #include "gui/app/grunden.h"
 #include "gui/common/form_ref.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/picture_box.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
@@ -112,8 +113,8 @@ class GuiStartForm : public test::StateTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   static QRect AtTwips(int left, int top, int width, int height) {
-    return QRect(TwipsToPixelsRounded(left), TwipsToPixelsRounded(top), TwipsToPixelsRounded(width),
-                 TwipsToPixelsRounded(height));
+    return QRect(LayoutPixels(left), LayoutPixels(top), LayoutPixels(width),
+                 LayoutPixels(height));
   }
 
   // Runs the start; `atPanel` acts on the form once its start panel is shown.
@@ -279,7 +280,7 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
 TEST_F(GuiStartForm, ControlsAtTheirPlaces) {
   Present_2017 form;
   EXPECT_EQ(form.windowTitle(), "QN7 2017 Start");
-  EXPECT_EQ(form.size(), QSize(TwipsToPixelsRounded(12990), TwipsToPixelsRounded(5775)));
+  EXPECT_EQ(form.size(), QSize(LayoutPixels(12990), LayoutPixels(5775)));
   const int tops[7] = {3120, 3480, 3840, 2760, 4200, 4560, 2400};
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(form.TextIn[i]->geometry(), AtTwips(240, tops[i], 3615, 345)) << i;
@@ -298,7 +299,7 @@ TEST_F(GuiStartForm, ControlsAtTheirPlaces) {
   EXPECT_EQ(form.UppdateDO->geometry(), AtTwips(4920, 1080, 2175, 375));
   EXPECT_EQ(form.MerInfo_Panel->geometry(), AtTwips(3360, 600, 7335, 3135));
   EXPECT_EQ(form.MerInfo_Combo->pos(), AtTwips(360, 240, 0, 0).topLeft());
-  EXPECT_EQ(form.MerInfo_Combo->width(), TwipsToPixelsRounded(6495));
+  EXPECT_EQ(form.MerInfo_Combo->width(), LayoutPixels(6495));
   EXPECT_EQ(form.MerInfo_Label->geometry(), AtTwips(600, 720, 5655, 1695));
   EXPECT_EQ(form.MerInfo_Avbryt_Command->geometry(), AtTwips(5160, 2280, 1695, 615));
   EXPECT_EQ(form.MessageText->geometry(), AtTwips(200, 200, 12990 - 400, 3375));

@@ -20,6 +20,7 @@
 #include "common/registry_helpers.h"
 #include "runtime/twips.h"
 #include "gui/common/form_ref.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
@@ -78,8 +79,8 @@ class GuiAboutBox : public test::StateTest {
     QApplication::sendEvent(widget, &move);
   }
   static QRect AtTwips(int left, int top, int width, int height) {
-    return QRect(TwipsToPixelsRounded(left), TwipsToPixelsRounded(top), TwipsToPixelsRounded(width),
-                 TwipsToPixelsRounded(height));
+    return QRect(LayoutPixels(left), LayoutPixels(top), LayoutPixels(width),
+                 LayoutPixels(height));
   }
 
   ScriptedMessageBoxProvider boxes;
@@ -137,8 +138,8 @@ TEST_F(GuiAboutBox, ControlsAtTheirPlacesAfterTheLoad) {
   Present_about_2017* box = Present_about_2017::Loaded();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->windowTitle().isEmpty());
-  EXPECT_EQ(box->width(), TwipsToPixelsRounded(11910));
-  EXPECT_EQ(box->height(), TwipsToPixelsRounded(5070));  // offscreen windows have no frame
+  EXPECT_EQ(box->width(), LayoutPixels(11910));
+  EXPECT_EQ(box->height(), LayoutPixels(5070));  // offscreen windows have no frame
   EXPECT_EQ(box->Image3->geometry(), AtTwips(165, 240, 11565, 4515));
   EXPECT_EQ(box->Image2->geometry(), AtTwips(0, 0, 11970, 4980));
   EXPECT_EQ(box->Label4->geometry(), AtTwips(4560, 240, 3975, 1455));

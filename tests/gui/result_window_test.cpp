@@ -21,6 +21,7 @@
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "runtime/twips.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
@@ -116,8 +117,8 @@ TEST_F(GuiResultWindow, LayoutPassPlacesTheAreasOfTheWidgets) {
   EXPECT_DOUBLE_EQ(form.Left("ChartHolder"), 5820);
   EXPECT_NEAR(form.Width("ChartHolder"), form.ScaleWidth() - 5730 - 90, 15);
   const QWidget* figures = window->findChild<QWidget*>("ViewResInSiff");
-  EXPECT_EQ(figures->x(), TwipsToPixelsRounded(45));
-  EXPECT_EQ(figures->width(), TwipsToPixelsRounded(5730));
+  EXPECT_EQ(figures->x(), LayoutPixels(45));
+  EXPECT_EQ(figures->width(), LayoutPixels(5730));
   EXPECT_FALSE(ResWindow().InResize);
   EXPECT_FALSE(window->property("InResize").toBool());
 }

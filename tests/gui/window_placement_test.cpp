@@ -1,5 +1,7 @@
 #include "gui/common/window_placement.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -14,6 +16,7 @@
 #include "app/program.h"
 #include "common/app_state.h"
 #include "gui/common/form_ref.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/window_registry.h"
 #include "platform/form_access.h"
 #include "platform/system_values.h"
@@ -22,12 +25,16 @@
 namespace qn7::gui {
 namespace {
 
-// Windows are measured at the widget's logical dots per inch; the offscreen screen has 96, so
-// one pixel is 15 twips.
+// Windows are measured at the widget's logical dots per inch; the offscreen screen has 96, and
+// with a font no larger than the design font one pixel is 15 twips.
 class GuiWindowPlacement : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    QFont small = QApplication::font();
+    small.setPixelSize(8);
+    QApplication::setFont(small);
+    ASSERT_EQ(LayoutTwipsPerPixel(), 15);
     main = std::make_unique<QMainWindow>();
     main->setObjectName("Grunden");
     main->setGeometry(50, 40, 600, 400);  // 9000 x 6000 twips at 750, 600
@@ -41,8 +48,11 @@ class GuiWindowPlacement : public test::StateTest {
   void TearDown() override {
     dialog.reset();
     main.reset();
+    QApplication::setFont(font);
     StateTest::TearDown();
   }
+
+  const QFont font = QApplication::font();
 
   std::unique_ptr<QMainWindow> main;
   std::unique_ptr<QWidget> dialog;
@@ -189,7 +199,7 @@ TEST_F(GuiWindowPlacement, ScreenSizeInTwipsComesFromThePrimaryScreen) {
   StoreScreenSizeTwips();
   const QScreen* screen = QGuiApplication::primaryScreen();
   ASSERT_NE(screen, nullptr);
-  const double twipsPerPixel = std::round(1440.0 / screen->logicalDotsPerInchX());
+  const double twipsPerPixel = 15;
   EXPECT_FLOAT_EQ(appState().ScreenWidthTwips, static_cast<float>(screen->geometry().width() * twipsPerPixel));
   EXPECT_EQ(CurrentScreenMetrics().widthPixels, screen->geometry().width());
   SetScreenMetrics(saved);

@@ -27,6 +27,7 @@
 #include "gui/common/menu_locking.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/energy_concept_forms.h"
@@ -55,7 +56,7 @@ constexpr Long kStateNormal = 0;
 constexpr Long kStateMinimised = 1;
 constexpr Long kStateMaximised = 2;
 
-Long TwipsOf(int pixels, double dpi) { return static_cast<Long>(std::lround(PixelsToTwips(pixels, dpi))); }
+Long TwipsOf(int pixels, const QWidget* window) { return static_cast<Long>(std::lround(LayoutTwips(pixels, window))); }
 
 Long WindowStateOf(const QWidget* window) {
   if (window->isMinimized()) return kStateMinimised;
@@ -225,7 +226,7 @@ void Grunden::MDIForm_Load() {
   ProgramSettings& settings = popt();
   InRezise = false;
   const AppState& state = appState();
-  stage = static_cast<int>(std::lround(kTwipsPerInch / (logicalDpiX() > 0 ? logicalDpiX() : kDefaultDpi)));
+  stage = LayoutTwipsPerPixel(this);
   if (state.ScreenWidthTwips > 0 && settings.Grunden_Width > state.ScreenWidthTwips)
     settings.Grunden_Width = static_cast<Long>(std::lround(state.ScreenWidthTwips));
   if (state.ScreenHeightTwips > 0 && settings.Grunden_Height > state.ScreenHeightTwips)
@@ -342,8 +343,8 @@ void Grunden::Resize() {
   settings.Grunden_WindowStateOld = settings.Grunden_WindowState;
   settings.Grunden_WindowState = kStateNormal;
   AppState& state = appState();
-  state.MainClientWidth = TwipsOf(mdi_->width(), logicalDpiX() > 0 ? logicalDpiX() : kDefaultDpi);
-  state.MainClientHeight = TwipsOf(mdi_->height(), logicalDpiY() > 0 ? logicalDpiY() : kDefaultDpi);
+  state.MainClientWidth = TwipsOf(mdi_->width(), this);
+  state.MainClientHeight = TwipsOf(mdi_->height(), this);
   if (QWidget* res = FrameOf(ResultWindow()); res != nullptr && !res->isMinimized() && !res->isMaximized())
     res->resize(mdi_->viewport()->size());
   // The welcome dialog loads with the main window, before the window has a client size, and

@@ -38,6 +38,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/message_box_parts.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -118,7 +119,7 @@ const char* const kChoiceDesignTexts[7] = {"typkontor",     "typbostad", "typsko
 
 std::string StartFormText(Integer n) { return popt().Language().Strings(n); }
 
-int StartPx(int twips) { return TwipsToPixelsRounded(twips); }
+int StartPx(int twips) { return LayoutPixels(twips); }
 
 void SetColours(QWidget* widget, const QColor& back, const QColor& text) {
   QPalette palette = widget->palette();
@@ -258,7 +259,8 @@ void Present_2017::BuildControls() {
   DERSTCheck = new QCheckBox(QStringLiteral("Visa inte denna meny vid startupp"), this);
   DERSTCheck->setObjectName("DERSTCheck");
   SetTextNumber(DERSTCheck, 4356);
-  PlaceTwips(DERSTCheck, {4080, 4560, 3855, 345});
+  // Below the sequence picture (which ends at 4695), which its caption would run into.
+  PlaceTwips(DERSTCheck, {4080, 4710, 3855, 345});
   DERSTCheck->setVisible(false);
 
   for (int i = 0; i < 7; ++i) {

@@ -21,6 +21,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/message_box_parts.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
@@ -42,7 +43,7 @@ constexpr int kPictureHeight = 4515;
 using message_box_parts::PlaceTwips;
 using message_box_parts::SetTextNumber;
 
-int Px(int twips) { return TwipsToPixelsRounded(twips); }
+int Px(int twips) { return LayoutPixels(twips); }
 
 QFont Font(const char* family, double points, QFont::Weight weight, bool italic = false, bool underline = false) {
   QFont font(QString::fromLatin1(family));

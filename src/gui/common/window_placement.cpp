@@ -16,6 +16,7 @@
 #include "common/window_state.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/form_ref.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "platform/system_values.h"
@@ -24,8 +25,8 @@ namespace qn7::gui {
 
 namespace {
 
-double DpiX(const QWidget* w) { return w->logicalDpiX() > 0 ? w->logicalDpiX() : kDefaultDpi; }
-double DpiY(const QWidget* w) { return w->logicalDpiY() > 0 ? w->logicalDpiY() : kDefaultDpi; }
+double DpiX(const QWidget* w) { return LayoutDpiX(w); }
+double DpiY(const QWidget* w) { return LayoutDpiY(w); }
 
 // The main window's rectangle, or the screen's while no main window is loaded.
 TwipsRect MainOrScreenTwips(const QWidget* window) {
@@ -121,8 +122,8 @@ void StoreScreenSizeTwips() {
   ScreenMetrics metrics;
   metrics.widthPixels = screen->geometry().width();
   metrics.heightPixels = screen->geometry().height();
-  metrics.twipsPerPixelX = static_cast<int>(std::lround(kTwipsPerInch / screen->logicalDotsPerInchX()));
-  metrics.twipsPerPixelY = static_cast<int>(std::lround(kTwipsPerInch / screen->logicalDotsPerInchY()));
+  metrics.twipsPerPixelX = LayoutTwipsPerPixel();
+  metrics.twipsPerPixelY = LayoutTwipsPerPixel();
   SetScreenMetrics(metrics);
   qn7::StoreScreenSizeTwips(metrics);
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_canvas.h"
 
 namespace qn7::gui {
@@ -16,8 +17,8 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void CanvasWidget::MatchSize() {
-  const double tppX = kTwipsPerInch / logicalDpiX();
-  const double tppY = kTwipsPerInch / logicalDpiY();
+  const double tppX = kTwipsPerInch / LayoutDpiX(this);
+  const double tppY = kTwipsPerInch / LayoutDpiY(this);
   canvas_.SetTwipsPerPixel(tppX, tppY);
   canvas_.SetSizeTwips(width() * tppX, height() * tppY);
 }

@@ -22,6 +22,7 @@
 #include "runtime/locale_signs.h"
 #include "runtime/twips.h"
 #include "gui/platform/canvas_widget.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_canvas.h"
 
 namespace qn7::gui {
@@ -309,8 +310,8 @@ void QtChartControl::SelectPart(const ChartPart& part) {
   if (changed) Changed();
 }
 
-double QtChartControl::TwipsPerPixelX() const { return kTwipsPerInch / logicalDpiX(); }
-double QtChartControl::TwipsPerPixelY() const { return kTwipsPerInch / logicalDpiY(); }
+double QtChartControl::TwipsPerPixelX() const { return kTwipsPerInch / LayoutDpiX(this); }
+double QtChartControl::TwipsPerPixelY() const { return kTwipsPerInch / LayoutDpiY(this); }
 
 void QtChartControl::Move(double left, double top, double width, double height) {
   setGeometry(static_cast<int>(std::lround(left / TwipsPerPixelX())), static_cast<int>(std::lround(top / TwipsPerPixelY())),

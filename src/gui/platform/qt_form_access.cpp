@@ -29,6 +29,7 @@
 #include "runtime/twips.h"
 #include "gui/platform/control_kind.h"
 #include "platform/chart_control.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/window_registry.h"
 
 namespace qn7::gui {
@@ -449,7 +450,7 @@ namespace {
 
 constexpr const char* kTwipsProperty[4] = {"qn7TwipsLeft", "qn7TwipsTop", "qn7TwipsWidth", "qn7TwipsHeight"};
 
-double DpiOf(const QWidget* w) { return w->logicalDpiX() > 0 ? w->logicalDpiX() : kDefaultDpi; }
+double DpiOf(const QWidget* w) { return LayoutDpiX(w); }
 
 int PixelEdge(const QWidget* w, int edge, bool form) {
   if (form) {

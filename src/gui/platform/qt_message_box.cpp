@@ -10,6 +10,8 @@
 
 #include <utility>
 
+#include "gui/platform/layout_scale.h"
+
 namespace qn7::gui {
 
 namespace {
@@ -58,8 +60,6 @@ class ChoiceBox : public QMessageBox {
  private:
   bool closable_;
 };
-
-int TwipsToPixels(int twips, qreal dotsPerInch) { return qRound(twips * dotsPerInch / 1440.0); }
 
 ButtonCaptions& InstalledCaptions() {
   static ButtonCaptions captions;
@@ -138,10 +138,9 @@ InputBoxAnswer QtMessageBoxProvider::ShowInputBox(const InputBoxRequest& request
   if (const QString cancel = CaptionOf(vbCancel); !cancel.isEmpty()) dialog.setCancelButtonText(cancel);
   if (request.xposTwips || request.yposTwips) {
     const QScreen* screen = dialog.screen() != nullptr ? dialog.screen() : QGuiApplication::primaryScreen();
-    const qreal dpi = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
     const QPoint origin = screen != nullptr ? screen->geometry().topLeft() : QPoint();
-    dialog.move(origin.x() + (request.xposTwips ? TwipsToPixels(*request.xposTwips, dpi) : dialog.x()),
-                origin.y() + (request.yposTwips ? TwipsToPixels(*request.yposTwips, dpi) : dialog.y()));
+    dialog.move(origin.x() + (request.xposTwips ? LayoutPixels(*request.xposTwips) : dialog.x()),
+                origin.y() + (request.yposTwips ? LayoutPixels(*request.yposTwips) : dialog.y()));
   }
   if (dialog.exec() != QDialog::Accepted) return InputBoxAnswer{{}, true};
   return InputBoxAnswer{dialog.textValue().toStdString(), false};

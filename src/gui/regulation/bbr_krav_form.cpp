@@ -7,6 +7,7 @@
 
 #include <exception>
 
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 
@@ -14,13 +15,11 @@ namespace qn7::gui {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-
 template <class W>
 W* Placed(W* widget, const char* name, int index, int left, int top, int width, int height) {
   widget->setObjectName(QString::fromUtf8(name));
   if (index != kNoIndex) widget->setProperty("Index", index);
-  widget->setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+  widget->setGeometry(LayoutPixels(left), LayoutPixels(top), LayoutPixels(width), LayoutPixels(height));
   return widget;
 }
 
@@ -61,7 +60,7 @@ BBR_Krav_Form::BBR_Krav_Form(QWidget* parent) : QDialog(parent) {
 BBR_Krav_Form::~BBR_Krav_Form() = default;
 
 void BBR_Krav_Form::Build() {
-  setFixedSize(13380 / kTwipsPerPixel, 8100 / kTwipsPerPixel);
+  setFixedSize(LayoutPixels(13380), LayoutPixels(8100));
   Label1 = Label(this, "Label1", kNoIndex, "Byggnadstyp", 360, 480, 1455, 255);
   Byggnadstyp_List = Placed(new QListWidget(this), "Byggnadstyp_List", kNoIndex, 360, 720, 3135, 2010);
   Label2 = Label(this, "Label2", kNoIndex, "Krav", 480, 3120, 2175, 375);

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -330,6 +331,29 @@ BBR_Options* BBR_Options::ShowModeless() {
   window->show();
   window->raise();
   window->activateWindow();
+  // A grid gives word-wrapped captions their rows' heights before their widths: each row takes
+  // the lines its captions need at the widths they got.
+  if (auto* grid = window->findChild<QGridLayout*>()) {
+    grid->activate();
+    bool grown = false;
+    for (int i = 0; i < grid->count(); ++i) {
+      auto* label = qobject_cast<QLabel*>(grid->itemAt(i)->widget());
+      if (label == nullptr || !label->wordWrap()) continue;
+      const int need = label->heightForWidth(label->width());
+      int row = 0, column = 0, rows = 0, columns = 0;
+      grid->getItemPosition(i, &row, &column, &rows, &columns);
+      if (rows != 1 || need <= grid->cellRect(row, column).height()) continue;
+      grid->setRowMinimumHeight(row, need);
+      label->setMinimumHeight(need);
+      grown = true;
+    }
+    if (grown) {
+      window->layout()->invalidate();
+      window->layout()->activate();
+      window->resize(window->size().expandedTo(window->sizeHint()));
+      window->layout()->activate();
+    }
+  }
   return window;
 }
 

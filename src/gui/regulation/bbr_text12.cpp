@@ -24,6 +24,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/safe_application.h"
@@ -77,8 +78,8 @@ QWidget* MakeControl(const res::ControlDesign& c, QWidget* parent) {
 
 // Gives the canvas the widget's size now: a hidden widget hears of its size only when shown.
 void MatchCanvas(CanvasWidget* w) {
-  const double tppX = kTwipsPerInch / w->logicalDpiX();
-  const double tppY = kTwipsPerInch / w->logicalDpiY();
+  const double tppX = kTwipsPerInch / LayoutDpiX(w);
+  const double tppY = kTwipsPerInch / LayoutDpiY(w);
   w->canvas().SetTwipsPerPixel(tppX, tppY);
   w->canvas().SetSizeTwips(w->width() * tppX, w->height() * tppY);
 }
@@ -102,8 +103,8 @@ void PrintSheetPicture(FormAccess& sheet, const char* picture, double xCm, doubl
   if (box == nullptr) throw RuntimeError(5, std::string("No picture box ") + picture, "BBRText12");
   const QImage image = box->grab().toImage();
   if (image.isNull() || image.width() <= 0) return;
-  const double widthTwips = box->width() * kTwipsPerInch / box->logicalDpiX();
-  const double heightTwips = box->height() * kTwipsPerInch / box->logicalDpiY();
+  const double widthTwips = LayoutTwips(box->width(), box);
+  const double heightTwips = LayoutTwips(box->height(), box);
   const Picture shot = Picture::FromImage(ToImageData(image), widthTwips / image.width());
   Printer& printer = CurrentPrinter();
   const double x = xCm * kCmTwips;

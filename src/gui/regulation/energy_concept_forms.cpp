@@ -11,6 +11,7 @@
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/platform/canvas_widget.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "settings/form_translation.h"
@@ -18,10 +19,8 @@
 namespace qn7::gui {
 
 namespace {
-constexpr int kConceptTwipsPerPixel = 15;
 QRect ConceptRect(int left, int top, int width, int height) {
-  return QRect(left / kConceptTwipsPerPixel, top / kConceptTwipsPerPixel, width / kConceptTwipsPerPixel,
-               height / kConceptTwipsPerPixel);
+  return QRect(LayoutPixels(left), LayoutPixels(top), LayoutPixels(width), LayoutPixels(height));
 }
 }  // namespace
 
@@ -37,7 +36,7 @@ EnergyConceptForm::EnergyConceptForm(ConceptWindow window, QWidget* parent) : QD
   setObjectName(QString::fromStdString(ConceptFormName(window)));
   setAttribute(Qt::WA_DeleteOnClose, false);
   setModal(true);
-  setFixedSize(ConceptWidth(window) / kConceptTwipsPerPixel, ConceptHeight(window) / kConceptTwipsPerPixel);
+  setFixedSize(LayoutPixels(ConceptWidth(window)), LayoutPixels(ConceptHeight(window)));
   form_ = std::make_unique<QtFormAccess>(this);
   if (window == ConceptWindow::Electrical) RegisterConceptTexts();
   setWindowTitle(QString::fromStdString(ConceptCaption(window)));

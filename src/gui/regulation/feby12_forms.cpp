@@ -13,6 +13,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 
@@ -20,11 +21,8 @@ namespace qn7::gui {
 
 namespace {
 
-constexpr int kFebyTwipsPerPixel = 15;
-
 QRect PlaceOf(const Feby12Control& c) {
-  return QRect(c.left / kFebyTwipsPerPixel, c.top / kFebyTwipsPerPixel, std::max(1, c.width / kFebyTwipsPerPixel),
-               std::max(1, c.height / kFebyTwipsPerPixel));
+  return QRect(LayoutPixels(c.left), LayoutPixels(c.top), std::max(1, LayoutPixels(c.width)), std::max(1, LayoutPixels(c.height)));
 }
 
 // A widget of the control's kind, named for form access and placed as the window places it.
@@ -62,7 +60,7 @@ Feby12CriteriaForm::Feby12CriteriaForm(Feby12Style style, QWidget* parent) : QDi
   setWindowTitle(QString::fromStdString(logic_.WindowCaption()));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setFixedSize(Feby12CriteriaWidth(style) / kFebyTwipsPerPixel, Feby12CriteriaHeight(style) / kFebyTwipsPerPixel);
+  setFixedSize(LayoutPixels(Feby12CriteriaWidth(style)), LayoutPixels(Feby12CriteriaHeight(style)));
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
   RegisterWindow(this);
@@ -175,7 +173,7 @@ Feby12ZeroEnergyForm::Feby12ZeroEnergyForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("FEBY12 Nollenergihuskrav"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setFixedSize(kZeroEnergyWidth / kFebyTwipsPerPixel, kZeroEnergyHeight / kFebyTwipsPerPixel);
+  setFixedSize(LayoutPixels(kZeroEnergyWidth), LayoutPixels(kZeroEnergyHeight));
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
   RegisterWindow(this);

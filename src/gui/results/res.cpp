@@ -30,6 +30,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/platform/canvas_widget.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
@@ -232,7 +233,6 @@ bool Res::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : kDefaultDpi;
     const Qt::MouseButtons buttons = type == QEvent::MouseMove ? mouse->buttons() : Qt::MouseButtons(mouse->button());
     int button = 0;
     if (buttons & Qt::LeftButton) button |= 1;
@@ -245,8 +245,8 @@ bool Res::eventFilter(QObject* watched, QEvent* event) {
     const ResEventKind kind = type == QEvent::MouseMove          ? ResEventKind::MouseMove
                               : type == QEvent::MouseButtonPress ? ResEventKind::MouseDown
                                                                  : ResEventKind::MouseUp;
-    Dispatch(watched, static_cast<int>(kind), button, shift, PixelsToTwips(mouse->position().x(), dpi),
-             PixelsToTwips(mouse->position().y(), dpi));
+    Dispatch(watched, static_cast<int>(kind), button, shift, LayoutTwips(mouse->position().x(), this),
+             LayoutTwips(mouse->position().y(), this));
     // Labels and picture boxes have no click signal: a released left button is their click.
     if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
         (qobject_cast<QLabel*>(watched) != nullptr || qobject_cast<PictureBox*>(watched) != nullptr))

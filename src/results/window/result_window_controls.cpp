@@ -81,9 +81,11 @@ void BuildEnergyTable(Designer& d) {
   d.Add("Shape", table, "FreeEnergy_Shape", kNoIndex, 30, 5460, 5580, 1000);
   d.Add("Label", table, "FreeEnergy_Label", kNoIndex, 60, 5460, 620, 480, "F R I");
   d.Add("Shape", table, "DistrCool_Shape", kNoIndex, 30, 5460, 5580, 555);
-  d.Add("Label", table, "DistrCool_Label", kNoIndex, 60, 5460, 620, 480, "Fjärrkyla");
+  // These two captions are single words too wide for the captions' column; they stand on the
+  // line above their rows (320 twips free there), as wide as the names.
+  d.Add("Label", table, "DistrCool_Label", kNoIndex, 60, 5460, 2560, 300, "Fjärrkyla");
   d.Add("Shape", table, "PrimEnergy_Shape", kNoIndex, 30, 5460, 5580, 1300);
-  d.Add("Label", table, "PrimEnergy_Label", kNoIndex, 60, 5460, 620, 480, "Primärenergi värme");
+  d.Add("Label", table, "PrimEnergy_Label", kNoIndex, 60, 5460, 2560, 300, "Primärenergi värme");
   d.Add("Shape", table, "BBRShape", kNoIndex, 30, 7000, 5580, 600);
   d.Add("Label", table, "BBRLabel", kNoIndex, 60, 7000, 620, 480, "BBR");
   d.Add("CheckBox", table, "ViewInput", kNoIndex, kNameLeft, 6180, 3000, 240, "Visa lagrad värme", 9714);
@@ -207,7 +209,8 @@ void BuildFigures(Designer& d) {
   d.Add("Label", f, "Text1", 0, 2860, 30, 2800, 420, "");
   d.Add("Label", f, "Text2", 0, 2860, 470, 2800, 420, "");
   // The figures' description, and the marker of powers fixed by the dimensioning.
-  d.Add("Label", f, "Description", kNoIndex, 60, 960, 2700, 225, "");
+  // Wide enough for the English caption to keep to one line.
+  d.Add("Label", f, "Description", kNoIndex, 60, 960, 2800, 225, "");
   d.Add("Label", f, "Lockp", kNoIndex, 4320, 1200, 1400, 225, "Låst effekt", 9725).Hide();
   d.Add("Label", f, "Gruppnamn", 3, 60, 1200, 2700, 225, "Energier");
   d.Add("Label", f, "Gruppnamn", 4, 2860, 1200, 2800, 225, "Energier");

@@ -11,21 +11,21 @@
 
 #include "runtime/twips.h"
 #include "gui/dialogs/common/main_window_link.h"
+#include "gui/platform/layout_scale.h"
 
 namespace qn7::gui::message_box_parts {
 
 void SetTextNumber(QObject* control, int number) { control->setProperty("Tag", QString::number(number)); }
 
 void PlaceTwips(QWidget* widget, const ControlRect& r) {
-  widget->setGeometry(TwipsToPixelsRounded(r.left), TwipsToPixelsRounded(r.top), TwipsToPixelsRounded(r.width),
-                      TwipsToPixelsRounded(r.height));
+  widget->setGeometry(LayoutPixels(r.left), LayoutPixels(r.top), LayoutPixels(r.width), LayoutPixels(r.height));
 }
 
 void SizeTwips(QWidget* window, int width, int height) {
-  window->setFixedSize(TwipsToPixelsRounded(width), TwipsToPixelsRounded(height));
+  window->setFixedSize(LayoutPixels(width), LayoutPixels(height));
 }
 
-QPoint TwipsToPoint(Long left, Long top) { return {TwipsToPixelsRounded(left), TwipsToPixelsRounded(top)}; }
+QPoint TwipsToPoint(Long left, Long top) { return {LayoutPixels(left), LayoutPixels(top)}; }
 
 QFont BoldFont(double points) {
   QFont font;
@@ -51,7 +51,7 @@ void PlaceInMainWindow(QWidget* box, int ownWidth, int ownHeight) {
     reference = screen->availableGeometry().size();
     origin = screen->availableGeometry().topLeft();
   }
-  const TwipsPlace place = StatusBoxPlace(PixelsToTwips(reference.width()), PixelsToTwips(reference.height()),
+  const TwipsPlace place = StatusBoxPlace(LayoutTwips(reference.width()), LayoutTwips(reference.height()),
                                           ownWidth, ownHeight);
   box->move(origin + TwipsToPoint(place.left, place.top));
 }
@@ -88,7 +88,7 @@ InformationControls BuildInformationControls(QWidget* box, const ControlRect& la
   auto* symbol = new QLabel(c.Picture1);
   symbol->setPixmap(icon.pixmap(32, 32));
   symbol->setGeometry(0, 0, 32, 32);
-  c.Picture1->setGeometry(TwipsToPixelsRounded(480), TwipsToPixelsRounded(510), 32, 32);
+  c.Picture1->setGeometry(LayoutPixels(480), LayoutPixels(510), 32, 32);
 
   c.Cancel = new QPushButton("&Avbryt", box);
   c.Cancel->setObjectName("Cancel");

@@ -1,0 +1,587 @@
+// Text that fits: every window, in Swedish and in English, shows no label, button, check box,
+// option button, frame caption or sheet cell whose text, in the font it is drawn with, is wider
+// or taller than its control (a word-wrapped label by its wrapped height). A window takes part by
+// one line in FitWindows(). The layout's growth with the font in use is checked beside it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QFrame>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/diagram_pane.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "gui/app/grunden.h"
+#include "gui/app/present_2017.h"
+#include "gui/app/present_about_2017.h"
+#include "gui/common/window_placement.h"
+#include "gui/dialogs/common/benamningar_form.h"
+#include "gui/dialogs/common/infobox.h"
+#include "gui/dialogs/common/mes_form.h"
+#include "gui/dialogs/common/message.h"
+#include "gui/dialogs/common/message_ok.h"
+#include "gui/dialogs/common/ok_form.h"
+#include "gui/dialogs/common/test_google_translate_form.h"
+#include "gui/platform/layout_scale.h"
+#include "gui/regulation/bbr_ask_form.h"
+#include "gui/regulation/bbr_krav_form.h"
+#include "gui/regulation/bbr_options_form.h"
+#include "gui/regulation/bbr_text12.h"
+#include "gui/regulation/bbr_text13.h"
+#include "gui/regulation/bbr_text25.h"
+#include "gui/regulation/bbr_text29.h"
+#include "gui/regulation/bbr_text_form.h"
+#include "gui/regulation/ben_options_form.h"
+#include "gui/regulation/ben_show_form.h"
+#include "gui/regulation/ber_underlag_form.h"
+#include "gui/regulation/energy_concept_forms.h"
+#include "gui/regulation/feby12_forms.h"
+#include "gui/regulation/heating_zone_form.h"
+#include "gui/regulation/pe_faktor_form.h"
+#include "gui/results/res.h"
+#include "gui/results/result_window_ref.h"
+#include "gui/results/welcome.h"
+#include "model/regulation/ben_class.h"
+#include "platform/message_box.h"
+#include "platform/system_values.h"
+#include "results/system_view_refresh.h"
+#include "results/window/result_window_links.h"
+#include "results/window/result_window_layout.h"
+#include "results/window/result_window_refresh.h"
+#include "results/window/result_window_vars.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/program_version.h"
+#include "settings/run_backups.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- the measure ----
+
+struct Misfit {
+  QString control;
+  QString text;
+  QSize need;
+  QSize room;
+  QString where;  // empty: the control itself is too small
+};
+
+// Where a text of that size stands in the room, by the alignment.
+QRect Placed(const QRect& room, const QSize& need, Qt::Alignment alignment) {
+  return QStyle::alignedRect(Qt::LeftToRight, alignment, need, room);
+}
+
+// A control's text: the room its control gives it and the size it needs there.
+struct TextBox {
+  QString text;
+  QRect room;
+  QSize need;
+  Qt::Alignment alignment;
+};
+
+QString Describe(const QWidget* w) {
+  QString name = w->objectName();
+  for (const QWidget* p = w->parentWidget(); name.isEmpty() && p != nullptr; p = p->parentWidget()) name = p->objectName();
+  const QVariant index = w->property("Index").isValid() ? w->property("Index") : w->parentWidget() != nullptr
+                                                                                       ? w->parentWidget()->property("Index")
+                                                                                       : QVariant();
+  if (index.isValid()) name += QString("(%1)").arg(index.toInt());
+  return QString("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), name);
+}
+
+QString Plain(const QLabel* label) {
+  const bool rich = label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+  if (!rich) return label->text();
+  QTextDocument doc;
+  doc.setHtml(label->text());
+  return doc.toPlainText();
+}
+
+// A label's text in its contents rectangle: wrapped at its width when it wraps.
+std::optional<TextBox> LabelText(const QLabel* label) {
+  const QString text = Plain(label);
+  if (text.trimmed().isEmpty() || !label->pixmap().isNull()) return std::nullopt;
+  const int m = label->margin();
+  QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+  if (label->indent() > 0) room.setWidth(room.width() - label->indent());
+  const QFontMetrics fm(label->font());
+  const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+  const QSize need = fm.boundingRect(QRect(0, 0, std::max(room.width(), 1), 100000), flags, text).size();
+  return TextBox{text, room, need, label->alignment()};
+}
+
+QString WithoutMnemonic(QString text) {
+  text.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+  text.remove(QLatin1Char('&'));
+  text.replace(QChar(0xE000), QLatin1Char('&'));
+  return text;
+}
+
+// A button's text in the room its style leaves inside the frame, or beside the indicator.
+std::optional<TextBox> ButtonText(const QAbstractButton* button) {
+  const QString text = WithoutMnemonic(button->text());
+  if (text.trimmed().isEmpty()) return std::nullopt;
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  option.icon = button->icon();
+  option.iconSize = button->iconSize();
+  QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QCheckBox*>(button) != nullptr) contents = QStyle::SE_CheckBoxContents;
+  if (qobject_cast<const QRadioButton*>(button) != nullptr) contents = QStyle::SE_RadioButtonContents;
+  if (auto* push = qobject_cast<const QPushButton*>(button); push != nullptr && push->autoDefault())
+    option.features |= QStyleOptionButton::AutoDefaultButton;
+  QRect room = button->style()->subElementRect(contents, &option, button);
+  if (!button->icon().isNull()) room.setWidth(room.width() - button->iconSize().width() - 4);
+  const QSize need = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
+  const bool push = contents == QStyle::SE_PushButtonContents;
+  return TextBox{text, room, need, push ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter};
+}
+
+// A frame's caption where its style draws it, within the frame.
+std::optional<TextBox> FrameText(const QGroupBox* box) {
+  if (box->title().trimmed().isEmpty()) return std::nullopt;
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  option.lineWidth = 1;
+  option.textAlignment = box->alignment();
+  option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+  if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+  const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+  return TextBox{box->title(), box->rect().intersected(label.united(QRect(label.topLeft(), QSize(1, 1)))), label.size(),
+                 Qt::AlignLeft | Qt::AlignTop};
+}
+
+bool IsShape(const QWidget* w) { return w->property("Kind").toString() == QLatin1String("Shape"); }
+
+// Whether the widget at the control's centre is the control (or a part of it): a control under
+// another one is not seen.
+bool SeenAtItsCentre(QWidget* window, QWidget* w) {
+  const QPoint centre = w->mapTo(window, w->rect().center());
+  // Outside a container that holds it (a window narrowed over its hidden part) it is not seen.
+  for (QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    if (!QRect(p->mapTo(window, QPoint(0, 0)), p->size()).contains(centre)) return false;
+    if (p == window) break;
+  }
+  const QWidget* top = window->childAt(centre);
+  return top == nullptr || top == w || w->isAncestorOf(top);
+}
+
+// The text's rectangle in the window, cut by the containers that clip it left and right.
+std::optional<Misfit> Clipped(QWidget* window, QWidget* w, const TextBox& box, const QRect& text) {
+  const QRect inWindow(w->mapTo(window, text.topLeft()), text.size());
+  for (QWidget* p = w->parentWidget(); p != nullptr && p != window->parentWidget(); p = p->parentWidget()) {
+    const QRect shown(p->mapTo(window, QPoint(0, 0)), p->size());
+    if (inWindow.left() < shown.left() || inWindow.right() > shown.right())
+      return Misfit{Describe(w), box.text, box.need, box.room.size(), "cut off by " + Describe(p)};
+    if (p == window) break;
+  }
+  return std::nullopt;
+}
+
+// A sibling drawn over or under the text, other than a shape, a label under a label, a
+// background that holds the whole control, or one the control hides.
+std::optional<Misfit> RunsInto(QWidget* w, const TextBox& box, const QRect& text) {
+  QWidget* parent = w->parentWidget();
+  if (parent == nullptr) return std::nullopt;
+  const QRect inParent(w->mapToParent(text.topLeft()), text.size());
+  for (QObject* o : parent->children()) {
+    auto* other = qobject_cast<QWidget*>(o);
+    if (other == nullptr || other == w || other->isWindow() || !other->isVisibleTo(parent) || IsShape(other)) continue;
+    // Labels over labels are the design's shadows and layered captions.
+    if (qobject_cast<QLabel*>(other) != nullptr && qobject_cast<QLabel*>(w) != nullptr) continue;
+    // A background that holds the whole control, or a control it covers (that lies under it
+    // with its centre).
+    if (other->geometry().contains(w->geometry())) continue;
+    if (w->geometry().contains(other->geometry().center()) && parent->children().indexOf(other) < parent->children().indexOf(w))
+      continue;
+    if (other->geometry().intersects(inParent))
+      return Misfit{Describe(w), box.text, box.need, box.room.size(),
+                    QString("runs into %1 at %2,%3 from %4,%5").arg(Describe(other)).arg(other->x()).arg(other->y()).arg(inParent.x()).arg(inParent.y())};
+  }
+  return std::nullopt;
+}
+
+// Another control of the same container (not a label over a label) drawn over either end of
+// the text.
+std::optional<Misfit> CoveredEnd(QWidget* window, QWidget* w, const TextBox& box, const QRect& text) {
+  const int y = text.center().y();
+  for (const QPoint end : {QPoint(text.left() + 1, y), QPoint(text.right() - 1, y)}) {
+    const QWidget* top = window->childAt(w->mapTo(window, end));
+    while (top != nullptr && top->parentWidget() != w->parentWidget() && top->parentWidget() != nullptr) top = top->parentWidget();
+    // Labels are transparent: one over another shows both.
+    if (qobject_cast<const QLabel*>(top) != nullptr && qobject_cast<const QLabel*>(w) != nullptr) continue;
+    if (top != nullptr && top != w && top->parentWidget() == w->parentWidget())
+      return Misfit{Describe(w), box.text, box.need, box.room.size(), "covered by " + Describe(top)};
+  }
+  return std::nullopt;
+}
+
+std::optional<Misfit> Judge(QWidget* window, QWidget* w, const TextBox& box) {
+  if (box.need.width() > box.room.width() || box.need.height() > box.room.height())
+    return Misfit{Describe(w), box.text, box.need, box.room.size(), QString()};
+  const QRect text = Placed(box.room, box.need, box.alignment);
+  if (auto cut = Clipped(window, w, box, text)) return cut;
+  if (auto covered = CoveredEnd(window, w, box, text)) return covered;
+  return RunsInto(w, box, text);
+}
+
+// Every text control the user sees in the window as it stands.
+std::vector<Misfit> Misfits(QWidget* window) {
+  std::vector<Misfit> found;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  for (QWidget* w : widgets) {
+    if (!w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0 || !SeenAtItsCentre(window, w)) continue;
+    std::optional<TextBox> text;
+    if (auto* label = qobject_cast<QLabel*>(w)) text = LabelText(label);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = ButtonText(button);
+    else if (auto* box = qobject_cast<QGroupBox*>(w)) text = FrameText(box);
+    if (!text) continue;
+    if (std::optional<Misfit> misfit = Judge(window, w, *text)) found.push_back(*misfit);
+  }
+  return found;
+}
+
+// ---- the run of one language ----
+
+// What a window's entry has at hand: the language, a start of the program with the office type
+// building (made on the first call), and the check of a window as it stands.
+class FitRun {
+ public:
+  // From a fresh program state with the language's file read.
+  FitRun(const char* language, const fs::path& programFolder, const char* entry)
+      : language_(language), programFolder_(programFolder), entry_(entry) {
+    for (QWidget* w : QApplication::topLevelWidgets()) before_.push_back(w);
+    ResetAllState();
+    InstallResultWindowLinks();
+    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+    std::string file = English() ? "english.cod" : "svenska.cod";
+    EXPECT_EQ(popt().Language().SetLanguage(file), 2);
+    popt().Language().LanguageName = language;
+  }
+  ~FitRun() { End(); }
+
+  bool English() const { return std::string(language_) == "English"; }
+
+  // The program started as a first start in this language, the office chosen on its start panel,
+  // the first results refreshed. `atPanel` sees the start form while the panel waits.
+  void Start(const std::function<void(Present_2017&)>& atPanel = nullptr) {
+    if (started_) return;
+    started_ = true;
+    HostLocale locale = CurrentHostLocale();
+    locale.languageName = language_;
+    SetHostLocaleOverride(locale);
+    auto* form = new Present_2017;
+    QTimer chooser;
+    chooser.setInterval(1);
+    QObject::connect(&chooser, &QTimer::timeout, [form, &atPanel, &chooser] {
+      if (form->TextIn[0]->isVisible() && form->SelType == 0) {
+        chooser.stop();
+        if (atPanel) atPanel(*form);
+        form->TextIn_Click(0);
+      }
+    });
+    chooser.start();
+    form->Form_Load("");
+    if (auto* res = qobject_cast<Res*>(ResultWindow())) {
+      if (auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"))) QMetaObject::invokeMethod(timer, "timeout");
+    }
+    Settle();
+  }
+
+  // The window as it stands, shown (the run closes it at its end).
+  void Check(QWidget* window) {
+    ASSERT_NE(window, nullptr);
+    QWidget* top = window->window();
+    if (!top->isVisible()) top->show();
+    Settle();
+    const QString shots = QCoreApplication::applicationDirPath() + "/screenshots/fit";
+    QDir().mkpath(shots);
+    EXPECT_FALSE(window->size().isEmpty()) << window->objectName().toStdString();
+    ++checked_;
+    QString file = QString::fromUtf8(entry_).replace(QLatin1Char(' '), QLatin1Char('_'));
+    window->grab().save(QString("%1/%2_%3.png").arg(shots, file, QString::fromLatin1(language_)));
+    for (const Misfit& m : Misfits(window))
+      ADD_FAILURE() << language_ << " " << window->objectName().toStdString() << ": " << m.control.toStdString() << " \""
+                    << m.text.toStdString() << "\" needs " << m.need.width() << "x" << m.need.height() << " px, has "
+                    << m.room.width() << "x" << m.room.height() << (m.where.isEmpty() ? "" : ", ")
+                    << m.where.toStdString();
+  }
+  int Checked() const { return checked_; }
+
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+ private:
+  // Every window the entry opened goes.
+  void End() {
+    programBackup().QuitSafe();
+    SetHostLocaleOverride(std::nullopt);
+    QList<QPointer<QWidget>> opened;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!before_.contains(w)) opened.append(w);
+    for (const QPointer<QWidget>& w : opened) delete w.data();
+    Settle();
+    // The next start is a first start again.
+    for (const auto& entry : fs::directory_iterator(programFolder_))
+      if (!entry.is_symlink() && QString::fromStdString(entry.path().filename().string()).toLower() == "qn7.ini")
+        fs::remove(entry.path());
+  }
+
+  const char* language_;
+  fs::path programFolder_;
+  const char* entry_;
+  QList<QWidget*> before_;
+  bool started_ = false;
+  int checked_ = 0;
+};
+
+// ---- the windows ----
+
+struct FitWindow {
+  const char* name;
+  std::function<void(FitRun&)> open;  // calls FitRun::Check with the window, as the user sees it
+};
+
+// The result window after the start, switched to a view (presentation modes G, D and PE), in a
+// main window of the given size (the first start's when empty).
+QWidget* ResultView(FitRun& run, Long g, Long d, Long pe, QSize main = QSize()) {
+  run.Start();
+  auto* res = qobject_cast<Res*>(ResultWindow());
+  if (res == nullptr) return nullptr;
+  if (main.isValid() && LoadedGrunden() != nullptr) {
+    LoadedGrunden()->resize(main);
+    FitRun::Settle();
+    LoadedGrunden()->Resize();
+  }
+  popt().Precentation_Mode_G = g;
+  popt().Precentation_Mode_D = d;
+  popt().Precentation_Mode_PE = pe;
+  ResVars().myPrecentation_Mode_D = 0;
+  res->SetDataTo_Screen_Click();
+  res::Form_Resize(res->form());
+  return res;
+}
+
+// The mode window as a first start shows it: asked for its choice, in a main window of the
+// first start's size.
+QWidget* WelcomeInTheFirstMainWindow() {
+  popt().Precentation_Mode_Select = 0;
+  auto* main = new Grunden;
+  main->show();
+  FitRun::Settle();
+  main->Resize();
+  Welcome* welcome = LoadWelcomeWindow();
+  if (welcome != nullptr) welcome->Form_Resize();
+  return welcome;
+}
+
+template <class W>
+W* Shown(W* window) {
+  window->show();
+  return window;
+}
+
+// Every top-level window and dialog of the program, one line each; an entry calls Start() first
+// when its window needs the started program with the office's results.
+const std::vector<FitWindow>& FitWindows() {
+  static Integer zone2006 = 1, zone2008 = 1;
+  static BEN_Class ben;
+  static const std::vector<FitWindow> windows = {
+      {"Present_2017", [](FitRun& r) { r.Start([&r](Present_2017& f) { r.Check(&f); }); }},
+      {"Grunden", [](FitRun& r) { r.Start(), r.Check(LoadedGrunden()); }},
+      {"Res", [](FitRun& r) { r.Start(), r.Check(ResultWindow()); }},
+      {"Res whole figures", [](FitRun& r) { r.Check(ResultView(r, 1, 1, 1, QSize(1400, 1250))); }},
+      {"Res power bars", [](FitRun& r) { r.Check(ResultView(r, 2, 2, 1)); }},
+      {"Res duration", [](FitRun& r) { r.Check(ResultView(r, 3, 3, 1)); }},
+      {"Res energy supply", [](FitRun& r) { r.Check(ResultView(r, 6, 6, 2)); }},
+      {"Res energy supply alone", [](FitRun& r) { r.Check(ResultView(r, 6, 6, 0)); }},
+      {"Welcome", [](FitRun& r) { r.Check(WelcomeInTheFirstMainWindow()); }},
+      {"Present_about_2017", [](FitRun& r) { r.Check(Present_about_2017::LoadedOrNew()); }},
+      {"BBR_Krav_Form", [](FitRun& r) { r.Start(), r.Check(BBR_Krav_Form::ShowModeless()); }},
+      {"BBR_Options", [](FitRun& r) { r.Start(), r.Check(BBR_Options::ShowModeless()); }},
+      {"BBRText12", [](FitRun& r) { r.Start(), r.Check(BBRText12::ShowModeless()); }},
+      {"BBRText13", [](FitRun& r) { r.Start(), r.Check(BBRText13::ShowModeless()); }},
+      {"BBRText25", [](FitRun& r) { r.Start(), r.Check(BBRText25::ShowModeless()); }},
+      {"BBRText29", [](FitRun& r) { r.Start(), r.Check(BBRText29::ShowModeless()); }},
+      {"BBR_Form", [](FitRun& r) { r.Check(ShowBbrTextViewer()); }},
+      {"BBRASK_Form", [](FitRun& r) { r.Check(Shown(new BBRASK_Form(zone2006, zone2008))); }},
+      {"BEN_Options_Form", [](FitRun& r) { r.Check(ShowBenOptions(ben)); }},
+      {"BEN_Show_Form", [](FitRun& r) { r.Check(ShowBenShow(ben)); }},
+      {"BerUnderlagForm", [](FitRun& r) { r.Start(), r.Check(BerUnderlagForm::ShowModeless()); }},
+      {"EnergyConcept", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Energy))); }},
+      {"EnergyConceptHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Heat))); }},
+      {"EnergyConceptElectrical", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Electrical))); }},
+      {"FEBY12_Minienergihus", [](FitRun& r) { r.Start(), r.Check(Feby12CriteriaForm::ShowModeless(Feby12Style::MiniEnergihus)); }},
+      {"FEBY12_Passivhus", [](FitRun& r) { r.Start(), r.Check(Feby12CriteriaForm::ShowModeless(Feby12Style::Passivhus)); }},
+      {"FEBY12_Nollenergihus", [](FitRun& r) { r.Start(), r.Check(Feby12ZeroEnergyForm::ShowModeless()); }},
+      {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
+      {"PE_Faktor_Form", [](FitRun& r) { r.Start(), r.Check(PE_Faktor_Form::ShowModeless(28)); }},
+      {"BenamningarForm", [](FitRun& r) { r.Check(BenamningarForm::ShowModeless()); }},
+      {"TestGoogleTranslateForm", [](FitRun& r) { r.Check(TestGoogleTranslateForm::ShowModeless()); }},
+      {"Mes_form", [](FitRun& r) { r.Check(Shown(new Mes_form)); }},
+      {"Ok_Form", [](FitRun& r) { r.Check(Shown(new Ok_Form)); }},
+      {"Message", [](FitRun& r) { r.Check(new Message); }},
+      {"Message_ok", [](FitRun& r) { r.Check(new Message_ok); }},
+      {"Infobox", [](FitRun& r) { r.Check(Shown(new Infobox)); }},
+  };
+  return windows;
+}
+
+class GuiTextFit : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    previousBoxes = setMessageBoxProvider(&boxes);
+    previousFolder = fs::current_path();
+    // The program folder: the shipped data of the build, folders linked and files copied.
+    for (const auto& entry : fs::directory_iterator(QN7_BUILD_DATA_DIR)) {
+      const fs::path target = folder.path() / entry.path().filename();
+      if (entry.is_directory())
+        fs::create_directory_symlink(entry.path(), target);
+      else if (entry.path().filename() != "QN7.INI")
+        fs::copy_file(entry.path(), target);
+    }
+    fs::current_path(folder.path());
+    startFormTimings() = StartFormTimings{0, 0, 0, 0};
+    SetProgramVersionOverride(ProgramVersionInfo{2017, 11, 1, "2020 nov 17"});
+    InstallResultWindowLinks();
+  }
+  void TearDown() override {
+    runDriverLinks() = driver;
+    diagramPaneSurfaces() = panes;
+    resultWindowCommands() = commands;
+    resultWindowLinks() = windowLinks;
+    resultRefreshLinks() = refresh;
+    SetProgramVersionOverride(std::nullopt);
+    startFormTimings() = StartFormTimings{};
+    fs::current_path(previousFolder);
+    setMessageBoxProvider(previousBoxes);
+    StateTest::TearDown();
+  }
+
+  // The program's own links, put back afterwards.
+  const RunDriverLinks driver = runDriverLinks();
+  const DiagramPaneSurfaces panes = diagramPaneSurfaces();
+  const ResultWindowCommands commands = resultWindowCommands();
+  const ResultWindowLinks windowLinks = resultWindowLinks();
+  const ResultRefreshLinks refresh = resultRefreshLinks();
+  test::ScratchFolder folder;
+  ScriptedMessageBoxProvider boxes;
+  MessageBoxProvider* previousBoxes = nullptr;
+  fs::path previousFolder;
+};
+
+// The measure itself: each kind of misfit is found, and what fits, or is not seen, is not.
+TEST(GuiTextFitMeasure, FindsEachKindOfTextThatDoesNotFit) {
+  QWidget window;
+  window.resize(500, 300);
+  const auto add = [&](QWidget* w, const char* name, QRect place) {
+    w->setObjectName(name);
+    w->setGeometry(place);
+    return w;
+  };
+  const QString text = QStringLiteral("Kylmaskin vattenkrets");
+  const int wide = QFontMetrics(window.font()).horizontalAdvance(text);
+  const int line = QFontMetrics(window.font()).height();
+  add(new QLabel(text, &window), "Fits", QRect(0, 0, wide + 2, line + 2));
+  add(new QLabel(text, &window), "TooNarrow", QRect(0, 30, wide - 4, line + 2));
+  auto* wrapped = static_cast<QLabel*>(add(new QLabel(text, &window), "WrapsTooLow", QRect(0, 60, wide / 2 + 10, line + 2)));
+  wrapped->setWordWrap(true);
+  auto* tall = static_cast<QLabel*>(add(new QLabel(text, &window), "WrapsInTwoLines", QRect(0, 90, wide / 2 + 10, 2 * line + 2)));
+  tall->setWordWrap(true);
+  add(new QPushButton(text, &window), "NarrowButton", QRect(200, 0, wide / 2, 30));
+  add(new QCheckBox(text, &window), "NarrowCheck", QRect(200, 40, wide, 30));
+  add(new QRadioButton(text, &window), "WideOption", QRect(200, 80, wide + 40, 30));
+  add(new QGroupBox(text, &window), "NarrowFrame", QRect(200, 120, wide / 2, 60));
+  // Its text over a picture beneath it, as a check box over the start's sequence picture.
+  add(new QFrame(&window), "Picture", QRect(200 + wide / 2, 215, 150, 60));
+  add(new QCheckBox(text, &window), "RunsIntoPicture", QRect(200, 200, wide + 40, 30));
+  // Under a panel drawn over it: not seen, not judged.
+  add(new QLabel(text, &window), "Hidden", QRect(0, 200, 20, line));
+  add(new QWidget(&window), "Cover", QRect(0, 195, 100, 40))->setAutoFillBackground(true);
+  // Cut off by its container, which holds its centre.
+  auto* box = add(new QWidget(&window), "Box", QRect(0, 240, wide * 3 / 4, 40));
+  add(new QLabel(text, box), "CutOff", QRect(0, 0, wide + 2, line + 2));
+  window.show();
+  std::vector<std::string> found;
+  for (const Misfit& m : Misfits(&window)) found.push_back(m.control.section(QLatin1Char(' '), 1).toStdString());
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"CutOff", "NarrowButton", "NarrowCheck", "NarrowFrame", "RunsIntoPicture", "TooNarrow", "WrapsTooLow"}));
+}
+
+// The layout grows with the font in use, in whole twips per pixel, and never shrinks below the
+// design; the first main window takes the design's 10000 x 7000 twips at that scale.
+TEST(GuiTextFitLayout, GrowsWithTheFontInUse) {
+  const QFont font = QApplication::font();
+  // DejaVu Sans 9 pt: lower-case letters 6.75 pixels against 5, so 15 / 1.35 = 11.1 twips a pixel.
+  EXPECT_EQ(LayoutTwipsPerPixel(), 11);
+  EXPECT_EQ(LayoutPixels(10000), 909);
+  QFont small = font;
+  small.setPixelSize(8);
+  QApplication::setFont(small);
+  EXPECT_EQ(LayoutTwipsPerPixel(), 15);
+  QFont large = font;
+  large.setPointSizeF(18);
+  QApplication::setFont(large);
+  EXPECT_EQ(LayoutTwipsPerPixel(), 5);  // 13.5 pixels a letter: 15 / 2.7 = 5.6
+  QApplication::setFont(font);
+  EXPECT_EQ(LayoutTwipsPerPixel(), 11);
+}
+
+TEST_F(GuiTextFit, TheFirstMainWindowOpensAtTheDesignSizeOnTheLayoutScale) {
+  // A screen large enough for it.
+  appState().ScreenWidthTwips = 40000;
+  appState().ScreenHeightTwips = 30000;
+  QPointer<Grunden> main = new Grunden;
+  // Offscreen windows have no frame: the outer size is the window's.
+  EXPECT_EQ(main->size(), QSize(909, 636));
+  delete main.data();
+}
+
+TEST_F(GuiTextFit, EveryWindowsTextFitsItsControlsInBothLanguages) {
+  for (const char* language : {"Svenska", "English"}) {
+    for (const FitWindow& window : FitWindows()) {
+      SCOPED_TRACE(std::string(language) + " " + window.name);
+      FitRun run(language, folder.path(), window.name);
+      window.open(run);
+      EXPECT_GT(run.Checked(), 0) << window.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qn7::gui
