@@ -1,4 +1,4 @@
-# `make test`, `make run`, `make bench` and `make sanitize`; see README.md.
+# `make test`, `make run`, `make bench`, `make run-cost` and `make sanitize`; see README.md.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -9,7 +9,7 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanit
 # GCC 12 under the sanitizers warns falsely inside the standard library's <regex>.
 SANITIZE_CXX_FLAGS = $(SANITIZE_FLAGS) -Wno-maybe-uninitialized
 
-.PHONY: deps configure build test run bench sanitize clean
+.PHONY: deps configure build test run bench run-cost sanitize clean
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,10 @@ run: configure
 
 bench: build
 	@$(BUILD)/qn7_bench
+
+# One whole run of each type building: the time, and the instructions under callgrind.
+run-cost: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target qn7_run_cost_report
 
 # The core tests (no Qt, no benchmarks) under the address and undefined-behaviour sanitizers, at
 # -O1 as the sanitizers advise: a fifth less compile time than -O2, and exact reports.

@@ -77,10 +77,12 @@ foreach(_target qn7_core_tests qn7_gui_tests)
     target_compile_definitions(${_target} PRIVATE QN7_BUILD_DATA_DIR="${QN7_BUILD_DATA_DIR}")
   endif()
 endforeach()
-if(TARGET qn7_bench)
-  add_dependencies(qn7_bench qn7_climate_data)
-  target_compile_definitions(qn7_bench PRIVATE QN7_BUILD_DATA_DIR="${QN7_BUILD_DATA_DIR}")
-endif()
+foreach(_target qn7_bench qn7_run_cost qn7_run_dump)
+  if(TARGET ${_target})
+    add_dependencies(${_target} qn7_climate_data)
+    target_compile_definitions(${_target} PRIVATE QN7_BUILD_DATA_DIR="${QN7_BUILD_DATA_DIR}")
+  endif()
+endforeach()
 
 # Installed beside the rest of the data.
 install(DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate/Sveby16" "${QN7_BUILD_DATA_DIR}/Climate/klm"

@@ -53,39 +53,41 @@ void ClearRunAccumulators() {
   const MonthShareTable& share = climateTables().Kv_MonthShare;
   auto& months = MonthDistrub().MonthDistrub_Factors;
   constexpr int kExtraElectricityGroup = 6;
-  for (int g = 0; g <= 6; ++g) {
+  constexpr int kLastGroup = 6;
+  // Every group is weighted by the building's own operation (group 0) and its hours by the extra
+  // electricity's operation, so the weights and hours are the same in every group and in both
+  // day parts: they are summed once, month by month, and copied to each.
+  Single weight[kClassCount] = {};
+  Single weightSum[kClassCount] = {};
+  Single hours[13] = {};
+  for (int m = 1; m <= 12; ++m) {
+    const Single operating = months.at(0, m);
+    const Single extra = months.at(kExtraElectricityGroup, m);
+    const Single* s = &share.cells[MonthShareTable::Index(0, m, kClassMin)];
+    Single monthHours = 0.0f;
+    for (int i = 0; i < kClassCount; ++i) {
+      weight[i] += s[i] * operating;
+      weightSum[i] += s[i];
+      monthHours += s[i] * extra;
+    }
+    hours[m] = monthHours;
+    hours[0] += monthHours;
+  }
+  for (int i = 0; i < kClassCount; ++i) {
+    // Both parts are divided by the day part's sum; the two sums are equal.
+    if (weightSum[i] > 0.01f) weight[i] /= weightSum[i];
+  }
+  for (int g = 0; g <= kLastGroup; ++g) {
     for (int c = kClassMin; c <= kClassMax; ++c) {
       for (int p = 1; p <= 2; ++p) {
-        rt.Pv_ClassMonthWeight.at(p, g, c) = 0.0f;
-        rt.Pv_ClassMonthWeightSum.at(p, g, c) = 0.0f;
+        rt.Pv_ClassMonthWeight(p, g, c) = weight[c - kClassMin];
+        rt.Pv_ClassMonthWeightSum(p, g, c) = weightSum[c - kClassMin];
       }
     }
-    rt.Pv_GroupMonthHours.at(g, 0) = 0.0f;
+    for (int m = 0; m <= 12; ++m) rt.Pv_GroupMonthHours(g, m) = hours[m];
     months.at(g, 0) = 0.0f;
-    for (int m = 1; m <= 12; ++m) {
-      Single& hours = rt.Pv_GroupMonthHours.at(g, m);
-      hours = 0.0f;
-      // Every group is weighted by the building's own operation (group 0).
-      const Single operating = months.at(0, m);
-      const Single extra = months.at(kExtraElectricityGroup, m);
-      for (int c = kClassMin; c <= kClassMax; ++c) {
-        const Single s = share.at(0, m, c);
-        for (int p = 1; p <= 2; ++p) {
-          rt.Pv_ClassMonthWeight.at(p, g, c) += s * operating;
-          rt.Pv_ClassMonthWeightSum.at(p, g, c) += s;
-        }
-        hours += s * extra;
-      }
-      rt.Pv_GroupMonthHours.at(g, 0) += hours;
-      months.at(g, 0) += months.at(g, m);
-    }
+    for (int m = 1; m <= 12; ++m) months.at(g, 0) += months.at(g, m);
     months.at(g, 0) /= 12.0f;
-    for (int c = kClassMin; c <= kClassMax; ++c) {
-      // Both parts are divided by the day part's sum; the two sums are equal.
-      const Single sum = rt.Pv_ClassMonthWeightSum.at(1, g, c);
-      if (sum > 0.01f) rt.Pv_ClassMonthWeight.at(1, g, c) /= sum;
-      if (rt.Pv_ClassMonthWeightSum.at(2, g, c) > 0.01f) rt.Pv_ClassMonthWeight.at(2, g, c) /= sum;
-    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "calc/monthly_class_booking.h"
 
+#include <cmath>
+
 #include "runtime/convert.h"
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"
@@ -8,17 +10,8 @@
 
 namespace qn7 {
 
-FysikalClass& ResultUnit::In(ResultatClass& set) const {
-  using F = ResultatClass::Family;
-  switch (family) {
-    case F::Single: return set.Part(part);
-    case F::User: return *set.User(index1, index2);
-    case F::Exch: return *set.Exch(index1, index2);
-    case F::Transmission: return set.Transmission(index1, index2);
-    case F::Vent: return set.Vent(index1);
-    case F::OfriVent: break;
-  }
-  return set.OfriVent(index1);
+FysikalClass& ResultUnit::UserOrExchIn(ResultatClass& set) const {
+  return family == ResultatClass::Family::User ? *set.User(index1, index2) : *set.Exch(index1, index2);
 }
 
 namespace {
@@ -50,6 +43,11 @@ int MonthGroupOfUnit(const ResultUnit& unit) {
   }
 }
 
+// The class's month shares (part 0): element m * kClasses is month m's.
+const Single* MonthSharesOfClass(const ClimateTables& ct, Integer ClassIndex) {
+  return &ct.Kv_MonthShare.cells[MonthShareTable::Index(0, 0, ClassIndex)];
+}
+
 // Calls op on the component of every month set in which the class has hours, when the class has
 // hours in the year at all.
 template <class UnitOf, class Op>
@@ -58,8 +56,9 @@ void ForMonthsOfClass(UnitOf&& unitOf, Integer ClassIndex, Op&& op) {
   if (ct.Kv_MonthClassHours.at(0, ClassIndex) <= 0) return;
   const int u = runTables().USERDAY_I;
   MonthResultTable& sets = MonthResultsTable();
+  const Single* share = MonthSharesOfClass(ct, ClassIndex);
   for (int m = 1; m <= 12; ++m)
-    if (ct.Kv_MonthShare.at(0, m, ClassIndex) > 0.0f) op(unitOf(sets.at(u, m)));
+    if (share[m * MonthShareTable::kClasses] > 0.0f) op(unitOf(sets.at(u, m)));
 }
 
 template <class UnitOf>
@@ -70,9 +69,14 @@ void AddMonthlyEnergy(UnitOf&& unitOf, int group, Single Power, Single Hours, In
   const int u = rt.USERDAY_I;
   MonthResultTable& sets = MonthResultsTable();
   const MonthDistrubInput& months = MonthDistrub();
+  const Single* share = MonthSharesOfClass(ct, ClassIndex);
   if (months.MonthDistrub_Control.at(1) < 1) {
+    // A month without hours of the class books nothing, and with finite hours its product (0)
+    // cannot overflow: it is passed over at once.
+    const bool finiteHours = std::isfinite(Hours);
     for (int m = 1; m <= 12; ++m) {
-      const Single s = ct.Kv_MonthShare.at(0, m, ClassIndex);
+      const Single s = share[m * MonthShareTable::kClasses];
+      if (s == 0.0f && finiteHours) continue;
       const Single T = CSng(static_cast<double>(s) * Hours);
       if (s > 0.0f) unitOf(sets.at(u, m)).AddSimpX(Power, T, DayPart);
     }
@@ -92,7 +96,9 @@ void AddMonthlyEnergy(UnitOf&& unitOf, int group, Single Power, Single Hours, In
     } else {
       d = CSng(static_cast<double>(f) * Hours);
     }
-    const Single s = ct.Kv_MonthShare.at(0, m, ClassIndex);
+    const Single s = share[m * MonthShareTable::kClasses];
+    // d is finite, so a month without hours gives 0 and books nothing.
+    if (s == 0.0f) continue;
     const Single T = CSng(static_cast<double>(d) * s);
     if (s > 0.0f) unitOf(sets.at(u, m)).AddSimpX(Power, T, DayPart);
   }
@@ -106,6 +112,35 @@ auto ByName(std::string_view Name, Integer Index1, Integer Index2) {
 
 auto ByUnit(const ResultUnit& unit) {
   return [&unit](ResultatClass& set) -> FysikalClass& { return unit.In(set); };
+}
+
+// Calls body with the unit's component reached as its family's own accessor reaches it, so that
+// the month loops choose the family once and not in every month.
+template <class Body>
+void WithUnitOf(const ResultUnit& unit, Body&& body) {
+  using F = ResultatClass::Family;
+  const int a = unit.index1;
+  const int b = unit.index2;
+  switch (unit.family) {
+    case F::Single: {
+      const ResultPart part = unit.part;
+      body([part](ResultatClass& set) -> FysikalClass& { return set.Part(part); });
+      return;
+    }
+    case F::Transmission:
+      body([a, b](ResultatClass& set) -> FysikalClass& { return set.Transmission(a, b); });
+      return;
+    case F::Vent:
+      body([a](ResultatClass& set) -> FysikalClass& { return set.Vent(a); });
+      return;
+    case F::OfriVent:
+      body([a](ResultatClass& set) -> FysikalClass& { return set.OfriVent(a); });
+      return;
+    case F::User:
+    case F::Exch:
+      break;
+  }
+  body(ByUnit(unit));
 }
 
 auto SetMaxOf(Single Power, Integer DayPart) {
@@ -124,7 +159,7 @@ void SetMonthlyMaxForTempClass(std::string_view Name, Single Power, Integer Clas
 }
 
 void SetMonthlyMaxForTempClass(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart) {
-  ForMonthsOfClass(ByUnit(unit), ClassIndex, SetMaxOf(Power, DayPart));
+  WithUnitOf(unit, [&](auto&& unitOf) { ForMonthsOfClass(unitOf, ClassIndex, SetMaxOf(Power, DayPart)); });
 }
 
 void ScaleMonthlyCostForTempClass(std::string_view Name, Single Factor, Integer ClassIndex, Integer DayPart,
@@ -143,7 +178,8 @@ void AddMonthlyEnergyForTempClass(std::string_view Name, Single Power, Single Ho
 
 void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex,
                                   Integer DayPart) {
-  AddMonthlyEnergy(ByUnit(unit), MonthGroupOfUnit(unit), Power, Hours, ClassIndex, DayPart);
+  const int group = MonthGroupOfUnit(unit);
+  WithUnitOf(unit, [&](auto&& unitOf) { AddMonthlyEnergy(unitOf, group, Power, Hours, ClassIndex, DayPart); });
 }
 
 void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex, Integer DayPart) {

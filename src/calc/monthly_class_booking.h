@@ -10,6 +10,7 @@
 // costs a search of the component list in every month.
 #include <string_view>
 
+#include "runtime/hot_inline.h"
 #include "runtime/types.h"
 #include "model/results/resultat_class.h"
 
@@ -34,7 +35,19 @@ struct ResultUnit {
   static ResultUnit OfriVent(int index) { return {ResultatClass::Family::OfriVent, {}, index, 0}; }
 
   // The component in the given set.
-  FysikalClass& In(ResultatClass& set) const;
+  QN7_HOT FysikalClass& In(ResultatClass& set) const {
+    using F = ResultatClass::Family;
+    switch (family) {
+      case F::Single: return set.Part(part);
+      case F::User:
+      case F::Exch: return UserOrExchIn(set);
+      case F::Transmission: return set.Transmission(index1, index2);
+      case F::Vent: return set.Vent(index1);
+      case F::OfriVent: break;
+    }
+    return set.OfriVent(index1);
+  }
+  FysikalClass& UserOrExchIn(ResultatClass& set) const;
 };
 
 // Raises Eff(DayPart) of the component to Power in every month in which the class occurs.

@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "runtime/hot_inline.h"
+
 namespace qn7 {
 
 template <class T, bool kCopied = true>
@@ -52,6 +54,8 @@ class OwnedPart {
     return *p_;
   }
   bool has() const { return p_ != nullptr; }
+  // The part when it has been made, else nullptr: lets a hot accessor avoid the making code.
+  QN7_HOT T* made() const { return p_; }
 
   // Drops the part; the next get() makes a fresh one.
   void reset() {

@@ -7,6 +7,7 @@
 //
 // The holders live on the floors that own them and are only declared here; the program object
 // (app/program.h) owns them and sets the main thread's context.
+#include "runtime/hot_inline.h"
 
 namespace qn7 {
 
@@ -33,7 +34,7 @@ extern thread_local constinit const ProgramContext* currentContext;
 
 // The current thread's context; ends the program with a message when none is set (a thread that
 // works on project data must enter a ContextScope first).
-inline const ProgramContext& CurrentContext() {
+QN7_HOT inline const ProgramContext& CurrentContext() {
   const ProgramContext* c = detail::currentContext;
   if (!c) [[unlikely]]
     detail::NoProgramContext();

@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "runtime/hot_inline.h"
 #include "runtime/runtime_error.h"
 #include "runtime/types.h"
 
@@ -87,14 +88,14 @@ class BoundedArray {
   Long LBound(int dimension = 1) const { return DimOf(dimension).lo; }
   Long UBound(int dimension = 1) const { return DimOf(dimension).lo + DimOf(dimension).count - 1; }
 
-  T& operator()(Long i) { return data_[Index1(i)]; }
-  const T& operator()(Long i) const { return data_[Index1(i)]; }
-  T& operator()(Long i, Long j) { return data_[Index2(i, j)]; }
-  const T& operator()(Long i, Long j) const { return data_[Index2(i, j)]; }
-  T& operator()(Long i, Long j, Long k) { return data_[Index3(i, j, k)]; }
-  const T& operator()(Long i, Long j, Long k) const { return data_[Index3(i, j, k)]; }
-  T& operator[](Long i) { return data_[Index1(i)]; }
-  const T& operator[](Long i) const { return data_[Index1(i)]; }
+  QN7_HOT T& operator()(Long i) { return data_[Index1(i)]; }
+  QN7_HOT const T& operator()(Long i) const { return data_[Index1(i)]; }
+  QN7_HOT T& operator()(Long i, Long j) { return data_[Index2(i, j)]; }
+  QN7_HOT const T& operator()(Long i, Long j) const { return data_[Index2(i, j)]; }
+  QN7_HOT T& operator()(Long i, Long j, Long k) { return data_[Index3(i, j, k)]; }
+  QN7_HOT const T& operator()(Long i, Long j, Long k) const { return data_[Index3(i, j, k)]; }
+  QN7_HOT T& operator[](Long i) { return data_[Index1(i)]; }
+  QN7_HOT const T& operator[](Long i) const { return data_[Index1(i)]; }
 
   // Element count and the storage (first index fastest).
   std::size_t size() const { return size_; }
@@ -125,21 +126,21 @@ class BoundedArray {
     return dims_[static_cast<std::size_t>(dimension - 1)];
   }
 
-  static std::size_t Offset(const Dim& d, Long i) {
+  QN7_HOT static std::size_t Offset(const Dim& d, Long i) {
     const long long o = static_cast<long long>(i) - d.lo;
     if (o < 0 || o >= d.count) Raise(Err::SubscriptOutOfRange);
     return static_cast<std::size_t>(o);
   }
 
-  std::size_t Index1(Long i) const {
+  QN7_HOT std::size_t Index1(Long i) const {
     if (rank_ != 1) Raise(Err::SubscriptOutOfRange);
     return Offset(dims_[0], i);
   }
-  std::size_t Index2(Long i, Long j) const {
+  QN7_HOT std::size_t Index2(Long i, Long j) const {
     if (rank_ != 2) Raise(Err::SubscriptOutOfRange);
     return Offset(dims_[0], i) + Offset(dims_[1], j) * static_cast<std::size_t>(dims_[0].count);
   }
-  std::size_t Index3(Long i, Long j, Long k) const {
+  QN7_HOT std::size_t Index3(Long i, Long j, Long k) const {
     if (rank_ != 3) Raise(Err::SubscriptOutOfRange);
     const std::size_t n1 = static_cast<std::size_t>(dims_[0].count);
     const std::size_t n2 = static_cast<std::size_t>(dims_[1].count);
@@ -227,23 +228,23 @@ class FixedArray {
   static constexpr Long kUpper = Hi;
   static constexpr std::size_t kSize = static_cast<std::size_t>(Hi - Lo + 1);
 
-  T& operator[](Long i) {
+  QN7_HOT T& operator[](Long i) {
 #ifndef NDEBUG
     Check(i);
 #endif
     return data_[static_cast<std::size_t>(i - Lo)];
   }
-  const T& operator[](Long i) const {
+  QN7_HOT const T& operator[](Long i) const {
 #ifndef NDEBUG
     Check(i);
 #endif
     return data_[static_cast<std::size_t>(i - Lo)];
   }
-  T& at(Long i) {
+  QN7_HOT T& at(Long i) {
     Check(i);
     return data_[static_cast<std::size_t>(i - Lo)];
   }
-  const T& at(Long i) const {
+  QN7_HOT const T& at(Long i) const {
     Check(i);
     return data_[static_cast<std::size_t>(i - Lo)];
   }
@@ -260,7 +261,7 @@ class FixedArray {
   void Fill(const T& value) { data_.fill(value); }
 
  private:
-  static void Check(Long i) {
+  QN7_HOT static void Check(Long i) {
     if (i < Lo || i > Hi) detail::RaiseSubscript();
   }
   std::array<T, kSize> data_{};
@@ -275,23 +276,23 @@ class FixedArray2 {
   static constexpr std::size_t kCount1 = static_cast<std::size_t>(Hi1 - Lo1 + 1);
   static constexpr std::size_t kCount2 = static_cast<std::size_t>(Hi2 - Lo2 + 1);
 
-  T& operator()(Long i, Long j) {
+  QN7_HOT T& operator()(Long i, Long j) {
 #ifndef NDEBUG
     Check(i, j);
 #endif
     return data_[Index(i, j)];
   }
-  const T& operator()(Long i, Long j) const {
+  QN7_HOT const T& operator()(Long i, Long j) const {
 #ifndef NDEBUG
     Check(i, j);
 #endif
     return data_[Index(i, j)];
   }
-  T& at(Long i, Long j) {
+  QN7_HOT T& at(Long i, Long j) {
     Check(i, j);
     return data_[Index(i, j)];
   }
-  const T& at(Long i, Long j) const {
+  QN7_HOT const T& at(Long i, Long j) const {
     Check(i, j);
     return data_[Index(i, j)];
   }
@@ -304,10 +305,10 @@ class FixedArray2 {
   void Fill(const T& value) { data_.fill(value); }
 
  private:
-  static std::size_t Index(Long i, Long j) {
+  QN7_HOT static std::size_t Index(Long i, Long j) {
     return static_cast<std::size_t>(i - Lo1) + static_cast<std::size_t>(j - Lo2) * kCount1;
   }
-  static void Check(Long i, Long j) {
+  QN7_HOT static void Check(Long i, Long j) {
     if (i < Lo1 || i > Hi1 || j < Lo2 || j > Hi2) detail::RaiseSubscript();
   }
   std::array<T, kCount1 * kCount2> data_{};

@@ -139,12 +139,6 @@ Integer CInt(Long x) {
 }
 Long CLng(Long x) { return x; }
 
-Single CSng(double x) {
-  // Beyond FLT_MAX by less than half a unit still rounds to FLT_MAX.
-  constexpr double kLimit = static_cast<double>(FLT_MAX) + 10141204801825835211973625643008.0;  // + 2^103
-  if (std::isnan(x) || !(std::fabs(x) < kLimit)) Raise(Err::Overflow);
-  return static_cast<Single>(x);
-}
 Single CSng(bool b) { return b ? -1.0f : 0.0f; }
 Single CSng(Long x) { return static_cast<Single>(x); }
 double CDbl(double x) { return x; }

@@ -9,11 +9,15 @@
 // Conversions between numbers and text come in two kinds: the locale kind (CStr, CDbl of a
 // text, IsNumeric, CInt of a text ...) uses the decimal and thousands signs of
 // currentLocaleSigns(); Str and Val always use ".".
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/hot_inline.h"
+#include "runtime/runtime_error.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -31,8 +35,14 @@ Integer CInt(bool b);  // True is -1
 Long CLng(bool b);
 Integer CInt(Long x);
 Long CLng(Long x);
-// Error 6 beyond the Single range.
-Single CSng(double x);
+// Error 6 beyond the Single range. In line: the per-class loops convert every product.
+QN7_HOT inline Single CSng(double x) {
+  // Beyond FLT_MAX by less than half a unit still rounds to FLT_MAX.
+  constexpr double kLimit = static_cast<double>(FLT_MAX) + 10141204801825835211973625643008.0;  // + 2^103
+  if (std::isnan(x) || !(std::fabs(x) < kLimit)) [[unlikely]]
+    Raise(Err::Overflow);
+  return static_cast<Single>(x);
+}
 Single CSng(bool b);
 Single CSng(Long x);
 double CDbl(double x);

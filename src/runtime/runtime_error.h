@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/hot_inline.h"
+
 namespace qn7 {
 
 enum class Err : int {
@@ -52,11 +54,12 @@ class RuntimeError : public std::runtime_error {
   std::string source_;
 };
 
-[[noreturn]] inline void Raise(Err e) { throw RuntimeError(e); }
+[[noreturn]] QN7_COLD inline void Raise(Err e) { throw RuntimeError(e); }
 
 // The checked subscript of every bounded table: error 9 outside low..high.
-inline void CheckSubscript(int value, int low, int high) {
-  if (value < low || value > high) Raise(Err::SubscriptOutOfRange);
+QN7_HOT inline void CheckSubscript(int value, int low, int high) {
+  if (value < low || value > high) [[unlikely]]
+    Raise(Err::SubscriptOutOfRange);
 }
 
 }  // namespace qn7

@@ -163,9 +163,16 @@ void WriteListing(const Dump& out) {
     for (int j = 1; j <= 3; ++j) {
       const auto rows = [&](const char* name, const auto& table) {
         for (int b = 1; b <= 2; ++b)
-          for (int a = 1; a <= 2; ++a)
-            out(std::string(name) + "(USERDAY_I,j, " + std::to_string(a) + ", " + std::to_string(b) + ", I) ",
-                table.at(U, j, a, b, r));
+          for (int a = 1; a <= 2; ++a) {
+            // Appended, not chained with +: GCC 12 warns falsely on the chain here.
+            std::string label = name;
+            label += "(USERDAY_I,j, ";
+            label += std::to_string(a);
+            label += ", ";
+            label += std::to_string(b);
+            label += ", I) ";
+            out(label, table.at(U, j, a, b, r));
+          }
       };
       out("LI_Different_in_Year(USERDAY_I,j, I)", lv.LI_Different_in_Year.at(U, j, r));
       rows("Lv_Load", lv.Lv_Load);

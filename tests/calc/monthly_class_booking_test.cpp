@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/input/month_distrub_input.h"
 #include "model/results/run_results.h"
 #include "model/run/climate_tables.h"
@@ -111,6 +113,47 @@ TEST_F(MonthlyClassBooking, IndexedComponentsAreReachedByNameAndByUnit) {
   EXPECT_FLOAT_EQ(jan.User(3, 2)->Ene(2), 0.0f);
   EXPECT_FLOAT_EQ(jan.Vent(2).Ene(0), 20.0f);
   EXPECT_FLOAT_EQ(jan.OfriVent(1).Ene(1), 20.0f);
+}
+
+// A month without hours of the class books nothing, but hours that are not finite still overflow
+// there (0 x infinite hours is no number), before any month set is made.
+TEST_F(MonthlyClassBooking, MonthsWithoutHoursStillOverflowOnHoursThatAreNotFinite) {
+  const Single inf = std::numeric_limits<Single>::infinity();
+  const Single nan = std::numeric_limits<Single>::quiet_NaN();
+  struct Case {
+    int monthWithHours;  // 0: none
+    Single hours;
+    int error;
+  };
+  const Case cases[] = {
+      {0, inf, 6},
+      {0, nan, 6},
+      {0, 150.0f, 0},
+      {12, inf, 6},  // January comes first and has no hours
+  };
+  for (const Case& c : cases) {
+    if (c.monthWithHours != 0) SetShares({{c.monthWithHours, 0.2f}});
+    else SetShares({});
+    EXPECT_EQ(ErrorNumberOf([&] { AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::FanPart), 2.0f, c.hours,
+                                                                kBookedClass, 1); }),
+              c.error)
+        << c.hours;
+    for (int m = 1; m <= 12; ++m) EXPECT_FALSE(Created(m)) << c.hours << " month " << m;
+  }
+}
+
+// Each family's index is checked when a month's set is reached through it, so a class without
+// any month hours books nothing and raises nothing even for a unit outside its family.
+TEST_F(MonthlyClassBooking, AUnitsIndexIsCheckedWhenAMonthIsReached) {
+  const ResultUnit outside[] = {ResultUnit::Transmission(3, 0), ResultUnit::Transmission(0, 25), ResultUnit::Vent(6),
+                                ResultUnit::OfriVent(3), ResultUnit::OfriVent(-1)};
+  for (const ResultUnit& unit : outside) {
+    SetShares({{1, 0.5f}, {2, 0.3f}, {12, 0.2f}});
+    EXPECT_EQ(ErrorNumberOf([&] { AddMonthlyEnergyForTempClass(unit, 1.0f, 10.0f, kBookedClass, 1); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { SetMonthlyMaxForTempClass(unit, 1.0f, kBookedClass, 1); }), 9);
+    SetShares({});
+    EXPECT_EQ(ErrorNumberOf([&] { AddMonthlyEnergyForTempClass(unit, 1.0f, 10.0f, kBookedClass, 1); }), 0);
+  }
 }
 
 TEST_F(MonthlyClassBooking, WithOperatingSharesTheComponentsLoadGroupScalesTheMonth) {

@@ -102,7 +102,10 @@ bool HasWords(const std::string& text) {
 class RunMessageTexts : public ::testing::Test {
  protected:
   static void Load(Language& language, const char* file) {
-    language.Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+    // Appended, not joined with +: GCC 12 warns falsely on the join here.
+    std::string dir = QN7_DATA_DIR;
+    dir += "/Language";
+    language.Detached.LanguageDir = dir;
     std::string name = file;
     ASSERT_EQ(language.SetLanguage(name), 2) << file;
   }

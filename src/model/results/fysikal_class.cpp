@@ -42,19 +42,6 @@ void ResultName::append(std::string_view text) {
 
 // ---- Small operations --------------------------------------------------------------------------
 
-void FysikalClass::AddEnergy(int Dag, int Temp, Single Value) {
-  Single& cell = energy_[Dag_(Dag)][Temp_(Temp)];
-  cell = Finite(cell + Value);
-}
-
-void FysikalClass::InitMax(int Period, int TempI, Single calcul, int Zero) {
-  CheckSubscript(Period, 0, kPeriods - 1);
-  CheckSubscript(TempI, kClassLow, kClassHigh);
-  Single value = eff_[Period];
-  if (value < calcul) value = calcul;
-  eff_[Period] = (Zero == 0 && value < 0.0f) ? 0.0f : value;
-}
-
 void FysikalClass::EneK(int Index, Single Correc) {
   if (Index < 0 || Index > 2) return;
   ene_[Index] = Finite(ene_[Index] + ene_[Index] * Correc);
@@ -281,28 +268,6 @@ void FysikalClass::MultiplyEnergy(Single Multiplic) {
   ene_[1] = Finite(ene_[1] * Multiplic);
   ene_[2] = Finite(ene_[2] * Multiplic);
   ene_[0] = Finite(ene_[1] + ene_[2]);
-}
-
-void FysikalClass::CalcCost(Single Value, int Period) {
-  CheckSubscript(Period, 0, kPeriods - 1);
-  kostEff_[Period] = Finite(kostEff_[Period] * Value);
-  kostEne_[Period] = Finite(kostEne_[Period] * Value);
-}
-
-void FysikalClass::AddSimp(Single Value, int DayPart) {
-  CheckSubscript(DayPart, 0, kPeriods - 1);
-  ene_[DayPart] = Finite(ene_[DayPart] + Value);
-}
-
-void FysikalClass::AddSimpX(Single Value, Single Time, int DayPart) {
-  CheckSubscript(DayPart, 0, kPeriods - 1);
-  ene_[DayPart] = Finite(ene_[DayPart] + Finite(Value * Time));
-  eff_[DayPart] = MaxSingle(eff_[DayPart], Value);
-}
-
-void FysikalClass::SetMax(Single Value, int DayPart) {
-  CheckSubscript(DayPart, 0, kPeriods - 1);
-  eff_[DayPart] = MaxSingle(eff_[DayPart], Value);
 }
 
 void FysikalClass::SetMin(Single NU) {

@@ -18,8 +18,10 @@
 #include <string_view>
 #include <type_traits>
 
+#include "runtime/hot_inline.h"
 #include "runtime/runtime_error.h"
 #include "runtime/types.h"
+#include "common/value_functions.h"
 
 namespace qn7 {
 
@@ -59,7 +61,7 @@ concept Number = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 // The period of an index given as a number, or -1 outside 0..2. A fractional index is tested
 // against 0 and 2 before it is rounded (half to even), as the property always did.
 template <Number T>
-inline int PeriodOf(T index) {
+QN7_HOT inline int PeriodOf(T index) {
   if constexpr (std::is_integral_v<T>) {
     return (index >= 0 && index <= 2) ? static_cast<int>(index) : -1;
   } else {
@@ -71,14 +73,14 @@ inline int PeriodOf(T index) {
 
 // A written value as stored: error 6 when it does not fit a Single.
 [[noreturn]] void RaiseOverflow();
-inline Single Stored(double value) {
+QN7_HOT inline Single Stored(double value) {
   const Single s = static_cast<Single>(value);
   if (std::isinf(s) && !std::isinf(value)) [[unlikely]]
     RaiseOverflow();
   return s;
 }
 // A result of Single arithmetic on finite values: error 6 when it left the Single range.
-inline Single Finite(Single value) {
+QN7_HOT inline Single Finite(Single value) {
   if (!std::isfinite(value)) [[unlikely]]
     RaiseOverflow();
   return value;
@@ -97,34 +99,34 @@ class FysikalClass {
 
   // ---- Per-period properties: a read outside 0..2 gives 0, a write there is ignored --------
   template <fysikal_detail::Number I>
-  Single Eff(I period) const { return Read(eff_, period); }
+  QN7_HOT Single Eff(I period) const { return Read(eff_, period); }
   template <fysikal_detail::Number I>
-  void SetEff(I period, double value) { Write(eff_, period, value); }
+  QN7_HOT void SetEff(I period, double value) { Write(eff_, period, value); }
   // Raises the period's power, and then the period-0 power, to the value when it is larger.
   template <fysikal_detail::Number I>
   void Eff_Add(I period, double value);
 
   template <fysikal_detail::Number I>
-  Single MaxEff(I period) const { return Read(maxEff_, period); }
+  QN7_HOT Single MaxEff(I period) const { return Read(maxEff_, period); }
   template <fysikal_detail::Number I>
-  void SetMaxEff(I period, double value) { Write(maxEff_, period, value); }
+  QN7_HOT void SetMaxEff(I period, double value) { Write(maxEff_, period, value); }
 
   template <fysikal_detail::Number I>
-  Single KostEff(I period) const { return Read(kostEff_, period); }
+  QN7_HOT Single KostEff(I period) const { return Read(kostEff_, period); }
   template <fysikal_detail::Number I>
-  void SetKostEff(I period, double value) { Write(kostEff_, period, value); }
+  QN7_HOT void SetKostEff(I period, double value) { Write(kostEff_, period, value); }
 
   template <fysikal_detail::Number I>
-  Single KostEne(I period) const { return Read(kostEne_, period); }
+  QN7_HOT Single KostEne(I period) const { return Read(kostEne_, period); }
   template <fysikal_detail::Number I>
-  void SetKostEne(I period, double value) { Write(kostEne_, period, value); }
+  QN7_HOT void SetKostEne(I period, double value) { Write(kostEne_, period, value); }
 
   // Energy writes store a value above 1E12 as 1E12; there is no lower limit. The cap applies to
   // the written value, so repeated Ene_Add can carry an energy past it.
   template <fysikal_detail::Number I>
-  Single Ene(I period) const { return Read(ene_, period); }
+  QN7_HOT Single Ene(I period) const { return Read(ene_, period); }
   template <fysikal_detail::Number I>
-  void SetEne(I period, double value) { Write(ene_, period, Capped(value)); }
+  QN7_HOT void SetEne(I period, double value) { Write(ene_, period, Capped(value)); }
   template <fysikal_detail::Number I>
   void Ene_Add(I period, double value);
   template <fysikal_detail::Number I>
@@ -137,14 +139,23 @@ class FysikalClass {
   void SetsNamn(std::string_view text) { sNamn_.assign(text); }
 
   // ---- Energy by period 0..2 and outdoor-temperature class -100..100 (error 9 outside) -------
-  Single Energy(int Dag, int Temp) const { return energy_[Dag_(Dag)][Temp_(Temp)]; }
-  void SetEnergy(int Dag, int Temp, Single value) { energy_[Dag_(Dag)][Temp_(Temp)] = value; }
-  void AddEnergy(int Dag, int Temp, Single Value);
+  QN7_HOT Single Energy(int Dag, int Temp) const { return energy_[Dag_(Dag)][Temp_(Temp)]; }
+  QN7_HOT void SetEnergy(int Dag, int Temp, Single value) { energy_[Dag_(Dag)][Temp_(Temp)] = value; }
+  QN7_HOT void AddEnergy(int Dag, int Temp, Single Value) {
+    Single& cell = energy_[Dag_(Dag)][Temp_(Temp)];
+    cell = fysikal_detail::Finite(cell + Value);
+  }
 
   // ---- Small single-record operations --------------------------------------------------------
   // Raises the period's power to calcul; with Zero 0 a negative result is stored as 0. Error 9
   // for a period outside 0..2 or a class outside -100..100, before anything changes.
-  void InitMax(int Period, int TempI, Single calcul, int Zero = 1);
+  QN7_HOT void InitMax(int Period, int TempI, Single calcul, int Zero = 1) {
+    CheckSubscript(Period, 0, kPeriods - 1);
+    CheckSubscript(TempI, kClassLow, kClassHigh);
+    Single value = eff_[Period];
+    if (value < calcul) value = calcul;
+    eff_[Period] = (Zero == 0 && value < 0.0f) ? 0.0f : value;
+  }
   // Energy and then power of the period times (1 + Correc); another index changes nothing.
   void EneK(int Index, Single Correc);
   // Period-0 energy := day + night energy (the costs stay).
@@ -208,10 +219,24 @@ class FysikalClass {
   // Energies of periods 1 and 2 times Multiplic, period 0 their sum; costs are not scaled.
   void MultiplyEnergy(Single Multiplic);
   // Error 9 for a period outside 0..2, before anything changes.
-  void CalcCost(Single Value, int Period);
-  void AddSimp(Single Value, int DayPart);
-  void AddSimpX(Single Value, Single Time, int DayPart);
-  void SetMax(Single Value, int DayPart);
+  QN7_HOT void CalcCost(Single Value, int Period) {
+    CheckSubscript(Period, 0, kPeriods - 1);
+    kostEff_[Period] = fysikal_detail::Finite(kostEff_[Period] * Value);
+    kostEne_[Period] = fysikal_detail::Finite(kostEne_[Period] * Value);
+  }
+  QN7_HOT void AddSimp(Single Value, int DayPart) {
+    CheckSubscript(DayPart, 0, kPeriods - 1);
+    ene_[DayPart] = fysikal_detail::Finite(ene_[DayPart] + Value);
+  }
+  QN7_HOT void AddSimpX(Single Value, Single Time, int DayPart) {
+    CheckSubscript(DayPart, 0, kPeriods - 1);
+    ene_[DayPart] = fysikal_detail::Finite(ene_[DayPart] + fysikal_detail::Finite(Value * Time));
+    eff_[DayPart] = MaxSingle(eff_[DayPart], Value);
+  }
+  QN7_HOT void SetMax(Single Value, int DayPart) {
+    CheckSubscript(DayPart, 0, kPeriods - 1);
+    eff_[DayPart] = MaxSingle(eff_[DayPart], Value);
+  }
   // Every power and energy whose magnitude is below NU becomes NU.
   void SetMin(Single NU);
   // Names from the chosen language's text table.
@@ -221,21 +246,21 @@ class FysikalClass {
   using PeriodValues = Single[kPeriods];
 
   template <fysikal_detail::Number I>
-  static Single Read(const PeriodValues& values, I period) {
+  QN7_HOT static Single Read(const PeriodValues& values, I period) {
     const int p = fysikal_detail::PeriodOf(period);
     return p < 0 ? 0.0f : values[p];
   }
   template <fysikal_detail::Number I>
-  static void Write(PeriodValues& values, I period, double value) {
+  QN7_HOT static void Write(PeriodValues& values, I period, double value) {
     const int p = fysikal_detail::PeriodOf(period);
     if (p >= 0) values[p] = fysikal_detail::Stored(value);
   }
-  static double Capped(double value) { return value > kEnergyCap ? kEnergyCap : value; }
-  static int Dag_(int dag) {
+  QN7_HOT static double Capped(double value) { return value > kEnergyCap ? kEnergyCap : value; }
+  QN7_HOT static int Dag_(int dag) {
     CheckSubscript(dag, 0, kPeriods - 1);
     return dag;
   }
-  static int Temp_(int temp) {
+  QN7_HOT static int Temp_(int temp) {
     CheckSubscript(temp, kClassLow, kClassHigh);
     return temp - kClassLow;
   }

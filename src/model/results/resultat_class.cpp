@@ -204,33 +204,9 @@ std::unique_ptr<ResultatClass> ResultatClass::Clone() const {
   return copy;
 }
 
-std::shared_ptr<FysikalClass>& ResultatClass::Slot(const SlotKey& key) {
-  switch (key.family) {
-    case Family::Single: return singles_[key.index1];
-    case Family::User: return user_[key.index1][key.index2];
-    case Family::Exch: return exch_[key.index1][key.index2];
-    case Family::Transmission: return transmission_[key.index1][key.index2];
-    case Family::Vent: return vent_[key.index1];
-    case Family::OfriVent: break;
-  }
-  return ofriVent_[key.index1];
-}
-
-FysikalClass& ResultatClass::Record(const SlotKey& key) {
-  std::shared_ptr<FysikalClass>& slot = Slot(key);
-  if (!slot) [[unlikely]]
-    slot = std::make_shared<FysikalClass>();
-  return *slot;
-}
+void ResultatClass::NewRecord(std::shared_ptr<FysikalClass>& slot) { slot = std::make_shared<FysikalClass>(); }
 
 // ---- Members -----------------------------------------------------------------------------------
-
-const std::shared_ptr<FysikalClass>& ResultatClass::Shared(ResultPart part) {
-  std::shared_ptr<FysikalClass>& slot = singles_[static_cast<int>(part)];
-  if (!slot) [[unlikely]]
-    slot = std::make_shared<FysikalClass>();
-  return slot;
-}
 
 void ResultatClass::SetPart(ResultPart part, std::shared_ptr<FysikalClass> Vdata) {
   singles_[static_cast<int>(part)] = std::move(Vdata);
@@ -263,21 +239,10 @@ void ResultatClass::SetExch(int Index1, int Index2, std::shared_ptr<FysikalClass
   if (IsUserIndex(Index1, Index2)) exch_[Index1][Index2] = std::move(Vdata);
 }
 
-FysikalClass& ResultatClass::Transmission(int Tindex, int Index) {
-  CheckSubscript(Tindex, 0, kTransmissionSets - 1);
-  CheckSubscript(Index, 0, kTransmissionParts - 1);
-  return Record({Family::Transmission, static_cast<std::int8_t>(Tindex), static_cast<std::int8_t>(Index)});
-}
-
 void ResultatClass::SetTransmission(int Tindex, int Index, std::shared_ptr<FysikalClass> Vdata) {
   CheckSubscript(Tindex, 0, kTransmissionSets - 1);
   CheckSubscript(Index, 0, kTransmissionParts - 1);
   transmission_[Tindex][Index] = std::move(Vdata);
-}
-
-FysikalClass& ResultatClass::Vent(int Index) {
-  CheckSubscript(Index, 0, kVentSlots - 1);
-  return Record({Family::Vent, static_cast<std::int8_t>(Index), 0});
 }
 
 void ResultatClass::SetVent(int Index, std::shared_ptr<FysikalClass> Vdata) {
@@ -288,11 +253,6 @@ void ResultatClass::SetVent(int Index, std::shared_ptr<FysikalClass> Vdata) {
 bool ResultatClass::HasVent(int Index) const {
   CheckSubscript(Index, 0, kVentSlots - 1);
   return vent_[Index] != nullptr;
-}
-
-FysikalClass& ResultatClass::OfriVent(int Index) {
-  CheckSubscript(Index, 0, kOfriVentSlots - 1);
-  return Record({Family::OfriVent, static_cast<std::int8_t>(Index), 0});
 }
 
 void ResultatClass::SetOfriVent(int Index, std::shared_ptr<FysikalClass> Vdata) {

@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "runtime/bounded_array.h"
+#include "runtime/hot_inline.h"
+#include "runtime/runtime_error.h"
 #include "runtime/types.h"
 #include "model/results/fysikal_class.h"
 
@@ -58,8 +60,13 @@ class ResultatClass {
   std::unique_ptr<ResultatClass> Clone() const;
 
   // ---- Single parts: a read creates the record of an empty slot; a write stores the given one -
-  FysikalClass& Part(ResultPart part) { return *Shared(part); }
-  const std::shared_ptr<FysikalClass>& Shared(ResultPart part);
+  QN7_HOT FysikalClass& Part(ResultPart part) { return *Shared(part); }
+  QN7_HOT const std::shared_ptr<FysikalClass>& Shared(ResultPart part) {
+    std::shared_ptr<FysikalClass>& slot = singles_[static_cast<int>(part)];
+    if (!slot) [[unlikely]]
+      NewRecord(slot);
+    return slot;
+  }
   void SetPart(ResultPart part, std::shared_ptr<FysikalClass> Vdata);
   bool HasRecord(ResultPart part) const { return singles_[static_cast<int>(part)] != nullptr; }
 
@@ -78,11 +85,21 @@ class ResultatClass {
   void SetExch(int Index1, int Index2, std::shared_ptr<FysikalClass> Vdata);
   // Transmission (Tindex 0..2, Index 0..24), ventilation (0..5) and air leakage (0..2): error 9
   // outside, nothing created or changed.
-  FysikalClass& Transmission(int Tindex, int Index);
+  QN7_HOT FysikalClass& Transmission(int Tindex, int Index) {
+    CheckSubscript(Tindex, 0, kTransmissionSets - 1);
+    CheckSubscript(Index, 0, kTransmissionParts - 1);
+    return Filled(transmission_[Tindex][Index]);
+  }
   void SetTransmission(int Tindex, int Index, std::shared_ptr<FysikalClass> Vdata);
-  FysikalClass& Vent(int Index);
+  QN7_HOT FysikalClass& Vent(int Index) {
+    CheckSubscript(Index, 0, kVentSlots - 1);
+    return Filled(vent_[Index]);
+  }
   void SetVent(int Index, std::shared_ptr<FysikalClass> Vdata);
-  FysikalClass& OfriVent(int Index);
+  QN7_HOT FysikalClass& OfriVent(int Index) {
+    CheckSubscript(Index, 0, kOfriVentSlots - 1);
+    return Filled(ofriVent_[Index]);
+  }
   void SetOfriVent(int Index, std::shared_ptr<FysikalClass> Vdata);
   bool HasVent(int Index) const;
 
@@ -155,9 +172,25 @@ class ResultatClass {
  private:
   struct EmptyTag {};
   explicit ResultatClass(EmptyTag) {}
-  std::shared_ptr<FysikalClass>& Slot(const SlotKey& key);
+  QN7_HOT std::shared_ptr<FysikalClass>& Slot(const SlotKey& key) {
+    switch (key.family) {
+      case Family::Single: return singles_[key.index1];
+      case Family::User: return user_[key.index1][key.index2];
+      case Family::Exch: return exch_[key.index1][key.index2];
+      case Family::Transmission: return transmission_[key.index1][key.index2];
+      case Family::Vent: return vent_[key.index1];
+      case Family::OfriVent: break;
+    }
+    return ofriVent_[key.index1];
+  }
   // The record of a slot; a slot that was emptied by a write gets a new record first.
-  FysikalClass& Record(const SlotKey& key);
+  QN7_HOT FysikalClass& Record(const SlotKey& key) { return Filled(Slot(key)); }
+  QN7_HOT static FysikalClass& Filled(std::shared_ptr<FysikalClass>& slot) {
+    if (!slot) [[unlikely]]
+      NewRecord(slot);
+    return *slot;
+  }
+  static void NewRecord(std::shared_ptr<FysikalClass>& slot);
   template <class Op>
   void Combine(ResultatClass& second, ResultatClass& third, Op&& op);
   void Resets(bool x);

@@ -13,11 +13,8 @@ std::unique_ptr<MonthResultTable> MonthResultTable::Clone() const {
   return copy;
 }
 
-ResultatClass& MonthResultTable::at(int userDay, int month) {
-  CheckSubscript(userDay, 0, kUserDays - 1);
-  CheckSubscript(month, 0, kMonths - 1);
-  std::unique_ptr<ResultatClass>& set = sets_[userDay][month];
-  if (!set) set = std::make_unique<ResultatClass>();
+ResultatClass& MonthResultTable::Create(std::unique_ptr<ResultatClass>& set) {
+  set = std::make_unique<ResultatClass>();
   return *set;
 }
 
@@ -27,9 +24,8 @@ bool MonthResultTable::has(int userDay, int month) const {
   return sets_[userDay][month] != nullptr;
 }
 
-ResultatClass& YearResult() { return CurrentRun().yearResult.get(); }
-ResultatClass& MonthResults(int userDay, int month) { return MonthResultsTable().at(userDay, month); }
-MonthResultTable& MonthResultsTable() { return CurrentRun().monthResults.get(); }
+ResultatClass& run_results_detail::MakeYearResult() { return CurrentRun().yearResult.get(); }
+MonthResultTable& run_results_detail::MakeMonthResults() { return CurrentRun().monthResults.get(); }
 MultiResultClass& MultiResult() { return CurrentRun().multiResult.get(); }
 ResultatClass& CoRunResult() { return CurrentRun().coRunResult.get(); }
 

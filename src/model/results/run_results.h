@@ -4,8 +4,11 @@
 // Each is made on first use and lives as long as the run.
 #include <memory>
 
+#include "runtime/hot_inline.h"
+#include "runtime/runtime_error.h"
 #include "model/results/multi_result_class.h"
 #include "model/results/resultat_class.h"
+#include "model/run/run_state.h"
 
 namespace qn7 {
 
@@ -21,19 +24,40 @@ class MonthResultTable {
   MonthResultTable& operator=(const MonthResultTable&) = delete;
   std::unique_ptr<MonthResultTable> Clone() const;
 
-  ResultatClass& at(int userDay, int month);
+  QN7_HOT ResultatClass& at(int userDay, int month) {
+    CheckSubscript(userDay, 0, kUserDays - 1);
+    CheckSubscript(month, 0, kMonths - 1);
+    std::unique_ptr<ResultatClass>& set = sets_[userDay][month];
+    if (!set) [[unlikely]]
+      return Create(set);
+    return *set;
+  }
   // Whether the slot holds a set yet (error 9 outside the ranges).
   bool has(int userDay, int month) const;
 
  private:
+  static ResultatClass& Create(std::unique_ptr<ResultatClass>& set);
   std::unique_ptr<ResultatClass> sets_[kUserDays][kMonths];
 };
 
+namespace run_results_detail {
+ResultatClass& MakeYearResult();
+MonthResultTable& MakeMonthResults();
+}  // namespace run_results_detail
+
 // The result set of the latest run (`YearResult`).
-ResultatClass& YearResult();
+QN7_HOT inline ResultatClass& YearResult() {
+  if (ResultatClass* r = CurrentRun().yearResult.made()) [[likely]]
+    return *r;
+  return run_results_detail::MakeYearResult();
+}
+QN7_HOT inline MonthResultTable& MonthResultsTable() {
+  if (MonthResultTable* t = CurrentRun().monthResults.made()) [[likely]]
+    return *t;
+  return run_results_detail::MakeMonthResults();
+}
 // `MonthResults`(userDay, month).
-ResultatClass& MonthResults(int userDay, int month);
-MonthResultTable& MonthResultsTable();
+QN7_HOT inline ResultatClass& MonthResults(int userDay, int month) { return MonthResultsTable().at(userDay, month); }
 // The user-day combination (`MultiResult`).
 MultiResultClass& MultiResult();
 // The spare set a co-run builds its combined result in before it goes into YearResult.

@@ -6,32 +6,65 @@
 #include <cstddef>
 
 #include "runtime/bounded_array.h"
+#include "runtime/hot_inline.h"
 #include "runtime/runtime_error.h"
 #include "runtime/types.h"
 #include "model/run/class_tables.h"
+#include "model/run/run_state.h"
 
 namespace qn7 {
+
+namespace balance_table_detail {
+QN7_HOT inline void Require(bool inside) {
+  if (!inside) [[unlikely]]
+    Raise(Err::SubscriptOutOfRange);
+}
+QN7_HOT inline bool IsClass(int outdoorClass) { return outdoorClass >= kClassMin && outdoorClass <= kClassMax; }
+}  // namespace balance_table_detail
 
 // Internal and solar gains per user day 1..2, kind 0..4 (0 total, 1 lighting, 2 persons,
 // 3 machines, 4 solar), day part 1..2 and class; the user day varies fastest, then the kind.
 struct GainsByClass {
   std::array<Single, 2 * 5 * 2 * kClassCount> cells{};
-  Single& at(int userDay, int kind, int dayPart, int outdoorClass);
-  Single at(int userDay, int kind, int dayPart, int outdoorClass) const;
+  QN7_HOT Single& at(int userDay, int kind, int dayPart, int outdoorClass) {
+    return cells[Index(userDay, kind, dayPart, outdoorClass)];
+  }
+  QN7_HOT Single at(int userDay, int kind, int dayPart, int outdoorClass) const {
+    return cells[Index(userDay, kind, dayPart, outdoorClass)];
+  }
+  QN7_HOT static std::size_t Index(int userDay, int kind, int dayPart, int outdoorClass) {
+    balance_table_detail::Require(userDay >= 1 && userDay <= 2 && kind >= 0 && kind <= 4 && dayPart >= 1 &&
+                                  dayPart <= 2 && balance_table_detail::IsClass(outdoorClass));
+    return static_cast<std::size_t>((userDay - 1) + 2 * (kind + 5 * ((dayPart - 1) + 2 * (outdoorClass - kClassMin))));
+  }
 };
 
 // A value per user day 1..2, day part 1..2 and class; the user day varies fastest.
 struct UserDayPartClassTable {
   std::array<Single, 2 * 2 * kClassCount> cells{};
-  Single& at(int userDay, int dayPart, int outdoorClass);
-  Single at(int userDay, int dayPart, int outdoorClass) const;
+  QN7_HOT Single& at(int userDay, int dayPart, int outdoorClass) {
+    return cells[Index(userDay, dayPart, outdoorClass)];
+  }
+  QN7_HOT Single at(int userDay, int dayPart, int outdoorClass) const {
+    return cells[Index(userDay, dayPart, outdoorClass)];
+  }
+  QN7_HOT static std::size_t Index(int userDay, int dayPart, int outdoorClass) {
+    balance_table_detail::Require(userDay >= 1 && userDay <= 2 && dayPart >= 1 && dayPart <= 2 &&
+                                  balance_table_detail::IsClass(outdoorClass));
+    return static_cast<std::size_t>((userDay - 1) + 2 * ((dayPart - 1) + 2 * (outdoorClass - kClassMin)));
+  }
 };
 
 // A value per day part 0..1 (0 day, 1 night) and class.
 struct DayPartClassTable {
   std::array<Single, 2 * kClassCount> cells{};
-  Single& at(int dayPartIndex, int outdoorClass);
-  Single at(int dayPartIndex, int outdoorClass) const;
+  QN7_HOT Single& at(int dayPartIndex, int outdoorClass) { return cells[Index(dayPartIndex, outdoorClass)]; }
+  QN7_HOT Single at(int dayPartIndex, int outdoorClass) const { return cells[Index(dayPartIndex, outdoorClass)]; }
+  QN7_HOT static std::size_t Index(int dayPartIndex, int outdoorClass) {
+    balance_table_detail::Require(dayPartIndex >= 0 && dayPartIndex <= 1 &&
+                                  balance_table_detail::IsClass(outdoorClass));
+    return static_cast<std::size_t>(dayPartIndex + 2 * (outdoorClass - kClassMin));
+  }
 };
 
 // The energy balance per day part 0..2, balance row 0..25 and class -100..101 (101 the row's
@@ -40,15 +73,25 @@ struct ClassBalanceTable {
   static constexpr int kRows = 26;
   static constexpr int kClasses = kClassCount + 1;
   std::array<Single, 3 * kRows * kClasses> cells{};
-  Single& at(int dayPart, int row, int outdoorClass);
-  Single at(int dayPart, int row, int outdoorClass) const;
+  QN7_HOT Single& at(int dayPart, int row, int outdoorClass) { return cells[Index(dayPart, row, outdoorClass)]; }
+  QN7_HOT Single at(int dayPart, int row, int outdoorClass) const { return cells[Index(dayPart, row, outdoorClass)]; }
+  QN7_HOT static std::size_t Index(int dayPart, int row, int outdoorClass) {
+    balance_table_detail::Require(dayPart >= 0 && dayPart <= 2 && row >= 0 && row < kRows &&
+                                  outdoorClass >= kClassMin && outdoorClass <= kClassMax + 1);
+    return static_cast<std::size_t>(dayPart + 3 * (row + kRows * (outdoorClass - kClassMin)));
+  }
 };
 
 // A power per item 0..3, day part 1..2 and class; the item varies fastest.
 struct PowerItemTable {
   std::array<Single, 4 * 2 * kClassCount> cells{};
-  Single& at(int item, int dayPart, int outdoorClass);
-  Single at(int item, int dayPart, int outdoorClass) const;
+  QN7_HOT Single& at(int item, int dayPart, int outdoorClass) { return cells[Index(item, dayPart, outdoorClass)]; }
+  QN7_HOT Single at(int item, int dayPart, int outdoorClass) const { return cells[Index(item, dayPart, outdoorClass)]; }
+  QN7_HOT static std::size_t Index(int item, int dayPart, int outdoorClass) {
+    balance_table_detail::Require(item >= 0 && item <= 3 && dayPart >= 1 && dayPart <= 2 &&
+                                  balance_table_detail::IsClass(outdoorClass));
+    return static_cast<std::size_t>(item + 4 * ((dayPart - 1) + 2 * (outdoorClass - kClassMin)));
+  }
 };
 
 // A power per user day 1..2, kind 0..Kinds-1, day part 1..2 and class; the user day varies
@@ -57,15 +100,15 @@ template <int Kinds>
 struct UserDayPowerTable {
   static constexpr int kKinds = Kinds;
   std::array<Single, 2 * Kinds * 2 * kClassCount> cells{};
-  Single& at(int userDay, int kind, int dayPart, int outdoorClass) {
+  QN7_HOT Single& at(int userDay, int kind, int dayPart, int outdoorClass) {
     return cells[Index(userDay, kind, dayPart, outdoorClass)];
   }
-  Single at(int userDay, int kind, int dayPart, int outdoorClass) const {
+  QN7_HOT Single at(int userDay, int kind, int dayPart, int outdoorClass) const {
     return cells[Index(userDay, kind, dayPart, outdoorClass)];
   }
 
  private:
-  static std::size_t Index(int userDay, int kind, int dayPart, int outdoorClass) {
+  QN7_HOT static std::size_t Index(int userDay, int kind, int dayPart, int outdoorClass) {
     if (userDay < 1 || userDay > 2 || kind < 0 || kind >= Kinds || dayPart < 1 || dayPart > 2 ||
         outdoorClass < kClassMin || outdoorClass > kClassMax)
       Raise(Err::SubscriptOutOfRange);
@@ -141,7 +184,14 @@ struct BalanceTables {
   UserDayPowerTable<2> CoolPowerByClass;
 };
 
-BalanceTables& balanceTables();
+namespace balance_table_detail {
+BalanceTables& Make();
+}  // namespace balance_table_detail
+QN7_HOT inline BalanceTables& balanceTables() {
+  if (BalanceTables* t = CurrentRun().balance.made()) [[likely]]
+    return *t;
+  return balance_table_detail::Make();
+}
 void resetBalanceTables();
 
 }  // namespace qn7

@@ -1,7 +1,10 @@
 #pragma once
 // Fixed-size tables of the run indexed by outdoor-temperature class (-100..100) and by user day,
 // slot, day part or column. Flat arrays with checked access (error 9): the calculation allocates
-// nothing per class.
+// nothing per class. The accessors are defined here, so that the per-class loops pay for the
+// checks and not for calls.
+#include "runtime/hot_inline.h"
+#include "runtime/runtime_error.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -10,55 +13,101 @@ constexpr int kClassMin = -100;
 constexpr int kClassMax = 100;
 constexpr int kClassCount = kClassMax - kClassMin + 1;
 
+namespace class_table_detail {
+QN7_HOT inline int ClassOffset(int outdoorClass) {
+  CheckSubscript(outdoorClass, kClassMin, kClassMax);
+  return outdoorClass - kClassMin;
+}
+}  // namespace class_table_detail
+
 // A Single per user day 1..2, slot -2..2 and outdoor-temperature class.
 struct UserDaySlotClassTable {
   Single cells[2][5][kClassCount] = {};
-  Single& at(int userDay, int slot, int outdoorClass);
-  Single at(int userDay, int slot, int outdoorClass) const;
+  QN7_HOT Single& at(int userDay, int slot, int outdoorClass) {
+    CheckSubscript(userDay, 1, 2);
+    CheckSubscript(slot, -2, 2);
+    return cells[userDay - 1][slot + 2][class_table_detail::ClassOffset(outdoorClass)];
+  }
+  QN7_HOT Single at(int userDay, int slot, int outdoorClass) const {
+    return const_cast<UserDaySlotClassTable*>(this)->at(userDay, slot, outdoorClass);
+  }
 };
 
 // A Single per user day 1..2, outdoor-temperature class and slot -2..2.
 struct UserDayClassSlotTable {
   Single cells[2][kClassCount][5] = {};
-  Single& at(int userDay, int outdoorClass, int slot);
-  Single at(int userDay, int outdoorClass, int slot) const;
+  QN7_HOT Single& at(int userDay, int outdoorClass, int slot) {
+    CheckSubscript(userDay, 1, 2);
+    CheckSubscript(slot, -2, 2);
+    return cells[userDay - 1][class_table_detail::ClassOffset(outdoorClass)][slot + 2];
+  }
+  QN7_HOT Single at(int userDay, int outdoorClass, int slot) const {
+    return const_cast<UserDayClassSlotTable*>(this)->at(userDay, outdoorClass, slot);
+  }
 };
 
 // Average-year factors: j 0..3 by class. j 0 and 1 scale the effective hours of day parts 1 and
 // 2, j 2 and 3 the column-1 climate hours of day parts 1 and 2.
 struct AverageYearFactorTable {
   Single cells[4][kClassCount] = {};
-  Single& at(int j, int outdoorClass);
-  Single at(int j, int outdoorClass) const;
+  QN7_HOT Single& at(int j, int outdoorClass) {
+    CheckSubscript(j, 0, 3);
+    return cells[j][class_table_detail::ClassOffset(outdoorClass)];
+  }
+  QN7_HOT Single at(int j, int outdoorClass) const {
+    return const_cast<AverageYearFactorTable*>(this)->at(j, outdoorClass);
+  }
 };
 
 // Effective hours per day part 0..2 and class.
 struct EffectiveHoursTable {
   Single cells[3][kClassCount] = {};
-  Single& at(int dayPart, int outdoorClass);
-  Single at(int dayPart, int outdoorClass) const;
+  QN7_HOT Single& at(int dayPart, int outdoorClass) {
+    CheckSubscript(dayPart, 0, 2);
+    return cells[dayPart][class_table_detail::ClassOffset(outdoorClass)];
+  }
+  QN7_HOT Single at(int dayPart, int outdoorClass) const {
+    return const_cast<EffectiveHoursTable*>(this)->at(dayPart, outdoorClass);
+  }
 };
 
 // The run's working copy of the climate hours: day part 0..2, column 0..12, class; day part
 // fastest.
 struct ClimateHoursTable {
   Integer cells[kClassCount][13][3] = {};
-  Integer& at(int dayPart, int column, int outdoorClass);
-  Integer at(int dayPart, int column, int outdoorClass) const;
+  QN7_HOT Integer& at(int dayPart, int column, int outdoorClass) {
+    CheckSubscript(dayPart, 0, 2);
+    CheckSubscript(column, 0, 12);
+    return cells[class_table_detail::ClassOffset(outdoorClass)][column][dayPart];
+  }
+  QN7_HOT Integer at(int dayPart, int column, int outdoorClass) const {
+    return const_cast<ClimateHoursTable*>(this)->at(dayPart, column, outdoorClass);
+  }
 };
 
 // Hot-water heat per user day 1..2, kind 0..5, day part 0..2 and class, W per m2 floor.
 struct HotWaterHeatClassTable {
   Single cells[2][6][3][kClassCount] = {};
-  Single& at(int userDay, int kind, int dayPart, int outdoorClass);
-  Single at(int userDay, int kind, int dayPart, int outdoorClass) const;
+  QN7_HOT Single& at(int userDay, int kind, int dayPart, int outdoorClass) {
+    CheckSubscript(userDay, 1, 2);
+    CheckSubscript(kind, 0, 5);
+    CheckSubscript(dayPart, 0, 2);
+    return cells[userDay - 1][kind][dayPart][class_table_detail::ClassOffset(outdoorClass)];
+  }
+  QN7_HOT Single at(int userDay, int kind, int dayPart, int outdoorClass) const {
+    return const_cast<HotWaterHeatClassTable*>(this)->at(userDay, kind, dayPart, outdoorClass);
+  }
 };
 
 // Monthly factors of the season definition: entry 0..10, month 0..12 (row 0 the yearly ones).
 struct MonthFactorTable {
   Single cells[11][13] = {};
-  Single& at(int entry, int month);
-  Single at(int entry, int month) const;
+  QN7_HOT Single& at(int entry, int month) {
+    CheckSubscript(entry, 0, 10);
+    CheckSubscript(month, 0, 12);
+    return cells[entry][month];
+  }
+  QN7_HOT Single at(int entry, int month) const { return const_cast<MonthFactorTable*>(this)->at(entry, month); }
 };
 
 }  // namespace qn7

@@ -6,11 +6,22 @@
 // the day/night split of the daily radiation. Flat, fixed-size tables; every access is checked
 // (error 9).
 #include <array>
+#include <cstddef>
 
+#include "runtime/hot_inline.h"
+#include "runtime/runtime_error.h"
 #include "runtime/types.h"
 #include "model/run/class_tables.h"
+#include "model/run/run_state.h"
 
 namespace qn7 {
+
+namespace climate_table_detail {
+QN7_HOT inline void Require(bool inside) {
+  if (!inside) [[unlikely]]
+    Raise(Err::SubscriptOutOfRange);
+}
+}  // namespace climate_table_detail
 
 // Hours of the year per class: part 0..2 (1 day, 2 night), column 0..12 (1..5 the building
 // heaviness levels read from the file), class -100..100; the part varies fastest.
@@ -18,8 +29,13 @@ struct ClimateHoursByClass {
   static constexpr int kParts = 3;
   static constexpr int kColumns = 13;
   std::array<Integer, kParts * kColumns * kClassCount> cells{};
-  Integer& at(int part, int column, int outdoorClass);
-  Integer at(int part, int column, int outdoorClass) const;
+  QN7_HOT Integer& at(int part, int column, int outdoorClass) { return cells[Index(part, column, outdoorClass)]; }
+  QN7_HOT Integer at(int part, int column, int outdoorClass) const { return cells[Index(part, column, outdoorClass)]; }
+  QN7_HOT static std::size_t Index(int part, int column, int outdoorClass) {
+    climate_table_detail::Require(part >= 0 && part < kParts && column >= 0 && column < kColumns &&
+                                  outdoorClass >= kClassMin && outdoorClass <= kClassMax);
+    return static_cast<std::size_t>(part + kParts * (column + kColumns * (outdoorClass - kClassMin)));
+  }
 };
 
 // Outdoor temperatures (degC) by row 0..40, four values a row: 0 and 2 the day part, 1 and 3
@@ -27,8 +43,12 @@ struct ClimateHoursByClass {
 struct TemperatureRows {
   static constexpr int kRows = 41;
   std::array<Single, kRows * 4> cells{};
-  Single& at(int row, int value);
-  Single at(int row, int value) const;
+  QN7_HOT Single& at(int row, int value) { return cells[Index(row, value)]; }
+  QN7_HOT Single at(int row, int value) const { return cells[Index(row, value)]; }
+  QN7_HOT static std::size_t Index(int row, int value) {
+    climate_table_detail::Require(row >= 0 && row < kRows && value >= 0 && value <= 3);
+    return static_cast<std::size_t>(row * 4 + value);
+  }
 };
 
 // Radiation-curve coefficients: set 1..3, case 1..2 (1 direct, 2 diffuse), direction 0..4
@@ -36,8 +56,17 @@ struct TemperatureRows {
 // direction and index.
 struct SolarCoefficients {
   std::array<Single, 3 * 2 * 5 * 9> cells{};
-  Single& at(int set, int solarCase, int direction, int index);
-  Single at(int set, int solarCase, int direction, int index) const;
+  QN7_HOT Single& at(int set, int solarCase, int direction, int index) {
+    return cells[Index(set, solarCase, direction, index)];
+  }
+  QN7_HOT Single at(int set, int solarCase, int direction, int index) const {
+    return cells[Index(set, solarCase, direction, index)];
+  }
+  QN7_HOT static std::size_t Index(int set, int solarCase, int direction, int index) {
+    climate_table_detail::Require(set >= 1 && set <= 3 && solarCase >= 1 && solarCase <= 2 && direction >= 0 &&
+                                  direction <= 4 && index >= -4 && index <= 4);
+    return static_cast<std::size_t>((set - 1) + 3 * ((solarCase - 1) + 2 * (direction + 5 * (index + 4))));
+  }
 };
 
 // Hours per month 0..12 (0 the year) and class -100..101; class 101 holds the month's total.
@@ -45,8 +74,13 @@ struct MonthClassHoursTable {
   static constexpr int kMonths = 13;
   static constexpr int kClasses = kClassCount + 1;
   std::array<Integer, kMonths * kClasses> cells{};
-  Integer& at(int month, int outdoorClass);
-  Integer at(int month, int outdoorClass) const;
+  QN7_HOT Integer& at(int month, int outdoorClass) { return cells[Index(month, outdoorClass)]; }
+  QN7_HOT Integer at(int month, int outdoorClass) const { return cells[Index(month, outdoorClass)]; }
+  QN7_HOT static std::size_t Index(int month, int outdoorClass) {
+    climate_table_detail::Require(month >= 0 && month < kMonths && outdoorClass >= kClassMin &&
+                                  outdoorClass <= kClassMax + 1);
+    return static_cast<std::size_t>(month * kClasses + (outdoorClass - kClassMin));
+  }
 };
 
 // Share of a class's yearly hours per part 0..2, month 0..12 and class -100..101.
@@ -55,8 +89,13 @@ struct MonthShareTable {
   static constexpr int kMonths = 13;
   static constexpr int kClasses = kClassCount + 1;
   std::array<Single, kParts * kMonths * kClasses> cells{};
-  Single& at(int part, int month, int outdoorClass);
-  Single at(int part, int month, int outdoorClass) const;
+  QN7_HOT Single& at(int part, int month, int outdoorClass) { return cells[Index(part, month, outdoorClass)]; }
+  QN7_HOT Single at(int part, int month, int outdoorClass) const { return cells[Index(part, month, outdoorClass)]; }
+  QN7_HOT static std::size_t Index(int part, int month, int outdoorClass) {
+    climate_table_detail::Require(part >= 0 && part < kParts && month >= 0 && month < kMonths &&
+                                  outdoorClass >= kClassMin && outdoorClass <= kClassMax + 1);
+    return static_cast<std::size_t>((part * kMonths + month) * kClasses + (outdoorClass - kClassMin));
+  }
 };
 
 // Per daily-mean class -100..100: component 0 the number of days, 1 their radiation sum, 2 the
@@ -64,8 +103,13 @@ struct MonthShareTable {
 struct SolarDayNightShareTable {
   static constexpr int kComponents = 4;
   std::array<Single, kComponents * kClassCount> cells{};
-  Single& at(int component, int outdoorClass);
-  Single at(int component, int outdoorClass) const;
+  QN7_HOT Single& at(int component, int outdoorClass) { return cells[Index(component, outdoorClass)]; }
+  QN7_HOT Single at(int component, int outdoorClass) const { return cells[Index(component, outdoorClass)]; }
+  QN7_HOT static std::size_t Index(int component, int outdoorClass) {
+    climate_table_detail::Require(component >= 0 && component < kComponents && outdoorClass >= kClassMin &&
+                                  outdoorClass <= kClassMax);
+    return static_cast<std::size_t>(component * kClassCount + (outdoorClass - kClassMin));
+  }
 };
 
 // Humidity per outdoor temperature -50..50 degC and column 0..100 (the ".hum" file).
@@ -73,8 +117,12 @@ struct HumidityTable {
   static constexpr int kTemps = 101;
   static constexpr int kColumns = 101;
   std::array<Integer, kTemps * kColumns> cells{};
-  Integer& at(int temperature, int column);
-  Integer at(int temperature, int column) const;
+  QN7_HOT Integer& at(int temperature, int column) { return cells[Index(temperature, column)]; }
+  QN7_HOT Integer at(int temperature, int column) const { return cells[Index(temperature, column)]; }
+  QN7_HOT static std::size_t Index(int temperature, int column) {
+    climate_table_detail::Require(temperature >= -50 && temperature <= 50 && column >= 0 && column < kColumns);
+    return static_cast<std::size_t>((temperature + 50) * kColumns + column);
+  }
 };
 
 struct ClimateTables {
@@ -121,7 +169,14 @@ struct ClimateTables {
   bool SolarDayNightShareSet = false;
 };
 
-ClimateTables& climateTables();
+namespace climate_table_detail {
+ClimateTables& Make();
+}  // namespace climate_table_detail
+QN7_HOT inline ClimateTables& climateTables() {
+  if (ClimateTables* t = CurrentRun().climate.made()) [[likely]]
+    return *t;
+  return climate_table_detail::Make();
+}
 void resetClimateTables();
 
 }  // namespace qn7

@@ -2,6 +2,7 @@
 // The working tables of one calculation run: the class tables, the climate tables, the energy
 // balance tables and the run's result sets. A value: independent runs each work on a RunState of
 // their own.
+#include "runtime/hot_inline.h"
 #include "common/owned_part.h"
 #include "common/program_context.h"
 
@@ -30,6 +31,6 @@ class RunState {
   OwnedPart<BBR24> specificEnergyBreakdown;
 };
 
-inline RunState& CurrentRun() { return *CurrentContext().run; }
+QN7_HOT inline RunState& CurrentRun() { return *CurrentContext().run; }
 
 }  // namespace qn7

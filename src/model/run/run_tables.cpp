@@ -4,7 +4,7 @@
 
 namespace qn7 {
 
-RunTables& runTables() { return CurrentRun().tables.get(); }
+RunTables& run_tables_detail::Make() { return CurrentRun().tables.get(); }
 void resetRunTables() { CurrentRun().tables.reset(); }
 
 }  // namespace qn7

@@ -6,8 +6,10 @@
 
 #include "runtime/bounded_array.h"
 #include "runtime/date.h"
+#include "runtime/hot_inline.h"
 #include "runtime/types.h"
 #include "model/run/class_tables.h"
+#include "model/run/run_state.h"
 #include "model/run/solar_load_table.h"
 #include "model/supply/fixed_table.h"
 
@@ -544,7 +546,15 @@ struct RunTables {
   FixedTable<Single, Bounds<0, 2>, Bounds<0, 19>, Bounds<kClassMin, kClassMax>> ClassBalanceSnapshot{};
 };
 
-RunTables& runTables();
+namespace run_tables_detail {
+RunTables& Make();
+}  // namespace run_tables_detail
+// In line: the calculation reaches the run's tables in every class step.
+QN7_HOT inline RunTables& runTables() {
+  if (RunTables* t = CurrentRun().tables.made()) [[likely]]
+    return *t;
+  return run_tables_detail::Make();
+}
 void resetRunTables();
 
 // A step of this run met an error (its own box or the run's error count): the run's figures

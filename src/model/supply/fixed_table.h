@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 
+#include "runtime/hot_inline.h"
 #include "runtime/runtime_error.h"
 #include "runtime/types.h"
 #include "model/run/class_tables.h"
@@ -35,7 +36,7 @@ class FixedTable {
 
   template <class... I>
     requires(sizeof...(I) == kRank)
-  T& operator()(I... i) {
+  QN7_HOT T& operator()(I... i) {
 #ifndef NDEBUG
     Check({static_cast<Long>(i)...});
 #endif
@@ -43,7 +44,7 @@ class FixedTable {
   }
   template <class... I>
     requires(sizeof...(I) == kRank)
-  const T& operator()(I... i) const {
+  QN7_HOT const T& operator()(I... i) const {
 #ifndef NDEBUG
     Check({static_cast<Long>(i)...});
 #endif
@@ -51,13 +52,13 @@ class FixedTable {
   }
   template <class... I>
     requires(sizeof...(I) == kRank)
-  T& at(I... i) {
+  QN7_HOT T& at(I... i) {
     Check({static_cast<Long>(i)...});
     return data_[Offset({static_cast<Long>(i)...})];
   }
   template <class... I>
     requires(sizeof...(I) == kRank)
-  const T& at(I... i) const {
+  QN7_HOT const T& at(I... i) const {
     Check({static_cast<Long>(i)...});
     return data_[Offset({static_cast<Long>(i)...})];
   }
@@ -66,7 +67,7 @@ class FixedTable {
   static constexpr Long LBound(int dimension = 1) { return kLo[static_cast<std::size_t>(dimension - 1)]; }
   static constexpr Long UBound(int dimension = 1) { return kHi[static_cast<std::size_t>(dimension - 1)]; }
   // Whether the indexes lie inside the bounds.
-  static constexpr bool Contains(std::array<Long, kRank> i) {
+  QN7_HOT static constexpr bool Contains(std::array<Long, kRank> i) {
     for (std::size_t r = 0; r < kRank; ++r)
       if (i[r] < kLo[r] || i[r] > kHi[r]) return false;
     return true;
@@ -82,7 +83,7 @@ class FixedTable {
   bool operator==(const FixedTable&) const = default;
 
  private:
-  static constexpr std::size_t Offset(std::array<Long, kRank> i) {
+  QN7_HOT static constexpr std::size_t Offset(std::array<Long, kRank> i) {
     std::size_t offset = 0;
     std::size_t stride = 1;
     for (std::size_t r = 0; r < kRank; ++r) {
@@ -91,7 +92,7 @@ class FixedTable {
     }
     return offset;
   }
-  static void Check(std::array<Long, kRank> i) {
+  QN7_HOT static void Check(std::array<Long, kRank> i) {
     if (!Contains(i)) Raise(Err::SubscriptOutOfRange);
   }
   std::array<T, kSize> data_{};

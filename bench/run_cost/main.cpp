@@ -1,0 +1,58 @@
+// qn7_run_cost: whole runs of one type building, as the program runs them after an edit, for
+// the cost of one run. Before the measured runs one run prepares what a first run prepares once.
+// It prints the best wall time of the measured runs; under callgrind, run_cost.sh collects only
+// inside MeasuredRuns and reads the instruction count, which is the same on every machine.
+//
+//   qn7_run_cost <building> [runs]     (default 1 run)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/program.h"
+#include "calc/run_driver.h"
+#include "model/supply/heat_supply.h"
+#include "started_program.h"
+#include "support/isolated_user_folders.h"
+
+namespace qn7::bench {
+
+// Collected by callgrind (--toggle-collect), so it must stay a function of its own.
+[[gnu::noinline]] double MeasuredRuns(int runs) {
+  double best = 1e300;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    best = std::min(best, took.count());
+  }
+  return best;
+}
+
+}  // namespace qn7::bench
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: qn7_run_cost <building> [runs]\n");
+    return 2;
+  }
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+  qn7::test::IsolatedUserFolders folders;
+  folders.Create();
+  qn7::StartMainProgram();
+  int rc = 0;
+  {
+    qn7::bench::StartedProgram program(argv[1]);
+    if (!program.loaded()) {
+      std::fprintf(stderr, "qn7_run_cost: %s was not read\n", argv[1]);
+      rc = 1;
+    } else {
+      qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
+      const double best = qn7::bench::MeasuredRuns(runs);
+      std::printf("%s: best of %d runs %.3f ms\n", argv[1], runs, best);
+    }
+  }
+  qn7::EndMainProgram();
+  folders.Remove();
+  return rc;
+}

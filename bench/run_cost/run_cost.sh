@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The cost of one whole run of each type building: the best wall time of a few runs beside the
+# instructions of one run under callgrind, which are the same on every machine and under any
+# load. Without valgrind it gives the times alone and says why.
+#
+#   bench/run_cost/run_cost.sh <path of qn7_run_cost> [building ...]
+set -euo pipefail
+program=${1:?usage: run_cost.sh <qn7_run_cost> [building ...]}
+shift
+buildings=("$@")
+[ ${#buildings[@]} -eq 0 ] && buildings=(Kontor.QN7 Skola.QN7 Hyresfast.QN7)
+runs=${QN7_RUN_COST_RUNS:-20}
+
+callgrind=1
+if ! command -v valgrind >/dev/null 2>&1; then
+  echo "run_cost: valgrind is not installed, so no instruction counts (scripts/install-deps installs it)"
+  callgrind=0
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+printf '%-16s %12s %16s\n' building "best ms" "instructions"
+for building in "${buildings[@]}"; do
+  ms=$("$program" "$building" "$runs" | sed -n 's/.* \([0-9.]*\) ms$/\1/p')
+  ir="skipped"
+  if [ "$callgrind" = 1 ]; then
+    # The function by its exact name: callgrind 3.19 fails on a wildcard over these symbols.
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+      --toggle-collect='qn7::bench::MeasuredRuns(int)' "$program" "$building" 1 >/dev/null 2>"$work/valgrind.log" || {
+      cat "$work/valgrind.log" >&2
+      exit 1
+    }
+    ir=$(sed -n 's/^summary: *//p' "$work/callgrind.out")
+    ir=$(awk -v n="$ir" 'BEGIN { printf "%.2f M", n / 1e6 }')
+  fi
+  printf '%-16s %12s %16s\n' "$building" "$ms" "$ir"
+done
