@@ -6,6 +6,7 @@
 
 #include "calc/class_system_temps.h"
 #include "calc/envelope_conductances.h"
+#include "calc/fan_characteristic.h"
 #include "calc/fan_powers.h"
 #include "calc/forced_night_cool_active.h"
 #include "calc/indoor_temp_frequency.h"
@@ -29,6 +30,8 @@ constexpr Single kCoolNoRegimeFirst = -9999.0f;
 constexpr Single kForcedNightCoolOnPreset = 51.0f;
 constexpr double kCalcShowBarWidth = 3735.0;
 constexpr int kMaxClassPasses = 50;
+// Below this flow, l/(s m2), the fans stand still.
+constexpr Single kFanHeatLeastFlow = 0.01f;
 // A guess this close to the result (K) is taken as found; a farther one moves by the step.
 constexpr Single kGuessTolerance = 1.0f;
 constexpr Single kGuessStep = 0.5f;
@@ -67,10 +70,22 @@ void UnloadCalcShow() {
   if (calcShowLink().Unload) calcShowLink().Unload();
 }
 
+// The fans' share of the heat that warms the rooms, of the power the fans take at the class's
+// flow: on their part-load characteristic against the day part's design flow, as the energy
+// balance books the fans.
 void SetFanHeatGain(RunTables& run, const BalanceTables& balance, Integer u, int c) {
-  const double perFlow = static_cast<double>(run.Bv_FanHeatShare) * Bv().Bv_Fantal.at(u);
-  for (int d = 1; d <= 2; ++d)
-    run.Lv_FanHeatGain.at(d - 1, c) = static_cast<Single>(perFlow * balance.Lv_SupplyAirFlow.at(u, d, c));
+  const BvInput& bv = Bv();
+  const double perFlow = static_cast<double>(run.Bv_FanHeatShare) * bv.Bv_Fantal.at(u);
+  const Single dim = bv.Bv_SupplyAirFlow_Dim.at(u);
+  const Single design[2] = {CSng(static_cast<double>(dim) * run.Lv_FanScheduleFactor.at(1)), dim};
+  const Single zeroFlow = CSng(static_cast<double>(bv.Bv_SFP_ZeroFlow.at(u)) * dim / 100.0);
+  const bool noFlowAtAll = design[0] == 0.0f && bv.Bv_HygienFlow.at(u, 1) == 0.0f && bv.Bv_HygienFlow.at(u, 2) == 0.0f;
+  for (int d = 1; d <= 2; ++d) {
+    const Single flow = balance.Lv_SupplyAirFlow.at(u, d, c);
+    const bool runs = !(flow < kFanHeatLeastFlow) && !noFlowAtAll && !(design[d - 1] < kFanHeatLeastFlow);
+    const Single equivalent = runs ? FanPowerEquivalentFlow(u, flow, design[d - 1], zeroFlow) : 0.0f;
+    run.Lv_FanHeatGain.at(d - 1, c) = static_cast<Single>(perFlow * equivalent);
+  }
 }
 
 // The night supply air while forced night cooling runs: intake air (never below the protected

@@ -26,6 +26,7 @@ constexpr double kUnitAirPowerPerFlowK = kAirHeatCapacity / 1000.0;
 constexpr Single kUnitNoIntakeLimit = -99.0f;
 // A highest supply-air temperature at or below this means the unit has no cooling coil.
 constexpr Single kUnitNoCoolingCoil = -50.0f;
+constexpr double kUnitLeastExhaustFlow = 1e-20;
 
 // The cells of the air path of one class and day part.
 struct UnitAirPath {
@@ -77,12 +78,17 @@ void SetColdRecovery(const BalanceWork& w, Single drop, Single coolFactor, const
   balanceTables().Lv_CoolPowers.at(0, w.Dag_, w.FtempI) = drop;
 }
 
-// Intake air straight to the room: no fans, no exchanger, no coils.
+// Intake air straight to the room: no exchanger and no coils, and no fan in the supply air. A
+// fan the system has (natural draught assisted by an exhaust fan) sits in the exhaust after the
+// rooms: the discharged air carries the heat the fan row books as a gain.
 void PathWithoutAirHandlingUnit(BalanceWork& w, const UnitAirPath& p) {
   const Integer d = w.Dag_, c = w.FtempI;
   w.SupFanRise1.at(d) = w.SupFanRise2.at(d) = w.SupFanRise3.at(d) = 0.0f;
   w.RetFanRise1.at(d) = w.RetFanRise2.at(d) = w.RetFanRise3.at(d) = 0.0f;
   RunTables& rt = runTables();
+  if (p.flow > kUnitLeastExhaustFlow)
+    w.RetFanRise3.at(d) = CSng(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * Bv().Bv_Fantal.at(w.U) /
+                               p.flow / kUnitAirPowerPerFlowK);
   rt.Lv_FanTempRiseClass.at(d, c) = 0.0f;
   rt.Lv_FanMotorHeat.at(d, c) = 0.0f;
   p.in1 = rt.Kv_IntakeTemp(w.U, d, c);
@@ -90,7 +96,7 @@ void PathWithoutAirHandlingUnit(BalanceWork& w, const UnitAirPath& p) {
   p.in3 = p.in2;
   p.ret1 = p.roomReturn;
   p.ret2 = p.ret1;
-  p.ret3 = p.ret1;
+  p.ret3 = CSng(static_cast<double>(p.ret1) + w.RetFanRise3.at(d));
 }
 
 void UnitCoolingCoilPath(BalanceWork& w, const UnitAirPath& p) {
@@ -139,6 +145,9 @@ void UnitCoolingCoilPath(BalanceWork& w, const UnitAirPath& p) {
   if (coilLoad > 0.0f && coilOn) {
     coil = CSng(p.flow * coilLoad * kUnitAirPowerPerFlowK);
     bt.Lv_CoolPowers.at(1, d, c) = coil;
+    // The part of the coil's load that condenses the outdoor air's moisture.
+    const double moisture = p.flow * (static_cast<double>(coilIn) - p.in1) * kUnitAirPowerPerFlowK;
+    w.CoilMoistureHeat.at(d) = CSng(moisture < 0.0 ? 0.0 : (moisture < coil ? moisture : coil));
   }
   if (static_cast<double>(coolFactor) > 0.01) {
     // District cold within a rounding of 1, unlike the other cooling steps.
@@ -257,6 +266,7 @@ bool LowerUnitEfficiency(BalanceWork& w, Integer& efficiency, Single rule1Exhaus
 
 bool SupplyAirCooling(BalanceWork& w) {
   const UnitAirPath p = UnitPathOf(w);
+  w.CoilMoistureHeat.at(w.Dag_) = 0.0f;
   const Integer system = Bv().Bv_Systemval.at(w.U);
   if (system < 1 || system > 4) PathWithoutAirHandlingUnit(w, p);
   if (!(p.in1 > p.in3)) return false;

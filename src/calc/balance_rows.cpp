@@ -96,11 +96,11 @@ Integer BalanceRowSign(Integer row) { return row >= 8 && row <= kBalanceRows ? -
 
 Single BalanceGainsTotal(Integer period) { return balance_rows::Gains(YearResult(), period); }
 
+// Heat gained through a loss path (sub-part 2: the envelope and the air in summer, the moisture
+// the cooling coil condenses) is heat the year received as much as a month does.
 Single BalanceLossesTotal(Integer period) {
   ResultatClass& year = YearResult();
-  Single sum = balance_rows::LessCooling(year, period);
-  for (int i = 0; i < kLossRows; ++i) sum -= LossRowRecord(year, i, 1).Ene(period);
-  return sum;
+  return balance_rows::AddLossNets(year, period, balance_rows::LessCooling(year, period));
 }
 
 Integer LastWeekUserDay() { return runTables().Bl_TwoUserDays ? 2 : 1; }

@@ -35,8 +35,8 @@ Integer BalanceRowSign(Integer row);
 
 // Ene(period) of the gain rows of the year result, summed in Single.
 Single BalanceGainsTotal(Integer period);
-// 0 minus Ene(period) of the cooling rows and sub-part 1 of the heat-loss rows of the year
-// result: losses come out negative.
+// 0 minus Ene(period) of the cooling rows, plus sub-part 2 less sub-part 1 of each heat-loss row
+// of the year result: losses come out negative.
 Single BalanceLossesTotal(Integer period);
 
 // The user days whose month sets make the week: 1, and 2 when the run has two user days (the run

@@ -69,6 +69,13 @@ struct BalanceWork {
   FixedArray<Single, 1, 2> SolarGainDP{};
   // Ventilation heat (slot 1 carried out by the exhaust air, 2 carried in; slots 0..5), W/m2.
   FixedArray2<Single, 0, 5, 1, 2> VentLossDP{};
+  // The latent heat of the outdoor air's moisture that the cooling coil condenses, W/m2: it
+  // comes in with the supply air, so the ventilation's loss is less by it.
+  FixedArray<Single, 1, 2> CoilMoistureHeat{};
+  // What the room receives beyond what it loses at its temperature (its gains above its balance,
+  // the heat beyond the need, the supply air and the water cooling), W/m2; a class that is left
+  // with more over the day airs it out.
+  FixedArray<Single, 1, 2> RoomSurplus{};
   // Envelope and leakage flows of the class (loss 1 / gain 2).
   EnvelopeComponentFlows ComponentFlows{};
   LeakageFlowTable LeakageFlows{};

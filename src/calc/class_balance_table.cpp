@@ -42,17 +42,31 @@ Single ClassBalanceRow(BalanceWork& w) {
   BalanceTables& bt = balanceTables();
   const Single outdoor = w.OutdoorTempDP.at(d);
   const Single room = rt.Lv_ClassIndoorTemp.at(u, d, c);
+  const Single classTemp = static_cast<Single>(c / 2.0);
+  const double airPerK = static_cast<double>(bt.Lv_SupplyAirFlow.at(u, d, c)) * kAirHeatCapacity / 1000.0;
 
+  // The air path starts from the day part's outdoor air; the moisture the cooling coil takes out
+  // of it came in with it.
   const double exhaust = static_cast<double>(rt.ReturnTemp_3.at(u, d, c)) - outdoor;
-  const Single carried =
-      static_cast<Single>(std::fabs(exhaust) * bt.Lv_SupplyAirFlow.at(u, d, c) * kAirHeatCapacity / 1000.0);
-  w.VentLossDP.at(kLossSide, d) = exhaust > 0.0 ? carried : 0.0f;
-  w.VentLossDP.at(kGainSide, d) = exhaust > 0.0 ? 0.0f : carried;
+  const double carried = exhaust * airPerK - w.CoilMoistureHeat.at(d);
+  w.VentLossDP.at(kLossSide, d) = carried > 0.0 ? static_cast<Single>(carried) : 0.0f;
+  w.VentLossDP.at(kGainSide, d) = carried > 0.0 ? 0.0f : static_cast<Single>(-carried);
 
-  const Single leakUA = LeakageHeatConductance(d, room, outdoor);
-  const Single diffAir = static_cast<Single>(static_cast<double>(room) - outdoor);
-  const Single diffOpaque = static_cast<Single>(static_cast<double>(room) - static_cast<Single>(c / 2.0));
-  EnvelopeFlowsPerComponent(w.ComponentFlows, w.LeakageFlows, d, c, diffAir, diffOpaque, leakUA);
+  // The room heat answers the loss factor at the class's temperature, windows and leakage
+  // included: they are booked against the same temperature, or heat and losses part.
+  const Single leakUA = LeakageHeatConductance(d, room, classTemp);
+  const Single diff = static_cast<Single>(static_cast<double>(room) - classTemp);
+  EnvelopeFlowsPerComponent(w.ComponentFlows, w.LeakageFlows, d, c, diff, diff, leakUA);
+
+  // The room's own balance: the heat beyond its need at the balance temperature (the gains'
+  // surplus where the balance temperature lies below the class's, the climate system's losses),
+  // the secondary heat, the supply air against the room and the water cooling.
+  const double need =
+      (static_cast<double>(bt.Lv_BalansTemp.at(u, d, c)) - classTemp) * bt.Lv_ClassLossFactor.at(d - 1, c);
+  const double supplyAir = (static_cast<double>(rt.Lv_SupplyAirTemp.at(u, d, c)) - room) * airPerK;
+  w.RoomSurplus.at(d) = static_cast<Single>(static_cast<double>(bt.Lv_HeatPowers.at(3, d, c)) - need +
+                                            bt.Lv_HeatPowers.at(2, d, c) + supplyAir - w.WaterCoolMachine.at(d) -
+                                            w.WaterCoolFree.at(d));
 
   BalanceRowWriter row{bt.Lv_ClassBalance, d, c};
   row.Put(kBalanceRoomHeat, static_cast<double>(bt.Lv_HeatPowers.at(3, d, c)) + bt.Lv_HeatPowers.at(2, d, c));
@@ -82,10 +96,41 @@ Single ClassBalanceRow(BalanceWork& w) {
   return residual;
 }
 
+namespace {
+
+// A room held at its temperature while its gains bring more than its losses, its air and its
+// cooling take away has its windows opened: what the class is left with over the day leaves as
+// aired heat with the leakage, shared over the day parts that had it.
+void AirClassSurplus(BalanceWork& w) {
+  const Integer c = w.FtempI;
+  const RunTables& rt = runTables();
+  double surplus = 0.0, shares = 0.0;
+  for (Integer d = 1; d <= 2; ++d) {
+    const double energy = static_cast<double>(w.RoomSurplus.at(d)) * rt.Kv_UserDayHours.at(d, c);
+    surplus += energy;
+    if (energy > 0.0) shares += energy;
+  }
+  if (!(surplus > 0.0) || !(shares > 0.0)) return;
+  ClassBalanceTable& table = balanceTables().Lv_ClassBalance;
+  for (Integer d = 1; d <= 2; ++d) {
+    const double hours = rt.Kv_UserDayHours.at(d, c);
+    const double energy = static_cast<double>(w.RoomSurplus.at(d)) * hours;
+    if (!(energy > 0.0) || !(hours > 0.0)) continue;
+    const double aired = surplus * energy / shares / hours;
+    w.LeakageFlows(kLossSide, d) = static_cast<Single>(w.LeakageFlows(kLossSide, d) + aired);
+    table.at(d, kBalanceLeakage, c) = static_cast<Single>(table.at(d, kBalanceLeakage, c) - aired);
+    table.at(d, kBalanceResidual, c) = static_cast<Single>(table.at(d, kBalanceResidual, c) + aired);
+    w.BalanceResidual.at(d) = static_cast<Single>(w.BalanceResidual.at(d) - aired);
+  }
+}
+
+}  // namespace
+
 void ClassDayTotal(BalanceWork& w, Single residual) {
   const Integer c = w.FtempI, d = w.Dag_;
   w.BalanceResidual.at(d) = residual;
   if (d != 2) return;
+  AirClassSurplus(w);
 
   // Night 14 hours, day 10.
   ClassBalanceTable& table = balanceTables().Lv_ClassBalance;

@@ -30,9 +30,6 @@ constexpr Single kNoIntakeLimit = -99.0f;
 constexpr Single kLeastFanFlow = 0.01f;
 constexpr Single kLeastPathFlow = 1e-6f;
 constexpr Single kLeastExhaustFlow = 1e-20f;
-// SFP modes 4 and 5 follow a fan's efficiency curve, which may climb far beyond the design flow.
-constexpr Integer kEfficiencyModeLow = 4;
-constexpr Integer kEfficiencyModeHigh = 5;
 // Below any intake temperature: the cooling step then takes its cooling path and sets the coil
 // outlet itself.
 constexpr Single kCoilOutletToCooling = -1000.0f;
@@ -59,7 +56,7 @@ void CheckFlowShare(Integer d, Integer c) {
 }
 
 // The fans' power at the class's flow as a fan-power equivalent flow, l/(s m2).
-void FanPartLoadPower(BalanceWork& w, const BvInput& bv, Single flow) {
+void FanPartLoadPower(BalanceWork& w, Single flow) {
   const Integer u = w.U, d = w.Dag_;
   Single& fanPower = runTables().Kv_AirUnitState.FanPower.at(d);
   const Single design = w.PartDesignFlow.at(d);
@@ -67,14 +64,7 @@ void FanPartLoadPower(BalanceWork& w, const BvInput& bv, Single flow) {
     fanPower = 0.0f;
     return;
   }
-  const Integer mode = bv.Bv_SFP_SVType.at(u, 0);
-  fanPower = CharacteristicByMode(mode, flow, design, bv.Bv_Fantal.at(u), w.ZeroFlowFanFlow);
-  if (mode != kEfficiencyModeLow && mode != kEfficiencyModeHigh) {
-    if (fanPower > design) fanPower = design;
-  } else if (fanPower > CSng(10.0 * design)) {
-    // The efficiency curve ran away: fall back on the break point.
-    fanPower = CSng(Divide(static_cast<double>(bv.Bv_SFP_SV.at(u, 1)) * design, bv.Bv_Fantal.at(u)));
-  }
+  fanPower = FanPowerEquivalentFlow(u, flow, design, w.ZeroFlowFanFlow);
 }
 
 void ClearFanRises(BalanceWork& w, RunTables& rt) {
@@ -225,7 +215,7 @@ void FanPowerAndAirPaths(BalanceWork& w) {
   const BvInput& bv = Bv();
   RunTables& rt = runTables();
   const Single flow = balanceTables().Lv_SupplyAirFlow.at(w.U, w.Dag_, w.FtempI);
-  fan_path::FanPartLoadPower(w, bv, flow);
+  fan_path::FanPartLoadPower(w, flow);
   const Integer system = bv.Bv_Systemval.at(w.U);
   if (fan_path::HasAirHandlingUnit(system))
     fan_path::UnitAirPath(w, bv, rt, flow);

@@ -14,6 +14,8 @@ namespace qn7 {
 namespace {
 
 constexpr Integer kVariableAirVolumeSystem = 2;
+constexpr Integer kEfficiencyCurveLow = 4;
+constexpr Integer kEfficiencyCurveHigh = 5;
 // Below this relative position the power curves would take the logarithm of 0.
 constexpr Single kLeastPosition = 0.000001f;
 // Below a quarter of the design flow a typical fan loses efficiency fast.
@@ -68,6 +70,15 @@ Single CharacteristicByMode(Integer Mode, Single x, Single xm, Single F, Single 
   double n = bv.Bv_FreqContr.at(u) != 0 ? 1.5 : 1.0;
   if (bv.Bv_UseAdvancedSystem.at(u) == 1) n = bv.Bv_SFP_Exponent.at(u);
   return CSng(p + (static_cast<double>(xm) - p) * PowerByLog(CSng(Divide(x, xm)), n));
+}
+
+Single FanPowerEquivalentFlow(Integer u, Single x, Single xm, Single p) {
+  const BvInput& bv = Bv();
+  const Integer mode = bv.Bv_SFP_SVType.at(u, 0);
+  const Single power = CharacteristicByMode(mode, x, xm, bv.Bv_Fantal.at(u), p);
+  if (mode != kEfficiencyCurveLow && mode != kEfficiencyCurveHigh) return power > xm ? xm : power;
+  if (power > CSng(10.0 * xm)) return CSng(Divide(static_cast<double>(bv.Bv_SFP_SV.at(u, 1)) * xm, bv.Bv_Fantal.at(u)));
+  return power;
 }
 
 }  // namespace qn7

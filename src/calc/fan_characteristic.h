@@ -17,4 +17,9 @@ namespace qn7 {
 // value not above 0 raises 5.
 Single CharacteristicByMode(Integer Mode, Single x, Single xm, Single F, Single p);
 
+// The fans' power of user day u at flow x and design flow xm as a fan-power equivalent flow: the
+// characteristic, held to the design flow, or on an efficiency curve (modes 4 and 5) that runs
+// beyond ten times it, the break point's. The caller keeps x and xm at 0.01 or more.
+Single FanPowerEquivalentFlow(Integer u, Single x, Single xm, Single p);
+
 }  // namespace qn7

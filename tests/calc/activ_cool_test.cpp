@@ -192,12 +192,20 @@ TEST_F(ActivCoolTest, DayPartThatDidNotStartStaysOutOfTheRepeatedClass) {
   }
 }
 
+// The fans run at their design flow of 1 l/(s m²) in both day parts.
+void FansAtDesignFlow(Single flow) {
+  Bv().Bv_SupplyAirFlow_Dim.at(1) = flow;
+  runTables().Lv_FanScheduleFactor.at(1) = 1.0f;
+  runTables().Lv_FanScheduleFactor.at(2) = 1.0f;
+}
+
 // Fan heat to the room: share 0.5 x 1 l/(s m²) x 2 W per l/s = 1 W/m². The gain rise adds it to
 // the total gains once; the total gains themselves stay without it: 40 - x, rise 41 - x.
 TEST_F(ActivCoolTest, FanHeatCountsOnceInTheGainRise) {
   Bv().Bv_PersonVariated = 1;
   Bv().Bv_Fantal.at(1) = 2.0f;
   runTables().Bv_FanHeatShare = 0.5f;
+  FansAtDesignFlow(1.0f);
   for (int d = 1; d <= 2; ++d) balanceTables().Lv_SupplyAirFlow.at(1, d, 0) = 1.0f;
   SetClassTemp(0, 30.0f);
   SetGuess(30.0f, 30.0f);
@@ -206,6 +214,29 @@ TEST_F(ActivCoolTest, FanHeatCountsOnceInTheGainRise) {
     EXPECT_FLOAT_EQ(runTables().Lv_FanHeatGain.at(d - 1, 0), 1.0f) << d;
     EXPECT_FLOAT_EQ(Gains(0, d, 0), 40.0f - 10.00390625f) << d;
     EXPECT_FLOAT_EQ(balanceTables().Lv_GainRise.at(1, d, 0), 41.0f - 10.00390625f) << d;
+  }
+}
+
+// The room gets the fans' heat of the power they take, which the energy balance books as the fan
+// row: a variable-air-volume fan at half its design flow of 2 l/(s m²), speed-controlled
+// (exponent 1.5), takes the power of 2 x 0.5^1.5 = 0.70711 l/(s m²) at the design SFP of 2 W per
+// l/s, not of 1 l/(s m²). Share 0.5: 0.5 x 2 x 0.70711 = 0.70711 W/m². Below 0.01 l/(s m²), or
+// with no design flow, the fans stand still and heat nothing.
+TEST_F(ActivCoolTest, FanHeatFollowsTheFansPartLoadPower) {
+  Bv().Bv_Systemval.at(1) = 2;
+  Bv().Bv_FreqContr.at(1) = 1;
+  Bv().Bv_Fantal.at(1) = 2.0f;
+  runTables().Bv_FanHeatShare = 0.5f;
+  SetRange(0, 1);
+  FansAtDesignFlow(2.0f);
+  for (int d = 1; d <= 2; ++d) {
+    balanceTables().Lv_SupplyAirFlow.at(1, d, 0) = 1.0f;
+    balanceTables().Lv_SupplyAirFlow.at(1, d, 1) = 0.005f;
+  }
+  ActivCool();
+  for (int d = 1; d <= 2; ++d) {
+    EXPECT_NEAR(runTables().Lv_FanHeatGain.at(d - 1, 0), 0.70711f, 1e-5f) << d;
+    EXPECT_EQ(runTables().Lv_FanHeatGain.at(d - 1, 1), 0.0f) << d;
   }
 }
 
@@ -288,6 +319,7 @@ TEST_F(ActivCoolTest, NoHoursInTheRangeStopsAfterTheSums) {
   runTables().Kv_EffectiveHours.at(1, 1) = 4.0f;
   Bv().Bv_Fantal.at(1) = 2.0f;
   runTables().Bv_FanHeatShare = 0.5f;
+  FansAtDesignFlow(3.0f);
   balanceTables().Lv_SupplyAirFlow.at(1, 2, 1) = 3.0f;
   ActivCool();
   EXPECT_EQ(runTables().Kv_EffectiveHoursSum.at(1), 24.0f);

@@ -162,6 +162,8 @@ struct CoilCase {
   float room, s1, s2, s3, r2, moisture;
   int coldRecovery, acNight, fullUse;
   float in2, drop, effUsed, coil, ret2;
+  // The latent heat of the outdoor air's moisture the coil condenses, W/m2.
+  float moistureHeat = 0.0f;
 };
 
 class CoolingCoilPath : public AirHandlingUnitTest, public ::testing::WithParamInterface<CoilCase> {};
@@ -189,6 +191,7 @@ TEST_P(CoolingCoilPath, CoolsTheSupplyAirToTheCoilOutlet) {
   EXPECT_NEAR(EffUsed(), k.effUsed, kTol);
   EXPECT_NEAR(w.CoolCoilPower.at(d), k.coil, kTol);
   EXPECT_NEAR(Ret2(), k.ret2, kTol);
+  EXPECT_NEAR(w.CoilMoistureHeat.at(d), k.moistureHeat, kTol);
   EXPECT_NEAR(Year(YearResult().CoolBatt(), d), k.coil * kHours, 1e-2f);
   EXPECT_NEAR(Year(YearResult().CoolMachEl(), d), k.coil / 3.0f * kHours, 1e-2f);
 }
@@ -199,8 +202,11 @@ const CoilCase kCoilCases[] = {
     {"fan rises", 1, 16.0f, 0.5f, 0.3f, 1.0f, 0.2f, 0.0f, 1, 0, 0, 25.7f, 4.8f, 0.8f, 10.7f * kAir, 29.8f},
     // Outlet 28: the 4 K of the full recovery would pass it, so the drop is 30 - 28 = 2 K, used
     // against the moist inlet 30 + 2 x 0.5 = 31: 2 / (31 - 25) = 1/3; the coil takes 30 -> 28.
-    {"trimmed to the outlet", 1, 28.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 1, 0, 0, 30.0f, 2.0f, 1.0f / 3.0f, 2.0f * kAir, 27.0f},
-    {"full use not trimmed", 1, 28.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 1, 0, 1, 27.0f, 4.0f, 0.8f, 0.0f, 29.0f},
+    // Of its 2 x 1.2156 W/m2, the moisture's 1 K x 1 l/(s m2) x 1.2156 came in with the air.
+    {"trimmed to the outlet", 1, 28.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 1, 0, 0, 30.0f, 2.0f, 1.0f / 3.0f, 2.0f * kAir, 27.0f,
+     kAir},
+    // The coil stands still: no moisture is condensed.
+    {"full use not trimmed", 1, 28.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 1, 0, 1, 27.0f, 4.0f, 0.8f, 0.0f, 29.0f, 0.0f},
     {"no cold recovery", 1, 16.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0, 0, 0, 30.0f, 0.0f, 0.0f, 15.0f * kAir, 25.0f},
     {"night without night cooling", 2, 16.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1, 0, 0, 26.0f, 4.0f, 0.8f, 0.0f, 29.0f},
     {"night with night cooling", 2, 16.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1, 1, 0, 26.0f, 4.0f, 0.8f, 11.0f * kAir, 29.0f},
@@ -281,6 +287,29 @@ TEST_F(AirHandlingUnitTest, WarmExhaustWithoutCoilHeatsOnlyWhenTheRecoveryRunsFu
 }
 
 // ---- Systems without an air-handling unit ----
+
+// Natural draught helped by an exhaust fan: the fan (0.5 l/(s m2) of fan power at 2.5 W per l/s,
+// 1.25 W/m2) sits after the rooms, so the 0.5 l/(s m2) of exhaust air leaves
+// 1.25 / 0.5 / 1.2156 = 2.0566 K above the room and carries the fan's heat out; without flow
+// it leaves at the room's temperature.
+TEST_F(AirHandlingUnitTest, WithoutUnitTheExhaustAirCarriesTheExhaustFansHeat) {
+  Bv().Bv_Systemval.at(1) = 5;
+  Bv().Bv_Fantal.at(1) = 2.5f;
+  Recovery(0.0f, 0, 0);
+  for (const float flow : {0.5f, 0.0f}) {
+    SCOPED_TRACE(flow);
+    SetFlow(flow);
+    runTables().Kv_AirUnitState.FanPower.at(1) = flow;
+    Path(99.0f, 99.0f, 18.0f, 99.0f, 99.0f);
+    runTables().Lv_ClassIndoorTemp.at(1, 1, kClass) = 21.0f;
+    runTables().Kv_IntakeTemp(1, 1, kClass) = 5.0f;
+    AirHandlingUnit(w);
+    const float rise = flow > 0.0f ? 2.0566f : 0.0f;
+    EXPECT_FLOAT_EQ(Ret1(), 21.0f);
+    EXPECT_NEAR(Ret3(), 21.0f + rise, kTol);
+    EXPECT_NEAR(w.RetFanRise3.at(1), rise, kTol);
+  }
+}
 
 TEST_F(AirHandlingUnitTest, WithoutUnitTheIntakeAirGoesStraightToTheRoom) {
   for (const Integer system : {0, 5, 7}) {

@@ -36,7 +36,6 @@ TEST_F(YearClosing, TheDifferenceGoesToTheLossRowsByTheirShareAndDayAndNightAreE
   PutEnergies(walls(), 300, 100, 200);
   PutEnergies(windows(), 500, 200, 300);
   PutEnergies(vent(), 100, 40, 60);
-  year().Transmission(2, 6).SetEne(0, 77);  // heat gained: not part of the year balance
   CloseYearEnergyBalance();
 
   // d = 1000 - 900 = 100 over S = 900: walls + 33.33, windows + 55.56, ventilation + 11.11; day
@@ -53,7 +52,6 @@ TEST_F(YearClosing, TheDifferenceGoesToTheLossRowsByTheirShareAndDayAndNightAreE
   EXPECT_NEAR(vent().Ene(1), 44 + 0.5555556, 1e-3);
   EXPECT_NEAR(vent().Ene(2), 66 + 0.5555556, 1e-3);
   EXPECT_EQ(year().HeatRad().Ene(0), 1000.0f);
-  EXPECT_EQ(year().Transmission(2, 6).Ene(0), 77.0f);
   // The year as it was before: gains 1000, losses 900.
   const RunTables::BalanceResidual& before = runTables().BalanceBeforeClosing.at(0);
   EXPECT_EQ(before.gains, 1000.0f);
@@ -61,6 +59,26 @@ TEST_F(YearClosing, TheDifferenceGoesToTheLossRowsByTheirShareAndDayAndNightAreE
   EXPECT_EQ(before.difference(), 100.0f);
   EXPECT_NEAR(BalanceGainsTotal(0) + BalanceLossesTotal(0), 0, 1e-3);
   EXPECT_NEAR(BalanceGainsTotal(1) + BalanceLossesTotal(1) + BalanceGainsTotal(2) + BalanceLossesTotal(2), 0, 1e-3);
+}
+
+// Heat gained through the walls (sub-part 2: 100, 40 by day, 60 by night) is received like the
+// radiators' heat: gains 1000 + 100 against 1000 lost leave d = 100 for the heat lost, walls
+// 1000 -> 1100, day 300 + 100 x 300 / 1100 = 327.2727, night 700 + 100 x 700 / 1100 = 763.6364;
+// then t = (440 - 327.2727) + (660 - 763.6364) = 9.0909, half of it to each day part: 331.8182
+// and 768.1818. The heat gained itself is not moved.
+TEST_F(YearClosing, HeatGainedThroughALossPathIsPartOfTheYear) {
+  PutEnergies(year().HeatRad(), 1000, 400, 600);
+  PutEnergies(walls(), 1000, 300, 700);
+  PutEnergies(year().Transmission(2, 6), 100, 40, 60);
+  CloseYearEnergyBalance();
+  EXPECT_NEAR(walls().Ene(0), 1100, 1e-3);
+  EXPECT_NEAR(walls().Ene(1), 331.8182, 1e-3);
+  EXPECT_NEAR(walls().Ene(2), 768.1818, 1e-3);
+  EXPECT_EQ(year().Transmission(2, 6).Ene(0), 100.0f);
+  const RunTables::BalanceResidual& before = runTables().BalanceBeforeClosing.at(0);
+  EXPECT_EQ(before.gains, 1000.0f);
+  EXPECT_EQ(before.losses, -900.0f);
+  EXPECT_NEAR(BalanceGainsTotal(0) + BalanceLossesTotal(0), 0, 1e-3);
 }
 
 TEST_F(YearClosing, AYearDifferenceOfAThousandthOrLessIsLeftButDayAndNightAreStillEvenedOut) {

@@ -78,13 +78,16 @@ void FillBalanceRows(ResultatClass& set, Single scale = 1.0f) {
   }
 }
 
-TEST_F(BalanceRows, YearSumsCountGainsWholeAndLossesNegativeFromSubPartOneAlone) {
+// Heat gained through a loss path is heat the year received, as in a month: the year's losses
+// are its cooling and its heat lost less what the same paths brought in.
+TEST_F(BalanceRows, YearSumsCountGainsWholeAndLossesNegativeNetOfTheHeatGainedThroughThem) {
   FillBalanceRows(YearResult());
   for (Integer p = 0; p < 3; ++p) {
     SCOPED_TRACE(p);
     const Single f = static_cast<Single>(p + 1);
-    EXPECT_EQ(BalanceGainsTotal(p), f * 127.0f);                 // 2^7 - 1
-    EXPECT_EQ(BalanceLossesTotal(p), -f * (131071.0f - 127.0f));  // 2^17 - 1 less the gains
+    EXPECT_EQ(BalanceGainsTotal(p), f * 127.0f);  // 2^7 - 1
+    // Cooling 896 and heat lost 130048 (2^17 - 1 less the gains), gained 7 x 3.
+    EXPECT_EQ(BalanceLossesTotal(p), -f * (131071.0f - 127.0f) + f * 21.0f);
   }
   EXPECT_EQ(BalanceGainsTotal(3), 0.0f);  // no such period
 }

@@ -16,7 +16,9 @@ namespace {
 // 20 m2 of window at U 1.0 (net wall 80 x 0.3 = 24 W/K, window 20 W/K), a slab of 100 m2 at U 0.5
 // (50 W/K) over a base zone at 10 degC, and 0.5 air changes of 300 m3 leaking
 // (0.5 x 300 / 3600 x 1215.6 = 50.65 W/K). Room 20 degC, the day part's outdoor air 0 degC,
-// exhaust discharged at 18 degC with 1 l/(s m2).
+// exhaust discharged at 18 degC with 1 l/(s m2). The windows and the leakage lose against the
+// class's temperature, as the room heat that answers them does; the exhaust air against the
+// outdoor air its path starts from.
 class ClassBalance : public RoomBalanceTest {
  protected:
   void SetUp() override {
@@ -66,29 +68,34 @@ TEST_F(ClassBalance, RowHoldsEveryFlowAndTheResidualClosesIt) {
   const float expected[] = {0.0f,
                             32.0f, 1.5f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, -0.25f, -0.5f, -0.75f,
                             -3.6f,      // walls 24 W/K x (20 - 5) K / 100 m2
-                            -4.0f,      // window 20 W/K x (20 - 0) K / 100 m2
+                            -3.0f,      // window 20 W/K x (20 - 5) K / 100 m2
                             0.0f, 0.0f,  // no doors, no roof
                             -5.0f,      // slab 50 W/K x (20 - 10) K / 100 m2
                             -21.8808f,  // 18 K x 1 l/(s m2) x 1.2156
-                            -10.13f};   // 50.65 W/K x 20 K / 100 m2
+                            -7.5975f};  // 50.65 W/K x 15 K / 100 m2
   double sum = 0.0;
   for (int j = 1; j <= 17; ++j) {
     EXPECT_NEAR(Cell(1, j), expected[j], 1e-4f) << j;
     sum += Cell(1, j);
   }
-  // 32 + 1.5 + 25 - 1.5 - 3.6 - 4 - 5 - 21.8808 - 10.13 = 12.3892
-  EXPECT_NEAR(residual, 12.3892f, 1e-4f);
+  // 32 + 1.5 + 25 - 1.5 - 3.6 - 3 - 5 - 21.8808 - 7.5975 = 15.9217
+  EXPECT_NEAR(residual, 15.9217f, 1e-4f);
   EXPECT_NEAR(sum, residual, 1e-4);
   EXPECT_FLOAT_EQ(Cell(1, kBalanceResidual), -residual);
   EXPECT_FLOAT_EQ(Cell(2, kBalanceResidual), 0.0f);  // the other day part untouched
 }
 
+// The exhaust air carries out 1 l/(s m2) x 1.2156 per K above the outdoor air it started from;
+// the moisture a cooling coil condensed came in with that air, so it lessens what the
+// ventilation carries out and can turn it into heat carried in (2 K: 2.4312 - 3 = -0.5688).
 TEST_F(ClassBalance, ExhaustAirSplitsIntoCarriedOutAndCarriedIn) {
   const struct {
-    float exhaust, out, in;
-  } cases[] = {{18.0f, 21.8808f, 0.0f}, {0.0f, 0.0f, 0.0f}, {-2.0f, 0.0f, 2.4312f}};
+    float exhaust, moisture, out, in;
+  } cases[] = {{18.0f, 0.0f, 21.8808f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f},     {-2.0f, 0.0f, 0.0f, 2.4312f},
+               {18.0f, 3.0f, 18.8808f, 0.0f}, {2.0f, 3.0f, 0.0f, 0.5688f}};
   for (const auto& k : cases) {
     runTables().ReturnTemp_3.at(1, 1, kClass) = k.exhaust;
+    w.CoilMoistureHeat.at(1) = k.moisture;
     Row(1);
     EXPECT_NEAR(w.VentLossDP.at(1, 1), k.out, 1e-4f) << k.exhaust;
     EXPECT_NEAR(w.VentLossDP.at(2, 1), k.in, 1e-4f) << k.exhaust;
@@ -108,7 +115,8 @@ TEST_F(ClassBalance, HotWaterCirculationSplitsByTheShareThatHeatsTheBuildingOuts
     EXPECT_FLOAT_EQ(Cell(1, kBalanceHotWaterIn), k.in) << k.share;
     EXPECT_FLOAT_EQ(Cell(1, kBalanceHotWaterOutNeg), -k.out) << k.share;
     EXPECT_FLOAT_EQ(Cell(1, kBalanceResidual), -residual);
-    EXPECT_NEAR(residual, -44.6108f, 1e-4f);  // the envelope, leakage and exhaust air alone
+    // The envelope, leakage and exhaust air alone: -3.6 - 3 - 5 - 7.5975 - 21.8808.
+    EXPECT_NEAR(residual, -41.0783f, 1e-4f);
   }
 }
 
@@ -127,7 +135,7 @@ class ClassDayTotalTest : public ClassBalance {
 TEST_F(ClassDayTotalTest, DayPartOneKeepsItsResidualAndBooksNothing) {
   FillRoomAndGains(1, 1.0f);
   ClassDayTotal(w, Row(1));
-  EXPECT_NEAR(w.BalanceResidual.at(1), 12.3892f, 1e-4f);
+  EXPECT_NEAR(w.BalanceResidual.at(1), 15.9217f, 1e-4f);
   ResultatClass& year = YearResult();
   EXPECT_FLOAT_EQ(year.Transmission(1, 1).Ene(1), 0.0f);
   EXPECT_FLOAT_EQ(year.Vent(1).Ene(1), 0.0f);
@@ -177,6 +185,9 @@ TEST_F(ClassDayTotalTest, NightBooksEveryComponentOfBothDayPartsWithItsOwnHours)
 TEST_F(ClassDayTotalTest, ResidualDoesNotScaleTheBookedLosses) {
   FillRoomAndGains(1, 10.0f);
   FillRoomAndGains(2, 10.0f);
+  // The room itself needs more than it gets (need (160 - 5) x 2 = 310 against 300 + 20 of heat),
+  // so nothing is aired: the residual is the table's alone.
+  for (int d = 1; d <= 2; ++d) SetBalanceTemp(d, 160.0f);
   w.Dag_ = 1;
   const Single day = ClassBalanceRow(w);
   ClassDayTotal(w, day);
@@ -191,8 +202,45 @@ TEST_F(ClassDayTotalTest, ResidualDoesNotScaleTheBookedLosses) {
   EXPECT_FLOAT_EQ(w.LeakageFlows.at(1, 2), leak);
   EXPECT_FLOAT_EQ(w.VentLossDP.at(1, 2), exhaust);
   EXPECT_NEAR(YearResult().Transmission(1, 1).Ene(2), 5.0f * kNightHours, 1e-3f);
-  EXPECT_NEAR(YearResult().OfriVent(1).Ene(2), 10.13f * kNightHours, 1e-2f);
+  EXPECT_NEAR(YearResult().OfriVent(1).Ene(2), 7.5975f * kNightHours, 1e-2f);
   EXPECT_NEAR(YearResult().Vent(1).Ene(2), 21.8808f * kNightHours, 1e-2f);
+}
+
+// A room held at its temperature that receives more than it loses airs the rest out with the
+// leakage. Per day part it receives its heat beyond the need at its balance temperature, the
+// secondary heat, the supply air against the room and less the water cooling: by day
+// 30 - (17 - 5) x 2 + 2 - 2 x 1.2156 - 1.25 = 4.3188 W/m2, 431.88 Wh/m2 in 100 hours; by night
+// 60 - (B - 5) x 2 + 4 - 2.4312 - 2.5. What the class keeps over the day leaves, shared over
+// the day parts that had it; a night that takes the day's heat back (storage) leaves nothing.
+TEST_F(ClassDayTotalTest, TheSurplusAClassKeepsOverTheDayIsAiredWithTheLeakage) {
+  const struct {
+    float nightBalance, dayAired, nightAired;
+  } cases[] = {
+      // Night 60 - 56 + 4 - 2.4312 - 2.5 = 3.0688: both keep their own.
+      {33.0f, 4.3188f, 3.0688f},
+      // Night -0.9312 x 140 = -130.368: the class keeps 431.88 - 130.368 = 301.512, all by day.
+      {35.0f, 3.01512f, 0.0f},
+      // Night -10.9312 x 140 = -1530.37: the night takes more than the day had.
+      {40.0f, 0.0f, 0.0f},
+  };
+  constexpr float kLeak = 7.5975f;  // 50.65 W/K x 15 K / 100 m2
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.nightBalance);
+    YearResult().OfriVent(1).SetEne(1, 0.0);
+    YearResult().OfriVent(1).SetEne(2, 0.0);
+    SetBalanceTemp(1, 17.0f);
+    SetBalanceTemp(2, k.nightBalance);
+    BothDayParts();
+    EXPECT_NEAR(w.LeakageFlows.at(1, 1), kLeak + k.dayAired, 1e-4f);
+    EXPECT_NEAR(w.LeakageFlows.at(1, 2), kLeak + k.nightAired, 1e-4f);
+    EXPECT_NEAR(YearResult().OfriVent(1).Ene(1), (kLeak + k.dayAired) * kDayHours, 2e-2f);
+    EXPECT_NEAR(YearResult().OfriVent(1).Ene(2), (kLeak + k.nightAired) * kNightHours, 2e-2f);
+    // The table carries the aired heat in its leakage column and closes the row by as much.
+    EXPECT_NEAR(Cell(1, kBalanceLeakage), -(kLeak + k.dayAired), 1e-4f);
+    double sum = 0.0;
+    for (int j = 1; j <= 17; ++j) sum += Cell(1, j);
+    EXPECT_NEAR(Cell(1, kBalanceResidual), -sum, 1e-4);
+  }
 }
 
 TEST_F(ClassDayTotalTest, ClassWithoutNightHoursBooksTheDayOnly) {

@@ -40,19 +40,9 @@ struct BalanceCase {
   const char* file;
   int system;  // -1: the building's own
   const char* name;
-  const char* open = nullptr;  // a known cause not mended yet
 };
 
 std::ostream& operator<<(std::ostream& os, const BalanceCase& c) { return os << c.name; }
-
-// Known causes of a difference above 2 % that are not mended yet.
-// Above the upper room temperature, or aired away after the balance temperature is fixed, the
-// surplus of the gains is booked in no balance row.
-constexpr const char* kUnbookedSurplus = "surplus heat above the upper room temperature or aired away is booked in no row";
-// Losses above the gains: windows and leakage are booked at the day part's air temperature but
-// heated at the class's, which explains a part; the rest is not traced yet.
-constexpr const char* kTwoOutdoorTemperatures =
-    "losses above the gains, in part windows and leakage booked and heated at two outdoor temperatures";
 
 class BalanceBeforeClosing : public TypeBuildingBalance, public ::testing::WithParamInterface<BalanceCase> {};
 
@@ -74,9 +64,6 @@ TEST_P(BalanceBeforeClosing, GainsAndLossesOfTheYearAgreeWithinTwoPercent) {
   EXPECT_NEAR(r.difference(), r.gains + r.losses, 1e-6 * r.gains);
   EXPECT_NEAR(BalanceLossesTotal(0), r.losses - r.difference(), 1e-5 * r.gains);
 
-  if (c.open != nullptr && std::abs(r.difference()) > 0.02f * r.gains)
-    GTEST_SKIP() << c.name << ": difference " << 100.0f * r.difference() / r.gains << " % of the gains; open: "
-                 << c.open;
   EXPECT_LE(std::abs(r.difference()), 0.02f * r.gains)
       << c.name << ": gains " << r.gains << ", losses " << r.losses << " Wh/m2, difference "
       << 100.0f * r.difference() / r.gains << " % of the gains";
@@ -84,11 +71,11 @@ TEST_P(BalanceBeforeClosing, GainsAndLossesOfTheYearAgreeWithinTwoPercent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, BalanceBeforeClosing,
-    ::testing::Values(BalanceCase{"Kontor.QN7", -1, "Office"}, BalanceCase{"Skola.QN7", -1, "School", kUnbookedSurplus},
-                      BalanceCase{"Hyresfast.QN7", -1, "Apartments"}, BalanceCase{"Kontor.QN7", 0, "OfficeSystem0", kUnbookedSurplus},
-                      BalanceCase{"Kontor.QN7", 1, "OfficeSystem1", kTwoOutdoorTemperatures}, BalanceCase{"Kontor.QN7", 2, "OfficeSystem2", kTwoOutdoorTemperatures},
+    ::testing::Values(BalanceCase{"Kontor.QN7", -1, "Office"}, BalanceCase{"Skola.QN7", -1, "School"},
+                      BalanceCase{"Hyresfast.QN7", -1, "Apartments"}, BalanceCase{"Kontor.QN7", 0, "OfficeSystem0"},
+                      BalanceCase{"Kontor.QN7", 1, "OfficeSystem1"}, BalanceCase{"Kontor.QN7", 2, "OfficeSystem2"},
                       BalanceCase{"Kontor.QN7", 3, "OfficeSystem3"}, BalanceCase{"Kontor.QN7", 4, "OfficeSystem4"},
-                      BalanceCase{"Kontor.QN7", 5, "OfficeSystem5", kUnbookedSurplus}),
+                      BalanceCase{"Kontor.QN7", 5, "OfficeSystem5"}),
     [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
 
 // The closed entries: balance rows 1..10 and both sub-parts of the heat-loss rows 11..17.
