@@ -6,6 +6,7 @@
 #include "calc/air_flow_units.h"
 #include "calc/run_driver.h"
 #include "calc/site_factors.h"
+#include "common/app_state.h"
 #include "common/program_context.h"
 #include "runtime/file_io.h"
 #include "runtime/variant.h"
@@ -72,9 +73,27 @@ class StandInScheduleGroup {
   ShemaGrupp parked_;
 };
 
+// The open project's save state: the reader stamps the project it reads as saved and unchanged,
+// but what it reads here is another project, and the open one stays as unsaved as it was.
+class SaveStateKeeper {
+ public:
+  SaveStateKeeper() : saved_(appState().Pv_SavedChangeTime), inputChanged_(appState().Pl_InputChanged) {}
+  ~SaveStateKeeper() {
+    appState().Pv_SavedChangeTime = saved_;
+    appState().Pl_InputChanged = inputChanged_;
+  }
+  SaveStateKeeper(const SaveStateKeeper&) = delete;
+  SaveStateKeeper& operator=(const SaveStateKeeper&) = delete;
+
+ private:
+  double saved_;
+  bool inputChanged_;
+};
+
 // The project file open as the reader's file number, read into `scratch` with a schedule group of
 // its own; the reader's result, or 1 for a file the reader does not read.
 Integer ReadOpenProjectFile(Project& scratch, Shema& fanDay1, Shema& fanDay2) {
+  const SaveStateKeeper saveState;
   Single version = 0.0f;
   Get(kProjectFileNumber, version);
   if (Eof(kProjectFileNumber) || !(version >= kOldestReadVersion && version <= kNewestReadVersion)) return 1;

@@ -28,7 +28,7 @@ void SpreadOverCycle(RunTables& rt, Integer u, Integer slot, Single t, Single tM
                      int slices) {
   const double span = static_cast<double>(tMax) - tMin;
   const double r = (t - tMin) / span;
-  const int n = static_cast<int>(r > 0.5 ? Int(2.0 * slices * (1.0 - r)) : Int(2.0 * slices * r));
+  const int n = CLng(r > 0.5 ? Int(2.0 * slices * (1.0 - r)) : Int(2.0 * slices * r));
   const Single end = r > 0.5 ? tMax : tMin;
   for (int j = 1; j <= n; ++j)
     rt.Lv_LowIndoorTemp.at(u, slot, TempToClass(static_cast<Single>(tMin + span * j / n))) += hours / slices;
@@ -153,7 +153,7 @@ void IndoorTempFreq(RunTables& rt, Integer u, FrequencyProgress& progress) {
 Integer TempToClass(Single t) {
   if (t > 49.7f) return 100;
   if (t < -49.7f) return -100;
-  return static_cast<Integer>(Int(2.0 * t + 0.49));
+  return CInt(Int(2.0 * t + 0.49));
 }
 
 void Dr_IndoorTempFreq() {

@@ -47,8 +47,10 @@ void LowerLimit(Single& t, Single before, Single classMin, const Fönsteröppnin
   if (w.typ == 1 && t < w.TempLow && w.TempLow < before) t = w.TempLow;
 }
 
+// A temperature that is no number has no level: the conversion fails (error 6) before the table
+// is touched.
 void AddHours(Long* hist, double twiceTemp, Single hours) {
-  const int b = static_cast<int>(LimitValue(-100.0, Int(twiceTemp), 100.0));
+  const int b = CLng(LimitValue(-100.0, Int(twiceTemp), 100.0));
   Long& cell = Level(hist, b);
   cell = CLng(static_cast<double>(cell) + hours);
 }

@@ -270,10 +270,12 @@ Integer SelectedOptionIndex(FormAccess& form, std::string_view arrayName, Intege
   return 0;
 }
 
-Integer CheckFileIndex(Integer index, Integer lower, Integer upper, const std::string& fileName,
-                       const std::string& lineText, Integer lineNumber) {
-  if (lower <= index && index <= upper) return -1;
-  if (appState().AutoCalcActive != 0) return 0;
+namespace {
+
+constexpr const char* kFileIndexTitle = "Error in conversion";
+
+std::string WrongFileIndexText(Integer index, Integer lower, Integer upper, const std::string& fileName,
+                               const std::string& lineText, Integer lineNumber) {
   std::string message = "You have wrong index in the file \"" + fileName + "\"\r\n on row " +
                         std::to_string(lineNumber) + " ( " + lineText + " )\r\n it is " + std::to_string(index);
   if (index < lower) {
@@ -281,8 +283,27 @@ Integer CheckFileIndex(Integer index, Integer lower, Integer upper, const std::s
   } else {
     message += " and cant be greater then " + std::to_string(upper);
   }
-  message += "\r\nDo you whant to end the program?";
-  if (MsgBox(message, vbYesNo, "Error in conversion") == vbYes) EndProgram("CheckFileIndex");
+  return message;
+}
+
+}  // namespace
+
+Integer CheckFileIndex(Integer index, Integer lower, Integer upper, const std::string& fileName,
+                       const std::string& lineText, Integer lineNumber) {
+  if (lower <= index && index <= upper) return -1;
+  if (appState().AutoCalcActive != 0) return 0;
+  const std::string message = WrongFileIndexText(index, lower, upper, fileName, lineText, lineNumber) +
+                              "\r\nDo you whant to end the program?";
+  if (MsgBox(message, vbYesNo, kFileIndexTitle) == vbYes) EndProgram("CheckFileIndex");
+  return 0;
+}
+
+Integer ReportFileIndex(Integer index, Integer lower, Integer upper, const std::string& fileName,
+                        const std::string& lineText, Integer lineNumber) {
+  if (lower <= index && index <= upper) return -1;
+  if (appState().AutoCalcActive != 0) return 0;
+  MsgBox(WrongFileIndexText(index, lower, upper, fileName, lineText, lineNumber), vbOKOnly + vbExclamation,
+         kFileIndexTitle);
   return 0;
 }
 

@@ -84,6 +84,11 @@ Integer SelectedOptionIndex(FormAccess& form, std::string_view arrayName, Intege
 // runs) whether to end the program; Yes ends it at once.
 Integer CheckFileIndex(Integer index, Integer lower, Integer upper, const std::string& fileName,
                        const std::string& lineText, Integer lineNumber);
+// The same check for a reader that goes on without the line, at start-up too: outside the limits
+// the message of CheckFileIndex without its question, with an OK button (none while the automatic
+// calculation runs), and 0.
+Integer ReportFileIndex(Integer index, Integer lower, Integer upper, const std::string& fileName,
+                        const std::string& lineText, Integer lineNumber);
 
 // Shows the text with the program's title; mode 1 then ends the program at once.
 void ShowMessageAndEnd(Long mode, const std::string& text);

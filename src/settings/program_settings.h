@@ -419,10 +419,13 @@ class ProgramSettings {
   static constexpr Integer kIniFileVersion = 20071;      // written by SaveIniFile
   static constexpr Integer kIniFileExitVersion = 20171;  // written by the exit command
   // Writes QN7.INI into the folder (empty: the remembered settings-file folder, else the Ini
-  // entry's folder), replacing it only once the whole file is written.
+  // entry's folder), replacing it only once the whole file is written. A file whose reading was
+  // refused is not written over unless the user allowed it then.
   void SaveIniFile(const std::string& folder = {}, Integer versionCode = kIniFileVersion);
   // Reads QN7.INI: 0 no such file; 1 read (or not a settings file of this form); 6 the file ended
-  // early and the user chose to recreate it (it is deleted and the defaults are set).
+  // early and the user chose to recreate it (it is deleted and the defaults are set). A value the
+  // settings cannot take refuses the whole file: the settings stay as they were, the user is told
+  // and asked whether the file may be written over.
   Integer Load_ProgramImage_ADM(const std::string& fileName);
   // Every entry of the settings file on an open text file: direction 1 writes, 2 reads. The
   // status: 1 in order, 6 or 7 the user's answer once the end of the file was met.
@@ -489,6 +492,10 @@ class ProgramSettings {
   PartPtr<UvalBaseType> uvalBase_;
   PartPtr<ClimateLibClass> climate_;
   PartPtr<ClimatInfoClass> climatInfo_;
+
+  // A settings file whose reading was refused and that the user keeps: SaveIniFile leaves it.
+  std::string keptIniFile_;
+  bool IsKeptIniFile(const std::string& target) const;
 
   void NewSetsFields();
   void SetCustomClimateDir();

@@ -14,6 +14,7 @@
 #include "runtime/file_lookup.h"
 #include "runtime/runtime_error.h"
 #include "platform/message_box.h"
+#include "platform/system_values.h"
 #include "settings/adress.h"
 #include "settings/copy_size_class.h"
 #include "settings/language_texts.h"
@@ -64,7 +65,7 @@ class IniFiler {
   void Entry(std::string_view name, ValueRef field, std::string_view typeName) {
     if (status != 1) return;
     if (Reading() && !NextLineIs(name)) return;
-    status = FileNamedValue(fn_, field, direction_, typeName, name);
+    status = Named(name, [&] { return FileNamedValue(fn_, field, direction_, typeName, name); });
   }
 
   // A count that bounds the lines after it: a number beyond its field is taken as the field's
@@ -92,7 +93,7 @@ class IniFiler {
   void Block(std::string_view header, F&& fileBlock) {
     if (status != 1) return;
     if (Reading() && !NextLineIs(header)) return;
-    const Integer answer = fileBlock();
+    const Integer answer = Named(header, fileBlock);
     if (answer == 1 || answer == vbYes || answer == vbNo) {
       status = answer;
       return;
@@ -106,6 +107,19 @@ class IniFiler {
   }
 
  private:
+  // A value the reading refuses (a number beyond its field) leaves filing with the name of its
+  // entry as the error's source, for the message of the refused file.
+  template <class F>
+  Integer Named(std::string_view name, F&& file) {
+    if (!Reading()) return file();
+    try {
+      return file();
+    } catch (const RuntimeError& e) {
+      if (!e.Source().empty()) throw;
+      throw RuntimeError(e.Number(), e.Description(), std::string(name));
+    }
+  }
+
   // At the end of the file the entry itself asks the user what to do.
   bool NextLineIs(std::string_view expected) {
     if (Eof(fn_)) return true;
@@ -404,6 +418,7 @@ Integer ProgramSettings::filing(int fileNumber, Integer direction, std::string& 
 void ProgramSettings::SaveIniFile(const std::string& folder, Integer versionCode) {
   if (IniFileFolder.empty() && LAdress) IniFileFolder = LAdress->Ini().Dir;
   const std::filesystem::path target = IniPathIn(folder.empty() ? IniFileFolder : folder);
+  if (IsKeptIniFile(target.string())) return;
   // The user's settings folder is made by the first save.
   std::error_code made;
   std::filesystem::create_directories(target.parent_path(), made);
@@ -437,6 +452,62 @@ void ProgramSettings::SaveIniFile(const std::string& folder, Integer versionCode
 
 // ---- Load_ProgramImage_ADM --------------------------------------------------------------------
 
+bool ProgramSettings::IsKeptIniFile(const std::string& target) const {
+  if (keptIniFile_.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::equivalent(std::filesystem::path(target), std::filesystem::path(keptIniFile_), ec);
+}
+
+namespace {
+
+// The settings as they stand, written in the settings file's own form to a scratch file, so that
+// a read the file refuses part-way can put them back. Without a scratch file (a temporary folder
+// that cannot be written) the file is still read, and a refusal then keeps what was read.
+class SettingsSnapshot {
+ public:
+  explicit SettingsSnapshot(ProgramSettings& ps) : ps_(ps) {
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    path_ = TempFolder() / ("QN7.INI.kept-" + std::to_string(stamp));
+    const int fn = FreeFile();
+    try {
+      Open(path_.string(), OpenMode::Output, fn);
+      FileNumberGuard guard(fn);
+      std::string description = kIniDescription;
+      ps_.filing(fn, kFileWrite, description);
+      guard.Close();
+      kept_ = true;
+    } catch (const std::exception&) {
+      Remove();
+    }
+  }
+  ~SettingsSnapshot() { Remove(); }
+  SettingsSnapshot(const SettingsSnapshot&) = delete;
+  SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
+
+  // Whether the settings are as they were again.
+  bool Restore() {
+    if (!kept_) return false;
+    const int fn = FreeFile();
+    Open(path_.string(), OpenMode::Input, fn);
+    FileNumberGuard guard(fn);
+    std::string description = "Read";
+    ps_.filing(fn, kFileRead, description);
+    guard.Close();
+    return true;
+  }
+
+ private:
+  void Remove() {
+    std::error_code ec;
+    std::filesystem::remove(path_, ec);
+  }
+  ProgramSettings& ps_;
+  std::filesystem::path path_;
+  bool kept_ = false;
+};
+
+}  // namespace
+
 Integer ProgramSettings::Load_ProgramImage_ADM(const std::string& fileName) {
   const std::filesystem::path path = ResolvePathNoCase(ToNativePath(fileName));
   std::error_code ec;
@@ -445,12 +516,31 @@ Integer ProgramSettings::Load_ProgramImage_ADM(const std::string& fileName) {
   Integer status = 1;
   // An older binary image or an empty file is not read.
   if (SettingsFileVersionCode(path.string()) >= kIniFileVersion) {
+    SettingsSnapshot before(*this);
     const int fn = FreeFile();
     Open(path.string(), OpenMode::Input, fn);
     FileNumberGuard guard(fn);
-    if (!Eof(fn)) LineInput(fn);  // the version-code line
-    std::string description = "Read";
-    status = filing(fn, kFileRead, description);
+    try {
+      if (!Eof(fn)) LineInput(fn);  // the version-code line
+      std::string description = "Read";
+      status = filing(fn, kFileRead, description);
+    } catch (const RuntimeError& e) {
+      // A value the settings cannot take: none of the file's values stay, and the file is kept
+      // for the user to look at unless the user lets it be written over.
+      guard.Close();
+      const bool restored = before.Restore();
+      std::string prompt = "The settings file " + path.string() + " is damaged: ";
+      if (e.Source().empty())
+        prompt += "it could not be read (" + e.Description() + ").";
+      else
+        prompt += "the settings \"" + Left(e.Source(), 60) + "\" could not be read (" + e.Description() + ").";
+      prompt += restored ? " No setting of the file is taken" : " The settings read before it are kept";
+      prompt += ", and the file is kept as it is.\r\n\r\nWrite the settings over it when the program ends?";
+      const Integer answer = MsgBox(prompt, vbYesNo + vbExclamation + vbDefaultButton2,
+                                    StartupText(*this, 51, "Error in reading inifile"));
+      keptIniFile_ = answer == vbYes ? std::string() : path.string();
+      return 1;
+    }
     guard.Close();
   }
   if (status != vbYes) return 1;

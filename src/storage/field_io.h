@@ -3,9 +3,11 @@
 // little-endian, a Boolean as an Integer (-1 true, 0 false), text as a code string of 16-bit codes
 // (LongCodeText: of 32-bit codes when read, the form of the oldest files). Each walk builds its
 // writer or reader on these and adds its markers, records and version rules.
+#include <cmath>
 #include <string>
 
 #include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "runtime/types.h"
 #include "settings/binary_primitives.h"
 
@@ -22,12 +24,14 @@ struct FieldPuts {
   void LongCodeText(const std::string& v) const { WriteFileString(fileNumber, v); }
 };
 
+// A Single or Double field holds a measure: a value that is not finite (NaN, an infinity) is no
+// measure and fails the read (error 6) before the field takes it, as no writer stores one.
 struct FieldGets {
   int fileNumber;
   void operator()(Integer& v) const { Get(fileNumber, v); }
   void operator()(Long& v) const { Get(fileNumber, v); }
-  void operator()(Single& v) const { Get(fileNumber, v); }
-  void operator()(double& v) const { Get(fileNumber, v); }
+  void operator()(Single& v) const { Measure(v); }
+  void operator()(double& v) const { Measure(v); }
   void operator()(bool& v) const {
     Integer i = 0;
     Get(fileNumber, i);
@@ -35,6 +39,15 @@ struct FieldGets {
   }
   void operator()(std::string& v) const { v = ReadFileString(fileNumber); }
   void LongCodeText(std::string& v) const { v = ReadFileStringLong(fileNumber); }
+
+ private:
+  template <class T>
+  void Measure(T& v) const {
+    T read{};
+    Get(fileNumber, read);
+    if (!std::isfinite(read)) Raise(Err::Overflow);
+    v = read;
+  }
 };
 
 }  // namespace qn7

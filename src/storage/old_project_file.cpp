@@ -1,6 +1,7 @@
 #include "storage/old_project_file.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "common/app_state.h"
@@ -44,8 +45,14 @@ struct OldFieldReader {
     return v;
   }
   Integer Int() const { return Next<Integer>(); }
-  Single Sng() const { return Next<Single>(); }
-  double Dbl() const { return Next<double>(); }
+  // A Single or Double field holds a measure, and one that is not finite fails the read.
+  Single Sng() const { return Measure(Next<Single>()); }
+  double Dbl() const { return Measure(Next<double>()); }
+  template <class T>
+  static T Measure(T v) {
+    if (!std::isfinite(v)) Raise(Err::Overflow);
+    return v;
+  }
   std::string Text() const {
     std::string t = ReadFileString(fileNumber);
     if (Eof(fileNumber)) Raise(Err::InputPastEndOfFile);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "common/app_state.h"
 #include "common/file_message.h"
@@ -232,10 +233,14 @@ struct FieldReader : FieldGets {
     Get(fileNumber, i);
     v = i == 1;
   }
+  // A value no variable takes: a measure there fails nothing when it is not finite.
   template <class T>
   void Const(const T&) const {
     T scratchValue{};
-    (*this)(scratchValue);
+    if constexpr (std::is_floating_point_v<T>)
+      Get(fileNumber, scratchValue);
+    else
+      (*this)(scratchValue);
   }
   template <class Fn>
   void Record(const Fn& fn) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 #include <system_error>
 
 #include "common/app_state.h"
@@ -96,10 +97,14 @@ struct TemplateReader : FieldGets {
     Get(fileNumber, read);
     if (read != m.value && m.textNumber != 0) MsgBox(Text(m.textNumber) + (m.withValue ? CStr(read) : std::string()));
   }
+  // A value no variable takes: a measure there fails nothing when it is not finite.
   template <class T>
   void Const(const T&) const {
     T scratch{};
-    (*this)(scratch);
+    if constexpr (std::is_floating_point_v<T>)
+      Get(fileNumber, scratch);
+    else
+      (*this)(scratch);
   }
   template <class Fn>
   void Record(const Fn& fn) const {

@@ -5,6 +5,7 @@
 #include "settings/custom_names.h"
 #include "model/results/result_bar_store.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -153,7 +154,7 @@ class VentSystemFromProjectFile : public test::StateTest {
 
 TEST_F(VentSystemFromProjectFile, TheSystemAndFanSchedulesComeFromTheFileAndNothingElse) {
   ASSERT_TRUE(ReadVentFromProjectFile(other_));
-  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u) << (boxes_.MsgBoxCount() ? boxes_.Prompts()[0] : std::string());
   EXPECT_EQ(Bv().Bv_Systemval.at(1), 4);
   EXPECT_EQ(Bv().Bv_Verkningsgrad.at(2), 0.8f);
   EXPECT_EQ(Lv().Lv_BörTemp.at(1, 2), 22.f);
@@ -210,6 +211,47 @@ TEST_F(VentSystemFromProjectFile, AFileTheReaderCannotReadChangesNothing) {
   boxes_.Clear();
   EXPECT_FALSE(ReadVentFromProjectFile((folder_ / "saknas.qn7").string()));
   EXPECT_EQ(boxes_.MsgBoxCount(), 1u);
+}
+
+// The reader stamps the project it reads as saved; the project read here is another one, so the
+// open project's save state stays as it was, read or refused: an unchanged project is not made
+// changed, and a changed one keeps its save question. The refused file (tests/fixtures) ends
+// right after its edit stamp, 60101010101.
+TEST_F(VentSystemFromProjectFile, TheOpenProjectKeepsItsSaveStateWhetherTheFileIsReadOrRefused) {
+  Pv().Pv_ChangeTime = 60101010101.0;
+  const std::string stamped = (folder_ / "Stämplat.qn7").string();
+  const int fn = FreeFile();
+  Open(stamped, OpenMode::Binary, fn);
+  WriteProjectFields(fn, stamped);
+  Close(fn);
+  const std::string cut = (std::filesystem::path(QN7_FIXTURES_DIR) / "project_cut_after_change_stamp.qn7").string();
+
+  struct Case {
+    const char* what;
+    const std::string* file;
+    bool changed;
+    bool read;
+  };
+  const Case cases[] = {
+      {"unchanged, read", &stamped, false, true},
+      {"changed, read", &stamped, true, true},
+      {"unchanged, refused", &cut, false, false},
+      {"changed, refused", &cut, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes_.Clear();
+    Pv().Pv_ChangeTime = c.changed ? 70102090600.0 : 70102090503.0;
+    appState().Pv_SavedChangeTime = 70102090503.0;
+    appState().Pl_InputChanged = c.changed;
+    EXPECT_EQ(ReadVentFromProjectFile(*c.file), c.read);
+    EXPECT_EQ(appState().Pv_SavedChangeTime, 70102090503.0);
+    EXPECT_EQ(appState().Pl_InputChanged, c.changed);
+    EXPECT_EQ(Pv().Pv_ChangeTime, c.changed ? 70102090600.0 : 70102090503.0);
+    if (!c.read) {
+      EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Misslyckade att hämta klimathållningssystem"});
+    }
+  }
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "runtime/runtime_error.h"
 #include "model/input/lv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "support/error_number.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -48,6 +51,8 @@ TEST(TempToClassLevels, HalfDegreeLevelsAndEnds) {
                         Case{-0.25f, -1}, Case{20.0f, 40}, Case{20.3f, 41}, Case{0.0f, 0}}) {
     EXPECT_EQ(TempToClass(k.t), k.level) << k.t;
   }
+  // A temperature that is no number has no level: an overflow, not an index far outside.
+  EXPECT_EQ(test::ErrorNumberOf([] { TempToClass(std::numeric_limits<Single>::quiet_NaN()); }), 6);
 }
 
 TEST_F(IndoorTempFrequencyTest, HoursSpreadOverTheDayCycle) {

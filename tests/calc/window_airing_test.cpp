@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
+#include "support/error_number.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -146,6 +149,38 @@ TEST_F(WindowAiringTest, LowIndoorTemperatureByShareOfHours) {
   EXPECT_FLOAT_EQ(rt.Lv_LowIndoorTemp.at(1, -2, 1), 18.0f);
   EXPECT_FLOAT_EQ(rt.Lv_LowIndoorTemp.at(1, -1, -100), 20.0f);
   EXPECT_FLOAT_EQ(rt.Lv_LowIndoorTemp.at(1, -2, -100), 18.0f);
+}
+
+// The histogram level of a temperature is limited to -100..100; a temperature that is no number
+// has no level and fails the call with an overflow, which the run reports, instead of writing
+// far outside the histogram.
+TEST_F(WindowAiringTest, ATemperatureFarOutsideIsLimitedAndOneThatIsNoNumberIsAnOverflow) {
+  Degrees(0.0f, 0.0f, 0.0f, 0.0f);
+  struct Case {
+    const char* what;
+    Single t1;
+    int error;
+  };
+  const Case cases[] = {
+      {"1e30 degC: level 100", 1e30f, 0},
+      {"an infinity: level 100", std::numeric_limits<Single>::infinity(), 0},
+      {"minus an infinity: level -100", -std::numeric_limits<Single>::infinity(), 0},
+      {"no number", std::numeric_limits<Single>::quiet_NaN(), 6},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    // The night at 10 degC, 10 hours each part: 70 night hours at level 20 and 70 at the day's.
+    Class(0, 0.0f, k.t1, 10.0f, 10.0f);
+    runTables().Lv_LowIndoorTemp.at(1, -2, 0) = -1.0f;
+    EXPECT_EQ(test::ErrorNumberOf([] { WindowAiring(); }), k.error);
+    if (k.error != 0) continue;
+    // The night's running sum of class 0 is 14 x 10 = 140 hours. With the day's hours at level
+    // 100 the cumulated night histogram reaches 140 only at the last level the pointer takes,
+    // 99 (49.5 degC, not below the night minimum 18): the preset stays. With them at level -100
+    // it holds 70 up to level 19 and 140 from level 20: 10 degC, below the minimum.
+    const Single expected = k.t1 > 0.0f ? 18.0f : 10.0f;
+    EXPECT_FLOAT_EQ(runTables().Lv_LowIndoorTemp.at(1, -2, 0), expected);
+  }
 }
 
 TEST_F(WindowAiringTest, OnlyCavExhaustAndNaturalDraughtAreAired) {

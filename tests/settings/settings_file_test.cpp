@@ -619,6 +619,86 @@ TEST_F(SettingsFileDamaged, CountsBeyondTheirTablesAreLoweredAndTheLinesAfterSta
   EXPECT_EQ(ps.CheckVersionStatus, 0);  // the lines after the counts stayed in step
 }
 
+// ---- A value the settings cannot take -------------------------------------------------------------
+
+// A whole settings file with one value far beyond its field, BHeaderMLine(20) at 1e30, hundreds
+// of lines after values that differ from the settings in memory (tests/fixtures). The file has
+// no directory-table block.
+class SettingsFileRefused : public SettingsFile {
+ protected:
+  void SetUp() override {
+    SettingsFile::SetUp();
+    settingsPartMakers().adress = nullptr;
+    folder = Folder("refused");
+    fs::copy_file(FixturePath("settings_value_out_of_range.ini"), Ini(folder));
+    file = Ini(folder);
+    bytes = test::ReadFile(file);
+    ProgramSettings& ps = Fresh();
+    ps.Name = "Före";
+    ps.Timbas = 9;
+    ps.MScale = 45;
+    ps.prints().Xs = 3.5f;
+    ps.SetProjectFileMemoryNrMax(4);
+    ps.SetMemory("/före/hus.qn7");
+    ps.BlanketHeaderMLine(19) = 3;
+  }
+  // The settings are those of SetUp, none of the file's (Name "Skolan på höjden", Timbas 7,
+  // MScale 55, Xs 0.5, six recent files).
+  static void ExpectTheSettingsOfBefore(ProgramSettings& ps) {
+    EXPECT_EQ(ps.Name, "Före");
+    EXPECT_EQ(ps.Timbas, 9);
+    EXPECT_EQ(ps.MScale, 45);
+    EXPECT_FLOAT_EQ(ps.prints().Xs, 3.5f);
+    EXPECT_EQ(ps.ProjectFileMemoryNrMax(), 4);
+    EXPECT_EQ(ps.ProjectFileMemoryNrAct, 1);
+    EXPECT_EQ(ps.ProjectFileMemory(1), "/före/hus.qn7");
+    EXPECT_EQ(ps.BlanketHeaderMLine(19), 3);
+    EXPECT_EQ(ps.BlanketHeaderMLine(20), 0);
+  }
+  fs::path folder, file;
+  std::string bytes;
+};
+
+TEST_F(SettingsFileRefused, NothingOfTheFileIsTakenAndTheUserIsToldWhichSetting) {
+  boxes.QueueAnswer(vbNo);
+  ProgramSettings& ps = popt();
+  EXPECT_EQ(ps.Load_ProgramImage_ADM(file.string()), 1);
+  ExpectTheSettingsOfBefore(ps);
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  const std::string prompt = boxes.Prompts()[0];
+  EXPECT_NE(prompt.find("\"BHeaderMLine(20)\""), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("(Overflow)"), std::string::npos) << prompt;
+  EXPECT_EQ(boxes.Records()[0].buttons, vbYesNo + vbExclamation + vbDefaultButton2);
+  EXPECT_EQ(test::ReadFile(file), bytes);
+}
+
+// No: the damaged file is the user's to look at, and neither a later write nor the one at the end
+// of the program goes over it; a settings file elsewhere is written as ever. Yes: it is written
+// over with the settings in memory.
+TEST_F(SettingsFileRefused, TheDamagedFileIsWrittenOverOnlyWhenTheUserAllowsIt) {
+  {
+    boxes.QueueAnswer(vbNo);
+    ProgramSettings& ps = popt();
+    ps.Load_ProgramImage_ADM(file.string());
+    ps.SaveIniFile(folder.string());
+    ps.SaveIniFile(folder.string(), ProgramSettings::kIniFileExitVersion);
+    EXPECT_EQ(test::ReadFile(file), bytes);
+    const fs::path other = Folder("elsewhere");
+    ps.SaveIniFile(other.string());
+    EXPECT_EQ(ValueOf(Lines(Ini(other)), "Timbas"), "9");
+  }
+  boxes.Clear();
+  boxes.QueueAnswer(vbYes);
+  ProgramSettings& ps = Fresh();
+  ps.Timbas = 8;
+  ps.Load_ProgramImage_ADM(file.string());
+  EXPECT_EQ(ps.Timbas, 8);
+  ps.SaveIniFile(folder.string());
+  const std::vector<std::string> lines = Lines(file);
+  EXPECT_EQ(ValueOf(lines, "Timbas"), "8");
+  EXPECT_EQ(ValueOf(lines, "BHeaderMLine(20)"), "0");
+}
+
 // ---- Start-up, end to end ---------------------------------------------------------------------------
 
 TEST_F(SettingsFile, AFirstStartWritesTheDefaultsAndLaterStartsReadThem) {
@@ -649,6 +729,38 @@ TEST_F(SettingsFile, AFirstStartWritesTheDefaultsAndLaterStartsReadThem) {
   EXPECT_EQ(next.ProjectFileMemory(1), "/projekt/hus.qn7");
   EXPECT_EQ(next.BlanketHeaderVisible(0), 1);
   EXPECT_EQ(next.ProgramVersion, 200301);
+}
+
+// A start on a settings file with one value beyond its field: the start goes on with the
+// settings as they were (no question whether to go on, no values of the file), and the end of the
+// program leaves the file as the user had it.
+TEST_F(SettingsFile, AStartOnARefusedFileGoesOnWithTheSettingsAsTheyWereAndKeepsTheFile) {
+  test::WriteFileMakingFolders(fs::path(Prog()) / "Language" / "svenska.cod", "1\tText\r\n");
+  fs::path ini;
+  {
+    ProgramSettings& ps = popt();
+    ps.Initialize("");
+    ps.Timbas = 9;
+    ps.BlanketHeaderMLine(20) = 1;
+    ps.SaveIniFile();
+    ini = Ini(ps.SROOTDIR);
+  }
+  std::vector<std::string> lines = Lines(ini);
+  ASSERT_GE(LineOf(lines, "BHeaderMLine(20)"), 0);
+  lines[static_cast<std::size_t>(LineOf(lines, "BHeaderMLine(20)"))] = "BHeaderMLine(20)\t1e30";
+  WriteLines(ini, lines);
+  const std::string damaged = test::ReadFile(ini);
+
+  boxes.Clear();
+  boxes.QueueAnswer(vbNo);
+  ProgramSettings& next = Fresh();
+  next.Initialize("");
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes.Prompts()[0].find("\"BHeaderMLine(20)\""), std::string::npos) << boxes.Prompts()[0];
+  EXPECT_EQ(next.Timbas, 5);  // the standard value, not the file's 9
+  EXPECT_EQ(next.ProgramVersion, 200301);  // the rest of the start-up step ran
+  next.SaveIniFile();
+  EXPECT_EQ(test::ReadFile(ini), damaged);
 }
 
 }  // namespace

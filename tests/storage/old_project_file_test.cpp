@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "common/app_state.h"
@@ -168,6 +169,20 @@ TEST_F(OldProjectFile, AFileCutAnywhereFails) {
   EXPECT_TRUE(boxes.Prompts().empty());
   EXPECT_EQ(popt().Partdesk(5), 0);
   EXPECT_EQ(storageState().Ps_LoadedFilePath, "/förra.qn7");
+}
+
+// A measure that is not finite fails the file like one cut short, before anything is taken.
+TEST_F(OldProjectFile, AMeasureThatIsNotFiniteFails) {
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(bad);
+    OldFile1996 roof;
+    roof.fourthRoof = bad;
+    EXPECT_EQ(Read(roof.Bytes()), kOldReadFailed);
+    OldFile1996 area;
+    area.totalArea = -bad;
+    EXPECT_EQ(Read(area.Bytes()), kOldReadFailed);
+  }
+  EXPECT_TRUE(boxes.Prompts().empty());
 }
 
 TEST_F(OldProjectFile, ChecksTellWhatIsMissing) {

@@ -408,6 +408,64 @@ TEST_F(TemplateFileTest, EndMarkerOffReadsAgainFromTheFifthByteAndFails) {
   EXPECT_EQ(prompts.back(), kUnreadable);
 }
 
+// A template whose lowest allowed day temperature is no number (tests/fixtures): the run would
+// take it into its class tables, so the reader refuses the file and the open project stays.
+TEST_F(TemplateFileTest, ATemperatureThatIsNoNumberRefusesTheTemplate) {
+  const std::string fixture =
+      test::ReadFile(std::filesystem::path(QN7_FIXTURES_DIR) / "template_class_temperature_nan.mal");
+  ASSERT_FALSE(fixture.empty());
+  test::WriteFile(path_, fixture);
+  runTables().USERDAY_I = 1;
+  Lv().Lv_MinTillatenTemp(1, 1) = 19.5f;
+  const ProjectMarks marks;
+  EXPECT_FALSE(LoadTemplateFile());
+  marks.ExpectUnchanged();
+  EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 1), 19.5f);
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kUnreadable});
+
+  // The same file with a number there reads: only the value that is no number refuses it.
+  std::string mended = fixture;
+  const std::string noNumber("\x00\x00\xC0\x7F", 4);
+  const std::size_t at = mended.find(noNumber + SingleBytes(28.0f));
+  ASSERT_NE(at, std::string::npos);
+  mended.replace(at, 4, SingleBytes(29.0f));
+  test::WriteFile(path_, mended);
+  boxes_.Clear();
+  ASSERT_TRUE(LoadTemplateFile());
+  EXPECT_EQ(Lv().Lv_MinTillatenTemp(1, 1), 29.0f);
+}
+
+// Not finite in a field that holds a measure: refused wherever it stands, as an infinity too.
+TEST_F(TemplateFileTest, AMeasureThatIsNotFiniteRefusesTheTemplate) {
+  ASSERT_TRUE(Save());
+  const std::string whole = Bytes();
+  struct Case {
+    const char* what;
+    std::string value;
+  };
+  const std::string wall = SingleBytes(1.5f);  // Bv_Wall(0, 0), the body's first measure
+  const Case cases[] = {
+      {"no number", std::string("\x00\x00\xC0\x7F", 4)},
+      {"an infinity", std::string("\x00\x00\x80\x7F", 4)},
+      {"minus an infinity", std::string("\x00\x00\x80\xFF", 4)},
+  };
+  runTables().USERDAY_I = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = whole;
+    const std::size_t at = bytes.find(wall, 19 + ArchBlockSize());
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 4, c.value);
+    test::WriteFile(path_, bytes);
+    boxes_.Clear();
+    Bv().Bv_Wall(0, 0) = -3.0f;
+    const ProjectMarks marks;
+    EXPECT_FALSE(LoadTemplateFile());
+    marks.ExpectUnchanged();
+    EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{kUnreadable});
+  }
+}
+
 TEST_F(TemplateFileTest, MissingTemplateIsReportedAndReadsNothing) {
   const ProjectMarks marks;
   EXPECT_FALSE(LoadTemplateFile());

@@ -53,17 +53,24 @@ void HotWater_Class::GetSommerPart() {
   WinterTemp = std::clamp(WinterTemp, -49.0f, 49.0f);
   const EffectiveHoursTable& cum = runTables().Kv_ClimatePartOfYear;
   const EffectiveHoursTable& share = runTables().Kv_ClimatePercent;
+  // Before a run has built the climate's shares per class (a project just opened) there are no
+  // hours to share out: the shares stay as they were worked out and stored, rather than the
+  // whole year turning into summer.
+  if (!(cum.at(0, kClassMax) > 0.0f)) {
+    PartWinterTime = 100 - PartSummerTime;
+    return;
+  }
 
   // A limit between two class middles takes the matching part of the neighbouring class.
   const Single twoTs = 2 * SommerTemp;
-  int k = static_cast<int>(std::trunc(twoTs));
+  int k = CLng(std::trunc(twoTs));
   Single fr = twoTs - static_cast<Single>(k);
   SommerTempAndel = 1 - cum.at(0, k) / 100;
   if (fr < 0) SommerTempAndel -= share.at(0, k) / 100 * fr;
   if (fr > 0) SommerTempAndel -= share.at(0, k + 1) / 100 * fr;
 
   const Single twoTw = 2 * WinterTemp;
-  k = static_cast<int>(std::trunc(twoTw));
+  k = CLng(std::trunc(twoTw));
   fr = twoTw - static_cast<Single>(k);
   WinterTempAndel = cum.at(0, k) / 100;
   if (fr < 0) WinterTempAndel += share.at(0, k + 1) / 100 * fr;

@@ -205,6 +205,16 @@ void PrimEnergyData::ReadData(Integer& FileNr) {
   };
 
   const int fn = FileNr;
+  // Closed however the reading ends.
+  struct CloseAtEnd {
+    int fileNumber;
+    ~CloseAtEnd() {
+      try {
+        if (IsFileOpen(fileNumber)) Close(fileNumber);
+      } catch (const RuntimeError&) {
+      }
+    }
+  } closeAtEnd{fn};
   bool complete = false;
   try {
     std::string fileName;
@@ -254,7 +264,9 @@ void PrimEnergyData::ReadData(Integer& FileNr) {
         case LineKind::ModeRow: {
           const bool modeRow = keyword->kind == LineKind::ModeRow;
           const Integer index = modeRow ? StrictWhole(parts(1)) : LeadingWhole(parts(0));
-          if (CheckFileIndex(index, block.IndexStart, block.IndexStop, fileName, line, lineNr) == 0) break;
+          // A row outside its block costs that line, with a message; never the program, which
+          // reads the catalogue while it starts.
+          if (ReportFileIndex(index, block.IndexStart, block.IndexStop, fileName, line, lineNr) == 0) break;
           PrimEnergyDataUnitBlockUnit& row = block.Unit(index);
           if (modeRow) {
             row.ReadData(parts);
@@ -281,7 +293,6 @@ void PrimEnergyData::ReadData(Integer& FileNr) {
   } catch (const std::exception&) {
     MsgBox("Error when loading data about prim energy");
   }
-  Close(fn);
   if (!complete) return;
   for (std::size_t b = 0; b < std::size(kBlocks); ++b) this->*kBlocks[b] = std::move(work[b]);
 }

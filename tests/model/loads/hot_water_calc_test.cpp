@@ -90,6 +90,29 @@ TEST_F(HotWaterCalcTest, WithALimitNotSetTheYearIsHalfSummerHalfWinter) {
   }
 }
 
+// Before a run has shared the climate's hours out over the classes (a project just opened, whose
+// record's load calculates) there is nothing to take the shares from: they stay as stored, not a
+// year of summer only (1, 0 and an inverse of 1000000).
+TEST_F(HotWaterCalcTest, WithoutTheClimatesSharesPerClassTheStoredSharesStay) {
+  runTables() = RunTables{};
+  HotWater_Class r;
+  r.SommerTemp = 15.28f;
+  r.WinterTemp = 1.82f;
+  r.SommerTempAndel = 0.25f, r.WinterTempAndel = 0.375f, r.BetweenTempAndel = 0.375f;
+  r.SommerPart = 0.4375f, r.WinterPart = 0.5625f;
+  r.SommerPartInv = 1000, r.WinterPartInv = 1000;
+  r.PartSummerTime = 40;
+  r.GetSommerPart();
+  EXPECT_EQ(r.SommerTempAndel, 0.25f);
+  EXPECT_EQ(r.WinterTempAndel, 0.375f);
+  EXPECT_EQ(r.BetweenTempAndel, 0.375f);
+  EXPECT_EQ(r.SommerPart, 0.4375f);
+  EXPECT_EQ(r.WinterPart, 0.5625f);
+  EXPECT_EQ(r.SommerPartInv, 1000.0f);
+  EXPECT_EQ(r.WinterPartInv, 1000.0f);
+  EXPECT_EQ(r.PartWinterTime, 60.0f);
+}
+
 TEST_F(HotWaterCalcTest, AnEmptySeasonHasALargeInverse) {
   HotWater_Class r;
   r.SommerTemp = -49;  // every hour is summer

@@ -13,6 +13,7 @@
 #include "runtime/file_io.h"
 #include "runtime/locale_signs.h"
 #include "runtime/variant.h"
+#include "common/program_end.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "support/error_number.h"
@@ -45,9 +46,8 @@ class HeatCatalogueTest : public test::StateTest {
 
 constexpr const char* kLoadError = "Error when loading data about prim energy";
 
-TEST_F(HeatCatalogueTest, ReadsTheWorkedExampleWithItsIndexQuestion) {
+TEST_F(HeatCatalogueTest, ReadsTheWorkedExampleAndReportsTheRowOutsideItsBlock) {
   PrimEnergyData cat;
-  boxes_.QueueAnswer(vbNo);
   Read(cat,
        "Heat production catalogue\r\n"
        "** fuels\r\n"
@@ -59,9 +59,12 @@ TEST_F(HeatCatalogueTest, ReadsTheWorkedExampleWithItsIndexQuestion) {
        "COPS*, 4, 1, 0, 1, Low, High\r\n"
        "COPS*, 2, 1, 0, 1, -5, 3.2\r\n");
   ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
-  EXPECT_NE(boxes_.Prompts()[0].find("FUEL*, 3, Gas"), std::string::npos);
-  EXPECT_NE(boxes_.Prompts()[0].find("on row 4"), std::string::npos);
+  const std::string prompt = boxes_.Prompts()[0];
+  EXPECT_EQ(prompt.rfind("You have wrong index in the file \"", 0), 0u) << prompt;
+  EXPECT_NE(prompt.find("\"\r\n on row 4 ( FUEL*, 3, Gas )\r\n it is 3 and cant be greater then 2"), std::string::npos);
+  EXPECT_EQ(prompt.find("end the program"), std::string::npos);
   EXPECT_EQ(boxes_.Records()[0].title, "Error in conversion");
+  EXPECT_EQ(boxes_.Records()[0].buttons, vbOKOnly + vbExclamation);
 
   EXPECT_EQ(cat.Fuels.NrOf, 2);
   EXPECT_EQ(cat.Fuels.StandardNr, 1);
@@ -239,6 +242,33 @@ TEST_F(HeatCatalogueTest, ParsingRules) {
     EXPECT_EQ(boxes_.Prompts(), pc.prompts);
     pc.check(cat);
   }
+}
+
+// A catalogue with a fuel row numbered outside its block (tests/fixtures): the row is left out
+// with one message and the rows after it are read. The catalogue is read while the program
+// starts, so the message asks nothing (an OK box: no Yes that would end the program), and the
+// file is closed.
+TEST_F(HeatCatalogueTest, ARowOutsideItsBlockCostsThatRowAndNeverEndsTheProgram) {
+  PrimEnergyData cat;
+  Integer fn = static_cast<Integer>(FreeFile());
+  Open((std::filesystem::path(QN7_FIXTURES_DIR) / "heat_catalogue_row_outside_block.QN7HPData").string(),
+       OpenMode::Input, fn);
+  try {
+    cat.ReadData(fn);
+  } catch (const ProgramEndRequest&) {
+    ADD_FAILURE() << "the catalogue ended the program";
+  }
+  EXPECT_FALSE(IsFileOpen(fn));
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes_.Prompts()[0].find("on row 3 ( FUEL*, 7, Gas, gas, 1, 5, 0, 10, 0.9, 0.2 )"), std::string::npos)
+      << boxes_.Prompts()[0];
+  EXPECT_NE(boxes_.Prompts()[0].find(" it is 7 and cant be greater then 2"), std::string::npos);
+  EXPECT_EQ(boxes_.Prompts()[0].find("end the program"), std::string::npos);
+  EXPECT_EQ(boxes_.Records()[0].buttons & 7, vbOKOnly);
+  EXPECT_EQ(cat.Fuels.NrOf, 2);
+  EXPECT_EQ(cat.Fuels.Unit(1).Name, "Oil");
+  EXPECT_EQ(cat.Fuels.Unit(2).Name, "Pellets");
+  EXPECT_EQ(cat.Fuels.Unit(2).FuelsEnergy(), 4.8f);
 }
 
 TEST_F(HeatCatalogueTest, TheTitleIsTheFirstItemOnly) {

@@ -1,0 +1,126 @@
+// A shipped type building opened, calculated and saved is a file that the program gives back
+// byte for byte when it opens, calculates and saves it again without an edit, also in a program
+// that has calculated nothing yet: nothing the file holds is worked out anew from tables of no
+// calculation.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "calc/run_driver_fixture.h"
+#include "common/app_state.h"
+#include "runtime/file_io.h"
+#include "model/loads/hot_water_class.h"
+#include "model/run/run_tables.h"
+#include "settings/program_settings.h"
+#include "storage/project_file_writer.h"
+#include "storage/project_open.h"
+#include "support/file_bytes.h"
+
+namespace qn7 {
+namespace {
+
+class TypeBuildingSave : public test::RunDriverFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    RunDriverFixture::SetUp();
+    mainFlowCalcHook() = nullptr;  // the whole run, balance included
+    popt().SDECIMAL = ",";         // the shipped files were written with a decimal comma
+  }
+  std::string Save(const std::string& name) {
+    appState().Ps_AktuelProjectFile = GetParam();  // the header holds the project's own name
+    const std::string path = Path(name);
+    const int fn = FreeFile();
+    Open(path, OpenMode::Binary, fn);
+    WriteProjectFields(fn, path);
+    Close(fn);
+    return test::ReadFile(path);
+  }
+  std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
+  void RunWithoutAnError() {
+    boxes_.Clear();
+    Run();
+    ASSERT_FALSE(runTables().Ps_RunErrorMet) << (boxes_.MsgBoxCount() ? boxes_.Prompts()[0] : std::string());
+  }
+};
+
+// The offset of the first byte in which two files differ; their common length when one is the
+// start of the other.
+std::size_t FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return i;
+}
+
+std::string SingleBytes(float v) {
+  std::string out(4, '\0');
+  std::memcpy(out.data(), &v, 4);
+  return out;
+}
+
+// Opened and saved without a calculation: the shipped file but for what the load itself works
+// out. The hot-water record's calculation at load gives the two year shares 0.5 each while the
+// summer and winter limits are unset (-999); the shipped files hold them as a new project has
+// them, 0. The school's supply air (16 degC low, 18 high) has no upper room temperature to
+// follow, so the reader takes the low temperature for the high one too.
+TEST_P(TypeBuildingSave, OpenAndSaveChangesOnlyWhatTheLoadWorksOut) {
+  std::string expected = test::ReadFile(std::filesystem::path(QN7_SOURCE_DIR) / "data" / GetParam());
+  const std::size_t limits = expected.rfind(SingleBytes(-999.0f) + SingleBytes(-999.0f));
+  ASSERT_NE(limits, std::string::npos);
+  const std::size_t shares = limits + 8 + 3 * 4;  // after the three shares of hours
+  ASSERT_EQ(expected.substr(shares, 16),
+            SingleBytes(0.0f) + SingleBytes(0.0f) + SingleBytes(1000.0f) + SingleBytes(1000.0f));
+  expected.replace(shares, 8, SingleBytes(0.5f) + SingleBytes(0.5f));
+  if (std::string(GetParam()) == "Skola.QN7") {
+    const std::size_t supply = expected.find(SingleBytes(16.0f) + SingleBytes(18.0f));
+    ASSERT_LT(supply, 400u);  // user day 1's supply-air temperatures, near the file's start
+    expected.replace(supply + 4, 4, SingleBytes(16.0f));
+  }
+  ASSERT_TRUE(LoadTypeBuilding(GetParam()));
+  const std::string opened = Save("opened.QN7");
+  EXPECT_EQ(opened.size(), expected.size());
+  EXPECT_EQ(FirstDifference(opened, expected), expected.size());
+}
+
+TEST_P(TypeBuildingSave, OpenCalculateSaveGivesTheSameBytesOnceCalculated) {
+  ASSERT_TRUE(LoadTypeBuilding(GetParam()));
+  const auto uncalculated = std::make_unique<RunTables>(runTables());
+  RunWithoutAnError();
+  const std::string calculated = Save("calculated.QN7");
+  const HotWater_Class& water = hotWater();
+  // The summer and winter limits unset at load (-999): half a year each, the inverses as they
+  // were made.
+  const Single shares[] = {water.SommerPart, water.WinterPart, water.SommerPartInv, water.WinterPartInv};
+  EXPECT_EQ(shares[0], 0.5f);
+  EXPECT_EQ(shares[1], 0.5f);
+  EXPECT_EQ(shares[2], 1000.0f);
+  EXPECT_EQ(shares[3], 1000.0f);
+
+  // Opened in a program that has calculated nothing since it started: the climate's shares per
+  // class are not there yet, and the year shares stay those of the file.
+  runTables() = *uncalculated;
+  storageState().Ps_QuietLoad = 1;
+  OpenProjectFile(Path("calculated.QN7"), 0);
+  ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+  EXPECT_EQ(hotWater().SommerPart, shares[0]);
+  EXPECT_EQ(hotWater().WinterPart, shares[1]);
+  EXPECT_EQ(hotWater().SommerPartInv, shares[2]);
+  EXPECT_EQ(hotWater().WinterPartInv, shares[3]);
+
+  RunWithoutAnError();
+  const std::string again = Save("again.QN7");
+  EXPECT_EQ(again.size(), calculated.size());
+  EXPECT_EQ(FirstDifference(again, calculated), calculated.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TypeBuildingSave, ::testing::Values("Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"),
+                         [](const auto& info) {
+                           const std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
+}  // namespace qn7
