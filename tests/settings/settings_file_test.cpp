@@ -743,7 +743,7 @@ TEST_F(SettingsFile, AStartOnARefusedFileGoesOnWithTheSettingsAsTheyWereAndKeeps
     ps.Timbas = 9;
     ps.BlanketHeaderMLine(20) = 1;
     ps.SaveIniFile();
-    ini = Ini(ps.SROOTDIR);
+    ini = Ini(UserSettingsFolder());
   }
   std::vector<std::string> lines = Lines(ini);
   ASSERT_GE(LineOf(lines, "BHeaderMLine(20)"), 0);
