@@ -1,9 +1,22 @@
 # `make test`, `make run`, `make bench`, `make run-cost` and `make sanitize`; see README.md.
-BUILD ?= build
-SANITIZE_BUILD ?= build-sanitize
+# The tests need no debug information, and it costs a third of the compile time: `DEBUG=1` asks for
+# it. CI refuses a warning; a developer's build shows it and goes on. Each kind of build has a
+# folder of its own, so that none undoes another and each stays incremental.
+ifeq ($(DEBUG),1)
+BUILD_TYPE ?= RelWithDebInfo
+DEBUG_SUFFIX = -debug
+else
+BUILD_TYPE ?= Release
+endif
+ifeq ($(CI),true)
+WERROR = ON
+CI_SUFFIX = -ci
+else
+WERROR = OFF
+endif
+BUILD ?= build$(DEBUG_SUFFIX)$(CI_SUFFIX)
+SANITIZE_BUILD ?= build-sanitize$(CI_SUFFIX)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-# CI needs no debug information; developers keep it for the debugger.
-BUILD_TYPE ?= $(if $(filter true,$(CI)),Release,RelWithDebInfo)
 GEN = $(shell command -v ninja >/dev/null 2>&1 && echo '-G Ninja')
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 # GCC 12 under the sanitizers warns falsely inside the standard library's <regex>.
@@ -14,11 +27,19 @@ SANITIZE_CXX_FLAGS = $(SANITIZE_FLAGS) -Wno-maybe-uninitialized
 deps:
 	@scripts/install-deps
 
-# Configures again whenever the folder holds no build files, as after a failed configure.
-configure: deps
-	@if [ ! -f $(BUILD)/build.ninja ] && [ ! -f $(BUILD)/Makefile ]; then \
-		cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE); \
+# Configures folder $(1) with the arguments $(3) when it holds no build files (as after a failed
+# configure) or its cache names another build type than $(2) or another warning rule, as a folder
+# named by hand may.
+define configure_folder
+	@if { [ ! -f $(1)/build.ninja ] && [ ! -f $(1)/Makefile ]; } \
+		|| ! grep -qx 'CMAKE_BUILD_TYPE:STRING=$(2)' $(1)/CMakeCache.txt \
+		|| ! grep -qx 'QN7_WARNINGS_AS_ERRORS:BOOL=$(WERROR)' $(1)/CMakeCache.txt; then \
+		cmake -S . -B $(1) $(GEN) -DCMAKE_BUILD_TYPE=$(2) -DQN7_WARNINGS_AS_ERRORS:BOOL=$(WERROR) $(3); \
 	fi
+endef
+
+configure: deps
+	$(call configure_folder,$(BUILD),$(BUILD_TYPE),)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -41,13 +62,11 @@ run-cost: configure
 # The core tests (no Qt, no benchmarks) under the address and undefined-behaviour sanitizers, at
 # -O1 as the sanitizers advise: a fifth less compile time than -O2, and exact reports.
 sanitize: deps
-	@if [ ! -f $(SANITIZE_BUILD)/build.ninja ] && [ ! -f $(SANITIZE_BUILD)/Makefile ]; then \
-		cmake -S . -B $(SANITIZE_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
-			-DQN7_BUILD_GUI=OFF -DQN7_BUILD_BENCH=OFF \
-			"-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"; \
-	fi
+	$(call configure_folder,$(SANITIZE_BUILD),Release,"-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
+		-DQN7_BUILD_GUI=OFF -DQN7_BUILD_BENCH=OFF \
+		"-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)")
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD)
+	@rm -rf build build-debug build-ci build-debug-ci build-sanitize build-sanitize-ci $(BUILD) $(SANITIZE_BUILD)

@@ -32,12 +32,13 @@ struct MainWindowFlags {
 MainWindowFlags CurrentMainWindowFlags();
 
 // One item's state; an empty optional or caption leaves that property as it is.
+// Every member has an initializer, so a rule names only what it sets.
 struct MenuRule {
-  std::string_view item;
+  std::string_view item{};
   int index = -1;
-  std::optional<bool> visible;
-  std::optional<bool> enabled;
-  std::string_view caption;
+  std::optional<bool> visible{};
+  std::optional<bool> enabled{};
+  std::string_view caption{};
 };
 
 // The rules applied before the activation re-captions the menus, in their order.

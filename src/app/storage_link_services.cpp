@@ -21,6 +21,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"
+#include "settings/settings_state.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_reader.h"
 #include "storage/storage_links.h"

@@ -182,10 +182,14 @@ void UppdateDO_Click(FormAccess& startForm) {
   const std::string site = UpdateSiteAddress();
   const fs::path folder = UpdateDownloadFolder();
   const fs::path installer = folder / kInstallerCopy;
-  const fs::path signature = folder / (std::string(kInstallerCopy) + kSignatureEnding);
+  fs::path signature = installer;
+  signature += kSignatureEnding;
   const std::string address = site + kInstallerPath;
   if (!RemoveIfPresent(installer) || !RemoveIfPresent(signature)) {
-    MsgBox(std::string(kOldInstallerText) + " " + ProductWebAddress(), vbOKOnly);
+    std::string text = kOldInstallerText;
+    text += ' ';
+    text += ProductWebAddress();
+    MsgBox(text, vbOKOnly);
     return;
   }
   // Only a folder of the user's own: nobody may swap the file between its check and its start.

@@ -12,6 +12,7 @@
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
 #include "settings/form_translation.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"

@@ -138,7 +138,7 @@ struct PrintDialogResult {
   int copies = 1;
   int fromPage = 0;
   int toPage = 0;
-  std::string printerName;
+  std::string printerName{};
   int orientation = cdlPortrait;
   std::int32_t flags = 0;  // cdlPDPageNums set when the user chose a page range
 };

@@ -14,12 +14,12 @@ namespace qn7 {
 enum class MenuItemKind { Submenu, Command, Separator };
 
 struct MainMenuItem {
-  std::string_view name;
-  int index = -1;             // -1, or the element of a control array (MNUFile_last, MNUBatchMode)
-  std::string_view parent;    // empty: on the menu bar
-  std::string_view caption;   // design caption
+  std::string_view name{};
+  int index = -1;               // -1, or the element of a control array (MNUFile_last, MNUBatchMode)
+  std::string_view parent{};    // empty: on the menu bar
+  std::string_view caption{};   // design caption
   MenuItemKind kind = MenuItemKind::Command;
-  std::string_view shortcut;  // "Ctrl+P", "F9", or empty
+  std::string_view shortcut{};  // "Ctrl+P", "F9", or empty
   bool visible = true;
   bool enabled = true;
   bool checked = false;

@@ -7,6 +7,7 @@
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

@@ -7,6 +7,7 @@
 #include "model/loads/shema_grupp.h"
 #include "model/run/run_tables.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

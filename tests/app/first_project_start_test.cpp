@@ -141,7 +141,9 @@ TEST_F(FirstProjectStart, EachChoiceMakesItsProjectUnderItsNames) {
     EXPECT_EQ(out.origin, c.origin);
     EXPECT_EQ(out.aktuel, c.aktuel);
     EXPECT_EQ(appState().Ps_SaveFile, c.aktuel);
-    if (!std::string(c.title).empty()) EXPECT_EQ(out.title, c.title);
+    if (!std::string(c.title).empty()) {
+      EXPECT_EQ(out.title, c.title);
+    }
     if (c.message == nullptr) {
       EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
     } else {

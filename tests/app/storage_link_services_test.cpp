@@ -21,6 +21,7 @@
 #include "model/project.h"
 #include "model/project_input.h"
 #include "platform/message_box.h"
+#include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"
 #include "storage/project_file_writer.h"
@@ -105,6 +106,8 @@ class VentSystemFromProjectFile : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    // The read looks up the climate-link list among the shipped climate files.
+    popt().Adress().Climate().Dir = std::string(QN7_BUILD_DATA_DIR) + "/Climate";
     popt().SDECIMAL = ",";
     popt().SetGS(MakePart<ShemaGrupp>());
     appState().Ps_AktuelProjectFile = (folder_ / "Öppet.qn7").string();

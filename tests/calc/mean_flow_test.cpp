@@ -45,7 +45,9 @@ class SteadyMeanFlows : public SteadyClimateCases {
     const int c = static_cast<int>(2.0f * outdoor);
     ASSERT_EQ(balanceTables().Lv_SupplyAirFlow.at(1, 1, c), kFlow);
     const Single night = balanceTables().Lv_SupplyAirFlow.at(1, 2, c);
-    if (nightFan == 1) ASSERT_EQ(night, kFlow);
+    if (nightFan == 1) {
+      ASSERT_EQ(night, kFlow);
+    }
 
     // Day 2.0 over its 10 hours, night over its 14.
     const double whole = (14.0 * night + 10.0 * kFlow) / 24.0;

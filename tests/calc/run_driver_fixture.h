@@ -15,6 +15,7 @@
 #include "calc/result_summing.h"
 #include "calc/run_driver.h"
 #include "runtime/date.h"
+#include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "gui/modal_driver.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_text_form.h"
@@ -88,16 +88,14 @@ TEST_F(GuiBbrViewer, TheClimateLoaderAsksWithTheZoneQuestion) {
   ClimateZoneQuestion installed = setClimateZoneQuestion(before);
   ASSERT_TRUE(static_cast<bool>(installed));
   // The user picks zone 2 of 2008 in the modal window and confirms.
-  QTimer::singleShot(0, [] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (auto* ask = qobject_cast<BBRASK_Form*>(w); ask != nullptr && ask->isVisible()) {
-        ask->BBR2008_Option[1]->click();
-        ask->Command2->click();
-      }
-    }
+  test::ModalDriver<BBRASK_Form> driver([](BBRASK_Form* ask) {
+    ask->BBR2008_Option[1]->click();
+    ask->Command2->click();
   });
   Integer zone2006 = 0, zone2008 = 0;
   installed(zone2006, zone2008);
+  ASSERT_TRUE(driver.Acted());
+  EXPECT_FALSE(driver.TimedOut());
   EXPECT_EQ(zone2008, 2);
   EXPECT_EQ(zone2006, 0);
 }

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QImage>
 #include <QMdiArea>
 #include <QMenu>
@@ -30,6 +29,7 @@
 #include "gui/app/present_about_2017.h"
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/form_ref.h"
+#include "gui/event_wait.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
@@ -242,7 +242,7 @@ TEST_F(GuiGrunden, EndingTheProgramLeavesTheEventLoopWithoutAnErrorBox) {
     timedOut = true;
     QCoreApplication::exit(1);
   });
-  guard.start(5000);
+  guard.start(test::kHangGuardMs);
   QTimer::singleShot(0, &ender, [&] { QCoreApplication::postEvent(&ender, new QEvent(QEvent::User)); });
   EXPECT_EQ(QCoreApplication::exec(), 0);
   guard.stop();
@@ -288,7 +288,7 @@ TEST_F(GuiGrunden, ClosingWhileTheModeWindowWaitsEndsAtOnceWithoutSettings) {
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-  guard.start(5000);
+  guard.start(test::kHangGuardMs);
   QCoreApplication::postEvent(window.get(), new QCloseEvent);
   EXPECT_EQ(QCoreApplication::exec(), 0);
   guard.stop();
@@ -345,11 +345,7 @@ TEST_F(GuiGrunden, TheActivationRemovesTheStartWindowAbout100msLater) {
   appState().StartForm = FormRef(start);
   window->MDIForm_Activate();
   EXPECT_FALSE(start.isNull());
-  QEventLoop loop;
-  QTimer::singleShot(400, &loop, &QEventLoop::quit);
-  loop.exec();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(start.isNull());
+  EXPECT_TRUE(test::WaitUntilDestroyed(start));
   EXPECT_EQ(appState().StartForm, nullptr);
 }
 

@@ -9,11 +9,9 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "app/program.h"
@@ -28,6 +26,7 @@
 #include "gui/dialogs/common/nci_box.h"
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/dialogs/common/qt_message_windows.h"
+#include "gui/event_wait.h"
 #include "gui/modal_driver.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -42,19 +41,6 @@ namespace {
 using test::ModalDriver;
 
 int Px(int twips) { return LayoutPixels(twips); }
-
-// Processes events until the condition holds or the time is up.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 3000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QThread::msleep(2);
-  }
-  return true;
-}
 
 class GuiMessageBoxesTest : public test::StateTest {
  protected:
@@ -198,7 +184,7 @@ TEST_F(GuiMessageBoxesTest, OkFormUnloadsItselfShortlyAfterTheAnswer) {
   QPointer<Ok_Form> box = windows_.okForm();
   ASSERT_FALSE(box.isNull());
   EXPECT_FALSE(box->isVisible());  // hidden at once, unloaded 10 ms later
-  EXPECT_TRUE(WaitUntil([&] { return box.isNull(); }));
+  EXPECT_TRUE(test::WaitUntilDestroyed(box));
 }
 
 TEST_F(GuiMessageBoxesTest, ARepeatedQuestionStaysOnScreenPastThePendingUnload) {
@@ -320,7 +306,7 @@ TEST_F(GuiMessageBoxesTest, StopmeUnloadsTheStatusBoxAfterItsInterval) {
   clock.start();
   CloseStatusMessageLater();
   EXPECT_TRUE(windows_.MessageLoaded());
-  ASSERT_TRUE(WaitUntil([&] { return box.isNull(); }, 5000));
+  ASSERT_TRUE(test::WaitUntilDestroyed(box));
   EXPECT_GE(clock.elapsed(), 1100);  // a coarse timer may fire up to 5 % early
   EXPECT_FALSE(windows_.MessageLoaded());
 }
@@ -330,7 +316,8 @@ TEST_F(GuiMessageBoxesTest, StopmeUnloadsTheStatusBoxAfterItsInterval) {
 TEST_F(GuiMessageBoxesTest, MessageOkWaitEndsWithOk) {
   bool shown = false;
   QString text;
-  QTimer::singleShot(50, [&] {
+  // Delivered by the wait's own event loop, so the box is on the screen by then.
+  QTimer::singleShot(0, [&] {
     Message_ok* box = windows_.messageOk();
     if (box == nullptr) return;
     shown = box->isVisible();
@@ -377,7 +364,7 @@ TEST_F(GuiMessageBoxesTest, InfoboxOpensAtTheClientAreaAndShowsTheLastText) {
   QPointer<Infobox> guard = box;
   box->Cancel->click();
   EXPECT_EQ(windows_.infobox(), nullptr);
-  EXPECT_TRUE(WaitUntil([&] { return guard.isNull(); }));
+  EXPECT_TRUE(test::WaitUntilDestroyed(guard));
 }
 
 TEST_F(GuiMessageBoxesTest, NciBoxOpensAtTheScreenCornerHeadedByTheActiveChild) {

@@ -1,39 +1,48 @@
 #pragma once
-// Drives a modal dialog from a test: once a dialog of the given type is the active modal widget,
-// `act` runs on it. A busy machine can leave a dialog still busy with its own start (a file dialog
-// reads its folder in the background) when `act` runs, so the same dialog still open half a
-// second later is acted on again; no other dialog is. If none appears within the time limit
-// every modal dialog is closed, so a test that shows a dialog never hangs; the test then sees
-// TimedOut().
+// Drives a modal dialog from a test: `act` runs once on the first dialog of the given type that
+// is the active modal widget, when its event loop has started and is about to wait for more, and
+// after the events already queued (those its showing posted among them). The dialog's own events
+// decide the moment, never the clock, so a loaded machine makes the act later, not different.
+// A test still held by a modal dialog after the safety limit (none came, or the act left it
+// open) has every modal dialog closed, so that it fails with TimedOut() instead of hanging.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QPointer>
+#include <QEvent>
+#include <QObject>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 
+#include "gui/event_wait.h"
+
 namespace qn7::test {
+
+// Runs `run` when it receives the event posted to it.
+class PostedAction : public QObject {
+ public:
+  std::function<void()> run;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::User) return QObject::event(e);
+    run();
+    return true;
+  }
+};
 
 template <class Dialog>
 class ModalDriver {
  public:
-  explicit ModalDriver(std::function<void(Dialog*)> act, int timeoutMs = 5000) : act_(std::move(act)) {
-    poll_.setInterval(10);
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr || !dialog->isVisible()) return;
-      if (acted_ && (dialog != target_ || sinceAct_.elapsed() < kRetryMs)) return;
-      acted_ = true;
-      target_ = dialog;
-      sinceAct_.start();
-      act_(dialog);
-    });
-    watchdog_.setSingleShot(true);
-    QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+  explicit ModalDriver(std::function<void(Dialog*)> act) : act_(std::move(act)) {
+    action_.run = [this] { Act(); };
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &action_,
+                     [this] { Offer(); });
+    guard_.setSingleShot(true);
+    QObject::connect(&guard_, &QTimer::timeout, [this] {
       timedOut_ = true;
-      poll_.stop();
       for (int i = 0; i < 10; ++i) {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr) break;
@@ -44,20 +53,35 @@ class ModalDriver {
         }
       }
     });
-    poll_.start();
-    watchdog_.start(timeoutMs);
+    guard_.start(kHangGuardMs);
   }
 
   bool Acted() const { return acted_; }
   bool TimedOut() const { return timedOut_; }
 
  private:
-  static constexpr int kRetryMs = 500;
+  static Dialog* Shown() {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+  }
+  // A posted event of low priority is delivered after everything queued before it.
+  void Offer() {
+    if (acted_ || offered_ || timedOut_ || Shown() == nullptr) return;
+    offered_ = true;
+    QCoreApplication::postEvent(&action_, new QEvent(QEvent::User), Qt::LowEventPriority);
+  }
+  void Act() {
+    offered_ = false;
+    Dialog* dialog = Shown();
+    if (acted_ || timedOut_ || dialog == nullptr) return;
+    acted_ = true;
+    act_(dialog);
+  }
+
   std::function<void(Dialog*)> act_;
-  QElapsedTimer sinceAct_;
-  QPointer<Dialog> target_;  // the one dialog this driver acts on
-  QTimer poll_;
-  QTimer watchdog_;
+  PostedAction action_;
+  QTimer guard_;
+  bool offered_ = false;
   bool acted_ = false;
   bool timedOut_ = false;
 };

@@ -324,8 +324,11 @@ TEST_F(GuiOlderSheetWindow, ASheetClosedWhileAHandlerRunsGoesWhenTheHandlerHasRe
   olderSheetHandlerTrace() = [&](std::string_view handler, int) {
     if (handler != "Help_Click") return;
     bool waited = false;
-    QTimer::singleShot(0, sheet.data(), [&] { sheet->close(); });
-    QTimer::singleShot(50, [&] { waited = true; });
+    // The wait ends once the close and whatever it posted have been delivered.
+    QTimer::singleShot(0, sheet.data(), [&] {
+      sheet->close();
+      QTimer::singleShot(0, [&] { waited = true; });
+    });
     olderSheetLinks().WaitUntil([&] { return waited; });
     keptDuringHandler = !sheet.isNull() && sheet->isVisible();
   };

@@ -198,10 +198,6 @@ TEST(GuiPlatformDialogs, WindowsFiltersBecomeQtNameFilters) {
   EXPECT_EQ(ColorFromLong(0x563412), QColor(0x12, 0x34, 0x56));
 }
 
-// A file dialog reads its folder on a thread of its own: on a loaded machine that can take
-// seconds before the dialog takes a file.
-constexpr int kSlowDialogMs = 30000;
-
 TEST(GuiPlatformDialogs, SaveDialogTakesTheFilterIndexAndAddsTheDefaultExtension) {
   const test::ScratchFolder scratch;
   const std::filesystem::path folder = scratch.path();
@@ -214,9 +210,13 @@ TEST(GuiPlatformDialogs, SaveDialogTakesTheFilterIndexAndAddsTheDefaultExtension
     filters = dialog->nameFilters();
     selectedFilter = dialog->selectedNameFilter();
     directory = dialog->directory().absolutePath();
-    dialog->selectFile(QString::fromStdString((folder / "Rapport").string()));
+    // Typed as the user does: selectFile() leaves a name field that has the focus alone, and
+    // whether it has it yet depends on how far the window system has come.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText("Rapport");
     QMetaObject::invokeMethod(dialog, "accept");  // as the Save button does
-  }, kSlowDialogMs);
+  });
   FileDialogRequest request;
   request.title = "Spara";
   request.filter = "Alla|*.*|Projekt (*.qn7)|*.qn7";
@@ -231,7 +231,7 @@ TEST(GuiPlatformDialogs, SaveDialogTakesTheFilterIndexAndAddsTheDefaultExtension
   EXPECT_EQ(selectedFilter, "Projekt (*.qn7)");
   EXPECT_EQ(std::filesystem::path(directory.toStdString()), std::filesystem::canonical(folder));
   ASSERT_FALSE(result.cancelled);
-  EXPECT_EQ(result.fileName.filename(), "Rapport.qn7");
+  EXPECT_EQ(result.fileName, std::filesystem::canonical(folder) / "Rapport.qn7");
   EXPECT_EQ(result.fileTitle, "Rapport.qn7");
   EXPECT_EQ(result.filterIndex, 2);
 }

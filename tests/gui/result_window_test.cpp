@@ -3,7 +3,6 @@
 // views are kept for review.
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -21,6 +20,7 @@
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "runtime/twips.h"
+#include "gui/event_wait.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/res.h"
@@ -136,16 +136,14 @@ TEST_F(GuiResultWindow, CalcTimerRefreshesOnceAfterTheLastRunAndUncovers) {
     ++layouts;
     res::Form_Resize(form);
   };
-  // Two runs 200 ms apart: the timer is stopped and restarted by each, one refresh follows.
+  // Two runs before the timer is due: each stops and restarts it, and one refresh follows. (Both
+  // come before the event loop runs, so the timer cannot be due in between however slow the
+  // machine.)
   timer->stop();
   timer->start();
-  QTimer::singleShot(200, [timer] {
-    timer->stop();
-    timer->start();
-  });
-  QEventLoop loop;
-  QTimer::singleShot(1200, &loop, &QEventLoop::quit);
-  loop.exec();
+  timer->stop();
+  timer->start();
+  ASSERT_TRUE(test::WaitForSignal(timer, &QTimer::timeout));
   EXPECT_EQ(layouts, 2);
   EXPECT_FALSE(timer->isActive());
   EXPECT_FALSE(window->findChild<QWidget*>("HIDECALC")->isVisibleTo(window));
@@ -199,9 +197,15 @@ TEST_F(GuiResultWindow, EveryViewAndDisplayModeInBothLanguages) {
       window->SetDataTo_Screen_Click();
       res::Form_Resize(form);
       const std::string what = std::string(language) + " " + v.name;
-      if (v.figuresWidth >= 0) EXPECT_DOUBLE_EQ(form.Width("ViewResInSiff"), v.figuresWidth) << what;
-      if (v.figuresWidth < 0) EXPECT_NEAR(form.Width("ViewResInSiff"), form.ScaleWidth(), 15) << what;
-      if (v.chartLeft >= 0) EXPECT_DOUBLE_EQ(form.Left("ChartHolder"), v.chartLeft) << what;
+      if (v.figuresWidth >= 0) {
+        EXPECT_DOUBLE_EQ(form.Width("ViewResInSiff"), v.figuresWidth) << what;
+      }
+      if (v.figuresWidth < 0) {
+        EXPECT_NEAR(form.Width("ViewResInSiff"), form.ScaleWidth(), 15) << what;
+      }
+      if (v.chartLeft >= 0) {
+        EXPECT_DOUBLE_EQ(form.Left("ChartHolder"), v.chartLeft) << what;
+      }
       EXPECT_NEAR(form.Top("ChartHolder"), form.Height("ViewEnergyStapleSelect") + 90, 1) << what;
       window->grab().save(Shots() + QString("/Res_%1_%2.png").arg(language, v.name));
     }

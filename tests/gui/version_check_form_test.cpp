@@ -16,6 +16,7 @@
 #include "common/registry_helpers.h"
 #include "gui/app/present_2017.h"
 #include "gui/common/translate_form.h"
+#include "gui/event_wait.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_form_access.h"
 #include "settings/adress.h"
@@ -39,7 +40,8 @@ class GuiVersionCheck : public test::StateTest {
     previousTmp_ = std::getenv("TMP") != nullptr ? std::getenv("TMP") : "";
     ::setenv("TMP", folder_.path().c_str(), 1);
     SetRegString(HKEY_CURRENT_USER, kProgramRegKey, kUpdateSiteValue, server_.Base());
-    SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, kUpdateTimeoutValue, 5);
+    // The local server answers at once; the limit only ends a request that would hang.
+    SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, kUpdateTimeoutValue, 60);
     SetProgramVersionOverride(ProgramVersionInfo{2017, 11, 1, "2020 nov 17"});
     startFormTimings() = StartFormTimings{0, 0, 0, 0};
     mainWindowServices().DoEvents = [] { QApplication::processEvents(); };
@@ -135,7 +137,7 @@ TEST_F(GuiVersionCheck, TheErrorNoticeGoesWithItsTimer) {
   EXPECT_FALSE(form.UppdateDO->isVisible());
   EXPECT_TRUE(form.NoInternetTimer->isActive());
   EXPECT_TRUE(form.grab().save(Shots().filePath("Present_2017_version_server_error.png")));
-  for (int i = 0; i < 50 && form.NewVersionSquar->isVisible(); ++i) QApplication::processEvents();
+  ASSERT_TRUE(test::WaitForSignal(form.NoInternetTimer, &QTimer::timeout));
   EXPECT_FALSE(form.NewVersionSquar->isVisible());
   EXPECT_FALSE(form.NoInternetTimer->isActive());
 }

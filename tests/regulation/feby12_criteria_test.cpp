@@ -131,7 +131,9 @@ TEST_F(Feby12CriteriaTest, AMarkerBaseStaysTheMarkerAndGetsNoVerdict) {
     f.Verksamhetstid = c.hours;
     EXPECT_EQ(f.Krav_MaxElFörbrukning(), c.maxEnergy) << c.name;
     EXPECT_EQ(f.Krav_Värmeförlusttal(), c.heatLoss) << c.name;
-    if (c.heatLoss < 0) EXPECT_EQ(Judge(20.0f, f.Krav_Värmeförlusttal()), Verdict::NoVerdict) << c.name;
+    if (c.heatLoss < 0) {
+      EXPECT_EQ(Judge(20.0f, f.Krav_Värmeförlusttal()), Verdict::NoVerdict) << c.name;
+    }
   }
 }
 

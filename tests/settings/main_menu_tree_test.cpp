@@ -16,7 +16,9 @@ TEST(MainMenuTree, EveryItemHangsUnderASubmenuListedBeforeIt) {
   std::set<std::pair<std::string_view, int>> seen;
   for (const MainMenuItem& item : MainMenuTree()) {
     EXPECT_TRUE(seen.insert({item.name, item.index}).second) << "twice: " << item.name;
-    if (!item.parent.empty()) EXPECT_TRUE(submenus.count(item.parent)) << item.name << " under " << item.parent;
+    if (!item.parent.empty()) {
+      EXPECT_TRUE(submenus.count(item.parent)) << item.name << " under " << item.parent;
+    }
     if (item.kind == MenuItemKind::Submenu) submenus.insert(item.name);
     EXPECT_EQ(item.kind == MenuItemKind::Separator, item.caption == "-") << item.name;
   }

@@ -83,9 +83,13 @@ class LocalHttpServer {
   void Handle(int client) {
     std::string received;
     char buffer[4096];
+    // Waits for the request as long as the server runs: a loaded machine may be slow to send it.
     while (received.find("\r\n\r\n") == std::string::npos) {
+      if (stop_) return;
       pollfd p{client, POLLIN, 0};
-      if (::poll(&p, 1, 2000) <= 0) return;
+      const int ready = ::poll(&p, 1, 50);
+      if (ready < 0) return;
+      if (ready == 0) continue;
       const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
       if (n <= 0) return;
       received.append(buffer, static_cast<std::size_t>(n));

@@ -251,7 +251,9 @@ TEST_F(Bbr25To28Test, RequirementTable) {
   EXPECT_NE(v25.BBRTEXT(6, 2).find("installerad eleffekt. (3)\r\rTillägg"), std::string::npos);
   for (int row = 1; row <= 7; ++row)
     for (int column = 0; column <= 4; ++column) {
-      if (row != 5 || column != 2) EXPECT_EQ(v26.BBRTEXT(row, column), v25.BBRTEXT(row, column));
+      if (row != 5 || column != 2) {
+        EXPECT_EQ(v26.BBRTEXT(row, column), v25.BBRTEXT(row, column));
+      }
     }
   EXPECT_EQ(ErrorNumberOf([&] { v25.BBRTEXT(0, 0); }), 9);
   EXPECT_EQ(ErrorNumberOf([&] { v25.BBRTEXT(7, 5); }), 9);

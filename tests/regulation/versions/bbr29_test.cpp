@@ -321,7 +321,9 @@ TEST_F(BBR29Test, EveryShippedFuelCountsAsTheCarrierOfWhatItIs) {
       fuel.Name = text.substr(quoted ? start + 1 : start, end - start - (quoted ? 1 : 0));
       const std::string carrier = BBR_Class::RegulationCarrier(fuel);
       EXPECT_EQ(v_->Viktningsfaktor(carrier), e.weight) << file << " " << fuel.Name << " " << carrier;
-      if (e.weight == 0.6f) EXPECT_EQ(carrier, "BIOBRÄNSLE") << file << " " << fuel.Name;
+      if (e.weight == 0.6f) {
+        EXPECT_EQ(carrier, "BIOBRÄNSLE") << file << " " << fuel.Name;
+      }
     }
   }
 }

@@ -68,7 +68,9 @@ TEST_F(ChartInteractionTest, TheMovePanelCopiesTheSelectedBarWhole) {
     SCOPED_TRACE(i);
     EXPECT_EQ(res_.Visible(button), i < 4);
     EXPECT_EQ(res_.Caption(button), i < 4 ? "Stapel " + std::to_string(i + 1) : "disable");
-    if (i < 4) EXPECT_EQ(res_.Enabled(button), i != 1);
+    if (i < 4) {
+      EXPECT_EQ(res_.Enabled(button), i != 1);
+    }
   }
   Flytta_Click(res_, 3);
   EXPECT_FALSE(res_.Visible("Flyttaruta"));
