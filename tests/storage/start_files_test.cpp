@@ -1,9 +1,10 @@
 // The type buildings the start window offers (data/Kontor.QN7, Hyresfast.QN7, Skola.QN7) are new
 // projects of the office, dwelling and school types as the started program (its heat-plant
 // catalogue read) makes them and our writer writes them. After a change of
-// the defaults or of the format, write them again with the whole suite, where this test checks
-// them (run alone, the test writes 12 bytes of a record near the end otherwise):
-//   QN7_WRITE_START_FILES=1 build/qn7_core_tests
+// the defaults or of the format, write them again with this test alone, as ctest's shard runs it:
+//   QN7_WRITE_START_FILES=1 build/qn7_core_tests --gtest_filter='StartFiles.TheShipped*'
+// (Run after SavingDerivesUserDay2FlowsFromTheirTexts in one process, the writer puts zeros into
+// 12 bytes of the passive-house record near the end: that test leaves state behind.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
