@@ -1,14 +1,16 @@
 // The start as the program runs it, for a user who has never run it: the program's services
 // installed as its main installs them, the start form (a press on it before the start panel
 // brings the panel at once), "Kontorshus", the welcome dialog in front of the results with the
-// main menus locked and captioned, its choice unlocking them, the result window closed and
-// brought back from the view menu, and the exit; then the same user's next start, where the kept
-// choice applies at once. Nothing lands in the program folder; the settings and the backups are
-// in the user's folders. Every step waits on a window being shown or destroyed, never on a timer
-// of its own (a watchdog only ends a start whose step never comes).
+// main menus locked and captioned, its choice unlocking them over a result window in the chosen
+// language, the result window closed and brought back from the view menu, whose views then act
+// on it, and the exit; then the same user's next start, where the kept choice applies at once.
+// Nothing lands in the program folder; the settings and the backups are in the user's folders.
+// Every step waits on a window being shown or destroyed, or on the program's own refresh, never
+// on a timer of its own (a watchdog only ends a start whose step never comes).
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -198,7 +200,21 @@ struct Language {
   const char* file;
   const char* results;
   const char* help;
+  // Two captions of the result window the activation translates: a view button and a check box.
+  const char* energyView;
+  const char* storedHeat;
 };
+
+// The captions of the result window the user reads, by control name.
+std::map<std::string, std::string> ResultCaptions() {
+  std::map<std::string, std::string> captions;
+  if (QWidget* res = ResultWindow()) {
+    for (const char* name : {"ViewEnergyStapleSelect", "ViewInput"})
+      if (auto* control = res->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+        captions[name] = control->text().toStdString();
+  }
+  return captions;
+}
 
 void PrintTo(const Language& language, std::ostream* os) { *os << language.name; }
 
@@ -293,6 +309,10 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   bool welcomeHasTheClientArea = false;
   std::vector<BarItem> atWelcome, afterChoice, atReopen;
   bool resultsShown = false, resultsClosed = false, resultsBack = false, viewEnabled = false;
+  std::map<std::string, std::string> captionsShown, captionsBack;
+  // The presentation mode after each of the view menu's views.
+  int powerViewMode = 0, supplyViewMode = 0, energyViewMode = 0;
+  bool supplyBringsResults = false;
 
   filter = new Steps;
   filter->step = [&](QObject* watched, QEvent::Type) {
@@ -364,6 +384,7 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
     if (stage == Stage::Results) {
       afterChoice = Bar(main);
       resultsShown = res != nullptr && FrameOf(res)->isVisible();
+      captionsShown = ResultCaptions();
       stage = Stage::Closed;
       FrameOf(res)->close();
       resultsClosed = !FrameOf(res)->isVisible();
@@ -379,8 +400,40 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
       }
     } else if (stage == Stage::Back) {
       resultsBack = res != nullptr && FrameOf(res)->isVisible() && !res->isHidden();
-      stage = Stage::Exit;
-      main->close();
+      captionsBack = ResultCaptions();
+      // Once the result window's first refresh has shown the figures: their picture, then the view
+      // menu's views, the energy supply chosen with the window closed.
+      const auto views = [&, main, res] {
+        const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
+        QDir().mkpath(shots);
+        main->grab().save(shots + "/start_road_" + QString::fromLatin1(GetParam().name) + "_results.png");
+        auto* power = main->findChild<QAction*>(QStringLiteral("MNUDispPower"));
+        if (power != nullptr && power->isEnabled()) {
+          power->trigger();
+          powerViewMode = popt().Precentation_Mode_G;
+        }
+        FrameOf(res)->close();
+        if (auto* supply = main->findChild<QAction*>(QStringLiteral("MNUDispPrimHeat"));
+            supply != nullptr && supply->isEnabled()) {
+          supply->trigger();
+          supplyViewMode = popt().Precentation_Mode_G;
+          QWidget* shown = ResultWindow();
+          supplyBringsResults = shown != nullptr && FrameOf(shown)->isVisible() && !shown->isHidden();
+        }
+        auto* energy = main->findChild<QAction*>(QStringLiteral("MNUDispEnergy"));
+        if (energy != nullptr && energy->isEnabled()) {
+          energy->trigger();
+          energyViewMode = popt().Precentation_Mode_G;
+        }
+        stage = Stage::Exit;
+        main->close();
+      };
+      auto* refresh = res != nullptr ? res->findChild<QTimer*>(QStringLiteral("CalcTimer")) : nullptr;
+      if (refresh != nullptr && refresh->isActive())
+        QObject::connect(refresh, &QTimer::timeout, filter, views,
+                         static_cast<Qt::ConnectionType>(Qt::SingleShotConnection | Qt::QueuedConnection));
+      else
+        views();
     }
   };
 
@@ -431,6 +484,9 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
     EXPECT_TRUE(Find(afterChoice, unlocked)->enabled) << unlocked;
   }
   EXPECT_TRUE(resultsShown);
+  // The result window speaks the chosen language from its first showing.
+  EXPECT_EQ(captionsShown["ViewEnergyStapleSelect"], language.energyView);
+  EXPECT_EQ(captionsShown["ViewInput"], language.storedHeat);
 
   // Closed, the result window comes back through the view menu's welcome dialog; the menus are
   // locked while it asks.
@@ -439,6 +495,14 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   ASSERT_NE(Find(atReopen, "mnuFile"), nullptr);
   EXPECT_FALSE(Find(atReopen, "mnuFile")->enabled);
   EXPECT_TRUE(resultsBack);
+  EXPECT_EQ(captionsBack["ViewEnergyStapleSelect"], language.energyView);
+  EXPECT_EQ(captionsBack["ViewInput"], language.storedHeat);
+  // Resultatvisning's "Stapeldiagram Effekt" shows the power bars, "Värmegenerering" the energy
+  // supply (bringing a closed result window back for it), "Stapeldiagram Energi" the energy bars.
+  EXPECT_EQ(powerViewMode, 2);
+  EXPECT_EQ(supplyViewMode, 6);
+  EXPECT_EQ(energyViewMode, 1);
+  EXPECT_TRUE(supplyBringsResults);
   EXPECT_EQ(welcome::Welcome().ChosenPresentationMode, 3);
   EXPECT_EQ(welcome::Welcome().GoOn, 1);
   EXPECT_EQ(popt().Precentation_Mode_Select, 1);
@@ -459,6 +523,7 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   setMessageWindows(windows);
   setMessageBoxProvider(&boxes);
   bool welcomeShown = false, secondResults = false, secondPanel = false;
+  std::map<std::string, std::string> secondCaptions;
   std::vector<BarItem> secondBar;
   start.clear();
   filter->step = [&](QObject* watched, QEvent::Type) {
@@ -481,6 +546,7 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
         secondBar = Bar(main);
         QWidget* res = ResultWindow();
         secondResults = res != nullptr && FrameOf(res)->isVisible();
+        secondCaptions = ResultCaptions();
         main->close();
       });
     }
@@ -497,6 +563,8 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   EXPECT_TRUE(secondPanel);
   EXPECT_FALSE(welcomeShown);
   EXPECT_TRUE(secondResults);
+  EXPECT_EQ(secondCaptions["ViewEnergyStapleSelect"], language.energyView);
+  EXPECT_EQ(secondCaptions["ViewInput"], language.storedHeat);
   for (const char* unlocked : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData", "MNUHelp"}) {
     ASSERT_NE(Find(secondBar, unlocked), nullptr) << unlocked;
     EXPECT_TRUE(Find(secondBar, unlocked)->enabled) << unlocked;
@@ -506,8 +574,10 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GuiStartRoad,
-                         ::testing::Values(Language{"Svenska", "&Arkiv", "Resultat", "&Hjälp"},
-                                           Language{"English", "&File", "Results", "&Help"}),
+                         ::testing::Values(Language{"Svenska", "&Arkiv", "Resultat", "&Hjälp", "ENERGI STAPELDIAGRAM",
+                                                    "Visa lagrad värme"},
+                                           Language{"English", "&File", "Results", "&Help", "ENERGY BAR CHART",
+                                                    "Show stored heat"}),
                          [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 }  // namespace start_road

@@ -32,6 +32,7 @@
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/energy_concept_forms.h"
 #include "gui/regulation/heating_zone_form.h"
+#include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
 #include "gui/results/welcome_window_ref.h"
@@ -92,6 +93,10 @@ void RegisterWindowMenuCommands() {
   RegisterMenuCommand("MNUView", [] {
     if (Grunden* main = LoadedGrunden()) main->MNUView_Click();
   });
+  // The view menu's three views act on the result window; a closed one comes back to show them.
+  RegisterMenuCommand("MNUDispEnergy", [] { ShowResultWindow()->ViewEnergyStapleSelect_Click(); });
+  RegisterMenuCommand("MNUDispPower", [] { ShowResultWindow()->ViewPowerStapleSelect_Click(); });
+  RegisterMenuCommand("MNUDispPrimHeat", [] { ShowResultWindow()->ViewSystemSelect_Click(); });
   RegisterMenuCommand("Menu_SetLanguageTexts", [] {
     if (Grunden* main = LoadedGrunden()) main->Menu_SetLanguageTexts_Click();
   });

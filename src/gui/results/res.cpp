@@ -280,6 +280,12 @@ void Res::Form_Resize() { Dispatch(this, static_cast<int>(ResEventKind::Resize))
 void Res::SETBBR() { res::DispatchResEvent(*form_, ResEvent{"SETBBR", kNoIndex, ResEventKind::Click}); }
 void Res::BBR_Calc() { res::DispatchResEvent(*form_, ResEvent{"BBR_Calc", kNoIndex, ResEventKind::Click}); }
 void Res::SetDataTo_Screen_Click() { res::DispatchResEvent(*form_, ResEvent{"SetDataTo_Screen", kNoIndex, ResEventKind::Click}); }
+void Res::ViewEnergyStapleSelect_Click() {
+  res::DispatchResEvent(*form_, ResEvent{"ViewEnergyStapleSelect", kNoIndex, ResEventKind::Click});
+}
+void Res::ViewPowerStapleSelect_Click() {
+  res::DispatchResEvent(*form_, ResEvent{"ViewPowerStapleSelect", kNoIndex, ResEventKind::Click});
+}
 void Res::ViewSystemSelect_Click() { res::DispatchResEvent(*form_, ResEvent{"ViewSystemSelect", kNoIndex, ResEventKind::Click}); }
 
 Res* LoadResultWindow() {

@@ -30,6 +30,8 @@ class Res : public QWidget {
   Q_INVOKABLE void EnglishIt();
   Q_INVOKABLE void Form_Resize();
   Q_INVOKABLE void SetDataTo_Screen_Click();
+  Q_INVOKABLE void ViewEnergyStapleSelect_Click();
+  Q_INVOKABLE void ViewPowerStapleSelect_Click();
   Q_INVOKABLE void ViewSystemSelect_Click();
 
  protected:
