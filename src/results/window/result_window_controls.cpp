@@ -239,7 +239,7 @@ void BuildPanels(Designer& d) {
   d.Add("Frame", "", "ViewPowerFr", kNoIndex, 7260, 520, 1300, 420).Hide();
   d.Add("CommandButton", "ViewPowerFr", "ViewPower", kNoIndex, 60, 60, 1180, 300, "Effekt", 9724).Hide();
 
-  d.Add("VScrollBar", "", "VScroll", kNoIndex, 5550, 475, 255, 6000).Hide();
+  d.Add("VScrollBar", "", "VScroll", kNoIndex, 5590, 475, 255, 6000).Hide();
 
   d.Add("Frame", "", "Flyttaruta", kNoIndex, 0, 0, 2600, 3500, "Flytta värden till kolumn").Hide();
   for (int i = 0; i <= 11; ++i) d.Add("CommandButton", "Flyttaruta", "Flytta", i, 60 + 1260 * (i / 6), 300 + 520 * (i % 6), 1200, 480, "");

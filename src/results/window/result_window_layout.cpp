@@ -107,7 +107,9 @@ void PlaceScrollBar(FormAccess& res, Single labelTop, Single innerHeight, Single
   res.SetVisible("VScroll", true);
   const double top = LayoutOf(res).Height("ViewEnergyStapleSelect") + 100;
   LayoutOf(res).SetTop("VScroll", top);
-  LayoutOf(res).SetLeft("VScroll", res.Visible("EnergySupplyInSiff") ? LayoutOf(res).Left("EnergySupplyInSiff") - LayoutOf(res).Width("VScroll") : 5550);
+  // Clear of the totals column, which ends at 45 + 4740 + 800 = 5585 twips: at 5550 the bar hid
+  // the last digits of every total.
+  LayoutOf(res).SetLeft("VScroll", res.Visible("EnergySupplyInSiff") ? LayoutOf(res).Left("EnergySupplyInSiff") - LayoutOf(res).Width("VScroll") : 5590);
   if (LayoutOf(res).Height("") - top > 0) LayoutOf(res).SetHeight("VScroll", LayoutOf(res).Height("") - top);
   res.SetValue("VScroll", 0);
   res.SetMax("VScroll", CInt(static_cast<double>(bottom - innerHeight + topF)));

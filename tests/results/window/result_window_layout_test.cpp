@@ -205,7 +205,8 @@ TEST_F(ResultWindowLayoutTest, ScrollBarOnlyForFiguresTallerThanTheWindow) {
   EXPECT_DOUBLE_EQ(form.Min("VScroll"), 0);
   EXPECT_DOUBLE_EQ(form.Value("VScroll"), 0);
   EXPECT_DOUBLE_EQ(form.Top("VScroll"), 475);
-  EXPECT_DOUBLE_EQ(form.Left("VScroll"), 5550);
+  // Right of the totals column: 45 + 4740 + 800 = 5585.
+  EXPECT_DOUBLE_EQ(form.Left("VScroll"), 5590);
   EXPECT_DOUBLE_EQ(form.Height("VScroll"), 10000 - 475);
   EXPECT_DOUBLE_EQ(form.Left("EnergiInSiff"), 0);
   form.SetValue("VScroll", 300);
