@@ -141,12 +141,11 @@ void ClassDayTotal(BalanceWork& w, Single residual) {
 
   const RunTables& rt = runTables();
   for (Integer dd = 1; dd <= 2; ++dd) {
-    const Single hours = rt.Kv_UserDayHours.at(dd, c);
+    ClassMonthPlan plan(rt.Kv_UserDayHours.at(dd, c), c, dd);
     for (int k = kLossSide; k <= kGainSide; ++k) {
-      for (int h = 0; h <= 24; ++h)
-        BookClassEnergy(ResultUnit::Transmission(k, h), w.ComponentFlows.at(k, dd, h), hours, c, dd);
-      BookClassEnergy(ResultUnit::OfriVent(k), w.LeakageFlows.at(k, dd), hours, c, dd);
-      BookClassEnergy(ResultUnit::Vent(k), w.VentLossDP.at(k, dd), hours, c, dd);
+      for (int h = 0; h <= 24; ++h) plan.BookEnergy(ResultUnit::Transmission(k, h), w.ComponentFlows(k, dd, h));
+      plan.BookEnergy(ResultUnit::OfriVent(k), w.LeakageFlows(k, dd));
+      plan.BookEnergy(ResultUnit::Vent(k), w.VentLossDP.at(k, dd));
     }
   }
   if (rt.Ps_SheetExportActive != 0)

@@ -127,8 +127,9 @@ void DayPartPowers(BalanceWork& w) {
   rt.Lv_CoolWaterPower.at(U, d, c) = 0.0f;
 
   // The loss side of each envelope component is kept as the peak of the component's gain side.
+  ClassPeakPlan peaks(c, d);
   for (int p = 0; p < kTransmissionPeakParts; ++p)
-    BookClassPeak(ResultUnit::Transmission(2, p), w.ComponentFlows(1, d, p), c, d, 1);
+    peaks.BookPeak(ResultUnit::Transmission(2, p), w.ComponentFlows(1, d, p), 1);
 
   const Single fan = static_cast<Single>(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * bv.Bv_Fantal.at(U));
   SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::FanPart), fan, c, d);

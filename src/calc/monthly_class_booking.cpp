@@ -1,5 +1,6 @@
 #include "calc/monthly_class_booking.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "runtime/convert.h"
@@ -186,6 +187,127 @@ void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer
   AddMonthlyEnergyForTempClass(unit, Power, Hours, ClassIndex, DayPart);
   FysikalClass& year = unit.In(YearResult());
   year.SetEne(DayPart, year.Ene(DayPart) + static_cast<double>(Hours) * Power);
+}
+
+namespace {
+
+// Whether CSng takes the value without an overflow.
+bool FitsSingle(double x) {
+  constexpr double kLimit = static_cast<double>(FLT_MAX) + 10141204801825835211973625643008.0;  // + 2^103
+  return std::fabs(x) < kLimit;
+}
+
+}  // namespace
+
+ClassMonthPlan::ClassMonthPlan(Single Hours, Integer ClassIndex, Integer DayPart)
+    : hours_(Hours), classIndex_(ClassIndex), dayPart_(DayPart) {
+  // The same steps as AddMonthlyEnergy's for a component without a load group, so that an index
+  // error comes before anything is booked, as it did there; a component with one takes that way
+  // when the monthly operating shares are on.
+  const ClimateTables& ct = climateTables();
+  const RunTables& rt = runTables();
+  userDay_ = rt.USERDAY_I;
+  sets_ = &MonthResultsTable();
+  year_ = &YearResult();
+  const MonthDistrubInput& months = MonthDistrub();
+  const Single* share = MonthSharesOfClass(ct, ClassIndex);
+  auto plan = [this](int m, double T) {
+    month_[count_] = m;
+    time_[count_] = static_cast<Single>(T);
+    ++count_;
+  };
+  if (months.MonthDistrub_Control.at(1) < 1) {
+    if (!std::isfinite(Hours)) return;
+    for (int m = 1; m <= 12; ++m) {
+      const Single s = share[m * MonthShareTable::kClasses];
+      if (s == 0.0f) continue;
+      const double T = static_cast<double>(s) * Hours;
+      if (!FitsSingle(T)) return;
+      if (s > 0.0f) plan(m, T);
+    }
+  } else {
+    operatingShares_ = true;
+    const auto& shares = months.MonthDistrub_Factors;
+    const bool partYear = shares.at(kBuildingOperationGroup, 0) < 0.9999f;
+    for (int m = 1; m <= 12; ++m) {
+      const Single f = 1.0f;
+      Single d;
+      if (partYear) {
+        const double x = static_cast<double>(rt.Kv_EffectiveHours.at(DayPart, ClassIndex)) *
+                         shares.at(kBuildingOperationGroup, m);
+        if (!FitsSingle(x)) return;
+        const double y = static_cast<double>(static_cast<Single>(x)) * f;
+        if (!FitsSingle(y)) return;
+        d = static_cast<Single>(y);
+      } else {
+        const double x = static_cast<double>(f) * Hours;
+        if (!FitsSingle(x)) return;
+        d = static_cast<Single>(x);
+      }
+      const Single s = share[m * MonthShareTable::kClasses];
+      if (s == 0.0f) continue;
+      const double T = static_cast<double>(d) * s;
+      if (!FitsSingle(T)) return;
+      if (s > 0.0f) plan(m, T);
+    }
+  }
+  planned_ = true;
+}
+
+template <bool kYear>
+void ClassMonthPlan::Book(const ResultUnit& unit, Single Power) {
+  // Without the monthly operating shares a load group changes nothing.
+  if (!planned_ || (operatingShares_ && MonthGroupOfUnit(unit) != kNoMonthGroup)) {
+    if constexpr (kYear)
+      BookClassEnergy(unit, Power, hours_, classIndex_, dayPart_);
+    else
+      AddMonthlyEnergyForTempClass(unit, Power, hours_, classIndex_, dayPart_);
+    return;
+  }
+  // In locals: the stores into the records would make the members be read again every month.
+  const int count = count_;
+  const Integer dayPart = dayPart_;
+  WithUnitOf(unit, [&](auto&& unitOf) {
+    for (int j = 0; j < count; ++j) {
+      ResultatClass* set = set_[j];
+      if (!set) [[unlikely]]
+        set = set_[j] = &sets_->at(userDay_, month_[j]);
+      unitOf(*set).AddSimpX(Power, time_[j], dayPart);
+    }
+  });
+  if constexpr (kYear) {
+    FysikalClass& year = unit.In(*year_);
+    year.SetEne(dayPart, year.Ene(dayPart) + static_cast<double>(hours_) * Power);
+  }
+}
+
+void ClassMonthPlan::BookMonths(const ResultUnit& unit, Single Power) { Book<false>(unit, Power); }
+
+void ClassMonthPlan::BookEnergy(const ResultUnit& unit, Single Power) { Book<true>(unit, Power); }
+
+ClassPeakPlan::ClassPeakPlan(Integer ClassIndex, Integer DayPart) : classIndex_(ClassIndex), dayPart_(DayPart) {
+  year_ = &YearResult();
+  const ClimateTables& ct = climateTables();
+  if (ct.Kv_MonthClassHours.at(0, ClassIndex) <= 0) return;
+  userDay_ = runTables().USERDAY_I;
+  sets_ = &MonthResultsTable();
+  const Single* share = MonthSharesOfClass(ct, ClassIndex);
+  for (int m = 1; m <= 12; ++m)
+    if (share[m * MonthShareTable::kClasses] > 0.0f) month_[count_++] = m;
+}
+
+void ClassPeakPlan::BookPeak(const ResultUnit& unit, Single Power, Integer Zero) {
+  const int count = count_;
+  const Integer dayPart = dayPart_;
+  WithUnitOf(unit, [&](auto&& unitOf) {
+    for (int j = 0; j < count; ++j) {
+      ResultatClass* set = set_[j];
+      if (!set) [[unlikely]]
+        set = set_[j] = &sets_->at(userDay_, month_[j]);
+      unitOf(*set).SetMax(Power, dayPart);
+    }
+  });
+  unit.In(*year_).InitMax(dayPart, classIndex_, Power, Zero);
 }
 
 void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart, Integer Zero) {

@@ -16,6 +16,8 @@
 
 namespace qn7 {
 
+class MonthResultTable;
+
 // One component of a result set: a single part, or an element of User, Exch, Transmission, Vent
 // or OfriVent, checked when a month set is reached through it as the set's own accessors check
 // (error 9 for Transmission, Vent and OfriVent; User and Exch give no record, error 91).
@@ -76,6 +78,59 @@ void AddMonthlyEnergyForTempClass(const ResultUnit& unit, Single Power, Single H
 // A class power of the balance booked as energy: into the months by AddMonthlyEnergyForTempClass
 // and Hours x Power into Ene(DayPart) of the run's year result.
 void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer ClassIndex, Integer DayPart);
+// The months into which a class's hours of a day part fall, with the hours of each, worked out
+// once and then used for many components: BookMonths books as AddMonthlyEnergyForTempClass and
+// BookEnergy as BookClassEnergy with the plan's hours, class and day part, to the last bit. Where a
+// month's hours would overflow, or the hours are not finite, every booking takes the month-by-
+// month way so that the error comes where it always came. A plan lives while the month sets of
+// its user day and the year result stay as they are.
+class ClassMonthPlan {
+ public:
+  ClassMonthPlan(Single Hours, Integer ClassIndex, Integer DayPart);
+  void BookMonths(const ResultUnit& unit, Single Power);
+  void BookEnergy(const ResultUnit& unit, Single Power);
+
+ private:
+  template <bool kYear>
+  void Book(const ResultUnit& unit, Single Power);
+
+  static constexpr int kMonths = 12;
+  Single hours_;
+  Integer classIndex_;
+  Integer dayPart_;
+  bool planned_ = false;
+  bool operatingShares_ = false;
+  int userDay_ = 0;
+  MonthResultTable* sets_ = nullptr;
+  ResultatClass* year_ = nullptr;
+  int count_ = 0;
+  int month_[kMonths] = {};
+  Single time_[kMonths] = {};
+  // Each month's set, reached when the first component is booked into it.
+  ResultatClass* set_[kMonths] = {};
+};
+
+// The months in which a class occurs, as SetMonthlyMaxForTempClass finds them, found once and
+// used for many components: BookPeak books as BookClassPeak with the plan's class and day part.
+// A plan lives while the month sets of its user day and the year result stay as they are.
+class ClassPeakPlan {
+ public:
+  ClassPeakPlan(Integer ClassIndex, Integer DayPart);
+  void BookPeak(const ResultUnit& unit, Single Power, Integer Zero);
+
+ private:
+  static constexpr int kMonths = 12;
+  Integer classIndex_;
+  Integer dayPart_;
+  int userDay_ = 0;
+  MonthResultTable* sets_ = nullptr;
+  ResultatClass* year_ = nullptr;
+  int count_ = 0;
+  int month_[kMonths] = {};
+  // Each month's set, reached when the first component is booked into it.
+  ResultatClass* set_[kMonths] = {};
+};
+
 // A class peak of the balance: into the months in which the class occurs, then the year result's
 // per-class maximum (InitMax with its Zero flag).
 void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart, Integer Zero);

@@ -169,8 +169,10 @@ void BookFanPowerAndGains(BalanceWork& w) {
     FysikalClass& f = year.Part(g.part);
     f.SetEne(d, f.Ene(d) + static_cast<double>(hours) * g.power);
   }
-  if (hours > 1e-6f)
-    for (const auto& g : gains) AddMonthlyEnergyForTempClass(ResultUnit::Of(g.part), g.power, hours, c, d);
+  if (hours > 1e-6f) {
+    ClassMonthPlan plan(hours, c, d);
+    for (const auto& g : gains) plan.BookMonths(ResultUnit::Of(g.part), g.power);
+  }
 }
 
 void RoomBalance(BalanceWork& w) {

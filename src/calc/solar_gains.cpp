@@ -97,8 +97,8 @@ Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c) {
   const Single g1 = GetSolarFactorForDirection(direction, 1, T);
   const Single g2 = GetSolarFactorForDirection(direction, 2, T);
   const Single ground = (g2 + g1) * projectInput().Kv_MarkReflektion;
-  Single D = (GetSolarFactorForDirection(direction, 2, T) * sf + ground) * hf;
-  Single B = GetSolarFactorForDirection(direction, 1, T) * sd * hd;
+  Single D = (g2 * sf + ground) * hf;
+  Single B = g1 * sd * hd;
 
   if (projectInput().SVEBY16 > 0) {
     const SVEBY16_DataClass& sites = MyClimate().D();

@@ -210,6 +210,93 @@ TEST_F(MonthlyClassBooking, APartYearBuildingTakesTheEffectiveHoursAndItsMonthly
   }
 }
 
+// A plan books many components of one class, hours and day part as BookClassEnergy and
+// BookClassPeak book each.
+TEST_F(MonthlyClassBooking, APlanBooksEachComponentIntoTheMonthsAndTheYear) {
+  ClassMonthPlan plan(150.0f, kBookedClass, 1);
+  plan.BookEnergy(ResultUnit::Transmission(1, 3), 2.0f);
+  plan.BookEnergy(ResultUnit::Vent(2), 4.0f);
+  plan.BookEnergy(ResultUnit::OfriVent(1), 1.0f);
+  plan.BookEnergy(ResultUnit::Transmission(1, 3), 3.0f);  // the same component again adds
+  // (2 + 3) W/m2 x 150 h x 0.5, 0.3, 0.2; the year 5 x 150.
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(1, 3).Ene(1), 375.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 2).Transmission(1, 3).Ene(1), 225.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 12).Transmission(1, 3).Ene(1), 150.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 12).Transmission(1, 3).Eff(1), 3.0f);
+  EXPECT_FLOAT_EQ(YearResult().Transmission(1, 3).Ene(1), 750.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 2).Vent(2).Ene(1), 180.0f);
+  EXPECT_FLOAT_EQ(YearResult().Vent(2).Ene(1), 600.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 12).OfriVent(1).Ene(1), 30.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(1, 3).Ene(2), 0.0f);
+  // The months alone: a load group changes nothing while the operating shares are off.
+  plan.BookMonths(ResultUnit::Of(ResultPart::LightPart), 2.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).LightPart().Ene(1), 150.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 12).LightPart().Eff(1), 2.0f);
+  EXPECT_FLOAT_EQ(YearResult().LightPart().Ene(1), 0.0f);
+  for (int m = 3; m <= 11; ++m) EXPECT_FALSE(Created(m)) << m;
+
+  // Peaks: the months in which the class occurs and the year's maximum.
+  ClassPeakPlan peaks(kBookedClass, 2);
+  peaks.BookPeak(ResultUnit::Transmission(2, 4), 6.0f, 1);
+  peaks.BookPeak(ResultUnit::Transmission(2, 4), 5.0f, 1);
+  peaks.BookPeak(ResultUnit::Vent(1), 3.0f, 0);
+  for (int m : {1, 2, 12}) EXPECT_FLOAT_EQ(MonthResults(2, m).Transmission(2, 4).Eff(2), 6.0f) << m;
+  EXPECT_FLOAT_EQ(YearResult().Transmission(2, 4).Eff(2), 6.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 2).Vent(1).Eff(2), 3.0f);
+  EXPECT_FLOAT_EQ(YearResult().Vent(1).Eff(2), 3.0f);
+  for (int m = 3; m <= 11; ++m) EXPECT_FALSE(Created(m)) << m;
+
+  // A class without yearly hours: no month peak, the year's still.
+  climateTables().Kv_MonthClassHours.at(0, kBookedClass) = 0;
+  ClassPeakPlan none(kBookedClass, 1);
+  none.BookPeak(ResultUnit::Transmission(2, 5), 7.0f, 1);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 5).Eff(1), 0.0f);
+  EXPECT_FLOAT_EQ(YearResult().Transmission(2, 5).Eff(1), 7.0f);
+}
+
+TEST_F(MonthlyClassBooking, APlanFollowsTheOperatingSharesAndThePartYear) {
+  OperatingSharesOn();
+  SetShares({{1, 0.5f}, {3, 0.5f}});
+  MonthDistrub().MonthDistrub_Factors.at(1, 1) = 0.25f;
+  MonthDistrub().MonthDistrub_Factors.at(2, 1) = 0.5f;
+  {
+    // Components without a load group take the full hours; lighting and persons their own shares.
+    ClassMonthPlan plan(100.0f, kBookedClass, 1);
+    plan.BookEnergy(ResultUnit::Transmission(1, 0), 2.0f);
+    plan.BookEnergy(ResultUnit::Of(ResultPart::LightPart), 2.0f);
+    plan.BookMonths(ResultUnit::Of(ResultPart::PersonPart), 2.0f);
+    EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(1, 0).Ene(1), 100.0f);  // 2 x 100 x 0.5
+    EXPECT_FLOAT_EQ(MonthResults(2, 1).LightPart().Ene(1), 25.0f);          // x 0.25
+    EXPECT_FLOAT_EQ(MonthResults(2, 3).LightPart().Ene(1), 100.0f);
+    EXPECT_FLOAT_EQ(MonthResults(2, 1).PersonPart().Ene(1), 50.0f);  // x 0.5
+  }
+  // Part of the year: 80 effective hours x 0.5 (operation in January) x 0.5 (January's share)
+  // x 2 W/m2; March in full operation: 80 x 1 x 0.5 x 2. The year takes the hours given.
+  runTables().Kv_EffectiveHours.at(2, kBookedClass) = 80.0f;
+  MonthDistrub().MonthDistrub_Factors.at(0, 0) = 0.5f;
+  MonthDistrub().MonthDistrub_Factors.at(0, 1) = 0.5f;
+  ClassMonthPlan plan(999.0f, kBookedClass, 2);
+  plan.BookEnergy(ResultUnit::Transmission(2, 9), 2.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 9).Ene(2), 40.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 3).Transmission(2, 9).Ene(2), 80.0f);
+  EXPECT_FLOAT_EQ(YearResult().Transmission(2, 9).Ene(2), 1998.0f);
+}
+
+// Hours that overflow in a month, or are not finite, raise the overflow where one booking at a
+// time raised it: after the months before it are booked.
+TEST_F(MonthlyClassBooking, APlanRaisesAnOverflowWhereTheMonthByMonthBookingRaisedIt) {
+  SetShares({{1, 0.5f}, {2, 4.0f}});
+  ClassMonthPlan plan(1e38f, kBookedClass, 1);
+  EXPECT_EQ(ErrorNumberOf([&] { plan.BookEnergy(ResultUnit::Transmission(1, 1), 1e-30f); }), 6);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(1, 1).Ene(1), 5e7f);  // 1e-30 x 1e38 x 0.5
+  EXPECT_FALSE(Created(2));
+
+  SetShares({});
+  ClassMonthPlan infinite(std::numeric_limits<Single>::infinity(), kBookedClass, 1);
+  EXPECT_EQ(ErrorNumberOf([&] { infinite.BookEnergy(ResultUnit::Vent(1), 1.0f); }), 6);
+  for (int m = 2; m <= 12; ++m) EXPECT_FALSE(Created(m)) << m;
+}
+
 TEST_F(MonthlyClassBooking, BadIndexesAndUnknownNamesRaiseRunTimeErrors) {
   EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("FanPart", 1.0f, 1.0f, 102, 1, 0, 0); }), 9);
   EXPECT_EQ(ErrorNumberOf([] { SetMonthlyMaxForTempClass("FanPart", 1.0f, -101, 1, 0, 0); }), 9);

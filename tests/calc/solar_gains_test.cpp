@@ -269,6 +269,19 @@ TEST_F(SolarSurface, AClassOutsideTheTableIsReportedAndGivesZero) {
   EXPECT_EQ(Row(17, 0), 6.f);
 }
 
+// A curve set the climate does not hold: each curve of the surface is reported once and counts
+// as no radiation.
+TEST_F(SolarSurface, ABrokenCurveSetIsReportedOncePerCurve) {
+  ClimateTables& climate = climateTables();
+  climate.SOLBELASTNING = true;
+  climate.Kv_SolarCoefSet = 9;
+  ScriptedMessageBoxes boxes;
+  boxes.QueueAnswers({vbIgnore, vbIgnore});
+  EXPECT_EQ(SolarRadiationOnSurface(1, 1, 5.f), 0.f);
+  ASSERT_EQ(boxes.MsgBoxCount(), 2u);
+  EXPECT_EQ(boxes.Records()[0].buttons, vbAbortRetryIgnore + vbExclamation);
+}
+
 TEST_F(SolarSurface, AbortGivesUpTheCalculationNotTheProgram) {
   SimpleCurves();
   ScriptedMessageBoxes boxes;
