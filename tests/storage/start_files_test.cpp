@@ -1,10 +1,8 @@
 // The type buildings the start window offers (data/Kontor.QN7, Hyresfast.QN7, Skola.QN7) are new
 // projects of the office, dwelling and school types as the started program (its heat-plant
 // catalogue read) makes them and our writer writes them. After a change of
-// the defaults or of the format, write them again with this test alone, as ctest's shard runs it:
+// the defaults or of the format, write them again:
 //   QN7_WRITE_START_FILES=1 build/qn7_core_tests --gtest_filter='StartFiles.TheShipped*'
-// (Run after SavingDerivesUserDay2FlowsFromTheirTexts in one process, the writer puts zeros into
-// 12 bytes of the passive-house record near the end: that test leaves state behind.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +20,7 @@
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "regulation/swedish_rules.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -61,6 +60,9 @@ class StartFiles : public test::StateTest {
     popt().SDECIMAL = ",";
     popt().SetGS(MakePart<ShemaGrupp>());
     popt().Adress().reset(QN7_BUILD_DATA_DIR);
+    // The climate-link list is read once a process; a test that ran first without the shipped
+    // climates would leave it empty, and the passive-house record would lose the site's locality.
+    SwedishRoules().LoadLinkFile();
     Language& language = popt().Language();
     language.Detached.LanguageDir = (fs::path(QN7_DATA_DIR) / "Language").string();
     std::string file = "svenska.cod";
