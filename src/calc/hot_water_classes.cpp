@@ -1,5 +1,7 @@
 #include "calc/hot_water_classes.h"
 
+#include <cstddef>
+
 #include "runtime/runtime_error.h"
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
@@ -134,9 +136,15 @@ void CalcHotWaterClassPowers() {
     for (int k = 0; k <= 2; ++k) {
       const Single pk = static_cast<Single>(p.p[k]);
       const Single hk = static_cast<Single>(kept * pk);
+      // Months 0 and 12 reached through the checked index; the months between lie a fixed step
+      // apart.
+      Single* const power0 = &power(k, 0, c);
+      Single* const heat0 = &heat(k, 0, c);
+      const std::ptrdiff_t powerStep = (&power(k, 12, c) - power0) / 12;
+      const std::ptrdiff_t heatStep = (&heat(k, 12, c) - heat0) / 12;
       for (int m = 0; m <= 12; ++m) {
-        power(k, m, c) = pk;
-        heat(k, m, c) = hk;
+        power0[m * powerStep] = pk;
+        heat0[m * heatStep] = hk;
       }
     }
   }

@@ -189,6 +189,49 @@ void BookClassEnergy(const ResultUnit& unit, Single Power, Single Hours, Integer
   year.SetEne(DayPart, year.Ene(DayPart) + static_cast<double>(Hours) * Power);
 }
 
+// The plans' way into the records: a component's indexes and the day part are checked once per
+// booking, and the months are then reached without the accessors' checks. A booking that would
+// fail a check takes the checked way, so the error comes where it always came.
+struct MonthPlanAccess {
+  // Calls body with the unit's component as an unchecked accessor reaches it and gives true, or
+  // gives false without calling it when an index is out of range or the family has no such way.
+  template <class Body>
+  static bool WithUnchecked(const ResultUnit& unit, int dayPart, Body&& body) {
+    using F = ResultatClass::Family;
+    if (dayPart < 0 || dayPart >= FysikalClass::kPeriods) return false;
+    const int a = unit.index1;
+    const int b = unit.index2;
+    switch (unit.family) {
+      case F::Single: {
+        const ResultPart part = unit.part;
+        body([part](ResultatClass& set) -> FysikalClass& { return set.Part(part); });
+        return true;
+      }
+      case F::Transmission:
+        if (a < 0 || a >= ResultatClass::kTransmissionSets || b < 0 || b >= ResultatClass::kTransmissionParts)
+          return false;
+        body([a, b](ResultatClass& set) -> FysikalClass& { return set.TransmissionAt(a, b); });
+        return true;
+      case F::Vent:
+        if (a < 0 || a >= ResultatClass::kVentSlots) return false;
+        body([a](ResultatClass& set) -> FysikalClass& { return set.VentAt(a); });
+        return true;
+      case F::OfriVent:
+        if (a < 0 || a >= ResultatClass::kOfriVentSlots) return false;
+        body([a](ResultatClass& set) -> FysikalClass& { return set.OfriVentAt(a); });
+        return true;
+      case F::User:
+      case F::Exch:
+        break;
+    }
+    return false;
+  }
+  QN7_HOT static void AddSimpX(FysikalClass& record, Single Value, Single Time, int dayPart) {
+    record.AddSimpXAt(Value, Time, dayPart);
+  }
+  QN7_HOT static void SetMax(FysikalClass& record, Single Value, int dayPart) { record.SetMaxAt(Value, dayPart); }
+};
+
 namespace {
 
 // Whether CSng takes the value without an overflow.
@@ -267,14 +310,24 @@ void ClassMonthPlan::Book(const ResultUnit& unit, Single Power) {
   // In locals: the stores into the records would make the members be read again every month.
   const int count = count_;
   const Integer dayPart = dayPart_;
-  WithUnitOf(unit, [&](auto&& unitOf) {
+  const bool booked = MonthPlanAccess::WithUnchecked(unit, dayPart, [&](auto&& unitOf) {
     for (int j = 0; j < count; ++j) {
       ResultatClass* set = set_[j];
       if (!set) [[unlikely]]
         set = set_[j] = &sets_->at(userDay_, month_[j]);
-      unitOf(*set).AddSimpX(Power, time_[j], dayPart);
+      MonthPlanAccess::AddSimpX(unitOf(*set), Power, time_[j], dayPart);
     }
   });
+  if (!booked) {
+    WithUnitOf(unit, [&](auto&& unitOf) {
+      for (int j = 0; j < count; ++j) {
+        ResultatClass* set = set_[j];
+        if (!set) [[unlikely]]
+          set = set_[j] = &sets_->at(userDay_, month_[j]);
+        unitOf(*set).AddSimpX(Power, time_[j], dayPart);
+      }
+    });
+  }
   if constexpr (kYear) {
     FysikalClass& year = unit.In(*year_);
     year.SetEne(dayPart, year.Ene(dayPart) + static_cast<double>(hours_) * Power);
@@ -299,14 +352,24 @@ ClassPeakPlan::ClassPeakPlan(Integer ClassIndex, Integer DayPart) : classIndex_(
 void ClassPeakPlan::BookPeak(const ResultUnit& unit, Single Power, Integer Zero) {
   const int count = count_;
   const Integer dayPart = dayPart_;
-  WithUnitOf(unit, [&](auto&& unitOf) {
+  const bool booked = MonthPlanAccess::WithUnchecked(unit, dayPart, [&](auto&& unitOf) {
     for (int j = 0; j < count; ++j) {
       ResultatClass* set = set_[j];
       if (!set) [[unlikely]]
         set = set_[j] = &sets_->at(userDay_, month_[j]);
-      unitOf(*set).SetMax(Power, dayPart);
+      MonthPlanAccess::SetMax(unitOf(*set), Power, dayPart);
     }
   });
+  if (!booked) {
+    WithUnitOf(unit, [&](auto&& unitOf) {
+      for (int j = 0; j < count; ++j) {
+        ResultatClass* set = set_[j];
+        if (!set) [[unlikely]]
+          set = set_[j] = &sets_->at(userDay_, month_[j]);
+        unitOf(*set).SetMax(Power, dayPart);
+      }
+    });
+  }
   unit.In(*year_).InitMax(dayPart, classIndex_, Power, Zero);
 }
 

@@ -7,13 +7,27 @@ namespace qn7 {
 ProjectInput& projectInput() { return CurrentProject().input.get(); }
 void resetProjectInput() { CurrentProject().input.reset(); }
 
-BvInput& Bv() { return CurrentProject().input.get().bv; }
-PvInput& Pv() { return CurrentProject().input.get().pv; }
-BlInput& Bl() { return CurrentProject().input.get().bl; }
-LvInput& Lv() { return CurrentProject().input.get().lv; }
-PsInput& Ps() { return CurrentProject().input.get().ps; }
-BsInput& Bs() { return CurrentProject().input.get().bs; }
-MonthDistrubInput& MonthDistrub() { return CurrentProject().input.get().monthDistrub; }
-HvacViewInput& HvacView() { return CurrentProject().input.get().hvacView; }
+namespace {
+
+// The input's first use makes it; apart, so that the accessors the balance calls in every class
+// step save no registers for it.
+[[gnu::noinline, gnu::cold]] ProjectInput& MakeProjectInputFirst() { return CurrentProject().input.get(); }
+
+QN7_HOT inline ProjectInput& MadeProjectInput() {
+  if (ProjectInput* input = CurrentProject().input.made()) [[likely]]
+    return *input;
+  return MakeProjectInputFirst();
+}
+
+}  // namespace
+
+BvInput& Bv() { return MadeProjectInput().bv; }
+PvInput& Pv() { return MadeProjectInput().pv; }
+BlInput& Bl() { return MadeProjectInput().bl; }
+LvInput& Lv() { return MadeProjectInput().lv; }
+PsInput& Ps() { return MadeProjectInput().ps; }
+BsInput& Bs() { return MadeProjectInput().bs; }
+MonthDistrubInput& MonthDistrub() { return MadeProjectInput().monthDistrub; }
+HvacViewInput& HvacView() { return MadeProjectInput().hvacView; }
 
 }  // namespace qn7

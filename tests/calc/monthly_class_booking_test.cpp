@@ -297,6 +297,43 @@ TEST_F(MonthlyClassBooking, APlanRaisesAnOverflowWhereTheMonthByMonthBookingRais
   for (int m = 2; m <= 12; ++m) EXPECT_FALSE(Created(m)) << m;
 }
 
+// A plan checks a component's indexes and its day part as the month-by-month booking does: an
+// index outside raises error 9 once the first month's set is reached, and nothing is booked.
+TEST_F(MonthlyClassBooking, APlanRaisesTheIndexErrorsOfTheMonthByMonthBooking) {
+  const ResultUnit outside[] = {ResultUnit::Transmission(3, 0), ResultUnit::Transmission(0, -1), ResultUnit::Vent(6),
+                                ResultUnit::OfriVent(3)};
+  ClassMonthPlan plan(10.0f, kBookedClass, 1);
+  ClassPeakPlan peaks(kBookedClass, 1);
+  for (const ResultUnit& unit : outside) {
+    EXPECT_EQ(ErrorNumberOf([&] { plan.BookEnergy(unit, 1.0f); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { plan.BookMonths(unit, 1.0f); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { peaks.BookPeak(unit, 1.0f, 1); }), 9);
+  }
+  EXPECT_TRUE(Created(1));
+  EXPECT_FALSE(Created(2));
+  // A day part outside 0..2, for a single part too.
+  ClassMonthPlan night(10.0f, kBookedClass, 3);
+  ClassPeakPlan nightPeaks(kBookedClass, -1);
+  EXPECT_EQ(ErrorNumberOf([&] { night.BookEnergy(ResultUnit::Of(ResultPart::FanPart), 1.0f); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { nightPeaks.BookPeak(ResultUnit::Vent(1), 1.0f, 1); }), 9);
+  for (int d = 0; d <= 2; ++d) {
+    EXPECT_FLOAT_EQ(MonthResults(2, 1).FanPart().Ene(d), 0.0f) << d;
+    EXPECT_FLOAT_EQ(MonthResults(2, 1).Vent(1).Eff(d), 0.0f) << d;
+  }
+  EXPECT_FALSE(Created(2));
+}
+
+// A power whose product with a month's hours overflows raises error 6 before that month's energy
+// or power changes.
+TEST_F(MonthlyClassBooking, APlanRaisesAnOverflowOfThePowerTimesTheHours) {
+  ClassMonthPlan plan(1e30f, kBookedClass, 1);
+  EXPECT_EQ(ErrorNumberOf([&] { plan.BookEnergy(ResultUnit::Vent(1), 1e30f); }), 6);  // 1e30 x 5e29
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Vent(1).Ene(1), 0.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Vent(1).Eff(1), 0.0f);
+  EXPECT_FALSE(Created(2));
+  EXPECT_FLOAT_EQ(YearResult().Vent(1).Ene(1), 0.0f);
+}
+
 TEST_F(MonthlyClassBooking, BadIndexesAndUnknownNamesRaiseRunTimeErrors) {
   EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("FanPart", 1.0f, 1.0f, 102, 1, 0, 0); }), 9);
   EXPECT_EQ(ErrorNumberOf([] { SetMonthlyMaxForTempClass("FanPart", 1.0f, -101, 1, 0, 0); }), 9);

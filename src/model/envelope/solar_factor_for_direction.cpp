@@ -23,14 +23,17 @@ Single SolarCurveValue(Integer direction, Integer kind, Single outdoorTemp) {
   const int set = climate.Kv_SolarCoefSet;
   const SolarCoefficients& k = climate.Kv_SolarCoef;
   const double t = static_cast<double>(outdoorTemp) - static_cast<double>(climate.Kv_SolarTempShift[0]) / 2.0;
+  // The curve's nine values, index -4..4, lie a fixed stride apart: one checked index reaches all.
+  const std::size_t stride = SolarCoefficients::Index(1, 1, 0, -3) - SolarCoefficients::Index(1, 1, 0, -4);
+  const Single* curve = &k.cells[SolarCoefficients::Index(set, kind, direction, -4)];
+  auto c = [curve, stride](int index) { return curve[static_cast<std::size_t>(index + 4) * stride]; };
   double v;
-  if (t < k.at(set, kind, direction, -4)) {
-    v = k.at(set, kind, direction, -3);
-  } else if (t > k.at(set, kind, direction, -2)) {
-    v = k.at(set, kind, direction, -1);
+  if (t < c(-4)) {
+    v = c(-3);
+  } else if (t > c(-2)) {
+    v = c(-1);
   } else {
-    v = k.at(set, kind, direction, 0) + k.at(set, kind, direction, 1) * t + k.at(set, kind, direction, 2) * t * t +
-        k.at(set, kind, direction, 3) * t * t * t + k.at(set, kind, direction, 4) * t * t * t * t;
+    v = c(0) + c(1) * t + c(2) * t * t + c(3) * t * t * t + c(4) * t * t * t * t;
   }
   const RunTables& run = runTables();
   const Single f = run.Pv_SolStorageFac.at(run.Kv_SizeGroup, direction);

@@ -230,12 +230,11 @@ class FysikalClass {
   }
   QN7_HOT void AddSimpX(Single Value, Single Time, int DayPart) {
     CheckSubscript(DayPart, 0, kPeriods - 1);
-    ene_[DayPart] = fysikal_detail::Finite(ene_[DayPart] + fysikal_detail::Finite(Value * Time));
-    eff_[DayPart] = MaxSingle(eff_[DayPart], Value);
+    AddSimpXAt(Value, Time, DayPart);
   }
   QN7_HOT void SetMax(Single Value, int DayPart) {
     CheckSubscript(DayPart, 0, kPeriods - 1);
-    eff_[DayPart] = MaxSingle(eff_[DayPart], Value);
+    SetMaxAt(Value, DayPart);
   }
   // Every power and energy whose magnitude is below NU becomes NU.
   void SetMin(Single NU);
@@ -243,7 +242,18 @@ class FysikalClass {
   void Rename(Integer NameNr, Integer ShortNameNr);
 
  private:
+  // The month plans of the balance book many components into months whose day part they have
+  // checked once.
+  friend struct MonthPlanAccess;
   using PeriodValues = Single[kPeriods];
+
+  // AddSimpX and SetMax with DayPart known to be 0..2. A product that is not finite leaves the
+  // sum not finite, so one test of the sum raises where the product's own test did.
+  QN7_HOT void AddSimpXAt(Single Value, Single Time, int DayPart) {
+    ene_[DayPart] = fysikal_detail::Finite(ene_[DayPart] + Value * Time);
+    eff_[DayPart] = MaxSingle(eff_[DayPart], Value);
+  }
+  QN7_HOT void SetMaxAt(Single Value, int DayPart) { eff_[DayPart] = MaxSingle(eff_[DayPart], Value); }
 
   template <fysikal_detail::Number I>
   QN7_HOT static Single Read(const PeriodValues& values, I period) {

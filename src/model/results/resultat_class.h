@@ -88,17 +88,17 @@ class ResultatClass {
   QN7_HOT FysikalClass& Transmission(int Tindex, int Index) {
     CheckSubscript(Tindex, 0, kTransmissionSets - 1);
     CheckSubscript(Index, 0, kTransmissionParts - 1);
-    return Filled(transmission_[Tindex][Index]);
+    return TransmissionAt(Tindex, Index);
   }
   void SetTransmission(int Tindex, int Index, std::shared_ptr<FysikalClass> Vdata);
   QN7_HOT FysikalClass& Vent(int Index) {
     CheckSubscript(Index, 0, kVentSlots - 1);
-    return Filled(vent_[Index]);
+    return VentAt(Index);
   }
   void SetVent(int Index, std::shared_ptr<FysikalClass> Vdata);
   QN7_HOT FysikalClass& OfriVent(int Index) {
     CheckSubscript(Index, 0, kOfriVentSlots - 1);
-    return Filled(ofriVent_[Index]);
+    return OfriVentAt(Index);
   }
   void SetOfriVent(int Index, std::shared_ptr<FysikalClass> Vdata);
   bool HasVent(int Index) const;
@@ -170,6 +170,14 @@ class ResultatClass {
   };
 
  private:
+  // The month plans of the balance book many components into many sets with indexes they have
+  // checked once.
+  friend struct MonthPlanAccess;
+  // Transmission, Vent and OfriVent with indexes known to be in range.
+  QN7_HOT FysikalClass& TransmissionAt(int Tindex, int Index) { return Filled(transmission_[Tindex][Index]); }
+  QN7_HOT FysikalClass& VentAt(int Index) { return Filled(vent_[Index]); }
+  QN7_HOT FysikalClass& OfriVentAt(int Index) { return Filled(ofriVent_[Index]); }
+
   struct EmptyTag {};
   explicit ResultatClass(EmptyTag) {}
   QN7_HOT std::shared_ptr<FysikalClass>& Slot(const SlotKey& key) {

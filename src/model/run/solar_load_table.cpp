@@ -164,17 +164,6 @@ Single SolarDayShareTable::at(int kind, int direction, int season, int storageCl
   return const_cast<SolarDayShareTable*>(this)->at(kind, direction, season, storageClass);
 }
 
-Single& SolarDayFractionTable::at(int kind, int direction, int season) {
-  CheckSubscript(kind, 1, kKinds);
-  CheckSubscript(direction, 0, kDirections - 1);
-  CheckSubscript(season, 0, kSeasons - 1);
-  return cells[kind - 1][direction][season];
-}
-
-Single SolarDayFractionTable::at(int kind, int direction, int season) const {
-  return const_cast<SolarDayFractionTable*>(this)->at(kind, direction, season);
-}
-
 void SetDefaultSolarStorageFactors(SolarStorageFactorTable& factors) {
   constexpr Single kByClass[SolarStorageFactorTable::kClasses] = {0.0f, 0.0f, 0.1f, 0.5f};
   for (int c = 0; c < SolarStorageFactorTable::kClasses; ++c) {

@@ -2,6 +2,8 @@
 // The built-in solar-load distribution: of the solar heat a building receives, the percentage
 // that heats it in daytime (8:00 to 18:00), by radiation kind, surface direction, season, storage
 // class and latitude band; and the default between-day storage factors of solar heat.
+#include "runtime/hot_inline.h"
+#include "runtime/runtime_error.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -55,8 +57,16 @@ struct SolarDayFractionTable {
   static constexpr int kKinds = 2, kDirections = 6, kSeasons = 3;
   Single cells[kKinds][kDirections][kSeasons] = {};
 
-  Single& at(int kind, int direction, int season);
-  Single at(int kind, int direction, int season) const;
+  // In line: the solar gains read it for every surface in every class step.
+  QN7_HOT Single& at(int kind, int direction, int season) {
+    CheckSubscript(kind, 1, kKinds);
+    CheckSubscript(direction, 0, kDirections - 1);
+    CheckSubscript(season, 0, kSeasons - 1);
+    return cells[kind - 1][direction][season];
+  }
+  QN7_HOT Single at(int kind, int direction, int season) const {
+    return const_cast<SolarDayFractionTable*>(this)->at(kind, direction, season);
+  }
 
   friend bool operator==(const SolarDayFractionTable&, const SolarDayFractionTable&) = default;
 };
