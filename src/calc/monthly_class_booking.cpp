@@ -297,6 +297,18 @@ ClassMonthPlan::ClassMonthPlan(Single Hours, Integer ClassIndex, Integer DayPart
   planned_ = true;
 }
 
+namespace {
+
+// A plan's month set, fetched when the first component reaches it, so that only the sets a
+// month-by-month booking would make are made.
+inline ResultatClass* PlannedSet(ResultatClass*& slot, MonthResultTable& sets, int userDay, int month) {
+  if (!slot) [[unlikely]]
+    slot = &sets.at(userDay, month);
+  return slot;
+}
+
+}  // namespace
+
 template <bool kYear>
 void ClassMonthPlan::Book(const ResultUnit& unit, Single Power) {
   // Without the monthly operating shares a load group changes nothing.
@@ -312,18 +324,14 @@ void ClassMonthPlan::Book(const ResultUnit& unit, Single Power) {
   const Integer dayPart = dayPart_;
   const bool booked = MonthPlanAccess::WithUnchecked(unit, dayPart, [&](auto&& unitOf) {
     for (int j = 0; j < count; ++j) {
-      ResultatClass* set = set_[j];
-      if (!set) [[unlikely]]
-        set = set_[j] = &sets_->at(userDay_, month_[j]);
+      ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
       MonthPlanAccess::AddSimpX(unitOf(*set), Power, time_[j], dayPart);
     }
   });
   if (!booked) {
     WithUnitOf(unit, [&](auto&& unitOf) {
       for (int j = 0; j < count; ++j) {
-        ResultatClass* set = set_[j];
-        if (!set) [[unlikely]]
-          set = set_[j] = &sets_->at(userDay_, month_[j]);
+        ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
         unitOf(*set).AddSimpX(Power, time_[j], dayPart);
       }
     });
@@ -354,18 +362,14 @@ void ClassPeakPlan::BookPeak(const ResultUnit& unit, Single Power, Integer Zero)
   const Integer dayPart = dayPart_;
   const bool booked = MonthPlanAccess::WithUnchecked(unit, dayPart, [&](auto&& unitOf) {
     for (int j = 0; j < count; ++j) {
-      ResultatClass* set = set_[j];
-      if (!set) [[unlikely]]
-        set = set_[j] = &sets_->at(userDay_, month_[j]);
+      ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
       MonthPlanAccess::SetMax(unitOf(*set), Power, dayPart);
     }
   });
   if (!booked) {
     WithUnitOf(unit, [&](auto&& unitOf) {
       for (int j = 0; j < count; ++j) {
-        ResultatClass* set = set_[j];
-        if (!set) [[unlikely]]
-          set = set_[j] = &sets_->at(userDay_, month_[j]);
+        ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
         unitOf(*set).SetMax(Power, dayPart);
       }
     });
