@@ -176,7 +176,7 @@ void MNU_File_new_(Integer type) {
 
 void MNUFile_new_Clicka() { MNU_File_new_(0); }
 
-void SetTypeBuildingRegulationDefaults() {
+void SetTypeBuildingRegulationDefaults(Integer buildingIndex) {
   ProjectInput& project = projectInput();
   if (project.SVEBY16 != 0) return;
   project.SVEBY16 = kDefaultRegulationSite;
@@ -185,7 +185,7 @@ void SetTypeBuildingRegulationDefaults() {
   LoadClimateFile(MyClimate().SiteNr);
   BBR_Class& regulation = RegulationCheck();
   regulation.Version = regulation.StartVersion;
-  regulation.Byggnads_Index = kPremisesBuilding;
+  regulation.Byggnads_Index = buildingIndex;
 }
 
 void MNUFile_new_TypeBuilding(Integer k) {

@@ -38,11 +38,12 @@ void MNUFile_new_Clicka();
 void MNUFile_new_TypeBuilding(Integer k);
 // A type building without a standard climate site of its own gets Göteborg's (site 63 of the
 // test-year sites) with the climate loaded again, and the regulation check starts from its start
-// version for premises.
-void SetTypeBuildingRegulationDefaults();
+// version for premises (or the category given).
 inline constexpr Integer kDefaultRegulationSite = 63;
 inline constexpr char kDefaultRegulationSiteName[] = "Göteborg";
+inline constexpr Integer kDwellingBuilding = 1;
 inline constexpr Integer kPremisesBuilding = 2;
+void SetTypeBuildingRegulationDefaults(Integer buildingIndex = kPremisesBuilding);
 void MNUFile_new1_Click();
 void MNUFile_new2_Click();
 void MNUFile_new3_Click();

@@ -47,10 +47,10 @@ void CaptionResultWindow(const std::string& caption) {
 
 // Runs stamp themselves a day after the last, so the run driver's pause between backups never
 // holds back the start's runs.
-void RunTwiceAs(const char* operation) {
+void RunTimesAs(const char* operation, int runs) {
   appState().CurrentOperation = operation;
   runTables().Ps_LastRunTime = DateAdd("d", -1, Now());
-  for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  for (int run = 0; run < runs; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
 }
 
 bool SetUpBuiltInType(Integer buildingType, FormAccess* form) {
@@ -69,6 +69,7 @@ void MakeTypeBuilding(const FirstProjectPlan& plan, const FirstProjectLinks& lin
   Bv().Bv_Byggnad_Typ.at(0) = plan.BuildingType;
   Bv().Bv_Byggnad_Typ.at(1) = plan.Flats;
   Bv().Bv_Byggnad_Typ.at(2) = plan.TypeFlag;
+  if (plan.MarkDwelling) Bv().BBR_Text.at(0) = 1;
   s.NewProjectTitle = plan.NewProjectTitle;
   bool fromFile = false;
   if (plan.action == FirstProjectAction::TypeBuildingFile) {
@@ -89,7 +90,7 @@ void MakeTypeBuilding(const FirstProjectPlan& plan, const FirstProjectLinks& lin
                                                                                             : plan.StartOrigin);
     s.StartOriginName.clear();
   }
-  SetTypeBuildingRegulationDefaults();
+  SetTypeBuildingRegulationDefaults(plan.RegulationBuildingIndex);
   s.Ps_AktuelProjectFile.clear();
   s.Ps_SaveFile.clear();
 }
@@ -148,20 +149,21 @@ void MakeFirstProject(const FirstProjectPlan& plan, const FirstProjectLinks& lin
   }
 }
 
-std::string RunFirstCalculations() {
+std::string RunFirstCalculations(const FirstRunCounts& counts) {
   AppState& s = appState();
   const std::string keptTitle = s.Ps_ProjectFileTitle;
   // Save writes to the project's own file only; without one it asks for a name.
   s.Ps_SaveFile = s.Ps_AktuelProjectFile;
-  CheckDeveloperMachine();
+  if (counts.DeveloperCheck) CheckDeveloperMachine();
   SetSolarFactorsForLatitude();
-  RunTwiceAs(kStartOperation);
+  RunTimesAs(kStartOperation, counts.BeforeMainWindow);
   s.Ps_ProjectFileTitle = keptTitle;
   RefreshSystemView();
   return keptTitle;
 }
 
-void LoadCommandLineProjectAndActivate(const FirstProjectPlan& plan, const std::string& keptTitle, Integer& step) {
+void LoadCommandLineProjectAndActivate(const FirstProjectPlan& plan, const std::string& keptTitle, Integer& step,
+                                       const FirstRunCounts& counts) {
   AppState& s = appState();
   std::string title = keptTitle;
   step = 100;
@@ -184,7 +186,7 @@ void LoadCommandLineProjectAndActivate(const FirstProjectPlan& plan, const std::
     LoadCurrentProject(-1);
     if (storageState().Pl_LoadAborted == 0) {
       title = s.Ps_ProjectFileTitle;
-      RunTwiceAs(kCommandLineOperation);
+      RunTimesAs(kCommandLineOperation, counts.AfterCommandLineProject);
       ProcessPendingEvents();
       step = 105;
       popt().SetMemory(s.Ps_AktuelProjectFile);
@@ -202,7 +204,7 @@ void LoadCommandLineProjectAndActivate(const FirstProjectPlan& plan, const std::
     step = 108;
     AktivateProjDefault(true);
   }
-  RunTwiceAs(kStartOperation);
+  RunTimesAs(kStartOperation, counts.AfterActivation);
   s.Ps_ProjectFileTitle = title;
   s.Ps_SaveFile = s.Ps_AktuelProjectFile;
   CaptionResultWindow(s.Ps_ProjectFileTitle);

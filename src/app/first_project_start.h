@@ -28,6 +28,16 @@ struct FirstProjectLinks {
   FormAccess* startForm = nullptr;
 };
 
+// The calculation runs of a start: the start form runs two at each place; the older start form
+// four before the main window and after a command-line project, none after the activation (which
+// runs its own), and without the developer machine's test.
+struct FirstRunCounts {
+  int BeforeMainWindow = 2;
+  int AfterCommandLineProject = 2;
+  int AfterActivation = 2;
+  bool DeveloperCheck = true;
+};
+
 // The start panel's choice made into the current project: a type building read or built in with
 // the site and regulation defaults, the last saved project through the main window's last-file
 // command, the open dialog, the reset (the program ends) or the restore of the chosen backup
@@ -37,12 +47,13 @@ void MakeFirstProject(const FirstProjectPlan& plan, const FirstProjectLinks& lin
 // The runs before the main window is shown: the developer test, the solar factors, two runs;
 // then the captions' names as the choice left them. The caption title is returned for the runs
 // after the main window is shown.
-std::string RunFirstCalculations();
+std::string RunFirstCalculations(const FirstRunCounts& counts = {});
 
 // After the main window is shown: the open files closed, the command-line project read over the
 // first project (a missing one or one that cannot be read is reported and the first project
 // stays), the activation and two runs. `step` follows the steps for the start's error message.
-void LoadCommandLineProjectAndActivate(const FirstProjectPlan& plan, const std::string& keptTitle, Integer& step);
+void LoadCommandLineProjectAndActivate(const FirstProjectPlan& plan, const std::string& keptTitle, Integer& step,
+                                       const FirstRunCounts& counts = {});
 
 // The start panel's open command: the open dialog, the chosen file's folder remembered as the
 // project folder, the file opened and activated as from the main window (recent list, runs).

@@ -100,6 +100,21 @@ FirstProjectPlan PlanFirstProject(const FirstProjectInputs& in) {
   return plan;
 }
 
+FirstProjectPlan PlanOlderFirstProject(const FirstProjectInputs& in) {
+  FirstProjectPlan plan = PlanFirstProject(in);
+  if (in.SetMode == kStartResidence) {
+    plan.RegulationBuildingIndex = 1;
+    plan.MarkDwelling = true;
+  }
+  if (in.SetMode == kStartResidence || in.SetMode == kStartSchool) {
+    if (in.SelType == 3)
+      plan.ProjectNameText = 5260;
+    else if (in.SelType != 1 && in.SelType != 2)
+      plan.ProjectNameText = 0;
+  }
+  return plan;
+}
+
 Long StartPresentationMode(Integer WorkingMode, Long current) {
   switch (WorkingMode) {
     case 1:

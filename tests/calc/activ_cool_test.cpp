@@ -122,6 +122,30 @@ TEST_F(ActivCoolTest, EachClassStartsFromThePreviousClassResult) {
   EXPECT_EQ(unloads, 1);
 }
 
+// The progress bar: 0 before the pass, then (c - low) / (high - low) x 3735 twips per class
+// (every class holds 20 degC and agrees on its first pass): -2..2 gives 0, 933.75, 1867.5,
+// 2801.25, 3735. A range of one class has no width to divide; its only class fills the bar.
+TEST_F(ActivCoolTest, TheBarGrowsWithTheClassesAndOneClassFillsIt) {
+  struct Case {
+    int low, high;
+    std::vector<double> widths;
+  };
+  const Case cases[] = {
+      {-2, 2, {0.0, 0.0, 933.75, 1867.5, 2801.25, 3735.0}},
+      {5, 5, {0.0, 3735.0}},
+      {0, 0, {0.0, 3735.0}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    SetRange(c.low, c.high);
+    ActivCool();
+    SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
+    EXPECT_EQ(widths, c.widths);
+    EXPECT_EQ(unloads, 1);
+    TearDown();
+  }
+}
+
 // With the persons' heat following the indoor temperature, the latent share x is halved towards
 // (T - 20) x 13 / 13 W/m², all 13 from 33 degC on: at 30 degC x = 6.5, 9.75, 11.375, 10.5625,
 // 10.15625, 9.953125, 10.0546875, 10.00390625, which is within 0.01 of 10 on the 9th pass; at

@@ -47,104 +47,24 @@
 #include "platform/registry_store.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
+#include "gui/start_form_fixture.h"
 
 namespace qn7::gui {
 namespace {
 
 namespace fs = std::filesystem;
 
-class GuiStartForm : public test::StateTest {
+class GuiStartForm : public test_start::StartFormFixture {
  protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    ClearProgramEnd();
-    previousBoxes = setMessageBoxProvider(&boxes);
-    previousFolder = fs::current_path();
-    // The program folder: the shipped data of the build, its folders linked and its files
-    // copied, so that what the start writes stays in the test's own folder.
-    for (const auto& entry : fs::directory_iterator(QN7_BUILD_DATA_DIR)) {
-      const fs::path target = folder.path() / entry.path().filename();
-      if (entry.is_directory())
-        fs::create_directory_symlink(entry.path(), target);
-      else if (entry.path().filename() != "QN7.INI")
-        fs::copy_file(entry.path(), target);
-    }
-    fs::current_path(folder.path());
-    // A user of their own: settings, registry store and backups start afresh with each test.
-    SystemFolders own;
-    own.home = user.path() / "home";
-    own.config = user.path() / "config";
-    own.appData = user.path() / "data";
-    own.documents = user.path() / "docs";
-    own.temp = user.path() / "temp";
-    fs::create_directories(own.temp);
-    SetSystemFolders(own);
-    ResetRegistry();
-    startFormTimings() = StartFormTimings{0, 0, 0, 0};
-    SetProgramVersionOverride(ProgramVersionInfo{2017, 11, 1, "2020 nov 17"});
-    runDriverLinks().SetCalcTimer = [this](bool enabled) { runs += enabled ? 1 : 0; };
-  }
-  void TearDown() override {
-    // Each start ends as a normal end does, so the next one offers no resume.
-    programBackup().QuitSafe();
-    SetHostLocaleOverride(std::nullopt);
-    delete chooser;
-    delete Present_2017::Loaded();
-    delete LoadedGrunden();
-    Settle();
-    runDriverLinks().SetCalcTimer = nullptr;
-    SetProgramVersionOverride(std::nullopt);
-    startFormTimings() = StartFormTimings{};
-    ResetSystemFolders();
-    ResetRegistry();
-    fs::current_path(previousFolder);
-    setMessageBoxProvider(previousBoxes);
-    ClearProgramEnd();
-    StateTest::TearDown();
-  }
-  // A program end that reached the application leaves every later event loop at once; a short
-  // run of the application's own loop clears it.
-  static void ClearProgramEnd() {
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QCoreApplication::exec();
-  }
-  static void Settle() {
-    QApplication::processEvents();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
   static QRect AtTwips(int left, int top, int width, int height) {
     return QRect(LayoutPixels(left), LayoutPixels(top), LayoutPixels(width),
                  LayoutPixels(height));
   }
-
   // Runs the start; `atPanel` acts on the form once its start panel is shown.
   Present_2017* Start(const std::function<void(Present_2017&)>& atPanel, const char* language = "Svenska",
                       const std::string& commandLine = "") {
-    // A first start takes the language of the user's locale.
-    HostLocale locale = CurrentHostLocale();
-    locale.languageName = language;
-    SetHostLocaleOverride(locale);
-    auto* form = new Present_2017;
-    chooser = new QTimer;
-    chooser->setInterval(1);
-    QObject::connect(chooser, &QTimer::timeout, [form, atPanel, this] {
-      if (form->TextIn[0]->isVisible() && form->SelType == 0) {
-        chooser->stop();
-        atPanel(*form);
-      }
-    });
-    chooser->start();
-    form->Form_Load(commandLine);
-    return form;
+    return StartFormFixture::Start<Present_2017>(atPanel, language, commandLine);
   }
-
-  test::ScratchFolder folder;
-  test::ScratchFolder user;
-  ScriptedMessageBoxProvider boxes;
-  MessageBoxProvider* previousBoxes = nullptr;
-  fs::path previousFolder;
-  QTimer* chooser = nullptr;
-  int runs = 0;
 };
 
 TEST_F(GuiStartForm, TheOfficeTypeBuildingIsRunAndTheMainWindowTakesOver) {

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -34,7 +35,9 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
+#include "gui/app/present_2016.h"
 #include "gui/app/present_2017.h"
+#include "gui/common/translate_form.h"
 #include "gui/app/present_about_2017.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/benamningar_form.h"
@@ -415,6 +418,19 @@ W* Shown(W* window) {
   return window;
 }
 
+// The older start form as its start menu shows it, translated.
+QWidget* OlderStartMenu() {
+  auto* form = new Present_2016;
+  start_form_parts::RegisterStartTexts();
+  TranslateForm(form, "en");
+  form->MyFront->setVisible(false);
+  form->Panel3D1->setVisible(false);
+  for (QLineEdit* box : form->TextIn) box->setVisible(true);
+  form->DERST[0]->setVisible(true);
+  form->DERSTCheck->setVisible(true);
+  return form;
+}
+
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
 // when its window needs the started program with the office's results.
 const std::vector<FitWindow>& FitWindows() {
@@ -431,6 +447,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"Res energy supply alone", [](FitRun& r) { r.Check(ResultView(r, 6, 6, 0)); }},
       {"Welcome", [](FitRun& r) { r.Check(WelcomeInTheFirstMainWindow()); }},
       {"Present_about_2017", [](FitRun& r) { r.Check(Present_about_2017::LoadedOrNew()); }},
+      {"Present_2016", [](FitRun& r) { r.Check(OlderStartMenu()); }},
       {"BBR_Krav_Form", [](FitRun& r) { r.Start(), r.Check(BBR_Krav_Form::ShowModeless()); }},
       {"BBR_Options", [](FitRun& r) { r.Start(), r.Check(BBR_Options::ShowModeless()); }},
       {"BBRText12", [](FitRun& r) { r.Start(), r.Check(BBRText12::ShowModeless()); }},

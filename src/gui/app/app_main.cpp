@@ -15,6 +15,7 @@
 #include "gui/app/present_about_2017.h"
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
+#include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
@@ -57,6 +58,7 @@ void InstallProgramServices() {
   InstallResultWindowLinks();
   InstallWelcomeLinks();
   InstallClimateZoneQuestion();
+  InstallCalcShow();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

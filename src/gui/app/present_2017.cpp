@@ -4,17 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPen>
 #include <QPixmap>
 #include <QPointer>
-#include <QPolygon>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -34,6 +29,7 @@
 #include "runtime/twips.h"
 #include "app/init_program.h"
 #include "gui/app/grunden.h"
+#include "gui/app/start_form_parts.h"
 #include "gui/common/form_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
@@ -72,6 +68,12 @@ using message_box_parts::Panel;
 using message_box_parts::PlaceTwips;
 using message_box_parts::SetTextNumber;
 using message_box_parts::SizeTwips;
+using start_form_parts::NewButton;
+using start_form_parts::NewTimer;
+using start_form_parts::SetBack;
+using start_form_parts::SetColours;
+using start_form_parts::StartFont;
+using start_form_parts::StartLabel;
 
 constexpr int kFormWidth = 12990;
 constexpr int kFormHeight = 5775;
@@ -85,27 +87,6 @@ constexpr char kWaitingFor[] = "\"Val av startfil eller nytt projekt\"";
 const QColor kChoiceColour{192, 64, 0};
 const QColor kRestoreColour{255, 0, 0};
 const QColor kRestoreHoverColour{128, 0, 0};
-
-// The built-in texts of the start, Swedish only: the language files give the English.
-struct StartDefaultText {
-  Integer number;
-  const char* swedish;
-};
-const StartDefaultText kDefaultTexts[] = {
-    {4354, "Avsluta QN7"},
-    {4355, "Steg i sekvens"},
-    {4356, "Visa inte denna meny vid startupp"},
-    {4357, "Nytt projekt"},
-    {4358, "Filen"},
-    {4359, " kan ej hittas! Som startvärden används inbyggd kontortyp."},
-    {4361, "typkontor"},
-    {4362, "typbostad"},
-    {4363, "typskola"},
-    {4364, "senaste sparade"},
-    {4365, "kontorstyp"},
-    {4366, "öppna projekt"},
-    {4367, "Välj typhus att starta simuleringen med genom att klicka på någon av ovanstående val"},
-};
 
 // The start panel's items: top by index and the tag's text number (none for 5 and 6).
 struct ChoiceBox {
@@ -121,80 +102,10 @@ std::string StartFormText(Integer n) { return popt().Language().Strings(n); }
 
 int StartPx(int twips) { return LayoutPixels(twips); }
 
-void SetColours(QWidget* widget, const QColor& back, const QColor& text) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, back);
-  palette.setColor(QPalette::Window, back);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::WindowText, text);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
+QPixmap SplashPicture(int width, int height) { return start_form_parts::SplashPicture(width, height, QStringLiteral("QN7 2017")); }
 
-void SetBack(QWidget* widget, const QColor& back) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Base, back);
-  widget->setPalette(palette);
-}
-
-QLabel* StartLabel(QWidget* parent, const char* name, const QString& text, const ControlRect& box, int index = -1) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  if (index >= 0) label->setProperty("Index", index);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(true);
-  PlaceTwips(label, box);
-  return label;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const QString& text, const ControlRect& box) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  PlaceTwips(button, box);
-  return button;
-}
-
-QTimer* NewTimer(QObject* parent, const char* name, int interval) {
-  auto* timer = new QTimer(parent);
-  timer->setObjectName(name);
-  timer->setInterval(interval);
-  return timer;
-}
-
-QFont StartFont(double points, QFont::Weight weight, bool italic = false) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(points);
-  font.setWeight(weight);
-  font.setItalic(italic);
-  return font;
-}
-
-// The splash: dark brown shading to light over the form, the product's name and edition.
-QPixmap SplashPicture(int width, int height) {
-  QPixmap picture(std::max(width, 1), std::max(height, 1));
-  QPainter painter(&picture);
-  QLinearGradient gradient(0, 0, width, height);
-  gradient.setColorAt(0.0, QColor(92, 40, 12));
-  gradient.setColorAt(1.0, QColor(240, 220, 180));
-  painter.fillRect(picture.rect(), gradient);
-  painter.setPen(QColor(255, 248, 232));
-  painter.setFont(StartFont(std::max(8, height / 8), QFont::Black));
-  painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("QN7 2017"));
-  return picture;
-}
-
-// A start picture: a house outline on the choice colour.
 QPixmap HousePicture(int width, int height, bool selected) {
-  QPixmap picture(std::max(width, 1), std::max(height, 1));
-  picture.fill(selected ? QColor(255, 255, 255) : kChoiceColour);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(selected ? kChoiceColour : QColor(255, 255, 255), 3));
-  const int w = width, h = height;
-  painter.drawPolyline(QPolygon({QPoint(w / 6, h / 2), QPoint(w / 2, h / 5), QPoint(5 * w / 6, h / 2)}));
-  painter.drawRect(QRect(w / 4, h / 2, w / 2, h / 3));
-  return picture;
+  return start_form_parts::HousePicture(width, height, selected, kChoiceColour);
 }
 
 std::string ErrorText(const std::exception& e) {
@@ -253,7 +164,7 @@ void Present_2017::BuildControls() {
   NewVersionX[0]->raise();
   Released = StartLabel(this, "Released", QString(), {6240, 2100, 6495, 315});
 
-  DERST[0] = StartLabel(this, "DERST", QString::fromUtf8(kDefaultTexts[12].swedish), {240, 1560, 5535, 855}, 0);
+  DERST[0] = StartLabel(this, "DERST", QString::fromUtf8(start_form_parts::kInstructionText), {240, 1560, 5535, 855}, 0);
   SetTextNumber(DERST[0], 4367);
   DERST[0]->setVisible(false);
   DERSTCheck = new QCheckBox(QStringLiteral("Visa inte denna meny vid startupp"), this);
@@ -428,7 +339,7 @@ void Present_2017::Form_Load(const std::string& commandLine) {
 
   try {
     if (popt().CheckVersionStatus == 1) CheckAndUpdate();
-    for (const StartDefaultText& t : kDefaultTexts) SetDefaultText(t.number, t.swedish, "False");
+    start_form_parts::RegisterStartTexts();
     TranslateForm(this, "en");
     StartStep = 7;
     ShowVersionCaption();
@@ -612,26 +523,11 @@ void Present_2017::ShowMainWindow() {
   Pump();
 }
 
-void Present_2017::WaitUntil(const std::function<bool()>& done) {
-  while (!done()) {
-    QEventLoop loop;
-    QEventLoop* outer = waitLoop_;
-    waitLoop_ = &loop;
-    // -1: the application is ending (a handler ended the program), which leaves every loop.
-    const int result = loop.exec();
-    waitLoop_ = outer;
-    if (result == -1 || endRequested_) EndProgram("start form");
-  }
-}
+void Present_2017::WaitUntil(const std::function<bool()>& done) { wait_.Until(done); }
 
-void Present_2017::Wake() {
-  if (waitLoop_ != nullptr) waitLoop_->quit();
-}
+void Present_2017::Wake() { wait_.Wake(); }
 
-void Present_2017::Pump() {
-  QApplication::processEvents();
-  if (endRequested_) EndProgram("start form");
-}
+void Present_2017::Pump() { wait_.Pump(); }
 
 // ---- Events -------------------------------------------------------------------------------------
 
@@ -757,8 +653,7 @@ void Present_2017::EnergiPic_Click(Integer Index) { TextIn_Click(Index); }
 void Present_2017::ShutDown_Click() {
   // Ended by the user: the next start must not offer to resume.
   programBackup().QuitSafe();
-  endRequested_ = true;
-  Wake();
+  wait_.RequestEnd();
   MainWindowEndProgram();
 }
 
@@ -784,8 +679,7 @@ void Present_2017::TimerShutdown_Timer() {
 void Present_2017::TimerToEnd_Timer() {
   TimerToEnd->stop();
   programBackup().QuitSafe();
-  endRequested_ = true;
-  Wake();
+  wait_.RequestEnd();
   MainWindowEndProgram();
 }
 

@@ -16,11 +16,11 @@
 #include <functional>
 #include <string>
 
+#include "gui/app/start_form_parts.h"
 #include "runtime/types.h"
 
 class QCheckBox;
 class QComboBox;
-class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -152,8 +152,7 @@ class Present_2017 : public QWidget {
   bool mainWindowShown_ = false;
   bool sequenceRunning_ = false;
   bool unloadPending_ = false;
-  bool endRequested_ = false;
-  QEventLoop* waitLoop_ = nullptr;
+  start_form_parts::StartWait wait_;
 };
 
 }  // namespace qn7::gui

@@ -1,0 +1,125 @@
+#pragma once
+// A start of the program from a fresh machine on a program folder of the test's own: the shipped
+// data of the build linked and copied into a scratch folder, a user of the test's own (settings,
+// registry store, backups), the start forms' timers at 0 and a fixed program version. Start()
+// runs a start form's load and acts on the form once its start panel waits.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "calc/run_driver.h"
+#include "gui/app/grunden.h"
+#include "gui/app/present_2017.h"
+#include "platform/message_box.h"
+#include "platform/registry_store.h"
+#include "platform/system_values.h"
+#include "settings/program_version.h"
+#include "settings/run_backups.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui::test_start {
+
+class StartFormFixture : public test::StateTest {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    StateTest::SetUp();
+    ClearProgramEnd();
+    previousBoxes = setMessageBoxProvider(&boxes);
+    previousFolder = fs::current_path();
+    for (const auto& entry : fs::directory_iterator(QN7_BUILD_DATA_DIR)) {
+      const fs::path target = folder.path() / entry.path().filename();
+      if (entry.is_directory())
+        fs::create_directory_symlink(entry.path(), target);
+      else if (entry.path().filename() != "QN7.INI")
+        fs::copy_file(entry.path(), target);
+    }
+    fs::current_path(folder.path());
+    SystemFolders own;
+    own.home = user.path() / "home";
+    own.config = user.path() / "config";
+    own.appData = user.path() / "data";
+    own.documents = user.path() / "docs";
+    own.temp = user.path() / "temp";
+    fs::create_directories(own.temp);
+    SetSystemFolders(own);
+    ResetRegistry();
+    startFormTimings() = StartFormTimings{0, 0, 0, 0};
+    SetProgramVersionOverride(ProgramVersionInfo{2017, 11, 1, "2020 nov 17"});
+    runDriverLinks().SetCalcTimer = [this](bool enabled) { runs += enabled ? 1 : 0; };
+  }
+  void TearDown() override {
+    // Each start ends as a normal end does, so the next one offers no resume.
+    programBackup().QuitSafe();
+    SetHostLocaleOverride(std::nullopt);
+    delete chooser;
+    chooser = nullptr;
+    if (deleteForm) deleteForm();
+    delete LoadedGrunden();
+    Settle();
+    runDriverLinks().SetCalcTimer = nullptr;
+    SetProgramVersionOverride(std::nullopt);
+    startFormTimings() = StartFormTimings{};
+    ResetSystemFolders();
+    ResetRegistry();
+    std::filesystem::current_path(previousFolder);
+    setMessageBoxProvider(previousBoxes);
+    ClearProgramEnd();
+    StateTest::TearDown();
+  }
+  // A program end that reached the application leaves every later event loop at once; a short
+  // run of the application's own loop clears it.
+  static void ClearProgramEnd() {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+  }
+  static void Settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // Runs the start of a new Form; `atPanel` acts on the form once its start panel is shown and
+  // waits; `whileLoading` sees it at every turn of the events before that.
+  template <class Form>
+  Form* Start(const std::function<void(Form&)>& atPanel, const char* language = "Svenska",
+              const std::string& commandLine = "", const std::function<void(Form&)>& whileLoading = nullptr) {
+    HostLocale locale = CurrentHostLocale();
+    locale.languageName = language;
+    SetHostLocaleOverride(locale);
+    auto* form = new Form;
+    deleteForm = [] { delete Form::Loaded(); };
+    delete chooser;
+    chooser = new QTimer;
+    chooser->setInterval(1);
+    QObject::connect(chooser, &QTimer::timeout, [form, atPanel, whileLoading, this] {
+      if (form->TextIn[0]->isVisible() && form->SelType == 0) {
+        chooser->stop();
+        atPanel(*form);
+      } else if (whileLoading) {
+        whileLoading(*form);
+      }
+    });
+    chooser->start();
+    form->Form_Load(commandLine);
+    return form;
+  }
+
+  test::ScratchFolder folder;
+  test::ScratchFolder user;
+  ScriptedMessageBoxProvider boxes;
+  MessageBoxProvider* previousBoxes = nullptr;
+  std::filesystem::path previousFolder;
+  QTimer* chooser = nullptr;
+  std::function<void()> deleteForm;
+  int runs = 0;
+};
+
+}  // namespace qn7::gui::test_start
