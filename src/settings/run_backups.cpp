@@ -18,6 +18,9 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
+#include "common/app_state.h"
+#include "settings/main_window_services.h"
+#include "settings/storage_state.h"
 
 namespace qn7 {
 
@@ -261,30 +264,59 @@ void ProgramBackup_Class::WriteIniLines(int lines) {
 }
 
 void ProgramBackup_Class::LoadAndRecalculate(const std::string& path) {
+  std::string stamp;
+  try {
+    stamp = Format(FileDateTime(path), "yyyy-mm-dd hh:nn:ss");
+  } catch (const RuntimeError&) {
+  }
+  RestoreRun(path, "Återställning av backup " + stamp);
+}
+
+bool ProgramBackup_Class::RestoreRun(const std::string& path, const std::string& operation) {
   RunBackupLinks& links = runBackupLinks();
   if (!links.OpenProjectFile || !links.RunCalculation) throw RuntimeError(Err::ObjectNotSet, "ProgramBackup_Class");
   links.OpenProjectFile(path);
+  // A backup that did not read leaves the open project as it was: nothing to calculate.
+  if (storageState().Pl_LoadAborted != 0) return false;
   // Whatever happens in the runs, backups are made again and the pointer is normal afterwards.
   struct Restore {
     ProgramBackup_Class* self;
     ~Restore() {
       RunBackupLinks& l = runBackupLinks();
-      if (l.SetMainWindowPointer) l.SetMainWindowPointer(0);
+      if (l.SetMainWindowPointer) {
+        l.SetMainWindowPointer(kPointerDefault);
+      } else {
+        SetMainWindowPointer(kPointerDefault);
+      }
       self->NoBackup() = false;
     }
   } restore{this};
   NoBackup() = true;
-  if (links.SetMainWindowPointer) links.SetMainWindowPointer(11);
+  if (links.SetMainWindowPointer) {
+    links.SetMainWindowPointer(kPointerHourglass);
+  } else {
+    SetMainWindowPointer(kPointerHourglass);
+  }
   if (links.SetCurrentOperation) {
-    std::string stamp;
-    try {
-      stamp = Format(FileDateTime(path), "yyyy-mm-dd hh:nn:ss");
-    } catch (const RuntimeError&) {
-    }
-    links.SetCurrentOperation("Återställning av backup " + stamp);
+    links.SetCurrentOperation(operation);
+  } else {
+    appState().CurrentOperation = operation;
   }
   links.RunCalculation();
   links.RunCalculation();
+  return true;
+}
+
+void ProgramBackup_Class::StoreDaysToKeep(Long days) {
+  const fs::path ini = ToNativePath(Area()) / kBackupIniFile;
+  if (FileThere(ini)) {
+    const IniValues v = ParseIni(SplitLines(ReadWholeFile(ini)), false);
+    if (v.hasStart) DeleteWhenStart = v.start;
+    if (v.hasEnd) DeleteWhenEnd = v.end;
+    if (v.hasFree) MinimumFreeStorage = v.free;
+  }
+  NumberOfDays = days;
+  WriteIniLines(4);
 }
 
 // ---- Operations --------------------------------------------------------------------------------

@@ -130,12 +130,20 @@ class ProgramBackup_Class {
   void FillList(FormAccess& window, const std::string& Listbox);
   // Deletes the backups whose entries of the list FillList filled are selected.
   void DeleteSomeList(const std::vector<bool>& selected);
+  // Rewrites BackUp.ini with these days to keep; the other three values stay as the file holds
+  // them (as the members hold them where the file lacks one).
+  void StoreDaysToKeep(Long days);
+  // Reads the backup at path as the current project and, when that read succeeded, calculates it
+  // twice with backups suppressed, naming the operation. False when the read failed: nothing ran.
+  bool RestoreRun(const std::string& path, const std::string& operation);
+
+  // The full path of the backup area.
+  const std::string& Area();
+  // Bare names of the backups of the area, in listing order (by name, so oldest first).
+  std::vector<std::string> ListBackups();
 
  private:
-  const std::string& Area();
   void EnsureArea();
-  // Bare names of the backups of the area, in listing order.
-  std::vector<std::string> ListBackups();
   // Reads the four values of BackUp.ini (all lines, or only the first).
   void ReadIni(bool firstLineOnly);
   static Long FirstLineDays(const std::filesystem::path& ini);

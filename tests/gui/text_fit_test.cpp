@@ -41,12 +41,15 @@
 #include "gui/app/present_about_2017.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/benamningar_form.h"
+#include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/ok_form.h"
+#include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
+#include "gui/dialogs/common/update_windows.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -431,6 +434,18 @@ QWidget* OlderStartMenu() {
   return form;
 }
 
+// The update window as a check leaves it: every release button offered with the longest caption
+// the site's release texts give.
+CheckUpdate* OfferingCheckUpdate() {
+  auto* window = Shown(new CheckUpdate);
+  for (QPushButton* button : window->Command1) {
+    button->setText(QString::fromUtf8("Version : 2017.11.20"));
+    button->setVisible(true);
+  }
+  window->INfolab->setText(QString::fromUtf8("Programmet är den senaste utgåvan av version 2017"));
+  return window;
+}
+
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
 // when its window needs the started program with the office's results.
 const std::vector<FitWindow>& FitWindows() {
@@ -474,6 +489,11 @@ const std::vector<FitWindow>& FitWindows() {
       {"Message", [](FitRun& r) { r.Check(new Message); }},
       {"Message_ok", [](FitRun& r) { r.Check(new Message_ok); }},
       {"Infobox", [](FitRun& r) { r.Check(Shown(new Infobox)); }},
+      {"CheckUpdate", [](FitRun& r) { r.Check(OfferingCheckUpdate()); }},
+      {"ShowUpdateLog", [](FitRun& r) { r.Check(Shown(new ShowUpdateLog)); }},
+      {"CleanReg", [](FitRun& r) { r.Check(CleanReg::ShowModeless()); }},
+      {"Restore_OldRuns_Form", [](FitRun& r) { r.Check(Restore_OldRuns_Form::ShowModeless()); }},
+      {"ReadFileWhithDate", [](FitRun& r) { r.Check(ReadFileWhithDate::ShowModeless()); }},
   };
   return windows;
 }

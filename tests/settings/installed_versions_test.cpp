@@ -10,6 +10,7 @@
 #include "platform/platform_test_folder.h"
 #include "platform/registry_store.h"
 #include "platform/system_values.h"
+#include "support/release_traces.h"
 
 namespace qn7 {
 namespace {
@@ -38,22 +39,7 @@ class InstalledVersionsTest : public ::testing::Test {
 
   RegistryStore& Reg() { return Registry(); }
 
-  // Leaves the traces a version of that year would have left: every located key that is named
-  // with the year (with one value in it), and every value named with the year, holding the
-  // version's data.
-  void Plant(QN7_Enviroment& env, const std::string& year) {
-    for (Integer i = 1; i <= env.RegPosition_Nr(); ++i) {
-      const QN7_Enviroment_part& row = env.RegPosition(i);
-      const std::string path = WithYear(row.Path, year);
-      const std::string name = WithYear(row.Name, year);
-      if (row.Path.find(kYearPlaceholder) != std::string::npos) {
-        Reg().SetString(row.Root(), path, "", WithYear(row.Value, year));
-        Reg().SetString(row.Root(), path + "\\sub\\deeper", "x", "y");
-      } else if (row.Name.find(kYearPlaceholder) != std::string::npos) {
-        Reg().SetString(row.Root(), path, name, WithYear(row.Value, year));
-      }
-    }
-  }
+  void Plant(QN7_Enviroment& env, const std::string& year) { test::PlantReleaseTraces(env, year); }
 
   // Keys of the rows that removal leaves alone, with something in each.
   void PlantSharedRows() {

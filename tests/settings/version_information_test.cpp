@@ -60,6 +60,52 @@ TEST(UpdateInformation, AMissingLineOrABadNumberIsAnError) {
   EXPECT_EQ(ErrorNumberOf([] { ReadUpdateInformation("/no/such/Infofile.txt"); }), 53);
 }
 
+// Lines 1 to 6 of an information file whose offer lines follow.
+std::string InformationHead() { return "[QN7]\r\nMajor=2017\r\nMinor=11\r\nRevision=2\r\nDate=2021-03-01\r\nOffers\r\n"; }
+
+std::string OfferLines(int count) {
+  std::string lines;
+  for (int i = 1; i <= count; ++i) lines += "2017.11." + std::to_string(i) + ";Qn7_" + std::to_string(i) + ".exe\r\n";
+  return lines;
+}
+
+TEST(UpdateOffers, EveryLineFromSevenOnTakesASlotButTheLastIsNeverOfferedAndAtMostTwenty) {
+  struct Case {
+    const char* what;
+    std::string tail;  // after line 6
+    std::size_t offered;
+  } cases[] = {
+      {"25 lines: slots 1 to 20", OfferLines(25), 20},
+      {"21 lines: the 21st is the last", OfferLines(21), 20},
+      {"4 lines: three offered", OfferLines(4), 3},
+      {"one line: the last, none offered", OfferLines(1), 0},
+      {"no line after line 6", "", 0},
+      {"no final line break: still a line", OfferLines(3) + "2017.11.4;x.exe", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const OfferedRelease r = ParseUpdateInformation(InformationHead() + c.tail);
+    ASSERT_EQ(r.Offers.size(), c.offered);
+    for (std::size_t k = 0; k < r.Offers.size(); ++k) {
+      EXPECT_EQ(r.Offers[k].Text, "2017.11." + std::to_string(k + 1));
+      EXPECT_EQ(r.Offers[k].FileName, "Qn7_" + std::to_string(k + 1) + ".exe");
+    }
+  }
+  // A file of five lines, as the start form reads it, still reads; nothing is offered.
+  EXPECT_TRUE(ParseUpdateInformation("[QN7]\r\nMajor=2017\r\nMinor=11\r\nRevision=2\r\nDate=2021\r\n").Offers.empty());
+}
+
+TEST(UpdateOffers, ALineWithoutSemicolonKeepsItsSlotEmptyAndFurtherPartsAreIgnored) {
+  const OfferedRelease r =
+      ParseUpdateInformation(InformationHead() + "2017.10.0;old.exe\r\nno file here\r\n2017.9.1;a.exe;extra\r\nlast\r\n");
+  ASSERT_EQ(r.Offers.size(), 3u);
+  EXPECT_EQ(r.Offers[0].Text, "2017.10.0");
+  EXPECT_EQ(r.Offers[1].Text, "");
+  EXPECT_EQ(r.Offers[1].FileName, "");
+  EXPECT_EQ(r.Offers[2].Text, "2017.9.1");
+  EXPECT_EQ(r.Offers[2].FileName, "a.exe");
+}
+
 TEST(ReleaseNumber, MinorTimesAThousandOverflowsSixteenBitsFromThirtyThreeOn) {
   EXPECT_EQ(ReleaseNumber(2017, 11, 1), 2017011001);   // 2017 × 1000000 + 11 × 1000 + 1
   EXPECT_EQ(ReleaseNumber(2017, 32, 767), 2017032767);
@@ -103,6 +149,58 @@ TEST(VersionLog, APieceWithTooFewFieldsOrBeyondTheTableStopsTheReading) {
   EXPECT_FALSE(full.Complete);
   many.resize(many.size() - std::string("<br>d;v;t").size());
   EXPECT_TRUE(ParseVersionLog(many).Complete);
+}
+
+TEST(UpdateLog, RecordsAtBarsFieldsAtAtSignsValuesBetweenHashes) {
+  const UpdateLog log = ParseUpdateLog(
+      "Version#2017.11.1@Datum#2020-11-17@Text#Ny rutin|Version#2017.11.2@Datum#2020-12-01@Text#R\xC3\xA4ttning|\r\nnext line\r\n");
+  ASSERT_EQ(log.Records.size(), 2u);
+  EXPECT_EQ(UpdateLogListLine(log.Records[0]), "2017.11.1 Datum:2020-11-17 Ny rutin");
+  EXPECT_EQ(UpdateLogListLine(log.Records[1]), "2017.11.2 Datum:2020-12-01 Rättning");
+  // Two bars: 2 - 2.
+  EXPECT_EQ(UpdateLogCountText(log), "0 st uppdateringar");
+  EXPECT_EQ(UpdateLogDetails(log.Records[1]), "Version 2017.11.2\r\nDatum 2020-12-01\r\nÅtgärd: \r\nRättning");
+  // Without a bar nothing is a record: 0 - 2.
+  const UpdateLog none = ParseUpdateLog("Version#1@Datum#2@Text#3");
+  EXPECT_TRUE(none.Records.empty());
+  EXPECT_EQ(UpdateLogCountText(none), "-2 st uppdateringar");
+}
+
+TEST(UpdateLog, CharactersOutsideTheAllowedSetBecomeTheirThreeDigitCodes) {
+  struct Case {
+    const char* bytes;  // as the site sends them, one byte a character
+    const char* cleaned;
+  } cases[] = {
+      {"kl 12:30", "kl 1205830"},                       // ":" is 58
+      {"a/b?", "a047b063"},                             // "/" 47, "?" 63
+      {"ABC \xC3\x85\xC3\x84\xC3\x96", "ABC ÅÄÖ"},      // capitals stay: their lower case is allowed
+      {"\xC3\xA5\xC3\xA4\xC3\xB6", "åäö"},              // the UTF-8 pairs mended first
+      {"\xC9t\xE9", "201t233"},                          // É 201, é 233 in Windows-1252
+      {"<br>(x)[y]{z}+=-_*#@|,.", "<br>(x)[y]{z}+=-_*#@|,."},
+      {"tab\there", "tab009here"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CleanUpdateLogText(c.bytes), c.cleaned) << c.bytes;
+}
+
+TEST(UpdateLog, AnActionIsCutInTheListLineOnlyAndMalformedRecordsAreSkipped) {
+  const std::string longAction(300, 'x');
+  const UpdateLog log = ParseUpdateLog("V#1@D#2@A#" + longAction + "|only@two|V1@D#2@A#no hash in the first|V#3@D#4@A#ok|");
+  ASSERT_EQ(log.Records.size(), 2u);
+  EXPECT_EQ(UpdateLogListLine(log.Records[0]), "1 Datum:2 " + std::string(250, 'x'));
+  EXPECT_EQ(log.Records[0].Action, longAction);
+  EXPECT_EQ(log.Records[1].Version, "3");
+  // Four bars: 4 - 2, counted from the text as it stands.
+  EXPECT_EQ(UpdateLogCountText(log), "2 st uppdateringar");
+  // The value ends at a second "#".
+  EXPECT_EQ(ParseUpdateLog("k#v#rest@d#1@a#2|").Records.at(0).Version, "v");
+}
+
+TEST(UpdateLog, KeepsTheFirst201Records) {
+  std::string text;
+  for (int i = 0; i < 250; ++i) text += "V#" + std::to_string(i) + "@D#d@A#a|";
+  const UpdateLog log = ParseUpdateLog(text);
+  ASSERT_EQ(log.Records.size(), 201u);
+  EXPECT_EQ(log.Records.back().Version, "200");
 }
 
 class UpdateSettings : public test::StateTest {

@@ -27,6 +27,9 @@
 #include "gui/common/menu_locking.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/common/clean_reg.h"
+#include "gui/dialogs/common/restore_old_runs_form.h"
+#include "gui/dialogs/common/update_windows.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -102,6 +105,9 @@ void RegisterWindowMenuCommands() {
   });
   RegisterHeatingZoneMenuCommand();
   RegisterEnergyConceptMenuCommands();
+  RegisterMenuCommand("mnusc21", [] { CheckUpdate::ShowModeless(); });
+  RegisterMenuCommand("MNUBackUp_Free", [] { Restore_OldRuns_Form::ShowModeless(); });
+  RegisterMenuCommand("mnu_ClearReg", [] { CleanReg::ShowModeless(); });
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

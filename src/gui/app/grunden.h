@@ -97,8 +97,8 @@ class Grunden : public QMainWindow {
 Grunden* LoadedGrunden();
 
 // Registers the commands of the items the main window answers itself (the site information
-// items, the sensitivity item, the reload of the language texts, "Fördelning av värme" and the
-// view menu's welcome dialog).
+// items, the sensitivity item, the reload of the language texts, "Fördelning av värme", the
+// view menu's welcome dialog, and the update, restore and registry clean-up windows).
 void RegisterWindowMenuCommands();
 
 }  // namespace qn7::gui

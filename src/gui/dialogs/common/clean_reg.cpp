@@ -1,0 +1,99 @@
+#include "gui/dialogs/common/clean_reg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/app/main_window_ref.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/window_registry.h"
+
+namespace qn7::gui {
+
+namespace {
+
+QPushButton* CleanRegButton(QWidget* parent, const char* name, const char* caption, int index = -1) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(name);
+  if (index >= 0) button->setProperty("Index", index);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+CleanReg::CleanReg(QWidget* parent) : QDialog(parent) {
+  setObjectName("CleanReg");
+  setWindowTitle("Visa reg");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+
+  static constexpr const char* kRows[kCleanRegRows] = {"Äldre versioner", "Version 2007", "Version 2010",
+                                                       "Version 2012", "Version 2013"};
+  auto* grid = new QGridLayout;
+  for (int row = 0; row < kCleanRegRows; ++row) {
+    auto* box = new QCheckBox(QString::fromUtf8(kRows[row]), this);
+    box->setObjectName("Versiondata");
+    box->setProperty("Index", row);
+    // The boxes show what the registry holds; a click must not change that.
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->setFocusPolicy(Qt::NoFocus);
+    Versiondata[static_cast<std::size_t>(row)] = box;
+    QPushButton* button = CleanRegButton(this, "TakeAway", "Ta bort från registret", row);
+    button->setVisible(false);
+    TakeAway[static_cast<std::size_t>(row)] = button;
+    grid->addWidget(box, row, 0);
+    grid->addWidget(button, row, 1);
+    connect(button, &QPushButton::clicked, this, [this, row] {
+      QtFormAccess form(this);
+      CleanReg_takeaway_Click(form, environment_, static_cast<Integer>(row));
+    });
+  }
+  Std_icon_Label = new QLabel("Ikon för 'qn7' filer", this);
+  Std_icon_Label->setObjectName("Std_icon_Label");
+  Std_icon = new QLineEdit(this);
+  Std_icon->setObjectName("Std_icon");
+  Std_icon->setMinimumWidth(320);
+  SetNewValue = CleanRegButton(this, "SetNewValue", "ändra till detta ");
+  Cancel = CleanRegButton(this, "Cancel", "Avbryt");
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addWidget(Std_icon_Label);
+  auto* icon = new QHBoxLayout;
+  icon->addWidget(Std_icon, 1);
+  icon->addWidget(SetNewValue);
+  layout->addLayout(icon);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Cancel);
+  layout->addLayout(buttons);
+
+  connect(SetNewValue, &QPushButton::clicked, this, [this] {
+    QtFormAccess form(this);
+    CleanReg_SetNewValue_Click(form, environment_);
+  });
+  connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
+  RegisterWindow(this);
+  Form_Load();
+}
+
+CleanReg* CleanReg::ShowModeless() {
+  auto* open = qobject_cast<CleanReg*>(WindowRegistry::Instance().Find("CleanReg"));
+  if (open == nullptr) open = new CleanReg(MainWindow());
+  open->show();
+  open->raise();
+  open->activateWindow();
+  return open;
+}
+
+void CleanReg::Form_Load() {
+  QtFormAccess form(this);
+  CleanReg_Form_Load(form, environment_);
+}
+
+}  // namespace qn7::gui

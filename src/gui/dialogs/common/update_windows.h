@@ -1,0 +1,67 @@
+#pragma once
+// The update window "Kontroll av updateringar" (this release, the latest one, the releases on
+// offer and the update log) and the log window "Uppdateringslogg". Both are modeless; the update
+// window runs its whole check as it opens and, without a connection, closes itself.
+#include <QDialog>
+
+#include <array>
+
+#include "app/update_check.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace qn7::gui {
+
+class CheckUpdate : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit CheckUpdate(QWidget* parent = nullptr);
+
+  // The open window brought to the front, or a new one shown and checked.
+  static CheckUpdate* ShowModeless();
+
+  std::array<QLabel*, 14> Label{};
+  QLabel* INfolab = nullptr;
+  QLabel* Label1 = nullptr;
+  std::array<QPushButton*, kMaxOfferedReleases> Command1{};
+  QLabel* Label2 = nullptr;
+  QListWidget* ListOfUpdate = nullptr;
+  QLabel* SelectedUnit = nullptr;
+  QPushButton* Cancel = nullptr;
+  QTimer* Timer1 = nullptr;
+
+  const UpdateWindowData& Data() const { return data_; }
+
+ private:
+  void Form_Load();
+  void Command1_Click(int index);
+  void ListOfUpdate_Click();
+  void Timer1_Timer();
+
+  UpdateWindowData data_;
+};
+
+class ShowUpdateLog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit ShowUpdateLog(QWidget* parent = nullptr);
+
+  // The open window brought to the front, or a new one shown with the log.
+  static ShowUpdateLog* ShowModeless();
+
+  QListWidget* ListOfUpdate = nullptr;
+  QLabel* SelectedUnit = nullptr;
+  QPushButton* reset = nullptr;
+
+ private:
+  void Form_Load();
+
+  std::vector<UpdateLogRecord> log_;
+};
+
+}  // namespace qn7::gui
