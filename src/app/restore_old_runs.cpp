@@ -47,11 +47,15 @@ std::string RemoveEveryPart(std::string text, const std::string& part) {
   return text;
 }
 
+// A whole number of days, with a word after it as in "7 dagar"; a sign, a fraction or text without
+// a number is refused, since the start would read it as 0 days and delete every backup.
 bool WholeNumberOfDaysTyped(const std::string& typed, Long& days) {
   const std::string text = Trim(typed);
-  if (text.empty() || text.size() > 9) return false;
-  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-  days = static_cast<Long>(std::stol(text));
+  const std::size_t digits = static_cast<std::size_t>(
+      std::find_if(text.begin(), text.end(), [](char c) { return c < '0' || c > '9'; }) - text.begin());
+  if (digits == 0 || digits > 9) return false;
+  if (digits < text.size() && text[digits] != ' ' && text[digits] != '\t') return false;
+  days = static_cast<Long>(std::stol(text.substr(0, digits)));
   return true;
 }
 

@@ -185,8 +185,8 @@ TEST_F(RestoreOldRuns, SparaStoresAWholeNumberOfDaysAndKeepsTheOtherSettings) {
     const char* typed;
     const char* stored;  // nullptr: refused, the file as it was
   } cases[] = {
-      {"7", "7"}, {" 0 ", "0"}, {"14", "14"},
-      {"7 dagar", nullptr}, {"-1", nullptr}, {"", nullptr}, {"2.5", nullptr}, {"abc", nullptr},
+      {"7", "7"}, {" 0 ", "0"}, {"7 dagar", "7"}, {"14", "14"},
+      {"-1", nullptr}, {"", nullptr}, {"2.5", nullptr}, {"7x", nullptr}, {"abc", nullptr}, {"dagar 7", nullptr},
   };
   std::string expected = ini;
   for (const Case& c : cases) {
