@@ -10,6 +10,8 @@
 #include "app/program.h"
 #include "common/program_end.h"
 #include "runtime/locale_signs.h"
+#include "gui/app/curt.h"
+#include "gui/app/first_window.h"
 #include "gui/app/grunden.h"
 #include "gui/app/present_2017.h"
 #include "gui/app/present_about_2017.h"
@@ -57,6 +59,8 @@ void InstallProgramServices() {
   InstallResultWindowLinks();
   InstallWelcomeLinks();
   InstallClimateZoneQuestion();
+  InstallFirstWindow();
+  InstallCurt();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();
