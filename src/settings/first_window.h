@@ -7,14 +7,20 @@
 
 namespace qn7 {
 
+class ProgramSettings;
+
 struct FirstWindowRequest {
+  // The settings object that asks: the window switches its start-up language and, when the folder
+  // is made the default, takes the folder into it.
+  ProgramSettings* Settings = nullptr;
   std::string DefaultWindowInfo1;  // caption of the label DefaultWindowInfo(1)
   std::string RootDir;             // text of the program-folder box
 };
 
 struct FirstWindowAnswer {
-  // "Start" while the window was confirmed with its default-folder OK button; "End" when the user
-  // chose to end (the start-up then ends the program).
+  // "Start" while the window was confirmed with its default-folder OK button (or the wait ended
+  // by the main window's close); "Selected" after its OK; "End" when the user chose to end (the
+  // start-up then ends the program).
   std::string StatusString = "Start";
   std::string RootDir;  // the program folder chosen
 };

@@ -200,6 +200,7 @@ void ProgramSettings::Initialize(const std::string& startText) {
       firstStart = true;
       FirstDate = SettingsDateText();
       FirstWindowRequest request;
+      request.Settings = this;
       request.DefaultWindowInfo1 = SROOTDIR;
       request.RootDir = SROOTDIR;
       state.DialogAnswered = 0;

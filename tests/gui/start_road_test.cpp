@@ -32,6 +32,7 @@
 #include "common/app_state.h"
 #include "common/program_end.h"
 #include "gui/app/app_main.h"
+#include "gui/app/first_window.h"
 #include "gui/app/grunden.h"
 #include "gui/app/present_2017.h"
 #include "gui/platform/qt_form_access.h"
@@ -55,6 +56,8 @@
 #include "results/window/result_window_links.h"
 #include "results/window/result_window_refresh.h"
 #include "runtime/locale_signs.h"
+#include "settings/curt.h"
+#include "settings/first_window.h"
 #include "settings/main_menu_tree.h"
 #include "settings/main_window_services.h"
 #include "platform/registry_store.h"
@@ -145,7 +148,11 @@ class KeptServices {
         panes_(diagramPaneSurfaces()),
         commands_(resultWindowCommands()),
         windowLinks_(resultWindowLinks()),
-        refresh_(resultRefreshLinks()) {
+        refresh_(resultRefreshLinks()),
+        firstWindow_(setFirstWindowProvider(nullptr)),
+        curt_(setCurtProvider(nullptr)) {
+    setFirstWindowProvider(firstWindow_);
+    setCurtProvider(curt_);
     setMessageBoxProvider(boxes_);
     setCommonDialogs(dialogs_);
     setClipboard(clipboard_);
@@ -172,6 +179,8 @@ class KeptServices {
     resultWindowCommands() = commands_;
     resultWindowLinks() = windowLinks_;
     resultRefreshLinks() = refresh_;
+    setFirstWindowProvider(firstWindow_);
+    setCurtProvider(curt_);
   }
   KeptServices(const KeptServices&) = delete;
   KeptServices& operator=(const KeptServices&) = delete;
@@ -193,6 +202,8 @@ class KeptServices {
   ResultWindowCommands commands_;
   ResultWindowLinks windowLinks_;
   ResultRefreshLinks refresh_;
+  FirstWindowProvider firstWindow_;
+  CurtProvider curt_;
 };
 
 struct Language {
@@ -314,9 +325,16 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   int powerViewMode = 0, supplyViewMode = 0, energyViewMode = 0;
   bool supplyBringsResults = false;
 
+  bool firstWindowShown = false;
   filter = new Steps;
   filter->step = [&](QObject* watched, QEvent::Type) {
     auto* widget = static_cast<QWidget*>(watched);
+    // A first start asks for the program's folder: the one proposed.
+    if (auto* first = qobject_cast<FirstWindow*>(widget); first != nullptr && !firstWindowShown) {
+      firstWindowShown = true;
+      QMetaObject::invokeMethod(first, [first] { first->DefaultWindowOk->click(); }, Qt::QueuedConnection);
+      return;
+    }
     switch (stage) {
       case Stage::StartForm:
         if (widget->objectName() != QLatin1String(kStartFormName)) return;
@@ -451,6 +469,7 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   watchdog.stop();
 
   EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+  EXPECT_TRUE(firstWindowShown);
   ASSERT_EQ(stage, Stage::Exit);
 
   // The welcome step: in front of the results over the whole client area, the main menus locked

@@ -34,11 +34,14 @@
 #include "calc/diagram_pane.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "gui/app/curt.h"
+#include "gui/app/first_window.h"
 #include "gui/app/grunden.h"
 #include "gui/app/present_2016.h"
 #include "gui/app/present_2017.h"
 #include "gui/common/translate_form.h"
 #include "gui/app/present_about_2017.h"
+#include "gui/app/start_select_language.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/clean_reg.h"
@@ -48,6 +51,7 @@
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/dialogs/common/restore_old_runs_form.h"
+#include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
 #include "gui/dialogs/common/update_windows.h"
 #include "gui/platform/layout_scale.h"
@@ -446,6 +450,47 @@ CheckUpdate* OfferingCheckUpdate() {
   return window;
 }
 
+// The first-start window in the run's language of the start-up texts, on one of its panels.
+FirstWindow* FirstWindowOn(FitRun& run, const char* panel) {
+  popt().Language().DefinedLanguage = run.English() ? "ENGLISH" : "SVENSKA";
+  popt().Language().SetInitLanguage(popt().Language().DefinedLanguage);
+  auto* window = new FirstWindow(popt());
+  window->DefaultWindowInfo[1]->setText(QStringLiteral("/usr/share/qn7"));
+  window->RootDir->setText(QStringLiteral("/usr/share/qn7"));
+  const std::string p = panel;
+  if (p != "question") window->DefaultWindow->hide();
+  if (p == "browser" || p == "network") window->ChangeWindow->show();
+  if (p == "network") {
+    window->NetAdress->show();
+    window->NetAdress->raise();
+    window->confirmInfo->setText(QString::fromStdString(popt().Language().LStrings(40)));
+  }
+  return window;
+}
+
+// The language choice on the shipped language files, the run's language highlighted.
+StartSelectLanguage* LanguageChoice(FitRun& run, bool folderPanel) {
+  popt().SLANGUAGE = run.English() ? "english" : "svenska";
+  auto* window = new StartSelectLanguage(popt().Language(), popt());
+  window->DirPath->setText(QString::fromStdString(std::string(QN7_DATA_DIR) + "/Language"));
+  window->show();
+  if (folderPanel) window->chdir->click();
+  return window;
+}
+
+// The project identification in edit mode, with one of its panels open.
+set_id* ProjectIdentificationOn(const char* panel) {
+  auto* window = new set_id;
+  window->Form_Activate();
+  window->SetAdvaced->setChecked(true);
+  const std::string p = panel;
+  if (p == "rename") window->ChangeFieldname_Click();
+  if (p == "file") window->Filer_Click();
+  for (int i = 0; i < 3; ++i)
+    if (p == "help " + std::to_string(i)) window->Help_Click(i);
+  return window;
+}
+
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
 // when its window needs the started program with the office's results.
 const std::vector<FitWindow>& FitWindows() {
@@ -494,6 +539,19 @@ const std::vector<FitWindow>& FitWindows() {
       {"CleanReg", [](FitRun& r) { r.Check(CleanReg::ShowModeless()); }},
       {"Restore_OldRuns_Form", [](FitRun& r) { r.Check(Restore_OldRuns_Form::ShowModeless()); }},
       {"ReadFileWhithDate", [](FitRun& r) { r.Check(ReadFileWhithDate::ShowModeless()); }},
+      {"FirstWindow", [](FitRun& r) { r.Check(FirstWindowOn(r, "question")); }},
+      {"FirstWindow folders", [](FitRun& r) { r.Check(FirstWindowOn(r, "folders")); }},
+      {"FirstWindow browser", [](FitRun& r) { r.Check(FirstWindowOn(r, "browser")); }},
+      {"FirstWindow network", [](FitRun& r) { r.Check(FirstWindowOn(r, "network")); }},
+      {"Curt", [](FitRun& r) { r.Check(new Curt); }},
+      {"StartSelectLanguage", [](FitRun& r) { r.Check(LanguageChoice(r, false)); }},
+      {"StartSelectLanguage folder", [](FitRun& r) { r.Check(LanguageChoice(r, true)); }},
+      {"set_id", [](FitRun& r) { r.Check(ProjectIdentificationOn("")); }},
+      {"set_id rename", [](FitRun& r) { r.Check(ProjectIdentificationOn("rename")); }},
+      {"set_id file", [](FitRun& r) { r.Check(ProjectIdentificationOn("file")); }},
+      {"set_id help 0", [](FitRun& r) { r.Check(ProjectIdentificationOn("help 0")); }},
+      {"set_id help 1", [](FitRun& r) { r.Check(ProjectIdentificationOn("help 1")); }},
+      {"set_id help 2", [](FitRun& r) { r.Check(ProjectIdentificationOn("help 2")); }},
   };
   return windows;
 }

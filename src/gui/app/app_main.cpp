@@ -10,6 +10,8 @@
 #include "app/program.h"
 #include "common/program_end.h"
 #include "runtime/locale_signs.h"
+#include "gui/app/curt.h"
+#include "gui/app/first_window.h"
 #include "gui/app/grunden.h"
 #include "gui/app/present_2017.h"
 #include "gui/app/present_about_2017.h"
@@ -59,6 +61,8 @@ void InstallProgramServices() {
   InstallWelcomeLinks();
   InstallClimateZoneQuestion();
   InstallCalcShow();
+  InstallFirstWindow();
+  InstallCurt();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -30,6 +30,7 @@
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/update_windows.h"
+#include "gui/dialogs/common/set_id.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -108,6 +109,7 @@ void RegisterWindowMenuCommands() {
   RegisterMenuCommand("mnusc21", [] { CheckUpdate::ShowModeless(); });
   RegisterMenuCommand("MNUBackUp_Free", [] { Restore_OldRuns_Form::ShowModeless(); });
   RegisterMenuCommand("mnu_ClearReg", [] { CleanReg::ShowModeless(); });
+  RegisterProjectIdentificationCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

@@ -1,0 +1,346 @@
+// The start-up windows on the settings' waits: the first-start window and the program location
+// prompt, each wait's exits as a table (an answer, the title bar's close, the main window's
+// close), the first-start window's folder fields, and the language file choice window, with
+// screenshots in Swedish and English.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "common/program_end.h"
+#include "common/registry_helpers.h"
+#include "dialogs/common/first_window_dialog.h"
+#include "dialogs/common/start_select_language_dialog.h"
+#include "gui/app/curt.h"
+#include "gui/app/first_window.h"
+#include "gui/app/flag_picture.h"
+#include "gui/app/start_select_language.h"
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "platform/registry_store.h"
+#include "settings/adress.h"
+#include "settings/curt.h"
+#include "settings/first_window.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "settings/settings_state.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+QDir StartShots() {
+  const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+  QDir().mkpath(shots.path());
+  return shots;
+}
+
+// Runs `act` once the events run: inside the wait of the window shown.
+void WhenStartDialogWaits(std::function<void()> act) { QTimer::singleShot(0, qApp, std::move(act)); }
+
+void StartDialogKeyUp(QWidget* widget) {
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+class GuiStartDialogs : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    previousFirst_ = setFirstWindowProvider(nullptr);
+    previousCurt_ = setCurtProvider(nullptr);
+    InstallFirstWindow();
+    InstallCurt();
+    popt().Language().DefinedLanguage = "SVENSKA";
+    popt().Language().SetInitLanguage("SVENSKA");
+    popt().SROOTDIR = folder_.path().string();
+  }
+  void TearDown() override {
+    setFirstWindowProvider(previousFirst_);
+    setCurtProvider(previousCurt_);
+    StateTest::TearDown();
+  }
+  FirstWindowRequest Request() const {
+    FirstWindowRequest r;
+    r.Settings = &popt();
+    r.DefaultWindowInfo1 = folder_.path().string();
+    r.RootDir = folder_.path().string();
+    return r;
+  }
+
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes_;
+  FirstWindowProvider previousFirst_;
+  CurtProvider previousCurt_;
+};
+
+TEST_F(GuiStartDialogs, TheFirstStartWaitEndsOnEachOfItsExits) {
+  struct Case {
+    const char* exit;
+    std::function<void(FirstWindow&)> act;
+    const char* status;  // nothing: the program ends
+    Integer answered;
+  };
+  const std::vector<Case> cases = {
+      {"Ja", [](FirstWindow& w) { w.DefaultWindowOk->click(); }, "Start", 1},
+      {"Ok", [](FirstWindow& w) {
+         w.DefaultWindowNo->click();
+         w.ok->click();
+       }, "Selected", 0},
+      {"Avsluta QN7", [](FirstWindow& w) {
+         w.DefaultWindowNo->click();
+         w.ends->click();
+       }, "End", 0},
+      // The title bar's close ends the wait as the end button does.
+      {"title bar", [](FirstWindow& w) { w.close(); }, "End", 0},
+      // The main window's close sets the answer flag.
+      {"main window closed", [](FirstWindow&) { settingsStartupState().DialogAnswered = 1; }, "Start", 1},
+      {"End", [](FirstWindow& w) {
+         w.DefaultWindowNo->click();
+         w.EndProgram->click();
+       }, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exit);
+    bool acted = false;
+    WhenStartDialogWaits([&] {
+      FirstWindow* w = FirstWindow::Loaded();
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(w->isVisible());
+      acted = true;
+      c.act(*w);
+    });
+    std::optional<FirstWindowAnswer> answer;
+    bool ended = false;
+    try {
+      answer = ShowFirstWindow(Request());
+    } catch (const ProgramEndRequest&) {
+      ended = true;
+    }
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(FirstWindow::Loaded(), nullptr);
+    if (c.status == nullptr) {
+      EXPECT_TRUE(ended);
+      continue;
+    }
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->StatusString, c.status);
+    EXPECT_EQ(answer->RootDir, folder_.path().string());
+    EXPECT_EQ(settingsStartupState().DialogAnswered, c.answered);
+  }
+  // None of the exits wrote the program's place.
+  EXPECT_EQ(GetRegString(HKEY_LOCAL_MACHINE, kFirstWindowAppPathKey, ""), "");
+}
+
+TEST_F(GuiStartDialogs, TheFirstStartWindowsFoldersAndLanguage) {
+  fs::create_directories(folder_.path() / "projekt");
+  const fs::path chosen = folder_.path() / "annan";
+  fs::create_directories(chosen);
+  FirstWindowAnswer answer;
+  WhenStartDialogWaits([&] {
+    FirstWindow* w = FirstWindow::Loaded();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->DefaultWindowInfo[0]->text().toStdString(), "Vill du starta QN7 i bibliotek");
+    EXPECT_EQ(w->DefaultWindowInfo[1]->text().toStdString(), folder_.path().string());
+    EXPECT_TRUE(w->SelectLanguage[1]->isVisible());
+    EXPECT_FALSE(w->SelectLanguage[0]->isVisible());
+    EXPECT_TRUE(w->grab().save(StartShots().filePath("FirstWindow_question_svenska.png")));
+    w->DefaultWindowNo->click();
+    EXPECT_FALSE(w->DefaultWindow->isVisible());
+    // The folder list follows the root-folder field.
+    EXPECT_EQ(w->ShowDirPath(), folder_.path().string());
+    EXPECT_EQ(w->ShowDir->count(), 3);  // "..", "annan", "projekt"
+    w->Change->click();
+    EXPECT_TRUE(w->ChangeWindow->isVisible());
+    EXPECT_TRUE(w->grab().save(StartShots().filePath("FirstWindow_folders_svenska.png")));
+    // A network path typed in the drive field: the panel, and a share that cannot be listed.
+    w->ShowDrive->setText(QStringLiteral("\\\\srv"));
+    StartDialogKeyUp(w->ShowDrive);
+    EXPECT_TRUE(w->NetAdress->isVisible());
+    w->confirm->click();
+    EXPECT_EQ(w->confirmInfo->text().toStdString(), "Felaktigt bibliotek!");
+    EXPECT_TRUE(w->NetAdress->isVisible());
+    w->ShowDrive->setText(QString::fromStdString(chosen.string()));
+    w->confirm->click();
+    EXPECT_FALSE(w->NetAdress->isVisible());
+    EXPECT_EQ(w->ShowDirPath(), chosen.string());
+    // A click in the folder list takes its folder into the root-folder field.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w->ShowDir->viewport(), &release);
+    EXPECT_EQ(w->RootDir->text().toStdString(), chosen.string());
+    w->ChangeWindowOk->click();
+    // The Swedish flag while Swedish: nothing; the British flag: every caption in English.
+    emit w->flag[1]->clicked();
+    EXPECT_EQ(w->ok->text().toStdString(), "Ok");
+    emit w->flag[0]->clicked();
+    EXPECT_EQ(w->ends->text().toStdString(), "End QN7");
+    EXPECT_EQ(w->DefaultCheck->text().toStdString(), "Make this the default place for QN7");
+    EXPECT_TRUE(w->SelectLanguage[0]->isVisible());
+    EXPECT_FALSE(w->SelectLanguage[1]->isVisible());
+    EXPECT_EQ(w->RootDir->text().toStdString(), chosen.string());
+    EXPECT_TRUE(w->grab().save(StartShots().filePath("FirstWindow_english.png")));
+    w->DefaultCheck->setChecked(true);
+    w->ok->click();
+  });
+  answer = ShowFirstWindow(Request());
+  EXPECT_EQ(answer.StatusString, "Selected");
+  EXPECT_EQ(answer.RootDir, chosen.string());
+  EXPECT_EQ(popt().Language().DefinedLanguage, "ENGLISH");
+  EXPECT_EQ(popt().SROOTDIR, chosen.string());
+  EXPECT_EQ(popt().SROOTDIRTOT, chosen.string() + "/QN7.EXE");
+  EXPECT_EQ(GetRegString(HKEY_LOCAL_MACHINE, kFirstWindowAppPathKey, ""), chosen.string() + "/QN7.EXE");
+}
+
+TEST_F(GuiStartDialogs, TheProgramLocationPromptsExits) {
+  struct Case {
+    const char* exit;
+    std::vector<std::function<void(Curt&)>> acts;  // one per prompt shown
+    std::optional<std::string> answer;             // nothing: the program ends
+  };
+  const auto type = [](const char* text) {
+    return [text](Curt& p) {
+      p.Cuif->setText(QString::fromUtf8(text));
+      p.ok->click();
+    };
+  };
+  const std::vector<Case> cases = {
+      {"Ok", {type("\\\\srv\\qn7\\qn7_2017.exe")}, "\\\\srv\\qn7\\qn7_2017.exe"},
+      // An empty answer asks again, in a new prompt with an empty field.
+      {"empty, then typed", {type(""), type("S:\\QN7\\QN7_2017.EXE")}, "S:\\QN7\\QN7_2017.EXE"},
+      {"End program", {[](Curt& p) { p.EndP->click(); }}, std::nullopt},
+      {"title bar", {[](Curt& p) { p.close(); }}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exit);
+    std::size_t shown = 0;
+    std::function<void()> next = [&] {
+      Curt* p = Curt::Loaded();
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->Cuif->text().toStdString(), "");
+      EXPECT_EQ(p->info->text().toStdString(),
+                "In the regestry following information was found about where the program is located enter the right "
+                "location of the program.");
+      if (shown == 0) {
+        EXPECT_TRUE(p->grab().save(StartShots().filePath("Curt.png")));
+      }
+      const std::size_t i = shown++;
+      if (i + 1 < c.acts.size()) WhenStartDialogWaits(next);
+      if (i < c.acts.size()) c.acts[i](*p);
+    };
+    WhenStartDialogWaits(next);
+    std::optional<std::string> answer;
+    bool ended = false;
+    try {
+      answer = ShowCurt("\\\\srv\\qn7\\QN7_2017.EXE");
+    } catch (const ProgramEndRequest&) {
+      ended = true;
+    }
+    EXPECT_EQ(shown, c.acts.size());
+    EXPECT_EQ(ended, !c.answer.has_value());
+    if (c.answer) {
+      EXPECT_EQ(answer, c.answer);
+    }
+    EXPECT_EQ(Curt::Loaded(), nullptr);
+  }
+}
+
+class GuiStartSelectLanguage : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    for (const char* f : {"Svenska.cod", "English.cod", "Deutscht.cod"})
+      test::WriteFileMakingFolders(folder_.path() / "Language" / f, "1\tx\r\n");
+    fs::create_directories(folder_.path() / "empty");
+    popt().SLANGUAGE = "English";
+  }
+  std::string Languages() const { return (folder_.path() / "Language").string(); }
+  test::ScratchFolder folder_;
+  ScriptedDialogs dialogs_;
+  ScopedCommonDialogs scope_{dialogs_};
+};
+
+TEST_F(GuiStartSelectLanguage, TheListTheFlagsAndTheCaptionsFollowTheLanguage) {
+  Language& language = popt().Language();
+  ProgramSettings& settings = popt();
+  WhenStartDialogWaits([&] {
+    StartSelectLanguage* w = StartSelectLanguage::Loaded();
+    ASSERT_NE(w, nullptr);
+    std::vector<std::string> entries;
+    for (int i = 0; i < w->LanguageList->count(); ++i) entries.push_back(w->LanguageList->item(i)->text().toStdString());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Deutscht", "English", "Svenska"}));
+    EXPECT_EQ(w->LanguageList->currentRow(), 1);
+    EXPECT_EQ(w->ShownFlag(), kFlagBritish);
+    EXPECT_EQ(w->Label1->text().toStdString(), "Select setup language");
+    EXPECT_TRUE(w->grab().save(StartShots().filePath("StartSelectLanguage_english.png")));
+    w->LanguageList->setCurrentRow(2);
+    EXPECT_EQ(w->ShownFlag(), kFlagSwedish);
+    EXPECT_EQ(w->Label1->text().toStdString(), "Välj installationsspråk");
+    EXPECT_EQ(w->endkn->text().toStdString(), "Avbryt");
+    EXPECT_TRUE(w->grab().save(StartShots().filePath("StartSelectLanguage_svenska.png")));
+    w->LanguageList->setCurrentRow(0);
+    EXPECT_EQ(w->ShownFlag(), kFlagGerman);
+    // "...": the folder panel; a typed file path leaves its folder and lists it again.
+    w->chdir->click();
+    EXPECT_TRUE(w->Picture1->isVisible());
+    EXPECT_FALSE(w->LanguageList->isVisible());
+    EXPECT_TRUE(w->grab().save(StartShots().filePath("StartSelectLanguage_folder.png")));
+    w->DirPath->setText(QString::fromStdString(Languages() + "/Svenska.cod"));
+    EXPECT_EQ(w->DirPath->text().toStdString(), Languages());
+    EXPECT_TRUE(w->LanguageList->isVisible());
+    EXPECT_EQ(w->LanguageList->currentRow(), 0);
+    // Browsing to a folder without language files: the folder panel.
+    dialogs_.QueueOpen(folder_.path() / "empty" / "x.txt");
+    w->Change->click();
+    EXPECT_TRUE(w->Picture1->isVisible());
+    EXPECT_EQ(w->LanguageList->count(), 0);
+    // Browsing to a language file selects its entry.
+    dialogs_.QueueOpen(folder_.path() / "Language" / "Svenska.cod");
+    w->Change->click();
+    EXPECT_EQ(w->LanguageList->currentItem()->text().toStdString(), "Svenska");
+    // Deutscht was highlighted at the first browse: the English texts stand in for German.
+    EXPECT_EQ(dialogs_.Records()[0].file.title,
+              "Select library where files with language information for QN7 is located (*.cod)");
+    EXPECT_EQ(dialogs_.Records()[0].file.filter, "Language files (*.cod)|*.cod|All files (*.*)|*.*");
+    w->ok->click();
+  });
+  StartSelectLanguage::Ask(language, settings, Languages());
+  EXPECT_EQ(language.DefinedLanguage, "Svenska");
+  EXPECT_EQ(settings.Adress().Language().Dir, Languages());
+  EXPECT_EQ(settings.AnserString, "¤OK");
+  EXPECT_EQ(language.AnserString, "¤Unload");
+  EXPECT_EQ(StartSelectLanguage::Loaded(), nullptr);
+}
+
+TEST_F(GuiStartSelectLanguage, CancelEndsTheProgram) {
+  WhenStartDialogWaits([] {
+    StartSelectLanguage* w = StartSelectLanguage::Loaded();
+    ASSERT_NE(w, nullptr);
+    w->endkn->click();
+  });
+  EXPECT_THROW(StartSelectLanguage::Ask(popt().Language(), popt(), Languages()), ProgramEndRequest);
+  EXPECT_EQ(popt().AnserString, "");
+}
+
+}  // namespace
+}  // namespace qn7::gui
