@@ -38,6 +38,10 @@
 #include "gui/app/present_about_2017.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/benamningar_form.h"
+#include "gui/dialogs/common/calculator.h"
+#include "gui/dialogs/common/developer_windows.h"
+#include "gui/dialogs/common/file_id_show.h"
+#include "gui/dialogs/common/info_text_windows.h"
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
@@ -63,6 +67,7 @@
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
+#include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
@@ -457,6 +462,18 @@ const std::vector<FitWindow>& FitWindows() {
       {"Message", [](FitRun& r) { r.Check(new Message); }},
       {"Message_ok", [](FitRun& r) { r.Check(new Message_ok); }},
       {"Infobox", [](FitRun& r) { r.Check(Shown(new Infobox)); }},
+      {"FileIDShow", [](FitRun& r) { r.Check(Shown(new FileIDShow)); }},
+      {"showtext", [](FitRun& r) {
+         referenceLibraries().Ps_AuthorityTextSet = 2;
+         auto* window = new showtext;
+         window->beskruta[1]->setText(QString::fromStdString(popt().Language().Strings(195)));
+         window->beskruta[0]->setText(QString::fromStdString(popt().Language().Strings(194)));
+         r.Check(Shown(window));
+       }},
+      {"Spcialesign", [](FitRun& r) { r.Check(Spcialesign::ShowModeless()); }},
+      {"Calculator", [](FitRun& r) { r.Check(Shown(new Calculator)); }},
+      {"CmdCmd", [](FitRun& r) { r.Check(Shown(new CmdCmd)); }},
+      {"debugg", [](FitRun& r) { r.Check(debugg::ShowModeless()); }},
   };
   return windows;
 }
