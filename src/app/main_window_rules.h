@@ -49,7 +49,7 @@ std::vector<MenuRule> MenuRulesAfterCaptions(const MainWindowFlags& flags);
 void ApplyMenuRules(FormAccess& window, const std::vector<MenuRule>& rules);
 
 // The language text that tells why an item is greyed: its command is not available yet.
-inline constexpr Integer kMenuNotAvailableText = 5262;
+inline constexpr Integer kMenuNotAvailableText = 9780;
 // Greys every command item of the menu tree that has no registered command and is not inert by
 // design; items that have one keep their state. The greyed items, for the window to give them
 // the tool tip of kMenuNotAvailableText (a menu item has no tool tip of its own in form access).

@@ -13,6 +13,7 @@
 #include "runtime/runtime_error.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "model/input/ps_input.h"
+#include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
@@ -41,6 +42,10 @@ constexpr char kTraceRuler[] =
 constexpr char kTraceUnits[] =
     "1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 1234567890 "
     "1234567890 1234567890 1234567890 1234567890 1234567890 1234567890";
+
+// The balance-step dump's rulers stand over its marks whatever their width.
+constexpr char kStepRuler[] = "1       10       20       30       40       50       60       70";
+constexpr char kStepUnits[] = "1234567890123456789012345678901234567890123456789012345678901234567890";
 
 constexpr char kHorizonQuestion[] =
     "De data som är inlagda i den avanserade horisonten kommer att försvinna. Vill du forsätta?";
@@ -184,37 +189,55 @@ std::filesystem::path TraceDumpPath() {
   return std::filesystem::path(GetTempFolder()) / "QN7" / "QN7_deb.TXT";
 }
 
-std::string TraceDumpText() {
+TraceDumpLayout RunTraceDump() {
+  const RunTables& rt = runTables();
+  return TraceDumpLayout{kTraceRuler, kTraceUnits, kTraceDumpFirstRow, kTraceDumpLastRow, rt.Kv_FirstClass.at(0),
+                         rt.Kv_LastClass.at(0), TraceDumpLayout::Marks::LastDigitInTens, true};
+}
+
+TraceDumpLayout BalanceStepDump() {
+  const BalanceTables& bt = balanceTables();
+  return TraceDumpLayout{kStepRuler, kStepUnits, kBalanceStepFirstRow, kBalanceStepLastRow,
+                         bt.Kv_LowestUsedClass.at(0), bt.Kv_HighestUsedClass.at(0),
+                         TraceDumpLayout::Marks::BlankAndNumber, false};
+}
+
+std::string TraceDumpText(const TraceDumpLayout& layout) {
   const RunTables& rt = runTables();
   std::string text;
   text.reserve(16384);
   text += MenuText(kTraceRulerText);
   text += '\t';
-  text += kTraceRuler;
+  text += layout.ruler;
   text += "\r\n";
   text += MenuText(kTraceUnitsText);
   text += '\t';
-  text += kTraceUnits;
+  text += layout.units;
   text += "\r\n";
-  // One class beyond each end of the run's range, but never outside the table.
-  const int from = std::max(rt.Kv_FirstClass.at(0) - 1, kClassMin);
-  const int to = std::min(rt.Kv_LastClass.at(0) + 1, kClassMax);
+  const int from = std::max(layout.lowestClass - 1, kClassMin);
+  const int to = std::min(layout.highestClass + 1, kClassMax);
   for (int k = from; k <= to; ++k) {
-    text += Str(k / 2.0);
+    text += layout.classAsTemperature ? Str(k / 2.0) : Str(static_cast<Integer>(k));
     text += " \t";
-    for (int r = kTraceDumpFirstRow; r <= kTraceDumpLastRow; ++r) {
-      text += static_cast<char>('0' + rt.CalcTrace(k, r) % 10);
-      if (r % 10 == 0) text += ' ';
+    for (int r = layout.firstRow; r <= layout.lastRow; ++r) {
+      const Byte mark = rt.CalcTrace(k, r);
+      if (layout.marks == TraceDumpLayout::Marks::LastDigitInTens) {
+        text += static_cast<char>('0' + mark % 10);
+        if (r % 10 == 0) text += ' ';
+      } else {
+        text += ' ';
+        text += std::to_string(mark);
+      }
     }
     text += "\r\n";
   }
   return text;
 }
 
-void WriteTraceDump(const std::filesystem::path& path) {
+void WriteTraceDump(const std::filesystem::path& path, const TraceDumpLayout& layout) {
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
-  const AtomicWriteResult result = WriteFileAtomically(path, Utf8ToCp1252(TraceDumpText()));
+  const AtomicWriteResult result = WriteFileAtomically(path, Utf8ToCp1252(TraceDumpText(layout)));
   if (!result) throw RuntimeError(75, result.message, "WriteTraceDump");
 }
 

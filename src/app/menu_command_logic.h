@@ -74,18 +74,44 @@ void ToggleShowAllMenus();
 bool ToggleResultsInFigures();
 
 // ---- Trace dump ------------------------------------------------------------------------------
-// The first and last trace rows the dump prints: the calculation marks rows 170 to 223; printing
-// from 101 puts every row under the ruler's column of its number less 100.
+// The main window's dump of the last run and the debug window's balance-step dump write the same
+// file from the same trace table, each its own rows in its own layout.
+// The first and last trace rows the main window's dump prints: the calculation marks rows 170 to
+// 223; printing from 101 puts every row under the ruler's column of its number less 100.
 inline constexpr int kTraceDumpFirstRow = 101;
 inline constexpr int kTraceDumpLastRow = 229;
+// The balance steps 0..69 are rows 1..70.
+inline constexpr int kBalanceStepFirstRow = 1;
+inline constexpr int kBalanceStepLastRow = 70;
+
+struct TraceDumpLayout {
+  enum class Marks {
+    LastDigitInTens,  // the last digit of each mark, a blank after every row that ends a ten
+    BlankAndNumber,   // each mark as a blank and its number
+  };
+  const char* ruler;  // the first line's, after language text 184 and a TAB
+  const char* units;  // the second line's, after language text 185 and a TAB
+  int firstRow;
+  int lastRow;
+  // One line per class from one below the lowest to one above the highest; a class outside the
+  // table has no row and is skipped.
+  int lowestClass;
+  int highestClass;
+  Marks marks;
+  bool classAsTemperature;  // the line's label: the class's outdoor temperature (k / 2), else k
+};
+// The main window's: rows 101..229 over the run's class range.
+TraceDumpLayout RunTraceDump();
+// The debug window's: steps 0..69 over the classes the balance uses.
+TraceDumpLayout BalanceStepDump();
+
 // "QN7_deb.TXT" in the program's temporary folder (the system's, then "QN7").
 std::filesystem::path TraceDumpPath();
-// The dump as text (UTF-8, CR LF lines): two ruler lines, then one line per class from one below
-// the run's lowest class to one above its highest (kept inside the table).
-std::string TraceDumpText();
+// The dump as text (UTF-8, CR LF lines): two ruler lines, then one line per class.
+std::string TraceDumpText(const TraceDumpLayout& layout = RunTraceDump());
 // Writes the dump, replacing the file; a file that cannot be written raises its error and an
 // older dump stays as it was.
-void WriteTraceDump(const std::filesystem::path& path);
+void WriteTraceDump(const std::filesystem::path& path, const TraceDumpLayout& layout = RunTraceDump());
 void MNU_ex_Click();
 
 // ---- Calculator ------------------------------------------------------------------------------

@@ -220,7 +220,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     // The result window's view choices, which the result windows and the project reader reach by
     // these names, gathered in one submenu at the end of the results.
     Sep("mnuViewSep", "MNUData"),
-    Sub("MNUViewMenu", "MNUData", "5263"),
+    Sub("MNUViewMenu", "MNUData", "9781"),
     Cmd("MNUView", "MNUViewMenu", "5243"),
     Sep("mnuViewSep1", "MNUViewMenu"),
     Cmd("MNUDispEnergy", "MNUViewMenu", "5240"),
@@ -251,6 +251,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Cmd("MnuSchema", "PgrAdm", "Schema"),
     Cmd("MNU_ShowAllMenu", "PgrAdm", "Visa alla menyer"),
     Cmd("MNU_Status", "PgrAdm", "Visa tillstånd"),
+    Cmd("MNUHelp_debug", "PgrAdm", "121"),
     Sep("mnu_help_line_4", "MNUHelp"),
     Cmd("Menu_SetLanguageTexts", "MNUHelp", "700").Hidden(),
     Sub("MNUDefinitation", "MNUHelp", "Begrepp"),

@@ -23,6 +23,7 @@
 #include "settings/storage_state.h"
 #include "storage/change_stamp.h"
 #include "storage/identity_labels.h"
+#include "storage/project_file_fields.h"
 
 namespace qn7 {
 
@@ -87,6 +88,8 @@ void StartBlocks(const TypeValues& v, BuildingType type) {
   LvInput& lv = Lv();
   const Integer U = runTables().USERDAY_I;
   Lv().LvL_CoolCabinet = 0;
+  // A project set up here is of this program's format, whatever file was read before.
+  storageState().Pv_FileVersion = project_file::kFormatVersion;
   for (int i = 1; i <= 5; ++i) {
     lv.Lv_extrem(U, 0, i) = 0;
     lv.Lv_extrem(U, 1, i) = 0;

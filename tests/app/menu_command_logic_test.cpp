@@ -14,6 +14,7 @@
 #include "runtime/runtime_error.h"
 #include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
+#include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "model/shading/shading_factor.h"
 #include "platform/form_access.h"
@@ -301,6 +302,54 @@ TEST_F(MenuCommandTest, TraceDumpStaysInsideTheClassTable) {
   EXPECT_EQ(lines, 2u + 201u);
   EXPECT_NE(text.find("\r\n-50 \t"), std::string::npos);
   EXPECT_NE(text.find("\r\n 50 \t"), std::string::npos);
+}
+
+TEST_F(MenuCommandTest, TheBalanceStepDumpWritesStepsZeroTo69OfTheClassesInUseAndOneBeyond) {
+  popt().Language().SetStrings(184, "Tio");
+  popt().Language().SetStrings(185, "Ett");
+  // The run's range is another; the balance's classes in use decide.
+  runTables().Kv_FirstClass.at(0) = -50;
+  runTables().Kv_LastClass.at(0) = 50;
+  balanceTables().Kv_LowestUsedClass.at(0) = -10;
+  balanceTables().Kv_HighestUsedClass.at(0) = 15;
+  RunTables& rt = runTables();
+  rt.CalcTrace(-11, 1) = 3;    // step 0 of the class below the lowest
+  rt.CalcTrace(0, 70) = 12;    // step 69: written whole
+  rt.CalcTrace(16, 2) = 255;
+  rt.CalcTrace(16, 71) = 9;    // step 70: not dumped
+  WriteTraceDump(TraceDumpPath(), BalanceStepDump());
+
+  const std::string bytes = test::ReadFile(scratch / "temp" / "QN7" / "QN7_deb.TXT");
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t pos; (pos = bytes.find("\r\n", start)) != std::string::npos; start = pos + 2)
+    lines.push_back(bytes.substr(start, pos - start));
+  EXPECT_EQ(start, bytes.size());
+  // -10..15 in use: 28 class lines, -11..16, under the two ruler lines.
+  ASSERT_EQ(lines.size(), 30u);
+  EXPECT_EQ(lines[0], "Tio\t1       10       20       30       40       50       60       70");
+  EXPECT_EQ(lines[1], "Ett\t1234567890123456789012345678901234567890123456789012345678901234567890");
+  std::string zeros;
+  for (int s = 0; s < 70; ++s) zeros += " 0";
+  // One-digit marks: 140 characters after the TAB, a blank before each.
+  EXPECT_EQ(lines[2], "-11 \t 3" + zeros.substr(2));
+  EXPECT_EQ(lines[2].size(), 5u + 140u);
+  EXPECT_EQ(lines[3], "-10 \t" + zeros);
+  EXPECT_EQ(lines[13], " 0 \t" + zeros.substr(0, 138) + " 12");
+  EXPECT_EQ(lines[29], " 16 \t 0 255" + zeros.substr(4));
+}
+
+TEST_F(MenuCommandTest, TheBalanceStepDumpSkipsClassesOutsideTheTable) {
+  balanceTables().Kv_LowestUsedClass.at(0) = kClassMin;
+  balanceTables().Kv_HighestUsedClass.at(0) = kClassMax;
+  const std::string text = TraceDumpText(BalanceStepDump());
+  std::size_t lines = 0;
+  for (std::size_t pos = 0; (pos = text.find("\r\n", pos)) != std::string::npos; pos += 2) ++lines;
+  // -100..100 and nothing beyond.
+  EXPECT_EQ(lines, 2u + 201u);
+  EXPECT_NE(text.find("\r\n-100 \t"), std::string::npos);
+  EXPECT_NE(text.find("\r\n 100 \t"), std::string::npos);
+  EXPECT_EQ(text.find("\r\n-101 \t"), std::string::npos);
 }
 
 TEST_F(MenuCommandTest, ADumpThatCannotReplaceItsTargetRaisesAndLeavesItAlone) {

@@ -25,7 +25,7 @@ class GuiEnergyConcepts : public test::StateTest {
   void SetUp() override {
     StateTest::SetUp();
     for (Integer n : {4346, 4347, 4348}) Placeholder(n);
-    for (Integer n = 5264; n <= 5299; ++n) Placeholder(n);
+    for (Integer n = 5262; n <= 5297; ++n) Placeholder(n);
   }
   static void Placeholder(Integer n) { popt().Language().SetStrings(n, "<" + std::to_string(n) + ">"); }
 };

@@ -72,7 +72,8 @@ class GuiGrunden : public test::StateTest {
   }
   void TearDown() override {
     window.reset();
-    for (const char* name : {"Climate_1", "Climate_2", "MNUData_sens", "Menu_SetLanguageTexts", "mnu_DistrubHeatgeneration"})
+    for (const char* name : {"Climate_1", "Climate_2", "MNUData_sens", "Menu_SetLanguageTexts", "mnu_DistrubHeatgeneration",
+                             "MNUSpecialeSign", "MNUFile_ide", "MNUHelp_debug"})
       RegisterMenuCommand(name, nullptr);
     StateTest::TearDown();
   }
@@ -141,7 +142,7 @@ TEST_F(GuiGrundenStart, TheProgramsCommandsEnableTheirItemsAndNoEnabledItemLacks
 }
 
 TEST_F(GuiGrunden, AnItemWithoutACommandTellsWhyItIsGreyed) {
-  popt().Language().SetStrings(5262, "Inte tillgängligt ännu");
+  popt().Language().SetStrings(9780, "Inte tillgängligt ännu");
   RegisterMenuCommand("MNUCalc", [] {});
   Grunden other;
   QtFormAccess form(&other);

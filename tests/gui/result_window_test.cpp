@@ -299,7 +299,7 @@ TEST_F(GuiResultWindow, TheDurationViewIsGreyedWhileItsDiagramsCannotBeDrawn) {
   auto* button = window->findChild<QPushButton*>("ViewDurationSelect");
   ASSERT_NE(button, nullptr);
   EXPECT_FALSE(button->isEnabled());
-  EXPECT_EQ(button->toolTip().toStdString(), popt().Language().Strings(5262));
+  EXPECT_EQ(button->toolTip().toStdString(), popt().Language().Strings(9780));
   const QPoint centre = button->rect().center();
   QMouseEvent move(QEvent::MouseMove, centre, button->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(button, &move);

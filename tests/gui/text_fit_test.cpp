@@ -45,6 +45,11 @@
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/clean_reg.h"
+#include "gui/dialogs/common/calculator.h"
+#include "gui/dialogs/common/calc_show.h"
+#include "gui/dialogs/common/developer_windows.h"
+#include "gui/dialogs/common/file_id_show.h"
+#include "gui/dialogs/common/info_text_windows.h"
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
@@ -73,6 +78,7 @@
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
+#include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
@@ -552,6 +558,19 @@ const std::vector<FitWindow>& FitWindows() {
       {"set_id help 0", [](FitRun& r) { r.Check(ProjectIdentificationOn("help 0")); }},
       {"set_id help 1", [](FitRun& r) { r.Check(ProjectIdentificationOn("help 1")); }},
       {"set_id help 2", [](FitRun& r) { r.Check(ProjectIdentificationOn("help 2")); }},
+      {"FileIDShow", [](FitRun& r) { r.Check(Shown(new FileIDShow)); }},
+      {"showtext", [](FitRun& r) {
+         referenceLibraries().Ps_AuthorityTextSet = 2;
+         auto* window = new showtext;
+         window->beskruta[1]->setText(QString::fromStdString(popt().Language().Strings(195)));
+         window->beskruta[0]->setText(QString::fromStdString(popt().Language().Strings(194)));
+         r.Check(Shown(window));
+       }},
+      {"Spcialesign", [](FitRun& r) { r.Check(Spcialesign::ShowModeless()); }},
+      {"Calculator", [](FitRun& r) { r.Check(Shown(new Calculator)); }},
+      {"CmdCmd", [](FitRun& r) { r.Check(Shown(new CmdCmd)); }},
+      {"debugg", [](FitRun& r) { r.Check(debugg::ShowModeless()); }},
+      {"CALCSHOW", [](FitRun& r) { r.Check(CALCSHOW::LoadedOrNew()); }},
   };
   return windows;
 }

@@ -112,6 +112,16 @@ TEST_F(NewProjects, EachBuildingTypeStartsWithItsValuesOnBothUserDays) {
   }
 }
 
+TEST_F(NewProjects, ANewProjectIsOfThisProgramsFormatAndUnedited) {
+  ShipSite37405();
+  // The project read before was an older file.
+  storageState().Pv_FileVersion = 200105;
+  Pv().Pv_ChangeTime = 260101120000.0;
+  ASSERT_TRUE(New(1));
+  EXPECT_EQ(storageState().Pv_FileVersion, 201705);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 999999999999.0);
+}
+
 TEST_F(NewProjects, OfficeAndSchoolKeepTheLastTimeZoneOfTheCoRunTable) {
   ShipSite37405();
   const std::pair<Integer, Single> cases[] = {{0, 0}, {1, 8}, {2, 0}, {3, 8}};

@@ -45,8 +45,8 @@ inline constexpr int kConceptDiagramTop = 480;
 void RegisterConceptTexts();
 // The text numbers the electrical window uses for its explanations that begin and end the
 // system-boundary introduction (the first two of its explanation texts).
-inline constexpr Integer kConceptBoundaryText = 5298;
-inline constexpr Integer kConceptBoughtText = 5299;
+inline constexpr Integer kConceptBoundaryText = 5262;
+inline constexpr Integer kConceptBoughtText = 5263;
 
 // Draws the window's diagram (boxes, lines, texts) on `canvas`, in twips of the diagram area.
 void DrawConceptDiagram(ConceptWindow window, Canvas& canvas);

@@ -199,6 +199,6 @@ class BBRText12_Sheet {
 };
 
 // Language texts of the sheet not named elsewhere.
-inline constexpr Integer kOlderSheetNotAvailableText = 5262;
+inline constexpr Integer kOlderSheetNotAvailableText = 9780;
 
 }  // namespace qn7

@@ -1,9 +1,8 @@
 #include "dialogs/regulation/requirement_sheet.h"
 
-#include <cctype>
 #include <string_view>
 
-#include "common/registry_helpers.h"
+#include "common/web_address.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "model/climate/climate_class.h"
@@ -325,10 +324,6 @@ void ShowAvailability(FormAccess& sheet, const char* button, bool available) {
   sheet.SetToolTipText(button, available ? std::string() : LanguageText(kSheetNotAvailableText));
 }
 
-bool PlainHostCharacter(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-' || c == ':';
-}
-
 }  // namespace sheet25
 
 std::string SheetNumber(const RequirementSheetValues::Number& value, std::string_view pattern) {
@@ -537,23 +532,7 @@ void BBRText25_BBRKrav_Click() {
 }
 
 std::string RegulationInfoAddress() {
-  std::string host = GetRegString(HKEY_CURRENT_USER, kProgramRegKey, "RegulationInfoHost");
-  std::string scheme = "https://";
-  for (const char* prefix : {"https://", "http://"}) {
-    if (host.starts_with(prefix)) {
-      scheme = prefix;
-      host.erase(0, std::string_view(prefix).size());
-      break;
-    }
-  }
-  bool plain = !host.empty() && host.front() != '.' && host.front() != ':';
-  for (char c : host) plain = plain && sheet25::PlainHostCharacter(c);
-  // Anything beyond a host and port could turn the fixed path into another address.
-  if (!plain) {
-    host = kRegulationInfoDefaultHost;
-    scheme = "https://";
-  }
-  return scheme + host + kRegulationInfoPath;
+  return WebAddressOnHostSetting("RegulationInfoHost", kRegulationInfoDefaultHost, kRegulationInfoPath);
 }
 
 void BBRText25_ViewInfo_BBR_Click() {

@@ -125,6 +125,6 @@ void ShowSheetCommand(FormAccess& sheet, const char* button, bool available);
 
 // Language texts of the sheet.
 inline constexpr Integer kSheetPrintTitleText = 7450;
-inline constexpr Integer kSheetNotAvailableText = 5262;
+inline constexpr Integer kSheetNotAvailableText = 9780;
 
 }  // namespace qn7

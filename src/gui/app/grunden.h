@@ -56,6 +56,11 @@ class Grunden : public QMainWindow {
   Q_INVOKABLE void Menu_SetLanguageTexts_Click();
   // Opens the welcome dialog again; its choice brings the result window back.
   Q_INVOKABLE void MNUView_Click();
+  // The information text window over the authority texts, shown modally: the first section
+  // under language text 186; or section index + 1 (index 0..2) under texts 193, 195, 196 with
+  // the sub-heading 194.
+  void ShowAuthorityInformation();
+  void ShowInformation(Integer index);
   // Stores the text under the number while the language file leaves it empty.
   void SetString(Integer number, const std::string& text);
 
@@ -98,7 +103,8 @@ Grunden* LoadedGrunden();
 
 // Registers the commands of the items the main window answers itself (the site information
 // items, the sensitivity item, the reload of the language texts, "Fördelning av värme", the
-// view menu's welcome dialog, and the update, restore and registry clean-up windows).
+// view menu's welcome dialog, the update, restore and registry clean-up windows, and the small
+// tool windows: special characters, data-file identity and the debug window).
 void RegisterWindowMenuCommands();
 
 }  // namespace qn7::gui

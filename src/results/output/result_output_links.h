@@ -45,7 +45,7 @@ inline constexpr Long kResultPrintFrameColor = 0xE0E0E0;
 inline constexpr Long kResultPrintPageColor = 0xFFFFFF;
 
 // The language text of a command whose service is not built yet.
-inline constexpr Integer kOutputNotAvailableText = 5262;
+inline constexpr Integer kOutputNotAvailableText = 9780;
 
 // Disables, with the "not yet available" tool tip, the result window's buttons whose service is
 // not linked: `Print`, `printmu2` and the batch panel's `Knappar` 0..6; enables those that are.

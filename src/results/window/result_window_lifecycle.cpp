@@ -165,7 +165,7 @@ constexpr Caption kCaptions[] = {
 };
 
 // The language text of a command whose service is not in the program yet.
-constexpr Integer kNotYetAvailableText = 5262;
+constexpr Integer kNotYetAvailableText = 9780;
 
 void Unavailable(FormAccess& res, const char* control) {
   res.SetEnabled(control, false);

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window_rules.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/shipped_text_numbers.h"
+#include "settings/adress.h"
 #include "settings/language_texts.h"
+#include "settings/main_menu_tree.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -24,7 +28,7 @@ class EnergyConceptsTest : public test::StateTest {
   void SetUp() override {
     StateTest::SetUp();
     for (Integer n : {4346, 4347, 4348}) Placeholder(n);
-    for (Integer n = 5264; n <= 5299; ++n) Placeholder(n);
+    for (Integer n = 5262; n <= 5297; ++n) Placeholder(n);
   }
   static void Placeholder(Integer n) { popt().Language().SetStrings(n, "<" + std::to_string(n) + ">"); }
   MapFormAccess Form(ConceptWindow window) {
@@ -126,6 +130,45 @@ TEST_F(EnergyConceptsTest, EachDiagramDrawsItsOwnElements) {
   EXPECT_EQ(ConceptAskMes(ConceptWindow::Energy).size(), 9u);
   EXPECT_EQ(ConceptAskMes(ConceptWindow::Heat).size(), 5u);
   EXPECT_EQ(ConceptAskMes(ConceptWindow::Electrical).size(), 8u);
+}
+
+// The explanations keep their own numbers 5262 and 5263; the menu's "not available yet" tip and
+// the view menu's caption have numbers of their own; 5298 is the progress window's, 5299 free.
+class EnergyConceptTexts : public test::StateTest {};
+
+TEST_F(EnergyConceptTexts, TheShippedFilesHoldTheExplanationsUnderTheirOwnNumbers) {
+  struct Case {
+    const char* file;
+    const char* boundary;
+    const char* bought;
+    const char* progress;
+    const char* notYet;
+    const char* viewMenu;
+  };
+  const Case cases[] = {
+      {"svenska", "Bilden nedan visar de systemgränser", "Inom denna gräns visas", "BERÄKNING PÅGÅR",
+       "Inte tillgängligt ännu", "Resultatvisning"},
+      {"english", "The picture below shows the system boundaries", "Within this boundary", "CALCULATION IN PROGRESS",
+       "Not available yet", "Result view"},
+  };
+  for (const Case& c : cases) {
+    ResetAllState();
+    Language& texts = popt().Language();
+    texts.Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+    popt().Adress().Language().Dir = texts.Detached.LanguageDir;
+    std::string file = std::string(c.file) + ".cod";
+    ASSERT_EQ(texts.SetLanguage(file), 2);
+    EXPECT_TRUE(texts.Strings(kConceptBoundaryText).starts_with(c.boundary)) << c.file;
+    EXPECT_TRUE(texts.Strings(kConceptBoughtText).starts_with(c.bought)) << c.file;
+    EXPECT_EQ(texts.Strings(5298), c.progress);
+    EXPECT_EQ(texts.Strings(kMenuNotAvailableText), c.notYet);
+    const MainMenuItem* view = FindMainMenuItem("MNUViewMenu");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(texts.Strings(static_cast<Integer>(std::stoi(std::string(view->caption)))), c.viewMenu);
+    EXPECT_EQ(test::ShippedTextNumbers(file).count(5299), 0u) << c.file;
+  }
+  EXPECT_EQ(kConceptBoundaryText, 5262);
+  EXPECT_EQ(kConceptBoughtText, 5263);
 }
 
 }  // namespace

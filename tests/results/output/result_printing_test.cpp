@@ -64,7 +64,7 @@ class ResultPrinting : public test::StateTest {
     for (const char* name : {"Print", "printmu2"}) res->Add(name, "CommandButton");
     for (int i = 0; i <= 6; ++i) res->Add("Knappar", "CommandButton", i);
     res->Add("vsk", "PictureBox").visible = false;
-    popt().Language().SetStrings(5262, "Inte tillgänglig än");
+    popt().Language().SetStrings(9780, "Inte tillgänglig än");
     popt().StaplesPropPSort = 3;
     popt().StaplesPropESort = 5;
     mainWindowServices().DoEvents = [this] { log.push_back(res->Visible("vsk") ? "drawn with vsk" : "drawn"); };

@@ -146,7 +146,7 @@ TEST_F(ResultWindowLifecycleTest, SupplyPanelHeadingsReadRadiatorsToTotalInEvery
 }
 
 TEST_F(ResultWindowLifecycleTest, UnbuiltCommandsAreDisabledWithTheNotYetAvailableText) {
-  popt().Language().SetStrings(5262, "Finns inte ännu");
+  popt().Language().SetStrings(9780, "Finns inte ännu");
   Form_Load(form);
   for (const char* name : {"Export", "BBR_Options_Button", "EditTaxa", "COPY", "Print_heatusage_Command",
                            "Print", "printmu2"}) {
@@ -165,7 +165,7 @@ TEST_F(ResultWindowLifecycleTest, UnbuiltCommandsAreDisabledWithTheNotYetAvailab
 // greyed with the not-yet-available text, and neither its click nor the pointer passing over it
 // opens the choice of diagrams. Once the routines are in the program the button works.
 TEST_F(ResultWindowLifecycleTest, DurationViewIsGreyedWhileItsDiagramsCannotBeDrawn) {
-  popt().Language().SetStrings(5262, "Finns inte ännu");
+  popt().Language().SetStrings(9780, "Finns inte ännu");
   Form_Load(form);
   EXPECT_FALSE(form.Enabled("ViewDurationSelect"));
   EXPECT_EQ(form.ToolTipText("ViewDurationSelect"), "Finns inte ännu");
