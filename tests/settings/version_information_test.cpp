@@ -117,7 +117,7 @@ TEST(ReleaseNumber, MinorTimesAThousandOverflowsSixteenBitsFromThirtyThreeOn) {
 }
 
 TEST(ReleaseNumber, TheNoticeLine) {
-  EXPECT_EQ(OfferedReleaseCaption({2017, 11, 2, "2021-03-01"}), "Tillgänglig version 2017.11.2. Tillverkad:2021-03-01");
+  EXPECT_EQ(OfferedReleaseCaption({2017, 11, 2, "2021-03-01", {}}), "Tillgänglig version 2017.11.2. Tillverkad:2021-03-01");
 }
 
 TEST(VersionLog, EntriesAreThePiecesAfterTheFirstBreakWithTheirLettersMended) {
