@@ -72,7 +72,8 @@ class GuiGrunden : public test::StateTest {
   }
   void TearDown() override {
     window.reset();
-    for (const char* name : {"Climate_1", "Climate_2", "MNUData_sens", "Menu_SetLanguageTexts", "mnu_DistrubHeatgeneration"})
+    for (const char* name : {"Climate_1", "Climate_2", "MNUData_sens", "Menu_SetLanguageTexts", "mnu_DistrubHeatgeneration",
+                             "MNUTypicalBuilding"})
       RegisterMenuCommand(name, nullptr);
     StateTest::TearDown();
   }

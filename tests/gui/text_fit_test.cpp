@@ -38,6 +38,7 @@
 #include "gui/app/present_about_2017.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/benamningar_form.h"
+#include "gui/dialogs/common/easy_input.h"
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
@@ -451,6 +452,14 @@ const std::vector<FitWindow>& FitWindows() {
       {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
       {"PE_Faktor_Form", [](FitRun& r) { r.Start(), r.Check(PE_Faktor_Form::ShowModeless(28)); }},
       {"BenamningarForm", [](FitRun& r) { r.Check(BenamningarForm::ShowModeless()); }},
+      {"EasyInput", [](FitRun& r) { r.Start(), r.Check(EasyInput::ShowModeless()); }},
+      {"EasyInput edit mode", [](FitRun& r) {
+         r.Start();
+         EasyInput* window = EasyInput::ShowModeless();
+         window->I_Advanced->click();
+         window->NewType->click();
+         r.Check(window);
+       }},
       {"TestGoogleTranslateForm", [](FitRun& r) { r.Check(TestGoogleTranslateForm::ShowModeless()); }},
       {"Mes_form", [](FitRun& r) { r.Check(Shown(new Mes_form)); }},
       {"Ok_Form", [](FitRun& r) { r.Check(Shown(new Ok_Form)); }},

@@ -27,6 +27,7 @@
 #include "gui/common/menu_locking.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/common/easy_input.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -102,6 +103,7 @@ void RegisterWindowMenuCommands() {
   });
   RegisterHeatingZoneMenuCommand();
   RegisterEnergyConceptMenuCommands();
+  RegisterEasyInputMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
