@@ -92,3 +92,5 @@ install(DIRECTORY "${QN7_BUILD_DATA_DIR}/Climate/" DESTINATION share/qn7/Climate
         PATTERN "InfoFiles" EXCLUDE)
 install(FILES "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni" "${QN7_BUILD_DATA_DIR}/Climate/Standard_Link.prn"
         DESTINATION share/qn7/Climate)
+# The standard-building catalogue (build/data links it like any other entry of data/).
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/TypicalBuildings" DESTINATION share/qn7)

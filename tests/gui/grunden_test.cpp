@@ -73,7 +73,7 @@ class GuiGrunden : public test::StateTest {
   void TearDown() override {
     window.reset();
     for (const char* name : {"Climate_1", "Climate_2", "MNUData_sens", "Menu_SetLanguageTexts", "mnu_DistrubHeatgeneration",
-                             "MNUSpecialeSign", "MNUFile_ide", "MNUHelp_debug"})
+                             "MNUSpecialeSign", "MNUFile_ide", "MNUHelp_debug", "MNUTypicalBuilding"})
       RegisterMenuCommand(name, nullptr);
     StateTest::TearDown();
   }

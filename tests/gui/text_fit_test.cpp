@@ -39,15 +39,16 @@
 #include "gui/app/grunden.h"
 #include "gui/app/present_2016.h"
 #include "gui/app/present_2017.h"
-#include "gui/common/translate_form.h"
 #include "gui/app/present_about_2017.h"
 #include "gui/app/start_select_language.h"
+#include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/benamningar_form.h"
-#include "gui/dialogs/common/clean_reg.h"
-#include "gui/dialogs/common/calculator.h"
 #include "gui/dialogs/common/calc_show.h"
+#include "gui/dialogs/common/calculator.h"
+#include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/common/developer_windows.h"
+#include "gui/dialogs/common/easy_input.h"
 #include "gui/dialogs/common/file_id_show.h"
 #include "gui/dialogs/common/info_text_windows.h"
 #include "gui/dialogs/common/infobox.h"
@@ -83,8 +84,8 @@
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "results/system_view_refresh.h"
-#include "results/window/result_window_links.h"
 #include "results/window/result_window_layout.h"
+#include "results/window/result_window_links.h"
 #include "results/window/result_window_refresh.h"
 #include "results/window/result_window_vars.h"
 #include "settings/adress.h"
@@ -534,6 +535,14 @@ const std::vector<FitWindow>& FitWindows() {
       {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
       {"PE_Faktor_Form", [](FitRun& r) { r.Start(), r.Check(PE_Faktor_Form::ShowModeless(28)); }},
       {"BenamningarForm", [](FitRun& r) { r.Check(BenamningarForm::ShowModeless()); }},
+      {"EasyInput", [](FitRun& r) { r.Start(), r.Check(EasyInput::ShowModeless()); }},
+      {"EasyInput edit mode", [](FitRun& r) {
+         r.Start();
+         EasyInput* window = EasyInput::ShowModeless();
+         window->I_Advanced->click();
+         window->NewType->click();
+         r.Check(window);
+       }},
       {"TestGoogleTranslateForm", [](FitRun& r) { r.Check(TestGoogleTranslateForm::ShowModeless()); }},
       {"Mes_form", [](FitRun& r) { r.Check(Shown(new Mes_form)); }},
       {"Ok_Form", [](FitRun& r) { r.Check(Shown(new Ok_Form)); }},

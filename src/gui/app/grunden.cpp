@@ -23,18 +23,18 @@
 #include "app/menu_commands.h"
 #include "common/app_state.h"
 #include "common/program_end.h"
-#include "runtime/twips.h"
 #include "gui/common/form_ref.h"
 #include "gui/common/menu_locking.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/clean_reg.h"
-#include "gui/dialogs/common/restore_old_runs_form.h"
-#include "gui/dialogs/common/update_windows.h"
-#include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/developer_windows.h"
+#include "gui/dialogs/common/easy_input.h"
 #include "gui/dialogs/common/file_id_show.h"
 #include "gui/dialogs/common/info_text_windows.h"
+#include "gui/dialogs/common/restore_old_runs_form.h"
+#include "gui/dialogs/common/set_id.h"
+#include "gui/dialogs/common/update_windows.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -48,6 +48,7 @@
 #include "platform/message_box.h"
 #include "printing/result_diagrams.h"
 #include "results/welcome/welcome_dialog.h"
+#include "runtime/twips.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/main_menu_tree.h"
@@ -120,6 +121,7 @@ void RegisterWindowMenuCommands() {
   RegisterMenuCommand("MNUSpecialeSign", [] { Spcialesign::ShowModeless(); });
   RegisterMenuCommand("MNUFile_ide", [] { FileIDShow::ShowModal(); });
   RegisterMenuCommand("MNUHelp_debug", [] { debugg::ShowModeless(); });
+  RegisterEasyInputMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
