@@ -143,7 +143,8 @@ void ClassDayTotal(BalanceWork& w, Single residual) {
   for (Integer dd = 1; dd <= 2; ++dd) {
     ClassMonthPlan plan(rt.Kv_UserDayHours.at(dd, c), c, dd);
     for (int k = kLossSide; k <= kGainSide; ++k) {
-      for (int h = 0; h <= 24; ++h) plan.BookEnergy(ResultUnit::Transmission(k, h), w.ComponentFlows(k, dd, h));
+      const Single* row = &w.ComponentFlows(k, dd, 0);
+      plan.BookTransmissionEnergies(k, row, &w.ComponentFlows(k, dd, 1) - row, 25);
       plan.BookEnergy(ResultUnit::OfriVent(k), w.LeakageFlows(k, dd));
       plan.BookEnergy(ResultUnit::Vent(k), w.VentLossDP.at(k, dd));
     }

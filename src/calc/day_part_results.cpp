@@ -128,8 +128,8 @@ void DayPartPowers(BalanceWork& w) {
 
   // The loss side of each envelope component is kept as the peak of the component's gain side.
   ClassPeakPlan peaks(c, d);
-  for (int p = 0; p < kTransmissionPeakParts; ++p)
-    peaks.BookPeak(ResultUnit::Transmission(2, p), w.ComponentFlows(1, d, p), 1);
+  const Single* losses = &w.ComponentFlows(1, d, 0);
+  peaks.BookTransmissionPeaks(2, losses, &w.ComponentFlows(1, d, 1) - losses, kTransmissionPeakParts, 1);
 
   const Single fan = static_cast<Single>(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * bv.Bv_Fantal.at(U));
   SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::FanPart), fan, c, d);

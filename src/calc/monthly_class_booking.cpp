@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <memory>
 
 #include "runtime/convert.h"
 #include "model/input/month_distrub_input.h"
@@ -230,6 +231,20 @@ struct MonthPlanAccess {
     record.AddSimpXAt(Value, Time, dayPart);
   }
   QN7_HOT static void SetMax(FysikalClass& record, Single Value, int dayPart) { record.SetMaxAt(Value, dayPart); }
+  // Whether Transmission(lossOrGain, 0..count-1) and the day part are all in range.
+  static bool TransmissionRowInRange(int lossOrGain, int count, int dayPart) {
+    return lossOrGain >= 0 && lossOrGain < ResultatClass::kTransmissionSets && count <= ResultatClass::kTransmissionParts &&
+           dayPart >= 0 && dayPart < FysikalClass::kPeriods;
+  }
+  // The slots of Transmission(lossOrGain, 0..) in a set, and a slot's record.
+  using Slot = std::shared_ptr<FysikalClass>;
+  QN7_HOT static Slot* TransmissionRow(ResultatClass& set, int lossOrGain) { return set.transmission_[lossOrGain]; }
+  QN7_HOT static FysikalClass& Filled(Slot& slot) { return ResultatClass::Filled(slot); }
+  // SetEne(dayPart, Ene(dayPart) + added) with the day part known to be in range.
+  QN7_HOT static void AddEnergy(FysikalClass& record, int dayPart, double added) {
+    Single& ene = record.ene_[dayPart];
+    ene = fysikal_detail::Stored(FysikalClass::Capped(static_cast<double>(ene) + added));
+  }
 };
 
 namespace {
@@ -344,6 +359,36 @@ void ClassMonthPlan::Book(const ResultUnit& unit, Single Power) {
 
 void ClassMonthPlan::BookMonths(const ResultUnit& unit, Single Power) { Book<false>(unit, Power); }
 
+void ClassMonthPlan::BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count) {
+  const int k = LossOrGain;
+  const Integer dayPart = dayPart_;
+  // Unplanned, or with an index outside, each component takes BookEnergy's way, so that an error
+  // comes where it came.
+  if (!planned_ || !MonthPlanAccess::TransmissionRowInRange(k, Count, dayPart)) {
+    for (int h = 0; h < Count; ++h) BookEnergy(ResultUnit::Transmission(k, h), Powers[h * Stride]);
+    return;
+  }
+  if (Count <= 0) return;
+  using Access = MonthPlanAccess;
+  const int count = count_;
+  const double hours = hours_;
+  // The first component reaches (and so makes) the month sets one by one; the others find them.
+  Access::Slot* rows[kMonths];
+  Access::Slot* const yearRow = Access::TransmissionRow(*year_, k);
+  const Single first = Powers[0];
+  for (int j = 0; j < count; ++j) {
+    ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
+    rows[j] = Access::TransmissionRow(*set, k);
+    Access::AddSimpX(Access::Filled(rows[j][0]), first, time_[j], dayPart);
+  }
+  Access::AddEnergy(Access::Filled(yearRow[0]), dayPart, hours * first);
+  for (int h = 1; h < Count; ++h) {
+    const Single Power = Powers[h * Stride];
+    for (int j = 0; j < count; ++j) Access::AddSimpX(Access::Filled(rows[j][h]), Power, time_[j], dayPart);
+    Access::AddEnergy(Access::Filled(yearRow[h]), dayPart, hours * Power);
+  }
+}
+
 void ClassMonthPlan::BookEnergy(const ResultUnit& unit, Single Power) { Book<true>(unit, Power); }
 
 ClassPeakPlan::ClassPeakPlan(Integer ClassIndex, Integer DayPart) : classIndex_(ClassIndex), dayPart_(DayPart) {
@@ -375,6 +420,38 @@ void ClassPeakPlan::BookPeak(const ResultUnit& unit, Single Power, Integer Zero)
     });
   }
   unit.In(*year_).InitMax(dayPart, classIndex_, Power, Zero);
+}
+
+void ClassPeakPlan::BookTransmissionPeaks(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
+                                          Integer Zero) {
+  const int k = LossOrGain;
+  const Integer dayPart = dayPart_;
+  const Integer c = classIndex_;
+  // With an index outside, each component takes BookPeak's way, so that an error comes where it
+  // came.
+  if (!MonthPlanAccess::TransmissionRowInRange(k, Count, dayPart) || c < FysikalClass::kClassLow ||
+      c > FysikalClass::kClassHigh) {
+    for (int h = 0; h < Count; ++h) BookPeak(ResultUnit::Transmission(k, h), Powers[h * Stride], Zero);
+    return;
+  }
+  if (Count <= 0) return;
+  using Access = MonthPlanAccess;
+  const int count = count_;
+  // The first component reaches (and so makes) the month sets one by one; the others find them.
+  Access::Slot* rows[kMonths];
+  Access::Slot* const yearRow = Access::TransmissionRow(*year_, k);
+  const Single first = Powers[0];
+  for (int j = 0; j < count; ++j) {
+    ResultatClass* set = PlannedSet(set_[j], *sets_, userDay_, month_[j]);
+    rows[j] = Access::TransmissionRow(*set, k);
+    Access::SetMax(Access::Filled(rows[j][0]), first, dayPart);
+  }
+  Access::Filled(yearRow[0]).InitMax(dayPart, c, first, Zero);
+  for (int h = 1; h < Count; ++h) {
+    const Single Power = Powers[h * Stride];
+    for (int j = 0; j < count; ++j) Access::SetMax(Access::Filled(rows[j][h]), Power, dayPart);
+    Access::Filled(yearRow[h]).InitMax(dayPart, c, Power, Zero);
+  }
 }
 
 void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart, Integer Zero) {

@@ -8,6 +8,7 @@
 // unknown name shows Unit's message and then raises error 91 on the first month touched), and by
 // a ResultUnit resolved once, which the per-class loops of the energy balance use because a name
 // costs a search of the component list in every month.
+#include <cstddef>
 #include <string_view>
 
 #include "runtime/hot_inline.h"
@@ -89,6 +90,9 @@ class ClassMonthPlan {
   ClassMonthPlan(Single Hours, Integer ClassIndex, Integer DayPart);
   void BookMonths(const ResultUnit& unit, Single Power);
   void BookEnergy(const ResultUnit& unit, Single Power);
+  // BookEnergy of Transmission(LossOrGain, h) with Powers[h * Stride] for h = 0..Count-1, in that
+  // order, to the last bit and with the same errors.
+  void BookTransmissionEnergies(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count);
 
  private:
   template <bool kYear>
@@ -117,6 +121,9 @@ class ClassPeakPlan {
  public:
   ClassPeakPlan(Integer ClassIndex, Integer DayPart);
   void BookPeak(const ResultUnit& unit, Single Power, Integer Zero);
+  // BookPeak of Transmission(LossOrGain, h) with Powers[h * Stride] for h = 0..Count-1, in that
+  // order, to the last bit and with the same errors.
+  void BookTransmissionPeaks(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count, Integer Zero);
 
  private:
   static constexpr int kMonths = 12;

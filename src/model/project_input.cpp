@@ -4,9 +4,6 @@
 
 namespace qn7 {
 
-ProjectInput& projectInput() { return CurrentProject().input.get(); }
-void resetProjectInput() { CurrentProject().input.reset(); }
-
 namespace {
 
 // The input's first use makes it; apart, so that the accessors the balance calls in every class
@@ -20,6 +17,9 @@ QN7_HOT inline ProjectInput& MadeProjectInput() {
 }
 
 }  // namespace
+
+ProjectInput& projectInput() { return MadeProjectInput(); }
+void resetProjectInput() { CurrentProject().input.reset(); }
 
 BvInput& Bv() { return MadeProjectInput().bv; }
 PvInput& Pv() { return MadeProjectInput().pv; }

@@ -12,6 +12,17 @@ namespace qn7 {
 SettingsState::SettingsState() = default;
 SettingsState::~SettingsState() = default;
 
-ProgramSettings& popt() { return CurrentSettingsState().settings.get(); }
+namespace {
+
+// Apart, so that the calculation's many calls of popt() save no registers for the first use.
+[[gnu::noinline, gnu::cold]] ProgramSettings& MakeSettingsFirst() { return CurrentSettingsState().settings.get(); }
+
+}  // namespace
+
+ProgramSettings& popt() {
+  if (ProgramSettings* made = CurrentSettingsState().settings.made()) [[likely]]
+    return *made;
+  return MakeSettingsFirst();
+}
 
 }  // namespace qn7

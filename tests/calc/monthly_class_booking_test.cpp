@@ -334,6 +334,92 @@ TEST_F(MonthlyClassBooking, APlanRaisesAnOverflowOfThePowerTimesTheHours) {
   EXPECT_FLOAT_EQ(YearResult().Vent(1).Ene(1), 0.0f);
 }
 
+// A row of the 25 transmission components books as each component booked alone, read with its
+// stride; the other side and the months without hours stay untouched.
+TEST_F(MonthlyClassBooking, ARowOfTransmissionComponentsBooksAsEachComponentAlone) {
+  Single powers[50];
+  for (int h = 0; h < 25; ++h) {
+    powers[2 * h] = static_cast<Single>(h + 1);
+    powers[2 * h + 1] = 999.0f;  // another table's cell between two components
+  }
+  ClassMonthPlan plan(150.0f, kBookedClass, 1);
+  plan.BookTransmissionEnergies(1, powers, 2, 25);
+  for (int h : {0, 7, 24}) {
+    const Single p = static_cast<Single>(h + 1);
+    // p W/m2 x 150 h x 0.5, 0.3, 0.2; the year p x 150.
+    EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(1, h).Ene(1), 75.0f * p) << h;
+    EXPECT_FLOAT_EQ(MonthResults(2, 2).Transmission(1, h).Ene(1), 45.0f * p) << h;
+    EXPECT_FLOAT_EQ(MonthResults(2, 12).Transmission(1, h).Ene(1), 30.0f * p) << h;
+    EXPECT_FLOAT_EQ(MonthResults(2, 12).Transmission(1, h).Eff(1), p) << h;
+    EXPECT_FLOAT_EQ(YearResult().Transmission(1, h).Ene(1), 150.0f * p) << h;
+    EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, h).Ene(1), 0.0f) << h;
+    EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(1, h).Ene(2), 0.0f) << h;
+  }
+  for (int m = 3; m <= 11; ++m) EXPECT_FALSE(Created(m)) << m;
+
+  // Peaks of a row: the largest stays in the months and in the year.
+  ClassPeakPlan peaks(kBookedClass, 2);
+  peaks.BookTransmissionPeaks(2, powers, 2, 25, 1);
+  for (int h = 0; h < 25; ++h) powers[2 * h] = 3.0f;
+  peaks.BookTransmissionPeaks(2, powers, 2, 25, 1);
+  for (int m : {1, 2, 12}) {
+    EXPECT_FLOAT_EQ(MonthResults(2, m).Transmission(2, 0).Eff(2), 3.0f) << m;   // 1, then 3
+    EXPECT_FLOAT_EQ(MonthResults(2, m).Transmission(2, 24).Eff(2), 25.0f) << m;  // 25, then 3
+  }
+  EXPECT_FLOAT_EQ(YearResult().Transmission(2, 0).Eff(2), 3.0f);
+  EXPECT_FLOAT_EQ(YearResult().Transmission(2, 24).Eff(2), 25.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(1, 24).Eff(2), 0.0f);
+}
+
+// A row raises what the components booked one by one raised, at the same component and month:
+// what came before it is booked, nothing after it.
+TEST_F(MonthlyClassBooking, ARowRaisesTheErrorsOfItsComponentsOneByOne) {
+  Single powers[26];
+  for (Single& p : powers) p = 2.0f;
+  ClassMonthPlan plan(10.0f, kBookedClass, 1);
+  ClassPeakPlan peaks(kBookedClass, 1);
+  // A side outside 0..2: error 9 at the first component, once month 1's set is reached.
+  EXPECT_EQ(ErrorNumberOf([&] { plan.BookTransmissionEnergies(3, powers, 1, 25); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { peaks.BookTransmissionPeaks(-1, powers, 1, 25, 1); }), 9);
+  EXPECT_TRUE(Created(1));
+  EXPECT_FALSE(Created(2));
+  // A 26th component: the 25 are booked (2 W/m2 x 10 h x 0.5 in January), then error 9.
+  EXPECT_EQ(ErrorNumberOf([&] { plan.BookTransmissionEnergies(1, powers, 1, 26); }), 9);
+  EXPECT_FLOAT_EQ(MonthResults(2, 12).Transmission(1, 24).Ene(1), 4.0f);  // 2 x 10 x 0.2
+  EXPECT_FLOAT_EQ(YearResult().Transmission(1, 24).Ene(1), 20.0f);
+  EXPECT_EQ(ErrorNumberOf([&] { peaks.BookTransmissionPeaks(1, powers, 1, 26, 1); }), 9);
+  EXPECT_FLOAT_EQ(MonthResults(2, 2).Transmission(1, 24).Eff(1), 2.0f);
+  EXPECT_FLOAT_EQ(YearResult().Transmission(1, 24).Eff(1), 2.0f);
+  // A day part outside 0..2: error 9, nothing booked.
+  ClassMonthPlan night(10.0f, kBookedClass, 3);
+  ClassPeakPlan nightPeaks(kBookedClass, 3);
+  EXPECT_EQ(ErrorNumberOf([&] { night.BookTransmissionEnergies(2, powers, 1, 25); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { nightPeaks.BookTransmissionPeaks(2, powers, 1, 25, 1); }), 9);
+  for (int d = 0; d <= 2; ++d) EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 0).Eff(d), 0.0f) << d;
+
+  // An overflow at the fourth component: the three before it are booked (1 W/m2 x 1e30 h x 0.5
+  // in January, the year capped at 1e12), the fourth raises 6 before its January changes.
+  Single large[25];
+  for (Single& p : large) p = 1.0f;
+  large[3] = 1e30f;
+  ClassMonthPlan huge(1e30f, kBookedClass, 2);
+  EXPECT_EQ(ErrorNumberOf([&] { huge.BookTransmissionEnergies(2, large, 1, 25); }), 6);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 2).Ene(2), 5e29f);
+  EXPECT_FLOAT_EQ(YearResult().Transmission(2, 2).Ene(2), 1e12f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 3).Ene(2), 0.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 3).Eff(2), 0.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 4).Ene(2), 0.0f);
+  EXPECT_FLOAT_EQ(YearResult().Transmission(2, 3).Ene(2), 0.0f);
+
+  // At the first component's first month the later months' sets are not made.
+  SetShares({{5, 0.5f}, {6, 0.5f}});
+  ClassMonthPlan first(1e30f, kBookedClass, 1);
+  large[0] = 1e30f;
+  EXPECT_EQ(ErrorNumberOf([&] { first.BookTransmissionEnergies(0, large, 1, 25); }), 6);
+  EXPECT_TRUE(Created(5));
+  EXPECT_FALSE(Created(6));
+}
+
 TEST_F(MonthlyClassBooking, BadIndexesAndUnknownNamesRaiseRunTimeErrors) {
   EXPECT_EQ(ErrorNumberOf([] { AddMonthlyEnergyForTempClass("FanPart", 1.0f, 1.0f, 102, 1, 0, 0); }), 9);
   EXPECT_EQ(ErrorNumberOf([] { SetMonthlyMaxForTempClass("FanPart", 1.0f, -101, 1, 0, 0); }), 9);

@@ -364,7 +364,20 @@ double ExternalBuildingPart::NumValue_A(FormAccess& Form, const ControlId& box) 
 
 // ---- The project's area ------------------------------------------------------------------------
 
-ExternalBuildingPart& ControlledArea() { return CurrentProject().controlledArea.get(); }
+namespace {
+
+// Apart, so that the balance's calls in every class step save no registers for the first use.
+[[gnu::noinline, gnu::cold]] ExternalBuildingPart& MakeControlledAreaFirst() {
+  return CurrentProject().controlledArea.get();
+}
+
+}  // namespace
+
+ExternalBuildingPart& ControlledArea() {
+  if (ExternalBuildingPart* made = CurrentProject().controlledArea.made()) [[likely]]
+    return *made;
+  return MakeControlledAreaFirst();
+}
 
 void resetControlledArea() { CurrentProject().controlledArea.reset(); }
 

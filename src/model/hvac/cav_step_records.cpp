@@ -1,20 +1,39 @@
 #include "model/hvac/cav_step_records.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 
 #include "runtime/convert.h"
+#include "runtime/hot_inline.h"
+#include "runtime/runtime_error.h"
 #include "model/run/run_tables.h"
 
 namespace qn7 {
 
-void StoreCavStepResult(double state, Integer c, Integer part, double offset, double duration, Integer step,
-                        double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
-                        double a9, double a10, double a11) {
+namespace {
+
+// Whether CSng takes the value without an overflow (a NaN does not fit).
+QN7_HOT inline bool FitsStepSingle(double x) {
+  constexpr double kLimit = static_cast<double>(FLT_MAX) + 10141204801825835211973625643008.0;  // + 2^103
+  return std::fabs(x) < kLimit;
+}
+
+// The eleven course values are tested together: any that does not fit is the same error 6 that
+// its own conversion raised, and nothing is written before it.
+QN7_HOT inline void StoreStep(double state, Integer c, Integer part, double offset, double duration, Integer step,
+                              const double (&values)[11]) {
   CavStepRecord& record = runTables().Lv_CavStepRecord.at(std::abs(static_cast<int>(step)), c);
   // Everything is converted before anything is written, so a failure leaves the record whole.
-  const double values[11] = {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11};
   Single course[11];
-  for (int i = 0; i < 11; ++i) course[i] = CSng(values[i]);
+  bool fits = true;
+#pragma GCC unroll 11
+  for (int i = 0; i < 11; ++i) {
+    fits &= FitsStepSingle(values[i]);
+    course[i] = static_cast<Single>(values[i]);
+  }
+  if (!fits) [[unlikely]]
+    Raise(Err::Overflow);
   const Integer code = state > 0.0 ? CInt(state) : Integer{-1};
   const Single start = CSng(part == 1 ? offset : offset + 10.0);
   const Single length = CSng(duration);
@@ -25,11 +44,19 @@ void StoreCavStepResult(double state, Integer c, Integer part, double offset, do
   for (int i = 0; i < 11; ++i) record.course[i] = course[i];
 }
 
+}  // namespace
+
+void StoreCavStepResult(double state, Integer c, Integer part, double offset, double duration, Integer step,
+                        double a1, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
+                        double a9, double a10, double a11) {
+  StoreStep(state, c, part, offset, duration, step, {a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11});
+}
+
 void StoreCavStepResult(double state, Integer c, Integer part, double offset, double duration, Integer step,
                         const ExpCourse& course) {
-  StoreCavStepResult(state, c, part, offset, duration, step, course.MeanMode, course.Direction, course.Upper,
-                     course.Lower, course.Limit, course.End, course.LimitTime, course.Mean, course.Period,
-                     course.Factor, course.Integral);
+  StoreStep(state, c, part, offset, duration, step,
+            {course.MeanMode, course.Direction, course.Upper, course.Lower, course.Limit, course.End,
+             course.LimitTime, course.Mean, course.Period, course.Factor, course.Integral});
 }
 
 }  // namespace qn7

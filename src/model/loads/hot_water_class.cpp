@@ -337,7 +337,18 @@ bool HotWater_Class::CopyOfCheck(std::unique_ptr<HotWater_Class>& source) {
 
 // ---- The program-wide record -----------------------------------------------------------------
 
-HotWater_Class& hotWater() { return CurrentProject().hotWater.get(); }
+namespace {
+
+// Apart, so that the balance's calls in every class step save no registers for the first use.
+[[gnu::noinline, gnu::cold]] HotWater_Class& MakeHotWaterFirst() { return CurrentProject().hotWater.get(); }
+
+}  // namespace
+
+HotWater_Class& hotWater() {
+  if (HotWater_Class* made = CurrentProject().hotWater.made()) [[likely]]
+    return *made;
+  return MakeHotWaterFirst();
+}
 
 void resetHotWater() { CurrentProject().hotWater.reset(); }
 

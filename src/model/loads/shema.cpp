@@ -39,7 +39,8 @@ Shema::Shema() {
 }
 
 void Shema::CheckIndex(int index, int low, int high) {
-  if (index < low || index > high) throw RuntimeError(Err::SubscriptOutOfRange);
+  if (index < low || index > high) [[unlikely]]
+    Raise(Err::SubscriptOutOfRange);
 }
 
 Single& Shema::Mat(int i, int j) {

@@ -37,7 +37,8 @@ ShemaGrupp::ShemaGrupp() {
 }
 
 void ShemaGrupp::CheckIndex(int index, int low, int high) {
-  if (index < low || index > high) throw RuntimeError(Err::SubscriptOutOfRange);
+  if (index < low || index > high) [[unlikely]]
+    Raise(Err::SubscriptOutOfRange);
 }
 
 void ShemaGrupp::CheckAddress(int day, int type, int part, int room) {

@@ -68,6 +68,9 @@ class FixedTable {
   static constexpr Long UBound(int dimension = 1) { return kHi[static_cast<std::size_t>(dimension - 1)]; }
   // Whether the indexes lie inside the bounds.
   QN7_HOT static constexpr bool Contains(std::array<Long, kRank> i) {
+    // Unrolled, so that the bounds are constants in the code: a loop over them costs a table of
+    // rank 4 or more some seventy instructions per access.
+#pragma GCC unroll 8
     for (std::size_t r = 0; r < kRank; ++r)
       if (i[r] < kLo[r] || i[r] > kHi[r]) return false;
     return true;
@@ -86,6 +89,7 @@ class FixedTable {
   QN7_HOT static constexpr std::size_t Offset(std::array<Long, kRank> i) {
     std::size_t offset = 0;
     std::size_t stride = 1;
+#pragma GCC unroll 8
     for (std::size_t r = 0; r < kRank; ++r) {
       offset += static_cast<std::size_t>(i[r] - kLo[r]) * stride;
       stride *= kCount[r];

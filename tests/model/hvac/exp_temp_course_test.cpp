@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "app/program.h"
@@ -205,6 +207,37 @@ TEST_F(ExpTempCourseStepRecords, AStepOrClassOutsideItsRangeWritesNothing) {
     EXPECT_EQ(e.Number(), 6);
   }
   EXPECT_EQ(runTables().Lv_CavStepRecord.at(1, 0).state, 0);
+}
+
+// Any of the eleven course values that a Single cannot hold (beyond FLT_MAX by half a unit or
+// more, infinite, not a number) refuses the whole step: error 6, the record as it was. Just
+// above FLT_MAX still rounds to it and is taken.
+TEST_F(ExpTempCourseStepRecords, ACourseValueBeyondASingleAnywhereRefusesTheStep) {
+  StoreCavStepResult(7, 2, 1, 1.5, 2, 4, Course(1, 2, 3, 4, 5, 6));
+  const CavStepRecord before = runTables().Lv_CavStepRecord.at(4, 2);
+  const double refused[] = {1e39, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+  for (int i = 0; i < 11; ++i) {
+    for (const double bad : refused) {
+      ExpCourse k{};
+      double* values[] = {&k.MeanMode, &k.Direction, &k.Upper, &k.Lower, &k.Limit, &k.End,
+                          &k.LimitTime, &k.Mean, &k.Period, &k.Factor, &k.Integral};
+      *values[i] = bad;
+      try {
+        StoreCavStepResult(5, 2, 1, 0, 1, 4, k);
+        FAIL() << i << " " << bad;
+      } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), 6) << i;
+      }
+      const CavStepRecord& r = runTables().Lv_CavStepRecord.at(4, 2);
+      EXPECT_EQ(r.state, before.state) << i;
+      EXPECT_FLOAT_EQ(r.start, before.start) << i;
+      for (int j = 0; j < 11; ++j) EXPECT_FLOAT_EQ(r.course[j], before.course[j]) << i << " " << j;
+    }
+  }
+  ExpCourse k{};
+  k.Integral = static_cast<double>(FLT_MAX) * (1.0 + 1e-9);  // FLT_MAX + 3.4e29, below half a unit (2^103)
+  StoreCavStepResult(5, 2, 1, 0, 1, 4, k);
+  EXPECT_EQ(runTables().Lv_CavStepRecord.at(4, 2).course[10], FLT_MAX);
 }
 
 }  // namespace
