@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,11 +53,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QDir Shots() {
-  const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-  QDir().mkpath(shots.path());
-  return shots;
-}
+using test_start::Shots;
 
 class GuiOlderStartForm : public test_start::StartFormFixture {
  protected:
@@ -268,41 +263,19 @@ TEST_F(GuiOlderStartForm, TheRestoreOfferCountsKeptRunBackupsAndReadsTheChosenCo
 
 // ---- The update notice and the installer ---------------------------------------------------
 
-class GuiOlderUpdate : public test::StateTest {
+class GuiOlderUpdate : public test_start::VersionCheckFixture {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    previousTmp_ = std::getenv("TMP") != nullptr ? std::getenv("TMP") : "";
-    ::setenv("TMP", folder_.path().c_str(), 1);
-    SetRegString(HKEY_CURRENT_USER, kProgramRegKey, kUpdateSiteValue, server_.Base());
+    VersionCheckFixture::SetUp();
     SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "HomePage", "https://qn7.example");
-    SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, kUpdateTimeoutValue, 60);
-    SetProgramVersionOverride(ProgramVersionInfo{2017, 11, 1, "2020 nov 17"});
-    startFormTimings() = StartFormTimings{0, 0, 0, 0};
-    mainWindowServices().DoEvents = [] { QApplication::processEvents(); };
     fs::create_directories(folder_.path() / "program");
     popt().SROOTDIR = (folder_.path() / "program").string();
     test::WriteFile(folder_.path() / "program" / kUpdateKeyFileName, maker_.PublicKeyPem());
   }
   void TearDown() override {
-    mainWindowServices().DoEvents = nullptr;
-    startFormTimings() = StartFormTimings{};
-    SetProgramVersionOverride(std::nullopt);
-    SetRegString(HKEY_CURRENT_USER, kProgramRegKey, kUpdateSiteValue, "");
     SetRegString(HKEY_CURRENT_USER, kProgramRegKey, "HomePage", "");
-    SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, kUpdateTimeoutValue, 0);
-    if (previousTmp_.empty())
-      ::unsetenv("TMP");
-    else
-      ::setenv("TMP", previousTmp_.c_str(), 1);
     ResetVersionCheckState();
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+    VersionCheckFixture::TearDown();
   }
   static void ShowMenu(Present_2016& form) {
     form.MyFront->setVisible(false);
@@ -312,10 +285,7 @@ class GuiOlderUpdate : public test::StateTest {
   }
   fs::path Downloads() const { return folder_.path() / "QN7 2017"; }
 
-  test::ScratchFolder folder_;
-  test::LocalHttpServer server_;
   test::ThrowawaySigningKey maker_;
-  std::string previousTmp_;
 };
 
 TEST_F(GuiOlderUpdate, ANewerReleaseShowsTheNoticeInBothLanguages) {

@@ -39,6 +39,7 @@
 #include "gui/platform/window_registry.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome_window_ref.h"
+#include "gui/start_form_fixture.h"
 #include "app/main_window_rules.h"
 #include "app/program.h"
 #include "app/menu_commands.h"
@@ -245,12 +246,7 @@ class GuiStartRoad : public test::StateTest, public ::testing::WithParamInterfac
     }
     fs::current_path(program.path());
     // A user who has never run the program.
-    SystemFolders own;
-    own.home = user.path() / "home";
-    own.config = user.path() / "config";
-    own.appData = user.path() / "data";
-    own.documents = user.path() / "docs";
-    own.temp = user.path() / "temp";
+    const SystemFolders own = test_start::OwnUserFolders(user.path());
     for (const fs::path& f : {own.home, own.documents, own.temp}) fs::create_directories(f);
     SetSystemFolders(own);
     ResetRegistry();

@@ -76,6 +76,7 @@
 #include "gui/regulation/feby12_forms.h"
 #include "gui/regulation/heating_zone_form.h"
 #include "gui/regulation/pe_faktor_form.h"
+#include "gui/start_form_fixture.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
@@ -590,14 +591,7 @@ class GuiTextFit : public test::StateTest {
     StateTest::SetUp();
     previousBoxes = setMessageBoxProvider(&boxes);
     previousFolder = fs::current_path();
-    // The program folder: the shipped data of the build, folders linked and files copied.
-    for (const auto& entry : fs::directory_iterator(QN7_BUILD_DATA_DIR)) {
-      const fs::path target = folder.path() / entry.path().filename();
-      if (entry.is_directory())
-        fs::create_directory_symlink(entry.path(), target);
-      else if (entry.path().filename() != "QN7.INI")
-        fs::copy_file(entry.path(), target);
-    }
+    test_start::LinkShippedData(folder.path());
     fs::current_path(folder.path());
     startFormTimings() = StartFormTimings{0, 0, 0, 0};
     SetProgramVersionOverride(ProgramVersionInfo{2017, 11, 1, "2020 nov 17"});

@@ -1,7 +1,6 @@
 // The version check on the real start form, against a site on 127.0.0.1: the new-version notice
 // and the version-log panel in both languages (screenshots), the panel's buttons and list routed
 // to the check, and the error notice that its timer takes away.
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -13,69 +12,26 @@
 #include <vector>
 
 #include "app/version_check.h"
-#include "common/registry_helpers.h"
 #include "gui/app/present_2017.h"
 #include "gui/common/translate_form.h"
 #include "gui/event_wait.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_form_access.h"
-#include "settings/adress.h"
-#include "settings/language_texts.h"
-#include "settings/main_window_services.h"
-#include "settings/program_settings.h"
-#include "settings/program_version.h"
-#include "settings/settings_state.h"
-#include "settings/version_information.h"
-#include "support/local_http_server.h"
-#include "support/scratch_folder.h"
-#include "support/state_fixture.h"
+#include "gui/start_form_fixture.h"
 
 namespace qn7::gui {
 namespace {
 
-class GuiVersionCheck : public test::StateTest {
+using test_start::Shots;
+
+class GuiVersionCheck : public test_start::VersionCheckFixture {
  protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    previousTmp_ = std::getenv("TMP") != nullptr ? std::getenv("TMP") : "";
-    ::setenv("TMP", folder_.path().c_str(), 1);
-    SetRegString(HKEY_CURRENT_USER, kProgramRegKey, kUpdateSiteValue, server_.Base());
-    // The local server answers at once; the limit only ends a request that would hang.
-    SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, kUpdateTimeoutValue, 60);
-    SetProgramVersionOverride(ProgramVersionInfo{2017, 11, 1, "2020 nov 17"});
-    startFormTimings() = StartFormTimings{0, 0, 0, 0};
-    mainWindowServices().DoEvents = [] { QApplication::processEvents(); };
-  }
-  void TearDown() override {
-    mainWindowServices().DoEvents = nullptr;
-    startFormTimings() = StartFormTimings{};
-    SetProgramVersionOverride(std::nullopt);
-    SetRegString(HKEY_CURRENT_USER, kProgramRegKey, kUpdateSiteValue, "");
-    SetRegDword(HKEY_CURRENT_USER, kProgramRegKey, kUpdateTimeoutValue, 0);
-    if (previousTmp_.empty()) ::unsetenv("TMP"); else ::setenv("TMP", previousTmp_.c_str(), 1);
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
   // The form as the start panel's wait shows it: the front picture and the information panel gone.
   static void ShowStartPanel(Present_2017& form) {
     form.MyFront->setVisible(false);
     form.Panel3D1->setVisible(false);
     form.show();
   }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-
-  test::ScratchFolder folder_;
-  test::LocalHttpServer server_;
-  std::string previousTmp_;
 };
 
 TEST_F(GuiVersionCheck, TheNoticeAndTheLogPanelInBothLanguages) {
