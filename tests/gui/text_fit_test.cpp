@@ -36,13 +36,17 @@
 #include "gui/app/grunden.h"
 #include "gui/app/present_2017.h"
 #include "gui/app/present_about_2017.h"
+#include "gui/app/start_qn7.h"
+#include "gui/app/start_select_file.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/benamningar_form.h"
+#include "gui/dialogs/common/folder_pickers.h"
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/ok_form.h"
+#include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -415,6 +419,29 @@ W* Shown(W* window) {
   return window;
 }
 
+// The missing-file window as the data-file finder fills it, with the start-up texts of the
+// language.
+QWidget* MissingFileWindowAsFilled(bool english) {
+  qn7::Language& t = popt().Language();
+  t.SetInitLanguage(english ? "ENGLISH" : "SVENSKA");
+  MissingFileRequest r;
+  r.FileNameT = "Window [Svenska].QNI";
+  r.DirPath = fs::current_path().string();
+  r.File1Pattern = "*.QNI";
+  r.Use_this_as_the_default_directory = t.LStrings(14);
+  r.Skip_this_search_Run_QN7_without_the_file = t.LStrings(20);
+  r.Missing_file_for = t.LStrings(17);
+  r.Descript = t.LStrings(21) + "\r" + "Fönster";
+  r.ok = t.LStrings(5);
+  r.end_program = t.LStrings(15);
+  r.Change = t.LStrings(8);
+  r.ListLabel = t.LStrings(19) + "(*.QNI)";
+  r.Standard_plats_för_filer = t.LStrings(16);
+  auto* window = new StartSelectFile;
+  window->Fill(r);
+  return Shown(window);
+}
+
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
 // when its window needs the started program with the office's results.
 const std::vector<FitWindow>& FitWindows() {
@@ -457,6 +484,12 @@ const std::vector<FitWindow>& FitWindows() {
       {"Message", [](FitRun& r) { r.Check(new Message); }},
       {"Message_ok", [](FitRun& r) { r.Check(new Message_ok); }},
       {"Infobox", [](FitRun& r) { r.Check(Shown(new Infobox)); }},
+      {"StartSelectFile", [](FitRun& r) { r.Check(MissingFileWindowAsFilled(r.English())); }},
+      {"StartQN7", [](FitRun& r) { r.Check(Shown(new StartQN7)); }},
+      {"DirSelect", [](FitRun& r) { r.Check(Shown(new DirSelect)); }},
+      {"Filesearch", [](FitRun& r) { r.Check(Shown(new Filesearch)); }},
+      {"FileFetcher", [](FitRun& r) { r.Check(Shown(new FileFetcher)); }},
+      {"SökProjekt", [](FitRun& r) { r.Check(SökProjekt::ShowModeless()); }},
   };
   return windows;
 }

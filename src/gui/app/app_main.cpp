@@ -13,6 +13,7 @@
 #include "gui/app/grunden.h"
 #include "gui/app/present_2017.h"
 #include "gui/app/present_about_2017.h"
+#include "gui/app/start_select_file.h"
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
 #include "gui/dialogs/common/qt_message_windows.h"
@@ -57,6 +58,7 @@ void InstallProgramServices() {
   InstallResultWindowLinks();
   InstallWelcomeLinks();
   InstallClimateZoneQuestion();
+  InstallMissingFileWindow();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();
