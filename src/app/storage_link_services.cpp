@@ -139,6 +139,21 @@ bool ReadProjectForVentSystem(const std::string& path, Project& scratch, Shema& 
   return result == 0;
 }
 
+int ReadProjectIntoScratch(const std::string& path, Project& scratch) {
+  Open(path, OpenMode::Binary, kProjectFileNumber, OpenAccess::Read);
+  Integer result = 1;
+  try {
+    Shema fanDay1;
+    Shema fanDay2;
+    result = ReadOpenProjectFile(scratch, fanDay1, fanDay2);
+  } catch (...) {
+    Close(kProjectFileNumber);
+    throw;
+  }
+  Close(kProjectFileNumber);
+  return result;
+}
+
 void InstallStorageLinks(StorageLinks& links) {
   links.CloseStatusMessageLater = [] { CloseStatusMessageLater(); };
   links.Recalculate = [] { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0); };
@@ -154,6 +169,7 @@ void InstallStorageLinks(StorageLinks& links) {
   links.NotesTempFile = [] { return Ps().Ps_NotesTempFile; };
   links.ApplySvebySiteFactors = &ApplySvebySiteFactors;
   links.ReadProjectForVentSystem = &ReadProjectForVentSystem;
+  links.ReadProjectIntoScratch = &ReadProjectIntoScratch;
 }
 
 }  // namespace qn7

@@ -17,4 +17,9 @@ void InstallStorageLinks(StorageLinks& links);
 // or its read fails; errors of the file system reach the caller.
 bool ReadProjectForVentSystem(const std::string& path, Project& scratch, Shema& fanDay1, Shema& fanDay2);
 
+// Reads the project file at `path` into `scratch` in the same way, without a message of its own:
+// the reader's result (0 read whole, 1 not a file the reader reads or a failed read, 2 after the
+// reader's version notice). Errors of the file system reach the caller.
+int ReadProjectIntoScratch(const std::string& path, Project& scratch);
+
 }  // namespace qn7

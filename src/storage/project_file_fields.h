@@ -63,6 +63,7 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/identity_labels.h"
+#include "storage/project_file_head.h"
 #include "storage/storage_links.h"
 #include "model/run/run_tables.h"
 #include "model/input/project_start_defaults.h"
@@ -322,6 +323,10 @@ void DescriptionTexts(Io& io) {
   if (Reading<Io> && io.Version() <= 200399.0f) {
     std::string t[10];
     for (auto& text : t) io(text);
+    if (ProjectFileHead* head = projectFileHeadNote()) {
+      for (int I = 0; I <= 9; ++I) head->texts.at(I) = t[I];
+      head->textsRead = true;
+    }
     for (int I = 0; I <= 4; ++I) texts.at(I) = t[I];
     texts.at(5) = t[7];
     texts.at(6) = t[9];
@@ -329,6 +334,12 @@ void DescriptionTexts(Io& io) {
     return;
   }
   for (int I = 0; I <= 9; ++I) io(texts.at(I));
+  if constexpr (Reading<Io>) {
+    if (ProjectFileHead* head = projectFileHeadNote()) {
+      for (int I = 0; I <= 9; ++I) head->texts.at(I) = texts.at(I);
+      head->textsRead = true;
+    }
+  }
 }
 
 // The climate identity: the test-year site, the site number as text and the site's name three
@@ -353,10 +364,17 @@ void ClimateIdentity(Io& io) {
     in.SVEBY16_Generation = 0;
   }
   if constexpr (Reading<Io>) {
-    if (io.Version() >= 200201.0f)
+    ProjectFileHead* head = projectFileHeadNote();
+    if (io.Version() >= 200201.0f) {
       for (int k = 0; k <= 3; ++k) io(in.Kv_ProjectSiteText.at(k));
+      if (head) {
+        for (int k = 0; k <= 3; ++k) head->siteTexts.at(k) = in.Kv_ProjectSiteText.at(k);
+        head->siteTextsRead = true;
+      }
+    }
     Integer site = 0;
     io(site);
+    if (head) head->siteNumber = site, head->siteNumberRead = true;
     reading::TakeSiteNumber(site, io.Version());
   } else {
     const ClimateClass& climate = MyClimate();

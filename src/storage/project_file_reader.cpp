@@ -27,6 +27,7 @@
 #include "storage/field_io.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_fields.h"
+#include "storage/project_file_head.h"
 #include "storage/user_day_copy.h"
 
 namespace qn7 {
@@ -378,6 +379,11 @@ namespace {
 Integer ReadFieldsOnce(int fileNumber, Single& V);
 
 }  // namespace
+
+ProjectFileHead*& projectFileHeadNote() {
+  static thread_local ProjectFileHead* head = nullptr;
+  return head;
+}
 
 Integer ReadProjectFields(int fileNumber, Single& V) {
   // A failed read leaves even the program's parts the file carries as they were.

@@ -23,6 +23,9 @@ struct StorageLinks {
   // file cannot be read.
   std::function<bool(const std::string& path, Project& scratch, Shema& fanDay1, Shema& fanDay2)>
       ReadProjectForVentSystem;
+  // The same read without a message: the reader's result (0 read whole, 1 not read, 2 after its
+  // version notice). While empty nothing is read and the result is 1.
+  std::function<int(const std::string& path, Project& scratch)> ReadProjectIntoScratch;
   // A typed air flow in the internal unit: (text, unit sort, floor area, volume, base text).
   // While empty the project writer leaves user day 2's derived flows as they are.
   std::function<Single(const std::string& text, Integer sort, Single area, Single volume,

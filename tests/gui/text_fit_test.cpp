@@ -40,6 +40,8 @@
 #include "gui/app/present_2016.h"
 #include "gui/app/present_2017.h"
 #include "gui/app/present_about_2017.h"
+#include "gui/app/start_qn7.h"
+#include "gui/app/start_select_file.h"
 #include "gui/app/start_select_language.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
@@ -50,6 +52,7 @@
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/easy_input.h"
 #include "gui/dialogs/common/file_id_show.h"
+#include "gui/dialogs/common/folder_pickers.h"
 #include "gui/dialogs/common/info_text_windows.h"
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/mes_form.h"
@@ -58,6 +61,7 @@
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/set_id.h"
+#include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
 #include "gui/dialogs/common/update_windows.h"
 #include "gui/platform/layout_scale.h"
@@ -76,10 +80,10 @@
 #include "gui/regulation/feby12_forms.h"
 #include "gui/regulation/heating_zone_form.h"
 #include "gui/regulation/pe_faktor_form.h"
-#include "gui/start_form_fixture.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
+#include "gui/start_form_fixture.h"
 #include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
 #include "platform/message_box.h"
@@ -499,6 +503,29 @@ set_id* ProjectIdentificationOn(const char* panel) {
   return window;
 }
 
+// The missing-file window as the data-file finder fills it, with the start-up texts of the
+// language.
+QWidget* MissingFileWindowAsFilled(bool english) {
+  qn7::Language& t = popt().Language();
+  t.SetInitLanguage(english ? "ENGLISH" : "SVENSKA");
+  MissingFileRequest r;
+  r.FileNameT = "Window [Svenska].QNI";
+  r.DirPath = fs::current_path().string();
+  r.File1Pattern = "*.QNI";
+  r.Use_this_as_the_default_directory = t.LStrings(14);
+  r.Skip_this_search_Run_QN7_without_the_file = t.LStrings(20);
+  r.Missing_file_for = t.LStrings(17);
+  r.Descript = t.LStrings(21) + "\r" + "Fönster";
+  r.ok = t.LStrings(5);
+  r.end_program = t.LStrings(15);
+  r.Change = t.LStrings(8);
+  r.ListLabel = t.LStrings(19) + "(*.QNI)";
+  r.Standard_plats_för_filer = t.LStrings(16);
+  auto* window = new StartSelectFile;
+  window->Fill(r);
+  return Shown(window);
+}
+
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
 // when its window needs the started program with the office's results.
 const std::vector<FitWindow>& FitWindows() {
@@ -581,6 +608,12 @@ const std::vector<FitWindow>& FitWindows() {
       {"CmdCmd", [](FitRun& r) { r.Check(Shown(new CmdCmd)); }},
       {"debugg", [](FitRun& r) { r.Check(debugg::ShowModeless()); }},
       {"CALCSHOW", [](FitRun& r) { r.Check(CALCSHOW::LoadedOrNew()); }},
+      {"StartSelectFile", [](FitRun& r) { r.Check(MissingFileWindowAsFilled(r.English())); }},
+      {"StartQN7", [](FitRun& r) { r.Check(Shown(new StartQN7)); }},
+      {"DirSelect", [](FitRun& r) { r.Check(Shown(new DirSelect)); }},
+      {"Filesearch", [](FitRun& r) { r.Check(Shown(new Filesearch)); }},
+      {"FileFetcher", [](FitRun& r) { r.Check(Shown(new FileFetcher)); }},
+      {"SökProjekt", [](FitRun& r) { r.Check(SökProjekt::ShowModeless()); }},
   };
   return windows;
 }

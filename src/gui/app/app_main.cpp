@@ -15,6 +15,7 @@
 #include "gui/app/grunden.h"
 #include "gui/app/present_2017.h"
 #include "gui/app/present_about_2017.h"
+#include "gui/app/start_select_file.h"
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
 #include "gui/dialogs/common/calc_show.h"
@@ -63,6 +64,7 @@ void InstallProgramServices() {
   InstallCalcShow();
   InstallFirstWindow();
   InstallCurt();
+  InstallMissingFileWindow();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();
