@@ -5,8 +5,6 @@
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -32,35 +30,6 @@ constexpr const char* kSeek = "¤seek";
 
 QString MissingText(const std::string& text) { return QString::fromStdString(text); }
 
-// The three flags, drawn: British (0), Swedish (1), German (2).
-QPixmap FlagPicture(int index) {
-  QPixmap picture(60, 36);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  switch (index) {
-    case 0: {
-      const QColor blue(0x01, 0x21, 0x69), red(0xC8, 0x10, 0x2E);
-      p.fillRect(picture.rect(), blue);
-      p.setPen(QPen(Qt::white, 8));
-      p.drawLine(0, 0, 60, 36), p.drawLine(0, 36, 60, 0);
-      p.setPen(QPen(red, 3));
-      p.drawLine(0, 0, 60, 36), p.drawLine(0, 36, 60, 0);
-      p.fillRect(25, 0, 10, 36, Qt::white), p.fillRect(0, 13, 60, 10, Qt::white);
-      p.fillRect(27, 0, 6, 36, red), p.fillRect(0, 15, 60, 6, red);
-      break;
-    }
-    case 1:
-      p.fillRect(picture.rect(), QColor(0x00, 0x6A, 0xA7));
-      p.fillRect(17, 0, 7, 36, QColor(0xFE, 0xCC, 0x00)), p.fillRect(0, 14, 60, 7, QColor(0xFE, 0xCC, 0x00));
-      break;
-    default:
-      p.fillRect(0, 0, 60, 12, Qt::black);
-      p.fillRect(0, 12, 60, 12, QColor(0xDD, 0x00, 0x00));
-      p.fillRect(0, 24, 60, 12, QColor(0xFF, 0xCE, 0x00));
-      break;
-  }
-  return picture;
-}
 
 QPushButton* MissingFileButton(const char* name, const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
@@ -82,11 +51,11 @@ StartSelectFile::StartSelectFile(QWidget* parent) : QWidget(parent, Qt::Window) 
   big.setBold(true);
   Label3->setFont(big);
   for (int i = 0; i < 3; ++i) {
-    flag[i] = new QLabel(this);
+    flag[i] = new FlagPicture(static_cast<FlagPicture::Flag>(i), this);
     flag[i]->setObjectName("flag");
     flag[i]->setProperty("Index", i);
-    flag[i]->setPixmap(FlagPicture(i));
     flag[i]->setVisible(false);
+    flag[i]->setFixedSize(60, 36);
   }
   Missing_file_for = new QLabel(this);
   Missing_file_for->setObjectName("Missing_file_for");
@@ -136,7 +105,7 @@ StartSelectFile::StartSelectFile(QWidget* parent) : QWidget(parent, Qt::Window) 
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
   head->addWidget(Label3, 1);
-  for (QLabel* f : flag) head->addWidget(f);
+  for (FlagPicture* f : flag) head->addWidget(f);
   layout->addLayout(head);
   auto* missing = new QHBoxLayout;
   missing->addWidget(Missing_file_for);

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "gui/app/flag_picture.h"
 #include "platform/missing_file_dialog.h"
 
 namespace qn7::gui {
@@ -47,7 +48,7 @@ class StartSelectFile : public QWidget {
   QPushButton* end_program = nullptr;
   QPushButton* reset = nullptr;
   QPushButton* Reset_All = nullptr;
-  std::array<QLabel*, 3> flag{};
+  std::array<FlagPicture*, 3> flag{};
   QLabel* Label3 = nullptr;
 
   void DirPath_Change();
