@@ -1,8 +1,6 @@
 #include "gui/app/start_select_file.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -10,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/common/start_select_file.h"
+#include "gui/app/start_dialog_wait.h"
 #include "gui/common/drive_dir_file_lists.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/common/message_box_parts.h"
@@ -314,12 +313,9 @@ void InstallMissingFileWindow() {
     s.AnserString = kSeek;
     QPointer<StartSelectFile> shown = window;
     window->show();
-    if (s.AnserString == kSeek && settingsStartupState().DialogAnswered != 1) {
-      QEventLoop wait;
-      QObject::connect(window, &StartSelectFile::Answered, &wait, &QEventLoop::quit);
-      QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &wait, &QEventLoop::quit);
-      wait.exec();
-    }
+    WaitForStartAnswer([&] {
+      return shown.isNull() || s.AnserString != kSeek || settingsStartupState().DialogAnswered == 1;
+    });
     delete shown.data();
     MissingFileAnswer answer;
     answer.AnserString = s.AnserString;
