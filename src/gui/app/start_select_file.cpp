@@ -33,7 +33,7 @@ constexpr const char* kSeek = "¤seek";
 QString MissingText(const std::string& text) { return QString::fromStdString(text); }
 
 // The three flags, drawn: British (0), Swedish (1), German (2).
-QPixmap FlagPicture(int index) {
+QPixmap FlagPixmap(int index) {
   QPixmap picture(60, 36);
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
@@ -85,7 +85,7 @@ StartSelectFile::StartSelectFile(QWidget* parent) : QWidget(parent, Qt::Window) 
     flag[i] = new QLabel(this);
     flag[i]->setObjectName("flag");
     flag[i]->setProperty("Index", i);
-    flag[i]->setPixmap(FlagPicture(i));
+    flag[i]->setPixmap(FlagPixmap(i));
     flag[i]->setVisible(false);
   }
   Missing_file_for = new QLabel(this);
