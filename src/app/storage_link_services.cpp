@@ -22,6 +22,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"
 #include "settings/settings_state.h"
+#include "settings/storage_state.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_reader.h"
 #include "storage/storage_links.h"
@@ -91,10 +92,23 @@ class SaveStateKeeper {
   bool inputChanged_;
 };
 
+// Marks the read as one into a project that does not become the open one, for as long as it lasts.
+class ScratchReadMark {
+ public:
+  ScratchReadMark() : before_(storageState().ScratchRead) { storageState().ScratchRead = true; }
+  ~ScratchReadMark() { storageState().ScratchRead = before_; }
+  ScratchReadMark(const ScratchReadMark&) = delete;
+  ScratchReadMark& operator=(const ScratchReadMark&) = delete;
+
+ private:
+  bool before_;
+};
+
 // The project file open as the reader's file number, read into `scratch` with a schedule group of
 // its own; the reader's result, or 1 for a file the reader does not read.
 Integer ReadOpenProjectFile(Project& scratch, Shema& fanDay1, Shema& fanDay2) {
   const SaveStateKeeper saveState;
+  const ScratchReadMark scratchRead;
   Single version = 0.0f;
   Get(kProjectFileNumber, version);
   if (Eof(kProjectFileNumber) || !(version >= kOldestReadVersion && version <= kNewestReadVersion)) return 1;

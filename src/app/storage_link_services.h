@@ -12,9 +12,10 @@ class Shema;
 void InstallStorageLinks(StorageLinks& links);
 
 // Reads the project file at `path` into `scratch` (a fresh project) and hands over the fan
-// schedules of its two user days. The open project, its run and the program's schedule group
-// stay as they were. False, after a message, when the file is not one the project reader reads
-// or its read fails; errors of the file system reach the caller.
+// schedules of its two user days. The open project, its run, the program's schedule group and
+// the main window's menus stay as they were, and no notes working copy is written. False, after
+// a message, when the file is not one the project reader reads or its read fails; errors of the
+// file system reach the caller.
 bool ReadProjectForVentSystem(const std::string& path, Project& scratch, Shema& fanDay1, Shema& fanDay2);
 
 // Reads the project file at `path` into `scratch` in the same way, without a message of its own:

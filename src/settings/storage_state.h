@@ -43,6 +43,10 @@ struct StorageState {
   bool FileNoticeWaiting = false;
   // Set by the callers of the project reader. Not 0: the reader reads the format version itself.
   int Pl_ReaderReadsVersion = 0;
+  // True while a project file is read into a project that does not become the open one (a
+  // preview, an import of parts, another project's climate system): the open project's menus and
+  // the notes' working file are not the read project's to set.
+  bool ScratchRead = false;
   // Above 0: the version the next read takes instead of the file's; cleared by that read.
   long Pv_ForcedFileVersion = 0;
   // 2 while a scenario run loads its files: the run keeps its own climate site.

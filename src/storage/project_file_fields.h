@@ -158,7 +158,8 @@ bool Interactive();
 void Notice(const std::string& text);
 // Language text n, or the empty text when the table lacks it.
 std::string LanguageText(Integer n);
-// The main window's climate-diagram and energy-help menu entries for user day 1's system.
+// The main window's climate-diagram and energy-help menu entries for user day 1's system; left
+// alone by a scratch read.
 void SystemMenus();
 // A test year the file names but this installation lacks turns the climate to the normal year.
 void CheckTestYearData();
@@ -173,7 +174,7 @@ void DefaultsBefore199901();
 void DefaultsBefore200201();
 void DefaultsBefore200401();
 void DefaultsBefore200910();
-// The notes' working file, and the notes kept in a file copied to it.
+// The notes' working file, and the notes kept in a file copied to it (not by a scratch read).
 void NotesAfterReading();
 // The climate site's primary-energy factors and regulation zone.
 void ApplySiteFactors();

@@ -51,7 +51,7 @@ std::string LanguageText(Integer n) {
 }
 
 void SystemMenus() {
-  if (appState().RunMode != 0) return;
+  if (appState().RunMode != 0 || storageState().ScratchRead) return;
   FormAccess* main = Forms().Find(kMainWindowFormName);
   if (main == nullptr) return;
   const Integer system = Bv().Bv_Systemval.at(1);
@@ -194,6 +194,8 @@ void NotesAfterReading() {
   std::string& temp = Ps().Ps_NotesTempFile;
   temp = GetTempFolder() + "QN7_Notes_Temp" + NowStamp() + ".rtf";
   const std::string& note = Bs().Bs_Note;
+  // A project that is not opened never edits its notes: no working copy is left behind.
+  if (storageState().ScratchRead) return;
   if (Bv().Bv_NoteMode != 1 || note.empty() || !FileExists(note)) return;
   try {
     FileCopy(note, temp);

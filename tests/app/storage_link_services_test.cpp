@@ -12,6 +12,7 @@
 #include "common/app_state.h"
 #include "runtime/file_io.h"
 #include "model/input/bl_input.h"
+#include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/ps_input.h"
@@ -20,15 +21,21 @@
 #include "model/loads/shema_grupp.h"
 #include "model/project.h"
 #include "model/project_input.h"
+#include "platform/dialogs.h"
+#include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"
+#include "storage/import_parts.h"
 #include "storage/project_file_writer.h"
 #include "storage/storage_links.h"
 #include "storage/vent_system_file.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/scratch_system_folders.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -255,6 +262,68 @@ TEST_F(VentSystemFromProjectFile, TheOpenProjectKeepsItsSaveStateWhetherTheFileI
       EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Misslyckade att hämta klimathållningssystem"});
     }
   }
+}
+
+// Another project whose climate system (4) differs from the open one's (1) and whose notes are
+// kept in a file of their own. Taking its facades, or reading it for its climate system, leaves
+// the main window's climate-temperature diagram offered and its energy help shown as the open
+// project has them, and copies the other project's notes nowhere.
+TEST_F(VentSystemFromProjectFile, ReadingAnotherProjectLeavesTheMainMenusAndTheFilesOnDiskAsTheyWere) {
+  const test::ScratchSystemFolders system;
+  MapForms forms;
+  const ScopedForms formsScope(forms);
+  MapFormAccess& main = forms.Open(kMainWindowFormName);
+  main.Add("MNUDiagramtyp_Klimat_Temp", "Menu");
+  main.Add("MNUHelp_ShowEnergy", "Menu");
+  main.SetEnabled("MNUDiagramtyp_Klimat_Temp", true);
+  main.SetVisible("MNUHelp_ShowEnergy", true);
+  popt().Language().SetStrings(215, "QN7-projekt (*.qn7)|*.qn7");
+  popt().Language().SetStrings(220, "Öppna projekt");
+  struct LinksBack {
+    StorageLinks saved = storageLinks();
+    ~LinksBack() { storageLinks() = saved; }
+  } linksBack;
+
+  const std::string notes = (folder_ / "Annat projekt.rtf").string();
+  test::WriteFile(notes, "{\\rtf1 annat}");
+  const std::string noted = (folder_ / "Med anteckningar.qn7").string();
+  Bv().Bv_Systemval.at(1) = 4;
+  Bv().Bv_Wall(3, 2) = 12.5f;
+  Bv().Bv_NoteMode = 1;
+  Bs().Bs_Note = notes;
+  // Written without the notes link: the file keeps the notes' path as it is.
+  storageLinks().SaveNotesFile = nullptr;
+  const int fn = FreeFile();
+  Open(noted, OpenMode::Binary, fn);
+  WriteProjectFields(fn, noted);
+  Close(fn);
+  InstallStorageLinks(storageLinks());
+  Bv().Bv_Systemval.at(1) = 1;
+  Bv().Bv_Wall(3, 2) = 7.0f;
+  Bv().Bv_NoteMode = 0;
+  Bs().Bs_Note.clear();
+  const auto files = test::FolderListing(folder_.path());
+
+  ScriptedDialogs dialogs;
+  const ScopedCommonDialogs dialogsScope(dialogs);
+  dialogs.QueueOpen(noted);
+  ASSERT_TRUE(ImportFromOtherProject("Facades"));
+  EXPECT_EQ(Bv().Bv_Wall(3, 2), 12.5f);
+  EXPECT_EQ(Bv().Bv_Systemval.at(1), 1);
+  EXPECT_TRUE(main.Enabled("MNUDiagramtyp_Klimat_Temp"));
+  EXPECT_TRUE(main.Visible("MNUHelp_ShowEnergy"));
+
+  Project scratch;
+  Shema fan1, fan2;
+  ASSERT_TRUE(ReadProjectForVentSystem(noted, scratch, fan1, fan2));
+  EXPECT_EQ(scratch.input.get().bv.Bv_Systemval.at(1), 4);
+  EXPECT_EQ(scratch.input.get().bs.Bs_Note, notes);
+  EXPECT_TRUE(main.Enabled("MNUDiagramtyp_Klimat_Temp"));
+  EXPECT_TRUE(main.Visible("MNUHelp_ShowEnergy"));
+
+  EXPECT_EQ(test::FolderListing(folder_.path()), files);
+  EXPECT_TRUE(test::FolderListing(system.Temp()).empty());
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u) << (boxes_.MsgBoxCount() ? boxes_.Prompts()[0] : std::string());
 }
 
 }  // namespace

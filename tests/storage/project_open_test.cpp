@@ -11,22 +11,28 @@
 #include "settings/settings_part.h"
 #include "runtime/file_io.h"
 #include "model/climate/climate_class.h"
+#include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
+#include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
+#include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/storage_state.h"
 #include "storage/old_file_bytes.h"
 #include "storage/project_file_fields.h"
 #include "storage/project_file_writer.h"
 #include "storage/project_save.h"
+#include "storage/storage_links.h"
 #include "storage/system_file_io.h"
 #include "support/project_record_stubs.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/scratch_system_folders.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -147,6 +153,48 @@ TEST_F(ProjectOpen, AChosenProjectFileIsLoadedRecordedAndActivated) {
 
   OpenFileByPath(path, 0, 2);
   EXPECT_EQ(activations.back(), "start");
+}
+
+// The opened project's climate system 2 offers the climate-temperature diagram and hides the
+// energy help; its notes, kept in a file of their own, are copied to the notes' working file in
+// the temporary folder.
+TEST_F(ProjectOpen, AnOpenedFileSetsTheSystemMenusAndCopiesItsNotesFile) {
+  const test::ScratchSystemFolders system;
+  MapForms forms;
+  const ScopedForms formsScope(forms);
+  MapFormAccess& main = forms.Open(kMainWindowFormName);
+  main.Add("MNUDiagramtyp_Klimat_Temp", "Menu");
+  main.Add("MNUHelp_ShowEnergy", "Menu");
+  main.SetEnabled("MNUDiagramtyp_Klimat_Temp", false);
+  main.SetVisible("MNUHelp_ShowEnergy", true);
+  struct LinksBack {
+    StorageLinks saved = storageLinks();
+    ~LinksBack() { storageLinks() = saved; }
+  } linksBack;
+  // Written without the notes link: the file keeps the notes' path as it is.
+  storageLinks().SaveNotesFile = nullptr;
+
+  const std::string notes = Path("Kontor.rtf");
+  test::WriteFile(notes, "{\\rtf1 kontor}");
+  Bv().Bv_Systemval.at(1) = 2;
+  Bv().Bv_NoteMode = 1;
+  Bs().Bs_Note = notes;
+  const std::string path = CurrentFile("Kontor.qn7");
+  Bv().Bv_Systemval.at(1) = 4;
+  Bv().Bv_NoteMode = 0;
+  Bs().Bs_Note.clear();
+
+  OpenFileByPath(path, 1, 1);
+  ASSERT_EQ(storageState().Pl_FileOpened, 1);
+  EXPECT_EQ(Bv().Bv_Systemval.at(1), 2);
+  EXPECT_TRUE(main.Enabled("MNUDiagramtyp_Klimat_Temp"));
+  EXPECT_FALSE(main.Visible("MNUHelp_ShowEnergy"));
+  const auto copied = test::FolderListing(system.Temp());
+  ASSERT_EQ(copied.size(), 1u);
+  EXPECT_EQ(copied.begin()->first.rfind("QN7_Notes_Temp", 0), 0u);
+  EXPECT_EQ(copied.begin()->second, "{\\rtf1 kontor}");
+  EXPECT_EQ(std::filesystem::path(Ps().Ps_NotesTempFile), system.Temp() / copied.begin()->first);
+  EXPECT_EQ(Bs().Bs_Note, notes);
 }
 
 TEST_F(ProjectOpen, EachVersionGoesToItsGeneration) {

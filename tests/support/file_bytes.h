@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,15 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
 inline void WriteFileMakingFolders(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::create_directories(path.parent_path());
   WriteFile(path, bytes);
+}
+
+// Every file below `folder`, by its path relative to it, with its bytes: two listings are equal
+// when no file was made, removed or changed in between.
+inline std::map<std::string, std::string> FolderListing(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> listing;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) listing[entry.path().lexically_relative(folder).string()] = ReadFile(entry.path());
+  return listing;
 }
 
 }  // namespace qn7::test

@@ -16,12 +16,15 @@
 #include "common/app_state.h"
 #include "model/input/bs_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/ps_input.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project_input.h"
+#include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "runtime/file_io.h"
 #include "runtime/locale_signs.h"
 #include "settings/adress.h"
+#include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"
 #include "settings/storage_state.h"
@@ -33,6 +36,7 @@
 #include "../../storage/project_file_stand_ins.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/scratch_system_folders.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -225,6 +229,54 @@ TEST_F(ProjectSearchPreview, PreviewsLeaveTheOpenProjectAndTheProgramAsTheyWere)
   EXPECT_EQ(popt().Partdesk(3), partdesk);
   EXPECT_EQ(popt().FileVersion, fileVersion);
   EXPECT_TRUE(boxes_.Prompts().empty());
+}
+
+// A file whose climate system (3) differs from the open project's (4) and whose notes are kept in
+// a file of their own: a preview leaves the main window's climate-temperature diagram withdrawn
+// and its energy help shown, and copies the notes nowhere. Read as the open project, the same
+// file offers the diagram, hides the help and copies its notes to a working file.
+TEST_F(ProjectSearchPreview, APreviewLeavesTheMainMenusAndTheFilesOnDiskAsTheyWere) {
+  const test::ScratchSystemFolders system;
+  MapForms forms;
+  const ScopedForms formsScope(forms);
+  MapFormAccess& main = forms.Open(kMainWindowFormName);
+  main.Add("MNUDiagramtyp_Klimat_Temp", "Menu");
+  main.Add("MNUHelp_ShowEnergy", "Menu");
+  Bv().Bv_Systemval.at(1) = 4;
+  main.SetEnabled("MNUDiagramtyp_Klimat_Temp", false);
+  main.SetVisible("MNUHelp_ShowEnergy", true);
+
+  test::ConnectStandInRecords();
+  struct Made : test::HandMadeProjectFile {
+    using HandMadeProjectFile::HandMadeProjectFile;
+    using HandMadeProjectFile::note_;
+    using HandMadeProjectFile::noteMode_;
+  } made(folder_ / "made");
+  const fs::path notes = folder_ / "Annat.rtf";
+  test::WriteFile(notes, "{\\rtf1 annat}");
+  made.noteMode_ = 1;
+  made.note_ = notes.string();
+  const fs::path other = folder_ / "Annat.qn7";
+  test::WriteFile(other, made.File(201705.0f));
+  const auto files = test::FolderListing(folder_.path());
+  ASSERT_TRUE(test::FolderListing(system.Temp()).empty());
+
+  for (int k = 0; k < 2; ++k) EXPECT_EQ(PreviewProjectFile(other.string()).outcome, ProjectPreview::Outcome::Shown);
+  EXPECT_FALSE(main.Enabled("MNUDiagramtyp_Klimat_Temp"));
+  EXPECT_TRUE(main.Visible("MNUHelp_ShowEnergy"));
+  EXPECT_EQ(test::FolderListing(folder_.path()), files);
+  EXPECT_TRUE(test::FolderListing(system.Temp()).empty());
+  EXPECT_EQ(Bv().Bv_Systemval.at(1), 4);
+
+  OpenProject(other);
+  EXPECT_TRUE(main.Enabled("MNUDiagramtyp_Klimat_Temp"));
+  EXPECT_FALSE(main.Visible("MNUHelp_ShowEnergy"));
+  const auto copied = test::FolderListing(system.Temp());
+  ASSERT_EQ(copied.size(), 1u);
+  EXPECT_EQ(fs::path(Ps().Ps_NotesTempFile), system.Temp() / copied.begin()->first);
+  EXPECT_EQ(copied.begin()->first.rfind("QN7_Notes_Temp", 0), 0u);
+  EXPECT_EQ(copied.begin()->second, "{\\rtf1 annat}");
+  EXPECT_EQ(Bs().Bs_Note, notes.string());
 }
 
 TEST(ProjectSearchReadData, ReadsOneValueOfTheSamplesType) {
