@@ -252,7 +252,7 @@ void MNUFile_load_Click() {
     return;
   }
   FileDialogRequest request = ProjectOpenRequest();
-  request.initialFolder = ToNativePath(popt().Adress().Project().Dir);
+  request.initialFolder = ProjectDialogFolder(popt().Adress());
   FileDialogResult chosen;
   try {
     chosen = ShowOpen(request);
@@ -379,6 +379,7 @@ bool SaveForExit(bool& failed) {
     request.flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly;
     request.title = FileText(kSaveTitleText);
     request.fileName = s.Ps_ProjectFileTitle;
+    if (!request.fileName.has_parent_path()) request.initialFolder = ProjectDialogFolder(popt().Adress());
     const FileDialogResult chosen = ShowSave(request);
     SetMainWindowPointer(kPointerHourglass);
     const std::string file = chosen.cancelled ? std::string() : chosen.fileName.string();

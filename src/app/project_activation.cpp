@@ -275,6 +275,8 @@ bool SaveProjectAs(std::string& fileName, Integer mode) {
   request.cancelError = true;
   request.flags = cdlOFNHideReadOnly | cdlOFNOverwritePrompt;
   request.fileName = fileName;
+  // A name with its folder starts there; any other starts in the project folder.
+  if (!request.fileName.has_parent_path()) request.initialFolder = ProjectDialogFolder(popt().Adress());
 
   FileDialogResult chosen;
   try {

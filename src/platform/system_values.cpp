@@ -319,6 +319,8 @@ fs::path AppDataFolder() {
   return HomeFolder() / ".local" / "share";
 }
 
+fs::path UserDataFolder() { return AppDataFolder() / "QN7"; }
+
 fs::path ConfigFolder() {
   SystemFolders o = Overrides();
   if (!o.config.empty()) return o.config;

@@ -79,6 +79,9 @@ std::filesystem::path TempFolder();       // TMPDIR, else /tmp
 std::string TempFolderWithSeparator();    // TempFolder() ending in exactly one "/"
 std::filesystem::path DocumentsFolder();  // XDG_DOCUMENTS_DIR (environment or user-dirs.dirs), else ~/Documents
 std::filesystem::path AppDataFolder();    // XDG_DATA_HOME, else ~/.local/share
+// The program's own folder in AppDataFolder(), "QN7": the user's files the program writes
+// (backups, projects, reports, the user's catalogue). Not created here.
+std::filesystem::path UserDataFolder();
 // QN7_CONFIG_DIR when set; else XDG_CONFIG_HOME/QN7, else ~/.config/QN7. Not created here.
 std::filesystem::path ConfigFolder();
 // The program folder as the start-up recorded it (SetSystemFolders); empty while not known.

@@ -9,6 +9,7 @@
 #include "runtime/file_lookup.h"
 #include "runtime/runtime_error.h"
 #include "platform/message_box.h"
+#include "platform/system_values.h"
 #include "settings/language_texts.h"
 #include "settings/named_value_lines.h"
 #include "settings/program_settings.h"
@@ -154,6 +155,23 @@ std::string StoredFolderToNative(const std::string& folder) {
 #endif
 }
 
+std::string UserProjectFolder() { return (UserDataFolder() / "Project").string(); }
+std::string UserReportsFolder() { return (UserDataFolder() / "Reports").string(); }
+std::string UserCatalogueFolder() { return (UserDataFolder() / "TypicalBuildings").string(); }
+std::string ShippedCatalogueFolder(const std::string& programFolder) {
+  return programFolder.empty() ? std::string() : Under(programFolder, "TypicalBuildings");
+}
+
+std::filesystem::path ProjectDialogFolder(Adress& table) {
+  const std::string folder = table.Project().Dir;
+  if (!folder.empty() && folder == UserProjectFolder()) {
+    // A folder that cannot be made leaves the dialog to start where it can.
+    std::error_code ec;
+    std::filesystem::create_directories(ToNativePath(folder), ec);
+  }
+  return ToNativePath(folder);
+}
+
 // ---- AdressSpec ------------------------------------------------------------------------------
 
 AdressSpec::AdressSpec() : Dir(CurrentFolderText()) {}
@@ -288,8 +306,10 @@ bool Adress::reset(const std::string& Curdir_) {
   set(kProgram, b, "QN7_" "2017" ".EXE");
   set(kIni, b, "QN7.INI");
   set(kLanguage, Under(b, "Language"), "ENGLISH.COD");
-  set(kReports, Under(b, "Reports"), "MyReport.QN7Report");
-  set(kProject, Under(b, "Project"), "PROJECT.QN7");
+  // The folders the program writes into are the user's own: the program folder may be installed
+  // read-only, and in a build tree it is the sources' data.
+  set(kReports, UserReportsFolder(), "MyReport.QN7Report");
+  set(kProject, UserProjectFolder(), "PROJECT.QN7");
   set(kClimate, Under(b, "Climate"), "37416 Stockholm.clm")->InfoFilename = "ClimateFiles.qni";
   set(kClimateKLM, Under(b, "Climate/klm"), "-");
   set(kWindow, Under(b, "Window_Descript"), "Window [Selected language].QNI");
@@ -299,7 +319,7 @@ bool Adress::reset(const std::string& Curdir_) {
   set(kAshrae, Under(b, "Climate/InfoFiles"), "Ashrae_SW.QNI");
   set(kEnergy, Under(b, "Climate/InfoFiles"), "Energy_SW.QNI");
   set(kAverageYear, Under(b, "Climate/InfoFiles"), "AverageYear_SW.QNI");
-  set(kTypeBuild, Under(b, "TypicalBuildings"), "-");
+  set(kTypeBuild, UserCatalogueFolder(), "-");
   set(kHeatPlant, Under(b, "HeatPlants"), "Data [Selected language].QN7HPData")->InfoFilename = "ClimateFiles.qni";
   set(kTypeStart1, b, "Kontor.QN7")->InfoFilename = "Kontorstyp";
   set(kTypeStart2, b, "Hyresfast.QN7")->InfoFilename = "Hyresfastihetstyp";

@@ -10,6 +10,7 @@
 // Folders are kept with "/" between names. A folder read from an older settings file, settings
 // image or the registry with "\" between names is converted once when it is read.
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -132,7 +133,8 @@ class Adress {
   // Slot Index and its named member both refer to NewAdress afterwards (slot 3 changes alone).
   // Error 9 outside 0..22, before anything changes.
   void Change(Integer Index, AdressSpecRef NewAdress);
-  // The default folders and names under the base folder Curdir_; true.
+  // The default folders and names: the shipped data's under the base folder Curdir_, the
+  // project, report and catalogue folders the user's own (UserProjectFolder, ...); true.
   bool reset(const std::string& Curdir_);
   // Always empty.
   std::string Full_Climate_name(const std::string& /*FileName*/) const { return {}; }
@@ -189,6 +191,18 @@ class Adress {
 // A folder text as stored by the Windows program ("C:\A\B") with "/" between names; texts that
 // already hold a "/" are taken as they are.
 std::string StoredFolderToNative(const std::string& folder);
+
+// The default folders of what the program writes, in the user's data folder: "Project",
+// "Reports" and the user's own standard-building catalogue "TypicalBuildings".
+std::string UserProjectFolder();
+std::string UserReportsFolder();
+std::string UserCatalogueFolder();
+// The catalogue shipped below the program folder, which the program only reads; "" while the
+// program folder is not known.
+std::string ShippedCatalogueFolder(const std::string& programFolder);
+// The folder the project dialogs start in: the project entry's folder, made when it is the
+// user's default project folder and still missing.
+std::filesystem::path ProjectDialogFolder(Adress& table);
 
 // Makes the settings object's directory table and connects it to the settings: the maker of
 // settingsPartMakers() and the links AdressReset (Parent, then reset), AdressTransfer and

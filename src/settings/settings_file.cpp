@@ -548,7 +548,7 @@ Integer ProgramSettings::Load_ProgramImage_ADM(const std::string& fileName) {
   // The user chose to recreate a file that ended too early.
   std::filesystem::remove(path, ec);
   if (ec) throw RuntimeError(Err::PermissionDenied);
-  // The directory table stays on the program folder, not on the settings file's folder.
+  // The directory table's data folders stay on the program folder, not on the settings file's.
   NewSets(SROOTDIR);
   return vbYes;
 }

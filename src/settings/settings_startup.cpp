@@ -278,8 +278,8 @@ void ProgramSettings::Initialize(const std::string& startText) {
       if (links.Load_ProgramImage_ADM) links.Load_ProgramImage_ADM(*this, ini);
     } else {
       // The language chosen in the first-start window stays the user's choice; the defaults
-      // would put the system's language in its place. The directory table stays on the program
-      // folder, where the shipped data lies.
+      // would put the system's language in its place. The directory table's data folders stay on
+      // the program folder, where the shipped data lies.
       const std::string chosen = DefinedLanguage();
       NewSets(SROOTDIR);
       if (firstStart && language_) language_->DefinedLanguage = chosen;

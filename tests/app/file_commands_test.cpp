@@ -275,6 +275,58 @@ TEST_F(FileCommands, ANewProjectIsNeverSavedOverThePreviousFile) {
   EXPECT_TRUE(test::ReadFile(own) == bytes);
 }
 
+// A new project's save dialogs and the open dialog start in the user's own project folder, made
+// for them; a project folder of the user's choosing is proposed as it is and never made.
+TEST_F(FileCommands, TheProjectDialogsOfANewProjectStartInTheProjectFolder) {
+  ShipNewProjectClimate();
+  const fs::path own = folder / "appdata" / "QN7" / "Project";
+  ASSERT_EQ(popt().Adress().Project().Dir, own.string());  // the built-in default
+  MNUFile_new_Clicka();
+  ASSERT_EQ(appState().Ps_ProjectFileName, "Namnlöst projekt");
+  appState().Ps_ProjectFileTitle = "Förslag";
+  Pv().Pv_ChangeTime = 261217120000.0;
+  appState().Pv_SavedChangeTime = 0.0;
+
+  struct Case {
+    const char* command;
+    void (*run)();
+    std::vector<int> answers;  // the message boxes on the way
+    ScriptedDialogs::Kind dialog = ScriptedDialogs::Kind::Save;
+  };
+  const Case cases[] = {
+      {"save", [] { MNUFile_save_Click(); }, {}},
+      {"save as", [] { MNUFile_save_as_Click(); }, {}},
+      // Yes to saving at the exit, then Cancel when the question comes again.
+      {"exit",
+       [] {
+         appState().quiting_face = true;
+         MNUEXIT_Click();
+       },
+       {vbYes, vbCancel}},
+      // Not saving the unsaved project first.
+      {"open", [] { MNUFile_load_Click(); }, {vbNo}, ScriptedDialogs::Kind::Open},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    for (const fs::path& proposed : {own, folder / "mina projekt"}) {
+      const bool ownDefault = proposed == own;
+      popt().Adress().Project().Dir = proposed.string();
+      fs::remove_all(own);
+      dialogs.Clear();
+      boxes.Clear();
+      for (const int answer : c.answers) boxes.QueueAnswer(answer);
+      appState().quiting_face = false;
+      dialogs.QueueCancel(c.dialog);
+      c.run();
+      ASSERT_EQ(dialogs.Records().size(), 1u);
+      EXPECT_EQ(dialogs.Records()[0].kind, c.dialog);
+      EXPECT_EQ(dialogs.Records()[0].file.initialFolder, proposed);
+      EXPECT_EQ(fs::is_directory(proposed), ownDefault);
+      EXPECT_TRUE(ProjectIsUnnamed());
+    }
+  }
+}
+
 // ---- Open ---------------------------------------------------------------------------------------
 
 TEST_F(FileCommands, OpenReadsTheChosenFileAndCancelChangesNothing) {

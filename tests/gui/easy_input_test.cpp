@@ -88,6 +88,7 @@ class GuiEasyInput : public test::StateTest {
     fs::copy(fs::path(QN7_DATA_DIR) / "TypicalBuildings", root / "TypicalBuildings", fs::copy_options::recursive);
     fs::copy(fs::path(QN7_DATA_DIR) / "Hyresfast.QN7", root / "Eget.qn7");
     popt().Adress().reset(root.string());
+    popt().Adress().TypeBuild().Dir = (root / "TypicalBuildings").string();
     popt().DontUseReg = -1;
     LoadLanguage("svenska");
     InitProgram();

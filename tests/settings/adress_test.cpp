@@ -70,19 +70,22 @@ TEST_F(AdressTest, NewTableHasCreationValuesInSharedSlots) {
   EXPECT_EQ(table.AressReg(Adress::kProject)->FileName, "x.qn7");
 }
 
-TEST_F(AdressTest, ResetSetsEveryDefaultUnderTheBaseFolder) {
+// Read-only data stays under the base folder (the program folder); what the program writes goes
+// to the user's data folder.
+TEST_F(AdressTest, ResetSetsTheDataDefaultsUnderTheBaseFolderAndTheUsersOwnInTheDataFolder) {
   struct Case {
     AdressSpec& (Adress::*entry)();
-    const char* dir;  // under the base folder; "" is the base itself
+    const char* dir;  // under the base folder ("" is the base itself), or under the user's data folder
     const char* fileName;
     const char* info;  // nullptr: not set
+    bool own = false;  // in the user's data folder
   };
   const Case cases[] = {
       {&Adress::Program, "", "QN7_2017.EXE", nullptr},
       {&Adress::Ini, "", "QN7.INI", nullptr},
       {&Adress::Language, "/Language", "ENGLISH.COD", nullptr},
-      {&Adress::Reports, "/Reports", "MyReport.QN7Report", nullptr},
-      {&Adress::Project, "/Project", "PROJECT.QN7", nullptr},
+      {&Adress::Reports, "/Reports", "MyReport.QN7Report", nullptr, true},
+      {&Adress::Project, "/Project", "PROJECT.QN7", nullptr, true},
       {&Adress::Climate, "/Climate", "37416 Stockholm.clm", "ClimateFiles.qni"},
       {&Adress::ClimateKLM, "/Climate/klm", "-", nullptr},
       {&Adress::Window, "/Window_Descript", "Window [Selected language].QNI", nullptr},
@@ -92,15 +95,17 @@ TEST_F(AdressTest, ResetSetsEveryDefaultUnderTheBaseFolder) {
       {&Adress::Ashrae, "/Climate/InfoFiles", "Ashrae_SW.QNI", nullptr},
       {&Adress::Energy, "/Climate/InfoFiles", "Energy_SW.QNI", nullptr},
       {&Adress::AverageYear, "/Climate/InfoFiles", "AverageYear_SW.QNI", nullptr},
-      {&Adress::TypeBuild, "/TypicalBuildings", "-", nullptr},
+      {&Adress::TypeBuild, "/TypicalBuildings", "-", nullptr, true},
       {&Adress::HeatPlant, "/HeatPlants", "Data [Selected language].QN7HPData", "ClimateFiles.qni"},
       {&Adress::ClimateControl, "/HVAC_System", "System.qns", "ClimateControl fil"},
   };
+  // The scratch world's application-data folder, with the program's own folder in it.
+  const std::string own = (Root() / "data" / "QN7").string();
   const std::string created = table.Schedule().Dir;
   EXPECT_TRUE(table.reset(Base()));
   for (const Case& c : cases) {
     AdressSpec& e = (table.*c.entry)();
-    EXPECT_EQ(e.Dir, Base() + c.dir) << c.fileName;
+    EXPECT_EQ(e.Dir, (c.own ? own : Base()) + c.dir) << c.fileName;
     EXPECT_EQ(e.FileName, c.fileName);
     EXPECT_EQ(e.InfoFilename, c.info ? c.info : "") << c.fileName;
   }
@@ -121,7 +126,9 @@ TEST_F(AdressTest, ResetSetsEveryDefaultUnderTheBaseFolder) {
   EXPECT_EQ(table.Primenergy().FileName, "");
   // A base folder given with a closing separator gets no second one.
   table.reset(Base() + "/");
-  EXPECT_EQ(table.Reports().Dir, Base() + "/Reports");
+  EXPECT_EQ(table.Language().Dir, Base() + "/Language");
+  // Nothing is made by the defaults: the user's folders come with their first use.
+  EXPECT_FALSE(fs::exists(own));
 }
 
 // ---- Entries, slots and references ------------------------------------------------------------
@@ -452,7 +459,7 @@ TEST_F(AdressTest, BlockThatEndsEarlyStopsWithTheUsersAnswer) {
   EXPECT_EQ(boxes.MsgBoxCount(), 1u);  // asked once, then nothing more is read
   EXPECT_EQ(table.Program().Dir, "/short");
   EXPECT_EQ(table.Program().FileName, "QN7_2017.EXE");
-  EXPECT_EQ(table.Project().Dir, Base() + "/Project");
+  EXPECT_EQ(table.Project().Dir, (Root() / "data" / "QN7" / "Project").string());
 }
 
 // ---- Settings-image text lines ------------------------------------------------------------------
@@ -510,10 +517,28 @@ TEST_F(AdressTest, SettingsObjectMakesAndResetsItsTable) {
   EXPECT_EQ(ps.Adress().Parent, &ps);
   EXPECT_EQ(ps.Adress().Program().Dir, ps.SROOTDIR);
   EXPECT_EQ(ps.Adress().Language().Dir, ps.SROOTDIR + "/Language");
+  const std::string own = (Root() / "data" / "QN7").string();
+  EXPECT_EQ(ps.Adress().Project().Dir, own + "/Project");
+  EXPECT_EQ(ps.Adress().Reports().Dir, own + "/Reports");
+  EXPECT_EQ(ps.Adress().TypeBuild().Dir, own + "/TypicalBuildings");
   ps.NewSets(Base());
-  EXPECT_EQ(ps.Adress().Project().Dir, Base() + "/Project");
+  EXPECT_EQ(ps.Adress().Climate().Dir, Base() + "/Climate");
+  EXPECT_EQ(ps.Adress().Project().Dir, own + "/Project");
   ps.Transfer_FromTo_Reg("Save");
-  EXPECT_EQ(RegText("Project_Dir"), Base() + "/Project");
+  EXPECT_EQ(RegText("Project_Dir"), own + "/Project");
+}
+
+// The dialogs start in the project folder; only the user's default one is made when missing.
+TEST_F(AdressTest, TheProjectDialogFolderIsMadeOnlyForTheUsersDefault) {
+  table.reset(Base());
+  const fs::path own = Root() / "data" / "QN7" / "Project";
+  ASSERT_FALSE(fs::exists(own));
+  EXPECT_EQ(ProjectDialogFolder(table), own);
+  EXPECT_TRUE(fs::is_directory(own));
+
+  table.Project().Dir = PathOf("saknas");
+  EXPECT_EQ(ProjectDialogFolder(table), Root() / "saknas");
+  EXPECT_FALSE(fs::exists(Root() / "saknas"));
 }
 
 }  // namespace

@@ -131,12 +131,30 @@ class CatalogueSaveStateKeeper {
   bool inputChanged_;
 };
 
+CatalogueFolders CurrentCatalogueFolders() {
+  std::string named = popt().Adress().TypeBuild().Dir;
+  while (named.size() > 1 && (named.back() == '/' || named.back() == '\\')) named.pop_back();
+  return {named, UserCatalogueFolder(), ShippedCatalogueFolder(popt().SROOTDIR)};
+}
+
 }  // namespace
 
-std::string EasyInput_Dialog::Root() {
-  std::string root = popt().Adress().TypeBuild().Dir;
-  while (root.size() > 1 && (root.back() == '/' || root.back() == '\\')) root.pop_back();
-  return root;
+std::string EasyInput_Dialog::Root() { return CatalogueReadFolder(CurrentCatalogueFolders()); }
+
+void EasyInput_Dialog::OwnCatalogueForChange() {
+  const CatalogueFolders folders = CurrentCatalogueFolders();
+  const std::string shipped = Root();
+  if (!IsShippedCatalogue(folders, shipped)) return;
+  CopyShippedCatalogue(folders);
+  // The lists name the same entries in the copy.
+  const std::string own = Root();
+  const auto moved = [&](std::string& path) {
+    if (path == shipped || path.starts_with(shipped + "/")) path = own + path.substr(shipped.size());
+  };
+  for (std::string& path : typeFolders_) moved(path);
+  for (std::string& path : constructions_) moved(path);
+  moved(currentTypeFolder_);
+  moved(currentConstruction_);
 }
 
 Long EasyInput_Dialog::SiteNumber(Integer i) const {
@@ -500,15 +518,15 @@ void EasyInput_Dialog::ChangeOk_Click(FormAccess& form) {
 }
 
 bool EasyInput_Dialog::NewTypeOk(FormAccess& form, const std::string& name) {
-  const std::string root = Root();
-  const std::string folder = CataloguePath(root, name);
-  if (!name.empty() && CatalogueEntryExists(folder)) {
+  if (!name.empty() && CatalogueEntryExists(CataloguePath(Root(), name))) {
     MsgBox(CatalogueText(kCatalogueNameTakenText) + "!", vbOKOnly);
     return false;
   }
   RequireCatalogueName(name);
+  OwnCatalogueForChange();
+  const std::string root = Root();
   if (!CatalogueEntryExists(root)) MkDir(root);
-  MkDir(folder);
+  MkDir(CataloguePath(root, name));
   PrintAllTypes(form, 0);
   for (int i = 0; i < form.ListCount("I_Type"); ++i) {
     if (form.List("I_Type", i) != name) continue;
@@ -529,7 +547,8 @@ bool EasyInput_Dialog::RenameTypeOk(FormAccess& form, const std::string& name) {
     MsgBox(CatalogueText(kCatalogueNameTakenText) + "!", vbOKOnly);
     return false;
   }
-  Name(currentTypeFolder_, target);
+  OwnCatalogueForChange();
+  Name(currentTypeFolder_, CataloguePath(Root(), name));
   HidePanel(form);
   Form_Load(form);
   return true;
@@ -545,8 +564,10 @@ bool EasyInput_Dialog::DeleteTypeOk(FormAccess& form) {
   if (!files.empty() && MsgBox(CatalogueText(5027), vbYesNo, CatalogueText(5026)) != vbYes) return true;
   for (const std::string& file : files) {
     if (MsgBox(CatalogueText(5028) + ":\r" + file, vbOKCancel, CatalogueText(5026)) == vbCancel) return true;
+    OwnCatalogueForChange();
     DeleteCatalogueFile(CataloguePath(currentTypeFolder_, file));
   }
+  OwnCatalogueForChange();
   RmDir(currentTypeFolder_);
   // The type before the deleted one; the first type when the first was deleted.
   PrintAllTypes(form, typesBefore > 1 && deleted > 0 ? static_cast<Integer>(deleted - 1) : 0);
@@ -561,8 +582,10 @@ bool EasyInput_Dialog::NewVariantOk(FormAccess& form, const std::string& name) {
     MsgBox(CatalogueText(kCatalogueNameTakenText) + "!", vbOKOnly);
     return false;
   }
-  SaveInfo(form, base + ".qni");
-  if (!StoreProjectAt(base + ".qn7")) return false;  // the writer said why
+  OwnCatalogueForChange();
+  const std::string stored = CataloguePath(currentTypeFolder_, name);
+  SaveInfo(form, stored + ".qni");
+  if (!StoreProjectAt(stored + ".qn7")) return false;  // the writer said why
   PrintAllConstruction(form, 0);
   for (int i = 0; i < form.ListCount("I_Constr"); ++i) {
     if (form.List("I_Constr", i) != name) continue;
@@ -575,16 +598,19 @@ bool EasyInput_Dialog::NewVariantOk(FormAccess& form, const std::string& name) {
 }
 
 bool EasyInput_Dialog::RenameVariantOk(FormAccess& form, const std::string& name) {
-  const std::string current = SelectedVariantBase(form);
+  std::string current = SelectedVariantBase(form);
   if (current.empty()) return true;
-  const std::string base = CataloguePath(currentTypeFolder_, name);
   RequireCatalogueName(name);
-  const std::string project = VariantFile(current, ".qn7");
-  const std::string description = VariantFile(current, ".qni");
-  if (VariantNameTaken(base) && !SameCatalogueEntry(base + ".qn7", project)) {
+  const std::string taken = CataloguePath(currentTypeFolder_, name);
+  if (VariantNameTaken(taken) && !SameCatalogueEntry(taken + ".qn7", VariantFile(current, ".qn7"))) {
     MsgBox(CatalogueText(kCatalogueNameTakenText) + "!", vbOKOnly);
     return false;
   }
+  OwnCatalogueForChange();
+  current = SelectedVariantBase(form);
+  const std::string base = CataloguePath(currentTypeFolder_, name);
+  const std::string project = VariantFile(current, ".qn7");
+  const std::string description = VariantFile(current, ".qni");
   Name(project, base + ".qn7");
   // A variant need not have a description.
   if (CatalogueEntryExists(description)) Name(description, base + ".qni");
@@ -593,8 +619,9 @@ bool EasyInput_Dialog::RenameVariantOk(FormAccess& form, const std::string& name
 }
 
 bool EasyInput_Dialog::DeleteVariantOk(FormAccess& form) {
+  if (SelectedVariantBase(form).empty()) return true;
+  OwnCatalogueForChange();
   const std::string current = SelectedVariantBase(form);
-  if (current.empty()) return true;
   const Integer variantsBefore = static_cast<Integer>(form.ListCount("I_Constr"));
   DeleteCatalogueFile(VariantFile(current, ".qn7"));
   const std::string description = VariantFile(current, ".qni");
@@ -630,7 +657,8 @@ void EasyInput_Dialog::StoreData_Click(FormAccess& form) {
     return;
   }
   try {
-    StoreProjectAt(VariantFile(base, ".qn7"));
+    OwnCatalogueForChange();
+    StoreProjectAt(VariantFile(SelectedVariantBase(form), ".qn7"));
   } catch (const std::exception& e) {
     ReportFileSystemFailure(e);
   }
@@ -643,7 +671,8 @@ void EasyInput_Dialog::StoreInfo_Click(FormAccess& form) {
     return;
   }
   try {
-    SaveInfo(form, VariantFile(base, ".qni"));
+    OwnCatalogueForChange();
+    SaveInfo(form, VariantFile(SelectedVariantBase(form), ".qni"));
   } catch (const std::exception& e) {
     ReportFileSystemFailure(e);
   }

@@ -82,7 +82,8 @@ class EasyInput_Dialog {
   // Writes the description box into `fileName`.
   void SaveInfo(FormAccess& form, const std::string& fileName);
 
-  // The catalogue's root folder (the typical-buildings entry of the directory table).
+  // The catalogue's root folder: the typical-buildings entry of the directory table; for the
+  // built-in entry the user's own catalogue, or the shipped one until the user's exists.
   static std::string Root();
   const std::string& CurrentTypeFolder() const { return currentTypeFolder_; }
   const std::string& CurrentConstruction() const { return currentConstruction_; }
@@ -109,6 +110,9 @@ class EasyInput_Dialog {
   bool NewVariantOk(FormAccess& form, const std::string& name);
   bool RenameVariantOk(FormAccess& form, const std::string& name);
   bool DeleteVariantOk(FormAccess& form);
+  // Before the first change of the shipped catalogue: the catalogue is copied into the user's
+  // own folder and the lists follow into the copy, which is changed instead.
+  void OwnCatalogueForChange();
   // Saves the open project into `path`; the project's own file, names and saved-or-not state
   // stay as they were.
   bool StoreProjectAt(const std::string& path);

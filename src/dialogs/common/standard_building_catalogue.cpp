@@ -10,6 +10,7 @@
 #include "runtime/file_lookup.h"
 #include "runtime/file_system.h"
 #include "runtime/convert.h"
+#include "runtime/runtime_error.h"
 
 namespace qn7 {
 
@@ -62,6 +63,41 @@ class DescriptionFile {
   int number_;
 };
 
+std::filesystem::path WithoutClosingSeparators(const std::string& folder) {
+  std::string text = folder;
+  while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+  return ToNativePath(text).lexically_normal();
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  const std::filesystem::path pa = WithoutClosingSeparators(a), pb = WithoutClosingSeparators(b);
+  if (pa == pb) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(pa, pb, ec);
+}
+
+bool FolderThere(const std::string& folder) {
+  std::error_code ec;
+  return std::filesystem::is_directory(ToNativePath(folder), ec);
+}
+
+// Installed files may be read-only; the user's copy is theirs to change.
+void MakeWritableByOwner(const std::filesystem::path& root) {
+  namespace fs = std::filesystem;
+  const auto own = [](const fs::path& p) {
+    std::error_code ec;
+    const bool folder = fs::is_directory(p, ec);
+    fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | (folder ? fs::perms::owner_exec : fs::perms::none),
+                    fs::perm_options::add, ec);
+    if (ec) throw RuntimeError(Err::PathFileAccessError);
+  };
+  own(root);
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) own(it->path());
+  if (ec) throw RuntimeError(Err::PathFileAccessError);
+}
+
 Single FourDigits(double value) { return static_cast<Single>(RoundToSignificantDigits(value, 4)); }
 
 }  // namespace
@@ -106,6 +142,48 @@ void WriteVariantDescription(const std::string& path, const std::string& text) {
   DescriptionFile file(path, OpenMode::Output);
   Print(file.number(), {WithCrLfLineEnds(text)});
   file.Commit();
+}
+
+// ---- Where the catalogue lies -------------------------------------------------------------------
+
+std::string CatalogueReadFolder(const CatalogueFolders& folders) {
+  const bool builtIn = SameFolder(folders.named, folders.own) || SameFolder(folders.named, folders.shipped);
+  if (!builtIn) return folders.named;
+  if (FolderThere(folders.own) || folders.shipped.empty()) return folders.own;
+  return folders.shipped;
+}
+
+bool IsShippedCatalogue(const CatalogueFolders& folders, const std::string& folder) {
+  return SameFolder(folder, folders.shipped);
+}
+
+void CopyShippedCatalogue(const CatalogueFolders& folders) {
+  namespace fs = std::filesystem;
+  const fs::path own = WithoutClosingSeparators(folders.own);
+  std::error_code ec;
+  if (own.empty() || fs::exists(own, ec)) throw RuntimeError(Err::PathFileAccessError);
+  fs::create_directories(own.parent_path(), ec);
+  if (ec) throw RuntimeError(Err::PathFileAccessError);
+  // Made beside the user's folder and renamed when whole, so that a failed copy leaves no
+  // catalogue that would hide the shipped one.
+  const fs::path partial = own.parent_path() / (own.filename().string() + ".partial");
+  fs::remove_all(partial, ec);
+  try {
+    const fs::path shipped = WithoutClosingSeparators(folders.shipped);
+    // Links are followed: the copy holds files of its own, never links back into the shipped data.
+    if (!folders.shipped.empty() && fs::is_directory(shipped, ec))
+      fs::copy(shipped, partial, fs::copy_options::recursive);
+    else
+      fs::create_directory(partial);
+    MakeWritableByOwner(partial);
+    fs::rename(partial, own);
+  } catch (const fs::filesystem_error&) {
+    fs::remove_all(partial, ec);
+    throw RuntimeError(Err::PathFileAccessError);
+  } catch (...) {
+    fs::remove_all(partial, ec);
+    throw;
+  }
 }
 
 // ---- Rescaling ----------------------------------------------------------------------------------

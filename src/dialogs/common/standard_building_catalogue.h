@@ -38,6 +38,27 @@ std::optional<std::string> ReadVariantDescription(const std::string& path);
 // whole until the new one is complete.
 void WriteVariantDescription(const std::string& path, const std::string& text);
 
+// ---- Where the catalogue lies -------------------------------------------------------------------
+
+// The shipped catalogue below the program folder is only read: the first change copies it into
+// the user's own catalogue folder, where the user's catalogue is from then on.
+struct CatalogueFolders {
+  std::string named;    // the typical-buildings entry of the directory table
+  std::string own;      // the user's own catalogue folder
+  std::string shipped;  // the shipped catalogue; "" while not known
+};
+
+// The folder the catalogue is read from. While the table names the user's own catalogue or the
+// shipped one, that is the user's own once it exists and the shipped one until then; any other
+// folder is read as named.
+std::string CatalogueReadFolder(const CatalogueFolders& folders);
+// True when `folder` is the shipped catalogue.
+bool IsShippedCatalogue(const CatalogueFolders& folders, const std::string& folder);
+// Copies the shipped catalogue into the user's own folder, which must not exist yet: complete or
+// not at all (with nothing shipped, an empty catalogue). The copy is the user's to change; the
+// shipped files are only read. A failure raises its runtime error.
+void CopyShippedCatalogue(const CatalogueFolders& folders);
+
 // ---- Rescaling a loaded building to typed dimensions ---------------------------------------------
 
 // The typed length and width (m) and height (storeys).

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -688,6 +691,218 @@ TEST_F(EasyInputLogic, TheKeyFiguresOfTheLastRunAreAppended) {
   const std::string text = form->Text("I_Info");
   EXPECT_NE(text.find("U-värde = 0.0 W/m²·°C\r\nTyngd = \r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Fönsterandel = 0 % av väggytan"), std::string::npos) << text;
+}
+
+// ---- The shipped catalogue and the user's own ----------------------------------------------------
+
+// The fixture's catalogue shipped below the program folder, the typical-buildings entry at its
+// built-in default: the user's own catalogue folder, which does not exist yet.
+class EasyInputShipped : public EasyInputLogic {
+ protected:
+  void SetUp() override {
+    EasyInputLogic::SetUp();
+    fs::create_directories(folder / "program");
+    fs::rename(folder / "Typbyggnader", Shipped());
+    popt().SROOTDIR = (folder / "program").string();
+    popt().Adress().TypeBuild().Dir = Own().string();
+    shippedBefore = Tree(Shipped());
+    form->SetValue("I_Advanced", 1);
+  }
+
+  fs::path Shipped() const { return folder / "program" / "TypicalBuildings"; }
+  fs::path Own() const { return folder / "appdata" / "QN7" / "TypicalBuildings"; }
+
+  // Every entry below `root` by its relative path: a file's bytes, "<folder>" for a folder.
+  static std::map<std::string, std::string> Tree(const fs::path& root) {
+    std::map<std::string, std::string> tree;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+      tree[fs::relative(e.path(), root).string()] = e.is_directory() ? "<folder>" : ReadFile(e.path().string());
+    return tree;
+  }
+  static std::set<std::string> Names(const std::map<std::string, std::string>& tree) {
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : tree) names.insert(name);
+    return names;
+  }
+
+  std::map<std::string, std::string> shippedBefore;
+};
+
+TEST_F(EasyInputShipped, TheShippedCatalogueIsReadUntilTheFirstChangeCopiesIt) {
+  Open();
+  EXPECT_EQ(Items("I_Type"), (std::vector<std::string>{"Bostad", "Kontor"}));
+  EXPECT_EQ(dialog.CurrentTypeFolder(), Shipped().string() + "/Bostad");
+  Pick("I_Type", 1);
+  EXPECT_EQ(form->Text("I_Info"), "Kontor med öppet landskap\r\n");
+  EXPECT_FALSE(fs::exists(Own()));
+
+  dialog.NewType_Click(*form);
+  form->SetText("ChangeName", "Skola");
+  dialog.ChangeOk_Click(*form);
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+  EXPECT_EQ(Tree(Shipped()), shippedBefore);
+  std::map<std::string, std::string> expected = shippedBefore;
+  expected["Skola"] = "<folder>";
+  EXPECT_EQ(Tree(Own()), expected);
+  EXPECT_EQ(dialog.CurrentTypeFolder(), Own().string() + "/Skola");
+  EXPECT_EQ(popt().Adress().TypeBuild().Dir, Own().string());
+
+  // From now on the user's copy is the catalogue: changed, never copied over again, and read
+  // when the window opens again.
+  dialog.NewType_Click(*form);
+  form->SetText("ChangeName", "Villa");
+  dialog.ChangeOk_Click(*form);
+  expected["Villa"] = "<folder>";
+  EXPECT_EQ(Tree(Own()), expected);
+  EXPECT_EQ(Tree(Shipped()), shippedBefore);
+  Open();
+  EXPECT_EQ(Items("I_Type"), (std::vector<std::string>{"Bostad", "Kontor", "Skola", "Villa"}));
+  EXPECT_EQ(dialog.CurrentTypeFolder(), Own().string() + "/Bostad");
+}
+
+// Each kind of change of the shipped catalogue lands in a copy of it; the shipped files stay as
+// they were, byte for byte.
+TEST_F(EasyInputShipped, EveryChangeActsOnTheUsersCopyOnly) {
+  OpenProjectWithUnsavedEdit();
+  struct Case {
+    const char* change;
+    std::function<void()> act;
+    std::set<std::string> added, removed;
+    std::set<std::string> rewritten;  // shipped files the change writes anew
+  };
+  auto panel = [this](void (EasyInput_Dialog::*command)(FormAccess&), const char* name,
+                      std::initializer_list<int> answers = {}) {
+    (dialog.*command)(*form);
+    if (name) form->SetText("ChangeName", name);
+    boxes.QueueAnswers(answers);
+    dialog.ChangeOk_Click(*form);
+  };
+  const Case cases[] = {
+      {"new type", [&] { panel(&EasyInput_Dialog::NewType_Click, "Skola"); }, {"Skola"}, {}, {}},
+      {"rename type",
+       [&] {
+         Pick("I_Type", 1);
+         panel(&EasyInput_Dialog::EditTyp_Click, "Kontorshus");
+       },
+       {"Kontorshus", "Kontorshus/Kontor A.qn7", "Kontorshus/Kontor A.qni", "Kontorshus/Kontor B.qn7"},
+       {"Kontor", "Kontor/Kontor A.qn7", "Kontor/Kontor A.qni", "Kontor/Kontor B.qn7"},
+       {}},
+      {"delete an empty type", [&] { panel(&EasyInput_Dialog::SubType_Click, nullptr); }, {}, {"Bostad"}, {}},
+      {"delete a type with its files",
+       [&] {
+         Pick("I_Type", 1);
+         panel(&EasyInput_Dialog::SubType_Click, nullptr, {vbYes, vbOK, vbOK, vbOK});
+       },
+       {},
+       {"Kontor", "Kontor/Kontor A.qn7", "Kontor/Kontor A.qni", "Kontor/Kontor B.qn7"},
+       {}},
+      {"new variant",
+       [&] {
+         Pick("I_Type", 1);
+         panel(&EasyInput_Dialog::NewCon_Click, "Eget kontor");
+       },
+       {"Kontor/Eget kontor.qn7", "Kontor/Eget kontor.qni"},
+       {},
+       {}},
+      {"rename variant",
+       [&] {
+         Pick("I_Type", 1);
+         panel(&EasyInput_Dialog::EditCon_Click, "Kontor Z");
+       },
+       {"Kontor/Kontor Z.qn7", "Kontor/Kontor Z.qni"},
+       {"Kontor/Kontor A.qn7", "Kontor/Kontor A.qni"},
+       {}},
+      {"delete variant",
+       [&] {
+         Pick("I_Type", 1);
+         Pick("I_Constr", 1);
+         panel(&EasyInput_Dialog::SubCon_Click, nullptr);
+       },
+       {},
+       {"Kontor/Kontor B.qn7"},
+       {}},
+      {"store the project",
+       [&] {
+         Pick("I_Type", 1);
+         dialog.StoreData_Click(*form);
+       },
+       {},
+       {},
+       {"Kontor/Kontor A.qn7"}},
+      {"store the description",
+       [&] {
+         Pick("I_Type", 1);
+         form->SetText("I_Info", "Ny text");
+         dialog.StoreInfo_Click(*form);
+       },
+       {},
+       {},
+       {"Kontor/Kontor A.qni"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    fs::remove_all(Own());
+    Open();
+    boxes.Clear();
+    c.act();
+    // Only the questions of a deletion: no failure.
+    for (const std::string& prompt : boxes.Prompts()) EXPECT_EQ(prompt.find("Katalogen"), std::string::npos) << prompt;
+    EXPECT_EQ(Tree(Shipped()), shippedBefore);
+    ASSERT_TRUE(fs::is_directory(Own()));
+    const std::map<std::string, std::string> own = Tree(Own());
+    std::set<std::string> expected = Names(shippedBefore);
+    for (const std::string& name : c.removed) EXPECT_EQ(expected.erase(name), 1u) << name;
+    expected.insert(c.added.begin(), c.added.end());
+    EXPECT_EQ(Names(own), expected);
+    // What the change did not touch is the shipped file's copy.
+    for (const auto& [name, bytes] : own) {
+      if (!shippedBefore.contains(name) || c.rewritten.contains(name)) continue;
+      EXPECT_EQ(bytes, shippedBefore.at(name)) << name;
+    }
+    for (const std::string& name : c.rewritten) EXPECT_NE(own.at(name), shippedBefore.at(name)) << name;
+  }
+  // The description stored last is the box's text.
+  EXPECT_EQ(ReadFile((Own() / "Kontor" / "Kontor A.qni").string()), "Ny text\r\n");
+}
+
+// A build tree links its program folder's data to the sources: the copy holds files of its own,
+// and a change never writes through a link into what it was copied from.
+TEST_F(EasyInputShipped, ACatalogueShippedThroughLinksIsCopiedAsFiles) {
+  const fs::path sources = folder / "sources";
+  fs::rename(Shipped(), sources);
+  fs::create_directory_symlink(sources, Shipped());
+  fs::rename(sources / "Kontor" / "Kontor A.qni", folder / "Kontor A.qni");
+  fs::create_symlink(folder / "Kontor A.qni", sources / "Kontor" / "Kontor A.qni");
+  Open();
+  Pick("I_Type", 1);
+  EXPECT_EQ(form->Text("I_Info"), "Kontor med öppet landskap\r\n");
+  form->SetText("I_Info", "Ny text");
+  dialog.StoreInfo_Click(*form);
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+  EXPECT_EQ(ReadFile((folder / "Kontor A.qni").string()), "Kontor med \xF6ppet landskap\r\n");
+  EXPECT_EQ(ReadFile((Own() / "Kontor" / "Kontor A.qni").string()), "Ny text\r\n");
+  for (const auto& e : fs::recursive_directory_iterator(Own())) EXPECT_FALSE(e.is_symlink()) << e.path();
+  EXPECT_EQ(Names(Tree(Own())), Names(shippedBefore));
+}
+
+// A copy that cannot be made is said; nothing of it is left and the shipped catalogue stays.
+TEST_F(EasyInputShipped, ACopyThatCannotBeMadeIsReportedAndLeavesNothing) {
+  SystemFolders blocked;
+  blocked.appData = folder / "blocked";
+  blocked.temp = folder / "temp";
+  SetSystemFolders(blocked);
+  fs::create_directories(folder / "blocked");
+  WriteFile(folder / "blocked" / "QN7", "a file where the folder would be");
+  popt().Adress().TypeBuild().Dir = UserCatalogueFolder();
+  Open();
+  dialog.NewType_Click(*form);
+  form->SetText("ChangeName", "Skola");
+  dialog.ChangeOk_Click(*form);
+  EXPECT_EQ(LastPrompt(), "Katalogen kunde inte ändras: Path/File access error");
+  EXPECT_TRUE(form->Visible("ChangeMenu"));
+  EXPECT_EQ(Tree(Shipped()), shippedBefore);
+  EXPECT_EQ(dialog.CurrentTypeFolder(), Shipped().string() + "/Bostad");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "blocked"), fs::directory_iterator()), 1);
 }
 
 }  // namespace easy_input_test
