@@ -11,9 +11,6 @@
 #include "runtime/runtime_error.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
-#include "platform/private_folder.h"
-#include "platform/shell.h"
-#include "platform/signature.h"
 #include "platform/system_values.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
@@ -30,9 +27,6 @@ namespace {
 constexpr char kUpdateReleaseFolder[] = "/Program/2017";
 constexpr char kUpdateInfoName[] = "Infofile.txt";
 constexpr char kUpdateLogName[] = "ViewLogdata.php";
-constexpr char kUpdateInstallerName[] = "Qn7_Update_2017.exe";
-// The installer's detached signature lies beside it on the site, under its name and this ending.
-constexpr char kUpdateSignatureEnding[] = ".sig";
 constexpr char kUpdateOwnVersion[] = "2017";
 
 constexpr char kUpdateNoCopyText[] = "Kan inte få kontakt med internet! Kan inte hämta fil";
@@ -40,13 +34,7 @@ constexpr char kUpdateNoContactText[] = "Kan inte få kontakt med internet!";
 constexpr char kUpdateStaleText[] = "Gammal fil";
 constexpr char kUpdateNewerText[] = "Det finns ny version att hämta";
 constexpr char kUpdateLatestText[] = "Programmet är den senaste utgåvan av version ";
-constexpr char kUpdateOldInstallerText[] = "Kan ej ta bort äldre uppladdningsfil. Gör uppdateringen från hemsidan ";
 constexpr char kUpdateGoneText[] = "Denna version finns ej tillgänglig längre!";
-
-Date UpdateWindowMoment() {
-  const auto& now = versionCheckServices().Now;
-  return now ? now() : Now();
-}
 
 fs::path UpdateTmpBase() {
   const char* tmp = std::getenv("TMP");
@@ -56,14 +44,6 @@ fs::path UpdateTmpBase() {
 std::string UpdateReleaseAddress(const std::string& file) {
   const std::string site = UpdateSiteAddress();
   return site.empty() ? std::string() : site + kUpdateReleaseFolder + "/" + file;
-}
-
-// The folder made ready and the old copy gone; raises 75 when either fails.
-fs::path PrepareUpdateCopy(const fs::path& folder, const char* name) {
-  if (!MakePrivateFolder(folder)) Raise(Err::PathFileAccessError);
-  const fs::path copy = folder / name;
-  if (!RemoveUpdateFile(copy)) Raise(Err::PathFileAccessError);
-  return copy;
 }
 
 std::string ReadUpdateCopy(const fs::path& file) {
@@ -121,7 +101,7 @@ void CheckUpdateOnce(FormAccess& form, UpdateWindowData& data) {
     CloseUpdateWindowSoon(form, kUpdateNoCopyText);
   } else if (!arrived) {
     CloseUpdateWindowSoon(form, kUpdateNoContactText);
-  } else if (HourRes(FileDateTime(copy.string())) != HourRes(UpdateWindowMoment())) {
+  } else if (HourRes(FileDateTime(copy.string())) != HourRes(VersionCheckMoment())) {
     // A copy from another hour is not this answer.
     MsgBox(kUpdateStaleText, vbOKOnly);
   } else {
@@ -169,34 +149,9 @@ void CheckUpdate_Form_Load(FormAccess& form, UpdateWindowData& data) {
 void CheckUpdate_Command1_Click(FormAccess& /*form*/, const UpdateWindowData& data, int Index) {
   if (Index < 0 || static_cast<std::size_t>(Index) >= data.Latest.Offers.size()) return;
   const ReleaseOffer& offer = data.Latest.Offers[static_cast<std::size_t>(Index)];
-  const fs::path folder = UpdateCheckFolder();
-  const fs::path installer = folder / kUpdateInstallerName;
-  fs::path signature = installer;
-  signature += kUpdateSignatureEnding;
-  if (!RemoveUpdateFile(installer) || !RemoveUpdateFile(signature)) {
-    MsgBox(kUpdateOldInstallerText + ProductWebAddress(), vbOKOnly);
-    return;
-  }
-  if (!IsPlainInstallerName(offer.FileName)) return;
-  // Only a folder of the user's own: nobody may swap the file between its check and its start.
-  if (!MakePrivateFolder(folder)) return;
-  const std::string address = UpdateReleaseAddress(offer.FileName);
-  DownloadUpdateFile(address, installer, InstallerTimeoutSeconds());
-  std::error_code ec;
-  if (!fs::exists(installer, ec)) return;
-  DownloadUpdateFile(address + kUpdateSignatureEnding, signature, UpdateTimeoutSeconds());
-  if (!VerifyDetachedSignature(installer, signature, UpdateSigningKey())) {
-    RemoveUpdateFile(installer);
-    RemoveUpdateFile(signature);
+  if (!RemoveOldInstaller() || !IsPlainInstallerName(offer.FileName)) return;
+  if (FetchAndStartInstaller(UpdateReleaseAddress(offer.FileName)) == InstallerStart::Unsigned)
     MsgBox(popt().Language().Strings(kUnsignedInstallerText), vbOKOnly);
-    return;
-  }
-  fs::permissions(installer, fs::perms::owner_exec, fs::perm_options::add, ec);
-  StartOptions options;
-  // The root of drive C: where the system has it, else the installer's own folder.
-  options.workingFolder = WindowsFixedPath("c:\\");
-  if (!fs::is_directory(options.workingFolder, ec)) options.workingFolder = folder;
-  StartProgram(installer, {}, options);
 }
 
 bool LoadUpdateLog(FormAccess& form, std::vector<UpdateLogRecord>& log, const fs::path& copy) {

@@ -8,16 +8,13 @@
 #include "runtime/file_system.h"
 #include "runtime/runtime_error.h"
 #include "platform/form_access.h"
-#include "platform/http.h"
 #include "platform/message_box.h"
 #include "platform/private_folder.h"
 #include "platform/shell.h"
 #include "platform/signature.h"
 #include "platform/system_values.h"
 #include "settings/main_window_services.h"
-#include "settings/program_settings.h"
 #include "settings/program_version.h"
-#include "settings/settings_state.h"
 #include "settings/version_information.h"
 
 namespace qn7 {
@@ -46,39 +43,6 @@ bool InternetConnected() {
   return !connected || connected();
 }
 
-Date PresentMoment() {
-  const auto& now = versionCheckServices().Now;
-  return now ? now() : Now();
-}
-
-// False when the file is there and stays there.
-bool RemoveIfPresent(const fs::path& file) {
-  std::error_code ec;
-  fs::remove(file, ec);
-  return !fs::exists(fs::symlink_status(file, ec));
-}
-
-// The download folder made ready for a fresh copy of `copyName`: raises 75 when the folder cannot
-// be made (or is not the user's own) or an old copy cannot be removed.
-fs::path PrepareCopy(const char* copyName) {
-  const fs::path folder = UpdateDownloadFolder();
-  if (!MakePrivateFolder(folder)) Raise(Err::PathFileAccessError);
-  const fs::path copy = folder / copyName;
-  if (!RemoveIfPresent(copy)) Raise(Err::PathFileAccessError);
-  return copy;
-}
-
-// True when the whole answer arrived and lies in the file.
-bool Download(const std::string& address, const fs::path& file, long timeoutSeconds) {
-  try {
-    DownloadToFile(HttpRequest{address, {}, timeoutSeconds}, file);
-  } catch (const HttpError&) {
-    return false;
-  }
-  std::error_code ec;
-  return fs::is_regular_file(file, ec);
-}
-
 void ShowVersionServerError(FormAccess& form) {
   form.SetCaption({"Label4", 0}, "");
   form.SetCaption({"Label4", 1}, kVersionServerText);
@@ -90,8 +54,8 @@ void ShowVersionServerError(FormAccess& form) {
 // The check past its connection test; raises on every fault that takes the error notice.
 void CompareWithOfferedRelease(FormAccess& form, const std::string& site) {
   VersionCheckState& state = versionCheckState();
-  const fs::path copy = PrepareCopy(kInfoCopy);
-  if (!Download(site + kInfoPath, copy, UpdateTimeoutSeconds())) {
+  const fs::path copy = PrepareUpdateCopy(UpdateDownloadFolder(), kInfoCopy);
+  if (!DownloadUpdateFile(site + kInfoPath, copy, UpdateTimeoutSeconds())) {
     state.UpdateText = kInfoLockedText;
     // The start sequence shows the form again when it lays it out.
     form.SetVisible("", false);
@@ -99,7 +63,7 @@ void CompareWithOfferedRelease(FormAccess& form, const std::string& site) {
     return;
   }
   // A copy from an earlier hour is some other program's leftover, not this answer.
-  if (HourRes(FileDateTime(copy.string())) != HourRes(PresentMoment())) {
+  if (HourRes(FileDateTime(copy.string())) != HourRes(VersionCheckMoment())) {
     state.UpdateText = kInfoStaleText;
     return;
   }
@@ -110,11 +74,6 @@ void CompareWithOfferedRelease(FormAccess& form, const std::string& site) {
   form.SetCaption({"Label4", 1}, OfferedReleaseCaption(offered));
   form.SetVisible("NewVersionSquar", true);
   state.UpdateText.clear();
-}
-
-std::string MakerPublicKey() {
-  std::ifstream in(fs::path(popt().SROOTDIR) / kUpdateKeyFileName, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // Fills the panel's list from the log copy; false when a piece of the log could not be read.
@@ -151,6 +110,11 @@ VersionCheckServices& versionCheckServices() {
   return services;
 }
 
+Date VersionCheckMoment() {
+  const auto& now = versionCheckServices().Now;
+  return now ? now() : Now();
+}
+
 void ResetVersionCheckState() {
   versionCheckState() = VersionCheckState{};
   versionCheckServices() = VersionCheckServices{};
@@ -178,37 +142,47 @@ void NoInternetTimer_Timer(FormAccess& startForm) {
   startForm.SetEnabled("NoInternetTimer", false);
 }
 
-void UppdateDO_Click(FormAccess& startForm) {
-  const std::string site = UpdateSiteAddress();
+bool RemoveOldInstaller() {
+  const fs::path installer = UpdateDownloadFolder() / kInstallerCopy;
+  fs::path signature = installer;
+  signature += kSignatureEnding;
+  if (RemoveUpdateFile(installer) && RemoveUpdateFile(signature)) return true;
+  std::string text = kOldInstallerText;
+  text += ' ';
+  text += ProductWebAddress();
+  MsgBox(text, vbOKOnly);
+  return false;
+}
+
+InstallerStart FetchAndStartInstaller(const std::string& address) {
   const fs::path folder = UpdateDownloadFolder();
   const fs::path installer = folder / kInstallerCopy;
   fs::path signature = installer;
   signature += kSignatureEnding;
-  const std::string address = site + kInstallerPath;
-  if (!RemoveIfPresent(installer) || !RemoveIfPresent(signature)) {
-    std::string text = kOldInstallerText;
-    text += ' ';
-    text += ProductWebAddress();
-    MsgBox(text, vbOKOnly);
-    return;
-  }
   // Only a folder of the user's own: nobody may swap the file between its check and its start.
-  if (site.empty() || !MakePrivateFolder(folder)) return;
-  Download(address, installer, InstallerTimeoutSeconds());
+  if (!MakePrivateFolder(folder)) return InstallerStart::NotFetched;
+  DownloadUpdateFile(address, installer, InstallerTimeoutSeconds());
   std::error_code ec;
-  if (!fs::exists(installer, ec)) return;
-  Download(address + kSignatureEnding, signature, UpdateTimeoutSeconds());
-  if (!VerifyDetachedSignature(installer, signature, MakerPublicKey())) {
-    RemoveIfPresent(installer);
-    RemoveIfPresent(signature);
-    return;
+  if (!fs::exists(installer, ec)) return InstallerStart::NotFetched;
+  DownloadUpdateFile(address + kSignatureEnding, signature, UpdateTimeoutSeconds());
+  if (!VerifyDetachedSignature(installer, signature, UpdateSigningKey())) {
+    RemoveUpdateFile(installer);
+    RemoveUpdateFile(signature);
+    return InstallerStart::Unsigned;
   }
   fs::permissions(installer, fs::perms::owner_exec, fs::perm_options::add, ec);
   StartOptions options;
   // The root of drive C: where the system has it, else the installer's own folder.
   options.workingFolder = WindowsFixedPath("c:\\");
   if (!fs::is_directory(options.workingFolder, ec)) options.workingFolder = folder;
-  if (StartProgram(installer, {}, options).ok) startForm.SetEnabled("TimerToEnd", true);
+  return StartProgram(installer, {}, options).ok ? InstallerStart::Started : InstallerStart::NotStarted;
+}
+
+void UppdateDO_Click(FormAccess& startForm) {
+  const std::string site = UpdateSiteAddress();
+  if (!RemoveOldInstaller() || site.empty()) return;
+  if (FetchAndStartInstaller(site + kInstallerPath) == InstallerStart::Started)
+    startForm.SetEnabled("TimerToEnd", true);
 }
 
 void Mer_information_Command_Click(FormAccess& startForm) {
@@ -218,9 +192,10 @@ void Mer_information_Command_Click(FormAccess& startForm) {
   // The notice stays while the panel is open.
   startForm.SetEnabled("NoInternetTimer", false);
   try {
-    const fs::path copy = PrepareCopy(kLogCopy);
+    const fs::path copy = PrepareUpdateCopy(UpdateDownloadFolder(), kLogCopy);
     const std::string site = UpdateSiteAddress();
-    if (!site.empty() && Download(site + kLogPath, copy, UpdateTimeoutSeconds()) && !ShowVersionLog(startForm, copy))
+    if (!site.empty() && DownloadUpdateFile(site + kLogPath, copy, UpdateTimeoutSeconds()) &&
+        !ShowVersionLog(startForm, copy))
       return;
   } catch (const std::exception&) {
     return;

@@ -36,6 +36,20 @@ struct VersionCheckServices {
   std::function<Date()> Now;
 };
 VersionCheckServices& versionCheckServices();
+// The present moment as the checks see it: the services' Now where set, else the clock.
+Date VersionCheckMoment();
+
+// The installer download of the start form and of the update window. The installer's copy lies in
+// the download folder with its detached signature beside it.
+// Removes an earlier copy and its signature; false, once the user is told to update from the web
+// site, when either stays.
+bool RemoveOldInstaller();
+enum class InstallerStart { NotFetched, Unsigned, NotStarted, Started };
+// Downloads the installer at the address and its signature (the address with ".sig") into the
+// download folder, only where that folder is the user's own, and starts it from the root of drive
+// C: when the maker's key verifies it. An installer that fails the check is removed with its
+// signature.
+InstallerStart FetchAndStartInstaller(const std::string& address);
 
 void CheckAndUpdate(FormAccess& startForm);
 void UppdateDO_Click(FormAccess& startForm);

@@ -13,6 +13,7 @@
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "platform/http.h"
+#include "platform/private_folder.h"
 #include "platform/system_values.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -232,6 +233,13 @@ bool DownloadUpdateFile(const std::string& address, const std::filesystem::path&
   }
   std::error_code ec;
   return std::filesystem::is_regular_file(file, ec);
+}
+
+std::filesystem::path PrepareUpdateCopy(const std::filesystem::path& folder, const char* name) {
+  if (!MakePrivateFolder(folder)) Raise(Err::PathFileAccessError);
+  const std::filesystem::path copy = folder / name;
+  if (!RemoveUpdateFile(copy)) Raise(Err::PathFileAccessError);
+  return copy;
 }
 
 std::filesystem::path UpdateDownloadFolder() {

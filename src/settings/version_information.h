@@ -129,6 +129,9 @@ bool RemoveUpdateFile(const std::filesystem::path& file);
 // Downloads the address into the file through the platform's web requests: true when the whole
 // answer arrived and lies in the file. No address, no answer or a failure status is false.
 bool DownloadUpdateFile(const std::string& address, const std::filesystem::path& file, long timeoutSeconds);
+// The folder made ready (only the user's own, see MakePrivateFolder) for a fresh copy of `name`
+// and an old copy removed: the copy's path. Raises 75 when either fails.
+std::filesystem::path PrepareUpdateCopy(const std::filesystem::path& folder, const char* name);
 
 // The Swedish letters that UTF-8 text shows when read as single bytes ("Ã¥") put back ("å").
 std::string MendSwedishLetterPairs(std::string text);

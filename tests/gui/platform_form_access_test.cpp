@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -325,6 +327,37 @@ TEST(GuiPlatformControlKind, OneMapFromQtClassesToKinds) {
   };
   for (const Case& c : cases) EXPECT_EQ(ControlKind(c.object).toStdString(), c.kind) << c.object->metaObject()->className();
   delete cases[6].object;
+}
+
+// Translation replaces a caption only where "Tag" is set, and form access takes a control with
+// "Index" for an element of an array; a button that became the dialog's default would take Enter
+// from the text boxes.
+TEST(GuiPlatformControlKind, ControlsMadeInCodeCarryOnlyWhatTheyAreGiven) {
+  QDialog dialog;
+  QPushButton* plain = MakeButton(&dialog, "plain", "Gå");
+  EXPECT_EQ(plain->objectName(), "plain");
+  EXPECT_EQ(plain->text(), QString::fromUtf8("Gå"));
+  EXPECT_FALSE(plain->autoDefault());
+  EXPECT_FALSE(plain->property("Index").isValid());
+  EXPECT_FALSE(plain->property("Tag").isValid());
+
+  QPushButton* element = MakeButton(&dialog, "element", "", 0, 286);
+  EXPECT_EQ(element->property("Index").toInt(), 0);
+  EXPECT_EQ(element->property("Tag").toString(), "286");
+
+  QLabel* label = MakeLabel(&dialog, "label", "Text", 3008);
+  EXPECT_EQ(label->property("Tag").toString(), "3008");
+  EXPECT_FALSE(label->property("Index").isValid());
+
+  auto* timer = NamedControl(new QTimer(&dialog), "Timer1", 2);
+  EXPECT_EQ(timer->objectName(), "Timer1");
+  EXPECT_EQ(timer->property("Index").toInt(), 2);
+
+  QFrame* panel = MakeRaisedPanel(&dialog, "panel");
+  EXPECT_EQ(ControlKind(panel), "PictureBox");
+  EXPECT_EQ(panel->frameShape(), QFrame::Panel);
+  EXPECT_EQ(panel->frameShadow(), QFrame::Raised);
+  EXPECT_TRUE(panel->autoFillBackground());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "common/program_end.h"
 #include "gui/app/start_dialog_wait.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "settings/curt.h"
@@ -21,18 +22,14 @@ Curt::Curt(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QString::fromLatin1(kCurtName));
   setWindowTitle(QStringLiteral("QN7"));
   PlaceTwips(this, 0, 0, 6600, 2280);
-  info = new QLabel(QString::fromLatin1(kCurtInfoText), this);
-  info->setObjectName(QStringLiteral("info"));
+  info = NamedControl(new QLabel(QString::fromLatin1(kCurtInfoText), this), "info");
   info->setWordWrap(true);
   PlaceTwips(info, 240, 120, 6120, 780);
-  Cuif = new QLineEdit(this);
-  Cuif->setObjectName(QStringLiteral("Cuif"));
+  Cuif = NamedControl(new QLineEdit(this), "Cuif");
   PlaceTwips(Cuif, 240, 1020, 6120, 330);
-  ok = new QPushButton(QStringLiteral("Ok"), this);
-  ok->setObjectName(QStringLiteral("ok"));
+  ok = NamedControl(new QPushButton(QStringLiteral("Ok"), this), "ok");
   PlaceTwips(ok, 240, 1620, 1500, 420);
-  EndP = new QPushButton(QStringLiteral("End program"), this);
-  EndP->setObjectName(QStringLiteral("EndP"));
+  EndP = NamedControl(new QPushButton(QStringLiteral("End program"), this), "EndP");
   PlaceTwips(EndP, 4560, 1620, 1800, 420);
   for (QPushButton* b : {ok, EndP}) b->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, [this] { answer_ = Cuif->text().toStdString(); });

@@ -10,12 +10,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include <type_traits>
-
 #include "common/program_end.h"
 #include "dialogs/common/first_window_dialog.h"
 #include "gui/app/flag_picture.h"
 #include "gui/app/start_dialog_wait.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "settings/language_texts.h"
@@ -28,27 +27,6 @@ namespace qn7::gui {
 namespace {
 
 constexpr char kFirstWindowName[] = "FirstWindow";
-
-QString FwText(const std::string& text) { return QString::fromStdString(text); }
-
-QFrame* FwPanel(QWidget* parent, const char* name) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(QString::fromLatin1(name));
-  panel->setProperty("Kind", QStringLiteral("PictureBox"));
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Raised);
-  // A panel covers what lies beneath it.
-  panel->setAutoFillBackground(true);
-  return panel;
-}
-
-template <class W>
-W* FwNamed(W* widget, const char* name, int index = -1) {
-  widget->setObjectName(QString::fromLatin1(name));
-  if (index >= 0) widget->setProperty("Index", index);
-  if constexpr (std::is_base_of_v<QPushButton, W>) widget->setAutoDefault(false);
-  return widget;
-}
 
 }  // namespace
 
@@ -70,68 +48,69 @@ FirstWindow* FirstWindow::Loaded() {
 void FirstWindow::Build() {
   PlaceTwips(this, 0, 0, 7200, 4560);
 
-  ResultL = FwNamed(new QLabel(this), "ResultL");
+  ResultL = NamedControl(new QLabel(this), "ResultL");
   PlaceTwips(ResultL, 240, 240, 4200, 285);
-  RootDir = FwNamed(new QLineEdit(this), "RootDir");
+  RootDir = NamedControl(new QLineEdit(this), "RootDir");
   PlaceTwips(RootDir, 240, 540, 4800, 330);
-  Change = FwNamed(new QPushButton(this), "Change");
+  Change = NamedControl(new QPushButton(this), "Change");
   PlaceTwips(Change, 5160, 525, 1800, 360);
-  Change_to_standard = FwNamed(new QPushButton(this), "Change_to_standard");
+  Change_to_standard = NamedControl(new QPushButton(this), "Change_to_standard");
   PlaceTwips(Change_to_standard, 240, 2400, 3000, 360);
-  DefaultCheck = FwNamed(new QCheckBox(this), "DefaultCheck");
+  DefaultCheck = NamedControl(new QCheckBox(this), "DefaultCheck");
   PlaceTwips(DefaultCheck, 240, 2880, 6720, 330);
-  ok = FwNamed(new QPushButton(this), "ok");
+  ok = NamedControl(new QPushButton(this), "ok");
   PlaceTwips(ok, 3360, 2400, 1200, 360);
-  ends = FwNamed(new QPushButton(this), "ends");
+  ends = NamedControl(new QPushButton(this), "ends");
   PlaceTwips(ends, 4680, 2400, 2280, 360);
 
   for (int i = 0; i < 2; ++i) {
-    SelectLanguage[i] = FwNamed(new QFrame(this), "SelectLanguage", i);
+    SelectLanguage[i] = NamedControl(new QFrame(this), "SelectLanguage", i);
     SelectLanguage[i]->setProperty("Kind", QStringLiteral("Frame"));
     SelectLanguage[i]->setFrameShape(QFrame::Box);
     SelectLanguage[i]->setLineWidth(2);
     PlaceTwips(SelectLanguage[i], 5280 + i * 900, 3600, 780, 540);
-    flag[i] = FwNamed(new FlagPicture(i == 0 ? FlagPicture::Flag::British : FlagPicture::Flag::Swedish, this), "flag", i);
+    flag[i] = NamedControl(new FlagPicture(i == 0 ? FlagPicture::Flag::British : FlagPicture::Flag::Swedish, this),
+                           "flag", i);
     PlaceTwips(flag[i], 5340 + i * 900, 3660, 660, 420);
     connect(flag[i], &FlagPicture::clicked, this, [this, i] { flag_Click(i); });
   }
 
-  Panel3D1 = FwPanel(this, "Panel3D1");
+  Panel3D1 = MakeRaisedPanel(this, "Panel3D1");
   PlaceTwips(Panel3D1, 240, 4080, 1200, 420);
-  EndProgram = FwNamed(new QPushButton(QStringLiteral("End"), Panel3D1), "EndProgram");
+  EndProgram = NamedControl(new QPushButton(QStringLiteral("End"), Panel3D1), "EndProgram");
   PlaceTwips(EndProgram, 60, 45, 1080, 330);
 
-  ChangeWindow = FwPanel(this, "ChangeWindow");
+  ChangeWindow = MakeRaisedPanel(this, "ChangeWindow");
   PlaceTwips(ChangeWindow, 100, 1065, 6960, 2200);
-  DriveL = FwNamed(new QLabel(ChangeWindow), "DriveL");
+  DriveL = NamedControl(new QLabel(ChangeWindow), "DriveL");
   PlaceTwips(DriveL, 120, 120, 1200, 285);
-  ShowDrive = FwNamed(new QLineEdit(ChangeWindow), "ShowDrive");
+  ShowDrive = NamedControl(new QLineEdit(ChangeWindow), "ShowDrive");
   PlaceTwips(ShowDrive, 1320, 90, 3000, 330);
-  DirL = FwNamed(new QLabel(ChangeWindow), "DirL");
+  DirL = NamedControl(new QLabel(ChangeWindow), "DirL");
   PlaceTwips(DirL, 120, 540, 1200, 285);
-  ShowDir = FwNamed(new QListWidget(ChangeWindow), "ShowDir");
+  ShowDir = NamedControl(new QListWidget(ChangeWindow), "ShowDir");
   PlaceTwips(ShowDir, 1320, 510, 4200, 1560);
-  ChangeWindowOk = FwNamed(new QPushButton(QStringLiteral("Ok"), ChangeWindow), "ChangeWindowOk");
+  ChangeWindowOk = NamedControl(new QPushButton(QStringLiteral("Ok"), ChangeWindow), "ChangeWindowOk");
   PlaceTwips(ChangeWindowOk, 5640, 1680, 1200, 360);
 
-  NetAdress = FwPanel(this, "NetAdress");
+  NetAdress = MakeRaisedPanel(this, "NetAdress");
   PlaceTwips(NetAdress, 270, 1800, 6000, 960);
-  confirmInfo = FwNamed(new QLabel(NetAdress), "confirmInfo");
+  confirmInfo = NamedControl(new QLabel(NetAdress), "confirmInfo");
   PlaceTwips(confirmInfo, 120, 120, 4200, 600);
   confirmInfo->setWordWrap(true);
-  confirm = FwNamed(new QPushButton(QStringLiteral("apply"), NetAdress), "confirm");
+  confirm = NamedControl(new QPushButton(QStringLiteral("apply"), NetAdress), "confirm");
   PlaceTwips(confirm, 4560, 300, 1200, 360);
 
-  DefaultWindow = FwPanel(this, "DefaultWindow");
+  DefaultWindow = MakeRaisedPanel(this, "DefaultWindow");
   PlaceTwips(DefaultWindow, 100, 100, 7000, 3360);
   for (int i = 0; i < 2; ++i) {
-    DefaultWindowInfo[i] = FwNamed(new QLabel(DefaultWindow), "DefaultWindowInfo", i);
+    DefaultWindowInfo[i] = NamedControl(new QLabel(DefaultWindow), "DefaultWindowInfo", i);
     DefaultWindowInfo[i]->setWordWrap(true);
     PlaceTwips(DefaultWindowInfo[i], 240, 240 + i * 600, 6520, i == 0 ? 540 : 900);
   }
-  DefaultWindowOk = FwNamed(new QPushButton(DefaultWindow), "DefaultWindowOk");
+  DefaultWindowOk = NamedControl(new QPushButton(DefaultWindow), "DefaultWindowOk");
   PlaceTwips(DefaultWindowOk, 240, 2640, 1800, 420);
-  DefaultWindowNo = FwNamed(new QPushButton(DefaultWindow), "DefaultWindowNo");
+  DefaultWindowNo = NamedControl(new QPushButton(DefaultWindow), "DefaultWindowNo");
   PlaceTwips(DefaultWindowNo, 2280, 2640, 2400, 420);
 
   ChangeWindow->hide();
@@ -144,7 +123,8 @@ void FirstWindow::Build() {
     ChangeWindow->raise();
   });
   connect(ChangeWindowOk, &QPushButton::clicked, this, [this] { ChangeWindow->hide(); });
-  connect(Change_to_standard, &QPushButton::clicked, this, [this] { RootDir->setText(FwText(settings_.SROOTDIR)); });
+  connect(Change_to_standard, &QPushButton::clicked, this,
+          [this] { RootDir->setText(QString::fromStdString(settings_.SROOTDIR)); });
   connect(ok, &QPushButton::clicked, this, [this] {
     StatusString = FirstWindowOk(settings_, RootDir->text().toStdString(), DefaultCheck->isChecked());
   });
@@ -166,7 +146,9 @@ void FirstWindow::Form_Load() {
   const bool swedish = FirstWindowSwedishInUse(settings_);
   SelectLanguage[1]->setVisible(swedish);
   SelectLanguage[0]->setVisible(!swedish);
-  const auto text = [this](int n) { return FwText(settings_.Language().LStrings(static_cast<Integer>(n))); };
+  const auto text = [this](int n) {
+    return QString::fromStdString(settings_.Language().LStrings(static_cast<Integer>(n)));
+  };
   DefaultWindowInfo[0]->setText(text(29));
   DefaultWindowNo->setText(text(30));
   DefaultWindowOk->setText(text(31));
@@ -187,7 +169,7 @@ void FirstWindow::flag_Click(int index) {
 std::string FirstWindow::ShowDirPath() const { return showDirPath_; }
 
 bool FirstWindow::PointFolderList(const std::string& folder) {
-  const QDir dir(FwText(folder));
+  const QDir dir(QString::fromStdString(folder));
   if (folder.empty() || !dir.exists() || !dir.isReadable()) return false;
   showDirPath_ = folder;
   ShowDir->clear();
@@ -203,7 +185,8 @@ bool FirstWindow::PointFolderList(const std::string& folder) {
 void FirstWindow::RootDir_Change() {
   const std::string text = RootDir->text().toStdString();
   if (!PointFolderList(text)) return;
-  if (const std::optional<std::string> drive = FirstWindowDriveOf(text)) ShowDrive->setText(FwText(*drive));
+  if (const std::optional<std::string> drive = FirstWindowDriveOf(text))
+    ShowDrive->setText(QString::fromStdString(*drive));
 }
 
 void FirstWindow::ShowDrive_KeyUp() {
@@ -219,7 +202,7 @@ void FirstWindow::ShowDrive_KeyUp() {
 void FirstWindow::confirm_Click() {
   const std::optional<std::string> folder = FirstWindowNetworkFolder(ShowDrive->text().toStdString());
   if (!folder || !PointFolderList(*folder)) {
-    confirmInfo->setText(FwText(settings_.Language().LStrings(kFirstWindowFailedPathText)));
+    confirmInfo->setText(QString::fromStdString(settings_.Language().LStrings(kFirstWindowFailedPathText)));
     return;
   }
   NetAdress->hide();
@@ -228,7 +211,7 @@ void FirstWindow::confirm_Click() {
 
 bool FirstWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == ShowDir->viewport() && event->type() == QEvent::MouseButtonRelease) {
-    RootDir->setText(FwText(showDirPath_));
+    RootDir->setText(QString::fromStdString(showDirPath_));
   } else if (watched == ShowDrive && event->type() == QEvent::KeyRelease) {
     ShowDrive_KeyUp();
   }
@@ -245,8 +228,8 @@ void FirstWindow::closeEvent(QCloseEvent* event) {
 FirstWindowAnswer FirstWindow::Ask(const FirstWindowRequest& request) {
   ProgramSettings& settings = request.Settings != nullptr ? *request.Settings : popt();
   FirstWindow window(settings);
-  window.DefaultWindowInfo[1]->setText(FwText(request.DefaultWindowInfo1));
-  window.RootDir->setText(FwText(request.RootDir));
+  window.DefaultWindowInfo[1]->setText(QString::fromStdString(request.DefaultWindowInfo1));
+  window.RootDir->setText(QString::fromStdString(request.RootDir));
   window.StatusString = kFirstWindowWaiting;
   settingsStartupState().DialogAnswered = 0;
   window.show();

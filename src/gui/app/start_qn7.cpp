@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/drive_dir_file_lists.h"
+#include "gui/platform/control_kind.h"
 
 namespace qn7::gui {
 
@@ -13,30 +14,22 @@ StartQN7::StartQN7(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("StartQN7");
   setWindowTitle("Start QN7 for the first time");
 
-  Description1 = new QLabel(this);
-  Description1->setObjectName("Description1");
+  Description1 = NamedControl(new QLabel(this), "Description1");
   Description1->setWordWrap(true);
   auto* rows = new QGridLayout;
   for (int i = 0; i < 6; ++i) {
-    Directory[i] = new QLineEdit("*.*", this);
-    Directory[i]->setObjectName("Directory");
-    Directory[i]->setProperty("Index", i);
+    Directory[i] = NamedControl(new QLineEdit("*.*", this), "Directory", i);
     Directory[i]->setMinimumWidth(360);
-    change[i] = new QPushButton("change", this);
-    change[i]->setObjectName("change");
-    change[i]->setProperty("Index", i);
+    change[i] = NamedControl(new QPushButton("change", this), "change", i);
     rows->addWidget(Directory[i], i, 0);
     rows->addWidget(change[i], i, 1);
     connect(change[i], &QPushButton::clicked, this, [this, i] { change_Click(i); });
   }
-  Anser = new QLineEdit("running", this);
-  Anser->setObjectName("Anser");
-  ok = new QPushButton("ok", this);
-  ok->setObjectName("ok");
+  Anser = NamedControl(new QLineEdit("running", this), "Anser");
+  ok = NamedControl(new QPushButton("ok", this), "ok");
   connect(ok, &QPushButton::clicked, this, &StartQN7::ok_Click);
 
-  Change_Menu = new QGroupBox(this);
-  Change_Menu->setObjectName("Change_Menu");
+  Change_Menu = NamedControl(new QGroupBox(this), "Change_Menu");
   Where[0] = new QRadioButton("Select a map", Change_Menu);
   Where[1] = new QRadioButton("Select a net adress", Change_Menu);
   for (int i = 0; i < 2; ++i) {
@@ -46,14 +39,10 @@ StartQN7::StartQN7(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
   Where[0]->setChecked(true);
   for (int i = 0; i < 2; ++i) {
-    sets[i] = new QWidget(Change_Menu);
-    sets[i]->setObjectName("sets");
-    sets[i]->setProperty("Index", i);
+    sets[i] = NamedControl(new QWidget(Change_Menu), "sets", i);
   }
-  Change_Drive = new DriveListBox(sets[0]);
-  Change_Drive->setObjectName("Change_Drive");
-  Change_Dir = new DirListBox(sets[0]);
-  Change_Dir->setObjectName("Change_Dir");
+  Change_Drive = NamedControl(new DriveListBox(sets[0]), "Change_Drive");
+  Change_Dir = NamedControl(new DirListBox(sets[0]), "Change_Dir");
   Change_Dir->SetPath(QDir::currentPath());
   // Choosing a drive moves the folder list to it, as in every window with these lists.
   new CoupledLists(Change_Drive, Change_Dir, nullptr, this);
@@ -62,16 +51,13 @@ StartQN7::StartQN7(QWidget* parent) : QWidget(parent, Qt::Window) {
   pick->addWidget(Change_Drive, 0, 1);
   pick->addWidget(new QLabel("Dir:", sets[0]), 1, 0, Qt::AlignTop);
   pick->addWidget(Change_Dir, 1, 1);
-  NetAdress = new QLineEdit("//255.255.255.255/QN7", sets[1]);
-  NetAdress->setObjectName("NetAdress");
+  NetAdress = NamedControl(new QLineEdit("//255.255.255.255/QN7", sets[1]), "NetAdress");
   auto* net = new QVBoxLayout(sets[1]);
   net->addWidget(NetAdress);
   net->addStretch(1);
   sets[1]->setVisible(false);
-  Change_ok = new QPushButton("Ok", Change_Menu);
-  Change_ok->setObjectName("Change_ok");
-  Change_Cancel = new QPushButton("Cancel", Change_Menu);
-  Change_Cancel->setObjectName("Change_Cancel");
+  Change_ok = NamedControl(new QPushButton("Ok", Change_Menu), "Change_ok");
+  Change_Cancel = NamedControl(new QPushButton("Cancel", Change_Menu), "Change_Cancel");
   connect(Change_ok, &QPushButton::clicked, this, &StartQN7::Change_ok_Click);
   connect(Change_Cancel, &QPushButton::clicked, this, &StartQN7::Change_Cancel_Click);
   auto* menu = new QVBoxLayout(Change_Menu);

@@ -12,6 +12,7 @@
 #include "gui/common/drive_dir_file_lists.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/common/message_box_parts.h"
+#include "gui/platform/control_kind.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settings/form_translation.h"
@@ -27,14 +28,6 @@ namespace {
 
 constexpr const char* kSeek = "¤seek";
 
-QString MissingText(const std::string& text) { return QString::fromStdString(text); }
-
-
-QPushButton* MissingFileButton(const char* name, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  return button;
-}
 
 }  // namespace
 
@@ -42,64 +35,52 @@ StartSelectFile::StartSelectFile(QWidget* parent) : QWidget(parent, Qt::Window) 
   setObjectName("StartSelectFile");
   setAttribute(Qt::WA_DeleteOnClose, false);
 
-  Label3 = new QLabel("Welcome to QN7", this);
-  Label3->setObjectName("Label3");
+  Label3 = NamedControl(new QLabel("Welcome to QN7", this), "Label3");
   SetTextNumber(Label3, 7554);
   QFont big = Label3->font();
   big.setPointSizeF(big.pointSizeF() * 1.4);
   big.setBold(true);
   Label3->setFont(big);
   for (int i = 0; i < 3; ++i) {
-    flag[i] = new FlagPicture(static_cast<FlagPicture::Flag>(i), this);
-    flag[i]->setObjectName("flag");
-    flag[i]->setProperty("Index", i);
+    flag[i] = NamedControl(new FlagPicture(static_cast<FlagPicture::Flag>(i), this), "flag", i);
     flag[i]->setVisible(false);
     flag[i]->setFixedSize(60, 36);
   }
-  Missing_file_for = new QLabel(this);
-  Missing_file_for->setObjectName("Missing_file_for");
-  FileNameT = new QLabel(this);
-  FileNameT->setObjectName("FileNameT");
+  Missing_file_for = NamedControl(new QLabel(this), "Missing_file_for");
+  FileNameT = NamedControl(new QLabel(this), "FileNameT");
   FileNameT->setFont(big);
-  Descript = new QLabel(this);
-  Descript->setObjectName("Descript");
+  Descript = NamedControl(new QLabel(this), "Descript");
   Descript->setWordWrap(true);
 
-  Picture1 = new QWidget(this);
-  Picture1->setObjectName("Picture1");
-  Standard_plats_för_filer = new QLabel(Picture1);
-  Standard_plats_för_filer->setObjectName("Standard_plats_för_filer");
+  Picture1 = NamedControl(new QWidget(this), "Picture1");
+  Standard_plats_för_filer = NamedControl(new QLabel(Picture1), "Standard_plats_för_filer");
   SetTextNumber(Standard_plats_för_filer, 7555);
-  DirPath = new QLineEdit(Picture1);
-  DirPath->setObjectName("DirPath");
+  DirPath = NamedControl(new QLineEdit(Picture1), "DirPath");
   DirPath->setMinimumWidth(420);
   auto* pictureLayout = new QVBoxLayout(Picture1);
   pictureLayout->setContentsMargins(0, 0, 0, 0);
   pictureLayout->addWidget(Standard_plats_för_filer);
   pictureLayout->addWidget(DirPath);
 
-  SELECT_FILE = new QLabel(this);
-  SELECT_FILE->setObjectName("SELECT_FILE");
-  File1 = new FileListBox(this);
-  File1->setObjectName("File1");
+  SELECT_FILE = NamedControl(new QLabel(this), "SELECT_FILE");
+  File1 = NamedControl(new FileListBox(this), "File1");
   File1->setMinimumHeight(140);
-  Dirnamn = new QLabel(this);
-  Dirnamn->setObjectName("Dirnamn");
-  Use_this_as_the_default_directory = new QCheckBox(this);
-  Use_this_as_the_default_directory->setObjectName("Use_this_as_the_default_directory");
+  Dirnamn = NamedControl(new QLabel(this), "Dirnamn");
+  Use_this_as_the_default_directory = NamedControl(new QCheckBox(this), "Use_this_as_the_default_directory");
   SetTextNumber(Use_this_as_the_default_directory, 7558);
 
-  ok = MissingFileButton("ok", QString(), this);
+  ok = NamedControl(new QPushButton(QString(), this), "ok");
   SetTextNumber(ok, 286);
   ok->setEnabled(false);
-  Change = MissingFileButton("Change", QString(), this);
+  Change = NamedControl(new QPushButton(QString(), this), "Change");
   SetTextNumber(Change, 7559);
-  Skip_this_search_Run_QN7_without_the_file = MissingFileButton("Skip_this_search_Run_QN7_without_the_file", QString(), this);
+  Skip_this_search_Run_QN7_without_the_file =
+      NamedControl(new QPushButton(QString(), this), "Skip_this_search_Run_QN7_without_the_file");
   SetTextNumber(Skip_this_search_Run_QN7_without_the_file, 7557);
-  end_program = MissingFileButton("end_program", QString(), this);
+  end_program = NamedControl(new QPushButton(QString(), this), "end_program");
   SetTextNumber(end_program, 7556);
-  reset = MissingFileButton("reset", "Reset", this);
-  Reset_All = MissingFileButton("Reset_All", "Reset all", this);
+  reset = NamedControl(new QPushButton("Reset", this), "reset");
+  Reset_All = NamedControl(new QPushButton("Reset all", this), "Reset_All");
 
   auto* layout = new QVBoxLayout(this);
   auto* head = new QHBoxLayout;
@@ -154,22 +135,23 @@ StartSelectFile::~StartSelectFile() {
 Integer StartSelectFile::ANTALBOKSTÄVER(const std::string& A, const std::string& B) { return qn7::ANTALBOKSTÄVER(A, B); }
 
 void StartSelectFile::Fill(const MissingFileRequest& request) {
-  Use_this_as_the_default_directory->setText(MissingText(request.Use_this_as_the_default_directory));
+  Use_this_as_the_default_directory->setText(QString::fromStdString(request.Use_this_as_the_default_directory));
   Use_this_as_the_default_directory->setChecked(true);
-  Skip_this_search_Run_QN7_without_the_file->setText(MissingText(request.Skip_this_search_Run_QN7_without_the_file));
+  Skip_this_search_Run_QN7_without_the_file->setText(
+      QString::fromStdString(request.Skip_this_search_Run_QN7_without_the_file));
   Skip_this_search_Run_QN7_without_the_file->setVisible(true);
-  FileNameT->setText(MissingText(request.FileNameT));
-  File1->SetPattern(MissingText(request.File1Pattern));
-  File1->SetPath(MissingText(request.DirPath));
-  DirPath->setText(MissingText(request.DirPath));
+  FileNameT->setText(QString::fromStdString(request.FileNameT));
+  File1->SetPattern(QString::fromStdString(request.File1Pattern));
+  File1->SetPath(QString::fromStdString(request.DirPath));
+  DirPath->setText(QString::fromStdString(request.DirPath));
   DirPath_Change();
-  Missing_file_for->setText(MissingText(request.Missing_file_for));
-  Descript->setText(MissingText(request.Descript).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-  ok->setText(MissingText(request.ok));
-  end_program->setText(MissingText(request.end_program));
-  Change->setText(MissingText(request.Change));
-  SELECT_FILE->setText(MissingText(request.ListLabel));
-  Standard_plats_för_filer->setText(MissingText(request.Standard_plats_för_filer));
+  Missing_file_for->setText(QString::fromStdString(request.Missing_file_for));
+  Descript->setText(QString::fromStdString(request.Descript).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  ok->setText(QString::fromStdString(request.ok));
+  end_program->setText(QString::fromStdString(request.end_program));
+  Change->setText(QString::fromStdString(request.Change));
+  SELECT_FILE->setText(QString::fromStdString(request.ListLabel));
+  Standard_plats_för_filer->setText(QString::fromStdString(request.Standard_plats_för_filer));
   dialogTitle_ = request.DialogTitle;
   dialogFilter_ = request.DialogFilter;
 }
@@ -230,7 +212,7 @@ void StartSelectFile::DirPath_Change() {
   }
   // A whole path typed into the field leaves the list at its folder: veka's own pointing at the
   // field's text then finds no folder and keeps the list where it is.
-  if (!File1->SetPath(MissingText(step.folder))) return;
+  if (!File1->SetPath(QString::fromStdString(step.folder))) return;
   veka();
 }
 
@@ -251,10 +233,10 @@ void StartSelectFile::Change_Click() {
   // A cancelled dialog leaves the folder and the choice as they were.
   if (chosen.cancelled || chosen.fileName.empty()) return;
   const std::string path = chosen.fileName.string();
-  Dirnamn->setText(MissingText(path));
+  Dirnamn->setText(QString::fromStdString(path));
   std::string listed;
   const std::string folder = FolderOfChosenFile(path, listed);
-  if (!folder.empty()) Dirnamn->setText(MissingText(folder));
+  if (!folder.empty()) Dirnamn->setText(QString::fromStdString(folder));
   DirPath->setText(Dirnamn->text());
   DirPath_Change();
   popt().AnserString3 = listed;

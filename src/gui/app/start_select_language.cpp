@@ -16,6 +16,7 @@
 #include "gui/app/flag_picture.h"
 #include "gui/app/start_dialog_wait.h"
 #include "gui/common/translate_form.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "platform/dialogs.h"
@@ -27,8 +28,6 @@ namespace qn7::gui {
 namespace {
 
 constexpr char kStartSelectLanguageName[] = "StartSelectLanguage";
-
-QString SslText(const std::string& text) { return QString::fromStdString(text); }
 
 // The logo: the program's name on a plain field.
 class LogoPicture : public PictureBox {
@@ -57,58 +56,45 @@ StartSelectLanguage::StartSelectLanguage(Language& languageObject, ProgramSettin
   setWindowTitle(QStringLiteral("QN7"));
   PlaceTwips(this, 0, 0, 6600, 4200);
 
-  Image1 = new LogoPicture(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1 = NamedControl(new LogoPicture(this), "Image1");
   PlaceTwips(Image1, 240, 240, 1200, 720);
-  Label3 = new QLabel(this);
-  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3 = NamedControl(new QLabel(this), "Label3");
   QFont big = Label3->font();
   big.setBold(true);
   big.setPointSizeF(big.pointSizeF() * 1.4);
   Label3->setFont(big);
   PlaceTwips(Label3, 1620, 300, 4740, 480);
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1 = NamedControl(new QLabel(this), "Label1");
   PlaceTwips(Label1, 240, 1140, 4200, 285);
 
-  LanguageList = new QListWidget(this);
-  LanguageList->setObjectName(QStringLiteral("LanguageList"));
+  LanguageList = NamedControl(new QListWidget(this), "LanguageList");
   PlaceTwips(LanguageList, 240, 1440, 3600, 1800);
   for (int i = 0; i < 3; ++i) {
     const auto kind = i == 0 ? FlagPicture::Flag::British : i == 1 ? FlagPicture::Flag::Swedish : FlagPicture::Flag::German;
-    flag[i] = new FlagPicture(kind, this);
-    flag[i]->setObjectName(QStringLiteral("flag"));
-    flag[i]->setProperty("Index", i);
+    flag[i] = NamedControl(new FlagPicture(kind, this), "flag", i);
     flag[i]->setCursor(Qt::ArrowCursor);
     PlaceTwips(flag[i], 4200, 1500, 1500, 900);
     flag[i]->hide();
   }
 
-  Picture1 = new QFrame(this);
-  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1 = NamedControl(new QFrame(this), "Picture1");
   Picture1->setProperty("Kind", QStringLiteral("PictureBox"));
   Picture1->setAutoFillBackground(true);
   PlaceTwips(Picture1, 240, 1440, 6120, 1800);
-  Label2 = new QLabel(Picture1);
-  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2 = NamedControl(new QLabel(Picture1), "Label2");
   Label2->setWordWrap(true);
   PlaceTwips(Label2, 0, 0, 6120, 720);
-  DirPath = new QLineEdit(Picture1);
-  DirPath->setObjectName(QStringLiteral("DirPath"));
+  DirPath = NamedControl(new QLineEdit(Picture1), "DirPath");
   PlaceTwips(DirPath, 0, 840, 4560, 330);
-  Change = new QPushButton(Picture1);
-  Change->setObjectName(QStringLiteral("Change"));
+  Change = NamedControl(new QPushButton(Picture1), "Change");
   PlaceTwips(Change, 4680, 825, 1440, 360);
   Picture1->hide();
 
-  chdir = new QPushButton(QStringLiteral("..."), this);
-  chdir->setObjectName(QStringLiteral("chdir"));
+  chdir = NamedControl(new QPushButton(QStringLiteral("..."), this), "chdir");
   PlaceTwips(chdir, 240, 3480, 480, 420);
-  ok = new QPushButton(this);
-  ok->setObjectName(QStringLiteral("ok"));
+  ok = NamedControl(new QPushButton(this), "ok");
   PlaceTwips(ok, 3240, 3480, 1440, 420);
-  endkn = new QPushButton(this);
-  endkn->setObjectName(QStringLiteral("endkn"));
+  endkn = NamedControl(new QPushButton(this), "endkn");
   PlaceTwips(endkn, 4920, 3480, 1440, 420);
   for (QPushButton* b : {Change, chdir, ok, endkn}) b->setAutoDefault(false);
 
@@ -139,7 +125,7 @@ void StartSelectLanguage::Ask(Language& languageObject, ProgramSettings& program
   StartSelectLanguage window(languageObject, programSettingsObject);
   {
     const QSignalBlocker quiet(window.DirPath);
-    window.DirPath->setText(SslText(folder));
+    window.DirPath->setText(QString::fromStdString(folder));
   }
   window.show();
   const bool waited = WaitForStartAnswer([&window] { return window.Unloaded(); });
@@ -168,7 +154,7 @@ void StartSelectLanguage::closeEvent(QCloseEvent* event) {
 }
 
 void StartSelectLanguage::SetCaptions() {
-  const auto text = [this](Integer n) { return SslText(LanguageObject.LStrings(n)); };
+  const auto text = [this](Integer n) { return QString::fromStdString(LanguageObject.LStrings(n)); };
   Label3->setText(text(10));
   Label1->setText(text(4));
   endkn->setText(text(6));
@@ -194,7 +180,7 @@ void StartSelectLanguage::Form_Activate() {
   const std::vector<std::string> entries = LanguageFileEntries(DirPath->text().toStdString());
   {
     const QSignalBlocker quiet(LanguageList);
-    for (const std::string& e : entries) LanguageList->addItem(SslText(e));
+    for (const std::string& e : entries) LanguageList->addItem(QString::fromStdString(e));
   }
   if (showFolderPanel_ != 0 || entries.empty()) {
     ShowList(false);
@@ -223,7 +209,7 @@ void StartSelectLanguage::DirPath_Change() {
   const std::string text = DirPath->text().toStdString();
   const std::string folder = LanguageFolderOf(text);
   if (folder != text) {
-    DirPath->setText(SslText(folder));
+    DirPath->setText(QString::fromStdString(folder));
     return;
   }
   const std::vector<std::string> entries = LanguageFileEntries(folder);
@@ -233,7 +219,7 @@ void StartSelectLanguage::DirPath_Change() {
   }
   {
     const QSignalBlocker quiet(LanguageList);
-    for (const std::string& e : entries) LanguageList->addItem(SslText(e));
+    for (const std::string& e : entries) LanguageList->addItem(QString::fromStdString(e));
   }
   LanguageList->setCurrentRow(-1);
   LanguageList->setCurrentRow(0);
@@ -254,13 +240,13 @@ void StartSelectLanguage::Change_Click() {
   const std::string folder = LanguageFolderOf(chosen, &fileName);
   {
     const QSignalBlocker quiet(DirPath);
-    DirPath->setText(SslText(folder));
+    DirPath->setText(QString::fromStdString(folder));
   }
   const std::vector<std::string> entries = LanguageFileEntries(folder);
   {
     const QSignalBlocker quiet(LanguageList);
     LanguageList->clear();
-    for (const std::string& e : entries) LanguageList->addItem(SslText(e));
+    for (const std::string& e : entries) LanguageList->addItem(QString::fromStdString(e));
   }
   if (entries.empty()) {
     ShowList(false);
@@ -269,7 +255,8 @@ void StartSelectLanguage::Change_Click() {
   // The entry of the file chosen; the first when it is not among them.
   int row = 0;
   for (std::size_t i = 0; i < entries.size(); ++i)
-    if (SslText(entries[i] + ".cod").compare(SslText(fileName), Qt::CaseInsensitive) == 0) row = static_cast<int>(i);
+    if (QString::fromStdString(entries[i] + ".cod").compare(QString::fromStdString(fileName), Qt::CaseInsensitive) == 0)
+      row = static_cast<int>(i);
   LanguageList->setCurrentRow(-1);
   LanguageList->setCurrentRow(row);
   ShowList(true);

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
@@ -75,6 +77,32 @@ QWidget* MakeInputControl(std::string_view kind, const QString& caption, QWidget
     return button;
   }
   return nullptr;
+}
+
+void SetTextNumber(QObject* control, int number) { control->setProperty("Tag", QString::number(number)); }
+
+void NameControl(QObject* control, const char* name, int index, int textNumber) {
+  control->setObjectName(QString::fromUtf8(name));
+  if (index >= 0) control->setProperty("Index", index);
+  if (textNumber != 0) SetTextNumber(control, textNumber);
+  if (auto* button = qobject_cast<QPushButton*>(control)) button->setAutoDefault(false);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, int index, int textNumber) {
+  return NamedControl(new QPushButton(QString::fromUtf8(caption), parent), name, index, textNumber);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, int textNumber) {
+  return NamedControl(new QLabel(QString::fromUtf8(caption), parent), name, -1, textNumber);
+}
+
+QFrame* MakeRaisedPanel(QWidget* parent, const char* name) {
+  auto* panel = NamedControl(new QFrame(parent), name);
+  panel->setProperty("Kind", QStringLiteral("PictureBox"));
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Raised);
+  panel->setAutoFillBackground(true);
+  return panel;
 }
 
 }  // namespace qn7::gui

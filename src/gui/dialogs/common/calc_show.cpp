@@ -5,6 +5,7 @@
 
 #include "calc/activ_cool.h"
 #include "gui/dialogs/common/message_box_parts.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/window_registry.h"
 #include "settings/language_texts.h"
@@ -27,18 +28,15 @@ CALCSHOW* calcShowWindow = nullptr;
 CALCSHOW::CALCSHOW(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(kCalcShowName);
   message_box_parts::SizeTwips(this, 4335, 1095);
-  descr = new QLabel(this);
-  descr->setObjectName("descr");
+  descr = NamedControl(new QLabel(this), "descr");
   descr->setAlignment(Qt::AlignCenter);
   descr->setFont(message_box_parts::BoldFont(10));
   message_box_parts::PlaceTwips(descr, {120, 60, 4095, 375});
-  Fr = new QLineEdit(this);
-  Fr->setObjectName("Fr");
+  Fr = NamedControl(new QLineEdit(this), "Fr");
   Fr->setReadOnly(true);
   Fr->setFocusPolicy(Qt::NoFocus);
   message_box_parts::PlaceTwips(Fr, {300, 540, 3735, 375});
-  FV = new QLineEdit(this);
-  FV->setObjectName("FV");
+  FV = NamedControl(new QLineEdit(this), "FV");
   FV->setReadOnly(true);
   FV->setFocusPolicy(Qt::NoFocus);
   QPalette bar = FV->palette();

@@ -6,76 +6,58 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/platform/control_kind.h"
 #include "runtime/runtime_error.h"
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
 
 namespace qn7::gui {
 
-namespace calculator_window_parts {
-
-QPushButton* Key(const QString& caption, const char* name, int index, QWidget* parent) {
-  auto* key = new QPushButton(caption, parent);
-  key->setObjectName(QString::fromUtf8(name));
-  if (index >= 0) key->setProperty("Index", index);
-  key->setAutoDefault(false);
-  return key;
-}
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace calculator_window_parts
-
 Calculator::Calculator(QWidget* parent) : QWidget(parent, Qt::Window) {
-  using calculator_window_parts::Key;
   setObjectName(QStringLiteral("Calculator"));
   setWindowTitle(QStringLiteral("calculator"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
 
-  Data = new QLineEdit(QStringLiteral("0"), this);
-  Data->setObjectName(QStringLiteral("Data"));
+  Data = NamedControl(new QLineEdit(QStringLiteral("0"), this), "Data");
   Data->setAlignment(Qt::AlignRight);
   layout->addWidget(Data);
   auto* keys = new QGridLayout;
   // The digits as on a keypad: 7 8 9 over 4 5 6 over 1 2 3, then 0 beside the point and the sign.
   for (int d = 0; d <= 9; ++d) {
-    Digit[static_cast<std::size_t>(d)] = Key(QString::number(d), "Digit", d, this);
+    Digit[static_cast<std::size_t>(d)] = NamedControl(new QPushButton(QString::number(d), this), "Digit", d);
     const int row = d == 0 ? 3 : 2 - (d - 1) / 3;
     const int column = d == 0 ? 0 : (d - 1) % 3;
     keys->addWidget(Digit[static_cast<std::size_t>(d)], row, column);
     connect(Digit[static_cast<std::size_t>(d)], &QPushButton::clicked, this, [this, d] { Append(QString::number(d)); });
   }
-  Sign = Key(QStringLiteral("."), "Sign", -1, this);
+  Sign = NamedControl(new QPushButton(QStringLiteral("."), this), "Sign");
   keys->addWidget(Sign, 3, 1);
   connect(Sign, &QPushButton::clicked, this, [this] { Append(QStringLiteral(".")); });
-  chac = Key(QStringLiteral("+/-"), "chac", -1, this);
+  chac = NamedControl(new QPushButton(QStringLiteral("+/-"), this), "chac");
   keys->addWidget(chac, 3, 2);
   connect(chac, &QPushButton::clicked, this, &Calculator::chac_Click);
   const char* const operators[] = {"+", "-", "*", "/", "="};
   for (int k = 0; k < 5; ++k) {
-    coms[static_cast<std::size_t>(k)] = Key(QString::fromLatin1(operators[k]), "coms", k, this);
+    coms[static_cast<std::size_t>(k)] =
+        NamedControl(new QPushButton(QString::fromLatin1(operators[k]), this), "coms", k);
     keys->addWidget(coms[static_cast<std::size_t>(k)], k < 4 ? k : 3, k < 4 ? 3 : 4);
     connect(coms[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, k] { coms_Click(k); });
   }
-  Reset = Key(QStringLiteral("Reset"), "Reset", -1, this);
+  Reset = NamedControl(new QPushButton(QStringLiteral("Reset"), this), "Reset");
   keys->addWidget(Reset, 0, 4);
   connect(Reset, &QPushButton::clicked, this, &Calculator::Reset_Click);
   layout->addLayout(keys);
 
   for (int i = 0; i < KeyCalculator::kLines; ++i) {
-    auto* line = new QLabel(this);
-    line->setObjectName(QStringLiteral("Result"));
-    line->setProperty("Index", i);
+    auto* line = NamedControl(new QLabel(this), "Result", i);
     line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
     Result[static_cast<std::size_t>(i)] = line;
     layout->addWidget(line);
   }
-  MyData = new QLineEdit(QStringLiteral("0"), this);
-  MyData->setObjectName(QStringLiteral("MyData"));
+  MyData = NamedControl(new QLineEdit(QStringLiteral("0"), this), "MyData");
   layout->addWidget(MyData);
-  MyRes = new QLineEdit(this);
-  MyRes->setObjectName(QStringLiteral("MyRes"));
+  MyRes = NamedControl(new QLineEdit(this), "MyRes");
   layout->addWidget(MyRes);
   connect(MyData, &QLineEdit::textChanged, this, &Calculator::MyData_Change);
   RegisterWindow(this);
@@ -108,15 +90,15 @@ void Calculator::Reset_Click() {
 
 void Calculator::ShowTape() {
   for (int i = 0; i < tape_.LineCount(); ++i)
-    Result[static_cast<std::size_t>(i)]->setText(calculator_window_parts::Q(tape_.Line(i)));
+    Result[static_cast<std::size_t>(i)]->setText(QString::fromStdString(tape_.Line(i)));
 }
 
 void Calculator::MyData_Change() {
   try {
     const ExpressionParts parts = SplitCalculatorExpression(MyData->text().toStdString());
-    MyRes->setText(calculator_window_parts::Q(parts.topLevel));
+    MyRes->setText(QString::fromStdString(parts.topLevel));
     const auto lines = CalculatorPartLines(parts);
-    for (std::size_t i = 0; i < lines.size(); ++i) Result[i]->setText(calculator_window_parts::Q(lines[i]));
+    for (std::size_t i = 0; i < lines.size(); ++i) Result[i]->setText(QString::fromStdString(lines[i]));
   } catch (const RuntimeError& e) {
     // A number too large while typing: the message where the result would stand, no box.
     MyRes->setText(QString::fromStdString(e.Description()));

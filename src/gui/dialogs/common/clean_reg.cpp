@@ -9,20 +9,13 @@
 #include <QVBoxLayout>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 
 namespace qn7::gui {
 
 namespace {
-
-QPushButton* CleanRegButton(QWidget* parent, const char* name, const char* caption, int index = -1) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  if (index >= 0) button->setProperty("Index", index);
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -36,14 +29,12 @@ CleanReg::CleanReg(QWidget* parent) : QDialog(parent) {
                                                        "Version 2012", "Version 2013"};
   auto* grid = new QGridLayout;
   for (int row = 0; row < kCleanRegRows; ++row) {
-    auto* box = new QCheckBox(QString::fromUtf8(kRows[row]), this);
-    box->setObjectName("Versiondata");
-    box->setProperty("Index", row);
+    auto* box = NamedControl(new QCheckBox(QString::fromUtf8(kRows[row]), this), "Versiondata", row);
     // The boxes show what the registry holds; a click must not change that.
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->setFocusPolicy(Qt::NoFocus);
     Versiondata[static_cast<std::size_t>(row)] = box;
-    QPushButton* button = CleanRegButton(this, "TakeAway", "Ta bort från registret", row);
+    QPushButton* button = MakeButton(this, "TakeAway", "Ta bort från registret", row);
     button->setVisible(false);
     TakeAway[static_cast<std::size_t>(row)] = button;
     grid->addWidget(box, row, 0);
@@ -53,13 +44,11 @@ CleanReg::CleanReg(QWidget* parent) : QDialog(parent) {
       CleanReg_takeaway_Click(form, environment_, static_cast<Integer>(row));
     });
   }
-  Std_icon_Label = new QLabel("Ikon för 'qn7' filer", this);
-  Std_icon_Label->setObjectName("Std_icon_Label");
-  Std_icon = new QLineEdit(this);
-  Std_icon->setObjectName("Std_icon");
+  Std_icon_Label = NamedControl(new QLabel("Ikon för 'qn7' filer", this), "Std_icon_Label");
+  Std_icon = NamedControl(new QLineEdit(this), "Std_icon");
   Std_icon->setMinimumWidth(320);
-  SetNewValue = CleanRegButton(this, "SetNewValue", "ändra till detta ");
-  Cancel = CleanRegButton(this, "Cancel", "Avbryt");
+  SetNewValue = MakeButton(this, "SetNewValue", "ändra till detta ");
+  Cancel = MakeButton(this, "Cancel", "Avbryt");
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);

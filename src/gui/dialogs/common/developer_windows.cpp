@@ -14,6 +14,7 @@
 
 #include "app/menu_command_logic.h"
 #include "dialogs/common/developer_switches.h"
+#include "gui/platform/control_kind.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "gui/app/main_window_ref.h"
@@ -24,52 +25,30 @@
 
 namespace qn7::gui {
 
-namespace developer_window_parts {
-
-void Number(QObject* control, int number) { control->setProperty("Tag", QString::number(number)); }
-
-QLineEdit* ValueBox(const char* name, int index, QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromUtf8(name));
-  box->setProperty("Index", index);
-  return box;
-}
-
-}  // namespace developer_window_parts
-
 // ---- CmdCmd ----------------------------------------------------------------------------------
 
 CmdCmd::CmdCmd(QWidget* parent) : QDialog(parent) {
-  using developer_window_parts::Number;
   setObjectName(QStringLiteral("CmdCmd"));
   setWindowTitle(QStringLiteral("Kommandotolk"));
-  Number(this, 5227);
+  SetTextNumber(this, 5227);
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  Kommando = new QLineEdit(this);
-  Kommando->setObjectName(QStringLiteral("Kommando"));
+  Kommando = NamedControl(new QLineEdit(this), "Kommando");
   layout->addWidget(Kommando);
-  Help = new QComboBox(this);
-  Help->setObjectName(QStringLiteral("Help"));
+  Help = NamedControl(new QComboBox(this), "Help");
   Help->setEditable(true);
   Help->setInsertPolicy(QComboBox::NoInsert);
   // The text runs exactly as typed: no completion may change its letters.
   Help->setCompleter(nullptr);
   Help->setVisible(false);
   layout->addWidget(Help);
-  ResultFrame = new QGroupBox(QStringLiteral("Resultat"), this);
-  ResultFrame->setObjectName(QStringLiteral("ResultFrame"));
-  Number(ResultFrame, 5068);
+  ResultFrame = NamedControl(new QGroupBox(QStringLiteral("Resultat"), this), "ResultFrame", -1, 5068);
   auto* frame = new QVBoxLayout(ResultFrame);
-  Result = new QListWidget(ResultFrame);
-  Result->setObjectName(QStringLiteral("Result"));
+  Result = NamedControl(new QListWidget(ResultFrame), "Result");
   Result->setMinimumWidth(Result->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 44);
   frame->addWidget(Result);
   layout->addWidget(ResultFrame);
-  Cancel = new QPushButton(QString::fromUtf8("Stäng fönster"), this);
-  Cancel->setObjectName(QStringLiteral("Cancel"));
-  Number(Cancel, 287);
-  Cancel->setAutoDefault(false);
+  Cancel = NamedControl(new QPushButton(QString::fromUtf8("Stäng fönster"), this), "Cancel", -1, 287);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(Cancel);
@@ -124,20 +103,16 @@ void CmdCmd::ShowModal() {
 // ---- debugg ----------------------------------------------------------------------------------
 
 debugg::debugg(QWidget* parent) : QWidget(parent, Qt::Window) {
-  using developer_window_parts::Number;
-  using developer_window_parts::ValueBox;
   setObjectName(QStringLiteral("debugg"));
   setWindowTitle(QStringLiteral("DEBUG FLAGGOR"));
-  Number(this, 5562);
+  SetTextNumber(this, 5562);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   const char* const flags[] = {"färglinje i diaram", "step linjer i diagram", "?", "?", "?"};
   for (int i = 0; i < 5; ++i) {
-    auto* box = new QCheckBox(QString::fromUtf8(flags[i]), this);
-    box->setObjectName(QStringLiteral("debug_flagg"));
-    box->setProperty("Index", i);
-    if (i == 0) Number(box, 3404);
-    if (i == 1) Number(box, 3403);
+    auto* box = NamedControl(new QCheckBox(QString::fromUtf8(flags[i]), this), "debug_flagg", i);
+    if (i == 0) SetTextNumber(box, 3404);
+    if (i == 1) SetTextNumber(box, 3403);
     debug_flagg[static_cast<std::size_t>(i)] = box;
     layout->addWidget(box);
   }
@@ -145,32 +120,24 @@ debugg::debugg(QWidget* parent) : QWidget(parent, Qt::Window) {
   const char* const rows[] = {"Shade off temperature", "Shading effiktivitet vid direkt", "Shading effiktivitet vid diffus"};
   const int numbers[] = {561, 560, 559};
   for (int r = 0; r < 3; ++r) {
-    auto* label = new QLabel(QString::fromUtf8(rows[r]), this);
-    label->setObjectName(QStringLiteral("RowLabel"));
-    label->setProperty("Index", r);
-    Number(label, numbers[r]);
+    auto* label = NamedControl(new QLabel(QString::fromUtf8(rows[r]), this), "RowLabel", r);
+    SetTextNumber(label, numbers[r]);
     RowLabel[static_cast<std::size_t>(r)] = label;
     grid->addWidget(label, r, 0);
   }
   for (int i = 0; i < 2; ++i) {
-    shon[static_cast<std::size_t>(i)] = ValueBox("shon", i, this);
+    shon[static_cast<std::size_t>(i)] = NamedControl(new QLineEdit(this), "shon", i);
     grid->addWidget(shon[static_cast<std::size_t>(i)], 0, 1 + i);
   }
   for (int i = 0; i < 4; ++i) {
-    sueff[static_cast<std::size_t>(i)] = ValueBox("sueff", i, this);
+    sueff[static_cast<std::size_t>(i)] = NamedControl(new QLineEdit(this), "sueff", i);
     grid->addWidget(sueff[static_cast<std::size_t>(i)], 1 + i / 2, 1 + i % 2);
   }
   layout->addLayout(grid);
   auto* buttons = new QHBoxLayout;
-  Balfile = new QPushButton(QStringLiteral("Balans Hopp"), this);
-  Balfile->setObjectName(QStringLiteral("Balfile"));
-  Number(Balfile, 557);
-  ok = new QPushButton(QStringLiteral("&OK"), this);
-  ok->setObjectName(QStringLiteral("ok"));
-  Number(ok, 286);
-  cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  cancel->setObjectName(QStringLiteral("cancel"));
-  Number(cancel, 558);
+  Balfile = NamedControl(new QPushButton(QStringLiteral("Balans Hopp"), this), "Balfile", -1, 557);
+  ok = NamedControl(new QPushButton(QStringLiteral("&OK"), this), "ok", -1, 286);
+  cancel = NamedControl(new QPushButton(QStringLiteral("&Cancel"), this), "cancel", -1, 558);
   buttons->addWidget(Balfile);
   buttons->addStretch();
   buttons->addWidget(ok);

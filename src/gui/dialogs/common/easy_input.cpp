@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 
 #include <exception>
-#include <type_traits>
 
 #include "app/menu_commands.h"
 #include "common/program_end.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
@@ -27,25 +27,14 @@ namespace qn7::gui {
 
 namespace {
 
-template <class W>
-W* EasyInputControl(QWidget* parent, const char* name, const char* caption = "", int textNumber = 0) {
-  auto* widget = new W(parent);
-  widget->setObjectName(QString::fromLatin1(name));
-  if (textNumber != 0) widget->setProperty("Tag", QString::number(textNumber));
-  if constexpr (std::is_base_of_v<QLabel, W> || std::is_base_of_v<QAbstractButton, W>)
-    widget->setText(QString::fromUtf8(caption));
-  if constexpr (std::is_base_of_v<QPushButton, W>) widget->setAutoDefault(false);
-  return widget;
-}
-
 // A panel with one label, laid over a list in the same grid cell.
 PictureBox* EasyInputListPanel(QWidget* parent, const char* name, const char* labelName, const char* caption,
                                int textNumber) {
-  auto* panel = EasyInputControl<PictureBox>(parent, name);
+  auto* panel = NamedControl(new PictureBox(parent), name);
   panel->setAutoFillBackground(true);
   panel->setFrameShape(QFrame::Box);
   auto* layout = new QVBoxLayout(panel);
-  auto* label = EasyInputControl<QLabel>(panel, labelName, caption, textNumber);
+  auto* label = MakeLabel(panel, labelName, caption, textNumber);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignCenter);
   layout->addWidget(label);
@@ -54,7 +43,7 @@ PictureBox* EasyInputListPanel(QWidget* parent, const char* name, const char* la
 }
 
 QLabel* EasyInputHeading(QWidget* parent, const char* name, const char* caption, int textNumber) {
-  auto* label = EasyInputControl<QLabel>(parent, name, caption, textNumber);
+  auto* label = MakeLabel(parent, name, caption, textNumber);
   label->setWordWrap(true);
   return label;
 }
@@ -83,9 +72,9 @@ void EasyInput::Build() {
   grid->addWidget(EasyInputHeading(this, "BuildingConstructionLabel", "Typ av konstruktion", 5003), 0, 1);
   grid->addWidget(EasyInputHeading(this, "BuildingsSiteLabel", "Val av ort", 2927), 0, 2);
 
-  I_Type = EasyInputControl<QListWidget>(this, "I_Type");
-  I_Constr = EasyInputControl<QListWidget>(this, "I_Constr");
-  I_Site = EasyInputControl<QListWidget>(this, "I_Site");
+  I_Type = NamedControl(new QListWidget(this), "I_Type");
+  I_Constr = NamedControl(new QListWidget(this), "I_Constr");
+  I_Site = NamedControl(new QListWidget(this), "I_Site");
   I_TypeZero = EasyInputListPanel(this, "I_TypeZero", "I_TypeZeroLabel", "Inga inlagda typer", 5009);
   I_ConstrZer = EasyInputListPanel(this, "I_ConstrZer", "I_ConstrZerLabel", "Ingen info om konstruktioner", 5010);
   I_SiteZer = EasyInputListPanel(this, "I_SiteZer", "I_SiteZerLabel", "Inga klimatfiler", 5011);
@@ -97,44 +86,42 @@ void EasyInput::Build() {
   grid->addWidget(I_SiteZer, 1, 2);
 
   auto* typeButtons = new QHBoxLayout;
-  NewType = EasyInputControl<QPushButton>(this, "NewType", "Ny typ", 5012);
-  EditTyp = EasyInputControl<QPushButton>(this, "EditTyp", "Byt namn", 5013);
-  SubType = EasyInputControl<QPushButton>(this, "SubType", "Ta bort typ", 2182);
+  NewType = MakeButton(this, "NewType", "Ny typ", -1, 5012);
+  EditTyp = MakeButton(this, "EditTyp", "Byt namn", -1, 5013);
+  SubType = MakeButton(this, "SubType", "Ta bort typ", -1, 2182);
   for (QPushButton* b : {NewType, EditTyp, SubType}) typeButtons->addWidget(b);
   grid->addLayout(typeButtons, 2, 0);
   auto* variantButtons = new QHBoxLayout;
-  NewCon = EasyInputControl<QPushButton>(this, "NewCon", "Ny konstr.", 5012);
-  EditCon = EasyInputControl<QPushButton>(this, "EditCon", "Byt namn", 5013);
-  SubCon = EasyInputControl<QPushButton>(this, "SubCon", "Ta bort konstr.", 2182);
+  NewCon = MakeButton(this, "NewCon", "Ny konstr.", -1, 5012);
+  EditCon = MakeButton(this, "EditCon", "Byt namn", -1, 5013);
+  SubCon = MakeButton(this, "SubCon", "Ta bort konstr.", -1, 2182);
   for (QPushButton* b : {NewCon, EditCon, SubCon}) variantButtons->addWidget(b);
   grid->addLayout(variantButtons, 2, 1);
 
   auto* dimensions = new QGridLayout;
-  I_BuildingLength = EasyInputControl<QLineEdit>(this, "I_BuildingLength");
-  I_BuildingWidth = EasyInputControl<QLineEdit>(this, "I_BuildingWidth");
-  I_BuildingHeight = EasyInputControl<QLineEdit>(this, "I_BuildingHeight");
-  dimensions->addWidget(EasyInputControl<QLabel>(this, "BuildingLengthLabel", "Längd [m]", 5004), 0, 0);
+  I_BuildingLength = NamedControl(new QLineEdit(this), "I_BuildingLength");
+  I_BuildingWidth = NamedControl(new QLineEdit(this), "I_BuildingWidth");
+  I_BuildingHeight = NamedControl(new QLineEdit(this), "I_BuildingHeight");
+  dimensions->addWidget(MakeLabel(this, "BuildingLengthLabel", "Längd [m]", 5004), 0, 0);
   dimensions->addWidget(I_BuildingLength, 0, 1);
-  dimensions->addWidget(EasyInputControl<QLabel>(this, "BuildingWidthLabel", "Bredd [m]", 5005), 1, 0);
+  dimensions->addWidget(MakeLabel(this, "BuildingWidthLabel", "Bredd [m]", 5005), 1, 0);
   dimensions->addWidget(I_BuildingWidth, 1, 1);
-  dimensions->addWidget(EasyInputControl<QLabel>(this, "BuildingHeightLabel", "Höjd [våningar]", 5006), 2, 0);
+  dimensions->addWidget(MakeLabel(this, "BuildingHeightLabel", "Höjd [våningar]", 5006), 2, 0);
   dimensions->addWidget(I_BuildingHeight, 2, 1);
   grid->addLayout(dimensions, 2, 2, 2, 1, Qt::AlignTop);
 
   InfoLabel = EasyInputHeading(this, "InfoLabel", "Beskrivning av typbyggnad", 5002);
   grid->addWidget(InfoLabel, 3, 0, 1, 2);
-  I_Info = EasyInputControl<QPlainTextEdit>(this, "I_Info");
+  I_Info = NamedControl(new QPlainTextEdit(this), "I_Info");
   I_Info->setMinimumHeight(160);
   grid->addWidget(I_Info, 4, 0, 1, 2);
 
   auto* catalogue = new QVBoxLayout;
-  StoreInfo = EasyInputControl<QPushButton>(this, "StoreInfo", "Lagra informationen", 5016);
+  StoreInfo = MakeButton(this, "StoreInfo", "Lagra informationen", -1, 5016);
   StoreInfo->setEnabled(false);
-  StoreData =
-      EasyInputControl<QPushButton>(this, "StoreData", "Lagra senaste simuleringen som en standard byggnad", 5017);
-  AddInfo = EasyInputControl<QPushButton>(this, "AddInfo", "Lägg till simuleringsdata", 5015);
-  auto* explanation =
-      EasyInputControl<QLabel>(this, "Label1", "Add to typical building simulating specifyed data", 5104);
+  StoreData = MakeButton(this, "StoreData", "Lagra senaste simuleringen som en standard byggnad", -1, 5017);
+  AddInfo = MakeButton(this, "AddInfo", "Lägg till simuleringsdata", -1, 5015);
+  auto* explanation = MakeLabel(this, "Label1", "Add to typical building simulating specifyed data", 5104);
   explanation->setWordWrap(true);
   for (QPushButton* b : {StoreInfo, StoreData, AddInfo}) catalogue->addWidget(b);
   catalogue->addWidget(explanation);
@@ -142,12 +129,12 @@ void EasyInput::Build() {
   grid->addLayout(catalogue, 4, 2);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(EasyInputControl<QLabel>(this, "AdvancedLabel", "Ändringsläge", 5008));
-  I_Advanced = EasyInputControl<QCheckBox>(this, "I_Advanced", "Ändringsläge");
+  bottom->addWidget(MakeLabel(this, "AdvancedLabel", "Ändringsläge", 5008));
+  I_Advanced = NamedControl(new QCheckBox(QString::fromUtf8("Ändringsläge"), this), "I_Advanced");
   bottom->addWidget(I_Advanced);
   bottom->addStretch(1);
-  ok = EasyInputControl<QPushButton>(this, "ok", "Ok", 16);
-  Cancel = EasyInputControl<QPushButton>(this, "Cancel", "Avbryt", 5020);
+  ok = MakeButton(this, "ok", "Ok", -1, 16);
+  Cancel = MakeButton(this, "Cancel", "Avbryt", -1, 5020);
   bottom->addWidget(ok);
   bottom->addWidget(Cancel);
   grid->addLayout(bottom, 5, 0, 1, 3);
@@ -158,36 +145,35 @@ void EasyInput::Build() {
   grid->setRowStretch(4, 1);
 
   // Over the whole window while the catalogue holds no type.
-  NoInfoSh = EasyInputControl<PictureBox>(this, "NoInfoSh");
+  NoInfoSh = NamedControl(new PictureBox(this), "NoInfoSh");
   NoInfoSh->setAutoFillBackground(true);
   auto* noInfo = new QVBoxLayout(NoInfoSh);
   noInfo->addStretch(1);
-  auto* noInfoLabel = EasyInputControl<QLabel>(NoInfoSh, "NoInfo", "Inga byggnader finns förnärvarande inlagda", 5056);
+  auto* noInfoLabel = MakeLabel(NoInfoSh, "NoInfo", "Inga byggnader finns förnärvarande inlagda", 5056);
   noInfoLabel->setAlignment(Qt::AlignCenter);
   noInfoLabel->setWordWrap(true);
   noInfo->addWidget(noInfoLabel);
-  AddB = EasyInputControl<QPushButton>(NoInfoSh, "AddB", "Lägg in", 5057);
+  AddB = MakeButton(NoInfoSh, "AddB", "Lägg in", -1, 5057);
   noInfo->addWidget(AddB, 0, Qt::AlignCenter);
   noInfo->addStretch(1);
   NoInfoSh->setVisible(false);
 
   // The change panel over the top left corner, above everything else.
-  ChangeMenu = EasyInputControl<PictureBox>(this, "ChangeMenu");
+  ChangeMenu = NamedControl(new PictureBox(this), "ChangeMenu");
   ChangeMenu->setAutoFillBackground(true);
   ChangeMenu->setFrameShape(QFrame::Box);
   auto* change = new QVBoxLayout(ChangeMenu);
-  auto* label1 =
-      EasyInputControl<QLabel>(ChangeMenu, "ChangeNameLabel1", "--------------------------------------------", 5055);
+  auto* label1 = MakeLabel(ChangeMenu, "ChangeNameLabel1", "--------------------------------------------", 5055);
   label1->setWordWrap(true);
   change->addWidget(label1);
-  ChangeName = EasyInputControl<QLineEdit>(ChangeMenu, "ChangeName");
+  ChangeName = NamedControl(new QLineEdit(ChangeMenu), "ChangeName");
   change->addWidget(ChangeName);
-  auto* label2 = EasyInputControl<QLabel>(ChangeMenu, "ChangeNameLabel2");
+  auto* label2 = MakeLabel(ChangeMenu, "ChangeNameLabel2");
   label2->setWordWrap(true);
   change->addWidget(label2);
   auto* changeButtons = new QHBoxLayout;
-  ChangeOk = EasyInputControl<QPushButton>(ChangeMenu, "ChangeOk", "ok", 16);
-  ChangeCancel = EasyInputControl<QPushButton>(ChangeMenu, "ChangeCancel", "Avbryt", 5020);
+  ChangeOk = MakeButton(ChangeMenu, "ChangeOk", "ok", -1, 16);
+  ChangeCancel = MakeButton(ChangeMenu, "ChangeCancel", "Avbryt", -1, 5020);
   changeButtons->addStretch(1);
   changeButtons->addWidget(ChangeOk);
   changeButtons->addWidget(ChangeCancel);

@@ -11,6 +11,7 @@
 #include "dialogs/common/small_tool_windows.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 
@@ -18,16 +19,8 @@ namespace qn7::gui {
 
 namespace file_id_show_parts {
 
-QLabel* NumberedLabel(const char* name, const char* caption, int number, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(QString::fromUtf8(name));
-  if (number != 0) label->setProperty("Tag", QString::number(number));
-  return label;
-}
-
 QLineEdit* ShowingBox(const char* name, QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(QString::fromUtf8(name));
+  auto* box = NamedControl(new QLineEdit(parent), name);
   box->setReadOnly(true);
   return box;
 }
@@ -43,22 +36,21 @@ FileIDShow::FileIDShow(QWidget* parent) : QDialog(parent) {
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QGridLayout;
-  SimuleringsidLabel = NumberedLabel("SimuleringsidLabel", "Simuleringsid", 3586, this);
+  SimuleringsidLabel = MakeLabel(this, "SimuleringsidLabel", "Simuleringsid", 3586);
   SimuleringsidText = ShowingBox("SimuleringsidText", this);
   top->addWidget(SimuleringsidLabel, 0, 0);
   top->addWidget(SimuleringsidText, 0, 1);
   layout->addLayout(top);
 
-  Frame1 = new QGroupBox(this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1 = NamedControl(new QGroupBox(this), "Frame1");
   auto* rows = new QGridLayout(Frame1);
-  FilNameLabel = NumberedLabel("FilNameLabel", "Datafilens namn", 3590, Frame1);
+  FilNameLabel = MakeLabel(Frame1, "FilNameLabel", "Datafilens namn", 3590);
   FilNameText = ShowingBox("FilNameText", Frame1);
   // Room for a project path of some depth.
   FilNameText->setMinimumWidth(FilNameText->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 60);
-  FilDatumLabel = NumberedLabel("FilDatumLabel", "Datafilens datum", 3592, Frame1);
+  FilDatumLabel = MakeLabel(Frame1, "FilDatumLabel", "Datafilens datum", 3592);
   FilDatumText = ShowingBox("FilDatumText", Frame1);
-  ProgVersionLabel = NumberedLabel("ProgVersionLabel", "", 3591, Frame1);
+  ProgVersionLabel = MakeLabel(Frame1, "ProgVersionLabel", "", 3591);
   ProgVersionText = ShowingBox("ProgVersionText", Frame1);
   rows->addWidget(FilNameLabel, 0, 0);
   rows->addWidget(FilNameText, 0, 1);

@@ -14,6 +14,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/common/message_box_parts.h"
+#include "gui/platform/control_kind.h"
 #include "platform/form_access.h"
 #include "runtime/file_system.h"
 #include "runtime/runtime_error.h"
@@ -27,18 +28,6 @@ namespace qn7::gui {
 using namespace message_box_parts;
 
 namespace {
-
-QPushButton* PickerButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  return button;
-}
-
-QLabel* PickerLabel(const char* name, const char* caption, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(name);
-  return label;
-}
 
 // The three lists side by side under their headings.
 void LayOutLists(QGridLayout* grid, QWidget* driveHeading, DriveListBox* drive, QWidget* dirHeading, DirListBox* dir,
@@ -59,16 +48,13 @@ void LayOutLists(QGridLayout* grid, QWidget* driveHeading, DriveListBox* drive, 
 
 DirSelect::DirSelect(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("DirSelect");
-  Label1 = PickerLabel("Label1", "Drive", this);
-  Label2 = PickerLabel("Label2", "Filer", this);
-  Drive1 = new DriveListBox(this);
-  Drive1->setObjectName("Drive1");
-  Dir1 = new DirListBox(this);
-  Dir1->setObjectName("Dir1");
-  File1 = new FileListBox(this);
-  File1->setObjectName("File1");
-  ok = PickerButton("ok", "ok", this);
-  cancel = PickerButton("cancel", "cancel", this);
+  Label1 = MakeLabel(this, "Label1", "Drive");
+  Label2 = MakeLabel(this, "Label2", "Filer");
+  Drive1 = NamedControl(new DriveListBox(this), "Drive1");
+  Dir1 = NamedControl(new DirListBox(this), "Dir1");
+  File1 = NamedControl(new FileListBox(this), "File1");
+  ok = MakeButton(this, "ok", "ok");
+  cancel = MakeButton(this, "cancel", "cancel");
   new CoupledLists(Drive1, Dir1, File1, this);
   Dir1->SetPath(QDir::currentPath());
 
@@ -131,32 +117,27 @@ std::optional<std::string> DirSelect::Ask(QObject* caller, const std::string& st
 
 Filesearch::Filesearch(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Filesearch");
-  InfoText = PickerLabel("InfoText", "Var finns klimatfiler", this);
+  InfoText = MakeLabel(this, "InfoText", "Var finns klimatfiler");
   SetTextNumber(InfoText, 1123);
-  disknamn = PickerLabel("disknamn", "&Disk enhet", this);
+  disknamn = MakeLabel(this, "disknamn", "&Disk enhet");
   SetTextNumber(disknamn, 1124);
-  bibnamn = PickerLabel("bibnamn", "&Bibliotek", this);
+  bibnamn = MakeLabel(this, "bibnamn", "&Bibliotek");
   SetTextNumber(bibnamn, 1125);
-  filtext = PickerLabel("filtext", "Filer", this);
+  filtext = MakeLabel(this, "filtext", "Filer");
   SetTextNumber(filtext, 1121);
-  Res = PickerLabel("Res", "res", this);
-  Drivex = new DriveListBox(this);
-  Drivex->setObjectName("Drivex");
+  Res = MakeLabel(this, "Res", "res");
+  Drivex = NamedControl(new DriveListBox(this), "Drivex");
   disknamn->setBuddy(Drivex);
-  Dirx = new DirListBox(this);
-  Dirx->setObjectName("Dirx");
+  Dirx = NamedControl(new DirListBox(this), "Dirx");
   bibnamn->setBuddy(Dirx);
-  Filex = new FileListBox(this);
-  Filex->setObjectName("Filex");
-  Filter = new QLineEdit("*.*", this);
-  Filter->setObjectName("Filter");
-  Mode = new QLineEdit("0", this);
-  Mode->setObjectName("Mode");
-  okbutt = PickerButton("okbutt", "&OK", this);
+  Filex = NamedControl(new FileListBox(this), "Filex");
+  Filter = NamedControl(new QLineEdit("*.*", this), "Filter");
+  Mode = NamedControl(new QLineEdit("0", this), "Mode");
+  okbutt = MakeButton(this, "okbutt", "&OK");
   SetTextNumber(okbutt, 286);
-  New = PickerButton("New", "&Ny Fil", this);
+  New = MakeButton(this, "New", "&Ny Fil");
   SetTextNumber(New, 1119);
-  slutabutt = PickerButton("slutabutt", "&AVSLUTA QN7", this);
+  slutabutt = MakeButton(this, "slutabutt", "&AVSLUTA QN7");
   SetTextNumber(slutabutt, 1120);
   new CoupledLists(Drivex, Dirx, Filex, this);
 
@@ -234,20 +215,14 @@ void Filesearch::slutabutt_Click() { MainWindowEndProgram(); }
 
 FileFetcher::FileFetcher(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("FileFetcher");
-  Drive = new DriveListBox(this);
-  Drive->setObjectName("Drive");
-  Dir = new DirListBox(this);
-  Dir->setObjectName("Dir");
-  FileList = new FileListBox(this);
-  FileList->setObjectName("FileList");
-  mask = new QLineEdit("*.*", this);
-  mask->setObjectName("mask");
-  OutPuts = new QLineEdit(this);
-  OutPuts->setObjectName("OutPuts");
-  Inputs = new QLineEdit(this);
-  Inputs->setObjectName("Inputs");
-  ok = PickerButton("ok", "ok", this);
-  cancel = PickerButton("cancel", "cancel", this);
+  Drive = NamedControl(new DriveListBox(this), "Drive");
+  Dir = NamedControl(new DirListBox(this), "Dir");
+  FileList = NamedControl(new FileListBox(this), "FileList");
+  mask = NamedControl(new QLineEdit("*.*", this), "mask");
+  OutPuts = NamedControl(new QLineEdit(this), "OutPuts");
+  Inputs = NamedControl(new QLineEdit(this), "Inputs");
+  ok = MakeButton(this, "ok", "ok");
+  cancel = MakeButton(this, "cancel", "cancel");
   new CoupledLists(Drive, Dir, FileList, this);
 
   auto* layout = new QVBoxLayout(this);

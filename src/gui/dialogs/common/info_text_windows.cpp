@@ -12,6 +12,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/window_registry.h"
 #include "model/reference_libraries.h"
 #include "platform/clipboard.h"
@@ -26,9 +27,7 @@ showtext::showtext(QWidget* parent) : QDialog(parent) {
   setModal(true);
   auto* outer = new QVBoxLayout(this);
   for (int i : {1, 0}) {
-    auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("beskruta"));
-    label->setProperty("Index", i);
+    auto* label = NamedControl(new QLabel(this), "beskruta", i);
     label->setWordWrap(true);
     if (i == 1) {
       QFont bold = label->font();
@@ -39,17 +38,14 @@ showtext::showtext(QWidget* parent) : QDialog(parent) {
     beskruta[static_cast<std::size_t>(i)] = label;
     outer->addWidget(label);
   }
-  pan1 = new QFrame(this);
-  pan1->setObjectName(QStringLiteral("pan1"));
+  pan1 = NamedControl(new QFrame(this), "pan1");
   pan1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* panel = new QVBoxLayout(pan1);
-  List = new QListWidget(pan1);
-  List->setObjectName(QStringLiteral("List"));
+  List = NamedControl(new QListWidget(pan1), "List");
   List->setMinimumSize(List->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 90, List->fontMetrics().height() * 16);
   panel->addWidget(List);
-  Label1 = new QLabel(QString::fromUtf8("Mer information finns på Energimyndighetens webbplats"), pan1);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setProperty("Tag", QStringLiteral("3008"));
+  Label1 = NamedControl(new QLabel(QString::fromUtf8("Mer information finns på Energimyndighetens webbplats"), pan1),
+                        "Label1", -1, 3008);
   panel->addWidget(Label1);
   auto* buttons = new QHBoxLayout;
   www = new QPushButton(QString::fromUtf8("Gå till hemsida"), pan1);
@@ -98,18 +94,15 @@ Spcialesign::Spcialesign(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QHBoxLayout(this);
   for (std::size_t i = 0; i < specsignz.size(); ++i) {
-    auto* button = new QPushButton(QString::fromUtf8(kSpecialSigns[i].data(), static_cast<qsizetype>(kSpecialSigns[i].size())), this);
-    button->setObjectName(QStringLiteral("specsignz"));
-    button->setProperty("Index", static_cast<int>(i));
+    const QString sign = QString::fromUtf8(kSpecialSigns[i].data(), static_cast<qsizetype>(kSpecialSigns[i].size()));
+    auto* button = NamedControl(new QPushButton(sign, this), "specsignz", static_cast<int>(i));
     const int side = button->fontMetrics().height() * 2;
     button->setFixedSize(side, side);
     specsignz[i] = button;
     layout->addWidget(button);
     connect(button, &QPushButton::clicked, this, [this, i] { specsignz_Click(static_cast<int>(i)); });
   }
-  Cancel = new QPushButton(QStringLiteral("&Avbryt"), this);
-  Cancel->setObjectName(QStringLiteral("Cancel"));
-  Cancel->setProperty("Tag", QStringLiteral("287"));
+  Cancel = NamedControl(new QPushButton(QStringLiteral("&Avbryt"), this), "Cancel", -1, 287);
   layout->addWidget(Cancel);
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
   RegisterWindow(this);

@@ -15,8 +15,6 @@
 
 namespace qn7::gui::message_box_parts {
 
-void SetTextNumber(QObject* control, int number) { control->setProperty("Tag", QString::number(number)); }
-
 void PlaceTwips(QWidget* widget, const ControlRect& r) {
   widget->setGeometry(LayoutPixels(r.left), LayoutPixels(r.top), LayoutPixels(r.width), LayoutPixels(r.height));
 }

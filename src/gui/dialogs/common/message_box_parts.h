@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "dialogs/common/message_windows.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"
 
 class QGroupBox;
@@ -25,9 +26,7 @@ struct InformationControls {
 };
 InformationControls BuildInformationControls(QWidget* box, const ControlRect& label1);
 
-// Marks the control with the number of its language text (the property "Tag"), which the form
-// translation puts in place of the design caption.
-void SetTextNumber(QObject* control, int number);
+using qn7::gui::SetTextNumber;
 
 void PlaceTwips(QWidget* widget, const ControlRect& r);
 // A window's client area of that size, fixed.

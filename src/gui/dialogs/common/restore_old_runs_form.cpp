@@ -9,25 +9,13 @@
 #include <QVBoxLayout>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 
 namespace qn7::gui {
 
 namespace {
-
-QPushButton* RestoreButton(QWidget* parent, const char* name, const char* caption) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
-
-QLabel* RestoreLabel(QWidget* parent, const char* name, const char* caption) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(name);
-  return label;
-}
 
 }  // namespace
 
@@ -37,19 +25,17 @@ Restore_OldRuns_Form::Restore_OldRuns_Form(QWidget* parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
-  Label1 = RestoreLabel(this, "Label1", "Antal dagar som körningar ska sparas");
-  NumberOfDays_TextBox = new QLineEdit(this);
-  NumberOfDays_TextBox->setObjectName("NumberOfDays_TextBox");
+  Label1 = MakeLabel(this, "Label1", "Antal dagar som körningar ska sparas");
+  NumberOfDays_TextBox = NamedControl(new QLineEdit(this), "NumberOfDays_TextBox");
   NumberOfDays_TextBox->setMaximumWidth(80);
-  NumberOfDays_CommandButton = RestoreButton(this, "NumberOfDays_CommandButton", "Spara");
-  Label2 = RestoreLabel(this, "Label2", "Återställ till körning från tid ....");
-  AllBackupFiles_ListBox = new QListWidget(this);
-  AllBackupFiles_ListBox->setObjectName("AllBackupFiles_ListBox");
-  Ok_CommandButton = RestoreButton(this, "Ok_CommandButton", "Ok");
-  Cancel_CommandButton = RestoreButton(this, "Cancel_CommandButton", "Avbryt");
-  Command1 = RestoreButton(this, "Command1", "Läs in fil från version 2016-2-1");
-  Command4 = RestoreButton(this, "Command4", "Läs in fil från version 2016-12-2");
-  Command3 = RestoreButton(this, "Command3", "Ändra filens version vid inläsning");
+  NumberOfDays_CommandButton = MakeButton(this, "NumberOfDays_CommandButton", "Spara");
+  Label2 = MakeLabel(this, "Label2", "Återställ till körning från tid ....");
+  AllBackupFiles_ListBox = NamedControl(new QListWidget(this), "AllBackupFiles_ListBox");
+  Ok_CommandButton = MakeButton(this, "Ok_CommandButton", "Ok");
+  Cancel_CommandButton = MakeButton(this, "Cancel_CommandButton", "Avbryt");
+  Command1 = MakeButton(this, "Command1", "Läs in fil från version 2016-2-1");
+  Command4 = MakeButton(this, "Command4", "Läs in fil från version 2016-12-2");
+  Command3 = MakeButton(this, "Command3", "Ändra filens version vid inläsning");
 
   auto* layout = new QVBoxLayout(this);
   auto* days = new QHBoxLayout;
@@ -118,15 +104,13 @@ ReadFileWhithDate::ReadFileWhithDate(QWidget* parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
-  Label1 = RestoreLabel(this, "Label1", "Fil");
-  FileName = new QLineEdit(this);
-  FileName->setObjectName("FileName");
+  Label1 = MakeLabel(this, "Label1", "Fil");
+  FileName = NamedControl(new QLineEdit(this), "FileName");
   FileName->setMinimumWidth(360);
-  SelectFile = RestoreButton(this, "SelectFile", "...");
-  VersionPoss = new QListWidget(this);
-  VersionPoss->setObjectName("VersionPoss");
-  LoadFile = RestoreButton(this, "LoadFile", "Läs in filen med denna versionsdatum");
-  Cancel = RestoreButton(this, "Cancel", "Avbryt");
+  SelectFile = MakeButton(this, "SelectFile", "...");
+  VersionPoss = NamedControl(new QListWidget(this), "VersionPoss");
+  LoadFile = MakeButton(this, "LoadFile", "Läs in filen med denna versionsdatum");
+  Cancel = MakeButton(this, "Cancel", "Avbryt");
 
   auto* layout = new QVBoxLayout(this);
   auto* file = new QHBoxLayout;

@@ -17,6 +17,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -36,28 +37,6 @@ constexpr const char* kBeskrCaptions[kIdentificationFieldCount] = {"Uppdrag nr",
                                                                    "Vår ref", "Beskrivning", "Datum", "ID1",
                                                                    "ID2", "ID3", "ID4"};
 constexpr Integer kBeskrTags[7] = {832, 833, 2476, 835, 836, 983, 2475};
-
-QString IdText(const std::string& text) { return QString::fromStdString(text); }
-
-template <class W>
-W* IdNamed(W* widget, const char* name, int tag = 0, int index = -1) {
-  widget->setObjectName(QString::fromLatin1(name));
-  if (tag > 0) widget->setProperty("Tag", QString::number(tag));
-  if (index >= 0) widget->setProperty("Index", index);
-  if constexpr (std::is_base_of_v<QPushButton, W>) widget->setAutoDefault(false);
-  return widget;
-}
-
-QFrame* IdPanel(QWidget* parent, const char* name) {
-  auto* panel = new QFrame(parent);
-  panel->setObjectName(QString::fromLatin1(name));
-  panel->setProperty("Kind", QStringLiteral("PictureBox"));
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Raised);
-  panel->setAutoFillBackground(true);
-  panel->hide();
-  return panel;
-}
 
 // The store/load panel's picture: a sheet with its header lines.
 class HeaderSheetPicture : public PictureBox {
@@ -103,83 +82,90 @@ void set_id::Build() {
   PlaceTwips(this, 0, 0, 9360, 5880);
   for (int i = 0; i < kIdentificationFieldCount; ++i) {
     const double top = 180 + i * 360;
-    Beskr[i] = IdNamed(new QLabel(QString::fromUtf8(kBeskrCaptions[i]), this), "Beskr", i < 7 ? kBeskrTags[i] : 0, i);
+    Beskr[i] =
+        NamedControl(new QLabel(QString::fromUtf8(kBeskrCaptions[i]), this), "Beskr", i, i < 7 ? kBeskrTags[i] : 0);
     PlaceTwips(Beskr[i], 120, top + 30, 2280, 285);
     Beskr[i]->installEventFilter(this);
-    Texter[i] = IdNamed(new QLineEdit(this), "Texter", 0, i);
+    Texter[i] = NamedControl(new QLineEdit(this), "Texter", i);
     PlaceTwips(Texter[i], 2460, top, 5280, 315);
-    DontChange[i] = IdNamed(new QCheckBox(this), "DontChange", kSetIdKeepText, i);
+    DontChange[i] = NamedControl(new QCheckBox(this), "DontChange", i, kSetIdKeepText);
     PlaceTwips(DontChange[i], 7860, top, 1380, 315);
   }
-  Help[0] = IdNamed(new QPushButton(QStringLiteral("?"), this), "Help", 0, 0);
+  Help[0] = NamedControl(new QPushButton(QStringLiteral("?"), this), "Help", 0);
   PlaceTwips(Help[0], 8880, 4200, 360, 360);
 
-  SetAdvaced = IdNamed(new QCheckBox(QString::fromUtf8("Editeringsläge"), this), "SetAdvaced", 7331);
+  SetAdvaced = NamedControl(new QCheckBox(QString::fromUtf8("Editeringsläge"), this), "SetAdvaced", -1, 7331);
   PlaceTwips(SetAdvaced, 120, 4260, 2400, 315);
-  ChangeFieldname = IdNamed(new QPushButton(QStringLiteral("Rename"), this), "ChangeFieldname", 7131);
+  ChangeFieldname = NamedControl(new QPushButton(QStringLiteral("Rename"), this), "ChangeFieldname", -1, 7131);
   PlaceTwips(ChangeFieldname, 120, 4740, 1800, 390);
-  Help[1] = IdNamed(new QPushButton(QStringLiteral("?"), this), "Help", 0, 1);
+  Help[1] = NamedControl(new QPushButton(QStringLiteral("?"), this), "Help", 1);
   PlaceTwips(Help[1], 1980, 4755, 360, 360);
-  BlanketHeader = IdNamed(new QPushButton(QStringLiteral("Change blanket"), this), "BlanketHeader", 7130);
+  BlanketHeader = NamedControl(new QPushButton(QStringLiteral("Change blanket"), this), "BlanketHeader", -1, 7130);
   PlaceTwips(BlanketHeader, 2460, 4740, 2160, 390);
-  Filer = IdNamed(new QPushButton(QStringLiteral("Store / Load"), this), "Filer", 7132);
+  Filer = NamedControl(new QPushButton(QStringLiteral("Store / Load"), this), "Filer", -1, 7132);
   PlaceTwips(Filer, 4740, 4740, 1920, 390);
-  Help[2] = IdNamed(new QPushButton(QStringLiteral("?"), this), "Help", 0, 2);
+  Help[2] = NamedControl(new QPushButton(QStringLiteral("?"), this), "Help", 2);
   PlaceTwips(Help[2], 6720, 4755, 360, 360);
-  okbutt = IdNamed(new QPushButton(QStringLiteral("&OK"), this), "okbutt", 286);
+  okbutt = NamedControl(new QPushButton(QStringLiteral("&OK"), this), "okbutt", -1, 286);
   PlaceTwips(okbutt, 6060, 5280, 1500, 420);
-  Cancel = IdNamed(new QPushButton(QStringLiteral("&Avbryt"), this), "Cancel", 287);
+  Cancel = NamedControl(new QPushButton(QStringLiteral("&Avbryt"), this), "Cancel", -1, 287);
   PlaceTwips(Cancel, 7680, 5280, 1560, 420);
   // The form-sheet header dialog comes with the settings dialogs.
   BlanketHeader->setEnabled(false);
 
-  HelpView = IdPanel(this, "HelpView");
+  HelpView = MakeRaisedPanel(this, "HelpView");
+  HelpView->hide();
   PlaceTwips(HelpView, 60, 1230, 9240, 2520);
-  ZeroBeskrivC = IdNamed(new QLabel(HelpView), "ZeroBeskrivC");
+  ZeroBeskrivC = NamedControl(new QLabel(HelpView), "ZeroBeskrivC");
   ZeroBeskrivC->setWordWrap(true);
   ZeroBeskrivC->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTwips(ZeroBeskrivC, 180, 180, 8880, 1560);
-  ZeroBeskrivOk = IdNamed(new QPushButton(QStringLiteral("Ok"), HelpView), "ZeroBeskrivOk", 286);
+  ZeroBeskrivOk = NamedControl(new QPushButton(QStringLiteral("Ok"), HelpView), "ZeroBeskrivOk", -1, 286);
   PlaceTwips(ZeroBeskrivOk, 7800, 1980, 1260, 390);
 
-  RenameField = IdPanel(this, "RenameField");
+  RenameField = MakeRaisedPanel(this, "RenameField");
+  RenameField->hide();
   PlaceTwips(RenameField, 60, 120, 9240, 4080);
-  Label1 = IdNamed(new QLabel(QStringLiteral("Select field"), RenameField), "Label1", 7099);
+  Label1 = NamedControl(new QLabel(QStringLiteral("Select field"), RenameField), "Label1", -1, 7099);
   PlaceTwips(Label1, 180, 120, 3000, 285);
-  SelectFieldList = IdNamed(new QListWidget(RenameField), "SelectFieldList");
+  SelectFieldList = NamedControl(new QListWidget(RenameField), "SelectFieldList");
   PlaceTwips(SelectFieldList, 180, 420, 3600, 2880);
-  SelectFieldText = IdNamed(new QLineEdit(RenameField), "SelectFieldText");
+  SelectFieldText = NamedControl(new QLineEdit(RenameField), "SelectFieldText");
   PlaceTwips(SelectFieldText, 3960, 420, 2820, 315);
   SelectFieldText->installEventFilter(this);
-  Restoreoriginal = IdNamed(new QPushButton(QStringLiteral("Restore original"), RenameField), "Restoreoriginal");
+  Restoreoriginal = NamedControl(new QPushButton(QStringLiteral("Restore original"), RenameField), "Restoreoriginal");
   PlaceTwips(Restoreoriginal, 3960, 900, 2820, 390);
-  RenameFieldOk = IdNamed(new QPushButton(QStringLiteral("&OK"), RenameField), "RenameFieldOk", 286);
+  RenameFieldOk = NamedControl(new QPushButton(QStringLiteral("&OK"), RenameField), "RenameFieldOk", -1, 286);
   PlaceTwips(RenameFieldOk, 3960, 3360, 1320, 390);
-  RenameFieldCancel = IdNamed(new QPushButton(QStringLiteral("&Avbryt"), RenameField), "RenameFieldCancel", 287);
+  RenameFieldCancel =
+      NamedControl(new QPushButton(QStringLiteral("&Avbryt"), RenameField), "RenameFieldCancel", -1, 287);
   PlaceTwips(RenameFieldCancel, 5400, 3360, 1380, 390);
 
-  StorLoadView = IdPanel(this, "StorLoadView");
+  StorLoadView = MakeRaisedPanel(this, "StorLoadView");
+  StorLoadView->hide();
   PlaceTwips(StorLoadView, 60, 480, 9240, 3720);
-  StorLoadViewC = IdNamed(new QLabel(QString::fromUtf8("Här kan du lagra och hämta en instställning för blankett huvud"), StorLoadView),
-                        "StorLoadViewC", 7098);
+  StorLoadViewC = NamedControl(
+      new QLabel(QString::fromUtf8("Här kan du lagra och hämta en instställning för blankett huvud"), StorLoadView),
+      "StorLoadViewC", -1, 7098);
   StorLoadViewC->setWordWrap(true);
   PlaceTwips(StorLoadViewC, 180, 180, 6360, 600);
   auto* picture = new HeaderSheetPicture(StorLoadView);
   picture->setObjectName(QStringLiteral("Picture1"));
   PlaceTwips(picture, 6780, 120, 1200, 900);
-  Label2 = IdNamed(new QLabel(QStringLiteral("Location of the file"), StorLoadView), "Label2", 7097);
+  Label2 = NamedControl(new QLabel(QStringLiteral("Location of the file"), StorLoadView), "Label2", -1, 7097);
   PlaceTwips(Label2, 180, 1080, 6000, 285);
-  MyFilename = IdNamed(new QLineEdit(QStringLiteral("*.QN7HEAD"), StorLoadView), "MyFilename");
+  MyFilename = NamedControl(new QLineEdit(QStringLiteral("*.QN7HEAD"), StorLoadView), "MyFilename");
   PlaceTwips(MyFilename, 180, 1380, 7080, 315);
-  Command1 = IdNamed(new QPushButton(QStringLiteral("..."), StorLoadView), "Command1");
+  Command1 = NamedControl(new QPushButton(QStringLiteral("..."), StorLoadView), "Command1");
   PlaceTwips(Command1, 7380, 1365, 600, 345);
-  Complete = IdNamed(new QCheckBox(QString::fromUtf8("Store/load även data i fälten"), StorLoadView), "Complete", 7096);
+  Complete = NamedControl(new QCheckBox(QString::fromUtf8("Store/load även data i fälten"), StorLoadView), "Complete",
+                          -1, 7096);
   PlaceTwips(Complete, 180, 1860, 7800, 315);
-  StorLoad_load = IdNamed(new QPushButton(QStringLiteral("Load"), StorLoadView), "StorLoad_load", 7094);
+  StorLoad_load = NamedControl(new QPushButton(QStringLiteral("Load"), StorLoadView), "StorLoad_load", -1, 7094);
   PlaceTwips(StorLoad_load, 180, 2940, 1800, 420);
-  StorLoad_Store = IdNamed(new QPushButton(QStringLiteral("Store"), StorLoadView), "StorLoad_Store", 7095);
+  StorLoad_Store = NamedControl(new QPushButton(QStringLiteral("Store"), StorLoadView), "StorLoad_Store", -1, 7095);
   PlaceTwips(StorLoad_Store, 2160, 2940, 1800, 420);
-  StorLoadCancel = IdNamed(new QPushButton(QStringLiteral("Cancel"), StorLoadView), "StorLoadCancel", 287);
+  StorLoadCancel = NamedControl(new QPushButton(QStringLiteral("Cancel"), StorLoadView), "StorLoadCancel", -1, 287);
   PlaceTwips(StorLoadCancel, 6180, 2940, 1800, 420);
 
   connect(okbutt, &QPushButton::clicked, this, [this] { okbutt_Click(); });
@@ -215,8 +201,8 @@ IdentificationView set_id::View() const {
 
 void set_id::ShowView(const IdentificationView& view) {
   for (int i = 0; i < kIdentificationFieldCount; ++i) {
-    Beskr[i]->setText(IdText(view.captions[i]));
-    Texter[i]->setText(IdText(view.texts[i]));
+    Beskr[i]->setText(QString::fromStdString(view.captions[i]));
+    Texter[i]->setText(QString::fromStdString(view.texts[i]));
     DontChange[i]->setChecked(view.keep[i] != 0);
   }
 }
@@ -224,7 +210,7 @@ void set_id::ShowView(const IdentificationView& view) {
 void set_id::Form_Activate() {
   SetActiveForm(this);
   TranslateForm(this);
-  BlanketHeader->setToolTip(IdText(popt().Language().Strings(kMenuNotAvailableText)));
+  BlanketHeader->setToolTip(QString::fromStdString(popt().Language().Strings(kMenuNotAvailableText)));
   ShowView(CurrentIdentification());
 }
 
@@ -250,7 +236,7 @@ void set_id::okbutt_Click() {
 }
 
 void set_id::Help_Click(int index) {
-  ZeroBeskrivC->setText(IdText(popt().Language().Strings(kSetIdHelpTexts[index])));
+  ZeroBeskrivC->setText(QString::fromStdString(popt().Language().Strings(kSetIdHelpTexts[index])));
   SetKnapps(false);
   HelpView->show();
   HelpView->raise();
@@ -284,7 +270,7 @@ void set_id::SelectFieldText_KeyUp() {
 void set_id::Restoreoriginal_Click() {
   const auto labels = OriginalIdentificationLabels();
   for (int i = 0; i < kIdentificationFieldCount && i < SelectFieldList->count(); ++i)
-    SelectFieldList->item(i)->setText(IdText(labels[i]));
+    SelectFieldList->item(i)->setText(QString::fromStdString(labels[i]));
   SelectFieldList_Click();
 }
 
@@ -318,7 +304,7 @@ void set_id::Command1_Click() {
   request.flags = cdlOFNHideReadOnly;
   const FileDialogResult result = ShowOpen(request);
   if (result.cancelled || result.fileName.empty()) return;
-  MyFilename->setText(IdText(result.fileName.string()));
+  MyFilename->setText(QString::fromStdString(result.fileName.string()));
 }
 
 void set_id::StorLoad_load_Click() {

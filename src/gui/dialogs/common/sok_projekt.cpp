@@ -13,6 +13,7 @@
 #include "gui/common/drive_dir_file_lists.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/common/message_box_parts.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/window_registry.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -29,22 +30,6 @@ namespace {
 // "Inte en projektfil": what the version shows for a file the project reader does not read.
 constexpr Integer kNotAProjectFileText = 9770;
 
-QLabel* SearchLabel(const char* name, const char* caption, int textNumber, QWidget* parent) {
-  auto* label = new QLabel(QString::fromUtf8(caption), parent);
-  label->setObjectName(name);
-  if (textNumber > 0) SetTextNumber(label, textNumber);
-  return label;
-}
-
-QPushButton* SearchButton(const char* name, const char* caption, int textNumber, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(name);
-  SetTextNumber(button, textNumber);
-  return button;
-}
-
-QString SearchText(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 SökProjekt::SökProjekt(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -53,34 +38,30 @@ SökProjekt::SökProjekt(QWidget* parent) : QWidget(parent, Qt::Window) {
   setProperty("Tag", "3050");
   setAttribute(Qt::WA_DeleteOnClose);
 
-  DriveL = SearchLabel("DriveL", "Enhet", 3059, this);
-  DirL = SearchLabel("DirL", "Mapp", 3058, this);
-  FileL = SearchLabel("FileL", "Filer", 1121, this);
-  PatternL = SearchLabel("PatternL", "Mask", 3057, this);
-  Drive1 = new DriveListBox(this);
-  Drive1->setObjectName("Drive1");
-  Dir1 = new DirListBox(this);
-  Dir1->setObjectName("Dir1");
+  DriveL = MakeLabel(this, "DriveL", "Enhet", 3059);
+  DirL = MakeLabel(this, "DirL", "Mapp", 3058);
+  FileL = MakeLabel(this, "FileL", "Filer", 1121);
+  PatternL = MakeLabel(this, "PatternL", "Mask", 3057);
+  Drive1 = NamedControl(new DriveListBox(this), "Drive1");
+  Dir1 = NamedControl(new DirListBox(this), "Dir1");
   Dir1->setMinimumSize(240, 220);
-  File1 = new FileListBox(this);
-  File1->setObjectName("File1");
+  File1 = NamedControl(new FileListBox(this), "File1");
   File1->setMinimumSize(220, 220);
-  Pattern = new QLineEdit("*.*", this);
-  Pattern->setObjectName("Pattern");
-  PatternIsQn7 = SearchButton("PatternIsQn7", "Visa bara qn7 filer", 3051, this);
-  PatternIsAll = SearchButton("PatternIsAll", "Visa alla filer", 3052, this);
-  Cancel = SearchButton("Cancel", "Avbryt", 15, this);
-  MainVersionL = SearchLabel("MainVersionL", "Version", 2431, this);
-  MainVersion = SearchLabel("MainVersion", "2007", 0, this);
-  PartVersion = SearchLabel("PartVersion", "0", 0, this);
-  DatumL = SearchLabel("DatumL", "Datum på fil", 3056, this);
-  Datum = SearchLabel("Datum", "1999/01/01 12:12:00", 0, this);
+  Pattern = NamedControl(new QLineEdit("*.*", this), "Pattern");
+  PatternIsQn7 = MakeButton(this, "PatternIsQn7", "Visa bara qn7 filer", -1, 3051);
+  PatternIsAll = MakeButton(this, "PatternIsAll", "Visa alla filer", -1, 3052);
+  Cancel = MakeButton(this, "Cancel", "Avbryt", -1, 15);
+  MainVersionL = MakeLabel(this, "MainVersionL", "Version", 2431);
+  MainVersion = MakeLabel(this, "MainVersion", "2007");
+  PartVersion = MakeLabel(this, "PartVersion", "0");
+  DatumL = MakeLabel(this, "DatumL", "Datum på fil", 3056);
+  Datum = MakeLabel(this, "Datum", "1999/01/01 12:12:00");
   for (int i = 0; i < 10; ++i) {
-    beskriv[i] = SearchLabel("beskriv", "", 3053, this);
+    beskriv[i] = MakeLabel(this, "beskriv", "", 3053);
     beskriv[i]->setProperty("Index", i);
   }
-  ClimateFilename = SearchLabel("ClimateFilename", "", 3055, this);
-  Actklimatort = SearchLabel("Actklimatort", "", 3054, this);
+  ClimateFilename = MakeLabel(this, "ClimateFilename", "", 3055);
+  Actklimatort = MakeLabel(this, "Actklimatort", "", 3054);
   new CoupledLists(Drive1, Dir1, File1, this);
 
   auto* lists = new QGridLayout;
@@ -139,7 +120,7 @@ void SökProjekt::Form_Load() {
   Pattern->setText("*.qn7");
   File1->SetPattern(Pattern->text());
   // With no project folder the lists stay at their start, the current folder.
-  if (!Dir1->SetPath(SearchText(popt().Adress().Project().Dir))) Dir1->SetPath(QDir::currentPath());
+  if (!Dir1->SetPath(QString::fromStdString(popt().Adress().Project().Dir))) Dir1->SetPath(QDir::currentPath());
   File1->Refresh();
 }
 
@@ -165,20 +146,20 @@ void SökProjekt::File1_Click(int row) {
       MsgBox("No File: " + path);
       return;
     case ProjectPreview::Outcome::NotProjectFile:
-      MainVersion->setText(SearchText(popt().Language().Strings(kNotAProjectFileText)));
+      MainVersion->setText(QString::fromStdString(popt().Language().Strings(kNotAProjectFileText)));
       PartVersion->clear();
-      Datum->setText(SearchText(preview.Datum));
+      Datum->setText(QString::fromStdString(preview.Datum));
       return;
     case ProjectPreview::Outcome::Shown:
       break;
   }
-  MainVersion->setText(SearchText(preview.MainVersion));
-  PartVersion->setText(SearchText(preview.PartVersion));
-  Datum->setText(SearchText(preview.Datum));
+  MainVersion->setText(QString::fromStdString(preview.MainVersion));
+  PartVersion->setText(QString::fromStdString(preview.PartVersion));
+  Datum->setText(QString::fromStdString(preview.Datum));
   if (preview.head.textsRead)
-    for (int i = 0; i < 10; ++i) beskriv[i]->setText(SearchText(preview.head.texts.at(i)));
-  if (preview.ClimateFilename) ClimateFilename->setText(SearchText(*preview.ClimateFilename));
-  if (preview.Actklimatort) Actklimatort->setText(SearchText(*preview.Actklimatort));
+    for (int i = 0; i < 10; ++i) beskriv[i]->setText(QString::fromStdString(preview.head.texts.at(i)));
+  if (preview.ClimateFilename) ClimateFilename->setText(QString::fromStdString(*preview.ClimateFilename));
+  if (preview.Actklimatort) Actklimatort->setText(QString::fromStdString(*preview.Actklimatort));
 }
 
 }  // namespace qn7::gui

@@ -9,25 +9,13 @@
 #include <QVBoxLayout>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 
 namespace qn7::gui {
 
 namespace {
-
-template <class W>
-W* UpdateWidget(W* widget, const char* name, int index = -1) {
-  widget->setObjectName(name);
-  if (index >= 0) widget->setProperty("Index", index);
-  return widget;
-}
-
-QPushButton* UpdateButton(QWidget* parent, const char* name, const char* caption, int index = -1) {
-  auto* button = UpdateWidget(new QPushButton(QString::fromUtf8(caption), parent), name, index);
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -39,7 +27,8 @@ CheckUpdate::CheckUpdate(QWidget* parent) : QDialog(parent) {
 
   static constexpr const char* kCaptions[14] = {"Programmets version", "Senaste tillgängliga version", "Version",
                                                 "Upplaga", "Revision", "", "", "", "", "", "", "Datum", "", ""};
-  for (int i = 0; i < 14; ++i) Label[static_cast<std::size_t>(i)] = UpdateWidget(new QLabel(QString::fromUtf8(kCaptions[i]), this), "Label", i);
+  for (int i = 0; i < 14; ++i)
+    Label[static_cast<std::size_t>(i)] = NamedControl(new QLabel(QString::fromUtf8(kCaptions[i]), this), "Label", i);
   auto* grid = new QGridLayout;
   grid->addWidget(Label[0], 0, 1);
   grid->addWidget(Label[1], 0, 2);
@@ -48,26 +37,26 @@ CheckUpdate::CheckUpdate(QWidget* parent) : QDialog(parent) {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 3; ++c) grid->addWidget(Label[static_cast<std::size_t>(rows[r][c])], r + 1, c);
 
-  INfolab = UpdateWidget(new QLabel(QString::fromUtf8("Programmet är den senaste utgåvan"), this), "INfolab");
-  Label1 = UpdateWidget(new QLabel(QString::fromUtf8("Uppgradera eller nedgradera till nedanstående version"), this), "Label1");
+  INfolab = NamedControl(new QLabel(QString::fromUtf8("Programmet är den senaste utgåvan"), this), "INfolab");
+  Label1 = NamedControl(new QLabel(QString::fromUtf8("Uppgradera eller nedgradera till nedanstående version"), this),
+                        "Label1");
   auto* offers = new QGridLayout;
   for (int i = 0; i < kMaxOfferedReleases; ++i) {
-    QPushButton* button = UpdateButton(this, "Command1", "", i);
+    QPushButton* button = MakeButton(this, "Command1", "", i);
     // Nothing is offered before the site has named a release.
     button->setVisible(false);
     Command1[static_cast<std::size_t>(i)] = button;
     offers->addWidget(button, i % 10, i / 10);
     connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   }
-  Label2 = UpdateWidget(new QLabel("Uppdateringar", this), "Label2");
-  ListOfUpdate = UpdateWidget(new QListWidget(this), "ListOfUpdate");
-  SelectedUnit = UpdateWidget(new QLabel(this), "SelectedUnit");
+  Label2 = NamedControl(new QLabel("Uppdateringar", this), "Label2");
+  ListOfUpdate = NamedControl(new QListWidget(this), "ListOfUpdate");
+  SelectedUnit = NamedControl(new QLabel(this), "SelectedUnit");
   SelectedUnit->setWordWrap(true);
   SelectedUnit->setMinimumHeight(60);
   SelectedUnit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Cancel = UpdateButton(this, "Cancel", "Avbryt");
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
+  Cancel = MakeButton(this, "Cancel", "Avbryt");
+  Timer1 = NamedControl(new QTimer(this), "Timer1");
   Timer1->setInterval(10);
   Timer1->setSingleShot(true);
 
@@ -126,12 +115,12 @@ ShowUpdateLog::ShowUpdateLog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Uppdateringslogg");
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  ListOfUpdate = UpdateWidget(new QListWidget(this), "ListOfUpdate");
-  SelectedUnit = UpdateWidget(new QLabel(this), "SelectedUnit");
+  ListOfUpdate = NamedControl(new QListWidget(this), "ListOfUpdate");
+  SelectedUnit = NamedControl(new QLabel(this), "SelectedUnit");
   SelectedUnit->setWordWrap(true);
   SelectedUnit->setMinimumHeight(60);
   SelectedUnit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  reset = UpdateButton(this, "reset", "Återställ till denna version");
+  reset = MakeButton(this, "reset", "Återställ till denna version");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(ListOfUpdate, 1);
   layout->addWidget(SelectedUnit);
