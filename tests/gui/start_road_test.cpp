@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -215,6 +216,8 @@ struct Language {
   // Two captions of the result window the activation translates: a view button and a check box.
   const char* energyView;
   const char* storedHeat;
+  // The energy table's first row: the short name of the radiator heating part.
+  const char* radiatorRow;
 };
 
 // The captions of the result window the user reads, by control name.
@@ -224,6 +227,9 @@ std::map<std::string, std::string> ResultCaptions() {
     for (const char* name : {"ViewEnergyStapleSelect", "ViewInput"})
       if (auto* control = res->findChild<QAbstractButton*>(QString::fromLatin1(name)))
         captions[name] = control->text().toStdString();
+    // The energy table's first row, by its index.
+    for (auto* label : res->findChildren<QLabel*>(QStringLiteral("Desc_E")))
+      if (label->property("Index").toInt() == 0) captions["Desc_E0"] = label->text().toStdString();
   }
   return captions;
 }
@@ -416,7 +422,8 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
       resultsBack = res != nullptr && FrameOf(res)->isVisible() && !res->isHidden();
       captionsBack = ResultCaptions();
       // Once the result window's first refresh has shown the figures: their picture, then the view
-      // menu's views, the energy supply chosen with the window closed.
+      // menu's views, the energy supply last and chosen with the window closed, so that the next
+      // start opens on it.
       const auto views = [&, main, res] {
         const QString shots = QCoreApplication::applicationDirPath() + "/screenshots";
         QDir().mkpath(shots);
@@ -426,6 +433,11 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
           power->trigger();
           powerViewMode = popt().Precentation_Mode_G;
         }
+        auto* energy = main->findChild<QAction*>(QStringLiteral("MNUDispEnergy"));
+        if (energy != nullptr && energy->isEnabled()) {
+          energy->trigger();
+          energyViewMode = popt().Precentation_Mode_G;
+        }
         FrameOf(res)->close();
         if (auto* supply = main->findChild<QAction*>(QStringLiteral("MNUDispPrimHeat"));
             supply != nullptr && supply->isEnabled()) {
@@ -433,11 +445,6 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
           supplyViewMode = popt().Precentation_Mode_G;
           QWidget* shown = ResultWindow();
           supplyBringsResults = shown != nullptr && FrameOf(shown)->isVisible() && !shown->isHidden();
-        }
-        auto* energy = main->findChild<QAction*>(QStringLiteral("MNUDispEnergy"));
-        if (energy != nullptr && energy->isEnabled()) {
-          energy->trigger();
-          energyViewMode = popt().Precentation_Mode_G;
         }
         stage = Stage::Exit;
         main->close();
@@ -502,6 +509,7 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   // The result window speaks the chosen language from its first showing.
   EXPECT_EQ(captionsShown["ViewEnergyStapleSelect"], language.energyView);
   EXPECT_EQ(captionsShown["ViewInput"], language.storedHeat);
+  EXPECT_EQ(captionsShown["Desc_E0"], language.radiatorRow);
 
   // Closed, the result window comes back through the view menu's welcome dialog; the menus are
   // locked while it asks.
@@ -512,8 +520,10 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   EXPECT_TRUE(resultsBack);
   EXPECT_EQ(captionsBack["ViewEnergyStapleSelect"], language.energyView);
   EXPECT_EQ(captionsBack["ViewInput"], language.storedHeat);
-  // Resultatvisning's "Stapeldiagram Effekt" shows the power bars, "Värmegenerering" the energy
-  // supply (bringing a closed result window back for it), "Stapeldiagram Energi" the energy bars.
+  // Activated again through the welcome dialog, the table keeps the part names.
+  EXPECT_EQ(captionsBack["Desc_E0"], language.radiatorRow);
+  // Resultatvisning's "Stapeldiagram Effekt" shows the power bars, "Stapeldiagram Energi" the
+  // energy bars, "Värmegenerering" the energy supply (bringing a closed result window back for it).
   EXPECT_EQ(powerViewMode, 2);
   EXPECT_EQ(supplyViewMode, 6);
   EXPECT_EQ(energyViewMode, 1);
@@ -537,7 +547,7 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   InstallProgramServices();
   setMessageWindows(windows);
   setMessageBoxProvider(&boxes);
-  bool welcomeShown = false, secondResults = false, secondPanel = false;
+  bool welcomeShown = false, secondResults = false, secondPanel = false, secondInMainWindow = false;
   std::map<std::string, std::string> secondCaptions;
   std::vector<BarItem> secondBar;
   start.clear();
@@ -561,6 +571,7 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
         secondBar = Bar(main);
         QWidget* res = ResultWindow();
         secondResults = res != nullptr && FrameOf(res)->isVisible();
+        secondInMainWindow = res != nullptr && main->MdiArea()->subWindowList().contains(FrameOf(res));
         secondCaptions = ResultCaptions();
         main->close();
       });
@@ -578,8 +589,12 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
   EXPECT_TRUE(secondPanel);
   EXPECT_FALSE(welcomeShown);
   EXPECT_TRUE(secondResults);
+  // The kept energy-supply view opens the result window before the main window exists; it is
+  // in the main window's client area all the same, and goes with it.
+  EXPECT_TRUE(secondInMainWindow);
   EXPECT_EQ(secondCaptions["ViewEnergyStapleSelect"], language.energyView);
   EXPECT_EQ(secondCaptions["ViewInput"], language.storedHeat);
+  EXPECT_EQ(secondCaptions["Desc_E0"], language.radiatorRow);
   for (const char* unlocked : {"mnuFile", "MNULoc", "MNUBuilding", "MNUData", "MNUHelp"}) {
     ASSERT_NE(Find(secondBar, unlocked), nullptr) << unlocked;
     EXPECT_TRUE(Find(secondBar, unlocked)->enabled) << unlocked;
@@ -590,9 +605,9 @@ TEST_P(GuiStartRoad, FromTheStartPanelToUnlockedMenusAndBackToTheResults) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GuiStartRoad,
                          ::testing::Values(Language{"Svenska", "&Arkiv", "Resultat", "&Hjälp", "ENERGI STAPELDIAGRAM",
-                                                    "Visa lagrad värme"},
+                                                    "Visa lagrad värme", "Radiatorvärme"},
                                            Language{"English", "&File", "Results", "&Help", "ENERGY BAR CHART",
-                                                    "Show stored heat"}),
+                                                    "Show stored heat", "Radiator heating"}),
                          [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.name); });
 
 }  // namespace start_road

@@ -160,7 +160,19 @@ Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
 
   BuildMenus();
   RegisterWindow(this);
+  AdoptResultWindow();
   MDIForm_Load();
+}
+
+void Grunden::AdoptResultWindow() {
+  // A kept energy-supply view opens the result window during the start's first calculations,
+  // before this window exists: it belongs in the client area all the same, and ends with it.
+  QWidget* res = ResultWindow();
+  if (res == nullptr || res->parentWidget() != nullptr) return;
+  QMdiSubWindow* sub = mdi_->addSubWindow(res);
+  sub->setAttribute(Qt::WA_DeleteOnClose, false);
+  res->show();
+  sub->show();
 }
 
 Grunden::~Grunden() = default;

@@ -84,6 +84,7 @@ class Grunden : public QMainWindow {
   // numbered and the language-bound ones.
   void CaptionMenus();
   void MDIForm_Load();
+  void AdoptResultWindow();
   void MDIForm_MouseMove();
   void GrunTimer_Timer();
   void StorePlacement(bool withState);

@@ -270,6 +270,9 @@ void Form_Activate(FormAccess& res) {
   RenameMyForm(res);
   if (links.TranslateForm) links.TranslateForm(res);
   YearResult().Rename();
+  // The translation gives the table's rows their design texts back; the rows carry the names of
+  // the result parts, as at the main window's activation.
+  Disp_E(res);
   res.SetWindowState(2);
   if (links.SetActiveForm) links.SetActiveForm(res);
   ResWindow().ViewMode = 1;

@@ -29,6 +29,7 @@
 #include "results/window/result_window_state.h"
 #include "results/window/result_window_vars.h"
 #include "results/window/result_window_supply_panel.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "support/state_fixture.h"
@@ -286,6 +287,19 @@ TEST_F(ResultWindowLifecycleTest, TableNamesComeFromTheResultRecord) {
   Disp_E(form);
   EXPECT_EQ(form.Caption(ControlId("Desc_E", 7)), "Min belysning");
   EXPECT_EQ(form.Caption(ControlId("Desc_E", 16)), "Radiatorvärme");
+}
+
+TEST_F(ResultWindowLifecycleTest, ActivationLeavesThePartNamesOnTheTableRows) {
+  // The radiator row's design text and the radiator part's short name, told apart.
+  popt().Language().SetStrings(2892, "Radiator");
+  popt().Language().SetStrings(1531, "Radiatorvärme");
+  resultWindowLinks().TranslateForm = [](FormAccess& window) { TranslateForm(window); };
+  Form_Load(form);
+  Form_Activate(form);
+  EXPECT_EQ(form.Caption(ControlId("Desc_E", 0)), "Radiatorvärme");
+  // Activated again, the row keeps the part's name.
+  Form_Activate(form);
+  EXPECT_EQ(form.Caption(ControlId("Desc_E", 0)), "Radiatorvärme");
 }
 
 TEST_F(ResultWindowLifecycleTest, CopyChartIsWideOrSquare) {
