@@ -30,19 +30,12 @@ foreach(_entry IN LISTS _qn7_climate_entries)
   endif()
 endforeach()
 
-# ---- The generator: only the few sources it needs, so that it (and the data) is rebuilt only
-# when the generator, the normals or the site rows change ----
+# ---- The generator: only the few sources it needs (qn7_climate_gen_objects, which the core
+# shares), so that it (and the data) is rebuilt only when the generator, the normals or the site
+# rows change ----
 find_package(Threads REQUIRED)
-add_executable(qn7_climate_gen
-  "${CMAKE_SOURCE_DIR}/tools/climate_gen/main.cpp"
-  "${CMAKE_SOURCE_DIR}/src/model/climate/climate_year_generator.cpp"
-  "${CMAKE_SOURCE_DIR}/src/model/climate/climate_normals.cpp"
-  "${CMAKE_SOURCE_DIR}/src/model/climate/sveby16_site_rows.cpp"
-  "${CMAKE_SOURCE_DIR}/src/runtime/codepage.cpp"
-  "${CMAKE_SOURCE_DIR}/src/platform/atomic_file.cpp")
-target_include_directories(qn7_climate_gen PRIVATE "${CMAKE_SOURCE_DIR}/src")
-target_link_libraries(qn7_climate_gen PRIVATE Threads::Threads)
-qn7_unity_by_folder(qn7_climate_gen)
+add_executable(qn7_climate_gen "${CMAKE_SOURCE_DIR}/tools/climate_gen/main.cpp")
+target_link_libraries(qn7_climate_gen PRIVATE qn7_climate_gen_objects Threads::Threads)
 
 # The climate-file list is written last, so it stands for the whole set.
 set(_qn7_climate_list "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni")
