@@ -1,6 +1,5 @@
 #include "app/update_check.h"
 
-#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -24,27 +23,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kUpdateReleaseFolder[] = "/Program/2017";
-constexpr char kUpdateInfoName[] = "Infofile.txt";
 constexpr char kUpdateLogName[] = "ViewLogdata.php";
 constexpr char kUpdateOwnVersion[] = "2017";
 
 constexpr char kUpdateNoCopyText[] = "Kan inte få kontakt med internet! Kan inte hämta fil";
-constexpr char kUpdateNoContactText[] = "Kan inte få kontakt med internet!";
 constexpr char kUpdateStaleText[] = "Gammal fil";
 constexpr char kUpdateNewerText[] = "Det finns ny version att hämta";
 constexpr char kUpdateLatestText[] = "Programmet är den senaste utgåvan av version ";
 constexpr char kUpdateGoneText[] = "Denna version finns ej tillgänglig längre!";
-
-fs::path UpdateTmpBase() {
-  const char* tmp = std::getenv("TMP");
-  return tmp != nullptr && *tmp != '\0' ? fs::path(tmp) : TempFolder();
-}
-
-std::string UpdateReleaseAddress(const std::string& file) {
-  const std::string site = UpdateSiteAddress();
-  return site.empty() ? std::string() : site + kUpdateReleaseFolder + "/" + file;
-}
 
 std::string ReadUpdateCopy(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -94,8 +80,8 @@ void ShowUpdateReleases(FormAccess& form, const ProgramVersionInfo& own, const O
 // One pass of the check; raises on any fault that starts it over.
 void CheckUpdateOnce(FormAccess& form, UpdateWindowData& data) {
   const ProgramVersionInfo own = RunningProgramVersion();
-  const fs::path copy = PrepareUpdateCopy(UpdateCheckFolder(), kUpdateInfoName);
-  const bool arrived = DownloadUpdateFile(UpdateReleaseAddress(kUpdateInfoName), copy, UpdateTimeoutSeconds());
+  const fs::path copy = PrepareUpdateCopy(UpdateCheckFolder(), kUpdateInfoFileName);
+  const bool arrived = DownloadUpdateFile(UpdateReleaseAddress(kUpdateInfoFileName), copy, UpdateTimeoutSeconds());
   std::error_code ec;
   if (!fs::exists(copy, ec)) {
     CloseUpdateWindowSoon(form, kUpdateNoCopyText);
@@ -115,7 +101,7 @@ void CheckUpdateOnce(FormAccess& form, UpdateWindowData& data) {
 
 fs::path UpdateCheckFolder() { return UpdateDownloadFolder(); }
 
-fs::path UpdateLogWindowFolder() { return UpdateTmpBase() / kUpdateOwnVersion; }
+fs::path UpdateLogWindowFolder() { return UpdateTempBase() / kUpdateOwnVersion; }
 
 bool IsPlainInstallerName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;

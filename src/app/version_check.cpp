@@ -23,16 +23,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kInfoPath[] = "/Program/2017/Infofile.txt";
-constexpr char kLogPath[] = "/Program/2017/vlog.php";
-constexpr char kInstallerPath[] = "/Program/2017/Qn7_Update_2017.exe";
-constexpr char kInfoCopy[] = "Infofile.txt";
+constexpr char kLogName[] = "vlog.php";
+constexpr char kInstallerName[] = "Qn7_Update_2017.exe";
 constexpr char kLogCopy[] = "logdata2017.txt";
-constexpr char kInstallerCopy[] = "Qn7_Update_2017.exe";
 // The installer's detached signature lies beside it on the site, under its name and this ending.
 constexpr char kSignatureEnding[] = ".sig";
 
-constexpr char kNoInternetText[] = "Kan inte få kontakt med internet!";
 constexpr char kInfoLockedText[] = "Kan inte uppdatera information är låst!";
 constexpr char kInfoStaleText[] = "Misslyckades att läsa uppdateringsinformation.";
 constexpr char kVersionServerText[] = "Kan inte få kontakt med versionserver! ";
@@ -52,10 +48,10 @@ void ShowVersionServerError(FormAccess& form) {
 }
 
 // The check past its connection test; raises on every fault that takes the error notice.
-void CompareWithOfferedRelease(FormAccess& form, const std::string& site) {
+void CompareWithOfferedRelease(FormAccess& form) {
   VersionCheckState& state = versionCheckState();
-  const fs::path copy = PrepareUpdateCopy(UpdateDownloadFolder(), kInfoCopy);
-  if (!DownloadUpdateFile(site + kInfoPath, copy, UpdateTimeoutSeconds())) {
+  const fs::path copy = PrepareUpdateCopy(UpdateDownloadFolder(), kUpdateInfoFileName);
+  if (!DownloadUpdateFile(UpdateReleaseAddress(kUpdateInfoFileName), copy, UpdateTimeoutSeconds())) {
     state.UpdateText = kInfoLockedText;
     // The start sequence shows the form again when it lays it out.
     form.SetVisible("", false);
@@ -126,12 +122,12 @@ void CheckAndUpdate(FormAccess& startForm) {
   const std::string site = UpdateSiteAddress();
   if (site.empty()) return;
   if (!InternetConnected()) {
-    state.UpdateText = kNoInternetText;
+    state.UpdateText = kUpdateNoContactText;
     return;
   }
   // Whatever goes wrong from here shows the notice for a moment; the start always goes on.
   try {
-    CompareWithOfferedRelease(startForm, site);
+    CompareWithOfferedRelease(startForm);
   } catch (const std::exception&) {
     ShowVersionServerError(startForm);
   }
@@ -143,7 +139,7 @@ void NoInternetTimer_Timer(FormAccess& startForm) {
 }
 
 bool RemoveOldInstaller() {
-  const fs::path installer = UpdateDownloadFolder() / kInstallerCopy;
+  const fs::path installer = UpdateDownloadFolder() / kInstallerName;
   fs::path signature = installer;
   signature += kSignatureEnding;
   if (RemoveUpdateFile(installer) && RemoveUpdateFile(signature)) return true;
@@ -156,7 +152,7 @@ bool RemoveOldInstaller() {
 
 InstallerStart FetchAndStartInstaller(const std::string& address) {
   const fs::path folder = UpdateDownloadFolder();
-  const fs::path installer = folder / kInstallerCopy;
+  const fs::path installer = folder / kInstallerName;
   fs::path signature = installer;
   signature += kSignatureEnding;
   // Only a folder of the user's own: nobody may swap the file between its check and its start.
@@ -179,9 +175,10 @@ InstallerStart FetchAndStartInstaller(const std::string& address) {
 }
 
 void UppdateDO_Click(FormAccess& startForm) {
-  const std::string site = UpdateSiteAddress();
-  if (!RemoveOldInstaller() || site.empty()) return;
-  if (FetchAndStartInstaller(site + kInstallerPath) == InstallerStart::Started)
+  if (!RemoveOldInstaller()) return;
+  const std::string address = UpdateReleaseAddress(kInstallerName);
+  if (address.empty()) return;
+  if (FetchAndStartInstaller(address) == InstallerStart::Started)
     startForm.SetEnabled("TimerToEnd", true);
 }
 
@@ -193,8 +190,8 @@ void Mer_information_Command_Click(FormAccess& startForm) {
   startForm.SetEnabled("NoInternetTimer", false);
   try {
     const fs::path copy = PrepareUpdateCopy(UpdateDownloadFolder(), kLogCopy);
-    const std::string site = UpdateSiteAddress();
-    if (!site.empty() && DownloadUpdateFile(site + kLogPath, copy, UpdateTimeoutSeconds()) &&
+    const std::string address = UpdateReleaseAddress(kLogName);
+    if (!address.empty() && DownloadUpdateFile(address, copy, UpdateTimeoutSeconds()) &&
         !ShowVersionLog(startForm, copy))
       return;
   } catch (const std::exception&) {

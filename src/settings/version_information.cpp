@@ -242,10 +242,16 @@ std::filesystem::path PrepareUpdateCopy(const std::filesystem::path& folder, con
   return copy;
 }
 
-std::filesystem::path UpdateDownloadFolder() {
+std::filesystem::path UpdateTempBase() {
   const char* tmp = std::getenv("TMP");
-  const std::filesystem::path base = tmp != nullptr && *tmp != '\0' ? std::filesystem::path(tmp) : TempFolder();
-  return base / "QN7 2017";
+  return tmp != nullptr && *tmp != '\0' ? std::filesystem::path(tmp) : TempFolder();
+}
+
+std::filesystem::path UpdateDownloadFolder() { return UpdateTempBase() / "QN7 2017"; }
+
+std::string UpdateReleaseAddress(const std::string& file) {
+  const std::string site = UpdateSiteAddress();
+  return site.empty() ? std::string() : site + "/Program/2017/" + file;
 }
 
 }  // namespace qn7

@@ -117,9 +117,16 @@ inline constexpr char kUpdateKeyFileName[] = "QN7update.pem";
 // The site's base address without a closing "/"; empty (no request at all) when none is set or it
 // is no http or https address.
 std::string UpdateSiteAddress();
+// The address of a file of this release's folder on the site ("/Program/2017/" + file); empty when
+// no site is set.
+std::string UpdateReleaseAddress(const std::string& file);
+inline constexpr char kUpdateInfoFileName[] = "Infofile.txt";
+inline constexpr char kUpdateNoContactText[] = "Kan inte få kontakt med internet!";
 long UpdateTimeoutSeconds();
 long InstallerTimeoutSeconds();
-// TMP followed by "QN7 2017"; the system's temporary folder where TMP is not set.
+// TMP; the system's temporary folder where TMP is not set.
+std::filesystem::path UpdateTempBase();
+// UpdateTempBase() followed by "QN7 2017".
 std::filesystem::path UpdateDownloadFolder();
 
 // The maker's public key as the program folder holds it; empty when there is none.

@@ -28,6 +28,7 @@
 #include "storage/project_file_reader.h"
 #include "storage/storage_links.h"
 #include "support/file_bytes.h"
+#include "support/project_reading_fixture.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
@@ -37,16 +38,10 @@ namespace project_search_window {
 
 namespace fs = std::filesystem;
 
-class GuiSokProjekt : public test::StateTest {
+class GuiSokProjekt : public test::ProjectReadingTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    resetStorageState();
-    popt().Adress().Climate().Dir = std::string(QN7_BUILD_DATA_DIR) + "/Climate";
-    popt().SDECIMAL = ",";
-    popt().SetGS(MakePart<ShemaGrupp>());
-    links_ = storageLinks();
-    InstallStorageLinks(storageLinks());
+    ProjectReadingTest::SetUp();
     fs::create_directories(folder_ / "Projekt");
     fs::copy_file(fs::path(QN7_BUILD_DATA_DIR) / "Kontor.QN7", folder_ / "Projekt" / "Kontor.QN7");
     fs::copy_file(fs::path(QN7_BUILD_DATA_DIR) / "Skola.QN7", folder_ / "Projekt" / "Skola.qn7");
@@ -60,12 +55,6 @@ class GuiSokProjekt : public test::StateTest {
     Close(kProjectFileNumber);
     Bs().Bs_beskriv.at(0) = "Öppet projekt";
     appState().Pl_InputChanged = true;
-  }
-  void TearDown() override {
-    storageLinks() = std::move(links_);
-    CloseAll();
-    resetStorageState();
-    StateTest::TearDown();
   }
   static void Language(const char* file) {
     popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
@@ -86,7 +75,6 @@ class GuiSokProjekt : public test::StateTest {
 
   test::ScratchFolder folder_;
   ScriptedMessageBoxes boxes_;
-  StorageLinks links_;
 };
 
 TEST_F(GuiSokProjekt, PreviewsLeaveTheOpenProjectAsItWas) {

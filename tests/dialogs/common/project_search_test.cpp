@@ -35,6 +35,7 @@
 #include "../../storage/hand_made_project_file.h"
 #include "../../storage/project_file_stand_ins.h"
 #include "support/file_bytes.h"
+#include "support/project_reading_fixture.h"
 #include "support/scratch_folder.h"
 #include "support/scratch_system_folders.h"
 #include "support/state_fixture.h"
@@ -44,16 +45,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ProjectSearchPreview : public test::StateTest {
+class ProjectSearchPreview : public test::ProjectReadingTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    resetStorageState();
-    popt().Adress().Climate().Dir = std::string(QN7_BUILD_DATA_DIR) + "/Climate";
-    popt().SDECIMAL = ",";
-    popt().SetGS(MakePart<ShemaGrupp>());
-    links_ = storageLinks();
-    InstallStorageLinks(storageLinks());
+    ProjectReadingTest::SetUp();
     LocaleSigns signs = currentLocaleSigns();
     signs.dateSeparator = "-";
     signs.timeSeparator = ":";
@@ -61,11 +56,8 @@ class ProjectSearchPreview : public test::StateTest {
   }
   void TearDown() override {
     signs_.reset();
-    storageLinks() = std::move(links_);
     project_file::projectFileRecords() = project_file::ConnectedProjectFileRecords();
-    CloseAll();
-    resetStorageState();
-    StateTest::TearDown();
+    ProjectReadingTest::TearDown();
   }
   static fs::path Shipped(const char* name) { return fs::path(QN7_BUILD_DATA_DIR) / name; }
   // A shipped type building whose version fields all say `version`.
@@ -101,7 +93,6 @@ class ProjectSearchPreview : public test::StateTest {
 
   test::ScratchFolder folder_;
   ScriptedMessageBoxes boxes_;
-  StorageLinks links_;
   std::optional<ScopedLocaleSigns> signs_;
 };
 
