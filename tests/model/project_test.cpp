@@ -72,7 +72,7 @@ std::vector<ProjectValue> Values() {
       {"shield shared wall", [] { return Text(BS().Wall(3)->Uval); }, [] { BS().Wall(3)->Uval = 9.99f; }},
       {"shield roof", [] { return Text(BS().ROOF.Uval); }, [] { BS().ROOF.Uval = 9.99f; }},
       {"controlled area", [] { return Text(ControlledArea().BuildingTemp); }, [] { ControlledArea().BuildingTemp = 99; }},
-      {"work set", [] { return Text(Work().Work_Roof.at(2)); }, [] { Work().Work_Roof.at(2) = 999; }},
+      {"work set", [] { return Text(Work().Bvtt_Roof.at(2)); }, [] { Work().Bvtt_Roof.at(2) = 999; }},
       {"u-value layer", [] { return UValue().LayerName(0, 1); }, [] { UValue().LayerName(0, 1) = "changed"; }},
       {"facade", [] { return FacadeModel().Facade(0)->Name; }, [] { FacadeModel().Facade(0)->Name = "changed"; }},
       {"facade layer", [] { return FirstLayer().Material; }, [] { FirstLayer().Material = "changed"; }},
@@ -135,7 +135,7 @@ void Fill() {
   BS().Wall(1)->Uval = 0.3f;
   BS().ROOF.Uval = 0.12f;
   ControlledArea().BuildingTemp = 18;
-  Work().Work_Roof.at(2) = 7;
+  Work().Bvtt_Roof.at(2) = 7;
   UValue().LayerName(0, 1) = "brick";
   FacadeModel().Facade(0)->Name = "south";
   FirstLayer().Material = "wool";

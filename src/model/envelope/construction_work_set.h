@@ -1,21 +1,55 @@
 #pragma once
-// The construction working set: the envelope values that the building-construction dialog and
-// its wall, window, roof, door and base sub-dialogs edit before they are taken into the project.
-// The same quantities under the same element numbers as the project's Bv_Roof, Bv_Wall,
-// Bv_Window, Bv_PortArea, Bv_PortUVal and Bv_Base (model/input/bv_input.h), except that
-// Work_Window holds the four facades only. The mean U-value model reads it as its input set 1.
+// The construction working set: the pending copy of the envelope that the construction summary
+// and its wall, window, roof, door, ground and thermal-bridge dialogs edit before the summary's
+// OK takes it into the project. Each member has the type and element numbers of the project
+// value whose name it carries with "tt" after the prefix (Bvtt_Wall for Bv_Wall), except that
+// Bvtt_Window holds the four facades only. The mean U-value model reads it as its input set 1.
+#include <memory>
+
 #include "runtime/bounded_array.h"
 #include "runtime/types.h"
 
 namespace qn7 {
 
+class BuildingSheild_Class;
+class UmClass;
+
 struct ConstructionWorkSet {
-  FixedArray<Single, 0, 8> Work_Roof{};
-  FixedArray2<Single, 0, 3, 0, 3> Work_Wall{};
-  FixedArray2<Single, 0, 3, 0, 4> Work_Window{};
-  FixedArray<Single, 0, 5> Work_PortArea{};
-  FixedArray<Single, 0, 5> Work_PortUVal{};
-  FixedArray<Single, 0, 4> Work_Base{};
+  FixedArray<Single, 0, 8> Bvtt_Roof{};
+  FixedArray2<Single, 0, 3, 0, 3> Bvtt_Wall{};
+  FixedArray2<Single, 0, 3, 0, 4> Bvtt_Window{};
+  FixedArray<Single, 0, 5> Bvtt_PortArea{};
+  FixedArray<Single, 0, 5> Bvtt_PortUVal{};
+  FixedArray<Single, 0, 4> Bvtt_Base{};
+
+  FixedArray<Integer, 0, 3> Bltt_Wall{};
+  FixedArray<Integer, 0, 3> Bltt_Window{};
+  FixedArray<Integer, 0, 4> Bltt_Avskuggning{};
+  FixedArray<Integer, 0, 3> Bvtt_PortFlag{};
+  FixedArray<Single, 0, 4> Bvtt_Floor{};
+  Integer Bltt_BaseArea = 0;
+  FixedArray<Single, 0, 3> Bvtt_Base_Wall{};
+  Single Bvtt_BaseFloor_AirInfluence = 0.0f;
+  FixedArray<Single, 0, 5> Bvtt_ShadeStandard{};
+  FixedArray2<Single, -1, 4, 0, 1> Bvtt_ShadeOnTemp{};
+  FixedArray2<Single, -1, 4, 0, 1> Bvtt_ShadeFaktorDir{};
+  FixedArray2<Single, -1, 4, 0, 1> Bvtt_ShadeFaktorDiff{};
+  Integer Bvtt_ShadeSame = 0;
+  Integer Bltt_ShadeData = 0;
+  Single Bvtt_Wallalfa = 0.0f, Bvtt_Walldeep = 0.0f, Bvtt_Wallsunheat = 0.0f;
+  Single Bvtt_Flooralfa = 0.0f;
+  Single Bvtt_Roofalfa = 0.0f, Bvtt_Roofdeep = 0.0f, Bvtt_Roofsunheat = 0.0f;
+  Single Bvtt_Basealfa = 0.0f;
+  Integer Bvtt_HeavySelect = 0;       // 0 heavy, 1 medium, 2 light, 3 own value
+  Integer Bvtt_HeavySelectValue = 0;  // own value, hours
+  Single Lvtt_InternalShade = 0.0f;
+  Integer Pltt_NoSimp = 0;
+  Integer Pvtt_SimpVal = 0;
+
+  // The summary's own building-shield and thermal-bridge objects, deep copies of the project's
+  // made at load (LoadConstructionWorkSet) and taken into the project by the summary's OK.
+  std::shared_ptr<BuildingSheild_Class> LocalSheild;
+  std::shared_ptr<UmClass> LocalCooldbrige;
 };
 
 // The one program-wide working set, and a cleared one in its place.

@@ -60,20 +60,20 @@ bool ReadInputs(Integer set, EnvelopeInputs& in) {
   }
   if (set == 1) {
     const ConstructionWorkSet& w = Work();
-    in.roofGross = w.Work_Roof[0];
-    in.roofU = w.Work_Roof[2];
-    in.roofWindowArea = w.Work_Roof[3];
-    in.roofWindowU = w.Work_Roof[6];
+    in.roofGross = w.Bvtt_Roof[0];
+    in.roofU = w.Bvtt_Roof[2];
+    in.roofWindowArea = w.Bvtt_Roof[3];
+    in.roofWindowU = w.Bvtt_Roof[6];
     for (int f = 0; f < 4; ++f) {
-      in.wallGross[f] = w.Work_Wall(f, 0);
-      in.wallU[f] = w.Work_Wall(f, 2);
-      in.windowArea[f] = w.Work_Window(f, 0);
-      in.windowU[f] = w.Work_Window(f, 2);
-      in.doorArea[f] = w.Work_PortArea[f];
-      in.doorU[f] = w.Work_PortUVal[f];
+      in.wallGross[f] = w.Bvtt_Wall(f, 0);
+      in.wallU[f] = w.Bvtt_Wall(f, 2);
+      in.windowArea[f] = w.Bvtt_Window(f, 0);
+      in.windowU[f] = w.Bvtt_Window(f, 2);
+      in.doorArea[f] = w.Bvtt_PortArea[f];
+      in.doorU[f] = w.Bvtt_PortUVal[f];
     }
-    in.slabArea = w.Work_Base[0];
-    in.slabU = w.Work_Base[2];
+    in.slabArea = w.Bvtt_Base[0];
+    in.slabU = w.Bvtt_Base[2];
     return true;
   }
   return false;

@@ -11,7 +11,7 @@
 // 0..4 face the outdoor temperature, 5 the temperature under the building.
 //
 // Input set 0 is the project's building data (Bv_Roof, Bv_Wall, Bv_Window, Bv_PortArea,
-// Bv_PortUVal, Bv_Base); input set 1 the construction working set (Work_..., see
+// Bv_PortUVal, Bv_Base); input set 1 the construction working set (Bvtt_..., see
 // construction_work_set.h).
 //
 // The three group lists look alike but resize differently and treat an index beyond their

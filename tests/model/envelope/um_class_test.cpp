@@ -244,16 +244,16 @@ TEST_F(UmClassTest, ARoofWithoutAreaTakesTheRoofWindowUValue) {
 TEST_F(UmClassTest, InputSetOneIsTheConstructionWorkingSet) {
   SetBuilding(Bv());
   ConstructionWorkSet& w = Work();
-  w.Work_Roof[0] = 40;
-  w.Work_Roof[2] = 0.5f;
-  w.Work_Wall(0, 0) = 30;
-  w.Work_Wall(0, 2) = 0.3f;
-  w.Work_Window(0, 0) = 6;
-  w.Work_Window(0, 2) = 2.0f;
-  w.Work_PortArea[0] = 4;
-  w.Work_PortUVal[0] = 1.0f;
-  w.Work_Base[0] = 60;
-  w.Work_Base[2] = 0.25f;
+  w.Bvtt_Roof[0] = 40;
+  w.Bvtt_Roof[2] = 0.5f;
+  w.Bvtt_Wall(0, 0) = 30;
+  w.Bvtt_Wall(0, 2) = 0.3f;
+  w.Bvtt_Window(0, 0) = 6;
+  w.Bvtt_Window(0, 2) = 2.0f;
+  w.Bvtt_PortArea[0] = 4;
+  w.Bvtt_PortUVal[0] = 1.0f;
+  w.Bvtt_Base[0] = 60;
+  w.Bvtt_Base[2] = 0.25f;
   UmClass um;
   um.IntegratedCalc(1);
   EXPECT_FLOAT_EQ(um.Total_UA(0), 20.0f);

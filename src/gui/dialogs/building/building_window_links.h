@@ -1,0 +1,40 @@
+#pragma once
+// How the building windows reach one another: the construction summary, the shape editor, its
+// approval dialog and the building-part dialog live in files of their own and each installs its
+// entries here when the program starts. An entry not installed does nothing.
+#include <functional>
+
+#include "runtime/types.h"
+
+class QWidget;
+
+namespace qn7 {
+
+struct BuildingWindowLinks {
+  // The construction summary Bygg_kon.
+  std::function<void()> ShowBygg_kon;
+  std::function<void()> UnloadBygg_kon;  // drops its pending edits
+  // Its U-value summary panel GraphicdataActive: made once inside the summary, filled from the
+  // pending set on demand.
+  std::function<QWidget*(QWidget* parent)> MakeUValueSummaryPanel;
+  std::function<void(QWidget* panel)> FillUValueSummaryPanel;
+
+  // The shape editor window over Graph_Menu().
+  std::function<void()> ShowGraph_Menu;
+  std::function<void()> HideGraph_Menu;
+  std::function<void()> Graph_Menu_Form_Resize;  // redraws the site plan
+  std::function<void()> Graph_Menu_ToFront;
+  std::function<void()> Graph_Menu_DrawAll;
+  std::function<void(Integer nr, Single x, Single y)> Graph_Menu_SelectCube;
+
+  // The approval dialog Accknow, shown modally on Graph_Menu().Results() and Graph_Menu().Rev;
+  // returns once Graph_Menu().StatusFlag is positive (1 accepted, 2 cancelled).
+  std::function<void()> ShowAccknowModal;
+
+  // The building-part dialog for body `valdFigur`, modeless.
+  std::function<void(Integer valdFigur)> ShowBuildPart;
+};
+
+BuildingWindowLinks& buildingWindowLinks();
+
+}  // namespace qn7
