@@ -137,6 +137,19 @@ struct AppState {
   Integer VentDialogVersion = 0;
   // Which internal-loads dialog the menu opens: 2017, else the older one.
   Integer LoadsDialogVersion = 0;
+  // ---- Envelope dialogs ----
+  // An input of the open construction summary, loads or site dialog was touched: the summary's
+  // OK stores only then. Every writer into the pending envelope set sets it.
+  bool Ps_InputTouched = false;
+  // Which envelope dialog is active (0 none, 1 the construction summary, 2 facades, 3 roof,
+  // 4 ground): the U-value calculator delivers its result there.
+  Integer Ps_ActiveEnvelopeDialog = 0;
+  // Bit set of open envelope editors: 2 the construction summary, 1 the window dialog. Window
+  // values from outside go to the window dialog, else the pending set, else the project.
+  Integer Ps_EditDialogs = 0;
+  // The envelope parts the sub-dialogs of the construction summary edited, for the run's
+  // operation text.
+  std::string Ps_EditedParts;
   // 1: the result window's next full refresh selects its stored bars again.
   Integer Ps_StoreResultPending = 0;
   // 1 from the start until the first calculation's results are shown: the result window's cover

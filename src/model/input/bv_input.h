@@ -122,6 +122,8 @@ struct BvInput {
   FixedArray<Single, 0, 8> Bv_Roof{};
   // Ground slab: 0 area m², 2 U-value, 3 temperature below the slab (the ground temperature).
   FixedArray<Single, 0, 4> Bv_Base{};
+  // Basement wall values 0..3 of the ground dialogs (not stored in the project file).
+  FixedArray<Single, 0, 3> Bv_Base_Wall{};
   // 0 floor area of one storey m², 3 number of storeys above ground.
   FixedArray<Single, 0, 4> Bv_Floor{};
   // Air changes per hour at no temperature difference, at 20 K, and the leakage factor formed

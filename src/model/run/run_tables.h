@@ -117,6 +117,9 @@ struct RunTables {
   // Envelope conductances 0..12, W/K: 5 the base, 6 the opaque parts towards outdoors,
   // 7 the controlled area's side towards the building, 8 windows and doors.
   FixedArray<Single, 0, 12> Lv_EnvelopeUA{};
+  // Mean heaviness factor of the envelope, as the construction summary and the facade dialog
+  // last formed it.
+  Single Rv_TotalTyngd = 0.0f;
   // Conductance of the base (ground-contact) part, W/K.
   Single Lv_BaseUA = 0.0f;
   // Temperature beyond the base part per mix 0..2, day part 1..2 and class, degC.

@@ -1,0 +1,7 @@
+#include "dialogs/building/construction_summary_store.h"
+
+namespace qn7 {
+
+ConstructionSummaryOk Bygg_kon_ok_Click(ConstructionSummaryControls&) { return ConstructionSummaryOk::StayOpen; }
+
+}  // namespace qn7
