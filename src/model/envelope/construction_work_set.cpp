@@ -6,5 +6,6 @@ namespace qn7 {
 
 ConstructionWorkSet& Work() { return CurrentProject().work.get(); }
 void resetWork() { CurrentProject().work.reset(); }
+void LoadConstructionWorkSet() {}
 
 }  // namespace qn7

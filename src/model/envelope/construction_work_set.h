@@ -55,5 +55,8 @@ struct ConstructionWorkSet {
 // The one program-wide working set, and a cleared one in its place.
 ConstructionWorkSet& Work();
 void resetWork();
+// The construction summary's load: every pending copy from the project, and LocalSheild and
+// LocalCooldbrige as deep copies of the project's objects.
+void LoadConstructionWorkSet();
 
 }  // namespace qn7
