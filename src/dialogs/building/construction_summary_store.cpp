@@ -2,6 +2,6 @@
 
 namespace qn7 {
 
-ConstructionSummaryOk Bygg_kon_ok_Click(ConstructionSummaryControls&) { return ConstructionSummaryOk::StayOpen; }
+ConstructionSummaryOk Bygg_kon_ok_Click(ConstructionSummaryControls&, const std::function<void()>&) { return ConstructionSummaryOk::StayOpen; }
 
 }  // namespace qn7

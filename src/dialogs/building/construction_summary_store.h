@@ -3,6 +3,7 @@
 // into the project, marks it changed and runs the calculation. The window hands over the texts
 // and values of its controls; the core decides, shows its messages and stores.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "runtime/types.h"
@@ -32,6 +33,7 @@ enum class ConstructionSummaryOk {
 };
 
 // Bygg_kon.ok_Click. `c.leakfakt` may be rewritten by the leakage question; the window shows it.
-ConstructionSummaryOk Bygg_kon_ok_Click(ConstructionSummaryControls& c);
+// `closeDialog` closes the window once everything is stored, before the calculation runs.
+ConstructionSummaryOk Bygg_kon_ok_Click(ConstructionSummaryControls& c, const std::function<void()>& closeDialog);
 
 }  // namespace qn7

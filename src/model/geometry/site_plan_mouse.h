@@ -28,5 +28,7 @@ SitePlanReply Lot_MouseUp(PlanModel& plan, Canvas& lot, const SitePlanMouse& m);
 void SelectCube(PlanModel& plan, Canvas& lot, Integer nr, Single x, Single y);
 // Turns every body about the plan's centre by `angle` degrees.
 void TurnAllBodies(PlanModel& plan, Single angle);
+// The editor's command: asks for the angle, turns, and tells whether anything turned.
+bool TurnAllBodiesCommand(PlanModel& plan);
 
 }  // namespace qn7

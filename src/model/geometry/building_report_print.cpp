@@ -1,0 +1,7 @@
+#include "model/geometry/building_report_print.h"
+
+namespace qn7 {
+
+void PrintBuildingReport(PlanModel&) {}
+
+}  // namespace qn7
