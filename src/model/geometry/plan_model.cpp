@@ -171,6 +171,9 @@ void PlanModel::reset() {
   OutlineWidthX = 0;
   OutlineWidthY = 0;
   TurnStartAngle = 0;
+  RotatePointerAngle = 0;
+  RotateStartPointerAngle = 0;
+  RotateStarted = 0;
 
   for (Long i = kPolyLow; i <= PolynomNr && i <= kPolyHigh; ++i) polynom_[PolySlot(i)].reset();
   PolynomNr = 0;

@@ -80,6 +80,10 @@ class PlanModel {
   Single MouseDownX = 0, MouseDownY = 0;
   Single LastChangeX = 0, LastChangeY = 0;
   Single TurnStartAngle = 0;  // start angle of a turn by mouse
+  // A turn by mouse: the pointer's angle about the working centre (degrees, sign reversed), the
+  // pointer angle when the turn began, and 1 once it has begun.
+  Single RotatePointerAngle = 0, RotateStartPointerAngle = 0;
+  Single RotateStarted = 0;
 
   // Bounding box of all bodies: (1 min / 2 max, 1 x / 2 y).
   Single& HouseCorner(Long i, Long j) { return houseCorner_.at(i, j); }
