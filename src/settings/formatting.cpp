@@ -233,6 +233,15 @@ std::string Log10Text(double v) {
   return Format(std::nearbyint(Log10(v) + 0.5), "0.0000");
 }
 
+std::string PrintedNumberText(const Variant& v) {
+  const std::string text = CStr(v);
+  if (text.find(SystemDecimalSign()) == std::string::npos) return text;
+  if (text.find_first_of("Ee") != std::string::npos) return Format(v, "0.000E+");
+  const double size = std::abs(CDbl(v));
+  const char* pattern = size < 1 ? "0.0000" : size < 10 ? "0.000" : size < 100 ? "0.00" : size < 1000 ? "0.0" : "0";
+  return Format(v, pattern);
+}
+
 std::string ChoiceOrNumberText(const Variant& v) {
   const double x = CDbl(v);
   if (x == 0) return popt().Language().Strings(369);

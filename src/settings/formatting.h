@@ -73,6 +73,11 @@ std::string FormatWithDigits(const Variant& v, Integer n);
 // (error 5 otherwise).
 std::string Log10Text(double v);
 
+// A figure of a printed diagram: its general text when that has no decimal sign, otherwise
+// "0.000E+" for a text with an exponent, else by magnitude "0.0000" below 1, "0.000" below 10,
+// "0.00" below 100, "0.0" below 1000 and "0" from 1000 on, with the system's decimal sign.
+std::string PrintedNumberText(const Variant& v);
+
 // Language text 369, 370 or 371 for 0, 1 or 2; any other value as "0.00".
 std::string ChoiceOrNumberText(const Variant& v);
 

@@ -161,6 +161,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     // ---- Building ----
     Sep("mnusc11", "MNUBuilding"),
     Cmd("MNU_buildingadministation", "MNUBuilding", "Byggnad"),
+    Cmd("MNU_tyngd", "MNUBuilding", "57"),
     Sep("MNUBuilding_m0", "MNUBuilding"),
     Cmd("MNU_Construc", "MNUBuilding", "Konstruktion 2018").Inert(),
     Sub("MNU_Construc_Parts", "MNUBuilding", "Konstuktionsdelar 2018"),

@@ -45,6 +45,7 @@
 #include "gui/app/start_select_language.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -554,6 +555,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"BEN_Options_Form", [](FitRun& r) { r.Check(ShowBenOptions(ben)); }},
       {"BEN_Show_Form", [](FitRun& r) { r.Check(ShowBenShow(ben)); }},
       {"BerUnderlagForm", [](FitRun& r) { r.Start(), r.Check(BerUnderlagForm::ShowModeless()); }},
+      {"BerInreTyngd", [](FitRun& r) { r.Start(), r.Check(BerInreTyngd::ShowModeless()); }},
       {"EnergyConcept", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Energy))); }},
       {"EnergyConceptHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Heat))); }},
       {"EnergyConceptElectrical", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Electrical))); }},

@@ -227,6 +227,27 @@ TEST_F(FormattingTest, ChoiceOrNumberText) {
   EXPECT_EQ(ChoiceOrNumberText(Variant(Integer{3})), "3.00");
 }
 
+TEST(FormattingPrinted, PrintedNumberTextKeepsWholeNumbersAndSizesTheDecimals) {
+  ScopedLocaleSigns signs(swedishLocaleSigns());
+  struct Case {
+    Variant v;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Variant(Single{2.0f}), "2"},           // no decimal sign: the general text
+      {Variant(Integer{1500}), "1500"},
+      {Variant(Single{0.5f}), "0,5000"},      // below 1: four decimals
+      {Variant(Single{-0.25f}), "-0,2500"},   // by size, whatever the sign
+      {Variant(Single{1.25f}), "1,250"},      // below 10: three
+      {Variant(9.99951), "10,000"},           // 9.99951 is below 10; rounded at three decimals
+      {Variant(Single{12.5f}), "12,50"},      // below 100: two
+      {Variant(Single{999.5f}), "999,5"},     // below 1000: one
+      {Variant(Single{1234.5f}), "1235"},     // from 1000: none, halves away from zero
+      {Variant(1.5e-7), "1,500E-7"},          // an exponent in the text
+  };
+  for (const Case& c : cases) EXPECT_EQ(PrintedNumberText(c.v), c.expected) << CStr(c.v);
+}
+
 TEST(FormattingText, ParseSiPrefixedNumber) {
   struct Case {
     const char* text;

@@ -1,7 +1,0 @@
-#include "model/geometry/building_report_print.h"
-
-namespace qn7 {
-
-void PrintBuildingReport(PlanModel&) {}
-
-}  // namespace qn7
