@@ -46,6 +46,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
+#include "gui/dialogs/building/accknow.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -85,6 +86,8 @@
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
 #include "gui/start_form_fixture.h"
+#include "model/geometry/graph_result_class.h"
+#include "model/geometry/plan_model.h"
 #include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
 #include "platform/message_box.h"
@@ -527,6 +530,22 @@ QWidget* MissingFileWindowAsFilled(bool english) {
   return Shown(window);
 }
 
+// The approval dialog on a computed result whose every value has the widest text, with a
+// two-level drawing.
+QWidget* ApprovalOfADrawnBuilding() {
+  PlanModel& plan = Graph_Menu();
+  for (const Integer item : AccknowItems()) AccknowValue(plan.Results(), item) = -1234.567f;
+  plan.Rev = std::make_shared<GraphResultClass>();
+  plan.HeigthNr = 2;
+  plan.Heigth(1) = 12.75f;
+  plan.Heigth(2) = 25.5f;
+  plan.StreckX(0, 3) = 10;
+  plan.StreckX(0, 4) = 10;
+  auto* window = new Accknow(plan.Results(), *plan.Rev);
+  window->SetData(plan);
+  return Shown(window);
+}
+
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
 // when its window needs the started program with the office's results.
 const std::vector<FitWindow>& FitWindows() {
@@ -616,6 +635,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"Filesearch", [](FitRun& r) { r.Check(Shown(new Filesearch)); }},
       {"FileFetcher", [](FitRun& r) { r.Check(Shown(new FileFetcher)); }},
       {"SökProjekt", [](FitRun& r) { r.Check(SökProjekt::ShowModeless()); }},
+      {"Accknow", [](FitRun& r) { r.Check(ApprovalOfADrawnBuilding()); }},
   };
   return windows;
 }
