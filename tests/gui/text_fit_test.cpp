@@ -45,6 +45,8 @@
 #include "gui/app/start_select_language.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/building/build_part.h"
+#include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -84,6 +86,10 @@
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
 #include "gui/start_form_fixture.h"
+#include "model/geometry/cube_class.h"
+#include "model/geometry/fasade_data.h"
+#include "model/geometry/qn7_arch_file.h"
+#include "model/input/bv_input.h"
 #include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
 #include "platform/message_box.h"
@@ -526,6 +532,17 @@ QWidget* MissingFileWindowAsFilled(bool english) {
   return Shown(window);
 }
 
+// The building-part dialog on a drawn building of two bodies with named facade records.
+BuildPart* BuildPartOnTwoBodies() {
+  QN7ArchFile& doc = ProjectArchFile();
+  for (int k = 1; k <= 3; ++k) doc.FasadeData(k).Name = k == 3 ? "Tegelfasad med puts" : "Betong";
+  doc.FasadeDataNrInternt(3);
+  doc.CubeNr = 2;
+  doc.Cube(1).Name = "Kontorsflygel norr";
+  doc.Cube(2).Name = "Lager";
+  return BuildPart::ShowFor(1);
+}
+
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
 // when its window needs the started program with the office's results.
 const std::vector<FitWindow>& FitWindows() {
@@ -614,6 +631,17 @@ const std::vector<FitWindow>& FitWindows() {
       {"Filesearch", [](FitRun& r) { r.Check(Shown(new Filesearch)); }},
       {"FileFetcher", [](FitRun& r) { r.Check(Shown(new FileFetcher)); }},
       {"SökProjekt", [](FitRun& r) { r.Check(SökProjekt::ShowModeless()); }},
+      {"BuildPart", [](FitRun& r) { r.Check(BuildPartOnTwoBodies()); }},
+      {"BuildPart several bodies", [](FitRun& r) {
+         BuildPart* window = BuildPartOnTwoBodies();
+         window->MultiHeight->click();
+         r.Check(window);
+       }},
+      {"Byggnad", [](FitRun& r) { r.Check(Byggnad::ShowModeless()); }},
+      {"Byggnad dwelling", [](FitRun& r) {
+         Bv().Bv_Byggnad_Typ.at(0) = 2;
+         r.Check(Byggnad::ShowModeless());
+       }},
   };
   return windows;
 }
