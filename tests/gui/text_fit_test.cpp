@@ -47,6 +47,8 @@
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/accknow.h"
+#include "gui/dialogs/building/build_part.h"
+#include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -88,6 +90,10 @@
 #include "gui/start_form_fixture.h"
 #include "model/geometry/graph_result_class.h"
 #include "model/geometry/plan_model.h"
+#include "model/geometry/cube_class.h"
+#include "model/geometry/fasade_data.h"
+#include "model/geometry/qn7_arch_file.h"
+#include "model/input/bv_input.h"
 #include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
 #include "platform/message_box.h"
@@ -544,6 +550,15 @@ QWidget* ApprovalOfADrawnBuilding() {
   auto* window = new Accknow(plan.Results(), *plan.Rev);
   window->SetData(plan);
   return Shown(window);
+// The building-part dialog on a drawn building of two bodies with named facade records.
+BuildPart* BuildPartOnTwoBodies() {
+  QN7ArchFile& doc = ProjectArchFile();
+  for (int k = 1; k <= 3; ++k) doc.FasadeData(k).Name = k == 3 ? "Tegelfasad med puts" : "Betong";
+  doc.FasadeDataNrInternt(3);
+  doc.CubeNr = 2;
+  doc.Cube(1).Name = "Kontorsflygel norr";
+  doc.Cube(2).Name = "Lager";
+  return BuildPart::ShowFor(1);
 }
 
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
@@ -636,6 +651,17 @@ const std::vector<FitWindow>& FitWindows() {
       {"FileFetcher", [](FitRun& r) { r.Check(Shown(new FileFetcher)); }},
       {"SökProjekt", [](FitRun& r) { r.Check(SökProjekt::ShowModeless()); }},
       {"Accknow", [](FitRun& r) { r.Check(ApprovalOfADrawnBuilding()); }},
+      {"BuildPart", [](FitRun& r) { r.Check(BuildPartOnTwoBodies()); }},
+      {"BuildPart several bodies", [](FitRun& r) {
+         BuildPart* window = BuildPartOnTwoBodies();
+         window->MultiHeight->click();
+         r.Check(window);
+       }},
+      {"Byggnad", [](FitRun& r) { r.Check(Byggnad::ShowModeless()); }},
+      {"Byggnad dwelling", [](FitRun& r) {
+         Bv().Bv_Byggnad_Typ.at(0) = 2;
+         r.Check(Byggnad::ShowModeless());
+       }},
   };
   return windows;
 }

@@ -19,6 +19,7 @@
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
 #include "gui/dialogs/building/accknow.h"
+#include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
@@ -67,6 +68,7 @@ void InstallProgramServices() {
   InstallCurt();
   InstallMissingFileWindow();
   InstallAccknowLinks();
+  InstallBuildPartLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -28,6 +28,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
+#include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/easy_input.h"
@@ -124,6 +125,7 @@ void RegisterWindowMenuCommands() {
   RegisterMenuCommand("MNUHelp_debug", [] { debugg::ShowModeless(); });
   RegisterEasyInputMenuCommand();
   RegisterInternalHeavinessMenuCommand();
+  RegisterByggnadMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
