@@ -550,6 +550,8 @@ QWidget* ApprovalOfADrawnBuilding() {
   auto* window = new Accknow(plan.Results(), *plan.Rev);
   window->SetData(plan);
   return Shown(window);
+}
+
 // The building-part dialog on a drawn building of two bodies with named facade records.
 BuildPart* BuildPartOnTwoBodies() {
   QN7ArchFile& doc = ProjectArchFile();
