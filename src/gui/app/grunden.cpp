@@ -27,6 +27,7 @@
 #include "gui/common/menu_locking.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/easy_input.h"
@@ -122,6 +123,7 @@ void RegisterWindowMenuCommands() {
   RegisterMenuCommand("MNUFile_ide", [] { FileIDShow::ShowModal(); });
   RegisterMenuCommand("MNUHelp_debug", [] { debugg::ShowModeless(); });
   RegisterEasyInputMenuCommand();
+  RegisterBuildingConstructionMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
