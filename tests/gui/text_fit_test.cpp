@@ -49,6 +49,7 @@
 #include "gui/dialogs/building/accknow.h"
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/byggnad.h"
+#include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -599,6 +600,13 @@ const std::vector<FitWindow>& FitWindows() {
       {"FEBY12_Passivhus", [](FitRun& r) { r.Start(), r.Check(Feby12CriteriaForm::ShowModeless(Feby12Style::Passivhus)); }},
       {"FEBY12_Nollenergihus", [](FitRun& r) { r.Start(), r.Check(Feby12ZeroEnergyForm::ShowModeless()); }},
       {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
+      {"Bygg_kon", [](FitRun& r) { r.Start(), r.Check(Bygg_kon::ShowModeless()); }},
+      {"Bygg_kon areas", [](FitRun& r) {
+         r.Start();
+         Bygg_kon* window = Bygg_kon::ShowModeless();
+         window->FLOOR->click();
+         r.Check(window);
+       }},
       {"PE_Faktor_Form", [](FitRun& r) { r.Start(), r.Check(PE_Faktor_Form::ShowModeless(28)); }},
       {"BenamningarForm", [](FitRun& r) { r.Check(BenamningarForm::ShowModeless()); }},
       {"EasyInput", [](FitRun& r) { r.Start(), r.Check(EasyInput::ShowModeless()); }},

@@ -20,6 +20,7 @@
 #include "gui/common/main_window_link_install.h"
 #include "gui/dialogs/building/accknow.h"
 #include "gui/dialogs/building/build_part.h"
+#include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
@@ -69,6 +70,7 @@ void InstallProgramServices() {
   InstallMissingFileWindow();
   InstallAccknowLinks();
   InstallBuildPartLinks();
+  InstallByggKonLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -29,6 +29,7 @@
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
+#include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/easy_input.h"
@@ -126,6 +127,7 @@ void RegisterWindowMenuCommands() {
   RegisterEasyInputMenuCommand();
   RegisterInternalHeavinessMenuCommand();
   RegisterByggnadMenuCommand();
+  RegisterBuildingConstructionMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

@@ -57,6 +57,11 @@ struct BlInput {
   // 1: hot water is split between weekdays and the weekend (user day 2 has its own); with the
   // two switches above it decides whether a project uses user day 2.
   Integer Bl_HotWaterWeekSplit = 0;
+
+  // ---- Construction summary (not in the project file) ----
+  // 1: the floor area is given as storeys and an area per storey on the summary's areas panel,
+  // 0: as the total.
+  Integer Bl_AreaPerPlane = 0;
 };
 
 BlInput& Bl();
