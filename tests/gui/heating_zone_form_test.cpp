@@ -17,6 +17,7 @@
 #include "calc/run_driver.h"
 #include "gui/app/grunden.h"
 #include "gui/modal_driver.h"
+#include "gui/platform/picture_box.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/pv_input.h"
 #include "model/supply/heat_supply.h"
