@@ -45,6 +45,8 @@
 #include "gui/app/start_select_language.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -84,6 +86,7 @@
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
 #include "gui/start_form_fixture.h"
+#include "model/envelope/construction_work_set.h"
 #include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
 #include "platform/message_box.h"
@@ -437,6 +440,17 @@ W* Shown(W* window) {
   return window;
 }
 
+// The construction summary's U-value summary panel on the started project, translated and
+// filled, with its warning label and both buttons shown as the drawn building's data show them.
+QWidget* FilledUValueSummaryPanel() {
+  InstallUValueSummaryPanelLinks();
+  LoadConstructionWorkSet();
+  QWidget* panel = buildingWindowLinks().MakeUValueSummaryPanel(nullptr);
+  TranslateForm(panel, "en");
+  buildingWindowLinks().FillUValueSummaryPanel(panel);
+  return Shown(panel);
+}
+
 // The older start form as its start menu shows it, translated.
 QWidget* OlderStartMenu() {
   auto* form = new Present_2016;
@@ -561,6 +575,8 @@ const std::vector<FitWindow>& FitWindows() {
       {"FEBY12_Passivhus", [](FitRun& r) { r.Start(), r.Check(Feby12CriteriaForm::ShowModeless(Feby12Style::Passivhus)); }},
       {"FEBY12_Nollenergihus", [](FitRun& r) { r.Start(), r.Check(Feby12ZeroEnergyForm::ShowModeless()); }},
       {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
+      {"GraphicdataActive", [](FitRun& r) { r.Check(FilledUValueSummaryPanel()); }},
+      {"GraphicdataActive office", [](FitRun& r) { r.Start(), r.Check(FilledUValueSummaryPanel()); }},
       {"PE_Faktor_Form", [](FitRun& r) { r.Start(), r.Check(PE_Faktor_Form::ShowModeless(28)); }},
       {"BenamningarForm", [](FitRun& r) { r.Check(BenamningarForm::ShowModeless()); }},
       {"EasyInput", [](FitRun& r) { r.Start(), r.Check(EasyInput::ShowModeless()); }},
