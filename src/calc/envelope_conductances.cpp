@@ -39,11 +39,12 @@ void SumEnvelopeArea() {
   Single walls = 0.0f;
   for (int i = 0; i <= 3; ++i) walls += bv.Bv_Wall.at(i, 0);
   bv.Bv_TotalOmgivningsyta = bv.Bv_Roof.at(0) + walls;
-  // Both faces of each whole storey floor store heat; a part of a storey counts for nothing.
-  // Multiplied rather than counted up, so that a damaged storey count cannot stall the run.
-  const double storeys = std::floor(static_cast<double>(bv.Bv_Floor.at(0)));
+  // Both faces of the floor of each whole storey above ground (element 3, the floor area of one
+  // storey being element 0) store heat; a part of a storey counts for nothing. Multiplied rather
+  // than counted up, so that a damaged storey count cannot stall the run.
+  const double storeys = std::floor(static_cast<double>(bv.Bv_Floor.at(3)));
   double storage = walls;
-  if (storeys >= 1.0) storage += storeys * 2.0 * bv.Bv_Floor.at(3);
+  if (storeys >= 1.0) storage += storeys * 2.0 * bv.Bv_Floor.at(0);
   runTables().Bv_StorageArea = CSng(storage);
 }
 

@@ -46,6 +46,7 @@ void TakeGeneral(ProjectInput& to, const ProjectInput& from) {
     bv.Bv_PortFlag.at(i) = f.Bv_PortFlag.at(i);
     bv.Bv_Floor.at(i) = f.Bv_Floor.at(i);
     bv.Bv_Base.at(i) = f.Bv_Base.at(i);
+    bv.Bv_Base_Wall.at(i) = f.Bv_Base_Wall.at(i);
   }
   bv.Bv_Base.at(4) = f.Bv_Base.at(4);
   for (int i = 0; i <= 8; ++i) bv.Bv_Roof.at(i) = f.Bv_Roof.at(i);

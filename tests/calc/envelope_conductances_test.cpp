@@ -127,14 +127,16 @@ TEST_F(EnvelopeConductances, StudyAndScenarioFactorsScaleTheOpaqueConductanceInT
 }
 
 TEST_F(EnvelopeConductances, AreaSumsCountWholeStoreysTwice) {
-  Bv().Bv_Floor.at(3) = 100;
+  // Element 0 is the floor area of one storey, element 3 the storeys above ground.
+  Bv().Bv_Floor.at(0) = 100;
   struct Case {
     float storeys, storage;
   };
-  // walls 300 m²; every whole storey adds both faces of its 100 m² floor
+  // walls 300 m²; every whole storey adds both faces of its 100 m² floor: 2.7 storeys are two,
+  // 300 + 2 · 2 · 100 = 700 (read the other way round, 100 storeys of 2.7 m² would give 840)
   const Case cases[] = {{0, 300}, {0.99f, 300}, {1, 500}, {2.7f, 700}, {-3, 300}};
   for (const Case& c : cases) {
-    Bv().Bv_Floor.at(0) = c.storeys;
+    Bv().Bv_Floor.at(3) = c.storeys;
     SumEnvelopeArea();
     EXPECT_EQ(runTables().Bv_StorageArea, c.storage) << c.storeys;
     EXPECT_EQ(Bv().Bv_TotalOmgivningsyta, 500.0f);  // roof 200 + walls 300

@@ -50,6 +50,8 @@
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -95,6 +97,7 @@
 #include "model/geometry/fasade_data.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "model/input/bv_input.h"
+#include "model/envelope/construction_work_set.h"
 #include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
 #include "platform/message_box.h"
@@ -448,6 +451,17 @@ W* Shown(W* window) {
   return window;
 }
 
+// The construction summary's U-value summary panel on the started project, translated and
+// filled, with its warning label and both buttons shown as the drawn building's data show them.
+QWidget* FilledUValueSummaryPanel() {
+  InstallUValueSummaryPanelLinks();
+  LoadConstructionWorkSet();
+  QWidget* panel = buildingWindowLinks().MakeUValueSummaryPanel(nullptr);
+  TranslateForm(panel, "en");
+  buildingWindowLinks().FillUValueSummaryPanel(panel);
+  return Shown(panel);
+}
+
 // The older start form as its start menu shows it, translated.
 QWidget* OlderStartMenu() {
   auto* form = new Present_2016;
@@ -607,6 +621,8 @@ const std::vector<FitWindow>& FitWindows() {
          window->FLOOR->click();
          r.Check(window);
        }},
+      {"GraphicdataActive", [](FitRun& r) { r.Check(FilledUValueSummaryPanel()); }},
+      {"GraphicdataActive office", [](FitRun& r) { r.Start(), r.Check(FilledUValueSummaryPanel()); }},
       {"PE_Faktor_Form", [](FitRun& r) { r.Start(), r.Check(PE_Faktor_Form::ShowModeless(28)); }},
       {"BenamningarForm", [](FitRun& r) { r.Check(BenamningarForm::ShowModeless()); }},
       {"EasyInput", [](FitRun& r) { r.Start(), r.Check(EasyInput::ShowModeless()); }},

@@ -227,5 +227,25 @@ TEST_F(ImportParts, AFileThatCannotBeReadIsReportedAndChangesNothing) {
   EXPECT_EQ(boxes_.MsgBoxCount(), 2u);
 }
 
+// The basement walls are no field of the project file: the general part takes them from the
+// other project as it stands, the facade part leaves them.
+TEST_F(ImportParts, TheGeneralPartTakesTheBasementWalls) {
+  const struct {
+    const char* part;
+    Single expected;
+  } cases[] = {{"All", 2.5f}, {"Facades", 7.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    Bv().Bv_Base_Wall.at(0) = 7.0f;
+    Bv().Bv_Base_Wall.at(3) = 7.0f;
+    Project other;
+    other.input.get().bv.Bv_Base_Wall.at(0) = 2.5f;
+    other.input.get().bv.Bv_Base_Wall.at(3) = 2.5f;
+    TakeProjectPart(other, c.part);
+    EXPECT_EQ(Bv().Bv_Base_Wall.at(0), c.expected);
+    EXPECT_EQ(Bv().Bv_Base_Wall.at(3), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace qn7

@@ -21,6 +21,7 @@
 #include "gui/dialogs/building/accknow.h"
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
@@ -71,6 +72,7 @@ void InstallProgramServices() {
   InstallAccknowLinks();
   InstallBuildPartLinks();
   InstallByggKonLinks();
+  InstallUValueSummaryPanelLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -33,6 +33,8 @@ struct BlInput {
   // Per user day 1..2: the cooling machine also runs at night; the day option of the fans.
   FixedArray<Integer, 1, 2> Bl_ACnight{};
   FixedArray<Integer, 1, 2> Bl_VentDayOption{};
+  // The solar-protection value the construction summary carries with its pending set.
+  Integer Bl_ShadeData = 0;
   // 1: the climate-control system differs between weekdays and holidays (user day 2).
   Integer HVACDAY = 0;
   // The solar-load choice of the climate-control system.

@@ -1,0 +1,84 @@
+#include "printing/u_value_summary_page.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/envelope/u_value_summary.h"
+#include "platform/canvas.h"
+#include "platform/printer.h"
+#include "results/output/result_output_links.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr double kSummaryFontPoints = 8.0;
+constexpr double kSummaryUmFontPoints = 12.0;
+constexpr double kTitleLeftCm = 2.0;
+constexpr double kTitleTopCm = 2.0;
+constexpr double kTwipsPerCm = 1440.0 / 2.54;
+
+void PrintAt(Canvas& canvas, double x, double y, const std::string& text) {
+  canvas.SetCurrentX(x);
+  canvas.SetCurrentY(y);
+  canvas.Print(text, PrintEnd::SameLine);
+}
+
+}  // namespace
+
+void DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double leftTwips, double topTwips) {
+  canvas.SetScaleMode(scale_mode::Twips);
+  const double room = canvas.WidthTwips() - leftTwips;
+  const double f = room > 0.0 && room < kSummaryPanelWidth ? room / kSummaryPanelWidth : 1.0;
+  const auto X = [&](double x) { return leftTwips + f * x; };
+  const auto Y = [&](double y) { return topTwips + f * y; };
+  const Language& texts = popt().Language();
+  const Long ink = canvas.ForeColor();
+  canvas.SetFontSize(kSummaryFontPoints * f);
+  canvas.SetFontBold(false);
+
+  for (int p = 0; p < kUValueSummaryColumns; ++p) {
+    const std::string header = texts.Strings(kUValueSummaryColumnTexts[static_cast<std::size_t>(p)]);
+    const double centre = SummaryColumnLeft(p) + SummaryCellWidth(p) / 2;
+    PrintAt(canvas, X(centre) - canvas.TextWidth(header) / 2, Y(kSummaryHeaderTop), header);
+  }
+  for (int row = 0; row < kUValueSummaryRows; ++row) {
+    const double top = kSummaryRowTops[static_cast<std::size_t>(row)];
+    canvas.SetForeColor(ink);
+    canvas.SetFontSize(kSummaryFontPoints * f);
+    PrintAt(canvas, X(kSummaryLetterLeft), Y(top), std::string(1, static_cast<char>('A' + row)));
+    const std::string caption = texts.Strings(kUValueSummaryRowTexts[static_cast<std::size_t>(row)]);
+    PrintAt(canvas, X(kSummaryFirstColumnLeft - 60) - canvas.TextWidth(caption), Y(top), caption);
+    canvas.SetForeColor(SummaryRowColour(row));
+    for (int p = 0; p < kUValueSummaryColumns; ++p) {
+      if (!table.Shown(row, p)) continue;
+      const bool um = row == kSummaryUm && p == kUValueSummarySum;
+      canvas.SetFontSize((um ? kSummaryUmFontPoints : kSummaryFontPoints) * f);
+      const std::string figure = UValueSummaryFigure(table.at(row, p));
+      const double centre = SummaryColumnLeft(p) + SummaryCellWidth(p) / 2;
+      PrintAt(canvas, X(centre) - canvas.TextWidth(figure) / 2, Y(top), figure);
+    }
+  }
+  canvas.SetForeColor(ink);
+  canvas.SetFontSize(kSummaryFontPoints);
+}
+
+void PrintUval1(UmClass& bridges, const std::string& title) {
+  const UValueSummaryTable table = UValueSummaryOf(bridges);
+  const ResultOutputLinks& links = resultOutputLinks();
+  Printer& printer = CurrentPrinter();
+  if (links.PreparePrinter && links.PrintBlankett) {
+    links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
+    links.PrintBlankett(title, 1, "", 0);
+  } else {
+    printer.SetScaleMode(scale_mode::Twips);
+    PrintAt(printer, kTitleLeftCm * kTwipsPerCm, kTitleTopCm * kTwipsPerCm, title);
+  }
+  DrawUValueSummary(printer, table, kSummaryPageLeftCm * kTwipsPerCm, kSummaryPageTopCm * kTwipsPerCm);
+  printer.EndDoc();
+}
+
+}  // namespace qn7

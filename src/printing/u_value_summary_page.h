@@ -1,0 +1,29 @@
+#pragma once
+// The printed page of the U-value summary (the print page PrintUval1): the table of the
+// construction summary's pending envelope with the thermal bridges of a mean-U object, as the
+// summary's panel shows it. The construction summary and the mean U-value dialog print it.
+#include <string>
+
+namespace qn7 {
+
+class Canvas;
+class UmClass;
+struct UValueSummaryTable;
+
+// Where the table stands on the page, centimetres from the drawing area's upper-left corner.
+inline constexpr double kSummaryPageLeftCm = 1.6;
+inline constexpr double kSummaryPageTopCm = 5.0;
+// The construction summary's page title.
+inline constexpr char kUValueSummaryPageTitle[] = "Sammanställning av Uvärden";
+
+// Draws the table with its headers, captions and the cells the panel shows, its upper-left
+// corner at (leftTwips, topTwips), shrunk to the drawing area's width when it is wider. Leaves
+// the canvas in twips.
+void DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double leftTwips, double topTwips);
+
+// The whole printout on the program's printer: the page frame with `title` (the title alone
+// while the program's page frame is not installed), the table of the pending set as it stands
+// with the bridges of `bridges` (recalculated from the pending set), and the end of the job.
+void PrintUval1(UmClass& bridges, const std::string& title = kUValueSummaryPageTitle);
+
+}  // namespace qn7

@@ -1,0 +1,170 @@
+// The construction summary's U-value summary panel on the office type building: made and filled
+// through the building windows' links, its controls named as the summary reaches them, its
+// cells showing the pending set as edited, its texts in both languages, and its print button
+// putting the pending set on one PDF page.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "gui/common/translate_form.h"
+#include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/u_value_summary_panel.h"
+#include "gui/platform/qt_printer.h"
+#include "gui/printed_pdf.h"
+#include "runtime/locale_signs.h"
+#include "model/envelope/construction_work_set.h"
+#include "model/envelope/um_class.h"
+#include "model/project_input.h"
+#include "platform/message_box.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "settings/storage_state.h"
+#include "storage/project_open.h"
+#include "support/file_bytes.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GuiUValueSummaryPanel : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    saved_ = buildingWindowLinks();
+  }
+  void TearDown() override {
+    panel_.reset();
+    buildingWindowLinks() = saved_;
+    SetCurrentPrinter(nullptr);
+    StateTest::TearDown();
+  }
+  // The office type building in a language, its pending set loaded, the panel made and
+  // translated as the summary makes it.
+  UValueSummaryPanel* Open(const char* language) {
+    ResetAllState();
+    boxes_.Clear();
+    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+    std::string file = std::string(language) + ".cod";
+    EXPECT_EQ(popt().Language().SetLanguage(file), 2);
+    {
+      ScriptedMessageBoxes loading;  // its climate is not looked for here
+      OpenProjectFile((fs::path(QN7_DATA_DIR) / "Kontor.QN7").string(), 0);
+    }
+    EXPECT_EQ(storageState().Pl_LoadAborted, 0);
+    LoadConstructionWorkSet();
+    InstallUValueSummaryPanelLinks();
+    panel_.reset(buildingWindowLinks().MakeUValueSummaryPanel(nullptr));
+    TranslateForm(panel_.get(), "en");
+    return dynamic_cast<UValueSummaryPanel*>(panel_.get());
+  }
+  QLabel* Cell(const char* name, int index) const {
+    for (QLabel* l : panel_->findChildren<QLabel*>(name))
+      if (l->property("Index").toInt() == index) return l;
+    return nullptr;
+  }
+  static QDir Shots() {
+    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+    QDir().mkpath(shots.path());
+    return shots;
+  }
+
+  std::unique_ptr<QWidget> panel_;
+  BuildingWindowLinks saved_;
+  ScriptedMessageBoxes boxes_;
+};
+
+TEST_F(GuiUValueSummaryPanel, ShowsThePendingSetInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    const bool english = std::string(language) == "english";
+    UValueSummaryPanel* panel = Open(language);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->objectName().toStdString(), "GraphicdataActive");
+    // The controls the summary connects to by name.
+    ASSERT_NE(panel->findChild<QPushButton*>("Return"), nullptr);
+    ASSERT_NE(panel->findChild<QPushButton*>("GraphicdataActiveCom"), nullptr);
+    ASSERT_NE(panel->findChild<QLabel*>("GraphicdataActiveL"), nullptr);
+    ASSERT_NE(panel->findChild<QPushButton*>("UMPrint"), nullptr);
+    for (const char* group : {"SVaArea", "SVaUval", "SVaWin", "SVUvalWin", "SVaPort", "SVUvalPort", "SVAvgUval",
+                              "SVaUAval", "SVaPK", "SVaLK", "SVa_YK", "SVaYK", "SVa", "SV", "SVaAreaT"})
+      EXPECT_EQ(panel->findChildren<QLabel*>(group).size(), 7) << group;
+    EXPECT_EQ(Cell("LK_FasadspecLabel", 17)->text().toStdString(), english ? "Roof" : "Tak");
+    EXPECT_EQ(Cell("LK_FasadspecLabel", 16)->text().toStdString(), english ? "South wall" : "Söder Vägg");
+    EXPECT_EQ(Cell("LK_FasadspecLabel", 18)->text().toStdString(), english ? "sum" : "summa");
+
+    // Edited, not stored: the south wall 123.5 m² of U 0.25 without windows or doors, the
+    // slab 0 m². South: A = O = 123.5, H = 123.5 · 0.25 = 30.875 shown as 30.88.
+    ConstructionWorkSet& w = Work();
+    w.Bvtt_Wall(0, 0) = 123.5f;
+    w.Bvtt_Wall(0, 2) = 0.25f;
+    w.Bvtt_Window(0, 0) = 0;
+    w.Bvtt_PortArea[0] = 0;
+    w.Bvtt_Base[0] = 0;
+    w.Bvtt_Base[2] = 0;
+    *w.LocalCooldbrige = UmClass();
+    buildingWindowLinks().FillUValueSummaryPanel(panel);
+    const std::string decimal = currentLocaleSigns().decimal;
+    EXPECT_EQ(Cell("SVaAreaT", 1)->text().toStdString(), "123" + decimal + "5");
+    EXPECT_EQ(Cell("SVaUAval", 1)->text().toStdString(), "30" + decimal + "88");
+    EXPECT_FALSE(Cell("SVaWin", 1)->isVisibleTo(panel));
+    EXPECT_FALSE(Cell("SVUvalPort", 1)->isVisibleTo(panel));
+    EXPECT_FALSE(Cell("SVaUval", 5)->isVisibleTo(panel));  // the slab has no U-value now
+    EXPECT_TRUE(Cell("SVaUval", 1)->isVisibleTo(panel));
+    EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+    // The project keeps its stored wall.
+    EXPECT_NE(Bv().Bv_Wall(0, 0), 123.5f);
+
+    panel->show();
+    EXPECT_TRUE(panel->grab().save(Shots().filePath(QString("GraphicdataActive_%1.png").arg(language))));
+  }
+}
+
+TEST_F(GuiUValueSummaryPanel, PrintPutsThePendingSetOnOnePdfPage) {
+  UValueSummaryPanel* panel = Open("svenska");
+  ASSERT_NE(panel, nullptr);
+  Work().Bvtt_Wall(3, 0) = 77.25f;
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path file = fs::path(dir.path().toStdString()) / "uvarden.pdf";
+  auto owned = std::make_unique<QtPrinter>();
+  owned->SetOutputFile(file);
+
+  // First onto a recording printer, whose page the test reads, then onto the PDF printer.
+  auto recording = std::make_unique<RecordingPrinter>();
+  RecordingPrinter* recorded = recording.get();
+  SetCurrentPrinter(std::move(recording));
+  panel->UMPrint->click();
+  ASSERT_EQ(recorded->Documents().size(), 1u);
+  std::vector<std::string> texts;
+  for (const CanvasOp& op : recorded->Documents().back().pages.front().ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(t->text);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), "Sammanställning av Uvärden");
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "77" + currentLocaleSigns().decimal + "25"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Norr Vägg"), texts.end());
+
+  SetCurrentPrinter(std::move(owned));
+  panel->UMPrint->click();
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(test::CountPdfPages(test::ReadFile(file)), 1);
+  EXPECT_EQ(Work().Bvtt_Wall(3, 0), 77.25f);
+}
+
+}  // namespace
+}  // namespace qn7::gui
