@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kSummaryFontPoints = 8.0;
 constexpr double kSummaryUmFontPoints = 12.0;
-constexpr double kTitleLeftCm = 2.0;
-constexpr double kTitleTopCm = 2.0;
+constexpr double kUvalTitleLeftCm = 2.0;
+constexpr double kUvalTitleTopCm = 2.0;
 constexpr double kTwipsPerCm = 1440.0 / 2.54;
 
 void PrintAt(Canvas& canvas, double x, double y, const std::string& text) {
@@ -75,7 +75,7 @@ void PrintUval1(UmClass& bridges, const std::string& title) {
     links.PrintBlankett(title, 1, "", 0);
   } else {
     printer.SetScaleMode(scale_mode::Twips);
-    PrintAt(printer, kTitleLeftCm * kTwipsPerCm, kTitleTopCm * kTwipsPerCm, title);
+    PrintAt(printer, kUvalTitleLeftCm * kTwipsPerCm, kUvalTitleTopCm * kTwipsPerCm, title);
   }
   DrawUValueSummary(printer, table, kSummaryPageLeftCm * kTwipsPerCm, kSummaryPageTopCm * kTwipsPerCm);
   printer.EndDoc();
