@@ -45,6 +45,7 @@
 #include "gui/app/start_select_language.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -84,6 +85,7 @@
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
 #include "gui/start_form_fixture.h"
+#include "model/geometry/qn7_arch_file.h"
 #include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
 #include "platform/message_box.h"
@@ -614,6 +616,14 @@ const std::vector<FitWindow>& FitWindows() {
       {"Filesearch", [](FitRun& r) { r.Check(Shown(new Filesearch)); }},
       {"FileFetcher", [](FitRun& r) { r.Check(Shown(new FileFetcher)); }},
       {"SökProjekt", [](FitRun& r) { r.Check(SökProjekt::ShowModeless()); }},
+      {"Graph_Menu", [](FitRun& r) { r.Start(), ProjectArchFile().NewSet(), r.Check(GraphMenuWindow::ShowModeless()); }},
+      {"Graph_Menu body menu", [](FitRun& r) {
+         r.Start();
+         ProjectArchFile().NewSet();
+         GraphMenuWindow* window = GraphMenuWindow::ShowModeless();
+         window->ShowPart(50, 30);
+         r.Check(window);
+       }},
   };
   return windows;
 }

@@ -18,6 +18,7 @@
 #include "gui/app/start_select_file.h"
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
+#include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
@@ -65,6 +66,7 @@ void InstallProgramServices() {
   InstallFirstWindow();
   InstallCurt();
   InstallMissingFileWindow();
+  InstallGraphMenuLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();
