@@ -52,6 +52,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
+#include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -98,6 +99,7 @@
 #include "model/geometry/qn7_arch_file.h"
 #include "model/input/bv_input.h"
 #include "model/envelope/construction_work_set.h"
+#include "model/geometry/qn7_arch_file.h"
 #include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
 #include "platform/message_box.h"
@@ -687,6 +689,14 @@ const std::vector<FitWindow>& FitWindows() {
       {"Byggnad dwelling", [](FitRun& r) {
          Bv().Bv_Byggnad_Typ.at(0) = 2;
          r.Check(Byggnad::ShowModeless());
+       }},
+      {"Graph_Menu", [](FitRun& r) { r.Start(), ProjectArchFile().NewSet(), r.Check(GraphMenuWindow::ShowModeless()); }},
+      {"Graph_Menu body menu", [](FitRun& r) {
+         r.Start();
+         ProjectArchFile().NewSet();
+         GraphMenuWindow* window = GraphMenuWindow::ShowModeless();
+         window->ShowPart(50, 30);
+         r.Check(window);
        }},
   };
   return windows;

@@ -22,6 +22,7 @@
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
+#include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
@@ -73,6 +74,7 @@ void InstallProgramServices() {
   InstallBuildPartLinks();
   InstallByggKonLinks();
   InstallUValueSummaryPanelLinks();
+  InstallGraphMenuLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

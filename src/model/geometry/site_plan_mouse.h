@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/types.h"
+#include "settings/main_window_services.h"  // kPointerDefault
 
 namespace qn7 {
 
@@ -23,7 +24,6 @@ struct SitePlanMouse {
 };
 
 // Standard pointer numbers.
-inline constexpr Integer kPointerDefault = 0;
 inline constexpr Integer kPointerNorthSouth = 7;
 inline constexpr Integer kPointerWestEast = 9;
 inline constexpr Integer kPointerNoDrop = 12;  // circle with a bar: the rotation zone

@@ -129,9 +129,8 @@ bool Turnx_Click(PlanModel& plan, Canvas& lot, Integer index, std::string_view d
 
 bool TurnAllBodiesCommand(PlanModel& plan) {
   namespace t = site_plan_turning;
-  InputBoxRequest ask;
-  ask.prompt = popt().Language().Strings(t::kAskAngleText);
-  ask.defaultText = t::kDefaultAngle;
+  InputBoxRequest ask{popt().Language().Strings(t::kAskAngleText), std::string(), std::string(t::kDefaultAngle),
+                      std::nullopt, std::nullopt};
   const InputBoxAnswer answer = AskInputBox(ask);
   if (answer.cancelled) return false;
   double typed = 0;
