@@ -52,7 +52,7 @@ Integer GraphMenuCalculate(PlanModel& plan, const std::function<void(Integer)>& 
   try {
     if (plan.Document().CubeNr == 0) return 0;
     const PlanCalculationHook& hook = planCalculationHook();
-    const Integer why = hook ? hook(plan, progress, picture) : CalculatePlan(plan, progress);
+    const Integer why = hook ? hook(plan, progress, picture) : CalculatePlan(plan, progress, picture);
     if (why != 0) {
       MsgBox(GraphMenuText(why), vbOKOnly);
       return 0;

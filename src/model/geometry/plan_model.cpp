@@ -19,7 +19,8 @@ PlanModel::PlanModel()
       PunktX(0, 1999, 1, 2),
       PstrecknrX(0, 256, 0, 256),
       PStreckX(0, 256, 0, 999, 1, 4),
-      polynom_(static_cast<std::size_t>(kPolyHigh - kPolyLow + 1)) {
+      polynom_(static_cast<std::size_t>(kPolyHigh - kPolyLow + 1)),
+      levelResults_(1000) {
   punkt_[Slot(0)] = std::make_shared<PointClass>(this);
   streck_[Slot(0)] = std::make_shared<LineClass>(this);
   fasade_[Slot(0)] = std::make_shared<qn7::Fasade>(this);
@@ -42,6 +43,9 @@ std::unique_ptr<PlanModel> PlanModel::Clone() const {
   own(made->polynom_);
   made->results_ = copies.Of(results_);
   made->Rev = copies.Of(Rev);
+  for (auto& level : made->levelResults_) level = copies.Of(level);
+  made->scratchA_ = copies.Of(scratchA_);
+  made->scratchB_ = copies.Of(scratchB_);
   return made;
 }
 
@@ -99,6 +103,23 @@ Polynomclass& PlanModel::Polynom(Long i) {
 
 void PlanModel::SetPolynom(Long i, std::shared_ptr<Polynomclass> polygon) { polynom_[PolySlot(i)] = std::move(polygon); }
 const std::shared_ptr<Polynomclass>& PlanModel::PolynomSlot(Long i) const { return polynom_[PolySlot(i)]; }
+
+GraphResultClass& PlanModel::LevelResults(Long j) {
+  if (j < 1 || j > 999) Raise(Err::SubscriptOutOfRange);
+  auto& slot = levelResults_[static_cast<std::size_t>(j)];
+  if (!slot) slot = std::make_shared<GraphResultClass>();
+  return *slot;
+}
+
+GraphResultClass& PlanModel::ScratchResultA() {
+  if (!scratchA_) scratchA_ = std::make_shared<GraphResultClass>();
+  return *scratchA_;
+}
+
+GraphResultClass& PlanModel::ScratchResultB() {
+  if (!scratchB_) scratchB_ = std::make_shared<GraphResultClass>();
+  return *scratchB_;
+}
 
 Single PlanModel::Heigth_interval(Long i) const {
   if (i < 1 || i > 999) Raise(Err::SubscriptOutOfRange);

@@ -128,6 +128,17 @@ class PlanModel {
   Integer Katastrof = 0;
   Single GraphCenterX = 0, GraphCenterY = 0;  // centre of the picture
 
+  // ---- Working state of the geometry calculation (kept between runs) ---------------------------
+  // The result of height level j, 1..999 (error 9 outside); read creates.
+  GraphResultClass& LevelResults(Long j);
+  // One body's horizontal values before they are added to a level's result; read creates.
+  GraphResultClass& ScratchResultA();
+  GraphResultClass& ScratchResultB();
+  // Body numbers in the order footprint areas are attributed; positions 1..256.
+  FixedArray<Integer, 0, 256> CubeOrder{};
+  // Colour of the next polygon drawn (bytes blue, green, red from high to low).
+  Long PolygonColor = 0;
+
   // ---- Operations ------------------------------------------------------------------------------
   // Clears the working state (see the .cpp for what keeps its value).
   void reset();
@@ -167,6 +178,8 @@ class PlanModel {
   FixedArray<Single, -1, 25> drawX_{}, drawY_{};
   FixedArray2<Single, 1, 2, 1, 2> houseCorner_{};
   std::shared_ptr<GraphResultClass> results_;
+  std::vector<std::shared_ptr<GraphResultClass>> levelResults_;  // 0..999, 0 unused
+  std::shared_ptr<GraphResultClass> scratchA_, scratchB_;
 };
 
 // The shape editor's plan (program-wide).
