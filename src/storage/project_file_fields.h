@@ -1202,7 +1202,11 @@ void ClosingFields(Io& io) {
         [&] {
           io(bv.Bv_LossisSet);
           if (Reading<Io> && bv.Bv_LossisSet < 0) bv.Bv_LossisSet = 0;
-          for (Single& f : bv.Bv_LossisFactor) io(f);
+          // The file has the row fastest, the table the user day.
+          for (int u = 1; u <= 2; ++u)
+            for (int dp = 1; dp <= 2; ++dp)
+              for (int block = 1; block <= 2; ++block)
+                for (int row = 1; row <= 4; ++row) io(bv.Bv_LossisFactor[LossisIndex(u, dp, block, row)]);
         },
         [&] {
           bv.Bv_LossisSet = 0;

@@ -851,8 +851,11 @@ class EveryFieldTest : public ::testing::Test {
     }
     f.PutBytes("BBR!");
     f.I(AT(Bv().Bv_LossisSet));
-    // I, j, k, m from 1 to 2, 2, 2, 4, m fastest: the flat order of the table.
-    for (std::size_t n = 0; n < 32; ++n) f.S(AT(Bv().Bv_LossisFactor.at(n)));
+    // I, j, k, m from 1 to 2, 2, 2, 4, m fastest in the file; the table keeps I fastest.
+    for (int I = 1; I <= 2; ++I)
+      for (int j = 1; j <= 2; ++j)
+        for (int k = 1; k <= 2; ++k)
+          for (int m = 1; m <= 4; ++m) f.S(AT(Bv().Bv_LossisFactor.at(LossisIndex(I, j, k, m))));
     f.I(AT(Bv().Bv_LossisChoice1));
     f.I(AT(Bv().Bv_LossisChoice2));
     f.I(AT(Bv().Bv_LossisChoice3));

@@ -22,6 +22,7 @@ struct ClimateControlCopies {
   FixedArray<Integer, 1, 2> Blt_UserFlowSel{};
   FixedArray<Single, 1, 2> Bvt_Verkningsgrad{};
   FixedArray<Single, 1, 2> Bvt_VerkningsgradLimit{};
+  FixedArray<Single, 1, 2> Bvt_VerkningsgradVariOn{};
   FixedArray<Integer, 1, 2> Bvt_VerkningsgradFull{};
   FixedArray2<Single, 1, 2, 0, 10> Bvt_VerkningsgradVariUse{};
   BoundedArray<Single> Bvt_VerkningsgradVariabel{1, 2, 0, 1, 1, 10};
@@ -61,6 +62,7 @@ struct ClimateControlCopies {
   FixedArray<Single, 1, 2> Bvt_Sfp_HygDay{};
   FixedArray<Single, 1, 2> Bvt_SFP_HygNight{};
   FixedArray2<Single, 1, 2, 0, 12> Bvt_SFP_Detail{};
+  FixedArray2<Integer, 1, 2, 0, 2> Bvt_SFP_SVType{};
   FixedArray2<Single, 1, 2, 0, 2> Bvt_SFP_SV{};
   FixedArray<Single, 1, 2> Bvt_InAirProtected{};
   FixedArray<Single, 1, 2> Bvt_HeatingPart_In{};
@@ -74,8 +76,13 @@ struct ClimateControlCopies {
   FixedArray2<std::string, 1, 2, 0, 12> Bvt_FlowExcData{};
   FixedArray2<Integer, 1, 2, 0, 12> Bvt_FlowExcSort{};
   Single Bvt_Leaking = 0.0f;
+  Single Bvt_Leaking2 = 0.0f;
   Single Bvt_Leakfakt = 0.0f;
   FixedArray<fanDetalj_Class, 1, 2> Blt_DetaljFan{};
+  // (user day 0..2): no ventilation flow in day part 1.
+  FixedArray<Integer, 0, 2> Bvt_NoFlowDaytime{};
+  // The flows and the supply-air curve follow the intake-air temperature.
+  FixedArray<Integer, 1, 2> Bvt_InAirTempRef{};
   // (week type, value 0..1, period 0..6).
   BoundedArray<Single> Lvt_extrem{1, 2, 0, 1, 0, 6};
   // (week type, day part 1..2), degC.

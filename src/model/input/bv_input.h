@@ -1,6 +1,7 @@
 #pragma once
 // Input variables of the Bv_ family (building values).
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "runtime/bounded_array.h"
@@ -292,8 +293,12 @@ struct BvInput {
   FixedArray<std::string, 0, 10> Bv_WindPartName{};
   FixedArray<Single, 0, 10> Bv_WindPartValue{};
   FixedArray<Integer, 0, 10> Bv_WindPartFlag{};
+  // The extra energy losses: on (1) or off, the 32 values (user day 1..2, day part 1..2, block
+  // 1..2, row 1..4; block 1 radiators and ventilation heating, block 2 cooling and hot water;
+  // odd rows absolute in kWh/m2, even rows relative in per cent), the user day fastest as the
+  // calculation reads them (LossisIndex), and the spreading by temperature difference (1) or
+  // hours (0), day and night apart, weekday and holiday apart.
   Integer Bv_LossisSet = 0;
-  // (I 1..2, j 1..2, k 1..2, m 1..4), m fastest.
   std::array<Single, 32> Bv_LossisFactor{};
   Integer Bv_LossisChoice1 = 0, Bv_LossisChoice2 = 0, Bv_LossisChoice3 = 0;
   Integer Bv_WindChoice = 0;
@@ -349,6 +354,8 @@ struct BvInput {
   // A further value of the SFP curve, and the detailed SFP settings (entry 0 the "detailed" box).
   FixedArray<Single, 1, 2> Bv_SFP_Aux{};
   FixedArray2<Single, 1, 2, 0, 12> Bv_SFP_Detail{};
+  // The night fan value of the climate-control system; the system dialogs store 1.
+  FixedArray<Single, 1, 2> Bv_NightFanValue{};
 
   // ---- Second user day ----
   // Computed design flow per user day: ten times the ventilation flow at the design point.
@@ -358,6 +365,11 @@ struct BvInput {
   // The computed design flow a VAV user day last took as its maximum flow, l/(s m2).
   FixedArray<Single, 1, 2> Bv_CalcFlowMem{};
 };
+
+// Where loss value (u, dp, block, row) sits in Bv_LossisFactor.
+constexpr std::size_t LossisIndex(int u, int dp, int block, int row) {
+  return static_cast<std::size_t>((u - 1) + 2 * (dp - 1) + 4 * (block - 1) + 8 * (row - 1));
+}
 
 BvInput& Bv();
 
