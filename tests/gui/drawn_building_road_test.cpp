@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/init_program.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/dialogs/building/accknow.h"
@@ -23,13 +22,11 @@
 #include "model/geometry/qn7_arch_file.h"
 #include "model/input/bv_input.h"
 #include "platform/message_box.h"
-#include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
-#include "settings/storage_state.h"
-#include "storage/project_open.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
@@ -41,30 +38,12 @@ class DrawnBuildingRoad : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    const fs::path data = QN7_BUILD_DATA_DIR;
     const fs::path root = folder_.path();
-    for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript", "HeatPlants"})
-      fs::copy(data / entry, root / entry, fs::copy_options::recursive);
-    fs::create_directories(root / "Climate");
-    for (const auto& e : fs::directory_iterator(data / "Climate"))
-      if (e.path().filename() != "Sveby16") fs::copy(e.path(), root / "Climate" / e.path().filename(), fs::copy_options::recursive);
-    popt().Adress().reset(root.string());
-    popt().Language().DefinedLanguage = "Svenska";
-    popt().DontUseReg = -1;
-    InitProgram();
-    popt().NewStart = 0;
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = "svenska.cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+    test::StartProgramInShippedFolder(root);
     links_ = buildingWindowLinks();
     InstallGraphMenuLinks();
     InstallAccknowLinks();
-    const fs::path project = root / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", project, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(project.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    ASSERT_TRUE(test::OpenShippedTypeBuilding(root, "Kontor.QN7"));
     // The building menu's first step into the drawn building: one body from the typed input.
     ProjectArchFile().NewSet();
     ASSERT_EQ(ProjectArchFile().CubeNr, 1);

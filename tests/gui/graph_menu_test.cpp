@@ -46,6 +46,7 @@
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
@@ -57,18 +58,8 @@ class GuiGraphMenu : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    const fs::path data = QN7_BUILD_DATA_DIR;
     const fs::path root = folder_.path();
-    for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript", "HeatPlants"})
-      fs::copy(data / entry, root / entry, fs::copy_options::recursive);
-    fs::create_directories(root / "Climate");
-    for (const auto& e : fs::directory_iterator(data / "Climate"))
-      if (e.path().filename() != "Sveby16") fs::copy(e.path(), root / "Climate" / e.path().filename(), fs::copy_options::recursive);
-    popt().Adress().reset(root.string());
-    popt().Language().DefinedLanguage = "Svenska";
-    popt().DontUseReg = -1;
-    InitProgram();
-    popt().NewStart = 0;
+    test::StartProgramInShippedFolder(root);
     LoadLanguage("svenska");
     runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
       runs.push_back(appState().CurrentOperation);
@@ -123,11 +114,7 @@ class GuiGraphMenu : public test::StateTest {
   }
   // The office type building, set up as drawn bodies from its input, as the building menu does.
   void LoadOffice() {
-    const fs::path file = folder_.path() / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
     ProjectArchFile().NewSet();
     ASSERT_GT(ProjectArchFile().CubeNr, 0);
   }
