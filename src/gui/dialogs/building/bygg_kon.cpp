@@ -394,6 +394,10 @@ void Bygg_kon::Connect() {
   on(Defval_fon, &QCheckBox::pressed, &Bygg_kon::Defval_fon_MouseDown);
   on(Defval_tak, &QCheckBox::pressed, &Bygg_kon::Defval_tak_MouseDown);
   connect(Husbild, &CanvasWidget::mouseReleased, this, [this] { Run([&] { DrawBuildingPicture(); }); });
+  // A picture drawn before the window is first shown has not got its size yet: drawn again once
+  // it has.
+  connect(Husbild, &CanvasWidget::resized, this, [this] { Run([&] { DrawBuildingPicture(); }); });
+  connect(LeakingPicture, &CanvasWidget::resized, this, [this] { Run([&] { DrawLeaking(); }); });
   for (QWidget* w : std::initializer_list<QWidget*>{totyta, voltext, hpp, vink, leaking, leakfakt}) w->installEventFilter(this);
   // Whatever the user edits here is an input the OK has to store; what the window fills in is not.
   for (QLineEdit* box : findChildren<QLineEdit*>())
