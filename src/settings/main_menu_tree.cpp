@@ -207,6 +207,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Sub("MNU_Main_Indoortemp", "MNUData", "Innetemperatur"),
     Cmd("MNUHelp_ShowExtremTemp", "MNU_Main_Indoortemp", "99"),
     Cmd("MNU_IndoorTempAverageShow", "MNU_Main_Indoortemp", "Medelinomhustemperatur"),
+    Cmd("MNU_INdoortemp", "MNU_Main_Indoortemp", "61"),
     Sep("MNUflowPart", "MNUData"),
     Sub("MNU_Main_Airflow", "MNUData", "Luftflöde"),
     Cmd("MNU_FlowProfil", "MNU_Main_Airflow", "Flödesprofil"),

@@ -53,6 +53,9 @@
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/graph_menu.h"
+#include "gui/dialogs/hvac/hvac_show_air_flow.h"
+#include "gui/dialogs/hvac/indoortempcalc.h"
+#include "gui/dialogs/hvac/klomat_temperaturer.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -698,6 +701,9 @@ const std::vector<FitWindow>& FitWindows() {
          window->ShowPart(50, 30);
          r.Check(window);
        }},
+      {"Indoortempcalc", [](FitRun& r) { r.Start(), r.Check(Shown(new Indoortempcalc)); }},
+      {"HVAC_ShowAirFlow", [](FitRun& r) { r.Start(), r.Check(HVAC_ShowAirFlow::ShowModeless()); }},
+      {"KlomatTemperaturer", [](FitRun& r) { r.Start(), r.Check(KlomatTemperaturer::ShowModeless()); }},
   };
   return windows;
 }

@@ -38,6 +38,9 @@
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/update_windows.h"
+#include "gui/dialogs/hvac/hvac_show_air_flow.h"
+#include "gui/dialogs/hvac/indoortempcalc.h"
+#include "gui/dialogs/hvac/klomat_temperaturer.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -127,6 +130,9 @@ void RegisterWindowMenuCommands() {
   RegisterEasyInputMenuCommand();
   RegisterInternalHeavinessMenuCommand();
   RegisterByggnadMenuCommand();
+  RegisterIndoortempcalcMenuCommand();
+  RegisterAirFlowProfileMenuCommand();
+  RegisterKlomatTemperaturerMenuCommand();
   RegisterBuildingConstructionMenuCommand();
 }
 
