@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -75,6 +76,7 @@
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
 #include "gui/dialogs/common/update_windows.h"
+#include "gui/dialogs/hvac/hvac_losses.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -630,6 +632,15 @@ const std::vector<FitWindow>& FitWindows() {
       {"GraphicdataActive office", [](FitRun& r) { r.Start(), r.Check(FilledUValueSummaryPanel()); }},
       {"PE_Faktor_Form", [](FitRun& r) { r.Start(), r.Check(PE_Faktor_Form::ShowModeless(28)); }},
       {"BenamningarForm", [](FitRun& r) { r.Check(BenamningarForm::ShowModeless()); }},
+      {"HVAC_Losses", [](FitRun& r) { r.Start(), r.Check(HVAC_Losses::ShowModeless()); }},
+      {"HVAC_Losses duct walls", [](FitRun& r) {
+         r.Start();
+         HVAC_Losses* window = HVAC_Losses::ShowModeless();
+         window->SSTab1->setCurrentIndex(1);
+         window->HeatLossings->click();
+         for (int row = 0; row < 12; ++row) window->Trans_If[row]->click();
+         r.Check(window);
+       }},
       {"EasyInput", [](FitRun& r) { r.Start(), r.Check(EasyInput::ShowModeless()); }},
       {"EasyInput edit mode", [](FitRun& r) {
          r.Start();

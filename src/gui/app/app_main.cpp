@@ -26,6 +26,7 @@
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
+#include "gui/dialogs/hvac/hvac_losses.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -77,6 +78,7 @@ void InstallProgramServices() {
   InstallUValueSummaryPanelLinks();
   InstallGraphMenuLinks();
   InstallAirFlowProfileLinks();
+  InstallVentilationLossesLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -14,6 +14,7 @@ struct HvacWindowLinks {
   std::function<void()> ShowHumInAir;        // moisture handling, modal
   std::function<void(Integer userDay)> ShowHeatExchangerAdvanced;
   std::function<void(Integer userDay)> ShowHygFlowCalcForm;
+  std::function<void()> ShowVentilationLosses;  // ventilation losses viewer, modeless
 };
 
 HvacWindowLinks& hvacWindowLinks();
