@@ -38,6 +38,7 @@
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/update_windows.h"
+#include "gui/dialogs/hvac/month_cut_offs.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -128,6 +129,7 @@ void RegisterWindowMenuCommands() {
   RegisterInternalHeavinessMenuCommand();
   RegisterByggnadMenuCommand();
   RegisterBuildingConstructionMenuCommand();
+  RegisterMonthCutOffsMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
