@@ -77,6 +77,7 @@
 #include "gui/dialogs/common/test_google_translate_form.h"
 #include "gui/dialogs/common/update_windows.h"
 #include "gui/dialogs/hvac/hvac_losses.h"
+#include "gui/dialogs/hvac/month_cut_offs.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -621,6 +622,13 @@ const std::vector<FitWindow>& FitWindows() {
       {"FEBY12_Passivhus", [](FitRun& r) { r.Start(), r.Check(Feby12CriteriaForm::ShowModeless(Feby12Style::Passivhus)); }},
       {"FEBY12_Nollenergihus", [](FitRun& r) { r.Start(), r.Check(Feby12ZeroEnergyForm::ShowModeless()); }},
       {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
+      {"MonthCutOffs", [](FitRun& r) { r.Start(), r.Check(MonthCutOffs::ShowModeless()); }},
+      {"MonthCutOffs period panel", [](FitRun& r) {
+         r.Start();
+         MonthCutOffs* window = MonthCutOffs::ShowModeless();
+         window->Hole->click();
+         r.Check(window);
+       }},
       {"Bygg_kon", [](FitRun& r) { r.Start(), r.Check(Bygg_kon::ShowModeless()); }},
       {"Bygg_kon areas", [](FitRun& r) {
          r.Start();

@@ -41,6 +41,7 @@
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
 #include "gui/dialogs/hvac/indoortempcalc.h"
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
+#include "gui/dialogs/hvac/month_cut_offs.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -134,6 +135,7 @@ void RegisterWindowMenuCommands() {
   RegisterAirFlowProfileMenuCommand();
   RegisterKlomatTemperaturerMenuCommand();
   RegisterBuildingConstructionMenuCommand();
+  RegisterMonthCutOffsMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
