@@ -72,6 +72,10 @@
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
 #include "gui/dialogs/common/update_windows.h"
+#include "gui/dialogs/hvac/hum_in_air.h"
+#include "gui/dialogs/hvac/hvac_empty_sub_dialogs.h"
+#include "gui/dialogs/hvac/hyg_flow_calc_form.h"
+#include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -698,6 +702,11 @@ const std::vector<FitWindow>& FitWindows() {
          window->ShowPart(50, 30);
          r.Check(window);
        }},
+      {"HumInAir", [](FitRun& r) { r.Start(), r.Check(HumInAir::ShowModeless()); }},
+      {"HygFlowCalcForm", [](FitRun& r) { r.Start(), r.Check(HygFlowCalcForm::ShowModeless(1)); }},
+      {"LatentCool", [](FitRun& r) { r.Check(Shown(new LatentCool)); }},
+      {"HVAC_NightCooling", [](FitRun& r) { r.Check(HvacEmptySubDialog::ShowModeless(kHvacNightCoolingName, "Aktiv nattkyla")); }},
+      {"HVAC_SFP", [](FitRun& r) { r.Check(HvacEmptySubDialog::ShowModeless(kHvacSfpName, "Systemets elbehov")); }},
   };
   return windows;
 }

@@ -25,6 +25,9 @@
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/qt_message_windows.h"
+#include "gui/dialogs/hvac/hum_in_air.h"
+#include "gui/dialogs/hvac/hvac_empty_sub_dialogs.h"
+#include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -75,6 +78,9 @@ void InstallProgramServices() {
   InstallByggKonLinks();
   InstallUValueSummaryPanelLinks();
   InstallGraphMenuLinks();
+  InstallHumInAirLink();
+  InstallHygFlowCalcFormLink();
+  InstallHvacEmptySubDialogLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -38,6 +38,8 @@
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/update_windows.h"
+#include "gui/dialogs/hvac/hum_in_air.h"
+#include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -128,6 +130,8 @@ void RegisterWindowMenuCommands() {
   RegisterInternalHeavinessMenuCommand();
   RegisterByggnadMenuCommand();
   RegisterBuildingConstructionMenuCommand();
+  RegisterHumInAirMenuCommand();
+  RegisterLatentCoolMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
