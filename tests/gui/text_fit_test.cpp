@@ -78,6 +78,10 @@
 #include "gui/dialogs/common/update_windows.h"
 #include "gui/dialogs/hvac/hvac_losses.h"
 #include "gui/dialogs/hvac/month_cut_offs.h"
+#include "gui/dialogs/hvac/hum_in_air.h"
+#include "gui/dialogs/hvac/hvac_empty_sub_dialogs.h"
+#include "gui/dialogs/hvac/hyg_flow_calc_form.h"
+#include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -723,6 +727,11 @@ const std::vector<FitWindow>& FitWindows() {
       {"Indoortempcalc", [](FitRun& r) { r.Start(), r.Check(Shown(new Indoortempcalc)); }},
       {"HVAC_ShowAirFlow", [](FitRun& r) { r.Start(), r.Check(HVAC_ShowAirFlow::ShowModeless()); }},
       {"KlomatTemperaturer", [](FitRun& r) { r.Start(), r.Check(KlomatTemperaturer::ShowModeless()); }},
+      {"HumInAir", [](FitRun& r) { r.Start(), r.Check(HumInAir::ShowModeless()); }},
+      {"HygFlowCalcForm", [](FitRun& r) { r.Start(), r.Check(HygFlowCalcForm::ShowModeless(1)); }},
+      {"LatentCool", [](FitRun& r) { r.Check(Shown(new LatentCool)); }},
+      {"HVAC_NightCooling", [](FitRun& r) { r.Check(HvacEmptySubDialog::ShowModeless(kHvacNightCoolingName, "Aktiv nattkyla")); }},
+      {"HVAC_SFP", [](FitRun& r) { r.Check(HvacEmptySubDialog::ShowModeless(kHvacSfpName, "Systemets elbehov")); }},
   };
   return windows;
 }

@@ -27,6 +27,9 @@
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
 #include "gui/dialogs/hvac/hvac_losses.h"
+#include "gui/dialogs/hvac/hum_in_air.h"
+#include "gui/dialogs/hvac/hvac_empty_sub_dialogs.h"
+#include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -79,6 +82,9 @@ void InstallProgramServices() {
   InstallGraphMenuLinks();
   InstallAirFlowProfileLinks();
   InstallVentilationLossesLinks();
+  InstallHumInAirLink();
+  InstallHygFlowCalcFormLink();
+  InstallHvacEmptySubDialogLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -42,6 +42,8 @@
 #include "gui/dialogs/hvac/indoortempcalc.h"
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
 #include "gui/dialogs/hvac/month_cut_offs.h"
+#include "gui/dialogs/hvac/hum_in_air.h"
+#include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -136,6 +138,8 @@ void RegisterWindowMenuCommands() {
   RegisterKlomatTemperaturerMenuCommand();
   RegisterBuildingConstructionMenuCommand();
   RegisterMonthCutOffsMenuCommand();
+  RegisterHumInAirMenuCommand();
+  RegisterLatentCoolMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

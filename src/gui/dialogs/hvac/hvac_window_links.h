@@ -3,6 +3,7 @@
 // window, the system-parameter dialog): each window installs its opener here when the program
 // starts. An entry not installed does nothing.
 #include <functional>
+#include <string>
 
 #include "runtime/types.h"
 
@@ -15,6 +16,13 @@ struct HvacWindowLinks {
   std::function<void(Integer userDay)> ShowHeatExchangerAdvanced;
   std::function<void(Integer userDay)> ShowHygFlowCalcForm;
   std::function<void()> ShowVentilationLosses;  // ventilation losses viewer, modeless
+  // The hygienic calculator's hand-over into the ventilation dialog of that user day: the texts of
+  // HygDayExc(0) and HygNightExc(0), both unit lists at entry 0. Not installed: the calculator
+  // stores them in the working set itself.
+  std::function<void(Integer userDay, const std::string& dayFlow, const std::string& nightFlow)> SetHygienicFlowBoxes;
+  // The ventilation dialog's empty sub-dialogs "Aktiv nattkyla" and "Systemets elbehov", modeless.
+  std::function<void()> ShowHVAC_NightCooling;
+  std::function<void()> ShowHVAC_SFP;
 };
 
 HvacWindowLinks& hvacWindowLinks();
