@@ -13,6 +13,7 @@
 
 #include "gui/app/flag_picture.h"
 #include "platform/missing_file_dialog.h"
+#include "runtime/types.h"
 
 namespace qn7::gui {
 
