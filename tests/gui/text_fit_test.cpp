@@ -72,6 +72,9 @@
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
 #include "gui/dialogs/common/update_windows.h"
+#include "gui/dialogs/hvac/extra_losses_panel.h"
+#include "gui/dialogs/hvac/klimate_control.h"
+#include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -696,6 +699,29 @@ const std::vector<FitWindow>& FitWindows() {
          ProjectArchFile().NewSet();
          GraphMenuWindow* window = GraphMenuWindow::ShowModeless();
          window->ShowPart(50, 30);
+         r.Check(window);
+       }},
+      {"KlimateControl", [](FitRun& r) { r.Start(), r.Check(KlimateControl::ShowModeless()); }},
+      {"KlimateControl split", [](FitRun& r) {
+         r.Start();
+         KlimateControl* window = KlimateControl::ShowModeless();
+         window->workholi->click();
+         window->SYSTEMVAL[1]->click();
+         r.Check(window);
+       }},
+      {"KlimateControl losses", [](FitRun& r) {
+         r.Start();
+         KlimateControl* window = KlimateControl::ShowModeless();
+         window->ExtraEnergy->click();
+         r.Check(window);
+       }},
+      {"LossisForm", [](FitRun& r) { r.Start(), r.Check(LossisForm::ShowModeless()); }},
+      {"LossisForm per day and day part", [](FitRun& r) {
+         r.Start();
+         LossisForm* window = LossisForm::ShowModeless();
+         window->ExtraEnergy_Picture->Lossis_Aktivated->click();
+         window->ExtraEnergy_Picture->Lossis_DaySet->click();
+         window->ExtraEnergy_Picture->Lossis_WeekSet->click();
          r.Check(window);
        }},
   };

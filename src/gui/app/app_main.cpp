@@ -25,6 +25,7 @@
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/qt_message_windows.h"
+#include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -75,6 +76,7 @@ void InstallProgramServices() {
   InstallByggKonLinks();
   InstallUValueSummaryPanelLinks();
   InstallGraphMenuLinks();
+  InstallKlimateControlLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -4,6 +4,7 @@
 // starts. An entry not installed does nothing.
 #include <functional>
 
+#include "model/hvac/climate_control_transfers.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -14,6 +15,8 @@ struct HvacWindowLinks {
   std::function<void()> ShowHumInAir;        // moisture handling, modal
   std::function<void(Integer userDay)> ShowHeatExchangerAdvanced;
   std::function<void(Integer userDay)> ShowHygFlowCalcForm;
+  // The system-parameter dialog V_CAV for USERDAY_I, modeless, laid out as the opening says.
+  std::function<void(const SystemSettingsOpening& opening)> ShowV_CAV;
 };
 
 HvacWindowLinks& hvacWindowLinks();
