@@ -82,6 +82,9 @@
 #include "gui/dialogs/hvac/hvac_empty_sub_dialogs.h"
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/dialogs/hvac/latent_cool.h"
+#include "gui/dialogs/hvac/extra_losses_panel.h"
+#include "gui/dialogs/hvac/klimate_control.h"
+#include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -732,6 +735,29 @@ const std::vector<FitWindow>& FitWindows() {
       {"LatentCool", [](FitRun& r) { r.Check(Shown(new LatentCool)); }},
       {"HVAC_NightCooling", [](FitRun& r) { r.Check(HvacEmptySubDialog::ShowModeless(kHvacNightCoolingName, "Aktiv nattkyla")); }},
       {"HVAC_SFP", [](FitRun& r) { r.Check(HvacEmptySubDialog::ShowModeless(kHvacSfpName, "Systemets elbehov")); }},
+      {"KlimateControl", [](FitRun& r) { r.Start(), r.Check(KlimateControl::ShowModeless()); }},
+      {"KlimateControl split", [](FitRun& r) {
+         r.Start();
+         KlimateControl* window = KlimateControl::ShowModeless();
+         window->workholi->click();
+         window->SYSTEMVAL[1]->click();
+         r.Check(window);
+       }},
+      {"KlimateControl losses", [](FitRun& r) {
+         r.Start();
+         KlimateControl* window = KlimateControl::ShowModeless();
+         window->ExtraEnergy->click();
+         r.Check(window);
+       }},
+      {"LossisForm", [](FitRun& r) { r.Start(), r.Check(LossisForm::ShowModeless()); }},
+      {"LossisForm per day and day part", [](FitRun& r) {
+         r.Start();
+         LossisForm* window = LossisForm::ShowModeless();
+         window->ExtraEnergy_Picture->Lossis_Aktivated->click();
+         window->ExtraEnergy_Picture->Lossis_DaySet->click();
+         window->ExtraEnergy_Picture->Lossis_WeekSet->click();
+         r.Check(window);
+       }},
   };
   return windows;
 }

@@ -30,6 +30,7 @@
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/hvac_empty_sub_dialogs.h"
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
+#include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -85,6 +86,7 @@ void InstallProgramServices() {
   InstallHumInAirLink();
   InstallHygFlowCalcFormLink();
   InstallHvacEmptySubDialogLinks();
+  InstallKlimateControlLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -31,6 +31,7 @@
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/common/clean_reg.h"
+#include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/easy_input.h"
 #include "gui/dialogs/common/file_id_show.h"
@@ -140,6 +141,7 @@ void RegisterWindowMenuCommands() {
   RegisterMonthCutOffsMenuCommand();
   RegisterHumInAirMenuCommand();
   RegisterLatentCoolMenuCommand();
+  RegisterLossisFormMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

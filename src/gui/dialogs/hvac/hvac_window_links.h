@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "model/hvac/climate_control_transfers.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -23,6 +24,8 @@ struct HvacWindowLinks {
   // The ventilation dialog's empty sub-dialogs "Aktiv nattkyla" and "Systemets elbehov", modeless.
   std::function<void()> ShowHVAC_NightCooling;
   std::function<void()> ShowHVAC_SFP;
+  // The system-parameter dialog V_CAV for USERDAY_I, modeless, laid out as the opening says.
+  std::function<void(const SystemSettingsOpening& opening)> ShowV_CAV;
 };
 
 HvacWindowLinks& hvacWindowLinks();

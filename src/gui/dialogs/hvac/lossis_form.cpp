@@ -1,0 +1,117 @@
+#include "gui/dialogs/hvac/lossis_form.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <exception>
+
+#include "app/menu_commands.h"
+#include "dialogs/hvac/extra_losses_store.h"
+#include "gui/dialogs/hvac/extra_losses_panel.h"
+#include "gui/platform/control_kind.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/safe_application.h"
+#include "gui/platform/window_registry.h"
+#include "model/hvac/extra_losses.h"
+
+namespace qn7::gui {
+
+// Named apart from the other windows of this folder, which build as one unit.
+namespace lossis_form_layout {
+
+constexpr char kLossisFormName[] = "LossisForm";
+constexpr double kRightLeft = 7080, kButtonWidth = 1320, kButtonHeight = 375;
+
+template <class F>
+void Guarded(F&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+}  // namespace lossis_form_layout
+
+LossisForm::LossisForm(QWidget* parent) : QDialog(parent) {
+  using namespace lossis_form_layout;
+  setObjectName(kLossisFormName);
+  setWindowTitle(QString::fromUtf8("Extra energiåtgång"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  PlaceTwips(this, 0, 0, ExtraLossesPanel::kWidth, ExtraLossesPanel::kHeight);
+  setFixedSize(size());
+
+  ExtraEnergy_Picture = new ExtraLossesPanel(this, true);
+  // The day choice and the buttons stand in the free room right of the grid.
+  HelgVarL = MakeLabel(this, "HelgVarL", "VARDAG");
+  QFont bold = HelgVarL->font();
+  bold.setBold(true);
+  HelgVarL->setFont(bold);
+  PlaceTwips(HelgVarL, kRightLeft, 1200, 2640, 255);
+  Week[0] = MakeButton(this, "Week", "WorkDay", 0);
+  PlaceTwips(Week[0], kRightLeft, 1560, kButtonWidth, kButtonHeight);
+  Week[1] = MakeButton(this, "Week", "Holiday", 1);
+  PlaceTwips(Week[1], kRightLeft + kButtonWidth + 60, 1560, kButtonWidth, kButtonHeight);
+  ok = MakeButton(this, "ok", "&OK");
+  PlaceTwips(ok, kRightLeft, 4080, kButtonWidth, 435);
+  Cancel = MakeButton(this, "Cancel", "&Avbryt");
+  PlaceTwips(Cancel, kRightLeft + kButtonWidth + 60, 4080, kButtonWidth, 435);
+  for (QWidget* w : {static_cast<QWidget*>(HelgVarL), static_cast<QWidget*>(Week[0]),
+                     static_cast<QWidget*>(Week[1]), static_cast<QWidget*>(ok), static_cast<QWidget*>(Cancel)})
+    w->raise();
+
+  for (int i = 0; i < 2; ++i)
+    connect(Week[i], &QPushButton::clicked, this, [this, i] { Guarded([&] { Week_Click(i); }); });
+  connect(ok, &QPushButton::clicked, this, [this] { Guarded([&] { ok_Click(); }); });
+  connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
+  ExtraEnergy_Picture->WeekSetChanged = [this] { Lossis_WeekSet_Click(); };
+  RegisterWindow(this);
+  Form_Load();
+}
+
+LossisForm* LossisForm::Loaded() { return OpenWindow<LossisForm>(lossis_form_layout::kLossisFormName); }
+
+LossisForm* LossisForm::ShowModeless() {
+  LossisForm* window = Loaded();
+  if (window == nullptr) window = new LossisForm(nullptr);
+  ShowInFront(window);
+  return window;
+}
+
+void LossisForm::Form_Load() {
+  ExtraEnergy_Picture->Load(LoadExtraLosses(), 1);
+  Lossis_WeekSet_Click();
+}
+
+// Apart, the boxes show the day chosen (the weekday first); together, the weekday's values serve
+// both days and only they are shown.
+void LossisForm::Lossis_WeekSet_Click() {
+  const bool apart = ExtraEnergy_Picture->Lossis_WeekSet->isChecked();
+  HelgVarL->setVisible(apart);
+  Week[0]->setVisible(apart);
+  Week[1]->setVisible(apart);
+  ShowDay(apart ? ExtraEnergy_Picture->ShownDay() : 1);
+}
+
+void LossisForm::Week_Click(int index) { ShowDay(index + 1); }
+
+void LossisForm::ShowDay(int day) {
+  ExtraEnergy_Picture->ShowDay(day);
+  const bool apart = ExtraEnergy_Picture->Lossis_WeekSet->isChecked();
+  HelgVarL->setText(QString::fromUtf8(day == 1 ? "VARDAG" : "HELGDAG"));
+  QtFormAccess form(this);
+  const std::int32_t colour = apart ? UserDayColour(day) : NeutralColour();
+  form.SetBackColor(ControlId("ExtraEnergy_Picture"), colour);
+}
+
+void LossisForm::ok_Click() {
+  StoreExtraLossesAndRun(ExtraEnergy_Picture->Fetch());
+  close();
+}
+
+void RegisterLossisFormMenuCommand() {
+  RegisterMenuCommand("MNU_EnergyLossis", [] { LossisForm::ShowModeless(); });
+}
+
+}  // namespace qn7::gui
