@@ -57,6 +57,8 @@
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
 #include "gui/dialogs/hvac/indoortempcalc.h"
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
+#include "gui/dialogs/building/kon_port.h"
+#include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -641,6 +643,29 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          Bygg_kon* window = Bygg_kon::ShowModeless();
          window->FLOOR->click();
+         r.Check(window);
+       }},
+      {"Kon_roof", [](FitRun& r) {
+         r.Start();
+         Bygg_kon::ShowModeless()->ROOF->click();
+         r.Check(Kon_roof::Loaded());
+       }},
+      {"Kon_Port", [](FitRun& r) {
+         r.Start();
+         Bygg_kon::ShowModeless()->DOORS->click();
+         Kon_Port* window = Kon_Port::Loaded();
+         window->EqYta->click();
+         r.Check(window);
+       }},
+      {"Kon_Port joined", [](FitRun& r) {
+         r.Start();
+         Bygg_kon::ShowModeless()->DOORS->click();
+         Kon_Port* window = Kon_Port::Loaded();
+         window->EqYta->click();
+         window->Ja->click();
+         window->EqUval->click();
+         window->Ja->click();
+         window->Help[2]->click();
          r.Check(window);
        }},
       {"GraphicdataActive", [](FitRun& r) { r.Check(FilledUValueSummaryPanel()); }},

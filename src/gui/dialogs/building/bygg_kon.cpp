@@ -29,6 +29,8 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/kon_port.h"
+#include "gui/dialogs/building/kon_roof.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -187,9 +189,11 @@ void Bygg_kon::Build() {
   for (int i = 0; i < 6; ++i) {
     envelopeButtons[i] = MakeButton(this, names[i], captions[i], -1, numbers[i]);
     KonPlace(envelopeButtons[i], 120, 120 + i * 480, 2400, 420);
-    // Their dialogs are not built yet.
-    envelopeButtons[i]->setEnabled(false);
-    envelopeButtons[i]->setToolTip(notYet);
+    // The dialogs of these are not built yet.
+    if (i != 2 && i != 4) {
+      envelopeButtons[i]->setEnabled(false);
+      envelopeButtons[i]->setToolTip(notYet);
+    }
   }
   FASADER = envelopeButtons[0];
   WINDOWS = envelopeButtons[1];
@@ -366,6 +370,8 @@ void Bygg_kon::Connect() {
   on(FLOOR, &QPushButton::clicked, &Bygg_kon::FLOOR_Click);
   on(RefView, &QPushButton::clicked, &Bygg_kon::RefView_Click);
   on(bbr, &QPushButton::clicked, &Bygg_kon::bbr_Click);
+  on(ROOF, &QPushButton::clicked, &Bygg_kon::ROOF_Click);
+  on(DOORS, &QPushButton::clicked, &Bygg_kon::DOORS_Click);
   for (QPushButton* c : Calc) on(c, &QPushButton::clicked, &Bygg_kon::Calc_Click);
   for (int i : {0, 1, 2, 3, 4, 9, 10})
     connect(ask[i], &QPushButton::clicked, this, [this, i] { Run([&] { ask_Click(i); }); });
@@ -506,7 +512,8 @@ void Bygg_kon::Form_Activate() {
   TranslateForm(this, "en");
   BRIGES->setText(QString::fromStdString(KonText(3604)).toUpper());
   const QString notYet = QString::fromStdString(KonText(kMenuNotAvailableText));
-  for (QPushButton* b : envelopeButtons) b->setToolTip(notYet);
+  for (QPushButton* b : envelopeButtons)
+    if (!b->isEnabledTo(this)) b->setToolTip(notYet);
   Command3D3->setToolTip(notYet);
   if (GraphicdataActive == nullptr) RefView->setToolTip(notYet);
   const Integer day = runTables().USERDAY_I == 2 ? 2 : 1;
@@ -868,6 +875,18 @@ void Bygg_kon::Calc_Click() {
 }
 
 void Bygg_kon::bbr_Click() { ShowBbrTextViewer(); }
+
+void Bygg_kon::ROOF_Click() {
+  SetMainWindowPointer(kPointerHourglass);
+  Kon_roof::ShowModeless();
+  totyta_Change();
+}
+
+void Bygg_kon::DOORS_Click() {
+  SetMainWindowPointer(kPointerHourglass);
+  Kon_Port::ShowModeless();
+  totyta_Change();
+}
 
 void Bygg_kon::RefView_Click() {
   if (GraphicdataActive == nullptr) return;
