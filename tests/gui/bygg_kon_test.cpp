@@ -176,8 +176,11 @@ TEST_F(ByggKonWindow, OpensFromTheMenuWithTheProjectsFieldsAndNothingTouched) {
   EXPECT_GT(runTables().Lv_EnvelopeUA[6], 0.0f);
   EXPECT_TRUE(w->ua_text[0]->text().endsWith(QString::fromUtf8("W/°C"))) << w->ua_text[0]->text().toStdString();
   EXPECT_TRUE(w->ua_text[1]->text().endsWith(" actv ")) << w->ua_text[1]->text().toStdString();
-  // The envelope dialogs are not there yet: greyed with the program's tool tip.
+  // The facades open; the envelope dialogs not there yet are greyed with the program's tool tip.
+  EXPECT_TRUE(w->FASADER->isEnabled());
+  EXPECT_NE(w->FASADER->toolTip(), QString::fromUtf8("Inte tillgängligt ännu"));
   for (QPushButton* b : w->envelopeButtons) {
+    if (b == w->FASADER) continue;
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_EQ(b->toolTip(), QString::fromUtf8("Inte tillgängligt ännu"));
   }

@@ -29,6 +29,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/kon_wall.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -187,7 +188,8 @@ void Bygg_kon::Build() {
   for (int i = 0; i < 6; ++i) {
     envelopeButtons[i] = MakeButton(this, names[i], captions[i], -1, numbers[i]);
     KonPlace(envelopeButtons[i], 120, 120 + i * 480, 2400, 420);
-    // Their dialogs are not built yet.
+    // The facades open their dialog; the other dialogs are not built yet.
+    if (envelopeButtons[i]->objectName() == QLatin1String("FASADER")) continue;
     envelopeButtons[i]->setEnabled(false);
     envelopeButtons[i]->setToolTip(notYet);
   }
@@ -365,6 +367,20 @@ void Bygg_kon::Connect() {
   on(OK_AREAS, &QPushButton::clicked, &Bygg_kon::OK_AREAS_Click);
   on(FLOOR, &QPushButton::clicked, &Bygg_kon::FLOOR_Click);
   on(RefView, &QPushButton::clicked, &Bygg_kon::RefView_Click);
+  connect(FASADER, &QPushButton::clicked, this, [this] {
+    Run([&] {
+      SetMainWindowPointer(kPointerHourglass);
+      Kon_wall* walls = Kon_wall::ShowModeless();
+      // The summary waits disabled for the facades and takes up their values when they close.
+      setEnabled(false);
+      connect(walls, &QObject::destroyed, this, [this] {
+        setEnabled(true);
+        Run([&] { totyta_Change(); });
+      });
+      // The facades edit this summary's pending set and go with it.
+      connect(this, &QObject::destroyed, walls, &QWidget::close);
+    });
+  });
   on(bbr, &QPushButton::clicked, &Bygg_kon::bbr_Click);
   for (QPushButton* c : Calc) on(c, &QPushButton::clicked, &Bygg_kon::Calc_Click);
   for (int i : {0, 1, 2, 3, 4, 9, 10})
@@ -502,7 +518,8 @@ void Bygg_kon::Form_Activate() {
   TranslateForm(this, "en");
   BRIGES->setText(QString::fromStdString(KonText(3604)).toUpper());
   const QString notYet = QString::fromStdString(KonText(kMenuNotAvailableText));
-  for (QPushButton* b : envelopeButtons) b->setToolTip(notYet);
+  for (QPushButton* b : envelopeButtons)
+    if (b != FASADER) b->setToolTip(notYet);
   Command3D3->setToolTip(notYet);
   if (GraphicdataActive == nullptr) RefView->setToolTip(notYet);
   const Integer day = runTables().USERDAY_I == 2 ? 2 : 1;
