@@ -59,6 +59,7 @@
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_roof.h"
+#include "gui/dialogs/building/kon_wall.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -114,6 +115,7 @@
 #include "model/geometry/qn7_arch_file.h"
 #include "model/input/bv_input.h"
 #include "model/envelope/construction_work_set.h"
+#include "model/envelope/um_class.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
@@ -666,6 +668,29 @@ const std::vector<FitWindow>& FitWindows() {
          window->EqUval->click();
          window->Ja->click();
          window->Help[2]->click();
+         r.Check(window);
+       }},
+      {"Kon_wall", [](FitRun& r) { r.Start(), LoadConstructionWorkSet(), r.Check(Kon_wall::ShowModeless()); }},
+      {"Kon_wall per facade", [](FitRun& r) {
+         r.Start();
+         LoadConstructionWorkSet();
+         Kon_wall* window = Kon_wall::ShowModeless();
+         if (!window->Nonsimp->isChecked()) window->Nonsimp->click();
+         for (int row = 0; row < Kon_wall::kRows; ++row) window->a_val_4[row]->click();
+         r.Check(window);
+       }},
+      {"Kon_wall pairs and classes", [](FitRun& r) {
+         r.Start();
+         LoadConstructionWorkSet();
+         popt().CheckChange = 0;
+         // Thermal bridges to add: the note with its button.
+         if (Work().LocalCooldbrige) Work().LocalCooldbrige->Exist = 0;
+         Kon_wall* window = Kon_wall::ShowModeless();
+         if (window->Nonsimp->isChecked()) window->Nonsimp->click();
+         for (int row : {0, 2}) {
+           window->a_val_4[row]->click();
+           window->a_val_2[row]->click();
+         }
          r.Check(window);
        }},
       {"GraphicdataActive", [](FitRun& r) { r.Check(FilledUValueSummaryPanel()); }},

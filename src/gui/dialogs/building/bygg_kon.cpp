@@ -31,6 +31,7 @@
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_roof.h"
+#include "gui/dialogs/building/kon_wall.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -190,7 +191,7 @@ void Bygg_kon::Build() {
     envelopeButtons[i] = MakeButton(this, names[i], captions[i], -1, numbers[i]);
     KonPlace(envelopeButtons[i], 120, 120 + i * 480, 2400, 420);
     // The dialogs of these are not built yet.
-    if (i != 2 && i != 4) {
+    if (i != 0 && i != 2 && i != 4) {
       envelopeButtons[i]->setEnabled(false);
       envelopeButtons[i]->setToolTip(notYet);
     }
@@ -369,6 +370,20 @@ void Bygg_kon::Connect() {
   on(OK_AREAS, &QPushButton::clicked, &Bygg_kon::OK_AREAS_Click);
   on(FLOOR, &QPushButton::clicked, &Bygg_kon::FLOOR_Click);
   on(RefView, &QPushButton::clicked, &Bygg_kon::RefView_Click);
+  connect(FASADER, &QPushButton::clicked, this, [this] {
+    Run([&] {
+      SetMainWindowPointer(kPointerHourglass);
+      Kon_wall* walls = Kon_wall::ShowModeless();
+      // The summary waits disabled for the facades and takes up their values when they close.
+      setEnabled(false);
+      connect(walls, &QObject::destroyed, this, [this] {
+        setEnabled(true);
+        Run([&] { totyta_Change(); });
+      });
+      // The facades edit this summary's pending set and go with it.
+      connect(this, &QObject::destroyed, walls, &QWidget::close);
+    });
+  });
   on(bbr, &QPushButton::clicked, &Bygg_kon::bbr_Click);
   on(ROOF, &QPushButton::clicked, &Bygg_kon::ROOF_Click);
   on(DOORS, &QPushButton::clicked, &Bygg_kon::DOORS_Click);
