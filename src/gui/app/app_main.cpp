@@ -24,6 +24,8 @@
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/common/calc_show.h"
+#include "gui/dialogs/hvac/heat_exchanger_advanced.h"
+#include "gui/dialogs/hvac/hvac_dialog.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
@@ -75,6 +77,8 @@ void InstallProgramServices() {
   InstallByggKonLinks();
   InstallUValueSummaryPanelLinks();
   InstallGraphMenuLinks();
+  InstallHvacDialogLinks();
+  InstallHeatExchangerAdvancedLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();
