@@ -72,6 +72,7 @@ void AfterDefaults() {
     }
   in.hvacView.HvacSettings.at(1).SetFromOld(1);
   in.hvacView.HvacSettings.at(2).SetFromOld(2);
+  in.hvacView.SetDuctTestDefaults();
   in.ps.Ps_NotesTempFile = GetTempFolder() + "QN7_Notes_Temp" + NowStamp() + ".rtf";
 }
 

@@ -60,6 +60,10 @@
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
+#include "gui/dialogs/hvac/heat_exchanger_advanced.h"
+#include "gui/dialogs/hvac/hvac_dialog.h"
+#include "model/hvac/climate_control_work_set.h"
+#include "model/input/hvac_view_input.h"
 #include "gui/dialogs/common/benamningar_form.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/common/calculator.h"
@@ -806,6 +810,40 @@ const std::vector<FitWindow>& FitWindows() {
          window->ExtraEnergy_Picture->Lossis_Aktivated->click();
          window->ExtraEnergy_Picture->Lossis_DaySet->click();
          window->ExtraEnergy_Picture->Lossis_WeekSet->click();
+         r.Check(window);
+       }},
+      {"HVAC", [](FitRun& r) { r.Check(HVAC::ShowModeless()); }},
+      {"HVAC day and night", [](FitRun& r) {
+         ClimateWork().Bvt_Systemval.at(1) = 3;
+         HVAC* window = HVAC::ShowModeless();
+         window->TwoPart->click();
+         r.Check(window);
+       }},
+      {"HVAC_AirFlow", [](FitRun& r) {
+         ClimateWork().Bvt_Systemval.at(1) = 2;
+         HvacView().HvacSettingsSubEdit.at(1).Fantype = 1;
+         HVAC_AirFlow* window = HVAC_AirFlow::LoadedOrNew();
+         window->FromButton = 2;
+         Shown(window);
+         window->Form_Activate();
+         r.Check(window);
+       }},
+      {"HVAC_AirFlow_Control", [](FitRun& r) { r.Check(Shown(HVAC_AirFlow_Control::LoadedOrNew())); }},
+      {"HVAC_AirTemp", [](FitRun& r) { r.Check(Shown(HVAC_AirTemp::LoadedOrNew())); }},
+      {"HVAC_FanType", [](FitRun& r) { r.Check(Shown(HVAC_FanType::LoadedOrNew())); }},
+      {"HVAC_Cooling", [](FitRun& r) { r.Check(Shown(HVAC_PlainWindow::LoadedOrNew("HVAC_Cooling", "Kyla"))); }},
+      {"HVAC_FreeCooling", [](FitRun& r) { r.Check(Shown(HVAC_PlainWindow::LoadedOrNew("HVAC_FreeCooling", "Frikyla"))); }},
+      {"HVAC_HeatExchange", [](FitRun& r) {
+         HVAC_HeatExchange* window = Shown(HVAC_HeatExchange::LoadedOrNew());
+         window->AdvancedVVX[1]->click();
+         r.Check(window);
+       }},
+      {"HeatExchangerAdvanced", [](FitRun& r) {
+         HeatExchangerAdvanced* window = HeatExchangerAdvanced::ShowFor(1);
+         window->HeatLossings->click();
+         window->VariVerk->click();
+         window->Desi->click();
+         for (QCheckBox* row : window->Trans_If) row->click();
          r.Check(window);
        }},
   };

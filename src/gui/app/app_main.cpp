@@ -24,6 +24,8 @@
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/common/calc_show.h"
+#include "gui/dialogs/hvac/heat_exchanger_advanced.h"
+#include "gui/dialogs/hvac/hvac_dialog.h"
 #include "gui/dialogs/common/qt_message_windows.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
 #include "gui/dialogs/hvac/hvac_losses.h"
@@ -87,6 +89,8 @@ void InstallProgramServices() {
   InstallHygFlowCalcFormLink();
   InstallHvacEmptySubDialogLinks();
   InstallKlimateControlLinks();
+  InstallHvacDialogLinks();
+  InstallHeatExchangerAdvancedLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

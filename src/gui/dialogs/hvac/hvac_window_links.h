@@ -26,6 +26,9 @@ struct HvacWindowLinks {
   std::function<void()> ShowHVAC_SFP;
   // The system-parameter dialog V_CAV for USERDAY_I, modeless, laid out as the opening says.
   std::function<void(const SystemSettingsOpening& opening)> ShowV_CAV;
+  // The constant-air-volume dialog's heat-recovery efficiency box takes the text the advanced
+  // heat-recovery dialog's OK returns.
+  std::function<void(const std::string& text)> SetCavHeatRecoveryEfficiency;
 };
 
 HvacWindowLinks& hvacWindowLinks();
