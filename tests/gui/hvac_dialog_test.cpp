@@ -228,7 +228,10 @@ TEST_F(GuiHvacDialogs, TheSystemChoiceGovernsTheFanTypesAndTheName) {
   }
 }
 
-TEST_F(GuiHvacDialogs, WindowsNotBuiltAreDisabledAndTheLossesButtonCallsItsLink) {
+TEST_F(GuiHvacDialogs, TheSubWindowButtonsCallTheirLinksAndAreGreyedWithoutThem) {
+  hvacWindowLinks().ShowHVAC_NightCooling = nullptr;
+  hvacWindowLinks().ShowHVAC_SFP = nullptr;
+  hvacWindowLinks().ShowVentilationLosses = nullptr;
   QPointer<HVAC> w = OpenHvac();
   for (QPushButton* b : {w->Command4, w->Command6, w->Command5}) {
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
@@ -236,11 +239,17 @@ TEST_F(GuiHvacDialogs, WindowsNotBuiltAreDisabledAndTheLossesButtonCallsItsLink)
   }
   w->close();
   Unload();
-  int losses = 0;
+  int night = 0, sfp = 0, losses = 0;
+  hvacWindowLinks().ShowHVAC_NightCooling = [&night] { ++night; };
+  hvacWindowLinks().ShowHVAC_SFP = [&sfp] { ++sfp; };
   hvacWindowLinks().ShowVentilationLosses = [&losses] { ++losses; };
   w = OpenHvac();
-  ASSERT_TRUE(w->Command5->isEnabled());
+  for (QPushButton* b : {w->Command4, w->Command6, w->Command5}) ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+  w->Command4->click();
+  w->Command6->click();
   w->Command5->click();
+  EXPECT_EQ(night, 1);
+  EXPECT_EQ(sfp, 1);
   EXPECT_EQ(losses, 1);
 }
 
@@ -489,7 +498,6 @@ TEST_F(GuiHvacDialogs, InEnglish) {
   QPointer<HVAC> w = OpenHvac();
   ASSERT_FALSE(w.isNull());
   EXPECT_EQ(w->sysnamn->text(), "Constant air volume (CAV)");
-  EXPECT_EQ(w->Command4->toolTip(), Text(kMenuNotAvailableText));
   EXPECT_TRUE(w->grab().save(Shots().filePath("HVAC_english.png")));
   w->TwoPart->click();
   w->Flow[1]->click();

@@ -208,12 +208,17 @@ HVAC::HVAC(QWidget* parent) : QDialog(parent) {
   connect(Command5, &QPushButton::clicked, this, [] {
     if (hvacWindowLinks().ShowVentilationLosses) hvacWindowLinks().ShowVentilationLosses();
   });
+  connect(Command4, &QPushButton::clicked, this, [] {
+    if (hvacWindowLinks().ShowHVAC_NightCooling) hvacWindowLinks().ShowHVAC_NightCooling();
+  });
+  connect(Command6, &QPushButton::clicked, this, [] {
+    if (hvacWindowLinks().ShowHVAC_SFP) hvacWindowLinks().ShowHVAC_SFP();
+  });
   connect(Ok, &QPushButton::clicked, this, [this] { HvacGuarded([this] { ok_Click(); }); });
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
 
-  // The night-cooling and system-electricity windows are not part of this program yet.
-  HvacDisable(Command4);
-  HvacDisable(Command6);
+  if (!hvacWindowLinks().ShowHVAC_NightCooling) HvacDisable(Command4);
+  if (!hvacWindowLinks().ShowHVAC_SFP) HvacDisable(Command6);
   if (!hvacWindowLinks().ShowVentilationLosses) HvacDisable(Command5);
 
   RegisterWindow(this);
