@@ -60,6 +60,7 @@
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
+#include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
 #include "gui/dialogs/hvac/hvac_dialog.h"
 #include "model/hvac/climate_control_work_set.h"
@@ -675,6 +676,11 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(window);
        }},
       {"Kon_wall", [](FitRun& r) { r.Start(), LoadConstructionWorkSet(), r.Check(Kon_wall::ShowModeless()); }},
+      {"InfoWin", [](FitRun& r) {
+         r.Start(), LoadConstructionWorkSet();
+         r.Check(Shown(new InfoWin(nullptr, {"10", "5", "5", "0"})));
+       }},
+      {"WinList", [](FitRun& r) { r.Start(), r.Check(WinList::ShowModeless()); }},
       {"Kon_wall per facade", [](FitRun& r) {
          r.Start();
          LoadConstructionWorkSet();

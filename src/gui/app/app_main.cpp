@@ -22,6 +22,7 @@
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
+#include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
@@ -81,6 +82,7 @@ void InstallProgramServices() {
   InstallAccknowLinks();
   InstallBuildPartLinks();
   InstallByggKonLinks();
+  InstallWindowFiguresLinks();
   InstallUValueSummaryPanelLinks();
   InstallGraphMenuLinks();
   InstallAirFlowProfileLinks();

@@ -30,6 +30,7 @@
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/dialogs/common/developer_windows.h"
@@ -105,6 +106,8 @@ Grunden* LoadedGrunden() {
 }
 
 void RegisterWindowMenuCommands() {
+  // No menu item: the welcome dialog runs it by name.
+  RegisterMenuCommand("MNUEdit_wincalc", [] { MNUEdit_wincalc_Click(); });
   RegisterMenuCommand("Climate_1", [] {
     if (Grunden* main = LoadedGrunden()) main->Climate_1_Click();
   });

@@ -2,7 +2,9 @@
 // How the building windows reach one another: the construction summary, the shape editor, its
 // approval dialog and the building-part dialog live in files of their own and each installs its
 // entries here when the program starts. An entry not installed does nothing.
+#include <array>
 #include <functional>
+#include <string>
 
 #include "runtime/types.h"
 
@@ -39,6 +41,14 @@ struct BuildingWindowLinks {
   // indexToEdit open (0 none). Once it has stored a record it calls the open building-part
   // dialog's SetLists, SetData and SetFasadDataRefTemp(fasadNr, the stored record).
   std::function<void(Integer fasadNr, Integer valdFigur, Integer types, Integer indexToEdit)> ShowFasadeSpecModal;
+
+  // The window key-figures window InfoWin, shown modally over the window dialog for the window
+  // areas typed there (0 south, 1 east, 2 west, 3 north).
+  std::function<void(QWidget* parent, const std::array<std::string, 4>& windowAreaTexts)> ShowWindowKeyFigures;
+  // Writes the window list's U-value u and solar factor g into the open window dialog's boxes of
+  // the ticked facades (0 south .. 3 north); mixed when the ticks differ. The window dialog
+  // installs it.
+  std::function<void(Single u, Single g, bool mixed, const std::array<bool, 4>& ticked)> WinListIntoWindowDialog;
 };
 
 BuildingWindowLinks& buildingWindowLinks();
