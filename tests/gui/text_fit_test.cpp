@@ -58,6 +58,7 @@
 #include "gui/dialogs/hvac/indoortempcalc.h"
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
 #include "gui/dialogs/building/kon_port.h"
+#include "gui/dialogs/building/kon_win.h"
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
 #include "gui/dialogs/building/window_figures_windows.h"
@@ -656,6 +657,27 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          Bygg_kon::ShowModeless()->ROOF->click();
          r.Check(Kon_roof::Loaded());
+       }},
+      {"Kon_win per facade", [](FitRun& r) {
+         r.Start();
+         Bygg_kon* summary = Bygg_kon::ShowModeless();
+         for (int row = 0; row < 3; ++row) Work().Bltt_Window[row] = 4;
+         summary->WINDOWS->click();
+         r.Check(Kon_win::Loaded());
+       }},
+      {"Kon_win pairs", [](FitRun& r) {
+         r.Start();
+         Bygg_kon* summary = Bygg_kon::ShowModeless();
+         for (int row = 0; row < 3; ++row) Work().Bltt_Window[row] = 2;
+         summary->WINDOWS->click();
+         r.Check(Kon_win::Loaded());
+       }},
+      {"Kon_win all facades", [](FitRun& r) {
+         r.Start();
+         Bygg_kon* summary = Bygg_kon::ShowModeless();
+         for (int row = 0; row < 3; ++row) Work().Bltt_Window[row] = 1;
+         summary->WINDOWS->click();
+         r.Check(Kon_win::Loaded());
        }},
       {"Kon_Port", [](FitRun& r) {
          r.Start();

@@ -32,6 +32,7 @@
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
+#include "gui/dialogs/building/kon_win.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -191,7 +192,7 @@ void Bygg_kon::Build() {
     envelopeButtons[i] = MakeButton(this, names[i], captions[i], -1, numbers[i]);
     KonPlace(envelopeButtons[i], 120, 120 + i * 480, 2400, 420);
     // The dialogs of these are not built yet.
-    if (i != 0 && i != 2 && i != 4) {
+    if (i != 0 && i != 1 && i != 2 && i != 4) {
       envelopeButtons[i]->setEnabled(false);
       envelopeButtons[i]->setToolTip(notYet);
     }
@@ -385,6 +386,7 @@ void Bygg_kon::Connect() {
     });
   });
   on(bbr, &QPushButton::clicked, &Bygg_kon::bbr_Click);
+  on(WINDOWS, &QPushButton::clicked, &Bygg_kon::WINDOWS_Click);
   on(ROOF, &QPushButton::clicked, &Bygg_kon::ROOF_Click);
   on(DOORS, &QPushButton::clicked, &Bygg_kon::DOORS_Click);
   for (QPushButton* c : Calc) on(c, &QPushButton::clicked, &Bygg_kon::Calc_Click);
@@ -890,6 +892,12 @@ void Bygg_kon::Calc_Click() {
 }
 
 void Bygg_kon::bbr_Click() { ShowBbrTextViewer(); }
+
+void Bygg_kon::WINDOWS_Click() {
+  SetMainWindowPointer(kPointerHourglass);
+  Kon_win::ShowModeless();
+  totyta_Change();
+}
 
 void Bygg_kon::ROOF_Click() {
   SetMainWindowPointer(kPointerHourglass);

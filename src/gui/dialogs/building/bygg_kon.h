@@ -126,6 +126,7 @@ class Bygg_kon : public QDialog {
   void ask_Click(int index);
   void Calc_Click();
   void bbr_Click();
+  void WINDOWS_Click();
   void ROOF_Click();
   void DOORS_Click();
   void Tyngd_GotFocus(int index);

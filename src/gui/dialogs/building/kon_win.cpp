@@ -1,0 +1,638 @@
+#include "gui/dialogs/building/kon_win.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <exception>
+
+#include "app/main_window_rules.h"
+#include "common/app_state.h"
+#include "dialogs/building/kon_win_store.h"
+#include "dialogs/common/message_windows.h"
+#include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
+#include "gui/common/window_placement.h"
+#include "gui/dialogs/building/bygg_kon.h"
+#include "gui/platform/control_kind.h"
+#include "gui/platform/layout_scale.h"
+#include "gui/platform/safe_application.h"
+#include "gui/platform/window_registry.h"
+#include "model/envelope/construction_work_set.h"
+#include "model/input/pv_input.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
+#include "settings/language_texts.h"
+#include "settings/main_window_services.h"
+#include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7::gui {
+
+namespace {
+
+constexpr double kWinInnerWidth = 7780;
+constexpr double kWinInnerHeight = 7500;
+constexpr double kWinPanelLeft = 3060;
+constexpr double kWinPanelWidth = 4480;
+constexpr int kWinModeOneQuestion = 2036;
+constexpr int kWinModeTwoQuestion = 2037;
+constexpr char kWinModeReference[] = "fon_1";
+// The edit window list and the input help write into this dialog's boxes while this bit is set.
+constexpr Integer kWinOpenBit = 1;
+constexpr Integer kWinSummaryOpenBit = 2;
+
+Kon_win* winInstance = nullptr;
+
+void WinPlace(QWidget* w, double left, double top, double width, double height) {
+  w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
+}
+
+template <class W>
+W* WinNamed(W* w, const char* name, int index = -1, int textNumber = 0) {
+  NameControl(w, name, index, textNumber);
+  return w;
+}
+
+QGroupBox* WinFrame(QWidget* parent, const char* name, const char* caption, int textNumber, int index) {
+  return WinNamed(new QGroupBox(QString::fromUtf8(caption), parent), name, index, textNumber);
+}
+
+QLineEdit* WinBox(QWidget* parent, const char* name, int index, double left, double top, double width = 700) {
+  auto* box = WinNamed(new QLineEdit(parent), name, index);
+  WinPlace(box, left, top, width, 285);
+  return box;
+}
+
+QCheckBox* WinShadeBox(QWidget* parent, const char* name, int index, double left, double top) {
+  auto* box = WinNamed(new QCheckBox(QStringLiteral("Yttre avskuggning"), parent), name, index, 2504);
+  WinPlace(box, left, top, 1900, 285);
+  return box;
+}
+
+// Each caption has a name of its own, so that translation reaches every one of them.
+QLabel* WinLabel(QWidget* parent, const char* name, int index, const char* caption, int textNumber, double left,
+                 double top, double width) {
+  QLabel* label = MakeLabel(parent, name, caption, textNumber);
+  label->setProperty("Index", index);
+  WinPlace(label, left, top, width, 255);
+  return label;
+}
+
+std::string WinText(Integer n) { return popt().Language().Strings(n); }
+
+bool WinFocusMove(const QEvent* event) {
+  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+void WinSummaryEnabled(bool enabled) {
+  if (Bygg_kon* summary = Bygg_kon::Loaded()) summary->setEnabled(enabled);
+}
+
+Integer WinShownMode(const QWidget* one, const QWidget* two, const QWidget* four) {
+  return !one->isHidden() ? 1 : !two->isHidden() ? 2 : !four->isHidden() ? 4 : 0;
+}
+
+}  // namespace
+
+Kon_win::Kon_win(QWidget* parent) : QDialog(parent) {
+  setObjectName(QString::fromUtf8(kKonWinFormName));
+  setWindowTitle(QStringLiteral("Fönster"));
+  SetTextNumber(this, 2008);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setFixedSize(LayoutPixels(kWinInnerWidth), LayoutPixels(kWinInnerHeight));
+  Build();
+  Connect();
+  RegisterWindow(this);
+  winInstance = this;
+  try {
+    Form_Load();
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+  loaded_ = true;
+}
+
+Kon_win::~Kon_win() {
+  if (!unloaded_) {
+    try {
+      Form_Unload();
+    } catch (...) {
+      // A window being destroyed reports nothing more.
+    }
+  }
+  WindowRegistry::Instance().Unregister(this);
+  if (winInstance == this) winInstance = nullptr;
+}
+
+Kon_win* Kon_win::Loaded() { return winInstance != nullptr && !winInstance->unloaded_ ? winInstance : nullptr; }
+
+Kon_win* Kon_win::ShowModeless() {
+  Kon_win* window = Loaded();
+  if (window == nullptr) window = new Kon_win(MainWindow());
+  ShowInFront(window);
+  return window;
+}
+
+void Kon_win::BuildOptions(int r) {
+  a_val_1[r] = WinNamed(new QRadioButton(QStringLiteral("Lika för alla fasader"), Frame[r]), "a_val_1", r, 1932);
+  a_val_2[r] = WinNamed(new QRadioButton(QStringLiteral("Lika för motstående fasader"), Frame[r]), "a_val_2", r, 1931);
+  a_val_4[r] = WinNamed(new QRadioButton(QStringLiteral("Olika för alla fasader"), Frame[r]), "a_val_4", r, 1933);
+  WinPlace(a_val_1[r], 120, 300, 2520, 255);
+  WinPlace(a_val_2[r], 120, 570, 2520, 255);
+  WinPlace(a_val_4[r], 120, 840, 2520, 255);
+  ask[r] = MakeButton(Frame[r], "ask", "?", r);
+  WinPlace(ask[r], 2700, 300, 300, 285);
+}
+
+void Kon_win::BuildAreaRow() {
+  Frame[0] = WinFrame(this, "Frame", "Fönsterarea (inkl.karm)", 2029, 0);
+  WinPlace(Frame[0], 60, 60, kWinInnerWidth - 120, 2160);
+  BuildOptions(0);
+  ask[4] = MakeButton(Frame[0], "ask", "?", 4);
+  WinPlace(ask[4], 2700, 1140, 300, 285);
+
+  Panel1[0] = WinFrame(Frame[0], "Panel1", "Total Fönsteryta per fasad [m²]", 2019, 0);
+  Panel2[0] = WinFrame(Frame[0], "Panel2", "Fönsteryta per fasad [m²]", 2028, 0);
+  Panel4[0] = WinFrame(Frame[0], "Panel4", "Total Fönsterarea [m²]", 2024, 0);
+  for (QGroupBox* p : {Panel1[0], Panel2[0], Panel4[0]}) WinPlace(p, kWinPanelLeft, 240, kWinPanelWidth, 1860);
+
+  v0[0] = WinBox(Panel1[0], "v0", 0, 240, 540);
+  WinLabel(Panel1[0], "ShareText1", 0, "Glasandel [%]", 2018, 1800, 270, 2000);
+  v0[3] = WinBox(Panel1[0], "v0", 3, 1800, 540);
+
+  WinLabel(Panel2[0], "ShareText2", 0, "Glasandel %", 2025, 3240, 270, 1300);
+  WinLabel(Panel2[0], "nsText", 0, "Norr Söder Fasader", 1943, 120, 570, 2280);
+  vns0[0] = WinBox(Panel2[0], "vns0", 0, 2460, 540);
+  vns0[3] = WinBox(Panel2[0], "vns0", 3, 3240, 540);
+  WinLabel(Panel2[0], "ovText", 0, "Öster Väster Fasader", 1942, 120, 930, 2280);
+  vov0[0] = WinBox(Panel2[0], "vov0", 0, 2460, 900);
+  vov0[3] = WinBox(Panel2[0], "vov0", 3, 3240, 900);
+
+  WinLabel(Panel4[0], "ShareText4", 0, "Glasandel [%]", 2018, 2460, 270, 2000);
+  const char* names[4] = {"sText", "oText", "vText", "nText"};
+  const char* captions[4] = {"Söder Fasad", "Öster Fasad", "Väster Fasad", "Norr Fasad"};
+  const int texts[4] = {336, 337, 338, 339};
+  for (int k = 0; k < 4; ++k) WinLabel(Panel4[0], names[k], 0, captions[k], texts[k], 120, 570 + k * 300, 1500);
+  vs0[0] = WinBox(Panel4[0], "vs0", 0, 1620, 540);
+  vo0[0] = WinBox(Panel4[0], "vo0", 0, 1620, 840);
+  vv0[0] = WinBox(Panel4[0], "vv0", 0, 1620, 1140);
+  vn0[0] = WinBox(Panel4[0], "vn0", 0, 1620, 1440);
+  vs0[3] = WinBox(Panel4[0], "vs0", 3, 2460, 540);
+  vo0[3] = WinBox(Panel4[0], "vo0", 3, 2460, 840);
+  vv0[3] = WinBox(Panel4[0], "vv0", 3, 2460, 1140);
+  vn0[3] = WinBox(Panel4[0], "vn0", 3, 2460, 1440);
+}
+
+void Kon_win::BuildSolarRow() {
+  Frame[1] = WinFrame(this, "Frame", "Solfaktor", 855, 1);
+  WinPlace(Frame[1], 60, 2280, kWinInnerWidth - 120, 2700);
+  BuildOptions(1);
+  ask[3] = MakeButton(Frame[1], "ask", "Yttre avskuggning ?", 3, 2012);
+  WinPlace(ask[3], 120, 1140, 2520, 285);
+
+  Panel1[1] = WinFrame(Frame[1], "Panel1", "Solfaktor", 855, 1);
+  Panel2[1] = WinFrame(Frame[1], "Panel2", "Solfaktorer", 2016, 1);
+  Panel4[1] = WinFrame(Frame[1], "Panel4", "Solfaktorer", 2016, 1);
+  for (QGroupBox* p : {Panel1[1], Panel2[1], Panel4[1]}) WinPlace(p, kWinPanelLeft, 240, kWinPanelWidth, 1560);
+
+  v0[1] = WinBox(Panel1[1], "v0", 1, 240, 300);
+  skugg_af = WinShadeBox(Panel1[1], "skugg_af", -1, 1200, 300);
+
+  WinLabel(Panel2[1], "nsText", 1, "Norr Söder Fasader", 1943, 120, 330, 1900);
+  vns0[1] = WinBox(Panel2[1], "vns0", 1, 2040, 300, 600);
+  skugg_ns = WinShadeBox(Panel2[1], "skugg_ns", -1, 2700, 300);
+  WinLabel(Panel2[1], "ovText", 1, "Öster Väster Fasader", 1942, 120, 690, 1900);
+  vov0[1] = WinBox(Panel2[1], "vov0", 1, 2040, 660, 600);
+  skugg_ov = WinShadeBox(Panel2[1], "skugg_ov", -1, 2700, 660);
+
+  const char* names[4] = {"sText", "oText", "vText", "nText"};
+  const char* captions[4] = {"Söder Fasad", "Öster Fasad", "Väster Fasad", "Norr Fasad"};
+  const int texts[4] = {336, 337, 338, 339};
+  QLineEdit** boxes[4] = {&vs0[1], &vo0[1], &vv0[1], &vn0[1]};
+  const char* boxNames[4] = {"vs0", "vo0", "vv0", "vn0"};
+  for (int k = 0; k < 4; ++k) {
+    WinLabel(Panel4[1], names[k], 1, captions[k], texts[k], 120, 330 + k * 300, 1500);
+    *boxes[k] = WinBox(Panel4[1], boxNames[k], 1, 1620, 300 + k * 300, 600);
+    skugg[k] = WinShadeBox(Panel4[1], "skugg", k, 2400, 300 + k * 300);
+  }
+
+  WinLabel(Frame[1], "IntShadeText", -1, "Fördragna invändiga gardiner", 3425, 120, 1890, 2880);
+  intshade = WinBox(Frame[1], "intshade", -1, kWinPanelLeft, 1860, 700);
+  intshade->setText(QStringLiteral("0"));
+  skf = MakeButton(Frame[1], "skf", "Detaljerade parametrar för solskyddens användande", -1, 2015);
+  WinPlace(skf, 120, 2250, 6600, 330);
+  // The solar-protection dialog is not built yet.
+  skf->setEnabled(false);
+  ask[5] = MakeButton(Frame[1], "ask", "?", 5);
+  WinPlace(ask[5], 6780, 2250, 300, 330);
+}
+
+void Kon_win::BuildUValueRow() {
+  Frame[2] = WinFrame(this, "Frame", "U-värden", 1934, 2);
+  WinPlace(Frame[2], 60, 5040, kWinInnerWidth - 120, 1800);
+  BuildOptions(2);
+  Panel1[2] = WinFrame(Frame[2], "Panel1", "U-värden", 1934, 2);
+  Panel2[2] = WinFrame(Frame[2], "Panel2", "U-värden [W/m2,C]", 2014, 2);
+  Panel4[2] = WinFrame(Frame[2], "Panel4", "U-värden", 1934, 2);
+  for (QGroupBox* p : {Panel1[2], Panel2[2], Panel4[2]}) WinPlace(p, kWinPanelLeft, 240, kWinPanelWidth, 1500);
+  v0[2] = WinBox(Panel1[2], "v0", 2, 240, 300);
+  WinLabel(Panel2[2], "nsText", 2, "Norr Söder Fasader", 1943, 120, 330, 2280);
+  vns0[2] = WinBox(Panel2[2], "vns0", 2, 2460, 300);
+  WinLabel(Panel2[2], "ovText", 2, "Öster Väster Fasader", 1942, 120, 690, 2280);
+  vov0[2] = WinBox(Panel2[2], "vov0", 2, 2460, 660);
+  const char* names[4] = {"sText", "oText", "vText", "nText"};
+  const char* captions[4] = {"Söder Fasad", "Öster Fasad", "Väster Fasad", "Norr Fasad"};
+  const int texts[4] = {336, 337, 338, 339};
+  QLineEdit** boxes[4] = {&vs0[2], &vo0[2], &vv0[2], &vn0[2]};
+  const char* boxNames[4] = {"vs0", "vo0", "vv0", "vn0"};
+  for (int k = 0; k < 4; ++k) {
+    WinLabel(Panel4[2], names[k], 2, captions[k], texts[k], 120, 330 + k * 300, 1500);
+    *boxes[k] = WinBox(Panel4[2], boxNames[k], 2, 1620, 300 + k * 300);
+  }
+}
+
+void Kon_win::Build() {
+  BuildAreaRow();
+  BuildSolarRow();
+  BuildUValueRow();
+  VisaSnabbRes = MakeButton(this, "VisaSnabbRes", "VISA LEDTAL", -1, 2030);
+  WinPlace(VisaSnabbRes, 120, 6960, 2400, 420);
+  // The window key-figures window is not built yet.
+  VisaSnabbRes->setEnabled(false);
+  ok = MakeButton(this, "ok", "&OK", -1, 286);
+  WinPlace(ok, 4620, 6960, 1440, 420);
+  Cancel = MakeButton(this, "Cancel", "&Avbryt", -1, 287);
+  WinPlace(Cancel, 6180, 6960, 1440, 420);
+
+  Timer = new QTimer(this);
+  Timer->setObjectName(QStringLiteral("Timer"));
+  Timer->setInterval(100);
+  Timer->setSingleShot(true);
+}
+
+void Kon_win::Connect() {
+  auto on = [this](auto* sender, auto signal, auto handler) {
+    connect(sender, signal, this, [this, handler] { Run(handler); });
+  };
+  for (int r = 0; r < kModeRows; ++r) {
+    on(a_val_1[r], &QRadioButton::clicked, [this, r] { a_val_1_Click(r); });
+    on(a_val_2[r], &QRadioButton::clicked, [this, r] { a_val_2_Click(r); });
+    on(a_val_4[r], &QRadioButton::clicked, [this, r] { a_val_4_Click(r); });
+  }
+  for (int i = 0; i < 6; ++i) on(ask[i], &QPushButton::clicked, [this, i] { ask_Click(i); });
+  for (int r = 0; r < kBoxRows; ++r) {
+    for (QLineEdit* box : {v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]}) {
+      box->installEventFilter(this);
+      on(box, &QLineEdit::textChanged, [this, box] { Box_Change(box); });
+    }
+  }
+  on(skugg_af, &QCheckBox::clicked, [this] { skugg_af_Click(); });
+  on(skugg_ns, &QCheckBox::clicked, [this] { skugg_ns_Click(); });
+  on(skugg_ov, &QCheckBox::clicked, [this] { skugg_ov_Click(); });
+  on(ok, &QPushButton::clicked, [this] { ok_Click(); });
+  on(Cancel, &QPushButton::clicked, [this] { Cancel_Click(); });
+  connect(Timer, &QTimer::timeout, this, [this] {
+    Timer->stop();
+    timerDone_ = true;
+  });
+}
+
+void Kon_win::Run(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+std::string Kon_win::Text(const QLineEdit* box) { return box->text().toStdString(); }
+void Kon_win::SetText(QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); }
+
+// ---- load, activation, unload ----
+
+void Kon_win::Form_Load() {
+  const ConstructionWorkSet& w = Work();
+  for (int k = 0; k <= 4; ++k) Bvtw_ShadeStandard[static_cast<size_t>(k)] = w.Bvtt_ShadeStandard[k];
+  WinSummaryEnabled(false);
+  ProgramSettings& settings = popt();
+  const Integer checkChange = settings.CheckChange;
+  settings.CheckChange = 0;
+
+  auto shaded = [&](int k) { return w.Bltt_Avskuggning[k] != 0; };
+  skugg_af->setChecked(shaded(0));
+  skugg_ns->setChecked(shaded(0));
+  skugg_ov->setChecked(shaded(1));
+  for (int k = 0; k < 4; ++k) skugg[k]->setChecked(shaded(k));
+  SetText(intshade, CStr(w.Lvtt_InternalShade));
+
+  for (int r = 0; r < kBoxRows; ++r) {
+    SetText(vs0[r], CStr(w.Bvtt_Window(0, r)));
+    SetText(vo0[r], CStr(w.Bvtt_Window(1, r)));
+    SetText(vv0[r], CStr(w.Bvtt_Window(2, r)));
+    SetText(vn0[r], CStr(w.Bvtt_Window(3, r)));
+    vns0[r]->setText(vs0[r]->text());
+    vov0[r]->setText(vv0[r]->text());
+    v0[r]->setText(vs0[r]->text());
+  }
+  for (int r = 0; r < kModeRows; ++r) {
+    const Integer mode = w.Bltt_Window[r];
+    if (mode != 1 && mode != 2 && mode != 4) continue;
+    Panel1[r]->setVisible(mode == 1);
+    Panel2[r]->setVisible(mode == 2);
+    Panel4[r]->setVisible(mode == 4);
+    (mode == 1 ? a_val_1[r] : mode == 2 ? a_val_2[r] : a_val_4[r])->setChecked(true);
+    if (mode == 2) a_val_2_Click(r);
+    if (r == 1) EnableShadingOfMode(mode);
+  }
+  settings.CheckChange = checkChange;
+  // The focus starts on Cancel: leaving a window box counts as an edit, opening the dialog does not.
+  Cancel->setFocus();
+  SetMainWindowPointer(kPointerDefault);
+  appState().Ps_EditDialogs |= kWinOpenBit;
+}
+
+void Kon_win::Form_Activate() {
+  TranslateForm(this, "en");
+  const QString notYet = QString::fromStdString(WinText(kMenuNotAvailableText));
+  skf->setToolTip(notYet);
+  VisaSnabbRes->setToolTip(notYet);
+  CenterFormInMainWindow(this);
+  appState().Ps_EditDialogs |= kWinOpenBit;
+  WinSummaryEnabled(false);
+}
+
+void Kon_win::Form_Unload() {
+  unloaded_ = true;
+  WinSummaryEnabled(true);
+  appState().Ps_EditDialogs &= kWinSummaryOpenBit;
+  hide();
+}
+
+bool Kon_win::event(QEvent* e) {
+  if (e->type() == QEvent::WindowDeactivate && ownMessages_ > 0) skipActivation_ = true;
+  const bool handled = QDialog::event(e);
+  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_) {
+    if (skipActivation_) {
+      skipActivation_ = false;
+    } else {
+      Run([&] { Form_Activate(); });
+    }
+  }
+  return handled;
+}
+
+void Kon_win::closeEvent(QCloseEvent* e) {
+  if (!unloaded_) Run([&] { Form_Unload(); });
+  e->accept();
+  QDialog::closeEvent(e);
+}
+
+void Kon_win::reject() { Run([&] { Cancel_Click(); }); }
+
+bool Kon_win::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && WinFocusMove(event)) {
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+      if (type == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+      } else {
+        Run([&] { Box_LostFocus(box); });
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// ---- the value boxes ----
+
+void Kon_win::Box_Change(QLineEdit* box) {
+  try {
+    static_cast<void>(CSng(CDbl(NumValue(std::string_view(Text(box))))));
+  } catch (const RuntimeError&) {
+    box->setText(QStringLiteral("0"));
+  }
+}
+
+void Kon_win::Box_LostFocus(QLineEdit* box) {
+  Pv().Pl_WindowChange = -1;
+  SetText(box, CStr(CDbl(NumValue(std::string_view(Text(box))))));
+  for (int r = 0; r < kBoxRows; ++r) {
+    const QString t = box->text();
+    if (box == v0[r]) {
+      vns0[r]->setText(t);
+      vov0[r]->setText(t);
+      vs0[r]->setText(t);
+      vn0[r]->setText(t);
+      vo0[r]->setText(t);
+      vv0[r]->setText(t);
+    } else if (box == vns0[r]) {
+      vs0[r]->setText(t);
+      vn0[r]->setText(t);
+      v0[r]->setText(t);
+    } else if (box == vov0[r]) {
+      vo0[r]->setText(t);
+      vv0[r]->setText(t);
+      v0[r]->setText(t);
+    } else if (box == vs0[r] || box == vn0[r]) {
+      vns0[r]->setText(t);
+      v0[r]->setText(t);
+    } else if (box == vo0[r] || box == vv0[r]) {
+      vov0[r]->setText(t);
+      v0[r]->setText(t);
+    }
+  }
+}
+
+// ---- entry modes ----
+
+void Kon_win::EnableShadingOfMode(Integer mode) {
+  for (QCheckBox* box : skugg) box->setEnabled(mode == 4);
+  skugg_ns->setEnabled(mode == 2);
+  skugg_ov->setEnabled(mode == 2);
+  skugg_af->setEnabled(mode == 1);
+}
+
+bool Kon_win::AskModeChange(Integer text, const char* reference) {
+  if (popt().CheckChange == 0) return true;
+  OkFormQuestion q;
+  q.Info = WinText(text);
+  q.Rtext = reference;
+  ++ownMessages_;
+  const Integer answer = AskOkForm(q);
+  --ownMessages_;
+  return answer != kOkAnswerNo;
+}
+
+void Kon_win::WaitForTimer() {
+  timerDone_ = false;
+  QEventLoop loop;
+  connect(Timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  Timer->start();
+  if (!timerDone_) loop.exec();
+}
+
+void Kon_win::a_val_1_Click(int r) {
+  const bool pairs = !Panel2[r]->isHidden();
+  const bool single = !Panel4[r]->isHidden();
+  if (!pairs && !single) return;
+  if (!AskModeChange(kWinModeOneQuestion, kWinModeReference)) {
+    (pairs ? a_val_2[r] : a_val_4[r])->setChecked(true);
+    return;
+  }
+  // Handlers that the click set going (a box losing the focus) finish first.
+  const QPointer<Kon_win> self(this);
+  WaitForTimer();
+  if (self.isNull() || unloaded_) return;
+  v0[r]->setText(pairs ? vns0[r]->text() : vs0[r]->text());
+  Panel1[r]->show();
+  Panel2[r]->hide();
+  Panel4[r]->hide();
+  auto copySouth = [this](int row) {
+    const QString south = vs0[row]->text();
+    for (QLineEdit* box : {v0[row], vo0[row], vv0[row], vn0[row]}) box->setText(south);
+  };
+  copySouth(r);
+  if (r == 0) copySouth(3);
+  if (r == 1) {
+    skugg_af->setChecked(skugg[0]->isChecked());
+    EnableShadingOfMode(1);
+  }
+}
+
+void Kon_win::a_val_2_Click(int r) {
+  if (!Panel4[r]->isHidden()) {
+    if (!AskModeChange(kWinModeTwoQuestion, "")) {
+      a_val_4[r]->setChecked(true);
+      return;
+    }
+    vn0[r]->setText(vs0[r]->text());
+    vv0[r]->setText(vo0[r]->text());
+    if (r == 1) {
+      skugg[2]->setChecked(skugg[1]->isChecked());
+      skugg[3]->setChecked(skugg[0]->isChecked());
+    }
+  }
+  auto pairUp = [this](int row) {
+    vns0[row]->setText(vs0[row]->text());
+    vov0[row]->setText(vo0[row]->text());
+    vn0[row]->setText(vs0[row]->text());
+    vv0[row]->setText(vo0[row]->text());
+  };
+  pairUp(r);
+  if (r == 0) pairUp(3);
+  if (r == 1) {
+    skugg_ns->setChecked(skugg[0]->isChecked());
+    skugg_ov->setChecked(skugg[1]->isChecked());
+    EnableShadingOfMode(2);
+  }
+  Panel1[r]->hide();
+  Panel2[r]->show();
+  Panel4[r]->hide();
+}
+
+void Kon_win::a_val_4_Click(int r) {
+  // A row stored in mode 4 shows its per-orientation panel as well.
+  Panel1[r]->hide();
+  Panel2[r]->hide();
+  Panel4[r]->show();
+  if (r == 1) EnableShadingOfMode(4);
+}
+
+// ---- shading ----
+
+void Kon_win::skugg_af_Click() {
+  if (Panel1[1]->isHidden()) return;
+  const bool on = skugg_af->isChecked();
+  for (QCheckBox* box : skugg) box->setChecked(on);
+  skugg_ns->setChecked(on);
+  skugg_ov->setChecked(on);
+}
+
+void Kon_win::skugg_ns_Click() {
+  if (Panel2[1]->isHidden()) return;
+  skugg[0]->setChecked(skugg_ns->isChecked());
+  skugg[3]->setChecked(skugg_ns->isChecked());
+}
+
+void Kon_win::skugg_ov_Click() {
+  if (Panel2[1]->isHidden()) return;
+  skugg[1]->setChecked(skugg_ov->isChecked());
+  skugg[2]->setChecked(skugg_ov->isChecked());
+}
+
+void Kon_win::ask_Click(int index) {
+  const std::string cr = "\r";
+  std::string text;
+  switch (index) {
+    case 0: text = WinText(1069); break;
+    case 1: text = WinText(1070); break;
+    case 2: text = WinText(1071); break;
+    case 3: text = WinText(1072) + cr + WinText(2038); break;
+    case 4: text = WinText(2039); break;
+    case 5:
+      text = WinText(2040) + cr + cr + WinText(2041) + WinText(2042) + cr + WinText(2043) + cr + WinText(2044) + cr +
+             WinText(2045) + cr + WinText(2046) + cr + cr + WinText(2047) + cr;
+      break;
+    default: text = WinText(302); break;
+  }
+  ShowInfobox(text);
+}
+
+// ---- closing ----
+
+void Kon_win::Cancel_Click() {
+  WinSummaryEnabled(true);
+  close();
+}
+
+void Kon_win::ok_Click() {
+  // A box the OK was reached from by its access key has not been left yet.
+  if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr && focused != intshade)
+    Box_LostFocus(focused);
+  KonWinControls c;
+  for (int r = 0; r < kModeRows; ++r) {
+    c.shownMode[r] = WinShownMode(Panel1[r], Panel2[r], Panel4[r]);
+    if (c.shownMode[r] == 1) {
+      for (QLineEdit* box : {vs0[r], vv0[r], vn0[r], vo0[r]}) box->setText(v0[r]->text());
+    } else if (c.shownMode[r] == 2) {
+      vs0[r]->setText(vns0[r]->text());
+      vn0[r]->setText(vns0[r]->text());
+      vv0[r]->setText(vov0[r]->text());
+      vo0[r]->setText(vov0[r]->text());
+    }
+  }
+  for (int r = 0; r < kBoxRows; ++r) c.single[r] = {Text(vs0[r]), Text(vo0[r]), Text(vv0[r]), Text(vn0[r])};
+  for (int k = 0; k < 4; ++k) c.skugg[k] = skugg[k]->isChecked() ? 1 : 0;
+  c.intshade = Text(intshade);
+  c.shadeStandard = Bvtw_ShadeStandard;
+  ++ownMessages_;
+  KonWinOkResult result;
+  try {
+    result = Kon_win_ok_Click(c);
+  } catch (...) {
+    --ownMessages_;
+    throw;
+  }
+  --ownMessages_;
+  if (result.outcome != KonWinOk::Stored) return;
+  if (Bygg_kon* summary = Bygg_kon::Loaded()) {
+    if (result.changed) summary->Defval_fon->setChecked(false);
+  }
+  WinSummaryEnabled(true);
+  close();
+}
+
+}  // namespace qn7::gui

@@ -1,0 +1,403 @@
+// The window dialog opened from the construction summary on the office type building: its OK
+// reaches the pending set only and the summary's OK the project, the entry modes carry the values
+// over, Cancel and a refused OK keep the pending set, the help texts and screenshots in both
+// languages.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_window_rules.h"
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "dialogs/building/kon_win_store.h"
+#include "dialogs/common/message_windows.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/kon_win.h"
+#include "gui/event_wait.h"
+#include "model/envelope/construction_work_set.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/input/pv_input.h"
+#include "platform/message_box.h"
+#include "runtime/locale_signs.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "settings/storage_state.h"
+#include "storage/project_open.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KonWinWindow : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
+    savedLinks_ = buildingWindowLinks();
+    InstallByggKonLinks();
+    LoadLanguage("svenska");
+    const fs::path file = folder_.path() / "Kontor.QN7";
+    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
+    storageState().Ps_QuietLoad = 1;
+    OpenProjectFile(file.string(), 0);
+    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    appState().Ps_AktuelProjectFile = file.string();
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<Kon_win*>(w) != nullptr) delete w;
+    if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    buildingWindowLinks() = savedLinks_;
+    RegisterMenuCommand("MNUBuilding_kon", nullptr);
+    runDriverHook() = nullptr;
+    StateTest::TearDown();
+  }
+  static void LoadLanguage(const char* name) {
+    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+    std::string file = std::string(name) + ".cod";
+    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+  }
+  // The summary as the main window's item opens it, shown and active.
+  Bygg_kon* OpenSummary() {
+    RegisterWindowMenuCommands();
+    EXPECT_TRUE(RunMenuCommand("MNUBuilding_kon"));
+    Bygg_kon* w = Bygg_kon::Loaded();
+    if (w != nullptr) Settle(w);
+    return w;
+  }
+  // Until the window has had its activation (its handler runs on that event).
+  static void Settle(QWidget* w) {
+    if (!w->isActiveWindow()) {
+      ActivationWait wait(w);
+      QTimer::singleShot(test::kHangGuardMs, &wait.loop, &QEventLoop::quit);
+      wait.loop.exec();
+    }
+    QApplication::processEvents();
+  }
+  struct ActivationWait : QObject {
+    explicit ActivationWait(QWidget* w) : window(w) { w->installEventFilter(this); }
+    ~ActivationWait() override {
+      if (window) window->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::WindowActivate) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+      return false;
+    }
+    QPointer<QWidget> window;
+    QEventLoop loop;
+  };
+  Kon_win* OpenWindows(Bygg_kon* summary) {
+    EXPECT_TRUE(summary->WINDOWS->isEnabled());
+    summary->WINDOWS->click();
+    Kon_win* windows = Kon_win::Loaded();
+    if (windows != nullptr) Settle(windows);
+    return windows;
+  }
+  // Leaves a box as the user does by moving on to another control.
+  static void Leave(QLineEdit* box) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+  }
+  static void Type(QLineEdit* box, const char* text) {
+    box->setText(QString::fromUtf8(text));
+    Leave(box);
+  }
+  template <class W>
+  static bool Gone(const QPointer<W>& w) {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return w.isNull();
+  }
+  static QString Text(Integer n) { return QString::fromStdString(popt().Language().Strings(n)); }
+  static QDir Shots() {
+    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+    QDir().mkpath(shots.path());
+    return shots;
+  }
+
+  ScopedLocaleSigns signs_{defaultLocaleSigns()};
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes;
+  BuildingWindowLinks savedLinks_;
+  int runs = 0;
+};
+
+
+TEST_F(KonWinWindow, OkReachesThePendingSetAndTheSummarysOkTheProject) {
+  const double changed = Pv().Pv_ChangeTime;
+  QPointer<Bygg_kon> summary = OpenSummary();
+  ASSERT_FALSE(summary.isNull());
+  ConstructionWorkSet& w = Work();
+  // South 20, east 10, west 12, north 8 m² of window; the area row per facade, the solar factors
+  // for all facades, the U-values per pair.
+  const Single area[4] = {20.0f, 10.0f, 12.0f, 8.0f};
+  for (int k = 0; k <= 3; ++k) {
+    w.Bvtt_Window(k, 0) = area[k];
+    w.Bvtt_Window(k, 1) = 0.5f;
+    w.Bvtt_Window(k, 2) = k == 3 ? 1.5f : 1.2f;  // north differs from south in a pair row
+    w.Bvtt_Window(k, 3) = 70.0f;
+    w.Bltt_Avskuggning[k] = 0;
+  }
+  w.Bltt_Window[0] = 4;
+  w.Bltt_Window[1] = 1;
+  w.Bltt_Window[2] = 2;
+  w.Lvtt_InternalShade = 0.8f;
+  summary->Defval_fon->setChecked(true);
+  const Single projectArea = Bv().Bv_Window(0, 0);
+  QPointer<Kon_win> win = OpenWindows(summary);
+  ASSERT_FALSE(win.isNull());
+  EXPECT_TRUE(win->isVisible());
+  EXPECT_EQ(win->windowTitle(), Text(2008));
+  EXPECT_FALSE(summary->isEnabled());
+  EXPECT_EQ(appState().Ps_EditDialogs & 1, 1);
+  EXPECT_EQ(win->focusWidget(), win->Cancel);
+  EXPECT_FALSE(win->skf->isEnabled());
+  EXPECT_EQ(win->skf->toolTip(), Text(kMenuNotAvailableText));
+  EXPECT_FALSE(win->VisaSnabbRes->isEnabled());
+  // Shown modes as stored; the pair row opens with the south U-value in north.
+  EXPECT_TRUE(win->Panel4[0]->isVisibleTo(win) && win->a_val_4[0]->isChecked());
+  EXPECT_TRUE(win->Panel1[1]->isVisibleTo(win) && win->a_val_1[1]->isChecked());
+  EXPECT_TRUE(win->Panel2[2]->isVisibleTo(win) && win->a_val_2[2]->isChecked());
+  EXPECT_EQ(win->vn0[2]->text(), "1.2");
+  EXPECT_EQ(win->vs0[0]->text(), "20");
+  EXPECT_EQ(win->vv0[0]->text(), "12");
+  EXPECT_EQ(win->intshade->text(), "0.8");
+  EXPECT_TRUE(win->skugg_af->isEnabled());
+  EXPECT_FALSE(win->skugg[0]->isEnabled());
+
+  // Leaving a box rewrites it as its number and copies it to the row's other boxes.
+  Type(win->v0[1], "0,45");
+  EXPECT_EQ(win->v0[1]->text(), "0.45");
+  EXPECT_EQ(win->vn0[1]->text(), "0.45");
+  EXPECT_EQ(win->vov0[1]->text(), "0.45");
+  Type(win->vov0[2], "1.1");
+  EXPECT_EQ(win->vo0[2]->text(), "1.1");
+  EXPECT_EQ(win->vv0[2]->text(), "1.1");
+  Type(win->vn0[0], "9");
+  Type(win->vn0[3], "60");
+  win->skugg_af->click();  // shading for all facades
+  win->intshade->setText("0.6");
+  win->ok->click();
+  EXPECT_TRUE(Gone(win));
+  EXPECT_TRUE(summary->isEnabled());
+  EXPECT_EQ(appState().Ps_EditDialogs & 1, 0);
+  for (int k = 0; k <= 3; ++k) {
+    EXPECT_EQ(w.Bvtt_Window(k, 1), 0.45f) << k;
+    EXPECT_EQ(w.Bltt_Avskuggning[k], 1) << k;
+  }
+  EXPECT_EQ(w.Bvtt_Window(3, 0), 9.0f);
+  EXPECT_EQ(w.Bvtt_Window(3, 3), 60.0f);
+  EXPECT_EQ(w.Bvtt_Window(0, 2), 1.2f);  // the pair row: south and north from vns0
+  EXPECT_EQ(w.Bvtt_Window(3, 2), 1.2f);
+  EXPECT_EQ(w.Bvtt_Window(1, 2), 1.1f);
+  EXPECT_EQ(w.Bvtt_Window(2, 2), 1.1f);
+  EXPECT_EQ(w.Lvtt_InternalShade, 0.6f);
+  EXPECT_EQ(w.Bltt_Window[0], 4);
+  EXPECT_EQ(w.Bltt_Window[2], 2);
+  EXPECT_TRUE(appState().Ps_InputTouched);
+  EXPECT_EQ(appState().Ps_EditedParts, "Fönster");
+  EXPECT_FALSE(summary->Defval_fon->isChecked());
+  EXPECT_EQ(Bv().Bv_Window(0, 0), projectArea);  // nothing reached the project yet
+  EXPECT_EQ(Pv().Pv_ChangeTime, changed);
+  EXPECT_EQ(runs, 0);
+
+  summary->OK->click();
+  EXPECT_TRUE(Gone(summary));
+  EXPECT_EQ(Bv().Bv_Window(3, 0), 9.0f);
+  EXPECT_EQ(Bv().Bv_Window(1, 1), 0.45f);
+  EXPECT_EQ(Bv().Bv_Window(3, 2), 1.2f);
+  EXPECT_EQ(Lv().Lv_InternalShade, 0.6f);
+  EXPECT_NE(Pv().Pv_ChangeTime, changed);
+  EXPECT_GT(runs, 0);
+}
+
+TEST_F(KonWinWindow, EntryModesCarryTheValuesOver) {
+  popt().CheckChange = -1;
+  ScopedMessageWindows windows;
+  Bygg_kon* summary = OpenSummary();
+  ASSERT_NE(summary, nullptr);
+  ConstructionWorkSet& w = Work();
+  const Single area[4] = {20.0f, 10.0f, 12.0f, 8.0f};
+  for (int k = 0; k <= 3; ++k) {
+    w.Bvtt_Window(k, 0) = area[k];
+    w.Bvtt_Window(k, 3) = static_cast<Single>(60 + k);
+    w.Bltt_Avskuggning[k] = k == 1 ? 1 : 0;
+  }
+  for (int r = 0; r < 3; ++r) w.Bltt_Window[r] = 4;
+  QPointer<Kon_win> win = OpenWindows(summary);
+  ASSERT_FALSE(win.isNull());
+
+  // Mode 4 to 2, answered no: the per-facade panel and its option stay.
+  windows.QueueOkAnswer(kOkAnswerNo);
+  win->a_val_2[0]->click();
+  ASSERT_EQ(windows.Count(ScriptedMessageWindows::Box::Ok_Form), 1u);
+  EXPECT_EQ(windows.Records().back().question.Info, popt().Language().Strings(2037));
+  EXPECT_TRUE(win->Panel4[0]->isVisibleTo(win));
+  EXPECT_TRUE(win->a_val_4[0]->isChecked());
+  EXPECT_EQ(win->vn0[0]->text(), "8");
+  // Answered yes: north takes south, west takes east, the glass share row with them.
+  windows.QueueOkAnswer(kOkAnswerYes);
+  win->a_val_2[0]->click();
+  EXPECT_TRUE(win->Panel2[0]->isVisibleTo(win));
+  EXPECT_FALSE(win->Panel4[0]->isVisibleTo(win));
+  EXPECT_EQ(win->vn0[0]->text(), "20");
+  EXPECT_EQ(win->vv0[0]->text(), "10");
+  EXPECT_EQ(win->vns0[0]->text(), "20");
+  EXPECT_EQ(win->vov0[0]->text(), "10");
+  EXPECT_EQ(win->vn0[3]->text(), "60");
+  EXPECT_EQ(win->vv0[3]->text(), "61");
+  // Mode 2 to 1 (question with its reference) keeps the north-south value for all facades.
+  windows.QueueOkAnswer(kOkAnswerYes);
+  win->a_val_1[0]->click();
+  EXPECT_EQ(windows.Records().back().question.Info, popt().Language().Strings(2036));
+  EXPECT_EQ(windows.Records().back().question.Rtext, "fon_1");
+  EXPECT_TRUE(win->Panel1[0]->isVisibleTo(win));
+  for (QLineEdit* box : {win->v0[0], win->vs0[0], win->vo0[0], win->vv0[0], win->vn0[0]}) EXPECT_EQ(box->text(), "20");
+  for (QLineEdit* box : {win->v0[3], win->vo0[3], win->vn0[3]}) EXPECT_EQ(box->text(), "60");
+  // Mode 1 to 2 asks nothing; 2 back to 4 neither.
+  const std::size_t asked = windows.Count(ScriptedMessageWindows::Box::Ok_Form);
+  win->a_val_2[0]->click();
+  EXPECT_TRUE(win->Panel2[0]->isVisibleTo(win));
+  win->a_val_4[0]->click();
+  EXPECT_TRUE(win->Panel4[0]->isVisibleTo(win));
+  EXPECT_EQ(windows.Count(ScriptedMessageWindows::Box::Ok_Form), asked);
+
+  // The solar-factor row carries the shading: east ticked, to pairs makes west ticked and north
+  // like south.
+  windows.QueueOkAnswer(kOkAnswerYes);
+  win->a_val_2[1]->click();
+  EXPECT_TRUE(win->skugg[2]->isChecked());
+  EXPECT_FALSE(win->skugg[3]->isChecked());
+  EXPECT_TRUE(win->skugg_ov->isChecked() && win->skugg_ov->isEnabled());
+  EXPECT_FALSE(win->skugg_ns->isChecked());
+  EXPECT_FALSE(win->skugg[1]->isEnabled());
+  win->skugg_ns->click();
+  EXPECT_TRUE(win->skugg[0]->isChecked() && win->skugg[3]->isChecked());
+
+  // Without the change check no question is asked; mode 4 to 1 keeps the south value.
+  popt().CheckChange = 0;
+  Type(win->vs0[2], "1.3");
+  win->a_val_1[2]->click();
+  EXPECT_EQ(windows.Count(ScriptedMessageWindows::Box::Ok_Form), asked + 1);
+  for (QLineEdit* box : {win->v0[2], win->vo0[2], win->vv0[2], win->vn0[2]}) EXPECT_EQ(box->text(), "1.3");
+
+  // Letters stay as typed until the box is left; a number beyond a Single shows 0 at once.
+  win->vs0[1]->setText("abc");
+  EXPECT_EQ(win->vs0[1]->text(), "abc");
+  Leave(win->vs0[1]);
+  EXPECT_EQ(win->vs0[1]->text(), "0");
+  win->vo0[1]->setText("1e300");
+  EXPECT_EQ(win->vo0[1]->text(), "0");
+  win->Cancel->click();
+  EXPECT_TRUE(Gone(win));
+}
+
+TEST_F(KonWinWindow, CancelAndARefusedOkKeepThePendingSet) {
+  Bygg_kon* summary = OpenSummary();
+  ASSERT_NE(summary, nullptr);
+  for (int k = 0; k <= 3; ++k) Work().Bvtt_Window(k, 3) = 70.0f;
+  const ConstructionWorkSet pending = Work();
+  auto same = [&] {
+    for (int k = 0; k <= 3; ++k)
+      for (int r = 0; r <= 3; ++r) EXPECT_EQ(Work().Bvtt_Window(k, r), pending.Bvtt_Window(k, r)) << k << "," << r;
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(Work().Bltt_Window[r], pending.Bltt_Window[r]);
+    EXPECT_EQ(Work().Lvtt_InternalShade, pending.Lvtt_InternalShade);
+  };
+  // Opening and OK without leaving a box is no edit.
+  QPointer<Kon_win> win = OpenWindows(summary);
+  ASSERT_FALSE(win.isNull());
+  win->ok->click();
+  EXPECT_TRUE(Gone(win));
+  EXPECT_FALSE(appState().Ps_InputTouched);
+  EXPECT_EQ(appState().Ps_EditedParts, "Fönster");
+  same();
+
+  appState().Ps_EditedParts.clear();
+  win = OpenWindows(summary);
+  ASSERT_FALSE(win.isNull());
+  win->a_val_4[0]->click();
+  Type(win->vs0[0], "-2");
+  Type(win->vn0[3], "50");
+  win->intshade->setText("0.1");
+  const std::size_t before = boxes.Records().size();
+  win->ok->click();
+  ASSERT_EQ(boxes.Records().size(), before + 1);
+  EXPECT_EQ(boxes.Records().back().prompt,
+            popt().Language().Strings(kKonWinAreaText1) + "\n" + popt().Language().Strings(kKonWinAreaText2));
+  EXPECT_EQ(boxes.Records().back().title, popt().Language().Strings(kKonWinCheckTitle));
+  EXPECT_FALSE(Gone(win));
+  same();
+  EXPECT_TRUE(appState().Ps_EditedParts.empty());
+  EXPECT_FALSE(appState().Ps_InputTouched);
+  win->Cancel->click();
+  EXPECT_TRUE(Gone(win));
+  EXPECT_TRUE(summary->isEnabled());
+  EXPECT_EQ(appState().Ps_EditDialogs & 1, 0);
+  same();
+  EXPECT_FALSE(appState().Ps_InputTouched);
+  // A box left since the summary's load counts as an edit at the next OK, its value unchanged.
+  win = OpenWindows(summary);
+  ASSERT_FALSE(win.isNull());
+  win->ok->click();
+  EXPECT_TRUE(Gone(win));
+  EXPECT_TRUE(appState().Ps_InputTouched);
+  same();
+}
+
+TEST_F(KonWinWindow, HelpTextsAndScreenshotsInBothLanguages) {
+  ScopedMessageWindows windows;
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    Bygg_kon* summary = OpenSummary();
+    ASSERT_NE(summary, nullptr);
+    Kon_win* win = OpenWindows(summary);
+    ASSERT_NE(win, nullptr);
+    windows.Clear();
+    win->ask[3]->click();
+    win->ask[5]->click();
+    std::vector<std::string> help;
+    for (const auto& record : windows.Records())
+      if (record.box == ScriptedMessageWindows::Box::Infobox) help.push_back(record.text);
+    ASSERT_EQ(help.size(), 2u);
+    const Language& t = popt().Language();
+    EXPECT_EQ(help[0], t.Strings(1072) + "\r" + t.Strings(2038));
+    EXPECT_EQ(help[1], t.Strings(2040) + "\r\r" + t.Strings(2041) + t.Strings(2042) + "\r" +
+                                             t.Strings(2043) + "\r" + t.Strings(2044) + "\r" + t.Strings(2045) + "\r" +
+                                             t.Strings(2046) + "\r\r" + t.Strings(2047) + "\r");
+    EXPECT_TRUE(win->grab().save(Shots().filePath(QString("Kon_win_%1.png").arg(language))));
+    EXPECT_EQ(win->windowTitle(), Text(2008));
+    EXPECT_EQ(win->a_val_2[1]->text(), Text(1931));
+    EXPECT_EQ(win->skugg[0]->text(), Text(2504));
+    win->Cancel->click();
+    delete summary;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+}  // namespace
+}  // namespace qn7::gui
