@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -168,6 +170,10 @@ TEST_F(KonWinWindow, OkReachesThePendingSetAndTheSummarysOkTheProject) {
   w.Lvtt_InternalShade = 0.8f;
   summary->Defval_fon->setChecked(true);
   const Single projectArea = Bv().Bv_Window(0, 0);
+  std::array<std::string, 4> keyFigureAreas{};
+  buildingWindowLinks().ShowWindowKeyFigures = [&keyFigureAreas](QWidget*, const std::array<std::string, 4>& areas) {
+    keyFigureAreas = areas;
+  };
   QPointer<Kon_win> win = OpenWindows(summary);
   ASSERT_FALSE(win.isNull());
   EXPECT_TRUE(win->isVisible());
@@ -177,7 +183,11 @@ TEST_F(KonWinWindow, OkReachesThePendingSetAndTheSummarysOkTheProject) {
   EXPECT_EQ(win->focusWidget(), win->Cancel);
   EXPECT_FALSE(win->skf->isEnabled());
   EXPECT_EQ(win->skf->toolTip(), Text(kMenuNotAvailableText));
-  EXPECT_FALSE(win->VisaSnabbRes->isEnabled());
+  // The key figures are shown for the window areas of the per-facade boxes.
+  ASSERT_TRUE(win->VisaSnabbRes->isEnabled());
+  win->VisaSnabbRes->click();
+  EXPECT_EQ(keyFigureAreas[0], win->vs0[0]->text().toStdString());
+  EXPECT_EQ(keyFigureAreas[3], win->vn0[0]->text().toStdString());
   // Shown modes as stored; the pair row opens with the south U-value in north.
   EXPECT_TRUE(win->Panel4[0]->isVisibleTo(win) && win->a_val_4[0]->isChecked());
   EXPECT_TRUE(win->Panel1[1]->isVisibleTo(win) && win->a_val_1[1]->isChecked());

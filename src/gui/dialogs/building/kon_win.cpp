@@ -22,6 +22,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -270,8 +271,6 @@ void Kon_win::Build() {
   BuildUValueRow();
   VisaSnabbRes = MakeButton(this, "VisaSnabbRes", "VISA LEDTAL", -1, 2030);
   WinPlace(VisaSnabbRes, 120, 6960, 2400, 420);
-  // The window key-figures window is not built yet.
-  VisaSnabbRes->setEnabled(false);
   ok = MakeButton(this, "ok", "&OK", -1, 286);
   WinPlace(ok, 4620, 6960, 1440, 420);
   Cancel = MakeButton(this, "Cancel", "&Avbryt", -1, 287);
@@ -302,6 +301,7 @@ void Kon_win::Connect() {
   on(skugg_af, &QCheckBox::clicked, [this] { skugg_af_Click(); });
   on(skugg_ns, &QCheckBox::clicked, [this] { skugg_ns_Click(); });
   on(skugg_ov, &QCheckBox::clicked, [this] { skugg_ov_Click(); });
+  on(VisaSnabbRes, &QPushButton::clicked, [this] { VisaSnabbRes_Click(); });
   on(ok, &QPushButton::clicked, [this] { ok_Click(); });
   on(Cancel, &QPushButton::clicked, [this] { Cancel_Click(); });
   connect(Timer, &QTimer::timeout, this, [this] {
@@ -368,7 +368,9 @@ void Kon_win::Form_Activate() {
   TranslateForm(this, "en");
   const QString notYet = QString::fromStdString(WinText(kMenuNotAvailableText));
   skf->setToolTip(notYet);
-  VisaSnabbRes->setToolTip(notYet);
+  const bool keyFigures = static_cast<bool>(buildingWindowLinks().ShowWindowKeyFigures);
+  VisaSnabbRes->setEnabled(keyFigures);
+  VisaSnabbRes->setToolTip(keyFigures ? QString() : notYet);
   CenterFormInMainWindow(this);
   appState().Ps_EditDialogs |= kWinOpenBit;
   WinSummaryEnabled(false);
@@ -633,6 +635,13 @@ void Kon_win::ok_Click() {
   }
   WinSummaryEnabled(true);
   close();
+}
+
+void Kon_win::VisaSnabbRes_Click() {
+  // The key figures of the window areas as they stand in the per-facade boxes.
+  const std::array<std::string, 4> areas{vs0[0]->text().toStdString(), vo0[0]->text().toStdString(),
+                                         vv0[0]->text().toStdString(), vn0[0]->text().toStdString()};
+  if (const auto& show = buildingWindowLinks().ShowWindowKeyFigures) show(this, areas);
 }
 
 }  // namespace qn7::gui

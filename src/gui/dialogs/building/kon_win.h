@@ -73,6 +73,7 @@ class Kon_win : public QDialog {
   void Form_Load();
   void Form_Activate();
   void ok_Click();
+  void VisaSnabbRes_Click();
   void Cancel_Click();
   void a_val_1_Click(int row);
   void a_val_2_Click(int row);
