@@ -178,7 +178,7 @@ TEST_F(ByggKonWindow, OpensFromTheMenuWithTheProjectsFieldsAndNothingTouched) {
   EXPECT_TRUE(w->ua_text[1]->text().endsWith(" actv ")) << w->ua_text[1]->text().toStdString();
   // The envelope dialogs not there yet are greyed with the program's tool tip.
   for (QPushButton* b : w->envelopeButtons) {
-    const bool built = b == w->FASADER || b == w->WINDOWS || b == w->ROOF || b == w->DOORS;
+    const bool built = b != w->BRIGES;
     EXPECT_EQ(b->isEnabled(), built) << b->objectName().toStdString();
     EXPECT_EQ(b->toolTip() == QString::fromUtf8("Inte tillgängligt ännu"), !built) << b->objectName().toStdString();
   }

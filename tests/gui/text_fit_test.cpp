@@ -57,6 +57,7 @@
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
 #include "gui/dialogs/hvac/indoortempcalc.h"
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
+#include "gui/dialogs/building/kon_base.h"
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_win.h"
 #include "gui/dialogs/building/kon_roof.h"
@@ -695,6 +696,22 @@ const std::vector<FitWindow>& FitWindows() {
          window->EqUval->click();
          window->Ja->click();
          window->Help[2]->click();
+         r.Check(window);
+       }},
+      {"Kon_base", [](FitRun& r) {
+         r.Start();
+         Bygg_kon::ShowModeless()->BFLOOR->click();
+         Kon_base* window = Kon_base::Loaded();
+         window->BasementEnabled->setChecked(true);
+         r.Check(window);
+       }},
+      {"Kon_base_2", [](FitRun& r) {
+         r.Start();
+         Bygg_kon::ShowModeless();
+         Kon_base* window = Kon_base::ShowModeless(true);
+         window->Groundconstruction_UpperWall->setChecked(true);
+         window->Groundconstruction_LowerWall->setChecked(true);
+         window->BasementZon->setChecked(true);
          r.Check(window);
        }},
       {"Kon_wall", [](FitRun& r) { r.Start(), LoadConstructionWorkSet(), r.Check(Kon_wall::ShowModeless()); }},

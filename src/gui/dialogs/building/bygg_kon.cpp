@@ -29,6 +29,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/kon_base.h"
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
@@ -191,8 +192,8 @@ void Bygg_kon::Build() {
   for (int i = 0; i < 6; ++i) {
     envelopeButtons[i] = MakeButton(this, names[i], captions[i], -1, numbers[i]);
     KonPlace(envelopeButtons[i], 120, 120 + i * 480, 2400, 420);
-    // The dialogs of these are not built yet.
-    if (i != 0 && i != 1 && i != 2 && i != 4) {
+    // The thermal-bridge dialog is not built yet.
+    if (i == 5) {
       envelopeButtons[i]->setEnabled(false);
       envelopeButtons[i]->setToolTip(notYet);
     }
@@ -389,6 +390,7 @@ void Bygg_kon::Connect() {
   on(WINDOWS, &QPushButton::clicked, &Bygg_kon::WINDOWS_Click);
   on(ROOF, &QPushButton::clicked, &Bygg_kon::ROOF_Click);
   on(DOORS, &QPushButton::clicked, &Bygg_kon::DOORS_Click);
+  on(BFLOOR, &QPushButton::clicked, &Bygg_kon::BFLOOR_Click);
   for (QPushButton* c : Calc) on(c, &QPushButton::clicked, &Bygg_kon::Calc_Click);
   for (int i : {0, 1, 2, 3, 4, 9, 10})
     connect(ask[i], &QPushButton::clicked, this, [this, i] { Run([&] { ask_Click(i); }); });
@@ -908,6 +910,12 @@ void Bygg_kon::ROOF_Click() {
 void Bygg_kon::DOORS_Click() {
   SetMainWindowPointer(kPointerHourglass);
   Kon_Port::ShowModeless();
+  totyta_Change();
+}
+
+void Bygg_kon::BFLOOR_Click() {
+  SetMainWindowPointer(kPointerHourglass);
+  Kon_base::ShowModeless(KonExploreMarker());
   totyta_Change();
 }
 

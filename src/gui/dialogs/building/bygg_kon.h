@@ -129,6 +129,7 @@ class Bygg_kon : public QDialog {
   void WINDOWS_Click();
   void ROOF_Click();
   void DOORS_Click();
+  void BFLOOR_Click();
   void Tyngd_GotFocus(int index);
   void AreaPerPlane_MouseUp(int index);
   void AreaPerPlane_Click();
