@@ -2,7 +2,7 @@
 // opened through the editor's link: what it shows of a body, Save and OK into the architecture
 // document with the editor's redraws (fakes in the links), an OK or a switch whose Save refuses
 // staying on the body with its edits, the height of several bodies marking the project changed,
-// refused numbers, a damaged negative reference, the facade specification's call-back; and the
+// refused numbers, a damaged negative reference, the facade-data window's call-back; and the
 // building-type dialog from the main window's item "Byggnad".
 #include "gui/dialogs/building/build_part.h"
 
@@ -193,8 +193,8 @@ TEST_F(GuiBuildPart, TheLinkOpensTheBodyInBothLanguages) {
     EXPECT_EQ(Std(w.SelFasade[2]->currentText()), "Tegelfasad");
     EXPECT_EQ(w.SelFasade[3]->currentIndex(), 0);
     EXPECT_EQ(Std(w.SelFasade[5]->currentText()), "Platta på mark");
-    // "Ändra" beside a record, not beside a same-as choice; greyed until the facade
-    // specification exists.
+    // "Ändra" beside a record, not beside a same-as choice; greyed until the facade-data
+    // window exists.
     EXPECT_FALSE(w.Change[1]->isHidden());
     EXPECT_TRUE(w.Change[3]->isHidden());
     EXPECT_FALSE(w.Change[0]->isEnabled());
@@ -422,7 +422,7 @@ TEST_F(GuiBuildPart, TheFacadeSpecificationsCallBackSelectsTheStoredRecord) {
   w.SetFasadDataRefTemp(0, 0);
   EXPECT_EQ(w.WorkingCopy().FasadDataRef[0], 2);
 
-  // With the facade specification window installed, "Ändra" opens it for the side's record.
+  // With the facade-data window window installed, "Ändra" opens it for the side's record.
   struct Opened {
     Integer fasadNr, valdFigur, types, indexToEdit;
   };

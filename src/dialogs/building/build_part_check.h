@@ -77,10 +77,10 @@ std::vector<std::string> BodyNames(const QN7ArchFile& document);
 int FacadeChoicePosition(Integer reference, int entries, int current);
 // True when the position names a facade-data record in a facade's list (not a "same as" entry).
 bool FacadePositionIsRecord(int position);
-// The list position of a facade-data record stored by the facade specification; -1 for a side
+// The list position of a facade-data record stored by the facade-data window; -1 for a side
 // outside 0..5. Not called for a record number of 0.
 int StoredRecordPosition(Integer side, Integer record);
-// What the facade specification is opened with for a side and its list's selected position:
+// What the facade-data window is opened with for a side and its list's selected position:
 // the kind of records (0 roof, 1 facade, 2 below the body) and the record to open (0 none).
 Integer FacadeSpecTypes(Integer side);
 Integer FacadeSpecIndexToEdit(Integer side, int position);

@@ -212,7 +212,7 @@ TEST_F(BuildPartCheckTest, TheChoiceListsHoldSameAsEntriesAndEveryRecord) {
     EXPECT_EQ(FacadeChoicePosition(p.reference, p.entries, p.current), p.expected) << p.reference;
   EXPECT_FALSE(FacadePositionIsRecord(3));
   EXPECT_TRUE(FacadePositionIsRecord(4));
-  // The facade specification's record 2: position 1 on the roof and below, 2 + 3 on a facade.
+  // The facade-data window's record 2: position 1 on the roof and below, 2 + 3 on a facade.
   EXPECT_EQ(StoredRecordPosition(0, 2), 1);
   EXPECT_EQ(StoredRecordPosition(5, 2), 1);
   EXPECT_EQ(StoredRecordPosition(3, 2), 5);

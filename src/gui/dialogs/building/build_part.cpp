@@ -336,12 +336,12 @@ void BuildPart::SetLists() {
 }
 
 void BuildPart::ShowChangeAvailability() {
-  // The facade specification opens through the link its window installs.
-  const bool specification = static_cast<bool>(buildingWindowLinks().ShowFasadeSpecModal);
+  // The facade-data window opens through the link its window installs.
+  const bool facadeDataWindow = static_cast<bool>(buildingWindowLinks().ShowFasadeSpecModal);
   const QString notYet = QString::fromStdString(popt().Language().Strings(kMenuNotAvailableText));
   for (QPushButton* button : Change) {
-    button->setEnabled(specification);
-    if (!specification) button->setToolTip(notYet);
+    button->setEnabled(facadeDataWindow);
+    if (!facadeDataWindow) button->setToolTip(notYet);
   }
 }
 

@@ -49,7 +49,7 @@ class BuildPart : public QDialog {
   void SetDataToBase();
   bool NoChanges();
   void SetDataRefTemp(Integer side, Integer value);
-  // The facade specification has stored record myIndexToEdit for side myFasadNr.
+  // The facade-data window has stored record myIndexToEdit for side myFasadNr.
   void SetFasadDataRefTemp(Integer myFasadNr, Integer myIndexToEdit);
   const BuildPartValues& WorkingCopy() const { return work_; }
 

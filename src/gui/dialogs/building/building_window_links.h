@@ -36,7 +36,7 @@ struct BuildingWindowLinks {
   // The building-part dialog for body `valdFigur`, modeless.
   std::function<void(Integer valdFigur)> ShowBuildPart;
 
-  // The facade specification FasadeSpec, shown modally for face fasadNr (0..5) of body
+  // The facade-data window FasadeSpec, shown modally for face fasadNr (0..5) of body
   // valdFigur, offering records of kind `types` (0 roof, 1 facade, 2 below the body) with record
   // indexToEdit open (0 none). Once it has stored a record it calls the open building-part
   // dialog's SetLists, SetData and SetFasadDataRefTemp(fasadNr, the stored record).
