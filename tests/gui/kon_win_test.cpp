@@ -326,6 +326,32 @@ TEST_F(KonWinWindow, EntryModesCarryTheValuesOver) {
   EXPECT_TRUE(Gone(win));
 }
 
+TEST_F(KonWinWindow, TheWindowListWritesIntoTheOpenDialogsRows) {
+  popt().CheckChange = 0;
+  Bygg_kon* summary = OpenSummary();
+  ASSERT_NE(summary, nullptr);
+  QPointer<Kon_win> win = OpenWindows(summary);
+  ASSERT_FALSE(win.isNull());
+  InstallKonWinLinks();
+  const auto& write = buildingWindowLinks().WinListIntoWindowDialog;
+  ASSERT_TRUE(static_cast<bool>(write));
+  // South and north ticked: per facade, those two boxes of each row.
+  write(1.1f, 0.55f, true, {true, false, false, true});
+  EXPECT_TRUE(win->a_val_4[2]->isChecked());
+  EXPECT_TRUE(win->a_val_4[1]->isChecked());
+  EXPECT_EQ(win->vs0[2]->text(), "1.1");
+  EXPECT_EQ(win->vn0[2]->text(), "1.1");
+  EXPECT_EQ(win->vs0[1]->text(), "0.55");
+  EXPECT_NE(win->vo0[2]->text(), "1.1");
+  // All four: the common box and every facade; the solar-factor row one value for all first.
+  write(0.9f, 0.5f, false, {true, true, true, true});
+  EXPECT_EQ(win->v0[2]->text(), "0.9");
+  for (QLineEdit* box : {win->vs0[2], win->vo0[2], win->vv0[2], win->vn0[2]}) EXPECT_EQ(box->text(), "0.9");
+  EXPECT_TRUE(win->a_val_1[1]->isChecked());
+  EXPECT_EQ(win->v0[1]->text(), "0.5");
+  EXPECT_TRUE(win->a_val_4[2]->isChecked());  // the U-value row keeps its option
+}
+
 TEST_F(KonWinWindow, CancelAndARefusedOkKeepThePendingSet) {
   Bygg_kon* summary = OpenSummary();
   ASSERT_NE(summary, nullptr);

@@ -644,4 +644,29 @@ void Kon_win::VisaSnabbRes_Click() {
   if (const auto& show = buildingWindowLinks().ShowWindowKeyFigures) show(this, areas);
 }
 
+void Kon_win::WriteListValue(int row, Single value, bool mixed, const std::array<bool, 4>& ticked, bool selectCommon) {
+  const std::string text = CStr(value);
+  const std::array<QLineEdit*, 4> facades{vs0[row], vo0[row], vv0[row], vn0[row]};
+  if (mixed) {
+    a_val_4[row]->click();
+    for (std::size_t f = 0; f < facades.size(); ++f)
+      if (ticked[f]) SetText(facades[f], text);
+    return;
+  }
+  if (selectCommon) a_val_1[row]->click();
+  SetText(v0[row], text);
+  for (QLineEdit* box : facades) SetText(box, text);
+}
+
+void InstallKonWinLinks() {
+  // The window list writes the chosen type into the open window dialog's U-value and solar-factor
+  // rows.
+  buildingWindowLinks().WinListIntoWindowDialog = [](Single u, Single g, bool mixed, const std::array<bool, 4>& ticked) {
+    Kon_win* w = Kon_win::Loaded();
+    if (w == nullptr) return;
+    w->WriteListValue(2, u, mixed, ticked, false);
+    w->WriteListValue(1, g, mixed, ticked, true);
+  };
+}
+
 }  // namespace qn7::gui

@@ -74,6 +74,9 @@ class Kon_win : public QDialog {
   void Form_Activate();
   void ok_Click();
   void VisaSnabbRes_Click();
+  // A value of the window list into row `row`: per facade when `mixed` (the ticked facades),
+  // else the common box and all four; `selectCommon` first selects one value for all.
+  void WriteListValue(int row, Single value, bool mixed, const std::array<bool, 4>& ticked, bool selectCommon);
   void Cancel_Click();
   void a_val_1_Click(int row);
   void a_val_2_Click(int row);
@@ -112,5 +115,8 @@ class Kon_win : public QDialog {
   int ownMessages_ = 0;
   bool skipActivation_ = false;
 };
+
+// Installs the window dialog's entries in the building windows' links.
+void InstallKonWinLinks();
 
 }  // namespace qn7::gui
