@@ -51,6 +51,7 @@
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
@@ -72,18 +73,8 @@ class GuiClimateControl : public test::StateTest {
   void SetUp() override {
     StateTest::SetUp();
     links_ = hvacWindowLinks();
-    const fs::path data = QN7_BUILD_DATA_DIR;
     const fs::path root = folder_.path();
-    for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript", "HeatPlants"})
-      fs::copy(data / entry, root / entry, fs::copy_options::recursive);
-    fs::create_directories(root / "Climate");
-    for (const auto& e : fs::directory_iterator(data / "Climate"))
-      if (e.path().filename() != "Sveby16") fs::copy(e.path(), root / "Climate" / e.path().filename(), fs::copy_options::recursive);
-    popt().Adress().reset(root.string());
-    popt().Language().DefinedLanguage = "Svenska";
-    popt().DontUseReg = -1;
-    InitProgram();
-    popt().NewStart = 0;
+    test::StartProgramInShippedFolder(root);
     LoadLanguage("svenska");
     storageState().Ps_QuietLoad = 1;
     OpenProjectFile((fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7").string(), 0);

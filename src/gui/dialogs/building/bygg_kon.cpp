@@ -131,12 +131,6 @@ bool KonLooksNumeric(const std::string& text) {
   return digit;
 }
 
-// Focus that moves between the window's controls, not the window's own activation or a popup.
-bool KonFocusMove(const QEvent* event) {
-  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 bool KonExploreMarker() {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::path(popt().SROOTDIR) / kKonExploreMarker, ec);
@@ -182,6 +176,10 @@ Bygg_kon* Bygg_kon::ShowModeless() {
   if (window == nullptr) window = new Bygg_kon(MainWindow());
   ShowInFront(window);
   return window;
+}
+
+void Bygg_kon::SetEnabledIfLoaded(bool enabled) {
+  if (Bygg_kon* summary = Loaded()) summary->setEnabled(enabled);
 }
 
 void Bygg_kon::Build() {
@@ -573,15 +571,10 @@ void Bygg_kon::Form_Unload() {
 }
 
 bool Bygg_kon::event(QEvent* e) {
-  if (e->type() == QEvent::WindowDeactivate && ownMessages_ > 0) skipActivation_ = true;
+  activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_) {
-    // Our own message boxes do not count as leaving the window.
-    if (skipActivation_) {
-      skipActivation_ = false;
-    } else {
-      Run([&] { Form_Activate(); });
-    }
+  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_ && activation_.Acts()) {
+    Run([&] { Form_Activate(); });
   }
   return handled;
 }
@@ -596,7 +589,7 @@ bool Bygg_kon::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress && (watched == fvarde[0] || watched == fvarde[3])) {
     Run([&] { fvarde_KeyDown(watched == fvarde[0] ? 0 : 3); });
-  } else if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && !KonFocusMove(event)) {
+  } else if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && !EnvelopeFocusMove(event)) {
     // Leaving the window for another one, or coming back, moves no focus between its controls.
   } else if (type == QEvent::FocusIn) {
     if (watched == totyta) Run([&] { totyta_GotFocus(); });

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "runtime/types.h"
+#include "gui/dialogs/building/envelope_dialog_support.h"
 
 class QCheckBox;
 class QFrame;
@@ -37,6 +38,8 @@ class Bygg_kon : public QDialog {
 
   // The loaded instance, nullptr while none is.
   static Bygg_kon* Loaded();
+  // Disables or enables the summary, when it is loaded, while one of its dialogs is open.
+  static void SetEnabledIfLoaded(bool enabled);
   // Loads the instance when needed and shows it in front.
   static Bygg_kon* ShowModeless();
 
@@ -183,7 +186,7 @@ class Bygg_kon : public QDialog {
   bool loaded_ = false;
   bool unloaded_ = false;
   int ownMessages_ = 0;          // our own message boxes open
-  bool skipActivation_ = false;  // the activation that follows one of them
+  OwnMessageActivation activation_;
   Integer previousHours_ = 0;
 };
 

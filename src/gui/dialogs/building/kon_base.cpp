@@ -321,7 +321,7 @@ void Kon_base::paintEvent(QPaintEvent* e) {
 
 void Kon_base::Form_Load() {
   if (Work().LocalSheild) localSheild_->CopyOf(*Work().LocalSheild);
-  if (Bygg_kon* summary = Bygg_kon::Loaded()) summary->setEnabled(false);
+  Bygg_kon::SetEnabledIfLoaded(false);
   const GroundDialogTexts t = GroundDialogTextsOf(*localSheild_, Work(), extended_);
   FloorHeatEnabled->setChecked(t.FloorHeatEnabled != 0);
   FloorHeatEnabled_Click();
@@ -386,30 +386,26 @@ void Kon_base::Form_Activate() {
   }
   CenterFormInMainWindow(this);
   appState().Ps_ActiveEnvelopeDialog = kBaseActiveDialog;
-  if (Bygg_kon* summary = Bygg_kon::Loaded()) summary->setEnabled(false);
+  Bygg_kon::SetEnabledIfLoaded(false);
   if (popt().HasUvalBase()) popt().UvalBase().Mode = popt().UvalBase().Mode | 1;
 }
 
 void Kon_base::Form_Unload() {
   unloaded_ = true;
-  if (Bygg_kon* summary = Bygg_kon::Loaded()) summary->setEnabled(true);
+  Bygg_kon::SetEnabledIfLoaded(true);
   appState().Ps_ActiveEnvelopeDialog = 1;
   if (popt().HasUvalBase()) popt().UvalBase().Mode = popt().UvalBase().Mode & 2;
   hide();
 }
 
 bool Kon_base::event(QEvent* e) {
-  if (e->type() == QEvent::WindowDeactivate && ownMessages_ > 0) skipActivation_ = true;
+  activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_) {
-    if (skipActivation_) {
-      skipActivation_ = false;
-    } else {
-      try {
-        Form_Activate();
-      } catch (...) {
-        ReportUnhandledError(std::current_exception());
-      }
+  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_ && activation_.Acts()) {
+    try {
+      Form_Activate();
+    } catch (...) {
+      ReportUnhandledError(std::current_exception());
     }
   }
   return handled;
@@ -418,9 +414,8 @@ bool Kon_base::event(QEvent* e) {
 bool Kon_base::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box != nullptr && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
     // Leaving the window for another one, or coming back, moves no focus between its boxes.
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    if (EnvelopeFocusMove(event)) {
       if (event->type() == QEvent::FocusIn) {
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
       } else {

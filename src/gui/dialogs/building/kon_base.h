@@ -11,6 +11,7 @@
 #include <string>
 
 #include "runtime/types.h"
+#include "gui/dialogs/building/envelope_dialog_support.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -98,7 +99,7 @@ class Kon_base : public QDialog {
   bool loaded_ = false;
   bool unloaded_ = false;
   int ownMessages_ = 0;
-  bool skipActivation_ = false;
+  OwnMessageActivation activation_;
 };
 
 }  // namespace qn7::gui

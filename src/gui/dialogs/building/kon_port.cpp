@@ -189,7 +189,7 @@ void Kon_Port::Join(std::array<QLineEdit*, 4>& boxes, bool joined) {
 void Kon_Port::Form_Load() {
   TranslateForm(this, "en");
   CenterFormInMainWindow(this);
-  if (Bygg_kon* summary = Bygg_kon::Loaded()) summary->setEnabled(false);
+  Bygg_kon::SetEnabledIfLoaded(false);
   const DoorDialogTexts t = DoorDialogTextsOf(Work());
   EqualFlag = t.equal;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -292,7 +292,7 @@ void Kon_Port::cancel_Click() {
 
 void Kon_Port::Form_Unload() {
   unloaded_ = true;
-  if (Bygg_kon* summary = Bygg_kon::Loaded()) summary->setEnabled(true);
+  Bygg_kon::SetEnabledIfLoaded(true);
   hide();
 }
 

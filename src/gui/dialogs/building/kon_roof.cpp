@@ -219,7 +219,7 @@ void Kon_roof::Form_Load() {
   CooldbrigeChange->setVisible(!included);
   CooldBrigesWarning->setText(QString::fromStdString(RoofText(included ? kRoofBridgesIncludedText : kRoofBridgesAddedText)));
   RoofChanged = false;
-  if (Bygg_kon* summary = Bygg_kon::Loaded()) summary->setEnabled(false);
+  Bygg_kon::SetEnabledIfLoaded(false);
   const RoofDialogTexts t = RoofDialogTextsOf(Work());
   heavyness[static_cast<std::size_t>(RoofHeavinessOption(Work().Bvtt_Roof[1]))]->setChecked(true);
   for (std::size_t i = 0; i < rvarde.size(); ++i) rvarde[i]->setText(QString::fromStdString(t.rvarde[i]));
@@ -256,17 +256,13 @@ void Kon_roof::Form_Unload() {
 }
 
 bool Kon_roof::event(QEvent* e) {
-  if (e->type() == QEvent::WindowDeactivate && ownMessages_ > 0) skipActivation_ = true;
+  activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_) {
-    if (skipActivation_) {
-      skipActivation_ = false;
-    } else {
-      try {
-        Form_Activate();
-      } catch (...) {
-        ReportUnhandledError(std::current_exception());
-      }
+  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_ && activation_.Acts()) {
+    try {
+      Form_Activate();
+    } catch (...) {
+      ReportUnhandledError(std::current_exception());
     }
   }
   return handled;
@@ -275,9 +271,8 @@ bool Kon_roof::event(QEvent* e) {
 bool Kon_roof::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box != nullptr && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
     // Leaving the window for another one, or coming back, moves no focus between its boxes.
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    if (EnvelopeFocusMove(event)) {
       if (event->type() == QEvent::FocusIn) {
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
       } else {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "runtime/types.h"
+#include "gui/dialogs/building/envelope_dialog_support.h"
 
 class QCheckBox;
 class QFrame;
@@ -86,7 +87,7 @@ class Kon_roof : public QDialog {
   bool loaded_ = false;
   bool unloaded_ = false;
   int ownMessages_ = 0;
-  bool skipActivation_ = false;
+  OwnMessageActivation activation_;
 };
 
 }  // namespace qn7::gui

@@ -90,16 +90,6 @@ QLabel* WallLabel(QWidget* parent, const char* name, int index, const char* capt
 
 std::string WallText(Integer n) { return popt().Language().Strings(n); }
 
-// Focus that moves between the window's controls, not the window's own activation or a popup.
-bool WallFocusMove(const QEvent* event) {
-  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-void WallSummaryEnabled(bool enabled) {
-  if (Bygg_kon* summary = Bygg_kon::Loaded()) summary->setEnabled(enabled);
-}
-
 }  // namespace
 
 Kon_wall::Kon_wall(QWidget* parent) : QDialog(parent) {
@@ -273,7 +263,7 @@ void Kon_wall::SetText(QLineEdit* box, const std::string& text) { box->setText(Q
 // ---- load, activation, unload ----
 
 void Kon_wall::Form_Load() {
-  WallSummaryEnabled(false);
+  Bygg_kon::SetEnabledIfLoaded(false);
   Pv().Pl_WallChange = 0;
   const ConstructionWorkSet& w = Work();
   LocalCooldbrige = std::make_shared<UmClass>();
@@ -320,24 +310,20 @@ void Kon_wall::Form_Activate() {
   CooldbrigeChange->setToolTip(QString::fromStdString(WallText(kMenuNotAvailableText)));
   CenterFormInMainWindow(this);
   appState().Ps_ActiveEnvelopeDialog = 2;
-  WallSummaryEnabled(false);
+  Bygg_kon::SetEnabledIfLoaded(false);
 }
 
 void Kon_wall::Form_Unload() {
   unloaded_ = true;
-  WallSummaryEnabled(true);
+  Bygg_kon::SetEnabledIfLoaded(true);
   hide();
 }
 
 bool Kon_wall::event(QEvent* e) {
-  if (e->type() == QEvent::WindowDeactivate && ownMessages_ > 0) skipActivation_ = true;
+  activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_) {
-    if (skipActivation_) {
-      skipActivation_ = false;
-    } else {
-      Run([&] { Form_Activate(); });
-    }
+  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_ && activation_.Acts()) {
+    Run([&] { Form_Activate(); });
   }
   return handled;
 }
@@ -352,7 +338,7 @@ void Kon_wall::reject() { Run([&] { Command3D1_Click(); }); }
 
 bool Kon_wall::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && WallFocusMove(event)) {
+  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && EnvelopeFocusMove(event)) {
     if (auto* box = qobject_cast<QLineEdit*>(watched)) {
       if (type == QEvent::FocusIn) {
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
@@ -494,7 +480,7 @@ void Kon_wall::ask_Click(int index) {
 // ---- closing ----
 
 void Kon_wall::Command3D1_Click() {
-  WallSummaryEnabled(true);
+  Bygg_kon::SetEnabledIfLoaded(true);
   appState().Ps_ActiveEnvelopeDialog = 1;
   close();
 }
@@ -531,7 +517,7 @@ void Kon_wall::ok_Click() {
     summary->ua_text[0]->setText(QString::fromStdString(result.uaText));
     summary->ua_text[1]->setText(QString::fromStdString(result.heavinessText));
   }
-  WallSummaryEnabled(true);
+  Bygg_kon::SetEnabledIfLoaded(true);
   close();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "runtime/types.h"
+#include "gui/dialogs/building/envelope_dialog_support.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -109,7 +110,7 @@ class Kon_wall : public QDialog {
   bool unloaded_ = false;
   bool timerDone_ = false;
   int ownMessages_ = 0;
-  bool skipActivation_ = false;
+  OwnMessageActivation activation_;
 };
 
 }  // namespace qn7::gui

@@ -92,15 +92,6 @@ QLabel* WinLabel(QWidget* parent, const char* name, int index, const char* capti
 
 std::string WinText(Integer n) { return popt().Language().Strings(n); }
 
-bool WinFocusMove(const QEvent* event) {
-  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-void WinSummaryEnabled(bool enabled) {
-  if (Bygg_kon* summary = Bygg_kon::Loaded()) summary->setEnabled(enabled);
-}
-
 Integer WinShownMode(const QWidget* one, const QWidget* two, const QWidget* four) {
   return !one->isHidden() ? 1 : !two->isHidden() ? 2 : !four->isHidden() ? 4 : 0;
 }
@@ -326,7 +317,7 @@ void Kon_win::SetText(QLineEdit* box, const std::string& text) { box->setText(QS
 void Kon_win::Form_Load() {
   const ConstructionWorkSet& w = Work();
   for (int k = 0; k <= 4; ++k) Bvtw_ShadeStandard[static_cast<size_t>(k)] = w.Bvtt_ShadeStandard[k];
-  WinSummaryEnabled(false);
+  Bygg_kon::SetEnabledIfLoaded(false);
   ProgramSettings& settings = popt();
   const Integer checkChange = settings.CheckChange;
   settings.CheckChange = 0;
@@ -373,25 +364,21 @@ void Kon_win::Form_Activate() {
   VisaSnabbRes->setToolTip(keyFigures ? QString() : notYet);
   CenterFormInMainWindow(this);
   appState().Ps_EditDialogs |= kWinOpenBit;
-  WinSummaryEnabled(false);
+  Bygg_kon::SetEnabledIfLoaded(false);
 }
 
 void Kon_win::Form_Unload() {
   unloaded_ = true;
-  WinSummaryEnabled(true);
+  Bygg_kon::SetEnabledIfLoaded(true);
   appState().Ps_EditDialogs &= kWinSummaryOpenBit;
   hide();
 }
 
 bool Kon_win::event(QEvent* e) {
-  if (e->type() == QEvent::WindowDeactivate && ownMessages_ > 0) skipActivation_ = true;
+  activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_) {
-    if (skipActivation_) {
-      skipActivation_ = false;
-    } else {
-      Run([&] { Form_Activate(); });
-    }
+  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_ && activation_.Acts()) {
+    Run([&] { Form_Activate(); });
   }
   return handled;
 }
@@ -406,7 +393,7 @@ void Kon_win::reject() { Run([&] { Cancel_Click(); }); }
 
 bool Kon_win::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && WinFocusMove(event)) {
+  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && EnvelopeFocusMove(event)) {
     if (auto* box = qobject_cast<QLineEdit*>(watched)) {
       if (type == QEvent::FocusIn) {
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
@@ -596,7 +583,7 @@ void Kon_win::ask_Click(int index) {
 // ---- closing ----
 
 void Kon_win::Cancel_Click() {
-  WinSummaryEnabled(true);
+  Bygg_kon::SetEnabledIfLoaded(true);
   close();
 }
 
@@ -633,7 +620,7 @@ void Kon_win::ok_Click() {
   if (Bygg_kon* summary = Bygg_kon::Loaded()) {
     if (result.changed) summary->Defval_fon->setChecked(false);
   }
-  WinSummaryEnabled(true);
+  Bygg_kon::SetEnabledIfLoaded(true);
   close();
 }
 
