@@ -4,6 +4,7 @@
 // entries here when the program starts. An entry not installed does nothing.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "runtime/types.h"
@@ -11,6 +12,8 @@
 class QWidget;
 
 namespace qn7 {
+
+class UmClass;
 
 struct BuildingWindowLinks {
   // The construction summary Bygg_kon.
@@ -49,6 +52,16 @@ struct BuildingWindowLinks {
   // the ticked facades (0 south .. 3 north); mixed when the ticks differ. The window dialog
   // installs it.
   std::function<void(Single u, Single g, bool mixed, const std::array<bool, 4>& ticked)> WinListIntoWindowDialog;
+  // The integrated mean U-value dialog UmItegated, modeless, attached to the calling dialog
+  // `callerName` ("Bygg_kon", "Kon_roof", "Kon_wall", "Kon_base", "Kon_base_2"): it edits a copy
+  // of `callerSet` and on OK hands the edited set to `handBack`; Cancel hands nothing.
+  std::function<void(const std::string& callerName, const UmClass& callerSet,
+                     std::function<void(std::shared_ptr<UmClass>)> handBack)>
+      ShowUmItegated;
+  // The facade-part thermal-bridge window ThermalBridge_Wall_Form, modeless; nothing is passed.
+  std::function<void()> ShowThermalBridge_Wall_Form;
+  // The solar-protection dialog SolSkPar for the slot Bv().Bv_ShadeSlotWork, modal.
+  std::function<void()> ShowSolSkParModal;
 };
 
 BuildingWindowLinks& buildingWindowLinks();

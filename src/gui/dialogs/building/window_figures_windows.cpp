@@ -25,6 +25,7 @@
 #include "gui/platform/window_registry.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/reference_libraries.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
