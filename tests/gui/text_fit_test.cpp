@@ -714,6 +714,27 @@ const std::vector<FitWindow>& FitWindows() {
          window->BasementZon->setChecked(true);
          r.Check(window);
        }},
+      {"Kon_base FloorHeatFrame", [](FitRun& r) {
+         r.Start();
+         Bygg_kon::ShowModeless();
+         Kon_base* window = Kon_base::ShowModeless(true);
+         window->FloorHeatEnabled->setChecked(true);
+         window->FloorheatSettings->click();
+         window->Different_Day[0]->setChecked(true);
+         window->Different_Week[0]->setChecked(true);
+         r.Check(window);
+       }},
+      {"Kon_base BasementFrame", [](FitRun& r) {
+         r.Start();
+         Bygg_kon::ShowModeless()->BFLOOR->click();
+         Kon_base* window = Kon_base::Loaded();
+         window->BasementEnabled->setChecked(true);
+         window->BasementZon->setChecked(true);
+         window->BasementSettings->click();
+         window->Different_Day[1]->setChecked(true);
+         window->Different_Week[1]->setChecked(true);
+         r.Check(window);
+       }},
       {"Kon_wall", [](FitRun& r) { r.Start(), LoadConstructionWorkSet(), r.Check(Kon_wall::ShowModeless()); }},
       {"InfoWin", [](FitRun& r) {
          r.Start(), LoadConstructionWorkSet();

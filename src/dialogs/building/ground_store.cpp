@@ -6,6 +6,7 @@
 #include "common/app_state.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/construction_work_set.h"
+#include "model/envelope/ground_period_values.h"
 #include "model/envelope/um_class.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -106,6 +107,8 @@ GroundOkResult Kon_base_ok_Click(const GroundDialogTexts& typed, BuildingSheild_
       if (held->FloorHeat.Enabled != t.FloorHeatEnabled) changed = true;
       if (!t.extended && held->Basement.Enabled != t.BasementEnabled) changed = true;
       if (held->Basement.DifferentZoneEnabled != t.BasementZon) changed = true;
+      // The panels' values went into the dialog's copy as they were typed.
+      if (GroundPanelValuesDiffer(*held, local.Base)) changed = true;
     }
 
     // The ground contact in two sides, the slab's share towards outdoor air on the outdoor side.

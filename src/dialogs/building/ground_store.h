@@ -51,8 +51,9 @@ struct GroundOkResult {
 // Kon_base's OK. `local` is the dialog's copy of the envelope (its LocalSheild), `bridges` its
 // thermal-bridge object. On success `local` takes the boxes, the pending set the ground-contact
 // totals, a deep copy of `local` and the bridge object itself (shared). Every stored value counts
-// in the change test: the boxes against the pending set's totals, the share of outdoor air and
-// the three check boxes against the summary's envelope; a change sets Ps_InputTouched.
+// in the change test: the boxes against the pending set's totals, the share of outdoor air, the
+// three check boxes and the panels' values (already in `local`) against the summary's envelope;
+// a change sets Ps_InputTouched.
 GroundOkResult Kon_base_ok_Click(const GroundDialogTexts& t, BuildingSheild_Class& local, std::shared_ptr<UmClass> bridges);
 
 }  // namespace qn7
