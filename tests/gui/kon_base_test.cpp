@@ -463,6 +463,48 @@ TEST_F(GroundWindows, TheFloorHeatingPanelStoresIntoTheChosenPeriodsUpToTheProje
   EXPECT_EQ(BS().Base.FloorHeat.PartOfHeating, 0.8f);
 }
 
+// Automatic mode computes the curves and, with "Auto", writes the design temperature back into
+// its box; leaving automatic mode clears "Auto". Each programmatic change runs the panel's change
+// handling once more, which must end instead of bouncing between the boxes.
+TEST_F(GroundWindows, TheFloorHeatingCurvesSwitchModesAndTheAutoChainEnds) {
+  Explore(false);
+  QPointer<Bygg_kon> summary = OpenSummary();
+  ASSERT_FALSE(summary.isNull());
+  SwitchGroundOn(true, false);
+  QPointer<Kon_base> ground = OpenGround(summary);
+  ASSERT_FALSE(ground.isNull());
+  ground->FloorheatSettings->click();
+  ASSERT_TRUE(ground->FloorHeatFrame->isVisible());
+  ASSERT_FALSE(ground->AutoTemp->isChecked());
+  EXPECT_FALSE(ground->AutoTempPicture->isVisible());
+  EXPECT_FALSE(ground->FloorTemp_HighAuto->isVisible());
+
+  ground->AutoTemp->setChecked(true);
+  EXPECT_TRUE(ground->AutoTempPicture->isVisible());
+  EXPECT_TRUE(ground->FloorTemp_HighAuto->isVisible());
+  EXPECT_FALSE(ground->OutDoorTemp_Low[0]->isVisible());
+  for (QLabel* legend : {ground->LineInfo[1], ground->LineInfo[2]}) EXPECT_TRUE(legend->isVisible());
+  EXPECT_TRUE(ground->LineInfo[1]->text().startsWith("Mediatemperatur."));
+  EXPECT_TRUE(ground->LineInfo[2]->text().startsWith("Golvvärmeeffekt."));
+
+  ground->FloorTemp_HighAuto->setChecked(true);
+  EXPECT_FALSE(ground->FloorTemp_High->isEnabled());
+  const Floorheat_Value_Class& shown = ground->LocalSheild().Base.FloorHeat.Value(ground->Week_Old, ground->Day_Old);
+  EXPECT_EQ(shown.FloorTemp_HighAuto, 1.0f);
+
+  // Back to manual: "Auto" is hidden and cleared in the box and in the shown set.
+  ground->AutoTemp->setChecked(false);
+  EXPECT_FALSE(ground->FloorTemp_HighAuto->isVisible());
+  EXPECT_FALSE(ground->FloorTemp_HighAuto->isChecked());
+  EXPECT_TRUE(ground->FloorTemp_High->isEnabled());
+  EXPECT_FALSE(ground->AutoTempPicture->isVisible());
+  EXPECT_TRUE(ground->OutDoorTemp_Low[0]->isVisible());
+  EXPECT_EQ(ground->LocalSheild().Base.FloorHeat.Value(ground->Week_Old, ground->Day_Old).FloorTemp_HighAuto, 0.0f);
+  ground->cancel->click();
+  EXPECT_TRUE(Gone(ground));
+  summary->cancel->click();
+}
+
 TEST_F(GroundWindows, TheExtendedZonePanelSplitsMergesAndWarns) {
   Explore(true);
   QPointer<Bygg_kon> summary = OpenSummary();
