@@ -58,6 +58,7 @@
 #include "gui/dialogs/hvac/indoortempcalc.h"
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
 #include "gui/dialogs/building/kon_base.h"
+#include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_win.h"
 #include "gui/dialogs/building/kon_roof.h"
@@ -741,6 +742,25 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(Shown(new InfoWin(nullptr, {"10", "5", "5", "0"})));
        }},
       {"WinList", [](FitRun& r) { r.Start(), r.Check(WinList::ShowModeless()); }},
+      {"HorizontalShadingW1", [](FitRun& r) {
+         r.Start();
+         HorizontalShadingW1::Show(1, false);
+         r.Check(HorizontalShadingW1::Loaded());
+       }},
+      {"HorizontalShadingW1 angle help", [](FitRun& r) {
+         r.Start();
+         HorizontalShadingW1::Show(2, false);
+         HorizontalShadingW1* window = HorizontalShadingW1::Loaded();
+         window->Command1->click();
+         r.Check(window);
+       }},
+      {"ShowShadinCalculation", [](FitRun& r) {
+         r.Start();
+         auto* window = new ShowShadinCalculation(nullptr);
+         window->NameLabel->setText(QString::fromUtf8("Beräkning av horisontskuggning för solfångare"));
+         window->Panel().Actvate->show();
+         r.Check(window);
+       }},
       {"Kon_wall per facade", [](FitRun& r) {
          r.Start();
          LoadConstructionWorkSet();

@@ -12,6 +12,7 @@
 namespace qn7 {
 
 class FormAccess;
+struct Picture;
 
 struct ResultOutputLinks {
   // Res.Form_Activate.
@@ -33,6 +34,10 @@ struct ResultOutputLinks {
   std::function<void(Integer preview)> PrintResultsTable;
   std::function<void()> PrintBatch;
   std::function<void(Integer table, Long powerUnit, Long energyUnit)> PrintResultatTabAll;
+  // Printing.PrintPictureBox: a picture box's picture at (x, y) centimetres on the page, with
+  // the three further values of its callers. Empty: the caller paints the picture itself.
+  std::function<void(const Picture& picture, double xCm, double yCm, Integer a, Integer b, Integer c)>
+      PrintPictureBox;
 };
 
 ResultOutputLinks& resultOutputLinks();
