@@ -63,6 +63,7 @@
 #include "gui/dialogs/building/kon_win.h"
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
+#include "gui/dialogs/building/um_itegated.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
 #include "gui/dialogs/hvac/hvac_dialog.h"
@@ -605,6 +606,31 @@ BuildPart* BuildPartOnTwoBodies() {
   return BuildPart::ShowFor(1);
 }
 
+// The integrated mean U-value dialog as the facade dialog opens it, on groups of each family
+// whose names and numbers are long, activated, then on `tab` with the editing panel of family
+// `panel` (-1 none) open.
+UmItegated* ThermalBridgeDialogOn(int tab, int panel) {
+  UmClass set;
+  set.Exist = 0;
+  set.SetPoint_Bridge_Nr(2);
+  set.SetLength_Bridge_Nr(18);
+  set.SetArea_Bridge_Nr(1);
+  for (Integer g = 1; g <= 18; ++g) {
+    set.SetLength_Bridge_Name(g, "Bjälklag/Yttervägg med balkong " + std::to_string(g));
+    set.SetLength_Bridge_Uvalue(g, 0.123456f);
+    set.SetLength_Bridge_Length(g, 1234.5f);
+    set.SetLength_Bridge_Meas(g, 1);
+    for (Integer d = 0; d < 6; ++d) set.SetLength_Bridge_NumberPerDirection(d, g, 0.0125f);
+  }
+  set.SetArea_Bridge_Name(1, "Pelare");
+  set.SetArea_Bridge_NumberPerDirection(3, 1, 1234.5f);
+  UmItegated* window = UmItegated::ShowFor("Kon_wall", set, nullptr);
+  FitRun::Settle();
+  window->VISNINGSDATA->setCurrentIndex(tab);
+  if (panel >= 0) window->NrAdd_Click(panel);
+  return window;
+}
+
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
 // when its window needs the started program with the office's results.
 const std::vector<FitWindow>& FitWindows() {
@@ -781,6 +807,28 @@ const std::vector<FitWindow>& FitWindows() {
            window->a_val_4[row]->click();
            window->a_val_2[row]->click();
          }
+         r.Check(window);
+       }},
+      {"UmItegated points", [](FitRun& r) { r.Check(ThermalBridgeDialogOn(0, -1)); }},
+      {"UmItegated linear", [](FitRun& r) { r.Check(ThermalBridgeDialogOn(1, -1)); }},
+      {"UmItegated area", [](FitRun& r) { r.Check(ThermalBridgeDialogOn(2, -1)); }},
+      {"UmItegated PointSc", [](FitRun& r) { r.Check(ThermalBridgeDialogOn(0, 0)); }},
+      {"UmItegated LengthSc", [](FitRun& r) { r.Check(ThermalBridgeDialogOn(1, 1)); }},
+      {"UmItegated AreaSc", [](FitRun& r) { r.Check(ThermalBridgeDialogOn(2, 2)); }},
+      {"UmItegated typical values", [](FitRun& r) {
+         UmItegated* window = ThermalBridgeDialogOn(1, -1);
+         window->Hints1_Click();
+         r.Check(window);
+       }},
+      {"UmItegated description and administration", [](FitRun& r) {
+         UmItegated* window = ThermalBridgeDialogOn(1, -1);
+         window->Administera_Click();
+         window->DescriptionV_Click();
+         r.Check(window);
+       }},
+      {"UmItegated collapsed", [](FitRun& r) {
+         UmItegated* window = ThermalBridgeDialogOn(1, -1);
+         window->Exist->click();
          r.Check(window);
        }},
       {"GraphicdataActive", [](FitRun& r) { r.Check(FilledUValueSummaryPanel()); }},

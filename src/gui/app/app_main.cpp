@@ -26,6 +26,7 @@
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/kon_win.h"
+#include "gui/dialogs/building/um_itegated.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
 #include "gui/dialogs/hvac/hvac_dialog.h"
@@ -87,6 +88,7 @@ void InstallProgramServices() {
   InstallWindowFiguresLinks();
   InstallKonWinLinks();
   InstallHorizonW1Links();
+  InstallUmItegatedLinks();
   InstallUValueSummaryPanelLinks();
   InstallGraphMenuLinks();
   InstallAirFlowProfileLinks();

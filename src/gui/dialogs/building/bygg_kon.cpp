@@ -45,6 +45,8 @@
 #include "model/envelope/air_leakage_view.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/storey_section_picture.h"
+#include "model/envelope/thermal_bridge_groups.h"
+#include "model/envelope/um_class.h"
 #include "model/envelope/uval_base_type.h"
 #include "model/geometry/omgivning.h"
 #include "model/input/bl_input.h"
@@ -190,8 +192,8 @@ void Bygg_kon::Build() {
   for (int i = 0; i < 6; ++i) {
     envelopeButtons[i] = MakeButton(this, names[i], captions[i], -1, numbers[i]);
     KonPlace(envelopeButtons[i], 120, 120 + i * 480, 2400, 420);
-    // The thermal-bridge dialog is not built yet.
-    if (i == 5) {
+    // The thermal-bridge dialog is reached through its link; without it the button waits.
+    if (i == 5 && !buildingWindowLinks().ShowUmItegated) {
       envelopeButtons[i]->setEnabled(false);
       envelopeButtons[i]->setToolTip(notYet);
     }
@@ -389,6 +391,7 @@ void Bygg_kon::Connect() {
   on(ROOF, &QPushButton::clicked, &Bygg_kon::ROOF_Click);
   on(DOORS, &QPushButton::clicked, &Bygg_kon::DOORS_Click);
   on(BFLOOR, &QPushButton::clicked, &Bygg_kon::BFLOOR_Click);
+  on(BRIGES, &QPushButton::clicked, &Bygg_kon::BRIGES_Click);
   for (QPushButton* c : Calc) on(c, &QPushButton::clicked, &Bygg_kon::Calc_Click);
   for (int i : {0, 1, 2, 3, 4, 9, 10})
     connect(ask[i], &QPushButton::clicked, this, [this, i] { Run([&] { ask_Click(i); }); });
@@ -903,6 +906,24 @@ void Bygg_kon::ROOF_Click() {
 void Bygg_kon::DOORS_Click() {
   SetMainWindowPointer(kPointerHourglass);
   Kon_Port::ShowModeless();
+  totyta_Change();
+}
+
+void Bygg_kon::BRIGES_Click() {
+  SetMainWindowPointer(kPointerHourglass);
+  if (const auto& show = buildingWindowLinks().ShowUmItegated) {
+    const UmClass current = Work().LocalCooldbrige ? *Work().LocalCooldbrige : UmClass();
+    QPointer<Bygg_kon> self = this;
+    show(kByggKonFormName, current, [self](std::shared_ptr<UmClass> bridges) {
+      // A summary closed meanwhile has dropped its pending set.
+      if (self.isNull() || self->unloaded_ || !bridges) return;
+      ConstructionWorkSet& w = Work();
+      // An unchanged set is no edit: the summary's OK stores only what was touched.
+      const bool same = w.LocalCooldbrige && SameThermalBridges(*w.LocalCooldbrige, *bridges);
+      w.LocalCooldbrige = std::move(bridges);
+      if (!same) appState().Ps_InputTouched = true;
+    });
+  }
   totyta_Change();
 }
 

@@ -133,6 +133,7 @@ class Bygg_kon : public QDialog {
   void ROOF_Click();
   void DOORS_Click();
   void BFLOOR_Click();
+  void BRIGES_Click();
   void Tyngd_GotFocus(int index);
   void AreaPerPlane_MouseUp(int index);
   void AreaPerPlane_Click();

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,12 +24,14 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/envelope/construction_work_set.h"
+#include "model/envelope/thermal_bridge_groups.h"
 #include "model/envelope/um_class.h"
 #include "platform/shell.h"
 #include "runtime/convert.h"
@@ -140,9 +143,11 @@ void Kon_roof::Build() {
   rvarde[2] = RoofBox(frames[2], "rvarde", 2, 120, 240);
   CooldbrigeChange = MakeButton(frames[2], "CooldbrigeChange", "Ändra", -1, 3625);
   RoofPlace(CooldbrigeChange, 1500, 225, 1500, 345);
-  // The thermal-bridge dialog is not built yet.
-  CooldbrigeChange->setEnabled(false);
-  CooldbrigeChange->setToolTip(notYet);
+  // The thermal-bridge dialog is reached through its link; without it the button waits.
+  if (!buildingWindowLinks().ShowUmItegated) {
+    CooldbrigeChange->setEnabled(false);
+    CooldbrigeChange->setToolTip(notYet);
+  }
   CooldBrigesWarning = MakeLabel(this, "CooldBrigesWarning", "Som det är valt nu tillkommer eventuella köldbryggor", 3626);
   CooldBrigesWarning->setWordWrap(true);
   RoofPlace(CooldBrigesWarning, 120, 2820, 4200, 600);
@@ -196,6 +201,7 @@ void Kon_roof::Connect() {
   connect(ok, &QPushButton::clicked, this, [this, run] { run([this] { ok_Click(); }); });
   connect(Command3D2, &QPushButton::clicked, this, [this, run] { run([this] { Command3D2_Click(); }); });
   connect(Calc, &QPushButton::clicked, this, [this, run] { run([this] { Calc_Click(); }); });
+  connect(CooldbrigeChange, &QPushButton::clicked, this, [this, run] { run([this] { CooldbrigeChange_Click(); }); });
   for (int i = 0; i < 5; ++i)
     connect(ask[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, run, i] { run([this, i] { ask_Click(i); }); });
   for (int i = 0; i < 3; ++i)
@@ -239,7 +245,7 @@ void Kon_roof::Form_Activate() {
   const bool included = localCooldbrige_ && localCooldbrige_->Exist == 1;
   CooldBrigesWarning->setText(QString::fromStdString(RoofText(included ? kRoofBridgesIncludedText : kRoofBridgesAddedText)));
   const QString notYet = QString::fromStdString(RoofText(kMenuNotAvailableText));
-  CooldbrigeChange->setToolTip(notYet);
+  if (!CooldbrigeChange->isEnabled()) CooldbrigeChange->setToolTip(notYet);
   SetParasol->setToolTip(notYet);
   CenterFormInMainWindow(this);
   appState().Ps_ActiveEnvelopeDialog = 3;
@@ -317,6 +323,18 @@ void Kon_roof::Calc_Click() {
   if (!started.ok) throw RuntimeError(75, started.error, "Calc");
 }
 
+void Kon_roof::CooldbrigeChange_Click() {
+  const auto& show = buildingWindowLinks().ShowUmItegated;
+  if (!show || !localCooldbrige_) return;
+  QPointer<Kon_roof> self = this;
+  show(kKonRoofFormName, *localCooldbrige_, [self](std::shared_ptr<UmClass> bridges) {
+    if (self.isNull() || self->unloaded_ || !bridges) return;
+    if (!self->localCooldbrige_ || !SameThermalBridges(*self->localCooldbrige_, *bridges)) self->bridgesChanged_ = true;
+    self->localCooldbrige_ = std::move(bridges);
+    self->bridgesHandedBack_ = true;
+  });
+}
+
 void Kon_roof::Command3D2_Click() { close(); }
 
 void Kon_roof::ok_Click() {
@@ -337,6 +355,11 @@ void Kon_roof::ok_Click() {
   }
   --ownMessages_;
   if (!result.stored) return;
+  // The thermal bridges edited from here go to the summary's pending set with the roof.
+  if (bridgesHandedBack_) {
+    Work().LocalCooldbrige = localCooldbrige_;
+    if (bridgesChanged_) appState().Ps_InputTouched = true;
+  }
   RoofChanged = result.roofChanged;
   if (result.roofChanged) {
     if (Bygg_kon* summary = Bygg_kon::Loaded()) summary->Defval_tak->setChecked(false);

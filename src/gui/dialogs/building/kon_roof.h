@@ -70,6 +70,7 @@ class Kon_roof : public QDialog {
   void heavyness_MouseDown(int index);
   void ask_Click(int index);
   void Calc_Click();
+  void CooldbrigeChange_Click();
 
  protected:
   bool event(QEvent* e) override;
@@ -84,6 +85,8 @@ class Kon_roof : public QDialog {
   std::string Text(const QLineEdit* box) const;
 
   std::shared_ptr<UmClass> localCooldbrige_;
+  bool bridgesHandedBack_ = false;  // the thermal-bridge dialog's OK replaced localCooldbrige_
+  bool bridgesChanged_ = false;     // ... with a set that differs
   bool loaded_ = false;
   bool unloaded_ = false;
   int ownMessages_ = 0;

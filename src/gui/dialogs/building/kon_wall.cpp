@@ -22,12 +22,14 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/envelope/construction_work_set.h"
+#include "model/envelope/thermal_bridge_groups.h"
 #include "model/envelope/um_class.h"
 #include "model/input/pv_input.h"
 #include "runtime/convert.h"
@@ -153,8 +155,8 @@ void Kon_wall::Build() {
   WallPlace(CooldBrigesWarning, 120, 1110, 2460, 600);
   CooldbrigeChange = MakeButton(Frame[2], "CooldbrigeChange", "Ändra", -1, kWallChangeButtonText);
   WallPlace(CooldbrigeChange, 2640, 1140, 720, 345);
-  // The thermal-bridge dialog is not built yet.
-  CooldbrigeChange->setEnabled(false);
+  // The thermal-bridge dialog is reached through its link; without it the button waits.
+  CooldbrigeChange->setEnabled(static_cast<bool>(buildingWindowLinks().ShowUmItegated));
 
   ok = MakeButton(this, "ok", "&OK", -1, 286);
   WallPlace(ok, 4620, 5400, 1500, 420);
@@ -243,6 +245,7 @@ void Kon_wall::Connect() {
   on(Nonsimp, &QCheckBox::clicked, [this] { Nonsimp_Click(); });
   on(ok, &QPushButton::clicked, [this] { ok_Click(); });
   on(Command3D1, &QPushButton::clicked, [this] { Command3D1_Click(); });
+  on(CooldbrigeChange, &QPushButton::clicked, [this] { CooldbrigeChange_Click(); });
   connect(Timer, &QTimer::timeout, this, [this] {
     Timer->stop();
     timerDone_ = true;
@@ -307,7 +310,7 @@ void Kon_wall::Form_Load() {
 
 void Kon_wall::Form_Activate() {
   TranslateForm(this, "en");
-  CooldbrigeChange->setToolTip(QString::fromStdString(WallText(kMenuNotAvailableText)));
+  if (!CooldbrigeChange->isEnabled()) CooldbrigeChange->setToolTip(QString::fromStdString(WallText(kMenuNotAvailableText)));
   CenterFormInMainWindow(this);
   appState().Ps_ActiveEnvelopeDialog = 2;
   Bygg_kon::SetEnabledIfLoaded(false);
@@ -485,6 +488,17 @@ void Kon_wall::Command3D1_Click() {
   close();
 }
 
+void Kon_wall::CooldbrigeChange_Click() {
+  const auto& show = buildingWindowLinks().ShowUmItegated;
+  if (!show || !LocalCooldbrige) return;
+  QPointer<Kon_wall> self = this;
+  show(kKonWallFormName, *LocalCooldbrige, [self](std::shared_ptr<UmClass> bridges) {
+    if (self.isNull() || self->unloaded_ || !bridges) return;
+    if (!self->LocalCooldbrige || !SameThermalBridges(*self->LocalCooldbrige, *bridges)) self->bridgesChanged_ = true;
+    self->LocalCooldbrige = std::move(bridges);
+  });
+}
+
 void Kon_wall::ok_Click() {
   // A box the OK was reached from by its access key has not been left yet: its value reaches the
   // single boxes first.
@@ -512,6 +526,8 @@ void Kon_wall::ok_Click() {
   }
   --ownMessages_;
   if (result.outcome != KonWallOk::Stored) return;
+  // Thermal bridges edited from here are an edit the summary's OK has to store.
+  if (bridgesChanged_) appState().Ps_InputTouched = true;
   if (Bygg_kon* summary = Bygg_kon::Loaded()) {
     if (result.changed) summary->Defval_fas->setChecked(false);
     summary->ua_text[0]->setText(QString::fromStdString(result.uaText));

@@ -78,6 +78,7 @@ class Kon_wall : public QDialog {
   void Form_Activate();
   void ok_Click();
   void Command3D1_Click();
+  void CooldbrigeChange_Click();
   void a_val_1_Click(int row);
   void a_val_2_Click(int row);
   void a_val_4_Click(int row);
@@ -106,6 +107,7 @@ class Kon_wall : public QDialog {
   static std::string Text(const QLineEdit* box);
   static void SetText(QLineEdit* box, const std::string& text);
 
+  bool bridgesChanged_ = false;  // the thermal-bridge dialog handed back a set that differs
   bool loaded_ = false;
   bool unloaded_ = false;
   bool timerDone_ = false;
