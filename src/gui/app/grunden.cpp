@@ -30,6 +30,7 @@
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/hvac/lossis_form.h"
@@ -145,6 +146,7 @@ void RegisterWindowMenuCommands() {
   RegisterHumInAirMenuCommand();
   RegisterLatentCoolMenuCommand();
   RegisterLossisFormMenuCommand();
+  RegisterUmSimpleMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
