@@ -37,6 +37,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
+#include "model/run/climate_tables.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
 #include "settings/adress.h"
@@ -404,6 +405,202 @@ TEST_F(KonWinWindow, CancelAndARefusedOkKeepThePendingSet) {
   same();
 }
 
+TEST_F(KonWinWindow, ReflectionChoicesFollowTheClimatesSolarTables) {
+  Bygg_kon* summary = OpenSummary();
+  ASSERT_NE(summary, nullptr);
+  // One decimal digit per choice: units "ingen Reflektion", tens ordinary glass, hundreds glass
+  // with solar protection. The frame shows only when there is a choice to make.
+  struct Case {
+    Integer options;
+    std::array<bool, 3> shown;
+    bool frame;
+    int selected;  // RefFak selected at load for coefficient set 2, -1 none
+  };
+  const Case cases[] = {
+      {1, {true, false, false}, false, -1},   {10, {false, true, false}, false, -1},
+      {100, {false, false, true}, false, -1}, {11, {true, true, false}, true, 1},
+      {101, {true, false, true}, true, 1},    {110, {false, true, true}, true, 1},
+      {111, {true, true, true}, true, 1},     {0, {false, false, false}, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    climateTables().Kv_SolarTableVersion = c.options;
+    climateTables().Kv_SolarCoefSet = 2;
+    QPointer<Kon_win> win = OpenWindows(summary);
+    ASSERT_FALSE(win.isNull());
+    EXPECT_EQ(win->GlasReflectionFrame->isVisibleTo(win), c.frame);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(win->RefFak[i]->isVisibleTo(win->GlasReflectionFrame), c.shown[i]) << i;
+      EXPECT_EQ(win->RefFak[i]->isChecked(), i == c.selected) << i;
+    }
+    win->Cancel->click();
+    ASSERT_TRUE(Gone(win));
+  }
+
+  // OK stores the choice as the coefficient set, and the choice alone is an edit.
+  climateTables().Kv_SolarTableVersion = 111;
+  climateTables().Kv_SolarCoefSet = 3;
+  appState().Ps_InputTouched = false;
+  QPointer<Kon_win> win = OpenWindows(summary);
+  ASSERT_FALSE(win.isNull());
+  EXPECT_TRUE(win->RefFak[2]->isChecked());
+  win->RefFak[0]->click();
+  win->ok->click();
+  ASSERT_TRUE(Gone(win));
+  EXPECT_EQ(climateTables().Kv_SolarCoefSet, 1);
+  EXPECT_TRUE(appState().Ps_InputTouched);
+  // Cancel keeps the set as it was.
+  win = OpenWindows(summary);
+  ASSERT_FALSE(win.isNull());
+  win->RefFak[1]->click();
+  win->Cancel->click();
+  ASSERT_TRUE(Gone(win));
+  EXPECT_EQ(climateTables().Kv_SolarCoefSet, 1);
+}
+
+TEST_F(KonWinWindow, TheCoverHidesTheSolarProtectionButtonWhileNoFacadeIsShaded) {
+  popt().CheckChange = 0;
+  Bygg_kon* summary = OpenSummary();
+  ASSERT_NE(summary, nullptr);
+  ConstructionWorkSet& w = Work();
+  for (int k = 0; k <= 3; ++k) w.Bltt_Avskuggning[k] = 0;
+  w.Bltt_Window[1] = 4;
+  QPointer<Kon_win> win = OpenWindows(summary);
+  ASSERT_FALSE(win.isNull());
+  EXPECT_TRUE(win->shmarkis->isVisibleTo(win));
+  // It lies over skf and the help button beside it.
+  const QRect cover = win->shmarkis->geometry();
+  EXPECT_TRUE(cover.contains(win->skf->geometry()));
+  EXPECT_TRUE(cover.contains(win->ask[5]->geometry()));
+  EXPECT_FALSE(win->skf->isVisibleTo(win));
+  EXPECT_FALSE(win->ask[5]->isVisibleTo(win));
+  // The east box alone in mode 4 uncovers it; clearing it covers it again.
+  win->skugg[1]->click();
+  EXPECT_FALSE(win->shmarkis->isVisibleTo(win));
+  EXPECT_TRUE(win->skf->isVisibleTo(win));
+  EXPECT_TRUE(win->ask[5]->isVisibleTo(win));
+  win->skugg[1]->click();
+  EXPECT_TRUE(win->shmarkis->isVisibleTo(win));
+  EXPECT_FALSE(win->skf->isVisibleTo(win));
+  // The solar-protection dialog is not there: uncovered, skf stays disabled and says so.
+  win->skugg[3]->click();
+  EXPECT_FALSE(win->shmarkis->isVisibleTo(win));
+  EXPECT_FALSE(win->skf->isEnabled());
+  EXPECT_EQ(win->skf->toolTip(), Text(kMenuNotAvailableText));
+  // In mode 2 the east-west box ticks east and west.
+  win->skugg[3]->click();
+  win->a_val_2[1]->click();  // no question: the change check is off
+  ASSERT_TRUE(win->Panel2[1]->isVisibleTo(win));
+  EXPECT_TRUE(win->shmarkis->isVisibleTo(win));
+  win->skugg_ov->click();
+  EXPECT_TRUE(win->skugg[1]->isChecked() && win->skugg[2]->isChecked());
+  EXPECT_FALSE(win->skugg[0]->isChecked() || win->skugg[3]->isChecked());
+  EXPECT_FALSE(win->shmarkis->isVisibleTo(win));
+  win->skugg_ov->click();
+  EXPECT_TRUE(win->shmarkis->isVisibleTo(win));
+  // In mode 1 the box for all facades.
+  win->a_val_1[1]->click();
+  ASSERT_TRUE(win->Panel1[1]->isVisibleTo(win));
+  win->skugg_af->click();
+  for (QCheckBox* box : win->skugg) EXPECT_TRUE(box->isChecked());
+  EXPECT_FALSE(win->shmarkis->isVisibleTo(win));
+  win->Cancel->click();
+  ASSERT_TRUE(Gone(win));
+
+  // With the dialog installed: a shaded facade at load leaves the button uncovered and usable;
+  // it opens the dialog for the facade windows.
+  int shown = 0;
+  Integer slot = -9;
+  buildingWindowLinks().ShowSolSkParModal = [&] {
+    ++shown;
+    slot = Bv().Bv_ShadeSlotWork;
+  };
+  w.Bltt_Avskuggning[2] = 1;
+  win = OpenWindows(summary);
+  ASSERT_FALSE(win.isNull());
+  EXPECT_FALSE(win->shmarkis->isVisibleTo(win));
+  ASSERT_TRUE(win->skf->isEnabled());
+  EXPECT_TRUE(win->skf->toolTip().isEmpty());
+  win->skf->click();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(slot, 1);
+  // Covered again, it cannot be pressed.
+  win->skugg[2]->click();
+  EXPECT_TRUE(win->shmarkis->isVisibleTo(win));
+  EXPECT_FALSE(win->skf->isEnabled());
+  win->skf->click();
+  EXPECT_EQ(shown, 1);
+  win->Cancel->click();
+  ASSERT_TRUE(Gone(win));
+}
+
+TEST_F(KonWinWindow, ThePresetWritesThePendingSetAtOnceAndCancelKeepsIt) {
+  QPointer<Bygg_kon> summary = OpenSummary();
+  ASSERT_FALSE(summary.isNull());
+  ConstructionWorkSet& w = Work();
+  for (int k = 0; k <= 3; ++k) w.Bltt_Avskuggning[k] = 0;
+  w.Bltt_Window[1] = 1;
+  for (int s = -1; s <= 4; ++s) {
+    for (int step = 0; step <= 1; ++step) {
+      w.Bvtt_ShadeOnTemp(s, step) = 20.0f + static_cast<Single>(step);
+      w.Bvtt_ShadeFaktorDir(s, step) = 0.5f;
+      w.Bvtt_ShadeFaktorDiff(s, step) = 0.6f;
+    }
+  }
+  appState().Ps_InputTouched = false;
+  QPointer<Kon_win> win = OpenWindows(summary);
+  ASSERT_FALSE(win.isNull());
+  EXPECT_FALSE(win->BenBTSAV_Pic->isVisibleTo(win));
+  ASSERT_TRUE(win->BenAd->isVisibleTo(win));
+
+  // The panel's own Cancel hides it and writes nothing.
+  win->BenAd->click();
+  ASSERT_TRUE(win->BenBTSAV_Pic->isVisibleTo(win));
+  EXPECT_TRUE(win->rect().contains(win->BenBTSAV_Pic->geometry()));
+  win->BenBTSAV_Cancel->click();
+  EXPECT_FALSE(win->BenBTSAV_Pic->isVisibleTo(win));
+  EXPECT_EQ(w.Bvtt_ShadeOnTemp(1, 0), 20.0f);
+  EXPECT_FALSE(win->skugg[0]->isChecked());
+
+  win->BenAd->click();
+  win->BenBTSAV_OK->click();
+  EXPECT_FALSE(win->BenBTSAV_Pic->isVisibleTo(win));
+  for (QCheckBox* box : win->skugg) EXPECT_TRUE(box->isChecked());
+  EXPECT_FALSE(win->shmarkis->isVisibleTo(win));
+  // Mode 1 shows its own box, which keeps its state until the mode is switched.
+  EXPECT_FALSE(win->skugg_af->isChecked());
+  // Facade surfaces 1..4: 5 and 10 °C, factors 1 and 0.71; the roof (0) and the specification's
+  // slot (-1) as they were.
+  for (int s = 1; s <= 4; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(w.Bvtt_ShadeOnTemp(s, 0), 5.0f);
+    EXPECT_EQ(w.Bvtt_ShadeOnTemp(s, 1), 10.0f);
+    EXPECT_EQ(w.Bvtt_ShadeFaktorDir(s, 0), 1.0f);
+    EXPECT_EQ(w.Bvtt_ShadeFaktorDir(s, 1), 0.71f);
+    EXPECT_EQ(w.Bvtt_ShadeFaktorDiff(s, 0), 1.0f);
+    EXPECT_EQ(w.Bvtt_ShadeFaktorDiff(s, 1), 0.71f);
+  }
+  for (int s : {-1, 0}) {
+    EXPECT_EQ(w.Bvtt_ShadeOnTemp(s, 0), 20.0f);
+    EXPECT_EQ(w.Bvtt_ShadeOnTemp(s, 1), 21.0f);
+    EXPECT_EQ(w.Bvtt_ShadeFaktorDir(s, 1), 0.5f);
+    EXPECT_EQ(w.Bvtt_ShadeFaktorDiff(s, 1), 0.6f);
+  }
+  EXPECT_TRUE(appState().Ps_InputTouched);
+
+  // Cancel of the window dialog keeps the preset's values but not the ticked boxes.
+  win->Cancel->click();
+  ASSERT_TRUE(Gone(win));
+  EXPECT_EQ(w.Bvtt_ShadeFaktorDir(2, 1), 0.71f);
+  for (int k = 0; k <= 3; ++k) EXPECT_EQ(w.Bltt_Avskuggning[k], 0);
+  // The summary's OK takes them into the project.
+  summary->OK->click();
+  ASSERT_TRUE(Gone(summary));
+  EXPECT_EQ(Bv().Bv_ShadeOnTemp(4, 1), 10.0f);
+  EXPECT_EQ(Bv().Bv_ShadeFaktorDiff(3, 1), 0.71f);
+  EXPECT_EQ(Bv().Bv_ShadeOnTemp(0, 0), 20.0f);
+}
+
 TEST_F(KonWinWindow, HelpTextsAndScreenshotsInBothLanguages) {
   ScopedMessageWindows windows;
   for (const char* language : {"svenska", "english"}) {
@@ -411,10 +608,13 @@ TEST_F(KonWinWindow, HelpTextsAndScreenshotsInBothLanguages) {
     LoadLanguage(language);
     Bygg_kon* summary = OpenSummary();
     ASSERT_NE(summary, nullptr);
+    climateTables().Kv_SolarTableVersion = 111;
     Kon_win* win = OpenWindows(summary);
     ASSERT_NE(win, nullptr);
     windows.Clear();
     win->ask[3]->click();
+    win->skugg[0]->setChecked(true);  // a shaded facade uncovers the solar-protection help
+    ASSERT_TRUE(win->ask[5]->isVisibleTo(win));
     win->ask[5]->click();
     std::vector<std::string> help;
     for (const auto& record : windows.Records())
@@ -426,6 +626,10 @@ TEST_F(KonWinWindow, HelpTextsAndScreenshotsInBothLanguages) {
                                              t.Strings(2043) + "\r" + t.Strings(2044) + "\r" + t.Strings(2045) + "\r" +
                                              t.Strings(2046) + "\r\r" + t.Strings(2047) + "\r");
     EXPECT_TRUE(win->grab().save(Shots().filePath(QString("Kon_win_%1.png").arg(language))));
+    EXPECT_EQ(win->GlasReflectionFrame->title(), Text(7531));
+    EXPECT_EQ(win->RefFak[2]->text(), Text(7533));
+    win->BenAd->click();
+    EXPECT_TRUE(win->grab().save(Shots().filePath(QString("Kon_win_preset_%1.png").arg(language))));
     EXPECT_EQ(win->windowTitle(), Text(2008));
     EXPECT_EQ(win->a_val_2[1]->text(), Text(1931));
     EXPECT_EQ(win->skugg[0]->text(), Text(2504));

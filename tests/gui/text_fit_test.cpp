@@ -53,6 +53,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
+#include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
 #include "gui/dialogs/hvac/indoortempcalc.h"
@@ -123,6 +124,7 @@
 #include "model/geometry/fasade_data.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "model/input/bv_input.h"
+#include "model/run/climate_tables.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/um_class.h"
 #include "model/geometry/qn7_arch_file.h"
@@ -706,6 +708,39 @@ const std::vector<FitWindow>& FitWindows() {
          for (int row = 0; row < 3; ++row) Work().Bltt_Window[row] = 1;
          summary->WINDOWS->click();
          r.Check(Kon_win::Loaded());
+       }},
+      {"Kon_win reflection and preset", [](FitRun& r) {
+         r.Start();
+         Bygg_kon* summary = Bygg_kon::ShowModeless();
+         climateTables().Kv_SolarTableVersion = 111;
+         summary->WINDOWS->click();
+         Kon_win* window = Kon_win::Loaded();
+         window->BenAd->click();
+         r.Check(window);
+       }},
+      {"UM results", [](FitRun& r) {
+         r.Start();
+         r.Check(UM::ShowModeless());
+       }},
+      {"UM U-values with the edit panel", [](FitRun& r) {
+         r.Start();
+         UM* window = UM::ShowModeless();
+         window->SSTab->setCurrentIndex(1);
+         window->UvalEditPic->show();
+         r.Check(window);
+       }},
+      {"UM linear bridges", [](FitRun& r) {
+         r.Start();
+         UM* window = UM::ShowModeless();
+         window->LK_Nr->setText("3");
+         window->SSTab->setCurrentIndex(2);
+         r.Check(window);
+       }},
+      {"UM point bridges", [](FitRun& r) {
+         r.Start();
+         UM* window = UM::ShowModeless();
+         window->SSTab->setCurrentIndex(3);
+         r.Check(window);
        }},
       {"Kon_Port", [](FitRun& r) {
          r.Start();

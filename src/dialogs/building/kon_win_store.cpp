@@ -103,8 +103,18 @@ KonWinOkResult Kon_win_ok_Click(const KonWinControls& c) {
   // Everything is checked: from here on the pending set is written.
   PvInput& pv = Pv();
   bool changed = false;
-  for (int k = 0; k <= 4; ++k) w.Bvtt_ShadeStandard[k] = c.shadeStandard[static_cast<size_t>(k)];
-  if (c.refFak >= 0 && c.refFak <= 2) climateTables().Kv_SolarCoefSet = static_cast<int>(c.refFak + 1);
+  for (int k = 0; k <= 4; ++k) {
+    const Single kind = c.shadeStandard[static_cast<size_t>(k)];
+    if (w.Bvtt_ShadeStandard[k] != kind) changed = true;
+    w.Bvtt_ShadeStandard[k] = kind;
+  }
+  // The reflection goes straight into the climate tables; counted as a change, so that the
+  // summary's OK runs the calculation with it.
+  if (c.refFak >= 0 && c.refFak <= 2) {
+    const Integer set = static_cast<Integer>(c.refFak + 1);
+    if (climateTables().Kv_SolarCoefSet != set) changed = true;
+    climateTables().Kv_SolarCoefSet = set;
+  }
   for (int k = 0; k <= 3; ++k) {
     const Integer shaded = c.skugg[static_cast<size_t>(k)] != 0 ? 1 : 0;
     if (w.Bltt_Avskuggning[k] != shaded) changed = true;

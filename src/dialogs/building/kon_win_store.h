@@ -1,8 +1,9 @@
 #pragma once
 // The window dialog's OK, free of widgets: checks the typed window areas, solar factors, U-values
 // and glass shares, then stores the four rows, their entry modes, the external shading per facade,
-// the curtain factor and the kind of solar protection into the pending set (Work()). It never
-// touches the project's window variables: the construction summary's OK does.
+// the curtain factor and the kind of solar protection into the pending set (Work()), and the glass
+// reflection into the climate tables' coefficient set. It never touches the project's window
+// variables: the construction summary's OK does. Every value it stores counts in its change test.
 //
 // Every value is read and checked before any is written: a refusal, an unanswered question or a
 // number beyond the range of a Single leaves the pending set exactly as it was.

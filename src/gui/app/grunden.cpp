@@ -31,6 +31,7 @@
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
+#include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/hvac/lossis_form.h"
@@ -147,6 +148,7 @@ void RegisterWindowMenuCommands() {
   RegisterLatentCoolMenuCommand();
   RegisterLossisFormMenuCommand();
   RegisterHorizonMenuCommand();
+  RegisterUmSimpleMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

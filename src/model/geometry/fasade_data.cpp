@@ -190,11 +190,12 @@ void FasadeData::Del(Integer Nr) {
   doc.SetFasadeData(count, nullptr);
 
   // The bodies' faces keep the records they referred to: numbers above the removed record follow
-  // the move. A face that referred to the removed record takes the record now at its place, or
-  // the last one when it was the last.
-  const auto renumber = [Nr, newCount](Integer record) -> Integer {
+  // the move. A face that referred to the removed record refers to none (-1), never to a record
+  // that it did not name.
+  constexpr Integer kNoRecord = -1;
+  const auto renumber = [Nr](Integer record) -> Integer {
+    if (record == Nr) return kNoRecord;
     if (record > Nr) return static_cast<Integer>(record - 1);
-    if (record == Nr && record > newCount) return newCount;
     return record;
   };
   for (int b = 1; b <= doc.CubeNr && b <= QN7ArchFile::kCubeMax; ++b) {
@@ -206,7 +207,8 @@ void FasadeData::Del(Integer Nr) {
         body->FasadDataRef(face, renumber(ref));
       } else if (ref >= 5) {
         // Sides: entries 1..4 name another side, entries from 5 record entry - 4.
-        body->FasadDataRef(face, static_cast<Integer>(renumber(static_cast<Integer>(ref - 4)) + 4));
+        const Integer record = renumber(static_cast<Integer>(ref - 4));
+        body->FasadDataRef(face, record == kNoRecord ? kNoRecord : static_cast<Integer>(record + 4));
       }
     }
   }

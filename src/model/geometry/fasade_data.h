@@ -89,7 +89,8 @@ class FasadeData {
   // the list is full.
   void Add(Integer Types = -1);
   // Removes record Nr from the current document and moves the later ones down; the last
-  // remaining record is never removed. Error 9 for Nr below 1.
+  // remaining record is never removed. Error 9 for Nr below 1. The bodies' faces follow their
+  // records; a face of the removed record refers to none (-1).
   void Del(Integer Nr);
 
   // The construction list after construction `deletedNr` of the document was removed and the

@@ -192,10 +192,17 @@ TEST_F(KonWinStore, EveryStoredValueCountsInTheChangeTest) {
       // Left out of the change test, an edited curtain factor alone never reached the project.
       {"the curtain factor alone", [](KonWinControls& c) { c.intshade = "0,7"; }, true},
       {"no visible panel keeps the mode", [](KonWinControls& c) { c.shownMode[0] = 0; }, false},
+      // The reflection and the kind of solar protection are stored too: alone they must still
+      // reach the calculation.
+      {"the reflection alone", [](KonWinControls& c) { c.refFak = 0; }, true},
+      {"the reflection as it was", [](KonWinControls& c) { c.refFak = 1; }, false},
+      {"the west facade's kind of solar protection alone", [](KonWinControls& c) { c.shadeStandard[3] = 1.0f; },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Work() = before_;
+    climateTables().Kv_SolarCoefSet = 2;
     appState().Ps_InputTouched = false;
     Pv().Pl_WindowChange = 0;
     KonWinControls controls = AsLoaded();

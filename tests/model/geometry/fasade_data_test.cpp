@@ -2,6 +2,8 @@
 // on the document and the stored record.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/program.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/heaviness_class.h"
@@ -311,6 +313,47 @@ TEST_F(FacadeDataListTest, DelMovesTheLaterRecordsDownAndKeepsTheLastOne) {
 }
 
 TEST_F(FacadeDataListTest, DelKeepsTheBodiesOnTheRecordsTheyReferTo) {
+  // Faces 0 (roof) and 5 (base) hold the record number, sides 1..4 another side (1..4) or the
+  // record + 4; 0 and -1 refer to no record.
+  struct Case {
+    const char* what;
+    int records;
+    Integer deleted;
+    std::array<Integer, 6> before, after;
+  };
+  const Case cases[] = {
+      // Three records, the second deleted: 1, 2, 3 become 1, none, 2.
+      {"middle of three, roof and base", 3, 2, {1, 1, 2, 3, 4, 3}, {1, 1, 2, 3, 4, 2}},
+      {"middle of three, roof on it", 3, 2, {2, 1, 2, 3, 4, 1}, {-1, 1, 2, 3, 4, 1}},
+      {"middle of three, sides", 3, 2, {1, 5, 6, 7, 1, 1}, {1, 5, -1, 6, 1, 1}},
+      // The last record removed: its faces refer to none, not to the new last record.
+      {"last of three", 3, 3, {3, 7, 6, 5, 2, 3}, {-1, -1, 6, 5, 2, -1}},
+      {"first of five", 5, 1, {1, 9, 8, 1, 2, 5}, {-1, 8, 7, 1, 2, 4}},
+      {"no face on it", 5, 3, {1, 9, 8, 1, 2, 2}, {1, 8, 7, 1, 2, 2}},
+      {"faces already on none stay there", 3, 1, {-1, 0, -1, 4, 1, 0}, {-1, 0, -1, 4, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc().FasadeDataNrInternt(0);
+    for (int i = 0; i < c.records; ++i) AddRecord(1);
+    QN7ArchFile& d = doc();
+    d.CubeNr = 2;
+    CubeClass& body = d.Cube(1);
+    CubeClass& other = d.Cube(2);
+    for (Long f = 0; f <= 5; ++f) {
+      body.FasadDataRef(f, c.before[static_cast<std::size_t>(f)]);
+      other.FasadDataRef(f, c.before[static_cast<std::size_t>(f)]);
+    }
+    FasadeData().Del(c.deleted);
+    ASSERT_EQ(d.FasadeDataNr(), c.records - 1);
+    for (Long f = 0; f <= 5; ++f) {
+      EXPECT_EQ(body.FasadDataRef(f), c.after[static_cast<std::size_t>(f)]) << "face " << f;
+      EXPECT_EQ(other.FasadDataRef(f), c.after[static_cast<std::size_t>(f)]) << "second body, face " << f;
+    }
+  }
+}
+
+TEST_F(FacadeDataListTest, AFaceKeepsTheRecordObjectItReferredTo) {
   for (int i = 0; i < 5; ++i) AddRecord(1);
   QN7ArchFile& d = doc();
   d.CubeNr = 1;
@@ -318,19 +361,9 @@ TEST_F(FacadeDataListTest, DelKeepsTheBodiesOnTheRecordsTheyReferTo) {
   const Integer refs[6] = {1, 9, 8, 1, 2, 2};  // side 1 record 5, side 2 record 4
   for (Long f = 0; f <= 5; ++f) body.FasadDataRef(f, refs[f]);
   FasadeData* fifth = &d.FasadeData(5);
-
   FasadeData().Del(3);
-  EXPECT_EQ(body.FasadDataRef(1), 8);
-  EXPECT_EQ(body.FasadDataRef(2), 7);
-  EXPECT_EQ(body.FasadDataRef(3), 1);
-  EXPECT_EQ(body.FasadDataRef(0), 1);
-  EXPECT_EQ(body.FasadDataRef(5), 2);
   EXPECT_EQ(&body.WallFasad(1), fifth);
-
-  // A face whose record was the last one removed takes the new last record.
-  FasadeData().Del(4);
-  EXPECT_EQ(body.FasadDataRef(1), 7);
-  EXPECT_EQ(d.FasadeDataNr(), 3);
+  EXPECT_EQ(&body.WallFasad(3), fifth);  // side 3 names side 1
 }
 
 TEST_F(FacadeDataTest, RemovedConstructionsAreRenumberedInTheList) {

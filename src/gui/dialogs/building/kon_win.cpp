@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,9 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/envelope/construction_work_set.h"
+#include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
+#include "model/run/climate_tables.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
@@ -43,7 +46,7 @@ namespace qn7::gui {
 namespace {
 
 constexpr double kWinInnerWidth = 7780;
-constexpr double kWinInnerHeight = 7500;
+constexpr double kWinInnerHeight = 8040;
 constexpr double kWinPanelLeft = 3060;
 constexpr double kWinPanelWidth = 4480;
 constexpr int kWinModeOneQuestion = 2036;
@@ -52,6 +55,18 @@ constexpr char kWinModeReference[] = "fon_1";
 // The edit window list and the input help write into this dialog's boxes while this bit is set.
 constexpr Integer kWinOpenBit = 1;
 constexpr Integer kWinSummaryOpenBit = 2;
+// The preset panel waits outside the visible area until BenAd brings it in.
+constexpr double kWinPresetHiddenLeft = 9000;
+constexpr double kWinPresetLeft = 1440;
+constexpr double kWinPresetTop = 2520;
+// The behaviour-controlled external solar protection: used between 5 and 10 °C outdoors, letting
+// through all radiation at the lower step and 0.71 of it at the upper.
+constexpr Single kWinPresetLowTemp = 5.0f;
+constexpr Single kWinPresetHighTemp = 10.0f;
+constexpr Single kWinPresetLowFactor = 1.0f;
+constexpr Single kWinPresetHighFactor = 0.71f;
+// The facade windows are slot 1 of the solar-protection dialog.
+constexpr Integer kWinShadeSlotFacades = 1;
 
 Kon_win* winInstance = nullptr;
 
@@ -224,12 +239,44 @@ void Kon_win::BuildSolarRow() {
   WinLabel(Frame[1], "IntShadeText", -1, "Fördragna invändiga gardiner", 3425, 120, 1890, 2880);
   intshade = WinBox(Frame[1], "intshade", -1, kWinPanelLeft, 1860, 700);
   intshade->setText(QStringLiteral("0"));
+  BenAd = MakeButton(Frame[1], "BenAd", "Lägg till BEN 0,71 bet.st. avskärmning");
+  WinPlace(BenAd, 3900, 1830, 3640, 345);
   skf = MakeButton(Frame[1], "skf", "Detaljerade parametrar för solskyddens användande", -1, 2015);
   WinPlace(skf, 120, 2250, 6600, 330);
-  // The solar-protection dialog is not built yet.
-  skf->setEnabled(false);
   ask[5] = MakeButton(Frame[1], "ask", "?", 5);
   WinPlace(ask[5], 6780, 2250, 300, 330);
+  // A plain panel in the group's own colour: the group's background shows through it, and what it
+  // covers is kept out of sight while it lies there.
+  shmarkis = NamedControl(new QFrame(Frame[1]), "shmarkis");
+  shmarkis->setProperty("Kind", QStringLiteral("PictureBox"));
+  shmarkis->setFrameShape(QFrame::NoFrame);
+  WinPlace(shmarkis, 100, 2220, 7020, 390);
+  shmarkis->raise();
+}
+
+void Kon_win::BuildReflection() {
+  GlasReflectionFrame = WinFrame(this, "GlasReflectionFrame", "Reflektion i fönster", 7531, -1);
+  WinPlace(GlasReflectionFrame, 60, 6900, 4440, 1080);
+  const char* captions[3] = {"ingen Reflektion", "Reflektion som vanligt glas", "Reflektion som glas med solskydd"};
+  const int texts[3] = {7530, 7532, 7533};
+  for (int i = 0; i < 3; ++i) {
+    RefFak[i] = WinNamed(new QRadioButton(QString::fromUtf8(captions[i]), GlasReflectionFrame), "RefFak", i, texts[i]);
+    WinPlace(RefFak[i], 120, 270 + i * 255, 4200, 255);
+  }
+}
+
+void Kon_win::BuildPresetPanel() {
+  BenBTSAV_Pic = MakeRaisedPanel(this, "BenBTSAV_Pic");
+  WinPlace(BenBTSAV_Pic, kWinPresetHiddenLeft, kWinPresetTop, 4800, 1380);
+  BenBTSAV_Label =
+      MakeLabel(BenBTSAV_Pic, "BenBTSAV_Label", "Lägg till ett beteendestyrt yttre solskydd med en gfaktor på 0,71");
+  BenBTSAV_Label->setWordWrap(true);
+  WinPlace(BenBTSAV_Label, 120, 120, 4560, 600);
+  BenBTSAV_OK = MakeButton(BenBTSAV_Pic, "BenBTSAV_OK", "Ok");
+  WinPlace(BenBTSAV_OK, 1920, 840, 1260, 390);
+  BenBTSAV_Cancel = MakeButton(BenBTSAV_Pic, "BenBTSAV_Cancel", "Avbryt");
+  WinPlace(BenBTSAV_Cancel, 3300, 840, 1260, 390);
+  BenBTSAV_Pic->hide();
 }
 
 void Kon_win::BuildUValueRow() {
@@ -260,12 +307,14 @@ void Kon_win::Build() {
   BuildAreaRow();
   BuildSolarRow();
   BuildUValueRow();
+  BuildReflection();
   VisaSnabbRes = MakeButton(this, "VisaSnabbRes", "VISA LEDTAL", -1, 2030);
-  WinPlace(VisaSnabbRes, 120, 6960, 2400, 420);
+  WinPlace(VisaSnabbRes, 4620, 6960, 3000, 420);
   ok = MakeButton(this, "ok", "&OK", -1, 286);
-  WinPlace(ok, 4620, 6960, 1440, 420);
+  WinPlace(ok, 4620, 7500, 1440, 420);
   Cancel = MakeButton(this, "Cancel", "&Avbryt", -1, 287);
-  WinPlace(Cancel, 6180, 6960, 1440, 420);
+  WinPlace(Cancel, 6180, 7500, 1440, 420);
+  BuildPresetPanel();
 
   Timer = new QTimer(this);
   Timer->setObjectName(QStringLiteral("Timer"));
@@ -292,6 +341,12 @@ void Kon_win::Connect() {
   on(skugg_af, &QCheckBox::clicked, [this] { skugg_af_Click(); });
   on(skugg_ns, &QCheckBox::clicked, [this] { skugg_ns_Click(); });
   on(skugg_ov, &QCheckBox::clicked, [this] { skugg_ov_Click(); });
+  // A box ticked or cleared by another control applies the cover rule as a click does.
+  for (QCheckBox* box : skugg) on(box, &QCheckBox::toggled, [this] { ApplyCoverRule(); });
+  on(skf, &QPushButton::clicked, [this] { skf_Click(); });
+  on(BenAd, &QPushButton::clicked, [this] { BenAd_Click(); });
+  on(BenBTSAV_OK, &QPushButton::clicked, [this] { BenBTSAV_OK_Click(); });
+  on(BenBTSAV_Cancel, &QPushButton::clicked, [this] { BenBTSAV_Cancel_Click(); });
   on(VisaSnabbRes, &QPushButton::clicked, [this] { VisaSnabbRes_Click(); });
   on(ok, &QPushButton::clicked, [this] { ok_Click(); });
   on(Cancel, &QPushButton::clicked, [this] { Cancel_Click(); });
@@ -322,12 +377,15 @@ void Kon_win::Form_Load() {
   const Integer checkChange = settings.CheckChange;
   settings.CheckChange = 0;
 
+  LoadReflection();
   auto shaded = [&](int k) { return w.Bltt_Avskuggning[k] != 0; };
   skugg_af->setChecked(shaded(0));
   skugg_ns->setChecked(shaded(0));
   skugg_ov->setChecked(shaded(1));
   for (int k = 0; k < 4; ++k) skugg[k]->setChecked(shaded(k));
   SetText(intshade, CStr(w.Lvtt_InternalShade));
+  ApplyCoverRule();
+  BenAd->show();
 
   for (int r = 0; r < kBoxRows; ++r) {
     SetText(vs0[r], CStr(w.Bvtt_Window(0, r)));
@@ -358,7 +416,7 @@ void Kon_win::Form_Load() {
 void Kon_win::Form_Activate() {
   TranslateForm(this, "en");
   const QString notYet = QString::fromStdString(WinText(kMenuNotAvailableText));
-  skf->setToolTip(notYet);
+  ApplyCoverRule();
   const bool keyFigures = static_cast<bool>(buildingWindowLinks().ShowWindowKeyFigures);
   VisaSnabbRes->setEnabled(keyFigures);
   VisaSnabbRes->setToolTip(keyFigures ? QString() : notYet);
@@ -548,18 +606,94 @@ void Kon_win::skugg_af_Click() {
   for (QCheckBox* box : skugg) box->setChecked(on);
   skugg_ns->setChecked(on);
   skugg_ov->setChecked(on);
+  ApplyCoverRule();
 }
 
 void Kon_win::skugg_ns_Click() {
   if (Panel2[1]->isHidden()) return;
   skugg[0]->setChecked(skugg_ns->isChecked());
   skugg[3]->setChecked(skugg_ns->isChecked());
+  ApplyCoverRule();
 }
 
 void Kon_win::skugg_ov_Click() {
   if (Panel2[1]->isHidden()) return;
   skugg[1]->setChecked(skugg_ov->isChecked());
   skugg[2]->setChecked(skugg_ov->isChecked());
+  ApplyCoverRule();
+}
+
+void Kon_win::ApplyCoverRule() {
+  bool anyShaded = false;
+  for (const QCheckBox* box : skugg) anyShaded = anyShaded || box->isChecked();
+  shmarkis->setVisible(!anyShaded);
+  skf->setVisible(anyShaded);
+  ask[5]->setVisible(anyShaded);
+  // The covered button cannot be reached from the keyboard either; without the solar-protection
+  // dialog it is never usable.
+  const bool solarProtection = static_cast<bool>(buildingWindowLinks().ShowSolSkParModal);
+  skf->setEnabled(anyShaded && solarProtection);
+  skf->setToolTip(solarProtection ? QString() : QString::fromStdString(WinText(kMenuNotAvailableText)));
+}
+
+void Kon_win::skf_Click() {
+  const auto& show = buildingWindowLinks().ShowSolSkParModal;
+  if (!show) return;
+  Bv().Bv_ShadeSlotWork = kWinShadeSlotFacades;
+  ++ownMessages_;
+  try {
+    show();
+  } catch (...) {
+    --ownMessages_;
+    throw;
+  }
+  --ownMessages_;
+}
+
+void Kon_win::BenAd_Click() {
+  WinPlace(BenBTSAV_Pic, kWinPresetLeft, kWinPresetTop, 4800, 1380);
+  BenBTSAV_Pic->raise();
+  BenBTSAV_Pic->show();
+}
+
+void Kon_win::BenBTSAV_OK_Click() {
+  ConstructionWorkSet& w = Work();
+  for (int k = 0; k <= 3; ++k) {
+    skugg[k]->setChecked(true);
+    const int s = k + 1;  // the facade's surface; surface 0, the roof, keeps its values
+    w.Bvtt_ShadeOnTemp(s, 0) = kWinPresetLowTemp;
+    w.Bvtt_ShadeOnTemp(s, 1) = kWinPresetHighTemp;
+    w.Bvtt_ShadeFaktorDir(s, 0) = kWinPresetLowFactor;
+    w.Bvtt_ShadeFaktorDir(s, 1) = kWinPresetHighFactor;
+    w.Bvtt_ShadeFaktorDiff(s, 0) = kWinPresetLowFactor;
+    w.Bvtt_ShadeFaktorDiff(s, 1) = kWinPresetHighFactor;
+  }
+  // Written at once into the pending set, which the summary's OK is to store even when this
+  // dialog is cancelled.
+  appState().Ps_InputTouched = true;
+  ApplyCoverRule();
+  BenBTSAV_Pic->hide();
+}
+
+void Kon_win::BenBTSAV_Cancel_Click() { BenBTSAV_Pic->hide(); }
+
+void Kon_win::LoadReflection() {
+  // Which reflection choices the climate's solar tables allow, one decimal digit each: units no
+  // reflection, tens ordinary glass, hundreds glass with solar protection.
+  const Integer options = climateTables().Kv_SolarTableVersion;
+  const std::array<bool, 3> offered{options == 1 || options == 11 || options == 101 || options == 111,
+                                    options == 10 || options == 11 || options == 110 || options == 111,
+                                    options == 100 || options == 101 || options == 110 || options == 111};
+  int shown = 0;
+  for (int i = 0; i < 3; ++i) {
+    RefFak[i]->setVisible(offered[i]);
+    if (offered[i]) ++shown;
+  }
+  GlasReflectionFrame->setVisible(shown > 1);
+  if (shown > 1) {
+    const Integer set = climateTables().Kv_SolarCoefSet;
+    if (set >= 1 && set <= 3) RefFak[set - 1]->setChecked(true);
+  }
 }
 
 void Kon_win::ask_Click(int index) {
@@ -606,6 +740,8 @@ void Kon_win::ok_Click() {
   for (int r = 0; r < kBoxRows; ++r) c.single[r] = {Text(vs0[r]), Text(vo0[r]), Text(vv0[r]), Text(vn0[r])};
   for (int k = 0; k < 4; ++k) c.skugg[k] = skugg[k]->isChecked() ? 1 : 0;
   c.intshade = Text(intshade);
+  for (int i = 0; i < 3; ++i)
+    if (RefFak[i]->isChecked()) c.refFak = static_cast<Integer>(i);
   c.shadeStandard = Bvtw_ShadeStandard;
   ++ownMessages_;
   KonWinOkResult result;

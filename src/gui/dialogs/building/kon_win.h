@@ -1,7 +1,8 @@
 #pragma once
 // The window dialog Kon_win ("Fönster"): window area, solar factor, U-value and glass share of the
 // four facades, each row entered as one value, one per pair of opposite facades or one per facade,
-// with the external shading per facade and the internal curtains. Opened modeless by the
+// with the external shading per facade, the internal curtains, the solar-protection parameters and
+// their preset, and the reflection of the glass. Opened modeless by the
 // construction summary, it edits the summary's pending set only; the summary is disabled while it
 // is open.
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include "gui/dialogs/building/envelope_dialog_support.h"
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -61,6 +63,15 @@ class Kon_win : public QDialog {
   QCheckBox* skugg_af = nullptr;
   QLineEdit* intshade = nullptr;
   QPushButton* skf = nullptr;
+  // Lies over skf and ask(5) while no facade has external shading.
+  QFrame* shmarkis = nullptr;
+  QPushButton* BenAd = nullptr;
+  QFrame* BenBTSAV_Pic = nullptr;
+  QLabel* BenBTSAV_Label = nullptr;
+  QPushButton* BenBTSAV_OK = nullptr;
+  QPushButton* BenBTSAV_Cancel = nullptr;
+  QGroupBox* GlasReflectionFrame = nullptr;
+  std::array<QRadioButton*, 3> RefFak{};
   std::array<QPushButton*, 6> ask{};
   QPushButton* ok = nullptr;
   QPushButton* Cancel = nullptr;
@@ -85,6 +96,10 @@ class Kon_win : public QDialog {
   void skugg_af_Click();
   void skugg_ns_Click();
   void skugg_ov_Click();
+  void skf_Click();
+  void BenAd_Click();
+  void BenBTSAV_OK_Click();
+  void BenBTSAV_Cancel_Click();
   void ask_Click(int index);
   void Box_Change(QLineEdit* box);
   void Box_LostFocus(QLineEdit* box);
@@ -100,11 +115,16 @@ class Kon_win : public QDialog {
   void BuildAreaRow();
   void BuildSolarRow();
   void BuildUValueRow();
+  void BuildReflection();
+  void BuildPresetPanel();
   void BuildOptions(int row);
   void Connect();
   void Form_Unload();
   void Run(const std::function<void()>& handler);
   void EnableShadingOfMode(Integer mode);
+  // shmarkis shown while none of skugg(0..3) is ticked.
+  void ApplyCoverRule();
+  void LoadReflection();
   bool AskModeChange(Integer text, const char* reference);
   void WaitForTimer();
   static std::string Text(const QLineEdit* box);

@@ -1,0 +1,262 @@
+// The simple mean U-value dialog from its menu command on the office type building: its own empty
+// model (the result line "UNDEF", lists filled only by typed counts, point groups only where they
+// exist), the one message, the definition picture and its placing on a resize, OK leaving the
+// project as it was, a fresh model at the next opening, screenshots in both languages.
+#include "gui/dialogs/building/um_simple.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "gui/app/grunden.h"
+#include "gui/event_wait.h"
+#include "gui/platform/canvas_widget.h"
+#include "gui/platform/layout_scale.h"
+#include "model/envelope/um_class.h"
+#include "model/input/pv_input.h"
+#include "platform/message_box.h"
+#include "runtime/locale_signs.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/main_menu_tree.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "settings/storage_state.h"
+#include "storage/project_open.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+namespace um_simple {
+
+namespace fs = std::filesystem;
+
+class UmSimpleWindow : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
+    LoadLanguage("svenska");
+    const fs::path file = folder_.path() / "Kontor.QN7";
+    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
+    storageState().Ps_QuietLoad = 1;
+    OpenProjectFile(file.string(), 0);
+    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    // The load's own notes (the climate files are not in the test's folder) are not the dialog's.
+    boxes.Clear();
+    RegisterWindowMenuCommands();
+  }
+  void TearDown() override {
+    if (UM* w = UM::Loaded()) delete w;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const MainMenuItem& item : MainMenuTree()) RegisterMenuCommand(MenuCommandName(item), nullptr);
+    runDriverHook() = nullptr;
+    StateTest::TearDown();
+  }
+  static void LoadLanguage(const char* name) {
+    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
+    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
+    std::string file = std::string(name) + ".cod";
+    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+  }
+  // The dialog as the main window's item opens it, shown.
+  static UM* Open() {
+    EXPECT_TRUE(RunMenuCommand("MNUUM"));
+    UM* w = UM::Loaded();
+    if (w != nullptr) QApplication::processEvents();
+    return w;
+  }
+  static void Type(QLineEdit* box, const char* text) { box->setText(QString::fromUtf8(text)); }
+  // A left-button release near the top of a list's area, as a click ends.
+  static void Release(QWidget* viewport) {
+    const QPointF at(4, 4);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+  }
+  static std::vector<std::string> Rows(const QListWidget* list) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < list->count(); ++i) rows.push_back(list->item(i)->text().toStdString());
+    return rows;
+  }
+  static bool Gone(const QPointer<UM>& w) {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return w.isNull();
+  }
+  // Until the window has its new size (a top-level window is resized by its platform window).
+  static void ResizeTo(QWidget* w, const QSize& size) {
+    struct ResizeWait : QObject {
+      QSize wanted;
+      QEventLoop loop;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize && static_cast<QResizeEvent*>(e)->size() == wanted)
+          QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        return false;
+      }
+    } wait;
+    wait.wanted = size;
+    w->installEventFilter(&wait);
+    w->resize(size);
+    if (w->size() != size) {
+      QTimer::singleShot(test::kHangGuardMs, &wait.loop, &QEventLoop::quit);
+      wait.loop.exec();
+    }
+    w->removeEventFilter(&wait);
+  }
+  static QDir Shots() {
+    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+    QDir().mkpath(shots.path());
+    return shots;
+  }
+
+  ScopedLocaleSigns signs_{defaultLocaleSigns()};
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes;
+  int runs = 0;
+};
+
+using UmRows = std::vector<std::string>;
+
+TEST_F(UmSimpleWindow, TheMenuItemOpensItOnAModelOfItsOwn) {
+  const MainMenuItem* item = FindMainMenuItem("MNUUM");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->parent, "MNUEDit_m15");
+  ASSERT_NE(FindMenuCommand("MNUUM"), nullptr);  // the item is not greyed
+  const std::string projectUm = Um().Value();
+  const Integer projectLinear = Um().Length_Bridge_Nr();
+  const double changed = Pv().Pv_ChangeTime;
+
+  QPointer<UM> um = Open();
+  ASSERT_FALSE(um.isNull());
+  EXPECT_TRUE(um->isVisible());
+  EXPECT_EQ(um->windowTitle(), "Um");
+  EXPECT_EQ(um->SSTab->count(), 4);
+  EXPECT_EQ(um->SSTab->tabText(2), "Linjära köldbryggor");
+  // Um = (sum Ui·Ai + sum lk·ψk + sum χj) / Aom; the dialog's own model has no enclosing area, so
+  // Aom = 0 and the quotient is undefined.
+  EXPECT_EQ(um->Umres->text(), "UNDEF");
+  for (const QListWidget* list : {um->Area_VName, um->Area_VNr, um->Area_VArea, um->Uval_VName, um->Uval_VArea,
+                                  um->LK_VName, um->LK_VUval, um->LK_VLength, um->PK_VName, um->PK_VUval})
+    EXPECT_EQ(list->count(), 0) << list->objectName().toStdString();
+  EXPECT_EQ(um->LK_Nr->text(), "-1");
+  EXPECT_FALSE(um->Descript->isVisibleTo(um));
+  EXPECT_FALSE(um->HideCom->isVisibleTo(um));
+  EXPECT_FALSE(um->UvalEditPic->isVisibleTo(um));
+
+  // Three linear groups typed: an empty group 1, then what the model answers above its groups.
+  Type(um->LK_Nr, "3");
+  EXPECT_EQ(Rows(um->LK_VName), (UmRows{"", "EmpyValue", "EmpyValue"}));
+  EXPECT_EQ(Rows(um->LK_VUval), (UmRows{"0", "0", "0"}));
+  EXPECT_EQ(Rows(um->LK_VLength), (UmRows{"0", "0", "0"}));
+  EXPECT_EQ(um->LK_VNr->count(), 0);
+  EXPECT_EQ(um->Umres->text(), "UNDEF");
+  for (const char* none : {"0", "-2", "", "tre"}) {
+    Type(um->LK_Nr, none);
+    EXPECT_EQ(um->LK_VName->count() + um->LK_VUval->count() + um->LK_VLength->count(), 0) << none;
+  }
+  // The other counts list nothing on the dialog's own model: it has no area or point groups.
+  Type(um->Area_Nr, "4");
+  EXPECT_EQ(um->Area_VName->count() + um->Area_VArea->count(), 0);
+  Type(um->PK_Nr, "2");
+  EXPECT_EQ(um->PK_VName->count() + um->PK_VUval->count(), 0);
+  EXPECT_EQ(um->LocalUm().Point_Bridge_Nr(), 0);
+  Type(um->Uval_Nr, "5");
+  EXPECT_EQ(um->Umres->text(), "UNDEF");
+
+  // A click in an area list names that list; leaving the area-value list unsets the name. A click
+  // on no row of a U-value list selects none.
+  EXPECT_EQ(um->LastAreaList(), "");
+  Release(um->Area_VArea->viewport());
+  EXPECT_EQ(um->LastAreaList(), "Area_VArea");
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(um->Area_VArea, &out);
+  EXPECT_EQ(um->LastAreaList(), "unset");
+  Release(um->Area_VNr->viewport());
+  EXPECT_EQ(um->LastAreaList(), "Area_VNr");
+  Release(um->Uval_VUval->viewport());
+  EXPECT_EQ(um->SelectedUval(), 0);
+
+  // Edit with no U-value row: the one message; the edit panel's Cancel keeps it hidden.
+  um->SSTab->setCurrentIndex(1);
+  um->UvalEdit->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Records().back().prompt, kUmSimpleSelectText);
+  um->UvalEditOk->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u);
+  um->UvalEditCancel->click();
+  EXPECT_FALSE(um->UvalEditPic->isVisibleTo(um));
+  EXPECT_EQ(um->SelectedUval(), 0);
+
+  um->ok->click();
+  EXPECT_TRUE(Gone(um));
+  // The project's own mean U-value data are as they were; nothing ran, nothing is marked changed.
+  EXPECT_EQ(Um().Value(), projectUm);
+  EXPECT_EQ(Um().Length_Bridge_Nr(), projectLinear);
+  EXPECT_EQ(Pv().Pv_ChangeTime, changed);
+  EXPECT_EQ(runs, 0);
+
+  // The next opening starts again from an empty model.
+  um = Open();
+  ASSERT_FALSE(um.isNull());
+  EXPECT_EQ(um->LK_Nr->text(), "-1");
+  EXPECT_EQ(um->LK_VName->count(), 0);
+  um->Cancel->click();
+  EXPECT_TRUE(Gone(um));
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(UmSimpleWindow, TheDefinitionPictureAndScreenshotsInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    QPointer<UM> um = Open();
+    ASSERT_FALSE(um.isNull());
+    Type(um->LK_Nr, "3");
+    um->SSTab->setCurrentIndex(2);
+    EXPECT_TRUE(um->grab().save(Shots().filePath(QString("UM_%1.png").arg(language))));
+    um->SSTab->setCurrentIndex(0);
+    um->Description->click();
+    EXPECT_TRUE(um->Descript->isVisibleTo(um));
+    EXPECT_TRUE(um->HideCom->isVisibleTo(um));
+    EXPECT_FALSE(um->Descriptp->canvas().Ops().empty());
+    // Resized, the picture stays 100 twips from the left, top and right edges and 200 from the
+    // bottom edge (to the pixel).
+    ResizeTo(um, QSize(LayoutPixels(12000), LayoutPixels(8400)));
+    const QRect picture = um->Descript->geometry();
+    const int tolerance = 1;
+    EXPECT_NEAR(picture.left(), LayoutPixels(100), tolerance);
+    EXPECT_NEAR(picture.top(), LayoutPixels(100), tolerance);
+    EXPECT_NEAR(um->width() - (picture.left() + picture.width()), LayoutPixels(100), tolerance);
+    EXPECT_NEAR(um->height() - (picture.top() + picture.height()), LayoutPixels(200), tolerance);
+    EXPECT_EQ(um->Descriptp->size(), picture.size());
+    EXPECT_TRUE(um->grab().save(Shots().filePath(QString("UM_description_%1.png").arg(language))));
+    um->HideCom->click();
+    EXPECT_FALSE(um->Descript->isVisibleTo(um));
+    EXPECT_FALSE(um->HideCom->isVisibleTo(um));
+    um->Cancel->click();
+    EXPECT_TRUE(Gone(um));
+  }
+}
+
+}  // namespace um_simple
+}  // namespace
+}  // namespace qn7::gui
