@@ -36,6 +36,7 @@
 #include "model/reference_libraries.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
