@@ -30,6 +30,7 @@
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/hvac/lossis_form.h"
@@ -141,6 +142,7 @@ void RegisterWindowMenuCommands() {
   RegisterAirFlowProfileMenuCommand();
   RegisterKlomatTemperaturerMenuCommand();
   RegisterBuildingConstructionMenuCommand();
+  RegisterWallMenuCommand();
   RegisterMonthCutOffsMenuCommand();
   RegisterHumInAirMenuCommand();
   RegisterLatentCoolMenuCommand();
