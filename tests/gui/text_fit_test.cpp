@@ -65,6 +65,8 @@
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
 #include "gui/dialogs/building/um_itegated.h"
+#include "gui/dialogs/building/wall_forms.h"
+#include "gui/dialogs/building/wall_simple.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
 #include "gui/dialogs/hvac/hvac_dialog.h"
@@ -822,6 +824,15 @@ const std::vector<FitWindow>& FitWindows() {
          window->Panel().Actvate->show();
          r.Check(window);
        }},
+      {"Wall", [](FitRun& r) { r.Start(), r.Check(Wall::ShowModeless()); }},
+      {"Walls", [](FitRun& r) { r.Start(), r.Check(Walls::ShowModeless()); }},
+      {"Wall_Simple", [](FitRun& r) {
+         r.Start();
+         Wall_Simple* window = Wall_Simple::ShowFor(1);
+         window->StdSel1_MouseUp(3);
+         r.Check(window);
+       }},
+      {"WallParts", [](FitRun& r) { r.Start(), r.Check(WallParts::ShowFor(2)); }},
       {"Kon_wall per facade", [](FitRun& r) {
          r.Start();
          LoadConstructionWorkSet();

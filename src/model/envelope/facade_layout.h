@@ -41,14 +41,14 @@ FacadeExtent LayOutFacadeItems(std::span<FacadeLayoutItem> items);
 void DrawFacadeItems(std::span<const FacadeLayoutItem> items, const FacadeExtent& extent, Canvas& pic1,
                      Canvas& pic2, Integer SelectedNr);
 
-// The boxes of the first `count` children in `slots` as layout items; gives how many. Error 9 as
+// The boxes of the first `count` children as layout items; gives how many. Error 9 as
 // CheckFacadeLayoutCount, 91 for an empty slot below the count.
 template <class Child>
-std::size_t CollectFacadeLayoutItems(const OwnedSlots<Child>& slots, Integer count, FacadeLayoutItems& items) {
+std::size_t CollectFacadeLayoutItems(const OwnedSlots<Child>& children, Integer count, FacadeLayoutItems& items) {
   CheckFacadeLayoutCount(count);
   const auto n = static_cast<std::size_t>(count);
   for (std::size_t i = 0; i < n; ++i) {
-    Child& c = slots.Walk(static_cast<Long>(i));
+    Child& c = children.Walk(static_cast<Long>(i));
     items[i] = FacadeLayoutItem{&c.Left, c.Bottom, c.Width, c.Height};
   }
   return n;
@@ -56,18 +56,18 @@ std::size_t CollectFacadeLayoutItems(const OwnedSlots<Child>& slots, Integer cou
 
 // Lays the first `count` children out (rewriting their Left) and gives the extent.
 template <class Child>
-FacadeExtent LayOutFacadeSlots(const OwnedSlots<Child>& slots, Integer count) {
+FacadeExtent LayOutFacadeSlots(const OwnedSlots<Child>& children, Integer count) {
   FacadeLayoutItems items;
-  const std::size_t n = CollectFacadeLayoutItems(slots, count, items);
+  const std::size_t n = CollectFacadeLayoutItems(children, count, items);
   return LayOutFacadeItems(std::span(items.data(), n));
 }
 
 // Draws the first `count` children where they lie, as DrawFacadeItems does.
 template <class Child>
-void DrawFacadeSlots(const OwnedSlots<Child>& slots, Integer count, const FacadeExtent& extent, Canvas& pic1,
+void DrawFacadeSlots(const OwnedSlots<Child>& children, Integer count, const FacadeExtent& extent, Canvas& pic1,
                      Canvas& pic2, Integer SelectedNr) {
   FacadeLayoutItems items;
-  const std::size_t n = CollectFacadeLayoutItems(slots, count, items);
+  const std::size_t n = CollectFacadeLayoutItems(children, count, items);
   DrawFacadeItems(std::span(items.data(), n), extent, pic1, pic2, SelectedNr);
 }
 

@@ -219,8 +219,8 @@ class WallModelCopy {
     return copy;
   }
   template <class T>
-  void Children(OwnedSlots<T>& slots) {
-    slots.ReplaceEach([this](const std::shared_ptr<T>& child) { return Of(child); });
+  void Children(OwnedSlots<T>& children) {
+    children.ReplaceEach([this](const std::shared_ptr<T>& child) { return Of(child); });
   }
   // Records the copy of an object that was not reached through Of (the root of the copy).
   void Note(const WallModelNode* original, std::shared_ptr<WallModelNode> copy) { made_[original] = std::move(copy); }
@@ -244,14 +244,14 @@ namespace wall_model {
 // Makes a new child with its class's creation defaults in `slot`, numbered slot + 1 and named
 // prefix + (slot + 1); its Mother is `owner` (may be empty).
 template <class Child>
-std::shared_ptr<Child> PlaceNumberedChild(OwnedSlots<Child>& slots, Integer slot, const OwnerRef& owner,
+std::shared_ptr<Child> PlaceNumberedChild(OwnedSlots<Child>& children, Integer slot, const OwnerRef& owner,
                                           std::string_view prefix) {
   CheckSlot(slot);
   std::shared_ptr<Child> child = Child::New();
   child->Mother = owner;
   child->nr = static_cast<Integer>(slot + 1);
   child->Name = NumberedName(prefix, static_cast<Long>(slot) + 1);
-  slots.Store(slot, child);
+  children.Store(slot, child);
   return child;
 }
 

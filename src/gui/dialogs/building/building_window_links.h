@@ -62,6 +62,12 @@ struct BuildingWindowLinks {
   std::function<void()> ShowThermalBridge_Wall_Form;
   // The solar-protection dialog SolSkPar for the slot Bv().Bv_ShadeSlotWork, modal.
   std::function<void()> ShowSolSkParModal;
+  // The facade list Walls, modeless (the construction summary's button New). The facade windows
+  // install it.
+  std::function<void()> ShowWalls;
+  // The facade-element window Element, modeless, opened from `source` for its part `actIndex`
+  // (-1: from the main window, no part).
+  std::function<void(QWidget* source, Integer actIndex)> ShowElement;
 };
 
 BuildingWindowLinks& buildingWindowLinks();
