@@ -25,6 +25,7 @@
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/building/kon_win.h"
+#include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
 #include "gui/dialogs/hvac/hvac_dialog.h"
@@ -86,6 +87,7 @@ void InstallProgramServices() {
   InstallWindowFiguresLinks();
   InstallKonWinLinks();
   InstallUValueSummaryPanelLinks();
+  InstallThermalBridgeFormLinks();
   InstallGraphMenuLinks();
   InstallAirFlowProfileLinks();
   InstallVentilationLossesLinks();
