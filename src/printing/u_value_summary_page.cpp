@@ -66,10 +66,8 @@ void DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double l
   canvas.SetFontSize(kSummaryFontPoints);
 }
 
-void PrintUval1(UmClass& bridges, const std::string& title) {
-  const UValueSummaryTable table = UValueSummaryOf(bridges);
+void PrintUValuePageFrame(Printer& printer, const std::string& title) {
   const ResultOutputLinks& links = resultOutputLinks();
-  Printer& printer = CurrentPrinter();
   if (links.PreparePrinter && links.PrintBlankett) {
     links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
     links.PrintBlankett(title, 1, "", 0);
@@ -77,6 +75,12 @@ void PrintUval1(UmClass& bridges, const std::string& title) {
     printer.SetScaleMode(scale_mode::Twips);
     PrintAt(printer, kUvalTitleLeftCm * kTwipsPerCm, kUvalTitleTopCm * kTwipsPerCm, title);
   }
+}
+
+void PrintUval1(UmClass& bridges, const std::string& title) {
+  const UValueSummaryTable table = UValueSummaryOf(bridges);
+  Printer& printer = CurrentPrinter();
+  PrintUValuePageFrame(printer, title);
   DrawUValueSummary(printer, table, kSummaryPageLeftCm * kTwipsPerCm, kSummaryPageTopCm * kTwipsPerCm);
   printer.EndDoc();
 }

@@ -7,6 +7,7 @@
 namespace qn7 {
 
 class Canvas;
+class Printer;
 class UmClass;
 struct UValueSummaryTable;
 
@@ -20,6 +21,10 @@ inline constexpr char kUValueSummaryPageTitle[] = "Sammanställning av Uvärden"
 // corner at (leftTwips, topTwips), shrunk to the drawing area's width when it is wider. Leaves
 // the canvas in twips.
 void DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double leftTwips, double topTwips);
+
+// Starts a page of the program's printer with the page frame holding `title` (the title alone, 2
+// cm from the drawing area's corner, while the program's page frame is not installed).
+void PrintUValuePageFrame(Printer& printer, const std::string& title);
 
 // The whole printout on the program's printer: the page frame with `title` (the title alone
 // while the program's page frame is not installed), the table of the pending set as it stands

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
@@ -54,6 +55,8 @@
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/um_simple.h"
+#include "gui/dialogs/building/thermal_bridge_forms.h"
+#include "gui/dialogs/building/um_summary_tab.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
 #include "gui/dialogs/hvac/indoortempcalc.h"
@@ -494,6 +497,30 @@ QWidget* FilledUValueSummaryPanel() {
   return Shown(panel);
 }
 
+// The mean U-value dialog's summary tab on the started project, in a parent of its own,
+// translated and filled.
+QWidget* FilledUmSummaryTab() {
+  LoadConstructionWorkSet();
+  auto* parent = new QWidget;
+  parent->setObjectName("UmItegated");
+  QWidget* tab = MakeUmSummaryTab(parent);
+  parent->resize(tab->size());
+  TranslateForm(parent, "en");
+  RefreshUmSummaryTab(tab, Um());
+  return Shown(parent);
+}
+
+// The thermal-bridge type window with a bridge type and a size kind chosen.
+QWidget* ThermalBridgeTypesWithASizeKind() {
+  ThermalBridge_Wall_Form::ShowModeless()->TB_AddCommand->click();
+  ThermalBridge_One_Form::Loaded()->TB_AddCommand->click();
+  ThermalBridge_Types_Form* types = ThermalBridge_Types_Form::Loaded();
+  types->BridgeType->setCurrentIndex(2);
+  types->SizeType->setCurrentIndex(1);
+  emit types->SizeType->activated(1);
+  return types;
+}
+
 // The older start form as its start menu shows it, translated.
 QWidget* OlderStartMenu() {
   auto* form = new Present_2016;
@@ -879,6 +906,18 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"GraphicdataActive", [](FitRun& r) { r.Check(FilledUValueSummaryPanel()); }},
       {"GraphicdataActive office", [](FitRun& r) { r.Start(), r.Check(FilledUValueSummaryPanel()); }},
+      {"UmSummaryTab office", [](FitRun& r) { r.Start(), r.Check(FilledUmSummaryTab()); }},
+      {"ThermalBridge_Wall_Form", [](FitRun& r) {
+         ThermalBridge_Wall_Form* wall = ThermalBridge_Wall_Form::ShowModeless();
+         wall->TB_AddCommand->click();
+         wall->WriteAllData();
+         r.Check(wall);
+       }},
+      {"ThermalBridge_One_Form", [](FitRun& r) {
+         ThermalBridge_Wall_Form::ShowModeless()->TB_AddCommand->click();
+         r.Check(ThermalBridge_One_Form::Loaded());
+       }},
+      {"ThermalBridge_Types_Form", [](FitRun& r) { r.Check(ThermalBridgeTypesWithASizeKind()); }},
       {"PE_Faktor_Form", [](FitRun& r) { r.Start(), r.Check(PE_Faktor_Form::ShowModeless(28)); }},
       {"BenamningarForm", [](FitRun& r) { r.Check(BenamningarForm::ShowModeless()); }},
       {"HVAC_Losses", [](FitRun& r) { r.Start(), r.Check(HVAC_Losses::ShowModeless()); }},

@@ -28,6 +28,7 @@
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/kon_win.h"
 #include "gui/dialogs/building/um_itegated.h"
+#include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
 #include "gui/dialogs/hvac/hvac_dialog.h"
@@ -92,6 +93,7 @@ void InstallProgramServices() {
   InstallUmItegatedLinks();
   InstallWallFormsLinks();
   InstallUValueSummaryPanelLinks();
+  InstallThermalBridgeFormLinks();
   InstallGraphMenuLinks();
   InstallAirFlowProfileLinks();
   InstallVentilationLossesLinks();

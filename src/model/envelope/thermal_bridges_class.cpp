@@ -1,6 +1,7 @@
 #include "model/envelope/thermal_bridges_class.h"
 
 #include <utility>
+#include <vector>
 
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
@@ -162,6 +163,12 @@ void ThermalBridges_Class::SetBridge(Integer i, std::shared_ptr<ThermalBridge_Cl
 }
 
 void ThermalBridges_Class::SetNrOfBridge(Integer n) { Resize(bridges_, n); }
+
+void ThermalBridges_Class::RemoveInactiveBridges() {
+  // Whole entries move: shifting only the names (CopyOf) would pair them with the wrong types
+  // and drop every active bridge after the first inactive one.
+  std::erase_if(bridges_, [](const std::shared_ptr<ThermalBridge_Class>& b) { return !b->Active; });
+}
 
 std::shared_ptr<ThermalBridgeType_Class> ThermalBridges_Class::BridgeType(Integer i) const {
   return types_[Slot(types_, i)];

@@ -86,6 +86,9 @@ class ThermalBridges_Class {
   // Keeps bridges 1..min(old, n), makes new empty ones above; 0 empties the list; error 9 for a
   // negative count.
   void SetNrOfBridge(Integer n);
+  // Drops every bridge that is not active; the others keep their order, each whole (its name,
+  // type and values together).
+  void RemoveInactiveBridges();
 
   std::shared_ptr<ThermalBridgeType_Class> BridgeType(Integer i) const;
   void SetBridgeType(Integer i, std::shared_ptr<ThermalBridgeType_Class> type);

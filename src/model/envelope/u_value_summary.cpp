@@ -18,6 +18,20 @@ namespace {
 
 // A gross area below this counts as none: the part has no mean values.
 constexpr double kNoSummaryArea = 0.00001;
+constexpr double kNoMeanUWallArea = 0.000001;
+
+// Whether part p has mean values (G, H) and whether it has a Um (N).
+bool SummaryHasArea(UValueSummaryRules rules, int p, double gross) {
+  const double size = std::fabs(gross);
+  if (rules == UValueSummaryRules::ConstructionSummary) return size >= kNoSummaryArea;
+  if (p == 0) return size > kNoSummaryArea;
+  if (p == 5) return size >= kNoSummaryArea;
+  return size >= kNoMeanUWallArea;
+}
+bool SummaryHasUm(UValueSummaryRules rules, double gross) {
+  return rules == UValueSummaryRules::ConstructionSummary ? std::fabs(gross) >= kNoSummaryArea
+                                                          : std::fabs(gross) > kNoSummaryArea;
+}
 
 struct SummaryPartInput {
   double gross, u, windowArea, windowU, doorArea, doorU;
@@ -48,7 +62,7 @@ bool UValueSummaryTable::Shown(int row, int column) const {
   }
 }
 
-UValueSummaryTable UValueSummaryOf(UmClass& bridges) {
+UValueSummaryTable UValueSummaryOf(UmClass& bridges, UValueSummaryRules rules) {
   bridges.IntegratedCalc(1);
   const ConstructionWorkSet& w = Work();
   UValueSummaryTable t;
@@ -63,7 +77,7 @@ UValueSummaryTable UValueSummaryOf(UmClass& bridges) {
     const double bridgeArea = bridges.Area_Bridge_Direction_Area(dir);
     const double net = in.gross - in.windowArea - in.doorArea - bridgeArea;
     if (net < 0.0) t.negativeNetArea = true;
-    const bool hasArea = std::fabs(in.gross) >= kNoSummaryArea;
+    const bool hasArea = SummaryHasArea(rules, p, in.gross);
     const double ua = hasArea ? in.windowArea * in.windowU + net * in.u + in.doorArea * in.doorU : 0.0;
     const double point = bridges.Point_Bridge_Direction_UA(dir);
     const double linear = bridges.Length_Bridge_Direction_UA(dir);
@@ -81,17 +95,17 @@ UValueSummaryTable UValueSummaryOf(UmClass& bridges) {
     cell(kSummaryBridgeArea, p) = bridgeArea;
     cell(kSummaryBridgeUA, p) = bridges.Area_Bridge_Direction_UA(dir);
     cell(kSummaryTotalUA, p) = total;
-    cell(kSummaryUm, p) = hasArea ? total / in.gross : 0.0;
+    cell(kSummaryUm, p) = SummaryHasUm(rules, in.gross) ? total / in.gross : 0.0;
     cell(kSummaryGrossArea, p) = in.gross;
     for (int row : {kSummaryNetArea, kSummaryWindowArea, kSummaryDoorArea, kSummaryUA, kSummaryPointUA,
                     kSummaryLinearUA, kSummaryBridgeArea, kSummaryBridgeUA, kSummaryTotalUA, kSummaryGrossArea})
       cell(row, S) += cell(row, p);
-    // The sum's U-value is weighted by the gross area, windows and doors included.
-    weightedU += in.u * in.gross;
+    weightedU += in.u * (rules == UValueSummaryRules::ConstructionSummary ? in.gross : net);
     weightedWindowU += in.windowU * in.windowArea;
     weightedDoorU += in.doorU * in.doorArea;
   }
-  cell(kSummaryU, S) = SummaryQuotient(weightedU, cell(kSummaryGrossArea, S));
+  cell(kSummaryU, S) = SummaryQuotient(
+      weightedU, cell(rules == UValueSummaryRules::ConstructionSummary ? kSummaryGrossArea : kSummaryNetArea, S));
   cell(kSummaryWindowU, S) = SummaryQuotient(weightedWindowU, cell(kSummaryWindowArea, S));
   cell(kSummaryDoorU, S) = SummaryQuotient(weightedDoorU, cell(kSummaryDoorArea, S));
   cell(kSummaryMeanU, S) = SummaryQuotient(cell(kSummaryUA, S), cell(kSummaryGrossArea, S));

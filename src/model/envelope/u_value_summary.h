@@ -47,9 +47,21 @@ struct UValueSummaryTable {
   bool Shown(int row, int column) const;
 };
 
+// The construction summary and the mean U-value dialog show the same table by slightly different
+// rules.
+enum class UValueSummaryRules {
+  // A part has mean values and Um from a gross area of 0.00001 m² on; the sum's U-value is
+  // weighted by the gross areas.
+  ConstructionSummary,
+  // Mean values from more than 0.00001 m² of roof, 0.00001 m² of slab, 0.000001 m² of wall, Um
+  // from more than 0.00001 m² of any part; the sum's U-value is weighted by the net areas (-1
+  // when they add up to 0).
+  MeanUDialog,
+};
+
 // The table of the pending set with the bridges of `bridges`, which is first recalculated from
 // the pending set (IntegratedCalc with input set 1).
-UValueSummaryTable UValueSummaryOf(UmClass& bridges);
+UValueSummaryTable UValueSummaryOf(UmClass& bridges, UValueSummaryRules rules = UValueSummaryRules::ConstructionSummary);
 
 // FillUvalueSummary: the table with the summary's own thermal bridges (Work().LocalCooldbrige,
 // a copy of the project's when the summary has none yet); keeps the sum column's Um as

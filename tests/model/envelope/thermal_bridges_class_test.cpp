@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "runtime/runtime_error.h"
 #include "support/error_number.h"
@@ -56,6 +57,35 @@ TEST(BridgeLibraryTest, GrowingKeepsTheBridgesAndShrinkingReleasesThem) {
   EXPECT_EQ(list.BridgeType(1)->BridgeName, "Stålregel");
   EXPECT_EQ(list.BridgeType(3)->BridgeName, "");
   EXPECT_EQ(list.BridgeType(3)->VarCount, 7);
+}
+
+TEST(BridgeLibraryTest, RemovingTheInactiveBridgesKeepsEachActiveOneWhole) {
+  // Active, inactive, active, active: the first, third and fourth stay in order, each with its
+  // own name and type; an inactive bridge in between does not take the ones after it along.
+  ThermalBridges_Class list;
+  list.SetNrOfBridge(4);
+  const bool active[] = {true, false, true, true};
+  for (Integer i = 1; i <= 4; ++i) {
+    list.Bridge(i)->BridgeName = "Brygga " + std::to_string(i);
+    list.Bridge(i)->Bridge->BridgeType = i;
+    list.Bridge(i)->Active = active[i - 1];
+  }
+  const auto third = list.Bridge(3);
+  list.RemoveInactiveBridges();
+  ASSERT_EQ(list.NrOfBridge(), 3);
+  EXPECT_EQ(list.Bridge(2), third);
+  const char* names[] = {"Brygga 1", "Brygga 3", "Brygga 4"};
+  const Integer types[] = {1, 3, 4};
+  for (Integer i = 1; i <= 3; ++i) {
+    EXPECT_EQ(list.Bridge(i)->BridgeName, names[i - 1]);
+    EXPECT_EQ(list.Bridge(i)->Bridge->BridgeType, types[i - 1]);
+  }
+  // Only inactive bridges: none is left; the types stay.
+  ThermalBridges_Class none;
+  none.SetNrOfBridge(2);
+  none.RemoveInactiveBridges();
+  EXPECT_EQ(none.NrOfBridge(), 0);
+  EXPECT_EQ(none.NrOfBridgeType(), 1);
 }
 
 TEST(BridgeLibraryTest, SettingAnEntryReplacesTheReference) {

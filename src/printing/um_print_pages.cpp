@@ -1,0 +1,157 @@
+#include "printing/um_print_pages.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/envelope/um_class.h"
+#include "platform/canvas.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "printing/u_value_summary_page.h"
+#include "runtime/convert.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr double kUmPageTwipsPerCm = 1440.0 / 2.54;
+constexpr double kUmPageFontPoints = 8.0;
+constexpr double kUmPageHeadingPoints = 10.0;
+constexpr Long kUmPageNameColour = 0x404040;
+constexpr Long kUmPageFigureColour = 0x808080;
+
+// Columns of a group table, twips inside it.
+constexpr double kUmPageNameRight = 3405;
+constexpr double kUmPageValueLeft = 3480;
+constexpr double kUmPageSizeLeft = 4440;
+constexpr double kUmPageFigureWidth = 960;
+constexpr double kUmPageDirectionLeft = 5520;
+constexpr double kUmPageDirectionStep = 840;
+constexpr double kUmPageDirectionWidth = 750;
+constexpr double kUmPageFirstRowTop = 960;
+constexpr double kUmPageRowStep = 240;
+
+std::string UmPageText(Integer n) { return popt().Language().Strings(n); }
+
+void UmPagePrintAt(Canvas& canvas, double x, double y, const std::string& text) {
+  canvas.SetCurrentX(x);
+  canvas.SetCurrentY(y);
+  canvas.Print(text, PrintEnd::SameLine);
+}
+
+}  // namespace
+
+double DrawBridgeGroupTable(Canvas& canvas, const UmClass& bridges, BridgeGroupKind kind, double leftTwips,
+                            double topTwips) {
+  canvas.SetScaleMode(scale_mode::Twips);
+  const double room = canvas.WidthTwips() - leftTwips;
+  const double f = room > 0.0 && room < kBridgeGroupTableWidth ? room / kBridgeGroupTableWidth : 1.0;
+  const auto X = [&](double x) { return leftTwips + f * x; };
+  const auto Y = [&](double y) { return topTwips + f * y; };
+  const Long ink = canvas.ForeColor();
+  const auto centred = [&](double left, double width, double top, const std::string& text) {
+    UmPagePrintAt(canvas, X(left + width / 2) - canvas.TextWidth(text) / 2, Y(top), text);
+  };
+
+  std::string heading, valueCaption, sizeCaption, quantityCaption;
+  switch (kind) {
+    case BridgeGroupKind::Point:
+      heading = UmPageText(4134);
+      valueCaption = UmPageText(7362);
+      quantityCaption = UmPageText(7363);
+      break;
+    case BridgeGroupKind::Linear:
+      heading = UmPageText(4135);
+      valueCaption = UmPageText(4144) + " [W/°C,m]";
+      sizeCaption = UmPageText(4145);
+      quantityCaption = UmPageText(4187);
+      break;
+    case BridgeGroupKind::Area:
+      heading = UmPageText(4136);
+      valueCaption = UmPageText(4168) + " [W/°C,m²]";
+      sizeCaption = UmPageText(4169) + " [m²]";
+      quantityCaption = UmPageText(4187);
+      break;
+  }
+  const bool sized = kind != BridgeGroupKind::Point;
+
+  canvas.SetFontBold(true);
+  canvas.SetFontSize(kUmPageHeadingPoints * f);
+  UmPagePrintAt(canvas, X(240), Y(0), heading);
+  canvas.SetFontBold(false);
+  canvas.SetFontSize(kUmPageFontPoints * f);
+  UmPagePrintAt(canvas, X(3960), Y(0), valueCaption);
+  if (sized) UmPagePrintAt(canvas, X(4800), Y(240), sizeCaption);
+  // Arrows from the captions down to their columns.
+  const auto arrow = [&](double x, double top, double bottom) {
+    canvas.Line(X(x), Y(top), X(x), Y(bottom));
+    canvas.Line(X(x - 50), Y(bottom - 80), X(x), Y(bottom));
+    canvas.Line(X(x + 50), Y(bottom - 80), X(x), Y(bottom));
+  };
+  arrow(kUmPageValueLeft + kUmPageFigureWidth / 2, 255, kUmPageFirstRowTop - 15);
+  if (sized) arrow(kUmPageSizeLeft + kUmPageFigureWidth / 2, 495, kUmPageFirstRowTop - 15);
+  centred(kUmPageDirectionLeft, 5055, 480, quantityCaption);
+  for (int d = 0; d < 6; ++d)
+    centred(kUmPageDirectionLeft + kUmPageDirectionStep * d, kUmPageDirectionWidth, 720,
+            UmPageText(static_cast<Integer>(4180 + d)));
+
+  const std::vector<BridgeGroupRow> rows = BridgeGroupRows(bridges, kind);
+  const int shown = std::min(static_cast<int>(rows.size()), kBridgeGroupTableRows);
+  for (int j = 0; j < shown; ++j) {
+    const BridgeGroupRow& row = rows[static_cast<std::size_t>(j)];
+    const double top = kUmPageFirstRowTop + kUmPageRowStep * j;
+    canvas.SetForeColor(kUmPageNameColour);
+    UmPagePrintAt(canvas, std::max(X(0), X(kUmPageNameRight) - canvas.TextWidth(row.name)), Y(top), row.name);
+    canvas.SetForeColor(kUmPageFigureColour);
+    centred(kUmPageValueLeft, kUmPageFigureWidth, top, CStr(row.value));
+    if (row.hasSize) centred(kUmPageSizeLeft, kUmPageFigureWidth, top, CStr(row.size));
+    for (int d = 0; d < 6; ++d)
+      centred(kUmPageDirectionLeft + kUmPageDirectionStep * d, kUmPageDirectionWidth, top,
+              CStr(row.number[static_cast<std::size_t>(d)]));
+  }
+  canvas.SetForeColor(ink);
+  canvas.SetFontSize(kUmPageFontPoints);
+  return f * BridgeGroupTableHeight(shown);
+}
+
+void PrintUmSummaryPage(const UmClass& bridges) {
+  const UValueSummaryTable table = UmSummaryFigures(bridges);
+  Printer& printer = CurrentPrinter();
+  PrintUValuePageFrame(printer, UmPageText(kUmSummaryPageTitleText));
+  DrawUValueSummary(printer, table, kSummaryPageLeftCm * kUmPageTwipsPerCm, kSummaryPageTopCm * kUmPageTwipsPerCm);
+  printer.EndDoc();
+}
+
+bool PrintUmInputPage(const UmClass& bridges) {
+  const BridgeGroupKind kinds[] = {BridgeGroupKind::Point, BridgeGroupKind::Linear, BridgeGroupKind::Area};
+  int groups = 0;
+  for (BridgeGroupKind kind : kinds) groups += BridgeGroupCount(bridges, kind);
+  if (groups == 0) {
+    if (MsgBox(UmPageText(kUmInputEmptyQuestionText), vbYesNo, UmPageText(kUmInputEmptyQuestionTitleText)) != vbYes)
+      return false;
+    Printer& printer = CurrentPrinter();
+    PrintUValuePageFrame(printer, UmPageText(kUmInputPageTitleText));
+    printer.EndDoc();
+    return true;
+  }
+  Printer& printer = CurrentPrinter();
+  PrintUValuePageFrame(printer, UmPageText(kUmInputPageTitleText));
+  double top = kUmInputFirstTopCm;
+  for (BridgeGroupKind kind : kinds) {
+    if (BridgeGroupCount(bridges, kind) < 1) continue;
+    const double height = DrawBridgeGroupTable(printer, bridges, kind, kUmInputLeftCm * kUmPageTwipsPerCm,
+                                               top * kUmPageTwipsPerCm);
+    top += height / kUmPageTwipsPerCm + kUmInputGapCm;
+  }
+  if (top < kUmInputSummaryTopCm)
+    DrawUValueSummary(printer, UmSummaryFigures(bridges), kUmInputLeftCm * kUmPageTwipsPerCm,
+                      kUmInputSummaryTopCm * kUmPageTwipsPerCm);
+  printer.EndDoc();
+  return true;
+}
+
+}  // namespace qn7
