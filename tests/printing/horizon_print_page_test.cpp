@@ -23,7 +23,7 @@
 namespace qn7 {
 namespace {
 
-constexpr double kTwipsPerCm = 1440.0 / 2.54;
+constexpr double kHorizonPageTwipsPerCm = 1440.0 / 2.54;
 
 test::HorizonWindowShape PrintFormShape() {
   test::HorizonWindowShape shape;
@@ -116,8 +116,8 @@ TEST_F(HorizonPrintPage, WithoutThePrintingServicesEveryPartIsARowAtItsPlace) {
                           {1.8, 23.8}, {1.8, 26.3}, {5.5, 23.8}, {5.5, 26.3}, {9.2, 23.8},
                           {9.2, 26.3}, {12.9, 23.8}, {12.9, 26.3}, {16.6, 23.8}, {16.6, 26.3}};
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    EXPECT_NEAR(pictures[i].at.x, places[i].xCm * kTwipsPerCm, 0.5) << i;
-    EXPECT_NEAR(pictures[i].at.y, places[i].yCm * kTwipsPerCm, 0.5) << i;
+    EXPECT_NEAR(pictures[i].at.x, places[i].xCm * kHorizonPageTwipsPerCm, 0.5) << i;
+    EXPECT_NEAR(pictures[i].at.y, places[i].yCm * kHorizonPageTwipsPerCm, 0.5) << i;
   }
   // The header's columns, and the rows' values under them: the stop side's angle and upper
   // angle stand under the stop group's "Vinkel" and "Högvinkel" as the start side's do.

@@ -28,7 +28,7 @@ namespace {
 // A4 held upright less the margins: 210 mm = 11905.5 twips, less 2 · 360 = 11185.5 twips wide.
 // From 1.6 cm (907.09 twips) on, 10278.4 twips are left: a group table (10620 twips) shrinks to
 // f = 0.967835, the summary (12375 twips) to 0.830579.
-constexpr double kTwipsPerCm = 1440.0 / 2.54;
+constexpr double kUmPageTwipsPerCm = 1440.0 / 2.54;
 constexpr double kTableShrink = 10278.41 / 10620;
 constexpr double kSummaryShrink = 10278.41 / 12375;
 
@@ -125,20 +125,20 @@ TEST_F(UmPrintPages, TheInputPageStacksTheTablesAndPutsTheSummaryAt18Cm) {
   const std::optional<TextOp> lines = Find("Linjära köldbryggor");
   const std::optional<TextOp> areas = Find("Köldbryggor med yta");
   ASSERT_TRUE(points.has_value() && lines.has_value() && areas.has_value());
-  EXPECT_NEAR(points->at.y, 5.0 * kTwipsPerCm, 1.0);
-  EXPECT_NEAR(lines->at.y, 7.7839 * kTwipsPerCm, 1.0);
-  EXPECT_NEAR(areas->at.y, 10.1581 * kTwipsPerCm, 1.0);
+  EXPECT_NEAR(points->at.y, 5.0 * kUmPageTwipsPerCm, 1.0);
+  EXPECT_NEAR(lines->at.y, 7.7839 * kUmPageTwipsPerCm, 1.0);
+  EXPECT_NEAR(areas->at.y, 10.1581 * kUmPageTwipsPerCm, 1.0);
   // A group's row: the first row lies 960·f below its table's top; its value and size.
   const std::optional<TextOp> beam = Find("Bjälklag");
   ASSERT_TRUE(beam.has_value());
-  EXPECT_NEAR(beam->at.y, 7.7839 * kTwipsPerCm + 960 * kTableShrink, 1.0);
+  EXPECT_NEAR(beam->at.y, 7.7839 * kUmPageTwipsPerCm + 960 * kTableShrink, 1.0);
   EXPECT_TRUE(Find("0.25").has_value());
   EXPECT_TRUE(Find("12").has_value());
   EXPECT_TRUE(Find("Punkt 2").has_value());
   // The summary follows at 18 cm: its row letter A 960 twips (shrunk) below.
   const std::optional<TextOp> a = Find("A");
   ASSERT_TRUE(a.has_value());
-  EXPECT_NEAR(a->at.y, 18.0 * kTwipsPerCm + 960 * kSummaryShrink, 1.0);
+  EXPECT_NEAR(a->at.y, 18.0 * kUmPageTwipsPerCm + 960 * kSummaryShrink, 1.0);
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
@@ -155,7 +155,7 @@ TEST_F(UmPrintPages, TablesReaching18CmLeaveTheSummaryOut) {
   AddLine(both);
   PrintUmInputPage(both);
   ASSERT_EQ(printer_->Documents().size(), 2u);
-  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 17.2075 * kTwipsPerCm, 1.0);
+  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 17.2075 * kUmPageTwipsPerCm, 1.0);
   EXPECT_FALSE(Find("A").has_value());
   // More than 25 groups list the first 25.
   UmClass many;
@@ -194,7 +194,7 @@ TEST_F(UmPrintPages, TheProgramsPageFrameTakesTheTitles) {
   EXPECT_EQ(titles, (std::vector<std::string>{"Sammanfattning av Um|1|0", "Köldbryggor, indata|1|0"}));
   EXPECT_FALSE(Find("Köldbryggor, indata").has_value());
   // Without point groups the linear table takes the first place, 5 cm down.
-  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 5.0 * kTwipsPerCm, 1.0);
+  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 5.0 * kUmPageTwipsPerCm, 1.0);
 }
 
 }  // namespace
