@@ -608,6 +608,14 @@ TEST_F(UmItegatedWindow, TheHelpDescriptionAndAdministrationPanels) {
   w->CancelPryrt->click();
   EXPECT_TRUE(w->Adminstratorpanel->isHidden());
   EXPECT_FALSE(w->Administera->isHidden());
+  // The summary printout belongs to the summary tab; the input printout is always offered.
+  EXPECT_EQ(w->VISNINGSDATA->currentIndex(), 3);
+  EXPECT_FALSE(w->UMPrint->isHidden());
+  w->VISNINGSDATA->setCurrentIndex(1);
+  EXPECT_TRUE(w->UMPrint->isHidden());
+  EXPECT_FALSE(w->PrinHole->isHidden());
+  w->VISNINGSDATA->setCurrentIndex(3);
+  EXPECT_FALSE(w->UMPrint->isHidden());
 }
 
 TEST_F(UmItegatedWindow, ScreenshotsInBothLanguages) {

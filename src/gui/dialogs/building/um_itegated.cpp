@@ -690,6 +690,7 @@ void UmItegated::UMPrint_Click() { PrintUmSummary(*localCooldbrige_); }
 void UmItegated::PrinHole_Click() { PrintUmInput(*localCooldbrige_); }
 
 void UmItegated::VISNINGSDATA_Click(int /*previousTab*/) {
+  UMPrint->setVisible(VISNINGSDATA->currentIndex() == 3);
   if (localCooldbrige_) RefreshUmSummaryTab(SummaryTab, *localCooldbrige_);
 }
 
