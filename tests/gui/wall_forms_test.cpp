@@ -440,11 +440,16 @@ TEST_F(WallWindows, TheSunProtectionPanelWritesTheFacadesOwnSurface) {
 
 TEST_F(WallWindows, WithTheSummaryOpenThePanelWritesItsPendingSet) {
   ASSERT_TRUE(RunMenuCommand("MNUBuilding_kon"));
-  ASSERT_NE(Bygg_kon::Loaded(), nullptr);
+  Bygg_kon* summary = Bygg_kon::Loaded();
+  ASSERT_NE(summary, nullptr);
   ASSERT_EQ(appState().Ps_EditDialogs & 2, 2);
   appState().Ps_InputTouched = false;
-  Walls* list = OpenWalls();
+  // The summary reaches the facade list through its own button.
+  ASSERT_TRUE(summary->New->isEnabled());
+  summary->New->click();
+  Walls* list = Walls::Loaded();
   ASSERT_NE(list, nullptr);
+  QApplication::processEvents();
   // The west facade (2) is surface 3.
   Wall_Simple* w = EditFacade(list, 1);
   ASSERT_NE(w, nullptr);

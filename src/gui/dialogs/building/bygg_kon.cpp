@@ -220,6 +220,12 @@ void Bygg_kon::Build() {
   KonPlace(RefView, 120, 4860, 2400, 420);
   bbr = MakeButton(this, "bbr", "bbr");
   KonPlace(bbr, 120, 5400, 2400, 420);
+  New = MakeButton(this, "New", "Väggar", -1, kByggKonWallsText);
+  KonPlace(New, 120, 5940, 2400, 420);
+  if (!buildingWindowLinks().ShowWalls) {
+    New->setEnabled(false);
+    New->setToolTip(notYet);
+  }
 
   FLOOR = MakeButton(this, "FLOOR", "AREOR  /   VOLYMER", -1, 9801);
   KonPlace(FLOOR, 2700, 120, 4485, 420);
@@ -387,6 +393,7 @@ void Bygg_kon::Connect() {
     });
   });
   on(bbr, &QPushButton::clicked, &Bygg_kon::bbr_Click);
+  on(New, &QPushButton::clicked, &Bygg_kon::New_Click);
   on(WINDOWS, &QPushButton::clicked, &Bygg_kon::WINDOWS_Click);
   on(ROOF, &QPushButton::clicked, &Bygg_kon::ROOF_Click);
   on(DOORS, &QPushButton::clicked, &Bygg_kon::DOORS_Click);
@@ -890,6 +897,10 @@ void Bygg_kon::Calc_Click() {
 }
 
 void Bygg_kon::bbr_Click() { ShowBbrTextViewer(); }
+
+void Bygg_kon::New_Click() {
+  if (const auto& show = buildingWindowLinks().ShowWalls) show();
+}
 
 void Bygg_kon::WINDOWS_Click() {
   SetMainWindowPointer(kPointerHourglass);

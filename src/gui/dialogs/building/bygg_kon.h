@@ -28,6 +28,8 @@ class CanvasWidget;
 class QtFormAccess;
 
 inline constexpr char kByggKonFormName[] = "Bygg_kon";
+// Caption of the button to the facade list.
+inline constexpr int kByggKonWallsText = 9080;
 
 class Bygg_kon : public QDialog {
   Q_OBJECT
@@ -61,6 +63,8 @@ class Bygg_kon : public QDialog {
   std::array<QPushButton*, 11> ask{};  // indexes 0, 1, 2, 3, 4, 9, 10 are used
   QPushButton* RefView = nullptr;
   QPushButton* bbr = nullptr;
+  // The facade list Walls of the simple wall input.
+  QPushButton* New = nullptr;
   QPushButton* FLOOR = nullptr;
   QGroupBox* Frame3D3 = nullptr;
   std::array<QRadioButton*, 4> Tyngd{};
@@ -129,6 +133,7 @@ class Bygg_kon : public QDialog {
   void ask_Click(int index);
   void Calc_Click();
   void bbr_Click();
+  void New_Click();
   void WINDOWS_Click();
   void ROOF_Click();
   void DOORS_Click();
