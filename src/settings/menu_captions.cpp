@@ -103,7 +103,6 @@ constexpr auto kLanguageCaptions = std::to_array<MenuLanguageCaption>({
     {"MNU_buildingadministation", "Byggnad", "Building"},
     {"MNU_Construc", "Konstruktion 2018", "Construction 2018"},
     {"MNU_Construc_Parts", "Konstuktionsdelar 2018", "Construction parts 2018"},
-    {"MNU_Construc_Fasad", "Fasader", "Facades"},
     {"MNU_Construc_Fasaddelar", "Fasaddelar", "Facade parts"},
     {"MNU_Construc_FasaddelarMaterial", "Väggelement", "Wall elements"},
     {"MNU_Construc_FasaddelarsFönster", "Fönster för fasaddel", "Windows of facade part"},
