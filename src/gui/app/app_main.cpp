@@ -24,6 +24,7 @@
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/graph_menu.h"
+#include "gui/dialogs/building/horizontal_shading.h"
 #include "gui/dialogs/building/kon_win.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
@@ -95,6 +96,7 @@ void InstallProgramServices() {
   InstallKlimateControlLinks();
   InstallHvacDialogLinks();
   InstallHeatExchangerAdvancedLinks();
+  InstallHorizontalShading();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();
