@@ -58,6 +58,7 @@
 #include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/building/um_summary_tab.h"
 #include "gui/dialogs/building/graph_menu.h"
+#include "gui/dialogs/building/horizontal_shading.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
 #include "gui/dialogs/hvac/indoortempcalc.h"
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
@@ -710,6 +711,28 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          Bygg_kon* window = Bygg_kon::ShowModeless();
          window->FLOOR->click();
+         r.Check(window);
+       }},
+      {"HorizontalShading", [](FitRun& r) { r.Start(), r.Check(HorizontalShading::ShowFor(1, false)); }},
+      {"HorizontalShading editor", [](FitRun& r) {
+         r.Start();
+         HorizontalShading* window = HorizontalShading::ShowFor(1, false);
+         window->Add->click();
+         r.Check(window);
+       }},
+      {"HorizontalShading factors", [](FitRun& r) {
+         r.Start();
+         HorizontalShading* window = HorizontalShading::ShowFor(1, false);
+         window->SSTab1->setCurrentIndex(1);
+         window->Questionmark[5]->click();
+         r.Check(window);
+       }},
+      {"HorizontalShading explanation", [](FitRun& r) {
+         r.Start();
+         HorizontalShading* window = HorizontalShading::ShowFor(1, false);
+         window->Add->click();
+         window->Image3_Click();
+         window->Questionmark[8]->click();
          r.Check(window);
        }},
       {"Kon_roof", [](FitRun& r) {

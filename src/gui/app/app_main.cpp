@@ -26,6 +26,7 @@
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
+#include "gui/dialogs/building/horizontal_shading.h"
 #include "gui/dialogs/building/kon_win.h"
 #include "gui/dialogs/building/um_itegated.h"
 #include "gui/dialogs/building/thermal_bridge_forms.h"
@@ -103,6 +104,7 @@ void InstallProgramServices() {
   InstallKlimateControlLinks();
   InstallHvacDialogLinks();
   InstallHeatExchangerAdvancedLinks();
+  InstallHorizontalShading();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();
