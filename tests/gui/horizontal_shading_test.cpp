@@ -20,10 +20,13 @@
 #include <filesystem>
 #include <string>
 
+#include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "gui/app/grunden.h"
 #include "gui/dialogs/building/horizon_window_links.h"
 #include "gui/dialogs/building/horizontal_shading.h"
+#include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/platform/canvas_widget.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
@@ -73,6 +76,7 @@ class HorizonDialog : public test::StateTest {
     boxes.Clear();
   }
   void TearDown() override {
+    HorizontalShadingW1::UnloadLoaded();
     HorizontalShading::Unload();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<HorizontalShading*>(w) != nullptr) delete w;
@@ -475,6 +479,34 @@ TEST_F(HorizonDialog, OtherWindowsDrawOnASurfaceOfTheirOwn) {
   EXPECT_EQ(w->ShFak[1][1]->text().toStdString(), grid);
   EXPECT_EQ(HorizonWorkCopy().NrOfPart(), 1);
   EXPECT_TRUE(w->isVisible());
+}
+
+// The main window's horizon command opens the dialog the building's horizon is edited with: the
+// detailed one once the horizon is detailed, the simple one otherwise; both modeless, Mode 1.
+TEST_F(HorizonDialog, TheMenuCommandOpensTheDialogOfTheHorizonsWorkingMode) {
+  InstallHorizonW1Links();
+  RegisterWindowMenuCommands();
+  BuildingHorizon().WorkingMode = 5;
+  ASSERT_TRUE(RunMenuCommand("MNUEdit_sun"));
+  QPointer<HorizontalShading> detailed = HorizontalShading::Loaded();
+  ASSERT_NE(detailed, nullptr);
+  EXPECT_EQ(detailed->Mode, 1);
+  EXPECT_FALSE(detailed->isModal());
+  EXPECT_EQ(HorizontalShadingW1::Loaded(), nullptr);
+  detailed->Cancel->click();
+  EXPECT_TRUE(Gone(detailed));
+
+  BuildingHorizon().WorkingMode = 1;
+  ASSERT_TRUE(RunMenuCommand("MNUEdit_sun"));
+  QPointer<HorizontalShadingW1> simple = HorizontalShadingW1::Loaded();
+  ASSERT_NE(simple, nullptr);
+  EXPECT_EQ(simple->Mode, 1);
+  EXPECT_FALSE(simple->isModal());
+  EXPECT_EQ(HorizontalShading::Loaded(), nullptr);
+  simple->Cancel->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(simple.isNull());
+  EXPECT_EQ(runs, 0);
 }
 
 TEST_F(HorizonDialog, ScreenshotsInSwedishAndEnglish) {

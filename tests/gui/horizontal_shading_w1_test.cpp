@@ -230,7 +230,8 @@ TEST_F(GuiHorizontalShadingW1, OkForTheCollectorsTouchesOnlyTheirHorizonAndTests
   EXPECT_EQ(collectorTests, 1);
   EXPECT_EQ(BuildingHorizon().Part(0)->TopAngleHigh, 12.5f);
   EXPECT_EQ(BuildingHorizon().EditData, 0);
-  EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+  // Stamped, as every stored horizon is, but not calculated.
+  EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
   EXPECT_EQ(appState().Ps_StoreResultPending, 0);
   EXPECT_TRUE(operations.empty());
 }

@@ -38,6 +38,7 @@
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "storage/change_stamp.h"
 
 namespace qn7::gui {
 
@@ -245,6 +246,8 @@ void HorizontalShadingW1::ok_Click() {
   StoreSimpleHorizon(mode);
   Unload();
   if (mode == 2) {
+    // The collectors' horizon is saved with the project: without the mark an exit would lose it.
+    MarkProjectChanged();
     if (horizonWindowLinks().TestSolarcolectorkn_Click) horizonWindowLinks().TestSolarcolectorkn_Click();
     return;
   }
