@@ -72,6 +72,7 @@
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/wall_simple.h"
 #include "gui/dialogs/building/window_figures_windows.h"
+#include "gui/dialogs/building/wind_pressure.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
 #include "gui/dialogs/hvac/hvac_dialog.h"
 #include "model/hvac/climate_control_work_set.h"
@@ -855,6 +856,7 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(Shown(new InfoWin(nullptr, {"10", "5", "5", "0"})));
        }},
       {"WinList", [](FitRun& r) { r.Start(), r.Check(WinList::ShowModeless()); }},
+      {"WindPressure", [](FitRun& r) { r.Check(WindPressure::ShowModeless()); }},
       {"HorizontalShadingW1", [](FitRun& r) {
          r.Start();
          HorizontalShadingW1::Show(1, false);

@@ -34,6 +34,7 @@
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/window_figures_windows.h"
+#include "gui/dialogs/building/wind_pressure.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/dialogs/common/developer_windows.h"
@@ -151,6 +152,7 @@ void RegisterWindowMenuCommands() {
   RegisterLossisFormMenuCommand();
   RegisterHorizonMenuCommand();
   RegisterUmSimpleMenuCommand();
+  RegisterWindPressureMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
