@@ -29,6 +29,7 @@
 #include "dialogs/regulation/bbr_text_viewer.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/building_window_links.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/event_wait.h"
 #include "gui/platform/window_registry.h"
 #include "model/envelope/construction_work_set.h"
@@ -56,39 +57,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ByggKonWindow : public test::StateTest {
+class ByggKonWindow : public test::SummaryWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
-    savedLinks_ = buildingWindowLinks();
-    InstallByggKonLinks();
+    SummaryWindowTest::SetUp();
     LoadLanguage("svenska");
-    LoadOffice();
+    OpenOffice();
   }
   void TearDown() override {
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == kBbrViewerFormName) delete w;
-    buildingWindowLinks() = savedLinks_;
-    RegisterMenuCommand("MNUBuilding_kon", nullptr);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  void LoadOffice() {
-    const fs::path file = folder_.path() / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    appState().Ps_AktuelProjectFile = file.string();
+    SummaryWindowTest::TearDown();
   }
   // What the working set's load takes from the project and these tests read (the load is the
   // store's; until it fills the set, the tests fill it the same way).
@@ -109,49 +90,9 @@ class ByggKonWindow : public test::StateTest {
   // The summary as the main window's item opens it, shown and active.
   Bygg_kon* OpenFromMenu() {
     PendingFromProject();
-    RegisterWindowMenuCommands();
-    EXPECT_TRUE(RunMenuCommand("MNUBuilding_kon"));
-    Bygg_kon* w = Bygg_kon::Loaded();
-    if (w != nullptr) Settle(w);
-    return w;
+    return OpenSummary();
   }
-  // Until the window has had its activation (its handler runs on that event).
-  static void Settle(QWidget* w) {
-    if (!w->isActiveWindow()) {
-      ActivationWait wait(w);
-      QTimer::singleShot(test::kHangGuardMs, &wait.loop, &QEventLoop::quit);
-      wait.loop.exec();
-    }
-    QApplication::processEvents();
-  }
-  struct ActivationWait : QObject {
-    explicit ActivationWait(QWidget* w) : window(w) { w->installEventFilter(this); }
-    ~ActivationWait() override {
-      if (window) window->removeEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::WindowActivate) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-      return false;
-    }
-    QPointer<QWidget> window;
-    QEventLoop loop;
-  };
   static double Number(const QLineEdit* box) { return box->text().replace(',', '.').trimmed().toDouble(); }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-  static bool Gone(const QPointer<Bygg_kon>& w) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w.isNull();
-  }
-
-  ScopedLocaleSigns signs_{defaultLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
-  BuildingWindowLinks savedLinks_;
-  int runs = 0;
 };
 
 TEST_F(ByggKonWindow, OpensFromTheMenuWithTheProjectsFieldsAndNothingTouched) {

@@ -31,6 +31,7 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/horizon_window_links.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
@@ -59,15 +60,10 @@ namespace fs = std::filesystem;
 
 std::string Std(const QString& s) { return s.toStdString(); }
 
-bool Gone(const QPointer<HorizontalShadingW1>& window) {
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  return window.isNull();
-}
-
-class GuiHorizontalShadingW1 : public test::StateTest {
+class GuiHorizontalShadingW1 : public test::EnvelopeWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
+    EnvelopeWindowTest::SetUp();
     links_ = horizonWindowLinks();
     runLinks_ = runDriverLinks();
     Open("svenska");
@@ -81,7 +77,7 @@ class GuiHorizontalShadingW1 : public test::StateTest {
     horizonWindowLinks() = links_;
     runDriverLinks() = runLinks_;
     SetCurrentPrinter(nullptr);
-    StateTest::TearDown();
+    EnvelopeWindowTest::TearDown();
   }
   // The program started in a language on a folder of its own, the office building open, runs
   // counted, the building's horizon a simple one of 12.5 degrees.
@@ -104,11 +100,6 @@ class GuiHorizontalShadingW1 : public test::StateTest {
     building.Part(0)->TopAngleLow = building.Part(0)->TopAngleHigh = 12.5f;
     Pv().Pv_ChangeTime = 100.0;
     appState().Ps_StoreResultPending = 0;
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
   }
   static void Type(QLineEdit* box, const char* text) {
     QFocusEvent in(QEvent::FocusIn);

@@ -31,7 +31,9 @@
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/kon_base.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/event_wait.h"
+#include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/construction_work_set.h"
@@ -55,73 +57,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GroundWindows : public test::StateTest {
+class GroundWindows : public test::SummaryWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
-    savedLinks_ = buildingWindowLinks();
-    InstallByggKonLinks();
+    SummaryWindowTest::SetUp();
     buildingWindowLinks().ShowUmItegated = nullptr;
     LoadLanguage("svenska");
-    const fs::path file = folder_.path() / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    appState().Ps_AktuelProjectFile = file.string();
+    OpenOffice();
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<Kon_base*>(w) != nullptr) delete w;
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    buildingWindowLinks() = savedLinks_;
-    RegisterMenuCommand("MNUBuilding_kon", nullptr);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
+    SummaryWindowTest::TearDown();
   }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  // The summary as the main window's item opens it, shown and active.
-  Bygg_kon* OpenSummary() {
-    RegisterWindowMenuCommands();
-    EXPECT_TRUE(RunMenuCommand("MNUBuilding_kon"));
-    Bygg_kon* w = Bygg_kon::Loaded();
-    if (w != nullptr) Settle(w);
-    return w;
-  }
-  // Until the window has had its activation (its handler runs on that event).
-  static void Settle(QWidget* w) {
-    if (!w->isActiveWindow()) {
-      ActivationWait wait(w);
-      QTimer::singleShot(test::kHangGuardMs, &wait.loop, &QEventLoop::quit);
-      wait.loop.exec();
-    }
-    QApplication::processEvents();
-  }
-  struct ActivationWait : QObject {
-    explicit ActivationWait(QWidget* w) : window(w) { w->installEventFilter(this); }
-    ~ActivationWait() override {
-      if (window) window->removeEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::WindowActivate) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-      return false;
-    }
-    QPointer<QWidget> window;
-    QEventLoop loop;
-  };
   Kon_base* OpenGround(Bygg_kon* summary) {
     EXPECT_TRUE(summary->BFLOOR->isEnabled());
     summary->BFLOOR->click();
-    Kon_base* ground = Kon_base::Loaded();
-    if (ground != nullptr) Settle(ground);
-    return ground;
+    return Settled(Kon_base::Loaded());
   }
   // The program folder holds the explore marker while `on`.
   void Explore(bool on) {
@@ -133,23 +87,6 @@ class GroundWindows : public test::StateTest {
       fs::remove(marker);
     }
   }
-  template <class W>
-  static bool Gone(const QPointer<W>& w) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w.isNull();
-  }
-  static QString Text(Integer n) { return QString::fromStdString(popt().Language().Strings(n)); }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-
-  ScopedLocaleSigns signs_{defaultLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
-  BuildingWindowLinks savedLinks_;
-  int runs = 0;
 };
 
 TEST_F(GroundWindows, StandardOkReachesThePendingSetAndTheSummarysOkTheProject) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -30,6 +31,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_roof.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/event_wait.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/construction_work_set.h"
@@ -53,97 +55,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RoofDoorWindows : public test::StateTest {
+class RoofDoorWindows : public test::SummaryWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
-    savedLinks_ = buildingWindowLinks();
-    InstallByggKonLinks();
+    SummaryWindowTest::SetUp();
     LoadLanguage("svenska");
-    const fs::path file = folder_.path() / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    appState().Ps_AktuelProjectFile = file.string();
+    OpenOffice();
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<Kon_roof*>(w) != nullptr || qobject_cast<Kon_Port*>(w) != nullptr) delete w;
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    buildingWindowLinks() = savedLinks_;
-    RegisterMenuCommand("MNUBuilding_kon", nullptr);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
+    SummaryWindowTest::TearDown();
   }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  // The summary as the main window's item opens it, shown and active.
-  Bygg_kon* OpenSummary() {
-    RegisterWindowMenuCommands();
-    EXPECT_TRUE(RunMenuCommand("MNUBuilding_kon"));
-    Bygg_kon* w = Bygg_kon::Loaded();
-    if (w != nullptr) Settle(w);
-    return w;
-  }
-  // Until the window has had its activation (its handler runs on that event).
-  static void Settle(QWidget* w) {
-    if (!w->isActiveWindow()) {
-      ActivationWait wait(w);
-      QTimer::singleShot(test::kHangGuardMs, &wait.loop, &QEventLoop::quit);
-      wait.loop.exec();
-    }
-    QApplication::processEvents();
-  }
-  struct ActivationWait : QObject {
-    explicit ActivationWait(QWidget* w) : window(w) { w->installEventFilter(this); }
-    ~ActivationWait() override {
-      if (window) window->removeEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::WindowActivate) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-      return false;
-    }
-    QPointer<QWidget> window;
-    QEventLoop loop;
-  };
   Kon_roof* OpenRoof(Bygg_kon* summary) {
     EXPECT_TRUE(summary->ROOF->isEnabled());
     summary->ROOF->click();
-    Kon_roof* roof = Kon_roof::Loaded();
-    if (roof != nullptr) Settle(roof);
-    return roof;
+    return Settled(Kon_roof::Loaded());
   }
   Kon_Port* OpenDoors(Bygg_kon* summary) {
     EXPECT_TRUE(summary->DOORS->isEnabled());
     summary->DOORS->click();
-    Kon_Port* doors = Kon_Port::Loaded();
-    if (doors != nullptr) Settle(doors);
-    return doors;
+    return Settled(Kon_Port::Loaded());
   }
-  template <class W>
-  static bool Gone(const QPointer<W>& w) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w.isNull();
-  }
-  static QString Text(Integer n) { return QString::fromStdString(popt().Language().Strings(n)); }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-
-  ScopedLocaleSigns signs_{defaultLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
-  BuildingWindowLinks savedLinks_;
-  int runs = 0;
 };
 
 TEST_F(RoofDoorWindows, RoofOkReachesThePendingSetAndTheSummarysOkTheProject) {

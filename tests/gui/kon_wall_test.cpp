@@ -27,6 +27,7 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/event_wait.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/construction_work_set.h"
@@ -49,22 +50,12 @@
 namespace qn7::gui {
 namespace {
 
-namespace fs = std::filesystem;
-
-class KonWallWindow : public test::StateTest {
+class KonWallWindow : public test::SummaryWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
-    savedLinks_ = buildingWindowLinks();
-    InstallByggKonLinks();
+    SummaryWindowTest::SetUp();
     LoadLanguage("svenska");
-    const fs::path file = folder_.path() / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    appState().Ps_AktuelProjectFile = file.string();
+    OpenOffice();
     // Typed heaviness factors; the area row one value, the heaviness row pairs, U-values per
     // facade.
     Bl().Bl_Wall[0] = 1;
@@ -77,50 +68,16 @@ class KonWallWindow : public test::StateTest {
     if (Kon_wall* w = Kon_wall::Loaded()) delete w;
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    buildingWindowLinks() = savedLinks_;
-    RegisterMenuCommand("MNUBuilding_kon", nullptr);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+    SummaryWindowTest::TearDown();
   }
   // The summary from the main window's item, then its FASADER button.
   Kon_wall* OpenFacades() {
-    RegisterWindowMenuCommands();
-    EXPECT_TRUE(RunMenuCommand("MNUBuilding_kon"));
-    summary = Bygg_kon::Loaded();
+    summary = OpenSummary();
     if (summary.isNull()) return nullptr;
-    Settle(summary);
     EXPECT_TRUE(summary->FASADER->isEnabled());
     summary->FASADER->click();
-    Kon_wall* w = Kon_wall::Loaded();
-    if (w != nullptr) Settle(w);
-    return w;
+    return Settled(Kon_wall::Loaded());
   }
-  static void Settle(QWidget* w) {
-    if (!w->isActiveWindow()) {
-      WallActivationWait wait(w);
-      QTimer::singleShot(test::kHangGuardMs, &wait.loop, &QEventLoop::quit);
-      wait.loop.exec();
-    }
-    QApplication::processEvents();
-  }
-  struct WallActivationWait : QObject {
-    explicit WallActivationWait(QWidget* w) : window(w) { w->installEventFilter(this); }
-    ~WallActivationWait() override {
-      if (window) window->removeEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::WindowActivate) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-      return false;
-    }
-    QPointer<QWidget> window;
-    QEventLoop loop;
-  };
   // The user types into a box and leaves it.
   static void Type(QLineEdit* box, const char* text) {
     box->setText(QString::fromUtf8(text));
@@ -130,23 +87,9 @@ class KonWallWindow : public test::StateTest {
   static QStringList Singles(const Kon_wall* w, int r) {
     return {w->vs0[r]->text(), w->vo0[r]->text(), w->vv0[r]->text(), w->vn0[r]->text()};
   }
-  static bool Gone(const QPointer<Kon_wall>& w) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w.isNull();
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
 
-  ScopedLocaleSigns signs_{defaultLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
   ScopedMessageWindows windows;
-  BuildingWindowLinks savedLinks_;
   QPointer<Bygg_kon> summary;
-  int runs = 0;
 };
 
 TEST_F(KonWallWindow, OpensFromTheSummaryWithThePendingSet) {

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "gui/dialogs/building/building_window_links.h"
+#include "gui/envelope_window_fixture.h"
 #include "model/envelope/thermal_bridges_class.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
@@ -34,10 +35,10 @@
 namespace qn7::gui {
 namespace {
 
-class GuiThermalBridgeForms : public test::StateTest {
+class GuiThermalBridgeForms : public test::EnvelopeWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
+    EnvelopeWindowTest::SetUp();
     saved_ = buildingWindowLinks();
     InstallThermalBridgeFormLinks();
     Language("svenska");
@@ -47,14 +48,9 @@ class GuiThermalBridgeForms : public test::StateTest {
     buildingWindowLinks() = saved_;
     ThermalBridge_One_Form::SetTB(nullptr, nullptr);
     ThermalBridge_Types_Form::SetTBI(nullptr);
-    StateTest::TearDown();
+    EnvelopeWindowTest::TearDown();
   }
-  static void Language(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
+  static void Language(const char* name) { LoadLanguage(name); }
   static void Close(QWidget* window) {
     if (window == nullptr) return;
     QPointer<QWidget> watched = window;
@@ -70,11 +66,6 @@ class GuiThermalBridgeForms : public test::StateTest {
   static ThermalBridge_Wall_Form* OpenWall() {
     buildingWindowLinks().ShowThermalBridge_Wall_Form();
     return ThermalBridge_Wall_Form::Loaded();
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
   }
 
   BuildingWindowLinks saved_;

@@ -20,6 +20,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
 #include "runtime/locale_signs.h"
@@ -41,48 +42,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GuiUValueSummaryPanel : public test::StateTest {
+class GuiUValueSummaryPanel : public test::EnvelopeWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
+    EnvelopeWindowTest::SetUp();
     saved_ = buildingWindowLinks();
   }
   void TearDown() override {
     panel_.reset();
     buildingWindowLinks() = saved_;
     SetCurrentPrinter(nullptr);
-    StateTest::TearDown();
+    EnvelopeWindowTest::TearDown();
   }
   // The office type building in a language, its pending set loaded, the panel made and
   // translated as the summary makes it.
   UValueSummaryPanel* Open(const char* language) {
     ResetAllState();
     boxes_.Clear();
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(language) + ".cod";
-    EXPECT_EQ(popt().Language().SetLanguage(file), 2);
-    {
-      ScriptedMessageBoxes loading;  // its climate is not looked for here
-      OpenProjectFile((fs::path(QN7_DATA_DIR) / "Kontor.QN7").string(), 0);
-    }
-    EXPECT_EQ(storageState().Pl_LoadAborted, 0);
-    LoadConstructionWorkSet();
+    ReadShippedOffice(language);
     InstallUValueSummaryPanelLinks();
     panel_.reset(buildingWindowLinks().MakeUValueSummaryPanel(nullptr));
     TranslateForm(panel_.get(), "en");
     return dynamic_cast<UValueSummaryPanel*>(panel_.get());
   }
-  QLabel* Cell(const char* name, int index) const {
-    for (QLabel* l : panel_->findChildren<QLabel*>(name))
-      if (l->property("Index").toInt() == index) return l;
-    return nullptr;
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
+  QLabel* Cell(const char* name, int index) const { return IndexedLabel(panel_.get(), name, index); }
 
   std::unique_ptr<QWidget> panel_;
   BuildingWindowLinks saved_;

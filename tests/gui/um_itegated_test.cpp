@@ -34,6 +34,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/event_wait.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/thermal_bridge_groups.h"
@@ -54,25 +55,15 @@
 namespace qn7::gui {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kPoint = 0, kLinear = 1, kArea = 2;
 
-class UmItegatedWindow : public test::StateTest {
+class UmItegatedWindow : public test::SummaryWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
-    savedLinks_ = buildingWindowLinks();
-    InstallByggKonLinks();
+    SummaryWindowTest::SetUp();
     InstallUmItegatedLinks();
     LoadLanguage("svenska");
-    const fs::path file = folder_.path() / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    appState().Ps_AktuelProjectFile = file.string();
+    OpenOffice();
   }
   void TearDown() override {
     if (UmItegated* w = UmItegated::Loaded()) delete w;
@@ -80,59 +71,16 @@ class UmItegatedWindow : public test::StateTest {
     if (Kon_wall* w = Kon_wall::Loaded()) delete w;
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    buildingWindowLinks() = savedLinks_;
-    RegisterMenuCommand("MNUBuilding_kon", nullptr);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  Bygg_kon* OpenSummary() {
-    RegisterWindowMenuCommands();
-    EXPECT_TRUE(RunMenuCommand("MNUBuilding_kon"));
-    Bygg_kon* w = Bygg_kon::Loaded();
-    if (w != nullptr) Settle(w);
-    return w;
+    SummaryWindowTest::TearDown();
   }
   static UmItegated* Opened() {
-    UmItegated* w = UmItegated::Loaded();
-    if (w != nullptr) Settle(w);
-    return w;
+    return Settled(UmItegated::Loaded());
   }
   // The dialog from the summary's "KÖLDBRYGGOR".
   UmItegated* OpenFromSummary(Bygg_kon* summary) {
     EXPECT_TRUE(summary->BRIGES->isEnabled());
     summary->BRIGES->click();
     return Opened();
-  }
-  static void Settle(QWidget* w) {
-    if (!w->isActiveWindow()) {
-      UmActivationWait wait(w);
-      QTimer::singleShot(test::kHangGuardMs, &wait.loop, &QEventLoop::quit);
-      wait.loop.exec();
-    }
-    QApplication::processEvents();
-  }
-  struct UmActivationWait : QObject {
-    explicit UmActivationWait(QWidget* w) : window(w) { w->installEventFilter(this); }
-    ~UmActivationWait() override {
-      if (window) window->removeEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::WindowActivate) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-      return false;
-    }
-    QPointer<QWidget> window;
-    QEventLoop loop;
-  };
-  template <class W>
-  static bool Gone(const QPointer<W>& w) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w.isNull();
   }
   // A click on a row of a list, as the user releases the mouse over it.
   static void ClickRow(QListWidget* list, int row) {
@@ -152,23 +100,11 @@ class UmItegatedWindow : public test::StateTest {
       um.SetLength_Bridge_NumberPerDirection(1, g, 1);
     }
   }
-  static QString Text(Integer n) { return QString::fromStdString(popt().Language().Strings(n)); }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
   static std::array<bool, 6> Marks(const UmItegated* w, int family) {
     std::array<bool, 6> m{};
     for (int d = 0; d < 6; ++d) m[static_cast<std::size_t>(d)] = !w->families[static_cast<std::size_t>(family)].SelShape[static_cast<std::size_t>(d)]->isHidden();
     return m;
   }
-
-  ScopedLocaleSigns signs_{defaultLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
-  BuildingWindowLinks savedLinks_;
-  int runs = 0;
 };
 
 TEST_F(UmItegatedWindow, EachCallerMarksTheColumnsItEdits) {

@@ -27,6 +27,7 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/event_wait.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/layout_scale.h"
@@ -48,19 +49,13 @@ namespace qn7::gui {
 namespace {
 namespace um_simple {
 
-namespace fs = std::filesystem;
-
-class UmSimpleWindow : public test::StateTest {
+class UmSimpleWindow : public test::OfficeWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
+    OfficeWindowTest::SetUp();
     LoadLanguage("svenska");
-    const fs::path file = folder_.path() / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    // A copy opened without naming it the current project file.
+    ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
     // The load's own notes (the climate files are not in the test's folder) are not the dialog's.
     boxes.Clear();
     RegisterWindowMenuCommands();
@@ -69,14 +64,7 @@ class UmSimpleWindow : public test::StateTest {
     if (UM* w = UM::Loaded()) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const MainMenuItem& item : MainMenuTree()) RegisterMenuCommand(MenuCommandName(item), nullptr);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+    OfficeWindowTest::TearDown();
   }
   // The dialog as the main window's item opens it, shown.
   static UM* Open() {
@@ -98,10 +86,6 @@ class UmSimpleWindow : public test::StateTest {
     for (int i = 0; i < list->count(); ++i) rows.push_back(list->item(i)->text().toStdString());
     return rows;
   }
-  static bool Gone(const QPointer<UM>& w) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w.isNull();
-  }
   // Until the window has its new size (a top-level window is resized by its platform window).
   static void ResizeTo(QWidget* w, const QSize& size) {
     struct ResizeWait : QObject {
@@ -122,16 +106,6 @@ class UmSimpleWindow : public test::StateTest {
     }
     w->removeEventFilter(&wait);
   }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-
-  ScopedLocaleSigns signs_{defaultLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
-  int runs = 0;
 };
 
 using UmRows = std::vector<std::string>;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "gui/common/translate_form.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
@@ -44,28 +45,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GuiUmSummaryTab : public test::StateTest {
+class GuiUmSummaryTab : public test::EnvelopeWindowTest {
  protected:
   void TearDown() override {
     parent_.reset();
     SetCurrentPrinter(nullptr);
-    StateTest::TearDown();
+    EnvelopeWindowTest::TearDown();
   }
   // The office type building in a language, its pending set loaded, the tab made in a parent of
   // its own and translated.
   QWidget* Open(const char* language) {
     ResetAllState();
     boxes_.Clear();
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(language) + ".cod";
-    EXPECT_EQ(popt().Language().SetLanguage(file), 2);
-    {
-      ScriptedMessageBoxes loading;  // its climate is not looked for here
-      OpenProjectFile((fs::path(QN7_DATA_DIR) / "Kontor.QN7").string(), 0);
-    }
-    EXPECT_EQ(storageState().Pl_LoadAborted, 0);
-    LoadConstructionWorkSet();
+    ReadShippedOffice(language);
     parent_ = std::make_unique<QWidget>();
     parent_->setObjectName("UmItegated");
     QWidget* tab = MakeUmSummaryTab(parent_.get());
@@ -73,11 +65,7 @@ class GuiUmSummaryTab : public test::StateTest {
     TranslateForm(parent_.get(), "en");
     return tab;
   }
-  QLabel* Cell(const char* name, int index) const {
-    for (QLabel* l : parent_->findChildren<QLabel*>(name))
-      if (l->property("Index").toInt() == index) return l;
-    return nullptr;
-  }
+  QLabel* Cell(const char* name, int index) const { return IndexedLabel(parent_.get(), name, index); }
   std::string Text(const char* name, int index) const { return Cell(name, index)->text().toStdString(); }
   // Pending, not stored: the south wall 123.5 m² of U 0.25 with 10 m² of windows of U 1.2 and no
   // doors; the working set's one linear bridge, 0.1 W/mK by 10 m twice on the south wall.
@@ -95,11 +83,6 @@ class GuiUmSummaryTab : public test::StateTest {
     set.SetLength_Bridge_Length(1, 10);
     set.SetLength_Bridge_NumberPerDirection(1, 1, 2);
     return set;
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
   }
 
   std::unique_ptr<QWidget> parent_;

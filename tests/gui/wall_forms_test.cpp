@@ -32,6 +32,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/wall_simple.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/event_wait.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_form_access.h"
@@ -63,18 +64,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class WallWindows : public test::StateTest {
+class WallWindows : public test::SummaryWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {};
-    savedLinks_ = buildingWindowLinks();
-    InstallByggKonLinks();
+    SummaryWindowTest::SetUp();
     InstallWallFormsLinks();
     test::StartProgramInShippedFolder(folder_.path());
     LoadLanguage("svenska");
-    ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
-    appState().Ps_AktuelProjectFile = (folder_.path() / "Kontor.QN7").string();
+    OpenOffice();
     boxes.Clear();
     RegisterWindowMenuCommands();
     Pv().Pv_ChangeTime = kUneditedChangeTime;
@@ -85,44 +82,12 @@ class WallWindows : public test::StateTest {
         delete w;
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    buildingWindowLinks() = savedLinks_;
     RegisterMenuCommand("MNU_Construc_Fasad", nullptr);
-    RegisterMenuCommand("MNUBuilding_kon", nullptr);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
+    SummaryWindowTest::TearDown();
   }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  // Until the window has had its activation (its handler runs on that event).
-  static void Settle(QWidget* w) {
-    if (!w->isActiveWindow()) {
-      ActivationWait wait(w);
-      QTimer::singleShot(test::kHangGuardMs, &wait.loop, &QEventLoop::quit);
-      wait.loop.exec();
-    }
-    QApplication::processEvents();
-  }
-  struct ActivationWait : QObject {
-    explicit ActivationWait(QWidget* w) : window(w) { w->installEventFilter(this); }
-    ~ActivationWait() override {
-      if (window) window->removeEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::WindowActivate) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-      return false;
-    }
-    QPointer<QWidget> window;
-    QEventLoop loop;
-  };
   Wall* OpenWall() {
     EXPECT_TRUE(RunMenuCommand("MNU_Construc_Fasad"));
-    Wall* w = Wall::Loaded();
-    if (w != nullptr) Settle(w);
-    return w;
+    return Settled(Wall::Loaded());
   }
   Walls* OpenWalls() {
     EXPECT_TRUE(static_cast<bool>(buildingWindowLinks().ShowWalls));
@@ -164,16 +129,6 @@ class WallWindows : public test::StateTest {
     QApplication::sendEvent(w, &key);
   }
   static QString Q(const std::string& s) { return QString::fromStdString(s); }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-
-  ScopedLocaleSigns signs_{defaultLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
-  BuildingWindowLinks savedLinks_;
 };
 
 TEST_F(WallWindows, TheMainWindowsItemIsNoLongerGreyedAndShowsFacadeZero) {

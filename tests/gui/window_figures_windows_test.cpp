@@ -26,6 +26,7 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/event_wait.h"
 #include "gui/modal_driver.h"
 #include "model/envelope/construction_work_set.h"
@@ -49,23 +50,13 @@
 namespace qn7::gui {
 namespace {
 
-namespace fs = std::filesystem;
-
-class WindowFiguresWindows : public test::StateTest {
+class WindowFiguresWindows : public test::SummaryWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
-    savedLinks_ = buildingWindowLinks();
-    InstallByggKonLinks();
+    SummaryWindowTest::SetUp();
     InstallWindowFiguresLinks();
     LoadLanguage("svenska");
-    const fs::path file = folder_.path() / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    appState().Ps_AktuelProjectFile = file.string();
+    OpenOffice();
     popt().CheckChange = -1;
     RegisterWindowMenuCommands();
     for (int f = 0; f < 4; ++f) {
@@ -79,17 +70,12 @@ class WindowFiguresWindows : public test::StateTest {
     if (WinList* w = WinList::Loaded()) delete w;
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    buildingWindowLinks() = savedLinks_;
-    RegisterMenuCommand("MNUBuilding_kon", nullptr);
     RegisterMenuCommand("MNUEdit_wincalc", nullptr);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
+    SummaryWindowTest::TearDown();
   }
+  // The language and its window library.
   static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+    ASSERT_NO_FATAL_FAILURE(SummaryWindowTest::LoadLanguage(name));
     ReadShippedWindowLibrary(std::string(name) == "english" ? "Window [English].QNI" : "Window [Svenska].QNI");
   }
   // The shipped library of the language, as the start reads it: one window type a line (name,
@@ -120,18 +106,8 @@ class WindowFiguresWindows : public test::StateTest {
     l->setCurrentRow(row);
     emit l->itemClicked(l->item(row));
   }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
 
-  ScopedLocaleSigns signs_{defaultLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
-  BuildingWindowLinks savedLinks_;
   std::array<Single, 4> before_u{}, before_g{};
-  int runs = 0;
 };
 
 TEST_F(WindowFiguresWindows, TheCommandListsTheShippedLibraryAndWritesAChosenRowIntoTheProject) {

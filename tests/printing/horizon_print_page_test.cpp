@@ -16,6 +16,7 @@
 #include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "printing/recording_printer_fixture.h"
 #include "results/output/result_output_links.h"
 #include "runtime/locale_signs.h"
 #include "support/state_fixture.h"
@@ -47,21 +48,13 @@ const TextOp* TextAt(const CanvasPage& page, const std::string& text, int occurr
   return nullptr;
 }
 
-class HorizonPrintPage : public test::StateTest {
+class HorizonPrintPage : public test::RecordingPrinterTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    auto owned = std::make_unique<RecordingPrinter>();
-    printer_ = owned.get();
-    SetCurrentPrinter(std::move(owned));
+    RecordingPrinterTest::SetUp();
     horizon_.reset();
     horizon_.Name = "Horisont för byggnad";
     horizon_.Part(0)->Name = "Grund";
-  }
-  void TearDown() override {
-    resultOutputLinks() = ResultOutputLinks{};
-    SetCurrentPrinter(nullptr);
-    StateTest::TearDown();
   }
   void AddPart(const std::string& name, Single from, Single to, Single top) {
     auto part = ShadingFactorData::New();
@@ -91,7 +84,6 @@ class HorizonPrintPage : public test::StateTest {
   }
 
   ScopedLocaleSigns point_{defaultLocaleSigns()};
-  RecordingPrinter* printer_ = nullptr;
   ShadingFactor horizon_;
   test::TestHorizonWindow page_{kHorizontalShadingPrintForm, PrintFormShape()};
   ScriptedMessageBoxes boxes_;

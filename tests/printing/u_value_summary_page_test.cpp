@@ -16,19 +16,17 @@
 #include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "printing/recording_printer_fixture.h"
 #include "results/output/result_output_links.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
 
-class UValueSummaryPage : public test::StateTest {
+class UValueSummaryPage : public test::RecordingPrinterTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    auto owned = std::make_unique<RecordingPrinter>();
-    printer_ = owned.get();
-    SetCurrentPrinter(std::move(owned));
+    RecordingPrinterTest::SetUp();
     // The stored envelope: a south wall of 100 m² with 10 m² of windows.
     Bv().Bv_Wall(0, 0) = 100;
     Bv().Bv_Wall(0, 2) = 0.2f;
@@ -36,25 +34,12 @@ class UValueSummaryPage : public test::StateTest {
     Bv().Bv_Window(0, 2) = 1.0f;
     LoadConstructionWorkSet();
   }
-  void TearDown() override {
-    resultOutputLinks() = ResultOutputLinks{};
-    SetCurrentPrinter(nullptr);
-    StateTest::TearDown();
-  }
-  std::vector<TextOp> Texts() const {
-    std::vector<TextOp> texts;
-    if (printer_->Documents().empty()) return texts;
-    for (const CanvasOp& op : printer_->Documents().back().pages.front().ops)
-      if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(*t);
-    return texts;
-  }
   bool Printed(const std::string& text) const {
     for (const TextOp& t : Texts())
       if (t.text == text) return true;
     return false;
   }
 
-  RecordingPrinter* printer_ = nullptr;
   ScriptedMessageBoxes boxes_;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "printing/recording_printer_fixture.h"
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -32,13 +33,10 @@ constexpr double kUmPageTwipsPerCm = 1440.0 / 2.54;
 constexpr double kTableShrink = 10278.41 / 10620;
 constexpr double kSummaryShrink = 10278.41 / 12375;
 
-class UmPrintPages : public test::StateTest {
+class UmPrintPages : public test::RecordingPrinterTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    auto owned = std::make_unique<RecordingPrinter>();
-    printer_ = owned.get();
-    SetCurrentPrinter(std::move(owned));
+    RecordingPrinterTest::SetUp();
     Language& texts = popt().Language();
     texts.SetStrings(4393, "Sammanfattning av Um");
     texts.SetStrings(4388, "Köldbryggor, indata");
@@ -56,18 +54,6 @@ class UmPrintPages : public test::StateTest {
     w.Bvtt_Wall(0, 2) = 0.2f;
     w.Bvtt_Window(0, 0) = 10;
     w.Bvtt_Window(0, 2) = 1.0f;
-  }
-  void TearDown() override {
-    resultOutputLinks() = ResultOutputLinks{};
-    SetCurrentPrinter(nullptr);
-    StateTest::TearDown();
-  }
-  std::vector<TextOp> Texts() const {
-    std::vector<TextOp> texts;
-    if (printer_->Documents().empty()) return texts;
-    for (const CanvasOp& op : printer_->Documents().back().pages.front().ops)
-      if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(*t);
-    return texts;
   }
   std::optional<TextOp> Find(const std::string& text) const {
     for (const TextOp& t : Texts())
@@ -90,7 +76,6 @@ class UmPrintPages : public test::StateTest {
     set.SetLength_Bridge_NumberPerDirection(1, 1, 3);
   }
 
-  RecordingPrinter* printer_ = nullptr;
   ScriptedMessageBoxes boxes_;
 };
 
