@@ -52,6 +52,7 @@
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/calc_sheild_temp.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/um_simple.h"
@@ -963,6 +964,12 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(window);
        }},
       {"TestGoogleTranslateForm", [](FitRun& r) { r.Check(TestGoogleTranslateForm::ShowModeless()); }},
+      {"CalcSheildTemp", [](FitRun& r) { r.Check(CalcSheildTemp::ShowModeless()); }},
+      {"CalcSheildTemp one year", [](FitRun& r) {
+         CalcSheildTemp* window = CalcSheildTemp::ShowModeless();
+         window->Option1[1]->click();
+         r.Check(window);
+       }},
       {"Mes_form", [](FitRun& r) { r.Check(Shown(new Mes_form)); }},
       {"Ok_Form", [](FitRun& r) { r.Check(Shown(new Ok_Form)); }},
       {"Message", [](FitRun& r) { r.Check(new Message); }},
