@@ -20,6 +20,7 @@ struct WelcomeState;
 }
 struct ReportFreeTexts;
 class BBR_Zoner_Class;
+class OperativTemp_Class;
 
 // The shape of the File menu's export section (edited by the export settings window, not stored
 // in the project file; a new project brings back these defaults). Flags are 1 for on; any other
@@ -239,6 +240,9 @@ struct AppState {
   UncopiedPart<ResultWindowVars> resultWindowVars;
   // The regulation results of the zone co-run, RegulationZones() (regulation/regulation_zones.h).
   UncopiedPart<BBR_Zoner_Class> regulationZones;
+  // The operative-temperature window's view settings, OperativTempSettings()
+  // (calc/operativ_temp_class.h).
+  UncopiedPart<OperativTemp_Class> operativTempSettings;
 
   // ---- Read by the result window, written elsewhere ----
   // 1 once a run found a heat-production unit of kind 14 in use; not set back.
