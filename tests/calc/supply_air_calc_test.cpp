@@ -11,6 +11,7 @@
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/night_cool_setup.h"
