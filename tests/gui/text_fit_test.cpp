@@ -48,6 +48,9 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
+#include "gui/dialogs/building/time_def.h"
+#include "gui/dialogs/building/trans_form.h"
+#include "gui/dialogs/building/user_climate.h"
 #include "gui/dialogs/building/accknow.h"
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/byggnad.h"
@@ -694,6 +697,15 @@ const std::vector<FitWindow>& FitWindows() {
       {"BEN_Show_Form", [](FitRun& r) { r.Check(ShowBenShow(ben)); }},
       {"BerUnderlagForm", [](FitRun& r) { r.Start(), r.Check(BerUnderlagForm::ShowModeless()); }},
       {"BerInreTyngd", [](FitRun& r) { r.Start(), r.Check(BerInreTyngd::ShowModeless()); }},
+      {"TransForm", [](FitRun& r) { r.Start(), r.Check(TransForm::ShowModeless()); }},
+      {"TimeDef", [](FitRun& r) { r.Start(), r.Check(TimeDef::ShowModeless()); }},
+      {"UserClimate", [](FitRun& r) {
+         r.Start();
+         UserClimate* w = UserClimate::ShowModeless();
+         w->Mode[1]->click();
+         w->ImpK->click();
+         r.Check(w);
+       }},
       {"EnergyConcept", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Energy))); }},
       {"EnergyConceptHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Heat))); }},
       {"EnergyConceptElectrical", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Electrical))); }},

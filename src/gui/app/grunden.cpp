@@ -32,6 +32,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/um_simple.h"
+#include "gui/dialogs/building/user_climate.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/wind_pressure.h"
@@ -140,6 +141,7 @@ void RegisterWindowMenuCommands() {
   RegisterMenuCommand("MNUHelp_debug", [] { debugg::ShowModeless(); });
   RegisterEasyInputMenuCommand();
   RegisterInternalHeavinessMenuCommand();
+  RegisterUserClimateMenuCommand();
   RegisterByggnadMenuCommand();
   RegisterIndoortempcalcMenuCommand();
   RegisterAirFlowProfileMenuCommand();
