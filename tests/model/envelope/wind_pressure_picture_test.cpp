@@ -15,7 +15,7 @@ namespace {
 
 constexpr Long kGrey = 0xC0C0C0;
 
-struct Segment {
+struct WindPictureSegment {
   double x1, y1, x2, y2;
   Long colour;
   double widthTwips;
@@ -31,8 +31,8 @@ struct Pictures {
   RecordingCanvas roof0{1500, 1500}, roof1{1500, 1500}, arrow{1650, 1650}, house{3000, 600};
 };
 
-std::vector<Segment> Lines(const RecordingCanvas& c) {
-  std::vector<Segment> out;
+std::vector<WindPictureSegment> Lines(const RecordingCanvas& c) {
+  std::vector<WindPictureSegment> out;
   for (const CanvasOp& op : c.Ops())
     if (const auto* l = std::get_if<LineOp>(&op))
       out.push_back({c.FromTwipsX(l->from.x), c.FromTwipsY(l->from.y), c.FromTwipsX(l->to.x), c.FromTwipsY(l->to.y),
@@ -49,7 +49,7 @@ std::vector<Filled> Boxes(const RecordingCanvas& c) {
   return out;
 }
 
-void ExpectLine(const Segment& s, double x1, double y1, double x2, double y2, double tolerance, const char* what) {
+void ExpectLine(const WindPictureSegment& s, double x1, double y1, double x2, double y2, double tolerance, const char* what) {
   EXPECT_NEAR(s.x1, x1, tolerance) << what;
   EXPECT_NEAR(s.y1, y1, tolerance) << what;
   EXPECT_NEAR(s.x2, x2, tolerance) << what;
@@ -81,7 +81,7 @@ TEST(WindRoofSlope, EavesAndSlopeLineByPitch) {
     EXPECT_NEAR(eaves1, c.eaves1, 1e-3);
     EXPECT_NEAR(eaves2, c.eaves2, 1e-3);
 
-    const std::vector<Segment> line1 = Lines(p.roof0), line2 = Lines(p.roof1);
+    const std::vector<WindPictureSegment> line1 = Lines(p.roof0), line2 = Lines(p.roof1);
     ASSERT_EQ(line1.size(), 1u);
     ASSERT_EQ(line2.size(), 1u);
     // Slope 1 from the outer left edge up to the ridge at the right, slope 2 the mirror.
@@ -140,7 +140,7 @@ TEST(WindArrow, ShaftAndBarbsWithWhiteOutline) {
     SCOPED_TRACE(c.alpha);
     Pictures p;
     DrawWindArrow(p.arrow, c.alpha);
-    const std::vector<Segment> lines = Lines(p.arrow);
+    const std::vector<WindPictureSegment> lines = Lines(p.arrow);
     ASSERT_EQ(lines.size(), 6u);
     for (int pass = 0; pass < 2; ++pass) {
       // White and 6 pixels (90 twips) first, then the picture's colour 2 pixels wide.
@@ -177,7 +177,7 @@ TEST(WindHouse, WallsStandAtTheEaves) {
   EXPECT_NEAR(std::max(boxes[2].y1, boxes[2].y2), 0.01, 1e-9);
   EXPECT_NEAR(std::min(boxes[2].y1, boxes[2].y2), 0, 1e-9);
 
-  const std::vector<Segment> lines = Lines(p.house);
+  const std::vector<WindPictureSegment> lines = Lines(p.house);
   ASSERT_EQ(lines.size(), 4u);
   ExpectLine(lines[0], 42.194, 1, 42.194, 0, 1e-3, "wall under slope 1");
   ExpectLine(lines[1], 157.806, 1, 157.806, 0, 1e-3, "wall under slope 2");
@@ -185,7 +185,7 @@ TEST(WindHouse, WallsStandAtTheEaves) {
   ExpectLine(lines[3], 199.5, 1, 199.5, 0, 1e-9, "right frame");
 
   // The roof pictures get their outer frame edges after the slope.
-  const std::vector<Segment> roof0 = Lines(p.roof0), roof1 = Lines(p.roof1);
+  const std::vector<WindPictureSegment> roof0 = Lines(p.roof0), roof1 = Lines(p.roof1);
   ASSERT_EQ(roof0.size(), 2u);
   ASSERT_EQ(roof1.size(), 2u);
   ExpectLine(roof0[1], 0, 100, 0, 0, 1e-9, "frame of slope 1");
@@ -195,7 +195,7 @@ TEST(WindHouse, WallsStandAtTheEaves) {
   DrawRoofSlope(p.roof0, 45, 1, xL);
   DrawRoofSlope(p.roof1, 45, -1, xR);
   DrawWindHouse(p.house, p.roof0, p.roof1, xL, xR);
-  const std::vector<Segment> walls = Lines(p.house);
+  const std::vector<WindPictureSegment> walls = Lines(p.house);
   EXPECT_NEAR(walls[0].x1, 0, 1e-9);
   EXPECT_NEAR(walls[1].x1, 200, 1e-9);
 }
