@@ -48,6 +48,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
+#include "gui/dialogs/building/wind_calculation_ii.h"
 #include "gui/dialogs/building/accknow.h"
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/byggnad.h"
@@ -692,6 +693,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"BEN_Show_Form", [](FitRun& r) { r.Check(ShowBenShow(ben)); }},
       {"BerUnderlagForm", [](FitRun& r) { r.Start(), r.Check(BerUnderlagForm::ShowModeless()); }},
       {"BerInreTyngd", [](FitRun& r) { r.Start(), r.Check(BerInreTyngd::ShowModeless()); }},
+      {"WindCalculation_II", [](FitRun& r) { r.Start(), r.Check(WindCalculation_II::ShowModeless()); }},
       {"EnergyConcept", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Energy))); }},
       {"EnergyConceptHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Heat))); }},
       {"EnergyConceptElectrical", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Electrical))); }},

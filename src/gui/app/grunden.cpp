@@ -33,6 +33,7 @@
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/wall_forms.h"
+#include "gui/dialogs/building/wind_calculation_ii.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/hvac/lossis_form.h"
@@ -151,6 +152,7 @@ void RegisterWindowMenuCommands() {
   RegisterLossisFormMenuCommand();
   RegisterHorizonMenuCommand();
   RegisterUmSimpleMenuCommand();
+  RegisterLeakTestMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
