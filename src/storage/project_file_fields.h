@@ -22,6 +22,7 @@
 //                      reader gives its variables their defaults otherwise
 //   io.HeaderText(), io.Separator(), io.SupplyRecord(), io.HalvesField(),
 //   io.RederiveUserDay2Flows(), io.StoreNotesAsFile()   the fields and steps of their own
+//   io.ExtensionSection()  the keyed records after the last field (project_file_extension.h)
 // Loops over a count run to the count in force when they start: the count is walked just
 // before its loop, so a reader has it from the file. Steps only a reader takes sit in
 // `if constexpr (Reading<Io>)` and call the helpers of namespace `reading`.
@@ -1189,9 +1190,11 @@ void ClosingFields(Io& io) {
       io(m.nr), io(m.Tjocklek);
       io.Flag10(m.Editerad), io.Flag10(m.Exist);
     }
-    io(bv.Bv_WindPartCount);
-    for (int i = 0; i <= 10; ++i)
-      io.PlainText(bv.Bv_WindPartName.at(i)), io(bv.Bv_WindPartValue.at(i)), io(bv.Bv_WindPartFlag.at(i));
+    LeakTestInputRecord& leak = bv.LeakTestInput;
+    io(leak.Stored);
+    for (int i = 0; i <= 10; ++i) io.PlainText(leak.Text.at(i)), io(leak.Value.at(i)), io(leak.Choice.at(i));
+  } else if constexpr (Reading<Io>) {
+    bv.LeakTestInput = LeakTestInputRecord{};
   }
   if (io.Version() > 201603.0f) {
     io.Record(ConnectedRecord(projectFileRecords().Regulation, io.Version() > 201610.0f ? io.Version() : 0.0f));
@@ -1228,7 +1231,7 @@ void ClosingFields(Io& io) {
         [&] { pv.Pv_VentValFlag.at(0) = pv.Pv_VentValFlag.at(1) = 0; });
   Group(io, io.Version() > 201616.0f, [&] { io(lv.Lv_HotWaterChoice), io(lv.Lv_HotWaterValue1), io(lv.Lv_HotWaterValue2); },
         [&] { lv.Lv_HotWaterChoice = 0, lv.Lv_HotWaterValue1 = lv.Lv_HotWaterValue2 = 0.0f; });
-  Group(io, io.Version() > 201617.0f, [&] { io(bv.Bv_WindChoice); }, [&] { bv.Bv_WindChoice = 1; });
+  Group(io, io.Version() > 201617.0f, [&] { io(Bl().Bl_FloorInEnvelope); }, [&] { Bl().Bl_FloorInEnvelope = 1; });
   FanControlTail(io);
 }
 
@@ -1241,6 +1244,7 @@ void AllFields(Io& io) {
   SizingAndEconomyFields(io);
   DayTypesAndUserDay2(io);
   ClosingFields(io);
+  io.ExtensionSection();
 }
 
 }  // namespace qn7::project_file

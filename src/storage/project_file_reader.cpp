@@ -26,6 +26,7 @@
 #include "model/loads/shema_grupp.h"
 #include "storage/field_io.h"
 #include "storage/project_copy.h"
+#include "storage/project_file_extension.h"
 #include "storage/project_file_fields.h"
 #include "storage/project_file_head.h"
 #include "storage/user_day_copy.h"
@@ -217,6 +218,8 @@ using namespace project_file;
 // A read that went past the end of the file: the file was cut short.
 struct CutShort {};
 
+constexpr Integer kExtensionDamagedText = 9120;
+
 struct FieldReader : FieldGets {
   Single& V;
   bool firstPass = false;
@@ -372,6 +375,12 @@ struct FieldReader : FieldGets {
   }
   static void RederiveUserDay2Flows() {}
   static void StoreNotesAsFile() {}
+  // A damaged section fails the whole read: its records would be half of what the file holds.
+  void ExtensionSection() const {
+    if (ReadExtensionSection(fileNumber)) return;
+    ShowFileMessage(reading::LanguageText(kExtensionDamagedText));
+    throw MarkerMismatch{};
+  }
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "settings/language_texts.h"
 #include "settings/storage_state.h"
 #include "storage/field_io.h"
+#include "storage/project_file_extension.h"
 #include "storage/project_file_fields.h"
 #include "storage/storage_links.h"
 #include "storage/system_file_io.h"
@@ -104,6 +105,7 @@ struct FieldWriter : FieldPuts {
   }
 
   static void RederiveUserDay2Flows() { project_file::DeriveFlowsFromTexts(2); }
+  void ExtensionSection() const { project_file::WriteExtensionSection(fileNumber); }
 
   // Notes kept in a formatted file go beside the project as <name>.rtf, and the file stores
   // that path.

@@ -51,6 +51,7 @@
 #include "gui/dialogs/building/time_def.h"
 #include "gui/dialogs/building/trans_form.h"
 #include "gui/dialogs/building/user_climate.h"
+#include "gui/dialogs/building/wind_calculation_ii.h"
 #include "gui/dialogs/building/accknow.h"
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/byggnad.h"
@@ -706,6 +707,7 @@ const std::vector<FitWindow>& FitWindows() {
          w->ImpK->click();
          r.Check(w);
        }},
+      {"WindCalculation_II", [](FitRun& r) { r.Start(), r.Check(WindCalculation_II::ShowModeless()); }},
       {"EnergyConcept", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Energy))); }},
       {"EnergyConceptHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Heat))); }},
       {"EnergyConceptElectrical", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Electrical))); }},

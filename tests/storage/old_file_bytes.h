@@ -12,6 +12,11 @@ namespace qn7::test {
 class LeBytes {
  public:
   LeBytes& I16(int v) { return Le(static_cast<std::uint16_t>(static_cast<std::int16_t>(v)), 2); }
+  LeBytes& I32(long v) { return Le(static_cast<std::uint32_t>(static_cast<std::int32_t>(v)), 4); }
+  LeBytes& Raw(std::string_view bytes) {
+    bytes_ += bytes;
+    return *this;
+  }
   LeBytes& F32(float v) {
     std::uint32_t u = 0;
     std::memcpy(&u, &v, 4);

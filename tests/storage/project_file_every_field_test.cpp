@@ -843,11 +843,11 @@ class EveryFieldTest : public ::testing::Test {
       f.B(AT(popt().LagerMaterial(k).Editerad), 1);
       f.B(AT(popt().LagerMaterial(k).Exist), 1);
     }
-    f.I(AT(Bv().Bv_WindPartCount));
+    f.I(AT(Bv().LeakTestInput.Stored));
     for (int i = 0; i <= 10; ++i) {
-      f.Text(TEXT_AT(Bv().Bv_WindPartName.at(i)));
-      f.S(AT(Bv().Bv_WindPartValue.at(i)));
-      f.I(AT(Bv().Bv_WindPartFlag.at(i)));
+      f.Text(TEXT_AT(Bv().LeakTestInput.Text.at(i)));
+      f.S(AT(Bv().LeakTestInput.Value.at(i)));
+      f.I(AT(Bv().LeakTestInput.Choice.at(i)));
     }
     f.PutBytes("BBR!");
     f.I(AT(Bv().Bv_LossisSet));
@@ -871,7 +871,7 @@ class EveryFieldTest : public ::testing::Test {
     f.I(AT(Lv().Lv_HotWaterChoice));
     f.S(AT(Lv().Lv_HotWaterValue1));
     f.S(AT(Lv().Lv_HotWaterValue2));
-    f.I(AT(Bv().Bv_WindChoice));
+    f.I(AT(Bl().Bl_FloorInEnvelope));
     // 584-596: the fan-control settings of both user days. User day 2 runs no advanced system
     // (any value but 1), so its frequency control is its second control type.
     f.I(AT(Bv().Bv_SFP_SVType(1, 0)));

@@ -56,6 +56,9 @@
 #include "storage/project_file_fields.h"
 #include "storage/project_file_writer.h"
 #include "hand_made_project_file.h"
+#include "model/run/climate_tables.h"
+#include "old_file_bytes.h"
+#include "storage/project_file_extension.h"
 #include "project_file_stand_ins.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
@@ -581,6 +584,136 @@ TEST_F(HandMadeFileTest, NotesKeptInAFileAreCopiedToTheirWorkingFile) {
   ASSERT_EQ(Read(File(201705.0f)), 0);
   EXPECT_EQ(Bs().Bs_Note, note_);
   EXPECT_FALSE(fs::exists(Ps().Ps_NotesTempFile));
+}
+
+
+// The extension section after the last field: the window-reflection set there, the pressure
+// test's remembered inputs and the slab flag in their own fields, a file that reads back and
+// writes the same bytes.
+class ProjectFileExtension : public ProjectReaderTest {
+ protected:
+  void SetUp() override {
+    ProjectReaderTest::SetUp();
+    ShipSite37405();
+    FormAccess* window = nullptr;
+    ASSERT_TRUE(NewProject(window, 1));
+    hotWater().Calc();
+    popt().Language().SetStrings(9120, "<damaged section>");
+    Written();
+  }
+  // A project file of the new project without the section, with the floor area 240.
+  std::string PlainFile() {
+    climateTables().Kv_SolarCoefSet = 1;
+    Bv().Bv_Totalyta = 240.0f;
+    return Written();
+  }
+  static std::string Section(const std::string& records) {
+    return test::LeBytes().F32(9970.0f).I32(static_cast<long>(records.size())).Raw(records).str();
+  }
+  static std::string Record(const char* key, const std::string& data) {
+    return test::LeBytes().S(key).I32(static_cast<long>(data.size())).Raw(data).str();
+  }
+};
+
+TEST_F(ProjectFileExtension, TheStoredValuesReadBackAndWriteTheSameBytes) {
+  climateTables().Kv_SolarCoefSet = 3;
+  LeakTestInputRecord& leak = Bv().LeakTestInput;
+  leak.Stored = -1, leak.Value.at(2) = 0.6f, leak.Value.at(8) = 20.0f, leak.Choice.at(1) = -1, leak.Choice.at(9) = 1;
+  leak.Text.at(0) = "Mätning";
+  Bl().Bl_FloorInEnvelope = 0;
+  const std::string first = Written();
+  // The section closes the file: marker, byte count, the one record (key, length 2, set 3).
+  const std::string key = CodeStringBytes("Kv_SolarCoefSet");
+  const std::string tail = test::LeBytes().F32(9970.0f).I32(static_cast<long>(key.size()) + 6).Raw(key).I32(2).I16(3).str();
+  ASSERT_GT(first.size(), tail.size());
+  EXPECT_EQ(first.substr(first.size() - tail.size()), tail);
+
+  ResetAllState();
+  ProjectReaderTest::SetUp();
+  ShipSite37405();
+  ASSERT_EQ(Read(first), 0);
+  LoadClimateFile(projectInput().Kv_ProjectSiteNr);
+  EXPECT_EQ(climateTables().Kv_SolarCoefSet, 3);
+  EXPECT_EQ(Bv().LeakTestInput.Stored, -1);
+  EXPECT_EQ(Bv().LeakTestInput.Value.at(2), 0.6f);
+  EXPECT_EQ(Bv().LeakTestInput.Value.at(8), 20.0f);
+  EXPECT_EQ(Bv().LeakTestInput.Choice.at(1), -1);
+  EXPECT_EQ(Bv().LeakTestInput.Choice.at(9), 1);
+  EXPECT_EQ(Bv().LeakTestInput.Text.at(0), "Mätning");
+  EXPECT_EQ(Bl().Bl_FloorInEnvelope, 0);
+  const std::string second = Written();
+  EXPECT_EQ(second.size(), first.size());
+  EXPECT_EQ(FirstDifference(first, second), first.size());
+}
+
+TEST_F(ProjectFileExtension, AFileWithoutTheSectionGivesTheDefaultsAndHasNoSection) {
+  const std::string plain = PlainFile();
+  climateTables().Kv_SolarCoefSet = 2;
+  const std::string withSet = Written();
+  // The section is all that the reflection set adds.
+  EXPECT_EQ(withSet.substr(0, plain.size()), plain);
+  EXPECT_EQ(withSet.size() - plain.size(), Section(Record("Kv_SolarCoefSet", test::LeBytes().I16(2).str())).size());
+  ASSERT_EQ(Read(plain), 0);
+  EXPECT_EQ(climateTables().Kv_SolarCoefSet, 1);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+TEST_F(ProjectFileExtension, UnknownRecordsAndBytesALaterWriterAddedArePassedOver) {
+  const std::string file = PlainFile() + Section(Record("Ventilation_2035", "abcdef") +
+                                                 Record("Kv_SolarCoefSet", test::LeBytes().I16(2).I16(77).str()) +
+                                                 Record("Tom", ""));
+  climateTables().Kv_SolarCoefSet = 1;
+  ASSERT_EQ(Read(file), 0);
+  EXPECT_EQ(climateTables().Kv_SolarCoefSet, 2);
+  EXPECT_EQ(Bv().Bv_Totalyta, 240.0f);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+TEST_F(ProjectFileExtension, ADamagedSectionIsRefusedWithItsMessageAndNothingIsTaken) {
+  const std::string plain = PlainFile();
+  const std::string set2 = Record("Kv_SolarCoefSet", test::LeBytes().I16(2).str());
+  const std::string whole = Section(set2);
+  struct Case {
+    const char* what;
+    std::string section;
+  };
+  const Case cases[] = {
+      {"byte count beyond the file", test::LeBytes().F32(9970.0f).I32(static_cast<long>(set2.size()) + 1).Raw(set2).str()},
+      {"byte count ending inside a record", test::LeBytes().F32(9970.0f).I32(static_cast<long>(set2.size()) - 1).Raw(set2).str()},
+      {"record length beyond the section",
+       Section(test::LeBytes().S("Kv_SolarCoefSet").I32(3).I16(2).str())},
+      {"negative record length", Section(test::LeBytes().S("Kv_SolarCoefSet").I32(-2).I16(2).str())},
+      {"reflection set outside 1..3", Section(Record("Kv_SolarCoefSet", test::LeBytes().I16(7).str()))},
+      {"reflection record too short", Section(Record("Kv_SolarCoefSet", "x"))},
+      {"section cut after its marker", test::LeBytes().F32(9970.0f).I16(0).str()},
+      {"section cut in its last record", whole.substr(0, whole.size() - 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes_.Clear();
+    Bv().Bv_Totalyta = 111.0f;
+    climateTables().Kv_SolarCoefSet = 3;
+    Bv().LeakTestInput.Stored = -1;
+    // As the opener reads: into a copy that replaces the project only when the read succeeds.
+    EXPECT_FALSE(OnProjectCopy([&] { return Read(plain + c.section) == 0; }));
+    EXPECT_EQ(Bv().Bv_Totalyta, 111.0f);
+    EXPECT_EQ(climateTables().Kv_SolarCoefSet, 3);
+    EXPECT_EQ(Bv().LeakTestInput.Stored, -1);
+    ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+    EXPECT_EQ(boxes_.Records().back().prompt, "<damaged section>");
+  }
+}
+
+// The pressure test's remembered inputs came with 201603 and the slab flag with 201618: older
+// files give an empty record and the slab counted in the envelope.
+TEST_F(HandMadeFileTest, OlderFilesGiveAnEmptyLeakTestRecordAndTheSlabInTheEnvelope) {
+  Bv().LeakTestInput.Stored = -1;
+  Bv().LeakTestInput.Value.at(4) = 50.0f;
+  Bl().Bl_FloorInEnvelope = 0;
+  ASSERT_EQ(Read(File(201602.0f)), 0);
+  EXPECT_EQ(Bv().LeakTestInput.Stored, 0);
+  EXPECT_EQ(Bv().LeakTestInput.Value.at(4), 0.0f);
+  EXPECT_EQ(Bl().Bl_FloorInEnvelope, 1);
 }
 
 }  // namespace

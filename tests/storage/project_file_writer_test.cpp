@@ -245,7 +245,7 @@ TEST_F(ProjectFileWriterTest, ConnectedRecordsSitBetweenTheirNeighbours) {
   MonthDistrub().MonthPart_Factors(10, 12) = 7.5f;
   Lv().Ll_Max_rumstyper = 1.0f;
   Lv().Lv_Load.at(1, 5, 1, 1, 1) = 3.25f;
-  Bv().Bv_WindPartFlag.at(10) = 5;
+  Bv().LeakTestInput.Choice.at(10) = 5;
   Bv().Bv_LossisSet = 8;
   projectInput().Kv_SunEdited = -1;
   Pv().Pv_VentValFlag.at(0) = 3;
@@ -444,7 +444,7 @@ void FillProject() {
   Pv().Pv_SolLastFlyttningFacLat.at(2, 3, 2, 1, 9) = 77;
   Bv().Bv_DiffrentInAirTemp(0, 2) = true;
   MonthDistrub().MonthDistrub_FactorsInd(1, 10, 12) = 0.25f;
-  Bv().Bv_WindPartName.at(10) = "Nord";
+  Bv().LeakTestInput.Text.at(10) = "Nord";
   Bv().Bv_LossisFactor[31] = 1.5f;
   Bl().Bl_TwoZone = 1;
   Pv().Pv_ChangeTime = 261217130000.0;

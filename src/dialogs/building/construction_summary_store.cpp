@@ -46,8 +46,8 @@ constexpr double kLeastEnvelopeArea = 0.1;
 constexpr Single kFloorAreaTolerance = 0.01f;
 constexpr Long kHeatCapacityPerHour = 36000;
 constexpr Integer kOwnHeavinessValue = 3;
-// The floor's element of the table of envelope parts that count in the leakage's area.
-constexpr int kWindPartFloor = 5;
+// The pressure-test window's remembered slab box: its envelope-part boxes are Choice(4..9).
+constexpr int kLeakTestSlabChoice = 9;
 
 const char kConstructionOperation[] = "Byggnadskonstruktion ";
 
@@ -90,7 +90,7 @@ void StoreSummaryChoices(const ConstructionSummaryControls& c, ConstructionWorkS
   if (w.LocalSheild) BS().CopyOf(*w.LocalSheild);
   input.bl.Bl_AreaPerPlane = c.AreaPerPlane0;
   input.lv.Lv_InternalShade = w.Lvtt_InternalShade;
-  if (c.FlAsSurr != input.bl.Bl_FloorInEnvelope) input.bv.Bv_WindPartFlag.at(kWindPartFloor) = c.FlAsSurr;
+  if (c.FlAsSurr != input.bl.Bl_FloorInEnvelope) input.bv.LeakTestInput.Choice.at(kLeakTestSlabChoice) = c.FlAsSurr;
   input.bl.Bl_FloorInEnvelope = c.FlAsSurr;
   SetMainWindowPointer(kPointerHourglass);
   AppState& app = appState();

@@ -34,6 +34,7 @@
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/user_climate.h"
 #include "gui/dialogs/building/wall_forms.h"
+#include "gui/dialogs/building/wind_calculation_ii.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/wind_pressure.h"
 #include "gui/dialogs/common/clean_reg.h"
@@ -155,6 +156,7 @@ void RegisterWindowMenuCommands() {
   RegisterHorizonMenuCommand();
   RegisterUmSimpleMenuCommand();
   RegisterWindPressureMenuCommand();
+  RegisterLeakTestMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

@@ -45,7 +45,7 @@ struct BlInput {
   // ---- Stored by the project file (header, envelope and loads) ----
   Integer Bl_Vind = 0;        // wind exposure choice
   Integer Bl_BaseArea = 0;    // how the ground slab area is given
-  Integer Bl_FloorInEnvelope = 0;  // 1: the floor counts in the envelope area
+  Integer Bl_FloorInEnvelope = 0;  // 1: the ground slab counts in the envelope area
   Single Bl_CoolLimit = 0.0f;
   Integer Bl_VolChange = 0;   // 1: the volume typed, not computed
 

@@ -25,6 +25,16 @@ struct AktivNattKylaRecord {
   Single UseCoolingset = 0.0f;      // 1: a cooling machine may be used at night
 };
 
+// What the pressure-test window remembers between openings: Stored -1 once it has remembered,
+// Value(0..8) its boxes and list index, Choice(0..3) its wind options (-1/0), Choice(4..9) its
+// envelope-part boxes; the Texts and the other entries are carried unchanged.
+struct LeakTestInputRecord {
+  Integer Stored = 0;
+  FixedArray<std::string, 0, 10> Text{};
+  FixedArray<Single, 0, 10> Value{};
+  FixedArray<Integer, 0, 10> Choice{};
+};
+
 // Power sizing: design outdoor temperatures and powers; 2 x 2 tables in memory order.
 struct EffDimRecord {
   Integer DiffDay = 0;
@@ -292,10 +302,8 @@ struct BvInput {
   Integer Bv_HeavySelectValue = 0;
   // 1: the notes are kept in a formatted file whose path Bs_Note holds.
   Integer Bv_NoteMode = 0;
-  Integer Bv_WindPartCount = 0;
-  FixedArray<std::string, 0, 10> Bv_WindPartName{};
-  FixedArray<Single, 0, 10> Bv_WindPartValue{};
-  FixedArray<Integer, 0, 10> Bv_WindPartFlag{};
+  // The pressure-test window's remembered inputs.
+  LeakTestInputRecord LeakTestInput{};
   // The extra energy losses: on (1) or off, the 32 values (user day 1..2, day part 1..2, block
   // 1..2, row 1..4; block 1 radiators and ventilation heating, block 2 cooling and hot water;
   // odd rows absolute in kWh/m2, even rows relative in per cent), the user day fastest as the
@@ -304,7 +312,6 @@ struct BvInput {
   Integer Bv_LossisSet = 0;
   std::array<Single, 32> Bv_LossisFactor{};
   Integer Bv_LossisChoice1 = 0, Bv_LossisChoice2 = 0, Bv_LossisChoice3 = 0;
-  Integer Bv_WindChoice = 0;
   FixedArray<Single, 1, 2> Bv_CtrlValue1{};
   FixedArray<Single, 1, 2> Bv_CtrlValue2{};
   FixedArray<Integer, 1, 2> Bv_CtrlType{};

@@ -165,9 +165,11 @@ TEST_F(ConstructionSummaryStore, AStoredOkTakesThePendingSetAndTheBoxesThenRunsT
   // The default flags 0, 1, 3 and 4 are taken; element 2 keeps its value.
   EXPECT_EQ(Pv().Pl_stdkomp.at(0), 0);
   EXPECT_EQ(Pv().Pl_stdkomp.at(2), stdkomp2);
-  // The floor choice changed, so the floor's element of the leakage parts follows it.
+  // The floor choice changed, so the pressure test's remembered slab box (Choice 9) follows it
+  // and its east facade box (Choice 5) does not.
   EXPECT_EQ(Bl().Bl_FloorInEnvelope, c.FlAsSurr);
-  EXPECT_EQ(Bv().Bv_WindPartFlag.at(5), c.FlAsSurr);
+  EXPECT_EQ(Bv().LeakTestInput.Choice.at(9), c.FlAsSurr);
+  EXPECT_EQ(Bv().LeakTestInput.Choice.at(5), 0);
   // The summary's shield and bridges are the project's now, its bridges' Exist included.
   EXPECT_EQ(BS().Base.FloorHeat.UpperUVAL, 0.37f);
   EXPECT_EQ(Um().Point_Bridge_Nr(), 1);
@@ -274,8 +276,8 @@ TEST_F(ConstructionSummaryStore, AnOkWithoutATouchedInputClosesWithoutARun) {
 TEST_F(ConstructionSummaryStore, OpeningsLargerThanTheirFacadeWarnAndEverythingIsStored) {
   // South: 1000 m² of windows in a facade of far less.
   Work().Bvtt_Window(0, 0) = 1000;
-  // The floor choice stays as it was, so the floor's element of the leakage parts is left alone.
-  Bv().Bv_WindPartFlag.at(5) = 7;
+  // The floor choice stays as it was, so the pressure test's remembered slab box is left alone.
+  Bv().LeakTestInput.Choice.at(9) = 7;
   ConstructionSummaryControls c = ControlsOfTheProject();
   c.voltext = "4321";
   EXPECT_EQ(Ok(c), ConstructionSummaryOk::StoredAndRun);
@@ -284,7 +286,7 @@ TEST_F(ConstructionSummaryStore, OpeningsLargerThanTheirFacadeWarnAndEverythingI
   EXPECT_EQ(boxes_.Records()[0].buttons, vbOKOnly);
   EXPECT_EQ(Bv().Bv_Window(0, 0), 1000.0f);
   EXPECT_EQ(Bv().Bv_VOLYM, 4321.0f);
-  EXPECT_EQ(Bv().Bv_WindPartFlag.at(5), 7);
+  EXPECT_EQ(Bv().LeakTestInput.Choice.at(9), 7);
   EXPECT_EQ(runs_.size(), 2u);
 }
 
