@@ -32,6 +32,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/um_simple.h"
+#include "gui/dialogs/building/uval_calc.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/common/clean_reg.h"
@@ -145,6 +146,7 @@ void RegisterWindowMenuCommands() {
   RegisterKlomatTemperaturerMenuCommand();
   RegisterBuildingConstructionMenuCommand();
   RegisterWallMenuCommand();
+  RegisterUvalCalcMenuCommands();
   RegisterMonthCutOffsMenuCommand();
   RegisterHumInAirMenuCommand();
   RegisterLatentCoolMenuCommand();
