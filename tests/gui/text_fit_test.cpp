@@ -75,6 +75,7 @@
 #include "gui/dialogs/building/kon_wall.h"
 #include "gui/dialogs/building/um_itegated.h"
 #include "gui/dialogs/building/wall_forms.h"
+#include "gui/dialogs/building/uval_calc.h"
 #include "gui/dialogs/building/wall_simple.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/wind_pressure.h"
@@ -866,6 +867,7 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(window);
        }},
       {"Kon_wall", [](FitRun& r) { r.Start(), LoadConstructionWorkSet(), r.Check(Kon_wall::ShowModeless()); }},
+      {"Uval_calc", [](FitRun& r) { r.Start(), r.Check(Uval_calc::ShowModeless()); }},
       {"InfoWin", [](FitRun& r) {
          r.Start(), LoadConstructionWorkSet();
          r.Check(Shown(new InfoWin(nullptr, {"10", "5", "5", "0"})));

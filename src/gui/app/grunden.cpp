@@ -33,6 +33,7 @@
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/user_climate.h"
+#include "gui/dialogs/building/uval_calc.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/wind_calculation_ii.h"
 #include "gui/dialogs/building/window_figures_windows.h"
@@ -149,6 +150,7 @@ void RegisterWindowMenuCommands() {
   RegisterKlomatTemperaturerMenuCommand();
   RegisterBuildingConstructionMenuCommand();
   RegisterWallMenuCommand();
+  RegisterUvalCalcMenuCommands();
   RegisterMonthCutOffsMenuCommand();
   RegisterHumInAirMenuCommand();
   RegisterLatentCoolMenuCommand();

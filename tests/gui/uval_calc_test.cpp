@@ -1,0 +1,339 @@
+// The layer U-value calculator from its menu item on the office type building and the shipped
+// material library: the worked wall built slot by slot and put on the roof with one run, the
+// next opening starting from the stored list; a result without a value refused; a construction
+// file saved, the list cleared and loaded back, a failed save and a damaged file reported; slots
+// inserted and removed and a fixed thickness; the open roof dialog's box receiving the value; the
+// name the welcome dialog runs; screenshots in Swedish and English.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QAction>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/kon_roof.h"
+#include "gui/event_wait.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/dialogs/building/uval_calc.h"
+#include "model/envelope/lager_material_typ.h"
+#include "model/envelope/material_library.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+#include "platform/dialogs.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "runtime/locale_signs.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/scratch_folder.h"
+#include "support/shipped_program_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GuiUvalCalc : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
+    ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
+    savedLinks_ = buildingWindowLinks();
+    InstallByggKonLinks();
+    RegisterWindowMenuCommands();
+    // A fresh stored list: no layers, the surfaces 0.04 and 0.13.
+    for (int i = 0; i < 12; ++i) popt().LagerMaterial(i).Initialize();
+    popt().LagerMaterial(-1).Exist = popt().LagerMaterial(12).Exist = true;
+    popt().LagerMaterial(-1).Tjocklek = 0.04f;
+    popt().LagerMaterial(12).Tjocklek = 0.13f;
+    appState().Ps_ActiveEnvelopeDialog = 0;
+    Bv().Bv_Roof[2] = 0.2f;
+    Pv().Pv_ChangeTime = 0;
+    boxes.Clear();
+  }
+  void TearDown() override {
+    // The calculator's menu is a top-level widget of its own that goes with it: guarded pointers.
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<Uval_calc*>(w) != nullptr || qobject_cast<Kon_roof*>(w) != nullptr) windows.emplace_back(w);
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+    if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
+    buildingWindowLinks() = savedLinks_;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runDriverHook() = nullptr;
+    StateTest::TearDown();
+  }
+  static Uval_calc* Open(const char* command = "MNUEdit_Ucalc") {
+    EXPECT_TRUE(RunMenuCommand(command));
+    Uval_calc* w = Uval_calc::Loaded();
+    if (w == nullptr) return nullptr;
+    QApplication::processEvents();
+    // The offscreen platform may not activate a shown window.
+    if (w->MaterialLista->count() == 0) w->Form_Activate();
+    return w;
+  }
+  // What a user does: selects the row, picks the library entry, types the thickness.
+  static void Put(Uval_calc* w, int row, const char* material, const char* mm) {
+    w->Vägg_Lista_Namn->setCurrentRow(row);
+    const int entry = w->MaterialLista->findText(QString::fromUtf8(material));
+    ASSERT_GE(entry, 0) << material;
+    w->MaterialLista->setCurrentIndex(entry);
+    emit w->MaterialLista->activated(entry);
+    if (mm != nullptr) {
+      w->Aktuell_Tjocklek->setText(QString::fromUtf8(mm));
+      emit w->Aktuell_Tjocklek->textEdited(w->Aktuell_Tjocklek->text());
+    }
+  }
+  static QDir Shots() {
+    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+    QDir().mkpath(shots.path());
+    return shots;
+  }
+  static bool Gone(const QPointer<Uval_calc>& w) {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return w.isNull();
+  }
+  static std::string Result(const Uval_calc* w) { return w->resultat->text().toStdString(); }
+
+  ScopedLocaleSigns signs_{swedishLocaleSigns()};
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes;
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs dialogScope{dialogs};
+  // The open envelope dialogs are found by name, as in the program.
+  QtFormsCollection forms_;
+  ScopedForms formsScope_{forms_};
+  BuildingWindowLinks savedLinks_;
+  int runs = 0;
+};
+
+// Until the window has had its activation, whose handlers the envelope dialogs rely on.
+struct UcalcActivationWait : QObject {
+  explicit UcalcActivationWait(QWidget* w) : window(w) { w->installEventFilter(this); }
+  ~UcalcActivationWait() override {
+    if (window) window->removeEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::WindowActivate) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    return false;
+  }
+  QPointer<QWidget> window;
+  QEventLoop loop;
+};
+
+void UcalcSettle(QWidget* w) {
+  if (!w->isActiveWindow()) {
+    UcalcActivationWait wait(w);
+    QTimer::singleShot(test::kHangGuardMs, &wait.loop, &QEventLoop::quit);
+    wait.loop.exec();
+  }
+  QApplication::processEvents();
+}
+
+TEST_F(GuiUvalCalc, TheWorkedWallGoesOnTheRoofAndComesBackAtTheNextOpening) {
+  Uval_calc* w = Open();
+  ASSERT_NE(w, nullptr);
+  // The surfaces alone: R 0.17, U 5.882.
+  EXPECT_EQ(Result(w), "5,88");
+  EXPECT_FALSE(w->edits->isEnabled());
+  EXPECT_FALSE(w->edits->toolTip().isEmpty());
+  // 120 mm brick (lambda 0.6), 15 mm ventilated air gap, 100 mm cellulose (lambda 0.04):
+  // R = 0.17 + 0.2 + 15/0.026/1000 + 2.5 = 3.446923, U = 0.29011, shown 0,29.
+  Put(w, 0, "Tegel massivt", nullptr);
+  EXPECT_EQ(w->Vägg_Lista_Tjock->item(0)->text(), "120");
+  Put(w, 1, "Luftspalt ventilerad", "15");
+  Put(w, 2, "Cellulosafiber lösfyll", "100");
+  EXPECT_EQ(Result(w), "0,29");
+  EXPECT_EQ(w->Vägg_Lista_Namn->item(1)->text(), "Luftspalt ventilerad");
+  EXPECT_EQ(w->Vägg_Lista_Tjock->item(2)->text(), "100");
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_sv.png")));
+
+  // Nothing envelope dialog open: nothing preselected; the roof ticked goes straight in.
+  for (QCheckBox* box : w->Var) EXPECT_FALSE(box->isChecked());
+  w->Var[0]->click();
+  QPointer<Uval_calc> gone(w);
+  w->buidquit->click();
+  ASSERT_TRUE(Gone(gone));
+  EXPECT_EQ(Bv().Bv_Roof[2], 0.29f);
+  EXPECT_EQ(runs, 1);
+  EXPECT_NE(Pv().Pv_ChangeTime, 0.0);
+  EXPECT_EQ(popt().LagerMaterial(1).Tjocklek, 15.0f);
+  EXPECT_TRUE(boxes.Records().empty());
+
+  // The next opening (in English now) shows the stored construction; Cancel keeps it.
+  std::string english = "english.cod";
+  popt().Language().SetLanguage(english);
+  w = Open("MNUEdit_ucalc");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Result(w), "0,29");
+  EXPECT_EQ(w->Var[0]->text(), "&Roof");
+  EXPECT_EQ(w->MNUArkiv->title(), "&File");
+  EXPECT_EQ(w->MNUSave->text(), "Save construction");
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_en.png")));
+  w->clearall->click();
+  EXPECT_EQ(Result(w), "5,88");
+  gone = w;
+  w->quit->click();
+  ASSERT_TRUE(Gone(gone));
+  EXPECT_EQ(popt().LagerMaterial(0).Exist, true);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(GuiUvalCalc, AResultWithoutAValueIsRefusedAndTheWindowStays) {
+  Uval_calc* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->Ry_chk->click();
+  w->Ri_chk->click();
+  EXPECT_EQ(Result(w), "-*-");
+  EXPECT_FALSE(w->Ry_value->isVisibleTo(w));
+  w->Var[0]->click();
+  w->buidquit->click();
+  QApplication::processEvents();
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(Uval_calc::Loaded(), w);
+  EXPECT_EQ(Bv().Bv_Roof[2], 0.2f);
+  EXPECT_EQ(runs, 0);
+  EXPECT_TRUE(popt().LagerMaterial(-1).Exist);
+}
+
+TEST_F(GuiUvalCalc, AConstructionFileSavedClearedAndLoadedBack) {
+  Uval_calc* w = Open();
+  ASSERT_NE(w, nullptr);
+  const fs::path empty = folder_.path() / "tom.qnm";
+  dialogs.QueueSave(empty);
+  w->MNUSave->trigger();
+  // Twelve rows "-": 14 + 12 x 16 bytes.
+  EXPECT_EQ(fs::file_size(empty), 206u);
+
+  Put(w, 0, "Tegel massivt", nullptr);
+  Put(w, 1, "Luftspalt ventilerad", "15");
+  Put(w, 2, "Cellulosafiber lösfyll", "100");
+  ASSERT_EQ(Result(w), "0,29");
+  const fs::path wall = folder_.path() / "vägg.qnm";
+  dialogs.QueueSave(wall);
+  w->MNUSave->trigger();
+  w->clearall->click();
+  EXPECT_EQ(Result(w), "5,88");
+  dialogs.QueueOpen(wall);
+  w->MNULoad->trigger();
+  // Slot 0 made again from its row's name: the whole wall is back.
+  EXPECT_EQ(Result(w), "0,29");
+  EXPECT_EQ(w->Vägg_Lista_Namn->item(0)->text(), "Tegel massivt");
+  EXPECT_EQ(w->Vägg_Lista_Tjock->item(1)->text(), "15");
+  EXPECT_EQ(popt().LagerMaterial_T(0).nr, 4);
+  EXPECT_TRUE(boxes.Records().empty());
+
+  // A damaged file and a failed save are reported; the list stays.
+  const fs::path cut = folder_.path() / "trasig.qnm";
+  {
+    std::ofstream out(cut, std::ios::binary);
+    out << "\x01";
+  }
+  dialogs.QueueOpen(cut);
+  w->MNULoad->trigger();
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(Result(w), "0,29");
+  dialogs.QueueSave(folder_.path() / "saknas" / "x.qnm");
+  w->MNUSave->trigger();
+  EXPECT_EQ(boxes.Records().size(), 2u);
+  // Cancelled dialogs change nothing and say nothing.
+  w->MNULoad->trigger();
+  w->MNUSave->trigger();
+  EXPECT_EQ(boxes.Records().size(), 2u);
+  EXPECT_EQ(Result(w), "0,29");
+}
+
+TEST_F(GuiUvalCalc, SlotsInsertedAndRemovedAndAFixedThickness) {
+  Uval_calc* w = Open();
+  ASSERT_NE(w, nullptr);
+  Put(w, 0, "Tegel massivt", nullptr);
+  Put(w, 1, "Luftspalt ventilerad", "15");
+  Put(w, 2, "Cellulosafiber lösfyll", "100");
+  // An empty slot before the gap: the run still lies between brick and cellulose, U as before.
+  w->Vägg_Lista_Namn->setCurrentRow(1);
+  w->insert->click();
+  EXPECT_EQ(w->Vägg_Lista_Namn->item(1)->text(), "-");
+  EXPECT_EQ(w->Vägg_Lista_Namn->item(2)->text(), "Luftspalt ventilerad");
+  EXPECT_EQ(popt().LagerMaterial_T(3).Tjocklek, 100.0f);
+  EXPECT_EQ(Result(w), "0,29");
+  // Row 11 selected: insert does nothing.
+  w->Vägg_Lista_Namn->setCurrentRow(11);
+  w->insert->click();
+  EXPECT_EQ(w->Vägg_Lista_Namn->item(2)->text(), "Luftspalt ventilerad");
+  // Removing the empty slot 1 moves the rest up again.
+  w->Vägg_Lista_Namn->setCurrentRow(1);
+  w->clearone->click();
+  EXPECT_EQ(w->Vägg_Lista_Namn->item(1)->text(), "Luftspalt ventilerad");
+  EXPECT_EQ(w->Vägg_Lista_Namn->item(3)->text(), "-");
+  // A fixed 100 mm kept when glass wool (lambda 0.037, usually 145 mm) replaces the cellulose:
+  // R = 0.17 + 0.2 + 0.576923 + 0.1/0.037 = 0.946923 + 2.702703 = 3.649626, U = 0.27400.
+  w->Vägg_Lista_Namn->setCurrentRow(2);
+  w->Editerad->click();
+  EXPECT_TRUE(popt().LagerMaterial_T(2).Editerad);
+  Put(w, 2, "Glasull", nullptr);
+  EXPECT_EQ(popt().LagerMaterial_T(2).Tjocklek, 100.0f);
+  EXPECT_EQ(Result(w), "0,274");
+  // Without the fix the library's 145 mm comes in: R = 0.946923 + 0.145/0.037 = 4.865842,
+  // U = 0.20551.
+  w->Editerad->click();
+  Put(w, 2, "Glasull", nullptr);
+  EXPECT_EQ(w->Vägg_Lista_Tjock->item(2)->text(), "145");
+  EXPECT_EQ(Result(w), "0,205");
+}
+
+TEST_F(GuiUvalCalc, WithTheRoofDialogOpenItsBoxTakesTheValue) {
+  ASSERT_TRUE(RunMenuCommand("MNUBuilding_kon"));
+  Bygg_kon* summary = Bygg_kon::Loaded();
+  ASSERT_NE(summary, nullptr);
+  UcalcSettle(summary);
+  summary->ROOF->click();
+  Kon_roof* roof = Kon_roof::Loaded();
+  ASSERT_NE(roof, nullptr);
+  UcalcSettle(roof);
+  ASSERT_EQ(appState().Ps_ActiveEnvelopeDialog, 3);
+  const Single roofBefore = Bv().Bv_Roof[2];
+  Uval_calc* w = Open();
+  ASSERT_NE(w, nullptr);
+  // The roof dialog in front: the roof preselected, the others not.
+  EXPECT_TRUE(w->Var[0]->isChecked());
+  for (int i = 1; i < 6; ++i) EXPECT_FALSE(w->Var[static_cast<std::size_t>(i)]->isChecked()) << i;
+  Put(w, 0, "Tegel massivt", nullptr);
+  Put(w, 1, "Luftspalt ventilerad", "15");
+  Put(w, 2, "Cellulosafiber lösfyll", "100");
+  QPointer<Uval_calc> gone(w);
+  w->buidquit->click();
+  ASSERT_TRUE(Gone(gone));
+  EXPECT_EQ(roof->rvarde[2]->text(), "0,29");
+  // Waits for the roof dialog's own OK: the building is untouched, no run; the new stored
+  // layer list alone stamps the project.
+  EXPECT_EQ(Bv().Bv_Roof[2], roofBefore);
+  EXPECT_EQ(runs, 0);
+  EXPECT_NE(Pv().Pv_ChangeTime, 0.0);
+}
+
+}  // namespace
+}  // namespace qn7::gui
