@@ -32,6 +32,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/um_simple.h"
+#include "gui/dialogs/building/uvalplatta.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/common/clean_reg.h"
@@ -151,6 +152,7 @@ void RegisterWindowMenuCommands() {
   RegisterLossisFormMenuCommand();
   RegisterHorizonMenuCommand();
   RegisterUmSimpleMenuCommand();
+  RegisterUvalplattaMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
