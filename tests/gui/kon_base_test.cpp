@@ -112,11 +112,11 @@ TEST_F(GroundWindows, StandardOkReachesThePendingSetAndTheSummarysOkTheProject) 
   // Without the marker the zone and floor-heating boxes stay hidden.
   EXPECT_FALSE(ground->FloorHeatEnabled->isVisible());
   EXPECT_FALSE(ground->BasementZon->isVisible());
-  // The calculator is not there; nor, in this test, the mean U-value dialog.
-  for (QPushButton* b : {ground->uvalbestam[0], ground->CooldbrigeChange}) {
-    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_EQ(b->toolTip(), Text(9780));
-  }
+  // The slab calculator is there; the mean U-value dialog is not, in this test.
+  EXPECT_TRUE(ground->uvalbestam[0]->isEnabled());
+  EXPECT_NE(ground->uvalbestam[0]->toolTip(), Text(9780));
+  EXPECT_FALSE(ground->CooldbrigeChange->isEnabled());
+  EXPECT_EQ(ground->CooldbrigeChange->toolTip(), Text(9780));
 
   ground->BasementEnabled->setChecked(true);
   EXPECT_TRUE(ground->CellarWallFrame->isVisible());

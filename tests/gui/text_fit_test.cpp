@@ -60,6 +60,7 @@
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/um_simple.h"
+#include "gui/dialogs/building/uvalplatta.h"
 #include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/building/um_summary_tab.h"
 #include "gui/dialogs/building/graph_menu.h"
@@ -809,6 +810,13 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          UM* window = UM::ShowModeless();
          window->SSTab->setCurrentIndex(3);
+         r.Check(window);
+       }},
+      {"Uvalplatta", [](FitRun& r) { r.Start(), r.Check(Uvalplatta::Show(nullptr, 0, 0, false)); }},
+      {"Uvalplatta U-value given", [](FitRun& r) {
+         r.Start();
+         Uvalplatta* window = Uvalplatta::Show(nullptr, 0, 0, false);
+         window->Rfinval[1]->click();
          r.Check(window);
        }},
       {"Kon_Port", [](FitRun& r) {

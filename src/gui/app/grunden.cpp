@@ -34,6 +34,7 @@
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/user_climate.h"
 #include "gui/dialogs/building/uval_calc.h"
+#include "gui/dialogs/building/uvalplatta.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/wind_calculation_ii.h"
 #include "gui/dialogs/building/window_figures_windows.h"
@@ -159,6 +160,7 @@ void RegisterWindowMenuCommands() {
   RegisterUmSimpleMenuCommand();
   RegisterWindPressureMenuCommand();
   RegisterLeakTestMenuCommand();
+  RegisterUvalplattaMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

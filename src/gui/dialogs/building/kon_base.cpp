@@ -28,6 +28,7 @@
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/uvalplatta.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/control_kind.h"
@@ -96,11 +97,17 @@ QCheckBox* BaseCheck(QWidget* parent, const char* name, const char* caption, int
   return c;
 }
 
-// The buttons of windows not built yet stay greyed with the note why.
-QPushButton* BaseNotYet(QWidget* parent, const char* name, int index, const char* caption, int textNumber, double left,
+QPushButton* BaseButton(QWidget* parent, const char* name, int index, const char* caption, int textNumber, double left,
                         double top, double width) {
   QPushButton* b = MakeButton(parent, name, caption, index, textNumber);
   BasePlace(b, left, top, width, 375);
+  return b;
+}
+
+// The buttons of windows not built yet stay greyed with the note why.
+QPushButton* BaseNotYet(QWidget* parent, const char* name, int index, const char* caption, int textNumber, double left,
+                        double top, double width) {
+  QPushButton* b = BaseButton(parent, name, index, caption, textNumber, left, top, width);
   b->setEnabled(false);
   b->setToolTip(QString::fromStdString(BaseText(kMenuNotAvailableText)));
   return b;
@@ -243,7 +250,7 @@ void Kon_base::BuildStandard() {
   Label2[0]->setWordWrap(true);
   Label2[0]->setAlignment(Qt::AlignCenter);
   BasePlace(Label2[0], 4560, 300, 3900, 660);
-  uvalbestam[0] = BaseNotYet(GroundFrame, "uvalbestam", -1, "Beräkna uvärde", 1905, 4560, 1080, 1920);
+  uvalbestam[0] = BaseButton(GroundFrame, "uvalbestam", -1, "Beräkna uvärde", 1905, 4560, 1080, 1920);
   CooldbrigeChange = BaseNotYet(GroundFrame, "CooldbrigeChange", -1, "Ändra köldbryggor", 9989, 6540, 1080, 1920);
 
   BasementEnabled = BaseCheck(this, "BasementEnabled", "Källare", 9986, 120, 2010, 3000);
@@ -328,7 +335,7 @@ void Kon_base::BuildExtended() {
   CooldbrigeChange = BaseNotYet(this, "CooldbrigeChange", -1, "Ändra köldbryggor", 9989, 120, row(12), 3000);
   for (int i = 0; i < 2; ++i) {
     const double top = row(i == 0 ? 1 : 9);
-    uvalbestam[static_cast<std::size_t>(i)] = BaseNotYet(this, "uvalbestam", i, "Beräkna uvärde", 1905, 5040, top, 1920);
+    uvalbestam[static_cast<std::size_t>(i)] = BaseButton(this, "uvalbestam", i, "Beräkna uvärde", 1905, 5040, top, 1920);
     Label2[static_cast<std::size_t>(i)] = MakeLabel(this, "Label2", "OBS Ange det kombinerade U-värdet för både platta och mark");
     NameControl(Label2[static_cast<std::size_t>(i)], "Label2", i, 360);
     Label2[static_cast<std::size_t>(i)]->setWordWrap(true);
@@ -359,6 +366,8 @@ void Kon_base::Connect() {
     const int index = static_cast<int>(i);
     connect(ask[i], &QPushButton::clicked, this, [this, run, index] { run([this, index] { ask_Click(index); }); });
   }
+  for (QPushButton* b : uvalbestam)
+    if (b != nullptr) connect(b, &QPushButton::clicked, this, [this, run] { run([this] { uvalbestam_Click(); }); });
   if (BasementEnabled != nullptr)
     connect(BasementEnabled, &QCheckBox::toggled, this, [this, run] { run([this] { BasementEnabled_Click(); }); });
   connect(BasementZon, &QCheckBox::toggled, this, [this, run] { run([this] { BasementZon_Click(); }); });
@@ -457,8 +466,6 @@ void Kon_base::SwitchWallRow(bool on, int areaBox, int uvalBox, std::initializer
 void Kon_base::Form_Activate() {
   TranslateForm(this, "en");
   const QString notYet = QString::fromStdString(BaseText(kMenuNotAvailableText));
-  for (QPushButton* b : {uvalbestam[0], uvalbestam[1]})
-    if (b != nullptr) b->setToolTip(notYet);
   // The mean U-value dialog edits the bridges when it is there.
   const bool bridgeDialog = static_cast<bool>(buildingWindowLinks().ShowUmItegated);
   CooldbrigeChange->setEnabled(bridgeDialog);
@@ -1036,6 +1043,9 @@ void Kon_base::Draw_FloorHeat(GroundPeriod period) {
   }
   --floorHeatDraws_;
 }
+
+// The slab calculator hands its result back into bvarde(2), in the extended role also bvarde(8).
+void Kon_base::uvalbestam_Click() { Uvalplatta::Show(this, 1, 0, false); }
 
 void Kon_base::CooldbrigeChange_Click() {
   const auto& show = buildingWindowLinks().ShowUmItegated;

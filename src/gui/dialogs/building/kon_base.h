@@ -120,6 +120,7 @@ class Kon_base : public QDialog {
   void ok_Click();
   void cancel_Click();
   void CooldbrigeChange_Click();
+  void uvalbestam_Click();
 
   void FloorheatSettings_Click();
   void BasementSettings_Click();
