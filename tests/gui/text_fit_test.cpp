@@ -48,6 +48,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
+#include "gui/dialogs/building/calc_leak_form.h"
 #include "gui/dialogs/building/time_def.h"
 #include "gui/dialogs/building/trans_form.h"
 #include "gui/dialogs/building/user_climate.h"
@@ -710,6 +711,7 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"WindCalculation_II", [](FitRun& r) { r.Start(), r.Check(WindCalculation_II::ShowModeless()); }},
+      {"CalcLeakForm", [](FitRun& r) { r.Start(), r.Check(CalcLeakForm::ShowModeless()); }},
       {"EnergyConcept", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Energy))); }},
       {"EnergyConceptHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Heat))); }},
       {"EnergyConceptElectrical", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Electrical))); }},

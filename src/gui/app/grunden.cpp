@@ -30,6 +30,7 @@
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/calc_leak_form.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/user_climate.h"
@@ -161,6 +162,7 @@ void RegisterWindowMenuCommands() {
   RegisterWindPressureMenuCommand();
   RegisterLeakTestMenuCommand();
   RegisterUvalplattaMenuCommand();
+  RegisterCalcLeakFormMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

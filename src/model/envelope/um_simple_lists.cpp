@@ -5,6 +5,7 @@
 #include "model/envelope/um_class.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "runtime/variant.h"
 #include "settings/number_input.h"
 
 namespace qn7 {
