@@ -50,6 +50,7 @@
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/calc_leak_form.h"
 #include "gui/dialogs/building/time_def.h"
+#include "gui/dialogs/building/tyngdmodel.h"
 #include "gui/dialogs/building/trans_form.h"
 #include "gui/dialogs/building/user_climate.h"
 #include "gui/dialogs/building/wind_calculation_ii.h"
@@ -703,6 +704,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"BerInreTyngd", [](FitRun& r) { r.Start(), r.Check(BerInreTyngd::ShowModeless()); }},
       {"TransForm", [](FitRun& r) { r.Start(), r.Check(TransForm::ShowModeless()); }},
       {"TimeDef", [](FitRun& r) { r.Start(), r.Check(TimeDef::ShowModeless()); }},
+      {"Tyngdmodel", [](FitRun& r) { r.Start(), r.Check(Tyngdmodel::ShowModeless()); }},
       {"UserClimate", [](FitRun& r) {
          r.Start();
          UserClimate* w = UserClimate::ShowModeless();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "model/envelope/w_element.h"
@@ -25,6 +26,17 @@ TEST(ElementPort, ANewDoorHasTheRecordDefaultsAndNoLayers) {
   EXPECT_EQ(door->PortUVal, 1.0f);
   EXPECT_EQ(door->LayerNrOf, 0);
   EXPECT_TRUE(door->Mother.IsEmpty());
+  // The area is the door's own value, but a new door's agrees with its sides: 2.85 x 6.44 = 18.354.
+  EXPECT_NEAR(door->Height * door->Width, 18.354, 1e-5);
+}
+
+TEST(ElementPort, ThePartRecordNamesItsDoorsButOwnsNone) {
+  auto part = W_Element_Part::New();
+  auto door = part->Port(2);
+  EXPECT_EQ(door->Name, "Portdel 3");
+  EXPECT_EQ(door->nr, 3);
+  EXPECT_TRUE(door->Mother.IsEmpty());
+  EXPECT_EQ(part->Port(2), door);
 }
 
 TEST(ElementPort, TheElementRenamesItsDoor) {
@@ -99,11 +111,94 @@ TEST(ElementPort, ACopyTakesTheValuesButKeepsOwnerCountAndLayers) {
   EXPECT_EQ(ownLayer->Name, "ElementDell 1");
 }
 
-TEST(ElementPort, LayerIndexesOutsideTheSlotsFail) {
+TEST(ElementPort, EveryValueOfTheRecordIsCopied) {
+  // Each field gets a value unlike its default and unlike every other field's, so a field copied
+  // from the wrong source or left out shows.
+  auto source = W_Element_Port::New();
+  source->Name = "Källardörr";
+  source->nr = 11;
+  source->Enabled = 0;
+  source->FasadDelTyp = 4;
+  source->Height = 2.25f;
+  source->Width = 1.25f;
+  source->Bottom = 0.5f;
+  source->Left = 3.5f;
+  source->Area = 2.8125f;  // 2.25 x 1.25
+  source->Uval = 1.75f;
+  source->AirLeakage = 0.25f;
+  source->ThermalMass = 0.125f;
+  source->FönsterArea = 0.75f;
+  source->FönsterUVal = 1.5f;
+  source->FönsterAirLeakage = 0.0625f;
+  source->FönsterThermalMass = 0.375f;
+  source->FönsterGVal = 0.625f;
+  source->FönsterGlasLayer = 70.0f;
+  source->PortArea = 2.5f;
+  source->PortUVal = 1.125f;
+  source->PortAirLeakage = 0.03125f;
+  source->PortThermalMass = 0.875f;
+  source->FasadIndata = 2;
+  source->FönsterIndata = 3;
+  source->PortIndata = 5;
+
   auto door = W_Element_Port::New();
-  EXPECT_EQ(ErrorNumberOf([&] { door->Layer(256); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { door->Layer(-1); }), 9);
-  EXPECT_EQ(ErrorNumberOf([&] { door->SetLayer(256, W_Layer::New()); }), 9);
+  door->CopyOf(*source);
+  EXPECT_EQ(door->Name, "Källardörr");
+  const struct {
+    const char* field;
+    double got;
+    double want;
+  } values[] = {
+      {"nr", double(door->nr), 11},
+      {"Enabled", double(door->Enabled), 0},
+      {"FasadDelTyp", double(door->FasadDelTyp), 4},
+      {"Height", double(door->Height), 2.25},
+      {"Width", double(door->Width), 1.25},
+      {"Bottom", double(door->Bottom), 0.5},
+      {"Left", double(door->Left), 3.5},
+      {"Area", double(door->Area), 2.8125},
+      {"Uval", double(door->Uval), 1.75},
+      {"AirLeakage", double(door->AirLeakage), 0.25},
+      {"ThermalMass", double(door->ThermalMass), 0.125},
+      {"FönsterArea", double(door->FönsterArea), 0.75},
+      {"FönsterUVal", double(door->FönsterUVal), 1.5},
+      {"FönsterAirLeakage", double(door->FönsterAirLeakage), 0.0625},
+      {"FönsterThermalMass", double(door->FönsterThermalMass), 0.375},
+      {"FönsterGVal", double(door->FönsterGVal), 0.625},
+      {"FönsterGlasLayer", double(door->FönsterGlasLayer), 70},
+      {"PortArea", double(door->PortArea), 2.5},
+      {"PortUVal", double(door->PortUVal), 1.125},
+      {"PortAirLeakage", double(door->PortAirLeakage), 0.03125},
+      {"PortThermalMass", double(door->PortThermalMass), 0.875},
+      {"FasadIndata", double(door->FasadIndata), 2},
+      {"FönsterIndata", double(door->FönsterIndata), 3},
+      {"PortIndata", double(door->PortIndata), 5},
+  };
+  for (const auto& v : values) EXPECT_EQ(v.got, v.want) << v.field;
+}
+
+TEST(ElementPort, LayerIndexesOutsideTheSlotsFailAndLeaveTheDoorAsItWas) {
+  auto door = W_Element_Port::New();
+  // The first and last slots are in range.
+  auto first = door->Layer(0);
+  auto last = door->Layer(255);
+  EXPECT_EQ(last->nr, 256);
+  EXPECT_EQ(last->Name, "ElementDell 256");
+  const auto stranger = W_Layer::New();
+  const struct {
+    const char* what;
+    std::function<void()> call;
+  } calls[] = {
+      {"read 256", [&] { door->Layer(256); }},
+      {"read -1", [&] { door->Layer(-1); }},
+      {"set 256", [&] { door->SetLayer(256, stranger); }},
+      {"set -1", [&] { door->SetLayer(-1, stranger); }},
+  };
+  for (const auto& c : calls) EXPECT_EQ(ErrorNumberOf(c.call), 9) << c.what;
+  EXPECT_EQ(door->Layer(0), first);
+  EXPECT_EQ(door->Layer(255), last);
+  EXPECT_EQ(door->LayerNrOf, 0);
+  EXPECT_TRUE(stranger->Mother.IsEmpty());
 }
 
 }  // namespace
