@@ -3,9 +3,7 @@
 // the decimal comma, the three lists, the rows without a base material, the yearly mode over a
 // hand-made climate year, the project left untouched, and screenshots.
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +17,7 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/dialogs/building/calc_sheild_temp.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/platform/window_registry.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_climate_class.h"
@@ -34,6 +33,7 @@
 #include "storage/project_open.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
@@ -41,17 +41,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GuiCalcSheildTemp : public test::StateTest {
+class GuiCalcSheildTemp : public test::OfficeWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
+    OfficeWindowTest::SetUp();
     LoadLanguage("svenska");
-    const fs::path file = folder_.path() / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
     Pv().Pv_ChangeTime = 0;
     appState().Pl_InputChanged = false;
     // The program has its site table from the start; here it reports the test years it lacks.
@@ -62,30 +57,7 @@ class GuiCalcSheildTemp : public test::StateTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<CalcSheildTemp*>(w) != nullptr) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-  // Typed key by key, as a user changes a box.
-  static void Type(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QApplication::sendEvent(box, &erase);
-    for (const QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(box, &press);
-    }
+    OfficeWindowTest::TearDown();
   }
   // Opened as the developer test window's entry "Ytvärme på fasad" opens it.
   static CalcSheildTemp* Open() {
@@ -127,10 +99,8 @@ class GuiCalcSheildTemp : public test::StateTest {
     MyClimate().D().SVEBYFIL().ReadHourFile(file.string(), ",");
   }
 
-  ScopedLocaleSigns signs_{defaultLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes_;
-  int runs = 0;
+  // The name this suite's checks know the scripted boxes by.
+  ScriptedMessageBoxes& boxes_ = boxes;
 };
 
 TEST_F(GuiCalcSheildTemp, OpensOnClearGlassWithTheWorkedFiguresAndRecalculatesOnTyping) {

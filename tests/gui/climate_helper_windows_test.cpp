@@ -27,6 +27,7 @@
 #include "gui/dialogs/building/time_def.h"
 #include "gui/dialogs/building/trans_form.h"
 #include "gui/dialogs/building/user_climate.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/input/bv_input.h"
@@ -58,10 +59,10 @@ namespace fs = std::filesystem;
 
 constexpr Long kCurveRed = MakeColour(255, 0, 0);
 
-class GuiClimateHelpers : public test::StateTest {
+class GuiClimateHelpers : public test::EnvelopeWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
+    EnvelopeWindowTest::SetUp();
     test::StartProgramInShippedFolder(folder_.path());
     ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
     mainWindowServices().DoEvents = [] { QApplication::processEvents(); };
@@ -75,16 +76,7 @@ class GuiClimateHelpers : public test::StateTest {
       if (w->objectName() == "TransForm" || w->objectName() == "UserClimate" || w->objectName() == "TimeDef") delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     mainWindowServices().DoEvents = nullptr;
-    StateTest::TearDown();
-  }
-  static void Language(const char* name) {
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
+    EnvelopeWindowTest::TearDown();
   }
   static std::string Text(const QLabel* l) { return l->text().toStdString(); }
   static int RedLinesAt(const RecordingCanvas& c, double y) {
@@ -93,10 +85,6 @@ class GuiClimateHelpers : public test::StateTest {
       if (const auto* line = std::get_if<LineOp>(&op); line != nullptr && line->pen.colour == kCurveRed)
         n += std::abs(c.FromTwipsY(line->from.y) - y) < 1e-6 && std::abs(c.FromTwipsY(line->to.y) - y) < 1e-6;
     return n;
-  }
-  static bool Gone(const QPointer<QWidget>& w) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w.isNull();
   }
 
   test::ScratchFolder folder_;
@@ -158,7 +146,7 @@ TEST_F(GuiClimateHelpers, TransmissionSummaryFromTypedValuesAndFromTheProject) {
   EXPECT_EQ(Text(w->Trans_s[2]), "-");
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 
-  Language("english");
+  LoadLanguage("english");
   delete w;
   w = TransForm::ShowModeless();
   w->grab().save(Shots().filePath("TransForm_english.png"));
@@ -222,7 +210,7 @@ TEST_F(GuiClimateHelpers, TheMenuOpensUserClimateWhoseLevelsReachTheRunAndOnlyTh
   for (int c = kClassMin; c <= kClassMax; ++c) classes += runTables().Kv_ClimateHours.at(1, 1, c) > 0;
   EXPECT_GT(classes, 10);
 
-  Language("english");
+  LoadLanguage("english");
   item->trigger();
   w = UserClimate::Loaded();
   ASSERT_FALSE(w.isNull());
@@ -270,7 +258,7 @@ TEST_F(GuiClimateHelpers, PartYearDaysFollowTheMonthsAndReachTheRunsYearResult) 
   EXPECT_TRUE(Gone(QPointer<QWidget>(w.data())));
   EXPECT_EQ(Pv().Pv_TimeDefPart.at(2), 28.0f);
 
-  Language("english");
+  LoadLanguage("english");
   w = TimeDef::ShowModeless();
   w->grab().save(Shots().filePath("TimeDef_english.png"));
 }

@@ -2,8 +2,8 @@
 // The plumbing of the envelope dialogs' window tests, in three layers a suite derives from:
 //   EnvelopeWindowTest   the language files of the source tree, texts by number, the shipped
 //                        office building read in place, a summary table's cells, the screenshot
-//                        folder, the wait for a window's activation, and whether a closed
-//                        window is deleted yet
+//                        folder, typing key by key, the wait for a window's activation, and
+//                        whether a closed window is deleted yet
 //   OfficeWindowTest     a copy of the office type building in a scratch folder, opened as the
 //                        current project; runs counted instead of made
 //   SummaryWindowTest    the construction summary's links installed and restored, and the
@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -73,6 +75,17 @@ class EnvelopeWindowTest : public StateTest {
     const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
     QDir().mkpath(shots.path());
     return shots;
+  }
+  // Typed key by key, as a user changes a box: every keystroke is a change of it.
+  static void Type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(box, &erase);
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(box, &press);
+    }
   }
   // Until the window has had its activation (its handler runs on that event).
   static void Settle(QWidget* w) {

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +15,6 @@
 #include <QAction>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +29,7 @@
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/kon_roof.h"
-#include "gui/event_wait.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/dialogs/building/uval_calc.h"
 #include "model/envelope/lager_material_typ.h"
@@ -55,12 +53,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GuiUvalCalc : public test::StateTest {
+class GuiUvalCalc : public test::OfficeWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
+    OfficeWindowTest::SetUp();
     test::StartProgramInShippedFolder(folder_.path());
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
     ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
     savedLinks_ = buildingWindowLinks();
     InstallByggKonLinks();
@@ -84,8 +81,7 @@ class GuiUvalCalc : public test::StateTest {
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     buildingWindowLinks() = savedLinks_;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
+    OfficeWindowTest::TearDown();
   }
   static Uval_calc* Open(const char* command = "MNUEdit_Ucalc") {
     EXPECT_TRUE(RunMenuCommand(command));
@@ -108,51 +104,16 @@ class GuiUvalCalc : public test::StateTest {
       emit w->Aktuell_Tjocklek->textEdited(w->Aktuell_Tjocklek->text());
     }
   }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-  static bool Gone(const QPointer<Uval_calc>& w) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w.isNull();
-  }
   static std::string Result(const Uval_calc* w) { return w->resultat->text().toStdString(); }
 
-  ScopedLocaleSigns signs_{swedishLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
+  ScopedLocaleSigns swedish_{swedishLocaleSigns()};
   ScriptedDialogs dialogs;
   ScopedCommonDialogs dialogScope{dialogs};
   // The open envelope dialogs are found by name, as in the program.
   QtFormsCollection forms_;
   ScopedForms formsScope_{forms_};
   BuildingWindowLinks savedLinks_;
-  int runs = 0;
 };
-
-// Until the window has had its activation, whose handlers the envelope dialogs rely on.
-struct UcalcActivationWait : QObject {
-  explicit UcalcActivationWait(QWidget* w) : window(w) { w->installEventFilter(this); }
-  ~UcalcActivationWait() override {
-    if (window) window->removeEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::WindowActivate) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    return false;
-  }
-  QPointer<QWidget> window;
-  QEventLoop loop;
-};
-
-void UcalcSettle(QWidget* w) {
-  if (!w->isActiveWindow()) {
-    UcalcActivationWait wait(w);
-    QTimer::singleShot(test::kHangGuardMs, &wait.loop, &QEventLoop::quit);
-    wait.loop.exec();
-  }
-  QApplication::processEvents();
-}
 
 TEST_F(GuiUvalCalc, TheWorkedWallGoesOnTheRoofAndComesBackAtTheNextOpening) {
   Uval_calc* w = Open();
@@ -309,11 +270,11 @@ TEST_F(GuiUvalCalc, WithTheRoofDialogOpenItsBoxTakesTheValue) {
   ASSERT_TRUE(RunMenuCommand("MNUBuilding_kon"));
   Bygg_kon* summary = Bygg_kon::Loaded();
   ASSERT_NE(summary, nullptr);
-  UcalcSettle(summary);
+  Settle(summary);
   summary->ROOF->click();
   Kon_roof* roof = Kon_roof::Loaded();
   ASSERT_NE(roof, nullptr);
-  UcalcSettle(roof);
+  Settle(roof);
   ASSERT_EQ(appState().Ps_ActiveEnvelopeDialog, 3);
   const Single roofBefore = Bv().Bv_Roof[2];
   Uval_calc* w = Open();

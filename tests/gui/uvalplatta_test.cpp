@@ -6,14 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,7 +27,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/kon_base.h"
 #include "gui/dialogs/building/uvalplatta.h"
-#include "gui/event_wait.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/uval_base_type.h"
@@ -52,21 +50,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SlabCalculatorWindow : public test::StateTest {
+class SlabCalculatorWindow : public test::SummaryWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
-    savedLinks_ = buildingWindowLinks();
-    InstallByggKonLinks();
+    SummaryWindowTest::SetUp();
     buildingWindowLinks().ShowUmItegated = nullptr;
     LoadLanguage("svenska");
-    const fs::path file = folder_.path() / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    appState().Ps_AktuelProjectFile = file.string();
+    ASSERT_NO_FATAL_FAILURE(OpenOffice());
     popt().UvalBase().Initialize();
     Bv().Bv_Base[2] = 0.05f;
     Work().Bvtt_Base[2] = 0.07f;
@@ -79,51 +69,15 @@ class SlabCalculatorWindow : public test::StateTest {
       if (qobject_cast<Uvalplatta*>(w) != nullptr || qobject_cast<Kon_base*>(w) != nullptr) delete w;
     if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    buildingWindowLinks() = savedLinks_;
-    RegisterMenuCommand("MNUBuilding_kon", nullptr);
     RegisterMenuCommand("MNUEdit_UcalcBase", nullptr);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
+    SummaryWindowTest::TearDown();
   }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  static QString Text(Integer n) { return QString::fromStdString(popt().Language().Strings(n)); }
   static Uvalplatta* FromMenu() {
     EXPECT_NE(FindMenuCommand("MNUEdit_UcalcBase"), nullptr);
     EXPECT_TRUE(RunMenuCommand("MNUEdit_UcalcBase"));
     QApplication::processEvents();
     return Uvalplatta::Loaded();
   }
-  template <class W>
-  static bool Gone(const QPointer<W>& w) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w.isNull();
-  }
-  // Until the window has had its activation (its handler runs on that event).
-  static void Settle(QWidget* w) {
-    if (!w->isActiveWindow()) {
-      ActivationWait wait(w);
-      QTimer::singleShot(test::kHangGuardMs, &wait.loop, &QEventLoop::quit);
-      wait.loop.exec();
-    }
-    QApplication::processEvents();
-  }
-  struct ActivationWait : QObject {
-    explicit ActivationWait(QWidget* w) : window(w) { w->installEventFilter(this); }
-    ~ActivationWait() override {
-      if (window) window->removeEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::WindowActivate) QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-      return false;
-    }
-    QPointer<QWidget> window;
-    QEventLoop loop;
-  };
   // The ground dialog as the construction summary's button opens it.
   Kon_base* OpenGround(bool extended) {
     popt().SROOTDIR = folder_.path().string();
@@ -142,17 +96,8 @@ class SlabCalculatorWindow : public test::StateTest {
     if (ground != nullptr) Settle(ground);
     return ground;
   }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
 
-  ScopedLocaleSigns signs_{swedishLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
-  BuildingWindowLinks savedLinks_;
-  int runs = 0;
+  ScopedLocaleSigns swedish_{swedishLocaleSigns()};
 };
 
 TEST_F(SlabCalculatorWindow, TheMenuItemOpensItWithTheRecordAndTheWorkedResult) {

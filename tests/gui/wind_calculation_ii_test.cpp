@@ -20,11 +20,13 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
+#include "gui/envelope_window_fixture.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
@@ -44,20 +46,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class LeakTestWindow : public test::StateTest {
+class LeakTestWindow : public test::OfficeWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
+    OfficeWindowTest::SetUp();
+    // The runs a store starts are told apart by their operation.
     runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
       operations.push_back(appState().CurrentOperation);
     };
     LoadLanguage("svenska", "Svenska");
-    const fs::path file = folder_.path() / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    appState().Ps_AktuelProjectFile = file.string();
+    ASSERT_NO_FATAL_FAILURE(OpenOffice());
     Pv().Pv_ChangeTime = 0;
     boxes.Clear();
   }
@@ -65,14 +63,11 @@ class LeakTestWindow : public test::StateTest {
     if (WindCalculation_II* w = WindCalculation_II::Loaded()) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     RegisterMenuCommand("MNUprov", nullptr);
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
+    OfficeWindowTest::TearDown();
   }
+  // The language file and the name the program knows the language by.
   static void LoadLanguage(const char* file, const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string cod = std::string(file) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(cod), 2);
+    ASSERT_NO_FATAL_FAILURE(EnvelopeWindowTest::LoadLanguage(file));
     popt().Language().DefinedLanguage = name;
   }
   static WindCalculation_II* Open() {
@@ -81,10 +76,6 @@ class LeakTestWindow : public test::StateTest {
     WindCalculation_II* w = WindCalculation_II::Loaded();
     QApplication::processEvents();
     return w;
-  }
-  static bool Gone(const QPointer<WindCalculation_II>& w) {
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return w.isNull();
   }
   static void Type(QLineEdit* box, const char* text) { box->setText(QString::fromUtf8(text)); }
   static std::string Shown(const QLineEdit* box) { return box->text().toStdString(); }
@@ -107,15 +98,7 @@ class LeakTestWindow : public test::StateTest {
     QApplication::sendEvent(box, &press);
     QApplication::sendEvent(box, &release);
   }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
 
-  ScopedLocaleSigns signs_{defaultLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
   std::vector<std::string> operations;
 };
 

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,6 +23,7 @@
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/wind_pressure.h"
+#include "gui/envelope_window_fixture.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/input/pv_input.h"
@@ -43,12 +43,11 @@ namespace fs = std::filesystem;
 
 std::string Std(const QString& s) { return s.toStdString(); }
 
-class GuiWindPressure : public test::StateTest {
+class GuiWindPressure : public test::OfficeWindowTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
+    OfficeWindowTest::SetUp();
     test::StartProgramInShippedFolder(folder_.path());
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
     ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
     RegisterWindowMenuCommands();
     Pv().Pv_ChangeTime = 0;
@@ -60,28 +59,7 @@ class GuiWindPressure : public test::StateTest {
     RegisterMenuCommand("MNUWindPressur", nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "WindPressure") delete w;
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-  // Typed key by key: every keystroke is a change of the box.
-  static void Type(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-    QApplication::sendEvent(box, &erase);
-    for (const QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(box, &press);
-    }
+    OfficeWindowTest::TearDown();
   }
   static QAction* MenuItem(Grunden& main, const char* name) {
     QtFormAccess form(&main);
@@ -107,9 +85,8 @@ class GuiWindPressure : public test::StateTest {
     EXPECT_EQ(runs, 0);
   }
 
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes_;
-  int runs = 0;
+  // The name this suite's checks know the scripted boxes by.
+  ScriptedMessageBoxes& boxes_ = boxes;
 };
 
 TEST_F(GuiWindPressure, FromTheAirLeakageMenuRecalculatingOnEveryInput) {

@@ -6,28 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "dialogs/building/store_runs_fixture.h"
 #include "model/climate/climate_class.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
 #include "model/shading/horizon_window_fixture.h"
 #include "model/shading/shading_factor.h"
-#include "platform/message_box.h"
-#include "runtime/locale_signs.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
 
-class HorizonW1Store : public test::StateTest {
+class HorizonW1Store : public test::StoreRunsTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
-      operations.push_back(appState().CurrentOperation);
-    };
+    StoreRunsTest::SetUp();
     // A building horizon of a detailed edit: part 0 from 12.5 degrees down to 4, half dense.
     ShadingFactorData& base = *BuildingHorizon().Part(0);
     base.TopAngleLow = base.TopAngleHigh = 12.5f;
@@ -35,14 +31,6 @@ class HorizonW1Store : public test::StateTest {
     base.OpacTopAngleLow = base.OpacBottomAngleHigh = 0.5f;
     MyClimate().Latitude = 56;
   }
-  void TearDown() override {
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
-  }
-
-  ScopedLocaleSigns point_{defaultLocaleSigns()};
-  std::vector<std::string> operations;
-  ScriptedMessageBoxes boxes_;
 };
 
 TEST_F(HorizonW1Store, TheStartMakesPartZeroAClosedRingWithoutMarkingItEdited) {

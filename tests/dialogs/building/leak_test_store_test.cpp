@@ -9,37 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "dialogs/building/store_runs_fixture.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
 #include "platform/message_box.h"
-#include "runtime/locale_signs.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
 
-class LeakTestStore : public test::StateTest {
+class LeakTestStore : public test::StoreRunsTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
-      operations.push_back(appState().CurrentOperation);
-    };
+    StoreRunsTest::SetUp();
     Bv().Bv_Leaking = 0.7f, Bv().Bv_Leaking2 = 0.9f, Bv().Bv_Leakfakt = 5.0f;
     Pv().Pv_ChangeTime = 0;
   }
-  void TearDown() override {
-    runDriverHook() = nullptr;
-    StateTest::TearDown();
-  }
-
-  ScopedLocaleSigns point_{defaultLocaleSigns()};
-  std::vector<std::string> operations;
-  ScriptedMessageBoxes boxes_;
 };
 
 TEST_F(LeakTestStore, TheInputsAreRememberedInTheirPlacesAndTheTextsKept) {
