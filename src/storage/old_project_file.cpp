@@ -25,6 +25,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/storage_state.h"
+#include "storage/project_file_extension.h"
 
 namespace qn7 {
 
@@ -188,6 +189,9 @@ void SetMissingDefaults(int U) {
   }
   bv.Bv_HotWaterSamman = 1.0f;
   bv.Bv_HeatHotWaterDrifttid = 8760.0f;
+  // The generation has no extension section: its values take their defaults rather than
+  // those of the project read before.
+  for (const project_file::ExtensionRecord& record : project_file::ExtensionRecords()) record.absent();
 }
 
 Integer ReadFields(const OldFieldReader& in, Single version) {

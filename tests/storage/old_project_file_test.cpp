@@ -15,6 +15,7 @@
 #include "model/input/lv_input.h"
 #include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -124,6 +125,14 @@ TEST_F(OldProjectFile, ReadsEachFieldIntoTheCurrentUserDay) {
   EXPECT_EQ(bv.Bv_ExtraEl.at(5).Drifttid, 8760.0f);
   EXPECT_EQ(lv.Lv_BörTemp(2, 2), 24.0f);
   EXPECT_EQ(lv.Lv_CoolSetTemp.at(2, 1), -999.0f);
+}
+
+// The old generation has no extension section: the solar-coefficient set of a project read
+// before does not carry over.
+TEST_F(OldProjectFile, ValuesOfTheExtensionSectionTakeTheirDefaults) {
+  climateTables().Kv_SolarCoefSet = 3;
+  ASSERT_EQ(Read(OldFile1996{}.Bytes()), kOldReadOk);
+  EXPECT_EQ(climateTables().Kv_SolarCoefSet, 1);
 }
 
 TEST_F(OldProjectFile, TranslatesOldCodes) {
