@@ -401,7 +401,7 @@ TEST_F(GuiBuildPart, ANegativeReferenceReadsAsNothingChosen) {
   EXPECT_EQ(ProjectArchFile().Cube(3).FasadDataRef(2), -3);
 }
 
-TEST_F(GuiBuildPart, TheFacadeSpecificationsCallBackSelectsTheStoredRecord) {
+TEST_F(GuiBuildPart, TheFacadeDataWindowsCallBackSelectsTheStoredRecord) {
   BuildPart& w = Open(2);
   // A record other than the body's for facade 2: selected, marked, the marker shown.
   w.SetLists();

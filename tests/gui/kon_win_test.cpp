@@ -506,7 +506,7 @@ TEST_F(KonWinWindow, ThePresetWritesThePendingSetAtOnceAndCancelKeepsIt) {
   EXPECT_FALSE(win->shmarkis->isVisibleTo(win));
   // Mode 1 shows its own box, which keeps its state until the mode is switched.
   EXPECT_FALSE(win->skugg_af->isChecked());
-  // Facade surfaces 1..4: 5 and 10 °C, factors 1 and 0.71; the roof (0) and the construction specification's
+  // Facade surfaces 1..4: 5 and 10 °C, factors 1 and 0.71; the roof (0) and ConstructSpec's
   // slot (-1) as they were.
   for (int s = 1; s <= 4; ++s) {
     SCOPED_TRACE(s);

@@ -170,7 +170,7 @@ UvalApplied ApplyUvalCalcResult(const UvalParts& parts, const std::string& resul
   const Integer dialog = app.Ps_ActiveEnvelopeDialog;
   const bool any = parts[kUvalRoof] || parts[kUvalSlab] || UvalAnyFacade(parts);
   const Single u = static_cast<Single>(NumValue(resultText).ToDouble());
-  // Who would receive the number: the construction specification, a ticked part, or the ground
+  // Who would receive the number: ConstructSpec, a ticked part, or the ground
   // dialog's box, which takes it ticked or not.
   const bool hasSender = !senderName.empty();
   const bool receives = hasSender ? senderName == kConstructSpecFormName

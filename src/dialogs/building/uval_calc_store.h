@@ -1,6 +1,6 @@
 #pragma once
 // What the layer U-value calculator's OK does with its result: hands it to the construction
-// specification that opened it, or puts it into the roof, facades and ground slab the user
+// window ConstructSpec that opened it, or puts it into the roof, facades and ground slab the user
 // ticked: into the open envelope dialog's boxes or the construction summary's pending set, or,
 // with no envelope dialog open, into the building input, which then is stamped and run. The
 // layer list is stored in every case; it goes with the project file, so a changed list stamps
@@ -29,7 +29,7 @@ inline constexpr int kUvalNorth = 4;
 inline constexpr int kUvalSlab = 5;
 using UvalParts = std::array<bool, 6>;
 
-// The construction specification's SetUVal, which takes the result text; empty until that
+// ConstructSpec's SetUVal, which takes the result text; empty until that
 // window exists.
 struct UvalCalcLinks {
   std::function<void(const std::string& resultText)> ConstructSpecSetUVal;

@@ -124,7 +124,7 @@ struct BvInput {
   FixedArray2<Single, -1, 4, 0, 1> Bv_ShadeFaktorDiff{};
   FixedArray2<Single, -1, 4, 0, 1> Bv_ShadeOnTemp{};
   // The slot the solar-protection dialog edits next (0 the roof, 1..4 the facades, -1 the
-  // construction specification); set by its openers, not stored in the project.
+  // construction window ConstructSpec); set by its openers, not stored in the project.
   Integer Bv_ShadeSlotWork = 0;
   // Doors per facade, elements 0..3 in the order of Bv_Wall.
   FixedArray<Single, 0, 5> Bv_PortArea{};

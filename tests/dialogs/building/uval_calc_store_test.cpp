@@ -1,6 +1,6 @@
 // The layer calculator's OK: straight into the building input (facade rules, one run, the
 // stamp), into the construction summary's pending set, into the open roof, wall and ground
-// dialogs' boxes (the roof only while ticked), to the construction specification; a result
+// dialogs' boxes (the roof only while ticked), to ConstructSpec; a result
 // without a value refused; the preselection by the envelope dialog in front.
 #include "dialogs/building/uval_calc_store.h"
 
@@ -224,7 +224,7 @@ TEST_F(UvalCalcOk, TheWallDialogByItsWayAndFocus) {
   EXPECT_EQ(UvalPreselection(0, nullptr, ""), Ticked({}));
 }
 
-TEST_F(UvalCalcOk, TheConstructionSpecificationGetsTheShownText) {
+TEST_F(UvalCalcOk, TheConstructSpecWindowGetsTheShownText) {
   std::string got;
   uvalCalcLinks().ConstructSpecSetUVal = [&](const std::string& text) { got = text; };
   EXPECT_EQ(ApplyUvalCalcResult(Ticked({kUvalRoof, kUvalSouth}), "0,29", "ConstructSpec"), UvalApplied::Stored);

@@ -583,7 +583,7 @@ void Bygg_kon::Form_Unload() {
 bool Bygg_kon::event(QEvent* e) {
   activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_ && activation_.Acts()) {
+  if (activation_.ActsOn(e, loaded_ && !unloaded_)) {
     Run([&] { Form_Activate(); });
   }
   return handled;

@@ -21,6 +21,9 @@ class OwnMessageActivation {
   void Note(const QEvent* e, int ownMessages) {
     if (e->type() == QEvent::WindowDeactivate && ownMessages > 0) skip_ = true;
   }
+  // After the window has handled `e`: true for an activation it acts on, `live` telling that it
+  // is loaded and not unloaded.
+  bool ActsOn(const QEvent* e, bool live) { return e->type() == QEvent::WindowActivate && live && Acts(); }
   // For a WindowActivate: true when the window acts on it.
   bool Acts() {
     if (!skip_) return true;

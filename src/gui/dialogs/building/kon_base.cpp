@@ -497,7 +497,7 @@ void Kon_base::Form_Unload() {
 bool Kon_base::event(QEvent* e) {
   activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_ && activation_.Acts()) {
+  if (activation_.ActsOn(e, loaded_ && !unloaded_)) {
     try {
       Form_Activate();
     } catch (...) {

@@ -435,7 +435,7 @@ void Kon_win::Form_Unload() {
 bool Kon_win::event(QEvent* e) {
   activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_ && activation_.Acts()) {
+  if (activation_.ActsOn(e, loaded_ && !unloaded_)) {
     Run([&] { Form_Activate(); });
   }
   return handled;

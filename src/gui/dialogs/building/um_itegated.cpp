@@ -574,7 +574,7 @@ void UmItegated::Form_Activate() {
 bool UmItegated::event(QEvent* e) {
   activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_ && activation_.Acts()) Run([this] { Form_Activate(); });
+  if (activation_.ActsOn(e, loaded_ && !unloaded_)) Run([this] { Form_Activate(); });
   return handled;
 }
 

@@ -371,7 +371,7 @@ void Wall::Cancel_Click() { close(); }
 bool Wall::event(QEvent* e) {
   activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate && loaded_ && !unloaded_ && activation_.Acts()) Run([this] { Form_Activate(); });
+  if (activation_.ActsOn(e, loaded_ && !unloaded_)) Run([this] { Form_Activate(); });
   return handled;
 }
 
