@@ -13,6 +13,7 @@ class QWidget;
 
 namespace qn7 {
 
+class ConstructSpecSupervisor;
 class UmClass;
 
 struct BuildingWindowLinks {
@@ -68,6 +69,20 @@ struct BuildingWindowLinks {
   // The facade-element window Element, modeless, opened from `source` for its part `actIndex`
   // (-1: from the main window, no part).
   std::function<void(QWidget* source, Integer actIndex)> ShowElement;
+  // The construction window ConstructSpec, modal; returns once it has closed. `supervisor` is the
+  // facade-description window that opened it (nullptr from elsewhere), indexToEdit the construction
+  // shown first (-1 none); hideStore hides its button store (the shape editor's way of opening it).
+  std::function<void(ConstructSpecSupervisor* supervisor, Integer indexToEdit, bool hideStore)>
+      ShowConstructSpecModal;
+  // The layered-construction editor Construction_Description, modeless, opened from the
+  // facade-element window `source` with that window's ActIndex.
+  std::function<void(QWidget* source, Integer actIndex)> ShowConstructionDescription;
+  // Windows no user path reaches; the developer test menu opens them: the layer table UvalueMenu,
+  // the graphic wall calculator Uval_calc_II, and the operative-temperature window
+  // OperativTemperatur (also the main menu's Yttemperaturer).
+  std::function<void()> ShowUvalueMenu;
+  std::function<void()> ShowUval_calc_II;
+  std::function<void()> ShowOperativTemperatur;
 };
 
 BuildingWindowLinks& buildingWindowLinks();
