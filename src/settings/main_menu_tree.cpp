@@ -132,6 +132,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Sep("mnu_linje2", "MNUEDit_m15"),
     Cmd("MNUEdit_Ucalc", "MNUEDit_m15", "62"),
     Cmd("MNUEdit_UcalcBase", "MNUEDit_m15", "63"),
+    Cmd("MNUEdit_UcalcWall", "MNUEDit_m15", "9278"),
     Cmd("MNUUM", "MNUEDit_m15", "5236"),
     Sep("MNUEdit_m3", "MNUEDit_m15"),
     Cmd("REturnAir", "MNUEDit_m15", "Återluft"),

@@ -39,6 +39,7 @@
 #include "gui/app/curt.h"
 #include "gui/app/first_window.h"
 #include "gui/app/grunden.h"
+#include "gui/app/main_window_ref.h"
 #include "gui/app/present_2016.h"
 #include "gui/app/present_2017.h"
 #include "gui/app/present_about_2017.h"
@@ -49,6 +50,8 @@
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/calc_leak_form.h"
+#include "gui/dialogs/building/calculate_wall.h"
+#include "gui/dialogs/building/element.h"
 #include "gui/dialogs/building/time_def.h"
 #include "gui/dialogs/building/tyngdmodel.h"
 #include "gui/dialogs/building/trans_form.h"
@@ -907,6 +910,35 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"Wall", [](FitRun& r) { r.Start(), r.Check(Wall::ShowModeless()); }},
       {"Walls", [](FitRun& r) { r.Start(), r.Check(Walls::ShowModeless()); }},
+      {"Element facade list", [](FitRun& r) {
+         r.Start();
+         Element* window = Element::ShowFor(MainWindow(), -1);
+         window->Form_Activate();
+         r.Check(window);
+       }},
+      {"Element of a part", [](FitRun& r) {
+         r.Start();
+         Wall* wall = Wall::ShowModeless();
+         wall->Form_Activate();
+         Element* window = Element::ShowFor(wall, 0);
+         window->Form_Activate();
+         r.Check(window);
+       }},
+      {"Element error", [](FitRun& r) {
+         r.Start();
+         Wall* wall = Wall::ShowModeless();
+         wall->Form_Activate();
+         Element* window = Element::ShowFor(wall, 0);
+         window->Form_Activate();
+         window->Area_S[1]->setText(QStringLiteral("40"));
+         r.Check(window);
+       }},
+      {"CalculateWall", [](FitRun& r) {
+         r.Start();
+         CalculateWall* window = CalculateWall::ShowModeless();
+         window->AreaText->setText(QStringLiteral("10"));
+         r.Check(window);
+       }},
       {"Wall_Simple", [](FitRun& r) {
          r.Start();
          Wall_Simple* window = Wall_Simple::ShowFor(1);

@@ -30,6 +30,7 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/element.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/wall_simple.h"
 #include "gui/envelope_window_fixture.h"
@@ -69,6 +70,7 @@ class WallWindows : public test::SummaryWindowTest {
   void SetUp() override {
     SummaryWindowTest::SetUp();
     InstallWallFormsLinks();
+    InstallElementLinks();
     test::StartProgramInShippedFolder(folder_.path());
     LoadLanguage("svenska");
     OpenOffice();
@@ -163,9 +165,9 @@ TEST_F(WallWindows, TheMainWindowsItemIsNoLongerGreyedAndShowsFacadeZero) {
   EXPECT_FLOAT_EQ(w->This_Facade->Element(2)->Left, 20.0f);
   // The copy is the window's own.
   EXPECT_NE(w->This_Facade.get(), FacadeModel().Facade(0).get());
-  // The facade-element window is not there yet.
-  EXPECT_FALSE(w->FasadType_Command->isEnabled());
-  EXPECT_EQ(w->FasadType_Command->toolTip(), QString::fromUtf8("Inte tillgängligt ännu"));
+  // "Egenskaper" opens the facade-element window.
+  EXPECT_TRUE(w->FasadType_Command->isEnabled());
+  EXPECT_TRUE(w->FasadType_Command->toolTip().isEmpty());
 }
 
 TEST_F(WallWindows, PartsChangedInTheWindowReachItsCopyAndTheNextActivationDropsThem) {

@@ -21,6 +21,7 @@
 #include "gui/dialogs/building/accknow.h"
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/element.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/window_figures_windows.h"
@@ -93,6 +94,7 @@ void InstallProgramServices() {
   InstallHorizonW1Links();
   InstallUmItegatedLinks();
   InstallWallFormsLinks();
+  InstallElementLinks();
   InstallUValueSummaryPanelLinks();
   InstallThermalBridgeFormLinks();
   InstallGraphMenuLinks();

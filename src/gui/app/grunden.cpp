@@ -31,6 +31,8 @@
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/calc_leak_form.h"
+#include "gui/dialogs/building/calculate_wall.h"
+#include "gui/dialogs/building/element.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/user_climate.h"
@@ -163,6 +165,8 @@ void RegisterWindowMenuCommands() {
   RegisterLeakTestMenuCommand();
   RegisterUvalplattaMenuCommand();
   RegisterCalcLeakFormMenuCommand();
+  RegisterElementMenuCommand();
+  RegisterCalculateWallMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
