@@ -22,6 +22,7 @@
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
+#include "gui/dialogs/building/construction_description.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/graph_menu.h"
@@ -93,6 +94,7 @@ void InstallProgramServices() {
   InstallHorizonW1Links();
   InstallUmItegatedLinks();
   InstallWallFormsLinks();
+  InstallConstructionDescriptionLinks();
   InstallUValueSummaryPanelLinks();
   InstallThermalBridgeFormLinks();
   InstallGraphMenuLinks();
