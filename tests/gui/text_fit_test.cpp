@@ -80,6 +80,7 @@
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
 #include "gui/dialogs/building/um_itegated.h"
+#include "gui/dialogs/building/construction_description.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/uval_calc.h"
 #include "gui/dialogs/building/wall_simple.h"
@@ -906,6 +907,24 @@ const std::vector<FitWindow>& FitWindows() {
          auto* window = new ShowShadinCalculation(nullptr);
          window->NameLabel->setText(QString::fromUtf8("Beräkning av horisontskuggning för solfångare"));
          window->Panel().Actvate->show();
+         r.Check(window);
+       }},
+      {"Construction_Description", [](FitRun& r) { r.Start(), r.Check(Construction_Description::ShowFor(nullptr, 0)); }},
+      {"Construction_Description layer", [](FitRun& r) {
+         r.Start();
+         Construction_Description* window = Construction_Description::ShowFor(nullptr, 0);
+         FitRun::Settle();
+         window->State.ClickCell(1);
+         window->Refresh();
+         r.Check(window);
+       }},
+      {"Construction_Description materials", [](FitRun& r) {
+         r.Start();
+         Construction_Description* window = Construction_Description::ShowFor(nullptr, 0);
+         FitRun::Settle();
+         window->State.ClickCell(4);
+         window->State.ShowMaterialList();
+         window->Refresh();
          r.Check(window);
        }},
       {"Wall", [](FitRun& r) { r.Start(), r.Check(Wall::ShowModeless()); }},

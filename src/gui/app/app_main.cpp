@@ -23,6 +23,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/element.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
+#include "gui/dialogs/building/construction_description.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/graph_menu.h"
@@ -95,6 +96,7 @@ void InstallProgramServices() {
   InstallUmItegatedLinks();
   InstallWallFormsLinks();
   InstallElementLinks();
+  InstallConstructionDescriptionLinks();
   InstallUValueSummaryPanelLinks();
   InstallThermalBridgeFormLinks();
   InstallGraphMenuLinks();
