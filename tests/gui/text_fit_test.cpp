@@ -62,6 +62,7 @@
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/calc_sheild_temp.h"
+#include "gui/dialogs/building/fasade_spec.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/um_simple.h"
@@ -141,6 +142,7 @@
 #include "model/geometry/graph_result_class.h"
 #include "model/geometry/plan_model.h"
 #include "model/geometry/cube_class.h"
+#include "model/geometry/construct_data.h"
 #include "model/geometry/fasade_data.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "model/input/bv_input.h"
@@ -652,6 +654,39 @@ BuildPart* BuildPartOnTwoBodies() {
   return BuildPart::ShowFor(1);
 }
 
+// The facade-description window opened for a side on descriptions and constructions with long
+// names, a part of each measure type; `panel` "add" opens its add panel, "empty" lists a type
+// that has no description, "slab" shows the description as a base slab (the temperature group),
+// "none" opens it with no description loaded (the form-factor group).
+FasadeSpec* FasadeSpecOnLongNames(const char* panel) {
+  QN7ArchFile& doc = ProjectArchFile();
+  const char* constructions[] = {"Tegelvägg med puts och mineralull 245 mm", "Fönster 3-glas isolerruta 1,2 x 1,4",
+                                 "Garageport med isolering och gångdörr"};
+  const Integer kinds[] = {1, 3, 4};
+  for (int n = 1; n <= 3; ++n) {
+    doc.Construct(n).Name = constructions[n - 1];
+    doc.Construct(n).MenuType = kinds[n - 1];
+  }
+  doc.ConstructNrInternt(3);
+  FasadeData& wall = doc.FasadeData(1);
+  wall.Name = "Fasad mot gården med fönster och portar";
+  const std::string p = panel;
+  wall.MenuType = p == "slab" ? 2 : 1;
+  wall.ConstructNr = 4;
+  const Integer refs[] = {1, 2, 3, 2};
+  const Integer measures[] = {0, 1, 2, 3};
+  const Single values[] = {0.0f, 0.345f, 12.75f, 14.0f};
+  for (Integer i = 1; i <= 4; ++i) {
+    wall.ConstructRef(i) = refs[i - 1];
+    wall.ConstructMeasureType(i) = measures[i - 1];
+    wall.ConstructPart(i) = values[i - 1];
+  }
+  doc.FasadeDataNrInternt(1);
+  FasadeSpec* window = FasadeSpec::Prepare(1, 1, p == "empty" || p == "slab" ? 2 : 1, p == "none" ? 0 : 1);
+  if (p == "add") window->AddConstructpart->click();
+  return window;
+}
+
 // The integrated mean U-value dialog as the facade dialog opens it, on groups of each family
 // whose names and numbers are long, activated, then on `tab` with the editing panel of family
 // `panel` (-1 none) open.
@@ -1098,6 +1133,11 @@ const std::vector<FitWindow>& FitWindows() {
          window->MultiHeight->click();
          r.Check(window);
        }},
+      {"FasadeSpec", [](FitRun& r) { r.Check(FasadeSpecOnLongNames("")); }},
+      {"FasadeSpec add panel", [](FitRun& r) { r.Check(FasadeSpecOnLongNames("add")); }},
+      {"FasadeSpec no description", [](FitRun& r) { r.Check(FasadeSpecOnLongNames("empty")); }},
+      {"FasadeSpec base slab", [](FitRun& r) { r.Check(FasadeSpecOnLongNames("slab")); }},
+      {"FasadeSpec nothing loaded", [](FitRun& r) { r.Check(FasadeSpecOnLongNames("none")); }},
       {"Byggnad", [](FitRun& r) { r.Check(Byggnad::ShowModeless()); }},
       {"Byggnad dwelling", [](FitRun& r) {
          Bv().Bv_Byggnad_Typ.at(0) = 2;

@@ -22,6 +22,7 @@
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/element.h"
+#include "gui/dialogs/building/fasade_spec.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/construction_description.h"
 #include "gui/dialogs/building/wall_forms.h"
@@ -89,6 +90,7 @@ void InstallProgramServices() {
   InstallMissingFileWindow();
   InstallAccknowLinks();
   InstallBuildPartLinks();
+  InstallFasadeSpecLinks();
   InstallByggKonLinks();
   InstallWindowFiguresLinks();
   InstallKonWinLinks();

@@ -189,29 +189,28 @@ void FasadeData::Del(Integer Nr) {
   for (int i = Nr; i <= newCount; ++i) doc.SetFasadeData(i, doc.FasadeDataAt(i + 1));
   doc.SetFasadeData(count, nullptr);
 
-  // The bodies' faces keep the records they referred to: numbers above the removed record follow
-  // the move. A face that referred to the removed record refers to none (-1), never to a record
-  // that it did not name.
-  constexpr Integer kNoRecord = -1;
-  const auto renumber = [Nr](Integer record) -> Integer {
-    if (record == Nr) return kNoRecord;
-    if (record > Nr) return static_cast<Integer>(record - 1);
-    return record;
-  };
+  // The bodies' faces keep the records they referred to.
   for (int b = 1; b <= doc.CubeNr && b <= QN7ArchFile::kCubeMax; ++b) {
     const std::shared_ptr<CubeClass> body = doc.CubeAt(b);
     if (!body) continue;
-    for (Long face = 0; face <= 5; ++face) {
-      const Integer ref = body->FasadDataRef(face);
-      if (face == 0 || face == 5) {
-        body->FasadDataRef(face, renumber(ref));
-      } else if (ref >= 5) {
-        // Sides: entries 1..4 name another side, entries from 5 record entry - 4.
-        const Integer record = renumber(static_cast<Integer>(ref - 4));
-        body->FasadDataRef(face, record == kNoRecord ? kNoRecord : static_cast<Integer>(record + 4));
-      }
-    }
+    for (Long face = 0; face <= 5; ++face) body->FasadDataRef(face, FaceRefAfterDel(face, body->FasadDataRef(face), Nr));
   }
+}
+
+Integer FasadeData::FaceRefAfterDel(Long face, Integer ref, Integer deletedNr) {
+  // Numbers above the removed record follow the move. A face that referred to the removed record
+  // refers to none (-1), never to a record that it did not name.
+  constexpr Integer kNoRecord = -1;
+  const auto renumber = [deletedNr](Integer record) -> Integer {
+    if (record == deletedNr) return kNoRecord;
+    if (record > deletedNr) return static_cast<Integer>(record - 1);
+    return record;
+  };
+  if (face == 0 || face == 5) return renumber(ref);
+  // Sides: entries 1..4 name another side, entries from 5 record entry - 4.
+  if (ref < 5) return ref;
+  const Integer record = renumber(static_cast<Integer>(ref - 4));
+  return record == kNoRecord ? kNoRecord : static_cast<Integer>(record + 4);
 }
 
 void FasadeData::RenumberConstructRefs(Integer deletedNr) {

@@ -92,6 +92,9 @@ class FasadeData {
   // remaining record is never removed. Error 9 for Nr below 1. The bodies' faces follow their
   // records; a face of the removed record refers to none (-1).
   void Del(Integer Nr);
+  // What a body's face reference (faces 0..5, as CubeClass::FasadDataRef holds them) becomes
+  // when record deletedNr is removed: -1 for the removed record itself.
+  static Integer FaceRefAfterDel(Long face, Integer ref, Integer deletedNr);
 
   // The construction list after construction `deletedNr` of the document was removed and the
   // later ones moved down one place: references above it follow the move, references to it
