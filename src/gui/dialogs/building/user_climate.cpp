@@ -28,6 +28,7 @@
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7::gui {
 
