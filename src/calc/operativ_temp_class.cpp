@@ -165,7 +165,10 @@ bool StoreOperativTempSettings(const std::string& fileName) {
 
 bool LoadOperativTempSettings(const std::string& fileName) {
   try {
-    return OperativTempSettings().load(fileName);
+    if (OperativTempSettings().load(fileName)) return true;
+    // A file of another kind: the load's beep alone did not tell the user what happened.
+    MsgBox(popt().Language().Strings(kOperativTempLoadFailedText) + "\n" + fileName, vbOKOnly + vbExclamation);
+    return false;
   } catch (const RuntimeError& e) {
     MsgBox(popt().Language().Strings(kOperativTempLoadFailedText) + "\n" + fileName + "\n" + e.Description(),
            vbOKOnly + vbExclamation);

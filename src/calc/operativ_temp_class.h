@@ -52,8 +52,8 @@ class OperativTemp_Class {
 OperativTemp_Class& OperativTempSettings();
 
 // The window's "Lagra utseende" and "Hämta utseende": store or load, and on a failure a message
-// that names the file and the reason (the settings and the file stay as they were). True when
-// the settings were stored or loaded.
+// that names the file and the reason (the settings and the file stay as they were; a file
+// without the header is named alone). True when the settings were stored or loaded.
 bool StoreOperativTempSettings(const std::string& fileName);
 bool LoadOperativTempSettings(const std::string& fileName);
 

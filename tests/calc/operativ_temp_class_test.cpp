@@ -227,6 +227,15 @@ TEST_F(OperativTempSettingsTest, TheMenuCommandsReportAFailureWithTheFileAndTheL
   EXPECT_NE(boxes_.Prompts()[0].find(" 11: "), std::string::npos) << boxes_.Prompts()[0];
   ExpectSameSettings(OperativTempSettings(), OperativSettingsChanged());
 
+  // A file of another kind beeps and is named in a message too; nothing changes.
+  boxes_.Clear();
+  OperativSettingsWrite(folder_ / "annan.txt", "Annan fil\r\n");
+  EXPECT_FALSE(LoadOperativTempSettings((folder_ / "annan.txt").string()));
+  EXPECT_EQ(boxes_.Beeps().size(), 1u);
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes_.Prompts()[0].find((folder_ / "annan.txt").string()), std::string::npos);
+  ExpectSameSettings(OperativTempSettings(), OperativSettingsChanged());
+
   // A folder that does not exist: nothing is written, the user is told.
   boxes_.Clear();
   EXPECT_FALSE(StoreOperativTempSettings((folder_ / "saknas" / "vy.txt").string()));

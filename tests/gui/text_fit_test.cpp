@@ -63,6 +63,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/calc_sheild_temp.h"
 #include "gui/dialogs/building/fasade_spec.h"
+#include "gui/dialogs/building/operativ_temperatur.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/um_simple.h"
@@ -752,6 +753,12 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"WindCalculation_II", [](FitRun& r) { r.Start(), r.Check(WindCalculation_II::ShowModeless()); }},
+      {"OperativTemperatur", [](FitRun& r) {
+         r.Start();
+         OperativTemperatur* w = OperativTemperatur::ShowModeless();
+         w->Text1->setText("150");  // the reflection's warning beside its box
+         r.Check(w);
+       }},
       {"CalcLeakForm", [](FitRun& r) { r.Start(), r.Check(CalcLeakForm::ShowModeless()); }},
       {"EnergyConcept", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Energy))); }},
       {"EnergyConceptHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Heat))); }},

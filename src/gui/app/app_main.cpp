@@ -31,6 +31,7 @@
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/horizontal_shading.h"
 #include "gui/dialogs/building/kon_win.h"
+#include "gui/dialogs/building/operativ_temperatur.h"
 #include "gui/dialogs/building/um_itegated.h"
 #include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/common/calc_show.h"
@@ -111,6 +112,7 @@ void InstallProgramServices() {
   InstallHvacDialogLinks();
   InstallHeatExchangerAdvancedLinks();
   InstallHorizontalShading();
+  InstallOperativTemperaturLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -34,6 +34,7 @@
 #include "gui/dialogs/building/calculate_wall.h"
 #include "gui/dialogs/building/element.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
+#include "gui/dialogs/building/operativ_temperatur.h"
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/user_climate.h"
 #include "gui/dialogs/building/uval_calc.h"
@@ -167,6 +168,7 @@ void RegisterWindowMenuCommands() {
   RegisterCalcLeakFormMenuCommand();
   RegisterElementMenuCommand();
   RegisterCalculateWallMenuCommand();
+  RegisterOperativTemperaturMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
