@@ -29,6 +29,7 @@
 #include "gui/dialogs/building/horizontal_shading.h"
 #include "gui/dialogs/building/kon_win.h"
 #include "gui/dialogs/building/um_itegated.h"
+#include "gui/dialogs/building/uvalue_menu.h"
 #include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
@@ -95,6 +96,7 @@ void InstallProgramServices() {
   InstallWallFormsLinks();
   InstallUValueSummaryPanelLinks();
   InstallThermalBridgeFormLinks();
+  InstallUvalueMenuLinks();
   InstallGraphMenuLinks();
   InstallAirFlowProfileLinks();
   InstallVentilationLossesLinks();
