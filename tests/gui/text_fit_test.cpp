@@ -85,6 +85,7 @@
 #include "gui/dialogs/building/construction_description.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/uval_calc.h"
+#include "gui/dialogs/building/uvalue_menu.h"
 #include "gui/dialogs/building/wall_simple.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/wind_pressure.h"
@@ -745,6 +746,14 @@ const std::vector<FitWindow>& FitWindows() {
       {"TransForm", [](FitRun& r) { r.Start(), r.Check(TransForm::ShowModeless()); }},
       {"TimeDef", [](FitRun& r) { r.Start(), r.Check(TimeDef::ShowModeless()); }},
       {"Tyngdmodel", [](FitRun& r) { r.Start(), r.Check(Tyngdmodel::ShowModeless()); }},
+      {"UvalueMenu", [](FitRun& r) { r.Start(), r.Check(UvalueMenu::ShowModeless()); }},
+      {"UvalueMenu thermal bridges", [](FitRun& r) {
+         r.Start();
+         UvalueMenu* w = UvalueMenu::ShowModeless();
+         w->Thermalbridge_Check->click();
+         w->ClickTextbox(3, 1);  // shows the lambda column's list button
+         r.Check(w);
+       }},
       {"UserClimate", [](FitRun& r) {
          r.Start();
          UserClimate* w = UserClimate::ShowModeless();

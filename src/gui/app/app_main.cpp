@@ -33,6 +33,7 @@
 #include "gui/dialogs/building/kon_win.h"
 #include "gui/dialogs/building/operativ_temperatur.h"
 #include "gui/dialogs/building/um_itegated.h"
+#include "gui/dialogs/building/uvalue_menu.h"
 #include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
@@ -102,6 +103,7 @@ void InstallProgramServices() {
   InstallConstructionDescriptionLinks();
   InstallUValueSummaryPanelLinks();
   InstallThermalBridgeFormLinks();
+  InstallUvalueMenuLinks();
   InstallGraphMenuLinks();
   InstallAirFlowProfileLinks();
   InstallVentilationLossesLinks();

@@ -3,8 +3,16 @@
 // types: a plain layer (U = 1/R with R = thickness / lambda), a layer with studs (the studs' share
 // and the insulation side conduct in parallel), a layer of known U-value (as typed) and an air
 // gap given by its resistance Ri (U = 1/Ri). A layer without a resistance has U 0.
+//
+// A layer table file keeps the list and the number of rows shown: UTF-8 text, one line each for
+// the marker "QN7 skikttabell 1", the row count (1..12) and the twelve layers (their fields
+// separated by tabs: nr, type, thickness, lambda, lambda mode, stud share, stud lambda, stud
+// lambda mode, Ri, U, mark, name, lambda label, stud lambda label; numbers with "."; a backslash,
+// tab, CR or LF inside a text as \\, \t, \r, \n).
 #include <array>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "runtime/types.h"
 
@@ -43,11 +51,26 @@ class UValLayerList {
   Integer UVal_Layer_Nr = kMaxLayers;
   // Layer i, 1..12; error 9 outside.
   UValLayer& UVal_Layer(int i);
+  const UValLayer& UVal_Layer(int i) const;
   // Exchanges the entries at a and b (their marks and numbers too); error 9 outside 1..12.
   void ChangeRow(int a, int b);
+  // Moves the marked layers (Chk 1) of the first n one place down (towards n) or up, testing the
+  // places from the far end: a marked layer trades places with its neighbour whatever that holds,
+  // so a mark on the last place (down) or the first (up) moves nothing by itself.
+  void MoveMarkedRows(int n, bool down);
 
  private:
   std::array<UValLayer, kMaxLayers> layers_{};
 };
+
+// The file's text for the list with `rows` rows shown (limited to 1..12).
+std::string UValLayerTableText(const UValLayerList& list, int rows);
+// Reads a file's text; false for anything but a whole, well-formed table, which leaves `list`
+// and `rows` as they were.
+bool ParseUValLayerTable(std::string_view text, UValLayerList& list, Integer& rows);
+// Writes the file whole or not at all; `why` tells what went wrong.
+bool SaveUValLayerTable(const std::filesystem::path& path, const UValLayerList& list, int rows, std::string& why);
+// False for a file that cannot be read or is no whole table; `list` and `rows` stay as they were.
+bool LoadUValLayerTable(const std::filesystem::path& path, UValLayerList& list, Integer& rows);
 
 }  // namespace qn7
