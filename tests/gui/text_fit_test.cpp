@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -86,6 +87,7 @@
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/uval_calc.h"
 #include "gui/dialogs/building/uvalue_menu.h"
+#include "gui/dialogs/building/edit_uval.h"
 #include "gui/dialogs/building/wall_simple.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/wind_pressure.h"
@@ -935,6 +937,21 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"Kon_wall", [](FitRun& r) { r.Start(), LoadConstructionWorkSet(), r.Check(Kon_wall::ShowModeless()); }},
       {"Uval_calc", [](FitRun& r) { r.Start(), r.Check(Uval_calc::ShowModeless()); }},
+      {"Edit_Uval", [](FitRun& r) { r.Start(), r.Check(Shown(new Edit_Uval)); }},
+      {"Edit_Uval air gap", [](FitRun& r) {
+         r.Start();
+         auto* window = Shown(new Edit_Uval);
+         for (int p = 0; p < window->lmaterial->count(); ++p)
+           if (window->Work().Row(p).kind == 1) window->lmaterial->setCurrentRow(p);
+         r.Check(window);
+       }},
+      {"Edit_Uval fixed resistance", [](FitRun& r) {
+         r.Start();
+         auto* window = Shown(new Edit_Uval);
+         for (int p = 0; p < window->lmaterial->count(); ++p)
+           if (window->Work().Row(p).kind == 2) window->lmaterial->setCurrentRow(p);
+         r.Check(window);
+       }},
       {"InfoWin", [](FitRun& r) {
          r.Start(), LoadConstructionWorkSet();
          r.Check(Shown(new InfoWin(nullptr, {"10", "5", "5", "0"})));

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window_rules.h"
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
@@ -120,8 +121,9 @@ TEST_F(GuiUvalCalc, TheWorkedWallGoesOnTheRoofAndComesBackAtTheNextOpening) {
   ASSERT_NE(w, nullptr);
   // The surfaces alone: R 0.17, U 5.882.
   EXPECT_EQ(Result(w), "5,88");
-  EXPECT_FALSE(w->edits->isEnabled());
-  EXPECT_FALSE(w->edits->toolTip().isEmpty());
+  // The material table editor is there: its button is no longer greyed.
+  EXPECT_TRUE(w->edits->isEnabled());
+  EXPECT_NE(w->edits->toolTip(), Text(kMenuNotAvailableText));
   // 120 mm brick (lambda 0.6), 15 mm ventilated air gap, 100 mm cellulose (lambda 0.04):
   // R = 0.17 + 0.2 + 15/0.026/1000 + 2.5 = 3.446923, U = 0.29011, shown 0,29.
   Put(w, 0, "Tegel massivt", nullptr);

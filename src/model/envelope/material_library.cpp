@@ -1,13 +1,17 @@
 #include "model/envelope/material_library.h"
 
 #include <cctype>
+#include <filesystem>
 #include <charconv>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/atomic_file.h"
+#include "runtime/codepage.h"
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
+#include "runtime/file_lookup.h"
 #include "runtime/format.h"
 #include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
@@ -217,12 +221,14 @@ Variant GetTyped(int FileNr) {
 
 // ---- MaterialSpec -------------------------------------------------------------------------
 
+std::string MaterialSpec::Line(Integer Nr) const {
+  return Format(Nr, "0") + "\t" + FieldText(Name) + "\t" + Format(Types, "0") + "\t" + PointNumber(Lambda, "0.0000") +
+         "\t" + PointNumber(Thickness, "0.00") + "\t" + CStr(BaseColor) + "\t" + CStr(FrontColor) + "\t" + CStr(Pattern);
+}
+
 bool MaterialSpec::store(int FileNr, Integer Nr) const {
   try {
-    const std::string line = Format(Nr, "0") + "\t" + FieldText(Name) + "\t" + Format(Types, "0") + "\t" +
-                             PointNumber(Lambda, "0.0000") + "\t" + PointNumber(Thickness, "0.00") + "\t" +
-                             CStr(BaseColor) + "\t" + CStr(FrontColor) + "\t" + CStr(Pattern);
-    Print(FileNr, {line});
+    Print(FileNr, {Line(Nr)});
     return true;
   } catch (const RuntimeError&) {
     return false;
@@ -345,6 +351,11 @@ bool MaterialLibrary::HasEntry(int Index) const {
   return lists_[Index - kFirstEntry] != nullptr;
 }
 
+const MaterialSpec* MaterialLibrary::Entry(int Index) const {
+  CheckEntry(Index);
+  return lists_[Index - kFirstEntry].get();
+}
+
 void MaterialLibrary::Initialize() {
   const Language& texts = popt().Language();
   std::array<std::unique_ptr<MaterialSpec>, kSlots> fresh;
@@ -362,32 +373,36 @@ void MaterialLibrary::Initialize() {
 }
 
 std::string MaterialLibrary::LibraryFileName(const std::string& language) {
-  return "Material II [" + Replace(language, "Swedish", "Svenska") + "].QNI";
+  return "Material II [" + Replace(language, "Swedish", "Svenska", 1, -1, CompareMethod::Text) + "].QNI";
 }
 
 void MaterialLibrary::store() const {
   if (!MaterialLibraryChanged()) return;
-  // Everything that may fail before the file is opened, so that a failure leaves the old file.
   if (NrOfMaterial > kLastEntry + 1) throw RuntimeError(Err::SubscriptOutOfRange);
   ProgramSettings& settings = popt();
-  const std::string heading = settings.Language().Strings(kHeadingText);
-  const std::string path = settings.Adress().Material().Dir + "/" + LibraryFileName(settings.SLANGUAGE);
+  // The file the start-up reader reads: named by the language chosen for the program, which may
+  // differ from the system's.
+  const std::string chosen = Trim(settings.Language().DefinedLanguage);
+  const std::string path =
+      settings.Adress().Material().Dir + "/" + LibraryFileName(chosen.empty() ? settings.SLANGUAGE : chosen);
+  // The whole file is made in memory and replaces the old one in one step: a failure at any
+  // point leaves the old file whole.
   const MaterialSpec empty;
-
-  const int fn = FreeFile();
-  Open(path, OpenMode::Output, fn);
-  try {
-    Print(fn, {CStr(static_cast<Long>(-NrOfMaterial))});
-    Print(fn, {heading});
-    for (int i = kFirstEntry; i < NrOfMaterial; ++i) {
-      const MaterialSpec* m = lists_[i - kFirstEntry].get();
-      if (!(m ? *m : empty).store(fn, static_cast<Integer>(i))) throw RuntimeError(Err::DiskFull);
-    }
-  } catch (...) {
-    Close(fn);  // a failed write is discarded here; the old file stays
-    throw;
+  std::string text = CStr(static_cast<Long>(-NrOfMaterial)) + "\r\n" + settings.Language().Strings(kHeadingText) + "\r\n";
+  for (int i = kFirstEntry; i < NrOfMaterial; ++i) {
+    const MaterialSpec* m = lists_[i - kFirstEntry].get();
+    text += (m ? *m : empty).Line(static_cast<Integer>(i)) + "\r\n";
   }
-  Close(fn);
+  const std::filesystem::path target = ResolvePathNoCase(ToNativePath(path));
+  if (ExistsButMayNotBeWritten(target))
+    throw RuntimeError(static_cast<int>(Err::PermissionDenied), ErrorText(static_cast<int>(Err::PermissionDenied)) + ": " + path, "");
+  const AtomicWriteResult written = WriteFileAtomically(target, Utf8ToCp1252(text));
+  if (!written.ok()) {
+    const int number = written.error == std::errc::no_such_file_or_directory ? static_cast<int>(Err::PathNotFound)
+                       : written.error == std::errc::permission_denied    ? static_cast<int>(Err::PermissionDenied)
+                                                                          : static_cast<int>(Err::PathFileAccessError);
+    throw RuntimeError(number, written.message, "");
+  }
 }
 
 bool MaterialLibrary::LoadFrom(int FileNr, bool oldest) {

@@ -42,7 +42,9 @@ class MaterialSpec {
   Long BaseColor = 0;      // background colour, red + 256 green + 65536 blue
   Long FrontColor = 0;     // pattern colour, same encoding
 
-  // One line of the tab layout, colours and pattern included; false when writing fails.
+  // One line of the tab layout, colours and pattern included, without its line end.
+  std::string Line(Integer Nr) const;
+  // That line written to an open text file; false when writing fails.
   bool store(int FileNr, Integer Nr) const;
   // One line of the tab layout. Fields missing at the end of the line are left alone, except the
   // two colours, which become 0. A field that is no number where one is expected ends the line
@@ -87,12 +89,16 @@ class MaterialLibrary {
   void SetLists(int Index, const MaterialSpec& material);
   // Whether the entry was ever made (reading Lists makes it). Error 9 outside the range.
   bool HasEntry(int Index) const;
+  // The entry Index when it was ever made, else nullptr; reading makes nothing. Error 9 outside
+  // the range.
+  const MaterialSpec* Entry(int Index) const;
 
   // The built-in table (39 materials, names from the language texts), replacing the whole list.
   void Initialize();
 
   // Writes the library file into the material folder, only while MaterialLibraryChanged is set.
-  // A failure to write passes to the caller; the file on disk then stays as it was.
+  // The file is replaced whole or not at all: a failure (a missing folder, a file that may not
+  // be written) raises an error naming the file, and the file on disk stays as it was.
   void store() const;
   // Reads the library from an open text file in either layout. A damaged file (unreadable count
   // or heading, more entries than the library holds) gives false and leaves the library as it
@@ -101,7 +107,9 @@ class MaterialLibrary {
   // The same, with the oldest layout for a positive count.
   bool load2002(int FileNr);
 
-  // The file name store writes: "Material II [<language>].QNI", "Swedish" written "Svenska".
+  // The file name store writes: "Material II [<language>].QNI", "Swedish" (any case) written
+  // "Svenska". store names it by the language chosen for the program (the one the start-up
+  // reader reads), the system's language while none is chosen.
   static std::string LibraryFileName(const std::string& language);
 
   // Self-check: entries -1..NrOfMaterial written to "Test.ma2" in `folder` and read back; true

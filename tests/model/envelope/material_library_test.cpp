@@ -181,6 +181,19 @@ TEST_F(MaterialLibraryTest, TheFileNameHoldsTheLanguageWithSwedishWrittenSvenska
   EXPECT_TRUE(MaterialLibraryChanged());  // store leaves the flag to its owner
 }
 
+TEST_F(MaterialLibraryTest, StoreWritesTheFileOfTheChosenLanguageNotTheSystems) {
+  EXPECT_EQ(MaterialLibrary::LibraryFileName("swedish"), "Material II [Svenska].QNI");
+  UseScratchMaterialFolder("English");  // the system's language
+  popt().Language().DefinedLanguage = "Svenska";
+  test::WriteFile(folder_ / "Material II [English].QNI", "english");
+  Material().Initialize();
+  MaterialLibraryChanged() = true;
+  Material().store();
+  // The file the start-up reader reads; the other language's library is not touched.
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "Material II [Svenska].QNI"));
+  EXPECT_EQ(test::ReadFile(folder_ / "Material II [English].QNI"), "english");
+}
+
 TEST_F(MaterialLibraryTest, StoreWritesTheCountTheHeadingAndOneLinePerEntry) {
   ScopedLocaleSigns signs(swedishLocaleSigns());
   UseScratchMaterialFolder("Svenska");

@@ -19,12 +19,12 @@
 #include <exception>
 #include <functional>
 
-#include "app/main_window_rules.h"
 #include "app/menu_commands.h"
 #include "common/app_state.h"
 #include "dialogs/building/uval_calc_store.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
+#include "gui/dialogs/building/edit_uval.h"
 #include "gui/dialogs/building/kon_wall.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -256,8 +256,7 @@ void Uval_calc::Connect() {
   connect(AirCondo, &QLineEdit::textChanged, this, [this] { UcalcSafe([this] { CalcUValue(); }); });
   connect(MNUSave, &QAction::triggered, this, [this] { UcalcSafe([this] { MNUSave_Click(); }); });
   connect(MNULoad, &QAction::triggered, this, [this] { UcalcSafe([this] { MNULoad_Click(); }); });
-  // The material-table editor is not built yet.
-  edits->setEnabled(false);
+  click(edits, &Uval_calc::edits_Click);
 }
 
 std::string Uval_calc::Text(const QLineEdit* box) const { return box->text().toStdString(); }
@@ -316,7 +315,6 @@ void Uval_calc::Form_Load() {
   for (int i = 0; i < 6; ++i) Var[static_cast<std::size_t>(i)]->setChecked(parts[static_cast<std::size_t>(i)]);
   for (int i = -1; i <= 12; ++i) popt().LagerMaterial_T(i) = popt().LagerMaterial(i);
   for (int k = 0; k < kUcalcRows; ++k) ShowRow(k);
-  edits->setToolTip(UcalcQ(UcalcText(kMenuNotAvailableText)));
   CalcUValue();
 }
 
@@ -495,6 +493,18 @@ void Uval_calc::buidquit_Click() {
   if (ApplyUvalCalcResult(parts, resultat->text().toStdString(), sender) == UvalApplied::Refused) return;
   unloaded_ = true;
   close();
+}
+
+void Uval_calc::edits_Click() {
+  const int p = Vägg_Lista_Namn->currentRow();
+  Edit_Uval::ShowModal(this);
+  visa(p);
+}
+
+void Uval_calc::RefreshLayerRows() {
+  for (int k = 0; k < kUcalcRows; ++k) ShowRow(k);
+  // The material list too, as the library now stands (the U-value goes with it).
+  Form_Activate();
 }
 
 void Uval_calc::quit_Click() {

@@ -96,6 +96,11 @@ class Uval_calc : public QDialog {
   void Ri_value_Change();
   void buidquit_Click();
   void quit_Click();
+  // Opens the material table editor modally, then shows the selected slot's material again.
+  void edits_Click();
+  // The twelve layer rows, the material list and the U-value shown again from the working list
+  // and the library (after the material table editor re-pointed the slots).
+  void RefreshLayerRows();
   void MNUSave_Click();
   void MNULoad_Click();
 

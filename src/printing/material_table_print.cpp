@@ -1,0 +1,148 @@
+#include "printing/material_table_print.h"
+
+#include <algorithm>
+
+#include "model/envelope/material_library.h"
+#include "model/envelope/material_table_work.h"
+#include "platform/canvas.h"
+#include "platform/printer.h"
+#include "results/output/result_output_links.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr Integer kMaterialPrintTitleText = 681;
+constexpr Integer kMaterialPrintPageText = 682;
+constexpr Integer kMaterialPrintHeadingTexts[] = {683, 684, 685, 686};
+constexpr Integer kMaterialPrintConductingText = 687;
+constexpr Integer kMaterialPrintAirGapText = 675;
+constexpr Integer kMaterialPrintResistanceText = 690;
+constexpr double kMaterialPrintNameWidthCm = 7.0;
+constexpr double kMaterialPrintCellWidthCm = 4.0;
+constexpr double kMaterialPrintLabelWidthCm = 7.0;
+// The title stands above the page label while the program's page frame is not installed.
+constexpr double kMaterialPrintTitleTopCm = 1.2;
+constexpr double kMaterialPrintTwipsPerCm = 1440.0 / 2.54;
+constexpr double kMaterialPrintSmallestPoints = 1.0;
+
+std::string MaterialPrintText(Integer n) { return popt().Language().Strings(n); }
+
+// A heading shared with a window's caption loses its access-key mark on paper ("&&" stays "&").
+std::string MaterialPrintHeading(Integer n) {
+  const std::string text = MaterialPrintText(n);
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&') {
+      out += '&';
+      ++i;
+    } else if (text[i] != '&') {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// A text cell without frame in the current font, 8 points, made smaller until it fits the width.
+void MaterialPrintCell(Printer& printer, const std::string& text, double leftCm, double topCm, double widthCm) {
+  if (text.empty()) return;
+  printer.SetFontBold(false);
+  printer.SetFontItalic(false);
+  double points = kMaterialPrintFontPoints;
+  printer.SetFontSize(points);
+  const double width = widthCm * kMaterialPrintTwipsPerCm;
+  while (points > kMaterialPrintSmallestPoints && printer.TextWidthTwips(text) > width) {
+    points = std::max(kMaterialPrintSmallestPoints, points - 0.5);
+    printer.SetFontSize(points);
+  }
+  printer.SetCurrentX(leftCm * kMaterialPrintTwipsPerCm);
+  printer.SetCurrentY(topCm * kMaterialPrintTwipsPerCm);
+  printer.Print(text, PrintEnd::SameLine);
+}
+
+void MaterialPrintPageHead(Printer& printer, int page) {
+  const ResultOutputLinks& links = resultOutputLinks();
+  const std::string title = MaterialPrintText(kMaterialPrintTitleText);
+  if (links.PrintBlankett) links.PrintBlankett(title, 0, "", 0);
+  printer.SetScaleMode(scale_mode::Twips);
+  if (!links.PrintBlankett) MaterialPrintCell(printer, title, kMaterialPrintLeftCm, kMaterialPrintTitleTopCm, 17.0);
+  MaterialPrintCell(printer, MaterialPrintText(kMaterialPrintPageText) + CStr(static_cast<Long>(page + 1)),
+                    kMaterialPrintLeftCm, kMaterialPrintLabelTopCm, kMaterialPrintLabelWidthCm);
+  const double lefts[] = {kMaterialPrintLeftCm, kMaterialPrintKindLeftCm, kMaterialPrintValueLeftCm,
+                          kMaterialPrintThicknessLeftCm};
+  for (int c = 0; c < 4; ++c)
+    MaterialPrintCell(printer, MaterialPrintHeading(kMaterialPrintHeadingTexts[c]), lefts[c], kMaterialPrintHeadingTopCm,
+                      kMaterialPrintCellWidthCm);
+}
+
+}  // namespace
+
+int MaterialPrintPages(int materials) { return std::max(0, materials) / kMaterialPrintRowsPerPage + 1; }
+
+double MaterialPrintRowTopCm(int r) { return kMaterialPrintFirstRowTopCm + kMaterialPrintRowStepCm * r; }
+
+MaterialPrintCells MaterialPrintCellsOf(int p, const MaterialTableRow& row) {
+  MaterialPrintCells cells;
+  cells.name = Format(static_cast<Long>(p), "0 ") + row.name;
+  const std::string value = CStr(row.value);
+  const std::string thickness = CStr(row.thickness);
+  switch (row.kind) {
+    case kMaterialConducting:
+      cells.kind = MaterialPrintText(kMaterialPrintConductingText);
+      cells.value = value + " [W/m,K]";
+      cells.thickness = thickness + " [mm]";
+      break;
+    case kMaterialAirGap:
+      cells.kind = MaterialPrintText(kMaterialPrintAirGapText);
+      cells.thickness = thickness + " [mm]";
+      break;
+    case kMaterialFixedResistance:
+      cells.kind = MaterialPrintText(kMaterialPrintResistanceText);
+      cells.value = value + " [m²/W]";
+      break;
+    default:
+      cells.kind = CStr(row.kind);
+      cells.value = value;
+      cells.thickness = thickness;
+      break;
+  }
+  return cells;
+}
+
+int PrintMaterialTable(const MaterialTableWork& table, const std::function<bool()>& afterRow) {
+  const ResultOutputLinks& links = resultOutputLinks();
+  if (links.PreparePrinter) links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
+  Printer& printer = CurrentPrinter();
+  const int n = table.Count();
+  const int pages = MaterialPrintPages(n);
+  int printed = 0;
+  for (int page = 0; page < pages; ++page) {
+    MaterialPrintPageHead(printer, page);
+    const int first = kMaterialPrintRowsPerPage * page;
+    const int end = std::min(first + kMaterialPrintRowsPerPage, n);
+    for (int i = first; i < end; ++i) {
+      const double top = MaterialPrintRowTopCm(i - first);
+      const MaterialPrintCells cells = MaterialPrintCellsOf(i, table.Row(i));
+      MaterialPrintCell(printer, cells.name, kMaterialPrintLeftCm, top, kMaterialPrintNameWidthCm);
+      MaterialPrintCell(printer, cells.kind, kMaterialPrintKindLeftCm, top, kMaterialPrintCellWidthCm);
+      MaterialPrintCell(printer, cells.value, kMaterialPrintValueLeftCm, top, kMaterialPrintCellWidthCm);
+      MaterialPrintCell(printer, cells.thickness, kMaterialPrintThicknessLeftCm, top, kMaterialPrintCellWidthCm);
+      ++printed;
+      if (afterRow && afterRow()) {
+        printer.NewPage();
+        printer.EndDoc();
+        return printed;
+      }
+    }
+    printer.NewPage();
+  }
+  printer.EndDoc();
+  return printed;
+}
+
+}  // namespace qn7
