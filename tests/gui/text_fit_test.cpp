@@ -167,6 +167,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/program_version.h"
+#include "runtime/locale_signs.h"
 #include "settings/run_backups.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
@@ -1255,6 +1256,8 @@ const std::vector<FitWindow>& FitWindows() {
 
 class GuiTextFit : public test::StateTest {
  protected:
+  // Every start reads the program's number signs afresh; the tests after this one keep theirs.
+  ScopedLocaleSigns keepSigns{currentLocaleSigns()};
   void SetUp() override {
     StateTest::SetUp();
     previousBoxes = setMessageBoxProvider(&boxes);

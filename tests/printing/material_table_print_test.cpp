@@ -22,7 +22,7 @@
 namespace qn7 {
 namespace {
 
-constexpr double kTwipsPerCm = 1440.0 / 2.54;
+constexpr double kMaterialTwipsPerCm = 1440.0 / 2.54;
 
 class MaterialTablePrint : public test::RecordingPrinterTest {
  protected:
@@ -100,14 +100,14 @@ TEST_F(MaterialTablePrint, RowsStandAtThreeCentimetresPlusAStepOfZeroPointThirty
   const TextOp* row69 = Find(first, "69 M69");
   ASSERT_NE(row0, nullptr);
   ASSERT_NE(row69, nullptr);
-  EXPECT_NEAR(row0->at.x, 2.0 * kTwipsPerCm, 0.5);
-  EXPECT_NEAR(row0->at.y, 3.0 * kTwipsPerCm, 0.5);
-  EXPECT_NEAR(row69->at.y, 27.15 * kTwipsPerCm, 0.5);
+  EXPECT_NEAR(row0->at.x, 2.0 * kMaterialTwipsPerCm, 0.5);
+  EXPECT_NEAR(row0->at.y, 3.0 * kMaterialTwipsPerCm, 0.5);
+  EXPECT_NEAR(row69->at.y, 27.15 * kMaterialTwipsPerCm, 0.5);
   // Position 70 is the first row of page 2.
   const std::vector<TextOp> second = TextsOf(Pages()[1]);
   const TextOp* row70 = Find(second, "70 M70");
   ASSERT_NE(row70, nullptr);
-  EXPECT_NEAR(row70->at.y, 3.0 * kTwipsPerCm, 0.5);
+  EXPECT_NEAR(row70->at.y, 3.0 * kMaterialTwipsPerCm, 0.5);
   EXPECT_EQ(Find(first, "70 M70"), nullptr);
   // The cells of a row: kind at 10 cm, value at 13, thickness at 16; headings at 2.5 cm.
   const TextOp* kind = Find(second, "Värmeledande");
@@ -116,12 +116,12 @@ TEST_F(MaterialTablePrint, RowsStandAtThreeCentimetresPlusAStepOfZeroPointThirty
   ASSERT_NE(kind, nullptr);
   ASSERT_NE(value, nullptr);
   ASSERT_NE(mm, nullptr);
-  EXPECT_NEAR(kind->at.x, 10.0 * kTwipsPerCm, 0.5);
-  EXPECT_NEAR(value->at.x, 13.0 * kTwipsPerCm, 0.5);
-  EXPECT_NEAR(mm->at.x, 16.0 * kTwipsPerCm, 0.5);
-  EXPECT_NEAR(mm->at.y, 3.0 * kTwipsPerCm, 0.5);
-  EXPECT_NEAR(Find(second, "Tjocklek")->at.y, 2.5 * kTwipsPerCm, 0.5);
-  EXPECT_NEAR(Find(second, "Sida 2")->at.y, 2.0 * kTwipsPerCm, 0.5);
+  EXPECT_NEAR(kind->at.x, 10.0 * kMaterialTwipsPerCm, 0.5);
+  EXPECT_NEAR(value->at.x, 13.0 * kMaterialTwipsPerCm, 0.5);
+  EXPECT_NEAR(mm->at.x, 16.0 * kMaterialTwipsPerCm, 0.5);
+  EXPECT_NEAR(mm->at.y, 3.0 * kMaterialTwipsPerCm, 0.5);
+  EXPECT_NEAR(Find(second, "Tjocklek")->at.y, 2.5 * kMaterialTwipsPerCm, 0.5);
+  EXPECT_NEAR(Find(second, "Sida 2")->at.y, 2.0 * kMaterialTwipsPerCm, 0.5);
   EXPECT_EQ(row0->font.size, 8.0);
 }
 
