@@ -79,6 +79,8 @@
 #include "gui/dialogs/building/um_itegated.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/uval_calc.h"
+#include "gui/dialogs/building/uval_calc_ii.h"
+#include "gui/dialogs/building/test_function_form.h"
 #include "gui/dialogs/building/wall_simple.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/wind_pressure.h"
@@ -880,6 +882,20 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"Kon_wall", [](FitRun& r) { r.Start(), LoadConstructionWorkSet(), r.Check(Kon_wall::ShowModeless()); }},
       {"Uval_calc", [](FitRun& r) { r.Start(), r.Check(Uval_calc::ShowModeless()); }},
+      {"Uval_calc_II layer panel", [](FitRun& r) { r.Start(), r.Check(Uval_calc_II::ShowModeless()); }},
+      {"Uval_calc_II", [](FitRun& r) {
+         r.Start();
+         Uval_calc_II* window = Uval_calc_II::ShowModeless();
+         window->SkiktOk[1]->click();
+         r.Check(window);
+       }},
+      {"Uval_calc_II material panel", [](FitRun& r) {
+         r.Start();
+         Uval_calc_II* window = Uval_calc_II::ShowModeless();
+         window->MaterialCom->click();
+         r.Check(window);
+       }},
+      {"TestFunctionForm", [](FitRun& r) { r.Start(), r.Check(TestFunctionForm::ShowModeless()); }},
       {"InfoWin", [](FitRun& r) {
          r.Start(), LoadConstructionWorkSet();
          r.Check(Shown(new InfoWin(nullptr, {"10", "5", "5", "0"})));

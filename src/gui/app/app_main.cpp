@@ -29,6 +29,7 @@
 #include "gui/dialogs/building/horizontal_shading.h"
 #include "gui/dialogs/building/kon_win.h"
 #include "gui/dialogs/building/um_itegated.h"
+#include "gui/dialogs/building/uval_calc_ii.h"
 #include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
@@ -105,6 +106,7 @@ void InstallProgramServices() {
   InstallHvacDialogLinks();
   InstallHeatExchangerAdvancedLinks();
   InstallHorizontalShading();
+  InstallUvalCalcIILinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -32,6 +32,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/calc_leak_form.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
+#include "gui/dialogs/building/test_function_form.h"
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/user_climate.h"
 #include "gui/dialogs/building/uval_calc.h"
@@ -163,6 +164,7 @@ void RegisterWindowMenuCommands() {
   RegisterLeakTestMenuCommand();
   RegisterUvalplattaMenuCommand();
   RegisterCalcLeakFormMenuCommand();
+  RegisterTestFunctionMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

@@ -96,6 +96,8 @@ class Uval_calc : public QDialog {
   void Ri_value_Change();
   void buidquit_Click();
   void quit_Click();
+  // Hides this window for the graphic wall calculator.
+  void Altmenu_Click();
   void MNUSave_Click();
   void MNULoad_Click();
 
