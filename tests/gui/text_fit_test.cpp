@@ -88,6 +88,8 @@
 #include "gui/dialogs/building/uval_calc.h"
 #include "gui/dialogs/building/uvalue_menu.h"
 #include "gui/dialogs/building/edit_uval.h"
+#include "gui/dialogs/building/uval_calc_ii.h"
+#include "gui/dialogs/building/test_function_form.h"
 #include "gui/dialogs/building/wall_simple.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/wind_pressure.h"
@@ -953,6 +955,20 @@ const std::vector<FitWindow>& FitWindows() {
            if (window->Work().Row(p).kind == 2) window->lmaterial->setCurrentRow(p);
          r.Check(window);
        }},
+      {"Uval_calc_II layer panel", [](FitRun& r) { r.Start(), r.Check(Uval_calc_II::ShowModeless()); }},
+      {"Uval_calc_II", [](FitRun& r) {
+         r.Start();
+         Uval_calc_II* window = Uval_calc_II::ShowModeless();
+         window->SkiktOk[1]->click();
+         r.Check(window);
+       }},
+      {"Uval_calc_II material panel", [](FitRun& r) {
+         r.Start();
+         Uval_calc_II* window = Uval_calc_II::ShowModeless();
+         window->MaterialCom->click();
+         r.Check(window);
+       }},
+      {"TestFunctionForm", [](FitRun& r) { r.Start(), r.Check(TestFunctionForm::ShowModeless()); }},
       {"InfoWin", [](FitRun& r) {
          r.Start(), LoadConstructionWorkSet();
          r.Check(Shown(new InfoWin(nullptr, {"10", "5", "5", "0"})));

@@ -34,6 +34,7 @@
 #include "gui/dialogs/building/operativ_temperatur.h"
 #include "gui/dialogs/building/um_itegated.h"
 #include "gui/dialogs/building/uvalue_menu.h"
+#include "gui/dialogs/building/uval_calc_ii.h"
 #include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
@@ -115,6 +116,7 @@ void InstallProgramServices() {
   InstallHeatExchangerAdvancedLinks();
   InstallHorizontalShading();
   InstallOperativTemperaturLinks();
+  InstallUvalCalcIILinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

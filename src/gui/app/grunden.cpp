@@ -35,6 +35,7 @@
 #include "gui/dialogs/building/element.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/operativ_temperatur.h"
+#include "gui/dialogs/building/test_function_form.h"
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/user_climate.h"
 #include "gui/dialogs/building/uval_calc.h"
@@ -169,6 +170,7 @@ void RegisterWindowMenuCommands() {
   RegisterElementMenuCommand();
   RegisterCalculateWallMenuCommand();
   RegisterOperativTemperaturMenuCommand();
+  RegisterTestFunctionMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

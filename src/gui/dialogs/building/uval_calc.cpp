@@ -26,6 +26,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/building/edit_uval.h"
 #include "gui/dialogs/building/kon_wall.h"
+#include "gui/dialogs/building/uval_calc_ii.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
@@ -239,6 +240,7 @@ void Uval_calc::Connect() {
   click(clearall, &Uval_calc::clearall_Click);
   click(buidquit, &Uval_calc::buidquit_Click);
   click(quit, &Uval_calc::quit_Click);
+  click(Altmenu, &Uval_calc::Altmenu_Click);
   // Only what the user does edits the list: activated, textEdited, clicked and the guarded row
   // changes never fire for the window's own settings.
   connect(MaterialLista, &QComboBox::activated, this, [this](int entry) { UcalcSafe([this, entry] { MaterialLista_Click(entry); }); });
@@ -510,6 +512,11 @@ void Uval_calc::RefreshLayerRows() {
 void Uval_calc::quit_Click() {
   unloaded_ = true;
   close();
+}
+
+void Uval_calc::Altmenu_Click() {
+  hide();
+  Uval_calc_II::ShowModeless();
 }
 
 void Uval_calc::MNUSave_Click() {

@@ -101,6 +101,8 @@ class Uval_calc : public QDialog {
   // The twelve layer rows, the material list and the U-value shown again from the working list
   // and the library (after the material table editor re-pointed the slots).
   void RefreshLayerRows();
+  // Hides this window for the graphic wall calculator.
+  void Altmenu_Click();
   void MNUSave_Click();
   void MNULoad_Click();
 

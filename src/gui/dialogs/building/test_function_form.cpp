@@ -1,0 +1,273 @@
+#include "gui/dialogs/building/test_function_form.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QVariant>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+#include "app/main_window_rules.h"
+#include "app/menu_commands.h"
+#include "app/run_undo.h"
+#include "dialogs/common/list_lookup_converter.h"
+#include "dialogs/regulation/feby12_criteria_dialog.h"
+#include "gui/app/main_window_ref.h"
+#include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/calc_sheild_temp.h"
+#include "gui/dialogs/building/time_def.h"
+#include "gui/dialogs/building/tyngdmodel.h"
+#include "gui/dialogs/common/developer_windows.h"
+#include "gui/dialogs/common/sok_projekt.h"
+#include "gui/dialogs/common/test_google_translate_form.h"
+#include "gui/dialogs/hvac/hum_in_air.h"
+#include "gui/dialogs/hvac/klimate_control.h"
+#include "gui/platform/control_kind.h"
+#include "gui/platform/layout_scale.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/safe_application.h"
+#include "gui/platform/window_registry.h"
+#include "gui/regulation/feby12_forms.h"
+#include "model/input/bl_input.h"
+#include "platform/message_box.h"
+#include "results/output/result_output_links.h"
+#include "results/output/result_printing.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "storage/change_stamp.h"
+
+namespace qn7::gui {
+
+namespace {
+
+constexpr char kTfFormName[] = "TestFunctionForm";
+constexpr Integer kTfFileMissingText = 9201;
+constexpr Integer kTfWriteFailedText = 9202;
+constexpr int kTfRows = 13;
+constexpr double kTfButtonWidth = 3000;
+constexpr double kTfButtonHeight = 375;
+constexpr double kTfColumnStep = 3120;
+constexpr double kTfRowStep = 420;
+
+// The buttons' design captions by index. The last four open windows no user path reaches; their
+// captions are numbers of own texts.
+constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
+    "Control batch", "33", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103", "3541",
+    "NUMERICAL PRESENTATION", "7101", "Kommandotolk", "Auto Calculation Mode", "Återställ Bakup 1 (nyaste)",
+    "Återställ Bakup 2", "Återställ Bakup 3 (älsta)", "BEN (Under utveckling, internt)", "Senario mode", "Exit",
+    "Feby Minienergihus", "Feby Nollenergihus", "Feby Passivhus", "Sol och person värme", "3545", "103",
+    "Parametriska studier", "Byggnaden", "Uppvärmningsenheter", "Varmvatten version 2017", "76", "76",
+    "Egen klimatfil", "Skuggmodell 5", "BBR 5", "Taxetest", "Latent kylbehov", "TotalAnalys II", "Balans flöde",
+    "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
+    "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
+    "Operativtemp", "9203", "9204", "9205", "9206"};
+
+enum class TfKind {
+  Opens,           // runs its action, then the test window closes
+  NoAction,        // only closes the test window
+  NotImplemented,  // says so; the test window stays
+  NotBuilt,        // its window is not built yet: the button is disabled
+};
+
+struct TfEntry {
+  std::string_view caption;
+  TfKind kind;
+  std::function<void()> run;
+  std::function<bool()> available;  // empty: always
+};
+
+void TfRestore(Integer copy) { RestoreBackUp(copy); }
+
+const std::vector<TfEntry>& TfEntries() {
+  static const std::vector<TfEntry> entries = [] {
+    const auto opens = [](std::string_view caption, std::function<void()> run, std::function<bool()> available = {}) {
+      return TfEntry{caption, TfKind::Opens, std::move(run), std::move(available)};
+    };
+    const auto link = [](std::function<void()> BuildingWindowLinks::*member) {
+      return std::pair<std::function<void()>, std::function<bool()>>{
+          [member] { (buildingWindowLinks().*member)(); }, [member] { return static_cast<bool>(buildingWindowLinks().*member); }};
+    };
+    const auto operativ = link(&BuildingWindowLinks::ShowOperativTemperatur);
+    const auto layerTable = link(&BuildingWindowLinks::ShowUvalueMenu);
+    const auto graphicWall = link(&BuildingWindowLinks::ShowUval_calc_II);
+    std::vector<TfEntry> e = {
+        opens("33", [] { SökProjekt::ShowModeless(); }),
+        opens("3541", [] { qn7::Print_Click(); },
+              [] { return resultOutputLinks().PreparePrinter && resultOutputLinks().PrintResultatTabAll; }),
+        opens("7101",
+              [] {
+                Bl().BL_ArchFileUsed = 0;
+                MarkProjectChanged();
+              }),
+        opens("Kommandotolk", [] { CmdCmd::ShowModal(); }),
+        opens("Återställ Bakup 1 (nyaste)", [] { TfRestore(1); }),
+        opens("Återställ Bakup 2", [] { TfRestore(2); }),
+        opens("Återställ Bakup 3 (älsta)", [] { TfRestore(3); }),
+        opens("Feby Minienergihus", [] { Feby12CriteriaForm::ShowModeless(Feby12Style::MiniEnergihus); }),
+        opens("Feby Nollenergihus", [] { Feby12ZeroEnergyForm::ShowModeless(); }),
+        opens("Feby Passivhus", [] { Feby12CriteriaForm::ShowModeless(Feby12Style::Passivhus); }),
+        opens("Latent kylbehov", [] { HumInAir::ShowModal(); }),
+        opens("Klimatcvontrplversion 2017", [] { KlimateControl::ShowModeless(); }),
+        opens("Ytvärme på fasad", [] { CalcSheildTemp::ShowModeless(); }),
+        opens("Test_GoogleTranslate_Form", [] { TestGoogleTranslateForm::ShowModeless(); }),
+        opens("Operativtemp", operativ.first, operativ.second),
+        opens("9203", [] { Tyngdmodel::ShowModeless(); }),
+        opens("9204", [] { TimeDef::ShowModeless(); }),
+        opens("9205", layerTable.first, layerTable.second),
+        opens("9206", graphicWall.first, graphicWall.second),
+    };
+    for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
+                               "BBR 5", "Sankey"})
+      e.push_back({c, TfKind::NoAction, {}, {}});
+    for (std::string_view c : {"103", "Parametriska studier", "Byggnaden", "Uppvärmningsenheter", "76"})
+      e.push_back({c, TfKind::NotImplemented, {}, {}});
+    for (std::string_view c :
+         {"Control batch", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103",
+          "Auto Calculation Mode", "Senario mode", "Sol och person värme", "3545", "Varmvatten version 2017",
+          "Egen klimatfil", "Taxetest", "TotalAnalys II", "Balans flöde", "User version 2017", "Heatdiffracton_17",
+          "Solinst per timma", "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Rapport"})
+      e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
+    return e;
+  }();
+  return entries;
+}
+
+const TfEntry* TfFind(std::string_view caption) {
+  for (const TfEntry& entry : TfEntries())
+    if (entry.caption == caption) return &entry;
+  return nullptr;
+}
+
+bool TfAvailable(const TfEntry& entry) { return !entry.available || entry.available(); }
+
+TestFunctionForm* tfInstance = nullptr;
+
+void TfSafe(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+std::string TfText(Integer n) { return popt().Language().Strings(n); }
+
+}  // namespace
+
+TestFunctionForm::TestFunctionForm(QWidget* parent) : QDialog(parent) {
+  setObjectName(QString::fromUtf8(kTfFormName));
+  setWindowTitle(QStringLiteral("Test av nya menyer"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  for (int i = 0; i < kEntries; ++i) {
+    QPushButton* b = MakeButton(this, "Meny", kTfDesignCaptions[i], i);
+    PlaceTwips(b, 120 + kTfColumnStep * (i / kTfRows), 120 + kTfRowStep * (i % kTfRows), kTfButtonWidth, kTfButtonHeight);
+    connect(b, &QPushButton::clicked, this, [this, i] { TfSafe([this, i] { Meny_Click(i); }); });
+    Meny[static_cast<std::size_t>(i)] = b;
+  }
+  makea = MakeButton(this, "makea", "Make a");
+  PlaceTwips(makea, 120, 120 + kTfRowStep * kTfRows + 60, kTfButtonWidth, kTfButtonHeight);
+  connect(makea, &QPushButton::clicked, this, [this] { TfSafe([this] { makea_Click(); }); });
+  setFixedSize(LayoutPixels(120 + kTfColumnStep * 4), LayoutPixels(120 + kTfRowStep * (kTfRows + 1) + 180));
+  RegisterWindow(this);
+  tfInstance = this;
+  Form_Load();
+}
+
+TestFunctionForm::~TestFunctionForm() {
+  if (tfInstance == this) tfInstance = nullptr;
+}
+
+TestFunctionForm* TestFunctionForm::Loaded() { return tfInstance != nullptr && !tfInstance->closed_ ? tfInstance : nullptr; }
+
+TestFunctionForm* TestFunctionForm::ShowModeless() {
+  TestFunctionForm* window = Loaded();
+  if (window == nullptr) window = new TestFunctionForm(MainWindow());
+  ShowInFront(window);
+  return window;
+}
+
+void TestFunctionForm::Form_Load() {
+  try {
+    captions_.fill(std::string());
+    const QString notYet = QString::fromStdString(TfText(kMenuNotAvailableText));
+    for (QPushButton* b : findChildren<QPushButton*>(QStringLiteral("Meny"))) {
+      if (ControlKind(b) != QStringLiteral("CommandButton")) continue;
+      const int index = b->property("Index").toInt();
+      if (index < 0 || index >= static_cast<int>(captions_.size())) continue;
+      std::string& caption = captions_[static_cast<std::size_t>(index)];
+      caption = b->text().toStdString();
+      const double number = Val(caption);
+      if (number > 0) b->setText(QString::fromStdString(TfText(CInt(number))));
+      const TfEntry* entry = TfFind(caption);
+      if (entry != nullptr && !TfAvailable(*entry)) {
+        b->setEnabled(false);
+        b->setToolTip(notYet);
+      }
+    }
+  } catch (const RuntimeError& e) {
+    MsgBox("Error in TestFunctionForm : " + e.Description() + " from " + e.Source(), vbOKOnly);
+  } catch (const std::exception& e) {
+    MsgBox(std::string("Error in TestFunctionForm : ") + e.what() + " from " + kTfFormName, vbOKOnly);
+  }
+}
+
+void TestFunctionForm::closeEvent(QCloseEvent* event) {
+  QDialog::closeEvent(event);
+  if (event->isAccepted()) closed_ = true;
+}
+
+bool TestFunctionForm::RunEntry(const std::string& caption) {
+  const TfEntry* entry = TfFind(caption);
+  if (entry == nullptr) {
+    MsgBox("Can't find " + caption, vbOKOnly);
+    return true;
+  }
+  switch (entry->kind) {
+    case TfKind::Opens:
+      if (TfAvailable(*entry)) entry->run();
+      return true;
+    case TfKind::NotImplemented:
+      MsgBox("Not implemented jet", vbOKOnly);
+      return false;
+    case TfKind::NotBuilt:
+      return false;
+    case TfKind::NoAction:
+      return true;
+  }
+  return true;
+}
+
+void TestFunctionForm::Meny_Click(int Index) {
+  if (Index < 0 || Index >= kEntries) return;
+  // The entry may open a modal window; this one closes only once it is back.
+  QPointer<TestFunctionForm> self(this);
+  if (RunEntry(captions_[static_cast<std::size_t>(Index)]) && !self.isNull()) close();
+}
+
+void TestFunctionForm::makea_Click() {
+  const ListConverterFiles files = FixedListConverterFiles();
+  const ListConversion done = ConvertListFiles(files.list, files.table, files.output);
+  switch (done.outcome) {
+    case ListConversion::Outcome::Written:
+      break;
+    case ListConversion::Outcome::ListMissing:
+    case ListConversion::Outcome::TableMissing:
+      MsgBox(TfText(kTfFileMissingText) + done.file.string(), vbOKOnly | vbExclamation);
+      break;
+    case ListConversion::Outcome::WriteFailed:
+      MsgBox(TfText(kTfWriteFailedText) + done.why, vbOKOnly | vbExclamation);
+      break;
+  }
+}
+
+void RegisterTestFunctionMenuCommand() {
+  RegisterMenuCommand("MNU_TESTNEW", [] { TestFunctionForm::ShowModeless(); });
+}
+
+}  // namespace qn7::gui

@@ -1,0 +1,366 @@
+// The graphic wall calculator on the office type building and the shipped material library:
+// opened by the layer calculator's Altmenu (which hides the layer calculator) and through its
+// link; the fresh wall of four default layers and four empty ones; a layer picked in the drawing
+// and on the number band; the layer panel's thickness, pattern and colours (the colour dialog
+// scripted, a cancel keeping the colour) stored into the wall; a library material through the
+// material panel; the part and layer counts with the 256 limit; OK keeping the whole wall for the
+// next opening and a close without OK dropping it; screenshots in Swedish and English.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/building/uval_calc.h"
+#include "gui/dialogs/building/uval_calc_ii.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/platform/canvas_widget.h"
+#include "model/envelope/material_library.h"
+#include "model/envelope/u_value_class.h"
+#include "model/input/pv_input.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/shipped_program_folder.h"
+
+namespace qn7::gui {
+namespace {
+
+constexpr Long kUc2Blue = 0xFF0000;
+constexpr Long kUc2Green = 0x00FF00;
+constexpr Long kUc2Yellow = 65535;
+
+class GuiUvalCalcII : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Kontor.QN7"));
+    savedLinks_ = buildingWindowLinks();
+    InstallUvalCalcIILinks();
+    RegisterWindowMenuCommands();
+    Pv().Pv_ChangeTime = 0;
+    boxes.Clear();
+  }
+  void TearDown() override {
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<Uval_calc*>(w) != nullptr || qobject_cast<Uval_calc_II*>(w) != nullptr) windows.emplace_back(w);
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+    buildingWindowLinks() = savedLinks_;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    OfficeWindowTest::TearDown();
+  }
+  // Through the link, as the developer test menu opens it.
+  Uval_calc_II* Open() {
+    buildingWindowLinks().ShowUval_calc_II();
+    Uval_calc_II* w = Uval_calc_II::Loaded();
+    QApplication::processEvents();
+    return w;
+  }
+  // The picture's own scale: x -0.1 T .. 1.1 T, y 100 at the top to 0 at the bottom.
+  static void Press(Uval_calc_II* w, double x, double y, Qt::MouseButton button = Qt::LeftButton) {
+    const RecordingCanvas& c = w->WallPic->canvas();
+    const QPointF at(c.ToTwipsX(x) / c.TwipsPerPixelX(), c.ToTwipsY(y) / c.TwipsPerPixelY());
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->WallPic->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w->WallPic, &press);
+  }
+  static void PressOn(QWidget* swatch) {
+    const QPointF at(3, 3);
+    QMouseEvent press(QEvent::MouseButtonPress, at, swatch->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(swatch, &press);
+  }
+  static void Choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  }
+  static int RectCount(const Uval_calc_II* w) {
+    int n = 0;
+    for (const CanvasOp& op : w->WallPic->canvas().Ops()) n += std::holds_alternative<RectOp>(op) ? 1 : 0;
+    return n;
+  }
+  static std::string Line(const Uval_calc_II* w, int i) {
+    return w->SkiktBeskrivning[static_cast<std::size_t>(i)]->text().toStdString();
+  }
+  static std::string Result(const Uval_calc_II* w) { return w->Skiktresultat->text().toStdString(); }
+
+  ScopedLocaleSigns swedish_{swedishLocaleSigns()};
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs dialogScope{dialogs};
+  BuildingWindowLinks savedLinks_;
+};
+
+TEST_F(GuiUvalCalcII, AltmenuHidesTheLayerCalculatorAndOpensTheFreshWall) {
+  ASSERT_TRUE(RunMenuCommand("MNUEdit_Ucalc"));
+  Uval_calc* layers = Uval_calc::Loaded();
+  ASSERT_NE(layers, nullptr);
+  EXPECT_FALSE(layers->Altmenu->isVisibleTo(layers));  // no user path shows it
+  layers->Altmenu->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(layers->isVisible());
+  EXPECT_EQ(Uval_calc::Loaded(), layers);  // hidden, not closed
+  Uval_calc_II* w = Uval_calc_II::Loaded();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Beräkna U värde "));
+
+  EXPECT_EQ(w->AntOmr->text(), "1");
+  EXPECT_EQ(w->AntLag->text(), "8");
+  EXPECT_FALSE(w->Delval->isVisibleTo(w));
+  ASSERT_GE(w->SkiktBeskrivning.size(), 8u);
+  EXPECT_EQ(Line(w, 0), "Skikt 1 Skickt 0");
+  EXPECT_EQ(Line(w, 3), "Skikt 4 Skickt 3");
+  EXPECT_EQ(Line(w, 4), "Skikt 5 ");
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(w->SkiktBeskrivning[static_cast<std::size_t>(i)]->isVisibleTo(w)) << i;
+  EXPECT_EQ(RectCount(w), 16);  // each of the eight layers a background and a hatched box
+  // The first layer is open in the layer panel: 100 mm at lambda 1.0 gives U 1000 / 100 = 10.
+  EXPECT_TRUE(w->SkiktEgenskaper->isVisibleTo(w));
+  EXPECT_EQ(w->SkiktDescript->text(), "Skikt nr 1");
+  EXPECT_EQ(w->DataIn[0]->text(), "100");
+  EXPECT_EQ(w->DataIn[1]->text(), "1");
+  EXPECT_EQ(Result(w), "Skiktets uvärde är 10,000 W/m²,°C");
+  EXPECT_EQ(w->Mönsterval->currentText(), "Vertikala linjer");
+  EXPECT_EQ(w->Mönsterval->count(), 8);
+  EXPECT_EQ(w->SwatchColour(0), kUc2Yellow);
+  EXPECT_EQ(w->SwatchColour(1), 0);
+  EXPECT_FALSE(w->ADD_2->isEnabled());
+  EXPECT_EQ(w->ADD_2->toolTip(), Text(9780));
+  // Entry k of the material list is library material k - 1.
+  EXPECT_EQ(w->MatLista->count(), Material().NrOfMaterial);
+  EXPECT_EQ(w->MatLista->item(1)->text().toStdString(), Material().Lists(0).Name);
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_II_layer_sv.png")));
+  w->SkiktOk[1]->click();
+  EXPECT_FALSE(w->SkiktEgenskaper->isVisibleTo(w));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_II_sv.png")));
+  EXPECT_TRUE(boxes.Records().empty());
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // nothing reaches the building
+}
+
+TEST_F(GuiUvalCalcII, ALayerPickedInTheDrawingIsEditedAndStored) {
+  Uval_calc_II* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->SkiktOk[1]->click();
+  // T 400: the picture runs from -40 to 440; layer 3 is 200 .. 300.
+  Press(w, 250, 50);
+  EXPECT_TRUE(w->SkiktEgenskaper->isVisibleTo(w));
+  EXPECT_EQ(w->SkiktDescript->text(), "Skikt nr 3");
+  EXPECT_EQ(w->ValdEnhet(), 2);
+  w->SkiktOk[1]->click();
+  // The band's boxes are 50 wide: 325 lies in box 7, an empty layer; between band and wall nothing.
+  Press(w, 325, 5);
+  EXPECT_EQ(w->SkiktDescript->text(), "Skikt nr 7");
+  EXPECT_EQ(w->DataIn[0]->text(), "0");
+  w->SkiktOk[1]->click();
+  Press(w, 150, 15);
+  EXPECT_FALSE(w->SkiktEgenskaper->isVisibleTo(w));
+  Press(w, 150, 50, Qt::RightButton);
+  EXPECT_FALSE(w->SkiktEgenskaper->isVisibleTo(w));
+
+  Press(w, 250, 50);
+  Type(w->DataIn[0], "200");
+  // 1000 x 1.0 / 200 = 5.
+  EXPECT_EQ(Result(w), "Skiktets uvärde är 5,000 W/m²,°C");
+  Type(w->DataIn[1], "0,04");
+  EXPECT_EQ(Result(w), "Skiktets uvärde är 0,200 W/m²,°C");
+  dialogs.QueueColor(static_cast<std::int32_t>(kUc2Blue));
+  PressOn(w->Colur[0]);
+  ASSERT_EQ(dialogs.Records().size(), 1u);
+  EXPECT_EQ(dialogs.Records()[0].color.color, kUc2Yellow);  // preset to the swatch
+  EXPECT_EQ(w->SwatchColour(0), kUc2Blue);
+  dialogs.QueueCancel(ScriptedDialogs::Kind::Color);
+  PressOn(w->Colur[1]);
+  EXPECT_EQ(w->SwatchColour(1), 0);
+  Choose(w->Mönsterval, 6);
+  w->SkiktOk[0]->click();
+  EXPECT_FALSE(w->SkiktEgenskaper->isVisibleTo(w));
+  const UValue_Class& wall = w->WorkingWall();
+  EXPECT_EQ(wall.LayerThickness(0, 2), 200.0f);
+  EXPECT_EQ(wall.LayerLambda(0, 2), 0.04f);
+  EXPECT_EQ(wall.LayerBaseColor(0, 2), kUc2Blue);
+  EXPECT_EQ(wall.LayerFrontColor(0, 2), 0);
+  EXPECT_EQ(wall.LayerPattern(0, 2), 6);
+  EXPECT_EQ(wall.LayerThickness(0, 1), 100.0f);
+  // Redrawn at T 500 (-50 .. 550): layer 3 now spans 200 .. 400, layer 4 400 .. 500.
+  Press(w, 390, 50);
+  EXPECT_EQ(w->SkiktDescript->text(), "Skikt nr 3");
+  EXPECT_EQ(w->DataIn[0]->text(), "200");
+  w->SkiktOk[1]->click();
+  Press(w, 410, 50);
+  EXPECT_EQ(w->SkiktDescript->text(), "Skikt nr 4");
+  EXPECT_EQ(UValue().LayerThickness(0, 2), 100.0f);  // the program's wall waits for OK
+}
+
+TEST_F(GuiUvalCalcII, ALibraryMaterialThroughTheMaterialPanel) {
+  Uval_calc_II* w = Open();
+  ASSERT_NE(w, nullptr);
+  // A default layer has no library material: the first entry, material -1.
+  w->MaterialCom->click();
+  EXPECT_TRUE(w->MaterialValFrame->isVisibleTo(w));
+  EXPECT_EQ(w->MatLista->currentRow(), 0);
+  EXPECT_EQ(w->MatData[0]->text(), "-1");
+  const int brick = w->MatLista->row(w->MatLista->findItems(QStringLiteral("Tegel massivt"), Qt::MatchExactly).value(0));
+  ASSERT_GT(brick, 0);
+  const MaterialSpec& m = Material().Lists(brick - 1);
+  w->MatLista->setCurrentRow(brick);
+  emit w->MatLista->itemClicked(w->MatLista->item(brick));
+  EXPECT_EQ(w->MatData[1]->text(), "Tegel massivt");
+  EXPECT_EQ(w->MatData[0]->text().toInt(), brick - 1);
+  EXPECT_EQ(w->MatData[2]->text(), "120");
+  EXPECT_EQ(w->MatData[3]->text(), "0,6");
+  EXPECT_EQ(w->Mönsterval_STD->currentIndex(), m.Pattern);
+  EXPECT_EQ(w->MaterialSwatchColour(5), m.BaseColor);
+  dialogs.QueueColor(static_cast<std::int32_t>(kUc2Green));
+  PressOn(w->MatData[6]);
+  ASSERT_EQ(dialogs.Records().size(), 1u);
+  EXPECT_EQ(dialogs.Records()[0].color.color, m.FrontColor);
+  EXPECT_EQ(w->MaterialSwatchColour(6), kUc2Green);
+  EXPECT_FALSE(w->MaterialValCommand[0]->isEnabled());
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_II_material_sv.png")));
+  w->MaterialValCommand[3]->click();
+  EXPECT_FALSE(w->MaterialValFrame->isVisibleTo(w));
+  const UValue_Class& wall = w->WorkingWall();
+  EXPECT_EQ(wall.LayerName(0, 0), "Tegel massivt");
+  EXPECT_EQ(wall.LayerStdNr(0, 0), brick - 1);
+  EXPECT_EQ(wall.LayerThickness(0, 0), 120.0f);
+  EXPECT_EQ(wall.LayerLambda(0, 0), 0.6f);
+  EXPECT_EQ(wall.LayerFrontColor(0, 0), kUc2Green);
+  // The layer panel shows it: 1000 x 0.6 / 120 = 5.
+  EXPECT_EQ(w->DataIn[0]->text(), "120");
+  EXPECT_EQ(Result(w), "Skiktets uvärde är 5,000 W/m²,°C");
+  EXPECT_EQ(Line(w, 0), "Skikt 1 Tegel massivt");
+  // Again: the layer's own material is selected; Avbryt stores nothing.
+  w->MaterialCom->click();
+  EXPECT_EQ(w->MatLista->currentRow(), brick);
+  w->MatLista->setCurrentRow(1);
+  emit w->MatLista->itemClicked(w->MatLista->item(1));
+  w->MaterialValCommand[4]->click();
+  EXPECT_FALSE(w->MaterialValFrame->isVisibleTo(w));
+  EXPECT_EQ(wall.LayerName(0, 0), "Tegel massivt");
+  // A number that is none stores 0.
+  w->MaterialCom->click();
+  w->MatData[0]->setText(QStringLiteral("x"));
+  w->MaterialValCommand[3]->click();
+  EXPECT_EQ(wall.LayerStdNr(0, 0), 0);
+}
+
+TEST_F(GuiUvalCalcII, PartAndLayerCountsUpTo256) {
+  Uval_calc_II* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->SkiktOk[1]->click();
+  Type(w->AntOmr, "3");
+  EXPECT_TRUE(w->Delval->isVisibleTo(w));
+  ASSERT_EQ(w->Delval->count(), 3);
+  EXPECT_EQ(w->Delval->itemText(1), "FasadDel 2");
+  EXPECT_EQ(w->Delval->itemText(2), "FasadDel 3");
+  // FasadDel 3 is drawn and edited once chosen: it has no layers yet.
+  Choose(w->Delval, 2);
+  EXPECT_EQ(w->ValdDel(), 2);
+  EXPECT_EQ(w->AntLag->text(), "0");
+  EXPECT_EQ(RectCount(w), 0);
+  Type(w->AntLag, "2");
+  EXPECT_EQ(w->WorkingWall().NrOfLayer(2), 2);
+  EXPECT_EQ(w->WorkingWall().NrOfLayer(0), 8);
+  EXPECT_EQ(Line(w, 0), "Skikt 1 ");
+  EXPECT_FALSE(w->SkiktBeskrivning[2]->isVisibleTo(w));
+  Type(w->AntOmr, "1");
+  EXPECT_FALSE(w->Delval->isVisibleTo(w));
+  EXPECT_EQ(w->ValdDel(), 0);
+  EXPECT_EQ(w->AntLag->text(), "8");
+  EXPECT_EQ(RectCount(w), 16);
+  EXPECT_TRUE(boxes.Records().empty());
+  // Typing 1 passes through 0 layers (every line hidden); the one layer's line shows again.
+  Type(w->AntLag, "1");
+  EXPECT_TRUE(w->SkiktBeskrivning[0]->isVisibleTo(w));
+  EXPECT_FALSE(w->SkiktBeskrivning[1]->isVisibleTo(w));
+  EXPECT_EQ(RectCount(w), 2);
+
+  // Typed key by key, 300 is refused at its last key: the count stays 30.
+  Type(w->AntLag, "300");
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, Text(9200).toStdString());
+  EXPECT_EQ(w->AntLag->text(), "30");
+  EXPECT_EQ(w->WorkingWall().NrOfLayer(0), 30);
+  EXPECT_EQ(w->SkiktBeskrivning.size(), 30u);
+  Type(w->AntLag, "256");
+  EXPECT_EQ(w->WorkingWall().NrOfLayer(0), 256);
+  EXPECT_EQ(boxes.Records().size(), 1u);
+  Type(w->AntOmr, "999");
+  EXPECT_EQ(w->WorkingWall().NrOfPart, 99);
+  EXPECT_EQ(w->AntOmr->text(), "99");
+  EXPECT_EQ(boxes.Records().size(), 2u);
+}
+
+TEST_F(GuiUvalCalcII, OkKeepsTheWholeWallForTheNextOpening) {
+  Uval_calc_II* w = Open();
+  ASSERT_NE(w, nullptr);
+  Type(w->DataIn[0], "150");
+  w->SkiktOk[0]->click();
+  QPointer<Uval_calc_II> gone(w);
+  w->close();  // not OK: the edits go
+  ASSERT_TRUE(Gone(gone));
+  EXPECT_EQ(UValue().LayerThickness(0, 0), 100.0f);
+
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->DataIn[0]->text(), "100");
+  Type(w->DataIn[0], "150");
+  w->SkiktOk[0]->click();
+  // Layers now 0 .. 150, 150 .. 250, 250 .. 350, 350 .. 450: 300 lies in the third.
+  Press(w, 300, 50);
+  ASSERT_EQ(w->ValdEnhet(), 2);
+  w->MaterialCom->click();
+  w->MatLista->setCurrentRow(5);
+  emit w->MatLista->itemClicked(w->MatLista->item(5));  // library material 4
+  w->MaterialValCommand[3]->click();
+  Type(w->AntLag, "5");
+  gone = w;
+  w->OK->click();
+  ASSERT_TRUE(Gone(gone));
+  const MaterialSpec& m = Material().Lists(4);
+  EXPECT_EQ(UValue().NrOfLayer(0), 5);
+  EXPECT_EQ(UValue().LayerThickness(0, 0), 150.0f);
+  EXPECT_EQ(UValue().LayerName(0, 2), m.Name);
+  EXPECT_EQ(UValue().LayerStdNr(0, 2), 4);
+  EXPECT_EQ(UValue().LayerThickness(0, 2), m.Thickness);
+
+  // The next opening starts from the kept wall, eight layers shown again.
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->DataIn[0]->text(), "150");
+  EXPECT_EQ(w->AntLag->text(), "8");
+  EXPECT_EQ(Line(w, 2), "Skikt 3 " + m.Name);
+  EXPECT_EQ(w->WorkingWall().LayerStdNr(0, 2), 4);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // the wall is no part of the project file
+}
+
+TEST_F(GuiUvalCalcII, EnglishScreenshots) {
+  LoadLanguage("english");
+  Uval_calc_II* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->ADD_2->toolTip(), Text(9780));
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_II_layer_en.png")));
+  w->SkiktOk[1]->click();
+  Type(w->AntOmr, "2");
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_II_en.png")));
+  Type(w->AntLag, "999");
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "The count must be between 0 and 256.");
+}
+
+}  // namespace
+}  // namespace qn7::gui
