@@ -21,6 +21,7 @@
 #include "gui/dialogs/building/accknow.h"
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/construct_spec.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/window_figures_windows.h"
@@ -89,6 +90,7 @@ void InstallProgramServices() {
   InstallBuildPartLinks();
   InstallByggKonLinks();
   InstallWindowFiguresLinks();
+  InstallConstructSpecLinks();
   InstallKonWinLinks();
   InstallHorizonW1Links();
   InstallUmItegatedLinks();
