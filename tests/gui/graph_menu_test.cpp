@@ -90,6 +90,7 @@ class GuiGraphMenu : public test::StateTest {
     // The building-part and construction dialogs only where a test gives a stand-in.
     buildingWindowLinks().ShowBuildPart = nullptr;
     buildingWindowLinks().ShowBygg_kon = nullptr;
+    buildingWindowLinks().ShowConstructSpecModal = nullptr;
     buildingWindowLinks().ShowAccknowModal = [this] {
       ++approvals;
       if (GraphMenuWindow* w = GraphMenuWindow::Open()) outlineAtApproval = WideBlackLines(w);

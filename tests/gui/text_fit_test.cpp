@@ -65,6 +65,7 @@
 #include "gui/dialogs/building/calc_sheild_temp.h"
 #include "gui/dialogs/building/fasade_spec.h"
 #include "gui/dialogs/building/operativ_temperatur.h"
+#include "gui/dialogs/building/construct_spec.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/um_simple.h"
@@ -507,6 +508,16 @@ QWidget* WelcomeInTheFirstMainWindow() {
 template <class W>
 W* Shown(W* window) {
   window->show();
+  return window;
+}
+
+// The construction window on the started project set up as drawn bodies, its first construction
+// shown in the panel of `type`.
+QWidget* ConstructSpecOnPanel(FitRun& r, int type) {
+  r.Start();
+  ProjectArchFile().NewSet();
+  auto* window = Shown(new ConstructSpec(nullptr, 1, false));
+  window->MenuType[type]->click();
   return window;
 }
 
@@ -974,6 +985,14 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(Shown(new InfoWin(nullptr, {"10", "5", "5", "0"})));
        }},
       {"WinList", [](FitRun& r) { r.Start(), r.Check(WinList::ShowModeless()); }},
+      {"ConstructSpec", [](FitRun& r) {
+         r.Start(), ProjectArchFile().NewSet();
+         r.Check(Shown(new ConstructSpec(nullptr, -1, true)));
+       }},
+      {"ConstructSpec wall", [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 1)); }},
+      {"ConstructSpec window", [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 3)); }},
+      {"ConstructSpec door", [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 4)); }},
+      {"ConstructSpec advanced", [](FitRun& r) { r.Check(ConstructSpecOnPanel(r, 5)); }},
       {"WindPressure", [](FitRun& r) { r.Check(WindPressure::ShowModeless()); }},
       {"HorizontalShadingW1", [](FitRun& r) {
          r.Start();

@@ -23,6 +23,7 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/element.h"
 #include "gui/dialogs/building/fasade_spec.h"
+#include "gui/dialogs/building/construct_spec.h"
 #include "gui/dialogs/building/u_value_summary_panel.h"
 #include "gui/dialogs/building/construction_description.h"
 #include "gui/dialogs/building/wall_forms.h"
@@ -96,6 +97,7 @@ void InstallProgramServices() {
   InstallFasadeSpecLinks();
   InstallByggKonLinks();
   InstallWindowFiguresLinks();
+  InstallConstructSpecLinks();
   InstallKonWinLinks();
   InstallHorizonW1Links();
   InstallUmItegatedLinks();

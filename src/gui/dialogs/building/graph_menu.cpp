@@ -345,7 +345,8 @@ void GraphMenuWindow::PropL_Click(int index) {
       if (links.ShowBuildPart) links.ShowBuildPart(plan.ValdFigur);
       break;
     case 1:
-      if (links.ShowBygg_kon) links.ShowBygg_kon();
+      // No construction chosen and no supervisor; store shows once one is chosen.
+      if (links.ShowConstructSpecModal) links.ShowConstructSpecModal(nullptr, -1, true);
       break;
     case 2: {
       const Integer n = CopyBodyCommand(plan, plan.ValdFigur);
@@ -385,7 +386,7 @@ void GraphMenuWindow::ShowPart(double X, double Y) {
   // The building-part and construction dialogs come with their own windows; an item whose window
   // the program does not have yet says so.
   const BuildingWindowLinks& links = buildingWindowLinks();
-  const bool available[2] = {static_cast<bool>(links.ShowBuildPart), static_cast<bool>(links.ShowBygg_kon)};
+  const bool available[2] = {static_cast<bool>(links.ShowBuildPart), static_cast<bool>(links.ShowConstructSpecModal)};
   for (int i = 0; i < 2; ++i) {
     QLabel* item = PropL[static_cast<std::size_t>(i)];
     item->setEnabled(available[i]);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "dialogs/building/uval_calc_store.h"
 #include "dialogs/building/window_figures.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
@@ -21,10 +22,13 @@
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
+#include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/reference_libraries.h"
+#include "platform/form_access.h"
+#include "runtime/convert.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -162,6 +166,22 @@ WinList* WinList::ShowModeless() {
   return window;
 }
 
+void WinList::ShowModal(QWidget* supervisor) {
+  if (WinList* open = Loaded()) open->close();
+  auto* window = new WinList(MainWindow());
+  if (window->TypeCount() == 0) {
+    window->close();
+    return;
+  }
+  window->Supervisor = supervisor;
+  if (supervisor != nullptr && supervisor->objectName() == QLatin1String(kConstructSpecFormName)) {
+    for (std::size_t f = 1; f <= 4; ++f) window->Var[f]->hide();
+    window->OK_knapp->setEnabled(true);
+  }
+  window->setModal(true);
+  window->exec();
+}
+
 void WinList::Build() {
   Picture1 = NamedControl(new QFrame(this), "Picture1");
   Picture1->setAutoFillBackground(true);
@@ -291,6 +311,18 @@ void WinList::OK_knapp_Click() {
   for (std::size_t f = 0; f < 4; ++f) choice.ticked[f] = Var[f + 1]->isChecked();
   if (!choice.rowSelected) {
     OK_knapp->setEnabled(false);
+    return;
+  }
+  if (!Supervisor.isNull()) {
+    // Another window than the construction window gets nothing, and the list stays.
+    if (Supervisor->objectName() != QLatin1String(kConstructSpecFormName)) return;
+    const std::string u = CStr(WindowListValue(choice.uText));
+    const std::string g = CStr(WindowListValue(choice.gText));
+    QtFormAccess supervisor(Supervisor.data());
+    for (int l = 0; l <= 5; ++l) supervisor.SetText(ControlId("Uval", l), u);
+    for (int l = 0; l <= 5; ++l) supervisor.SetText(ControlId("SolarFactor", l), g);
+    SetMainWindowEnabled(true);
+    close();
     return;
   }
   // Closed first, as the calculation that follows may take a while.

@@ -4,6 +4,7 @@
 // writes a library window type's U-value and solar factor into the building's windows. The
 // reading and storing is dialogs/building/window_figures.h.
 #include <QDialog>
+#include <QPointer>
 
 #include <array>
 #include <string>
@@ -53,6 +54,12 @@ class WinList : public QDialog {
   static WinList* Loaded();
   // Loads the list when needed and shows it modeless; nullptr when the library is empty.
   static WinList* ShowModeless();
+  // For the construction window `supervisor`: the chosen row's U-value and solar factor go into
+  // its boxes "Uval" and "SolarFactor" 0..5, not into the building. Modal; returns once closed.
+  static void ShowModal(QWidget* supervisor);
+
+  // The window that opened the list for itself; null from the main window.
+  QPointer<QWidget> Supervisor;
 
   static constexpr int kRowsShown = 8;
 
