@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/app_state.h"
 #include "app/init_program.h"
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
