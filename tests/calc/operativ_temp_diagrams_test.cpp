@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -71,10 +72,11 @@ std::vector<UserText> TextsOf(const RecordingCanvas& c) {
       texts.push_back({c.FromTwipsX(t->at.x), c.FromTwipsY(t->at.y), t->text, t->colour});
   return texts;
 }
-const UserText* FindText(const std::vector<UserText>& texts, const std::string& text) {
+// A copy, so that a search in a temporary list of texts stays valid.
+std::optional<UserText> FindText(const std::vector<UserText>& texts, const std::string& text) {
   for (const UserText& t : texts)
-    if (t.text == text) return &t;
-  return nullptr;
+    if (t.text == text) return t;
+  return std::nullopt;
 }
 
 void ExpectLine(const UserLine& l, double x1, double y1, double x2, double y2) {
@@ -202,23 +204,23 @@ TEST_F(OperativTempDiagramsTest, TheTemperatureDiagramsGridAxesAndLabels) {
                 {" 15", -100, 0},       {" 25", -100, 500},   {" 35", -100, 1000},
                 {"Temperatur [°C]", 50, 1050}};
   for (const auto& k : labels) {
-    const UserText* t = FindText(texts, k.text);
-    ASSERT_NE(t, nullptr) << k.text;
+    const std::optional<UserText> t = FindText(texts, k.text);
+    ASSERT_TRUE(t.has_value()) << k.text;
     EXPECT_NEAR(t->x, k.x, 1e-6) << k.text;
     EXPECT_NEAR(t->y, k.y, 1e-6) << k.text;
   }
   EXPECT_EQ(texts.size(), 7u + 5u + 2u);
   // The x axis's title at (1250, -60) where the picture is wide enough, else ending at its edge.
   const std::string title = "Medeltemperatur utomhus [°C]";
-  const UserText* narrow = FindText(texts, title);
-  ASSERT_NE(narrow, nullptr);
+  const std::optional<UserText> narrow = FindText(texts, title);
+  ASSERT_TRUE(narrow.has_value());
   EXPECT_NEAR(narrow->x + temperature_.TextWidth(title), 1600, 1e-6);
   EXPECT_LT(narrow->x, 1250);
   EXPECT_NEAR(narrow->y, -60, 1e-6);
   RecordingCanvas wide(30000, 5655);
   DrawTempAxes(wide, false);
-  const UserText* placed = FindText(TextsOf(wide), title);
-  ASSERT_NE(placed, nullptr);
+  const std::optional<UserText> placed = FindText(TextsOf(wide), title);
+  ASSERT_TRUE(placed.has_value());
   EXPECT_NEAR(placed->x, 1250, 1e-6);
 
   // For print the background is white and covers the labels' margins: the whole picture.
@@ -268,12 +270,12 @@ TEST_F(OperativTempDiagramsTest, TheDurationDiagramSpansTheHoursOfThePartOfDay) 
     EXPECT_EQ(thickRows, 5);
     EXPECT_EQ(thickColumns, k.thickColumns);
     const std::vector<UserText> texts = TextsOf(duration_);
-    ASSERT_NE(FindText(texts, k.lastNumber), nullptr);
-    const UserText* hours = FindText(texts, "Timmar [h]");
-    ASSERT_NE(hours, nullptr);
+    ASSERT_TRUE(FindText(texts, k.lastNumber).has_value());
+    const std::optional<UserText> hours = FindText(texts, "Timmar [h]");
+    ASSERT_TRUE(hours.has_value());
     EXPECT_NEAR(hours->x, k.hoursLabelX, 1e-6);
-    const UserText* u = FindText(texts, " 20");
-    ASSERT_NE(u, nullptr);
+    const std::optional<UserText> u = FindText(texts, " 20");
+    ASSERT_TRUE(u.has_value());
     EXPECT_NEAR(u->x, -400, 1e-6);
     EXPECT_NEAR(u->y, 250, 1e-6);
   }
@@ -310,25 +312,25 @@ TEST_F(OperativTempDiagramsTest, APassDrawsTheChosenCurvesThroughTheClassesAndTh
 
   // The legends at their places, in the lines' colours; the part of day in black.
   const std::vector<UserText> texts = TextsOf(temperature_);
-  const UserText* operative = FindText(texts, "Operativ temperatur.");
-  ASSERT_NE(operative, nullptr);
+  const std::optional<UserText> operative = FindText(texts, "Operativ temperatur.");
+  ASSERT_TRUE(operative.has_value());
   EXPECT_EQ(operative->colour, kRed);
   EXPECT_NEAR(operative->x, 500, 1e-6);
   EXPECT_NEAR(operative->y, 600, 1e-6);
-  const UserText* air = FindText(texts, "innetemperatur.");
-  ASSERT_NE(air, nullptr);
+  const std::optional<UserText> air = FindText(texts, "innetemperatur.");
+  ASSERT_TRUE(air.has_value());
   EXPECT_EQ(air->colour, kBlue);
   EXPECT_NEAR(air->y, 550, 1e-6);
-  const UserText* day = FindText(texts, "Dagtid.");
-  ASSERT_NE(day, nullptr);
+  const std::optional<UserText> day = FindText(texts, "Dagtid.");
+  ASSERT_TRUE(day.has_value());
   EXPECT_EQ(day->colour, kColourBlack);
   EXPECT_NEAR(day->y, 450, 1e-6);
   // The duration diagram's legend sits at its own places.
   settings_.Ex1Xh = 3000;
   settings_.Ex1Yh = 900;
   Pass();
-  const UserText* moved = FindText(TextsOf(duration_), "Operativ temperatur.");
-  ASSERT_NE(moved, nullptr);
+  const std::optional<UserText> moved = FindText(TextsOf(duration_), "Operativ temperatur.");
+  ASSERT_TRUE(moved.has_value());
   EXPECT_NEAR(moved->x, 3000, 1e-6);
   EXPECT_NEAR(moved->y, 900, 1e-6);
   EXPECT_NEAR(FindText(TextsOf(temperature_), "Operativ temperatur.")->x, 500, 1e-6);
@@ -349,8 +351,8 @@ TEST_F(OperativTempDiagramsTest, WithoutCurvesOnlyGridAxesAndThePartOfDayAreDraw
     for (const UserLine& l : LinesOf(*c)) EXPECT_TRUE(l.colour == kOperativGridColour || l.colour == kColourBlack);
     EXPECT_EQ(LinesOf(*c, kColourBlack).size(), 2u);  // the axes
     std::vector<UserText> texts = TextsOf(*c);
-    const UserText* night = FindText(texts, "Nattid.");
-    ASSERT_NE(night, nullptr);
+    const std::optional<UserText> night = FindText(texts, "Nattid.");
+    ASSERT_TRUE(night.has_value());
     for (const UserText& t : texts) EXPECT_EQ(t.colour, kColourBlack) << t.text;
   }
   // The night's hours, 200 a class.
@@ -405,17 +407,17 @@ TEST_F(OperativTempDiagramsTest, TheReadOutsFindTheClassUnderThePointer) {
   ExpectLine(cross[2], 512.5, 0, 512.5, 1000);
   ExpectLine(cross[3], 0, 400, 1500, 400);
   std::vector<UserText> texts = TextsOf(temperature_);
-  const UserText* outdoor = FindText(texts, "0,50");
-  ASSERT_NE(outdoor, nullptr);
+  const std::optional<UserText> outdoor = FindText(texts, "0,50");
+  ASSERT_TRUE(outdoor.has_value());
   EXPECT_NEAR(outdoor->x, 522.5, 1e-6);
   EXPECT_NEAR(outdoor->y, 40, 1e-6);
   // Class 2's operative 19.9085401 and indoor 21, beside the cross at y + 80 and y + 40.
-  const UserText* operative = FindText(texts, "19,91");
-  ASSERT_NE(operative, nullptr);
+  const std::optional<UserText> operative = FindText(texts, "19,91");
+  ASSERT_TRUE(operative.has_value());
   EXPECT_EQ(operative->colour, kRed);
   EXPECT_NEAR(operative->y, 480, 1e-6);
-  const UserText* air = FindText(texts, "21,00");
-  ASSERT_NE(air, nullptr);
+  const std::optional<UserText> air = FindText(texts, "21,00");
+  ASSERT_TRUE(air.has_value());
   EXPECT_EQ(air->colour, kBlue);
   EXPECT_NEAR(air->y, 440, 1e-6);
 
@@ -440,8 +442,8 @@ TEST_F(OperativTempDiagramsTest, TheReadOutsFindTheClassUnderThePointer) {
     draw_.DayPart = k.d;
     Pass();
     DrawDurationReadout(duration_, draw_, calc_, k.x, 500);
-    const UserText* t = FindText(TextsOf(duration_), k.text);
-    ASSERT_NE(t, nullptr) << k.text;
+    const std::optional<UserText> t = FindText(TextsOf(duration_), k.text);
+    ASSERT_TRUE(t.has_value()) << k.text;
     EXPECT_NEAR(t->x, k.at, 1e-6) << k.text;
     EXPECT_NEAR(t->y, 40, 1e-6);
   }
@@ -449,8 +451,8 @@ TEST_F(OperativTempDiagramsTest, TheReadOutsFindTheClassUnderThePointer) {
   draw_.DayPart = 1;
   Pass();
   DrawDurationReadout(duration_, draw_, calc_, 150, 500);
-  const UserText* step = FindText(TextsOf(duration_), "19,88");
-  ASSERT_NE(step, nullptr);
+  const std::optional<UserText> step = FindText(TextsOf(duration_), "19,88");
+  ASSERT_TRUE(step.has_value());
   EXPECT_NEAR(step->y, 580, 1e-6);
 }
 
