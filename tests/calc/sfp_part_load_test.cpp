@@ -40,6 +40,11 @@ TEST(SfpPartLoad, EveryCurveTypeGivesItsValue) {
       // the same addition below Smin: 2 * 4^1 / 100 = 0.08 with v = (0.25 - 0.19) * 100 / 6 = 1
       {5, 0, 2.0f, 0, 1.0f, 0.19f, 0.0f, 0.5f, 0.46f, "2 * 0.19 + 0.08"},
       {6, 2, 2.0f, 1, 1.0f, 0.5f, 0.0f, 0.0f, 2.0f, "constant"},
+      {2, 0, 1.0f, 0, 1.0f, 1.0f, 0.2f, 1.5f, 1.5f, "S_b above S_d: S_b also at the design flow"},
+      // just above a quarter the 1 % addition is gone: 2 * 0.2501 * sqrt(0.2501)
+      {4, 0, 2.0f, 0, 1.0f, 0.2501f, 0.0f, 0.5f, 0.25015002f, "no addition above a quarter"},
+      {4, 0, 2.0f, 0, 1.0f, 0.01f, 0.0f, 0.0f, 0.002f, "S_b 0 switches the addition off: 2 * 0.001"},
+      {4, 0, 2.0f, 0, 1.0f, 0.001f, 0.0f, 0.5f, 0.50006325f, "very low flow: base + S_b"},
   };
   for (const SfpCase& c : cases)
     EXPECT_NEAR(GetSFP_foraflow(c.type, c.system, c.S, c.speed, c.Q, c.q, c.qb, c.Smin), c.expected, 2e-6)

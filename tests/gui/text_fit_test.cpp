@@ -120,6 +120,7 @@
 #include "gui/dialogs/hvac/hvac_losses.h"
 #include "gui/dialogs/hvac/month_cut_offs.h"
 #include "gui/dialogs/hvac/hum_in_air.h"
+#include "gui/dialogs/hvac/v_cav_sfp.h"
 #include "gui/dialogs/hvac/hvac_empty_sub_dialogs.h"
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/dialogs/hvac/latent_cool.h"
@@ -1228,6 +1229,21 @@ const std::vector<FitWindow>& FitWindows() {
       {"LatentCool", [](FitRun& r) { r.Check(Shown(new LatentCool)); }},
       {"HVAC_NightCooling", [](FitRun& r) { r.Check(HvacEmptySubDialog::ShowModeless(kHvacNightCoolingName, "Aktiv nattkyla")); }},
       {"HVAC_SFP", [](FitRun& r) { r.Check(HvacEmptySubDialog::ShowModeless(kHvacSfpName, "Systemets elbehov")); }},
+      {"V_CAV_SFP_12", [](FitRun& r) {
+         SfpDialogOpening o;
+         o.maxFlowText = "1.2", o.fanSfpText = "2", o.systemType = 2, o.curve.mode = {4, 0, 0};
+         r.Check(V_CAV_SFP_12::Show(o));
+       }},
+      {"V_CAV_SFP_12 break", [](FitRun& r) {
+         SfpDialogOpening o;
+         o.maxFlowText = "1.2", o.fanSfpText = "2", o.curve.mode = {2, 0, 0}, o.curve.value = {1, 0.2f, 1};
+         r.Check(V_CAV_SFP_12::Show(o));
+       }},
+      {"V_CAV_SFP", [](FitRun& r) {
+         SfpDialogOpening o;
+         o.maxFlowText = "1.2", o.fanSfpText = "2", o.curve.mode = {2, 0, 0}, o.curve.value = {1, 0.2f, 1};
+         r.Check(V_CAV_SFP::Show(o));
+       }},
       {"KlimateControl", [](FitRun& r) { r.Start(), r.Check(KlimateControl::ShowModeless()); }},
       {"KlimateControl split", [](FitRun& r) {
          r.Start();
