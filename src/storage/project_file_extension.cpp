@@ -1,6 +1,10 @@
 #include "storage/project_file_extension.h"
 
+#include <algorithm>
+#include <span>
+
 #include "runtime/file_io.h"
+#include "model/input/bv_input.h"
 #include "model/run/climate_tables.h"
 #include "settings/binary_primitives.h"
 
@@ -27,25 +31,70 @@ ExtensionRecord SolarCoefSetRecord() {
   };
 }
 
+// A ventilation table of the project, its elements one after the other in the table's own order
+// (the user day fastest), Integers of 2 bytes or Singles of 4. A project that never set the
+// table has it all zero. The values are the dialogs' own: the record takes them as they are.
+template <auto Table>
+auto VentilationTable() {
+  auto& t = Bv().*Table;
+  return std::span(t.data(), t.size());
+}
+
+template <auto Table>
+ExtensionRecord VentilationTableRecord(const char* key) {
+  using Element = typename decltype(VentilationTable<Table>())::value_type;
+  static_assert(sizeof(Element) == 2 || sizeof(Element) == 4);
+  return {
+      .key = key,
+      .since = kVentilationRecordsSince,
+      .needed =
+          [] {
+            for (const Element v : VentilationTable<Table>())
+              if (v != Element{0}) return true;
+            return false;
+          },
+      .write = [](int fn) { for (const Element v : VentilationTable<Table>()) Put(fn, v); },
+      .read =
+          [](int fn, Long length) {
+            const auto values = VentilationTable<Table>();
+            if (length < static_cast<Long>(values.size() * sizeof(Element))) return false;
+            for (Element& v : values) Get(fn, v);
+            return true;
+          },
+      .absent = [] { std::ranges::fill(VentilationTable<Table>(), Element{0}); },
+  };
+}
+
 // The 1-based position one past the last byte of the file.
 Long EndOfFile(int fn) { return Lof(fn) + 1; }
 
 }  // namespace
 
 const std::vector<ExtensionRecord>& ExtensionRecords() {
-  static const std::vector<ExtensionRecord> records{SolarCoefSetRecord()};
+  static const std::vector<ExtensionRecord> records{
+      SolarCoefSetRecord(),
+      VentilationTableRecord<&BvInput::Bv_NoFlowDaytime>("Bv_NoFlowDaytime"),
+      VentilationTableRecord<&BvInput::Bv_InAirTempRef>("Bv_InAirTempRef"),
+      VentilationTableRecord<&BvInput::Bv_PowerLimitOn>("Bv_PowerLimitOn"),
+      VentilationTableRecord<&BvInput::Bv_PowerLimitValue>("Bv_PowerLimitValue"),
+      VentilationTableRecord<&BvInput::Bv_AirPathFactor>("Bv_AirPathFactor"),
+      VentilationTableRecord<&BvInput::Bv_HygExist>("Bv_HygExist"),
+      VentilationTableRecord<&BvInput::Bv_SFP_Aux>("Bv_SFP_Aux"),
+      VentilationTableRecord<&BvInput::Bv_SFP_Detail>("Bv_SFP_Detail"),
+  };
   return records;
 }
 
-void WriteExtensionSection(int fileNumber) {
+void WriteExtensionSection(int fileNumber, Single version) {
+  const auto wanted = [version](const ExtensionRecord& r) { return r.since <= version && r.needed(); };
   bool any = false;
-  for (const ExtensionRecord& r : ExtensionRecords()) any = any || r.needed();
+  for (const ExtensionRecord& r : ExtensionRecords()) any = any || wanted(r);
   if (!any) return;
   Put(fileNumber, kExtensionMark);
   const Long countAt = Seek(fileNumber);
   Put(fileNumber, Long{0});
   for (const ExtensionRecord& r : ExtensionRecords()) {
-    if (!r.needed()) continue;
+    if (!wanted(r)) continue;
     WriteFileString(fileNumber, r.key);
     const Long lengthAt = Seek(fileNumber);
     Put(fileNumber, Long{0});
@@ -62,7 +111,7 @@ void WriteExtensionSection(int fileNumber) {
   Seek(fileNumber, end);
 }
 
-bool ReadExtensionSection(int fileNumber) {
+bool ReadExtensionSection(int fileNumber, Single version) {
   for (const ExtensionRecord& r : ExtensionRecords()) r.absent();
   const Long fileEnd = EndOfFile(fileNumber);
   const Long at = Seek(fileNumber);
@@ -86,7 +135,7 @@ bool ReadExtensionSection(int fileNumber) {
     const Long dataAt = Seek(fileNumber);
     if (length < 0 || dataAt + length > sectionEnd) return false;
     for (const ExtensionRecord& r : ExtensionRecords()) {
-      if (r.key != key) continue;
+      if (r.key != key || r.since > version) continue;
       if (!r.read(fileNumber, length) || Seek(fileNumber) > dataAt + length) return false;
       break;
     }

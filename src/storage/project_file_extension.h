@@ -12,6 +12,9 @@
 // holds a record, so a project without such values keeps the bytes older programs wrote; a
 // file without a record gives its value the default. The marker cannot be taken for the file's
 // end: nothing follows the last field in files without the section.
+//
+// A record that came with a format version is written and read only for files of that version
+// on; in an older file a reader passes over it as over an unknown key, and it keeps its default.
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,9 +24,13 @@
 namespace qn7::project_file {
 
 inline constexpr Single kExtensionMark = 9970.0f;
+// The ventilation settings the climate-control dialogs keep per user day.
+inline constexpr Single kVentilationRecordsSince = 201705.0f;
 
 struct ExtensionRecord {
   std::string key;
+  // The first format version that carries the record; 0 for every version.
+  Single since = 0.0f;
   // Whether the value differs from its default, so that the record must be written.
   std::function<bool()> needed;
   // Puts the record's data at the current position.
@@ -39,13 +46,13 @@ struct ExtensionRecord {
 // entry here.
 const std::vector<ExtensionRecord>& ExtensionRecords();
 
-// Writes the section at the current position when a record is needed.
-void WriteExtensionSection(int fileNumber);
+// Writes the section at the current position when a record of `version` is needed.
+void WriteExtensionSection(int fileNumber, Single version);
 
 // Reads the section at the current position when the file holds one there, after giving every
 // known record its default. False when the section is damaged (a byte count or record length
 // beyond the file or the section, a damaged record); what it read is then incomplete and the
-// caller drops the read.
-bool ReadExtensionSection(int fileNumber);
+// caller drops the read. `version` is the file's format version.
+bool ReadExtensionSection(int fileNumber, Single version);
 
 }  // namespace qn7::project_file

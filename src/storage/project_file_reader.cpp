@@ -377,7 +377,7 @@ struct FieldReader : FieldGets {
   static void StoreNotesAsFile() {}
   // A damaged section fails the whole read: its records would be half of what the file holds.
   void ExtensionSection() const {
-    if (ReadExtensionSection(fileNumber)) return;
+    if (ReadExtensionSection(fileNumber, V)) return;
     ShowFileMessage(reading::LanguageText(kExtensionDamagedText));
     throw MarkerMismatch{};
   }

@@ -105,7 +105,7 @@ struct FieldWriter : FieldPuts {
   }
 
   static void RederiveUserDay2Flows() { project_file::DeriveFlowsFromTexts(2); }
-  void ExtensionSection() const { project_file::WriteExtensionSection(fileNumber); }
+  void ExtensionSection() const { project_file::WriteExtensionSection(fileNumber, Version()); }
 
   // Notes kept in a formatted file go beside the project as <name>.rtf, and the file stores
   // that path.

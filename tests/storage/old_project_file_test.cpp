@@ -127,12 +127,16 @@ TEST_F(OldProjectFile, ReadsEachFieldIntoTheCurrentUserDay) {
   EXPECT_EQ(lv.Lv_CoolSetTemp.at(2, 1), -999.0f);
 }
 
-// The old generation has no extension section: the solar-coefficient set of a project read
-// before does not carry over.
+// The old generation has no extension section: the solar-coefficient set and the ventilation
+// settings of a project read before do not carry over.
 TEST_F(OldProjectFile, ValuesOfTheExtensionSectionTakeTheirDefaults) {
   climateTables().Kv_SolarCoefSet = 3;
+  Bv().Bv_NoFlowDaytime.at(1) = 1;
+  Bv().Bv_SFP_Detail.at(2, 12) = 4.0f;
   ASSERT_EQ(Read(OldFile1996{}.Bytes()), kOldReadOk);
   EXPECT_EQ(climateTables().Kv_SolarCoefSet, 1);
+  EXPECT_EQ(Bv().Bv_NoFlowDaytime.at(1), 0);
+  EXPECT_EQ(Bv().Bv_SFP_Detail.at(2, 12), 0.0f);
 }
 
 TEST_F(OldProjectFile, TranslatesOldCodes) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "common/app_state.h"
@@ -702,6 +703,178 @@ TEST_F(ProjectFileExtension, ADamagedSectionIsRefusedWithItsMessageAndNothingIsT
     ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
     EXPECT_EQ(boxes_.Records().back().prompt, "<damaged section>");
   }
+}
+
+// The ventilation settings of both user days that the climate-control dialogs keep, one record
+// each, its elements in the table's order (the user day fastest): Integers of 2 bytes, Singles
+// of 4. Each case sets some elements of one table and types its record's data by hand.
+struct VentilationRecordCase {
+  const char* key;
+  std::function<void(BvInput&)> set;
+  std::string data;
+};
+
+// Every element of the eight tables, Integers as their value, in one row to compare.
+std::vector<float> VentilationValues(const BvInput& bv) {
+  std::vector<float> all;
+  const auto add = [&](const auto& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) all.push_back(static_cast<float>(table.data()[i]));
+  };
+  add(bv.Bv_NoFlowDaytime), add(bv.Bv_InAirTempRef), add(bv.Bv_PowerLimitOn), add(bv.Bv_PowerLimitValue);
+  add(bv.Bv_AirPathFactor), add(bv.Bv_HygExist), add(bv.Bv_SFP_Aux), add(bv.Bv_SFP_Detail);
+  return all;
+}
+
+std::vector<VentilationRecordCase> VentilationRecordCases() {
+  using test::LeBytes;
+  // Bv_SFP_Detail (u 1..2, 0..12): (1, 0) first, (2, 12) last of 26.
+  LeBytes detail;
+  detail.F32(1.0f);
+  for (int i = 1; i < 25; ++i) detail.F32(i == 6 ? 0.5f : 0.0f);  // element 6: (1, 3)
+  detail.F32(3.25f);
+  return {
+      // index 0..2: the unused 0, user day 1, user day 2
+      {"Bv_NoFlowDaytime", [](BvInput& bv) { bv.Bv_NoFlowDaytime.at(1) = 1; }, LeBytes().I16(0).I16(1).I16(0).str()},
+      {"Bv_InAirTempRef", [](BvInput& bv) { bv.Bv_InAirTempRef.at(2) = 1; }, LeBytes().I16(0).I16(1).str()},
+      // (1,0) (2,0) (1,1) (2,1) (1,2) (2,2) (1,3) (2,3)
+      {"Bv_PowerLimitOn",
+       [](BvInput& bv) { bv.Bv_PowerLimitOn.at(1, 0) = bv.Bv_PowerLimitOn.at(1, 1) = bv.Bv_PowerLimitOn.at(2, 3) = 1; },
+       LeBytes().I16(1).I16(0).I16(1).I16(0).I16(0).I16(0).I16(0).I16(1).str()},
+      // (1,1) (2,1) (1,2) (2,2) (1,3) (2,3)
+      {"Bv_PowerLimitValue",
+       [](BvInput& bv) { bv.Bv_PowerLimitValue.at(1, 1) = 25.5f, bv.Bv_PowerLimitValue.at(2, 3) = 40.0f; },
+       LeBytes().F32(25.5f).F32(0).F32(0).F32(0).F32(0).F32(40.0f).str()},
+      {"Bv_AirPathFactor", [](BvInput& bv) { bv.Bv_AirPathFactor.at(1) = 0.8f, bv.Bv_AirPathFactor.at(2) = -0.6f; },
+       LeBytes().F32(0.8f).F32(-0.6f).str()},
+      {"Bv_HygExist", [](BvInput& bv) { bv.Bv_HygExist.at(1) = -1; }, LeBytes().I16(-1).I16(0).str()},
+      {"Bv_SFP_Aux", [](BvInput& bv) { bv.Bv_SFP_Aux.at(2) = 1.5f; }, LeBytes().F32(0).F32(1.5f).str()},
+      {"Bv_SFP_Detail",
+       [](BvInput& bv) { bv.Bv_SFP_Detail.at(1, 0) = 1.0f, bv.Bv_SFP_Detail.at(1, 3) = 0.5f, bv.Bv_SFP_Detail.at(2, 12) = 3.25f; },
+       detail.str()},
+  };
+}
+
+// Each table set on its own adds exactly its record to the file, reads back equal in every
+// element into a fresh program and writes the same bytes again; the file without the record
+// gives the table its zeros again.
+TEST_F(ProjectFileExtension, EachVentilationTableIsItsOwnRecordAndReadsBackEqual) {
+  for (const VentilationRecordCase& c : VentilationRecordCases()) {
+    SCOPED_TRACE(c.key);
+    ResetAllState();
+    SetUp();
+    const std::string plain = PlainFile();
+    const std::vector<float> none = VentilationValues(Bv());
+    c.set(Bv());
+    const std::vector<float> set = VentilationValues(Bv());
+    ASSERT_NE(set, none);
+    const std::string first = Written();
+    EXPECT_EQ(first, plain + Section(Record(c.key, c.data)));
+
+    ResetAllState();
+    ProjectReaderTest::SetUp();
+    ShipSite37405();
+    ASSERT_EQ(Read(first), 0);
+    LoadClimateFile(projectInput().Kv_ProjectSiteNr);
+    EXPECT_EQ(VentilationValues(Bv()), set);
+    const std::string second = Written();
+    EXPECT_EQ(second.size(), first.size());
+    EXPECT_EQ(FirstDifference(first, second), first.size());
+
+    ASSERT_EQ(Read(plain), 0);
+    EXPECT_EQ(VentilationValues(Bv()), none);
+  }
+}
+
+// Records a writer made, among keys this program does not know and bytes a later writer
+// appended to a record it knows.
+TEST_F(ProjectFileExtension, HandMadeVentilationRecordsAreReadAmongUnknownKeys) {
+  const std::string file =
+      PlainFile() +
+      Section(Record("Bv_Ventilation_2030", "abc") +
+              Record("Bv_PowerLimitValue",
+                     test::LeBytes().F32(10).F32(20).F32(11).F32(21).F32(12).F32(22).F32(99).str()) +
+              Record("Bv_HygExist", test::LeBytes().I16(1).I16(1).str()) + Record("Kv_SolarCoefSet", test::LeBytes().I16(2).str()));
+  ASSERT_EQ(Read(file), 0);
+  const BvInput& bv = Bv();
+  EXPECT_EQ(bv.Bv_PowerLimitValue.at(1, 1), 10.0f);
+  EXPECT_EQ(bv.Bv_PowerLimitValue.at(2, 1), 20.0f);
+  EXPECT_EQ(bv.Bv_PowerLimitValue.at(1, 2), 11.0f);
+  EXPECT_EQ(bv.Bv_PowerLimitValue.at(2, 2), 21.0f);
+  EXPECT_EQ(bv.Bv_PowerLimitValue.at(1, 3), 12.0f);
+  EXPECT_EQ(bv.Bv_PowerLimitValue.at(2, 3), 22.0f);
+  EXPECT_EQ(bv.Bv_HygExist.at(1), 1);
+  EXPECT_EQ(bv.Bv_HygExist.at(2), 1);
+  EXPECT_EQ(climateTables().Kv_SolarCoefSet, 2);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+// A ventilation record shorter than its table is damage: the read is refused and the project
+// keeps its values.
+TEST_F(ProjectFileExtension, AShortVentilationRecordRefusesTheFile) {
+  const std::string plain = PlainFile();
+  for (const VentilationRecordCase& c : VentilationRecordCases()) {
+    SCOPED_TRACE(c.key);
+    boxes_.Clear();
+    Bv().Bv_SFP_Aux.at(1) = 7.0f;
+    const std::string cut = c.data.substr(0, c.data.size() - 1);
+    EXPECT_FALSE(OnProjectCopy([&] { return Read(plain + Section(Record(c.key, cut))) == 0; }));
+    EXPECT_EQ(Bv().Bv_SFP_Aux.at(1), 7.0f);
+    ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+    EXPECT_EQ(boxes_.Records().back().prompt, "<damaged section>");
+  }
+}
+
+// The ventilation records came with format version 201705: a writer of an older version leaves
+// them out, and a reader of an older file passes over them as over unknown keys.
+TEST_F(ProjectFileExtension, VersionsBefore201705NeitherWriteNorReadTheVentilationRecords) {
+  for (const VentilationRecordCase& c : VentilationRecordCases()) c.set(Bv());
+  const auto section = [&](Single version) {
+    return BytesOf([version](int fn) { project_file::WriteExtensionSection(fn, version); });
+  };
+  EXPECT_EQ(section(201704.0f), "");
+  climateTables().Kv_SolarCoefSet = 3;
+  const std::string solarOnly = Section(Record("Kv_SolarCoefSet", test::LeBytes().I16(3).str()));
+  EXPECT_EQ(section(201704.0f), solarOnly);
+  std::string records;
+  for (const VentilationRecordCase& c : VentilationRecordCases()) records += Record(c.key, c.data);
+  const std::string all = Section(Record("Kv_SolarCoefSet", test::LeBytes().I16(3).str()) + records);
+  EXPECT_EQ(section(201705.0f), all);
+
+  const auto read = [&](Single version) {
+    Bv().Bv_HygExist.at(2) = 5;  // the reader gives the default to a value the file lacks
+    climateTables().Kv_SolarCoefSet = 1;
+    const fs::path path = folder_.path() / "section.bin";
+    test::WriteFile(path, all);
+    const int fn = FreeFile();
+    Open(path.string(), OpenMode::Binary, fn, OpenAccess::Read);
+    const bool ok = project_file::ReadExtensionSection(fn, version);
+    EXPECT_EQ(Seek(fn), static_cast<Long>(all.size()) + 1);
+    Close(fn);
+    return ok;
+  };
+  ASSERT_TRUE(read(201704.0f));
+  EXPECT_EQ(VentilationValues(Bv()), VentilationValues(BvInput{}));
+  EXPECT_EQ(climateTables().Kv_SolarCoefSet, 3);
+  ASSERT_TRUE(read(201705.0f));
+  BvInput expected;
+  for (const VentilationRecordCase& c : VentilationRecordCases()) c.set(expected);
+  EXPECT_EQ(VentilationValues(Bv()), VentilationValues(expected));
+}
+
+// The reader gates the records by the version of the file it reads.
+TEST_F(HandMadeFileTest, AFileBefore201705PassesOverTheVentilationRecords) {
+  const std::string section =
+      test::LeBytes().F32(9970.0f).I32(static_cast<long>(CodeStringBytes("Bv_HygExist").size()) + 8).S("Bv_HygExist").I32(4).I16(1).I16(1).str();
+  // A 201704 file that goes on after its last group holds the control values of both user
+  // days (2 x (Single, Single, Integer, Single, Single), 36 bytes) before the section.
+  const std::string current = File(201705.0f);
+  const std::string controls = current.substr(current.size() - 36);
+  Bv().Bv_HygExist.at(1) = 5;
+  ASSERT_EQ(Read(File(201704.0f) + controls + section), 0);
+  EXPECT_EQ(Bv().Bv_HygExist.at(1), 0);
+  ASSERT_EQ(Read(current + section), 0);
+  EXPECT_EQ(Bv().Bv_HygExist.at(1), 1);
+  EXPECT_EQ(Bv().Bv_HygExist.at(2), 1);
 }
 
 // The pressure test's remembered inputs came with 201603 and the slab flag with 201618: older
