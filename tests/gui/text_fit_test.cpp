@@ -94,6 +94,7 @@
 #include "gui/dialogs/building/wall_simple.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/wind_pressure.h"
+#include "gui/dialogs/hvac/aktivnattkyla_form.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
 #include "gui/dialogs/hvac/hvac_dialog.h"
 #include "model/hvac/climate_control_work_set.h"
@@ -127,6 +128,7 @@
 #include "gui/dialogs/hvac/extra_losses_panel.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/hvac/lossis_form.h"
+#include "gui/dialogs/hvac/view_temp_panel.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -1300,6 +1302,19 @@ const std::vector<FitWindow>& FitWindows() {
          window->Desi->click();
          for (QCheckBox* row : window->Trans_If) row->click();
          r.Check(window);
+       }},
+      {"AktivnattkylaForm", [](FitRun& r) {
+         AktivnattkylaForm* window = AktivnattkylaForm::Show();
+         if (!window->UseCoolingset->isChecked()) window->UseCoolingset->click();
+         r.Check(window);
+       }},
+      {"ViewTemp", [](FitRun& r) {
+         auto* host = new QWidget;
+         auto* panel = new ViewTempPanel(host);
+         panel->Fill("4", "3.2", "0.8", "2");
+         panel->adjustSize();
+         host->resize(panel->size());
+         r.Check(panel);
        }},
   };
   return windows;

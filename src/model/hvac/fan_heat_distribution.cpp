@@ -56,7 +56,7 @@ FanHeatDistribution UpdateFanDetails(const FanHeatInputs& in) {
 
   // SFP in kW/(m³/s) is kJ/m³: k is the rise in °C per percent of the whole fan power, w per
   // percent of the share that reaches the air as pressure.
-  const double k = 10.0 * in.SFP / kAirHeatCapacity;
+  const double k = FanAirTempRise(in.SFP, 0.01);
   const double w = k * (1.0 - lambda);
   for (std::size_t i = 0; i < 6; ++i) out.positionRise[i] = L[i] * w;
   // A supply fan after the heat exchanger adds its own losses at position 2.

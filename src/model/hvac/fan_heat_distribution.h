@@ -5,6 +5,7 @@
 // heat the air at the fan. A what-if on the window's fields: nothing is stored.
 #include <array>
 
+#include "common/physical_constants.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -29,6 +30,10 @@ struct FanHeatInputs {
 };
 
 inline constexpr double kFanSupplySetTemp = 16.0;
+
+// The warming of air that takes up share (0..1) of the fan power: an SFP in kW/(m³/s) is the
+// fan's energy in kJ per m³ of air, and a m³ of air takes 1.2156 kJ per kelvin.
+inline double FanAirTempRise(double sfp, double share) { return share * 1000.0 * sfp / kAirHeatCapacity; }
 
 struct FanHeatDistribution {
   double remainderShare = 0.0;            // Lees(6), "0.0"
