@@ -21,6 +21,7 @@ struct WelcomeState;
 struct ReportFreeTexts;
 class BBR_Zoner_Class;
 class OperativTemp_Class;
+class UnbalanceFlow_Class;
 
 // The shape of the File menu's export section (edited by the export settings window, not stored
 // in the project file; a new project brings back these defaults). Flags are 1 for on; any other
@@ -243,6 +244,9 @@ struct AppState {
   // The operative-temperature window's view settings, OperativTempSettings()
   // (calc/operativ_temp_class.h).
   UncopiedPart<OperativTemp_Class> operativTempSettings;
+  // The unbalanced-flow calculators' starting values, UnbalanceFlowData()
+  // (model/hvac/unbalance_flow_class.h).
+  UncopiedPart<UnbalanceFlow_Class> unbalanceFlowData;
 
   // ---- Read by the result window, written elsewhere ----
   // 1 once a run found a heat-production unit of kind 14 in use; not set back.

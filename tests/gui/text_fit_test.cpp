@@ -124,6 +124,7 @@
 #include "gui/dialogs/hvac/v_cav_sfp.h"
 #include "gui/dialogs/hvac/hvac_empty_sub_dialogs.h"
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
+#include "gui/dialogs/hvac/unbal_flows.h"
 #include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/dialogs/hvac/extra_losses_panel.h"
 #include "gui/dialogs/hvac/klimate_control.h"
@@ -795,6 +796,8 @@ const std::vector<FitWindow>& FitWindows() {
       {"FEBY12_Passivhus", [](FitRun& r) { r.Start(), r.Check(Feby12CriteriaForm::ShowModeless(Feby12Style::Passivhus)); }},
       {"FEBY12_Nollenergihus", [](FitRun& r) { r.Start(), r.Check(Feby12ZeroEnergyForm::ShowModeless()); }},
       {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
+      {"UnbalFlows", [](FitRun& r) { r.Check(UnbalFlows::ShowModeless()); }},
+      {"UnbalFlows_2", [](FitRun& r) { r.Check(UnbalFlows_2::ShowModeless()); }},
       {"MonthCutOffs", [](FitRun& r) { r.Start(), r.Check(MonthCutOffs::ShowModeless()); }},
       {"MonthCutOffs period panel", [](FitRun& r) {
          r.Start();

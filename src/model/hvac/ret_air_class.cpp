@@ -4,6 +4,7 @@
 
 #include "runtime/format.h"
 #include "common/value_functions.h"
+#include "model/hvac/unbalance_flow_class.h"
 #include "model/project.h"
 #include "platform/form_access.h"
 
@@ -38,15 +39,7 @@ Single RetAir_Class::TempAfterRecuric(Single ColdTemp, Single WarmTemp) const {
 }
 
 Single RetAir_Class::UnbalFlow(Single MinFlow, Single MaxFlow, Single NomEffecency) const {
-  const Single nominal = NomEffecency / 100.0f;
-  if (MaxFlow - MinFlow <= 0.0001f) return nominal * 100.0f;
-  if (MinFlow <= 0.00001f || MinFlow / MaxFlow <= 0.01f) return 0.0f;
-  const double b = static_cast<double>(MinFlow) / MaxFlow;
-  const double c = 1.0 - 1.0 / b;
-  const double e = nominal >= 0.999f ? 0.999 : static_cast<double>(nominal);
-  const double f = c * e / (e - 1.0);
-  const double decay = std::exp(-f);
-  return static_cast<Single>(100.0 * b * (1.0 - decay) / (1.0 - b * decay));
+  return UnbalancedCounterflowEfficiency(MinFlow, MaxFlow, NomEffecency);
 }
 
 void RetAir_Class::ShowExchanger3(FormAccess* form, bool visible) {

@@ -24,6 +24,7 @@
 #include "gui/dialogs/common/test_google_translate_form.h"
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/klimate_control.h"
+#include "gui/dialogs/hvac/unbal_flows.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -114,6 +115,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Latent kylbehov", [] { HumInAir::ShowModal(); }),
         opens("Klimatcvontrplversion 2017", [] { KlimateControl::ShowModeless(); }),
         opens("Ytvärme på fasad", [] { CalcSheildTemp::ShowModeless(); }),
+        opens("Balans flöde", [] { UnbalFlows_2::ShowModeless(); }),
         opens("Test_GoogleTranslate_Form", [] { TestGoogleTranslateForm::ShowModeless(); }),
         opens("Operativtemp", operativ.first, operativ.second),
         opens("9203", [] { Tyngdmodel::ShowModeless(); }),
@@ -129,7 +131,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c :
          {"Control batch", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103",
           "Auto Calculation Mode", "Senario mode", "Sol och person värme", "3545", "Varmvatten version 2017",
-          "Egen klimatfil", "Taxetest", "TotalAnalys II", "Balans flöde", "User version 2017", "Heatdiffracton_17",
+          "Egen klimatfil", "Taxetest", "TotalAnalys II", "User version 2017", "Heatdiffracton_17",
           "Solinst per timma", "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Rapport"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
