@@ -77,6 +77,8 @@
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
 #include "gui/dialogs/hvac/indoortempcalc.h"
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
+#include "gui/dialogs/loads/hot_water_ii_form.h"
+#include "model/loads/hot_water_class.h"
 #include "gui/dialogs/building/kon_base.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/kon_port.h"
@@ -798,6 +800,29 @@ const std::vector<FitWindow>& FitWindows() {
       {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
       {"UnbalFlows", [](FitRun& r) { r.Check(UnbalFlows::ShowModeless()); }},
       {"UnbalFlows_2", [](FitRun& r) { r.Check(UnbalFlows_2::ShowModeless()); }},
+      {"HotWater_II_Form", [](FitRun& r) { r.Start(), r.Check(Shown(HotWater_II_Form::Open())); }},
+      {"HotWater_II_Form detailed",
+       [](FitRun& r) {
+         r.Start();
+         HotWater_Class& h = hotWater();
+         h.DetaledInputs = 1;
+         h.HotWatertemp = 55;
+         h.ColdWaterTempSummer = h.ColdWaterTempWinter = 8;
+         h.DimEffektAuto = 1;
+         h.Ackumlatorberäkning = 1;
+         auto* window = Shown(HotWater_II_Form::Open());
+         r.Check(window);
+         window->findChild<QTabWidget*>(QStringLiteral("Flikar"))->setCurrentIndex(1);
+         r.Check(window);
+         window->findChild<QTabWidget*>(QStringLiteral("Flikar"))->setCurrentIndex(2);
+         r.Check(window);
+         window->findChild<QTabWidget*>(QStringLiteral("Flikar"))->setCurrentIndex(3);
+         r.Check(window);
+         window->findChild<QTabWidget*>(QStringLiteral("Flikar"))->setCurrentIndex(4);
+         r.Check(window);
+         window->findChild<QTabWidget*>(QStringLiteral("Flikar"))->setCurrentIndex(5);
+         r.Check(window);
+       }},
       {"MonthCutOffs", [](FitRun& r) { r.Start(), r.Check(MonthCutOffs::ShowModeless()); }},
       {"MonthCutOffs period panel", [](FitRun& r) {
          r.Start();

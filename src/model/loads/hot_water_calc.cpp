@@ -10,6 +10,7 @@
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
@@ -133,8 +134,9 @@ void HotWater_Class::GetDistrub(FormAccess* dialog) {
   };
   time(1, 1) = WinterPart;
   time(1, 2) = SommerPart;
-  time(2, 1) = static_cast<Single>(5.0 / 7);
-  time(2, 2) = static_cast<Single>(2.0 / 7);
+  // The week as the run weights its two user days.
+  time(2, 1) = static_cast<Single>(Lv().Lv_DaysPerWeek[1] / 7.0);
+  time(2, 2) = static_cast<Single>(Lv().Lv_DaysPerWeek[2] / 7.0);
   time(3, 1) = static_cast<Single>(10.0 / 24);
   time(3, 2) = static_cast<Single>(14.0 / 24);
 
@@ -143,7 +145,7 @@ void HotWater_Class::GetDistrub(FormAccess* dialog) {
     if (dialog) dialog->SetText(ControlId("DistributionOverTime", 2), Str(PartNightTime));
   }
   if (PartWeekendTimeAuto == 1) {
-    PartWeekendTime = static_cast<Single>(2.0 / 7);
+    PartWeekendTime = time(2, 2);
     if (dialog) dialog->SetText(ControlId("DistributionOverTime", 1), Str(PartWeekendTime));
   }
   if (PartSummerTimeAuto == 1) {

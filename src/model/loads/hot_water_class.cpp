@@ -6,10 +6,17 @@
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
 #include "model/loads/qvv_class.h"
 #include "model/project.h"
 
 namespace qn7 {
+
+namespace {
+// Equal daily use over the week the run weights: user day 2's days of seven, percent.
+Single EqualWeekendPercent() { return static_cast<Single>(Lv().Lv_DaysPerWeek[2] * 100.0 / 7); }
+}  // namespace
+
 
 namespace {
 
@@ -227,7 +234,7 @@ void HotWater_Class::ReadRecord201201(int fileNumber) {
   SommerTemp = 14;
   WinterTemp = 0;
   Distrub_Sort = 0;
-  PartWeekendTime = static_cast<Single>(200.0 / 7);
+  PartWeekendTime = EqualWeekendPercent();
   Get(fileNumber, Volume);
   Get(fileNumber, UA);
   Get(fileNumber, UA_Int);
@@ -259,7 +266,7 @@ void HotWater_Class::BuildFromOldRecord() {
   PartNightTime = old.Ene(0) > 0.0001f ? static_cast<Single>(static_cast<double>(old.Ene(2)) / old.Ene(0) * 100)
                                        : static_cast<Single>(1400.0 / 24);
   PartSummerTime = 50;
-  PartWeekendTime = static_cast<Single>(200.0 / 7);
+  PartWeekendTime = EqualWeekendPercent();
   PartSummerTimeAuto = 1;
   PartWeekendTimeAuto = 1;
   Volume = 0;

@@ -3,7 +3,8 @@
 //
 // Index conventions of the tables:
 //   part of year  0 whole year, 1 winter, 2 summer
-//   part of week  0 whole week, 1 weekdays (user day 1, 5/7), 2 weekend (user day 2, 2/7)
+//   part of week  0 whole week, 1 weekdays (user day 1), 2 weekend (user day 2), each weighted by
+//                 its share of the week's days (Lv_DaysPerWeek / 7)
 //   part of day   0 whole day, 1 day part 08-18 (10 h), 2 night part (14 h)
 //   class         outdoor-temperature class -100..100 (class / 2 = degC)
 // Every indexed member checks its indexes (RuntimeError 9) and changes nothing then.

@@ -1,0 +1,502 @@
+// The detailed hot-water dialog through its show function (and the main window's chooser) on the
+// dwelling and office type buildings after one run: what the load shows in the plain and the
+// detailed view, typed values reaching the working copy, the year-part panel, the automatic
+// accumulator volume, OK storing and running, Cancel storing nothing, the hand-over to the simple
+// dialog; screenshots in Swedish and English.
+#include "gui/dialogs/loads/hot_water_ii_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/menu_command_logic.h"
+#include "dialogs/loads/hot_water_energy_table.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "gui/modal_driver.h"
+#include "gui/platform/qt_form_access.h"
+#include "model/input/bl_input.h"
+#include "model/input/pv_input.h"
+#include "model/loads/hot_water_class.h"
+#include "model/loads/qvv_class.h"
+#include "model/project_input.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "platform/message_box.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "settings/storage_state.h"
+#include "support/scratch_folder.h"
+#include "support/shipped_program_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+namespace hot_water_ii_window {
+
+namespace fs = std::filesystem;
+
+std::string Std(const QString& s) { return s.toStdString(); }
+
+template <class W>
+W* Child(QWidget* root, const char* name, int index = -1) {
+  for (W* w : root->findChildren<W*>(QString::fromUtf8(name))) {
+    const QVariant i = w->property("Index");
+    if ((index < 0 && !i.isValid()) || (i.isValid() && i.toInt() == index)) return w;
+  }
+  return nullptr;
+}
+
+class GuiHotWaterII : public test::StateTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    links_ = hotWaterIIWindowLinks();
+    test::StartProgramInShippedFolder(folder_.path());
+    ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), Building()));
+    // One real run gives the climate's shares per outdoor-temperature class.
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
+      ++runs;
+      operations.push_back(appState().CurrentOperation);
+    };
+    boxes.Clear();
+    Pv().Pv_ChangeTime = 100.0;
+    // The shipped buildings store an empty detailed record; the tests start from a plain one.
+    HotWater_Class& h = hotWater();
+    h.Menu = 1;
+    h.HotWatertemp = 55;
+    h.ColdWaterTempSummer = h.ColdWaterTempWinter = 8;
+    h.Consume = 20;
+    h.ConsumeSort = 1;
+    h.DimEffektAuto = 1;
+    h.Ackumlatorberäkning = 1;
+    h.MaxFlowAuto = 1;
+    h.DurationOfMaxflow = 10;
+    h.Volume = 500;
+    h.VolumeAuto = 0;
+    h.UA = 2.5f;
+    h.SommerTemp = 14;
+    h.WinterTemp = 0;
+    h.PartSummerTime = 50;
+    h.PartSummerTimeAuto = 1;
+    h.PartWeekendTime = static_cast<Single>(200.0 / 7);
+    h.PartWeekendTimeAuto = 1;
+    h.PartNightTime = static_cast<Single>(1400.0 / 24);
+    h.PartNightTimeAuto = 1;
+  }
+  void TearDown() override {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runDriverHook() = nullptr;
+    hotWaterIIWindowLinks() = links_;
+    StateTest::TearDown();
+  }
+  virtual const char* Building() const { return "Kontor.QN7"; }
+  static void Language(const char* name) {
+    std::string file = std::string(name) + ".cod";
+    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
+  }
+  static QDir Shots() {
+    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+    QDir().mkpath(shots.path());
+    return shots;
+  }
+  // The dialog shown modally as its opener shows it; `act` runs while it waits.
+  static bool Show(const std::function<void(HotWater_II_Form*)>& act) {
+    test::ModalDriver<HotWater_II_Form> driver(act);
+    HotWater_II_Form::ShowModal();
+    EXPECT_FALSE(driver.TimedOut());
+    return driver.Acted();
+  }
+  static void Shoot(HotWater_II_Form* d, const std::string& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(d->grab().save(Shots().filePath(QString::fromStdString(name + ".png"))));
+  }
+
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes;
+  HotWaterIIWindowLinks links_;
+  int runs = 0;
+  std::vector<std::string> operations;
+};
+
+// The plain view (the detailed inputs off): the load sets the standard values without asking.
+TEST_F(GuiHotWaterII, PlainLoadShowsStandardValuesAndOkStoresAndRuns) {
+  hotWater().DetaledInputs = 0;
+  hotWater().ColdWaterTempSummer = 12;
+  hotWater().HeatBalance_i = 3;
+  hotWater().Ackumlatorberäkning = 4;
+  ASSERT_EQ(HotWaterDialogName(hotWater().Menu), "HotWater_II_Form");
+  // The simple dialogs' record and the monthly profile switch are not this dialog's.
+  projectInput().DistSTAR_Aktiv = 1;
+  const Single qvvEnergy = QVV().Ene(0);
+  const Single qvvPower = QVV().Eff(0);
+  const bool acted = Show([&](HotWater_II_Form* d) {
+    HotWater_Class& w = d->Work();
+    EXPECT_TRUE(d->IsReady());
+    EXPECT_EQ(Std(Child<QLineEdit>(d, "ColdWatertemp", 0)->text()), "8");
+    EXPECT_FLOAT_EQ(w.ColdWaterTempSummer, 8);
+    EXPECT_FLOAT_EQ(w.ColdWaterTempWinter, 8);
+    EXPECT_FLOAT_EQ(w.HeatBalance_i, 0);
+    EXPECT_EQ(w.PartSummerTimeAuto, 1);
+    EXPECT_EQ(w.PartNightTimeAuto, 1);
+    EXPECT_EQ(w.VVC_Exist, 0);
+    EXPECT_EQ(w.MaxFlowAuto, 1);
+    EXPECT_FLOAT_EQ(w.VolumeAuto, 1);
+    EXPECT_EQ(w.Ackumlatorberäkning, 1);
+    EXPECT_EQ(Child<QComboBox>(d, "Dimensioneringstyp", 1)->currentIndex(), 1);  // follows the copy
+    EXPECT_FLOAT_EQ(w.UA, 2.5f);
+    EXPECT_FALSE(Child<QCheckBox>(d, "DetaledInputs")->isChecked());
+    QtFormAccess f(d);
+    EXPECT_EQ(f.BackColor("Tab_First"), 0xC0FFFF);
+    EXPECT_FALSE(f.Visible(ControlId("HeatBalance", 2)));
+    EXPECT_FALSE(f.Visible("VVC"));
+    EXPECT_FALSE(f.Visible("UA_OfAcumulator"));
+    // The equal-use lines and the list entries.
+    EXPECT_EQ(Std(Child<QLabel>(d, "Help", 0)->text()), "Lika uttag för dag och natt är 42% resp 58%");
+    EXPECT_EQ(Std(Child<QLabel>(d, "Help", 1)->text()), "Lika uttag för vardag och helg är 71% resp 29%");
+    EXPECT_EQ(Std(Child<QLabel>(d, "Help", 2)->text()), "Lika uttag för sommar och vinter är 50% resp 50%");
+    EXPECT_EQ(Child<QComboBox>(d, "ConsumeSort")->count(), 5);
+    EXPECT_EQ(Std(Child<QComboBox>(d, "Dimensioneringstyp", 0)->itemText(4)),
+              "Bestäm effekt efter  Ackumulatorstorlek och vattenuttag");
+    // The simple dialog is not installed: its button and the type that hands over are greyed.
+    EXPECT_FALSE(Child<QPushButton>(d, "Menu")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(d, "ShowCop")->isEnabled());
+    auto* model = qobject_cast<QStandardItemModel*>(Child<QComboBox>(d, "Dimensioneringstyp", 1)->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->item(6)->isEnabled());
+    // The result texts of the calculation reach their named controls.
+    EXPECT_FALSE(Child<QLabel>(d, "LowestPowerCaption")->text().isEmpty());
+    Shoot(d, "HotWater_II_Form_plain_sv");
+    Child<QTabWidget>(d, "Flikar")->setCurrentIndex(2);
+    Child<QPushButton>(d, "Ok")->click();
+  });
+  ASSERT_TRUE(acted);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(operations, std::vector<std::string>{"Varmvatten II"});
+  EXPECT_EQ(appState().Ps_StoreResultPending, 1);
+  EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
+  const HotWater_Class& h = hotWater();
+  EXPECT_EQ(h.Menu, 1);  // the run (counted here, not made) sets it back to 0
+  EXPECT_EQ(h.MenuTab, 2);
+  EXPECT_FLOAT_EQ(h.ColdWaterTempSummer, 8);
+  EXPECT_FLOAT_EQ(h.HeatBalance_i, 0);
+  EXPECT_EQ(h.Ackumlatorberäkning, 1);
+  EXPECT_FLOAT_EQ(h.UA, 2.5f);
+  EXPECT_EQ(h.PartWeekendTimeAuto, 1);
+  EXPECT_NEAR(h.PartWeekendTime, 200.0 / 7, 1e-4);
+  EXPECT_FALSE(runTables().Bl_TwoUserDays);
+  EXPECT_EQ(projectInput().DistSTAR_Aktiv, 1);
+  EXPECT_FLOAT_EQ(QVV().Ene(0), qvvEnergy);
+  EXPECT_FLOAT_EQ(QVV().Eff(0), qvvPower);
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+TEST_F(GuiHotWaterII, CancelStoresNothing) {
+  hotWater().DetaledInputs = 0;
+  hotWater().ColdWaterTempSummer = 12;
+  HotWater_Class before;
+  before.CopyOf(hotWater());
+  ASSERT_TRUE(Show([](HotWater_II_Form* d) {
+    Child<QLineEdit>(d, "Consume", -1)->setText("77");
+    EXPECT_FLOAT_EQ(d->Work().Consume, 77);
+    Child<QPushButton>(d, "Cancel")->click();
+  }));
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+  EXPECT_FALSE(hotWater().CopyOfCheck(before));  // nothing differs
+}
+
+// The detailed view: typed values reach the working copy through their handlers and mirrors.
+TEST_F(GuiHotWaterII, DetailedViewTakesTypedValues) {
+  hotWater().DetaledInputs = 1;
+  hotWater().PartNightTimeAuto = 0;
+  Bl().HVACDAY = 0;
+  Bl().Bl_TwoZone = 0;
+  Bl().Bl_HotWaterWeekSplit = 0;
+  runTables().Bl_TwoUserDays = false;
+  ASSERT_TRUE(Show([&](HotWater_II_Form* d) {
+    HotWater_Class& w = d->Work();
+    QtFormAccess f(d);
+    EXPECT_EQ(f.BackColor("Tab_First"), 0xC0C0FF);
+    EXPECT_TRUE(f.Visible("UA_OfAcumulator"));
+    EXPECT_FALSE(f.Visible(ControlId("HeatBalance", 2)));
+    Child<QLineEdit>(d, "HotWatertemp")->setText("12,5");
+    EXPECT_FLOAT_EQ(w.HotWatertemp, 12.5f);
+    Child<QLineEdit>(d, "HotWatertemp")->setText("x55");
+    EXPECT_FLOAT_EQ(w.HotWatertemp, 0);
+    Child<QLineEdit>(d, "HotWatertemp")->setText("55");
+    Child<QLineEdit>(d, "UA_OfAcumulator")->setText("2,5");
+    EXPECT_EQ(Std(Child<QLabel>(d, "UA_OfAcumulatorCaption")->text()), "2,5");
+    EXPECT_FLOAT_EQ(w.UA, 2.5f);
+    // Night share 30 %: its captions show 30 and 100 - 30 = 70.
+    Child<QLineEdit>(d, "DistributionOverTime", 2)->setText("30");
+    EXPECT_EQ(Std(Child<QLabel>(d, "DistributionOverTimeCaption", 5)->text()), "30");
+    EXPECT_EQ(Std(Child<QLabel>(d, "DistributionOverTimeCaption", 4)->text()), "70");
+    EXPECT_FLOAT_EQ(w.PartNightTime, 30);
+    // The duration passes its mirror: a typed value is stored at once.
+    Child<QLineEdit>(d, "DurationOfMaxflow")->setText("12");
+    EXPECT_EQ(w.DurationOfMaxflow, 12);
+    Child<QLineEdit>(d, "DurationOfMaxflow")->setText("99999");  // beyond 16 bits: kept
+    EXPECT_EQ(w.DurationOfMaxflow, 12);
+    // Weekend share 40 % with "Lika" clear.
+    Child<QCheckBox>(d, "DistributionOverTimeAuto", 2)->setChecked(true);
+    Child<QCheckBox>(d, "DistributionOverTimeAuto", 2)->setChecked(false);
+    EXPECT_EQ(w.PartWeekendTimeAuto, 0);
+    Child<QLineEdit>(d, "DistributionOverTime", 1)->setText("40");
+    EXPECT_FLOAT_EQ(w.PartWeekendTime, 40);
+    Shoot(d, "HotWater_II_Form_detailed_sv");
+    Child<QTabWidget>(d, "Flikar")->setCurrentIndex(1);
+    Shoot(d, "HotWater_II_Form_distribution_sv");
+    Child<QPushButton>(d, "Ok")->click();
+  }));
+  EXPECT_EQ(runs, 1);
+  EXPECT_FLOAT_EQ(hotWater().PartWeekendTime, 40);
+  EXPECT_FLOAT_EQ(hotWater().PartNightTime, 30);
+  EXPECT_FLOAT_EQ(hotWater().HotWatertemp, 55);
+  EXPECT_EQ(Bl().Bl_HotWaterWeekSplit, 1);
+  EXPECT_TRUE(runTables().Bl_TwoUserDays);
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+// A stored weekday/weekend difference survives opening and OK.
+TEST_F(GuiHotWaterII, StoredWeekendDifferenceSurvivesOpenAndOk) {
+  hotWater().DetaledInputs = 1;
+  hotWater().PartWeekendTimeAuto = 0;
+  hotWater().PartWeekendTime = 40;
+  Bl().Bl_HotWaterWeekSplit = 1;
+  runTables().Bl_TwoUserDays = true;
+  ASSERT_TRUE(Show([](HotWater_II_Form* d) {
+    EXPECT_FALSE(Child<QCheckBox>(d, "DistributionOverTimeAuto", 2)->isChecked());
+    EXPECT_EQ(Std(Child<QLineEdit>(d, "DistributionOverTime", 1)->text()), "40");
+    Child<QPushButton>(d, "Ok")->click();
+  }));
+  EXPECT_FLOAT_EQ(hotWater().PartWeekendTime, 40);
+  EXPECT_EQ(hotWater().PartWeekendTimeAuto, 0);
+  EXPECT_TRUE(runTables().Bl_TwoUserDays);
+}
+
+// Leaving the detailed view asks first; No keeps it, Yes resets to the standard values.
+TEST_F(GuiHotWaterII, LeavingTheDetailedViewAsksBeforeTheReset) {
+  hotWater().DetaledInputs = 1;
+  ASSERT_TRUE(Show([&](HotWater_II_Form* d) {
+    HotWater_Class& w = d->Work();
+    Child<QLineEdit>(d, "ColdWatertemp", 0)->setText("11");
+    auto* detailed = Child<QCheckBox>(d, "DetaledInputs");
+    boxes.QueueAnswer(vbNo);
+    detailed->click();
+    EXPECT_TRUE(detailed->isChecked());
+    EXPECT_EQ(w.DetaledInputs, 1);
+    EXPECT_FLOAT_EQ(w.ColdWaterTempSummer, 11);
+    boxes.QueueAnswer(vbYes);
+    detailed->click();
+    EXPECT_FALSE(detailed->isChecked());
+    EXPECT_EQ(w.DetaledInputs, 0);
+    EXPECT_FLOAT_EQ(w.ColdWaterTempSummer, 8);
+    EXPECT_EQ(QtFormAccess(d).BackColor("Tab_First"), 0xC0FFFF);
+    Child<QPushButton>(d, "Cancel")->click();
+  }));
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Nu ändras detaljerade värden(röd text) till standardvärden",
+                                                       "Nu ändras detaljerade värden(röd text) till standardvärden"}));
+}
+
+// The year-part panel's "Avbryt" restores the limits it opened with.
+TEST_F(GuiHotWaterII, YearPartPanelCancelRestoresTheLimits) {
+  hotWater().DetaledInputs = 1;
+  hotWater().WinterTemp = 0;
+  hotWater().SommerTemp = 14;
+  ASSERT_TRUE(Show([](HotWater_II_Form* d) {
+    HotWater_Class& w = d->Work();
+    Child<QPushButton>(d, "Define")->click();
+    EXPECT_TRUE(QtFormAccess(d).Visible("SetYearParts"));
+    Child<QLineEdit>(d, "TempDef", 1)->setText("12,5");
+    EXPECT_FLOAT_EQ(w.SommerTemp, 12.5f);
+    Child<QLineEdit>(d, "TempDef", 0)->setText("-5");
+    EXPECT_FLOAT_EQ(w.WinterTemp, -5);
+    EXPECT_TRUE(Child<QLabel>(d, "TempDefConseq", 0)->text().startsWith(QString::fromUtf8("Upptar ")));
+    // A summer limit below the winter limit: the panel shows the error in (192, 64, 0).
+    EXPECT_FALSE(QtFormAccess(d).Visible("ErrorPic"));
+    Child<QLineEdit>(d, "TempDef", 1)->setText("-10");
+    EXPECT_TRUE(QtFormAccess(d).Visible("ErrorPic"));
+    EXPECT_EQ(QtFormAccess(d).BackColor(ControlId("TempDef", 0)), 0x0040C0);
+    Child<QTabWidget>(d, "Flikar")->setCurrentIndex(1);
+    Shoot(d, "HotWater_II_Form_year_parts_sv");
+    Child<QPushButton>(d, "SetYearParts_OkCancel", 1)->click();
+    EXPECT_FALSE(QtFormAccess(d).Visible("SetYearParts"));
+    EXPECT_FALSE(QtFormAccess(d).Visible("ErrorPic"));
+    EXPECT_EQ(QtFormAccess(d).BackColor(ControlId("TempDef", 0)), 0xFFFFFF);
+    EXPECT_FLOAT_EQ(w.SommerTemp, 14);
+    EXPECT_FLOAT_EQ(w.WinterTemp, 0);
+    Child<QPushButton>(d, "Cancel")->click();
+  }));
+}
+
+// The automatic volume: 1000 l from 5000 kWh of hot-water heat a year, 300 l below.
+TEST_F(GuiHotWaterII, AutomaticVolumeFollowsTheYearlyHeat) {
+  hotWater().DetaledInputs = 1;
+  hotWater().VolumeAuto = 0;
+  hotWater().Volume = 500;
+  hotWater().UA_Int = 0;
+  ASSERT_TRUE(Show([](HotWater_II_Form* d) {
+    auto* automatic = Child<QCheckBox>(d, "VolumeOfAcumulatorAuto");
+    auto* volume = Child<QLineEdit>(d, "VolumeOfAcumulator");
+    EXPECT_EQ(Std(volume->text()), "500");
+    Child<QComboBox>(d, "ConsumeSort")->setCurrentIndex(2);  // kWh/år
+    struct Case {
+      const char* energy;
+      const char* litres;
+    };
+    for (const Case c : {Case{"5000", "1000"}, Case{"4999", "300"}}) {
+      SCOPED_TRACE(c.energy);
+      automatic->setChecked(false);
+      Child<QLineEdit>(d, "Consume")->setText(c.energy);
+      automatic->setChecked(true);
+      EXPECT_TRUE(volume->isHidden());
+      EXPECT_EQ(Std(volume->text()), c.litres);
+    }
+    automatic->setChecked(false);
+    EXPECT_FALSE(volume->isHidden());
+    Child<QPushButton>(d, "Cancel")->click();
+  }));
+}
+
+// A record the calculation fails on (equal water temperatures, a typed power) reports its error
+// once; the dialog still ends its load ready and takes corrected values.
+TEST_F(GuiHotWaterII, FailingCalculationOnLoadLeavesTheDialogUsable) {
+  HotWater_Class& h = hotWater();
+  h.DetaledInputs = 1;
+  h.HotWatertemp = 8;
+  h.DimEffektAuto = 0;
+  h.DimEffekt = 0;
+  h.Ackumlatorberäkning = 1;
+  ASSERT_TRUE(Show([&](HotWater_II_Form* d) {
+    EXPECT_TRUE(d->IsReady());
+    EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+    Child<QLineEdit>(d, "HotWatertemp")->setText("55");
+    EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+    EXPECT_FLOAT_EQ(d->Work().HotWatertemp, 55);
+    Child<QPushButton>(d, "Ok")->click();
+  }));
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Run-time error '6':\n\nOverflow"});
+  EXPECT_FLOAT_EQ(hotWater().HotWatertemp, 55);
+  EXPECT_EQ(runs, 1);
+}
+
+// "Visa detajerat resultat" fills the table window of intermediate values through its link.
+class HwWindowTable : public HotWaterEnergyTable {
+ public:
+  void Color3D() override {}
+  void ClearRows() override { ++cleared; }
+  void SuperHead(int line, const std::string& text) override { lines[static_cast<std::size_t>(line)] = text; }
+  void SetHead(int, int, const std::string&) override {}
+  void SetSort(int, int, const std::string&) override {}
+  void SetData(int, int, int, int, int, std::optional<double>) override { ++cells; }
+  int cleared = 0, cells = 0;
+  std::array<std::string, 3> lines;
+};
+
+TEST_F(GuiHotWaterII, DetailedResultFillsTheTableWindow) {
+  HwWindowTable table;
+  int shown = 0;
+  hotWaterIIWindowLinks().ShowHotwaterenergy = [&](const std::function<void(HotWaterEnergyTable&)>& fill) {
+    fill(table);
+    ++shown;
+  };
+  hotWater().DetaledInputs = 1;
+  ASSERT_TRUE(Show([](HotWater_II_Form* d) {
+    auto* button = Child<QPushButton>(d, "ShowCop");
+    EXPECT_TRUE(button->isEnabled());
+    button->click();
+    Child<QPushButton>(d, "Cancel")->click();
+  }));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(table.cleared, 1);
+  EXPECT_EQ(table.cells, 7 + 27 * 8);  // seven single cells, eight per part of year, week and day
+  EXPECT_EQ(table.lines[1].rfind("När utetemp är under 0", 0), 0u) << table.lines[1];
+  EXPECT_EQ(table.lines[2].rfind("När utetemp är över 14", 0), 0u) << table.lines[2];
+  EXPECT_EQ(runs, 0);
+}
+
+// The hand-over to the simple dialog, once that dialog is installed.
+TEST_F(GuiHotWaterII, MenuHandsOverToTheSimpleDialogAfterAsking) {
+  int simple = 0;
+  hotWaterIIWindowLinks().ShowHotWater = [&] {
+    ++simple;
+    EXPECT_EQ(HotWater_II_Form::Loaded(), nullptr);  // the detailed dialog has closed
+  };
+  hotWater().DetaledInputs = 1;
+  hotWater().Consume = 10;
+  boxes.QueueAnswer(vbNo);
+  ASSERT_TRUE(Show([](HotWater_II_Form* d) {
+    Child<QLineEdit>(d, "Consume")->setText("20");
+    Child<QPushButton>(d, "Menu")->click();
+  }));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(simple, 1);
+  EXPECT_FLOAT_EQ(hotWater().Consume, 10);
+  boxes.QueueAnswer(vbYes);
+  ASSERT_TRUE(Show([](HotWater_II_Form* d) {
+    Child<QLineEdit>(d, "Consume")->setText("20");
+    Child<QComboBox>(d, "Dimensioneringstyp", 1)->setCurrentIndex(6);
+  }));
+  EXPECT_EQ(simple, 2);
+  EXPECT_FLOAT_EQ(hotWater().Consume, 20);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Vill du spara eventuella ändringar?",
+                                                       "Vill du spara eventuella ändringar?"}));
+}
+
+// Both display modes and the detailed view on the dwelling type building, in both languages.
+class GuiHotWaterIIDwelling : public GuiHotWaterII {
+ protected:
+  const char* Building() const override { return "Hyresfast.QN7"; }
+};
+
+TEST_F(GuiHotWaterIIDwelling, OpensAndStoresInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    Language(language);
+    for (Integer detailed : {0, 1}) {
+      hotWater().DetaledInputs = detailed;
+      hotWater().Distrub_Sort = detailed;
+      ASSERT_TRUE(Show([&](HotWater_II_Form* d) {
+        EXPECT_EQ(d->Work().Distrub_Sort, detailed);
+        EXPECT_EQ(Child<QCheckBox>(d, "DetaledInputs")->isChecked(), detailed == 1);
+        const std::string mode = detailed == 1 ? "detailed" : "plain";
+        Shoot(d, std::string("HotWater_II_Form_dwelling_") + mode + "_" + language);
+        Child<QTabWidget>(d, "Flikar")->setCurrentIndex(3);
+        Shoot(d, std::string("HotWater_II_Form_dwelling_accumulator_") + mode + "_" + language);
+        Child<QPushButton>(d, "Help1Command")->click();
+        EXPECT_FALSE(Child<QLabel>(d, "Help1_Tips")->text().isEmpty());
+        Shoot(d, std::string("HotWater_II_Form_dwelling_tips_") + language);
+        Child<QPushButton>(d, "Help1_Klar")->click();
+        Child<QPushButton>(d, "Ok")->click();
+      }));
+      EXPECT_EQ(hotWater().DetaledInputs, detailed);
+      EXPECT_EQ(hotWater().Distrub_Sort, detailed);
+    }
+  }
+  EXPECT_EQ(runs, 4);
+  EXPECT_TRUE(boxes.Prompts().empty());
+}
+
+}  // namespace hot_water_ii_window
+}  // namespace
+}  // namespace qn7::gui
