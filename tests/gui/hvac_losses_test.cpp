@@ -26,6 +26,8 @@
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
 #include "runtime/locale_signs.h"
+#include "settings/adress.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
