@@ -1229,8 +1229,8 @@ void ClosingFields(Io& io) {
   io.Record(ConnectedRecord(projectFileRecords().PrimaryEnergyFactors, io.Version()));
   Group(io, io.Version() > 201615.0f, [&] { io(pv.Pv_VentValFlag.at(0)), io(pv.Pv_VentValFlag.at(1)); },
         [&] { pv.Pv_VentValFlag.at(0) = pv.Pv_VentValFlag.at(1) = 0; });
-  Group(io, io.Version() > 201616.0f, [&] { io(lv.Lv_HotWaterChoice), io(lv.Lv_HotWaterValue1), io(lv.Lv_HotWaterValue2); },
-        [&] { lv.Lv_HotWaterChoice = 0, lv.Lv_HotWaterValue1 = lv.Lv_HotWaterValue2 = 0.0f; });
+  Group(io, io.Version() > 201616.0f, [&] { io(lv.Bv_VVC_Split), io(lv.Bv_VVC_Loss), io(lv.Bv_VVC_HotWater); },
+        [&] { lv.Bv_VVC_Split = 0, lv.Bv_VVC_Loss = lv.Bv_VVC_HotWater = 0.0f; });
   Group(io, io.Version() > 201617.0f, [&] { io(Bl().Bl_FloorInEnvelope); }, [&] { Bl().Bl_FloorInEnvelope = 1; });
   FanControlTail(io);
 }

@@ -97,9 +97,9 @@ class SteadyClimateCases : public SteadyClimate, public ::testing::WithParamInte
     lv.Lv_SamEne = {};
     lv.Lv_PersonAntal = 0;
     lv.Lv_PersonVärmeValue = 0.0f;
-    lv.Lv_HotWaterChoice = 0;
-    lv.Lv_HotWaterValue1 = 0.0f;
-    lv.Lv_HotWaterValue2 = 0.0f;
+    lv.Bv_VVC_Split = 0;
+    lv.Bv_VVC_Loss = 0.0f;
+    lv.Bv_VVC_HotWater = 0.0f;
     QVV().SetEne(0, 0.0f);
     // No schedule: the fans run at their set flows, the appliances at one power.
     popt().GS().RemoveShema_All();

@@ -132,6 +132,7 @@
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/dialogs/hvac/view_temp_panel.h"
+#include "gui/dialogs/loads/hot_water.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -1257,6 +1258,25 @@ const std::vector<FitWindow>& FitWindows() {
       {"HumInAir", [](FitRun& r) { r.Start(), r.Check(HumInAir::ShowModeless()); }},
       {"HygFlowCalcForm", [](FitRun& r) { r.Start(), r.Check(HygFlowCalcForm::ShowModeless(1)); }},
       {"LatentCool", [](FitRun& r) { r.Check(Shown(new LatentCool)); }},
+      {"HotWater", [](FitRun& r) { r.Start(), r.Check(Shown(new HotWater)); }},
+      {"HotWater whole building", [](FitRun& r) {
+         r.Start();
+         auto* w = Shown(new HotWater);
+         w->sorv[1]->click();
+         r.Check(w);
+       }},
+      {"HotWater detail", [](FitRun& r) {
+         r.Start();
+         auto* w = Shown(new HotWater);
+         w->Command1->click();
+         r.Check(w);
+       }},
+      {"HotWater commands", [](FitRun& r) {
+         r.Start();
+         auto* w = Shown(new HotWater);
+         w->RithButton->show();
+         r.Check(w);
+       }},
       {"HVAC_NightCooling", [](FitRun& r) { r.Check(HvacEmptySubDialog::ShowModeless(kHvacNightCoolingName, "Aktiv nattkyla")); }},
       {"HVAC_SFP", [](FitRun& r) { r.Check(HvacEmptySubDialog::ShowModeless(kHvacSfpName, "Systemets elbehov")); }},
       {"V_CAV_SFP_12", [](FitRun& r) {

@@ -868,9 +868,9 @@ class EveryFieldTest : public ::testing::Test {
     f.PutBytes("PEF!");
     f.I(AT(Pv().Pv_VentValFlag.at(0)));
     f.I(AT(Pv().Pv_VentValFlag.at(1)));
-    f.I(AT(Lv().Lv_HotWaterChoice));
-    f.S(AT(Lv().Lv_HotWaterValue1));
-    f.S(AT(Lv().Lv_HotWaterValue2));
+    f.I(AT(Lv().Bv_VVC_Split));
+    f.S(AT(Lv().Bv_VVC_Loss));
+    f.S(AT(Lv().Bv_VVC_HotWater));
     f.I(AT(Bl().Bl_FloorInEnvelope));
     // 584-596: the fan-control settings of both user days. User day 2 runs no advanced system
     // (any value but 1), so its frequency control is its second control type.

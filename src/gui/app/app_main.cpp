@@ -47,6 +47,7 @@
 #include "gui/dialogs/hvac/hvac_empty_sub_dialogs.h"
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/dialogs/hvac/klimate_control.h"
+#include "gui/dialogs/loads/hot_water.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -110,6 +111,7 @@ void InstallProgramServices() {
   InstallGraphMenuLinks();
   InstallAirFlowProfileLinks();
   InstallVentilationLossesLinks();
+  InstallHotWaterLink();
   InstallHumInAirLink();
   InstallHygFlowCalcFormLink();
   InstallHvacEmptySubDialogLinks();

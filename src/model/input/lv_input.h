@@ -78,9 +78,10 @@ struct LvInput {
   Integer LvL_CoolCabinet = 0;
   Integer Lv_PersonAntal = 0;
   Single Lv_PersonVärmeValue = 0.0f;
-  Integer Lv_HotWaterChoice = 0;
-  Single Lv_HotWaterValue1 = 0.0f;
-  Single Lv_HotWaterValue2 = 0.0f;
+  // The hot water given as circulation losses plus hot water (1), each kWh/m2 a year.
+  Integer Bv_VVC_Split = 0;
+  Single Bv_VVC_Loss = 0.0f;
+  Single Bv_VVC_HotWater = 0.0f;
   // Cooling set-point per user day and day part, degC.
   FixedArray2<Single, 1, 2, 1, 2> Lv_CoolSetTemp{};
   // A whole number that older files kept here.
