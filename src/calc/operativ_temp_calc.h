@@ -55,6 +55,12 @@ inline constexpr std::array<std::string_view, kLastOperativTempCurve + 1> kOpera
     "utetemperatur.",
     "utetemperatur dämpad."};
 
+// The numbered language texts of the curve lists and of the legends, by curve number (0 none).
+inline constexpr std::array<Integer, kLastOperativTempCurve + 1> kOperativTempCurveListTextNumbers{
+    9305, 9306, 9307, 9308, 9309, 9310, 9311, 9312, 9313, 9314, 9315, 9316, 9317};
+inline constexpr std::array<Integer, kLastOperativTempCurve + 1> kOperativTempCurveLegendTextNumbers{
+    0, 9306, 9307, 9308, 9309, 9310, 9311, 9312, 9313, 9314, 9318, 9319, 9320};
+
 // The window's calculation state; it lives as long as the window.
 struct OperativTempCalcState {
   // The curves of the class evaluated last, degC.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "calc/operativ_temp_class.h"
@@ -40,6 +42,15 @@ void OperativText(Canvas& canvas, double x, double y, const std::string& text) {
 
 std::string OperativLanguageText(Integer n) { return popt().Language().Strings(n); }
 
+constexpr Integer kOperativHoursWordText = 9321;
+constexpr Integer kOperativAboveWordText = 9322;
+
+// Text n of the language, or the built-in Swedish text while no file holds it.
+std::string OperativTextOr(Integer n, std::string_view swedish) {
+  const std::string text = popt().Language().Strings(n);
+  return text.empty() || text == "<" + std::to_string(n) + ">" ? std::string(swedish) : text;
+}
+
 // A number as a picture's Print writes it: a blank in front of a value that is not negative.
 std::string OperativPrintedNumber(Long n) { return Str(n); }
 
@@ -47,7 +58,7 @@ void OperativLegend(Canvas& canvas, const OperativTempDrawState& draw, const Sin
   for (int i = 1; i <= 3; ++i) {
     const Integer n = draw.LineCurve.at(i);
     canvas.SetForeColor(draw.LineColour.at(i));
-    if (OperativDrawnCurve(n)) OperativText(canvas, at[i - 1][0], at[i - 1][1], std::string(kOperativTempCurveLegendTexts[n]));
+    if (OperativDrawnCurve(n)) OperativText(canvas, at[i - 1][0], at[i - 1][1], OperativTempCurveLegendText(n));
   }
   canvas.SetForeColor(kColourBlack);
   OperativText(canvas, at[3][0], at[3][1], draw.DayPartText);
@@ -90,6 +101,18 @@ void OperativLabelPlaces(const OperativTemp_Class& s, OperativTempDiagram diagra
 }
 
 }  // namespace
+
+std::string OperativTempCurveListText(Integer n) {
+  if (n < 0 || n > kLastOperativTempCurve) return {};
+  return OperativTextOr(kOperativTempCurveListTextNumbers[static_cast<std::size_t>(n)],
+                        kOperativTempCurveListTexts[static_cast<std::size_t>(n)]);
+}
+
+std::string OperativTempCurveLegendText(Integer n) {
+  if (n < 1 || n > kLastOperativTempCurve) return {};
+  return OperativTextOr(kOperativTempCurveLegendTextNumbers[static_cast<std::size_t>(n)],
+                        kOperativTempCurveLegendTexts[static_cast<std::size_t>(n)]);
+}
 
 double scalx(double t) { return 25.0 * t + 500.0; }
 double scaly(double t) { return 50.0 * t - 750.0; }
@@ -300,7 +323,8 @@ void DrawDurationReadout(Canvas& canvas, const OperativTempDrawState& draw, cons
   const double limit = d == 0 ? 8000.0 : d == 1 ? 3000.0 : 5000.0;
   canvas.SetForeColor(kColourBlack);
   OperativText(canvas, std::min(x + 10, limit), 40,
-               Format(x, "0") + "timmar(" + Format(OperativDurationHours(d) - x, "0") + " över)");
+               Format(x, "0") + OperativTextOr(kOperativHoursWordText, "timmar(") +
+                   Format(OperativDurationHours(d) - x, "0") + OperativTextOr(kOperativAboveWordText, " över)"));
   OperativValueReadouts(canvas, draw, calc, c, x, y);
 }
 

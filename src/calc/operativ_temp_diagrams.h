@@ -49,6 +49,11 @@ struct OperativTempDrawState {
   double AccumulatedHours = 0;
 };
 
+// The curve list's and the legend's text of curve n (0..12) in the loaded language; the Swedish
+// text while the language file lacks it.
+std::string OperativTempCurveListText(Integer n);
+std::string OperativTempCurveLegendText(Integer n);
+
 enum class OperativTempDiagram { Temperature, Duration };
 enum class OperativTempPositionView { Plan, Side };
 

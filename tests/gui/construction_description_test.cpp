@@ -280,5 +280,30 @@ TEST_F(ConstructionDescriptionWindow, ScreenshotsInSwedishAndEnglish) {
   }
 }
 
+TEST_F(ConstructionDescriptionWindow, TheFacadePartCaptionsInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    Construction_Description* w = Open(nullptr);
+    ASSERT_NE(w, nullptr);
+    const bool english = std::string(language) == "english";
+    const struct {
+      const char* control;
+      QString shown;
+      const char* swedish;
+      const char* english;
+    } captions[] = {
+        {"FasadType_Frame", w->FasadType_Frame->title(), "FasadDel", "Facade part"},
+        {"FasadType_Info_1", w->FasadType_Info_1->text(), "Tryck på enter för att föra in texten",
+         "Press Enter to store the text"},
+        {"FasadType_Check", w->FasadType_Check->text(), "Använd detta Fasad", "Use this facade part"},
+        {"Material_Description_Head(4)", w->Material_Description_Head[4]->text(), "Värmekonduktivitet:",
+         "Heat conductivity:"},
+    };
+    for (const auto& c : captions)
+      EXPECT_EQ(c.shown.toStdString(), english ? c.english : c.swedish) << language << " " << c.control;
+    delete w;
+  }
+}
+
 }  // namespace
 }  // namespace qn7::gui

@@ -491,6 +491,46 @@ TEST_F(GuiOperativTemperatur, TheTestMenusLinkOpensTheOneWindowAndEnglishTransla
   EXPECT_TRUE(w->grab().save(Shots().filePath("OperativTemperatur_english.png")));
 }
 
+TEST_F(GuiOperativTemperatur, TheCurveListsLegendsAndReadOutsInEnglish) {
+  LoadLanguage("english");
+  Grunden main;
+  QPointer<OperativTemperatur> w = OpenFromTheMenu(main);
+  ASSERT_FALSE(w.isNull());
+  // Each curve list's entries, in the curve table's order.
+  const char* const list[] = {"No curve.",
+                              "Inner surface temperature of the south wall.",
+                              "Inner surface temperature of the east wall.",
+                              "Inner surface temperature of the west wall.",
+                              "Inner surface temperature of the north wall.",
+                              "Inner surface temperature of the south windows.",
+                              "Inner surface temperature of the east windows.",
+                              "Inner surface temperature of the west windows.",
+                              "Inner surface temperature of the north windows.",
+                              "Operative temperature.",
+                              "Indoor temperature.",
+                              "Outdoor temperature.",
+                              "Outdoor temperature, damped."};
+  for (int c = 0; c < 3; ++c) {
+    ASSERT_EQ(w->Combo[c]->count(), 13) << c;
+    for (int n = 0; n < 13; ++n) EXPECT_EQ(w->Combo[c]->itemText(n).toStdString(), list[n]) << c << " " << n;
+  }
+  // The legends of the three temperatures in lower case, in both diagrams.
+  const struct {
+    int curve;
+    const char* legend;
+  } legends[] = {{kIndoorCurve, "indoor temperature."}, {kOutdoorCurve, "outdoor temperature."},
+                 {kClassTempCurve, "outdoor temperature, damped."}, {kOperativeCurve, "Operative temperature."}};
+  for (const auto& l : legends) {
+    w->Combo[0]->setCurrentIndex(l.curve);
+    EXPECT_NE(TextIn(w->PictureView->canvas(), l.legend), nullptr) << l.curve;
+    EXPECT_NE(TextIn(w->PictureDuransP->canvas(), l.legend), nullptr) << l.curve;
+  }
+  // By day (3650 h) a pointer at 1200 h: 1200 hours, 2450 above.
+  Mouse(w->PictureDuransP, QEvent::MouseMove, 1200, 500, Qt::NoButton, Qt::NoButton);
+  EXPECT_NE(TextIn(w->PictureDuransP->canvas(), "1200hours(2450 above)"), nullptr);
+  EXPECT_TRUE(w->grab().save(Shots().filePath("OperativTemperatur_english_curves.png")));
+}
+
 }  // namespace operativ_temperatur
 }  // namespace
 }  // namespace qn7::gui

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +33,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -179,6 +182,7 @@
 #include "settings/program_version.h"
 #include "runtime/locale_signs.h"
 #include "settings/run_backups.h"
+#include "settings/settings_startup.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
@@ -375,6 +379,45 @@ std::vector<Misfit> Misfits(QWidget* window) {
   return found;
 }
 
+// ---- the language shown ----
+
+QString ShownText(QString text) { return WithoutMnemonic(std::move(text)).simplified(); }
+
+// Every caption the user sees in the window: its title, its menu bar's menus and the texts of
+// its visible labels, buttons, frames and lists (the shown entry).
+QStringList ShownCaptions(QWidget* window) {
+  QStringList shown{ShownText(window->windowTitle())};
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window)) continue;
+    if (auto* label = qobject_cast<QLabel*>(w)) shown << ShownText(Plain(label));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) shown << ShownText(button->text());
+    else if (auto* box = qobject_cast<QGroupBox*>(w)) shown << ShownText(box->title());
+    else if (auto* list = qobject_cast<QComboBox*>(w)) shown << ShownText(list->currentText());
+    else if (auto* bar = qobject_cast<QMenuBar*>(w))
+      for (QAction* menu : bar->actions()) shown << ShownText(menu->text());
+  }
+  shown.removeAll(QString());
+  return shown;
+}
+
+// Entries whose windows show the same captions in both languages: fixed Swedish texts their
+// design keeps (the wind-pressure and facade-temperature dialogs, the regulation texts), captions
+// without words, and windows whose English is still to come. Every other entry must differ.
+bool SameCaptionsInBothLanguages(const char* entry) {
+  static const std::set<std::string> same = {
+      "WindPressure", "CalcSheildTemp", "CalcSheildTemp one year", "BBRASK_Form", "BBR_Form", "BBR_Krav_Form",
+      "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
+      "Calculator", "CheckUpdate", "CleanReg", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
+      "FEBY12_Nollenergihus", "FileFetcher", "HVAC", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
+      "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
+      "HeatingZone_Form", "HorizontalShading factors", "KlimateControl", "KlimateControl losses",
+      "KlimateControl split", "KlomatTemperaturer", "LatentCool", "LossisForm", "LossisForm per day and day part",
+      "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "ReadFileWhithDate", "Restore_OldRuns_Form",
+      "ShowUpdateLog", "StartQN7", "TestGoogleTranslateForm", "UM U-values with the edit panel", "UM linear bridges",
+      "UM point bridges", "UM results"};
+  return same.count(entry) > 0;
+}
+
 // ---- the run of one language ----
 
 // What a window's entry has at hand: the language, a start of the program with the office type
@@ -392,6 +435,10 @@ class FitRun {
     std::string file = English() ? "english.cod" : "svenska.cod";
     EXPECT_EQ(popt().Language().SetLanguage(file), 2);
     popt().Language().LanguageName = language;
+    // The language a first start's flag chooses: the start that follows loads its file, where
+    // without a choice it fell back to Swedish.
+    popt().Language().DefinedLanguage = English() ? "ENGLISH" : "SVENSKA";
+    popt().Language().SetInitLanguage(popt().Language().DefinedLanguage);
   }
   ~FitRun() { End(); }
 
@@ -435,6 +482,8 @@ class FitRun {
     ++checked_;
     QString file = QString::fromUtf8(entry_).replace(QLatin1Char(' '), QLatin1Char('_'));
     window->grab().save(QString("%1/%2_%3.png").arg(shots, file, QString::fromLatin1(language_)));
+    if (!English()) SwedishCaptions()[QString::fromUtf8(entry_)] = ShownCaptions(window);
+    else if (!SameCaptionsInBothLanguages(entry_)) CheckEnglish(window);
     for (const Misfit& m : Misfits(window))
       ADD_FAILURE() << language_ << " " << window->objectName().toStdString() << ": " << m.control.toStdString() << " \""
                     << m.text.toStdString() << "\" needs " << m.need.width() << "x" << m.need.height() << " px, has "
@@ -442,6 +491,19 @@ class FitRun {
                     << m.where.toStdString();
   }
   int Checked() const { return checked_; }
+
+  // An English run shows the window in English: its captions are not all those its Swedish run
+  // showed (a run that kept the Swedish texts shows the same ones).
+  void CheckEnglish(QWidget* window) {
+    const QStringList swedish = SwedishCaptions().value(QString::fromUtf8(entry_));
+    if (swedish.isEmpty()) return;  // the entry's Swedish run saw no caption
+    EXPECT_NE(ShownCaptions(window), swedish) << "English " << window->objectName().toStdString()
+                                              << " shows the captions of its Swedish run";
+  }
+  static QHash<QString, QStringList>& SwedishCaptions() {
+    static QHash<QString, QStringList> captions;
+    return captions;
+  }
 
   static void Settle() {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -458,10 +520,13 @@ class FitRun {
       if (!before_.contains(w)) opened.append(w);
     for (const QPointer<QWidget>& w : opened) delete w.data();
     Settle();
-    // The next start is a first start again.
-    for (const auto& entry : fs::directory_iterator(programFolder_))
-      if (!entry.is_symlink() && QString::fromStdString(entry.path().filename().string()).toLower() == "qn7.ini")
-        fs::remove(entry.path());
+    // The next start is a first start again: neither the program folder nor the user's settings
+    // folder keeps the settings file this start wrote (the next run read its language from it).
+    std::error_code ec;
+    for (const fs::path& place : {programFolder_, fs::path(UserSettingsFolder())})
+      for (const auto& entry : fs::directory_iterator(place, ec))
+        if (!entry.is_symlink() && QString::fromStdString(entry.path().filename().string()).toLower() == "qn7.ini")
+          fs::remove(entry.path());
   }
 
   const char* language_;

@@ -362,5 +362,56 @@ TEST_F(GuiUvalCalcII, EnglishScreenshots) {
   EXPECT_EQ(boxes.Records()[0].prompt, "The count must be between 0 and 256.");
 }
 
+TEST_F(GuiUvalCalcII, EveryCaptionInEnglish) {
+  LoadLanguage("english");
+  Uval_calc_II* w = Open();
+  ASSERT_NE(w, nullptr);
+  const auto label = [w](const char* name) { return w->findChild<QLabel*>(QString::fromUtf8(name))->text(); };
+  const struct {
+    const char* control;
+    QString shown;
+    const char* english;
+  } captions[] = {
+      {"window", w->windowTitle(), "Calculate U-value "},
+      {"AntOmr_Caption", w->AntOmr_Caption->text(), "Number of areas"},
+      {"OK", w->OK->text(), "OK"},
+      {"DelValFrame", w->DelValFrame->title(), "Description"},
+      {"AntLag_Caption", w->AntLag_Caption->text(), "Number of layers"},
+      {"ADD_2", w->ADD_2->text(), "Add a layer"},
+      {"DEl_2", w->DEl_2->text(), "Remove a layer"},
+      {"SkiktDescript", w->SkiktDescript->text(), "Layer no. 1"},
+      {"Label1", label("Label1"), "Background color"},
+      {"Label2", label("Label2"), "Pattern color"},
+      {"Label3", label("Label3"), "Pattern"},
+      {"Label4", label("Label4"), "Thickness"},
+      {"Label5", label("Label5"), "Lambda"},
+      {"MaterialCom", w->MaterialCom->text(), "Choose material"},
+      {"SkiktOk(0)", w->SkiktOk[0]->text(), "OK"},
+      {"SkiktOk(1)", w->SkiktOk[1]->text(), "Cancel"},
+      {"Label8", label("Label8"), "Choose material"},
+      {"MatLabel0", label("MatLabel0"), "No."},
+      {"MatLabel1", label("MatLabel1"), "Name"},
+      {"MatLabel2", label("MatLabel2"), "Standard thickness"},
+      {"MatLabel5", label("MatLabel5"), "Background color"},
+      {"MatLabel6", label("MatLabel6"), "Pattern color"},
+      {"Label9", label("Label9"), "Pattern"},
+      {"MaterialValCommand(0)", w->MaterialValCommand[0]->text(), "Change"},
+      {"MaterialValCommand(1)", w->MaterialValCommand[1]->text(), "Delete"},
+      {"MaterialValCommand(2)", w->MaterialValCommand[2]->text(), "Add"},
+      {"MaterialValCommand(3)", w->MaterialValCommand[3]->text(), "OK"},
+      {"MaterialValCommand(4)", w->MaterialValCommand[4]->text(), "Cancel"},
+  };
+  for (const auto& c : captions) EXPECT_EQ(c.shown.toStdString(), c.english) << c.control;
+  // The texts the window writes: the layer lines, the layer's result and the pattern names.
+  EXPECT_EQ(Line(w, 0).rfind("Layer 1 ", 0), 0u) << Line(w, 0);
+  EXPECT_EQ(w->Skiktresultat->text().toStdString().rfind("The layer's U-value is ", 0), 0u);
+  const char* const patterns[] = {"Solid", "Transparent", "Horizontal lines", "Vertical lines",
+                                  "Upward diagonal", "Downward diagonal", "Cross", "Diagonal cross"};
+  for (QComboBox* list : {w->Mönsterval, w->Mönsterval_STD}) {
+    ASSERT_EQ(list->count(), 8);
+    for (int n = 0; n < 8; ++n) EXPECT_EQ(list->itemText(n).toStdString(), patterns[n]) << n;
+  }
+}
+
 }  // namespace
 }  // namespace qn7::gui

@@ -557,6 +557,32 @@ TEST_F(GuiUvalueMenu, ScreenshotsInSwedishAndEnglish) {
   ASSERT_TRUE(w->grab().save(Shots().filePath("UvalueMenu_en.png")));
 }
 
+TEST_F(GuiUvalueMenu, TheQuestionsAndTheFileFilterInEnglish) {
+  LoadLanguage("english");
+  UvalueMenu* w = Open();
+  ASSERT_NE(w, nullptr);
+  Count(w, "3");
+  Type(Cell(w, "Tjocklek_", 3), "100");
+  Click(Cell(w, "Lambdavärde_", 3));
+  w->Set_Lambda[0]->click();
+  ASSERT_EQ(w->List().UVal_Layer(3).Lambda_M, 1);
+  boxes.QueueAnswer(vbNo);
+  Click(Cell(w, "Lambdavärde_", 3));
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].prompt, "Do you want to change to your own lambda value?");
+  // Both file dialogs, cancelled, offer the layer tables first.
+  w->MNU_Save->trigger();
+  w->MNU_Load->trigger();
+  ASSERT_EQ(dialogs.Records().size(), 2u);
+  for (const auto& record : dialogs.Records())
+    EXPECT_EQ(record.file.filter, "layer table (*.qnl)|*.qnl|All files (*.*)|*.*");
+  boxes.QueueAnswer(vbNo);
+  w->MNU_Exit->trigger();
+  ASSERT_EQ(boxes.Records().size(), 2u);
+  EXPECT_EQ(boxes.Records()[1].prompt, "Do you want to quit?");
+  EXPECT_EQ(boxes.Records()[1].title, "QUIT");
+}
+
 }  // namespace uvalue_menu_window
 }  // namespace
 }  // namespace qn7::gui

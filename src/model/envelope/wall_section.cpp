@@ -7,6 +7,9 @@
 #include "platform/canvas.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
@@ -24,6 +27,16 @@ Integer WallFillStyle(Integer pattern) {
 
 Integer WallCount(double count) { return CInt(count); }
 
+constexpr Integer kWallLayerWordText = 9343;
+constexpr Integer kWallLayerResultText = 9344;
+constexpr Integer kWallFirstPatternText = 9345;
+
+// Text n of the language, or the built-in Swedish text while no file holds it.
+std::string WallText(Integer n, std::string_view swedish) {
+  const std::string text = popt().Language().Strings(n);
+  return text.empty() || text == "<" + std::to_string(n) + ">" ? std::string(swedish) : text;
+}
+
 }  // namespace
 
 const std::array<std::string_view, kWallPatternCount>& WallPatternNames() {
@@ -33,10 +46,15 @@ const std::array<std::string_view, kWallPatternCount>& WallPatternNames() {
   return names;
 }
 
+std::string WallPatternText(int pattern) {
+  if (pattern < 0 || pattern >= kWallPatternCount) return {};
+  return WallText(kWallFirstPatternText + pattern, WallPatternNames()[static_cast<std::size_t>(pattern)]);
+}
+
 std::string WallPartName(int part) { return "FasadDel " + std::to_string(part + 1); }
 
 std::string WallLayerLine(const UValue_Class& wall, int part, int layer) {
-  return "Skikt " + std::to_string(layer + 1) + " " + wall.LayerName(part, layer);
+  return WallText(kWallLayerWordText, "Skikt ") + std::to_string(layer + 1) + " " + wall.LayerName(part, layer);
 }
 
 double WallLayerUValue(Single thicknessMm, Single lambda) {
@@ -44,7 +62,7 @@ double WallLayerUValue(Single thicknessMm, Single lambda) {
 }
 
 std::string WallLayerResultText(Single thicknessMm, Single lambda) {
-  return "Skiktets uvärde är " + Format(WallLayerUValue(thicknessMm, lambda), "0.000") + " W/m²,°C";
+  return WallText(kWallLayerResultText, "Skiktets uvärde är ") + Format(WallLayerUValue(thicknessMm, lambda), "0.000") + " W/m²,°C";
 }
 
 bool WallCountAllowed(double count) { return count > -0.5 && count < kWallMaxCount + 0.5; }

@@ -22,16 +22,18 @@ inline constexpr int kWallPatternCount = 8;
 
 // The hatch patterns by LayerPattern; the same number is the drawn box's fill style.
 const std::array<std::string_view, kWallPatternCount>& WallPatternNames();
+// Pattern n's name in the loaded language (the Swedish name while the file lacks it).
+std::string WallPatternText(int pattern);
 
 // "FasadDel " and the part's number from 1.
 std::string WallPartName(int part);
-// "Skikt " and the layer's number from 1, a blank and its name.
+// "Skikt " (in the loaded language) and the layer's number from 1, a blank and its name.
 std::string WallLayerLine(const UValue_Class& wall, int part, int layer);
 
 // U of one layer alone, W/m²K: 1000 lambda / d with d in mm. A zero thickness gives a huge value
 // (the divisor is 1e-25), not an error.
 double WallLayerUValue(Single thicknessMm, Single lambda);
-// "Skiktets uvärde är " U "0.000" " W/m²,°C", the system's decimal sign.
+// "Skiktets uvärde är " (in the loaded language) U "0.000" " W/m²,°C", the system's decimal sign.
 std::string WallLayerResultText(Single thicknessMm, Single lambda);
 
 // Whether a typed count fits the wall: 0 to 256 (a part count below 2 means one part).

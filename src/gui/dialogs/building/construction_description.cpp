@@ -77,6 +77,10 @@ constexpr Integer kConstrDescFileText = 30;
 constexpr Integer kConstrDescLoadText = 9104;
 constexpr Integer kConstrDescSaveText = 9105;
 constexpr Integer kConstrDescChangeText = 3625;
+constexpr Integer kConstrDescFacadePartText = 9327;
+constexpr Integer kConstrDescEnterText = 9328;
+constexpr Integer kConstrDescUseFacadeText = 9329;
+constexpr Integer kConstrDescConductivityText = 9330;
 
 Construction_Description* constrDescInstance = nullptr;
 
@@ -86,9 +90,6 @@ void ConstrDescPlace(QWidget* w, double left, double top, double width, double h
 
 QString ConstrDescText(Integer n) { return QString::fromStdString(popt().Language().Strings(n)); }
 
-QString ConstrDescCaption(const char* swedish, const char* english) {
-  return QString::fromStdString(CaptionByLanguage(swedish, english));
-}
 
 QString ConstrDescNotYet() { return ConstrDescText(kMenuNotAvailableText); }
 
@@ -292,16 +293,16 @@ void Construction_Description::SetCaptions() {
   MNU_File->setTitle(ConstrDescText(kConstrDescFileText));
   MNU_Save->setText(ConstrDescText(kConstrDescSaveText));
   MNU_Load->setText(ConstrDescText(kConstrDescLoadText));
-  FasadType_Frame->setTitle(ConstrDescCaption("FasadDel", "Facade part"));
-  FasadType_Info_1->setText(ConstrDescCaption("Tryck på enter för att föra in texten", "Press Enter to store the text"));
-  FasadType_Check->setText(ConstrDescCaption("Använd detta Fasad", "Use this facade part"));
+  FasadType_Frame->setTitle(ConstrDescText(kConstrDescFacadePartText));
+  FasadType_Info_1->setText(ConstrDescText(kConstrDescEnterText));
+  FasadType_Check->setText(ConstrDescText(kConstrDescUseFacadeText));
   FasadType_Command->setText(ConstrDescText(kConstrDescPropertiesText));
   Label2->setText(ConstrDescText(kConstrDescSummaryText));
   Label1[0]->setText(ConstrDescText(kConstrDescShareText));
   Label1[1]->setText(ConstrDescText(kConstrDescThicknessText));
   Label1[2]->setText(ConstrDescText(kConstrDescMaterialText));
   for (int i = 0; i < 4; ++i) Material_Description_Head[static_cast<std::size_t>(i)]->setText(ConstrDescText(kConstrDescHeadTexts[i]));
-  Material_Description_Head[4]->setText(ConstrDescCaption("Värmekonduktivitet:", "Heat conductivity:"));
+  Material_Description_Head[4]->setText(ConstrDescText(kConstrDescConductivityText));
   AddLayer->setText(ConstrDescText(kConstrDescAddLayerText));
   DeleteLayer->setText(ConstrDescText(kConstrDescMergeLayersText));
   AddDetail->setText(ConstrDescText(kConstrDescAddDetailText));

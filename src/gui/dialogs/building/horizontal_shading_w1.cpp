@@ -152,6 +152,8 @@ void HorizontalShadingW1::Build() {
                            "på dator.",
                            kW1NoteText);
   note->setWordWrap(true);
+  // A note of two lines stays clear of the angle help panel above it.
+  note->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   PlaceTwips(note, 120, 2640, 6840, 600);
 
   ok = MakeButton(this, "ok", "&Ok", -1, kW1OkText);

@@ -283,7 +283,7 @@ void OperativTemperatur::Form_Load() {
   for (int i = 0; i < 3; ++i) {
     const QSignalBlocker quiet(Combo[i]);
     Combo[i]->clear();
-    for (std::string_view text : kOperativTempCurveListTexts) Combo[i]->addItem(QString::fromUtf8(text.data(), text.size()));
+    for (Integer n = 0; n <= kLastOperativTempCurve; ++n) Combo[i]->addItem(QString::fromStdString(OperativTempCurveListText(n)));
     Combo[i]->setCurrentIndex(curves[i]);
   }
   {

@@ -22,6 +22,7 @@
 
 #include "app/main_window_rules.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -46,6 +47,28 @@ namespace {
 
 constexpr char kUc2FormName[] = "Uval_calc_II";
 constexpr Integer kUc2CountRefusedText = 9200;
+constexpr int kUc2CaptionText = 3207;
+constexpr int kUc2DescriptionText = 9106;
+constexpr int kUc2ThicknessText = 659;
+constexpr int kUc2NumberText = 664;
+constexpr int kUc2NameText = 665;
+constexpr int kUc2ChangeText = 3625;
+constexpr int kUc2DeleteText = 4014;
+constexpr int kUc2AddText = 4176;
+constexpr int kUc2OkText = 286;
+constexpr int kUc2CancelText = 15;
+constexpr int kUc2AreaCountText = 9331;
+constexpr int kUc2LayerCountText = 9332;
+constexpr int kUc2AddLayerText = 9333;
+constexpr int kUc2RemoveLayerText = 9334;
+constexpr int kUc2LayerNumberText = 9335;
+constexpr int kUc2BackColourText = 9336;
+constexpr int kUc2PatternColourText = 9337;
+constexpr int kUc2PatternText = 9338;
+constexpr int kUc2LambdaText = 9339;
+constexpr int kUc2ChooseMaterialText = 9340;
+constexpr int kUc2StandardThicknessText = 9341;
+constexpr int kUc2PatternColourListText = 9342;
 // The window's inner size at its design, twips.
 constexpr double kUc2Width = 10200;
 constexpr double kUc2Height = 6900;
@@ -70,8 +93,9 @@ QString Uc2Q(const std::string& s) { return QString::fromStdString(s); }
 std::string Uc2Text(const QLineEdit* box) { return box->text().toStdString(); }
 double Uc2Number(const QLineEdit* box) { return NumValue(Uc2Text(box)).ToDouble(); }
 
-QLabel* Uc2Label(QWidget* parent, const char* name, const char* caption, double left, double top, double width) {
-  QLabel* label = MakeLabel(parent, name, caption);
+QLabel* Uc2Label(QWidget* parent, const char* name, const char* caption, double left, double top, double width,
+                 int textNumber = 0) {
+  QLabel* label = MakeLabel(parent, name, caption, textNumber);
   PlaceTwips(label, left, top, width, kUc2LineHeight);
   return label;
 }
@@ -83,15 +107,15 @@ QLineEdit* Uc2Box(QWidget* parent, const char* name, int index, double left, dou
 }
 
 QPushButton* Uc2Button(QWidget* parent, const char* name, const char* caption, int index, double left, double top,
-                       double width) {
-  QPushButton* b = MakeButton(parent, name, caption, index);
+                       double width, int textNumber = 0) {
+  QPushButton* b = MakeButton(parent, name, caption, index, textNumber);
   PlaceTwips(b, left, top, width, 375);
   return b;
 }
 
 void Uc2FillPatterns(QComboBox* list) {
   list->clear();
-  for (std::string_view name : WallPatternNames()) list->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+  for (int n = 0; n < kWallPatternCount; ++n) list->addItem(QString::fromStdString(WallPatternText(n)));
 }
 
 void Uc2SelectPattern(QComboBox* list, Integer pattern) {
@@ -103,11 +127,13 @@ void Uc2SelectPattern(QComboBox* list, Integer pattern) {
 Uval_calc_II::Uval_calc_II(QWidget* parent) : QDialog(parent), work_(std::make_unique<UValue_Class>()) {
   setObjectName(QString::fromUtf8(kUc2FormName));
   setWindowTitle(QString::fromUtf8("Beräkna U värde "));
+  SetTextNumber(this, kUc2CaptionText);
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   resize(LayoutPixels(kUc2Width), LayoutPixels(kUc2Height));
   setMinimumSize(size());
   Build();
+  TranslateForm(this, "en");
   Connect();
   RegisterWindow(this);
   uc2Instance = this;
@@ -128,22 +154,22 @@ Uval_calc_II* Uval_calc_II::ShowModeless() {
 }
 
 void Uval_calc_II::Build() {
-  AntOmr_Caption = Uc2Label(this, "AntOmr_Caption", "Antal områden", 120, 150, 1560);
+  AntOmr_Caption = Uc2Label(this, "AntOmr_Caption", "Antal områden", 120, 150, 1560, kUc2AreaCountText);
   AntOmr = Uc2Box(this, "AntOmr", -1, 1740, 120, 600);
   Delval = NamedControl(new QComboBox(this), "Delval");
   PlaceTwips(Delval, 2460, 120, 2400, 315);
   Delval->hide();
-  OK = Uc2Button(this, "OK", "Ok", -1, 8760, 120, 1320);
+  OK = Uc2Button(this, "OK", "Ok", -1, 8760, 120, 1320, kUc2OkText);
 
   WallPic = NamedControl(new CanvasWidget(this), "WallPic");
   PlaceTwips(WallPic, kUc2PicLeft, kUc2PicTop, kUc2PicWidth, kUc2Height - kUc2PicTop - kUc2PicLeft);
 
-  DelValFrame = NamedControl(new QGroupBox(QStringLiteral("Beskrivning"), this), "DelValFrame");
+  DelValFrame = NamedControl(new QGroupBox(QStringLiteral("Beskrivning"), this), "DelValFrame", -1, kUc2DescriptionText);
   PlaceTwips(DelValFrame, 6600, kUc2PicTop, 3480, kUc2Height - kUc2PicTop - 120);
-  AntLag_Caption = Uc2Label(DelValFrame, "AntLag_Caption", "Antal lager", 120, 330, 1560);
+  AntLag_Caption = Uc2Label(DelValFrame, "AntLag_Caption", "Antal lager", 120, 330, 1560, kUc2LayerCountText);
   AntLag = Uc2Box(DelValFrame, "AntLag", -1, 1740, 300, 600);
-  ADD_2 = Uc2Button(DelValFrame, "ADD_2", "Lägg till ett lager", -1, 120, 720, 3240);
-  DEl_2 = Uc2Button(DelValFrame, "DEl_2", "Ta bort till ett lager", -1, 120, 1140, 3240);
+  ADD_2 = Uc2Button(DelValFrame, "ADD_2", "Lägg till ett lager", -1, 120, 720, 3240, kUc2AddLayerText);
+  DEl_2 = Uc2Button(DelValFrame, "DEl_2", "Ta bort till ett lager", -1, 120, 1140, 3240, kUc2RemoveLayerText);
   // Up to 256 lines: they stand one under another in a list that scrolls.
   SkiktLista = NamedControl(new QScrollArea(DelValFrame), "SkiktLista");
   SkiktLista->setFrameShape(QFrame::NoFrame);
@@ -164,8 +190,8 @@ void Uval_calc_II::BuildLayerPanel() {
   QFont bold = SkiktDescript->font();
   bold.setBold(true);
   SkiktDescript->setFont(bold);
-  Uc2Label(p, "Label1", "Bakgrundsfärg", 240, 660, 1800);
-  Uc2Label(p, "Label2", "Mönsterfärg", 240, 1080, 1800);
+  Uc2Label(p, "Label1", "Bakgrundsfärg", 240, 660, 1800, kUc2BackColourText);
+  Uc2Label(p, "Label2", "Mönsterfärg", 240, 1080, 1800, kUc2PatternColourText);
   for (int i = 0; i < 2; ++i) {
     Colur[static_cast<std::size_t>(i)] = NamedControl(new QLabel(p), "Colur", i);
     Colur[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Box);
@@ -173,11 +199,11 @@ void Uval_calc_II::BuildLayerPanel() {
     Colur[static_cast<std::size_t>(i)]->setCursor(Qt::PointingHandCursor);
     PlaceTwips(Colur[static_cast<std::size_t>(i)], 2160, 630 + 420 * i, 900, 300);
   }
-  Uc2Label(p, "Label3", "Mönster", 240, 1500, 1800);
+  Uc2Label(p, "Label3", "Mönster", 240, 1500, 1800, kUc2PatternText);
   Mönsterval = NamedControl(new QComboBox(p), "Mönsterval");
   PlaceTwips(Mönsterval, 2160, 1470, 2640, 315);
-  Uc2Label(p, "Label4", "Tjocklek", 240, 1920, 1800);
-  Uc2Label(p, "Label5", "Lamda", 240, 2340, 1800);
+  Uc2Label(p, "Label4", "Tjocklek", 240, 1920, 1800, kUc2ThicknessText);
+  Uc2Label(p, "Label5", "Lamda", 240, 2340, 1800, kUc2LambdaText);
   for (int i = 0; i < 2; ++i) DataIn[static_cast<std::size_t>(i)] = Uc2Box(p, "DataIn", i, 2160, 1890 + 420 * i, 1200);
   Uc2Label(p, "Label6", "[mm]", 3480, 1920, 1320);
   Uc2Label(p, "Label7", "[W/m,°C]", 3480, 2340, 1320);
@@ -187,25 +213,27 @@ void Uval_calc_II::BuildLayerPanel() {
   PlaceTwips(Test, 5160, 630, 3000, 1980);
   Skiktresultat = Uc2Label(p, "Skiktresultat", "", 240, 2880, 7920);
   Skiktresultat->setFont(bold);
-  MaterialCom = Uc2Button(p, "MaterialCom", "Välj material", -1, 240, 3420, 2160);
-  SkiktOk[0] = Uc2Button(p, "SkiktOk", "Ok", 0, 240, 4020, 1200);
-  SkiktOk[1] = Uc2Button(p, "SkiktOk", "Avbryt", 1, 1560, 4020, 1200);
+  MaterialCom = Uc2Button(p, "MaterialCom", "Välj material", -1, 240, 3420, 2160, kUc2ChooseMaterialText);
+  SkiktOk[0] = Uc2Button(p, "SkiktOk", "Ok", 0, 240, 4020, 1200, kUc2OkText);
+  SkiktOk[1] = Uc2Button(p, "SkiktOk", "Avbryt", 1, 1560, 4020, 1200, kUc2CancelText);
 }
 
 void Uval_calc_II::BuildMaterialPanel() {
   MaterialValFrame = MakeRaisedPanel(this, "MaterialValFrame");
   QFrame* p = MaterialValFrame;
-  Uc2Label(p, "Label8", "Välj material", 240, 180, 4200);
+  Uc2Label(p, "Label8", "Välj material", 240, 180, 4200, kUc2ChooseMaterialText);
   MatLista = NamedControl(new QListWidget(p), "MatLista");
   PlaceTwips(MatLista, 240, 480, 4200, 4680);
   static constexpr const char* kCaptions[7] = {"Nr", "Namn", "Standard tjocklek", "Lambda", "", "Bakgrundsfärg",
                                                "MönsterFärg"};
+  static constexpr int kTexts[7] = {kUc2NumberText, kUc2NameText, kUc2StandardThicknessText, 0, 0, kUc2BackColourText,
+                                    kUc2PatternColourListText};
   static constexpr double kWidths[7] = {1200, 3000, 1200, 1200, 0, 900, 900};
   double top = 480;
   for (int i = 0; i < 7; ++i) {
     if (i == 4) continue;
     const std::string label = "MatLabel" + std::to_string(i);
-    Uc2Label(p, label.c_str(), kCaptions[i], 4680, top + 30, 1800);
+    Uc2Label(p, label.c_str(), kCaptions[i], 4680, top + 30, 1800, kTexts[i]);
     MatData[static_cast<std::size_t>(i)] = Uc2Box(p, "MatData", i, 6600, top, kWidths[i]);
     top += 420;
   }
@@ -215,15 +243,17 @@ void Uval_calc_II::BuildMaterialPanel() {
     swatch->setCursor(Qt::PointingHandCursor);
     swatch->installEventFilter(this);
   }
-  Uc2Label(p, "Label9", "Mönster", 4680, top + 30, 1800);
+  Uc2Label(p, "Label9", "Mönster", 4680, top + 30, 1800, kUc2PatternText);
   Mönsterval_STD = NamedControl(new QComboBox(p), "Mönsterval_STD");
   PlaceTwips(Mönsterval_STD, 6600, top, 2640, 315);
   top += 480;
   Shape1 = NamedControl(new CanvasWidget(p), "Shape1");
   PlaceTwips(Shape1, 6600, top, 2640, 1200);
   static constexpr const char* kCommands[5] = {"Ändra", "Ta bort", "Lägg till", "Ok", "Avbryt"};
+  static constexpr int kCommandTexts[5] = {kUc2ChangeText, kUc2DeleteText, kUc2AddText, kUc2OkText, kUc2CancelText};
   for (int i = 0; i < 5; ++i)
-    MaterialValCommand[static_cast<std::size_t>(i)] = Uc2Button(p, "MaterialValCommand", kCommands[i], i, 240 + 1320 * i, 5400, 1200);
+    MaterialValCommand[static_cast<std::size_t>(i)] =
+        Uc2Button(p, "MaterialValCommand", kCommands[i], i, 240 + 1320 * i, 5400, 1200, kCommandTexts[i]);
 }
 
 void Uval_calc_II::Connect() {
@@ -374,7 +404,7 @@ void Uval_calc_II::DrawShape1() {
 void Uval_calc_II::ShowSegment(Integer myValdDel, Integer myValdEnhet) {
   SkiktEgenskaper->show();
   SkiktEgenskaper->raise();
-  SkiktDescript->setText(Uc2Q("Skikt nr " + CStr(static_cast<Integer>(myValdEnhet + 1))));
+  SkiktDescript->setText(Uc2Q(popt().Language().Strings(kUc2LayerNumberText) + CStr(static_cast<Integer>(myValdEnhet + 1))));
   valdEnhet_ = myValdEnhet;
   const UValue_Class& w = *work_;
   colour_ = {w.LayerBaseColor(myValdDel, myValdEnhet), w.LayerFrontColor(myValdDel, myValdEnhet)};

@@ -64,6 +64,10 @@ constexpr int kUvmSaveText = 36;
 constexpr int kUvmLoadText = 7094;
 constexpr int kUvmExitText = 44;
 constexpr int kUvmChangeTitleText = 3625;
+constexpr int kUvmOwnLambdaQuestionText = 9323;
+constexpr int kUvmExitQuestionText = 9324;
+constexpr int kUvmExitTitleText = 9325;
+constexpr int kUvmFilterText = 9326;
 constexpr char kUvmOwnLambdaQuestion[] = "Vill du ändra till eget lambdavärde?";
 constexpr char kUvmExitQuestion[] = "Vill du avsluta?";
 constexpr char kUvmExitTitle[] = "AVSLUT";
@@ -96,6 +100,11 @@ void UvmSafe(const std::function<void()>& handler) {
 QString UvmQ(const std::string& s) { return QString::fromStdString(s); }
 QString UvmQ(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string UvmText(Integer n) { return popt().Language().Strings(n); }
+// Text n of the language, or the built-in Swedish text while no file holds it.
+std::string UvmText(Integer n, const char* swedish) {
+  const std::string text = UvmText(n);
+  return text.empty() || text == "<" + std::to_string(n) + ">" ? std::string(swedish) : text;
+}
 
 QLabel* UvmLabel(QWidget* parent, const std::string& name, const char* caption, int index, int textNumber) {
   return NamedControl(new QLabel(QString::fromUtf8(caption), parent), name.c_str(), index, textNumber);
@@ -490,9 +499,9 @@ void UvalueMenu::ClickTextbox(int column, int row) {
   UValLayer& l = list_.UVal_Layer(row);
   const std::string title = UvmText(kUvmChangeTitleText);
   if (column == 3 && l.Lambda_M == 1) {
-    if (MsgBox(kUvmOwnLambdaQuestion, vbYesNo, title) == vbYes) l.Lambda_M = 0;
+    if (MsgBox(UvmText(kUvmOwnLambdaQuestionText, kUvmOwnLambdaQuestion), vbYesNo, title) == vbYes) l.Lambda_M = 0;
   } else if (column == 5 && l.RegelLambda_M == 1) {
-    if (MsgBox(kUvmOwnLambdaQuestion, vbYesNo, title) == vbYes) l.RegelLambda_M = 0;
+    if (MsgBox(UvmText(kUvmOwnLambdaQuestionText, kUvmOwnLambdaQuestion), vbYesNo, title) == vbYes) l.RegelLambda_M = 0;
   }
 }
 
@@ -530,7 +539,7 @@ void UvalueMenu::Thermalbridge_Check_Click() {
 void UvalueMenu::MNU_Save_Click() {
   FileDialogRequest request;
   request.title = UvmText(kUvmSaveText);
-  request.filter = kUvmFilter;
+  request.filter = UvmText(kUvmFilterText, kUvmFilter);
   request.filterIndex = 1;
   request.initialFolder = popt().Adress().Material().Dir;
   request.fileName = "*.qnl";
@@ -546,7 +555,7 @@ void UvalueMenu::MNU_Save_Click() {
 void UvalueMenu::mnu_load_Click() {
   FileDialogRequest request;
   request.title = UvmText(kUvmLoadText);
-  request.filter = kUvmFilter;
+  request.filter = UvmText(kUvmFilterText, kUvmFilter);
   request.filterIndex = 1;
   request.initialFolder = popt().Adress().Material().Dir;
   request.fileName = "*.qnl";
@@ -566,7 +575,7 @@ void UvalueMenu::mnu_load_Click() {
 }
 
 void UvalueMenu::MNU_Exit_Click() {
-  if (MsgBox(kUvmExitQuestion, vbYesNoCancel, kUvmExitTitle) == vbYes) Cancel_Click();
+  if (MsgBox(UvmText(kUvmExitQuestionText, kUvmExitQuestion), vbYesNoCancel, UvmText(kUvmExitTitleText, kUvmExitTitle)) == vbYes) Cancel_Click();
 }
 
 void UvalueMenu::ok_Click() { Cancel_Click(); }

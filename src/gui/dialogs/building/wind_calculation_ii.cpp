@@ -110,7 +110,10 @@ void WindCalculation_II::Build() {
   Startvalue = NamedControl(new QComboBox(this), "Startvalue");
   Vind_P = MakeRaisedPanel(this, "Vind_P");
   Vind_L = NamedControl(new QLabel(QStringLiteral("Vind"), Vind_P), "Vind_L", -1, 7512);
-  (new QHBoxLayout(Vind_P))->addWidget(Vind_L);
+  // The panel covers the start-value row: its caption needs the row's whole height.
+  auto* titleRow = new QHBoxLayout(Vind_P);
+  titleRow->setContentsMargins(4, 0, 4, 0);
+  titleRow->addWidget(Vind_L);
   grid->addWidget(Label9, row, 0);
   grid->addWidget(Startvalue, row, 1, 1, 3);
   grid->addWidget(Vind_P, row, 0, 1, 4);
@@ -188,6 +191,8 @@ void WindCalculation_II::Build() {
   Label7 = label("Label7", "C = Provtryck /  Provflöde ^  3 / 2");
   Label8 = label("Label8", "Vindtrycket finns på 1/4 del av fasdytan med positivt värde och på en 1/4 med negativt värde.");
   Label8->setWordWrap(true);
+  // Room for the note's two lines, which the grid does not give a wrapped label by itself.
+  Label8->setMinimumHeight(2 * Label8->fontMetrics().lineSpacing() + 2);
   grid->addWidget(Label6, row++, 0, 1, 4);
   grid->addWidget(Label7, row++, 0, 1, 4);
   grid->addWidget(Label8, row++, 0, 1, 4);

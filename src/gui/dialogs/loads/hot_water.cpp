@@ -26,6 +26,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/loads/hot_water_ii_form.h"
 #include "gui/dialogs/loads/hot_water_window_links.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -1156,6 +1157,8 @@ void RegisterHotWaterMenuCommand() {
 void InstallHotWaterLink() {
   using namespace hot_water_dialog;
   hotWaterWindowLinks().ShowHotWater = [] { HotWater::ShowModal(); };
+  hotWaterWindowLinks().ShowHotWater_II_Form = [] { HotWater_II_Form::ShowModal(); };
+  hotWaterIIWindowLinks().ShowHotWater = [] { HotWater::ShowModal(); };
 }
 
 }  // namespace qn7::gui

@@ -180,7 +180,7 @@ class HotWater : public QDialog {
   Single HotWaterShare = 0;
 };
 
-// The main window's hot-water item, and the detailed dialog's switch back to this dialog.
+// The main window's hot-water item; the links between the simple and the detailed dialog.
 void RegisterHotWaterMenuCommand();
 void InstallHotWaterLink();
 
