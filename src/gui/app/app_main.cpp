@@ -47,6 +47,7 @@
 #include "gui/dialogs/hvac/hvac_empty_sub_dialogs.h"
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/dialogs/hvac/klimate_control.h"
+#include "gui/dialogs/hvac/v_cav.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -116,6 +117,7 @@ void InstallProgramServices() {
   InstallKlimateControlLinks();
   InstallHvacDialogLinks();
   InstallHeatExchangerAdvancedLinks();
+  InstallV_CAVLinks();
   InstallHorizontalShading();
   InstallOperativTemperaturLinks();
   InstallUvalCalcIILinks();
