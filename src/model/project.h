@@ -30,6 +30,7 @@
 //     sourcePower      CalculateMaxPFF_Class: SourcePowerTable()       model/hvac/calculate_max_pff_class.h
 //     returnAir        RetAir_Class: ReturnAirCalc()                   model/hvac/ret_air_class.h
 //     climateWork      ClimateControlWorkSet: ClimateWork()            model/hvac/climate_control_work_set.h
+//     cavCopies        VCavCopies: CavCopies()                         dialogs/hvac/v_cav_fields.h
 //     present-, referenceCase
 //                      EconomiClass: PresentCase(), ReferenceCase()    economy/economi_class.h
 //     heatSupply       Primärenergi: MyPrimEnergy()                    model/supply/heat_supply.h
@@ -88,6 +89,7 @@ class ShadingFactor;
 class CalculateMaxPFF_Class;
 class RetAir_Class;
 struct ClimateControlWorkSet;
+struct VCavCopies;
 class EconomiClass;
 class BBR_Class;
 class PE_Faktorer_Class;
@@ -119,6 +121,7 @@ class Project {
   OwnedPart<CalculateMaxPFF_Class> sourcePower;
   OwnedPart<RetAir_Class> returnAir;
   OwnedPart<ClimateControlWorkSet> climateWork;
+  OwnedPart<VCavCopies> cavCopies;
   // The economy cases: the building as last calculated and priced, and the reference it is
   // compared with.
   OwnedPart<EconomiClass> presentCase;

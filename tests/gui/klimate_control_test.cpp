@@ -34,6 +34,7 @@
 #include "gui/dialogs/hvac/extra_losses_panel.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/dialogs/hvac/lossis_form.h"
+#include "gui/dialogs/hvac/v_cav.h"
 #include "gui/event_wait.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/hvac/climate_control_work_set.h"
@@ -89,9 +90,11 @@ class GuiClimateControl : public test::StateTest {
     appState().Pl_InputChanged = false;
     Pv().Pv_ChangeTime = 100.0;
     InstallKlimateControlLinks();
+    InstallV_CAVLinks();
     RegisterWindowMenuCommands();
   }
   void TearDown() override {
+    delete V_CAV::Loaded();
     delete KlimateControl::Loaded();
     delete LossisForm::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -168,11 +171,12 @@ TEST_F(GuiClimateControl, TheOpenerShowsTheWeekdaysRecordAndCancelStoresNothing)
     EXPECT_TRUE(w.Week[0]->isHidden());
     EXPECT_TRUE(w.HelgVarL->isHidden());
     EXPECT_EQ(Colour(&w, ""), NeutralColour());
-    // The system-parameter and window-airing dialogs are not there yet.
-    EXPECT_FALSE(w.WorkMode->isEnabled());
-    EXPECT_EQ(Std(w.WorkMode->toolTip()), popt().Language().Strings(9780));
-    EXPECT_EQ(Std(w.WorkMode->toolTip()), std::string(language) == "english" ? "Not available yet" : "Inte tillgängligt ännu");
+    // The system-parameter dialog is there; the window-airing dialog is not yet.
+    EXPECT_TRUE(w.WorkMode->isEnabled());
+    EXPECT_EQ(Std(w.WorkMode->toolTip()), "");
     EXPECT_FALSE(w.extrem_knapp->isEnabled());
+    EXPECT_EQ(Std(w.extrem_knapp->toolTip()), popt().Language().Strings(9780));
+    EXPECT_EQ(Std(w.extrem_knapp->toolTip()), std::string(language) == "english" ? "Not available yet" : "Inte tillgängligt ännu");
     EXPECT_TRUE(w.ExtraEnergy_Picture->isHidden());
     EXPECT_TRUE(w.grab().save(Shots().filePath(QString("KlimateControl_%1.png").arg(language))));
 
@@ -422,7 +426,7 @@ TEST_F(GuiClimateControl, WithBothSplitsTheLossesFrameEditsTheDayShown) {
 TEST_F(GuiClimateControl, TheSystemParametersOpenForTheWorkingChoiceWithItsRecord) {
   std::vector<SystemSettingsOpening> opened;
   std::vector<std::string> contexts;
-  hvacWindowLinks().ShowV_CAV = [&](const SystemSettingsOpening& o) {
+  hvacWindowLinks().ShowV_CAV = [&](const SystemSettingsOpening& o, VCavHost&) {
     opened.push_back(o);
     contexts.push_back(appState().Ps_WorkMode);
   };

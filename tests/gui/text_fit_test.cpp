@@ -133,6 +133,7 @@
 #include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/dialogs/hvac/extra_losses_panel.h"
 #include "gui/dialogs/hvac/klimate_control.h"
+#include "gui/dialogs/hvac/v_cav.h"
 #include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/dialogs/hvac/view_temp_panel.h"
 #include "gui/dialogs/loads/hot_water.h"
@@ -1372,6 +1373,19 @@ const std::vector<FitWindow>& FitWindows() {
          KlimateControl* window = KlimateControl::ShowModeless();
          window->ExtraEnergy->click();
          r.Check(window);
+       }},
+      {"V_CAV", [](FitRun& r) {
+         r.Start();
+         InstallV_CAVLinks();
+         // Each kind of system as its button on the climate-control dialog opens it.
+         for (int kind = 1; kind <= 5; ++kind) {
+           KlimateControl* opener = KlimateControl::ShowModeless();
+           opener->SYSTEMVAL[kind]->click();
+           opener->WorkMode->click();
+           r.Check(V_CAV::Loaded());
+           delete V_CAV::Loaded();
+           delete opener;
+         }
        }},
       {"LossisForm", [](FitRun& r) { r.Start(), r.Check(LossisForm::ShowModeless()); }},
       {"LossisForm per day and day part", [](FitRun& r) {

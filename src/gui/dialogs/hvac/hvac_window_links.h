@@ -10,6 +10,8 @@
 
 namespace qn7 {
 
+class VCavHost;
+
 struct HvacWindowLinks {
   std::function<void()> ShowHVAC;            // ventilation system dialog, modeless
   std::function<void()> ShowKlimateControl;  // climate-control system dialog, modeless
@@ -24,8 +26,9 @@ struct HvacWindowLinks {
   // The ventilation dialog's empty sub-dialogs "Aktiv nattkyla" and "Systemets elbehov", modeless.
   std::function<void()> ShowHVAC_NightCooling;
   std::function<void()> ShowHVAC_SFP;
-  // The system-parameter dialog V_CAV for USERDAY_I, modeless, laid out as the opening says.
-  std::function<void(const SystemSettingsOpening& opening)> ShowV_CAV;
+  // The system-parameter dialog V_CAV for USERDAY_I, modeless, laid out as the opening says; it
+  // reaches its opener through the host.
+  std::function<void(const SystemSettingsOpening& opening, VCavHost& host)> ShowV_CAV;
   // The constant-air-volume dialog's heat-recovery efficiency box takes the text the advanced
   // heat-recovery dialog's OK returns.
   std::function<void(const std::string& text)> SetCavHeatRecoveryEfficiency;

@@ -17,6 +17,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/hvac/extra_losses_panel.h"
+#include "gui/dialogs/hvac/v_cav.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
@@ -25,7 +26,9 @@
 #include "model/hvac/climate_control_work_set.h"
 #include "model/hvac/extra_losses.h"
 #include "model/input/bl_input.h"
+#include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "settings/number_input.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -411,7 +414,7 @@ void KlimateControl::GOTSETTINGS() {
     BusyPointer busy;
     app.Ps_WorkMode = popt().Language().Strings(kSystemSettingsContextText);
     opening = PrepareSystemSettings(records_, coolon->isChecked());
-    if (opening.open && hvacWindowLinks().ShowV_CAV) hvacWindowLinks().ShowV_CAV(opening);
+    if (opening.open && hvacWindowLinks().ShowV_CAV) hvacWindowLinks().ShowV_CAV(opening, *this);
   }
   if (!opening.messageText.empty()) MsgBox(opening.messageText, vbOKOnly, opening.messageTitle);
   app.Ps_WorkMode = context;
@@ -445,6 +448,26 @@ void KlimateControl::Paint(QWidget* control, std::int32_t colour) {
                               control->property("Index").isValid() ? control->property("Index").toInt() : -1),
                     colour);
 }
+
+KlimateControl::~KlimateControl() { V_CAV::CloseFor(*this); }
+
+bool KlimateControl::DaySplitOn() const { return workholi->isChecked(); }
+
+bool KlimateControl::CoolingRequirementOn() const { return coolon->isChecked(); }
+
+Single KlimateControl::LowestDayTemperature() const {
+  return CSng(NumValue(std::string_view(MIN_TEMP[0]->text().toStdString())));
+}
+
+FormAccess* KlimateControl::DesignFlowForm() {
+  designFlowForm_ = std::make_unique<MapFormAccess>(klimate_control_layout::kKlimateControlName);
+  designFlowForm_->Add("tvarde", "TextBox", 1).text = MAX_TEMP[0]->text().toStdString();
+  return designFlowForm_.get();
+}
+
+void KlimateControl::MarkEdited() { edited_ = true; }
+
+void KlimateControl::SetOpenerEnabled(bool enabled) { setEnabled(enabled); }
 
 void InstallKlimateControlLinks() {
   hvacWindowLinks().ShowKlimateControl = [] { KlimateControl::ShowModeless(); };

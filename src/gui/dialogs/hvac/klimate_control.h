@@ -9,7 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "dialogs/hvac/v_cav_host.h"
 #include "model/hvac/climate_control_transfers.h"
 
 class QCheckBox;
@@ -20,15 +22,20 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+namespace qn7 {
+class MapFormAccess;
+}
+
 namespace qn7::gui {
 
 class ExtraLossesPanel;
 
-class KlimateControl : public QDialog {
+class KlimateControl : public QDialog, public VCavHost {
   Q_OBJECT
 
  public:
   explicit KlimateControl(QWidget* parent = nullptr);
+  ~KlimateControl() override;
 
   // The open dialog brought to the front, else a new one.
   static KlimateControl* ShowModeless();
@@ -46,6 +53,16 @@ class KlimateControl : public QDialog {
   void GOTSETTINGS();
 
   const ClimateSystemRecords& Records() const { return records_; }
+
+  // What the system-parameter dialog asks of this one.
+  bool DaySplitOn() const override;
+  bool CoolingRequirementOn() const override;
+  Single LowestDayTemperature() const override;
+  FormAccess* DesignFlowForm() override;
+  void MarkEdited() override;
+  void SetOpenerEnabled(bool enabled) override;
+  // The working set was edited by the system-parameter dialog since the load.
+  bool Edited() const { return edited_; }
 
   std::array<QRadioButton*, 6> SYSTEMVAL{};
   std::array<QLineEdit*, 2> MIN_TEMP{}, MAX_TEMP{}, SET_TEMP{};
@@ -97,6 +114,9 @@ class KlimateControl : public QDialog {
   // The choice whose record the boxes show; -1 for a stored choice without one.
   int shownChoice_ = -1;
   bool DontUseFormInterfaceInputs = false;
+  bool edited_ = false;
+  // The highest day temperature shown, as the box tvarde(1) the design-flow call reads.
+  std::unique_ptr<MapFormAccess> designFlowForm_;
 };
 
 // Installs the dialog's opener in hvacWindowLinks().

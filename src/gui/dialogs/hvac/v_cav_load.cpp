@@ -1,0 +1,135 @@
+#include <QCloseEvent>
+#include <QFrame>
+#include <QPushButton>
+#include <QTimer>
+
+#include <exception>
+
+#include "dialogs/hvac/v_cav_host.h"
+#include "dialogs/hvac/v_cav_load.h"
+#include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
+#include "gui/common/window_placement.h"
+#include "gui/dialogs/hvac/hvac_window_links.h"
+#include "gui/dialogs/hvac/v_cav.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/safe_application.h"
+#include "gui/platform/window_registry.h"
+#include "model/hvac/climate_control_transfers.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7::gui {
+
+namespace {
+
+constexpr Integer kCavNotAvailableText = 9780;
+
+// The buttons whose windows and handlers come with the dialog's other parts.
+constexpr const char* kCavUnbuiltButtons[] = {"ssh", "AdvancedVVX_Set", "SFPAdvanced", "SFPAdvancedCom",
+                                              "AktivNattkylaParameter", "CalcHygFlow", "EditSh", "DelSh", "extrem_knapp",
+                                              "ok"};
+
+void CavGuarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+}  // namespace
+
+V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
+  setObjectName(kCavFormName);
+  setWindowTitle(QString::fromUtf8("Klimathållningssystem"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  Build();
+  setFixedSize(size());
+  connect(Cancel[0], &QPushButton::clicked, this, [this] { CavGuarded([this] { Cancel_Click(0); }); });
+  handlers_.SizeAndCentre = [this] { CenterFormInMainWindow(this, kCavWidth, kCavHeight); };
+  handlers_.TranslateForm = [this] { TranslateForm(this); };
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(300);
+  Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (handlers_.FanPic_Click) CavGuarded(handlers_.FanPic_Click);
+  });
+  handlers_.RedrawFanPicLater = [this] { Timer1->start(); };
+  RegisterWindow(this);
+  Form_Load();
+  // After the translation, which gives every button a tip of its own.
+  GreyUnbuilt();
+}
+
+// Deleted without closing, the dialog still frees its opener.
+V_CAV::~V_CAV() {
+  if (host_ != nullptr) host_->SetOpenerEnabled(true);
+}
+
+V_CAV* V_CAV::Loaded() { return OpenWindow<V_CAV>(kCavFormName); }
+
+V_CAV* V_CAV::ShowFor(const SystemSettingsOpening& opening, VCavHost& host) {
+  if (V_CAV* open = Loaded()) {
+    open->close();
+    delete open;
+  }
+  auto* window = new V_CAV(host, MainWindow());
+  window->ApplyOpening(opening);
+  ShowInFront(window);
+  return window;
+}
+
+void V_CAV::CloseFor(const VCavHost& host) {
+  V_CAV* open = Loaded();
+  if (open == nullptr || open->host_ != &host) return;
+  open->host_ = nullptr;
+  open->close();
+}
+
+void V_CAV::GreyUnbuilt() {
+  const QString notYet = QString::fromStdString(popt().Language().Strings(kCavNotAvailableText));
+  for (const char* name : kCavUnbuiltButtons)
+    if (QWidget* button = Control(name)) {
+      button->setEnabled(false);
+      button->setToolTip(notYet);
+    }
+  for (QPushButton* help : hlp)
+    if (help != nullptr) {
+      help->setEnabled(false);
+      help->setToolTip(notYet);
+    }
+}
+
+void V_CAV::Form_Load() {
+  QtFormAccess form(this);
+  LoadCav(form, *host_, handlers_, State);
+}
+
+// The opener lays out what its own choice decides, after the load.
+void V_CAV::ApplyOpening(const SystemSettingsOpening& opening) {
+  if (opening.captionText != 0) setWindowTitle(QString::fromStdString(popt().Language().Strings(opening.captionText)));
+  if (opening.hideExplain0 && Explain[0] != nullptr) Explain[0]->hide();
+  if (opening.explain2 >= 0 && Explain[2] != nullptr) Explain[2]->setVisible(opening.explain2 == 1);
+  if (opening.showHideSchema && HideSchema != nullptr) HideSchema->show();
+}
+
+void V_CAV::Cancel_Click(int /*index*/) { close(); }
+
+void V_CAV::closeEvent(QCloseEvent* event) {
+  CavCopies().Ps_VentDialogName.clear();
+  if (host_ != nullptr) host_->SetOpenerEnabled(true);
+  host_ = nullptr;
+  QDialog::closeEvent(event);
+}
+
+void InstallV_CAVLinks() {
+  hvacWindowLinks().ShowV_CAV = [](const SystemSettingsOpening& opening, VCavHost& host) {
+    V_CAV::ShowFor(opening, host);
+  };
+}
+
+}  // namespace qn7::gui
