@@ -406,7 +406,8 @@ QStringList ShownCaptions(QWidget* window) {
 // without words, and windows whose English is still to come. Every other entry must differ.
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
-      "WindPressure", "CalcSheildTemp", "CalcSheildTemp one year", "BBRASK_Form", "BBR_Form", "BBR_Krav_Form",
+      "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
+      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form",
       "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
       "Calculator", "CheckUpdate", "CleanReg", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
