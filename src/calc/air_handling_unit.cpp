@@ -117,7 +117,8 @@ void UnitCoolingCoilPath(BalanceWork& w, const UnitAirPath& p) {
   Single& effUsed = rt.Lv_HxEffUsed.at(d, c);
   if (dTs > 0.0f && rt.Lv_HxEfficiency.at(U, c) > 0 && Bv().Bv_CoolRegen.at(U) != 0) {
     Single drop = CSng(UnitNominalEfficiency(U) * dTs);
-    p.in2 = CSng(coilIn - drop + s1);
+    // The coil inlet already carries the first supply rise, which the intake was given.
+    p.in2 = CSng(coilIn - drop + s2);
     if (p.in3 <= p.in2 || Bv().Bv_VerkningsgradFull.at(U) != 0) {
       effUsed = CSng(UnitNominalEfficiency(U));
     } else {
@@ -127,13 +128,13 @@ void UnitCoolingCoilPath(BalanceWork& w, const UnitAirPath& p) {
       p.in2 = MaxSingle(p.in3, CSng(p.in1 + s2));
     }
     SetColdRecovery(w, drop, coolFactor, p);
-    p.ret2 = CSng(p.ret1 + drop);
+    p.ret2 = CSng(p.ret1 + drop + r2);
   } else {
     rt.Lv_HxCool.at(d, c) = 0.0f;
     rt.Lv_HxCool.at(-d, c) = 0.0f;
-    p.in2 = CSng(coilIn + s1 + s2);
+    p.in2 = CSng(coilIn + s2);
     effUsed = 0.0f;
-    p.ret2 = p.ret1;
+    p.ret2 = CSng(p.ret1 + r2);
   }
   // The exhaust air leaves with the exhaust fan's heat after the exchanger.
   p.ret3 = CSng(p.ret2 + w.RetFanRise3.at(d));
@@ -171,8 +172,8 @@ void PassThroughUnit(BalanceWork& w, const UnitAirPath& p) {
   p.room = CSng(p.in3 + static_cast<double>(w.SupFanRise3.at(d)));
   rt.Lv_HxCool.at(d, c) = 0.0f;
   rt.Lv_HxCool.at(-d, c) = 0.0f;
-  p.ret2 = p.ret1;
-  p.ret3 = p.ret2;
+  p.ret2 = CSng(p.ret1 + static_cast<double>(w.RetFanRise2.at(d)));
+  p.ret3 = CSng(p.ret2 + static_cast<double>(w.RetFanRise3.at(d)));
   rt.Lv_HxEffUsed.at(d, c) = 0.0f;
 }
 
@@ -298,8 +299,8 @@ void HeatRecovery(BalanceWork& w) {
   if (exhaustExcess <= 0.0f || efficiency <= 0) {
     rise = 0.0f;
     power = 0.0f;
-    p.in2 = p.in1;
-    p.in3 = CSng(p.room - s2);
+    p.in2 = CSng(p.in1 + s2);
+    p.in3 = CSng(p.room - s3);
     p.ret2 = p.ret1;
     effUsed = 0.0f;
     recovered = 0.0f;
@@ -310,7 +311,8 @@ void HeatRecovery(BalanceWork& w) {
     const bool fullUse = Bv().Bv_VerkningsgradFull.at(U) != 0;
     for (;;) {
       rise = CSng(efficiency / 100.0 * exhaustExcess);
-      p.in2 = CSng(static_cast<double>(p.in1) + rise);
+      // The second supply rise lies between the exchanger and the heating coil.
+      p.in2 = CSng(static_cast<double>(p.in1) + rise + s2);
       p.ret3 = CSng(static_cast<double>(p.ret2) - rise);
       bool checkBeforePower = true;
       if (fullUse || p.in3 >= p.in2) {
@@ -332,10 +334,10 @@ void HeatRecovery(BalanceWork& w) {
         p.in2 = CSng(p.in3 - s2);
         p.room = target;
       } else if (alone) {
-        rise = CSng(static_cast<double>(p.in2) - p.in1);
+        rise = CSng(static_cast<double>(p.in2) - p.in1 - s2);
         effUsed = CSng(UnitNominalEfficiency(U));
       } else {
-        rise = CSng(static_cast<double>(p.in3) - p.in1);
+        rise = CSng(static_cast<double>(p.in3) - p.in1 - s2);
         effUsed = CSng(static_cast<double>(rise) / exhaustExcess);
         p.in2 = p.in3;
       }

@@ -136,13 +136,13 @@ void UnitAirPath(BalanceWork& w, const BvInput& bv, RunTables& rt, Single flow) 
   Single& sup3 = w.SupFanRise3.at(d);
   sup1 = CSng(X(1, 1) * F / 100.0);
   sup2 = CSng(X(1, 2) * F / 100.0);
-  // The third supply share belongs to the cooling step's dispatch, not to this path.
-  sup3 = 0.0f;
+  sup3 = CSng(X(1, 3) * F / 100.0);
   const Single supplyMotor = MotorTerm(bv, u, kSupplyFanRow, F, motorHeat);
   if (X(3, 3) != 0.0)
     sup3 = CSng(sup3 + static_cast<double>(supplyMotor));
   else
     sup1 = CSng(sup1 + static_cast<double>(supplyMotor));
+  const double supplyFanHeat = static_cast<double>(sup1) + sup2 + sup3;
 
   // The ducts' exchange with their surroundings cools a stream warmer than they are: the coil
   // outlet must be that much warmer to reach the room's supply temperature, and the exhaust air
@@ -163,6 +163,12 @@ void UnitAirPath(BalanceWork& w, const BvInput& bv, RunTables& rt, Single flow) 
     ret1 = CSng(ret1 + static_cast<double>(exhaustMotor));
   else
     ret3 = CSng(ret3 + static_cast<double>(exhaustMotor));
+  // The fan row books the fans' whole power as a gain. What the shares and motor terms put into
+  // neither air stream, and the rooms do not receive as the fans' heat share, leaves with the
+  // discharged air, so that the heat is booked once.
+  const double fanHeat = AirRise(rt.Kv_AirUnitState.FanPower.at(d), flow) * bv.Bv_Fantal.at(u);
+  const double placed = supplyFanHeat + ret1 + ret2 + ret3;
+  ret3 = CSng(ret3 + (fanHeat * (1.0 - rt.Bv_FanHeatShare) - placed));
   if (ductExchange) ret1 = CSng(ret1 - static_cast<double>(AirPathTempRiseAlt(flow, outdoor, roomOut)));
 
   Single& in1 = rt.InAirTemp_1.at(u, d, c);

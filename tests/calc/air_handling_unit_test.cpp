@@ -198,8 +198,10 @@ TEST_P(CoolingCoilPath, CoolsTheSupplyAirToTheCoilOutlet) {
 
 const CoilCase kCoilCases[] = {
     // Fan rises 0.5 + 0.3 before the coil and 0.2 in the exhaust: 30 + 0.8 - 25 + 0.2 = 6 K,
-    // 80 % is 4.8; 30 - 4.8 + 0.5 = 25.7 reaches the coil, 10.7 K over the outlet 15.
-    {"fan rises", 1, 16.0f, 0.5f, 0.3f, 1.0f, 0.2f, 0.0f, 1, 0, 0, 25.7f, 4.8f, 0.8f, 10.7f * kAir, 29.8f},
+    // 80 % is 4.8. The intake of 30 already carries the first rise, so 30 - 4.8 + 0.3 = 25.5
+    // reaches the coil, 10.5 K over the outlet 15; the exhaust leaves the unit at
+    // 25 + 4.8 + 0.2 = 30.
+    {"fan rises", 1, 16.0f, 0.5f, 0.3f, 1.0f, 0.2f, 0.0f, 1, 0, 0, 25.5f, 4.8f, 0.8f, 10.5f * kAir, 30.0f},
     // Outlet 28: the 4 K of the full recovery would pass it, so the drop is 30 - 28 = 2 K, used
     // against the moist inlet 30 + 2 x 0.5 = 31: 2 / (31 - 25) = 1/3; the coil takes 30 -> 28.
     // Of its 2 x 1.2156 W/m2, the moisture's 1 K x 1 l/(s m2) x 1.2156 came in with the air.
@@ -265,7 +267,8 @@ const NoCoilCase kNoCoilCases[] = {
     // Outlet 28: the drop stops at 30 + 0.5 - 28 = 2.5 K, 2.5 / 7 of the difference.
     {"stopped at the outlet", 28.0f, 3.0f, 1, 28.0f, 29.0f, 2.5f, 2.5f / 7.0f, 26.5f, 25.0f, 3.0f},
     {"no cooling machine", 18.0f, 0.0f, 1, 26.3f, 27.3f, 4.2f, 0.75f, 28.2f, 25.0f, 0.01f},
-    {"cold recovery off passes through", 18.0f, 3.0f, 0, 30.5f, 31.5f, 0.0f, 0.0f, 24.0f, 24.0f, 3.0f},
+    // The exhaust air passes with both of its fan rises: 24 + 0.5 and then + 0.5.
+    {"cold recovery off passes through", 18.0f, 3.0f, 0, 30.5f, 31.5f, 0.0f, 0.0f, 24.5f, 25.0f, 3.0f},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColdRecoveryWithoutCoil, ::testing::ValuesIn(kNoCoilCases),
@@ -345,7 +348,8 @@ TEST_F(AirHandlingUnitTest, WithoutUnitTheIntakeAirGoesStraightToTheRoom) {
 // ---- Heat recovery ----
 
 // Intake -10, exhaust 20 into the exchanger (20.5 after the exhaust fan's 0.5 in the unit), 75 %:
-// 22.5 K of the 30 K difference; supply-fan rises 0.4 in and 0.6 after the unit, room air 19.
+// 22.5 K of the 30 K difference; supply-fan rises 0.4 in and 0.6 after the unit, room air 19. The
+// rise in the unit follows the exchanger: -10 + 22.5 + 0.4 = 12.9 reaches the heating coil.
 enum Alone { kWithCoil = 0, kNoHeatingAfter = 1, kDuctExchange = 2 };
 
 struct RecoveryCase {
@@ -386,18 +390,18 @@ TEST_P(HeatRecoveryBranches, TrimsTheRecoveryToTheSupplyAirTemperatures) {
 }
 
 const RecoveryCase kRecoveryCases[] = {
-    {"coil above the recovery", kWithCoil, 0, 18.0f, 16.0f, 22.5f, 0.75f, 12.5f, 18.0f, 19.0f},
-    // Trimmed to the coil outlet 10: 20 K, 20 / 30 of the difference.
-    {"trimmed to the coil", kWithCoil, 0, 10.0f, 16.0f, 20.0f, 2.0f / 3.0f, 10.0f, 10.0f, 19.0f},
+    {"coil above the recovery", kWithCoil, 0, 18.0f, 16.0f, 22.5f, 0.75f, 12.9f, 18.0f, 19.0f},
+    // Trimmed to the coil outlet 10 less the rise in the unit: 19.6 K, 19.6 / 30 of the difference.
+    {"trimmed to the coil", kWithCoil, 0, 10.0f, 16.0f, 19.6f, 19.6f / 30.0f, 10.0f, 10.0f, 19.0f},
     // Alone with the outlet 18 above the target 10: 20 K, 20 / 28 x 75 %; the room gets 10, the
     // outlet 10 - 0.6 and the exchanger 9.4 - 0.4.
     {"alone trimmed to the target", kNoHeatingAfter, 0, 18.0f, 10.0f, 20.0f, 20.0f / 28.0f * 0.75f, 9.0f, 9.4f, 10.0f},
-    {"alone up to the outlet", kDuctExchange, 0, 18.0f, 20.0f, 28.0f, 0.75f, 12.5f, 18.0f, 19.0f},
+    {"alone up to the outlet", kDuctExchange, 0, 18.0f, 20.0f, 28.0f, 0.75f, 12.9f, 18.0f, 19.0f},
     // Alone, outlet 10 below the full recovery and above the target 8: 18 K, 18 / 30.
     {"alone past the outlet to the target", kNoHeatingAfter, 0, 10.0f, 8.0f, 18.0f, 0.6f, 7.0f, 7.4f, 8.0f},
-    {"alone past the outlet below the target", kDuctExchange, 0, 10.0f, 12.0f, 22.5f, 0.75f, 12.5f, 10.0f, 19.0f},
-    {"full use with coil", kWithCoil, 1, 10.0f, 16.0f, 22.5f, 0.75f, 12.5f, 10.0f, 19.0f},
-    {"full use alone", kNoHeatingAfter, 1, 10.0f, 16.0f, 20.0f, 0.75f, 12.5f, 10.0f, 19.0f},
+    {"alone past the outlet below the target", kDuctExchange, 0, 10.0f, 12.0f, 22.5f, 0.75f, 12.9f, 10.0f, 19.0f},
+    {"full use with coil", kWithCoil, 1, 10.0f, 16.0f, 22.5f, 0.75f, 12.9f, 10.0f, 19.0f},
+    {"full use alone", kNoHeatingAfter, 1, 10.0f, 16.0f, 20.0f, 0.75f, 12.9f, 10.0f, 19.0f},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeatRecoveryBranches, ::testing::ValuesIn(kRecoveryCases),
@@ -417,8 +421,10 @@ TEST_F(AirHandlingUnitTest, NoRecoveryWhenTheExhaustIsNotWarmerOrTheExchangerIsO
     HeatRecovery(w);
     EXPECT_FLOAT_EQ(HxHeat(1), 0.0f);
     EXPECT_FLOAT_EQ(HxHeat(-1), 0.0f);
-    EXPECT_FLOAT_EQ(In2(), -10.0f);
-    EXPECT_FLOAT_EQ(In3(), 18.6f);
+    // The supply air takes its rise in the unit before the coil and the one after it on the way
+    // to the room: -10 + 0.4, and the coil heats it to 19 - 0.6.
+    EXPECT_FLOAT_EQ(In2(), -9.6f);
+    EXPECT_FLOAT_EQ(In3(), 18.4f);
     EXPECT_FLOAT_EQ(Ret2(), k.ret1);
     EXPECT_FLOAT_EQ(Ret3(), k.ret1 + 0.25f);
     EXPECT_FLOAT_EQ(EffUsed(), 0.0f);

@@ -61,8 +61,7 @@ class FanAirPathTest : public test::StateTest {
     rt.Lv_ClassIndoorTemp.at(1, 1, kPathClass) = kPathRoomOut;
     rt.Lv_ClassFlowFraction.at(1, kPathClass) = 0.5f;
   }
-  // Shares of the supply path 50 / 25 / 40 (the last never applied here), of the exhaust path
-  // 10 / 20 / 30; both fans 80 and 50 per cent; where each motor term goes and how it is formed.
+  // Shares of the supply path 50 / 25 / 40, of the exhaust path 10 / 20 / 30; both fans 80 and 50 per cent; where each motor term goes and how it is formed.
   static void Fans(float supplyMotorPlace, float supplyMotorForm, float exhaustMotorPlace, float exhaustMotorForm) {
     BvInput& bv = Bv();
     auto X = [&](int r, int k, float v) { bv.Bv_Details(1, r, k) = v; };
@@ -186,21 +185,49 @@ TEST_P(FanHeatCases, ReachEachPositionOfBothPaths) {
   EXPECT_NEAR(Out(3), kPathRoomOut + k.ret1 + 0.4f + k.ret3, eps);
 }
 
-// F = 2 K: supply shares 1.0 / 0.5 / 0, exhaust 0.2 / 0.4 / 0.6. A motor term formed from both
+// F = 2 K: supply shares 1.0 / 0.5 / 0.8, exhaust 0.2 / 0.4 / 0.6. A motor term formed from both
 // percentages is (1 - 50 x 80 / 10000) x F / 2 = 0.6, from the second alone (1 - 0.5) x 1 = 0.5;
 // a form of exactly 1 also splits off (1 - 0.8) x 1 = 0.2 of motor heat per fan. The supply motor
 // goes before the unit unless its place is set, the exhaust motor last unless its place is set.
+// The fans' whole power is 1 / 1 / 1.2156 x 6.078 = 5 K of the air; what the six places do not
+// hold (the split-off motor heat with it) is discharged: the last exhaust place gets
+// 5 - (sup1 + 0.5 + sup3 + ret1 + 0.4 + ret3), e.g. 5 - (1.6 + 0.5 + 0.8 + 0.2 + 0.4 + 1.2) = 0.3.
 const FanHeatCase kFanHeatCases[] = {
-    {"MotorsBothPercentages", 0, 0, 0, 0, 1.6f, 0.0f, 0.2f, 1.2f, 0.0f},
-    {"MotorsPlaced", 1, 0, 1, 0, 1.0f, 0.6f, 0.8f, 0.6f, 0.0f},
-    {"MotorsSecondPercentageOnly", 0, 0.5f, 0, 0.5f, 1.5f, 0.0f, 0.2f, 1.1f, 0.0f},
-    {"SupplyMotorHeatSplitOff", 0, 1, 0, 0, 1.5f, 0.0f, 0.2f, 1.2f, 0.2f},
-    {"ExhaustMotorHeatSplitOff", 0, 0, 0, 1, 1.6f, 0.0f, 0.2f, 1.1f, 0.2f},
-    {"BothPlacedAndSplitOff", 1, 1, 1, 1, 1.0f, 0.5f, 0.7f, 0.6f, 0.4f},
-    {"FormNearOneSplitsNothing", 0, 0.999f, 0, 1.001f, 1.5f, 0.0f, 0.2f, 1.1f, 0.0f},
+    {"MotorsBothPercentages", 0, 0, 0, 0, 1.6f, 0.8f, 0.2f, 1.5f, 0.0f},
+    {"MotorsPlaced", 1, 0, 1, 0, 1.0f, 1.4f, 0.8f, 0.9f, 0.0f},
+    {"MotorsSecondPercentageOnly", 0, 0.5f, 0, 0.5f, 1.5f, 0.8f, 0.2f, 1.6f, 0.0f},
+    {"SupplyMotorHeatSplitOff", 0, 1, 0, 0, 1.5f, 0.8f, 0.2f, 1.6f, 0.2f},
+    {"ExhaustMotorHeatSplitOff", 0, 0, 0, 1, 1.6f, 0.8f, 0.2f, 1.5f, 0.2f},
+    {"BothPlacedAndSplitOff", 1, 1, 1, 1, 1.0f, 1.3f, 0.7f, 1.1f, 0.4f},
+    {"FormNearOneSplitsNothing", 0, 0.999f, 0, 1.001f, 1.5f, 0.8f, 0.2f, 1.6f, 0.0f},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, FanHeatCases, ::testing::ValuesIn(kFanHeatCases),
                          [](const ::testing::TestParamInfo<FanHeatCase>& i) { return std::string(i.param.name); });
+
+// The rooms' share of the fans' heat (the motors in the air stream, counted as a room gain) is
+// not discharged as well: 5 x (1 - 0.04) - 4.7 = 0.1 K is left for the last exhaust place.
+TEST_F(FanAirPathTest, TheRoomsShareOfTheFanHeatIsNotDischargedAsWell) {
+  runTables().Bv_FanHeatShare = 0.04f;
+  FanPowerAndAirPaths(w);
+  EXPECT_NEAR(w.RetFanRise3.at(1), 1.3f, 1e-5f);  // 1.2 placed + 0.1
+  EXPECT_NEAR(Out(3), kPathRoomOut + 0.2f + 0.4f + 1.3f, 1e-5f);
+}
+
+// Fans without losses put their whole power into the air as pressure; 40 % of it heats the supply
+// air after the unit: 1 l/(s m2) of fan power at 6.078 W per l/s is 6.078 W/m2, and at 1 l/(s m2)
+// dT = 6.078 x 0.40 / (1.2156 x 1) = 2 K, so the coil sends the air out at 18 - 2 = 16 degC. No
+// other place holds any: the rest, 6.078 x 0.60 / 1.2156 = 3 K, is discharged.
+TEST_F(FanAirPathTest, TheThirdSupplyShareWarmsTheAirOnItsWayToTheRoom) {
+  BvInput& bv = Bv();
+  for (int k = 1; k <= 3; ++k) bv.Bv_Details(1, 1, k) = bv.Bv_Details(1, 2, k) = 0.0f;
+  bv.Bv_Details(1, 1, 3) = 40.0f;
+  for (int fan = 3; fan <= 4; ++fan) bv.Bv_Details(1, fan, 1) = bv.Bv_Details(1, fan, 2) = 100.0f;
+  FanPowerAndAirPaths(w);
+  EXPECT_NEAR(w.SupFanRise3.at(1), 2.0f, 1e-5f);
+  EXPECT_NEAR(In(3), 16.0f, 1e-5f);
+  EXPECT_NEAR(w.SupFanRise1.at(1) + w.SupFanRise2.at(1) + w.RetFanRise1.at(1) + w.RetFanRise2.at(1), 0.0f, 1e-6f);
+  EXPECT_NEAR(w.RetFanRise3.at(1), 3.0f, 1e-5f);
+}
 
 TEST_F(FanAirPathTest, EveryUnitSystemTakesTheUnitPath) {
   for (int system : {1, 2, 3}) {
@@ -317,7 +344,7 @@ class CoilOutletCases : public FanAirPathTest, public ::testing::WithParamInterf
 TEST_P(CoilOutletCases, FollowTheLowestSupplyTemperatureOrTheRoom) {
   const CoilOutletCase& k = GetParam();
   // No share before the unit and the supply motor after it: InAirTemp_1 is the intake itself and
-  // the rise after the unit 0.6 K.
+  // the rise after the unit 0.8 + 0.6 = 1.4 K.
   Bv().Bv_Details(1, 1, 1) = 0.0f;
   Bv().Bv_Details(1, 3, 3) = 1.0f;
   Bv().Bv_SupplyAirTemp_high.at(1) = k.high;
@@ -329,12 +356,12 @@ TEST_P(CoilOutletCases, FollowTheLowestSupplyTemperatureOrTheRoom) {
 
 // Lowest supply temperature 16, room supply air 18.
 const CoilOutletCase kCoilOutletCases[] = {
-    {"IntakeAtTheLowest", -60.0f, false, 16.0f, 15.4f},
+    {"IntakeAtTheLowest", -60.0f, false, 16.0f, 14.6f},
     {"IntakeAboveTheLowestGoesToCooling", -60.0f, false, 16.1f, -1000.0f},
-    {"IntakeBelowTheLowest", -60.0f, false, 10.0f, 15.4f},
-    {"NoHeatClassFollowsTheRoom", -60.0f, true, 16.1f, 17.4f},
-    {"SpanOfMinusFiftyIsASpan", -50.0f, false, 16.1f, 17.4f},
-    {"SpanSetFollowsTheRoom", 20.0f, false, 10.0f, 17.4f},
+    {"IntakeBelowTheLowest", -60.0f, false, 10.0f, 14.6f},
+    {"NoHeatClassFollowsTheRoom", -60.0f, true, 16.1f, 16.6f},
+    {"SpanOfMinusFiftyIsASpan", -50.0f, false, 16.1f, 16.6f},
+    {"SpanSetFollowsTheRoom", 20.0f, false, 10.0f, 16.6f},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, CoilOutletCases, ::testing::ValuesIn(kCoilOutletCases),
                          [](const ::testing::TestParamInfo<CoilOutletCase>& i) { return std::string(i.param.name); });
@@ -362,9 +389,11 @@ TEST_P(DuctExchangeCases, OnlyTheMasterSwitchOfExactlyOneLetsTheDuctsCoolTheStre
   bv.Bv_VerkningsgradVariabel(1, 1, 5) = k.master;
   FanPowerAndAirPaths(w);
   // The coil must send the supply air out warmer by what the duct takes; the exhaust air reaches
-  // the exchanger cooler.
-  EXPECT_NEAR(w.SupFanRise3.at(1), -k.supplyDrop, 1e-4f);
-  EXPECT_NEAR(In(3), kPathRoomIn + k.supplyDrop, 1e-4f);
+  // the exchanger cooler. The third supply share is 0.8 K; the ducts' exchange is no fan heat, so
+  // the discharged rest stays 5 - 4.7 = 0.3 K on the 1.2 K of the last exhaust place.
+  EXPECT_NEAR(w.SupFanRise3.at(1), 0.8f - k.supplyDrop, 1e-4f);
+  EXPECT_NEAR(In(3), kPathRoomIn - 0.8f + k.supplyDrop, 1e-4f);
+  EXPECT_NEAR(w.RetFanRise3.at(1), 1.5f, 1e-4f);
   EXPECT_NEAR(w.RetFanRise1.at(1), 0.2f - k.returnDrop, 1e-4f);
   EXPECT_NEAR(Out(1), kPathRoomOut + 0.2f - k.returnDrop, 1e-4f);
 }

@@ -78,6 +78,60 @@ INSTANTIATE_TEST_SUITE_P(
                       BalanceCase{"Kontor.QN7", 5, "OfficeSystem5"}),
     [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
 
+// The fan row books the fans' whole power as a gain, so every share of their heat must reach
+// the air or the rooms, or leave with the exhaust air: placed at any one position of the supply
+// or exhaust path, or at none, the year still balances as closely as the shipped buildings do.
+struct FanShareBalanceCase {
+  const char* file;
+  const char* name;
+  float efficiency;   // both fans, motor and fan, per cent
+  float shares[2][3];  // supply path positions 1..3, exhaust path positions 1..3, per cent
+};
+
+std::ostream& operator<<(std::ostream& os, const FanShareBalanceCase& c) { return os << c.name; }
+
+class FanShareBalance : public TypeBuildingBalance, public ::testing::WithParamInterface<FanShareBalanceCase> {};
+
+TEST_P(FanShareBalance, EveryShareOfTheFanHeatIsBookedOnce) {
+  const FanShareBalanceCase c = GetParam();
+  ASSERT_TRUE(LoadTypeBuilding(c.file));
+  for (int u = 1; u <= 2; ++u) {
+    for (int path = 1; path <= 2; ++path)
+      for (int place = 1; place <= 3; ++place) Bv().Bv_Details(u, path, place) = c.shares[path - 1][place - 1];
+    // Both fans after the exchanger, their motors in the air stream.
+    for (int fan = 3; fan <= 4; ++fan) {
+      Bv().Bv_Details(u, fan, 1) = c.efficiency;
+      Bv().Bv_Details(u, fan, 2) = c.efficiency;
+      Bv().Bv_Details(u, fan, 3) = 1;
+      Bv().Bv_Details(u, fan, 4) = 0;
+    }
+  }
+  RunWithoutAnError();
+  const RunTables::BalanceResidual r = runTables().BalanceBeforeClosing.at(0);
+  ASSERT_GT(r.gains, 0.0f);
+  ASSERT_GT(YearResult().FanPart().Ene(0), 0.05f * r.gains);  // enough fan heat to show a loss
+  EXPECT_LE(std::abs(r.difference()), 0.02f * r.gains)
+      << c.name << ": gains " << r.gains << ", losses " << r.losses << " Wh/m2, difference "
+      << 100.0f * r.difference() / r.gains << " % of the gains";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, FanShareBalance,
+    ::testing::Values(FanShareBalanceCase{"Kontor.QN7", "OfficeNothingPlaced", 100, {{0, 0, 0}, {0, 0, 0}}},
+                      FanShareBalanceCase{"Kontor.QN7", "OfficeSupplyBeforeTheUnit", 100, {{100, 0, 0}, {0, 0, 0}}},
+                      FanShareBalanceCase{"Kontor.QN7", "OfficeSupplyInTheUnit", 100, {{0, 100, 0}, {0, 0, 0}}},
+                      FanShareBalanceCase{"Kontor.QN7", "OfficeSupplyAfterTheUnit", 100, {{0, 0, 100}, {0, 0, 0}}},
+                      FanShareBalanceCase{"Kontor.QN7", "OfficeExhaustFirst", 100, {{0, 0, 0}, {100, 0, 0}}},
+                      FanShareBalanceCase{"Kontor.QN7", "OfficeExhaustInTheUnit", 100, {{0, 0, 0}, {0, 100, 0}}},
+                      FanShareBalanceCase{"Kontor.QN7", "OfficeExhaustLast", 100, {{0, 0, 0}, {0, 0, 100}}},
+                      FanShareBalanceCase{"Kontor.QN7", "OfficeLossTable", 90, {{0, 5, 35}, {25, 5, 0}}},
+                      FanShareBalanceCase{"Skola.QN7", "SchoolNothingPlaced", 100, {{0, 0, 0}, {0, 0, 0}}},
+                      FanShareBalanceCase{"Skola.QN7", "SchoolSupplyBeforeTheUnit", 100, {{100, 0, 0}, {0, 0, 0}}},
+                      FanShareBalanceCase{"Skola.QN7", "SchoolSupplyInTheUnit", 100, {{0, 100, 0}, {0, 0, 0}}},
+                      FanShareBalanceCase{"Skola.QN7", "SchoolExhaustInTheUnit", 100, {{0, 0, 0}, {0, 100, 0}}},
+                      FanShareBalanceCase{"Skola.QN7", "SchoolLossTable", 90, {{0, 5, 35}, {25, 5, 0}}}),
+    [](const ::testing::TestParamInfo<FanShareBalanceCase>& i) { return std::string(i.param.name); });
+
 // The closed entries: balance rows 1..10 and both sub-parts of the heat-loss rows 11..17.
 struct Entry {
   Integer row, subPart;

@@ -8,6 +8,9 @@
 namespace qn7 {
 
 struct ProjectStartDefaults {
+  // Fills the fan and duct-loss details of every system.
+  ProjectStartDefaults();
+
   // (system 0..9, column 1..6, row 0..6), in the shape of Bv_Details.
   BoundedArray<Single> Bv_DetailsDefault{0, 9, 1, 6, 0, 6};
   Single Bv_InAirProtectedDefault = -50.0f;
