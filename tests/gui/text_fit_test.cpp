@@ -1388,6 +1388,19 @@ const std::vector<FitWindow>& FitWindows() {
            delete opener;
          }
        }},
+      {"V_CAV SFPSpec", [](FitRun& r) {
+         r.Start();
+         InstallV_CAVLinks();
+         KlimateControl* opener = KlimateControl::ShowModeless();
+         opener->SYSTEMVAL[2]->click();
+         opener->WorkMode->click();
+         V_CAV* cav = V_CAV::Loaded();
+         if (!cav->SFPAdvanced->isChecked()) cav->SFPAdvanced->click();
+         cav->SFPAdvancedCom->click();
+         r.Check(cav);
+         delete cav;
+         delete opener;
+       }},
       {"LossisForm", [](FitRun& r) { r.Start(), r.Check(LossisForm::ShowModeless()); }},
       {"LossisForm per day and day part", [](FitRun& r) {
          r.Start();

@@ -68,6 +68,8 @@ class GuiVCavSfp : public test::StateTest {
     ASSERT_EQ(storageState().Pl_LoadAborted, 0);
     LoadClimateWork();
     links_ = vCavSfpLinks();
+    // Each test starts without the constant-air-volume dialog's entry, whatever ran before.
+    vCavSfpLinks() = {};
     Pv().Pv_ChangeTime = 0;
     appState().Pl_InputChanged = false;
   }

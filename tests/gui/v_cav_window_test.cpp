@@ -23,6 +23,7 @@
 #include "common/app_state.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/dialogs/hvac/klimate_control.h"
+#include "gui/dialogs/hvac/v_cav_sfp.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
@@ -52,6 +53,7 @@ class GuiVCav : public test::StateTest {
   void SetUp() override {
     StateTest::SetUp();
     links_ = hvacWindowLinks();
+    sfpLinks_ = vCavSfpLinks();
     test::StartProgramInShippedFolder(folder_.path());
     LoadLanguage("svenska");
     storageState().Ps_QuietLoad = 1;
@@ -71,6 +73,7 @@ class GuiVCav : public test::StateTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     runDriverHook() = nullptr;
     hvacWindowLinks() = links_;
+    vCavSfpLinks() = sfpLinks_;
     StateTest::TearDown();
   }
   static void LoadLanguage(const char* name) {
@@ -99,6 +102,7 @@ class GuiVCav : public test::StateTest {
   ScriptedMessageBoxes boxes_;
   int runs_ = 0;
   HvacWindowLinks links_;
+  VCavSfpLinks sfpLinks_;
   KlimateControl* opener_ = nullptr;
 };
 
@@ -142,7 +146,7 @@ TEST_F(GuiVCav, EachKindOpensFromTheClimateDialogWithTheWorkingValues) {
       EXPECT_EQ(cav->Explain[7]->isHidden(), kind >= 3);
       // The store comes later: OK greyed with its tool tip, Cancel closes and frees the opener.
       EXPECT_FALSE(cav->ok->isEnabled());
-      EXPECT_FALSE(cav->extrem_knapp->isEnabled());
+      EXPECT_TRUE(cav->extrem_knapp->isEnabled());
       EXPECT_FALSE(cav->EditSh->isEnabled());
       EXPECT_EQ(CavStd(cav->ok->toolTip()), popt().Language().Strings(9780));
       cav->show();

@@ -87,6 +87,7 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"fantal", -1, "TextBox", "", "Explain", 11, 3120, 30, 600, kCavRow});
   c.push_back({"SFPAdvanced", -1, "CheckBox", "Detaljerat", "Explain", 11, 60, 330, 1200, kCavRow});
   c.push_back({"SFPAdvancedCom", -1, "CommandButton", "Spec.", "Explain", 11, 1320, 330, 720, kCavRow});
+  c.push_back({"SFP_set", -1, "CommandButton", "SFP", "Explain", 11, 2100, 330, 720, kCavRow});
   c.push_back({"hlp", 15, "CommandButton", "?", "Explain", 11, 3660, 360, kCavHelp, kCavHelp});
   c.push_back({"FreqContr", -1, "CheckBox", "Varvtalsstyrning fläkt", "", -1, 75, 3840, 2280, 255});
   c.push_back({"hlp", 16, "CommandButton", "?", "", -1, 2400, 3840, kCavHelp, kCavHelp});
@@ -218,6 +219,12 @@ std::vector<VCavControl> MakeCavControls() {
   for (int i = 1; i <= 2; ++i)
     c.push_back({"SFP_FlowData_MCH", i, "CheckBox", "värde enligt nedan ekvation", "SFPSpec", -1, 60, 1920 + (i - 1) * 285,
                  3600, 255});
+  const char* specRows[3] = {"SFP vid max/normflöde (xxx m3/h)", "SFP vid hygienflöde dagtid (0.5 m³/s)",
+                             "SFP vid hygienflöde nattid (0.5 m³/s)"};
+  for (int i = 1; i <= 3; ++i)
+    c.push_back({"SFPSpecLabel", i, "Label", specRows[i - 1], "SFPSpec", -1, 3780, 60 + (i - 1) * 570, 1560, 510});
+  c.push_back({"SpecFanOk", -1, "CommandButton", "Ok", "SFPSpec", -1, 3780, 2280, 720, kCavRow});
+  c.push_back({"SpecFanCancel", -1, "CommandButton", "Cancel", "SFPSpec", -1, 4560, 2280, 780, kCavRow});
   c.push_back({"SpecialInairPanel", -1, "PictureBox", "", "", -1, 4200, 2340, 3600, 1710});
   c.push_back({"TempRef_Check", -1, "CheckBox", "Referens för tilluftstemperatur", "SpecialInairPanel", -1, 60, 60, 3400,
                255});

@@ -60,6 +60,8 @@ struct VCavFormState {
   FixedArray2<Single, 1, 2, 1, 4> SpecialFlag{};
   FixedArray2<Single, 1, 2, 0, 12> SpecialVal{};
   FixedArray<Single, 0, 12> SFPDetailVal{};
+  // The fan-power panel's full, day and night hygienic flows in l/(s m2), taken when it opens.
+  FixedArray<Single, 0, 2> SfpPanelFlow{};
 };
 
 // A control of the window: its name and element, its kind ("TextBox", "Label", "CheckBox",

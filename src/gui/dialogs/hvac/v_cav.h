@@ -4,7 +4,7 @@
 // dialog, which it reaches only through its VCavHost. Its controls, copies and form state are
 // dialogs/hvac/v_cav_fields.h; its load, layout by kind and activation dialogs/hvac/v_cav_*.h. Sources by
 // concern: v_cav_fields.cpp (the controls), v_cav_load.cpp (load, opening, closing),
-// v_cav_activate.cpp (activation).
+// v_cav_activate.cpp (activation), v_cav_subdialogs.cpp (optional functions and sub-dialogs).
 #include <QDialog>
 
 #include <array>

@@ -12,6 +12,7 @@
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/dialogs/hvac/v_cav.h"
+#include "gui/dialogs/hvac/v_cav_subdialogs.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
@@ -27,9 +28,7 @@ namespace {
 constexpr Integer kCavNotAvailableText = 9780;
 
 // The buttons whose windows and handlers come with the dialog's other parts.
-constexpr const char* kCavUnbuiltButtons[] = {"ssh", "AdvancedVVX_Set", "SFPAdvanced", "SFPAdvancedCom",
-                                              "AktivNattkylaParameter", "CalcHygFlow", "EditSh", "DelSh", "extrem_knapp",
-                                              "ok"};
+constexpr const char* kCavUnbuiltButtons[] = {"ssh", "EditSh", "DelSh", "ok"};
 
 void CavGuarded(const std::function<void()>& handler) {
   try {
@@ -60,6 +59,7 @@ V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
   });
   handlers_.RedrawFanPicLater = [this] { Timer1->start(); };
   RegisterWindow(this);
+  ConnectCavSubDialogs(*this);
   Form_Load();
   // After the translation, which gives every button a tip of its own.
   GreyUnbuilt();
@@ -127,6 +127,7 @@ void V_CAV::closeEvent(QCloseEvent* event) {
 }
 
 void InstallV_CAVLinks() {
+  InstallCavSubDialogLinks();
   hvacWindowLinks().ShowV_CAV = [](const SystemSettingsOpening& opening, VCavHost& host) {
     V_CAV::ShowFor(opening, host);
   };
