@@ -4,7 +4,8 @@
 // dialog, which it reaches only through its VCavHost. Its controls, copies and form state are
 // dialogs/hvac/v_cav_fields.h; its load, layout by kind and activation dialogs/hvac/v_cav_*.h. Sources by
 // concern: v_cav_fields.cpp (the controls), v_cav_load.cpp (load, opening, closing),
-// v_cav_activate.cpp (activation), v_cav_subdialogs.cpp (optional functions and sub-dialogs).
+// v_cav_activate.cpp (activation), v_cav_subdialogs.cpp (optional functions and sub-dialogs),
+// v_cav_night.cpp (night operation, schedule name, temperature view).
 #include <QDialog>
 
 #include <array>
@@ -31,6 +32,8 @@ struct SystemSettingsOpening;
 }
 
 namespace qn7::gui {
+
+class ViewTempPanel;
 
 class V_CAV : public QDialog {
   Q_OBJECT
@@ -148,6 +151,9 @@ class V_CAV : public QDialog {
   QFrame* AdvancedPic = nullptr;
   QFrame* Shedule = nullptr;
   QLineEdit* NamnSh = nullptr;
+  // "Visa temperaturer" and the temperature-rise panel it fills (v_cav_night.cpp).
+  QPushButton* Look = nullptr;
+  ViewTempPanel* ViewTemp = nullptr;
   // Redraws the flow diagram once after the window has been painted.
   QTimer* Timer1 = nullptr;
   QPushButton* ok = nullptr;
@@ -161,6 +167,8 @@ class V_CAV : public QDialog {
  private:
   void Build();
   void BindControls();
+  // The night-operation options and the small handlers, before the load runs them.
+  void BuildNightAndSmallHandlers();
   void GreyUnbuilt();
   void Form_Load();
   void Form_Activate();

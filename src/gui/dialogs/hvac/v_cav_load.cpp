@@ -46,6 +46,7 @@ V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   Build();
+  BuildNightAndSmallHandlers();
   setFixedSize(size());
   connect(Cancel[0], &QPushButton::clicked, this, [this] { CavGuarded([this] { Cancel_Click(0); }); });
   handlers_.SizeAndCentre = [this] { CenterFormInMainWindow(this, kCavWidth, kCavHeight); };
