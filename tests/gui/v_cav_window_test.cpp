@@ -144,11 +144,11 @@ TEST_F(GuiVCav, EachKindOpensFromTheClimateDialogWithTheWorkingValues) {
       }
       EXPECT_EQ(cav->TwoFS->isHidden(), kind != 1);
       EXPECT_EQ(cav->Explain[7]->isHidden(), kind >= 3);
-      // The store comes later: OK greyed with its tool tip, Cancel closes and frees the opener.
-      EXPECT_FALSE(cav->ok->isEnabled());
+      // The schedule editor's buttons are greyed with their tool tip; Cancel closes and frees the opener.
+      EXPECT_TRUE(cav->ok->isEnabled());
       EXPECT_TRUE(cav->extrem_knapp->isEnabled());
       EXPECT_FALSE(cav->EditSh->isEnabled());
-      EXPECT_EQ(CavStd(cav->ok->toolTip()), popt().Language().Strings(9780));
+      EXPECT_EQ(CavStd(cav->EditSh->toolTip()), popt().Language().Strings(9780));
       cav->show();
       QApplication::processEvents();
       EXPECT_TRUE(cav->grab().save(

@@ -174,6 +174,8 @@ class V_CAV : public QDialog {
   void Form_Activate();
   void ApplyOpening(const SystemSettingsOpening& opening);
   void Cancel_Click(int index);
+  void ok_Click();
+  void WireFlowLimits();
 
   VCavHost* host_;
   VCavHandlers handlers_;
