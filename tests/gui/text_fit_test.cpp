@@ -137,6 +137,7 @@
 #include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/dialogs/hvac/view_temp_panel.h"
 #include "gui/dialogs/loads/hot_water.h"
+#include "gui/dialogs/loads/hot_water_ben.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -1330,6 +1331,13 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          auto* w = Shown(new HotWater);
          w->sorv[1]->click();
+         r.Check(w);
+       }},
+      {"HotWater_BEN", [](FitRun& r) { r.Start(), r.Check(Shown(new HotWater_BEN)); }},
+      {"HotWater_BEN detail", [](FitRun& r) {
+         r.Start();
+         auto* w = Shown(new HotWater_BEN);
+         w->Command1->click();
          r.Check(w);
        }},
       {"HotWater detail", [](FitRun& r) {

@@ -24,6 +24,13 @@ constexpr std::array<HotWaterBuildingNorm, 3> kHotWaterDialogNorms = {{
     {5.0f, "", "", false},
 }};
 
+constexpr std::array<HotWaterBuildingNorm, 4> kHotWaterBenNorms = {{
+    {30.0f, "30 kWh/m²,", "20 -40", true},
+    {30.0f, "30 kWh/m²,", "20 -40", true},
+    {5.0f, "  5 kWh/m²,", "1-10", false},
+    {5.0f, "", "", false},
+}};
+
 bool HotWaterChainWhole(double x, double low, double high) { return std::isfinite(x) && x >= low - 0.5 && x <= high + 0.5; }
 
 }  // namespace
@@ -48,6 +55,15 @@ std::span<const HotWaterBuildingNorm> HotWaterDialogNorms() { return kHotWaterDi
 const HotWaterChainOptions& HotWaterDialogOptions() {
   static const HotWaterChainOptions options{kHotWaterDialogNorms, 1.0f};
   return options;
+}
+
+const HotWaterChainOptions& HotWaterBenOptions() {
+  static const HotWaterChainOptions options{kHotWaterBenNorms, 1.0f, 2};
+  return options;
+}
+
+bool HotWaterIsDwelling(int buildingType, const HotWaterChainOptions& options) {
+  return buildingType >= 0 && buildingType < options.dwellingTypes;
 }
 
 Single HotWaterNormEnergy(int buildingType, const HotWaterChainOptions& options) {

@@ -51,11 +51,18 @@ struct HotWaterBuildingNorm {
 struct HotWaterChainOptions {
   std::span<const HotWaterBuildingNorm> norms;  // by building type
   Single normFactor = 1;                        // multiplies the norm energy
+  int dwellingTypes = 1;                        // the first types are dwellings
 };
 
 // Residential, office, other.
 std::span<const HotWaterBuildingNorm> HotWaterDialogNorms();
 const HotWaterChainOptions& HotWaterDialogOptions();
+// The 2017 dialog: small house, block of flats, office, other; the first two are dwellings.
+const HotWaterChainOptions& HotWaterBenOptions();
+
+// Whether a building type is a dwelling, whose flow sets are the residential ones (entries 1 to
+// 5); no type (below 0) and the types beyond are not.
+bool HotWaterIsDwelling(int buildingType, const HotWaterChainOptions& options = HotWaterDialogOptions());
 
 // The norm energy of a building type, kWh/m2 a year; 0 with no type (below 0) or an unknown one.
 Single HotWaterNormEnergy(int buildingType, const HotWaterChainOptions& options = HotWaterDialogOptions());

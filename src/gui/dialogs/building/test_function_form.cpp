@@ -25,6 +25,7 @@
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/hvac/unbal_flows.h"
+#include "gui/dialogs/loads/hot_water_ben.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -113,6 +114,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Feby Nollenergihus", [] { Feby12ZeroEnergyForm::ShowModeless(); }),
         opens("Feby Passivhus", [] { Feby12CriteriaForm::ShowModeless(Feby12Style::Passivhus); }),
         opens("Latent kylbehov", [] { HumInAir::ShowModal(); }),
+        opens("Varmvatten version 2017", [] { HotWater_BEN::ShowModal(); }),
         opens("Klimatcvontrplversion 2017", [] { KlimateControl::ShowModeless(); }),
         opens("Ytvärme på fasad", [] { CalcSheildTemp::ShowModeless(); }),
         opens("Balans flöde", [] { UnbalFlows_2::ShowModeless(); }),
@@ -130,9 +132,8 @@ const std::vector<TfEntry>& TfEntries() {
       e.push_back({c, TfKind::NotImplemented, {}, {}});
     for (std::string_view c :
          {"Control batch", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103",
-          "Auto Calculation Mode", "Senario mode", "Sol och person värme", "3545", "Varmvatten version 2017",
-          "Egen klimatfil", "Taxetest", "TotalAnalys II", "User version 2017", "Heatdiffracton_17",
-          "Solinst per timma", "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Rapport"})
+          "Auto Calculation Mode", "Senario mode", "Sol och person värme", "3545", "Egen klimatfil",
+          "Taxetest", "TotalAnalys II", "User version 2017", "Heatdiffracton_17", "Solinst per timma", "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Rapport"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();

@@ -26,6 +26,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/loads/hot_water_controls.h"
 #include "gui/dialogs/loads/hot_water_ii_form.h"
 #include "gui/dialogs/loads/hot_water_window_links.h"
 #include "gui/platform/canvas_widget.h"
@@ -72,38 +73,6 @@ constexpr const char* kNoValue = "-";
 // A step of the chain that cannot give a value (a zero divisor, too many flats): the fields
 // from there on keep what they show.
 struct ChainStop {};
-
-template <class F>
-void Guarded(F&& handler) {
-  try {
-    handler();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
-}
-
-std::string Text(Integer n) { return popt().Language().Strings(n); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-Single Number(const QString& text) { return CSng(NumValue(S(text))); }
-
-QLabel* Label(QWidget* parent, const char* name, const char* caption, int index = -1, int textNumber = 0) {
-  QLabel* label = MakeLabel(parent, name, caption, textNumber);
-  if (index >= 0) NameControl(label, name, index, textNumber);
-  return label;
-}
-
-QLineEdit* Box(QWidget* parent, const char* name, int index = -1) {
-  QLineEdit* box = NamedControl(new QLineEdit(parent), name, index);
-  box->setMinimumWidth(80);
-  box->setMaximumWidth(110);
-  return box;
-}
-
-void SetFixed(QLineEdit* box, bool fixed) {
-  box->setEnabled(!fixed);
-  box->setStyleSheet(fixed ? QStringLiteral("QLineEdit { background: #ffff00; }") : QString());
-}
 
 }  // namespace hot_water_dialog
 

@@ -1,0 +1,148 @@
+#pragma once
+// The 2017 hot-water dialog HotWater_BEN, shown modally from the developer test window only. A
+// near twin of HotWater over the same records: the power and flow chain is chosen through one
+// input-type list, the energy through a second one, the cold water has a summer and a winter
+// temperature, and the week is split as well as the day. Its chain is HotWater's with the 2017
+// building types (model/loads/hot_water_chain.h, HotWaterBenOptions); the store is
+// dialogs/loads/hot_water_ben_store.h.
+#include <QDialog>
+
+#include <array>
+
+#include "runtime/types.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace qn7::gui {
+
+class HotWater_BEN : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit HotWater_BEN(QWidget* parent = nullptr);
+  ~HotWater_BEN() override;
+
+  static HotWater_BEN* Loaded();
+  static void ShowModal();
+
+  std::array<QRadioButton*, 4> typval{};
+  QGroupBox* typ = nullptr;
+  QGroupBox* Energiframe = nullptr;
+  QComboBox* Energy_DataType = nullptr;
+  QLabel* Energy_DataType_Label = nullptr;
+  QLineEdit* Volym = nullptr;
+  QLineEdit* Energy_Building = nullptr;
+  QLineEdit* Energy_Spec = nullptr;
+  QLineEdit* BEN_Multiplikator = nullptr;
+  QGroupBox* Effektframe = nullptr;
+  QComboBox* Power_DataType = nullptr;
+  QLabel* Power_DataType_Label = nullptr;
+  QLineEdit* HotWater_BuildingArea = nullptr;
+  QLineEdit* NrOfUnits = nullptr;
+  QLineEdit* Flow_Norm_Per_Units = nullptr;
+  QLineEdit* Flow_Norm = nullptr;
+  QLineEdit* Flow_Expected = nullptr;
+  QLineEdit* HotWaterAcumulator = nullptr;
+  QLineEdit* Power_Building = nullptr;
+  QLineEdit* Power_Spec = nullptr;
+  std::array<QLabel*, 16> Cap{};
+  std::array<QLabel*, 10> Allmäntext{};
+  std::array<QPushButton*, 3> hlp{};
+  QCheckBox* UseBen = nullptr;
+  QLabel* HeatBalanceText = nullptr;
+  QLineEdit* HeatBalance = nullptr;
+  QLabel* HeatBalanceSort = nullptr;
+  QLineEdit* VVSLossis = nullptr;
+  QGroupBox* YearFrame = nullptr;
+  std::array<QRadioButton*, 4> DistSTAR_Option{};
+  QGroupBox* TempFrame = nullptr;
+  QLineEdit* TempKallvatten_s = nullptr;
+  QLineEdit* TempKallvatten_v = nullptr;
+  QLineEdit* TempVarmvatten = nullptr;
+  std::array<QLabel*, 3> Label2{};
+  QGroupBox* DayFrame = nullptr;
+  QGroupBox* WeekFrame = nullptr;
+  std::array<QLineEdit*, 4> ford{};
+  std::array<QLabel*, 4> Label6{};
+  QCheckBox* Same_DayDistrub = nullptr;
+  QCheckBox* Same_WeekDistrub = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  QLineEdit* Minput_textbox = nullptr;
+  QComboBox* Minput_Combo = nullptr;
+  QLabel* resultat = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Wizard = nullptr;
+  std::array<QPushButton*, 2> ok{};
+  QPushButton* Cancel = nullptr;
+  QPushButton* Menu = nullptr;
+  QPushButton* Command1 = nullptr;
+
+  // The detail panel.
+  QFrame* Detalj = nullptr;
+  QLabel* Label3 = nullptr;
+  QComboBox* DimMetod = nullptr;
+  QLineEdit* YtaPerlagenh = nullptr;
+  QLineEdit* gm = nullptr;
+  QLineEdit* Qm = nullptr;
+  QLineEdit* Fi = nullptr;
+  QLineEdit* a = nullptr;
+  QLineEdit* racp = nullptr;
+  std::array<QLabel*, 6> Label1{};
+  std::array<QLabel*, 4> Spec{};
+  QPushButton* ok_p = nullptr;
+
+  // The command panel of the right mouse button.
+  QFrame* RithButton = nullptr;
+  QPushButton* ok_2 = nullptr;
+  QPushButton* Cancel_2 = nullptr;
+  QPushButton* GoOn = nullptr;
+
+  bool LoadDone() const { return LoadDone_; }
+  bool WholeBuilding() const { return WholeBuilding_; }
+  int DimMetodBostadValue() const { return DimMetodBostad; }
+  Long WaterPerFlatValue() const { return WaterPerFlat; }
+  Single HotWaterShareValue() const { return HotWaterShare; }
+
+  void BestämKost();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void Build();
+  void BuildDetail();
+  void BuildCommandPanel();
+  void Connect();
+  void Form_Load();
+  void RecalcAll();
+  void SelectDimMetod(int entry);
+  void DimMetod_Click();
+  void typval_Click(int index);
+  int SelectedType() const;
+  void ok_Click();
+  void Menu_Click();
+
+  bool LoadDone_ = false;
+  bool WholeBuilding_ = false;
+  bool InChange = false;
+  int DimMetodBostad = 0;
+  int DimMetodCurrent = 0;
+  std::string HelpTopicKey;
+  Single gmValue = 0, QmValue = 0, aValue = 0, FiValue = 0;
+  Single YtaPerlagenhValue = 0, racpValue = 0;
+  Single TempDiff_sValue = 0, TempDiff_vValue = 0;
+  Long WaterPerFlat = 0;
+  Single HotWaterShare = 0;
+  // What the load put into the energy and power fields: OK stores a field the user changed.
+  QString loadedEnergySpec_, loadedEnergyBuilding_, loadedPowerSpec_, loadedPowerBuilding_;
+};
+
+}  // namespace qn7::gui
