@@ -206,7 +206,7 @@ TEST_F(GuiVCavSub, EachButtonOpensItsSubDialog) {
     for (QPushButton* button : {cav->AdvancedVVX_Set, cav->AktivNattkylaParameter, cav->CalcHygFlow, cav->extrem_knapp,
                                 cav->SFPAdvancedCom})
       EXPECT_TRUE(button->isEnabled()) << SubStd(button->objectName());
-    EXPECT_FALSE(cav->ok->isEnabled());
+    EXPECT_TRUE(cav->ok->isEnabled());
 
     SetTick(cav->ANK, true);
     cav->AktivNattkylaParameter->click();
