@@ -15,7 +15,7 @@
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
-#include "envelope_window_fixture.h"
+#include "hot_water_ben_fixture.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/test_function_form.h"
 #include "gui/dialogs/loads/hot_water_ben.h"
@@ -36,23 +36,8 @@ namespace {
 
 std::string HwBenStd(const QString& s) { return s.toStdString(); }
 
-class HotWaterBenWindow : public test::EnvelopeWindowTest {
+class HotWaterBenWindow : public test::HotWaterBenWindowTest {
  protected:
-  void SetUp() override {
-    EnvelopeWindowTest::SetUp();
-    test::StartProgramInShippedFolder(folder_.path());
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
-      ++runs;
-      hotWater().Menu = 0;
-    };
-    RegisterWindowMenuCommands();
-  }
-  void TearDown() override {
-    runDriverHook() = nullptr;
-    if (TestFunctionForm* menu = TestFunctionForm::Loaded()) delete menu;
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EnvelopeWindowTest::TearDown();
-  }
   void Open(const char* language) {
     LoadLanguage(language);
     ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Hyresfast.QN7"));
@@ -63,6 +48,7 @@ class HotWaterBenWindow : public test::EnvelopeWindowTest {
     q.sorv = 0;
     q.ford = 41.67f;
     q.SecV3 = 120.35f;
+    q.YtaPerlagenh = 80;
     q.AreaC = 1;
     q.Area = 800;
     q.Lägenh = 12;
@@ -75,25 +61,6 @@ class HotWaterBenWindow : public test::EnvelopeWindowTest {
     Pv().Pv_ChangeTime = 0;
     hotWater().Menu = 1;
   }
-  // The test menu's entry, as the main window's command shows it.
-  static void RunEntry() {
-    ASSERT_TRUE(RunMenuCommand("MNU_TESTNEW"));
-    TestFunctionForm* menu = TestFunctionForm::Loaded();
-    ASSERT_NE(menu, nullptr);
-    for (int i = 0; i < TestFunctionForm::kEntries; ++i) {
-      if (menu->StoredCaption(i) != "Varmvatten version 2017") continue;
-      QPushButton* b = menu->Meny[static_cast<std::size_t>(i)];
-      ASSERT_TRUE(b->isEnabled());
-      b->click();
-      return;
-    }
-    ADD_FAILURE() << "no entry";
-  }
-
-  ScopedLocaleSigns signs_{swedishLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
-  int runs = 0;
 };
 
 TEST_F(HotWaterBenWindow, LoadsTheRecordInBothLanguagesAndCancelStoresNothing) {
@@ -122,13 +89,14 @@ TEST_F(HotWaterBenWindow, LoadsTheRecordInBothLanguagesAndCancelStoresNothing) {
       EXPECT_TRUE(w->Same_DayDistrub->isChecked());
       EXPECT_TRUE(w->DistSTAR_Option[2]->isChecked());
       EXPECT_EQ(HwBenStd(w->HotWater_BuildingArea->text()), "800");
-      EXPECT_EQ(HwBenStd(w->NrOfUnits->text()), "0");
+      // The area entry computes the flats: 800 / 80.
+      EXPECT_EQ(HwBenStd(w->NrOfUnits->text()), "10");
       EXPECT_EQ(HwBenStd(w->Energy_Spec->text()), "24");
       EXPECT_EQ(w->Energy_DataType->currentIndex(), 1);
       EXPECT_EQ(w->Minput_Combo->count(), 12);
       EXPECT_EQ(w->Minput_Combo->currentIndex(), 7);
-      EXPECT_FALSE(w->Wizard->isEnabled());
-      EXPECT_EQ(HwBenStd(w->Wizard->toolTip()), HwBenStd(Text(9780)));
+      EXPECT_FALSE(w->Command2->isEnabled());
+      EXPECT_EQ(HwBenStd(w->Command2->toolTip()), HwBenStd(Text(9780)));
       EXPECT_TRUE(w->LoadDone());
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_BEN_dwelling_%1.png").arg(language))));
       w->Command1->click();
@@ -193,6 +161,7 @@ TEST_F(HotWaterBenWindow, OkStoresTheTypedEnergyAndPowerMarksChangedAndRuns) {
   Grunden main;
   test::ModalDriver<HotWater_BEN> driver([&](HotWater_BEN* w) {
     w->Energy_Spec->setText("36");
+    w->Power_DataType->setCurrentIndex(5);  // "Specifik Effekt" typed
     w->Power_Spec->setText("5,81");
     w->HeatBalance->setText("20");
     w->VVSLossis->setText("6");

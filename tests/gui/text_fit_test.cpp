@@ -1340,6 +1340,19 @@ const std::vector<FitWindow>& FitWindows() {
          w->Command1->click();
          r.Check(w);
        }},
+      {"HotWater_BEN wizard", [](FitRun& r) {
+         r.Start();
+         auto* w = Shown(new HotWater_BEN);
+         w->Wizard->click();
+         r.Check(w);
+       }},
+      {"HotWater_BEN office with standard user data", [](FitRun& r) {
+         r.Start();
+         auto* w = Shown(new HotWater_BEN);
+         w->typval[2]->click();
+         w->UseBen->setChecked(true);
+         r.Check(w);
+       }},
       {"HotWater detail", [](FitRun& r) {
          r.Start();
          auto* w = Shown(new HotWater);

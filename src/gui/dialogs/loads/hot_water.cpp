@@ -382,34 +382,7 @@ void HotWater::BuildCommandPanel() {
   RithButton->hide();
 }
 
-void HotWater::BuildWizard() {
-  using namespace hot_water_dialog;
-  WizardVV = MakeRaisedPanel(this, "WizardVV");
-  auto* grid = new QGridLayout(WizardVV);
-  const char* captions[7] = {"Antal lägenheter", "Antal m³/år och lägenhet", "Vattenförbrukning",
-                             "Procent av vattenförbruk. som är varmvatten", "Förbrukning av varmvatten per år",
-                             "Energiförbrukning för varmvatten", "Energiförbrukning för varmvatten per m²"};
-  const char* units[7] = {"st", "m³/år,lagenh", "m³/år", "%", "m³/år", "MWh/år", "kWh/m²,år"};
-  const int unitTexts[7] = {3640, 3641, 3642, 0, 3642, 3643, 3644};
-  for (int i = 0; i < 7; ++i) {
-    HelpTTL[i] = Label(WizardVV, "HelpTTL", captions[i], i, 3633 + i);
-    HelpTT[i] = Box(WizardVV, "HelpTT", i);
-    HelpTTS[i] = Label(WizardVV, "HelpTTS", units[i], i, unitTexts[i]);
-    grid->addWidget(HelpTTL[i], i, 0);
-    grid->addWidget(HelpTT[i], i, 1);
-    grid->addWidget(HelpTTS[i], i, 2);
-  }
-  EHelpOk = MakeButton(WizardVV, "EHelpOk", "Ok", -1, 286);
-  EHelpCancel = MakeButton(WizardVV, "EHelpCancel", "Avbryt", -1, 287);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(EHelpOk);
-  buttons->addWidget(EHelpCancel);
-  grid->addLayout(buttons, 7, 0, 1, 3);
-  grid->setRowStretch(8, 1);
-  grid->setColumnStretch(3, 1);
-  WizardVV->hide();
-}
+void HotWater::BuildWizard() { hot_water_dialog::BuildHotWaterWizardInto(*this); }
 
 void HotWater::Connect() {
   using namespace hot_water_dialog;
@@ -1059,31 +1032,7 @@ void HotWater::Wizard_Click() {
 
 void HotWater::HelpTT_Change(int index) {
   using namespace hot_water_dialog;
-  std::array<double, 6> x{};
-  for (int i = 0; i < 6; ++i) x[static_cast<std::size_t>(i)] = Number(HelpTT[i]->text());
-  switch (index) {
-    case 1:
-      // A figure beyond a whole number's range keeps the one before.
-      if (const std::optional<Long> w = HotWaterWizardWaterPerFlat(x[1])) WaterPerFlat = *w;
-      [[fallthrough]];
-    case 0:
-      HelpTT[2]->setText(Q(Format(static_cast<double>(WaterPerFlat) * x[0], "0.0")));
-      break;
-    case 3:
-      HotWaterShare = static_cast<Single>(x[3] / 100);
-      [[fallthrough]];
-    case 2:
-      HelpTT[4]->setText(Q(Format(HotWaterShare * x[2], "0.0")));
-      break;
-    case 4: {
-      const HotWaterWizardEnergy e = HotWaterWizardEnergyOf(x[4], racpValue, TempDiffValue, Bv().Bv_Totalyta);
-      HelpTT[5]->setText(Q(Format(e.mwh, "0.0")));
-      HelpTT[6]->setText(Q(e.kwhPerArea ? Format(*e.kwhPerArea, "0.0") : std::string(kNoValue)));
-      break;
-    }
-    default:
-      break;
-  }
+  HotWaterWizardRowChanged(HelpTT, index, WaterPerFlat, HotWaterShare, racpValue, TempDiffValue, Bv().Bv_Totalyta);
 }
 
 void HotWater::EHelpOk_Click() {
@@ -1097,17 +1046,7 @@ void HotWater::EHelpOk_Click() {
   WizardVV->hide();
 }
 
-void HotWater::hlp_Click(int index) {
-  using namespace hot_water_dialog;
-  static const std::vector<Integer> texts[3] = {{3500, 3501, 3502, 3503}, {3504, 3505, 3506}, {3507}};
-  if (index < 0 || index > 2) return;
-  std::string text;
-  for (Integer n : texts[index]) {
-    if (!text.empty()) text += '\n';
-    text += Text(n);
-  }
-  ShowNciBox(text);
-}
+void HotWater::hlp_Click(int index) { hot_water_dialog::ShowHotWaterHelp(index); }
 
 // ---- Opening ------------------------------------------------------------------------------
 

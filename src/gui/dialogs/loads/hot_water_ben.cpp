@@ -69,6 +69,7 @@ HotWater_BEN::HotWater_BEN(QWidget* parent) : QDialog(parent) {
   BuildDetail();
   BuildCommandPanel();
   Connect();
+  WireInputs();
   RegisterWindow(this);
   Form_Load();
 }
@@ -280,12 +281,22 @@ void HotWater_BEN::Build() {
   Minput_textbox = Box(Frame2, "Minput_textbox");
   Minput_Combo = NamedControl(new QComboBox(Frame2), "Minput_Combo");
   resultat = Label(Frame2, "resultat", "Resultat");
+  resultat->setWordWrap(true);
   Command2 = MakeButton(Frame2, "Command2", "Använd", -1, 9520);
-  mg->addWidget(Minput_textbox, 0, 0);
-  mg->addWidget(Label(Frame2, "Label17", "MWh/månad"), 0, 1);
-  mg->addWidget(Minput_Combo, 1, 0);
-  mg->addWidget(resultat, 2, 0);
-  mg->addWidget(Command2, 2, 1);
+  Label15 = Label(Frame2, "Label15", "Beräkna årsförbrukning av månadsvärde och vald profil", -1, 9691);
+  Label15->setWordWrap(true);
+  Label16 = Label(Frame2, "Label16", "Månadsvärde", -1, 9689);
+  Label18 = Label(Frame2, "Label18", "Månad", -1, 9690);
+  Label19 = Label(Frame2, "Label19", "");
+  mg->addWidget(Label15, 0, 0, 1, 3);
+  mg->addWidget(Label16, 1, 0);
+  mg->addWidget(Minput_textbox, 1, 1);
+  mg->addWidget(Label(Frame2, "Label17", "MWh/månad"), 1, 2);
+  mg->addWidget(Label18, 2, 0);
+  mg->addWidget(Minput_Combo, 2, 1);
+  mg->addWidget(Label19, 2, 2);
+  mg->addWidget(resultat, 3, 0, 1, 3);
+  mg->addWidget(Command2, 4, 2);
   right->addWidget(Frame2);
   right->addStretch(1);
 
@@ -425,8 +436,8 @@ void HotWater_BEN::Form_Load() {
   CenterFormInMainWindow(this, kBenWidth, kBenHeight);
   LoadDone_ = false;
   TranslateForm(this, "en");
-  // The monthly input, the wizard and the help texts come with their own handlers.
-  for (QWidget* w : std::initializer_list<QWidget*>{Wizard, Command2, hlp[0], hlp[1], hlp[2]}) NotYet(w);
+  // The monthly input's hand-over comes with its own handler.
+  NotYet(Command2);
   if (!hotWaterWindowLinks().ShowHotWater_II_Form) NotYet(Menu);
 
   const std::pair<QLineEdit*, Single> values[] = {
@@ -474,6 +485,8 @@ void HotWater_BEN::Form_Load() {
     Power_Building->setText(Q(CStr(q.PowerTot)));
   else
     Power_Spec->setText(Q(CStr(q.POwer)));
+  HotWater_BuildingArea_Change();
+  sorv[WholeBuilding_ ? 1 : 0]->setChecked(true);
 
   DistSTAR_Option[projectInput().DistSTAR_Aktiv != 0 ? 1 : 2]->setChecked(true);
 
@@ -555,6 +568,7 @@ void HotWater_BEN::DimMetod_Click() {
 
 // A dwelling gets back the entry kept for the dwellings; the other types have entry 0 only.
 void HotWater_BEN::typval_Click(int index) {
+  TypeTextsBeforeMethod(index);
   if (HotWaterIsDwelling(index, HotWaterBenOptions())) {
     DimMetod->setEnabled(true);
     SelectDimMetod(DimMetodBostad);
@@ -562,6 +576,7 @@ void HotWater_BEN::typval_Click(int index) {
     SelectDimMetod(0);
     DimMetod->setEnabled(false);
   }
+  TypeTextsAfterMethod(index);
 }
 
 // The value handlers of this dialog refresh nothing beyond their own fields.

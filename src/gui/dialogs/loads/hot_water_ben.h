@@ -112,6 +112,32 @@ class HotWater_BEN : public QDialog {
 
   void BestämKost();
 
+  // ---- Power and flow chain, building types, monthly input, peak estimate, wizard ----
+  QCheckBox* AreaSameAsBuilding = nullptr;
+  QFrame* sortp = nullptr;
+  std::array<QRadioButton*, 2> sorv{};
+  QLabel* Label15 = nullptr;
+  QLabel* Label16 = nullptr;
+  QLabel* Label18 = nullptr;
+  QLabel* Label19 = nullptr;
+  QFrame* WizardVV = nullptr;
+  std::array<QLabel*, 7> HelpTTL{};
+  std::array<QLineEdit*, 7> HelpTT{};
+  std::array<QLabel*, 7> HelpTTS{};
+  QPushButton* EHelpOk = nullptr;
+  QPushButton* EHelpCancel = nullptr;
+
+  Single PeakPowerEstimate() const { return PeakPowerEstimate_; }
+  Single YearEnergyFromMonth() const { return YearEnergyFromMonth_; }
+  // False while the chosen month's profile value is zero: the year is undefined (and 0).
+  bool HasYearEnergyFromMonth() const { return hasYearEnergyFromMonth_; }
+  // The peak estimate of the year and the year's energy from one month's value; both follow
+  // the chosen year profile.
+  void Calc();
+  void Minput_Combo_Click();
+  // Runs the power and flow chain from the building area on.
+  void HotWater_BuildingArea_Change();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -129,6 +155,20 @@ class HotWater_BEN : public QDialog {
   int SelectedType() const;
   void ok_Click();
   void Menu_Click();
+
+  // ---- Power and flow chain, building types, monthly input, peak estimate, wizard ----
+  void WireInputs();
+  void TypeTextsBeforeMethod(int index);
+  void TypeTextsAfterMethod(int index);
+  void UseBen_Click();
+  void sorv_MouseUp(int index);
+  void Wizard_Click();
+  void HelpTT_Change(int index);
+  int SelectedProfile() const;
+  Single PeakPowerEstimate_ = 0;
+  Single YearEnergyFromMonth_ = 0;
+  bool hasYearEnergyFromMonth_ = false;
+  bool chainRunning_ = false;
 
   bool LoadDone_ = false;
   bool WholeBuilding_ = false;

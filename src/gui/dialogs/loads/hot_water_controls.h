@@ -4,14 +4,17 @@
 // labels and text boxes of their layouts.
 #include <QString>
 
+#include <array>
 #include <exception>
 #include <string>
 
 #include "gui/platform/safe_application.h"
 #include "runtime/types.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace qn7::gui::hot_water_dialog {
@@ -34,5 +37,35 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int index 
 QLineEdit* Box(QWidget* parent, const char* name, int index = -1);
 // A field the dialog fills: disabled on yellow; else typed on the window background.
 void SetFixed(QLineEdit* box, bool fixed);
+
+// The consumption wizard panel, hidden: rows 0..6 flats, water per flat, water a year, hot-water
+// per cent, hot water a year, its energy for the building and per floor area.
+struct HotWaterWizardPanel {
+  QFrame* panel = nullptr;
+  std::array<QLabel*, 7> captions{};
+  std::array<QLineEdit*, 7> rows{};
+  std::array<QLabel*, 7> units{};
+  QPushButton* ok = nullptr;
+  QPushButton* cancel = nullptr;
+};
+HotWaterWizardPanel BuildHotWaterWizard(QWidget* parent);
+// The same into a dialog's members of the wizard's names.
+template <class Dialog>
+void BuildHotWaterWizardInto(Dialog& d) {
+  const HotWaterWizardPanel w = BuildHotWaterWizard(&d);
+  d.WizardVV = w.panel;
+  d.HelpTTL = w.captions;
+  d.HelpTT = w.rows;
+  d.HelpTTS = w.units;
+  d.EHelpOk = w.ok;
+  d.EHelpCancel = w.cancel;
+}
+// A change of wizard row `index` carries on to the rows it feeds: flats or water per flat to the
+// water a year, that or the share to the hot water a year, that to its energy (deltaT K, racp, the
+// floor area in m2).
+void HotWaterWizardRowChanged(const std::array<QLineEdit*, 7>& rows, int index, Long& waterPerFlat,
+                              Single& hotWaterShare, Single racp, Single deltaT, Single area);
+// The help texts of help button 0..2 in the information box; another index shows nothing.
+void ShowHotWaterHelp(int index);
 
 }  // namespace qn7::gui::hot_water_dialog
