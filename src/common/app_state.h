@@ -247,6 +247,9 @@ struct AppState {
   // The unbalanced-flow calculators' starting values, UnbalanceFlowData()
   // (model/hvac/unbalance_flow_class.h).
   UncopiedPart<UnbalanceFlow_Class> unbalanceFlowData;
+  // The constant-air-volume dialog's upper outdoor limit of the supply-air rows as it stood when
+  // cooling and temperature control were last switched off; switching on again brings it back.
+  Single SavedUpperOutTemp = 0.0f;
 
   // ---- Read by the result window, written elsewhere ----
   // 1 once a run found a heat-production unit of kind 14 in use; not set back.

@@ -1422,6 +1422,26 @@ const std::vector<FitWindow>& FitWindows() {
          delete cav;
          delete opener;
        }},
+      {"V_CAV supply rows, diagram and inlet-air panel", [](FitRun& r) {
+         r.Start();
+         InstallV_CAVLinks();
+         KlimateControl* opener = KlimateControl::ShowModeless();
+         opener->SYSTEMVAL[1]->click();
+         opener->WorkMode->click();
+         V_CAV* cav = V_CAV::Loaded();
+         // A constant supply temperature, then both rows with the diagram, then the panel.
+         for (QCheckBox* option : {cav->AC, cav->STemp}) option->setChecked(false);
+         r.Check(cav);
+         cav->STemp->setChecked(true);
+         cav->pic->show();
+         cav->rita_inair();
+         r.Check(cav);
+         cav->SpecialInair->setChecked(true);
+         cav->SpecialInairSet->click();
+         r.Check(cav);
+         delete cav;
+         delete opener;
+       }},
       {"LossisForm", [](FitRun& r) { r.Start(), r.Check(LossisForm::ShowModeless()); }},
       {"LossisForm per day and day part", [](FitRun& r) {
          r.Start();

@@ -51,19 +51,24 @@ std::vector<VCavControl> MakeCavControls() {
   // Left column: supply-air temperatures, heat recovery, fan, options, cooling.
   c.push_back({"sysnamn", -1, "Label", "", "", -1, 75, 60, 4050, 330});
   c.push_back({"Explain", 1, "PictureBox", "", "", -1, 75, 780, 3990, 660});
-  c.push_back({"airtemptext", 0, "Label", "Tilluftstemp", "Explain", 1, 60, 60, 2400, 255});
-  c.push_back({"invalue", 1, "TextBox", "", "Explain", 1, 2520, 30, 600, kCavRow});
-  c.push_back({"Label", 1, "Label", "[°C]", "Explain", 1, 3180, 60, 600, 255});
-  c.push_back({"airtemptext", 1, "Label", "När utetemp är högre än", "Explain", 1, 60, 360, 2400, 255});
-  c.push_back({"invalue", 4, "TextBox", "", "Explain", 1, 2520, 330, 600, kCavRow});
-  c.push_back({"Label", 4, "Label", "[°C]", "Explain", 1, 3180, 360, 600, 255});
+  // The rows: an outdoor limit over its supply temperature. Without cooling or temperature
+  // control the first label of each row gives the constant supply temperature in words.
+  c.push_back({"airtemptext", 0, "Label", "När utetemp är högre än", "Explain", 1, 60, 60, 3600, 255});
+  c.push_back({"invalue", 4, "TextBox", "", "Explain", 1, 2520, 30, 600, kCavRow});
+  c.push_back({"airtemptext", 5, "Label", "[°C]", "Explain", 1, 3180, 60, 480, 255});
+  c.push_back({"hlp", 4, "CommandButton", "?", "Explain", 1, 3690, 45, kCavHelp, kCavHelp});
+  c.push_back({"airtemptext", 2, "Label", "Tilluftstemp", "Explain", 1, 60, 360, 2400, 255});
+  c.push_back({"invalue", 1, "TextBox", "", "Explain", 1, 2520, 330, 600, kCavRow});
+  c.push_back({"Label", 1, "Label", "[°C]", "Explain", 1, 3180, 360, 480, 255});
   c.push_back({"Explain", 4, "PictureBox", "", "", -1, 75, 1470, 3990, 660});
-  c.push_back({"airtemptext", 3, "Label", "Tilluftstemp", "Explain", 4, 60, 60, 2400, 255});
-  c.push_back({"invalue", 3, "TextBox", "", "Explain", 4, 2520, 30, 600, kCavRow});
-  c.push_back({"Label", 3, "Label", "[°C]", "Explain", 4, 3180, 60, 600, 255});
-  c.push_back({"airtemptext", 2, "Label", "När utetemp är lägre än", "Explain", 4, 60, 360, 2400, 255});
-  c.push_back({"invalue", 2, "TextBox", "", "Explain", 4, 2520, 330, 600, kCavRow});
-  c.push_back({"Label", 2, "Label", "[°C]", "Explain", 4, 3180, 360, 600, 255});
+  c.push_back({"airtemptext", 1, "Label", "När utetemp är lägre än", "Explain", 4, 60, 60, 2400, 255});
+  c.push_back({"invalue", 2, "TextBox", "", "Explain", 4, 2520, 30, 600, kCavRow});
+  c.push_back({"airtemptext", 6, "Label", "[°C]", "Explain", 4, 3180, 60, 480, 255});
+  c.push_back({"hlp", 2, "CommandButton", "?", "Explain", 4, 3690, 45, kCavHelp, kCavHelp});
+  c.push_back({"airtemptext", 3, "Label", "Tilluftstemp", "Explain", 4, 60, 360, 3600, 255});
+  c.push_back({"invalue", 3, "TextBox", "", "Explain", 4, 2520, 330, 600, kCavRow});
+  c.push_back({"airtemptext", 7, "Label", "[°C]", "Explain", 4, 3180, 360, 480, 255});
+  c.push_back({"hlp", 3, "CommandButton", "?", "Explain", 4, 3690, 345, kCavHelp, kCavHelp});
   c.push_back({"DiffrentInAirTemp", 0, "CheckBox", "Behovstyrd temperatur", "", -1, 75, 2160, 1830, 255});
   c.push_back({"hlp", 0, "CommandButton", "?", "", -1, 1935, 2160, kCavHelp, kCavHelp});
   c.push_back({"DiffrentInAirTemp", 1, "CheckBox", "Kyl ej tilluft", "", -1, 2280, 2160, 1500, 255});
@@ -102,13 +107,16 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"hlp", 17, "CommandButton", "?", "", -1, 1935, 5040, kCavHelp, kCavHelp});
   c.push_back({"nightfan", 1, "CheckBox", "Inget flöde dagtid", "", -1, 75, 5340, 2400, 255});
   c.push_back({"SpecialInair", -1, "CheckBox", "Speciell tilluft", "", -1, 75, 5640, 2400, 255});
+  c.push_back({"SpecialInairSet", -1, "CommandButton", "set", "", -1, 2520, 5625, 720, kCavRow});
   c.push_back({"outdtcaf", -1, "CheckBox", "Utetemperaturstyrt flöde", "", -1, 75, 5940, 2400, 255});
   c.push_back({"indtcaf", -1, "CheckBox", "Innetemperaturstyrt flöde", "", -1, 75, 6240, 2400, 255});
   c.push_back({"Explain", 0, "PictureBox", "", "", -1, 75, 6540, 3990, 1305});
-  c.push_back({"AC", -1, "CheckBox", "MaskinKyla", "Explain", 0, 60, 60, 1500, 255});
-  c.push_back({"hlp", 11, "CommandButton", "?", "Explain", 0, 1620, 60, kCavHelp, kCavHelp});
-  c.push_back({"Kylfaktorlabel", -1, "Label", "Årskylfaktor [-]", "Explain", 0, 2040, 60, 1200, 255});
-  c.push_back({"kylfaktor", -1, "TextBox", "", "Explain", 0, 3240, 30, 600, kCavRow});
+  c.push_back({"AC", -1, "CheckBox", "MaskinKyla", "Explain", 0, 60, 60, 1350, 255});
+  c.push_back({"hlp", 11, "CommandButton", "?", "Explain", 0, 1440, 60, kCavHelp, kCavHelp});
+  c.push_back({"Kylfaktorlabel", -1, "Label", "Årskylfaktor", "Explain", 0, 1740, 60, 1110, 255});
+  c.push_back({"kylfaktor", -1, "TextBox", "", "Explain", 0, 2880, 30, 480, kCavRow});
+  c.push_back({"arssort", -1, "Label", "[-]", "Explain", 0, 3390, 60, 285, 255});
+  c.push_back({"hlp", 19, "CommandButton", "?", "Explain", 0, 3690, 45, kCavHelp, kCavHelp});
   c.push_back({"hlp", 18, "CommandButton", "?", "Explain", 0, 3660, 360, kCavHelp, kCavHelp});
   c.push_back({"kylmaskin", 0, "OptionButton", "Kylmaskin", "Explain", 0, 60, 360, 1500, 255});
   c.push_back({"kylmaskin", 1, "OptionButton", "Fjärrkyla", "Explain", 0, 1620, 360, 1500, 255});
@@ -119,7 +127,13 @@ std::vector<VCavControl> MakeCavControls() {
                330});
 
   // Middle column: the supply-air diagram, flows and the calculated flow.
-  c.push_back({"pic", -1, "PictureBox", "", "", -1, 4200, 0, 3600, 2310});
+  // The supply-air diagram's labels; its segments are drawn.
+  c.push_back({"pic", -1, "PictureBox", "", "", -1, 4200, 0, 4890, 1605});
+  const int picLabel[7][2] = {{1200, 120}, {2775, 120}, {2040, 120}, {120, 135}, {150, 780}, {3450, 840}, {150, 450}};
+  for (int i = 0; i <= 2; ++i)
+    c.push_back({"T_g", i, "Label", "", "pic", -1, picLabel[i][0], picLabel[i][1], 1215, 255});
+  for (int i = 0; i <= 3; ++i)
+    c.push_back({"T_n", i, "Label", "", "pic", -1, picLabel[3 + i][0], picLabel[3 + i][1], 1215, 255});
   c.push_back({"Explain", 7, "PictureBox", "", "", -1, 4200, 2340, 3600, 930});
   c.push_back({"Label", 7, "Label", "Fullflöde  [l/s m²]", "Explain", 7, 60, 30, 3400, 255});
   CavFlowRow(c, "Explain", 7, "MaxFlowExc", "SelSortMaxFlow", "invalueMaxFlow", -1, 300);
@@ -164,7 +178,7 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"AktivNattkylaParameter", -1, "CommandButton", "Styrparametrar", "Explain", 2, 1920, 45, 1440, kCavRow});
   c.push_back({"Explain", 3, "PictureBox", "", "", -1, 7950, 2775, 3690, 405});
   c.push_back({"FreeCooling", -1, "CheckBox", "Frikyla", "Explain", 3, 60, 60, 1200, 255});
-  c.push_back({"Label", 13, "Label", "Temperatur [°C]", "Explain", 3, 1320, 60, 1500, 255});
+  c.push_back({"FreeCoolingLabel", -1, "Label", "Temperatur [°C]", "Explain", 3, 1320, 60, 1500, 255});
   c.push_back({"CTTD", -1, "TextBox", "", "Explain", 3, 2880, 45, 600, kCavRow});
   c.push_back({"Explain", 12, "PictureBox", "", "", -1, 7950, 3210, 3690, 405});
   c.push_back({"BegrCoolMsk", -1, "CheckBox", "Begränsa kyleffekten", "Explain", 12, 60, 60, 2160, 255});
@@ -225,12 +239,24 @@ std::vector<VCavControl> MakeCavControls() {
     c.push_back({"SFPSpecLabel", i, "Label", specRows[i - 1], "SFPSpec", -1, 3780, 60 + (i - 1) * 570, 1560, 510});
   c.push_back({"SpecFanOk", -1, "CommandButton", "Ok", "SFPSpec", -1, 3780, 2280, 720, kCavRow});
   c.push_back({"SpecFanCancel", -1, "CommandButton", "Cancel", "SFPSpec", -1, 4560, 2280, 780, kCavRow});
-  c.push_back({"SpecialInairPanel", -1, "PictureBox", "", "", -1, 4200, 2340, 3600, 1710});
-  c.push_back({"TempRef_Check", -1, "CheckBox", "Referens för tilluftstemperatur", "SpecialInairPanel", -1, 60, 60, 3400,
-               255});
-  c.push_back({"MoreFlowWinter", -1, "CheckBox", "Högre flöde vintertid", "SpecialInairPanel", -1, 60, 360, 3400, 255});
+  // One panel edits the three curves of four values: the special inlet-air temperature and the
+  // outdoor- and indoor-temperature-controlled flows. Boxes 3 and 2 are the upper and lower
+  // levels, boxes 0 and 1 the lower and upper outdoor temperatures of the linear part.
+  c.push_back({"SpecialInairPanel", -1, "PictureBox", "", "", -1, 0, 0, kCavWidth, kCavHeight});
+  c.push_back({"InfoText", -1, "Label", "", "SpecialInairPanel", -1, 360, 120, 2760, 255});
+  c.push_back({"MoreFlowWinter", -1, "CheckBox", "Högre flöde vintertid", "SpecialInairPanel", -1, 3240, 120, 3000, 255});
+  c.push_back({"SpecialInairOK", 2, "CommandButton", "&OK", "SpecialInairPanel", -1, 8880, 120, 1140, 375});
+  c.push_back({"Yax", -1, "Label", "", "SpecialInairPanel", -1, 2520, 480, 1500, 255});
+  const int valuePlace[4][2] = {{3120, 3120}, {6000, 3120}, {1680, 2280}, {1680, 1080}};
   for (int i = 0; i <= 3; ++i)
-    c.push_back({"SpecialInairValue", i, "TextBox", "", "SpecialInairPanel", -1, 60 + i * 840, 720, 780, kCavRow});
+    c.push_back({"SpecialInairValue", i, "TextBox", "", "SpecialInairPanel", -1, valuePlace[i][0], valuePlace[i][1],
+                 900, kCavRow});
+  c.push_back({"SpecialInairLabel", 1, "Label", "", "SpecialInairPanel", -1, 60, 1500, 1590, 705});
+  c.push_back({"SpecialInairLabel", 0, "Label", "", "SpecialInairPanel", -1, 3120, 3480, 3600, 255});
+  c.push_back({"Xax", -1, "Label", "", "SpecialInairPanel", -1, 7320, 3120, 1500, 255});
+  c.push_back({"TempRef_Check", -1, "CheckBox", "Använd denna temperatur som referens för klimathållningssystemet",
+               "SpecialInairPanel", -1, 3120, 3840, 6600, 255});
+  c.push_back({"Label11", -1, "Label", "", "SpecialInairPanel", -1, 1080, 4320, 7215, 3615});
   return c;
 }
 
@@ -242,7 +268,8 @@ bool CavShownAtDesign(const VCavControl& control) {
       {"nightfan", 0}, {"hlp", 17}, {"hlp", 12}, {"FanPic", -1}, {"selflowfrcap", 0}, {"OBSExaust", -1},
       {"SJALVDRAG", -1}, {"SFPSpec", -1}, {"SpecialInairPanel", -1}, {"SeFrame", -1}, {"pic", -1},
       {"DiffrentInAirTempFr", -1}, {"HideSchema", -1}, {"nightfanhide", -1}, {"CalcHygFlow", -1}, {"Details6", -1}, {"AdvancedPic", -1},
-      {"Warning", 1}, {"mflow", 0}, {"mflow", 1}, {"invalue", 7}, {"Shedule", -1}, {"NamnSh", -1}, {"SFPAdvancedCom", -1}};
+      {"Warning", 1}, {"mflow", 0}, {"mflow", 1}, {"invalue", 7}, {"Shedule", -1}, {"SpecialInairSet", -1}, {"MoreFlowWinter", -1},
+      {"T_g", 0}, {"T_g", 1}, {"T_g", 2}, {"T_n", 0}, {"T_n", 1}, {"T_n", 2}, {"T_n", 3}, {"NamnSh", -1}, {"SFPAdvancedCom", -1}};
   for (const auto& [name, index] : hidden)
     if (name == control.name && index == control.index) return false;
   return true;

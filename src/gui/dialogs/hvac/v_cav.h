@@ -33,6 +33,7 @@ struct SystemSettingsOpening;
 
 namespace qn7::gui {
 
+class CanvasWidget;
 class ViewTempPanel;
 
 class V_CAV : public QDialog {
@@ -72,7 +73,7 @@ class V_CAV : public QDialog {
   QGroupBox* SeFrame = nullptr;
   // Supply-air temperatures, heat recovery, fan.
   std::array<QLineEdit*, 9> invalue{};
-  std::array<QLabel*, 4> airtemptext{};
+  std::array<QLabel*, 8> airtemptext{};
   std::array<QCheckBox*, 2> DiffrentInAirTemp{};
   QPushButton* ssh = nullptr;
   QCheckBox* AdvancedVVX = nullptr;
@@ -158,6 +159,14 @@ class V_CAV : public QDialog {
   QTimer* Timer1 = nullptr;
   QPushButton* ok = nullptr;
   std::array<QPushButton*, 1> Cancel{};
+  // Supply-air temperature rows, their pop-up diagram, the cooling options they follow and the
+  // special inlet-air panel (v_cav_supply_temp.cpp).
+  CanvasWidget* picCanvas = nullptr;
+  std::array<QLabel*, 3> T_g{};
+  std::array<QLabel*, 4> T_n{};
+  QPushButton* SpecialInairSet = nullptr;
+  std::array<QPushButton*, 3> SpecialInairOK{};  // 2 exists
+  void rita_inair();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -176,6 +185,7 @@ class V_CAV : public QDialog {
   void Cancel_Click(int index);
   void ok_Click();
   void WireFlowLimits();
+  void WireSupplyTemperature();
 
   VCavHost* host_;
   VCavHandlers handlers_;
