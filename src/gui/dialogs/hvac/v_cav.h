@@ -33,6 +33,7 @@ struct SystemSettingsOpening;
 
 namespace qn7::gui {
 
+class CanvasWidget;
 class ViewTempPanel;
 
 class V_CAV : public QDialog {
@@ -159,6 +160,18 @@ class V_CAV : public QDialog {
   QPushButton* ok = nullptr;
   std::array<QPushButton*, 1> Cancel{};
 
+  // Fan power: the detailed SFP panel's curve, the SFP boxes, the exhaust fan, cooling recovery
+  // and the air-chain temperatures of "Se temp" (v_cav_fan.cpp).
+  CanvasWidget* FanPower = nullptr;
+  std::array<QLabel*, 4> SFPSpechelp_M{};
+  QLineEdit* FtempT = nullptr;
+  std::array<QRadioButton*, 2> DayS{};
+  // Redraws the fan power curve and the SFP at part flows from the panel's boxes.
+  void DrawFanel();
+  void ShowChainTemperatures();
+  // The handlers the dialog's parts built apart fill and run.
+  VCavHandlers& Handlers() { return handlers_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Each activation of the window refreshes it.
@@ -176,6 +189,8 @@ class V_CAV : public QDialog {
   void Cancel_Click(int index);
   void ok_Click();
   void WireFlowLimits();
+  // After the advanced fan panel is built: its exhaust-fan boxes are wired by name.
+  void WireFanPower();
 
   VCavHost* host_;
   VCavHandlers handlers_;
