@@ -1442,6 +1442,21 @@ const std::vector<FitWindow>& FitWindows() {
          delete cav;
          delete opener;
        }},
+      {"V_CAV Se temp", [](FitRun& r) {
+         r.Start();
+         InstallV_CAVLinks();
+         // Advanced input shows the air-chain temperatures; "Natt" and a temperature fill them.
+         appState().Pl_AdvancedInput = true;
+         KlimateControl* opener = KlimateControl::ShowModeless();
+         opener->SYSTEMVAL[1]->click();
+         opener->WorkMode->click();
+         V_CAV* cav = V_CAV::Loaded();
+         cav->DayS[1]->click();
+         cav->FtempT->setText("-12.3");
+         r.Check(cav);
+         delete cav;
+         delete opener;
+       }},
       {"LossisForm", [](FitRun& r) { r.Start(), r.Check(LossisForm::ShowModeless()); }},
       {"LossisForm per day and day part", [](FitRun& r) {
          r.Start();

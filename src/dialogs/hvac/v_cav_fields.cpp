@@ -203,13 +203,21 @@ std::vector<VCavControl> MakeCavControls() {
     c.push_back({"Bvt_DetailsT", i, "TextBox", "", "Details6", -1, 60 + (i % 3) * 1170, 30 + (i / 3) * 330, 1110, kCavRow});
   c.push_back({"Warning", 1, "Label", "", "", -1, 7950, 3645, 3690, 705});
   c.push_back({"OBSExaust", -1, "Label", "OBS! SFP för frånluftsfläkten", "", -1, 7950, 5430, 3690, 255});
-  c.push_back({"SeFrame", -1, "Frame", "Se temp", "", -1, 7950, 5715, 3690, 1845});
+  // The air-chain temperatures of the last run at one outdoor temperature; beside FtempT room
+  // for its step buttons.
+  c.push_back({"SeFrame", -1, "Frame", "Se temp", "", -1, 7950, 5715, 3690, 1995});
+  c.push_back({"Label", 22, "Label", "Utetemp", "SeFrame", -1, 60, 240, 660, 255});
+  c.push_back({"FtempT", -1, "TextBox", "0", "SeFrame", -1, 720, 210, 540, kCavRow});
+  c.push_back({"DayS", 0, "OptionButton", "Dag", "SeFrame", -1, 1860, 225, 870, 255});
+  c.push_back({"DayS", 1, "OptionButton", "Natt", "SeFrame", -1, 2760, 225, 870, 255});
+  const char* fixedChTemp[4] = {"Temperatur", "Värme", "Kyla", "dT"};
   for (int i = 0; i <= 7; ++i)
-    c.push_back({"ChTemp", i, "Label", "-", "SeFrame", -1, 60 + (i % 4) * 900, 240 + (i / 4) * 255, 840, 255});
+    c.push_back({"ChTemp", i, "Label", i < 4 ? "-" : fixedChTemp[i - 4], "SeFrame", -1, 60 + (i % 4) * 900,
+                 480 + (i / 4) * 240, 870, 255});
   for (int i = 0; i <= 13; ++i)
-    c.push_back({"Intemp", i, "Label", "-", "SeFrame", -1, 60 + (i % 7) * 510, 780 + (i / 7) * 255, 480, 255});
+    c.push_back({"Intemp", i, "Label", "-", "SeFrame", -1, 60 + (i % 7) * 510, 960 + (i / 7) * 240, 510, 255});
   for (int i = 0; i <= 7; ++i)
-    c.push_back({"Uttemp", i, "Label", "-", "SeFrame", -1, 60 + (i % 4) * 900, 1320 + (i / 4) * 255, 840, 255});
+    c.push_back({"Uttemp", i, "Label", "-", "SeFrame", -1, 60 + (i % 7) * 510, 1440 + (i / 7) * 240, 510, 255});
   c.push_back({"ViewTempPart", -1, "TextBox", "", "SeFrame", -1, 3000, 1320, 600, kCavRow});
   c.push_back({"ok", -1, "CommandButton", "OK", "", -1, 9180, 7800, 1140, 375});
   c.push_back({"Cancel", 0, "CommandButton", "Avbryt", "", -1, 10440, 7800, 1140, 375});
@@ -220,25 +228,44 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"SJALVDRAG", -1, "PictureBox", "", "", -1, 120, 480, 3900, 2250});
   c.push_back({"Label", 19, "Label", "Självdrag: luftomsättningen följer byggnadens täthet och temperaturskillnaden.",
                "SJALVDRAG", -1, 60, 60, 3780, 1000});
-  c.push_back({"SFPSpec", -1, "PictureBox", "", "", -1, 0, 0, 5400, 2700});
-  c.push_back({"Label", 20, "Label", "Effekt vid flöde noll", "SFPSpec", -1, 60, 60, 2400, 255});
-  c.push_back({"SFP_ZeroFlow_M", -1, "TextBox", "", "SFPSpec", -1, 2520, 45, 600, kCavRow});
+  // The detailed SFP panel: the SFP at the full and the hygienic flows, Val1 and Val2 of the fan
+  // power curve, the curve (the picture FanPower, made by the window) and the SFP at part flows.
+  c.push_back({"SFPSpec", -1, "PictureBox", "", "", -1, 0, 0, 7920, 7080});
+  c.push_back({"SFPSpecLabel", 0, "Label", "Specifik Fläkteleffekt ( SFP )", "SFPSpec", -1, 60, 60, 7800, 255});
+  const char* specRows[3] = {"SFP vid max/normflöde (xxx m3/h)", "SFP vid hygienflöde dagtid (0.5 m³/s)",
+                             "SFP vid hygienflöde nattid (0.5 m³/s)"};
+  for (int i = 0; i <= 2; ++i) {
+    const int top = 420 + i * 360;
+    c.push_back({"SFPSpecLabel", i + 1, "Label", specRows[i], "SFPSpec", -1, 60, top + 30, 3420, 255});
+    c.push_back({"SFP_FlowData_M", i, "TextBox", "", "SFPSpec", -1, 3540, top, 720, kCavRow});
+    c.push_back({"SFPSpecUnit", i, "Label", "[kW/(m³/s)]", "SFPSpec", -1, 4320, top + 30, 1020, 255});
+    if (i >= 1)
+      c.push_back({"SFP_FlowData_MCH", i, "CheckBox", "värde enligt nedan ekvation", "SFPSpec", -1, 5400, top + 15,
+                   2460, 255});
+  }
+  c.push_back({"SFPSpecLabel", 4, "Label", "Lägsta eleffekt för fläkt vid drift (Val1)", "SFPSpec", -1, 60, 1530, 3420,
+               255});
+  c.push_back({"SFP_ZeroFlow_M", -1, "TextBox", "", "SFPSpec", -1, 3540, 1500, 720, kCavRow});
+  c.push_back({"SFPSpecUnit", 3, "Label", "[ 0 - 1 ]", "SFPSpec", -1, 4320, 1530, 1020, 255});
+  c.push_back({"SFPSpecLabel", 5, "Label", "Förändringsvärde av eleffekt (Val2)", "SFPSpec", -1, 60, 1890, 3420, 255});
   const char* curveKinds[4] = {"eget värde", "Ej Varvtalsstyrning fläkt (2)", "Varvtalsstyrning fläkt (2.5)",
                                "System utan förluster (3.0)"};
   for (int i = 0; i <= 3; ++i)
-    c.push_back({"SFP_ExponentType_M", i, "OptionButton", curveKinds[i], "SFPSpec", -1, 60, 390 + i * 285, 3000, 255});
-  c.push_back({"SFP_Exponent_M", -1, "TextBox", "", "SFPSpec", -1, 3120, 375, 600, kCavRow});
-  for (int i = 0; i <= 2; ++i)
-    c.push_back({"SFP_FlowData_M", i, "TextBox", "", "SFPSpec", -1, 60 + i * 1200, 1620, 600, kCavRow});
-  for (int i = 1; i <= 2; ++i)
-    c.push_back({"SFP_FlowData_MCH", i, "CheckBox", "värde enligt nedan ekvation", "SFPSpec", -1, 60, 1920 + (i - 1) * 285,
-                 3600, 255});
-  const char* specRows[3] = {"SFP vid max/normflöde (xxx m3/h)", "SFP vid hygienflöde dagtid (0.5 m³/s)",
-                             "SFP vid hygienflöde nattid (0.5 m³/s)"};
-  for (int i = 1; i <= 3; ++i)
-    c.push_back({"SFPSpecLabel", i, "Label", specRows[i - 1], "SFPSpec", -1, 3780, 60 + (i - 1) * 570, 1560, 510});
-  c.push_back({"SpecFanOk", -1, "CommandButton", "Ok", "SFPSpec", -1, 3780, 2280, 720, kCavRow});
-  c.push_back({"SpecFanCancel", -1, "CommandButton", "Cancel", "SFPSpec", -1, 4560, 2280, 780, kCavRow});
+    c.push_back({"SFP_ExponentType_M", i, "OptionButton", curveKinds[i], "SFPSpec", -1, 3540, 1890 + i * 285,
+                 i == 0 ? 1500 : 3960, 255});
+  c.push_back({"SFP_Exponent_M", -1, "TextBox", "", "SFPSpec", -1, 5100, 1860, 720, kCavRow});
+  c.push_back({"SFPSpecLabel", 6, "Label", "Aktuell eleffekt = Val1 * maxflöde  + ( 1- Val1 )  * Luftflöde      ",
+               "SFPSpec", -1, 60, 3150, 4440, 255});
+  c.push_back({"SFPSpecLabel", 7, "Label", "Val2", "SFPSpec", -1, 4560, 3030, 600, 255});
+  const char* partFlows[4] = {"SFP vid 50% flöde", "SFP vid 25% flöde", "SFP vid 10% flöde", "SFP vid noll flöde"};
+  for (int i = 0; i <= 3; ++i) {
+    const int top = 3480 + i * 360;
+    c.push_back({"SFPSpecLabel", 8 + i, "Label", partFlows[i], "SFPSpec", -1, 4980, top, 1440, 255});
+    c.push_back({"SFPSpechelp_M", i, "Label", "", "SFPSpec", -1, 6480, top, 480, 255});
+    c.push_back({"SFPSpecUnit", 4 + i, "Label", "[kW/(m³/s)]", "SFPSpec", -1, 6990, top, 870, 255});
+  }
+  c.push_back({"SpecFanOk", -1, "CommandButton", "Ok", "SFPSpec", -1, 5400, 6600, 1020, kCavRow});
+  c.push_back({"SpecFanCancel", -1, "CommandButton", "Cancel", "SFPSpec", -1, 6540, 6600, 1080, kCavRow});
   // One panel edits the three curves of four values: the special inlet-air temperature and the
   // outdoor- and indoor-temperature-controlled flows. Boxes 3 and 2 are the upper and lower
   // levels, boxes 0 and 1 the lower and upper outdoor temperatures of the linear part.

@@ -36,6 +36,13 @@ struct VCavHandlers {
   std::function<void()> SizeAndCentre;
   std::function<void()> TranslateForm;
   std::function<void()> DefaultPointer;
+  // The fan concerns: the supply-air temperature input handler (cooling recovery runs it with
+  // 1), the advanced panel's fan data, the air-chain temperatures of "Se temp" and the curve of
+  // the detailed SFP panel.
+  std::function<void(int index)> invalue_Change;
+  std::function<void(int index)> UpdateFanDetails;
+  std::function<void()> ShowChainTemperatures;
+  std::function<void()> DrawFanel;
 };
 
 // The language text of the headline for a kind (0 outside 1..5).

@@ -168,6 +168,18 @@ class V_CAV : public QDialog {
   std::array<QPushButton*, 3> SpecialInairOK{};  // 2 exists
   void rita_inair();
 
+  // Fan power: the detailed SFP panel's curve, the SFP boxes, the exhaust fan, cooling recovery
+  // and the air-chain temperatures of "Se temp" (v_cav_fan.cpp).
+  CanvasWidget* FanPower = nullptr;
+  std::array<QLabel*, 4> SFPSpechelp_M{};
+  QLineEdit* FtempT = nullptr;
+  std::array<QRadioButton*, 2> DayS{};
+  // Redraws the fan power curve and the SFP at part flows from the panel's boxes.
+  void DrawFanel();
+  void ShowChainTemperatures();
+  // The handlers the dialog's parts built apart fill and run.
+  VCavHandlers& Handlers() { return handlers_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Each activation of the window refreshes it.
@@ -186,6 +198,8 @@ class V_CAV : public QDialog {
   void ok_Click();
   void WireFlowLimits();
   void WireSupplyTemperature();
+  // After the advanced fan panel is built: its exhaust-fan boxes are wired by name.
+  void WireFanPower();
 
   VCavHost* host_;
   VCavHandlers handlers_;

@@ -64,6 +64,7 @@ V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
   handlers_.RedrawFanPicLater = [this] { Timer1->start(); };
   RegisterWindow(this);
   ConnectCavSubDialogs(*this);
+  WireFanPower();
   Form_Load();
   // After the translation, which gives every button a tip of its own.
   GreyUnbuilt();

@@ -112,6 +112,7 @@ void SFPAdvancedCom_Click(V_CAV& cav) {
   }
   cav.SFPSpec->show();
   cav.SFPSpec->raise();
+  cav.DrawFanel();
 }
 
 SfpDialogOpening CavSfpOpening(V_CAV& cav) {

@@ -139,7 +139,11 @@ void V_CAV::WireSupplyTemperature() {
   if (AC != nullptr) connect(AC, &QCheckBox::toggled, this, [this] { SupplyGuarded(handlers_.AC_Click); });
   if (STemp != nullptr) connect(STemp, &QCheckBox::toggled, this, [this] { SupplyGuarded(handlers_.STemp_Click); });
 
-  // The boxes invalue(0..8).
+  // The boxes invalue(0..8); other parts of the dialog run a box's change through the handler.
+  handlers_.invalue_Change = [this](int i) {
+    QtFormAccess form(this);
+    CavInvalueChange(form, host_, State, handlers_, i);
+  };
   for (int i = 0; i < static_cast<int>(invalue.size()); ++i) {
     QLineEdit* box = invalue[i];
     if (box == nullptr) continue;
