@@ -62,6 +62,13 @@ struct VCavFormState {
   FixedArray<Single, 0, 12> SFPDetailVal{};
   // The fan-power panel's full, day and night hygienic flows in l/(s m2), taken when it opens.
   FixedArray<Single, 0, 2> SfpPanelFlow{};
+  // The invalue box that has the focus; 0 also when none has.
+  Integer FocusedValueIndex = 0;
+  // What the special inlet-air panel edits: 0 the inlet-air temperature, 1 the outdoor-, 2 the
+  // indoor-temperature-controlled flow, 3 its fourth box mirrors invalue(5); and the first slot
+  // of SpecialVal it shows (0, 4 or 8).
+  Integer SpecialMode = 0;
+  Integer SpecialIndex = 0;
 };
 
 // A control of the window: its name and element, its kind ("TextBox", "Label", "CheckBox",

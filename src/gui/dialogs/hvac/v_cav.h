@@ -15,6 +15,7 @@
 
 #include "dialogs/hvac/v_cav_fields.h"
 #include "dialogs/hvac/v_cav_layout.h"
+#include "dialogs/hvac/v_cav_temp_flow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -33,6 +34,7 @@ struct SystemSettingsOpening;
 
 namespace qn7::gui {
 
+class CanvasWidget;
 class ViewTempPanel;
 
 class V_CAV : public QDialog {
@@ -140,7 +142,7 @@ class V_CAV : public QDialog {
   QLineEdit* ViewTempPart = nullptr;
   QLabel* sysnamn = nullptr;
   QLabel* OBSExaust = nullptr;
-  std::array<QPushButton*, 41> hlp{};
+  std::array<QPushButton*, 43> hlp{};
   QPushButton* extrem_knapp = nullptr;
   QLineEdit* LowLimit = nullptr;
   std::array<QLabel*, 2> Warning{};
@@ -158,6 +160,16 @@ class V_CAV : public QDialog {
   QTimer* Timer1 = nullptr;
   QPushButton* ok = nullptr;
   std::array<QPushButton*, 1> Cancel{};
+  // Needed flow, automatic full flow, free cooling, hygienic flows and the temperature-controlled
+  // flow options with their curve lines (v_cav_flows.cpp).
+  QLabel* FreeCoolingLabel = nullptr;
+  QLabel* lowflowtext = nullptr;
+  QPushButton* outdtcafSET = nullptr;
+  QPushButton* indtcafSET = nullptr;
+  CanvasWidget* SpecialInairLines = nullptr;
+  VCavTempFlowLinks TempFlowLinks;
+  // The full flow the program chooses for supply air at t, l/(s m2).
+  Single AutoFlowValue(Single& t);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -176,6 +188,7 @@ class V_CAV : public QDialog {
   void Cancel_Click(int index);
   void ok_Click();
   void WireFlowLimits();
+  void WireFlows();
 
   VCavHost* host_;
   VCavHandlers handlers_;
