@@ -1409,6 +1409,31 @@ const std::vector<FitWindow>& FitWindows() {
            delete opener;
          }
        }},
+      {"V_CAV temperature-controlled flow", [](FitRun& r) {
+         r.Start();
+         InstallV_CAVLinks();
+         KlimateControl* opener = KlimateControl::ShowModeless();
+         opener->SYSTEMVAL[1]->click();
+         opener->WorkMode->click();
+         V_CAV* cav = V_CAV::Loaded();
+         if (!cav->outdtcaf->isChecked()) cav->outdtcaf->click();
+         cav->outdtcafSET->click();
+         r.Check(cav);
+         delete cav;
+         delete opener;
+       }},
+      {"V_CAV support ventilation", [](FitRun& r) {
+         r.Start();
+         InstallV_CAVLinks();
+         KlimateControl* opener = KlimateControl::ShowModeless();
+         opener->SYSTEMVAL[5]->click();
+         opener->WorkMode->click();
+         V_CAV* cav = V_CAV::Loaded();
+         if (!cav->HygienExist->isChecked()) cav->HygienExist->click();
+         r.Check(cav);
+         delete cav;
+         delete opener;
+       }},
       {"V_CAV SFPSpec", [](FitRun& r) {
          r.Start();
          InstallV_CAVLinks();

@@ -6,6 +6,7 @@
 
 #include "calc/air_flow_units.h"
 #include "common/numeric_helpers.h"
+#include "dialogs/hvac/v_cav_needed_flow.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bv_input.h"
 #include "model/input/hvac_view_input.h"
@@ -169,11 +170,12 @@ struct CavActivation {
     if (kind == 3 || kind == 4 || kind == 5) {
       Show("CalcSort", false);
       Show(ControlId("selflowfrcap", 1), false);
-      s.PercentBaseFlow = kind == 5 && w.Bvt_HygExist.at(ud) != 1 ? 0.0f : LargerHygienicFlow();
+      // A stored true of -1 is support ventilation as much as 1 is.
+      s.PercentBaseFlow = kind == 5 && w.Bvt_HygExist.at(ud) == 0 ? 0.0f : LargerHygienicFlow();
     } else if (kind == 1 || kind == 2) {
       CavActivateStep([&] {
         const Single full = CSng(NumValue(std::string_view(f.Text("invalueMaxFlow"))));
-        s.PercentBaseFlow = std::max({w.Bvt_HygienFlow.at(ud, 1), w.Bvt_HygienFlow.at(ud, 2), full});
+        s.PercentBaseFlow = CSng(NumValue(CavMaxHygienicFlowText(f, full)));
       });
     }
   }

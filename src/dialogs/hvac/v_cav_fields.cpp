@@ -109,7 +109,10 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"SpecialInair", -1, "CheckBox", "Speciell tilluft", "", -1, 75, 5640, 2400, 255});
   c.push_back({"SpecialInairSet", -1, "CommandButton", "set", "", -1, 2520, 5625, 720, kCavRow});
   c.push_back({"outdtcaf", -1, "CheckBox", "Utetemperaturstyrt flöde", "", -1, 75, 5940, 2400, 255});
+  c.push_back({"outdtcafSET", -1, "CommandButton", "set", "", -1, 2520, 5925, 720, kCavRow});
+  c.push_back({"hlp", 42, "CommandButton", "?", "", -1, 3300, 5940, kCavHelp, kCavHelp});
   c.push_back({"indtcaf", -1, "CheckBox", "Innetemperaturstyrt flöde", "", -1, 75, 6240, 2400, 255});
+  c.push_back({"indtcafSET", -1, "CommandButton", "set", "", -1, 2520, 6225, 720, kCavRow});
   c.push_back({"Explain", 0, "PictureBox", "", "", -1, 75, 6540, 3990, 1305});
   c.push_back({"AC", -1, "CheckBox", "MaskinKyla", "Explain", 0, 60, 60, 1350, 255});
   c.push_back({"hlp", 11, "CommandButton", "?", "Explain", 0, 1440, 60, kCavHelp, kCavHelp});
@@ -140,8 +143,10 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"Auto_flow", -1, "CheckBox", "Qn7 väljer flöde", "Explain", 7, 60, 630, 2400, 255});
   c.push_back({"hlp", 29, "CommandButton", "?", "Explain", 7, 3300, 630, kCavHelp, kCavHelp});
   c.push_back({"Explain", 6, "PictureBox", "", "", -1, 4200, 3300, 3600, 630});
-  c.push_back({"Label", 8, "Label", "Flöde på lågfart", "Explain", 6, 60, 30, 3400, 255});
+  c.push_back({"lowflowtext", -1, "Label", "Flöde på lågfart", "Explain", 6, 60, 30, 3400, 255});
   CavFlowRow(c, "Explain", 6, "MinFlowExc", "SelSortMinFlow", "invalueMinFlow", -1, 300);
+  // In the break point's place: the flow options that show the warning hide the break point.
+  c.push_back({"FelM", 0, "Label", "Flödet får ej vara större än fullfartsflöde", "", -1, 4200, 3960, 3600, 255});
   c.push_back({"Explain", 8, "PictureBox", "", "", -1, 4200, 3960, 3600, 630});
   c.push_back({"Label", 9, "Label", "Brytpunkt för flödesändring °C (ute)", "Explain", 8, 60, 30, 3400, 255});
   c.push_back({"invalue", 8, "TextBox", "", "Explain", 8, 60, 300, 795, kCavRow});
@@ -153,13 +158,14 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"Hygtext", 1, "Label", "HygienVentilation Nattid", "Explain", 10, 60, 30, 3000, 255});
   CavFlowRow(c, "Explain", 10, "HygNightExc", "SelSortHygNight", "invalueHygNight", 0, 300);
   c.push_back({"hlp", 35, "CommandButton", "?", "Explain", 10, 3300, 30, kCavHelp, kCavHelp});
-  c.push_back({"STVENT", -1, "Frame", "Stödventilation", "", -1, 4200, 5940, 3600, 1650});
-  c.push_back({"HygienExist", -1, "CheckBox", "Stödventilation (t.ex toalett,bad kök)", "STVENT", -1, 120, 240, 3360, 255});
-  c.push_back({"Explain", 14, "PictureBox", "", "STVENT", -1, 60, 525, 3480, 360});
+  // The check box lies outside the frame it shows and hides.
+  c.push_back({"HygienExist", -1, "CheckBox", "Stödventilation (t.ex toalett,bad kök)", "", -1, 4320, 5940, 3480, 255});
+  c.push_back({"STVENT", -1, "Frame", "Stödventilation", "", -1, 4200, 6225, 3600, 1365});
+  c.push_back({"Explain", 14, "PictureBox", "", "STVENT", -1, 60, 240, 3480, 360});
   CavFlowRow(c, "Explain", 14, "HygDayExc", "SelSortHygDay", "invalueHygDay", 1, 30);
-  c.push_back({"Explain", 15, "PictureBox", "", "STVENT", -1, 60, 900, 3480, 360});
+  c.push_back({"Explain", 15, "PictureBox", "", "STVENT", -1, 60, 615, 3480, 360});
   CavFlowRow(c, "Explain", 15, "HygNightExc", "SelSortHygNight", "invalueHygNight", 1, 30);
-  c.push_back({"Explain", 16, "PictureBox", "", "STVENT", -1, 60, 1275, 3480, 360});
+  c.push_back({"Explain", 16, "PictureBox", "", "STVENT", -1, 60, 990, 3480, 360});
   c.push_back({"Label", 16, "Label", "SFP [kW/(m³/s)]", "Explain", 16, 60, 60, 1800, 255});
   c.push_back({"Fantal2", -1, "TextBox", "", "Explain", 16, 2040, 30, 600, kCavRow});
   c.push_back({"Picture3", -1, "PictureBox", "", "", -1, 4200, 7620, 3600, 630});
@@ -178,8 +184,10 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"AktivNattkylaParameter", -1, "CommandButton", "Styrparametrar", "Explain", 2, 1920, 45, 1440, kCavRow});
   c.push_back({"Explain", 3, "PictureBox", "", "", -1, 7950, 2775, 3690, 405});
   c.push_back({"FreeCooling", -1, "CheckBox", "Frikyla", "Explain", 3, 60, 60, 1200, 255});
-  c.push_back({"FreeCoolingLabel", -1, "Label", "Temperatur [°C]", "Explain", 3, 1320, 60, 1500, 255});
-  c.push_back({"CTTD", -1, "TextBox", "", "Explain", 3, 2880, 45, 600, kCavRow});
+  c.push_back({"FreeCoolingLabel", -1, "Label", "Temperatur", "Explain", 3, 1320, 60, 900, 255});
+  c.push_back({"CTTD", -1, "TextBox", "", "Explain", 3, 2280, 45, 600, kCavRow});
+  c.push_back({"ankl", 1, "Label", "[°C]", "Explain", 3, 2940, 60, 360, 255});
+  c.push_back({"hlp", 20, "CommandButton", "?", "Explain", 3, 3360, 60, kCavHelp, kCavHelp});
   c.push_back({"Explain", 12, "PictureBox", "", "", -1, 7950, 3210, 3690, 405});
   c.push_back({"BegrCoolMsk", -1, "CheckBox", "Begränsa kyleffekten", "Explain", 12, 60, 60, 2160, 255});
   c.push_back({"MaxCoolM", -1, "TextBox", "", "Explain", 12, 2280, 45, 600, kCavRow});
@@ -296,7 +304,8 @@ bool CavShownAtDesign(const VCavControl& control) {
       {"SJALVDRAG", -1}, {"SFPSpec", -1}, {"SpecialInairPanel", -1}, {"SeFrame", -1}, {"pic", -1},
       {"DiffrentInAirTempFr", -1}, {"HideSchema", -1}, {"nightfanhide", -1}, {"CalcHygFlow", -1}, {"Details6", -1}, {"AdvancedPic", -1},
       {"Warning", 1}, {"mflow", 0}, {"mflow", 1}, {"invalue", 7}, {"Shedule", -1}, {"SpecialInairSet", -1}, {"MoreFlowWinter", -1},
-      {"T_g", 0}, {"T_g", 1}, {"T_g", 2}, {"T_n", 0}, {"T_n", 1}, {"T_n", 2}, {"T_n", 3}, {"NamnSh", -1}, {"SFPAdvancedCom", -1}};
+      {"T_g", 0}, {"T_g", 1}, {"T_g", 2}, {"T_n", 0}, {"T_n", 1}, {"T_n", 2}, {"T_n", 3}, {"NamnSh", -1}, {"SFPAdvancedCom", -1},
+      {"outdtcafSET", -1}, {"indtcafSET", -1}, {"hlp", 42}, {"FelM", 0}};
   for (const auto& [name, index] : hidden)
     if (name == control.name && index == control.index) return false;
   return true;

@@ -15,6 +15,7 @@
 
 #include "dialogs/hvac/v_cav_fields.h"
 #include "dialogs/hvac/v_cav_layout.h"
+#include "dialogs/hvac/v_cav_temp_flow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -141,7 +142,7 @@ class V_CAV : public QDialog {
   QLineEdit* ViewTempPart = nullptr;
   QLabel* sysnamn = nullptr;
   QLabel* OBSExaust = nullptr;
-  std::array<QPushButton*, 41> hlp{};
+  std::array<QPushButton*, 43> hlp{};
   QPushButton* extrem_knapp = nullptr;
   QLineEdit* LowLimit = nullptr;
   std::array<QLabel*, 2> Warning{};
@@ -179,6 +180,16 @@ class V_CAV : public QDialog {
   void ShowChainTemperatures();
   // The handlers the dialog's parts built apart fill and run.
   VCavHandlers& Handlers() { return handlers_; }
+  // Needed flow, automatic full flow, free cooling, hygienic flows and the temperature-controlled
+  // flow options with their curve lines (v_cav_flows.cpp).
+  QLabel* FreeCoolingLabel = nullptr;
+  QLabel* lowflowtext = nullptr;
+  QPushButton* outdtcafSET = nullptr;
+  QPushButton* indtcafSET = nullptr;
+  CanvasWidget* SpecialInairLines = nullptr;
+  VCavTempFlowLinks TempFlowLinks;
+  // The full flow the program chooses for supply air at t, l/(s m2).
+  Single AutoFlowValue(Single& t);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -200,6 +211,7 @@ class V_CAV : public QDialog {
   void WireSupplyTemperature();
   // After the advanced fan panel is built: its exhaust-fan boxes are wired by name.
   void WireFanPower();
+  void WireFlows();
 
   VCavHost* host_;
   VCavHandlers handlers_;

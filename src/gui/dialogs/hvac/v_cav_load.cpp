@@ -47,6 +47,7 @@ V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
   setModal(false);
   Build();
   BuildNightAndSmallHandlers();
+  WireFlows();
   setFixedSize(size());
   connect(Cancel[0], &QPushButton::clicked, this, [this] { CavGuarded([this] { Cancel_Click(0); }); });
   connect(ok, &QPushButton::clicked, this, [this] { CavGuarded([this] { ok_Click(); }); });
