@@ -84,9 +84,11 @@ class GuiVCavFlows : public test::VCavWindowTest {
 TEST_F(GuiVCavFlows, TheNeededFlowFollowsTheUnitChosen) {
   QPointer<V_CAV> cav = OpenFor(1);
   ASSERT_FALSE(cav.isNull());
+  Choose(cav->CalcSort, 3);
+  // Read after the choice: the supply-temperature rows refresh the needed flow at their own
+  // design point while the dialog loads.
   const double needed = FlowsNumber(cav->Flödes_Visning[0]->text());
   ASSERT_GT(needed, 0.0);
-  Choose(cav->CalcSort, 3);
   const double area = Bv().Bv_Totalyta;
   // Five significant digits of area x flow.
   EXPECT_NEAR(FlowsNumber(cav->Flödes_Visning[1]->text()), area * needed, area * needed * 2e-4);
