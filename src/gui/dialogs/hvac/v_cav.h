@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -28,11 +29,13 @@ class QTimer;
 
 namespace qn7 {
 class VCavHost;
+struct FanSchematic;
 struct SystemSettingsOpening;
 }
 
 namespace qn7::gui {
 
+class CanvasWidget;
 class ViewTempPanel;
 
 class V_CAV : public QDialog {
@@ -159,6 +162,28 @@ class V_CAV : public QDialog {
   QPushButton* ok = nullptr;
   std::array<QPushButton*, 1> Cancel{};
 
+  // The advanced fan and loss panel in AdvancedPic (v_cav_advanced.cpp); the schematic is drawn
+  // on AdvancedSchematic, under the figures of AdvancedDiagram.
+  QPushButton* Avanze = nullptr;
+  CanvasWidget* AdvancedSchematic = nullptr;
+  std::array<QLineEdit*, 9> Lees{};
+  std::array<QLabel*, 12> DiffTemp{};
+  QLineEdit* InFan_EngEff = nullptr;
+  QLineEdit* InFan_FanEff = nullptr;
+  QLineEdit* ExhaustFan_EngEff = nullptr;
+  QLineEdit* ExhaustFan_FanEff = nullptr;
+  std::array<QRadioButton*, 2> InFan_position{}, ExhaustFan_position{};
+  std::array<QRadioButton*, 3> InFan_EngHeat{}, ExhaustFan_EngHeat{};
+  QPushButton* AdvancedOk = nullptr;
+  QPushButton* AdvancedCancel = nullptr;
+  QPushButton* AdvancedDefault = nullptr;
+  QPushButton* AdvancedZero = nullptr;
+  QPushButton* PrintL = nullptr;
+  // Other parts of the dialog, empty until they are installed: the air-chain temperature view
+  // that the panel refreshes when it opens, and the panel's printout.
+  std::function<void()> ShowChainTemperatures;
+  std::function<void()> PrintL_Click;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Each activation of the window refreshes it.
@@ -176,6 +201,8 @@ class V_CAV : public QDialog {
   void Cancel_Click(int index);
   void ok_Click();
   void WireFlowLimits();
+  void WireAdvancedPanel();
+  void DrawAdvancedSchematic(const FanSchematic& schematic);
 
   VCavHost* host_;
   VCavHandlers handlers_;
