@@ -1434,6 +1434,22 @@ const std::vector<FitWindow>& FitWindows() {
          delete cav;
          delete opener;
        }},
+      {"V_CAV AdvancedPic", [](FitRun& r) {
+         r.Start();
+         InstallV_CAVLinks();
+         // The panel with both fans and a heat exchanger, and with the exhaust fan alone.
+         for (int kind : {1, 4}) {
+           KlimateControl* opener = KlimateControl::ShowModeless();
+           opener->SYSTEMVAL[kind]->click();
+           opener->WorkMode->click();
+           V_CAV* cav = V_CAV::Loaded();
+           cav->invalue[5]->setText("75");
+           cav->Avanze->click();
+           r.Check(cav);
+           delete cav;
+           delete opener;
+         }
+       }},
       {"V_CAV SFPSpec", [](FitRun& r) {
          r.Start();
          InstallV_CAVLinks();

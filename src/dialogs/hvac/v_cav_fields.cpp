@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "dialogs/hvac/v_cav_advanced.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project.h"
 #include "runtime/convert.h"
@@ -85,7 +86,6 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"invalue", 5, "TextBox", "", "Explain", 5, 3120, 30, 600, kCavRow});
   c.push_back({"AdvancedVVX", -1, "CheckBox", "advanced", "Explain", 5, 60, 360, 1500, 255});
   c.push_back({"AdvancedVVX_Set", -1, "CommandButton", "set", "Explain", 5, 1620, 330, 720, kCavRow});
-  c.push_back({"LowLimit", -1, "TextBox", "", "Explain", 5, 2940, 330, 600, kCavRow});
   c.push_back({"hlp", 5, "CommandButton", "?", "Explain", 5, 3660, 360, kCavHelp, kCavHelp});
   c.push_back({"Explain", 11, "PictureBox", "", "", -1, 75, 3150, 3990, 660});
   c.push_back({"Label", 11, "Label", "Specifik Fläkteleffekt SFP [kW/(m³/s)]", "Explain", 11, 60, 60, 3000, 255});
@@ -292,12 +292,14 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"TempRef_Check", -1, "CheckBox", "Använd denna temperatur som referens för klimathållningssystemet",
                "SpecialInairPanel", -1, 3120, 3840, 6600, 255});
   c.push_back({"Label11", -1, "Label", "", "SpecialInairPanel", -1, 1080, 4320, 7215, 3615});
+  AppendCavAdvancedControls(c);
   return c;
 }
 
 }  // namespace
 
 bool CavShownAtDesign(const VCavControl& control) {
+  if (const std::optional<bool> advanced = CavAdvancedShownAtDesign(control)) return *advanced;
   static const std::vector<std::pair<std::string_view, int>> hidden = {
       {"Explain", 9}, {"Explain", 10}, {"Explain", 2}, {"Explain", 3}, {"TwoFS", -1}, {"outdtcaf", -1},
       {"nightfan", 0}, {"hlp", 17}, {"hlp", 12}, {"FanPic", -1}, {"selflowfrcap", 0}, {"OBSExaust", -1},

@@ -41,8 +41,10 @@ FanHeatDistribution UpdateFanDetails(const FanHeatInputs& in) {
     sigmaE = in.exhaustMotorInDuct ? 1.0 - etaE : 1.0 - in.exhaustFanEff / 100.0;
     etaSUsed = etaS;
     etaEUsed = etaE;
-    out.supplyMotorHeat = (1.0 - in.supplyMotorEff / 100.0) * in.SFP / 2.0;
-    out.exhaustMotorHeat = (1.0 - in.exhaustMotorEff / 100.0) * in.SFP / 2.0;
+    // Each fan draws half of the SFP.
+    const double motorSFP = in.motorSFP.value_or(in.SFP);
+    out.supplyMotorHeat = (1.0 - in.supplyMotorEff / 100.0) * motorSFP / 2.0;
+    out.exhaustMotorHeat = (1.0 - in.exhaustMotorEff / 100.0) * motorSFP / 2.0;
     out.supplyMotorShown = !in.supplyMotorInDuct;
     out.exhaustMotorShown = !in.exhaustMotorInDuct;
     out.supplyMotorOutOfRange = out.supplyMotorShown && MotorEffOutOfRange(in.supplyMotorEff);
@@ -69,7 +71,23 @@ FanHeatDistribution UpdateFanDetails(const FanHeatInputs& in) {
     out.exhaustFanRise =
         100.0 * k * lambda * SafeDivide(sigmaE, 1.0 - etaEUsed) * SafeDivide(etaSUsed, both);
   }
-  out.supplyAirTemp = kFanSupplySetTemp + L[7] * w;
+  out.supplyAirTemp = in.sensorBaseTemp + L[7] * w;
+  return out;
+}
+
+std::array<double, 6> SharesForSurroundings(Integer system, const std::array<double, 6>& share, double surroundings) {
+  std::array<double, 6> out = share;
+  if (system == kExhaustOnlySystem) {
+    out[3] = 100.0 - surroundings;
+    return out;
+  }
+  Single sum = 0.0f;
+  for (double p : share) sum = static_cast<Single>(sum + p);
+  // What the six lack to make 100 with the surroundings.
+  const Single lack = static_cast<Single>(((1.0 - sum / 100.0) - surroundings / 100.0) * 100.0);
+  const bool proportional = std::fabs(sum) >= 0.01f;
+  for (std::size_t i = 0; i < 6; ++i)
+    out[i] = proportional ? share[i] + (share[i] / sum) * lack : share[i] + lack / 6.0;
   return out;
 }
 

@@ -4,11 +4,14 @@
 // loss shares; the fans' own losses (and the motor's, when the motor sits in the air stream)
 // heat the air at the fan. A what-if on the window's fields: nothing is stored.
 #include <array>
+#include <optional>
 
 #include "common/physical_constants.h"
 #include "runtime/types.h"
 
 namespace qn7 {
+
+inline constexpr double kFanSupplySetTemp = 16.0;
 
 // Efficiencies and shares in percent (90 meaning 90 %), SFP in kW/(m³/s).
 struct FanHeatInputs {
@@ -27,9 +30,12 @@ struct FanHeatInputs {
   // index 6 is not read.
   std::array<double, 8> share{};
   double SFP = 0.0;  // Lees(8)
+  // The SFP the motors' own heat is reckoned from when it is another than SFP (the
+  // constant-air-volume dialog's SFP box while its panel edits a copy); none: SFP.
+  std::optional<double> motorSFP;
+  // The supply-air temperature the sensor's rise is added to.
+  double sensorBaseTemp = kFanSupplySetTemp;
 };
-
-inline constexpr double kFanSupplySetTemp = 16.0;
 
 // The warming of air that takes up share (0..1) of the fan power: an SFP in kW/(m³/s) is the
 // fan's energy in kJ per m³ of air, and a m³ of air takes 1.2156 kJ per kelvin.
@@ -55,5 +61,11 @@ struct FanHeatDistribution {
 // The whole distribution from the fields as they stand; the window calls it on every change of
 // an efficiency, a motor place, a fan position, a share or the SFP.
 FanHeatDistribution UpdateFanDetails(const FanHeatInputs& in);
+
+// The six shares 0..5 once the user has typed the share lost to the surroundings: together they
+// make 100 again. An exhaust fan alone (system 4) has only share 3; otherwise the shares are
+// scaled in proportion, or spread evenly when they sum to (nearly) nothing. Reckoned in single
+// precision, as the boxes hold the shares.
+std::array<double, 6> SharesForSurroundings(Integer system, const std::array<double, 6>& share, double surroundings);
 
 }  // namespace qn7

@@ -187,7 +187,7 @@ void DrawFanSchematic(Canvas& c, const FanSchematic& s) {
 
   // The room the supply air enters and the extract air leaves.
   LossesBox(c, kSchematicRoomLeft, ye - 720, kSchematicWidth - 120, ys + 720, kColourWhite);
-  LossesText(c, kSchematicRoomLeft + 240, (ye + ys) / 2 - 120, "RUM");
+  LossesText(c, kSchematicRoomLeft + 240, (ye + ys) / 2 - 120, s.roomText);
 
   LossesBox(c, s.exhaustDuctLeft, ye - h, s.exhaustDuctLeft + s.exhaustDuctWidth, ye + h, kLossesDuctColour);
   if (s.supplyDuct) LossesBox(c, 360, ys - h, kSchematicRoomLeft, ys + h, kLossesDuctColour);
@@ -200,7 +200,7 @@ void DrawFanSchematic(Canvas& c, const FanSchematic& s) {
     LossesText(c, kSchematicHxRight + 60, ys + h + 60, "t2");
     LossesText(c, 360, ye - h - 300, "t3");
     LossesText(c, kSchematicRoomLeft - 240, ye - h - 240, "t4");
-    LossesText(c, 2400, 120, "Värmeåtervinning = ( t2 - t1 ) / ( t4 - t1 ) ");
+    LossesText(c, 2400, 120, s.recoveryText);
   }
 
   // Outside air in, extract air out, and the air to and from the room.

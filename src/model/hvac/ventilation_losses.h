@@ -86,6 +86,9 @@ struct FanSchematic {
   // The motor pictures Fange(0..3): 0/2 the supply motor, 1/3 the exhaust motor, 2/3 for an
   // efficiency out of range.
   std::array<bool, 4> motor{};
+  // The room's name and the heat-recovery formula as the picture writes them.
+  std::string roomText = "RUM";
+  std::string recoveryText = "Värmeåtervinning = ( t2 - t1 ) / ( t4 - t1 ) ";
 };
 
 // The schematic for the fields as they stand; heatRecovery is "Verkningsgrad" above 0.

@@ -143,7 +143,7 @@ TEST_F(VCavNight, LookHandsOverFlowsAndSfp) {
   EXPECT_EQ(t.dayHygienicFlow, "0,35");
   EXPECT_EQ(t.nightHygienicFlow, "0,1");
   EXPECT_EQ(t.sfp, "2");
-  form_->Add("Lees", "TextBox", 8).text = "2,4";
+  form_->SetText(ControlId("Lees", 8), "2,4");
   EXPECT_EQ(CavLookTexts(*form_).sfp, "2");  // the panel closed
   form_->SetVisible("AdvancedPic", true);
   EXPECT_EQ(CavLookTexts(*form_).sfp, "2,4");

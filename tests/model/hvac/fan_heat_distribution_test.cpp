@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace qn7 {
 namespace {
 
@@ -98,6 +100,50 @@ TEST(FanHeatDistribution, EdgesOfTheEfficiencies) {
   d = UpdateFanDetails(FanInputsAll(0.0, 2.0));
   EXPECT_EQ(d.supplyFanRise, 0.0);
   EXPECT_EQ(d.exhaustFanRise, 0.0);
+}
+
+// The user types the share lost to the surroundings; the six shares make 100 with it again.
+TEST(FanHeatDistribution, SharesFollowTheTypedSurroundingsShare) {
+  struct Case {
+    Integer system;
+    std::array<double, 6> share;
+    double surroundings;
+    std::array<double, 6> expected;
+  };
+  const Case cases[] = {
+      // Sum 60, lack (1 − 0.6 − 0.2)·100 = 20: each 10 + 10/60·20 = 13.333.
+      {1, {10, 10, 10, 10, 10, 10}, 20, {13.3333, 13.3333, 13.3333, 13.3333, 13.3333, 13.3333}},
+      // 60 + 40 = 100 already: nothing lacks.
+      {1, {10, 10, 10, 10, 10, 10}, 40, {10, 10, 10, 10, 10, 10}},
+      // Nothing to scale: the lack 30 is spread evenly, 5 each.
+      {2, {0, 0, 0, 0, 0, 0}, 70, {5, 5, 5, 5, 5, 5}},
+      // Proportional: sum 50, lack 100 − 50 − 0 = 50 doubles every share.
+      {3, {0, 5, 35, 5, 5, 0}, 0, {0, 10, 70, 10, 10, 0}},
+      // The exhaust fan alone: share 3 takes 100 − 30, the others stay.
+      {4, {7, 0, 0, 20, 0, 0}, 30, {7, 0, 0, 70, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.surroundings);
+    const std::array<double, 6> held = SharesForSurroundings(c.system, c.share, c.surroundings);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(held[i], c.expected[i], 1e-4) << i;
+  }
+}
+
+// The motors' heat may come from another SFP than the rises (the dialog's own box while its
+// panel edits a copy), and the sensor's rise adds to the given supply temperature.
+TEST(FanHeatDistribution, MotorHeatFromItsOwnSfpAndTheSensorOnTheSupplyTemperature) {
+  // 90 % everywhere, motors outside the air: motor heat (1 − 0.9)·4/2 = 0.2 from the SFP of 4,
+  // while the fan rise keeps SFP 2: 100·k·0.05 with k = 20/1215.6, 0.0822639.
+  FanHeatInputs in = FanInputsAll(90.0, 2.0);
+  in.motorSFP = 4.0;
+  in.sensorBaseTemp = 18.0;
+  in.share[7] = 50;
+  const FanHeatDistribution d = UpdateFanDetails(in);
+  EXPECT_NEAR(d.supplyMotorHeat, 0.2, 1e-12);
+  EXPECT_NEAR(d.exhaustMotorHeat, 0.2, 1e-12);
+  EXPECT_NEAR(d.supplyFanRise, 0.0822639, 1e-6);
+  // 18 + 50·0.81·k = 18 + 50·0.0133268 = 18.66634.
+  EXPECT_NEAR(d.supplyAirTemp, 18.66634, 1e-5);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@ class QTimer;
 
 namespace qn7 {
 class VCavHost;
+struct FanSchematic;
 struct SystemSettingsOpening;
 }
 
@@ -191,6 +193,26 @@ class V_CAV : public QDialog {
   // The full flow the program chooses for supply air at t, l/(s m2).
   Single AutoFlowValue(Single& t);
 
+  // The advanced fan and loss panel in AdvancedPic (v_cav_advanced.cpp); the schematic is drawn
+  // on AdvancedSchematic, under the figures of AdvancedDiagram.
+  QPushButton* Avanze = nullptr;
+  CanvasWidget* AdvancedSchematic = nullptr;
+  std::array<QLineEdit*, 9> Lees{};
+  std::array<QLabel*, 12> DiffTemp{};
+  QLineEdit* InFan_EngEff = nullptr;
+  QLineEdit* InFan_FanEff = nullptr;
+  QLineEdit* ExhaustFan_EngEff = nullptr;
+  QLineEdit* ExhaustFan_FanEff = nullptr;
+  std::array<QRadioButton*, 2> InFan_position{}, ExhaustFan_position{};
+  std::array<QRadioButton*, 3> InFan_EngHeat{}, ExhaustFan_EngHeat{};
+  QPushButton* AdvancedOk = nullptr;
+  QPushButton* AdvancedCancel = nullptr;
+  QPushButton* AdvancedDefault = nullptr;
+  QPushButton* AdvancedZero = nullptr;
+  QPushButton* PrintL = nullptr;
+  // The panel's printout, empty until it is installed.
+  std::function<void()> PrintL_Click;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Each activation of the window refreshes it.
@@ -212,6 +234,8 @@ class V_CAV : public QDialog {
   // After the advanced fan panel is built: its exhaust-fan boxes are wired by name.
   void WireFanPower();
   void WireFlows();
+  void WireAdvancedPanel();
+  void DrawAdvancedSchematic(const FanSchematic& schematic);
 
   VCavHost* host_;
   VCavHandlers handlers_;

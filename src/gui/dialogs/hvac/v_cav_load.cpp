@@ -28,7 +28,7 @@ namespace {
 constexpr Integer kCavNotAvailableText = 9780;
 
 // The buttons whose windows and handlers come with the dialog's other parts.
-constexpr const char* kCavUnbuiltButtons[] = {"EditSh", "DelSh"};
+constexpr const char* kCavUnbuiltButtons[] = {"EditSh", "DelSh", "PrintL"};
 
 void CavGuarded(const std::function<void()>& handler) {
   try {
@@ -53,6 +53,7 @@ V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
   connect(ok, &QPushButton::clicked, this, [this] { CavGuarded([this] { ok_Click(); }); });
   WireFlowLimits();
   WireSupplyTemperature();
+  WireAdvancedPanel();
   handlers_.SizeAndCentre = [this] { CenterFormInMainWindow(this, kCavWidth, kCavHeight); };
   handlers_.TranslateForm = [this] { TranslateForm(this); };
   Timer1 = new QTimer(this);
