@@ -65,9 +65,9 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"invalue", 2, "TextBox", "", "Explain", 4, 2520, 330, 600, kCavRow});
   c.push_back({"Label", 2, "Label", "[°C]", "Explain", 4, 3180, 360, 600, 255});
   c.push_back({"DiffrentInAirTemp", 0, "CheckBox", "Behovstyrd temperatur", "", -1, 75, 2160, 1830, 255});
-  c.push_back({"hlp", 0, "CommandButton", "?", "", -1, 1935, 2160, kCavHelp, kCavHelp});
+  c.push_back({"hlp", 40, "CommandButton", "?", "", -1, 1935, 2160, kCavHelp, kCavHelp});
   c.push_back({"DiffrentInAirTemp", 1, "CheckBox", "Kyl ej tilluft", "", -1, 2280, 2160, 1500, 255});
-  c.push_back({"hlp", 40, "CommandButton", "?", "", -1, 3810, 2160, kCavHelp, kCavHelp});
+  c.push_back({"hlp", 0, "CommandButton", "?", "", -1, 3810, 2160, kCavHelp, kCavHelp});
   c.push_back({"DiffrentInAirTempFr", -1, "PictureBox", "", "", -1, 75, 1470, 3990, 660});
   c.push_back({"Label", 0, "Label", "Högsta temperatur", "DiffrentInAirTempFr", -1, 60, 60, 2400, 255});
   c.push_back({"invalue", 0, "TextBox", "", "DiffrentInAirTempFr", -1, 2520, 30, 600, kCavRow});
@@ -107,8 +107,8 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"Explain", 0, "PictureBox", "", "", -1, 75, 6540, 3990, 1305});
   c.push_back({"AC", -1, "CheckBox", "MaskinKyla", "Explain", 0, 60, 60, 1500, 255});
   c.push_back({"hlp", 11, "CommandButton", "?", "Explain", 0, 1620, 60, kCavHelp, kCavHelp});
-  c.push_back({"Kylfaktorlabel", -1, "Label", "Årskylfaktor [-]", "Explain", 0, 2040, 60, 1200, 255});
-  c.push_back({"kylfaktor", -1, "TextBox", "", "Explain", 0, 3240, 30, 600, kCavRow});
+  c.push_back({"Kylfaktorlabel", -1, "Label", "Årskylfaktor", "Explain", 0, 1920, 60, 1080, 255});
+  c.push_back({"kylfaktor", -1, "TextBox", "", "Explain", 0, 3000, 30, 480, kCavRow});
   c.push_back({"hlp", 18, "CommandButton", "?", "Explain", 0, 3660, 360, kCavHelp, kCavHelp});
   c.push_back({"kylmaskin", 0, "OptionButton", "Kylmaskin", "Explain", 0, 60, 360, 1500, 255});
   c.push_back({"kylmaskin", 1, "OptionButton", "Fjärrkyla", "Explain", 0, 1620, 360, 1500, 255});
@@ -186,7 +186,7 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"leakfakt", -1, "TextBox", "", "LeakingPicture", -1, 2820, 345, 600, kCavRow});
   c.push_back({"Details6", -1, "PictureBox", "", "Frame1", -1, 60, 240, 3570, 705});
   for (int i = 0; i <= 5; ++i)
-    c.push_back({"Bvt_DetailsT", i, "TextBox", "", "Details6", -1, 60 + (i % 3) * 1170, 30 + (i / 3) * 330, 1110, kCavRow});
+    c.push_back({"Bvt_DetailsT", i, "TextBox", "", "Details6", -1, 60 + (i % 3) * 960, 30 + (i / 3) * 330, 900, kCavRow});
   c.push_back({"Warning", 1, "Label", "", "", -1, 7950, 3645, 3690, 705});
   c.push_back({"OBSExaust", -1, "Label", "OBS! SFP för frånluftsfläkten", "", -1, 7950, 5430, 3690, 255});
   c.push_back({"SeFrame", -1, "Frame", "Se temp", "", -1, 7950, 5715, 3690, 1845});

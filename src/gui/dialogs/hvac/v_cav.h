@@ -5,10 +5,12 @@
 // dialogs/hvac/v_cav_fields.h; its load, layout by kind and activation dialogs/hvac/v_cav_*.h. Sources by
 // concern: v_cav_fields.cpp (the controls), v_cav_load.cpp (load, opening, closing),
 // v_cav_activate.cpp (activation), v_cav_subdialogs.cpp (optional functions and sub-dialogs),
-// v_cav_night.cpp (night operation, schedule name, temperature view).
+// v_cav_night.cpp (night operation, schedule name, temperature view), v_cav_small.cpp (help
+// texts, fan schedule buttons, cooling source, unit lists, two-speed fan, small commands).
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -33,6 +35,7 @@ struct SystemSettingsOpening;
 
 namespace qn7::gui {
 
+class CanvasWidget;
 class ViewTempPanel;
 
 class V_CAV : public QDialog {
@@ -159,6 +162,27 @@ class V_CAV : public QDialog {
   QPushButton* ok = nullptr;
   std::array<QPushButton*, 1> Cancel{};
 
+  // ---- Fan schedule buttons, help texts, cooling source, flow units, two-speed fan and the
+  // small commands (v_cav_small.cpp).
+  QPushButton* tid = nullptr;
+  QLabel* tid_c = nullptr;
+  std::array<QRadioButton*, 2> DayS{};
+  QLineEdit* FtempT = nullptr;
+  std::array<QPushButton*, 2> st{};
+  QPushButton* Details6Set = nullptr;
+  QPushButton* Details6Noset = nullptr;
+  QLabel* arssort = nullptr;
+  QFrame* Förkl1 = nullptr;
+  std::array<CanvasWidget*, 6> Image1{};
+  std::array<QLabel*, 6> Beskrfan{};
+  QPushButton* CancelBeskrfan = nullptr;
+  // What other parts of the dialog compute, installed by them; empty, the handlers skip that
+  // step: the full flow the program chooses at a supply-air temperature, the air-chain
+  // temperatures at FtempT, the advanced fan data after a fan input changed.
+  std::function<Single(Single supplyTemperature)> CalcAutoFlowValue;
+  std::function<void()> ShowChainTemperatures;
+  std::function<void(int index)> UpdateFanDetails;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Each activation of the window refreshes it.
@@ -176,6 +200,7 @@ class V_CAV : public QDialog {
   void Cancel_Click(int index);
   void ok_Click();
   void WireFlowLimits();
+  void WireSmallHandlers();
 
   VCavHost* host_;
   VCavHandlers handlers_;
