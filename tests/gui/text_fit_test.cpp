@@ -1498,6 +1498,21 @@ const std::vector<FitWindow>& FitWindows() {
          delete cav;
          delete opener;
        }},
+      {"V_CAV Förkl1", [](FitRun& r) {
+         r.Start();
+         // With the temperature view and its day part and outdoor temperature steps.
+         appState().Pl_AdvancedInput = true;
+         InstallV_CAVLinks();
+         KlimateControl* opener = KlimateControl::ShowModeless();
+         opener->SYSTEMVAL[1]->click();
+         opener->WorkMode->click();
+         V_CAV* cav = V_CAV::Loaded();
+         cav->Förkl1->show();
+         r.Check(cav);
+         delete cav;
+         delete opener;
+         appState().Pl_AdvancedInput = false;
+       }},
       {"LossisForm", [](FitRun& r) { r.Start(), r.Check(LossisForm::ShowModeless()); }},
       {"LossisForm per day and day part", [](FitRun& r) {
          r.Start();

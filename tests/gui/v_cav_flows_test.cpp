@@ -258,8 +258,8 @@ TEST_F(GuiVCavFlows, TheTemperatureControlledFlowOptionsAndTheirPanel) {
 }
 
 // A stored true of -1 for the outdoor option shows ticked with its set button, clears the
-// two-speed fan and locks the indoor option, and survives OK. (The indoor option's handler, run
-// after it, unlocks the two-speed fan again: with one option on it stays free.)
+// two-speed fan, and survives OK. (The handlers the activation runs after it free the two-speed
+// fan and the indoor option again: with one option on they stay free.)
 TEST_F(GuiVCavFlows, AnOutdoorOptionOfMinusOneWorksTickedAndSurvivesOk) {
   QPointer<V_CAV> cav = OpenFor(1, [] {
     ClimateWork().Bvt_SpecialInairI.at(1, 2) = -1;
@@ -270,7 +270,7 @@ TEST_F(GuiVCavFlows, AnOutdoorOptionOfMinusOneWorksTickedAndSurvivesOk) {
   EXPECT_FALSE(cav->outdtcafSET->isHidden());
   EXPECT_FALSE(cav->TwoFS->isChecked());
   EXPECT_TRUE(cav->TwoFS->isEnabled());
-  EXPECT_FALSE(cav->indtcaf->isEnabled());
+  EXPECT_TRUE(cav->indtcaf->isEnabled());
   Ok(cav);
   ASSERT_TRUE(cav.isNull());
   EXPECT_EQ(ClimateWork().Bvt_SpecialInairI.at(1, 2), -1);

@@ -19,6 +19,7 @@
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/hvac/v_cav.h"
+#include "gui/v_cav_office_fixture.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
@@ -39,63 +40,14 @@ namespace qn7::gui {
 namespace {
 namespace v_cav_ok {
 
-namespace fs = std::filesystem;
-
-class GuiVCavOk : public test::StateTest {
+class GuiVCavOk : public test_vcav::VCavOfficeTest {
  protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    links_ = hvacWindowLinks();
-    test::StartProgramInShippedFolder(folder_.path());
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = "svenska.cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile((fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7").string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs_; };
-    boxes_.Clear();
-    appState().Pl_InputChanged = false;
-    Pv().Pv_ChangeTime = 100.0;
-    InstallKlimateControlLinks();
-    InstallV_CAVLinks();
-  }
-  void TearDown() override {
-    delete V_CAV::Loaded();
-    delete KlimateControl::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    runDriverHook() = nullptr;
-    hvacWindowLinks() = links_;
-    StateTest::TearDown();
-  }
-  V_CAV* OpenFor(int kind) {
-    hvacWindowLinks().ShowKlimateControl();
-    opener_ = KlimateControl::Loaded();
-    if (opener_ == nullptr) return nullptr;
-    opener_->SYSTEMVAL[kind]->click();
-    opener_->WorkMode->click();
-    V_CAV* cav = V_CAV::Loaded();
-    // As the window manager activates it when it shows (the offscreen platform does not).
-    if (cav != nullptr) {
-      QEvent activated(QEvent::WindowActivate);
-      QApplication::sendEvent(cav, &activated);
-    }
-    return cav;
-  }
   bool AFailureWasReported() const {
     const std::string failed = popt().Language().Strings(3315);
     for (const auto& record : boxes_.Records())
       if (record.title == failed) return true;
     return false;
   }
-
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes_;
-  int runs_ = 0;
-  HvacWindowLinks links_;
-  KlimateControl* opener_ = nullptr;
 };
 
 TEST_F(GuiVCavOk, AnEditedBoxReachesTheWorkingSetAndTheProjectOnlyWithTheOpenersOk) {
@@ -165,9 +117,11 @@ TEST_F(GuiVCavOk, AnOkWithoutAnEditKeepsTheLoadedValues) {
   ASSERT_TRUE(cav.isNull());
   const ClimateControlWorkSet& w = ClimateWork();
   const ClimateControlWorkSet& b = *before;
-  // The hidden rows' texts are written back as numbers, with the regional decimal sign.
-  for (int k = 1; k <= 6; ++k)
+  // The hidden rows' texts are written back as numbers, with the regional decimal sign; the
+  // full flow's text is the flow the working set holds (the run set it from the hygienic flows).
+  for (int k = 2; k <= 6; ++k)
     EXPECT_DOUBLE_EQ(TextToDouble(w.Bvt_FlowExcData.at(1, k)), TextToDouble(b.Bvt_FlowExcData.at(1, k))) << k;
+  EXPECT_DOUBLE_EQ(TextToDouble(w.Bvt_FlowExcData.at(1, 1)), b.Bvt_SupplyAirFlow_Max.at(1));
   EXPECT_FLOAT_EQ(w.Bvt_SupplyAirFlow_Max.at(1), b.Bvt_SupplyAirFlow_Max.at(1));
   EXPECT_FLOAT_EQ(w.Bvt_HygienFlow.at(1, 1), b.Bvt_HygienFlow.at(1, 1));
   EXPECT_FLOAT_EQ(w.Bvt_HygienFlow.at(1, 2), b.Bvt_HygienFlow.at(1, 2));

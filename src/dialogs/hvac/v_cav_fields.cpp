@@ -71,9 +71,9 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"airtemptext", 7, "Label", "[°C]", "Explain", 4, 3180, 360, 480, 255});
   c.push_back({"hlp", 3, "CommandButton", "?", "Explain", 4, 3690, 345, kCavHelp, kCavHelp});
   c.push_back({"DiffrentInAirTemp", 0, "CheckBox", "Behovstyrd temperatur", "", -1, 75, 2160, 1830, 255});
-  c.push_back({"hlp", 0, "CommandButton", "?", "", -1, 1935, 2160, kCavHelp, kCavHelp});
+  c.push_back({"hlp", 40, "CommandButton", "?", "", -1, 1935, 2160, kCavHelp, kCavHelp});
   c.push_back({"DiffrentInAirTemp", 1, "CheckBox", "Kyl ej tilluft", "", -1, 2280, 2160, 1500, 255});
-  c.push_back({"hlp", 40, "CommandButton", "?", "", -1, 3810, 2160, kCavHelp, kCavHelp});
+  c.push_back({"hlp", 0, "CommandButton", "?", "", -1, 3810, 2160, kCavHelp, kCavHelp});
   c.push_back({"DiffrentInAirTempFr", -1, "PictureBox", "", "", -1, 75, 1470, 3990, 660});
   c.push_back({"Label", 0, "Label", "Högsta temperatur", "DiffrentInAirTempFr", -1, 60, 60, 2400, 255});
   c.push_back({"invalue", 0, "TextBox", "", "DiffrentInAirTempFr", -1, 2520, 30, 600, kCavRow});
@@ -208,7 +208,7 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"leakfakt", -1, "TextBox", "", "LeakingPicture", -1, 2820, 345, 600, kCavRow});
   c.push_back({"Details6", -1, "PictureBox", "", "Frame1", -1, 60, 240, 3570, 705});
   for (int i = 0; i <= 5; ++i)
-    c.push_back({"Bvt_DetailsT", i, "TextBox", "", "Details6", -1, 60 + (i % 3) * 1170, 30 + (i / 3) * 330, 1110, kCavRow});
+    c.push_back({"Bvt_DetailsT", i, "TextBox", "", "Details6", -1, 60 + (i % 3) * 960, 30 + (i / 3) * 330, 900, kCavRow});
   c.push_back({"Warning", 1, "Label", "", "", -1, 7950, 3645, 3690, 705});
   c.push_back({"OBSExaust", -1, "Label", "OBS! SFP för frånluftsfläkten", "", -1, 7950, 5430, 3690, 255});
   // The air-chain temperatures of the last run at one outdoor temperature; beside FtempT room

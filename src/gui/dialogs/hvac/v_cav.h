@@ -5,7 +5,8 @@
 // dialogs/hvac/v_cav_fields.h; its load, layout by kind and activation dialogs/hvac/v_cav_*.h. Sources by
 // concern: v_cav_fields.cpp (the controls), v_cav_load.cpp (load, opening, closing),
 // v_cav_activate.cpp (activation), v_cav_subdialogs.cpp (optional functions and sub-dialogs),
-// v_cav_night.cpp (night operation, schedule name, temperature view).
+// v_cav_night.cpp (night operation, schedule name, temperature view), v_cav_small.cpp (help
+// texts, fan schedule buttons, cooling source, unit lists, two-speed fan, small commands).
 #include <QDialog>
 
 #include <array>
@@ -213,6 +214,22 @@ class V_CAV : public QDialog {
   // The panel's printout, empty until it is installed.
   std::function<void()> PrintL_Click;
 
+  // ---- Fan schedule buttons, help texts, cooling source, flow units, two-speed fan and the
+  // small commands (v_cav_small.cpp).
+  QPushButton* tid = nullptr;
+  QLabel* tid_c = nullptr;
+  std::array<QPushButton*, 2> st{};
+  QPushButton* Details6Set = nullptr;
+  QPushButton* Details6Noset = nullptr;
+  QLabel* arssort = nullptr;
+  QFrame* Förkl1 = nullptr;
+  std::array<CanvasWidget*, 6> Image1{};
+  std::array<QLabel*, 6> Beskrfan{};
+  QPushButton* CancelBeskrfan = nullptr;
+  // The full flow the program chooses at a supply-air temperature; empty, the unit handler
+  // skips that step.
+  std::function<Single(Single supplyTemperature)> CalcAutoFlowValue;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // Each activation of the window refreshes it.
@@ -236,6 +253,7 @@ class V_CAV : public QDialog {
   void WireFlows();
   void WireAdvancedPanel();
   void DrawAdvancedSchematic(const FanSchematic& schematic);
+  void WireSmallHandlers();
 
   VCavHost* host_;
   VCavHandlers handlers_;

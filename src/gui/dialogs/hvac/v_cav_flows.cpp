@@ -64,6 +64,7 @@ Single V_CAV::AutoFlowValue(Single& t) {
 }
 
 void V_CAV::WireFlows() {
+  CalcAutoFlowValue = [this](Single t) { return AutoFlowValue(t); };
   FreeCoolingLabel = qobject_cast<QLabel*>(Control("FreeCoolingLabel"));
   lowflowtext = qobject_cast<QLabel*>(Control("lowflowtext"));
   outdtcafSET = qobject_cast<QPushButton*>(Control("outdtcafSET"));

@@ -28,7 +28,7 @@ namespace {
 constexpr Integer kCavNotAvailableText = 9780;
 
 // The buttons whose windows and handlers come with the dialog's other parts.
-constexpr const char* kCavUnbuiltButtons[] = {"EditSh", "DelSh", "PrintL"};
+constexpr const char* kCavUnbuiltButtons[] = {"PrintL"};
 
 void CavGuarded(const std::function<void()>& handler) {
   try {
@@ -67,6 +67,8 @@ V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
   RegisterWindow(this);
   ConnectCavSubDialogs(*this);
   WireFanPower();
+  // Last before the load: it adopts the controls the other parts made.
+  WireSmallHandlers();
   Form_Load();
   // After the translation, which gives every button a tip of its own.
   GreyUnbuilt();
@@ -103,11 +105,6 @@ void V_CAV::GreyUnbuilt() {
     if (QWidget* button = Control(name)) {
       button->setEnabled(false);
       button->setToolTip(notYet);
-    }
-  for (QPushButton* help : hlp)
-    if (help != nullptr) {
-      help->setEnabled(false);
-      help->setToolTip(notYet);
     }
 }
 
