@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -28,11 +29,13 @@ class QTimer;
 
 namespace qn7 {
 class VCavHost;
+struct CavLossDiagram;
 struct SystemSettingsOpening;
 }
 
 namespace qn7::gui {
 
+class CanvasWidget;
 class ViewTempPanel;
 
 class V_CAV : public QDialog {
@@ -158,6 +161,13 @@ class V_CAV : public QDialog {
   QTimer* Timer1 = nullptr;
   QPushButton* ok = nullptr;
   std::array<QPushButton*, 1> Cancel{};
+  // The flow diagram, the leakage frame and the loss-diagram printout (v_cav_diagrams.cpp).
+  QLabel* lowflowtext = nullptr;
+  QLabel* leakingexpl = nullptr;
+  QLabel* leakfaktexpl = nullptr;
+  CanvasWidget* FanPicCanvas = nullptr;
+  CanvasWidget* LeakingCanvas = nullptr;
+  QPushButton* PrintL = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -176,6 +186,12 @@ class V_CAV : public QDialog {
   void Cancel_Click(int index);
   void ok_Click();
   void WireFlowLimits();
+  // The flow diagram, the leakage frame and the loss-diagram printout.
+  void WireDiagrams();
+  void PrintL_Click();
+  void ShowLossPrintAvailability();
+  // The never-shown print form whose picture is the twin of the loss diagram; made on first use.
+  std::shared_ptr<CavLossDiagram> PrintCAVLoss;
 
   VCavHost* host_;
   VCavHandlers handlers_;

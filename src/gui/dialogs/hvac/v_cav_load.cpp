@@ -53,6 +53,7 @@ V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
   WireFlowLimits();
   handlers_.SizeAndCentre = [this] { CenterFormInMainWindow(this, kCavWidth, kCavHeight); };
   handlers_.TranslateForm = [this] { TranslateForm(this); };
+  WireDiagrams();
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(300);
