@@ -228,6 +228,7 @@ struct CavActivation {
     Text(ControlId("HygNightExc", 1), w.Bvt_FlowExcData.at(ud, 6));
     Number("leaking", w.Bvt_Leaking);
     Number("leakfakt", w.Bvt_Leaking2);
+    CavActivateRun(h.DrawLeaking);
     for (int i = 0; i <= 12; ++i) s.SFPDetailVal.at(i) = w.Bvt_SFP_Detail.at(ud, i);
     Tick("SFPAdvanced", std::trunc(s.SFPDetailVal.at(0)));
     Show(ControlId("mflow", 0), true);

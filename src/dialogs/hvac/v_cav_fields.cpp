@@ -200,17 +200,25 @@ std::vector<VCavControl> MakeCavControls() {
   c.push_back({"NamnSh", -1, "TextBox", "", "Detalx", -1, 2400, 0, 1230, 255});
   c.push_back({"Shedule", -1, "PictureBox", "", "Detalx", -1, 60, 0, 2280, 255});
   c.push_back({"HideSchema", -1, "PictureBox", "", "", -1, 7950, 3645, 3690, 705});
-  c.push_back({"Frame1", -1, "Frame", "Luftomsättningar i byggnad", "", -1, 7950, 4380, 3690, 990});
-  c.push_back({"LeakingPicture", -1, "PictureBox", "", "Frame1", -1, 60, 240, 3570, 705});
-  c.push_back({"Label", 17, "Label", "Oms/h vid lika temperatur", "LeakingPicture", -1, 60, 30, 2700, 255});
-  c.push_back({"leaking", -1, "TextBox", "", "LeakingPicture", -1, 2820, 15, 600, kCavRow});
-  c.push_back({"Label", 18, "Label", "Oms/h vid 20 °C lägre utetemp", "LeakingPicture", -1, 60, 360, 2700, 255});
-  c.push_back({"leakfakt", -1, "TextBox", "", "LeakingPicture", -1, 2820, 345, 600, kCavRow});
+  // The leakage rates, each with its flow per m2 of floor, over the diagram of the rate against
+  // the outdoor temperature.
+  c.push_back({"Frame1", -1, "Frame", "Luftomsättningar i byggnad", "", -1, 7950, 4380, 3690, 3120});
+  c.push_back({"leakingtext", -1, "Label",
+               "Luftomsättning i byggnad då temp ute är samma som temp inne. [oms/tim]", "Frame1", -1, 60, 225, 3570,
+               450});
+  c.push_back({"leaking", -1, "TextBox", "", "Frame1", -1, 60, 690, 600, kCavRow});
+  c.push_back({"leakingexpl", -1, "Label", "", "Frame1", -1, 720, 720, 2910, 225});
+  c.push_back({"leakfakttext", -1, "Label",
+               "Luftomsättning i byggnad då temp ute är 20 grader kallare ute än inne. [oms/tim]", "Frame1", -1, 60,
+               1005, 3570, 450});
+  c.push_back({"leakfakt", -1, "TextBox", "", "Frame1", -1, 60, 1470, 600, kCavRow});
+  c.push_back({"leakfaktexpl", -1, "Label", "", "Frame1", -1, 720, 1500, 2910, 225});
+  c.push_back({"LeakingPicture", -1, "PictureBox", "", "Frame1", -1, 60, 1800, 3570, 1245});
   c.push_back({"Details6", -1, "PictureBox", "", "Frame1", -1, 60, 240, 3570, 705});
   for (int i = 0; i <= 5; ++i)
     c.push_back({"Bvt_DetailsT", i, "TextBox", "", "Details6", -1, 60 + (i % 3) * 960, 30 + (i / 3) * 330, 900, kCavRow});
   c.push_back({"Warning", 1, "Label", "", "", -1, 7950, 3645, 3690, 705});
-  c.push_back({"OBSExaust", -1, "Label", "OBS! SFP för frånluftsfläkten", "", -1, 7950, 5430, 3690, 255});
+  c.push_back({"OBSExaust", -1, "Label", "OBS! SFP för frånluftsfläkten", "", -1, 7950, 7530, 3690, 255});
   // The air-chain temperatures of the last run at one outdoor temperature; beside FtempT room
   // for its step buttons.
   c.push_back({"SeFrame", -1, "Frame", "Se temp", "", -1, 7950, 5715, 3690, 1995});

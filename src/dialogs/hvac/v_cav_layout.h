@@ -29,6 +29,8 @@ struct VCavHandlers {
   std::function<void()> indtcaf_Click;
   // The flow diagram drawn once more after the window has been painted.
   std::function<void()> RedrawFanPicLater;
+  // The leakage diagram of the two leakage boxes.
+  std::function<void()> DrawLeaking;
   // The fan schedule of the day shown drawn into its picture.
   std::function<void()> DrawSchedule;
   // The window's own steps: its size and place over the main window, its translation, the

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,7 @@ class QTimer;
 namespace qn7 {
 class VCavHost;
 struct FanSchematic;
+struct CavLossDiagram;
 struct SystemSettingsOpening;
 }
 
@@ -211,8 +213,6 @@ class V_CAV : public QDialog {
   QPushButton* AdvancedDefault = nullptr;
   QPushButton* AdvancedZero = nullptr;
   QPushButton* PrintL = nullptr;
-  // The panel's printout, empty until it is installed.
-  std::function<void()> PrintL_Click;
 
   // ---- Fan schedule buttons, help texts, cooling source, flow units, two-speed fan and the
   // small commands (v_cav_small.cpp).
@@ -229,6 +229,11 @@ class V_CAV : public QDialog {
   // The full flow the program chooses at a supply-air temperature; empty, the unit handler
   // skips that step.
   std::function<Single(Single supplyTemperature)> CalcAutoFlowValue;
+  // The flow diagram, the leakage frame and the loss-diagram printout (v_cav_diagrams.cpp).
+  QLabel* leakingexpl = nullptr;
+  QLabel* leakfaktexpl = nullptr;
+  CanvasWidget* FanPicCanvas = nullptr;
+  CanvasWidget* LeakingCanvas = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -240,7 +245,6 @@ class V_CAV : public QDialog {
   void BindControls();
   // The night-operation options and the small handlers, before the load runs them.
   void BuildNightAndSmallHandlers();
-  void GreyUnbuilt();
   void Form_Load();
   void Form_Activate();
   void ApplyOpening(const SystemSettingsOpening& opening);
@@ -254,6 +258,12 @@ class V_CAV : public QDialog {
   void WireAdvancedPanel();
   void DrawAdvancedSchematic(const FanSchematic& schematic);
   void WireSmallHandlers();
+  // The flow diagram, the leakage frame and the loss-diagram printout.
+  void WireDiagrams();
+  void PrintL_Click();
+  void ShowLossPrintAvailability();
+  // The never-shown print form whose picture is the twin of the loss diagram; made on first use.
+  std::shared_ptr<CavLossDiagram> PrintCAVLoss;
 
   VCavHost* host_;
   VCavHandlers handlers_;

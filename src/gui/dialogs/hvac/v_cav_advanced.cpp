@@ -182,9 +182,6 @@ void V_CAV::WireAdvancedPanel() {
     if (box != nullptr) connect(box, &QLineEdit::textChanged, this, recalculate);
   for (QRadioButton* b : InFan_position) connect(b, &QRadioButton::clicked, this, recalculate);
   for (QRadioButton* b : InFan_EngHeat) connect(b, &QRadioButton::clicked, this, recalculate);
-  connect(PrintL, &QPushButton::clicked, this, [this] {
-    if (PrintL_Click) CavAdvancedGuarded(PrintL_Click);
-  });
 }
 
 void V_CAV::DrawAdvancedSchematic(const FanSchematic& schematic) {

@@ -25,10 +25,7 @@ namespace qn7::gui {
 
 namespace {
 
-constexpr Integer kCavNotAvailableText = 9780;
 
-// The buttons whose windows and handlers come with the dialog's other parts.
-constexpr const char* kCavUnbuiltButtons[] = {"PrintL"};
 
 void CavGuarded(const std::function<void()>& handler) {
   try {
@@ -56,6 +53,7 @@ V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
   WireAdvancedPanel();
   handlers_.SizeAndCentre = [this] { CenterFormInMainWindow(this, kCavWidth, kCavHeight); };
   handlers_.TranslateForm = [this] { TranslateForm(this); };
+  WireDiagrams();
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(300);
@@ -70,8 +68,6 @@ V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
   // Last before the load: it adopts the controls the other parts made.
   WireSmallHandlers();
   Form_Load();
-  // After the translation, which gives every button a tip of its own.
-  GreyUnbuilt();
 }
 
 // Deleted without closing, the dialog still frees its opener.
@@ -97,15 +93,6 @@ void V_CAV::CloseFor(const VCavHost& host) {
   if (open == nullptr || open->host_ != &host) return;
   open->host_ = nullptr;
   open->close();
-}
-
-void V_CAV::GreyUnbuilt() {
-  const QString notYet = QString::fromStdString(popt().Language().Strings(kCavNotAvailableText));
-  for (const char* name : kCavUnbuiltButtons)
-    if (QWidget* button = Control(name)) {
-      button->setEnabled(false);
-      button->setToolTip(notYet);
-    }
 }
 
 void V_CAV::Form_Load() {

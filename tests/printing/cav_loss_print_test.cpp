@@ -1,0 +1,210 @@
+// The loss-diagram printout on the recording printer: what the twin takes from the dialog, the
+// chosen fan options black and the others silver, the position headings' places, and the page:
+// the printer prepared, the frame titled by text 7335, the twin's picture 1.6 cm and 5 cm in.
+#include "printing/cav_loss_print.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/form_layout.h"
+#include "printing/recording_printer_fixture.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+namespace {
+
+CavLossItem CavLossShown(bool visible, double left, double width, std::string caption = {}, bool chosen = false) {
+  CavLossItem item;
+  item.visible = visible;
+  item.left = left;
+  item.width = width;
+  item.caption = std::move(caption);
+  item.chosen = chosen;
+  return item;
+}
+
+// A CAV system's diagram as the dialog holds it: supply fan after the exchanger with its motor in
+// the duct, exhaust fan before it with its motor in a heated space, the exhaust frame shown.
+CavLossDiagram CavLossDialogState() {
+  CavLossDiagram d;
+  d.Oline[1] = {true, 360, 900, 3360, 900};
+  d.Oline[5] = {true, 5880, 900, 7455, 900};
+  d.Duct[0] = CavLossShown(true, 360, 7095);
+  d.Duct[1] = CavLossShown(true, 360, 7095);
+  d.Fan[0] = CavLossShown(true, 5160, 720);
+  d.Fan[1] = CavLossShown(true, 5160, 720);
+  d.FanPart[0] = {true, 5280, 810, 5280, 1470};
+  d.VVX.visible = true;
+  d.LeesLa[0] = CavLossShown(true, 0, 0, "12,50");  // as typed, not reformatted
+  d.DiffTemp[2] = CavLossShown(true, 4321, 0, "0.39°C");
+  d.InAirFanFrame[0] = CavLossShown(true, 0, 0, "Tilluftsfläkt");
+  d.InAirFanFrame[1] = CavLossShown(false, 0, 0, "Frånluftsfläkt");
+  for (std::size_t i = 0; i < 12; ++i) d.InAirFanFramel[i] = CavLossShown(true, 0, 0, "l" + std::to_string(i));
+  d.InAirFanFramet[0] = CavLossShown(true, 0, 0, "90");
+  d.InAirFanFramet[2] = CavLossShown(true, 0, 0, "85");
+  d.InFan_position[0] = CavLossShown(true, 0, 0, "före");
+  d.InFan_position[1] = CavLossShown(true, 0, 0, "efter värmeväxlare", true);
+  d.InFan_EngHeat[0] = CavLossShown(true, 0, 0, "i kanal", true);
+  d.InFan_EngHeat[1] = CavLossShown(true, 0, 0, "i uppvärmt utrymme");
+  d.InFan_EngHeat[2] = CavLossShown(true, 0, 0, "i ouppvärmt utrymme");
+  d.ExhaustFan_position[0] = CavLossShown(true, 0, 0, "före", true);
+  d.LowLimit = CavLossShown(true, 0, 0, "-99");
+  return d;
+}
+
+class CavLossPrint : public test::RecordingPrinterTest {
+ protected:
+  void SetUp() override {
+    test::RecordingPrinterTest::SetUp();
+    popt().Language().SetStrings(7335, "Förluster i ventilationssystemet");
+    ResultOutputLinks& links = resultOutputLinks();
+    links.PreparePrinter = [this](Integer a, Long frame, Integer b, Long back) {
+      calls_.push_back("prepare " + std::to_string(a) + " " + std::to_string(frame) + " " + std::to_string(b) + " " +
+                       std::to_string(back));
+    };
+    links.PrintBlankett = [this](const std::string& title, Integer kind, const std::string& subtitle, Integer style) {
+      calls_.push_back("frame " + title + " " + std::to_string(kind) + " '" + subtitle + "' " + std::to_string(style));
+    };
+    links.PrintPictureBox = [this](const Picture& picture, double x, double y, Integer a, Integer b, Integer c) {
+      calls_.push_back("picture " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(a) +
+                       std::to_string(b) + std::to_string(c));
+      printed_ = picture;
+    };
+  }
+  void TearDown() override {
+    cavLossPrintLinks() = CavLossPrintLinks{};
+    test::RecordingPrinterTest::TearDown();
+  }
+  std::vector<std::string> calls_;
+  Picture printed_;
+};
+
+TEST_F(CavLossPrint, TheTwinTakesTheDialogsStateAndNoMore) {
+  CavLossDiagram twin = CavLossTwinDesign();
+  const double designTop = twin.Duct[0].top;
+  CopyCavLossDiagram(CavLossDialogState(), twin);
+  // Lines whole; a duct its left and width, not its top.
+  EXPECT_TRUE(twin.Oline[5].visible);
+  EXPECT_EQ(twin.Oline[5].x1, 5880);
+  EXPECT_EQ(twin.FanPart[0].y2, 1470);
+  EXPECT_EQ(twin.Duct[0].width, 7095);
+  EXPECT_EQ(twin.Duct[0].top, designTop);
+  EXPECT_EQ(twin.DiffTemp[2].left, 4321);
+  EXPECT_EQ(twin.DiffTemp[2].caption, "0.39°C");
+  EXPECT_EQ(twin.LeesLa[0].caption, "12,50");
+  // Everything of the hidden exhaust frame is hidden with it.
+  EXPECT_FALSE(twin.InAirFanFramed[1].visible);
+  for (std::size_t i = 6; i < 12; ++i) EXPECT_FALSE(twin.InAirFanFramel[i].visible) << i;
+  EXPECT_FALSE(twin.InAirFanFramet[2].visible);
+  EXPECT_FALSE(twin.ExhaustFan_position[0].visible);
+  EXPECT_TRUE(twin.InAirFanFramel[0].visible);
+  EXPECT_TRUE(twin.InAirFanFramet[1].visible);
+  // The chosen options black, the others silver; the exhaust motor group chose nothing: its
+  // colours stay.
+  EXPECT_EQ(twin.InFan_position[1].foreColor, kColourBlack);
+  EXPECT_EQ(twin.InFan_position[0].foreColor, kCavLossOptionOff);
+  EXPECT_EQ(twin.InFan_EngHeat[0].foreColor, kColourBlack);
+  EXPECT_EQ(twin.InFan_EngHeat[2].foreColor, kCavLossOptionOff);
+  EXPECT_EQ(twin.ExhaustFan_EngHeat[1].foreColor, CavLossTwinDesign().ExhaustFan_EngHeat[1].foreColor);
+  // The supply position heading at 8160 with its options shown, the exhaust one at 8400.
+  EXPECT_EQ(twin.InAirFanFramel[4].top, 8160);
+  EXPECT_EQ(twin.InAirFanFramel[10].top, 8400);
+}
+
+TEST_F(CavLossPrint, PrintingTwiceGivesTheSamePage) {
+  CavLossDiagram twin = CavLossTwinDesign();
+  CavLossDiagram dialog = CavLossDialogState();
+  CopyCavLossDiagram(dialog, twin);
+  PrintCavLossPage(twin);
+  const Picture first = printed_;
+  // A state between the two copies must not survive the second.
+  CavLossDiagram other = dialog;
+  other.InFan_position[0].chosen = true;
+  other.InFan_position[1].chosen = false;
+  other.Oline[5].visible = false;
+  CopyCavLossDiagram(other, twin);
+  CopyCavLossDiagram(dialog, twin);
+  PrintCavLossPage(twin);
+  EXPECT_TRUE(first == printed_);
+}
+
+TEST_F(CavLossPrint, ThePageIsPreparedFramedAndEnded) {
+  CavLossDiagram twin = CavLossTwinDesign();
+  CopyCavLossDiagram(CavLossDialogState(), twin);
+  PrintCavLossPage(twin);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"prepare 0 14737632 0 16777215",
+                                              "frame Förluster i ventilationssystemet 1 '' 0",
+                                              "picture 1.600000 5.000000 100"}));
+  // The typed share, the copied rise and the chosen option are on the picture; the hidden
+  // exhaust frame's efficiency is not.
+  std::vector<std::string> texts;
+  ASSERT_TRUE(printed_.drawing);
+  for (const CanvasOp& op : printed_.drawing->ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(t->text);
+  const auto has = [&](const std::string& s) { return std::find(texts.begin(), texts.end(), s) != texts.end(); };
+  EXPECT_TRUE(has("12,50"));
+  EXPECT_TRUE(has("0.39°C"));
+  EXPECT_TRUE(has("efter värmeväxlare"));
+  EXPECT_TRUE(has("90"));
+  EXPECT_FALSE(has("85"));
+}
+
+// Without a picture service the page paints the twin itself at 1.6 cm, 5 cm.
+TEST_F(CavLossPrint, WithoutThePictureServiceThePagePaintsTheTwin) {
+  resultOutputLinks().PrintPictureBox = nullptr;
+  CavLossDiagram twin = CavLossTwinDesign();
+  CopyCavLossDiagram(CavLossDialogState(), twin);
+  PrintCavLossPage(twin);
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  const auto& ops = printer_->Documents().back().pages.front().ops;
+  const PictureOp* picture = nullptr;
+  for (const CanvasOp& op : ops)
+    if (const auto* p = std::get_if<PictureOp>(&op)) picture = p;
+  ASSERT_NE(picture, nullptr);
+  // 1.6 cm and 5 cm at 1440 / 2.54 twips a centimetre: 907.1 and 2834.6 twips.
+  EXPECT_NEAR(picture->at.x, 907.09, 0.01);
+  EXPECT_NEAR(picture->at.y, 2834.65, 0.01);
+}
+
+TEST_F(CavLossPrint, ThePrintoutIsAvailableOnlyWithEveryServiceLinked) {
+  EXPECT_FALSE(CavLossPrintAvailable());  // the diagram's elements are not linked
+  cavLossPrintLinks().DrawnElements = [](CavLossDiagram&) {};
+  EXPECT_TRUE(CavLossPrintAvailable());
+  resultOutputLinks().PrintBlankett = nullptr;
+  EXPECT_FALSE(CavLossPrintAvailable());
+}
+
+// The controls of the dialog by their names: a text box gives its text, an option its value, a
+// missing control leaves its element hidden.
+TEST_F(CavLossPrint, TheControlsAreReadByName) {
+  MapFormLayout form("V_CAV");
+  form.Add("Lees", "TextBox", 3).text = "25";
+  form.Add("DiffTemp", "Label", 6).caption = "0.16°C";
+  form.LookOf(ControlId("DiffTemp", 6)).left = 5160;
+  form.Add("InFan_position", "OptionButton", 1).value = -1;
+  form.Add("InFan_position", "OptionButton", 0).value = 0;
+  form.Add("InAirFanFrame", "Frame", 1).visible = false;
+  form.Add("InFan_EngEff", "TextBox").text = "88";
+  CavLossDiagram d;
+  ReadCavLossControls(form, d);
+  EXPECT_TRUE(d.LeesLa[3].visible);
+  EXPECT_EQ(d.LeesLa[3].caption, "25");
+  EXPECT_EQ(d.DiffTemp[6].caption, "0.16°C");
+  EXPECT_EQ(d.DiffTemp[6].left, 5160);
+  EXPECT_TRUE(d.InFan_position[1].chosen);
+  EXPECT_FALSE(d.InFan_position[0].chosen);
+  EXPECT_FALSE(d.InAirFanFrame[1].visible);
+  EXPECT_EQ(d.InAirFanFramet[0].caption, "88");
+  EXPECT_FALSE(d.LeesLa[0].visible);
+}
+
+}  // namespace
+}  // namespace qn7
