@@ -15,10 +15,10 @@
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
-#include "envelope_window_fixture.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/test_function_form.h"
 #include "gui/dialogs/loads/hot_water_ben.h"
+#include "hot_water_ben_fixture.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
@@ -33,68 +33,6 @@
 
 namespace qn7::gui {
 namespace {
-
-std::string HwBenStd(const QString& s) { return s.toStdString(); }
-
-class HotWaterBenWindow : public test::EnvelopeWindowTest {
- protected:
-  void SetUp() override {
-    EnvelopeWindowTest::SetUp();
-    test::StartProgramInShippedFolder(folder_.path());
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
-      ++runs;
-      hotWater().Menu = 0;
-    };
-    RegisterWindowMenuCommands();
-  }
-  void TearDown() override {
-    runDriverHook() = nullptr;
-    if (TestFunctionForm* menu = TestFunctionForm::Loaded()) delete menu;
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EnvelopeWindowTest::TearDown();
-  }
-  void Open(const char* language) {
-    LoadLanguage(language);
-    ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Hyresfast.QN7"));
-    Bv().Bv_Totalyta = 1000;
-    QVV_Class& q = QVV();
-    q.QVV_Type = 1;  // "Flerbostadshus"
-    q.DimType = -3;
-    q.sorv = 0;
-    q.ford = 41.67f;
-    q.SecV3 = 120.35f;
-    q.AreaC = 1;
-    q.Area = 800;
-    q.Lägenh = 12;
-    q.Lägenhc = q.NormflperC = q.Normflc = q.sannoflc = q.QtvvPowc = 1;
-    q.QtvvPowTotc = 0;
-    q.POwer = 7;
-    for (int part = 0; part <= 2; ++part) q.SetEff(part, 7);
-    q.SetEne(0, 24);
-    projectInput().DistSTAR_Aktiv = 0;
-    Pv().Pv_ChangeTime = 0;
-    hotWater().Menu = 1;
-  }
-  // The test menu's entry, as the main window's command shows it.
-  static void RunEntry() {
-    ASSERT_TRUE(RunMenuCommand("MNU_TESTNEW"));
-    TestFunctionForm* menu = TestFunctionForm::Loaded();
-    ASSERT_NE(menu, nullptr);
-    for (int i = 0; i < TestFunctionForm::kEntries; ++i) {
-      if (menu->StoredCaption(i) != "Varmvatten version 2017") continue;
-      QPushButton* b = menu->Meny[static_cast<std::size_t>(i)];
-      ASSERT_TRUE(b->isEnabled());
-      b->click();
-      return;
-    }
-    ADD_FAILURE() << "no entry";
-  }
-
-  ScopedLocaleSigns signs_{swedishLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes;
-  int runs = 0;
-};
 
 TEST_F(HotWaterBenWindow, LoadsTheRecordInBothLanguagesAndCancelStoresNothing) {
   for (const char* language : {"svenska", "english"}) {
@@ -123,7 +61,9 @@ TEST_F(HotWaterBenWindow, LoadsTheRecordInBothLanguagesAndCancelStoresNothing) {
       EXPECT_TRUE(w->DistSTAR_Option[2]->isChecked());
       EXPECT_EQ(HwBenStd(w->HotWater_BuildingArea->text()), "800");
       EXPECT_EQ(HwBenStd(w->NrOfUnits->text()), "0");
-      EXPECT_EQ(HwBenStd(w->Energy_Spec->text()), "24");
+      // The stored 24 kWh/m2 over the 800 m2 is 19.2 MWh, which "Årsenergi" turns back into 24.0.
+      EXPECT_EQ(HwBenStd(w->Energy_Spec->text()), "24,0");
+      EXPECT_EQ(HwBenStd(w->Energy_Building->text()), "19,2");
       EXPECT_EQ(w->Energy_DataType->currentIndex(), 1);
       EXPECT_EQ(w->Minput_Combo->count(), 12);
       EXPECT_EQ(w->Minput_Combo->currentIndex(), 7);

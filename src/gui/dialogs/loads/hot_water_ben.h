@@ -8,9 +8,11 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 #include "runtime/types.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -21,6 +23,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace qn7::gui {
+
+class CanvasWidget;
 
 class HotWater_BEN : public QDialog {
   Q_OBJECT
@@ -52,7 +56,7 @@ class HotWater_BEN : public QDialog {
   QLineEdit* HotWaterAcumulator = nullptr;
   QLineEdit* Power_Building = nullptr;
   QLineEdit* Power_Spec = nullptr;
-  std::array<QLabel*, 16> Cap{};
+  std::array<QLabel*, 17> Cap{};
   std::array<QLabel*, 10> Allmäntext{};
   std::array<QPushButton*, 3> hlp{};
   QCheckBox* UseBen = nullptr;
@@ -112,6 +116,24 @@ class HotWater_BEN : public QDialog {
 
   void BestämKost();
 
+  // ---- Energy input type, day and week split, panels and year profiles ----
+  std::array<QLabel*, 17> Cae{};  // captions and units of the energy fields: 0, 8, 9, 14, 15, 16
+  QCheckBox* AreaSameAsBuilding = nullptr;
+  std::array<QLabel*, 9> Energi{};
+  CanvasWidget* Visu = nullptr;
+  CanvasWidget* Visw = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLabel* Label14 = nullptr;
+  std::array<CanvasWidget*, 5> DistSTAR_Pic{};
+  QLabel* Label21 = nullptr;
+  const std::array<Single, 14>& MonthTempRiseFactorValues() const { return MonthTempRiseFactor; }
+  void Timy(Integer value);
+  void DrawVisu();
+  void EHelpOk_Click();
+  void EHelpCancel_Click();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -129,6 +151,28 @@ class HotWater_BEN : public QDialog {
   int SelectedType() const;
   void ok_Click();
   void Menu_Click();
+
+  // ---- Energy input type, day and week split, panels and year profiles ----
+  void BuildDayAndWeek(QBoxLayout* column);
+  void BuildYearFrame(QBoxLayout* column);
+  void WireEnergyAndProfiles();
+  void Energy_DataType_Click();
+  void SelectEnergyDataType(int entry);
+  void Command2_Click();
+  void AreaSameAsBuilding_Click();
+  void ford_Change(int index);
+  void ShowSplitEnergy();
+  void Same_DayDistrub_MouseUp();
+  void Same_WeekDistrub_MouseUp();
+  void FitHeightToFrames();
+  void DistSTAR_Option_Click(int index);
+  void DrawYearProfiles();
+  void PaintYearProfiles();
+  std::array<Single, 14> MonthTempRiseFactor{};
+  bool hasTemperatureRise_ = false;
+  std::array<Single, 14> coldWaterTemps_{};  // as the pictures show them
+  // What folds away under an even-split box: all of its frame but the box.
+  std::vector<QWidget*> dayFold_, weekFold_;
 
   bool LoadDone_ = false;
   bool WholeBuilding_ = false;
