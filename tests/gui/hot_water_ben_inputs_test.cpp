@@ -24,7 +24,6 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/test_function_form.h"
 #include "gui/dialogs/loads/hot_water_ben.h"
-#include "gui/dialogs/loads/hot_water_ben_links.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
@@ -42,39 +41,23 @@
 namespace qn7::gui {
 namespace {
 
-std::string HwBenInStd(const QString& s) { return s.toStdString(); }
-
-class HotWaterBenInputsWindow : public test::HotWaterBenWindowTest {
+class HotWaterBenInputsWindow : public HotWaterBenWindow {
  protected:
   // 1000 m2, 80 m2 a flat, 0.2 l/s a flat, method entry 2 (qm 0.08), 55 degC hot water from 5 degC.
   void Open(const char* language) {
-    LoadLanguage(language);
-    ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Hyresfast.QN7"));
-    Bv().Bv_Totalyta = 1000;
+    HotWaterBenWindow::Open(language);
     QVV_Class& q = QVV();
-    q.QVV_Type = 1;  // "Flerbostadshus"
     q.DimType = 2;
     q.gm = 0.08f;
     q.Qm = 0.25f;
     q.Fi = 0.015f;
     q.a = 3.1f;
     q.racp = 4.18f;
-    q.YtaPerlagenh = 80;
     q.TempVarmvatten = 55;
     q.TempKallvatten_s = q.TempKallvatten_v = 5;
-    q.sorv = 0;
-    q.ford = 41.67f;
     q.SecV3 = 0;
-    q.AreaC = 1;
     q.Area = 1000;
     q.Normflper = 0.2f;
-    q.Lägenhc = q.NormflperC = q.Normflc = q.sannoflc = q.QtvvPowc = 1;
-    q.QtvvPowTotc = 0;
-    q.POwer = 7;
-    for (int part = 0; part <= 2; ++part) q.SetEff(part, 7);
-    q.SetEne(0, 24);
-    projectInput().DistSTAR_Aktiv = 0;
-    Pv().Pv_ChangeTime = 0;
     Lv().Lv_DaysPerWeek[1] = 5;
     Lv().Lv_DaysPerWeek[2] = 2;
   }
@@ -100,22 +83,22 @@ TEST_F(HotWaterBenInputsWindow, ThePowerChainFollowsTheInputTypeAndOkStoresTheGi
     // -> 0.3; 0.3 x 50 x 4.18 = 62.7 kW, with the 500 l tank x 0.3 / 500 = 0.038 kW.
     EXPECT_EQ(w->Power_DataType->currentIndex(), 0);
     EXPECT_TRUE(w->HotWater_BuildingArea->isEnabled());
-    EXPECT_EQ(HwBenInStd(w->NrOfUnits->text()), "12");
+    EXPECT_EQ(HwBenStd(w->NrOfUnits->text()), "12");
     EXPECT_FALSE(w->NrOfUnits->isEnabled());
-    EXPECT_EQ(HwBenInStd(w->Flow_Norm->text()), "2,4");
-    EXPECT_EQ(HwBenInStd(w->Flow_Expected->text()), "0,3");
-    EXPECT_EQ(HwBenInStd(w->Power_Building->text()), "0,038");
+    EXPECT_EQ(HwBenStd(w->Flow_Norm->text()), "2,4");
+    EXPECT_EQ(HwBenStd(w->Flow_Expected->text()), "0,3");
+    EXPECT_EQ(HwBenStd(w->Power_Building->text()), "0,038");
     Type(w->HotWaterAcumulator, "0");
-    EXPECT_EQ(HwBenInStd(w->Power_Building->text()), "62,700");
-    EXPECT_EQ(HwBenInStd(w->Power_Spec->text()), "62,7");
+    EXPECT_EQ(HwBenStd(w->Power_Building->text()), "62,700");
+    EXPECT_EQ(HwBenStd(w->Power_Spec->text()), "62,7");
     // 1100 m2: 13.75 -> 14 flats, 2.8 l/s, still 0.3 l/s; 62.7 kW is 57.0 W/m2.
     Type(w->HotWater_BuildingArea, "1100");
-    EXPECT_EQ(HwBenInStd(w->NrOfUnits->text()), "14");
-    EXPECT_EQ(HwBenInStd(w->Power_Spec->text()), "57,0");
+    EXPECT_EQ(HwBenStd(w->NrOfUnits->text()), "14");
+    EXPECT_EQ(HwBenStd(w->Power_Spec->text()), "57,0");
     // Tied to the building: its 1000 m2, locked.
     w->AreaSameAsBuilding->click();
     EXPECT_FALSE(w->HotWater_BuildingArea->isEnabled());
-    EXPECT_EQ(HwBenInStd(w->HotWater_BuildingArea->text()), "1000");
+    EXPECT_EQ(HwBenStd(w->HotWater_BuildingArea->text()), "1000");
     // Probable flow typed: flats and norm flows hidden with their captions.
     w->Power_DataType->setCurrentIndex(3);
     for (QWidget* hidden : std::initializer_list<QWidget*>{w->NrOfUnits, w->Flow_Norm_Per_Units, w->Flow_Norm,
@@ -124,17 +107,17 @@ TEST_F(HotWaterBenInputsWindow, ThePowerChainFollowsTheInputTypeAndOkStoresTheGi
     EXPECT_TRUE(Shown(w->HotWaterAcumulator));
     EXPECT_TRUE(w->Flow_Expected->isEnabled());
     Type(w->Flow_Expected, "0,6");
-    EXPECT_EQ(HwBenInStd(w->Power_Building->text()), "125,400");  // 0.6 x 50 x 4.18
+    EXPECT_EQ(HwBenStd(w->Power_Building->text()), "125,400");  // 0.6 x 50 x 4.18
     // Specific power typed: 20 W/m2 on 1000 m2 is 20 kW, locked.
     w->Power_DataType->setCurrentIndex(5);
     Type(w->Power_Spec, "20");
-    EXPECT_EQ(HwBenInStd(w->Power_Building->text()), "20,000");
+    EXPECT_EQ(HwBenStd(w->Power_Building->text()), "20,000");
     EXPECT_FALSE(w->Power_Building->isEnabled());
     EXPECT_FALSE(Shown(w->HotWaterAcumulator));
     // Power typed: 58 kW on 1000 m2 is 58.0 W/m2.
     w->Power_DataType->setCurrentIndex(4);
     Type(w->Power_Building, "58");
-    EXPECT_EQ(HwBenInStd(w->Power_Spec->text()), "58,0");
+    EXPECT_EQ(HwBenStd(w->Power_Spec->text()), "58,0");
     EXPECT_TRUE(w->grab().save(Shots().filePath("HotWater_BEN_power_typed_svenska.png")));
     w->ok[0]->click();
   });
@@ -149,10 +132,10 @@ TEST_F(HotWaterBenInputsWindow, NoAreaPerFlatShowsItsTextAndTheChainGoesOnFromZe
   Open("english");
   QVV().YtaPerlagenh = 0;
   Drive([&](HotWater_BEN* w) {
-    EXPECT_EQ(HwBenInStd(w->NrOfUnits->text()), HwBenInStd(Text(9687)));
-    EXPECT_EQ(HwBenInStd(w->Flow_Norm->text()), "0,0");
-    EXPECT_EQ(HwBenInStd(w->Flow_Expected->text()), "0,0");
-    EXPECT_EQ(HwBenInStd(w->Power_Building->text()), "0,000");
+    EXPECT_EQ(HwBenStd(w->NrOfUnits->text()), HwBenStd(Text(9687)));
+    EXPECT_EQ(HwBenStd(w->Flow_Norm->text()), "0,0");
+    EXPECT_EQ(HwBenStd(w->Flow_Expected->text()), "0,0");
+    EXPECT_EQ(HwBenStd(w->Power_Building->text()), "0,000");
     w->Cancel->click();
   });
   EXPECT_EQ(runs, 0);
@@ -175,8 +158,8 @@ TEST_F(HotWaterBenInputsWindow, AStoredTypedPowerOpensOnItsEntry) {
     QVV().POwer = 20;
     Drive([&](HotWater_BEN* w) {
       EXPECT_EQ(w->Power_DataType->currentIndex(), c.entry);
-      EXPECT_EQ(HwBenInStd(w->Power_Building->text()), c.building);
-      EXPECT_EQ(HwBenInStd(w->Power_Spec->text()), c.specific);
+      EXPECT_EQ(HwBenStd(w->Power_Building->text()), c.building);
+      EXPECT_EQ(HwBenStd(w->Power_Spec->text()), c.specific);
       EXPECT_EQ(w->Power_Building->isEnabled(), c.entry == 4);
       EXPECT_EQ(w->Power_Spec->isEnabled(), c.entry == 5);
       w->Cancel->click();
@@ -191,35 +174,35 @@ TEST_F(HotWaterBenInputsWindow, BuildingTypesRelabelTheInputsAndKeepTheDwellings
     QVV().DimType = 3;
     Drive([&](HotWater_BEN* w) {
       const std::string year = YearWord();
-      EXPECT_EQ(HwBenInStd(w->Allmäntext[4]->text()), "30 kWh/m²," + year);
-      EXPECT_EQ(HwBenInStd(w->Allmäntext[6]->text()), "20 -40");
-      EXPECT_EQ(HwBenInStd(w->Cap[4]->text()), HwBenInStd(Text(9428)));
+      EXPECT_EQ(HwBenStd(w->Allmäntext[4]->text()), "30 kWh/m²," + year);
+      EXPECT_EQ(HwBenStd(w->Allmäntext[6]->text()), "20 -40");
+      EXPECT_EQ(HwBenStd(w->Cap[4]->text()), HwBenStd(Text(9428)));
       w->typval[2]->click();  // "Kontor"
       EXPECT_EQ(w->DimMetod->currentIndex(), 0);
       EXPECT_FALSE(w->DimMetod->isEnabled());
-      EXPECT_EQ(HwBenInStd(w->Cap[2]->text()), HwBenInStd(Text(2861)));
-      EXPECT_EQ(HwBenInStd(w->Cap[4]->text()), HwBenInStd(Text(9681)));
-      EXPECT_EQ(HwBenInStd(w->Power_DataType->itemText(1)), HwBenInStd(Text(2861)));
-      EXPECT_EQ(HwBenInStd(w->Spec[0]->text()), HwBenInStd(Text(2865)));
-      EXPECT_EQ(HwBenInStd(w->Allmäntext[2]->text()), HwBenInStd(Text(9416)));
-      EXPECT_EQ(HwBenInStd(w->Allmäntext[4]->text()), "  5 kWh/m²," + year);
-      EXPECT_EQ(HwBenInStd(w->Allmäntext[6]->text()), "1-10");
-      EXPECT_EQ(HwBenInStd(w->HelpTTL[0]->text()), HwBenInStd(Text(2861)));
-      EXPECT_EQ(HwBenInStd(w->HelpTTS[0]->text()), HwBenInStd(Text(2859)));
+      EXPECT_EQ(HwBenStd(w->Cap[2]->text()), HwBenStd(Text(2861)));
+      EXPECT_EQ(HwBenStd(w->Cap[4]->text()), HwBenStd(Text(9681)));
+      EXPECT_EQ(HwBenStd(w->Power_DataType->itemText(1)), HwBenStd(Text(2861)));
+      EXPECT_EQ(HwBenStd(w->Spec[0]->text()), HwBenStd(Text(2865)));
+      EXPECT_EQ(HwBenStd(w->Allmäntext[2]->text()), HwBenStd(Text(9416)));
+      EXPECT_EQ(HwBenStd(w->Allmäntext[4]->text()), "  5 kWh/m²," + year);
+      EXPECT_EQ(HwBenStd(w->Allmäntext[6]->text()), "1-10");
+      EXPECT_EQ(HwBenStd(w->HelpTTL[0]->text()), HwBenStd(Text(2861)));
+      EXPECT_EQ(HwBenStd(w->HelpTTS[0]->text()), HwBenStd(Text(2859)));
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_BEN_office_%1.png").arg(language))));
       // "Övriga" empties the norms and leaves the captions as "Kontor" left them.
       w->typval[3]->click();
       EXPECT_TRUE(w->Allmäntext[2]->text().isEmpty());
       EXPECT_TRUE(w->Allmäntext[4]->text().isEmpty());
       EXPECT_TRUE(w->Allmäntext[6]->text().isEmpty());
-      EXPECT_EQ(HwBenInStd(w->Cap[2]->text()), HwBenInStd(Text(2861)));
+      EXPECT_EQ(HwBenStd(w->Cap[2]->text()), HwBenStd(Text(2861)));
       // Back to a dwelling: its method entry 3 again, the list open.
       w->typval[0]->click();  // "Småhus"
       EXPECT_EQ(w->DimMetod->currentIndex(), 3);
       EXPECT_TRUE(w->DimMetod->isEnabled());
-      EXPECT_EQ(HwBenInStd(w->Cap[2]->text()), HwBenInStd(Text(966)));
-      EXPECT_EQ(HwBenInStd(w->Power_DataType->itemText(1)), HwBenInStd(Text(966)));
-      EXPECT_EQ(HwBenInStd(w->HelpTTS[0]->text()), HwBenInStd(Text(2782)));
+      EXPECT_EQ(HwBenStd(w->Cap[2]->text()), HwBenStd(Text(966)));
+      EXPECT_EQ(HwBenStd(w->Power_DataType->itemText(1)), HwBenStd(Text(966)));
+      EXPECT_EQ(HwBenStd(w->HelpTTS[0]->text()), HwBenStd(Text(2782)));
       w->Cancel->click();
     });
     EXPECT_EQ(boxes.MsgBoxCount(), 0u);
@@ -232,14 +215,14 @@ TEST_F(HotWaterBenInputsWindow, StandardUserDataLockTheInputsToTheBuildingAreaAn
     Open(language);
     QVV().Area = 800;
     Drive([&](HotWater_BEN* w) {
-      EXPECT_EQ(HwBenInStd(w->HotWater_BuildingArea->text()), "800");
+      EXPECT_EQ(HwBenStd(w->HotWater_BuildingArea->text()), "800");
       w->UseBen->click();
       EXPECT_TRUE(w->DistSTAR_Option[2]->isChecked());
       for (int i : {0, 1, 3}) EXPECT_FALSE(w->DistSTAR_Option[static_cast<std::size_t>(i)]->isEnabled()) << i;
       EXPECT_FALSE(Shown(w->Power_DataType));
       EXPECT_FALSE(Shown(w->AreaSameAsBuilding));
       EXPECT_TRUE(w->AreaSameAsBuilding->isChecked());
-      EXPECT_EQ(HwBenInStd(w->HotWater_BuildingArea->text()), "1000");
+      EXPECT_EQ(HwBenStd(w->HotWater_BuildingArea->text()), "1000");
       EXPECT_FALSE(w->HotWater_BuildingArea->isEnabled());
       for (QWidget* hidden : std::initializer_list<QWidget*>{w->NrOfUnits, w->Flow_Norm_Per_Units, w->Flow_Norm,
                                                              w->Flow_Expected, w->HotWaterAcumulator, w->Cap[2],
@@ -292,37 +275,46 @@ TEST_F(HotWaterBenInputsWindow, TheResultUnitSwitchesBothWaysAndIsStored) {
 
 TEST_F(HotWaterBenInputsWindow, OneMonthsValueGivesTheYearByProfile) {
   Open("svenska");
-  // The temperature-rise factors of the year-profile pictures: 1, August 0.8.
-  std::array<Single, 14> rise{};
-  for (int m = 1; m <= 12; ++m) rise[static_cast<std::size_t>(m)] = 1;
-  rise[8] = 0.8f;
   Drive([&](HotWater_BEN* w) {
     Type(w->Minput_textbox, "10");
     w->DistSTAR_Option[0]->setChecked(true);
-    EXPECT_EQ(HwBenInStd(w->Label19->text()), "0");
+    EXPECT_EQ(HwBenStd(w->Label19->text()), "0");
     EXPECT_FLOAT_EQ(w->YearEnergyFromMonth(), 120.0f);  // 10 x 12
-    EXPECT_EQ(HwBenInStd(w->resultat->text()),
-              HwBenInStd(Text(9684)) + "10,00" + HwBenInStd(Text(9685)) + HwBenInStd(Text(3828)) +
-                  HwBenInStd(Text(9686)) + "120,00 MWh");
+    EXPECT_EQ(HwBenStd(w->resultat->text()),
+              HwBenStd(Text(9684)) + "10,00" + HwBenStd(Text(9685)) + HwBenStd(Text(3828)) +
+                  HwBenStd(Text(9686)) + "120,00 MWh");
     // The typical energy profile, August 0.7 of a mean 1.0: 10 x 12 / 0.7 + 0.07 = 171.50.
     w->DistSTAR_Option[1]->setChecked(true);
-    EXPECT_EQ(HwBenInStd(w->Label19->text()), "1");
+    EXPECT_EQ(HwBenStd(w->Label19->text()), "1");
     EXPECT_NEAR(w->YearEnergyFromMonth(), 171.4986, 1e-3);
-    EXPECT_NE(HwBenInStd(w->resultat->text()).find("171,50 MWh"), std::string::npos);
-    // Constant flow with no temperature-rise factors yet: no year, "-".
+    EXPECT_NE(HwBenStd(w->resultat->text()).find("171,50 MWh"), std::string::npos);
+    // "Använd" hands the year to the yearly energy.
+    w->Command2->click();
+    EXPECT_EQ(HwBenStd(w->Energy_Building->text()), "171,50");
+    // Constant flow with 5 degC cold water all year: every rise factor 1, the even year 120.
+    w->DistSTAR_Option[2]->setChecked(true);
+    EXPECT_EQ(HwBenStd(w->Label19->text()), "2");
+    EXPECT_TRUE(w->HasYearEnergyFromMonth());
+    EXPECT_NEAR(w->YearEnergyFromMonth(), 120.0, 1e-3);
+    // Summer 15 degC: July's rise is 55 - 15 = 40 against a mean of 45, so 10 MWh in July is
+    // 10 x 12 x 45 / 40 = 135 MWh a year.
+    Type(w->TempKallvatten_s, "15");
+    w->Minput_Combo->setCurrentIndex(6);
+    EXPECT_TRUE(w->HasYearEnergyFromMonth());
+    EXPECT_NEAR(w->YearEnergyFromMonth(), 135.0, 1e-2);
+    EXPECT_NE(HwBenStd(w->resultat->text()).find("135,00 MWh"), std::string::npos);
+    EXPECT_TRUE(w->grab().save(Shots().filePath("HotWater_BEN_month_svenska.png")));
+    // Hot water no warmer than the cold on average: no factors, no year, "-", and "Använd"
+    // leaves the yearly energy as it was.
+    for (QLineEdit* cold : {w->TempKallvatten_s, w->TempKallvatten_v}) cold->setText("55");
+    w->DistSTAR_Option[0]->setChecked(true);
     w->DistSTAR_Option[2]->setChecked(true);
     EXPECT_FALSE(w->HasYearEnergyFromMonth());
-    EXPECT_NE(HwBenInStd(w->resultat->text()).find(" - MWh"), std::string::npos);
-    hotWaterBenLinks().monthTempRiseFactor = [&](const HotWater_BEN&) { return rise; };
-    // 10 x 12 x (11.8 / 12) / 0.8 = 147.5.
-    w->Minput_Combo->setCurrentIndex(6);
-    w->Minput_Combo->setCurrentIndex(7);
-    EXPECT_TRUE(w->HasYearEnergyFromMonth());
-    EXPECT_NEAR(w->YearEnergyFromMonth(), 147.5, 1e-3);
-    EXPECT_EQ(HwBenInStd(w->Label19->text()), "2");
-    EXPECT_TRUE(w->grab().save(Shots().filePath("HotWater_BEN_month_svenska.png")));
+    EXPECT_NE(HwBenStd(w->resultat->text()).find(" - MWh"), std::string::npos);
+    w->Command2->click();
+    EXPECT_EQ(HwBenStd(w->Energy_Building->text()), "171,50");
     w->Minput_Combo->setCurrentIndex(-1);
-    EXPECT_EQ(HwBenInStd(w->resultat->text()), HwBenInStd(Text(9683)));
+    EXPECT_EQ(HwBenStd(w->resultat->text()), HwBenStd(Text(9683)));
     w->Cancel->click();
   });
 }
@@ -341,13 +333,13 @@ TEST_F(HotWaterBenInputsWindow, ThePowerWithATankNeverFallsBelowThePeakEstimate)
     Open("svenska");
     Lv().Lv_DaysPerWeek[1] = c.workingDays;
     Drive([&](HotWater_BEN* w) {
-      EXPECT_EQ(HwBenInStd(w->Power_Building->text()), "0,038");
+      EXPECT_EQ(HwBenStd(w->Power_Building->text()), "0,038");
       w->ford[0]->setText("50");
       w->ford[2]->setText("50");
       w->Energy_Building->setText("8,76");
       w->DistSTAR_Option[0]->setChecked(true);
       Type(w->HotWaterAcumulator, "500");
-      EXPECT_EQ(HwBenInStd(w->Power_Building->text()), c.power);
+      EXPECT_EQ(HwBenStd(w->Power_Building->text()), c.power);
       w->Cancel->click();
     });
   }
@@ -363,50 +355,56 @@ TEST_F(HotWaterBenInputsWindow, TheWizardWorksOutTheHotWaterAndItsEnergyAndHelpS
       EXPECT_TRUE(w->WizardVV->isVisible());
       // Opened without values from the dialog.
       const char* start[7] = {"-", "100", "-", "50", "-", "-", "-"};
-      for (int i = 0; i < 7; ++i) EXPECT_EQ(HwBenInStd(w->HelpTT[static_cast<std::size_t>(i)]->text()), start[i]) << i;
+      for (int i = 0; i < 7; ++i) EXPECT_EQ(HwBenStd(w->HelpTT[static_cast<std::size_t>(i)]->text()), start[i]) << i;
       // 12 flats x 100 m3 = 1200 m3; the loaded share 0.45: 540 m3.
       Type(w->HelpTT[0], "12");
-      EXPECT_EQ(HwBenInStd(w->HelpTT[2]->text()), "1200,0");
-      EXPECT_EQ(HwBenInStd(w->HelpTT[4]->text()), "540,0");
+      EXPECT_EQ(HwBenStd(w->HelpTT[2]->text()), "1200,0");
+      EXPECT_EQ(HwBenStd(w->HelpTT[4]->text()), "540,0");
       // 50 %: 600 m3; 600 x 4.18 x 50 / 3600 = 34.83 MWh, 34.8 kWh/m2 on 1000 m2.
       Type(w->HelpTT[3], "50");
-      EXPECT_EQ(HwBenInStd(w->HelpTT[4]->text()), "600,0");
-      EXPECT_EQ(HwBenInStd(w->HelpTT[5]->text()), "34,8");
-      EXPECT_EQ(HwBenInStd(w->HelpTT[6]->text()), "34,8");
+      EXPECT_EQ(HwBenStd(w->HelpTT[4]->text()), "600,0");
+      EXPECT_EQ(HwBenStd(w->HelpTT[5]->text()), "34,8");
+      EXPECT_EQ(HwBenStd(w->HelpTT[6]->text()), "34,8");
       // 100 m3 of hot water: 100 x 4.18 x 50 / 3600 = 5.81 MWh, 5.8 kWh/m2.
       Type(w->HelpTT[4], "100");
-      EXPECT_EQ(HwBenInStd(w->HelpTT[5]->text()), "5,8");
-      EXPECT_EQ(HwBenInStd(w->HelpTT[6]->text()), "5,8");
+      EXPECT_EQ(HwBenStd(w->HelpTT[5]->text()), "5,8");
+      EXPECT_EQ(HwBenStd(w->HelpTT[6]->text()), "5,8");
       // Whole cubic metres, halves to even: 97.5 -> 98, 96.5 -> 96.
       Type(w->HelpTT[1], "97,5");
-      EXPECT_EQ(HwBenInStd(w->HelpTT[2]->text()), "1176,0");
+      EXPECT_EQ(HwBenStd(w->HelpTT[2]->text()), "1176,0");
       Type(w->HelpTT[1], "96,5");
-      EXPECT_EQ(HwBenInStd(w->HelpTT[2]->text()), "1152,0");
+      EXPECT_EQ(HwBenStd(w->HelpTT[2]->text()), "1152,0");
       EXPECT_EQ(w->WaterPerFlatValue(), 96);
       // "-" flats read as 0.
       Type(w->HelpTT[0], "-");
-      EXPECT_EQ(HwBenInStd(w->HelpTT[2]->text()), "0,0");
+      EXPECT_EQ(HwBenStd(w->HelpTT[2]->text()), "0,0");
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_BEN_wizard_%1.png").arg(language))));
+      // Cancel hands nothing over; OK makes the hot water a year the typed volume: 100 m3 is
+      // 100 x 4.18 x 50 / 3600 = 5.81 MWh.
+      Type(w->HelpTT[4], "100");
       w->EHelpCancel->click();
       EXPECT_FALSE(w->WizardVV->isVisible());
+      EXPECT_EQ(w->Energy_DataType->currentIndex(), 1);
       w->Wizard->click();
       w->EHelpOk->click();
       EXPECT_FALSE(w->WizardVV->isVisible());
+      EXPECT_EQ(w->Energy_DataType->currentIndex(), 0);
+      EXPECT_EQ(HwBenStd(w->Volym->text()), "100");
+      EXPECT_EQ(HwBenStd(w->Energy_Building->text()), "5,81");
       w->hlp[0]->click();
       w->hlp[2]->click();
-      // A cold-water temperature redraws the year profiles.
-      int drawn = 0;
-      hotWaterBenLinks().drawYearProfiles = [&](HotWater_BEN&) { ++drawn; };
-      Type(w->TempKallvatten_s, "8");
-      Type(w->TempKallvatten_v, "4");
-      EXPECT_EQ(drawn, 4);  // two keystrokes each: the erase and the digit
-      hotWaterBenLinks().drawYearProfiles = nullptr;
+      // A cold-water temperature redraws the year profiles: summer 15 degC against winter 5 and
+      // 55 degC hot water gives July 40 / 45.
+      Type(w->TempKallvatten_s, "15");
+      EXPECT_NEAR(w->MonthTempRiseFactorValues()[7], 40.0 / 45, 1e-5);
+      Type(w->TempKallvatten_v, "15");
+      EXPECT_NEAR(w->MonthTempRiseFactorValues()[1], 1.0, 1e-5);
       w->Cancel->click();
     });
     ASSERT_EQ(windows.Count(ScriptedMessageWindows::Box::nci_box), 2u);
     EXPECT_EQ(windows.Records()[0].text,
-              HwBenInStd(Text(3500) + "\n" + Text(3501) + "\n" + Text(3502) + "\n" + Text(3503)));
-    EXPECT_EQ(windows.Records()[1].text, HwBenInStd(Text(3507)));
+              HwBenStd(Text(3500) + "\n" + Text(3501) + "\n" + Text(3502) + "\n" + Text(3503)));
+    EXPECT_EQ(windows.Records()[1].text, HwBenStd(Text(3507)));
     // The wizard's figures are not stored.
     EXPECT_FLOAT_EQ(QVV().SecV3, 0.0f);
   }

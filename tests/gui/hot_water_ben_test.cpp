@@ -15,10 +15,10 @@
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
-#include "hot_water_ben_fixture.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/test_function_form.h"
 #include "gui/dialogs/loads/hot_water_ben.h"
+#include "hot_water_ben_fixture.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
@@ -33,35 +33,6 @@
 
 namespace qn7::gui {
 namespace {
-
-std::string HwBenStd(const QString& s) { return s.toStdString(); }
-
-class HotWaterBenWindow : public test::HotWaterBenWindowTest {
- protected:
-  void Open(const char* language) {
-    LoadLanguage(language);
-    ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Hyresfast.QN7"));
-    Bv().Bv_Totalyta = 1000;
-    QVV_Class& q = QVV();
-    q.QVV_Type = 1;  // "Flerbostadshus"
-    q.DimType = -3;
-    q.sorv = 0;
-    q.ford = 41.67f;
-    q.SecV3 = 120.35f;
-    q.YtaPerlagenh = 80;
-    q.AreaC = 1;
-    q.Area = 800;
-    q.Lägenh = 12;
-    q.Lägenhc = q.NormflperC = q.Normflc = q.sannoflc = q.QtvvPowc = 1;
-    q.QtvvPowTotc = 0;
-    q.POwer = 7;
-    for (int part = 0; part <= 2; ++part) q.SetEff(part, 7);
-    q.SetEne(0, 24);
-    projectInput().DistSTAR_Aktiv = 0;
-    Pv().Pv_ChangeTime = 0;
-    hotWater().Menu = 1;
-  }
-};
 
 TEST_F(HotWaterBenWindow, LoadsTheRecordInBothLanguagesAndCancelStoresNothing) {
   for (const char* language : {"svenska", "english"}) {
@@ -91,12 +62,16 @@ TEST_F(HotWaterBenWindow, LoadsTheRecordInBothLanguagesAndCancelStoresNothing) {
       EXPECT_EQ(HwBenStd(w->HotWater_BuildingArea->text()), "800");
       // The area entry computes the flats: 800 / 80.
       EXPECT_EQ(HwBenStd(w->NrOfUnits->text()), "10");
-      EXPECT_EQ(HwBenStd(w->Energy_Spec->text()), "24");
+      // The stored 24 kWh/m2 over the 800 m2 is 19.2 MWh, which "Årsenergi" turns back into 24.0.
+      EXPECT_EQ(HwBenStd(w->Energy_Spec->text()), "24,0");
+      EXPECT_EQ(HwBenStd(w->Energy_Building->text()), "19,2");
       EXPECT_EQ(w->Energy_DataType->currentIndex(), 1);
       EXPECT_EQ(w->Minput_Combo->count(), 12);
       EXPECT_EQ(w->Minput_Combo->currentIndex(), 7);
-      EXPECT_FALSE(w->Command2->isEnabled());
-      EXPECT_EQ(HwBenStd(w->Command2->toolTip()), HwBenStd(Text(9780)));
+      for (QWidget* c : std::initializer_list<QWidget*>{w->Command2, w->AreaSameAsBuilding, w->Wizard, w->hlp[0]}) {
+        EXPECT_TRUE(c->isEnabled()) << HwBenStd(c->objectName());
+        EXPECT_NE(HwBenStd(c->toolTip()), HwBenStd(Text(9780))) << HwBenStd(c->objectName());
+      }
       EXPECT_TRUE(w->LoadDone());
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HotWater_BEN_dwelling_%1.png").arg(language))));
       w->Command1->click();

@@ -25,10 +25,10 @@ constexpr std::array<HotWaterBuildingNorm, 3> kHotWaterDialogNorms = {{
 }};
 
 constexpr std::array<HotWaterBuildingNorm, 4> kHotWaterBenNorms = {{
-    {30.0f, "30 kWh/m²,", "20 -40", true},
-    {30.0f, "30 kWh/m²,", "20 -40", true},
-    {5.0f, "  5 kWh/m²,", "1-10", false},
-    {5.0f, "", "", false},
+    {30.0f, "30 kWh/m²,", "20 -40", true, 20.0f},
+    {30.0f, "30 kWh/m²,", "20 -40", true, 25.0f},
+    {5.0f, "  5 kWh/m²,", "1-10", false, 2.0f},
+    {5.0f, "", "", false, 2.0f},
 }};
 
 bool HotWaterChainWhole(double x, double low, double high) { return std::isfinite(x) && x >= low - 0.5 && x <= high + 0.5; }
@@ -69,6 +69,11 @@ bool HotWaterIsDwelling(int buildingType, const HotWaterChainOptions& options) {
 Single HotWaterNormEnergy(int buildingType, const HotWaterChainOptions& options) {
   if (buildingType < 0 || static_cast<std::size_t>(buildingType) >= options.norms.size()) return 0;
   return options.norms[static_cast<std::size_t>(buildingType)].energy * options.normFactor;
+}
+
+Single HotWaterBenEnergy(int buildingType, const HotWaterChainOptions& options) {
+  if (buildingType < 0 || static_cast<std::size_t>(buildingType) >= options.norms.size()) return 0;
+  return options.norms[static_cast<std::size_t>(buildingType)].benEnergy;
 }
 
 std::string HotWaterNormLine(int buildingType, const std::string& yearWord, const HotWaterChainOptions& options) {

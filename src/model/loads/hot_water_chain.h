@@ -46,6 +46,7 @@ struct HotWaterBuildingNorm {
   const char* normText = "";  // followed by the year word; empty: no line
   const char* interval = "";  // normal interval
   bool perFlat = false;      // flows counted per flat, else per tap point
+  Single benEnergy = 0;      // standard user data (BEN), kWh/m2 a year
 };
 
 struct HotWaterChainOptions {
@@ -66,6 +67,9 @@ bool HotWaterIsDwelling(int buildingType, const HotWaterChainOptions& options = 
 
 // The norm energy of a building type, kWh/m2 a year; 0 with no type (below 0) or an unknown one.
 Single HotWaterNormEnergy(int buildingType, const HotWaterChainOptions& options = HotWaterDialogOptions());
+// The standard user data's specific energy (BEN) of a building type, kWh/m2 a year; 0 with no
+// type (below 0) or an unknown one.
+Single HotWaterBenEnergy(int buildingType, const HotWaterChainOptions& options = HotWaterBenOptions());
 // The norm line of the standard-values panel: "30 kWh/m²," and the year word; empty for a type
 // without one.
 std::string HotWaterNormLine(int buildingType, const std::string& yearWord,

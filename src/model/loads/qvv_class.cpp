@@ -68,14 +68,20 @@ Single QVV_Class::Profile_Energy_UnCalc(int month) const {
   return profileEnergy_[static_cast<std::size_t>(month)];
 }
 
-void QVV_Class::Calc_TempProfile(Single maxTemp, Single minTemp) {
-  auto& profile = Pv().Pv_HotWaterMonthProfile;
+std::array<Single, 14> ColdWaterTempProfile(Single maxTemp, Single minTemp) {
+  std::array<Single, 14> temps{};
   for (int i = 0; i <= 13; ++i) {
     // 3.1416 as the profile has always been reckoned with.
     const double v = static_cast<double>(minTemp) +
                      (static_cast<double>(maxTemp) - minTemp) * (1 - std::cos((i - 1) * 3.1416 / 12 * 2)) / 2;
-    profileTemp_[static_cast<std::size_t>(i)] = static_cast<Single>(v);
+    temps[static_cast<std::size_t>(i)] = static_cast<Single>(v);
   }
+  return temps;
+}
+
+void QVV_Class::Calc_TempProfile(Single maxTemp, Single minTemp) {
+  auto& profile = Pv().Pv_HotWaterMonthProfile;
+  profileTemp_ = ColdWaterTempProfile(maxTemp, minTemp);
   for (int i = 0; i <= 13; ++i) profile.at(i) = profileTemp_[static_cast<std::size_t>(i)];
 }
 

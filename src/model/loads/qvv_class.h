@@ -16,6 +16,10 @@ namespace qn7 {
 
 class FormAccess;
 
+// The monthly cold-water temperature of Calc_TempProfile, 0..13, without touching any record:
+// the minimum in January, the maximum in July.
+std::array<Single, 14> ColdWaterTempProfile(Single maxTemp, Single minTemp);
+
 class QVV_Class {
  public:
   // Creation sets the defaults and the cold-water profile 4..16 degC, which is also copied into

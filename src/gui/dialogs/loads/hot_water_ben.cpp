@@ -46,6 +46,7 @@ constexpr Integer kBenDwellingMethodText = 2818, kBenOtherMethodText = 2819;
 constexpr Integer kBenFirstMethodText = 2820;
 constexpr Integer kBenFirstMonthText = 3821;
 constexpr Integer kBenNotAvailableText = 9780;
+constexpr Integer kBenAreaZeroText = 9668;
 constexpr double kBenEvenDayShare = 100.0 * 10 / 24;
 
 void NotYet(QWidget* w) {
@@ -70,6 +71,7 @@ HotWater_BEN::HotWater_BEN(QWidget* parent) : QDialog(parent) {
   BuildCommandPanel();
   Connect();
   WireInputs();
+  WireEnergyAndProfiles();
   RegisterWindow(this);
   Form_Load();
 }
@@ -160,14 +162,31 @@ void HotWater_BEN::Build() {
   BEN_Multiplikator = Box(Energiframe, "BEN_Multiplikator");
   Energy_Building->setText(QStringLiteral("30"));
   Energy_Spec->setText(QStringLiteral("30"));
-  const std::pair<QLineEdit*, const char*> energyRows[4] = {
-      {Volym, "m³/år"}, {Energy_Building, "MWh/år"}, {Energy_Spec, "kWh/m²,år"}, {BEN_Multiplikator, ""}};
+  struct EnergyRow {
+    QLineEdit* box;
+    int caption;
+    const char* captionText;
+    int captionNumber;
+    int unit;
+    const char* unitText;
+    int unitNumber;
+  };
+  const EnergyRow energyRows[3] = {
+      {Volym, 9, "Använd varmvattenvolym", 9671, 8, "m³/år", 3642},
+      {Energy_Building, 15, "Årlig förbrukning", 9672, 16, "MWh/år", 3643},
+      {Energy_Spec, 0, "Årlig specifik förbrukning", 9673, 14, "kWh/m²,år", 3644}};
   r = 1;
-  for (const auto& [box, unit] : energyRows) {
-    eg->addWidget(box, r, 1);
-    eg->addWidget(Label(Energiframe, "EnergyUnit", unit, r - 1), r, 2);
+  for (const EnergyRow& row : energyRows) {
+    Cae[row.caption] = Label(Energiframe, "Cae", row.captionText, row.caption, row.captionNumber);
+    Cae[row.unit] = Label(Energiframe, "Cae", row.unitText, row.unit, row.unitNumber);
+    eg->addWidget(Cae[row.caption], r, 0);
+    eg->addWidget(row.box, r, 1);
+    eg->addWidget(Cae[row.unit], r, 2);
     ++r;
   }
+  Cap[16] = Label(Energiframe, "Cap", "Multiplikator enligt BEN", 16, 9674);
+  eg->addWidget(Cap[16], r, 0);
+  eg->addWidget(BEN_Multiplikator, r, 1);
   Wizard = MakeButton(Energiframe, "Wizard", "beräkna", -1, 2378);
   hlp[1] = MakeButton(Energiframe, "hlp", "&?", 1);
   eg->addWidget(Wizard, 1, 3);
@@ -214,18 +233,7 @@ void HotWater_BEN::Build() {
   left->addWidget(note);
   left->addStretch(1);
 
-  YearFrame = Frame(this, "YearFrame", "Årsfördelning", -1, 9505);
-  auto* yv = new QVBoxLayout(YearFrame);
-  const char* profiles[4] = {"Jämn fördelning över året", "Typisk energifördelning",
-                             "Konstant flöde och nedan- stående temperaturprofil",
-                             "Typiskt flödesprofil och nedanstående temperaturprofil"};
-  for (int i = 0; i < 4; ++i) {
-    DistSTAR_Option[i] =
-        NamedControl(new QRadioButton(QString::fromUtf8(profiles[i]), YearFrame), "DistSTAR_Option", i, 9506 + i);
-    yv->addWidget(DistSTAR_Option[i]);
-  }
-  DistSTAR_Option[3]->setChecked(true);
-  right->addWidget(YearFrame);
+  BuildYearFrame(right);
 
   TempFrame = Frame(this, "TempFrame", "Temperaturprofil", -1, 9510);
   auto* tg = new QGridLayout(TempFrame);
@@ -245,36 +253,7 @@ void HotWater_BEN::Build() {
   }
   right->addWidget(TempFrame);
 
-  DayFrame = Frame(this, "DayFrame", "Fördelning över dagen", -1, 9513);
-  auto* dg = new QGridLayout(DayFrame);
-  Same_DayDistrub = NamedControl(new QCheckBox(QString::fromUtf8("Jämt fördelat på dygnet"), DayFrame), "Same_DayDistrub",
-                                 -1, 3456);
-  dg->addWidget(Same_DayDistrub, 0, 0, 1, 2);
-  Label6[0] = Label(DayFrame, "Label6", "Dag", 0, 481);
-  Label6[1] = Label(DayFrame, "Label6", "Natt", 1, 480);
-  dg->addWidget(Label(DayFrame, "Label7", "(Dag=10 tim Natt =14 tim)", -1, 7551), 1, 0, 1, 2);
-  WeekFrame = Frame(this, "WeekFrame", "Fördelning över veckan", -1, 9514);
-  auto* wg = new QGridLayout(WeekFrame);
-  Same_WeekDistrub = NamedControl(new QCheckBox(QString::fromUtf8("Jämt fördelat över veckan"), WeekFrame),
-                                  "Same_WeekDistrub", -1, 9515);
-  wg->addWidget(Same_WeekDistrub, 0, 0, 1, 2);
-  Label6[3] = Label(WeekFrame, "Label6", "Vardagar", 3, 9516);
-  Label6[2] = Label(WeekFrame, "Label6", "Helgdagar", 2, 9517);
-  wg->addWidget(Label(WeekFrame, "Label13", "(Vardag=5 dagar,Helg=2 dagar)", -1, 9518), 1, 0, 1, 2);
-  for (int i = 0; i < 4; ++i) {
-    ford[i] = Box(i < 2 ? static_cast<QWidget*>(DayFrame) : WeekFrame, "ford", i);
-    ford[i]->setText(QStringLiteral("50"));
-  }
-  dg->addWidget(Label6[0], 2, 0);
-  dg->addWidget(ford[0], 2, 1);
-  dg->addWidget(Label6[1], 3, 0);
-  dg->addWidget(ford[1], 3, 1);
-  wg->addWidget(Label6[3], 2, 0);
-  wg->addWidget(ford[2], 2, 1);
-  wg->addWidget(Label6[2], 3, 0);
-  wg->addWidget(ford[3], 3, 1);
-  right->addWidget(DayFrame);
-  right->addWidget(WeekFrame);
+  BuildDayAndWeek(outer);
 
   Frame2 = Frame(this, "Frame2", "Hjälp att beräkna årsförbukning från ett månadsvärde", -1, 9519);
   auto* mg = new QGridLayout(Frame2);
@@ -436,8 +415,6 @@ void HotWater_BEN::Form_Load() {
   CenterFormInMainWindow(this, kBenWidth, kBenHeight);
   LoadDone_ = false;
   TranslateForm(this, "en");
-  // The monthly input's hand-over comes with its own handler.
-  NotYet(Command2);
   if (!hotWaterWindowLinks().ShowHotWater_II_Form) NotYet(Menu);
 
   const std::pair<QLineEdit*, Single> values[] = {
@@ -494,13 +471,18 @@ void HotWater_BEN::Form_Load() {
   ford[1]->setText(Q(CStr(static_cast<Single>(100 - Number(ford[0]->text())))));
   if (std::abs(Number(ford[0]->text()) - kBenEvenDayShare) <= 0.1) Same_DayDistrub->setChecked(true);
   Energy_Spec->setText(Q(CStr(q.Ene(0))));
+  // The yearly energy the input type "Årsenergi" works from is the stored one, so that the
+  // specific energy it derives is the record's.
+  Energy_Building->setText(Q(CStr(HotWaterToWholeBuilding(q.Ene(0), Number(HotWater_BuildingArea->text())))));
   UseBen->setChecked(false);
-  Energy_DataType->clear();
-  Energy_DataType->addItem(QString::fromUtf8("Använd varmvattenvolym"));
-  Energy_DataType->addItem(QString::fromUtf8("Årsenergi"));
-  Energy_DataType->addItem(QString::fromUtf8("Specifik årsenergi"));
-  Energy_DataType->addItem(QString::fromUtf8("SVEBY/BEN data"));
+  {
+    // Filling the list selects nothing: only the selection below runs its handler.
+    const QSignalBlocker quiet(Energy_DataType);
+    Energy_DataType->clear();
+    for (int n : {9671, 9676, 9677, 9678}) Energy_DataType->addItem(Q(Text(n)));
+  }
   Energy_DataType->setCurrentIndex(1);
+  Timy(1);
   LoadDone_ = true;
   Minput_Combo->clear();
   for (int m = 0; m < 12; ++m) Minput_Combo->addItem(Q(Text(kBenFirstMonthText + m)));
@@ -604,7 +586,8 @@ void HotWater_BEN::ok_Click() {
   in.wholeBuilding = WholeBuilding_;
   // A typed energy or power is stored per floor area; a field left as loaded keeps the model's.
   const Single area = Bv().Bv_Totalyta;
-  if (Energy_Spec->text() != loadedEnergySpec_)
+  // "Area är noll" is no energy: the one behind it is taken, or the stored one stays.
+  if (Energy_Spec->text() != loadedEnergySpec_ && Energy_Spec->text() != Q(Text(hot_water_ben_dialog::kBenAreaZeroText)))
     in.energyPerArea = Number(Energy_Spec->text());
   else if (Energy_Building->text() != loadedEnergyBuilding_)
     in.energyPerArea = HotWaterToPerArea(Number(Energy_Building->text()), area);

@@ -8,9 +8,11 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 #include "runtime/types.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -21,6 +23,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace qn7::gui {
+
+class CanvasWidget;
 
 class HotWater_BEN : public QDialog {
   Q_OBJECT
@@ -52,7 +56,7 @@ class HotWater_BEN : public QDialog {
   QLineEdit* HotWaterAcumulator = nullptr;
   QLineEdit* Power_Building = nullptr;
   QLineEdit* Power_Spec = nullptr;
-  std::array<QLabel*, 16> Cap{};
+  std::array<QLabel*, 17> Cap{};
   std::array<QLabel*, 10> Allmäntext{};
   std::array<QPushButton*, 3> hlp{};
   QCheckBox* UseBen = nullptr;
@@ -112,14 +116,24 @@ class HotWater_BEN : public QDialog {
 
   void BestämKost();
 
-  // ---- Power and flow chain, building types, monthly input, peak estimate, wizard ----
+  // ---- Power chain, energy input, day and week split, year profiles, monthly input, wizard ----
   QCheckBox* AreaSameAsBuilding = nullptr;
   QFrame* sortp = nullptr;
   std::array<QRadioButton*, 2> sorv{};
+  std::array<QLabel*, 17> Cae{};  // captions and units of the energy fields: 0, 8, 9, 14, 15, 16
+  std::array<QLabel*, 9> Energi{};
+  CanvasWidget* Visu = nullptr;
+  CanvasWidget* Visw = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLabel* Label14 = nullptr;
   QLabel* Label15 = nullptr;
   QLabel* Label16 = nullptr;
   QLabel* Label18 = nullptr;
   QLabel* Label19 = nullptr;
+  std::array<CanvasWidget*, 5> DistSTAR_Pic{};
+  QLabel* Label21 = nullptr;
   QFrame* WizardVV = nullptr;
   std::array<QLabel*, 7> HelpTTL{};
   std::array<QLineEdit*, 7> HelpTT{};
@@ -131,12 +145,17 @@ class HotWater_BEN : public QDialog {
   Single YearEnergyFromMonth() const { return YearEnergyFromMonth_; }
   // False while the chosen month's profile value is zero: the year is undefined (and 0).
   bool HasYearEnergyFromMonth() const { return hasYearEnergyFromMonth_; }
+  const std::array<Single, 14>& MonthTempRiseFactorValues() const { return MonthTempRiseFactor; }
   // The peak estimate of the year and the year's energy from one month's value; both follow
   // the chosen year profile.
   void Calc();
   void Minput_Combo_Click();
   // Runs the power and flow chain from the building area on.
   void HotWater_BuildingArea_Change();
+  void Timy(Integer value);
+  void DrawVisu();
+  void EHelpOk_Click();
+  void EHelpCancel_Click();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -156,12 +175,27 @@ class HotWater_BEN : public QDialog {
   void ok_Click();
   void Menu_Click();
 
-  // ---- Power and flow chain, building types, monthly input, peak estimate, wizard ----
+  // ---- Power chain, energy input, day and week split, year profiles, monthly input, wizard ----
   void WireInputs();
+  void WireEnergyAndProfiles();
+  void BuildDayAndWeek(QBoxLayout* column);
+  void BuildYearFrame(QBoxLayout* column);
   void TypeTextsBeforeMethod(int index);
   void TypeTextsAfterMethod(int index);
   void UseBen_Click();
   void sorv_MouseUp(int index);
+  void Energy_DataType_Click();
+  void SelectEnergyDataType(int entry);
+  void Command2_Click();
+  void AreaSameAsBuilding_Click();
+  void ford_Change(int index);
+  void ShowSplitEnergy();
+  void Same_DayDistrub_MouseUp();
+  void Same_WeekDistrub_MouseUp();
+  void FitHeightToFrames();
+  void DistSTAR_Option_Click(int index);
+  void DrawYearProfiles();
+  void PaintYearProfiles();
   void Wizard_Click();
   void HelpTT_Change(int index);
   int SelectedProfile() const;
@@ -169,6 +203,12 @@ class HotWater_BEN : public QDialog {
   Single YearEnergyFromMonth_ = 0;
   bool hasYearEnergyFromMonth_ = false;
   bool chainRunning_ = false;
+  // Zero in every month while the mean temperature rise is nil.
+  std::array<Single, 14> MonthTempRiseFactor{};
+  bool hasTemperatureRise_ = false;
+  std::array<Single, 14> coldWaterTemps_{};  // as the pictures show them
+  // What folds away under an even-split box: all of its frame but the box.
+  std::vector<QWidget*> dayFold_, weekFold_;
 
   bool LoadDone_ = false;
   bool WholeBuilding_ = false;

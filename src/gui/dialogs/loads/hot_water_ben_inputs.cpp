@@ -16,7 +16,6 @@
 #include <string>
 
 #include "gui/dialogs/loads/hot_water_ben.h"
-#include "gui/dialogs/loads/hot_water_ben_links.h"
 #include "gui/dialogs/loads/hot_water_controls.h"
 #include "gui/platform/control_kind.h"
 #include "model/input/bv_input.h"
@@ -31,27 +30,15 @@
 
 namespace qn7::gui {
 
-HotWaterBenLinks& hotWaterBenLinks() {
-  static HotWaterBenLinks links;
-  return links;
-}
-
 namespace hot_water_ben_inputs {
 
 constexpr Integer kBenFlowPerFlatText = 9428, kBenFlowPerTapPointText = 9681;
-constexpr Integer kBenAreaSameText = 9682;
+constexpr Integer kBenAreaSameText = 9675;
 constexpr Integer kBenChooseMonthText = 9683, kBenWithValueText = 9684, kBenMwhForText = 9685,
                   kBenYearUseText = 9686;
-constexpr Integer kBenAreaPerFlatZeroText = 9687, kBenAreaZeroText = 9688;
+constexpr Integer kBenAreaPerFlatZeroText = 9687, kBenAreaZeroText = 9668;
 constexpr Integer kBenFlatsText = 966, kBenTapPointsText = 2861;
 constexpr Integer kBenOfficeText = 9416;  // 1169 names a room type elsewhere
-
-// A typed field is white; a computed one is locked on light yellow.
-void SetBenTyped(QLineEdit* box, bool typed) {
-  box->setEnabled(typed);
-  box->setStyleSheet(typed ? QStringLiteral("QLineEdit { background: #ffffff; }")
-                           : QStringLiteral("QLineEdit { background: #ffffc0; }"));
-}
 
 struct BenRunning {
   explicit BenRunning(bool& flag) : flag_(flag) { flag_ = true; }
@@ -85,41 +72,25 @@ void HotWater_BEN::WireInputs() {
 
   auto chain = [this] { Guarded([&] { HotWater_BuildingArea_Change(); }); };
   connect(Power_DataType, &QComboBox::currentIndexChanged, this, chain);
-  connect(AreaSameAsBuilding, &QCheckBox::toggled, this, chain);
+  // Ticked from code as well as by hand, the area follows the building's.
+  connect(AreaSameAsBuilding, &QCheckBox::toggled, this, [this] { Guarded([&] { AreaSameAsBuilding_Click(); }); });
   for (QLineEdit* box : {HotWater_BuildingArea, NrOfUnits, Flow_Norm_Per_Units, Flow_Norm, Flow_Expected,
                          HotWaterAcumulator, Power_Building, Power_Spec})
     connect(box, &QLineEdit::textChanged, this, chain);
   for (QLineEdit* cold : {TempKallvatten_s, TempKallvatten_v})
-    connect(cold, &QLineEdit::textChanged, this, [this] {
-      Guarded([&] {
-        if (hotWaterBenLinks().drawYearProfiles) hotWaterBenLinks().drawYearProfiles(*this);
-      });
-    });
+    connect(cold, &QLineEdit::textChanged, this, [this] { Guarded([&] { DrawYearProfiles(); }); });
   connect(UseBen, &QCheckBox::toggled, this, [this] { Guarded([&] { UseBen_Click(); }); });
   for (int i = 0; i < 2; ++i)
     connect(sorv[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
             [this, i] { Guarded([&] { sorv_MouseUp(i); }); });
   connect(Minput_Combo, &QComboBox::currentIndexChanged, this, [this] { Guarded([&] { Minput_Combo_Click(); }); });
   connect(Minput_textbox, &QLineEdit::textChanged, this, [this] { Guarded([&] { Minput_Combo_Click(); }); });
-  for (QRadioButton* option : DistSTAR_Option)
-    connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
-      if (!chosen) return;
-      Guarded([&] {
-        Minput_Combo_Click();
-        Calc();
-      });
-    });
   connect(Wizard, &QPushButton::clicked, this, [this] { Guarded([&] { Wizard_Click(); }); });
   for (int i = 0; i < 7; ++i)
     connect(HelpTT[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
             [this, i] { Guarded([&] { HelpTT_Change(i); }); });
-  connect(EHelpCancel, &QPushButton::clicked, WizardVV, &QWidget::hide);
-  connect(EHelpOk, &QPushButton::clicked, this, [this] {
-    Guarded([&] {
-      if (hotWaterBenLinks().wizardOk) hotWaterBenLinks().wizardOk(*this);
-      WizardVV->hide();
-    });
-  });
+  connect(EHelpCancel, &QPushButton::clicked, this, [this] { Guarded([&] { EHelpCancel_Click(); }); });
+  connect(EHelpOk, &QPushButton::clicked, this, [this] { Guarded([&] { EHelpOk_Click(); }); });
   for (int i = 0; i < 3; ++i)
     connect(hlp[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [i] { Guarded([&] { ShowHotWaterHelp(i); }); });
 }
@@ -203,6 +174,7 @@ void HotWater_BEN::TypeTextsAfterMethod(int index) {
 }
 
 void HotWater_BEN::UseBen_Click() {
+  using namespace hot_water_dialog;
   using namespace hot_water_ben_inputs;
   const bool ben = UseBen->isChecked();
   if (ben) {
@@ -224,12 +196,7 @@ void HotWater_BEN::UseBen_Click() {
     Energy_DataType->show();
     // Released, the energy input type can be chosen again.
     Energy_DataType->setEnabled(true);
-    if (hotWaterBenLinks().energyDataTypeClick) {
-      hotWaterBenLinks().energyDataTypeClick(*this);
-    } else {
-      SetBenTyped(Energy_Building, true);
-      SetBenTyped(Energy_Spec, true);
-    }
+    Energy_DataType_Click();
     HotWater_BuildingArea_Change();
   }
   Power_DataType_Label->setVisible(!ben);
@@ -238,14 +205,11 @@ void HotWater_BEN::UseBen_Click() {
 }
 
 // Both units are always shown in this dialog, so there is nothing to convert: the choice is the
-// unit the day and week displays use and the one stored.
+// unit stored.
 void HotWater_BEN::sorv_MouseUp(int index) {
   if (index < 0 || index > 1) return;
-  const bool whole = index == 1;
   sorv[static_cast<std::size_t>(index)]->setChecked(true);
-  if (whole == WholeBuilding_) return;
-  WholeBuilding_ = whole;
-  if (hotWaterBenLinks().unitChanged) hotWaterBenLinks().unitChanged(*this);
+  WholeBuilding_ = index == 1;
 }
 
 // ---- Monthly input and peak estimate ----------------------------------------------------
@@ -271,7 +235,7 @@ void HotWater_BEN::Minput_Combo_Click() {
     p.energy[static_cast<std::size_t>(m)] = q.Profile_Energy_UnCalc(m);
     p.flow[static_cast<std::size_t>(m)] = q.Profile_Flow(m);
   }
-  if (hotWaterBenLinks().monthTempRiseFactor) p.tempRise = hotWaterBenLinks().monthTempRiseFactor(*this);
+  p.tempRise = MonthTempRiseFactor;
   const int profile = SelectedProfile();
   Label19->setText(QString::number(HotWaterBenProfileNumber(profile)));
   const std::optional<Single> year = HotWaterBenYearFromMonth(profile, selected + 1, v, p);
@@ -291,7 +255,7 @@ void HotWater_BEN::Calc() {
   in.workingDays = Lv().Lv_DaysPerWeek[1];
   in.energy = Number(Energy_Building->text());
   for (int m = 1; m <= 12; ++m) in.monthFactors[static_cast<std::size_t>(m)] = Pv().Pv_HotWaterMonthProfile.at(m);
-  if (hotWaterBenLinks().monthTempRiseFactor) in.tempRise = hotWaterBenLinks().monthTempRiseFactor(*this);
+  in.tempRise = MonthTempRiseFactor;
   PeakPowerEstimate_ = HotWaterBenPeakPower(in);
 }
 

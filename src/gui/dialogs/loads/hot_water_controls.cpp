@@ -46,6 +46,12 @@ void SetFixed(QLineEdit* box, bool fixed) {
   box->setStyleSheet(fixed ? QStringLiteral("QLineEdit { background: #ffff00; }") : QString());
 }
 
+void SetBenTyped(QLineEdit* box, bool typed) {
+  box->setEnabled(typed);
+  box->setStyleSheet(typed ? QStringLiteral("QLineEdit { background: #ffffff; }")
+                           : QStringLiteral("QLineEdit { background: #ffffc0; }"));
+}
+
 HotWaterWizardPanel BuildHotWaterWizard(QWidget* parent) {
   HotWaterWizardPanel w;
   w.panel = MakeRaisedPanel(parent, "WizardVV");

@@ -37,6 +37,8 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int index 
 QLineEdit* Box(QWidget* parent, const char* name, int index = -1);
 // A field the dialog fills: disabled on yellow; else typed on the window background.
 void SetFixed(QLineEdit* box, bool fixed);
+// The 2017 dialog's fields: a typed one is white; one the dialog fills is disabled on light yellow.
+void SetBenTyped(QLineEdit* box, bool typed);
 
 // The consumption wizard panel, hidden: rows 0..6 flats, water per flat, water a year, hot-water
 // per cent, hot water a year, its energy for the building and per floor area.
