@@ -24,6 +24,7 @@
 //     hotWaterUse      QVV_Class: QVV()                                model/loads/qvv_class.h
 //     internalLoads    InternalLoad_All_Class: internalLoadStore()     model/loads/internal_load.h
 //     powerDuration    DurationOfPower_Class: durationOfPowerSettings() model/loads/duration_of_power.h
+//     extraElWork      ExtraElWorkList: ExtraElWork()                  model/loads/extra_electricity_users.h
 //     building-, collectorHorizon, horizonWorkCopy
 //                      ShadingFactor: BuildingHorizon(), CollectorHorizon(), HorizonWorkCopy()
 //                                                                      model/shading/shading_factor.h
@@ -85,6 +86,7 @@ class HotWater_Class;
 class QVV_Class;
 class InternalLoad_All_Class;
 class DurationOfPower_Class;
+struct ExtraElWorkList;
 class ShadingFactor;
 class CalculateMaxPFF_Class;
 class RetAir_Class;
@@ -115,6 +117,7 @@ class Project {
   OwnedPart<QVV_Class> hotWaterUse;
   OwnedPart<InternalLoad_All_Class> internalLoads;
   OwnedPart<DurationOfPower_Class> powerDuration;
+  OwnedPart<ExtraElWorkList> extraElWork;
   OwnedPart<ShadingFactor> buildingHorizon;
   OwnedPart<ShadingFactor> collectorHorizon;
   OwnedPart<ShadingFactor> horizonWorkCopy;

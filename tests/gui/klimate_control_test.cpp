@@ -171,12 +171,11 @@ TEST_F(GuiClimateControl, TheOpenerShowsTheWeekdaysRecordAndCancelStoresNothing)
     EXPECT_TRUE(w.Week[0]->isHidden());
     EXPECT_TRUE(w.HelgVarL->isHidden());
     EXPECT_EQ(Colour(&w, ""), NeutralColour());
-    // The system-parameter dialog is there; the window-airing dialog is not yet.
+    // The system-parameter dialog and the window-opening dialog are there.
     EXPECT_TRUE(w.WorkMode->isEnabled());
     EXPECT_EQ(Std(w.WorkMode->toolTip()), "");
-    EXPECT_FALSE(w.extrem_knapp->isEnabled());
-    EXPECT_EQ(Std(w.extrem_knapp->toolTip()), popt().Language().Strings(9780));
-    EXPECT_EQ(Std(w.extrem_knapp->toolTip()), std::string(language) == "english" ? "Not available yet" : "Inte tillgängligt ännu");
+    EXPECT_TRUE(w.extrem_knapp->isEnabled());
+    EXPECT_EQ(Std(w.extrem_knapp->toolTip()), "");
     EXPECT_TRUE(w.ExtraEnergy_Picture->isHidden());
     EXPECT_TRUE(w.grab().save(Shots().filePath(QString("KlimateControl_%1.png").arg(language))));
 

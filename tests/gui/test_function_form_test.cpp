@@ -30,6 +30,7 @@
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
+#include "gui/dialogs/hvac/extrem.h"
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/hvac/unbal_flows.h"
@@ -120,6 +121,8 @@ TEST_F(GuiTestFunctionForm, NumberedCaptionsShowTheirTextAndDisabledEntriesSaySo
   EXPECT_EQ(w->StoredCaption(44), "Ytvärme på fasad");
   EXPECT_EQ(w->Meny[44]->text(), QString::fromUtf8("Ytvärme på fasad"));
   EXPECT_EQ(w->StoredCaption(38), "Klimatcvontrplversion 2017");
+  EXPECT_EQ(w->StoredCaption(52), "Fönstervädring");
+  EXPECT_EQ(w->Meny[52]->text(), QString::fromUtf8("Fönstervädring"));
   EXPECT_EQ(w->makea->text(), "Make a");
 
   // Windows not built yet, the printing links and the two links nobody installed here.
@@ -158,6 +161,7 @@ TEST_F(GuiTestFunctionForm, EntriesOpenTheirWindowsAndTheMenuCloses) {
       {48, "Tyngdmodel", [] { return static_cast<QWidget*>(Shown<Tyngdmodel>()); }},
       {49, "TimeDef", [] { return static_cast<QWidget*>(Shown<TimeDef>()); }},
       {51, "Uval_calc_II", [] { return static_cast<QWidget*>(Shown<Uval_calc_II>()); }},
+      {52, "extrem", [] { return static_cast<QWidget*>(Shown<extrem>()); }},
   };
   for (const Case& c : cases) {
     TestFunctionForm* w = Open();

@@ -134,8 +134,11 @@
 #include "gui/dialogs/hvac/extra_losses_panel.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/hvac/v_cav.h"
+#include "gui/dialogs/hvac/extrem.h"
+#include "gui/dialogs/hvac/fonsteroppningar_form.h"
 #include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/dialogs/hvac/view_temp_panel.h"
+#include "gui/dialogs/loads/extra_el.h"
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/dialogs/loads/hot_water_ben.h"
 #include "gui/platform/layout_scale.h"
@@ -416,7 +419,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "HeatingZone_Form", "HorizontalShading factors", "KlimateControl", "KlimateControl losses",
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "LossisForm", "LossisForm per day and day part",
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "ReadFileWhithDate", "Restore_OldRuns_Form",
-      "ShowUpdateLog", "StartQN7", "TestGoogleTranslateForm", "UM U-values with the edit panel", "UM linear bridges",
+      "ShowUpdateLog", "StartQN7", "TestGoogleTranslateForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
       "UM point bridges", "UM results"};
   return same.count(entry) > 0;
 }
@@ -1514,6 +1517,18 @@ const std::vector<FitWindow>& FitWindows() {
          appState().Pl_AdvancedInput = false;
        }},
       {"LossisForm", [](FitRun& r) { r.Start(), r.Check(LossisForm::ShowModeless()); }},
+      {"ExtraEl", [](FitRun& r) { r.Start(), r.Check(ExtraEl::ShowModeless()); }},
+      {"ExtraEl pressure and flow", [](FitRun& r) {
+         r.Start();
+         ExtraEl* window = ExtraEl::ShowModeless();
+         for (int row : {0, 1}) {
+           window->Combo1[static_cast<std::size_t>(row)]->setCurrentIndex(2 - row);
+           emit window->Combo1[static_cast<std::size_t>(row)]->activated(2 - row);
+         }
+         r.Check(window);
+       }},
+      {"extrem", [](FitRun& r) { r.Start(), r.Check(extrem::ShowModeless()); }},
+      {"FönsteröppningarForm", [](FitRun& r) { r.Start(), r.Check(FönsteröppningarForm::ShowModeless()); }},
       {"LossisForm per day and day part", [](FitRun& r) {
          r.Start();
          LossisForm* window = LossisForm::ShowModeless();

@@ -59,6 +59,7 @@
 #include "gui/dialogs/hvac/month_cut_offs.h"
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/latent_cool.h"
+#include "gui/dialogs/loads/extra_el.h"
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -173,6 +174,7 @@ void RegisterWindowMenuCommands() {
   RegisterOperativTemperaturMenuCommand();
   RegisterTestFunctionMenuCommand();
   RegisterHotWaterMenuCommand();
+  RegisterExtraElMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

@@ -22,6 +22,7 @@
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
+#include "gui/dialogs/hvac/extrem.h"
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/hvac/unbal_flows.h"
@@ -56,8 +57,9 @@ constexpr double kTfButtonHeight = 375;
 constexpr double kTfColumnStep = 3120;
 constexpr double kTfRowStep = 420;
 
-// The buttons' design captions by index. The last four open windows no user path reaches; their
-// captions are numbers of own texts.
+// The buttons' design captions by index. The four before the last open windows no user path
+// reaches; their captions are numbers of own texts. The last opens the window-airing limits,
+// which no other window opens.
 constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Control batch", "33", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103", "3541",
     "NUMERICAL PRESENTATION", "7101", "Kommandotolk", "Auto Calculation Mode", "Återställ Bakup 1 (nyaste)",
@@ -67,7 +69,7 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Egen klimatfil", "Skuggmodell 5", "BBR 5", "Taxetest", "Latent kylbehov", "TotalAnalys II", "Balans flöde",
     "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
     "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
-    "Operativtemp", "9203", "9204", "9205", "9206"};
+    "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring"};
 
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
@@ -124,6 +126,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("9204", [] { TimeDef::ShowModeless(); }),
         opens("9205", layerTable.first, layerTable.second),
         opens("9206", graphicWall.first, graphicWall.second),
+        opens("Fönstervädring", [] { extrem::ShowModeless(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})
@@ -176,7 +179,8 @@ TestFunctionForm::TestFunctionForm(QWidget* parent) : QDialog(parent) {
   makea = MakeButton(this, "makea", "Make a");
   PlaceTwips(makea, 120, 120 + kTfRowStep * kTfRows + 60, kTfButtonWidth, kTfButtonHeight);
   connect(makea, &QPushButton::clicked, this, [this] { TfSafe([this] { makea_Click(); }); });
-  setFixedSize(LayoutPixels(120 + kTfColumnStep * 4), LayoutPixels(120 + kTfRowStep * (kTfRows + 1) + 180));
+  constexpr int columns = (kEntries + kTfRows - 1) / kTfRows;
+  setFixedSize(LayoutPixels(120 + kTfColumnStep * columns), LayoutPixels(120 + kTfRowStep * (kTfRows + 1) + 180));
   RegisterWindow(this);
   tfInstance = this;
   Form_Load();

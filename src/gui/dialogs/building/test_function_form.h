@@ -1,5 +1,5 @@
 #pragma once
-// The developer test menu TestFunctionForm ("Test av nya menyer"): a panel of buttons Meny(0..51)
+// The developer test menu TestFunctionForm ("Test av nya menyer"): a panel of buttons Meny(0..52)
 // that open new, experimental or hidden windows or run one action each, and the text-file
 // converter behind "Make a". An entry is run by the caption the button had in the design, kept
 // in the caption table, never by the one shown (a number there is a language text). After an
@@ -21,7 +21,7 @@ class TestFunctionForm : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kEntries = 52;
+  static constexpr int kEntries = 53;
 
   explicit TestFunctionForm(QWidget* parent = nullptr);
   ~TestFunctionForm() override;

@@ -17,6 +17,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/hvac/extra_losses_panel.h"
+#include "gui/dialogs/hvac/fonsteroppningar_form.h"
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/platform/control_kind.h"
@@ -174,6 +175,7 @@ void KlimateControl::Build() {
     connect(Week[i], &QPushButton::clicked, this, [this, i] { Guarded([&] { Week_Click(i); }); });
   connect(WorkMode, &QPushButton::clicked, this, [this] { Guarded([&] { GOTSETTINGS(); }); });
   connect(ExtraEnergy, &QPushButton::clicked, this, [this] { ExtraEnergy_Click(); });
+  connect(extrem_knapp, &QPushButton::clicked, this, [] { Guarded([] { FönsteröppningarForm::ShowModeless(); }); });
   connect(Timer_ToViewInfo, &QTimer::timeout, this, [this] {
     Timer_ToViewInfo->stop();
     Info_Picture->show();
@@ -222,8 +224,6 @@ void KlimateControl::Form_Load() {
   const bool settingsWindow = static_cast<bool>(hvacWindowLinks().ShowV_CAV);
   WorkMode->setEnabled(settingsWindow);
   WorkMode->setToolTip(settingsWindow ? QString() : Text(kNotAvailableText));
-  extrem_knapp->setEnabled(false);
-  extrem_knapp->setToolTip(Text(kNotAvailableText));
   GETGLOBALVARIABLE();
   SetMyValues();
   {

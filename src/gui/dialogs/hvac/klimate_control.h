@@ -1,7 +1,8 @@
 #pragma once
 // The climate-control system dialog KlimateControl ("Klimathållningssystem"): per user day the
 // kind of system and, per kind, its indoor-temperature limits and controlled cooling; the
-// weekday/holiday split with its day buttons; the frame of the extra energy losses; OK stores
+// weekday/holiday split with its day buttons; the frame of the extra energy losses; the airing
+// button opens the window-opening dialog FönsteröppningarForm; OK stores
 // the losses and applies the working set with two runs. Opened modeless through
 // hvacWindowLinks().ShowKlimateControl. Its texts are fixed Swedish texts. The load, the records
 // and the apply are model/hvac/climate_control_transfers.h and dialogs/hvac/climate_control_apply.h.
