@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "model/hvac/ventilation_losses.h"
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
@@ -44,8 +45,10 @@ void CavLossFrameDesign(CavLossDiagram& d, int frame, double left) {
   d.InAirFanFrame[static_cast<std::size_t>(frame)] =
       CavLossPlace(left + 120, kCavLossFrameTop - 270, 2400, 240, frame == 0 ? "Tilluftsfläkt" : "Frånluftsfläkt");
   d.InAirFanFramed[static_cast<std::size_t>(frame)] = CavLossPlace(left, kCavLossFrameTop, 4680, 2400);
-  const double tops[6] = {7560, 7860, 8760, 8760, kCavLossPositionHeadingTop, 9480};
-  const double lefts[6] = {120, 120, 120, 4140, 120, 120};
+  // As the dialog's frame: motor efficiency and its unit, fan efficiency and its unit, then the
+  // headings of the position and of the motor's place beside their options.
+  const double tops[6] = {7560, 7560, 7860, 7860, kCavLossPositionHeadingTop, 8760};
+  const double lefts[6] = {120, 4140, 120, 4140, 120, 120};
   for (int i = 0; i < 6; ++i)
     d.InAirFanFramel[static_cast<std::size_t>(frame * 6 + i)] =
         CavLossPlace(left + lefts[i], tops[i], lefts[i] > 1000 ? 480 : 2160, 240);
@@ -152,24 +155,27 @@ bool CavLossPrintAvailable() {
 CavLossDiagram CavLossTwinDesign() {
   CavLossDiagram d;
   // Supply duct above, exhaust duct below; outdoors on the left, the room on the right.
-  d.Duct[0] = CavLossPlace(360, 900, 7095, 480);
-  d.Duct[1] = CavLossPlace(360, 2280, 7095, 480);
+  d.Duct[0] = CavLossPlace(360, kCavLossSupplyY - 240, 7095, 480);
+  d.Duct[1] = CavLossPlace(360, kCavLossExhaustY - 240, 7095, 480);
   const double columnLefts[4] = {3360, 3600, 4200, 4440};
   for (std::size_t i = 0; i < 4; ++i) d.FCol[i] = CavLossPlace(columnLefts[i], 900, 90, 1860);
-  d.VVX = CavLossPlace(3360, 750, 1170, 2160);
-  d.VVXp[0] = CavLossPlace(3700, 1995, 520, 255);
-  d.Fan[0] = CavLossPlace(5160, 810, 720, 660);
-  d.Fan[1] = CavLossPlace(2520, 2190, 720, 660);
+  // The exchanger spans both ducts over the dialog's schematic's width, its cross over the whole.
+  d.VVX = CavLossPlace(kSchematicHxLeft, 750, kSchematicHxRight - kSchematicHxLeft, 2160);
+  d.VVXp[0] = d.VVX;
+  d.Fan[0] = CavLossPlace(5160, kCavLossSupplyY - 330, 720, 660);
+  d.Fan[1] = CavLossPlace(2520, kCavLossExhaustY - 330, 720, 660);
   d.Fan[2] = CavLossPlace(0, 990, 300, 300);
   d.Fan[3] = CavLossPlace(7560, 990, 300, 300);
   d.Fan[4] = CavLossPlace(7560, 2370, 300, 300);
   d.Fan[5] = CavLossPlace(0, 2370, 300, 300);
   const double fangeTops[4] = {1500, 2880, 1500, 2880};
   for (std::size_t i = 0; i < 4; ++i) d.Fange[i] = CavLossPlace(5280, fangeTops[i], 480, 360, "M");
-  // t1 outdoor air, t2 after the exchanger, t3 exhaust air into it, t4 out of it, t5 supply air
-  // at the room, t6 exhaust air outdoors; element 4 the exchanger's efficiency.
-  const char* tv[7] = {"t1", "t2", "t3", "t4", "(t2-t1)/(t3-t1)", "t5", "t6"};
-  const double tvLefts[7] = {960, 4680, 4680, 2880, 3360, 7080, 960};
+  // t1 outdoor air, t2 after the exchanger, t3 exhaust air out of it, t4 extract air into it (as
+  // the dialog's schematic numbers them), t5 supply air at the room, t6 exhaust air outdoors;
+  // element 4 the exchanger's efficiency.
+  const char* tv[7] = {"t1", "t2", "t3", "t4", "(t2-t1)/(t4-t1)", "t5", "t6"};
+  const auto& x = kSchematicTemperatureX;
+  const double tvLefts[7] = {x[0], x[1], x[2], x[3], 3360, 7080, 960};
   const double tvTops[7] = {600, 600, 2880, 2880, 3120, 600, 2880};
   for (std::size_t i = 0; i < 7; ++i) d.Tv[i] = CavLossPlace(tvLefts[i], tvTops[i], 1200, 240, tv[i]);
   // The loss shares with their rises: supply sections between the ducts, exhaust sections below.
@@ -184,7 +190,8 @@ CavLossDiagram CavLossTwinDesign() {
   d.LeesL[6] = CavLossPlace(6720, 4200, 360, 240, "[%]");
   d.LeesLa[7] = CavLossPlace(3480, 4560, 600, 240);
   d.LeesL[7] = CavLossPlace(4080, 4560, 360, 240, "[%]");
-  d.DiffTemp[6] = CavLossPlace(5160, 480, 1080, 240);
+  // Above t2, which stands over the supply fan after the exchanger.
+  d.DiffTemp[6] = CavLossPlace(5160, 330, 1080, 240);
   d.DiffTemp[7] = CavLossPlace(2520, 1860, 1080, 240);
   d.DiffTemp[8] = CavLossPlace(5160, 1860, 2000, 240);
   d.DiffTemp[9] = CavLossPlace(2520, 3240, 2000, 240);
@@ -197,6 +204,47 @@ CavLossDiagram CavLossTwinDesign() {
   CavLossFrameDesign(d, 0, 0);
   CavLossFrameDesign(d, 1, 5160);
   return d;
+}
+
+void CavLossDrawnFrom(const FanSchematic& s, CavLossDiagram& d) {
+  const auto line = [](const SchematicStroke& k) { return CavLossLine{true, k.x1, k.y1, k.x2, k.y2}; };
+  const auto shape = [](bool visible, double left, double width = 0) {
+    CavLossItem item;
+    item.visible = visible;
+    item.left = left;
+    item.width = width;
+    return item;
+  };
+  d.Oline.fill(CavLossLine{});
+  constexpr std::size_t kShaft[4] = {1, 13, 7, 10};
+  const std::array<SchematicFlow, 4> flows = SchematicFlows(s);
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!flows[k].drawn) continue;
+    const auto strokes = FlowStrokes(flows[k].from, flows[k].to, flows[k].supplySide ? kCavLossSupplyY : kCavLossExhaustY);
+    d.Oline[kShaft[k]] = line(strokes[0]);
+    d.Oline[kShaft[k] - 1] = line(strokes[1]);
+    d.Oline[kShaft[k] + 1] = line(strokes[2]);
+  }
+  d.Duct[0] = shape(s.supplyDuct, kSchematicSupplyDuctLeft, kSchematicRoomLeft - kSchematicSupplyDuctLeft);
+  d.Duct[1] = shape(true, s.exhaustDuctLeft, s.exhaustDuctWidth);
+  // The schematic draws the exchanger as one box with its cross, without columns.
+  for (CavLossItem& column : d.FCol) column = CavLossItem{};
+  d.VVX = shape(s.heatRecovery, kSchematicHxLeft, kSchematicHxRight - kSchematicHxLeft);
+  d.VVXp[0] = shape(s.heatRecovery, kSchematicHxLeft, kSchematicHxRight - kSchematicHxLeft);
+  for (std::size_t i = 0; i < 4; ++i) d.Tv[i] = shape(s.heatRecovery, kSchematicTemperatureX[i]);
+  for (CavLossItem& fan : d.Fan) fan = CavLossItem{};
+  d.Fan[0] = shape(s.supplyFan, s.supplyFanX);
+  d.Fan[1] = shape(true, s.exhaustFanX);
+  const auto supply = FanBladeStrokes(s.supplyBladeX1, s.supplyBladeX2, kCavLossSupplyY);
+  const auto exhaust = FanBladeStrokes(s.exhaustBladeX1, s.exhaustBladeX2, kCavLossExhaustY);
+  for (std::size_t i = 0; i < 3; ++i) {
+    d.FanPart[i] = line(supply[i]);
+    d.FanPart[i].visible = s.supplyFan;
+    d.FanPart[i + 3] = line(exhaust[i]);
+  }
+  const std::array<bool, 4> motors = SchematicMotorsDrawn(s);
+  for (std::size_t i = 0; i < 4; ++i)
+    d.Fange[i] = shape(motors[i], (i % 2 == 0 ? s.supplyFanX : s.exhaustFanX) + kSchematicMotorInset);
 }
 
 void ReadCavLossControls(FormAccess& dialog, CavLossDiagram& out) {

@@ -13,6 +13,7 @@ namespace qn7 {
 
 class Canvas;
 class FormAccess;
+struct FanSchematic;
 struct Picture;
 
 // A shape, picture, label or option of the diagram; twips of the picture.
@@ -73,6 +74,16 @@ bool CavLossPrintAvailable();
 
 // The print form as designed: every element hidden, at its place, with its design caption.
 CavLossDiagram CavLossTwinDesign();
+
+// The lines, shapes and pictures of the dialog's diagram as the schematic it shows draws them,
+// on the twin's centre lines (supply duct above, exhaust duct below): the ducts, the exchanger,
+// the fans with their triangles (FanPart), the motors (Fange), t1..t4 (Tv 0..3) and the four flows
+// with their arrow heads (Oline shaft n with heads n-1 and n+1: outdoor air in 1, supply air to
+// the room 13, extract air 7, exhaust air out 10). What the schematic leaves out is hidden.
+void CavLossDrawnFrom(const FanSchematic& shown, CavLossDiagram& dialog);
+// The twin's duct centre lines.
+inline constexpr double kCavLossSupplyY = 1140;
+inline constexpr double kCavLossExhaustY = 2520;
 
 // The dialog's elements that are controls, by their names: texts, captions, option values,
 // visibility and places. An element the form lacks stays hidden.

@@ -1,8 +1,8 @@
 // The constant-air-volume dialog's flow diagram, leakage frame and loss-diagram printout, opened
 // from the climate-control dialog on the office type building: the low-speed flow drawn as its
 // share of the full flow, "Endast minflöde nattid" switching the night controls, the leakage
-// labels and curve following the boxes, and the print button greyed until its services are linked;
-// screenshots in Swedish and English.
+// labels and curve following the boxes, and the print button greyed until its services are linked,
+// then printing the advanced panel's schematic; screenshots in Swedish and English.
 #include "gui/dialogs/hvac/v_cav.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -57,15 +58,6 @@ namespace v_cav_diagrams {
 namespace fs = std::filesystem;
 
 std::string DiagStd(const QString& s) { return s.toStdString(); }
-
-CavLossItem DiagShown(double left, std::string caption = {}, bool chosen = false) {
-  CavLossItem item;
-  item.visible = true;
-  item.left = left;
-  item.caption = std::move(caption);
-  item.chosen = chosen;
-  return item;
-}
 
 class GuiVCavDiagrams : public test::StateTest {
  protected:
@@ -240,40 +232,19 @@ TEST_F(GuiVCavDiagrams, ThePrintButtonWaitsForItsServicesAndPrintsOnePage) {
   std::string title;
   resultOutputLinks().PreparePrinter = [](Integer, Long, Integer, Long) {};
   resultOutputLinks().PrintBlankett = [&title](const std::string& t, Integer, const std::string&, Integer) { title = t; };
-  // The diagram's owner hands a supply-and-exhaust system with the fans after the exchanger.
-  cavLossPrintLinks().DrawnElements = [](CavLossDiagram& d) {
-    for (std::size_t i = 0; i < 2; ++i) {
-      d.Duct[i].visible = true;
-      d.Duct[i].left = 360;
-      d.Duct[i].width = 7095;
-      d.InAirFanFrame[i].visible = true;
-      d.InAirFanFrame[i].caption = i == 0 ? "Tilluftsfläkt" : "Frånluftsfläkt";
-    }
-    const double fcol[4] = {3360, 3600, 4200, 4440};
-    for (std::size_t i = 0; i < 4; ++i) d.FCol[i] = DiagShown(fcol[i]);
-    d.VVX.visible = true;
-    d.VVXp[0].visible = true;
-    d.Fan[0] = DiagShown(5160);
-    d.Fan[1] = DiagShown(2520);
-    d.FanPart[0] = {true, 5280, 810, 5280, 1470};
-    d.FanPart[1] = {true, 5880, 1140, 5280, 810};
-    d.FanPart[2] = {true, 5880, 1140, 5280, 1470};
-    for (std::size_t i = 0; i < 7; ++i) d.Tv[i] = DiagShown(CavLossTwinDesign().Tv[i].left);
-    for (std::size_t i = 0; i < 6; ++i) {
-      d.LeesL[i].visible = d.LeesLa[i].visible = d.DiffTemp[i].visible = true;
-      d.LeesLa[i].caption = "10";
-      d.DiffTemp[i].left = CavLossTwinDesign().DiffTemp[i].left;
-      d.DiffTemp[i].caption = "0,13°C";
-    }
-    d.InFan_position[1] = DiagShown(0, "efter värmeväxlare", true);
-    d.InFan_position[0] = DiagShown(0, "före");
-  };
   cav = OpenFor(1);
   ASSERT_FALSE(cav.isNull());
   ASSERT_TRUE(cav->PrintL->isEnabled());
+  // The panel shows a system with an exchanger: the supply fan after it, the exhaust fan before.
+  cav->invalue[5]->setText("75");
+  cav->show();
+  cav->Avanze->click();
+  cav->InFan_position[1]->click();
+  cav->ExhaustFan_position[0]->click();
   cav->PrintL->click();
   EXPECT_EQ(title, popt().Language().Strings(7335));
   ASSERT_EQ(printer->Documents().size(), 1u);
+  ASSERT_EQ(printer->Documents().back().pages.size(), 1u);
   const PictureOp* picture = nullptr;
   for (const CanvasOp& op : printer->Documents().back().pages.front().ops)
     if (const auto* p = std::get_if<PictureOp>(&op)) picture = p;
@@ -283,6 +254,16 @@ TEST_F(GuiVCavDiagrams, ThePrintButtonWaitsForItsServicesAndPrintsOnePage) {
   for (const CanvasOp& op : picture->picture->drawing->ops)
     if (const auto* box = std::get_if<RectOp>(&op)) ducts += std::fabs(box->rect.Width() - 7095) < 1 ? 1 : 0;
   EXPECT_EQ(ducts, 2);
+  // The schematic's lines on the twin's centre lines, supply 1140 and exhaust 2520: the supply air
+  // from the fan's point at 5880 to the room at 7455, the extract air from the room to the exhaust
+  // fan's end at 5880, and that fan's upright side at 5760, 0.6 x 360 = 216 each way.
+  std::set<std::array<long, 4>> lines;
+  for (const CanvasOp& op : picture->picture->drawing->ops)
+    if (const auto* line = std::get_if<LineOp>(&op))
+      lines.insert({std::lround(line->from.x), std::lround(line->from.y), std::lround(line->to.x), std::lround(line->to.y)});
+  EXPECT_EQ(lines.count({5880, 1140, 7455, 1140}), 1u);
+  EXPECT_EQ(lines.count({7455, 2520, 5880, 2520}), 1u);
+  EXPECT_EQ(lines.count({5760, 2304, 5760, 2736}), 1u);
   SavePagePng(printer->Documents().back().pages.front(), Shots().filePath("V_CAV_loss_printout.png").toStdString());
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "model/hvac/fan_heat_distribution.h"
+#include "model/hvac/ventilation_losses.h"
 #include "platform/canvas.h"
 #include "platform/form_layout.h"
 #include "printing/recording_printer_fixture.h"
@@ -180,6 +182,120 @@ TEST_F(CavLossPrint, ThePrintoutIsAvailableOnlyWithEveryServiceLinked) {
   EXPECT_TRUE(CavLossPrintAvailable());
   resultOutputLinks().PrintBlankett = nullptr;
   EXPECT_FALSE(CavLossPrintAvailable());
+}
+
+// The panel's schematic as the twin's lines, shapes and pictures, on the twin's centre lines y
+// 1140 (supply) and 2520 (exhaust). A fan's triangle is 0.6 x 360 = 216 high on each side of the
+// line; an arrow head runs 120 back and 80 aside.
+void CavLossExpectLine(const CavLossLine& l, double x1, double y1, double x2, double y2, const char* what) {
+  SCOPED_TRACE(what);
+  EXPECT_TRUE(l.visible);
+  EXPECT_DOUBLE_EQ(l.x1, x1);
+  EXPECT_DOUBLE_EQ(l.y1, y1);
+  EXPECT_DOUBLE_EQ(l.x2, x2);
+  EXPECT_DOUBLE_EQ(l.y2, y2);
+}
+
+FanHeatInputs CavLossSchematicInputs(Integer system, double efficiency) {
+  FanHeatInputs in;
+  in.system = system;
+  in.supplyMotorEff = in.supplyFanEff = in.exhaustMotorEff = in.exhaustFanEff = efficiency;
+  in.SFP = 2;
+  return in;
+}
+
+TEST_F(CavLossPrint, TheDrawnElementsAreThePanelsSchematic) {
+  // A CAV system with an exchanger: the supply fan after it with its motor in a heated space,
+  // the exhaust fan before it with its motor in the duct.
+  FanHeatInputs both = CavLossSchematicInputs(1, 90);
+  both.supplyFanAfterHx = true;
+  both.exhaustMotorInDuct = true;
+  CavLossDiagram d;
+  CavLossDrawnFrom(LayOutFanSchematic(both, UpdateFanDetails(both), true), d);
+  // Both ducts from 360 to the room at 7455: 7095 wide.
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(d.Duct[i].visible) << i;
+    EXPECT_EQ(d.Duct[i].left, 360) << i;
+    EXPECT_EQ(d.Duct[i].width, 7095) << i;
+  }
+  EXPECT_TRUE(d.VVX.visible);
+  EXPECT_TRUE(d.VVXp[0].visible);
+  for (const CavLossItem& column : d.FCol) EXPECT_FALSE(column.visible);
+  // t1 and t3 at the outdoor end, t2 60 past the exchanger (5160 + 60), t4 240 before the room.
+  const double tLefts[4] = {360, 5220, 360, 7215};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_TRUE(d.Tv[i].visible) << i;
+    EXPECT_EQ(d.Tv[i].left, tLefts[i]) << i;
+  }
+  // Supply fan after the exchanger at 5160, its upright side 5280, its point 5880; exhaust fan
+  // before it at 5160, upright 5760, point 5160.
+  EXPECT_TRUE(d.Fan[0].visible);
+  EXPECT_EQ(d.Fan[0].left, 5160);
+  EXPECT_TRUE(d.Fan[1].visible);
+  EXPECT_EQ(d.Fan[1].left, 5160);
+  for (std::size_t i = 2; i < 6; ++i) EXPECT_FALSE(d.Fan[i].visible) << i;
+  CavLossExpectLine(d.FanPart[0], 5280, 924, 5280, 1356, "supply upright");
+  CavLossExpectLine(d.FanPart[1], 5880, 1140, 5280, 924, "supply upper side");
+  CavLossExpectLine(d.FanPart[2], 5880, 1140, 5280, 1356, "supply lower side");
+  CavLossExpectLine(d.FanPart[3], 5760, 2304, 5760, 2736, "exhaust upright");
+  CavLossExpectLine(d.FanPart[4], 5160, 2520, 5760, 2304, "exhaust upper side");
+  CavLossExpectLine(d.FanPart[5], 5160, 2520, 5760, 2736, "exhaust lower side");
+  // Outdoor air from 120 to the exchanger at 3360; supply air from the fan's point 5880 to the
+  // room; extract air from the room to the exhaust fan's end 5880; exhaust air from the
+  // exchanger at 3360 to 120 (240 beyond the duct's end at 360).
+  CavLossExpectLine(d.Oline[1], 120, 1140, 3360, 1140, "outdoor air");
+  CavLossExpectLine(d.Oline[0], 3360, 1140, 3240, 1060, "outdoor air head");
+  CavLossExpectLine(d.Oline[2], 3360, 1140, 3240, 1220, "outdoor air head");
+  CavLossExpectLine(d.Oline[13], 5880, 1140, 7455, 1140, "supply air");
+  CavLossExpectLine(d.Oline[12], 7455, 1140, 7335, 1060, "supply air head");
+  CavLossExpectLine(d.Oline[14], 7455, 1140, 7335, 1220, "supply air head");
+  CavLossExpectLine(d.Oline[7], 7455, 2520, 5880, 2520, "extract air");
+  CavLossExpectLine(d.Oline[6], 5880, 2520, 6000, 2440, "extract air head");
+  CavLossExpectLine(d.Oline[8], 5880, 2520, 6000, 2600, "extract air head");
+  CavLossExpectLine(d.Oline[10], 3360, 2520, 120, 2520, "exhaust air");
+  CavLossExpectLine(d.Oline[9], 120, 2520, 240, 2440, "exhaust air head");
+  CavLossExpectLine(d.Oline[11], 120, 2520, 240, 2600, "exhaust air head");
+  for (std::size_t i : {3, 4, 5}) EXPECT_FALSE(d.Oline[i].visible) << i;
+  // Only the supply motor is outside the duct, its efficiency 90 in range: its picture 120 right
+  // of its fan.
+  EXPECT_TRUE(d.Fange[0].visible);
+  EXPECT_EQ(d.Fange[0].left, 5280);
+  for (std::size_t i = 1; i < 4; ++i) EXPECT_FALSE(d.Fange[i].visible) << i;
+
+  // The exhaust fan alone, on the same diagram: what the first schematic drew and this one does
+  // not is hidden again. The short duct from 4440, 3015 wide; the fan at 4680, upright 5280.
+  FanHeatInputs alone = CavLossSchematicInputs(4, 80);
+  CavLossDrawnFrom(LayOutFanSchematic(alone, UpdateFanDetails(alone), true), d);
+  EXPECT_FALSE(d.Duct[0].visible);
+  EXPECT_TRUE(d.Duct[1].visible);
+  EXPECT_EQ(d.Duct[1].left, 4440);
+  EXPECT_EQ(d.Duct[1].width, 3015);
+  EXPECT_FALSE(d.VVX.visible);
+  EXPECT_FALSE(d.VVXp[0].visible);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(d.Tv[i].visible) << i;
+  EXPECT_FALSE(d.Fan[0].visible);
+  EXPECT_TRUE(d.Fan[1].visible);
+  EXPECT_EQ(d.Fan[1].left, 4680);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(d.FanPart[i].visible) << i;
+  CavLossExpectLine(d.FanPart[3], 5280, 2304, 5280, 2736, "fan upright");
+  CavLossExpectLine(d.FanPart[4], 4680, 2520, 5280, 2304, "fan upper side");
+  CavLossExpectLine(d.FanPart[5], 4680, 2520, 5280, 2736, "fan lower side");
+  // Extract air from the room to 5520, exhaust air from the duct's end 4440 to 3360.
+  CavLossExpectLine(d.Oline[7], 7455, 2520, 5520, 2520, "extract air");
+  CavLossExpectLine(d.Oline[6], 5520, 2520, 5640, 2440, "extract air head");
+  CavLossExpectLine(d.Oline[8], 5520, 2520, 5640, 2600, "extract air head");
+  CavLossExpectLine(d.Oline[10], 4440, 2520, 3360, 2520, "exhaust air");
+  CavLossExpectLine(d.Oline[9], 3360, 2520, 3480, 2440, "exhaust air head");
+  CavLossExpectLine(d.Oline[11], 3360, 2520, 3480, 2600, "exhaust air head");
+  for (std::size_t i : {0, 1, 2, 3, 4, 5, 12, 13, 14}) EXPECT_FALSE(d.Oline[i].visible) << i;
+  for (const CavLossItem& motor : d.Fange) EXPECT_FALSE(motor.visible);
+
+  // Copied onto the twin, the lines keep their ends and the fan its left.
+  CavLossDiagram twin = CavLossTwinDesign();
+  CopyCavLossDiagram(d, twin);
+  CavLossExpectLine(twin.Oline[10], 4440, 2520, 3360, 2520, "twin's exhaust air");
+  EXPECT_EQ(twin.Fan[1].left, 4680);
+  EXPECT_FALSE(twin.Duct[0].visible);
 }
 
 // The controls of the dialog by their names: a text box gives its text, an option its value, a

@@ -35,33 +35,26 @@ void LossesText(Canvas& c, double x, double y, const std::string& text) {
   c.Print(text, PrintEnd::SameLine);
 }
 
+void LossesStrokes(Canvas& c, const std::array<SchematicStroke, 3>& strokes) {
+  for (const SchematicStroke& k : strokes) c.Line(k.x1, k.y1, k.x2, k.y2, kColourBlack);
+}
+
 // A fan: its housing and a triangle pointing the way the air goes.
 void LossesFan(Canvas& c, double x, double y, double bladeX1, double bladeX2) {
   c.SetFillStyle(fill_style::Solid);
   c.SetFillColor(kColourWhite);
   c.Circle(x + kLossesFanRadius, y, kLossesFanRadius, kColourBlack);
   c.SetFillStyle(fill_style::Transparent);
-  const double h = kLossesFanRadius * 0.6;
-  c.Line(bladeX1, y - h, bladeX1, y + h, kColourBlack);
-  c.Line(bladeX2, y, bladeX1, y - h, kColourBlack);
-  c.Line(bladeX2, y, bladeX1, y + h, kColourBlack);
+  LossesStrokes(c, FanBladeStrokes(bladeX1, bladeX2, y));
 }
 
 void LossesMotor(Canvas& c, double x, double yTop, bool outOfRange) {
-  LossesBox(c, x + 120, yTop, x + 600, yTop + 300, outOfRange ? kLossesOutOfRangeColour : kLossesMotorColour);
+  const double left = x + kSchematicMotorInset, right = left + kSchematicMotorWidth;
+  LossesBox(c, left, yTop, right, yTop + 300, outOfRange ? kLossesOutOfRangeColour : kLossesMotorColour);
   if (outOfRange) {
-    c.Line(x + 120, yTop, x + 600, yTop + 300, kColourBlack);
-    c.Line(x + 120, yTop + 300, x + 600, yTop, kColourBlack);
+    c.Line(left, yTop, right, yTop + 300, kColourBlack);
+    c.Line(left, yTop + 300, right, yTop, kColourBlack);
   }
-}
-
-// A flow line with its arrow head at `to`.
-void LossesFlow(Canvas& c, double from, double to, double y) {
-  if (from == to) return;
-  c.Line(from, y, to, y, kColourBlack);
-  const double dir = to > from ? -1.0 : 1.0;
-  c.Line(to, y, to + dir * 120, y - 80, kColourBlack);
-  c.Line(to, y, to + dir * 120, y + 80, kColourBlack);
 }
 
 }  // namespace
@@ -121,6 +114,34 @@ LossesTemperatures ReadLossesTemperatures(const RunTables& run, Integer userDay,
 std::string FanPowerShareText(Integer i, double value) {
   static constexpr const char* kLead[4] = {"1%=", "5%=", "10%=", "25%="};
   return std::string(kLead[std::clamp<Integer>(i, 0, 3)]) + Format(value, "0.00");
+}
+
+std::array<SchematicStroke, 3> FanBladeStrokes(double bladeX1, double bladeX2, double y) {
+  const double h = kLossesFanRadius * 0.6;
+  return {SchematicStroke{bladeX1, y - h, bladeX1, y + h}, SchematicStroke{bladeX2, y, bladeX1, y - h},
+          SchematicStroke{bladeX2, y, bladeX1, y + h}};
+}
+
+std::array<SchematicStroke, 3> FlowStrokes(double from, double to, double y) {
+  const double dir = to > from ? -1.0 : 1.0;
+  return {SchematicStroke{from, y, to, y}, SchematicStroke{to, y, to + dir * 120, y - 80},
+          SchematicStroke{to, y, to + dir * 120, y + 80}};
+}
+
+std::array<SchematicFlow, 4> SchematicFlows(const FanSchematic& s) {
+  const auto flow = [](bool shown, bool supply, double from, double to) {
+    return SchematicFlow{shown && from != to, supply, from, to};
+  };
+  return {flow(s.supplyDuct, true, 120, s.supplyInletEnd),
+          flow(s.supplyToRoom, true, s.supplyFanX > kSchematicHxLeft ? s.supplyBladeX2 : kSchematicHxRight,
+               kSchematicRoomLeft),
+          flow(true, false, kSchematicRoomLeft, s.exhaustRoomEnd),
+          flow(true, false, std::max(s.exhaustOutletEnd, s.exhaustDuctLeft),
+               std::min(s.exhaustOutletEnd, s.exhaustDuctLeft) - (s.system == 4 ? 0.0 : 240.0))};
+}
+
+std::array<bool, 4> SchematicMotorsDrawn(const FanSchematic& s) {
+  return {s.supplyFan && s.motor[0], s.motor[1], s.supplyFan && s.motor[2], s.motor[3]};
 }
 
 FanSchematic LayOutFanSchematic(const FanHeatInputs& in, const FanHeatDistribution& d, bool heatRecovery) {
@@ -190,31 +211,29 @@ void DrawFanSchematic(Canvas& c, const FanSchematic& s) {
   LossesText(c, kSchematicRoomLeft + 240, (ye + ys) / 2 - 120, s.roomText);
 
   LossesBox(c, s.exhaustDuctLeft, ye - h, s.exhaustDuctLeft + s.exhaustDuctWidth, ye + h, kLossesDuctColour);
-  if (s.supplyDuct) LossesBox(c, 360, ys - h, kSchematicRoomLeft, ys + h, kLossesDuctColour);
+  if (s.supplyDuct) LossesBox(c, kSchematicSupplyDuctLeft, ys - h, kSchematicRoomLeft, ys + h, kLossesDuctColour);
 
   if (s.heatRecovery) {
     LossesBox(c, kSchematicHxLeft, ye - h - 120, kSchematicHxRight, ys + h + 120, kLossesHxColour);
     c.Line(kSchematicHxLeft, ye - h - 120, kSchematicHxRight, ys + h + 120, kColourBlack);
     c.Line(kSchematicHxLeft, ys + h + 120, kSchematicHxRight, ye - h - 120, kColourBlack);
-    LossesText(c, 360, ys + h + 60, "t1");
-    LossesText(c, kSchematicHxRight + 60, ys + h + 60, "t2");
-    LossesText(c, 360, ye - h - 300, "t3");
-    LossesText(c, kSchematicRoomLeft - 240, ye - h - 240, "t4");
+    const auto& x = kSchematicTemperatureX;
+    LossesText(c, x[0], ys + h + 60, "t1");
+    LossesText(c, x[1], ys + h + 60, "t2");
+    LossesText(c, x[2], ye - h - 300, "t3");
+    LossesText(c, x[3], ye - h - 240, "t4");
     LossesText(c, 2400, 120, s.recoveryText);
   }
 
   // Outside air in, extract air out, and the air to and from the room.
-  if (s.supplyDuct) LossesFlow(c, 120, s.supplyInletEnd, ys);
-  if (s.supplyToRoom)
-    LossesFlow(c, s.supplyFanX > kSchematicHxLeft ? s.supplyBladeX2 : kSchematicHxRight, kSchematicRoomLeft, ys);
-  LossesFlow(c, kSchematicRoomLeft, s.exhaustRoomEnd, ye);
-  LossesFlow(c, std::max(s.exhaustOutletEnd, s.exhaustDuctLeft),
-             std::min(s.exhaustOutletEnd, s.exhaustDuctLeft) - (s.system == 4 ? 0.0 : 240.0), ye);
+  for (const SchematicFlow& flow : SchematicFlows(s))
+    if (flow.drawn) LossesStrokes(c, FlowStrokes(flow.from, flow.to, flow.supplySide ? ys : ye));
 
   if (s.supplyFan) LossesFan(c, s.supplyFanX, ys, s.supplyBladeX1, s.supplyBladeX2);
   LossesFan(c, s.exhaustFanX, ye, s.exhaustBladeX1, s.exhaustBladeX2);
-  if (s.supplyFan && (s.motor[0] || s.motor[2])) LossesMotor(c, s.supplyFanX, ys + kLossesFanRadius + 60, s.motor[2]);
-  if (s.motor[1] || s.motor[3]) LossesMotor(c, s.exhaustFanX, ye - kLossesFanRadius - 360, s.motor[3]);
+  const std::array<bool, 4> motors = SchematicMotorsDrawn(s);
+  if (motors[0] || motors[2]) LossesMotor(c, s.supplyFanX, ys + kLossesFanRadius + 60, motors[2]);
+  if (motors[1] || motors[3]) LossesMotor(c, s.exhaustFanX, ye - kLossesFanRadius - 360, motors[3]);
 
   // The loss positions, numbered as their share boxes.
   c.SetForeColor(kLossesMarkColour);

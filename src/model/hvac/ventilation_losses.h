@@ -91,6 +91,34 @@ struct FanSchematic {
   std::string recoveryText = "Värmeåtervinning = ( t2 - t1 ) / ( t4 - t1 ) ";
 };
 
+// One stroke of the schematic, twips.
+struct SchematicStroke {
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+};
+// A fan's triangle on a duct's centre line y: the upright side at bladeX1, then the two sides
+// from the point at bladeX2 back to it.
+std::array<SchematicStroke, 3> FanBladeStrokes(double bladeX1, double bladeX2, double y);
+// A flow line on y and the two strokes of its arrow head at `to`.
+std::array<SchematicStroke, 3> FlowStrokes(double from, double to, double y);
+
+// The four flows: outdoor air into the supply duct, supply air into the room, extract air from
+// the room and exhaust air out; a flow from a point to itself is not drawn.
+struct SchematicFlow {
+  bool drawn = false;
+  bool supplySide = false;
+  double from = 0.0, to = 0.0;
+};
+std::array<SchematicFlow, 4> SchematicFlows(const FanSchematic& s);
+// The motor pictures that are drawn, as FanSchematic::motor; a supply motor only with its fan.
+std::array<bool, 4> SchematicMotorsDrawn(const FanSchematic& s);
+// A motor's box stands this far right of its fan's left, this wide.
+inline constexpr double kSchematicMotorInset = 120.0;
+inline constexpr double kSchematicMotorWidth = 480.0;
+inline constexpr double kSchematicSupplyDuctLeft = 360.0;
+// Where t1..t4 stand along the ducts when there is heat recovery: t1 and t2 on the supply duct
+// before and after the exchanger, t3 the exhaust air leaving it and t4 the extract air entering.
+inline constexpr std::array<double, 4> kSchematicTemperatureX{360.0, 5220.0, 360.0, 7215.0};
+
 // The schematic for the fields as they stand; heatRecovery is "Verkningsgrad" above 0.
 FanSchematic LayOutFanSchematic(const FanHeatInputs& in, const FanHeatDistribution& d, bool heatRecovery);
 // Clears the canvas (twips) and draws the ducts, the heat exchanger, the fans and motors, the

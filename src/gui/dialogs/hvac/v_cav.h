@@ -257,6 +257,8 @@ class V_CAV : public QDialog {
   void WireFlows();
   void WireAdvancedPanel();
   void DrawAdvancedSchematic(const FanSchematic& schematic);
+  // The schematic the panel shows now; the loss printout takes its lines, shapes and pictures.
+  std::shared_ptr<const FanSchematic> AdvancedShown;
   void WireSmallHandlers();
   // The flow diagram, the leakage frame and the loss-diagram printout.
   void WireDiagrams();

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "gui/platform/safe_application.h"
 #include "model/hvac/ventilation_losses.h"
 #include "model/run/run_tables.h"
+#include "printing/cav_loss_print.h"
 
 namespace qn7::gui {
 
@@ -173,6 +175,10 @@ void V_CAV::WireAdvancedPanel() {
     connect(box, &QLineEdit::textChanged, this,
             [this, run, day, i] { run([&](QtFormAccess& f) { return CavLeesChange(f, State, day(), i); }); });
   }
+  // The loss printout draws what the panel shows; the dialog takes the link away when it goes.
+  cavLossPrintLinks().DrawnElements = [this](CavLossDiagram& dialog) {
+    if (AdvancedShown) CavLossDrawnFrom(*AdvancedShown, dialog);
+  };
   handlers_.UpdateFanDetails = [run, day, this](int index) {
     run([&](QtFormAccess& f) { return CavUpdateFanDetails(f, State, day(), index); });
   };
@@ -185,6 +191,7 @@ void V_CAV::WireAdvancedPanel() {
 }
 
 void V_CAV::DrawAdvancedSchematic(const FanSchematic& schematic) {
+  AdvancedShown = std::make_shared<const FanSchematic>(schematic);
   if (AdvancedSchematic == nullptr) return;
   DrawFanSchematic(AdvancedSchematic->canvas(), schematic);
   AdvancedSchematic->update();

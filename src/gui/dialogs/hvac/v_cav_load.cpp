@@ -17,6 +17,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/hvac/climate_control_transfers.h"
+#include "printing/cav_loss_print.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -73,6 +74,7 @@ V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
 // Deleted without closing, the dialog still frees its opener.
 V_CAV::~V_CAV() {
   if (host_ != nullptr) host_->SetOpenerEnabled(true);
+  cavLossPrintLinks().DrawnElements = nullptr;
 }
 
 V_CAV* V_CAV::Loaded() { return OpenWindow<V_CAV>(kCavFormName); }
