@@ -130,6 +130,7 @@
 #include "gui/dialogs/hvac/hvac_empty_sub_dialogs.h"
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/dialogs/hvac/unbal_flows.h"
+#include "gui/dialogs/hvac/calc_return_air.h"
 #include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/dialogs/hvac/extra_losses_panel.h"
 #include "gui/dialogs/hvac/klimate_control.h"
@@ -872,6 +873,16 @@ const std::vector<FitWindow>& FitWindows() {
       {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
       {"UnbalFlows", [](FitRun& r) { r.Check(UnbalFlows::ShowModeless()); }},
       {"UnbalFlows_2", [](FitRun& r) { r.Check(UnbalFlows_2::ShowModeless()); }},
+      {"Calc_ReturnAir", [](FitRun& r) { r.Check(Calc_ReturnAir::ShowModeless()); }},
+      {"Calc_ReturnAir with exchangers and leakage", [](FitRun& r) {
+         Calc_ReturnAir* window = Calc_ReturnAir::ShowModeless();
+         window->BeforeVXX_use->click();
+         window->AfterVXX_use->click();
+         window->InletTemp_Text->setText("-12.5");
+         window->SupFlow_Text->setText("2.75");
+         window->FlowSort_Combo->setCurrentIndex(1);
+         r.Check(window);
+       }},
       {"HotWater_II_Form", [](FitRun& r) { r.Start(), r.Check(Shown(HotWater_II_Form::Open())); }},
       {"HotWater_II_Form detailed",
        [](FitRun& r) {
