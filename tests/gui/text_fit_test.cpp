@@ -77,6 +77,7 @@
 #include "gui/dialogs/building/um_summary_tab.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/building/horizontal_shading.h"
+#include "gui/dialogs/hvac/controlled_area.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
 #include "gui/dialogs/hvac/indoortempcalc.h"
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
@@ -414,7 +415,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
       "BBRASK_Form", "BBR_Form", "BBR_Krav_Form",
       "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
-      "Calculator", "CheckUpdate", "CleanReg", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
+      "Calculator", "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
       "HeatingZone_Form", "HorizontalShading factors", "KlimateControl", "KlimateControl losses",
@@ -872,6 +873,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"FEBY12_Nollenergihus", [](FitRun& r) { r.Start(), r.Check(Feby12ZeroEnergyForm::ShowModeless()); }},
       {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
       {"UnbalFlows", [](FitRun& r) { r.Check(UnbalFlows::ShowModeless()); }},
+      {"ControlledArea", [](FitRun& r) { r.Start(), r.Check(ControlledArea::ShowModeless()); }},
       {"UnbalFlows_2", [](FitRun& r) { r.Check(UnbalFlows_2::ShowModeless()); }},
       {"Calc_ReturnAir", [](FitRun& r) { r.Check(Calc_ReturnAir::ShowModeless()); }},
       {"Calc_ReturnAir with exchangers and leakage", [](FitRun& r) {

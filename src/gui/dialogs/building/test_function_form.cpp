@@ -22,6 +22,7 @@
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
+#include "gui/dialogs/hvac/controlled_area.h"
 #include "gui/dialogs/hvac/extrem.h"
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/klimate_control.h"
@@ -109,6 +110,7 @@ const std::vector<TfEntry>& TfEntries() {
                 MarkProjectChanged();
               }),
         opens("Kommandotolk", [] { CmdCmd::ShowModal(); }),
+        opens("SideBuilding", [] { ControlledArea::ShowModeless(); }),
         opens("Återställ Bakup 1 (nyaste)", [] { TfRestore(1); }),
         opens("Återställ Bakup 2", [] { TfRestore(2); }),
         opens("Återställ Bakup 3 (älsta)", [] { TfRestore(3); }),
@@ -134,7 +136,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c : {"103", "Parametriska studier", "Byggnaden", "Uppvärmningsenheter", "76"})
       e.push_back({c, TfKind::NotImplemented, {}, {}});
     for (std::string_view c :
-         {"Control batch", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103",
+         {"Control batch", "StandardClimateFiles", "Manuell Lagra / Spara", "5103",
           "Auto Calculation Mode", "Senario mode", "Sol och person värme", "3545", "Egen klimatfil",
           "Taxetest", "TotalAnalys II", "User version 2017", "Heatdiffracton_17", "Solinst per timma", "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Rapport"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});

@@ -1,0 +1,236 @@
+// The window "Controlled area" on the office type building after a real calculation: opened from
+// the developer test window's entry "SideBuilding" as the main window's MNU_TESTNEW opens it; the
+// period columns following column 0, Copy / Set / Zero, the options' hidden boxes, the chart with
+// its year energies, OK with its one run, Cancel, a box without a number; screenshots in Swedish
+// and English.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/building/test_function_form.h"
+#include "gui/dialogs/hvac/controlled_area.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/test_window_entry.h"
+#include "gui/platform/canvas_widget.h"
+#include "model/envelope/external_building_part.h"
+#include "model/input/pv_input.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "support/shipped_program_folder.h"
+
+namespace qn7::gui {
+namespace {
+
+constexpr int kSideBuildingEntry = 2;
+
+class GuiControlledArea : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    // One real run first: the chart draws the run's classes and temperatures.
+    RunDriverHook counted = runDriverHook();
+    runDriverHook() = nullptr;
+    OpenOffice();
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    ASSERT_FALSE(runTables().Ps_RunErrorMet);
+    runDriverHook() = [this, counted](const Variant& a, const Variant& b, bool show, Primärenergi*& supply,
+                                      Integer aggregate, Integer last) {
+      operation_ = appState().CurrentOperation;
+      counted(a, b, show, supply, aggregate, last);
+    };
+    RegisterWindowMenuCommands();
+    before_ = std::make_unique<test::OpenWindowsBefore>();
+    Pv().Pv_ChangeTime = 0;
+    appState().Pl_InputChanged = false;
+    runs = 0;
+    boxes.Clear();
+  }
+  void TearDown() override {
+    if (before_) before_->DeleteOpenedSince();
+    OfficeWindowTest::TearDown();
+  }
+
+  // As the user reaches it: the main window's item, then the test window's entry.
+  static ControlledArea* OpenFromTestWindow() {
+    if (!test::ClickTestWindowEntry(kSideBuildingEntry, "SideBuilding")) return nullptr;
+    return Settled(ControlledArea::Loaded());
+  }
+  static std::size_t Drawn(const ControlledArea* w, Long colour) {
+    std::size_t n = 0;
+    for (const CanvasOp& op : w->Picture1->canvas().Ops())
+      if (const auto* l = std::get_if<LineOp>(&op); l != nullptr && l->pen.colour == colour) ++n;
+    return n;
+  }
+
+  std::unique_ptr<test::OpenWindowsBefore> before_;
+  std::string operation_;
+};
+
+TEST_F(GuiControlledArea, FromTheTestWindowEntryThroughDrawToOk) {
+  QPointer<ControlledArea> w = OpenFromTestWindow();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->isModal());
+  EXPECT_EQ(TestFunctionForm::Loaded(), nullptr);  // the test window closed behind it
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Controlled area"));
+  EXPECT_EQ(w->ColHead[0]->text(), QStringLiteral("Roof"));
+  EXPECT_EQ(w->ColHead[6]->text(), QStringLiteral("To building"));
+  EXPECT_EQ(w->RowHead[3]->text(), QStringLiteral("Shade sommer"));
+  EXPECT_EQ(w->Sort[1]->text(), QStringLiteral("W/C.m2"));
+  EXPECT_EQ(w->Iternalhead[3]->text(), QStringLiteral("Night summer"));
+  EXPECT_EQ(w->Visil[0]->text(), QStringLiteral("enabled"));
+  EXPECT_EQ(w->BuildingtempLoc->text(), QStringLiteral("Use buildingtemp"));
+  EXPECT_EQ(w->FlowTempLoc->text(), QStringLiteral("Use return temp"));
+  EXPECT_EQ(w->DrawEffekts->text(), QStringLiteral("Draw"));
+
+  // The office's area has a new project's periods: the nights (lowest 10, highest 40 degC) are
+  // columns of their own, the summer day equals the winter day and follows it.
+  EXPECT_TRUE(w->Visil[0]->isChecked());
+  EXPECT_TRUE(w->Visil[1]->isChecked());
+  EXPECT_FALSE(w->Visil[2]->isChecked());
+  EXPECT_TRUE(w->Visil[3]->isChecked());
+  EXPECT_FALSE(w->PeriodBox("LowTemp", 2)->isEnabled());
+  EXPECT_EQ(w->PeriodBox("LowTemp", 1)->text(), "10");
+  EXPECT_EQ(w->PeriodBox("MaxTemp", 3)->text(), "40");
+  // It uses the building's temperature: the sides' own temperatures of ground and building hide.
+  EXPECT_TRUE(w->BuildingtempLoc->isChecked());
+  EXPECT_FALSE(w->Temp[5]->isVisible());
+  EXPECT_FALSE(w->Label9->isVisible());
+  EXPECT_TRUE(w->Temp[4]->isVisible());
+
+  Type(w->PeriodBox("LowTemp", 0), "18");
+  EXPECT_EQ(w->PeriodBox("LowTemp", 2)->text(), "18");
+  EXPECT_EQ(w->PeriodBox("LowTemp", 1)->text(), "10");
+
+  // South copied to West and North; Ground zeroed.
+  Type(w->Area[1], "12");
+  Type(w->Uval[1], "0.3");
+  Type(w->Temp[3], "3");
+  w->Copy[1]->click();
+  w->Set[3]->click();
+  w->Set[4]->click();
+  EXPECT_EQ(w->Area[3]->text(), "12");
+  EXPECT_EQ(w->Uval[4]->text(), "0.3");
+  EXPECT_EQ(w->Temp[3]->text(), "3");
+  Type(w->Area[5], "40");
+  w->Zero[5]->click();
+  EXPECT_EQ(w->Area[5]->text(), "0");
+  EXPECT_EQ(w->ShadeWarm[5]->text(), "1");
+
+  w->FlowTempLoc->click();
+  for (int p = 0; p < kControlledAreaPeriods; ++p) EXPECT_FALSE(w->PeriodBox("FlowTemp", p)->isVisible()) << p;
+
+  // The chart of the office's climate: a temperature line between every two classes by night
+  // and by day, energies in MWh with two decimals.
+  w->DrawEffekts->click();
+  const RunTables& run = runTables();
+  const std::size_t between = static_cast<std::size_t>(run.Kv_HighestClass.at(0) - run.Kv_LowestClass.at(0));
+  ASSERT_GT(between, 10u);
+  EXPECT_EQ(Drawn(w, 0x808080), between);   // the night's temperature
+  EXPECT_EQ(Drawn(w, 0x0000FF), between);   // the night's return air
+  EXPECT_EQ(Drawn(w, 0x000080), between);   // the day's return air
+  const QRegularExpression mwh(QStringLiteral("^\\d+\\.\\d\\d$"));
+  for (QLineEdit* box : {w->Heatingnight, w->Coolingnight, w->HeatingDay, w->Coolingday})
+    EXPECT_TRUE(mwh.match(box->text()).hasMatch()) << box->objectName().toStdString() << " " << box->text().toStdString();
+  // Twelve South m2 at 0.3 W/(K m2) and the rest of the new area lose heat on a Swedish winter
+  // night: some heating by night.
+  EXPECT_GT(w->Heatingnight->text().toDouble(), 0.0);
+  EXPECT_EQ(runs, 0);
+  QApplication::processEvents();
+  ASSERT_TRUE(w->grab().save(Shots().filePath("ControlledArea_sv.png")));
+
+  w->Ok->click();
+  EXPECT_TRUE(Gone(w));
+  const ExternalBuildingPart& a = qn7::ControlledArea();
+  EXPECT_EQ(a.LowTemp(0), 18.0f);
+  EXPECT_EQ(a.LowTemp(2), 18.0f);
+  EXPECT_EQ(a.LowTemp(1), 10.0f);
+  EXPECT_EQ(a.Area(3), 12.0f);
+  EXPECT_EQ(a.Uval(4), 0.3f);
+  EXPECT_EQ(a.Temp(3), 3.0f);
+  EXPECT_EQ(a.ShadeCold(5), 1.0f);
+  EXPECT_EQ(a.FlowTempLogic, 1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(operation_, "Byggnadsyta");
+  EXPECT_NE(Pv().Pv_ChangeTime, 0);
+  EXPECT_TRUE(boxes.Records().empty()) << boxes.Records().front().prompt;
+}
+
+TEST_F(GuiControlledArea, CancelAfterSetWithoutCopyAndAfterDraw) {
+  const float area0 = qn7::ControlledArea().Area(0);
+  QPointer<ControlledArea> w = OpenFromTestWindow();
+  ASSERT_FALSE(w.isNull());
+  const QString west = w->Area[3]->text();
+  w->Set[3]->click();
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Copy a column first"}));
+  EXPECT_EQ(w->Area[3]->text(), west);
+  Type(w->Area[0], "77");
+  w->Cancel->click();
+  EXPECT_TRUE(Gone(w));
+  EXPECT_EQ(qn7::ControlledArea().Area(0), area0);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+
+  // Draw has read the boxes into the area already: Cancel does not take them back.
+  w = OpenFromTestWindow();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(w->Area[0]->text().toFloat(), area0);  // every opening starts from the area
+  Type(w->Area[0], "5");
+  w->DrawEffekts->click();
+  w->Cancel->click();
+  EXPECT_TRUE(Gone(w));
+  EXPECT_EQ(qn7::ControlledArea().Area(0), 5.0f);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+}
+
+TEST_F(GuiControlledArea, InEnglishABoxWithoutANumberKeepsTheWindowAndTheArea) {
+  LoadLanguage("english");
+  const float uval0 = qn7::ControlledArea().Uval(0);
+  QPointer<ControlledArea> w = OpenFromTestWindow();
+  ASSERT_FALSE(w.isNull());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Controlled area"));
+  EXPECT_EQ(w->Ok->text(), QStringLiteral("OK"));
+  w->DrawEffekts->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(w->grab().save(Shots().filePath("ControlledArea_en.png")));
+
+  Type(w->Uval[0], "abc");
+  Type(w->Area[0], "9");
+  w->Ok->click();
+  EXPECT_EQ(boxes.Prompts(),
+            (std::vector<std::string>{"A value is missing or is not a number (red box). Nothing has been stored."}));
+  EXPECT_EQ(Text(kControlledAreaNoNumberText), QStringLiteral("A value is missing or is not a number (red box). Nothing has been stored."));
+  EXPECT_FALSE(Gone(w));
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(qn7::ControlledArea().Uval(0), uval0);
+  EXPECT_NE(qn7::ControlledArea().Area(0), 9.0f);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+
+  // Mended, it stores.
+  Type(w->Uval[0], "0.25");
+  w->Ok->click();
+  EXPECT_TRUE(Gone(w));
+  EXPECT_EQ(qn7::ControlledArea().Uval(0), 0.25f);
+  EXPECT_EQ(qn7::ControlledArea().Area(0), 9.0f);
+  EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace qn7::gui
