@@ -29,6 +29,8 @@
 #include "model/input/bl_input.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
 #include "settings/number_input.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
