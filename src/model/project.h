@@ -30,6 +30,7 @@
 //                                                                      model/shading/shading_factor.h
 //     sourcePower      CalculateMaxPFF_Class: SourcePowerTable()       model/hvac/calculate_max_pff_class.h
 //     returnAir        RetAir_Class: ReturnAirCalc()                   model/hvac/ret_air_class.h
+//     aggregates       Aggregate_All_Class: Aggregates()               model/hvac/aggregate_all_class.h
 //     climateWork      ClimateControlWorkSet: ClimateWork()            model/hvac/climate_control_work_set.h
 //     cavCopies        VCavCopies: CavCopies()                         dialogs/hvac/v_cav_fields.h
 //     present-, referenceCase
@@ -90,6 +91,7 @@ struct ExtraElWorkList;
 class ShadingFactor;
 class CalculateMaxPFF_Class;
 class RetAir_Class;
+class Aggregate_All_Class;
 struct ClimateControlWorkSet;
 struct VCavCopies;
 class EconomiClass;
@@ -123,6 +125,7 @@ class Project {
   OwnedPart<ShadingFactor> horizonWorkCopy;
   OwnedPart<CalculateMaxPFF_Class> sourcePower;
   OwnedPart<RetAir_Class> returnAir;
+  OwnedPart<Aggregate_All_Class> aggregates;
   OwnedPart<ClimateControlWorkSet> climateWork;
   OwnedPart<VCavCopies> cavCopies;
   // The economy cases: the building as last calculated and priced, and the reference it is

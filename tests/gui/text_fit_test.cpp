@@ -77,8 +77,11 @@
 #include "gui/dialogs/building/um_summary_tab.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/building/horizontal_shading.h"
+#include "gui/dialogs/hvac/average_flow.h"
 #include "gui/dialogs/hvac/controlled_area.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
+#include "gui/dialogs/hvac/vent_2017.h"
+#include "gui/dialogs/hvac/vent_cav.h"
 #include "gui/dialogs/hvac/indoortempcalc.h"
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
 #include "gui/dialogs/loads/hot_water_ii_form.h"
@@ -422,7 +425,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "LossisForm", "LossisForm per day and day part",
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "StartQN7", "TestGoogleTranslateForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
-      "UM point bridges", "UM results"};
+      "UM point bridges", "UM results", "VENT_2017", "VENT_CAV"};
   return same.count(entry) > 0;
 }
 
@@ -1342,6 +1345,9 @@ const std::vector<FitWindow>& FitWindows() {
       {"HumInAir", [](FitRun& r) { r.Start(), r.Check(HumInAir::ShowModeless()); }},
       {"HygFlowCalcForm", [](FitRun& r) { r.Start(), r.Check(HygFlowCalcForm::ShowModeless(1)); }},
       {"LatentCool", [](FitRun& r) { r.Check(Shown(new LatentCool)); }},
+      {"AverageFlow", [](FitRun& r) { r.Start(), r.Check(Shown(new AverageFlow)); }},
+      {"VENT_2017", [](FitRun& r) { r.Start(), r.Check(VENT_2017::ShowModeless()); }},
+      {"VENT_CAV", [](FitRun& r) { r.Start(), r.Check(VENT_CAV::ShowFor(VENT_2017::ShowModeless(), 0, 0, 0)); }},
       {"HotWater", [](FitRun& r) { r.Start(), r.Check(Shown(new HotWater)); }},
       {"HotWater whole building", [](FitRun& r) {
          r.Start();

@@ -35,6 +35,7 @@
 #include "model/geometry/point_class.h"
 #include "model/geometry/polynomclass.h"
 #include "model/geometry/qn7_arch_file.h"
+#include "model/hvac/aggregate_all_class.h"
 #include "model/hvac/calculate_max_pff_class.h"
 #include "model/hvac/ret_air_class.h"
 #include "model/input/bv_input.h"
@@ -118,6 +119,8 @@ std::vector<ProjectValue> Values() {
       {"source power point", [] { return Text(SourcePowerTable().Point(1)->OutDoorTemp); },
        [] { SourcePowerTable().Point(1)->OutDoorTemp = 99; }},
       {"return air", [] { return Text(ReturnAirCalc().ExtFlow); }, [] { ReturnAirCalc().ExtFlow = 99; }},
+      {"air-handling unit", [] { return Aggregates().Aggregat(0, 1, 3)->Name; },
+       [] { Aggregates().Aggregat(0, 1, 3)->Name = "changed"; }},
       {"heat supply unit", [] { return MyPrimEnergy()->Unit(1).Name; },
        [] { MyPrimEnergy()->Unit(1).Name = "changed"; }},
       {"heat supply zone", [] { return Text(MyPrimEnergy()->ZoneSize(2, 1)); },
@@ -179,6 +182,7 @@ void Fill() {
   SourcePowerTable().Point(1)->OutDoorTemp = -10;
   SourcePowerTable().Point(1)->Mother = &SourcePowerTable();
   ReturnAirCalc().ExtFlow = 3;
+  Aggregates().Aggregat(0, 1, 3)->Name = "supply unit";
   MyPrimEnergy()->Unit(1).Name = "boiler";
   MyPrimEnergy()->ZoneSize(2, 1) = 0.5f;
 }

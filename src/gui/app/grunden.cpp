@@ -53,6 +53,7 @@
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/update_windows.h"
+#include "gui/dialogs/hvac/average_flow.h"
 #include "gui/dialogs/hvac/calc_return_air.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
 #include "gui/dialogs/hvac/indoortempcalc.h"
@@ -156,6 +157,7 @@ void RegisterWindowMenuCommands() {
   RegisterByggnadMenuCommand();
   RegisterIndoortempcalcMenuCommand();
   RegisterAirFlowProfileMenuCommand();
+  RegisterAverageFlowMenuCommand();
   RegisterKlomatTemperaturerMenuCommand();
   RegisterBuildingConstructionMenuCommand();
   RegisterWallMenuCommand();

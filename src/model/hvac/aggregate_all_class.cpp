@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/project.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 
@@ -67,5 +68,13 @@ void Aggregate_All_Class::CopyOf(const Aggregate_All_Class& source) {
   units_ = std::move(copies);
   NrOfAggregat = source.NrOfAggregat;
 }
+
+std::unique_ptr<Aggregate_All_Class> Aggregate_All_Class::Clone() const {
+  auto copy = std::make_unique<Aggregate_All_Class>();
+  copy->CopyOf(*this);
+  return copy;
+}
+
+Aggregate_All_Class& Aggregates() { return CurrentProject().aggregates.get(); }
 
 }  // namespace qn7

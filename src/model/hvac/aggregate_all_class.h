@@ -1,7 +1,8 @@
 #pragma once
 // The air-handling units of the building per year part 0..2 and week part 0..2, up to 256 each
 // (unit index 0..255), and one unit. A place of the table is empty until it is read or set; a
-// unit may be held by several places and by callers at once.
+// unit may be held by several places and by callers at once. The project holds one table,
+// Aggregates(), which the unit list dialog edits through a copy; no calculation reads it.
 #include <array>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ class Aggregate_All_Class {
   // source is one copy held by the same places here); the places empty in the source are
   // emptied.
   void CopyOf(const Aggregate_All_Class& source);
+  // A table of its own units, for a copy of the project.
+  std::unique_ptr<Aggregate_All_Class> Clone() const;
 
  private:
   static std::size_t PlaceOf(Integer year, Integer week, Integer index);
@@ -52,5 +55,8 @@ class Aggregate_All_Class {
 
   std::array<std::shared_ptr<Aggregate_One_Class>, 3 * 3 * kUnits> units_{};
 };
+
+// The project's units.
+Aggregate_All_Class& Aggregates();
 
 }  // namespace qn7

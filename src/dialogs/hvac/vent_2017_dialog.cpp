@@ -1,0 +1,89 @@
+#include "dialogs/hvac/vent_2017_dialog.h"
+
+#include "model/hvac/aggregate_all_class.h"
+#include "runtime/convert.h"
+#include "storage/change_stamp.h"
+
+namespace qn7 {
+
+std::string VentShortTypeName(Integer index) {
+  static const char* const kShortNames[kAggregatTypes] = {"CAV",        "VAV",        "Vattenburen kyla", "Frånluft",
+                                                          "Självdrag", "Kylbafflar", "Luft/Luft"};
+  if (index < 0 || index >= kAggregatTypes) return {};
+  return kShortNames[index];
+}
+
+std::vector<std::string> AggregateListEntries(Aggregate_All_Class& units, Integer year, Integer week) {
+  std::vector<std::string> entries;
+  // NrOfAggregat + 1 entries: the count is the last index shown.
+  for (Integer index = 0; index <= units.NrOfAggregat && index < Aggregate_All_Class::kUnits; ++index) {
+    const auto unit = units.Aggregat(year, week, index);
+    std::string entry = unit->Name + " " + VentShortTypeName(unit->AggregatTyp);
+    if (unit->Enabled == 0) entry += " (Används ej!)";
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+bool AddAggregate(Aggregate_All_Class& units) {
+  if (units.NrOfAggregat >= Aggregate_All_Class::kUnits - 1) return false;
+  ++units.NrOfAggregat;
+  return true;
+}
+
+std::string VentPeriodCaption(Integer yearDivided, Integer weekDivided, Integer yearPart, Integer weekPart) {
+  const std::string base = kVentPeriodCaption;
+  if (yearDivided == 0 && weekDivided == 0) return base;
+  if (yearDivided == 0) return base + (weekPart == 0 ? " - Vardagar" : " - Helger");
+  if (weekDivided == 0) return base + (yearPart == 0 ? " - Sommar" : " - Vinter");
+  if (yearPart == 0) return base + (weekPart == 0 ? " - Vardag - Sommar" : " - Helg - Sommar");
+  return base + (weekPart == 0 ? " - Vardag - Vinter" : " - Helg -Vinter");
+}
+
+std::string VentCavCaption(const std::string& listCaption, Integer aggregatTyp) {
+  const std::string from = kVentPeriodCaption;
+  const std::string to = VentShortTypeName(aggregatTyp);
+  std::string caption;
+  std::size_t start = 0;
+  for (std::size_t at = listCaption.find(from); at != std::string::npos; at = listCaption.find(from, start)) {
+    caption.append(listCaption, start, at - start).append(to);
+    start = at + from.size();
+  }
+  return caption.append(listCaption, start, std::string::npos);
+}
+
+namespace {
+
+// A unit as compared: an empty place as the unit reading it would make.
+Aggregate_One_Class VentUnitAt(const Aggregate_All_Class& units, Integer year, Integer week, Integer index) {
+  if (units.HasAggregat(year, week, index))
+    return *const_cast<Aggregate_All_Class&>(units).Aggregat(year, week, index);
+  Aggregate_One_Class made;
+  made.nr = static_cast<Integer>(index + 1);
+  made.Name = "Aggregat " + CStr(made.nr);
+  return made;
+}
+
+bool VentUnitsDiffer(const Aggregate_One_Class& a, const Aggregate_One_Class& b) {
+  return a.Name != b.Name || a.Year != b.Year || a.Week != b.Week || a.nr != b.nr || a.Enabled != b.Enabled ||
+         a.AggregatTyp != b.AggregatTyp;
+}
+
+}  // namespace
+
+bool StoreAggregates(const Aggregate_All_Class& edited) {
+  Aggregate_All_Class& stored = Aggregates();
+  bool changed = edited.NrOfAggregat != stored.NrOfAggregat;
+  for (Integer year = 0; year <= 2 && !changed; ++year)
+    for (Integer week = 0; week <= 2 && !changed; ++week)
+      for (Integer index = 0; index < Aggregate_All_Class::kUnits && !changed; ++index)
+        changed = VentUnitsDiffer(VentUnitAt(edited, year, week, index), VentUnitAt(stored, year, week, index));
+  if (!changed) return false;
+  stored.CopyOf(edited);
+  MarkProjectChanged();
+  return true;
+}
+
+Integer VentVersionOfButton(int button) { return static_cast<Integer>(2016 + button); }
+
+}  // namespace qn7
