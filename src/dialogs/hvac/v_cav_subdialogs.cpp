@@ -10,7 +10,7 @@ namespace {
 
 constexpr Integer kCavKindConstantVolume = 1;
 constexpr Integer kCavNightOperationLockedText = 3275;
-constexpr Integer kCavNightOperationText = 3276;
+constexpr Integer kCavSubNightOperationText = 3276;
 constexpr Integer kCavCubicMetresPerSecond = 5;
 
 }  // namespace
@@ -33,7 +33,7 @@ CavNightFanChange CavNightFanForActiveCooling(Integer kind, bool activeNightCool
   change.touch = true;
   change.tick = activeNightCooling;
   change.enabled = !activeNightCooling;
-  change.captionText = activeNightCooling ? kCavNightOperationLockedText : kCavNightOperationText;
+  change.captionText = activeNightCooling ? kCavNightOperationLockedText : kCavSubNightOperationText;
   return change;
 }
 
