@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "runtime/variant.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
