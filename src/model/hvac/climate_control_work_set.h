@@ -15,6 +15,15 @@ namespace qn7 {
 
 class ShemaGrupp;
 
+// The stored values a library file holds beside its copies: those of the project it was saved
+// from.
+struct ClimateLibraryStored {
+  FixedArray<Integer, 1, 2> Bv_Systemval{};
+  FixedArray<Integer, 1, 2> Bl_UserFlowSel{};
+  FixedArray<Single, 1, 2> Bv_SupplyAirFlow_Dim{};
+  FixedArray2<Single, 1, 2, 1, 2> Bv_HygienFlow{};
+};
+
 // The plain values of the set.
 struct ClimateControlCopies {
   // Per week type (user day) 1..2 unless given.
@@ -99,6 +108,9 @@ struct ClimateControlCopies {
   FixedArray2<std::string, 1, 2, 0, 2> MemorySet_TVarde{};
   FixedArray<Integer, 1, 2> MemorySet_CoolOn{};
   FixedArray<Integer, 1, 2> MemorySet_HeatOn{};
+  // Those of the library file last loaded into the set; the project keeps its own until the
+  // dialog's OK.
+  ClimateLibraryStored LibraryStored{};
 };
 
 struct ClimateControlWorkSet : ClimateControlCopies {
