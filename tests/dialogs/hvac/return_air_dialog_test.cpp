@@ -18,6 +18,7 @@
 #include "platform/form_access.h"
 #include "runtime/locale_signs.h"
 #include "runtime/variant.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/state_fixture.h"
