@@ -142,6 +142,7 @@
 #include "gui/dialogs/hvac/extrem.h"
 #include "gui/dialogs/hvac/fonsteroppningar_form.h"
 #include "gui/dialogs/hvac/lossis_form.h"
+#include "gui/dialogs/hvac/tidstyrnins_form.h"
 #include "gui/dialogs/hvac/view_temp_panel.h"
 #include "gui/dialogs/loads/extra_el.h"
 #include "gui/dialogs/loads/hot_water.h"
@@ -424,7 +425,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "HeatingZone_Form", "HorizontalShading factors", "KlimateControl", "KlimateControl losses",
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "LossisForm", "LossisForm per day and day part",
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "ReadFileWhithDate", "Restore_OldRuns_Form",
-      "ShowUpdateLog", "StartQN7", "TestGoogleTranslateForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
+      "ShowUpdateLog", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
       "UM point bridges", "UM results", "VENT_2017", "VENT_CAV"};
   return same.count(entry) > 0;
 }
@@ -1345,6 +1346,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"HumInAir", [](FitRun& r) { r.Start(), r.Check(HumInAir::ShowModeless()); }},
       {"HygFlowCalcForm", [](FitRun& r) { r.Start(), r.Check(HygFlowCalcForm::ShowModeless(1)); }},
       {"LatentCool", [](FitRun& r) { r.Check(Shown(new LatentCool)); }},
+      {"TidstyrninsForm", [](FitRun& r) { r.Check(Shown(new TidstyrninsForm)); }},
       {"AverageFlow", [](FitRun& r) { r.Start(), r.Check(Shown(new AverageFlow)); }},
       {"VENT_2017", [](FitRun& r) { r.Start(), r.Check(VENT_2017::ShowModeless()); }},
       {"VENT_CAV", [](FitRun& r) { r.Start(), r.Check(VENT_CAV::ShowFor(VENT_2017::ShowModeless(), 0, 0, 0)); }},
