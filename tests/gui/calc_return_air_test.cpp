@@ -28,7 +28,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "runtime/locale_signs.h"
-#include "v_cav_office_fixture.h"
+#include "v_cav_window_fixture.h"
 
 namespace qn7::gui {
 namespace {
@@ -36,17 +36,18 @@ namespace calc_return_air_window {
 
 std::string RetStd(const QString& s) { return s.toStdString(); }
 
-class GuiReturnAir : public test_vcav::VCavOfficeTest {
+class GuiReturnAir : public test::VCavWindowTest {
  protected:
+  void AfterLoad() override { Pv().Pv_ChangeTime = 100.0; }
   void SetUp() override {
-    VCavOfficeTest::SetUp();
+    VCavWindowTest::SetUp();
     RegisterWindowMenuCommands();
   }
   void TearDown() override {
     delete Calc_ReturnAir::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     main_.reset();
-    VCavOfficeTest::TearDown();
+    VCavWindowTest::TearDown();
   }
   // The calculator as the user opens it: the main window's item.
   Calc_ReturnAir* OpenFromTheMenu() {

@@ -814,6 +814,18 @@ UmItegated* ThermalBridgeDialogOn(int tab, int panel) {
   return window;
 }
 
+// The constant-air-volume dialog as the climate-control dialog's button opens it for the kind of
+// system; look edits and checks it, then both windows close.
+void FitVCavFor(int kind, const std::function<void(V_CAV*)>& look) {
+  KlimateControl* opener = KlimateControl::ShowModeless();
+  opener->SYSTEMVAL[kind]->click();
+  opener->WorkMode->click();
+  V_CAV* cav = V_CAV::Loaded();
+  look(cav);
+  delete cav;
+  delete opener;
+}
+
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
 // when its window needs the started program with the office's results.
 const std::vector<FitWindow>& FitWindows() {
@@ -1424,117 +1436,81 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          InstallV_CAVLinks();
          // Each kind of system as its button on the climate-control dialog opens it.
-         for (int kind = 1; kind <= 5; ++kind) {
-           KlimateControl* opener = KlimateControl::ShowModeless();
-           opener->SYSTEMVAL[kind]->click();
-           opener->WorkMode->click();
-           r.Check(V_CAV::Loaded());
-           delete V_CAV::Loaded();
-           delete opener;
-         }
+         for (int kind = 1; kind <= 5; ++kind) FitVCavFor(kind, [&](V_CAV* cav) { r.Check(cav); });
        }},
       {"V_CAV temperature-controlled flow", [](FitRun& r) {
          r.Start();
          InstallV_CAVLinks();
-         KlimateControl* opener = KlimateControl::ShowModeless();
-         opener->SYSTEMVAL[1]->click();
-         opener->WorkMode->click();
-         V_CAV* cav = V_CAV::Loaded();
-         if (!cav->outdtcaf->isChecked()) cav->outdtcaf->click();
-         cav->outdtcafSET->click();
-         r.Check(cav);
-         delete cav;
-         delete opener;
+         FitVCavFor(1, [&](V_CAV* cav) {
+           if (!cav->outdtcaf->isChecked()) cav->outdtcaf->click();
+           cav->outdtcafSET->click();
+           r.Check(cav);
+         });
        }},
       {"V_CAV support ventilation", [](FitRun& r) {
          r.Start();
          InstallV_CAVLinks();
-         KlimateControl* opener = KlimateControl::ShowModeless();
-         opener->SYSTEMVAL[5]->click();
-         opener->WorkMode->click();
-         V_CAV* cav = V_CAV::Loaded();
-         if (!cav->HygienExist->isChecked()) cav->HygienExist->click();
-         r.Check(cav);
-         delete cav;
-         delete opener;
+         FitVCavFor(5, [&](V_CAV* cav) {
+           if (!cav->HygienExist->isChecked()) cav->HygienExist->click();
+           r.Check(cav);
+         });
        }},
       {"V_CAV AdvancedPic", [](FitRun& r) {
          r.Start();
          InstallV_CAVLinks();
          // The panel with both fans and a heat exchanger, and with the exhaust fan alone.
-         for (int kind : {1, 4}) {
-           KlimateControl* opener = KlimateControl::ShowModeless();
-           opener->SYSTEMVAL[kind]->click();
-           opener->WorkMode->click();
-           V_CAV* cav = V_CAV::Loaded();
-           cav->invalue[5]->setText("75");
-           cav->Avanze->click();
-           r.Check(cav);
-           delete cav;
-           delete opener;
-         }
+         for (int kind : {1, 4})
+           FitVCavFor(kind, [&](V_CAV* cav) {
+             cav->invalue[5]->setText("75");
+             cav->Avanze->click();
+             r.Check(cav);
+           });
        }},
       {"V_CAV SFPSpec", [](FitRun& r) {
          r.Start();
          InstallV_CAVLinks();
-         KlimateControl* opener = KlimateControl::ShowModeless();
-         opener->SYSTEMVAL[2]->click();
-         opener->WorkMode->click();
-         V_CAV* cav = V_CAV::Loaded();
-         if (!cav->SFPAdvanced->isChecked()) cav->SFPAdvanced->click();
-         cav->SFPAdvancedCom->click();
-         r.Check(cav);
-         delete cav;
-         delete opener;
+         FitVCavFor(2, [&](V_CAV* cav) {
+           if (!cav->SFPAdvanced->isChecked()) cav->SFPAdvanced->click();
+           cav->SFPAdvancedCom->click();
+           r.Check(cav);
+         });
        }},
       {"V_CAV supply rows, diagram and inlet-air panel", [](FitRun& r) {
          r.Start();
          InstallV_CAVLinks();
-         KlimateControl* opener = KlimateControl::ShowModeless();
-         opener->SYSTEMVAL[1]->click();
-         opener->WorkMode->click();
-         V_CAV* cav = V_CAV::Loaded();
          // A constant supply temperature, then both rows with the diagram, then the panel.
-         for (QCheckBox* option : {cav->AC, cav->STemp}) option->setChecked(false);
-         r.Check(cav);
-         cav->STemp->setChecked(true);
-         cav->pic->show();
-         cav->rita_inair();
-         r.Check(cav);
-         cav->SpecialInair->setChecked(true);
-         cav->SpecialInairSet->click();
-         r.Check(cav);
-         delete cav;
-         delete opener;
+         FitVCavFor(1, [&](V_CAV* cav) {
+           for (QCheckBox* option : {cav->AC, cav->STemp}) option->setChecked(false);
+           r.Check(cav);
+           cav->STemp->setChecked(true);
+           cav->pic->show();
+           cav->rita_inair();
+           r.Check(cav);
+           cav->SpecialInair->setChecked(true);
+           cav->SpecialInairSet->click();
+           r.Check(cav);
+         });
        }},
       {"V_CAV Se temp", [](FitRun& r) {
          r.Start();
          InstallV_CAVLinks();
          // Advanced input shows the air-chain temperatures; "Natt" and a temperature fill them.
          appState().Pl_AdvancedInput = true;
-         KlimateControl* opener = KlimateControl::ShowModeless();
-         opener->SYSTEMVAL[1]->click();
-         opener->WorkMode->click();
-         V_CAV* cav = V_CAV::Loaded();
-         cav->DayS[1]->click();
-         cav->FtempT->setText("-12.3");
-         r.Check(cav);
-         delete cav;
-         delete opener;
+         FitVCavFor(1, [&](V_CAV* cav) {
+           cav->DayS[1]->click();
+           cav->FtempT->setText("-12.3");
+           r.Check(cav);
+         });
        }},
       {"V_CAV Förkl1", [](FitRun& r) {
          r.Start();
          // With the temperature view and its day part and outdoor temperature steps.
          appState().Pl_AdvancedInput = true;
          InstallV_CAVLinks();
-         KlimateControl* opener = KlimateControl::ShowModeless();
-         opener->SYSTEMVAL[1]->click();
-         opener->WorkMode->click();
-         V_CAV* cav = V_CAV::Loaded();
-         cav->Förkl1->show();
-         r.Check(cav);
-         delete cav;
-         delete opener;
+         FitVCavFor(1, [&](V_CAV* cav) {
+           cav->Förkl1->show();
+           r.Check(cav);
+         });
          appState().Pl_AdvancedInput = false;
        }},
       {"LossisForm", [](FitRun& r) { r.Start(), r.Check(LossisForm::ShowModeless()); }},

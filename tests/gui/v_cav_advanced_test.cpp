@@ -38,65 +38,17 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
-#include "support/scratch_folder.h"
-#include "support/shipped_program_folder.h"
-#include "support/state_fixture.h"
+#include "v_cav_window_fixture.h"
 
 namespace qn7::gui {
 namespace {
 namespace v_cav_advanced {
 
-namespace fs = std::filesystem;
-
 std::string AdvStd(const QString& s) { return s.toStdString(); }
 
-class GuiVCavAdvanced : public test::StateTest {
+class GuiVCavAdvanced : public test::VCavWindowTest {
  protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    links_ = hvacWindowLinks();
-    test::StartProgramInShippedFolder(folder_.path());
-    LoadLanguage("svenska");
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile((fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7").string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs_; };
-    boxes_.Clear();
-    appState().Pl_InputChanged = false;
-    InstallKlimateControlLinks();
-    InstallV_CAVLinks();
-  }
-  void TearDown() override {
-    Close();
-    runDriverHook() = nullptr;
-    hvacWindowLinks() = links_;
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-  V_CAV* OpenFor(int kind) {
-    hvacWindowLinks().ShowKlimateControl();
-    KlimateControl* opener = KlimateControl::Loaded();
-    if (opener == nullptr) return nullptr;
-    opener->SYSTEMVAL[kind]->click();
-    opener->WorkMode->click();
-    V_CAV* cav = V_CAV::Loaded();
-    // Shown in front, the window is activated.
-    if (cav != nullptr) {
-      QEvent activated(QEvent::WindowActivate);
-      QApplication::sendEvent(cav, &activated);
-    }
-    return cav;
-  }
+  GuiVCavAdvanced() : VCavWindowTest({.runOnce = false}) {}
   // The user's typing: the box takes the focus, the keys replace its text, the focus leaves.
   static void Type(QLineEdit* box, const QString& text) {
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -109,18 +61,9 @@ class GuiVCavAdvanced : public test::StateTest {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(box, &out);
   }
-  static void Close() {
-    delete V_CAV::Loaded();
-    delete KlimateControl::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
 
   // The figures in the Swedish way whatever ran before.
   ScopedLocaleSigns signs_{swedishLocaleSigns()};
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes_;
-  int runs_ = 0;
-  HvacWindowLinks links_;
 };
 
 // CAV with heat recovery: the panel opens from its button with the working set's fields, the

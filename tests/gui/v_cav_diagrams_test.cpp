@@ -47,63 +47,22 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
-#include "support/scratch_folder.h"
-#include "support/shipped_program_folder.h"
-#include "support/state_fixture.h"
+#include "v_cav_window_fixture.h"
 
 namespace qn7::gui {
 namespace {
 namespace v_cav_diagrams {
 
-namespace fs = std::filesystem;
-
 std::string DiagStd(const QString& s) { return s.toStdString(); }
 
-class GuiVCavDiagrams : public test::StateTest {
+class GuiVCavDiagrams : public test::VCavWindowTest {
  protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    links_ = hvacWindowLinks();
-    test::StartProgramInShippedFolder(folder_.path());
-    LoadLanguage("svenska");
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile((fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7").string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    runDriverHook() = [](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {};
-    boxes_.Clear();
-    appState().Pl_InputChanged = false;
-    InstallKlimateControlLinks();
-    InstallV_CAVLinks();
-  }
+  GuiVCavDiagrams() : VCavWindowTest({.runOnce = false, .activate = false}) {}
   void TearDown() override {
-    delete V_CAV::Loaded();
-    delete KlimateControl::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    runDriverHook() = nullptr;
-    hvacWindowLinks() = links_;
     resultOutputLinks() = ResultOutputLinks{};
     cavLossPrintLinks() = CavLossPrintLinks{};
     SetCurrentPrinter(nullptr);
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-  V_CAV* OpenFor(int kind) {
-    hvacWindowLinks().ShowKlimateControl();
-    opener_ = KlimateControl::Loaded();
-    if (opener_ == nullptr) return nullptr;
-    opener_->SYSTEMVAL[kind]->click();
-    opener_->WorkMode->click();
-    return V_CAV::Loaded();
+    VCavWindowTest::TearDown();
   }
   static void Tick(QCheckBox* box, bool on) {
     if (box->isChecked() != on) box->click();
@@ -124,10 +83,6 @@ class GuiVCavDiagrams : public test::StateTest {
     QApplication::sendEvent(picture, &release);
   }
 
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes_;
-  HvacWindowLinks links_;
-  KlimateControl* opener_ = nullptr;
   ScopedLocaleSigns signs_{swedishLocaleSigns()};
 };
 

@@ -36,15 +36,11 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
-#include "support/scratch_folder.h"
-#include "support/shipped_program_folder.h"
-#include "support/state_fixture.h"
+#include "v_cav_window_fixture.h"
 
 namespace qn7::gui {
 namespace {
 namespace v_cav_fan {
-
-namespace fs = std::filesystem;
 
 std::string FanStd(const QString& s) { return s.toStdString(); }
 // A figure as the boxes and labels show it, with the system's decimal sign.
@@ -59,53 +55,12 @@ std::vector<std::string> Dec(std::vector<std::string> v) {
   return v;
 }
 
-class GuiVCavFan : public test::StateTest {
+class GuiVCavFan : public test::VCavWindowTest {
  protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    links_ = hvacWindowLinks();
-    test::StartProgramInShippedFolder(folder_.path());
-    LoadLanguage("svenska");
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile((fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7").string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-    runDriverHook() = [](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {};
-    boxes_.Clear();
-    InstallKlimateControlLinks();
-    InstallV_CAVLinks();
-  }
+  GuiVCavFan() : VCavWindowTest({.clearInputChanged = false, .activate = false, .closeEveryDialog = true}) {}
   void TearDown() override {
-    std::vector<QPointer<QDialog>> open;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<QDialog*>(w)) open.emplace_back(dialog);
-    for (QPointer<QDialog>& dialog : open) delete dialog.data();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    runDriverHook() = nullptr;
-    hvacWindowLinks() = links_;
     appState().Pl_AdvancedInput = false;
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  static void Shot(QWidget* w, const QString& name) {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    w->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(shots.filePath(name + ".png")));
-  }
-  static V_CAV* OpenFor(int kind) {
-    hvacWindowLinks().ShowKlimateControl();
-    KlimateControl* opener = KlimateControl::Loaded();
-    if (opener == nullptr) return nullptr;
-    opener->SYSTEMVAL[kind]->click();
-    opener->WorkMode->click();
-    return V_CAV::Loaded();
+    VCavWindowTest::TearDown();
   }
   // Keystrokes at the caret, each one a change of the box.
   static void Type(QLineEdit* box, const QString& keys) {
@@ -120,10 +75,6 @@ class GuiVCavFan : public test::StateTest {
     for (QLabel* l : labels) out.push_back(FanStd(l->text()));
     return out;
   }
-
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes_;
-  HvacWindowLinks links_;
 };
 
 TEST_F(GuiVCavFan, OneSfpInThreeBoxes) {

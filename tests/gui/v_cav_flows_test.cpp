@@ -44,27 +44,18 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
-#include "support/scratch_folder.h"
-#include "support/shipped_program_folder.h"
-#include "support/state_fixture.h"
 #include "v_cav_window_fixture.h"
 
 namespace qn7::gui {
 namespace {
 namespace v_cav_flows {
 
-namespace fs = std::filesystem;
-
 std::string FlowsStd(const QString& s) { return s.toStdString(); }
 double FlowsNumber(const QString& s) { return CDbl(NumValue(s.toStdString())); }
 
 class GuiVCavFlows : public test::VCavWindowTest {
  protected:
-  static QString Shot(const QString& name) {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots.filePath(name);
-  }
+  static QString Shot(const QString& name) { return Shots().filePath(name); }
   static void Focus(QWidget* box) {
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(box, &in);
@@ -72,10 +63,6 @@ class GuiVCavFlows : public test::VCavWindowTest {
   static void Choose(QComboBox* list, int item) {
     list->setCurrentIndex(item);
     emit list->activated(item);
-  }
-  void Ok(QPointer<V_CAV>& cav) {
-    cav->ok->click();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
 

@@ -40,63 +40,18 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
-#include "support/scratch_folder.h"
-#include "support/shipped_program_folder.h"
-#include "support/state_fixture.h"
+#include "v_cav_window_fixture.h"
 
 namespace qn7::gui {
 namespace {
 namespace v_cav_night {
 
-namespace fs = std::filesystem;
-
 std::string NightStd(const QString& s) { return s.toStdString(); }
 double NightNumber(const QString& s) { return QString(s).replace(',', '.').toDouble(); }
 
-class GuiVCavNight : public test::StateTest {
+class GuiVCavNight : public test::VCavWindowTest {
  protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    links_ = hvacWindowLinks();
-    test::StartProgramInShippedFolder(folder_.path());
-    LoadLanguage("svenska");
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile((fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7").string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs_; };
-    boxes_.Clear();
-    appState().Pl_InputChanged = false;
-    InstallKlimateControlLinks();
-    InstallV_CAVLinks();
-  }
-  void TearDown() override {
-    delete V_CAV::Loaded();
-    delete KlimateControl::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    runDriverHook() = nullptr;
-    hvacWindowLinks() = links_;
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
-  V_CAV* OpenFor(int kind) {
-    hvacWindowLinks().ShowKlimateControl();
-    opener_ = KlimateControl::Loaded();
-    if (opener_ == nullptr) return nullptr;
-    opener_->SYSTEMVAL[kind]->click();
-    opener_->WorkMode->click();
-    return V_CAV::Loaded();
-  }
+  GuiVCavNight() : VCavWindowTest({.activate = false}) {}
   static void Type(QLineEdit* box, const QString& text) {
     box->setFocus();
     for (const QChar c : text) {
@@ -104,17 +59,6 @@ class GuiVCavNight : public test::StateTest {
       QApplication::sendEvent(box, &press);
     }
   }
-  void Close() {
-    delete V_CAV::Loaded();
-    delete KlimateControl::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes_;
-  int runs_ = 0;
-  HvacWindowLinks links_;
-  KlimateControl* opener_ = nullptr;
 };
 
 // The panel takes the full flow, both hygienic flows and the SFP; the load's friction share of

@@ -19,7 +19,7 @@
 #include "gui/dialogs/hvac/hvac_window_links.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/hvac/v_cav.h"
-#include "gui/v_cav_office_fixture.h"
+#include "gui/v_cav_window_fixture.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
@@ -32,16 +32,14 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
-#include "support/scratch_folder.h"
-#include "support/shipped_program_folder.h"
-#include "support/state_fixture.h"
 
 namespace qn7::gui {
 namespace {
 namespace v_cav_ok {
 
-class GuiVCavOk : public test_vcav::VCavOfficeTest {
+class GuiVCavOk : public test::VCavWindowTest {
  protected:
+  void AfterLoad() override { Pv().Pv_ChangeTime = 100.0; }
   bool AFailureWasReported() const {
     const std::string failed = popt().Language().Strings(3315);
     for (const auto& record : boxes_.Records())

@@ -36,14 +36,10 @@
 #include "settings/program_settings.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
-#include "support/scratch_folder.h"
-#include "support/shipped_program_folder.h"
-#include "support/state_fixture.h"
+#include "v_cav_window_fixture.h"
 
 namespace qn7::gui {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Numbers compared with a decimal point whatever the system's sign.
 std::string SfpStd(const QString& s) {
@@ -53,43 +49,22 @@ std::string SfpStd(const QString& s) {
   return t;
 }
 
-class GuiVCavSfp : public test::StateTest {
+class GuiVCavSfp : public test::VCavWindowTest {
  protected:
+  GuiVCavSfp() : VCavWindowTest({.runOnce = false, .copyProject = true}) {}
   void SetUp() override {
-    StateTest::SetUp();
-    const fs::path root = folder_.path();
-    test::StartProgramInShippedFolder(root);
-    LoadLanguage("svenska");
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs_; };
-    const fs::path file = root / "Kontor.QN7";
-    fs::copy_file(fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7", file, fs::copy_options::overwrite_existing);
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile(file.string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    VCavWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     LoadClimateWork();
-    links_ = vCavSfpLinks();
     // Each test starts without the constant-air-volume dialog's entry, whatever ran before.
     vCavSfpLinks() = {};
     Pv().Pv_ChangeTime = 0;
     appState().Pl_InputChanged = false;
   }
   void TearDown() override {
-    vCavSfpLinks() = links_;
-    runDriverHook() = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "V_CAV_SFP_12" || w->objectName() == "V_CAV_SFP") delete w;
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
+    VCavWindowTest::TearDown();
   }
   static void Type(QLineEdit* box, const QString& text) {
     box->setFocus();
@@ -143,11 +118,7 @@ class GuiVCavSfp : public test::StateTest {
     EXPECT_EQ(runs_, 0);
   }
 
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes_;
-  VCavSfpLinks links_;
   std::vector<SfpHandBack> backs_;
-  int runs_ = 0;
 };
 
 TEST_F(GuiVCavSfp, NewerDialogLoadsWhatTheOpenerShows) {

@@ -33,7 +33,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/dialogs/hvac/v_cav_small.h"
 #include "gui/platform/control_kind.h"
-#include "gui/v_cav_office_fixture.h"
+#include "gui/v_cav_window_fixture.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
@@ -48,17 +48,15 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
-#include "support/scratch_folder.h"
-#include "support/shipped_program_folder.h"
-#include "support/state_fixture.h"
 
 namespace qn7::gui {
 namespace {
 namespace v_cav_small {
 
 
-class GuiVCavSmall : public test_vcav::VCavOfficeTest {
+class GuiVCavSmall : public test::VCavWindowTest {
  protected:
+  void AfterLoad() override { Pv().Pv_ChangeTime = 100.0; }
   static void PickUnit(QComboBox* list, int item) {
     list->setCurrentIndex(item);
     emit list->activated(item);
@@ -69,11 +67,6 @@ class GuiVCavSmall : public test_vcav::VCavOfficeTest {
     QApplication::sendEvent(widget, &move);
   }
   static QColor Background(QWidget* widget) { return widget->palette().color(widget->backgroundRole()); }
-  static QDir Shots() {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots;
-  }
 
   ScopedMessageWindows windows_;
 };

@@ -43,82 +43,21 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
-#include "support/scratch_folder.h"
-#include "support/shipped_program_folder.h"
-#include "support/state_fixture.h"
+#include "v_cav_window_fixture.h"
 
 namespace qn7::gui {
 namespace {
 namespace v_cav_sub {
 
-namespace fs = std::filesystem;
-
 std::string SubStd(const QString& s) { return s.toStdString(); }
 
-class GuiVCavSub : public test::StateTest {
+class GuiVCavSub : public test::VCavWindowTest {
  protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    links_ = hvacWindowLinks();
-    sfpLinks_ = vCavSfpLinks();
-    test::StartProgramInShippedFolder(folder_.path());
-    LoadLanguage("svenska");
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile((fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7").string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs_; };
-    boxes_.Clear();
-    appState().Pl_InputChanged = false;
-    InstallKlimateControlLinks();
-    InstallHeatExchangerAdvancedLinks();
-    InstallV_CAVLinks();
-  }
-  void TearDown() override {
-    CloseDialogs();
-    runDriverHook() = nullptr;
-    hvacWindowLinks() = links_;
-    vCavSfpLinks() = sfpLinks_;
-    StateTest::TearDown();
-  }
-  static void CloseDialogs() {
-    std::vector<QPointer<QDialog>> open;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<QDialog*>(w)) open.emplace_back(dialog);
-    for (QPointer<QDialog>& dialog : open) delete dialog.data();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
-  static void Shot(QWidget* w, const QString& name) {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    w->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(w->grab().save(shots.filePath(name + ".png")));
-  }
-  V_CAV* OpenFor(int kind) {
-    hvacWindowLinks().ShowKlimateControl();
-    opener_ = KlimateControl::Loaded();
-    if (opener_ == nullptr) return nullptr;
-    opener_->SYSTEMVAL[kind]->click();
-    opener_->WorkMode->click();
-    return V_CAV::Loaded();
-  }
+  GuiVCavSub() : VCavWindowTest({.activate = false, .closeEveryDialog = true}) {}
+  void AfterLoad() override { InstallHeatExchangerAdvancedLinks(); }
   static void SetTick(QCheckBox* box, bool on) {
     if (box->isChecked() != on) box->click();
   }
-
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes_;
-  int runs_ = 0;
-  HvacWindowLinks links_;
-  VCavSfpLinks sfpLinks_;
-  KlimateControl* opener_ = nullptr;
 };
 
 TEST_F(GuiVCavSub, AdvancedHeatRecoveryOpensWithTheBoxesEfficiencyAndClearingStaysInTheDialog) {

@@ -41,69 +41,21 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
-#include "support/scratch_folder.h"
-#include "support/shipped_program_folder.h"
-#include "support/state_fixture.h"
+#include "v_cav_window_fixture.h"
 
 namespace qn7::gui {
 namespace {
 namespace v_cav_supply_temp {
 
-namespace fs = std::filesystem;
-
 std::string SupplyStd(const QString& s) { return s.toStdString(); }
 
-class GuiVCavSupplyTemp : public test::StateTest {
+class GuiVCavSupplyTemp : public test::VCavWindowTest {
  protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    links_ = hvacWindowLinks();
-    test::StartProgramInShippedFolder(folder_.path());
-    LoadLanguage("svenska");
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile((fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7").string(), 0);
-    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
-    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs_; };
-    boxes_.Clear();
-    appState().Pl_InputChanged = false;
-    // Without machine cooling a CAV system offers temperature control.
-    Bl().Bl_AC.at(1) = 0;
-    InstallKlimateControlLinks();
-    InstallV_CAVLinks();
-  }
-  void TearDown() override {
-    delete V_CAV::Loaded();
-    delete KlimateControl::Loaded();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    runDriverHook() = nullptr;
-    hvacWindowLinks() = links_;
-    StateTest::TearDown();
-  }
-  static void LoadLanguage(const char* name) {
-    popt().Language().Detached.LanguageDir = std::string(QN7_DATA_DIR) + "/Language";
-    popt().Adress().Language().Dir = popt().Language().Detached.LanguageDir;
-    std::string file = std::string(name) + ".cod";
-    ASSERT_EQ(popt().Language().SetLanguage(file), 2);
-  }
+  // Without machine cooling a CAV system offers temperature control.
+  void AfterLoad() override { Bl().Bl_AC.at(1) = 0; }
   static QString Shot(const char* what, const char* language) {
-    const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
-    QDir().mkpath(shots.path());
-    return shots.filePath(QString("V_CAV_%1_%2.png").arg(QString::fromLatin1(what), QString::fromLatin1(language)));
-  }
-  // Opened by the climate-control dialog's button and activated, as the window manager does.
-  V_CAV* OpenFor(int kind) {
-    hvacWindowLinks().ShowKlimateControl();
-    opener_ = KlimateControl::Loaded();
-    if (opener_ == nullptr) return nullptr;
-    opener_->SYSTEMVAL[kind]->click();
-    opener_->WorkMode->click();
-    V_CAV* cav = V_CAV::Loaded();
-    if (cav != nullptr) {
-      QEvent activated(QEvent::WindowActivate);
-      QApplication::sendEvent(cav, &activated);
-    }
-    return cav;
+    return Shots().filePath(
+        QString("V_CAV_%1_%2.png").arg(QString::fromLatin1(what), QString::fromLatin1(language)));
   }
   static void Hover(QWidget* widget) {
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -129,12 +81,6 @@ class GuiVCavSupplyTemp : public test::StateTest {
     for (const CanvasOp& op : cav.picCanvas->canvas().Ops()) lines += std::holds_alternative<LineOp>(op) ? 1 : 0;
     return lines;
   }
-
-  test::ScratchFolder folder_;
-  ScriptedMessageBoxes boxes_;
-  int runs_ = 0;
-  HvacWindowLinks links_;
-  KlimateControl* opener_ = nullptr;
 };
 
 TEST_F(GuiVCavSupplyTemp, TheDiagramPopsUpOverTheRowsAndFollowsThem) {
