@@ -24,6 +24,17 @@ struct ClimatePowerLimitControls {
   std::array<std::array<std::string, 3>, 2> rowValue{};   // PowerLimit_Value_1/2(0..2)
 };
 
+// The dialog's eight power-limit slots (Bl_PowerLimit, Bv_PowerLimit 0..7) on the stored limits
+// (Bv_PowerLimitOn, Bv_PowerLimitValue): 0 and 1 the panel switch of user day 1 and 2, 2k + 2
+// row k (0 heating coil, 1 cooling coil, 2 cooling baffles) of user day 1, 2k + 3 that of user
+// day 2. The switches have no value: theirs reads 0 and takes nothing. A slot outside 0..7 is
+// error 9.
+Integer StoredPowerLimitFlag(int slot);
+Single StoredPowerLimitValue(int slot);
+// Compare-and-copy: Pl_InputChanged is set when the stored value differs.
+void StorePowerLimitFlag(int slot, Integer flag);
+void StorePowerLimitValue(int slot, Single value);
+
 // What the dialog's OK hands over from its controls and memories.
 struct ClimateDialogOkInput {
   // The weekday/holiday box.

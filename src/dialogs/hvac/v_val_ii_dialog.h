@@ -126,6 +126,9 @@ class VValIIDialog : public VCavHost {
   FixedArray2<Integer, 0, 10, 0, 2> CoolDemandNightBySystem{};
   BoundedArray<Single> CoolSetMemory{0, 10, 0, 2, 0, 2};
   BoundedArray<Single> HighestTempMemory{0, 10, 0, 2, 0, 2};
+  // The power-limit slots as the dialog holds them (StoredPowerLimitFlag/Value, 0..7).
+  FixedArray<Integer, 0, 7> Bl_PowerLimitSaved{};
+  FixedArray<Single, 0, 7> Bv_PowerLimitSaved{};
 
   FormAccess& Form() { return form_; }
   VValIIHost& Host() { return host_; }

@@ -159,6 +159,9 @@ struct BvInput {
   // Ventilation and climate-control input per user day 1..2.
   // System choice: 0 none, 1 CAV, 2 VAV, 3 water-borne cooling, 4 exhaust air, 5 natural draught.
   FixedArray<Integer, 1, 2> Bv_Systemval{};
+  // The cooling power limit of the older climate-control dialogs (komcool(0)) per user day, kW;
+  // not in the project file.
+  FixedArray<Single, 1, 2> Bv_KomcoolMax{};
   // Dimensioning (full) supply-air flow, l/(s m²) of floor.
   FixedArray<Single, 1, 2> Bv_SupplyAirFlow_Dim{};
   // Factor on the dimensioning flow per day part 1..2 (1 in a new project).
