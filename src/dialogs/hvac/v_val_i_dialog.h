@@ -41,6 +41,10 @@ class VValIHost {
   virtual int Choose(const std::string& question, const std::array<std::string, 5>& answers) = 0;
   // Greys the window while V_CAV is open, and back.
   virtual void SetEnabled(bool enabled) = 0;
+  // The main window's menus locked while the dialog is open, and unlocked.
+  virtual void LockMainWindow(bool lock) = 0;
+  // Normal window state, the size in twips, centred in the main window.
+  virtual void CenterInMainWindow(int widthTwips, int heightTwips) = 0;
 };
 
 class VValIDialog : public VCavHost {

@@ -46,6 +46,8 @@ class VValIIHost {
   virtual void SetButtonBarTop(int twips) = 0;
   // Greys the window while V_CAV is open, and back.
   virtual void SetEnabled(bool enabled) = 0;
+  // The main window's menus locked while the dialog is open, and unlocked.
+  virtual void LockMainWindow(bool lock) = 0;
 };
 
 class VValIIDialog : public VCavHost {
