@@ -1,11 +1,8 @@
 #include "dialogs/hvac/climate_control_apply.h"
 
-#include <array>
-#include <memory>
-#include <utility>
-
 #include "calc/run_driver.h"
 #include "calc/ventilation_air_flow.h"
+#include "dialogs/hvac/climate_stored_state.h"
 #include "common/app_state.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
@@ -30,43 +27,6 @@ namespace {
 constexpr const char* kClimateSystemOperation = "Klimathållningssystem";
 constexpr Integer kDesignDayPart = 1;
 
-// Everything the apply may write, taken before it starts.
-class StoredState {
- public:
-  StoredState()
-      : input_(projectInput()),
-        work_(ClimateWork().Clone()),
-        group_(MakePart<ShemaGrupp>()),
-        inputChanged_(appState().Pl_InputChanged),
-        resultPending_(appState().Ps_StoreResultPending),
-        twoUserDays_(runTables().Bl_TwoUserDays),
-        userDay_(runTables().USERDAY_I) {
-    popt().GS().tilldela_NyShemagrupp(*group_);
-    for (int m = 0; m <= ProgramSettings::kSortIndexExcMax; ++m) sortIndex_[m] = popt().SortIndexExcValue(m);
-  }
-
-  void PutBack() {
-    projectInput() = std::move(input_);
-    ClimateWork() = std::move(*work_);
-    popt().SetGS(std::move(group_));
-    for (int m = 0; m <= ProgramSettings::kSortIndexExcMax; ++m) popt().SortIndexExcValue(m) = sortIndex_[m];
-    appState().Pl_InputChanged = inputChanged_;
-    appState().Ps_StoreResultPending = resultPending_;
-    runTables().Bl_TwoUserDays = twoUserDays_;
-    runTables().USERDAY_I = userDay_;
-  }
-
- private:
-  ProjectInput input_;
-  std::unique_ptr<ClimateControlWorkSet> work_;
-  PartPtr<ShemaGrupp> group_;
-  std::array<Integer, ProgramSettings::kSortIndexExcMax + 1> sortIndex_{};
-  bool inputChanged_;
-  Integer resultPending_;
-  bool twoUserDays_;
-  Integer userDay_;
-};
-
 }  // namespace
 
 void LoadClimateControlSystem(ClimateSystemRecords& records) {
@@ -76,7 +36,7 @@ void LoadClimateControlSystem(ClimateSystemRecords& records) {
 
 bool ApplyClimateControlSystem(ClimateSystemRecords& records, Integer workholi, const ExtraLosses* losses) {
   BusyPointer busy;
-  StoredState before;
+  ClimateStoredState before;
   ClimateApplyServices services;
   services.DesignFlow = [](Single& supplyTemp, Single refTemp, Integer c) {
     return CalcVentilationAirFlow(0, supplyTemp, refTemp, c, kDesignDayPart);

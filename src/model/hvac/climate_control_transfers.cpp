@@ -295,45 +295,9 @@ void SetHygienicSfpDefaults(ClimateControlCopies& w, Integer ud) {
   }
 }
 
-namespace {
-
-void ApplyLeakageFactor() {
-  BvInput& bv = Bv();
-  bv.Bv_Leakfakt = LeakageFactor(bv.Bv_Leaking, bv.Bv_Leaking2);
-}
-
-Single DesignFlowAtHighestClass(const ClimateApplyServices& services, Integer ud) {
-  const RunTables& rt = runTables();
-  return services.DesignFlow(Bv().Bv_SupplyAirTemp_low.at(ud), rt.Kv_HighestUsedTemp.at(0),
-                             CInt(2.0 * static_cast<double>(rt.Kv_HighestTemp.at(0))));
-}
-
-void ApplyPass(const ClimateSystemRecords& records, Integer ud, const ClimateApplyServices& services) {
-  ClimateControlWorkSet& w = ClimateWork();
+void StoreSupplyRulesAndAirConditioning(const ClimateControlCopies& w, Integer ud) {
   BvInput& bv = Bv();
   BlInput& bl = Bl();
-  LvInput& lv = Lv();
-  PvInput& pv = Pv();
-  AppState& app = appState();
-  RunTables& rt = runTables();
-
-  for (int k = 0; k <= 2; ++k) {
-    Copy(bv.Bv_SFP_SVType.at(ud, k), w.Bvt_SFP_SVType.at(ud, k));
-    Copy(bv.Bv_SFP_SV.at(ud, k), w.Bvt_SFP_SV.at(ud, k));
-  }
-  app.Ps_StoreResultPending = 1;
-  bv.Bv_NightOnlyLowFlow.at(ud) = w.Bvt_NightOnlyLowFlow.at(ud);
-
-  if (w.Bvt_Systemval.at(ud) == system_choice::kWaterCooled && bv.Bv_Systemval.at(ud) != system_choice::kWaterCooled) {
-    bl.Bl_AC.at(ud) = 0;
-    w.Blt_AC.at(ud) = 1;
-    bv.Bv_DesignFlow.at(ud) =
-        services.DesignFlow(w.Bvt_SupplyAirTemp_low.at(ud), rt.Kv_HighestUsedTemp.at(0), rt.Kv_HighestClass.at(0));
-    bv.Bv_MaximeraCoolingPower.at(ud) = w.Bvt_MaximeraCoolingPower.at(ud);
-    bv.Bv_MaxCoolingPower.at(ud) = w.Bvt_MaxCoolingPower.at(ud);
-  }
-
-  bl.Bl_ACnight.at(ud) = 1;
   Copy(bv.Bv_DiffrentInAirTemp.at(0, ud), w.Bvt_DiffrentInAirTemp.at(0, ud));
   Copy(bv.Bv_DiffrentInAirTemp.at(1, ud), w.Bvt_DiffrentInAirTemp.at(1, ud));
   Copy(bv.Bv_DiffrentInAirTempValue.at(ud), w.Bvt_DiffrentInAirTempValue.at(ud));
@@ -342,46 +306,12 @@ void ApplyPass(const ClimateSystemRecords& records, Integer ud, const ClimateApp
   Copy(bl.Bl_DetaljFan.at(ud).IsSet, w.Blt_DetaljFan.at(ud).IsSet);
   Copy(bl.Bl_DetaljFan.at(ud).nr, w.Blt_DetaljFan.at(ud).nr);
   Copy(bl.Bl_DetaljFan.at(ud).text, w.Blt_DetaljFan.at(ud).text);
+}
 
-  const OneSystem& r = records.Record(ud, w.Bvt_Systemval.at(ud));
-  if (r.coolon == 0) {
-    Copy(bl.Bl_AC.at(ud), Integer{0});
-    if (w.Bvt_SpecialInairI.at(ud, 4) == 0 && !bv.Bv_DiffrentInAirTemp.at(0, ud))
-      Copy(bv.Bv_SupplyAirTemp_high.at(ud), kNoSupplyTemperature);
-    Copy(bv.Bv_CoolRegen.at(ud), Integer{0});
-    Copy(bv.Bv_SupplyAirFlow_Max.at(ud), Single{1.0f});
-    bv.Bv_DesignFlow.at(ud) = DesignFlowAtHighestClass(services, ud);
-    ApplyDimensioningFlowRule(ud);
-  }
-
-  for (int k = 1; k <= 5; ++k) {
-    Copy(lv.Lv_extrem(ud, 0, k), w.Lvt_extrem(ud, 0, k));
-    Copy(lv.Lv_extrem(ud, 1, k), w.Lvt_extrem(ud, 1, k));
-  }
-
-  Copy(lv.Lv_MinTillatenTemp.at(ud, 1), r.MIN_TEMP_0);
-  Copy(lv.Lv_MinTillatenTemp.at(ud, 2), r.MIN_TEMP_1);
-  w.Lvt_BörTemp.at(ud, 1) = 0.0f;
-  w.Lvt_BörTemp.at(ud, 2) = 0.0f;
-  if (r.coolon != 0) {
-    Copy(lv.Lv_MaxTillatenTemp.at(ud, 1), r.Max_TEMP_0);
-    Copy(lv.Lv_MaxTillatenTemp.at(ud, 2), r.Max_TEMP_1);
-    Copy(lv.Lv_BörTemp.at(ud, 1), r.SET_TEMP_0);
-    Copy(lv.Lv_BörTemp.at(ud, 2), r.SET_TEMP_1);
-  } else {
-    for (int dp = 1; dp <= 2; ++dp) {
-      Copy(lv.Lv_MaxTillatenTemp.at(ud, dp), kNoIndoorTempLimit);
-      Copy(lv.Lv_BörTemp.at(ud, dp), kNoIndoorTempLimit);
-    }
-  }
-
-  for (int i = 1; i <= 6; ++i)
-    for (int j = 0; j <= 6; ++j) Copy(bv.Bv_Details(ud, i, j), w.Bvt_Details(ud, i, j));
-  for (int u = 1; u <= 2; ++u) {
-    for (int k = 1; k <= 4; ++k) Copy(bv.Bv_SpecialInairI.at(u, k), w.Bvt_SpecialInairI.at(u, k));
-    for (int k = 0; k <= 12; ++k) Copy(bv.Bv_SpecialInairV.at(u, k), w.Bvt_SpecialInairV.at(u, k));
-  }
-
+void StoreSystemCopies(const ClimateControlCopies& w, Integer ud) {
+  BvInput& bv = Bv();
+  BlInput& bl = Bl();
+  PvInput& pv = Pv();
   Copy(bv.Bv_MaximeraCoolingPower.at(ud), w.Bvt_MaximeraCoolingPower.at(ud));
   Copy(bv.Bv_MaxCoolingPower.at(ud), w.Bvt_MaxCoolingPower.at(ud));
   Copy(bv.Bv_FreeCoolTemp.at(ud), w.Bvt_FreeCoolTemp.at(ud));
@@ -425,6 +355,88 @@ void ApplyPass(const ClimateSystemRecords& records, Integer ud, const ClimateApp
   for (int k = 0; k <= 12; ++k) Copy(bv.Bv_SFP_Detail.at(ud, k), w.Bvt_SFP_Detail.at(ud, k));
   Copy(bv.Bv_FreqContr.at(ud), w.Bvt_FreqContr.at(ud));
   Copy(bv.Bv_NightFan.at(ud), w.Bvt_NightFan.at(ud));
+}
+
+namespace {
+
+void ApplyLeakageFactor() {
+  BvInput& bv = Bv();
+  bv.Bv_Leakfakt = LeakageFactor(bv.Bv_Leaking, bv.Bv_Leaking2);
+}
+
+Single DesignFlowAtHighestClass(const ClimateApplyServices& services, Integer ud) {
+  const RunTables& rt = runTables();
+  return services.DesignFlow(Bv().Bv_SupplyAirTemp_low.at(ud), rt.Kv_HighestUsedTemp.at(0),
+                             CInt(2.0 * static_cast<double>(rt.Kv_HighestTemp.at(0))));
+}
+
+void ApplyPass(const ClimateSystemRecords& records, Integer ud, const ClimateApplyServices& services) {
+  ClimateControlWorkSet& w = ClimateWork();
+  BvInput& bv = Bv();
+  BlInput& bl = Bl();
+  LvInput& lv = Lv();
+  AppState& app = appState();
+  RunTables& rt = runTables();
+
+  for (int k = 0; k <= 2; ++k) {
+    Copy(bv.Bv_SFP_SVType.at(ud, k), w.Bvt_SFP_SVType.at(ud, k));
+    Copy(bv.Bv_SFP_SV.at(ud, k), w.Bvt_SFP_SV.at(ud, k));
+  }
+  app.Ps_StoreResultPending = 1;
+  bv.Bv_NightOnlyLowFlow.at(ud) = w.Bvt_NightOnlyLowFlow.at(ud);
+
+  if (w.Bvt_Systemval.at(ud) == system_choice::kWaterCooled && bv.Bv_Systemval.at(ud) != system_choice::kWaterCooled) {
+    bl.Bl_AC.at(ud) = 0;
+    w.Blt_AC.at(ud) = 1;
+    bv.Bv_DesignFlow.at(ud) =
+        services.DesignFlow(w.Bvt_SupplyAirTemp_low.at(ud), rt.Kv_HighestUsedTemp.at(0), rt.Kv_HighestClass.at(0));
+    bv.Bv_MaximeraCoolingPower.at(ud) = w.Bvt_MaximeraCoolingPower.at(ud);
+    bv.Bv_MaxCoolingPower.at(ud) = w.Bvt_MaxCoolingPower.at(ud);
+  }
+
+  bl.Bl_ACnight.at(ud) = 1;
+  StoreSupplyRulesAndAirConditioning(w, ud);
+
+  const OneSystem& r = records.Record(ud, w.Bvt_Systemval.at(ud));
+  if (r.coolon == 0) {
+    Copy(bl.Bl_AC.at(ud), Integer{0});
+    if (w.Bvt_SpecialInairI.at(ud, 4) == 0 && !bv.Bv_DiffrentInAirTemp.at(0, ud))
+      Copy(bv.Bv_SupplyAirTemp_high.at(ud), kNoSupplyTemperature);
+    Copy(bv.Bv_CoolRegen.at(ud), Integer{0});
+    Copy(bv.Bv_SupplyAirFlow_Max.at(ud), Single{1.0f});
+    bv.Bv_DesignFlow.at(ud) = DesignFlowAtHighestClass(services, ud);
+    ApplyDimensioningFlowRule(ud);
+  }
+
+  for (int k = 1; k <= 5; ++k) {
+    Copy(lv.Lv_extrem(ud, 0, k), w.Lvt_extrem(ud, 0, k));
+    Copy(lv.Lv_extrem(ud, 1, k), w.Lvt_extrem(ud, 1, k));
+  }
+
+  Copy(lv.Lv_MinTillatenTemp.at(ud, 1), r.MIN_TEMP_0);
+  Copy(lv.Lv_MinTillatenTemp.at(ud, 2), r.MIN_TEMP_1);
+  w.Lvt_BörTemp.at(ud, 1) = 0.0f;
+  w.Lvt_BörTemp.at(ud, 2) = 0.0f;
+  if (r.coolon != 0) {
+    Copy(lv.Lv_MaxTillatenTemp.at(ud, 1), r.Max_TEMP_0);
+    Copy(lv.Lv_MaxTillatenTemp.at(ud, 2), r.Max_TEMP_1);
+    Copy(lv.Lv_BörTemp.at(ud, 1), r.SET_TEMP_0);
+    Copy(lv.Lv_BörTemp.at(ud, 2), r.SET_TEMP_1);
+  } else {
+    for (int dp = 1; dp <= 2; ++dp) {
+      Copy(lv.Lv_MaxTillatenTemp.at(ud, dp), kNoIndoorTempLimit);
+      Copy(lv.Lv_BörTemp.at(ud, dp), kNoIndoorTempLimit);
+    }
+  }
+
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 0; j <= 6; ++j) Copy(bv.Bv_Details(ud, i, j), w.Bvt_Details(ud, i, j));
+  for (int u = 1; u <= 2; ++u) {
+    for (int k = 1; k <= 4; ++k) Copy(bv.Bv_SpecialInairI.at(u, k), w.Bvt_SpecialInairI.at(u, k));
+    for (int k = 0; k <= 12; ++k) Copy(bv.Bv_SpecialInairV.at(u, k), w.Bvt_SpecialInairV.at(u, k));
+  }
+
+  StoreSystemCopies(w, ud);
   // The night fan value is stored as 1 whatever the dialogs hold.
   Copy(bv.Bv_NightFanValue.at(ud), Single{1.0f});
   Copy(bl.Bl_ForcedNightCool.at(ud), w.Blt_ForcedNightCool.at(ud));

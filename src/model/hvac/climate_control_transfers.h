@@ -111,6 +111,14 @@ void ApplyDimensioningFlowRule(Integer ud);
 // 0..3 half the fan figure in both.
 void SetHygienicSfpDefaults(ClimateControlCopies& work, Integer ud);
 
+// The supply-air temperature rules, the air conditioning by day and night and the fan details
+// of user day ud stored from the working set by compare-and-copy.
+void StoreSupplyRulesAndAirConditioning(const ClimateControlCopies& work, Integer ud);
+// The system's own values of user day ud stored from the working set by compare-and-copy
+// (Pl_InputChanged where one differs): the cooling options and limits, the flow selection and
+// the system choice, the heat recovery, the supply-air temperatures, the flows, the fans.
+void StoreSystemCopies(const ClimateControlCopies& work, Integer ud);
+
 // What the apply needs from the floors above: the design flow of user day USERDAY_I at one
 // design point (class c, day part 1; supplyTemp may be corrected to 16 in the caller's
 // variable), and the project's change stamp, which also clears Pl_InputChanged.
