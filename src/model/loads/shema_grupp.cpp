@@ -304,6 +304,11 @@ Shema& ShemaGrupp::GShema(int n) {
   return *group_[n];
 }
 
+std::shared_ptr<Shema> ShemaGrupp::GShemaShared(int n) {
+  GShema(n);
+  return group_[n];
+}
+
 void ShemaGrupp::SetGShema(int n, std::shared_ptr<Shema> schedule) {
   CheckIndex(n, 0, kLastNumber);
   group_[n] = std::move(schedule);

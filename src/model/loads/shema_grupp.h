@@ -94,6 +94,8 @@ class ShemaGrupp {
 
   // Group schedule n (0..100), created when the place holds none.
   Shema& GShema(int n);
+  // The same object as GShema, for a holder that must keep it after the place changes.
+  std::shared_ptr<Shema> GShemaShared(int n);
   void SetGShema(int n, std::shared_ptr<Shema> schedule);
 
   // Members the rest of the program never calls; they do nothing.
