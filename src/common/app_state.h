@@ -53,6 +53,9 @@ struct AppState {
   FormAccess* PreviousForm = nullptr;
   // The start-up window while it is loaded; locking the main window unloads it.
   FormAccess* StartForm = nullptr;
+  // The older climate-control system dialog V_VAL_I, made hidden at the start and kept for the
+  // whole run; the ventilation menu shows it for the input versions before 2017.
+  FormAccess* VentForm = nullptr;
   // Some input value changed since the project was last marked as changed (SetIfChanged sets it;
   // marking the project changed and reading or writing the project clear it).
   bool Pl_InputChanged = false;

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,6 +51,7 @@
 #include "gui/app/start_qn7.h"
 #include "gui/app/start_select_file.h"
 #include "gui/app/start_select_language.h"
+#include "gui/common/form_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
@@ -143,6 +145,7 @@
 #include "gui/dialogs/hvac/fonsteroppningar_form.h"
 #include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/dialogs/hvac/tidstyrnins_form.h"
+#include "gui/dialogs/hvac/v_val_i.h"
 #include "gui/dialogs/hvac/view_temp_panel.h"
 #include "gui/dialogs/loads/extra_el.h"
 #include "gui/dialogs/loads/hot_water.h"
@@ -1361,6 +1364,34 @@ const std::vector<FitWindow>& FitWindows() {
       {"TidstyrninsForm", [](FitRun& r) { r.Check(Shown(new TidstyrninsForm)); }},
       {"AverageFlow", [](FitRun& r) { r.Start(), r.Check(Shown(new AverageFlow)); }},
       {"VENT_2017", [](FitRun& r) { r.Start(), r.Check(VENT_2017::ShowModeless()); }},
+      {"V_VAL_I", [](FitRun& r) {
+         r.Start();
+         // The start made it hidden and keeps it: the ventilation menu shows that one.
+         QWidget* made = WindowOf(appState().VentForm);
+         ASSERT_NE(made, nullptr);
+         EXPECT_FALSE(made->isVisible());
+         V_VAL_I* w = V_VAL_I::ShowModeless();
+         EXPECT_EQ(w, made);
+         r.Check(w);
+       }},
+      {"V_VAL_I with every control shown", [](FitRun& r) {
+         r.Start();
+         V_VAL_I* w = V_VAL_I::ShowModeless();
+         // The split with the longest system captions, the warning, large design powers.
+         for (QWidget* c : std::initializer_list<QWidget*>{w->HelgVar, w->Week[0], w->Week[1], w->SystemInfo[0],
+                                                           w->SystemInfo[1], w->Command_2018[1], w->Command_2018[2],
+                                                           w->FrameOfWarning, w->BEN_Picture, w->extrem_knapp})
+           c->show();
+         w->SystemInfo[0]->setText(QString::fromUtf8("Systemtyp vardagar:") +
+                                   w->SYSTEMVAL[3]->text().remove(QLatin1Char('&')));
+         w->SystemInfo[1]->setText(QString::fromUtf8("Systemtyp helger:") + w->SYSTEMVAL[3]->text().remove(QLatin1Char('&')));
+         w->HelgVarL->setText(QString::fromUtf8("Helgdag"));
+         w->FrameOfWarning_Label->setText(
+             QString::fromUtf8("Parametrar för systemet är ändrade!\rOm du vill återgå till tidigare system måste du gå "
+                               "ur denna meny med avbryt!"));
+         for (QLabel* power : {w->dimcool, w->dimheat, w->ventcool}) power->setText(QStringLiteral("123456.7"));
+         r.Check(w);
+       }},
       {"VENT_CAV", [](FitRun& r) { r.Start(), r.Check(VENT_CAV::ShowFor(VENT_2017::ShowModeless(), 0, 0, 0)); }},
       {"HotWater", [](FitRun& r) { r.Start(), r.Check(Shown(new HotWater)); }},
       {"HotWater whole building", [](FitRun& r) {

@@ -50,6 +50,8 @@ class GuiVentUnitList : public test::OfficeWindowTest {
     test::StartProgramInShippedFolder(folder_.path());
     LoadLanguage("svenska");
     ASSERT_NO_FATAL_FAILURE(OpenOffice());
+    // The tests that want the ventilation command register their own.
+    RegisterMenuCommand("MNUVkv", nullptr);
     Pv().Pv_ChangeTime = 0;
     appState().Pl_InputChanged = false;
     runs = 0;
@@ -104,7 +106,8 @@ TEST_F(GuiVentUnitList, FirstOpeningEditsAndOkReachTheProjectsUnitsWithoutARun) 
   EXPECT_TRUE(w->AgregatType_Option[0]->isChecked());
   EXPECT_FALSE(w->AgregatType_Check->isChecked());
   EXPECT_EQ(Std(w->ValAvPeriod_Text->text()), "Klimathållningssystem");
-  // Nothing is there yet to open on the version buttons and the summer/winter definition.
+  // Without the ventilation command the version buttons have nothing to open; the summer/winter
+  // definition is not built.
   for (QPushButton* b : w->Command_2018) {
     EXPECT_FALSE(b->isEnabled());
     EXPECT_EQ(Std(b->toolTip()), "Inte tillgängligt ännu");

@@ -59,6 +59,7 @@
 #include "gui/dialogs/hvac/indoortempcalc.h"
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
 #include "gui/dialogs/hvac/month_cut_offs.h"
+#include "gui/dialogs/hvac/v_val_i.h"
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/dialogs/loads/extra_el.h"
@@ -179,6 +180,7 @@ void RegisterWindowMenuCommands() {
   RegisterTestFunctionMenuCommand();
   RegisterHotWaterMenuCommand();
   RegisterExtraElMenuCommand();
+  RegisterVentMenuCommands();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

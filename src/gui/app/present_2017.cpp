@@ -20,6 +20,7 @@
 #include "gui/app/grunden.h"
 #include "gui/common/form_ref.h"
 #include "gui/dialogs/common/message_box_parts.h"
+#include "gui/dialogs/hvac/v_val_i.h"
 #include "gui/platform/picture_box.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -149,6 +150,8 @@ void Present_2017::Form_Load(const std::string& commandLine) {
 
   AppState& s = appState();
   s.StartForm = FormRef(this);
+  // The older climate-control dialog is made once, hidden, and kept for the whole run.
+  V_VAL_I::VentFormWindow();
   setStartupStatusWriter([this](const std::string& caption) {
     WhatWeDo->setText(QString::fromStdString(caption));
     QApplication::processEvents();

@@ -27,7 +27,7 @@ QtFormsCollection& Collection() {
 
 void ForgetReferencesTo(const FormAccess* form) {
   AppState& state = appState();
-  for (FormAccess** ref : {&state.CurrentForm, &state.PreviousForm, &state.StartForm})
+  for (FormAccess** ref : {&state.CurrentForm, &state.PreviousForm, &state.StartForm, &state.VentForm})
     if (*ref == form) *ref = nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Window references of the program-wide state (CurrentForm, PreviousForm, StartForm): the form
-// access of a window, cleared from the state when the window is destroyed.
+// Window references of the program-wide state (CurrentForm, PreviousForm, StartForm, VentForm):
+// the form access of a window, cleared from the state when the window is destroyed.
 class QWidget;
 
 namespace qn7 {

@@ -7,7 +7,13 @@
 
 namespace qn7::gui {
 
-QWidget* OpenClimateDialog() { return WindowRegistry::Instance().Find(QString::fromLatin1(kClimateDialogName)); }
+// The window is kept hidden between its showings: only a shown one counts as open.
+QWidget* OpenClimateDialog() {
+  for (QWidget* dialog : WindowRegistry::Instance().Windows())
+    if (dialog->isVisible() && dialog->objectName().compare(QLatin1String(kClimateDialogName), Qt::CaseInsensitive) == 0)
+      return dialog;
+  return nullptr;
+}
 
 void EnableClimateDialog(bool enabled) {
   if (QWidget* dialog = OpenClimateDialog()) dialog->setEnabled(enabled);

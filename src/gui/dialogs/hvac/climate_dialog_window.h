@@ -7,7 +7,7 @@ namespace qn7::gui {
 
 inline constexpr char kClimateDialogName[] = "V_VAL_I";
 
-// The window while it is open; nullptr otherwise.
+// The window while it is shown; nullptr otherwise.
 QWidget* OpenClimateDialog();
 // Disables or enables it again; nothing while it is not open.
 void EnableClimateDialog(bool enabled);
