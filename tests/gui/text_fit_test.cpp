@@ -140,6 +140,7 @@
 #include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/dialogs/hvac/extra_losses_panel.h"
 #include "gui/dialogs/hvac/klimate_control.h"
+#include "gui/dialogs/hvac/v_val_ii.h"
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/dialogs/hvac/extrem.h"
 #include "gui/dialogs/hvac/fonsteroppningar_form.h"
@@ -1461,6 +1462,26 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          KlimateControl* window = KlimateControl::ShowModeless();
          window->ExtraEnergy->click();
+         r.Check(window);
+       }},
+      {"V_VAL_II", [](FitRun& r) { r.Start(), r.Check(V_VAL_II::ShowModeless()); }},
+      {"V_VAL_II both columns and power limits", [](FitRun& r) {
+         r.Start();
+         V_VAL_II* window = V_VAL_II::ShowModeless();
+         // The high wide form, as the split and both power-limit switches lay it out.
+         window->SetFormWidth(kVValIIWideWidth);
+         window->SetFormHeight(7455);
+         window->SetButtonBarTop(6000);
+         QtFormAccess form(window);
+         for (const ControlId& id : {ControlId("SystemFrame_2"), ControlId("TempFrame_2"), ControlId("PowerLimit_1"),
+                                     ControlId("PowerLimit_2"), ControlId("DayType", 0), ControlId("DayType", 1)})
+           form.SetVisible(id, true);
+         r.Check(window);
+       }},
+      {"V_VAL_II file panel", [](FitRun& r) {
+         r.Start();
+         V_VAL_II* window = V_VAL_II::ShowModeless();
+         QtFormAccess(window).SetVisible(ControlId("FileHandeling"), true);
          r.Check(window);
        }},
       {"V_CAV", [](FitRun& r) {
