@@ -5,6 +5,7 @@
 // the dialog's names and kinds; the window side the dialog works through; screenshots in Swedish
 // and English. The tests marked so need the dialog's handlers and skip while they are empty.
 #include "gui/dialogs/hvac/v_val_i.h"
+#include "gui/dialogs/hvac/v_val_ii.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,18 +153,15 @@ TEST_F(GuiVValI, TheVentilationItemOpensTheDialogOfTheInputVersion) {
   EXPECT_TRUE(w->isVisible());
   w->close();
 
-  // 2017: the two-system dialog through its entry; without one the user is told.
+  // 2017: the two-column dialog.
   appState().VentDialogVersion = 2017;
   boxes_.Clear();
   ASSERT_TRUE(Choose("MNUVkv"));
-  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{popt().Language().Strings(9780)});
-  int shown = 0;
-  ventDialogWindows().ShowVValII = [&] { ++shown; };
-  boxes_.Clear();
-  ASSERT_TRUE(Choose("MNUVkv"));
-  EXPECT_EQ(shown, 1);
+  ASSERT_NE(V_VAL_II::Loaded(), nullptr);
+  EXPECT_TRUE(V_VAL_II::Loaded()->isVisible());
   EXPECT_TRUE(boxes_.Prompts().empty());
   EXPECT_FALSE(w->isVisible());
+  V_VAL_II::Loaded()->close();
 }
 
 TEST_F(GuiVValI, TheWindowHasTheDialogsControlsByNameAndKind) {

@@ -1,4 +1,5 @@
 #include "gui/dialogs/hvac/v_val_i.h"
+#include "gui/dialogs/hvac/v_val_ii.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,7 +56,6 @@ namespace v_val_i_window {
 
 constexpr int kWarningMs = 2000;
 constexpr double kWidthTwips = 11010, kHeightTwips = 6195;
-constexpr int kNotAvailableText = 9780;
 
 struct Option {
   const char* caption;
@@ -630,11 +630,7 @@ void V_VAL_I::CenterInMainWindow(int widthTwips, int heightTwips) {
 void ShowVentDialog() {
   const std::string_view name = VentDialogName(appState().VentDialogVersion);
   if (name == "V_VAL_II") {
-    if (const auto& show = ventDialogWindows().ShowVValII) {
-      show();
-    } else {
-      MsgBox(popt().Language().Strings(kNotAvailableText), vbOKOnly | vbInformation);
-    }
+    V_VAL_II::ShowModeless();
   } else if (name == "VENT_2017") {
     VENT_2017::ShowModeless();
   } else {

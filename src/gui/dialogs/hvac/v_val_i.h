@@ -32,8 +32,6 @@ class QtFormAccess;
 // The windows the ventilation dialogs reach that are installed by others; an entry not installed
 // is empty.
 struct VentDialogWindows {
-  // The two-system dialog V_VAL_II of the input version 2017, modeless.
-  std::function<void()> ShowVValII;
   // The chooser (Fixit) for a temperature conflict: the question and the five answers (the fourth
   // hidden when empty); the index of the answer chosen, -1 when closed without one.
   std::function<int(const std::string& question, const std::array<std::string, 5>& answers)> Fixit;
