@@ -92,7 +92,6 @@ void CommitWaterCooledSwitch(ClimateDialogKind kind, Integer d) {
   bv.Bv_MaxCoolingPower.at(d) = w.Bvt_MaxCoolingPower.at(d);
 }
 
-
 // A user day without a requirement on the highest temperature: no cooling, and the
 // dimensioning flow from the design flow.
 void CommitWithoutCooling(ClimateDialogKind kind, Integer d) {

@@ -11,6 +11,7 @@
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/hvac_view_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/shema.h"
@@ -593,6 +594,27 @@ TEST_F(ClimateDialogCommit, VValIRefreshesTheFanScheduleAverages) {
   w().Bvt_Verkningsgrad[1] += 1.0f;
   ASSERT_TRUE(CommitClimateDialog(ClimateDialogKind::VValI, InputAsOpened()));
   EXPECT_NE(&popt().GS(), group);
+}
+
+// What V_CAV edits in the working set reaches the project whichever dialog opened it: the
+// settings objects of both user days, the intake-air reference, the full heat recovery and the
+// user's fan split.
+TEST_P(ClimateDialogCommitBoth, TheSystemDialogsEditsAreStored) {
+  LoadClimateDialogWork(GetParam());
+  HvacView().HvacSettingsEdit.at(2).MaxFlow1 = 3.75f;
+  w().Bvt_InAirTempRef[2] = 1 - Bv().Bv_InAirTempRef[2];
+  w().Bvt_VerkningsgradFull[1] = 1 - Bv().Bv_VerkningsgradFull[1];
+  w().Bvt_UseAdvancedSystem[2] = 1;
+  const Integer ref = w().Bvt_InAirTempRef[2];
+  const Integer full = w().Bvt_VerkningsgradFull[1];
+
+  ASSERT_TRUE(CommitClimateDialog(GetParam(), InputAsOpened()));
+
+  EXPECT_EQ(HvacView().HvacSettings.at(2).MaxFlow1, 3.75f);
+  EXPECT_EQ(Bv().Bv_InAirTempRef[2], ref);
+  EXPECT_EQ(Bv().Bv_VerkningsgradFull[1], full);
+  EXPECT_EQ(Bv().Bv_UseAdvancedSystem[2], 1);
+  EXPECT_TRUE(Stamped());
 }
 
 }  // namespace
