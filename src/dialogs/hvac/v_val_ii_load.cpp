@@ -68,12 +68,12 @@ constexpr Single kVValIICoolingCeiling = 899.0f;
 // The input versions behind the three version buttons.
 constexpr Integer kVValIIVersions[] = {2016, 2017, 2018};
 
-std::string VValIIName(const char* stem, int column) { return std::string(stem) + "_" + std::to_string(column); }
+std::string VValIILoadName(const char* stem, int column) { return std::string(stem) + "_" + std::to_string(column); }
 
 // A check box shows a stored flag: any non-zero flag, the -1 of a water-borne cooling system
 // among them, shows ticked, since a check box holds only 0, 1 and 2.
 void VValIISetCheck(FormAccess& form, const ControlId& box, Integer flag) { form.SetValue(box, flag != 0 ? 1 : 0); }
-Integer VValIIBoxState(Integer flag) { return flag != 0 ? 1 : 0; }
+Integer VValIILoadBoxState(Integer flag) { return flag != 0 ? 1 : 0; }
 
 bool VValIITicked(const FormAccess& form, const ControlId& box) { return form.Value(box) == 1; }
 
@@ -105,7 +105,7 @@ SetPointTriples VValIISetPointTriples(const FormAccess& form) {
       t.lowest = form.Text(SetPointBoxName({u, p, SetPointKind::Lowest}));
       t.coolSet = form.Text(SetPointBoxName({u, p, SetPointKind::CoolSet}));
       t.highest = form.Text(SetPointBoxName({u, p, SetPointKind::Highest}));
-      const bool cooling = VValIITicked(form, VValIIName(p == 1 ? "CoolDemand_Day" : "CoolDemand_Night", u));
+      const bool cooling = VValIITicked(form, VValIILoadName(p == 1 ? "CoolDemand_Day" : "CoolDemand_Night", u));
       t.lowestVisible = true;
       t.coolSetVisible = cooling;
       t.highestVisible = cooling;
@@ -124,7 +124,7 @@ void VValIIMemoriesFromBoxes(VValIIDialog& dialog) {
       dialog.TVardeMemory(u, TvardeHighest(p)) = t.highestVisible ? t.highest : none;
       dialog.TVardeMemory(u, TvardeSetPoint(p)) = t.coolSetVisible ? t.coolSet : none;
     }
-    dialog.CoolOnMemory.at(u) = VValIITicked(dialog.Form(), VValIIName("CoolDemand_Day", u)) ? 1 : 0;
+    dialog.CoolOnMemory.at(u) = VValIITicked(dialog.Form(), VValIILoadName("CoolDemand_Day", u)) ? 1 : 0;
   }
 }
 
@@ -138,8 +138,8 @@ ClimateDialogOkInput VValIIOkInput(VValIIDialog& dialog) {
   input.changedValues = VValIITicked(form, "ChangedValues");
   for (int u = 1; u <= 2; ++u) {
     input.powerLimits.panelOn[u - 1] = CInt(form.Value(ControlId("PowerLimit", u - 1)));
-    const std::string on = VValIIName("PowerLimit_On", u);
-    const std::string value = VValIIName("PowerLimit_Value", u);
+    const std::string on = VValIILoadName("PowerLimit_On", u);
+    const std::string value = VValIILoadName("PowerLimit_Value", u);
     for (int k = 0; k < 3; ++k) {
       input.powerLimits.rowOn[u - 1][k] = CInt(form.Value(ControlId(on, k)));
       input.powerLimits.rowValue[u - 1][k] = form.Text(ControlId(value, k));
@@ -174,8 +174,8 @@ void VValIIDialog::Form_Load() {
   // every system from those of system 0.
   for (int s = 0; s <= 10; ++s) {
     for (int d = 1; d <= 2; ++d) {
-      CoolDemandBySystem(s, d) = VValIIBoxState(w.Blt_AC.at(d));
-      CoolDemandNightBySystem(s, d) = VValIIBoxState(w.Blt_AC.at(d));
+      CoolDemandBySystem(s, d) = VValIILoadBoxState(w.Blt_AC.at(d));
+      CoolDemandNightBySystem(s, d) = VValIILoadBoxState(w.Blt_AC.at(d));
       for (int p = 1; p <= 2; ++p) {
         CoolSetMemory(s, d, p) = CoolSetMemory(0, d, p);
         HighestTempMemory(s, d, p) = HighestTempMemory(0, d, p);
@@ -192,8 +192,8 @@ void VValIIDialog::Form_Load() {
 
   FixedArray<bool, 1, 2> cooled{};
   for (Integer u = 1; u <= 2; ++u) {
-    const std::string day = VValIIName("CoolDemand_Day", u);
-    const std::string night = VValIIName("CoolDemand_Night", u);
+    const std::string day = VValIILoadName("CoolDemand_Day", u);
+    const std::string night = VValIILoadName("CoolDemand_Night", u);
     cooled.at(u) = lv.Lv_BörTemp.at(u, 1) >= kVValIICoolingFloor && lv.Lv_BörTemp.at(u, 2) <= kVValIICoolingCeiling;
     if (cooled.at(u)) {
       if (u == 1) {
@@ -217,7 +217,7 @@ void VValIIDialog::Form_Load() {
 
   for (int n = 1; n <= 2; ++n) {
     const Integer system = Bv().Bv_Systemval.at(n);
-    form_.SetValue(ControlId(VValIIName("SYSTEMVAL", n), system), -1);
+    form_.SetValue(ControlId(VValIILoadName("SYSTEMVAL", n), system), -1);
     SelectSystem(n, system);
   }
 
@@ -235,7 +235,7 @@ void VValIIDialog::Form_Load() {
   }
   for (int u = 1; u <= 2; ++u) {
     VValIISetCheck(form_, ControlId("PowerLimit", u - 1), StoredPowerLimitFlag(u - 1));
-    const std::string on = VValIIName("PowerLimit_On", u);
+    const std::string on = VValIILoadName("PowerLimit_On", u);
     for (int k = 0; k < 3; ++k) VValIISetCheck(form_, ControlId(on, k), StoredPowerLimitFlag(2 * k + 1 + u));
     OnEvent("PowerLimit", 0, "Click");
   }
@@ -250,8 +250,8 @@ void VValIIDialog::Form_Activate() {
   TranslateToolTips(form_);
   const ClimateControlWorkSet& w = ClimateWork();
   for (int n = 1; n <= 2; ++n) {
-    const std::string option = VValIIName("SYSTEMVAL", n);
-    form_.SetToolTipText(VValIIName("Setting", n),
+    const std::string option = VValIILoadName("SYSTEMVAL", n);
+    form_.SetToolTipText(VValIILoadName("Setting", n),
                          kVValIIDetailsTip + form_.Caption(ControlId(option, w.Bvt_Systemval.at(n))));
   }
   for (int i = 0; i < 5; ++i) {
@@ -261,9 +261,9 @@ void VValIIDialog::Form_Activate() {
     form_.SetToolTipText(ControlId("SYSTEMVAL_2", i), form_.ToolTipText(ControlId("SYSTEMVAL_1", i)));
   }
   for (int n = 1; n <= 2; ++n) {
-    form_.SetToolTipText(VValIIName("SettingWindows", n), VValIIText(kVValIIWindowAiringTip));
-    form_.SetToolTipText(VValIIName("MaxLabel", n), VValIIText(kVValIIHighestTip));
-    form_.SetToolTipText(VValIIName("SetLabel", n), VValIIText(kVValIISetPointTip));
+    form_.SetToolTipText(VValIILoadName("SettingWindows", n), VValIIText(kVValIIWindowAiringTip));
+    form_.SetToolTipText(VValIILoadName("MaxLabel", n), VValIIText(kVValIIHighestTip));
+    form_.SetToolTipText(VValIILoadName("SetLabel", n), VValIIText(kVValIISetPointTip));
   }
   form_.SetToolTipText(ControlId("text", 6), VValIIText(kVValIILowestTip));
   form_.SetToolTipText(ControlId("text", 0), VValIIText(kVValIILowestTip));
@@ -307,8 +307,8 @@ void VValIIDialog::ChPara_Click() {}
 
 void VValIIDialog::SelectSystem(int column, int system) {
   ClimateControlWorkSet& w = ClimateWork();
-  const std::string option = VValIIName("SYSTEMVAL", column);
-  form_.SetToolTipText(VValIIName("Setting", column), kVValIIDetailsTip + form_.Caption(ControlId(option, system)));
+  const std::string option = VValIILoadName("SYSTEMVAL", column);
+  form_.SetToolTipText(VValIILoadName("Setting", column), kVValIIDetailsTip + form_.Caption(ControlId(option, system)));
   w.Bvt_Systemval.at(column) = system;
   if (system == system_choice::kVav) {
     // A VAV system cools both user days by night. Twice: the night boxes' click handling may
@@ -329,7 +329,7 @@ void VValIIDialog::SelectSystem(int column, int system) {
       CoolDemandNightBySystem(s, 2) = 1;
     }
   }
-  const std::string day = VValIIName("CoolDemand_Day", column);
+  const std::string day = VValIILoadName("CoolDemand_Day", column);
   if (system == system_choice::kExhaustAir || system == system_choice::kNaturalDraught) {
     form_.SetValue(day, 0);
     form_.SetEnabled(day, false);
@@ -364,7 +364,7 @@ void VValIIDialog::OpenSystemDetails(int column) {
   // V_CAV's load puts the pointer back.
   SetMainWindowPointer(kPointerHourglass);
   SystemSettingsOpening opening;
-  if (!VValIITicked(form_, VValIIName("CoolDemand_Day", CoolOnColumn))) {
+  if (!VValIITicked(form_, VValIILoadName("CoolDemand_Day", CoolOnColumn))) {
     w.Blt_AC.at(n) = 0;
     opening.hideExplain0 = true;
   }
@@ -463,7 +463,7 @@ void VValIIDialog::Sollast_Click() {
 bool VValIIDialog::DaySplitOn() const { return VValIITicked(form_, "SplitWorkdayAndHoloday"); }
 
 bool VValIIDialog::CoolingRequirementOn() const {
-  return form_.Value(VValIIName("CoolDemand_Day", CoolOnColumn)) != 0;
+  return form_.Value(VValIILoadName("CoolDemand_Day", CoolOnColumn)) != 0;
 }
 
 Single VValIIDialog::LowestDayTemperature() const {
@@ -479,7 +479,7 @@ FormAccess* VValIIDialog::DesignFlowForm() {
   if (!designFlow.HasControl(ControlId("tvarde", 1))) designFlow.Add("tvarde", "TextBox", 1);
   const bool cooling = CoolingRequirementOn();
   designFlow.At(ControlId("tvarde", 1)).text =
-      cooling ? form_.Text(VValIIName("Temp_Highest_Day", CoolOnColumn)) : CStr(kNoIndoorTempLimit);
+      cooling ? form_.Text(VValIILoadName("Temp_Highest_Day", CoolOnColumn)) : CStr(kNoIndoorTempLimit);
   return &designFlow;
 }
 
