@@ -88,7 +88,8 @@ Single VValIICoolingProposal(Single stored, Single lowest) {
 
 // After a library load the controls show the loaded working set, as the load shows the project's:
 // the split, the cooling of both columns with their set points, the system types, the lowest
-// temperatures; the memories follow the boxes, and OK is to store the loaded system.
+// temperatures (the boxes' own handlers keep the memories following them); OK is to store the
+// loaded system.
 void VValIIShowLoadedSystem(VValIIDialog& d, Integer split) {
   FormAccess& f = d.Form();
   ClimateControlWorkSet& w = ClimateWork();
@@ -124,13 +125,6 @@ void VValIIShowLoadedSystem(VValIIDialog& d, Integer split) {
     f.SetText(SetPointBoxName({u, 1, SetPointKind::Lowest}), CStr(w.Lvt_MinTillatenTemp(u, 1)));
     f.SetText(SetPointBoxName({u, 2, SetPointKind::Lowest}), CStr(w.Lvt_MinTillatenTemp(u, 2)));
   }
-  for (Integer u = 1; u <= 2; ++u)
-    for (Integer p = 1; p <= 2; ++p) {
-      const int night = p == 2 ? 10 : 0;
-      d.TVardeMemory(u, night) = f.Text(SetPointBoxName({u, p, SetPointKind::Lowest}));
-      d.TVardeMemory(u, night + 1) = f.Text(SetPointBoxName({u, p, SetPointKind::Highest}));
-      d.TVardeMemory(u, night + 2) = f.Text(SetPointBoxName({u, p, SetPointKind::CoolSet}));
-    }
   d.SetValueColor();
   f.SetVisible("ChangedValues", true);
   f.SetValue("ChangedValues", 1);

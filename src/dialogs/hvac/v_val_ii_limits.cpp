@@ -10,6 +10,7 @@
 #include "dialogs/hvac/climate_dialog_commit.h"
 #include "dialogs/hvac/indoor_temp_order.h"
 #include "dialogs/hvac/set_point_colours.h"
+#include "dialogs/hvac/v_val_ii_load_ok.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/lv_input.h"
 #include "model/results/resultat_class.h"
@@ -87,12 +88,8 @@ Single VValIIStoredSetPoint(const SetPointBox& box) {
   return stored.Lv_MaxTillatenTemp.at(box.userDay, box.dayPart);
 }
 
-SetPointTripleShown VValIITriple(const FormAccess& f, Integer u, Integer p) {
-  const std::string lowest = SetPointBoxName({u, p, SetPointKind::Lowest});
-  const std::string coolSet = SetPointBoxName({u, p, SetPointKind::CoolSet});
-  const std::string highest = SetPointBoxName({u, p, SetPointKind::Highest});
-  return {f.Text(lowest), f.Text(coolSet), f.Text(highest), f.Visible(lowest), f.Visible(coolSet), f.Visible(highest)};
-}
+// The triple as the OK judges it too.
+SetPointTripleShown VValIITriple(const FormAccess& f, Integer u, Integer p) { return VValIISetPointTriples(f)(u, p); }
 
 void VValIIPaintTriple(FormAccess& f, Integer u, Integer p, const SetPointColours& c) {
   f.SetBackColor(SetPointBoxName({u, p, SetPointKind::Highest}), c.highestBack);

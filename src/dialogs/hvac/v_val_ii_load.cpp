@@ -101,31 +101,14 @@ SetPointTriples VValIISetPointTriples(const FormAccess& form) {
   SetPointTriples triples;
   for (Integer u = 1; u <= 2; ++u) {
     for (Integer p = 1; p <= 2; ++p) {
-      SetPointTripleShown& t = triples(u, p);
-      t.lowest = form.Text(SetPointBoxName({u, p, SetPointKind::Lowest}));
-      t.coolSet = form.Text(SetPointBoxName({u, p, SetPointKind::CoolSet}));
-      t.highest = form.Text(SetPointBoxName({u, p, SetPointKind::Highest}));
-      const bool cooling = VValIITicked(form, VValIILoadName(p == 1 ? "CoolDemand_Day" : "CoolDemand_Night", u));
-      t.lowestVisible = true;
-      t.coolSetVisible = cooling;
-      t.highestVisible = cooling;
+      const std::string lowest = SetPointBoxName({u, p, SetPointKind::Lowest});
+      const std::string coolSet = SetPointBoxName({u, p, SetPointKind::CoolSet});
+      const std::string highest = SetPointBoxName({u, p, SetPointKind::Highest});
+      triples(u, p) = {form.Text(lowest),    form.Text(coolSet),    form.Text(highest),
+                       form.Visible(lowest), form.Visible(coolSet), form.Visible(highest)};
     }
   }
   return triples;
-}
-
-void VValIIMemoriesFromBoxes(VValIIDialog& dialog) {
-  const SetPointTriples triples = VValIISetPointTriples(dialog.Form());
-  const std::string none = CStr(kNoIndoorTempLimit);
-  for (Integer u = 1; u <= 2; ++u) {
-    for (Integer p = 1; p <= 2; ++p) {
-      const SetPointTripleShown& t = triples(u, p);
-      dialog.TVardeMemory(u, TvardeLowest(p)) = t.lowest;
-      dialog.TVardeMemory(u, TvardeHighest(p)) = t.highestVisible ? t.highest : none;
-      dialog.TVardeMemory(u, TvardeSetPoint(p)) = t.coolSetVisible ? t.coolSet : none;
-    }
-    dialog.CoolOnMemory.at(u) = VValIITicked(dialog.Form(), VValIILoadName("CoolDemand_Day", u)) ? 1 : 0;
-  }
 }
 
 ClimateDialogOkInput VValIIOkInput(VValIIDialog& dialog) {
@@ -282,7 +265,6 @@ void VValIIDialog::Ok_Click() {
     MsgBox(VValIIText(failure->text), vbOKOnly | vbExclamation);
     return;
   }
-  VValIIMemoriesFromBoxes(*this);
   if (!CommitClimateDialog(ClimateDialogKind::VValII, VValIIOkInput(*this))) {
     SetMainWindowPointer(kPointerDefault);
     return;

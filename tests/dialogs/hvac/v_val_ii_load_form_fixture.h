@@ -1,9 +1,11 @@
 #pragma once
 // The climate-control system dialog V_VAL_II on a form held in maps: its controls by name, kind
 // and design-time state (captions, tool-tip text numbers, "0" in the lowest-temperature boxes and
-// "-" in the other set-point boxes, every check box unticked, ChangedValues hidden), wired so that
-// each event the form fires reaches the dialog's OnEvent; and a host that records what the dialog
-// asks of its window.
+// "-" in the other set-point boxes, every check box unticked; hidden as an unticked cooling box
+// leaves them: the night cooling box, the highest and set-point boxes with their labels; hidden
+// too the power-limit panels, the library panel and ChangedValues), wired so that each event the
+// form fires reaches the dialog's OnEvent; and a host that records what the dialog asks of its
+// window.
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,17 +34,28 @@ inline void AddVValIIControls(MapFormAccess& f) {
     f.Add("SettingWindows" + c, "CommandButton").caption = "&Fönstervädring ";
     f.Add("TempFrame" + c, "Frame").caption = "1046";
     for (const char* kind : {"Lowest", "Highest", "CoolSet"})
-      for (const char* part : {"Day", "Night"})
-        f.Add(std::string("Temp_") + kind + "_" + part + c, "TextBox").text = std::string(kind) == "Lowest" ? "0" : "-";
+      for (const char* part : {"Day", "Night"}) {
+        const bool lowest = std::string(kind) == "Lowest";
+        MapFormAccess::Control& box = f.Add(std::string("Temp_") + kind + "_" + part + c, "TextBox");
+        box.text = lowest ? "0" : "-";
+        box.visible = lowest;
+      }
     f.Add("CoolDemand_Day" + c, "CheckBox").caption = "Kylkrav";
-    f.Add("CoolDemand_Night" + c, "CheckBox").caption = "Kylkrav natt";
+    MapFormAccess::Control& night = f.Add("CoolDemand_Night" + c, "CheckBox");
+    night.caption = "Kylkrav natt";
+    night.visible = false;
     f.Add("HeatOn" + c, "CheckBox").visible = false;
     f.Add("CoolSetpoint" + c, "OptionButton").visible = false;
-    f.Add("MaxLabel" + c, "Label").caption = "Max temp";
-    f.Add("SetLabel" + c, "Label").caption = "Setpoint for cooling";
-    f.Add("MaxLabel_Sort" + c, "Label").caption = "[°C]";
-    f.Add("SetLabel_Sort" + c, "Label").caption = "[°C]";
-    f.Add("PowerLimit" + c, "Frame").caption = "Begränsningar i Dimensionerande effekter";
+    const std::pair<const char*, const char*> coolingLabels[] = {
+        {"MaxLabel", "Max temp"}, {"SetLabel", "Setpoint for cooling"}, {"MaxLabel_Sort", "[°C]"}, {"SetLabel_Sort", "[°C]"}};
+    for (const auto& [name, caption] : coolingLabels) {
+      MapFormAccess::Control& label = f.Add(name + c, "Label");
+      label.caption = caption;
+      label.visible = false;
+    }
+    MapFormAccess::Control& panel = f.Add("PowerLimit" + c, "Frame");
+    panel.caption = "Begränsningar i Dimensionerande effekter";
+    panel.visible = false;
     for (int k = 0; k < 3; ++k) {
       f.Add("PowerLimit_On" + c, "CheckBox", k).caption = kLimitRows[k];
       f.Add("PowerLimit_Value" + c, "TextBox", k).text = "-";

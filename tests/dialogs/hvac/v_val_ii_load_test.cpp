@@ -149,11 +149,10 @@ TEST_F(VValIILoadTest, ANightCoolingSetPointOf999LeavesColumnOneUncooled) {
   EXPECT_EQ(v.dialog.HighestTempMemory(0, 1, 1), 22.0f);
   EXPECT_EQ(v.dialog.CoolSetMemory(0, 1, 2), 18.0f);
   EXPECT_EQ(v.dialog.HighestTempMemory(0, 1, 2), 18.0f);
-  // The OK then commits no cooling for user day 1.
-  VValIIMemoriesFromBoxes(v.dialog);
+  // The memory of the cooling follows the unticked box: the OK then commits no cooling for
+  // user day 1 (999 in its highest temperatures and set points).
   EXPECT_EQ(v.dialog.CoolOnMemory.at(1), 0);
-  EXPECT_EQ(v.dialog.TVardeMemory(1, 1), "999");
-  EXPECT_EQ(v.dialog.TVardeMemory(1, 2), "999");
+  EXPECT_EQ(VValIIOkInput(v.dialog).CoolOn.at(1), 0);
 }
 
 TEST_F(VValIILoadTest, AWaterBorneCoolingFlagOpensAndIsRememberedAsTicked) {
@@ -300,10 +299,12 @@ TEST_F(VValIILoadTest, OkRefusesASetPointOutOfOrderInEitherColumnAndStoresNothin
     ASSERT_EQ(scripted.Prompts().size(), 1u) << c.name;
     EXPECT_EQ(scripted.Prompts()[0], c.message) << c.name;
     EXPECT_TRUE(d.host.calls.empty()) << c.name;
-    // Nothing reached the project nor the memories the commit reads.
+    // Nothing reached the project; the memories keep following the boxes.
     EXPECT_EQ(Lv().Lv_BörTemp.at(2, 1), 24.0f) << c.name;
-    EXPECT_EQ(d.dialog.TVardeMemory(2, 2), "24") << c.name;
-    EXPECT_EQ(d.dialog.TVardeMemory(1, 10), "16") << c.name;
+    EXPECT_EQ(Lv().Lv_MinTillatenTemp.at(1, 2), 16.0f) << c.name;
+    EXPECT_EQ(appState().Pl_InputChanged, false) << c.name;
+    EXPECT_EQ(d.dialog.TVardeMemory(2, 2), c.box == std::string("Temp_CoolSet_Day_2") ? "27" : "24") << c.name;
+    EXPECT_EQ(d.dialog.TVardeMemory(1, 10), c.box == std::string("Temp_Lowest_Night_1") ? "1e39" : "16") << c.name;
   }
 }
 
@@ -321,10 +322,10 @@ TEST_F(VValIILoadTest, TheMemoriesFollowTheBoxesAndTheCommitTakesTheControls) {
   v.form.SetText(ControlId("PowerLimit_Value_2", 2), "4,5");
   v.dialog.Setting_Click(2);
 
-  VValIIMemoriesFromBoxes(v.dialog);
-  // Column 1 cools by day only: the night's highest and set point are "999".
+  // The memories hold what the boxes show; column 1 cools by day only, its hidden night boxes
+  // keep the stored night values (the night flag, not the set points, switches the night off).
   const char* const day1[] = {"21", "26", "23"};
-  const char* const night1[] = {"16", "999", "999"};
+  const char* const night1[] = {"16", "27", "25"};
   const char* const day2[] = {"19", "999", "999"};
   for (int k = 0; k < 3; ++k) {
     EXPECT_EQ(v.dialog.TVardeMemory(1, k), day1[k]) << k;
@@ -459,6 +460,8 @@ TEST_F(VValIILoadTest, TheDetailsButtonPreparesV_CavByTheSystemType) {
 TEST_F(VValIILoadTest, TheDetailsButtonTakesTheSetPointsOfItsColumn) {
   ClimateControlWorkSet& w = ClimateWork();
   w.Bvt_Systemval.at(1) = 1;
+  // Ticking the day box fills its boxes from the memories: the set points are typed after it.
+  v.form.SetValue("CoolDemand_Day_1", 1);
   v.form.SetText("Temp_Lowest_Day_1", "21,5");
   v.form.SetText("Temp_CoolSet_Day_1", "24");
   v.form.SetText("Temp_Highest_Day_1", "26");
@@ -470,7 +473,6 @@ TEST_F(VValIILoadTest, TheDetailsButtonTakesTheSetPointsOfItsColumn) {
   // Cooling by day only (Bl_ACcopy 1, night 0).
   w.Blt_AC.at(1) = 1;
   w.Blt_ACnight.at(1) = 0;
-  v.form.SetValue("CoolDemand_Day_1", 1);
   v.dialog.Setting_Click(1);
   EXPECT_EQ(w.Lvt_MinTillatenTemp.at(1, 1), 21.5f);
   EXPECT_EQ(w.Lvt_BörTemp.at(1, 1), 24.0f);
@@ -594,7 +596,9 @@ TEST_F(VValIILoadTest, V_CavReadsTheColumnWhoseDetailsWereOpened) {
   EXPECT_EQ(v.dialog.LowestDayTemperature(), 19.5f);
   // Without cooling by day there is no highest temperature for the design flow.
   EXPECT_EQ(v.dialog.DesignFlowForm()->Text(ControlId("tvarde", 1)), "999");
+  // Ticking the box proposes its memory; the user's highest temperature is typed after it.
   v.form.SetValue("CoolDemand_Day_2", 1);
+  v.form.SetText("Temp_Highest_Day_2", "25");
   EXPECT_TRUE(v.dialog.CoolingRequirementOn());
   EXPECT_EQ(v.dialog.DesignFlowForm()->Text(ControlId("tvarde", 1)), "25");
 
