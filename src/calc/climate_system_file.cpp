@@ -565,9 +565,13 @@ void WriteClimateSystemRecord(int fileNumber, Integer workholi) {
 }
 
 bool SaveClimateSystemLibraryFile(const std::string& path, Integer workholi) {
+  return SaveClimateSystemLibraryFile(path, path, workholi);
+}
+
+bool SaveClimateSystemLibraryFile(const std::string& path, const std::string& name, Integer workholi) {
   try {
     WriteSystemFile(path, [&](int fileNumber) {
-      WriteFileString(fileNumber, path);
+      WriteFileString(fileNumber, name);
       WriteClimateSystemRecord(fileNumber, workholi);
     });
     return true;
@@ -578,10 +582,16 @@ bool SaveClimateSystemLibraryFile(const std::string& path, Integer workholi) {
 }
 
 bool LoadClimateSystemLibraryFile(const std::string& path, FormAccess* workHoliDialog) {
+  return LoadClimateSystemLibraryFile(path, workHoliDialog, nullptr);
+}
+
+bool LoadClimateSystemLibraryFile(const std::string& path, FormAccess* workHoliDialog, std::string* name) {
   try {
     return ReadSystemFile(path, [&](int fileNumber) {
-      ReadFileString(fileNumber);
-      return FillClimateSystemSchedules(fileNumber, workHoliDialog);
+      const std::string read = ReadFileString(fileNumber);
+      if (!FillClimateSystemSchedules(fileNumber, workHoliDialog)) return false;
+      if (name) *name = read;
+      return true;
     });
   } catch (const std::exception&) {
     MsgBox(kReadFailed, vbOKOnly);

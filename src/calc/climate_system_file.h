@@ -32,5 +32,9 @@ void WriteClimateSystemRecord(int fileNumber, Integer workholi);
 // klimathållningssystem", with the file or the working set unchanged.
 bool SaveClimateSystemLibraryFile(const std::string& path, Integer workholi);
 bool LoadClimateSystemLibraryFile(const std::string& path, FormAccess* workHoliDialog);
+// The same with the name string given (the file panel names its systems itself), and with the
+// name string read handed back.
+bool SaveClimateSystemLibraryFile(const std::string& path, const std::string& name, Integer workholi);
+bool LoadClimateSystemLibraryFile(const std::string& path, FormAccess* workHoliDialog, std::string* name);
 
 }  // namespace qn7

@@ -14,6 +14,7 @@
 #include "calc/main_flow_calc.h"
 #include "calc/result_summing.h"
 #include "calc/run_driver.h"
+#include "common/app_state.h"
 #include "runtime/date.h"
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
@@ -88,6 +89,13 @@ class RunDriverFixture : public StateTest {
   void Run(Integer endingMode = 0) {
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, endingMode);
   }
+  // The runs asked for from here on are counted instead of made, with the operation each names.
+  void CountRunsInstead() {
+    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
+      ++countedRuns_;
+      countedOperations_.push_back(appState().CurrentOperation);
+    };
+  }
   // Moves the run's clock on by whole seconds.
   void Wait(double seconds) { clock_ = clock_ + seconds / 86400.0; }
   // No fan heat in the supply air (the motors in the heated space): one inner pass.
@@ -111,6 +119,8 @@ class RunDriverFixture : public StateTest {
   Date clock_ = DateSerial(2026, 3, 5) + TimeSerial(10, 0, 0);
   std::vector<BalanceCall> balanceCalls_;
   std::function<void()> onBalance_;
+  int countedRuns_ = 0;
+  std::vector<std::string> countedOperations_;
 };
 
 }  // namespace qn7::test
