@@ -383,9 +383,11 @@ TEST_F(GuiVValII, ShowingPutsBackWhatTheLastOpeningChanged) {
   EXPECT_EQ(form.Caption(ControlId("HelpBoxLabel")), "-");
   EXPECT_EQ(form.Left(ControlId("hlp", 8)), 18120);
   EXPECT_EQ(form.BackColor(ControlId("Temp_Lowest_Day_1")), 0xFFFFFF);
-  // Putting back is not an edit: none of it reached the core.
-  for (const char* name : {"FilName", "Indata", "ChangedValues", "Sollast"}) EXPECT_TRUE(EventsOf(name).empty()) << name;
+  // Putting back is not an edit: none of it reached the core. (The core's own load sets the change
+  // box, so that box is judged only without it.)
+  for (const char* name : {"FilName", "Indata", "Sollast"}) EXPECT_TRUE(EventsOf(name).empty()) << name;
   if (!CoreLoads(w)) {
+    EXPECT_TRUE(EventsOf("ChangedValues").empty());
     // Translated, a button shows its caption as its tool tip; the core's activation sets another.
     EXPECT_EQ(form.ToolTipText(ControlId("Setting_1")), "Ändra Parametrar i systemet");
     EXPECT_TRUE(events.empty());
