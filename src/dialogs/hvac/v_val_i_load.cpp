@@ -142,24 +142,50 @@ void VValIRelist(VValIDialog& dialog) {
   for (const std::string& name : dialog.iMemoryFiles) dialog.Form().AddItem(list, name);
 }
 
-// The exact values behind the power texts as they are shown now, in the unit shown.
-void VValITakePowerEntries(VValIDialog& dialog) {
-  const ClimateControlWorkSet& w = ClimateWork();
-  const double exact[kVValIPowerBoxes] = {w.Bvt_Komcool[runTables().USERDAY_I], VValIDesignCooling(),
-                                          VValIDesignHeating()};
-  for (int box = 0; box < kVValIPowerBoxes; ++box) {
-    VValIDialog::PowerEntry& entry = dialog.iPowerEntries[static_cast<std::size_t>(box)];
-    entry.value = exact[box];
-    entry.unit = dialog.iPowerUnit;
-    entry.shown = VValIShownText(dialog.Form(), VValIPowerControl(box));
-    entry.baseText = entry.shown;
-  }
+// A power box shows `kw` (its text in kW `kwText`) in the unit chosen, and keeps it exact.
+void VValIShowPower(VValIDialog& dialog, int box, double kw, const std::string& kwText) {
+  VValIDialog::PowerEntry& entry = dialog.iPowerEntries[static_cast<std::size_t>(box)];
+  entry.value = kw;
+  entry.unit = kPowerKilowatt;
+  entry.baseText = kwText;
+  const double area = Bv().Bv_Totalyta;
+  const bool convert = dialog.iPowerUnit != kPowerKilowatt && area > 0.0 && std::isfinite(area);
+  entry.shown = convert ? PowerTenthText(ConvertPower(kw, kPowerKilowatt, dialog.iPowerUnit, area)) : kwText;
+  VValIShow(dialog.Form(), VValIPowerControl(box), entry.shown);
+}
+
+// The cooling power limit of the user day and the design powers of the last run.
+void VValIShowPowers(VValIDialog& dialog) {
+  const Single limit = ClimateWork().Bvt_Komcool[runTables().USERDAY_I];
+  VValIShowPower(dialog, 0, limit, CStr(limit));
+  const double cooling = VValIDesignCooling();
+  const double heating = VValIDesignHeating();
+  VValIShowPower(dialog, 1, cooling, DesignPowerText(cooling));
+  VValIShowPower(dialog, 2, heating, DesignPowerText(heating));
+}
+
+// The user days' system copies taken anew once the handlers the opening ran are done: the air
+// conditioning, the system type and the hygienic flows they set are the project's again. The
+// highest temperatures and the first supply-air rule the type's click set, and a cooling limit
+// the cooling box set, stay as they left them.
+void VValITakeUserDays(VValIDialog& dialog) {
+  ClimateControlWorkSet& w = ClimateWork();
+  const auto highest = w.Lvt_MaxTillatenTemp;
+  const auto supplyRule = w.Bvt_DiffrentInAirTemp;
+  const auto limit = w.Bvt_Komcool;
+  LoadClimateDialogWork(ClimateDialogKind::VValI);
+  w.Lvt_MaxTillatenTemp = highest;
+  w.Bvt_DiffrentInAirTemp = supplyRule;
+  w.Bvt_Komcool = limit;
+  for (int d = 1; d <= 2; ++d) dialog.iIngångsvärde_Blt_UserFlowSel[d] = w.Blt_UserFlowSel[d];
 }
 
 // After a library load: the fill shows user day 1's day boxes; the night boxes, the page and the
 // dialog's own memories of both user days follow the set as the opening takes them.
 void VValIRefillFromWorkSet(VValIDialog& dialog) {
   FillClimateSystemDialog(dialog.Form(), [&dialog] { dialog.CollaVadring(); });
+  // The fill writes kW and may have set a cooling limit after writing it.
+  VValIShowPowers(dialog);
   FormAccess& f = dialog.Form();
   const ClimateControlWorkSet& w = ClimateWork();
   dialog.WeekType = 1;
@@ -183,7 +209,6 @@ void VValIRefillFromWorkSet(VValIDialog& dialog) {
   dialog.DayTypeText[1] = f.Value("workholi") == 1.0 ? kVValIWeekday : "";
   dialog.DayTypeText[2] = kVValIHoliday;
   f.SetCaption("HelgVarL", dialog.DayTypeText[dialog.WeekType]);
-  VValITakePowerEntries(dialog);
 }
 
 }  // namespace
@@ -218,7 +243,7 @@ void VValIDialog::Form_Load() {
 
   host_.LockMainWindow(true);
 
-  f.SetValue("Sollast", Bl().SOLBELASTNING != 0 ? 1.0 : 0.0);
+  f.SetValue("Sollast", SolarLoadOn() ? 1.0 : 0.0);
 
   const bool daySetPoint = w.Lvt_BörTemp.at(u, 1) > kVValISetPointUnused;
   const bool nightSetPoint = w.Lvt_BörTemp.at(u, 2) > kVValISetPointUnused;
@@ -269,15 +294,17 @@ void VValIDialog::Form_Load() {
   for (int i = 0; i <= 3; ++i) f.SetValue(ControlId("SYSTEMVAL", i), 0.0);
   const Integer system = Bv().Bv_Systemval[u];
   f.SetValue(ControlId("SYSTEMVAL", system >= 1 && system <= 5 ? system : 0), kVValISelected);
-  if (w.Lvt_MaxTillatenTemp.at(u, 1) == kVValINoVavOptions) {
+  // The project's value: the type's click has just put the boxes' "999" into the copy.
+  if (Lv().Lv_MaxTillatenTemp.at(u, 1) == kVValINoVavOptions) {
     f.SetEnabled(ControlId("hlp", 2), false);
     f.SetEnabled(ControlId("hlp", 3), false);
   }
 
+  VValITakeUserDays(*this);
+
   // The copy, not the project: switching cooling on without a system may have set it to 100.
-  f.SetText(ControlId("komcool", 0), CStr(w.Bvt_Komcool[u]));
-  VValIShow(f, "dimcool", DesignPowerText(VValIDesignCooling()));
-  VValIShow(f, "dimheat", DesignPowerText(VValIDesignHeating()));
+  iPowerUnit = f.Value(ControlId("sort", 0)) != 0.0 ? kPowerPerArea : kPowerKilowatt;
+  VValIShowPowers(*this);
   VValIShow(f, "ventcool", VValIVentCoolText(u));
 
   if (f.Value("coolon") != 1.0)
@@ -286,8 +313,6 @@ void VValIDialog::Form_Load() {
                   VValITv(2), VValITv(12)},
                  false);
 
-  iPowerUnit = f.Value(ControlId("sort", 0)) != 0.0 ? kPowerPerArea : kPowerKilowatt;
-  VValITakePowerEntries(*this);
   SetMainWindowPointer(kPointerDefault);
   UseMenu = -1;
 }
@@ -340,7 +365,8 @@ void VValIDialog::coolon_Click() {
     f.SetText(VValITv(1), kVValIOn);
     f.SetText(VValITv(11), kVValIOn);
     f.SetVisible(ControlId("hlp", 7), true);
-    EnsureCoolingLimitWithoutSystem(u);
+    // The limit set reaches the box OK stores.
+    if (EnsureCoolingLimitWithoutSystem(u)) VValIShowPower(*this, 0, w.Bvt_Komcool[u], CStr(w.Bvt_Komcool[u]));
     VValIShowAll(f, {"SetLabel", "MaxLabel", VValITv(2), VValITv(12), ControlId("so", 0), ControlId("hlp", 10)}, true);
     w.Blt_AC[u] = 1;
     w.Blt_ACnight[u] = 1;
@@ -466,7 +492,7 @@ void VValIDialog::tvarde_Change(int index) {
 
 void VValIDialog::Sollast_Click() {
   const bool on = form_.Value("Sollast") == 1.0;
-  Bl().SOLBELASTNING = on ? kTrue16 : 0;
+  SetSolarLoad(on);
   if (on) {
     BusyPointer busy;
     CalcSolarGains();
@@ -510,6 +536,20 @@ void VValIDialog::Adm_Click(int index) {
     return;
   }
   if (outcome != ClimateLibraryOutcome::Cancelled) VValIRelist(*this);
+}
+
+double CoolingLimitKilowatt(VValIDialog& dialog) {
+  const VValIDialog::PowerEntry& entry = dialog.iPowerEntries[0];
+  const std::string now = dialog.Form().Text(VValIPowerControl(0));
+  double value = entry.value;
+  Integer unit = entry.unit;
+  if (now != entry.shown) {  // typed since it was shown
+    value = VValIReadPower(now);
+    unit = dialog.iPowerUnit;
+  }
+  const double area = Bv().Bv_Totalyta;
+  if (unit == kPowerKilowatt || !(area > 0.0) || !std::isfinite(area)) return value;
+  return ConvertPower(value, unit, kPowerKilowatt, area);
 }
 
 void VValIDialog::FileSave(int fileNumber) {

@@ -5,6 +5,8 @@
 
 #include "dialogs/common/message_windows.h"
 #include "model/hvac/climate_control_work_set.h"
+#include "model/input/bl_input.h"
+#include "model/run/climate_tables.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -43,14 +45,22 @@ double ConvertPower(double x, Integer from, Integer to, double area) {
   return to == kPowerPerArea ? x * 1000.0 / area : x * area / 1000.0;
 }
 
-void EnsureCoolingLimitWithoutSystem(int userDay) {
+bool EnsureCoolingLimitWithoutSystem(int userDay) {
   ClimateControlWorkSet& w = ClimateWork();
-  if (w.Bvt_Systemval[userDay] != 0 || w.Bvt_Komcool[userDay] != 0.0f) return;
+  if (w.Bvt_Systemval[userDay] != 0 || w.Bvt_Komcool[userDay] != 0.0f) return false;
   OkFormQuestion question;
   question.Info = popt().Language().Strings(kCoolingWithoutSystemInfo);
   question.Rtext = popt().Language().Strings(kCoolingWithoutSystemRtext);
   AskOkForm(question);
   w.Bvt_Komcool[userDay] = kCoolingLimitWithoutSystem;
+  return true;
+}
+
+bool SolarLoadOn() { return climateTables().SOLBELASTNING; }
+
+void SetSolarLoad(bool on) {
+  climateTables().SOLBELASTNING = on;
+  Bl().SOLBELASTNING = on ? kTrue16 : 0;
 }
 
 }  // namespace qn7

@@ -22,7 +22,19 @@ std::string PowerTenthText(double x);
 double ConvertPower(double x, Integer from, Integer to, double area);
 
 // A cooling requirement of the user day with no system and no cooling power limit in the working
-// set: says so (Ok_Form, texts 3134 and 3135) and sets the limit to 100.
-void EnsureCoolingLimitWithoutSystem(int userDay);
+// set: says so (Ok_Form, texts 3134 and 3135) and sets the limit to 100; true when it did.
+bool EnsureCoolingLimitWithoutSystem(int userDay);
+
+class VValIDialog;
+
+// The maximum cooling power komcool(0) of V_VAL_I stands for, in kW: the exact value behind its
+// text while it shows what the dialog put there, else the number typed, in the unit shown
+// (HUGE_VAL for one beyond a Double).
+double CoolingLimitKilowatt(VValIDialog& dialog);
+
+// The solar-load switch. The calculation reads the climate's switch, the project file keeps the
+// project's; the check box sets both and shows the one the calculation reads.
+bool SolarLoadOn();
+void SetSolarLoad(bool on);
 
 }  // namespace qn7

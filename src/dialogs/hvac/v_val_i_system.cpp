@@ -11,6 +11,7 @@
 #include "dialogs/hvac/indoor_temp_limits.h"
 #include "dialogs/hvac/indoor_temp_order.h"
 #include "dialogs/hvac/v_val_i_dialog.h"
+#include "dialogs/hvac/v_val_i_load_units.h"
 #include "dialogs/hvac/v_val_i_system_commit.h"
 #include "model/hvac/climate_control_transfers.h"
 #include "model/hvac/climate_control_work_set.h"
@@ -364,7 +365,7 @@ void VValIDialog::SetEqual() {
 
   w.Blt_AC[2] = Bl().Bl_AC[1];
   w.Blt_ACnight[2] = w.Blt_ACnight[1];
-  form_.SetValue("Sollast", Bl().SOLBELASTNING != 0 ? 1.0 : 0.0);
+  form_.SetValue("Sollast", SolarLoadOn() ? 1.0 : 0.0);
   for (int value = 0; value <= 1; ++value)
     for (int row = 1; row <= 5; ++row) w.Lvt_extrem(2, value, row) = w.Lvt_extrem(1, value, row);
   const Integer u = runTables().USERDAY_I;
@@ -530,11 +531,8 @@ void VValIDialog::Ok_Click(int) {
   if (!CheckTemperatures()) return;
   savePage();
 
-  // One box serves both user days; in W/m² it is brought to kW by the floor area.
-  double komcool = IndoorTempNumber(form_.Text(ControlId("komcool", 0)));
-  const ControlId perArea("sort", 0);
-  const double area = Bv().Bv_Totalyta;
-  if (form_.HasControl(perArea) && VvsSelected(form_, perArea) && area > 0.0) komcool = komcool * area / 1000.0;
+  // One box serves both user days, stored in kW whatever unit it shows.
+  const double komcool = CoolingLimitKilowatt(*this);
   if (!(std::fabs(komcool) <= std::numeric_limits<Single>::max())) {
     MsgBox(VvsText(kVvsPowerRangeText), vbOKOnly | vbExclamation);
     return;

@@ -10,6 +10,7 @@
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
 #include "dialogs/hvac/v_cav_fields.h"
+#include "dialogs/hvac/v_val_i_form_fixture.h"
 #include "dialogs/hvac/v_val_i_dialog.h"
 #include "dialogs/hvac/v_val_i_load_units.h"
 #include "model/hvac/climate_control_work_set.h"
@@ -22,6 +23,7 @@
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/class_tables.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
@@ -40,37 +42,6 @@
 
 namespace qn7 {
 namespace {
-
-// Every control of V_VAL_I with its kind, as the window names them.
-void VValILoadFormControls(MapFormAccess& f) {
-  for (int i : {0, 1, 2, 10, 11, 12}) f.Add("tvarde", "TextBox", i);
-  for (int i = 0; i <= 2; ++i) f.Add("so", "Label", i);
-  f.Add("text", "Label", 6);
-  for (const char* name : {"heaton", "coolon", "HeatLimit", "AuxCool", "Sollast", "workholi"}) f.Add(name, "CheckBox");
-  for (int i = 0; i <= 1; ++i) f.Add("Setpoint_on", "OptionButton", i);
-  for (int i = 0; i <= 5; ++i) f.Add("SYSTEMVAL", "OptionButton", i);
-  for (int i = 0; i <= 1; ++i) f.Add("sort", "OptionButton", i);
-  f.Add("WorkMode", "CommandButton", 0);
-  for (int i = 0; i <= 10; ++i) f.Add("hlp", "CommandButton", i);
-  for (int i : {0, 3}) f.Add("komcool", "TextBox", i);
-  for (int i : {1, 6}) f.Add("Komtext", "Label", i);
-  for (int i = 0; i <= 4; ++i) f.Add("sorttext", "Label", i);
-  for (int i = 0; i <= 2; ++i) f.Add("Label2", "Label", i);
-  for (int i = 0; i <= 1; ++i) f.Add("Week", "CommandButton", i);
-  for (int i = 0; i <= 1; ++i) f.Add("Adm", "CommandButton", i);
-  for (int i = 0; i <= 1; ++i) f.Add("SystemInfo", "Label", i);
-  for (int i = 1; i <= 2; ++i) f.Add("Command_2018", "CommandButton", i);
-  for (const char* name : {"Frame1", "komframe", "Frame3", "Frame2", "Frame4", "FrameOfWarning"}) f.Add(name, "Frame");
-  for (const char* name : {"SetLabel", "MaxLabel", "dimcool", "dimheat", "ventcool", "Label5", "Label6", "BenLabel",
-                           "HelgVarL", "FrameOfWarning_Label"})
-    f.Add(name, "Label");
-  for (const char* name : {"BEN_Picture", "HelgVar"}) f.Add(name, "PictureBox");
-  for (const char* name : {"extrem_knapp", "OK", "Cancel", "ChPara"}) f.Add(name, "CommandButton");
-  f.Add("SystemFromFile", "ListBox", 0);
-  f.Add("Indata", "TextBox");
-  f.Add("Timer1", "Timer");
-  f.At(ControlId("sort", 1)).value = -1;  // kW as designed
-}
 
 // Sends the form's events to the dialog; an option button chosen clears the others of its array,
 // as the toolkit does (and clicks them).
@@ -114,7 +85,7 @@ class VValILoad : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    VValILoadFormControls(form_);
+    test::AddVValIForm(form_);
     dialog_ = std::make_unique<VValIDialog>(form_, host_);
     host_.dialog = dialog_.get();
     VValILoadConnect(form_, *dialog_);
@@ -162,7 +133,7 @@ class VValILoad : public test::StateTest {
 
 TEST_F(VValILoad, OpeningShowsUserDayOneAndRemembersBothUserDays) {
   Bl().HVACDAY = 1;
-  ClimateWork().Bvt_Komcool[1] = 35.0f;
+  Bv().Bv_KomcoolMax[1] = 35.0f;
   test::WriteFile(folder_ / "Kontor.qns", "");
   runTables().USERDAY_I = 2;
   dialog_->Form_Load();
@@ -273,8 +244,8 @@ TEST_F(VValILoad, DesignPowersShowRoundedUpToATenthAndAnOverflowShowsADash) {
   YearResult().CoolCh().SetEff(2, -2.3);
   YearResult().BuildingHeat().SetEff(1, 3.0e38);
   // Highest 26, lowest supply air 16, 0.5 l/s m²: 10 K x 0.5 x 1.2156 = 6.078 W/m² -> 6.1.
-  ClimateWork().Bvt_SupplyAirTemp_low[1] = 16.0f;
-  ClimateWork().Bvt_SupplyAirFlow_Dim[1] = 0.5f;
+  Bv().Bv_SupplyAirTemp_low[1] = 16.0f;
+  Bv().Bv_SupplyAirFlow_Dim[1] = 0.5f;
   dialog_->Form_Load();
   EXPECT_EQ(form_.Caption("dimcool"), "2.4");
   EXPECT_EQ(form_.Caption("dimheat"), "-");
@@ -436,7 +407,7 @@ TEST_F(VValILoad, EachHelpButtonShowsItsText) {
 
 TEST_F(VValILoad, TheUnitSwitchConvertsExactlyAndComesBackToTheTypedValue) {
   Bv().Bv_Totalyta = 200.0f;
-  ClimateWork().Bvt_Komcool[1] = 10.0f;
+  Bv().Bv_KomcoolMax[1] = 10.0f;
   YearResult().CoolCh().SetEff(1, -2.34);
   YearResult().BuildingHeat().SetEff(1, 7.0);
   dialog_->Form_Load();
@@ -474,7 +445,7 @@ TEST_F(VValILoad, TheUnitSwitchConvertsExactlyAndComesBackToTheTypedValue) {
 
 TEST_F(VValILoad, WithoutAFloorAreaTheUnitStaysKilowatt) {
   Bv().Bv_Totalyta = 0.0f;
-  ClimateWork().Bvt_Komcool[1] = 10.0f;
+  Bv().Bv_KomcoolMax[1] = 10.0f;
   dialog_->Form_Load();
   form_.SetValue(ControlId("sort", 0), -1.0);
   EXPECT_EQ(form_.Value(ControlId("sort", 1)), -1.0);
@@ -524,6 +495,7 @@ TEST_F(VValILoad, UntickingTheSolarLoadClearsOnlyTheUserDayShown) {
   pointers_.clear();
   form_.SetValue("Sollast", 1.0);
   EXPECT_EQ(Bl().SOLBELASTNING, -1);
+  EXPECT_TRUE(climateTables().SOLBELASTNING);  // what the solar gains read
   ASSERT_FALSE(pointers_.empty());
   EXPECT_EQ(pointers_.front(), kPointerHourglass);
   EXPECT_EQ(pointers_.back(), kPointerDefault);
@@ -533,6 +505,7 @@ TEST_F(VValILoad, UntickingTheSolarLoadClearsOnlyTheUserDayShown) {
   runTables().USERDAY_I = 2;
   form_.SetValue("Sollast", 0.0);
   EXPECT_EQ(Bl().SOLBELASTNING, 0);
+  EXPECT_FALSE(climateTables().SOLBELASTNING);
   for (int dp = 1; dp <= 2; ++dp)
     for (int c : {kClassMin, 0, kClassMax}) {
       EXPECT_EQ(gains.at(2, 4, dp, c), 0.0f);
@@ -551,10 +524,10 @@ class VValILibrary : public VValILoad {
     SetSystem(1, 2);
     SetTemps(1, {21, 19, 25, 24, 27, 28});
     SetTemps(2, {18, 16, -999, -999, 999, 999});
-    ClimateWork().Bvt_Komcool[1] = 40.0f;
+    Bv().Bv_KomcoolMax[1] = 40.0f;
     // The holiday's own temperatures are written when it has its own schedule.
-    ClimateWork().GSt->LShema(1, 0, 1, 1);
-    ClimateWork().GSt->LShema(2, 0, 1, 1);
+    popt().GS().LShema(1, 0, 1, 1);
+    popt().GS().LShema(2, 0, 1, 1);
     dialog_->Form_Load();
     ClimateWork().Blt_AC[1] = 0;
     form_.SetValue("workholi", 1.0);

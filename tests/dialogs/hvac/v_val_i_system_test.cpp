@@ -13,6 +13,7 @@
 
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
+#include "dialogs/hvac/v_val_i_form_fixture.h"
 #include "dialogs/hvac/v_val_i_system_commit.h"
 #include "model/hvac/climate_control_transfers.h"
 #include "model/hvac/climate_control_work_set.h"
@@ -20,6 +21,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/project_start_defaults.h"
 #include "model/loads/shema_grupp.h"
+#include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
@@ -68,43 +70,14 @@ class RecordingVValIHost : public VValIHost {
   std::vector<bool> enabledCalls;
 };
 
-// V_VAL_I's controls that these members touch, with the designed captions of the type options.
-void AddVValIControls(MapFormAccess& f) {
-  for (int k : {0, 1, 2, 10, 11, 12}) f.Add("tvarde", "TextBox", k);
-  for (const char* box : {"coolon", "heaton", "workholi", "Sollast"}) f.Add(box, "CheckBox");
-  f.Add("Setpoint_on", "OptionButton", 0);
-  f.Add("Setpoint_on", "OptionButton", 1);
-  const char* captions[] = {"&Inget Klimathållningssystem", "&CAV System", "&VAV System",
-                            "&System med vattenburen kyla", "&Frånluftssystem", "&Självdrag"};
-  for (int i = 0; i <= 5; ++i) f.Add("SYSTEMVAL", "OptionButton", i).caption = captions[i];
-  f.Add("WorkMode", "CommandButton", 0);
-  for (int i = 0; i <= 10; ++i) f.Add("hlp", "CommandButton", i);
-  f.Add("extrem_knapp", "CommandButton");
-  for (int i = 0; i <= 2; ++i) f.Add("so", "Label", i);
-  f.Add("MaxLabel", "Label");
-  f.Add("SetLabel", "Label");
-  f.Add("komcool", "TextBox", 0).text = "10000";
-  f.Add("sort", "OptionButton", 0);
-  f.Add("sort", "OptionButton", 1).value = -1;
-  f.Add("FrameOfWarning", "Frame").visible = false;
-  f.Add("FrameOfWarning_Label", "Label").caption = "FrameOfWarning_Label";
-  f.Add("Week", "CommandButton", 0);
-  f.Add("Week", "CommandButton", 1);
-  f.Add("HelgVar", "PictureBox");
-  f.Add("HelgVarL", "Label");
-  f.Add("SystemInfo", "Label", 0);
-  f.Add("SystemInfo", "Label", 1);
-}
-
 class VValISystem : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
     ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
-    AddVValIControls(form);
+    test::AddVValIForm(form);
     form.SetEventHandler([this](const std::string& name, int index, const std::string& event) {
       dialog.OnEvent(name, index, event);
-      if (boxHandlers) BoxHandlers(name, index, event);
     });
     MapFormAccess& main = mainForms.Open(kMainWindowFormName);
     main.Add("MNUDiagramtyp_Klimat_Temp", "Menu");
@@ -119,19 +92,6 @@ class VValISystem : public test::StateTest {
     SetVValICommit(previousCommit);
     StateTest::TearDown();
   }
-  // The dialog's two handlers that write into the boxes and the memories, in short: a typed text
-  // reaches the memory of the page shown (tvarde_Change), and the cooling box writes its
-  // placeholders (coolon_Click).
-  void BoxHandlers(const std::string& name, int index, const std::string& event) {
-    if (dialog.UseMenu == 0) return;
-    if (name == "tvarde" && event == "Change") dialog.iMemory_TVarde.at(dialog.WeekType, index) = form.Text(ControlId("tvarde", index));
-    if (name == "coolon" && event == "Click") {
-      const std::string text = form.Value("coolon") == 1.0 ? "22" : "999";
-      form.SetText(ControlId("tvarde", 1), text);
-      form.SetText(ControlId("tvarde", 11), text);
-    }
-  }
-
   // A page on the form: lowest, highest and set point by day and night.
   void ShowPage(const std::string& l1, const std::string& l2, const std::string& h1, const std::string& h2,
                 const std::string& s1, const std::string& s2) {
@@ -155,7 +115,6 @@ class VValISystem : public test::StateTest {
   MapFormAccess form{kVValIFormName};
   RecordingVValIHost host;
   VValIDialog dialog{form, host};
-  bool boxHandlers = false;
   VValICommit previousCommit;
   std::vector<ClimateDialogOkInput> committed;
   bool commitAnswer = true;
@@ -251,7 +210,6 @@ TEST_F(VValITypeDefaults, CoolingTypesStartTheirLimitsAtTheLowestTemperaturesSho
   const ClimateControlWorkSet& w = ClimateWork();
   for (int type : {1, 2, 3}) {
     SCOPED_TRACE(type);
-    boxHandlers = true;
     dialog.UseMenu = -1;
     form.SetValue("coolon", 0.0);
     ShowPage("20", "16", "999", "999", "-999", "-999");
@@ -314,6 +272,7 @@ TEST_F(VValISystem, EachTypeShowsItsControlsAndSetsTheMainWindowsMenus) {
   };
   dialog.UseMenu = -1;
   dialog.WeekType = 2;
+  runTables().USERDAY_I = 2;  // the dialog keeps the two equal
   ClimateControlWorkSet& w = ClimateWork();
   for (const Row& r : rows) {
     SCOPED_TRACE(r.type);
@@ -337,8 +296,10 @@ TEST_F(VValISystem, EachTypeShowsItsControlsAndSetsTheMainWindowsMenus) {
     EXPECT_EQ(w.Bvt_DiffrentInAirTemp.at(0, 2), r.type == 1 || r.type == 3);
     const bool noCooling = r.type == 4 || r.type == 5;
     EXPECT_EQ(form.Visible(ControlId("tvarde", 1)), !noCooling);
-    EXPECT_EQ(Box(1), noCooling ? "999" : "25");
-    EXPECT_EQ(Box(11), noCooling ? "999" : "27");
+    // VAV and water-borne cooling tick the cooling box, whose handler writes its "22".
+    const bool ticked = r.type == 2 || r.type == 3;
+    EXPECT_EQ(Box(1), noCooling ? "999" : ticked ? "22" : "25");
+    EXPECT_EQ(Box(11), noCooling ? "999" : ticked ? "22" : "27");
   }
   // The highest temperatures: CAV and VAV from the boxes, the exhaust-air system none.
   dialog.SYSTEMVAL_Click(1);
@@ -467,7 +428,7 @@ TEST_F(VValISystem, SetEqualCopiesTheListedValuesOfUserDayOne) {
   w.Bvt_NightOnlyLowFlow[1] = 1;
   w.Blt_AC[1] = 1;
   Bl().Bl_AC[1] = 0;
-  Bl().SOLBELASTNING = 1;
+  climateTables().SOLBELASTNING = true;  // the switch the calculation reads
   // Not on the list: they stay.
   w.Bvt_SupplyAirFlow_Dim[1] = 1.0f;
   w.Bvt_SupplyAirFlow_Dim[2] = 2.0f;
@@ -520,7 +481,6 @@ TEST_F(VValISystem, SetEqualCopiesOrRemovesUserDayTwosFanSchedule) {
 }
 
 TEST_F(VValISystem, SwitchingPagesKeepsEachPagesTextsAndShowsTheOther) {
-  boxHandlers = true;
   dialog.UseMenu = -1;
   ClimateControlWorkSet& w = ClimateWork();
   w.Bvt_Systemval[1] = 1;
