@@ -6,6 +6,7 @@
 #include "runtime/convert.h"
 #include "runtime/variant.h"
 #include "dialogs/common/message_windows.h"
+#include "dialogs/hvac/v_val_i_load_units.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/lv_input.h"
 #include "model/input/bv_input.h"
@@ -27,22 +28,16 @@ constexpr const char* kDialog = "V_VAL_I";
 constexpr const char* kClimateTempMenu = "MNUDiagramtyp_Klimat_Temp";
 constexpr const char* kEnergyMenu = "MNUHelp_ShowEnergy";
 constexpr Integer kNoSystemText = 3381;
-constexpr Integer kCoolingWithoutSystemText = 3134;
-constexpr Integer kCoolingWithoutSystemText2 = 3135;
 // At or above this the highest indoor temperature sets no cooling requirement; exactly this
 // second value shuts the VAV and water-cooled options.
 constexpr Single kNoCoolingLimit = 100.0f;
 constexpr Single kNoSystemOptionsLimit = 999.0f;
 constexpr Single kSetPointUnused = -900.0f;
 constexpr Single kHeatingUnused = -100.0f;
-constexpr Single kCoolingLimitWithoutSystem = 100.0f;
 constexpr double kOptionSelected = -1.0;
 constexpr int kWeekType = 1;
 
 std::string Text(Integer n) { return popt().Language().Strings(n); }
-
-// One decimal, rounded up from the tenths as the dialog shows powers.
-std::string TenthsUp(double p) { return CStr(Int(10.0 * p + 1.0) / 10.0); }
 
 // Labels show their caption, boxes their text.
 void Show(FormAccess& f, const ControlId& id, const std::string& text) {
@@ -163,21 +158,15 @@ void FillClimateSystemDialog(FormAccess& f, const std::function<void()>& windowA
   ResultatClass& run = YearResult();
   const Single cool1Power = -run.CoolCh().Eff(1);
   const Single cool2Power = -run.CoolCh().Eff(2);
-  Show(f, "dimcool", TenthsUp(cool2Power > cool1Power ? cool2Power : cool1Power));
+  Show(f, "dimcool", DesignPowerText(cool2Power > cool1Power ? cool2Power : cool1Power));
   const Single heat1Power = run.BuildingHeat().Eff(1);
   const Single heat2Power = run.BuildingHeat().Eff(2);
-  Show(f, "dimheat", TenthsUp(heat2Power > heat1Power ? heat2Power : heat1Power));
+  Show(f, "dimheat", DesignPowerText(heat2Power > heat1Power ? heat2Power : heat1Power));
 
   const bool coolOn = f.Value("coolon") == 1.0;
   if (coolOn) {
     ShowAll(f, {ControlId("tvarde", 1), ControlId("so", 2), ControlId("hlp", 7)}, true);
-    if (w.Bvt_Systemval[u] == 0 && w.Bvt_Komcool[u] == 0.0f) {
-      OkFormQuestion question;
-      question.Info = Text(kCoolingWithoutSystemText);
-      question.Rtext = Text(kCoolingWithoutSystemText2);
-      AskOkForm(question);
-      w.Bvt_Komcool[u] = kCoolingLimitWithoutSystem;
-    }
+    EnsureCoolingLimitWithoutSystem(u);
     ShowAll(f, {"SetLabel", "MaxLabel", ControlId("tvarde", 2), ControlId("so", 0), ControlId("hlp", 10)}, true);
     f.SetEnabled(ControlId("SYSTEMVAL", 2), true);
   } else {
@@ -193,7 +182,7 @@ void FillClimateSystemDialog(FormAccess& f, const std::function<void()>& windowA
   // The cooling power of the dimensioning supply air at its lowest temperature, W/m².
   const double coolingByAir = (static_cast<double>(Lv().Lv_MaxTillatenTemp.at(u, 1)) - w.Bvt_SupplyAirTemp_low[u]) *
                               w.Bvt_SupplyAirFlow_Dim[u] * kAirHeatCapacity / 1000.0;
-  Show(f, "ventcool", TenthsUp(coolingByAir));
+  Show(f, "ventcool", DesignPowerText(coolingByAir));
 
   if (windowAiring) windowAiring();
   SetMainWindowPointer(kPointerDefault);

@@ -120,6 +120,18 @@ class VValIDialog : public VCavHost {
   FixedArray<Integer, 1, 2> iIngångsvärde_Blt_UserFlowSel{};
   // The library files listed in SystemFromFile(0), in list order.
   std::vector<std::string> iMemoryFiles;
+  // ---- Added for the power-unit switch (Sort_Click): the exact values behind the power texts
+  // komcool(0), dimcool and dimheat (0..2), each in the unit it was typed or calculated in, so
+  // that switching units converts without adding up the shown roundings.
+  struct PowerEntry {
+    double value = 0.0;
+    Integer unit = 1;       // 0 W/m², 1 kW
+    std::string baseText;   // as typed or calculated, shown again in its own unit
+    std::string shown;      // the text last shown
+  };
+  std::array<PowerEntry, 3> iPowerEntries{};
+  // The unit the power texts are shown in: 0 W/m², 1 kW.
+  Integer iPowerUnit = 1;
 
   FormAccess& Form() { return form_; }
   VValIHost& Host() { return host_; }

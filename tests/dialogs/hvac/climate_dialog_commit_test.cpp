@@ -7,6 +7,7 @@
 
 #include "calc/run_driver_fixture.h"
 #include "common/app_state.h"
+#include "dialogs/hvac/climate_dialog_days.h"
 #include "model/hvac/climate_control_transfers.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bl_input.h"
@@ -25,61 +26,9 @@
 namespace qn7 {
 namespace {
 
-// The office type building after one run (its climate ranges are known), both user days set to
-// a CAV system whose stored values agree with what the dialogs derive at opening, so that an OK
-// without edits has nothing to store. The runs the OK asks for are counted, not made.
-class ClimateDialogCommit : public test::RunDriverFixture {
+// The office type building with both user days a CAV system as the dialogs derive it at opening.
+class ClimateDialogCommit : public test::CoherentOffice {
  protected:
-  void SetUp() override {
-    RunDriverFixture::SetUp();
-    ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
-    Run();
-    for (int d = 1; d <= 2; ++d) CoherentCavDay(d);
-    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
-      ++runs_;
-      operations_.push_back(appState().CurrentOperation);
-    };
-    boxes_.Clear();
-    appState().Pl_InputChanged = false;
-    appState().CurrentOperation.clear();
-    Pv().Pv_ChangeTime = 100.0;
-  }
-  void TearDown() override {
-    runDriverHook() = nullptr;
-    RunDriverFixture::TearDown();
-  }
-
-  static void CoherentCavDay(int d) {
-    BvInput& bv = Bv();
-    BlInput& bl = Bl();
-    LvInput& lv = Lv();
-    bv.Bv_Systemval[d] = system_choice::kCav;
-    bl.Bl_AC[d] = 1;
-    bl.Bl_ACnight[d] = 1;
-    lv.Lv_MinTillatenTemp.at(d, 1) = 20.0f;
-    lv.Lv_MinTillatenTemp.at(d, 2) = 18.0f;
-    lv.Lv_MaxTillatenTemp.at(d, 1) = 26.0f;
-    lv.Lv_MaxTillatenTemp.at(d, 2) = 28.0f;
-    lv.Lv_BörTemp.at(d, 1) = 24.0f;
-    lv.Lv_BörTemp.at(d, 2) = 25.0f;
-    bv.Bv_SFP_Exponent[d] = 2.0f;
-    bv.Bv_SFP_Detail.at(d, 6) = 1.0f;  // gives fan control 0
-    bv.Bv_FreqContr[d] = 0;
-    bv.Bv_UseAdvancedSystem[d] = 0;
-    bv.Bv_Fantal[d] = 3.0f;
-    bv.Bv_Sfp_HygDay[d] = 1.5f;  // a CAV system's split: 3 / 2 each
-    bv.Bv_SFP_HygNight[d] = 1.5f;
-    bv.Bv_KomcoolMax[d] = 12.5f;
-    bv.Bv_SpecialInairI.at(d, 4) = 0;
-    bv.Bv_DiffrentInAirTemp.at(0, d) = false;
-    bv.Bv_HygienFlow.at(d, 1) = 1.5f;
-    bv.Bv_HygienFlow.at(d, 2) = 2.5f;
-    bv.Bv_SupplyAirFlow_Max[d] = 2.0f;
-    bv.Bv_SupplyAirTemp_low[d] = 14.0f;
-    bv.Bv_SupplyAirTemp_high[d] = 18.0f;
-    bl.Bl_UserFlowSel[d] = 1;
-  }
-
   // What the dialog hands over when nothing was edited in it: its boxes show the stored values.
   static ClimateDialogOkInput InputAsOpened() {
     ClimateDialogOkInput in;
@@ -108,9 +57,6 @@ class ClimateDialogCommit : public test::RunDriverFixture {
 
   ClimateControlWorkSet& w() { return ClimateWork(); }
   bool Stamped() const { return Pv().Pv_ChangeTime != 100.0; }
-
-  int runs_ = 0;
-  std::vector<std::string> operations_;
 };
 
 // The same cases for both dialogs.
