@@ -151,6 +151,7 @@
 #include "gui/dialogs/loads/extra_el.h"
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/dialogs/loads/hot_water_ben.h"
+#include "gui/dialogs/loads/schedules/schema_viewer.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -177,7 +178,10 @@
 #include "model/geometry/construct_data.h"
 #include "model/geometry/fasade_data.h"
 #include "model/geometry/qn7_arch_file.h"
+#include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/loads/shema_grupp.h"
 #include "model/run/climate_tables.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/um_class.h"
@@ -1577,6 +1581,19 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(window);
        }},
       {"extrem", [](FitRun& r) { r.Start(), r.Check(extrem::ShowModeless()); }},
+      {"Schema_Viewer", [](FitRun& r) { r.Start(), r.Check(Schema_Viewer::ShowModeless()); }},
+      {"Schema_Viewer with a selected line", [](FitRun& r) {
+         r.Start();
+         // The longest lines: a holiday without the split and every text a load's line can hold.
+         Bl().Bl_TwoZone = 0;
+         Lv().Ll_Max_rumstyper = 100;
+         Lv().LI_Different_in_Year.at(1, 1, 100) = 1;
+         popt().GS().LShema(2, 3, 2, 100);
+         popt().GS().LShema(1, 1, 1, 100);
+         Schema_Viewer* window = Schema_Viewer::ShowModeless();
+         window->SchemaLista->setCurrentRow(0);
+         r.Check(window);
+       }},
       {"FönsteröppningarForm", [](FitRun& r) { r.Start(), r.Check(FönsteröppningarForm::ShowModeless()); }},
       {"LossisForm per day and day part", [](FitRun& r) {
          r.Start();

@@ -64,6 +64,7 @@
 #include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/dialogs/loads/extra_el.h"
 #include "gui/dialogs/loads/hot_water.h"
+#include "gui/dialogs/loads/schedules/schema_viewer.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -181,6 +182,7 @@ void RegisterWindowMenuCommands() {
   RegisterHotWaterMenuCommand();
   RegisterExtraElMenuCommand();
   RegisterVentMenuCommands();
+  RegisterSchemaViewerMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
