@@ -26,6 +26,7 @@
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
+#include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bv_input.h"
