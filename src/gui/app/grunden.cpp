@@ -62,6 +62,7 @@
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/dialogs/loads/extra_el.h"
+#include "gui/dialogs/loads/power_show.h"
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -179,6 +180,7 @@ void RegisterWindowMenuCommands() {
   RegisterTestFunctionMenuCommand();
   RegisterHotWaterMenuCommand();
   RegisterExtraElMenuCommand();
+  RegisterPowerShowMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
