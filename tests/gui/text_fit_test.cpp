@@ -152,6 +152,7 @@
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/dialogs/loads/hot_water_ben.h"
 #include "gui/dialogs/loads/schedules/schema_viewer.h"
+#include "gui/dialogs/loads/power_show.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -432,7 +433,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
       "HeatingZone_Form", "HorizontalShading factors", "KlimateControl", "KlimateControl losses",
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "LossisForm", "LossisForm per day and day part",
-      "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "ReadFileWhithDate", "Restore_OldRuns_Form",
+      "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
       "UM point bridges", "UM results", "VENT_2017", "VENT_CAV"};
   return same.count(entry) > 0;
@@ -1571,6 +1572,7 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"LossisForm", [](FitRun& r) { r.Start(), r.Check(LossisForm::ShowModeless()); }},
       {"ExtraEl", [](FitRun& r) { r.Start(), r.Check(ExtraEl::ShowModeless()); }},
+      {"Power_show", [](FitRun& r) { r.Start(), r.Check(Power_show::ShowModeless()); }},
       {"ExtraEl pressure and flow", [](FitRun& r) {
          r.Start();
          ExtraEl* window = ExtraEl::ShowModeless();

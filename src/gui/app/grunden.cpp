@@ -63,6 +63,7 @@
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/dialogs/loads/extra_el.h"
+#include "gui/dialogs/loads/power_show.h"
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/dialogs/loads/schedules/schema_viewer.h"
 #include "gui/platform/layout_scale.h"
@@ -183,6 +184,7 @@ void RegisterWindowMenuCommands() {
   RegisterExtraElMenuCommand();
   RegisterVentMenuCommands();
   RegisterSchemaViewerMenuCommand();
+  RegisterPowerShowMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

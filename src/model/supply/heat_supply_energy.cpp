@@ -79,6 +79,13 @@ void Primärenergi::ClearClassHeatGen(Integer T) {
   RunTables& run = runTables();
   std::fill_n(&run.KVI_HEATGEN(1, 1, T), kMaxUnits * 12, 0.0f);
   std::fill_n(&run.UnitHeatDetail(1, 1, 1, 1, T), 2 * 3 * 4 * kMaxUnits, 0.0f);
+  // Only the current user day's entries: the other user day's stay for the power table.
+  const Integer d = run.USERDAY_I;
+  CheckSubscript(d, 1, 2);
+  using Power = RunTables::HeatGenPowerTable;
+  for (Long u = Power::LBound(2); u <= Power::UBound(2); ++u)
+    for (Long c = Power::LBound(3); c <= Power::UBound(3); ++c)
+      for (Long p = Power::LBound(4); p <= Power::UBound(4); ++p) run.HeatGenPower(d, u, c, p, T) = 0.0f;
 }
 
 void Primärenergi::StartClass(Integer T, Single Fact, ClassWeights& w) {
@@ -96,8 +103,12 @@ void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, 
   unit.CalcForTemp(this, T, need, delivered, bought, 0.0f, UnitSolarSurplus(0, 3, u));
 
   // Added, not set: with zones a unit is offered the demand of every zone it serves.
-  HeatGenTable& heatGen = runTables().KVI_HEATGEN;
-  UnitHeatDetailTable& detail = runTables().UnitHeatDetail;
+  RunTables& run = runTables();
+  HeatGenTable& heatGen = run.KVI_HEATGEN;
+  UnitHeatDetailTable& detail = run.UnitHeatDetail;
+  RunTables::HeatGenPowerTable& power = run.HeatGenPower;
+  const Integer d = run.USERDAY_I;
+  CheckSubscript(d, 1, 2);
   for (int c = 1; c <= 3; ++c) {
     heatGen(u, c, T) += delivered(1, c);
     heatGen(u, c + 6, T) += delivered(2, c);
@@ -107,6 +118,7 @@ void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, 
   for (int p = 1; p <= 2; ++p) {
     for (int c = 1; c <= 3; ++c) {
       detail(p, c, 1, u, T) += delivered(p, c);
+      power(d, u, c, p, T) += delivered(p, c);
       detail(p, c, 2, u, T) += need(p, c);
       detail(p, c, 3, u, T) += bought(p, c);
       detail(p, c, 4, u, T) = detail(p, c, 1, u, T) / (detail(p, c, 3, u, T) + 1e-20f);
