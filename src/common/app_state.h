@@ -37,6 +37,14 @@ struct ExportSettings {
   Integer FastResult = 0;  // the spreadsheet item's check mark, which selects the quick export
 };
 
+// Local cooling of a room type of the older loads dialog: on ("Kyldisk"), and its winter values
+// differing from the summer ones.
+struct LocalCoolSetting {
+  Integer LocalCoolOn = 0;
+  Integer LocalCoolVaries = 0;
+  friend bool operator==(const LocalCoolSetting&, const LocalCoolSetting&) = default;
+};
+
 struct AppState {
   // 1 while the automatic calculation of the project files of an input folder runs: messages
   // about data files stay silent then.
@@ -146,6 +154,8 @@ struct AppState {
   // An input of the open construction summary, loads or site dialog was touched: the summary's
   // OK stores only then. Every writer into the pending envelope set sets it.
   bool Ps_InputTouched = false;
+  // Local cooling per room type 0..100, kept while the program runs; no project file holds it.
+  FixedArray<LocalCoolSetting, 0, 100> Ll_LocalCool{};
   // Which envelope dialog is active (0 none, 1 the construction summary, 2 facades, 3 roof,
   // 4 ground): the U-value calculator delivers its result there.
   Integer Ps_ActiveEnvelopeDialog = 0;
