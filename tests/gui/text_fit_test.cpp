@@ -153,6 +153,8 @@
 #include "gui/dialogs/loads/hot_water_ben.h"
 #include "gui/dialogs/loads/schedules/schema_viewer.h"
 #include "gui/dialogs/loads/power_show.h"
+#include "gui/dialogs/loads/schedules/power_sche.h"
+#include "model/loads/shema_grupp.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -1494,6 +1496,19 @@ const std::vector<FitWindow>& FitWindows() {
          InstallV_CAVLinks();
          // Each kind of system as its button on the climate-control dialog opens it.
          for (int kind = 1; kind <= 5; ++kind) FitVCavFor(kind, [&](V_CAV* cav) { r.Check(cav); });
+       }},
+      {"PowerSche", [](FitRun& r) {
+         r.Start();
+         InstallV_CAVLinks();
+         FitVCavFor(1, [&](V_CAV*) { r.Check(PowerSche::ShowForVentilation("9")); });
+       }},
+      {"PowerSche_2", [](FitRun& r) {
+         static ShemaGrupp group;
+         PowerSche2Opening o;
+         o.ID = "0";
+         o.User_Rumstypsnr = 2;
+         o.ProjectShemas = &group;
+         r.Check(PowerSche::ShowSecondEditor(o));
        }},
       {"V_CAV temperature-controlled flow", [](FitRun& r) {
          r.Start();

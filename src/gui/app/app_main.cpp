@@ -48,6 +48,7 @@
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/loads/hot_water.h"
+#include "gui/dialogs/loads/schedules/power_sche.h"
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
@@ -120,6 +121,7 @@ void InstallProgramServices() {
   InstallHvacDialogLinks();
   InstallHeatExchangerAdvancedLinks();
   InstallV_CAVLinks();
+  InstallPowerScheLinks();
   InstallHorizontalShading();
   InstallOperativTemperaturLinks();
   InstallUvalCalcIILinks();

@@ -6,6 +6,7 @@
 
 #include "common/app_state.h"
 #include "dialogs/loads/schedules/clock_text.h"
+#include "dialogs/loads/schedules/schedule_graph.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/run/run_tables.h"
@@ -367,7 +368,7 @@ SchedulePointTable PowerScheEditor::Table() {
     row.HalfSpeedVisible = level && half;
     if (level) {
       const Single v = s.Mat(p, 1);
-      row.Level = Format(v, pattern);
+      row.Level = Formatera_tal(v, pattern);
       row.Hygien = v == 0.0f;
       row.Halvfart = v == 0.5f;
       row.Helfart = v == 1.0f;
