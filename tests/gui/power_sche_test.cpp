@@ -219,12 +219,13 @@ TEST_F(GuiPowerSche, TheSecondEditorShowsTheViewersScheduleWithoutOk) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     LoadLanguage(language);
-    PowerSche2Opening o;
+    SecondEditorInputs o;
+    o.Show_Ok = false;
     o.ID = "9";
     o.V_CAV_SelSortMinFlow_ListIndex = 1;
     o.V_CAV_MaxFlowExc = 50, o.V_CAV_invalueMinFlow = 20, o.V_CAV_MinFlowExc = 10;
     o.V_CAV_invalueHygDay_0 = 1, o.V_CAV_HygDayExc_0 = 1, o.V_CAV_HygNightExc_0 = 1;
-    o.ProjectShemas = &group;
+    o.GStL = &group;
     QPointer<PowerSche> w = PowerSche::ShowSecondEditor(o);
     ASSERT_FALSE(w.isNull());
     EXPECT_EQ(Std(w->objectName()), "PowerSche_2");

@@ -27,6 +27,7 @@
 #include "platform/message_box.h"
 #include "platform/registry_store.h"
 #include "platform/system_values.h"
+#include "runtime/locale_signs.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
@@ -116,6 +117,8 @@ class StartFormFixture : public test::StateTest {
     namespace fs = std::filesystem;
     StateTest::SetUp();
     ClearProgramEnd();
+    // The start takes the host's decimal and thousands signs; the tests after this one keep theirs.
+    previousSigns = currentLocaleSigns();
     previousBoxes = setMessageBoxProvider(&boxes);
     previousFolder = fs::current_path();
     LinkShippedData(folder.path());
@@ -144,6 +147,7 @@ class StartFormFixture : public test::StateTest {
     ResetRegistry();
     std::filesystem::current_path(previousFolder);
     setMessageBoxProvider(previousBoxes);
+    setLocaleSigns(previousSigns);
     ClearProgramEnd();
     StateTest::TearDown();
   }
@@ -188,6 +192,7 @@ class StartFormFixture : public test::StateTest {
   test::ScratchFolder user;
   ScriptedMessageBoxProvider boxes;
   MessageBoxProvider* previousBoxes = nullptr;
+  LocaleSigns previousSigns;
   std::filesystem::path previousFolder;
   QTimer* chooser = nullptr;
   std::function<void()> deleteForm;

@@ -1504,10 +1504,11 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"PowerSche_2", [](FitRun& r) {
          static ShemaGrupp group;
-         PowerSche2Opening o;
+         SecondEditorInputs o;
+    o.Show_Ok = false;
          o.ID = "0";
          o.User_Rumstypsnr = 2;
-         o.ProjectShemas = &group;
+         o.GStL = &group;
          r.Check(PowerSche::ShowSecondEditor(o));
        }},
       {"V_CAV temperature-controlled flow", [](FitRun& r) {

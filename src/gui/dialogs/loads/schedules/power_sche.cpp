@@ -1080,11 +1080,16 @@ void PowerSche::Wire() {
 namespace power_sche_window {
 
 // A new editor of the role; an open one of that role is closed first, its edits dropped.
-PowerSche* NewEditor(ScheduleEditorRole role, QWidget* parent) {
+// An open editor of the role goes without storing its edits.
+void DropEditor(ScheduleEditorRole role) {
   if (PowerSche* open = PowerSche::Loaded(role)) {
     open->Editor.Cancel();
     delete open;
   }
+}
+
+PowerSche* NewEditor(ScheduleEditorRole role, QWidget* parent) {
+  DropEditor(role);
   return new PowerSche(role, parent);
 }
 
@@ -1148,33 +1153,19 @@ bool PowerSche::ShowForHeatUnit(const std::string& id, Integer scheduleNr, Prim√
   return w->exec() == QDialog::Accepted;
 }
 
-PowerSche* PowerSche::ShowSecondEditor(const PowerSche2Opening& in) {
+PowerSche* PowerSche::ShowSecondEditor(const SecondEditorInputs& in) {
   PowerSche* w = NewEditor(ScheduleEditorRole::PowerSche_2, MainWindow());
   w->zone->setText(Q(in.zone));
-  ScheduleEditorOpening opening;
-  opening.ID = in.ID;
-  opening.ProjectShemas = in.ProjectShemas;
-  opening.ScheNr = in.ScheNr;
-  opening.Rumstypsnr = in.User_Rumstypsnr;
-  opening.DaySuffix = in.Vardag_Helg_Set == 1;
-  opening.Weekdays = in.Vardag_Helg == 1;
-  opening.vbel = {in.User_vbel_0 != 0, in.User_vbel_1 != 0, in.User_vbel_2 != 0};
-  opening.Fan.SelSortMinFlow_ListIndex = in.V_CAV_SelSortMinFlow_ListIndex;
-  opening.Fan.MaxFlowExc = in.V_CAV_MaxFlowExc;
-  opening.Fan.invalueMinFlow = in.V_CAV_invalueMinFlow;
-  opening.Fan.MinFlowExc = in.V_CAV_MinFlowExc;
-  opening.Fan.invalueHygDay_0 = in.V_CAV_invalueHygDay_0;
-  opening.Fan.HygDayExc_0 = in.V_CAV_HygDayExc_0;
-  opening.Fan.HygNightExc_0 = in.V_CAV_HygNightExc_0;
-  opening.Fan.TwoFS = in.V_CAV_TwoFS_Value;
+  ScheduleEditorOpening opening = SecondEditorOpening(in);
   opening.VentSystemChoice = VentilationSystemChoice();
-  opening.Show_Ok = in.Show_Ok;
   w->ShowOpening(opening);
   ShowInFront(w);
   return w;
 }
 
 void InstallPowerScheLinks() {
+  scheduleViewerLinks().ShowSecondEditor = [](const SecondEditorInputs& in) { PowerSche::ShowSecondEditor(in); };
+  scheduleViewerLinks().CloseSecondEditor = [] { DropEditor(ScheduleEditorRole::PowerSche_2); };
   vCavScheduleLinks().ShowPowerSche = [](const std::string& id) { PowerSche::ShowForVentilation(id); };
   tidstyrningLinks().ShowPowerSche = [](const std::string& id, Integer scheduleNr, Prim√§rEnergiUnits& unit) {
     PowerSche::ShowForHeatUnit(id, scheduleNr, unit);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "dialogs/loads/schedules/schedule_editor.h"
+#include "dialogs/loads/schedules/schedule_viewer.h"
 #include "dialogs/loads/schedules/schedule_graph.h"
 
 class QCheckBox;
@@ -40,22 +41,6 @@ class QtFormAccess;
 
 // What the schedule viewer gives the second editor (its public variables and the boxes ID and
 // zone); ProjectShemas is the schedule group both editors address.
-struct PowerSche2Opening {
-  std::string ID;
-  std::string zone;
-  Integer ScheNr = 0;
-  Integer Vardag_Helg_Set = 0;
-  Integer Vardag_Helg = 1;
-  Integer User_vbel_0 = 0, User_vbel_1 = 0, User_vbel_2 = 0;
-  Integer User_Rumstypsnr = 0;
-  Integer V_CAV_SelSortMinFlow_ListIndex = 0;
-  Single V_CAV_MaxFlowExc = 0, V_CAV_invalueMinFlow = 0, V_CAV_MinFlowExc = 0;
-  Single V_CAV_invalueHygDay_0 = 0, V_CAV_HygDayExc_0 = 0, V_CAV_HygNightExc_0 = 0;
-  Single V_CAV_TwoFS_Value = 0;
-  bool Show_Ok = false;
-  ShemaGrupp* ProjectShemas = nullptr;
-};
-
 // The internal-loads dialog, installed when it is built: its re-activation after OK or Cancel
 // of a load schedule (modes 0..7). Empty, the editor returns to nothing.
 struct PowerScheLinks {
@@ -82,7 +67,7 @@ class PowerSche : public QDialog {
   // the editor has closed. True when its OK stored the pattern.
   static bool ShowForHeatUnit(const std::string& id, Integer scheduleNr, PrimärEnergiUnits& unit);
   // The schedule viewer's second editor: modeless.
-  static PowerSche* ShowSecondEditor(const PowerSche2Opening& opening);
+  static PowerSche* ShowSecondEditor(const SecondEditorInputs& inputs);
 
   // The one full redraw: the point table, the name, the sort mark and the graph.
   void DraGrafFolder();
