@@ -63,6 +63,7 @@
 #include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/dialogs/loads/extra_el.h"
 #include "gui/dialogs/loads/hot_water.h"
+#include "gui/dialogs/loads/user_2017.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
@@ -179,6 +180,7 @@ void RegisterWindowMenuCommands() {
   RegisterTestFunctionMenuCommand();
   RegisterHotWaterMenuCommand();
   RegisterExtraElMenuCommand();
+  RegisterLoadsDialogMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {
