@@ -20,6 +20,7 @@ struct WelcomeState;
 }
 struct ReportFreeTexts;
 class BBR_Zoner_Class;
+class InternalLoad_All_Class;
 class OperativTemp_Class;
 class UnbalanceFlow_Class;
 
@@ -260,6 +261,9 @@ struct AppState {
   // The unbalanced-flow calculators' starting values, UnbalanceFlowData()
   // (model/hvac/unbalance_flow_class.h).
   UncopiedPart<UnbalanceFlow_Class> unbalanceFlowData;
+  // The internal-loads dialog user_2017's working copy, User2017WorkingCopy()
+  // (dialogs/loads/user_2017_dialog.h): its simplified-layout flag outlives closing the dialog.
+  UncopiedPart<InternalLoad_All_Class> internalLoadsWorkingCopy;
   // The constant-air-volume dialog's upper outdoor limit of the supply-air rows as it stood when
   // cooling and temperature control were last switched off; switching on again brings it back.
   Single SavedUpperOutTemp = 0.0f;

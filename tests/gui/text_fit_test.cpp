@@ -155,6 +155,7 @@
 #include "gui/dialogs/loads/power_show.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
 #include "model/loads/shema_grupp.h"
+#include "gui/dialogs/loads/user_2017.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -437,7 +438,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "LossisForm", "LossisForm per day and day part",
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
-      "UM point bridges", "UM results", "VENT_2017", "VENT_CAV"};
+      "UM point bridges", "UM results", "VENT_2017", "VENT_CAV", "user_2017", "user_2017 both splits"};
   return same.count(entry) > 0;
 }
 
@@ -1409,6 +1410,15 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"HotWater_BEN", [](FitRun& r) { r.Start(), r.Check(Shown(new HotWater_BEN)); }},
+      {"user_2017", [](FitRun& r) { r.Start(), r.Check(user_2017::ShowModeless()); }},
+      {"user_2017 both splits", [](FitRun& r) {
+         r.Start();
+         user_2017* w = user_2017::ShowModeless();
+         if (w->MNU_UseSimpleMenu->isChecked()) w->MNU_UseSimpleMenu->trigger();
+         w->WeekDevided->click();
+         w->YearDevided->click();
+         r.Check(w);
+       }},
       {"HotWater_BEN detail", [](FitRun& r) {
          r.Start();
          auto* w = Shown(new HotWater_BEN);

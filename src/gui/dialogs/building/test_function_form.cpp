@@ -28,6 +28,7 @@
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/hvac/unbal_flows.h"
 #include "gui/dialogs/loads/hot_water_ben.h"
+#include "gui/dialogs/loads/user_2017.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -120,6 +121,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Latent kylbehov", [] { HumInAir::ShowModal(); }),
         opens("Varmvatten version 2017", [] { HotWater_BEN::ShowModal(); }),
         opens("Klimatcvontrplversion 2017", [] { KlimateControl::ShowModeless(); }),
+        opens("User version 2017", [] { user_2017::ShowModeless(); }),
         opens("Ytvärme på fasad", [] { CalcSheildTemp::ShowModeless(); }),
         opens("Balans flöde", [] { UnbalFlows_2::ShowModeless(); }),
         opens("Test_GoogleTranslate_Form", [] { TestGoogleTranslateForm::ShowModeless(); }),
@@ -138,7 +140,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c :
          {"Control batch", "StandardClimateFiles", "Manuell Lagra / Spara", "5103",
           "Auto Calculation Mode", "Senario mode", "Sol och person värme", "3545", "Egen klimatfil",
-          "Taxetest", "TotalAnalys II", "User version 2017", "Heatdiffracton_17", "Solinst per timma", "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Rapport"})
+          "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Rapport"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();
