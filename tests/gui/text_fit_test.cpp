@@ -156,6 +156,7 @@
 #include "gui/dialogs/loads/schedules/power_sche.h"
 #include "model/loads/shema_grupp.h"
 #include "gui/dialogs/loads/user_2017.h"
+#include "gui/dialogs/loads/user_2017_edit.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -438,7 +439,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "LossisForm", "LossisForm per day and day part",
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
-      "UM point bridges", "UM results", "VENT_2017", "VENT_CAV", "user_2017", "user_2017 both splits"};
+      "UM point bridges", "UM results", "VENT_2017", "VENT_CAV", "user_2017", "user_2017 both splits", "user_2017_edit",
+      "user_2017_edit own times"};
   return same.count(entry) > 0;
 }
 
@@ -1417,6 +1419,20 @@ const std::vector<FitWindow>& FitWindows() {
          if (w->MNU_UseSimpleMenu->isChecked()) w->MNU_UseSimpleMenu->trigger();
          w->WeekDevided->click();
          w->YearDevided->click();
+         r.Check(w);
+       }},
+      {"user_2017_edit", [](FitRun& r) {
+         r.Start();
+         user_2017::ShowModeless();
+         r.Check(user_2017_edit::ShowFor({1, 1, 1, 1, "BELYSNING Brukarel\rSOMMAR - VARDAG"}, {}));
+       }},
+      {"user_2017_edit own times", [](FitRun& r) {
+         r.Start();
+         user_2017::ShowModeless();
+         user_2017_edit* w = user_2017_edit::ShowFor({1, 1, 1, 1, "BELYSNING Brukarel\rSOMMAR - VARDAG"}, {});
+         w->Option_Type[1]->click();
+         for (QCheckBox* c : w->Options) c->click();
+         w->AddHeats->click();
          r.Check(w);
        }},
       {"HotWater_BEN detail", [](FitRun& r) {

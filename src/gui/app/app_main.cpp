@@ -49,6 +49,7 @@
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
+#include "gui/dialogs/loads/user_2017_edit.h"
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_printer.h"
@@ -122,6 +123,7 @@ void InstallProgramServices() {
   InstallHeatExchangerAdvancedLinks();
   InstallV_CAVLinks();
   InstallPowerScheLinks();
+  InstallUser2017EditLinks();
   InstallHorizontalShading();
   InstallOperativTemperaturLinks();
   InstallUvalCalcIILinks();
