@@ -155,6 +155,7 @@
 #include "gui/dialogs/loads/power_show.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
 #include "model/loads/shema_grupp.h"
+#include "gui/dialogs/loads/user.h"
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/dialogs/loads/user_2017_edit.h"
 #include "gui/platform/layout_scale.h"
@@ -1412,6 +1413,16 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"HotWater_BEN", [](FitRun& r) { r.Start(), r.Check(Shown(new HotWater_BEN)); }},
+      {"User", [](FitRun& r) { r.Start(), r.Check(User::ShowModeless()); }},
+      {"User all rows", [](FitRun& r) {
+         r.Start();
+         User* w = User::ShowModeless();
+         for (QCheckBox* c : w->findChildren<QCheckBox*>())
+           if ((c->objectName() == "A_Sam" || c->objectName() == "vbel") && !c->isChecked()) c->click();
+         for (QCheckBox* c : w->findChildren<QCheckBox*>("Ene_Eff"))
+           if (c->isChecked()) c->click();
+         r.Check(w);
+       }},
       {"user_2017", [](FitRun& r) { r.Start(), r.Check(user_2017::ShowModeless()); }},
       {"user_2017 both splits", [](FitRun& r) {
          r.Start();

@@ -100,11 +100,12 @@ TEST_F(GuiUser2017, OpensSimplifiedFirstAndLaysOutBothSplitsInBothLanguages) {
     EXPECT_EQ(w->DayBox[3][0]->text(), "0");
     EXPECT_EQ(w->width(), LayoutPixels(8970, w));
     EXPECT_EQ(w->SCHGRA[3][0]->text(), "\nSchema");
-    // The edit dialog and the older dialog are not there: their controls say so.
+    // The edit dialog is not there: its controls say so.
     EXPECT_FALSE(w->Edit[0]->isEnabled());
     EXPECT_EQ(w->Edit[0]->toolTip(), Text(9780));
-    EXPECT_FALSE(w->MNU_2016->isEnabled());
-    EXPECT_EQ(w->MNU_2016->toolTip(), Text(9780));
+    // The older dialog is installed: the switch back to it is offered.
+    EXPECT_TRUE(w->MNU_2016->isEnabled());
+    EXPECT_EQ(w->MNU_2016->toolTip(), w->MNU_2016->text());
     EXPECT_FALSE(w->MNU_Load->isEnabled());
     ASSERT_TRUE(w->grab().save(Shots().filePath(QStringLiteral("user_2017_simple_%1.png").arg(language))));
 
@@ -185,6 +186,9 @@ TEST_F(GuiUser2017, CancelStoresNothing) {
 TEST_F(GuiUser2017, TheMainWindowItemWaitsForTheOlderDialogAndThenOpensByVersion) {
   Office("svenska");
   // Not registered while the default version's dialog is missing.
+  user2017Links() = {};
+  RegisterMenuCommand("MNUBuilding_user", nullptr);
+  RegisterLoadsDialogMenuCommand();
   EXPECT_EQ(FindMenuCommand("MNUBuilding_user"), nullptr);
 
   int older = 0;

@@ -66,6 +66,7 @@
 #include "gui/dialogs/loads/power_show.h"
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/dialogs/loads/schedules/schema_viewer.h"
+#include "gui/dialogs/loads/user.h"
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -186,6 +187,7 @@ void RegisterWindowMenuCommands() {
   RegisterVentMenuCommands();
   RegisterSchemaViewerMenuCommand();
   RegisterPowerShowMenuCommand();
+  InstallUserWindow();
   RegisterLoadsDialogMenuCommand();
 }
 

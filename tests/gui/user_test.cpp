@@ -1,0 +1,180 @@
+// The older internal-loads dialog User from the main window's internal-loads item on the office
+// type building: the grid shows the project's loads, a typed value reaches the project through
+// OK with two runs and a change stamp, Cancel stores nothing; screenshots in Swedish and English.
+#include "gui/dialogs/loads/user.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/menu_commands.h"
+#include "common/app_state.h"
+#include "dialogs/common/message_windows.h"
+#include "envelope_window_fixture.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/loads/schedules/power_sche.h"
+#include "gui/dialogs/loads/user_2017.h"
+#include "model/input/lv_input.h"
+#include "model/input/pv_input.h"
+#include "model/loads/shema_grupp.h"
+#include "settings/program_settings.h"
+#include "settings/number_input.h"
+
+namespace qn7::gui {
+namespace {
+
+class GuiUser : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    RegisterWindowMenuCommands();
+  }
+  void TearDown() override {
+    if (User* open = User::Loaded()) open->Unload();
+    // The window is kept while the program runs; the next test's program makes its own.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<User*>(w) != nullptr) delete w;
+    OfficeWindowTest::TearDown();
+  }
+  void Office(const char* language) {
+    LoadLanguage(language);
+    OpenOffice();
+    Pv().Pv_ChangeTime = 100;
+    appState().LoadsDialogVersion = 0;
+  }
+  static User* OpenFromMenu() {
+    EXPECT_TRUE(RunMenuCommand("MNUBuilding_user"));
+    QApplication::processEvents();
+    return Settled(User::Loaded());
+  }
+  static QLineEdit* BoxOf(User* w, const char* name, int index) {
+    for (QLineEdit* e : w->findChildren<QLineEdit*>(name))
+      if (e->property("Index").toInt() == index) return e;
+    return nullptr;
+  }
+  static QPushButton* ButtonOf(User* w, const char* name) { return w->findChild<QPushButton*>(name); }
+  // Typed into the box, then the focus moves on, as the user leaves it.
+  static void TypeAndLeave(User* w, QLineEdit* box, const QString& text) {
+    Type(box, text);
+    ButtonOf(w, "OK_knapp")->setFocus();
+    QApplication::processEvents();
+  }
+  static double Number(const QLineEdit* box) { return NumValue(box->text().toStdString()).ToDouble(); }
+};
+
+TEST_F(GuiUser, TheMenuItemOpensTheGridOfTheProjectsLoadsAndOkStoresATypedValue) {
+  Office("svenska");
+  User* w = OpenFromMenu();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  // Room type 1 of the user day 1, box k = summer day (k 0) and winter night (k 3) of each kind.
+  const char* rows[3] = {"bvarde", "pvarde", "mvarde"};
+  for (int j = 1; j <= 3; ++j) {
+    EXPECT_FLOAT_EQ(Number(BoxOf(w, rows[j - 1], 0)), Lv().Lv_Load.at(1, j, 1, 1, 1)) << rows[j - 1];
+  }
+  w->grab().save(Shots().filePath("user_sv.png"));
+
+  // Machines in summer day and night 7 W/m²: the same value keeps every lighting question away.
+  QLineEdit* day = BoxOf(w, "mvarde", 0);
+  QLineEdit* night = BoxOf(w, "mvarde", 1);
+  ASSERT_NE(day, nullptr);
+  ASSERT_NE(night, nullptr);
+  TypeAndLeave(w, day, "7");
+  TypeAndLeave(w, night, "7");
+  ButtonOf(w, "OK_knapp")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(User::Loaded(), nullptr) << ::testing::PrintToString(boxes.Prompts());
+  EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 3, 1, 1, 1), 7.0f);
+  EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 3, 2, 1, 1), 7.0f);
+  EXPECT_EQ(runs, 2);
+  EXPECT_NE(Pv().Pv_ChangeTime, 100);
+}
+
+TEST_F(GuiUser, CancelStoresNothing) {
+  Office("english");
+  const Single before = Lv().Lv_Load.at(1, 3, 1, 1, 1);
+  User* w = OpenFromMenu();
+  ASSERT_NE(w, nullptr);
+  w->grab().save(Shots().filePath("user_en.png"));
+  TypeAndLeave(w, BoxOf(w, "mvarde", 0), "99");
+  ButtonOf(w, "cancel_knapp")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(User::Loaded(), nullptr);
+  EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 3, 1, 1, 1), before);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 100);
+}
+
+TEST_F(GuiUser, TheScheduleButtonOpensTheEditorWhoseOkComesBackToTheDialog) {
+  Office("svenska");
+  User* w = OpenFromMenu();
+  ASSERT_NE(w, nullptr);
+  // Machines in summer (slot 4 = 2 x kind index 2 + season 1 - 1) of room type 1, user day 1.
+  ShemaGrupp& group = *w->Core().ProjectShemas;
+  ASSERT_EQ(group.ExistShema(1, 3, 1, 1), 0);
+  QPushButton* tid = nullptr;
+  for (QPushButton* b : w->findChildren<QPushButton*>("tid"))
+    if (b->property("Index").toInt() == 4) tid = b;
+  ASSERT_NE(tid, nullptr);
+  ASSERT_TRUE(tid->isEnabled());
+  tid->click();
+  PowerSche* editor = Settled(PowerSche::Loaded());
+  ASSERT_NE(editor, nullptr);
+  editor->grab().save(Shots().filePath("user_schedule_editor_sv.png"));
+  editor->ok->click();
+  Settle(w);
+  EXPECT_EQ(PowerSche::Loaded(), nullptr);
+  EXPECT_NE(group.ExistShema(1, 3, 1, 1), 0);
+  QWidget* picture = nullptr;
+  for (QWidget* p : w->findChildren<QWidget*>("Shedule"))
+    if (p->property("Index").toInt() == 4) picture = p;
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->isVisible());
+  // Nothing reaches the project before OK.
+  EXPECT_TRUE(!popt().HasGS() || popt().GS().ExistShema(1, 3, 1, 1) == 0);
+  ButtonOf(w, "OK_knapp")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(User::Loaded(), nullptr) << ::testing::PrintToString(boxes.Prompts());
+  ASSERT_TRUE(popt().HasGS());
+  EXPECT_NE(popt().GS().ExistShema(1, 3, 1, 1), 0);
+}
+
+// Shares typed per room type: 60 + 50 + 30 = 140, so e = 40 above a hundred and R = 50 + 30 = 80
+// beside room type 1; "no more checks" scales room types 2 and 3 by 1 - 40/80 = 0.5: 60, 25, 15.
+TEST_F(GuiUser, SharesTypedAboveAHundredAreScaledToAHundredByOk) {
+  Office("svenska");
+  Lv().Ll_Max_rumstyper = 3;
+  Lv().Lv_diff_area[1] = 60;
+  Lv().Lv_diff_area[2] = 20;
+  Lv().Lv_diff_area[3] = 20;
+  ScopedMessageWindows questions;
+  User* w = OpenFromMenu();
+  ASSERT_NE(w, nullptr);
+  auto* scroll = w->findChild<QScrollBar*>("VScroll1");
+  QLineEdit* share = w->findChild<QLineEdit*>("Aktyta");
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_NE(share, nullptr);
+  ASSERT_EQ(scroll->maximum(), 3);
+  scroll->setValue(2);
+  EXPECT_EQ(w->findChild<QLineEdit*>("Rumstypsnr")->text(), "2");
+  TypeAndLeave(w, share, "50");
+  scroll->setValue(3);
+  TypeAndLeave(w, share, "30");
+  scroll->setValue(1);
+  EXPECT_FLOAT_EQ(Number(share), 60);
+  questions.QueueOkAnswer(kOkAnswerNoMoreChecks);
+  ButtonOf(w, "OK_knapp")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(User::Loaded(), nullptr);
+  EXPECT_FLOAT_EQ(Lv().Lv_diff_area[1], 60);
+  EXPECT_FLOAT_EQ(Lv().Lv_diff_area[2], 25);
+  EXPECT_FLOAT_EQ(Lv().Lv_diff_area[3], 15);
+  EXPECT_EQ(runs, 2);
+}
+
+}  // namespace
+}  // namespace qn7::gui
