@@ -179,6 +179,12 @@ void VValIIDialog::Form_Load() {
     const std::string night = VValIILoadName("CoolDemand_Night", u);
     cooled.at(u) = lv.Lv_BörTemp.at(u, 1) >= kVValIICoolingFloor && lv.Lv_BörTemp.at(u, 2) <= kVValIICoolingCeiling;
     if (cooled.at(u)) {
+      // The memories not set below are what the night box and the holiday column show when
+      // ticked: a 0 left there would be a set point below the lowest temperature.
+      for (int p = 1; p <= 2; ++p) {
+        CoolSetMemory(0, u, p) = lv.Lv_MinTillatenTemp.at(u, p) + 1.0f;
+        HighestTempMemory(0, u, p) = lv.Lv_MinTillatenTemp.at(u, p) + 1.0f;
+      }
       if (u == 1) {
         CoolSetMemory(0, 1, 1) = lv.Lv_MinTillatenTemp.at(1, 1) + 1.0f;
         HighestTempMemory(0, 1, 1) = lv.Lv_MinTillatenTemp.at(1, 2) + 1.0f;

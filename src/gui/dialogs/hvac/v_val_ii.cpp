@@ -538,6 +538,8 @@ void V_VAL_II::Unload() {
   if (!loaded_) return;
   loaded_ = false;
   RunReported([this] { dialog_->Form_Unload(); });
+  // An open parameter dialog would go on editing for a closed dialog.
+  V_CAV::CloseFor(*dialog_);
   hide();
   WindowRegistry::Instance().Unregister(this);
 }
