@@ -183,7 +183,7 @@ TEST_F(HotWaterBenInputsWindow, BuildingTypesRelabelTheInputsAndKeepTheDwellings
       EXPECT_EQ(HwBenStd(w->Cap[2]->text()), HwBenStd(Text(2861)));
       EXPECT_EQ(HwBenStd(w->Cap[4]->text()), HwBenStd(Text(9681)));
       EXPECT_EQ(HwBenStd(w->Power_DataType->itemText(1)), HwBenStd(Text(2861)));
-      EXPECT_EQ(HwBenStd(w->Spec[0]->text()), HwBenStd(Text(2865)));
+      EXPECT_EQ(HwBenStd(w->UnitLabel[0]->text()), HwBenStd(Text(2865)));
       EXPECT_EQ(HwBenStd(w->Allmäntext[2]->text()), HwBenStd(Text(9416)));
       EXPECT_EQ(HwBenStd(w->Allmäntext[4]->text()), "  5 kWh/m²," + year);
       EXPECT_EQ(HwBenStd(w->Allmäntext[6]->text()), "1-10");

@@ -312,7 +312,7 @@ void HotWater_BEN::BuildDetail() {
     int textNumber;
   };
   const Row rows[6] = {
-      {&YtaPerlagenh, "YtaPerlagenh", &Spec[0], "Spec", 0, "Yta per lägenhet", 2783},
+      {&YtaPerlagenh, "YtaPerlagenh", &UnitLabel[0], "UnitLabel", 0, "Yta per lägenhet", 2783},
       {&gm, "gm", &Label1[0], "Label1", 0, "qm (sammanlagrat flöde per lägenhet)", 2780},
       {&Qm, "Qm", &Label1[1], "Label1", 1, "Qm (summerat maxflöde per lägenhet)", 2779},
       {&a, "a", &Label1[3], "Label1", 3, "faktor (sannolikhet för överskridande av qm)", 2778},
@@ -328,8 +328,8 @@ void HotWater_BEN::BuildDetail() {
     ++r;
   }
   YtaPerlagenh->setText(QStringLiteral("80"));
-  Spec[3] = Label(Detalj, "Spec", "m²/lägenhet", 3, 2782);
-  grid->addWidget(Spec[3], 1, 2);
+  UnitLabel[3] = Label(Detalj, "UnitLabel", "m²/lägenhet", 3, 2782);
+  grid->addWidget(UnitLabel[3], 1, 2);
   for (int i : {1, 2}) grid->addWidget(Label(Detalj, "FlowUnit", "l/s", i), i + 1, 2);
   ok_p = MakeButton(Detalj, "ok_p", "Ok", -1, 16);
   grid->addWidget(ok_p, r, 1);

@@ -99,7 +99,7 @@ class HotWater_BEN : public QDialog {
   QLineEdit* a = nullptr;
   QLineEdit* racp = nullptr;
   std::array<QLabel*, 6> Label1{};
-  std::array<QLabel*, 4> Spec{};
+  std::array<QLabel*, 4> UnitLabel{};
   QPushButton* ok_p = nullptr;
 
   // The command panel of the right mouse button.

@@ -146,8 +146,8 @@ void HotWater_BEN::TypeTextsBeforeMethod(int index) {
   const bool dwelling = HotWaterIsDwelling(index, HotWaterBenOptions());
   const Integer units = dwelling ? kBenFlatsText : kBenTapPointsText;
   auto unitArea = [&] {
-    Spec[0]->setText(Q(Text(dwelling ? 2783 : 2865)));
-    Spec[3]->setText(Q(Text(dwelling ? 2782 : 2859)));
+    UnitLabel[0]->setText(Q(Text(dwelling ? 2783 : 2865)));
+    UnitLabel[3]->setText(Q(Text(dwelling ? 2782 : 2859)));
   };
   if (index == 3) unitArea();
   if (index != 3) {
