@@ -1,0 +1,8 @@
+// QN7_UNBUILT
+#include "dialogs/supply/heat_supply_dialog.h"
+
+namespace qn7 {
+
+bool HeatSupplyDialog::OnSolarEvent(const std::string&, int, const std::string&) { return false; }
+
+}  // namespace qn7
