@@ -12,12 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "dialogs/hvac/time_control_dialog.h"
@@ -31,6 +33,7 @@
 #include "model/hvac/climate_control_work_set.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
+#include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 
@@ -251,6 +254,28 @@ TEST_F(GuiPowerSche, TheSecondEditorShowsTheViewersScheduleWithoutOk) {
     Shot(w, QString("PowerSche_2_lighting_%1").arg(language));
     w->Cancel->click();
     ASSERT_TRUE(Closed(w));
+
+    // A holiday line shows the holiday's schedule (level 7 from 08:00 to 18:00) while the
+    // current user day is the weekday.
+    if (group.ExistShema(2, 1, 1, 2) == 0) {
+      auto holiday = std::make_shared<Shema>();
+      holiday->Ntal = 2;
+      const Single times[4] = {0, 480, 1080, 1440}, levels[4] = {0, 7, 0, 0};
+      for (int i = 0; i < 4; ++i) {
+        holiday->Mat(i, 0) = times[i];
+        holiday->Mat(i, 1) = levels[i];
+      }
+      group.SetLShema(2, 1, 1, 2, holiday);
+    }
+    runTables().USERDAY_I = 1;
+    o.Vardag_Helg = 2;
+    w = PowerSche::ShowSecondEditor(o);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(Std(w->windowTitle()), popt().Language().Strings(2285) + " Helgdagar");
+    EXPECT_FLOAT_EQ(w->Editor.Edit().Mat(1, 1), 7);
+    EXPECT_EQ(runTables().USERDAY_I, 1);
+    w->Cancel->click();
+    ASSERT_TRUE(Closed(w));
   }
 }
 
@@ -372,6 +397,9 @@ TEST_F(GuiPowerSche, ALoadScheduleFromTheLoadsDialogsOpening) {
   w->scal_cancel->click();
   for (int i = 0; i < 6; ++i) w->Sub_l->click();
   Shot(w, "PowerSche_lighting_svenska");
+  // Back to three levels, they stand beside their clock times, not spread down the column.
+  for (int r = 0; r < 3; ++r)
+    EXPECT_NEAR(w->eff_l[r]->mapTo(w, QPoint()).y(), w->time_l[r]->mapTo(w, QPoint()).y(), 12) << r;
 
   w->ok->click();
   ASSERT_TRUE(Closed(w));
@@ -381,6 +409,38 @@ TEST_F(GuiPowerSche, ALoadScheduleFromTheLoadsDialogsOpening) {
   ASSERT_EQ(stored->Ntal, 2);
   EXPECT_FLOAT_EQ(stored->Mat(1, 1), 10);
   EXPECT_FLOAT_EQ(stored->Mat(2, 1), 3.5f);
+}
+
+// The loads dialog's openings of lighting, persons, appliances and the local cooling's schedule,
+// captioned in each language by their texts (2285 lighting, 2289 persons, 2293 appliances, 2321
+// the local cooling's summer), with the weekday suffix of a divided week.
+TEST_F(GuiPowerSche, EveryLoadKindOpensWithItsOwnCaptionInBothLanguages) {
+  struct Case {
+    const char* id;
+    Integer caption;
+    const char* shot;
+  };
+  const Case cases[] = {{"0", 2285, "lighting"}, {"2", 2289, "persons"}, {"4", 2293, "appliances"},
+                        {"6", 2321, "local_cooling"}};
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(language) + " " + c.id);
+      ShemaGrupp group;
+      ScheduleEditorOpening o;
+      o.ID = c.id;
+      o.ProjectShemas = &group;
+      o.Rumstypsnr = 1;
+      o.DaySuffix = true;
+      QPointer<PowerSche> w = PowerSche::ShowForLoads(o, "1");
+      ASSERT_FALSE(w.isNull());
+      EXPECT_EQ(Std(w->windowTitle()), popt().Language().Strings(c.caption) + " Vardagar");
+      Shot(w, QString("PowerSche_loads_%1_%2").arg(c.shot, language));
+      w->Cancel->click();
+      ASSERT_TRUE(Closed(w));
+      EXPECT_EQ(group.ExistShema(1, 1, 1, 1), 0);
+    }
+  }
 }
 
 // "Load from this project": the copy panel starts on the editor's own room, whose slot is empty;

@@ -103,6 +103,9 @@ TEST_F(GuiUser2017Edit, EditedSwitchPointsAndValuesReachTheProjectThroughTheLoad
     EXPECT_FALSE(w->Remove->isVisible());
     EXPECT_FALSE(w->Option_Simple[3]->isVisible());
     EXPECT_TRUE(w->Option_Simple[5]->isVisible());
+    // Summer weekdays are the case the others may repeat: no "same as" choice for them.
+    EXPECT_FALSE(w->Option_Simple[1]->isVisible());
+    EXPECT_FALSE(w->Option_Simple[2]->isVisible());
     EXPECT_TRUE(w->Option_Simple[0]->isChecked());
     EXPECT_TRUE(w->Option_Type[0]->isChecked());
     EXPECT_FALSE(w->Kl_List[1]->isVisible());
@@ -169,8 +172,6 @@ TEST_F(GuiUser2017Edit, EditedSwitchPointsAndValuesReachTheProjectThroughTheLoad
     // Only the loads dialog's working copy has it yet.
     EXPECT_EQ(Stored().Klockslag(1), 8);
     EXPECT_EQ(User2017WorkingCopy().Data(1, 1, 1, 1, 0)->Klockslag(1), 8.5f);
-    // The working list's source holds the person heat; the model's copies between the list and
-    // its addresses do not carry it.
     EXPECT_EQ(User2017WorkingCopy().TempHeat()->PersonAntal, 80);
 
     QPointer<user_2017> loadsGone(loads);
@@ -186,6 +187,9 @@ TEST_F(GuiUser2017Edit, EditedSwitchPointsAndValuesReachTheProjectThroughTheLoad
     EXPECT_EQ(s.Options(0), 1);
     EXPECT_EQ(s.Sammanlagring_Energy(1), 0.7f);
     EXPECT_EQ(s.Power_Average(1), 1);
+    EXPECT_EQ(s.Power_Average(2), 2);
+    // The person heat went the whole way too.
+    EXPECT_EQ(s.PersonAntal, 80);
     EXPECT_NE(Pv().Pv_ChangeTime, 100);
   }
 }
@@ -246,6 +250,30 @@ TEST_F(GuiUser2017Edit, ASecondSourceIsAddedAndStored) {
   w->ok_knapp->click();
   loads->ok->click();
   EXPECT_EQ(internalLoadStore().DataNr(1, 1, 1, 1), 1);
+}
+
+// Winter holidays may repeat the weekdays or the summer: both choices are offered, and taking
+// "Samma som vardagar" reaches the project.
+TEST_F(GuiUser2017Edit, WinterHolidaysOfferTheSameAsWeekdaysAndSummer) {
+  Office("svenska");
+  resetInternalLoadStore();
+  user_2017* loads = OpenLoadsDialog();
+  ASSERT_NE(loads, nullptr);
+  loads->Winter->click();
+  loads->WorkingDay_Weekend[1]->click();
+  QApplication::processEvents();
+  user_2017_edit* w = OpenEditor(loads, 0);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->ThisMeny->text(), QString::fromUtf8("BELYSNING Brukarel\nVINTER - HELG"));
+  EXPECT_TRUE(w->Option_Simple[1]->isVisible());
+  EXPECT_TRUE(w->Option_Simple[2]->isVisible());
+  EXPECT_EQ(w->Option_Simple[1]->text(), QString::fromUtf8("Samma som vardagar"));
+  EXPECT_EQ(w->Option_Simple[2]->text(), QString::fromUtf8("Samma som sommar"));
+  w->Option_Simple[1]->click();
+  EXPECT_FALSE(w->IndataFrame->isVisible());
+  w->ok_knapp->click();
+  loads->ok->click();
+  EXPECT_EQ(internalLoadStore().Data(1, 2, 2, 1, 0)->Option_Simple, 1);
 }
 
 }  // namespace

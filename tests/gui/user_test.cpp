@@ -4,6 +4,8 @@
 #include "gui/dialogs/loads/user.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -71,6 +73,8 @@ TEST_F(GuiUser, TheMenuItemOpensTheGridOfTheProjectsLoadsAndOkStoresATypedValue)
   User* w = OpenFromMenu();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
+  // The solar-load box is not shown; the opening set it from the project's switch.
+  EXPECT_FALSE(w->findChild<QWidget*>("Sollast")->isVisible());
   // Room type 1 of the user day 1, box k = summer day (k 0) and winter night (k 3) of each kind.
   const char* rows[3] = {"bvarde", "pvarde", "mvarde"};
   for (int j = 1; j <= 3; ++j) {
@@ -134,6 +138,23 @@ TEST_F(GuiUser, TheScheduleButtonOpensTheEditorWhoseOkComesBackToTheDialog) {
     if (p->property("Index").toInt() == 4) picture = p;
   ASSERT_NE(picture, nullptr);
   EXPECT_TRUE(picture->isVisible());
+  // The pointer onto the schedule's remove label turns it yellow and the edit label white.
+  QPushButton* remove = nullptr;
+  QPushButton* edit = nullptr;
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->property("Index").toInt() == 4) {
+      if (b->objectName() == "DelSh") remove = b;
+      if (b->objectName() == "EditSh") edit = b;
+    }
+  ASSERT_NE(remove, nullptr);
+  ASSERT_NE(edit, nullptr);
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(remove, &enter);
+  EXPECT_EQ(remove->palette().color(QPalette::Button), QColor(255, 255, 0));
+  EXPECT_EQ(edit->palette().color(QPalette::Button), QColor(255, 255, 255));
+  QApplication::sendEvent(edit, &enter);
+  EXPECT_EQ(remove->palette().color(QPalette::Button), QColor(255, 255, 255));
+  EXPECT_EQ(edit->palette().color(QPalette::Button), QColor(255, 255, 0));
   // Nothing reaches the project before OK.
   EXPECT_TRUE(!popt().HasGS() || popt().GS().ExistShema(1, 3, 1, 1) == 0);
   ButtonOf(w, "OK_knapp")->click();

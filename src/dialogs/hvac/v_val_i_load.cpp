@@ -77,7 +77,6 @@ constexpr double kVValISelected = -1.0;
 constexpr int kVValIPowerBoxes = 3;
 constexpr const char* kVValIPowerControls[kVValIPowerBoxes] = {"komcool", "dimcool", "dimheat"};
 constexpr int kVValIUnitLabels = 5;
-constexpr int kVValISolarGains = 4;
 
 ControlId VValITv(int i) { return ControlId("tvarde", i); }
 
@@ -490,19 +489,7 @@ void VValIDialog::tvarde_Change(int index) {
   appState().Ps_InputTouched = true;
 }
 
-void VValIDialog::Sollast_Click() {
-  const bool on = form_.Value("Sollast") == 1.0;
-  SetSolarLoad(on);
-  if (on) {
-    BusyPointer busy;
-    CalcSolarGains();
-    return;
-  }
-  GainsByClass& gains = balanceTables().Lv_PowerSet;
-  const int u = runTables().USERDAY_I;
-  for (int dayPart = 1; dayPart <= 2; ++dayPart)
-    for (int c = kClassMin; c <= kClassMax; ++c) gains.at(u, kVValISolarGains, dayPart, c) = 0.0f;
-}
+void VValIDialog::Sollast_Click() { SwitchSolarLoad(form_.Value("Sollast") == 1.0); }
 
 void VValIDialog::SystemFromFile_Click(int index) {
   if (index != 0) return;

@@ -3,13 +3,18 @@
 #include <cfloat>
 #include <cmath>
 
+#include "calc/solar_gains.h"
 #include "dialogs/common/message_windows.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bl_input.h"
+#include "model/run/balance_tables.h"
+#include "model/run/class_tables.h"
 #include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/main_window_services.h"
 #include "settings/settings_state.h"
 
 namespace qn7 {
@@ -20,6 +25,7 @@ constexpr const char* kPowerOverflowText = "-";
 constexpr Integer kCoolingWithoutSystemInfo = 3134;
 constexpr Integer kCoolingWithoutSystemRtext = 3135;
 constexpr Single kCoolingLimitWithoutSystem = 100.0f;
+constexpr int kSolarGainComponent = 4;
 
 bool VValIUnitsFitSingle(double x) { return std::isfinite(x) && std::fabs(x) <= static_cast<double>(FLT_MAX); }
 
@@ -61,6 +67,19 @@ bool SolarLoadOn() { return climateTables().SOLBELASTNING; }
 void SetSolarLoad(bool on) {
   climateTables().SOLBELASTNING = on;
   Bl().SOLBELASTNING = on ? kTrue16 : 0;
+}
+
+void SwitchSolarLoad(bool on) {
+  SetSolarLoad(on);
+  if (on) {
+    BusyPointer busy;
+    CalcSolarGains();
+    return;
+  }
+  GainsByClass& gains = balanceTables().Lv_PowerSet;
+  const int u = runTables().USERDAY_I;
+  for (int dayPart = 1; dayPart <= 2; ++dayPart)
+    for (int c = kClassMin; c <= kClassMax; ++c) gains.at(u, kSolarGainComponent, dayPart, c) = 0.0f;
 }
 
 }  // namespace qn7

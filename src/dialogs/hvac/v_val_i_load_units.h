@@ -36,5 +36,9 @@ double CoolingLimitKilowatt(VValIDialog& dialog);
 // project's; the check box sets both and shows the one the calculation reads.
 bool SolarLoadOn();
 void SetSolarLoad(bool on);
+// What the check box does when its state changes: the switch set; switched on, the solar gains
+// of every class computed under the hourglass; off, the solar gains of the current user day
+// cleared in both parts of day.
+void SwitchSolarLoad(bool on);
 
 }  // namespace qn7

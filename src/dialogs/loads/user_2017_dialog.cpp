@@ -173,6 +173,10 @@ void User2017Dialog::Edit_Click(int index) {
   opening.zone = ShownZone;
   copy.SetTempHeats(opening.EnergyType, opening.Year, opening.Week, opening.zone);
   copy.TempHeatsActiveNr = 0;
+  // The editor offers "Samma som vardagar" and "Samma som sommar" for a case that has a weekday
+  // or a summer case beside it: the holidays of a divided week, the winter of a divided year.
+  copy.Weekpart = DayTypeSplit == 1 && ShownDayType == 2 ? Integer{1} : Integer{0};
+  copy.YearPart = SeasonSplit == 1 && ShownSeason == 2 ? Integer{1} : Integer{0};
   opening.heading = form_.Caption(ControlId("HeadP", index)) + "\r" + SelectedText;
   std::weak_ptr<User2017Dialog*> self = self_;
   show(opening, [self, opening] {

@@ -70,6 +70,7 @@ inline constexpr std::int32_t kWindowText = static_cast<std::int32_t>(0x80000008
 inline constexpr std::int32_t kWorkingDay = 0xC0FFC0;
 inline constexpr std::int32_t kWeekend = 0x80C0FF;
 inline constexpr std::int32_t kOneUserDay = 0xC0C0C0;
+inline constexpr std::int32_t kUnderPointer = 0x00FFFF;  // a clickable label under the pointer
 }  // namespace user_colour
 
 // Language texts.
@@ -123,6 +124,7 @@ class UserHost {
   virtual void SetTop(const ControlId& id, int top) = 0;
   virtual void SetSize(const ControlId& id, int width, int height) = 0;
   virtual void SetFillColor(const ControlId& id, std::int32_t colour) = 0;
+  virtual std::int32_t FillColor(const ControlId& id) const = 0;
   virtual void SetForeColor(const ControlId& id, std::int32_t colour) = 0;
   virtual void SetBold(const ControlId& id, bool bold) = 0;
   // Draws the schedule into picture Shedule(slot), with the two average texts.
@@ -198,6 +200,11 @@ class UserDialog {
   void EditCoolDisp_Click();
   void CoolDishVOk_Click();
   void coolon_MouseDown();
+  // The solar load: the switch follows the box (it is not shown; the load sets it from the
+  // project's switch).
+  void Sollast_Click();
+  // The pointer over a schedule picture or its edit or remove label of a slot.
+  void Schedule_MouseMove(const std::string& control, int slot);
   void hlp_Click(int index);
 
   // Properties for other windows.

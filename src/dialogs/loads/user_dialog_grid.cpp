@@ -2,6 +2,7 @@
 
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
+#include "dialogs/hvac/v_val_i_load_units.h"
 #include "dialogs/loads/user_dialog.h"
 #include "model/input/bv_input.h"
 #include "model/loads/shema_grupp.h"
@@ -365,5 +366,7 @@ void UserDialog::coolon_MouseDown() {
     Bv_KomcoolMaxCopy[u] = 100;
   }
 }
+
+void UserDialog::Sollast_Click() { SwitchSolarLoad(Ticked("Sollast")); }
 
 }  // namespace qn7

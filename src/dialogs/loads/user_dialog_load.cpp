@@ -3,6 +3,7 @@
 
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
+#include "dialogs/hvac/v_val_i_load_units.h"
 #include "dialogs/hvac/window_airing_limits.h"
 #include "dialogs/loads/user_dialog.h"
 #include "model/hvac/climate_control_work_set.h"
@@ -81,6 +82,7 @@ Integer UserDialog::Get_Llt_Max_rumstyper() const { return CInt(static_cast<doub
 void UserDialog::OnEvent(const std::string& control, int index, const std::string& event) {
   const bool click = event == "Click";
   const bool change = event == "Change";
+  if (event == "MouseMove") return Schedule_MouseMove(control, index);
   if (UserIsGridRow(control, kUserValueRows) || UserIsGridRow(control, kUserEnergyRows) ||
       UserIsGridRow(control, kUserPowerRows)) {
     if (change) ValueBox_Change(control, index);
@@ -138,6 +140,7 @@ void UserDialog::OnEvent(const std::string& control, int index, const std::strin
   }
   if (control == "textvbel") appState().Ps_InputTouched = true;
   if (control == "Ene_Eff") return Ene_Eff_Click();
+  if (control == "Sollast") return Sollast_Click();
   if (control == "Command1") return Command1_Click();
   if (control == "CoolDisp") return CoolDisp_Click();
   if (control == "EditCoolDisp") return EditCoolDisp_Click();
@@ -216,6 +219,7 @@ void UserDialog::Form_Load() {
     host_.LockMainWindow(true);
     for (int i = 0; i <= 2; ++i)
       host_.SetFillColor(ControlId("Shape2", i), static_cast<std::int32_t>(popt().LineColor(2, i)));
+    form_.SetValue("Sollast", SolarLoadOn() ? 1 : 0);
 
     Llt_Max_rumstyper = std::max(lv.Ll_Max_rumstyper, Single(1));
     Llt_Max_rumstyper_High = Llt_Max_rumstyper;

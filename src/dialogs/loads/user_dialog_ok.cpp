@@ -247,6 +247,7 @@ bool UserDialog::OK_knapp_Click() {
   host_.EnableResultsInFigures();
   SetIfChanged(bv.Bv_PersonVariated, Variant(CInt(form_.Value("PersonVariated"))));
   SetIfChanged(bl.Bl_TwoZone, Variant(CInt(form_.Value("TWOZONE"))));
+  for (int i = 0; i <= 2; ++i) popt().SetLineColor(2, i, host_.FillColor(ControlId("Shape2", i)));
   if (!popt().HasGS() || UserSchedulesDiffer(group, popt().GS())) app.Pl_InputChanged = true;
   auto stored = MakePart<ShemaGrupp>();
   group.tilldela_NyShemagrupp(*stored);

@@ -353,4 +353,19 @@ void UserDialog::NamnSh_Change(int slot) {
   if (s != nullptr) s->Namn = form_.Text(ControlId("NamnSh", slot));
 }
 
+void UserDialog::Schedule_MouseMove(const std::string& control, int slot) {
+  if (slot < 0 || slot > 7) return;
+  const ControlId remove("DelSh", slot), edit("EditSh", slot);
+  if (control == "DelSh") {
+    form_.SetBackColor(remove, user_colour::kUnderPointer);
+    form_.SetBackColor(edit, user_colour::kWhite);
+  } else if (control == "EditSh") {
+    form_.SetBackColor(edit, user_colour::kUnderPointer);
+    form_.SetBackColor(remove, user_colour::kWhite);
+  } else if (control == "Shedule") {
+    form_.SetBackColor(edit, user_colour::kWhite);
+    form_.SetBackColor(remove, user_colour::kWhite);
+  }
+}
+
 }  // namespace qn7

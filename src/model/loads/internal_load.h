@@ -84,8 +84,8 @@ class InternalLoad_OneClass {
   void SetExist(bool) {}
 
   // ---- Copies and storage -------------------------------------------------------------------
-  // Copies the item's fields, options, cases 0 and 1 of the three case tables and the schedule
-  // points 1..NrOfTimes; point 0, case 2, PersonAntal and the averages keep their own values.
+  // Copies every field, option, case and schedule point (the diagram's scale excepted); a point
+  // count beyond the table raises error 9 and copies nothing.
   void CopyOf(const InternalLoad_OneClass& source);
   // The item keeps no record of its own: both do nothing and succeed.
   void load(int fileNr, Single fileVersion);

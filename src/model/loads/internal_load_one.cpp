@@ -83,18 +83,20 @@ void InternalLoad_OneClass::CopyOf(const InternalLoad_OneClass& source) {
   ZonCombo = source.ZonCombo;
   options_ = source.options_;
   Option_Type = source.Option_Type;
-  for (std::size_t k = 0; k < 2; ++k) {
-    powerAverage_[k] = source.powerAverage_[k];
-    sammanlagringEnergy_[k] = source.sammanlagringEnergy_[k];
-    sammanlagringPower_[k] = source.sammanlagringPower_[k];
-  }
+  // Every case, the whole schedule and the persons: the dialogs hand items on through copies
+  // (working list, working store), and a value left behind would be an edit lost.
+  powerAverage_ = source.powerAverage_;
+  sammanlagringEnergy_ = source.sammanlagringEnergy_;
+  sammanlagringPower_ = source.sammanlagringPower_;
   NrOfTimes = source.NrOfTimes;
-  for (int i = 1; i <= points; ++i) {
-    klockslag_[static_cast<std::size_t>(i)] = source.klockslag_[static_cast<std::size_t>(i)];
-    matrisValue_[static_cast<std::size_t>(i)] = source.matrisValue_[static_cast<std::size_t>(i)];
-  }
+  klockslag_ = source.klockslag_;
+  matrisValue_ = source.matrisValue_;
   PersonANrOfTimes = source.PersonANrOfTimes;
   Andelsomvärmzon = source.Andelsomvärmzon;
+  PersonAntal = source.PersonAntal;
+  avg_ = source.avg_;
+  max_ = source.max_;
+  min_ = source.min_;
 }
 
 void InternalLoad_OneClass::load(int, Single) {}

@@ -14,6 +14,7 @@
 
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "dialogs/loads/heat_source_editor.h"
 #include "model/input/pv_input.h"
 #include "model/loads/internal_load.h"
 #include "platform/canvas.h"
@@ -428,6 +429,84 @@ TEST_F(User2017Core, AnEditReturnsIntoItsAddressAndOkStoresItWithoutARun) {
   EXPECT_NE(Pv().Pv_ChangeTime, 100);
   EXPECT_EQ(appState().CurrentOperation, "Månadsavgränsningar");
   EXPECT_EQ(runs_, 0);
+}
+
+// The night values and the heat per person typed in the heat-sources editor go the whole way: the
+// working list, the edit's return into the working copy, OK into the program-wide model.
+TEST_F(User2017Core, TheEditorsNightValuesAndPersonsReachTheModel) {
+  std::function<void()> returned;
+  user2017Links().ShowUser2017Edit = [&](const User2017EditOpening&, std::function<void()> back) {
+    returned = std::move(back);
+  };
+  dialog_->Form_Load();
+  Detailed();
+  dialog_->Edit_Click(2);  // persons, summer weekday, zone 1
+  HeatSourceEditor editor(&dialog_->Local_InternalHeat(), {3, 1, 1, 1, ""});
+  HeatSourceTypedValues typed;
+  typed.Power_Average = {"7", "3"};  // day, night
+  typed.Sammanlagring_Energy = {"1", "0.5"};
+  typed.Sammanlagring_Power = {"1", "0.25"};
+  typed.PersonAntal = "80";
+  typed.Andelsomvärmzon = "100";
+  const SwitchPointRows rows = DrwClock(editor.EditHeat());
+  typed.endTimes = rows.end;
+  typed.values = rows.value;
+  ASSERT_TRUE(editor.Ok(typed));
+  ASSERT_TRUE(returned);
+  returned();
+  dialog_->MNU_Ok_Click();
+
+  const auto stored = internalLoadStore().Data(3, 1, 1, 1, 0);
+  EXPECT_EQ(stored->Power_Average(1), 7);
+  EXPECT_EQ(stored->Power_Average(2), 3);
+  EXPECT_EQ(stored->Sammanlagring_Energy(2), 0.5f);
+  EXPECT_EQ(stored->Sammanlagring_Power(2), 0.25f);
+  EXPECT_EQ(stored->PersonAntal, 80);
+  // The next opening shows them again.
+  MakeDialog();
+  dialog_->Form_Load();
+  Detailed();
+  dialog_->Edit_Click(2);
+  const HeatSourceBoxTexts shown = HeatSourceEditor(&dialog_->Local_InternalHeat(), {3, 1, 1, 1, ""}).BoxTexts();
+  EXPECT_EQ(shown.Power_Average[1], "3");
+  EXPECT_EQ(shown.PersonAntal, "80");
+}
+
+// "Samma som vardagar" and "Samma som sommar" are offered for the case that has a weekday or a
+// summer case beside it, and for no other.
+TEST_F(User2017Core, TheEditorOffersSameAsWeekdaysOrSummerForTheOtherCaseOnly) {
+  user2017Links().ShowUser2017Edit = [](const User2017EditOpening&, std::function<void()>) {};
+  struct Case {
+    const char* name;
+    int weekSplit, yearSplit;
+    bool winter, holiday;
+    bool sameAsWeekdays, sameAsSummer;
+  };
+  const Case cases[] = {
+      {"no split", 0, 0, false, false, false, false},
+      {"weekdays of a divided week", 1, 0, false, false, false, false},
+      {"holidays of a divided week", 1, 0, false, true, true, false},
+      {"winter of a divided year", 0, 1, true, false, false, true},
+      {"summer holidays", 1, 1, false, true, true, false},
+      {"winter holidays", 1, 1, true, true, true, true},
+      {"winter weekdays", 1, 1, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeDialog();
+    dialog_->Form_Load();
+    Detailed();
+    form_.SetValue("WeekDevided", c.weekSplit);
+    dialog_->WeekDevided_Click();
+    form_.SetValue("YearDevided", c.yearSplit);
+    dialog_->YearDevided_Click();
+    if (c.winter) dialog_->Winter_Click();
+    if (c.holiday) dialog_->WorkingDay_Weekend_Click(1);
+    dialog_->Edit_Click(0);
+    const HeatSourceEditorView view = HeatSourceEditor(&dialog_->Local_InternalHeat(), {1, 1, 1, 1, ""}).View();
+    EXPECT_EQ(view.valueModeShown[1], c.sameAsWeekdays);
+    EXPECT_EQ(view.valueModeShown[2], c.sameAsSummer);
+  }
 }
 
 TEST_F(User2017Core, ReturnAfterTheDialogClosedChangesNothing) {

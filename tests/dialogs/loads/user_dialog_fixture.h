@@ -115,6 +115,10 @@ class RecordingUserHost : public UserHost {
     if (height >= 0) s.second = height;
   }
   void SetFillColor(const ControlId& id, std::int32_t colour) override { fills[DescribeControl(id)] = colour; }
+  std::int32_t FillColor(const ControlId& id) const override {
+    const auto it = fills.find(DescribeControl(id));
+    return it == fills.end() ? 0 : it->second;
+  }
   void SetForeColor(const ControlId& id, std::int32_t colour) override { fores[DescribeControl(id)] = colour; }
   void SetBold(const ControlId& id, bool b) override { bold[DescribeControl(id)] = b; }
   void DrawSchedule(int slot, const Shema&, const std::string&, const std::string&) override {

@@ -10,8 +10,15 @@
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
 #include "dialogs/loads/user_dialog.h"
+#include "model/envelope/solar_factor_for_direction.h"
+#include "model/geometry/omgivning.h"
+#include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/input/pv_input.h"
+#include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
 #include "model/loads/shema_grupp.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
@@ -330,6 +337,88 @@ TEST_F(UserGridTest, HelpTwentyShowsTheEnergyFactorText) {
   EXPECT_EQ(r[r.size() - 3].text, Text(3152));
   EXPECT_EQ(r[r.size() - 2].text, Text(3152));
   EXPECT_EQ(r.back().text, kUserPersonVariatedHelp);
+}
+
+// The solar load follows the project's switch at every opening (its box is not shown). One window
+// of 10 m² per facade, glass 80 %, solar factor 0.5: 4 m² of aperture; curves of 50 W/m² direct
+// and 10 W/m² diffuse on the south facade only, every share in the day part. Switched on, every
+// class gains (50 + 10) x 4 = 240 W, 240 / 200 m² = 1.2 W/m² by day and 0 at night, in the user
+// day shown; switched off, that user day's solar gains are cleared and nothing else.
+class UserSolarLoadTest : public UserGridTest {
+ protected:
+  void SetUp() override {
+    UserGridTest::SetUp();
+    BvInput& bv = Bv();
+    for (int f = 0; f < 4; ++f) {
+      bv.Bv_Window.at(f, 0) = 10;
+      bv.Bv_Window.at(f, 1) = 0.5f;
+      bv.Bv_Window.at(f, 3) = 80;
+    }
+    for (int kind = 1; kind <= 2; ++kind)
+      for (int d = 0; d <= 5; ++d)
+        for (int s = 1; s <= 2; ++s) Pv().Pv_SolLastFlyttningFacN.at(kind, d, s) = 1;
+    Omgivning().ByggnadsVinkel = 0;
+    solarFactorForDirectionHook() = [](Integer d, Integer kind, Single) -> Single {
+      return d == 1 ? (kind == 1 ? 50.0f : 10.0f) : 0.0f;
+    };
+  }
+  void TearDown() override {
+    solarFactorForDirectionHook() = nullptr;
+    UserGridTest::TearDown();
+  }
+  static Single& Gain(int u, int component, int dayPart, int c) {
+    return balanceTables().Lv_PowerSet.at(u, component, dayPart, c);
+  }
+};
+
+TEST_F(UserSolarLoadTest, TheOpeningComputesOrClearsTheSolarGainsOfTheUserDayShown) {
+  for (int c : {-100, 0, 100}) {
+    Gain(2, 4, 1, c) = 7;  // the other user day
+    Gain(1, 3, 1, c) = 9;  // another gain of this one
+  }
+  climateTables().SOLBELASTNING = true;
+  Open();
+  EXPECT_EQ(rig->form.Value("Sollast"), 1);
+  EXPECT_EQ(Bl().SOLBELASTNING, -1);
+  for (int c : {-100, 0, 100}) {
+    SCOPED_TRACE(c);
+    EXPECT_NEAR(Gain(1, 4, 1, c), 1.2f, 1e-6f);
+    EXPECT_EQ(Gain(1, 4, 2, c), 0);
+    EXPECT_EQ(Gain(2, 4, 1, c), 7);
+  }
+
+  // Switched off elsewhere: the next opening clears this user day's solar gains only.
+  rig->dialog.cancel_knapp_Click();
+  climateTables().SOLBELASTNING = false;
+  rig->Open();
+  EXPECT_EQ(rig->form.Value("Sollast"), 0);
+  EXPECT_EQ(Bl().SOLBELASTNING, 0);
+  EXPECT_FALSE(climateTables().SOLBELASTNING);
+  for (int c : {-100, 0, 100}) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(Gain(1, 4, 1, c), 0);
+    EXPECT_EQ(Gain(1, 3, 1, c), 9);
+    EXPECT_EQ(Gain(2, 4, 1, c), 7);
+  }
+}
+
+// Under the pointer a schedule's remove label turns yellow and its edit label white, and the
+// reverse; over the picture both are white. Other slots keep their colours.
+TEST_F(UserGridTest, TheScheduleLabelsColourUnderThePointer) {
+  Open();
+  rig->form.SetBackColor(ControlId("DelSh", 2), 0x123456);
+  struct Case {
+    const char* over;
+    std::int32_t remove, edit;
+  };
+  const Case cases[] = {{"DelSh", 0x00FFFF, 0xFFFFFF}, {"EditSh", 0xFFFFFF, 0x00FFFF}, {"Shedule", 0xFFFFFF, 0xFFFFFF}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.over);
+    rig->dialog.OnEvent(c.over, 3, "MouseMove");
+    EXPECT_EQ(rig->form.BackColor(ControlId("DelSh", 3)), c.remove);
+    EXPECT_EQ(rig->form.BackColor(ControlId("EditSh", 3)), c.edit);
+    EXPECT_EQ(rig->form.BackColor(ControlId("DelSh", 2)), 0x123456);
+  }
 }
 
 }  // namespace

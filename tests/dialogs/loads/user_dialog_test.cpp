@@ -314,6 +314,30 @@ TEST_F(UserDialogTest, ANoToALightingQuestionLeavesStoredSchedulesAndFlagsAlone)
   EXPECT_TRUE(MarkedChanged());
 }
 
+// The rows' background shapes take the settings' line colours at the opening and give them back
+// at an OK that stores, never at one a check stopped. The settings hold colours 1..2 of line 2
+// only, so the lighting row's colour 0 reads 0 and is not written.
+TEST_F(UserDialogTest, TheRowColoursComeFromTheLineColoursAndGoBackOnlyWithAStoringOk) {
+  popt().SetLineColor(2, 1, 0x112233);
+  popt().SetLineColor(2, 2, 0x445566);
+  Lv().LI_Different_in_Year.at(1, 1, 1) = 1;
+  rig->Open();
+  EXPECT_EQ(rig->host.FillColor(ControlId("Shape2", 0)), 0);
+  EXPECT_EQ(rig->host.FillColor(ControlId("Shape2", 1)), 0x112233);
+  EXPECT_EQ(rig->host.FillColor(ControlId("Shape2", 2)), 0x445566);
+  rig->host.SetFillColor(ControlId("Shape2", 2), 0x778899);
+  rig->host.SetFillColor(ControlId("Shape2", 0), 0x0000FF);
+  rig->Type(ControlId("bvarde", 0), "30");  // above the winter day: asks
+  windows.QueueOkAnswer(kOkAnswerNo);
+  ASSERT_FALSE(rig->dialog.OK_knapp_Click());
+  EXPECT_EQ(popt().LineColor(2, 2), 0x445566);
+  windows.Clear();
+  ASSERT_TRUE(rig->dialog.OK_knapp_Click());
+  EXPECT_EQ(popt().LineColor(2, 1), 0x112233);
+  EXPECT_EQ(popt().LineColor(2, 2), 0x778899);
+  EXPECT_EQ(popt().LineColor(2, 0), 0);
+}
+
 // 60 + 50 + 30 = 140: e = 40, R = 80, room types 2 and 3 times 1 - 40/80 = 0.5 (25, 15), sum 100.
 TEST_F(UserDialogTest, SharesAboveAHundredAreScaledOnTheNoMoreChecksAnswer) {
   struct Case {

@@ -72,7 +72,7 @@ TEST_F(InternalLoads, IndexedValuesCheckTheirBoundsAndWriteNothingOutside) {
   EXPECT_FALSE(item.Exist());
 }
 
-TEST_F(InternalLoads, ItemCopyTakesTheScheduleFromPointOneAndTheFirstTwoCases) {
+TEST_F(InternalLoads, ItemCopyTakesEveryFieldCaseAndPoint) {
   InternalLoad_OneClass source;
   source.Name = "Kontor";
   source.ZonName = "Zon 2";
@@ -128,21 +128,20 @@ TEST_F(InternalLoads, ItemCopyTakesTheScheduleFromPointOneAndTheFirstTwoCases) {
   EXPECT_EQ(target.PersonANrOfTimes, 12);
   EXPECT_EQ(target.Andelsomvärmzon, 0.9f);
   for (int k = 0; k <= 6; ++k) EXPECT_EQ(target.Options(k), k + 1);
-  for (int k = 0; k <= 1; ++k) {
+  // Every case, the night (2) included, the whole schedule, the persons and the averages: what
+  // the heat-sources editor types into the working list reaches the store through copies.
+  for (int k = 0; k <= 2; ++k) {
     EXPECT_EQ(target.Power_Average(k), 10.0f + k);
     EXPECT_EQ(target.Sammanlagring_Energy(k), 20.0f + k);
     EXPECT_EQ(target.Sammanlagring_Power(k), 30.0f + k);
+    EXPECT_EQ(target.Avg(k), 40.0f + k);
   }
-  // Not copied: case 2, point 0, points beyond the count, the persons and the averages.
-  EXPECT_EQ(target.Power_Average(2), -1);
-  EXPECT_EQ(target.Sammanlagring_Energy(2), 0);
-  EXPECT_EQ(target.Klockslag(0), 3);
-  EXPECT_EQ(target.MatrisValue(0), 0);
+  EXPECT_EQ(target.Klockslag(0), 1);
+  EXPECT_EQ(target.MatrisValue(0), 9);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(target.Klockslag(i), source.Klockslag(i)) << i;
   EXPECT_EQ(target.MatrisValue(4), 8);
-  EXPECT_EQ(target.Klockslag(5), 0);
-  EXPECT_EQ(target.PersonAntal, 0);
-  EXPECT_EQ(target.Avg(1), 0);
+  EXPECT_EQ(target.Klockslag(5), 99);
+  EXPECT_EQ(target.PersonAntal, 25);
 
   // A point count beyond the table copies nothing.
   source.NrOfTimes = 300;
@@ -526,7 +525,8 @@ TEST_F(InternalLoads, WorkingListLoadsOneBeyondTheCountAndWritesBack) {
   store.DataNr(1, 1, 2, 1) = 2;
   store.Data(1, 1, 2, 1, 0)->Name = "A";
   store.Data(1, 1, 2, 1, 1)->Name = "B";
-  store.Data(1, 1, 2, 1, 1)->PersonAntal = 7;  // not part of an item copy
+  store.Data(1, 1, 2, 1, 1)->PersonAntal = 7;
+  store.Data(1, 1, 2, 1, 1)->Power_Average(2) = 3;  // the night
 
   store.SetTempHeats(1, 1, 2, 1);
   EXPECT_EQ(store.TempHeatsNr, 2);
@@ -534,7 +534,8 @@ TEST_F(InternalLoads, WorkingListLoadsOneBeyondTheCountAndWritesBack) {
   EXPECT_NE(store.Peek(1, 1, 2, 1, 2), nullptr);  // the extra item exists in the cell too
   EXPECT_EQ(store.TempHeatAt(0)->Name, "A");
   EXPECT_EQ(store.TempHeatAt(1)->Name, "B");
-  EXPECT_EQ(store.TempHeatAt(1)->PersonAntal, 0);
+  EXPECT_EQ(store.TempHeatAt(1)->PersonAntal, 7);
+  EXPECT_EQ(store.TempHeatAt(1)->Power_Average(2), 3);
   EXPECT_NE(store.TempHeatAt(1), store.Peek(1, 1, 2, 1, 1));  // copies, not the items
 
   store.TempHeatsActiveNr = 1;
@@ -544,6 +545,8 @@ TEST_F(InternalLoads, WorkingListLoadsOneBeyondTheCountAndWritesBack) {
   store.TempHeatAt(3)->Name = "D";
   store.AtetchTempHeats(1, 1, 2, 4);
   EXPECT_EQ(store.Peek(1, 1, 2, 4, 1)->Name, "B2");
+  EXPECT_EQ(store.Peek(1, 1, 2, 4, 1)->PersonAntal, 7);
+  EXPECT_EQ(store.Peek(1, 1, 2, 4, 1)->Power_Average(2), 3);
   EXPECT_EQ(store.Peek(1, 1, 2, 4, 3)->Name, "D");
   EXPECT_EQ(store.DataNr(1, 1, 2, 4), 0);  // the count stays the dialog's
   EXPECT_EQ(store.Peek(1, 1, 2, 1, 1)->Name, "B");  // the source cell is untouched

@@ -233,7 +233,7 @@ ScheduleEditorView PowerScheEditor::Open(const ScheduleEditorOpening& opening) {
   FormReady = 1;
   EditShema = std::make_shared<Shema>();
   PickShema = std::make_shared<Shema>();
-  UserDay = runTables().USERDAY_I;
+  UserDay = opening.UserDay == 1 || opening.UserDay == 2 ? opening.UserDay : runTables().USERDAY_I;
   ScheNr = opening.ScheNr;
   TwoFS = opening.Fan.TwoFS;
   DelNr = 0;

@@ -122,6 +122,8 @@ struct ScheduleEditorOpening {
   // The schedule group the editor addresses; none: the editor keeps an empty group of its own.
   ShemaGrupp* ProjectShemas = nullptr;
   Integer ScheNr = 0;
+  // The day kind 1..2 whose schedule the editor shows and stores; 0: the current user day.
+  Integer UserDay = 0;
   // Modes 0..7: the room type, the day-kind suffix (TWOZONE and TimeZone of the loads dialog,
   // Vardag_Helg_Set and Vardag_Helg of the viewer), the persons-as-count flag, the check boxes
   // vbel(0..2) and the value boxes bvarde, pvarde and mvarde (0, 1 summer; 2, 3 winter).

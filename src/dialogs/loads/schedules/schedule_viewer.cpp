@@ -60,6 +60,7 @@ ScheduleEditorOpening SecondEditorOpening(const SecondEditorInputs& in) {
   o.ID = in.ID;
   o.ProjectShemas = in.GStL;
   o.ScheNr = in.ScheNr;
+  o.UserDay = in.Vardag_Helg;
   o.Rumstypsnr = in.User_Rumstypsnr;
   o.DaySuffix = in.Vardag_Helg_Set == 1;
   o.Weekdays = in.Vardag_Helg == 1;

@@ -59,10 +59,9 @@ struct SecondEditorInputs {
   ShemaGrupp* GStL = nullptr;
 };
 
-// The editor's opening for these inputs. The slot's day kind is Vardag_Helg; the opening has no
-// place for it, so the caller opens the editor on that day. What the loads dialog gives a new
-// load schedule (ValueBoxes, vbel, PersonsAsCount) and the ventilation system choice of mode 9
-// stay at their defaults.
+// The editor's opening for these inputs, on the line's own day kind Vardag_Helg whatever the
+// current user day is. What the loads dialog gives a new load schedule (ValueBoxes, vbel,
+// PersonsAsCount) and the ventilation system choice of mode 9 stay at their defaults.
 ScheduleEditorOpening SecondEditorOpening(const SecondEditorInputs& inputs);
 
 // The second editor's window, which the schedule editor's window installs. While ShowSecondEditor

@@ -126,6 +126,9 @@ bool FollowsFocus(const QString& name) {
   return names.count(name) > 0;
 }
 
+// The schedule pictures and their edit and remove labels, which colour under the pointer.
+bool ShowsHover(const QString& name) { return name == "Shedule" || name == "EditSh" || name == "DelSh"; }
+
 // The room-type scroll bar counts upwards from the bottom: its minimum (the number of room
 // types) lies above its maximum 1, which a Qt range cannot hold. The form keeps both ends as
 // given and gives the bar the ordered range, drawn upside down while they are reversed.
@@ -268,7 +271,8 @@ void User::Build() {
   Check(this, "CoolDisp", -1, "Kyldisk", 0, 540, 330, 90);
   Button(this, "EditCoolDisp", -1, "Ändra", 0, 640, 329, 60, 20);
   Check(this, "vbel", 3, "Varierande under året", 3470, 540, 350, 180);
-  Check(this, "Sollast", -1, "Solbelastning", 3467, 540, 370, 180);
+  // Not shown: the load sets it from the project's solar-load switch.
+  Check(this, "Sollast", -1, "Solbelastning", 3467, 540, 370, 180)->hide();
   Check(this, "heaton", -1, "Värme", 3466, 540, 390, 180);
   Check(this, "coolon", -1, "krav på högsta tillåtna temperatur", 3469, 8, 418, 250);
   Box(this, "tvarde", 0, "0", 262, 418, 36);
@@ -344,7 +348,7 @@ void User::Connect() {
     connect(s, &QScrollBar::valueChanged, this, [this, s] { Fire(s, "Change"); });
   for (QWidget* w : findChildren<QWidget*>())
     if (user_window::FollowsFocus(w->objectName()) || w->objectName() == "coolon" ||
-        w->objectName() == "textvbel")
+        w->objectName() == "textvbel" || user_window::ShowsHover(w->objectName()))
       w->installEventFilter(this);
 }
 
@@ -373,6 +377,10 @@ bool User::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonRelease:
       if (name == "textvbel") Fire(watched, "Click");
+      break;
+    case QEvent::Enter:
+      // The pointer moving onto a schedule's picture or labels.
+      if (user_window::ShowsHover(name)) Fire(watched, "MouseMove");
       break;
     default:
       break;
@@ -473,6 +481,14 @@ void User::SetFillColor(const ControlId& id, std::int32_t colour) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, user_window::FromBgr(colour));
   w->setPalette(p);
+}
+
+std::int32_t User::FillColor(const ControlId& id) const {
+  const QWidget* w = Widget(id);
+  if (w == nullptr) return 0;
+  const QColor c = w->palette().color(QPalette::Window);
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+                                   (static_cast<std::uint32_t>(c.blue()) << 16));
 }
 
 void User::SetForeColor(const ControlId& id, std::int32_t colour) {

@@ -41,6 +41,7 @@ class User : public QDialog, public UserHost {
   void SetTop(const ControlId& id, int top) override;
   void SetSize(const ControlId& id, int width, int height) override;
   void SetFillColor(const ControlId& id, std::int32_t colour) override;
+  std::int32_t FillColor(const ControlId& id) const override;
   void SetForeColor(const ControlId& id, std::int32_t colour) override;
   void SetBold(const ControlId& id, bool bold) override;
   void DrawSchedule(int slot, const Shema& schedule, const std::string& dayAverage,

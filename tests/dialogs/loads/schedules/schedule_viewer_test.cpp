@@ -331,5 +331,44 @@ TEST_F(ScheduleViewerTest, TheSecondEditorOpensOnTheCopysScheduleWithoutOk) {
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// "Visa" shows the schedule of the line's own day kind, not the one of the user day the loads or
+// climate dialogs left current.
+TEST_F(ScheduleViewerTest, TheSecondEditorShowsTheLinesOwnDayKindWhateverTheCurrentUserDay) {
+  Bl().Bl_TwoZone = 1;
+  Bl().HVACDAY = 1;
+  popt().GS().Initialize();
+  Assign(1, 3, 1, 1, "appliances weekday", 2);
+  Assign(2, 3, 1, 1, "appliances holiday", 5);
+  Assign(1, 0, 1, 1, "fan weekday");
+  Assign(2, 0, 1, 1, "fan holiday");
+  viewer.Form_Load();
+  ASSERT_EQ(viewer.Lista, Keys({{1, 0, 1, 1}, {2, 0, 1, 1}, {1, 3, 1, 1}, {2, 3, 1, 1}}));
+  struct Case {
+    int line;
+    Integer current;
+    const char* name;
+    Single level;    // of the interval 480..1080
+    const char* suffix;
+  };
+  const Case cases[] = {
+      {3, 1, "appliances holiday", 5, " Helgdagar"},
+      {2, 2, "appliances weekday", 2, " Vardagar"},
+      {1, 1, "fan holiday", 1, ""},  // a fan caption has no day suffix
+      {0, 2, "fan weekday", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    runTables().USERDAY_I = c.current;
+    PowerScheEditor editor(ScheduleEditorRole::PowerSche_2);
+    const ScheduleEditorView view = editor.Open(SecondEditorOpening(viewer.ViewInputs(c.line)));
+    EXPECT_EQ(editor.UserDay, viewer.Lista[static_cast<std::size_t>(c.line)].Dag);
+    EXPECT_EQ(editor.Edit().Namn, c.name);
+    EXPECT_FLOAT_EQ(editor.Edit().Mat(1, 1), c.level);
+    const std::string suffix = c.suffix;
+    EXPECT_EQ(view.Caption.substr(view.Caption.size() - suffix.size()), suffix);
+    EXPECT_EQ(runTables().USERDAY_I, c.current);  // the current user day stays
+  }
+}
+
 }  // namespace
 }  // namespace qn7

@@ -279,6 +279,8 @@ void PowerSche::BuildTable(QWidget* parent) {
         }
       }
     }
+    // The rows stay at the top, level with the clock times, however few of them show.
+    g->setRowStretch(8, 1);
     grid->addWidget(input_o[k], 0, 1, 9, 1, Qt::AlignTop);
   }
   input_o[1]->hide();
