@@ -9,15 +9,11 @@
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
+#include "support/collector_test_climate.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
-
-Single CollectorCurve(Integer direction, Integer kind, Single) {
-  if (direction != 0) return 0.0f;
-  return kind == 1 ? 96.0f : 48.0f;
-}
 
 // A horizontal collector of 10 m2 (efficiencies 0.5 and 0.25) under constant radiation of 96 and
 // 48 W/m2 on the horizontal surface, at 16 degC in both day parts of classes 10 and 11, with
@@ -29,19 +25,7 @@ class CollectorTestTable : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    solarFactorForDirectionHook() = CollectorCurve;
-    RunTables& run = runTables();
-    for (int t = 10; t <= 11; ++t) {
-      run.Kv_DayPartTemp.at(1, t) = 16.0f;
-      run.Kv_DayPartTemp.at(2, t) = 16.0f;
-    }
-    run.Kv_EffectiveHours.at(1, 10) = 1000.0f;
-    run.Kv_EffectiveHours.at(2, 10) = 500.0f;
-    run.Kv_EffectiveHours.at(1, 11) = 2000.0f;
-    balanceTables().Kv_LowestUsedClass.at(0) = 10;
-    balanceTables().Kv_HighestUsedClass.at(0) = 11;
-    run.Kv_LowestClass.at(0) = 10;
-    run.Kv_HighestClass.at(0) = 11;
+    test::SetUpCollectorTestClimate();
 
     unit.Heater_TypeNr = 3;
     unit.SolarInClin = 0;

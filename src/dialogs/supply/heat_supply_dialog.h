@@ -46,6 +46,12 @@ class HeatSupplyHost {
   // ---- Heat pump.
 
   // ---- Solar collectors and solar cells, charts and result sheet.
+  // The picture box of that name (Picture2, Picture3, MontUsage_Picture); nullptr when the
+  // window has none.
+  virtual Canvas* PictureCanvas(const std::string& /*name*/) { return nullptr; }
+  // Shows the solar collectors' own horizon modally (Mode 2): the simplified window when the
+  // collectors' horizon is in its simplified working mode, else the full one.
+  virtual void ShowCollectorHorizon(bool /*simplified*/) {}
 };
 
 class HeatSupplyDialog {
@@ -79,6 +85,42 @@ class HeatSupplyDialog {
 
   // ---- Solar collectors and solar cells, collector test and print, monthly operation chart,
   // result sheet.
+  bool OnSolarCollectorEvent(const std::string& control, const std::string& event);
+  bool OnSolarCellEvent(const std::string& control, int index, const std::string& event);
+  // Fills the solar-cell panel from EditUnit.
+  void SetAllSolar();
+  // Shows `value` in PriorForSolarCell(row) and ticks Solarcell(row) when it is above 0; the
+  // written text stores nothing.
+  void SvcFrom(Integer value, Integer row);
+  // Reads the whole solar-cell panel into EditUnit; nothing while SolarFillLock is set, nor when
+  // a priority does not fit a 16-bit whole number (after a message).
+  void StoreSolarCellUse();
+  void SolarUse_Click();
+  // The capture figures TestRes(0..9) of the collector as the panel shows it.
+  void TestSolarcolectorkn_Click();
+  // The collector page on the program's printer.
+  void PrinSolar_Click();
+  // PrinSolar is enabled exactly while the printing services are in the program (else greyed
+  // with the "not available yet" tip).
+  void UpdateSolarPrintButton();
+  // A scratch collector from the panel, the detail rows and the priority boxes (the newer
+  // window's SetSolarCollectorUnit); false when the direction or the tilt does not fit a 16-bit
+  // whole number, the unit then being filled only in part.
+  bool CopySolarCollectorToUnit(PrimärEnergiUnits& unit);
+  // The monthly operation chart of EditUnit.
+  void Draw_MontUsage(Canvas& picture);
+
+  // Rows 8, 9 and 10 of the solar-cell panel for all units (0) and for unit n (1..25) while a
+  // unit is edited.
+  struct SolarUsePriorities {
+    Integer Rad = 0;
+    Integer Vent = 0;
+    Integer HotWater = 0;
+  };
+  std::array<SolarUsePriorities, 26> SolarUsePrio{};
+  bool SolarFillLock = false;  // the dialog writes the panel (SolarCellEventsOff)
+  bool SolarLoaded = false;    // the panel holds EditUnit's values (SolarCellsFilled)
+  bool SolarUseReady = false;  // rows 8..10 show the chosen SolarUse entry (SolarUseShown)
 
   // ---- State shared by every part. The older window's names are the ones used here; the newer
   // window's oMySystem, oEditUnit, ActUnitNr, ShownUnitNr, UnitEdited, FormReady are the same.

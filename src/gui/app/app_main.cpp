@@ -48,6 +48,7 @@
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/loads/hot_water.h"
+#include "gui/dialogs/supply/res_print_form.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
 #include "gui/dialogs/loads/user_2017_edit.h"
 #include "gui/dialogs/hvac/v_cav.h"
@@ -125,6 +126,7 @@ void InstallProgramServices() {
   InstallPowerScheLinks();
   InstallUser2017EditLinks();
   InstallHorizontalShading();
+  InstallResPrintFormLink();
   InstallOperativTemperaturLinks();
   InstallUvalCalcIILinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));

@@ -157,6 +157,7 @@ bool OutputEvent(FormAccess& res, const ResEvent& e) {
   if (Is(e, "CopyPanelCancel", K::Click)) return CopyPanelCancel_Click(), true;
   if (Is(e, "Print", K::Click)) return Print_Click(), true;
   if (Is(e, "printmu2", K::Click)) return printmu2_Click(), true;
+  if (Is(e, "Print_heatusage_Command", K::Click)) return Print_heatusage_Command_Click(res), true;
   if (Is(e, "Selection", K::Click)) return Selection_Click(Index(e)), true;
   if (Is(e, "PrintCopy", K::MouseMove)) return PrintCopy_MouseMove(res, button, shift, x, y), true;
   if (Is(e, "PrintCopyLabel", K::MouseMove)) return PrintCopyLabel_MouseMove(res, button, shift, x, y), true;

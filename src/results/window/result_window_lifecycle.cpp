@@ -172,9 +172,16 @@ void Unavailable(FormAccess& res, const char* control) {
   res.SetToolTipText(control, popt().Language().Strings(kNotYetAvailableText));
 }
 
+// The supply panel's printout needs its sheet and the printing services.
+bool HeatUsagePrintable() {
+  const ResultOutputLinks& output = resultOutputLinks();
+  return resultWindowLinks().PrintHeatUsage && output.PreparePrinter && output.PrintBlankett;
+}
+
 // The buttons whose windows are not in the program yet: the heat-production export, the
-// regulation options, the tariff dialog and its copy, and the supply panel's printout; and the
-// duration view while its diagrams cannot be drawn (it would show two empty panes).
+// regulation options, the tariff dialog and its copy, and the supply panel's printout while its
+// sheet or the printing services are missing; and the duration view while its diagrams cannot
+// be drawn (it would show two empty panes).
 void DisableUnbuiltCommands(FormAccess& res) {
   const ResultWindowLinks& links = resultWindowLinks();
   if (!links.ShowExportProduction) Unavailable(res, "Export");
@@ -182,7 +189,12 @@ void DisableUnbuiltCommands(FormAccess& res) {
   if (!(links.DurationDiagramsDrawable && links.DurationDiagramsDrawable())) Unavailable(res, "ViewDurationSelect");
   Unavailable(res, "EditTaxa");
   Unavailable(res, "COPY");
-  Unavailable(res, "Print_heatusage_Command");
+  if (HeatUsagePrintable()) {
+    res.SetEnabled("Print_heatusage_Command", true);
+    res.SetToolTipText("Print_heatusage_Command", "");
+  } else {
+    Unavailable(res, "Print_heatusage_Command");
+  }
   UpdateOutputCommandAvailability(res);
 }
 
@@ -247,6 +259,11 @@ void Form_Load(FormAccess& res) {
     setseveralStaple();
   }
   DisableUnbuiltCommands(res);
+}
+
+void Print_heatusage_Command_Click(FormAccess& res) {
+  if (!HeatUsagePrintable()) return;
+  resultWindowLinks().PrintHeatUsage(res);
 }
 
 void Export_Click(FormAccess&) {

@@ -25,6 +25,8 @@ void PerM2_Click(FormAccess& res, Integer Index);
 // The quantity of the energy-supply chart, stored and drawn at once.
 void Graf_Click(FormAccess& res, Integer Index);
 
+// The supply panel's print button: the sheet ResPrint_Form on the program's printer.
+void Print_heatusage_Command_Click(FormAccess& res);
 void Export_Click(FormAccess& res);
 void CO2show_MouseUp(FormAccess& res);
 void BBR_Options_Button_Click(FormAccess& res);

@@ -25,6 +25,9 @@ struct ResultWindowLinks {
   std::function<bool()> ShowBBR_Options;
   // Whether the program holds the axis and curve routines the duration diagrams are drawn with.
   std::function<bool()> DurationDiagramsDrawable;
+  // Prints the energy-supply sheet ResPrint_Form from the window's supply figures
+  // (Print_heatusage_Command); the button also needs the printing services.
+  std::function<void(FormAccess& window)> PrintHeatUsage;
 };
 ResultWindowLinks& resultWindowLinks();
 

@@ -1,0 +1,58 @@
+#pragma once
+// The printed page of a solar collector (the print form PrintPrimEnergySolar): the panel
+// Solarcollector with the unit's identity, orientation, area, collector values, horizon shading
+// and capture figures, and over it the plan view Picture2 and the side view Picture3.
+#include <string>
+
+#include "platform/canvas.h"
+#include "runtime/types.h"
+
+namespace qn7 {
+
+class Printer;
+class PrimärEnergiUnits;
+
+// The panel and the two views, twips; the views' places within the panel.
+inline constexpr double kCollectorPanelWidth = 9600;
+inline constexpr double kCollectorPanelHeight = 7200;
+inline constexpr double kCollectorViewSize = 1600;
+inline constexpr double kCollectorPlanLeft = 5700;
+inline constexpr double kCollectorSideLeft = 7600;
+inline constexpr double kCollectorViewTop = 1300;
+// Where the panel is printed, centimetres.
+inline constexpr double kCollectorPageLeftCm = 1.6;
+inline constexpr double kCollectorPageTopCm = 5.0;
+
+class PrintPrimEnergySolar {
+ public:
+  PrintPrimEnergySolar();
+
+  // Fills the page from the unit (its capture figures from the climate hours and heat demand of
+  // the last run); `unitNr` is the unit's place in the unit list.
+  void DrawData(const PrimärEnergiUnits& unit, Integer unitNr);
+
+  const RecordingCanvas& Solarcollector() const { return panel_; }
+  const RecordingCanvas& Picture2() const { return plan_; }
+  const RecordingCanvas& Picture3() const { return side_; }
+
+ private:
+  RecordingCanvas panel_;
+  RecordingCanvas plan_;
+  RecordingCanvas side_;
+};
+
+// The horizon-shading lines of the page for the unit's choice UseHorisont (0 none, 1 the
+// building's, 2 the collectors' own).
+std::string CollectorShadingText(Integer useHorisont);
+std::string CollectorShadingDetail(Integer useHorisont);
+
+// Printing.PrintPictureBox with 1, 0, 0 at (x, y) centimetres; without that service the picture
+// is painted on the printer at its natural size.
+void PrintPictureBoxAt(Printer& printer, const Picture& picture, double xCm, double yCm);
+
+// The collector page as one document on the program's printer, through the result printing
+// services (nothing without PreparePrinter and PrintBlankett). A failure abandons the document
+// and is reported.
+void PrintCollectorPage(const PrimärEnergiUnits& unit, Integer unitNr);
+
+}  // namespace qn7

@@ -1,0 +1,495 @@
+// The collector panel, its capture test and printed page, and the solar-cell use panel of the heat
+// supply dialog, in both windows, on a map-backed form with recording pictures and printer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "dialogs/supply/heat_supply_dialog.h"
+#include "model/envelope/solar_factor_for_direction.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+#include "model/shading/shading_factor.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/canvas.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "results/output/result_output_links.h"
+#include "support/collector_test_climate.h"
+#include "support/source_tree_language.h"
+#include "support/state_fixture.h"
+#include "support/supply_units.h"
+
+namespace qn7 {
+namespace {
+
+class SolarTestHost : public HeatSupplyHost {
+ public:
+  Canvas* PictureCanvas(const std::string& name) override {
+    const auto it = pictures.find(name);
+    return it == pictures.end() ? nullptr : it->second.get();
+  }
+  void ShowCollectorHorizon(bool simplified) override { horizonsShown.push_back(simplified); }
+
+  std::map<std::string, std::unique_ptr<RecordingCanvas>> pictures;
+  std::vector<bool> horizonsShown;
+};
+
+void AddSolarTestControls(MapFormAccess& form) {
+  for (const char* box : {"SolarArea", "RiktningDegree", "InclinationDegree", "LifeTime", "CapitalCost"})
+    form.Add(box, "TextBox");
+  for (const char* label : {"FrontT", "BackT", "WarnSel"}) form.Add(label, "Label");
+  for (const char* button : {"SheildSet", "TestSolarcolectorkn", "PrinSolar"}) form.Add(button, "CommandButton");
+  form.Add("SolarCells", "Frame");
+  for (const char* list : {"Sheild", "HeaterType", "SolarUse"}) form.Add(list, "ComboBox");
+  form.Add("SelectSystem", "ListBox");
+  for (int i = 0; i < 10; ++i)
+    for (const char* label : {"TestResLabel", "TestRes", "TestResSort"}) form.Add(label, "Label", i);
+  for (int r = 1; r <= 9; ++r) form.Add("DetailDataText", "TextBox", r);
+  for (int n = 1; n <= 3; ++n)
+    for (const char* box : {"Prior1", "Prior2", "Prior3"}) form.Add(box, "CheckBox", n);
+  for (int i = 0; i <= 13; ++i) {
+    form.Add("Solarcell", "CheckBox", i);
+    form.Add("PriorForSolarCell", "TextBox", i).text = "0";
+  }
+  for (int m = 0; m < 12; ++m) form.Add("Månadsdrift", "TextBox", m).text = "0";
+  for (const char* item : {"Ingen", "Byggnadens", "Egen"}) form.AddItem("Sheild", item);
+  for (int p = 0; p <= 16; ++p) form.AddItem("HeaterType", "heater " + std::to_string(p));
+}
+
+// A horizontal collector of 10 m2 with the capture table's test values (detail rows: diffuse
+// 0.5, direct 0.25, medium 40 degC, loss 0.6, mass 2) at 16 degC in classes 10 and 11 with 1500
+// and 2000 hours. Its power in W, as that test works it out:
+//   everything on it:  (96 + 48) x 10 x (10 + 2) / 24                              = 720
+//   captured:          (96 x 5 + 48 x 2.5) x 12 / 24                               = 300
+//   net:               300 - 10 x 0.6 x (40 - 16) x 10 / 24 - (40 - 16) x 2 / 24   = 238
+// so: peak 720 W -> "72" W/m2 and "0.7" kW; "30"; 23.8 -> "24"; radiation over class 10 only
+// 720 x 1500 Wh / 10 m2 -> "108" kWh/m2; 300 x 3500 -> "105"; 238 x 3500 = 833 000 Wh -> "83"
+// kWh/m2 and "0.8" MWh. Without a heat demand the building takes nothing: "0.0", "0.0000".
+class HeatSupplySolar : public test::StateTest, public ::testing::WithParamInterface<HeatSupplyRole> {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+    test::SetUpCollectorTestClimate();
+
+    for (const char* name : {"Picture2", "Picture3", "MontUsage_Picture"})
+      host.pictures[name] = std::make_unique<RecordingCanvas>(1600, 1400);
+    AddSolarTestControls(form);
+    dialog = std::make_unique<HeatSupplyDialog>(GetParam(), form, host);
+    form.SetEventHandler([this](const std::string& name, int index, const std::string& event) {
+      dialog->OnEvent(name, index, event);
+    });
+
+    dialog->WorkSystem = std::make_unique<Primärenergi>();
+    test::AddSupplyUnit(*dialog->WorkSystem, 1).Name = "Panna";
+    test::AddSupplyUnit(*dialog->WorkSystem, 10).Name = "Solfångare";
+    test::AddSupplyUnit(*dialog->WorkSystem, 14).Name = "Solceller";
+    for (const char* name : {"Panna", "Solfångare", "Solceller"}) form.AddItem("SelectSystem", name);
+    dialog->EditUnit = std::make_unique<PrimärEnergiUnits>();
+    dialog->EditUnit->Heater_Nr = 14;
+    dialog->SelectedUnitNr = 3;
+
+    // The panel as the unit shows it; written by the dialog, so nothing is stored.
+    form.SetText("SolarArea", "10");
+    form.SetText("RiktningDegree", "0");
+    form.SetText("InclinationDegree", "0");
+    const char* rows[] = {"-20", "0.5", "0.25", "40", "0.6", "2", "0", "0", "1"};
+    for (int r = 1; r <= 9; ++r) form.SetText(ControlId("DetailDataText", r), rows[r - 1]);
+    form.SetListIndex("HeaterType", 11);
+    form.SetListIndex("Sheild", 0);
+    boxes.Clear();
+  }
+  void TearDown() override {
+    resultOutputLinks() = {};
+    solarFactorForDirectionHook() = nullptr;
+    StateTest::TearDown();
+  }
+
+  // The user types into a box: it gets the focus, then its text changes.
+  void Type(const char* box, const std::string& text, int index = kNoIndex) {
+    dialog->OnEvent(box, index, "GotFocus");
+    form.SetText(ControlId(box, index), text);
+  }
+  // The user clicks a check box: its value changes, MouseUp comes before the Click.
+  void Tick(int row, bool on) {
+    form.SetValue(ControlId("Solarcell", row), on ? 1 : 0);
+    dialog->OnEvent("Solarcell", row, "MouseUp");
+  }
+  std::string Res(int i) const { return form.Caption(ControlId("TestRes", i)); }
+  PrimärEnergiUnits& Edit() { return *dialog->EditUnit; }
+  const CanvasPage& Drawn(const char* picture) { return host.pictures[picture]->Page(); }
+
+  ScriptedMessageBoxes boxes;
+  MapFormAccess form{"EnergiTillforsel_2"};
+  SolarTestHost host;
+  std::unique_ptr<HeatSupplyDialog> dialog;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, HeatSupplySolar,
+                         ::testing::Values(HeatSupplyRole::EnergiTillforsel, HeatSupplyRole::EnergiTillforsel_2));
+
+// ---- Collector panel ------------------------------------------------------------------------
+
+TEST_P(HeatSupplySolar, TypedAnglesAreStoredRoundedAndTheTiltKeptWithinAHalfTurn) {
+  struct Case {
+    const char* box;
+    const char* typed;
+    Integer direction;
+    Integer tilt;
+  };
+  // Defaults of a new unit: direction 15, tilt 45. Halves go to the even number.
+  const Case cases[] = {
+      {"InclinationDegree", "200", 15, 180}, {"InclinationDegree", "-5", 15, 0},
+      {"InclinationDegree", "44.5", 15, 44}, {"InclinationDegree", "45,5", 15, 46},
+      {"RiktningDegree", "370", 370, 45},    {"RiktningDegree", "-90", -90, 45},
+  };
+  for (const Case& c : cases) {
+    Edit().SolarDirection = 15;
+    Edit().SolarInClin = 45;
+    dialog->EditsPending = false;
+    Type(c.box, c.typed);
+    EXPECT_EQ(Edit().SolarDirection, c.direction) << c.box << " " << c.typed;
+    EXPECT_EQ(Edit().SolarInClin, c.tilt) << c.box << " " << c.typed;
+    EXPECT_EQ(form.Text(c.box), c.typed) << "the box keeps what was typed";
+    EXPECT_TRUE(dialog->EditsPending) << c.typed;
+  }
+  // The plan view reads the typed direction: -90 is east (270), its back west.
+  EXPECT_EQ(form.Caption("FrontT"), "Öster");
+  EXPECT_EQ(form.Caption("BackT"), "Väster");
+  Type("RiktningDegree", "370");  // 10 degrees: south
+  EXPECT_EQ(form.Caption("FrontT"), "Söder");
+  EXPECT_EQ(form.Caption("BackT"), "Norr");
+}
+
+TEST_P(HeatSupplySolar, TextsWrittenByTheDialogRedrawTheViewsButStoreNothing) {
+  host.pictures["Picture2"]->Cls();
+  host.pictures["Picture3"]->Cls();
+  dialog->FocusName = "SolarArea";
+  form.SetText("RiktningDegree", "-90");
+  form.SetText("InclinationDegree", "200");
+  EXPECT_EQ(Edit().SolarDirection, 15);
+  EXPECT_EQ(Edit().SolarInClin, 45);
+  EXPECT_FALSE(dialog->EditsPending);
+  EXPECT_EQ(form.Caption("FrontT"), "Öster");
+  EXPECT_FALSE(Drawn("Picture2").ops.empty());
+  EXPECT_FALSE(Drawn("Picture3").ops.empty());
+}
+
+TEST_P(HeatSupplySolar, AnAngleBeyondSixteenBitsIsRefusedWithAMessage) {
+  Type("RiktningDegree", "40000");
+  Type("InclinationDegree", "-40000");
+  EXPECT_EQ(Edit().SolarDirection, 15);
+  EXPECT_EQ(Edit().SolarInClin, 45);
+  ASSERT_EQ(boxes.MsgBoxCount(), 2u);
+  EXPECT_EQ(boxes.Prompts()[0], "Talet ryms inte. Skriv ett heltal från -32768 till 32767.");
+  // The figures stay as the last test left them, and the printout is refused the same way.
+  EXPECT_EQ(Res(0), "72");
+  dialog->PrinSolar_Click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 3u);
+}
+
+TEST_P(HeatSupplySolar, TheShadingChoiceShowsItsButtonOnlyForTheCollectorsOwnHorizon) {
+  for (int choice : {2, 0, 2, 1}) {
+    form.SetListIndex("Sheild", choice);
+    EXPECT_EQ(Edit().UseHorisont, choice);
+    EXPECT_EQ(form.Visible("SheildSet"), choice == 2) << choice;
+  }
+  // Before the dialog has finished loading a choice marks nothing; afterwards it does.
+  EXPECT_FALSE(dialog->EditsPending);
+  dialog->DialogReady = true;
+  form.SetListIndex("Sheild", 0);
+  EXPECT_TRUE(dialog->EditsPending);
+
+  CollectorHorizon().WorkingMode = 1;
+  dialog->OnEvent("SheildSet", kNoIndex, "Click");
+  CollectorHorizon().WorkingMode = 0;
+  dialog->OnEvent("SheildSet", kNoIndex, "Click");
+  EXPECT_EQ(host.horizonsShown, (std::vector<bool>{true, false}));
+}
+
+// ---- Capture test ---------------------------------------------------------------------------
+
+TEST_P(HeatSupplySolar, TheCaptureTestShowsTheYearFiguresOrTheCellsOwnForTheSolarCellType) {
+  dialog->TestSolarcolectorkn_Click();
+  const char* year[] = {"72", "0.7", "30", "24", "108", "105", "83", "0.8", "0.0", "0.0000"};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Res(i), year[i]) << i;
+  EXPECT_EQ(form.Caption(ControlId("TestResLabel", 7)), "Som ovan för hela solfångaren");
+
+  // Heater list place 15 is the solar cells: their own production, four rows put away.
+  form.SetListIndex("HeaterType", 15);
+  for (int i = 0; i < 10; ++i) form.SetCaption(ControlId("TestRes", i), "old");
+  dialog->OnEvent("TestSolarcolectorkn", kNoIndex, "Click");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Res(i), year[i]) << i;
+  EXPECT_EQ(Res(8), "old");
+  EXPECT_EQ(form.Caption(ControlId("TestResLabel", 7)), "Möjlig infångad energi för hela ytan");
+  for (int row = 0; row < 10; ++row) {
+    const bool kept = row != 3 && row != 6 && row != 8 && row != 9;
+    for (const char* part : {"TestResLabel", "TestRes", "TestResSort"})
+      EXPECT_EQ(form.Visible(ControlId(part, row)), kept) << part << row;
+  }
+  // Another type brings them back at the next test.
+  form.SetListIndex("HeaterType", 11);
+  dialog->TestSolarcolectorkn_Click();
+  EXPECT_TRUE(form.Visible(ControlId("TestRes", 9)));
+  EXPECT_EQ(Res(9), "0.0000");
+}
+
+TEST_P(HeatSupplySolar, TypingTheAreaStoresItAndTestsAgainWithoutAnAreaThePerAreaRowsAreDashes) {
+  Type("SolarArea", "20");
+  EXPECT_EQ(Edit().SolarArea, 20.0f);
+  EXPECT_TRUE(dialog->EditsPending);
+  EXPECT_EQ(Res(0), "72");   // 1440 W over 20 m2
+  EXPECT_EQ(Res(1), "1.4");  // (96 + 48) x 20 x 12 / 24 = 1440 W
+
+  Type("SolarArea", "0");
+  for (int i : {0, 2, 3, 4, 5, 6, 8}) EXPECT_EQ(Res(i), "-") << i;
+  EXPECT_EQ(Res(1), "0.0");
+  EXPECT_EQ(Res(7), "0.0");
+  // The test worked on a scratch unit: the edited unit keeps its own collector values.
+  EXPECT_EQ(Edit().SolarUValue, 0.0f);
+  EXPECT_EQ(Edit().Heater_TypeNr, 1);
+}
+
+// ---- Printed page -----------------------------------------------------------------------------
+
+struct SolarPrintCalls {
+  std::vector<std::string> titles;
+  std::vector<Long> colours;
+};
+
+void InstallSolarPrinting(SolarPrintCalls& calls) {
+  ResultOutputLinks& links = resultOutputLinks();
+  links.PreparePrinter = [&calls](Integer, Long frame, Integer, Long page) {
+    calls.colours = {frame, page};
+    CurrentPrinter().SetScaleMode(scale_mode::Centimetres);
+  };
+  links.PrintBlankett = [&calls](const std::string& title, Integer page, const std::string& sub, Integer) {
+    calls.titles.push_back(title + "|" + std::to_string(page) + "|" + sub);
+  };
+}
+
+std::vector<const PictureOp*> SolarPicturesOf(const CanvasPage& page) {
+  std::vector<const PictureOp*> out;
+  for (const CanvasOp& op : page.ops)
+    if (const auto* p = std::get_if<PictureOp>(&op)) out.push_back(p);
+  return out;
+}
+
+std::vector<std::string> SolarTextsOf(const CanvasPage& page) {
+  std::vector<std::string> out;
+  for (const CanvasOp& op : page.ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) out.push_back(t->text);
+  return out;
+}
+
+bool SolarHolds(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_P(HeatSupplySolar, ThePrintButtonWaitsForThePrintingServices) {
+  dialog->UpdateSolarPrintButton();
+  EXPECT_FALSE(form.Enabled("PrinSolar"));
+  EXPECT_EQ(form.ToolTipText("PrinSolar"), "Inte tillgängligt ännu");
+  dialog->PrinSolar_Click();
+  EXPECT_TRUE(dynamic_cast<RecordingPrinter&>(CurrentPrinter()).Documents().empty());
+
+  SolarPrintCalls calls;
+  InstallSolarPrinting(calls);
+  dialog->TestSolarcolectorkn_Click();
+  EXPECT_TRUE(form.Enabled("PrinSolar"));
+  EXPECT_EQ(form.ToolTipText("PrinSolar"), "");
+}
+
+TEST_P(HeatSupplySolar, ThePageHoldsTheCollectorPanelWithItsViewsOverIt) {
+  SolarPrintCalls calls;
+  InstallSolarPrinting(calls);
+  Edit().Name = "Taket";
+  form.SetListIndex("HeaterType", 15);  // the printout shows the year figures whatever the type
+  dialog->SelectedUnitNr = 2;
+  dialog->OnEvent("PrinSolar", kNoIndex, "Click");
+
+  EXPECT_EQ(calls.colours, (std::vector<Long>{0xE0E0E0, 0xFFFFFF}));
+  EXPECT_EQ(calls.titles, (std::vector<std::string>{"Solfångare|1|"}));
+  const auto& documents = dynamic_cast<RecordingPrinter&>(CurrentPrinter()).Documents();
+  ASSERT_EQ(documents.size(), 1u);
+  ASSERT_EQ(documents[0].pages.size(), 1u);
+  const std::vector<const PictureOp*> pictures = SolarPicturesOf(documents[0].pages[0]);
+  ASSERT_EQ(pictures.size(), 3u);
+  // 1.6 cm = 907.09 twips, 5 cm = 2834.65 twips; the views 5700 and 7600 twips right of the
+  // panel's edge and 1300 below its top.
+  EXPECT_NEAR(pictures[0]->at.x, 907.09, 0.01);
+  EXPECT_NEAR(pictures[0]->at.y, 2834.65, 0.01);
+  EXPECT_NEAR(pictures[1]->at.x, 6607.09, 0.01);
+  EXPECT_NEAR(pictures[1]->at.y, 4134.65, 0.01);
+  EXPECT_NEAR(pictures[2]->at.x, 8507.09, 0.01);
+  EXPECT_NEAR(pictures[2]->at.y, 4134.65, 0.01);
+
+  ASSERT_TRUE(pictures[0]->picture && pictures[0]->picture->drawing);
+  const std::vector<std::string> panel = SolarTextsOf(*pictures[0]->picture->drawing);
+  for (const char* text : {"Solfångare Taket", "Enhet nr 2", "Ingen horisontavskärmning", "72", "83", "0.0000",
+                           "Som ovan för hela solfångaren", "[kWh/m²]"})
+    EXPECT_TRUE(SolarHolds(panel, text)) << text;
+  const std::vector<std::string> plan = SolarTextsOf(*pictures[1]->picture->drawing);
+  EXPECT_TRUE(SolarHolds(plan, "Norr"));
+  EXPECT_TRUE(SolarHolds(plan, "Söder"));
+}
+
+TEST_P(HeatSupplySolar, ThePrintingServicePlacesThePicturesInCentimetres) {
+  SolarPrintCalls calls;
+  InstallSolarPrinting(calls);
+  std::vector<std::vector<double>> placed;
+  resultOutputLinks().PrintPictureBox = [&placed](const Picture&, double x, double y, Integer a, Integer b, Integer c) {
+    placed.push_back({x, y, static_cast<double>(a), static_cast<double>(b), static_cast<double>(c)});
+  };
+  dialog->PrinSolar_Click();
+  ASSERT_EQ(placed.size(), 3u);
+  // 566.93 twips a centimetre: the plan view 5700 / 566.93 = 10.054 cm right of the panel's
+  // 1.6 cm, the side view 7600 / 566.93 = 13.406 cm; both 1300 / 566.93 = 2.293 cm below its 5 cm.
+  const std::vector<std::vector<double>> expected = {
+      {1.6, 5.0, 1, 0, 0}, {11.654, 7.293, 1, 0, 0}, {15.006, 7.293, 1, 0, 0}};
+  for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_NEAR(placed[i][k], expected[i][k], 0.001) << i << " " << k;
+}
+
+TEST_P(HeatSupplySolar, AFailedPrintoutIsAbandonedAndReported) {
+  SolarPrintCalls calls;
+  InstallSolarPrinting(calls);
+  resultOutputLinks().PrintBlankett = [](const std::string&, Integer, const std::string&, Integer) {
+    throw std::runtime_error("inget papper");
+  };
+  dialog->PrinSolar_Click();
+  EXPECT_TRUE(dynamic_cast<RecordingPrinter&>(CurrentPrinter()).Documents().empty());
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], "Utskriften kunde inte göras: inget papper");
+}
+
+// ---- Solar-cell use -------------------------------------------------------------------------
+
+std::string SolarPriorityText(const MapFormAccess& form, int row) { return form.Text(ControlId("PriorForSolarCell", row)); }
+bool SolarTicked(const MapFormAccess& form, int row) { return form.Value(ControlId("Solarcell", row)) != 0; }
+
+TEST_P(HeatSupplySolar, FillingThePanelShowsTheUnitAndStoresNothing) {
+  PrimärEnergiUnits& u = Edit();
+  // A new unit's heat priorities are 2 for every unit.
+  u.Solceller_UseForRad(0) = 6;
+  u.Solceller_UseForRad(1) = 4;
+  dialog->SetAllSolar();
+
+  EXPECT_TRUE(SolarTicked(form, 0));   // a new unit may export ...
+  EXPECT_FALSE(SolarTicked(form, 1));  // ... but not accumulate
+  // New unit: property uses 1, user uses 3, cooling and fans 1.
+  const std::map<int, std::string> shown = {{2, "1"}, {3, "3"}, {4, "1"}, {5, "3"}, {6, "1"}, {7, "3"},
+                                            {8, "6"}, {9, "2"}, {10, "2"}, {11, "1"}, {12, "1"}, {13, "1"}};
+  for (const auto& [row, text] : shown) {
+    EXPECT_EQ(SolarPriorityText(form, row), text) << row;
+    EXPECT_EQ(SolarTicked(form, row), text != "0") << row;
+  }
+  ASSERT_EQ(form.ListCount("SolarUse"), 4);
+  EXPECT_EQ(form.List("SolarUse", 0), "Använd dessa värden för alla eldrivna värmeenheter");
+  EXPECT_EQ(form.List("SolarUse", 2), "Använd dessa värden för enhet 2 - Solfångare");
+  EXPECT_EQ(form.ListIndex("SolarUse"), 0);
+  EXPECT_EQ(form.Caption("WarnSel"), "Sätt värden för alla uppvärmningsenheter");
+  EXPECT_TRUE(form.Visible("SolarCells"));
+  EXPECT_TRUE(dialog->SolarLoaded);
+  // Unit 1 keeps its own radiator priority, the new unit its export and accumulation flags.
+  EXPECT_EQ(u.Solceller_UseForRad(1), 4);
+  EXPECT_EQ(u.Solceller_Export, 1);
+  EXPECT_EQ(u.Solceller_YearAcumulate, 0);
+  EXPECT_FALSE(dialog->EditsPending);
+
+  u.Heater_Nr = 1;
+  dialog->SetAllSolar();
+  EXPECT_FALSE(form.Visible("SolarCells"));
+}
+
+// A box is ticked exactly when the priority stored for it is above 0: tick and store read the
+// same number, the leading one rounded half to even.
+TEST_P(HeatSupplySolar, ATypedPriorityTicksItsBoxExactlyWhenTheStoredPriorityIsAboveZero) {
+  dialog->SetAllSolar();
+  struct Case {
+    const char* typed;
+    bool ticked;
+    Integer stored;
+  };
+  const Case cases[] = {{"3", true, 3},   {"0", false, 0},  {"0.4", false, 0}, {"0.6", true, 1},
+                        {"2.5", true, 2}, {"3.5", true, 4}, {"-1", false, -1}, {"abc", false, 0},
+                        {" 7 kW", true, 7}};
+  for (const Case& c : cases) {
+    Type("PriorForSolarCell", c.typed, 2);
+    EXPECT_EQ(SolarTicked(form, 2), c.ticked) << c.typed;
+    EXPECT_EQ(Edit().Solceller_UseForLight_B, c.stored) << c.typed;
+  }
+  EXPECT_TRUE(dialog->EditsPending);
+  EXPECT_EQ(dialog->EditUnitNr, 3);
+  // Storing leaves the export and accumulation flags as they are.
+  EXPECT_EQ(Edit().Solceller_Export, 1);
+  EXPECT_EQ(Edit().Solceller_YearAcumulate, 0);
+}
+
+TEST_P(HeatSupplySolar, TickingAUseWritesItsPriorityAndTheExportBoxCarriesTheAccumulation) {
+  dialog->SetAllSolar();
+  Tick(5, false);
+  EXPECT_EQ(SolarPriorityText(form, 5), "0");
+  EXPECT_EQ(Edit().Solceller_UseForAux_U, 0);
+  Tick(5, true);
+  EXPECT_EQ(SolarPriorityText(form, 5), "1");
+  EXPECT_EQ(Edit().Solceller_UseForAux_U, 1);
+  EXPECT_TRUE(dialog->EditsPending);
+
+  Tick(0, false);
+  EXPECT_EQ(Edit().Solceller_Export, 0);
+  EXPECT_EQ(Edit().Solceller_YearAcumulate, 0);
+  Tick(0, true);
+  EXPECT_EQ(Edit().Solceller_Export, 1);
+  EXPECT_EQ(Edit().Solceller_YearAcumulate, 1);
+  // The heat supply's own export setting is the first solar-cell unit's at OK, not the panel's.
+  EXPECT_EQ(dialog->WorkSystem->Solceller_Export, 0);
+}
+
+TEST_P(HeatSupplySolar, HeatPrioritiesGoToTheChosenUnitOnlyOrToAllUnits) {
+  PrimärEnergiUnits& u = Edit();
+  u.Solceller_UseAllHeater = 0;
+  u.Solceller_UseForVent(1) = 5;
+  // Of the choice only "all or not" is kept: the panel opens on unit 1.
+  dialog->SetAllSolar();
+  EXPECT_EQ(form.ListIndex("SolarUse"), 1);
+  EXPECT_EQ(SolarPriorityText(form, 9), "5");
+  EXPECT_EQ(form.Caption("WarnSel"), "Sätt värden för alla enskilda uppvärmningsenheter ('alla' värden gäller ej)");
+
+  form.SetListIndex("SolarUse", 2);
+  Type("PriorForSolarCell", "8", 9);
+  EXPECT_EQ(u.Solceller_UseForVent(2), 8);
+  EXPECT_EQ(u.Solceller_UseForVent(1), 5);
+  EXPECT_EQ(u.Solceller_UseForVent(0), 2);
+  EXPECT_EQ(u.Solceller_UseAllHeater, 0);
+
+  // The values for all units overwrite every unit's own.
+  form.SetListIndex("SolarUse", 0);
+  Type("PriorForSolarCell", "7", 8);
+  for (Integer k = 0; k <= 3; ++k) {
+    EXPECT_EQ(u.Solceller_UseForRad(k), 7) << k;
+    EXPECT_EQ(u.Solceller_UseForVent(k), 2) << k;
+  }
+  EXPECT_EQ(u.Solceller_UseAllHeater, 1);
+  dialog->SetAllSolar();
+  EXPECT_EQ(form.ListIndex("SolarUse"), 0);
+}
+
+TEST_P(HeatSupplySolar, APriorityBeyondSixteenBitsStoresNothing) {
+  dialog->SetAllSolar();
+  Type("PriorForSolarCell", "70000", 4);
+  EXPECT_EQ(Edit().Solceller_UseForAux_B, 1);
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], "Talet ryms inte. Skriv ett heltal från -32768 till 32767.");
+}
+
+}  // namespace
+}  // namespace qn7
