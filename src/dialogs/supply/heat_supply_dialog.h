@@ -44,6 +44,13 @@ class HeatSupplyHost {
   // ---- Power, priorities, fuel and tariff, unit files.
 
   // ---- Heat pump.
+  // The drawing surface of a picture of the heat-pump pages: "CB_Picture" (the heating-factor
+  // map) and "SysTempPic" (the system-temperature diagram); none while the window has none.
+  virtual Canvas* HeatPumpPicture(const std::string& /*name*/) { return nullptr; }
+  // Starts (true) or stops the timer that hides the heat-pump test text (Test2Mark).
+  virtual void EnableTestPanelTimer(bool /*on*/) {}
+  // Opens the test copy EnergiTillforsel_Test of the heat-pump pages.
+  virtual void ShowEnergiTillforselTest() {}
 
   // ---- Solar collectors and solar cells, charts and result sheet.
   // The picture box of that name (Picture2, Picture3, MontUsage_Picture); nullptr when the
@@ -82,6 +89,62 @@ class HeatSupplyDialog {
 
   // ---- Heat-pump data, COP/power/system-temperature menus, heating-factor diagram, system
   // temperatures, heat-pump tests, test panel.
+  // The heat-pump data boxes HPtext(0..50) and the unit fields they hold; 26 is the check box
+  // SellEl, 27..42 hold nothing.
+  void Print_HPtext_UnoData(const PrimärEnergiUnits& unit, int index);
+  void Print_HPtext_AllData(const PrimärEnergiUnits& unit);
+  void Read_HPtext_UnoData(PrimärEnergiUnits& unit, int index);
+  void Read_HPtext_AllData(PrimärEnergiUnits& unit);
+  void SetLimitUnitLabel(int index, const std::string& text);
+  void HPtext_Change(int index);
+  // Box `index` with its caption HPtextLabel(index) (boxes 0 and 2 have one); the brine parts of
+  // the heating-factor page; both by the graph mode 0..2 (nothing in the dialog calls these).
+  void HPtextVisible(int index, bool show);
+  void BrineVisible(bool show);
+  void SetEffGraph(int mode);
+  // The three catalogue menus; they run on the user's choice and when a unit is shown.
+  void COPmenyLista_Click();
+  void SysTempMenyLista_Click();
+  // The power menu of the newer window (the older window's is part of its power page).
+  void PowerMenyListaNewRole_Click();
+  void ShowDetailRow(int row, const std::string& caption, const std::string& value, const std::string& unitText,
+                     bool enabled);
+  // Input mode of the heating factors: box 0 temperature-dependent, box 1 power-dependent.
+  void InputSelector_Check_Click(int index);
+  void InputSelector_Check_MouseUp(int index);
+  void ShowComplexHeatPump();
+  // The heat pump tested on the building of the last calculation run, on MyUnit.
+  void VPTest2_Click();
+  void VPTest2Cancel_Click();
+  // The heating-factor map on CB_Picture and its read-out at a pointer position given in twips
+  // of the picture.
+  void DrawCOPDiagram();
+  void CB_Picture_MouseMove(double xTwips, double yTwips);
+  // The system-temperature diagram on SysTempPic.
+  void DrawSysTempDiagram();
+  void SetCurveView(bool visible);
+  void SetCurveView2();
+  // The live test at an outdoor temperature (the Res boxes).
+  void VPTest_Click(int index);
+  void StopTestX_Click(int index);
+  void ShowTest(bool show);
+  void Res_Change(int index);
+  // The test text of the heat-pump data (Test2Mark): press, move, release and the timer's tick.
+  void Test2_MouseDown();
+  void Test2_MouseMove();
+  void Test2_MouseUp();
+  void Test2Mark_Tick();
+  // Opens the test copy of the heat-pump pages.
+  void ShowTestCopy();
+  std::string Test2PanelText(PrimärEnergiUnits& unit) const;
+  // State of the heat-pump pages (heating-factor map, system-temperature diagram, live test,
+  // test text); made on first use.
+  struct HeatPumpParts;
+  struct HeatPumpPartsDeleter {
+    void operator()(HeatPumpParts* parts) const;
+  };
+  HeatPumpParts& HeatPump();
+  std::unique_ptr<HeatPumpParts, HeatPumpPartsDeleter> HeatPumpState;
 
   // ---- Solar collectors and solar cells, collector test and print, monthly operation chart,
   // result sheet.
