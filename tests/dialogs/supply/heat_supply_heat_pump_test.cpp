@@ -62,8 +62,15 @@ void AddHeatPumpControls(MapFormLayout& f) {
   for (const char* box : {"LimetedPower", "LimetedPowerInputTypeData", "LimetedSourcePowerValue_v",
                           "LimetedSourcePowerValue_s", "ProdHeat", "SolarArea", "RiktningDegree", "InclinationDegree",
                           "PropertySimple_FuelName", "PropertySimple_FuelNameShort", "PropertySimple_FuelEnergy",
-                          "PropertySimple_FuelPrice", "PropertySimple_FuelCO2"})
+                          "PropertySimple_FuelPrice", "PropertySimple_FuelCO2", "LifeTime", "CapitalCost"})
     f.Add(box, "TextBox");
+  for (const char* prior : {"Prior1", "Prior2", "Prior3"})
+    for (int need = 1; need <= 3; ++need) f.Add(prior, "CheckBox", need);
+  // The collector page answers a change of the power list too.
+  for (int i = 0; i < 10; ++i)
+    for (const char* label : {"TestResLabel", "TestRes", "TestResSort"}) f.Add(label, "Label", i);
+  for (const char* label : {"FrontT", "BackT", "WarnSel"}) f.Add(label, "Label");
+  for (const char* button : {"SheildSet", "TestSolarcolectorkn", "PrinSolar"}) f.Add(button, "CommandButton");
   f.Add("Command2", "CommandButton");
   for (const int i : {0, 1}) f.Add("LimetedPowerInputType", "OptionButton", i);
   for (const int i : {0, 1}) f.Add("TaxeOption", "OptionButton", i);
