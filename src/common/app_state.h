@@ -287,6 +287,14 @@ struct AppState {
   // the printouts reads it.
   bool CoRunShowing = false;
 
+  // ---- Own climate ----
+  // The own climate in force: 0 the climate file as read, 1 moved to a new mean, 10..13 made
+  // from monthly values by method 0..3. A climate load does not reset it.
+  Integer Kv_EgetKlimat = 0;
+  // The own-climate window's monthly inputs 0..3 of months 1..12, kept between its openings
+  // (not stored in the project file).
+  FixedArray2<Single, 1, 12, 0, 3> Kv_EgetKlimatManad{};
+
   // ---- Spreadsheet exports ----
   // The workbook file the latest spreadsheet export handed to the desktop's spreadsheet program,
   // our stand-in for the application that export started; empty until one does.

@@ -79,6 +79,10 @@
 #include "gui/dialogs/building/um_summary_tab.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/building/horizontal_shading.h"
+#include "gui/dialogs/climate/climate_data.h"
+#include "gui/dialogs/climate/climate_data2.h"
+#include "gui/dialogs/climate/climate_data_sveby.h"
+#include "gui/dialogs/climate/editsun.h"
 #include "gui/dialogs/hvac/average_flow.h"
 #include "gui/dialogs/hvac/controlled_area.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
@@ -1334,6 +1338,28 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(Shown(window));
        }},
       {"Spcialesign", [](FitRun& r) { r.Check(Spcialesign::ShowModeless()); }},
+      {"ClimateData", [](FitRun& r) { r.Start(), r.Check(Shown(new ClimateData)); }},
+      {"ClimateData2", [](FitRun& r) { r.Start(), r.Check(Shown(new ClimateData2)); }},
+      {"ClimateData2 month", [](FitRun& r) {
+         r.Start();
+         auto* window = Shown(new ClimateData2);
+         window->MNUMonth->trigger();
+         r.Check(window);
+       }},
+      {"ClimateData2 simple", [](FitRun& r) {
+         r.Start();
+         auto* window = Shown(new ClimateData2);
+         window->MNUSimmple->trigger();
+         r.Check(window);
+       }},
+      {"ClimateData2 create", [](FitRun& r) {
+         r.Start();
+         auto* window = Shown(new ClimateData2);
+         window->MNUCreate->trigger();
+         r.Check(window);
+       }},
+      {"ClimateData_Sveby", [](FitRun& r) { r.Start(), r.Check(Shown(new ClimateData_Sveby)); }},
+      {"editsun", [](FitRun& r) { r.Start(), r.Check(Shown(new editsun)); }},
       {"Calculator", [](FitRun& r) { r.Check(Shown(new Calculator)); }},
       {"CmdCmd", [](FitRun& r) { r.Check(Shown(new CmdCmd)); }},
       {"debugg", [](FitRun& r) { r.Check(debugg::ShowModeless()); }},
