@@ -27,6 +27,7 @@
 #include "gui/dialogs/building/time_def.h"
 #include "gui/dialogs/building/tyngdmodel.h"
 #include "gui/dialogs/building/uval_calc_ii.h"
+#include "gui/dialogs/climate/solar_orientation_window.h"
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
@@ -162,6 +163,7 @@ TEST_F(GuiTestFunctionForm, EntriesOpenTheirWindowsAndTheMenuCloses) {
       {49, "TimeDef", [] { return static_cast<QWidget*>(Shown<TimeDef>()); }},
       {51, "Uval_calc_II", [] { return static_cast<QWidget*>(Shown<Uval_calc_II>()); }},
       {52, "extrem", [] { return static_cast<QWidget*>(Shown<extrem>()); }},
+      {54, "SunHeight", [] { return static_cast<QWidget*>(Shown<SunHeight>()); }},
   };
   for (const Case& c : cases) {
     TestFunctionForm* w = Open();

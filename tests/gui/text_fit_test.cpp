@@ -42,6 +42,11 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/curt.h"
+#include "gui/dialogs/climate/solar_chart_window.h"
+#include "gui/dialogs/climate/solar_load_window.h"
+#include "gui/dialogs/climate/solar_orientation_window.h"
+#include "gui/dialogs/climate/solar_protection_window.h"
+#include "gui/dialogs/climate/solar_radiation_window.h"
 #include "gui/app/first_window.h"
 #include "gui/app/grunden.h"
 #include "gui/app/main_window_ref.h"
@@ -444,7 +449,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "HeatingZone_Form", "HorizontalShading factors", "KlimateControl", "KlimateControl losses",
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "LossisForm", "LossisForm per day and day part",
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
-      "ShowUpdateLog", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
+      "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
       "UM point bridges", "UM results", "VENT_2017", "VENT_CAV", "user_2017", "user_2017 both splits", "user_2017_edit",
       "user_2017_edit own times"};
   return same.count(entry) > 0;
@@ -1725,6 +1730,18 @@ const std::vector<FitWindow>& FitWindows() {
          if (!window->UseCoolingset->isChecked()) window->UseCoolingset->click();
          r.Check(window);
        }},
+      {"Sollastfordelning", [](FitRun& r) { r.Start(), r.Check(Sollastfordelning::ShowModeless()); }},
+      {"SolSkPar", [](FitRun& r) {
+         r.Start();
+         LoadConstructionWorkSet();
+         Bv().Bv_ShadeSlotWork = 1;
+         r.Check(Shown(new SolSkPar));
+       }},
+      {"show_sun", [](FitRun& r) { r.Start(), r.Check(Shown(new show_sun)); }},
+      {"SolarGraph", [](FitRun& r) { r.Start(), r.Check(SolarGraph::ShowModeless()); }},
+      {"Val_ori", [](FitRun& r) { r.Start(), r.Check(Shown(new Val_ori)); }},
+      {"skift_fasad", [](FitRun& r) { r.Start(), r.Check(Shown(new skift_fasad)); }},
+      {"SunHeight", [](FitRun& r) { r.Start(), r.Check(SunHeight::ShowModeless()); }},
       {"ViewTemp", [](FitRun& r) {
          auto* host = new QWidget;
          auto* panel = new ViewTempPanel(host);

@@ -36,6 +36,7 @@
 #include "gui/dialogs/building/um_itegated.h"
 #include "gui/dialogs/building/uvalue_menu.h"
 #include "gui/dialogs/building/uval_calc_ii.h"
+#include "gui/dialogs/climate/solar_load_window.h"
 #include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/common/calc_show.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
@@ -129,6 +130,7 @@ void InstallProgramServices() {
   InstallResPrintFormLink();
   InstallOperativTemperaturLinks();
   InstallUvalCalcIILinks();
+  InstallSolarWindowLinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

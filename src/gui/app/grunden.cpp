@@ -61,6 +61,7 @@
 #include "gui/dialogs/hvac/klomat_temperaturer.h"
 #include "gui/dialogs/hvac/month_cut_offs.h"
 #include "gui/dialogs/hvac/v_val_i.h"
+#include "gui/dialogs/climate/solar_load_window.h"
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/latent_cool.h"
 #include "gui/dialogs/loads/extra_el.h"
@@ -187,6 +188,7 @@ void RegisterWindowMenuCommands() {
   RegisterHotWaterMenuCommand();
   RegisterExtraElMenuCommand();
   RegisterVentMenuCommands();
+  RegisterSolarMenuCommands();
   RegisterSchemaViewerMenuCommand();
   RegisterPowerShowMenuCommand();
   InstallUserWindow();

@@ -63,6 +63,9 @@ struct BuildingWindowLinks {
   std::function<void()> ShowThermalBridge_Wall_Form;
   // The solar-protection dialog SolSkPar for the slot Bv().Bv_ShadeSlotWork, modal.
   std::function<void()> ShowSolSkParModal;
+  // The orientation dialog Val_ori, modal over the construction summary: it reads and writes
+  // the summary's angle box vink and reaches the facade swap.
+  std::function<void()> ShowVal_oriModal;
   // The facade list Walls, modeless (the construction summary's button New). The facade windows
   // install it.
   std::function<void()> ShowWalls;

@@ -292,9 +292,15 @@ void Bygg_kon::Build() {
   vink = KonBox(Frame2, "vink", 120, 420, 1200);
   Command3D3 = MakeButton(Frame2, "Command3D3", "O&rientering", -1, 373);
   KonPlace(Command3D3, 1440, 390, 2400, 375);
-  // The orientation dialog is not built yet.
-  Command3D3->setEnabled(false);
-  Command3D3->setToolTip(notYet);
+  if (buildingWindowLinks().ShowVal_oriModal) {
+    connect(Command3D3, &QPushButton::clicked, this, [] {
+      SetMainWindowPointer(kPointerHourglass);
+      buildingWindowLinks().ShowVal_oriModal();
+    });
+  } else {
+    Command3D3->setEnabled(false);
+    Command3D3->setToolTip(notYet);
+  }
   ask[1] = KonAsk(Frame2, 1, 4440, 420);
 
   OK = MakeButton(this, "OK", "&OK", -1, 286);
@@ -541,7 +547,7 @@ void Bygg_kon::Form_Activate() {
   const QString notYet = QString::fromStdString(KonText(kMenuNotAvailableText));
   for (QPushButton* b : envelopeButtons)
     if (!b->isEnabledTo(this)) b->setToolTip(notYet);
-  Command3D3->setToolTip(notYet);
+  if (!Command3D3->isEnabledTo(this)) Command3D3->setToolTip(notYet);
   if (GraphicdataActive == nullptr) RefView->setToolTip(notYet);
   const Integer day = runTables().USERDAY_I == 2 ? 2 : 1;
   HideLeakage->setVisible(Bv().Bv_Systemval[day] == 5);

@@ -20,6 +20,7 @@
 #include "gui/dialogs/building/time_def.h"
 #include "gui/dialogs/building/tyngdmodel.h"
 #include "gui/dialogs/climate/editsun.h"
+#include "gui/dialogs/climate/solar_orientation_window.h"
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
@@ -60,9 +61,9 @@ constexpr double kTfButtonHeight = 375;
 constexpr double kTfColumnStep = 3120;
 constexpr double kTfRowStep = 420;
 
-// The buttons' design captions by index. The four before the last two open windows no user path
-// reaches; their captions are numbers of own texts. The last two open the window-airing limits
-// and the solar-curve editor, which no other window opens.
+// The buttons' design captions by index. The four before "Fönstervädring" open windows no user
+// path reaches; their captions are numbers of own texts. The last three open the window-airing
+// limits, the solar-curve editor and the sun-height form, which no other window opens.
 constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Control batch", "33", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103", "3541",
     "NUMERICAL PRESENTATION", "7101", "Kommandotolk", "Auto Calculation Mode", "Återställ Bakup 1 (nyaste)",
@@ -72,7 +73,7 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Egen klimatfil", "Skuggmodell 5", "BBR 5", "Taxetest", "Latent kylbehov", "TotalAnalys II", "Balans flöde",
     "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
     "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
-    "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun"};
+    "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight"};
 
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
@@ -133,6 +134,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("9206", graphicWall.first, graphicWall.second),
         opens("Fönstervädring", [] { extrem::ShowModeless(); }),
         opens("editsun", [] { editsun::ShowModeless(); }),
+        opens("SunHeight", [] { SunHeight::ShowModeless(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})

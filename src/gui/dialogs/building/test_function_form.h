@@ -21,7 +21,7 @@ class TestFunctionForm : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kEntries = 54;
+  static constexpr int kEntries = 55;
 
   explicit TestFunctionForm(QWidget* parent = nullptr);
   ~TestFunctionForm() override;

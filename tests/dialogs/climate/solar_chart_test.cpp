@@ -1,0 +1,159 @@
+// The solar chart's 1-2-5 axis, its horizontal range from the climate's classes, the no-fall
+// rule above +5 degrees, the paper titles, and the printed pages on the recording printer.
+#include "dialogs/climate/solar_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
+#include "platform/canvas.h"
+#include "platform/printer.h"
+#include "results/output/result_output_links.h"
+#include "runtime/convert.h"
+#include "runtime/locale_signs.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+class SolarChart : public test::StateTest {
+ protected:
+  void TearDown() override {
+    resultOutputLinks().PreparePrinter = nullptr;
+    resultOutputLinks().PrintBlankett = nullptr;
+    resultOutputLinks().PrintPictureBox = nullptr;
+    test::StateTest::TearDown();
+  }
+  ScopedLocaleSigns signs_{defaultLocaleSigns()};
+};
+
+std::vector<std::string> Texts(const std::vector<CanvasOp>& ops) {
+  std::vector<std::string> out;
+  for (const CanvasOp& op : ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) out.push_back(t->text);
+  return out;
+}
+
+TEST_F(SolarChart, AxisMaximumAndStep) {
+  struct Case {
+    Single largest;
+    double maximum, step;
+  };
+  const Case cases[] = {{37, 50, 10}, {15, 20, 10}, {7, 10, 1}, {0.1f, 0.2, 0.1}, {100, 100, 10}, {0.03f, 0.05, 0.01}};
+  for (const Case& c : cases) {
+    const SolarChartAxis a = SolarChartAxisFor(c.largest);
+    EXPECT_DOUBLE_EQ(a.maximum, c.maximum) << c.largest;
+    EXPECT_NEAR(a.step, c.step, 1e-12) << c.largest;
+  }
+}
+
+TEST_F(SolarChart, RangeFromTheClimateAndTheNoFallRule) {
+  RunTables& run = runTables();
+  run.Kv_LowestClass.at(0) = -37;
+  run.Kv_HighestClass.at(0) = 53;
+  // Direct radiation on the south: 30 at class 20 (10 C), 5 at class 21, 37 at class 0.
+  run.Kv_SolarClass(7, 20) = 30;
+  run.Kv_SolarClass(7, 21) = 5;
+  run.Kv_SolarClass(7, 0) = 37;
+  RecordingCanvas graf(7695, 4455);
+  DrawSolarChart(graf, 2, 1, 0, false);
+  // x from -40 - 7 to 60 + 4, y from 1.1 x 50 down to -0.1 x 50.
+  EXPECT_DOUBLE_EQ(graf.ScaleLeft(), -47);
+  EXPECT_DOUBLE_EQ(graf.ScaleWidth(), 111);
+  EXPECT_DOUBLE_EQ(graf.ScaleTop(), 55);
+  const auto texts = Texts(graf.Ops());
+  for (const char* label : {"-20", "-15", "30", "0", "10", "50", "Direkt Solinstrålning", "Solinstrålning [W/m²]"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "-25"), texts.end());
+  // The red segment into class 21 stays at 30: above +5 C the series never falls.
+  bool found = false;
+  for (const CanvasOp& op : graf.Ops()) {
+    const auto* l = std::get_if<LineOp>(&op);
+    if (l == nullptr || l->pen.colour != MakeColour(255, 0, 0)) continue;
+    if (std::abs(graf.FromTwipsX(l->to.x) - 21) < 1e-6) {
+      found = true;
+      EXPECT_NEAR(graf.FromTwipsY(l->to.y), 30, 1e-3);
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(SolarChart, EmptyTableAndPaperTitle) {
+  RunTables& run = runTables();
+  run.Kv_LowestClass.at(0) = -10;
+  run.Kv_HighestClass.at(0) = 10;
+  RecordingCanvas graf(10000, 5000);
+  DrawSolarChart(graf, 0, 5, 0, false);
+  // M0 = 0.1 in single precision, just above one tenth: the axis goes to 0.2.
+  EXPECT_NEAR(graf.ScaleTop(), 0.22, 1e-9);
+  auto texts = Texts(graf.Ops());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Solinstrålning [W]"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Solinstrålning dagtid"), texts.end());
+  graf.Cls();
+  DrawSolarChart(graf, 3, 0, 0, true);
+  texts = Texts(graf.Ops());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Solinstrålning [W/m²]  Horisontellt fasad"), texts.end());
+  EXPECT_EQ(graf.FontSize(), 13);
+  // No classes yet (no run): the axis still spans one 5 degree step.
+  run.Kv_LowestClass.at(0) = 0;
+  run.Kv_HighestClass.at(0) = 0;
+  graf.Cls();
+  DrawSolarChart(graf, 2, 1, 0, false);
+  EXPECT_DOUBLE_EQ(graf.ScaleWidth(), 21);  // from 0 - 7 to 10 + 4
+  // Per m2 of a building without floor area: the values count as 0, nothing fails.
+  Bv().Bv_Totalyta = 0;
+  run.Kv_SolarClass(0, 0) = 500;
+  graf.Cls();
+  EXPECT_NO_THROW(DrawSolarChart(graf, 0, 0, 1, false));
+}
+
+TEST_F(SolarChart, PagesOnTheRecordingPrinter) {
+  runTables().Kv_LowestClass.at(0) = -20;
+  runTables().Kv_HighestClass.at(0) = 20;
+  std::vector<std::string> log;
+  resultOutputLinks().PreparePrinter = [&log](Integer, Long, Integer, Long) { log.push_back("prepare"); };
+  resultOutputLinks().PrintBlankett = [&log](const std::string& title, Integer kind, const std::string& sub, Integer) {
+    log.push_back(title + "/" + CStr(kind) + "/" + sub);
+  };
+  auto recording = std::make_unique<RecordingPrinter>();
+  RecordingPrinter* printer = recording.get();
+  SetCurrentPrinter(std::move(recording));
+  EXPECT_FALSE(PrintSolarPages({false, false, false, false, false, false}));
+  EXPECT_TRUE(log.empty());
+  ASSERT_TRUE(PrintSolarPages({true, true, false, false, false, false}));
+  EXPECT_EQ(log, (std::vector<std::string>{"prepare", "Solinstrålning/1/", "Solinstrålning/1/"}));
+  ASSERT_EQ(printer->Documents().size(), 1u);
+  const auto& pages = printer->Documents().back().pages;
+  ASSERT_EQ(pages.size(), 2u);
+  const auto pictures = [](const CanvasPage& page) {
+    std::vector<CanvasPoint> at;
+    for (const CanvasOp& op : page.ops)
+      if (const auto* p = std::get_if<PictureOp>(&op)) at.push_back(p->at);
+    return at;
+  };
+  const auto overview = pictures(pages[0]);
+  ASSERT_EQ(overview.size(), 10u);
+  // Horizontal direct at 2.5 cm / 4.5 cm, horizontal diffuse at 11 cm, south direct 4.5 cm lower.
+  const double cm = 1440 / 2.54;
+  EXPECT_NEAR(overview[0].x, 2.5 * cm, 1);
+  EXPECT_NEAR(overview[1].x, 11 * cm, 1);
+  EXPECT_NEAR(overview[2].y - overview[0].y, 4.5 * cm, 1);
+  const auto direction = pictures(pages[1]);
+  ASSERT_EQ(direction.size(), 2u);
+  EXPECT_NEAR(direction[1].y - direction[0].y, 10 * cm, 1);
+  // With the picture printer linked every chart goes to it, preview slot 1.
+  std::vector<Integer> slots;
+  resultOutputLinks().PrintPictureBox = [&slots](const Picture&, double, double, Integer slot, Integer, Integer) {
+    slots.push_back(slot);
+  };
+  ASSERT_TRUE(PrintSolarPages({false, false, true, false, false, false}));
+  EXPECT_EQ(slots, (std::vector<Integer>{1, 1}));
+}
+
+}  // namespace
+}  // namespace qn7
