@@ -44,6 +44,8 @@ class SchemaViewerWindow : public test::EnvelopeWindowTest {
     EnvelopeWindowTest::SetUp();
     test::StartProgramInShippedFolder(folder_.path());
     RegisterWindowMenuCommands();
+    // Another window's test may have installed the second editor for the whole run.
+    scheduleViewerLinks() = {};
   }
   void TearDown() override {
     // The links first: they hold the test body's locals.

@@ -164,6 +164,13 @@
 #include "gui/dialogs/loads/power_show.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
 #include "model/loads/shema_grupp.h"
+#include "gui/dialogs/climate/dim_utetemp_form.h"
+#include "gui/dialogs/climate/download_climate_form.h"
+#include "gui/dialogs/climate/sel_ort.h"
+#include "gui/dialogs/climate/sel_ort_added.h"
+#include "gui/dialogs/climate/sel_ort_sveby.h"
+#include "gui/dialogs/climate/sommar_deff.h"
+#include "gui/dialogs/climate/standard_climate_files.h"
 #include "gui/dialogs/loads/user.h"
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/dialogs/loads/user_2017_edit.h"
@@ -441,7 +448,7 @@ QStringList ShownCaptions(QWidget* window) {
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form",
+      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "DownloadClimateForm", "StandardClimateFiles", "SommarDeff", "Sel_ort_Added",
       "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
       "Calculator", "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
@@ -906,6 +913,14 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"CalcLeakForm", [](FitRun& r) { r.Start(), r.Check(CalcLeakForm::ShowModeless()); }},
+      {"DimUtetemp_Form", [](FitRun& r) { r.Start(), r.Check(DimUtetemp_Form::ShowModeless()); }},
+      {"sel_ort", [](FitRun& r) { r.Start(), r.Check(Shown(new sel_ort)); }},
+      {"sel_ort_int", [](FitRun& r) { r.Start(), r.Check(Shown(new sel_ort_int)); }},
+      {"sel_ort_sveby", [](FitRun& r) { r.Start(), r.Check(sel_ort_sveby::ShowModeless()); }},
+      {"DownloadClimateForm", [](FitRun& r) { r.Start(), r.Check(DownloadClimateForm::ShowModeless()); }},
+      {"StandardClimateFiles", [](FitRun& r) { r.Start(), r.Check(StandardClimateFiles::ShowModeless()); }},
+      {"SommarDeff", [](FitRun& r) { r.Start(), r.Check(SommarDeff::ShowModeless()); }},
+      {"Sel_ort_Added", [](FitRun& r) { r.Start(), r.Check(Sel_ort_Added::ShowModeless()); }},
       {"EnergyConcept", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Energy))); }},
       {"EnergyConceptHeat", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Heat))); }},
       {"EnergyConceptElectrical", [](FitRun& r) { r.Start(), r.Check(Shown(new EnergyConceptForm(ConceptWindow::Electrical))); }},

@@ -111,8 +111,8 @@ TEST_F(GuiUser2017Edit, EditedSwitchPointsAndValuesReachTheProjectThroughTheLoad
     EXPECT_FALSE(w->Kl_List[1]->isVisible());
     EXPECT_EQ(w->Power_Average[0]->text(), "1");  // a new source: day 1, night 2
     EXPECT_EQ(w->Power_Average[1]->text(), "2");
-    EXPECT_FALSE(w->SummerDef->isEnabled());      // its season window is not there yet
-    EXPECT_EQ(w->SummerDef->toolTip(), Text(9780));
+    EXPECT_TRUE(w->SummerDef->isEnabled());
+    EXPECT_TRUE(w->SummerDef->toolTip().isEmpty());
 
     w->Option_Type[1]->click();
     EXPECT_TRUE(w->Kl_List[1]->isVisible());

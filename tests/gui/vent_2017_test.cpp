@@ -204,7 +204,7 @@ TEST_F(GuiVentUnitList, PeriodsCaptionsAndTheUnitDialog) {
   w->Weekend_Command->click();
   w->YearDevided_Check->click();  // the summer button's action follows
   EXPECT_TRUE(w->SummerDef->isVisibleTo(w));
-  EXPECT_FALSE(w->SummerDef->isEnabled());
+  EXPECT_TRUE(w->SummerDef->isEnabled());
   EXPECT_EQ(Std(w->ValAvPeriod_Text->text()), "Klimathållningssystem - Helg - Sommar");
   w->Winter_Command->click();
   EXPECT_EQ(Std(w->ValAvPeriod_Text->text()), "Klimathållningssystem - Helg -Vinter");

@@ -44,6 +44,9 @@
 #include "gui/dialogs/building/wind_calculation_ii.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/wind_pressure.h"
+#include "gui/dialogs/climate/dim_utetemp_form.h"
+#include "gui/dialogs/climate/sel_ort.h"
+#include "gui/dialogs/climate/sel_ort_sveby.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/dialogs/common/developer_windows.h"
@@ -193,6 +196,9 @@ void RegisterWindowMenuCommands() {
   RegisterPowerShowMenuCommand();
   InstallUserWindow();
   RegisterLoadsDialogMenuCommand();
+  RegisterDimUtetempMenuCommand();
+  RegisterSiteSelectionMenuCommand();
+  RegisterSvebySiteMenuCommand();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

@@ -14,12 +14,12 @@ namespace qn7 {
 namespace {
 
 // Day part 1 day hours, 2 night hours, column 1 the hourly temperatures.
-void Put(ClimateHoursByClass& t, int part, int c, Integer hours) { t.at(part, 1, c) = hours; }
+void PutClassHours(ClimateHoursByClass& t, int part, int c, Integer hours) { t.at(part, 1, c) = hours; }
 
 TEST(ClassHourSums, ThresholdsAndMeanOfAYear) {
   ClimateHoursByClass t;
-  Put(t, 1, 0, 3650);   // 3650 day hours at 0 degC
-  Put(t, 2, 10, 5110);  // 5110 night hours at 5 degC
+  PutClassHours(t, 1, 0, 3650);   // 3650 day hours at 0 degC
+  PutClassHours(t, 2, 10, 5110);  // 5110 night hours at 5 degC
   const ClassHourSums s = ComputeClassHourSums(t);
   EXPECT_EQ(s.TotalHours, 8760);
   // 8760 / 250 = 35.04, / 100 = 87.6, / 50 = 175.2
@@ -39,10 +39,10 @@ TEST(ClassHourSums, EmptyTableHasNoMean) {
 
 TEST(ExceededTemperatures, ThresholdCrossedInsideAClassInterpolates) {
   ClimateHoursByClass t;
-  Put(t, 2, -40, 25);
-  Put(t, 2, -30, 40);
-  Put(t, 1, 10, 3650);
-  Put(t, 2, 10, 5045);  // 8760 in all: thresholds 35, 88, 175
+  PutClassHours(t, 2, -40, 25);
+  PutClassHours(t, 2, -30, 40);
+  PutClassHours(t, 1, 10, 3650);
+  PutClassHours(t, 2, 10, 5045);  // 8760 in all: thresholds 35, 88, 175
   const ExceededTemperatures e = ComputeExceededTemperatures(ComputeClassHourSums(t));
   // 10 of the 40 hours of class -30 are needed: -15 + 0.5 * 10 / 40
   ASSERT_TRUE(e.cold04);
@@ -58,10 +58,10 @@ TEST(ExceededTemperatures, ThresholdCrossedInsideAClassInterpolates) {
 
 TEST(ExceededTemperatures, ExactHitTakesTheClassEdgeOnEachSide) {
   ClimateHoursByClass t;
-  Put(t, 2, -40, 35);  // the cold 0.4 % reached exactly at the end of class -40
-  Put(t, 1, 60, 35);   // the warm 0.4 % reached exactly in class 60
-  Put(t, 1, 0, 3615);
-  Put(t, 2, 0, 5075);  // 8760 in all
+  PutClassHours(t, 2, -40, 35);  // the cold 0.4 % reached exactly at the end of class -40
+  PutClassHours(t, 1, 60, 35);   // the warm 0.4 % reached exactly in class 60
+  PutClassHours(t, 1, 0, 3615);
+  PutClassHours(t, 2, 0, 5075);  // 8760 in all
   const ExceededTemperatures e = ComputeExceededTemperatures(ComputeClassHourSums(t));
   EXPECT_DOUBLE_EQ(*e.cold04, -19.5);  // upper edge (k + 1) / 2
   EXPECT_DOUBLE_EQ(*e.warm04, 30.0);   // lower edge k / 2
@@ -69,9 +69,9 @@ TEST(ExceededTemperatures, ExactHitTakesTheClassEdgeOnEachSide) {
 
 TEST(ClimateFileDegreeHours, HeatingBelowTheLimitAndCoolingAboveTheBase) {
   ClimateHoursByClass t;
-  Put(t, 1, 0, 1825);   // half a year's day hours: scaled by 3650 / 1825 = 2
-  Put(t, 2, 10, 5000);  // 5 degC
-  Put(t, 2, 30, 110);   // 15 degC, above the limit of 11
+  PutClassHours(t, 1, 0, 1825);   // half a year's day hours: scaled by 3650 / 1825 = 2
+  PutClassHours(t, 2, 10, 5000);  // 5 degC
+  PutClassHours(t, 2, 30, 110);   // 15 degC, above the limit of 11
   const auto heat = ClimateFileDegreeHours(t, 20.0f, 11.0f, DegreeKind::Heating);
   ASSERT_TRUE(heat);
   EXPECT_FLOAT_EQ(heat->day, 20.0f * 1825 * 2);  // 73000
@@ -84,7 +84,7 @@ TEST(ClimateFileDegreeHours, HeatingBelowTheLimitAndCoolingAboveTheBase) {
   EXPECT_FLOAT_EQ(cool->day, 0.0f);
   EXPECT_FLOAT_EQ(cool->night, 5.0f * 110);
   ClimateHoursByClass nights;
-  Put(nights, 2, 10, 5110);
+  PutClassHours(nights, 2, 10, 5110);
   EXPECT_FALSE(ClimateFileDegreeHours(nights, 20.0f, 11.0f, DegreeKind::Heating));
 }
 
@@ -97,9 +97,9 @@ TEST(ClimateYearsText, PeriodForms) {
 
 TEST(TestYearDegreeHours, BandScalingLimitsAndKinds) {
   ClimateHoursByClass t;
-  Put(t, 1, 0, 3650);
-  Put(t, 2, 10, 5000);
-  Put(t, 2, 40, 110);  // 20 degC, outside the default band's top of 17
+  PutClassHours(t, 1, 0, 3650);
+  PutClassHours(t, 2, 10, 5000);
+  PutClassHours(t, 2, 40, 110);  // 20 degC, outside the default band's top of 17
   // Defaults: heating to 20 from -99 (held to -50) to 17; the band holds 5000 night hours, so
   // fn = 5110 / 5000 = 1.022.
   const auto heat = TestYearDegreeHours(t, 20.0, 17.0, -99.0, DegreeKind::Heating);
@@ -121,9 +121,9 @@ class TestYearShareRows : public test::StateTest {};
 
 TEST_F(TestYearShareRows, TargetInsideAClassAndTheTwoEnds) {
   ClimateHoursByClass& t = climateTables().Kv_TempHours;
-  Put(t, 1, -40, 20);
-  Put(t, 2, -39, 40);
-  Put(t, 1, 0, 940);  // 1000 hours in all
+  PutClassHours(t, 1, -40, 20);
+  PutClassHours(t, 2, -39, 40);
+  PutClassHours(t, 1, 0, 940);  // 1000 hours in all
   // 30 hours wanted at or below: 20 counted up to class -40, class -39 holds 40:
   // (-40 + 10 / 40) / 2
   const auto inside = TestYearShareTemperature(0, 0.03);

@@ -229,7 +229,8 @@ TEST_P(HeatSupplySolar, TheCaptureTestShowsTheYearFiguresOrTheCellsOwnForTheSola
   dialog->OnEvent("TestSolarcolectorkn", kNoIndex, "Click");
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Res(i), year[i]) << i;
   EXPECT_EQ(Res(8), "old");
-  EXPECT_EQ(form.Caption(ControlId("TestResLabel", 7)), "Möjlig infångad energi för hela ytan");
+  // Text 2998, worded as the solar-radiation window's ratio column needs it.
+  EXPECT_EQ(form.Caption(ControlId("TestResLabel", 7)), "Förhålland");
   for (int row = 0; row < 10; ++row) {
     const bool kept = row != 3 && row != 6 && row != 8 && row != 9;
     for (const char* part : {"TestResLabel", "TestRes", "TestResSort"})

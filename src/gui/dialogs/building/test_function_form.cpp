@@ -1,3 +1,5 @@
+#include "gui/dialogs/climate/sel_ort_added.h"
+#include "gui/dialogs/climate/standard_climate_files.h"
 #include "gui/dialogs/building/test_function_form.h"
 
 #include <QCloseEvent>
@@ -135,6 +137,8 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Fönstervädring", [] { extrem::ShowModeless(); }),
         opens("editsun", [] { editsun::ShowModeless(); }),
         opens("SunHeight", [] { SunHeight::ShowModeless(); }),
+        opens("StandardClimateFiles", [] { StandardClimateFiles::ShowModeless(); }),
+        opens("Egen klimatfil", [] { Sel_ort_Added::ShowModeless(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})
@@ -142,8 +146,8 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c : {"103", "Parametriska studier", "Byggnaden", "Uppvärmningsenheter", "76"})
       e.push_back({c, TfKind::NotImplemented, {}, {}});
     for (std::string_view c :
-         {"Control batch", "StandardClimateFiles", "Manuell Lagra / Spara", "5103",
-          "Auto Calculation Mode", "Senario mode", "Sol och person värme", "3545", "Egen klimatfil",
+         {"Control batch", "Manuell Lagra / Spara", "5103",
+          "Auto Calculation Mode", "Senario mode", "Sol och person värme", "3545",
           "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Rapport"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;

@@ -1,3 +1,4 @@
+#include "gui/dialogs/climate/sommar_deff.h"
 #include "gui/dialogs/hvac/vent_2017.h"
 
 #include <QCheckBox>
@@ -110,8 +111,7 @@ VENT_2017::VENT_2017(QWidget* parent) : QDialog(parent), myAggregat_(std::make_u
   Winter_Command = BoldButton(this, "Winter_Command", "Vinter");
   SummerDef = MakeButton(this, "SummerDef", "Ställ in sommar/vinter period");
   SummerDef->setVisible(false);
-  // The summer/winter definition dialog is not built yet.
-  NotAvailable(SummerDef);
+  connect(SummerDef, &QPushButton::clicked, this, [this] { SommarDeff::ShowModelessFrom(this); });
   yearRow->addWidget(Summer_Command);
   yearRow->addWidget(Winter_Command);
   yearRow->addWidget(SummerDef);

@@ -1,3 +1,4 @@
+#include "gui/dialogs/climate/sommar_deff.h"
 #include "gui/dialogs/loads/user_2017_edit.h"
 
 #include <QCheckBox>
@@ -34,7 +35,6 @@ namespace qn7::gui {
 // Named apart from the other windows of this folder, which build as one unit.
 namespace user_2017_edit_window {
 
-constexpr Integer kEditNotAvailableText = 9780;
 constexpr double kTw = 15;  // twips a design pixel
 constexpr int kClientWidth = 980;
 constexpr int kClientHeight = 620;
@@ -229,9 +229,7 @@ void user_2017_edit::Build() {
   Place(cancel_knapp, 886, 584, 86, 26);
   Remove->hide();
 
-  // The season window is not there yet.
-  SummerDef->setEnabled(false);
-  SummerDef->setToolTip(EditQ(popt().Language().Strings(kEditNotAvailableText)));
+  connect(SummerDef, &QPushButton::clicked, this, [this] { SommarDeff::ShowModelessFrom(this); });
   resize(LayoutPixels(kClientWidth * kTw, this), LayoutPixels(kClientHeight * kTw, this));
 }
 

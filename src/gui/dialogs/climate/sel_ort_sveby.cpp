@@ -1,0 +1,309 @@
+#include "gui/dialogs/climate/sel_ort_sveby.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "app/menu_commands.h"
+#include "dialogs/climate/climate_download_dialog.h"
+#include "dialogs/common/message_windows.h"
+#include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
+#include "gui/common/window_placement.h"
+#include "gui/dialogs/climate/download_climate_form.h"
+#include "gui/platform/canvas_widget.h"
+#include "gui/platform/control_kind.h"
+#include "gui/platform/layout_scale.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/safe_application.h"
+#include "gui/platform/window_registry.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7::gui {
+
+namespace {
+
+constexpr int kSvebyCaptionText = 2927;
+constexpr int kSvebyFrameText = 2928;
+constexpr int kSvebyHelpText = 2934;
+constexpr int kSvebyNotYetText = 9780;
+constexpr int kSvebyNoSiteText = 9907;
+constexpr double kSvebyMapWidth = 4980, kSvebyMapHeight = 7290;
+constexpr double kSvebyPictureWidth = 7000, kSvebyPictureHeight = 7800;
+constexpr int kSvebyScrollMax = 6720;
+
+const char* const kSvebyTypeCaptions[5] = {"Normalår  (Typiskt klimat enligt sveby)", "Sweby testår 2015",
+                                           "Sweby testår 2016", "Sweby testår 2018", "Sweby testår 2019"};
+
+// The information page about the 2015 test-year files.
+const char* const kSvebyInformation[] = {
+    "Sveby testår 2015",
+    "",
+    "Teståren är timvärden för ett helt år på varje ort: temperatur,",
+    "fukt och solstrålning. Ett testår används när en beräkning ska",
+    "jämföras med uppmätt energianvändning under samma år.",
+    "",
+    "Klimatfilerna för 2015 följer inte med programmet. De läggs i",
+    "mappen sveby15 i programmets klimatmapp, en fil per ort,",
+    "och hittas där nästa gång fönstret öppnas.",
+    "",
+    "Saknas filerna går teståret inte att välja (markerat med *).",
+    "Normalåret finns alltid.",
+};
+
+}  // namespace
+
+sel_ort_sveby::sel_ort_sveby(QWidget* parent) : QDialog(parent) {
+  setObjectName(kSelOrtSvebyName);
+  setWindowTitle(QString::fromUtf8("Val av ort"));
+  SetTextNumber(this, kSvebyCaptionText);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  setMouseTracking(true);
+  form_ = std::make_unique<QtFormAccess>(this);
+  Build();
+  logic_.Karta = &Karta->canvas();
+  logic_.CloseWindow = [this] { close(); };
+  RegisterWindow(this);
+  Form_Load();
+}
+
+sel_ort_sveby::~sel_ort_sveby() { WindowRegistry::Instance().Unregister(this); }
+
+sel_ort_sveby* sel_ort_sveby::Loaded() { return OpenWindow<sel_ort_sveby>(kSelOrtSvebyName); }
+
+sel_ort_sveby* sel_ort_sveby::ShowModeless() {
+  return ShowSingleWindow<sel_ort_sveby>(kSelOrtSvebyName, MainWindow());
+}
+
+void sel_ort_sveby::Run(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+void sel_ort_sveby::Form_Load() {
+  Run([this] {
+    TranslateForm(this, "en");
+    // Without a download site set nothing is offered.
+    const bool offered = ShowClimateDownloadLink() && DownloadClimateDialog::Offered();
+    DownloadClimate->setEnabled(offered);
+    DownloadClimate->setToolTip(offered ? QString() : QString::fromStdString(popt().Language().Strings(
+                                                          ShowClimateDownloadLink() ? kSvebyNoSiteText : kSvebyNotYetText)));
+    logic_.Form_Load(*form_);
+    Karta->update();
+  });
+}
+
+void sel_ort_sveby::Build() {
+  List[0] = MakeButton(this, "List", "Alfabetisk ordning", 0);
+  List[1] = MakeButton(this, "List", "från söder till norr", 1);
+  Ortlista = NamedControl(new QListWidget(this), "Ortlista");
+  Ortlista->setMinimumSize(LayoutPixels(3000), LayoutPixels(3000));
+  Klimatfilstyp_frame = NamedControl(new QGroupBox(QString::fromUtf8("Klimatfilstyp"), this), "Klimatfilstyp_frame");
+  Klimatfilstyp_frame->setAutoFillBackground(true);
+  auto* types = new QVBoxLayout(Klimatfilstyp_frame);
+  for (int i = 0; i < 5; ++i) {
+    ClimateTypeOption[i] = NamedControl(new QRadioButton(QString::fromUtf8(kSvebyTypeCaptions[i]), Klimatfilstyp_frame),
+                                        "ClimateTypeOption", i);
+    ClimateTypeOption[i]->setAutoFillBackground(true);
+    types->addWidget(ClimateTypeOption[i]);
+  }
+  ClimateTypeOption[0]->setChecked(true);
+  Hikf_Label = MakeLabel(this, "Hikf_Label", "* hittar inte klimatfiler för detta år");
+  Hikf_Label->setVisible(false);
+  SVEBY2015_WText = MakeLabel(this, "SVEBY2015_WText", "");
+  SVEBY2015_WText->setAutoFillBackground(true);
+  QPalette warn = SVEBY2015_WText->palette();
+  warn.setColor(QPalette::Window, Qt::white);
+  warn.setColor(QPalette::WindowText, QColor(128, 0, 0));
+  SVEBY2015_WText->setPalette(warn);
+  SVEBY2015_WText->setVisible(false);
+  for (int i = 0; i < 2; ++i) {
+    SpecialSite[i] = MakeButton(this, "SpecialSite", "", i);
+    SpecialSite[i]->setVisible(false);
+  }
+
+  VOrtF = NamedControl(new QGroupBox(QString::fromUtf8("Vald ort"), this), "VOrtF", -1, kSvebyFrameText);
+  OrtNamnet = MakeLabel(VOrtF, "OrtNamnet", "Ort");
+  QFont bold = OrtNamnet->font();
+  bold.setBold(true);
+  OrtNamnet->setFont(bold);
+  Lan = MakeLabel(VOrtF, "Lan", "-");
+  BBR = MakeLabel(VOrtF, "BBR", "-");
+  BBR->setAutoFillBackground(true);
+  LatLong = MakeLabel(VOrtF, "LatLong", "-");
+  FileN = MakeLabel(VOrtF, "FileN", "-");
+  const char* captions[4] = {"Län", "Filnamn", "BBR zon", "Latitud och Longitud"};
+  for (int i = 0; i < 4; ++i) {
+    Label4[i] = NamedControl(new QLabel(QString::fromUtf8(captions[i]), VOrtF), "Label4", i);
+    Label4[i]->setAutoFillBackground(true);
+  }
+  auto* details = new QGridLayout(VOrtF);
+  details->addWidget(OrtNamnet, 0, 0, 1, 2);
+  details->addWidget(Label4[0], 1, 0);
+  details->addWidget(Lan, 1, 1);
+  details->addWidget(Label4[2], 2, 0);
+  details->addWidget(BBR, 2, 1);
+  details->addWidget(Label4[3], 3, 0);
+  details->addWidget(LatLong, 3, 1);
+  details->addWidget(Label4[1], 4, 0);
+  details->addWidget(FileN, 4, 1);
+
+  Karta = NamedControl(new CanvasWidget(this), "Karta");
+  Karta->setFixedSize(LayoutPixels(kSvebyMapWidth), LayoutPixels(kSvebyMapHeight));
+  Karta->setMouseTracking(true);
+  Show_site = NamedControl(new QLabel(Karta), "Show_site");
+  Show_site->setAutoFillBackground(true);
+  QPalette name = Show_site->palette();
+  name.setColor(QPalette::Window, Qt::white);
+  name.setColor(QPalette::WindowText, Qt::black);
+  Show_site->setPalette(name);
+  Show_site->setVisible(false);
+
+  ok = MakeButton(this, "ok", "&OK", -1, 286);
+  cancel = MakeButton(this, "cancel", "&Avbryt", -1, 287);
+  ask = MakeButton(this, "ask", "&?", 0);
+  DownloadClimate = MakeButton(this, "DownloadClimate", "Ladda ner klimat");
+  SVEBY2015_PicturShow = MakeButton(this, "SVEBY2015_PicturShow", "info", 0);
+
+  auto* left = new QVBoxLayout;
+  auto* sorts = new QHBoxLayout;
+  sorts->addWidget(List[0]);
+  sorts->addWidget(List[1]);
+  left->addLayout(sorts);
+  left->addWidget(Ortlista, 1);
+  left->addWidget(Klimatfilstyp_frame);
+  left->addWidget(Hikf_Label);
+  left->addWidget(SVEBY2015_WText);
+  auto* special = new QHBoxLayout;
+  special->addWidget(SpecialSite[0]);
+  special->addWidget(SpecialSite[1]);
+  left->addLayout(special);
+  left->addWidget(VOrtF);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(SVEBY2015_PicturShow);
+  buttons->addWidget(DownloadClimate);
+  buttons->addStretch(1);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addWidget(ask);
+  left->addLayout(buttons);
+  auto* top = new QHBoxLayout(this);
+  top->addLayout(left, 1);
+  top->addWidget(Karta, 0, Qt::AlignTop);
+
+  // The information panel floats over the window when shown.
+  SVEBY2015_PictureDoc = NamedControl(new QFrame(this), "SVEBY2015_PictureDoc");
+  SVEBY2015_PictureDoc->setFrameShape(QFrame::Box);
+  SVEBY2015_PictureDoc->setAutoFillBackground(true);
+  SVEBY2015_PictureDoc->setFixedSize(LayoutPixels(kSvebyPictureWidth + 400), LayoutPixels(5200));
+  SVEBY2015_Picture = NamedControl(new CanvasWidget(SVEBY2015_PictureDoc), "SVEBY2015_Picture");
+  SVEBY2015_Picture->setFixedSize(LayoutPixels(kSvebyPictureWidth), LayoutPixels(kSvebyPictureHeight));
+  SVEBY2015_Picture->move(0, LayoutPixels(120));
+  SVEBY2015_PictureVScroll = NamedControl(new QScrollBar(Qt::Vertical, SVEBY2015_PictureDoc), "SVEBY2015_PictureVScroll");
+  SVEBY2015_PictureVScroll->setRange(0, kSvebyScrollMax);
+  SVEBY2015_PictureVScroll->setPageStep(1000);
+  SVEBY2015_PictureVScroll->setGeometry(LayoutPixels(kSvebyPictureWidth), 0, LayoutPixels(300), LayoutPixels(4700));
+  SVEBY2015_PicturHide = MakeButton(SVEBY2015_PictureDoc, "SVEBY2015_PicturHide", "Dölj");
+  SVEBY2015_PicturHide->move(LayoutPixels(kSvebyPictureWidth - 1200), LayoutPixels(4750));
+  SVEBY2015_PictureDoc->setVisible(false);
+  DrawInformationPicture();
+
+  for (int i = 0; i < 2; ++i) {
+    connect(List[i], &QPushButton::clicked, this, [this, i] { Run([&] { logic_.List_Click(*form_, i); Karta->update(); }); });
+    connect(SpecialSite[i], &QPushButton::clicked, this, [this, i] { Run([&] { logic_.SpecialSite_Click(*form_, i); }); });
+  }
+  for (int i = 0; i < 5; ++i)
+    connect(ClimateTypeOption[i], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) Run([&] { logic_.ClimateTypeOption_Click(*form_, i); });
+    });
+  connect(Ortlista, &QListWidget::currentRowChanged, this, [this] {
+    Run([&] {
+      logic_.Ortlista_Click(*form_);
+      Karta->update();
+    });
+  });
+  connect(Karta, &CanvasWidget::mouseMoved, this, [this](int, int, double x, double y) {
+    Run([&] {
+      const SvebyNameLabel label = logic_.Karta_MouseMove(*form_, x, y);
+      const RecordingCanvas& c = Karta->canvas();
+      Show_site->setText(QString::fromStdString(label.caption));
+      Show_site->adjustSize();
+      Show_site->move(static_cast<int>(c.ToTwipsX(label.left) / c.TwipsPerPixelX()),
+                      static_cast<int>(c.ToTwipsY(label.top) / c.TwipsPerPixelY()));
+      Show_site->setVisible(true);
+      Karta->update();
+    });
+  });
+  connect(Karta, &CanvasWidget::mousePressed, this, [this] { Run([&] { logic_.Karta_MouseDown(*form_); }); });
+  connect(ok, &QPushButton::clicked, this, [this] { Run([&] { logic_.Ok_Click(*form_); }); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+  connect(ask, &QPushButton::clicked, this, [this] { Run([] { ShowNciBox(popt().Language().Strings(kSvebyHelpText)); }); });
+  connect(DownloadClimate, &QPushButton::clicked, this, [] {
+    if (ShowClimateDownloadLink()) ShowClimateDownloadLink()();
+  });
+  connect(SVEBY2015_PicturShow, &QPushButton::clicked, this, [this] {
+    SVEBY2015_PictureDoc->move(LayoutPixels(100), LayoutPixels(100));
+    SVEBY2015_PictureDoc->setVisible(true);
+    SVEBY2015_PictureDoc->raise();
+  });
+  connect(SVEBY2015_PicturHide, &QPushButton::clicked, this, [this] { SVEBY2015_PictureDoc->setVisible(false); });
+  connect(SVEBY2015_PictureVScroll, &QScrollBar::valueChanged, this,
+          [this](int value) { SVEBY2015_Picture->move(0, LayoutPixels(120 - value)); });
+}
+
+void sel_ort_sveby::DrawInformationPicture() {
+  RecordingCanvas& c = SVEBY2015_Picture->canvas();
+  c.SetBackColor(kColourWhite);
+  c.Cls();
+  c.SetFontSize(11);
+  c.SetCurrentX(300);
+  c.SetCurrentY(300);
+  for (const char* line : kSvebyInformation) {
+    c.SetCurrentX(300);
+    c.Print(line);
+  }
+}
+
+void sel_ort_sveby::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) SetActiveForm(this);
+}
+
+void sel_ort_sveby::mouseMoveEvent(QMouseEvent* event) {
+  QDialog::mouseMoveEvent(event);
+  Run([this] {
+    Show_site->setVisible(false);
+    logic_.Form_MouseMove(*form_);
+    Karta->update();
+  });
+}
+
+std::function<void()>& ShowClimateDownloadLink() {
+  static std::function<void()> link;
+  return link;
+}
+
+void RegisterSvebySiteMenuCommand() {
+  InstallClimateDownloadLink();
+  RegisterMenuCommand("mnusveby16", [] { sel_ort_sveby::ShowModeless(); });
+}
+
+}  // namespace qn7::gui

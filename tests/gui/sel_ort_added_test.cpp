@@ -1,0 +1,83 @@
+// The added climate file window opened from the developer test window's "Egen klimatfil": the
+// folder's files, the full name under the pointer, the reference site, OK storing only the
+// source and the folder; screenshots in Swedish and English.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "gui/app/grunden.h"
+#include "gui/dialogs/climate/sel_ort_added.h"
+#include "gui/shipped_office_fixture.h"
+#include "gui/test_window_entry.h"
+#include "model/input/pv_input.h"
+#include "settings/main_window_services.h"
+#include "support/scratch_folder.h"
+#include "support/shipped_program_folder.h"
+
+namespace qn7::gui {
+namespace {
+namespace sel_ort_added {
+
+constexpr int kAddedEntry = 29;
+
+class GuiSelOrtAdded : public test::ShippedOfficeWindowTest {
+ protected:
+  void SetUp() override {
+    ShippedOfficeWindowTest::SetUp();
+    std::filesystem::create_directories(folder_.path() / "added");
+    for (const char* f : {"Lund 2023.csv", "Malmö 2023.csv"}) std::ofstream(folder_.path() / "added" / f) << "x";
+    popt().CustomCimate_Dir = (folder_.path() / "added").string();
+    popt().CustomCimate_Source = 0;
+  }
+  void TearDown() override {
+    opened_.DeleteOpenedSince();
+    ShippedOfficeWindowTest::TearDown();
+  }
+  test::OpenWindowsBefore opened_;
+};
+
+TEST_F(GuiSelOrtAdded, ListsTheFolderShowsNamesAndStoresTheSourceOnly) {
+  const double stamp = Pv().Pv_ChangeTime;
+  ASSERT_TRUE(test::ClickTestWindowEntry(kAddedEntry, "Egen klimatfil"));
+  Sel_ort_Added* w = Settled(Sel_ort_Added::Loaded());
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->isModal());
+  ASSERT_EQ(w->Filer_ListBox->count(), 2);
+  EXPECT_TRUE(w->Source_Option[0]->isChecked());
+  EXPECT_TRUE(w->grab().save(Shots().filePath("Sel_ort_Added_svenska.png")));
+  // The pointer on the second line shows that file's name.
+  const int line = w->Filer_ListBox->fontMetrics().height();
+  w->Filer_ListBox_MouseMove(line + line / 2);
+  EXPECT_TRUE(w->Filename_Full->isVisible());
+  EXPECT_EQ(w->Filename_Full->text(), w->Filer_ListBox->item(1)->text());
+  // Workbook mode finds no spreadsheet here: it says so and goes back to the folder.
+  w->Source_Option[1]->setChecked(true);
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_TRUE(w->Source_Option[0]->isChecked());
+  w->FetchRef->click();
+  ASSERT_GT(w->FetchStandardRef_List->count(), 100);
+  w->FetchStandardRef_List->setCurrentRow(0);
+  w->FetchStandardRef_Ok->click();
+  EXPECT_FALSE(w->RefSite_TextBox->text().isEmpty());
+  LoadLanguage("english");
+  EXPECT_TRUE(w->grab().save(Shots().filePath("Sel_ort_Added_english.png")));
+  w->Dir_TextBox->setText(QString::fromStdString((folder_.path() / "other").string()));
+  EXPECT_EQ(w->Filer_ListBox->count(), 0);
+  QPointer<Sel_ort_Added> open(w);
+  w->ok->click();
+  EXPECT_TRUE(Gone(open));
+  EXPECT_EQ(popt().CustomCimate_Dir, (folder_.path() / "other").string());
+  EXPECT_EQ(popt().CustomCimate_Source, 0);
+  EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+}
+
+}  // namespace sel_ort_added
+}  // namespace
+}  // namespace qn7::gui

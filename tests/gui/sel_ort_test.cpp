@@ -1,0 +1,162 @@
+// The site selection windows on the office type building in a program folder of the shipped
+// climate files, opened from the main menu's "Äldre klimatfiler": the map window lists the
+// files, shows the project's site, picks a site by a click on the map, commits it (climate,
+// regulation zone, change stamp, two runs); the list-only window stores the temperature
+// correction for both user days; the switch buttons record the choice of window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "dialogs/climate/site_maps.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/climate/sel_ort.h"
+#include "gui/shipped_office_fixture.h"
+#include "gui/modal_driver.h"
+#include "gui/platform/canvas_widget.h"
+#include "model/climate/climate_class.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+#include "model/project_input.h"
+#include "settings/main_window_services.h"
+#include "support/scratch_folder.h"
+#include "support/shipped_program_folder.h"
+
+namespace qn7::gui {
+namespace {
+namespace sel_ort_test {
+
+class GuiSelOrt : public test::ShippedOfficeWindowTest {
+ protected:
+  void SetUp() override {
+    ShippedOfficeWindowTest::SetUp();
+    runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
+      ++runs;
+      operations.push_back(appState().CurrentOperation);
+    };
+  }
+  void TearDown() override {
+    runDriverHook() = nullptr;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ShippedOfficeWindowTest::TearDown();
+  }
+  static int Row(QListWidget* list, const QString& name) {
+    for (int j = 0; j < list->count(); ++j)
+      if (list->item(j)->text() == name) return j;
+    return -1;
+  }
+  // A left click at a map position (degrees east, north), through the picture's scale.
+  static void ClickMap(CanvasWidget* map, double east, double north) {
+    const RecordingCanvas& c = map->canvas();
+    const QPointF at(c.ToTwipsX(east) / c.TwipsPerPixelX(), c.ToTwipsY(north) / c.TwipsPerPixelY());
+    QMouseEvent press(QEvent::MouseButtonPress, at, map->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(map, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, map->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(map, &release);
+  }
+
+  int runs = 0;
+  std::vector<std::string> operations;
+};
+
+TEST_F(GuiSelOrt, MapWindowPicksOnTheMapAndCommitsTheSite) {
+  popt().ClimatInputMode = 0;
+  const Long before = MyClimate().SiteNr;
+  const double stamp = Pv().Pv_ChangeTime;
+  QString picked;
+  bool acted = false;
+  test::ModalDriver<sel_ort> driver([&](sel_ort* w) {
+    acted = true;
+    Settle(w);
+    EXPECT_EQ(w->mapStack->currentWidget(), w->Karta);  // no Estonian region
+    ASSERT_GT(w->Ortlista->count(), 10);
+    EXPECT_FALSE(w->Läge->isChecked());
+    const SiteEntry& shown = w->logic().list.Rows[static_cast<std::size_t>(w->logic().SelectedRow)];
+    EXPECT_EQ(shown.SiteNr, before);
+    EXPECT_EQ(w->IdNr->text().toStdString(), shown.IdText);
+    EXPECT_TRUE(SiteMapOutlinesFound(popt().Adress().Climate().Dir));
+    EXPECT_TRUE(w->grab().save(Shots().filePath("sel_ort_svenska.png")));
+    // Kiruna lies at 67.85 N, 20.23 E: a click there picks it.
+    ClickMap(w->Karta, 20.3, 67.8);
+    picked = w->OrtNamnet->text();
+    EXPECT_EQ(w->Ortlista->currentItem()->text(), picked);
+    EXPECT_NE(picked.indexOf("Kiruna"), -1) << picked.toStdString();
+    EXPECT_EQ(w->logic().list.Rows[static_cast<std::size_t>(w->logic().SelectedRow)].SiteNr, 37417);
+    // The read-out shows the longitude east negative.
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->Karta, &move);
+    EXPECT_TRUE(w->myLa->text().startsWith("-"));
+    w->BBRZon->setChecked(true);
+    w->Command1->click();
+  });
+  EXPECT_TRUE(RunMenuCommand("MNULoc_sel"));
+  ASSERT_TRUE(acted);
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_EQ(MyClimate().SiteNr, 37417);
+  EXPECT_EQ(projectInput().Kv_ProjectSiteNr, 37417);
+  EXPECT_EQ(projectInput().Kv_ProjectSiteText.at(0), "37417 Kiruna.clm");
+  EXPECT_EQ(MyClimate().Name, picked.toStdString());
+  EXPECT_EQ(popt().GetBBRZone, 1);
+  EXPECT_EQ(Pv().Pv_BBRZoneSel, 1);  // Kiruna: zone 1 of the regulation
+  EXPECT_NE(Pv().Pv_ChangeTime, stamp);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(operations, std::vector<std::string>({"Val av ort", "Val av ort"}));
+  EXPECT_EQ(sel_ort::Loaded(), nullptr);
+}
+
+TEST_F(GuiSelOrt, ListOnlyWindowStoresTheCorrectionAndSwitchesToTheMap) {
+  popt().ClimatInputMode = 1;
+  LoadLanguage("english");
+  bool acted = false;
+  test::ModalDriver<sel_ort_int> driver([&](sel_ort_int* w) {
+    acted = true;
+    Settle(w);
+    ASSERT_GT(w->Ortlista->count(), 10);
+    EXPECT_EQ(w->Command2->text(), QString::fromStdString(popt().Language().Strings(287)));
+    EXPECT_TRUE(w->grab().save(Shots().filePath("sel_ort_int_english.png")));
+    w->Specialeclimate->setChecked(true);
+    w->SpecialeclimateVal->setText("2.5");
+    w->Command1->click();
+  });
+  EXPECT_TRUE(RunMenuCommand("MNULoc_sel"));
+  ASSERT_TRUE(acted);
+  for (int u = 1; u <= 2; ++u) {
+    EXPECT_EQ(Bv().Bv_SpecialInairI.at(u, 4), 1) << u;
+    EXPECT_EQ(Bv().Bv_SpecialInairV.at(u, 12), 2.5f) << u;
+  }
+  // The loaded site again, but the correction forces the load and the two runs.
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(operations, std::vector<std::string>({"Ortval", "Ortval"}));
+
+  // "Show map" closes this window, opens the map window and then records the choice.
+  bool mapShown = false;
+  test::ModalDriver<sel_ort_int> list([&](sel_ort_int* w) {
+    Settle(w);
+    w->Wievmap->click();
+  });
+  test::ModalDriver<sel_ort> map([&](sel_ort* w) {
+    mapShown = true;
+    Settle(w);
+    EXPECT_EQ(popt().ClimatInputMode, 1);
+    EXPECT_TRUE(w->grab().save(Shots().filePath("sel_ort_english.png")));
+    w->Command2->click();
+  });
+  EXPECT_TRUE(RunMenuCommand("MNULoc_sel"));
+  EXPECT_TRUE(mapShown);
+  EXPECT_EQ(popt().ClimatInputMode, 0);
+  EXPECT_EQ(runs, 2);
+}
+
+}  // namespace sel_ort_test
+}  // namespace
+}  // namespace qn7::gui

@@ -1,0 +1,48 @@
+#pragma once
+// A zip archive of stored (uncompressed) entries made in memory, for tests of archive readers;
+// an entry may be marked a Unix symbolic link.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qn7::test {
+
+struct ZipMember {
+  std::string name, bytes;
+  bool link = false;
+};
+
+inline std::uint32_t StoredZipCrc32(const std::string& s) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : s) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+inline std::string StoredZip(const std::vector<ZipMember>& members) {
+  std::string out, central;
+  auto u16 = [](std::string& s, unsigned v) { s += static_cast<char>(v & 0xFF), s += static_cast<char>((v >> 8) & 0xFF); };
+  auto u32 = [&](std::string& s, std::uint32_t v) { u16(s, v & 0xFFFF), u16(s, v >> 16); };
+  for (const ZipMember& m : members) {
+    const std::uint32_t offset = static_cast<std::uint32_t>(out.size()), crc = StoredZipCrc32(m.bytes);
+    const auto size = static_cast<std::uint32_t>(m.bytes.size());
+    u32(out, 0x04034b50), u16(out, 10), u16(out, 0), u16(out, 0), u16(out, 0), u16(out, 0);
+    u32(out, crc), u32(out, size), u32(out, size), u16(out, static_cast<unsigned>(m.name.size())), u16(out, 0);
+    out += m.name + m.bytes;
+    u32(central, 0x02014b50), u16(central, (3u << 8) | 20), u16(central, 10), u16(central, 0), u16(central, 0);
+    u16(central, 0), u16(central, 0), u32(central, crc), u32(central, size), u32(central, size);
+    u16(central, static_cast<unsigned>(m.name.size())), u16(central, 0), u16(central, 0), u16(central, 0), u16(central, 0);
+    u32(central, (m.link ? 0120777u : 0100644u) << 16), u32(central, offset);
+    central += m.name;
+  }
+  const auto at = static_cast<std::uint32_t>(out.size());
+  out += central;
+  u32(out, 0x06054b50), u16(out, 0), u16(out, 0), u16(out, static_cast<unsigned>(members.size()));
+  u16(out, static_cast<unsigned>(members.size())), u32(out, static_cast<std::uint32_t>(central.size())), u32(out, at);
+  u16(out, 0);
+  return out;
+}
+
+}  // namespace qn7::test
