@@ -7,8 +7,11 @@
 // controls as the dialog does and sends their events to OnEvent; a value set from here fires its
 // event again, as the user's change does. What needs other windows goes through HeatSupplyHost.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/types.h"
 
@@ -40,6 +43,15 @@ class HeatSupplyHost {
   virtual void SetMainPointer(int /*pointer*/) {}
 
   // ---- Unit list and unit panel.
+  // Moves the keyboard focus to a control (its GotFocus follows, as the user's would).
+  virtual void SetFocus(const std::string& /*control*/, int /*index*/) {}
+  // Shows the time-control window TidstyrninsForm modally on a copy of the shown unit; false
+  // when the window cannot be shown (nothing is read back either way).
+  virtual bool ShowTimeControl(const PrimärEnergiUnits& /*unit*/) { return false; }
+  // The window of the power of a heat source from a fluid: whether it can be shown, and showing
+  // it modally.
+  virtual bool CanShowMaxPowerFromFluid() const { return false; }
+  virtual void ShowMaxPowerFromFluid() {}
 
   // ---- Power, priorities, fuel and tariff, unit files.
 
@@ -83,6 +95,127 @@ class HeatSupplyDialog {
   bool OnSolarEvent(const std::string& control, int index, const std::string& event);
 
   // ---- Opening, closing, unit list, adding/removing/moving, edit marks, storing and showing.
+  // Loading the window: the lists from the catalogue, the working copy of the edited heat
+  // supply, the unit list, and the last unit shown.
+  void Form_Load();
+  // OK (either button): settles and stores the shown unit, hands copies of the working units to
+  // the edited heat supply and, for the project's own, stamps the project and recalculates.
+  void ok_Click(int index);
+  // Cancel and the close box: nothing is handed over.
+  void Cancel_Click();
+  void Form_Terminate();
+  // The older window's accept step after an insertion; the newer window's hidden button.
+  void Apply_Click();
+  // The scratch unit of the heat-pump tests (oMyUnit); made when missing.
+  PrimärEnergiUnits& oMyUnit();
+  void SetoMyUnit(const PrimärEnergiUnits& unit);
+  // The pending-edit question ("RESET") while EditsPending: Yes stores the shown unit's edits into
+  // its unit; No stores nothing. EditsPending is false after. False after a No.
+  bool Check_HitchUnit();
+  // Selects row `index` of a list or combo box; past the end the last row, an empty list stays.
+  void SafeSetList(const std::string& list, int index);
+  // Selects row `index`; past the end the first row; a negative index or an empty list changes
+  // nothing (SelectListRow of the newer window).
+  void SetListIndexOrFirst(const std::string& list, int index);
+  // The unit count box changed: shows or hides the list area, rebuilds the list, selects the last.
+  void NrOfUnits_Change();
+  // The unit list's selection handling: settles pending edits, loads the selected unit.
+  void SelectSystem_Click();
+  void MoveUp_Click();
+  void MoveDown_Click();
+  void AddUnit_Click();
+  void SelectANewUnitTypelist_Click();
+  void SelectANewUnitPicOk_Click();
+  void SelectANewUnitCancel_Click();
+  void SubUnit_Click();
+  // Marks a control (element `index` of an array, -1 the control itself) as edited:
+  // painted yellow once, EditsPending set, the hint Help2 shown.
+  void SetEdit(const std::string& control, int index = -1);
+  // The remembering and painting of SetEdit.
+  void AddARememberUnit(const std::string& control, int index = -1);
+  // Gives every marked control its plain colour back and forgets the marks.
+  void ResetAllEditMarks();
+  // Stores the controls into EditUnit and EditUnit into the selected unit of WorkSystem.
+  void SaveEdits_Click();
+  // Takes EditUnit again from the selected unit of WorkSystem and shows it.
+  void DisscardEdits_Click();
+  // Shows EditUnit in the controls (sets no edit mark, writes nothing into the unit).
+  void Update_Click();
+  // Asks whether the catalogue's standard values of the heater chosen in HeaterType shall be
+  // taken; Yes loads them into EditUnit and shows them, No puts HeaterType back on the unit's
+  // heater.
+  void SetStd_Click();
+  // Selects EditUnit's Sort in PropertySimple_FuelSort (its own text when no row has it).
+  void SetSortEdits();
+  // Shows detail row `row` (1..12): caption, value as text, unit text, box enabled or not.
+  void SetDetailRow(int row, const std::string& caption, const std::string& value, const std::string& unitText,
+                    bool enabled);
+  // The solar-collector detail rows into `unit` (StoreCollectorDetails of the newer window).
+  void ReadSolarDetailRows(PrimärEnergiUnits& unit);
+  // The operating-range warning Help_II_Label of the older window (the argument is not used).
+  void check_OBSTEXT(int index);
+  // The text the test box Test2Mark shows for EditUnit (the newer window's Test2).
+  std::string Test2Text();
+  // The hint timer Timer1: hides Test2Mark some 100 ticks after the mouse last moved on Test2.
+  void Timer1_Timer();
+  // The older window's single delayed redraw of the system-temperature diagram.
+  void Timer_ReDrawDiag_Timer();
+
+  // State of these parts that other parts read or set.
+  Integer ControlsFilled = 0;      // 1 once a unit has been shown (UnitLoaded of the newer window)
+  Integer TestPanelTicks = 0;      // ticks of Timer1 since the mouse last moved on Test2 (MarkTicks)
+  Integer WorkModeIndex = 0;       // the work-mode option shown (WorkModeNr of the newer window)
+  bool SolarLoaded = false;        // the solar-cell panel is filled for the unit (SolarCellsFilled)
+  bool SolarUseReady = false;      // the solar-cell use panel is shown (SolarUseShown)
+  // The older window's texts of the priority page: the three needs (radiator heat, ventilation
+  // heat, hot water) and the service of a unit by its levels (0 none, 1..3) of the three needs.
+  std::array<std::string, 3> NeedName;
+  std::array<std::array<std::array<std::string, 4>, 4>, 4> PriorText;
+  std::string ObsText;             // the start of the operating-range warning
+
+ private:
+  struct EditMark {
+    std::string name;
+    int index = -1;
+    std::string kind;
+    std::int32_t backColor = 0;
+    int backStyle = 0;
+  };
+  static constexpr std::size_t kMaxEditMarks = 255;
+  std::vector<EditMark> editMarks_;
+  void SetNeedAndPriorTexts();
+  // Source and target of the dialog: the project's heat supply or a scenario alternative.
+  Primärenergi& EditedSupply();
+  void FillCatalogueList(const std::string& list, int block);
+  // Sets a list's index and runs its Click handling once, also when the index stays.
+  void SelectAndClick(const std::string& list, int index);
+  // Sets a box's text and runs its Change handling once, also when the text stays.
+  void SetTextAndChange(const std::string& box, const std::string& text);
+  void SetCheckAndClick(const std::string& box, int index, double value);
+  bool ShowHeaterTypeOfUnit();
+  void RebuildUnitList(Integer count);
+  void ShowStoredState();
+  void HeaterType_Click();
+  void HeaterName_Change();
+  void DetailDataText_Change(int row);
+  void SelectANewUnitText_Change();
+  void SplitOptions_Click();
+  void Command2_Click();
+  void DygnsuppdelningEgenskaperCommand_Click();
+  void Test2_MouseDown();
+  // What the other parts of the dialog do for these parts' steps. At the start of a load: their
+  // own start values (the heating-factor diagram's edges, FocusUnitNr).
+  void LinkShowComplexHeatPump();
+  void LinkStartOtherPartsOnLoad();
+  void LinkRead_HPtext_AllData();
+  void LinkPriorSet();
+  void LinkLimetedSourcePower_SetRest();
+  void LinkExaustAirEnergyMax_SetRest();
+  void LinkDescribePower();
+  void LinkDrawMaxPowerFromFluid();
+  void LinkRedrawSysTempDiagram();
+
+ public:
 
   // ---- Power description, limited power, exhaust air, priorities and work mode, fuel and
   // tariff, standard fuels, unit files.
