@@ -18,6 +18,7 @@
 namespace qn7 {
 
 class Canvas;
+class DrawLIneOfMaxPower_Class;
 class FormAccess;
 class Primärenergi;
 class PrimärEnergiUnits;
@@ -54,6 +55,11 @@ class HeatSupplyHost {
   virtual void ShowMaxPowerFromFluid() {}
 
   // ---- Power, priorities, fuel and tariff, unit files.
+  // The picture PictureCal of the power page (the maximum power from a fluid); nullptr while
+  // the window has none to draw on.
+  virtual Canvas* PictureCalCanvas() { return nullptr; }
+  // Shows the window CalculateMaxPower_fromFluid modally.
+  virtual void ShowCalculateMaxPowerFromFluid() {}
 
   // ---- Heat pump.
   // The drawing surface of a picture of the heat-pump pages: "CB_Picture" (the heating-factor
@@ -219,6 +225,75 @@ class HeatSupplyDialog {
 
   // ---- Power description, limited power, exhaust air, priorities and work mode, fuel and
   // tariff, standard fuels, unit files.
+  // The power page.
+  void DescribePower();
+  void LimetedSourcePower_SetRest();
+  void ExaustAirEnergyMax_SetRest();
+  // The older window's power choice; the newer window's power menu is the heat-pump part's.
+  void PowerMenyLista_Click();
+  void PictureCal_Click();
+  // The priority page.
+  void PriorSet();
+  void WorkMode_Click(Integer index);
+  // A fresh unit filled as the collector the panel and the priority boxes describe, for the
+  // collector's test and print. False, after a message and with the unit untouched, when the
+  // direction or the tilt is no 16-bit whole number.
+  bool SetSolarCollectorUnit(PrimärEnergiUnits& unit);
+  // NeedName and PriorText in the chosen language (English, Swedish, or the language texts).
+  void SetNeedAndPriorTexts();
+  // Fuel, the standard-fuel panel, standard values and the tariff.
+  void FuelMenyLista_Click();
+  void SetSortEdits();
+  void PropertySimple_FuelSort_Change();
+  void PropertySimple_FuelSort_Click();
+  void fetch_Click();
+  void ShowAll_Click();
+  void StdFuels_Click();
+  void SelectThis_Click();
+  void Cancelby_Click();
+  void SetStd_Click();
+  void TaxeOption_Click(Integer index);
+  void TaxaEdit_Click();
+  // The menu "Arkiv".
+  void MNUFile_LoadUnit_Click();
+  void MNUFile_LoadUnits_Click();
+  void MNUFile_SaveUnit_Click();
+  void MNUFile_SaveUnits_Click();
+
+  Integer WorkModeIndex = 1;                 // WorkModeNr of the newer window
+  std::array<Integer, 4> PriorCount{};       // ticked need groups of levels 1..3
+  std::array<std::string, 3> NeedName;       // 0 radiator heat, 1 ventilation heat, 2 hot water
+  // PriorText[r][v][w]: r, v, w the levels 0..3 of radiator heat, ventilation heat, hot water.
+  std::array<std::array<std::array<std::string, 4>, 4>, 4> PriorText;
+  Integer SavedFuelSortIndex = 0;            // FuelSortMemory of the newer window
+  std::array<std::string, 6> SavedFuelTexts;  // FuelMemory of the newer window
+  // The fuel row each line of StdFuels stands for, as the list was last filled.
+  std::vector<Integer> StdFuelRows;
+  // Draws the maximum power from a fluid on PictureCal; made at the first drawing.
+  std::shared_ptr<DrawLIneOfMaxPower_Class> MaxPowerLineDrawer;
+
+ private:
+  // Services of the other parts, called through these until they are wired at the merge.
+  void DataSetEdit(const std::string& control, int index = -1);
+  bool DataControlsFilled() const;
+  void DataFillSolarCells(bool onlyWhenNotFilled);
+  void DataShowUnit();
+  void DataDiscardEdits();
+  void DataSaveEdits();
+  void DataSelectUnitFromList();
+  void DataReadSolarDetailRows(PrimärEnergiUnits& unit);
+  void Prior_MouseUp(Integer level);
+  void StoreTypedPower(const std::string& control);
+  void SourcePowerSwitch_MouseUp(bool sourceBox);
+  void ShowSourcePowerDiagram();
+  void PowerChoiceUnlimited();
+  void PowerChoiceLimited();
+  void PowerChoiceSolar();
+  void OpenPriorityLevel2();
+  void PriorThirdLevel();
+  bool AskToStoreBeforeSave();
+
+ public:
 
   // ---- Heat-pump data, COP/power/system-temperature menus, heating-factor diagram, system
   // temperatures, heat-pump tests, test panel.
