@@ -169,64 +169,8 @@ void HeatSupplyDialog::Form_Load() {
   for (const char* name : {"FuelCO2Label", "PropertySimple_FuelCO2", "FuelCO2Sort", "CO2Seek"})
     f.SetVisible(name, ShowCO2);
   SelectSystem_Click();
+  UpdateSolarPrintButton();
   if (!EditsPending) DialogReady = true;
-}
-
-void HeatSupplyDialog::SetNeedAndPriorTexts() {
-  const std::string language = HeatSupplyCoreLanguage();
-  const bool english = language == "ENGLISH";
-  const bool swedish = language == "SVENSKA";
-  if (english) {
-    NeedName = {"Radiator heat", "Ventilation heat", "Hot water"};
-  } else if (swedish) {
-    NeedName = {"Radiatorvärme", "Ventilationsvärme", "Varmvatten"};
-  } else {
-    NeedName = {HeatSupplyCoreText(5433), HeatSupplyCoreText(5471), HeatSupplyCoreText(5468)};
-  }
-  for (auto& r : PriorText)
-    for (auto& v : r)
-      for (auto& w : v) w.clear();
-  const std::string& a = NeedName[0];
-  const std::string& b = NeedName[1];
-  const std::string& c = NeedName[2];
-  std::string off, to, och = " och ", with, only, onlyHotWater;
-  if (english) {
-    off = "This unit is activated";
-    to = "This unit produce heat to  ";
-    with = " with same priority";
-    only = "This unit produce heat only to ";
-    onlyHotWater = "This unit produc heat only to  ";
-  } else if (swedish) {
-    off = "Denna enhet är ej igång";
-    to = "Denna enhet producerar värme till  ";
-    with = " med samma prioritet";
-    only = "Denna enhet producerar värme bara till  ";
-    onlyHotWater = only;
-  } else {
-    off = HeatSupplyCoreText(5364);
-    to = HeatSupplyCoreText(5361);
-    och = HeatSupplyCoreText(5498);
-    with = HeatSupplyCoreText(5322);
-    only = HeatSupplyCoreText(5360);
-    onlyHotWater = only;
-  }
-  const std::string same3 = to + a + ", " + b + och + c + with;
-  const std::string sameAB = to + a + och + b + with;
-  const std::string sameBC = to + b + och + c + with;
-  const std::string sameAC = to + a + och + c + with;
-  const std::string onlyA = only + a;
-  const std::string onlyB = only + b;
-  const std::string onlyC = onlyHotWater + c;
-  PriorText[0][0][0] = off;
-  for (int p = 1; p <= 3; ++p) {
-    PriorText[p][p][p] = same3;
-    PriorText[p][p][0] = sameAB;
-    PriorText[0][p][p] = sameBC;
-    PriorText[p][0][p] = sameAC;
-    PriorText[p][0][0] = onlyA;
-    PriorText[0][p][0] = onlyB;
-    PriorText[0][0][p] = onlyC;
-  }
 }
 
 void HeatSupplyDialog::ok_Click(int /*index*/) {
@@ -343,7 +287,7 @@ void HeatSupplyDialog::Timer1_Timer() {
   ++TestPanelTicks;
   if (TestPanelTicks > 100) {
     form_.SetVisible("Test2Mark", false);
-    form_.SetEnabled("Timer1", false);
+    host_.EnableTestPanelTimer(false);
   }
 }
 
@@ -353,7 +297,7 @@ void HeatSupplyDialog::Timer_ReDrawDiag_Timer() {
 }
 
 void HeatSupplyDialog::Command2_Click() {
-  if (host_.CanShowMaxPowerFromFluid()) host_.ShowMaxPowerFromFluid();
+  if (host_.CanShowMaxPowerFromFluid()) host_.ShowCalculateMaxPowerFromFluid();
 }
 
 }  // namespace qn7

@@ -327,45 +327,6 @@ void HeatSupplyDialog::Update_Click() {
   }
 }
 
-// ---- Standard values of the heater -------------------------------------------------------------
-
-void HeatSupplyDialog::SetStd_Click() {
-  PrimEnergyData& catalogue = HeatCatalogue();
-  const int place = form_.ListIndex("HeaterType");
-  // List place p is catalogue row p - 1.
-  const Integer h = static_cast<Integer>(std::max(0, place - 1));
-  const std::string prompt = HeatSupplyEditsText(5427) + CStr(SelectedUnitNr) + HeatSupplyEditsText(5325) +
-                             catalogue.Heaters.Unit(h).Name + HeatSupplyEditsText(5327);
-  if (MsgBox(prompt, vbYesNo, "RESET") == vbYes) {
-    EditUnit->Heater_Nr = static_cast<Integer>(catalogue.Heaters.IndexStart + place);
-    EditUnit->SetStandardValues(catalogue, h);
-    Update_Click();
-    form_.SetVisible("Help2", true);
-    return;
-  }
-  // The list goes back to the heater the unit keeps; its Click is no choice of the user's.
-  FocusName = "done";
-  try {
-    ShowHeaterTypeOfUnit();
-  } catch (const RuntimeError&) {
-  }
-}
-
-void HeatSupplyDialog::SetSortEdits() {
-  const PrimEnergyDataUnitBlock& sorts = HeatCatalogue().Sorts;
-  form_.SetListIndex("PropertySimple_FuelSort", -1);
-  if (sorts.NrOf > 0) {
-    for (Integer r = sorts.IndexStart; r <= sorts.IndexStop; ++r) {
-      if (sorts.Unit(r).Name == EditUnit->Sort) {
-        form_.SetListIndex("PropertySimple_FuelSort", r - sorts.IndexStart);
-        return;
-      }
-    }
-  }
-  form_.SetListIndex("PropertySimple_FuelSort", std::min(1, form_.ListCount("PropertySimple_FuelSort") - 1));
-  form_.SetText("PropertySimple_FuelSort", EditUnit->Sort);
-}
-
 // ---- Heater type, name and detail rows -----------------------------------------------------------
 
 void HeatSupplyDialog::HeaterType_Click() {
@@ -477,40 +438,6 @@ void HeatSupplyDialog::check_OBSTEXT(int /*index*/) {
   }
   form_.SetCaption("Help_II_Label", ObsText + reason);
   form_.SetVisible("Help_II_Label", true);
-}
-
-// ---- The newer window's test text ------------------------------------------------------------
-
-std::string HeatSupplyDialog::Test2Text() {
-  const Integer kind = EditUnit->Heater_TypeNr;
-  if (kind == 0) return HeatSupplyEditsText(5508);
-  if (kind != 1 && kind != 6 && kind != 12 && kind != 13)
-    return "Förstår ej detta SystemLista.ListIndex=" + CStr(kind);
-  // The figures are worked out on a copy: the edited unit stays as it is.
-  PrimärEnergiUnits probe(*EditUnit);
-  Single t[5] = {};
-  Single v[5] = {};
-  if (kind == 1) {
-    t[0] = probe.POwerR(9) + 10.0f;
-    t[1] = probe.POwerR(9);
-    t[2] = probe.POwerR(9) - 10.0f;
-    t[3] = probe.POwerR(10);
-    t[4] = probe.POwerR(10) + 10.0f;
-    for (int k = 0; k < 5; ++k) v[k] = probe.GetHeatPumpVF(t[k]);
-  }
-  const std::string lineEnd = "\n\r";
-  std::string text = HeatSupplyEditsText(kind == 1 ? 5352 : 5406) + lineEnd;
-  text += "GetHeatPumpDft=" + CStr(probe.GetHeatPumpDft()) + lineEnd;
-  for (int k = 0; k < 5; ++k)
-    text += HeatSupplyEditsText(5509) + CStr(t[k]) + HeatSupplyEditsText(5510) + CStr(v[k]) + lineEnd;
-  text += "GetHeatPumpDft=" + CStr(probe.GetHeatPumpDft());
-  return text;
-}
-
-void HeatSupplyDialog::Test2_MouseDown() {
-  form_.SetCaption("Test2Label", Test2Text());
-  form_.SetVisible("Test2Mark", true);
-  form_.SetEnabled("Timer1", true);
 }
 
 }  // namespace qn7

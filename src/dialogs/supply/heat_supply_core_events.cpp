@@ -74,12 +74,6 @@ bool HeatSupplyDialog::OnCoreEvent(const std::string& control, int index, const 
     FocusName = "DetailDataText";
   } else if (control == "DetailDataText" && change) {
     DetailDataText_Change(index);
-  } else if (control == "Test2" && newer && event == "MouseDown") {
-    Test2_MouseDown();
-  } else if (control == "Test2" && newer && event == "MouseMove") {
-    TestPanelTicks = 0;
-  } else if (control == "Test2" && newer && event == "MouseUp") {
-    form_.SetVisible("Test2Mark", false);
   } else {
     return false;
   }

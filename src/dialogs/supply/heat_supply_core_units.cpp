@@ -52,8 +52,6 @@ void HeatSupplyDialog::NrOfUnits_Change() {
 }
 
 void HeatSupplyDialog::SelectSystem_Click() {
-  SolarLoaded = false;
-  SolarUseReady = false;
   if (IgnoreSelectClick) {
     IgnoreSelectClick = false;
     if (IsOldRole()) check_OBSTEXT(0);
@@ -75,7 +73,13 @@ void HeatSupplyDialog::SelectSystem_Click() {
     if (li < 0) return;
     SelectedUnitNr = static_cast<Integer>(li + 1);
     if (!WorkSystem->HasUnit(SelectedUnitNr)) WorkSystem->SetUnit(SelectedUnitNr, std::make_shared<PrimärEnergiUnits>());
-    if (EditUnitNr != SelectedUnitNr) DisscardEdits_Click();
+    if (EditUnitNr != SelectedUnitNr) {
+      // The solar-cell panel is filled anew for the unit now shown; a click on the unit shown
+      // keeps it, so typed priorities are still stored.
+      SolarLoaded = false;
+      SolarUseReady = false;
+      DisscardEdits_Click();
+    }
   }
   if (SelectedUnitNr >= 1 && WorkSystem->HasUnit(SelectedUnitNr)) {
     const PrimärEnergiUnits& unit = WorkSystem->Unit(SelectedUnitNr);

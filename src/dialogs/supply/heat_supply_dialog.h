@@ -52,7 +52,6 @@ class HeatSupplyHost {
   // The window of the power of a heat source from a fluid: whether it can be shown, and showing
   // it modally.
   virtual bool CanShowMaxPowerFromFluid() const { return false; }
-  virtual void ShowMaxPowerFromFluid() {}
 
   // ---- Power, priorities, fuel and tariff, unit files.
   // The picture PictureCal of the power page (the maximum power from a fluid); nullptr while
@@ -147,12 +146,6 @@ class HeatSupplyDialog {
   void DisscardEdits_Click();
   // Shows EditUnit in the controls (sets no edit mark, writes nothing into the unit).
   void Update_Click();
-  // Asks whether the catalogue's standard values of the heater chosen in HeaterType shall be
-  // taken; Yes loads them into EditUnit and shows them, No puts HeaterType back on the unit's
-  // heater.
-  void SetStd_Click();
-  // Selects EditUnit's Sort in PropertySimple_FuelSort (its own text when no row has it).
-  void SetSortEdits();
   // Shows detail row `row` (1..12): caption, value as text, unit text, box enabled or not.
   void SetDetailRow(int row, const std::string& caption, const std::string& value, const std::string& unitText,
                     bool enabled);
@@ -160,8 +153,6 @@ class HeatSupplyDialog {
   void ReadSolarDetailRows(PrimärEnergiUnits& unit);
   // The operating-range warning Help_II_Label of the older window (the argument is not used).
   void check_OBSTEXT(int index);
-  // The text the test box Test2Mark shows for EditUnit (the newer window's Test2).
-  std::string Test2Text();
   // The hint timer Timer1: hides Test2Mark some 100 ticks after the mouse last moved on Test2.
   void Timer1_Timer();
   // The older window's single delayed redraw of the system-temperature diagram.
@@ -170,13 +161,6 @@ class HeatSupplyDialog {
   // State of these parts that other parts read or set.
   Integer ControlsFilled = 0;      // 1 once a unit has been shown (UnitLoaded of the newer window)
   Integer TestPanelTicks = 0;      // ticks of Timer1 since the mouse last moved on Test2 (MarkTicks)
-  Integer WorkModeIndex = 0;       // the work-mode option shown (WorkModeNr of the newer window)
-  bool SolarLoaded = false;        // the solar-cell panel is filled for the unit (SolarCellsFilled)
-  bool SolarUseReady = false;      // the solar-cell use panel is shown (SolarUseShown)
-  // The older window's texts of the priority page: the three needs (radiator heat, ventilation
-  // heat, hot water) and the service of a unit by its levels (0 none, 1..3) of the three needs.
-  std::array<std::string, 3> NeedName;
-  std::array<std::array<std::array<std::string, 4>, 4>, 4> PriorText;
   std::string ObsText;             // the start of the operating-range warning
 
  private:
@@ -189,7 +173,6 @@ class HeatSupplyDialog {
   };
   static constexpr std::size_t kMaxEditMarks = 255;
   std::vector<EditMark> editMarks_;
-  void SetNeedAndPriorTexts();
   // Source and target of the dialog: the project's heat supply or a scenario alternative.
   Primärenergi& EditedSupply();
   void FillCatalogueList(const std::string& list, int block);
@@ -208,9 +191,8 @@ class HeatSupplyDialog {
   void SplitOptions_Click();
   void Command2_Click();
   void DygnsuppdelningEgenskaperCommand_Click();
-  void Test2_MouseDown();
   // What the other parts of the dialog do for these parts' steps. At the start of a load: their
-  // own start values (the heating-factor diagram's edges, FocusUnitNr).
+  // own start values (the heating-factor diagram's edges).
   void LinkShowComplexHeatPump();
   void LinkStartOtherPartsOnLoad();
   void LinkRead_HPtext_AllData();
@@ -236,13 +218,14 @@ class HeatSupplyDialog {
   void PriorSet();
   void WorkMode_Click(Integer index);
   // A fresh unit filled as the collector the panel and the priority boxes describe, for the
-  // collector's test and print. False, after a message and with the unit untouched, when the
-  // direction or the tilt is no 16-bit whole number.
+  // collector's test and print (CopySolarCollectorToUnit of the newer window). False, with the
+  // unit untouched, when the direction or the tilt is no 16-bit whole number.
   bool SetSolarCollectorUnit(PrimärEnergiUnits& unit);
   // NeedName and PriorText in the chosen language (English, Swedish, or the language texts).
   void SetNeedAndPriorTexts();
   // Fuel, the standard-fuel panel, standard values and the tariff.
   void FuelMenyLista_Click();
+  // Selects EditUnit's Sort in PropertySimple_FuelSort (its own text when no row has it).
   void SetSortEdits();
   void PropertySimple_FuelSort_Change();
   void PropertySimple_FuelSort_Click();
@@ -251,6 +234,9 @@ class HeatSupplyDialog {
   void StdFuels_Click();
   void SelectThis_Click();
   void Cancelby_Click();
+  // Asks whether the catalogue's standard values of the heater chosen in HeaterType shall be
+  // taken; Yes loads them into EditUnit and shows them, No puts HeaterType back on the unit's
+  // heater.
   void SetStd_Click();
   void TaxeOption_Click(Integer index);
   void TaxaEdit_Click();
@@ -273,15 +259,6 @@ class HeatSupplyDialog {
   std::shared_ptr<DrawLIneOfMaxPower_Class> MaxPowerLineDrawer;
 
  private:
-  // Services of the other parts, called through these until they are wired at the merge.
-  void DataSetEdit(const std::string& control, int index = -1);
-  bool DataControlsFilled() const;
-  void DataFillSolarCells(bool onlyWhenNotFilled);
-  void DataShowUnit();
-  void DataDiscardEdits();
-  void DataSaveEdits();
-  void DataSelectUnitFromList();
-  void DataReadSolarDetailRows(PrimärEnergiUnits& unit);
   void Prior_MouseUp(Integer level);
   void StoreTypedPower(const std::string& control);
   void SourcePowerSwitch_MouseUp(bool sourceBox);
@@ -315,8 +292,6 @@ class HeatSupplyDialog {
   void SysTempMenyLista_Click();
   // The power menu of the newer window (the older window's is part of its power page).
   void PowerMenyListaNewRole_Click();
-  void ShowDetailRow(int row, const std::string& caption, const std::string& value, const std::string& unitText,
-                     bool enabled);
   // Input mode of the heating factors: box 0 temperature-dependent, box 1 power-dependent.
   void InputSelector_Check_Click(int index);
   void InputSelector_Check_MouseUp(int index);
@@ -341,7 +316,6 @@ class HeatSupplyDialog {
   void Test2_MouseDown();
   void Test2_MouseMove();
   void Test2_MouseUp();
-  void Test2Mark_Tick();
   // Opens the test copy of the heat-pump pages.
   void ShowTestCopy();
   std::string Test2PanelText(PrimärEnergiUnits& unit) const;
@@ -374,10 +348,6 @@ class HeatSupplyDialog {
   // PrinSolar is enabled exactly while the printing services are in the program (else greyed
   // with the "not available yet" tip).
   void UpdateSolarPrintButton();
-  // A scratch collector from the panel, the detail rows and the priority boxes (the newer
-  // window's SetSolarCollectorUnit); false when the direction or the tilt does not fit a 16-bit
-  // whole number, the unit then being filled only in part.
-  bool CopySolarCollectorToUnit(PrimärEnergiUnits& unit);
   // The monthly operation chart of EditUnit.
   void Draw_MontUsage(Canvas& picture);
 

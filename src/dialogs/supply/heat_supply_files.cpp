@@ -57,8 +57,7 @@ bool HeatSupplyDialog::AskToStoreBeforeSave() {
   if (EditsPending) {
     if (MsgBox(UnitFilesText(7479) + CStr(SelectedUnitNr) + UnitFilesText(7480), vbYesNo, UnitFilesText(2949)) != vbYes)
       return false;
-    DataSaveEdits();
-    if (WorkSystem->HasUnit(SelectedUnitNr)) WorkSystem->Unit(SelectedUnitNr).CopyOf(*EditUnit);
+    SaveEdits_Click();
   }
   EditsPending = false;
   return true;
@@ -70,7 +69,7 @@ void HeatSupplyDialog::MNUFile_LoadUnit_Click() {
   if (file.empty()) return;
   // The unit keeps its place in the priority order; only its data change.
   if (!LoadUnitFile(file, WorkSystem->Unit(SelectedUnitNr))) return;
-  DataDiscardEdits();
+  DisscardEdits_Click();
 }
 
 void HeatSupplyDialog::MNUFile_LoadUnits_Click() {
@@ -83,6 +82,12 @@ void HeatSupplyDialog::MNUFile_LoadUnits_Click() {
     system.UnitNr = 1;
     system.SetUnit(1, std::make_shared<PrimärEnergiUnits>());
   }
+  // Edits of a unit of the set that was replaced belong to none of the loaded units, and the
+  // edit copy belongs to the replaced set: the selected unit is shown afresh.
+  EditsPending = false;
+  EditUnitNr = -99;
+  SkipHitchCheck = false;
+  IgnoreSelectClick = false;
   FormAccess& f = Form();
   f.Clear("SelectSystem");
   for (Integer u = 1; u <= system.UnitNr; ++u) {
@@ -91,10 +96,7 @@ void HeatSupplyDialog::MNUFile_LoadUnits_Click() {
   }
   f.SetText("NrOfUnits", CStr(system.UnitNr));
   FocusName = "X";
-  // Edits of a unit of the set that was replaced belong to none of the loaded units.
-  EditsPending = false;
-  f.SetListIndex("SelectSystem", system.UnitNr - 1);
-  DataSelectUnitFromList();
+  SelectAndClick("SelectSystem", system.UnitNr - 1);
 }
 
 void HeatSupplyDialog::MNUFile_SaveUnit_Click() {
@@ -106,7 +108,6 @@ void HeatSupplyDialog::MNUFile_SaveUnit_Click() {
 
 void HeatSupplyDialog::MNUFile_SaveUnits_Click() {
   if (!AskToStoreBeforeSave()) return;
-  DataSaveEdits();
   // The counts follow the unit-count box, as long as it names units the set holds.
   Primärenergi& system = *WorkSystem;
   const Integer n = CInt(NumValue(Form().Text("NrOfUnits")).ToDouble());

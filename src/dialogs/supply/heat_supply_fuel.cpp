@@ -60,7 +60,7 @@ void HeatSupplyDialog::FuelMenyLista_Click() {
   const int index = f.ListIndex("FuelMenyLista");
   if (FocusName == "FuelMenyLista") {
     u.FuelsMenyNr = static_cast<Integer>(index);
-    DataSetEdit("FuelMenyLista");
+    SetEdit("FuelMenyLista");
   }
   f.SetCaption("FuelNrIn", CStr(u.FuelNr));
   if (index == 0) {
@@ -110,7 +110,7 @@ void HeatSupplyDialog::PropertySimple_FuelSort_Change() {
   const std::string sort = f.Text(kFuelPageSortList);
   if (FocusName == kFuelPageSortList) {
     EditUnit->Sort = sort;
-    DataSetEdit(kFuelPageSortList);
+    SetEdit(kFuelPageSortList);
   }
   const std::string per = sort + " " + f.Text("PropertySimple_FuelNameShort");
   f.SetCaption("FuelEnergySort", "[kWh " + FuelPageText(5328) + " /" + per + "]");
@@ -197,7 +197,7 @@ void HeatSupplyDialog::SelectThis_Click() {
   f.SetCaption("FuelNrIn", CStr(row));
   const auto take = [&](const char* control, const std::string& text) {
     f.SetText(control, text);
-    DataSetEdit(control);
+    SetEdit(control);
   };
   take("PropertySimple_FuelName", fuel.FuelsName());
   take("PropertySimple_FuelNameShort", fuel.FuelsShortName());
@@ -206,7 +206,7 @@ void HeatSupplyDialog::SelectThis_Click() {
   take("PropertySimple_FuelCO2", CStr(fuel.FuelsCO2()));
   f.SetText("PropertySimple_FuelPrice", CStr(fuel.FuelsPrice()));
   FuelPageTariffOption(f, EditUnit->Price.TaxeSystem);
-  DataSetEdit("PropertySimple_FuelPrice");
+  SetEdit("PropertySimple_FuelPrice");
   PropertySimple_FuelSort_Click();
   f.SetVisible("SelectFuel", false);
 }
@@ -245,7 +245,7 @@ void HeatSupplyDialog::SetStd_Click() {
   }
   EditUnit->Heater_Nr = static_cast<Integer>(catalogue.Heaters.IndexStart + position);
   EditUnit->SetStandardValues(catalogue, h);
-  DataShowUnit();
+  Update_Click();
   f.SetVisible("Help2", true);
 }
 

@@ -160,7 +160,7 @@ void HeatSupplyDialog::ExaustAirEnergyMax_SetRest() {
 
 void HeatSupplyDialog::StoreTypedPower(const std::string& control) {
   if (FocusName == control) {
-    DataSetEdit(control);
+    SetEdit(control);
     PrimärEnergiUnits& u = *EditUnit;
     const Single value = CSng(NumValue(Form().Text(control)));
     if (control == "LimetedPower") {
@@ -188,7 +188,7 @@ void HeatSupplyDialog::SourcePowerSwitch_MouseUp(bool sourceBox) {
   FormAccess& f = Form();
   PrimärEnergiUnits& u = *EditUnit;
   const char* own = sourceBox ? "LimetedSourcePower" : "ExaustAirEnergyMax";
-  DataSetEdit(own);
+  SetEdit(own);
   const Integer value = CInt(f.Value(own));
   if (sourceBox) {
     u.LimetedSourcePower = value;
@@ -289,7 +289,7 @@ void HeatSupplyDialog::PowerMenyLista_Click() {
   const bool usersChoice = FocusName == "PowerMenyLista";
   if (usersChoice) {
     EditUnit->TypeNr = static_cast<Integer>(index);
-    DataSetEdit("PowerMenyLista");
+    SetEdit("PowerMenyLista");
   }
   switch (index) {
     case 0: {

@@ -23,8 +23,9 @@ namespace {
 constexpr Integer kNeedLevelSolarCellHeater = 14;
 constexpr Integer kNeedLevelSolarCellType = 14;
 constexpr int kNeedLevelDayAccLockedPower = 3;
+// The notice over the page of a heater that serves no need (text 3054 is the climate site's label).
+constexpr Integer kNeedLevelNoNeedText = 9563;
 constexpr const char* kNeedLevelLevelBox[] = {"", "Prior1", "Prior2", "Prior3"};
-constexpr Integer kNeedLevelAngleRangeText = 9631;
 
 std::string NeedLevelText(Integer n) { return popt().Language().Strings(n); }
 
@@ -80,7 +81,7 @@ void HeatSupplyDialog::PriorThirdLevel() {
 void HeatSupplyDialog::PriorSet() {
   FormAccess& f = Form();
   const PrimärEnergiUnits& u = *EditUnit;
-  DataFillSolarCells(true);
+  if (!SolarLoaded) SetAllSolar();
 
   f.SetVisible("ImageOff", false);
   for (int frame = 0; frame <= 2; ++frame) f.SetEnabled(ControlId("PriorSimFrame", frame), true);
@@ -107,7 +108,7 @@ void HeatSupplyDialog::PriorSet() {
   }
   if (serves == 0) {
     for (int box = 0; box <= 2; ++box) NeedLevelShowDayAcc(f, box, false);
-    f.SetCaption("Infotext_45", NeedLevelText(3054));
+    f.SetCaption("Infotext_45", NeedLevelText(kNeedLevelNoNeedText));
     WorkModeIndex = 1;
     f.SetValue(ControlId("WorkMode", 1), -1);
     f.SetVisible("PictureX", !solarCells);
@@ -210,7 +211,7 @@ void HeatSupplyDialog::Prior_MouseUp(Integer level) {
 void HeatSupplyDialog::WorkMode_Click(Integer index) {
   WorkModeIndex = index;
   PriorSet();
-  if (EditUnit->Heater_TypeNr == kNeedLevelSolarCellType) DataFillSolarCells(false);
+  if (EditUnit->Heater_TypeNr == kNeedLevelSolarCellType) SetAllSolar();
 }
 
 bool HeatSupplyDialog::SetSolarCollectorUnit(PrimärEnergiUnits& unit) {
@@ -225,15 +226,12 @@ bool HeatSupplyDialog::SetSolarCollectorUnit(PrimärEnergiUnits& unit) {
       return false;
     }
   };
-  if (!fits(direction) || !fits(tilt)) {
-    MsgBox(NeedLevelText(kNeedLevelAngleRangeText), vbOKOnly + vbExclamation);
-    return false;
-  }
+  if (!fits(direction) || !fits(tilt)) return false;
   unit.PowerType = 4;
   unit.Heater_TypeNr = 3;
   unit.SolarArea = CSng(NumValue(f.Text("SolarArea")));
   unit.UseHorisont = static_cast<Integer>(f.ListIndex("Sheild"));
-  DataReadSolarDetailRows(unit);
+  ReadSolarDetailRows(unit);
   unit.SolarDirection = CInt(direction);
   unit.SolarInClin = CInt(tilt);
   unit.LifeTime = CSng(NumValue(f.Text("LifeTime")));

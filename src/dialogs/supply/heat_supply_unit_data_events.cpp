@@ -15,12 +15,10 @@ namespace qn7 {
 
 namespace {
 
-constexpr std::int32_t kDataEditMarkColour = 0x0000FFFF;
-
 // The controls answered here besides the ones that take the focus name.
-constexpr std::array<const char*, 21> kDataOtherControls = {
+constexpr std::array<const char*, 20> kDataOtherControls = {
     "LimetedPowerInputType", "LimetedSourcePower", "ExaustAirEnergyMax", "AirFlowPart_text", "ExhaustTempText",
-    "PictureCal", "CalcHeatFromSource", "Command2", "Prior1", "Prior2", "Prior3", "WorkMode", "CO2Seek", "fetch",
+    "PictureCal", "CalcHeatFromSource", "Prior1", "Prior2", "Prior3", "WorkMode", "CO2Seek", "fetch",
     "ShowAll", "StdFuels", "SelectThis", "Cancelby", "SetStd", "TaxeOption", "TaxaEdit"};
 
 template <class Names>
@@ -41,48 +39,6 @@ Integer DataPriorLevel(const std::string& control) {
 }
 
 }  // namespace
-
-// ---- Services of the other parts of the dialog ------------------------------------------------
-
-void HeatSupplyDialog::DataSetEdit(const std::string& control, int index) {
-  Form().SetBackColor(ControlId(control, index), kDataEditMarkColour);
-  EditsPending = true;
-}
-
-bool HeatSupplyDialog::DataControlsFilled() const { return DialogReady; }
-
-void HeatSupplyDialog::DataFillSolarCells(bool /*onlyWhenNotFilled*/) {}
-
-void HeatSupplyDialog::DataShowUnit() {}
-
-void HeatSupplyDialog::DataDiscardEdits() {
-  if (!WorkSystem->HasUnit(SelectedUnitNr)) return;
-  EditUnit->CopyOf(WorkSystem->Unit(SelectedUnitNr));
-  EditUnitNr = SelectedUnitNr;
-}
-
-void HeatSupplyDialog::DataSaveEdits() {
-  if (EditUnitNr >= 1 && EditUnitNr <= kMaxUnits && WorkSystem->HasUnit(EditUnitNr))
-    WorkSystem->Unit(EditUnitNr).CopyOf(*EditUnit);
-}
-
-void HeatSupplyDialog::DataReadSolarDetailRows(PrimärEnergiUnits& unit) {
-  const auto row = [this](int r) { return CSng(NumValue(Form().Text(ControlId("DetailDataText", r)))); };
-  unit.OutdoorTempMin = row(1);
-  unit.SolarEfficiencyDiffuse = row(2);
-  unit.SolarEfficiencyDirect = row(3);
-  unit.SolarMediaTemp = row(4);
-  unit.SolarUValue = row(5);
-  unit.SolarMediaMass = row(6);
-  unit.SolarOptimation = 0.0f;
-  unit.SolarCirkPumpCap = row(8);
-  unit.SolarCirkPumpEff = row(9);
-}
-
-void HeatSupplyDialog::DataSelectUnitFromList() {
-  SelectedUnitNr = static_cast<Integer>(Form().ListIndex("SelectSystem") + 1);
-  DataDiscardEdits();
-}
 
 // ---- Events -----------------------------------------------------------------------------------
 
@@ -126,7 +82,7 @@ bool HeatSupplyDialog::OnUnitDataEvent(const std::string& control, int index, co
     else if (event == "KeyPress" || event == "MouseDown")
       FocusName = control;
     else if (change && EditUnit && FocusName == control) {
-      DataSetEdit(control);
+      SetEdit(control);
       EditUnit->Fuel.Name = f.Text(control);
     }
     return true;
@@ -170,8 +126,8 @@ bool HeatSupplyDialog::OnUnitDataEvent(const std::string& control, int index, co
     if (click && oldRole) PictureCal_Click();
     return true;
   }
-  if (control == "CalcHeatFromSource" || control == "Command2") {
-    if (click) Host().ShowCalculateMaxPowerFromFluid();
+  if (control == "CalcHeatFromSource") {
+    if (click && Host().CanShowMaxPowerFromFluid()) Host().ShowCalculateMaxPowerFromFluid();
     return true;
   }
 
@@ -180,26 +136,26 @@ bool HeatSupplyDialog::OnUnitDataEvent(const std::string& control, int index, co
     if (click) PriorSet();
     if (mouseUp) {
       Prior_MouseUp(level);
-      DataSetEdit(control, index);
+      SetEdit(control, index);
     }
     return true;
   }
   if (control == "WorkMode") {
     if (index < 0 || index > 3) return true;
     if (click) WorkMode_Click(static_cast<Integer>(index));
-    if (mouseUp) DataSetEdit(control, index);
+    if (mouseUp) SetEdit(control, index);
     return true;
   }
 
   if (change && FocusName == control) {
     if (control == "PropertySimple_FuelNameShort") {
-      DataSetEdit(control);
+      SetEdit(control);
       u.Fuel.NameShort = f.Text(control);
     } else if (control == "PropertySimple_FuelEnergy") {
-      DataSetEdit(control);
+      SetEdit(control);
       u.Energy = CSng(NumValue(f.Text(control)));
     } else if (control == "PropertySimple_FuelPrice") {
-      DataSetEdit(control);
+      SetEdit(control);
       u.Price.SetValue(0, CSng(NumValue(f.Text(control))));
     }
   }
@@ -210,7 +166,7 @@ bool HeatSupplyDialog::OnUnitDataEvent(const std::string& control, int index, co
   }
   if (control == "FuelMenyLista" && click) FuelMenyLista_Click();
   if (control == "UseOwnFuelName" && click) {
-    if (DataControlsFilled() && FocusName == control) DataSetEdit(control);
+    if (ControlsFilled == 1 && FocusName == control) SetEdit(control);
     u.UseOwnFuel = CInt(f.Value(control));
   }
   if (!click) return true;

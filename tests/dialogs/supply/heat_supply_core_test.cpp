@@ -12,11 +12,14 @@
 #include "calc/run_driver_fixture.h"
 #include "common/app_state.h"
 #include "dialogs/supply/heat_supply_dialog.h"
+#include "dialogs/supply/heat_supply_form_fixture.h"
+#include "model/hvac/calculate_max_pff_class.h"
 #include "model/input/pv_input.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/canvas.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "support/source_tree_language.h"
@@ -28,6 +31,7 @@ namespace {
 constexpr Integer kGroundHeatPump = 1;
 constexpr Integer kPelletBoiler = 6;
 constexpr Integer kSolarCells = 14;
+constexpr Integer kSolarCollector = 10;
 constexpr std::int32_t kYellow = 0x0000FFFF;
 constexpr std::int32_t kWhite = 0x00FFFFFF;
 constexpr std::int32_t kButtonFace = static_cast<std::int32_t>(0x8000000Fu);
@@ -37,7 +41,13 @@ struct RecordingHost : HeatSupplyHost {
   void SetMainPointer(int pointer) override { pointers.push_back(pointer); }
   void SetFocus(const std::string& control, int) override { focus.push_back(control); }
   bool CanShowMaxPowerFromFluid() const override { return fluidWindow; }
-  void ShowMaxPowerFromFluid() override { ++fluidShown; }
+  void ShowCalculateMaxPowerFromFluid() override { ++fluidShown; }
+  void EnableTestPanelTimer(bool on) override { testTimerOn = on; }
+  Canvas* PictureCalCanvas() override { return &pictureCal; }
+  Canvas* HeatPumpPicture(const std::string& name) override {
+    if (name == "CB_Picture") return &copMap;
+    return name == "SysTempPic" ? &sysTemp : nullptr;
+  }
   bool ShowTimeControl(const PrimärEnergiUnits& unit) override {
     timeControlNames.push_back(unit.Name);
     return true;
@@ -45,62 +55,14 @@ struct RecordingHost : HeatSupplyHost {
   int unloads = 0;
   bool fluidWindow = false;
   int fluidShown = 0;
+  bool testTimerOn = false;
+  RecordingCanvas pictureCal{3000, 2000};
+  RecordingCanvas copMap{3000, 3000};
+  RecordingCanvas sysTemp{9000, 4000};
   std::vector<int> pointers;
   std::vector<std::string> focus;
   std::vector<std::string> timeControlNames;
 };
-
-// Every control the backbone reads or writes, by the window's names and kinds.
-void AddHeatSupplyControls(MapFormAccess& f) {
-  for (const char* n : {"Nrofx", "SelectSystemLabel", "enhet", "NrI", "downarrow", "PrioritetLabel", "Label1", "Label2",
-                        "Help2", "Help_II_Label", "Test2Label", "FuelNrIn", "FuelCO2Label", "FuelCO2Sort", "Label7"})
-    f.Add(n, "Label");
-  for (int r = 1; r <= 12; ++r) {
-    f.Add("DetailDataLabel", "Label", r);
-    f.Add("DetailDataText", "TextBox", r);
-    f.Add("DetailDataSort", "Label", r);
-  }
-  for (int k = 0; k <= 50; ++k) f.Add("HPtext", "TextBox", k);
-  for (const char* n : {"NrOfUnits", "HeaterName", "SelectANewUnitText", "CapitalCost", "LifeTime", "LimetedPower",
-                        "RiktningDegree", "InclinationDegree", "SolarArea", "PropertySimple_FuelName",
-                        "PropertySimple_FuelNameShort", "PropertySimple_FuelCO2", "PropertySimple_FuelEnergy",
-                        "PropertySimple_FuelPrice", "LimetedSourcePowerValue_v", "LimetedSourcePowerValue_s",
-                        "AirFlowPart_text", "ExhaustTempText", "TaxaEdit"})
-    f.Add(n, "TextBox");
-  for (const char* n : {"SelectSystem", "SelectANewUnitTypelist", "SelectANewUnitReorder", "SolarUse"}) f.Add(n, "ListBox");
-  for (const char* n : {"HeaterType", "PowerMenyLista", "COPmenyLista", "SysTempMenyLista", "FuelMenyLista",
-                        "PropertySimple_FuelSort", "Sheild"})
-    f.Add(n, "ComboBox");
-  for (const char* n : {"EnergySiff_M2_Check", "SellEl", "LimetedSourcePower", "ExaustAirEnergyMax",
-                        "DygnsuppdelningCheck", "Vardag_Helg_UppdelningCheck"})
-    f.Add(n, "CheckBox");
-  for (int k = 1; k <= 3; ++k)
-    for (const char* n : {"Prior1", "Prior2", "Prior3"}) f.Add(n, "CheckBox", k);
-  for (int k = 0; k <= 2; ++k) f.Add("DayAcc", "CheckBox", k);
-  for (int k = 0; k <= 1; ++k) f.Add("InputSelector_Check", "CheckBox", k);
-  for (int i = 0; i <= 13; ++i) {
-    f.Add("Solarcell", "CheckBox", i);
-    f.Add("prioritet", "TextBox", i);
-    f.Add("PriorForSolarCell", "TextBox", i);
-  }
-  for (int i = 0; i <= 3; ++i) f.Add("WorkMode", "OptionButton", i);
-  for (int i = 0; i <= 2; ++i) f.Add("TaxeOption", "OptionButton", i);
-  for (int i = 0; i <= 1; ++i) f.Add("SelectANewUnitPrioritet", "OptionButton", i);
-  for (int i = 0; i <= 1; ++i) f.Add("ok", "CommandButton", i);
-  for (const char* n : {"cancel", "Cancel", "Apply", "SubUnit", "AddUnit", "MoveUp", "MoveDown", "SaveEdits",
-                        "DisscardEdits", "Update", "SetStd", "saveit", "SaveIt", "LoadIt", "Command2",
-                        "SelectANewUnitPicOk", "SelectANewUnitCancel", "DygnsuppdelningEgenskaperCommand", "Test2",
-                        "TestSolarcolectorkn", "CalcHeatFromSource", "CO2Seek"})
-    f.Add(n, "CommandButton");
-  for (const char* n : {"SelectANewUnitPic", "Test2Mark", "Lagra", "PictureCal"}) f.Add(n, "PictureBox");
-  for (int i = 0; i <= 2; ++i) f.Add("PriorSimFrame", "Frame", i);
-  for (const char* n : {"Timer1", "Timer_ReDrawDiag"}) f.Add(n, "Timer");
-  for (const char* n : {"MNUFile", "MNUFile_LoadUnit", "MNUFile_LoadUnits", "MNUFile_SaveUnit", "MNUFile_SaveUnits"})
-    f.Add(n, "Menu");
-  f.Add("SSTab2", "SSTab");
-  f.At("SelectANewUnitPic").visible = false;
-  f.At("Apply").visible = false;
-}
 
 std::shared_ptr<PrimärEnergiUnits> CatalogueUnit(Integer row, const std::string& name) {
   auto unit = std::make_shared<PrimärEnergiUnits>();
@@ -136,7 +98,7 @@ class HeatSupplyCore : public RunDriverFixture, public ::testing::WithParamInter
     form_.SetEventHandler([this](const std::string& name, int index, const std::string& event) {
       if (dialog_) dialog_->OnEvent(name, index, event);
     });
-    AddHeatSupplyControls(form_);
+    AddHeatSupplyDialogControls(form_);
   }
   void TearDown() override {
     dialog_.reset();
@@ -144,6 +106,7 @@ class HeatSupplyCore : public RunDriverFixture, public ::testing::WithParamInter
     ScenarioSupplyNr() = 0;
     for (Integer n = 1; n <= 5; ++n) ScenarioHeatSupply(n).reset();
     runDriverHook() = nullptr;
+    resetSourcePowerTable();
     RunDriverFixture::TearDown();
   }
 
@@ -743,7 +706,9 @@ TEST_P(HeatSupplyCore, StoringKeepsTheSecondTariffAndReportsAMissingKind) {
   auto& d = Open();
   Pick(1);
   d.EditUnit->Price.TaxeSystem = 2;
-  form_.SetValue(ControlId("TaxeOption", 1), -1);
+  // The older window's second option stands for both power tariffs; the newer window has an
+  // option of its own for the second one, and its first option takes tariff 1 at the click.
+  form_.SetValue(ControlId("TaxeOption", Old() ? 1 : 2), -1);
   form_.SetListIndex("COPmenyLista", -1);
   form_.SetText("CapitalCost", "7000");
   d.SaveEdits_Click();
@@ -915,6 +880,115 @@ TEST_P(HeatSupplyCore, CollectorRowsAreStoredWithoutOptimisation) {
   EXPECT_EQ(unit.SolarCirkPumpEff, 0.5f);
 }
 
+// ---- The parts of the dialog together ----------------------------------------------------------
+
+TEST_P(HeatSupplyCore, ShowingAUnitRefreshesThePowerPriorityAndSolarCellPages) {
+  MyPrimEnergy()->Unit(1).LimetedSourcePower = 1;
+  auto& d = Open();
+  // The solar cells are shown at the opening: the priority page gives them their panel, filled.
+  EXPECT_TRUE(form_.Visible("SolarCells"));
+  EXPECT_TRUE(d.SolarLoaded);
+  form_.SetCaption("ProdHeat", "");
+  Pick(0);
+  EXPECT_FALSE(form_.Visible("SolarCells"));
+  // The heat pump's source limit shows its boxes and the power is described.
+  EXPECT_TRUE(form_.Visible("Label29"));
+  EXPECT_FALSE(form_.Visible("AirFlowLabel"));
+  EXPECT_EQ(form_.Caption("ProdHeat").rfind(Text(8010), 0), 0u) << form_.Caption("ProdHeat");
+  // The boiler has neither.
+  Pick(1);
+  EXPECT_FALSE(form_.Visible("Label29"));
+  EXPECT_FALSE(form_.Visible("AirFlowLabel"));
+  // The exhaust-air limit (a unit copy does not take it, so it is set on the edit copy).
+  d.EditUnit->LimetedPowerOfAir = 1;
+  d.Update_Click();
+  EXPECT_TRUE(form_.Visible("AirFlowLabel"));
+}
+
+TEST_P(HeatSupplyCore, ShowingASolarCollectorWorksOutItsCaptureFigures) {
+  auto collector = CatalogueUnit(kSolarCollector, "Solfångare");
+  ASSERT_EQ(collector->TypeNr, 3);
+  SetSupplyUnits(*MyPrimEnergy(), {CatalogueUnit(kPelletBoiler, "Panna"), collector});
+  Open();
+  EXPECT_EQ(form_.ListIndex("PowerMenyLista"), 3);
+  // The collector page's test has filled its table for the unit shown.
+  EXPECT_NE(form_.Caption(ControlId("TestRes", 0)), "");
+  EXPECT_EQ(form_.Caption(ControlId("TestResLabel", 7)), Text(2999));
+}
+
+TEST_P(HeatSupplyCore, StoringTakesTheHeatPumpBoxesAsTheyStand) {
+  auto& d = Open();
+  Pick(0);
+  // Written by the dialog, not typed: only storing reads it into the unit.
+  form_.SetText(ControlId("HPtext", 14), "12");
+  EXPECT_NE(d.EditUnit->BrineHigh, 12.0f);
+  d.SaveEdits_Click();
+  EXPECT_EQ(d.WorkSystem->Unit(1).BrineHigh, 12.0f);
+}
+
+TEST_P(HeatSupplyCore, AHeatPumpBoxTypedIsMarkedAsEveryEdit) {
+  auto& d = Open();
+  Pick(0);
+  form_.SetVisible("Help2", false);
+  Type("HPtext", "12", 14);
+  EXPECT_EQ(d.EditUnit->BrineHigh, 12.0f);
+  EXPECT_EQ(form_.BackColor(ControlId("HPtext", 14)), kYellow);
+  EXPECT_TRUE(form_.Visible("Help2"));
+  EXPECT_TRUE(d.EditsPending);
+  if (!Old()) return;
+  // The older window checks the operating range at every change of a box.
+  runTables().Kv_LowestTemp[0] = -20.0f;
+  form_.SetVisible(ControlId("HPtext", 1), true);
+  Type("HPtext", "-15", 1);
+  EXPECT_TRUE(form_.Visible("Help_II_Label"));
+}
+
+TEST_P(HeatSupplyCore, EditsOnEveryPageReachTheProjectAtOk) {
+  Open();
+  Pick(0);
+  Type("HeaterName", "VP 2");
+  Type("HPtext", "12", 14);                      // heat-pump data
+  Type("PropertySimple_FuelCO2", "0.25");       // fuel
+  form_.SetValue(ControlId("Prior2", 2), 1);      // priority: ventilation at the second level
+  Type("CapitalCost", "90000");                  // economy
+  boxes_.QueueAnswer(vbYes);
+  Click("ok", 0);
+  ASSERT_EQ(boxes_.Prompts(), std::vector<std::string>{HitchPrompt(1)});
+  const PrimärEnergiUnits& u = MyPrimEnergy()->Unit(1);
+  EXPECT_EQ(u.Name, "VP 2");
+  EXPECT_EQ(u.BrineHigh, 12.0f);
+  EXPECT_EQ(u.FuelCO2, 0.25f);
+  EXPECT_EQ(u.Prior(2, 2), 1);
+  EXPECT_EQ(u.CapitalCost, 90000.0f);
+  EXPECT_EQ(ProjectNames(), (std::vector<std::string>{"VP 2", "Panna", "Solceller"}));
+  EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
+  EXPECT_EQ(runs_, 1);
+}
+
+TEST_P(HeatSupplyCore, TheCollectorPrintIsGreyedWithoutThePrintingServices) {
+  Open();
+  EXPECT_FALSE(form_.Enabled("PrinSolar"));
+  EXPECT_EQ(form_.ToolTipText("PrinSolar"), Text(9780));
+}
+
+TEST_P(HeatSupplyCore, TheOlderWindowDrawsTheSourcePowerAndTheSystemTemperatures) {
+  if (!Old()) GTEST_SKIP() << "the older window's pictures";
+  SourcePowerTable().ModeNr = 2;
+  MyPrimEnergy()->Unit(1).LimetedSourcePower = 1;
+  auto& d = Open();
+  const std::size_t before = host_.pictureCal.Ops().size();
+  Pick(0);
+  EXPECT_TRUE(form_.Visible("PictureCal"));
+  EXPECT_GT(host_.pictureCal.Ops().size(), before);
+  // The delayed redraw after a unit is shown draws the system temperatures once.
+  EXPECT_TRUE(form_.Enabled("Timer_ReDrawDiag"));
+  const std::size_t drawn = host_.sysTemp.Ops().size();
+  dialog_->OnEvent("Timer_ReDrawDiag", kNoIndex, "Timer");
+  EXPECT_GT(host_.sysTemp.Ops().size(), drawn);
+  EXPECT_FALSE(form_.Enabled("Timer_ReDrawDiag"));
+  EXPECT_FALSE(d.EditsPending);
+}
+
 // ---- The older window's operating-range warning -------------------------------------------------
 
 TEST_P(HeatSupplyCore, TheOperatingRangeWarningNamesTheFirstShortfall) {
@@ -922,20 +996,28 @@ TEST_P(HeatSupplyCore, TheOperatingRangeWarningNamesTheFirstShortfall) {
   auto& d = Open();
   runTables().Kv_LowestTemp[0] = -20.0f;
   runTables().Kv_HighestTemp[0] = 25.0f;
-  form_.SetText(ControlId("HPtext", 1), "-15");
-  form_.SetText(ControlId("HPtext", 23), "30");
+  // Only boxes the page shows count. Choosing a kind refills and shows or hides the boxes, so
+  // the kind is chosen first, then the boxes are written as the case needs them.
+  const auto boxesAre = [this](const char* b1, const char* b22, const char* b23, const char* b24) {
+    const std::pair<int, const char*> boxes[] = {{1, b1}, {22, b22}, {23, b23}, {24, b24}};
+    for (const auto& [k, text] : boxes) {
+      form_.SetVisible(ControlId("HPtext", k), true);
+      form_.SetText(ControlId("HPtext", k), text);
+    }
+  };
+  boxesAre("-15", "-30", "30", "30");
   d.check_OBSTEXT(0);
   EXPECT_TRUE(form_.Visible("Help_II_Label"));
   EXPECT_EQ(form_.Caption("Help_II_Label"),
             "OBS Enheten går inte årets alla timmar ! Komplettera med extra enhet ! "
             "Systemtemperaturer, lägsta utetemp för drift!");
   // Field 1 below the climate and entry 0 of the kinds: the brine limits are not looked at.
-  form_.SetText(ControlId("HPtext", 1), "-25");
-  form_.SetText(ControlId("HPtext", 22), "0");
   form_.SetListIndex("COPmenyLista", 0);
+  boxesAre("-25", "0", "30", "30");
   d.check_OBSTEXT(0);
   EXPECT_FALSE(form_.Visible("Help_II_Label"));
   form_.SetListIndex("COPmenyLista", 3);
+  boxesAre("-25", "0", "30", "30");
   d.check_OBSTEXT(0);
   EXPECT_EQ(form_.Caption("Help_II_Label"),
             "OBS Enheten går inte årets alla timmar ! Komplettera med extra enhet ! Verkningsgrad, utetemp, min temp! ");
@@ -943,24 +1025,30 @@ TEST_P(HeatSupplyCore, TheOperatingRangeWarningNamesTheFirstShortfall) {
 
 // ---- The newer window's test box and the hint timer ---------------------------------------------
 
+// The text the test box shows after a press on Test2.
+std::string PressTest2(HeatSupplyDialog& d, MapFormAccess& form) {
+  d.OnEvent("Test2", kNoIndex, "MouseDown");
+  return form.Caption("Test2Label");
+}
+
 TEST_P(HeatSupplyCore, TheTestBoxTextsByKind) {
-  if (Old()) GTEST_SKIP() << "the newer window's test box";
   auto& d = Open();
   d.EditUnit->Heater_TypeNr = 0;
-  EXPECT_EQ(d.Test2Text(), Text(5508));
+  EXPECT_EQ(PressTest2(d, form_), Text(5508));
   d.EditUnit->Heater_TypeNr = 2;
-  EXPECT_EQ(d.Test2Text(), "Förstår ej detta SystemLista.ListIndex=2");
+  EXPECT_EQ(PressTest2(d, form_), "Förstår ej detta SystemLista.ListIndex=2");
   d.EditUnit->Heater_TypeNr = 6;
-  const std::string text = d.Test2Text();
+  const std::string text = PressTest2(d, form_);
   const std::string zeros = Text(5509) + "0" + Text(5510) + "0\n\r";
-  EXPECT_EQ(text.substr(0, Text(5406).size() + 2), Text(5406) + "\n\r");
+  // The older window heads the unworked kinds as the worked one.
+  const std::string heading = Text(Old() ? 5352 : 5406);
+  EXPECT_EQ(text.substr(0, heading.size() + 2), heading + "\n\r");
   std::size_t lines = 0;
   for (std::size_t at = text.find(zeros); at != std::string::npos; at = text.find(zeros, at + 1)) ++lines;
   EXPECT_EQ(lines, 5u);
 }
 
 TEST_P(HeatSupplyCore, TheTestBoxWorksOutAGroundHeatPumpsFigures) {
-  if (Old()) GTEST_SKIP() << "the newer window's test box";
   auto& d = Open();
   PrimärEnergiUnits& u = *d.EditUnit;
   u.Heater_TypeNr = 1;
@@ -972,23 +1060,25 @@ TEST_P(HeatSupplyCore, TheTestBoxWorksOutAGroundHeatPumpsFigures) {
   u.POwerR(6) = -3.0f;
   u.POwerR(7) = 5.0f;   // smallest lift
   u.POwerR(11) = 0.5f;  // the factor of the last working-out
-  u.SEffi = 0.0f;
-  // VF = 0.5 x (27 + 273) / (27 - (-3)) = 0.5 x 300 / 30 = 5 at every temperature; the
-  // default figure SEffi / Carnot = 0 / 10 = 0. Temperatures: -10 + 10, -10, -10 - 10, 10, 10 + 10.
-  std::string expected = Text(5352) + "\n\rGetHeatPumpDft=0\n\r";
-  for (const char* t : {"0", "-10", "-20", "10", "20"}) expected += Text(5509) + t + Text(5510) + "5\n\r";
-  expected += "GetHeatPumpDft=0";
-  EXPECT_EQ(d.Test2Text(), expected);
+  u.SEffi = 2.0f;
+  // Carnot at every temperature (27 + 273) / (27 - (-3)) = 300 / 30 = 10; the quality figure
+  // SEffi / Carnot = 2 / 10 = 0.2. The newer window works the factors out with the stored 0.5:
+  // VF = 0.5 x 10 = 5; the older one first takes the quality figure: VF = 0.2 x 10 = 2.
+  // Temperatures: -10 + 10, -10, -10 - 10, 10, 10 + 10.
+  const std::string vf = Old() ? "2" : "5";
+  std::string expected = Text(5352) + "\n\rGetHeatPumpDft=0.2\n\r";
+  for (const char* t : {"0", "-10", "-20", "10", "20"}) expected += Text(5509) + t + Text(5510) + vf + "\n\r";
+  expected += "GetHeatPumpDft=0.2";
+  EXPECT_EQ(PressTest2(d, form_), expected);
   // The edited unit is only read.
   EXPECT_EQ(u.POwerR(11), 0.5f);
 }
 
 TEST_P(HeatSupplyCore, TheTestBoxShowsWhilePressedAndTheTimerHidesIt) {
-  if (Old()) GTEST_SKIP() << "the newer window's test box";
   auto& d = Open();
   dialog_->OnEvent("Test2", kNoIndex, "MouseDown");
   EXPECT_TRUE(form_.Visible("Test2Mark"));
-  EXPECT_TRUE(form_.Enabled("Timer1"));
+  EXPECT_TRUE(host_.testTimerOn);
   dialog_->OnEvent("Test2", kNoIndex, "MouseUp");
   EXPECT_FALSE(form_.Visible("Test2Mark"));
   dialog_->OnEvent("Test2", kNoIndex, "MouseDown");
@@ -997,7 +1087,7 @@ TEST_P(HeatSupplyCore, TheTestBoxShowsWhilePressedAndTheTimerHidesIt) {
   EXPECT_TRUE(form_.Visible("Test2Mark"));
   dialog_->OnEvent("Timer1", kNoIndex, "Timer");
   EXPECT_FALSE(form_.Visible("Test2Mark"));
-  EXPECT_FALSE(form_.Enabled("Timer1"));
+  EXPECT_FALSE(host_.testTimerOn);
   EXPECT_EQ(d.TestPanelTicks, 101);
 }
 

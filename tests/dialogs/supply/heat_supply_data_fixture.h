@@ -19,6 +19,7 @@
 #include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "dialogs/supply/heat_supply_form_fixture.h"
 #include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
@@ -30,6 +31,7 @@ inline constexpr std::int32_t kHeatSupplyDataMark = 0x0000FFFF;
 class HeatSupplyDataHost : public HeatSupplyHost {
  public:
   Canvas* PictureCalCanvas() override { return withPicture ? &picture : nullptr; }
+  bool CanShowMaxPowerFromFluid() const override { return true; }
   void ShowCalculateMaxPowerFromFluid() override { ++fluidWindowShown; }
   bool withPicture = true;
   RecordingCanvas picture{3000, 2000};
@@ -106,52 +108,20 @@ class HeatSupplyDataTest : public StateTest {
   std::unique_ptr<HeatSupplyDialog> dialog;
 
  private:
-  void Add(const std::string& name, const char* kind, int index = kNoIndex) { form->Add(name, kind, index); }
-  void AddRange(const std::string& name, const char* kind, int first, int last) {
-    for (int i = first; i <= last; ++i) form->Add(name, kind, i);
-  }
-
-  void AddControls(bool oldRole) {
-    for (const char* box :
-         {"LimetedPower", "LimetedPowerInputTypeData", "LimetedSourcePowerValue_v", "LimetedSourcePowerValue_s",
-          "AirFlowPart_text", "ExhaustTempText", "SolarArea", "RiktningDegree", "InclinationDegree",
-          "PropertySimple_FuelName", "PropertySimple_FuelNameShort", "PropertySimple_FuelEnergy",
-          "PropertySimple_FuelPrice", "PropertySimple_FuelCO2", "NoFuel", "NrOfUnits", "LifeTime", "CapitalCost"})
-      Add(box, "TextBox");
-    for (const char* label : {"LimetedPowerLabel", "LimetedPowerCap", "LimetedPowerSort", "Label29", "AirFlowLabel",
-                              "AirFlowSortLabel", "ExhaustTempLabel", "ExhaustTempSortLabel", "ProdHeat", "Solartext",
-                              "Infotext_45", "FuelNrIn", "BBR_BRÄNSLE", "FuelEnergyLabel", "FuelEnergySort",
-                              "PropertySimple_FuelPriceLabel", "PropertySimple_FuelPriceSort", "HelpLine", "Help2"})
-      Add(label, "Label");
-    AddRange("Label30", "Label", 0, 1);
-    AddRange("DetailDataText", "TextBox", 1, 12);
-    for (const char* box : {"LimetedSourcePower", "ExaustAirEnergyMax", "SellEl", "UseOwnFuelName", "ShowAll"})
-      Add(box, "CheckBox");
-    AddRange("InputSelector_Check", "CheckBox", 0, 1);
-    AddRange("DayAcc", "CheckBox", 0, 2);
-    for (const char* level : {"Prior1", "Prior2", "Prior3"}) AddRange(level, "CheckBox", 1, 3);
-    AddRange("LimetedPowerInputType", "OptionButton", 0, 1);
-    AddRange("WorkMode", "OptionButton", 0, 3);
-    AddRange("TaxeOption", "OptionButton", 0, oldRole ? 1 : 2);
-    for (const char* frame : {"LimetedPowerInputTypeFrame", "ModeFrame"}) Add(frame, "Frame");
-    AddRange("PriorSimFrame", "Frame", 0, 2);
-    for (const char* picture :
-         {"PictureCal", "Solarcollector", "ImageOff", "PictureX", "SolarCells", "SelectFuel", "SelectANewUnitPic"})
-      Add(picture, "PictureBox");
+  void AddControls(bool /*oldRole*/) {
+    AddHeatSupplyDialogControls(*form);
     form->At("SelectANewUnitPic").visible = false;
-    AddRange("ImageSplit", "PictureBox", 0, 1);
-    AddRange("ImageNoSplit", "PictureBox", 0, 2);
-    for (const char* button :
-         {"Command2", "CalcHeatFromSource", "CO2Seek", "fetch", "SelectThis", "Cancelby", "SetStd", "TaxaEdit"})
-      Add(button, "CommandButton");
-    for (const char* list : {"PowerMenyLista", "Sheild", "FuelMenyLista", "PropertySimple_FuelSort", "HeaterType"})
-      Add(list, "ComboBox");
-    for (const char* list : {"StdFuels", "SelectSystem"}) Add(list, "ListBox");
-    for (const char* item : {"MNUFile_LoadUnit", "MNUFile_LoadUnits", "MNUFile_SaveUnit", "MNUFile_SaveUnits"})
-      Add(item, "Menu");
     for (const char* entry : {"", "Obegränsad", "Begränsad", ""}) form->AddItem("PowerMenyLista", entry);
     for (const char* entry : {"Inget köpt bränsle", "Köpt bränsle"}) form->AddItem("FuelMenyLista", entry);
     for (const char* entry : {"Ingen", "Byggnadens"}) form->AddItem("Sheild", entry);
+    // The heater list as the window's load fills it from the catalogue; without a catalogue the
+    // 17 places of the shipped one (rows -1..15).
+    const PrimEnergyDataUnitBlock& heaters = HeatCatalogue().Heaters;
+    if (heaters.NrOf > 0) {
+      for (Integer r = heaters.IndexStart; r <= heaters.IndexStop; ++r) form->AddItem("HeaterType", heaters.Unit(r).Name);
+    } else {
+      for (int r = -1; r <= 15; ++r) form->AddItem("HeaterType", "Värmeanläggning " + std::to_string(r));
+    }
     form->AddItem("SelectSystem", "Enhet 1");
     form->AddItem("SelectSystem", "Enhet 2");
   }

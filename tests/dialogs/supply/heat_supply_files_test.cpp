@@ -76,7 +76,7 @@ TEST_F(HeatSupplyFilesTest, AUnitAndASetComeBackBitForBit) {
   Work().ZoneNrOf = 1;
   Work().ZoneName(1) = "Plan 1";
   Edit().CopyOf(Work().Unit(1));
-  form->SetText("NrOfUnits", "2");
+  form->At("NrOfUnits").text = "2";
   SaveAs(File("a.huu"));
   Click("MNUFile_SaveUnit");
   SaveAs(File("a.hsu"));
@@ -266,7 +266,7 @@ TEST_F(HeatSupplyFilesTest, PendingEditsAreStoredOrKeptBeforeSaving) {
   Click("MNUFile_SaveUnit");
   ASSERT_EQ(boxes.Prompts(),
             std::vector<std::string>{
-                "Enhet nr 1 har ändringar som inte är lagrade. Vill du lagra dem innan enheten sparas?"});
+                "Du har ändrat i enhet nr 1 men inte lagrat ändringarna. Vill du lagra dem?"});
   EXPECT_EQ(boxes.Records()[0].title, "Spara enhet");
   EXPECT_TRUE(dialogs.Records().empty());
   EXPECT_TRUE(dialog->EditsPending);
@@ -286,7 +286,8 @@ TEST_F(HeatSupplyFilesTest, PendingEditsAreStoredOrKeptBeforeSaving) {
 
 TEST_F(HeatSupplyFilesTest, TheSetsCountsFollowTheUnitCountBoxOnlyWhenItNamesHeldUnits) {
   Open(HeatSupplyRole::EnergiTillforsel);
-  form->SetText("NrOfUnits", "1");
+  // The box is written without its Change: the count box's own handling would rebuild the set.
+  form->At("NrOfUnits").text = "1";
   SaveAs(File("one.hsu"));
   Click("MNUFile_SaveUnits");
   EXPECT_EQ(Work().UnitNr, 1);
@@ -295,7 +296,7 @@ TEST_F(HeatSupplyFilesTest, TheSetsCountsFollowTheUnitCountBoxOnlyWhenItNamesHel
   // Three names a place the set does not hold: the counts stay and the set is written.
   Work().UnitNr = 2;
   Work().NrOfUnits = 2;
-  form->SetText("NrOfUnits", "3");
+  form->At("NrOfUnits").text = "3";
   SaveAs(File("two.hsu"));
   Click("MNUFile_SaveUnits");
   EXPECT_EQ(Work().UnitNr, 2);

@@ -173,7 +173,7 @@ TEST_F(HeatSupplyFuelTest, TheOwnDataBoxIsMarkedOnlyOnceAUnitHasBeenShown) {
   ClickBox("UseOwnFuelName", kNoIndex, 1);
   EXPECT_EQ(Edit().UseOwnFuel, 1);
   EXPECT_FALSE(Marked("UseOwnFuelName"));
-  dialog->DialogReady = true;
+  dialog->ControlsFilled = 1;
   ClickBox("UseOwnFuelName", kNoIndex, 0);
   EXPECT_EQ(Edit().UseOwnFuel, 0);
   EXPECT_TRUE(Marked("UseOwnFuelName"));
@@ -269,6 +269,7 @@ TEST_F(HeatSupplyFuelTest, StandardValuesAreAskedForAndNoPutsTheHeaterListBack) 
   FuelPageRow(c.Heaters, 0, {"Oljepanna"});
   FuelPageRow(c.Heaters, 1, {"Värmepump"});
   FuelPageRow(c.Heaters, 2, {"Elpanna"});
+  form->Clear("HeaterType");
   for (const char* heater : {"Ingen", "Oljepanna", "Värmepump", "Elpanna"}) form->AddItem("HeaterType", heater);
   PrimärEnergiUnits& u = Edit();
   u.Heater_Nr = 0;  // list position 1
@@ -281,7 +282,7 @@ TEST_F(HeatSupplyFuelTest, StandardValuesAreAskedForAndNoPutsTheHeaterListBack) 
   boxes.QueueAnswer(vbNo);
   Click("SetStd");
   ASSERT_EQ(boxes.Prompts(),
-            std::vector<std::string>{"Vill du sätta standardvärden på enhet nr 1 för typen Värmepump ?"});
+            std::vector<std::string>{"Vill du sätta standardvärden för enhet nr 1 enligt Värmepump? Enhetens värden ersätts."});
   EXPECT_EQ(boxes.Records().back().title, "RESET");
   EXPECT_EQ(form->ListIndex("HeaterType"), 1);
   EXPECT_EQ(u.Heater_Nr, 0);

@@ -364,7 +364,7 @@ TEST_F(HeatSupplyPowerTest, TheOlderPowerChoiceShowsTheControlsOfUnlimitedLimite
   EXPECT_TRUE(Shown("Solarcollector"));
   EXPECT_FALSE(Shown("LimetedPower"));
   EXPECT_EQ(form->Caption("LimetedPowerLabel"), "--      Solfångare      --");
-  EXPECT_EQ(form->Caption("Solartext"), "Solfångarens värmeproduktion");
+  EXPECT_EQ(form->Caption("Solartext"), "Solfångare");
   EXPECT_EQ(form->Text("SolarArea"), "12.5");
   EXPECT_EQ(form->ListIndex("Sheild"), 1);
   EXPECT_EQ(form->Text("RiktningDegree"), "30");
@@ -394,9 +394,11 @@ TEST_F(HeatSupplyPowerTest, TheNewerWindowLeavesItsPowerMenuToTheHeatPumpPage) {
   Open(HeatSupplyRole::EnergiTillforsel_2);
   dialog->OnEvent("PowerMenyLista", kNoIndex, "GotFocus");
   form->SetListIndex("PowerMenyLista", 2);
-  EXPECT_EQ(dialog->FocusName, "X");
-  EXPECT_EQ(Edit().TypeNr, 1);
-  EXPECT_FALSE(Marked("PowerMenyLista"));
+  // The heat-pump page's menu takes the choice.
+  EXPECT_EQ(dialog->FocusName, "PowerMenyLista");
+  EXPECT_EQ(Edit().TypeNr, 2);
+  EXPECT_TRUE(Marked("PowerMenyLista"));
+  EXPECT_EQ(form->Caption("LimetedPowerLabel"), "--      Begränsad värmeproduktion      --");
 }
 
 TEST_F(HeatSupplyPowerTest, TheFluidCalculationButtonsOpenTheirWindowThroughTheHost) {

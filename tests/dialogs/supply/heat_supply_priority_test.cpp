@@ -61,7 +61,7 @@ TEST_F(HeatSupplyPriorityTest, AHeaterOfOneNeedIsPlacedAtTheFirstLevelUnderTheNo
   EXPECT_TRUE(Shown("SolarCells"));
   u.Heater_Nr = 3;
   dialog->PriorSet();
-  EXPECT_EQ(form->Caption("Infotext_45"), "Klimatort");  // text 3054 as the language file holds it
+  EXPECT_EQ(form->Caption("Infotext_45"), "Denna värmeanläggning värmer inget av behoven");
   EXPECT_TRUE(Shown("PictureX"));
   EXPECT_TRUE(FrameShown(0));  // mode 1 is built under the notice
 }
@@ -259,8 +259,9 @@ TEST_F(HeatSupplyPriorityTest, TheCollectorUnitIsBuiltFromThePanelAndTheBoxes) {
     EXPECT_EQ(refused.SolarArea, 3.0f);
     EXPECT_EQ(refused.SolarDirection, 15);
   }
-  EXPECT_EQ(boxes.Prompts(),
-            (std::vector<std::string>(2, "Riktning och lutning måste vara hela tal mellan -32768 och 32767.")));
+  // The refusal itself is silent: the collector test keeps its figures while an angle is typed,
+  // and the printout that asked reports it.
+  EXPECT_TRUE(boxes.Prompts().empty());
 }
 
 TEST_F(HeatSupplyPriorityTest, TheServiceTextsNameTheNeedsInTheChosenLanguage) {
