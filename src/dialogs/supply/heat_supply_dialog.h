@@ -7,14 +7,18 @@
 // controls as the dialog does and sends their events to OnEvent; a value set from here fires its
 // event again, as the user's change does. What needs other windows goes through HeatSupplyHost.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/types.h"
 
 namespace qn7 {
 
 class Canvas;
+class DrawLIneOfMaxPower_Class;
 class FormAccess;
 class Primärenergi;
 class PrimärEnergiUnits;
@@ -40,8 +44,21 @@ class HeatSupplyHost {
   virtual void SetMainPointer(int /*pointer*/) {}
 
   // ---- Unit list and unit panel.
+  // Moves the keyboard focus to a control (its GotFocus follows, as the user's would).
+  virtual void SetFocus(const std::string& /*control*/, int /*index*/) {}
+  // Shows the time-control window TidstyrninsForm modally on a copy of the shown unit; false
+  // when the window cannot be shown (nothing is read back either way).
+  virtual bool ShowTimeControl(const PrimärEnergiUnits& /*unit*/) { return false; }
+  // The window of the power of a heat source from a fluid: whether it can be shown, and showing
+  // it modally.
+  virtual bool CanShowMaxPowerFromFluid() const { return false; }
 
   // ---- Power, priorities, fuel and tariff, unit files.
+  // The picture PictureCal of the power page (the maximum power from a fluid); nullptr while
+  // the window has none to draw on.
+  virtual Canvas* PictureCalCanvas() { return nullptr; }
+  // Shows the window CalculateMaxPower_fromFluid modally.
+  virtual void ShowCalculateMaxPowerFromFluid() {}
 
   // ---- Heat pump.
   // The drawing surface of a picture of the heat-pump pages: "CB_Picture" (the heating-factor
@@ -83,9 +100,177 @@ class HeatSupplyDialog {
   bool OnSolarEvent(const std::string& control, int index, const std::string& event);
 
   // ---- Opening, closing, unit list, adding/removing/moving, edit marks, storing and showing.
+  // Loading the window: the lists from the catalogue, the working copy of the edited heat
+  // supply, the unit list, and the last unit shown.
+  void Form_Load();
+  // OK (either button): settles and stores the shown unit, hands copies of the working units to
+  // the edited heat supply and, for the project's own, stamps the project and recalculates.
+  void ok_Click(int index);
+  // Cancel and the close box: nothing is handed over.
+  void Cancel_Click();
+  void Form_Terminate();
+  // The older window's accept step after an insertion; the newer window's hidden button.
+  void Apply_Click();
+  // The scratch unit of the heat-pump tests (oMyUnit); made when missing.
+  PrimärEnergiUnits& oMyUnit();
+  void SetoMyUnit(const PrimärEnergiUnits& unit);
+  // The pending-edit question ("RESET") while EditsPending: Yes stores the shown unit's edits into
+  // its unit; No stores nothing. EditsPending is false after. False after a No.
+  bool Check_HitchUnit();
+  // Selects row `index` of a list or combo box; past the end the last row, an empty list stays.
+  void SafeSetList(const std::string& list, int index);
+  // Selects row `index`; past the end the first row; a negative index or an empty list changes
+  // nothing (SelectListRow of the newer window).
+  void SetListIndexOrFirst(const std::string& list, int index);
+  // The unit count box changed: shows or hides the list area, rebuilds the list, selects the last.
+  void NrOfUnits_Change();
+  // The unit list's selection handling: settles pending edits, loads the selected unit.
+  void SelectSystem_Click();
+  void MoveUp_Click();
+  void MoveDown_Click();
+  void AddUnit_Click();
+  void SelectANewUnitTypelist_Click();
+  void SelectANewUnitPicOk_Click();
+  void SelectANewUnitCancel_Click();
+  void SubUnit_Click();
+  // Marks a control (element `index` of an array, -1 the control itself) as edited:
+  // painted yellow once, EditsPending set, the hint Help2 shown.
+  void SetEdit(const std::string& control, int index = -1);
+  // The remembering and painting of SetEdit.
+  void AddARememberUnit(const std::string& control, int index = -1);
+  // Gives every marked control its plain colour back and forgets the marks.
+  void ResetAllEditMarks();
+  // Stores the controls into EditUnit and EditUnit into the selected unit of WorkSystem.
+  void SaveEdits_Click();
+  // Takes EditUnit again from the selected unit of WorkSystem and shows it.
+  void DisscardEdits_Click();
+  // Shows EditUnit in the controls (sets no edit mark, writes nothing into the unit).
+  void Update_Click();
+  // Shows detail row `row` (1..12): caption, value as text, unit text, box enabled or not.
+  void SetDetailRow(int row, const std::string& caption, const std::string& value, const std::string& unitText,
+                    bool enabled);
+  // The solar-collector detail rows into `unit` (StoreCollectorDetails of the newer window).
+  void ReadSolarDetailRows(PrimärEnergiUnits& unit);
+  // The operating-range warning Help_II_Label of the older window (the argument is not used).
+  void check_OBSTEXT(int index);
+  // The hint timer Timer1: hides Test2Mark some 100 ticks after the mouse last moved on Test2.
+  void Timer1_Timer();
+  // The older window's single delayed redraw of the system-temperature diagram.
+  void Timer_ReDrawDiag_Timer();
+
+  // State of these parts that other parts read or set.
+  Integer ControlsFilled = 0;      // 1 once a unit has been shown (UnitLoaded of the newer window)
+  Integer TestPanelTicks = 0;      // ticks of Timer1 since the mouse last moved on Test2 (MarkTicks)
+  std::string ObsText;             // the start of the operating-range warning
+
+ private:
+  struct EditMark {
+    std::string name;
+    int index = -1;
+    std::string kind;
+    std::int32_t backColor = 0;
+    int backStyle = 0;
+  };
+  static constexpr std::size_t kMaxEditMarks = 255;
+  std::vector<EditMark> editMarks_;
+  // Source and target of the dialog: the project's heat supply or a scenario alternative.
+  Primärenergi& EditedSupply();
+  void FillCatalogueList(const std::string& list, int block);
+  // Sets a list's index and runs its Click handling once, also when the index stays.
+  void SelectAndClick(const std::string& list, int index);
+  // Sets a box's text and runs its Change handling once, also when the text stays.
+  void SetTextAndChange(const std::string& box, const std::string& text);
+  void SetCheckAndClick(const std::string& box, int index, double value);
+  bool ShowHeaterTypeOfUnit();
+  void RebuildUnitList(Integer count);
+  void ShowStoredState();
+  void HeaterType_Click();
+  void HeaterName_Change();
+  void DetailDataText_Change(int row);
+  void SelectANewUnitText_Change();
+  void SplitOptions_Click();
+  void Command2_Click();
+  void DygnsuppdelningEgenskaperCommand_Click();
+  // What the other parts of the dialog do for these parts' steps. At the start of a load: their
+  // own start values (the heating-factor diagram's edges).
+  void LinkShowComplexHeatPump();
+  void LinkStartOtherPartsOnLoad();
+  void LinkRead_HPtext_AllData();
+  void LinkPriorSet();
+  void LinkLimetedSourcePower_SetRest();
+  void LinkExaustAirEnergyMax_SetRest();
+  void LinkDescribePower();
+  void LinkDrawMaxPowerFromFluid();
+  void LinkRedrawSysTempDiagram();
+
+ public:
 
   // ---- Power description, limited power, exhaust air, priorities and work mode, fuel and
   // tariff, standard fuels, unit files.
+  // The power page.
+  void DescribePower();
+  void LimetedSourcePower_SetRest();
+  void ExaustAirEnergyMax_SetRest();
+  // The older window's power choice; the newer window's power menu is the heat-pump part's.
+  void PowerMenyLista_Click();
+  void PictureCal_Click();
+  // The priority page.
+  void PriorSet();
+  void WorkMode_Click(Integer index);
+  // A fresh unit filled as the collector the panel and the priority boxes describe, for the
+  // collector's test and print (CopySolarCollectorToUnit of the newer window). False, with the
+  // unit untouched, when the direction or the tilt is no 16-bit whole number.
+  bool SetSolarCollectorUnit(PrimärEnergiUnits& unit);
+  // NeedName and PriorText in the chosen language (English, Swedish, or the language texts).
+  void SetNeedAndPriorTexts();
+  // Fuel, the standard-fuel panel, standard values and the tariff.
+  void FuelMenyLista_Click();
+  // Selects EditUnit's Sort in PropertySimple_FuelSort (its own text when no row has it).
+  void SetSortEdits();
+  void PropertySimple_FuelSort_Change();
+  void PropertySimple_FuelSort_Click();
+  void fetch_Click();
+  void ShowAll_Click();
+  void StdFuels_Click();
+  void SelectThis_Click();
+  void Cancelby_Click();
+  // Asks whether the catalogue's standard values of the heater chosen in HeaterType shall be
+  // taken; Yes loads them into EditUnit and shows them, No puts HeaterType back on the unit's
+  // heater.
+  void SetStd_Click();
+  void TaxeOption_Click(Integer index);
+  void TaxaEdit_Click();
+  // The menu "Arkiv".
+  void MNUFile_LoadUnit_Click();
+  void MNUFile_LoadUnits_Click();
+  void MNUFile_SaveUnit_Click();
+  void MNUFile_SaveUnits_Click();
+
+  Integer WorkModeIndex = 1;                 // WorkModeNr of the newer window
+  std::array<Integer, 4> PriorCount{};       // ticked need groups of levels 1..3
+  std::array<std::string, 3> NeedName;       // 0 radiator heat, 1 ventilation heat, 2 hot water
+  // PriorText[r][v][w]: r, v, w the levels 0..3 of radiator heat, ventilation heat, hot water.
+  std::array<std::array<std::array<std::string, 4>, 4>, 4> PriorText;
+  Integer SavedFuelSortIndex = 0;            // FuelSortMemory of the newer window
+  std::array<std::string, 6> SavedFuelTexts;  // FuelMemory of the newer window
+  // The fuel row each line of StdFuels stands for, as the list was last filled.
+  std::vector<Integer> StdFuelRows;
+  // Draws the maximum power from a fluid on PictureCal; made at the first drawing.
+  std::shared_ptr<DrawLIneOfMaxPower_Class> MaxPowerLineDrawer;
+
+ private:
+  void Prior_MouseUp(Integer level);
+  void StoreTypedPower(const std::string& control);
+  void SourcePowerSwitch_MouseUp(bool sourceBox);
+  void ShowSourcePowerDiagram();
+  void PowerChoiceUnlimited();
+  void PowerChoiceLimited();
+  void PowerChoiceSolar();
+  void OpenPriorityLevel2();
+  void PriorThirdLevel();
+  bool AskToStoreBeforeSave();
+
+ public:
 
   // ---- Heat-pump data, COP/power/system-temperature menus, heating-factor diagram, system
   // temperatures, heat-pump tests, test panel.
@@ -107,8 +292,6 @@ class HeatSupplyDialog {
   void SysTempMenyLista_Click();
   // The power menu of the newer window (the older window's is part of its power page).
   void PowerMenyListaNewRole_Click();
-  void ShowDetailRow(int row, const std::string& caption, const std::string& value, const std::string& unitText,
-                     bool enabled);
   // Input mode of the heating factors: box 0 temperature-dependent, box 1 power-dependent.
   void InputSelector_Check_Click(int index);
   void InputSelector_Check_MouseUp(int index);
@@ -133,7 +316,6 @@ class HeatSupplyDialog {
   void Test2_MouseDown();
   void Test2_MouseMove();
   void Test2_MouseUp();
-  void Test2Mark_Tick();
   // Opens the test copy of the heat-pump pages.
   void ShowTestCopy();
   std::string Test2PanelText(PrimärEnergiUnits& unit) const;
@@ -166,10 +348,6 @@ class HeatSupplyDialog {
   // PrinSolar is enabled exactly while the printing services are in the program (else greyed
   // with the "not available yet" tip).
   void UpdateSolarPrintButton();
-  // A scratch collector from the panel, the detail rows and the priority boxes (the newer
-  // window's SetSolarCollectorUnit); false when the direction or the tilt does not fit a 16-bit
-  // whole number, the unit then being filled only in part.
-  bool CopySolarCollectorToUnit(PrimärEnergiUnits& unit);
   // The monthly operation chart of EditUnit.
   void Draw_MontUsage(Canvas& picture);
 

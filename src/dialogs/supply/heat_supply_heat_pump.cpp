@@ -24,7 +24,6 @@ namespace qn7 {
 
 namespace {
 
-constexpr std::int32_t kHeatPumpEditMark = 0x0000FFFF;
 constexpr std::int32_t kHeatPumpWhite = 0x00FFFFFF;
 constexpr std::int32_t kHeatPumpPaleRed = 0x00F0F0FF;   // red 255, green 240, blue 240
 constexpr std::int32_t kHeatPumpPaleBlue = 0x00FFF0F0;  // red 240, green 240, blue 255
@@ -36,10 +35,7 @@ constexpr Integer kHeatPumpNoFitText = 9692;
 std::string HeatPumpText(Integer n) { return popt().Language().Strings(n); }
 
 // The marking of an edited control of these pages.
-void HeatPumpSetEdit(HeatSupplyDialog& d, const ControlId& id) {
-  d.EditsPending = true;
-  d.Form().SetBackColor(id, kHeatPumpEditMark);
-}
+void HeatPumpSetEdit(HeatSupplyDialog& d, const ControlId& id) { d.SetEdit(std::string(id.name), id.index); }
 
 // Controls drawn as lines or as captions of an array: set when the window has them.
 void HeatPumpShow(FormAccess& form, const ControlId& id, bool show) {
@@ -177,6 +173,7 @@ void HeatSupplyDialog::HPtext_Change(int index) {
     Read_HPtext_UnoData(*EditUnit, index);
     HeatPumpSetEdit(*this, ControlId("HPtext", index));
   }
+  check_OBSTEXT(index);
   HeatPump().Outdoor.DataChanged();
   if (index == 20) {
     DrawCOPDiagram();
@@ -207,18 +204,6 @@ void HeatSupplyDialog::SetEffGraph(int mode) {
 
 // ---- The catalogue menus --------------------------------------------------------------------
 
-void HeatSupplyDialog::ShowDetailRow(int row, const std::string& caption, const std::string& value,
-                                     const std::string& unitText, bool enabled) {
-  FormAccess& f = Form();
-  f.SetCaption(ControlId("DetailDataLabel", row), caption);
-  f.SetVisible(ControlId("DetailDataLabel", row), true);
-  f.SetText(ControlId("DetailDataText", row), value);
-  f.SetVisible(ControlId("DetailDataText", row), true);
-  f.SetEnabled(ControlId("DetailDataText", row), enabled);
-  f.SetCaption(ControlId("DetailDataSort", row), unitText);
-  f.SetVisible(ControlId("DetailDataSort", row), true);
-}
-
 void HeatSupplyDialog::COPmenyLista_Click() {
   FormAccess& f = Form();
   const int entry = f.ListIndex("COPmenyLista");
@@ -237,13 +222,13 @@ void HeatSupplyDialog::COPmenyLista_Click() {
   const PrimärEnergiUnits& u = *EditUnit;
   switch (entry) {
     case 0:
-      ShowDetailRow(1, HeatPumpText(5472), CStr(u.Efficiency), "0 - 1", true);
+      SetDetailRow(1, HeatPumpText(5472), CStr(u.Efficiency), "0 - 1", true);
       break;
     case 1:
     case 2:
-      ShowDetailRow(1, HeatPumpText(5472), CStr(u.Efficiency), "0 - 1", true);
-      ShowDetailRow(2, HeatPumpText(5420), CStr(u.OutdoorTempMin), "[°C]", true);
-      ShowDetailRow(3, HeatPumpText(5415), CStr(u.OutdoorTempMax), "[°C]", true);
+      SetDetailRow(1, HeatPumpText(5472), CStr(u.Efficiency), "0 - 1", true);
+      SetDetailRow(2, HeatPumpText(5420), CStr(u.OutdoorTempMin), "[°C]", true);
+      SetDetailRow(3, HeatPumpText(5415), CStr(u.OutdoorTempMax), "[°C]", true);
       break;
     case 5:
     case 7: {
@@ -259,7 +244,7 @@ void HeatSupplyDialog::COPmenyLista_Click() {
                                 u.SolarMediaTemp, u.SolarUValue, u.SolarMediaMass};
       const int first = entry == 5 ? 1 : 2, last = entry == 5 ? 6 : 3;
       for (int r = first; r <= last; ++r)
-        ShowDetailRow(r, labels.PreText(r), CStr(values[r]), labels.Sort(r), labels.Disabled(r) == 0);
+        SetDetailRow(r, labels.PreText(r), CStr(values[r]), labels.Sort(r), labels.Disabled(r) == 0);
       break;
     }
     default:
@@ -445,6 +430,7 @@ void HeatSupplyDialog::PowerMenyListaNewRole_Click() {
       break;
   }
   f.SetText("PropertySimple_FuelCO2", CStr(u.FuelCO2));
+  LimetedSourcePower_SetRest();
 }
 
 // ---- Input mode of the heating factors ------------------------------------------------------
@@ -514,7 +500,8 @@ std::string HeatSupplyDialog::Test2PanelText(PrimärEnergiUnits& unit) const {
   const std::string lfcr = "\n\r";
   std::array<Single, 5> t{}, h{};
   if (worked) {
-    unit.GetHeatPumpDft();
+    // The older window takes the quality figure first, so the factors below use it.
+    if (IsOldRole()) unit.GetHeatPumpDft();
     t = {unit.POwerR.at(9) + 10.0f, unit.POwerR.at(9), unit.POwerR.at(9) - 10.0f, unit.POwerR.at(10),
          unit.POwerR.at(10) + 10.0f};
     for (std::size_t k = 0; k < 5; ++k) h[k] = unit.GetHeatPumpVF(t[k]);
@@ -529,23 +516,18 @@ std::string HeatSupplyDialog::Test2PanelText(PrimärEnergiUnits& unit) const {
 }
 
 void HeatSupplyDialog::Test2_MouseDown() {
-  if (EditUnit) Form().SetCaption("Test2Label", Test2PanelText(*EditUnit));
+  // The figures are worked out on a copy: the test changes nothing of the edited unit.
+  if (EditUnit) {
+    PrimärEnergiUnits probe(*EditUnit);
+    Form().SetCaption("Test2Label", Test2PanelText(probe));
+  }
   Form().SetVisible("Test2Mark", true);
   Host().EnableTestPanelTimer(true);
 }
 
-void HeatSupplyDialog::Test2_MouseMove() { HeatPump().TestPanelTicks = 0; }
+void HeatSupplyDialog::Test2_MouseMove() { TestPanelTicks = 0; }
 
 void HeatSupplyDialog::Test2_MouseUp() { Form().SetVisible("Test2Mark", false); }
-
-void HeatSupplyDialog::Test2Mark_Tick() {
-  HeatPumpParts& hp = HeatPump();
-  ++hp.TestPanelTicks;
-  if (hp.TestPanelTicks > 100) {
-    Form().SetVisible("Test2Mark", false);
-    Host().EnableTestPanelTimer(false);
-  }
-}
 
 void HeatSupplyDialog::ShowTestCopy() { Host().ShowEnergiTillforselTest(); }
 

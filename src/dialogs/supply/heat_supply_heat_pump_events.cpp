@@ -32,6 +32,12 @@ bool HeatSupplyDialog::OnHeatPumpEvent(const std::string& control, int index, co
     if (event == "Click") VPTest2Cancel_Click();
     return true;
   }
+  if (control == "Test2") {
+    if (event == "MouseDown") Test2_MouseDown();
+    else if (event == "MouseMove") Test2_MouseMove();
+    else if (event == "MouseUp") Test2_MouseUp();
+    return true;
+  }
   if (!IsOldRole()) return false;
   if (control == "VPTest" || control == "StopTestX") {
     if (event == "Click") {
@@ -42,12 +48,6 @@ bool HeatSupplyDialog::OnHeatPumpEvent(const std::string& control, int index, co
   }
   if (control == "Res") {
     if (event == "Change") Res_Change(index);
-    return true;
-  }
-  if (control == "Test2") {
-    if (event == "MouseDown") Test2_MouseDown();
-    else if (event == "MouseMove") Test2_MouseMove();
-    else if (event == "MouseUp") Test2_MouseUp();
     return true;
   }
   return false;

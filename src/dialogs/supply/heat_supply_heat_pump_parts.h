@@ -19,7 +19,6 @@ struct HeatSupplyDialog::HeatPumpParts {
                                                          {true, true, true},
                                                          {true, true, true}}};
   HeatPumpOutdoorTest Outdoor;
-  Integer TestPanelTicks = 0;
 };
 
 }  // namespace qn7

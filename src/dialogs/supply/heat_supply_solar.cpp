@@ -73,24 +73,6 @@ double SolarPriorityNumber(const std::string& text) {
 
 void SolarRefuse() { MsgBox(SolarText(kSolarNotInt16Text), vbExclamation); }
 
-// Marks a control of the panels as edited.
-void SolarMarkEdited(HeatSupplyDialog& d, const char* /*control*/, int /*index*/ = kNoIndex) { d.EditsPending = true; }
-
-// The collector rows of the detail grid into `unit`, as storing the unit writes them.
-void SolarReadCollectorRows(HeatSupplyDialog& d, PrimärEnergiUnits& unit) {
-  FormAccess& form = d.Form();
-  const auto row = [&](int r) { return SolarTypedSingle(form.Text(ControlId("DetailDataText", r))); };
-  unit.OutdoorTempMin = row(1);
-  unit.SolarEfficiencyDiffuse = row(2);
-  unit.SolarEfficiencyDirect = row(3);
-  unit.SolarMediaTemp = row(4);
-  unit.SolarUValue = row(5);
-  unit.SolarMediaMass = row(6);
-  unit.SolarOptimation = 0.0f;
-  unit.SolarCirkPumpCap = row(8);
-  unit.SolarCirkPumpEff = row(9);
-}
-
 // Plan and side views from the typed numbers as they stand (also outside 0..180).
 void SolarRedrawViews(HeatSupplyDialog& d) {
   FormAccess& form = d.Form();
@@ -130,19 +112,19 @@ bool HeatSupplyDialog::OnSolarCollectorEvent(const std::string& control, const s
     return true;
   }
   if ((control == "RiktningDegree" || control == "InclinationDegree") && keyUp) {
-    SolarMarkEdited(*this, control.c_str());
+    SetEdit(control.c_str());
     return true;
   }
   if (control == "SolarArea" && change) {
     if (FocusName != "SolarArea" || !EditUnit) return true;
-    SolarMarkEdited(*this, "SolarArea");
+    SetEdit("SolarArea");
     EditUnit->SolarArea = SolarTypedSingle(form.Text("SolarArea"));
     TestSolarcolectorkn_Click();
     return true;
   }
   if ((control == "RiktningDegree" || control == "InclinationDegree") && change) {
     if (FocusName == control && EditUnit) {
-      SolarMarkEdited(*this, control.c_str());
+      SetEdit(control.c_str());
       // A number beyond 16 bits has no place in the unit: it keeps its angle.
       if (const std::optional<Integer> angle = SolarInt16(SolarTypedNumber(form.Text(control)))) {
         if (control == "RiktningDegree") {
@@ -159,7 +141,8 @@ bool HeatSupplyDialog::OnSolarCollectorEvent(const std::string& control, const s
     return true;
   }
   if (control == "Sheild" && event == "Click") {
-    if (DialogReady) SolarMarkEdited(*this, "Sheild");
+    // Showing a unit sets the list too; that is no edit.
+    if (DialogReady && FocusName != "Update") SetEdit("Sheild");
     const int choice = form.ListIndex("Sheild");
     if (EditUnit) EditUnit->UseHorisont = static_cast<Integer>(choice);
     TestSolarcolectorkn_Click();
@@ -181,34 +164,11 @@ bool HeatSupplyDialog::OnSolarCollectorEvent(const std::string& control, const s
   return false;
 }
 
-bool HeatSupplyDialog::CopySolarCollectorToUnit(PrimärEnergiUnits& unit) {
-  FormAccess& form = Form();
-  unit.PowerType = 4;
-  unit.Heater_TypeNr = 3;
-  unit.SolarArea = SolarTypedSingle(form.Text("SolarArea"));
-  unit.UseHorisont = static_cast<Integer>(form.ListIndex("Sheild"));
-  SolarReadCollectorRows(*this, unit);
-  const std::optional<Integer> direction = SolarInt16(SolarTypedNumber(form.Text("RiktningDegree")));
-  const std::optional<Integer> tilt = SolarInt16(SolarTypedNumber(form.Text("InclinationDegree")));
-  if (!direction || !tilt) return false;
-  unit.SolarDirection = *direction;
-  unit.SolarInClin = *tilt;
-  unit.LifeTime = SolarTypedSingle(form.Text("LifeTime"));
-  unit.CapitalCost = SolarTypedSingle(form.Text("CapitalCost"));
-  for (Integer need = 3; need >= 1; --need) {
-    unit.Prior(1, need) = CInt(form.Value(ControlId("Prior1", need)));
-    unit.Prior(2, need) = CInt(form.Value(ControlId("Prior2", need)));
-    unit.Prior(3, need) = CInt(form.Value(ControlId("Prior3", need)));
-  }
-  unit.Right();
-  return true;
-}
-
 void HeatSupplyDialog::TestSolarcolectorkn_Click() {
   FormAccess& form = Form();
   PrimärEnergiUnits scratch;
   // Until both angles fit the unit the table keeps the figures it shows.
-  if (!CopySolarCollectorToUnit(scratch)) return;
+  if (!SetSolarCollectorUnit(scratch)) return;
   std::array<std::string, kSolarTestRows> texts;
   const bool cells = form.ListIndex("HeaterType") == kSolarCellListPlace;
   if (cells) {
@@ -233,7 +193,7 @@ void HeatSupplyDialog::UpdateSolarPrintButton() {
 
 void HeatSupplyDialog::PrinSolar_Click() {
   PrimärEnergiUnits scratch;
-  if (!CopySolarCollectorToUnit(scratch)) {
+  if (!SetSolarCollectorUnit(scratch)) {
     SolarRefuse();
     return;
   }

@@ -36,6 +36,9 @@ constexpr Integer kClearedMaxType = 9;
 // CopyOf takes the zone data of the first zones and units only.
 constexpr Integer kCopiedZones = 4;
 constexpr Integer kCopiedZoneUnits = 5;
+// The versions a supply file may carry in its stamp, as the project file's.
+constexpr Long kOldestSupplyFileVersion = 199500;
+constexpr Long kNewestSupplyFileVersion = 300000;
 
 struct ZoneSection {
   Integer UseZone = 0;
@@ -251,6 +254,9 @@ bool LoadSupplyFile(const std::filesystem::path& path, const Body& body) {
     Open(path.string(), OpenMode::Binary, fileNumber, OpenAccess::Read);
     Long version = 0;
     Get(fileNumber, version);
+    // The project reader's range: a stamp outside it is no file of this program.
+    if (version < kOldestSupplyFileVersion || version > kNewestSupplyFileVersion)
+      throw RuntimeError(static_cast<int>(Err::TypeMismatch), "okänd formatversion " + CStr(version), "LoadSupplyFile");
     programVersion = version;
     body(fileNumber, version);
     programVersion = savedVersion;
@@ -264,6 +270,25 @@ bool LoadSupplyFile(const std::filesystem::path& path, const Body& body) {
   }
 }
 
+// A set holds 1..kMaxUnits units; the count is looked at before anything is read, because the
+// record reader takes 0 (and less) as a set without units.
+void RequireUnitCountInRange(int fileNumber, Long version) {
+  const Long start = Seek(fileNumber);
+  if (version > kFirstMarkerAfter) {
+    Long marker = 0;
+    Get(fileNumber, marker);
+  }
+  Integer maxType = 0;
+  Integer unitNr = 0;
+  Get(fileNumber, maxType);
+  Get(fileNumber, unitNr);
+  if (Eof(fileNumber)) Raise(Err::InputPastEndOfFile);
+  if (unitNr < 1 || unitNr > kMaxUnits)
+    throw RuntimeError(static_cast<int>(Err::SubscriptOutOfRange), "antal enheter " + CStr(static_cast<Long>(unitNr)),
+                       "LoadUnitListFile");
+  Seek(fileNumber, start);
+}
+
 }  // namespace
 
 bool SaveUnitListFile(const std::filesystem::path& path, Primärenergi& supply) {
@@ -275,6 +300,7 @@ bool SaveUnitListFile(const std::filesystem::path& path, Primärenergi& supply) 
 
 bool LoadUnitListFile(const std::filesystem::path& path, Primärenergi& supply) {
   return LoadSupplyFile(path, [&](int fileNumber, Long version) {
+    RequireUnitCountInRange(fileNumber, version);
     supply.FileIt(fileNumber, "Read", static_cast<Single>(version), version);
   });
 }

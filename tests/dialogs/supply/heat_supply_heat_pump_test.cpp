@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/supply/heat_supply_cop_map.h"
+#include "dialogs/supply/heat_supply_form_fixture.h"
 #include "dialogs/supply/heat_supply_heat_pump_outdoor.h"
 #include "dialogs/supply/heat_supply_heat_pump_parts.h"
 #include "dialogs/supply/heat_supply_sys_temp.h"
@@ -32,69 +33,15 @@ namespace {
 
 std::string Txt(Integer n) { return popt().Language().Strings(n); }
 
-// The heat-pump pages' controls of the window, by the dialog's names.
+// The window's controls, with the figures the live test's boxes start with.
 void AddHeatPumpControls(MapFormLayout& f) {
-  for (int i = 0; i <= 50; ++i) f.Add("HPtext", "TextBox", i);
-  for (const int i : {0, 2, 21, 22, 24, 25}) f.Add("Label21", "Label", i);
-  for (const int i : {0, 2}) f.Add("HPtextLabel", "Label", i);
-  for (int i = 0; i <= 5; ++i) f.Add("BrineLabel", "Label", i);
-  for (int i = 0; i <= 17; ++i) f.Add("brineline", "Line", i);
-  for (const char* line : {"Line1", "Line5", "Line9", "Line11", "Line13", "Line17", "Line18", "Line20", "Line21",
-                           "Line22", "Line23", "Line27", "Line45", "Line46", "Line47", "Line48"})
-    f.Add(line, "Line");
-  for (const int i : {0, 1}) f.Add("Label31", "Label", i);
-  for (int i = 0; i <= 2; ++i) f.Add("Label9", "Label", i);
-  for (const int i : {0, 1}) f.Add("Label28", "Label", i);
-  for (const char* label : {"Label27", "Label15", "Label5", "Label13", "Label36", "Label4", "YAxis_Heat",
-                            "LimetedPowerLabel", "LimetedPowerCap", "LimetedPowerSort", "Solartext", "Label29",
-                            "Test2Label"})
-    f.Add(label, "Label");
-  for (const int i : {0, 1}) f.Add("Label30", "Label", i);
-  f.Add("SellEl", "CheckBox");
-  f.Add("LimetedSourcePower", "CheckBox");
-  for (const int i : {0, 1}) f.Add("InputSelector_Check", "CheckBox", i);
-  for (const char* pic : {"VPPic", "SysTempPic", "CB_Picture", "VPTest2Pic", "Test2Mark", "Solarcollector",
-                          "LimetedPowerInputTypeFrame"})
-    f.Add(pic, "PictureBox");
-  for (const char* list : {"COPmenyLista", "SysTempMenyLista", "PowerMenyLista", "HeaterType", "Sheild",
-                           "PropertySimple_FuelSort"})
-    f.Add(list, "ComboBox");
-  for (const char* box : {"LimetedPower", "LimetedPowerInputTypeData", "LimetedSourcePowerValue_v",
-                          "LimetedSourcePowerValue_s", "ProdHeat", "SolarArea", "RiktningDegree", "InclinationDegree",
-                          "PropertySimple_FuelName", "PropertySimple_FuelNameShort", "PropertySimple_FuelEnergy",
-                          "PropertySimple_FuelPrice", "PropertySimple_FuelCO2", "LifeTime", "CapitalCost"})
-    f.Add(box, "TextBox");
-  for (const char* prior : {"Prior1", "Prior2", "Prior3"})
-    for (int need = 1; need <= 3; ++need) f.Add(prior, "CheckBox", need);
-  // The collector page answers a change of the power list too.
-  for (int i = 0; i < 10; ++i)
-    for (const char* label : {"TestResLabel", "TestRes", "TestResSort"}) f.Add(label, "Label", i);
-  for (const char* label : {"FrontT", "BackT", "WarnSel"}) f.Add(label, "Label");
-  for (const char* button : {"SheildSet", "TestSolarcolectorkn", "PrinSolar"}) f.Add(button, "CommandButton");
-  f.Add("Command2", "CommandButton");
-  for (const int i : {0, 1}) f.Add("LimetedPowerInputType", "OptionButton", i);
-  for (const int i : {0, 1}) f.Add("TaxeOption", "OptionButton", i);
-  for (int i = 0; i <= 3; ++i) f.Add("WorkMode", "OptionButton", i);
-  for (int r = 1; r <= 12; ++r) {
-    f.Add("DetailDataLabel", "Label", r);
-    f.Add("DetailDataText", "TextBox", r);
-    f.Add("DetailDataSort", "Label", r);
-  }
+  test::AddHeatSupplyDialogControls(f);
   for (int i = 0; i <= 30; ++i) {
-    f.Add("ResVPt", "Label", i).caption = "0";
-    f.Add("ResVPtp", "Label", i).caption = "0";
+    if (f.HasControl(ControlId("ResVPt", i))) f.At(ControlId("ResVPt", i)).caption = "0";
+    if (f.HasControl(ControlId("ResVPtp", i))) f.At(ControlId("ResVPtp", i)).caption = "0";
   }
-  for (int i = 0; i <= 18; ++i) f.Add("Res", "TextBox", i).text = "-";
-  for (int i = 0; i <= 12; ++i) f.Add("ResLineCap", "Label", i);
-  for (const int i : {0, 1, 5, 7, 8}) f.Add("ResLine", "Line", i);
-  for (const int i : {0, 1}) {
-    f.Add("Res_S", "Frame", i);
-    f.Add("Res_t", "Label", i);
-    f.Add("StopTestX", "CommandButton", i);
-  }
-  for (int i = 0; i <= 2; ++i) f.Add("VPTest", "CommandButton", i).caption = kHeatPumpTestOff;
-  for (const int i : {0, 1}) f.Add("VPTest2", "CommandButton", i);
-  f.Add("Test2", "CommandButton");
+  for (const int i : f.Indices("Res")) f.At(ControlId("Res", i)).text = "-";
+  for (const int i : f.Indices("VPTest")) f.At(ControlId("VPTest", i)).caption = kHeatPumpTestOff;
 }
 
 class RecordingHeatPumpHost : public HeatSupplyHost {
@@ -196,7 +143,9 @@ TEST_F(HeatSupplyHeatPump, EveryBoundFieldRoundTripsAndUnboundBoxesStayUntouched
   EXPECT_EQ(Text(43), "11");
   EXPECT_EQ(Text(50), "12");
   EXPECT_EQ(Text(47), "18");
-  for (int i = 27; i <= 42; ++i) EXPECT_EQ(Text(i), "") << i;
+  // Boxes 27..42 are no controls of the window: the form raises when a box it lacks is written,
+  // so the printing above reached none of them.
+  EXPECT_FALSE(form_.HasControl(ControlId("HPtext", 27)));
 
   PrimärEnergiUnits target;
   target.Efficiency = 0.42f;
@@ -245,12 +194,12 @@ TEST_F(HeatSupplyHeatPump, NewerWindowLabelsTheLimitRowsInDegrees) {
 TEST_F(HeatSupplyHeatPump, OnlyTypedBoxesReachTheEditedUnitAndOnlyTheTypedBoxIsMarked) {
   for (const HeatSupplyRole role : {HeatSupplyRole::EnergiTillforsel, HeatSupplyRole::EnergiTillforsel_2}) {
     Open(role);
-    for (int i = 0; i <= 50; ++i) form_.SetBackColor(ControlId("HPtext", i), 0x00FFFFFF);
+    for (const int i : form_.Indices("HPtext")) form_.SetBackColor(ControlId("HPtext", i), 0x00FFFFFF);
     Edit().BrineLow = -3.0f;
     Edit().BrineHigh = 7.0f;
     dialog_->Print_HPtext_AllData(Edit());
     EXPECT_FALSE(dialog_->EditsPending);
-    for (int i = 0; i <= 50; ++i) EXPECT_NE(form_.BackColor(ControlId("HPtext", i)), 0x0000FFFF) << i;
+    for (const int i : form_.Indices("HPtext")) EXPECT_NE(form_.BackColor(ControlId("HPtext", i)), 0x0000FFFF) << i;
 
     Type(ControlId("HPtext", 14), "12,5");
     EXPECT_EQ(Edit().BrineHigh, 12.5f);
@@ -990,11 +939,11 @@ TEST_F(HeatSupplyHeatPump, TestTextFollowsTheHeaterKind) {
 
   // Held still: hidden after more than 100 ticks; a movement starts the count again.
   dialog_->OnEvent("Test2", kNoIndex, "MouseDown");
-  for (int i = 0; i < 100; ++i) dialog_->Test2Mark_Tick();
+  for (int i = 0; i < 100; ++i) dialog_->OnEvent("Timer1", kNoIndex, "Timer");
   dialog_->OnEvent("Test2", kNoIndex, "MouseMove");
-  for (int i = 0; i < 100; ++i) dialog_->Test2Mark_Tick();
+  for (int i = 0; i < 100; ++i) dialog_->OnEvent("Timer1", kNoIndex, "Timer");
   EXPECT_TRUE(Shown("Test2Mark"));
-  dialog_->Test2Mark_Tick();
+  dialog_->OnEvent("Timer1", kNoIndex, "Timer");
   EXPECT_FALSE(Shown("Test2Mark"));
   EXPECT_FALSE(host_.timerOn);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogs/supply/heat_supply_dialog.h"
+#include "dialogs/supply/heat_supply_form_fixture.h"
 #include "model/envelope/solar_factor_for_direction.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
@@ -43,23 +44,9 @@ class SolarTestHost : public HeatSupplyHost {
 };
 
 void AddSolarTestControls(MapFormAccess& form) {
-  for (const char* box : {"SolarArea", "RiktningDegree", "InclinationDegree", "LifeTime", "CapitalCost"})
-    form.Add(box, "TextBox");
-  for (const char* label : {"FrontT", "BackT", "WarnSel"}) form.Add(label, "Label");
-  for (const char* button : {"SheildSet", "TestSolarcolectorkn", "PrinSolar"}) form.Add(button, "CommandButton");
-  form.Add("SolarCells", "Frame");
-  for (const char* list : {"Sheild", "HeaterType", "SolarUse"}) form.Add(list, "ComboBox");
-  form.Add("SelectSystem", "ListBox");
-  for (int i = 0; i < 10; ++i)
-    for (const char* label : {"TestResLabel", "TestRes", "TestResSort"}) form.Add(label, "Label", i);
-  for (int r = 1; r <= 9; ++r) form.Add("DetailDataText", "TextBox", r);
-  for (int n = 1; n <= 3; ++n)
-    for (const char* box : {"Prior1", "Prior2", "Prior3"}) form.Add(box, "CheckBox", n);
-  for (int i = 0; i <= 13; ++i) {
-    form.Add("Solarcell", "CheckBox", i);
-    form.Add("PriorForSolarCell", "TextBox", i).text = "0";
-  }
-  for (int m = 0; m < 12; ++m) form.Add("Månadsdrift", "TextBox", m).text = "0";
+  test::AddHeatSupplyDialogControls(form);
+  for (const int i : form.Indices("PriorForSolarCell")) form.At(ControlId("PriorForSolarCell", i)).text = "0";
+  for (const int m : form.Indices("Månadsdrift")) form.At(ControlId("Månadsdrift", m)).text = "0";
   for (const char* item : {"Ingen", "Byggnadens", "Egen"}) form.AddItem("Sheild", item);
   for (int p = 0; p <= 16; ++p) form.AddItem("HeaterType", "heater " + std::to_string(p));
 }

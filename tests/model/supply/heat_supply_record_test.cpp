@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/file_io.h"
 #include "model/supply/heat_supply.h"
@@ -286,6 +288,59 @@ TEST_F(HeatSupplyRecordTest, AFailedSaveKeepsTheOldFile) {
   EXPECT_FALSE(SaveUnitListFile(folder / "a.hsu", broken));
   EXPECT_EQ(test::ReadFile(folder / "a.hsu"), before);
   EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+}
+
+TEST_F(HeatSupplyRecordTest, AUnitListFileWithAStampNoProgramWroteIsRefused) {
+  // The project reader's range 199500..300000 holds every version the record reads.
+  Primärenergi s = WithUnits({1});
+  test::WriteFile(folder / "a.hsu", SupplyBytes().I32(300000).str() + Written(s, 300000));
+  Primärenergi newest;
+  EXPECT_TRUE(LoadUnitListFile(folder / "a.hsu", newest));
+  EXPECT_EQ(newest.Unit(1).Name, "enhet 1");
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{});
+  // The oldest version gets as far as its record (which this program no longer writes).
+  test::WriteFile(folder / "a.hsu", SupplyBytes().I32(199500).I16(9).I16(1).I16(0).str());
+  EXPECT_FALSE(LoadUnitListFile(folder / "a.hsu", newest));
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0].find("formatversion"), std::string::npos);
+  ASSERT_TRUE(SaveUnitListFile(folder / "a.hsu", s));
+  const std::string record = test::ReadFile(folder / "a.hsu").substr(4);
+  for (const Long stamp : {199499L, 300001L, 0L, -201705L, 1000L}) {
+    test::WriteFile(folder / "a.hsu", SupplyBytes().I32(stamp).str() + record);
+    Primärenergi back = WithUnits({2, 2});
+    boxes.Clear();
+    EXPECT_FALSE(LoadUnitListFile(folder / "a.hsu", back)) << stamp;
+    EXPECT_EQ(back.UnitNr, 2) << stamp;
+    EXPECT_EQ(back.Unit(2).Name, "enhet 2") << stamp;
+    EXPECT_EQ(boxes.MsgBoxCount(), 1u) << stamp;
+  }
+}
+
+TEST_F(HeatSupplyRecordTest, AUnitListFileOfNoneOrMoreThanTwentyFiveUnitsIsRefused) {
+  Primärenergi s = WithUnits({1});
+  ASSERT_TRUE(SaveUnitListFile(folder / "a.hsu", s));
+  std::string bytes = test::ReadFile(folder / "a.hsu");
+  ASSERT_EQ(test::I16At(bytes, 10), 1);  // stamp, version, MaxType, then the count
+  for (const int count : {0, -1, 26}) {
+    bytes.replace(10, 2, SupplyBytes().I16(count).str());
+    test::WriteFile(folder / "a.hsu", bytes);
+    Primärenergi back = WithUnits({2, 2});
+    back.ZoneNrOf = 3;
+    boxes.Clear();
+    EXPECT_FALSE(LoadUnitListFile(folder / "a.hsu", back)) << count;
+    EXPECT_EQ(back.UnitNr, 2) << count;
+    EXPECT_EQ(back.ZoneNrOf, 3) << count;
+    EXPECT_EQ(boxes.MsgBoxCount(), 1u) << count;
+  }
+  // A file that ends inside its head, or right after the stamp.
+  for (const std::size_t length : {std::size_t{2}, std::size_t{4}, std::size_t{11}}) {
+    test::WriteFile(folder / "a.hsu", bytes.substr(0, length));
+    Primärenergi back = WithUnits({2});
+    boxes.Clear();
+    EXPECT_FALSE(LoadUnitListFile(folder / "a.hsu", back)) << length;
+    EXPECT_EQ(back.Unit(1).Name, "enhet 1") << length;
+    EXPECT_EQ(boxes.MsgBoxCount(), 1u) << length;
+  }
 }
 
 // ---- Clear and CopyOf --------------------------------------------------------------------------

@@ -394,5 +394,25 @@ TEST_F(UnitRecordTest, ACutUnitFileGetsAMessageAndChangesNothing) {
   EXPECT_EQ(boxes.MsgBoxCount(), 2u);
 }
 
+TEST_F(UnitRecordTest, AUnitFileWithAStampNoProgramWroteIsRefused) {
+  PrimärEnergiUnits u;
+  u.Name = "Solfångare";
+  ASSERT_TRUE(SaveUnitFile(folder / "a.huu", u));
+  const std::string record = test::ReadFile(folder / "a.huu").substr(4);
+  for (const long stamp : {199499L, 300001L, 0L}) {
+    test::WriteFile(folder / "a.huu", test::SupplyBytes().I32(stamp).str() + record);
+    PrimärEnergiUnits back;
+    back.Name = "Kvar";
+    boxes.Clear();
+    EXPECT_FALSE(LoadUnitFile(folder / "a.huu", back)) << stamp;
+    EXPECT_EQ(back.Name, "Kvar") << stamp;
+    EXPECT_EQ(boxes.MsgBoxCount(), 1u) << stamp;
+  }
+  // Two bytes are no stamp at all.
+  test::WriteFile(folder / "a.huu", "\xE9\x13");
+  PrimärEnergiUnits back;
+  EXPECT_FALSE(LoadUnitFile(folder / "a.huu", back));
+}
+
 }  // namespace
 }  // namespace qn7

@@ -1,0 +1,443 @@
+// The shown unit of the heat supply dialog: edit marks, storing and discarding its edits,
+// showing it in the controls, the standard values of its heater, its name and detail rows, and
+// the newer window's test text.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "dialogs/supply/heat_supply_dialog.h"
+#include "model/hvac/calculate_max_pff_class.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/form_access.h"
+#include "platform/form_layout.h"
+#include "platform/message_box.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
+#include "settings/language_texts.h"
+#include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+std::string HeatSupplyEditsText(Integer n) { return popt().Language().Strings(n); }
+
+constexpr std::int32_t kEditMarkYellow = 0x0000FFFF;
+constexpr std::int32_t kPlainWhite = 0x00FFFFFF;
+constexpr std::int32_t kButtonFace = static_cast<std::int32_t>(0x8000000Fu);
+// No power limit.
+constexpr Single kNoPowerLimitMark = 1e20f;
+constexpr Integer kWorkModeCodes[] = {0, 1, 12, 123};
+
+bool IsMarkableKind(const std::string& kind) {
+  return kind == "CheckBox" || kind == "OptionButton" || kind == "ComboBox" || kind == "TextBox";
+}
+
+// A whole degree that fits 16 bits, or nothing.
+bool HeatSupplyAngleOf(double degrees, Integer& out) {
+  const double rounded = std::nearbyint(degrees);
+  if (!(rounded >= -32768.0 && rounded <= 32767.0)) return false;
+  out = CInt(degrees);
+  return true;
+}
+
+}  // namespace
+
+// ---- Edit marks --------------------------------------------------------------------------------
+
+void HeatSupplyDialog::SetEdit(const std::string& control, int index) {
+  AddARememberUnit(control, index);
+  EditsPending = true;
+  form_.SetVisible("Help2", true);
+  const std::string kind = form_.Kind(ControlId(control, index));
+  if (!IsMarkableKind(kind)) MsgBox("Cant set a control type:" + kind);
+}
+
+void HeatSupplyDialog::AddARememberUnit(const std::string& control, int index) {
+  // Elements of one array share their name and so one mark.
+  for (const EditMark& m : editMarks_)
+    if (m.name == control) return;
+  if (editMarks_.size() >= kMaxEditMarks) return;
+  const ControlId id(control, index);
+  EditMark mark;
+  mark.name = control;
+  mark.index = index;
+  mark.kind = form_.Kind(id);
+  mark.backColor = form_.BackColor(id);
+  FormLayout* layout = dynamic_cast<FormLayout*>(&form_);
+  const bool plainKind = IsMarkableKind(mark.kind) || mark.kind == "ListBox";
+  if (!plainKind && layout != nullptr) mark.backStyle = layout->BackStyle(id);
+  form_.SetBackColor(id, kEditMarkYellow);
+  if (!plainKind && layout != nullptr) layout->SetBackStyle(id, kBackOpaque);
+  editMarks_.push_back(mark);
+}
+
+void HeatSupplyDialog::ResetAllEditMarks() {
+  FormLayout* layout = dynamic_cast<FormLayout*>(&form_);
+  for (const EditMark& m : editMarks_) {
+    const ControlId id(m.name, m.index);
+    if (m.kind == "TextBox" || m.kind == "ComboBox" || m.kind == "ListBox") {
+      form_.SetBackColor(id, kPlainWhite);
+    } else if (m.kind == "CheckBox" || m.kind == "OptionButton") {
+      form_.SetBackColor(id, kButtonFace);
+    } else {
+      form_.SetBackColor(id, m.kind == "Label" ? kButtonFace : m.backColor);
+      if (layout != nullptr) layout->SetBackStyle(id, m.backStyle);
+    }
+  }
+  editMarks_.clear();
+}
+
+// ---- Storing and discarding --------------------------------------------------------------------
+
+void HeatSupplyDialog::ShowStoredState() {
+  form_.SetVisible("Lagra", false);
+  form_.SetEnabled("SelectSystem", true);
+  form_.SetVisible(ControlId("ok", 0), true);
+  form_.SetVisible(IsOldRole() ? "Cancel" : "cancel", true);
+}
+
+void HeatSupplyDialog::SaveEdits_Click() {
+  PrimärEnergiUnits& u = *EditUnit;
+  auto number = [this](const char* box) { return CSng(CDbl(NumValue(form_.Text(box)))); };
+  auto row = [this](int r) { return CSng(CDbl(NumValue(form_.Text(ControlId("DetailDataText", r))))); };
+
+  LinkRead_HPtext_AllData();
+  for (int i = 0; i <= 3; ++i) {
+    if (form_.Value(ControlId("WorkMode", i)) != 0) {
+      u.Connect = kWorkModeCodes[i];
+      break;
+    }
+  }
+  for (Integer k = 3; k >= 1; --k) {
+    u.Prior(1, k) = static_cast<Integer>(form_.Value(ControlId("Prior1", k)));
+    u.Prior(2, k) = static_cast<Integer>(form_.Value(ControlId("Prior2", k)));
+    u.Prior(3, k) = static_cast<Integer>(form_.Value(ControlId("Prior3", k)));
+  }
+  for (Integer k = 1; k <= 3; ++k) u.SetDayAcc(k, static_cast<Single>(form_.Value(ControlId("DayAcc", k - 1))));
+  u.TypeNr = static_cast<Integer>(form_.ListIndex("PowerMenyLista"));
+
+  // An angle beyond 16 bits is refused: the unit keeps the angle it had.
+  Integer direction = u.SolarDirection;
+  Integer inclination = u.SolarInClin;
+  if (u.TypeNr == 3) {
+    const std::string directionText = form_.Text("RiktningDegree");
+    const std::string inclinationText = form_.Text("InclinationDegree");
+    if (!HeatSupplyAngleOf(CDbl(NumValue(directionText)), direction))
+      MsgBox(HeatSupplyEditsText(9602) + " " + directionText, vbOKOnly | vbExclamation);
+    if (!HeatSupplyAngleOf(CDbl(NumValue(inclinationText)), inclination))
+      MsgBox(HeatSupplyEditsText(9602) + " " + inclinationText, vbOKOnly | vbExclamation);
+  }
+  u.Limited = 0;
+  u.LimitedPower = kNoPowerLimitMark;
+  u.CapitalCost = number("CapitalCost");
+  u.LifeTime = number("LifeTime");
+  u.SolarDirection = 0;
+  u.SolarInClin = 0;
+  u.SolarArea = 0.0f;
+  u.UseHorisont = 0;
+  switch (u.TypeNr) {
+    case 2:
+      u.Limited = 1;
+      u.LimitedPower = number("LimetedPower");
+      break;
+    case 3:
+      u.SolarDirection = direction;
+      u.SolarInClin = inclination;
+      u.SolarArea = number("SolarArea");
+      u.UseHorisont = static_cast<Integer>(form_.ListIndex("Sheild"));
+      break;
+    default:
+      break;
+  }
+  u.COPMenyNr = static_cast<Integer>(form_.ListIndex("COPmenyLista"));
+  switch (u.COPMenyNr) {
+    case 0:
+      u.Efficiency = row(1);
+      break;
+    case 1:
+    case 2:
+      u.Efficiency = row(1);
+      u.OutdoorTempMin = row(2);
+      u.OutdoorTempMax = row(3);
+      break;
+    case 3:
+    case 4:
+    case 6:
+      break;
+    case 5:
+    case 7:
+      ReadSolarDetailRows(u);
+      break;
+    default:
+      MsgBox("Error");
+      break;
+  }
+  u.FuelNr = CInt(NumValue(form_.Caption("FuelNrIn")));
+  u.Fuel.Name = form_.Text("PropertySimple_FuelName");
+  u.Fuel.NameShort = form_.Text("PropertySimple_FuelNameShort");
+  u.Sort = form_.Text("PropertySimple_FuelSort");
+  // The fuel's figures are read as every other typed number is.
+  u.FuelCO2 = number("PropertySimple_FuelCO2");
+  u.Energy = number("PropertySimple_FuelEnergy");
+  u.Fuel.SetPrice(number("PropertySimple_FuelPrice"));
+  if (form_.Value(ControlId("TaxeOption", 0)) != 0) {
+    u.Price.TaxeSystem = 0;
+  } else if (form_.Value(ControlId("TaxeOption", 1)) != 0 && u.Price.TaxeSystem != 2) {
+    u.Price.TaxeSystem = 1;
+  }
+
+  if (!WorkSystem->HasUnit(SelectedUnitNr)) WorkSystem->SetUnit(SelectedUnitNr, std::make_shared<PrimärEnergiUnits>());
+  PrimärEnergiUnits& stored = WorkSystem->Unit(SelectedUnitNr);
+  stored.CopyOf(u);
+  stored.FuelNr = u.FuelNr;
+  if (WorkSystem->UnitNr < SelectedUnitNr) WorkSystem->UnitNr = SelectedUnitNr;
+  ShowStoredState();
+  RebuildUnitList(WorkSystem->NrOfUnits);
+  // Selecting the stored unit again asks nothing and loads nothing.
+  if (EditUnitNr == SelectedUnitNr) SkipHitchCheck = true;
+  if (EditUnitNr >= 1 && EditUnitNr <= form_.ListCount("SelectSystem")) form_.SetListIndex("SelectSystem", EditUnitNr - 1);
+  ShowStoredState();
+  ResetAllEditMarks();
+}
+
+void HeatSupplyDialog::DisscardEdits_Click() {
+  ResetAllEditMarks();
+  EditUnit->CopyOf(WorkSystem->Unit(SelectedUnitNr));
+  EditUnitNr = SelectedUnitNr;
+  Update_Click();
+  if (IsOldRole()) form_.SetEnabled("Timer_ReDrawDiag", true);
+}
+
+// ---- Showing the unit ----------------------------------------------------------------------------
+
+bool HeatSupplyDialog::ShowHeaterTypeOfUnit() {
+  const int place = EditUnit->Heater_Nr - HeatCatalogue().Heaters.IndexStart;
+  const int count = form_.ListCount("HeaterType");
+  if (place < count) {
+    form_.SetListIndex("HeaterType", place);
+  } else if (count == 0) {
+    MsgBox(HeatSupplyEditsText(5383));
+    return false;
+  } else {
+    form_.SetListIndex("HeaterType", 0);
+  }
+  return true;
+}
+
+void HeatSupplyDialog::Update_Click() {
+  FormAccess& f = form_;
+  const PrimärEnergiUnits& u = *EditUnit;
+  // What is shown here is no edit, whichever box had the focus before.
+  const std::string focus = FocusName;
+  FocusName = "Update";
+  struct FocusBack {
+    std::string& name;
+    const std::string& before;
+    ~FocusBack() { name = before; }
+  } focusBack{FocusName, focus};
+  // A step that fails ends the showing where it stands, without a message.
+  try {
+    if (!ShowHeaterTypeOfUnit()) return;
+    if (IsOldRole()) {
+      const int fields[] = {43, 50, 46, 49, 44, 48, 45, 47};
+      const int cops[] = {1, 2, 3, 7, 4, 5, 6, 8};
+      for (int i = 0; i < 8; ++i) f.SetText(ControlId("HPtext", fields[i]), CStr(oMyUnit().AdvancedCOP(cops[i])));
+    }
+    const int mode = u.Connect == 0 ? 0 : u.Connect == 12 ? 2 : u.Connect == 123 ? 3 : 1;
+    f.SetValue(ControlId("WorkMode", mode), -1);
+    WorkModeIndex = static_cast<Integer>(mode);
+    for (Integer k = 3; k >= 1; --k) {
+      f.SetValue(ControlId("Prior1", k), u.Prior(1, k));
+      f.SetValue(ControlId("Prior2", k), u.Prior(2, k));
+      f.SetValue(ControlId("Prior3", k), u.Prior(3, k));
+    }
+    for (Integer k = 1; k <= 3; ++k) f.SetValue(ControlId("DayAcc", k - 1), u.DayAcc(k));
+    LinkPriorSet();
+
+    const int powerEntries = f.ListCount("PowerMenyLista");
+    if (u.TypeNr == 3) {
+      // A solar-collector unit offers its entry even where the list lacks it.
+      if (powerEntries == 3) {
+        f.AddItem("PowerMenyLista", HeatSupplyEditsText(5440));
+      } else {
+        f.SetList("PowerMenyLista", 3, HeatSupplyEditsText(5440));
+      }
+    } else if (powerEntries > 3) {
+      f.SetList("PowerMenyLista", 3, "");
+    }
+    SelectAndClick("PowerMenyLista", u.TypeNr < f.ListCount("PowerMenyLista") ? u.TypeNr : 0);
+    SelectAndClick("COPmenyLista", u.COPMenyNr);
+    if (f.ListIndex("PowerMenyLista") == 3) OnEvent("TestSolarcolectorkn", kNoIndex, "Click");
+    SelectAndClick("SysTempMenyLista", u.SysTempMenyNr);
+    SelectAndClick("FuelMenyLista", u.FuelsMenyNr < f.ListCount("FuelMenyLista") ? u.FuelsMenyNr : 1);
+    f.SetEnabled("FuelMenyLista", false);
+    for (Integer k = 1; k <= 3; ++k) {
+      SetCheckAndClick("Prior3", k, u.Prior(3, k));
+      SetCheckAndClick("Prior2", k, u.Prior(2, k));
+      SetCheckAndClick("Prior1", k, u.Prior(1, k));
+    }
+    // The first heater entry shows no name, fuel, tariff, source or exhaust values.
+    if (f.ListIndex("HeaterType") < 1) {
+      ControlsFilled = 1;
+      return;
+    }
+    f.SetText("HeaterName", u.Name);
+    f.SetText("PropertySimple_FuelName", u.Fuel.Name);
+    f.SetText("PropertySimple_FuelNameShort", u.Fuel.NameShort);
+    f.SetText("PropertySimple_FuelCO2", CStr(u.FuelCO2));
+    f.SetText("PropertySimple_FuelSort", u.Sort);
+    f.SetText("PropertySimple_FuelEnergy", CStr(u.Energy));
+    f.SetText("PropertySimple_FuelPrice", CStr(u.Price.Value()));
+    const Integer tariff = u.Price.TaxeSystem;
+    if (tariff == 0) {
+      f.SetValue(ControlId("TaxeOption", 0), -1);
+    } else if (tariff == 1 || (tariff == 2 && IsOldRole())) {
+      f.SetValue(ControlId("TaxeOption", 1), -1);
+    } else if (tariff == 2) {
+      f.SetValue(ControlId("TaxeOption", 2), -1);
+    }
+    f.SetValue("SellEl", u.NoLimitSolarCell);
+    if (u.EfficencyMode >= 0 && u.EfficencyMode <= 2) {
+      f.SetValue(ControlId("InputSelector_Check", 0), u.EfficencyMode == 1 ? 0 : 1);
+      f.SetValue(ControlId("InputSelector_Check", 1), u.EfficencyMode == 0 ? 0 : 1);
+    }
+    f.SetText("LimetedSourcePowerValue_v", CStr(IsOldRole() ? u.LimetedSourcePowerValue_v : u.LimetedSourceHeatPowerValue_V));
+    f.SetText("LimetedSourcePowerValue_s", CStr(IsOldRole() ? u.LimetedSourcePowerValue_s : u.LimetedSourceHeatPowerValue_S));
+    f.SetValue("LimetedSourcePower", u.LimetedSourcePower);
+    if (IsOldRole() && SourcePowerTable().ModeNr > 1 && f.Value("LimetedSourcePower") == 1) {
+      f.SetVisible("PictureCal", true);
+      LinkDrawMaxPowerFromFluid();
+    }
+    LinkLimetedSourcePower_SetRest();
+    f.SetValue("ExaustAirEnergyMax", u.LimetedPowerOfAir);
+    f.SetText("AirFlowPart_text", CStr(u.LimetedSourcePower_AirFlowPart));
+    f.SetText("ExhaustTempText", CStr(u.LimetedSourcePower_ExhaustTemp));
+    LinkExaustAirEnergyMax_SetRest();
+    LinkDescribePower();
+    ControlsFilled = 1;
+  } catch (const RuntimeError&) {
+  }
+}
+
+// ---- Heater type, name and detail rows -----------------------------------------------------------
+
+void HeatSupplyDialog::HeaterType_Click() {
+  if (FocusName != "HeaterType") return;
+  SolarLoaded = false;
+  SolarUseReady = false;
+  // The first entry is no choice; moving off it is not a second choice either.
+  FocusName = "done";
+  if (form_.ListIndex("HeaterType") == 0) SafeSetList("HeaterType", 1);
+  SetStd_Click();
+  SetEdit("HeaterType");
+  host_.SetFocus("HeaterName", kNoIndex);
+}
+
+void HeatSupplyDialog::HeaterName_Change() {
+  const std::string name = form_.Text("HeaterName");
+  if (FocusName == "HeaterName") {
+    EditUnit->Name = name;
+    SetEdit("HeaterName");
+  }
+  const int row = form_.ListIndex("SelectSystem");
+  if (row >= 0) form_.SetList("SelectSystem", row, name);
+}
+
+void HeatSupplyDialog::DetailDataText_Change(int r) {
+  if (FocusName != "DetailDataText") return;
+  const Single value = CSng(CDbl(NumValue(form_.Text(ControlId("DetailDataText", r)))));
+  PrimärEnergiUnits& u = *EditUnit;
+  switch (form_.ListIndex("COPmenyLista")) {
+    case 0:
+      if (r == 1) u.Efficiency = value;
+      break;
+    case 1:
+    case 2:
+      if (r == 1) u.Efficiency = value;
+      if (r == 2) u.OutdoorTempMin = value;
+      if (r == 3) u.OutdoorTempMax = value;
+      break;
+    case 5:
+      if (r == 7) {
+        u.SolarOptimation = value;
+        if (value == 0.0f) {
+          for (int i = 0; i <= 2; ++i) form_.SetEnabled(ControlId("PriorSimFrame", i), true);
+        } else if (value == 1.0f) {
+          // The collector serves hot water only, at the first level.
+          form_.SetValue(ControlId("Prior1", 1), 0);
+          form_.SetValue(ControlId("Prior1", 2), 0);
+          form_.SetValue(ControlId("Prior1", 3), 1);
+          for (int k = 1; k <= 3; ++k) {
+            form_.SetValue(ControlId("Prior2", k), 0);
+            form_.SetValue(ControlId("Prior3", k), 0);
+          }
+          for (int i = 0; i <= 2; ++i) form_.SetEnabled(ControlId("PriorSimFrame", i), false);
+        }
+      }
+      OnEvent("TestSolarcolectorkn", kNoIndex, "Click");
+      break;
+    default:
+      break;
+  }
+}
+
+void HeatSupplyDialog::SetDetailRow(int row, const std::string& caption, const std::string& value,
+                                    const std::string& unitText, bool enabled) {
+  form_.SetCaption(ControlId("DetailDataLabel", row), caption);
+  form_.SetVisible(ControlId("DetailDataLabel", row), true);
+  form_.SetText(ControlId("DetailDataText", row), value);
+  form_.SetVisible(ControlId("DetailDataText", row), true);
+  form_.SetEnabled(ControlId("DetailDataText", row), enabled);
+  form_.SetCaption(ControlId("DetailDataSort", row), unitText);
+  form_.SetVisible(ControlId("DetailDataSort", row), true);
+}
+
+void HeatSupplyDialog::ReadSolarDetailRows(PrimärEnergiUnits& unit) {
+  auto row = [this](int r) { return CSng(CDbl(NumValue(form_.Text(ControlId("DetailDataText", r))))); };
+  unit.OutdoorTempMin = row(1);
+  unit.SolarEfficiencyDiffuse = row(2);
+  unit.SolarEfficiencyDirect = row(3);
+  unit.SolarMediaTemp = row(4);
+  unit.SolarUValue = row(5);
+  unit.SolarMediaMass = row(6);
+  unit.SolarOptimation = 0.0f;
+  unit.SolarCirkPumpCap = row(8);
+  unit.SolarCirkPumpEff = row(9);
+}
+
+// ---- The operating-range warning of the older window ---------------------------------------
+
+void HeatSupplyDialog::check_OBSTEXT(int /*index*/) {
+  const RunTables& rt = runTables();
+  const Single lowest = rt.Kv_LowestTemp[0];
+  const Single highest = rt.Kv_HighestTemp[0];
+  auto field = [this](int k) { return CSng(CDbl(NumValue(form_.Text(ControlId("HPtext", k))))); };
+  auto shown = [this](int k) { return form_.Visible(ControlId("HPtext", k)); };
+  form_.SetVisible("Help_II_Label", false);
+  std::string reason;
+  if (field(1) > lowest && shown(1)) {
+    reason = "Systemtemperaturer, lägsta utetemp för drift!";
+  } else if (field(23) < highest && shown(23)) {
+    reason = "Systemtemperaturer, högst utetemp för drift!";
+  } else if (form_.ListIndex("COPmenyLista") <= 0) {
+    return;
+  } else if (field(22) > lowest && shown(22)) {
+    reason = "Verkningsgrad, utetemp, min temp! ";
+  } else if (field(24) < highest && shown(24)) {
+    reason = "Verkningsgrad, utetemp, max temp! ";
+  } else {
+    return;
+  }
+  form_.SetCaption("Help_II_Label", ObsText + reason);
+  form_.SetVisible("Help_II_Label", true);
+}
+
+}  // namespace qn7
