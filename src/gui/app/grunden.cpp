@@ -46,6 +46,7 @@
 #include "gui/dialogs/building/wind_pressure.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/hvac/lossis_form.h"
+#include "gui/dialogs/supply/energi_tillforsel.h"
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/easy_input.h"
 #include "gui/dialogs/common/file_id_show.h"
@@ -185,6 +186,7 @@ void RegisterWindowMenuCommands() {
   RegisterHotWaterMenuCommand();
   RegisterExtraElMenuCommand();
   RegisterVentMenuCommands();
+  RegisterHeatSupplyMenuCommands();
   RegisterSchemaViewerMenuCommand();
   RegisterPowerShowMenuCommand();
   InstallUserWindow();
