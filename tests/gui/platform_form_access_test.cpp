@@ -242,6 +242,8 @@ TEST_F(GuiPlatformFormAccess, ProgrammaticTextChangeRunsTheChangeHandler) {
 
 TEST(GuiPlatformForms, RegistryFindsOpenWindowsByNameUntilTheyAreDestroyed) {
   QtFormsCollection forms;
+  // Windows kept for the whole run (made by earlier tests) stay registered.
+  const std::vector<std::string> before = forms.Names();
   auto grunden = std::make_unique<QWidget>();
   grunden->setObjectName("Grunden");
   auto* box = new QLineEdit(grunden.get());
@@ -254,11 +256,13 @@ TEST(GuiPlatformForms, RegistryFindsOpenWindowsByNameUntilTheyAreDestroyed) {
   EXPECT_EQ(found->Name(), "Grunden");
   found->SetText("Text1", "x");
   EXPECT_EQ(box->text(), "x");
-  EXPECT_EQ(forms.Names(), std::vector<std::string>{"Grunden"});
+  std::vector<std::string> expected = before;
+  expected.push_back("Grunden");
+  EXPECT_EQ(forms.Names(), expected);
 
   grunden.reset();
   EXPECT_EQ(forms.Find("Grunden"), nullptr);
-  EXPECT_TRUE(forms.Names().empty());
+  EXPECT_EQ(forms.Names(), before);
 }
 
 TEST(GuiPlatformForms, ShownWindowsRegisterThemselvesButMenusAndQtDialogsDoNot) {

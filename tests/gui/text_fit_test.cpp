@@ -150,6 +150,7 @@
 #include "gui/dialogs/hvac/extra_losses_panel.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/hvac/v_val_ii.h"
+#include "gui/dialogs/supply/energi_tillforsel.h"
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/dialogs/hvac/extrem.h"
 #include "gui/dialogs/hvac/fonsteroppningar_form.h"
@@ -587,6 +588,22 @@ struct FitWindow {
   const char* name;
   std::function<void(FitRun&)> open;  // calls FitRun::Check with the window, as the user sees it
 };
+
+// The heat supply window of a role on one tab, or with one of its panels shown over it (the
+// test frames Res_S with the area of test boxes they stand in).
+void CheckEnergiTillforsel(FitRun& r, HeatSupplyRole role, int tab, const char* panel = nullptr,
+                           int index = kNoIndex) {
+  r.Start();
+  EnergiTillforsel* window = EnergiTillforsel::ShowModeless(role);
+  if (auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab2"))) tabs->setCurrentIndex(tab);
+  if (panel != nullptr) {
+    if (auto* w = qobject_cast<QWidget*>(window->Form().FindControl(ControlId(panel, index)))) {
+      if (std::string_view(panel) == "Res_S") w->parentWidget()->show();
+      w->show();
+    }
+  }
+  r.Check(window);
+}
 
 // The result window after the start, switched to a view (presentation modes G, D and PE), in a
 // main window of the given size (the first start's when empty).
@@ -1765,6 +1782,49 @@ const std::vector<FitWindow>& FitWindows() {
          host->resize(panel->size());
          r.Check(panel);
        }},
+      {"EnergiTillforsel", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 0); }},
+      {"EnergiTillforsel tab 1", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 1); }},
+      {"EnergiTillforsel tab 2", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 2); }},
+      {"EnergiTillforsel tab 3", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 3); }},
+      {"EnergiTillforsel tab 4", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 4); }},
+      {"EnergiTillforsel tab 5", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 5); }},
+      {"EnergiTillforsel test overlay", [](FitRun& r) {
+         CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 1, "Res_S", 0);
+       }},
+      {"EnergiTillforsel test overlay of the system temperatures", [](FitRun& r) {
+         CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 5, "Res_S", 1);
+       }},
+      {"EnergiTillforsel combined heating factors", [](FitRun& r) {
+         r.Start();
+         EnergiTillforsel* window = EnergiTillforsel::ShowModeless(HeatSupplyRole::EnergiTillforsel);
+         window->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(1);
+         window->Form().SetVisible(ControlId("Label31"), true);
+         for (int box = 43; box <= 50; ++box) window->Form().SetVisible(ControlId("HPtext", box), true);
+         r.Check(window);
+       }},
+      {"EnergiTillforsel solar collector", [](FitRun& r) {
+         CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 0, "Solarcollector");
+       }},
+      {"EnergiTillforsel solar cells", [](FitRun& r) {
+         CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 2, "SolarCells");
+       }},
+      {"EnergiTillforsel new unit", [](FitRun& r) {
+         CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 0, "SelectANewUnitPic");
+       }},
+      {"EnergiTillforsel standard fuels", [](FitRun& r) {
+         CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 3, "SelectFuel");
+       }},
+      {"EnergiTillforsel heat-pump test", [](FitRun& r) {
+         CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel, 1, "VPTest2Pic");
+       }},
+      {"EnergiTillforsel_2", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 0); }},
+      {"EnergiTillforsel_2 tab 1", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 1); }},
+      {"EnergiTillforsel_2 tab 2", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 2); }},
+      {"EnergiTillforsel_2 tab 3", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 3); }},
+      {"EnergiTillforsel_2 tab 4", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 4); }},
+      {"EnergiTillforsel_2 tab 5", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 5); }},
+      {"EnergiTillforsel_2 tab 6", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 6); }},
+      {"EnergiTillforsel_2 tab 7", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 7); }},
   };
   return windows;
 }

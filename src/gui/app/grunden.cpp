@@ -49,6 +49,7 @@
 #include "gui/dialogs/climate/sel_ort_sveby.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/hvac/lossis_form.h"
+#include "gui/dialogs/supply/energi_tillforsel.h"
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/easy_input.h"
 #include "gui/dialogs/common/file_id_show.h"
@@ -192,6 +193,7 @@ void RegisterWindowMenuCommands() {
   RegisterExtraElMenuCommand();
   RegisterVentMenuCommands();
   RegisterSolarMenuCommands();
+  RegisterHeatSupplyMenuCommands();
   RegisterSchemaViewerMenuCommand();
   RegisterPowerShowMenuCommand();
   InstallUserWindow();

@@ -20,6 +20,7 @@
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/designed_controls.h"
 #include "gui/common/menu_locking.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
@@ -78,57 +79,11 @@ struct VValIIDesign {
   struct Twips {
     double left, top, width, height;
   };
-  struct Control {
-    QPointer<QWidget> widget;
-    Twips place{};
-    bool hidden = false;
-    bool enabled = true;
-    QString text;
-    QString toolTip;
-    QVariant tag;
-    QPalette palette;
-    bool autoFill = false;
-    QFont font;
-  };
   std::map<QWidget*, Twips> places;
-  std::vector<Control> controls;
+  DesignedControls controls;
   std::vector<QPointer<QTimer>> timers;
   QString title;
 };
-
-namespace v_val_ii_layout {
-
-QString WidgetText(QWidget* w) {
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  return {};
-}
-
-void SetWidgetText(QWidget* w, const QString& text) {
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->setText(text);
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->setText(text);
-  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->setTitle(text);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->setText(text);
-}
-
-// Unticked, unselected, empty, as a control is made.
-void ClearValue(QWidget* w) {
-  if (auto* c = qobject_cast<QCheckBox*>(w)) {
-    c->setCheckState(Qt::Unchecked);
-    c->setTristate(false);
-  } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
-    const bool exclusive = r->autoExclusive();
-    r->setAutoExclusive(false);
-    r->setChecked(false);
-    r->setAutoExclusive(exclusive);
-  } else if (auto* list = qobject_cast<QListWidget*>(w)) {
-    list->clear();
-  }
-}
-
-}  // namespace v_val_ii_layout
 
 namespace {
 
@@ -359,21 +314,7 @@ void V_VAL_II::Build() {
   SetFormHeight(static_cast<int>(kLowHeight));
 
   design_->title = windowTitle();
-  for (QWidget* w : findChildren<QWidget*>()) {
-    if (w->objectName().isEmpty()) continue;
-    VValIIDesign::Control c;
-    c.widget = w;
-    if (auto found = design_->places.find(w); found != design_->places.end()) c.place = found->second;
-    c.hidden = w->isHidden();
-    c.enabled = w->isEnabled();
-    c.text = WidgetText(w);
-    c.toolTip = w->toolTip();
-    c.tag = w->property("Tag");
-    c.palette = w->palette();
-    c.autoFill = w->autoFillBackground();
-    c.font = w->font();
-    design_->controls.push_back(c);
-  }
+  design_->controls.Take(this);
 }
 
 void V_VAL_II::Wire() {
@@ -476,21 +417,8 @@ void V_VAL_II::PutBackAsDesigned() {
   quiet_ = true;
   setWindowTitle(design_->title);
   setEnabled(true);
-  for (const VValIIDesign::Control& c : design_->controls) {
-    QWidget* w = c.widget.data();
-    if (w == nullptr) continue;
-    ClearValue(w);
-    SetWidgetText(w, c.text);
-    w->setToolTip(c.toolTip);
-    w->setProperty("Tag", c.tag);
-    // Only what was changed, so that the rest still follows its container.
-    if (w->palette() != c.palette) w->setPalette(c.palette);
-    w->setAutoFillBackground(c.autoFill);
-    if (w->font() != c.font) w->setFont(c.font);
-    w->setEnabled(c.enabled);
-    if (design_->places.count(w) > 0) PlaceTwips(w, c.place.left, c.place.top, c.place.width, c.place.height);
-    w->setHidden(c.hidden);
-  }
+  design_->controls.PutBack();
+  for (const auto& [w, place] : design_->places) PlaceTwips(w, place.left, place.top, place.width, place.height);
   for (const QPointer<QTimer>& t : design_->timers)
     if (t) t->stop();
   SetFormWidth(static_cast<int>(kNarrowWidth));

@@ -1,0 +1,678 @@
+// The heat supply window in its two roles, opened from the main window's items on the office type
+// building: which role each item opens and how (modal, the older one modeless for the
+// scenarios), the named controls of every page and panel with their kinds and design captions
+// in each role, the events the controls send to the core in the order the classic controls send
+// them, the host's pictures, timer, focus and time control, closing without a change, and
+// screenshots of every tab and panel in Swedish and English.
+#include "gui/dialogs/supply/energi_tillforsel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QMouseEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "gui/app/grunden.h"
+#include "gui/common/translate_form.h"
+#include "gui/dialogs/hvac/tidstyrnins_form.h"
+#include "gui/platform/canvas_widget.h"
+#include "gui/modal_driver.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
+#include "settings/main_window_services.h"
+#include "model/supply/production_unit.h"
+#include "envelope_window_fixture.h"
+
+namespace qn7::test {
+namespace {
+namespace energi_tillforsel_window_test {
+
+using gui::EnergiTillforsel;
+constexpr HeatSupplyRole kOld = HeatSupplyRole::EnergiTillforsel;
+constexpr HeatSupplyRole kNew = HeatSupplyRole::EnergiTillforsel_2;
+
+std::string Std(const QString& s) { return s.toStdString(); }
+
+struct Event {
+  std::string control;
+  int index;
+  std::string event;
+  bool operator==(const Event&) const = default;
+};
+void PrintTo(const Event& e, std::ostream* os) { *os << e.control << "(" << e.index << ")." << e.event; }
+
+// What the project's heat supply holds, to see that a closing stored nothing.
+struct SupplyPrint {
+  const Primärenergi* object;
+  Integer unitNr, nrOfUnits;
+  std::vector<std::string> names;
+  bool operator==(const SupplyPrint&) const = default;
+};
+SupplyPrint PrintOfSupply() {
+  Primärenergi* supply = MyPrimEnergy();
+  SupplyPrint p{supply, supply->UnitNr, supply->NrOfUnits, {}};
+  for (Integer i = 1; i <= supply->UnitNr; ++i)
+    p.names.push_back(supply->HasUnit(i) ? supply->Unit(i).Name : std::string("<empty>"));
+  return p;
+}
+
+class GuiEnergiTillforsel : public OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    // The program's libraries, the heat-production catalogue among them.
+    StartProgramInShippedFolder(folder_.path());
+    LoadLanguage("svenska");
+    OpenOffice();
+    gui::RegisterWindowMenuCommands();
+    boxes.Clear();
+    Pv().Pv_ChangeTime = 100.0;
+    appState().Pl_InputChanged = false;
+  }
+  void TearDown() override {
+    for (HeatSupplyRole role : {kOld, kNew}) delete EnergiTillforsel::Made(role);
+    main_.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ScenarioSupplyNr() = 0;
+    OfficeWindowTest::TearDown();
+  }
+  static EnergiTillforsel* OpenModeless(HeatSupplyRole role) {
+    return Settled(EnergiTillforsel::ShowModeless(role));
+  }
+  template <class W = QWidget>
+  static W* Find(QWidget* window, const char* name, int index = kNoIndex) {
+    gui::QtFormAccess form(window);
+    return qobject_cast<W*>(form.FindControl(ControlId(name, index)));
+  }
+  static QTabWidget* Tabs(QWidget* w) { return Find<QTabWidget>(w, "SSTab2"); }
+  static std::vector<std::string> TabCaptions(QWidget* w) {
+    std::vector<std::string> captions;
+    QTabWidget* tabs = Tabs(w);
+    for (int i = 0; tabs != nullptr && i < tabs->count(); ++i) captions.push_back(Std(tabs->tabText(i)));
+    return captions;
+  }
+  static std::string TextOf(Integer n) { return popt().Language().Strings(n); }
+  // The main window's item, as the user chooses it; false when it is missing or greyed.
+  bool ChooseMenuItem(const char* name) {
+    if (!main_) main_ = std::make_unique<gui::Grunden>();
+    gui::QtFormAccess menu(main_.get());
+    auto* item = qobject_cast<QAction*>(menu.FindControl(ControlId(name)));
+    if (item == nullptr || !menu.Enabled(ControlId(name))) return false;
+    item->setVisible(true);  // the newer item shows on a developer machine only
+    item->trigger();
+    return true;
+  }
+
+  std::unique_ptr<gui::Grunden> main_;
+};
+
+// ---- Opening -------------------------------------------------------------------------------------
+
+TEST_F(GuiEnergiTillforsel, EachMenuItemOpensItsRoleModallyAndTheCloseBoxStoresNothing) {
+  ASSERT_NE(FindMenuCommand("MNU_HeatGeneration_old"), nullptr);  // no longer greyed
+  ASSERT_NE(FindMenuCommand("MNU_HeatGeneration"), nullptr);
+  const SupplyPrint before = PrintOfSupply();
+  // A scenario opening left its alternative chosen; the menu works on the project's own.
+  ScenarioSupplyNr() = 1;
+  struct Case {
+    const char* item;
+    HeatSupplyRole role;
+    const char* formName;
+    int tabs;
+  } cases[] = {{"MNU_HeatGeneration_old", kOld, "EnergiTillforsel", 6},
+               {"MNU_HeatGeneration", kNew, "EnergiTillforsel_2", 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+      EXPECT_EQ(w->Role(), c.role);
+      EXPECT_EQ(Std(w->objectName()), c.formName);
+      EXPECT_TRUE(w->isModal());
+      EXPECT_EQ(EnergiTillforsel::Loaded(c.role), w);
+      ASSERT_NE(Tabs(w), nullptr);
+      EXPECT_EQ(Tabs(w)->count(), c.tabs);
+      // Edits in the controls, then the close box: nothing reaches the project.
+      Find<QLineEdit>(w, "HeaterName")->setText("Ändrad");
+      Find<QCheckBox>(w, "EnergySiff_M2_Check")->click();
+      w->close();
+      EXPECT_EQ(EnergiTillforsel::Loaded(c.role), nullptr);
+    });
+    ASSERT_TRUE(ChooseMenuItem(c.item));
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(ScenarioSupplyNr(), 0);
+    EXPECT_EQ(EnergiTillforsel::Loaded(c.role), nullptr);
+    ASSERT_NE(EnergiTillforsel::Made(c.role), nullptr);  // kept for the next showing
+    EXPECT_FALSE(EnergiTillforsel::Made(c.role)->isVisible());
+  }
+  EXPECT_EQ(PrintOfSupply(), before);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
+}
+
+TEST_F(GuiEnergiTillforsel, TheScenarioOpenerShowsTheOlderWindowModeless) {
+  EnergiTillforsel* w = Settled(gui::ShowEnergiTillforselForScenario());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Role(), kOld);
+  EXPECT_FALSE(w->isModal());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(EnergiTillforsel::Loaded(kNew), nullptr);
+  // A second opening brings the same window to the front.
+  EXPECT_EQ(gui::ShowEnergiTillforselForScenario(), w);
+  // What a showing changes of the design does not outlive it.
+  auto* note = Find<QLabel>(w, "Label35");
+  ASSERT_NE(note, nullptr);
+  note->setText("ändrad");
+  note->hide();
+  Find<QPushButton>(w, "SetStd")->setToolTip("ändrad");
+  w->close();
+  EXPECT_EQ(EnergiTillforsel::Loaded(kOld), nullptr);
+  EnergiTillforsel* again = OpenModeless(kOld);
+  EXPECT_EQ(again, w);
+  EXPECT_EQ(Std(note->text()), TextOf(5351));
+  EXPECT_FALSE(note->isHidden());
+  EXPECT_NE(Std(Find<QPushButton>(w, "SetStd")->toolTip()), "ändrad");
+}
+
+// ---- The controls --------------------------------------------------------------------------------
+
+TEST_F(GuiEnergiTillforsel, EveryControlStandsInItsRoleWithItsKind) {
+  // Role: 0 both, 1 only the older window, 2 only the newer one.
+  struct Control {
+    const char* name;
+    int index;
+    const char* kind;
+    int role;
+  };
+  const Control controls[] = {
+      // Opening, unit list, adding, moving
+      {"EnergySiff_M2_Check", -1, "CheckBox", 0}, {"Nrofx", -1, "Label", 0}, {"NrOfUnits", -1, "TextBox", 0},
+      {"Label2", -1, "Label", 0}, {"SubUnit", -1, "CommandButton", 0}, {"AddUnit", -1, "CommandButton", 0},
+      {"Apply", -1, "CommandButton", 0}, {"SelectSystemLabel", -1, "Label", 0}, {"PrioritetLabel", -1, "Label", 0},
+      {"downarrow", -1, "Label", 0}, {"SelectSystem", -1, "ListBox", 0}, {"Label1", -1, "Label", 0},
+      {"MoveUp", -1, "CommandButton", 0}, {"MoveDown", -1, "CommandButton", 0}, {"ok", 0, "CommandButton", 0},
+      {"ok", 1, "CommandButton", 0}, {"cancel", -1, "CommandButton", 2}, {"Cancel", -1, "CommandButton", 1},
+      {"SaveEdits", -1, "CommandButton", 0}, {"DisscardEdits", -1, "CommandButton", 0},
+      {"Update", -1, "CommandButton", 0},
+      {"SetStd", -1, "CommandButton", 0}, {"saveit", -1, "CommandButton", 2}, {"SaveIt", -1, "CommandButton", 1},
+      {"LoadIt", -1, "CommandButton", 0}, {"SSTab2", -1, "SSTab", 0}, {"Timer1", -1, "Timer", 0},
+      {"Timer_ReDrawDiag", -1, "Timer", 1}, {"MNUFile", -1, "Menu", 0}, {"MNUFile_LoadUnit", -1, "Menu", 0},
+      {"MNUFile_LoadUnits", -1, "Menu", 0}, {"MNUFile_Line1", -1, "Menu", 0}, {"MNUFile_SaveUnit", -1, "Menu", 0},
+      {"MNUFile_SaveUnits", -1, "Menu", 0}, {"Lagra", -1, "PictureBox", 0}, {"Label7", -1, "Label", 0},
+      {"Help_II_Label", -1, "Label", 1},
+      {"SelectANewUnitPic", -1, "PictureBox", 0}, {"SelectANewUnitHead", -1, "Label", 0},
+      {"SelectANewUnitLabel1", 0, "Label", 0}, {"SelectANewUnitLabel1", 1, "Label", 0},
+      {"SelectANewUnitText", -1, "TextBox", 0}, {"SelectANewUnitTypelist", -1, "ListBox", 0},
+      {"SelectANewUnitLabel10", -1, "Label", 0}, {"SelectANewUnitReorder", -1, "ListBox", 0},
+      {"SelectANewUnitPrioritet", 0, "OptionButton", 0}, {"SelectANewUnitPrioritet", 1, "OptionButton", 0},
+      {"SelectANewUnitPicOk", -1, "CommandButton", 0}, {"SelectANewUnitCancel", -1, "CommandButton", 0},
+      // Detail panel, heater type
+      {"PropertySimple", -1, "Frame", 0}, {"Frame5", -1, "Frame", 0}, {"HeaterName", -1, "TextBox", 0},
+      {"HeaterType", -1, "ComboBox", 0}, {"enhet", -1, "Label", 0}, {"NrI", -1, "Label", 0}, {"Label3", 0, "Label", 0},
+      {"StandPrimHeatUnitLabel", -1, "Label", 0}, {"Help2", -1, "Label", 0}, {"PriorNameDescr", -1, "Label", 0},
+      {"PriorName", 1, "Label", 0}, {"DetailDataLabel", 1, "Label", 0}, {"DetailDataText", 12, "TextBox", 0},
+      {"DetailDataSort", 7, "Label", 0},
+      // Power, limited power, exhaust air
+      {"MenyLabel", 0, "Label", 0}, {"PowerMenyLista", -1, "ComboBox", 0}, {"LimetedPowerLabel", -1, "Label", 0},
+      {"LimetedPowerCap", -1, "Label", 0}, {"LimetedPower", -1, "TextBox", 0}, {"LimetedPowerSort", -1, "Label", 0},
+      {"LimetedPowerInputTypeFrame", -1, "Frame", 0}, {"LimetedPowerInputType", 1, "OptionButton", 0},
+      {"LimetedPowerInputTypeData", -1, "TextBox", 0}, {"LimetedSourcePower", -1, "CheckBox", 0},
+      {"Label30", 1, "Label", 0}, {"LimetedSourcePowerValue_v", -1, "TextBox", 0},
+      {"LimetedSourcePowerValue_s", -1, "TextBox", 0}, {"Label29", -1, "Label", 0},
+      {"CalcHeatFromSource", -1, "CommandButton", 1}, {"Command2", -1, "CommandButton", 2},
+      {"PictureCal", -1, "PictureBox", 0}, {"ProdHeat", -1, "Label", 0}, {"ExaustAirEnergyMax", -1, "CheckBox", 0},
+      {"AirFlowPart_text", -1, "TextBox", 0}, {"ExhaustTempText", -1, "TextBox", 0},
+      {"ExhaustTempSortLabel", -1, "Label", 0},
+      // Heat pump
+      {"COPmenyLista", -1, "ComboBox", 0}, {"VPPic", -1, "PictureBox", 0}, {"CB_Picture", -1, "PictureBox", 0},
+      {"Label4", -1, "Label", 0}, {"YAxis_Heat", -1, "Label", 2}, {"Label13", -1, "Label", 0},
+      {"BrineLabel", 3, "Label", 0}, {"InputSelector_Check", 0, "CheckBox", 0},
+      {"InputSelector_Check", 1, "CheckBox", 0},
+      {"HPtext", 0, "TextBox", 0}, {"HPtext", 25, "TextBox", 0}, {"HPtext", 50, "TextBox", 0},
+      {"HPtextLabel", 0, "Label", 0}, {"HPtextLabel", 2, "Label", 0}, {"Label21", 21, "Label", 2},
+      {"Label31", 0, "Label", 2}, {"Label31", -1, "Label", 1}, {"Label36", -1, "Label", 1}, {"Line20", -1, "Line", 0},
+      {"brineline", 17, "Line", 0}, {"Test2", -1, "CommandButton", 0}, {"Test2Mark", -1, "PictureBox", 0},
+      {"Test2Label", -1, "Label", 0}, {"VPTest2", 0, "CommandButton", 0}, {"VPTest", 0, "CommandButton", 1},
+      {"VPTest", 1, "CommandButton", 1}, {"Res", 0, "TextBox", 1}, {"Res", 18, "TextBox", 1}, {"Res_S", 0, "Frame", 1},
+      {"Res_S", 1, "Frame", 1}, {"Res_t", 1, "Label", 1}, {"StopTestX", 0, "CommandButton", 1},
+      {"ResLineCap", 12, "Label", 1}, {"ResLine", 8, "Line", 1}, {"SysTempMenyLista", -1, "ComboBox", 0},
+      {"SysTempPic", -1, "PictureBox", 0}, {"Label9", 2, "Label", 0}, {"Label27", -1, "Label", 0},
+      {"Label28", 1, "Label", 0}, {"Label15", -1, "Label", 0}, {"Label5", -1, "Label", 0}, {"Line17", -1, "Line", 0},
+      {"VPTest2Pic", -1, "PictureBox", 0}, {"Label33", 20, "Label", 0}, {"Label34", 10, "Label", 0},
+      {"Label35", -1, "Label", 0}, {"ResVPt", 30, "Label", 0}, {"ResVPtp", 24, "Label", 0},
+      {"VPTest2Cancel", -1, "CommandButton", 0},
+      // Priorities, work mode
+      {"ModeFrame", -1, "Frame", 0}, {"WorkMode", 3, "OptionButton", 0}, {"DayAcc", 2, "CheckBox", 0},
+      {"PriorSimFrame", 2, "Frame", 0}, {"Prior1", 1, "CheckBox", 0}, {"Prior3", 3, "CheckBox", 0},
+      {"ImageSplit", 1, "Image", 0}, {"ImageNoSplit", 2, "Image", 0}, {"ImageOff", -1, "Image", 0},
+      {"PictureX", -1, "PictureBox", 0}, {"Infotext_45", -1, "Label", 0}, {"SolarCells", -1, "PictureBox", 0},
+      // Fuel, standard fuels, tariff
+      {"FuelMenyLista", -1, "ComboBox", 0}, {"MenyLabel", 4, "Label", 0}, {"NoFuel", -1, "TextBox", 1},
+      {"NoFuel", -1, "PictureBox", 2}, {"FuelNrIn", -1, "Label", 0}, {"fetch", -1, "CommandButton", 0},
+      {"UseOwnFuelName", -1, "CheckBox", 0}, {"BBR_BRÄNSLE", -1, "Label", 1}, {"FuelNameLabel1", 1, "Label", 0},
+      {"PropertySimple_FuelName", -1, "TextBox", 0}, {"PropertySimple_FuelNameShort", -1, "TextBox", 0},
+      {"PropertySimple_FuelSort", -1, "ComboBox", 0}, {"PropertySimple_FuelEnergy", -1, "TextBox", 0},
+      {"FuelEnergySort", -1, "Label", 0}, {"PropertySimple_FuelCO2", -1, "TextBox", 0}, {"FuelCO2Sort", -1, "Label", 0},
+      {"CO2Seek", -1, "CommandButton", 0}, {"PropertySimple_FuelPrice", -1, "TextBox", 0},
+      {"PropertySimple_FuelPriceSort", -1, "Label", 0}, {"TaxeOption", 0, "OptionButton", 0},
+      {"TaxeOption", 1, "OptionButton", 0}, {"TaxeOption", 2, "OptionButton", 2}, {"TaxaEdit", -1, "CommandButton", 0},
+      {"CapitalCost", -1, "TextBox", 0}, {"LifeTime", -1, "TextBox", 0}, {"SelectFuel", -1, "PictureBox", 0},
+      {"StdFuels", -1, "ListBox", 0}, {"HelpLine", -1, "Label", 0}, {"ShowAll", -1, "CheckBox", 0},
+      {"SelectThis", -1, "CommandButton", 0}, {"Cancelby", -1, "CommandButton", 0},
+      // Solar collectors and solar cells
+      {"Solarcollector", -1, "PictureBox", 0}, {"Solartext", -1, "Label", 0}, {"RiktningDegree", -1, "TextBox", 0},
+      {"InclinationDegree", -1, "TextBox", 0}, {"Picture2", -1, "PictureBox", 0}, {"Picture3", -1, "PictureBox", 0},
+      {"FrontT", -1, "Label", 0}, {"BackT", -1, "Label", 0}, {"SolarArea", -1, "TextBox", 0},
+      {"SolarareaSort", 1, "Label", 0}, {"Sheild", -1, "ComboBox", 0}, {"SheildSet", -1, "CommandButton", 0},
+      {"SellEl", -1, "CheckBox", 0}, {"TestSolarcolectorkn", -1, "CommandButton", 0},
+      {"PrinSolar", -1, "CommandButton", 0},
+      {"TestResLabel", 9, "Label", 0}, {"TestRes", 0, "Label", 0}, {"TestResSort", 9, "Label", 0},
+      {"Solarcell", 0, "CheckBox", 0}, {"Solarcell", 13, "CheckBox", 0}, {"prioritet", 13, "Label", 0},
+      {"PriorForSolarCell", 2, "TextBox", 0}, {"SolarUse", -1, "ComboBox", 0}, {"WarnSel", -1, "Label", 0},
+      // Time control
+      {"DygnsuppdelningCheck", -1, "CheckBox", 2}, {"Vardag_Helg_UppdelningCheck", -1, "CheckBox", 2},
+      {"DygnsuppdelningEgenskaperCommand", -1, "CommandButton", 2}, {"Månadsnamn", 11, "Label", 2},
+      {"Månadsdrift", 0, "TextBox", 2}, {"MontUsage_Picture", -1, "PictureBox", 2},
+  };
+  for (HeatSupplyRole role : {kOld, kNew}) {
+    EnergiTillforsel* w = OpenModeless(role);
+    ASSERT_NE(w, nullptr);
+    gui::QtFormAccess form(w);
+    const int own = role == kOld ? 1 : 2;
+    for (const Control& c : controls) {
+      SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(c.index) + ") in " + Std(w->objectName()));
+      // An exact name: the older window's Cancel and SaveIt are not the newer one's cancel and saveit.
+      QObject* found = form.FindControl(ControlId(c.name, c.index));
+      const bool exact = found != nullptr && Std(found->objectName()) == c.name;
+      if (c.role == 0 || c.role == own) {
+        ASSERT_TRUE(exact);
+        EXPECT_EQ(form.Kind(ControlId(c.name, c.index)), c.kind);
+      } else if (exact) {
+        EXPECT_NE(form.Kind(ControlId(c.name, c.index)), c.kind);  // the other role's control of that name
+      }
+    }
+    // Each control array is whole: the detail rows 1 to 12, the heat-pump boxes that are bound,
+    // the solar-cell rows 0 to 13, the test boxes 0 to 18.
+    EXPECT_EQ(form.Indices("DetailDataText"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    std::vector<int> hp;
+    for (int i = 0; i <= 25; ++i) hp.push_back(i);
+    for (int i = 43; i <= 50; ++i) hp.push_back(i);
+    std::vector<int> hpShown = form.Indices("HPtext");
+    std::sort(hpShown.begin(), hpShown.end());
+    // Box 26 is the check box SellEl.
+    EXPECT_EQ(hpShown, hp);
+    EXPECT_EQ(form.Indices("Solarcell").size(), 14u);
+    EXPECT_EQ(form.Indices("PriorForSolarCell").size(), 14u);
+    if (role == kOld) {
+      EXPECT_EQ(form.Indices("Res").size(), 19u);
+    }
+    w->close();
+  }
+}
+
+TEST_F(GuiEnergiTillforsel, TabsAndControlsCarryTheirDesignCaptionsAndTextNumbers) {
+  EnergiTillforsel* w = OpenModeless(kNew);
+  ASSERT_NE(w, nullptr);
+  // The tabs as designed hold their numbers for the translation; the two last are the newer
+  // window's own and have none.
+  QTabBar* bar = Tabs(w)->tabBar();
+  const int numbers[] = {5370, 5472, 5430, 5355, 5376, 5449};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(bar->tabData(i).toString().toInt(), numbers[i]) << i;
+  EXPECT_FALSE(bar->tabData(6).isValid());
+  EXPECT_EQ(Std(bar->tabText(6)), "Driftbegränsningar");
+  EXPECT_EQ(Std(bar->tabText(7)), "Tidsstyrning");
+  struct Caption {
+    const char* name;
+    int index;
+    const char* design;
+    int number;
+  } captions[] = {
+      {"Apply", -1, "Acceptera", 5331},
+      {"SubUnit", -1, "Ta bort", 51},
+      {"WorkMode", 1, "Enheten värmer varje typ separat ", 5381},
+      {"LimetedSourcePower", -1, "Give max power from  source", 8005},
+      {"Prior3", 3, "Tappvarmvatten", 5452},
+      {"SelectANewUnitPicOk", -1, "Ok", 286},
+      {"Månadsnamn", 8, "September", 0},
+      {"DygnsuppdelningEgenskaperCommand", -1, "Egenskaper för dygns- och vardag/helguppdelning", 0},
+  };
+  gui::QtFormAccess form(w);
+  for (const Caption& c : captions) {
+    SCOPED_TRACE(c.name);
+    QObject* o = form.FindControl(ControlId(c.name, c.index));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->property("Tag").toString().toInt(), c.number);
+  }
+  // Designed wording where no language text replaces it.
+  EXPECT_EQ(form.Caption(ControlId("Månadsnamn", 8)), "September");
+  EXPECT_EQ(form.Caption(ControlId("DygnsuppdelningEgenskaperCommand")),
+            "Egenskaper för dygns- och vardag/helguppdelning");
+  EXPECT_EQ(form.Text(ControlId("LimetedPower")), "1E20");
+  EXPECT_EQ(form.Text(ControlId("SelectANewUnitText")), "NyEnhet");
+  EXPECT_EQ(form.ToolTipText(ControlId("RiktningDegree")), "Riktning 0=söder 90=väster -90=öster 180=norr");
+  // Hidden as designed.
+  for (const char* name : {"Apply", "SubUnit", "Lagra", "SelectANewUnitPic", "SelectFuel", "VPTest2Pic", "Test2Mark"})
+    EXPECT_FALSE(form.Visible(ControlId(name))) << name;
+  EXPECT_FALSE(form.Visible(ControlId("ok", 1)));
+  EXPECT_FALSE(form.Enabled(ControlId("NrOfUnits")));
+  w->close();
+  // Shown in English, the numbered tabs take their English texts.
+  LoadLanguage("english");
+  OpenModeless(kNew);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Std(bar->tabText(i)), TextOf(numbers[i])) << i;
+  EXPECT_EQ(Std(bar->tabText(0)), "Power");
+  w->close();
+}
+
+// ---- Events to the core --------------------------------------------------------------------------
+
+TEST_F(GuiEnergiTillforsel, ControlsSendTheirEventsAsTheClassicControlsDo) {
+  EnergiTillforsel* w = OpenModeless(kOld);
+  ASSERT_NE(w, nullptr);
+  // The events are taken here: what the window sends, not what the core makes of it.
+  std::vector<Event> seen;
+  w->SetEventTap([&](const std::string& control, int index, const std::string& event) {
+    if (event != "Timer" && event != "MouseMove" && event != "GotFocus" && event != "LostFocus")
+      seen.push_back({control, index, event});
+    return true;
+  });
+  auto take = [&] {
+    std::vector<Event> got = std::move(seen);
+    seen.clear();
+    return got;
+  };
+  // A mouse click on a check box and on an option button: mouse-down, mouse-up, then the click.
+  Tabs(w)->setCurrentIndex(2);
+  take();
+  Find<QCheckBox>(w, "Prior2", 1)->click();
+  EXPECT_EQ(take(), (std::vector<Event>{{"Prior2", 1, "MouseDown"}, {"Prior2", 1, "MouseUp"}, {"Prior2", 1, "Click"}}));
+  Find<QRadioButton>(w, "WorkMode", 2)->click();
+  EXPECT_EQ(take(), (std::vector<Event>{
+                        {"WorkMode", 2, "MouseDown"}, {"WorkMode", 2, "MouseUp"}, {"WorkMode", 2, "Click"}}));
+  // The chosen option clicked again still clicks.
+  Find<QRadioButton>(w, "WorkMode", 2)->click();
+  EXPECT_EQ(take(), (std::vector<Event>{
+                        {"WorkMode", 2, "MouseDown"}, {"WorkMode", 2, "MouseUp"}, {"WorkMode", 2, "Click"}}));
+  // Set from code: the same click, without the mouse.
+  Find<QCheckBox>(w, "DayAcc", 0)->setChecked(true);
+  Find<QRadioButton>(w, "WorkMode", 0)->setChecked(true);
+  EXPECT_EQ(take(), (std::vector<Event>{{"DayAcc", 0, "Click"}, {"WorkMode", 0, "Click"}}));
+  // Text set from code changes as typing does; lists click when their index changes.
+  gui::QtFormAccess form(w);
+  form.SetText(ControlId("HeaterName"), "Panna");
+  form.AddItem(ControlId("SelectSystem"), "A");
+  form.AddItem(ControlId("SelectSystem"), "B");
+  form.AddItem(ControlId("HeaterType"), "x");
+  form.AddItem(ControlId("HeaterType"), "y");
+  EXPECT_EQ(take(), (std::vector<Event>{{"HeaterName", -1, "Change"}}));  // filling a list sends nothing
+  form.SetListIndex(ControlId("SelectSystem"), 1);
+  form.SetListIndex(ControlId("HeaterType"), 1);
+  form.SetListIndex(ControlId("HeaterType"), 1);  // unchanged: no click
+  EXPECT_EQ(take(), (std::vector<Event>{{"SelectSystem", -1, "Click"}, {"HeaterType", -1, "Click"}}));
+  // A text that names no item of a combo box changes it without a click.
+  form.SetText(ControlId("PropertySimple_FuelSort"), "ingen sort");
+  const std::vector<Event> sort = take();
+  ASSERT_FALSE(sort.empty());
+  EXPECT_EQ(sort.back(), (Event{"PropertySimple_FuelSort", -1, "Change"}));
+  EXPECT_EQ(std::count(sort.begin(), sort.end(), Event{"PropertySimple_FuelSort", -1, "Click"}), 0);
+  EXPECT_EQ(form.Text(ControlId("PropertySimple_FuelSort")), "ingen sort");
+  // The mouse on another row chooses it (one click); on the chosen row it clicks again.
+  QListWidget* list = Find<QListWidget>(w, "SelectSystem");
+  Tabs(w)->setCurrentIndex(0);
+  QApplication::processEvents();
+  auto clickRow = [&](int row) {
+    const QPointF at = list->visualItemRect(list->item(row)).center();
+    const QPointF global = list->viewport()->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &release);
+  };
+  take();
+  clickRow(0);
+  EXPECT_EQ(take(), (std::vector<Event>{{"SelectSystem", -1, "Click"}}));
+  clickRow(0);
+  EXPECT_EQ(take(), (std::vector<Event>{{"SelectSystem", -1, "Click"}}));
+  form.Clear(ControlId("SelectSystem"));
+  EXPECT_TRUE(take().empty());
+  // Buttons, the file menu, the tab control.
+  Find<QPushButton>(w, "SelectThis")->click();
+  w->findChild<QAction*>("MNUFile_SaveUnits")->trigger();
+  EXPECT_EQ(take(), (std::vector<Event>{{"SelectThis", -1, "Click"}, {"MNUFile_SaveUnits", -1, "Click"}}));
+  // The focus names the control it comes to.
+  std::vector<Event> focus;
+  w->SetEventTap([&](const std::string& control, int index, const std::string& event) {
+    if (event == "GotFocus" || event == "LostFocus") focus.push_back({control, index, event});
+    return true;
+  });
+  Tabs(w)->setCurrentIndex(3);
+  QLineEdit* fuel = Find<QLineEdit>(w, "PropertySimple_FuelName");
+  auto focusEvent = [](QWidget* control, QEvent::Type type, Qt::FocusReason reason) {
+    QFocusEvent e(type, reason);
+    QApplication::sendEvent(control, &e);
+  };
+  focusEvent(fuel, QEvent::FocusIn, Qt::MouseFocusReason);
+  focusEvent(fuel, QEvent::FocusOut, Qt::TabFocusReason);
+  // The focus leaving with the window (a message box, another window) and coming back with it
+  // stays with its control.
+  focusEvent(fuel, QEvent::FocusIn, Qt::TabFocusReason);
+  focusEvent(fuel, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  focusEvent(fuel, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  focusEvent(fuel, QEvent::FocusOut, Qt::PopupFocusReason);
+  EXPECT_EQ(focus, (std::vector<Event>{{"PropertySimple_FuelName", -1, "GotFocus"},
+                                       {"PropertySimple_FuelName", -1, "LostFocus"},
+                                       {"PropertySimple_FuelName", -1, "GotFocus"}}));
+  w->SetEventTap(nullptr);
+  w->close();
+}
+
+// ---- With the dialog's core -----------------------------------------------------------------------
+
+// Catalogue rows of the shipped catalogue (HeaterType shows row r at place r + 1).
+constexpr Integer kGroundHeatPump = 1;
+constexpr Integer kPelletBoiler = 6;
+constexpr Integer kSolarCells = 14;
+
+template <class D>
+constexpr bool CoreLoads(D* dialog = nullptr) {
+  return requires { dialog->Form_Load(); };
+}
+
+// The office with a heat pump, a boiler and solar cells of the catalogue as its heat supply.
+void GiveTheOfficeThreeUnits() {
+  Primärenergi& supply = *MyPrimEnergy();
+  for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+  const std::pair<Integer, const char*> units[] = {
+      {kGroundHeatPump, "Bergvärme"}, {kPelletBoiler, "Panna"}, {kSolarCells, "Solceller"}};
+  Integer place = 0;
+  for (const auto& [row, name] : units) {
+    auto unit = std::make_shared<PrimärEnergiUnits>();
+    unit->SetStandardValues(HeatCatalogue(), row);
+    unit->Heater_Nr = row;
+    unit->Name = name;
+    supply.SetUnit(++place, unit);
+  }
+  supply.UnitNr = place;
+  supply.NrOfUnits = place;
+}
+
+TEST_F(GuiEnergiTillforsel, BothRolesShowTheUnitsAndCancelHandsNothingOver) {
+  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
+  GiveTheOfficeThreeUnits();
+  const SupplyPrint before = PrintOfSupply();
+  for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+    SCOPED_TRACE(item);
+    ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+      gui::QtFormAccess form(w);
+      // The list in priority order, the last unit selected and shown.
+      ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 3);
+      EXPECT_EQ(form.List(ControlId("SelectSystem"), 0), "Bergvärme");
+      EXPECT_EQ(form.List(ControlId("SelectSystem"), 2), "Solceller");
+      EXPECT_EQ(form.ListIndex(ControlId("SelectSystem")), 2);
+      EXPECT_EQ(form.Text(ControlId("NrOfUnits")), "3");
+      EXPECT_EQ(form.Text(ControlId("HeaterName")), "Solceller");
+      EXPECT_EQ(form.ListCount(ControlId("HeaterType")), form.ListCount(ControlId("SelectANewUnitTypelist")));
+      EXPECT_GT(form.ListCount(ControlId("HeaterType")), kSolarCells);
+      // The user renames the shown unit, then cancels.
+      QLineEdit* name = Find<QLineEdit>(w, "HeaterName");
+      name->setFocus();
+      form.SetText(ControlId("HeaterName"), "Omdöpt");
+      QApplication::sendPostedEvents();
+      Find<QPushButton>(w, w->Role() == kOld ? "Cancel" : "cancel")->click();
+    });
+    ASSERT_TRUE(ChooseMenuItem(item));
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_FALSE(driver.TimedOut());
+  }
+  EXPECT_EQ(PrintOfSupply(), before);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(GuiEnergiTillforsel, OkHandsCopiesOfTheUnitsOverAndRunsOnce) {
+  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
+  GiveTheOfficeThreeUnits();
+  const auto boiler = MyPrimEnergy()->Units(2);  // kept alive: its place is not taken again
+  const Primärenergi* work = nullptr;
+  ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+    work = w->Dialog().WorkSystem.get();
+    Find<QPushButton>(w, "ok", 0)->click();
+  });
+  ASSERT_TRUE(ChooseMenuItem("MNU_HeatGeneration"));
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_EQ(EnergiTillforsel::Loaded(kNew), nullptr);
+  Primärenergi& supply = *MyPrimEnergy();
+  ASSERT_EQ(supply.UnitNr, 3);
+  EXPECT_EQ(supply.NrOfUnits, 3);
+  EXPECT_EQ(supply.Unit(2).Name, "Panna");
+  // Fresh copies: neither the units before nor the working copy's own.
+  EXPECT_NE(supply.Units(2).get(), boiler.get());
+  ASSERT_NE(work, nullptr);
+  EXPECT_NE(&supply.Unit(2), &work->Unit(2));
+  EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
+  EXPECT_EQ(runs, 1);
+}
+
+// ---- The host -----------------------------------------------------------------------------------
+
+TEST_F(GuiEnergiTillforsel, TheHostGivesThePicturesTheTimerTheFocusAndTheTimeControl) {
+  EnergiTillforsel* w = OpenModeless(kNew);
+  ASSERT_NE(w, nullptr);
+  HeatSupplyHost& host = *w;
+  // Each picture the parts draw on is its own canvas; a name without a picture has none.
+  for (const char* name : {"PictureCal", "CB_Picture", "SysTempPic", "Picture2", "Picture3", "MontUsage_Picture"}) {
+    SCOPED_TRACE(name);
+    auto* picture = Find<gui::CanvasWidget>(w, name);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(w->PictureCanvas(name), &picture->canvas());
+  }
+  EXPECT_EQ(w->PictureCalCanvas(), &Find<gui::CanvasWidget>(w, "PictureCal")->canvas());
+  EXPECT_EQ(w->HeatPumpPicture("CB_Picture"), &Find<gui::CanvasWidget>(w, "CB_Picture")->canvas());
+  EXPECT_EQ(w->PictureCanvas("HeaterName"), nullptr);
+  EXPECT_EQ(w->PictureCanvas("NoSuchPicture"), nullptr);
+  // The hint timer, as the test text starts and stops it.
+  auto* timer = w->findChild<QTimer*>("Timer1");
+  ASSERT_NE(timer, nullptr);
+  w->EnableTestPanelTimer(false);
+  EXPECT_FALSE(timer->isActive());
+  w->EnableTestPanelTimer(true);
+  EXPECT_TRUE(timer->isActive());
+  // The focus moved by the dialog is the user's focus: its GotFocus follows.
+  std::vector<Event> focus;
+  w->SetEventTap([&](const std::string& control, int index, const std::string& event) {
+    if (event == "GotFocus") focus.push_back({control, index, event});
+    return false;
+  });
+  w->SetFocus("Månadsdrift", 3);
+  ASSERT_FALSE(focus.empty());
+  EXPECT_EQ(focus.back(), (Event{"Månadsdrift", 3, "GotFocus"}));
+  w->SetEventTap(nullptr);
+  // The calculation help opens a window that is not in the program yet.
+  EXPECT_FALSE(w->CanShowMaxPowerFromFluid());
+  EXPECT_FALSE(Find(w, "Command2")->isEnabled());
+  EXPECT_EQ(Std(Find(w, "Command2")->toolTip()), TextOf(9780));
+  // The time control works on a copy: its OK gives the shown unit nothing back.
+  PrimärEnergiUnits unit;
+  unit.Name = "Panna";
+  const PrimärEnergiUnits before = unit;
+  ModalDriver<gui::TidstyrninsForm> driver([](gui::TidstyrninsForm* t) {
+    EXPECT_EQ(t->MyEditData->Name, "Panna");
+    t->accept();
+  });
+  // The main window's pointer during the run that OK starts.
+  std::vector<Integer> pointers;
+  const auto savedPointer = mainWindowServices().SetMousePointer;
+  mainWindowServices().SetMousePointer = [&](Integer p) { pointers.push_back(p); };
+  host.SetMainPointer(11);
+  host.SetMainPointer(0);
+  mainWindowServices().SetMousePointer = savedPointer;
+  EXPECT_EQ(pointers, (std::vector<Integer>{11, 0}));
+  EXPECT_TRUE(w->ShowTimeControl(unit));
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_EQ(unit.Name, before.Name);
+  w->close();
+}
+
+// ---- Screenshots ---------------------------------------------------------------------------------
+
+TEST_F(GuiEnergiTillforsel, ScreenshotsOfEveryTabAndPanelInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    for (HeatSupplyRole role : {kOld, kNew}) {
+      EnergiTillforsel* w = OpenModeless(role);
+      ASSERT_NE(w, nullptr);
+      const QString stem = QString("%1_%2").arg(w->objectName(), language);
+      QTabWidget* tabs = Tabs(w);
+      for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_tab%2.png").arg(stem).arg(i))));
+      }
+      gui::QtFormAccess form(w);
+      for (const char* panel : {"SelectANewUnitPic", "SelectFuel", "VPTest2Pic", "Test2Mark"}) {
+        form.SetVisible(ControlId(panel), true);
+        EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_%2.png").arg(stem, panel))));
+        form.SetVisible(ControlId(panel), false);
+      }
+      tabs->setCurrentIndex(0);
+      form.SetVisible(ControlId("Solarcollector"), true);
+      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_Solarcollector.png").arg(stem))));
+      tabs->setCurrentIndex(2);
+      form.SetVisible(ControlId("SolarCells"), true);
+      EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_SolarCells.png").arg(stem))));
+      if (role == kOld) {
+        // The test at an outdoor temperature lays its boxes beside both diagrams.
+        for (int page : {1, 5}) {
+          tabs->setCurrentIndex(page);
+          auto* frame = Find<QWidget>(w, "Res_S", page == 1 ? 0 : 1);
+          ASSERT_NE(frame, nullptr);
+          frame->parentWidget()->show();
+          EXPECT_TRUE(w->grab().save(Shots().filePath(QString("%1_test_tab%2.png").arg(stem).arg(page))));
+        }
+      }
+      w->close();
+    }
+  }
+}
+
+}  // namespace energi_tillforsel_window_test
+}  // namespace
+}  // namespace qn7::test
