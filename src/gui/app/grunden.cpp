@@ -44,6 +44,7 @@
 #include "gui/dialogs/building/wind_calculation_ii.h"
 #include "gui/dialogs/building/window_figures_windows.h"
 #include "gui/dialogs/building/wind_pressure.h"
+#include "gui/dialogs/supply/solar_cell_form.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/dialogs/common/developer_windows.h"
@@ -175,6 +176,7 @@ void RegisterWindowMenuCommands() {
   RegisterHorizonMenuCommand();
   RegisterUmSimpleMenuCommand();
   RegisterWindPressureMenuCommand();
+  RegisterSolarCellMenuCommand();
   RegisterLeakTestMenuCommand();
   RegisterUvalplattaMenuCommand();
   RegisterCalcLeakFormMenuCommand();

@@ -29,6 +29,7 @@
 #include "gui/dialogs/hvac/unbal_flows.h"
 #include "gui/dialogs/loads/hot_water_ben.h"
 #include "gui/dialogs/loads/user_2017.h"
+#include "gui/dialogs/supply/solar_cell_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -131,6 +132,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("9205", layerTable.first, layerTable.second),
         opens("9206", graphicWall.first, graphicWall.second),
         opens("Fönstervädring", [] { extrem::ShowModeless(); }),
+        opens("SOLARCELLS", [] { SolarCell_Form::ShowModeless(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})
@@ -140,7 +142,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c :
          {"Control batch", "StandardClimateFiles", "Manuell Lagra / Spara", "5103",
           "Auto Calculation Mode", "Senario mode", "Sol och person värme", "3545", "Egen klimatfil",
-          "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Rapport"})
+          "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "HEATPUMP", "SOLARCELLS 2", "Rapport"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();
