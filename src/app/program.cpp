@@ -7,6 +7,7 @@
 #include "app/version_check.h"
 #include "app/window_language_links.h"
 
+#include "calc/solarcells/solar_cell_calc.h"
 #include "calc/year_component_results.h"
 #include "common/app_state.h"
 #include "runtime/file_io.h"
@@ -109,6 +110,7 @@ Program& StartMainProgram() {
   InstallWindowLanguageLinks();
   // Tests replace the run's closing links; a fresh program puts the breakdown back.
   InstallSpecificEnergyBreakdownLinks();
+  InstallSolarCellRun();
   return *mainProgram;
 }
 

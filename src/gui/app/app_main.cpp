@@ -50,6 +50,7 @@
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/dialogs/supply/res_print_form.h"
+#include "gui/dialogs/supply/solar_cell_export_production_form.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
 #include "gui/dialogs/loads/user_2017_edit.h"
 #include "gui/dialogs/hvac/v_cav.h"
@@ -128,6 +129,7 @@ void InstallProgramServices() {
   InstallUser2017EditLinks();
   InstallHorizontalShading();
   InstallResPrintFormLink();
+  InstallExportProductionLink();
   InstallOperativTemperaturLinks();
   InstallUvalCalcIILinks();
   InstallSolarWindowLinks();

@@ -47,6 +47,7 @@
 #include "gui/dialogs/climate/dim_utetemp_form.h"
 #include "gui/dialogs/climate/sel_ort.h"
 #include "gui/dialogs/climate/sel_ort_sveby.h"
+#include "gui/dialogs/supply/solar_cell_form.h"
 #include "gui/dialogs/common/clean_reg.h"
 #include "gui/dialogs/hvac/lossis_form.h"
 #include "gui/dialogs/supply/energi_tillforsel.h"
@@ -182,6 +183,7 @@ void RegisterWindowMenuCommands() {
   RegisterHorizonMenuCommand();
   RegisterUmSimpleMenuCommand();
   RegisterWindPressureMenuCommand();
+  RegisterSolarCellMenuCommand();
   RegisterLeakTestMenuCommand();
   RegisterUvalplattaMenuCommand();
   RegisterCalcLeakFormMenuCommand();

@@ -15,6 +15,7 @@ class ResultatClass;
 class MonthResultTable;
 class MultiResultClass;
 class BBR24;
+class SolarcellDetailedClass;
 
 class RunState {
  public:
@@ -29,6 +30,8 @@ class RunState {
   OwnedPart<ResultatClass> coRunResult;
   // The run's specific energy broken into its regulation parts (regulation/bbr24.h).
   OwnedPart<BBR24> specificEnergyBreakdown;
+  // The hourly solar-cell calculation of the last run (calc/solarcells/solar_cell_calc.h).
+  OwnedPart<SolarcellDetailedClass> solarCells;
 };
 
 QN7_HOT inline RunState& CurrentRun() { return *CurrentContext().run; }

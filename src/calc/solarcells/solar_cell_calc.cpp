@@ -1,0 +1,814 @@
+#include "calc/solarcells/solar_cell_calc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "calc/run_driver.h"
+#include "calc/season_blend.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/sveby16_climate_class.h"
+#include "model/climate/sveby16_data_class.h"
+#include "model/input/bv_input.h"
+#include "model/input/month_distrub_input.h"
+#include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_state.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/message_box.h"
+#include "platform/system_values.h"
+#include "runtime/codepage.h"
+#include "runtime/date.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
+#include "settings/formatting.h"
+#include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "settings/settings_state.h"
+#include "settings/language_texts.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr double kSolPi = 3.1416;
+constexpr Integer kSolarCellHeater = 14;
+constexpr int kSolReportFailedText = 9941;
+constexpr const char* kSolYearUndefined = "In Class:SolarcellDetailedClass:GetEnergy, Year are not defined!";
+
+Single SolDegToRad(double x) { return static_cast<Single>(x * kSolPi / 180.0); }
+Single SolRadToDeg(double x) { return static_cast<Single>(x / kSolPi * 180.0); }
+double SolHalfPi() { return 2.0 * std::atan(1.0); }
+
+double SolArcCos(double x) {
+  if (std::fabs(x) < 0.999999) return std::atan(-x / std::sqrt(1.0 - x * x)) + SolHalfPi();
+  return x > 0 ? 0.0 : kSolPi;
+}
+
+double SolArcSin(double x) {
+  const double root = std::sqrt(std::max(0.0, 1.0 - x * x));
+  if (root > 1e-12) return std::atan(x / root);
+  return x > 0 ? 1.5708 : -1.5708;
+}
+
+void SolCheck(long v, long lo, long hi) {
+  if (v < lo || v > hi) Raise(Err::SubscriptOutOfRange);
+}
+
+// The project's hourly climate year.
+class SolProjectClimate : public SolarCellHourlyClimate {
+ public:
+  explicit SolProjectClimate(const SVEBY16_ClimateClass& year) : year_(year) {}
+  Single Radiation_Clean(int typ, int month, int hour, int day) const override {
+    return year_.Radiation_Clean(typ, month, hour, day);
+  }
+  Single Temp(int month, int day, int hour) const override { return year_.Temp(month, day, hour); }
+
+ private:
+  const SVEBY16_ClimateClass& year_;
+};
+
+// A climate without an hourly year: no radiation, 0 degC.
+class SolNoHourlyYear : public SolarCellHourlyClimate {
+ public:
+  Single Radiation_Clean(int, int, int, int) const override { return 0.0f; }
+  Single Temp(int, int, int) const override { return 0.0f; }
+};
+
+// The extra users' mean power over the hours of the day part, W/m2.
+Single SolExtraUsersPower(const BvInput& bv, int dayPart) {
+  if (bv.Bv_Totalyta == 0.0f) return 0.0f;
+  double sum = 0.0;
+  for (int i = 0; i < bv.Bv_Antal_ExtraEl; ++i) {
+    const ExtraElRecord& entry = bv.Bv_ExtraEl.at(i);
+    sum += static_cast<double>(entry.Effekt) * 1000.0 * entry.Drifttid / bv.Bv_Totalyta /
+           season_blend::kDayPartYearHours[dayPart];
+  }
+  return static_cast<Single>(sum);
+}
+
+Integer SolRoundHalfEven(double v) { return static_cast<Integer>(std::nearbyint(v)); }
+
+}  // namespace
+
+// ---- Consumers ----------------------------------------------------------------------------
+
+void InternalUser_Class::FillRoomTypeLoads() {
+  constexpr int kLighting = 1;
+  constexpr int kMachines = 3;
+  ResultatClass& run = YearResult();
+  const BvInput& bv = Bv();
+  for (int row = 0; row < kRows; ++row) {
+    const int season = row < 2 ? season_blend::kSummer : season_blend::kWinter;
+    const int dayPart = row % 2 + 1;
+    auto& r = RoomTypeLoads[static_cast<std::size_t>(row)];
+    const Single light = run.User(kLighting, season)->Ene(dayPart);
+    const Single machines = run.User(kMachines, season)->Ene(dayPart);
+    const Single extra = SolExtraUsersPower(bv, dayPart);
+    // The run keeps the loads of one user day; both user days take them.
+    r[6] = r[7] = light;
+    r[10] = r[11] = machines;
+    r[12] = r[13] = extra;
+  }
+}
+
+void InternalUser_Class::ClearUnAware() {
+  const RunTables& rt = runTables();
+  const BalanceTables& bt = balanceTables();
+  for (int u = 1; u <= 2; ++u)
+    for (int p = 1; p <= 2; ++p)
+      for (int c = kClassMin; c <= kClassMax; ++c) Fan(u, p, c) = rt.Lv_FanPowerTable.at(u, p, c);
+  for (int p = 1; p <= 2; ++p) {
+    const int low = std::clamp<int>(bt.Kv_LowestUsedClass.at(p), kClassMin, kClassMax);
+    const int high = std::clamp<int>(bt.Kv_HighestUsedClass.at(p), kClassMin, kClassMax);
+    for (int u = 1; u <= 2; ++u) {
+      for (int c = kClassMin; c < low; ++c) Fan(u, p, c) = Fan(u, p, low);
+      for (int c = high + 1; c <= kClassMax; ++c) Fan(u, p, c) = Fan(u, p, high);
+    }
+  }
+  const int low = std::clamp<int>(bt.Kv_LowestUsedClass.at(0), kClassMin + 1, kClassMax);
+  const int high = std::clamp<int>(bt.Kv_HighestUsedClass.at(0), kClassMin, kClassMax);
+  for (int t = low; t <= high; ++t)
+    for (int p = 1; p <= 2; ++p)
+      if (rt.Kv_UserDayHours.at(p, t) == 0.0f)
+        for (int u = 1; u <= 2; ++u) Fan(u, p, t) = Fan(u, p, t - 1);
+}
+
+Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
+                                         Integer DaysInMonth, Integer /*Hour*/, Integer Typ, Integer TempIndex,
+                                         Integer DayPart) const {
+  SolCheck(Room, 0, 100);
+  SolCheck(Month, 1, 12);
+  SolCheck(TempIndex, kClassMin, kClassMax);
+  SolCheck(DayPart, 1, 2);
+  Integer w = 0;
+  if (Typ >= 12 && Typ <= 36) w = Typ - 11;
+  else if (Typ >= 37 && Typ <= 61) w = Typ - 36;
+  else if (Typ >= 62 && Typ <= 86) w = Typ - 61;
+
+  const MonthDistrubInput& md = MonthDistrub();
+  if (md.MonthDistrub_Control.at(1) == 1) {
+    Single F = 1.0f;
+    if (Typ < 87) {
+      F = md.MonthDistrub_Factors.at(0, Month);
+      if (Typ == 2 || Typ == 3) F *= md.MonthDistrub_Factors.at(1, Month);
+      else if (Typ == 4 || Typ == 5) F *= md.MonthDistrub_Factors.at(3, Month);
+      else if (Typ == 6 || Typ == 7) F *= md.MonthDistrub_Factors.at(6, Month);
+      else if (Typ >= 62 && Typ <= 86) F *= md.MonthDistrub_Factors.at(5, Month);
+    }
+    if (!(F > 0.99999f) && static_cast<Single>(Day) > static_cast<Single>(DaysInMonth) * F) return 0.0f;
+  }
+  const int u = (WeekDay == 1 || WeekDay == 7) && runTables().Bl_TwoUserDays ? 2 : 1;
+
+  const auto load = [&](int column, Single share, bool property) {
+    const Single winter = RoomTypeLoads[static_cast<std::size_t>(DayPart + 1)][static_cast<std::size_t>(column)];
+    const Single summer = RoomTypeLoads[static_cast<std::size_t>(DayPart - 1)][static_cast<std::size_t>(column)];
+    const Single L = (1.0f - YearPart) * winter + YearPart * summer;
+    return property ? L * share : L * (1.0f - share);
+  };
+  switch (Typ) {
+    case 0: case 1: case 11: return 0.0f;
+    case 2: case 3:
+      return load(6 + (u - 1), RegulationCheck().Fastighetsel_Belysning_Andelskvot(), Typ == 2);
+    case 4: case 5:
+      return load(10 + (u - 1), RegulationCheck().Fastighetsel_Maskiner_Andelskvot(), Typ == 4);
+    case 6: case 7:
+      return load(12 + (u - 1), RegulationCheck().Fastighetsel_Extra_Andelskvot(), Typ == 6);
+    case 8: return balanceTables().CoolPowerByClass.at(u, 0, DayPart, TempIndex);
+    case 9: return balanceTables().CoolPowerByClass.at(u, 1, DayPart, TempIndex);
+    case 10: return Fan(u, DayPart, TempIndex);
+    default: break;
+  }
+  if (w > 0) {
+    const Primärenergi* supply = MyPrimEnergy();
+    if (supply == nullptr || w > supply->UnitNr || !supply->HasUnit(w)) return 0.0f;
+    const PrimärEnergiUnits& unit = supply->Unit(w);
+    if (unit.FuelNr != kElectricityFuel) return 0.0f;
+    const int kind = Typ <= 36 ? 1 : Typ <= 61 ? 2 : 3;
+    return unit.DayPower.at(1, DayPart, kind, TempIndex);
+  }
+  return -1.0f;
+}
+
+// ---- The object ---------------------------------------------------------------------------
+
+SolarcellDetailedClass::SolarcellDetailedClass() {
+  show_.fill(1);
+  demand_.at[0] = std::make_unique<HourTable>();
+}
+
+SolarcellDetailedClass::HourTable& SolarcellDetailedClass::Hours(int u) {
+  auto& table = demand_.at.at(static_cast<std::size_t>(u));
+  if (!table) table = std::make_unique<HourTable>();
+  return *table;
+}
+
+Primärenergi& SolarcellDetailedClass::Supply() const {
+  Primärenergi* supply = supply_ != nullptr ? supply_ : MyPrimEnergy();
+  if (supply == nullptr) Raise(Err::ObjectNotSet);
+  return *supply;
+}
+
+const SolarCellHourlyClimate& SolarcellDetailedClass::Climate() const {
+  if (climate_ != nullptr) return *climate_;
+  // Only a project on a test-year site has an hourly year; the others produce nothing.
+  if (projectInput().SVEBY16 <= 0) {
+    static const SolNoHourlyYear none;
+    return none;
+  }
+  static thread_local const SVEBY16_ClimateClass* lastYear = nullptr;
+  static thread_local std::unique_ptr<SolProjectClimate> adapter;
+  const SVEBY16_ClimateClass& year = MyClimate().D().SVEBYFIL();
+  if (lastYear != &year || !adapter) {
+    adapter = std::make_unique<SolProjectClimate>(year);
+    lastYear = &year;
+  }
+  return *adapter;
+}
+
+Single SolarcellDetailedClass::HourTemp(Integer Month, Integer Day, Integer Hour) const {
+  SolCheck(Month, 1, 12);
+  SolCheck(Day, 1, kDays);
+  SolCheck(Hour, 0, 23);
+  return Climate().Temp(Month, Day, Hour);
+}
+
+Single SolarcellDetailedClass::HourRadiation(Integer Month, Integer Day, Integer Hour) const {
+  SolCheck(Month, 1, 12);
+  SolCheck(Day, 1, kDays);
+  SolCheck(Hour, 0, 23);
+  return Climate().Radiation_Clean(1, Month, Hour, Day);
+}
+
+Single SolarcellDetailedClass::EnergiDemand(Integer Unit, Integer TheMonth, Integer TheDay, Integer TheTime,
+                                            Integer Channel) const {
+  SolCheck(Unit, 0, kUnitIndexes - 1);
+  SolCheck(TheMonth, 1, 12);
+  SolCheck(TheDay, 1, kDays);
+  SolCheck(TheTime, 0, kHours - 1);
+  SolCheck(Channel, -1, 100);
+  const auto& table = demand_.at[static_cast<std::size_t>(Unit)];
+  if (!table) return 0.0f;
+  return (*table)[HourAt(TheMonth, TheDay, TheTime) * kChannels + static_cast<std::size_t>(Channel + 1)];
+}
+
+Integer SolarcellDetailedClass::ShowParameter_Show(Integer Index) const {
+  SolCheck(Index, 0, 100);
+  return show_[static_cast<std::size_t>(Index)];
+}
+
+void SolarcellDetailedClass::ShowParameter_Show(Integer Index, Integer value) {
+  SolCheck(Index, 0, 100);
+  show_[static_cast<std::size_t>(Index)] = value;
+}
+
+Single SolarcellDetailedClass::Temp(Integer DayPart, Integer Month, Integer Day) const {
+  SolCheck(DayPart, 0, 2);
+  SolCheck(Month, 1, 12);
+  SolCheck(Day, 1, kDays);
+  return temp_[static_cast<std::size_t>((DayPart * 12 + (Month - 1)) * kDays + (Day - 1))];
+}
+
+Single SolarcellDetailedClass::COLLECTED_Pos(Integer Month, Integer Day, Integer Hour) const {
+  SolCheck(Month, 1, 12);
+  SolCheck(Day, 1, kDays);
+  SolCheck(Hour, 0, kHours - 1);
+  return collected_[HourAt(Month, Day, Hour)];
+}
+
+void SolarcellDetailedClass::SetCOLLECTED_Pos(Integer Month, Integer Day, Integer Hour, Single value) {
+  SolCheck(Month, 1, 12);
+  SolCheck(Day, 1, kDays);
+  SolCheck(Hour, 0, kHours - 1);
+  collected_[HourAt(Month, Day, Hour)] = value;
+}
+
+Single SolarcellDetailedClass::DaySums(Integer Unit, Integer Month, Integer Day, Integer Channel) const {
+  SolCheck(Unit, 0, kUnitIndexes - 1);
+  SolCheck(Month, 1, 12);
+  SolCheck(Day, 1, kDays);
+  SolCheck(Channel, -1, 100);
+  return daySums_[static_cast<std::size_t>(((Unit * 12 + (Month - 1)) * kDays + (Day - 1)) * kChannels + Channel + 1)];
+}
+
+Single SolarcellDetailedClass::MonthSums(Integer Unit, Integer Month, Integer Channel) const {
+  SolCheck(Unit, 0, kUnitIndexes - 1);
+  SolCheck(Month, 1, 12);
+  SolCheck(Channel, -1, 100);
+  return monthSums_[static_cast<std::size_t>((Unit * 12 + (Month - 1)) * kChannels + Channel + 1)];
+}
+
+Single SolarcellDetailedClass::YearSums(Integer Unit, Integer Channel) const {
+  SolCheck(Unit, 0, kUnitIndexes - 1);
+  SolCheck(Channel, -1, 100);
+  return yearSums_[static_cast<std::size_t>(Unit * kChannels + Channel + 1)];
+}
+
+void SolarcellDetailedClass::Lattitude(Single v) {
+  lattitude_ = v;
+  latitudeRad_ = SolDegToRad(v);
+}
+void SolarcellDetailedClass::Longitude(Single v) {
+  longitude_ = v;
+  longitudeRad_ = SolDegToRad(v);
+}
+void SolarcellDetailedClass::Declination(Single v) {
+  declination_ = v;
+  declinationRad_ = SolDegToRad(v);
+}
+void SolarcellDetailedClass::HourAngle(Single v) {
+  hourAngle_ = v;
+  hourAngleRad_ = SolDegToRad(v);
+}
+
+Integer SolarcellDetailedClass::LevelMax(Integer Unit) const {
+  SolCheck(Unit, 1, kMaxPlace);
+  return levelMax_[static_cast<std::size_t>(Unit - 1)];
+}
+Integer SolarcellDetailedClass::LevelCount(Integer Unit, Integer Level) const {
+  SolCheck(Unit, 1, kMaxPlace);
+  SolCheck(Level, 0, 100);
+  return levelCount_[static_cast<std::size_t>((Unit - 1) * kLevels + Level)];
+}
+Integer SolarcellDetailedClass::LevelChannel(Integer Unit, Integer Level, Integer Place) const {
+  SolCheck(Unit, 1, kMaxPlace);
+  SolCheck(Level, 0, 100);
+  SolCheck(Place, 0, 100);
+  return levelChannel_[static_cast<std::size_t>(((Unit - 1) * kLevels + Level) * kLevels + Place)];
+}
+
+// ---- Calendar -----------------------------------------------------------------------------
+
+Long SolarcellDetailedClass::NrOfDays(Integer pMonth, Integer pYear) {
+  if (pMonth == 2) return pYear % 4 == 0 ? 29 : 28;
+  if (pMonth == 4 || pMonth == 6 || pMonth == 9 || pMonth == 11) return 30;
+  return 31;
+}
+
+double SolarcellDetailedClass::SetDate(Integer ThisYear, Integer Month, Integer DayOfMonth) {
+  // Years the calendar cannot hold (year 0 after an unknown climate generation) take 2016's.
+  const int year = ThisYear >= 100 && ThisYear <= 9998 ? ThisYear : 2016;
+  return DateSerial(year, Month, DayOfMonth).Serial();
+}
+
+Integer SolarcellDetailedClass::DayOfYear(Integer ThisYear, Integer Month, Integer Day) {
+  const Date d(SetDate(ThisYear, Month, Day));
+  return static_cast<Integer>(d - DateSerial(qn7::Year(d), 1, 0));
+}
+
+Integer SolarcellDetailedClass::WeekDayOf(Integer ThisYear, Integer Month, Integer Day) {
+  return static_cast<Integer>(Weekday(Date(SetDate(ThisYear, Month, Day))));
+}
+
+Integer SolarcellDetailedClass::YearOfGeneration(Integer generation) {
+  switch (generation) {
+    case 1: return 2015;
+    case 0: case 2: return 2016;
+    case 3: return 2018;
+    case 4: return 2019;
+    default: return 0;
+  }
+}
+
+// ---- Entry points -------------------------------------------------------------------------
+
+void SolarcellDetailedClass::RunAll() {
+  InternalUser.FillRoomTypeLoads();
+  InternalUser.ClearUnAware();
+  SetEnergiDemand();
+  RunSolar();
+}
+
+void SolarcellDetailedClass::RunSolar() {
+  reportFailureTold_ = false;
+  Primärenergi& supply = Supply();
+  if (!supply.SolarcellExist()) return;
+  for (Integer i = 1; i <= supply.SolarcellNr; ++i) {
+    const Integer u = supply.SolarcellId.at(i);
+    SetPriorytilevels(u, i);
+    GetEnergy(u, i);
+    DistrubEnergy(u, i);
+  }
+}
+
+// ---- Demand -------------------------------------------------------------------------------
+
+Single SolarcellDetailedClass::GetSummervalue(Integer Month, Integer DayOfMonth) {
+  const Single x = static_cast<Single>(DayOfMonth) / 31.0f + static_cast<Single>(Month);
+  if (x > 11.0f) return 0.0f;
+  if (x > 8.0f) return (11.0f - x) / 3.0f;
+  if (x > 6.0f) return 1.0f;
+  if (x > 3.0f) return (x - 3.0f) / 3.0f;
+  return 0.0f;
+}
+
+void SolarcellDetailedClass::SetOutDoorTemp() {
+  const SolarCellHourlyClimate& climate = Climate();
+  for (int m = 1; m <= 12; ++m) {
+    const int days = static_cast<int>(NrOfDays(m, 2017));
+    for (int d = 1; d <= days; ++d) {
+      dayPartTempSum_[1] = dayPartTempSum_[2] = 0.0f;
+      for (int h = 0; h <= 23; ++h)
+        dayPartTempSum_[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])] += climate.Temp(m, d, h);
+      const std::size_t at = static_cast<std::size_t>((m - 1) * kDays + (d - 1));
+      temp_[at] = (dayPartTempSum_[2] + dayPartTempSum_[1]) / 240.0f;
+      temp_[12 * kDays + at] = dayPartTempSum_[1] / 100.0f;
+      temp_[2 * 12 * kDays + at] = dayPartTempSum_[2] / 140.0f;
+    }
+  }
+}
+
+void SolarcellDetailedClass::SetEnergiDemand() {
+  for (int h = 0; h <= 24; ++h) dayPartOfHour_[static_cast<std::size_t>(h)] = h >= 8 && h <= 17 ? 1 : 2;
+  SetOutDoorTemp();
+  const Primärenergi* supply = supply_ != nullptr ? supply_ : MyPrimEnergy();
+  // The run's powers are W/m2; the building's kW.
+  const Single toKilowatt = Bv().Bv_Totalyta / 1000.0f;
+  const Integer units = supply != nullptr ? std::min<Integer>(supply->UnitNr, kMaxPlace) : Integer{0};
+  const Integer year = thisYear_;
+  for (int m = 1; m <= 12; ++m) {
+    const Integer N = static_cast<Integer>(NrOfDays(m, year));
+    for (int d = 1; d <= N; ++d) {
+      const Single yp = GetSummervalue(m, d);
+      const Integer wd = WeekDayOf(year, m, d);
+      for (int h = 0; h <= 23; ++h) {
+        const Integer dp = dayPartOfHour_[static_cast<std::size_t>(h)];
+        const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
+        Single* E = Hour(0, m, d, h);
+        E[0] = 0.0f;
+        for (int c = 1; c <= 11; ++c) {
+          const Single v = InternalUser.GetPowerValue(1, wd, yp, m, d, N, h, c, t, dp) * toKilowatt;
+          E[c] = v;
+          E[0] += v;
+        }
+        std::fill(E + 12, E + 101, 0.0f);
+        for (Integer w = 1; w <= units; ++w) {
+          if (!supply->HasUnit(w) || supply->Unit(w).FuelNr != kElectricityFuel) continue;
+          for (const Integer c : {11 + w, 36 + w, 61 + w}) {
+            const Single v = InternalUser.GetPowerValue(1, wd, yp, m, d, N, h, c, t, dp) * toKilowatt;
+            E[c] = v;
+            E[0] += v;
+          }
+        }
+      }
+    }
+  }
+}
+
+// ---- Production ---------------------------------------------------------------------------
+
+Single SolarcellDetailedClass::AngleSum_Deg(Single Angle_1, Single Angle_2) const {
+  const double r1 = SolDegToRad(Angle_1);
+  const double r2 = SolDegToRad(Angle_2);
+  const Single x = static_cast<Single>(std::sin(r1) * std::sin(r2) + std::cos(r1) * std::cos(r2));
+  return SolRadToDeg(SolArcCos(x));
+}
+
+Single SolarcellDetailedClass::SolarAltitude(Single LocalTime) {
+  HourAngle((LocalTime - 12.0f) * 15.0f);
+  const Single s = static_cast<Single>(std::sin(latitudeRad_) * std::sin(declinationRad_) +
+                                       std::cos(declinationRad_) * std::cos(latitudeRad_) * std::cos(hourAngleRad_));
+  const Single altitude = SolRadToDeg(SolArcSin(s));
+  return altitude > 0.0f ? altitude : 0.0f;
+}
+
+Single SolarcellDetailedClass::GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori) {
+  if (RelAng < 0.0f) RelAng = 0.0f;
+  const double z = RelAng;
+  const double p = number_of_pane;
+  const double q = categori;
+  const double b = 0.25 / q;
+  const double c = 1.0 - 8.0 - b;
+  const double alpha = 5.2 + 0.7 * q;
+  const double gamma = (5.26 + 0.06 * p) + q * (0.73 + 0.04 * p);
+  const Single t1 = static_cast<Single>(8.0 * std::pow(z, alpha));
+  const Single t2 = static_cast<Single>(b * z * z);
+  const Single t3 = static_cast<Single>(c * std::pow(z, gamma));
+  const Single F = 1.0f - t1 - t2 - t3;
+  return std::clamp(F, 0.0f, 1.0f);
+}
+
+void SolarcellDetailedClass::SetDeclination() {
+  const Single a = static_cast<Single>((JulianDay + 284) * 2.0 / 365.0 * kSolPi);
+  declinationRad_ = static_cast<Single>(std::sin(a) * 23.45 / 180.0 * kSolPi);
+  Declination(SolRadToDeg(declinationRad_));
+}
+
+void SolarcellDetailedClass::SetJulianDay(Integer ThisYear, Integer Month, Integer Day) {
+  JulianDay = DayOfYear(ThisYear, Month, Day);
+  SetDeclination();
+}
+
+void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
+  const ClimateClass& site = MyClimate();
+  Lattitude(site.Latitude);
+  Longitude(site.Longitude);
+  thisYear_ = YearOfGeneration(projectInput().SVEBY16_Generation);
+  if (thisYear_ == 0) {
+    MsgBox(kSolYearUndefined, vbOKOnly);
+    // The calendar of 2016 serves a year the climate data does not name.
+    thisYear_ = 2016;
+  }
+  const PrimärEnergiUnits& unit = Supply().Unit(Unit);
+  const Single A = unit.SolarArea;
+  const Single az = static_cast<Single>(unit.SolarDirection);
+  const Single tilt = static_cast<Single>(unit.SolarInClin);
+  const Single etaB = unit.SolarEfficiencyDirect;
+  const Single etaD = unit.SolarEfficiencyDiffuse;
+  const SolarCellHourlyClimate& climate = Climate();
+  for (int m = 1; m <= 12; ++m) {
+    SetJulianDay(thisYear_, m, 1);
+    const int days = static_cast<int>(NrOfDays(m, 2017));
+    for (int d = 1; d <= days; ++d) {
+      for (int h = 0; h <= 23; ++h) {
+        const Single alt = SolarAltitude(static_cast<Single>(h));
+        const Single a1 = std::fabs(alt - tilt);
+        const Single a2 = std::fabs(hourAngle_ - az);
+        const Single theta = AngleSum_Deg(a1, a2);
+        Single f = 0.0f;
+        if (std::fabs(theta) < 85.0f) {
+          Single rel = theta / 90.0f;
+          f = GlazingAngleFactor(rel, 0.0f, 1.0f);
+        }
+        const Single Ib = climate.Radiation_Clean(1, m, h, d);
+        const Single Id = climate.Radiation_Clean(2, m, h, d);
+        const Single P = (Id * etaD + Ib * etaB) * f * A * 0.79f;
+        collected_[HourAt(m, d, h)] = P > MinSol ? P : 0.0f;
+      }
+    }
+  }
+}
+
+// ---- Priorities and distribution ----------------------------------------------------------
+
+Integer SolarcellDetailedClass::GetPriorityOfUnit_Org(Integer Unit, Integer Channel) const {
+  const PrimärEnergiUnits& s = Supply().Unit(Unit);
+  switch (Channel) {
+    case 2: return s.Solceller_UseForLight_B;
+    case 3: return s.Solceller_UseForLight_U;
+    case 4: return s.Solceller_UseForAux_B;
+    case 5: return s.Solceller_UseForAux_U;
+    case 6: return s.Solceller_UseForExtra_B;
+    case 7: return s.Solceller_UseForExtra_U;
+    case 8: return s.Solceller_UseForCool_A;
+    case 9: return s.Solceller_UseForCool_W;
+    case 10: return s.Solceller_UseForFan;
+    default: break;
+  }
+  if (Channel < 12 || Channel > 86) return -1;
+  const Primärenergi& supply = Supply();
+  for (Integer w = 1; w <= std::min<Integer>(supply.UnitNr, kMaxPlace); ++w) {
+    if (!supply.HasUnit(w) || supply.Unit(w).FuelNr != kElectricityFuel) continue;
+    if (Channel == 11 + w) return s.Solceller_UseForRad.at(w);
+    if (Channel == 36 + w) return s.Solceller_UseForVent.at(w);
+    if (Channel == 61 + w) return s.Solceller_UseForHotWater.at(w);
+  }
+  return -1;
+}
+
+Integer SolarcellDetailedClass::GetPriorityOfUnit(Integer Unit, Integer Row) const {
+  const PrimärEnergiUnits& s = Supply().Unit(Unit);
+  switch (Row) {
+    case 0: return s.Solceller_UseForLight_B;
+    case 1: return s.Solceller_UseForLight_U;
+    case 2: return s.Solceller_UseForAux_B;
+    case 3: return s.Solceller_UseForAux_U;
+    case 4: return s.Solceller_UseForExtra_B;
+    case 5: return s.Solceller_UseForExtra_U;
+    case 6: return s.Solceller_UseForCool_A;
+    case 7: return s.Solceller_UseForCool_W;
+    case 8: return s.Solceller_UseForFan;
+    default: break;
+  }
+  const Primärenergi& supply = Supply();
+  for (Integer d = 1; d <= std::min<Integer>(supply.UnitNr, kMaxPlace); ++d) {
+    if (Row == 3 * d + 6) return s.Solceller_UseForRad.at(d);
+    if (Row == 3 * d + 7) return s.Solceller_UseForVent.at(d);
+    if (Row == 3 * d + 8) return s.Solceller_UseForHotWater.at(d);
+  }
+  return -1;
+}
+
+void SolarcellDetailedClass::SetOnePriorytilevels(Integer Unit, Integer Channel) {
+  SolCheck(Unit, 1, kMaxPlace);
+  const Integer p = std::clamp<Integer>(GetPriorityOfUnit_Org(Unit, Channel), 0, 100);
+  const std::size_t base = static_cast<std::size_t>(Unit - 1);
+  Integer& count = levelCount_[base * kLevels + static_cast<std::size_t>(p)];
+  ++count;
+  SolCheck(count, 1, 100);
+  levelChannel_[(base * kLevels + static_cast<std::size_t>(p)) * kLevels + static_cast<std::size_t>(count)] = Channel;
+  if (p > levelMax_[base]) levelMax_[base] = p;
+}
+
+void SolarcellDetailedClass::SetPriorytilevels(Integer Unit, Integer /*Nr*/) {
+  SolCheck(Unit, 1, kMaxPlace);
+  const std::size_t base = static_cast<std::size_t>(Unit - 1);
+  levelMax_[base] = 0;
+  std::fill_n(levelCount_.begin() + static_cast<std::ptrdiff_t>(base * kLevels), kLevels, 0);
+  for (Integer c = 0; c <= 11; ++c) SetOnePriorytilevels(Unit, c);
+  Primärenergi& supply = Supply();
+  const Integer units = std::min<Integer>(supply.UnitNr, kMaxPlace);
+  if (supply.ElectricHeatExist()) {
+    for (Integer w = 1; w <= units; ++w)
+      for (const Integer c : {11 + w, 36 + w, 61 + w}) SetOnePriorytilevels(Unit, c);
+    return;
+  }
+  for (Integer w = 1; w <= units; ++w) {
+    for (const Integer c : {11 + w, 36 + w, 61 + w}) {
+      Integer& count = levelCount_[base * kLevels];
+      ++count;
+      SolCheck(count, 1, 100);
+      levelChannel_[base * kLevels * kLevels + static_cast<std::size_t>(count)] = c;
+    }
+  }
+}
+
+void SolarcellDetailedClass::Summera(Integer Unit, Integer Month, Integer Day, Integer Hour_) {
+  Single* E = Hour(Unit, Month, Day, Hour_);
+  E[90] = E[4] + E[2] + E[6] + E[10];
+  E[91] = E[9] + E[8];
+  E[92] = 0.0f;
+  const Primärenergi& supply = Supply();
+  for (Integer w = 1; w <= std::min<Integer>(supply.UnitNr, kMaxPlace); ++w) E[92] += E[11 + w] + E[36 + w] + E[61 + w];
+  E[93] = E[91] + E[90] + E[92];
+  E[94] = E[5] + E[3] + E[7];
+  E[95] = E[94] + E[93];
+  E[96] = E[95] + E[-1];
+}
+
+void SolarcellDetailedClass::DistrubEnergy(Integer Unit, Integer /*Nr*/) {
+  SolCheck(Unit, 1, kMaxPlace);
+  const int u = Unit;
+  const std::size_t base = static_cast<std::size_t>(u - 1);
+  const Integer levels = levelMax_[base];
+  std::fill_n(Year(u) - 1, kChannels, 0.0f);
+  std::fill_n(Year(0) - 1, kChannels, 0.0f);
+  for (int m = 1; m <= 12; ++m) {
+    std::fill_n(Month(u, m) - 1, kChannels, 0.0f);
+    std::fill_n(Month(0, m) - 1, kChannels, 0.0f);
+    const int days = static_cast<int>(NrOfDays(m, 2017));
+    for (int d = 1; d <= days; ++d) {
+      Single* dayU = Day(u, m, d);
+      Single* day0 = Day(0, m, d);
+      std::fill_n(dayU - 1, kChannels, 0.0f);
+      std::fill_n(day0 - 1, kChannels, 0.0f);
+      for (int h = 0; h <= 23; ++h) {
+        const Single* D = Hour(0, m, d, h);
+        Single* E = Hour(u, m, d, h);
+        Single P = collected_[HourAt(m, d, h)] / 1000.0f;
+        std::fill_n(E - 1, kChannels, 0.0f);
+        if (P > 0.0f) {
+          for (Integer L = 1; L <= levels; ++L) {
+            const Integer n = levelCount_[base * kLevels + static_cast<std::size_t>(L)];
+            if (n == 0) continue;
+            const Integer* ch = &levelChannel_[(base * kLevels + static_cast<std::size_t>(L)) * kLevels + 1];
+            Single S = 0.0f;
+            for (Integer k = 0; k < n; ++k) S += D[ch[k]];
+            if (S > 0.0f && P >= S) {
+              for (Integer k = 0; k < n; ++k) E[ch[k]] = D[ch[k]];
+              P -= S;
+              continue;
+            }
+            Integer k0 = 0;
+            for (Integer k = 0; k < n; ++k)
+              if (D[ch[k]] > 0.0f) ++k0;
+            bool changed = true;
+            while (P > 0.0f && k0 > 0 && changed) {
+              const Single share = P / static_cast<Single>(k0);
+              P = 0.0f;
+              k0 = 0;
+              changed = false;
+              for (Integer k = 0; k < n; ++k) {
+                const Integer c = ch[k];
+                if (!(E[c] < D[c])) continue;
+                changed = true;
+                const Single need = D[c] - E[c];
+                if (need < share) {
+                  P += share - need;
+                  E[c] = D[c];
+                } else {
+                  E[c] += share;
+                  ++k0;
+                }
+              }
+            }
+          }
+          E[-1] = P;
+          Summera(u, m, d, h);
+          Summera(0, m, d, h);
+        }
+        for (int c = -1; c <= 100; ++c) {
+          dayU[c] += E[c];
+          day0[c] += D[c];
+        }
+      }
+      Single* mU = Month(u, m);
+      Single* m0 = Month(0, m);
+      for (int c = -1; c <= 100; ++c) {
+        mU[c] += dayU[c];
+        m0[c] += day0[c];
+      }
+    }
+    Single* yU = Year(u);
+    Single* y0 = Year(0);
+    const Single* mU = Month(u, m);
+    const Single* m0 = Month(0, m);
+    for (int c = -1; c <= 100; ++c) {
+      yU[c] += mU[c];
+      y0[c] += m0[c];
+    }
+  }
+  if (!Printme(u) && !reportFailureTold_) {
+    reportFailureTold_ = true;
+    MsgBox(popt().Language().Strings(kSolReportFailedText) + "\n" + ReportPath(), vbOKOnly + vbExclamation);
+  }
+}
+
+// ---- Report -------------------------------------------------------------------------------
+
+std::string SolarcellDetailedClass::ReportPath() {
+  const std::string& folder = settingsStartupState().Ps_TempFolder;
+  const std::filesystem::path dir = folder.empty() ? TempFolder() : std::filesystem::path(folder);
+  return (dir / "qn7_collectedsol.txt").string();
+}
+
+void SolarcellDetailedClass::PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel) {
+  out += Name;
+  out += '\t';
+  out += Format(YearSums(Unit, Channel), "0.0");
+  for (int m = 1; m <= 12; ++m) {
+    out += '\t';
+    out += Format(MonthSums(Unit, m, Channel), "0.0");
+  }
+  out += '\t';
+  out += Format(GetPriorityOfUnit_Org(Unit, Channel));
+  out += "\r\n";
+  if (Channel < 0) return;
+  out += "behov";
+  out += '\t';
+  out += Format(YearSums(0, Channel), "0.0");
+  for (int m = 1; m <= 12; ++m) {
+    out += '\t';
+    out += Format(MonthSums(0, m, Channel), "0.0");
+  }
+  out += "\r\n";
+}
+
+bool SolarcellDetailedClass::Printme(Integer Unit) {
+  std::string out = "Förbrukare\tÅr";
+  for (int m = 1; m <= 12; ++m) out += "\t" + MonthName(m);
+  out += "\r\n\r\n";
+  struct Row {
+    Integer channel;
+    const char* name;
+  };
+  static constexpr Row kRows[] = {
+      {96, "Total insamling "},
+      {-1, "Export el"},
+      {95, "Total insamling till byggnad"},
+      {93, "fastighets el"},
+      {90, "belysning,maskiner,fläktar och extrael fastighet"},
+      {91, "kylel tot"},
+      {92, "värmeel tot"},
+      {94, "brukarel"},
+      {9, "Kylel vatten"},
+      {10, "Fläktar"},
+      {2, "Belysning Fastighet"},
+      {3, "Belysning Brukare"},
+      {4, "Maskiner Fastighet"},
+      {5, "Maskiner Brukare"},
+      {6, "Extrael Fastighet"},
+      {7, "Extrael Brukare"},
+      {8, "Kylel luft"},
+      {9, "Kylel vatten"},
+      {10, "Fläktar"},
+  };
+  for (const Row& r : kRows) PriCh(out, Unit, r.name, r.channel);
+  const Integer units = std::min<Integer>(Supply().UnitNr, kMaxPlace);
+  for (Integer w = 1; w <= units; ++w) {
+    PriCh(out, Unit, "Uppvärmningsenhet radiatorer " + Format(w), 11 + w);
+    PriCh(out, Unit, "Uppvärmningsenhet ventilation " + Format(w), 36 + w);
+    PriCh(out, Unit, "Uppvärmningsenhet varmvatten " + Format(w), 61 + w);
+  }
+  std::ofstream file(ReportPath(), std::ios::binary | std::ios::trunc);
+  if (!file) return false;
+  file << Utf8ToCp1252(out);
+  file.close();
+  return static_cast<bool>(file);
+}
+
+// ---- The program's object -----------------------------------------------------------------
+
+SolarcellDetailedClass& SolarcellDetailed() { return CurrentRun().solarCells.get(); }
+
+void InstallSolarCellRun() {
+  runDriverLinks().SolarCellsRunAll = [] { SolarcellDetailed().RunAll(); };
+}
+
+}  // namespace qn7

@@ -1,0 +1,223 @@
+#pragma once
+// The hour-by-hour solar-cell calculation of a year: what each solar-cell unit of the heat
+// supply produces, what the building's consumers need in the same hours, and how each unit's
+// production is shared out among them by priority; what is left over is exported.
+//
+// Channels -1..100 name the consumers and their sums:
+//   -1 export; 0 the hour's whole demand (unit index 0 only); 2/3 lighting property/user;
+//   4/5 machines; 6/7 extra electricity; 8 cooling air; 9 cooling water; 10 fans;
+//   11 + w, 36 + w, 61 + w radiator, ventilation and hot-water heat of electric unit w (1..25);
+//   90 property lighting, machines, fans and extra; 91 cooling; 92 heat; 93 = 90 + 91 + 92;
+//   94 user electricity; 95 = 93 + 94; 96 = 95 + export. 1, 11, 87..89 and 97..100 stay 0.
+// Unit index 0 of the result tables holds the demand, unit index u (1..25) the part of each
+// channel that the solar-cell unit at place u of the production-unit list covers; a place never
+// calculated reads 0. Powers are kW (the
+// run's W/m2 times the floor area), so an hour's value is also its kWh.
+//
+// Indexed reads outside their ranges raise error 9.
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "runtime/types.h"
+
+namespace qn7 {
+
+class Primärenergi;
+
+// What the calculation reads of the hourly climate year; the project's year when none is set.
+class SolarCellHourlyClimate {
+ public:
+  virtual ~SolarCellHourlyClimate() = default;
+  // Component 1 direct, 2 diffuse, W/m2; month 1..12, hour 0..23, day 1..31.
+  virtual Single Radiation_Clean(int typ, int month, int hour, int day) const = 0;
+  // Tenths of a degree.
+  virtual Single Temp(int month, int day, int hour) const = 0;
+};
+
+// The consumers' powers of one hour from the run's per-class tables.
+class InternalUser_Class {
+ public:
+  static constexpr int kRows = 4;      // 0 summer day, 1 summer night, 2 winter day, 3 winter night
+  static constexpr int kColumns = 16;  // 6/7 lighting, 10/11 machines, 12/13 extra (user day 1/2)
+
+  // The building's loads, W/m2, as the run left them (FillRoomTypeLoads).
+  std::array<std::array<Single, kColumns>, kRows> RoomTypeLoads{};
+
+  // Lighting and machines of the run's internal loads and the extra users' mean power.
+  void FillRoomTypeLoads();
+  // The run's fan powers, every class below / above the run's range and every class without
+  // hours taking the values of the nearest class below that has them. Works on a copy: the
+  // run's own table stays as the run left it.
+  void ClearUnAware();
+  // W/m2 of channel Typ in one hour (Hour is not used); -1 for Typ 87 and above.
+  Single GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
+                       Integer DaysInMonth, Integer Hour, Integer Typ, Integer TempIndex, Integer DayPart) const;
+
+ private:
+  static constexpr int kClasses = 201;
+  // (user day 1..2, day part 1..2, class -100..100).
+  std::array<Single, 2 * 2 * kClasses> fan_{};
+  Single& Fan(int u, int p, int c) { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
+  Single Fan(int u, int p, int c) const { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
+};
+
+class SolarcellDetailedClass {
+ public:
+  // 0 the demand, 1..25 the solar-cell units' places.
+  static constexpr int kUnitIndexes = 26;
+  static constexpr int kChannels = 102;    // -1..100
+  static constexpr int kMaxPlace = 25;
+
+  SolarcellDetailedClass();
+
+  // ---- Public variables ------------------------------------------------------------------
+  Single MinSol = 1.0f;
+  Integer JulianDay = 0;
+  Integer ShowParameter_MaxScale = 0;
+  Integer ShowParameter_Month = 6;
+  Integer ShowParameter_CurveType = 0;
+  Integer ShowParameter_Day = 15;
+  Integer ShowParameter_LastViewUnit = 0;
+  Integer ShowParameter_Type = 0;
+  InternalUser_Class InternalUser;
+
+  // ---- Properties ------------------------------------------------------------------------
+  Integer ThisYear_p() const { return thisYear_; }
+  void ThisYear_p(Integer year) { thisYear_ = year; }
+  Single EnergiDemand(Integer Unit, Integer TheMonth, Integer TheDay, Integer TheTime, Integer Channel) const;
+  Integer ShowParameter_Show(Integer Index) const;
+  void ShowParameter_Show(Integer Index, Integer value);
+  Single Temp(Integer DayPart, Integer Month, Integer Day) const;
+  Single COLLECTED_Pos(Integer Month, Integer Day, Integer Hour) const;
+  // Replaces one hour's production, W (a distribution on a production of the caller's).
+  void SetCOLLECTED_Pos(Integer Month, Integer Day, Integer Hour, Single value);
+  Single DaySums(Integer Unit, Integer Month, Integer Day, Integer Channel) const;
+  Single MonthSums(Integer Unit, Integer Month, Integer Channel) const;
+  Single YearSums(Integer Unit, Integer Channel) const;
+  Single Lattitude() const { return lattitude_; }
+  void Lattitude(Single v);
+  Single Longitude() const { return longitude_; }
+  void Longitude(Single v);
+  Single Declination() const { return declination_; }
+  void Declination(Single v);
+  Single HourAngle() const { return hourAngle_; }
+  void HourAngle(Single v);
+
+  // ---- Entry points ----------------------------------------------------------------------
+  // Demand of the whole year, then production and distribution of every solar-cell unit.
+  void RunAll();
+  // Production and distribution on the demand already in the table.
+  void RunSolar();
+
+  // ---- Demand ----------------------------------------------------------------------------
+  void SetEnergiDemand();
+  void SetOutDoorTemp();
+  static Single GetSummervalue(Integer Month, Integer DayOfMonth);
+
+  // ---- Production ------------------------------------------------------------------------
+  void GetEnergy(Integer Unit, Integer Nr);
+  Single AngleSum_Deg(Single Angle_1, Single Angle_2) const;
+  Single SolarAltitude(Single LocalTime);
+  static Single GlazingAngleFactor(Single& RelAng, Single number_of_pane, Single categori);
+  void SetJulianDay(Integer ThisYear, Integer Month, Integer Day);
+  void SetDeclination();
+
+  // ---- Priorities and distribution -------------------------------------------------------
+  Integer GetPriorityOfUnit_Org(Integer Unit, Integer Channel) const;
+  Integer GetPriorityOfUnit(Integer Unit, Integer Row) const;
+  void SetOnePriorytilevels(Integer Unit, Integer Channel);
+  void SetPriorytilevels(Integer Unit, Integer Nr);
+  void DistrubEnergy(Integer Unit, Integer Nr);
+  void Summera(Integer Unit, Integer Month, Integer Day, Integer Hour);
+  // The text report of the unit in the program's temporary folder; false when it could not be
+  // written (the results stay complete).
+  bool Printme(Integer Unit);
+  // The report's file: "qn7_collectedsol.txt" in the program's temporary folder.
+  static std::string ReportPath();
+
+  // ---- Calendar --------------------------------------------------------------------------
+  static Long NrOfDays(Integer pMonth, Integer pYear);
+  // 2016-01-01 plus the years, months and days; a year the calendar cannot hold takes 2016.
+  static double SetDate(Integer ThisYear, Integer Month, Integer DayOfMonth);
+  static Integer DayOfYear(Integer ThisYear, Integer Month, Integer Day);
+  // Sunday 1 .. Saturday 7.
+  static Integer WeekDayOf(Integer ThisYear, Integer Month, Integer Day);
+  // The calculation year of a climate-file generation; 0 for an unknown one.
+  static Integer YearOfGeneration(Integer generation);
+
+  Integer LevelMax(Integer Unit) const;
+  Integer LevelCount(Integer Unit, Integer Level) const;
+  Integer LevelChannel(Integer Unit, Integer Level, Integer Place) const;
+
+  // The hourly climate year the calculation reads: tenths of a degree, and the direct radiation
+  // of the hour, W/m2 (0 without a year).
+  Single HourTemp(Integer Month, Integer Day, Integer Hour) const;
+  Single HourRadiation(Integer Month, Integer Day, Integer Hour) const;
+
+  // Tests and other callers may hand in the climate year and the heat supply; the project's
+  // when nullptr.
+  void SetClimate(const SolarCellHourlyClimate* climate) { climate_ = climate; }
+  void SetHeatSupply(Primärenergi* supply) { supply_ = supply; }
+
+ private:
+  static constexpr int kDays = 31;
+  static constexpr int kHours = 25;
+  static constexpr int kLevels = 101;
+
+  Primärenergi& Supply() const;
+  const SolarCellHourlyClimate& Climate() const;
+  using HourTable = std::array<Single, 12 * kDays * kHours * kChannels>;
+  static std::size_t HourAt(int m, int d, int h) { return ((static_cast<std::size_t>(m) - 1) * kDays + (d - 1)) * kHours + h; }
+  // The hours of unit index u, made the first time the place is calculated.
+  HourTable& Hours(int u);
+  Single* Hour(int u, int m, int d, int h) { return &Hours(u)[HourAt(m, d, h) * kChannels + 1]; }
+  Single* Day(int u, int m, int d) {
+    return &daySums_[static_cast<std::size_t>(((u * 12 + (m - 1)) * kDays + (d - 1)) * kChannels + 1)];
+  }
+  Single* Month(int u, int m) { return &monthSums_[static_cast<std::size_t>((u * 12 + (m - 1)) * kChannels + 1)]; }
+  Single* Year(int u) { return &yearSums_[static_cast<std::size_t>(u * kChannels + 1)]; }
+  void PriCh(std::string& out, Integer Unit, const std::string& Name, Integer Channel);
+
+  Integer thisYear_ = 2016;
+  Single lattitude_ = 0, longitude_ = 0, declination_ = 0, hourAngle_ = 0;
+  Single latitudeRad_ = 0, longitudeRad_ = 0, declinationRad_ = 0, hourAngleRad_ = 0;
+  std::array<Single, 3> dayPartTempSum_{};
+  std::array<Integer, 25> dayPartOfHour_{};
+  std::array<Single, 3 * 12 * kDays> temp_{};
+  std::array<Single, 12 * kDays * kHours> collected_{};
+  std::array<Integer, kMaxPlace * kLevels * kLevels> levelChannel_{};
+  std::array<Integer, kMaxPlace * kLevels> levelCount_{};
+  std::array<Integer, kMaxPlace> levelMax_{};
+  std::array<Integer, 101> show_{};
+  // Copied deeply with the object.
+  struct HourTables {
+    std::array<std::unique_ptr<HourTable>, kUnitIndexes> at{};
+    HourTables() = default;
+    HourTables(const HourTables& o) {
+      for (std::size_t i = 0; i < at.size(); ++i)
+        if (o.at[i]) at[i] = std::make_unique<HourTable>(*o.at[i]);
+    }
+    HourTables& operator=(const HourTables& o) {
+      if (this != &o) *this = HourTables(o);
+      return *this;
+    }
+    HourTables(HourTables&&) noexcept = default;
+    HourTables& operator=(HourTables&&) noexcept = default;
+  } demand_;
+  std::array<Single, kUnitIndexes * 12 * kDays * kChannels> daySums_{};
+  std::array<Single, kUnitIndexes * 12 * kChannels> monthSums_{};
+  std::array<Single, kUnitIndexes * kChannels> yearSums_{};
+  const SolarCellHourlyClimate* climate_ = nullptr;
+  Primärenergi* supply_ = nullptr;
+  // One report failure is told per run.
+  bool reportFailureTold_ = false;
+};
+
+// The program's one calculation object, made on first use.
+SolarcellDetailedClass& SolarcellDetailed();
+// Puts RunAll into the run driver's links.
+void InstallSolarCellRun();
+
+}  // namespace qn7

@@ -1,0 +1,367 @@
+#include "calc/solarcells/solar_cell_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "calc/run_driver.h"
+#include "model/climate/climate_class.h"
+#include "model/input/bv_input.h"
+#include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/message_box.h"
+#include "runtime/codepage.h"
+#include "runtime/runtime_error.h"
+#include "settings/settings_startup.h"
+#include "support/allocation_counter.h"
+#include "support/error_number.h"
+#include "support/heat_supply_units.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+// A climate year with radiation only where a test puts it and 0 °C in every hour.
+class SolTestClimate : public SolarCellHourlyClimate {
+ public:
+  std::array<Single, 3 * 13 * 32 * 24> radiation{};
+  Single& At(int typ, int m, int d, int h) { return radiation[static_cast<std::size_t>(((typ * 13 + m) * 32 + d) * 24 + h)]; }
+  Single Radiation_Clean(int typ, int m, int h, int d) const override {
+    return radiation[static_cast<std::size_t>(((typ * 13 + m) * 32 + d) * 24 + h)];
+  }
+  Single Temp(int, int, int) const override { return 0.0f; }
+};
+
+class SolarCellCalc : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    settingsStartupState().Ps_TempFolder = folder_.path().string();
+    calc().SetClimate(&climate_);
+    MyClimate().Latitude = 58.0f;
+    projectInput().SVEBY16_Generation = 0;
+    BBR_Class& bbr = RegulationCheck();
+    bbr.Fastighetsel_Sort = 1;
+    bbr.Fastighetsel_Belysning_Andel = 100.0f;
+    bbr.Fastighetsel_Maskiner_Andel = 100.0f;
+    bbr.Fastighetsel_Extra_Andel = 100.0f;
+  }
+
+  // Solar-cell units at the given places of `count` units; every priority 0 (not served).
+  Primärenergi& Supply(int count, std::initializer_list<int> solarPlaces) {
+    Primärenergi& supply = *MyPrimEnergy();
+    test::AddDefaultUnits(supply, count);
+    for (int u : solarPlaces) {
+      PrimärEnergiUnits& s = supply.Unit(u);
+      s.Heater_Nr = 14;
+      s.Solceller_UseForLight_B = s.Solceller_UseForLight_U = s.Solceller_UseForAux_B = s.Solceller_UseForAux_U = 0;
+      s.Solceller_UseForExtra_B = s.Solceller_UseForExtra_U = s.Solceller_UseForCool_A = 0;
+      s.Solceller_UseForCool_W = s.Solceller_UseForFan = 0;
+    }
+    return supply;
+  }
+
+  // Lighting 2 kW on the property and fans 1 kW in every hour (1000 m2 at 2 and 1 W/m2).
+  void LightingAndFanDemand() {
+    Bv().Bv_Totalyta = 1000.0f;
+    for (int u = 1; u <= 2; ++u)
+      for (int p = 1; p <= 2; ++p)
+        for (int c = kClassMin; c <= kClassMax; ++c) runTables().Lv_FanPowerTable.at(u, p, c) = 1.0f;
+    calc().InternalUser.ClearUnAware();
+    for (auto& row : calc().InternalUser.RoomTypeLoads) row[6] = row[7] = 2.0f;
+    calc().SetEnergiDemand();
+  }
+
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes_;
+  SolTestClimate climate_;
+  // The program's object, made after the reset of SetUp.
+  SolarcellDetailedClass& calc() { return SolarcellDetailed(); }
+};
+
+TEST(SolarCellCalendar, DaysDatesSeasonAndYears) {
+  EXPECT_EQ(SolarcellDetailedClass::NrOfDays(2, 2016), 29);
+  EXPECT_EQ(SolarcellDetailedClass::NrOfDays(2, 2017), 28);
+  EXPECT_EQ(SolarcellDetailedClass::NrOfDays(2, 1900), 29);  // no century rule
+  EXPECT_EQ(SolarcellDetailedClass::NrOfDays(13, 2016), 31);
+  EXPECT_EQ(SolarcellDetailedClass::NrOfDays(11, 2016), 30);
+  EXPECT_EQ(Date(SolarcellDetailedClass::SetDate(2018, 3, 1)), DateSerial(2018, 3, 1));
+  EXPECT_EQ(Date(SolarcellDetailedClass::SetDate(2017, 2, 29)), DateSerial(2017, 3, 1));
+  EXPECT_EQ(SolarcellDetailedClass::DayOfYear(2016, 12, 31), 366);
+  EXPECT_EQ(SolarcellDetailedClass::DayOfYear(2016, 1, 1), 1);
+  // Year 0 (an unknown climate generation) keeps 2016's calendar: 1 March 2016 is day 61.
+  EXPECT_EQ(SolarcellDetailedClass::DayOfYear(0, 3, 1), 61);
+  EXPECT_EQ(SolarcellDetailedClass::WeekDayOf(2016, 6, 15), 4);  // a Wednesday
+  // x = d/31 + m: rising (x - 3)/3 through spring, 1 in summer, (11 - x)/3 in autumn.
+  EXPECT_FLOAT_EQ(SolarcellDetailedClass::GetSummervalue(6, 1), 1.0f);
+  EXPECT_FLOAT_EQ(SolarcellDetailedClass::GetSummervalue(3, 31), 1.0f / 3.0f);
+  EXPECT_FLOAT_EQ(SolarcellDetailedClass::GetSummervalue(11, 31), 0.0f);
+  EXPECT_FLOAT_EQ(SolarcellDetailedClass::GetSummervalue(2, 15), 0.0f);
+  EXPECT_NEAR(SolarcellDetailedClass::GetSummervalue(8, 31), 2.0f / 3.0f, 1e-6);
+  for (auto [generation, year] : {std::pair{1, 2015}, {0, 2016}, {2, 2016}, {3, 2018}, {4, 2019}, {-1, 0}, {5, 0}})
+    EXPECT_EQ(SolarcellDetailedClass::YearOfGeneration(generation), year) << generation;
+}
+
+TEST_F(SolarCellCalc, AFreshObjectHoldsItsDefaultsAndZeroTables) {
+  EXPECT_EQ(calc().ThisYear_p(), 2016);
+  EXPECT_FLOAT_EQ(calc().MinSol, 1.0f);
+  EXPECT_EQ(calc().ShowParameter_Month, 6);
+  EXPECT_EQ(calc().ShowParameter_Day, 15);
+  for (int i = 0; i <= 100; ++i) EXPECT_EQ(calc().ShowParameter_Show(i), 1);
+  EXPECT_EQ(calc().EnergiDemand(0, 1, 1, 0, -1), 0.0f);
+  EXPECT_EQ(calc().EnergiDemand(25, 12, 31, 24, 100), 0.0f);
+  EXPECT_EQ(test::ErrorNumberOf([&] { calc().EnergiDemand(26, 1, 1, 0, 0); }), 9);
+  EXPECT_EQ(test::ErrorNumberOf([&] { calc().EnergiDemand(0, 1, 1, 0, 101); }), 9);
+  EXPECT_EQ(test::ErrorNumberOf([&] { calc().ShowParameter_Show(101); }), 9);
+}
+
+TEST_F(SolarCellCalc, SunGeometryAndGlazingFactor) {
+  calc().Lattitude(58.0f);
+  calc().JulianDay = 172;
+  calc().SetDeclination();
+  // a = 456 * 2 / 365 * 3.1416; 23.45 * sin(a) = 23.4498
+  EXPECT_NEAR(calc().Declination(), 23.4498f, 1e-3);
+  // noon: 90 - 58 + 23.45; midnight: -(90 - 58 - 23.45) = -8.55 becomes 0
+  EXPECT_NEAR(calc().SolarAltitude(12.0f), 55.45f, 0.01);
+  EXPECT_FLOAT_EQ(calc().HourAngle(), 0.0f);
+  EXPECT_EQ(calc().SolarAltitude(0.0f), 0.0f);
+  EXPECT_FLOAT_EQ(calc().HourAngle(), -180.0f);
+  EXPECT_NEAR(calc().AngleSum_Deg(30.0f, 10.0f), 20.0f, 1e-3);
+  EXPECT_NEAR(calc().AngleSum_Deg(0.0f, 180.0f), 180.0f, 1e-3);
+
+  struct Case {
+    Single z, factor;
+  };
+  // F = 1 - 8 z^5.9 - 0.25 z^2 + 7.25 z^5.99; z = 84.9 / 90 = 0.94333: 1 - 5.6702 - 0.2225 + 5.1120
+  for (const Case& k : {Case{0.0f, 1.0f}, Case{1.0f, 0.0f}, Case{-0.5f, 1.0f}, Case{0.94333f, 0.2193f}}) {
+    Single z = k.z;
+    EXPECT_NEAR(SolarcellDetailedClass::GlazingAngleFactor(z, 0.0f, 1.0f), k.factor, 1e-3) << k.z;
+    EXPECT_GE(z, 0.0f);
+  }
+}
+
+struct SolShareCase {
+  const char* name;
+  Integer lightPriority, fanPriority, coolPriority;
+  Single production;  // W
+  Single light, fan, exported;
+};
+
+class SolarCellShare : public SolarCellCalc, public ::testing::WithParamInterface<SolShareCase> {};
+
+TEST_P(SolarCellShare, OneHourIsSharedLevelByLevel) {
+  const SolShareCase k = GetParam();
+  Primärenergi& supply = Supply(1, {1});
+  PrimärEnergiUnits& s = supply.Unit(1);
+  s.Solceller_UseForLight_B = k.lightPriority;
+  s.Solceller_UseForFan = k.fanPriority;
+  s.Solceller_UseForCool_A = k.coolPriority;
+  LightingAndFanDemand();
+  ASSERT_FLOAT_EQ(calc().EnergiDemand(0, 6, 15, 12, 2), 2.0f);
+  ASSERT_FLOAT_EQ(calc().EnergiDemand(0, 6, 15, 12, 10), 1.0f);
+  supply.SolarcellExist();
+  calc().SetPriorytilevels(1, 1);
+  calc().SetCOLLECTED_Pos(6, 15, 12, k.production);
+  calc().DistrubEnergy(1, 1);
+
+  EXPECT_NEAR(calc().EnergiDemand(1, 6, 15, 12, 2), k.light, 1e-5);
+  EXPECT_NEAR(calc().EnergiDemand(1, 6, 15, 12, 10), k.fan, 1e-5);
+  EXPECT_NEAR(calc().EnergiDemand(1, 6, 15, 12, -1), k.exported, 1e-5);
+  EXPECT_NEAR(calc().EnergiDemand(1, 6, 15, 12, 90), k.light + k.fan, 1e-5);
+  EXPECT_NEAR(calc().EnergiDemand(1, 6, 15, 12, 95), k.light + k.fan, 1e-5);
+  // Energy in = energy out: what is covered plus the export is the production.
+  EXPECT_NEAR(calc().EnergiDemand(1, 6, 15, 12, 96), k.production / 1000.0f, 1e-5);
+  EXPECT_NEAR(calc().YearSums(1, 96), k.production / 1000.0f, 1e-5);
+  // The demand's own sums of the hour: 90 = lighting + fans.
+  EXPECT_NEAR(calc().EnergiDemand(0, 6, 15, 12, 90), 3.0f, 1e-5);
+  // An hour without production covers nothing and leaves the demand's sums at 0.
+  EXPECT_EQ(calc().EnergiDemand(1, 6, 15, 11, 2), 0.0f);
+  EXPECT_EQ(calc().EnergiDemand(1, 6, 15, 11, -1), 0.0f);
+  EXPECT_EQ(calc().EnergiDemand(0, 6, 15, 11, 90), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Priorities, SolarCellShare,
+    ::testing::Values(
+        // P = 4.0 kW >= 2.0 + 1.0: both full, 1.0 exported.
+        SolShareCase{"BothCoveredRestExported", 1, 1, 0, 4000.0f, 2.0f, 1.0f, 1.0f},
+        // P = 2.4: share 1.2 each; fans take 1.0 and give 0.2 back, which lighting takes: 1.4.
+        SolShareCase{"SharedInEqualParts", 1, 1, 0, 2400.0f, 1.4f, 1.0f, 0.0f},
+        // Level 1 holds only cooling without demand: everything passes to level 2.
+        SolShareCase{"EmptyLevelPassesOn", 2, 3, 1, 2500.0f, 2.0f, 0.5f, 0.0f},
+        // Priority 150 is level 100; -3 is never served.
+        SolShareCase{"HighAndNegativePriorities", 150, -3, 0, 3000.0f, 2.0f, 0.0f, 1.0f}),
+    [](const ::testing::TestParamInfo<SolShareCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SolarCellCalc, LevelsFollowThePrioritiesAndNonElectricHeatIsNeverServed) {
+  Primärenergi& supply = Supply(3, {2});
+  PrimärEnergiUnits& s = supply.Unit(2);
+  s.Solceller_UseForLight_B = 150;
+  s.Solceller_UseForFan = -3;
+  s.Solceller_UseForRad.at(1) = 1;
+  supply.Unit(1).FuelNr = 1;
+  calc().SetPriorytilevels(2, 1);
+  EXPECT_EQ(calc().LevelMax(2), 100);
+  EXPECT_EQ(calc().LevelCount(2, 100), 1);
+  EXPECT_EQ(calc().LevelChannel(2, 100, 1), 2);
+  // Channels 0..11 but lighting, plus three heat channels of each of the three units.
+  EXPECT_EQ(calc().LevelCount(2, 0), 11 + 9);
+  EXPECT_EQ(calc().LevelCount(2, 1), 0);
+
+  // An electric unit 1 brings its radiator channel 12 to its priority.
+  supply.Unit(1).FuelNr = kElectricityFuel;
+  calc().SetPriorytilevels(2, 1);
+  EXPECT_EQ(calc().LevelCount(2, 1), 1);
+  EXPECT_EQ(calc().LevelChannel(2, 1, 1), 12);
+  EXPECT_EQ(calc().GetPriorityOfUnit_Org(2, 12), 1);
+  EXPECT_EQ(calc().GetPriorityOfUnit_Org(2, 13), -1);  // unit 2 is no electric unit
+  EXPECT_EQ(calc().GetPriorityOfUnit(2, 9), 1);       // row 3w + 6 of unit 1
+  EXPECT_EQ(calc().GetPriorityOfUnit(2, 0), 150);
+  EXPECT_EQ(calc().GetPriorityOfUnit(2, 200), -1);
+}
+
+// A whole year on a climate with one sunny hour: 15 June at noon, 400 W/m2 direct and 100 W/m2
+// diffuse on 20 m2 facing south at 54 degrees, almost square to the noon sun (54.17 degrees on
+// 1 June at 58 N): (400 x 0.15 + 100 x 0.1) x 20 x 0.79 = 1106 W.
+TEST_F(SolarCellCalc, AHandWorkedDayOfTheWholeRun) {
+  Primärenergi& supply = Supply(2, {2});
+  PrimärEnergiUnits& s = supply.Unit(2);
+  s.SolarArea = 20.0f;
+  s.SolarDirection = 0;
+  s.SolarInClin = 54;
+  s.SolarEfficiencyDirect = 0.15f;
+  s.SolarEfficiencyDiffuse = 0.1f;
+  s.Solceller_UseForLight_B = 1;
+  s.Solceller_UseForLight_U = 2;
+  climate_.At(1, 6, 15, 12) = 400.0f;
+  climate_.At(2, 6, 15, 12) = 100.0f;
+  // Summer lighting 2 W/m2 by day and 1 W/m2 by night on 100 m2, half of it the property's.
+  Bv().Bv_Totalyta = 100.0f;
+  RegulationCheck().Fastighetsel_Belysning_Andel = 50.0f;
+  YearResult().User(1, 1)->SetEne(1, 2.0);
+  YearResult().User(1, 1)->SetEne(2, 1.0);
+
+  calc().RunAll();
+  for (const auto& p : boxes_.Prompts()) ADD_FAILURE() << p;
+
+  EXPECT_NEAR(calc().COLLECTED_Pos(6, 15, 12), 1106.0f, 0.5f);
+  EXPECT_EQ(calc().COLLECTED_Pos(6, 15, 11), 0.0f);
+  // Noon: 0.1 kW to each lighting share, the rest 1.106 - 0.2 exported.
+  EXPECT_NEAR(calc().EnergiDemand(2, 6, 15, 12, 2), 0.1f, 1e-6);
+  EXPECT_NEAR(calc().EnergiDemand(2, 6, 15, 12, 3), 0.1f, 1e-6);
+  EXPECT_NEAR(calc().EnergiDemand(2, 6, 15, 12, -1), 0.906f, 1e-3);
+  EXPECT_NEAR(calc().EnergiDemand(2, 6, 15, 12, 94), 0.1f, 1e-6);
+  // The day's demand of each share: 10 h x 0.1 kW + 14 h x 0.05 kW = 1.7 kWh; 30 such days.
+  EXPECT_NEAR(calc().DaySums(0, 6, 15, 2), 1.7f, 1e-5);
+  EXPECT_NEAR(calc().DaySums(0, 6, 15, 0), 3.4f, 1e-5);
+  EXPECT_NEAR(calc().MonthSums(0, 6, 3), 51.0f, 1e-3);
+  EXPECT_NEAR(calc().DaySums(2, 6, 15, 95), 0.2f, 1e-5);
+  EXPECT_NEAR(calc().YearSums(2, -1), 0.906f, 1e-3);
+  EXPECT_NEAR(calc().YearSums(2, 96), 1.106f, 1e-3);
+  // Place 1 is no solar-cell unit: it keeps nothing.
+  EXPECT_EQ(calc().YearSums(1, 96), 0.0f);
+
+  // The report: the header in the program's temporary folder, and the lighting row with its
+  // year sum, June's sum and the unit's priority.
+  std::ifstream in(folder_ / "qn7_collectedsol.txt", std::ios::binary);
+  ASSERT_TRUE(in);
+  const std::string text = Cp1252ToUtf8(std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_EQ(text.rfind("Förbrukare\tÅr\tJanuari\tFebruari", 0), 0u) << text.substr(0, 60);
+  EXPECT_NE(text.find("\r\nBelysning Fastighet\t0.1\t0.0\t0.0\t0.0\t0.0\t0.0\t0.1\t0.0\t0.0\t0.0\t0.0\t0.0\t0.0\t1\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("\r\nExport el\t0.9\t"), std::string::npos);
+}
+
+TEST_F(SolarCellCalc, UnitsAtAnyPlaceAreComputedAndOtherPlacesKeepTheirValues) {
+  Primärenergi& supply = Supply(7, {2, 7});
+  for (int u : {2, 7}) {
+    supply.Unit(u).SolarDirection = 0;
+    supply.Unit(u).SolarInClin = 54;
+    supply.Unit(u).Solceller_UseForLight_B = 1;
+  }
+  climate_.At(2, 6, 15, 12) = 100.0f;
+  calc().RunAll();
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  // 100 W/m2 x 0.8 (the default diffuse efficiency) x 1 m2 x 0.79 = 63.2 W, all exported.
+  for (int u : {2, 7}) EXPECT_NEAR(calc().YearSums(u, 96), 0.0632f, 1e-6) << u;
+  for (int u : {1, 3, 4, 5, 6}) EXPECT_EQ(calc().EnergiDemand(u, 6, 15, 12, 96), 0.0f) << u;
+
+  // The unit at place 7 goes; its table keeps the last run's values.
+  supply.Unit(7).Heater_Nr = 1;
+  calc().RunAll();
+  EXPECT_NEAR(calc().YearSums(7, 96), 0.0632f, 1e-6);
+}
+
+TEST_F(SolarCellCalc, AReportThatCannotBeWrittenIsToldOnceAndTheRunGoesOn) {
+  Primärenergi& supply = Supply(2, {1, 2});
+  for (int u : {1, 2}) {
+    supply.Unit(u).SolarInClin = 54;
+    supply.Unit(u).SolarDirection = 0;
+  }
+  climate_.At(2, 6, 15, 12) = 100.0f;
+  settingsStartupState().Ps_TempFolder = (folder_ / "missing" / "deeper").string();
+  calc().RunAll();
+  ASSERT_EQ(boxes_.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes_.Prompts()[0].find("qn7_collectedsol.txt"), std::string::npos);
+  for (int u : {1, 2}) EXPECT_NEAR(calc().YearSums(u, -1), 0.0632f, 1e-6) << u;
+}
+
+TEST_F(SolarCellCalc, AnUnknownClimateGenerationIsToldPerUnitAndKeeps2016) {
+  Supply(2, {1, 2});
+  projectInput().SVEBY16_Generation = 9;
+  calc().RunAll();
+  ASSERT_EQ(boxes_.MsgBoxCount(), 2u);
+  EXPECT_EQ(boxes_.Prompts()[0], "In Class:SolarcellDetailedClass:GetEnergy, Year are not defined!");
+  EXPECT_EQ(calc().ThisYear_p(), 2016);
+  // 2016 has 29 February: the next run's demand includes it.
+  Bv().Bv_Totalyta = 1000.0f;
+  YearResult().User(1, 2)->SetEne(1, 2.0);
+  calc().RunAll();
+  EXPECT_GT(calc().EnergiDemand(0, 2, 29, 12, 0), 0.0f);
+}
+
+TEST_F(SolarCellCalc, ARunWithoutSolarCellsComputesOnlyTheDemand) {
+  Supply(2, {});
+  Bv().Bv_Totalyta = 1000.0f;
+  YearResult().User(1, 2)->SetEne(1, 2.0);
+  calc().RunAll();
+  EXPECT_GT(calc().EnergiDemand(0, 1, 10, 12, 0), 0.0f);
+  for (int u = 1; u <= 25; ++u) EXPECT_EQ(calc().YearSums(u, 96), 0.0f);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "qn7_collectedsol.txt"));
+}
+
+TEST_F(SolarCellCalc, ARepeatedRunAllocatesNothingPerHour) {
+  Supply(1, {1});
+  calc().RunAll();
+  std::size_t allocations = 0;
+  {
+    test::AllocationCount count;
+    calc().RunAll();
+    allocations = count.Count();
+  }
+  // The report's texts only; one allocation per hour would be thousands.
+  EXPECT_LT(allocations, 400u) << allocations;
+}
+
+TEST_F(SolarCellCalc, TheRunDriverRunsTheCalculationAfterEveryRun) {
+  InstallSolarCellRun();
+  ASSERT_TRUE(runDriverLinks().SolarCellsRunAll);
+  Supply(1, {1});
+  Bv().Bv_Totalyta = 1000.0f;
+  YearResult().User(1, 2)->SetEne(1, 2.0);
+  runDriverLinks().SolarCellsRunAll();
+  EXPECT_GT(SolarcellDetailed().EnergiDemand(0, 1, 10, 12, 0), 0.0f);
+}
+
+}  // namespace
+}  // namespace qn7
