@@ -318,7 +318,12 @@ TEST_F(GuiClimateWindows, ClimateDataShowsTheStatisticsAndChangesNothing) {
       EXPECT_TRUE(Child<QWidget>(w, "Info")->isVisibleTo(w));
       Child<QPushButton>(w, "Cancel")->click();
     });
-    ShowClimateInformationWindow();
+    Grunden main;
+    QtFormAccess form(&main);
+    auto* item = qobject_cast<QAction*>(form.FindControl("MNULoc_selinfo"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
     ASSERT_TRUE(look.Acted());
     EXPECT_FALSE(look.TimedOut());
   }

@@ -59,6 +59,7 @@
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/update_windows.h"
 #include "gui/dialogs/hvac/average_flow.h"
+#include "gui/dialogs/climate/climate_data.h"
 #include "gui/dialogs/climate/climate_data2.h"
 #include "gui/dialogs/hvac/calc_return_air.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
@@ -171,6 +172,7 @@ void RegisterWindowMenuCommands() {
   RegisterAirFlowProfileMenuCommand();
   RegisterAverageFlowMenuCommand();
   RegisterClimateChangeMenuCommand();
+  RegisterClimateInfoMenuCommand();
   RegisterKlomatTemperaturerMenuCommand();
   RegisterBuildingConstructionMenuCommand();
   RegisterWallMenuCommand();

@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "app/menu_command_logic.h"
+#include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/climate/climate_data_sveby.h"
@@ -122,5 +123,7 @@ void ShowClimateInformationWindow() {
   else
     ClimateData::ShowModal();
 }
+
+void RegisterClimateInfoMenuCommand() { RegisterMenuCommand("MNULoc_selinfo", [] { ShowClimateInformationWindow(); }); }
 
 }  // namespace qn7::gui

@@ -37,5 +37,7 @@ class ClimateData : public QDialog {
 // The location-information item's window: the test-year statistics while a test-year site is in
 // use, else this window.
 void ShowClimateInformationWindow();
+// The main window's climate information item (MNULoc_selinfo) opens the window above.
+void RegisterClimateInfoMenuCommand();
 
 }  // namespace qn7::gui
