@@ -54,6 +54,8 @@
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/update_windows.h"
 #include "gui/dialogs/hvac/average_flow.h"
+#include "gui/dialogs/supply/power_dim_window.h"
+#include "gui/dialogs/supply/power_duration_window.h"
 #include "gui/dialogs/climate/climate_data2.h"
 #include "gui/dialogs/hvac/calc_return_air.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
@@ -164,6 +166,8 @@ void RegisterWindowMenuCommands() {
   RegisterIndoortempcalcMenuCommand();
   RegisterAirFlowProfileMenuCommand();
   RegisterAverageFlowMenuCommand();
+  RegisterPowerDimMenuCommands();
+  RegisterPowerDurationMenuCommand();
   RegisterClimateChangeMenuCommand();
   RegisterKlomatTemperaturerMenuCommand();
   RegisterBuildingConstructionMenuCommand();
