@@ -2,6 +2,8 @@
 
 #include "app/project_activation.h"
 #include "app/storage_link_services.h"
+#include "dialogs/supply/power_dim_dialog.h"
+#include "model/input/bv_input.h"
 #include "model/climate/climat_info_class.h"
 #include "model/climate/climate_lib_class.h"
 #include "model/envelope/envelope_settings_links.h"
@@ -20,6 +22,7 @@ void AddModelSettingsParts(SettingsLinks& links, SettingsPartMakers& makers) {
   makers.climatInfo = [] { return MakePart<ClimatInfoClass>(); };
   links.MarkProjectUnchanged = &MarkProjectUnchanged;
   links.StartFirstUserDay = [] { runTables().USERDAY_I = 1; };
+  links.RunDefaults = [] { SetEffDimDefaults(Bv().EffDim); };
 }
 
 void InstallModelSettingsParts() {

@@ -19,6 +19,7 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/spreadsheet.h"
+#include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
 #include "settings/settings_state.h"

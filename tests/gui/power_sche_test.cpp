@@ -26,6 +26,7 @@
 
 #include "dialogs/hvac/time_control_dialog.h"
 #include "dialogs/hvac/v_cav_fields.h"
+#include "dialogs/loads/schedules/schedule_viewer.h"
 #include "gui/dialogs/hvac/tidstyrnins_form.h"
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
@@ -56,6 +57,8 @@ class GuiPowerSche : public test::VCavWindowTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     tidstyrningLinks() = timeLinks_;
     powerScheLinks() = {};
+    // The installer also links the schedule viewer to the second editor.
+    scheduleViewerLinks() = {};
     VCavWindowTest::TearDown();
   }
   // Typing goes to a cell that has the focus, as the editor's focus codes ask.

@@ -176,6 +176,8 @@
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/dialogs/loads/user_2017_edit.h"
 #include "gui/dialogs/supply/energi_tillforsel_test.h"
+#include "gui/dialogs/supply/power_dim_window.h"
+#include "gui/dialogs/supply/power_duration_window.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -892,6 +894,8 @@ const std::vector<FitWindow>& FitWindows() {
       {"Welcome", [](FitRun& r) { r.Check(WelcomeInTheFirstMainWindow()); }},
       {"Present_about_2017", [](FitRun& r) { r.Check(Present_about_2017::LoadedOrNew()); }},
       {"Present_2016", [](FitRun& r) { r.Check(OlderStartMenu()); }},
+      {"DimEffekt", [](FitRun& r) { r.Start(), r.Check(PowerDimWindow::ShowModeless()); }},
+      {"DurationOfPower", [](FitRun& r) { r.Start(), r.Check(PowerDurationWindow::ShowModeless()); }},
       {"BBR_Krav_Form", [](FitRun& r) { r.Start(), r.Check(BBR_Krav_Form::ShowModeless()); }},
       {"BBR_Options", [](FitRun& r) { r.Start(), r.Check(BBR_Options::ShowModeless()); }},
       {"BBRText12", [](FitRun& r) { r.Start(), r.Check(BBRText12::ShowModeless()); }},

@@ -18,6 +18,8 @@
 #include "gui/app/start_select_file.h"
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
+#include "gui/dialogs/climate/dim_utetemp_form.h"
+#include "gui/dialogs/supply/power_dim_window.h"
 #include "gui/dialogs/building/accknow.h"
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/bygg_kon.h"
@@ -133,6 +135,7 @@ void InstallProgramServices() {
   InstallOperativTemperaturLinks();
   InstallUvalCalcIILinks();
   InstallSolarWindowLinks();
+  DesignOutdoorTempOpener() = [] { DimUtetemp_Form::ShowModeless(); };
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();

@@ -60,6 +60,8 @@
 #include "gui/dialogs/common/update_windows.h"
 #include "gui/dialogs/hvac/average_flow.h"
 #include "gui/dialogs/climate/climate_data.h"
+#include "gui/dialogs/supply/power_dim_window.h"
+#include "gui/dialogs/supply/power_duration_window.h"
 #include "gui/dialogs/climate/climate_data2.h"
 #include "gui/dialogs/hvac/calc_return_air.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
@@ -171,6 +173,8 @@ void RegisterWindowMenuCommands() {
   RegisterIndoortempcalcMenuCommand();
   RegisterAirFlowProfileMenuCommand();
   RegisterAverageFlowMenuCommand();
+  RegisterPowerDimMenuCommands();
+  RegisterPowerDurationMenuCommand();
   RegisterClimateChangeMenuCommand();
   RegisterClimateInfoMenuCommand();
   RegisterKlomatTemperaturerMenuCommand();

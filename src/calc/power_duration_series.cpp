@@ -1,0 +1,100 @@
+#include "calc/power_duration_series.h"
+
+#include "model/input/bv_input.h"
+#include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+
+namespace qn7 {
+namespace {
+
+Single DurationLarger(Single a, Single b) { return a > b ? a : b; }
+std::size_t DurationCell(int outdoorClass) { return static_cast<std::size_t>(outdoorClass - kDurationClassMin); }
+
+}  // namespace
+
+void SetPrimP(PowerDurationSeries& s, const PowerDurationChoice& choice) {
+  const BalanceTables& bt = balanceTables();
+  s.UnitFactor = 1;
+  if (choice.sortToShow == 1) s.UnitFactor = Bv().Bv_Totalyta / 1000;
+  const bool heating = choice.typeOfPower == 0 || choice.typeOfPower == 1;
+  for (int t = kDurationClassMin; t <= kDurationClassMax; ++t) {
+    const std::size_t c = DurationCell(t);
+    for (int p = 1; p <= 2; ++p)
+      for (int u = 1; u <= 2; ++u) {
+        DurationSlotTable& part = s.PartPower[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(p - 1)];
+        if (heating) {
+          part[1][c] = (bt.HeatPowerByClass.at(u, 3, p, t) + bt.HeatPowerByClass.at(u, 2, p, t)) * s.UnitFactor;
+          part[2][c] = bt.HeatPowerByClass.at(u, 1, p, t) * s.UnitFactor;
+        } else {
+          part[1][c] = bt.CoolPowerByClass.at(u, 0, p, t) * s.UnitFactor;
+          part[2][c] = bt.CoolPowerByClass.at(u, 1, p, t) * s.UnitFactor;
+        }
+        part[4][c] = 0;
+        part[5][c] = 0;
+        part[0][c] = part[1][c] + part[2][c] + part[3][c] + part[4][c] + part[5][c];
+      }
+    for (int u = 0; u <= 1; ++u)
+      for (int j = 0; j < kDurationSlots; ++j)
+        s.DayChoicePower[static_cast<std::size_t>(u)][static_cast<std::size_t>(j)][c] =
+            DurationLarger(s.PartPower[static_cast<std::size_t>(u)][0][static_cast<std::size_t>(j)][c],
+                           s.PartPower[static_cast<std::size_t>(u)][1][static_cast<std::size_t>(j)][c]);
+    const bool two = runTables().Bl_TwoUserDays;
+    for (int j = 0; j < kDurationSlots; ++j) {
+      const std::size_t js = static_cast<std::size_t>(j);
+      const Single first = s.DayChoicePower[0][js][c];
+      const Single second = s.DayChoicePower[1][js][c];
+      switch (choice.weekPeriod) {
+        case 1: s.ComponentPower[js][c] = first; break;
+        case 2: s.ComponentPower[js][c] = second; break;
+        default: s.ComponentPower[js][c] = two ? DurationLarger(first, second) : first; break;
+      }
+    }
+    if (choice.typeOfPower == 1 || choice.typeOfPower == 3) {
+      s.StackedPower[5][c] = s.ComponentPower[5][c];
+      for (int j = 4; j >= 1; --j)
+        s.StackedPower[static_cast<std::size_t>(j)][c] =
+            s.StackedPower[static_cast<std::size_t>(j + 1)][c] + s.ComponentPower[static_cast<std::size_t>(j)][c];
+      s.TotalPower[c] = s.StackedPower[1][c];
+    } else {
+      Single total = 0;
+      for (int j = 1; j <= 5; ++j) total += s.ComponentPower[static_cast<std::size_t>(j)][c];
+      s.TotalPower[c] = total;
+    }
+  }
+}
+
+Single DurationClassHours(int outdoorClass, Integer yearPeriod) {
+  const Single year = runTables().Kv_EffectiveHours.at(0, outdoorClass);
+  if (yearPeriod < 1 || yearPeriod > 12) return year;
+  return climateTables().Kv_MonthShare.at(0, yearPeriod, outdoorClass) * year;
+}
+
+void BuildDurationCurve(PowerDurationSeries& s, PowerDurationCurve& c, const PowerDurationChoice& choice) {
+  SetPrimP(s, choice);
+  c.maxPower = 0;
+  for (int t = kDurationClassMin; t <= kDurationClassMax; ++t) {
+    c.ClassPlaced[DurationCell(t)] = 0;
+    if (s.Total(t) > c.maxPower && DurationClassHours(t, choice.yearPeriod) > 0) c.maxPower = s.Total(t);
+  }
+  c.points = {};
+  c.CurvePoints = 0;
+  for (int n = 0; n < kDurationClasses; ++n) {
+    Single smallest = 9e25f;
+    int found = kDurationClassMin - 1;
+    for (int t = kDurationClassMin; t <= kDurationClassMax; ++t) {
+      const Single p = s.Total(t);
+      if (c.ClassPlaced[DurationCell(t)] == 0 && p > 0 && p < smallest) {
+        smallest = p;
+        found = t;
+      }
+    }
+    if (found < kDurationClassMin) break;
+    const std::size_t k = static_cast<std::size_t>(++c.CurvePoints);
+    c.points[k] = {c.points[k - 1].hours + DurationClassHours(found, choice.yearPeriod), smallest,
+                   static_cast<Single>(found)};
+    c.ClassPlaced[DurationCell(found)] = 1;
+  }
+}
+
+}  // namespace qn7

@@ -1,0 +1,161 @@
+#include "dialogs/supply/power_duration_chart.h"
+
+#include <cmath>
+
+#include "common/app_state.h"
+#include "common/numeric_helpers.h"
+#include "platform/canvas.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/print_end.h"
+#include "runtime/variant.h"
+#include "settings/number_input.h"
+
+namespace qn7 {
+namespace {
+
+constexpr Long kDurationWhite = 0xFFFFFF;
+constexpr Long kDurationGrid = 0xE0E0E0;
+constexpr Long kDurationLabelLine = 0xC0C0C0;
+constexpr Long kDurationBlack = 0;
+
+Single DurationReadNumber(const std::string& text) {
+  return static_cast<Single>(NumValue(std::string_view(text)).ToDouble());
+}
+
+Integer DurationRoundUp(double v) { return static_cast<Integer>(-std::floor(-v)); }
+
+void DurationText(Canvas& g, double x, double y, const std::string& text) {
+  g.SetCurrentX(x);
+  g.SetCurrentY(y);
+  g.Print(text, PrintEnd::SameLine);
+}
+
+}  // namespace
+
+DurationChartResult DrawDurationChart(Canvas& g, const PowerDurationSeries& s, const PowerDurationCurve& c,
+                                      const DurationChartInput& in) {
+  DurationChartResult out;
+  const int n = c.CurvePoints;
+  if (n < 1) {
+    out.noValues = true;
+    out.timescaleText = in.timescaleText;
+    out.valuescaleText = in.valuescaleText;
+    out.timescaleEnabled = in.fixTimescale;
+    out.valuescaleEnabled = in.fixValuescale;
+    return out;
+  }
+  AppState& app = appState();
+  auto H = [&](int k) { return c.points[static_cast<std::size_t>(k)].hours; };
+  auto P = [&](int k) { return c.points[static_cast<std::size_t>(k)].power; };
+  const Single Hn = H(n);
+
+  g.Cls();
+  Single T, tLabel, tGrid;
+  if (in.showEndPart) {
+    T = NiceScaleValue(Hn);
+    tLabel = app.ScaleMajorStep;
+    tGrid = app.ScaleMinorStep;
+  } else {
+    T = Hn == 0 ? 1.0f : Hn;
+    tLabel = static_cast<Single>(std::pow(10.0, DurationRoundUp(std::log(T) / std::log(10.0))));
+    tGrid = tLabel / 2;
+  }
+  Single V = NiceScaleValue(c.maxPower);
+  Single vLabel = app.ScaleMajorStep;
+  Single vGrid = app.ScaleMinorStep;
+  out.timescaleEnabled = in.fixTimescale;
+  out.valuescaleEnabled = in.fixValuescale;
+  const Single fixedT = in.fixTimescale ? DurationReadNumber(in.timescaleText) : 0.0f;
+  if (fixedT > 0) {
+    T = fixedT;
+    tLabel = T / 2;
+    tGrid = T / 10;
+    out.timescaleText = in.timescaleText;
+  } else {
+    out.timescaleText = CStr(T);
+  }
+  const Single fixedV = in.fixValuescale ? DurationReadNumber(in.valuescaleText) : 0.0f;
+  if (fixedV > 0) {
+    V = fixedV;
+    vLabel = V / 2;
+    vGrid = V / 10;
+    out.valuescaleText = in.valuescaleText;
+  } else {
+    out.valuescaleText = CStr(V);
+  }
+  out.timeSpan = T;
+  out.valueSpan = V;
+
+  g.Cls();
+  g.Scale(-0.1 * T, 1.1 * V, 1.1 * T, -0.1 * V);
+  g.Line(-0.1 * T, 1.1 * V, 1.1 * T, -0.1 * V, kDurationWhite, LineForm::FilledBox);
+  if (tGrid > 0 && tGrid < T)
+    for (Single x = 0; x <= T; x += tGrid) g.Line(x, 0, x, V, kDurationGrid);
+  if (tLabel > 0 && tLabel < T)
+    for (Single x = 0; x <= T; x += tLabel) {
+      g.Line(x, -0.01 * V, x, V, kDurationLabelLine);
+      DurationText(g, x, -0.05 * V, CStr(x));
+    }
+  if (vGrid > 0 && vGrid < V)
+    for (Single y = 0; y <= V; y += vGrid) g.Line(0, y, T, y, kDurationGrid);
+  if (vLabel > 0 && vLabel < V)
+    for (Single y = 0; y <= V; y += vLabel) {
+      g.Line(-0.01 * T, y, T, y, kDurationLabelLine);
+      DurationText(g, -0.05 * T, y, CStr(y));
+    }
+  g.Line(0, 0, T, 0, kDurationBlack);
+  g.Line(0, 0, 0, V, kDurationBlack);
+
+  const bool specified = in.typeOfPower == 1 || in.typeOfPower == 3;
+  if (!specified) {
+    if (in.showEndPart) {
+      for (int k = n; k >= 1; --k)
+        if (Hn - H(k) < T) {
+          g.Line(Hn - H(k), P(k), Hn - H(k - 1), P(k));
+          g.Line(Hn - H(k - 1), P(k), Hn - H(k - 1), P(k - 1));
+        }
+      if (Hn - H(1) < T) g.Line(Hn - H(1), P(1), Hn - H(1), 0);
+    } else {
+      for (int k = 1; k <= n; ++k)
+        if (H(k - 1) < T) {
+          g.Line(H(k - 1), P(k - 1), H(k - 1), P(k));
+          g.Line(H(k - 1), P(k), H(k), P(k));
+        }
+      if (Hn < T) g.Line(Hn, P(n), Hn, 0);
+    }
+  } else {
+    auto bands = [&](int k, double x1, double x2, bool outline) {
+      const int cls = static_cast<int>(c.points[static_cast<std::size_t>(k)].outdoorClass);
+      for (int b = 1; b <= 3; ++b)
+        g.Line(x1, s.Stacked(b, cls), x2, s.Stacked(b + 1, cls), outline ? kDurationBlack : in.colours[static_cast<std::size_t>(b - 1)],
+               outline ? LineForm::Box : LineForm::FilledBox);
+    };
+    auto skipped = [&](int k) { return c.points[static_cast<std::size_t>(k)].outdoorClass <= -100; };
+    auto wide = [&](int k) { return std::fabs(H(k - 1) - H(k)) / T > 0.001f; };
+    if (in.showEndPart) {
+      for (int k = n; k >= 1; --k)
+        if (!skipped(k) && Hn - H(k) < T) bands(k, Hn - H(k - 1), Hn - H(k), false);
+      for (int k = n; k >= 1; --k)
+        if (!skipped(k) && Hn - H(k) < T && wide(k)) bands(k, Hn - H(k - 1), Hn - H(k), true);
+    } else {
+      for (int k = 1; k <= n; ++k)
+        if (!skipped(k) && !(H(k) > T)) bands(k, H(k - 1), Hn, false);
+      for (int k = 1; k <= n; ++k)
+        if (!skipped(k) && !(H(k) > T) && wide(k)) bands(k, H(k - 1), H(k), true);
+    }
+  }
+
+  DurationText(g, T / 2, V / 2, in.maxPowerWord + " = " + Format(c.maxPower, "0.00 ") + in.unitText);
+  g.Line(0.95 * T, 0.08 * V, 1.05 * T, 0.01 * V, kDurationWhite, LineForm::FilledBox);
+  DurationText(g, 0.95 * T, 0.06 * V, in.timeWord + " [" + in.hourWord + "]");
+  DurationText(g, 0.04 * T, 1.06 * V, in.powerWord + " [" + in.unitText + "]");
+  DurationText(g, 0.8 * T, 1.06 * V, in.typeText);
+  g.Line(0.5 * T, 0.98 * V, 0.9 * T, 0.92 * V, kDurationWhite, LineForm::FilledBox);
+  DurationText(g, 0.5 * T, 0.95 * V,
+               in.yearLabel + " = " + in.yearText + "   " + in.dayLabel + " = " + in.dayText + "   " + in.weekLabel +
+                   " = " + in.weekText);
+  return out;
+}
+
+}  // namespace qn7

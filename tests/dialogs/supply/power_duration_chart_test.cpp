@@ -1,0 +1,127 @@
+// The power-duration diagram on a recording canvas: the rounded or fixed axes, the step line's
+// extent, the stacked bands and the no-values case.
+#include "dialogs/supply/power_duration_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+class PowerDurationChart : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    // Two classes: 10 W/m2 for 5000 h, 37.3 W/m2 for 3760 h more; 8760 h in all.
+    c.CurvePoints = 2;
+    c.points[1] = {5000, 10, 0};
+    c.points[2] = {8760, 37.3f, -10};
+    c.maxPower = 37.3f;
+    in.unitText = "W/m²";
+  }
+  DurationChartResult Draw() {
+    canvas = std::make_unique<RecordingCanvas>(11655, 4335);
+    return DrawDurationChart(*canvas, s, c, in);
+  }
+  int Lines(Long colour) const {
+    return static_cast<int>(std::count_if(canvas->Ops().begin(), canvas->Ops().end(), [&](const CanvasOp& op) {
+      const auto* line = std::get_if<LineOp>(&op);
+      return line != nullptr && line->pen.colour == colour;
+    }));
+  }
+  int Boxes(Long colour) const {
+    return static_cast<int>(std::count_if(canvas->Ops().begin(), canvas->Ops().end(), [&](const CanvasOp& op) {
+      const auto* box = std::get_if<RectOp>(&op);
+      return box != nullptr && box->pen.colour == colour;
+    }));
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> t;
+    for (const CanvasOp& op : canvas->Ops())
+      if (const auto* text = std::get_if<TextOp>(&op)) t.push_back(text->text);
+    return t;
+  }
+  bool HasText(const std::string& text) const {
+    const auto t = Texts();
+    return std::find(t.begin(), t.end(), text) != t.end();
+  }
+
+  PowerDurationSeries s;
+  PowerDurationCurve c;
+  DurationChartInput in;
+  std::unique_ptr<RecordingCanvas> canvas;
+};
+
+TEST_F(PowerDurationChart, LargestAtTheLeftRoundsTheTimeAxis) {
+  const DurationChartResult r = Draw();
+  ASSERT_FALSE(r.noValues);
+  // 8760 h rounds to 10000 with labels every 2000 and grid every 1000; 37.3 to 50 by 10 and 5.
+  EXPECT_FLOAT_EQ(r.timeSpan, 10000.0f);
+  EXPECT_FLOAT_EQ(r.valueSpan, 50.0f);
+  EXPECT_EQ(r.timescaleText, "10000");
+  EXPECT_EQ(r.valuescaleText, "50");
+  EXPECT_FALSE(r.timescaleEnabled);
+  EXPECT_EQ(Lines(0xE0E0E0), 11 + 11);  // 0..10000 by 1000, 0..50 by 5
+  EXPECT_EQ(Lines(0xC0C0C0), 6 + 6);    // 0..10000 by 2000, 0..50 by 10
+  for (const char* label : {"0", "2000", "10000", "40", "50"}) EXPECT_TRUE(HasText(label)) << label;
+  EXPECT_TRUE(HasText("Max power = 37.30 W/m²"));
+  EXPECT_TRUE(HasText("Power [W/m²]"));
+  // Two axes, two lines per step, and the closing line down at 8760 - 5000 = 3760 h.
+  EXPECT_EQ(Lines(0), 2 + 4 + 1);
+}
+
+TEST_F(PowerDurationChart, LargestAtTheRightKeepsTheHoursAsTheSpan) {
+  in.showEndPart = false;
+  const DurationChartResult r = Draw();
+  // Span 8760: label step 10^4 is not below it (no time labels), grid 5000 gives 0 and 5000.
+  EXPECT_FLOAT_EQ(r.timeSpan, 8760.0f);
+  EXPECT_EQ(Lines(0xE0E0E0), 2 + 11);
+  EXPECT_EQ(Lines(0xC0C0C0), 6);
+  // Both steps, no closing line: the total is not below the span.
+  EXPECT_EQ(Lines(0), 2 + 4);
+}
+
+TEST_F(PowerDurationChart, AFixedTimeSpanCutsTheStepsAndANonPositiveOneGoesAutomatic) {
+  in.showEndPart = false;
+  in.fixTimescale = true;
+  in.timescaleText = "1000";
+  DurationChartResult r = Draw();
+  EXPECT_FLOAT_EQ(r.timeSpan, 1000.0f);
+  EXPECT_TRUE(r.timescaleEnabled);
+  EXPECT_EQ(r.timescaleText, "1000");
+  EXPECT_EQ(Lines(0xC0C0C0), 3 + 6);   // 0, 500, 1000
+  EXPECT_EQ(Lines(0xE0E0E0), 11 + 11);  // every 100 h
+  EXPECT_EQ(Lines(0), 2 + 2);           // the second step starts at 5000 h
+  for (const char* text : {"0", "x", "-5"}) {
+    in.timescaleText = text;
+    r = Draw();
+    EXPECT_FLOAT_EQ(r.timeSpan, 8760.0f) << text;
+    EXPECT_TRUE(r.timescaleEnabled) << text;
+  }
+}
+
+TEST_F(PowerDurationChart, SpecifiedKindsStackTheBandsAndNoPointDrawsNothing) {
+  in.typeOfPower = 1;
+  in.colours = {0x00FFFF, 0x00C000, 0x80C0FF};
+  Draw();
+  // Three filled bands per point, then three outlines per point wider than 0.1 % of the span.
+  EXPECT_EQ(Boxes(0x00FFFF), 2);
+  EXPECT_EQ(Boxes(0x00C000), 2);
+  EXPECT_EQ(Boxes(0x80C0FF), 2);
+  EXPECT_EQ(Boxes(0), 6);
+  EXPECT_EQ(Lines(0), 2);  // the axes only: no step line
+  c.CurvePoints = 0;
+  const DurationChartResult r = Draw();
+  EXPECT_TRUE(r.noValues);
+  EXPECT_TRUE(canvas->Ops().empty());
+}
+
+}  // namespace
+}  // namespace qn7

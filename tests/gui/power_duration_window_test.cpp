@@ -1,0 +1,151 @@
+// The power-duration window on the office type building after a real run, from the main window's
+// item MNU_DurationOfPower: the first opening's choices, the curve of the run's heating powers,
+// the unit switch, OK storing the choices and Cancel not; screenshots in Swedish and English.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/supply/power_duration_window.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/window_registry.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+#include "model/loads/duration_of_power.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "platform/clipboard.h"
+#include "platform/message_box.h"
+#include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/shipped_program_folder.h"
+
+namespace qn7::gui {
+namespace power_duration_window_test {
+
+class GuiPowerDuration : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    LoadLanguage("svenska");
+    ASSERT_NO_FATAL_FAILURE(OpenOffice());
+    RegisterWindowMenuCommands();
+    resetDurationOfPowerSettings();
+    runDriverHook() = nullptr;
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "DurationOfPower") delete w;
+    resetDurationOfPowerSettings();
+    OfficeWindowTest::TearDown();
+  }
+  static PowerDurationWindow* Open() {
+    EXPECT_TRUE(RunMenuCommand("MNU_DurationOfPower"));
+    return OpenWindow<PowerDurationWindow>("DurationOfPower");
+  }
+};
+
+TEST_F(GuiPowerDuration, TheFirstOpeningShowsTheYearsHeatingCurve) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    Grunden main;
+    QtFormAccess mainForm(&main);
+    auto* item = qobject_cast<QAction*>(mainForm.FindControl("MNU_DurationOfPower"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    PowerDurationWindow* w = OpenWindow<PowerDurationWindow>("DurationOfPower");
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->TypeOfPower->currentText().toStdString(),
+              language[0] == 's' ? "Värmeeffekt totalt" : "Heating power total");
+    EXPECT_EQ(w->SortToShow->currentText().toStdString(), "W/m²");
+    EXPECT_EQ(w->YearPeriod->currentIndex(), 0);
+    EXPECT_TRUE(w->ShowEndPart->isChecked());
+    EXPECT_FALSE(w->FixTimescale->isChecked());
+    EXPECT_FALSE(w->Timescale->isEnabled());
+    EXPECT_FALSE(w->PrintTable->isEnabled());
+    const PowerDurationCurve& c = w->Curve();
+    ASSERT_GT(c.CurvePoints, 0);
+    // The curve's last point sums the year's hours of every class that needs heat.
+    double hours = 0;
+    for (int t = kDurationClassMin; t <= kDurationClassMax; ++t)
+      if (w->Series().Total(t) > 0) hours += runTables().Kv_EffectiveHours.at(0, t);
+    EXPECT_NEAR(c.points[static_cast<std::size_t>(c.CurvePoints)].hours, hours, 0.5);
+    for (int k = 2; k <= c.CurvePoints; ++k) EXPECT_GE(c.points[k].power, c.points[k - 1].power) << k;
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("DurationOfPower_%1.png").arg(language))));
+    w->Cancel->click();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+TEST_F(GuiPowerDuration, TheUnitSwitchScalesByTheFloorAreaAndOkStores) {
+  PowerDurationWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  const double perArea = w->Curve().maxPower;
+  ASSERT_GT(perArea, 0.0);
+  w->SortToShow->setCurrentIndex(1);
+  EXPECT_EQ(w->Valuesort->text().toStdString(), "kW");
+  EXPECT_NEAR(w->Curve().maxPower, perArea * Bv().Bv_Totalyta / 1000, 0.001);
+  w->YearPeriod->setCurrentIndex(1);
+  w->Cancel->click();
+  QApplication::processEvents();
+  EXPECT_EQ(durationOfPowerSettings().Sort, 0);
+
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->SortToShow->currentIndex(), 0);
+  w->SortToShow->setCurrentIndex(1);
+  w->TypeOfPower->setCurrentIndex(1);
+  w->FixTimescale->click();
+  w->Timescale->setText("1000");
+  w->ok->click();
+  QApplication::processEvents();
+  const DurationOfPower_Class& set = durationOfPowerSettings();
+  EXPECT_EQ(set.Sort, 1);
+  EXPECT_EQ(set.type_of_power, 1);
+  EXPECT_EQ(set.fix_timescale, 1);
+  EXPECT_FLOAT_EQ(set.Timescale, 1000.0f);
+  w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->TypeOfPower->currentIndex(), 1);
+  EXPECT_TRUE(w->Timescale->isEnabled());
+  EXPECT_EQ(w->Timescale->text().toStdString(), "1000");
+}
+
+TEST_F(GuiPowerDuration, ExportPutsTheListOnTheClipboardWhenTheSettingsAskForIt) {
+  popt().ExcelExportToClipboard = 1;
+  clipboard().Clear();
+  PowerDurationWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->Export->click();
+  const std::string text = clipboard().GetText();
+  // The head (kind of power, then the column heads in row 5) and one row per class with hours.
+  EXPECT_EQ(text.rfind("Värmeeffekt totalt", 0), 0u) << text.substr(0, 80);
+  EXPECT_NE(text.find("Radiatorer"), std::string::npos);
+  EXPECT_NE(text.find("°C"), std::string::npos);
+  EXPECT_GE(static_cast<int>(std::count(text.begin(), text.end(), '\n')), 6 + 1);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  popt().ExcelExportToClipboard = 0;
+}
+
+}  // namespace power_duration_window_test
+}  // namespace qn7::gui
