@@ -613,8 +613,15 @@ TEST_F(ClimateLibLoading, ShippedLibrariesLoadAndFindTheNearestSite) {
 
   EXPECT_EQ(lib.EnergyNr, 9);
   EXPECT_EQ(lib.Energy(6).Name, "Stockholm");
-  EXPECT_NEAR(lib.Energy(6).Data(7).GetSingle(), 7.9f, 1e-6);
+  EXPECT_NEAR(lib.Energy(6).Data(2).GetSingle(), 6.6f, 1e-6);  // normal annual mean 1961-1990
   EXPECT_EQ(lib.Energy(2).Name, "Luleå");
+  EXPECT_NEAR(lib.Energy(2).Data(2).GetSingle(), 1.3f, 1e-6);
+  for (Integer e = 1; e <= lib.EnergyNr; ++e) {
+    // No public figure at hand for the highest and lowest annual means and temperatures.
+    for (int c : {3, 4, 7, 8}) EXPECT_EQ(lib.Energy(e).Data(c).GetSingle(), -999.0f) << lib.Energy(e).Name << " " << c;
+    EXPECT_GT(lib.Energy(e).Data(2).GetSingle(), -5.0f) << lib.Energy(e).Name;  // a temperature, not a latitude
+    EXPECT_LT(lib.Energy(e).Data(2).GetSingle(), 10.0f) << lib.Energy(e).Name;
+  }
 
   EXPECT_EQ(lib.AverageYearNr, 9);
   const Integer stockholm = lib.Nearast_AverageYear(Variant(59.33), Variant(18.07));

@@ -88,9 +88,10 @@ const Place kPlaces[] = {{"Falsterbo", 55.38, 12.82},
 // ---- The normals ---------------------------------------------------------------------------
 
 TEST(ClimateGeneratorNormals, AnnualMeansAgreeWithTheReferenceLibrary) {
-  // The energy library lists the stations' 1991-2020 annual means (column 7); our monthly normals
-  // must say the same.
-  std::ifstream in(std::filesystem::path(QN7_DATA_DIR) / "Climate" / "InfoFiles" / "Energy_SW.QNI", std::ios::binary);
+  // The average-year library lists the stations' 1991-2020 annual means (field 7, n2); our monthly
+  // normals must say the same.
+  std::ifstream in(std::filesystem::path(QN7_DATA_DIR) / "Climate" / "InfoFiles" / "AverageYear_SW.QNI",
+                   std::ios::binary);
   ASSERT_TRUE(in);
   std::string line;
   int compared = 0;
@@ -98,13 +99,13 @@ TEST(ClimateGeneratorNormals, AnnualMeansAgreeWithTheReferenceLibrary) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '\'') continue;
     const std::vector<std::string> f = Split(Cp1252ToUtf8(line), '\t');
-    ASSERT_GE(f.size(), 7u) << line;
+    ASSERT_GE(f.size(), 8u) << line;
     const ClimateNormalsStation* s = FindClimateNormalsStation(f[0]);
     if (!s) continue;
     double mean = 0.0;
     for (int m = 0; m < 12; ++m) mean += s->normals.meanTemp[m] * kDaysInMonth[m];
     mean /= 365.0;
-    EXPECT_NEAR(mean, std::stod(f[6]), 0.15) << f[0];
+    EXPECT_NEAR(mean, std::stod(f[7]), 0.15) << f[0];
     ++compared;
   }
   EXPECT_GE(compared, 9);

@@ -255,7 +255,7 @@ TEST_F(StationDataLoading, ReadsTheLibrariesNamedByTheDirectoryTable) {
   EXPECT_EQ(popt().Adress().Ashrae().FileName, "Ashrae_SW.QNI");
 
   WriteFile(folder_ / "Ashrae_SW.QNI", kAshrae);
-  WriteFile(folder_ / "Energy_SW.QNI", "Kiruna\t67.82\r\n' end\r\n");
+  WriteFile(folder_ / "Energy_SW.QNI", "Kiruna\t-1.5\t\t\t\t\t\t-999\r\n' end\r\n");
   appState().RunMode = 0;
   EXPECT_EQ(c.ReadClimatRefFile(), 0);
   EXPECT_EQ(c.ReadEnergyRefFile(), 0);
