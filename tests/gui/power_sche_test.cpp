@@ -12,10 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 
 #include "dialogs/hvac/time_control_dialog.h"
 #include "dialogs/hvac/v_cav_fields.h"
+#include "dialogs/loads/schedules/schedule_viewer.h"
 #include "gui/dialogs/hvac/tidstyrnins_form.h"
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
@@ -54,6 +57,7 @@ class GuiPowerSche : public test::VCavWindowTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     tidstyrningLinks() = timeLinks_;
     powerScheLinks() = {};
+    scheduleViewerLinks() = {};  // installed with the editor's links; later windows must not see them
     VCavWindowTest::TearDown();
   }
   // Typing goes to a cell that has the focus, as the editor's focus codes ask.

@@ -163,6 +163,9 @@
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/dialogs/loads/user_2017_edit.h"
 #include "gui/dialogs/supply/energi_tillforsel_test.h"
+#include "gui/dialogs/supply/heat_system.h"
+#include "gui/dialogs/supply/heat_system_parts_forms.h"
+#include "gui/dialogs/supply/heat_system_print_page.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -446,7 +449,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
       "UM point bridges", "UM results", "VENT_2017", "VENT_CAV", "user_2017", "user_2017 both splits", "user_2017_edit",
-      "user_2017_edit own times"};
+      "user_2017_edit own times", "System", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint"};
   return same.count(entry) > 0;
 }
 
@@ -1733,6 +1736,10 @@ const std::vector<FitWindow>& FitWindows() {
          host->resize(panel->size());
          r.Check(panel);
        }},
+      {"System", [](FitRun& r) { r.Start(), r.Check(HeatSystemWindow::ShowModeless()); }},
+      {"LoadHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(LoadHeatSystemParForm::ShowModeless()); }},
+      {"SaveHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(SaveHeatSystemParForm::ShowModeless()); }},
+      {"Systemprint", [](FitRun& r) { r.Check(Systemprint::Instance(nullptr)); }},
   };
   return windows;
 }

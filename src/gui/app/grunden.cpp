@@ -54,6 +54,7 @@
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/update_windows.h"
 #include "gui/dialogs/hvac/average_flow.h"
+#include "gui/dialogs/supply/heat_system.h"
 #include "gui/dialogs/climate/climate_data2.h"
 #include "gui/dialogs/hvac/calc_return_air.h"
 #include "gui/dialogs/hvac/hvac_show_air_flow.h"
@@ -164,6 +165,7 @@ void RegisterWindowMenuCommands() {
   RegisterIndoortempcalcMenuCommand();
   RegisterAirFlowProfileMenuCommand();
   RegisterAverageFlowMenuCommand();
+  RegisterHeatSystemMenuCommands();
   RegisterClimateChangeMenuCommand();
   RegisterKlomatTemperaturerMenuCommand();
   RegisterBuildingConstructionMenuCommand();
