@@ -2,10 +2,12 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
@@ -89,6 +91,19 @@ bool WriteHeatSystemPartFile(const std::string& path, Integer unitIndex) {
     return true;
   } catch (const std::exception&) {
     return HeatFailure(kHeatSaveFailed);
+  }
+}
+
+bool ReadHeatSystemPartFile(const std::string& path, PrimärEnergiUnits& unit) {
+  try {
+    PrimärEnergiUnits read;
+    ReadSystemFile(path, [&](int fileNumber) {
+      read.FileIt(fileNumber, "Read", static_cast<Single>(kHeatSystemFileVersion), kHeatSystemFileVersion);
+    });
+    unit = std::move(read);
+    return true;
+  } catch (const std::exception&) {
+    return false;
   }
 }
 

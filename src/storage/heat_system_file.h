@@ -9,6 +9,7 @@
 namespace qn7 {
 
 class Primärenergi;
+class PrimärEnergiUnits;
 
 // The version the files are written with: the version the reader reads them with (the program's
 // file version), so that every field the units write is read back.
@@ -23,6 +24,9 @@ bool ReadHeatSystemFile(const std::string& path);
 // Writes production unit unitIndex (1-based) of the project's heat supply; false after the
 // message "Misslyckade att lagra Uppvärmningssystem".
 bool WriteHeatSystemPartFile(const std::string& path, Integer unitIndex);
+// Reads a part file into `unit`, which takes nothing unless the whole record was read; false
+// (without a message) when the file cannot be read.
+bool ReadHeatSystemPartFile(const std::string& path, PrimärEnergiUnits& unit);
 
 // The main window's commands and the part windows' save, with the shared file dialog; a
 // cancelled dialog counts as a failure and gets the failure message. Loading recalculates twice

@@ -178,6 +178,9 @@
 #include "gui/dialogs/supply/energi_tillforsel_test.h"
 #include "gui/dialogs/supply/power_dim_window.h"
 #include "gui/dialogs/supply/power_duration_window.h"
+#include "gui/dialogs/supply/heat_system.h"
+#include "gui/dialogs/supply/heat_system_parts_forms.h"
+#include "gui/dialogs/supply/heat_system_print_page.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -461,7 +464,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
       "UM point bridges", "UM results", "VENT_2017", "VENT_CAV", "user_2017", "user_2017 both splits", "user_2017_edit",
-      "user_2017_edit own times"};
+      "user_2017_edit own times", "System", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint"};
   return same.count(entry) > 0;
 }
 
@@ -1829,6 +1832,10 @@ const std::vector<FitWindow>& FitWindows() {
       {"EnergiTillforsel_2 tab 5", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 5); }},
       {"EnergiTillforsel_2 tab 6", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 6); }},
       {"EnergiTillforsel_2 tab 7", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 7); }},
+      {"System", [](FitRun& r) { r.Start(), r.Check(HeatSystemWindow::ShowModeless()); }},
+      {"LoadHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(LoadHeatSystemParForm::ShowModeless()); }},
+      {"SaveHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(SaveHeatSystemParForm::ShowModeless()); }},
+      {"Systemprint", [](FitRun& r) { r.Check(Systemprint::Instance(nullptr)); }},
   };
   return windows;
 }

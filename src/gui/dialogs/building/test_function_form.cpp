@@ -19,6 +19,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/calc_sheild_temp.h"
+#include "gui/dialogs/supply/heat_system.h"
 #include "gui/dialogs/building/time_def.h"
 #include "gui/dialogs/building/tyngdmodel.h"
 #include "gui/dialogs/climate/editsun.h"
@@ -141,6 +142,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("StandardClimateFiles", [] { StandardClimateFiles::ShowModeless(); }),
         opens("Egen klimatfil", [] { Sel_ort_Added::ShowModeless(); }),
         opens("SOLARCELLS", [] { SolarCell_Form::ShowModeless(); }),
+        opens("3545", [] { HeatSystemWindow::ShowModeless(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})
@@ -149,7 +151,7 @@ const std::vector<TfEntry>& TfEntries() {
       e.push_back({c, TfKind::NotImplemented, {}, {}});
     for (std::string_view c :
          {"Control batch", "Manuell Lagra / Spara", "5103",
-          "Auto Calculation Mode", "Senario mode", "Sol och person värme", "3545",
+          "Auto Calculation Mode", "Senario mode", "Sol och person värme",
           "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "HEATPUMP", "SOLARCELLS 2", "Rapport"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;

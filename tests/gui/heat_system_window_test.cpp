@@ -1,0 +1,227 @@
+// The heat-production systems dialog "System" opened from the developer test window's entry 3545
+// on the office type building with three production units: the any-number type, real updates
+// with the working copy, a unit edited in the simplified panel, OK storing the copy.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/menu_commands.h"
+#include "app/project_activation.h"
+#include "calc/run_driver.h"
+#include "dialogs/supply/heat_system_dialog.h"
+#include "envelope_window_fixture.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/building/test_function_form.h"
+#include "gui/dialogs/supply/heat_system.h"
+#include "gui/dialogs/supply/heat_system_parts_forms.h"
+#include "gui/dialogs/supply/heat_system_print_page.h"
+#include "platform/dialogs.h"
+#include "gui/platform/qt_form_access.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "storage/change_stamp.h"
+#include "support/shipped_program_folder.h"
+
+namespace qn7::gui {
+namespace {
+
+class HeatSystemWindowTest : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    runDriverHook() = nullptr;  // updates are real runs
+    test::StartProgramInShippedFolder(folder_.path());
+    RegisterWindowMenuCommands();
+  }
+  void TearDown() override {
+    if (HeatSystemWindow* w = HeatSystemWindow::Loaded()) delete w;
+    if (TestFunctionForm* menu = TestFunctionForm::Loaded()) delete menu;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ForgetMenuCommands();
+    OfficeWindowTest::TearDown();
+  }
+  // The office's heat supply with three named units, the advanced layout on.
+  void ThreeUnits() {
+    Primärenergi& supply = *MyPrimEnergy();
+    for (Integer slot = 2; slot <= 3; ++slot) {
+      auto unit = std::make_shared<PrimärEnergiUnits>();
+      unit->CopyOf(supply.Unit(1));
+      supply.SetUnit(slot, unit);
+    }
+    for (Integer slot = 1; slot <= 3; ++slot) supply.Unit(slot).Name = "Panna " + std::to_string(slot);
+    supply.UnitNr = 3;
+    supply.Advanced = 1;
+    MarkProjectUnchanged();
+  }
+  static HeatSystemWindow* OpenFromTestWindow() {
+    EXPECT_TRUE(RunMenuCommand("MNU_TESTNEW"));
+    TestFunctionForm* menu = TestFunctionForm::Loaded();
+    if (menu == nullptr) return nullptr;
+    for (int i = 0; i < TestFunctionForm::kEntries; ++i) {
+      if (menu->StoredCaption(i) != "3545") continue;
+      QPushButton* b = menu->Meny[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(b->isEnabled());
+      b->click();
+      break;
+    }
+    return Settled(HeatSystemWindow::Loaded());
+  }
+  template <class W>
+  static W* Named(QWidget* w, const char* name, int index = -1) {
+    for (W* c : w->findChildren<W*>(name))
+      if (index < 0 || c->property("Index").toInt() == index) return c;
+    return nullptr;
+  }
+  static std::string Caption(QWidget* w, const char* table, int i) {
+    QLabel* l = Named<QLabel>(w, table, i);
+    return l == nullptr ? std::string("<none>") : l->text().toStdString();
+  }
+};
+
+TEST_F(HeatSystemWindowTest, ThreeUnitsUpdateEditAndOk) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    OpenOffice();
+    ThreeUnits();
+    Grunden main;
+    HeatSystemWindow* w = OpenFromTestWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle().toStdString(), "systems");
+    EXPECT_TRUE(Named<QRadioButton>(w, "SystemOption", 2)->isChecked());
+    EXPECT_TRUE(Named<QWidget>(w, "System3")->isVisible());
+    EXPECT_FALSE(Named<QWidget>(w, "System1")->isVisible());
+    EXPECT_EQ(Named<QLineEdit>(w, "UnitNr")->text().toStdString(), "3");
+    // The load's update ran with the working copy: block 0 shows unit 1's produced total.
+    Primärenergi& copy = w->Core().WorkingCopy();
+    const Single produced = copy.Energy(0, 0, 2, 1);
+    EXPECT_GT(produced, 0.0f);
+    EXPECT_EQ(Caption(w, "System3text", HeatSystemCell(0, 2, 3)), Format(produced, "0"));
+    EXPECT_EQ(Caption(w, "System3text", 84), "Panna 1");
+    Named<QLineEdit>(w, "SelSys3")->setText("2");
+    EXPECT_EQ(Caption(w, "System3text", 83), "System 2");
+    EXPECT_EQ(Caption(w, "System3text", 85), "Panna 2");
+    // Unit 2 in the simplified panel over the backdrop.
+    Named<QPushButton>(w, "UnitOptionSet", 6)->click();
+    QWidget* sim = Named<QWidget>(w, "UnitOptionSim");
+    ASSERT_TRUE(sim->isVisible());
+    EXPECT_TRUE(Named<QWidget>(w, "Roth")->isVisible());
+    EXPECT_EQ(Named<QLabel>(w, "idtext", 0)->text().toStdString(), "System 2");
+    EXPECT_EQ(Named<QLineEdit>(w, "OptionText", 1)->text().toStdString(), "Panna 2");
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_simplified_%1.png").arg(language))));
+    Named<QLineEdit>(w, "OptionText", 1)->setText("Värmepump 2");
+    Named<QPushButton>(w, "UnitOptionOkSim")->click();
+    EXPECT_FALSE(sim->isVisible());
+    EXPECT_EQ(copy.Unit(2).Name, "Värmepump 2");
+    EXPECT_EQ(MyPrimEnergy()->Unit(2).Name, "Panna 2");  // not before OK
+    // The full panel of unit 1, through "Avancerat".
+    Named<QPushButton>(w, "UnitOptionSet", 5)->click();
+    Named<QPushButton>(w, "Avancerat")->click();
+    EXPECT_TRUE(Named<QWidget>(w, "UnitOption")->isVisible());
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_full_%1.png").arg(language))));
+    Named<QPushButton>(w, "UnitOptionCancel")->click();
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_%1.png").arg(language))));
+    Named<QPushButton>(w, "OkGen")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(HeatSystemWindow::Loaded(), nullptr);
+    EXPECT_EQ(MyPrimEnergy()->UnitNr, 3);
+    EXPECT_EQ(MyPrimEnergy()->Unit(2).Name, "Värmepump 2");
+    EXPECT_TRUE(ProjectHasUnsavedChanges());
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
+    if (TestFunctionForm* menu = TestFunctionForm::Loaded()) delete menu;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(HeatSystemWindowTest, CancelKeepsTheProjectAndTheFileCommandsAreRegistered) {
+  OpenOffice();
+  ThreeUnits();
+  Grunden main;
+  EXPECT_NE(FindMenuCommand("MNU_HeatSystem_Load"), nullptr);
+  EXPECT_NE(FindMenuCommand("MNU_HeatSystem_Save"), nullptr);
+  HeatSystemWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  // The one-source type drops units 2 and 3 from the copy only.
+  Named<QRadioButton>(w, "SystemOption", 0)->click();
+  EXPECT_EQ(w->Core().WorkingCopy().UnitNr, 1);
+  EXPECT_TRUE(Named<QWidget>(w, "System1")->isVisible());
+  EXPECT_FALSE(Named<QPushButton>(w, "selectheatpump")->isEnabled());
+  // Print shows one page, filled again at every press; before the curve panel is opened its
+  // table holds zeros.
+  Named<QPushButton>(w, "PrintBuild")->click();
+  Named<QPushButton>(w, "PrintBuild")->click();
+  Systemprint* page = Systemprint::Loaded();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->findChildren<QLabel*>("FramWater").size(), 1);
+  EXPECT_EQ(page->findChild<QLabel*>("FramWater")->text().toStdString(), CStr(w->Core().WorkingCopy().FrWaterFram));
+  EXPECT_EQ(Named<QLabel>(page, "OutDTemp", 0)->text().toStdString(), "0");
+  EXPECT_TRUE(page->grab().save(Shots().filePath("Systemprint.png")));
+  delete page;
+  Named<QPushButton>(w, "Cancelgen")->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(HeatSystemWindow::Loaded(), nullptr);
+  EXPECT_EQ(MyPrimEnergy()->UnitNr, 3);
+  EXPECT_EQ(MyPrimEnergy()->Unit(3).Name, "Panna 3");
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+}
+
+TEST_F(HeatSystemWindowTest, PartFilesFromTheMenuSaveAUnitAndAddItAtAPlace) {
+  OpenOffice();
+  ThreeUnits();
+  MyPrimEnergy()->Unit(2).Name = "Värmepump";
+  Grunden main;
+  ScriptedDialogs files;
+  ScopedCommonDialogs scope(files);
+  const std::filesystem::path file = folder_.path() / "pump.qhp";
+  ASSERT_TRUE(RunMenuCommand("MNU_HeatSystem_SavePart"));
+  SaveHeatSystemParForm* save = Settled(SaveHeatSystemParForm::Loaded());
+  ASSERT_NE(save, nullptr);
+  auto* list = save->findChild<QListWidget*>("ListOfHeatSystem");
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(1)->text().toStdString(), "Enhet 2 Värmepump");
+  auto* saveButton = save->findChild<QPushButton*>("SaveCommand");
+  EXPECT_FALSE(saveButton->isEnabled());
+  list->setCurrentRow(1);
+  EXPECT_TRUE(saveButton->isEnabled());
+  EXPECT_TRUE(save->grab().save(Shots().filePath("SaveHeatSystemParForm.png")));
+  files.QueueSave(file);
+  saveButton->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(SaveHeatSystemParForm::Loaded(), nullptr);
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  ASSERT_TRUE(RunMenuCommand("MNU_HeatSystem_LoadPart"));
+  LoadHeatSystemParForm* add = Settled(LoadHeatSystemParForm::Loaded());
+  ASSERT_NE(add, nullptr);
+  files.QueueOpen(file);
+  add->findChild<QPushButton*>("SelectFileCommand")->click();
+  add->findChild<QPushButton*>("Upp")->click();
+  add->findChild<QPushButton*>("Upp")->click();
+  auto* addList = add->findChild<QListWidget*>("ListOfHeatSystem");
+  ASSERT_EQ(addList->count(), 4);
+  EXPECT_EQ(addList->item(1)->text().toStdString().substr(0, file.string().size()), file.string());
+  EXPECT_TRUE(add->grab().save(Shots().filePath("LoadHeatSystemParForm.png")));
+  add->findChild<QPushButton*>("ImplementCommand")->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(LoadHeatSystemParForm::Loaded(), nullptr);
+  EXPECT_EQ(MyPrimEnergy()->UnitNr, 4);
+  EXPECT_EQ(MyPrimEnergy()->Unit(2).Name, "Värmepump");
+  EXPECT_EQ(MyPrimEnergy()->Unit(3).Name, "Värmepump");  // the old unit 2, one place back
+  EXPECT_EQ(MyPrimEnergy()->Unit(4).Name, "Panna 3");
+  EXPECT_NE(MyPrimEnergy()->UnitPtr(2), MyPrimEnergy()->UnitPtr(3));
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
+}
+
+}  // namespace
+}  // namespace qn7::gui
