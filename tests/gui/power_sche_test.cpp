@@ -12,10 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 
 #include "dialogs/hvac/time_control_dialog.h"
 #include "dialogs/hvac/v_cav_fields.h"
+#include "dialogs/loads/schedules/schedule_viewer.h"
 #include "gui/dialogs/hvac/tidstyrnins_form.h"
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
@@ -46,6 +49,7 @@ class GuiPowerSche : public test::VCavWindowTest {
  protected:
   void AfterLoad() override {
     timeLinks_ = tidstyrningLinks();
+    viewerLinks_ = scheduleViewerLinks();
     InstallPowerScheLinks();
   }
   void TearDown() override {
@@ -53,6 +57,7 @@ class GuiPowerSche : public test::VCavWindowTest {
     delete PowerSche::Loaded(ScheduleEditorRole::PowerSche_2);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     tidstyrningLinks() = timeLinks_;
+    scheduleViewerLinks() = viewerLinks_;  // the schedule viewer's later tests expect no editor
     powerScheLinks() = {};
     VCavWindowTest::TearDown();
   }
@@ -84,6 +89,7 @@ class GuiPowerSche : public test::VCavWindowTest {
   }
 
   TidstyrningLinks timeLinks_;
+  ScheduleViewerLinks viewerLinks_;
 };
 
 TEST_F(GuiPowerSche, FromTheVentilationDialogPointsAreTypedAddedRemovedAndOkStoresTheFanSchedule) {

@@ -48,6 +48,7 @@
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/loads/hot_water.h"
+#include "gui/dialogs/supply/heat_pump_test.h"
 #include "gui/dialogs/supply/res_print_form.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
 #include "gui/dialogs/loads/user_2017_edit.h"
@@ -127,6 +128,7 @@ void InstallProgramServices() {
   InstallUser2017EditLinks();
   InstallHorizontalShading();
   InstallResPrintFormLink();
+  InstallHeatPumpLinks();
   InstallOperativTemperaturLinks();
   InstallUvalCalcIILinks();
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));

@@ -16,6 +16,7 @@
 #include "dialogs/regulation/feby12_criteria_dialog.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/supply/heat_pump.h"
 #include "gui/dialogs/building/calc_sheild_temp.h"
 #include "gui/dialogs/building/time_def.h"
 #include "gui/dialogs/building/tyngdmodel.h"
@@ -133,6 +134,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("9206", graphicWall.first, graphicWall.second),
         opens("Fönstervädring", [] { extrem::ShowModeless(); }),
         opens("editsun", [] { editsun::ShowModeless(); }),
+        opens("HEATPUMP", [] { HeatPumpWindow::ShowModeless(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})
@@ -142,7 +144,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c :
          {"Control batch", "StandardClimateFiles", "Manuell Lagra / Spara", "5103",
           "Auto Calculation Mode", "Senario mode", "Sol och person värme", "3545", "Egen klimatfil",
-          "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Rapport"})
+          "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "SOLARCELLS", "SOLARCELLS 2", "Rapport"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();
