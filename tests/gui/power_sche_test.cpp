@@ -49,6 +49,7 @@ class GuiPowerSche : public test::VCavWindowTest {
  protected:
   void AfterLoad() override {
     timeLinks_ = tidstyrningLinks();
+    viewerLinks_ = scheduleViewerLinks();
     InstallPowerScheLinks();
   }
   void TearDown() override {
@@ -56,6 +57,7 @@ class GuiPowerSche : public test::VCavWindowTest {
     delete PowerSche::Loaded(ScheduleEditorRole::PowerSche_2);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     tidstyrningLinks() = timeLinks_;
+    scheduleViewerLinks() = viewerLinks_;  // the schedule viewer's later tests expect no editor
     powerScheLinks() = {};
     // The installer also links the schedule viewer to the second editor.
     scheduleViewerLinks() = {};
@@ -89,6 +91,7 @@ class GuiPowerSche : public test::VCavWindowTest {
   }
 
   TidstyrningLinks timeLinks_;
+  ScheduleViewerLinks viewerLinks_;
 };
 
 TEST_F(GuiPowerSche, FromTheVentilationDialogPointsAreTypedAddedRemovedAndOkStoresTheFanSchedule) {

@@ -35,6 +35,7 @@
 #include "gui/dialogs/hvac/hum_in_air.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/hvac/unbal_flows.h"
+#include "gui/dialogs/supply/heat_pump.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
 #include "gui/regulation/feby12_forms.h"
@@ -127,7 +128,7 @@ TEST_F(GuiTestFunctionForm, NumberedCaptionsShowTheirTextAndDisabledEntriesSaySo
   EXPECT_EQ(w->makea->text(), "Make a");
 
   // Windows not built yet, the printing links and the two links nobody installed here.
-  const std::set<int> disabled = {0, 4, 5, 6, 10, 15, 20, 32, 34, 39, 40, 41, 43, 46, 47, 50};
+  const std::set<int> disabled = {0, 4, 5, 6, 10, 15, 20, 32, 34, 39, 40, 43, 46, 47, 50};
   for (int i = 0; i < TestFunctionForm::kEntries; ++i) {
     QPushButton* b = w->Meny[static_cast<std::size_t>(i)];
     if (disabled.count(i) != 0) {
@@ -157,6 +158,7 @@ TEST_F(GuiTestFunctionForm, EntriesOpenTheirWindowsAndTheMenuCloses) {
       {19, "Feby Passivhus", [] { return static_cast<QWidget*>(Shown<Feby12CriteriaForm>()); }},
       {35, "UnbalFlows_2", [] { return static_cast<QWidget*>(Shown<UnbalFlows_2>()); }},
       {38, "KlimateControl", [] { return static_cast<QWidget*>(Shown<KlimateControl>()); }},
+      {41, "HEATPUMP", [] { return static_cast<QWidget*>(Shown<HeatPumpWindow>()); }},
       {44, "CalcSheildTemp", [] { return static_cast<QWidget*>(Shown<CalcSheildTemp>()); }},
       {45, "TestGoogleTranslateForm", [] { return static_cast<QWidget*>(Shown<TestGoogleTranslateForm>()); }},
       {48, "Tyngdmodel", [] { return static_cast<QWidget*>(Shown<Tyngdmodel>()); }},

@@ -181,6 +181,8 @@
 #include "gui/dialogs/supply/heat_system.h"
 #include "gui/dialogs/supply/heat_system_parts_forms.h"
 #include "gui/dialogs/supply/heat_system_print_page.h"
+#include "gui/dialogs/supply/heat_pump.h"
+#include "gui/dialogs/supply/heat_pump_test.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -953,6 +955,8 @@ const std::vector<FitWindow>& FitWindows() {
       {"FEBY12_Nollenergihus", [](FitRun& r) { r.Start(), r.Check(Feby12ZeroEnergyForm::ShowModeless()); }},
       {"HeatingZone_Form", [](FitRun& r) { r.Start(), r.Check(Shown(new HeatingZone_Form)); }},
       {"EnergiTillforsel_Test", [](FitRun& r) { r.Check(Shown(new EnergiTillforselTest)); }},
+      {"HeatPump", [](FitRun& r) { r.Start(), r.Check(HeatPumpWindow::ShowModeless()); }},
+      {"HeatPumpTest", [](FitRun& r) { r.Check(Shown(new HeatPumpTestDialog(HeatPumpTestOpening{}))); }},
       {"UnbalFlows", [](FitRun& r) { r.Check(UnbalFlows::ShowModeless()); }},
       {"ControlledArea", [](FitRun& r) { r.Start(), r.Check(ControlledArea::ShowModeless()); }},
       {"UnbalFlows_2", [](FitRun& r) { r.Check(UnbalFlows_2::ShowModeless()); }},

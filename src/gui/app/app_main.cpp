@@ -51,6 +51,7 @@
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/loads/hot_water.h"
+#include "gui/dialogs/supply/heat_pump_test.h"
 #include "gui/dialogs/supply/res_print_form.h"
 #include "gui/dialogs/supply/solar_cell_export_production_form.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
@@ -132,6 +133,7 @@ void InstallProgramServices() {
   InstallHorizontalShading();
   InstallResPrintFormLink();
   InstallExportProductionLink();
+  InstallHeatPumpLinks();
   InstallOperativTemperaturLinks();
   InstallUvalCalcIILinks();
   InstallSolarWindowLinks();

@@ -18,6 +18,7 @@
 #include "dialogs/regulation/feby12_criteria_dialog.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/dialogs/building/building_window_links.h"
+#include "gui/dialogs/supply/heat_pump.h"
 #include "gui/dialogs/building/calc_sheild_temp.h"
 #include "gui/dialogs/supply/heat_system.h"
 #include "gui/dialogs/building/time_def.h"
@@ -143,6 +144,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Egen klimatfil", [] { Sel_ort_Added::ShowModeless(); }),
         opens("SOLARCELLS", [] { SolarCell_Form::ShowModeless(); }),
         opens("3545", [] { HeatSystemWindow::ShowModeless(); }),
+        opens("HEATPUMP", [] { HeatPumpWindow::ShowModeless(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})
@@ -152,7 +154,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c :
          {"Control batch", "Manuell Lagra / Spara", "5103",
           "Auto Calculation Mode", "Senario mode", "Sol och person värme",
-          "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "HEATPUMP", "SOLARCELLS 2", "Rapport"})
+          "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "SOLARCELLS 2", "Rapport"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();
