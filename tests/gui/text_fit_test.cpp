@@ -183,6 +183,9 @@
 #include "gui/dialogs/supply/heat_system_print_page.h"
 #include "gui/dialogs/supply/heat_pump.h"
 #include "gui/dialogs/supply/heat_pump_test.h"
+#include "gui/dialogs/supply/solar_cell_detail_form.h"
+#include "gui/dialogs/supply/solar_cell_export_production_form.h"
+#include "gui/dialogs/supply/solar_cell_form.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -207,6 +210,8 @@
 #include "model/geometry/plan_model.h"
 #include "model/geometry/cube_class.h"
 #include "model/geometry/construct_data.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "model/geometry/fasade_data.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "model/input/bl_input.h"
@@ -456,7 +461,7 @@ QStringList ShownCaptions(QWidget* window) {
 bool SameCaptionsInBothLanguages(const char* entry) {
   static const std::set<std::string> same = {
       "WindPressure", "HotWater_II_Form", "HotWater_II_Form detailed", "CalcSheildTemp", "CalcSheildTemp one year",
-      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "DownloadClimateForm", "StandardClimateFiles", "SommarDeff", "Sel_ort_Added",
+      "BBRASK_Form", "BBR_Form", "BBR_Krav_Form", "DimUtetemp_Form", "SolarCell_Form", "SolarCell_ShowDetail_Form", "ExportProduction_Form", "DownloadClimateForm", "StandardClimateFiles", "SommarDeff", "Sel_ort_Added",
       "BEN_Options_Form", "BEN_Show_Form", "BenamningarForm", "BerUnderlagForm", "Byggnad", "Byggnad dwelling",
       "Calculator", "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
@@ -643,6 +648,16 @@ QWidget* WelcomeInTheFirstMainWindow() {
   Welcome* welcome = LoadWelcomeWindow();
   if (welcome != nullptr) welcome->Form_Resize();
   return welcome;
+}
+
+// A solar-cell unit after the started project's heat units, for the solar-cell windows.
+void FitSolarCellUnit() {
+  Primärenergi& supply = *MyPrimEnergy();
+  const Integer place = supply.UnitNr + 1;
+  supply.CheckAndSetDim_Units(place);
+  supply.UnitNr = supply.NrOfUnits = place;
+  supply.Unit(place).Name = "Solceller";
+  supply.Unit(place).Heater_Nr = 14;
 }
 
 template <class W>
@@ -940,6 +955,10 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"CalcLeakForm", [](FitRun& r) { r.Start(), r.Check(CalcLeakForm::ShowModeless()); }},
       {"DimUtetemp_Form", [](FitRun& r) { r.Start(), r.Check(DimUtetemp_Form::ShowModeless()); }},
+      {"SolarCell_Form", [](FitRun& r) { r.Start(), FitSolarCellUnit(), r.Check(SolarCell_Form::ShowModeless()); }},
+      {"SolarCell_ShowDetail_Form",
+       [](FitRun& r) { r.Start(), FitSolarCellUnit(), r.Check(SolarCell_ShowDetail_Form::ShowModeless()); }},
+      {"ExportProduction_Form", [](FitRun& r) { r.Start(), r.Check(ExportProduction_Form::ShowModeless()); }},
       {"sel_ort", [](FitRun& r) { r.Start(), r.Check(Shown(new sel_ort)); }},
       {"sel_ort_int", [](FitRun& r) { r.Start(), r.Check(Shown(new sel_ort_int)); }},
       {"sel_ort_sveby", [](FitRun& r) { r.Start(), r.Check(sel_ort_sveby::ShowModeless()); }},

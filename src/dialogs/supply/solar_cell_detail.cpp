@@ -288,4 +288,330 @@ void SolarCellDetailView::DrawDay(Canvas& canvas, Integer month, Integer day, co
   }
 }
 
+// ---- Month and year views -----------------------------------------------------------------
+
+SolarCellDetailView::Values& SolarCellDetailView::PeriodCell(Integer slot, Integer series) {
+  return periodSeries_.at(static_cast<std::size_t>(slot) * kSeries + static_cast<std::size_t>(series));
+}
+
+const SolarCellDetailView::Values& SolarCellDetailView::PeriodSeries(Integer slot, Integer series) const {
+  return periodSeries_.at(static_cast<std::size_t>(slot) * kSeries + static_cast<std::size_t>(series));
+}
+
+const SolarCellDetailView::Values& SolarCellDetailView::MonthSeries(Integer month, Integer series) const {
+  return monthSeries_.at(static_cast<std::size_t>(month) * kSeries + static_cast<std::size_t>(series));
+}
+
+SolarCellDetailView::Values SolarCellDetailView::DayMean(Integer series) const {
+  Values mean;
+  for (Integer h = 0; h <= 23; ++h) {
+    mean.Demand += HourSeries(h, series).Demand / 24.0f;
+    mean.Solar += HourSeries(h, series).Solar / 24.0f;
+  }
+  return mean;
+}
+
+Single SolarCellDetailView::DayMeanExport() const {
+  Single mean = 0.0f;
+  for (Integer h = 0; h <= 23; ++h) mean += HourExport(h) / 24.0f;
+  return mean;
+}
+
+void SolarCellDetailView::DrawDayTemperature(Canvas& canvas, Integer month, Integer day, double x0, bool hourly,
+                                             Single& previous) const {
+  if (hourly) {
+    for (Integer h = 0; h <= 23; ++h) {
+      const Single t = calc_.HourTemp(month, day, h) + 500.0f;
+      canvas.Line(x0 + (h - 1) / 24.0, previous, x0 + h / 24.0, t, kSolarCellDetailGreen);
+      previous = t;
+    }
+    return;
+  }
+  double sum = 0.0;
+  for (Integer h = 0; h <= 23; ++h) sum += calc_.HourTemp(month, day, h);
+  const Single t = static_cast<Single>(sum / 24.0) + 500.0f;
+  canvas.Line(x0, previous, x0 + 1, t, kSolarCellDetailGreen);
+  previous = t;
+}
+
+void SolarCellDetailView::CopyDay(Integer day, bool fine) {
+  if (fine) {
+    for (Integer h = 0; h <= 23; ++h) {
+      const Integer slot = (day - 1) * 24 + h + 1;
+      Values total;
+      for (Integer s = 0; s <= lastSeries_; ++s) {
+        PeriodCell(slot, s) = HourSeries(h, s);
+        total.Demand += HourSeries(h, s).Demand;
+        total.Solar += HourSeries(h, s).Solar;
+      }
+      periodExport_.at(static_cast<std::size_t>(slot)) = HourExport(h);
+      total.Solar += HourExport(h);
+      periodTotals_.at(static_cast<std::size_t>(slot)) = total;
+      monthSums_.Demand += total.Demand;
+      monthSums_.Solar += total.Solar;
+    }
+    return;
+  }
+  Values total;
+  for (Integer s = 0; s <= lastSeries_; ++s) {
+    const Values mean = DayMean(s);
+    PeriodCell(day, s) = mean;
+    total.Demand += mean.Demand;
+    total.Solar += mean.Solar;
+  }
+  const Single exported = DayMeanExport();
+  periodExport_.at(static_cast<std::size_t>(day)) = exported;
+  total.Solar += exported;
+  periodTotals_.at(static_cast<std::size_t>(day)) = total;
+}
+
+void SolarCellDetailView::CopyD_Days(Integer month, Integer day, Integer daysInMonth, Integer dayOfYear) {
+  const auto fold = [&](Single& sum, Single value) {
+    if (day == 1) sum = value;
+    else if (day < daysInMonth) sum += value;
+    else sum = (sum + value) / static_cast<Single>(daysInMonth);
+  };
+  Values total;
+  for (Integer s = 0; s <= lastSeries_; ++s) {
+    const Values mean = DayMean(s);
+    PeriodCell(dayOfYear, s) = mean;
+    total.Demand += mean.Demand;
+    total.Solar += mean.Solar;
+    Values& m = monthSeries_.at(static_cast<std::size_t>(month) * kSeries + static_cast<std::size_t>(s));
+    fold(m.Demand, mean.Demand);
+    fold(m.Solar, mean.Solar);
+  }
+  const Single exported = DayMeanExport();
+  periodExport_.at(static_cast<std::size_t>(dayOfYear)) = exported;
+  total.Solar += exported;
+  periodTotals_.at(static_cast<std::size_t>(dayOfYear)) = total;
+  fold(monthExport_.at(static_cast<std::size_t>(month)), exported);
+  if (day != daysInMonth) return;
+  Values sums;
+  for (Integer s = 0; s <= lastSeries_; ++s) {
+    sums.Demand += MonthSeries(month, s).Demand;
+    sums.Solar += MonthSeries(month, s).Solar;
+  }
+  sums.Solar += monthExport_.at(static_cast<std::size_t>(month));
+  monthTotals_.at(static_cast<std::size_t>(month)) = sums;
+}
+
+void SolarCellDetailView::DrawPeriodAxes(Canvas& canvas, double end, const std::vector<bool>& weekend, double tick,
+                                         double labelX, double captionX) {
+  const Single top = ScaleTop(scaleStepUsed_);
+  canvas.Line(0, 500, end, 500, kColourBlack);
+  canvas.Line(0, 0, 0, 1000, kColourBlack);
+  for (int y = 0; y <= 1000; y += 100) {
+    canvas.Line(0, y, end, y, kSolarCellDetailBand);
+    for (std::size_t d = 1; d < weekend.size(); ++d)
+      if (weekend[d]) canvas.Line(static_cast<double>(d) - 1, y, static_cast<double>(d), y, kSolarCellDetailInnerGrid);
+    canvas.Line(-tick, y, 0, y, kColourBlack);
+    canvas.SetCurrentX(labelX);
+    canvas.SetCurrentY(y + 50);
+    canvas.Print(Format(top * y / 1000.0f, scaleStepUsed_ > 3 ? "0" : "0.00"));
+  }
+  canvas.SetCurrentX(captionX);
+  canvas.SetCurrentY(1050);
+  canvas.Print("Effekt W/m²");
+  canvas.Line(end, 0, end, 1000, kSolarCellDetailGreen);
+  for (int y = 100; y <= 900; y += 100) {
+    canvas.Line(end, y, end + tick, y, kSolarCellDetailGreen);
+    canvas.SetCurrentX(end + tick);
+    canvas.SetCurrentY(y + 50);
+    canvas.Print(Format((y - 500) / 10, "0"));
+  }
+  canvas.SetCurrentX(end - 1);
+  canvas.SetCurrentY(1050);
+  canvas.Print("Temp °C");
+}
+
+void SolarCellDetailView::DrawMonth(Canvas& canvas, Integer month, Integer year, const std::array<bool, 13>& shown,
+                                    bool spread, Integer scaleStep, bool fine) {
+  const Integer n = static_cast<Integer>(SolarcellDetailedClass::NrOfDays(month, year));
+  canvas.Cls();
+  scaleStepUsed_ = 0;
+  if (scaleStep < 0) return;
+  canvas.Scale(-1, 1100, n + 1, -100);
+  canvas.Line(0, 0, n, 0);
+  canvas.Line(0, 0, 0, 1000);
+  std::vector<bool> weekend(static_cast<std::size_t>(n) + 1, false);
+  for (Integer d = 1; d <= n; ++d) {
+    const Integer wd = SolarcellDetailedClass::WeekDayOf(year, month, d);
+    if (wd != 1 && wd != 7) continue;
+    weekend[static_cast<std::size_t>(d)] = true;
+    canvas.Line(d - 1, 0, d, 1000, kSolarCellDetailBand, LineForm::FilledBox);
+  }
+  Single basis = 0.0f;
+  for (Integer d = 1; d <= n; ++d) {
+    PresetValue(month, d, shown);
+    CopyDay(d, fine);
+    if (fine) {
+      basis = std::max(basis, scaleBasis_);
+    } else {
+      basis = std::max(basis, PeriodTotals(d).Demand);
+      if (shown.at(12)) basis = std::max(basis, PeriodTotals(d).Solar);
+    }
+  }
+  scaleStepUsed_ = scaleStep == 0 ? AutomaticScaleStep(basis) : std::clamp<Integer>(scaleStep, 1, kScaleSteps);
+  const Single factor = 1000.0f / ScaleTop(scaleStepUsed_);
+  DrawPeriodAxes(canvas, n, weekend, 0.2, -1, 1);
+  Single previous = calc_.HourTemp(month, 1, 0) + 500.0f;
+  for (Integer d = 1; d <= n; ++d) DrawDayTemperature(canvas, month, d, d - 1, fine, previous);
+  std::array<Single, kSeries + 1> bottom{};
+  const auto stack = [&](Integer slot, double x1, double x2, bool striped) {
+    for (Integer s = 0; s <= lastSeries_; ++s) {
+      const Single b = bottom[static_cast<std::size_t>(s)];
+      const Single t = b + PeriodSeries(slot, s).Demand * factor;
+      bottom[static_cast<std::size_t>(s + 1)] = t;
+      canvas.Line(x1, b, x2, t, SeriesFill(s), LineForm::FilledBox);
+      if (!striped) continue;
+      canvas.Line(x2 - 0.8, b, x2 - 0.6, t, SeriesStripe(s), LineForm::FilledBox);
+      canvas.Line(x2 - 0.4, b, x2 - 0.2, t, SeriesStripe(s), LineForm::FilledBox);
+      canvas.Line(x1, b, x2, t, kColourBlack, LineForm::Box);
+    }
+  };
+  const auto solarBox = [&](double x1, double y1, double x2, double y2, Long colour, bool outline) {
+    canvas.Line(x1, y1, x2, y2, colour, LineForm::FilledBox);
+    if (outline) canvas.Line(x1, y1, x2, y2, kColourBlack, LineForm::Box);
+  };
+  const auto solar = [&](Integer slot, double x1, double x2, bool outline) {
+    if (spread) {
+      for (Integer s = 0; s <= lastSeries_; ++s) {
+        const Single b = bottom[static_cast<std::size_t>(s)];
+        solarBox(x1, b, x2, b + PeriodSeries(slot, s).Solar * factor, kSolarCellDetailSolar, outline);
+      }
+      const Single b = bottom[static_cast<std::size_t>(lastSeries_ + 1)];
+      if (PeriodExport(slot) > 0.0f)
+        solarBox(x1, b, x2, b + PeriodExport(slot) * factor, kSolarCellDetailExport, outline);
+    } else {
+      solarBox(x1, 0, x2, PeriodTotals(slot).Solar * factor, kSolarCellDetailSolar, outline);
+    }
+  };
+  for (Integer d = 1; d <= n; ++d) {
+    if (fine) {
+      for (Integer h = 0; h <= 23; ++h) {
+        const Integer slot = (d - 1) * 24 + h + 1;
+        const double x1 = (d - 1) + h / 24.0;
+        const double x2 = (d - 1) + (h + 1) / 24.0;
+        stack(slot, x1, x2, false);
+        if (shown.at(12) && monthSums_.Solar > 0.0f) solar(slot, x1, x2, false);
+      }
+    } else {
+      stack(d, d - 1, d, true);
+      if (shown.at(12) && PeriodTotals(d).Solar > 0.0f) solar(d, d - 0.75, d - 0.25, true);
+    }
+  }
+}
+
+void SolarCellDetailView::DrawYear(Canvas& canvas, Integer year, const std::array<bool, 13>& shown, bool spread,
+                                   Integer scaleStep, bool fine) {
+  canvas.Cls();
+  scaleStepUsed_ = 0;
+  if (scaleStep < 0) return;
+  canvas.Scale(-10, 1100, 375, -100);
+  canvas.Line(0, 0, 365, 0);
+  canvas.Line(0, 0, 0, 1000);
+  std::array<Integer, 13> before{};  // days of the year before each month
+  std::vector<bool> weekend(1, false);
+  Integer dayOfYear = 0;
+  for (Integer m = 1; m <= 12; ++m) {
+    before.at(static_cast<std::size_t>(m)) = dayOfYear;
+    const Integer n = static_cast<Integer>(SolarcellDetailedClass::NrOfDays(m, year));
+    if (!fine) canvas.Line(dayOfYear - 1, 0, dayOfYear - 1, 1000, kSolarCellDetailBand);
+    for (Integer d = 1; d <= n; ++d) {
+      ++dayOfYear;
+      const Integer wd = SolarcellDetailedClass::WeekDayOf(year, m, d);
+      const bool off = fine && (wd == 1 || wd == 7);
+      weekend.push_back(off);
+      if (off) canvas.Line(dayOfYear - 1, 0, dayOfYear, 1000, kSolarCellDetailBand, LineForm::FilledBox);
+    }
+  }
+  Single basis = 0.0f;
+  dayOfYear = 0;
+  for (Integer m = 1; m <= 12; ++m) {
+    const Integer n = static_cast<Integer>(SolarcellDetailedClass::NrOfDays(m, year));
+    for (Integer d = 1; d <= n; ++d) {
+      ++dayOfYear;
+      PresetValue(m, d, shown);
+      CopyD_Days(m, d, n, dayOfYear);
+      if (fine) {
+        basis = std::max(basis, PeriodTotals(dayOfYear).Demand);
+        if (shown.at(12)) basis = std::max(basis, PeriodTotals(dayOfYear).Solar);
+      }
+    }
+    if (!fine) {
+      basis = std::max(basis, MonthTotals(m).Demand);
+      if (shown.at(12)) basis = std::max(basis, MonthTotals(m).Solar);
+    }
+  }
+  scaleStepUsed_ = scaleStep == 0 ? AutomaticScaleStep(basis) : std::clamp<Integer>(scaleStep, 1, kScaleSteps);
+  const Single factor = 1000.0f / ScaleTop(scaleStepUsed_);
+  DrawPeriodAxes(canvas, 365, weekend, 1, -8, 10);
+  Single previous = calc_.HourTemp(1, 1, 0) + 500.0f;
+  dayOfYear = 0;
+  for (Integer m = 1; m <= 12; ++m) {
+    const Integer n = static_cast<Integer>(SolarcellDetailedClass::NrOfDays(m, year));
+    for (Integer d = 1; d <= n; ++d) DrawDayTemperature(canvas, m, d, dayOfYear++, fine, previous);
+  }
+  std::array<Single, kSeries + 1> bottom{};
+  const auto box = [&](double x1, double y1, double x2, double y2, Long colour, bool outline) {
+    canvas.Line(x1, y1, x2, y2, colour, LineForm::FilledBox);
+    if (outline) canvas.Line(x1, y1, x2, y2, kColourBlack, LineForm::Box);
+  };
+  dayOfYear = 0;
+  for (Integer m = 1; m <= 12; ++m) {
+    const Integer n = static_cast<Integer>(SolarcellDetailedClass::NrOfDays(m, year));
+    const double s0 = before.at(static_cast<std::size_t>(m));
+    const bool sunny = shown.at(12) && MonthTotals(m).Solar > 0.0f;
+    if (!fine) {
+      for (Integer s = 0; s <= lastSeries_; ++s) {
+        const Single b = bottom[static_cast<std::size_t>(s)];
+        const Single t = b + MonthSeries(m, s).Demand * factor;
+        bottom[static_cast<std::size_t>(s + 1)] = t;
+        box(s0, b, s0 + n, t, SeriesFill(s), false);
+        box(s0 + 6, b, s0 + 12, t, SeriesStripe(s), false);
+        box(s0 + 18, b, s0 + 24, t, SeriesStripe(s), false);
+        canvas.Line(s0, b, s0 + n, t, kColourBlack, LineForm::Box);
+      }
+      if (!sunny) continue;
+      // The solar electricity spread over the series stands on the month's own bar, like its single box.
+      if (spread) {
+        for (Integer s = 0; s <= lastSeries_; ++s) {
+          const Single b = bottom[static_cast<std::size_t>(s)];
+          box(s0 + 7, b, s0 + 23, b + MonthSeries(m, s).Solar * factor, kSolarCellDetailSolar, true);
+        }
+        const Single b = bottom[static_cast<std::size_t>(lastSeries_ + 1)];
+        const Single e = monthExport_.at(static_cast<std::size_t>(m));
+        if (e > 0.0f) box(s0 + 7, b, s0 + 23, b + e * factor, kSolarCellDetailExport, true);
+      } else {
+        box(s0 + 7, 0, s0 + 23, MonthTotals(m).Solar * factor, kSolarCellDetailSolar, true);
+      }
+      continue;
+    }
+    for (Integer d = 1; d <= n; ++d) {
+      ++dayOfYear;
+      for (Integer s = 0; s <= lastSeries_; ++s) {
+        const Single b = bottom[static_cast<std::size_t>(s)];
+        const Single t = b + PeriodSeries(dayOfYear, s).Demand * factor;
+        bottom[static_cast<std::size_t>(s + 1)] = t;
+        box(dayOfYear - 1, b, dayOfYear, t, SeriesFill(s), false);
+      }
+      if (!sunny) continue;
+      const double x1 = dayOfYear - 0.75;
+      const double x2 = dayOfYear - 0.25;
+      if (spread) {
+        for (Integer s = 0; s <= lastSeries_; ++s) {
+          const Single b = bottom[static_cast<std::size_t>(s)];
+          box(x1, b, x2, b + PeriodSeries(dayOfYear, s).Solar * factor, kSolarCellDetailSolar, false);
+        }
+        const Single b = bottom[static_cast<std::size_t>(lastSeries_ + 1)];
+        box(x1, b, x2, b + PeriodExport(dayOfYear) * factor, kSolarCellDetailSolar, false);
+      } else {
+        // The day's own production.
+        box(x1, 0, x2, PeriodTotals(dayOfYear).Solar * factor, kSolarCellDetailSolar, false);
+      }
+    }
+  }
+}
+
 }  // namespace qn7

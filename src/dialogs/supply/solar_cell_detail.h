@@ -23,6 +23,8 @@ class SolarCellDetailView {
 
   SolarCellDetailView(SolarcellDetailedClass& calc, Primärenergi& supply);
 
+  const Primärenergi& Supply() const { return supply_; }
+
   // The place of the first solar-cell unit of the heat supply; 0 when there is none.
   Integer ShownSolarPlace() const;
 
@@ -77,10 +79,35 @@ class SolarCellDetailView {
                Integer scaleStep);
   Integer ScaleStepUsed() const { return scaleStepUsed_; }
 
+  // The month view of `month` in `year`: a bar per day, or with `fine` a bar per hour, weekends
+  // shaded. The year view: a bar per month, or with `fine` a bar per day. Same axes, colours
+  // and scale steps as the day view; `scaleStep` -1 draws nothing.
+  void DrawMonth(Canvas& canvas, Integer month, Integer year, const std::array<bool, 13>& shown, bool spread,
+                 Integer scaleStep, bool fine);
+  void DrawYear(Canvas& canvas, Integer year, const std::array<bool, 13>& shown, bool spread, Integer scaleStep,
+                bool fine);
+  // The month and year tables: a slot is an hour of the month (fine month view), a day of the
+  // month (coarse) or a day of the year.
+  const Values& PeriodSeries(Integer slot, Integer series) const;
+  Single PeriodExport(Integer slot) const { return periodExport_.at(static_cast<std::size_t>(slot)); }
+  const Values& PeriodTotals(Integer slot) const { return periodTotals_.at(static_cast<std::size_t>(slot)); }
+  const Values& MonthSeries(Integer month, Integer series) const;
+  const Values& MonthTotals(Integer month) const { return monthTotals_.at(static_cast<std::size_t>(month)); }
+
  private:
   // kW of the calculation to W/m2.
   Single ToWattPerSquareMetre(Single kilowatt) const;
   void SetValueToGraf(Integer series, Integer channel, Integer hour, bool shown, bool withExport);
+  void CopyDay(Integer day, bool fine);
+  void CopyD_Days(Integer month, Integer day, Integer daysInMonth, Integer dayOfYear);
+  Values& PeriodCell(Integer slot, Integer series);
+  Values DayMean(Integer series) const;
+  Single DayMeanExport() const;
+  // The outdoor temperature of a day from x0 to x0 + 1, hour by hour or as its mean.
+  void DrawDayTemperature(Canvas& canvas, Integer month, Integer day, double x0, bool hourly, Single& previous) const;
+  // Grid, left labels and the right temperature axis of a period view ending at x = `end`.
+  void DrawPeriodAxes(Canvas& canvas, double end, const std::vector<bool>& weekend, double tick, double labelX,
+                      double captionX);
 
   SolarcellDetailedClass& calc_;
   Primärenergi& supply_;
@@ -95,6 +122,14 @@ class SolarCellDetailView {
   Single scaleBasis_ = 0.0f;
   Integer lastSeries_ = 0;
   Integer scaleStepUsed_ = 0;
+  static constexpr int kSlots = 801;
+  std::vector<Values> periodSeries_ = std::vector<Values>(static_cast<std::size_t>(kSlots) * kSeries);
+  std::vector<Single> periodExport_ = std::vector<Single>(kSlots);
+  std::vector<Values> periodTotals_ = std::vector<Values>(kSlots);
+  std::vector<Values> monthSeries_ = std::vector<Values>(static_cast<std::size_t>(13) * kSeries);
+  std::array<Single, 13> monthExport_{};
+  std::array<Values, 13> monthTotals_{};
+  Values monthSums_;  // every hour the fine month view stored since the window opened
 };
 
 }  // namespace qn7

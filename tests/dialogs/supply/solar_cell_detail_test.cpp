@@ -191,6 +191,52 @@ TEST_F(SolarCellDetail, TheDayViewStacksTheHoursAndShowsTheSolarElectricity) {
   EXPECT_EQ(count([](const CanvasOp& op) { return std::holds_alternative<RectOp>(op); }), 0);
 }
 
+TEST_F(SolarCellDetail, MonthAndYearViewsFoldTheDaysAndShadeTheWeekends) {
+  ScopedLocaleSigns point{defaultLocaleSigns()};
+  std::array<bool, 13> shown;
+  shown.fill(true);
+  RecordingCanvas canvas(2535 * 4, 1935 * 4);
+  const auto filled = [&](Long colour) {
+    int n = 0;
+    for (const CanvasOp& op : canvas.Ops())
+      if (const auto* r = std::get_if<RectOp>(&op); r && r->brush.style == fill_style::Solid && r->brush.colour == colour)
+        ++n;
+    return n;
+  };
+  const Long solar = MakeColour(255, 255, 128);
+  const Long weekend = MakeColour(224, 224, 224);
+  // The noon's 3160 W on 1000 m2 is 3.16 W/m2 for one hour: the 15th's mean 3.16 / 24, June's
+  // mean 3.16 / 24 / 30; every watt goes to a consumer or out, so the totals hold all of it.
+  struct Case {
+    bool year, fine;
+    int solarBoxes, weekendBoxes;
+  };
+  // June 2016 starts on a Wednesday: weekends 4-5, 11-12, 18-19, 25-26. The leap year 2016
+  // starts on a Friday: 53 Saturdays and 52 Sundays, shaded only day by day. The hour bars of a
+  // month with sun each get their solar box (30 x 24 = 720, most of them flat), the day bars of
+  // the year each day of the sunny month (30); the coarse bars only the one day or month.
+  for (const Case& c : {Case{false, false, 1, 8}, {false, true, 720, 8}, {true, false, 1, 0}, {true, true, 30, 105}}) {
+    if (c.year)
+      view().DrawYear(canvas, 2016, shown, false, 11, c.fine);
+    else
+      view().DrawMonth(canvas, 6, 2016, shown, false, 11, c.fine);
+    EXPECT_EQ(filled(solar), c.solarBoxes) << c.year << c.fine;
+    EXPECT_EQ(filled(weekend), c.weekendBoxes) << c.year << c.fine;
+  }
+  EXPECT_NEAR(view().MonthTotals(6).Solar, 3.16f / 24.0f / 30.0f, 1e-5);
+  EXPECT_NEAR(view().MonthTotals(5).Solar, 0.0f, 1e-7);
+  // The year's day 167 is 15 June (31 + 29 + 31 + 30 + 31 + 15).
+  EXPECT_NEAR(view().PeriodTotals(167).Solar, 3.16f / 24.0f, 1e-5);
+  view().DrawMonth(canvas, 6, 2016, shown, false, 11, false);
+  EXPECT_NEAR(view().PeriodTotals(15).Solar, 3.16f / 24.0f, 1e-5);
+  EXPECT_NEAR(view().PeriodTotals(16).Solar, 0.0f, 1e-7);
+  // No scale step: nothing at all.
+  view().DrawMonth(canvas, 6, 2016, shown, false, -1, false);
+  EXPECT_TRUE(canvas.Ops().empty());
+  view().DrawYear(canvas, 2016, shown, false, -1, true);
+  EXPECT_TRUE(canvas.Ops().empty());
+}
+
 TEST(SolarCellDetailColours, HeatSeriesRepeatTheLegendsLastThree) {
   EXPECT_EQ(SolarCellDetailView::SeriesFill(0), MakeColour(255, 224, 192));
   EXPECT_EQ(SolarCellDetailView::SeriesStripe(0), MakeColour(255, 183, 123));

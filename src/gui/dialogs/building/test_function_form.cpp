@@ -35,6 +35,7 @@
 #include "gui/dialogs/hvac/unbal_flows.h"
 #include "gui/dialogs/loads/hot_water_ben.h"
 #include "gui/dialogs/loads/user_2017.h"
+#include "gui/dialogs/supply/solar_cell_detail_form.h"
 #include "gui/dialogs/supply/solar_cell_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
@@ -145,6 +146,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("SOLARCELLS", [] { SolarCell_Form::ShowModeless(); }),
         opens("3545", [] { HeatSystemWindow::ShowModeless(); }),
         opens("HEATPUMP", [] { HeatPumpWindow::ShowModeless(); }),
+        opens("SOLARCELLS 2", [] { SolarCell_ShowDetail_Form::ShowModeless(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})
@@ -154,7 +156,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c :
          {"Control batch", "Manuell Lagra / Spara", "5103",
           "Auto Calculation Mode", "Senario mode", "Sol och person värme",
-          "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "SOLARCELLS 2", "Rapport"})
+          "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "Rapport"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();
