@@ -2,8 +2,9 @@
 // building: which role each item opens and how (modal, the older one modeless for the
 // scenarios), the named controls of every page and panel with their kinds and design captions
 // in each role, the events the controls send to the core in the order the classic controls send
-// them, the host's pictures, timer, focus and time control, closing without a change, and
-// screenshots of every tab and panel in Swedish and English.
+// them, the host's pictures, timer, focus and time control, closing without a change, units
+// edited, moved, removed and added up to OK, the file menu's sets, what the core reaches through
+// the host, and screenshots of every tab and panel in Swedish and English.
 #include "gui/dialogs/supply/energi_tillforsel.h"
 
 #include <QAction>
@@ -26,6 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,14 +37,18 @@
 #include "app/menu_commands.h"
 #include "gui/app/grunden.h"
 #include "gui/common/translate_form.h"
+#include "gui/dialogs/building/horizon_window_links.h"
 #include "gui/dialogs/hvac/tidstyrnins_form.h"
+#include "gui/dialogs/supply/energi_tillforsel_test.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/modal_driver.h"
 #include "model/supply/heat_catalogue.h"
+#include "platform/dialogs.h"
 #include "model/supply/heat_supply.h"
 #include "settings/main_window_services.h"
 #include "model/supply/production_unit.h"
 #include "envelope_window_fixture.h"
+#include "event_wait.h"
 
 namespace qn7::test {
 namespace {
@@ -570,6 +578,178 @@ TEST_F(GuiEnergiTillforsel, OkHandsCopiesOfTheUnitsOverAndRunsOnce) {
   EXPECT_NE(&supply.Unit(2), &work->Unit(2));
   EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
   EXPECT_EQ(runs, 1);
+}
+
+// The user renames the boiler, moves it up, removes the solar cells and adds a pellet boiler
+// after the last unit, then presses OK: the project gets the three units in that order as new
+// objects, the change is marked, and the calculation runs once.
+TEST_F(GuiEnergiTillforsel, UnitsRenamedMovedRemovedAndAddedReachTheProjectAtOk) {
+  for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+    SCOPED_TRACE(item);
+    GiveTheOfficeThreeUnits();
+    Pv().Pv_ChangeTime = 100.0;
+    runs = 0;
+    boxes.Clear();
+    const auto heatPump = MyPrimEnergy()->Units(1);
+    const Primärenergi* work = nullptr;
+    std::vector<const PrimärEnergiUnits*> workUnits;
+    ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+      gui::QtFormAccess form(w);
+      work = w->Dialog().WorkSystem.get();
+      form.SetListIndex(ControlId("SelectSystem"), 1);
+      QApplication::sendPostedEvents();
+      ASSERT_EQ(form.Text(ControlId("HeaterName")), "Panna");
+      w->SetFocus("HeaterName", kNoIndex);
+      form.SetText(ControlId("HeaterName"), "Pelletspanna");
+      QApplication::sendPostedEvents();
+      boxes.QueueAnswers({vbYes, vbYes, vbYes});  // store the rename; remove the solar cells
+      Find<QPushButton>(w, "MoveUp")->click();
+      QApplication::sendPostedEvents();
+      ASSERT_EQ(form.List(ControlId("SelectSystem"), 0), "Pelletspanna");
+      form.SetListIndex(ControlId("SelectSystem"), 2);
+      QApplication::sendPostedEvents();
+      ASSERT_EQ(form.Text(ControlId("HeaterName")), "Solceller");
+      Find<QPushButton>(w, "SubUnit")->click();
+      QApplication::sendPostedEvents();
+      ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 2);
+      Find<QPushButton>(w, "AddUnit")->click();
+      QApplication::sendPostedEvents();
+      ASSERT_TRUE(Find(w, "SelectANewUnitPic")->isVisibleTo(w));
+      form.SetListIndex(ControlId("SelectANewUnitTypelist"), kPelletBoiler + 1);  // place = row + 1
+      form.SetText(ControlId("SelectANewUnitText"), "Ny panna");
+      form.SetListIndex(ControlId("SelectANewUnitReorder"), 1);
+      Find<QRadioButton>(w, "SelectANewUnitPrioritet", 1)->setChecked(true);
+      Find<QPushButton>(w, "SelectANewUnitPicOk")->click();
+      QApplication::sendPostedEvents();
+      ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 3);
+      for (Integer i = 1; i <= 3; ++i) workUnits.push_back(&work->Unit(i));
+      Find<QPushButton>(w, "ok", 0)->click();
+    });
+    ASSERT_TRUE(ChooseMenuItem(item));
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_FALSE(driver.TimedOut());
+    Primärenergi& supply = *MyPrimEnergy();
+    ASSERT_EQ(supply.NrOfUnits, 3) << testing::PrintToString(boxes.Prompts());
+    const std::vector<std::string> names{supply.Unit(1).Name, supply.Unit(2).Name, supply.Unit(3).Name};
+    EXPECT_EQ(names, (std::vector<std::string>{"Pelletspanna", "Bergvärme", "Ny panna"}));
+    EXPECT_EQ(supply.Unit(1).Heater_Nr, kPelletBoiler);
+    EXPECT_EQ(supply.Unit(2).Heater_Nr, kGroundHeatPump);
+    EXPECT_EQ(supply.Unit(3).Heater_Nr, kPelletBoiler);
+    EXPECT_FALSE(supply.SolarcellExist());
+    // Fresh objects: neither the project's before nor the working copy's own.
+    EXPECT_NE(supply.Units(2).get(), heatPump.get());
+    ASSERT_EQ(workUnits.size(), 3u);
+    for (Integer i = 1; i <= 3; ++i) EXPECT_NE(&supply.Unit(i), workUnits[static_cast<std::size_t>(i - 1)]);
+    EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
+    EXPECT_EQ(runs, 1);
+  }
+}
+
+// The file menu: a set saved, a unit removed, the set loaded back gives the three units again
+// and saves to the same bytes; Cancel afterwards leaves the project as it was.
+TEST_F(GuiEnergiTillforsel, TheFileMenuSavesAndLoadsTheSetOfUnitsAndCancelKeepsTheProject) {
+  GiveTheOfficeThreeUnits();
+  const SupplyPrint before = PrintOfSupply();
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs installDialogs(dialogs);
+  const std::filesystem::path first = folder_.path() / "set1.hsu";
+  const std::filesystem::path second = folder_.path() / "set2.hsu";
+  for (HeatSupplyRole role : {kOld, kNew}) {
+    SCOPED_TRACE(role == kOld ? "older" : "newer");
+    boxes.Clear();
+    EnergiTillforsel* w = OpenModeless(role);
+    ASSERT_NE(w, nullptr);
+    gui::QtFormAccess form(w);
+    auto menu = [&](const char* name) {
+      auto* item = qobject_cast<QAction*>(form.FindControl(ControlId(name)));
+      ASSERT_NE(item, nullptr) << name;
+      item->trigger();
+      QApplication::sendPostedEvents();
+    };
+    dialogs.QueueSave(first);
+    menu("MNUFile_SaveUnits");
+    ASSERT_TRUE(std::filesystem::exists(first));
+    boxes.QueueAnswer(vbYes);
+    Find<QPushButton>(w, "SubUnit")->click();
+    QApplication::sendPostedEvents();
+    ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 2);
+    boxes.QueueAnswer(vbYes);  // replace the units by the file's
+    dialogs.QueueOpen(first);
+    menu("MNUFile_LoadUnits");
+    ASSERT_EQ(form.ListCount(ControlId("SelectSystem")), 3) << testing::PrintToString(boxes.Prompts());
+    EXPECT_EQ(form.List(ControlId("SelectSystem"), 0), "Bergvärme");
+    EXPECT_EQ(form.List(ControlId("SelectSystem"), 2), "Solceller");
+    dialogs.QueueSave(second);
+    menu("MNUFile_SaveUnits");
+    std::ifstream a(first, std::ios::binary), b(second, std::ios::binary);
+    const std::string bytesA((std::istreambuf_iterator<char>(a)), {}), bytesB((std::istreambuf_iterator<char>(b)), {});
+    EXPECT_FALSE(bytesA.empty());
+    EXPECT_EQ(bytesA, bytesB);
+    Find<QPushButton>(w, role == kOld ? "Cancel" : "cancel")->click();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(EnergiTillforsel::Loaded(role), nullptr);
+  }
+  EXPECT_EQ(PrintOfSupply(), before);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+  EXPECT_EQ(runs, 0);
+}
+
+// ---- The host with the core ---------------------------------------------------------------------
+
+TEST_F(GuiEnergiTillforsel, TheCoreReachesTheTestCopyTheRedrawTimerTheMapReadOutAndTheHorizonLink) {
+  GiveTheOfficeThreeUnits();
+  EnergiTillforsel* w = OpenModeless(kOld);
+  ASSERT_NE(w, nullptr);
+  gui::QtFormAccess form(w);
+  // The redraw timer answers the core's Enabled through the form; its tick turns it off again.
+  auto* redraw = w->findChild<QTimer*>("Timer_ReDrawDiag");
+  ASSERT_NE(redraw, nullptr);
+  form.SetEnabled(ControlId("Timer_ReDrawDiag"), true);
+  EXPECT_TRUE(redraw->isActive());
+  EXPECT_TRUE(form.Enabled(ControlId("Timer_ReDrawDiag")));
+  ASSERT_TRUE(WaitForSignal(redraw, &QTimer::timeout));
+  QApplication::sendPostedEvents();
+  EXPECT_FALSE(form.Enabled(ControlId("Timer_ReDrawDiag")));
+
+  // The solar cells are shown at opening: a stored collector horizon tests them again.
+  form.SetCaption(ControlId("TestRes", 0), "x");
+  ASSERT_TRUE(static_cast<bool>(horizonWindowLinks().TestSolarcolectorkn_Click));
+  horizonWindowLinks().TestSolarcolectorkn_Click();
+  EXPECT_NE(form.Caption(ControlId("TestRes", 0)), "x");
+
+  // The heat pump shown on its page: the pointer over the heating-factor map reads the map out
+  // as its tool tip.
+  form.SetListIndex(ControlId("SelectSystem"), 0);
+  QApplication::sendPostedEvents();
+  ASSERT_EQ(form.Text(ControlId("HeaterName")), "Bergvärme");
+  auto* map = Find<gui::CanvasWidget>(w, "CB_Picture");
+  ASSERT_NE(map, nullptr);
+  QTabWidget* tabs = Tabs(w);
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->widget(i)->isAncestorOf(map)) tabs->setCurrentIndex(i);
+  QApplication::processEvents();
+  form.SetToolTipText(ControlId("CB_Picture"), "");
+  w->Dialog().DrawCOPDiagram();
+  const QPointF centre(map->width() / 2.0, map->height() / 2.0);
+  QMouseEvent move(QEvent::MouseMove, centre, map->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(map, &move);
+  // The map's own read-out: heat-carrier temperature, brine temperature, heating factor.
+  const std::string tip = Std(map->toolTip());
+  EXPECT_EQ(tip.rfind("Värmebärar temp=", 0), 0u) << tip;
+  EXPECT_NE(tip.find("Köldbärar temp="), std::string::npos) << tip;
+  EXPECT_NE(tip.find("Värmefaktor="), std::string::npos) << tip;
+
+  // The test copy of the heat-pump pages is its own window, shown in front.
+  w->Dialog().ShowTestCopy();
+  gui::EnergiTillforselTest* copy = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* t = qobject_cast<gui::EnergiTillforselTest*>(top)) copy = t;
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->isVisible());
+  copy->close();
+  w->close();
+  // With no dialog open the link reaches nothing.
+  horizonWindowLinks().TestSolarcolectorkn_Click();
 }
 
 // ---- The host -----------------------------------------------------------------------------------

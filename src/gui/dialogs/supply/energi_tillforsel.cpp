@@ -32,10 +32,12 @@
 #include "gui/common/designed_controls.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/dialogs/building/horizon_window_links.h"
 #include "gui/dialogs/building/horizontal_shading.h"
 #include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/hvac/tidstyrnins_form.h"
 #include "gui/dialogs/supply/energi_tillforsel_design.h"
+#include "gui/dialogs/supply/energi_tillforsel_test.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/reported_handler.h"
@@ -270,6 +272,11 @@ void EnergiTillforsel::Wire() {
       });
       connect(canvas, &CanvasWidget::mouseMoved, this, [this, canvas, note](int, int, double x, double y) {
         note(x, y);
+        // The heating-factor map answers the pointer with its read-out.
+        if (canvas->objectName() == QLatin1String("CB_Picture"))
+          RunReported([this, canvas, x, y] {
+            dialog_->CB_Picture_MouseMove(canvas->canvas().ToTwipsX(x), canvas->canvas().ToTwipsY(y));
+          });
         FireOf(canvas, "MouseMove");
       });
       connect(canvas, &CanvasWidget::mouseReleased, this, [this, canvas, note](int, int, double x, double y) {
@@ -476,7 +483,6 @@ bool EnergiTillforsel::ShowTimeControl(const PrimärEnergiUnits& unit) {
 
 // The window of the power from a fluid is not in the program yet.
 bool EnergiTillforsel::CanShowMaxPowerFromFluid() const { return false; }
-void EnergiTillforsel::ShowMaxPowerFromFluid() {}
 void EnergiTillforsel::ShowCalculateMaxPowerFromFluid() {}
 
 Canvas* EnergiTillforsel::PictureCalCanvas() { return PictureCanvas("PictureCal"); }
@@ -494,8 +500,7 @@ void EnergiTillforsel::EnableTestPanelTimer(bool on) {
   else design_->timer1->stop();
 }
 
-// The test copy of the heat-pump pages is a window of its own, not in this one.
-void EnergiTillforsel::ShowEnergiTillforselTest() {}
+void EnergiTillforsel::ShowEnergiTillforselTest() { EnergiTillforselTest::Show(this); }
 
 void EnergiTillforsel::ShowCollectorHorizon(bool simplified) {
   constexpr Integer kCollectorHorizon = 2;
@@ -523,6 +528,12 @@ EnergiTillforsel* ShowEnergiTillforselForScenario() {
 void RegisterHeatSupplyMenuCommands() {
   RegisterMenuCommand("MNU_HeatGeneration_old", [] { MNU_HeatGeneration_old_Click(); });
   RegisterMenuCommand("MNU_HeatGeneration", [] { MNU_HeatGeneration_Click(); });
+  // A collector horizon stored from the collector page tests the collectors of the open dialog again.
+  horizonWindowLinks().TestSolarcolectorkn_Click = [] {
+    for (HeatSupplyRole role : {HeatSupplyRole::EnergiTillforsel, HeatSupplyRole::EnergiTillforsel_2})
+      if (EnergiTillforsel* window = EnergiTillforsel::Loaded(role))
+        RunReported([window] { window->Dialog().TestSolarcolectorkn_Click(); });
+  };
 }
 
 }  // namespace qn7::gui

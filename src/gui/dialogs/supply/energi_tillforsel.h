@@ -61,18 +61,16 @@ class EnergiTillforsel : public QDialog, public HeatSupplyHost {
   // ---- HeatSupplyHost
   void Unload() override;
   void SetMainPointer(int pointer) override;
-  // The window's side of the dialog's other parts (their calls on the host).
-  void SetFocus(const std::string& control, int index);
-  bool ShowTimeControl(const PrimärEnergiUnits& unit);
-  bool CanShowMaxPowerFromFluid() const;
-  void ShowMaxPowerFromFluid();
-  void ShowCalculateMaxPowerFromFluid();
-  Canvas* PictureCalCanvas();
-  Canvas* HeatPumpPicture(const std::string& name);
-  Canvas* PictureCanvas(const std::string& name);
-  void EnableTestPanelTimer(bool on);
-  void ShowEnergiTillforselTest();
-  void ShowCollectorHorizon(bool simplified);
+  void SetFocus(const std::string& control, int index) override;
+  bool ShowTimeControl(const PrimärEnergiUnits& unit) override;
+  bool CanShowMaxPowerFromFluid() const override;
+  void ShowCalculateMaxPowerFromFluid() override;
+  Canvas* PictureCalCanvas() override;
+  Canvas* HeatPumpPicture(const std::string& name) override;
+  Canvas* PictureCanvas(const std::string& name) override;
+  void EnableTestPanelTimer(bool on) override;
+  void ShowEnergiTillforselTest() override;
+  void ShowCollectorHorizon(bool simplified) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
