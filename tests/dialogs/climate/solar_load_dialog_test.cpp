@@ -140,7 +140,8 @@ TEST_F(SolarLoadDialog, FillsAndEditsStayInTheCopyUntilOk) {
   w.storageClass = 1;
   w.direction = 2;
   w.LoadOlder();
-  for (const std::string& cell : w.Refresh().grid[1]) EXPECT_EQ(cell, "68");
+  const auto view = w.Refresh();
+  for (const std::string& cell : view.grid[1]) EXPECT_EQ(cell, "68");
   w.storageClass = 3;
   w.SetStorageForAllDirections("0.3");
   for (int d = 0; d <= 5; ++d) EXPECT_FLOAT_EQ(w.factors.at(3, d), 0.3f);
