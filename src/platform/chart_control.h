@@ -5,8 +5,9 @@
 // or a whole series after the table has been loaded. The program reaches a window's chart by its
 // control name through the window's form access (`FormAccess::Chart`, `ChartOf`).
 //
-// Numbers follow the classic control: chart type 1 is two-dimensional bars; brush style 0 none,
-// 1 solid, 2 pattern; pen style 0 none, 1 solid, 2 dashed, 3 dotted; brush patterns 0 solid,
+// Numbers follow the classic control: chart type 1 is two-dimensional bars, 3 lines, 16 x-y;
+// brush style 0 none, 1 solid, 2 pattern; pen style 0 none, 1 solid, 2 dashed, 3 dotted; brush
+// patterns 0 solid,
 // 1..9 densities from 94 % down to 6 %, 10 cross, 11 horizontal, 12 vertical, 13 downward
 // diagonal, 14 upward diagonal, 15 checks, 16 diagonal cross. Colours are 0x00BBGGRR.
 // Positions are twips from the chart's upper-left corner.
@@ -42,8 +43,10 @@ class ChartGrid {
   std::vector<Variant> cells_;
 };
 
+// Type 16 pairs the value columns: columns 2k-1 and 2k are the x and y of series k, drawn as a line
+// through its rows in order.
 namespace chart_type {
-constexpr int Bar3d = 0, Bar2d = 1;
+constexpr int Bar3d = 0, Bar2d = 1, Line2d = 3, Xy2d = 16;
 }
 namespace brush_style {
 constexpr int Null = 0, Solid = 1, Pattern = 2;
