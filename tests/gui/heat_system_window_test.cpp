@@ -8,6 +8,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,6 +28,7 @@
 #include "gui/dialogs/supply/heat_system_parts_forms.h"
 #include "gui/dialogs/supply/heat_system_print_page.h"
 #include "platform/dialogs.h"
+#include "gui/platform/qt_chart_control.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -221,6 +225,141 @@ TEST_F(HeatSystemWindowTest, PartFilesFromTheMenuSaveAUnitAndAddItAtAPlace) {
   EXPECT_EQ(MyPrimEnergy()->Unit(4).Name, "Panna 3");
   EXPECT_NE(MyPrimEnergy()->UnitPtr(2), MyPrimEnergy()->UnitPtr(3));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
+}
+
+TEST_F(HeatSystemWindowTest, UnitCurvesAndOrientationInTheFullPanel) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    OpenOffice();
+    ThreeUnits();
+    // Unit 1 opens in the full panel with a power curve of four points against the outdoor
+    // temperature (-10, 0, 10, 20 °C; 90, 80, 70, 60 kW), its low limit ticked, and a
+    // ten-point efficiency curve of 0,8.
+    PrimärEnergiUnits& stored = MyPrimEnergy()->Unit(1);
+    stored.Advance = 1;
+    stored.PowerType = 2;
+    stored.NrOfSetPointP = 4;
+    for (Integer i = 1; i <= 4; ++i) {
+      stored.TempP.at(i) = static_cast<Single>(-20 + 10 * i);
+      stored.POwer.at(i) = static_cast<Single>(100 - 10 * i);
+    }
+    stored.MinPowerTempCH = 1;
+    stored.EffiType = 1;
+    stored.NrOfSetPointE = 10;
+    for (Integer i = 1; i <= 10; ++i) {
+      stored.TempE.at(i) = static_cast<Single>(-20 + 5 * i);
+      stored.Effi.at(i) = 0.8f;
+    }
+    MarkProjectUnchanged();
+    Grunden main;
+    HeatSystemWindow* w = OpenFromTestWindow();
+    ASSERT_NE(w, nullptr);
+    Named<QPushButton>(w, "UnitOptionSet", 5)->click();
+    QWidget* panel = Named<QWidget>(w, "UnitOption");
+    ASSERT_TRUE(panel->isVisible());
+    auto* tabs = Named<QTabWidget>(w, "SSTab1");
+    const auto shown = [w](const char* name, int index = -1) {
+      QWidget* c = Named<QWidget>(w, name, index);
+      return c != nullptr && !c->isHidden();
+    };
+    const auto rowNumbers = [w, &shown](const char* name) {
+      std::string rows;
+      for (int r = 0; r < 3; ++r) rows += (shown(name, r) ? Caption(w, name, r) : std::string("-")) + " ";
+      return rows;
+    };
+    // The power tab shows the curve's last three points and its chart.
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(Named<QRadioButton>(w, "PowerType", 2)->isChecked());
+    EXPECT_EQ(rowNumbers("TempNrP"), "2 3 4 ");
+    EXPECT_EQ(Named<QLineEdit>(w, "MTempP", 0)->text().toStdString(), "0");
+    EXPECT_TRUE(shown("mychartP"));
+    auto* chartP = Named<QtChartControl>(w, "mychartP");
+    EXPECT_EQ(chartP->ChartType(), chart_type::Xy2d);
+    EXPECT_EQ(chartP->RowCount(), 4);
+    EXPECT_FALSE(shown("PPowerFr"));
+    EXPECT_TRUE(shown("MinPowerTemp"));
+    QApplication::processEvents();  // the layout and the chart settle
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_power_%1.png").arg(language))));
+    // x 10, -5, 10, 0 typed into points 1..4, then sorted: -5 (80), 0 (60), 10 (90), 10 (70).
+    auto* powerScroll = Named<QScrollBar>(w, "PowerScroll");
+    powerScroll->setValue(3);
+    EXPECT_EQ(rowNumbers("TempNrP"), "1 2 3 ");
+    Type(Named<QLineEdit>(w, "MTempP", 0), "10");
+    Type(Named<QLineEdit>(w, "MTempP", 1), "-5");
+    Type(Named<QLineEdit>(w, "MTempP", 2), "10");
+    powerScroll->setValue(4);
+    Type(Named<QLineEdit>(w, "MTempP", 2), "0");
+    Named<QPushButton>(w, "SortP")->click();
+    EXPECT_EQ(Named<QLineEdit>(w, "MTempP", 0)->text().toStdString(), "0");
+    EXPECT_EQ(Named<QLineEdit>(w, "MPower", 0)->text().toStdString(), "60");
+    // "+" at 254 does nothing; the count goes back to 4 key by key.
+    auto* powerCount = Named<QLineEdit>(w, "NrOfPointP");
+    Type(powerCount, "254");
+    Named<QPushButton>(w, "IncEffi", 2)->click();
+    EXPECT_EQ(powerCount->text().toStdString(), "254");
+    Type(powerCount, "4");
+    EXPECT_EQ(rowNumbers("TempNrP"), "2 3 4 ");
+    // Unticking the low limit hides its boxes but not its text; "Obegränsad" shows the text in
+    // place of the box; the supply-temperature curve brings the rows back.
+    Named<QCheckBox>(w, "MinPowerTempCH")->click();
+    EXPECT_FALSE(shown("MinPowerTemp"));
+    EXPECT_TRUE(shown("MinPowerCHL", 3));
+    Named<QRadioButton>(w, "PowerType", 0)->click();
+    EXPECT_FALSE(shown("mychartP"));
+    EXPECT_FALSE(shown("PPower"));
+    EXPECT_TRUE(shown("PPowerobg"));
+    Named<QRadioButton>(w, "PowerType", 3)->click();
+    EXPECT_TRUE(shown("MP"));
+    EXPECT_EQ(Caption(w, "MTempPL", 0), "FramledningsTemp");
+    // Efficiency: the count typed again, scroll 7, 0,55 typed into row 0 goes to point 5.
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(shown("mychartE"));
+    Type(Named<QLineEdit>(w, "NrOfPointE"), "10");
+    EXPECT_TRUE(shown("EffiScroll"));
+    Named<QScrollBar>(w, "EffiScroll")->setValue(7);
+    EXPECT_EQ(rowNumbers("TempNrE"), "5 6 7 ");
+    Type(Named<QLineEdit>(w, "MEffi", 0), "0,55");
+    Named<QRadioButton>(w, "EffiType", 3)->click();
+    EXPECT_EQ(Named<QGroupBox>(w, "LowTempEFrame")->title().toStdString(), "Lägsta Effekt");
+    QApplication::processEvents();  // the layout and the chart settle
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_efficiency_%1.png").arg(language))));
+    // The orientation tab: an option writes its degrees, typed degrees choose the option.
+    ASSERT_TRUE(tabs->isTabEnabled(2));
+    tabs->setCurrentIndex(2);
+    Named<QRadioButton>(w, "DirectionOption", 1)->click();
+    EXPECT_EQ(Named<QLineEdit>(w, "RiktningDegree")->text().toStdString(), "-90");
+    Type(Named<QLineEdit>(w, "RiktningDegree"), "180");
+    EXPECT_TRUE(Named<QRadioButton>(w, "DirectionOption", 3)->isChecked());
+    Type(Named<QLineEdit>(w, "InclinationDegree"), "90");
+    EXPECT_TRUE(Named<QRadioButton>(w, "DirectionOption", 6)->isChecked());
+    EXPECT_TRUE(Named<QRadioButton>(w, "DirectionOption", 3)->isChecked());  // its own frame
+    QApplication::processEvents();  // the layout and the chart settle
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_orientation_%1.png").arg(language))));
+    // The panel's ok reads it into the working copy, the dialog's OK into the project.
+    Named<QPushButton>(w, "UnitOptionOk")->click();
+    EXPECT_FALSE(panel->isVisible());
+    Named<QPushButton>(w, "OkGen")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const PrimärEnergiUnits& unit = MyPrimEnergy()->Unit(1);
+    EXPECT_EQ(unit.PowerType, 3);
+    EXPECT_EQ(unit.NrOfSetPointP, 4);
+    const Single sortedX[4] = {-5, 0, 10, 10};
+    const Single sortedP[4] = {80, 60, 90, 70};
+    for (Integer i = 1; i <= 4; ++i) {
+      EXPECT_EQ(unit.TempP.at(i), sortedX[i - 1]) << i;
+      EXPECT_EQ(unit.POwer.at(i), sortedP[i - 1]) << i;
+    }
+    EXPECT_EQ(unit.MinPowerTempCH, 0);
+    EXPECT_EQ(unit.EffiType, 3);
+    EXPECT_EQ(unit.NrOfSetPointE, 10);
+    EXPECT_FLOAT_EQ(unit.Effi.at(5), 0.55f);
+    EXPECT_FLOAT_EQ(unit.Effi.at(2), 0.8f);
+    EXPECT_TRUE(ProjectHasUnsavedChanges());
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
+    if (TestFunctionForm* menu = TestFunctionForm::Loaded()) delete menu;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

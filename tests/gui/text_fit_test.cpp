@@ -178,6 +178,7 @@
 #include "gui/dialogs/supply/energi_tillforsel_test.h"
 #include "gui/dialogs/supply/power_dim_window.h"
 #include "gui/dialogs/supply/power_duration_window.h"
+#include "dialogs/supply/heat_system_dialog.h"
 #include "gui/dialogs/supply/heat_system.h"
 #include "gui/dialogs/supply/heat_system_parts_forms.h"
 #include "gui/dialogs/supply/heat_system_print_page.h"
@@ -471,7 +472,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
       "UM point bridges", "UM results", "VENT_2017", "VENT_CAV", "user_2017", "user_2017 both splits", "user_2017_edit",
-      "user_2017_edit own times", "System", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint"};
+      "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation", "LoadHeatSystemParForm",
+      "SaveHeatSystemParForm", "Systemprint"};
   return same.count(entry) > 0;
 }
 
@@ -615,6 +617,36 @@ void CheckEnergiTillforsel(FitRun& r, HeatSupplyRole role, int tab, const char* 
     }
   }
   r.Check(window);
+}
+
+// The systems dialog's full unit panel on a tab of its curves or orientation, with the longest
+// captions the kinds give (power by solar radiation, efficiency by produced power), three rows
+// of points and every limit group ticked.
+void CheckHeatSystemCurveTab(FitRun& r, int tab) {
+  r.Start();
+  HeatSystemWindow* window = HeatSystemWindow::ShowModeless();
+  HeatSystemDialog& d = window->Core();
+  QtFormAccess& f = window->Form();
+  d.OpenSystem(1);
+  if (!f.Visible("UnitOption")) d.Avancerat_Click();
+  f.SetText("NrOfPointP", "4");
+  f.SetValue({"PowerType", 4}, -1);
+  d.PowerType_Click(4);
+  f.SetText("NrOfPointE", "4");
+  f.SetValue({"EffiType", 3}, -1);
+  d.EffiType_Click(3);
+  const std::pair<const char*, void (SystemDialog::*)()> limits[] = {
+      {"MinPowerCH", &SystemDialog::MinPowerCH_Click},       {"MaxPowerCH", &SystemDialog::MaxPowerCH_Click},
+      {"MinPowerTempCH", &SystemDialog::MinPowerTempCH_Click}, {"MaxPowerTempCH", &SystemDialog::MaxPowerTempCH_Click},
+      {"MinEffiCH", &SystemDialog::MinEffiCH_Click},         {"MaxEffiCH", &SystemDialog::MaxEffiCH_Click},
+      {"MinEffiTempCH", &SystemDialog::MinEffiTempCH_Click}, {"MaxEffiTempCH", &SystemDialog::MaxEffiTempCH_Click}};
+  SystemDialog& unitDialog = d;
+  for (const auto& [check, click] : limits) {
+    f.SetValue(check, 1);
+    (unitDialog.*click)();
+  }
+  if (auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) tabs->setCurrentIndex(tab);
+  r.Check(window->findChild<QWidget*>(QStringLiteral("UnitOption")));
 }
 
 // The result window after the start, switched to a view (presentation modes G, D and PE), in a
@@ -1856,6 +1888,9 @@ const std::vector<FitWindow>& FitWindows() {
       {"EnergiTillforsel_2 tab 6", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 6); }},
       {"EnergiTillforsel_2 tab 7", [](FitRun& r) { CheckEnergiTillforsel(r, HeatSupplyRole::EnergiTillforsel_2, 7); }},
       {"System", [](FitRun& r) { r.Start(), r.Check(HeatSystemWindow::ShowModeless()); }},
+      {"System power curve", [](FitRun& r) { CheckHeatSystemCurveTab(r, 0); }},
+      {"System efficiency curve", [](FitRun& r) { CheckHeatSystemCurveTab(r, 1); }},
+      {"System solar orientation", [](FitRun& r) { CheckHeatSystemCurveTab(r, 2); }},
       {"LoadHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(LoadHeatSystemParForm::ShowModeless()); }},
       {"SaveHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(SaveHeatSystemParForm::ShowModeless()); }},
       {"Systemprint", [](FitRun& r) { r.Check(Systemprint::Instance(nullptr)); }},

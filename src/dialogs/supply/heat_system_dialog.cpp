@@ -429,35 +429,6 @@ void HeatSystemDialog::SamePrimEnergi_Click() {
   for (int cell : {74, 75, 76}) f.SetCaption({table, cell}, unitText);
 }
 
-// ---- Curve kinds and limits -----------------------------------------------------------------
-
-void HeatSystemDialog::PowerType_Click(Integer) {}
-void HeatSystemDialog::EffiType_Click(Integer) {}
-
-namespace {
-void HsShowLimitBoxes(FormAccess& f, const char* check, std::initializer_list<const char*> boxes) {
-  const bool on = f.Value(check) == 1;
-  for (const char* box : boxes) f.SetEnabled(box, on);
-}
-}  // namespace
-
-void HeatSystemDialog::MinPowerCH_Click() { HsShowLimitBoxes(Form(), "MinPowerCH", {"MinPower"}); }
-void HeatSystemDialog::MaxPowerCH_Click() { HsShowLimitBoxes(Form(), "MaxPowerCH", {"MaxPower"}); }
-void HeatSystemDialog::MinPowerTempCH_Click() {
-  HsShowLimitBoxes(Form(), "MinPowerTempCH", {"MinPowerTemp", "MinPowerTempP"});
-}
-void HeatSystemDialog::MaxPowerTempCH_Click() {
-  HsShowLimitBoxes(Form(), "MaxPowerTempCH", {"MaxPowerTemp", "MaxPowerTempP"});
-}
-void HeatSystemDialog::MinEffiCH_Click() { HsShowLimitBoxes(Form(), "MinEffiCH", {"MinEffi"}); }
-void HeatSystemDialog::MaxEffiCH_Click() { HsShowLimitBoxes(Form(), "MaxEffiCH", {"MaxEffi"}); }
-void HeatSystemDialog::MinEffiTempCH_Click() {
-  HsShowLimitBoxes(Form(), "MinEffiTempCH", {"MinEffiTemp", "MinEffiTempE"});
-}
-void HeatSystemDialog::MaxEffiTempCH_Click() {
-  HsShowLimitBoxes(Form(), "MaxEffiTempCH", {"MaxEffiTemp", "MaxEffiTempE"});
-}
-
 // ---- Heat-plant unit files ------------------------------------------------------------------
 
 void HeatSystemDialog::BaseEnergyProd_Click() {

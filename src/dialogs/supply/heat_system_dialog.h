@@ -23,6 +23,7 @@
 
 namespace qn7 {
 
+class ChartGrid;
 class FormAccess;
 
 inline constexpr char kHeatSystemFormName[] = "System";
@@ -115,6 +116,31 @@ class HeatSystemDialog : public SystemDialog {
   void MaxEffiCH_Click() override;
   void MinEffiTempCH_Click() override;
   void MaxEffiTempCH_Click() override;
+
+  // ---- The unit panel's point windows and charts --------------------------------------------
+  // Three rows of points at a time; a count of 4 or more brings the scroll bar. A count typed
+  // beyond 0..255 is written back as the nearest end.
+  void NrOfPointE_KeyUp();
+  void NrOfPointP_KeyUp();
+  void Help13(Integer row, bool show);
+  void Help12(Integer row, bool show);
+  void EffiScroll_Change();
+  void PowerScroll_Change();
+  void MTempE_KeyUp(Integer index);
+  void MEffi_KeyUp(Integer index);
+  void MTempP_KeyUp(Integer index);
+  void MPower_KeyUp(Integer index);
+  void IncEffi_Click(Integer index);
+  void SortP_Click();
+  // Gives the chart the x-y table (columns 1 and 2 of rows 1..nrpoint), scales both axes by
+  // hand and shows it; XDmin and XDmax are not read.
+  void DrawD(const char* chart, const ChartGrid& MData, Integer nrpoint, Single MinX, Single MaxX,
+             const std::string& Ynamn, const std::string& Xname, Single XDmin, Single XDmax);
+
+  // ---- The solar unit's orientation (kept in its two boxes only) ---------------------------
+  void DirectionOption_Click(Integer index);
+  void RiktningDegree_Change();
+  void InclinationDegree_Change();
 
   Primärenergi& WorkingCopy() { return *copy_; }
   Integer CurrentSystem() const { return current_; }

@@ -21,6 +21,7 @@
 #include "settings/settings_state.h"
 #include "app/project_activation.h"
 #include "storage/change_stamp.h"
+#include "support/heat_system_curve_form.h"
 #include "support/state_fixture.h"
 #include "support/supply_units.h"
 
@@ -69,6 +70,7 @@ void AddHeatSystemTestControls(MapFormAccess& form) {
   form.Add("MaxEffiCHL", "Label", 0);
   form.Add("BaseEnergyProd", "ListBox");
   form.Add("ChangeOk", "CommandButton").enabled = false;
+  test::AddHeatSystemCurveControls(form);
 }
 
 // A distinct, hand-checkable energy for every index: 1000 unit + 100 kind + 10 part + use.

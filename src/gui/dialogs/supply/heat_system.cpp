@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "dialogs/supply/heat_system_print.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
+#include "gui/dialogs/supply/heat_system_curve_tabs.h"
 #include "gui/dialogs/supply/heat_system_parts_forms.h"
 #include "gui/dialogs/supply/heat_system_print_page.h"
 #include "gui/platform/control_kind.h"
@@ -180,6 +182,10 @@ HeatSystemWindow::HeatSystemWindow(QWidget* parent) : QDialog(parent) {
   links.SizeToPanel = [this](const std::string&) { adjustSize(); };
   links.RaiseOverlay = [this](const std::string& panel) {
     if (auto* widget = findChild<QWidget*>(QString::fromStdString(panel))) {
+      // The window grows to show the whole panel; it keeps a larger size the user gave it.
+      widget->adjustSize();
+      if (widget->width() > width() || widget->height() > height())
+        resize(std::max(width(), widget->width()), std::max(height(), widget->height()));
       PlaceOverlay(widget);
       if (auto* roth = findChild<QWidget*>(QStringLiteral("Roth"))) roth->raise();
       widget->raise();
@@ -423,76 +429,9 @@ void HeatSystemWindow::Build() {
   fullGrid->addWidget(FuelStrip(full, 1), 2, 0, 2, 2);
   connect(fuelSort, &QLineEdit::textChanged, this, on([](HeatSystemDialog& d) { d.FuelSort_Change(); }));
   auto* tabs = NamedControl(new QTabWidget(full), "SSTab1");
-  struct Limit {
-    const char* check;
-    const char* caption;
-    const char* box1;
-    const char* box2;
-    void (HeatSystemDialog::*click)();
-  };
-  const auto addLimits = [&](QGridLayout* grid, int row, const Limit (&limits)[4]) {
-    for (const Limit& limit : limits) {
-      QCheckBox* check = Check(grid->parentWidget(), limit.check, limit.caption);
-      const auto click = limit.click;
-      connect(check, &QCheckBox::clicked, this, on([click](HeatSystemDialog& d) { (d.*click)(); }));
-      grid->addWidget(check, row, 0);
-      grid->addWidget(Box(grid->parentWidget(), limit.box1), row, 1);
-      if (limit.box2 != nullptr) grid->addWidget(Box(grid->parentWidget(), limit.box2), row, 2);
-      ++row;
-    }
-  };
-  // Power.
-  auto* powerTab = new QWidget(tabs);
-  auto* powerGrid = new QGridLayout(powerTab);
-  const char* powerCaptions[5] = {"Obegränsad", "Maxbegränsad", "Vaierar med Utetemperaturen",
-                                  "Varierar med Framledningstemp", "Varierar med Solinstrålning"};
-  for (int k = 0; k < 5; ++k) {
-    QRadioButton* option = Option(powerTab, "PowerType", k, powerCaptions[k]);
-    connect(option, &QRadioButton::clicked, this, on([k](HeatSystemDialog& d) { d.PowerType_Click(k); }));
-    powerGrid->addWidget(option, k, 0, 1, 3);
-  }
-  powerGrid->addWidget(Text(powerTab, "optionlabel", "antal setpunkter för effektbestämning", 4), 5, 0);
-  powerGrid->addWidget(Box(powerTab, "NrOfPointP"), 5, 1);
-  powerGrid->addWidget(Text(powerTab, "PPowerL", "Effekt", 0), 6, 0);
-  powerGrid->addWidget(Box(powerTab, "PPower"), 6, 1);
-  QLineEdit* maxX = Box(powerTab, "MaxXPower");
-  maxX->hide();
-  const Limit powerLimits[4] = {
-      {"MinPowerCH", "Min effekt", "MinPower", nullptr, &HeatSystemDialog::MinPowerCH_Click},
-      {"MaxPowerCH", "Max effekt", "MaxPower", nullptr, &HeatSystemDialog::MaxPowerCH_Click},
-      {"MinPowerTempCH", "Låg temperatur", "MinPowerTemp", "MinPowerTempP", &HeatSystemDialog::MinPowerTempCH_Click},
-      {"MaxPowerTempCH", "Hög temperatur", "MaxPowerTemp", "MaxPowerTempP", &HeatSystemDialog::MaxPowerTempCH_Click}};
-  addLimits(powerGrid, 7, powerLimits);
-  tabs->addTab(powerTab, QStringLiteral("Effekt"));
-  // Efficiency.
-  auto* effiTab = new QWidget(tabs);
-  auto* effiGrid = new QGridLayout(effiTab);
-  const char* effiCaptions[4] = {"Konstant", "Vaierar med Utetemperaturen", "Varierar med Framledningstemp",
-                                 "Varierar med Effektproduktion"};
-  for (int k = 0; k < 5; ++k) {
-    QRadioButton* option = Option(effiTab, "EffiType", k, k < 4 ? effiCaptions[k] : "");
-    if (k == 4) option->hide();
-    connect(option, &QRadioButton::clicked, this, on([k](HeatSystemDialog& d) { d.EffiType_Click(k); }));
-    effiGrid->addWidget(option, k, 0, 1, 3);
-  }
-  effiGrid->addWidget(Text(effiTab, "optionlabel", "antal setpunkter för verkningsgradsbestämning", 1), 5, 0);
-  effiGrid->addWidget(Box(effiTab, "NrOfPointE"), 5, 1);
-  effiGrid->addWidget(Text(effiTab, "PEffiL", "Verkningsgrad", 0), 6, 0);
-  effiGrid->addWidget(Box(effiTab, "SEffi"), 6, 1);
-  effiGrid->addWidget(Text(effiTab, "PEffiLs", "-"), 6, 2);
-  const Limit effiLimits[4] = {
-      {"MinEffiCH", "Min verkningsgrad", "MinEffi", nullptr, &HeatSystemDialog::MinEffiCH_Click},
-      {"MaxEffiCH", "Max verkningsgrad", "MaxEffi", nullptr, &HeatSystemDialog::MaxEffiCH_Click},
-      {"MinEffiTempCH", "Låg temperatur", "MinEffiTemp", "MinEffiTempE", &HeatSystemDialog::MinEffiTempCH_Click},
-      {"MaxEffiTempCH", "Hög temperatur", "MaxEffiTemp", "MaxEffiTempE", &HeatSystemDialog::MaxEffiTempCH_Click}};
-  addLimits(effiGrid, 7, effiLimits);
-  effiGrid->addWidget(Text(effiTab, "MinEffiCHL", "-", 0), 7, 3);
-  effiGrid->addWidget(Text(effiTab, "MaxEffiCHL", "-", 0), 8, 3);
-  for (int k = 0; k < 3; ++k) effiGrid->addWidget(Text(effiTab, "MEffiLS", "-", k), 11, k);
-  tabs->addTab(effiTab, QString::fromUtf8("Verkningsgrad"));
-  auto* solarTab = new QWidget(tabs);
-  tabs->addTab(solarTab, QString::fromUtf8("Solinstrålning"));
-  tabs->setTabEnabled(2, false);
+  AddHeatSystemCurveTabs(tabs, [this](std::function<void(HeatSystemDialog&)> handler) {
+    if (depth_ == 0) Handle([this, handler] { handler(*core_); });
+  });
   tabs->addTab(PriorityArea(tabs, 0, 0), QStringLiteral("Prioritet"));
   fullGrid->addWidget(tabs, 4, 0, 1, 2);
   auto* fullButtons = new QHBoxLayout;
