@@ -80,7 +80,7 @@ HeatCurveAxis HeatCurveAxisFor(Single m) {
   return {1000000, 1000000, "0 000"};
 }
 
-void DrawHeatProductionCurves(Canvas& g, const Primärenergi& supply, const HeatCurveChoice& choice) {
+HeatCurveFrame DrawHeatProductionCurves(Canvas& g, const Primärenergi& supply, const HeatCurveChoice& choice) {
   const BalanceTables& bt = balanceTables();
   const Integer kind = choice.kind;
   const Integer dp = choice.scale.dayPartPosition >= 0 && choice.scale.dayPartPosition <= 2 ? choice.scale.dayPartPosition : 0;
@@ -95,8 +95,9 @@ void DrawHeatProductionCurves(Canvas& g, const Primärenergi& supply, const Heat
   const Integer first = HeatCurveRound(minClass), last = HeatCurveRound(maxClass);
   const Integer n = supply.NrOfUnits;
   auto unitAt = [&](Integer i) -> const PrimärEnergiUnits* { return supply.HasUnit(i) ? &supply.Unit(i) : nullptr; };
+  const bool chosen = kind >= 1 && kind <= 5 && choice.use >= 0 && choice.use <= 3;
   auto value = [&](const PrimärEnergiUnits& u, Integer t) {
-    if (t < -100 || t > 100) return 0.0f;
+    if (!chosen || t < -100 || t > 100) return 0.0f;
     return GetV(u.DayPower(kind, dp, choice.use, t), choice.scale);
   };
 
@@ -147,7 +148,7 @@ void DrawHeatProductionCurves(Canvas& g, const Primärenergi& supply, const Heat
   g.Print(Format(yTop, axis.format) + " " + choice.unitText, PrintEnd::SameLine);
 
   const Single offset = yTop / 300;
-  auto x = [&](Integer c) { return choice.plainTemp ? static_cast<Single>(c) : FMTemp(c, choice.tempRatio); };
+  auto x = [&](Integer c) { return choice.dampedAxis ? static_cast<Single>(c) : FMTemp(c, choice.tempRatio); };
   auto ownValue = [&](Integer i, Integer t) {
     const PrimärEnergiUnits* u = unitAt(i);
     return u != nullptr && !HeatCurveSolar(*u) ? value(*u, t) : 0.0f;
@@ -201,6 +202,7 @@ void DrawHeatProductionCurves(Canvas& g, const Primärenergi& supply, const Heat
     }
   }
   g.SetDrawWidth(1);
+  return {minClass, maxClass, span, yTop, axis.step, axis.format};
 }
 
 }  // namespace qn7

@@ -36,7 +36,10 @@ struct HeatCurveChoice {
   Integer use = 0;   // 0 total, 1 heat, 2 ventilation, 3 hot water
   HeatCurveScale scale;
   Single minOutdoorTemp = -30, maxOutdoorTemp = 20;  // degC, as typed
-  bool solarCell = false, staple = false, plainTemp = true;
+  bool solarCell = false, staple = false;
+  // The damped outdoor temperature as the axis: the classes stand as they are; otherwise they are
+  // stretched by tempRatio onto the plain outdoor temperature.
+  bool dampedAxis = false;
   Single tempRatio = 1;
   std::string unitText;
 };
@@ -48,8 +51,17 @@ struct HeatCurveAxis {
 };
 HeatCurveAxis HeatCurveAxisFor(Single largest);
 
+// The diagram's axes as the last drawing set them (class units and the chosen unit); the help
+// lines and read-outs over the diagram are placed by them.
+struct HeatCurveFrame {
+  Single minClass = 0, maxClass = 0, span = 0;
+  Single yTop = 0, yStep = 0;
+  const char* yFormat = "0";
+};
+
 // Clears and draws the whole diagram of the units' curves. Typed limits beyond +-50 degC are
-// held at +-50 degC, so that no class outside the run's table is asked for.
-void DrawHeatProductionCurves(Canvas& g, const Primärenergi& supply, const HeatCurveChoice& choice);
+// held at +-50 degC, so that no class outside the run's table is asked for. A quantity (kind)
+// or use outside the lists draws no curves.
+HeatCurveFrame DrawHeatProductionCurves(Canvas& g, const Primärenergi& supply, const HeatCurveChoice& choice);
 
 }  // namespace qn7

@@ -88,13 +88,7 @@ class HeatCurveDrawing : public test::StateTest {
   void SetUp() override {
     StateTest::SetUp();
     Bv().Bv_Totalyta = 100;
-    supply.NrOfUnits = 0;
-    test::AddDefaultUnits(supply, 3);
-    supply.NrOfUnits = 3;
-    supply.Unit(1).Name = "Panna";
-    supply.Unit(2).Name = "VP";
-    supply.Unit(3).Name = "Sol";
-    supply.Unit(3).Heater_Nr = 14;
+    test::AddBoilerHeatPumpAndSolarCells(supply);
     balanceTables().Kv_LowestUsedClass.at(0) = -40;
     balanceTables().Kv_HighestUsedClass.at(0) = 40;
     for (int t = -40; t <= 40; ++t) {

@@ -179,6 +179,7 @@
 #include "gui/dialogs/supply/power_dim_window.h"
 #include "gui/dialogs/supply/power_duration_window.h"
 #include "dialogs/supply/heat_system_dialog.h"
+#include "gui/dialogs/supply/energy_curves.h"
 #include "gui/dialogs/supply/heat_system.h"
 #include "gui/dialogs/supply/heat_system_parts_forms.h"
 #include "gui/dialogs/supply/heat_system_print_page.h"
@@ -948,6 +949,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"Present_2016", [](FitRun& r) { r.Check(OlderStartMenu()); }},
       {"DimEffekt", [](FitRun& r) { r.Start(), r.Check(PowerDimWindow::ShowModeless()); }},
       {"DurationOfPower", [](FitRun& r) { r.Start(), r.Check(PowerDurationWindow::ShowModeless()); }},
+      {"EnergyCurves", [](FitRun& r) { r.Start(), r.Check(EnergyCurves::ShowModeless()); }},
       {"BBR_Krav_Form", [](FitRun& r) { r.Start(), r.Check(BBR_Krav_Form::ShowModeless()); }},
       {"BBR_Options", [](FitRun& r) { r.Start(), r.Check(BBR_Options::ShowModeless()); }},
       {"BBRText12", [](FitRun& r) { r.Start(), r.Check(BBRText12::ShowModeless()); }},

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 
 namespace qn7::test {
 
@@ -11,6 +12,17 @@ inline void AddDefaultUnits(Primärenergi& supply, int n) {
     ++supply.UnitNr;
     supply.Units(supply.UnitNr) = std::make_shared<PrimärEnergiUnits>();
   }
+}
+
+// A fresh heat supply given three units: a boiler "Panna", a heat pump "VP" and a solar-cell unit "Sol".
+inline void AddBoilerHeatPumpAndSolarCells(Primärenergi& supply) {
+  supply.NrOfUnits = 0;
+  AddDefaultUnits(supply, 3);
+  supply.NrOfUnits = 3;
+  supply.Unit(1).Name = "Panna";
+  supply.Unit(2).Name = "VP";
+  supply.Unit(3).Name = "Sol";
+  supply.Unit(3).Heater_Nr = 14;
 }
 
 }  // namespace qn7::test

@@ -62,6 +62,7 @@
 #include "gui/dialogs/climate/climate_data.h"
 #include "gui/dialogs/supply/power_dim_window.h"
 #include "gui/dialogs/supply/power_duration_window.h"
+#include "gui/dialogs/supply/energy_curves.h"
 #include "gui/dialogs/supply/heat_system.h"
 #include "gui/dialogs/climate/climate_data2.h"
 #include "gui/dialogs/hvac/calc_return_air.h"
@@ -176,6 +177,7 @@ void RegisterWindowMenuCommands() {
   RegisterAverageFlowMenuCommand();
   RegisterPowerDimMenuCommands();
   RegisterPowerDurationMenuCommand();
+  RegisterEnergyCurvesMenuCommand();
   RegisterHeatSystemMenuCommands();
   RegisterClimateChangeMenuCommand();
   RegisterClimateInfoMenuCommand();
