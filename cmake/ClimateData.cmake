@@ -87,3 +87,5 @@ install(FILES "${QN7_BUILD_DATA_DIR}/Climate/ClimateFiles.qni" "${QN7_BUILD_DATA
         DESTINATION share/qn7/Climate)
 # The standard-building catalogue (build/data links it like any other entry of data/).
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/TypicalBuildings" DESTINATION share/qn7)
+# The heat-production catalogues and the heat-plant unit files the systems dialog offers.
+install(DIRECTORY "${CMAKE_SOURCE_DIR}/data/HeatPlants" DESTINATION share/qn7)

@@ -316,6 +316,9 @@ class HeatSupplyDialog {
   void Test2_MouseDown();
   void Test2_MouseMove();
   void Test2_MouseUp();
+  // The heat-pump operation test on a copy of the edited unit, modal; nothing while the test
+  // window is not installed.
+  void Test2_Click();
   // Opens the test copy of the heat-pump pages.
   void ShowTestCopy();
   std::string Test2PanelText(PrimärEnergiUnits& unit) const;

@@ -36,6 +36,7 @@ bool HeatSupplyDialog::OnHeatPumpEvent(const std::string& control, int index, co
     if (event == "MouseDown") Test2_MouseDown();
     else if (event == "MouseMove") Test2_MouseMove();
     else if (event == "MouseUp") Test2_MouseUp();
+    else if (event == "Click") Test2_Click();
     return true;
   }
   if (!IsOldRole()) return false;

@@ -464,7 +464,11 @@ void HeatSystemDialog::LoadPrimSource_Click() {
     MsgBox(kHsNoFileLoaded, vbOKOnly);
     return;
   }
-  read.LoadLong(chosen.fileName.string());
+  // A damaged unit record loads nothing.
+  if (read.LoadLong(chosen.fileName.string()) != 0) {
+    MsgBox(kHsNoFileLoaded, vbOKOnly);
+    return;
+  }
   OpenUnit() = std::move(read);
   UnitOptionSets_Click();
 }
@@ -478,10 +482,7 @@ void HeatSystemDialog::SavePrimSource_Click() {
   // What the panel shows is saved; the unit itself changes only with the panel's OK.
   PrimärEnergiUnits shown(OpenUnit());
   shown.GetDataFromForm(*this);
-  const std::filesystem::path target = chosen.fileName;
-  shown.SaveLong(target.string());
-  std::error_code ec;
-  if (!std::filesystem::exists(target, ec)) MsgBox(kHsNoFileSaved, vbOKOnly);
+  if (shown.SaveLong(chosen.fileName.string()) != 0) MsgBox(kHsNoFileSaved, vbOKOnly);
 }
 
 // ---- Update and result tables ---------------------------------------------------------------

@@ -2,7 +2,8 @@
 // The heat-plant text file of a production unit: lines ending in CR LF, the first one the header
 // below, further lines "key", one separator character, value. A unit reads the lines into its
 // line table ReadM (line 1 in place 1) and looks keys up there; see PrimärEnergiUnits::LoadName
-// and LoadLong.
+// and LoadLong. The unit's whole record rides in one such line, as hexadecimal text.
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,9 +19,9 @@ inline constexpr char kHeatPlantHeader[] = "QN7 HEATPLANT FILE";
 // The highest place of a unit's line table; a file of more lines does not fit.
 inline constexpr Integer kHeatPlantMaxLine = 800;
 
-// Creates or replaces the file with the header line alone. False, and the old file as it was,
-// when it cannot be written.
-bool WriteHeatPlantFile(const std::string& fileName);
+// Creates or replaces the file with the header line and then `lines`. False, and the old file as
+// it was, when it cannot be written.
+bool WriteHeatPlantFile(const std::string& fileName, std::span<const std::string> lines = {});
 
 // The file's lines without their line ends, in order; nullopt when the file cannot be opened or
 // read or holds more than kHeatPlantMaxLine lines.
@@ -39,5 +40,20 @@ std::string OtherDecimalSign(std::string_view decimalSign);
 // match the field gets "0" or 0 and pos becomes 1.
 void HeatPlantFindValue(std::span<const std::string> lines, Integer readMax, Integer& pos, std::string_view key,
                         ValueRef value);
+
+// The key of the line that holds the unit record: the format version (4 bytes) and the record
+// FileIt writes, as two hexadecimal digits a byte.
+inline constexpr char kHeatPlantRecordKey[] = "Unit";
+
+std::string HeatPlantHex(std::string_view bytes);
+// The bytes of a text of hexadecimal digit pairs; nullopt for any other text.
+std::optional<std::string> HeatPlantHexBytes(std::string_view hex);
+
+// What `write` puts into a binary scratch file of the temporary folder (removed again);
+// nullopt when the scratch file or `write` fails.
+std::optional<std::string> HeatPlantScratchWrite(const std::function<void(int fileNumber)>& write);
+// Hands a binary scratch file holding `bytes`, positioned at its start, to `read` (the file is
+// removed again). False when the file or `read` fails or `read` leaves bytes unread.
+bool HeatPlantScratchRead(std::string_view bytes, const std::function<void(int fileNumber)>& read);
 
 }  // namespace qn7

@@ -352,10 +352,13 @@ class PrimärEnergiUnits {
   Integer FileIt(int FileNr, std::string_view Direction, Single ProgramVersion, Long FileVersion);
   // The record of the older project-file format.
   void Save(int FileNr) const;
-  // The heat-plant text file: SaveLong writes its header line; LoadName and LoadLong read its
-  // lines into ReadM and take Id and Name, or Nr. A file that cannot be read, or is too long,
-  // changes nothing (LoadName gives the empty text); one without the header changes only the
-  // lines. LoadName gives the name read.
+  // The heat-plant text file: SaveLong writes its header line, the keys Id, Name and Nr and the
+  // unit record (the lines of the file last read left out) in the line Unit; it gives 1, and the
+  // file on disk stays as it was, when the file cannot be written. LoadName and LoadLong read the
+  // lines into ReadM and take Id and Name, or Nr and the whole unit from the record; a file of the
+  // header and keys alone gives the keys only. A file that cannot be read, is too long or holds
+  // a damaged record changes nothing (LoadName gives the empty text, LoadLong 1); one without the
+  // header changes only the lines. LoadName gives the name read.
   Integer SaveLong(const std::string& FileName);
   std::string LoadName(const std::string& FileName);
   Integer LoadLong(const std::string& FileName);

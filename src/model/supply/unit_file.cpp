@@ -1,5 +1,6 @@
 // The unit record of a production unit (inside the heat-supply record and in the unit files of
 // the supply dialogs) and the unit's heat-plant text file.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -9,7 +10,10 @@
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_plant_file.h"
 #include "model/supply/production_unit.h"
+#include "runtime/convert.h"
 #include "settings/binary_primitives.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "settings/typed_binary_values.h"
 
 namespace qn7 {
@@ -243,9 +247,40 @@ void PrimärEnergiUnits::Save(int FileNr) const {
   RecordRange(AdvancedCOP, 1, 3, io);
 }
 
+namespace {
+
+// The version the unit record of a heat-plant file is written with, and the oldest one it is
+// read from.
+constexpr Long kHeatPlantRecordVersion = 201705;
+constexpr Long kOldestHeatPlantRecord = 199500;
+
+// A value line of the heat-plant file; a line end in the value would start a line of its own.
+std::string HeatPlantLine(std::string_view key, std::string value) {
+  for (char& c : value)
+    if (c == '\r' || c == '\n') c = ' ';
+  return std::string(key) + "=" + value;
+}
+
+}  // namespace
+
 Integer PrimärEnergiUnits::SaveLong(const std::string& FileName) {
-  WriteHeatPlantFile(FileName);
-  return 0;
+  // The lines of the file last read and its decimal signs are that file's, not settings of the
+  // unit; the reader sets them anew.
+  PrimärEnergiUnits stored(*this);
+  stored.ReadM = decltype(stored.ReadM){};
+  stored.ReadMax = 0;
+  stored.DPSt.clear();
+  stored.NDPSt.clear();
+  const std::optional<std::string> record = HeatPlantScratchWrite([&](int fileNumber) {
+    const Long version = kHeatPlantRecordVersion;
+    Put(fileNumber, version);
+    stored.FileIt(fileNumber, "Save", static_cast<Single>(version), version);
+  });
+  if (!record) return 1;
+  const std::string id = CStr(ID);
+  const std::string lines[] = {HeatPlantLine("Id", id), HeatPlantLine("Name", Name), HeatPlantLine("Nr", id),
+                               HeatPlantLine(kHeatPlantRecordKey, HeatPlantHex(*record))};
+  return WriteHeatPlantFile(FileName, lines) ? 0 : 1;
 }
 
 namespace {
@@ -301,9 +336,38 @@ std::string PrimärEnergiUnits::LoadName(const std::string& FileName) {
   return Name;
 }
 
+namespace {
+
+// The unit record of the file's record line read into `unit`: true with no such line (a file
+// of the header and keys alone), false for a record that is damaged or cut short.
+bool ReadHeatPlantRecord(const HeatPlantRead& read, PrimärEnergiUnits& unit) {
+  std::string hex;
+  Integer pos = 1;
+  HeatPlantFindValue(LinesOf(read), read.readMax, pos, kHeatPlantRecordKey, ValueRef(hex));
+  if (pos == 1) return true;
+  const std::optional<std::string> bytes = HeatPlantHexBytes(hex);
+  if (!bytes) return false;
+  // The price record inside follows the program's file version: the record's own while read.
+  Long& programVersion = popt().FileVersion;
+  const Long savedVersion = programVersion;
+  const bool done = HeatPlantScratchRead(*bytes, [&](int fileNumber) {
+    Long version = 0;
+    Get(fileNumber, version);
+    if (version < kOldestHeatPlantRecord || version > kHeatPlantRecordVersion) Raise(Err::TypeMismatch);
+    programVersion = version;
+    unit.FileIt(fileNumber, "Read", static_cast<Single>(kHeatPlantRecordVersion), version);
+  });
+  programVersion = savedVersion;
+  return done;
+}
+
+}  // namespace
+
 Integer PrimärEnergiUnits::LoadLong(const std::string& FileName) {
   HeatPlantRead read;
-  if (!ReadHeatPlant(FileName, *this, read)) return 0;
+  if (!ReadHeatPlant(FileName, *this, read)) return 1;
+  // Everything is gathered in a copy: a damaged file leaves this unit as it was.
+  PrimärEnergiUnits loaded(*this);
   Integer id = ID;
   if (read.isHeatPlant) {
     try {
@@ -313,11 +377,13 @@ Integer PrimärEnergiUnits::LoadLong(const std::string& FileName) {
       HeatPlantFindValue(LinesOf(read), read.readMax, pos, "SystemNr", ValueRef(notKept));
       HeatPlantFindValue(LinesOf(read), read.readMax, pos, "InClin", ValueRef(notKept));
     } catch (const RuntimeError&) {
-      return 0;
+      return 1;
     }
+    if (!ReadHeatPlantRecord(read, loaded)) return 1;
   }
-  TakeLines(*this, read);
-  if (read.isHeatPlant) ID = id;
+  TakeLines(loaded, read);
+  if (read.isHeatPlant) loaded.ID = id;
+  *this = std::move(loaded);
   return 0;
 }
 

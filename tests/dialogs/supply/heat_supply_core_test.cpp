@@ -11,6 +11,7 @@
 #include "calc/run_driver.h"
 #include "calc/run_driver_fixture.h"
 #include "common/app_state.h"
+#include "dialogs/supply/heat_pump_test_form.h"
 #include "dialogs/supply/heat_supply_dialog.h"
 #include "dialogs/supply/heat_supply_form_fixture.h"
 #include "model/hvac/calculate_max_pff_class.h"
@@ -1089,6 +1090,31 @@ TEST_P(HeatSupplyCore, TheTestBoxShowsWhilePressedAndTheTimerHidesIt) {
   EXPECT_FALSE(form_.Visible("Test2Mark"));
   EXPECT_FALSE(host_.testTimerOn);
   EXPECT_EQ(d.TestPanelTicks, 101);
+}
+
+// A click on Test opens the operation test on the edited unit, with this dialog's boxes and its
+// reading of the heat-pump texts; without the test window installed nothing happens.
+TEST_P(HeatSupplyCore, TheTestClickOpensTheOperationTestOnTheEditedUnit) {
+  const HeatPumpTestLinks saved = heatPumpTestLinks();
+  auto& d = Open();
+  std::vector<HeatPumpTestOpening> openings;
+  heatPumpTestLinks().Show = [&](const HeatPumpTestOpening& o) { openings.push_back(o); };
+  Click("Test2");
+  ASSERT_EQ(openings.size(), 1u);
+  EXPECT_EQ(openings[0].unit, d.EditUnit.get());
+  EXPECT_EQ(openings[0].supplyForm, &form_);
+  // Its reading of the texts is this dialog's: box 3 is the brine at the low outdoor temperature.
+  ASSERT_TRUE(static_cast<bool>(openings[0].readHeatPumpTexts));
+  form_.SetText(ControlId("HPtext", 3), "-7");
+  PrimärEnergiUnits read;
+  openings[0].readHeatPumpTexts(read);
+  EXPECT_EQ(read.SysTempBrineLow, -7.0f);
+  heatPumpTestLinks().Show = nullptr;
+  Click("Test2");
+  EXPECT_EQ(openings.size(), 1u);
+  EXPECT_EQ(runs_, 0);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+  heatPumpTestLinks() = saved;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -513,6 +514,76 @@ TEST_F(HeatSystemDialogTest, CalculationAndReloadDropsTheEdits) {
   EXPECT_EQ(busy, (std::vector<bool>{true, false}));
   EXPECT_EQ(withLinks.WorkingCopy().Unit(1).Name, "Enhet 1");
   EXPECT_EQ(Cell("System3text", 84), "Enhet 1");
+}
+
+// "Lagra Enhet" keeps the whole unit as the panel shows it, "Hämta Enhet" brings it back; a file
+// that cannot be written or read is reported and changes nothing.
+TEST_F(HeatSystemDialogTest, AUnitStoredInAHeatPlantFileComesBackWhole) {
+  ProjectUnits(2, 1);
+  PrimärEnergiUnits& pump = MyPrimEnergy()->Unit(2);
+  pump.Advance = 1;
+  pump.Heater_Nr = 11;
+  pump.Heater_TypeNr = 2;
+  pump.Fuel.Name = "El";
+  pump.Price.SetValue(0, 1.9f);
+  pump.COPBrineHighHeatCircHigh = 3.1f;
+  auto dialog = Open();
+  ScriptedDialogs files;
+  ScopedCommonDialogs scope(files);
+  dialog->OpenSystem(2);
+  ASSERT_TRUE(form.Visible("UnitOption"));
+  form.SetText({"OptionText", 0}, "Luft/vatten");  // shown, not yet confirmed
+  const std::filesystem::path file = plantDir_ / "vp.qn7heatp";
+  files.QueueSave(file);
+  dialog->SavePrimSource_Click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(dialog->WorkingCopy().Unit(2).Name, "Enhet 2");  // the unit changes only at the panel's OK
+
+  // A place that cannot be written: the message, and no success.
+  files.QueueSave(plantDir_ / "no such folder" / "vp.qn7heatp");
+  dialog->SavePrimSource_Click();
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"No file was saved!"});
+
+  // The open unit edited away, then fetched back from the file.
+  PrimärEnergiUnits& open = dialog->WorkingCopy().Unit(2);
+  open.Heater_TypeNr = 1;
+  open.Fuel.Name = "Pellets";
+  open.Price.SetValue(0, 0.85f);
+  open.COPBrineHighHeatCircHigh = 1.0f;
+  files.QueueOpen(file);
+  dialog->LoadPrimSource_Click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  const PrimärEnergiUnits& back = dialog->WorkingCopy().Unit(2);
+  EXPECT_EQ(back.Name, "Luft/vatten");
+  EXPECT_EQ(back.Heater_Nr, 11);
+  EXPECT_EQ(back.Heater_TypeNr, 2);
+  EXPECT_EQ(back.Fuel.Name, "El");
+  EXPECT_EQ(back.Price.Value(0), 1.9f);
+  EXPECT_EQ(back.COPBrineHighHeatCircHigh, 3.1f);
+  EXPECT_EQ(form.Text({"OptionText", 0}), "Luft/vatten");  // the panel filled from it
+
+  // A damaged record: the message, the open unit as it was.
+  std::string text;
+  {
+    std::ifstream in(file, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t cut = text.find("Unit=") + 5 + 40;
+  { std::ofstream(plantDir_ / "trasig.qn7heatp", std::ios::binary) << text.substr(0, cut) << "\r\n"; }
+  dialog->WorkingCopy().Unit(2).Name = "Kvar";
+  files.QueueOpen(plantDir_ / "trasig.qn7heatp");
+  dialog->LoadPrimSource_Click();
+  EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"No file was saved!", "No file was loaded!"}));
+  EXPECT_EQ(dialog->WorkingCopy().Unit(2).Name, "Kvar");
+  EXPECT_EQ(dialog->WorkingCopy().Unit(2).Heater_TypeNr, 2);
+
+  // The picker lists the stored unit by its name (the damaged file too: its keys are whole).
+  auto again = Open();
+  ASSERT_EQ(form.ListCount("BaseEnergyProd"), 3);
+  EXPECT_EQ(form.List("BaseEnergyProd", 0), "Nytt");
+  EXPECT_EQ(form.List("BaseEnergyProd", 1), "Luft/vatten");
+  EXPECT_EQ(form.List("BaseEnergyProd", 2), "Luft/vatten");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/menu_commands.h"
+#include "dialogs/supply/heat_pump_test_form.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/designed_controls.h"
 #include "gui/common/translate_form.h"
@@ -402,6 +403,12 @@ void EnergiTillforsel::Load() {
         button->setEnabled(false);
         button->setToolTip(QString::fromStdString(popt().Language().Strings(kNotAvailableYetText)));
       }
+  // The heat-pump operation test is a window of its own, installed at start.
+  if (!heatPumpTestLinks().Show)
+    if (auto* button = qobject_cast<QWidget*>(form_->FindControl(ControlId("Test2")))) {
+      button->setEnabled(false);
+      button->setToolTip(QString::fromStdString(popt().Language().Strings(kNotAvailableYetText)));
+    }
   CenterFormInMainWindow(this);
   RunReported([this] { CoreActivate(*dialog_); });
 }

@@ -23,6 +23,7 @@
 
 #include "app/main_window_rules.h"
 #include "app/menu_commands.h"
+#include "dialogs/supply/heat_pump_test_form.h"
 #include "dialogs/supply/heat_system_dialog.h"
 #include "dialogs/supply/heat_system_print.h"
 #include "gui/app/main_window_ref.h"
@@ -192,6 +193,10 @@ HeatSystemWindow::HeatSystemWindow(QWidget* parent) : QDialog(parent) {
     }
   };
   links.Unload = [this] { close(); };
+  // The heat-pump data dialog, modeless, in its one instance.
+  links.ShowHeatPump = [] {
+    if (heatPumpTestLinks().ShowHeatPumpData) heatPumpTestLinks().ShowHeatPumpData();
+  };
   links.SetBusy = [](bool busy) {
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
     else QApplication::restoreOverrideCursor();
@@ -207,6 +212,9 @@ HeatSystemWindow::HeatSystemWindow(QWidget* parent) : QDialog(parent) {
   RegisterWindow(this);
   Handle([this] {
     TranslateForm(this);
+    // After the translation, which gives every button its caption as tool tip.
+    if (!heatPumpTestLinks().ShowHeatPumpData)
+      if (auto* choose = findChild<QPushButton*>(QStringLiteral("selectheatpump"))) heat_system_window::NotYet(choose);
     core_->Form_Load();
   });
 }
@@ -451,7 +459,6 @@ void HeatSystemWindow::Build() {
     QPushButton* button = MakeButton(full, b.name, b.caption);
     const auto click = b.click;
     connect(button, &QPushButton::clicked, this, on([click](HeatSystemDialog& d) { (d.*click)(); }));
-    if (std::string_view(b.name) == "selectheatpump") NotYet(button);
     fullButtons->addWidget(button);
   }
   fullGrid->addLayout(fullButtons, 5, 0, 1, 2);
@@ -470,6 +477,7 @@ void HeatSystemWindow::Build() {
 void HeatSystemWindow::PrintBuild_Click() {
   Systemprint* page = Systemprint::Instance(this);
   TranslateForm(page);
+  page->UpdatePrintButton();
   Systemprint_PrintIt(page->Form(), core_->WorkingCopy(), core_->WorkingCurve());
   ShowInFront(page);
 }

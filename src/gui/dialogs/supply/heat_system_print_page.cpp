@@ -1,22 +1,34 @@
 #include "gui/dialogs/supply/heat_system_print_page.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <string>
 
 #include "dialogs/supply/heat_system_print.h"
+#include "dialogs/supply/heat_system_printout.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "results/output/result_output_links.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7::gui {
 
 namespace heat_system_print_page {
+
+// "Skriv ut" / "Print".
+constexpr Integer kHeatSystemPrintButtonText = 9721;
 
 QLabel* PageLabel(QWidget* parent, const char* name, int index, const char* caption) {
   QLabel* label = MakeLabel(parent, name, caption);
@@ -89,7 +101,28 @@ Systemprint::Systemprint(QWidget* parent) : QDialog(parent) {
   grid->addWidget(PageLabel(holder, "Sort", 60, "[°C]"), 33, 4);
   outer->addWidget(holder);
   form_ = std::make_unique<QtFormAccess>(this);
+  Print = MakeButton(this, "Print", "Skriv ut");
+  connect(Print, &QPushButton::clicked, this, [this] {
+    try {
+      PrintSystemprint(*form_);
+    } catch (...) {
+      ReportUnhandledError(std::current_exception());
+    }
+  });
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(Print);
+  outer->addLayout(buttons);
+  UpdatePrintButton();
   RegisterWindow(this);
+}
+
+void Systemprint::UpdatePrintButton() {
+  using heat_system_print_page::kHeatSystemPrintButtonText;
+  const bool can = CanPrintSystemprint();
+  Print->setText(QString::fromStdString(popt().Language().Strings(kHeatSystemPrintButtonText)));
+  Print->setEnabled(can);
+  Print->setToolTip(can ? QString() : QString::fromStdString(popt().Language().Strings(kOutputNotAvailableText)));
 }
 
 Systemprint::~Systemprint() { WindowRegistry::Instance().Unregister(this); }

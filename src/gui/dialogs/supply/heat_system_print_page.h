@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QPushButton;
+
 namespace qn7 {
 class Primärenergi;
 }
@@ -24,8 +26,15 @@ class Systemprint : public QDialog {
   // The shared page, made on first use.
   static Systemprint* Instance(QWidget* parent);
   QtFormAccess& Form() { return *form_; }
+  // Sends the page to the printer; disabled, with the "not available yet" tip, without the
+  // printing services.
+  QPushButton* Print = nullptr;
+  // The button's text and availability, after a translation of the page (which gives every button
+  // its caption as tool tip).
+  void UpdatePrintButton();
 
  private:
+
   std::unique_ptr<QtFormAccess> form_;
 };
 
