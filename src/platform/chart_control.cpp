@@ -84,6 +84,14 @@ double RecordingChart::Value(int row, int column) const {
   return values_[static_cast<std::size_t>(row - 1) * columnLabels_.size() + static_cast<std::size_t>(column - 1)];
 }
 
+std::vector<RecordingChart::XyPoint> RecordingChart::XySeries(int k) const {
+  RequireInRange(k, XySeriesCount());
+  std::vector<XyPoint> points(static_cast<std::size_t>(RowCount()));
+  for (int r = 1; r <= RowCount(); ++r)
+    points[static_cast<std::size_t>(r - 1)] = {Value(r, 2 * k - 1), Value(r, 2 * k)};
+  return points;
+}
+
 void RecordingChart::SetChartData(const ChartGrid& grid) {
   const int rows = std::max(grid.Rows() - 1, 0);
   const int cols = std::max(grid.Cols() - 1, 0);

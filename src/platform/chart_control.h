@@ -1,9 +1,10 @@
 #pragma once
-// The chart control of the result windows: a bar chart fed from a table whose row 0 names the
-// series and whose column 0 names the bar groups. It keeps a current row and column (1-based) the
-// way the classic chart control does, so that a caller can read or overwrite one value, one label
-// or a whole series after the table has been loaded. The program reaches a window's chart by its
-// control name through the window's form access (`FormAccess::Chart`, `ChartOf`).
+// The chart control of the result windows and dialogs: a bar, line or x-y chart fed from a table
+// whose row 0 names the series and whose column 0 names the bar groups. It keeps a current row
+// and column (1-based) the way the classic chart control does, so that a caller can read or
+// overwrite one value, one label or a whole series after the table has been loaded. The program
+// reaches a window's chart by its control name through the window's form access
+// (`FormAccess::Chart`, `ChartOf`).
 //
 // Numbers follow the classic control: chart type 1 is two-dimensional bars, 3 lines, 16 x-y;
 // brush style 0 none, 1 solid, 2 pattern; pen style 0 none, 1 solid, 2 dashed, 3 dotted; brush
@@ -44,7 +45,8 @@ class ChartGrid {
 };
 
 // Type 16 pairs the value columns: columns 2k-1 and 2k are the x and y of series k, drawn as a line
-// through its rows in order.
+// through its rows in order. Such a series is known by its first column: its look is Look(2k-1)
+// and a hit on it names series 2k-1. Type 3 draws every column as a line over the bar groups.
 namespace chart_type {
 constexpr int Bar3d = 0, Bar2d = 1, Line2d = 3, Xy2d = 16;
 }
@@ -212,6 +214,15 @@ class RecordingChart : public ChartControl {
   void ClearLog() { log_.clear(); }
   // The value of series `column` in bar group `row` (both 1-based).
   double Value(int row, int column) const;
+  // The points of x-y series k (1-based: columns 2k-1 and 2k) in row order; 380 when the chart
+  // has no such pair of columns.
+  struct XyPoint {
+    double x = 0;
+    double y = 0;
+    bool operator==(const XyPoint&) const = default;
+  };
+  std::vector<XyPoint> XySeries(int k) const;
+  int XySeriesCount() const { return ColumnCount() / 2; }
 
   void SetChartData(const ChartGrid& grid) override;
   ChartGrid ChartData() const override;

@@ -3,10 +3,12 @@
 // heat-pump operation test window through its opener link (the static point, a simulated
 // case drawn with its energies, "Stäng fönster"); screenshots in Swedish and English.
 #include <QApplication>
+#include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -121,6 +123,12 @@ TEST_F(GuiHeatPumpWindows, HeatPumpFromTheTestMenuEditsPointsLoadsTheRatingAndDr
   EXPECT_DOUBLE_EQ(data.At(1, 1).ToDouble(), -10);
   EXPECT_DOUBLE_EQ(data.At(3, 2).ToDouble(), 9);
   EXPECT_DOUBLE_EQ(data.At(3, 4).ToDouble(), 6);
+  // Drawn as three x-y curves; the 70 degC one through (-10, 3), (0, 3), (10, 9).
+  const auto curves = w->chart()->chart()->series();
+  ASSERT_EQ(curves.size(), 3);
+  auto* hottest = qobject_cast<QLineSeries*>(curves[0]);
+  ASSERT_NE(hottest, nullptr);
+  EXPECT_EQ(hottest->points(), (QList<QPointF>{{-10, 3}, {0, 3}, {10, 9}}));
   Child<QPushButton>(w, "ShowCurves")->click();
   EXPECT_TRUE(Child<QWidget>(w, "SetCurve")->isVisible());
   Settle(w);

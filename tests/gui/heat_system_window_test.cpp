@@ -1,10 +1,13 @@
 // The heat-production systems dialog "System" opened from the developer test window's entry 3545
 // on the office type building with three production units: the any-number type, real updates
-// with the working copy, a unit edited in the simplified panel, OK storing the copy.
+// with the working copy, a unit edited in the simplified panel, OK storing the copy; the supply
+// and return temperature editors storing a curve into the copy and through OK into the project.
 #include <QApplication>
+#include <QChart>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
@@ -360,6 +364,150 @@ TEST_F(HeatSystemWindowTest, UnitCurvesAndOrientationInTheFullPanel) {
     if (TestFunctionForm* menu = TestFunctionForm::Loaded()) delete menu;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// The supply and return temperature editors: the office with the advanced layout, so that the
+// frame "Byggnadsegenskaper" is shown, and a radiator curve of no break points from (-20, 55, 45)
+// to (18, 22, 20).
+void RadiatorCurveOfNoBreakPoints() {
+  Primärenergi& supply = *MyPrimEnergy();
+  supply.Advanced = 1;
+  supply.FrRadCurvFrBryt = 0;
+  supply.FrRadCurvReturShow = 0;
+  supply.FrRadCurvLowConst = 0;
+  supply.FrRadCurvHighConst = 0;
+  const Single ends[2][3] = {{-20, 55, 45}, {18, 22, 20}};
+  for (Integer column = 1; column <= 3; ++column) {
+    supply.FrRadCurv.at(column, 0) = ends[0][column - 1];
+    supply.FrRadCurv.at(column, -1) = ends[1][column - 1];
+  }
+  supply.FrWaterFram = 60;
+  MarkProjectUnchanged();
+}
+
+// The points of the curve chart's line series as Qt Charts holds them.
+std::vector<std::vector<QPointF>> ChartLines(QWidget* w) {
+  std::vector<std::vector<QPointF>> lines;
+  for (auto* chart : w->findChildren<QtChartControl*>("MyChartFra"))
+    for (QAbstractSeries* s : chart->chart()->series())
+      if (auto* line = qobject_cast<QLineSeries*>(s)) {
+        const QList<QPointF> points = line->points();
+        lines.emplace_back(points.begin(), points.end());
+      }
+  return lines;
+}
+
+TEST_F(HeatSystemWindowTest, ABreakPointOfTheRadiatorCurveReachesTheProjectOnOk) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    OpenOffice();
+    RadiatorCurveOfNoBreakPoints();
+    Grunden main;
+    HeatSystemWindow* w = OpenFromTestWindow();
+    ASSERT_NE(w, nullptr);
+    QPushButton* radiators = Named<QPushButton>(w, "Framledninsopt", 0);
+    ASSERT_NE(radiators, nullptr);
+    EXPECT_TRUE(radiators->isEnabled());
+    EXPECT_EQ(radiators->text().toStdString(), "Sätt fram/retur temp radiatorer");
+    EXPECT_EQ(Named<QPushButton>(w, "Framledninsopt", 2)->text().toStdString(), "Sätt fram/retur temp varmvatten");
+    radiators->click();
+    QWidget* panel = Named<QWidget>(w, "FramledningOptions");
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_TRUE(Named<QWidget>(w, "Roth")->isVisible());
+    EXPECT_EQ(Named<QLabel>(w, "Namv")->text().toStdString(), "Fram/Retur temperaturer radiatorkrets");
+    EXPECT_EQ(Named<QLineEdit>(w, "OutDTemp", 0)->text().toStdString(), "-20");
+    EXPECT_FALSE(Named<QLineEdit>(w, "OutDTemp", 1)->isVisible());  // no break point
+    EXPECT_FALSE(Named<QLineEdit>(w, "ReturTemp", 0)->isVisible());  // return hidden
+
+    // One break point at (0, 40, 30), typed key by key; the return column shown as well.
+    Type(Named<QLineEdit>(w, "FramLedningsBryt"), "1");
+    QLineEdit* outdoor = Named<QLineEdit>(w, "OutDTemp", 1);
+    ASSERT_TRUE(outdoor->isVisible());
+    EXPECT_FALSE(Named<QScrollBar>(w, "VScroll2")->isVisible());  // one break point: no selector
+    Type(outdoor, "0");
+    Type(Named<QLineEdit>(w, "FramTemp", 1), "40");
+    Named<QCheckBox>(w, "ReturShow")->click();
+    Type(Named<QLineEdit>(w, "ReturTemp", 1), "30");
+    ASSERT_TRUE(Named<QLineEdit>(w, "ReturTemp", 1)->isVisible());
+    // Two series through three points: supply (-20, 55) (0, 40) (18, 22), return (-20, 45)
+    // (0, 30) (18, 20).
+    const auto lines = ChartLines(w);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], (std::vector<QPointF>{{-20, 55}, {0, 40}, {18, 22}}));
+    EXPECT_EQ(lines[1], (std::vector<QPointF>{{-20, 45}, {0, 30}, {18, 20}}));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_supplycurve_%1.png").arg(language))));
+
+    // The print page reads the panel's working table.
+    Named<QPushButton>(w, "PrintBuild")->click();
+    Systemprint* page = Systemprint::Loaded();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Named<QLabel>(page, "OutDTemp", 0)->text().toStdString(), "-20");
+    EXPECT_EQ(Named<QLabel>(page, "FramTemp", 2)->text().toStdString(), "22");
+    delete page;
+
+    Named<QPushButton>(w, "FramledningOk")->click();
+    EXPECT_FALSE(panel->isVisible());
+    Primärenergi& copy = w->Core().WorkingCopy();
+    EXPECT_EQ(copy.FrRadCurvFrBryt, 1);
+    EXPECT_EQ(copy.FrRadCurv.at(2, 1), 40.0f);
+    EXPECT_EQ(MyPrimEnergy()->FrRadCurvFrBryt, 0);  // not before the window's OK
+    EXPECT_FALSE(ProjectHasUnsavedChanges());
+    Named<QPushButton>(w, "Framledninsopt", 2)->click();
+    ASSERT_TRUE(Named<QWidget>(w, "FramleldningWaterOptions")->isVisible());
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("HeatSystem_hotwater_%1.png").arg(language))));
+    Named<QPushButton>(w, "FramWaterCancel")->click();
+    Named<QPushButton>(w, "OkGen")->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(HeatSystemWindow::Loaded(), nullptr);
+    const Primärenergi& project = *MyPrimEnergy();
+    EXPECT_EQ(project.FrRadCurvFrBryt, 1);
+    EXPECT_EQ(project.FrRadCurvReturShow, 1);
+    EXPECT_EQ(project.FrRadCurv.at(1, 1), 0.0f);
+    EXPECT_EQ(project.FrRadCurv.at(2, 1), 40.0f);
+    EXPECT_EQ(project.FrRadCurv.at(3, 1), 30.0f);
+    EXPECT_EQ(project.FrRadCurv.at(1, -1), 18.0f);
+    EXPECT_TRUE(ProjectHasUnsavedChanges());
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u) << testing::PrintToString(boxes.Prompts());
+    if (TestFunctionForm* menu = TestFunctionForm::Loaded()) delete menu;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(HeatSystemWindowTest, OutOfOrderIsRefusedAndCancelOfTheWindowKeepsTheProject) {
+  OpenOffice();
+    RadiatorCurveOfNoBreakPoints();
+  const Single ventLowest = MyPrimEnergy()->FrVentCurv.at(1, 0);
+  Grunden main;
+  HeatSystemWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  Named<QPushButton>(w, "Framledninsopt", 1)->click();
+  EXPECT_EQ(Named<QLabel>(w, "Namv")->text().toStdString(), "Fram/Retur temperaturer Ventilationskrets");
+  // The lowest outdoor temperature 25 lies above the highest.
+  Type(Named<QLineEdit>(w, "OutDTemp", 0), "25");
+  Named<QPushButton>(w, "FramledningOk")->click();
+  EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"Temperaturer är ej i ordning"});
+  EXPECT_TRUE(Named<QWidget>(w, "FramledningOptions")->isVisible());
+  Named<QPushButton>(w, "FramledningCancel")->click();
+  EXPECT_FALSE(Named<QWidget>(w, "FramledningOptions")->isVisible());
+  EXPECT_FALSE(Named<QWidget>(w, "Roth")->isVisible());
+
+  // Hot water: 55,5 stored in the working copy by the panel's OK, then dropped by Cancel.
+  Named<QPushButton>(w, "Framledninsopt", 2)->click();
+  QWidget* water = Named<QWidget>(w, "FramleldningWaterOptions");
+  ASSERT_TRUE(water->isVisible());
+  QLineEdit* supply = Named<QLineEdit>(w, "FramWater");
+  EXPECT_EQ(supply->text().toStdString(), "60");
+  Type(supply, "55,5");
+  Named<QPushButton>(w, "FramWaterOk")->click();
+  EXPECT_FALSE(water->isVisible());
+  EXPECT_EQ(w->Core().WorkingCopy().FrWaterFram, 55.5f);
+  Named<QPushButton>(w, "Cancelgen")->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(HeatSystemWindow::Loaded(), nullptr);
+  EXPECT_EQ(MyPrimEnergy()->FrWaterFram, 60.0f);
+  EXPECT_EQ(MyPrimEnergy()->FrVentCurv.at(1, 0), ventLowest);
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
 }
 
 }  // namespace

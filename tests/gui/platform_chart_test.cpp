@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QBarCategoryAxis>
+#include <QChart>
 #include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QRegularExpression>
@@ -221,6 +225,100 @@ TEST(QtChartControl, MouseEventsReachTheHandlerAndAClickOnABarSelectsIt) {
   chart.CopyPicture();
   ASSERT_TRUE(board.GetImage().has_value());
   EXPECT_EQ(board.GetImage()->width, 480);
+}
+
+// Two x-y series of four rows: series 1 (columns 1, 2) rises from (0, 0) to (10, 10), stays to
+// (20, 10) and falls to (30, 0); series 2 (columns 3, 4) runs level at 5 from x 0 to 30 by 10s.
+ChartGrid TwoXySeries() {
+  ChartGrid grid(5, 5);
+  const double rows[4][4] = {{0, 0, 0, 5}, {10, 10, 10, 5}, {20, 10, 20, 5}, {30, 0, 30, 5}};
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= 4; ++c) grid.At(r, c) = rows[r - 1][c - 1];
+  return grid;
+}
+
+// The axis labels the scene shows, stale ones of an earlier drawing included.
+QStringList ShownTexts(QtChartControl& chart) {
+  QStringList texts;
+  for (QGraphicsItem* item : chart.findChild<QChartView*>()->scene()->items())
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text != nullptr && text->isVisible())
+      texts << text->toPlainText();
+  return texts;
+}
+
+TEST(QtChartControl, AnXyChartDrawsEachPairOfColumnsAsALineOnTwoValueAxes) {
+  QtChartControl chart;
+  const double tpp = chart.Width() / chart.width();
+  chart.Move(0, 0, 480 * tpp, 360 * tpp);
+  chart.Picture();  // the sample bars drawn first: nothing of them may stay
+  chart.SetChartData(TwoXySeries());
+  chart.SetChartType(chart_type::Xy2d);
+  chart.SetShowLegend(false);
+  chart.SetLook(1, SeriesLook{brush_style::Solid, 0, 0, 0xFFFFFF, 3, pen_style::Solid, kRed});
+  chart.SetLook(3, SeriesLook{brush_style::Solid, 0, 0, 0xFFFFFF, 3, pen_style::Solid, kBlue});
+  ValueScale x;
+  x.automatic = false;
+  x.minimum = 0;
+  x.maximum = 30;
+  x.majorDivision = 3;
+  chart.SetScale(ChartAxis::X, x);
+  chart.SetAxisTitle(ChartAxis::X, "Utetemp");
+  chart.SetAxisTitle(ChartAxis::Y, "Temp");
+
+  const auto series = chart.chart()->series();
+  ASSERT_EQ(series.size(), 2);
+  auto* first = qobject_cast<QLineSeries*>(series[0]);
+  auto* second = qobject_cast<QLineSeries*>(series[1]);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->points(), (QList<QPointF>{{0, 0}, {10, 10}, {20, 10}, {30, 0}}));
+  EXPECT_EQ(second->points(), (QList<QPointF>{{0, 5}, {10, 5}, {20, 5}, {30, 5}}));
+  EXPECT_EQ(first->pen().color(), QColor(255, 0, 0));
+  EXPECT_EQ(first->pen().widthF(), 3.0);
+  const auto horizontal = chart.chart()->axes(Qt::Horizontal);
+  const auto vertical = chart.chart()->axes(Qt::Vertical);
+  ASSERT_EQ(horizontal.size(), 1);
+  ASSERT_EQ(vertical.size(), 1);
+  auto* xAxis = qobject_cast<QValueAxis*>(horizontal[0]);
+  auto* yAxis = qobject_cast<QValueAxis*>(vertical[0]);
+  ASSERT_NE(xAxis, nullptr);
+  ASSERT_NE(yAxis, nullptr);
+  // The manual scale as set: 0 to 30 in three steps; the automatic one spans the values 0..10.
+  EXPECT_EQ(xAxis->min(), 0);
+  EXPECT_EQ(xAxis->max(), 30);
+  EXPECT_EQ(xAxis->tickCount(), 4);
+  EXPECT_LE(yAxis->min(), 0);
+  EXPECT_GE(yAxis->max(), 10);
+  EXPECT_LE(yAxis->max(), 12);
+  EXPECT_EQ(xAxis->titleText().toStdString(), "Utetemp");
+  EXPECT_EQ(yAxis->titleText().toStdString(), "Temp");
+
+  const ImageData picture = chart.Picture();
+  EXPECT_GT(Find(picture, 255, 0, 0).count, 200);
+  EXPECT_GT(Find(picture, 0, 0, 255).count, 200);
+  const QStringList texts = ShownTexts(chart);
+  EXPECT_FALSE(texts.contains("R1")) << texts.join(' ').toStdString();
+  const QDir shots(QCoreApplication::applicationDirPath() + "/screenshots");
+  QDir().mkpath(shots.path());
+  EXPECT_TRUE(ToQImage(picture).save(shots.filePath("Chart_xy.png")));
+
+  // A hit on a point names the series by its first column and the point by its row; a hit
+  // between points names the series.
+  const QPointF top = chart.chart()->mapToPosition(QPointF(20, 10), first);
+  EXPECT_EQ(chart.HitTest(top.x() * tpp, top.y() * tpp), (ChartPart{ChartPartKind::Point, 1, 3}));
+  const QPointF level = chart.chart()->mapToPosition(QPointF(15, 5), second);
+  EXPECT_EQ(chart.HitTest(level.x() * tpp, level.y() * tpp), (ChartPart{ChartPartKind::Series, 3}));
+  const QPointF empty = chart.chart()->mapToPosition(QPointF(25, 9), first);
+  EXPECT_EQ(chart.HitTest(empty.x() * tpp, empty.y() * tpp).kind, ChartPartKind::Plot);
+
+  // Type 3: every column a line over the bar groups.
+  chart.SetChartType(chart_type::Line2d);
+  ASSERT_EQ(chart.chart()->series().size(), 4);
+  auto* third = qobject_cast<QLineSeries*>(chart.chart()->series()[2]);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->points(), (QList<QPointF>{{0, 0}, {1, 10}, {2, 20}, {3, 30}}));
+  ASSERT_EQ(chart.chart()->axes(Qt::Horizontal).size(), 1);
+  EXPECT_NE(qobject_cast<QBarCategoryAxis*>(chart.chart()->axes(Qt::Horizontal)[0]), nullptr);
 }
 
 TEST(CanvasWidgetPointer, ReportsThePointerInThePicturesOwnScale) {

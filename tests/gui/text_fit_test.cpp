@@ -473,8 +473,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
       "UM point bridges", "UM results", "VENT_2017", "VENT_CAV", "user_2017", "user_2017 both splits", "user_2017_edit",
-      "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation", "LoadHeatSystemParForm",
-      "SaveHeatSystemParForm", "Systemprint"};
+      "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
+      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint"};
   return same.count(entry) > 0;
 }
 
@@ -603,6 +603,15 @@ struct FitWindow {
   const char* name;
   std::function<void(FitRun&)> open;  // calls FitRun::Check with the window, as the user sees it
 };
+
+// The systems window with the panel that its supply-temperature button `button` opens.
+void CheckHeatSystemPanel(FitRun& r, int button, const char* panel) {
+  r.Start();
+  HeatSystemWindow* w = HeatSystemWindow::ShowModeless();
+  ASSERT_NE(w, nullptr);
+  w->Core().Framledninsopt_Click(button);
+  r.Check(w->findChild<QWidget*>(panel));
+}
 
 // The heat supply window of a role on one tab, or with one of its panels shown over it (the
 // test frames Res_S with the area of test boxes they stand in).
@@ -1893,6 +1902,8 @@ const std::vector<FitWindow>& FitWindows() {
       {"System power curve", [](FitRun& r) { CheckHeatSystemCurveTab(r, 0); }},
       {"System efficiency curve", [](FitRun& r) { CheckHeatSystemCurveTab(r, 1); }},
       {"System solar orientation", [](FitRun& r) { CheckHeatSystemCurveTab(r, 2); }},
+      {"System supply curves", [](FitRun& r) { CheckHeatSystemPanel(r, 0, "FramledningOptions"); }},
+      {"System hot-water supply", [](FitRun& r) { CheckHeatSystemPanel(r, 2, "FramleldningWaterOptions"); }},
       {"LoadHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(LoadHeatSystemParForm::ShowModeless()); }},
       {"SaveHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(SaveHeatSystemParForm::ShowModeless()); }},
       {"Systemprint", [](FitRun& r) { r.Check(Systemprint::Instance(nullptr)); }},

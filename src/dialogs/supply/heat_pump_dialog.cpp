@@ -293,6 +293,7 @@ HeatPumpCopCurves HeatPumpDialog::Curves(FormAccess& form) {
 
 void HeatPumpDialog::FillChart(const HeatPumpCopCurves& curves, ChartControl& chart) {
   const int points = curves.lastColumn + 1;
+  chart.SetChartType(chart_type::Xy2d);
   chart.SetRowCount(points);
   chart.SetColumnCount(2 * (curves.lastRow + 1));
   for (int k = 0; k <= curves.lastRow; ++k) {

@@ -10,8 +10,10 @@
 //
 // Panels: System1, System2, System3 (result panels, label arrays System1text/System2text/
 // System3text, cells 10 + 4 row + column in block 0 and 46 + 4 row + column in block 1),
-// overlays UnitOption (full unit panel), UnitOptionSim (simplified), FramledningOptions, the
-// backdrop Roth, the change panel ChangeFrame with the list BaseEnergyProd.
+// overlays UnitOption (full unit panel), UnitOptionSim (simplified), FramledningOptions (a
+// circuit's supply and return temperature curve with the chart MyChartFra),
+// FramleldningWaterOptions (hot water), the backdrop Roth, the change panel ChangeFrame with the
+// list BaseEnergyProd.
 #include <array>
 #include <functional>
 #include <memory>
@@ -105,6 +107,27 @@ class HeatSystemDialog : public SystemDialog {
   void Update_Click(Integer index);
   void DayAndNight_Click();
 
+  // ---- Supply and return temperature curves (heat_system_supply_temp.cpp) -------------------
+  // Buttons 0 radiators, 1 ventilation (the curve panel), 2 hot water (its own panel).
+  void Framledninsopt_Click(Integer index);
+  void FramLedningsBryt_Change();
+  void VScroll2_Change();
+  // Fields of row 0 (lowest), 1 (the break point shown), 2 (highest).
+  void OutDTemp_Change(Integer index);
+  void FramTemp_Change(Integer index);
+  void ReturTemp_Change(Integer index);
+  void ReturShow_Click();
+  void LowConst_Click();
+  void HighConst_Click();
+  void FramledningOk_Click();
+  void FramledningCancel_Click();
+  void FramWaterOk_Click();
+  void FramWaterCancel_Click();
+  // Fills the chart MyChartFra from the panel's fields and the working table.
+  void DrawFramledning();
+  // The editor opened last: 0 radiators, 1 ventilation, 2 hot water.
+  Integer FramCircuit = 0;
+
   // ---- The unit panel's curve kinds and limits ----------------------------------------------
   void PowerType_Click(Integer index) override;
   void EffiType_Click(Integer index) override;
@@ -147,7 +170,7 @@ class HeatSystemDialog : public SystemDialog {
   bool PriorNameStruck(int k) const { return priorStruck_.at(static_cast<std::size_t>(k)); }
   // The curve panel's working table: column 1 outdoor, 2 supply, 3 return temperature; point 0
   // the end at the lowest outdoor temperature, -1 the end at the highest, 1.. the break points.
-  // Zeros until the panel is first opened.
+  // Zeros until the panel is first opened; it keeps the edits of a cancelled panel.
   Single& pFRCurvTemp(Integer column, Integer point) { return curveTable_.at(column, point); }
   const Primärenergi::Curve& WorkingCurve() const { return curveTable_; }
   // The priority state: positions of radiators, ventilation, hot water (a permutation of 1..3)
@@ -165,6 +188,10 @@ class HeatSystemDialog : public SystemDialog {
   void NewUnitIn(Integer slot);
   PrimärEnergiUnits& OpenUnit();
   const char* TableInUse() const;
+  void SetCurveField(const ControlId& id, const std::string& text, void (HeatSystemDialog::*changed)(Integer));
+  void SetCurveBox(const char* box, Integer value, void (HeatSystemDialog::*clicked)());
+  void WriteCurveField(Integer column, Integer index);
+  Integer SelectedBreakPoint() const;
 
   HeatSystemLinks links_;
   std::unique_ptr<Primärenergi> copy_;

@@ -10,6 +10,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegend>
+#include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "runtime/locale_signs.h"
 #include "runtime/twips.h"
@@ -112,7 +114,6 @@ QtChartControl::QtChartControl(QWidget* parent) : QWidget(parent) {
   view_->setMouseTracking(true);
   view_->viewport()->setMouseTracking(true);
   view_->viewport()->installEventFilter(this);
-  view_->chart()->setAnimationOptions(QChart::NoAnimation);
   view_->setGeometry(rect());
   state_.ClearLog();
   Changed();
@@ -158,15 +159,74 @@ void QtChartControl::FitChart(const QSize& size) const {
 
 void QtChartControl::Build() const {
   dirty_ = false;
-  QChart* chart = view_->chart();
+  // A new chart each time: the old one's axes would leave their drawing in the scene until the
+  // event loop deletes it, and a picture taken before then would show both.
+  QChart* old = view_->chart();
+  auto* chart = new QChart();
+  chart->setAnimationOptions(QChart::NoAnimation);
   chart->setLocalizeNumbers(true);
   chart->setLocale(NumberLocale());
-  chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
+  view_->setChart(chart);
+  delete old;
+  switch (state_.ChartType()) {
+    case chart_type::Line2d: BuildLines(false); break;
+    case chart_type::Xy2d: BuildLines(true); break;
+    default: BuildBars(); break;
   }
+  chart->legend()->setVisible(state_.ShowLegend());
+  chart->legend()->setAlignment(ChartLegendAlignment(state_.LegendLocationType()));
+}
 
+namespace {
+
+void ChartGridPens(QValueAxis* axis, int majorStyle, int minorStyle) {
+  QPen major = axis->gridLinePen();
+  major.setStyle(ChartPenStyle(majorStyle));
+  axis->setGridLinePen(major);
+  QPen minor = axis->minorGridLinePen();
+  minor.setStyle(ChartPenStyle(minorStyle));
+  axis->setMinorGridLinePen(minor);
+}
+
+// A manual scale as it was set; an automatic one spans low..high with round steps.
+void ChartScaleAxis(QValueAxis* axis, const ValueScale& scale, double low, double high) {
+  if (scale.automatic) {
+    if (high <= low) {
+      low -= 0.5;
+      high += 0.5;
+    }
+    axis->setRange(low, high);
+    axis->applyNiceNumbers();
+  } else {
+    axis->setRange(scale.minimum, scale.maximum);
+    axis->setTickCount(std::max(scale.majorDivision, 1) + 1);
+    axis->setMinorTickCount(std::max(scale.minorDivision - 1, 0));
+  }
+}
+
+QPen ChartEdgePen(const SeriesLook& look, bool selected) {
+  QPen edge(ToQColor(look.edgeColour));
+  edge.setWidthF(std::max(look.edgeWidth, 1.0));
+  edge.setStyle(ChartPenStyle(look.edgeStyle));
+  if (selected) edge.setWidthF(edge.widthF() + 2);
+  return edge;
+}
+
+// The bar groups' names must differ; equal or empty labels are told apart by invisible marks.
+QStringList ChartCategories(const ChartGrid& data, int rows) {
+  QStringList categories;
+  for (int r = 1; r <= rows; ++r) {
+    QString label = ChartText(data.At(r, 0).ToString());
+    while (categories.contains(label)) label += QChar(0x200B);
+    categories << label;
+  }
+  return categories;
+}
+
+}  // namespace
+
+void QtChartControl::BuildBars() const {
+  QChart* chart = view_->chart();
   const int rows = state_.RowCount();
   const int cols = state_.ColumnCount();
   QAbstractBarSeries* series = state_.Stacking() ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
@@ -178,66 +238,108 @@ void QtChartControl::Build() const {
     for (int r = 1; r <= rows; ++r) set->append(state_.Value(r, c));
     const SeriesLook look = state_.Look(c);
     set->setBrush(ChartBrush(look));
-    QPen edge(ToQColor(look.edgeColour));
-    edge.setWidthF(std::max(look.edgeWidth, 1.0));
-    edge.setStyle(ChartPenStyle(look.edgeStyle));
-    if (selected.kind != ChartPartKind::Chart && selected.index1 == c) edge.setWidthF(edge.widthF() + 2);
-    set->setPen(edge);
+    set->setPen(ChartEdgePen(look, selected.kind != ChartPartKind::Chart && selected.index1 == c));
     series->append(set);
   }
   chart->addSeries(series);
 
-  // Category names must differ; equal or empty labels are told apart by invisible marks.
-  QStringList categories;
-  for (int r = 1; r <= rows; ++r) {
-    QString label = ChartText(data.At(r, 0).ToString());
-    while (categories.contains(label)) label += QChar(0x200B);
-    categories << label;
-  }
   auto* categoryAxis = new QBarCategoryAxis;
-  categoryAxis->append(categories);
+  categoryAxis->append(ChartCategories(data, rows));
   categoryAxis->setTitleText(ChartText(state_.AxisTitle(ChartAxis::X)));
   chart->addAxis(categoryAxis, Qt::AlignBottom);
   series->attachAxis(categoryAxis);
 
   auto* valueAxis = new QValueAxis;
-  const ValueScale scale = state_.Scale(ChartAxis::Y);
-  if (scale.automatic) {
-    double low = 0, high = 0;
-    for (int r = 1; r <= rows; ++r) {
-      double up = 0, down = 0;
-      for (int c = 1; c <= cols; ++c) {
-        const double v = state_.Value(r, c);
-        if (state_.Stacking()) {
-          (v >= 0 ? up : down) += v;
-        } else {
-          up = std::max(up, v);
-          down = std::min(down, v);
-        }
+  double low = 0, high = 0;
+  for (int r = 1; r <= rows; ++r) {
+    double up = 0, down = 0;
+    for (int c = 1; c <= cols; ++c) {
+      const double v = state_.Value(r, c);
+      if (state_.Stacking()) {
+        (v >= 0 ? up : down) += v;
+      } else {
+        up = std::max(up, v);
+        down = std::min(down, v);
       }
-      high = std::max(high, up);
-      low = std::min(low, down);
     }
-    if (high <= low) high = low + 1;
-    valueAxis->setRange(low, high);
-    valueAxis->applyNiceNumbers();
-  } else {
-    valueAxis->setRange(scale.minimum, scale.maximum);
-    valueAxis->setTickCount(std::max(scale.majorDivision, 1) + 1);
-    valueAxis->setMinorTickCount(std::max(scale.minorDivision - 1, 0));
+    high = std::max(high, up);
+    low = std::min(low, down);
   }
-  QPen major = valueAxis->gridLinePen();
-  major.setStyle(ChartPenStyle(state_.MajorGridStyle(ChartAxis::Y)));
-  valueAxis->setGridLinePen(major);
-  QPen minor = valueAxis->minorGridLinePen();
-  minor.setStyle(ChartPenStyle(state_.MinorGridStyle(ChartAxis::Y)));
-  valueAxis->setMinorGridLinePen(minor);
+  if (high <= low) high = low + 1;
+  ChartScaleAxis(valueAxis, state_.Scale(ChartAxis::Y), low, high);
+  ChartGridPens(valueAxis, state_.MajorGridStyle(ChartAxis::Y), state_.MinorGridStyle(ChartAxis::Y));
   valueAxis->setTitleText(ChartText(state_.AxisTitle(ChartAxis::Y)));
   chart->addAxis(valueAxis, Qt::AlignLeft);
   series->attachAxis(valueAxis);
+}
 
-  chart->legend()->setVisible(state_.ShowLegend());
-  chart->legend()->setAlignment(ChartLegendAlignment(state_.LegendLocationType()));
+void QtChartControl::BuildLines(bool xy) const {
+  QChart* chart = view_->chart();
+  const int rows = state_.RowCount();
+  const int cols = state_.ColumnCount();
+  const ChartPart selected = state_.SelectedPart();
+  const ChartGrid data = state_.ChartData();
+  // An x-y series takes two columns; an odd last column is drawn by none.
+  const int step = xy ? 2 : 1;
+  double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+  bool any = false;
+  std::vector<QLineSeries*> lines;
+  for (int c = 1; c + step - 1 <= cols; c += step) {
+    auto* line = new QLineSeries;
+    line->setName(ChartText(data.At(0, c).ToString()));
+    line->setProperty("Column", c);
+    for (int r = 1; r <= rows; ++r) {
+      const double x = xy ? state_.Value(r, c) : r - 1;
+      const double y = state_.Value(r, c + step - 1);
+      line->append(x, y);
+      if (!any) {
+        xLow = xHigh = x;
+        yLow = yHigh = y;
+        any = true;
+      }
+      xLow = std::min(xLow, x);
+      xHigh = std::max(xHigh, x);
+      yLow = std::min(yLow, y);
+      yHigh = std::max(yHigh, y);
+    }
+    line->setPen(ChartEdgePen(state_.Look(c), selected.kind != ChartPartKind::Chart && selected.index1 == c));
+    chart->addSeries(line);
+    lines.push_back(line);
+  }
+
+  QAbstractAxis* xAxis = nullptr;
+  if (xy) {
+    auto* valueX = new QValueAxis;
+    const ValueScale xScale = state_.Scale(ChartAxis::X);
+    const ValueScale yScale = state_.Scale(ChartAxis::Y);
+    // A uniform scale gives both automatic axes the span of all values.
+    if (state_.UniformAxis() && xScale.automatic && yScale.automatic) {
+      xLow = yLow = std::min(xLow, yLow);
+      xHigh = yHigh = std::max(xHigh, yHigh);
+    }
+    ChartScaleAxis(valueX, xScale, xLow, xHigh);
+    ChartGridPens(valueX, state_.MajorGridStyle(ChartAxis::X), state_.MinorGridStyle(ChartAxis::X));
+    xAxis = valueX;
+  } else {
+    auto* categoryAxis = new QBarCategoryAxis;
+    categoryAxis->append(ChartCategories(data, rows));
+    xAxis = categoryAxis;
+    // Lines over categories keep the bars' rule: the value axis starts at 0 or below.
+    yLow = std::min(yLow, 0.0);
+    yHigh = std::max(yHigh, 0.0);
+  }
+  xAxis->setTitleText(ChartText(state_.AxisTitle(ChartAxis::X)));
+  chart->addAxis(xAxis, Qt::AlignBottom);
+
+  auto* valueAxis = new QValueAxis;
+  ChartScaleAxis(valueAxis, state_.Scale(ChartAxis::Y), yLow, yHigh);
+  ChartGridPens(valueAxis, state_.MajorGridStyle(ChartAxis::Y), state_.MinorGridStyle(ChartAxis::Y));
+  valueAxis->setTitleText(ChartText(state_.AxisTitle(ChartAxis::Y)));
+  chart->addAxis(valueAxis, Qt::AlignLeft);
+  for (QLineSeries* line : lines) {
+    line->attachAxis(xAxis);
+    line->attachAxis(valueAxis);
+  }
 }
 
 void QtChartControl::SetChartData(const ChartGrid& grid) {
@@ -338,9 +440,14 @@ ChartPart QtChartControl::HitTest(double x, double y) const {
       return {ChartPartKind::Axis, 0};
     return {};
   }
-  const auto series = chart->series();
-  if (series.isEmpty()) return {ChartPartKind::Plot};
-  auto* bars = static_cast<QAbstractBarSeries*>(series.first());
+  if (chart->series().isEmpty()) return {ChartPartKind::Plot};
+  const int type = state_.ChartType();
+  return type == chart_type::Line2d || type == chart_type::Xy2d ? HitTestLines(point) : HitTestBars(point);
+}
+
+ChartPart QtChartControl::HitTestBars(const QPointF& point) const {
+  QChart* chart = view_->chart();
+  auto* bars = static_cast<QAbstractBarSeries*>(chart->series().first());
   const QPointF value = chart->mapToValue(point, bars);
   const int rows = state_.RowCount();
   const int cols = state_.ColumnCount();
@@ -364,6 +471,41 @@ ChartPart QtChartControl::HitTest(double x, double y) const {
   if ((v >= 0 && value.y() >= 0 && value.y() <= v) || (v < 0 && value.y() <= 0 && value.y() >= v))
     return {ChartPartKind::Point, c, group + 1};
   return {ChartPartKind::Plot};
+}
+
+// A point of a line within a few pixels is that point; the line between two points is the series.
+ChartPart QtChartControl::HitTestLines(const QPointF& point) const {
+  constexpr double kNearPixels = 5;
+  QChart* chart = view_->chart();
+  ChartPart best{ChartPartKind::Plot};
+  double bestPoint = kNearPixels, bestLine = kNearPixels;
+  for (QAbstractSeries* series : chart->series()) {
+    auto* line = qobject_cast<QLineSeries*>(series);
+    if (line == nullptr) continue;
+    const int column = line->property("Column").toInt();
+    QPointF previous;
+    for (int i = 0; i < line->count(); ++i) {
+      const QPointF at = chart->mapToPosition(line->at(i), line);
+      const double d = std::hypot(at.x() - point.x(), at.y() - point.y());
+      if (d <= bestPoint) {
+        bestPoint = d;
+        best = {ChartPartKind::Point, column, i + 1};
+      }
+      if (i > 0 && best.kind != ChartPartKind::Point) {
+        const QPointF seg = at - previous;
+        const double length2 = QPointF::dotProduct(seg, seg);
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(point - previous, seg) / length2, 0.0, 1.0) : 0.0;
+        const QPointF foot = previous + t * seg;
+        const double e = std::hypot(foot.x() - point.x(), foot.y() - point.y());
+        if (e <= bestLine) {
+          bestLine = e;
+          best = {ChartPartKind::Series, column};
+        }
+      }
+      previous = at;
+    }
+  }
+  return best;
 }
 
 ImageData QtChartControl::Picture(int widthPixels, int heightPixels) const {

@@ -2,13 +2,15 @@
 // The chart control drawn with Qt Charts. Its state is held in a recording chart, so that it
 // reads back exactly what was set; the Qt chart is rebuilt from that state once the calls of one
 // drawing are over (or at once when a picture or a hit test needs it). Form access finds it by
-// its object name (kind "MSChart").
+// its object name (kind "MSChart"). Bars by default; type 3 draws lines over the bar groups and
+// type 16 x-y lines on two value axes.
 #include <QWidget>
 
 #include "platform/chart_control.h"
 
 QT_BEGIN_NAMESPACE
 class QChart;
+class QPointF;
 class QChartView;
 QT_END_NAMESPACE
 
@@ -78,6 +80,11 @@ class QtChartControl : public QWidget, public ChartControl {
  private:
   void Changed();
   void Build() const;
+  void BuildBars() const;
+  // Type 3 (over the categories) and type 16 (x-y) as line series.
+  void BuildLines(bool xy) const;
+  ChartPart HitTestBars(const QPointF& point) const;
+  ChartPart HitTestLines(const QPointF& point) const;
   void EnsureBuilt() const;
   void FitChart(const QSize& size) const;
   double TwipsPerPixelX() const;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/chart_control.h"
 #include "platform/form_access.h"
@@ -146,6 +147,11 @@ TEST_F(HeatPumpDialogTest, PumpListLoadsTheTenRatedPointsAndCancelKeepsThePoints
 TEST_F(HeatPumpDialogTest, FreshChartDrawsThreeFlatCurvesAtTheNominalCop) {
   ASSERT_EQ(chart->RowCount(), 3);
   ASSERT_EQ(chart->ColumnCount(), 6);
+  // An x-y chart: one pair of columns per curve, three curves of three points.
+  EXPECT_EQ(chart->ChartType(), chart_type::Xy2d);
+  ASSERT_EQ(chart->XySeriesCount(), 3);
+  const std::vector<RecordingChart::XyPoint> third = chart->XySeries(3);
+  EXPECT_EQ(third, (std::vector<RecordingChart::XyPoint>{{-18, 3}, {-10, 3}, {0, 3}}));
   for (int k = 0; k < 3; ++k) {
     // Brine -18, -10, 0 degC; factor 1 x COP box 3 = 3.
     EXPECT_DOUBLE_EQ(X(k, 0), -18);

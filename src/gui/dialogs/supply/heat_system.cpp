@@ -291,12 +291,7 @@ void HeatSystemWindow::Build() {
     if (depth_ == 0) Handle([this] { PrintBuild_Click(); });
   });
   buildingRow->addWidget(print);
-  const char* curveCaptions[3] = {"Radiatorer", "Ventilation", "Varmvatten"};
-  for (int k = 0; k < 3; ++k) {
-    QPushButton* curve = MakeButton(building, "Framledninsopt", curveCaptions[k], k);
-    NotYet(curve);
-    buildingRow->addWidget(curve);
-  }
+  AddSupplyTempButtons(building, buildingRow);
   right->addWidget(building);
   header->addLayout(right, 1);
   outer->addLayout(header);
@@ -472,6 +467,8 @@ void HeatSystemWindow::Build() {
     const int k = use->property("Index").toInt();
     connect(use, &QCheckBox::clicked, this, on([k](HeatSystemDialog& d) { d.PrioUse_Click(k); }));
   }
+
+  BuildSupplyTempPanels();
 }
 
 void HeatSystemWindow::PrintBuild_Click() {
@@ -484,6 +481,13 @@ void HeatSystemWindow::PrintBuild_Click() {
 
 void HeatSystemWindow::PlaceOverlay(QWidget* panel) {
   panel->adjustSize();
+  // A shown panel larger than the window makes the window large enough to hold it.
+  panel->resize(panel->size().expandedTo(panel->minimumSizeHint()));
+  const QSize room = size().expandedTo(panel->size());
+  if (!panel->isHidden() && room != size()) {
+    resize(room);
+    if (auto* roth = findChild<QWidget*>(QStringLiteral("Roth"))) roth->setGeometry(rect());
+  }
   const int left = panel->width() > width() ? 0 : (width() - panel->width()) / 2;
   const int top = panel->height() > height() ? 0 : (height() - panel->height()) / 2;
   panel->move(left, top);
@@ -491,7 +495,7 @@ void HeatSystemWindow::PlaceOverlay(QWidget* panel) {
 
 void HeatSystemWindow::PlaceOverlays() {
   if (auto* roth = findChild<QWidget*>(QStringLiteral("Roth"))) roth->setGeometry(rect());
-  for (const char* name : {"UnitOption", "UnitOptionSim"})
+  for (const char* name : {"UnitOption", "UnitOptionSim", "FramledningOptions", "FramleldningWaterOptions"})
     if (auto* panel = findChild<QWidget*>(QString::fromUtf8(name))) PlaceOverlay(panel);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QBoxLayout;
 class QEvent;
 class QResizeEvent;
 
@@ -44,6 +45,11 @@ class HeatSystemWindow : public QDialog {
   // The page of the curves, filled from the working copy and the curve table, shown modeless.
   void PrintBuild_Click();
   void PlaceOverlay(QWidget* panel);
+  // The supply and return temperature editors (heat_system_supply_temp_panels.cpp): a user event
+  // forwarded to the dialog, the frame's three buttons and the two panels.
+  std::function<void()> Forward(std::function<void(HeatSystemDialog&)> handler);
+  void AddSupplyTempButtons(QWidget* frame, QBoxLayout* row);
+  void BuildSupplyTempPanels();
 
   std::unique_ptr<QtFormAccess> form_;
   std::unique_ptr<HeatSystemDialog> core_;
