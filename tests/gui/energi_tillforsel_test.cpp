@@ -786,10 +786,10 @@ TEST_F(GuiEnergiTillforsel, TheHostGivesThePicturesTheTimerTheFocusAndTheTimeCon
   ASSERT_FALSE(focus.empty());
   EXPECT_EQ(focus.back(), (Event{"Månadsdrift", 3, "GotFocus"}));
   w->SetEventTap(nullptr);
-  // The calculation help opens a window that is not in the program yet.
-  EXPECT_FALSE(w->CanShowMaxPowerFromFluid());
-  EXPECT_FALSE(Find(w, "Command2")->isEnabled());
-  EXPECT_EQ(Std(Find(w, "Command2")->toolTip()), TextOf(9780));
+  // The calculation help opens the source power window.
+  EXPECT_TRUE(w->CanShowMaxPowerFromFluid());
+  EXPECT_TRUE(Find(w, "Command2")->isEnabled());
+  EXPECT_NE(Std(Find(w, "Command2")->toolTip()), TextOf(9780));
   // The time control works on a copy: its OK gives the shown unit nothing back.
   PrimärEnergiUnits unit;
   unit.Name = "Panna";

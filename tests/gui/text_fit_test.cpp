@@ -180,6 +180,7 @@
 #include "gui/dialogs/supply/power_duration_window.h"
 #include "dialogs/supply/heat_system_dialog.h"
 #include "gui/dialogs/supply/energy_curves.h"
+#include "gui/dialogs/supply/source_power_window.h"
 #include "gui/dialogs/supply/heat_system.h"
 #include "gui/dialogs/supply/heat_system_parts_forms.h"
 #include "gui/dialogs/supply/heat_system_print_page.h"
@@ -939,6 +940,20 @@ void FitVCavFor(int kind, const std::function<void(V_CAV*)>& look) {
   delete opener;
 }
 
+// The source power window in its winter-and-summer mode (both columns with their headers), then
+// with its break points.
+void CheckSourcePowerWindow(FitRun& r) {
+  resetCalculateMaxPower_fromFluid();
+  auto* window = new SourcePowerWindow;
+  window->Load();
+  Shown(window);
+  for (int mode : {1, 2}) {
+    QtFormAccess form(window);
+    if (auto* option = qobject_cast<QAbstractButton*>(form.FindControl(ControlId("Option1", mode)))) option->click();
+    r.Check(window);
+  }
+}
+
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
 // when its window needs the started program with the office's results.
 const std::vector<FitWindow>& FitWindows() {
@@ -959,6 +974,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"DimEffekt", [](FitRun& r) { r.Start(), r.Check(PowerDimWindow::ShowModeless()); }},
       {"DurationOfPower", [](FitRun& r) { r.Start(), r.Check(PowerDurationWindow::ShowModeless()); }},
       {"EnergyCurves", [](FitRun& r) { r.Start(), r.Check(EnergyCurves::ShowModeless()); }},
+      {"CalculateMaxPower_fromFluid", [](FitRun& r) { CheckSourcePowerWindow(r); }},
       {"BBR_Krav_Form", [](FitRun& r) { r.Start(), r.Check(BBR_Krav_Form::ShowModeless()); }},
       {"BBR_Options", [](FitRun& r) { r.Start(), r.Check(BBR_Options::ShowModeless()); }},
       {"BBRText12", [](FitRun& r) { r.Start(), r.Check(BBRText12::ShowModeless()); }},

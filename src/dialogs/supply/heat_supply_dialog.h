@@ -214,6 +214,9 @@ class HeatSupplyDialog {
   // The older window's power choice; the newer window's power menu is the heat-pump part's.
   void PowerMenyLista_Click();
   void PictureCal_Click();
+  // The source power window's OK replaced SourcePowerTable(): PictureCal shows its curve in the
+  // break-point mode only.
+  void SourcePowerTableStored();
   // The priority page.
   void PriorSet();
   void WorkMode_Click(Integer index);

@@ -131,6 +131,14 @@ void HeatSupplyDialog::ShowSourcePowerDiagram() {
   MaxPowerLineDrawer->DrawFig(*picture, SourcePowerTable(), 0);
 }
 
+void HeatSupplyDialog::SourcePowerTableStored() {
+  if (SourcePowerTable().ModeNr == 2) {
+    ShowSourcePowerDiagram();
+  } else {
+    Form().SetVisible("PictureCal", false);
+  }
+}
+
 void HeatSupplyDialog::PictureCal_Click() {
   if (SourcePowerTable().ModeNr > 1 && PowerPageTicked(Form(), "LimetedSourcePower")) ShowSourcePowerDiagram();
 }

@@ -36,6 +36,9 @@ class CalculateMaxPFF_Class {
   // The point in slot i (0..255; error 9 outside); empty slots hold nothing.
   std::shared_ptr<CalculatePointMaxPFF_Class> Point(Integer i) const;
   void Point(Integer i, std::shared_ptr<CalculatePointMaxPFF_Class> point);
+  // The point in slot i, made with a new point's values when the slot is empty; error 9 outside
+  // 0..255.
+  CalculatePointMaxPFF_Class& Slot(Integer i);
 
   Integer NrOfPoint() const { return count_; }
   // Releases the points in slots n..count − 1 and creates new ones in slots count..n − 1; error 9
@@ -84,7 +87,6 @@ class CalculateMaxPFF_Class {
   // Shares the points: only Clone uses it, and then copies them.
   CalculateMaxPFF_Class(const CalculateMaxPFF_Class&) = default;
   static constexpr int kClasses = 201;
-  CalculatePointMaxPFF_Class& Slot(Integer i);
   // The power of point i as its text reads.
   double PointPower(Integer i);
   void WriteClass(long outdoorClass, double temperature, double power);

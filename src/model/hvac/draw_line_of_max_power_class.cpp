@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 #include "runtime/convert.h"
 #include "runtime/format.h"
@@ -15,20 +14,27 @@ namespace {
 
 const Long kGridGrey = MakeColour(223, 223, 223);
 
-CalculatePointMaxPFF_Class& PointAt(CalculateMaxPFF_Class& table, Integer i) {
-  std::shared_ptr<CalculatePointMaxPFF_Class> p = table.Point(i);
-  if (!p) {
-    p = std::make_shared<CalculatePointMaxPFF_Class>();
-    table.Point(i, p);
-  }
-  return *p;
-}
-
 }  // namespace
 
 void DrawLIneOfMaxPower_Class::DrawFig(Canvas& TempCurv, CalculateMaxPFF_Class& LocalData, Integer PtextIn) {
-  // Background, axis and horizontal grid.
   PtextFlag = PtextIn != 0;
+  MarkSelected = false;
+  Draw(TempCurv, LocalData, {true, true, true}, LocalData.ResultSortText(LocalData.ResultSort),
+       LocalData.Flowsorttext(LocalData.Flowsort));
+}
+
+void DrawLIneOfMaxPower_Class::DrawChosen(Canvas& TempCurv, CalculateMaxPFF_Class& LocalData,
+                                          const std::array<bool, 3>& shown, const std::string& resultUnit,
+                                          const std::string& flowUnit) {
+  PtextFlag = true;
+  MarkSelected = true;
+  Draw(TempCurv, LocalData, shown, resultUnit, flowUnit);
+}
+
+void DrawLIneOfMaxPower_Class::Draw(Canvas& TempCurv, CalculateMaxPFF_Class& LocalData,
+                                    const std::array<bool, 3>& shown, const std::string& resultUnit,
+                                    const std::string& flowUnit) {
+  // Background, axis and horizontal grid.
   TempCurv.Cls();
   TempCurv.Scale(-100, 1050, 1050, -100);
   TempCurv.Line(-100, 1050, 1050, -100, kColourWhite, LineForm::FilledBox);
@@ -40,10 +46,10 @@ void DrawLIneOfMaxPower_Class::DrawFig(Canvas& TempCurv, CalculateMaxPFF_Class& 
   if (count < 1) return;
 
   // The range of the points' outdoor temperatures.
-  Single tmin = PointAt(LocalData, 0).OutDoorTemp;
+  Single tmin = LocalData.Slot(0).OutDoorTemp;
   Single tmax = tmin;
   for (Integer i = 0; i < count; ++i) {
-    const Single t = PointAt(LocalData, i).OutDoorTemp;
+    const Single t = LocalData.Slot(i).OutDoorTemp;
     tmin = std::min(tmin, t);
     tmax = std::max(tmax, t);
   }
@@ -93,17 +99,19 @@ void DrawLIneOfMaxPower_Class::DrawFig(Canvas& TempCurv, CalculateMaxPFF_Class& 
   ExplColor.at(3) = MakeColour(255, 0, 0);
   ExplColor.at(4) = MakeColour(0, 255, 255);
   ExplText.at(1) = "Resultat";
-  ExplUnit.at(1) = LocalData.ResultSortText(LocalData.ResultSort);
+  ExplUnit.at(1) = resultUnit;
   ExplText.at(2) = "Temperatur";
   ExplUnit.at(2) = "°C";
   ExplText.at(3) = "Flöde";
-  ExplUnit.at(3) = LocalData.Flowsorttext(LocalData.Flowsort);
+  ExplUnit.at(3) = flowUnit;
   ExplText.at(4) = "Flöde";
   ExplUnit.at(4) = ExplUnit.at(3);
-  for (Integer nr = 1; nr <= 3; ++nr) ExplMax.at(nr) = DrawLines(TempCurv, LocalData, nr, tmin, tmax, ampX);
+  for (Integer nr = 1; nr <= 3; ++nr)
+    if (shown[static_cast<std::size_t>(nr - 1)]) ExplMax.at(nr) = DrawLines(TempCurv, LocalData, nr, tmin, tmax, ampX);
   TopTextX = 10.0f;
   MidTextX = 10.0f;
-  for (Integer nr = 1; nr <= 3; ++nr) DrawExpl(TempCurv, LocalData, nr);
+  for (Integer nr = 1; nr <= 3; ++nr)
+    if (shown[static_cast<std::size_t>(nr - 1)]) DrawExpl(TempCurv, LocalData, nr);
 }
 
 Single DrawLIneOfMaxPower_Class::DrawLines(Canvas& TempCurv, CalculateMaxPFF_Class& LocalData, Integer Nr,
@@ -129,7 +137,7 @@ Single DrawLIneOfMaxPower_Class::DrawLines(Canvas& TempCurv, CalculateMaxPFF_Cla
   // The values as they stand; every point is recalculated on the way.
   Single largest = 0.0f;
   for (Integer i = 0; i < count; ++i) {
-    const CalculatePointMaxPFF_Class& p = PointAt(LocalData, i);
+    const CalculatePointMaxPFF_Class& p = LocalData.Slot(i);
     Single value = 0.0f;
     switch (Nr) {
       case 1:
@@ -169,11 +177,12 @@ Single DrawLIneOfMaxPower_Class::DrawLines(Canvas& TempCurv, CalculateMaxPFF_Cla
 
   TempCurv.SetDrawWidth(1);
   for (Integer i = 0; i < count; ++i) {
+    const double radius = MarkSelected && LocalData.Slot(i).Selected ? 20.0 : 10.0;
     TempCurv.SetFillStyle(fill_style::Solid);
     TempCurv.SetFillColor(colour);
-    TempCurv.Circle(xAt(i), y(i), 10, colour);
+    TempCurv.Circle(xAt(i), y(i), radius, colour);
     TempCurv.SetFillStyle(fill_style::Transparent);
-    TempCurv.Circle(xAt(i), y(i), 10);
+    TempCurv.Circle(xAt(i), y(i), radius);
   }
   return largest;
 }

@@ -180,6 +180,30 @@ TEST_F(FluidPowerDiagram, DrawingKeepsTheManualPower) {
   EXPECT_TRUE(HasText("13KW"));
 }
 
+// Only the chosen curves are drawn, a point marked Selected gets a marker of radius 20, and the
+// units are the given texts; the full diagram drawn after marks nothing larger.
+TEST_F(FluidPowerDiagram, TheChosenCurvesAndTheMarkedPoint) {
+  Points({-20, 10}, 2);
+  table_.Point(1)->Selected = true;
+  diagram_.DrawChosen(canvas_, table_, {false, false, true}, "kW", "m3/s");
+  EXPECT_TRUE(HasText("Flöde"));
+  EXPECT_FALSE(HasText("Resultat"));
+  EXPECT_TRUE(HasText("0.35m3/s"));  // the flow's top
+  const auto radii = [this] {
+    std::vector<double> r;
+    for (const CanvasOp& op : canvas_.Ops())
+      if (const auto* e = std::get_if<EllipseOp>(&op))
+        r.push_back(canvas_.FromTwipsX(e->centre.x + e->radiusX) - canvas_.FromTwipsX(e->centre.x));
+    return r;
+  };
+  std::vector<double> chosen = radii();
+  ASSERT_EQ(chosen.size(), 4u);  // one curve of two points, filled and outlined
+  EXPECT_NEAR(chosen[0], 10, 0.01);
+  EXPECT_NEAR(chosen[2], 20, 0.01);
+  diagram_.DrawFig(canvas_, table_, 1);
+  for (double r : radii()) EXPECT_NEAR(r, 10, 0.01);
+}
+
 TEST_F(FluidPowerDiagram, AnEmptyTableGetsOnlyTheFrame) {
   table_.NrOfPoint(0);
   EXPECT_NO_THROW(diagram_.DrawFig(canvas_, table_, 1));

@@ -39,6 +39,7 @@
 #include "gui/dialogs/hvac/tidstyrnins_form.h"
 #include "gui/dialogs/supply/energi_tillforsel_design.h"
 #include "gui/dialogs/supply/energi_tillforsel_test.h"
+#include "gui/dialogs/supply/source_power_window.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/reported_handler.h"
@@ -63,9 +64,6 @@ struct EnergiTillforselDesignState {
 
 // Named apart from the other windows of this folder, which build as one unit.
 namespace energi_tillforsel_window {
-
-// "Not available yet", the tool tip of a button whose window is not in the program yet.
-constexpr Integer kNotAvailableYetText = 9780;
 
 const char* FormName(HeatSupplyRole role) {
   return role == HeatSupplyRole::EnergiTillforsel ? kEnergiTillforselFormName : kEnergiTillforsel2FormName;
@@ -396,13 +394,6 @@ void EnergiTillforsel::Load() {
   RunReported([this] { CoreLoad(*dialog_, this); });
   if (!loaded_) return;  // the load closed it again
   TranslateTabs(this);
-  // The calculation help opens a window that is not in the program yet.
-  if (!CanShowMaxPowerFromFluid())
-    for (const char* name : {"CalcHeatFromSource", "Command2"})
-      if (auto* button = qobject_cast<QWidget*>(form_->FindControl(ControlId(name)))) {
-        button->setEnabled(false);
-        button->setToolTip(QString::fromStdString(popt().Language().Strings(kNotAvailableYetText)));
-      }
   // The heat-pump operation test is a window of its own, installed at start.
   if (!heatPumpTestLinks().Show)
     if (auto* button = qobject_cast<QWidget*>(form_->FindControl(ControlId("Test2")))) {
@@ -488,9 +479,15 @@ bool EnergiTillforsel::ShowTimeControl(const PrimärEnergiUnits& unit) {
   return true;
 }
 
-// The window of the power from a fluid is not in the program yet.
-bool EnergiTillforsel::CanShowMaxPowerFromFluid() const { return false; }
-void EnergiTillforsel::ShowCalculateMaxPowerFromFluid() {}
+bool EnergiTillforsel::CanShowMaxPowerFromFluid() const { return true; }
+
+// The window's OK shows this window's picture of the table anew.
+void EnergiTillforsel::ShowCalculateMaxPowerFromFluid() {
+  QPointer<EnergiTillforsel> self = this;
+  SourcePowerWindow::ShowModal([self] {
+    if (!self.isNull() && self->loaded_) RunReported([&] { self->dialog_->SourcePowerTableStored(); });
+  });
+}
 
 Canvas* EnergiTillforsel::PictureCalCanvas() { return PictureCanvas("PictureCal"); }
 
