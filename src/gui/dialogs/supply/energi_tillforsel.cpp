@@ -65,6 +65,9 @@ struct EnergiTillforselDesignState {
 // Named apart from the other windows of this folder, which build as one unit.
 namespace energi_tillforsel_window {
 
+// "Not available yet", the tool tip of a button whose window is not in the program yet.
+constexpr Integer kNotAvailableYetText = 9780;
+
 const char* FormName(HeatSupplyRole role) {
   return role == HeatSupplyRole::EnergiTillforsel ? kEnergiTillforselFormName : kEnergiTillforsel2FormName;
 }
