@@ -166,7 +166,7 @@ class Builder {
     auto* grid = new QGridLayout(tab);
     grid->addWidget(KindFrame(tab, side), 0, 0, Qt::AlignTop);
     auto* chart = NamedControl(new QtChartControl(tab), side.chart);
-    chart->setMinimumSize(340, 200);
+    chart->setMinimumSize(360, 240);
     Keep(chart)->hide();
     grid->addWidget(chart, 0, 1);
     auto* middle = new QVBoxLayout;

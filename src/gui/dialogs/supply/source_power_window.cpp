@@ -103,6 +103,8 @@ void SourcePowerWindow::Build() {
   QFont large = heading->font();
   large.setPointSizeF(large.pointSizeF() * 1.5);
   heading->setFont(large);
+  // A selection of several break points names them all.
+  heading->setWordWrap(true);
   outer->addWidget(heading, 1, 0);
 
   QGroupBox* modes = b.Frame("Frame4", kNoIndex, "Fördelning");
