@@ -323,6 +323,8 @@ void Kon_wall::Form_Unload() {
 }
 
 bool Kon_wall::event(QEvent* e) {
+  // The base deletes the window on this one: nothing of it may be read after.
+  if (e->type() == QEvent::DeferredDelete) return QDialog::event(e);
   activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
   if (activation_.ActsOn(e, loaded_ && !unloaded_)) {

@@ -369,6 +369,8 @@ void Wall::Add_Command_Click() {
 void Wall::Cancel_Click() { close(); }
 
 bool Wall::event(QEvent* e) {
+  // The base deletes the window on this one: nothing of it may be read after.
+  if (e->type() == QEvent::DeferredDelete) return QDialog::event(e);
   activation_.Note(e, ownMessages_);
   const bool handled = QDialog::event(e);
   if (activation_.ActsOn(e, loaded_ && !unloaded_)) Run([this] { Form_Activate(); });
