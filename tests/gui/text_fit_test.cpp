@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -2037,6 +2038,8 @@ TEST_F(GuiTextFit, EveryWindowsTextFitsItsControlsInBothLanguages) {
   for (const char* language : {"Svenska", "English"}) {
     for (const FitWindow& window : FitWindows()) {
       SCOPED_TRACE(std::string(language) + " " + window.name);
+      // A crash ends the process without a failure report: the last line names the window.
+      std::fprintf(stderr, "text fit: %s %s\n", language, window.name);
       FitRun run(language, folder.path(), window.name);
       window.open(run);
       EXPECT_GT(run.Checked(), 0) << window.name;
