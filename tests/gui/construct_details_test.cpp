@@ -29,8 +29,8 @@
 
 #include "common/app_state.h"
 #include "gui/dialogs/building/building_window_links.h"
-#include "gui/dialogs/building/construct_spec.h"
-#include "gui/dialogs/building/construct_spec_supervisor.h"
+#include "gui/dialogs/building/construct_details.h"
+#include "gui/dialogs/building/construct_details_supervisor.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/building/uval_calc.h"
 #include "gui/dialogs/building/uvalplatta.h"

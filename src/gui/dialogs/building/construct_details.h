@@ -7,7 +7,7 @@
 // list, the two U-value calculators, the solar-protection dialog and the leakage editor; the
 // calculators hand their result back through SetUVal. Shown modally, by the facade-description
 // window (its supervisor) and by the shape editor. The logic without widgets is
-// dialogs/building/construct_spec_store.h.
+// dialogs/building/construct_details_store.h.
 #include <QDialog>
 
 #include <array>

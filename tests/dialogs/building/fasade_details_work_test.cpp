@@ -2,7 +2,7 @@
 // the working copy loaded, renamed and stored, the part entries and their sum, adding and
 // removing parts (construction 1 can be added), the store warnings (a Yes stores nothing), the
 // save question, and adding and deleting descriptions with the bodies' face references.
-#include "dialogs/building/fasade_spec_work.h"
+#include "dialogs/building/fasade_details_work.h"
 
 #include <gtest/gtest.h>
 

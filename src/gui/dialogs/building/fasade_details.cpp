@@ -1,4 +1,4 @@
-#include "gui/dialogs/building/fasade_spec.h"
+#include "gui/dialogs/building/fasade_details.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -39,7 +39,7 @@
 namespace qn7::gui {
 
 // Named apart from the other windows of this folder, which build as one unit.
-namespace fasade_spec_layout {
+namespace fasade_details_layout {
 
 constexpr std::int32_t kChangedColor = 0x00FFFF;  // yellow
 constexpr std::int32_t kWhite = 0xFFFFFF;
@@ -80,7 +80,7 @@ void SetQuietText(QLineEdit* box, const std::string& text) {
   box->setText(Q(text));
 }
 
-}  // namespace fasade_spec_layout
+}  // namespace fasade_details_layout
 
 FasadeSpec::FasadeSpec(QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromUtf8(kFasadeSpecFormName));
@@ -91,14 +91,14 @@ FasadeSpec::FasadeSpec(QWidget* parent) : QDialog(parent) {
   Build();
   Connect();
   RegisterWindow(this);
-  fasade_spec_layout::fasadeSpecInstance = this;
+  fasade_details_layout::fasadeSpecInstance = this;
 }
 
 FasadeSpec::~FasadeSpec() {
-  if (fasade_spec_layout::fasadeSpecInstance == this) fasade_spec_layout::fasadeSpecInstance = nullptr;
+  if (fasade_details_layout::fasadeSpecInstance == this) fasade_details_layout::fasadeSpecInstance = nullptr;
 }
 
-FasadeSpec* FasadeSpec::Loaded() { return fasade_spec_layout::fasadeSpecInstance; }
+FasadeSpec* FasadeSpec::Loaded() { return fasade_details_layout::fasadeSpecInstance; }
 
 template <class F>
 void FasadeSpec::Run(F&& handler) {
@@ -140,7 +140,7 @@ void FasadeSpec::ShowModal(Integer fasadNr, Integer valdFigur, Integer types, In
 }
 
 void FasadeSpec::Build() {
-  using namespace fasade_spec_layout;
+  using namespace fasade_details_layout;
   PlaceTwips(this, 0, 0, kClientWidth, kClientHeight);
   setFixedSize(size());
 
@@ -223,7 +223,7 @@ void FasadeSpec::Build() {
 }
 
 void FasadeSpec::BuildPartArea() {
-  using namespace fasade_spec_layout;
+  using namespace fasade_details_layout;
   Label4 = Label(this, "Label4",
                  "Ytans olika konstruktionsdelar (En väggkonstruktion kan bestå av vägg,  fönster och portar)", 4062, 240,
                  1680, 9000);
@@ -334,7 +334,7 @@ void FasadeSpec::Connect() {
 // ---- load and activation ----
 
 void FasadeSpec::Form_Load() {
-  using namespace fasade_spec_layout;
+  using namespace fasade_details_layout;
   PlaceTwips(NoData, 100, 100, 9735, 8175);
   DeldataTop = kDeldataTop;
   DeldataHeight = kDeldataHeight;
@@ -368,8 +368,8 @@ void FasadeSpec::Form_Activate() {
   // The add and delete captions name the window's type, which no tag holds.
   if (Types >= 0 && Types <= 3) {
     const std::string type = FasadeSpecDescriptionTypeText(Types);
-    AddFasade->setText(fasade_spec_layout::Q(fasade_spec_layout::Text(4012) + " " + type));
-    DelFasade->setText(fasade_spec_layout::Q(fasade_spec_layout::Text(4014) + " " + type));
+    AddFasade->setText(fasade_details_layout::Q(fasade_details_layout::Text(4012) + " " + type));
+    DelFasade->setText(fasade_details_layout::Q(fasade_details_layout::Text(4014) + " " + type));
   }
   ShowConstructionWindowAvailability();
 }
@@ -377,7 +377,7 @@ void FasadeSpec::Form_Activate() {
 void FasadeSpec::ShowConstructionWindowAvailability() {
   // The construction window opens through the link its window installs.
   const bool available = static_cast<bool>(buildingWindowLinks().ShowConstructSpecModal);
-  const QString notYet = fasade_spec_layout::Q(fasade_spec_layout::Text(kMenuNotAvailableText));
+  const QString notYet = fasade_details_layout::Q(fasade_details_layout::Text(kMenuNotAvailableText));
   for (QPushButton* button : {Change, NewConsruct}) {
     button->setEnabled(available);
     if (!available) button->setToolTip(notYet);
@@ -409,7 +409,7 @@ void FasadeSpec::BuildList() {
   list_ = FasadeSpecDescriptions(ProjectArchFile(), Types);
   const QSignalBlocker quiet(DataLista);
   DataLista->clear();
-  for (const std::string& name : list_.Names) DataLista->addItem(fasade_spec_layout::Q(name));
+  for (const std::string& name : list_.Names) DataLista->addItem(fasade_details_layout::Q(name));
   DataLista->setCurrentIndex(-1);
 }
 
@@ -445,7 +445,7 @@ void FasadeSpec::SaveChange() {
 }
 
 void FasadeSpec::SetDataFromBase(Integer nr) {
-  using fasade_spec_layout::SetQuietText;
+  using fasade_details_layout::SetQuietText;
   work_.Load(ProjectArchFile(), nr);
   // The options' rules below write into the copy; it keeps what was loaded (a roof or wall keeps
   // its stored temperature type, shown as it is stored).
@@ -474,7 +474,7 @@ void FasadeSpec::SetDataFromBase(Integer nr) {
 void FasadeSpec::SetDataToBase(Integer nr) { work_.Store(ProjectArchFile(), nr); }
 
 void FasadeSpec::ClearColor() {
-  using namespace fasade_spec_layout;
+  using namespace fasade_details_layout;
   FormBackColor = form_->BackColor(ControlId(""));
   for (QWidget* box : std::initializer_list<QWidget*>{DataLista, Namn, ConstructNr, ConstructPart, Temperatur, Zone,
                                                       FormFaktor, FormVolume, ValLista, ConstructMultiLista}) {
@@ -501,7 +501,7 @@ void FasadeSpec::MarkOption(std::array<QRadioButton*, 4>& options, const char* n
     option->setPalette(QPalette());
     option->setAutoFillBackground(false);
   }
-  form_->SetBackColor(ControlId(name, i), fasade_spec_layout::kChangedColor);
+  form_->SetBackColor(ControlId(name, i), fasade_details_layout::kChangedColor);
 }
 
 void FasadeSpec::MenuType_Click(int i) {
@@ -613,13 +613,13 @@ void FasadeSpec::Store_Click() {
 void FasadeSpec::ConstructNr_Change() {
   MarkChanged(ConstructNr);
   const std::vector<std::string> entries = work_.PartEntries(ProjectArchFile());
-  fasade_spec_layout::SetQuietText(ConstructNr, CStr(work_.ConstructNr));
+  fasade_details_layout::SetQuietText(ConstructNr, CStr(work_.ConstructNr));
   {
     const QSignalBlocker quiet(ConstructMultiLista);
     ConstructMultiLista->clear();
-    for (const std::string& entry : entries) ConstructMultiLista->addItem(fasade_spec_layout::Q(entry));
+    for (const std::string& entry : entries) ConstructMultiLista->addItem(fasade_details_layout::Q(entry));
   }
-  fasade_spec_layout::SetQuietText(SumPart, CStr(work_.SumOfParts()));
+  fasade_details_layout::SetQuietText(SumPart, CStr(work_.SumOfParts()));
   const int count = ConstructMultiLista->count();
   const QSignalBlocker quiet(ConstructMultiLista);
   if (addPartMode_) {
@@ -642,7 +642,7 @@ void FasadeSpec::ConstructMultiLista_MouseUp() {
     ConstructMeasureType_Click(measure);
   }
   ActMeasureType = measure;
-  fasade_spec_layout::SetQuietText(ConstructPart, CStr(work_.ConstructPart(ConstructIndex)));
+  fasade_details_layout::SetQuietText(ConstructPart, CStr(work_.ConstructPart(ConstructIndex)));
   const Integer ref = work_.ConstructRef(ConstructIndex);
   if (ref >= 1 && ref <= ValLista->count()) {
     const QSignalBlocker quiet(ValLista);
@@ -678,7 +678,7 @@ void FasadeSpec::ValLista_Click(int position) {
 }
 
 void FasadeSpec::AddConstructpart_Click() {
-  using namespace fasade_spec_layout;
+  using namespace fasade_details_layout;
   addPartMode_ = true;
   ExcersizeL->setText(Q(Text(4060)));
   PlaceTwips(Deldata, 105, kAddPanelTop, 9720, kAddPanelHeight);
@@ -719,7 +719,7 @@ void FasadeSpec::NewConsruct_Click() {
   if (!show) return;
   QN7ArchFile& document = ProjectArchFile();
   if (document.ConstructNr() >= QN7ArchFile::kConstructMax) {
-    Asking([] { return MsgBox(fasade_spec_layout::Text(fasade_spec_layout::kConstructionListFullText), vbOKOnly); });
+    Asking([] { return MsgBox(fasade_details_layout::Text(fasade_details_layout::kConstructionListFullText), vbOKOnly); });
     return;
   }
   ConstructData().Add();
@@ -738,7 +738,7 @@ void FasadeSpec::RefillValLista(Integer position) {
   const std::vector<std::string> names = FasadeSpecConstructionNames(ProjectArchFile());
   const QSignalBlocker quiet(ValLista);
   ValLista->clear();
-  for (const std::string& name : names) ValLista->addItem(fasade_spec_layout::Q(name));
+  for (const std::string& name : names) ValLista->addItem(fasade_details_layout::Q(name));
   ValLista->setCurrentIndex(FasadeSpecValListaSelection(position, ValLista->count()));
   // The program's choice counts as the user's while the list has had the focus: the construction
   // window's return gives the selected part the construction it showed last.

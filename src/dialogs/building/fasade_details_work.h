@@ -3,7 +3,7 @@
 // of one surface type, the working copy of one description (loaded from, compared with and
 // written into the architecture document), its construction parts with their list entries and
 // sum, and the questions and checks of its store, save and delete commands. The window
-// (gui/dialogs/building/fasade_spec.h) shows what these give and hands its typed texts over.
+// (gui/dialogs/building/fasade_details.h) shows what these give and hands its typed texts over.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "dialogs/building/fasade_spec_work.h"
+#include "dialogs/building/fasade_details_work.h"
 
 #include "model/geometry/construct_data.h"
 #include "model/geometry/fasade_data.h"
@@ -12,7 +12,7 @@
 
 namespace qn7 {
 
-namespace fasade_spec_detail {
+namespace fasade_details_detail {
 
 std::string Text(Integer n) { return popt().Language().Strings(n); }
 
@@ -22,7 +22,7 @@ constexpr Integer kShare = 1;
 constexpr Integer kArea = 2;
 constexpr Integer kCount = 3;
 
-}  // namespace fasade_spec_detail
+}  // namespace fasade_details_detail
 
 int FasadeSpecList::ListPosOfFasadeNr(Integer nr) const {
   for (std::size_t p = 0; p < FasadeNrOfListPos.size(); ++p)
@@ -49,12 +49,12 @@ FasadeSpecList FasadeSpecDescriptions(const QN7ArchFile& document, Integer types
 std::string FasadeSpecConstructionTypeText(Integer menuType) {
   static constexpr Integer kTexts[] = {4037, 4038, 4039, 4017, 4063, 4040};
   if (menuType < 0 || menuType > 5) return {};
-  return fasade_spec_detail::Text(kTexts[menuType]);
+  return fasade_details_detail::Text(kTexts[menuType]);
 }
 
 std::string FasadeSpecDescriptionTypeText(Integer types) {
   if (types < 0 || types > 3) return {};
-  return fasade_spec_detail::Text(static_cast<Integer>(4037 + types));
+  return fasade_details_detail::Text(static_cast<Integer>(4037 + types));
 }
 
 std::vector<std::string> FasadeSpecConstructionNames(const QN7ArchFile& document) {
@@ -97,7 +97,7 @@ bool FasadeSpecWork::SameAs(QN7ArchFile& document, Integer nr) const {
 }
 
 std::string FasadeSpecWork::PartEntry(const QN7ArchFile& document, Integer i) const {
-  using namespace fasade_spec_detail;
+  using namespace fasade_details_detail;
   const Integer ref = ConstructRef(i);
   // A construction removed elsewhere leaves its number behind; it is shown without a name, never
   // created by the look-up.
@@ -140,7 +140,7 @@ Single FasadeSpecWork::SumOfParts() const {
 bool FasadeSpecWork::AddPart(const QN7ArchFile& document, int valListaPosition, Integer measureType, Single value) {
   if (valListaPosition < 0 || valListaPosition >= document.ConstructNr()) return false;
   if (ConstructNr >= kFasadeSpecMaxParts) {
-    MsgBox(fasade_spec_detail::Text(kFasadeSpecPartsFullText), vbOKOnly);
+    MsgBox(fasade_details_detail::Text(kFasadeSpecPartsFullText), vbOKOnly);
     return false;
   }
   ++ConstructNr;
@@ -151,7 +151,7 @@ bool FasadeSpecWork::AddPart(const QN7ArchFile& document, int valListaPosition, 
 }
 
 bool FasadeSpecWork::RemovePart(const QN7ArchFile& document, int position) {
-  using namespace fasade_spec_detail;
+  using namespace fasade_details_detail;
   const Integer k = static_cast<Integer>(position + 1);
   if (position < 0 || k > ConstructNr) return false;
   const Integer ref = ConstructRef(k);
@@ -169,7 +169,7 @@ bool FasadeSpecWork::RemovePart(const QN7ArchFile& document, int position) {
 }
 
 Integer FasadeSpecWork::StoreWarning() const {
-  using namespace fasade_spec_detail;
+  using namespace fasade_details_detail;
   int remaining = 0;
   Single shares = 0.0f;
   for (Integer i = 1; i <= ConstructNr && i <= kFasadeSpecMaxParts; ++i) {
@@ -183,7 +183,7 @@ Integer FasadeSpecWork::StoreWarning() const {
 }
 
 FasadeSpecStored StoreFasadeSpecWork(QN7ArchFile& document, Integer nr, const FasadeSpecWork& work) {
-  using namespace fasade_spec_detail;
+  using namespace fasade_details_detail;
   if (const Integer warning = work.StoreWarning(); warning != 0) {
     if (MsgBox(Text(warning), vbYesNo, Text(kFasadeSpecCheckTitle)) == vbYes) return FasadeSpecStored::Declined;
   }
@@ -195,7 +195,7 @@ FasadeSpecStored StoreFasadeSpecWork(QN7ArchFile& document, Integer nr, const Fa
 
 Integer AddFasadeSpecDescription(QN7ArchFile& document, Integer types) {
   if (document.FasadeDataNr() >= QN7ArchFile::kFasadeDataMax) {
-    MsgBox(fasade_spec_detail::Text(kFasadeSpecListFullText), vbOKOnly);
+    MsgBox(fasade_details_detail::Text(kFasadeSpecListFullText), vbOKOnly);
     return 0;
   }
   FasadeData().Add(types);
@@ -204,7 +204,7 @@ Integer AddFasadeSpecDescription(QN7ArchFile& document, Integer types) {
 }
 
 void AskToSaveFasadeSpecWork(QN7ArchFile& document, Integer nr, const FasadeSpecWork& work) {
-  using namespace fasade_spec_detail;
+  using namespace fasade_details_detail;
   if (nr < 1 || nr > document.FasadeDataNr() || work.SameAs(document, nr)) return;
   if (MsgBox(Text(kFasadeSpecSaveQuestion), vbYesNo, Text(kFasadeSpecSaveTitle)) != vbYes) return;
   work.Store(document, nr);
@@ -212,7 +212,7 @@ void AskToSaveFasadeSpecWork(QN7ArchFile& document, Integer nr, const FasadeSpec
 }
 
 bool DeleteFasadeSpecDescription(QN7ArchFile& document, Integer nr, std::string_view listText) {
-  using namespace fasade_spec_detail;
+  using namespace fasade_details_detail;
   if (nr < 1 || nr > document.FasadeDataNr()) return false;
   const std::string stored = document.FasadeData(nr).Name;
   const std::string prompt =

@@ -3,7 +3,7 @@
 // following and the entry chosen afterwards; the type rule and the heaviness options; the leakage
 // choice kept on its record across a refill; the solar-protection slot -1; typed numbers; the
 // position the facade window's list is given back.
-#include "dialogs/building/construct_spec_store.h"
+#include "dialogs/building/construct_details_store.h"
 
 #include <gtest/gtest.h>
 

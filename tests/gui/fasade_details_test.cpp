@@ -4,7 +4,7 @@
 // document and refreshes the building-part dialog, a store warning answered Yes that keeps the
 // window open with nothing stored, a deletion that the building-part dialog follows, and the
 // construction window (a fake in its link) driven as the window's supervisor.
-#include "gui/dialogs/building/fasade_spec.h"
+#include "gui/dialogs/building/fasade_details.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 
 #include "gui/dialogs/building/build_part.h"
 #include "gui/dialogs/building/building_window_links.h"
-#include "gui/dialogs/building/construct_spec_supervisor.h"
+#include "gui/dialogs/building/construct_details_supervisor.h"
 #include "gui/modal_driver.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/geometry/construct_data.h"
@@ -47,7 +47,7 @@
 
 namespace qn7::gui {
 namespace {
-namespace fasade_spec_window {
+namespace fasade_details_window {
 
 namespace fs = std::filesystem;
 
@@ -496,6 +496,6 @@ TEST_F(GuiFasadeSpec, WithoutTheConstructionWindowItsButtonsWaitAndWithoutDescri
   delete w;
 }
 
-}  // namespace fasade_spec_window
+}  // namespace fasade_details_window
 }  // namespace
 }  // namespace qn7::gui

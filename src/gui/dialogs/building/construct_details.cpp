@@ -1,4 +1,4 @@
-#include "gui/dialogs/building/construct_spec.h"
+#include "gui/dialogs/building/construct_details.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,13 +22,13 @@
 #include <exception>
 
 #include "app/main_window_rules.h"
-#include "dialogs/building/construct_spec_store.h"
+#include "dialogs/building/construct_details_store.h"
 #include "dialogs/building/uval_calc_store.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/building_window_links.h"
-#include "gui/dialogs/building/construct_spec_supervisor.h"
+#include "gui/dialogs/building/construct_details_supervisor.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
 #include "gui/dialogs/building/uval_calc.h"
 #include "gui/dialogs/building/uvalplatta.h"

@@ -1,4 +1,4 @@
-#include "dialogs/building/construct_spec_store.h"
+#include "dialogs/building/construct_details_store.h"
 
 #include "model/envelope/construction_work_set.h"
 #include "model/geometry/construct_data.h"

@@ -5,7 +5,7 @@
 // its construction parts with their shares, areas or counts), adds and deletes descriptions and
 // stores. "Spara dessa data och återgå" stores, refreshes the building-part dialog with the stored
 // description for the side and closes. The working copy's rules are
-// dialogs/building/fasade_spec_work.h. It supervises the construction window that edits the
+// dialogs/building/fasade_details_work.h. It supervises the construction window that edits the
 // constructions its parts name.
 #include <QDialog>
 
@@ -13,8 +13,8 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/building/fasade_spec_work.h"
-#include "gui/dialogs/building/construct_spec_supervisor.h"
+#include "dialogs/building/fasade_details_work.h"
+#include "gui/dialogs/building/construct_details_supervisor.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
 #include "runtime/types.h"
 
