@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "calc/run_driver.h"
+#include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
@@ -35,9 +36,10 @@ bool Figures(const char* building) {
   BBR_Class& c = RegulationCheck();
   c.Calc();
   std::printf("%s%s\n", building, c.VERSIONSDATA() == nullptr ? " (no regulation version)" : "");
-  std::printf("  A_temp %.1f m2, BBR version %d, category %d\n", c.A_Temp, c.Version, c.Byggnads_Index);
-  std::printf("  BBR result %.6f kWh/m2\n", YearResult().BBR().Ene(0));
-  std::printf("  specific energy %.6f (max %.1f), primary energy number %.6f, Um %.4f (max %.3f)\n",
+  std::printf("  A_temp %.1f m2, regulation version %d, category %d\n", static_cast<double>(Bv().Bv_Totalyta), c.Version,
+              c.Byggnads_Index);
+  std::printf("  specific energy %.6f kWh/m2\n", YearResult().BBR().Ene(0));
+  std::printf("  check: figure %.6f (max %.1f), primary energy number %.6f, Um %.4f (max %.3f)\n",
               c.SpecifikEnergi_ÄrVärde, c.SpecifikEnergi_Max, c.Byggnadens_primärenergital, c.UM_Ärvärde,
               c.UM_Max);
   std::printf("  heat bought %.2f, radiators %.2f, ventilation %.2f, hot water %.2f, property el %.2f, fans %.2f kWh/m2\n",
