@@ -260,9 +260,9 @@ void ShowUnknownSystem() {
          texts.Strings(kUnknownSystemTitle));
 }
 
-// Down to 0.001 as the stored value reads: the thousandfold is taken as a Single first, so that
-// 0.35 stays 0.35 and does not fall to 0.349 through its binary fraction.
-Single RoundedDown(Single x) { return CSng(Int(CSng(static_cast<double>(x) * 1000.0)) / 1000.0); }
+// Down to 0.001 as the stored value reads: 0.35 stays 0.35 and does not fall to 0.349 through
+// its binary fraction.
+Single RoundedDown(Single x) { return CutDecimals(x, 3); }
 
 void ExportRows(ClassFlows& f) {
   RunTables& rt = f.rt;

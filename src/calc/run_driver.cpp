@@ -528,8 +528,10 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   rt.Ps_FanScheduleMsgCount = 0;
   rt.Bl_TwoUserDays = bl.Bl_HotWaterWeekSplit == 1 || bl.HVACDAY == 1 || bl.Bl_TwoZone == 1;
   ClearSecondUserDayClassPowers();
-  // A user day this run does not calculate must not show the powers of an earlier run.
+  // A user day this run does not calculate must not show the powers of an earlier run, nor a
+  // class this run's climate does not reach the export values of an earlier one.
   rt.HeatGenPower.Fill(0.0f);
+  rt.Pv_VarExport.Fill(0.0f);
   const Single shade = Lv().Lv_InternalShade;
   for (int d = 0; d <= 5; ++d) rt.Pv_SolarShadeWeight.at(d) = shade;
   SetSolarFactorsForLatitude();

@@ -269,6 +269,16 @@ Single Fix(Single x) { return std::trunc(x); }
 Long Fix(Long x) { return x; }
 Integer Fix(Integer x) { return x; }
 
+Single CutDecimals(Single x, int decimals, CutRule rule) {
+  if (decimals < 0 || decimals > 10) Raise(Err::InvalidCall);
+  Single scale = 1.0f;  // every power of ten up to 10^10 is exact in a Single
+  for (int i = 0; i < decimals; ++i) scale *= 10.0f;
+  const Single scaled = x * scale;
+  if (!std::isfinite(scaled)) Raise(Err::Overflow);
+  const Single whole = rule == CutRule::Floor ? std::floor(scaled) : std::trunc(scaled);
+  return whole / scale + 0.0f;  // + 0 turns a cut -0.0 into 0
+}
+
 double Round(double x, int digits) {
   if (digits < 0) Raise(Err::InvalidCall);
   if (digits == 0) return std::nearbyint(x);

@@ -87,6 +87,14 @@ Single Fix(Single x);
 Long Fix(Long x);
 Integer Fix(Integer x);
 
+// x cut to `decimals` decimals (0..10) as the classic runtime cut a Single, Int(x * 1000) / 1000:
+// the scaled value, the cut and the quotient are all Singles, so that 0.32 * 1000 is 320 exactly
+// and an input of 0.32 keeps its digits (widened to Double first, 0.32 would fall to 0.319).
+// Floor goes towards minus infinity as Int, Truncate towards zero as Fix. Error 6 when the scaled
+// value leaves the Single range, 5 for a count outside 0..10.
+enum class CutRule { Floor, Truncate };
+Single CutDecimals(Single x, int decimals, CutRule rule = CutRule::Floor);
+
 // Banker's rounding of the binary value scaled by 10^digits (Round(2.5) = 2, Round(0.125, 2)
 // = 0.12). Error 5 for negative digits.
 double Round(double x, int digits = 0);

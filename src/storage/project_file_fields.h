@@ -175,6 +175,8 @@ void DefaultsBefore199901();
 void DefaultsBefore200201();
 void DefaultsBefore200401();
 void DefaultsBefore200910();
+// Stored working days that make no week of seven (a file that never set them) give 5 and 2.
+void KeepAWeek();
 // The notes' working file, and the notes kept in a file copied to it (not by a scratch read).
 void NotesAfterReading();
 // The climate site's primary-energy factors and regulation zone.
@@ -1059,9 +1061,10 @@ void DayTypesAndUserDay2(Io& io) {
   if (Reading<Io> && bv.Bv_NrFloor > 0) bv.Bv_NrFloor = 1;
   for (int j = 0; j <= 4; ++j) io(bv.Bv_ShadeStandard.at(j));
   for (int f = 0; f <= 3; ++f) {
-    io(bv.BV_TimePart.at(f));
+    io(lv.Lv_DaysPerWeek.at(f));
     for (int j = 0; j <= 3; ++j) io(bv.BV_PartStatus(f, j));
   }
+  if constexpr (Reading<Io>) reading::KeepAWeek();
   io(bv.Bv_FreeSolarHeat), io(bv.Bv_FreePersonalHeat);
   io.Const(Integer{0}), io.Const(Integer{0});
   if (io.Version() > 201002.0f) {

@@ -183,12 +183,20 @@ void DefaultsBefore200910() {
   for (int j = 0; j <= 12; ++j) bv.Bv_SpecialInairV(1, j) = 0.0f;
   Single counter = 0.0f;
   CopyUserDay1ToDay(2, counter);
+  auto& days = Lv().Lv_DaysPerWeek;
   for (int f = 0; f <= 3; ++f) {
-    bv.BV_TimePart.at(f) = 0.0f;
+    days.at(f) = 0.0f;
     for (int j = 0; j <= 3; ++j) bv.BV_PartStatus(f, j) = 0;
   }
-  bv.BV_TimePart.at(1) = 5.0f, bv.BV_TimePart.at(2) = 2.0f;
+  days.at(1) = 5.0f, days.at(2) = 2.0f;
   bv.Bv_FreeSolarHeat = 99.0f, bv.Bv_FreePersonalHeat = 99.0f;
+}
+
+void KeepAWeek() {
+  auto& days = Lv().Lv_DaysPerWeek;
+  const Single work = days.at(1), rest = days.at(2);
+  if (work >= 0.0f && work <= 7.0f && rest >= 0.0f && std::fabs(work + rest - 7.0f) < 1e-3f) return;
+  days.at(1) = 5.0f, days.at(2) = 2.0f;
 }
 
 void NotesAfterReading() {

@@ -83,10 +83,10 @@ void CopyUserDay1To2() {
   for (int i = 1; i <= 6; ++i)
     for (int j = 0; j <= 6; ++j) bv.Bv_Details(2, i, j) = bv.Bv_Details(1, i, j);
 
-  bv.BV_TimePart.Fill(0);
+  lv.Lv_DaysPerWeek.Fill(0);
   bv.BV_PartStatus = {};
-  bv.BV_TimePart.at(1) = 5;
-  bv.BV_TimePart.at(2) = 2;
+  lv.Lv_DaysPerWeek.at(1) = 5;
+  lv.Lv_DaysPerWeek.at(2) = 2;
   bv.Bv_FreeSolarHeat = 99;
   bv.Bv_FreePersonalHeat = 99;
 }

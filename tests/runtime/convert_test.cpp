@@ -60,6 +60,56 @@ TEST(RuntimeConvert, IntFloorsFixTruncates) {
   static_assert(std::is_same_v<decltype(Int(1.5f)), Single>);
 }
 
+// The Single nearest a decimal lies a little below it for all of these (0.32f = 0.3199999928...),
+// so a Double product falls just short of the whole number (319.99999284) and the cut loses the
+// last digit. The Single product rounds back onto the whole number, because the shortfall is
+// below half a Single step there:
+//   0.02f  * 1000 = 19.99999955   step 2^-19 = 1.9e-6    -> 20
+//   0.29f  * 1000 = 289.9999917   step 2^-15 = 3.1e-5    -> 290
+//   0.32f  * 1000 = 319.9999928   step 3.1e-5            -> 320
+//   0.57f  * 1000 = 569.9999928   step 2^-14 = 6.1e-5    -> 570
+//   0.70f  * 1000 = 699.9999881   step 6.1e-5            -> 700
+//   1.15f  * 1000 = 1149.999976   step 2^-13 = 1.2e-4    -> 1150
+//   1.15f  *  100 = 114.9999976   step 2^-17 = 7.6e-6    -> 115
+//   100.2f * 1000 = 100199.9969   step 2^-7 = 0.0078     -> 100200
+//   100.2f *   10 = 1001.999969   step 2^-14, short by exactly half a step: to even -> 1002
+// and k / 10^n in Single is the Single nearest the decimal again. A value truly between two
+// thousandths is still cut: 0.3199 keeps 0.319 (floor and truncation alike), -0.3199 floors to
+// -0.32 and truncates to -0.319.
+TEST(RuntimeConvert, CutDecimalsKeepsTheDigitsOfAnExactSingle) {
+  struct Case {
+    Single in;
+    int decimals;
+    CutRule rule;
+    Single out;
+  };
+  const Case cases[] = {
+      {0.02f, 3, CutRule::Floor, 0.02f},        {-0.02f, 3, CutRule::Floor, -0.02f},
+      {0.29f, 3, CutRule::Floor, 0.29f},        {-0.29f, 3, CutRule::Floor, -0.29f},
+      {0.32f, 3, CutRule::Floor, 0.32f},        {-0.32f, 3, CutRule::Floor, -0.32f},
+      {0.57f, 3, CutRule::Floor, 0.57f},        {-0.57f, 3, CutRule::Floor, -0.57f},
+      {0.70f, 3, CutRule::Floor, 0.70f},        {-0.70f, 3, CutRule::Floor, -0.70f},
+      {1.15f, 3, CutRule::Floor, 1.15f},        {-1.15f, 3, CutRule::Floor, -1.15f},
+      {1.15f, 2, CutRule::Floor, 1.15f},        {-1.15f, 2, CutRule::Floor, -1.15f},
+      {100.2f, 3, CutRule::Floor, 100.2f},      {-100.2f, 3, CutRule::Floor, -100.2f},
+      {100.2f, 1, CutRule::Floor, 100.2f},      {-100.2f, 1, CutRule::Floor, -100.2f},
+      {0.32f, 3, CutRule::Truncate, 0.32f},     {-0.32f, 3, CutRule::Truncate, -0.32f},
+      {-1.15f, 2, CutRule::Truncate, -1.15f},   {-100.2f, 3, CutRule::Truncate, -100.2f},
+      {0.3199f, 3, CutRule::Floor, 0.319f},     {0.3199f, 3, CutRule::Truncate, 0.319f},
+      {-0.3199f, 3, CutRule::Floor, -0.32f},    {-0.3199f, 3, CutRule::Truncate, -0.319f},
+      {2.75f, 0, CutRule::Floor, 2.0f},         {-2.75f, 0, CutRule::Floor, -3.0f},
+      {-0.0004f, 3, CutRule::Truncate, 0.0f},
+  };
+  for (const Case& c : cases) {
+    const Single cut = CutDecimals(c.in, c.decimals, c.rule);
+    EXPECT_EQ(cut, c.out) << c.in << " to " << c.decimals << (c.rule == CutRule::Floor ? " floor" : " truncate");
+    EXPECT_FALSE(std::signbit(cut) && cut == 0.0f) << c.in;
+  }
+  EXPECT_EQ(ErrorNumberOf([] { CutDecimals(3.0e37f, 3); }), 6);  // 3e40 is no Single
+  EXPECT_EQ(ErrorNumberOf([] { CutDecimals(1.0f, -1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([] { CutDecimals(1.0f, 11); }), 5);
+}
+
 TEST(RuntimeConvert, RoundIsBankersOnTheScaledValue) {
   EXPECT_EQ(Round(2.5), 2.0);
   EXPECT_EQ(Round(3.5), 4.0);

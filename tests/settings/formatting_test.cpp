@@ -99,6 +99,15 @@ TEST(FormattingSignificant, TruncationAndFractions) {
   EXPECT_DOUBLE_EQ(TruncateForDisplay(12.3456), 12.34);
   EXPECT_DOUBLE_EQ(TruncateForDisplay(-12.3456), -12.346);  // below 10: three decimals
   EXPECT_EQ(ErrorNumberOf([] { TruncateToThousandths(1e306); }), 6);
+  // A Single is cut as a Single: 0.57 x 1000 = 570 and 15.3 x 100 = 1530 exactly, so the value
+  // stays (the hot water's summer and winter limits are stored so). 9.8765 still loses its
+  // fourth decimal, 12.345 its third.
+  EXPECT_EQ(TruncateToThousandths(0.57f), 0.57f);
+  EXPECT_EQ(TruncateToThousandths(-0.29f), -0.29f);
+  EXPECT_EQ(TruncateForDisplay(0.32f), 0.32f);
+  EXPECT_EQ(TruncateForDisplay(15.3f), 15.3f);
+  EXPECT_EQ(TruncateForDisplay(9.8765f), 9.876f);
+  EXPECT_EQ(TruncateForDisplay(12.345f), 12.34f);
 
   struct Case {
     double x;

@@ -247,9 +247,9 @@ TEST_F(UserDayCopy, CopiesDayOneIncludingLoadKindsBelowOneAndSetsTheDayParts) {
   EXPECT_FLOAT_EQ(Bv().Bv_Details(2, 6, 6), 4);
   EXPECT_EQ(Bv().Bv_FlowExcData.at(2, 12), "0,5");
   EXPECT_FALSE(Bv().Bv_DiffrentInAirTemp.at(1, 2));
-  EXPECT_FLOAT_EQ(Bv().BV_TimePart.at(0), 0);
-  EXPECT_FLOAT_EQ(Bv().BV_TimePart.at(1), 5);
-  EXPECT_FLOAT_EQ(Bv().BV_TimePart.at(2), 2);
+  EXPECT_FLOAT_EQ(Lv().Lv_DaysPerWeek.at(0), 0);
+  EXPECT_FLOAT_EQ(Lv().Lv_DaysPerWeek.at(1), 5);
+  EXPECT_FLOAT_EQ(Lv().Lv_DaysPerWeek.at(2), 2);
   EXPECT_FLOAT_EQ(Bv().Bv_FreeSolarHeat, 99);
 
   lv.Ll_Max_rumstyper = 101;

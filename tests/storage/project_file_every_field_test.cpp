@@ -756,8 +756,17 @@ class EveryFieldTest : public ::testing::Test {
     f.PutI(f.NextInteger());
     f.Expect("Bv_NrFloor", 1.0, std::function<double()>([] { return Bv().Bv_NrFloor; }));
     for (int j = 0; j <= 4; ++j) f.S(AT(Bv().Bv_ShadeStandard.at(j)));
+    // The working days of the two user days make a week: six and one.
     for (int t = 0; t <= 3; ++t) {
-      f.S(AT(Bv().BV_TimePart.at(t)));
+      if (t == 1 || t == 2) {
+        const Single days = t == 1 ? 6.0f : 1.0f;
+        f.PutS(days);
+        f.Expect("Lv_DaysPerWeek", static_cast<double>(days), std::function<double()>([t] {
+                   return static_cast<double>(Lv().Lv_DaysPerWeek.at(t));
+                 }));
+      } else {
+        f.S(AT(Lv().Lv_DaysPerWeek.at(t)));
+      }
       for (int j = 0; j <= 3; ++j) f.I(AT(Bv().BV_PartStatus(t, j)));
     }
     f.S(AT(Bv().Bv_FreeSolarHeat));

@@ -314,7 +314,9 @@ struct VersionCase {
   Integer svType10;
   Single roof4;
   const char* text7;
-  Single timePart1;
+  // The working days of user day 1: the hand-made files from 200910 on store no week (0 and 0),
+  // which reads as five, as the older files' default.
+  Single workingDays;
   Integer systemval2;
 };
 
@@ -330,7 +332,8 @@ TEST_P(OlderVersionTest, ReadsThroughTheVersionGates) {
   EXPECT_EQ(Bv().Bv_SFP_SVType(1, 0), c.svType10);
   EXPECT_EQ(Bv().Bv_Roof.at(4), c.roof4);
   EXPECT_EQ(Bs().Bs_beskriv.at(7), c.text7);
-  EXPECT_EQ(Bv().BV_TimePart.at(1), c.timePart1);
+  EXPECT_EQ(Lv().Lv_DaysPerWeek.at(1), c.workingDays);
+  EXPECT_EQ(Lv().Lv_DaysPerWeek.at(2), 7.0f - c.workingDays);
   EXPECT_EQ(Bv().Bv_Systemval.at(2), c.systemval2);
   EXPECT_EQ(Bv().Bv_ExtraEl.at(0).Beskriv, "Pump");  // the fields after the gates are in step
   // Older files have one temperature limit for both day parts, unless they store the limits
@@ -342,10 +345,10 @@ INSTANTIATE_TEST_SUITE_P(
     Versions, OlderVersionTest,
     ::testing::Values(
         // 201650 carries the fan-control tail, 201701 does not although it is newer.
-        VersionCase{201650.0f, 7, 90.0f, 2, 44.0f, "t7", 0.0f, 2},
-        VersionCase{201701.0f, 7, 90.0f, 0, 44.0f, "t7", 0.0f, 2},
+        VersionCase{201650.0f, 7, 90.0f, 2, 44.0f, "t7", 5.0f, 2},
+        VersionCase{201701.0f, 7, 90.0f, 0, 44.0f, "t7", 5.0f, 2},
         // Before the notes and the day-part limits; the heat per person defaults to 80.
-        VersionCase{201100.0f, 0, 80.0f, 0, 44.0f, "t7", 0.0f, 2},
+        VersionCase{201100.0f, 0, 80.0f, 0, 44.0f, "t7", 5.0f, 2},
         // Without user day 2: it becomes a copy of user day 1, with the day-part hours 5 and 2.
         VersionCase{200905.0f, 0, 80.0f, 0, 44.0f, "t7", 5.0f, 3},
         // The flow units in a file of this age: read again without the Integer the first pass

@@ -1,5 +1,6 @@
 #include "dialogs/building/construction_summary_inputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -42,24 +43,16 @@ SummaryLineFigures SummaryLineOf(const ConstructionWorkSet& w) {
 
 std::string ConductanceText(Single total) {
   if (!(total > 0.0f)) return "0 W/°C";
-  double x = total;
+  Single x = total;
   const char* unit = " W/°C";
-  if (x >= 1000.0) {
-    x /= 1000.0;
+  if (x >= 1000.0f) {
+    x /= 1000.0f;
     unit = " kW/°C";
   }
-  // Cut at the third significant digit. A negative power divides by a decimal fraction that is
-  // not exact in binary (0.5 / 0.001 < 500), so it multiplies by the exact power instead.
-  const int power = static_cast<int>(std::floor(std::log10(x))) - 2;
-  double shown = 0.0;
-  if (power >= 0) {
-    const double p = std::pow(10.0, power);
-    shown = std::floor(x / p) * p;
-  } else {
-    const double p = std::pow(10.0, -power);
-    shown = std::floor(x * p) / p;
-  }
-  return CStr(shown) + unit;
+  // Cut at the third significant digit: below 1000 that is a cut to decimals, made on the Single
+  // so that 53.1 keeps its tenth. A power of ten below 1 is no exact divisor (0.5 / 0.001 < 500).
+  const int power = static_cast<int>(std::floor(std::log10(static_cast<double>(x)))) - 2;
+  return CStr(CutDecimals(x, std::clamp(-power, 0, 10))) + unit;
 }
 
 SummaryLineCaptions RefreshSummaryLine() {
@@ -72,7 +65,7 @@ SummaryLineCaptions RefreshSummaryLine() {
   SummaryLineCaptions c;
   c.uaText = lang.Strings(kSummaryUaText) + ConductanceText(f.opaqueUA + f.glazedUA);
   c.heavinessText = lang.Strings(kSummaryHeavinessText) +
-                    Str(static_cast<Single>(Int(static_cast<double>(f.meanHeaviness) * 1000.0) / 1000.0)) + " actv ";
+                    Str(CutDecimals(f.meanHeaviness, 3)) + " actv ";
   return c;
 }
 
@@ -93,8 +86,7 @@ EnvelopeRecompute EnvelopeRecomputeOf(const ConstructionWorkSet& w) {
 }
 
 std::string RecomputeUaCaption(Single ua) {
-  const Single cut = static_cast<Single>(Int(static_cast<double>(ua) * 1000.0) / 1000.0);
-  return popt().Language().Strings(kSummaryUaText) + CStr(cut) + " W/°C";
+  return popt().Language().Strings(kSummaryUaText) + CStr(CutDecimals(ua, 3)) + " W/°C";
 }
 
 Single ShownOrientation(Single angle) { return angle >= 315.0f ? angle - 360.0f : angle; }

@@ -29,11 +29,6 @@ double SunNumber(std::string_view text) { return NumValue(text).ToDouble(); }
 
 std::string SunSingle(double v) { return CStr(static_cast<Single>(v)); }
 
-double SunCut(double v, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  return std::floor(v * scale) / scale;
-}
-
 // Box of the facade table for direction k (1..4) and facade d (0..3); kind 1 direct, 2 diffuse.
 int SunFacadeCell(int k, int d, int kind) {
   constexpr int kDirect[4] = {15, 23, 47, 55};
@@ -83,26 +78,29 @@ SolarRadiationRecalc RecalculateSolarRadiation(SolarRadiationView& view, std::st
     view.temperatureLabel = popt().Language().Strings(kSunTemperatureText) + CStr(T) + " °C";
     SetFacadeDirectionWeights();
     const BvInput& bv = Bv();
-    for (int d = 0; d < 4; ++d) sol[static_cast<size_t>(1 + d)] = SunSingle(SunCut(bv.Bv_Window(d, 1), 2));
-    const double reflection = projectInput().Kv_MarkReflektion;
-    std::array<double, 5> direct{}, diffuse{};
+    for (int d = 0; d < 4; ++d) sol[static_cast<size_t>(1 + d)] = CStr(CutDecimals(bv.Bv_Window(d, 1), 2));
+    const Single reflection = projectInput().Kv_MarkReflektion;
+    std::array<Single, 5> direct{}, diffuse{};
     for (int k = 1; k <= 4; ++k) {
-      const double g1 = GetSolarFactorForDirection(k, 1, T);
-      const double g2 = GetSolarFactorForDirection(k, 2, T);
+      const Single g1 = GetSolarFactorForDirection(k, 1, T);
+      const Single g2 = GetSolarFactorForDirection(k, 2, T);
       direct[static_cast<size_t>(k)] = g1;
       diffuse[static_cast<size_t>(k)] = g2 + (g1 + g2) * reflection;
-      sol[static_cast<size_t>(4 + k)] = SunSingle(SunCut(g1, 3));
+      sol[static_cast<size_t>(4 + k)] = CStr(CutDecimals(g1, 3));
     }
-    for (int k = 1; k <= 4; ++k) sol[static_cast<size_t>(8 + k)] = SunSingle(SunCut(diffuse[static_cast<size_t>(k)], 3));
-    const double floor = bv.Bv_Totalyta;
+    for (int k = 1; k <= 4; ++k) sol[static_cast<size_t>(8 + k)] = CStr(CutDecimals(diffuse[static_cast<size_t>(k)], 3));
+    const Single floor = bv.Bv_Totalyta;
     for (int k = 1; k <= 4; ++k) {
       for (int kind = 1; kind <= 2; ++kind) {
-        const double r = kind == 1 ? direct[static_cast<size_t>(k)] : diffuse[static_cast<size_t>(k)];
+        const Single r = kind == 1 ? direct[static_cast<size_t>(k)] : diffuse[static_cast<size_t>(k)];
         for (int d = 0; d < 4; ++d) {
           if (floor == 0) Raise(Err::DivisionByZero);
-          const double aperture = static_cast<double>(bv.Bv_Window(d, 1)) * bv.Bv_Window(d, 0) * bv.Bv_Window(d, 3);
-          const double cell = std::floor(r * runTables().Kv_FacadeDirWeight(k, d + 1) * aperture * 10 / floor) / 1000;
-          sol[static_cast<size_t>(SunFacadeCell(k, d, kind))] = SunSingle(cell);
+          // In Single throughout, as the other cuts of the table: the tenfold over the per cent
+          // of glass and the thousandths together make the cut to three decimals.
+          const Single aperture = bv.Bv_Window(d, 1) * bv.Bv_Window(d, 0) * bv.Bv_Window(d, 3);
+          const Single cell =
+              std::floor(r * runTables().Kv_FacadeDirWeight(k, d + 1) * aperture * 10.0f / floor) / 1000.0f + 0.0f;
+          sol[static_cast<size_t>(SunFacadeCell(k, d, kind))] = CStr(cell);
         }
       }
     }

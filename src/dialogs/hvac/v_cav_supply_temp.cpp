@@ -333,7 +333,7 @@ void SupplyRecompute(FormAccess& f, VCavHost* host, const VCavHandlers& h, int i
     const Integer designClass = CInt(2.0 * static_cast<double>(runTables().Kv_HighestUsedTemp.at(0)));
     FormAccess* opener = host != nullptr ? host->DesignFlowForm() : nullptr;
     const Single first = CalcDesignAirFlowForDialog(0, supply, 0.0f, designClass, 1, opener);
-    f.SetCaption(ControlId("Flödes_Visning", 1), CavNumberText(std::floor(static_cast<double>(first) * 100.0) / 100.0));
+    f.SetCaption(ControlId("Flödes_Visning", 1), CavNumberText(CutDecimals(first, 2)));
     const Single flow = CalcDesignAirFlowForDialog(0, supply, 0.0f, designClass, 1, opener);
     f.SetCaption(ControlId("Flödes_Visning", 0), SignificantText(flow, 5));
     const Single power =

@@ -173,7 +173,7 @@ void AfterRead(StagedClimate& s, Integer check1, Integer check2) {
 void WorkModeMessage(const ClimateTables& t) {
   const std::string& mode = appState().Ps_WorkMode;
   if (mode.empty() || mode != LoaderText(1202)) return;
-  auto tenth = [](Single v) { return CStr(Int(10.0 * static_cast<double>(v)) / 10.0); };
+  auto tenth = [](Single v) { return CStr(CutDecimals(v, 1)); };
   MsgBox(LoaderText(1250) + tenth(t.Kv_TempRows.at(0, 0)) + "\n" + LoaderText(1251) + tenth(t.Kv_TempRows.at(0, 3)), vbOKOnly);
 }
 

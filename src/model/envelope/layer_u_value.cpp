@@ -108,14 +108,7 @@ double LayerListResistance(Single airConductivity) {
 std::string LayerUValueText(double resistance) {
   if (resistance == 0) return kLayerNoValueText;
   const Single u = static_cast<Single>(1.0 / resistance);
-  Single shown;
-  if (u < 1.0f)
-    shown = static_cast<Single>(Int(static_cast<double>(u) * 1000.0) / 1000.0);
-  else if (u < 10.0f)
-    shown = static_cast<Single>(Int(static_cast<double>(u) * 100.0) / 100.0);
-  else
-    shown = static_cast<Single>(Int(static_cast<double>(u) * 10.0) / 10.0);
-  return CStr(shown);
+  return CStr(CutDecimals(u, u < 1.0f ? 3 : u < 10.0f ? 2 : 1));
 }
 
 // ---- Construction-layer files ----------------------------------------------------------------

@@ -57,10 +57,6 @@ void PutTagged(int file, std::string_view tag, T value) {
   Put(file, value);
 }
 
-Single FloorThousandths(Single v) {
-  return static_cast<Single>(std::floor(static_cast<double>(v) * 1000.0) / 1000.0);
-}
-
 Single FloorToStep(Single v, Single step) { return std::floor(v / step) * step; }
 
 }  // namespace
@@ -222,8 +218,9 @@ void CubeClass::CopyTo(Integer FromCubeNr) {
 
 void CubeClass::Checkcube(Single Resulution) {
   Single* sizes[] = {&Height, &Xo, &Yo, &XL, &YL, &Baselevel, &UndergroundLevel};
-  for (Single* v : sizes) *v = Resulution == 0 ? FloorThousandths(*v) : FloorToStep(*v, Resulution);
-  Angle = static_cast<Single>(std::floor(static_cast<double>(Angle) * 10.0) / 10.0);
+  // Cut in Single arithmetic, so that a size or angle already on the step keeps its digits.
+  for (Single* v : sizes) *v = Resulution == 0 ? CutDecimals(*v, 3) : FloorToStep(*v, Resulution);
+  Angle = CutDecimals(Angle, 1);
 }
 
 // ---- Stored record ------------------------------------------------------------------------------

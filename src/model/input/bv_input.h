@@ -292,7 +292,6 @@ struct BvInput {
   FixedArray<Single, 0, 5> Bv_ShadeStandard{};
   // The climate station whose average year bv_Korr_officiell takes.
   Integer bv_Korr_officiell_nr = 0;
-  FixedArray<Single, 0, 3> BV_TimePart{};
   FixedArray2<Integer, 0, 3, 0, 3> BV_PartStatus{};
   Single Bv_FreeSolarHeat = 0.0f;
   Single Bv_FreePersonalHeat = 0.0f;

@@ -53,7 +53,9 @@ struct LvInput {
   Single Ll_Max_rumstyper = 0.0f;
   // Window airing per user day 1..2: (u, 0, k) and (u, 1, k) the two values of row k 0..6.
   BoundedArray<Single> Lv_extrem{1, 2, 0, 1, 0, 6};
-  // Days per week of user day 1 (index 1) and user day 2 (index 2); 0 and 3 unused.
+  // Days per week of user day 1 (index 1) and user day 2 (index 2); 0 and 3 unused. Stored by
+  // the project file beside the part states (Bv_PartStatus), so that the run weighs the week a
+  // saved project was given.
   FixedArray<Single, 0, 3> Lv_DaysPerWeek = [] {
     FixedArray<Single, 0, 3> a;
     a[1] = 5.0f;

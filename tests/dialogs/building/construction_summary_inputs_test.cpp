@@ -48,6 +48,12 @@ TEST(ConstructionSummaryConductanceText, CutsToThreeSignificantDigitsWithItsUnit
       {123456.0f, "123 kW/°C"},  // 123.456 kW
       {0.5f, "0.5 W/°C"},        // 0.5 / 0.001 is below 500 in binary: must still give 0.5
       {66.0f, "66 W/°C"},
+      // 53.1 is 53.0999985 as a Single: its tenfold as a Single is 531 exactly, so the tenth stays.
+      {53.1f, "53.1 W/°C"},
+      {0.57f, "0.57 W/°C"},
+      // 1150 W is 1.15 kW; 1.15 x 100 = 115 as a Single (114.99999999 as a Double).
+      {1150.0f, "1.15 kW/°C"},
+      {100.2f, "100 W/°C"},
       {0.0f, "0 W/°C"},
       {-3.0f, "0 W/°C"},
   };
@@ -92,6 +98,9 @@ TEST_F(ConstructionSummaryLine, TheRecomputeKeepsTheRoofWindowsInTheRoof) {
   ASSERT_TRUE(r.meanHeaviness.has_value());
   EXPECT_NEAR(*r.meanHeaviness, 3.2 / 140.0, 1e-6);
   EXPECT_TRUE(SummaryTextEndsWith(RecomputeUaCaption(53.12391f), "53.123 W/°C"));
+  // 100.2 as a Single is 100.1999969: the thousandfold as a Single is 100200, so no digit is lost.
+  EXPECT_TRUE(SummaryTextEndsWith(RecomputeUaCaption(100.2f), "100.2 W/°C"));
+  EXPECT_TRUE(SummaryTextEndsWith(RecomputeUaCaption(0.57f), "0.57 W/°C"));
   EXPECT_FALSE(EnvelopeRecomputeOf(ConstructionWorkSet{}).meanHeaviness.has_value());
 }
 

@@ -258,8 +258,9 @@ TEST_F(KonWallStore, TheSummaryLineFollowsTheSummarysFormulas) {
   EXPECT_FLOAT_EQ(runTables().Lv_EnvelopeUA[8], 40.0f);
   EXPECT_FLOAT_EQ(runTables().Rv_TotalTyngd, 0.02f);
   EXPECT_EQ(result.uaText, "<395>100 W/°C");
-  // 0.02 as a Single is 0.0199999996: cut, not rounded, to thousandths.
-  EXPECT_EQ(result.heavinessText, "<397> .019 actv ");
+  // 0.02 as a Single is 0.0199999996, but its thousandfold as a Single is 20 exactly: the cut to
+  // thousandths keeps 0.02.
+  EXPECT_EQ(result.heavinessText, "<397> .02 actv ");
 }
 
 TEST_F(KonWallStore, TheEditedPartsList) {

@@ -107,6 +107,13 @@ TEST_F(SolarRadiationViewTest, SolarFactorsAreCutAndAZeroFloorStopsTheFacadeTabl
   SolarRadiationView v;
   ASSERT_FALSE(RecalculateSolarRadiation(v, "0").error);
   EXPECT_EQ(v.sol[2], "0" + D() + "67");
+  // 0.32 as a Single is 0.3199999928; its hundredfold as a Single is 32 exactly and stays 0.32.
+  Bv().Bv_Window(2, 1) = 0.32f;
+  Bv().Bv_Window(3, 1) = 0.57f;
+  SolarRadiationView exact;
+  ASSERT_FALSE(RecalculateSolarRadiation(exact, "0").error);
+  EXPECT_EQ(exact.sol[3], "0" + D() + "32");
+  EXPECT_EQ(exact.sol[4], "0" + D() + "57");
   Bv().Bv_Totalyta = 0;
   SolarRadiationView z;
   const SolarRadiationRecalc r = RecalculateSolarRadiation(z, "0");

@@ -71,6 +71,27 @@ class LayerUValue : public test::StateTest {
   ScriptedMessageBoxes boxes_;
 };
 
+// The shown text is what the calculator hands to the building, so an exact U keeps every digit:
+// R = 1 / U gives back the Single nearest U, and the cut (three decimals below 1, two below 10,
+// one from 10 up) leaves it as it is. A U truly between two steps is still cut down.
+TEST_F(LayerUValue, AnExactUValueKeepsItsDigits) {
+  struct Case {
+    double resistance;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {1.0 / 0.32, "0,32"},    // R = 3.125
+      {1.0 / 0.29, "0,29"},    // R = 3.448276
+      {1.0 / 0.57, "0,57"},    // R = 1.754386
+      {1.0 / 0.02, "0,02"},    // R = 50
+      {1.0 / 1.15, "1,15"},    // R = 0.869565, two decimals
+      {1.0 / 100.2, "100,2"},  // R = 0.00998004, one decimal
+      {1.0 / 0.3199, "0,319"}, // U = 0.3199 lies below 0.320
+      {1.0 / 1.159, "1,15"},   // U = 1.159 lies below 1.16
+  };
+  for (const Case& c : cases) EXPECT_EQ(LayerUValueText(c.resistance), c.shown) << c.resistance;
+}
+
 TEST_F(LayerUValue, ShownResultsOfTheWorkedConstructions) {
   // Fresh surfaces only: R = 0.04 + 0.13 = 0.17, U = 5.882, cut to two decimals.
   EXPECT_EQ(LayerUValueText(LayerListResistance(0.026f)), "5,88");

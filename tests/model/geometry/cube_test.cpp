@@ -203,6 +203,9 @@ TEST_F(CubeTest, CheckcubeSnapsSizesDownAndTheAngleToTenths) {
   };
   const Case cases[] = {
       {0, 12.3456f, 12.345f}, {0, -1.0005f, -1.001f}, {0.5f, 10.7f, 10.5f}, {0.5f, -0.2f, -0.5f}, {2, 7, 6},
+      // A size already on the millimetre stays: 10.7 is 10.6999998 as a Single, its thousandfold
+      // as a Single 10700 exactly (a body read back must not shrink to 10.699 m).
+      {0, 10.7f, 10.7f}, {0, 0.57f, 0.57f}, {0, -0.29f, -0.29f},
   };
   for (const Case& c : cases) {
     CubeClass body;
@@ -219,6 +222,11 @@ TEST_F(CubeTest, CheckcubeSnapsSizesDownAndTheAngleToTenths) {
   turned.Angle = -12.34f;
   turned.Checkcube(0);
   EXPECT_FLOAT_EQ(turned.Angle, -12.4f);
+  // 33.3 is 33.2999992 as a Single; its tenfold as a Single is 333: the angle keeps its tenth.
+  CubeClass onTenth;
+  onTenth.Angle = 33.3f;
+  onTenth.Checkcube(0);
+  EXPECT_FLOAT_EQ(onTenth.Angle, 33.3f);
 }
 
 TEST_F(CubeTest, ThisLineisPartOfMeLooksAtTheUsedReferencesOnly) {

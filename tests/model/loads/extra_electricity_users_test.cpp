@@ -53,6 +53,35 @@ TEST(ExtraElectricityUsers, PowerByKindOfInput) {
   EXPECT_FALSE(ExtraElPower(User(-1, 1, 5.0f)).has_value());
 }
 
+// A power that is a whole number of watts is stored as typed: the cut to thousandths of a Single
+// (0.32 kW is 0.3199999928 as a Single) keeps 320 W, where a cut after widening kept 319 W. The
+// year's energy follows the stored power: 0.32 kW x 8760 h / 1000 = 2.8032 MWh.
+TEST(ExtraElectricityUsers, AWholeNumberOfWattsIsStoredAsTyped) {
+  struct Case {
+    const char* what;
+    ExtraElRecord user;
+    Single power;
+  };
+  const Case cases[] = {
+      {"0.32 kW", User(0, 1, 0.32f), 0.32f},
+      {"0.70 kW", User(0, 1, 0.70f), 0.70f},
+      {"1.15 kW", User(0, 1, 1.15f), 1.15f},
+      {"-0.32 kW", User(0, 1, -0.32f), -0.32f},
+      // 1.15 kW x factor 1 x 1 unit.
+      {"kind 1 1.15 kW", User(1, 1, 1.15f, 1.0f), 1.15f},
+      // 57 Pa x 1 m3/s / 10 % / 10 = 0.57 kW.
+      {"kind 2 0.57 kW", User(2, 1, 57.0f, 1.0f, 10.0f), 0.57f},
+  };
+  for (const Case& c : cases) {
+    const std::optional<Single> p = ExtraElPower(c.user);
+    ASSERT_TRUE(p.has_value()) << c.what;
+    EXPECT_EQ(*p, c.power) << c.what;
+  }
+  ExtraElRecord u = User(0, 1, 0.32f);
+  u.Effekt = *ExtraElPower(u);
+  EXPECT_FLOAT_EQ(ExtraElYearEnergy(u), 2.8032f);
+}
+
 TEST(ExtraElectricityUsers, NewUserAndYearlyEnergy) {
   const ExtraElRecord u = NewExtraElUser();
   EXPECT_EQ(u.Beskriv, "");
