@@ -391,11 +391,13 @@ class SolarCellGothenburg : public SolarCellCalc {
     calc().SetClimate(&year_);
     MyClimate().Latitude = static_cast<Single>(year_.latitude);
     MyClimate().Longitude = static_cast<Single>(year_.longitude);
+    // Ordinary ground reflects a fifth of the radiation.
+    projectInput().Kv_MarkReflektion = 0.2f;
+    Supply(1, {1});
   }
   // kWh a year per installed peak kilowatt: 5 m2 at 20 % give 1 kW in 1000 W/m2 square to them.
   double YieldPerPeakKilowatt(Integer tilt, Integer azimuth) {
-    Primärenergi& supply = Supply(1, {1});
-    PrimärEnergiUnits& s = supply.Unit(1);
+    PrimärEnergiUnits& s = MyPrimEnergy()->Unit(1);
     s.SolarArea = 5.0f;
     s.SolarInClin = tilt;
     s.SolarDirection = azimuth;
@@ -430,10 +432,8 @@ TEST_F(SolarCellGothenburg, TheBestFixedTiltOfASouthPanelLiesBetween30And50Degre
 }
 
 TEST_F(SolarCellGothenburg, ASouthPanelAt40DegreesYieldsWhatSwedishPanelsYield) {
-  // Ordinary ground reflects a fifth of the radiation. About 1,000 kWh/m2 reach the panel in a
-  // year; times 0.79 and the cover glass's losses that is 750-1,100 kWh per installed kilowatt,
-  // as Swedish roofs give.
-  projectInput().Kv_MarkReflektion = 0.2f;
+  // About 1,000 kWh/m2 reach the panel in a year; times 0.79 and the cover glass's losses that is
+  // 750-1,100 kWh per installed kilowatt, as Swedish roofs give.
   const double y = YieldPerPeakKilowatt(40, 0);
   EXPECT_LT(y, 1100.0);
 }
