@@ -7,6 +7,7 @@
 #include <array>
 #include <initializer_list>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ class PlanCalculation : public ResultsTest {
   }
 
   // Bodies by south-west and north-east corner (before turning), drawn on the plan in this order.
-  static void Build(std::initializer_list<Box> bodies) {
+  static void Build(std::initializer_list<Box> bodies) { Build(std::span<const Box>(bodies.begin(), bodies.size())); }
+  static void Build(std::span<const Box> bodies) {
     QN7ArchFile& d = doc();
     d.CubeNr = static_cast<Integer>(bodies.size());
     Integer n = 0;
@@ -473,18 +475,7 @@ TEST_F(PlanCalculation, AnyPlanOfUpToEightBoxesCountsItsUnionOnce) {
       for (bool c : column) expected += c ? 1.0f : 0.0f;
     SCOPED_TRACE(plan);
     ResetGraphMenu();
-    QN7ArchFile& d = doc();
-    d.CubeNr = static_cast<Integer>(boxes.size());
-    for (std::size_t k = 0; k < boxes.size(); ++k) {
-      CubeClass& b = d.Cube(static_cast<Integer>(k + 1));
-      b.XL = boxes[k].x1 - boxes[k].x0;
-      b.YL = boxes[k].y1 - boxes[k].y0;
-      b.Xo = boxes[k].x0 + b.XL / 2;
-      b.Yo = boxes[k].y0 + b.YL / 2;
-      b.Height = 3;
-      b.FasadDataRef(0, 1);
-    }
-    d.CalcMyBuilding();
+    Build(boxes);
     ASSERT_EQ(Run(), 0);
     EXPECT_NEAR(R().FloorArea, expected, 1e-3);
     EXPECT_NEAR(R().RoofArea, expected, 1e-3);
