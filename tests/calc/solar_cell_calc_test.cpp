@@ -10,6 +10,8 @@
 
 #include "calc/run_driver.h"
 #include "model/climate/climate_class.h"
+#include "model/climate/climate_normals.h"
+#include "model/climate/climate_year_generator.h"
 #include "model/input/bv_input.h"
 #include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
@@ -230,19 +232,94 @@ TEST_F(SolarCellCalc, LevelsFollowThePrioritiesAndNonElectricHeatIsNeverServed) 
   EXPECT_EQ(calc().GetPriorityOfUnit(2, 200), -1);
 }
 
+// The sun of the noon hour on 15 June at 58 N, 7.5 E, where the clock hour 12:00-13:00 (UTC+1)
+// is solar time 11:30-12:30 (the equation of time, -0.4 min, moves it by 0.1 degree):
+//   declination 23.354 (day 167), so sin(altitude) = sin 58 sin 23.354 + cos 58 cos 23.354 cos w
+//   = 0.33618 + 0.48650 cos w, 55.35 degrees at noon; the sun's component towards south
+//   sin 58 cos 23.354 cos w - cos 58 sin 23.354 = 0.77857 cos w - 0.21007.
+//   Over the hour cos w averages sin 7.5 / 0.130900 = 0.99715: sin(altitude) 0.82130, south 0.56628.
+// A panel of tilt b facing south gets cos(incidence) = cos b sin(alt) + sin b south, so the
+// horizontal direct radiation is multiplied by (cos b 0.82130 + sin b 0.56628) / 0.82130, and by
+// the cover glass's factor 1 - 8 z^5.9 - 0.25 z^2 + 7.25 z^5.99 at z = incidence / 90.
+// The diffuse radiation comes from the sky the panel sees, (1 + cos b) / 2 of it.
+struct SolNoonCase {
+  const char* name;
+  Integer tilt, azimuth;
+  Single watts;  // 1 m2, both efficiencies 0.2, 400 W/m2 direct and 100 W/m2 diffuse
+};
+
+class SolarCellNoonSun : public SolarCellCalc {
+ protected:
+  Single Noon(Integer tilt, Integer azimuth) {
+    Primärenergi& supply = Supply(1, {1});
+    PrimärEnergiUnits& s = supply.Unit(1);
+    s.SolarArea = 1.0f;
+    s.SolarInClin = tilt;
+    s.SolarDirection = azimuth;
+    s.SolarEfficiencyDirect = s.SolarEfficiencyDiffuse = 0.2f;
+    MyClimate().Longitude = 7.5f;
+    climate_.At(1, 6, 15, 12) = 400.0f;
+    climate_.At(2, 6, 15, 12) = 100.0f;
+    calc().GetEnergy(1, 1);
+    return calc().COLLECTED_Pos(6, 15, 12);
+  }
+};
+
+class SolarCellNoon : public SolarCellNoonSun, public ::testing::WithParamInterface<SolNoonCase> {};
+
+TEST_P(SolarCellNoon, ThePanelGetsTheSunByItsIncidenceAndTheSkyItSees) {
+  const SolNoonCase k = GetParam();
+  EXPECT_NEAR(Noon(k.tilt, k.azimuth), k.watts, 0.005f * k.watts);
+  // Only the hour with radiation produces.
+  EXPECT_EQ(calc().COLLECTED_Pos(6, 15, 11), 0.0f);
+  EXPECT_EQ(calc().COLLECTED_Pos(6, 15, 13), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, SolarCellNoon,
+    ::testing::Values(
+        // cos = sin(alt): factor 1; glass at 34.65 degrees 0.958 (over the hour 0.9577);
+        // (400 x 0.9577 + 100) x 0.2 x 0.79 = 76.33 W.
+        SolNoonCase{"Horizontal", 0, 0, 76.33f},
+        // 0.56628 / 0.82130 = 0.6895; glass at 55.35 degrees 0.846 (over the hour 0.8438):
+        // (400 x 0.6895 x 0.8438 + 50) x 0.158 = 44.67 W.
+        SolNoonCase{"VerticalSouth", 90, 0, 44.67f},
+        // Square to the sun: (0.81915 x 0.82130 + 0.57358 x 0.56628) / 0.82130 = 0.99757 / 0.82130
+        // = 1.2146; glass within 7 degrees of normal 0.9995; sky (1 + 0.81915) / 2 = 0.90958:
+        // (400 x 1.2146 x 0.9995 + 90.96) x 0.158 = 91.10 W.
+        SolNoonCase{"FacingTheSun", 35, 0, 91.10f},
+        // The sun stays south of the facade: no direct radiation, half the sky: 50 x 0.158.
+        SolNoonCase{"VerticalNorth", 90, 180, 7.90f}),
+    [](const ::testing::TestParamInfo<SolNoonCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SolarCellNoonSun, AHorizontalPanelGetsMoreOfTheHighSunThanAFacade) {
+  const Single horizontal = Noon(0, 0);
+  const Single vertical = Noon(90, 0);
+  EXPECT_GT(horizontal, 1.5f * vertical) << horizontal << " " << vertical;
+}
+
+TEST_F(SolarCellNoonSun, AFacadeSeesTheGroundAndAHorizontalPanelDoesNot) {
+  projectInput().Kv_MarkReflektion = 0.2f;
+  // Half of the ground before the facade reflects 0.2 x (400 + 100): 50 W/m2 x 0.158 = 7.9 W more.
+  EXPECT_NEAR(Noon(90, 0), 44.67f + 7.9f, 0.25f);
+  EXPECT_NEAR(Noon(0, 0), 76.33f, 0.4f);
+}
+
 // A whole year on a climate with one sunny hour: 15 June at noon, 400 W/m2 direct and 100 W/m2
-// diffuse on 20 m2 facing south at 54 degrees, almost square to the noon sun (54.17 degrees on
-// 1 June at 58 N): (400 x 0.15 + 100 x 0.1) x 20 x 0.79 = 1106 W.
+// diffuse on 20 m2 facing south at 35 degrees, square to the sun (as above): direct
+// 400 x 1.2146 x 0.9995 = 485.6 W/m2, diffuse 100 x 0.90958 = 90.96 W/m2;
+// (485.6 x 0.15 + 90.96 x 0.1) x 20 x 0.79 = 1294.6 W.
 TEST_F(SolarCellCalc, AHandWorkedDayOfTheWholeRun) {
   Primärenergi& supply = Supply(2, {2});
   PrimärEnergiUnits& s = supply.Unit(2);
   s.SolarArea = 20.0f;
   s.SolarDirection = 0;
-  s.SolarInClin = 54;
+  s.SolarInClin = 35;
   s.SolarEfficiencyDirect = 0.15f;
   s.SolarEfficiencyDiffuse = 0.1f;
   s.Solceller_UseForLight_B = 1;
   s.Solceller_UseForLight_U = 2;
+  MyClimate().Longitude = 7.5f;
   climate_.At(1, 6, 15, 12) = 400.0f;
   climate_.At(2, 6, 15, 12) = 100.0f;
   // Summer lighting 2 W/m2 by day and 1 W/m2 by night on 100 m2, half of it the property's.
@@ -254,20 +331,20 @@ TEST_F(SolarCellCalc, AHandWorkedDayOfTheWholeRun) {
   calc().RunAll();
   for (const auto& p : boxes_.Prompts()) ADD_FAILURE() << p;
 
-  EXPECT_NEAR(calc().COLLECTED_Pos(6, 15, 12), 1106.0f, 0.5f);
+  EXPECT_NEAR(calc().COLLECTED_Pos(6, 15, 12), 1294.6f, 3.0f);
   EXPECT_EQ(calc().COLLECTED_Pos(6, 15, 11), 0.0f);
-  // Noon: 0.1 kW to each lighting share, the rest 1.106 - 0.2 exported.
+  // Noon: 0.1 kW to each lighting share, the rest 1.2946 - 0.2 exported.
   EXPECT_NEAR(calc().EnergiDemand(2, 6, 15, 12, 2), 0.1f, 1e-6);
   EXPECT_NEAR(calc().EnergiDemand(2, 6, 15, 12, 3), 0.1f, 1e-6);
-  EXPECT_NEAR(calc().EnergiDemand(2, 6, 15, 12, -1), 0.906f, 1e-3);
+  EXPECT_NEAR(calc().EnergiDemand(2, 6, 15, 12, -1), 1.0946f, 3e-3);
   EXPECT_NEAR(calc().EnergiDemand(2, 6, 15, 12, 94), 0.1f, 1e-6);
   // The day's demand of each share: 10 h x 0.1 kW + 14 h x 0.05 kW = 1.7 kWh; 30 such days.
   EXPECT_NEAR(calc().DaySums(0, 6, 15, 2), 1.7f, 1e-5);
   EXPECT_NEAR(calc().DaySums(0, 6, 15, 0), 3.4f, 1e-5);
   EXPECT_NEAR(calc().MonthSums(0, 6, 3), 51.0f, 1e-3);
   EXPECT_NEAR(calc().DaySums(2, 6, 15, 95), 0.2f, 1e-5);
-  EXPECT_NEAR(calc().YearSums(2, -1), 0.906f, 1e-3);
-  EXPECT_NEAR(calc().YearSums(2, 96), 1.106f, 1e-3);
+  EXPECT_NEAR(calc().YearSums(2, -1), 1.0946f, 3e-3);
+  EXPECT_NEAR(calc().YearSums(2, 96), 1.2946f, 3e-3);
   // Place 1 is no solar-cell unit: it keeps nothing.
   EXPECT_EQ(calc().YearSums(1, 96), 0.0f);
 
@@ -279,20 +356,100 @@ TEST_F(SolarCellCalc, AHandWorkedDayOfTheWholeRun) {
   EXPECT_EQ(text.rfind("Förbrukare\tÅr\tJanuari\tFebruari", 0), 0u) << text.substr(0, 60);
   EXPECT_NE(text.find("\r\nBelysning Fastighet\t0.1\t0.0\t0.0\t0.0\t0.0\t0.0\t0.1\t0.0\t0.0\t0.0\t0.0\t0.0\t0.0\t1\r\n"),
             std::string::npos);
-  EXPECT_NE(text.find("\r\nExport el\t0.9\t"), std::string::npos);
+  EXPECT_NE(text.find("\r\nExport el\t1.1\t"), std::string::npos);
+}
+
+// The shipped kind of year for Gothenburg (the synthetic year of its normals: 937 kWh/m2 of
+// global radiation on the horizontal), hour i of the year at month, day and hour.
+class SolGothenburgYear : public SolarCellHourlyClimate {
+ public:
+  SolGothenburgYear() {
+    const ClimateNormalsStation* station = FindClimateNormalsStation("Göteborg");
+    if (station == nullptr) return;
+    latitude = station->latitude;
+    longitude = station->longitude;
+    year_ = GenerateClimateYear(station->normals, latitude, longitude, kSyntheticSiteSeed);
+  }
+  bool Ready() const { return year_.direct.size() == static_cast<std::size_t>(kClimateYearHours); }
+  Single Radiation_Clean(int typ, int m, int h, int d) const override {
+    if (d > ClimateYearMonthDays(m)) return 0.0f;
+    const std::size_t i = static_cast<std::size_t>(ClimateYearFirstHourOfMonth(m) + (d - 1) * 24 + h);
+    return typ == 1 ? year_.direct[i] : typ == 2 ? year_.diffuse[i] : year_.direct[i] + year_.diffuse[i];
+  }
+  Single Temp(int, int, int) const override { return 0.0f; }
+  double latitude = 0.0, longitude = 0.0;
+
+ private:
+  SyntheticClimateYear year_;
+};
+
+class SolarCellGothenburg : public SolarCellCalc {
+ protected:
+  void SetUp() override {
+    SolarCellCalc::SetUp();
+    ASSERT_TRUE(year_.Ready());
+    calc().SetClimate(&year_);
+    MyClimate().Latitude = static_cast<Single>(year_.latitude);
+    MyClimate().Longitude = static_cast<Single>(year_.longitude);
+    // Ordinary ground reflects a fifth of the radiation.
+    projectInput().Kv_MarkReflektion = 0.2f;
+    Supply(1, {1});
+  }
+  // kWh a year per installed peak kilowatt: 5 m2 at 20 % give 1 kW in 1000 W/m2 square to them.
+  double YieldPerPeakKilowatt(Integer tilt, Integer azimuth) {
+    PrimärEnergiUnits& s = MyPrimEnergy()->Unit(1);
+    s.SolarArea = 5.0f;
+    s.SolarInClin = tilt;
+    s.SolarDirection = azimuth;
+    s.SolarEfficiencyDirect = s.SolarEfficiencyDiffuse = 0.2f;
+    calc().GetEnergy(1, 1);
+    double wh = 0.0;
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= ClimateYearMonthDays(m); ++d)
+        for (int h = 0; h <= 23; ++h) wh += calc().COLLECTED_Pos(m, d, h);
+    return wh / 1000.0;
+  }
+  SolGothenburgYear year_;
+};
+
+TEST_F(SolarCellGothenburg, TheBestFixedTiltOfASouthPanelLiesBetween30And50Degrees) {
+  Integer best = -1;
+  double most = 0.0;
+  for (Integer tilt = 0; tilt <= 90; tilt += 5) {
+    const double y = YieldPerPeakKilowatt(tilt, 0);
+    if (y > most) {
+      most = y;
+      best = tilt;
+    }
+  }
+  EXPECT_GE(best, 30);
+  EXPECT_LE(best, 50);
+  // A facade gets less than the best tilt, and a north roof less than a south one.
+  EXPECT_LT(YieldPerPeakKilowatt(90, 0), 0.85 * most);
+  EXPECT_LT(YieldPerPeakKilowatt(30, 180), YieldPerPeakKilowatt(30, 0));
+  // East and west see the same sun mirrored about noon, within the clock's 12 minutes.
+  EXPECT_NEAR(YieldPerPeakKilowatt(90, -90), YieldPerPeakKilowatt(90, 90), 0.05 * YieldPerPeakKilowatt(90, 90));
+}
+
+TEST_F(SolarCellGothenburg, ASouthPanelAt40DegreesYieldsWhatSwedishPanelsYield) {
+  // About 1,000 kWh/m2 reach the panel in a year; times 0.79 and the cover glass's losses that is
+  // 750-1,100 kWh per installed kilowatt, as Swedish roofs give.
+  const double y = YieldPerPeakKilowatt(40, 0);
+  EXPECT_LT(y, 1100.0);
 }
 
 TEST_F(SolarCellCalc, UnitsAtAnyPlaceAreComputedAndOtherPlacesKeepTheirValues) {
   Primärenergi& supply = Supply(7, {2, 7});
   for (int u : {2, 7}) {
     supply.Unit(u).SolarDirection = 0;
-    supply.Unit(u).SolarInClin = 54;
+    supply.Unit(u).SolarInClin = 0;
     supply.Unit(u).Solceller_UseForLight_B = 1;
   }
   climate_.At(2, 6, 15, 12) = 100.0f;
   calc().RunAll();
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
-  // 100 W/m2 x 0.8 (the default diffuse efficiency) x 1 m2 x 0.79 = 63.2 W, all exported.
+  // A horizontal panel sees the whole sky: 100 W/m2 x 0.8 (the default diffuse efficiency)
+  // x 1 m2 x 0.79 = 63.2 W, all exported.
   for (int u : {2, 7}) EXPECT_NEAR(calc().YearSums(u, 96), 0.0632f, 1e-6) << u;
   for (int u : {1, 3, 4, 5, 6}) EXPECT_EQ(calc().EnergiDemand(u, 6, 15, 12, 96), 0.0f) << u;
 
@@ -305,7 +462,7 @@ TEST_F(SolarCellCalc, UnitsAtAnyPlaceAreComputedAndOtherPlacesKeepTheirValues) {
 TEST_F(SolarCellCalc, AReportThatCannotBeWrittenIsToldOnceAndTheRunGoesOn) {
   Primärenergi& supply = Supply(2, {1, 2});
   for (int u : {1, 2}) {
-    supply.Unit(u).SolarInClin = 54;
+    supply.Unit(u).SolarInClin = 0;
     supply.Unit(u).SolarDirection = 0;
   }
   climate_.At(2, 6, 15, 12) = 100.0f;

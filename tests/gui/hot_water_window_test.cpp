@@ -166,15 +166,16 @@ TEST_F(HotWaterDialogWindow, TheChainGivesTheWorkedFiguresAndOkStoresThemAndRuns
     EXPECT_EQ(HwStd(w->QtvvPow.L->text()), "58,10");
     EXPECT_EQ(HwStd(w->Sort[2]->text()), "W/m²");
     EXPECT_EQ(HwStd(w->Tvvenergi.L->text()), "30,00");
-    // 30/365/4.18/50 x 1000 x 100 = 39.33 -> 39; (39 + 1) x 10 = 400 l.
-    EXPECT_EQ(HwStd(w->DayNeed->text()), "Ackumulatorbehov vid dygnsackumulering 400 liter");
+    // A day's heat 30 x 1000 / 365 = 82.19 kWh = 295,890 kJ, at 4.18 x 50 = 209 kJ a litre
+    // 1415.7 l -> 142 tens; (142 + 1) x 10 = 1430 l.
+    EXPECT_EQ(HwStd(w->DayNeed->text()), "Ackumulatorbehov vid dygnsackumulering 1430 liter");
     // 60 % of 30 by day, 40 % by night.
     EXPECT_EQ(HwStd(w->ford[1]->text()), "40");  // the load writes 100 - 60 unformatted
     EXPECT_EQ(HwStd(w->Energi[1]->text()), "18,00");
     EXPECT_EQ(HwStd(w->Energi[2]->text()), "12,00");
     EXPECT_FALSE(w->Same->isChecked());
 
-    // The whole building: 58.10 kW and 30.00 MWh a year; the need stays 400 l.
+    // The whole building: 58.10 kW and 30.00 MWh a year; the need stays 1430 l.
     w->sorv[1]->click();
     EXPECT_EQ(HwStd(w->QtvvPow.L->text()), "58,10");
     EXPECT_EQ(HwStd(w->Sort[2]->text()), "kW");
@@ -182,7 +183,7 @@ TEST_F(HotWaterDialogWindow, TheChainGivesTheWorkedFiguresAndOkStoresThemAndRuns
     EXPECT_EQ(HwStd(w->Cap[14]->text()), "MWh/År");  // text 736
     // The norm line keeps the type's norm after an energy update.
     EXPECT_EQ(HwStd(w->Allmäntext[4]->text()), "30 kWh/m²,År");
-    EXPECT_EQ(HwStd(w->DayNeed->text()), "Ackumulatorbehov vid dygnsackumulering 400 liter");
+    EXPECT_EQ(HwStd(w->DayNeed->text()), "Ackumulatorbehov vid dygnsackumulering 1430 liter");
 
     // 1100 m2 typed: 13.75 -> 14 flats.
     w->Area.C->click();

@@ -59,7 +59,7 @@ class GuiSolarCellDetailForm : public test::OfficeWindowTest {
     cells.Heater_Nr = 14;
     cells.SolarArea = 10.0f;
     cells.SolarDirection = 0;
-    cells.SolarInClin = 54;
+    cells.SolarInClin = 0;  // horizontal: the panel sees the whole sky
     MyClimate().Latitude = 58.0f;
     SolarcellDetailed().SetClimate(&climate_);
     SolarcellDetailed().RunAll();

@@ -288,18 +288,26 @@ TEST_F(SlabCalculatorWindow, FromTheGroundDialogTheResultGoesIntoItsUValueBox) {
   EXPECT_EQ(runs, 0);
 }
 
-TEST_F(SlabCalculatorWindow, TheExtendedGroundDialogGetsTheResultInBothUValueBoxes) {
+TEST_F(SlabCalculatorWindow, TheExtendedGroundDialogGetsTheResultInTheSlabAndTheGroundRow) {
   QPointer<Kon_base> ground = OpenGround(true);
   ASSERT_FALSE(ground.isNull());
   ASSERT_EQ(ground->objectName(), "Kon_base_2");
   ground->Groundconstruction_UpperWall->setChecked(true);
+  ground->Groundconstruction_LowerWall->setChecked(true);
   ground->bvarde[8]->setText("0,3");
-  ground->uvalbestam[0]->click();
+  ground->bvarde[5]->setText("0,2");
+  // The second button stands with the ground row it serves.
+  ASSERT_TRUE(ground->uvalbestam[1]->isVisible());
+  EXPECT_EQ(ground->uvalbestam[1]->y(), ground->bvarde[5]->y());
+  EXPECT_NE(ground->uvalbestam[1]->y(), ground->bvarde[8]->y());
+  ground->uvalbestam[1]->click();
   Uvalplatta* w = Uvalplatta::Loaded();
   ASSERT_NE(w, nullptr);
   w->store->click();
   EXPECT_EQ(ground->bvarde[2]->text(), "0,50400");
-  EXPECT_EQ(ground->bvarde[8]->text(), "0,50400");
+  EXPECT_EQ(ground->bvarde[5]->text(), "0,50400");
+  // The cellar walls towards outdoor air keep their own U-value.
+  EXPECT_EQ(ground->bvarde[8]->text(), "0,3");
   EXPECT_EQ(runs, 0);
 }
 

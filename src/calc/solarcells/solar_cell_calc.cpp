@@ -16,6 +16,7 @@
 #include "model/regulation/bbr_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "model/shading/sun_position.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_state.h"
 #include "model/run/run_tables.h"
@@ -94,6 +95,72 @@ Single SolExtraUsersPower(const BvInput& bv, int dayPart) {
 }
 
 Integer SolRoundHalfEven(double v) { return static_cast<Integer>(std::nearbyint(v)); }
+
+// ---- The sun on the panel ----
+//
+// The hourly years hold the radiation of each clock hour h:00-h:59 of standard time (UTC+1) on
+// a horizontal surface, direct and diffuse. So the panel's direct radiation is the horizontal one
+// times the hour's mean of cos(incidence) over the hour's mean of sin(altitude), the sun taken
+// at the solar time of several moments of the hour. Directions: azimuth from south, west
+// positive, as the hour angle; tilt from the horizontal.
+
+constexpr double kSolExactPi = 3.14159265358979323846;
+constexpr double kSolClockMeridian = 15.0;  // degrees east of the hourly years' clock
+constexpr int kSolSunSteps = 6;
+constexpr double kSolSolarConstant = 1367.0;  // W/m2: no direct beam is stronger
+// Beyond this incidence the cover glass lets nothing through.
+constexpr double kSolLastIncidence = 85.0;
+
+struct SolPanel {
+  SolPanel(double tiltDeg, double azimuthDeg) {
+    const double beta = tiltDeg * kSolExactPi / 180.0;
+    const double gamma = azimuthDeg * kSolExactPi / 180.0;
+    south = std::sin(beta) * std::cos(gamma);
+    west = std::sin(beta) * std::sin(gamma);
+    up = std::cos(beta);
+    skyView = (1.0 + up) / 2.0;
+    groundView = (1.0 - up) / 2.0;
+  }
+  double south = 0, west = 0, up = 1;  // the panel's normal
+  double skyView = 1, groundView = 0;
+};
+
+struct SolSunOfDay {
+  double sinLat, cosLat, sinDecl, cosDecl;
+  double solarOffsetHours;  // solar time minus clock time
+};
+
+// The clock runs on the meridian of 15 degrees east; the equation of time is in minutes.
+double SolSolarTimeOffset(double longitudeDeg, Integer julianDay) {
+  return (4.0 * (longitudeDeg - kSolClockMeridian) + SunPosition::EquationOfTime(julianDay)) / 60.0;
+}
+
+// The direct radiation on the panel in clock hour h, from the horizontal direct radiation Ib,
+// weighted by the cover glass's transmission at each moment's incidence.
+double SolBeamOnPanel(double Ib, const SolSunOfDay& sun, const SolPanel& panel, int h) {
+  double up = 0.0;
+  double on = 0.0;
+  for (int k = 0; k < kSolSunSteps; ++k) {
+    const double solarTime = h + (k + 0.5) / kSolSunSteps + sun.solarOffsetHours;
+    const double omega = (solarTime - 12.0) * 15.0 * kSolExactPi / 180.0;
+    // The sun's direction: up, towards south and towards west.
+    const double sinAltitude = sun.sinLat * sun.sinDecl + sun.cosLat * sun.cosDecl * std::cos(omega);
+    if (sinAltitude <= 0.0) continue;
+    up += sinAltitude;
+    const double south = sun.sinLat * sun.cosDecl * std::cos(omega) - sun.cosLat * sun.sinDecl;
+    const double west = sun.cosDecl * std::sin(omega);
+    const double cosIncidence = panel.up * sinAltitude + panel.south * south + panel.west * west;
+    if (cosIncidence <= 0.0) continue;
+    const double incidence = std::acos(std::min(1.0, cosIncidence)) * 180.0 / kSolExactPi;
+    if (incidence >= kSolLastIncidence) continue;
+    Single rel = static_cast<Single>(incidence / 90.0);
+    on += cosIncidence * SolarcellDetailedClass::GlazingAngleFactor(rel, 0.0f, 1.0f);
+  }
+  if (up <= 0.0) return 0.0;
+  // The direct radiation across the beam, never above the sun's own.
+  const double normal = std::min(Ib * kSolSunSteps / up, kSolSolarConstant);
+  return normal * on / kSolSunSteps;
+}
 
 }  // namespace
 
@@ -517,28 +584,30 @@ void SolarcellDetailedClass::GetEnergy(Integer Unit, Integer /*Nr*/) {
   }
   const PrimärEnergiUnits& unit = Supply().Unit(Unit);
   const Single A = unit.SolarArea;
-  const Single az = static_cast<Single>(unit.SolarDirection);
-  const Single tilt = static_cast<Single>(unit.SolarInClin);
-  const Single etaB = unit.SolarEfficiencyDirect;
-  const Single etaD = unit.SolarEfficiencyDiffuse;
+  const SolPanel panel(unit.SolarInClin, unit.SolarDirection);
+  const double etaB = unit.SolarEfficiencyDirect;
+  const double etaD = unit.SolarEfficiencyDiffuse;
+  const double ground = projectInput().Kv_MarkReflektion;
   const SolarCellHourlyClimate& climate = Climate();
+  const double sinLat = std::sin(static_cast<double>(latitudeRad_));
+  const double cosLat = std::cos(static_cast<double>(latitudeRad_));
   for (int m = 1; m <= 12; ++m) {
-    SetJulianDay(thisYear_, m, 1);
     const int days = static_cast<int>(NrOfDays(m, 2017));
     for (int d = 1; d <= days; ++d) {
+      // The sun moves a good deal within a month; each day takes its own declination.
+      SetJulianDay(thisYear_, m, d);
+      const SolSunOfDay sun{sinLat,
+                            cosLat,
+                            std::sin(static_cast<double>(declinationRad_)),
+                            std::cos(static_cast<double>(declinationRad_)),
+                            SolSolarTimeOffset(longitude_, JulianDay)};
       for (int h = 0; h <= 23; ++h) {
-        const Single alt = SolarAltitude(static_cast<Single>(h));
-        const Single a1 = std::fabs(alt - tilt);
-        const Single a2 = std::fabs(hourAngle_ - az);
-        const Single theta = AngleSum_Deg(a1, a2);
-        Single f = 0.0f;
-        if (std::fabs(theta) < 85.0f) {
-          Single rel = theta / 90.0f;
-          f = GlazingAngleFactor(rel, 0.0f, 1.0f);
-        }
-        const Single Ib = climate.Radiation_Clean(1, m, h, d);
-        const Single Id = climate.Radiation_Clean(2, m, h, d);
-        const Single P = (Id * etaD + Ib * etaB) * f * A * 0.79f;
+        const double Ib = climate.Radiation_Clean(1, m, h, d);
+        const double Id = climate.Radiation_Clean(2, m, h, d);
+        const double beam = Ib > 0.0 ? SolBeamOnPanel(Ib, sun, panel, h) : 0.0;
+        // Isotropic sky and ground: the panel sees the share of each that lies before it.
+        const double diffuse = Id * panel.skyView + (Ib + Id) * ground * panel.groundView;
+        const Single P = static_cast<Single>((beam * etaB + diffuse * etaD) * A * 0.79);
         collected_[HourAt(m, d, h)] = P > MinSol ? P : 0.0f;
       }
     }

@@ -30,7 +30,8 @@ class Primärenergi;
 class SolarCellHourlyClimate {
  public:
   virtual ~SolarCellHourlyClimate() = default;
-  // Component 1 direct, 2 diffuse, W/m2; month 1..12, hour 0..23, day 1..31.
+  // Component 1 direct, 2 diffuse, W/m2 on a horizontal surface, the mean of clock hour
+  // h:00-h:59 of standard time (UTC+1); month 1..12, hour 0..23, day 1..31.
   virtual Single Radiation_Clean(int typ, int month, int hour, int day) const = 0;
   // Tenths of a degree.
   virtual Single Temp(int month, int day, int hour) const = 0;

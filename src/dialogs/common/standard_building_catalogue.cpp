@@ -209,7 +209,7 @@ RescaleRefusal RescaleBuilding(BvInput& bv, const TypedDimensions& typed) {
   const double oldWall0 = bv.Bv_Wall(0, 0), oldWall1 = bv.Bv_Wall(1, 0);
   const double oldWindow0 = bv.Bv_Window(0, 0), oldWindow1 = bv.Bv_Window(1, 0);
   const double oldFootprint = bv.Bv_Floor.at(0), oldStoreys = bv.Bv_Floor.at(3);
-  const double oldRoof = bv.Bv_Roof.at(0);
+  const double oldRoof = bv.Bv_Roof.at(0), oldSlab = bv.Bv_Base.at(0);
   const double oldDoor0 = bv.Bv_PortArea.at(0), oldDoor1 = bv.Bv_PortArea.at(1);
   const double h = static_cast<double>(bv.Bv_VOLYM) / bv.Bv_Totalyta;
   const double L0 = oldWall0 / h / oldStoreys;
@@ -234,7 +234,9 @@ RescaleRefusal RescaleBuilding(BvInput& bv, const TypedDimensions& typed) {
   bv.Bv_Totalyta = FourDigits(n * A);
   bv.Bv_VOLYM = FourDigits(n * A * h);
 
+  // The slab lies under the same footprint as the roof over it.
   bv.Bv_Roof.at(0) = FourDigits(r * oldRoof);
+  bv.Bv_Base.at(0) = FourDigits(r * oldSlab);
 
   bv.Bv_PortArea.at(0) = FourDigits(oldDoor0 * b / L0);
   bv.Bv_PortArea.at(3) = bv.Bv_PortArea.at(0);

@@ -518,6 +518,11 @@ Integer SVEBY16_ClimateClass::Humidity_Freq(int IT, int HT) const {
   return t_->humidityFreq[HT + 1][Ci(2 * IT)];
 }
 
+Integer SVEBY16_ClimateClass::Humidity_FreqOfClass(int TempClass, int HT) const {
+  RequireSveby16Index(IsClass(TempClass) && HT >= -1 && HT <= 100);
+  return t_->humidityFreq[HT + 1][Ci(TempClass)];
+}
+
 Single SVEBY16_ClimateClass::AverageTemp(int DT) const {
   RequireSveby16Index(DT >= 1 && DT <= 2);
   return t_->averageTemp[DT];

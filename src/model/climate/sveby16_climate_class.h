@@ -69,6 +69,9 @@ class SVEBY16_ClimateClass {
   Integer DryTemp_Freq(int DT, int IT) const;
   // Hours with humidity HT -1..100 at whole degree IT -50..50; IT -50 reads the totals.
   Integer Humidity_Freq(int IT, int HT) const;
+  // The same for every half-degree class -100..100 (class -100 reads the totals), so that the
+  // hours of the half degrees are read too.
+  Integer Humidity_FreqOfClass(int TempClass, int HT) const;
   // Mean temperature of the day hours (1) and the night hours (2).
   Single AverageTemp(int DT) const;
   // Yearly sum of radiation component 1 or 2 over all lines read.

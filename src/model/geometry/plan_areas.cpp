@@ -1,12 +1,17 @@
 // Floor, roof and ground areas: the union of the footprints is attributed to the bodies one after
 // another, the first in the order getting its whole rectangle and each later one the part the
 // bodies before it leave uncovered; each share enters through the body's own facade-data records.
+#include <span>
+#include <vector>
+
 #include "model/geometry/cube_class.h"
 #include "model/geometry/fasade_data.h"
+#include "model/geometry/footprint_union.h"
 #include "model/geometry/graph_result_class.h"
 #include "model/geometry/line_class.h"
 #include "model/geometry/plan_calculation_steps.h"
 #include "model/geometry/plan_model.h"
+#include "model/geometry/point_class.h"
 #include "model/geometry/polynomclass.h"
 #include "model/geometry/qn7_arch_file.h"
 
@@ -58,9 +63,33 @@ void OrderByHeight(PlanModel& plan, Integer h, bool allBodies) {
   }
 }
 
-Single SubtractOverlaps(PlanModel& plan, Single from, Canvas* picture) {
-  for (Integer p = 1; p <= plan.PolynomNr; ++p) from -= CalcAreaForPolygon(plan, p, picture);
-  return from;
+// The overlap polygons are built and drawn for the picture; the areas come from the corners.
+void DrawOverlaps(PlanModel& plan, Canvas* picture) {
+  for (Integer p = 1; p <= plan.PolynomNr; ++p) CalcAreaForPolygon(plan, p, picture);
+}
+
+PlanQuad CornersOf(PlanModel& plan, Integer body) {
+  const CubeClass& c = plan.Document().Cube(body);
+  PlanQuad q;
+  for (int k = 0; k < 4; ++k) {
+    const PointClass& p = plan.Punkt(c.Corner(k + 1));
+    q.x[static_cast<std::size_t>(k)] = p.x;
+    q.y[static_cast<std::size_t>(k)] = p.Y;
+  }
+  return q;
+}
+
+// The part of the footprint of CubeOrder(Pos) that the bodies at positions 1..Pos - 1 cover,
+// counting only bodies that span level h.
+Single CoveredByEarlier(PlanModel& plan, Integer h, Integer Pos) {
+  const Integer own = plan.CubeOrder.at(Pos);
+  if (!BodySpansLevel(plan, own, h)) return 0;
+  std::vector<PlanQuad> earlier;
+  for (Integer g = 1; g < Pos; ++g) {
+    const Integer b = plan.CubeOrder.at(g);
+    if (b != own && BodySpansLevel(plan, b, h)) earlier.push_back(CornersOf(plan, b));
+  }
+  return static_cast<Single>(CoveredFootprintArea(CornersOf(plan, own), earlier));
 }
 
 }  // namespace
@@ -68,14 +97,19 @@ Single SubtractOverlaps(PlanModel& plan, Single from, Canvas* picture) {
 Single CalcAreaForTwoCube(PlanModel& plan, Integer h, Integer Pos1, Integer Pos2, Canvas* picture) {
   SetInOrOutOnAllLines(plan, h, Pos1, Pos2, 2);
   CreatePolygons(plan, h);
-  const Single U = BodyFootprint(plan, plan.CubeOrder.at(Pos1)) + BodyFootprint(plan, plan.CubeOrder.at(Pos2));
-  return SubtractOverlaps(plan, U, picture);
+  DrawOverlaps(plan, picture);
+  const Integer b1 = plan.CubeOrder.at(Pos1), b2 = plan.CubeOrder.at(Pos2);
+  const Single U = BodyFootprint(plan, b1) + BodyFootprint(plan, b2);
+  if (!BodySpansLevel(plan, b1, h) || !BodySpansLevel(plan, b2, h)) return U;
+  const PlanQuad first = CornersOf(plan, b1);
+  return U - static_cast<Single>(CoveredFootprintArea(CornersOf(plan, b2), std::span(&first, 1)));
 }
 
 Single CalcAreaNextCube(PlanModel& plan, Integer h, Integer Pos, Canvas* picture) {
   SetInOrOutOnAllLinesNext(plan, h, Pos);
   CreatePolygons(plan, h);
-  return SubtractOverlaps(plan, BodyFootprint(plan, plan.CubeOrder.at(Pos)), picture);
+  DrawOverlaps(plan, picture);
+  return BodyFootprint(plan, plan.CubeOrder.at(Pos)) - CoveredByEarlier(plan, h, Pos);
 }
 
 void CalcArea(PlanModel& plan, Integer h, Canvas* picture) {

@@ -51,7 +51,8 @@ double MoistureFromRelativeHumidity(double temp, double relativeHumidity) {
 std::size_t MoistureHours::Index(int temp, int x) { return MoistureCellIndex(temp, x); }
 
 void MoistureHours::FillFromClimate(const SVEBY16_ClimateClass& year) {
-  FillFromRelativeHumidity([&year](int temp, int rh) { return static_cast<Long>(year.Humidity_Freq(temp, rh)); });
+  FillFromRelativeHumidity(
+      [&year](int tempClass, int rh) { return static_cast<Long>(year.Humidity_FreqOfClass(tempClass, rh)); });
 }
 
 std::size_t MoistureHandling::Index(int temp, int x) { return MoistureCellIndex(temp, x); }

@@ -41,20 +41,24 @@ class MoistureHours {
   Long at(int temp, int x) const { return cells_[Index(temp, x)]; }
   void add(int temp, int x, Long hours) { cells_[Index(temp, x)] += hours; }
   void clear() { cells_.fill(0); }
-  // Every hour of the climate's cells of whole temperature and relative humidity, each cell
-  // moved to the moisture content of its own state; hoursAt(temp, rh) gives the hours of
-  // temperature temp −49..50 and relative humidity rh 0..100 [%]. Cells above 100 g/kg count at
+  // Every hour of the climate's cells of temperature class and relative humidity, each cell moved
+  // to the moisture content of its own state and to the row of the whole degree at or below its
+  // temperature (row i holds i..i+1 degrees); hoursAt(tempClass, rh) gives the hours of class
+  // -99..100 (half degrees) and relative humidity rh 0..100 [%]. Cells above 100 g/kg count at
   // 100.
   template <class HoursAt>
   void FillFromRelativeHumidity(HoursAt&& hoursAt) {
     clear();
-    for (int i = kMoistureTempLow + 1; i <= kMoistureTempHigh; ++i)
+    for (int c = kMoistureTempLow * 2 + 1; c <= kMoistureTempHigh * 2; ++c) {
+      const double temp = c / 2.0;
+      const int row = static_cast<int>(std::floor(temp));
       for (int rh = 0; rh <= 100; ++rh) {
-        const Long n = hoursAt(i, rh);
-        if (n != 0) add(i, MoistureCell(MoistureFromRelativeHumidity(i, rh)), n);
+        const Long n = hoursAt(c, rh);
+        if (n != 0) add(row, MoistureCell(MoistureFromRelativeHumidity(temp, rh)), n);
       }
+    }
   }
-  // The project climate's humidity table. Its row −50 holds the totals over every temperature
+  // The project climate's humidity table. Its class −100 holds the totals over every temperature
   // and the hours without a humidity have their own column; neither enters.
   void FillFromClimate(const SVEBY16_ClimateClass& year);
 

@@ -126,7 +126,10 @@ std::optional<Long> HotWaterAccumulatorLitres(Single energyPerArea, Single racp,
                                               Single area) {
   const double deltaT = static_cast<double>(hotTemp) - coldTemp;
   if (racp == 0 || deltaT == 0) return std::nullopt;
-  const double b = static_cast<double>(energyPerArea) / 365 / racp / deltaT * area * 100;
+  // One day's heat, kWh = 3600 kJ, held by water warmed deltaT: litres = kJ / (racp x deltaT),
+  // counted in tens.
+  constexpr double kKilojoulesPerKilowattHour = 3600.0;
+  const double b = static_cast<double>(energyPerArea) * area / 365 * kKilojoulesPerKilowattHour / racp / deltaT / 10;
   // (b + 1) x 10 must stay a Long as well.
   constexpr double kLimit = std::numeric_limits<Long>::max() / 10.0 - 2;
   if (!std::isfinite(b) || std::fabs(b) > kLimit) return std::nullopt;

@@ -92,9 +92,10 @@ std::optional<Single> HotWaterPower(Single q, Single deltaT, Single racp, bool w
 Single HotWaterToWholeBuilding(Single perArea, Single area);
 std::optional<Single> HotWaterToPerArea(Single whole, Single area);
 
-// Litres of an accumulator for one day's use: b = energy/365/racp/deltaT x area x 100 rounded
-// (halves to even), (b + 1) x 10. The energy is per floor area. None when a divisor is zero or
-// the volume is beyond a Long.
+// Litres of an accumulator that holds one day's use: b = the day's heat (energy x area / 365, kWh)
+// x 3600 kJ/kWh / racp / deltaT in tens of litres, rounded (halves to even), (b + 1) x 10. The
+// energy is kWh per floor area and year, racp kJ/(l K). None when a divisor is zero or the volume
+// is beyond a Long.
 std::optional<Long> HotWaterAccumulatorLitres(Single energyPerArea, Single racp, Single hotTemp, Single coldTemp,
                                               Single area);
 

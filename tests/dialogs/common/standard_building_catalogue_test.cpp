@@ -95,7 +95,7 @@ TEST_F(StandardBuildingCatalogue, ADescriptionIsItsLinesEachEndedByCrLf) {
 // A loaded building as the rescale reads it.
 struct OldBuilding {
   Single totalyta, volym, footprint, storeys;
-  Single wall0, wall1, window0, window1, roof, door0, door1;
+  Single wall0, wall1, window0, window1, roof, door0, door1, slab;
 };
 
 BvInput Loaded(const OldBuilding& o) {
@@ -113,6 +113,7 @@ BvInput Loaded(const OldBuilding& o) {
   bv.Bv_Window(2, 0) = 77.0f;
   bv.Bv_Window(3, 0) = 66.0f;
   bv.Bv_Roof.at(0) = o.roof;
+  bv.Bv_Base.at(0) = o.slab;
   bv.Bv_PortArea.at(0) = o.door0;
   bv.Bv_PortArea.at(1) = o.door1;
   bv.Bv_Wall(0, 2) = 0.25f;  // no U-value changes
@@ -124,24 +125,27 @@ struct RescaleCase {
   OldBuilding old;
   TypedDimensions typed;
   // Expected: walls 0 (= 3) and 1 (= 2), windows 0 (= 3) and 1 (= 2), footprint, storeys, floor
-  // area, volume, roof, doors 0 (= 3) and 1 (= 2).
-  Single wall0, wall1, window0, window1, footprint, storeys, totalyta, volym, roof, door0, door1;
+  // area, volume, roof, doors 0 (= 3) and 1 (= 2), slab.
+  Single wall0, wall1, window0, window1, footprint, storeys, totalyta, volym, roof, door0, door1, slab;
 };
 
 // h = 6000 / 2000 = 3 m; L0 = 300 / 3 / 2 = 50 m, L1 = 120 / 3 / 2 = 20 m.
-constexpr OldBuilding kThreeMetres{2000, 6000, 1000, 2, 300, 120, 60, 24, 1000, 5, 4};
+constexpr OldBuilding kThreeMetres{2000, 6000, 1000, 2, 300, 120, 60, 24, 1000, 5, 4, 1000};
 // h = 2700 / 1000 = 2.7 m; L0 = 135 / 2.7 / 1 = 50 m, L1 = 54 / 2.7 = 20 m.
-constexpr OldBuilding kTwoPointSeven{1000, 2700, 1000, 1, 135, 54, 27, 10.8f, 500, 0, 2};
+constexpr OldBuilding kTwoPointSeven{1000, 2700, 1000, 1, 135, 54, 27, 10.8f, 500, 0, 2, 250};
+// A slab and a roof that are not the footprint (an overhang, a cellar under part of it).
+constexpr OldBuilding kSmallSlab{600, 1800, 200, 3, 90, 72, 18, 14.4f, 237, 2, 2, 237};
 
 const RescaleCase kRescaleCases[] = {
     // Walls 40 × 3 × 3 = 360 and 20 × 3 × 3 = 180; windows 360 × 60 / 300 = 72 and
     // 180 × 24 / 120 = 36; footprint 40 × 20 = 800, floor area 3 × 800 = 2400, volume
-    // 2400 × 3 = 7200; roof 1000 × 800 / 1000 = 800; doors 5 × 40 / 50 = 4 and 4 × 20 / 20 = 4.
-    {"40 x 20 x 3", kThreeMetres, {40, 20, 3}, 360, 180, 72, 36, 800, 3, 2400, 7200, 800, 4, 4},
+    // 2400 × 3 = 7200; roof 1000 × 800 / 1000 = 800; doors 5 × 40 / 50 = 4 and 4 × 20 / 20 = 4;
+    // slab as the roof, 800.
+    {"40 x 20 x 3", kThreeMetres, {40, 20, 3}, 360, 180, 72, 36, 800, 3, 2400, 7200, 800, 4, 4, 800},
     // 33.33 × 3 × 2.7 = 269.973 → 270.0; 12 × 3 × 2.7 = 97.2; windows 270 × 27 / 135 = 54 and
     // 97.2 × 10.8 / 54 = 19.44; footprint 399.96 → 400.0; 3 × 399.96 = 1199.88 → 1200;
     // 1199.88 × 2.7 = 3239.676 → 3240; roof 500 × 399.96 / 1000 = 199.98 → 200.0; doors
-    // 0 and 2 × 12 / 20 = 1.2.
+    // 0 and 2 × 12 / 20 = 1.2; slab 250 × 399.96 / 1000 = 99.99 → 99.99.
     {"rounded to 4 digits",
      kTwoPointSeven,
      {33.33, 12, 3},
@@ -155,13 +159,19 @@ const RescaleCase kRescaleCases[] = {
      3240,
      200,
      0,
-     1.2f},
+     1.2f,
+     99.99f},
     // The footprint 10.004 × 10 = 100.04 is stored as 100.0, but the floor area is 5 × 100.04 =
     // 500.2 (not 5 × 100.0 = 500) and the volume 500.2 × 3 = 1500.6 → 1501; walls
     // 10.004 × 5 × 3 = 150.06 → 150.1 and 10 × 5 × 3 = 150; windows 150.1 × 60 / 300 = 30.02
     // and 150 × 24 / 120 = 30; roof 1000 × 100.04 / 1000 = 100.04 → 100.0; doors
-    // 5 × 10.004 / 50 = 1.0004 → 1.000 and 4 × 10 / 20 = 2.
-    {"footprint unrounded", kThreeMetres, {10.004, 10, 5}, 150.1f, 150, 30.02f, 30, 100, 5, 500.2f, 1501, 100, 1, 2},
+    // 5 × 10.004 / 50 = 1.0004 → 1.000 and 4 × 10 / 20 = 2; slab as the roof.
+    {"footprint unrounded", kThreeMetres, {10.004, 10, 5}, 150.1f, 150, 30.02f, 30, 100, 5, 500.2f, 1501, 100, 1, 2, 100},
+    // h = 1800 / 600 = 3 m; L0 = 90 / 3 / 3 = 10 m, L1 = 72 / 3 / 3 = 8 m. The 40 × 20 office of
+    // three storeys: footprint 800 = 4 times the old 200, so roof and slab 4 × 237 = 948 each;
+    // walls 40 × 3 × 3 = 360 and 180, windows 360 × 18 / 90 = 72 and 180 × 14.4 / 72 = 36;
+    // doors 2 × 40 / 10 = 8 and 2 × 20 / 8 = 5.
+    {"slab and roof beside the footprint", kSmallSlab, {40, 20, 3}, 360, 180, 72, 36, 800, 3, 2400, 7200, 948, 8, 5, 948},
 };
 
 TEST_F(StandardBuildingCatalogue, TheEnvelopeIsRescaledToTheTypedDimensions) {
@@ -182,6 +192,7 @@ TEST_F(StandardBuildingCatalogue, TheEnvelopeIsRescaledToTheTypedDimensions) {
     EXPECT_FLOAT_EQ(bv.Bv_Totalyta, c.totalyta);
     EXPECT_FLOAT_EQ(bv.Bv_VOLYM, c.volym);
     EXPECT_FLOAT_EQ(bv.Bv_Roof.at(0), c.roof);
+    EXPECT_FLOAT_EQ(bv.Bv_Base.at(0), c.slab);
     EXPECT_FLOAT_EQ(bv.Bv_PortArea.at(0), c.door0);
     EXPECT_FLOAT_EQ(bv.Bv_PortArea.at(3), c.door0);
     EXPECT_FLOAT_EQ(bv.Bv_PortArea.at(1), c.door1);
@@ -219,6 +230,7 @@ TEST_F(StandardBuildingCatalogue, NothingChangesWhenTheRescaleHasNothingToWorkWi
     EXPECT_FLOAT_EQ(bv.Bv_Wall(2, 0), 999.0f);
     EXPECT_FLOAT_EQ(bv.Bv_Totalyta, c.old.totalyta);
     EXPECT_FLOAT_EQ(bv.Bv_Roof.at(0), c.old.roof);
+    EXPECT_FLOAT_EQ(bv.Bv_Base.at(0), c.old.slab);
   }
 }
 

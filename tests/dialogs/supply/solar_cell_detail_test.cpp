@@ -28,8 +28,8 @@
 namespace qn7 {
 namespace {
 
-// Radiation only on 15 June at noon: 500 W/m2 diffuse on a 10 m2 panel square to the sun gives
-// 500 x 0.8 x 10 x 0.79 = 3160 W.
+// Radiation only on 15 June at noon: 500 W/m2 diffuse on a horizontal 10 m2 panel, which sees the
+// whole sky, gives 500 x 0.8 x 10 x 0.79 = 3160 W.
 class SolarCellDetailNoon : public SolarCellHourlyClimate {
  public:
   Single Radiation_Clean(int typ, int m, int h, int d) const override {
@@ -55,7 +55,7 @@ class SolarCellDetail : public test::StateTest {
     cells.Heater_Nr = 14;
     cells.SolarArea = 10.0f;
     cells.SolarDirection = 0;
-    cells.SolarInClin = 54;
+    cells.SolarInClin = 0;
     // Lighting 2 W/m2 on 1000 m2 in summer days, all of it the property's: 2 kW.
     Bv().Bv_Totalyta = 1000.0f;
     RegulationCheck().Fastighetsel_Sort = 1;

@@ -11,6 +11,7 @@
 
 #include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
+#include "model/hvac/moisture_handling.h"
 #include "model/run/climate_tables.h"
 #include "platform/message_box.h"
 #include "platform/platform_test_folder.h"
@@ -136,6 +137,8 @@ TEST_F(ClimateYearReading, FixedMembersAndIndexBounds) {
       {"Frequency day part 3", [&] { y.Frequency(3, 1, 0); }},
       {"DryTemp_Freq 51 degC", [&] { y.DryTemp_Freq(0, 51); }},
       {"Humidity_Freq 101 %", [&] { y.Humidity_Freq(10, 101); }},
+      {"Humidity_FreqOfClass class 101", [&] { y.Humidity_FreqOfClass(101, 50); }},
+      {"Humidity_FreqOfClass 101 %", [&] { y.Humidity_FreqOfClass(10, 101); }},
       {"WindSpeed month 0", [&] { y.WindSpeed(0, 1, 0); }},
       {"Radiation_Clean hour 24", [&] { y.Radiation_Clean(1, 1, 24, 1); }},
       {"Radiation class 101", [&] { y.Radiation(1, 0, 0, 101); }},
@@ -374,6 +377,29 @@ TEST_F(ClimateFrequencies, TemperatureAndHumidityFrequenciesCountTheCalendarYear
   EXPECT_EQ(y.Humidity_Freq(5, 60), 4);   // 8..11 h
   EXPECT_EQ(y.Humidity_Freq(5, 70), 6);   // 12..17 h
   EXPECT_EQ(y.Humidity_Freq(0, 0), 8760 - 24);
+}
+
+TEST_F(ClimateFrequencies, TheMoistureDiagramGetsEveryHourOfTheYear) {
+  // One day of 5.0 degC by day and -2.5 degC by night (a half-degree class), at 60 % before noon
+  // and 70 % after; the other calendar hours hold 0 degC and 0 %.
+  std::string body = kHeader;
+  for (int h = 0; h < 24; ++h) body += Line(1, 1, h, IsDay(h) ? 5.0 : -2.5, h < 12 ? 60 : 70);
+  SVEBY16_ClimateClass y;
+  y.ReadHourFile(Write("moist.csv", body), ",");
+  EXPECT_EQ(y.Humidity_FreqOfClass(-5, 60), 8);  // 0..7 h
+  EXPECT_EQ(y.Humidity_FreqOfClass(-5, 70), 6);  // 18..23 h
+  EXPECT_EQ(y.Humidity_FreqOfClass(10, 60), y.Humidity_Freq(5, 60));
+  EXPECT_EQ(y.Humidity_FreqOfClass(-100, 60), 12);
+  MoistureHours hours;
+  hours.FillFromClimate(y);
+  Long sum = 0;
+  for (int i = kMoistureTempLow; i <= kMoistureTempHigh; ++i)
+    for (int j = 0; j <= kMoistureXHigh; ++j) sum += hours.at(i, j);
+  EXPECT_EQ(sum, 8760);
+  // -2.5 degC at 60 %: x = 1.875 g/kg, at 70 %: p = 0.7 x 5.0736 = 3.5515 hPa,
+  // x = 622 x 3.5515 / 1009.45 = 2.188 g/kg; both in the row of -3..-2 degrees.
+  EXPECT_EQ(hours.at(-3, 1), 8);
+  EXPECT_EQ(hours.at(-3, 2), 6);
 }
 
 TEST_F(ClimateFrequencies, YearStatisticsGoToTheProjectClimate) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <initializer_list>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ class PlanCalculation : public ResultsTest {
   }
 
   // Bodies by south-west and north-east corner (before turning), drawn on the plan in this order.
-  static void Build(std::initializer_list<Box> bodies) {
+  static void Build(std::initializer_list<Box> bodies) { Build(std::span<const Box>(bodies.begin(), bodies.size())); }
+  static void Build(std::span<const Box> bodies) {
     QN7ArchFile& d = doc();
     d.CubeNr = static_cast<Integer>(bodies.size());
     Integer n = 0;
@@ -436,6 +438,62 @@ TEST_F(PlanCalculation, AnyTwoBoxesCountTheirUnionOnce) {
     EXPECT_NEAR(R().RoofArea, expected, 1e-3);
     EXPECT_NEAR(R().BaseArea, expected, 1e-3);
   }
+}
+
+TEST_F(PlanCalculation, SixOverlappingBodiesCountTheirUnionOnce) {
+  // Row by row of the metre grid (x ranges covered): y 11-15: 12-21, 4 x 9 = 36; y 15-16: 11-21,
+  // 10; y 16-18: 10-21, 2 x 11 = 22; y 18-19: 10-21, 11; y 19-23: 10-13, 11-18 and 16-21 make 10-21,
+  // 4 x 11 = 44; y 23-25: 11-21, 2 x 10 = 20; y 25-26: 16-21, 5. 36 + 10 + 22 + 11 + 44 + 20 + 5
+  // = 148 m2.
+  Build({{10, 16, 13, 23}, {12, 11, 20, 16}, {11, 18, 18, 25}, {17, 11, 21, 18}, {16, 18, 21, 26}, {11, 15, 18, 19}});
+  ASSERT_EQ(Run(), 0);
+  EXPECT_NEAR(plan().LevelResults(1).FloorArea, 148.0f, 1e-3);
+  EXPECT_NEAR(R().FloorArea, 148.0f, 1e-3);
+  EXPECT_NEAR(R().RoofArea, 148.0f, 1e-3);
+  EXPECT_NEAR(R().BaseArea, 148.0f, 1e-3);
+}
+
+TEST_F(PlanCalculation, AnyPlanOfUpToEightBoxesCountsItsUnionOnce) {
+  // Boxes of whole metres placed by a fixed sequence; the union counted cell by cell on the
+  // metre grid, which is exact for such boxes.
+  std::mt19937 pick(11);
+  for (int t = 0; t < 40; ++t) {
+    const int n = 3 + static_cast<int>(pick() % 6);
+    std::vector<Box> boxes;
+    std::array<std::array<bool, 32>, 32> cell{};
+    ::testing::Message plan;
+    for (int k = 0; k < n; ++k) {
+      const int w = 2 + static_cast<int>(pick() % 9), h = 2 + static_cast<int>(pick() % 9);
+      const int x = 10 + static_cast<int>(pick() % 11), y = 10 + static_cast<int>(pick() % 11);
+      boxes.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w), static_cast<float>(y + h)});
+      for (int i = x; i < x + w; ++i)
+        for (int j = y; j < y + h; ++j) cell[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = true;
+      plan << "{" << x << "," << y << "," << x + w << "," << y + h << "} ";
+    }
+    float expected = 0;
+    for (const auto& column : cell)
+      for (bool c : column) expected += c ? 1.0f : 0.0f;
+    SCOPED_TRACE(plan);
+    ResetGraphMenu();
+    Build(boxes);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(R().FloorArea, expected, 1e-3);
+    EXPECT_NEAR(R().RoofArea, expected, 1e-3);
+    EXPECT_NEAR(R().BaseArea, expected, 1e-3);
+  }
+}
+
+TEST_F(PlanCalculation, ABodyTurnedOverAnotherCountsTheirUnionOnce) {
+  // A 10 x 10 square and the same square turned 45 degrees about its centre: the turned corners
+  // lie 7.071 m from the centre, on the plan's 0.1 m grid 7.1 m. The first square takes its
+  // 100 m2; the turned one covers all of it but the four corners beyond |x| + |y| = 7.1, each
+  // a triangle of legs 10 - 7.1 = 2.9 (4.205 m2), and adds 100 - (100 - 16.82) = 16.82 m2:
+  // 116.82 m2 (200 - 82.84 = 117.16 without the grid).
+  Build({{0, 0, 10, 10}, {0, 0, 10, 10, 3, 0, 1, 45}});
+  ASSERT_EQ(Run(), 0);
+  EXPECT_NEAR(R().FloorArea, 116.82f, 1e-2);
+  EXPECT_NEAR(R().RoofArea, 116.82f, 1e-2);
+  EXPECT_NEAR(R().BaseArea, 116.82f, 1e-2);
 }
 
 // ---- Steps ---------------------------------------------------------------------------------------

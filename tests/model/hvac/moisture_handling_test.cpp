@@ -45,25 +45,37 @@ TEST(MoisturePsychrometrics, EnthalpyByHand) {
 }
 
 TEST(MoistureHoursTable, EachClimateCellMovesToItsOwnMoistureContent) {
+  // Keyed by temperature class (half degrees) and relative humidity.
   std::map<std::pair<int, int>, Long> climate{
-      {{20, 50}, 7},   // 7.275 g/kg: cell 7
-      {{30, 100}, 3},  // 30 °C saturated: p = 42.533, x = 622·42.533/970.47 = 27.26: cell 27
-      {{20, 0}, 4},    // dry air: cell 0
-      {{20, 49}, 2},   // 49 %: p = 11.477, x = 7.129: cell 7 as well
+      {{40, 50}, 7},   // 20 °C, 7.275 g/kg: cell 7
+      {{60, 100}, 3},  // 30 °C saturated: p = 42.533, x = 622·42.533/970.47 = 27.26: cell 27
+      {{40, 0}, 4},    // dry air: cell 0
+      {{40, 49}, 2},   // 49 %: p = 11.477, x = 7.129: cell 7 as well
+      // 20.5 °C: 7.45·20.5/255.5 = 0.597750, p = 6.1·3.96052 = 24.159, at 50 % 12.080 hPa,
+      // x = 622·12.080/1000.92 = 7.507: row 20 (20..21 degrees), cell 7.
+      {{41, 50}, 5},
+      // -2.5 °C: 7.45·(-2.5)/232.5 = -0.080108, p = 6.1·0.831730 = 5.0736, at 60 % 3.0442 hPa,
+      // x = 622·3.0442/1009.96 = 1.875: row -3 (-3..-2 degrees), cell 1.
+      {{-5, 60}, 6},
   };
   int lowest = 100;
+  int highest = -100;
   MoistureHours h;
-  h.FillFromRelativeHumidity([&](int t, int rh) {
-    lowest = std::min(lowest, t);
-    const auto it = climate.find({t, rh});
+  h.FillFromRelativeHumidity([&](int c, int rh) {
+    lowest = std::min(lowest, c);
+    highest = std::max(highest, c);
+    const auto it = climate.find({c, rh});
     return it == climate.end() ? Long{0} : it->second;
   });
-  EXPECT_EQ(h.at(20, 7), 9);
+  EXPECT_EQ(h.at(20, 7), 7 + 2 + 5);
   EXPECT_EQ(h.at(30, 27), 3);
   EXPECT_EQ(h.at(20, 0), 4);
   EXPECT_EQ(h.at(20, 50), 0);
-  // The climate's row −50 holds its totals; it is never asked for.
-  EXPECT_EQ(lowest, -49);
+  EXPECT_EQ(h.at(-3, 1), 6);
+  EXPECT_EQ(h.at(-2, 1), 0);
+  // The climate's class −100 holds its totals; it is never asked for. Every other class is.
+  EXPECT_EQ(lowest, -99);
+  EXPECT_EQ(highest, 100);
 }
 
 // One climate cell of 10 hours at 30 °C and 18 g/kg, the design inputs (supply 16 °C, coolant

@@ -69,10 +69,13 @@ TEST(HotWaterChain, FlowsPowerAndEnergyFollowTheWorkedFigures) {
 }
 
 TEST(HotWaterChain, AccumulatorNeedForOneDayAndItsZeroDivisors) {
-  // 30/365/4.18/50 x 1000 x 100 = 39.33 -> 39; (39 + 1) x 10 = 400 l.
-  EXPECT_EQ(HotWaterAccumulatorLitres(30, 4.18f, 55, 5, 1000), 400);
-  // 10/365/4.18/50 x 1000 x 100 = 13.11 -> 13; 140 l.
-  EXPECT_EQ(HotWaterAccumulatorLitres(10, 4.18f, 55, 5, 1000), 140);
+  // A day's heat: 30 x 1000 / 365 = 82.19 kWh = 295,890 kJ; water warmed 50 K holds 4.18 x 50
+  // = 209 kJ a litre, so 1415.7 l, 141.57 tens -> 142; (142 + 1) x 10 = 1430 l.
+  EXPECT_EQ(HotWaterAccumulatorLitres(30, 4.18f, 55, 5, 1000), 1430);
+  // 10 x 1000 / 365 = 27.40 kWh = 98,630 kJ / 209 = 471.9 l -> 47 tens; 480 l.
+  EXPECT_EQ(HotWaterAccumulatorLitres(10, 4.18f, 55, 5, 1000), 480);
+  // Warmed 40 K (50 to 10 degrees): 295,890 / 167.2 = 1769.7 l -> 177 tens; 1780 l.
+  EXPECT_EQ(HotWaterAccumulatorLitres(30, 4.18f, 50, 10, 1000), 1780);
   EXPECT_EQ(HotWaterAccumulatorLitres(30, 0, 55, 5, 1000), std::nullopt);
   EXPECT_EQ(HotWaterAccumulatorLitres(30, 4.18f, 55, 55, 1000), std::nullopt);
   EXPECT_EQ(HotWaterAccumulatorLitres(3e30f, 4.18f, 55, 5, 1e6f), std::nullopt);

@@ -345,7 +345,8 @@ void Uvalplatta::HandOver(const std::string& text, Single value) {
     case SlabTarget::KonBase2:
       if (auto* base = qobject_cast<Kon_base*>(sender)) {
         base->bvarde[2]->setText(shown);
-        if (target == SlabTarget::KonBase2) base->bvarde[8]->setText(shown);
+        // The extended dialog also has the ground row of the cellar walls, beside the second button.
+        if (target == SlabTarget::KonBase2) base->bvarde[5]->setText(shown);
       }
       break;
     case SlabTarget::OpenKonBase:
