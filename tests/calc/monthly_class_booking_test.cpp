@@ -28,12 +28,19 @@ class MonthlyClassBooking : public test::StateTest {
     test::StateTest::SetUp();
     popt();  // made on first use, the settings start the run at user day 1
     runTables().USERDAY_I = 2;
-    climateTables().Kv_MonthClassHours.at(0, kBookedClass) = 100;
+    YearHours(100.0f);
     SetShares({{1, 0.5f}, {2, 0.3f}, {12, 0.2f}});
   }
+  // The class's hours in the year, the same in either day part and both together.
+  static void YearHours(Single hours) {
+    for (int p = 0; p <= 2; ++p) climateTables().Kv_MonthShare.at(p, 0, kBookedClass) = hours;
+  }
+  // The same months for either day part and both together.
   static void SetShares(std::initializer_list<std::pair<int, Single>> shares) {
-    for (int m = 1; m <= 12; ++m) climateTables().Kv_MonthShare.at(0, m, kBookedClass) = 0.0f;
-    for (auto [m, s] : shares) climateTables().Kv_MonthShare.at(0, m, kBookedClass) = s;
+    for (int p = 0; p <= 2; ++p) {
+      for (int m = 1; m <= 12; ++m) climateTables().Kv_MonthShare.at(p, m, kBookedClass) = 0.0f;
+      for (auto [m, s] : shares) climateTables().Kv_MonthShare.at(p, m, kBookedClass) = s;
+    }
   }
   // Monthly operating shares on; the building in operation every month (month 0 the mean).
   static void OperatingSharesOn() {
@@ -68,7 +75,7 @@ TEST_F(MonthlyClassBooking, AClassWithAllItsHoursInJanuaryBooksEverythingThere) 
 }
 
 TEST_F(MonthlyClassBooking, AClassWithoutYearlyHoursGetsNoMaximumNorCostButItsSharesStillBookEnergy) {
-  climateTables().Kv_MonthClassHours.at(0, kBookedClass) = 0;
+  YearHours(0.0f);
   SetMonthlyMaxForTempClass("FanPart", 5.0f, kBookedClass, 1, 0, 0);
   ScaleMonthlyCostForTempClass("FanPart", 2.0f, kBookedClass, 1, 0, 0);
   EXPECT_FALSE(Created(1));
@@ -247,7 +254,7 @@ TEST_F(MonthlyClassBooking, APlanBooksEachComponentIntoTheMonthsAndTheYear) {
   for (int m = 3; m <= 11; ++m) EXPECT_FALSE(Created(m)) << m;
 
   // A class without yearly hours: no month peak, the year's still.
-  climateTables().Kv_MonthClassHours.at(0, kBookedClass) = 0;
+  YearHours(0.0f);
   ClassPeakPlan none(kBookedClass, 1);
   none.BookPeak(ResultUnit::Transmission(2, 5), 7.0f, 1);
   EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 5).Eff(1), 0.0f);
