@@ -74,6 +74,37 @@ TEST_F(MonthlyClassBooking, AClassWithAllItsHoursInJanuaryBooksEverythingThere) 
   for (int m = 2; m <= 12; ++m) EXPECT_FALSE(Created(m)) << m;
 }
 
+// The day's hours of a class and its night's may fall in different months (a class of mild days
+// in spring, of mild nights in summer): each day part books by its own months, by name, by unit
+// and through a plan alike; a peak reaches only the months of its day part.
+TEST_F(MonthlyClassBooking, EachDayPartBooksIntoTheMonthsOfItsOwnHours) {
+  ClimateTables& climate = climateTables();
+  for (int m = 1; m <= 12; ++m)
+    for (int p = 0; p <= 2; ++p) climate.Kv_MonthShare.at(p, m, kBookedClass) = 0.0f;
+  climate.Kv_MonthShare.at(1, 4, kBookedClass) = 1.0f;  // by day all in April
+  climate.Kv_MonthShare.at(2, 7, kBookedClass) = 0.5f;  // by night half in July, half in August
+  climate.Kv_MonthShare.at(2, 8, kBookedClass) = 0.5f;
+  climate.Kv_MonthShare.at(0, 4, kBookedClass) = 0.5f;  // both: what the day parts' hours give
+  climate.Kv_MonthShare.at(0, 7, kBookedClass) = 0.25f;
+  climate.Kv_MonthShare.at(0, 8, kBookedClass) = 0.25f;
+
+  AddMonthlyEnergyForTempClass("FanPart", 2.0f, 10.0f, kBookedClass, 1, 0, 0);
+  AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::FanPart), 2.0f, 10.0f, kBookedClass, 2);
+  ClassMonthPlan plan(10.0f, kBookedClass, 2);
+  plan.BookMonths(ResultUnit::Of(ResultPart::HeatRad), 3.0f);
+  SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::CoolMachEl), 5.0f, kBookedClass, 1);
+
+  EXPECT_FLOAT_EQ(MonthResults(2, 4).FanPart().Ene(1), 20.0f);  // 2 x 10 x 1
+  EXPECT_FLOAT_EQ(MonthResults(2, 4).FanPart().Ene(2), 0.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 7).FanPart().Ene(2), 10.0f);  // 2 x 10 x 0.5
+  EXPECT_FLOAT_EQ(MonthResults(2, 8).FanPart().Ene(2), 10.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 7).FanPart().Ene(1), 0.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 7).HeatRad().Ene(2), 15.0f);  // 3 x 10 x 0.5
+  EXPECT_FLOAT_EQ(MonthResults(2, 4).HeatRad().Ene(2), 0.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 4).CoolMachEl().Eff(1), 5.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 7).CoolMachEl().Eff(1), 0.0f);
+}
+
 TEST_F(MonthlyClassBooking, AClassWithoutYearlyHoursGetsNoMaximumNorCostButItsSharesStillBookEnergy) {
   YearHours(0.0f);
   SetMonthlyMaxForTempClass("FanPart", 5.0f, kBookedClass, 1, 0, 0);
