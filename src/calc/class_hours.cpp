@@ -82,17 +82,23 @@ struct HoursProgress {
 };
 
 // Hours of one day part per class: element 0 the year's, 1..12 each month's (only element 0 when
-// the climate brings no month statistics).
+// the climate brings no month statistics); classes outside first..last (indexes from kClassMin)
+// have none.
 struct DayPartHours {
   double hours[13][kClassCount];
+  int first = 0;
+  int last = -1;
 };
 
 constexpr int kYear = 0;
 constexpr double kYearDays = 365.0;
+// A month's row in the month tables.
+constexpr int kMonthStride = MonthClassHoursTable::kClasses;
+static_assert(MonthShareTable::kClasses == kMonthStride);
 
 double YearTotal(const MonthClassHoursTable& table) {
   double sum = 0.0;
-  for (int c = kClassMin; c <= kClassMax; ++c) sum += table.at(0, c);
+  for (int i = 0; i < kClassCount; ++i) sum += table.cells[static_cast<std::size_t>(i)];
   return sum;
 }
 
@@ -111,29 +117,32 @@ const MonthClassHoursTable* RealMonthHours(const ClimateTables& climate, int p) 
 // place takes the calendar's shares.
 void SplitByMonth(const MonthClassHoursTable* real, DayPartHours& d) {
   double total = 0.0;
-  for (int i = 0; i < kClassCount; ++i) total += d.hours[kYear][i];
+  for (int i = d.first; i <= d.last; ++i) total += d.hours[kYear][i];
   if (total <= 0.0) return;
+  for (int m = 1; m <= 12; ++m)
+    for (int i = d.first; i <= d.last; ++i) d.hours[m][i] = 0.0;
   if (real) {
+    const Integer* r = real->cells.data();  // r[m * kMonthStride + j]: month m of class j
     const double scale = YearTotal(*real) / total;
-    int j = kClassMin;
-    double left = real->at(0, j);
-    for (int i = 0; i < kClassCount; ++i) {
+    int j = 0;
+    double left = r[0];
+    for (int i = d.first; i <= d.last; ++i) {
       double need = d.hours[kYear][i] * scale;
-      while (need > 0.0 && j <= kClassMax) {
+      while (need > 0.0 && j < kClassCount) {
         if (left <= 0.0) {
-          if (++j > kClassMax) break;
-          left = real->at(0, j);
+          if (++j == kClassCount) break;
+          left = r[j];
           continue;
         }
         const double taken = need < left ? need : left;
-        const double w = taken / real->at(0, j);
-        for (int m = 1; m <= 12; ++m) d.hours[m][i] += w * real->at(m, j);
+        const double w = taken / r[j];
+        for (int m = 1; m <= 12; ++m) d.hours[m][i] += w * r[m * kMonthStride + j];
         need -= taken;
         left -= taken;
       }
     }
   }
-  for (int i = 0; i < kClassCount; ++i) {
+  for (int i = d.first; i <= d.last; ++i) {
     const double year = d.hours[kYear][i];
     if (year <= 0.0) continue;
     double months = 0.0;
@@ -150,19 +159,23 @@ void SplitByMonth(const MonthClassHoursTable* real, DayPartHours& d) {
 // not between months, so the months' means stay where they are. Beyond the class range the hours
 // stay in the end class.
 void CompressAroundMeans(const DayPartHours& from, double f, bool months, DayPartHours& to) {
+  // Compressed, the classes stay inside the source's; stretched, anywhere in the range.
+  to.first = f <= 1.0 ? from.first : 0;
+  to.last = f <= 1.0 ? from.last : kClassCount - 1;
   for (auto& row : to.hours)
-    for (double& h : row) h = 0.0;
+    for (int i = to.first; i <= to.last; ++i) row[i] = 0.0;
   for (int m = months ? 1 : kYear; m <= (months ? 12 : kYear); ++m) {
     const double* h = from.hours[m];
     double n = 0.0;
     double moment = 0.0;
-    for (int i = 0; i < kClassCount; ++i) {
+    for (int i = from.first; i <= from.last; ++i) {
       n += h[i];
       moment += h[i] * (i + kClassMin);
     }
     if (n <= 0.0) continue;
     const double mean = moment / n;
-    for (int i = 0; i < kClassCount; ++i) {
+    double* out = to.hours[m];
+    for (int i = from.first; i <= from.last; ++i) {
       if (h[i] <= 0.0) continue;
       const double c = i + kClassMin;
       double place = c - (1.0 - f) * (c - mean);
@@ -170,12 +183,12 @@ void CompressAroundMeans(const DayPartHours& from, double f, bool months, DayPar
       const double below = std::floor(place);
       const double upper = place - below;
       const int e = static_cast<int>(below) - kClassMin;
-      to.hours[m][e] += h[i] * (1.0 - upper);
-      if (upper > 0.0) to.hours[m][e + 1] += h[i] * upper;
+      out[e] += h[i] * (1.0 - upper);
+      if (upper > 0.0) out[e + 1] += h[i] * upper;
     }
   }
   if (!months) return;
-  for (int i = 0; i < kClassCount; ++i) {
+  for (int i = to.first; i <= to.last; ++i) {
     double year = 0.0;
     for (int m = 1; m <= 12; ++m) year += to.hours[m][i];
     to.hours[kYear][i] = year;
@@ -200,13 +213,17 @@ void EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaC
   DayPartHours mapped;
   for (int p = 1; p <= 2; ++p) {
     progress.code = static_cast<Integer>(p);
-    for (auto& row : source.hours)
-      for (double& h : row) h = 0.0;
     double total = 0.0;
-    for (int c = kClassMin; c <= kClassMax; ++c) {
-      const double h = rt.Kv_ClimateHours.at(p, col.column, c);
-      source.hours[kYear][c - kClassMin] = h;
+    source.first = kClassCount;
+    source.last = -1;
+    for (int i = 0; i < kClassCount; ++i) {
+      const double h = rt.Kv_ClimateHours.at(p, col.column, i + kClassMin);
+      source.hours[kYear][i] = h;
       total += h;
+      if (h > 0.0) {
+        if (source.first == kClassCount) source.first = i;
+        source.last = i;
+      }
     }
     if (months) SplitByMonth(RealMonthHours(climate, p), source);
     const DayPartHours* effective = &source;
@@ -217,13 +234,14 @@ void EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaC
       CompressAroundMeans(source, f, months, mapped);
       effective = &mapped;
     }
+    Single* share = &climate.Kv_MonthShare.cells[MonthShareTable::Index(p, 0, kClassMin)];
     for (int i = 0; i < kClassCount; ++i) {
-      const double year = effective->hours[kYear][i];
+      const bool inside = i >= effective->first && i <= effective->last;
+      const double year = inside ? effective->hours[kYear][i] : 0.0;
       rt.Kv_EffectiveHours.at(p, i + kClassMin) = static_cast<Single>(year);
       if (months)
         for (int m = 1; m <= 12; ++m)
-          climate.Kv_MonthShare.at(p, m, i + kClassMin) =
-              year > 0.0 ? static_cast<Single>(effective->hours[m][i] / year) : 0.0f;
+          share[m * kMonthStride + i] = year > 0.0 ? static_cast<Single>(effective->hours[m][i] / year) : 0.0f;
     }
   }
   progress.code = -1;

@@ -276,44 +276,49 @@ void SolarShiftRange(RunTables& rt, RangeProgress& progress) {
 void MonthSharesOfClasses(const RunTables& rt, RangeProgress& progress) {
   ClimateTables& climate = climateTables();
   if (climate.Kv_HasTempStatistics != 1) return;
-  MonthShareTable& share = climate.Kv_MonthShare;
-  constexpr int kTotals = kClassMax + 1;
+  constexpr int kStride = MonthShareTable::kClasses;
+  constexpr int kTotals = kClassCount;  // class 101
+  Single* part[3];
+  for (int p = 0; p <= 2; ++p) part[p] = &climate.Kv_MonthShare.cells[MonthShareTable::Index(p, 0, kClassMin)];
+  Single calendar[13] = {};
+  for (int m = 1; m <= 12; ++m) calendar[m] = static_cast<Single>(DaysInMonth(static_cast<Integer>(m)) / 365.0);
 
   progress.code = 79;
   double totals[3][13] = {};
-  for (int c = kClassMin; c <= kClassMax; ++c) {
-    progress.rangeClass = static_cast<Integer>(c);
-    const Single day = rt.Kv_EffectiveHours.at(1, c);
-    const Single night = rt.Kv_EffectiveHours.at(2, c);
+  for (int i = 0; i < kClassCount; ++i) {
+    const Single hours[3] = {0.0f, rt.Kv_EffectiveHours.at(1, i + kClassMin), rt.Kv_EffectiveHours.at(2, i + kClassMin)};
     for (int p = 1; p <= 2; ++p) {
-      const Single hours = p == 1 ? day : night;
-      share.at(p, 0, c) = hours;
+      Single* s = part[p] + i;
+      s[0] = hours[p];
       Single months = 0.0f;
-      for (int m = 1; m <= 12; ++m) months += share.at(p, m, c);
-      for (int m = 1; m <= 12; ++m) {
-        Single& s = share.at(p, m, c);
-        if (!(hours > 0.0f)) s = 0.0f;
-        else if (!(months > 0.0f)) s = static_cast<Single>(DaysInMonth(static_cast<Integer>(m)) / 365.0);
-      }
+      for (int m = 1; m <= 12; ++m) months += s[m * kStride];
+      if (!(hours[p] > 0.0f))
+        for (int m = 1; m <= 12; ++m) s[m * kStride] = 0.0f;
+      else if (!(months > 0.0f))
+        for (int m = 1; m <= 12; ++m) s[m * kStride] = calendar[m];
     }
-    const Single both = day + night;
-    share.at(0, 0, c) = both;
+    const Single both = hours[1] + hours[2];
+    Single* s = part[0] + i;
+    s[0] = both;
     for (int m = 1; m <= 12; ++m)
-      share.at(0, m, c) = both > 0.0f ? static_cast<Single>((static_cast<double>(day) * share.at(1, m, c) +
-                                                               static_cast<double>(night) * share.at(2, m, c)) /
-                                                              both)
-                                      : 0.0f;
+      s[m * kStride] = both > 0.0f ? static_cast<Single>((static_cast<double>(hours[1]) * part[1][m * kStride + i] +
+                                                          static_cast<double>(hours[2]) * part[2][m * kStride + i]) /
+                                                         both)
+                                   : 0.0f;
+    if (!(both > 0.0f)) continue;
     for (int p = 0; p <= 2; ++p) {
-      totals[p][0] += share.at(p, 0, c);
-      for (int m = 1; m <= 12; ++m) totals[p][m] += static_cast<double>(share.at(p, 0, c)) * share.at(p, m, c);
+      const double h = part[p][i];
+      totals[p][0] += h;
+      for (int m = 1; m <= 12; ++m) totals[p][m] += h * part[p][m * kStride + i];
     }
   }
 
   progress.code = 80;
   for (int p = 0; p <= 2; ++p) {
-    share.at(p, 0, kTotals) = static_cast<Single>(totals[p][0]);
+    part[p][kTotals] = static_cast<Single>(totals[p][0]);
     for (int m = 1; m <= 12; ++m)
-      share.at(p, m, kTotals) = totals[p][0] > 0.0 ? static_cast<Single>(totals[p][m] / totals[p][0] * 365.0) : 0.0f;
+      part[p][m * kStride + kTotals] =
+          totals[p][0] > 0.0 ? static_cast<Single>(totals[p][m] / totals[p][0] * 365.0) : 0.0f;
   }
   progress.code = 82;
 }
