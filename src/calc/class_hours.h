@@ -18,7 +18,7 @@ Single MeanEnvelopeHeaviness();
 
 // Fills Kv_ClimateHours, Kv_EffectiveHours and Kv_HeavinessRow for the current user day and, when
 // the climate has month statistics, the share of each effective class's hours in each month for
-// the day and the night (Kv_MonthShare parts 1 and 2), taken from the hours it came from; then the
+// the day and the night (Kv_MonthShare, day parts 1 and 2), taken from the hours it came from; then the
 // class range and percentages (DeriveClassRange). A run-time error ends the procedure with
 // the tables as far as they were written and one warning box per run (Ps_ErrorShown); it never
 // reaches the caller.
