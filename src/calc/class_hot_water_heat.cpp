@@ -17,9 +17,10 @@ Single HotWaterHeatForClass(Integer DayPart, Integer c, Single Power) {
   double heat = static_cast<double>(hours) * Power;
   if (PeriodMode() == 1) {
     const MonthShareTable& share = climateTables().Kv_MonthShare;
+    const int part = DayPart == 1 ? 1 : 2;  // the class's months in the day part's own hours
     Single weight = 0.0f;
     for (int m = 1; m <= 12; ++m)
-      weight += static_cast<Single>(static_cast<double>(share.at(0, m, c)) * MonthShares(kHotWaterMonthShareGroup, m));
+      weight += static_cast<Single>(static_cast<double>(share.at(part, m, c)) * MonthShares(kHotWaterMonthShareGroup, m));
     heat = static_cast<double>(weight) * hours * Power;
   }
   // The line is fitted over the climate's monthly means; without them there is none to scale by.

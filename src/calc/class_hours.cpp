@@ -1,5 +1,6 @@
 #include "calc/class_hours.h"
 
+#include <cmath>
 #include <string>
 
 #include "calc/class_range.h"
@@ -12,6 +13,7 @@
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -24,12 +26,11 @@ namespace {
 constexpr Single kGlassHeaviness = 0.069f;
 
 // Message texts: the envelope is lighter than the lightest column (three lines), it lies between
-// the two lightest, the boxes' title; no extremes or no hours to map; the error box.
+// the two lightest, the boxes' title; no hours to map; the error box.
 constexpr Integer kTooLightText = 1337;
 constexpr Integer kLightText = 1341;
 constexpr Integer kHeavinessTitle = 1340;
-constexpr Integer kNoPositiveRangeText = 1348;
-constexpr Integer kNoNegativeRangeText = 1350;
+constexpr Integer kNoHoursText = 1350;
 constexpr Integer kHoursErrorTitle = 1349;
 constexpr Integer kHoursErrorFactorText = 1354;
 
@@ -72,20 +73,6 @@ void WarnDayPart(Integer text, int dayPart) {
   MsgBox(HoursText(text) + CStr(static_cast<Integer>(dayPart)), vbOKOnly + vbExclamation, HoursText(kHoursErrorTitle));
 }
 
-// First class of a loop over a row's temperature range: twice the temperature, floored; error 6
-// beyond the Integer range.
-int FirstLoopClass(Single temperature) {
-  const double c = Int(2.0 * static_cast<double>(temperature));
-  if (c < -32768.0 || c > 32767.0) Raise(Err::Overflow);
-  return static_cast<int>(c);
-}
-
-// A mapped class index; error 9 outside the class range, as the table would give.
-int MappedClass(double t) {
-  if (t < kClassMin || t > kClassMax) Raise(Err::SubscriptOutOfRange);
-  return static_cast<int>(t);
-}
-
 // What the error box reports of the mapping at the moment of the error.
 struct HoursProgress {
   Integer code = -1;
@@ -94,43 +81,168 @@ struct HoursProgress {
   Single factor = 0.0f;
 };
 
-// Moves the hours of column k onto the temperature axis of row r: the extremes of the base row
-// go to the extremes of row r, compressing or stretching around 0 degC, and the day part keeps
-// the total hours of column k.
-void MapColumnToRow(RunTables& rt, const TemperatureRows& rows, const InertiaColumn& col, HoursProgress& progress) {
-  const int k = col.column;
-  const int b = col.baseRow;
-  const int r = progress.row;
-  Single& f = progress.factor;
-  Single g = 0.0f;
+// Hours of one day part per class: element 0 the year's, 1..12 each month's (only element 0 when
+// the climate brings no month statistics); classes outside first..last (indexes from kClassMin)
+// have none.
+struct DayPartHours {
+  double hours[13][kClassCount];
+  int first = 0;
+  int last = -1;
+};
+
+constexpr int kYear = 0;
+constexpr double kYearDays = 365.0;
+// A month's row in the month tables.
+constexpr int kMonthStride = MonthClassHoursTable::kClasses;
+static_assert(MonthShareTable::kClasses == kMonthStride);
+
+double YearTotal(const MonthClassHoursTable& table) {
+  double sum = 0.0;
+  for (int i = 0; i < kClassCount; ++i) sum += table.cells[static_cast<std::size_t>(i)];
+  return sum;
+}
+
+// The climate's own month hours of a day part: its block of the month statistics, the whole
+// day's block when that one is empty, none when both are.
+const MonthClassHoursTable* RealMonthHours(const ClimateTables& climate, int p) {
+  const MonthClassHoursTable& own = p == 1 ? climate.Kv_MonthClassHours2 : climate.Kv_MonthClassHours3;
+  if (YearTotal(own) > 0.0) return &own;
+  if (YearTotal(climate.Kv_MonthClassHours) > 0.0) return &climate.Kv_MonthClassHours;
+  return nullptr;
+}
+
+// Spreads the year's hours of each class over the months as the real hours of the same rank
+// fall (equal cumulative frequency): a class of column 1 takes exactly its own month hours; a
+// smoothed column's class those of the real hours it stands for. A class the statistics cannot
+// place takes the calendar's shares.
+void SplitByMonth(const MonthClassHoursTable* real, DayPartHours& d) {
+  double total = 0.0;
+  for (int i = d.first; i <= d.last; ++i) total += d.hours[kYear][i];
+  if (total <= 0.0) return;
+  for (int m = 1; m <= 12; ++m)
+    for (int i = d.first; i <= d.last; ++i) d.hours[m][i] = 0.0;
+  if (real) {
+    const Integer* r = real->cells.data();  // r[m * kMonthStride + j]: month m of class j
+    const double scale = YearTotal(*real) / total;
+    int j = 0;
+    double left = r[0];
+    for (int i = d.first; i <= d.last; ++i) {
+      double need = d.hours[kYear][i] * scale;
+      while (need > 0.0 && j < kClassCount) {
+        if (left <= 0.0) {
+          if (++j == kClassCount) break;
+          left = r[j];
+          continue;
+        }
+        const double taken = need < left ? need : left;
+        const double w = taken / r[j];
+        for (int m = 1; m <= 12; ++m) d.hours[m][i] += w * r[m * kMonthStride + j];
+        need -= taken;
+        left -= taken;
+      }
+    }
+  }
+  for (int i = d.first; i <= d.last; ++i) {
+    const double year = d.hours[kYear][i];
+    if (year <= 0.0) continue;
+    double months = 0.0;
+    for (int m = 1; m <= 12; ++m) months += d.hours[m][i];
+    for (int m = 1; m <= 12; ++m)
+      d.hours[m][i] = months > 0.0 ? d.hours[m][i] * (year / months)
+                                   : year * DaysInMonth(static_cast<Integer>(m)) / kYearDays;
+  }
+}
+
+// Compresses (f < 1) or stretches the class axis of each month around that month's mean class,
+// splitting a source class's hours between the two target classes on either side of its place,
+// so that every month keeps its hours and its degree-hours. Inertia moves heat by hours and days,
+// not between months, so the months' means stay where they are. Beyond the class range the hours
+// stay in the end class.
+void CompressAroundMeans(const DayPartHours& from, double f, bool months, DayPartHours& to) {
+  // Compressed, the classes stay inside the source's; stretched, anywhere in the range.
+  to.first = f <= 1.0 ? from.first : 0;
+  to.last = f <= 1.0 ? from.last : kClassCount - 1;
+  for (auto& row : to.hours)
+    for (int i = to.first; i <= to.last; ++i) row[i] = 0.0;
+  for (int m = months ? 1 : kYear; m <= (months ? 12 : kYear); ++m) {
+    const double* h = from.hours[m];
+    double n = 0.0;
+    double moment = 0.0;
+    for (int i = from.first; i <= from.last; ++i) {
+      n += h[i];
+      moment += h[i] * (i + kClassMin);
+    }
+    if (n <= 0.0) continue;
+    const double mean = moment / n;
+    double* out = to.hours[m];
+    for (int i = from.first; i <= from.last; ++i) {
+      if (h[i] <= 0.0) continue;
+      const double c = i + kClassMin;
+      double place = c - (1.0 - f) * (c - mean);
+      place = place < kClassMin ? kClassMin : place > kClassMax ? kClassMax : place;
+      const double below = std::floor(place);
+      const double upper = place - below;
+      const int e = static_cast<int>(below) - kClassMin;
+      out[e] += h[i] * (1.0 - upper);
+      if (upper > 0.0) out[e + 1] += h[i] * upper;
+    }
+  }
+  if (!months) return;
+  for (int i = to.first; i <= to.last; ++i) {
+    double year = 0.0;
+    for (int m = 1; m <= 12; ++m) year += to.hours[m][i];
+    to.hours[kYear][i] = year;
+  }
+}
+
+// How much row r narrows the day part's temperature span against the base row: 1 when the base
+// row has no span (one temperature: nothing to compress), never below 0.
+double SpanRatio(const TemperatureRows& rows, int b, int r, int p) {
+  const double base = static_cast<double>(rows.at(b, p - 1)) - rows.at(b, p + 1);
+  if (!(base > 0.0)) return 1.0;
+  const double ratio = (static_cast<double>(rows.at(r, p - 1)) - rows.at(r, p + 1)) / base;
+  return ratio > 0.0 ? ratio : 0.0;
+}
+
+// The effective hours of each day part from column k, on the temperature axis of row r when the
+// envelope lies between two columns, and (with month statistics) the share of each effective
+// class's hours in each month, taken from the hours it came from.
+void EffectiveDistribution(RunTables& rt, ClimateTables& climate, const InertiaColumn& col, HoursProgress& progress) {
+  const bool months = climate.Kv_HasTempStatistics == 1;
+  DayPartHours source;
+  DayPartHours mapped;
   for (int p = 1; p <= 2; ++p) {
     progress.code = static_cast<Integer>(p);
-    Single s = 0.0f;
-    for (int c = kClassMin; c <= kClassMax; ++c) {
-      s += static_cast<Single>(rt.Kv_ClimateHours.at(p, k, c));
-      rt.Kv_EffectiveHours.at(p, c) = 0.0f;
+    double total = 0.0;
+    source.first = kClassCount;
+    source.last = -1;
+    for (int i = 0; i < kClassCount; ++i) {
+      const double h = rt.Kv_ClimateHours.at(p, col.column, i + kClassMin);
+      source.hours[kYear][i] = h;
+      total += h;
+      if (h > 0.0) {
+        if (source.first == kClassCount) source.first = i;
+        source.last = i;
+      }
     }
-
-    const Single highest = rows.at(b, p - 1);
-    if (highest == 0.0f) WarnDayPart(kNoPositiveRangeText, p);
-    else f = rows.at(r, p - 1) / highest;
-    // Several classes may meet in one target class; the one nearest 0 degC, written last, stays.
-    for (int c = FirstLoopClass(highest); c >= 0; --c)
-      rt.Kv_EffectiveHours.at(p, MappedClass(Fix(static_cast<double>(f * static_cast<Single>(c)) + 0.5))) =
-          static_cast<Single>(rt.Kv_ClimateHours.at(p, k, c));
-
-    const Single lowest = rows.at(b, p + 1);
-    if (lowest == 0.0f) WarnDayPart(kNoNegativeRangeText, p);
-    else f = rows.at(r, p + 1) / lowest;
-    for (int c = FirstLoopClass(lowest); c <= -1; ++c)
-      rt.Kv_EffectiveHours.at(p, MappedClass(Fix(static_cast<double>(f * static_cast<Single>(c)) - 0.5))) =
-          static_cast<Single>(rt.Kv_ClimateHours.at(p, k, c));
-
-    Single n = 0.0f;
-    for (int c = kClassMin; c <= kClassMax; ++c) n += rt.Kv_EffectiveHours.at(p, c);
-    if (n != 0.0f) g = s / n;
-    else WarnDayPart(kNoNegativeRangeText, p);
-    for (int c = kClassMin; c <= kClassMax; ++c) rt.Kv_EffectiveHours.at(p, c) *= g;
+    if (months) SplitByMonth(RealMonthHours(climate, p), source);
+    const DayPartHours* effective = &source;
+    if (col.interpolate) {
+      if (total == 0.0) WarnDayPart(kNoHoursText, p);
+      const double f = SpanRatio(climate.Kv_TempRows, col.baseRow, progress.row, p);
+      progress.factor = static_cast<Single>(f);
+      CompressAroundMeans(source, f, months, mapped);
+      effective = &mapped;
+    }
+    Single* share = &climate.Kv_MonthShare.cells[MonthShareTable::Index(p, 0, kClassMin)];
+    for (int i = 0; i < kClassCount; ++i) {
+      const bool inside = i >= effective->first && i <= effective->last;
+      const double year = inside ? effective->hours[kYear][i] : 0.0;
+      rt.Kv_EffectiveHours.at(p, i + kClassMin) = static_cast<Single>(year);
+      if (months)
+        for (int m = 1; m <= 12; ++m)
+          share[m * kMonthStride + i] = year > 0.0 ? static_cast<Single>(effective->hours[m][i] / year) : 0.0f;
+    }
   }
   progress.code = -1;
 }
@@ -149,7 +261,7 @@ void ShiftClasses(int s, Read read, Write write) {
 
 void EffectiveHoursSteps(HoursProgress& progress) {
   RunTables& rt = runTables();
-  const ClimateTables& climate = climateTables();
+  ClimateTables& climate = climateTables();
 
   // Both hour tables keep the day part fastest, then the column, then the class.
   static_assert(sizeof(rt.Kv_ClimateHours.cells) == sizeof(climate.Kv_TempHours.cells));
@@ -166,20 +278,14 @@ void EffectiveHoursSteps(HoursProgress& progress) {
   const InertiaColumn col = InertiaColumnOf(x);
   ShowHeavinessMessage(x);
   progress.baseRow = static_cast<Integer>(col.baseRow);
-  if (col.interpolate) {
-    progress.row = static_cast<Integer>(
-        col.baseRow + CInt(static_cast<double>(9.0f * (1.0f - (x - col.lo) / (col.hi - col.lo)))));
-    rt.Kv_HeavinessRow = progress.row;
-    MapColumnToRow(rt, climate.Kv_TempRows, col, progress);
-  } else {
-    // The lightest and the heaviest envelopes take their column as it stands; the average year,
-    // the correction and the class range still follow, so no table is left from an earlier run.
-    progress.row = progress.baseRow;
-    rt.Kv_HeavinessRow = progress.row;
-    for (int p = 1; p <= 2; ++p)
-      for (int c = kClassMin; c <= kClassMax; ++c)
-        rt.Kv_EffectiveHours.at(p, c) = static_cast<Single>(rt.Kv_ClimateHours.at(p, col.column, c));
-  }
+  // The lightest and the heaviest envelopes take their column as it stands; the average year,
+  // the correction and the class range still follow, so no table is left from an earlier run.
+  progress.row = col.interpolate ? static_cast<Integer>(col.baseRow +
+                                                        CInt(static_cast<double>(
+                                                            9.0f * (1.0f - (x - col.lo) / (col.hi - col.lo)))))
+                                 : progress.baseRow;
+  rt.Kv_HeavinessRow = progress.row;
+  EffectiveDistribution(rt, climate, col, progress);
 
   if (Bv().bv_Korr_officiell == 1) {
     popt().Climate().CreateTempFactor_AverageYear();
@@ -208,6 +314,12 @@ void EffectiveHoursSteps(HoursProgress& progress) {
         ShiftClasses(
             s, [&](int c) { return rt.Kv_ClimateHours.at(p, 1, c); },
             [&](int c, Integer v) { rt.Kv_ClimateHours.at(p, 1, c) = v; });
+        // A class's months go with its hours.
+        if (climate.Kv_HasTempStatistics == 1)
+          for (int m = 1; m <= 12; ++m)
+            ShiftClasses(
+                s, [&](int c) { return climate.Kv_MonthShare.at(p, m, c); },
+                [&](int c, Single v) { climate.Kv_MonthShare.at(p, m, c) = v; });
       }
     progress.code = -1;
   }

@@ -3,8 +3,10 @@
 // degC) for the day part (10 h) and the night part (14 h). The climate brings five hour
 // distributions for five levels of building inertia; the one the envelope's inertia calls for is
 // picked or interpolated (the effective outdoor temperature the building feels), optionally
-// scaled to an average year and shifted by the user's temperature correction. The class range,
-// percentages and class temperatures follow (class_range.h).
+// scaled to an average year and shifted by the user's temperature correction. Interpolating draws
+// each month's hours towards the month's mean, sharing a class's hours between the two classes
+// on either side of its new place, so that every month keeps its hours and degree-hours. The
+// class range, percentages and class temperatures follow (class_range.h).
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -14,8 +16,10 @@ namespace qn7 {
 // area.
 Single MeanEnvelopeHeaviness();
 
-// Fills Kv_ClimateHours, Kv_EffectiveHours and Kv_HeavinessRow for the current user day, then
-// the class range and percentages (DeriveClassRange). A run-time error ends the procedure with
+// Fills Kv_ClimateHours, Kv_EffectiveHours and Kv_HeavinessRow for the current user day and, when
+// the climate has month statistics, the share of each effective class's hours in each month for
+// the day and the night (Kv_MonthShare, day parts 1 and 2), taken from the hours it came from; then the
+// class range and percentages (DeriveClassRange). A run-time error ends the procedure with
 // the tables as far as they were written and one warning box per run (Ps_ErrorShown); it never
 // reaches the caller.
 void PrepareClassHours();

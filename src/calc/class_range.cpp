@@ -220,7 +220,8 @@ void RealTemperatureOfClasses(RunTables& rt, const BalanceTables& bt, RangeProgr
         rt.Kv_DayPartTemp.at(p, e) = moment / percent / 2.0f;
         taken = excess;
         moment = static_cast<Single>(j - 1) * excess;
-      } else {
+      } else if (e > kClassMin) {
+        // The coldest class has none below it: it keeps its preset temperature.
         rt.Kv_DayPartTemp.at(p, e) = rt.Kv_DayPartTemp.at(p, e - 1);
       }
     }
@@ -268,45 +269,56 @@ void SolarShiftRange(RunTables& rt, RangeProgress& progress) {
   progress.code = 72;
 }
 
-// Share of each class's hours per month, weighted so that the effective hours a month receives
-// are its calendar days' share of the year's.
+// Share of each class's hours per month: day and night as the hours' mapping left them, both day
+// parts together by their hours. Element 0 holds the class's effective hours; class 101 the days
+// each month receives of the effective distribution. A class with hours but no months (tables
+// made elsewhere) takes the calendar's shares, so that every class's months add up to its year.
 void MonthSharesOfClasses(const RunTables& rt, RangeProgress& progress) {
   ClimateTables& climate = climateTables();
   if (climate.Kv_HasTempStatistics != 1) return;
-  const MonthClassHoursTable& hours = climate.Kv_MonthClassHours;
-  MonthShareTable& share = climate.Kv_MonthShare;
-  const int first = rt.Kv_FirstClass.at(0);
-  const int last = rt.Kv_LastClass.at(0);
+  constexpr int kStride = MonthShareTable::kClasses;
+  constexpr int kTotals = kClassCount;  // class 101
+  Single* part[3];
+  for (int p = 0; p <= 2; ++p) part[p] = &climate.Kv_MonthShare.cells[MonthShareTable::Index(p, 0, kClassMin)];
+  Single calendar[13] = {};
+  for (int m = 1; m <= 12; ++m) calendar[m] = static_cast<Single>(DaysInMonth(static_cast<Integer>(m)) / 365.0);
 
   progress.code = 79;
-  for (int c = first; c <= last; ++c) {
-    progress.rangeClass = static_cast<Integer>(c);
-    const Integer year = hours.at(0, c);
-    share.at(0, 0, c) = static_cast<Single>(year);
+  double totals[3][13] = {};
+  for (int i = 0; i < kClassCount; ++i) {
+    const Single hours[3] = {0.0f, rt.Kv_EffectiveHours.at(1, i + kClassMin), rt.Kv_EffectiveHours.at(2, i + kClassMin)};
+    for (int p = 1; p <= 2; ++p) {
+      Single* s = part[p] + i;
+      s[0] = hours[p];
+      Single months = 0.0f;
+      for (int m = 1; m <= 12; ++m) months += s[m * kStride];
+      if (!(hours[p] > 0.0f))
+        for (int m = 1; m <= 12; ++m) s[m * kStride] = 0.0f;
+      else if (!(months > 0.0f))
+        for (int m = 1; m <= 12; ++m) s[m * kStride] = calendar[m];
+    }
+    const Single both = hours[1] + hours[2];
+    Single* s = part[0] + i;
+    s[0] = both;
     for (int m = 1; m <= 12; ++m)
-      share.at(0, m, c) = year > 0 ? static_cast<Single>(hours.at(m, c)) / static_cast<Single>(year) : 0.0f;
+      s[m * kStride] = both > 0.0f ? static_cast<Single>((static_cast<double>(hours[1]) * part[1][m * kStride + i] +
+                                                          static_cast<double>(hours[2]) * part[2][m * kStride + i]) /
+                                                         both)
+                                   : 0.0f;
+    if (!(both > 0.0f)) continue;
+    for (int p = 0; p <= 2; ++p) {
+      const double h = part[p][i];
+      totals[p][0] += h;
+      for (int m = 1; m <= 12; ++m) totals[p][m] += h * part[p][m * kStride + i];
+    }
   }
 
   progress.code = 80;
-  for (int m = 0; m <= 12; ++m) share.at(0, m, 101) = 0.0f;
-  for (int c = first; c <= last; ++c) {
-    progress.rangeClass = static_cast<Integer>(c);
-    if (share.at(0, 0, c) <= 0.0f) continue;
-    const Single e = rt.Kv_EffectiveHours.at(2, c) + rt.Kv_EffectiveHours.at(1, c);
-    share.at(0, 0, 101) += e;
-    for (int m = 1; m <= 12; ++m) share.at(0, m, 101) += e * share.at(0, m, c);
-  }
-  for (int m = 1; m <= 12; ++m)
-    share.at(0, m, 101) = static_cast<Single>(Divide(share.at(0, m, 101), share.at(0, 0, 101)) * 365.0);
-
-  progress.code = 81;
-  for (int c = first; c <= last; ++c) {
-    progress.rangeClass = static_cast<Integer>(c);
-    for (int m = 1; m <= 12; ++m) {
-      const Single days = share.at(0, m, 101);
-      if (days > 0.0f)
-        share.at(0, m, c) = share.at(0, m, c) / days * static_cast<Single>(DaysInMonth(static_cast<Integer>(m)));
-    }
+  for (int p = 0; p <= 2; ++p) {
+    part[p][kTotals] = static_cast<Single>(totals[p][0]);
+    for (int m = 1; m <= 12; ++m)
+      part[p][m * kStride + kTotals] =
+          totals[p][0] > 0.0 ? static_cast<Single>(totals[p][m] / totals[p][0] * 365.0) : 0.0f;
   }
   progress.code = 82;
 }

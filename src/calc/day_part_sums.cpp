@@ -48,7 +48,7 @@ void DayPartRunSums(BalanceWork& w) {
   const MonthShareTable& share = climateTables().Kv_MonthShare;
   const double room = rt.Lv_ClassIndoorTemp.at(U, d, c);
   for (int m = 1; m <= 12; ++m) {
-    const double s = share.at(0, m, c);
+    const double s = share.at(d, m, c);
     Single* const sums[4] = {&rt.Lv_MonthMeans.at(d, m), &rt.Lv_MonthMeans.at(d + 3, m), &rt.Lv_MonthMeans.at(d + 6, m),
                              &rt.Lv_MonthMeans.at(d + 9, m)};
     const double added[4] = {s, room * s, outdoor * s, outdoorAir * s};

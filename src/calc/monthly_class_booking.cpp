@@ -45,20 +45,22 @@ int MonthGroupOfUnit(const ResultUnit& unit) {
   }
 }
 
-// The class's month shares (part 0): element m * kClasses is month m's.
-const Single* MonthSharesOfClass(const ClimateTables& ct, Integer ClassIndex) {
-  return &ct.Kv_MonthShare.cells[MonthShareTable::Index(0, 0, ClassIndex)];
+// The month shares of the class's hours in the day part (both parts for any other): element 0
+// holds the hours, element m * kClasses month m's share.
+const Single* MonthSharesOfClass(const ClimateTables& ct, Integer ClassIndex, Integer DayPart) {
+  const int part = DayPart == 1 || DayPart == 2 ? DayPart : 0;
+  return &ct.Kv_MonthShare.cells[MonthShareTable::Index(part, 0, ClassIndex)];
 }
 
-// Calls op on the component of every month set in which the class has hours, when the class has
-// hours in the year at all.
+// Calls op on the component of every month set in which the class has hours of the day part, when
+// it has any in the year at all.
 template <class UnitOf, class Op>
-void ForMonthsOfClass(UnitOf&& unitOf, Integer ClassIndex, Op&& op) {
+void ForMonthsOfClass(UnitOf&& unitOf, Integer ClassIndex, Integer DayPart, Op&& op) {
   const ClimateTables& ct = climateTables();
-  if (ct.Kv_MonthClassHours.at(0, ClassIndex) <= 0) return;
+  const Single* share = MonthSharesOfClass(ct, ClassIndex, DayPart);
+  if (!(share[0] > 0.0f)) return;
   const int u = runTables().USERDAY_I;
   MonthResultTable& sets = MonthResultsTable();
-  const Single* share = MonthSharesOfClass(ct, ClassIndex);
   for (int m = 1; m <= 12; ++m)
     if (share[m * MonthShareTable::kClasses] > 0.0f) op(unitOf(sets.at(u, m)));
 }
@@ -71,7 +73,7 @@ void AddMonthlyEnergy(UnitOf&& unitOf, int group, Single Power, Single Hours, In
   const int u = rt.USERDAY_I;
   MonthResultTable& sets = MonthResultsTable();
   const MonthDistrubInput& months = MonthDistrub();
-  const Single* share = MonthSharesOfClass(ct, ClassIndex);
+  const Single* share = MonthSharesOfClass(ct, ClassIndex, DayPart);
   if (months.MonthDistrub_Control.at(1) < 1) {
     // A month without hours of the class books nothing, and with finite hours its product (0)
     // cannot overflow: it is passed over at once.
@@ -157,20 +159,20 @@ auto CalcCostOf(Single Factor, Integer DayPart) {
 
 void SetMonthlyMaxForTempClass(std::string_view Name, Single Power, Integer ClassIndex, Integer DayPart,
                                Integer Index1, Integer Index2) {
-  ForMonthsOfClass(ByName(Name, Index1, Index2), ClassIndex, SetMaxOf(Power, DayPart));
+  ForMonthsOfClass(ByName(Name, Index1, Index2), ClassIndex, DayPart, SetMaxOf(Power, DayPart));
 }
 
 void SetMonthlyMaxForTempClass(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart) {
-  WithUnitOf(unit, [&](auto&& unitOf) { ForMonthsOfClass(unitOf, ClassIndex, SetMaxOf(Power, DayPart)); });
+  WithUnitOf(unit, [&](auto&& unitOf) { ForMonthsOfClass(unitOf, ClassIndex, DayPart, SetMaxOf(Power, DayPart)); });
 }
 
 void ScaleMonthlyCostForTempClass(std::string_view Name, Single Factor, Integer ClassIndex, Integer DayPart,
                                   Integer Index1, Integer Index2) {
-  ForMonthsOfClass(ByName(Name, Index1, Index2), ClassIndex, CalcCostOf(Factor, DayPart));
+  ForMonthsOfClass(ByName(Name, Index1, Index2), ClassIndex, DayPart, CalcCostOf(Factor, DayPart));
 }
 
 void ScaleMonthlyCostForTempClass(const ResultUnit& unit, Single Factor, Integer ClassIndex, Integer DayPart) {
-  ForMonthsOfClass(ByUnit(unit), ClassIndex, CalcCostOf(Factor, DayPart));
+  ForMonthsOfClass(ByUnit(unit), ClassIndex, DayPart, CalcCostOf(Factor, DayPart));
 }
 
 void AddMonthlyEnergyForTempClass(std::string_view Name, Single Power, Single Hours, Integer ClassIndex,
@@ -268,7 +270,7 @@ ClassMonthPlan::ClassMonthPlan(Single Hours, Integer ClassIndex, Integer DayPart
   sets_ = &MonthResultsTable();
   year_ = &YearResult();
   const MonthDistrubInput& months = MonthDistrub();
-  const Single* share = MonthSharesOfClass(ct, ClassIndex);
+  const Single* share = MonthSharesOfClass(ct, ClassIndex, DayPart);
   auto plan = [this](int m, double T) {
     month_[count_] = m;
     time_[count_] = static_cast<Single>(T);
@@ -393,11 +395,10 @@ void ClassMonthPlan::BookEnergy(const ResultUnit& unit, Single Power) { Book<tru
 
 ClassPeakPlan::ClassPeakPlan(Integer ClassIndex, Integer DayPart) : classIndex_(ClassIndex), dayPart_(DayPart) {
   year_ = &YearResult();
-  const ClimateTables& ct = climateTables();
-  if (ct.Kv_MonthClassHours.at(0, ClassIndex) <= 0) return;
+  const Single* share = MonthSharesOfClass(climateTables(), ClassIndex, DayPart);
+  if (!(share[0] > 0.0f)) return;
   userDay_ = runTables().USERDAY_I;
   sets_ = &MonthResultsTable();
-  const Single* share = MonthSharesOfClass(ct, ClassIndex);
   for (int m = 1; m <= 12; ++m)
     if (share[m * MonthShareTable::kClasses] > 0.0f) month_[count_++] = m;
 }

@@ -41,7 +41,7 @@ PeriodWeights SumIndoorTemps(int u) {
       const Single indoor = rt.Lv_ClassIndoorTemp.at(u, p, k);
       Single w[kPeriods];
       w[0] = hours;
-      for (int l = 1; l <= 12; ++l) w[l] = ct.Kv_MonthShare.at(0, l, k) * hours;
+      for (int l = 1; l <= 12; ++l) w[l] = ct.Kv_MonthShare.at(p, l, k) * hours;
       // Summer rises from nothing at the 20 % class to the full hours at the 80 % class, winter
       // falls; both go on beyond those classes.
       w[kSummer] = MaxSingle(InterpolateOrExtrapolate(k, c20, c80, 0.0f, hours), 0);

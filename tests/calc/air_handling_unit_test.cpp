@@ -15,6 +15,7 @@
 #include "settings/settings_state.h"
 #include "support/allocation_counter.h"
 #include "support/state_fixture.h"
+#include "support/class_month_shares.h"
 
 namespace qn7 {
 namespace air_handling_unit_test {
@@ -39,7 +40,7 @@ class AirHandlingUnitTest : public test::StateTest {
     w.Dag_ = 1;
     for (int c = kClass; c <= kClass + 1; ++c) {
       climateTables().Kv_MonthClassHours.at(0, c) = 200;
-      climateTables().Kv_MonthShare.at(0, 1, c) = 1.0f;
+      test::ClassHoursInOneMonth(c, 1, 200.0f);
       runTables().Kv_UserDayHours.at(1, c) = kHours;
       runTables().Kv_UserDayHours.at(2, c) = kHours;
     }

@@ -28,7 +28,8 @@ class ClassHotWaterHeat : public test::StateTest {
   static void RealDistributionOverTheYear(bool on) { projectInput().DistSTAR_Aktiv = on ? -1 : 0; }
   // Class c's hours fall a quarter each in months 1..4.
   static void HoursInFirstFourMonths(int c) {
-    for (int m = 1; m <= 4; ++m) climateTables().Kv_MonthShare.at(0, m, c) = 0.25f;
+    for (int p = 0; p <= 2; ++p)
+      for (int m = 1; m <= 4; ++m) climateTables().Kv_MonthShare.at(p, m, c) = 0.25f;
   }
 };
 

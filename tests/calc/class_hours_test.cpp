@@ -216,35 +216,71 @@ TEST_F(ClassHours, TheHeavinessBoxesReadAsSentencesInBothShippedLanguages) {
   }
 }
 
-// Column 3 mapped to row 25, whose extremes are half those of the base row 20: classes are
-// halved towards 0 degC, a target class keeps the hours of the source nearest 0 degC (assigned,
-// not added), and the day part keeps the total of the column.
-TEST_F(ClassHours, InterpolatedRowCompressesTheColumnAndKeepsItsTotal) {
+// Column 3 mapped to row 25, whose span (-10..+10 degC) is half that of the base row 20: without
+// month statistics the classes are drawn halfway towards the day part's mean class, and a class
+// landing between two classes is shared between them, so that the hours and their mean stay.
+TEST_F(ClassHours, InterpolatedRowCompressesTheColumnAroundItsMeanAndKeepsItsHours) {
   SetRow(25, 10.0f, -10.0f);
-  Hours(1, 40, 100);  // -> 20, then overwritten by 39
-  Hours(1, 39, 50);   // Fix(19.5 + 0.5) = 20
-  Hours(1, 1, 30);    // Fix(0.5 + 0.5) = 1
-  Hours(1, 0, 20);
-  Hours(1, -1, 10);   // Fix(-0.5 - 0.5) = -1
-  Hours(1, -40, 40);  // -> -20, then overwritten by the empty -39
-  Hours(2, 0, 5110);
-  OneWall(0.0153f);  // 20 + CInt(9 * (1 - 0.007 / 0.0157)) = 20 + CInt(4.99) = 25
+  // Mean class (100 x 40 + 100 x 0 + 50 x 5) / 250 = 17.
+  Hours(1, 40, 100);  // 17 + 0.5 x 23 = 28.5: 50 h each to 28 and 29
+  Hours(1, 0, 100);   // 17 - 0.5 x 17 = 8.5: 50 h each to 8 and 9
+  Hours(1, 5, 50);    // 17 - 0.5 x 12 = 11
+  Hours(2, 0, 5110);  // all at the night's mean: stays
+  OneWall(0.0153f);   // 20 + CInt(9 * (1 - 0.007 / 0.0157)) = 20 + CInt(4.99) = 25
 
   PrepareClassHours();
 
   EXPECT_EQ(runTables().Kv_HeavinessRow, 25);
-  const Single g = 250.0f / 110.0f;  // column total over the mapped total
-  EXPECT_FLOAT_EQ(Effective(1, 20), 50.0f * g);
-  EXPECT_FLOAT_EQ(Effective(1, 1), 30.0f * g);
-  EXPECT_FLOAT_EQ(Effective(1, 0), 20.0f * g);
-  EXPECT_FLOAT_EQ(Effective(1, -1), 10.0f * g);
-  EXPECT_EQ(Effective(1, -20), 0.0f);
+  const std::pair<int, Single> expected[] = {{28, 50.0f}, {29, 50.0f}, {8, 50.0f}, {9, 50.0f}, {11, 50.0f}};
+  for (const auto& [c, hours] : expected) EXPECT_FLOAT_EQ(Effective(1, c), hours) << c;
+  EXPECT_FLOAT_EQ(EffectiveTotal(1), 250.0f);
   EXPECT_EQ(Effective(1, 40), 0.0f);
-  EXPECT_NEAR(EffectiveTotal(1), 250.0f, 1e-3);
+  EXPECT_EQ(Effective(1, 0), 0.0f);
   EXPECT_EQ(Effective(2, 0), 5110.0f);
   // The climate's own distribution (column 1) is not mapped.
   EXPECT_EQ(runTables().Kv_ClimateHours.at(1, 1, 40), 100);
   EXPECT_TRUE(boxes.Records().empty());
+}
+
+// With month statistics each month's hours are drawn towards that month's own mean, since
+// inertia moves heat by hours and days but not from one month into another, and each effective
+// class carries the months of the hours it came from.
+TEST_F(ClassHours, EachMonthIsCompressedAroundItsOwnMeanAndTheClassesKeepTheirMonths) {
+  SetRow(0, 20.0f, -20.0f);
+  SetRow(7, 10.0f, -10.0f);  // half the span
+  // Day hours: January 100 h at 0 degC and 100 h at +10 (mean class 10), July 100 h at +20.
+  Hours(1, 0, 100);
+  Hours(1, 20, 100);
+  Hours(1, 40, 100);
+  Hours(2, 0, 5110);
+  ClimateTables& climate = climateTables();
+  climate.Kv_HasTempStatistics = 1;
+  MonthClassHoursTable& day = climate.Kv_MonthClassHours2;
+  for (int c : {0, 20}) day.at(0, c) = day.at(1, c) = 100;
+  day.at(0, 40) = day.at(7, 40) = 100;
+  MonthClassHoursTable& night = climate.Kv_MonthClassHours3;
+  night.at(0, 0) = night.at(1, 0) = 5110;
+  OneWall(0.1f);  // column 1, row 7
+
+  PrepareClassHours();
+
+  ASSERT_EQ(runTables().Kv_HeavinessRow, 7);
+  // January: 10 - 0.5 x 10 = 5 and 10 + 0.5 x 10 = 15; July keeps its one class. Around the
+  // year's mean (20) they would have gone to 10, 20 and 30.
+  EXPECT_FLOAT_EQ(Effective(1, 5), 100.0f);
+  EXPECT_FLOAT_EQ(Effective(1, 15), 100.0f);
+  EXPECT_FLOAT_EQ(Effective(1, 40), 100.0f);
+  EXPECT_FLOAT_EQ(EffectiveTotal(1), 300.0f);
+  const MonthShareTable& share = climate.Kv_MonthShare;
+  EXPECT_FLOAT_EQ(share.at(1, 1, 5), 1.0f);
+  EXPECT_FLOAT_EQ(share.at(1, 1, 15), 1.0f);
+  EXPECT_FLOAT_EQ(share.at(1, 7, 40), 1.0f);
+  EXPECT_EQ(share.at(1, 7, 5), 0.0f);
+  // Both day parts together: class 0 is the night's alone, all in January.
+  EXPECT_FLOAT_EQ(share.at(0, 0, 0), 5110.0f);
+  EXPECT_FLOAT_EQ(share.at(0, 1, 0), 1.0f);
+  EXPECT_FLOAT_EQ(share.at(0, 0, 40), 100.0f);
+  EXPECT_FLOAT_EQ(share.at(0, 7, 40), 1.0f);
 }
 
 TEST_F(ClassHours, AverageYearScalesEffectiveAndClimateHours) {
@@ -315,22 +351,34 @@ TEST_F(ClassHours, HoursShiftedPastTheWarmEndAreDropped) {
   EXPECT_EQ(runTables().Kv_ClimateHours.at(1, 1, 99), 0);
 }
 
-TEST_F(ClassHours, ZeroExtremeOfTheBaseRowWarnsAndGoesOn) {
-  SetRow(20, 0.0f, -20.0f);
-  climateTables().Kv_TempRows.at(20, 1) = 20.0f;  // only day part 1 lacks its highest temperature
-  Hours(1, 0, 3650);
-  Hours(2, 0, 5110);
-  OneWall(0.0153f);
+// The factor is the ratio of the rows' spans: an extreme at 0 degC is a temperature like any
+// other, and a base row of one temperature has nothing to compress. Neither needs a warning.
+TEST_F(ClassHours, AZeroExtremeOrABaseRowOfOneTemperatureMapsWithoutAWarning) {
+  struct Case {
+    const char* name;
+    Single baseHighest, baseLowest, rowHighest, rowLowest;
+    int day, night;  // the classes the hours at class 10 (day) and 0 (night) go to
+  };
+  const Case cases[] = {
+      // Day: mean class 10 keeps its place; night likewise at 0.
+      {"highest at 0 degC", 0.0f, -20.0f, 0.0f, -10.0f, 10, 0},
+      {"one temperature", 5.0f, 5.0f, 4.0f, 4.0f, 10, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    SetRow(20, c.baseHighest, c.baseLowest);
+    SetRow(25, c.rowHighest, c.rowLowest);
+    Hours(1, 10, 3650);
+    Hours(2, 0, 5110);
+    OneWall(0.0153f);
 
-  PrepareClassHours();
+    PrepareClassHours();
 
-  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_EQ(boxes.Records()[0].prompt, "<1348>1");
-  EXPECT_EQ(boxes.Records()[0].title, "<1349>");
-  EXPECT_EQ(MsgBoxIcon(boxes.Records()[0].buttons), vbExclamation);
-  // With no factor yet every warm class maps to class 0, whose own hours are written last.
-  EXPECT_EQ(Effective(1, 0), 3650.0f);
-  EXPECT_EQ(runTables().Kv_FirstClass.at(0), 0);
+    EXPECT_TRUE(boxes.Records().empty());
+    EXPECT_EQ(Effective(1, c.day), 3650.0f);
+    EXPECT_EQ(Effective(2, c.night), 5110.0f);
+  }
 }
 
 TEST_F(ClassHours, AnErrorEndsTheStepsWithOneBoxPerRun) {
@@ -349,16 +397,22 @@ TEST_F(ClassHours, AnErrorEndsTheStepsWithOneBoxPerRun) {
   EXPECT_EQ(boxes.MsgBoxCount(), 1u);
 }
 
-TEST_F(ClassHours, AClassMappedBeyondTheRangeIsAnError) {
+// A row wider than its base row stretches the classes; what would land beyond the class range
+// stays in the end class, so no hour is lost and nothing fails.
+TEST_F(ClassHours, AStretchBeyondTheClassRangeKeepsTheHoursInTheEndClasses) {
   SetRow(20, 50.0f, -20.0f);
-  SetRow(25, 60.0f, -20.0f);  // factor 1.2: class 100 would go to 120
-  OneClassClimate();
+  SetRow(25, 60.0f, -20.0f);  // span 80 against 70
+  Hours(1, 100, 10);          // mean class 0: 100 x 8/7 and -100 x 8/7 lie beyond the range
+  Hours(1, -100, 10);
+  Hours(2, 0, 5110);
   OneWall(0.0153f);
 
   PrepareClassHours();
 
-  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
-  EXPECT_EQ(boxes.Records()[0].prompt, ErrorText(9) + " in loop Pv_DayPart 1 q0=20 q1=25<1354>1.2");
+  EXPECT_TRUE(boxes.Records().empty());
+  EXPECT_EQ(Effective(1, 100), 10.0f);
+  EXPECT_EQ(Effective(1, -100), 10.0f);
+  EXPECT_EQ(EffectiveTotal(1), 20.0f);
 }
 
 TEST_F(ClassHours, PreparingTheHoursAllocatesNothing) {

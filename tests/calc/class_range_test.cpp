@@ -175,38 +175,49 @@ TEST_F(ClassRange, SolarRangeAndTheMovingFactorCheck) {
   }
 }
 
-TEST_F(ClassRange, MonthSharesGiveEachMonthItsCalendarShareOfTheEffectiveHours) {
+// The day's and the night's months as the mapping of the hours left them are joined by their
+// hours; a class with hours but no months takes the calendar's; every class's months add up to
+// its year, and a class without hours has no months, whatever an earlier climate left.
+TEST_F(ClassRange, MonthSharesJoinTheDayPartsByTheirHoursAndAddUpToTheYear) {
   ClimateTables& climate = climateTables();
   climate.Kv_HasTempStatistics = 1;
-  climate.Kv_MonthClassHours.at(0, 10) = 100;  // class 10: 60 h in January, 40 in July
-  climate.Kv_MonthClassHours.at(1, 10) = 60;
-  climate.Kv_MonthClassHours.at(7, 10) = 40;
-  climate.Kv_MonthClassHours.at(0, 20) = 50;  // class 20: all in July
-  climate.Kv_MonthClassHours.at(7, 20) = 50;
-  climate.Kv_MonthShare.at(0, 1, 90) = 0.5f;  // outside the range: kept
-  Both(1, 10, 40);
-  Both(2, 10, 60);
-  Both(1, 20, 100);
-  Both(2, 20, 200);
+  MonthShareTable& share = climate.Kv_MonthShare;
+  Both(1, 10, 40);  // by day half in January, half in July
+  share.at(1, 1, 10) = share.at(1, 7, 10) = 0.5f;
+  Both(2, 10, 60);  // by night all in January
+  share.at(2, 1, 10) = 1.0f;
+  Both(1, 20, 100);  // by day all in July
+  share.at(1, 7, 20) = 1.0f;
+  Both(2, 20, 200);  // by night no months given
+  share.at(0, 1, 90) = 0.5f;  // from an earlier climate
+  share.at(1, 1, 90) = 0.5f;
 
   DeriveClassRange();
 
-  const MonthShareTable& share = climate.Kv_MonthShare;
-  // 400 effective hours; January receives 100 * 0.6 = 60 of them, July 100 * 0.4 + 300 = 340:
-  // 60 / 400 * 365 = 54.75 and 340 / 400 * 365 = 310.25 days.
+  // Class 10: 100 h, January (40 x 0.5 + 60) / 100 = 0.8, July 20 / 100 = 0.2.
+  EXPECT_FLOAT_EQ(share.at(0, 0, 10), 100.0f);
+  EXPECT_FLOAT_EQ(share.at(0, 1, 10), 0.8f);
+  EXPECT_FLOAT_EQ(share.at(0, 7, 10), 0.2f);
+  EXPECT_FLOAT_EQ(share.at(1, 0, 10), 40.0f);
+  EXPECT_FLOAT_EQ(share.at(2, 0, 10), 60.0f);
+  // Class 20 by night: the calendar, February 28 / 365.
+  EXPECT_FLOAT_EQ(share.at(2, 2, 20), 28.0f / 365.0f);
+  // Both parts: July (100 + 200 x 31 / 365) / 300, February 200 x 28 / 365 / 300.
+  EXPECT_FLOAT_EQ(share.at(0, 7, 20), (100.0f + 200.0f * 31.0f / 365.0f) / 300.0f);
+  EXPECT_FLOAT_EQ(share.at(0, 2, 20), 200.0f * 28.0f / 365.0f / 300.0f);
+  for (int p = 0; p <= 2; ++p)
+    for (int c : {10, 20}) {
+      Single months = 0.0f;
+      for (int m = 1; m <= 12; ++m) months += share.at(p, m, c);
+      EXPECT_NEAR(months, 1.0f, 1e-6f) << p << " " << c;
+    }
+  for (int p = 0; p <= 2; ++p) EXPECT_EQ(share.at(p, 1, 90), 0.0f) << p;
+  // The days each month receives of the 400 effective hours: January 80 + 200 x 31 / 365 hours.
   EXPECT_FLOAT_EQ(share.at(0, 0, 101), 400.0f);
-  EXPECT_FLOAT_EQ(share.at(0, 1, 101), 54.75f);
-  EXPECT_FLOAT_EQ(share.at(0, 7, 101), 310.25f);
-  EXPECT_FLOAT_EQ(share.at(0, 1, 10), 0.6f / 54.75f * 31.0f);
-  EXPECT_FLOAT_EQ(share.at(0, 7, 20), 1.0f / 310.25f * 31.0f);
-  EXPECT_EQ(share.at(0, 0, 10), 100.0f);
-  EXPECT_EQ(share.at(0, 2, 10), 0.0f);
-  // Each month gets its days' share of the year's effective hours: 400 * 31 / 365.
-  const Single january = 100.0f * share.at(0, 1, 10) + 300.0f * share.at(0, 1, 20);
-  const Single july = 100.0f * share.at(0, 7, 10) + 300.0f * share.at(0, 7, 20);
-  EXPECT_NEAR(january, 400.0f * 31.0f / 365.0f, 1e-4);
-  EXPECT_NEAR(july, 400.0f * 31.0f / 365.0f, 1e-4);
-  EXPECT_EQ(share.at(0, 1, 90), 0.5f);
+  EXPECT_FLOAT_EQ(share.at(0, 1, 101), (80.0f + 200.0f * 31.0f / 365.0f) / 400.0f * 365.0f);
+  Single days = 0.0f;
+  for (int m = 1; m <= 12; ++m) days += share.at(0, m, 101);
+  EXPECT_NEAR(days, 365.0f, 1e-3f);
 }
 
 TEST_F(ClassRange, WithoutMonthStatisticsTheSharesStay) {

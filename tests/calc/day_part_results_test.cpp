@@ -17,6 +17,7 @@
 #include "platform/form_access.h"
 #include "support/allocation_counter.h"
 #include "support/state_fixture.h"
+#include "support/class_month_shares.h"
 
 namespace qn7 {
 namespace {
@@ -35,7 +36,7 @@ class DayPartResultsTest : public test::StateTest {
     runTables().USERDAY_I = 1;
     // All of the class's hours in January.
     climateTables().Kv_MonthClassHours.at(0, kPartClass) = 100;
-    climateTables().Kv_MonthShare.at(0, 1, kPartClass) = 1.0f;
+    test::ClassHoursInOneMonth(kPartClass, 1, 100.0f);
     w.U = 1;
     w.FtempI = kPartClass;
     for (int d = 1; d <= 2; ++d) balanceTables().Lv_SupplyAirFlow.at(1, d, kPartClass) = kPartFlow;

@@ -71,8 +71,10 @@ TEST_F(DayPartSumsTest, FlowHoursAreSummedUnderEachConditionThatHolds) {
 
 TEST_F(DayPartSumsTest, MonthSharesWeighTheTemperaturesOfEveryClassAndThePathIsStored) {
   RunTables& rt = runTables();
-  climateTables().Kv_MonthShare.at(0, 1, kSumsClass) = 0.25f;
-  climateTables().Kv_MonthShare.at(0, 7, kSumsClass) = 0.75f;
+  for (int p = 0; p <= 2; ++p) {
+    climateTables().Kv_MonthShare.at(p, 1, kSumsClass) = 0.25f;
+    climateTables().Kv_MonthShare.at(p, 7, kSumsClass) = 0.75f;
+  }
   rt.Lv_MonthMeans.at(2, 1) = 1.0f;  // an earlier class
   rt.Lv_ClassIndoorTemp.at(2, 2, kSumsClass) = 20.0f;
   // No hours: the flow sums take nothing, the month sums and the path still do.

@@ -14,6 +14,7 @@
 #include "settings/settings_state.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
+#include "support/class_month_shares.h"
 
 namespace qn7 {
 namespace {
@@ -63,7 +64,7 @@ class FreeGains : public test::StateTest {
     auto& gains = balanceTables().Lv_PowerSet;
     for (int c = -2; c <= 2; ++c) {
       climateTables().Kv_MonthClassHours.at(0, c) = 20;
-      climateTables().Kv_MonthShare.at(0, c == 2 ? 2 : 1, c) = 1.0f;
+      test::ClassHoursInOneMonth(c, c == 2 ? 2 : 1, 20.0f);
       for (int k = 1; k <= 2; ++k) {
         rt.Kv_UserDayHours.at(k, c) = 10.0f;
         gains.at(1, 2, k, c) = c == -2 ? -1.0f : 2.0f;
@@ -135,7 +136,7 @@ class RunGains : public test::StateTest {
     const Single position[] = {20.0f, 45.0f, 70.0f};
     for (int c = 0; c <= 2; ++c) {
       climateTables().Kv_MonthClassHours.at(0, c) = 300;
-      climateTables().Kv_MonthShare.at(0, 1, c) = 1.0f;
+      test::ClassHoursInOneMonth(c, 1, 300.0f);
       for (int k = 1; k <= 2; ++k) {
         rt.Kv_UserDayHours.at(k, c) = 100.0f;
         rt.Kv_EffectiveHours.at(k, c) = 50.0f;

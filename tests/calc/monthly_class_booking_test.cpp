@@ -28,12 +28,19 @@ class MonthlyClassBooking : public test::StateTest {
     test::StateTest::SetUp();
     popt();  // made on first use, the settings start the run at user day 1
     runTables().USERDAY_I = 2;
-    climateTables().Kv_MonthClassHours.at(0, kBookedClass) = 100;
+    YearHours(100.0f);
     SetShares({{1, 0.5f}, {2, 0.3f}, {12, 0.2f}});
   }
+  // The class's hours in the year, the same in either day part and both together.
+  static void YearHours(Single hours) {
+    for (int p = 0; p <= 2; ++p) climateTables().Kv_MonthShare.at(p, 0, kBookedClass) = hours;
+  }
+  // The same months for either day part and both together.
   static void SetShares(std::initializer_list<std::pair<int, Single>> shares) {
-    for (int m = 1; m <= 12; ++m) climateTables().Kv_MonthShare.at(0, m, kBookedClass) = 0.0f;
-    for (auto [m, s] : shares) climateTables().Kv_MonthShare.at(0, m, kBookedClass) = s;
+    for (int p = 0; p <= 2; ++p) {
+      for (int m = 1; m <= 12; ++m) climateTables().Kv_MonthShare.at(p, m, kBookedClass) = 0.0f;
+      for (auto [m, s] : shares) climateTables().Kv_MonthShare.at(p, m, kBookedClass) = s;
+    }
   }
   // Monthly operating shares on; the building in operation every month (month 0 the mean).
   static void OperatingSharesOn() {
@@ -67,8 +74,39 @@ TEST_F(MonthlyClassBooking, AClassWithAllItsHoursInJanuaryBooksEverythingThere) 
   for (int m = 2; m <= 12; ++m) EXPECT_FALSE(Created(m)) << m;
 }
 
+// The day's hours of a class and its night's may fall in different months (a class of mild days
+// in spring, of mild nights in summer): each day part books by its own months, by name, by unit
+// and through a plan alike; a peak reaches only the months of its day part.
+TEST_F(MonthlyClassBooking, EachDayPartBooksIntoTheMonthsOfItsOwnHours) {
+  ClimateTables& climate = climateTables();
+  for (int m = 1; m <= 12; ++m)
+    for (int p = 0; p <= 2; ++p) climate.Kv_MonthShare.at(p, m, kBookedClass) = 0.0f;
+  climate.Kv_MonthShare.at(1, 4, kBookedClass) = 1.0f;  // by day all in April
+  climate.Kv_MonthShare.at(2, 7, kBookedClass) = 0.5f;  // by night half in July, half in August
+  climate.Kv_MonthShare.at(2, 8, kBookedClass) = 0.5f;
+  climate.Kv_MonthShare.at(0, 4, kBookedClass) = 0.5f;  // both: what the day parts' hours give
+  climate.Kv_MonthShare.at(0, 7, kBookedClass) = 0.25f;
+  climate.Kv_MonthShare.at(0, 8, kBookedClass) = 0.25f;
+
+  AddMonthlyEnergyForTempClass("FanPart", 2.0f, 10.0f, kBookedClass, 1, 0, 0);
+  AddMonthlyEnergyForTempClass(ResultUnit::Of(ResultPart::FanPart), 2.0f, 10.0f, kBookedClass, 2);
+  ClassMonthPlan plan(10.0f, kBookedClass, 2);
+  plan.BookMonths(ResultUnit::Of(ResultPart::HeatRad), 3.0f);
+  SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::CoolMachEl), 5.0f, kBookedClass, 1);
+
+  EXPECT_FLOAT_EQ(MonthResults(2, 4).FanPart().Ene(1), 20.0f);  // 2 x 10 x 1
+  EXPECT_FLOAT_EQ(MonthResults(2, 4).FanPart().Ene(2), 0.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 7).FanPart().Ene(2), 10.0f);  // 2 x 10 x 0.5
+  EXPECT_FLOAT_EQ(MonthResults(2, 8).FanPart().Ene(2), 10.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 7).FanPart().Ene(1), 0.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 7).HeatRad().Ene(2), 15.0f);  // 3 x 10 x 0.5
+  EXPECT_FLOAT_EQ(MonthResults(2, 4).HeatRad().Ene(2), 0.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 4).CoolMachEl().Eff(1), 5.0f);
+  EXPECT_FLOAT_EQ(MonthResults(2, 7).CoolMachEl().Eff(1), 0.0f);
+}
+
 TEST_F(MonthlyClassBooking, AClassWithoutYearlyHoursGetsNoMaximumNorCostButItsSharesStillBookEnergy) {
-  climateTables().Kv_MonthClassHours.at(0, kBookedClass) = 0;
+  YearHours(0.0f);
   SetMonthlyMaxForTempClass("FanPart", 5.0f, kBookedClass, 1, 0, 0);
   ScaleMonthlyCostForTempClass("FanPart", 2.0f, kBookedClass, 1, 0, 0);
   EXPECT_FALSE(Created(1));
@@ -247,7 +285,7 @@ TEST_F(MonthlyClassBooking, APlanBooksEachComponentIntoTheMonthsAndTheYear) {
   for (int m = 3; m <= 11; ++m) EXPECT_FALSE(Created(m)) << m;
 
   // A class without yearly hours: no month peak, the year's still.
-  climateTables().Kv_MonthClassHours.at(0, kBookedClass) = 0;
+  YearHours(0.0f);
   ClassPeakPlan none(kBookedClass, 1);
   none.BookPeak(ResultUnit::Transmission(2, 5), 7.0f, 1);
   EXPECT_FLOAT_EQ(MonthResults(2, 1).Transmission(2, 5).Eff(1), 0.0f);

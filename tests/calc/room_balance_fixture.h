@@ -12,6 +12,7 @@
 #include "model/run/run_tables.h"
 #include "settings/settings_state.h"
 #include "support/state_fixture.h"
+#include "support/class_month_shares.h"
 
 namespace qn7::test {
 
@@ -30,7 +31,7 @@ class RoomBalanceTest : public StateTest {
     runTables().USERDAY_I = 1;
     Bv().Bv_Totalyta = kArea;
     climateTables().Kv_MonthClassHours.at(0, kClass) = 240;
-    climateTables().Kv_MonthShare.at(0, 1, kClass) = 1.0f;
+    test::ClassHoursInOneMonth(kClass, 1, 240.0f);
     w.U = 1;
     w.FtempI = kClass;
     for (int d = 1; d <= 2; ++d) {

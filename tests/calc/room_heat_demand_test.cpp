@@ -3,6 +3,7 @@
 #include "calc/room_balance.h"
 #include "calc/room_balance_fixture.h"
 #include "model/input/bv_input.h"
+#include "support/class_month_shares.h"
 
 namespace qn7::test {
 namespace {
@@ -130,7 +131,7 @@ TEST_P(WarmClass, GroundSideBelowTheOutdoorSideLeavesNoRoomHeatAndBooksTheYearOn
   constexpr int c = 50;
   w.FtempI = c;
   climateTables().Kv_MonthClassHours.at(0, c) = 240;
-  climateTables().Kv_MonthShare.at(0, 1, c) = 1.0f;
+  test::ClassHoursInOneMonth(c, 1, 240.0f);
   runTables().Kv_UserDayHours.at(1, c) = kDayHours;
   balanceTables().Lv_ClassLossFactor.at(0, c) = kLossFactor;
   runTables().Lv_InDoorTemp_Min.at(1, c, 1) = kSetPoint;

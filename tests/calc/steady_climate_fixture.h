@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "calc/class_hours.h"
 #include "calc/run_driver_fixture.h"
 #include "model/climate/climate_loader.h"
 #include "model/climate/climate_year_generator.h"
@@ -30,28 +31,34 @@ class SteadyClimate : public RunDriverFixture {
   void UseSteadyClimate(float outdoor) {
     SyntheticClimateYear year;
     year.temperature.assign(kClimateYearHours, outdoor);
+    UseClimateYear(year, kStation, "Steady");
+  }
+  // A year of the given hourly temperatures (no sun, no wind, 50 % humidity) with its month
+  // statistics, as the project's climate.
+  void UseClimateYear(SyntheticClimateYear year, int station, const std::string& name) {
     year.humidity.assign(kClimateYearHours, 50.0f);
     year.windSpeed.assign(kClimateYearHours, 0.0f);
     year.windDirection.assign(kClimateYearHours, 0.0f);
     year.direct.assign(kClimateYearHours, 0.0f);
     year.diffuse.assign(kClimateYearHours, 0.0f);
     ClassicClimateHeader header;
-    header.name = "Steady";
-    header.description = "Steady";
+    header.name = name;
+    header.description = name;
     header.latitude = 59.0;
     header.longitude = 18.0;
-    header.station = kStation;
+    header.station = station;
+    const std::string file = std::to_string(station) + " " + name;
     {
-      std::ofstream out(folder_.path() / "Climate" / (std::to_string(kStation) + " Steady.clm"), std::ios::binary);
+      std::ofstream out(folder_.path() / "Climate" / (file + ".clm"), std::ios::binary);
       out << ClassicClimateFileBytes(year, header);
     }
     {
       // The month statistics that spread the class energies over the months.
-      std::ofstream out(folder_.path() / "Climate" / (std::to_string(kStation) + " Steady.sta"), std::ios::binary);
+      std::ofstream out(folder_.path() / "Climate" / (file + ".sta"), std::ios::binary);
       out << DurationFileText(year);
     }
     projectInput().SVEBY16 = 0;
-    LoadClimateFile(kStation);
+    LoadClimateFile(station);
   }
   static constexpr int kStation = 99001;
 };
@@ -175,6 +182,19 @@ class SteadyClimateCases : public SteadyClimate, public ::testing::WithParamInte
     ASSERT_EQ(records.size(), 1u);
     const std::string& prompt = records.front().prompt;
     EXPECT_TRUE(prompt.size() >= 2 && prompt.compare(prompt.size() - 2, 2, ".2") == 0) << prompt;
+  }
+  // Every wall and the roof given one heaviness value, chosen so that the envelope's mean (windows
+  // and doors counted as glass) is the given one.
+  static void SetMeanHeaviness(double mean) {
+    auto setAll = [](Single value) {
+      for (int d = 0; d <= 3; ++d) Bv().Bv_Wall.at(d, 1) = value;
+      Bv().Bv_Roof.at(1) = value;
+    };
+    setAll(0.0f);
+    const double without = MeanEnvelopeHeaviness();
+    setAll(1.0f);
+    const double slope = MeanEnvelopeHeaviness() - without;
+    setAll(static_cast<Single>((mean - without) / slope));
   }
   static constexpr float kLightEnvelope = 0.5f;
   // The supply-air systems' supply air reaches the room this much below it, K.

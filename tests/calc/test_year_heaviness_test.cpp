@@ -93,15 +93,7 @@ class TestYearHeaviness : public SteadyClimateCases {
 
     // Every wall and the roof as heavy as makes the envelope's mean 0.198: the lightest column,
     // whose row is row 0 itself (any mean above 0.1928 rounds to it).
-    auto setHeaviness = [](Single value) {
-      for (int d = 0; d <= 3; ++d) Bv().Bv_Wall.at(d, 1) = value;
-      Bv().Bv_Roof.at(1) = value;
-    };
-    setHeaviness(0.0f);
-    const double without = MeanEnvelopeHeaviness();
-    setHeaviness(1.0f);
-    const double slope = MeanEnvelopeHeaviness() - without;
-    setHeaviness(static_cast<Single>((0.198 - without) / slope));
+    SetMeanHeaviness(0.198);
     const Single x = MeanEnvelopeHeaviness();
     ASSERT_GT(x, 0.1929f);
     ASSERT_LE(x, 0.2f);

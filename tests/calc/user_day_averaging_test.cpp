@@ -26,7 +26,7 @@ class UserDayAveraging : public test::StateTest {
     for (int k : {0, 10}) {
       rt.Kv_EffectiveHours.at(1, k) = 100.0f;
       rt.Kv_EffectiveHours.at(2, k) = 200.0f;
-      climateTables().Kv_MonthShare.at(0, k == 0 ? 1 : 7, k) = 1.0f;
+      for (int p = 0; p <= 2; ++p) climateTables().Kv_MonthShare.at(p, k == 0 ? 1 : 7, k) = 1.0f;
     }
     for (int p = 0; p <= 2; ++p) {
       rt.Kv_Class20Percent.at(p) = 0;

@@ -11,6 +11,7 @@
 #include "settings/settings_state.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
+#include "support/class_month_shares.h"
 
 namespace qn7 {
 namespace {
@@ -37,7 +38,7 @@ class WaterRoomCoolingTest : public test::StateTest {
     popt();
     runTables().USERDAY_I = 1;
     climateTables().Kv_MonthClassHours.at(0, kCooledClass) = 200;
-    climateTables().Kv_MonthShare.at(0, 1, kCooledClass) = 1.0f;
+    test::ClassHoursInOneMonth(kCooledClass, 1, 200.0f);
   }
   static void Arrange(const CoolingCase& k) {
     const int d = k.dayPart;

@@ -122,15 +122,17 @@ void SommarDeffClass::CreateFrequence() {
   const EffectiveHoursTable& hours = runTables().Kv_EffectiveHours;
   for (int m = 1; m <= 12; ++m)
     for (int t = kClassMin; t <= kClassMax; ++t) {
-      const Single w = weight.at(0, m, t);
+      // The day's and the night's hours of a class each by the months they fall in.
+      const Single w1 = weight.at(1, m, t);
+      const Single w2 = weight.at(2, m, t);
       const Single h1 = hours.at(1, t);
       const Single h2 = hours.at(2, t);
       Single* cell = &partOfTable_[0][t - kClassMin];
       for (int s = 0; s <= 2; ++s) {
         const Single share = partTable_[s][m];
         Single& v = cell[s * kClassCount];
-        v += w * h1 * share;
-        v += w * h2 * share;
+        v += w1 * h1 * share;
+        v += w2 * h2 * share;
       }
     }
 }

@@ -127,10 +127,11 @@ void Taxesystem_Class::Calc(Integer unit, Integer userDay) {
       EnergiYear_Resultat = static_cast<Single>(EnergiYear_Resultat + P * rt.Kv_EffectiveHours.at(p, c) * weight);
     }
     for (Integer m = 1; m <= 12; ++m) {
-      Single s = ct.Kv_MonthShare.at(0, m, c);
-      if (!(s > 0.0f)) continue;
-      if (s > 1.0f) s = 1.0f;
+      // The day's and the night's hours of the class each by the months they fall in.
       for (Integer p = 1; p <= 2; ++p) {
+        Single s = ct.Kv_MonthShare.at(p, m, c);
+        if (!(s > 0.0f)) continue;
+        if (s > 1.0f) s = 1.0f;
         const double e = static_cast<double>(s) * power[p - 1][c - kClassMin] * rt.Kv_EffectiveHours.at(p, c) * weight;
         Energi_Resultat = static_cast<Single>(Energi_Resultat + e);
         MånadsEnergi(m) = static_cast<Single>(MånadsEnergi(m) + e);

@@ -158,7 +158,9 @@ struct ClimateTables {
   MonthClassHoursTable Kv_MonthClassHours;
   MonthClassHoursTable Kv_MonthClassHours2;
   MonthClassHoursTable Kv_MonthClassHours3;
-  // Share of each class's yearly hours that falls in each month (part 0 from the duration file).
+  // Share of each class's yearly hours that falls in each month: day part 1 the day's, 2 the night's,
+  // 0 both together (from the duration file at a load, from the run's effective hours once the
+  // class hours are prepared; month 0 then holds the class's hours).
   MonthShareTable Kv_MonthShare;
   // 1 while a duration file is being read, 0 otherwise.
   Integer DurationFileReading = 0;

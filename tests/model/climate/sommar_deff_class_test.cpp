@@ -117,9 +117,11 @@ TEST_F(SeasonDefinition, FrequencySpreadsTheClassHoursOverTheSeasons) {
   MonthShareTable& w = climateTables().Kv_MonthShare;
   EffectiveHoursTable& hours = runTables().Kv_EffectiveHours;
   // Class -20 (-10 degC): half its hours in January, half in April. Class 30: all in July.
-  w.at(0, 1, -20) = 0.5f;
-  w.at(0, 4, -20) = 0.5f;
-  w.at(0, 7, 30) = 1.0f;
+  for (int p = 0; p <= 2; ++p) {
+    w.at(p, 1, -20) = 0.5f;
+    w.at(p, 4, -20) = 0.5f;
+    w.at(p, 7, 30) = 1.0f;
+  }
   hours.at(1, -20) = 40;
   hours.at(2, -20) = 60;
   hours.at(1, 30) = 7;
@@ -143,6 +145,24 @@ TEST_F(SeasonDefinition, FrequencySpreadsTheClassHoursOverTheSeasons) {
   EXPECT_FLOAT_EQ(s.PartOf(2, -20), 0.5f * 100 * 100);
   s.CreateFrequence();
   EXPECT_FLOAT_EQ(s.PartOf(2, -20), 100.0f * 100);
+}
+
+// A class of mild winter days and of summer nights: the day's hours count in the season of the
+// day's months, the night's in that of the night's.
+TEST_F(SeasonDefinition, DayAndNightHoursOfAClassCountInTheSeasonsOfTheirOwnMonths) {
+  MonthShareTable& w = climateTables().Kv_MonthShare;
+  EffectiveHoursTable& hours = runTables().Kv_EffectiveHours;
+  w.at(1, 1, 10) = 1.0f;  // 40 day hours, all in January
+  w.at(2, 7, 10) = 1.0f;  // 60 night hours, all in July
+  w.at(0, 1, 10) = 0.4f;  // both together: what the hours give
+  w.at(0, 7, 10) = 0.6f;
+  hours.at(1, 10) = 40;
+  hours.at(2, 10) = 60;
+  SommarDeffClass s;
+  s.CreateFrequence();
+  EXPECT_FLOAT_EQ(s.PartOf(2, 10), 40.0f * 100);  // winter
+  EXPECT_FLOAT_EQ(s.PartOf(1, 10), 60.0f * 100);  // summer
+  EXPECT_EQ(s.PartOf(0, 10), 0.0f);
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ class TariffCalcTest : public test::StateTest {
     RunTables& rt = runTables();
     rt.Kv_EffectiveHours.at(1, 0) = 1000.0f;
     rt.Kv_EffectiveHours.at(2, 0) = 2000.0f;
-    climateTables().Kv_MonthShare.at(0, 1, 0) = 0.5f;
-    climateTables().Kv_MonthShare.at(0, 7, 0) = 0.5f;
+    for (int p = 0; p <= 2; ++p) {
+      climateTables().Kv_MonthShare.at(p, 1, 0) = 0.5f;
+      climateTables().Kv_MonthShare.at(p, 7, 0) = 0.5f;
+    }
   }
   // The unit buys `day` kW in day part 1 and `night` kW in day part 2, split over two kinds.
   static void Bought(Single day, Single night) {
