@@ -42,6 +42,28 @@ constexpr int kDirectRow = 6;
 constexpr int kDiffuseRow = 12;
 constexpr int kSumRow = 5;
 
+// Hours of the day part of the day (8:00 to 18:00) and of the night part.
+constexpr double kDayPartHours[3] = {24.0, 10.0, 14.0};
+
+// The curves give the mean intensity over all hours of a class, day and night alike; a day
+// part's share of that energy is spread over the part's own hours of the class, so that the year
+// gets all of it whatever the shares. A part without hours of the class leaves its share to the
+// other part; a class without hours (read before a run, or between classes) spreads by the
+// lengths of the day parts. Returns the factor on the shares, which it may set.
+double SpreadOverDayPartHours(Integer dayPart, int c, Single& F0, Single& F1) {
+  const int own = dayPart == 1 ? 1 : 2;
+  const EffectiveHoursTable& hours = runTables().Kv_UserDayHours;
+  const double ownHours = hours.at(own, c);
+  const double otherHours = hours.at(3 - own, c);
+  if (ownHours <= 0.0 && otherHours <= 0.0) return kDayPartHours[0] / kDayPartHours[own];
+  if (ownHours <= 0.0) return 0.0;
+  if (otherHours <= 0.0) {
+    F0 = F1 = 1.0f;
+    return 1.0;
+  }
+  return (ownHours + otherHours) / ownHours;
+}
+
 int ReportSolarError(const RuntimeError& e, int buttons, const char* title) {
   SetMainWindowPointer(kPointerDefault);
   return MsgBox(popt().Language().Strings(kSolarErrorText) + "\n" + e.Description(), buttons, title);
@@ -85,6 +107,7 @@ Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c) {
     F0 = 1.0f - F0;
     F1 = 1.0f - F1;
   }
+  const double spread = SpreadOverDayPartHours(dayPart, c, F0, F1);
 
   Single hd = 1.0f;
   Single hf = 1.0f;
@@ -110,7 +133,7 @@ Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c) {
   run.Kv_SolarClass.at(offset + kDirectRow + direction, c) = B;
   run.Kv_SolarClass.at(offset + kDiffuseRow + direction, c) = D;
 
-  const Single h = F0 * B + F1 * D;
+  const auto h = static_cast<Single>(spread * static_cast<double>(F0 * B + F1 * D));
   if (direction == 0) return h * bv.Bv_Roof.at(3) * bv.Bv_Roof.at(4) * bv.Bv_Roof.at(5) / 100.0f;
   const auto& weight = run.Kv_FacadeDirWeight;
   Single aperture = 0.0f;
