@@ -15,16 +15,18 @@ void SetFacadeDirectionWeights();
 // Solar heat (W) entering through the windows of one direction (0 the roof windows, 1 south,
 // 2 east, 3 west, 4 north) in one day part (1 day, 2 night) at outdoor temperature T (degC); the
 // direct and diffuse radiation on the surface are filed in runTables().Kv_SolarClass under the
-// class of T. The radiation is the mean over all hours of the class; the day part's share of it
-// is spread over the part's hours of the class (runTables().Kv_UserDayHours), so that power
-// times hours of both parts gives the class's radiation times the aperture: by day
-// share x radiation x (day + night hours) / day hours. A part without hours of the class gets
-// nothing and the other part all; a class without hours spreads over 10 day and 14 night hours. An error is reported ("Module:GLOBAL-Sol(2)") and gives 0; Abort in that box
+// class of T. An error is reported ("Module:GLOBAL-Sol(2)") and gives 0; Abort in that box
 // abandons the calculation (CalculationAbandoned).
 Single SolarRadiationOnSurface(Integer dayPart, Integer direction, Single T);
 
 // The solar gains of every class -100..100 and both day parts for the user day USERDAY_I:
 // Kv_SolarClass and the solar rows (kind 4) of balanceTables().Lv_PowerSet, per m2 of floor.
+// The radiation is the mean over all hours of the class, so each part's gain is spread over the
+// part's hours of the class (runTables().Kv_UserDayHours), and power times hours of both parts
+// gives the class's radiation times the aperture: by day the surface's day gain times
+// (day + night hours) / day hours. A part without hours of the class gets nothing and the other
+// part the surface's whole gain; a class without hours takes the year's hours of the parts, and
+// with no hours at all (before a run) the gains stay as the surfaces give them.
 // With the site's outdoor-temperature correction on, each class is evaluated at the corrected
 // temperature and everything of the evaluation (gains and radiation) is filed under the class
 // itself. Allocates nothing. An error is reported ("Module:GLOBAL-Sol(4)"): the classes done keep

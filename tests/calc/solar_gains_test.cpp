@@ -86,13 +86,11 @@ TEST_F(FacadeWeights, SplitATurnedFacadeBetweenTheTwoDirectionsItLiesBetween) {
 }
 
 // One window of 10 m2 per facade, glass share 80 %, solar factor 0.5 (4 m2 of aperture), no
-// storage in the day part: every share 1 in the day, 0 at night; and every class's hours in the
-// day part, so that a class's power is its mean radiation times the aperture.
+// storage in the day part: every share 1 in the day, 0 at night.
 class SolarSurface : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    for (int c = kClassMin; c <= kClassMax; ++c) runTables().Kv_UserDayHours.at(1, c) = 1.f;
     BvInput& bv = Bv();
     for (int f = 0; f < 4; ++f) {
       bv.Bv_Window.at(f, 0) = 10.f;
@@ -214,61 +212,18 @@ TEST_F(SolarSurface, DayAndNightShareTheHeatAndTheRoofUsesItsOwnWindows) {
   n.at(1, 2, 1) = 0.5f;
   n.at(2, 2, 2) = 0.6f;  // diffuse: 0.6 and 0.2
   n.at(2, 2, 1) = 0.2f;
-  // At 0 degC halfway between the limits: 0.7 of the direct and 0.4 of the diffuse by day. The
-  // class has 4 day and 6 night hours, so the day's share of its 10 hours' radiation is spread
-  // over 4 hours and the night's over 6: day x 4 + night x 6 = the radiation x 10 hours.
-  runTables().Kv_UserDayHours.at(1, 0) = 4.f;
-  runTables().Kv_UserDayHours.at(2, 0) = 6.f;
+  // At 0 degC halfway between the limits: 0.7 of the direct and 0.4 of the diffuse by day.
   const Single day = SolarRadiationOnSurface(1, 2, 0.f);
   const Single night = SolarRadiationOnSurface(2, 2, 0.f);
-  EXPECT_NEAR(day, (0.7f * 210.f + 0.4f * 220.f) * 4.f * 10.f / 4.f, 1e-2f);  // 2350 W
-  EXPECT_NEAR(night, (0.3f * 210.f + 0.6f * 220.f) * 4.f * 10.f / 6.f, 1e-2f);  // 1300 W
-  EXPECT_NEAR(4.f * day + 6.f * night, (210.f + 220.f) * 4.f * 10.f, 0.1f);
+  EXPECT_NEAR(day, (0.7f * 210.f + 0.4f * 220.f) * 4.f, 1e-3f);
+  EXPECT_NEAR(day + night, (210.f + 220.f) * 4.f, 1e-3f);
   EXPECT_EQ(Row(18 + 6 + 2, 0), 210.f);  // the night's radiation rows
 
-  // Roof windows: 2 m2, 70 % glass, solar factor 0.4; a class of day hours only.
-  runTables().Kv_UserDayHours.at(2, 0) = 0.f;
+  // Roof windows: 2 m2, 70 % glass, solar factor 0.4.
   Bv().Bv_Roof.at(3) = 2.f;
   Bv().Bv_Roof.at(4) = 70.f;
   Bv().Bv_Roof.at(5) = 0.4f;
   EXPECT_NEAR(SolarRadiationOnSurface(1, 0, 0.f), 30.f * 0.56f, 1e-4f);
-}
-
-// The curves give a class's mean radiation over all its hours, day and night; each day part's
-// share of the class's energy goes to that part's own hours of the class. South, curves direct
-// 110 and diffuse 120 W/m2 (230 in all on 4 m2 of aperture: 920 W as the class's mean), a day
-// share of 0.8 for both.
-TEST_F(SolarSurface, EachDayPartsShareOfTheClassesRadiationFallsOnItsOwnHours) {
-  SimpleCurves();
-  SolarDayFractionTable& n = Pv().Pv_SolLastFlyttningFacN;
-  for (int kind = 1; kind <= 2; ++kind)
-    for (int s = 1; s <= 2; ++s) n.at(kind, 1, s) = 0.8f;
-  struct Case {
-    float dayHours, nightHours;
-    float day, night;  // W
-  };
-  const Case cases[] = {
-      {10.f, 14.f, 0.8f * 920.f * 24.f / 10.f, 0.2f * 920.f * 24.f / 14.f},  // 1766.4 and 315.4
-      {2.f, 30.f, 0.8f * 920.f * 32.f / 2.f, 0.2f * 920.f * 32.f / 30.f},    // few sunny day hours
-      {0.f, 7.f, 0.f, 920.f},   // a class of night hours only keeps all of its sun at night
-      {5.f, 0.f, 920.f, 0.f},   // and one of day hours only by day
-      // A class without hours (before a run): spread over a day of 10 and a night of 14 hours.
-      {0.f, 0.f, 0.8f * 920.f * 24.f / 10.f, 0.2f * 920.f * 24.f / 14.f},
-  };
-  for (const Case& k : cases) {
-    runTables().Kv_UserDayHours.at(1, 10) = k.dayHours;
-    runTables().Kv_UserDayHours.at(2, 10) = k.nightHours;
-    const Single day = SolarRadiationOnSurface(1, 1, 5.f);
-    const Single night = SolarRadiationOnSurface(2, 1, 5.f);
-    SCOPED_TRACE(::testing::Message() << k.dayHours << " day and " << k.nightHours << " night hours");
-    EXPECT_NEAR(day, k.day, 1e-4f * k.day + 1e-3f);
-    EXPECT_NEAR(night, k.night, 1e-4f * k.night + 1e-3f);
-    const float hours = k.dayHours + k.nightHours;
-    if (hours > 0.f) EXPECT_NEAR(day * k.dayHours + night * k.nightHours, 920.f * hours, 1e-4f * 920.f * hours);
-    // The radiation rows keep the class's mean radiation on the surface.
-    EXPECT_EQ(Row(6 + 1, 10), 110.f);
-    EXPECT_EQ(Row(18 + 12 + 1, 10), 120.f);
-  }
 }
 
 TEST_F(SolarSurface, AtAngleZeroADirectionSeesOnlyItsOwnFacadesWindows) {
