@@ -161,6 +161,77 @@ TEST_F(SolarBox, TheYearsGainIsTheRadiationOnTheWindowTimesItsAperture) {
   }
 }
 
+// ---- The box's balance in the sun ----------------------------------------------------------
+
+// A box whose south facade is largely glass, on the sunny climate: the sun brings more than the
+// rooms lose on most days, so they float above their set point by day and air or ventilate the
+// surplus away. Heat in equals heat out all the same: the year's gains (sun, fans, radiators,
+// coil) and its losses (envelope, ventilation, leakage with the aired heat) before the closing
+// evens them out agree to within half a per cent of the gains, the classes' rounding.
+struct SunnyBalanceCase {
+  const char* name;
+  int system;         // 1 constant flow, 4 exhaust air
+  float designFlow;   // l/(s m2), the constant-flow system's
+  float leastFlow;    // l/(s m2), the exhaust air's
+  float recovery;     // %
+  bool supplyFanAfterTheUnit;  // the fans running, the supply fan's whole heat in the supply air
+                               // after the unit, and a cooling coil that never runs
+};
+
+TEST_F(SolarBox, InTheSunTheBoxLosesWhatItGains) {
+  const SunnyBalanceCase cases[] = {
+      // Outdoor air straight into the rooms: after a sunny day the night is still cold, and the
+      // radiators must warm that air though the room stands a little above its set point.
+      {"ExhaustAir", 4, 0.0f, 0.35f, 0.0f, false},
+      // The supply fan's heat after the unit on warm days, when the outdoor air is warmer than
+      // the set supply temperature and no coil takes it out: it reaches the rooms.
+      {"SupplyFanHeatPastAnIdleCoil", 1, 1.0f, 0.0f, 80.0f, true}};
+  for (const SunnyBalanceCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+    const FixedArray<Single, 1, 2> fans = Bv().Bv_Fantal;
+    StripToEnvelope({k.name, 0.0f, 20.0f, 0.5f, k.system, k.designFlow, k.recovery, 1.0f, k.leastFlow});
+    UseSunnyClimate(true);
+    WithoutWindows();
+    BvInput& bv = Bv();
+    // 150 m2 of glass facing south, solar factor 0.5, U 0.9.
+    bv.Bv_Window.at(0, 0) = 150.0f;
+    bv.Bv_Window.at(0, 1) = 0.5f;
+    bv.Bv_Window.at(0, 2) = 0.9f;
+    bv.Bv_Window.at(0, 3) = 100.0f;
+    if (k.supplyFanAfterTheUnit) {
+      for (int u = 1; u <= 2; ++u) {
+        bv.Bv_Fantal.at(u) = fans.at(u);
+        for (int path = 1; path <= 2; ++path)
+          for (int place = 1; place <= 3; ++place) bv.Bv_Details(u, path, place) = 0.0f;
+        bv.Bv_Details(u, 1, 3) = 100.0f;
+        for (int fan = 3; fan <= 4; ++fan) {
+          bv.Bv_Details(u, fan, 1) = 100.0f;
+          bv.Bv_Details(u, fan, 2) = 100.0f;
+          bv.Bv_Details(u, fan, 3) = 1.0f;
+          bv.Bv_Details(u, fan, 4) = 0.0f;
+        }
+        Bl().Bl_AC.at(u) = 0;
+        // Supply air at 14 degC: the outdoor air is warmer on most days of the warm half year.
+        bv.Bv_SupplyAirTemp_low.at(u) = 14.0f;
+        bv.Bv_SupplyAirTemp_high.at(u) = 14.0f;
+      }
+    }
+    Run();
+    ASSERT_FALSE(runTables().Ps_RunErrorMet);
+
+    const RunTables::BalanceResidual r = runTables().BalanceBeforeClosing.at(0);
+    ResultatClass& year = YearResult();
+    // The sun is a good part of the gains, and the fans' heat a fair part where they run.
+    ASSERT_GT(year.SolarPart().Ene(0), 0.2f * r.gains);
+    if (k.supplyFanAfterTheUnit) ASSERT_GT(year.FanPart().Ene(0), 0.05f * r.gains);
+    EXPECT_LE(std::abs(r.difference()), 0.01f * r.gains)
+        << "gains " << r.gains << ", losses " << r.losses << " Wh/m2, difference "
+        << 100.0f * r.difference() / r.gains << " % of the gains";
+    Wait(5);
+  }
+}
+
 // ---- The type buildings on their own climate ------------------------------------------------
 
 // The radiation on a vertical surface facing south, east, west or north over the hours of a
