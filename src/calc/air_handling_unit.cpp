@@ -140,10 +140,9 @@ void UnitCoolingCoilPath(BalanceWork& w, const UnitAirPath& p) {
   p.ret3 = CSng(p.ret2 + w.RetFanRise3.at(d));
 
   const Single coilLoad = CSng(static_cast<double>(p.in2) - p.in3);
-  const bool coilOn = Bl().Bl_AC.at(U) != 0 && (d == 1 || Bl().Bl_ACnight.at(U) != 0);
   Single& coil = w.CoolCoilPower.at(d);
   coil = 0.0f;
-  if (coilLoad > 0.0f && coilOn) {
+  if (coilLoad > 0.0f) {
     coil = CSng(p.flow * coilLoad * kUnitAirPowerPerFlowK);
     bt.Lv_CoolPowers.at(1, d, c) = coil;
     // The part of the coil's load that condenses the outdoor air's moisture.
@@ -271,7 +270,11 @@ bool SupplyAirCooling(BalanceWork& w) {
   const Integer system = Bv().Bv_Systemval.at(w.U);
   if (system < 1 || system > 4) PathWithoutAirHandlingUnit(w, p);
   if (!(p.in1 > p.in3)) return false;
-  if (Bv().Bv_SupplyAirTemp_high.at(w.U) > kUnitNoCoolingCoil) {
+  // A coil that stands still in this day part cools nothing: the air reaches the rooms as the
+  // exchanger and the fans leave it, or their heat would be booked as a gain and lost nowhere.
+  const Integer U = w.U;
+  const bool coilRuns = Bl().Bl_AC.at(U) != 0 && (w.Dag_ == 1 || Bl().Bl_ACnight.at(U) != 0);
+  if (Bv().Bv_SupplyAirTemp_high.at(U) > kUnitNoCoolingCoil && coilRuns) {
     UnitCoolingCoilPath(w, p);
   } else if (!NoCoolingCoilPath(w, p)) {
     return false;

@@ -9,8 +9,9 @@ namespace qn7 {
 
 // Sets the air path of systems without an air-handling unit, then cools the supply air when the
 // intake air is warmer than the coil outlet, with cold recovery and the cooling machine, and
-// books it. False when the supply air is to be heated instead: the heat recovery and the heating
-// coil follow.
+// books it; a cooling coil that does not run in the day part (no cooling, or the night without
+// night cooling) takes the path of a unit without one. False when the supply air is to be heated
+// instead: the heat recovery and the heating coil follow.
 bool SupplyAirCooling(BalanceWork& w);
 
 // Warms the supply air by the exchanger, trimmed to the supply-air temperatures; lowers the

@@ -17,13 +17,15 @@ constexpr double kLeastHeaterRise = 0.1;
 
 // The room is warm enough without the heater. A warmer day compares the day with its set point
 // and the night with its own; otherwise the day is judged by slot -1, the temperature the CAV
-// calculation keeps for the class.
-bool RoomAlreadyWarm(const RunTables& rt, Integer u, Integer c, Integer d) {
+// calculation keeps for the class. The room's temperature counts its gains against the envelope
+// alone: supply air colder than the room lowers it by `fall` (K, 0 or less), and a room that
+// this brings to its set point or below needs the heater, or the air's heat would be booked
+// nowhere.
+bool RoomAlreadyWarm(const RunTables& rt, Integer u, Integer c, Integer d, double fall) {
   const Single day = rt.Lv_ClassIndoorTemp.at(u, 1, c);
   const Single night = rt.Lv_ClassIndoorTemp.at(u, 2, c);
-  if (d == 2) return night > rt.Lv_InDoorTemp_Min.at(u, c, 2);
-  const Single judged = day > night ? day : rt.Lv_ClassIndoorTemp.at(u, -1, c);
-  return judged > rt.Lv_InDoorTemp_Min.at(u, c, 1);
+  const Single judged = d == 2 ? night : day > night ? day : rt.Lv_ClassIndoorTemp.at(u, -1, c);
+  return judged + fall > rt.Lv_InDoorTemp_Min.at(u, c, d);
 }
 
 // The heater's temperature, or the supply air at the room when the heater stays off.
@@ -57,13 +59,13 @@ Single HeaterTemp(Single& outdoorTemp, Integer u, Integer c, Integer d, Single s
   const double required = room + (bt.Lv_BalansTemp.at(u, d, c) - bt.Lv_ClassBalanceTemp.at(u, d, c)) +
                           Divide(envelopeLoss + leakLoss + baseLoss - gains, flowConductance);
   if (required < supply + kLeastHeaterRise) return supply;
-  if (RoomAlreadyWarm(rt, u, c, d)) return supply;
-
-  const Single heatIn = leak * partOutdoorTemp + envelope * to + baseUA * baseZone + gains;
-  const Single freeRise = static_cast<Single>(Divide(heatIn, leak + envelope + baseUA)) - room;
   const double minimumFlow = GetMinSupplyAirFlow(d, to);
   const double minimumFlowRise =
       (supply - room) * minimumFlow * kAirHeatCapacity / 1000.0 * bt.Lv_ClassLossRecip.at(d - 1, c);
+  if (RoomAlreadyWarm(rt, u, c, d, coldAir ? minimumFlowRise : 0.0)) return supply;
+
+  const Single heatIn = leak * partOutdoorTemp + envelope * to + baseUA * baseZone + gains;
+  const Single freeRise = static_cast<Single>(Divide(heatIn, leak + envelope + baseUA)) - room;
   if (coldAir) {
     // Air colder than the room lowers it by the least flow's fall: the heater stays off only
     // while the room's own gains and losses keep it above its temperature in spite of that fall.

@@ -144,6 +144,34 @@ Single GainOrReport(Integer dayPart, Integer direction, Single T, int c) {
   }
 }
 
+// The curves give the mean intensity over all hours of a class, day and night alike, and the
+// surfaces split it by the day parts' shares; each part's share of the class's energy is spread
+// over the part's own hours of the class, so that power times hours of both parts gives the
+// class's radiation times the aperture whatever the shares. A part without hours of the class
+// leaves its share to the other part; a class without hours (beside the classes in use) spreads
+// by the year's hours of the parts, and before a run (no hours at all) nothing is spread.
+struct DayPartSpread {
+  int allTo = 0;  // 1 or 2: that part takes the class's whole gain
+  double factor[2] = {1.0, 1.0};
+};
+
+DayPartSpread SpreadOfClass(const EffectiveHoursTable& hours, int c, const double (&yearFactor)[2]) {
+  DayPartSpread s;
+  const double day = hours.at(1, c), night = hours.at(2, c);
+  if (day <= 0.0 && night <= 0.0) {
+    s.factor[0] = yearFactor[0];
+    s.factor[1] = yearFactor[1];
+  } else if (day <= 0.0) {
+    s.allTo = 2;
+  } else if (night <= 0.0) {
+    s.allTo = 1;
+  } else {
+    s.factor[0] = (day + night) / day;
+    s.factor[1] = (day + night) / night;
+  }
+  return s;
+}
+
 // Five stored values added in 64 bits.
 Single SumOfRows(const FixedArray2<Single, 0, 35, kClassMin, kClassMax>& table, int first, int c) {
   double sum = 0.0;
@@ -203,6 +231,13 @@ void CalcSolarGains() {
     const Single correction = bv.Bv_SpecialInairV.at(1, 12);
     const bool study = appState().ParamStudyActive == 1;
     const Single studyFactor = appState().ParamStudySolarFactor;
+    const EffectiveHoursTable& hours = run.Kv_UserDayHours;
+    double partHours[3] = {};
+    for (int c = kClassMin; c <= kClassMax; ++c)
+      for (int p = 1; p <= 2; ++p) partHours[p] += hours.at(p, c);
+    double yearFactor[2] = {1.0, 1.0};
+    if (partHours[1] > 0.0 && partHours[2] > 0.0)
+      for (int p = 1; p <= 2; ++p) yearFactor[p - 1] = (partHours[1] + partHours[2]) / partHours[p];
     for (int c = kClassMin; c <= kClassMax; ++c) {
       Single T = static_cast<Single>(c) / 2.0f;
       if (corrected) {
@@ -211,9 +246,19 @@ void CalcSolarGains() {
         if (T < -50.0f) T = -50.0f;
       }
       const Integer u = run.USERDAY_I;
+      Single gain[2][5];
+      for (int dayPart = 1; dayPart <= 2; ++dayPart)
+        for (Integer d = 0; d <= 4; ++d) gain[dayPart - 1][d] = GainOrReport(static_cast<Integer>(dayPart), d, T, c);
+      const DayPartSpread spread = SpreadOfClass(hours, c, yearFactor);
       for (int dayPart = 1; dayPart <= 2; ++dayPart) {
         const int offset = kRowsPerDayPart * (dayPart - 1);
-        for (Integer d = 0; d <= 4; ++d) table.at(offset + d, c) = GainOrReport(static_cast<Integer>(dayPart), d, T, c);
+        for (Integer d = 0; d <= 4; ++d) {
+          Single& g = table.at(offset + d, c);
+          if (spread.allTo == 0)
+            g = static_cast<Single>(spread.factor[dayPart - 1] * static_cast<double>(gain[dayPart - 1][d]));
+          else
+            g = spread.allTo == dayPart ? gain[0][d] + gain[1][d] : 0.0f;
+        }
         table.at(offset + kSumRow, c) = SumOfRows(table, offset, c);
         table.at(offset + kDirectRow + 5, c) = SumOfRows(table, offset + kDirectRow, c);
         table.at(offset + kDiffuseRow + 5, c) = SumOfRows(table, offset + kDiffuseRow, c);

@@ -21,6 +21,12 @@ Single SolarRadiationOnSurface(Integer dayPart, Integer direction, Single T);
 
 // The solar gains of every class -100..100 and both day parts for the user day USERDAY_I:
 // Kv_SolarClass and the solar rows (kind 4) of balanceTables().Lv_PowerSet, per m2 of floor.
+// The radiation is the mean over all hours of the class, so each part's gain is spread over the
+// part's hours of the class (runTables().Kv_UserDayHours), and power times hours of both parts
+// gives the class's radiation times the aperture: by day the surface's day gain times
+// (day + night hours) / day hours. A part without hours of the class gets nothing and the other
+// part the surface's whole gain; a class without hours takes the year's hours of the parts, and
+// with no hours at all (before a run) the gains stay as the surfaces give them.
 // With the site's outdoor-temperature correction on, each class is evaluated at the corrected
 // temperature and everything of the evaluation (gains and radiation) is filed under the class
 // itself. Allocates nothing. An error is reported ("Module:GLOBAL-Sol(4)"): the classes done keep

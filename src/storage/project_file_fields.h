@@ -170,6 +170,10 @@ void TakeSiteNumber(Integer stored, Single V);
 void FlowTextsFromFlows();
 // The leakage at 50 Pa lower than the one at normal pressure: kept only when the user says so.
 void CheckLeakage();
+// The program's built-in solar-load table, for a file that holds no shares or only zeros: with
+// a day share of 0 every direction's sun would be booked at night. The between-day storage
+// factors are left as they are.
+void TakeBuiltInSolarLoadTable();
 // The defaults of the groups older files lack, one per group.
 void DefaultsBefore199901();
 void DefaultsBefore200201();
@@ -756,9 +760,13 @@ void DetailFields(Io& io) {
             for (int t = 0; t <= 1; ++t) io(pv.Pv_SolLastFlyttningFacLat.at(u, s, t + 1, g, h));
         }
       }
+    if constexpr (Reading<Io>) {
+      if (pv.Pv_SolLastFlyttningFacLat == SolarLoadDistributionTable{}) reading::TakeBuiltInSolarLoadTable();
+    }
     io(bv.Bv_DiffrentInAirTemp(0, 1));
     io(bv.Bv_DiffrentInAirTempValue.at(1));
   } else if constexpr (Reading<Io>) {
+    reading::TakeBuiltInSolarLoadTable();
     const Integer system = bv.Bv_Systemval.at(1);
     for (int i = 1; i <= 6; ++i)
       for (int j = 0; j <= 6; ++j) bv.Bv_Details(1, i, j) = StartDefaults().Bv_DetailsDefault(system, i, j);

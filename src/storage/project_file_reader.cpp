@@ -24,6 +24,7 @@
 #include "settings/storage_state.h"
 #include "settings/settings_part.h"
 #include "model/loads/shema_grupp.h"
+#include "model/run/solar_load_rules.h"
 #include "storage/field_io.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_extension.h"
@@ -108,6 +109,11 @@ void CheckLeakage() {
   if (!(bv.Bv_Leaking > bv.Bv_Leaking2) || !Interactive()) return;
   if (MsgBox(LanguageText(388) + "\r\nVill du ändå använda dessa?", vbYesNo, "Suspect värde!") == vbNo)
     bv.Bv_Leaking2 = bv.Bv_Leaking;
+}
+
+void TakeBuiltInSolarLoadTable() {
+  SolarStorageFactorTable factors;
+  FillWithDefaults(Pv().Pv_SolLastFlyttningFacLat, factors);
 }
 
 void DefaultsBefore199901() {

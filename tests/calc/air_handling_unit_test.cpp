@@ -185,7 +185,11 @@ TEST_P(CoolingCoilPath, CoolsTheSupplyAirToTheCoilOutlet) {
   EXPECT_TRUE(SupplyAirCooling(w));
 
   const int d = k.dayPart;
-  EXPECT_NEAR(In3(), k.room - k.s3, kTol);
+  // A coil that runs brings the air to its outlet; one that stands still leaves it as the
+  // exchanger does, and the fan after it warms it on the way to the room.
+  const bool coilRuns = d == 1 || k.acNight != 0;
+  EXPECT_NEAR(In3(), coilRuns ? k.room - k.s3 : k.in2, kTol);
+  EXPECT_NEAR(Room(), coilRuns ? k.room : k.in2 + k.s3, kTol);
   EXPECT_NEAR(In2(), k.in2, kTol);
   EXPECT_NEAR(HxCool(d), k.drop, kTol);
   EXPECT_NEAR(HxCool(-d), k.drop * kAir / 3.0f, kTol);
@@ -211,6 +215,8 @@ const CoilCase kCoilCases[] = {
     // The coil stands still: no moisture is condensed.
     {"full use not trimmed", 1, 28.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 1, 0, 1, 27.0f, 4.0f, 0.8f, 0.0f, 29.0f, 0.0f},
     {"no cold recovery", 1, 16.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0, 0, 0, 30.0f, 0.0f, 0.0f, 15.0f * kAir, 25.0f},
+    // No cooling at night: the exchanger alone takes 80 % of 30 - 25 = 5 K out of the intake,
+    // 30 - 4 = 26 degC, and the fan after it brings the air to the room at 27.
     {"night without night cooling", 2, 16.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1, 0, 0, 26.0f, 4.0f, 0.8f, 0.0f, 29.0f},
     {"night with night cooling", 2, 16.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1, 1, 0, 26.0f, 4.0f, 0.8f, 11.0f * kAir, 29.0f},
 };

@@ -1,7 +1,7 @@
 // The secondary heater's temperature: the supply air that covers the room's losses less its
 // gains, cut at the heating set point, and the ways the heater stays off (no flow, too small a
-// rise, a room already warm, a room that floats above the minimum flow's warming or, with air
-// colder than the room, above its cooling).
+// rise, a room already warm enough to take the cold air's fall, a room that floats above the
+// minimum flow's warming or, with air colder than the room, above its cooling).
 #include "calc/secondary_heat_temp.h"
 
 #include <gtest/gtest.h>
@@ -104,15 +104,22 @@ TEST_F(SecondaryHeatTemp, ARoomAboveItsSetPointGetsNoHeat) {
     Single expected;
   };
   // The night is judged by its own room temperature (18), never by the case code of slot -2.
-  // With the day warmer the day is judged by its own (20), otherwise by slot -1 (19).
+  // With the day warmer the day is judged by its own (20), otherwise by slot -1 (19). The supply
+  // air of 15 degC at the least flow of 0.35 l/(s m2) lowers the day's room by
+  // (15 - 20) x 0.35 x 1.2156 x 0.5 = 1.064 K and the night's by (15 - 18) x 0.35 x 1.2156 x 0.5
+  // = 0.638 K: a room less than that above its set point gets the heater, which brings the air up
+  // to the set point (the losses would ask for 27.06 by day and 24.49 at night).
   const Case cases[] = {
-      {"warmer day above its set point", 1, 20.0f, 18.0f, 19.5f, 15.0f},
+      {"warmer day above its set point", 1, 20.0f, 18.0f, 18.5f, 15.0f},
+      {"warmer day above its set point by less than the air's fall", 1, 20.0f, 18.0f, 19.5f, 19.5f},
       {"warmer day at its set point", 1, 20.0f, 18.0f, 20.0f, 20.0f},
-      {"equal rooms: slot -1 above the set point", 1, 20.0f, 20.0f, 18.5f, 15.0f},
+      {"equal rooms: slot -1 above the set point", 1, 20.0f, 20.0f, 17.5f, 15.0f},
+      {"equal rooms: slot -1 above the set point by less than the air's fall", 1, 20.0f, 20.0f, 18.5f, 18.5f},
       {"equal rooms: slot -1 below the set point", 1, 20.0f, 20.0f, 19.5f, 19.5f},
-      {"night above its set point after a warmer day", 2, 20.0f, 18.0f, 17.5f, 15.0f},
+      {"night above its set point after a warmer day", 2, 20.0f, 18.0f, 17.0f, 15.0f},
+      {"night above its set point by less than the air's fall", 2, 20.0f, 18.0f, 17.5f, 17.5f},
       {"night below its set point after a warmer day", 2, 20.0f, 18.0f, 19.0f, 19.0f},
-      {"night above its set point after a cooler day", 2, 16.0f, 18.0f, 17.5f, 15.0f},
+      {"night above its set point after a cooler day", 2, 16.0f, 18.0f, 17.0f, 15.0f},
   };
   for (const Case& k : cases) {
     SetUp();

@@ -341,6 +341,61 @@ TEST_F(SolarGains, EveryClassIsEvaluatedAtItsTemperatureAndSummedPerFloorArea) {
   EXPECT_EQ(balanceTables().Lv_PowerSet.at(1, 4, 1, 100), 0.f);
 }
 
+// The curves give the mean over all hours of a class, day and night, so each day part's share
+// of a class's heat is spread over that part's own hours of the class. South direct 100 W/m2 on
+// 4 m2 of aperture, 0.6 of it by day: the surfaces give 240 W by day and 160 W at night. Over
+// the classes below the day has 30 + 50 = 80 hours and the night 90 + 20 = 110, 190 in all.
+TEST_F(SolarGains, EachDayPartsShareIsSpreadOverThatPartsHours) {
+  solarFactorForDirectionHook() = [](Integer d, Integer kind, Single) -> Single {
+    return d == 1 && kind == 1 ? 100.f : 0.f;
+  };
+  for (int kind = 1; kind <= 2; ++kind)
+    for (int d = 0; d <= 5; ++d)
+      for (int season = 1; season <= 2; ++season) Pv().Pv_SolLastFlyttningFacN.at(kind, d, season) = 0.6f;
+  struct Case {
+    const char* what;
+    int c;
+    Single dayHours, nightHours;
+    Single day, night;  // W over 200 m2 of floor
+  };
+  const Case cases[] = {
+      // 400 W x 120 h: 240 x 120 / 30 = 960 W by day, 160 x 120 / 90 = 213.33 W at night, and
+      // 960 x 30 + 213.33 x 90 = 48,000 Wh.
+      {"day and night hours", 10, 30, 90, 960.f, 213.333f},
+      // No night hours: the day's 50 hours take the class's whole 400 W.
+      {"day hours only", 20, 50, 0, 400.f, 0.f},
+      {"night hours only", 30, 0, 20, 0.f, 400.f},
+      // No hours of its own: the year's parts, 240 x 190 / 80 = 570 W and 160 x 190 / 110
+      // = 276.36 W.
+      {"no hours", 40, 0, 0, 570.f, 276.364f},
+  };
+  EffectiveHoursTable& hours = runTables().Kv_UserDayHours;
+  for (const Case& k : cases) {
+    hours.at(1, k.c) = k.dayHours;
+    hours.at(2, k.c) = k.nightHours;
+  }
+  // What the surface lets in is not spread: the mean over all hours.
+  EXPECT_NEAR(SolarRadiationOnSurface(1, 1, 5.f), 240.f, 1e-3f);
+  EXPECT_NEAR(SolarRadiationOnSurface(2, 1, 5.f), 160.f, 1e-3f);
+  CalcSolarGains();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_NEAR(Row(1, k.c), k.day, 1e-3f);
+    EXPECT_NEAR(Row(5, k.c), k.day, 1e-3f);
+    EXPECT_NEAR(Row(18 + 5, k.c), k.night, 1e-3f);
+    EXPECT_NEAR(Load(1, k.c), k.day / 200.f, 1e-5f);
+    EXPECT_NEAR(Load(2, k.c), k.night / 200.f, 1e-5f);
+    // The radiation on the surface is the curve's, whatever the hours.
+    EXPECT_NEAR(Row(6 + 1, k.c), 100.f, 1e-4f);
+    EXPECT_NEAR(Row(18 + 6 + 1, k.c), 100.f, 1e-4f);
+  }
+  // Before a run, with no hours at all, the gains stay as the surfaces give them.
+  for (const Case& k : cases) hours.at(1, k.c) = hours.at(2, k.c) = 0.0f;
+  CalcSolarGains();
+  EXPECT_NEAR(Row(5, 10), 240.f, 1e-3f);
+  EXPECT_NEAR(Row(18 + 5, 10), 160.f, 1e-3f);
+}
+
 TEST_F(SolarGains, TheSiteCorrectionShiftsTheTemperatureButFilesEverythingUnderTheClass) {
   Bv().Bv_SpecialInairI.at(1, 4) = 1;
   Bv().Bv_SpecialInairV.at(1, 12) = 5.f;

@@ -17,6 +17,7 @@
 #include "model/run/run_tables.h"
 #include "settings/program_settings.h"
 #include "storage/project_file_writer.h"
+#include "model/input/pv_input.h"
 #include "storage/project_open.h"
 #include "support/file_bytes.h"
 
@@ -81,8 +82,19 @@ TEST_P(TypeBuildingSave, OpenAndSaveChangesOnlyWhatTheLoadWorksOut) {
   }
   ASSERT_TRUE(LoadTypeBuilding(GetParam()));
   const std::string opened = Save("opened.QN7");
-  EXPECT_EQ(opened.size(), expected.size());
-  EXPECT_EQ(FirstDifference(opened, expected), expected.size());
+  ASSERT_EQ(opened.size(), expected.size());
+  // The shipped files hold no solar-load shares (only zeros), so the load takes the program's
+  // table and its shares at the site: one stretch of the solar-load block (the day shares, the
+  // shares at the latitude and the table: 2 kinds x 6 directions x (3 + 4 x 2 Singles + 4 x 20
+  // Integers) = 2448 bytes) that the shipped file holds as zeros.
+  constexpr std::size_t kSolarLoadBlock = 2448;
+  const std::size_t first = FirstDifference(opened, expected);
+  std::size_t last = expected.size();
+  while (last > first && opened[last - 1] == expected[last - 1]) --last;
+  ASSERT_LT(first, expected.size());
+  EXPECT_LE(last - first, kSolarLoadBlock);
+  EXPECT_EQ(expected.substr(first, last - first), std::string(last - first, '\0'));
+  EXPECT_NE(Pv().Pv_SolLastFlyttningFacLat, SolarLoadDistributionTable{});
 }
 
 TEST_P(TypeBuildingSave, OpenCalculateSaveGivesTheSameBytesOnceCalculated) {

@@ -40,6 +40,7 @@
 #include "model/regulation/pe_faktorer_class.h"
 #include "model/results/result_bar_store.h"
 #include "model/run/run_tables.h"
+#include "model/run/solar_load_rules.h"
 #include "model/shading/shading_factor.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -79,6 +80,9 @@ class ProjectReaderTest : public ::testing::Test {
     popt().Language().DefinedLanguage = "English";
     popt().SDECIMAL = ",";
     appState().Ps_AktuelProjectFile = (folder_.path() / "Typ.QN7").string();
+    // The solar-load table as the program's start fills it: a file that holds only zeros there
+    // is read with this table.
+    FillSolarLoadTable(Pv().Pv_SolLastFlyttningFacLat);
     // The site factors have their own tests; here they would look for climate files the
     // scratch folder does not have.
     siteFactors_ = std::exchange(storageLinks().ApplySvebySiteFactors, nullptr);
@@ -136,6 +140,31 @@ std::size_t FirstDifference(const std::string& a, const std::string& b) {
   std::size_t i = 0;
   while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
   return i;
+}
+
+// The day shares of the solar load: a file whose table holds only zeros (as the shipped type
+// buildings did) would book every direction's sun at night, so it is read with the program's own
+// table, whatever the project before had; a table of shares is read as it stands.
+TEST_F(ProjectReaderTest, AFileWithoutSolarLoadSharesTakesTheProgramsOwnTable) {
+  SolarLoadDistributionTable builtIn;
+  FillSolarLoadTable(builtIn);
+  ASSERT_NE(builtIn, SolarLoadDistributionTable{});
+  SolarLoadDistributionTable& table = Pv().Pv_SolLastFlyttningFacLat;
+
+  table = SolarLoadDistributionTable{};
+  const std::string zeros = Written();
+  FillFromOlderAlgorithm(table);  // the project before had a table of its own
+  ASSERT_NE(table, builtIn);
+  ASSERT_EQ(Read(zeros), 0);
+  EXPECT_EQ(table, builtIn);
+
+  table = builtIn;
+  table.at(1, 1, 2, 2, 5) = 41;  // south, direct, winter, normal storage, 50 degrees
+  const SolarLoadDistributionTable edited = table;
+  const std::string shares = Written();
+  table = SolarLoadDistributionTable{};
+  ASSERT_EQ(Read(shares), 0);
+  EXPECT_EQ(table, edited);
 }
 
 // A type building written, read into a fresh program state and written again gives the same

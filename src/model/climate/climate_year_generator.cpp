@@ -879,6 +879,7 @@ void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, 
 
   const auto beam = BeamFactors(header.latitude, header.longitude);
   std::array<std::array<std::array<SolarCurve, kCurveDirections>, 2>, kCurveSets> curves{};
+  // The hours' intensities in the curves' unit.
   std::vector<double> intensity(kClimateYearHours);
   for (int set = 1; set <= kCurveSets; ++set) {
     const double diffuseShare = DiffuseGlassShare(set);
@@ -886,12 +887,14 @@ void AppendClassicTablePart(std::string& out, const SyntheticClimateYear& year, 
       for (int i = 0; i < kClimateYearHours; ++i)
         intensity[static_cast<std::size_t>(i)] =
             year.direct[static_cast<std::size_t>(i)] *
-            beam[static_cast<std::size_t>(i)][static_cast<std::size_t>((set - 1) * kCurveDirections + d)];
+            beam[static_cast<std::size_t>(i)][static_cast<std::size_t>((set - 1) * kCurveDirections + d)] /
+            kSolarCurveUnit;
       curves[static_cast<std::size_t>(set - 1)][0][static_cast<std::size_t>(d)] =
           FitSolarCurve(hourClass, intensity, low, high);
       const double view = d == 0 ? 1.0 : 0.5;
       for (int i = 0; i < kClimateYearHours; ++i)
-        intensity[static_cast<std::size_t>(i)] = year.diffuse[static_cast<std::size_t>(i)] * view * diffuseShare;
+        intensity[static_cast<std::size_t>(i)] =
+            year.diffuse[static_cast<std::size_t>(i)] * view * diffuseShare / kSolarCurveUnit;
       curves[static_cast<std::size_t>(set - 1)][1][static_cast<std::size_t>(d)] =
           FitSolarCurve(hourClass, intensity, low, high);
     }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/climate/climate_normals.h"
+#include "model/climate/solar_curve_unit.h"
 
 namespace qn7 {
 
@@ -82,13 +83,14 @@ ClimateClassHours CountClassHours(const SyntheticClimateYear& year, int dayPart)
 // 2222; the marker 20061 and the no-reflection set; the marker 20062, the protective-glass set
 // and a closing 0.
 //
-// A radiation curve is the mean intensity (W/m2, over all hours of the day) on a surface
-// facing direction 0..4 (horizontal, south, east, west, north), direct or diffuse, against the
-// outdoor temperature: a polynomial of degree 4 (lower where that would turn negative) fitted by
-// hour-weighted least squares to the hours' intensities at their class temperatures inside the
-// range that leaves the coldest and warmest 0.5 % of the hours out, and the mean intensity of
-// those hours below and above it. So the year's radiation on every surface comes back as the
-// sum over the classes of hours times curve value (times 0.086: the day's radiation in MJ/m2).
+// A radiation curve is the mean intensity over all hours of the day (in the curves' unit:
+// W/m2 divided by kSolarCurveUnit) on a surface facing direction 0..4 (horizontal, south, east,
+// west, north), direct or diffuse, against the outdoor temperature: a polynomial of degree 4
+// (lower where that would turn negative) fitted by hour-weighted least squares to the hours'
+// intensities at their class temperatures inside the range that leaves the coldest and warmest
+// 0.5 % of the hours out, and the mean intensity of those hours below and above it. So the
+// year's radiation on every surface comes back as the sum over the classes of hours times curve
+// value times kSolarCurveUnit, in Wh/m2.
 // Vertical surfaces get the direct radiation by the sun's angle and half the diffuse radiation
 // (isotropic sky, ground reflection is added by the program); glass sets weight both by the
 // glass's transmission at the angle of incidence relative to normal incidence.

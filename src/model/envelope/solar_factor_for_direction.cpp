@@ -2,6 +2,7 @@
 
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "model/climate/solar_curve_unit.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr Integer kComponentText = 1743;
 constexpr Integer kCurveErrorTitle = 1745;
-// The curves give radiation as stored by the climate files; this turns it into W/m2.
-constexpr double kCurveUnit = 0.086;
 
 Single SolarCurveValue(Integer direction, Integer kind, Single outdoorTemp) {
   const ClimateTables& climate = climateTables();
@@ -37,7 +36,7 @@ Single SolarCurveValue(Integer direction, Integer kind, Single outdoorTemp) {
   }
   const RunTables& run = runTables();
   const Single f = run.Pv_SolStorageFac.at(run.Kv_SizeGroup, direction);
-  double result = v * kCurveUnit;
+  double result = v * kSolarCurveUnit;
   if (f > 0.0001f) {
     const double dt = static_cast<double>(outdoorTemp) - static_cast<double>(run.Kv_SolarTempRange.at(0));
     const auto move = static_cast<Single>(1.0 - dt * dt * static_cast<double>(f) / 1000.0);

@@ -12,7 +12,9 @@ namespace qn7 {
 // Direction 0..4: 0 horizontal, 1 south, 2 east, 3 west, 4 north. That is the order of the
 // climate files' curves and of every solar array (windows, shading, solar-load table); note that
 // the compass angles of a solar collector run the other way (90 west, 270 east).
-// kind 1 direct, 2 diffuse; outdoor temperature in degC. Returns 0 while the solar load is off.
+// kind 1 direct, 2 diffuse; outdoor temperature in degC. Returns W/m2, the mean intensity over
+// all hours of the temperature's class (the curve in its stored unit times kSolarCurveUnit), or 0
+// while the solar load is off.
 // An index outside the tables is reported in a message box and gives 0.
 Single GetSolarFactorForDirection(Integer direction, Integer kind, Single outdoorTemp);
 

@@ -75,11 +75,17 @@ TablePart ReadTablePart(int fn) {
   return t;
 }
 
-// A radiation curve evaluated as the solar routines evaluate it (before their factor 0.086).
+// A radiation curve evaluated as the solar routines evaluate it: the stored value times 0.086
+// is the mean intensity in W/m2.
 double Curve(const float (&k)[9], double T) {
-  if (T < k[0]) return k[1];
-  if (T > k[2]) return k[3];
-  return k[4] + k[5] * T + k[6] * T * T + k[7] * T * T * T + k[8] * T * T * T * T;
+  double v = 0.0;
+  if (T < k[0])
+    v = k[1];
+  else if (T > k[2])
+    v = k[3];
+  else
+    v = k[4] + k[5] * T + k[6] * T * T + k[7] * T * T * T + k[8] * T * T * T * T;
+  return 0.086 * v;
 }
 
 int ClassOf(float T) { return static_cast<int>(std::floor(static_cast<double>(2.0f * T) + 0.5)); }

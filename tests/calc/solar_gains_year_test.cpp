@@ -1,0 +1,336 @@
+// The sun's heat over a whole run: what the windows let in over the year is the radiation on
+// them times their aperture, and most of it warms the rooms by day.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <ostream>
+#include <string>
+
+#include "calc/steady_climate_fixture.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_loader.h"
+#include "model/climate/climate_normals.h"
+#include "model/climate/climate_year_generator.h"
+#include "model/geometry/omgivning.h"
+#include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
+#include "model/project_input.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "model/shading/shading_factor.h"
+
+namespace qn7 {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The year's solar gain of the run, kWh for the whole floor: by day, at night and in all.
+struct SolarYear {
+  double day, night, total;
+};
+SolarYear RunSolarGains() {
+  ResultatClass& year = YearResult();
+  const double floor = Bv().Bv_Totalyta;
+  return {year.SolarPart().Ene(1) * floor / 1000.0, year.SolarPart().Ene(2) * floor / 1000.0,
+          year.SolarPart().Ene(0) * floor / 1000.0};
+}
+
+// No window anywhere, no shade, no horizon, no ground reflection, the building facing south.
+void WithoutWindows() {
+  BvInput& bv = Bv();
+  for (int f = 0; f <= 3; ++f) {
+    bv.Bv_Window.at(f, 0) = 0.0f;
+    Bl().Bl_Avskuggning.at(f) = 0;
+  }
+  bv.Bv_Roof.at(3) = 0.0f;
+  bv.Bv_Roof.at(7) = 0.0f;
+  BuildingHorizon().EditData = 0;
+  Omgivning().ByggnadsVinkel = 0.0f;
+  projectInput().Kv_MarkReflektion = 0.0f;
+}
+
+// ---- A box on a climate made here ------------------------------------------------------------
+
+// Where the window sits, and what the climate's hourly radiation is.
+struct BoxCase {
+  const char* name;
+  bool roof;          // a roof window, else a window in the south facade
+  bool beam;          // direct radiation besides the sky's (only for the roof window, which takes
+                      // the horizontal radiation as it stands)
+};
+
+class SolarBox : public test::SteadyClimateCases {
+ protected:
+  // A year of 365 days whose seasons run from about -8 degC in winter to 18 degC in summer, with
+  // a daily swing, and whose sun shines from 5:00 to 19:00 more strongly in the warm half of the
+  // year (so the radiation curves have something to follow); with `beam` the sun's direct
+  // radiation around noon besides. Returns the year.
+  SyntheticClimateYear UseSunnyClimate(bool beam) {
+    SyntheticClimateYear year;
+    year.temperature.resize(kClimateYearHours);
+    year.humidity.assign(kClimateYearHours, 60.0f);
+    year.windSpeed.assign(kClimateYearHours, 0.0f);
+    year.windDirection.assign(kClimateYearHours, 0.0f);
+    year.direct.assign(kClimateYearHours, 0.0f);
+    year.diffuse.assign(kClimateYearHours, 0.0f);
+    for (int i = 0; i < kClimateYearHours; ++i) {
+      const int day = i / 24, hour = i % 24;
+      const double season = std::sin(2.0 * kPi * (day - 110) / 365.0);  // -1 winter .. 1 summer
+      // A weather pattern of its own so that equal temperatures come with different suns.
+      const double weather = std::sin(2.0 * kPi * day / 9.0);
+      const double swing = std::sin(2.0 * kPi * (hour - 9) / 24.0);
+      year.temperature[static_cast<std::size_t>(i)] =
+          static_cast<float>(std::round(10.0 * (5.0 + 13.0 * season + 3.0 * weather + 4.0 * swing)) / 10.0);
+      const double up = hour >= 5 && hour <= 19 ? std::sin(kPi * (hour - 4.5) / 15.0) : 0.0;
+      const double strength = (0.55 + 0.45 * season) * (0.75 + 0.25 * weather);
+      year.diffuse[static_cast<std::size_t>(i)] = static_cast<float>(std::round(1200.0 * up * strength) / 10.0);
+      // The beam only around noon, when the sun is up on every day of the year at 58 degrees
+      // north (the shortest day there runs from about 8:45 to 15:15 solar time).
+      if (beam && hour >= 10 && hour <= 14)
+        year.direct[static_cast<std::size_t>(i)] = static_cast<float>(std::round(2500.0 * up * up * strength) / 10.0);
+    }
+    ClassicClimateHeader header;
+    header.name = "Sunny";
+    header.description = "Sunny";
+    header.latitude = 58.0;
+    header.longitude = 12.0;
+    header.station = kSunnyStation;
+    {
+      std::ofstream out(folder_.path() / "Climate" / (std::to_string(kSunnyStation) + " Sunny.clm"), std::ios::binary);
+      out << ClassicClimateFileBytes(year, header);
+    }
+    {
+      std::ofstream out(folder_.path() / "Climate" / (std::to_string(kSunnyStation) + " Sunny.sta"), std::ios::binary);
+      out << DurationFileText(year);
+    }
+    projectInput().SVEBY16 = 0;
+    LoadClimateFile(kSunnyStation);
+    climateTables().Kv_SolarCoefSet = 1;  // no angle loss of the glass
+    return year;
+  }
+  static constexpr int kSunnyStation = 99002;
+};
+
+// One window of 10 m2, solar factor 0.5, no frame, no shading, on the light office stripped to
+// its envelope. The roof window takes the horizontal radiation, direct and sky; a vertical
+// window facing an isotropic sky sees half of the sky's horizontal radiation (view factor
+// (1 + cos 90 deg) / 2), and no ground reflection here. So the year's gain is that radiation,
+// summed over the hours (Wh/m2), times 10 m2 times 0.5. Of it, the day part (8:00 to 18:00) gets
+// the larger part: the building's day shares are above one half in every direction.
+TEST_F(SolarBox, TheYearsGainIsTheRadiationOnTheWindowTimesItsAperture) {
+  const BoxCase cases[] = {{"SouthWindowUnderTheSky", false, false},
+                           {"RoofWindowUnderTheSky", true, false},
+                           {"RoofWindowInTheSun", true, true}};
+  for (const BoxCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    PrepareOnOwnClimate({"Sunny", 0.0f, 20.0f, 0.5f, 0, 0.0f, 0.0f, 1.0f});
+    const SyntheticClimateYear year = UseSunnyClimate(k.beam);
+    WithoutWindows();
+    // No carry-over of solar heat between days, which takes heat off the cold and warm classes.
+    runTables().Pv_SolStorageFac = SolarStorageFactorTable{};
+    BvInput& bv = Bv();
+    if (k.roof) {
+      bv.Bv_Roof.at(3) = 10.0f;
+      bv.Bv_Roof.at(4) = 100.0f;
+      bv.Bv_Roof.at(5) = 0.5f;
+    } else {
+      bv.Bv_Window.at(0, 0) = 10.0f;
+      bv.Bv_Window.at(0, 1) = 0.5f;
+      bv.Bv_Window.at(0, 3) = 100.0f;
+    }
+    Run();
+    ASSERT_FALSE(runTables().Ps_RunErrorMet);
+
+    double onWindow = 0.0;  // Wh/m2 over the year
+    for (int i = 0; i < kClimateYearHours; ++i) {
+      const double sky = year.diffuse[static_cast<std::size_t>(i)];
+      onWindow += k.roof ? sky + year.direct[static_cast<std::size_t>(i)] : 0.5 * sky;
+    }
+    const double expected = onWindow / 1000.0 * 10.0 * 0.5;  // kWh
+    ASSERT_GT(expected, 100.0);
+    const SolarYear gains = RunSolarGains();
+    EXPECT_NEAR(gains.total, expected, 0.03 * expected);
+    EXPECT_NEAR(gains.day + gains.night, gains.total, 1e-3 * expected);
+    EXPECT_GT(gains.day, gains.night);
+    Wait(5);
+  }
+}
+
+// ---- The box's balance in the sun ----------------------------------------------------------
+
+// A box whose south facade is largely glass, on the sunny climate: the sun brings more than the
+// rooms lose on most days, so they float above their set point by day and air or ventilate the
+// surplus away. Heat in equals heat out all the same: the year's gains (sun, fans, radiators,
+// coil) and its losses (envelope, ventilation, leakage with the aired heat) before the closing
+// evens them out agree to within half a per cent of the gains, the classes' rounding.
+struct SunnyBalanceCase {
+  const char* name;
+  int system;         // 1 constant flow, 4 exhaust air
+  float designFlow;   // l/(s m2), the constant-flow system's
+  float leastFlow;    // l/(s m2), the exhaust air's
+  float recovery;     // %
+  bool supplyFanAfterTheUnit;  // the fans running, the supply fan's whole heat in the supply air
+                               // after the unit, and a cooling coil that never runs
+};
+
+TEST_F(SolarBox, InTheSunTheBoxLosesWhatItGains) {
+  const SunnyBalanceCase cases[] = {
+      // Outdoor air straight into the rooms: after a sunny day the night is still cold, and the
+      // radiators must warm that air though the room stands a little above its set point.
+      {"ExhaustAir", 4, 0.0f, 0.35f, 0.0f, false},
+      // The supply fan's heat after the unit on warm days, when the outdoor air is warmer than
+      // the set supply temperature and no coil takes it out: it reaches the rooms.
+      {"SupplyFanHeatPastAnIdleCoil", 1, 1.0f, 0.0f, 80.0f, true}};
+  for (const SunnyBalanceCase& k : cases) {
+    SCOPED_TRACE(k.name);
+    ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+    const FixedArray<Single, 1, 2> fans = Bv().Bv_Fantal;
+    StripToEnvelope({k.name, 0.0f, 20.0f, 0.5f, k.system, k.designFlow, k.recovery, 1.0f, k.leastFlow});
+    UseSunnyClimate(true);
+    WithoutWindows();
+    BvInput& bv = Bv();
+    // 150 m2 of glass facing south, solar factor 0.5, U 0.9.
+    bv.Bv_Window.at(0, 0) = 150.0f;
+    bv.Bv_Window.at(0, 1) = 0.5f;
+    bv.Bv_Window.at(0, 2) = 0.9f;
+    bv.Bv_Window.at(0, 3) = 100.0f;
+    if (k.supplyFanAfterTheUnit) {
+      for (int u = 1; u <= 2; ++u) {
+        bv.Bv_Fantal.at(u) = fans.at(u);
+        for (int path = 1; path <= 2; ++path)
+          for (int place = 1; place <= 3; ++place) bv.Bv_Details(u, path, place) = 0.0f;
+        bv.Bv_Details(u, 1, 3) = 100.0f;
+        for (int fan = 3; fan <= 4; ++fan) {
+          bv.Bv_Details(u, fan, 1) = 100.0f;
+          bv.Bv_Details(u, fan, 2) = 100.0f;
+          bv.Bv_Details(u, fan, 3) = 1.0f;
+          bv.Bv_Details(u, fan, 4) = 0.0f;
+        }
+        Bl().Bl_AC.at(u) = 0;
+        // Supply air at 14 degC: the outdoor air is warmer on most days of the warm half year.
+        bv.Bv_SupplyAirTemp_low.at(u) = 14.0f;
+        bv.Bv_SupplyAirTemp_high.at(u) = 14.0f;
+      }
+    }
+    Run();
+    ASSERT_FALSE(runTables().Ps_RunErrorMet);
+
+    const RunTables::BalanceResidual r = runTables().BalanceBeforeClosing.at(0);
+    ResultatClass& year = YearResult();
+    // The sun is a good part of the gains, and the fans' heat a fair part where they run.
+    ASSERT_GT(year.SolarPart().Ene(0), 0.2f * r.gains);
+    if (k.supplyFanAfterTheUnit) ASSERT_GT(year.FanPart().Ene(0), 0.05f * r.gains);
+    EXPECT_LE(std::abs(r.difference()), 0.01f * r.gains)
+        << "gains " << r.gains << ", losses " << r.losses << " Wh/m2, difference "
+        << 100.0f * r.difference() / r.gains << " % of the gains";
+    Wait(5);
+  }
+}
+
+// ---- The type buildings on their own climate ------------------------------------------------
+
+// The radiation on a vertical surface facing south, east, west or north over the hours of a
+// year, Wh/m2, from the hours' direct and diffuse radiation on the horizontal: the beam by the
+// sun's angle to the surface over its angle to the horizontal, half of the sky (isotropic), and
+// the ground's reflection of half the global radiation. The sun's position follows the usual
+// declination and equation of time; the hour h is the clock hour h:00 to h:59 at UTC+1, taken in
+// twelve steps.
+struct FacadeRadiation {
+  double on[5] = {};  // 1 south, 2 east, 3 west, 4 north
+};
+FacadeRadiation RadiationOnFacades(const SyntheticClimateYear& year, double latitude, double longitude,
+                                   double groundReflectance) {
+  FacadeRadiation r;
+  const double phi = latitude * kPi / 180.0;
+  // Outward normals (towards south, towards west) of facades 1..4.
+  constexpr double kNormal[5][2] = {{0, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, 0}};
+  constexpr int kSteps = 12;
+  for (int i = 0; i < kClimateYearHours; ++i) {
+    const int day = i / 24, hour = i % 24;
+    const double b = 2.0 * kPi * (day + 1 - 81) / 364.0;
+    const double equationOfTime = 9.87 * std::sin(2 * b) - 7.53 * std::cos(b) - 1.5 * std::sin(b);  // minutes
+    const double declination = 23.45 * kPi / 180.0 * std::sin(2.0 * kPi * (284 + day + 1) / 365.0);
+    double up = 0.0;
+    double facing[5] = {};
+    for (int s = 0; s < kSteps; ++s) {
+      const double clock = hour + (s + 0.5) / kSteps;
+      const double solar = clock + (longitude - 15.0) / 15.0 + equationOfTime / 60.0;
+      const double omega = (solar - 12.0) * 15.0 * kPi / 180.0;
+      const double sinAltitude =
+          std::sin(phi) * std::sin(declination) + std::cos(phi) * std::cos(declination) * std::cos(omega);
+      if (sinAltitude <= 0.0) continue;
+      up += sinAltitude;
+      const double south = std::cos(declination) * std::cos(omega) * std::sin(phi) - std::sin(declination) * std::cos(phi);
+      const double west = std::cos(declination) * std::sin(omega);
+      for (int f = 1; f <= 4; ++f) facing[f] += std::max(0.0, kNormal[f][0] * south + kNormal[f][1] * west);
+    }
+    const double beam = year.direct[static_cast<std::size_t>(i)];
+    const double sky = year.diffuse[static_cast<std::size_t>(i)];
+    for (int f = 1; f <= 4; ++f)
+      r.on[f] += (up > 0.0 ? beam * facing[f] / up : 0.0) + 0.5 * sky + 0.5 * groundReflectance * (beam + sky);
+  }
+  return r;
+}
+
+class TypeBuildingSun : public test::RunDriverFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    RunDriverFixture::SetUp();
+    mainFlowCalcHook() = nullptr;
+  }
+};
+
+// The shipped type buildings as they are: their windows' gain over the year lies within a
+// quarter of solar factor x glass area x the radiation on their facades. The climate file's
+// curves carry the year the program made for the site, so that year's hours give the radiation.
+// The quarter leaves room for the glass's loss at slanting sun, the ground reflection the run
+// takes from the facade's own radiation, and the bin method's classes.
+TEST_P(TypeBuildingSun, TheWindowsGetGTimesAreaTimesTheRadiationWithinAQuarter) {
+  ASSERT_TRUE(LoadTypeBuilding(GetParam()));
+  const OlderClimateSite* site = nullptr;
+  for (const OlderClimateSite& s : OlderClimateSites())
+    if (std::abs(s.latitude - MyClimate().Latitude) < 0.01 && std::abs(s.longitude - MyClimate().Longitude) < 0.01)
+      site = &s;
+  ASSERT_NE(site, nullptr) << MyClimate().Name << " is not one of the sites whose year the program makes";
+  ASSERT_EQ(projectInput().SVEBY16, 0);
+  ASSERT_EQ(Bv().Bv_Roof.at(3), 0.0f);  // no roof windows to add
+  ASSERT_EQ(BuildingHorizon().EditData == 1, false);
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+
+  const SyntheticClimateYear year =
+      GenerateClimateYear(BlendClimateNormals(site->latitude, site->longitude).normals, site->latitude,
+                          site->longitude, kSyntheticSiteSeed);
+  const FacadeRadiation radiation =
+      RadiationOnFacades(year, site->latitude, site->longitude, projectInput().Kv_MarkReflektion);
+  // Facade f at building angle 0 faces main direction f; a turned building shares its windows
+  // by the weights the run left.
+  double expected = 0.0;
+  const BvInput& bv = Bv();
+  for (int f = 1; f <= 4; ++f) {
+    const double aperture = bv.Bv_Window.at(f - 1, 1) * bv.Bv_Window.at(f - 1, 0) * bv.Bv_Window.at(f - 1, 3) / 100.0;
+    const bool shaded = Bl().Bl_Avskuggning.at(f - 1) != 0;
+    ASSERT_FALSE(shaded) << "facade " << f;
+    for (int d = 1; d <= 4; ++d) expected += runTables().Kv_FacadeDirWeight.at(d, f) * aperture * radiation.on[d];
+  }
+  expected /= 1000.0;  // kWh
+  ASSERT_GT(expected, 1000.0);
+  const SolarYear gains = RunSolarGains();
+  EXPECT_NEAR(gains.total, expected, 0.25 * expected) << GetParam() << ": south facade "
+                                                      << radiation.on[1] / 1000.0 << " kWh/m2";
+  EXPECT_GT(gains.day, gains.night);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TypeBuildingSun, ::testing::Values("Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           const std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
+}  // namespace qn7
