@@ -497,6 +497,32 @@ TEST_F(SolarCellCalc, ARunWithoutSolarCellsComputesOnlyTheDemand) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "qn7_collectedsol.txt"));
 }
 
+// Without solar cells nothing reads the demand during the run; read later, it is the run's
+// demand all the same, whatever changed in the inputs since.
+TEST_F(SolarCellCalc, TheDemandReadAfterTheRunIsTheRunsDemand) {
+  Supply(2, {});
+  Bv().Bv_Totalyta = 1000.0f;
+  YearResult().User(1, 2)->SetEne(1, 2.0);
+  calc().RunAll();
+  Bv().Bv_Totalyta = 2000.0f;
+  RegulationCheck().Fastighetsel_Belysning_Andel = 50.0f;
+  YearResult().User(1, 2)->SetEne(1, 9.0);
+  MyPrimEnergy()->Unit(1).FuelNr = kElectricityFuel;
+  struct Case {
+    int hour, channel;
+    Single kilowatt;
+  };
+  // 10 January is winter (x = 10/31 + 1 below 3): 2 W/m2 of lighting by day on 1000 m2, all of
+  // it the property's; no lighting by night, fans and cooling 0, the boiler not electric.
+  for (const Case& c : {Case{12, 2, 2.0f}, {12, 3, 0.0f}, {12, 0, 2.0f}, {3, 2, 0.0f}, {12, 12, 0.0f}})
+    EXPECT_EQ(calc().EnergiDemand(0, 1, 10, c.hour, c.channel), c.kilowatt) << c.hour << " " << c.channel;
+  // The next run takes the new inputs: 9 W/m2 on 2000 m2, half of it the property's.
+  calc().RunAll();
+  EXPECT_EQ(calc().EnergiDemand(0, 1, 10, 12, 2), 9.0f);
+  EXPECT_EQ(calc().EnergiDemand(0, 1, 10, 12, 3), 9.0f);
+  EXPECT_EQ(calc().EnergiDemand(0, 1, 10, 12, 0), 18.0f);
+}
+
 TEST_F(SolarCellCalc, ARepeatedRunAllocatesNothingPerHour) {
   Supply(1, {1});
   calc().RunAll();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -207,6 +208,37 @@ void InternalUser_Class::ClearUnAware() {
         for (int u = 1; u <= 2; ++u) Fan(u, p, t) = Fan(u, p, t - 1);
 }
 
+void InternalUser_Class::TakeRunValues() {
+  RunValues& v = run_;
+  const MonthDistrubInput& md = MonthDistrub();
+  v.monthShares = md.MonthDistrub_Control.at(1) == 1;
+  for (int g = 0; g <= 6; ++g)
+    for (int m = 0; m <= 12; ++m) v.monthFactor[static_cast<std::size_t>(g * 13 + m)] = md.MonthDistrub_Factors.at(g, m);
+  v.twoUserDays = runTables().Bl_TwoUserDays;
+  const BBR_Class& bbr = RegulationCheck();
+  v.lightShare = bbr.Fastighetsel_Belysning_Andelskvot();
+  v.machineShare = bbr.Fastighetsel_Maskiner_Andelskvot();
+  v.extraShare = bbr.Fastighetsel_Extra_Andelskvot();
+  const auto& cool = balanceTables().CoolPowerByClass;
+  std::size_t at = 0;
+  for (int u = 1; u <= 2; ++u)
+    for (int kind = 0; kind <= 1; ++kind)
+      for (int p = 1; p <= 2; ++p)
+        for (int c = kClassMin; c <= kClassMax; ++c) v.cool[at++] = cool.at(u, kind, p, c);
+  const Primärenergi* supply = MyPrimEnergy();
+  for (int w = 1; w <= kUnits; ++w) {
+    const bool electric = supply != nullptr && w <= supply->UnitNr && supply->HasUnit(w) &&
+                          supply->Unit(w).FuelNr == kElectricityFuel;
+    v.electric[static_cast<std::size_t>(w)] = electric;
+    if (!electric) continue;
+    const auto& power = supply->Unit(w).DayPower;
+    Single* to = &v.unitPower[static_cast<std::size_t>((w - 1) * 2 * 3 * kClasses)];
+    for (int p = 1; p <= 2; ++p)
+      for (int kind = 1; kind <= 3; ++kind)
+        for (int c = kClassMin; c <= kClassMax; ++c) *to++ = power.at(1, p, kind, c);
+  }
+}
+
 Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                                          Integer DaysInMonth, Integer /*Hour*/, Integer Typ, Integer TempIndex,
                                          Integer DayPart) const {
@@ -219,19 +251,21 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
   else if (Typ >= 37 && Typ <= 61) w = Typ - 36;
   else if (Typ >= 62 && Typ <= 86) w = Typ - 61;
 
-  const MonthDistrubInput& md = MonthDistrub();
-  if (md.MonthDistrub_Control.at(1) == 1) {
+  const RunValues& v = run_;
+  if (v.monthShares) {
+    const auto factor = [&](int group) { return v.monthFactor[static_cast<std::size_t>(group * 13 + Month)]; };
     Single F = 1.0f;
     if (Typ < 87) {
-      F = md.MonthDistrub_Factors.at(0, Month);
-      if (Typ == 2 || Typ == 3) F *= md.MonthDistrub_Factors.at(1, Month);
-      else if (Typ == 4 || Typ == 5) F *= md.MonthDistrub_Factors.at(3, Month);
-      else if (Typ == 6 || Typ == 7) F *= md.MonthDistrub_Factors.at(6, Month);
-      else if (Typ >= 62 && Typ <= 86) F *= md.MonthDistrub_Factors.at(5, Month);
+      F = factor(0);
+      if (Typ == 2 || Typ == 3) F *= factor(1);
+      else if (Typ == 4 || Typ == 5) F *= factor(3);
+      else if (Typ == 6 || Typ == 7) F *= factor(6);
+      else if (Typ >= 62 && Typ <= 86) F *= factor(5);
     }
     if (!(F > 0.99999f) && static_cast<Single>(Day) > static_cast<Single>(DaysInMonth) * F) return 0.0f;
   }
-  const int u = (WeekDay == 1 || WeekDay == 7) && runTables().Bl_TwoUserDays ? 2 : 1;
+  const int u = (WeekDay == 1 || WeekDay == 7) && v.twoUserDays ? 2 : 1;
+  const std::size_t c = static_cast<std::size_t>(TempIndex - kClassMin);
 
   const auto load = [&](int column, Single share, bool property) {
     const Single winter = RoomTypeLoads[static_cast<std::size_t>(DayPart + 1)][static_cast<std::size_t>(column)];
@@ -239,26 +273,23 @@ Single InternalUser_Class::GetPowerValue(Integer Room, Integer WeekDay, Single Y
     const Single L = (1.0f - YearPart) * winter + YearPart * summer;
     return property ? L * share : L * (1.0f - share);
   };
+  const auto cool = [&](int kind) {
+    return v.cool[static_cast<std::size_t>(((u - 1) * 2 + kind) * 2 + (DayPart - 1)) * kClasses + c];
+  };
   switch (Typ) {
     case 0: case 1: case 11: return 0.0f;
-    case 2: case 3:
-      return load(6 + (u - 1), RegulationCheck().Fastighetsel_Belysning_Andelskvot(), Typ == 2);
-    case 4: case 5:
-      return load(10 + (u - 1), RegulationCheck().Fastighetsel_Maskiner_Andelskvot(), Typ == 4);
-    case 6: case 7:
-      return load(12 + (u - 1), RegulationCheck().Fastighetsel_Extra_Andelskvot(), Typ == 6);
-    case 8: return balanceTables().CoolPowerByClass.at(u, 0, DayPart, TempIndex);
-    case 9: return balanceTables().CoolPowerByClass.at(u, 1, DayPart, TempIndex);
+    case 2: case 3: return load(6 + (u - 1), v.lightShare, Typ == 2);
+    case 4: case 5: return load(10 + (u - 1), v.machineShare, Typ == 4);
+    case 6: case 7: return load(12 + (u - 1), v.extraShare, Typ == 6);
+    case 8: return cool(0);
+    case 9: return cool(1);
     case 10: return Fan(u, DayPart, TempIndex);
     default: break;
   }
   if (w > 0) {
-    const Primärenergi* supply = MyPrimEnergy();
-    if (supply == nullptr || w > supply->UnitNr || !supply->HasUnit(w)) return 0.0f;
-    const PrimärEnergiUnits& unit = supply->Unit(w);
-    if (unit.FuelNr != kElectricityFuel) return 0.0f;
+    if (!v.electric[static_cast<std::size_t>(w)]) return 0.0f;
     const int kind = Typ <= 36 ? 1 : Typ <= 61 ? 2 : 3;
-    return unit.DayPower.at(1, DayPart, kind, TempIndex);
+    return v.unitPower[static_cast<std::size_t>(((w - 1) * 2 + (DayPart - 1)) * 3 + (kind - 1)) * kClasses + c];
   }
   return -1.0f;
 }
@@ -320,6 +351,7 @@ Single SolarcellDetailedClass::EnergiDemand(Integer Unit, Integer TheMonth, Inte
   SolCheck(TheDay, 1, kDays);
   SolCheck(TheTime, 0, kHours - 1);
   SolCheck(Channel, -1, 100);
+  if (Unit == 0 && demandDue_) FillDemand();
   const auto& table = demand_.at[static_cast<std::size_t>(Unit)];
   if (!table) return 0.0f;
   return (*table)[HourAt(TheMonth, TheDay, TheTime) * kChannels + static_cast<std::size_t>(Channel + 1)];
@@ -448,7 +480,7 @@ Integer SolarcellDetailedClass::YearOfGeneration(Integer generation) {
 void SolarcellDetailedClass::RunAll() {
   InternalUser.FillRoomTypeLoads();
   InternalUser.ClearUnAware();
-  SetEnergiDemand();
+  PrepareDemand();
   RunSolar();
 }
 
@@ -456,6 +488,7 @@ void SolarcellDetailedClass::RunSolar() {
   reportFailureTold_ = false;
   Primärenergi& supply = Supply();
   if (!supply.SolarcellExist()) return;
+  if (demandDue_) FillDemand();
   for (Integer i = 1; i <= supply.SolarcellNr; ++i) {
     const Integer u = supply.SolarcellId.at(i);
     SetPriorytilevels(u, i);
@@ -492,22 +525,42 @@ void SolarcellDetailedClass::SetOutDoorTemp() {
 }
 
 void SolarcellDetailedClass::SetEnergiDemand() {
+  PrepareDemand();
+  FillDemand();
+}
+
+void SolarcellDetailedClass::PrepareDemand() {
   for (int h = 0; h <= 24; ++h) dayPartOfHour_[static_cast<std::size_t>(h)] = h >= 8 && h <= 17 ? 1 : 2;
   SetOutDoorTemp();
+  InternalUser.TakeRunValues();
   const Primärenergi* supply = supply_ != nullptr ? supply_ : MyPrimEnergy();
   // The run's powers are W/m2; the building's kW.
-  const Single toKilowatt = Bv().Bv_Totalyta / 1000.0f;
+  demandToKilowatt_ = Bv().Bv_Totalyta / 1000.0f;
+  demandYear_ = thisYear_;
   const Integer units = supply != nullptr ? std::min<Integer>(supply->UnitNr, kMaxPlace) : Integer{0};
-  const Integer year = thisYear_;
+  for (Integer w = 1; w <= kMaxPlace; ++w)
+    demandUnits_[static_cast<std::size_t>(w)] =
+        w <= units && supply->HasUnit(w) && supply->Unit(w).FuelNr == kElectricityFuel;
+  demandDue_ = true;
+}
+
+void SolarcellDetailedClass::FillDemand() const {
+  demandDue_ = false;
+  const Single toKilowatt = demandToKilowatt_;
+  const Integer year = demandYear_;
+  HourTable& table = *demand_.at[0];
+  // An hour's demand depends on its day part, not on the hour itself (the day part's outdoor
+  // temperature class is the day's): each day's two rows are worked out once and copied.
+  std::array<std::array<Single, kChannels - 1>, 3> row{};
   for (int m = 1; m <= 12; ++m) {
     const Integer N = static_cast<Integer>(NrOfDays(m, year));
     for (int d = 1; d <= N; ++d) {
       const Single yp = GetSummervalue(m, d);
       const Integer wd = WeekDayOf(year, m, d);
-      for (int h = 0; h <= 23; ++h) {
-        const Integer dp = dayPartOfHour_[static_cast<std::size_t>(h)];
+      for (const Integer dp : {Integer{1}, Integer{2}}) {
         const Integer t = static_cast<Integer>(std::clamp<int>(SolRoundHalfEven(2.0 * Temp(dp, m, d)), -100, 100));
-        Single* E = Hour(0, m, d, h);
+        const Integer h = dp == 1 ? 8 : 0;
+        Single* E = row[static_cast<std::size_t>(dp)].data();
         E[0] = 0.0f;
         for (int c = 1; c <= 11; ++c) {
           const Single v = InternalUser.GetPowerValue(1, wd, yp, m, d, N, h, c, t, dp) * toKilowatt;
@@ -515,14 +568,18 @@ void SolarcellDetailedClass::SetEnergiDemand() {
           E[0] += v;
         }
         std::fill(E + 12, E + 101, 0.0f);
-        for (Integer w = 1; w <= units; ++w) {
-          if (!supply->HasUnit(w) || supply->Unit(w).FuelNr != kElectricityFuel) continue;
+        for (Integer w = 1; w <= kMaxPlace; ++w) {
+          if (!demandUnits_[static_cast<std::size_t>(w)]) continue;
           for (const Integer c : {11 + w, 36 + w, 61 + w}) {
             const Single v = InternalUser.GetPowerValue(1, wd, yp, m, d, N, h, c, t, dp) * toKilowatt;
             E[c] = v;
             E[0] += v;
           }
         }
+      }
+      for (int h = 0; h <= 23; ++h) {
+        const auto& from = row[static_cast<std::size_t>(dayPartOfHour_[static_cast<std::size_t>(h)])];
+        std::memcpy(&table[HourAt(m, d, h) * kChannels + 1], from.data(), sizeof from);
       }
     }
   }

@@ -52,12 +52,31 @@ class InternalUser_Class {
   // hours taking the values of the nearest class below that has them. Works on a copy: the
   // run's own table stays as the run left it.
   void ClearUnAware();
-  // W/m2 of channel Typ in one hour (Hour is not used); -1 for Typ 87 and above.
+  // The rest of what the powers read, as the run left it: the monthly operating shares, the
+  // property's shares of the user electricity, the cooling powers and the electric heat units'
+  // powers. Kept until the next call, so that the demand can be worked out after the run.
+  void TakeRunValues();
+  // W/m2 of channel Typ in one hour (Hour is not used) from the values the three calls above
+  // took; -1 for Typ 87 and above.
   Single GetPowerValue(Integer Room, Integer WeekDay, Single YearPart, Integer Month, Integer Day,
                        Integer DaysInMonth, Integer Hour, Integer Typ, Integer TempIndex, Integer DayPart) const;
 
  private:
   static constexpr int kClasses = 201;
+  static constexpr int kUnits = 25;
+  struct RunValues {
+    bool monthShares = false;
+    // (operating group 0..6, month 0..12).
+    std::array<Single, 7 * 13> monthFactor{};
+    bool twoUserDays = false;
+    Single lightShare = 0.0f, machineShare = 0.0f, extraShare = 0.0f;
+    // (user day 1..2, air 0 / water 1, day part 1..2, class -100..100).
+    std::array<Single, 2 * 2 * 2 * kClasses> cool{};
+    // Heat unit 1..25 runs on electricity.
+    std::array<bool, kUnits + 1> electric{};
+    // (unit 1..25, day part 1..2, radiators 1 / ventilation 2 / hot water 3, class); electric units only.
+    std::array<Single, kUnits * 2 * 3 * kClasses> unitPower{};
+  } run_;
   // (user day 1..2, day part 1..2, class -100..100).
   std::array<Single, 2 * 2 * kClasses> fan_{};
   Single& Fan(int u, int p, int c) { return fan_[((u - 1) * 2 + (p - 1)) * kClasses + (c + 100)]; }
@@ -113,6 +132,7 @@ class SolarcellDetailedClass {
   void RunSolar();
 
   // ---- Demand ----------------------------------------------------------------------------
+  // Takes what the demand depends on and works the table out at once.
   void SetEnergiDemand();
   void SetOutDoorTemp();
   static Single GetSummervalue(Integer Month, Integer DayOfMonth);
@@ -168,6 +188,9 @@ class SolarcellDetailedClass {
   static constexpr int kLevels = 101;
 
   Primärenergi& Supply() const;
+  // Takes what the demand of the year depends on; the table follows when it is first read.
+  void PrepareDemand();
+  void FillDemand() const;
   const SolarCellHourlyClimate& Climate() const;
   using HourTable = std::array<Single, 12 * kDays * kHours * kChannels>;
   static std::size_t HourAt(int m, int d, int h) { return ((static_cast<std::size_t>(m) - 1) * kDays + (d - 1)) * kHours + h; }
@@ -206,7 +229,15 @@ class SolarcellDetailedClass {
     }
     HourTables(HourTables&&) noexcept = default;
     HourTables& operator=(HourTables&&) noexcept = default;
-  } demand_;
+  };
+  // The demand (unit index 0) is worked out from what PrepareDemand took when it is first read:
+  // a run without solar cells leaves it unread, unless a window shows it.
+  mutable HourTables demand_;
+  mutable bool demandDue_ = false;
+  Integer demandYear_ = 2016;
+  Single demandToKilowatt_ = 0.0f;
+  // The heat units whose electricity the demand holds.
+  std::array<bool, kMaxPlace + 1> demandUnits_{};
   std::array<Single, kUnitIndexes * 12 * kDays * kChannels> daySums_{};
   std::array<Single, kUnitIndexes * 12 * kChannels> monthSums_{};
   std::array<Single, kUnitIndexes * kChannels> yearSums_{};

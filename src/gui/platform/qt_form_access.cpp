@@ -124,8 +124,18 @@ QObject* QtFormAccess::FindControl(const ControlId& id) const {
   QWidget* window = Window();
   if (id.IsForm()) return window;
   const QString name = Q(id.name);
+  const QPair<QString, int> key(name, id.index);
+  if (const auto known = found_.constFind(key); known != found_.constEnd()) {
+    QObject* o = known->data();
+    if (o != nullptr && o->objectName() == name && IsControlObject(o) && IndexOf(o) == id.index && BelongsTo(o, window))
+      return o;
+    found_.remove(key);
+  }
   for (QObject* o : window->findChildren<QObject*>(name))
-    if (IsControlObject(o) && IndexOf(o) == id.index && BelongsTo(o, window)) return o;
+    if (IsControlObject(o) && IndexOf(o) == id.index && BelongsTo(o, window)) {
+      found_.insert(key, o);
+      return o;
+    }
   // Control names are compared without regard to case, as the window designs name them
   // ("MNUFile" and "mnuFile" are one menu).
   for (QObject* o : window->findChildren<QObject*>())

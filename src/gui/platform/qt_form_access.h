@@ -2,7 +2,9 @@
 // Form access over a window's widgets: a control is the child object of that object name (an
 // element of a control array also carries the property "Index"), `Tag` is the property "Tag",
 // and a control's kind comes from ControlKind.
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QWidget>
 
@@ -99,6 +101,9 @@ class QtFormAccess : public FormAccess, public FormLayout {
   void SetGeometry(const ControlId& id, int edge, double twips);
 
   QPointer<QWidget> window_;
+  // The controls found by their exact name, so that a window read and written control by
+  // control is not searched through for each access; an entry is checked again when used.
+  mutable QHash<QPair<QString, int>, QPointer<QObject>> found_;
 };
 
 // Places a control at twips within its container, as SetLeft/SetTop/SetWidth/SetHeight do; for

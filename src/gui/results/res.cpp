@@ -332,7 +332,10 @@ void InstallResultWindowLinks() {
   runDriverLinks().SetCalcTimer = [](bool enabled) {
     if (QWidget* res = ResultWindow()) {
       if (auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"))) {
-        if (enabled) timer->start();
+        // After a run the refresh waits only for the handler that ran it to return, so that
+        // the runs of one handler still give one refresh after the last; the wait after the
+        // window's creation stays as designed.
+        if (enabled) timer->start(0);
         else timer->stop();
       }
     }

@@ -1,0 +1,177 @@
+// How soon the result window shows the figures of an edit: the office type building in the real
+// result window, the construction summary's OK after a changed wall U-value (0,2 and 0,4 in
+// turn, as the facade window leaves it), and the time from the OK to the first painting of the
+// new figures. The times are reported, not judged: a loaded machine makes them longer, never
+// wrong. What is judged is that the window paints the figures of the run, not the old ones.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "app/menu_commands.h"
+#include "calc/diagram_pane.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "gui/dialogs/building/bygg_kon.h"
+#include "gui/event_wait.h"
+#include "gui/results/res.h"
+#include "gui/results/result_window_ref.h"
+#include "gui/shipped_office_fixture.h"
+#include "model/envelope/construction_work_set.h"
+#include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
+#include "runtime/date.h"
+#include "results/system_view_refresh.h"
+#include "results/window/result_window_links.h"
+#include "results/window/result_window_refresh.h"
+#include "gui/dialogs/building/building_window_links.h"
+
+namespace qn7::gui {
+namespace {
+
+// The figures the user reads: the year's energies of the result table, by index.
+std::map<int, QString> Figures(const QWidget* res) {
+  std::map<int, QString> figures;
+  for (const QLabel* label : res->findChildren<QLabel*>(QStringLiteral("Restot_E")))
+    figures[label->property("Index").toInt()] = label->text();
+  return figures;
+}
+
+// Ends a wait at the first painting of a figure that differs from the ones before the OK, and
+// notes the times on the way: the refresh timer's tick and the end of its handler.
+class NewFigurePainted : public QObject {
+ public:
+  NewFigurePainted(QWidget* res, QTimer* refresh, std::map<int, QString> before)
+      : res_(res), refresh_(refresh), before_(std::move(before)) {
+    for (QLabel* label : res->findChildren<QLabel*>(QStringLiteral("Restot_E"))) label->installEventFilter(this);
+    refresh->installEventFilter(this);
+    // After the window's own handler, which was connected first.
+    connection_ = QObject::connect(refresh, &QTimer::timeout, this, [this] { refreshed = Now(); });
+    clock_.start();
+  }
+  ~NewFigurePainted() override {
+    refresh_->removeEventFilter(this);
+    QObject::disconnect(connection_);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == refresh_ && event->type() == QEvent::Timer && tick < 0) tick = Now();
+    if (event->type() != QEvent::Paint || painted >= 0 || watched == refresh_) return false;
+    auto* label = static_cast<QLabel*>(watched);
+    if (label->text() == before_[label->property("Index").toInt()]) return false;
+    painted = Now();
+    atPainting = Figures(res_);
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    return false;
+  }
+  double Now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e6; }
+
+  QEventLoop loop;
+  // Milliseconds from the construction (just before the OK); -1 until they come.
+  double tick = -1, refreshed = -1, painted = -1;
+  std::map<int, QString> atPainting;
+
+ private:
+  QWidget* res_;
+  QTimer* refresh_;
+  std::map<int, QString> before_;
+  QMetaObject::Connection connection_;
+  QElapsedTimer clock_;
+};
+
+class GuiFiguresAfterAnEdit : public test::ShippedOfficeWindowTest {
+ protected:
+  void AfterStart() override {
+    InstallResultWindowLinks();
+    InstallByggKonLinks();
+  }
+  void TearDown() override {
+    if (Bygg_kon* w = Bygg_kon::Loaded()) delete w;
+    delete ResultWindow();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runDriverLinks() = driver_;
+    diagramPaneSurfaces() = panes_;
+    resultWindowCommands() = commands_;
+    resultWindowLinks() = windowLinks_;
+    resultRefreshLinks() = refresh_;
+    buildingWindowLinks() = building_;
+    RegisterMenuCommand("MNUBuilding_kon", nullptr);
+    ShippedOfficeWindowTest::TearDown();
+  }
+
+  const RunDriverLinks driver_ = runDriverLinks();
+  const DiagramPaneSurfaces panes_ = diagramPaneSurfaces();
+  const ResultWindowCommands commands_ = resultWindowCommands();
+  const ResultWindowLinks windowLinks_ = resultWindowLinks();
+  const ResultRefreshLinks refresh_ = resultRefreshLinks();
+  const BuildingWindowLinks building_ = buildingWindowLinks();
+};
+
+TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
+  // The client area of a main window of 1200 x 800 pixels, which the result window fills.
+  appState().MainClientWidth = 18000;
+  appState().MainClientHeight = 12000;
+  QPointer<Res> res = LoadResultWindow();
+  ASSERT_FALSE(res.isNull());
+  // The first figures, after the refresh that follows the window's creation.
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"));
+  ASSERT_NE(timer, nullptr);
+  if (timer->isActive()) ASSERT_TRUE(test::WaitForSignal(timer, &QTimer::timeout));
+  QApplication::processEvents();
+
+  std::vector<double> toPainted, okHandler, toTick, inRefresh;
+  for (int edit = 0; edit < 12; ++edit) {
+    ASSERT_TRUE(RunMenuCommand("MNUBuilding_kon"));
+    QPointer<Bygg_kon> summary = Bygg_kon::Loaded();
+    ASSERT_FALSE(summary.isNull());
+    QApplication::processEvents();
+    // What the facade window's OK leaves behind: the new U-value of every facade, and an edit.
+    const Single u = edit % 2 == 0 ? 0.4f : 0.2f;
+    for (int d = 0; d <= 3; ++d) Work().Bvtt_Wall(d, 2) = u;
+    appState().Ps_InputTouched = true;
+    // A user takes longer over an edit than the run's pause before it backs the inputs up.
+    runTables().Ps_LastRunTime = Date(runTables().Ps_LastRunTime.Serial() - 10.0 / 86400.0);
+    const std::map<int, QString> before = Figures(res);
+    NewFigurePainted waiter(res, timer, before);
+    QTimer::singleShot(test::kHangGuardMs, &waiter.loop, &QEventLoop::quit);
+    summary->OK->click();
+    const double handler = waiter.Now();
+    if (waiter.painted < 0) waiter.loop.exec();
+    ASSERT_GE(waiter.painted, 0) << "edit " << edit << ": the new figures were never painted";
+    EXPECT_EQ(Bv().Bv_Wall(0, 2), u);
+    // The figures first painted are the run's: nothing changes them afterwards.
+    QApplication::processEvents();
+    EXPECT_NE(waiter.atPainting, before) << edit;
+    EXPECT_EQ(waiter.atPainting, Figures(res)) << edit;
+    // The first edit warms the caches of the windows: it is not counted.
+    if (edit == 0) continue;
+    okHandler.push_back(handler);
+    toTick.push_back(waiter.tick);
+    inRefresh.push_back(waiter.refreshed - waiter.tick);
+    toPainted.push_back(waiter.painted);
+  }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  std::printf("OK to the new figures painted: median %.1f ms (%.1f .. %.1f ms of %zu edits)\n"
+              "  the OK itself (store, two runs) %.1f ms; the refresh timer's tick at %.1f ms; its handler %.1f ms\n",
+              median(toPainted), *std::min_element(toPainted.begin(), toPainted.end()),
+              *std::max_element(toPainted.begin(), toPainted.end()), toPainted.size(), median(okHandler), median(toTick),
+              median(inRefresh));
+  RecordProperty("ok_to_painted_ms", static_cast<int>(median(toPainted) + 0.5));
+  EXPECT_TRUE(boxes.Prompts().empty()) << testing::PrintToString(boxes.Prompts());
+}
+
+}  // namespace
+}  // namespace qn7::gui
