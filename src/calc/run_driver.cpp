@@ -29,6 +29,7 @@
 #include "calc/ventilation_air_flow.h"
 #include "calc/window_airing.h"
 #include "common/app_state.h"
+#include "common/program_context.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
@@ -94,6 +95,10 @@ Date Moment() {
 }
 
 bool InteractiveStart() { return popt().NewStart == 0; }
+
+// A side run calculates a project copy away from the windows: its window links stay silent and
+// it writes no backup.
+bool WindowsLinked() { return !InSideRun(); }
 
 void Step(double value) { runTables().Ps_RunStep = value; }
 
@@ -187,7 +192,7 @@ void UpdateHorizon(ShadingFactor& horizon, const char* label) {
   const Single latitude = MyClimate().Latitude;
   if (horizon.EditData != 1 || std::fabs(horizon.LattitudeDeg - latitude) <= 0.001f) return;
   RunDriverLinks& links = runDriverLinks();
-  HorizonWindow* window = links.ShowShadingProgress ? links.ShowShadingProgress(label) : nullptr;
+  HorizonWindow* window = WindowsLinked() && links.ShowShadingProgress ? links.ShowShadingProgress(label) : nullptr;
   if (window == nullptr) return;
   horizon.LattitudeDeg = latitude;
   horizon.Draw(*window, 0);
@@ -488,7 +493,7 @@ void EndFailedRun() {
   rt.Ps_RunErrorMet = true;
   rt.Ps_StatusText.clear();
   rt.Ps_RunStep = kErrorHandlerStep;
-  if (const auto& report = runClosingLinks().ReportRunEnded) report();
+  if (const auto& report = runClosingLinks().ReportRunEnded; report && WindowsLinked()) report();
   if (InteractiveStart()) SetMainWindowPointer(kPointerDefault);
 }
 
@@ -498,7 +503,7 @@ void ShowRunError(double step, const std::string& description) {
   const std::string stepText = step == 0.0 ? std::string() : CStr(step);
   MsgBox(popt().Language().Strings(kRunErrorText) + " : " + description + "\n" + "  Step = " + stepText,
          vbOKOnly + vbExclamation, kRunErrorTitle);
-  if (links.BBR_Calc) links.BBR_Calc();
+  if (links.BBR_Calc && WindowsLinked()) links.BBR_Calc();
 }
 
 void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
@@ -512,15 +517,15 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   rt.Ps_RunErrorMet = false;
   rt.Ps_StatusText.clear();
   rt.Ps_RunStep = 0.0;
-  if (links.SetCalcTimer) links.SetCalcTimer(false);
+  if (links.SetCalcTimer && WindowsLinked()) links.SetCalcTimer(false);
   if (rt.Ps_RunCount == 32767) throw RuntimeError(Err::Overflow, "D____M_A_I_N");
   ++rt.Ps_RunCount;
-  if (links.ShowRunCount) links.ShowRunCount(rt.Ps_RunCount);
+  if (links.ShowRunCount && WindowsLinked()) links.ShowRunCount(rt.Ps_RunCount);
 
   // Equal inputs give equal results: the limits come from the inputs at every run; the pause
   // only decides whether the inputs are worth a backup.
   ResetClassTempLimits();
-  if (SecondsSinceLastRun(Moment()) >= kBackupPause) BackupRun();
+  if (WindowsLinked() && SecondsSinceLastRun(Moment()) >= kBackupPause) BackupRun();
 
   hotWater().Menu = 0;
   CalcSeasonFactors();
@@ -552,7 +557,7 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
     }
     rt.USERDAY_I = 1;
     rt.Ps_LastRunTime = Moment();
-    if (links.SetCalcTimer) links.SetCalcTimer(true);
+    if (links.SetCalcTimer && WindowsLinked()) links.SetCalcTimer(true);
     if (links.SolarCellsRunAll) links.SolarCellsRunAll();
     Step(0.96);
   } catch (const RuntimeError& e) {

@@ -1,5 +1,5 @@
 #pragma once
-// A started program for benchmarks of whole runs and of what follows them.
+// A started program for tests and benchmarks of whole runs and of what follows them.
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -14,7 +14,7 @@
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 
-namespace qn7::bench {
+namespace qn7::test {
 
 namespace fs = std::filesystem;
 
@@ -60,4 +60,4 @@ class StartedProgram {
   bool loaded_ = false;
 };
 
-}  // namespace qn7::bench
+}  // namespace qn7::test

@@ -1,0 +1,125 @@
+#include "app/side_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "app/program.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "model/loads/shema_grupp.h"
+#include "model/project.h"
+#include "model/run/run_state.h"
+#include "model/supply/heat_supply.h"
+#include "platform/form_access.h"
+#include "runtime/file_thread_rule.h"
+#include "runtime/variant.h"
+#include "settings/program_settings.h"
+
+namespace qn7 {
+
+namespace {
+
+// The application values of the current context without its window references: a case has no
+// window of its own.
+std::unique_ptr<AppState> AppValuesOfCurrent() {
+  auto app = std::make_unique<AppState>();
+  static_cast<AppValues&>(*app) = appState();
+  app->CurrentForm = nullptr;
+  app->PreviousForm = nullptr;
+  app->StartForm = nullptr;
+  app->VentForm = nullptr;
+  return app;
+}
+
+void RunInCase(SideCase& sideCase, ScriptedMessageBoxProvider& boxes) {
+  const ContextScope scope(sideCase.Context());
+  const ThreadMessageBoxScope recorded(boxes);
+  const NoOpenFormsScope noWindows;
+  boxes.Clear();
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+}
+
+}  // namespace
+
+SideCase::SideCase()
+    : project_(std::make_unique<Project>(*CurrentContext().project)),
+      run_(std::make_unique<RunState>(*CurrentContext().run)),
+      app_(AppValuesOfCurrent()) {
+  own_.schedules = MakePart<ShemaGrupp>();
+  if (popt().HasGS()) popt().GS().tilldela_NyShemagrupp(*own_.schedules);
+  context_ = program().ContextFor(*project_, *run_);
+  context_.app = app_.get();
+  context_.own = &own_;
+  context_.sideRun = true;
+}
+
+SideCase::~SideCase() = default;
+
+void RunSideCase(SideCase& sideCase) { RunInCase(sideCase, sideCase.boxes_); }
+
+namespace {
+
+// Calls work(i) for every i below count on `threads` workers (0: one per core, never more than
+// count), each taking the next index not yet taken, and returns when all are done. The workers
+// are barred from the file table.
+void FanOut(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work) {
+  if (count == 0) return;
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  threads = static_cast<unsigned>(std::min<std::size_t>(threads, count));
+  std::atomic<std::size_t> next{0};
+  const auto worker = [&] {
+    const FileAccessBarredScope noFiles;
+    for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) work(i);
+  };
+  std::vector<std::jthread> workers;
+  workers.reserve(threads);
+  for (unsigned t = 0; t < threads; ++t) workers.emplace_back(worker);
+}
+
+}  // namespace
+
+void RunSideCases(std::span<SideCase* const> cases, unsigned threads) {
+  FanOut(cases.size(), threads, [&](std::size_t i) {
+    SideCase& sideCase = *cases[i];
+    sideCase.failure_ = nullptr;
+    try {
+      RunInCase(sideCase, sideCase.boxes_);
+    } catch (...) {
+      sideCase.failure_ = std::current_exception();
+    }
+  });
+}
+
+std::vector<std::unique_ptr<SideCase>> RunSideCopies(std::size_t count, const std::function<void(std::size_t)>& change,
+                                                     unsigned threads) {
+  const ProgramContext& source = CurrentContext();
+  std::vector<std::unique_ptr<SideCase>> cases(count);
+  FanOut(count, threads, [&](std::size_t i) {
+    {
+      // The source is only read: copies are made side by side.
+      const ContextScope scope(source);
+      cases[i] = std::make_unique<SideCase>();
+    }
+    SideCase& sideCase = *cases[i];
+    try {
+      if (change) {
+        const ContextScope scope(sideCase.Context());
+        change(i);
+      }
+      RunInCase(sideCase, sideCase.boxes_);
+    } catch (...) {
+      sideCase.failure_ = std::current_exception();
+    }
+  });
+  return cases;
+}
+
+void ShowSideRunMessages(const SideCase& sideCase) {
+  for (const ScriptedMessageBoxProvider::Record& box : sideCase.Messages()) {
+    if (box.kind == ScriptedMessageBoxProvider::Kind::MsgBox) MsgBox(box.prompt, box.buttons, box.title);
+  }
+}
+
+}  // namespace qn7
