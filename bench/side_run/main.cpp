@@ -15,7 +15,12 @@
 #include "app/program.h"
 #include "app/side_run.h"
 #include "calc/run_driver.h"
+#include "model/loads/shema_grupp.h"
+#include "model/results/run_results.h"
+#include "model/project.h"
+#include "model/run/run_state.h"
 #include "model/supply/heat_supply.h"
+#include "settings/program_settings.h"
 #include "support/isolated_user_folders.h"
 #include "support/started_program.h"
 
@@ -35,6 +40,16 @@ double Best(int repeats, Body body) {
     best = std::min(best, Seconds(start));
   }
   return best;
+}
+
+// The resident memory of the process.
+long ResidentKiB() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (f == nullptr) return 0;
+  long pages = 0, resident = 0;
+  const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
+  std::fclose(f);
+  return read == 2 ? resident * 4 : 0;
 }
 
 }  // namespace
@@ -58,6 +73,10 @@ int main(int argc, char** argv) {
       // One copy and one run, each alone on the calling thread.
       constexpr int kSingles = 50;
       std::vector<std::unique_ptr<qn7::SideCase>> singles(kSingles);
+      const long rssBefore = ResidentKiB();
+      for (auto& c : singles) c = std::make_unique<qn7::SideCase>();
+      std::printf("a copy holds %.1f MB\n", (ResidentKiB() - rssBefore) / 1024.0 / kSingles);
+      for (auto& c : singles) c.reset();
       const double copy = Best(repeats, [&] {
                             for (auto& c : singles) c = std::make_unique<qn7::SideCase>();
                           }) / kSingles;
@@ -65,6 +84,22 @@ int main(int argc, char** argv) {
                            for (auto& c : singles) qn7::RunSideCase(*c);
                          }) / kSingles;
       singles.clear();
+      {
+        std::vector<std::unique_ptr<qn7::Project>> projects(kSingles);
+        std::vector<std::unique_ptr<qn7::RunState>> runs(kSingles);
+        const double project = Best(repeats, [&] {
+                                 for (auto& p : projects) p = std::make_unique<qn7::Project>(qn7::program().OpenProject());
+                               }) / kSingles;
+        const double runState = Best(repeats, [&] {
+                                  for (auto& r : runs) r = std::make_unique<qn7::RunState>(qn7::program().Run());
+                                }) / kSingles;
+        std::vector<qn7::ShemaGrupp> groups(kSingles);
+        const double schedules = Best(repeats, [&] {
+                                   for (auto& g : groups) qn7::popt().GS().tilldela_NyShemagrupp(g);
+                                 }) / kSingles;
+        std::printf("of which the project %.3f ms, the run state %.3f ms, the schedules %.3f ms\n", project * 1e3,
+                    runState * 1e3, schedules * 1e3);
+      }
       std::printf("one copy %.3f ms, one run %.3f ms: a copy costs %.3f of a run\n", copy * 1e3, run * 1e3,
                   copy / run);
 
@@ -77,7 +112,12 @@ int main(int argc, char** argv) {
       double oneThread = 0.0;
       for (unsigned t : threadCounts) {
         if (t > cores) continue;
-        const double took = Best(repeats, [&] { (void)qn7::RunSideCopies(count, {}, t); });
+        std::vector<double> heat(count);
+        const double took = Best(repeats, [&] {
+          qn7::RunSideCopies(
+              count, {}, [&](std::size_t i, const qn7::SideCase&) { heat[i] = qn7::YearResult().Part(qn7::ResultPart::TotalHeat).Ene(0); },
+              t);
+        });
         const double rate = static_cast<double>(count) / took;
         if (t == 1) oneThread = rate;
         const double speedUp = oneThread > 0.0 ? rate / oneThread : 0.0;

@@ -33,6 +33,17 @@ std::unique_ptr<AppState> AppValuesOfCurrent() {
   return app;
 }
 
+// What a run starts from of the run before it: its tables. The result sets and the solar-cell
+// and regulation breakdowns are formed anew by every run, so a case starts them empty.
+std::unique_ptr<RunState> RunStartOfCurrent() {
+  const RunState& from = *CurrentContext().run;
+  auto run = std::make_unique<RunState>();
+  run->tables = from.tables;
+  run->climate = from.climate;
+  run->balance = from.balance;
+  return run;
+}
+
 void RunInCase(SideCase& sideCase, ScriptedMessageBoxProvider& boxes) {
   const ContextScope scope(sideCase.Context());
   const ThreadMessageBoxScope recorded(boxes);
@@ -45,7 +56,7 @@ void RunInCase(SideCase& sideCase, ScriptedMessageBoxProvider& boxes) {
 
 SideCase::SideCase()
     : project_(std::make_unique<Project>(*CurrentContext().project)),
-      run_(std::make_unique<RunState>(*CurrentContext().run)),
+      run_(RunStartOfCurrent()),
       app_(AppValuesOfCurrent()) {
   own_.schedules = MakePart<ShemaGrupp>();
   if (popt().HasGS()) popt().GS().tilldela_NyShemagrupp(*own_.schedules);
@@ -92,28 +103,30 @@ void RunSideCases(std::span<SideCase* const> cases, unsigned threads) {
   });
 }
 
-std::vector<std::unique_ptr<SideCase>> RunSideCopies(std::size_t count, const std::function<void(std::size_t)>& change,
-                                                     unsigned threads) {
+void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
+                   unsigned threads) {
   const ProgramContext& source = CurrentContext();
-  std::vector<std::unique_ptr<SideCase>> cases(count);
   FanOut(count, threads, [&](std::size_t i) {
+    std::unique_ptr<SideCase> sideCase;
     {
       // The source is only read: copies are made side by side.
       const ContextScope scope(source);
-      cases[i] = std::make_unique<SideCase>();
+      sideCase = std::make_unique<SideCase>();
     }
-    SideCase& sideCase = *cases[i];
     try {
       if (change) {
-        const ContextScope scope(sideCase.Context());
+        const ContextScope scope(sideCase->Context());
         change(i);
       }
-      RunInCase(sideCase, sideCase.boxes_);
+      RunInCase(*sideCase, sideCase->boxes_);
     } catch (...) {
-      sideCase.failure_ = std::current_exception();
+      sideCase->failure_ = std::current_exception();
+    }
+    if (collect) {
+      const ContextScope scope(sideCase->Context());
+      collect(i, *sideCase);
     }
   });
-  return cases;
 }
 
 void ShowSideRunMessages(const SideCase& sideCase) {

@@ -32,6 +32,10 @@ namespace qn7 {
 struct AppState;
 class Project;
 class RunState;
+class SideCase;
+
+using SideCaseChange = std::function<void(std::size_t index)>;
+using SideCaseCollect = std::function<void(std::size_t index, const SideCase& sideCase)>;
 
 class SideCase {
  public:
@@ -68,9 +72,8 @@ class SideCase {
 
   friend void RunSideCase(SideCase& sideCase);
   friend void RunSideCases(std::span<SideCase* const> cases, unsigned threads);
-  friend std::vector<std::unique_ptr<SideCase>> RunSideCopies(std::size_t count,
-                                                              const std::function<void(std::size_t)>& change,
-                                                              unsigned threads);
+  friend void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
+                            unsigned threads);
 };
 
 // One whole run of the case on the calling thread, as the program runs the open project after an
@@ -83,13 +86,15 @@ void RunSideCase(SideCase& sideCase);
 // case (Failure()) and the others run on.
 void RunSideCases(std::span<SideCase* const> cases, unsigned threads = 0);
 
-// Makes `count` copies of the current context's project and runs them, both on the workers, so
-// that the copying is shared out too; `change(i)`, when given, is applied to copy i with its
-// context current before it runs (a measure, a batch row's values). The current context must not
-// change until it returns. The cases, in index order.
-std::vector<std::unique_ptr<SideCase>> RunSideCopies(std::size_t count,
-                                                     const std::function<void(std::size_t)>& change = {},
-                                                     unsigned threads = 0);
+// For every i below count, on the workers: copies the current context's project, applies
+// `change(i)` (when given) with the copy's context current (a measure, a batch row's values), runs
+// the copy and hands it to `collect(i, copy)` with its context still current, so that the caller
+// takes what it needs of the results (and its boxes); then the copy is dropped. The copying is
+// shared out with the runs, and the memory in use stays that of one case a worker. The current
+// context must not change until it returns; `change` and `collect` run on the workers, side by
+// side, so what they write outside the case is theirs to keep apart (per index, as a rule).
+void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
+                   unsigned threads = 0);
 
 // Shows the boxes of a case's run through the program's provider, in the order they came.
 void ShowSideRunMessages(const SideCase& sideCase);

@@ -262,6 +262,8 @@ TEST(SideRunFanOut, CopiesOfTheThreeTypeBuildingsRunSideBySideAsTheirOpenRuns) {
 // A variant differs from the open project in its copy only: doubling the U-value of every facade
 // wall doubles each facade's net wall conductance (UA = U A, and doubling is exact in binary
 // floating point), the copy needs more heat, and the open project's results stay as they were.
+// Copies made and changed on the workers: the odd ones are variants, the even ones plain copies,
+// which come out as the open project does.
 TEST(SideRunVariant, AWallUValueDoubledInTheCopyChangesTheCopyAlone) {
   test::StartedProgram program(kTypeBuildings[0]);
   ASSERT_TRUE(program.loaded());
@@ -272,28 +274,41 @@ TEST(SideRunVariant, AWallUValueDoubledInTheCopyChangesTheCopyAlone) {
   for (int d = 1; d <= 4; ++d) openWallUA[d - 1] = Um().NetArea_UA(d);
   const double openHeat = YearResult().Part(ResultPart::TotalHeat).Ene(0);
 
-  std::vector<std::unique_ptr<SideCase>> variants;
-  for (int i = 0; i < 3; ++i) {
-    variants.push_back(std::make_unique<SideCase>());
-    const ContextScope scope(variants.back()->Context());
-    for (int f = 0; f <= 3; ++f) Bv().Bv_Wall(f, 2) *= 2.0f;
-  }
-  std::vector<SideCase*> all;
-  for (auto& v : variants) all.push_back(v.get());
-  RunSideCases(all, 3);
+  constexpr std::size_t kCopies = 6;
+  struct Collected {
+    Single wallUA[4] = {};
+    double heat = 0.0;
+    bool failed = true;
+  };
+  std::vector<Collected> got(kCopies);
+  RunSideCopies(
+      kCopies,
+      [](std::size_t i) {
+        if (i % 2 == 1)
+          for (int f = 0; f <= 3; ++f) Bv().Bv_Wall(f, 2) *= 2.0f;
+      },
+      [&](std::size_t i, const SideCase& c) {
+        for (int d = 1; d <= 4; ++d) got[i].wallUA[d - 1] = Um().NetArea_UA(d);
+        got[i].heat = YearResult().Part(ResultPart::TotalHeat).Ene(0);
+        got[i].failed = c.Failure() != nullptr || runTables().Ps_RunErrorMet;
+      },
+      3);
 
   EXPECT_TRUE(ResultsOfCurrent() == openBefore);
-  for (const SideCase* v : all) {
-    const ContextScope scope(v->Context());
+  EXPECT_EQ(shown.Records().size(), 0u);
+  for (std::size_t i = 0; i < kCopies; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(got[i].failed);
+    const Single factor = i % 2 == 1 ? 2.0f : 1.0f;
     for (int d = 1; d <= 4; ++d) {
       ASSERT_GT(openWallUA[d - 1], 0.0f) << d;
-      EXPECT_EQ(Um().NetArea_UA(d), 2.0f * openWallUA[d - 1]) << d;
+      EXPECT_EQ(got[i].wallUA[d - 1], factor * openWallUA[d - 1]) << d;
     }
-    EXPECT_GT(YearResult().Part(ResultPart::TotalHeat).Ene(0), openHeat);
+    if (i % 2 == 1)
+      EXPECT_GT(got[i].heat, openHeat);
+    else
+      EXPECT_EQ(got[i].heat, openHeat);
   }
-  // The three variants are one and the same calculation.
-  EXPECT_TRUE(DumpOf(*all[0], shown) == DumpOf(*all[1], shown));
-  EXPECT_TRUE(DumpOf(*all[0], shown) == DumpOf(*all[2], shown));
 }
 
 // A box of a side run is recorded and answered with its default button; the program shows none
