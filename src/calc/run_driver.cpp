@@ -48,10 +48,13 @@
 #include "model/run/balance_tables.h"
 #include "model/run/calculation_abandoned.h"
 #include "model/run/run_tables.h"
+#include "model/shading/horizon_window.h"
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "platform/progress.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -187,12 +190,39 @@ void ZeroBoughtEnergyFigures() {
   }
 }
 
-// The horizon's shading factors follow the climate site's latitude.
+// The run's horizon progress window as a side run has it: the controls the calculation sets,
+// shown nowhere.
+class UnseenHorizonProgress {
+ public:
+  UnseenHorizonProgress() : form_(kShowShadinCalculationForm), window_(form_, bar_) {
+    form_.Add("NameLabel", "Label");
+    form_.Add("Actvate", "Frame");
+    form_.Add("ActV", "Label");
+    form_.Add("Manual", "CheckBox");
+    form_.Add("ManualMode", "Frame");
+  }
+  HorizonWindow& Window() { return window_; }
+
+ private:
+  MapFormAccess form_;
+  NullProgress bar_;
+  HorizonWindow window_;
+};
+
+// The horizon's shading factors follow the climate site's latitude. A side run works them out on
+// a window of its own that nobody sees, so that its copy is calculated as the open project is.
 void UpdateHorizon(ShadingFactor& horizon, const char* label) {
   const Single latitude = MyClimate().Latitude;
   if (horizon.EditData != 1 || std::fabs(horizon.LattitudeDeg - latitude) <= 0.001f) return;
+  if (!WindowsLinked()) {
+    UnseenHorizonProgress unseen;
+    horizon.LattitudeDeg = latitude;
+    horizon.Draw(unseen.Window(), 0);
+    horizon.Actual = 1;
+    return;
+  }
   RunDriverLinks& links = runDriverLinks();
-  HorizonWindow* window = WindowsLinked() && links.ShowShadingProgress ? links.ShowShadingProgress(label) : nullptr;
+  HorizonWindow* window = links.ShowShadingProgress ? links.ShowShadingProgress(label) : nullptr;
   if (window == nullptr) return;
   horizon.LattitudeDeg = latitude;
   horizon.Draw(*window, 0);

@@ -20,13 +20,18 @@
 #include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
+#include "model/climate/climate_class.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
+#include "model/shading/horizon_window.h"
+#include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "platform/progress.h"
 #include "runtime/file_io.h"
 #include "runtime/file_thread_rule.h"
 #include "runtime/runtime_error.h"
@@ -309,6 +314,50 @@ TEST(SideRunVariant, AWallUValueDoubledInTheCopyChangesTheCopyAlone) {
     else
       EXPECT_EQ(got[i].heat, openHeat);
   }
+}
+
+// The horizon's factors follow a new latitude on the run's progress window; a side run works them
+// out on a window nobody sees and comes out as the open project's run on its shown window does.
+TEST(SideRunHorizon, AStaleHorizonIsWorkedOutInTheCopyAsInTheOpenProject) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  const Single latitude = MyClimate().Latitude;
+  ASSERT_GT(latitude, 50.0f);
+  BuildingHorizon().EditData = 1;
+  BuildingHorizon().LattitudeDeg = latitude - 10.0f;
+  BuildingHorizon().Actual = 0;
+  SideCase copy;
+  RunSideCase(copy);
+
+  struct ShownProgress {
+    MapFormAccess form{kShowShadinCalculationForm};
+    NullProgress bar;
+    HorizonWindow window{form, bar};
+    int shownCount = 0;
+    ShownProgress() {
+      for (const char* name : {"NameLabel", "ActV"}) form.Add(name, "Label");
+      for (const char* name : {"Actvate", "ManualMode"}) form.Add(name, "Frame");
+      form.Add("Manual", "CheckBox");
+    }
+  } progress;
+  runDriverLinks().ShowShadingProgress = [&](const std::string&) {
+    ++progress.shownCount;
+    return &progress.window;
+  };
+  shown.Clear();
+  RunOpenProject();
+  runDriverLinks().ShowShadingProgress = nullptr;
+  ASSERT_EQ(progress.shownCount, 1);
+  EXPECT_EQ(BuildingHorizon().LattitudeDeg, latitude);
+  const std::string open = DumpOfCurrent(shown);
+  {
+    const ContextScope scope(copy.Context());
+    EXPECT_EQ(BuildingHorizon().LattitudeDeg, latitude);
+    EXPECT_EQ(BuildingHorizon().Actual, 1);
+  }
+  const std::string side = DumpOf(copy, shown);
+  EXPECT_TRUE(side == open) << FirstDifference(open, side);
 }
 
 // A box of a side run is recorded and answered with its default button; the program shows none
