@@ -9,14 +9,14 @@
 #include "model/run/balance_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/canvas.h"
-#include "support/started_program.h"
+#include "started_program.h"
 
 namespace {
 
 // The operative-temperature window's pass over the classes of a run (four solar calls per class),
 // which it repeats on every mouse movement over its diagrams: the shipped office after a whole run.
 void BM_OperativTempPass(benchmark::State& state) {
-  qn7::test::StartedProgram program("Kontor.QN7");
+  qn7::bench::StartedProgram program("Kontor.QN7");
   if (!program.loaded()) {
     state.SkipWithError("the type building was not read");
     return;
@@ -37,7 +37,7 @@ BENCHMARK(BM_OperativTempPass)->DenseRange(1, 2)->Unit(benchmark::kMicrosecond);
 // The same pass with all the window's drawing of both diagrams and their legends on recorded
 // pictures of the window's size: what one mouse movement costs.
 void BM_OperativTempDrawnPass(benchmark::State& state) {
-  qn7::test::StartedProgram program("Kontor.QN7");
+  qn7::bench::StartedProgram program("Kontor.QN7");
   if (!program.loaded()) {
     state.SkipWithError("the type building was not read");
     return;

@@ -4,12 +4,12 @@
 #include "model/regulation/bbr_class.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
-#include "support/started_program.h"
+#include "started_program.h"
 
 // The regulation check after a run (it runs after every run and once per zone of a co-run), on the
 // office type building, for a specific-energy version, a primary-energy one and a weighted one.
 static void BM_RegulationCheck(benchmark::State& state) {
-  qn7::test::StartedProgram office("Kontor.QN7");
+  qn7::bench::StartedProgram office("Kontor.QN7");
   if (!office.loaded()) {
     state.SkipWithError("the type building was not read");
     return;

@@ -10,13 +10,13 @@
 #include "results/window/result_window_refresh.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
-#include "support/started_program.h"
+#include "started_program.h"
 
 // The whole refresh of the result window after a run, in each view (1 energy bars, 2 power bars,
 // 3 duration diagrams, 6 energy supply) with several stored bars: must stay well under 100 ms.
 static void BM_ResultWindowRefresh(benchmark::State& state) {
   // The office type building read and run once, as the window finds it after the first run.
-  qn7::test::StartedProgram office("Kontor.QN7");
+  qn7::bench::StartedProgram office("Kontor.QN7");
   if (!office.loaded()) {
     state.SkipWithError("the type building was not read");
     return;

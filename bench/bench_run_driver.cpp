@@ -19,11 +19,11 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
-#include "support/started_program.h"
+#include "started_program.h"
 
 namespace {
 
-using qn7::test::StartedProgram;
+using qn7::bench::StartedProgram;
 
 constexpr const char* kTypeBuildings[] = {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"};
 

@@ -12,7 +12,7 @@
 #include "app/program.h"
 #include "calc/run_driver.h"
 #include "model/supply/heat_supply.h"
-#include "support/started_program.h"
+#include "started_program.h"
 #include "support/isolated_user_folders.h"
 
 namespace qn7::bench {
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   qn7::StartMainProgram();
   int rc = 0;
   {
-    qn7::test::StartedProgram program(argv[1]);
+    qn7::bench::StartedProgram program(argv[1]);
     if (!program.loaded()) {
       std::fprintf(stderr, "qn7_run_cost: %s was not read\n", argv[1]);
       rc = 1;

@@ -52,6 +52,17 @@ long ResidentKiB() {
   return read == 2 ? resident * 4 : 0;
 }
 
+// The machine's load (runnable threads, one-minute mean), for the figures' context.
+void PrintLoad(const char* when) {
+  std::FILE* f = std::fopen("/proc/loadavg", "r");
+  double load = 0.0;
+  if (f != nullptr) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0.0;
+    std::fclose(f);
+  }
+  std::printf("load average %s: %.1f on %u cores\n", when, load, std::max(1u, std::thread::hardware_concurrency()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +80,7 @@ int main(int argc, char** argv) {
       rc = 1;
     } else {
       qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
+      PrintLoad("before");
 
       // One copy and one run, each alone on the calling thread.
       constexpr int kSingles = 50;
@@ -90,14 +102,20 @@ int main(int argc, char** argv) {
         const double project = Best(repeats, [&] {
                                  for (auto& p : projects) p = std::make_unique<qn7::Project>(qn7::program().OpenProject());
                                }) / kSingles;
+        // What a case takes of the run before it: the tables, not the result sets.
         const double runState = Best(repeats, [&] {
-                                  for (auto& r : runs) r = std::make_unique<qn7::RunState>(qn7::program().Run());
+                                  for (auto& r : runs) {
+                                    r = std::make_unique<qn7::RunState>();
+                                    r->tables = qn7::program().Run().tables;
+                                    r->climate = qn7::program().Run().climate;
+                                    r->balance = qn7::program().Run().balance;
+                                  }
                                 }) / kSingles;
         std::vector<qn7::ShemaGrupp> groups(kSingles);
         const double schedules = Best(repeats, [&] {
                                    for (auto& g : groups) qn7::popt().GS().tilldela_NyShemagrupp(g);
                                  }) / kSingles;
-        std::printf("of which the project %.3f ms, the run state %.3f ms, the schedules %.3f ms\n", project * 1e3,
+        std::printf("of which the project %.3f ms, the run tables %.3f ms, the schedules %.3f ms\n", project * 1e3,
                     runState * 1e3, schedules * 1e3);
       }
       std::printf("one copy %.3f ms, one run %.3f ms: a copy costs %.3f of a run\n", copy * 1e3, run * 1e3,
@@ -123,6 +141,7 @@ int main(int argc, char** argv) {
         const double speedUp = oneThread > 0.0 ? rate / oneThread : 0.0;
         std::printf("%8u %12.1f %10.2f %12.2f\n", t, rate, speedUp, speedUp / t);
       }
+      PrintLoad("after");
     }
   }
   qn7::EndMainProgram();
