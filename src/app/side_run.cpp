@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "app/program.h"
@@ -74,19 +75,32 @@ namespace {
 
 // Calls work(i) for every i below count on `threads` workers (0: one per core, never more than
 // count), each taking the next index not yet taken, and returns when all are done. The workers
-// are barred from the file table.
+// are barred from the file table. What escapes work(i) stops no other index; the first of it
+// reaches the caller once all are done.
 void FanOut(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work) {
   if (count == 0) return;
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, count));
   std::atomic<std::size_t> next{0};
+  std::mutex failureLock;
+  std::exception_ptr failure;
   const auto worker = [&] {
     const FileAccessBarredScope noFiles;
-    for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) work(i);
+    for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+      try {
+        work(i);
+      } catch (...) {
+        const std::lock_guard<std::mutex> lock(failureLock);
+        if (!failure) failure = std::current_exception();
+      }
+    }
   };
-  std::vector<std::jthread> workers;
-  workers.reserve(threads);
-  for (unsigned t = 0; t < threads; ++t) workers.emplace_back(worker);
+  {
+    std::vector<std::jthread> workers;
+    workers.reserve(threads);
+    for (unsigned t = 0; t < threads; ++t) workers.emplace_back(worker);
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ class SideCase {
   std::exception_ptr Failure() const { return failure_; }
 
  private:
-
   std::unique_ptr<Project> project_;
   std::unique_ptr<RunState> run_;
   std::unique_ptr<AppState> app_;
@@ -93,6 +92,8 @@ void RunSideCases(std::span<SideCase* const> cases, unsigned threads = 0);
 // shared out with the runs, and the memory in use stays that of one case a worker. The current
 // context must not change until it returns; `change` and `collect` run on the workers, side by
 // side, so what they write outside the case is theirs to keep apart (per index, as a rule).
+// What escapes `change` or a run is kept with the case (Failure()) for `collect`; the first thing
+// that escapes `collect` reaches the caller once every index is done.
 void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
                    unsigned threads = 0);
 

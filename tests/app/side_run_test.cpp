@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -262,6 +263,23 @@ TEST(SideRunFanOut, CopiesOfTheThreeTypeBuildingsRunSideBySideAsTheirOpenRuns) {
     const std::string side = DumpOf(*c, shown);
     EXPECT_TRUE(side == expected[c]) << FirstDifference(expected[c], side);
   }
+}
+
+// What escapes the caller's collecting on a worker stops no other case and reaches the caller
+// once every case is done.
+TEST(SideRunFanOut, AFailureWhileCollectingReachesTheCallerAfterEveryCase) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  std::vector<int> collected(5, 0);
+  EXPECT_THROW(RunSideCopies(
+                   collected.size(), {},
+                   [&](std::size_t i, const SideCase&) {
+                     collected[i] = 1;
+                     if (i == 1) throw std::runtime_error("collector failed");
+                   },
+                   2),
+               std::runtime_error);
+  EXPECT_EQ(collected, std::vector<int>(5, 1));
 }
 
 // A variant differs from the open project in its copy only: doubling the U-value of every facade
