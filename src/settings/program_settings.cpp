@@ -354,8 +354,9 @@ bool ProgramSettings::HasGS() const {
   return gs_ != nullptr;
 }
 void ProgramSettings::SetGS(PartPtr<ShemaGrupp> value) {
-  if (ContextOwnParts* own = CurrentOwnParts(); own && own->schedules && value) {
-    own->schedules = std::move(value);
+  // A context with a group of its own never reaches the program's; it keeps a group always.
+  if (ContextOwnParts* own = CurrentOwnParts(); own && own->schedules) {
+    if (value) own->schedules = std::move(value);
     return;
   }
   gs_ = std::move(value);

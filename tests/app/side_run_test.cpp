@@ -14,17 +14,20 @@
 #include <thread>
 #include <vector>
 
+#include "app/program.h"
 #include "calc/run_backup.h"
 #include "calc/run_closing.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
+#include "model/climate/climate_class.h"
 #include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
-#include "model/climate/climate_class.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
+#include "model/project.h"
 #include "model/results/run_results.h"
+#include "model/run/run_state.h"
 #include "model/run/run_tables.h"
 #include "model/shading/horizon_window.h"
 #include "model/shading/shading_factor.h"
@@ -36,12 +39,15 @@
 #include "runtime/file_io.h"
 #include "runtime/file_thread_rule.h"
 #include "runtime/runtime_error.h"
+#include "settings/context_own_parts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
+#include "settings/settings_part.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 #include "support/run_dump_writer.h"
 #include "support/started_program.h"
+#include "support/state_fixture.h"
 
 namespace qn7 {
 namespace {
@@ -376,6 +382,34 @@ TEST(SideRunHorizon, AStaleHorizonIsWorkedOutInTheCopyAsInTheOpenProject) {
   }
   const std::string side = DumpOf(copy, shown);
   EXPECT_TRUE(side == open) << FirstDifference(open, side);
+}
+
+class SideRunSchedules : public test::StateTest {};
+
+// A context with a schedule group of its own reads and replaces that one through the program's
+// accessors and never reaches the program's group, not even to clear it.
+TEST_F(SideRunSchedules, AContextWithAGroupOfItsOwnNeverReachesTheProgramsGroup) {
+  popt().SetGS(MakePart<ShemaGrupp>());
+  ShemaGrupp* programs = &popt().GS();
+  ContextOwnParts own;
+  own.schedules = MakePart<ShemaGrupp>();
+  ShemaGrupp* mine = own.schedules.get();
+  Project project;
+  RunState run;
+  ProgramContext context = program().ContextFor(project, run);
+  context.own = &own;
+  {
+    const ContextScope scope(context);
+    EXPECT_EQ(&popt().GS(), mine);
+    popt().SetGS({});
+    EXPECT_TRUE(popt().HasGS());
+    EXPECT_EQ(&popt().GS(), mine);
+    PartPtr<ShemaGrupp> other = MakePart<ShemaGrupp>();
+    ShemaGrupp* replaced = other.get();
+    popt().SetGS(std::move(other));
+    EXPECT_EQ(&popt().GS(), replaced);
+  }
+  EXPECT_EQ(&popt().GS(), programs);
 }
 
 // A box of a side run is recorded and answered with its default button; the program shows none
