@@ -197,6 +197,9 @@ TEST_P(SideRunTypeBuilding, ACopyRunOnTheCallingThreadDumpsAsTheOpenProjectRun) 
   test::StartedProgram program(GetParam());
   ASSERT_TRUE(program.loaded());
   ScriptedMessageBoxes shown;
+  // As a saved project with unsaved edits would be.
+  appState().Ps_AktuelProjectFile = (fs::temp_directory_path() / "Projekt i arbete.qn7").string();
+  appState().Pl_InputChanged = true;
   SideCase copy;
   const OpenProjectState before = OpenState();
   const std::string openResults = ResultsOfCurrent();
