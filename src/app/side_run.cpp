@@ -12,6 +12,7 @@
 #include "model/loads/shema_grupp.h"
 #include "model/project.h"
 #include "model/run/run_state.h"
+#include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/form_access.h"
 #include "runtime/file_thread_rule.h"
@@ -42,6 +43,8 @@ std::unique_ptr<RunState> RunStartOfCurrent() {
   run->tables = from.tables;
   run->climate = from.climate;
   run->balance = from.balance;
+  // A copy made in one of the open run's pauses is no run under way: it would refuse to run.
+  run->tables.get().Ps_RunActive = false;
   return run;
 }
 

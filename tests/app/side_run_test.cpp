@@ -387,6 +387,22 @@ TEST(SideRunHorizon, AStaleHorizonIsWorkedOutInTheCopyAsInTheOpenProject) {
   EXPECT_TRUE(side == open) << FirstDifference(open, side);
 }
 
+// A copy made in one of the open run's pauses (its run marked under way) is a run of its own: it
+// runs rather than being refused as a second run of the open project would be.
+TEST(SideRunMessages, ACopyMadeWhileTheOpenRunIsUnderWayRuns) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  const Integer runs = runTables().Ps_RunCount;
+  runTables().Ps_RunActive = true;
+  SideCase copy;
+  runTables().Ps_RunActive = false;
+  RunSideCase(copy);
+  const ContextScope scope(copy.Context());
+  EXPECT_EQ(runTables().Ps_RunCount, runs + 1);
+  EXPECT_DOUBLE_EQ(runTables().Ps_RunStep, 0.96);
+  EXPECT_FALSE(runTables().Ps_RunActive);
+}
+
 class SideRunSchedules : public test::StateTest {};
 
 // A context with a schedule group of its own reads and replaces that one through the program's
