@@ -1,4 +1,4 @@
-# `make test`, `make run`, `make bench`, `make run-cost` and `make sanitize`; see README.md.
+# `make test`, `make run`, `make bench`, `make run-cost`, `make sanitize` and `make tsan`; see README.md.
 # The tests need no debug information, and it costs a third of the compile time: `DEBUG=1` asks for
 # it. CI refuses a warning; a developer's build shows it and goes on. Each kind of build has a
 # folder of its own, so that none undoes another and each stays incremental.
@@ -16,13 +16,17 @@ WERROR = OFF
 endif
 BUILD ?= build$(DEBUG_SUFFIX)$(CI_SUFFIX)
 SANITIZE_BUILD ?= build-sanitize$(CI_SUFFIX)
+TSAN_BUILD ?= build-tsan$(CI_SUFFIX)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GEN = $(shell command -v ninja >/dev/null 2>&1 && echo '-G Ninja')
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 # GCC 12 under the sanitizers warns falsely inside the standard library's <regex>.
 SANITIZE_CXX_FLAGS = $(SANITIZE_FLAGS) -Wno-maybe-uninitialized
+TSAN_FLAGS = -fsanitize=thread -fno-omit-frame-pointer
+# The tests that run projects on several threads at once.
+TSAN_TESTS ?= SideRun*
 
-.PHONY: deps configure build test run bench run-cost sanitize clean
+.PHONY: deps configure build test run bench run-cost sanitize tsan clean
 
 deps:
 	@scripts/install-deps
@@ -68,5 +72,15 @@ sanitize: deps
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The side-run tests under the thread sanitizer: the core tests program alone, at -O1, with line
+# numbers in the reports. A race is an error (the sanitizer's exit code fails the target).
+tsan: deps
+	$(call configure_folder,$(TSAN_BUILD),Release,"-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g1 -DNDEBUG" \
+		-DQN7_BUILD_GUI=OFF -DQN7_BUILD_BENCH=OFF \
+		"-DCMAKE_CXX_FLAGS=$(TSAN_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(TSAN_FLAGS)")
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target qn7_core_tests
+	@cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 $(TSAN_OPTIONS)" ./qn7_core_tests --gtest_filter='$(TSAN_TESTS)'
+
 clean:
-	@rm -rf build build-debug build-ci build-debug-ci build-sanitize build-sanitize-ci $(BUILD) $(SANITIZE_BUILD)
+	@rm -rf build build-debug build-ci build-debug-ci build-sanitize build-sanitize-ci build-tsan build-tsan-ci \
+		$(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD)

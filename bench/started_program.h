@@ -1,63 +1,8 @@
 #pragma once
-// A started program for benchmarks of whole runs and of what follows them.
-#include <chrono>
-#include <filesystem>
-#include <string>
-#include <system_error>
-
-#include "app/init_program.h"
-#include "app/program.h"
-#include "settings/adress.h"
-#include "settings/language_texts.h"
-#include "settings/program_settings.h"
-#include "settings/settings_state.h"
-#include "settings/storage_state.h"
-#include "storage/project_open.h"
+// The started program of the whole-run benchmarks; it lives with the test support, which the
+// side-run tests share.
+#include "support/started_program.h"
 
 namespace qn7::bench {
-
-namespace fs = std::filesystem;
-
-// A started program on a copy of the shipped libraries and the generated climates (without the
-// large hourly files), with the type building loaded.
-class StartedProgram {
- public:
-  explicit StartedProgram(const char* building) {
-    root_ = fs::temp_directory_path() /
-            ("qn7_bench_run_driver_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-    fs::create_directories(root_);
-    const fs::path data = QN7_BUILD_DATA_DIR;
-    for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript",
-                              "HeatPlants"})
-      fs::copy(data / entry, root_ / entry, fs::copy_options::recursive);
-    fs::create_directories(root_ / "Climate");
-    for (const auto& e : fs::directory_iterator(data / "Climate"))
-      if (e.path().filename() != "Sveby16")
-        fs::copy(e.path(), root_ / "Climate" / e.path().filename(), fs::copy_options::recursive);
-    ResetAllState();
-    popt().Adress().reset(root_.string());
-    popt().Language().DefinedLanguage = "English";
-    popt().DontUseReg = -1;
-    InitProgram();
-    popt().NewStart = 0;
-    storageState().Ps_QuietLoad = 1;
-    OpenProjectFile((data / building).string(), 0);
-    loaded_ = storageState().Pl_LoadAborted == 0;
-  }
-  ~StartedProgram() {
-    ResetAllState();
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  StartedProgram(const StartedProgram&) = delete;
-  StartedProgram& operator=(const StartedProgram&) = delete;
-  bool loaded() const { return loaded_; }
-
- private:
-  fs::path root_;
-  bool loaded_ = false;
-};
-
+using test::StartedProgram;
 }  // namespace qn7::bench

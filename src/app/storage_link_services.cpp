@@ -18,6 +18,7 @@
 #include "model/run/run_state.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
+#include "settings/context_own_parts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"
@@ -41,39 +42,12 @@ constexpr int kFanType = 0;
 constexpr int kFanPart = 1;
 constexpr int kFanRoom = 1;
 
-// The project reader fills the program's schedule group. While another project's file is read
-// for its climate-control system, a group of its own stands in that place, and the program's
-// group comes back however the read ends.
-class StandInScheduleGroup {
- public:
-  StandInScheduleGroup() : settings_(popt()), hadGroup_(settings_.HasGS()) {
-    if (hadGroup_)
-      std::swap(settings_.GS(), parked_);
-    else
-      settings_.SetGS(MakePart<ShemaGrupp>());
-  }
-  ~StandInScheduleGroup() {
-    if (hadGroup_)
-      std::swap(settings_.GS(), parked_);
-    else
-      settings_.SetGS({});
-  }
-  StandInScheduleGroup(const StandInScheduleGroup&) = delete;
-  StandInScheduleGroup& operator=(const StandInScheduleGroup&) = delete;
-
-  // The fan schedule the read gave user day d, or an empty one.
-  Shema FanSchedule(int day) {
-    ShemaGrupp& group = settings_.GS();
-    if (group.ExistShema(day, kFanType, kFanPart, kFanRoom) == 0) return Shema();
-    const Shema* read = group.LShema(day, kFanType, kFanPart, kFanRoom);
-    return read ? *read : Shema();
-  }
-
- private:
-  ProgramSettings& settings_;
-  bool hadGroup_;
-  ShemaGrupp parked_;
-};
+// The fan schedule of user day d that a read left in `group`, or an empty one.
+Shema FanSchedule(ShemaGrupp& group, int day) {
+  if (group.ExistShema(day, kFanType, kFanPart, kFanRoom) == 0) return Shema();
+  const Shema* read = group.LShema(day, kFanType, kFanPart, kFanRoom);
+  return read ? *read : Shema();
+}
 
 // The open project's save state: the reader stamps the project it reads as saved and unchanged,
 // but what it reads here is another project, and the open one stays as unsaved as it was.
@@ -104,9 +78,11 @@ class ScratchReadMark {
   bool before_;
 };
 
-// The project file open as the reader's file number, read into `scratch` with a schedule group of
-// its own; the reader's result, or 1 for a file the reader does not read.
-Integer ReadOpenProjectFile(Project& scratch, Shema& fanDay1, Shema& fanDay2) {
+// The project file open as the reader's file number, read into `scratch` with the schedule group
+// of `own` (a fresh one when it has none): the reader fills the group of the context it reads in,
+// so the program's group stays the open project's. The reader's result, or 1 for a file the
+// reader does not read.
+Integer ReadOpenProjectFile(Project& scratch, ContextOwnParts& own, Shema& fanDay1, Shema& fanDay2) {
   const SaveStateKeeper saveState;
   const ScratchReadMark scratchRead;
   Single version = 0.0f;
@@ -116,22 +92,23 @@ Integer ReadOpenProjectFile(Project& scratch, Shema& fanDay1, Shema& fanDay2) {
   ProgramContext context = CurrentContext();
   context.project = &scratch;
   context.run = &run;
-  StandInScheduleGroup schedules;
-  // The file's other parts that live with the program (names, result bars, layer list, file
-  // settings) stay the open project's.
-  ProgramPartsInFile outside;
-  struct RestoreAtEnd {
-    ProgramPartsInFile& parts;
-    ~RestoreAtEnd() { parts.Restore(); }
-  } restoreAtEnd{outside};
+  if (!own.schedules) own.schedules = MakePart<ShemaGrupp>();
+  context.own = &own;
   Integer result = 1;
   {
     const ContextScope scope(context);
+    // The file's other parts that live with the program (names, result bars, layer list, file
+    // settings) stay the open project's.
+    ProgramPartsInFile outside;
+    struct RestoreAtEnd {
+      ProgramPartsInFile& parts;
+      ~RestoreAtEnd() { parts.Restore(); }
+    } restoreAtEnd{outside};
     result = ReadProjectFileBody(version);
   }
   if (result == 0) {
-    fanDay1 = schedules.FanSchedule(1);
-    fanDay2 = schedules.FanSchedule(2);
+    fanDay1 = FanSchedule(*own.schedules, 1);
+    fanDay2 = FanSchedule(*own.schedules, 2);
   }
   return result;
 }
@@ -142,7 +119,8 @@ bool ReadProjectForVentSystem(const std::string& path, Project& scratch, Shema& 
   Open(path, OpenMode::Binary, kProjectFileNumber, OpenAccess::Read);
   Integer result = 1;
   try {
-    result = ReadOpenProjectFile(scratch, fanDay1, fanDay2);
+    ContextOwnParts own;
+    result = ReadOpenProjectFile(scratch, own, fanDay1, fanDay2);
   } catch (...) {
     Close(kProjectFileNumber);
     throw;
@@ -154,12 +132,17 @@ bool ReadProjectForVentSystem(const std::string& path, Project& scratch, Shema& 
 }
 
 int ReadProjectIntoScratch(const std::string& path, Project& scratch) {
+  ContextOwnParts own;
+  return ReadProjectIntoScratch(path, scratch, own);
+}
+
+int ReadProjectIntoScratch(const std::string& path, Project& scratch, ContextOwnParts& own) {
   Open(path, OpenMode::Binary, kProjectFileNumber, OpenAccess::Read);
   Integer result = 1;
   try {
     Shema fanDay1;
     Shema fanDay2;
-    result = ReadOpenProjectFile(scratch, fanDay1, fanDay2);
+    result = ReadOpenProjectFile(scratch, own, fanDay1, fanDay2);
   } catch (...) {
     Close(kProjectFileNumber);
     throw;
@@ -183,7 +166,9 @@ void InstallStorageLinks(StorageLinks& links) {
   links.NotesTempFile = [] { return Ps().Ps_NotesTempFile; };
   links.ApplySvebySiteFactors = &ApplySvebySiteFactors;
   links.ReadProjectForVentSystem = &ReadProjectForVentSystem;
-  links.ReadProjectIntoScratch = &ReadProjectIntoScratch;
+  links.ReadProjectIntoScratch = [](const std::string& path, Project& scratch) {
+    return ReadProjectIntoScratch(path, scratch);
+  };
 }
 
 }  // namespace qn7

@@ -5,6 +5,7 @@
 
 namespace qn7 {
 
+struct ContextOwnParts;
 struct StorageLinks;
 class Project;
 class Shema;
@@ -22,5 +23,8 @@ bool ReadProjectForVentSystem(const std::string& path, Project& scratch, Shema& 
 // the reader's result (0 read whole, 1 not a file the reader reads or a failed read, 2 after the
 // reader's version notice). Errors of the file system reach the caller.
 int ReadProjectIntoScratch(const std::string& path, Project& scratch);
+// The same, keeping the file's schedule group in `own`: a side run of `scratch` with these parts
+// (app/side_run.h) is calculated with the file's schedules, not the open project's.
+int ReadProjectIntoScratch(const std::string& path, Project& scratch, ContextOwnParts& own);
 
 }  // namespace qn7

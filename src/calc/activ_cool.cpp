@@ -12,6 +12,7 @@
 #include "calc/indoor_temp_frequency.h"
 #include "calc/supply_air_calc.h"
 #include "common/app_state.h"
+#include "common/program_context.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
@@ -61,13 +62,15 @@ struct PersonsHeat {
   bool iterate = false;
 };
 
+// A side run shows no calculation window (common/program_context.h).
 void SetCalcShowBar(double width) {
+  if (InSideRun()) return;
   if (calcShowLink().SetBarWidth) calcShowLink().SetBarWidth(width);
   ProcessPendingEvents();
 }
 
 void UnloadCalcShow() {
-  if (calcShowLink().Unload) calcShowLink().Unload();
+  if (calcShowLink().Unload && !InSideRun()) calcShowLink().Unload();
 }
 
 // The fans' share of the heat that warms the rooms, of the power the fans take at the class's

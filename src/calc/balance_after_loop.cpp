@@ -8,6 +8,7 @@
 #include "calc/heat_production_diagram.h"
 #include "calc/month_means.h"
 #include "calc/run_driver.h"
+#include "common/program_context.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/results/run_results.h"
@@ -35,7 +36,7 @@ void ReportUncoveredHeat() {
   RunTables& rt = runTables();
   if (rt.Pl_AnalysisRunning != 0) {
     const auto& window = balanceWindowLinks().AnalysisWindow;
-    if (FormAccess* analysis = window ? window() : nullptr) analysis->SetVisible("VÄRMESAKNAS", true);
+    if (FormAccess* analysis = window && !InSideRun() ? window() : nullptr) analysis->SetVisible("VÄRMESAKNAS", true);
     return;
   }
   if (rt.Pl_NoHeatMessageShown == 0) {
@@ -47,6 +48,7 @@ void ReportUncoveredHeat() {
 void ShowHeatProductionDiagram(const BalanceWork& w, const Primärenergi& supply) {
   const RunTables& rt = runTables();
   const BalanceWindowLinks& links = balanceWindowLinks();
+  if (InSideRun()) return;
   if (rt.Pl_ShowPrimHeatTemp != kHeatDiagramOff) {
     FormAccess* res = links.ResultWindow ? links.ResultWindow() : nullptr;
     Canvas* picture = links.HeatDiagramPicture ? links.HeatDiagramPicture() : nullptr;
@@ -139,7 +141,7 @@ void AfterClassLoop(BalanceWork& w) {
 
   FindHeatProductionPeaks(w);
   ShowHeatProductionDiagram(w, supply);
-  if (const auto& bbr = runDriverLinks().BBR_Calc) bbr();
+  if (const auto& bbr = runDriverLinks().BBR_Calc; bbr && !InSideRun()) bbr();
 
   SumResultSets(U);
   // The limits are degC, compared with the highest class's index as it stands.

@@ -8,6 +8,7 @@
 #include "calc/day_part_sums.h"
 #include "calc/monthly_class_booking.h"
 #include "common/physical_constants.h"
+#include "common/program_context.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
@@ -187,7 +188,7 @@ void DayPartHeatDemand(BalanceWork& w) {
   rt.Lv_RadiatorPowerClass.at(d, c) = w.ClassHeatDemand.at(d - 1);
   if (w.ClassHeatDemand.at(d - 1) < kNegativeRadiatorLimit && rt.Pl_AnalysisRunning != 0) {
     const auto& window = balanceWindowLinks().AnalysisWindow;
-    if (FormAccess* analysis = window ? window() : nullptr) {
+    if (FormAccess* analysis = window && !InSideRun() ? window() : nullptr) {
       analysis->SetVisible("VÄRMESAKNAS", true);
       analysis->SetCaption("VÄRMESAKNAS", "Negativ radiatorenergi");
     }

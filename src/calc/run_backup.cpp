@@ -7,6 +7,7 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "common/path_helpers.h"
+#include "common/program_context.h"
 #include "runtime/date.h"
 #include "runtime/file_lookup.h"
 #include "runtime/format.h"
@@ -123,7 +124,8 @@ fs::path RunBackupCopy(int copy) {
 }
 
 void BackupRun() {
-  if (BackupsSuppressed()) return;
+  // A side run works on a copy: the open project's backups are not its to write.
+  if (BackupsSuppressed() || InSideRun()) return;
   StorageState& st = storageState();
   st.Pl_BackupSave = 0;
   // A backup is a convenience: whatever stops it, the run goes on without a word.

@@ -3,6 +3,7 @@
 #include "calc/balance_rows.h"
 #include "calc/result_summing.h"
 #include "common/app_state.h"
+#include "common/program_context.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/results/run_results.h"
@@ -101,8 +102,9 @@ void FullEnding(Primärenergi* heatSupply) {
 
   rt.Ps_RunStep = 0.9506;
   SetMainWindowPointer(kPointerDefault);
-  if (const auto& report = runClosingLinks().ReportRunEnded) report();
-  if (!rt.Pl_AutoAnalysis) {
+  // A side run touches no window (common/program_context.h).
+  if (const auto& report = runClosingLinks().ReportRunEnded; report && !InSideRun()) report();
+  if (!rt.Pl_AutoAnalysis && !InSideRun()) {
     if (const auto& airFlow = runClosingLinks().ReloadAirFlowWindow) airFlow();
   }
 

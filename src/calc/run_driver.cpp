@@ -29,6 +29,7 @@
 #include "calc/ventilation_air_flow.h"
 #include "calc/window_airing.h"
 #include "common/app_state.h"
+#include "common/program_context.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
 #include "model/climate/climate_class.h"
@@ -47,10 +48,13 @@
 #include "model/run/balance_tables.h"
 #include "model/run/calculation_abandoned.h"
 #include "model/run/run_tables.h"
+#include "model/shading/horizon_window.h"
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "platform/progress.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -94,6 +98,10 @@ Date Moment() {
 }
 
 bool InteractiveStart() { return popt().NewStart == 0; }
+
+// A side run calculates a project copy away from the windows: its window links stay silent and
+// it writes no backup.
+bool WindowsLinked() { return !InSideRun(); }
 
 void Step(double value) { runTables().Ps_RunStep = value; }
 
@@ -182,10 +190,37 @@ void ZeroBoughtEnergyFigures() {
   }
 }
 
-// The horizon's shading factors follow the climate site's latitude.
+// The run's horizon progress window as a side run has it: the controls the calculation sets,
+// shown nowhere.
+class UnseenHorizonProgress {
+ public:
+  UnseenHorizonProgress() : form_(kShowShadinCalculationForm), window_(form_, bar_) {
+    form_.Add("NameLabel", "Label");
+    form_.Add("Actvate", "Frame");
+    form_.Add("ActV", "Label");
+    form_.Add("Manual", "CheckBox");
+    form_.Add("ManualMode", "Frame");
+  }
+  HorizonWindow& Window() { return window_; }
+
+ private:
+  MapFormAccess form_;
+  NullProgress bar_;
+  HorizonWindow window_;
+};
+
+// The horizon's shading factors follow the climate site's latitude. A side run works them out on
+// a window of its own that nobody sees, so that its copy is calculated as the open project is.
 void UpdateHorizon(ShadingFactor& horizon, const char* label) {
   const Single latitude = MyClimate().Latitude;
   if (horizon.EditData != 1 || std::fabs(horizon.LattitudeDeg - latitude) <= 0.001f) return;
+  if (!WindowsLinked()) {
+    UnseenHorizonProgress unseen;
+    horizon.LattitudeDeg = latitude;
+    horizon.Draw(unseen.Window(), 0);
+    horizon.Actual = 1;
+    return;
+  }
   RunDriverLinks& links = runDriverLinks();
   HorizonWindow* window = links.ShowShadingProgress ? links.ShowShadingProgress(label) : nullptr;
   if (window == nullptr) return;
@@ -488,7 +523,7 @@ void EndFailedRun() {
   rt.Ps_RunErrorMet = true;
   rt.Ps_StatusText.clear();
   rt.Ps_RunStep = kErrorHandlerStep;
-  if (const auto& report = runClosingLinks().ReportRunEnded) report();
+  if (const auto& report = runClosingLinks().ReportRunEnded; report && WindowsLinked()) report();
   if (InteractiveStart()) SetMainWindowPointer(kPointerDefault);
 }
 
@@ -498,7 +533,7 @@ void ShowRunError(double step, const std::string& description) {
   const std::string stepText = step == 0.0 ? std::string() : CStr(step);
   MsgBox(popt().Language().Strings(kRunErrorText) + " : " + description + "\n" + "  Step = " + stepText,
          vbOKOnly + vbExclamation, kRunErrorTitle);
-  if (links.BBR_Calc) links.BBR_Calc();
+  if (links.BBR_Calc && WindowsLinked()) links.BBR_Calc();
 }
 
 void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
@@ -512,15 +547,15 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   rt.Ps_RunErrorMet = false;
   rt.Ps_StatusText.clear();
   rt.Ps_RunStep = 0.0;
-  if (links.SetCalcTimer) links.SetCalcTimer(false);
+  if (links.SetCalcTimer && WindowsLinked()) links.SetCalcTimer(false);
   if (rt.Ps_RunCount == 32767) throw RuntimeError(Err::Overflow, "D____M_A_I_N");
   ++rt.Ps_RunCount;
-  if (links.ShowRunCount) links.ShowRunCount(rt.Ps_RunCount);
+  if (links.ShowRunCount && WindowsLinked()) links.ShowRunCount(rt.Ps_RunCount);
 
   // Equal inputs give equal results: the limits come from the inputs at every run; the pause
   // only decides whether the inputs are worth a backup.
   ResetClassTempLimits();
-  if (SecondsSinceLastRun(Moment()) >= kBackupPause) BackupRun();
+  if (WindowsLinked() && SecondsSinceLastRun(Moment()) >= kBackupPause) BackupRun();
 
   hotWater().Menu = 0;
   CalcSeasonFactors();
@@ -554,7 +589,7 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
     }
     rt.USERDAY_I = 1;
     rt.Ps_LastRunTime = Moment();
-    if (links.SetCalcTimer) links.SetCalcTimer(true);
+    if (links.SetCalcTimer && WindowsLinked()) links.SetCalcTimer(true);
     if (links.SolarCellsRunAll) links.SolarCellsRunAll();
     Step(0.96);
   } catch (const RuntimeError& e) {

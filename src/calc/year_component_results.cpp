@@ -5,6 +5,7 @@
 #include "calc/cooling_classification.h"
 #include "calc/month_summaries.h"
 #include "common/app_state.h"
+#include "common/program_context.h"
 #include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/loads/hot_water_class.h"
@@ -152,7 +153,7 @@ bool HasSolarCellUnit() {
 void SumYearParts() {
   RunTables& rt = runTables();
   rt.ResultsAggregated = -1;
-  if (const auto& raster = yearSummaryLinks().SetResultRaster) raster(appState().RasterOption);
+  if (const auto& raster = yearSummaryLinks().SetResultRaster; raster && !InSideRun()) raster(appState().RasterOption);
 
   ResultatClass& r = YearResult();
   YearHeatingPowers(r);
@@ -174,7 +175,7 @@ void SumYearParts() {
 }
 
 void CloseStatusBox() {
-  if (const auto& close = yearSummaryLinks().CloseMessageWindow) close();
+  if (const auto& close = yearSummaryLinks().CloseMessageWindow; close && !InSideRun()) close();
 }
 
 }  // namespace

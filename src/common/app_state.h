@@ -46,7 +46,9 @@ struct LocalCoolSetting {
   friend bool operator==(const LocalCoolSetting&, const LocalCoolSetting&) = default;
 };
 
-struct AppState {
+// The state's values: everything but the parts below. A side context (app/side_run.h) takes a copy
+// of the open project's values, with its window references cleared.
+struct AppValues {
   // 1 while the automatic calculation of the project files of an input folder runs: messages
   // about data files stay silent then.
   Integer AutoCalcActive = 0;
@@ -225,45 +227,15 @@ struct AppState {
   // print then only hides its buttons for a second.
   bool DebugFlag = false;
 
-  // ---- Window data that outlives projects ----
-  // The result window's stored bars, ResultBars() (model/results/result_bar_store.h): kept for
-  // the program's life, so that the results of projects opened one after the other can be set
-  // side by side.
-  UncopiedPart<ResultBarStore> resultBars;
-  // Which bar the next result goes into, BarChoice() (results/window/bar_choice.h).
-  UncopiedPart<BarChoiceState> barChoice;
-  // The result window's chart tables, ResultCharts() (results/output/bar_charts.h): rebuilt by
-  // every drawing, read by the text output right after.
-  UncopiedPart<ResultChartTables> resultCharts;
+  // ---- Window values that outlive projects ----
   // The result window's unit basis of its figures and charts: 1 per m² of floor, 0 the whole
   // building.
   Integer Ps_PerM2Index = 0;
-  // The result window's own values, ResWindow() (results/window/result_window_state.h).
-  UncopiedPart<ResultWindowState> resultWindow;
-  // The welcome dialog's choices, welcome::Welcome() (results/welcome/welcome_dialog.h).
-  UncopiedPart<welcome::WelcomeState> welcome;
-  // The duration diagrams' curve table, Curves() (common/curve_table.h).
-  UncopiedPart<CurveTable> curveTable;
   // The last pointer position over a duration pane, in the pane's scale.
   struct PointerPositionRecord {
     Single x = 0;
     Single y = 0;
   } PointerPosition;
-  // The report generator's free texts, ReportFreeTextStore() (model/results/report_free_texts.h).
-  UncopiedPart<ReportFreeTexts> reportFreeTexts;
-  // The result window's own variables, ResVars() (results/window/result_window_vars.h).
-  UncopiedPart<ResultWindowVars> resultWindowVars;
-  // The regulation results of the zone co-run, RegulationZones() (regulation/regulation_zones.h).
-  UncopiedPart<BBR_Zoner_Class> regulationZones;
-  // The operative-temperature window's view settings, OperativTempSettings()
-  // (calc/operativ_temp_class.h).
-  UncopiedPart<OperativTemp_Class> operativTempSettings;
-  // The unbalanced-flow calculators' starting values, UnbalanceFlowData()
-  // (model/hvac/unbalance_flow_class.h).
-  UncopiedPart<UnbalanceFlow_Class> unbalanceFlowData;
-  // The internal-loads dialog user_2017's working copy, User2017WorkingCopy()
-  // (dialogs/loads/user_2017_dialog.h): its simplified-layout flag outlives closing the dialog.
-  UncopiedPart<InternalLoad_All_Class> internalLoadsWorkingCopy;
   // The constant-air-volume dialog's upper outdoor limit of the supply-air rows as it stood when
   // cooling and temperature control were last switched off; switching on again brings it back.
   Single SavedUpperOutTemp = 0.0f;
@@ -299,6 +271,40 @@ struct AppState {
   // The workbook file the latest spreadsheet export handed to the desktop's spreadsheet program,
   // our stand-in for the application that export started; empty until one does.
   std::string Ps_ExcelApplication;
+};
+
+struct AppState : AppValues {
+  // ---- Window data that outlives projects ----
+  // The result window's stored bars, ResultBars() (model/results/result_bar_store.h): kept for
+  // the program's life, so that the results of projects opened one after the other can be set
+  // side by side.
+  UncopiedPart<ResultBarStore> resultBars;
+  // Which bar the next result goes into, BarChoice() (results/window/bar_choice.h).
+  UncopiedPart<BarChoiceState> barChoice;
+  // The result window's chart tables, ResultCharts() (results/output/bar_charts.h): rebuilt by
+  // every drawing, read by the text output right after.
+  UncopiedPart<ResultChartTables> resultCharts;
+  // The result window's own values, ResWindow() (results/window/result_window_state.h).
+  UncopiedPart<ResultWindowState> resultWindow;
+  // The welcome dialog's choices, welcome::Welcome() (results/welcome/welcome_dialog.h).
+  UncopiedPart<welcome::WelcomeState> welcome;
+  // The duration diagrams' curve table, Curves() (common/curve_table.h).
+  UncopiedPart<CurveTable> curveTable;
+  // The report generator's free texts, ReportFreeTextStore() (model/results/report_free_texts.h).
+  UncopiedPart<ReportFreeTexts> reportFreeTexts;
+  // The result window's own variables, ResVars() (results/window/result_window_vars.h).
+  UncopiedPart<ResultWindowVars> resultWindowVars;
+  // The regulation results of the zone co-run, RegulationZones() (regulation/regulation_zones.h).
+  UncopiedPart<BBR_Zoner_Class> regulationZones;
+  // The operative-temperature window's view settings, OperativTempSettings()
+  // (calc/operativ_temp_class.h).
+  UncopiedPart<OperativTemp_Class> operativTempSettings;
+  // The unbalanced-flow calculators' starting values, UnbalanceFlowData()
+  // (model/hvac/unbalance_flow_class.h).
+  UncopiedPart<UnbalanceFlow_Class> unbalanceFlowData;
+  // The internal-loads dialog user_2017's working copy, User2017WorkingCopy()
+  // (dialogs/loads/user_2017_dialog.h): its simplified-layout flag outlives closing the dialog.
+  UncopiedPart<InternalLoad_All_Class> internalLoadsWorkingCopy;
 };
 
 AppState& appState();

@@ -17,6 +17,7 @@ struct SettingsState;
 struct ProgramLibraries;
 class Project;
 class RunState;
+struct ContextOwnParts;
 
 struct ProgramContext {
   Program* program = nullptr;
@@ -25,6 +26,12 @@ struct ProgramContext {
   ProgramLibraries* libraries = nullptr;
   Project* project = nullptr;
   RunState* run = nullptr;
+  // What this context keeps of its own in place of the program's (settings/context_own_parts.h);
+  // nullptr: the program's.
+  ContextOwnParts* own = nullptr;
+  // A side run (app/side_run.h): a project copy calculated away from the windows. It touches no
+  // window, writes no backup and records its boxes.
+  bool sideRun = false;
 };
 
 namespace detail {
@@ -41,6 +48,10 @@ QN7_HOT inline const ProgramContext& CurrentContext() {
   return *c;
 }
 inline bool HasProgramContext() { return detail::currentContext != nullptr; }
+inline bool InSideRun() {
+  const ProgramContext* c = detail::currentContext;
+  return c != nullptr && c->sideRun;
+}
 
 // Makes a context current on this thread until the scope ends; the previous one comes back then.
 // The context must outlive the scope.

@@ -129,7 +129,20 @@ FormsCollection* setForms(FormsCollection* forms) {
   return previous;
 }
 
-FormsCollection& Forms() { return g_forms != nullptr ? *g_forms : BuiltInForms(); }
+namespace {
+thread_local bool formsHidden = false;
+}  // namespace
+
+FormsCollection& Forms() {
+  if (formsHidden) [[unlikely]] {
+    thread_local MapForms none;
+    return none;
+  }
+  return g_forms != nullptr ? *g_forms : BuiltInForms();
+}
+
+NoOpenFormsScope::NoOpenFormsScope() : previous_(formsHidden) { formsHidden = true; }
+NoOpenFormsScope::~NoOpenFormsScope() { formsHidden = previous_; }
 
 // --- MapFormAccess ---
 

@@ -136,6 +136,19 @@ class FormsCollection {
 FormsCollection* setForms(FormsCollection* forms);
 FormsCollection& Forms();
 
+// While the scope lasts, the calling thread finds no open form: work that must touch no window (a
+// side run, on whichever thread) meets none, and other threads keep the program's collection.
+class NoOpenFormsScope {
+ public:
+  NoOpenFormsScope();
+  ~NoOpenFormsScope();
+  NoOpenFormsScope(const NoOpenFormsScope&) = delete;
+  NoOpenFormsScope& operator=(const NoOpenFormsScope&) = delete;
+
+ private:
+  bool previous_;
+};
+
 // A form held in maps: for tests and for code that runs without windows. Setting a value fires
 // the event the toolkit would fire on that change (TextBox/ComboBox Text: Change; CheckBox,
 // OptionButton, ListBox/ComboBox ListIndex: Click; scroll bars: Change), only when it changes.

@@ -13,6 +13,8 @@ ScriptedMessageBoxProvider& BuiltInProvider() {
 }
 
 MessageBoxProvider* g_provider = nullptr;
+// A worker thread's own provider, which comes before the program-wide one.
+thread_local MessageBoxProvider* t_provider = nullptr;
 
 std::string& DefaultTitleStorage() {
   static std::string title = "QN7";
@@ -70,8 +72,14 @@ MessageBoxProvider* setMessageBoxProvider(MessageBoxProvider* provider) {
 }
 
 MessageBoxProvider& messageBoxProvider() {
+  if (t_provider != nullptr) return *t_provider;
   return g_provider != nullptr ? *g_provider : BuiltInProvider();
 }
+
+ThreadMessageBoxScope::ThreadMessageBoxScope(MessageBoxProvider& provider) : previous_(t_provider) {
+  t_provider = &provider;
+}
+ThreadMessageBoxScope::~ThreadMessageBoxScope() { t_provider = previous_; }
 
 void SetDefaultMsgBoxTitle(std::string title) { DefaultTitleStorage() = std::move(title); }
 

@@ -157,6 +157,20 @@ class ScopedMessageBoxProvider {
   MessageBoxProvider* previous_;
 };
 
+// Installs a provider for the calling thread alone, for the lifetime of the scope: the boxes of a
+// worker thread go to it, never to the program-wide provider (whose windows live on the window
+// thread), and other threads keep theirs.
+class ThreadMessageBoxScope {
+ public:
+  explicit ThreadMessageBoxScope(MessageBoxProvider& provider);
+  ~ThreadMessageBoxScope();
+  ThreadMessageBoxScope(const ThreadMessageBoxScope&) = delete;
+  ThreadMessageBoxScope& operator=(const ThreadMessageBoxScope&) = delete;
+
+ private:
+  MessageBoxProvider* previous_;
+};
+
 // A scripted provider installed for the scope: the usual way tests script their boxes.
 class ScriptedMessageBoxes : public ScriptedMessageBoxProvider {
  public:

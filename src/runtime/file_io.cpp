@@ -16,6 +16,7 @@
 #include "runtime/codepage.h"
 #include "runtime/convert.h"
 #include "runtime/file_lookup.h"
+#include "runtime/file_thread_rule.h"
 #include "runtime/locale_signs.h"
 #include "runtime/runtime_error.h"
 
@@ -76,6 +77,7 @@ class FileTable {
 };
 
 FileTable& Table() {
+  RequireFileAccess("The file table used");
   static FileTable table;
   return table;
 }

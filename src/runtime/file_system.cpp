@@ -10,6 +10,7 @@
 
 #include "runtime/file_io.h"
 #include "runtime/file_lookup.h"
+#include "runtime/file_thread_rule.h"
 #include "runtime/runtime_error.h"
 
 namespace qn7 {
@@ -76,6 +77,7 @@ struct Listing {
 };
 
 Listing& DirState() {
+  RequireFileAccess("Dir used");
   static Listing listing;
   return listing;
 }

@@ -8,6 +8,7 @@
 #include "runtime/runtime_error.h"
 #include "platform/system_values.h"
 #include "settings/adress.h"
+#include "settings/context_own_parts.h"
 #include "settings/language_texts.h"
 #include "settings/settings_links.h"
 
@@ -343,8 +344,23 @@ const qn7::Adress& ProgramSettings::Adress() const { return Checked(LAdress.get(
 void ProgramSettings::SetAdress(PartPtr<qn7::Adress> value) { LAdress = std::move(value); }
 PrinterProp& ProgramSettings::prints() { return Checked(prints_.get()); }
 void ProgramSettings::Setprints(PartPtr<PrinterProp> value) { prints_ = std::move(value); }
-ShemaGrupp& ProgramSettings::GS() { return Checked(gs_.get()); }
-void ProgramSettings::SetGS(PartPtr<ShemaGrupp> value) { gs_ = std::move(value); }
+// A context with a group of its own (a side run, a read into a scratch project) works on that one.
+ShemaGrupp& ProgramSettings::GS() {
+  if (const ContextOwnParts* own = CurrentOwnParts(); own && own->schedules) return *own->schedules;
+  return Checked(gs_.get());
+}
+bool ProgramSettings::HasGS() const {
+  if (const ContextOwnParts* own = CurrentOwnParts(); own && own->schedules) return true;
+  return gs_ != nullptr;
+}
+void ProgramSettings::SetGS(PartPtr<ShemaGrupp> value) {
+  // A context with a group of its own never reaches the program's; it keeps a group always.
+  if (ContextOwnParts* own = CurrentOwnParts(); own && own->schedules) {
+    if (value) own->schedules = std::move(value);
+    return;
+  }
+  gs_ = std::move(value);
+}
 UvalBaseType& ProgramSettings::UvalBase() { return Checked(uvalBase_.get()); }
 void ProgramSettings::SetUvalBase(PartPtr<UvalBaseType> value) { uvalBase_ = std::move(value); }
 ClimateLibClass& ProgramSettings::Climate() { return Checked(climate_.get()); }

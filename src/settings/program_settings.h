@@ -444,7 +444,8 @@ class ProgramSettings {
   void progimage_store();
 
   bool HasPrints() const { return prints_ != nullptr; }
-  bool HasGS() const { return gs_ != nullptr; }
+  // Whether a schedule group serves the current context (its own, else the program's).
+  bool HasGS() const;
   bool HasUvalBase() const { return uvalBase_ != nullptr; }
 
   // System values and number signs (system_values_settings.cpp).

@@ -10,6 +10,7 @@
 #include "model/project.h"
 #include "model/results/result_bar_store.h"
 #include "model/run/run_state.h"
+#include "settings/context_own_parts.h"
 #include "settings/custom_names.h"
 #include "settings/program_settings.h"
 
@@ -33,7 +34,9 @@ ProgramPartsInFile::ProgramPartsInFile() : saved_(std::make_unique<Saved>()) {
   v.staplesCols = s.StaplesPropNrOfCol;
   v.fileVersion = s.FileVersion;
   for (int k = 0; k < Saved::kLayers; ++k) v.layers[k] = s.LagerMaterial(k - 1);
-  if (s.HasGS()) {
+  // A group of the context's own is nothing program-wide to put back.
+  const ContextOwnParts* own = CurrentOwnParts();
+  if (s.HasGS() && !(own && own->schedules)) {
     v.schedules.emplace();
     s.GS().tilldela_NyShemagrupp(*v.schedules);
   }

@@ -14,7 +14,8 @@ bool OnProjectCopy(const std::function<bool()>& body);
 
 // The parts of a project file that live with the program rather than with a project: the
 // schedule group, the layer list, the user's names, the result bars and a few settings. Taken
-// when made; Restore puts them back (once). A read into a scratch project restores them always,
+// when made; Restore puts them back (once). A context with a schedule group of its own
+// (settings/context_own_parts.h) keeps what is read into it. A read into a scratch project restores them always,
 // a read that replaces the open project only when it fails.
 class ProgramPartsInFile {
  public:

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/program.h"
 #include "common/app_state.h"
 #include "runtime/file_io.h"
 #include "model/input/bl_input.h"
@@ -21,11 +22,13 @@
 #include "model/loads/shema_grupp.h"
 #include "model/project.h"
 #include "model/project_input.h"
+#include "model/run/run_state.h"
 #include "platform/dialogs.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
+#include "settings/context_own_parts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_part.h"
@@ -193,6 +196,31 @@ TEST_F(VentSystemFromProjectFile, TheScratchReadLeavesTheOpenProjectAndTheSchedu
   // The file's parts that live with the program stay the open project's.
   EXPECT_EQ(CStr(ResultBars().GetStaplename(2)), "Stapel i projektet");
   EXPECT_EQ(customNames().Benämning_Mitt_Nr(3), "Namn i projektet");
+}
+
+// A project read into a scratch project keeps the file's schedule group with it: a context that
+// carries the group (as a side run of that project does) reaches it through the program's own
+// accessor, and the open project's group stays its own.
+TEST_F(VentSystemFromProjectFile, AScratchReadKeepsTheFilesSchedulesForTheScratchProject) {
+  Project scratch;
+  ContextOwnParts own;
+  ShemaGrupp* group = &popt().GS();
+  ASSERT_EQ(ReadProjectIntoScratch(other_, scratch, own), 0);
+  ASSERT_TRUE(own.schedules);
+  EXPECT_EQ(own.schedules->LShema(1, 0, 1, 1)->Namn, "Fläkt ur filen");
+  EXPECT_EQ(&popt().GS(), group);
+  EXPECT_EQ(FanName(1), "Fläkt i projektet");
+  RunState run;
+  ProgramContext context = program().ContextFor(scratch, run);
+  context.own = &own;
+  {
+    const ContextScope scope(context);
+    EXPECT_EQ(&popt().GS(), own.schedules.get());
+    EXPECT_EQ(FanName(1), "Fläkt ur filen");
+    EXPECT_EQ(Bv().Bv_Totalyta, 500.f);
+  }
+  EXPECT_EQ(FanName(1), "Fläkt i projektet");
+  EXPECT_EQ(popt().GS().LShema(1, 1, 1, 1), lighting_.get());
 }
 
 TEST_F(VentSystemFromProjectFile, AFileTheReaderCannotReadChangesNothing) {

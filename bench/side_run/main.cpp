@@ -1,0 +1,150 @@
+// qn7_side_run_bench: copies of the office type building, each copied and run as a side run, on
+// 1, 2, 4 and all cores: the runs per second and the speed-up against one core; and the cost of
+// one project copy against one run. Wall times, so read them on an idle machine (or say how busy
+// it was).
+//
+//   qn7_side_run_bench [copies per core] [repeats]     (default 8 and 3)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "app/program.h"
+#include "app/side_run.h"
+#include "calc/run_driver.h"
+#include "model/loads/shema_grupp.h"
+#include "model/results/run_results.h"
+#include "model/project.h"
+#include "model/run/run_state.h"
+#include "model/supply/heat_supply.h"
+#include "settings/program_settings.h"
+#include "support/isolated_user_folders.h"
+#include "support/started_program.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+// The best of `repeats` timings of `body`, in seconds.
+template <class Body>
+double Best(int repeats, Body body) {
+  double best = 1e300;
+  for (int r = 0; r < repeats; ++r) {
+    const Clock::time_point start = Clock::now();
+    body();
+    best = std::min(best, Seconds(start));
+  }
+  return best;
+}
+
+// The resident memory of the process.
+long ResidentKiB() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (f == nullptr) return 0;
+  long pages = 0, resident = 0;
+  const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
+  std::fclose(f);
+  return read == 2 ? resident * 4 : 0;
+}
+
+// The machine's load (runnable threads, one-minute mean), for the figures' context.
+void PrintLoad(const char* when) {
+  std::FILE* f = std::fopen("/proc/loadavg", "r");
+  double load = 0.0;
+  if (f != nullptr) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = 0.0;
+    std::fclose(f);
+  }
+  std::printf("load average %s: %.1f on %u cores\n", when, load, std::max(1u, std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const unsigned perCore = argc > 1 ? static_cast<unsigned>(std::max(1, std::atoi(argv[1]))) : 8u;
+  const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  qn7::test::IsolatedUserFolders folders;
+  folders.Create();
+  qn7::StartMainProgram();
+  int rc = 0;
+  {
+    qn7::test::StartedProgram program("Kontor.QN7");
+    if (!program.loaded()) {
+      std::fprintf(stderr, "qn7_side_run_bench: Kontor.QN7 was not read\n");
+      rc = 1;
+    } else {
+      qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
+      PrintLoad("before");
+
+      // One copy and one run, each alone on the calling thread.
+      constexpr int kSingles = 50;
+      std::vector<std::unique_ptr<qn7::SideCase>> singles(kSingles);
+      const long rssBefore = ResidentKiB();
+      for (auto& c : singles) c = std::make_unique<qn7::SideCase>();
+      std::printf("a copy holds %.1f MB\n", (ResidentKiB() - rssBefore) / 1024.0 / kSingles);
+      for (auto& c : singles) c.reset();
+      const double copy = Best(repeats, [&] {
+                            for (auto& c : singles) c = std::make_unique<qn7::SideCase>();
+                          }) / kSingles;
+      const double run = Best(repeats, [&] {
+                           for (auto& c : singles) qn7::RunSideCase(*c);
+                         }) / kSingles;
+      singles.clear();
+      {
+        std::vector<std::unique_ptr<qn7::Project>> projects(kSingles);
+        std::vector<std::unique_ptr<qn7::RunState>> runs(kSingles);
+        const double project = Best(repeats, [&] {
+                                 for (auto& p : projects) p = std::make_unique<qn7::Project>(qn7::program().OpenProject());
+                               }) / kSingles;
+        // What a case takes of the run before it: the tables, not the result sets.
+        const double runState = Best(repeats, [&] {
+                                  for (auto& r : runs) {
+                                    r = std::make_unique<qn7::RunState>();
+                                    r->tables = qn7::program().Run().tables;
+                                    r->climate = qn7::program().Run().climate;
+                                    r->balance = qn7::program().Run().balance;
+                                  }
+                                }) / kSingles;
+        std::vector<qn7::ShemaGrupp> groups(kSingles);
+        const double schedules = Best(repeats, [&] {
+                                   for (auto& g : groups) qn7::popt().GS().tilldela_NyShemagrupp(g);
+                                 }) / kSingles;
+        std::printf("of which the project %.3f ms, the run tables %.3f ms, the schedules %.3f ms\n", project * 1e3,
+                    runState * 1e3, schedules * 1e3);
+      }
+      std::printf("one copy %.3f ms, one run %.3f ms: a copy costs %.3f of a run\n", copy * 1e3, run * 1e3,
+                  copy / run);
+
+      const std::size_t count = static_cast<std::size_t>(perCore) * cores;
+      std::vector<unsigned> threadCounts = {1, 2, 4, cores};
+      std::sort(threadCounts.begin(), threadCounts.end());
+      threadCounts.erase(std::unique(threadCounts.begin(), threadCounts.end()), threadCounts.end());
+      std::printf("%zu copies of the office, each copied and run:\n", count);
+      std::printf("%8s %12s %10s %12s\n", "threads", "runs/s", "speed-up", "per thread");
+      double oneThread = 0.0;
+      for (unsigned t : threadCounts) {
+        if (t > cores) continue;
+        std::vector<double> heat(count);
+        const double took = Best(repeats, [&] {
+          qn7::RunSideCopies(
+              count, {}, [&](std::size_t i, const qn7::SideCase&) { heat[i] = qn7::YearResult().Part(qn7::ResultPart::TotalHeat).Ene(0); },
+              t);
+        });
+        const double rate = static_cast<double>(count) / took;
+        if (t == 1) oneThread = rate;
+        const double speedUp = oneThread > 0.0 ? rate / oneThread : 0.0;
+        std::printf("%8u %12.1f %10.2f %12.2f\n", t, rate, speedUp, speedUp / t);
+      }
+      PrintLoad("after");
+    }
+  }
+  qn7::EndMainProgram();
+  folders.Remove();
+  return rc;
+}

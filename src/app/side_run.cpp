@@ -1,0 +1,155 @@
+#include "app/side_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "app/program.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "model/loads/shema_grupp.h"
+#include "model/project.h"
+#include "model/run/run_state.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "platform/form_access.h"
+#include "runtime/file_thread_rule.h"
+#include "runtime/variant.h"
+#include "settings/program_settings.h"
+
+namespace qn7 {
+
+namespace {
+
+// The application values of the current context without its window references: a case has no
+// window of its own.
+std::unique_ptr<AppState> AppValuesOfCurrent() {
+  auto app = std::make_unique<AppState>();
+  static_cast<AppValues&>(*app) = appState();
+  app->CurrentForm = nullptr;
+  app->PreviousForm = nullptr;
+  app->StartForm = nullptr;
+  app->VentForm = nullptr;
+  return app;
+}
+
+// What a run starts from of the run before it: its tables. The result sets and the solar-cell
+// and regulation breakdowns are formed anew by every run, so a case starts them empty.
+std::unique_ptr<RunState> RunStartOfCurrent() {
+  const RunState& from = *CurrentContext().run;
+  auto run = std::make_unique<RunState>();
+  run->tables = from.tables;
+  run->climate = from.climate;
+  run->balance = from.balance;
+  // A copy made in one of the open run's pauses is no run under way: it would refuse to run.
+  run->tables.get().Ps_RunActive = false;
+  return run;
+}
+
+void RunInCase(SideCase& sideCase, ScriptedMessageBoxProvider& boxes) {
+  const ContextScope scope(sideCase.Context());
+  const ThreadMessageBoxScope recorded(boxes);
+  const NoOpenFormsScope noWindows;
+  boxes.Clear();
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+}
+
+}  // namespace
+
+SideCase::SideCase()
+    : project_(std::make_unique<Project>(*CurrentContext().project)),
+      run_(RunStartOfCurrent()),
+      app_(AppValuesOfCurrent()) {
+  own_.schedules = MakePart<ShemaGrupp>();
+  if (popt().HasGS()) popt().GS().tilldela_NyShemagrupp(*own_.schedules);
+  context_ = program().ContextFor(*project_, *run_);
+  context_.app = app_.get();
+  context_.own = &own_;
+  context_.sideRun = true;
+}
+
+SideCase::~SideCase() = default;
+
+void RunSideCase(SideCase& sideCase) { RunInCase(sideCase, sideCase.boxes_); }
+
+namespace {
+
+// Calls work(i) for every i below count on `threads` workers (0: one per core, never more than
+// count), each taking the next index not yet taken, and returns when all are done. The workers
+// are barred from the file table. What escapes work(i) stops no other index; the first of it
+// reaches the caller once all are done.
+void FanOut(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work) {
+  if (count == 0) return;
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  threads = static_cast<unsigned>(std::min<std::size_t>(threads, count));
+  std::atomic<std::size_t> next{0};
+  std::mutex failureLock;
+  std::exception_ptr failure;
+  const auto worker = [&] {
+    const FileAccessBarredScope noFiles;
+    for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+      try {
+        work(i);
+      } catch (...) {
+        const std::lock_guard<std::mutex> lock(failureLock);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> workers;
+    workers.reserve(threads);
+    for (unsigned t = 0; t < threads; ++t) workers.emplace_back(worker);
+  }
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
+void RunSideCases(std::span<SideCase* const> cases, unsigned threads) {
+  FanOut(cases.size(), threads, [&](std::size_t i) {
+    SideCase& sideCase = *cases[i];
+    sideCase.failure_ = nullptr;
+    try {
+      RunInCase(sideCase, sideCase.boxes_);
+    } catch (...) {
+      sideCase.failure_ = std::current_exception();
+    }
+  });
+}
+
+void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
+                   unsigned threads) {
+  const ProgramContext& source = CurrentContext();
+  FanOut(count, threads, [&](std::size_t i) {
+    std::unique_ptr<SideCase> sideCase;
+    {
+      // The source is only read: copies are made side by side.
+      const ContextScope scope(source);
+      sideCase = std::make_unique<SideCase>();
+    }
+    try {
+      if (change) {
+        const ContextScope scope(sideCase->Context());
+        change(i);
+      }
+      RunInCase(*sideCase, sideCase->boxes_);
+    } catch (...) {
+      sideCase->failure_ = std::current_exception();
+    }
+    if (collect) {
+      const ContextScope scope(sideCase->Context());
+      collect(i, *sideCase);
+    }
+  });
+}
+
+void ShowSideRunMessages(const SideCase& sideCase) {
+  for (const ScriptedMessageBoxProvider::Record& box : sideCase.Messages()) {
+    if (box.kind == ScriptedMessageBoxProvider::Kind::MsgBox) MsgBox(box.prompt, box.buttons, box.title);
+  }
+}
+
+}  // namespace qn7

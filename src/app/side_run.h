@@ -1,0 +1,103 @@
+#pragma once
+// Side runs: a variant of a project (a measures case, a batch row, a report's comparison) is a
+// copy calculated on a context of its own, on any thread, exactly as the open project is
+// calculated after an edit, while the open project, its windows and its files stay as they were.
+//
+// A case owns everything the run writes: the project, the run's tables and results, the schedule
+// group (which the settings object holds for the open project), the application values (run mode,
+// the study and scenario factors; window references cleared) and the boxes the run showed. Its
+// context is marked as a side run (common/program_context.h), so the run touches no window and
+// writes no backup.
+//
+// Files: the runtime's file table and Dir are process-wide and unlocked, and they stay so. Every
+// file is read on the calling thread (the project before a case is made, the climate and
+// libraries while the open project was activated), and each worker of RunSideCases is barred from
+// the file table (runtime/file_thread_rule.h), so a run that reaches for a file fails loudly
+// instead of racing. Objects the program makes on first use are made by the open project's own
+// run before the cases are handed out.
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/program_context.h"
+#include "platform/message_box.h"
+#include "settings/context_own_parts.h"
+
+namespace qn7 {
+
+struct AppState;
+class Project;
+class RunState;
+class SideCase;
+
+using SideCaseChange = std::function<void(std::size_t index)>;
+using SideCaseCollect = std::function<void(std::size_t index, const SideCase& sideCase)>;
+
+class SideCase {
+ public:
+  // A copy of the current context's project and run state (the open project, as a rule), with
+  // copies of its schedule group and application values. A project read into a scratch project
+  // with its own parts (ReadProjectIntoScratch of app/storage_link_services.h) is copied with the
+  // file's schedules when its context, carrying those parts, is current.
+  SideCase();
+  ~SideCase();
+  SideCase(const SideCase&) = delete;
+  SideCase& operator=(const SideCase&) = delete;
+
+  Project& project() { return *project_; }
+  RunState& run() { return *run_; }
+  // The case's context: current while the case runs; a caller makes it current (ContextScope) to
+  // change the copy before the run or to read its results after.
+  const ProgramContext& Context() const { return context_; }
+
+  // The boxes of the last run, in the order shown, each answered with its default button.
+  const std::vector<ScriptedMessageBoxProvider::Record>& Messages() const { return boxes_.Records(); }
+  // What escaped the run on a worker thread (the run reports its own errors as boxes); null when
+  // nothing did.
+  std::exception_ptr Failure() const { return failure_; }
+
+ private:
+  std::unique_ptr<Project> project_;
+  std::unique_ptr<RunState> run_;
+  std::unique_ptr<AppState> app_;
+  ContextOwnParts own_;
+  ProgramContext context_;
+  ScriptedMessageBoxProvider boxes_;
+  std::exception_ptr failure_;
+
+  friend void RunSideCase(SideCase& sideCase);
+  friend void RunSideCases(std::span<SideCase* const> cases, unsigned threads);
+  friend void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
+                            unsigned threads);
+};
+
+// One whole run of the case on the calling thread, as the program runs the open project after an
+// edit (the solar gains recalculated, the full ending). Its boxes are recorded, not shown.
+void RunSideCase(SideCase& sideCase);
+
+// Runs the cases side by side on `threads` worker threads (0: one per core; never more than
+// cases) and returns when every case is done. Each worker takes the next case not yet taken and
+// is barred from the file table while it works. A failure that escaped a run is kept with its
+// case (Failure()) and the others run on.
+void RunSideCases(std::span<SideCase* const> cases, unsigned threads = 0);
+
+// For every i below count, on the workers: copies the current context's project, applies
+// `change(i)` (when given) with the copy's context current (a measure, a batch row's values), runs
+// the copy and hands it to `collect(i, copy)` with its context still current, so that the caller
+// takes what it needs of the results (and its boxes); then the copy is dropped. The copying is
+// shared out with the runs, and the memory in use stays that of one case a worker. The current
+// context must not change until it returns; `change` and `collect` run on the workers, side by
+// side, so what they write outside the case is theirs to keep apart (per index, as a rule).
+// What escapes `change` or a run is kept with the case (Failure()) for `collect`; the first thing
+// that escapes `collect` reaches the caller once every index is done.
+void RunSideCopies(std::size_t count, const SideCaseChange& change, const SideCaseCollect& collect,
+                   unsigned threads = 0);
+
+// Shows the boxes of a case's run through the program's provider, in the order they came.
+void ShowSideRunMessages(const SideCase& sideCase);
+
+}  // namespace qn7

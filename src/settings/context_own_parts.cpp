@@ -1,0 +1,8 @@
+#include "settings/context_own_parts.h"
+
+namespace qn7 {
+
+ContextOwnParts::ContextOwnParts() = default;
+ContextOwnParts::~ContextOwnParts() = default;
+
+}  // namespace qn7

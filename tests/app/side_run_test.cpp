@@ -1,0 +1,506 @@
+#include "app/side_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "app/program.h"
+#include "calc/run_backup.h"
+#include "calc/run_closing.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "model/climate/climate_class.h"
+#include "model/envelope/um_class.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+#include "model/loads/shema.h"
+#include "model/loads/shema_grupp.h"
+#include "model/project.h"
+#include "model/results/run_results.h"
+#include "model/run/run_state.h"
+#include "model/run/run_tables.h"
+#include "model/shading/horizon_window.h"
+#include "model/shading/shading_factor.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "platform/progress.h"
+#include "runtime/file_io.h"
+#include "runtime/file_thread_rule.h"
+#include "runtime/runtime_error.h"
+#include "settings/context_own_parts.h"
+#include "settings/main_window_services.h"
+#include "settings/program_settings.h"
+#include "settings/settings_part.h"
+#include "settings/storage_state.h"
+#include "storage/project_open.h"
+#include "support/run_dump_writer.h"
+#include "support/started_program.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTypeBuildings[] = {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"};
+
+// The dump of the current context's last run, as qn7_run_dump writes it: the boxes of the run are
+// `shown`'s, which also takes those of the report variables.
+std::string DumpOfCurrent(ScriptedMessageBoxProvider& shown) {
+  std::ostringstream out;
+  test::WriteRunDump(out, [&] { return shown.Prompts(); });
+  return out.str();
+}
+
+// The same without the run's boxes: what a later run or a side run must not change.
+std::string ResultsOfCurrent() {
+  ScriptedMessageBoxes local;
+  return DumpOfCurrent(local);
+}
+
+// The dump of a case's last run: its recorded boxes, then those the report variables show on the
+// calling thread.
+std::string DumpOf(const SideCase& c, ScriptedMessageBoxProvider& shown) {
+  const ContextScope scope(c.Context());
+  shown.Clear();
+  std::ostringstream out;
+  test::WriteRunDump(out, [&] {
+    std::vector<std::string> prompts;
+    for (const auto& box : c.Messages()) prompts.push_back(box.prompt);
+    for (const std::string& p : shown.Prompts()) prompts.push_back(p);
+    return prompts;
+  });
+  return out.str();
+}
+
+// The first line where two dumps differ, so that a failure names the table, not 40 000 lines.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::istringstream x(a), y(b);
+  std::string lx, ly;
+  for (int line = 1;; ++line) {
+    const bool gx = static_cast<bool>(std::getline(x, lx));
+    const bool gy = static_cast<bool>(std::getline(y, ly));
+    if (!gx && !gy) return "none";
+    if (lx != ly || gx != gy) return "line " + std::to_string(line) + ":\n  " + lx + "\n  " + ly;
+  }
+}
+
+// Every schedule of the current context's group, values exactly.
+std::string SchedulesOfCurrent() {
+  ShemaGrupp& gs = popt().GS();
+  std::string text;
+  char buf[32];
+  for (int day = 1; day <= 2; ++day)
+    for (int type = 0; type <= ShemaGrupp::kLastType; ++type)
+      for (int part = 1; part <= 2; ++part)
+        for (int room = 1; room <= ShemaGrupp::kLastRoom; ++room) {
+          if (gs.ExistShema(day, type, part, room) == 0) continue;
+          const Shema* s = gs.LShema(day, type, part, room);
+          if (s == nullptr) continue;
+          text += std::to_string(day) + "," + std::to_string(type) + "," + std::to_string(part) + "," +
+                  std::to_string(room) + ":";
+          for (int i = -2; i <= 100; ++i)
+            for (int j = 0; j <= 1; ++j) {
+              std::snprintf(buf, sizeof buf, " %a", static_cast<double>(s->Mat(i, j)));
+              text += buf;
+            }
+          text += "\n";
+        }
+  return text;
+}
+
+// Names, sizes and times of the files in the backups folder.
+std::string BackupsFolderListing() {
+  std::string text;
+  std::error_code ec;
+  const fs::path folder = RunBackupFolder();
+  if (!fs::is_directory(folder, ec)) return "no folder";
+  std::vector<std::string> lines;
+  for (const auto& e : fs::directory_iterator(folder, ec)) {
+    std::error_code e2;
+    lines.push_back(e.path().filename().string() + " " + std::to_string(fs::file_size(e.path(), e2)) + " " +
+                    std::to_string(fs::last_write_time(e.path(), e2).time_since_epoch().count()));
+  }
+  std::sort(lines.begin(), lines.end());
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
+// What of the open project a side run must leave as it was.
+struct OpenProjectState {
+  std::string path;
+  std::string name;
+  bool inputChanged = false;
+  double savedChangeTime = 0.0;
+  double changeTime = 0.0;
+  std::string schedules;
+  std::string backups;
+  Integer runCount = 0;
+  friend bool operator==(const OpenProjectState&, const OpenProjectState&) = default;
+};
+
+OpenProjectState OpenState() {
+  OpenProjectState s;
+  s.path = appState().Ps_AktuelProjectFile;
+  s.name = appState().Ps_ProjectFileName;
+  s.inputChanged = appState().Pl_InputChanged;
+  s.savedChangeTime = appState().Pv_SavedChangeTime;
+  s.changeTime = Pv().Pv_ChangeTime;
+  s.schedules = SchedulesOfCurrent();
+  s.backups = BackupsFolderListing();
+  s.runCount = runTables().Ps_RunCount;
+  return s;
+}
+
+void RunOpenProject() { D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0); }
+
+// Counts every call of the window links a run may make; a side run makes none of them.
+struct WindowLinkCalls {
+  int count = 0;
+  WindowLinkCalls() {
+    RunDriverLinks& run = runDriverLinks();
+    run.SetCalcTimer = [this](bool) { ++count; };
+    run.ShowRunCount = [this](Integer) { ++count; };
+    run.BBR_Calc = [this] { ++count; };
+    runClosingLinks().ReportRunEnded = [this] { ++count; };
+    mainWindowServices().SetMousePointer = [this](Integer) { ++count; };
+  }
+  ~WindowLinkCalls() {
+    RunDriverLinks& run = runDriverLinks();
+    run.SetCalcTimer = nullptr;
+    run.ShowRunCount = nullptr;
+    run.BBR_Calc = nullptr;
+    runClosingLinks().ReportRunEnded = nullptr;
+    mainWindowServices().SetMousePointer = nullptr;
+  }
+};
+
+fs::path Shipped(const char* building) { return fs::path(QN7_BUILD_DATA_DIR) / building; }
+
+class SideRunTypeBuilding : public ::testing::TestWithParam<const char*> {};
+
+// A copy run on the calling thread calculates what the open project's run does, to the bit, and
+// leaves the open project, its schedules, its backups and the boxes shown as they were.
+TEST_P(SideRunTypeBuilding, ACopyRunOnTheCallingThreadDumpsAsTheOpenProjectRun) {
+  test::StartedProgram program(GetParam());
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  // As a saved project with unsaved edits would be.
+  appState().Ps_AktuelProjectFile = (fs::temp_directory_path() / "Projekt i arbete.qn7").string();
+  appState().Pl_InputChanged = true;
+  SideCase copy;
+  const OpenProjectState before = OpenState();
+  const std::string openResults = ResultsOfCurrent();
+  {
+    const WindowLinkCalls calls;
+    RunSideCase(copy);
+    EXPECT_EQ(calls.count, 0);
+  }
+  EXPECT_EQ(OpenState(), before);
+  EXPECT_TRUE(ResultsOfCurrent() == openResults);
+  EXPECT_EQ(shown.Records().size(), 0u);
+
+  shown.Clear();
+  RunOpenProject();
+  const std::string open = DumpOfCurrent(shown);
+  const std::string side = DumpOf(copy, shown);
+  EXPECT_EQ(side.size(), open.size());
+  EXPECT_TRUE(side == open) << FirstDifference(open, side);
+  // The open project's run counts once more; the copy counted in its own tables.
+  EXPECT_EQ(runTables().Ps_RunCount, before.runCount + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideRun, SideRunTypeBuilding, ::testing::ValuesIn(kTypeBuildings));
+
+// Copies of all three type buildings, more of them than the machine has cores, run side by side:
+// each dumps as the open-project run of its file, and the open project is untouched.
+TEST(SideRunFanOut, CopiesOfTheThreeTypeBuildingsRunSideBySideAsTheirOpenRuns) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned perBuilding = cores / 3 + 2;
+  std::vector<std::unique_ptr<SideCase>> cases;
+  std::map<const SideCase*, std::string> expected;
+  std::string lastOpenResults;
+  for (const char* building : kTypeBuildings) {
+    if (building != kTypeBuildings[0]) {
+      OpenProjectFile(Shipped(building).string(), 0);
+      ASSERT_EQ(storageState().Pl_LoadAborted, 0) << building;
+    }
+    std::vector<SideCase*> mine;
+    for (unsigned i = 0; i < perBuilding; ++i) {
+      cases.push_back(std::make_unique<SideCase>());
+      mine.push_back(cases.back().get());
+    }
+    shown.Clear();
+    RunOpenProject();
+    const std::string open = DumpOfCurrent(shown);
+    for (const auto& [other, dump] : expected) ASSERT_FALSE(dump == open) << building << " is calculated as before";
+    for (const SideCase* c : mine) expected[c] = open;
+    lastOpenResults = ResultsOfCurrent();
+  }
+  ASSERT_GT(cases.size(), cores);
+
+  const OpenProjectState before = OpenState();
+  shown.Clear();
+  std::vector<SideCase*> all;
+  for (auto& c : cases) all.push_back(c.get());
+  {
+    const WindowLinkCalls calls;
+    RunSideCases(all);
+    EXPECT_EQ(calls.count, 0);
+  }
+  EXPECT_EQ(OpenState(), before);
+  EXPECT_EQ(shown.Records().size(), 0u);
+  EXPECT_TRUE(ResultsOfCurrent() == lastOpenResults);
+
+  for (const SideCase* c : all) {
+    EXPECT_FALSE(c->Failure());
+    const std::string side = DumpOf(*c, shown);
+    EXPECT_TRUE(side == expected[c]) << FirstDifference(expected[c], side);
+  }
+}
+
+// What escapes the caller's collecting on a worker stops no other case and reaches the caller
+// once every case is done.
+TEST(SideRunFanOut, AFailureWhileCollectingReachesTheCallerAfterEveryCase) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  std::vector<int> collected(5, 0);
+  EXPECT_THROW(RunSideCopies(
+                   collected.size(), {},
+                   [&](std::size_t i, const SideCase&) {
+                     collected[i] = 1;
+                     if (i == 1) throw std::runtime_error("collector failed");
+                   },
+                   2),
+               std::runtime_error);
+  EXPECT_EQ(collected, std::vector<int>(5, 1));
+}
+
+// A variant differs from the open project in its copy only: doubling the U-value of every facade
+// wall doubles each facade's net wall conductance (UA = U A, and doubling is exact in binary
+// floating point), the copy needs more heat, and the open project's results stay as they were.
+// Copies made and changed on the workers: the odd ones are variants, the even ones plain copies,
+// which come out as the open project does.
+TEST(SideRunVariant, AWallUValueDoubledInTheCopyChangesTheCopyAlone) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  RunOpenProject();
+  const std::string openBefore = ResultsOfCurrent();
+  Single openWallUA[4];
+  for (int d = 1; d <= 4; ++d) openWallUA[d - 1] = Um().NetArea_UA(d);
+  const double openHeat = YearResult().Part(ResultPart::TotalHeat).Ene(0);
+
+  constexpr std::size_t kCopies = 6;
+  struct Collected {
+    Single wallUA[4] = {};
+    double heat = 0.0;
+    bool failed = true;
+  };
+  std::vector<Collected> got(kCopies);
+  RunSideCopies(
+      kCopies,
+      [](std::size_t i) {
+        if (i % 2 == 1)
+          for (int f = 0; f <= 3; ++f) Bv().Bv_Wall(f, 2) *= 2.0f;
+      },
+      [&](std::size_t i, const SideCase& c) {
+        for (int d = 1; d <= 4; ++d) got[i].wallUA[d - 1] = Um().NetArea_UA(d);
+        got[i].heat = YearResult().Part(ResultPart::TotalHeat).Ene(0);
+        got[i].failed = c.Failure() != nullptr || runTables().Ps_RunErrorMet;
+      },
+      3);
+
+  EXPECT_TRUE(ResultsOfCurrent() == openBefore);
+  EXPECT_EQ(shown.Records().size(), 0u);
+  for (std::size_t i = 0; i < kCopies; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(got[i].failed);
+    const Single factor = i % 2 == 1 ? 2.0f : 1.0f;
+    for (int d = 1; d <= 4; ++d) {
+      ASSERT_GT(openWallUA[d - 1], 0.0f) << d;
+      EXPECT_EQ(got[i].wallUA[d - 1], factor * openWallUA[d - 1]) << d;
+    }
+    if (i % 2 == 1)
+      EXPECT_GT(got[i].heat, openHeat);
+    else
+      EXPECT_EQ(got[i].heat, openHeat);
+  }
+}
+
+// The horizon's factors follow a new latitude on the run's progress window; a side run works them
+// out on a window nobody sees and comes out as the open project's run on its shown window does.
+TEST(SideRunHorizon, AStaleHorizonIsWorkedOutInTheCopyAsInTheOpenProject) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  const Single latitude = MyClimate().Latitude;
+  ASSERT_GT(latitude, 50.0f);
+  BuildingHorizon().EditData = 1;
+  BuildingHorizon().LattitudeDeg = latitude - 10.0f;
+  BuildingHorizon().Actual = 0;
+  SideCase copy;
+  RunSideCase(copy);
+
+  struct ShownProgress {
+    MapFormAccess form{kShowShadinCalculationForm};
+    NullProgress bar;
+    HorizonWindow window{form, bar};
+    int shownCount = 0;
+    ShownProgress() {
+      for (const char* name : {"NameLabel", "ActV"}) form.Add(name, "Label");
+      for (const char* name : {"Actvate", "ManualMode"}) form.Add(name, "Frame");
+      form.Add("Manual", "CheckBox");
+    }
+  } progress;
+  runDriverLinks().ShowShadingProgress = [&](const std::string&) {
+    ++progress.shownCount;
+    return &progress.window;
+  };
+  shown.Clear();
+  RunOpenProject();
+  runDriverLinks().ShowShadingProgress = nullptr;
+  ASSERT_EQ(progress.shownCount, 1);
+  EXPECT_EQ(BuildingHorizon().LattitudeDeg, latitude);
+  const std::string open = DumpOfCurrent(shown);
+  {
+    const ContextScope scope(copy.Context());
+    EXPECT_EQ(BuildingHorizon().LattitudeDeg, latitude);
+    EXPECT_EQ(BuildingHorizon().Actual, 1);
+  }
+  const std::string side = DumpOf(copy, shown);
+  EXPECT_TRUE(side == open) << FirstDifference(open, side);
+}
+
+// A copy made in one of the open run's pauses (its run marked under way) is a run of its own: it
+// runs rather than being refused as a second run of the open project would be.
+TEST(SideRunMessages, ACopyMadeWhileTheOpenRunIsUnderWayRuns) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  const Integer runs = runTables().Ps_RunCount;
+  runTables().Ps_RunActive = true;
+  SideCase copy;
+  runTables().Ps_RunActive = false;
+  RunSideCase(copy);
+  const ContextScope scope(copy.Context());
+  EXPECT_EQ(runTables().Ps_RunCount, runs + 1);
+  EXPECT_DOUBLE_EQ(runTables().Ps_RunStep, 0.96);
+  EXPECT_FALSE(runTables().Ps_RunActive);
+}
+
+class SideRunSchedules : public test::StateTest {};
+
+// A context with a schedule group of its own reads and replaces that one through the program's
+// accessors and never reaches the program's group, not even to clear it.
+TEST_F(SideRunSchedules, AContextWithAGroupOfItsOwnNeverReachesTheProgramsGroup) {
+  popt().SetGS(MakePart<ShemaGrupp>());
+  ShemaGrupp* programs = &popt().GS();
+  ContextOwnParts own;
+  own.schedules = MakePart<ShemaGrupp>();
+  ShemaGrupp* mine = own.schedules.get();
+  Project project;
+  RunState run;
+  ProgramContext context = program().ContextFor(project, run);
+  context.own = &own;
+  {
+    const ContextScope scope(context);
+    EXPECT_EQ(&popt().GS(), mine);
+    popt().SetGS({});
+    EXPECT_TRUE(popt().HasGS());
+    EXPECT_EQ(&popt().GS(), mine);
+    PartPtr<ShemaGrupp> other = MakePart<ShemaGrupp>();
+    ShemaGrupp* replaced = other.get();
+    popt().SetGS(std::move(other));
+    EXPECT_EQ(&popt().GS(), replaced);
+  }
+  EXPECT_EQ(&popt().GS(), programs);
+}
+
+// A box of a side run is recorded and answered with its default button; the program shows none
+// of them until the caller asks, and then shows them in case order.
+TEST(SideRunMessages, BoxesAreRecordedAndShownByTheCallerInCaseOrder) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  SideCase sound;
+  SideCase broken;
+  {
+    const ContextScope scope(broken.Context());
+    Primärenergi& supply = *MyPrimEnergy();
+    // A serving boiler whose efficiency times fuel energy is zero cannot buy fuel: the run stops
+    // with a box naming it.
+    bool made = false;
+    for (Integer j = 1; j <= supply.UnitNr && !made; ++j) {
+      if (!supply.HasUnit(j)) continue;
+      PrimärEnergiUnits& unit = supply.Unit(j);
+      if (unit.DoRad == 0 && unit.DoVent == 0 && unit.DoWater == 0) continue;
+      if (unit.Heater_TypeNr < 0 || unit.Heater_TypeNr > 3) continue;
+      unit.Efficiency = 0.0f;
+      made = true;
+    }
+    ASSERT_TRUE(made);
+  }
+  SideCase* cases[] = {&sound, &broken};
+  RunSideCases(cases, 2);
+
+  EXPECT_EQ(shown.Records().size(), 0u);
+  EXPECT_TRUE(sound.Messages().empty());
+  ASSERT_EQ(broken.Messages().size(), 1u);
+  EXPECT_TRUE(broken.Messages()[0].answeredByDefault);
+  EXPECT_EQ(broken.Messages()[0].answer, vbOK);
+  {
+    const ContextScope scope(broken.Context());
+    EXPECT_TRUE(runTables().Ps_RunErrorMet);
+  }
+
+  ShowSideRunMessages(sound);
+  ShowSideRunMessages(broken);
+  ASSERT_EQ(shown.Records().size(), 1u);
+  EXPECT_EQ(shown.Records()[0].prompt, broken.Messages()[0].prompt);
+  EXPECT_EQ(shown.Records()[0].buttons, broken.Messages()[0].buttons);
+}
+
+// A worker thread never reaches the process-wide file table: it fails loudly instead of racing.
+// Here without assertions, so with the run's error 75.
+TEST(SideRunFileRule, ABarredThreadThatOpensAFileFails) {
+#ifdef NDEBUG
+  std::thread worker([] {
+    const FileAccessBarredScope barred;
+    int number = -1;
+    try {
+      Open("/nonexistent/any.txt", OpenMode::Input, 1);
+    } catch (const RuntimeError& e) {
+      number = e.Number();
+    }
+    EXPECT_EQ(number, 75);
+    EXPECT_TRUE(FileAccessBarred());
+  });
+  worker.join();
+  EXPECT_FALSE(FileAccessBarred());
+#else
+  EXPECT_DEATH(
+      {
+        const FileAccessBarredScope barred;
+        Open("/nonexistent/any.txt", OpenMode::Input, 1);
+      },
+      "side-run thread");
+#endif
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,278 @@
+#include "support/run_dump_writer.h"
+
+#include <cstdio>
+#include <string_view>
+#include <type_traits>
+
+#include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/climate_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "results/data_container.h"
+#include "results/report_variable_catalogue.h"
+
+namespace qn7::test {
+
+namespace {
+
+class Dump {
+ public:
+  explicit Dump(std::ostream& out) : out_(out) {}
+
+  template <class T>
+  void Put(std::string_view name, const T& value) {
+    line_.clear();
+    count_ = 0;
+    Values(value);
+    Flush(name);
+  }
+  void Text(std::string_view line) { out_ << line << '\n'; }
+
+ private:
+  static constexpr int kPerLine = 8;
+
+  template <class T>
+  void Values(const T& v) {
+    if constexpr (std::is_same_v<T, bool>) {
+      Add(v ? "1" : "0");
+    } else if constexpr (std::is_floating_point_v<T>) {
+      char buf[48];
+      std::snprintf(buf, sizeof buf, "%a", static_cast<double>(v));
+      Add(buf);
+    } else if constexpr (std::is_integral_v<T>) {
+      Add(std::to_string(static_cast<long long>(v)));
+    } else if constexpr (std::is_enum_v<T>) {
+      Add(std::to_string(static_cast<long long>(v)));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      Add("\"" + v + "\"");
+    } else if constexpr (std::is_array_v<T>) {
+      for (const auto& e : v) Values(e);
+    } else if constexpr (requires { v.data(); v.size(); }) {
+      for (std::size_t i = 0; i < v.size(); ++i) Values(v.data()[i]);
+    } else if constexpr (requires { v.cells; }) {
+      Values(v.cells);
+    } else {
+      static_assert(std::is_trivially_copyable_v<T>, "no way to write this table");
+      const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+      std::string hex;
+      char buf[4];
+      for (std::size_t i = 0; i < sizeof(T); ++i) {
+        std::snprintf(buf, sizeof buf, "%02x", bytes[i]);
+        hex += buf;
+      }
+      Add(hex);
+    }
+  }
+  void Add(const std::string& text) {
+    if (count_ % kPerLine == 0 && count_ > 0) line_ += '\n';
+    if (count_ % kPerLine == 0) line_ += "  [" + std::to_string(count_) + "]";
+    line_ += ' ';
+    line_ += text;
+    ++count_;
+  }
+  void Flush(std::string_view name) { out_ << name << " (" << count_ << ")\n" << line_ << '\n'; }
+
+  std::ostream& out_;
+  std::string line_;
+  std::size_t count_ = 0;
+};
+
+void PutRecord(Dump& d, const std::string& name, const FysikalClass& r) {
+  Single periods[5][3];
+  for (int p = 0; p < 3; ++p) {
+    periods[0][p] = r.Eff(p);
+    periods[1][p] = r.MaxEff(p);
+    periods[2][p] = r.KostEff(p);
+    periods[3][p] = r.Ene(p);
+    periods[4][p] = r.KostEne(p);
+  }
+  d.Text(name + " \"" + std::string(r.Namn()) + "\" \"" + std::string(r.sNamn()) + "\"");
+  d.Put(name + ".periods", periods);
+  Single energy[3][FysikalClass::kClassCount];
+  for (int p = 0; p < 3; ++p)
+    for (int t = FysikalClass::kClassLow; t <= FysikalClass::kClassHigh; ++t)
+      energy[p][t - FysikalClass::kClassLow] = r.Energy(p, t);
+  d.Put(name + ".energy", energy);
+}
+
+// Every slot of a set; empty slots are named, not filled.
+void PutSet(Dump& d, const std::string& name, ResultatClass& set) {
+  for (int i = 0; i < ResultatClass::kSingleParts; ++i) {
+    const auto part = static_cast<ResultPart>(i);
+    const std::string slot = name + ".single" + std::to_string(i);
+    if (set.HasRecord(part))
+      PutRecord(d, slot, set.Part(part));
+    else
+      d.Text(slot + " empty");
+  }
+  for (int a = 0; a < ResultatClass::kUserCategories; ++a)
+    for (int b = 0; b < ResultatClass::kUserSubIndexes; ++b) {
+      const std::string ab = std::to_string(a) + "," + std::to_string(b);
+      if (FysikalRef u = set.User(a, b)) PutRecord(d, name + ".User" + ab, *u);
+      else d.Text(name + ".User" + ab + " empty");
+      if (FysikalRef e = set.Exch(a, b)) PutRecord(d, name + ".Exch" + ab, *e);
+      else d.Text(name + ".Exch" + ab + " empty");
+    }
+  for (int t = 0; t < ResultatClass::kTransmissionSets; ++t)
+    for (int i = 0; i < ResultatClass::kTransmissionParts; ++i)
+      PutRecord(d, name + ".Transmission" + std::to_string(t) + "," + std::to_string(i), set.Transmission(t, i));
+  for (int i = 0; i < ResultatClass::kVentSlots; ++i) {
+    if (set.HasVent(i)) PutRecord(d, name + ".Vent" + std::to_string(i), set.Vent(i));
+    else d.Text(name + ".Vent" + std::to_string(i) + " empty");
+  }
+  for (int i = 0; i < ResultatClass::kOfriVentSlots; ++i)
+    PutRecord(d, name + ".OfriVent" + std::to_string(i), set.OfriVent(i));
+}
+
+#define QN7_DUMP(holder, member) d.Put(#member, holder.member)
+
+void PutRunTables(Dump& d, const RunTables& rt) {
+  QN7_DUMP(rt, USERDAY_I); QN7_DUMP(rt, Bl_TwoUserDays); QN7_DUMP(rt, PowerSetFactors);
+  QN7_DUMP(rt, SizeReference); QN7_DUMP(rt, Kv_Temp20Percent); QN7_DUMP(rt, Kv_Temp80Percent);
+  QN7_DUMP(rt, Lv_ClassIndoorTemp); QN7_DUMP(rt, Lv_InDoorTemp_Min); QN7_DUMP(rt, Pv_SolStorageFac);
+  QN7_DUMP(rt, Kv_SizeGroup); QN7_DUMP(rt, Kv_SolarTempRange); QN7_DUMP(rt, Pv_SolarShadeWeight);
+  QN7_DUMP(rt, Kv_FacadeDirWeight); QN7_DUMP(rt, Kv_SolarClass); QN7_DUMP(rt, Kv_AverageYearFactor);
+  QN7_DUMP(rt, Kv_EffectiveHours); QN7_DUMP(rt, Kv_ClimateHours); QN7_DUMP(rt, Kv_EffectiveHoursScale);
+  QN7_DUMP(rt, Kv_ClimateHoursScale); QN7_DUMP(rt, Kv_LowestClass); QN7_DUMP(rt, Kv_HighestClass);
+  QN7_DUMP(rt, Lv_RadiatorPowerClass); QN7_DUMP(rt, Lv_VentHeatPowerClass); QN7_DUMP(rt, Lv_HotWaterPowerClass);
+  QN7_DUMP(rt, Kv_DayPartTemp); QN7_DUMP(rt, Kv_FikPartOfYear); QN7_DUMP(rt, Kv_ClimatePercent);
+  QN7_DUMP(rt, Kv_ClimatePartOfYear); QN7_DUMP(rt, Kv_UserDayHours); QN7_DUMP(rt, MonthFactors);
+  QN7_DUMP(rt, HotWaterHeatTable); QN7_DUMP(rt, Lv_SupplyAirTemp); QN7_DUMP(rt, Lv_EnvelopeUA);
+  QN7_DUMP(rt, Lv_BaseUA); QN7_DUMP(rt, Kv_BaseZoneTemp); QN7_DUMP(rt, Lv_ClassLimitHours);
+  QN7_DUMP(rt, Lv_ClassPartHours); QN7_DUMP(rt, Lv_CavStepRecord); QN7_DUMP(rt, Bv_CavFlowClass);
+  QN7_DUMP(rt, Bv_StorageArea); QN7_DUMP(rt, CalcTrace); QN7_DUMP(rt, ClassCurveTable);
+  QN7_DUMP(rt, ClassCurveCaptions); QN7_DUMP(rt, KVI_HEATGEN); QN7_DUMP(rt, UnitHeatDetail);
+  QN7_DUMP(rt, ClassBrineTemp); QN7_DUMP(rt, ClassHeatCircTemp); QN7_DUMP(rt, Lv_MonthOutdoorTemp);
+  QN7_DUMP(rt, Lv_WaterTempSlope); QN7_DUMP(rt, Lv_WaterTempIntercept); QN7_DUMP(rt, Lv_MonthOutdoorTempMax);
+  QN7_DUMP(rt, Lv_MonthOutdoorTempMin); QN7_DUMP(rt, Lv_HotWaterPower); QN7_DUMP(rt, Lv_HotWaterHeat);
+  QN7_DUMP(rt, Kv_Class80Percent); QN7_DUMP(rt, Kv_Class20Percent); QN7_DUMP(rt, Lv_MeanIndoorTemp);
+  QN7_DUMP(rt, Bv_MeanFlow); QN7_DUMP(rt, BBRMeanFlows); QN7_DUMP(rt, Lv_ChillerElUserDay);
+  QN7_DUMP(rt, Ps_ErrorShown); QN7_DUMP(rt, Kv_HeavinessRow); QN7_DUMP(rt, Kv_LowestTemp);
+  QN7_DUMP(rt, Kv_HighestTemp); QN7_DUMP(rt, Kv_LowestUsedTemp); QN7_DUMP(rt, Kv_HighestUsedTemp);
+  QN7_DUMP(rt, Kv_FirstTemp); QN7_DUMP(rt, Kv_LastTemp); QN7_DUMP(rt, Kv_FirstClass);
+  QN7_DUMP(rt, Kv_LastClass); QN7_DUMP(rt, Kv_EffectiveHoursSum); QN7_DUMP(rt, Kv_ClimateHoursSum);
+  QN7_DUMP(rt, Kv_EffectivePercent); QN7_DUMP(rt, Kv_ClimateTemp20Percent); QN7_DUMP(rt, Kv_ClimateTemp80Percent);
+  QN7_DUMP(rt, Ps_FanScheduleMsgCount); QN7_DUMP(rt, Lv_StorageFactor); QN7_DUMP(rt, Lv_StorageFactorRest);
+  QN7_DUMP(rt, Lv_InDoorTemp_Max); QN7_DUMP(rt, Lv_InDoorTemp_Set); QN7_DUMP(rt, Lv_ClassStartTemp);
+  QN7_DUMP(rt, Lv_NightCoolLowestTemp); QN7_DUMP(rt, Lv_ClassLeakConductance); QN7_DUMP(rt, Lv_IndoorTempGuess);
+  QN7_DUMP(rt, Lv_RegimeFirst); QN7_DUMP(rt, Lv_MovingFactor); QN7_DUMP(rt, Lv_HxEfficiency);
+  QN7_DUMP(rt, Lv_ClassFlow); QN7_DUMP(rt, Lv_ClassFlowFraction); QN7_DUMP(rt, Lv_FlowCase);
+  QN7_DUMP(rt, Lv_LowIndoorTemp); QN7_DUMP(rt, Bv_CoolSysFlow); QN7_DUMP(rt, Bv_CoolSysSupplyTemp);
+  QN7_DUMP(rt, Lv_FanScheduleFactor); QN7_DUMP(rt, Kv_IntakeTemp); QN7_DUMP(rt, Lv_RegimeMarks);
+  QN7_DUMP(rt, Kv_BaseZoneTempAtTop); QN7_DUMP(rt, LowSupplyAirFlow); QN7_DUMP(rt, Lv_SupplyAirTempCopy);
+  QN7_DUMP(rt, Ps_SecondOuterPass); QN7_DUMP(rt, Lv_CoolNeed); QN7_DUMP(rt, Lv_CoolNeedMax);
+  QN7_DUMP(rt, Lv_FirstPassStore); QN7_DUMP(rt, Ps_RunStep); QN7_DUMP(rt, Ps_StatusText);
+  QN7_DUMP(rt, Ps_FirstUserDay); QN7_DUMP(rt, Ps_LastUserDay); QN7_DUMP(rt, Bv_FanHeatShare);
+  QN7_DUMP(rt, Ps_HorizonState); QN7_DUMP(rt, Ps_CalcQuality); QN7_DUMP(rt, Ps_RunActive);
+  QN7_DUMP(rt, Ps_RunErrorMet); QN7_DUMP(rt, Lv_BalansTempMemory); QN7_DUMP(rt, Lv_ClassBalanceLoadMemory);
+  QN7_DUMP(rt, Lv_ClassIndoorTempMemory); QN7_DUMP(rt, Kv_FikPartOfYearMemory); QN7_DUMP(rt, Lv_PowerSetMemory);
+  QN7_DUMP(rt, Lv_PowerSetBeforeSystem); QN7_DUMP(rt, Pv_ClassMonthWeight); QN7_DUMP(rt, Pv_ClassMonthWeightSum);
+  QN7_DUMP(rt, Pv_GroupMonthHours); QN7_DUMP(rt, Bv_BaseUA); QN7_DUMP(rt, Bv_BaseSplitShare);
+  QN7_DUMP(rt, Bv_BaseSides); QN7_DUMP(rt, Lv_FanLevel); QN7_DUMP(rt, Lv_FanHeatGain);
+  QN7_DUMP(rt, Lv_NightCoolCoilDrop); QN7_DUMP(rt, VentTransmissionSnapshot); QN7_DUMP(rt, Ps_RunSummary);
+  QN7_DUMP(rt, Ps_KeepPreviousRun); QN7_DUMP(rt, Pl_AutoAnalysis); QN7_DUMP(rt, Lv_UserElEnergy);
+  QN7_DUMP(rt, Pl_RepeatPass); QN7_DUMP(rt, Lv_NoHeatFlag); QN7_DUMP(rt, Lv_SecHeatTemp);
+  QN7_DUMP(rt, Lv_FreeGainTotals); QN7_DUMP(rt, Lv_FreeGainHours); QN7_DUMP(rt, Lv_GroupMonthEnergy);
+  QN7_DUMP(rt, Pl_ViewStoredHeat); QN7_DUMP(rt, Bv_SolarLoadOn); QN7_DUMP(rt, Pv_VarExport);
+  QN7_DUMP(rt, Pl_VarExportName); QN7_DUMP(rt, InAirTemp_1); QN7_DUMP(rt, InAirTemp_2);
+  QN7_DUMP(rt, InAirTemp_3); QN7_DUMP(rt, ReturnTemp_1); QN7_DUMP(rt, ReturnTemp_2);
+  QN7_DUMP(rt, ReturnTemp_3); QN7_DUMP(rt, Lv_CoolCoilInTemp); QN7_DUMP(rt, Lv_HxHeat);
+  QN7_DUMP(rt, Lv_HxCool); QN7_DUMP(rt, Lv_HxEffUsed); QN7_DUMP(rt, Lv_FanTempRiseClass);
+  QN7_DUMP(rt, Lv_FanMotorHeat); QN7_DUMP(rt, Lv_AirHeatingPower); QN7_DUMP(rt, Lv_AirCoolingPower);
+  QN7_DUMP(rt, Lv_CavClassFlow); QN7_DUMP(rt, Kv_AirUnitState.FanPower); QN7_DUMP(rt, Kv_AirUnitState.CoilDiff);
+  QN7_DUMP(rt, Lv_FanPowerTable); QN7_DUMP(rt, Lv_SupplyAirWork); QN7_DUMP(rt, Lv_MonthMeans);
+  QN7_DUMP(rt, Lv_SolarCellClass); QN7_DUMP(rt, Pv_HeatSupplyEnergySnapshot); QN7_DUMP(rt, Pv_UnitHeatSaved);
+  QN7_DUMP(rt, Pv_SolarProdSum); QN7_DUMP(rt, Pv_ClimateDiagramMark); QN7_DUMP(rt, Lv_FlowLevelHours);
+  QN7_DUMP(rt, Lv_HeatHXPower); QN7_DUMP(rt, Lv_SecHeatPower); QN7_DUMP(rt, Lv_CoolHXPower);
+  QN7_DUMP(rt, Lv_CoolBattPower); QN7_DUMP(rt, Lv_CoolWaterPower); QN7_DUMP(rt, Lv_CoolCoilPowerClass);
+  QN7_DUMP(rt, Ps_SheetExportActive); QN7_DUMP(rt, Pv_HeatSupplyEnergyMonthSnapshot);
+  QN7_DUMP(rt, Lv_HeatDemandTable); QN7_DUMP(rt, Lv_HeatEnergyTable); QN7_DUMP(rt, Pl_SolarCellsInRun);
+  QN7_DUMP(rt, Pl_AnalysisRunning); QN7_DUMP(rt, Pl_NoHeatMessageShown); QN7_DUMP(rt, Pl_ShowPrimHeatTemp);
+  QN7_DUMP(rt, ResultsAggregated); QN7_DUMP(rt, Ps_StepValues); QN7_DUMP(rt, Ps_StepIndex);
+  QN7_DUMP(rt, Bv_CoolFactorCombined); QN7_DUMP(rt, BalanceBeforeClosing); QN7_DUMP(rt, ClassBalanceSnapshot);
+}
+
+void PutBalanceTables(Dump& d, const BalanceTables& bt) {
+  QN7_DUMP(bt, Lv_PowerSet); QN7_DUMP(bt, ClassPowerDeduction); QN7_DUMP(bt, Lv_ClassLossFactor);
+  QN7_DUMP(bt, Kv_LowestUsedClass); QN7_DUMP(bt, Kv_HighestUsedClass); QN7_DUMP(bt, Lv_BalansTemp);
+  QN7_DUMP(bt, Lv_ClassBalance); QN7_DUMP(bt, Lv_PowerSetPeak); QN7_DUMP(bt, Lv_ClassLossRecip);
+  QN7_DUMP(bt, Lv_GainRise); QN7_DUMP(bt, Lv_ClassBalanceTemp); QN7_DUMP(bt, Lv_ClassBalanceAux);
+  QN7_DUMP(bt, Lv_SupplyAirFlow); QN7_DUMP(bt, Lv_ResultIndoorTemp); QN7_DUMP(bt, Lv_ClassRecovery);
+  QN7_DUMP(bt, Lv_ClassBalanceLoad); QN7_DUMP(bt, Lv_LossisHeatBase); QN7_DUMP(bt, Lv_LossisCoolBase);
+  QN7_DUMP(bt, Lv_CoolPowers); QN7_DUMP(bt, Lv_HeatPowers); QN7_DUMP(bt, HeatPowerByClass);
+  QN7_DUMP(bt, CoolPowerByClass);
+}
+
+void PutClimateTables(Dump& d, const ClimateTables& ct) {
+  QN7_DUMP(ct, Kv_ClimateHeader); QN7_DUMP(ct, Kv_TempHours); QN7_DUMP(ct, Kv_TempHoursFile);
+  QN7_DUMP(ct, Kv_TempRows); QN7_DUMP(ct, Kv_TempRowsFile); QN7_DUMP(ct, Kv_SolarCoef);
+  QN7_DUMP(ct, Kv_SolarCoefSet); QN7_DUMP(ct, Kv_SolarTableVersion); QN7_DUMP(ct, Kv_ZoneBBR2006);
+  QN7_DUMP(ct, Kv_ZoneBBR2008); QN7_DUMP(ct, SOLBELASTNING); QN7_DUMP(ct, Kv_HourlyClimate);
+  QN7_DUMP(ct, Kv_SolarTempShift); QN7_DUMP(ct, Kv_HasTempStatistics); QN7_DUMP(ct, Kv_HasHumidity);
+  QN7_DUMP(ct, Kv_Humidity); QN7_DUMP(ct, Kv_MonthClassHours); QN7_DUMP(ct, Kv_MonthClassHours2);
+  QN7_DUMP(ct, Kv_MonthClassHours3); QN7_DUMP(ct, Kv_MonthShare); QN7_DUMP(ct, DurationFileReading);
+  QN7_DUMP(ct, SolarDayNightShare); QN7_DUMP(ct, SolarDayNightShareSet);
+}
+
+void PutHeatSupply(Dump& d, const Primärenergi& h) {
+  QN7_DUMP(h, EnergyTable); QN7_DUMP(h, EnergyMonthTable); QN7_DUMP(h, UnitSolarSurplus);
+  QN7_DUMP(h, UncoveredHeatDemand); QN7_DUMP(h, SolarCellEnergy); QN7_DUMP(h, SolarCellEnergysVärme);
+  QN7_DUMP(h, ElecticHeat); QN7_DUMP(h, MaxPower_Electric); QN7_DUMP(h, MaxPower_Tot);
+  QN7_DUMP(h, MaxPower_Electric_Acc); QN7_DUMP(h, Solarcell); QN7_DUMP(h, Combined);
+}
+
+#undef QN7_DUMP
+
+// Each variable under every option its kind reads, with more decimals than a Single carries.
+void PutReportVariables(Dump& d) {
+  DataContainer& vars = ReportVariables();
+  constexpr Integer kDecimals = 9;
+  for (const ReportVariableEntry& e : ReportVariableCatalogue()) {
+    const Integer n = e.number;
+    std::string line = "var " + std::to_string(n) + " kind " + std::to_string(e.kind) + ":";
+    auto add = [&](Integer tp, Integer psm, Integer pe) {
+      line += " " + vars.Values(n, tp, psm, pe, 0, kDecimals);
+    };
+    switch (e.kind) {
+      case 3:
+        for (Integer pe = 0; pe <= 1; ++pe)
+          for (Integer psm = 0; psm <= 1; ++psm)
+            for (Integer tp = 0; tp <= 3; ++tp) add(tp, psm, pe);
+        break;
+      case 4:
+        for (Integer pe = 0; pe <= 1; ++pe)
+          for (Integer tp = 0; tp <= 5; ++tp) add(tp, 1, pe);
+        break;
+      case 2:
+        for (Integer psm = 0; psm <= 1; ++psm) add(0, psm, 1);
+        break;
+      default:
+        add(0, 1, 1);
+        break;
+    }
+    d.Text(line);
+  }
+}
+
+}  // namespace
+
+void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string>()>& prompts) {
+  Dump d(out);
+  for (const std::string& prompt : prompts()) d.Text("box: " + prompt);
+  PutSet(d, "YearResult", YearResult());
+  for (int u = 0; u < MonthResultTable::kUserDays; ++u)
+    for (int m = 0; m < MonthResultTable::kMonths; ++m)
+      if (MonthResultsTable().has(u, m))
+        PutSet(d, "Month" + std::to_string(u) + "," + std::to_string(m), MonthResults(u, m));
+  PutSet(d, "MultiResult", MultiResult().Res());
+  PutSet(d, "CoRunResult", CoRunResult());
+  PutRunTables(d, runTables());
+  PutBalanceTables(d, balanceTables());
+  PutClimateTables(d, climateTables());
+  PutHeatSupply(d, *MyPrimEnergy());
+  PutReportVariables(d);
+  for (const std::string& prompt : prompts()) d.Text("box after: " + prompt);
+}
+
+}  // namespace qn7::test

@@ -1,0 +1,19 @@
+#pragma once
+// What a run leaves behind, written exactly: the result sets record by record, the run's class,
+// climate, balance and heat-supply tables, the report variables as the user sees them and the
+// message boxes the run showed. Numbers are hex floats, so two dumps compare equal only when every
+// result is the same to the last bit. qn7_run_dump writes it to files; the side-run tests compare
+// it in memory.
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace qn7::test {
+
+// Everything the run of the current context left behind, between the boxes shown so far:
+// `prompts` is asked before and after, so the second list also holds the boxes the report
+// variables showed.
+void WriteRunDump(std::ostream& out, const std::function<std::vector<std::string>()>& prompts);
+
+}  // namespace qn7::test
