@@ -51,13 +51,18 @@ class FormWindow : public QDialog {
  protected:
   explicit FormWindow(QWidget* parent) : QDialog(parent) {}
 
-  // A modeless window that deletes itself on close, of a fixed inner size given in twips.
-  void SetUpForm(const char* name, const char* title, int textNumber, double widthTwips, double heightTwips) {
+  // A modeless window that deletes itself on close.
+  void SetUpForm(const char* name, const char* title) {
     setObjectName(QString::fromUtf8(name));
     setWindowTitle(QString::fromUtf8(title));
-    SetTextNumber(this, textNumber);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
+  }
+
+  // The same with the caption's text number and a fixed inner size given in twips.
+  void SetUpForm(const char* name, const char* title, int textNumber, double widthTwips, double heightTwips) {
+    SetUpForm(name, title);
+    SetTextNumber(this, textNumber);
     setFixedSize(LayoutPixels(widthTwips), LayoutPixels(heightTwips));
   }
 
