@@ -38,7 +38,7 @@ template <class W>
 class FormWindow : public QDialog {
  public:
   // The loaded instance, nullptr while none is (or once it has unloaded).
-  static W* Loaded() { return instance_ != nullptr && !instance_->unloaded_ ? instance_ : nullptr; }
+  static W* Loaded() { return instance_ != nullptr && !instance_->unloaded_ ? static_cast<W*>(instance_) : nullptr; }
 
   // Loads the instance when needed and shows it in front.
   static W* ShowModeless() {
@@ -50,6 +50,8 @@ class FormWindow : public QDialog {
 
  protected:
   explicit FormWindow(QWidget* parent) : QDialog(parent) {}
+  // Only a net: the window's own destructor has let go of the instance already.
+  ~FormWindow() override { ForgetInstance(); }
 
   // A modeless window that deletes itself on close.
   void SetUpForm(const char* name, const char* title) {
@@ -69,7 +71,7 @@ class FormWindow : public QDialog {
   // Joins the open windows and becomes the instance, for a window that loads later.
   void JoinForm() {
     RegisterWindow(this);
-    instance_ = self();
+    instance_ = this;
   }
 
   // Joins before Form_Load runs, so that what the load reaches finds the window; an error the load
@@ -84,6 +86,7 @@ class FormWindow : public QDialog {
     loaded_ = true;
   }
 
+  // SetUpForm, Build, Connect and LoadForm, for a window that needs nothing between them.
   void OpenForm(const char* name, const char* title, int textNumber, double widthTwips, double heightTwips) {
     SetUpForm(name, title, textNumber, widthTwips, heightTwips);
     self()->Build();
@@ -107,7 +110,7 @@ class FormWindow : public QDialog {
 
   // From the destructor of a window that has unloaded itself when it closed (or never does).
   void ForgetInstance() {
-    if (instance_ == self()) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
 
   bool loaded_ = false;    // Form_Load has run
@@ -116,7 +119,7 @@ class FormWindow : public QDialog {
  private:
   W* self() { return static_cast<W*>(this); }
 
-  inline static W* instance_ = nullptr;
+  inline static FormWindow* instance_ = nullptr;
 };
 
 }  // namespace qn7::gui
