@@ -77,8 +77,6 @@ constexpr double kKonHiddenLeft = 12600;  // hidden fields lie beyond the right 
 constexpr std::int32_t kKonDarkRed = 0x000080;
 constexpr char kKonExploreMarker[] = "Exploreing_qn7.txt";
 
-Bygg_kon* konInstance = nullptr;
-
 void KonPlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
 }
@@ -140,45 +138,15 @@ bool KonExploreMarker() {
 
 }  // namespace
 
-Bygg_kon::Bygg_kon(QWidget* parent) : QDialog(parent) {
-  setObjectName(QString::fromUtf8(kByggKonFormName));
-  setWindowTitle(QStringLiteral("Byggnaden"));
-  SetTextNumber(this, 438);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setFixedSize(LayoutPixels(kKonInnerWidth), LayoutPixels(kKonInnerHeight));
+Bygg_kon::Bygg_kon(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(kByggKonFormName, "Byggnaden", 438, kKonInnerWidth, kKonInnerHeight);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
   Connect();
-  RegisterWindow(this);
-  konInstance = this;
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
-  loaded_ = true;
+  LoadForm();
 }
 
-Bygg_kon::~Bygg_kon() {
-  if (!unloaded_) {
-    try {
-      Form_Unload();
-    } catch (...) {
-      // A window being destroyed reports nothing more.
-    }
-  }
-  if (konInstance == this) konInstance = nullptr;
-}
-
-Bygg_kon* Bygg_kon::Loaded() { return konInstance != nullptr && !konInstance->unloaded_ ? konInstance : nullptr; }
-
-Bygg_kon* Bygg_kon::ShowModeless() {
-  Bygg_kon* window = Loaded();
-  if (window == nullptr) window = new Bygg_kon(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+Bygg_kon::~Bygg_kon() { TearDownForm(); }
 
 void Bygg_kon::SetEnabledIfLoaded(bool enabled) {
   if (Bygg_kon* summary = Loaded()) summary->setEnabled(enabled);
@@ -587,14 +555,9 @@ void Bygg_kon::Form_Unload() {
 }
 
 bool Bygg_kon::event(QEvent* e) {
-  // The base deletes the window on this one: nothing of it may be read after.
-  if (e->type() == QEvent::DeferredDelete) return QDialog::event(e);
-  activation_.Note(e, ownMessages_);
-  const bool handled = QDialog::event(e);
-  if (activation_.ActsOn(e, loaded_ && !unloaded_)) {
-    Run([&] { Form_Activate(); });
-  }
-  return handled;
+  return EnvelopeEvent(
+      e, activation_, ownMessages_, [&] { return QDialog::event(e); }, [this] { return loaded_ && !unloaded_; },
+      [this] { Form_Activate(); });
 }
 
 void Bygg_kon::closeEvent(QCloseEvent* e) {

@@ -4,8 +4,6 @@
 // line of the envelope's conductance) and the buttons to the envelope dialogs. While it is open
 // the envelope dialogs edit the pending set (Work()); only its OK takes that into the project,
 // every other close drops it. One program-wide instance, not modal.
-#include <QDialog>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -13,6 +11,7 @@
 
 #include "runtime/types.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QFrame;
@@ -31,19 +30,16 @@ inline constexpr char kByggKonFormName[] = "Bygg_kon";
 // Caption of the button to the facade list.
 inline constexpr int kByggKonWallsText = 9080;
 
-class Bygg_kon : public QDialog {
+class Bygg_kon : public FormWindow<Bygg_kon> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Bygg_kon(QWidget* parent = nullptr);
   ~Bygg_kon() override;
 
-  // The loaded instance, nullptr while none is.
-  static Bygg_kon* Loaded();
   // Disables or enables the summary, when it is loaded, while one of its dialogs is open.
   static void SetEnabledIfLoaded(bool enabled);
-  // Loads the instance when needed and shows it in front.
-  static Bygg_kon* ShowModeless();
 
   // Public members the envelope dialogs call.
   void PrintOfriVent();
@@ -189,8 +185,6 @@ class Bygg_kon : public QDialog {
   void ShowStoreyFrames();
 
   std::unique_ptr<QtFormAccess> form_;
-  bool loaded_ = false;
-  bool unloaded_ = false;
   int ownMessages_ = 0;          // our own message boxes open
   OwnMessageActivation activation_;
   Integer previousHours_ = 0;

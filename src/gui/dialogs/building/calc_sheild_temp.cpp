@@ -54,23 +54,13 @@ void SheildGuarded(F&& f) {
 
 }  // namespace calc_sheild_temp_layout
 
-CalcSheildTemp::CalcSheildTemp(QWidget* parent) : QDialog(parent) {
-  setObjectName(kCalcSheildTempName);
-  setWindowTitle(QString::fromUtf8(kCalcSheildTempName));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
+CalcSheildTemp::CalcSheildTemp(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(kCalcSheildTempName, kCalcSheildTempName);
   Build();
-  RegisterWindow(this);
-  calc_sheild_temp_layout::SheildGuarded([this] { Form_Load(); });
+  LoadForm();
 }
 
-CalcSheildTemp::~CalcSheildTemp() = default;
-
-CalcSheildTemp* CalcSheildTemp::Loaded() { return OpenWindow<CalcSheildTemp>(kCalcSheildTempName); }
-
-CalcSheildTemp* CalcSheildTemp::ShowModeless() {
-  return ShowSingleWindow<CalcSheildTemp>(kCalcSheildTempName, MainWindow());
-}
+CalcSheildTemp::~CalcSheildTemp() { ForgetInstance(); }
 
 CalcSheildTemp_Class& CalcSheildTemp::Physic() {
   if (!physic_) physic_ = std::make_unique<CalcSheildTemp_Class>();

@@ -4,10 +4,10 @@
 // a leeward face, sunlit and shaded, and the heat flow the sun's warming amounts to; or that
 // difference summed over the project's climate year. It changes nothing in the project. Its
 // texts are fixed Swedish texts. The developer test window's entry "Ytvärme på fasad" opens it.
-#include <QDialog>
-
 #include <array>
 #include <memory>
+
+#include "gui/platform/form_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,16 +23,13 @@ namespace qn7::gui {
 
 inline constexpr char kCalcSheildTempName[] = "CalcSheildTemp";
 
-class CalcSheildTemp : public QDialog {
+class CalcSheildTemp : public FormWindow<CalcSheildTemp> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit CalcSheildTemp(QWidget* parent = nullptr);
   ~CalcSheildTemp() override;
-
-  static CalcSheildTemp* Loaded();
-  // The open window brought to the front, else a new one; modeless.
-  static CalcSheildTemp* ShowModeless();
 
   QWidget* Picture1 = nullptr;
   std::array<QRadioButton*, 3> Basmaterial{};  // base materials, surface materials, moisture series

@@ -65,8 +65,6 @@ constexpr Integer kCsDeleteQuestionTitle = 4050;
 const QColor kCsMarked(255, 255, 0);
 const QColor kCsWhite(255, 255, 255);
 
-ConstructSpec* csInstance = nullptr;
-
 ConstructSpecLinks& CsLinks() {
   static ConstructSpecLinks links;
   return links;
@@ -156,25 +154,17 @@ QPushButton* CsButton(QWidget* parent, const char* name, int index, const char* 
 ConstructSpecLinks& constructSpecLinks() { return CsLinks(); }
 
 ConstructSpec::ConstructSpec(ConstructSpecSupervisor* supervisor, Integer indexToEdit, bool hideStore, QWidget* parent)
-    : QDialog(parent), IndexToEdit(indexToEdit), Supervisor(supervisor) {
+    : FormWindow(parent), IndexToEdit(indexToEdit), Supervisor(supervisor) {
   setObjectName(QString::fromUtf8(kConstructSpecFormName));
   setWindowTitle(QStringLiteral("Konstruktions Spec"));
   SetTextNumber(this, kCsCaptionText);
   setAttribute(Qt::WA_DeleteOnClose);
   Build();
   Connect();
-  RegisterWindow(this);
-  csInstance = this;
-  CsRun([this] { Form_Load(); });
+  LoadForm();
 }
 
-ConstructSpec::~ConstructSpec() {
-  if (csInstance == this) csInstance = nullptr;
-}
-
-ConstructSpec* ConstructSpec::Loaded() {
-  return csInstance != nullptr && !csInstance->unloaded_ ? csInstance : nullptr;
-}
+ConstructSpec::~ConstructSpec() { ForgetInstance(); }
 
 void ConstructSpec::ShowModal(ConstructSpecSupervisor* supervisor, Integer indexToEdit, bool hideStore) {
   // One at a time: a window left open by an earlier opening goes first.

@@ -8,8 +8,6 @@
 // calculators hand their result back through SetUVal. Shown modally, by the facade-description
 // window (its supervisor) and by the shape editor. The logic without widgets is
 // dialogs/building/construct_details_store.h.
-#include <QDialog>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -17,6 +15,7 @@
 
 #include "model/geometry/construct_data.h"
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -45,8 +44,9 @@ struct ConstructSpecLinks {
 };
 ConstructSpecLinks& constructSpecLinks();
 
-class ConstructSpec : public QDialog {
+class ConstructSpec : public FormWindow<ConstructSpec> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   static constexpr int kPanels = 6;
@@ -55,7 +55,6 @@ class ConstructSpec : public QDialog {
   ConstructSpec(ConstructSpecSupervisor* supervisor, Integer indexToEdit, bool hideStore, QWidget* parent = nullptr);
   ~ConstructSpec() override;
 
-  static ConstructSpec* Loaded();
   // Shows the window modally; returns once it has closed. `store` is hidden at every opening
   // until a construction is chosen, so hideStore asks for nothing more.
   static void ShowModal(ConstructSpecSupervisor* supervisor, Integer indexToEdit, bool hideStore);
@@ -170,7 +169,6 @@ class ConstructSpec : public QDialog {
   QStackedLayout* panels_ = nullptr;
   QWidget* listHolder_ = nullptr;
   bool programmatic_ = false;  // the window's own writes are no inputs
-  bool unloaded_ = false;
 };
 
 // Installs the construction window's entry of the building windows' links and the calculators'

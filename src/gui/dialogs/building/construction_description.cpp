@@ -82,14 +82,11 @@ constexpr Integer kConstrDescEnterText = 9328;
 constexpr Integer kConstrDescUseFacadeText = 9329;
 constexpr Integer kConstrDescConductivityText = 9330;
 
-Construction_Description* constrDescInstance = nullptr;
-
 void ConstrDescPlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
 }
 
 QString ConstrDescText(Integer n) { return QString::fromStdString(popt().Language().Strings(n)); }
-
 
 QString ConstrDescNotYet() { return ConstrDescText(kMenuNotAvailableText); }
 
@@ -121,15 +118,14 @@ QFrame* ConstrDescSwatch(QWidget* parent, const char* name, int index, double le
 
 }  // namespace
 
-Construction_Description::Construction_Description(QWidget* parent) : QDialog(parent) {
+Construction_Description::Construction_Description(QWidget* parent) : FormWindow(parent) {
   setObjectName(QString::fromUtf8(kConstructionDescriptionFormName));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   Build();
   SetCaptions();
   Connect();
-  RegisterWindow(this);
-  constrDescInstance = this;
+  JoinForm();
   Run([this] {
     State.Load();
     ListOfMaterial_Scroll->setRange(0, State.MaterialScrollMax);
@@ -141,11 +137,7 @@ Construction_Description::Construction_Description(QWidget* parent) : QDialog(pa
 
 Construction_Description::~Construction_Description() {
   unloaded_ = true;
-  if (constrDescInstance == this) constrDescInstance = nullptr;
-}
-
-Construction_Description* Construction_Description::Loaded() {
-  return constrDescInstance != nullptr && !constrDescInstance->unloaded_ ? constrDescInstance : nullptr;
+  ForgetInstance();
 }
 
 Construction_Description* Construction_Description::ShowFor(QWidget* source, Integer actIndex) {

@@ -4,7 +4,6 @@
 // its cell (a click fixes the choice), and the edits on that layer. It works on a copy that every
 // activation takes afresh; "Ok" and "Avbryt" close it and nothing reaches the project. One
 // window in the program, shown modeless from the facade-element window.
-#include <QDialog>
 #include <QPointer>
 
 #include <array>
@@ -13,6 +12,7 @@
 #include "runtime/types.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
 #include "model/envelope/construction_description.h"
+#include "gui/platform/form_window.h"
 
 class QAction;
 class QCheckBox;
@@ -32,14 +32,14 @@ class CanvasWidget;
 
 inline constexpr char kConstructionDescriptionFormName[] = "Construction_Description";
 
-class Construction_Description : public QDialog {
+class Construction_Description : public FormWindow<Construction_Description> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Construction_Description(QWidget* parent = nullptr);
   ~Construction_Description() override;
 
-  static Construction_Description* Loaded();
   // Shown in front, made on first use; `source` and its `actIndex` as the opener passes them.
   static Construction_Description* ShowFor(QWidget* source, Integer actIndex);
 
@@ -115,8 +115,6 @@ class Construction_Description : public QDialog {
   void Run(const std::function<void()>& handler);
 
   QWidget* body_ = nullptr;
-  bool loaded_ = false;
-  bool unloaded_ = false;
   int ownMessages_ = 0;
   OwnMessageActivation activation_;
 };

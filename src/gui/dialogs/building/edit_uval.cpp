@@ -47,8 +47,6 @@ constexpr Integer kEditUvalRestoreText = 678;
 constexpr Integer kEditUvalStoreFailedText = 9245;
 constexpr Integer kEditUvalKindLabelTexts[] = {670, 675, 676};
 
-Edit_Uval* editUvalInstance = nullptr;
-
 void EuSafe(const std::function<void()>& handler) {
   try {
     handler();
@@ -62,23 +60,17 @@ std::string EuText(Integer n) { return popt().Language().Strings(n); }
 
 }  // namespace
 
-Edit_Uval::Edit_Uval(QWidget* parent) : QDialog(parent) {
+Edit_Uval::Edit_Uval(QWidget* parent) : FormWindow(parent) {
   setObjectName(QStringLiteral("Edit_Uval"));
   setWindowTitle(QStringLiteral("Redigera materialtabeller"));
   SetTextNumber(this, 655);
   setAttribute(Qt::WA_DeleteOnClose);
   Build();
   Connect();
-  RegisterWindow(this);
-  editUvalInstance = this;
-  EuSafe([this] { Form_Load(); });
+  LoadForm();
 }
 
-Edit_Uval::~Edit_Uval() {
-  if (editUvalInstance == this) editUvalInstance = nullptr;
-}
-
-Edit_Uval* Edit_Uval::Loaded() { return editUvalInstance; }
+Edit_Uval::~Edit_Uval() { ForgetInstance(); }
 
 void Edit_Uval::ShowModal(QWidget* parent) {
   auto* window = new Edit_Uval(parent != nullptr ? parent : MainWindow());

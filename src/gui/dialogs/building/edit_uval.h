@@ -4,12 +4,11 @@
 // materials, and prints the table. Its OK writes the copy back into the library and the library
 // file and re-points the layer calculator's slots; the window stays open until Avbryt. Opened
 // modally by the layer calculator's button `edits`.
-#include <QDialog>
-
 #include <array>
 
 #include "model/envelope/material_table_work.h"
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QFrame;
@@ -21,15 +20,14 @@ class QRadioButton;
 
 namespace qn7::gui {
 
-class Edit_Uval : public QDialog {
+class Edit_Uval : public FormWindow<Edit_Uval> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Edit_Uval(QWidget* parent = nullptr);
   ~Edit_Uval() override;
 
-  // The open editor, nullptr when none.
-  static Edit_Uval* Loaded();
   // Shown modally over `parent`; returns when the editor has closed.
   static void ShowModal(QWidget* parent);
 

@@ -1,9 +1,14 @@
 #pragma once
 // What the construction summary and its envelope dialogs share: telling a focus move between a
 // window's own controls from one that comes with activating the window or a popup, telling a
-// real activation from the one that ends one of the window's own message boxes.
+// real activation from the one that ends one of the window's own message boxes, and the event
+// handling built on these.
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QMetaObject>
+
+#include "gui/platform/reported_handler.h"
 
 namespace qn7::gui {
 
@@ -34,5 +39,33 @@ class OwnMessageActivation {
  private:
   bool skip_ = false;
 };
+
+// A box's text is selected as focus moves into it, and `lostFocus(box)` runs as focus moves out;
+// for focus that comes with activating the window or a popup, neither.
+template <class LostFocus>
+void EnvelopeBoxFocus(QObject* watched, const QEvent* event, LostFocus&& lostFocus) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::FocusIn && type != QEvent::FocusOut) return;
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr || !EnvelopeFocusMove(event)) return;
+  if (type == QEvent::FocusIn) {
+    QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+  } else {
+    lostFocus(box);
+  }
+}
+
+// A window's event(): `base()` handles `e` as the dialog does, then an activation the window acts
+// on runs `activate()` while `live()` (loaded, not unloaded) holds, an error of it shown.
+template <class Base, class Live, class Activate>
+bool EnvelopeEvent(QEvent* e, OwnMessageActivation& activation, int ownMessages, Base&& base, Live&& live,
+                   Activate&& activate) {
+  // The dialog deletes the window on this one: nothing of it may be read after.
+  if (e->type() == QEvent::DeferredDelete) return base();
+  activation.Note(e, ownMessages);
+  const bool handled = base();
+  if (activation.ActsOn(e, live())) RunReported(activate);
+  return handled;
+}
 
 }  // namespace qn7::gui

@@ -48,8 +48,6 @@ constexpr double kDeldataTop = 3255, kDeldataHeight = 1635;
 constexpr double kAddPanelTop = 120, kAddPanelHeight = 8175;
 constexpr Integer kConstructionListFullText = 9232;
 
-FasadeSpec* fasadeSpecInstance = nullptr;
-
 std::string Text(Integer n) { return popt().Language().Strings(n); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -82,7 +80,7 @@ void SetQuietText(QLineEdit* box, const std::string& text) {
 
 }  // namespace fasade_details_layout
 
-FasadeSpec::FasadeSpec(QWidget* parent) : QDialog(parent) {
+FasadeSpec::FasadeSpec(QWidget* parent) : FormWindow(parent) {
   setObjectName(QString::fromUtf8(kFasadeSpecFormName));
   setWindowTitle(QString::fromUtf8("Ytbeskrivning"));
   SetTextNumber(this, 4010);
@@ -90,15 +88,10 @@ FasadeSpec::FasadeSpec(QWidget* parent) : QDialog(parent) {
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
   Connect();
-  RegisterWindow(this);
-  fasade_details_layout::fasadeSpecInstance = this;
+  JoinForm();
 }
 
-FasadeSpec::~FasadeSpec() {
-  if (fasade_details_layout::fasadeSpecInstance == this) fasade_details_layout::fasadeSpecInstance = nullptr;
-}
-
-FasadeSpec* FasadeSpec::Loaded() { return fasade_details_layout::fasadeSpecInstance; }
+FasadeSpec::~FasadeSpec() { ForgetInstance(); }
 
 template <class F>
 void FasadeSpec::Run(F&& handler) {

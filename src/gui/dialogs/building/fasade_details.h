@@ -7,8 +7,6 @@
 // description for the side and closes. The working copy's rules are
 // dialogs/building/fasade_details_work.h. It supervises the construction window that edits the
 // constructions its parts name.
-#include <QDialog>
-
 #include <array>
 #include <memory>
 #include <string>
@@ -17,6 +15,7 @@
 #include "gui/dialogs/building/construct_details_supervisor.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QComboBox;
 class QFrame;
@@ -33,15 +32,14 @@ class QtFormAccess;
 
 inline constexpr char kFasadeSpecFormName[] = "FasadeSpec";
 
-class FasadeSpec : public QDialog, public ConstructSpecSupervisor {
+class FasadeSpec : public FormWindow<FasadeSpec>, public ConstructSpecSupervisor {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit FasadeSpec(QWidget* parent = nullptr);
   ~FasadeSpec() override;
 
-  // The open window, or nullptr.
-  static FasadeSpec* Loaded();
   // Made, loaded for the opener's side and translated, not yet shown.
   static FasadeSpec* Prepare(Integer fasadNr, Integer valdFigur, Integer types, Integer indexToEdit);
   // Prepared and shown modally; returns once it has closed.
@@ -164,7 +162,6 @@ class FasadeSpec : public QDialog, public ConstructSpecSupervisor {
   bool PartFocus = false;
   double DeldataTop = 0;
   double DeldataHeight = 0;
-  bool loaded_ = false;
   int ownMessages_ = 0;
   OwnMessageActivation activation_;
 };

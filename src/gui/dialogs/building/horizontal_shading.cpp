@@ -56,7 +56,6 @@ constexpr double kResultHeight = 1140;
 constexpr Integer kNewPartNameText = 7596;
 constexpr Integer kNewPartDescriptionText = 7595;
 
-HorizontalShading* shadingInstance = nullptr;
 HorizontalShading* shadingSurface = nullptr;
 
 void ShadingPlace(QWidget* w, double left, double top, double width, double height) {
@@ -168,7 +167,7 @@ HorizontalShadingParts::~HorizontalShadingParts() = default;
 // ---- making and finding -----------------------------------------------------------------------
 
 HorizontalShading::HorizontalShading(Integer mode, QWidget* parent, bool surfaceOnly)
-    : QDialog(parent),
+    : FormWindow(parent),
       HorizontalShadingParts(this),
       HorizonWindow(*formAccess, panelProgress),
       Mode(mode),
@@ -184,22 +183,12 @@ HorizontalShading::HorizontalShading(Integer mode, QWidget* parent, bool surface
     shadingSurface = this;
     return;
   }
-  RegisterWindow(this);
-  shadingInstance = this;
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
+  LoadForm();
 }
 
 HorizontalShading::~HorizontalShading() {
-  if (shadingInstance == this) shadingInstance = nullptr;
+  ForgetInstance();
   if (shadingSurface == this) shadingSurface = nullptr;
-}
-
-HorizontalShading* HorizontalShading::Loaded() {
-  return shadingInstance != nullptr && !shadingInstance->unloaded_ ? shadingInstance : nullptr;
 }
 
 HorizontalShading* HorizontalShading::ShowFor(Integer mode, bool modal) {

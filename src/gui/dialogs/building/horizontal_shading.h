@@ -5,8 +5,6 @@
 // the sun-curve diagram and the ten factor pictures, the typed-in factor grid, the horizon file,
 // the part editor's previews and the help panels. It is also the horizon object's drawing
 // surface (a HorizonWindow).
-#include <QDialog>
-
 #include <array>
 #include <memory>
 #include <string>
@@ -14,6 +12,7 @@
 #include "runtime/types.h"
 #include "model/shading/horizon_window.h"
 #include "platform/progress.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QFrame;
@@ -47,8 +46,9 @@ struct HorizontalShadingParts {
   HorizonPanelProgress panelProgress;
 };
 
-class HorizontalShading : public QDialog, private HorizontalShadingParts, public HorizonWindow {
+class HorizontalShading : public FormWindow<HorizontalShading>, private HorizontalShadingParts, public HorizonWindow {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   // surfaceOnly: the controls without the start (no working copy is taken, the simple dialog
@@ -56,8 +56,6 @@ class HorizontalShading : public QDialog, private HorizontalShadingParts, public
   explicit HorizontalShading(Integer mode, QWidget* parent = nullptr, bool surfaceOnly = false);
   ~HorizontalShading() override;
 
-  // The open dialog, nullptr while none is.
-  static HorizontalShading* Loaded();
   // Unloads an open dialog and shows a new one for `mode`; modal or not. An open dialog of the
   // same mode is only brought to the front.
   static HorizontalShading* ShowFor(Integer mode, bool modal);
@@ -169,7 +167,6 @@ class HorizontalShading : public QDialog, private HorizontalShadingParts, public
   int SelectedLine() const;
 
   bool surfaceOnly_ = false;
-  bool unloaded_ = false;
   bool running_ = false;
 };
 

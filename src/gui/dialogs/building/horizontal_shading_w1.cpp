@@ -65,9 +65,6 @@ constexpr Long kW1Building = MakeColour(160, 160, 160);
 constexpr Long kW1Obstruction = MakeColour(40, 110, 40);
 constexpr Long kW1Ray = MakeColour(200, 0, 0);
 
-HorizontalShadingW1* w1Instance = nullptr;
-ShowShadinCalculation* shadinInstance = nullptr;
-
 // Runs a handler; an error it raises is reported and the window stays as it is.
 void W1Safe(const std::function<void()>& handler) {
   try {
@@ -82,27 +79,11 @@ void W1Safe(const std::function<void()>& handler) {
 // ---- HorizontalShadingW1 -----------------------------------------------------------------------
 
 HorizontalShadingW1::HorizontalShadingW1(Integer mode, QWidget* parent)
-    : QDialog(parent), HorizonWindowParts(this), HorizonWindow(access, panel), Mode(mode) {
-  setObjectName(QString::fromUtf8(kHorizontalShadingW1Form));
-  setWindowTitle(QStringLiteral("Horisontavskuggning"));
-  SetTextNumber(this, kW1CaptionText);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setFixedSize(LayoutPixels(kW1Width), LayoutPixels(kW1Height));
-  Build();
-  Connect();
-  RegisterWindow(this);
-  w1Instance = this;
-  W1Safe([this] { Form_Load(); });
+    : FormWindow(parent), HorizonWindowParts(this), HorizonWindow(access, panel), Mode(mode) {
+  OpenForm(kHorizontalShadingW1Form, "Horisontavskuggning", kW1CaptionText, kW1Width, kW1Height);
 }
 
-HorizontalShadingW1::~HorizontalShadingW1() {
-  if (w1Instance == this) w1Instance = nullptr;
-}
-
-HorizontalShadingW1* HorizontalShadingW1::Loaded() {
-  return w1Instance != nullptr && !w1Instance->unloaded_ ? w1Instance : nullptr;
-}
+HorizontalShadingW1::~HorizontalShadingW1() { ForgetInstance(); }
 
 void HorizontalShadingW1::Show(Integer mode, bool modal) {
   HorizontalShadingW1* window = Loaded();
@@ -316,7 +297,7 @@ void HorizontalShadingW1::SetMousePointer(Integer pointer) {
 
 void HorizontalShadingW1::Unload() {
   unloaded_ = true;
-  if (w1Instance == this) w1Instance = nullptr;
+  ForgetInstance();
   close();
 }
 
@@ -329,7 +310,7 @@ void HorizontalShadingW1::closeEvent(QCloseEvent* event) {
     // The window's own close is its Cancel.
     W1Safe([] { CancelSimpleHorizon(); });
     unloaded_ = true;
-    if (w1Instance == this) w1Instance = nullptr;
+    ForgetInstance();
   }
   // Not QDialog's close, which would run reject() and with it Cancel once more.
   QWidget::closeEvent(event);
@@ -340,7 +321,7 @@ void HorizontalShadingW1::reject() { W1Safe([this] { Cancel_Click(); }); }
 // ---- ShowShadinCalculation ---------------------------------------------------------------------
 
 ShowShadinCalculation::ShowShadinCalculation(QWidget* parent)
-    : QDialog(parent), HorizonWindowParts(this), HorizonWindow(access, panel) {
+    : FormWindow(parent), HorizonWindowParts(this), HorizonWindow(access, panel) {
   setObjectName(QString::fromUtf8(kShowShadinCalculationForm));
   setWindowTitle(QStringLiteral("QN7"));
   setModal(false);
@@ -358,15 +339,10 @@ ShowShadinCalculation::ShowShadinCalculation(QWidget* parent)
   ManualMode = MakeRaisedPanel(this, "ManualMode");
   ManualMode->hide();
   TranslateForm(this, "en");
-  RegisterWindow(this);
-  shadinInstance = this;
+  JoinForm();
 }
 
-ShowShadinCalculation::~ShowShadinCalculation() {
-  if (shadinInstance == this) shadinInstance = nullptr;
-}
-
-ShowShadinCalculation* ShowShadinCalculation::Loaded() { return shadinInstance; }
+ShowShadinCalculation::~ShowShadinCalculation() { ForgetInstance(); }
 
 // ---- Links and the menu command -------------------------------------------------------------
 

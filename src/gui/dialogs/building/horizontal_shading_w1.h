@@ -5,14 +5,13 @@
 // stores it. "Använd en detaljerad horisont" hands it to the detailed dialog. The stores are
 // dialogs/building/horizon_w1_store.h. Also the run driver's horizon progress window
 // ShowShadinCalculation, and the main window's horizon command MNUEdit_sun.
-#include <QDialog>
-
 #include <string>
 
 #include "gui/dialogs/building/horizon_progress_panel.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/shading/horizon_window.h"
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QFrame;
@@ -31,14 +30,14 @@ struct HorizonWindowParts {
   HorizonProgressPanel panel;
 };
 
-class HorizontalShadingW1 : public QDialog, private HorizonWindowParts, public HorizonWindow {
+class HorizontalShadingW1 : public FormWindow<HorizontalShadingW1>, private HorizonWindowParts, public HorizonWindow {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   HorizontalShadingW1(Integer mode, QWidget* parent = nullptr);
   ~HorizontalShadingW1() override;
 
-  static HorizontalShadingW1* Loaded();
   // The dialog for `mode`, made and started when none is open for that mode (one open for the
   // other mode is cancelled first); modal or not.
   static void Show(Integer mode, bool modal);
@@ -85,19 +84,18 @@ class HorizontalShadingW1 : public QDialog, private HorizonWindowParts, public H
   void DrawSketch();
   void Unload();
 
-  bool unloaded_ = false;
   // True while OK calculates or the page prints: the working copy must stay until then.
   bool busy_ = false;
 };
 
 // The run driver's small progress window: the label NameLabel above the progress panel.
-class ShowShadinCalculation : public QDialog, private HorizonWindowParts, public HorizonWindow {
+class ShowShadinCalculation : public FormWindow<ShowShadinCalculation>, private HorizonWindowParts, public HorizonWindow {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit ShowShadinCalculation(QWidget* parent = nullptr);
   ~ShowShadinCalculation() override;
-  static ShowShadinCalculation* Loaded();
 
   QLabel* NameLabel = nullptr;
   QCheckBox* Manual = nullptr;

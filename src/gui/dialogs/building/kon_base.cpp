@@ -63,8 +63,6 @@ constexpr Integer kBaseActiveDialog = 4;
 constexpr char kBaseExploreMarker[] = "Exploreing_qn7.txt";
 constexpr char kBase2AirNote[] = "Detta värde gäller även för eventuella källarväggar under mark.";
 
-Kon_base* baseInstance = nullptr;
-
 void BasePlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
 }
@@ -174,14 +172,10 @@ void BaseSetText(QLineEdit* box, const std::string& text) {
 }  // namespace
 
 Kon_base::Kon_base(bool extended, QWidget* parent)
-    : QDialog(parent), extended_(extended), localSheild_(std::make_unique<BuildingSheild_Class>()) {
-  setObjectName(QString::fromUtf8(extended ? kKonBase2FormName : kKonBaseFormName));
-  setWindowTitle(extended ? QStringLiteral("Grundkonstruktion") : QStringLiteral("Platta mot mark"));
-  SetTextNumber(this, extended ? kBase2CaptionText : kBaseCaptionText);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setFixedSize(LayoutPixels(extended ? kBase2InnerWidth : kBaseInnerWidth),
-               LayoutPixels(extended ? kBase2InnerHeight : kBaseInnerHeight));
+    : FormWindow(parent), extended_(extended), localSheild_(std::make_unique<BuildingSheild_Class>()) {
+  SetUpForm(extended ? kKonBase2FormName : kKonBaseFormName, extended ? "Grundkonstruktion" : "Platta mot mark",
+            extended ? kBase2CaptionText : kBaseCaptionText, extended ? kBase2InnerWidth : kBaseInnerWidth,
+            extended ? kBase2InnerHeight : kBaseInnerHeight);
   if (extended) {
     BuildExtended();
   } else {
@@ -191,28 +185,10 @@ Kon_base::Kon_base(bool extended, QWidget* parent)
   bvarde[1]->hide();
   BuildPanels();
   Connect();
-  RegisterWindow(this);
-  baseInstance = this;
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
-  loaded_ = true;
+  LoadForm();
 }
 
-Kon_base::~Kon_base() {
-  if (!unloaded_) {
-    try {
-      Form_Unload();
-    } catch (...) {
-      // A window being destroyed reports nothing more.
-    }
-  }
-  if (baseInstance == this) baseInstance = nullptr;
-}
-
-Kon_base* Kon_base::Loaded() { return baseInstance != nullptr && !baseInstance->unloaded_ ? baseInstance : nullptr; }
+Kon_base::~Kon_base() { TearDownForm(); }
 
 Kon_base* Kon_base::ShowModeless(bool extended) {
   Kon_base* window = Loaded();

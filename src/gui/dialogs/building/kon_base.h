@@ -9,14 +9,13 @@
 // own (index 1). Their values may differ by period; the period lists, fills, stores and merges
 // are model/envelope/ground_period_values.h, and every typed value goes at once into the
 // dialog's copy of the envelope, for the period the panel shows.
-#include <QDialog>
-
 #include <array>
 #include <memory>
 #include <string>
 
 #include "runtime/types.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
+#include "gui/platform/form_window.h"
 #include "model/envelope/ground_period_values.h"
 
 class QCheckBox;
@@ -39,14 +38,15 @@ class QtFormAccess;
 inline constexpr char kKonBaseFormName[] = "Kon_base";
 inline constexpr char kKonBase2FormName[] = "Kon_base_2";
 
-class Kon_base : public QDialog {
+class Kon_base : public FormWindow<Kon_base> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   Kon_base(bool extended, QWidget* parent = nullptr);
   ~Kon_base() override;
 
-  static Kon_base* Loaded();
+  // Shows the instance of that role, closing one of the other role first.
   static Kon_base* ShowModeless(bool extended);
 
   bool Extended() const { return extended_; }
@@ -166,8 +166,6 @@ class Kon_base : public QDialog {
   std::shared_ptr<UmClass> localCooldbrige_;
   std::array<QWidget*, 4> rowControls1_{};
   std::array<QWidget*, 4> rowControls2_{};
-  bool loaded_ = false;
-  bool unloaded_ = false;
   int ownMessages_ = 0;
   int floorHeatDraws_ = 0;  // Draw_FloorHeat's own box changes run it once more, no deeper
   OwnMessageActivation activation_;

@@ -46,51 +46,17 @@ constexpr Integer kPortUValuesJoinedText = 1903;
 constexpr Integer kPortAreasQuestionText = 1886;
 constexpr Integer kPortUValuesQuestionText = 1894;
 
-Kon_Port* portInstance = nullptr;
-
 void PortPlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
 }
 
 }  // namespace
 
-Kon_Port::Kon_Port(QWidget* parent) : QDialog(parent) {
-  setObjectName(QString::fromUtf8(kKonPortFormName));
-  setWindowTitle(QStringLiteral("Portar"));
-  SetTextNumber(this, 1885);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setFixedSize(LayoutPixels(kPortInnerWidth), LayoutPixels(kPortInnerHeight));
-  Build();
-  Connect();
-  RegisterWindow(this);
-  portInstance = this;
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
+Kon_Port::Kon_Port(QWidget* parent) : FormWindow(parent) {
+  OpenForm(kKonPortFormName, "Portar", 1885, kPortInnerWidth, kPortInnerHeight);
 }
 
-Kon_Port::~Kon_Port() {
-  if (!unloaded_) {
-    try {
-      Form_Unload();
-    } catch (...) {
-      // A window being destroyed reports nothing more.
-    }
-  }
-  if (portInstance == this) portInstance = nullptr;
-}
-
-Kon_Port* Kon_Port::Loaded() { return portInstance != nullptr && !portInstance->unloaded_ ? portInstance : nullptr; }
-
-Kon_Port* Kon_Port::ShowModeless() {
-  Kon_Port* window = Loaded();
-  if (window == nullptr) window = new Kon_Port(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+Kon_Port::~Kon_Port() { TearDownForm(); }
 
 void Kon_Port::Build() {
   Ytlab = MakeLabel(this, "Ytlab", "Medelara per fasad [m²]", 1888);

@@ -3,11 +3,10 @@
 // facades, a sub-dialog of the construction summary that edits its pending set; the summary's OK
 // takes the edits into the project. Modeless; the summary is disabled while it is open. The
 // store is dialogs/building/roof_door_store.h.
-#include <QDialog>
-
 #include <array>
 
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QFrame;
 class QLabel;
@@ -18,15 +17,13 @@ namespace qn7::gui {
 
 inline constexpr char kKonPortFormName[] = "Kon_Port";
 
-class Kon_Port : public QDialog {
+class Kon_Port : public FormWindow<Kon_Port> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Kon_Port(QWidget* parent = nullptr);
   ~Kon_Port() override;
-
-  static Kon_Port* Loaded();
-  static Kon_Port* ShowModeless();
 
   // Rows 0 south, 1 east, 2 west, 3 north.
   std::array<QLabel*, 4> rowLabels{};
@@ -71,8 +68,6 @@ class Kon_Port : public QDialog {
   // Boxes 1..3 of a column take box 0's text and hide, or show again.
   static void Join(std::array<QLineEdit*, 4>& boxes, bool joined);
   void SetCaption(QWidget* control, Integer text);
-
-  bool unloaded_ = false;
 };
 
 }  // namespace qn7::gui

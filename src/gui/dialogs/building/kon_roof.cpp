@@ -51,8 +51,6 @@ constexpr double kRoofHiddenLeft = 9000;  // the pass-through boxes lie beyond t
 constexpr Integer kRoofBridgesIncludedText = 9970;
 constexpr Integer kRoofBridgesAddedText = 9971;
 
-Kon_roof* roofInstance = nullptr;
-
 void RoofPlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
 }
@@ -74,44 +72,11 @@ std::string RoofText(Integer n) { return popt().Language().Strings(n); }
 
 }  // namespace
 
-Kon_roof::Kon_roof(QWidget* parent) : QDialog(parent) {
-  setObjectName(QString::fromUtf8(kKonRoofFormName));
-  setWindowTitle(QStringLiteral("Tak"));
-  SetTextNumber(this, 1858);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setFixedSize(LayoutPixels(kRoofInnerWidth), LayoutPixels(kRoofInnerHeight));
-  Build();
-  Connect();
-  RegisterWindow(this);
-  roofInstance = this;
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
-  loaded_ = true;
+Kon_roof::Kon_roof(QWidget* parent) : FormWindow(parent) {
+  OpenForm(kKonRoofFormName, "Tak", 1858, kRoofInnerWidth, kRoofInnerHeight);
 }
 
-Kon_roof::~Kon_roof() {
-  if (!unloaded_) {
-    try {
-      Form_Unload();
-    } catch (...) {
-      // A window being destroyed reports nothing more.
-    }
-  }
-  if (roofInstance == this) roofInstance = nullptr;
-}
-
-Kon_roof* Kon_roof::Loaded() { return roofInstance != nullptr && !roofInstance->unloaded_ ? roofInstance : nullptr; }
-
-Kon_roof* Kon_roof::ShowModeless() {
-  Kon_roof* window = Loaded();
-  if (window == nullptr) window = new Kon_roof(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+Kon_roof::~Kon_roof() { TearDownForm(); }
 
 void Kon_roof::Build() {
   const QString notYet = QString::fromStdString(RoofText(kMenuNotAvailableText));
@@ -262,32 +227,13 @@ void Kon_roof::Form_Unload() {
 }
 
 bool Kon_roof::event(QEvent* e) {
-  // The base deletes the window on this one: nothing of it may be read after.
-  if (e->type() == QEvent::DeferredDelete) return QDialog::event(e);
-  activation_.Note(e, ownMessages_);
-  const bool handled = QDialog::event(e);
-  if (activation_.ActsOn(e, loaded_ && !unloaded_)) {
-    try {
-      Form_Activate();
-    } catch (...) {
-      ReportUnhandledError(std::current_exception());
-    }
-  }
-  return handled;
+  return EnvelopeEvent(
+      e, activation_, ownMessages_, [&] { return QDialog::event(e); }, [this] { return loaded_ && !unloaded_; },
+      [this] { Form_Activate(); });
 }
 
 bool Kon_roof::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (box != nullptr && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-    // Leaving the window for another one, or coming back, moves no focus between its boxes.
-    if (EnvelopeFocusMove(event)) {
-      if (event->type() == QEvent::FocusIn) {
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-      } else {
-        RoofChanged = true;
-      }
-    }
-  }
+  EnvelopeBoxFocus(watched, event, [&](QLineEdit* box) { RoofChanged = true; });
   return QDialog::eventFilter(watched, event);
 }
 

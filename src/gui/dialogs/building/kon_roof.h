@@ -3,13 +3,12 @@
 // sub-dialog of the construction summary that edits its pending set; the summary's OK takes the
 // edits into the project. Modeless; the summary is disabled while it is open. The checks and the
 // store are dialogs/building/roof_door_store.h.
-#include <QDialog>
-
 #include <array>
 #include <memory>
 
 #include "runtime/types.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QFrame;
@@ -27,17 +26,16 @@ namespace qn7::gui {
 
 inline constexpr char kKonRoofFormName[] = "Kon_roof";
 
-class Kon_roof : public QDialog {
+class Kon_roof : public FormWindow<Kon_roof> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Kon_roof(QWidget* parent = nullptr);
   ~Kon_roof() override;
 
   // The open dialog, nullptr while none is.
-  static Kon_roof* Loaded();
   // Loads the dialog when needed and shows it in front.
-  static Kon_roof* ShowModeless();
 
   // The dialog's own thermal-bridge model, a copy of the summary's made at load.
   UmClass* LocalCooldbrige() const { return localCooldbrige_.get(); }
@@ -87,8 +85,6 @@ class Kon_roof : public QDialog {
   std::shared_ptr<UmClass> localCooldbrige_;
   bool bridgesHandedBack_ = false;  // the thermal-bridge dialog's OK replaced localCooldbrige_
   bool bridgesChanged_ = false;     // ... with a set that differs
-  bool loaded_ = false;
-  bool unloaded_ = false;
   int ownMessages_ = 0;
   OwnMessageActivation activation_;
 };

@@ -55,8 +55,6 @@ constexpr int kWallModeOneQuestion = 1972;
 constexpr int kWallModeTwoQuestion = 1974;
 constexpr char kWallModeReference[] = "fon_1";
 
-Kon_wall* wallInstance = nullptr;
-
 void WallPlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
 }
@@ -94,45 +92,11 @@ std::string WallText(Integer n) { return popt().Language().Strings(n); }
 
 }  // namespace
 
-Kon_wall::Kon_wall(QWidget* parent) : QDialog(parent) {
-  setObjectName(QString::fromUtf8(kKonWallFormName));
-  setWindowTitle(QStringLiteral("Fasader"));
-  SetTextNumber(this, 1927);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setFixedSize(LayoutPixels(kWallInnerWidth), LayoutPixels(kWallInnerHeight));
-  Build();
-  Connect();
-  RegisterWindow(this);
-  wallInstance = this;
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
-  loaded_ = true;
+Kon_wall::Kon_wall(QWidget* parent) : FormWindow(parent) {
+  OpenForm(kKonWallFormName, "Fasader", 1927, kWallInnerWidth, kWallInnerHeight);
 }
 
-Kon_wall::~Kon_wall() {
-  if (!unloaded_) {
-    try {
-      Form_Unload();
-    } catch (...) {
-      // A window being destroyed reports nothing more.
-    }
-  }
-  WindowRegistry::Instance().Unregister(this);
-  if (wallInstance == this) wallInstance = nullptr;
-}
-
-Kon_wall* Kon_wall::Loaded() { return wallInstance != nullptr && !wallInstance->unloaded_ ? wallInstance : nullptr; }
-
-Kon_wall* Kon_wall::ShowModeless() {
-  Kon_wall* window = Loaded();
-  if (window == nullptr) window = new Kon_wall(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+Kon_wall::~Kon_wall() { TearDownForm(); }
 
 void Kon_wall::Build() {
   BuildRow(0, 60, 1500);
@@ -323,14 +287,9 @@ void Kon_wall::Form_Unload() {
 }
 
 bool Kon_wall::event(QEvent* e) {
-  // The base deletes the window on this one: nothing of it may be read after.
-  if (e->type() == QEvent::DeferredDelete) return QDialog::event(e);
-  activation_.Note(e, ownMessages_);
-  const bool handled = QDialog::event(e);
-  if (activation_.ActsOn(e, loaded_ && !unloaded_)) {
-    Run([&] { Form_Activate(); });
-  }
-  return handled;
+  return EnvelopeEvent(
+      e, activation_, ownMessages_, [&] { return QDialog::event(e); }, [this] { return loaded_ && !unloaded_; },
+      [this] { Form_Activate(); });
 }
 
 void Kon_wall::closeEvent(QCloseEvent* e) {
@@ -342,16 +301,7 @@ void Kon_wall::closeEvent(QCloseEvent* e) {
 void Kon_wall::reject() { Run([&] { Command3D1_Click(); }); }
 
 bool Kon_wall::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && EnvelopeFocusMove(event)) {
-    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-      if (type == QEvent::FocusIn) {
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-      } else {
-        Run([&] { Box_LostFocus(box); });
-      }
-    }
-  }
+  EnvelopeBoxFocus(watched, event, [&](QLineEdit* box) { Run([&] { Box_LostFocus(box); }); });
   return QDialog::eventFilter(watched, event);
 }
 

@@ -3,8 +3,6 @@
 // facades, each row entered as one value, one per pair of opposite facades or one per facade,
 // and the heaviness class. Opened modeless by the construction summary, it edits the summary's
 // pending set only; the summary is disabled while it is open.
-#include <QDialog>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -12,6 +10,7 @@
 
 #include "runtime/types.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -29,17 +28,13 @@ namespace qn7::gui {
 
 inline constexpr char kKonWallFormName[] = "Kon_wall";
 
-class Kon_wall : public QDialog {
+class Kon_wall : public FormWindow<Kon_wall> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Kon_wall(QWidget* parent = nullptr);
   ~Kon_wall() override;
-
-  // The loaded instance, nullptr while none is.
-  static Kon_wall* Loaded();
-  // Loads the instance when needed and shows it in front.
-  static Kon_wall* ShowModeless();
 
   static constexpr int kRows = 3;
   // Per row (0 wall area, 1 heaviness factor, 2 U-value).
@@ -108,8 +103,6 @@ class Kon_wall : public QDialog {
   static void SetText(QLineEdit* box, const std::string& text);
 
   bool bridgesChanged_ = false;  // the thermal-bridge dialog handed back a set that differs
-  bool loaded_ = false;
-  bool unloaded_ = false;
   bool timerDone_ = false;
   int ownMessages_ = 0;
   OwnMessageActivation activation_;

@@ -68,8 +68,6 @@ constexpr Single kWinPresetHighFactor = 0.71f;
 // The facade windows are slot 1 of the solar-protection dialog.
 constexpr Integer kWinShadeSlotFacades = 1;
 
-Kon_win* winInstance = nullptr;
-
 void WinPlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
 }
@@ -113,45 +111,11 @@ Integer WinShownMode(const QWidget* one, const QWidget* two, const QWidget* four
 
 }  // namespace
 
-Kon_win::Kon_win(QWidget* parent) : QDialog(parent) {
-  setObjectName(QString::fromUtf8(kKonWinFormName));
-  setWindowTitle(QStringLiteral("Fönster"));
-  SetTextNumber(this, 2008);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setFixedSize(LayoutPixels(kWinInnerWidth), LayoutPixels(kWinInnerHeight));
-  Build();
-  Connect();
-  RegisterWindow(this);
-  winInstance = this;
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
-  loaded_ = true;
+Kon_win::Kon_win(QWidget* parent) : FormWindow(parent) {
+  OpenForm(kKonWinFormName, "Fönster", 2008, kWinInnerWidth, kWinInnerHeight);
 }
 
-Kon_win::~Kon_win() {
-  if (!unloaded_) {
-    try {
-      Form_Unload();
-    } catch (...) {
-      // A window being destroyed reports nothing more.
-    }
-  }
-  WindowRegistry::Instance().Unregister(this);
-  if (winInstance == this) winInstance = nullptr;
-}
-
-Kon_win* Kon_win::Loaded() { return winInstance != nullptr && !winInstance->unloaded_ ? winInstance : nullptr; }
-
-Kon_win* Kon_win::ShowModeless() {
-  Kon_win* window = Loaded();
-  if (window == nullptr) window = new Kon_win(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+Kon_win::~Kon_win() { TearDownForm(); }
 
 void Kon_win::BuildOptions(int r) {
   a_val_1[r] = WinNamed(new QRadioButton(QStringLiteral("Lika för alla fasader"), Frame[r]), "a_val_1", r, 1932);
@@ -433,14 +397,9 @@ void Kon_win::Form_Unload() {
 }
 
 bool Kon_win::event(QEvent* e) {
-  // The base deletes the window on this one: nothing of it may be read after.
-  if (e->type() == QEvent::DeferredDelete) return QDialog::event(e);
-  activation_.Note(e, ownMessages_);
-  const bool handled = QDialog::event(e);
-  if (activation_.ActsOn(e, loaded_ && !unloaded_)) {
-    Run([&] { Form_Activate(); });
-  }
-  return handled;
+  return EnvelopeEvent(
+      e, activation_, ownMessages_, [&] { return QDialog::event(e); }, [this] { return loaded_ && !unloaded_; },
+      [this] { Form_Activate(); });
 }
 
 void Kon_win::closeEvent(QCloseEvent* e) {
@@ -452,16 +411,7 @@ void Kon_win::closeEvent(QCloseEvent* e) {
 void Kon_win::reject() { Run([&] { Cancel_Click(); }); }
 
 bool Kon_win::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && EnvelopeFocusMove(event)) {
-    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-      if (type == QEvent::FocusIn) {
-        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-      } else {
-        Run([&] { Box_LostFocus(box); });
-      }
-    }
-  }
+  EnvelopeBoxFocus(watched, event, [&](QLineEdit* box) { Run([&] { Box_LostFocus(box); }); });
   return QDialog::eventFilter(watched, event);
 }
 

@@ -5,14 +5,13 @@
 // their preset, and the reflection of the glass. Opened modeless by the
 // construction summary, it edits the summary's pending set only; the summary is disabled while it
 // is open.
-#include <QDialog>
-
 #include <array>
 #include <functional>
 #include <string>
 
 #include "runtime/types.h"
 #include "gui/dialogs/building/envelope_dialog_support.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QFrame;
@@ -27,17 +26,13 @@ namespace qn7::gui {
 
 inline constexpr char kKonWinFormName[] = "Kon_win";
 
-class Kon_win : public QDialog {
+class Kon_win : public FormWindow<Kon_win> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Kon_win(QWidget* parent = nullptr);
   ~Kon_win() override;
-
-  // The loaded instance, nullptr while none is.
-  static Kon_win* Loaded();
-  // Loads the instance when needed and shows it in front.
-  static Kon_win* ShowModeless();
 
   // Rows with a mode of their own (0 window area, 1 solar factor, 2 U-value); the boxes have a
   // fourth row, the glass share, which follows row 0.
@@ -130,8 +125,6 @@ class Kon_win : public QDialog {
   static std::string Text(const QLineEdit* box);
   static void SetText(QLineEdit* box, const std::string& text);
 
-  bool loaded_ = false;
-  bool unloaded_ = false;
   bool timerDone_ = false;
   int ownMessages_ = 0;
   OwnMessageActivation activation_;

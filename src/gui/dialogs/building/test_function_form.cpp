@@ -171,8 +171,6 @@ const TfEntry* TfFind(std::string_view caption) {
 
 bool TfAvailable(const TfEntry& entry) { return !entry.available || entry.available(); }
 
-TestFunctionForm* tfInstance = nullptr;
-
 void TfSafe(const std::function<void()>& handler) {
   try {
     handler();
@@ -185,7 +183,7 @@ std::string TfText(Integer n) { return popt().Language().Strings(n); }
 
 }  // namespace
 
-TestFunctionForm::TestFunctionForm(QWidget* parent) : QDialog(parent) {
+TestFunctionForm::TestFunctionForm(QWidget* parent) : FormWindow(parent) {
   setObjectName(QString::fromUtf8(kTfFormName));
   setWindowTitle(QStringLiteral("Test av nya menyer"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -201,23 +199,10 @@ TestFunctionForm::TestFunctionForm(QWidget* parent) : QDialog(parent) {
   connect(makea, &QPushButton::clicked, this, [this] { TfSafe([this] { makea_Click(); }); });
   constexpr int columns = (kEntries + kTfRows - 1) / kTfRows;
   setFixedSize(LayoutPixels(120 + kTfColumnStep * columns), LayoutPixels(120 + kTfRowStep * (kTfRows + 1) + 180));
-  RegisterWindow(this);
-  tfInstance = this;
-  Form_Load();
+  LoadForm();
 }
 
-TestFunctionForm::~TestFunctionForm() {
-  if (tfInstance == this) tfInstance = nullptr;
-}
-
-TestFunctionForm* TestFunctionForm::Loaded() { return tfInstance != nullptr && !tfInstance->closed_ ? tfInstance : nullptr; }
-
-TestFunctionForm* TestFunctionForm::ShowModeless() {
-  TestFunctionForm* window = Loaded();
-  if (window == nullptr) window = new TestFunctionForm(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+TestFunctionForm::~TestFunctionForm() { ForgetInstance(); }
 
 void TestFunctionForm::Form_Load() {
   try {
@@ -246,7 +231,7 @@ void TestFunctionForm::Form_Load() {
 
 void TestFunctionForm::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
-  if (event->isAccepted()) closed_ = true;
+  if (event->isAccepted()) unloaded_ = true;
 }
 
 bool TestFunctionForm::RunEntry(const std::string& caption) {

@@ -6,28 +6,26 @@
 // entry the window closes, except after one that is not implemented. Entries whose window is
 // not built yet are disabled with the "not available yet" tool tip. From the main menu's
 // MNU_TESTNEW, modeless.
-#include <QDialog>
-
 #include <array>
 #include <string>
 #include <vector>
+
+#include "gui/platform/form_window.h"
 
 class QCloseEvent;
 class QPushButton;
 
 namespace qn7::gui {
 
-class TestFunctionForm : public QDialog {
+class TestFunctionForm : public FormWindow<TestFunctionForm> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   static constexpr int kEntries = 55;
 
   explicit TestFunctionForm(QWidget* parent = nullptr);
   ~TestFunctionForm() override;
-
-  static TestFunctionForm* Loaded();
-  static TestFunctionForm* ShowModeless();
 
   std::array<QPushButton*, kEntries> Meny{};
   QPushButton* makea = nullptr;
@@ -47,7 +45,6 @@ class TestFunctionForm : public QDialog {
   bool RunEntry(const std::string& caption);
 
   std::array<std::string, 100> captions_{};
-  bool closed_ = false;  // closed, to be deleted: the menu command makes a new window
 };
 
 void RegisterTestFunctionMenuCommand();

@@ -46,10 +46,6 @@ constexpr int kTbDeleteText = 4014;
 constexpr int kTbOkText = 286;
 constexpr int kTbCancelText = 15;
 
-ThermalBridge_Wall_Form* tbWallInstance = nullptr;
-ThermalBridge_One_Form* tbOneInstance = nullptr;
-ThermalBridge_Types_Form* tbTypesInstance = nullptr;
-
 // What the openers set before showing the bridge and the type window.
 std::shared_ptr<ThermalBridge_Class>& TbPendingBridge() {
   static std::shared_ptr<ThermalBridge_Class> bridge;
@@ -67,15 +63,6 @@ std::shared_ptr<ThermalBridgeType_Class>& TbPendingType() {
 void TbPlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)),
                  std::max(1, LayoutPixels(height)));
-}
-
-void TbStart(QDialog* window, const char* name, const char* caption, int textNumber, double width, double height) {
-  window->setObjectName(QString::fromUtf8(name));
-  window->setWindowTitle(QString::fromUtf8(caption));
-  SetTextNumber(window, textNumber);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setModal(false);
-  window->setFixedSize(LayoutPixels(width), LayoutPixels(height));
 }
 
 QLineEdit* TbBox(QWidget* parent, const char* name, int index = -1) {
@@ -96,30 +83,14 @@ void TbGuarded(F&& f) {
 
 // ---- ThermalBridge_Wall_Form ------------------------------------------------------------------
 
-ThermalBridge_Wall_Form::ThermalBridge_Wall_Form(QWidget* parent) : QDialog(parent) {
-  TbStart(this, kThermalBridgeWallFormName, "Köldbryggor för fasaddel", kTbWallCaptionText, 5040, 4920);
+ThermalBridge_Wall_Form::ThermalBridge_Wall_Form(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(kThermalBridgeWallFormName, "Köldbryggor för fasaddel", kTbWallCaptionText, 5040, 4920);
   Build();
-  RegisterWindow(this);
-  tbWallInstance = this;
-  TbGuarded([this] { Form_Load(); });
+  LoadForm();
   TranslateForm(this, "en");
 }
 
-ThermalBridge_Wall_Form::~ThermalBridge_Wall_Form() {
-  if (!unloaded_) Form_Unload();
-  if (tbWallInstance == this) tbWallInstance = nullptr;
-}
-
-ThermalBridge_Wall_Form* ThermalBridge_Wall_Form::Loaded() {
-  return tbWallInstance != nullptr && !tbWallInstance->unloaded_ ? tbWallInstance : nullptr;
-}
-
-ThermalBridge_Wall_Form* ThermalBridge_Wall_Form::ShowModeless() {
-  ThermalBridge_Wall_Form* window = Loaded();
-  if (window == nullptr) window = new ThermalBridge_Wall_Form(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+ThermalBridge_Wall_Form::~ThermalBridge_Wall_Form() { TearDownForm(); }
 
 void ThermalBridge_Wall_Form::Build() {
   Name_Label = MakeLabel(this, "Name_Label", "Namn", kTbNameText);
@@ -197,29 +168,14 @@ void ThermalBridge_Wall_Form::reject() { close(); }
 
 // ---- ThermalBridge_One_Form -------------------------------------------------------------------
 
-ThermalBridge_One_Form::ThermalBridge_One_Form(QWidget* parent) : QDialog(parent) {
-  TbStart(this, kThermalBridgeOneFormName, "Köldbrygga", kTbOneCaptionText, 6000, 4080);
+ThermalBridge_One_Form::ThermalBridge_One_Form(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(kThermalBridgeOneFormName, "Köldbrygga", kTbOneCaptionText, 6000, 4080);
   Build();
-  RegisterWindow(this);
-  tbOneInstance = this;
-  TbGuarded([this] { Form_Load(); });
+  LoadForm();
   TranslateForm(this, "en");
 }
 
-ThermalBridge_One_Form::~ThermalBridge_One_Form() {
-  if (tbOneInstance == this) tbOneInstance = nullptr;
-}
-
-ThermalBridge_One_Form* ThermalBridge_One_Form::Loaded() {
-  return tbOneInstance != nullptr && !tbOneInstance->unloaded_ ? tbOneInstance : nullptr;
-}
-
-ThermalBridge_One_Form* ThermalBridge_One_Form::ShowModeless() {
-  ThermalBridge_One_Form* window = Loaded();
-  if (window == nullptr) window = new ThermalBridge_One_Form(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+ThermalBridge_One_Form::~ThermalBridge_One_Form() { ForgetInstance(); }
 
 void ThermalBridge_One_Form::SetTB(std::shared_ptr<ThermalBridge_Class> bridge,
                                    std::shared_ptr<ThermalBridges_Class> list) {
@@ -298,29 +254,14 @@ void ThermalBridge_One_Form::reject() {}
 
 // ---- ThermalBridge_Types_Form -----------------------------------------------------------------
 
-ThermalBridge_Types_Form::ThermalBridge_Types_Form(QWidget* parent) : QDialog(parent) {
-  TbStart(this, kThermalBridgeTypesFormName, "Typdefinition av köldbrygga", kTbTypesCaptionText, 7560, 4440);
+ThermalBridge_Types_Form::ThermalBridge_Types_Form(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(kThermalBridgeTypesFormName, "Typdefinition av köldbrygga", kTbTypesCaptionText, 7560, 4440);
   Build();
-  RegisterWindow(this);
-  tbTypesInstance = this;
-  TbGuarded([this] { Form_Load(); });
+  LoadForm();
   TranslateForm(this, "en");
 }
 
-ThermalBridge_Types_Form::~ThermalBridge_Types_Form() {
-  if (tbTypesInstance == this) tbTypesInstance = nullptr;
-}
-
-ThermalBridge_Types_Form* ThermalBridge_Types_Form::Loaded() {
-  return tbTypesInstance != nullptr && !tbTypesInstance->unloaded_ ? tbTypesInstance : nullptr;
-}
-
-ThermalBridge_Types_Form* ThermalBridge_Types_Form::ShowModeless() {
-  ThermalBridge_Types_Form* window = Loaded();
-  if (window == nullptr) window = new ThermalBridge_Types_Form(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+ThermalBridge_Types_Form::~ThermalBridge_Types_Form() { ForgetInstance(); }
 
 void ThermalBridge_Types_Form::SetTBI(std::shared_ptr<ThermalBridgeType_Class> type) {
   TbPendingType() = std::move(type);

@@ -5,10 +5,10 @@
 // Each opens the next by its "Lägg till"; each exists once, is made on first use and is modeless.
 // The bridges live in a working list that the facade-part window makes when it loads; nothing of
 // it reaches the project.
-#include <QDialog>
-
 #include <array>
 #include <memory>
+
+#include "gui/platform/form_window.h"
 
 class QCloseEvent;
 class QComboBox;
@@ -29,18 +29,15 @@ inline constexpr char kThermalBridgeWallFormName[] = "ThermalBridge_Wall_Form";
 inline constexpr char kThermalBridgeOneFormName[] = "ThermalBridge_One_Form";
 inline constexpr char kThermalBridgeTypesFormName[] = "ThermalBridge_Types_Form";
 
-class ThermalBridge_Wall_Form : public QDialog {
+class ThermalBridge_Wall_Form : public FormWindow<ThermalBridge_Wall_Form> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit ThermalBridge_Wall_Form(QWidget* parent = nullptr);
   ~ThermalBridge_Wall_Form() override;
 
-  // The open window, nullptr while none is.
-  static ThermalBridge_Wall_Form* Loaded();
-  // Loads the window when needed (with a new, empty working list) and shows it in front.
-  static ThermalBridge_Wall_Form* ShowModeless();
-
+  // ShowModeless() loads the window when needed with a new, empty working list.
   // Drops the bridges that are not active and lists the names of the others.
   void WriteAllData();
   const std::shared_ptr<ThermalBridges_Class>& WorkingList() const { return list_; }
@@ -69,20 +66,18 @@ class ThermalBridge_Wall_Form : public QDialog {
   void Form_Unload();
 
   std::shared_ptr<ThermalBridges_Class> list_;
-  bool unloaded_ = false;
 };
 
-class ThermalBridge_One_Form : public QDialog {
+class ThermalBridge_One_Form : public FormWindow<ThermalBridge_One_Form> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit ThermalBridge_One_Form(QWidget* parent = nullptr);
   ~ThermalBridge_One_Form() override;
 
-  static ThermalBridge_One_Form* Loaded();
-  // Shows the window for the bridge set by SetTB; a window already loaded keeps its working copy.
-  static ThermalBridge_One_Form* ShowModeless();
-
+  // ShowModeless() shows the window for the bridge set by SetTB; a window already loaded keeps its
+  // working copy.
   // TB, the bridge to edit, set by the opener before it shows the window; `list` is the working
   // list that holds it, kept while the window works on the bridge.
   static void SetTB(std::shared_ptr<ThermalBridge_Class> bridge, std::shared_ptr<ThermalBridges_Class> list);
@@ -118,20 +113,18 @@ class ThermalBridge_One_Form : public QDialog {
 
   std::shared_ptr<ThermalBridge_Class> working_;
   std::shared_ptr<ThermalBridges_Class> list_;
-  bool unloaded_ = false;
 };
 
-class ThermalBridge_Types_Form : public QDialog {
+class ThermalBridge_Types_Form : public FormWindow<ThermalBridge_Types_Form> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit ThermalBridge_Types_Form(QWidget* parent = nullptr);
   ~ThermalBridge_Types_Form() override;
 
-  static ThermalBridge_Types_Form* Loaded();
-  // Shows the window for the type set by SetTBI; a window already loaded keeps its working copy.
-  static ThermalBridge_Types_Form* ShowModeless();
-
+  // ShowModeless() shows the window for the type set by SetTBI; a window already loaded keeps its
+  // working copy.
   static void SetTBI(std::shared_ptr<ThermalBridgeType_Class> type);
   static const std::shared_ptr<ThermalBridgeType_Class>& TBI();
   const std::shared_ptr<ThermalBridgeType_Class>& WorkingCopy() const { return working_; }
@@ -161,7 +154,6 @@ class ThermalBridge_Types_Form : public QDialog {
   void Form_Load();
 
   std::shared_ptr<ThermalBridgeType_Class> working_;
-  bool unloaded_ = false;
 };
 
 // Installs buildingWindowLinks().ShowThermalBridge_Wall_Form.

@@ -79,8 +79,6 @@ constexpr Integer kUmSizeHeadingText[3] = {0, 4195, 4196};
 constexpr Integer kUmDirectionHeadingText[3] = {4186, 4187, 4187};
 constexpr const char* kUmPanelName[3] = {"PointSc", "LengthSc", "AreaSc"};
 
-UmItegated* umInstance = nullptr;
-
 void UmPlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
 }
@@ -126,7 +124,7 @@ constexpr const char* kUmTypicalHeads[5] = {"Inget", "Bra", "Typiskt", "Dåligt"
 
 }  // namespace
 
-UmItegated::UmItegated(QWidget* parent) : QDialog(parent) {
+UmItegated::UmItegated(QWidget* parent) : FormWindow(parent) {
   setObjectName(QString::fromUtf8(kUmItegatedFormName));
   setWindowTitle(QString::fromUtf8("Köldbryggor är inräknade i de data som finns övriga menyer"));
   SetTextNumber(this, 4132);
@@ -136,15 +134,10 @@ UmItegated::UmItegated(QWidget* parent) : QDialog(parent) {
   Build();
   Connect();
   Layout(false);
-  RegisterWindow(this);
-  umInstance = this;
+  JoinForm();
 }
 
-UmItegated::~UmItegated() {
-  if (umInstance == this) umInstance = nullptr;
-}
-
-UmItegated* UmItegated::Loaded() { return umInstance != nullptr && !umInstance->unloaded_ ? umInstance : nullptr; }
+UmItegated::~UmItegated() { ForgetInstance(); }
 
 UmItegated* UmItegated::ShowFor(const std::string& callerName, const UmClass& callerSet, HandBack handBack) {
   UmItegated* window = Loaded();

@@ -5,8 +5,6 @@
 // edited set back on OK; the caller's own OK takes it further. One program-wide instance,
 // modeless. The list texts and the group commands on the model are
 // model/envelope/thermal_bridge_groups.h.
-#include <QDialog>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -15,6 +13,7 @@
 #include "gui/dialogs/building/envelope_dialog_support.h"
 #include "model/envelope/thermal_bridge_groups.h"
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QFrame;
@@ -34,8 +33,9 @@ namespace qn7::gui {
 
 inline constexpr char kUmItegatedFormName[] = "UmItegated";
 
-class UmItegated : public QDialog {
+class UmItegated : public FormWindow<UmItegated> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   using HandBack = std::function<void(std::shared_ptr<UmClass>)>;
@@ -45,8 +45,6 @@ class UmItegated : public QDialog {
   explicit UmItegated(QWidget* parent = nullptr);
   ~UmItegated() override;
 
-  // The open dialog, nullptr while none is.
-  static UmItegated* Loaded();
   // Attaches the dialog to the caller `callerName` with a copy of `callerSet` and shows it. An
   // open dialog is loaded again for the new caller (its unsaved edits go).
   static UmItegated* ShowFor(const std::string& callerName, const UmClass& callerSet, HandBack handBack);
@@ -180,8 +178,6 @@ class UmItegated : public QDialog {
   std::string supervice_;
   std::shared_ptr<UmClass> localCooldbrige_;
   HandBack handBack_;
-  bool loaded_ = false;
-  bool unloaded_ = false;
   bool filling_ = false;  // lists being rebuilt: their own change events do nothing
   int ownMessages_ = 0;
   OwnMessageActivation activation_;

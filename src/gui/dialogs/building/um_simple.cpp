@@ -38,8 +38,6 @@ constexpr double kUmSimpleButtonRow = 660;  // the bottom row's distance from th
 constexpr double kUmSimpleListTop = 1080;
 constexpr double kUmSimpleListHeight = 2520;
 
-UM* umSimpleInstance = nullptr;
-
 void UmSimplePlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
 }
@@ -91,31 +89,20 @@ void UmSimpleRun(const std::function<void()>& handler) {
 
 }  // namespace
 
-UM::UM(QWidget* parent) : QDialog(parent) {
+UM::UM(QWidget* parent) : FormWindow(parent) {
   setObjectName(QString::fromUtf8(kUmSimpleFormName));
   setWindowTitle(QStringLiteral("Um"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   resize(LayoutPixels(kUmSimpleWidth), LayoutPixels(kUmSimpleHeight));
   Build();
-  RegisterWindow(this);
-  umSimpleInstance = this;
-  UmSimpleRun([this] { Form_Load(); });
+  LoadForm();
   Connect();
 }
 
 UM::~UM() {
   WindowRegistry::Instance().Unregister(this);
-  if (umSimpleInstance == this) umSimpleInstance = nullptr;
-}
-
-UM* UM::Loaded() { return umSimpleInstance; }
-
-UM* UM::ShowModeless() {
-  UM* window = Loaded();
-  if (window == nullptr) window = new UM(MainWindow());
-  ShowInFront(window);
-  return window;
+  ForgetInstance();
 }
 
 // ---- layout ----

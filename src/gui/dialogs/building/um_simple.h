@@ -3,13 +3,12 @@
 // point thermal bridges over a mean U-value of its own, and a picture of the definition of the
 // mean U-value. It works on a new UmClass of its own at each opening: it neither reads nor changes
 // the project, and its OK and Cancel only close it. The dialog is not translated.
-#include <QDialog>
-
 #include <array>
 #include <memory>
 #include <string>
 
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QFrame;
@@ -31,17 +30,13 @@ class CanvasWidget;
 inline constexpr char kUmSimpleFormName[] = "UM";
 inline constexpr char kUmSimpleSelectText[] = "Du måste välja någon att ändra i";
 
-class UM : public QDialog {
+class UM : public FormWindow<UM> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit UM(QWidget* parent = nullptr);
   ~UM() override;
-
-  // The loaded window, nullptr while none is.
-  static UM* Loaded();
-  // Loads the window when needed and shows it in front.
-  static UM* ShowModeless();
 
   const UmClass& LocalUm() const { return *localUm_; }
   const std::string& LastAreaList() const { return lastAreaList_; }

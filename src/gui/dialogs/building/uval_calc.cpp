@@ -56,8 +56,6 @@ constexpr char kUcalcFilter[] = "konstruktion (*.qnm)|*.qnm|Alla filer (*.*)|*.*
 constexpr std::int32_t kUcalcSaveFlags = 6;
 constexpr std::int32_t kUcalcOpenFlags = 4100;
 
-Uval_calc* ucalcInstance = nullptr;
-
 void UcalcSafe(const std::function<void()>& handler) {
   try {
     handler();
@@ -77,7 +75,7 @@ const MaterialSpec* UcalcMaterial(Integer nr) {
 
 }  // namespace
 
-Uval_calc::Uval_calc(QWidget* parent) : QDialog(parent) {
+Uval_calc::Uval_calc(QWidget* parent) : FormWindow(parent) {
   setObjectName(QString::fromUtf8(kUvalCalcFormName));
   setWindowTitle(QString::fromUtf8("Beräkna U värde "));
   SetTextNumber(this, 3207);
@@ -85,23 +83,10 @@ Uval_calc::Uval_calc(QWidget* parent) : QDialog(parent) {
   setModal(false);
   Build();
   Connect();
-  RegisterWindow(this);
-  ucalcInstance = this;
-  UcalcSafe([this] { Form_Load(); });
+  LoadForm();
 }
 
-Uval_calc::~Uval_calc() {
-  if (ucalcInstance == this) ucalcInstance = nullptr;
-}
-
-Uval_calc* Uval_calc::Loaded() { return ucalcInstance != nullptr && !ucalcInstance->unloaded_ ? ucalcInstance : nullptr; }
-
-Uval_calc* Uval_calc::ShowModeless() {
-  Uval_calc* window = Loaded();
-  if (window == nullptr) window = new Uval_calc(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+Uval_calc::~Uval_calc() { ForgetInstance(); }
 
 void Uval_calc::ShowModal(QWidget* sender, Integer senderIndex) {
   if (Uval_calc* open = Loaded()) open->quit_Click();

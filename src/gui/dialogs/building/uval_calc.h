@@ -5,13 +5,13 @@
 // OK stores the list and hands the U-value on (dialogs/building/uval_calc_store.h); its menu
 // "Arkiv" saves and loads construction-layer files. Modeless from the main menu, modal from an
 // opener that sets itself as SenderForm.
-#include <QDialog>
 #include <QPointer>
 
 #include <array>
 #include <string>
 
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QAction;
 class QCheckBox;
@@ -26,16 +26,15 @@ class QPushButton;
 
 namespace qn7::gui {
 
-class Uval_calc : public QDialog {
+class Uval_calc : public FormWindow<Uval_calc> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Uval_calc(QWidget* parent = nullptr);
   ~Uval_calc() override;
 
-  static Uval_calc* Loaded();
-  // From the main menu: no sender.
-  static Uval_calc* ShowModeless();
+  // ShowModeless() serves the main menu: no sender.
   // From an opener that takes the result through its SetUVal.
   static void ShowModal(QWidget* sender, Integer senderIndex);
 
@@ -121,7 +120,6 @@ class Uval_calc : public QDialog {
 
   int current_ = 0;
   bool programmatic_ = false;  // selections and texts set by the window itself edit no slot
-  bool unloaded_ = false;
 };
 
 void RegisterUvalCalcMenuCommands();

@@ -79,8 +79,6 @@ constexpr double kUc2PanelMargin = 10;
 constexpr double kUc2LineHeight = 255;
 constexpr double kUc2LineWidth = 3000;
 
-Uval_calc_II* uc2Instance = nullptr;
-
 void Uc2Safe(const std::function<void()>& handler) {
   try {
     handler();
@@ -124,7 +122,7 @@ void Uc2SelectPattern(QComboBox* list, Integer pattern) {
 
 }  // namespace
 
-Uval_calc_II::Uval_calc_II(QWidget* parent) : QDialog(parent), work_(std::make_unique<UValue_Class>()) {
+Uval_calc_II::Uval_calc_II(QWidget* parent) : FormWindow(parent), work_(std::make_unique<UValue_Class>()) {
   setObjectName(QString::fromUtf8(kUc2FormName));
   setWindowTitle(QString::fromUtf8("Beräkna U värde "));
   SetTextNumber(this, kUc2CaptionText);
@@ -135,23 +133,10 @@ Uval_calc_II::Uval_calc_II(QWidget* parent) : QDialog(parent), work_(std::make_u
   Build();
   TranslateForm(this, "en");
   Connect();
-  RegisterWindow(this);
-  uc2Instance = this;
-  Uc2Safe([this] { Form_Load(); });
+  LoadForm();
 }
 
-Uval_calc_II::~Uval_calc_II() {
-  if (uc2Instance == this) uc2Instance = nullptr;
-}
-
-Uval_calc_II* Uval_calc_II::Loaded() { return uc2Instance != nullptr && !uc2Instance->closed_ ? uc2Instance : nullptr; }
-
-Uval_calc_II* Uval_calc_II::ShowModeless() {
-  Uval_calc_II* window = Loaded();
-  if (window == nullptr) window = new Uval_calc_II(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+Uval_calc_II::~Uval_calc_II() { ForgetInstance(); }
 
 void Uval_calc_II::Build() {
   AntOmr_Caption = Uc2Label(this, "AntOmr_Caption", "Antal områden", 120, 150, 1560, kUc2AreaCountText);
@@ -556,7 +541,7 @@ void Uval_calc_II::resizeEvent(QResizeEvent* event) {
 
 void Uval_calc_II::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
-  if (event->isAccepted()) closed_ = true;
+  if (event->isAccepted()) unloaded_ = true;
 }
 
 bool Uval_calc_II::eventFilter(QObject* watched, QEvent* event) {

@@ -6,14 +6,13 @@
 // the next opening, any other close drops it. It writes nothing into the building. Modeless,
 // opened by the layer calculator's Altmenu and through buildingWindowLinks().ShowUval_calc_II.
 // Its texts are fixed Swedish texts.
-#include <QDialog>
-
 #include <array>
 #include <memory>
 #include <vector>
 
 #include "model/envelope/wall_section.h"
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QComboBox;
 class QFrame;
@@ -32,16 +31,13 @@ namespace qn7::gui {
 
 class CanvasWidget;
 
-class Uval_calc_II : public QDialog {
+class Uval_calc_II : public FormWindow<Uval_calc_II> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Uval_calc_II(QWidget* parent = nullptr);
   ~Uval_calc_II() override;
-
-  static Uval_calc_II* Loaded();
-  // The open window brought to the front, else a new one.
-  static Uval_calc_II* ShowModeless();
 
   QLabel* AntOmr_Caption = nullptr;
   QLineEdit* AntOmr = nullptr;
@@ -129,7 +125,6 @@ class Uval_calc_II : public QDialog {
   Single heightAtLoad_ = 0;
   std::array<Long, 2> colour_{};
   std::array<Long, 2> matColour_{};
-  bool closed_ = false;  // closed, to be deleted: a new opening makes a new window
 };
 
 // Makes buildingWindowLinks().ShowUval_calc_II open the window.

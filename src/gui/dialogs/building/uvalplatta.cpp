@@ -42,8 +42,6 @@ constexpr int kPlattaUfComputedText = 3206;
 // The labels of the inputs in use; the others take the system's grey text.
 const QColor kPlattaActiveText(12, 0, 0);
 
-Uvalplatta* plattaInstance = nullptr;
-
 void PlattaRun(const std::function<void()>& handler) {
   try {
     handler();
@@ -106,27 +104,14 @@ UvalplattaLinks& uvalplattaLinks() {
   return links;
 }
 
-Uvalplatta::Uvalplatta(QWidget* parent) : QDialog(parent) {
-  setObjectName(QString::fromUtf8(kSlabCalculatorFormName));
-  setWindowTitle(QStringLiteral("Beräkning av U-värde för platta på mark"));
-  SetTextNumber(this, kPlattaCaptionText);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setFixedSize(LayoutPixels(kPlattaWidth), LayoutPixels(kPlattaHeight));
-  Build();
-  Connect();
-  RegisterWindow(this);
-  plattaInstance = this;
-  PlattaRun([this] { Form_Load(); });
+Uvalplatta::Uvalplatta(QWidget* parent) : FormWindow(parent) {
+  OpenForm(kSlabCalculatorFormName, "Beräkning av U-värde för platta på mark", kPlattaCaptionText, kPlattaWidth,
+           kPlattaHeight);
 }
 
 Uvalplatta::~Uvalplatta() {
   WindowRegistry::Instance().Unregister(this);
-  if (plattaInstance == this) plattaInstance = nullptr;
-}
-
-Uvalplatta* Uvalplatta::Loaded() {
-  return plattaInstance != nullptr && !plattaInstance->unloaded_ ? plattaInstance : nullptr;
+  ForgetInstance();
 }
 
 Uvalplatta* Uvalplatta::Show(QWidget* sender, Integer mode, Integer senderIndex, bool modal) {

@@ -6,7 +6,6 @@
 // result to the dialog that opened it, else by UvalBase.Mode to the open ground dialog, the
 // construction summary's pending set or the building input. The logic is
 // dialogs/building/uvalplatta_store.h.
-#include <QDialog>
 #include <QPointer>
 
 #include <array>
@@ -15,6 +14,7 @@
 
 #include "dialogs/building/uvalplatta_store.h"
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -32,14 +32,14 @@ struct UvalplattaLinks {
 };
 UvalplattaLinks& uvalplattaLinks();
 
-class Uvalplatta : public QDialog {
+class Uvalplatta : public FormWindow<Uvalplatta> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Uvalplatta(QWidget* parent = nullptr);
   ~Uvalplatta() override;
 
-  static Uvalplatta* Loaded();
   // Loads the window when needed and shows it for this opener: sender the opening dialog or
   // nullptr (the main menu), mode 0 from the menu and 1 from the ground dialogs; modal or not.
   static Uvalplatta* Show(QWidget* sender, Integer mode, Integer senderIndex, bool modal);
@@ -93,7 +93,6 @@ class Uvalplatta : public QDialog {
   QButtonGroup* rfinvalGroup_ = nullptr;
   SlabBoxNumbers numbers_;
   bool loading_ = false;
-  bool unloaded_ = false;
 };
 
 // MNUEdit_UcalcBase (also run by name by the welcome dialog): the calculator, Mode 0, no sender,

@@ -87,8 +87,6 @@ constexpr const char* kUvmUnits[8] = {"", "", "mm", "W/m K", "0-1", "W/m K", "m�
 // Row 1's texts until the first refresh, by cell column.
 constexpr const char* kUvmFirstRowTexts[8] = {"", "Namn_U", "Tjocklek", "Lambdavärde", "Andel regel", "Lambdavärde", "Ri", "U-Värde"};
 
-UvalueMenu* uvmInstance = nullptr;
-
 void UvmSafe(const std::function<void()>& handler) {
   try {
     handler();
@@ -112,30 +110,17 @@ QLabel* UvmLabel(QWidget* parent, const std::string& name, const char* caption, 
 
 }  // namespace
 
-UvalueMenu::UvalueMenu(QWidget* parent) : QDialog(parent) {
+UvalueMenu::UvalueMenu(QWidget* parent) : FormWindow(parent) {
   setObjectName(QString::fromUtf8(kUvmFormName));
   setWindowTitle(QStringLiteral("UvalueMenu"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   Build();
   Connect();
-  RegisterWindow(this);
-  uvmInstance = this;
-  UvmSafe([this] { Form_Load(); });
+  LoadForm();
 }
 
-UvalueMenu::~UvalueMenu() {
-  if (uvmInstance == this) uvmInstance = nullptr;
-}
-
-UvalueMenu* UvalueMenu::Loaded() { return uvmInstance != nullptr && !uvmInstance->closed_ ? uvmInstance : nullptr; }
-
-UvalueMenu* UvalueMenu::ShowModeless() {
-  UvalueMenu* window = Loaded();
-  if (window == nullptr) window = new UvalueMenu(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+UvalueMenu::~UvalueMenu() { ForgetInstance(); }
 
 UvalueMenu::Row UvalueMenu::MakeRow(int row, double top, bool section) {
   Row made;
@@ -335,7 +320,7 @@ void UvalueMenu::ConnectRow(int row) {
 
 bool UvalueMenu::event(QEvent* e) {
   // A closed window is deleted later; until then it is not shown again.
-  if (e->type() == QEvent::Close) closed_ = true;
+  if (e->type() == QEvent::Close) unloaded_ = true;
   return QDialog::event(e);
 }
 

@@ -5,12 +5,11 @@
 // which recomputes the layer and shows its U-value. "Köldbryggor" shows a thermal-bridge section
 // below the rows. The menu "Arkiv" saves and loads layer table files. No window opens it but the
 // developer test menu (buildingWindowLinks().ShowUvalueMenu); it hands nothing on.
-#include <QDialog>
-
 #include <array>
 
 #include "model/envelope/u_val_layer_list.h"
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QAction;
 class QCheckBox;
@@ -24,15 +23,13 @@ class QPushButton;
 
 namespace qn7::gui {
 
-class UvalueMenu : public QDialog {
+class UvalueMenu : public FormWindow<UvalueMenu> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit UvalueMenu(QWidget* parent = nullptr);
   ~UvalueMenu() override;
-
-  static UvalueMenu* Loaded();
-  static UvalueMenu* ShowModeless();
 
   // The controls of one row; cells[1..7] are the cell columns.
   struct Row {
@@ -115,7 +112,6 @@ class UvalueMenu : public QDialog {
   std::array<Row, 13> rows_{};  // 1..12
   int listRow_ = 1;             // the row whose lambda cell was clicked last
   double outerHeight_ = 0;
-  bool closed_ = false;
 };
 
 void InstallUvalueMenuLinks();

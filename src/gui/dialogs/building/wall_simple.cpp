@@ -47,8 +47,6 @@ constexpr double kWallSimpleHeight = 7680;
 // Rows of the groups: label, box and unit.
 constexpr double kWallSimpleRowStep = 390;
 
-Wall_Simple* wallSimpleInstance = nullptr;
-
 void WallSimplePlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
 }
@@ -100,7 +98,7 @@ std::string WallSimpleText(Integer n) { return popt().Language().Strings(n); }
 
 }  // namespace
 
-Wall_Simple::Wall_Simple(QWidget* parent) : QDialog(parent) {
+Wall_Simple::Wall_Simple(QWidget* parent) : FormWindow(parent) {
   setObjectName(QString::fromUtf8(kWallSimpleFormName));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -108,17 +106,12 @@ Wall_Simple::Wall_Simple(QWidget* parent) : QDialog(parent) {
   Build();
   SetCaptions();
   Connect();
-  RegisterWindow(this);
-  wallSimpleInstance = this;
+  JoinForm();
 }
 
 Wall_Simple::~Wall_Simple() {
   unloaded_ = true;
-  if (wallSimpleInstance == this) wallSimpleInstance = nullptr;
-}
-
-Wall_Simple* Wall_Simple::Loaded() {
-  return wallSimpleInstance != nullptr && !wallSimpleInstance->unloaded_ ? wallSimpleInstance : nullptr;
+  ForgetInstance();
 }
 
 Wall_Simple* Wall_Simple::ShowFor(Integer wallIndex) {

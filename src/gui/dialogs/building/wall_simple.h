@@ -4,12 +4,11 @@
 // when chosen so, and a panel of standard sun-protection choices that writes the facade's shading
 // factors and limits at once. Opened modeless by the facade list for one facade; it exists once in
 // the program. The storing is dialogs/building/wall_simple_store.h.
-#include <QDialog>
-
 #include <array>
 #include <functional>
 
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,14 +23,14 @@ namespace qn7::gui {
 
 inline constexpr char kWallSimpleFormName[] = "Wall_Simple";
 
-class Wall_Simple : public QDialog {
+class Wall_Simple : public FormWindow<Wall_Simple> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Wall_Simple(QWidget* parent = nullptr);
   ~Wall_Simple() override;
 
-  static Wall_Simple* Loaded();
   // Shows the dialog for facade `wallIndex` (1..NrOfWall); a dialog open for another facade is
   // loaded afresh for this one.
   static Wall_Simple* ShowFor(Integer wallIndex);
@@ -129,8 +128,6 @@ class Wall_Simple : public QDialog {
   // The group handlers' common part: whether entry k of the list stands for another facade.
   int GroupEntry(QComboBox* list, void (Wall_Simple::*handler)());
   void Run(const std::function<void()>& handler);
-
-  bool unloaded_ = false;
 };
 
 }  // namespace qn7::gui

@@ -46,8 +46,6 @@ constexpr Integer kWinListCaptionText = 9991;
 constexpr Integer kWinListRefText = 9992;
 constexpr Integer kWinListEndMarkerText = 1427;
 
-WinList* winListInstance = nullptr;
-
 void FigPlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)),
                  std::max(1, LayoutPixels(height)));
@@ -126,21 +124,10 @@ void InfoWin::Form_Load(const std::array<std::string, 4>& windowAreaTexts) {
   for (std::size_t k = 0; k < 5; ++k) Text1[k]->setText(QString::fromStdString(t.Text1[k]));
 }
 
-WinList::WinList(QWidget* parent) : QDialog(parent) {
-  setObjectName(QString::fromUtf8(kWinListFormName));
-  setWindowTitle(QStringLiteral("FÖNSTER - U-värde och solfaktor"));
-  SetTextNumber(this, kWinListCaptionText);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
-  setFixedSize(LayoutPixels(kWinListWidth), LayoutPixels(kWinListHeight));
+WinList::WinList(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(kWinListFormName, "FÖNSTER - U-värde och solfaktor", kWinListCaptionText, kWinListWidth, kWinListHeight);
   Build();
-  RegisterWindow(this);
-  winListInstance = this;
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
+  LoadForm();
 }
 
 WinList::~WinList() {
@@ -148,11 +135,7 @@ WinList::~WinList() {
     unloaded_ = true;
     SetMainWindowEnabled(true);
   }
-  if (winListInstance == this) winListInstance = nullptr;
-}
-
-WinList* WinList::Loaded() {
-  return winListInstance != nullptr && !winListInstance->unloaded_ ? winListInstance : nullptr;
+  ForgetInstance();
 }
 
 WinList* WinList::ShowModeless() {

@@ -3,13 +3,13 @@
 // modal and read-only, and the window list WinList ("FÖNSTER - U-värde och solfaktor"), which
 // writes a library window type's U-value and solar factor into the building's windows. The
 // reading and storing is dialogs/building/window_figures.h.
-#include <QDialog>
 #include <QPointer>
 
 #include <array>
 #include <string>
 
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -44,14 +44,14 @@ class InfoWin : public QDialog {
   void Form_Load(const std::array<std::string, 4>& windowAreaTexts);
 };
 
-class WinList : public QDialog {
+class WinList : public FormWindow<WinList> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit WinList(QWidget* parent = nullptr);
   ~WinList() override;
 
-  static WinList* Loaded();
   // Loads the list when needed and shows it modeless; nullptr when the library is empty.
   static WinList* ShowModeless();
   // For the construction window `supervisor`: the chosen row's U-value and solar factor go into
@@ -96,7 +96,6 @@ class WinList : public QDialog {
   void Fill(int first);
 
   int typeCount_ = 0;
-  bool unloaded_ = false;
 };
 
 void InstallWindowFiguresLinks();

@@ -61,24 +61,14 @@ QLabel* ZoneLabel(QWidget* parent, const char* name, int index, const char* capt
 
 }  // namespace controlled_area_layout
 
-ControlledArea::ControlledArea(QWidget* parent) : QDialog(parent) {
-  setObjectName(QString::fromUtf8(kControlledAreaName));
-  setWindowTitle(QStringLiteral("Controlled area"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
+ControlledArea::ControlledArea(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(kControlledAreaName, "Controlled area");
   Build();
   Connect();
-  RegisterWindow(this);
-  controlled_area_layout::ZoneGuarded([this] { Form_Load(); });
+  LoadForm();
 }
 
-ControlledArea::~ControlledArea() = default;
-
-ControlledArea* ControlledArea::Loaded() { return OpenWindow<ControlledArea>(kControlledAreaName); }
-
-ControlledArea* ControlledArea::ShowModeless() {
-  return ShowSingleWindow<ControlledArea>(kControlledAreaName, MainWindow());
-}
+ControlledArea::~ControlledArea() { ForgetInstance(); }
 
 QLineEdit* ControlledArea::PeriodBox(const char* row, int column) const {
   for (int r = 0; r < kControlledAreaRows; ++r)

@@ -4,11 +4,10 @@
 // with its year energies, OK (stores and runs the calculation once) and Cancel. Its texts are
 // fixed English captions. Reached from the developer test window's entry "SideBuilding";
 // modeless, one at a time. The logic is dialogs/hvac/controlled_area_dialog.h.
-#include <QDialog>
-
 #include <array>
 
 #include "dialogs/hvac/controlled_area_dialog.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QEvent;
@@ -20,16 +19,13 @@ namespace qn7::gui {
 
 class CanvasWidget;
 
-class ControlledArea : public QDialog {
+class ControlledArea : public FormWindow<ControlledArea> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit ControlledArea(QWidget* parent = nullptr);
   ~ControlledArea() override;
-
-  static ControlledArea* Loaded();
-  // The open window brought to the front, else a new one; modeless.
-  static ControlledArea* ShowModeless();
 
   // Envelope, columns 0 "Roof" .. 6 "To building".
   std::array<QLabel*, kControlledAreaColumns> ColHead{};

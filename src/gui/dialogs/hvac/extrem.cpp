@@ -45,18 +45,17 @@ void Tip(QWidget* w, Integer n) { w->setToolTip(QString::number(n)); }
 
 }  // namespace extrem_window
 
-extrem::extrem(QWidget* parent) : QDialog(parent) {
-  setObjectName(extrem_window::kExtremName);
-  setWindowTitle(QString::fromUtf8("Fönstervädring"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
+extrem::extrem(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(extrem_window::kExtremName, "Fönstervädring");
   Build();
-  RegisterWindow(this);
-  RunReported([this] { Form_Load(); });
+  LoadForm();
 }
 
 // Unloading gives the climate-control window back.
-extrem::~extrem() { EnableClimateDialog(true); }
+extrem::~extrem() {
+  EnableClimateDialog(true);
+  ForgetInstance();
+}
 
 void extrem::Build() {
   using namespace extrem_window;
@@ -108,10 +107,6 @@ void extrem::Build() {
   connect(OK_knapp, &QPushButton::clicked, this, [this] { RunReported([this] { OK_knapp_Click(); }); });
   connect(cancel_knapp, &QPushButton::clicked, this, &QWidget::close);
 }
-
-extrem* extrem::Loaded() { return OpenWindow<extrem>(extrem_window::kExtremName); }
-
-extrem* extrem::ShowModeless() { return ShowSingleWindow<extrem>(extrem_window::kExtremName, MainWindow()); }
 
 void extrem::Form_Load() {
   TranslateToolTips(this);

@@ -3,11 +3,10 @@
 // values of the current user day's airing at three outdoor-temperature ranges and switch-off
 // above 25 degC indoors, in the climate-control working set. Modeless; the developer test
 // window's entry "Fönstervädring" opens it. The load and OK are dialogs/hvac/window_airing_limits.h.
-#include <QDialog>
-
 #include <array>
 
 #include "dialogs/hvac/window_airing_limits.h"
+#include "gui/platform/form_window.h"
 
 class QEvent;
 class QGroupBox;
@@ -17,15 +16,13 @@ class QPushButton;
 
 namespace qn7::gui {
 
-class extrem : public QDialog {
+class extrem : public FormWindow<extrem> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit extrem(QWidget* parent = nullptr);
   ~extrem() override;
-
-  static extrem* Loaded();
-  static extrem* ShowModeless();
 
   std::array<QGroupBox*, 2> winframe{};
   std::array<QLabel*, kExtremItems> bt{};

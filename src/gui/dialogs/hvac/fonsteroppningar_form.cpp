@@ -70,17 +70,16 @@ class OpeningSketch : public QWidget {
 
 }  // namespace window_opening_window
 
-FönsteröppningarForm::FönsteröppningarForm(QWidget* parent) : QDialog(parent) {
-  setObjectName(QString::fromUtf8(window_opening_window::kWindowOpeningName));
-  setWindowTitle(QString::fromUtf8("Öppningsgrad vid olika utomhustemperaturer"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
+FönsteröppningarForm::FönsteröppningarForm(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(window_opening_window::kWindowOpeningName, "Öppningsgrad vid olika utomhustemperaturer");
   Build();
-  RegisterWindow(this);
-  RunReported([this] { Form_Load(); });
+  LoadForm();
 }
 
-FönsteröppningarForm::~FönsteröppningarForm() { EnableClimateDialog(true); }
+FönsteröppningarForm::~FönsteröppningarForm() {
+  EnableClimateDialog(true);
+  ForgetInstance();
+}
 
 void FönsteröppningarForm::Build() {
   using namespace window_opening_window;
@@ -178,18 +177,6 @@ void FönsteröppningarForm::Build() {
   connect(TempLow, &QLineEdit::textChanged, this, [this] { RunReported([this] { TempLow_Change(); }); });
   connect(ok, &QPushButton::clicked, this, [this] { RunReported([this] { ok_Click(); }); });
   connect(cancel, &QPushButton::clicked, this, &QWidget::close);
-}
-
-FönsteröppningarForm* FönsteröppningarForm::Loaded() {
-  return dynamic_cast<FönsteröppningarForm*>(
-      WindowRegistry::Instance().Find(QString::fromUtf8(window_opening_window::kWindowOpeningName)));
-}
-
-FönsteröppningarForm* FönsteröppningarForm::ShowModeless() {
-  FönsteröppningarForm* window = Loaded();
-  if (window == nullptr) window = new FönsteröppningarForm(MainWindow());
-  ShowInFront(window);
-  return window;
 }
 
 void FönsteröppningarForm::Form_Load() {

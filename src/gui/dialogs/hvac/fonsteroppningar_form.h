@@ -4,9 +4,9 @@
 // temperatures and the airing mode. Modeless from the climate-control dialogs' airing buttons;
 // the older climate-control window stays disabled while it is open. The load, checks and store
 // are dialogs/hvac/window_opening_dialog.h.
-#include <QDialog>
-
 #include <array>
+
+#include "gui/platform/form_window.h"
 
 class QFrame;
 class QLabel;
@@ -16,14 +16,13 @@ class QRadioButton;
 
 namespace qn7::gui {
 
-// No meta-object: the meta-object compiler cannot read the class's name. Found by dynamic_cast.
-class FönsteröppningarForm : public QDialog {
+// No meta-object: the meta-object compiler cannot read the class's name.
+class FönsteröppningarForm : public FormWindow<FönsteröppningarForm> {
+  friend FormWindow;
+
  public:
   explicit FönsteröppningarForm(QWidget* parent = nullptr);
   ~FönsteröppningarForm() override;
-
-  static FönsteröppningarForm* Loaded();
-  static FönsteröppningarForm* ShowModeless();
 
   QLabel* Label1 = nullptr;
   // 0 and 1 the day part (high, low temperature), 2 and 3 the night part.

@@ -43,8 +43,6 @@ namespace qn7::gui {
 
 namespace {
 
-HVAC_Losses* lossesInstance = nullptr;
-
 double LossesNumber(const QLineEdit* box) { return CDbl(NumValue(std::string_view(box->text().toStdString()))); }
 
 QString LossesQ(const std::string& s) { return QString::fromStdString(s); }
@@ -63,7 +61,7 @@ Integer LossesUserDay() { return runTables().USERDAY_I == 2 ? 2 : 1; }
 
 }  // namespace
 
-HVAC_Losses::HVAC_Losses(QWidget* parent) : QDialog(parent) {
+HVAC_Losses::HVAC_Losses(QWidget* parent) : FormWindow(parent) {
   setObjectName(kHvacLossesFormName);
   setWindowTitle(QStringLiteral("Systemets förluster"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -92,28 +90,11 @@ HVAC_Losses::HVAC_Losses(QWidget* parent) : QDialog(parent) {
 
   TranslateForm(this, "en");
   Connect();
-  RegisterWindow(this);
-  lossesInstance = this;
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
+  LoadForm();
   ready_ = true;
 }
 
-HVAC_Losses::~HVAC_Losses() {
-  if (lossesInstance == this) lossesInstance = nullptr;
-}
-
-HVAC_Losses* HVAC_Losses::Loaded() { return lossesInstance; }
-
-HVAC_Losses* HVAC_Losses::ShowModeless() {
-  HVAC_Losses* window = Loaded();
-  if (window == nullptr) window = new HVAC_Losses(MainWindow());
-  ShowInFront(window);
-  return window;
-}
+HVAC_Losses::~HVAC_Losses() { ForgetInstance(); }
 
 void HVAC_Losses::PlaceOnSchematic(QWidget* w, double xTwips, double yTwips) {
   w->move(LayoutPixels(xTwips, this), LayoutPixels(yTwips, this));

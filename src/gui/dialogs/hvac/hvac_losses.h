@@ -2,11 +2,10 @@
 // The ventilation losses viewer "Systemets förluster": the fans' pressure losses and heat over
 // the air-handling schematic, the duct walls' heat exchange and the last run's air-path
 // temperatures. A what-if on its own fields; OK and Cancel both close it and nothing is stored.
-#include <QDialog>
-
 #include <array>
 
 #include "runtime/types.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,14 +28,13 @@ inline constexpr const char* kHvacLossesFormName = "HVAC_Losses";
 // The caption in front of the supply-air set temperature " 16 °C".
 inline constexpr Integer kLossesSensorText = 5553;
 
-class HVAC_Losses : public QDialog {
+class HVAC_Losses : public FormWindow<HVAC_Losses> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit HVAC_Losses(QWidget* parent = nullptr);
   ~HVAC_Losses() override;
-  static HVAC_Losses* Loaded();
-  static HVAC_Losses* ShowModeless();
 
   void UpdateFanDetails();
   void ShowTemperatures();

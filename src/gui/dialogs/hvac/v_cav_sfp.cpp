@@ -110,22 +110,14 @@ VCavSfpLinks& vCavSfpLinks() {
 
 // ---- V_CAV_SFP_12 -------------------------------------------------------------------------------
 
-V_CAV_SFP_12::V_CAV_SFP_12(const SfpDialogOpening& opening, QWidget* parent) : QDialog(parent), opening_(opening) {
-  setObjectName(v_cav_sfp_layout::kNewName);
-  setWindowTitle(QStringLiteral("SFP"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
+V_CAV_SFP_12::V_CAV_SFP_12(const SfpDialogOpening& opening, QWidget* parent) : FormWindow(parent), opening_(opening) {
+  SetUpForm(v_cav_sfp_layout::kNewName, "SFP");
   Build();
-  RegisterWindow(this);
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
+  LoadForm();
   loading_ = false;
 }
 
-V_CAV_SFP_12::~V_CAV_SFP_12() = default;
+V_CAV_SFP_12::~V_CAV_SFP_12() { ForgetInstance(); }
 
 void V_CAV_SFP_12::Build() {
   using namespace v_cav_sfp_layout;
@@ -383,8 +375,6 @@ void V_CAV_SFP_12::SaveCurveSettings(int kind) {
   vCavSfpLinks().HandBack(back);
 }
 
-V_CAV_SFP_12* V_CAV_SFP_12::Loaded() { return OpenWindow<V_CAV_SFP_12>(v_cav_sfp_layout::kNewName); }
-
 V_CAV_SFP_12* V_CAV_SFP_12::Show(const SfpDialogOpening& opening) {
   V_CAV_SFP_12* dialog = Loaded();
   if (dialog == nullptr) dialog = new V_CAV_SFP_12(opening, MainWindow());
@@ -394,22 +384,14 @@ V_CAV_SFP_12* V_CAV_SFP_12::Show(const SfpDialogOpening& opening) {
 
 // ---- V_CAV_SFP ----------------------------------------------------------------------------------
 
-V_CAV_SFP::V_CAV_SFP(const SfpDialogOpening& opening, QWidget* parent) : QDialog(parent), opening_(opening) {
-  setObjectName(v_cav_sfp_layout::kOldName);
-  setWindowTitle(QStringLiteral("SFP"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
+V_CAV_SFP::V_CAV_SFP(const SfpDialogOpening& opening, QWidget* parent) : FormWindow(parent), opening_(opening) {
+  SetUpForm(v_cav_sfp_layout::kOldName, "SFP");
   Build();
-  RegisterWindow(this);
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
+  LoadForm();
   loading_ = false;
 }
 
-V_CAV_SFP::~V_CAV_SFP() = default;
+V_CAV_SFP::~V_CAV_SFP() { ForgetInstance(); }
 
 void V_CAV_SFP::Build() {
   using namespace v_cav_sfp_layout;
@@ -624,8 +606,6 @@ void V_CAV_SFP::SaveTest_Click(int index) {
   vCavSfpLinks().HandBack(back);
   close();
 }
-
-V_CAV_SFP* V_CAV_SFP::Loaded() { return OpenWindow<V_CAV_SFP>(v_cav_sfp_layout::kOldName); }
 
 V_CAV_SFP* V_CAV_SFP::Show(const SfpDialogOpening& opening) {
   V_CAV_SFP* dialog = Loaded();

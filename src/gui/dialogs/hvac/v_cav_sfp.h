@@ -4,12 +4,11 @@
 // V_CAV_SFP (from V_CAV_SFP_12's "Äldre menyn") with the curve in percent of the design values.
 // Each reads what its opener hands it when it loads and hands its curve settings, and a tried
 // flow and SFP, back through vCavSfpLinks(). Their texts are fixed Swedish texts.
-#include <QDialog>
-
 #include <array>
 #include <functional>
 
 #include "calc/sfp_curve.h"
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,14 +28,14 @@ struct VCavSfpLinks {
 };
 VCavSfpLinks& vCavSfpLinks();
 
-class V_CAV_SFP_12 : public QDialog {
+class V_CAV_SFP_12 : public FormWindow<V_CAV_SFP_12> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   V_CAV_SFP_12(const SfpDialogOpening& opening, QWidget* parent = nullptr);
   ~V_CAV_SFP_12() override;
 
-  static V_CAV_SFP_12* Loaded();
   // The open dialog brought to the front, else one loaded from the opening.
   static V_CAV_SFP_12* Show(const SfpDialogOpening& opening);
 
@@ -89,14 +88,14 @@ class V_CAV_SFP_12 : public QDialog {
   SfpDrawing drawing_;
 };
 
-class V_CAV_SFP : public QDialog {
+class V_CAV_SFP : public FormWindow<V_CAV_SFP> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   V_CAV_SFP(const SfpDialogOpening& opening, QWidget* parent = nullptr);
   ~V_CAV_SFP() override;
 
-  static V_CAV_SFP* Loaded();
   static V_CAV_SFP* Show(const SfpDialogOpening& opening);
 
   void DrawCurve();

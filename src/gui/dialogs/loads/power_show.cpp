@@ -41,11 +41,8 @@ Long ColumnLeft(int k, const HeaterPowerView& view) {
 
 }  // namespace power_show_window
 
-Power_show::Power_show(QWidget* parent) : QDialog(parent) {
-  setObjectName(QString::fromLatin1(kPowerShowName));
-  setWindowTitle(QString::fromUtf8("Efferkter i värmare"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
+Power_show::Power_show(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(kPowerShowName, "Efferkter i värmare");
   for (int k = 0; k < kHeaterPowerColumns; ++k)
     Mall[static_cast<std::size_t>(k)] = NamedControl(new QLabel(QString::fromUtf8(kColumnCaptions[static_cast<std::size_t>(k)]), this), "Mall", k);
   for (int g = 0; g < 3; ++g)
@@ -57,15 +54,10 @@ Power_show::Power_show(QWidget* parent) : QDialog(parent) {
   UnitRows->setFrameShape(QFrame::NoFrame);
   UnitRows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   UnitRows->setWidgetResizable(false);
-  RegisterWindow(this);
-  RunReported([this] { Form_Load(); });
+  LoadForm();
 }
 
-Power_show::~Power_show() = default;
-
-Power_show* Power_show::Loaded() { return OpenWindow<Power_show>(kPowerShowName); }
-
-Power_show* Power_show::ShowModeless() { return ShowSingleWindow<Power_show>(kPowerShowName, MainWindow()); }
+Power_show::~Power_show() { ForgetInstance(); }
 
 QLabel* Power_show::CellLabel(int row, int column) const {
   if (row < 0 || static_cast<std::size_t>(row) >= CellLabels.size() || column < 0 || column >= kHeaterPowerColumns)

@@ -3,12 +3,11 @@
 // item "Max värmeeffekter ": a read-only grid of labels with the peak heat-production power of
 // each unit of the heat supply after the last run, built when the window loads. What it shows
 // is dialogs/loads/heater_power_table.h; its texts are fixed Swedish texts.
-#include <QDialog>
-
 #include <array>
 #include <vector>
 
 #include "dialogs/loads/heater_power_table.h"
+#include "gui/platform/form_window.h"
 
 class QFrame;
 class QLabel;
@@ -19,15 +18,13 @@ namespace qn7::gui {
 
 inline constexpr char kPowerShowName[] = "Power_show";
 
-class Power_show : public QDialog {
+class Power_show : public FormWindow<Power_show> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Power_show(QWidget* parent = nullptr);
   ~Power_show() override;
-
-  static Power_show* Loaded();
-  static Power_show* ShowModeless();
 
   // The label of a row (0 the sum row, 4u + kind for unit u) and column 0..11; null for a row
   // the table has not.

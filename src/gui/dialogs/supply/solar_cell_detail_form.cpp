@@ -60,22 +60,14 @@ Integer SolarCellDetailHeatFlag(int row, int listIndex) { return listIndex + 12 
 
 }  // namespace solar_cell_detail_form_layout
 
-SolarCell_ShowDetail_Form::SolarCell_ShowDetail_Form(QWidget* parent) : QDialog(parent) {
-  setObjectName(solar_cell_detail_form_layout::kSolarCellDetailFormName);
-  setWindowTitle(QString::fromUtf8("SolarCell_ShowDetail_Form"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
+SolarCell_ShowDetail_Form::SolarCell_ShowDetail_Form(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(solar_cell_detail_form_layout::kSolarCellDetailFormName, "SolarCell_ShowDetail_Form");
   EnsureView();
   Build();
-  RegisterWindow(this);
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
+  LoadForm();
 }
 
-SolarCell_ShowDetail_Form::~SolarCell_ShowDetail_Form() = default;
+SolarCell_ShowDetail_Form::~SolarCell_ShowDetail_Form() { ForgetInstance(); }
 
 void SolarCell_ShowDetail_Form::EnsureView() {
   // Another project loaded meanwhile: its heat supply is shown.
@@ -313,15 +305,6 @@ void SolarCell_ShowDetail_Form::DrawData() {
   else if (type == 3 || type == 4)
     view_->DrawYear(PB->canvas(), year, Shown(), spread, scale, type == 4);
   PB->update();
-}
-
-SolarCell_ShowDetail_Form* SolarCell_ShowDetail_Form::Loaded() {
-  return OpenWindow<SolarCell_ShowDetail_Form>(solar_cell_detail_form_layout::kSolarCellDetailFormName);
-}
-
-SolarCell_ShowDetail_Form* SolarCell_ShowDetail_Form::ShowModeless() {
-  return ShowSingleWindow<SolarCell_ShowDetail_Form>(solar_cell_detail_form_layout::kSolarCellDetailFormName,
-                                                     MainWindow());
 }
 
 }  // namespace qn7::gui

@@ -4,10 +4,10 @@
 // outdoor temperature. The choices go into the calculation object's show parameters; typed
 // priorities go into the solar-cell unit of the project's heat supply and take effect at once.
 // Its texts are fixed Swedish texts, never translated.
-#include <QDialog>
-
 #include <array>
 #include <memory>
+
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,8 +23,9 @@ namespace qn7::gui {
 
 class CanvasWidget;
 
-class SolarCell_ShowDetail_Form : public QDialog {
+class SolarCell_ShowDetail_Form : public FormWindow<SolarCell_ShowDetail_Form> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   static constexpr int kStrips = 13;
@@ -32,9 +33,6 @@ class SolarCell_ShowDetail_Form : public QDialog {
   explicit SolarCell_ShowDetail_Form(QWidget* parent = nullptr);
   ~SolarCell_ShowDetail_Form() override;
 
-  static SolarCell_ShowDetail_Form* Loaded();
-  // The open window brought to the front, else a new one.
-  static SolarCell_ShowDetail_Form* ShowModeless();
 
   void DrawData();
   const SolarCellDetailView& View() const { return *view_; }

@@ -46,19 +46,13 @@ Integer ExportSelected(const std::array<QRadioButton*, N>& options) {
 
 }  // namespace solar_cell_export_layout
 
-ExportProduction_Form::ExportProduction_Form(QWidget* parent) : QDialog(parent) {
-  setObjectName(solar_cell_export_layout::kExportProductionName);
-  setWindowTitle(QString::fromUtf8("Export av värmeproduktion"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
+ExportProduction_Form::ExportProduction_Form(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(solar_cell_export_layout::kExportProductionName, "Export av värmeproduktion");
   Build();
-  RegisterWindow(this);
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
+  LoadForm();
 }
+
+ExportProduction_Form::~ExportProduction_Form() { ForgetInstance(); }
 
 void ExportProduction_Form::Build() {
   using namespace solar_cell_export_layout;
@@ -126,14 +120,6 @@ void ExportProduction_Form::OK_Click() {
 void ExportProduction_Form::Cancel_Click() {
   ReadOptions();
   close();
-}
-
-ExportProduction_Form* ExportProduction_Form::Loaded() {
-  return OpenWindow<ExportProduction_Form>(solar_cell_export_layout::kExportProductionName);
-}
-
-ExportProduction_Form* ExportProduction_Form::ShowModeless() {
-  return ShowSingleWindow<ExportProduction_Form>(solar_cell_export_layout::kExportProductionName, MainWindow());
 }
 
 void InstallExportProductionLink() {

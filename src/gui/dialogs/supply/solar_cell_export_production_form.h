@@ -3,9 +3,9 @@
 // by the result window's export command, not modal: the quantity, total or per m2, spreadsheet
 // or text file, the part of the day and the unit; OK exports and closes, Cancel closes. The
 // choices are kept for the next opening. Its texts are fixed Swedish texts, never translated.
-#include <QDialog>
-
 #include <array>
+
+#include "gui/platform/form_window.h"
 
 class QComboBox;
 class QPushButton;
@@ -13,14 +13,13 @@ class QRadioButton;
 
 namespace qn7::gui {
 
-class ExportProduction_Form : public QDialog {
+class ExportProduction_Form : public FormWindow<ExportProduction_Form> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit ExportProduction_Form(QWidget* parent = nullptr);
-
-  static ExportProduction_Form* Loaded();
-  static ExportProduction_Form* ShowModeless();
+  ~ExportProduction_Form() override;
 
   std::array<QRadioButton*, 4> ExportType{};
   std::array<QRadioButton*, 2> Sort_Option{};

@@ -43,21 +43,13 @@ QRadioButton* SolarCellOption(QWidget* parent, const char* name, int index, cons
 }  // namespace solar_cell_form_layout
 
 SolarCell_Form::SolarCell_Form(QWidget* parent)
-    : QDialog(parent), view_(std::make_unique<SolarCellProductionView>(*MyPrimEnergy())) {
-  setObjectName(solar_cell_form_layout::kSolarCellFormName);
-  setWindowTitle(QString::fromUtf8("SOLCELLER"));
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
+    : FormWindow(parent), view_(std::make_unique<SolarCellProductionView>(*MyPrimEnergy())) {
+  SetUpForm(solar_cell_form_layout::kSolarCellFormName, "SOLCELLER");
   Build();
-  RegisterWindow(this);
-  try {
-    Form_Load();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
+  LoadForm();
 }
 
-SolarCell_Form::~SolarCell_Form() = default;
+SolarCell_Form::~SolarCell_Form() { ForgetInstance(); }
 
 void SolarCell_Form::Build() {
   using namespace solar_cell_form_layout;
@@ -162,14 +154,6 @@ void SolarCell_Form::RedrawDiagram() {
 void SolarCell_Form::Export_Click() { ExportSolarCellSheet(*view_); }
 
 void SolarCell_Form::PrintButton_Click() { PrintSolarCellPage(MP->canvas().Snapshot()); }
-
-SolarCell_Form* SolarCell_Form::Loaded() {
-  return OpenWindow<SolarCell_Form>(solar_cell_form_layout::kSolarCellFormName);
-}
-
-SolarCell_Form* SolarCell_Form::ShowModeless() {
-  return ShowSingleWindow<SolarCell_Form>(solar_cell_form_layout::kSolarCellFormName, MainWindow());
-}
 
 void RegisterSolarCellMenuCommand() {
   RegisterMenuCommand("MNUSolarcells", [] { SolarCell_Form::ShowModeless(); });

@@ -4,10 +4,10 @@
 // production per outdoor-temperature class; the display unit, the categories drawn, printing
 // and the spreadsheet export. It changes nothing in the project. Its texts are fixed Swedish
 // texts, never translated.
-#include <QDialog>
-
 #include <array>
 #include <memory>
+
+#include "gui/platform/form_window.h"
 
 class QCheckBox;
 class QPushButton;
@@ -21,16 +21,14 @@ namespace qn7::gui {
 
 class CanvasWidget;
 
-class SolarCell_Form : public QDialog {
+class SolarCell_Form : public FormWindow<SolarCell_Form> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit SolarCell_Form(QWidget* parent = nullptr);
   ~SolarCell_Form() override;
 
-  static SolarCell_Form* Loaded();
-  // The open window brought to the front, else a new one.
-  static SolarCell_Form* ShowModeless();
 
   void RedrawDiagram();
   const SolarCellProductionView& View() const { return *view_; }

@@ -37,20 +37,17 @@ QString T(Integer n) { return QString::fromStdString(popt().Language().Strings(n
 
 }  // namespace schema_viewer_window
 
-Schema_Viewer::Schema_Viewer(QWidget* parent) : QDialog(parent) {
-  setObjectName(kSchemaViewerName);
-  setWindowTitle(QStringLiteral("Schema"));
+Schema_Viewer::Schema_Viewer(QWidget* parent) : FormWindow(parent) {
+  SetUpForm(kSchemaViewerName, "Schema");
   SetTextNumber(this, kScheduleViewerCaptionText);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setModal(false);
   Build();
-  RegisterWindow(this);
-  RunReported([this] { Form_Load(); });
+  LoadForm();
 }
 
 Schema_Viewer::~Schema_Viewer() {
   // Deleted without being closed: the second editor must not outlive the copy it shows.
   if (viewer_.GStL) RunReported([this] { viewer_.Avbryt_Click(); });
+  ForgetInstance();
 }
 
 void Schema_Viewer::Build() {
@@ -102,10 +99,6 @@ void Schema_Viewer::Build() {
     close();
   });
 }
-
-Schema_Viewer* Schema_Viewer::Loaded() { return OpenWindow<Schema_Viewer>(kSchemaViewerName); }
-
-Schema_Viewer* Schema_Viewer::ShowModeless() { return ShowSingleWindow<Schema_Viewer>(kSchemaViewerName, MainWindow()); }
 
 void Schema_Viewer::Form_Load() {
   using namespace schema_viewer_window;

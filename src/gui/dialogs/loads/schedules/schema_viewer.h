@@ -3,9 +3,8 @@
 // the list of every schedule the project assigns, the removal of one or of all, "Visa" opening
 // the second schedule editor on a line, OK adopting and Avbryt dropping the changes. The list,
 // the removals and the adoption are dialogs/loads/schedules/schedule_viewer.h.
-#include <QDialog>
-
 #include "dialogs/loads/schedules/schedule_viewer.h"
+#include "gui/platform/form_window.h"
 
 class QCloseEvent;
 class QEvent;
@@ -15,15 +14,13 @@ class QPushButton;
 
 namespace qn7::gui {
 
-class Schema_Viewer : public QDialog {
+class Schema_Viewer : public FormWindow<Schema_Viewer> {
   Q_OBJECT
+  friend FormWindow;
 
  public:
   explicit Schema_Viewer(QWidget* parent = nullptr);
   ~Schema_Viewer() override;
-
-  static Schema_Viewer* Loaded();
-  static Schema_Viewer* ShowModeless();
 
   // Rebuilds the list from the working copy.
   Q_INVOKABLE void Draw();
