@@ -16,13 +16,14 @@ WERROR = OFF
 endif
 BUILD ?= build$(DEBUG_SUFFIX)$(CI_SUFFIX)
 SANITIZE_BUILD ?= build-sanitize$(CI_SUFFIX)
+SANITIZE_GUI_BUILD ?= build-sanitize-gui$(CI_SUFFIX)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GEN = $(shell command -v ninja >/dev/null 2>&1 && echo '-G Ninja')
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 # GCC 12 under the sanitizers warns falsely inside the standard library's <regex>.
 SANITIZE_CXX_FLAGS = $(SANITIZE_FLAGS) -Wno-maybe-uninitialized
 
-.PHONY: deps configure build test run bench run-cost sanitize clean
+.PHONY: deps configure build test run bench run-cost sanitize sanitize-gui clean
 
 deps:
 	@scripts/install-deps
@@ -61,12 +62,23 @@ run-cost: configure
 
 # The core tests (no Qt, no benchmarks) under the address and undefined-behaviour sanitizers, at
 # -O1 as the sanitizers advise: a fifth less compile time than -O2, and exact reports.
+SANITIZE_CONFIG = "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DQN7_BUILD_BENCH=OFF \
+	"-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
 sanitize: deps
-	$(call configure_folder,$(SANITIZE_BUILD),Release,"-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
-		-DQN7_BUILD_GUI=OFF -DQN7_BUILD_BENCH=OFF \
-		"-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)")
+	$(call configure_folder,$(SANITIZE_BUILD),Release,$(SANITIZE_CONFIG) -DQN7_BUILD_GUI=OFF)
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The window tests under the same sanitizers, in a folder of their own: a window or timer used
+# after the toolkit deleted it shows here as a report where a plain build may go on by luck.
+# Qt and the system libraries it loads keep their caches to the end of the process, so leaks
+# are not looked for.
+sanitize-gui: deps
+	$(call configure_folder,$(SANITIZE_GUI_BUILD),Release,$(SANITIZE_CONFIG) -DQN7_BUILD_GUI=ON)
+	@cmake --build $(SANITIZE_GUI_BUILD) -j $(JOBS) --target qn7_gui_tests
+	@cd $(SANITIZE_GUI_BUILD) && ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
+		ctest --output-on-failure -j $(JOBS) -R '^qn7_gui_tests/'
+
 clean:
-	@rm -rf build build-debug build-ci build-debug-ci build-sanitize build-sanitize-ci $(BUILD) $(SANITIZE_BUILD)
+	@rm -rf build build-debug build-ci build-debug-ci build-sanitize build-sanitize-ci \
+		build-sanitize-gui build-sanitize-gui-ci $(BUILD) $(SANITIZE_BUILD) $(SANITIZE_GUI_BUILD)
