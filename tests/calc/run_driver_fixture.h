@@ -61,7 +61,9 @@ class RunDriverFixture : public StateTest {
     popt().DontUseReg = -1;
     InitProgram();
     popt().NewStart = 0;
-    boxes_.Clear();
+    // A start that could not read a data file has said so; every test here would then see the
+    // program without that file.
+    ASSERT_EQ(boxes_.MsgBoxCount(), 0u) << boxes_.Prompts()[0];
     runDriverHook() = nullptr;
     runDriverLinks() = RunDriverLinks{};
     runDriverLinks().Now = [this] { return clock_; };
