@@ -72,12 +72,12 @@ sanitize: deps
 # The window tests under the same sanitizers, in a folder of their own: a window or timer used
 # after the toolkit deleted it shows here as a report where a plain build may go on by luck.
 # Qt and the system libraries it loads keep their caches to the end of the process, so leaks
-# are not looked for.
+# are not looked for; a report comes with its stack.
 sanitize-gui: deps
 	$(call configure_folder,$(SANITIZE_GUI_BUILD),Release,$(SANITIZE_CONFIG) -DQN7_BUILD_GUI=ON)
 	@cmake --build $(SANITIZE_GUI_BUILD) -j $(JOBS) --target qn7_gui_tests
-	@cd $(SANITIZE_GUI_BUILD) && ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
-		ctest --output-on-failure -j $(JOBS) -R '^qn7_gui_tests/'
+	@cd $(SANITIZE_GUI_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+		QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -R '^qn7_gui_tests/'
 
 clean:
 	@rm -rf build build-debug build-ci build-debug-ci build-sanitize build-sanitize-ci \
