@@ -17,6 +17,7 @@ endif
 BUILD ?= build$(DEBUG_SUFFIX)$(CI_SUFFIX)
 SANITIZE_BUILD ?= build-sanitize$(CI_SUFFIX)
 TSAN_BUILD ?= build-tsan$(CI_SUFFIX)
+SANITIZE_GUI_BUILD ?= build-sanitize-gui$(CI_SUFFIX)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 GEN = $(shell command -v ninja >/dev/null 2>&1 && echo '-G Ninja')
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
@@ -26,7 +27,7 @@ TSAN_FLAGS = -fsanitize=thread -fno-omit-frame-pointer
 # The tests that run projects on several threads at once.
 TSAN_TESTS ?= SideRun*
 
-.PHONY: deps configure build test run bench run-cost sanitize tsan clean
+.PHONY: deps configure build test run bench run-cost sanitize sanitize-gui tsan clean
 
 deps:
 	@scripts/install-deps
@@ -65,10 +66,10 @@ run-cost: configure
 
 # The core tests (no Qt, no benchmarks) under the address and undefined-behaviour sanitizers, at
 # -O1 as the sanitizers advise: a fifth less compile time than -O2, and exact reports.
+SANITIZE_CONFIG = "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DQN7_BUILD_BENCH=OFF \
+	"-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)"
 sanitize: deps
-	$(call configure_folder,$(SANITIZE_BUILD),Release,"-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
-		-DQN7_BUILD_GUI=OFF -DQN7_BUILD_BENCH=OFF \
-		"-DCMAKE_CXX_FLAGS=$(SANITIZE_CXX_FLAGS)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)")
+	$(call configure_folder,$(SANITIZE_BUILD),Release,$(SANITIZE_CONFIG) -DQN7_BUILD_GUI=OFF)
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -81,6 +82,16 @@ tsan: deps
 	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target qn7_core_tests
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS="halt_on_error=1 $(TSAN_OPTIONS)" ./qn7_core_tests --gtest_filter='$(TSAN_TESTS)'
 
+# The window tests under the same sanitizers, in a folder of their own: a window or timer used
+# after the toolkit deleted it shows here as a report where a plain build may go on by luck.
+# Qt and the system libraries it loads keep their caches to the end of the process, so leaks
+# are not looked for; a report comes with its stack.
+sanitize-gui: deps
+	$(call configure_folder,$(SANITIZE_GUI_BUILD),Release,$(SANITIZE_CONFIG) -DQN7_BUILD_GUI=ON)
+	@cmake --build $(SANITIZE_GUI_BUILD) -j $(JOBS) --target qn7_gui_tests
+	@cd $(SANITIZE_GUI_BUILD) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+		QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -R '^qn7_gui_tests/'
+
 clean:
 	@rm -rf build build-debug build-ci build-debug-ci build-sanitize build-sanitize-ci build-tsan build-tsan-ci \
-		$(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD)
+		build-sanitize-gui build-sanitize-gui-ci $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD) $(SANITIZE_GUI_BUILD)

@@ -1,9 +1,11 @@
 #include "storage/project_file_extension.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
 #include "model/input/bv_input.h"
 #include "model/run/climate_tables.h"
 #include "settings/binary_primitives.h"
@@ -113,35 +115,43 @@ void WriteExtensionSection(int fileNumber, Single version) {
 
 bool ReadExtensionSection(int fileNumber, Single version) {
   for (const ExtensionRecord& r : ExtensionRecords()) r.absent();
-  const Long fileEnd = EndOfFile(fileNumber);
-  const Long at = Seek(fileNumber);
-  if (at + 4 > fileEnd) return true;
+  // Positions in 64 bits, and every count and length checked against the bytes left before it
+  // is added to one: a count near the top of its 32 bits would otherwise wrap past the check.
+  const std::int64_t fileEnd = EndOfFile(fileNumber);
+  const auto at = [fileNumber] { return static_cast<std::int64_t>(Seek(fileNumber)); };
+  const std::int64_t start = at();
+  if (fileEnd - start < 4) return true;
   Single mark = 0.0f;
   Get(fileNumber, mark);
   if (mark != kExtensionMark) {
-    Seek(fileNumber, at);
+    Seek(fileNumber, static_cast<Long>(start));
     return true;
   }
-  if (Seek(fileNumber) + 4 > fileEnd) return false;
+  if (fileEnd - at() < 4) return false;
   Long count = 0;
   Get(fileNumber, count);
-  const Long sectionEnd = Seek(fileNumber) + count;
-  if (count < 0 || sectionEnd > fileEnd) return false;
-  while (Seek(fileNumber) < sectionEnd) {
-    const std::string key = ReadFileString(fileNumber);
-    if (Eof(fileNumber) || Seek(fileNumber) + 4 > sectionEnd) return false;
-    Long length = 0;
-    Get(fileNumber, length);
-    const Long dataAt = Seek(fileNumber);
-    if (length < 0 || dataAt + length > sectionEnd) return false;
-    for (const ExtensionRecord& r : ExtensionRecords()) {
-      if (r.key != key || r.since > version) continue;
-      if (!r.read(fileNumber, length) || Seek(fileNumber) > dataAt + length) return false;
-      break;
+  if (count < 0 || count > fileEnd - at()) return false;
+  const std::int64_t sectionEnd = at() + count;
+  try {
+    while (at() < sectionEnd) {
+      // A key is read from inside the section only; a damaged code in it raises its error.
+      const std::string key = ReadFileString(fileNumber);
+      if (Eof(fileNumber) || sectionEnd - at() < 4) return false;
+      Long length = 0;
+      Get(fileNumber, length);
+      const std::int64_t dataAt = at();
+      if (length < 0 || length > sectionEnd - dataAt) return false;
+      for (const ExtensionRecord& r : ExtensionRecords()) {
+        if (r.key != key || r.since > version) continue;
+        if (!r.read(fileNumber, length) || at() > dataAt + length) return false;
+        break;
+      }
+      Seek(fileNumber, static_cast<Long>(dataAt + length));
     }
-    Seek(fileNumber, dataAt + length);
+  } catch (const RuntimeError&) {
+    return false;
   }
-  return Seek(fileNumber) == sectionEnd;
+  return at() == sectionEnd;
 }
 
 }  // namespace qn7::project_file

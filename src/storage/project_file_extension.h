@@ -51,8 +51,9 @@ void WriteExtensionSection(int fileNumber, Single version);
 
 // Reads the section at the current position when the file holds one there, after giving every
 // known record its default. False when the section is damaged (a byte count or record length
-// beyond the file or the section, a damaged record); what it read is then incomplete and the
-// caller drops the read. `version` is the file's format version.
+// beyond the file or the section, a key that is no text, a damaged record), never an error;
+// what it read is then incomplete and the caller drops the read. `version` is the file's format
+// version.
 bool ReadExtensionSection(int fileNumber, Single version);
 
 }  // namespace qn7::project_file

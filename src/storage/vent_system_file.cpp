@@ -71,7 +71,10 @@ Shema* AssignedFanSchedule(int day) {
 }
 
 // Puts a schedule read from a file in the place of the program's fan schedule of a user day.
+// The empty schedule a writer puts for a day without one is read into nothing: installed, it
+// would give the day a fan schedule it never had.
 void SetFanSchedule(int day, const Shema& read) {
+  if (read == Shema()) return;
   if (Shema* current = AssignedFanSchedule(day)) {
     *current = read;
     return;

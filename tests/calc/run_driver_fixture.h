@@ -19,6 +19,7 @@
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
@@ -61,7 +62,13 @@ class RunDriverFixture : public StateTest {
     popt().DontUseReg = -1;
     InitProgram();
     popt().NewStart = 0;
-    boxes_.Clear();
+    // A start that could not read a data file has said so; every test here would then see the
+    // program without that file.
+    ASSERT_EQ(boxes_.MsgBoxCount(), 0u) << boxes_.Prompts()[0];
+    // The new project's heat source is the catalogue's standard unit: without the catalogue it
+    // could buy no fuel, and every run would stop at once.
+    const PrimärEnergiUnits& source = MyPrimEnergy()->Unit(1);
+    ASSERT_GT(source.Efficiency * source.Energy, 0.0f) << "the heat-production catalogue was not read: " << source.Name;
     runDriverHook() = nullptr;
     runDriverLinks() = RunDriverLinks{};
     runDriverLinks().Now = [this] { return clock_; };

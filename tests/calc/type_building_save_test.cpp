@@ -19,6 +19,7 @@
 #include "storage/project_file_writer.h"
 #include "model/input/pv_input.h"
 #include "storage/project_open.h"
+#include "storage/vent_system_file.h"
 #include "support/file_bytes.h"
 
 namespace qn7 {
@@ -126,6 +127,34 @@ TEST_P(TypeBuildingSave, OpenCalculateSaveGivesTheSameBytesOnceCalculated) {
   const std::string again = Save("again.QN7");
   EXPECT_EQ(again.size(), calculated.size());
   EXPECT_EQ(FirstDifference(again, calculated), calculated.size());
+}
+
+// The building's climate-control system written to a file of its own and read back into the
+// same project changes nothing the project file holds: a user day without a fan schedule gets
+// none from the empty one the file carries for it. Saved and opened twice after that, the file
+// stays the same.
+TEST_P(TypeBuildingSave, ItsVentilationSystemReadBackLeavesTheProjectFileAsItWas) {
+  ASSERT_TRUE(LoadTypeBuilding(GetParam()));
+  const std::string before = Save("before.QN7");
+  ASSERT_TRUE(WriteVentSystemFile(Path("system.qns")));
+  ASSERT_TRUE(ReadVentSystemFile(Path("system.qns")));
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+  const std::string after = Save("after.QN7");
+  EXPECT_EQ(after.size(), before.size());
+  EXPECT_EQ(FirstDifference(after, before), before.size());
+
+  // Each generation opens the file the one before saved.
+  const char* generations[] = {"after.QN7", "first.QN7", "second.QN7"};
+  for (int g = 1; g <= 2; ++g) {
+    SCOPED_TRACE(generations[g]);
+    const std::string opened = test::ReadFile(Path(generations[g - 1]));
+    storageState().Ps_QuietLoad = 1;
+    OpenProjectFile(Path(generations[g - 1]), 0);
+    ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    const std::string saved = Save(generations[g]);
+    EXPECT_EQ(saved.size(), opened.size());
+    EXPECT_EQ(FirstDifference(saved, opened), opened.size());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TypeBuildingSave, ::testing::Values("Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"),

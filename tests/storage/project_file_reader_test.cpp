@@ -702,6 +702,49 @@ TEST_F(ProjectFileExtension, UnknownRecordsAndBytesALaterWriterAddedArePassedOve
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
+// Sections whose count or record length lies near the top of its 32 bits, so that added to a
+// position it would wrap to a small or negative one, and a key that is no text.
+struct WrappingSection {
+  const char* what;
+  std::string bytes;
+};
+std::vector<WrappingSection> WrappingSections() {
+  using test::LeBytes;
+  constexpr long kTop = 0x7FFFFFFF;  // 2^31 - 1
+  const std::string set3 = LeBytes().S("Kv_SolarCoefSet").I32(2).I16(3).str();
+  const auto section = [](const std::string& records) {
+    return LeBytes().F32(9970.0f).I32(static_cast<long>(records.size())).Raw(records).str();
+  };
+  return {
+      {"byte count 2^31 - 1", LeBytes().F32(9970.0f).I32(kTop).Raw(set3).str()},
+      // The section holds the key and the length only; the set 3 after it is no part of it.
+      {"record length 2^31 - 1 of a known key", section(LeBytes().S("Kv_SolarCoefSet").I32(kTop).str()) + LeBytes().I16(3).str()},
+      {"record length 2^31 - 1 of an unknown key", section(LeBytes().S("Okänd").I32(kTop).str()) + set3},
+      // 16519 = 129 * 128 + 7: the one-character form of character 129 + 127 = 256, beyond the
+      // code page.
+      {"key with a code beyond the code page", section(LeBytes().I16(16519).I16(0).I32(0).str())},
+  };
+}
+
+// The section reader alone: it refuses the damage by its answer, raises nothing, and takes no
+// value from beyond the section.
+TEST_F(ProjectFileExtension, ASectionThatWouldWrapAPositionIsRefusedWithoutAnError) {
+  for (const WrappingSection& w : WrappingSections()) {
+    SCOPED_TRACE(w.what);
+    climateTables().Kv_SolarCoefSet = 2;
+    const fs::path path = folder_.path() / "section.bin";
+    test::WriteFile(path, w.bytes);
+    const int fn = FreeFile();
+    Open(path.string(), OpenMode::Binary, fn, OpenAccess::Read);
+    bool ok = true;
+    EXPECT_NO_THROW(ok = project_file::ReadExtensionSection(fn, 201705.0f));
+    Close(fn);
+    EXPECT_FALSE(ok);
+    // The default the reader gives first; not the 3 that lies after the section.
+    EXPECT_EQ(climateTables().Kv_SolarCoefSet, 1);
+  }
+}
+
 TEST_F(ProjectFileExtension, ADamagedSectionIsRefusedWithItsMessageAndNothingIsTaken) {
   const std::string plain = PlainFile();
   const std::string set2 = Record("Kv_SolarCoefSet", test::LeBytes().I16(2).str());
@@ -721,7 +764,9 @@ TEST_F(ProjectFileExtension, ADamagedSectionIsRefusedWithItsMessageAndNothingIsT
       {"section cut after its marker", test::LeBytes().F32(9970.0f).I16(0).str()},
       {"section cut in its last record", whole.substr(0, whole.size() - 1)},
   };
-  for (const Case& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  for (const WrappingSection& w : WrappingSections()) all.push_back({w.what, w.bytes});
+  for (const Case& c : all) {
     SCOPED_TRACE(c.what);
     boxes_.Clear();
     Bv().Bv_Totalyta = 111.0f;

@@ -13,6 +13,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/common/message_box_parts.h"
 #include "gui/platform/control_kind.h"
+#include "gui/platform/window_teardown.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "settings/form_translation.h"
@@ -122,6 +123,7 @@ StartSelectFile::StartSelectFile(QWidget* parent) : QWidget(parent, Qt::Window) 
 }
 
 StartSelectFile::~StartSelectFile() {
+  DisconnectControls(this);
   // Form_Terminate: the window object ends, and a wait that it did not end yet ends now.
   ProgramSettings& s = popt();
   if (s.AnserString == kSeek) s.AnserString = "¤Terminated";

@@ -68,6 +68,8 @@ class Shema {
   Single& min(int k);
   Single min(int k) const;
   bool Exist() const { return exist_; }
+  // Every field and every row alike.
+  bool operator==(const Shema&) const = default;
   void SetExist(bool value) { exist_ = value; }
 
   // ---- Averages and scale -----------------------------------------------------------------

@@ -42,6 +42,12 @@ namespace qn7::gui {
 class CanvasWidget;
 class ViewTempPanel;
 
+// The event hooks that call back into the dialog carry this property; the dialog ends them
+// first when it goes, before the toolkit hides and deletes the controls they watch and would
+// hand them the events of a dialog no longer there.
+inline constexpr char kCavHookProperty[] = "qn7CavHook";
+inline void MarkCavHook(QObject* hook) { hook->setProperty(kCavHookProperty, true); }
+
 class V_CAV : public QDialog {
   Q_OBJECT
 

@@ -29,7 +29,9 @@ namespace {
 // Tells the dialog which share box took or lost the focus.
 class CavLeesFocus : public QObject {
  public:
-  CavLeesFocus(QObject* parent, std::function<void(bool)> focus) : QObject(parent), focus_(std::move(focus)) {}
+  CavLeesFocus(QObject* parent, std::function<void(bool)> focus) : QObject(parent), focus_(std::move(focus)) {
+    MarkCavHook(this);
+  }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusIn) focus_(true);
     if (event->type() == QEvent::FocusOut) focus_(false);

@@ -17,7 +17,9 @@ namespace {
 // Tells the dialog which box took the focus.
 class CavFlowLimitFocus : public QObject {
  public:
-  CavFlowLimitFocus(QObject* parent, std::function<void()> gotFocus) : QObject(parent), gotFocus_(std::move(gotFocus)) {}
+  CavFlowLimitFocus(QObject* parent, std::function<void()> gotFocus) : QObject(parent), gotFocus_(std::move(gotFocus)) {
+    MarkCavHook(this);
+  }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusIn) gotFocus_();
     return QObject::eventFilter(watched, event);

@@ -39,7 +39,9 @@ void CavFlowsGuarded(const std::function<void()>& handler) {
 class CavFlowsEventHook : public QObject {
  public:
   CavFlowsEventHook(QObject* parent, QEvent::Type type, std::function<void(QEvent*)> onEvent)
-      : QObject(parent), type_(type), onEvent_(std::move(onEvent)) {}
+      : QObject(parent), type_(type), onEvent_(std::move(onEvent)) {
+    MarkCavHook(this);
+  }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == type_) CavFlowsGuarded([&] { onEvent_(event); });
     return QObject::eventFilter(watched, event);

@@ -16,6 +16,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/platform/window_teardown.h"
 #include "model/hvac/climate_control_transfers.h"
 #include "printing/cav_loss_print.h"
 #include "settings/language_texts.h"
@@ -73,6 +74,9 @@ V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
 
 // Deleted without closing, the dialog still frees its opener.
 V_CAV::~V_CAV() {
+  DisconnectControls(this);
+  for (QObject* hook : findChildren<QObject*>())
+    if (hook->property(kCavHookProperty).toBool()) delete hook;
   if (host_ != nullptr) host_->SetOpenerEnabled(true);
   cavLossPrintLinks().DrawnElements = nullptr;
 }

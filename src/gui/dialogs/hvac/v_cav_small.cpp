@@ -66,7 +66,9 @@ QString CavSmallQ(const std::string& s) { return QString::fromStdString(s); }
 class CavSmallEvents : public QObject {
  public:
   CavSmallEvents(QObject* parent, std::function<void(QObject*, QEvent*)> seen)
-      : QObject(parent), seen_(std::move(seen)) {}
+      : QObject(parent), seen_(std::move(seen)) {
+    MarkCavHook(this);
+  }
   bool eventFilter(QObject* watched, QEvent* event) override {
     CavSmallGuarded([&] { seen_(watched, event); });
     return false;
