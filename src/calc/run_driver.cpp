@@ -564,7 +564,7 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   rt.Bl_TwoUserDays = bl.Bl_HotWaterWeekSplit == 1 || bl.HVACDAY == 1 || bl.Bl_TwoZone == 1;
   ClearSecondUserDayClassPowers();
   // A user day this run does not calculate must not show the powers of an earlier run.
-  rt.HeatGenPower.Fill(0.0f);
+  runHeatGenPower().Fill(0.0f);
   const Single shade = Lv().Lv_InternalShade;
   for (int d = 0; d <= 5; ++d) rt.Pv_SolarShadeWeight.at(d) = shade;
   SetSolarFactorsForLatitude();

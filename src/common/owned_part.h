@@ -159,6 +159,7 @@ class CopiedOnWritePart {
   // The part for reading and writing: made on first use, and made the holder's own first when a
   // copy shares it.
   T& get() {
+    static_assert(!requires(const T& t) { t.Clone(); }, "a part whose copy shares children needs its Clone()");
     if (!p_) [[unlikely]] {
       p_ = std::make_shared<T>();
     } else if (p_.use_count() > 1) {
