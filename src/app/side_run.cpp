@@ -35,8 +35,9 @@ std::unique_ptr<AppState> AppValuesOfCurrent() {
   return app;
 }
 
-// What a run starts from of the run before it: its tables. The result sets and the solar-cell
-// and regulation breakdowns are formed anew by every run, so a case starts them empty.
+// What a run starts from of the run before it: its tables. The result sets, the heat delivered
+// per user day (cleared at the run's start) and the solar-cell and regulation breakdowns are
+// formed anew by every run, so a case starts them empty.
 std::unique_ptr<RunState> RunStartOfCurrent() {
   const RunState& from = *CurrentContext().run;
   auto run = std::make_unique<RunState>();

@@ -142,6 +142,41 @@ class SharedPart {
   std::shared_ptr<T> (*clone_)(const T&) = nullptr;
 };
 
+// A large part that a run never reaches (or reaches only to read, through peek()): a copy of the
+// holder shares it, and whoever calls get() while it is shared first takes a copy of its own.
+// Every mutable access goes through get(), so a shared object is never changed, and a copy of the
+// holder still shares nothing mutable. A reference from get() holds until the next copy of the
+// holder is made; a writer takes it afresh after that (as accessors of parts are used anyway).
+template <class T>
+class CopiedOnWritePart {
+ public:
+  CopiedOnWritePart() = default;
+  CopiedOnWritePart(const CopiedOnWritePart&) = default;
+  CopiedOnWritePart(CopiedOnWritePart&&) noexcept = default;
+  CopiedOnWritePart& operator=(const CopiedOnWritePart&) = default;
+  CopiedOnWritePart& operator=(CopiedOnWritePart&&) noexcept = default;
+
+  // The part for reading and writing: made on first use, and made the holder's own first when a
+  // copy shares it.
+  T& get() {
+    static_assert(!requires(const T& t) { t.Clone(); }, "a part whose copy shares children needs its Clone()");
+    if (!p_) [[unlikely]] {
+      p_ = std::make_shared<T>();
+    } else if (p_.use_count() > 1) {
+      p_ = std::make_shared<T>(std::as_const(*p_));
+    }
+    return *p_;
+  }
+  // The part for reading, shared or not; nullptr before it is made.
+  const T* peek() const { return p_.get(); }
+  bool has() const { return p_ != nullptr; }
+  // Drops the part; the next get() makes a fresh one.
+  void reset() { p_.reset(); }
+
+ private:
+  std::shared_ptr<T> p_;
+};
+
 // A pointer of a holder that a copy does not take over: the copy's slot starts empty (null).
 template <class T>
 struct UnsharedSlot {

@@ -139,7 +139,8 @@ class Project {
   OwnedPart<BBR_Class> regulationCheck;
   OwnedPart<PE_Faktorer_Class> primaryEnergyFactors;
   OwnedPart<FEBY12_class> feby12;
-  OwnedPart<TotalAnalysClass> totalAnalys;
+  // The measures analysis's tables (3.5 MB): shared by a copy until one of them reaches them.
+  CopiedOnWritePart<TotalAnalysClass> totalAnalys;
 };
 
 // The project of the current context.

@@ -218,6 +218,13 @@ TEST_P(SideRunTypeBuilding, ACopyRunOnTheCallingThreadDumpsAsTheOpenProjectRun) 
   const std::string side = DumpOf(copy, shown);
   EXPECT_EQ(side.size(), open.size());
   EXPECT_TRUE(side == open) << FirstDifference(open, side);
+  // The heat each unit delivered, which a copy leaves out and the dump does not hold, is formed
+  // by the copy's run as by the open project's.
+  const HeatGenPowerTable& openPower = runHeatGenPower();
+  {
+    const ContextScope scope(copy.Context());
+    EXPECT_TRUE(runHeatGenPower() == openPower);
+  }
   // The open project's run counts once more; the copy counted in its own tables.
   EXPECT_EQ(runTables().Ps_RunCount, before.runCount + 1);
 }

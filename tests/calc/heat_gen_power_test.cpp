@@ -70,7 +70,7 @@ class HeatGenPowerRuns : public test::RunDriverFixture, public ::testing::WithPa
   // supply has no place for stay 0.
   void ExpectUserDayAsBooked(int d) {
     SCOPED_TRACE("user day " + std::to_string(d));
-    const RunTables::HeatGenPowerTable& power = runTables().HeatGenPower;
+    const HeatGenPowerTable& power = runHeatGenPower();
     const UnitHeatDetailTable& detail = *records_[d].detail;
     int mismatches = 0;
     for (Integer u = 1; u <= 26; ++u)
@@ -90,7 +90,7 @@ class HeatGenPowerRuns : public test::RunDriverFixture, public ::testing::WithPa
   // (kWh) the supply's table holds as delivered, per unit, consumer and part of the day.
   void ExpectPowerTimesHoursIsTheDeliveredEnergy(int userDays) {
     const Primärenergi& supply = *MyPrimEnergy();
-    const RunTables::HeatGenPowerTable& power = runTables().HeatGenPower;
+    const HeatGenPowerTable& power = runHeatGenPower();
     double all = 0.0;
     for (Integer u = 1; u <= supply.UnitNr; ++u)
       for (int c = 1; c <= 3; ++c)
@@ -117,7 +117,7 @@ TEST_P(HeatGenPowerRuns, OneUserDayKeepsWhatTheSupplyDeliveredAndLeavesTheSecond
   ASSERT_EQ(records_[2].balances, 0);
   EXPECT_FLOAT_EQ(records_[1].weekShare, 1.0f);
   ExpectUserDayAsBooked(1);
-  const RunTables::HeatGenPowerTable& power = runTables().HeatGenPower;
+  const HeatGenPowerTable& power = runHeatGenPower();
   for (Integer u = 1; u <= 26; ++u)
     for (int c = -2; c <= 3; ++c)
       for (int p = 1; p <= 2; ++p)
@@ -141,7 +141,7 @@ TEST_P(HeatGenPowerRuns, TwoUserDaysAreKeptApartAndTheNextRunStartsAfresh) {
   EXPECT_NEAR(records_[1].weekShare + records_[2].weekShare, 1.0, 1e-5);
   ExpectUserDayAsBooked(1);
   ExpectUserDayAsBooked(2);
-  const RunTables::HeatGenPowerTable& power = runTables().HeatGenPower;
+  const HeatGenPowerTable& power = runHeatGenPower();
   double difference = 0.0;
   for (Integer u = 1; u <= 25; ++u)
     for (int c = 1; c <= 3; ++c)

@@ -74,7 +74,7 @@ class GuiAccknow : public test::ProjectReadingTest {
       plan.PstrecknrX(level, 4) = 1;
       plan.PstrecknrX(level, 5) = 4;
       for (Long e = 1; e <= 4; ++e)
-        for (Long j = 1; j <= 4; ++j) plan.PStreckX(level, e, j) = outline[level - 1][e - 1][j - 1];
+        for (Long j = 1; j <= 4; ++j) plan.PStreckXToWrite()(level, e, j) = outline[level - 1][e - 1][j - 1];
     }
     const Single extent[4] = {10, 1, 33, 12};
     for (Long j = 1; j <= 4; ++j) plan.StreckX(0, j) = extent[j - 1];

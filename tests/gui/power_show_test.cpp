@@ -159,7 +159,7 @@ TEST_F(PowerShowWindow, WeekdaysAndHolidaysFillTheWideWindowAndSevenUnitsScroll)
   }
   supply.UnitNr = 7;
   RunClean();
-  const RunTables::HeatGenPowerTable& power = runTables().HeatGenPower;
+  const HeatGenPowerTable& power = runHeatGenPower();
   double weekday = 0.0, holiday = 0.0;
   for (int t = kClassMin; t <= kClassMax; ++t) {
     weekday = std::max(weekday, static_cast<double>(power.at(1, 1, 1, 1, t)));

@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "model/climate/climate_class.h"
+#include "model/economy/total_analys_class.h"
 #include "model/envelope/building_sheild_class.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/external_building_part.h"
@@ -86,6 +87,10 @@ std::vector<ProjectValue> Values() {
       {"plan results", [] { return Graph_Menu().Results().Name; }, [] { Graph_Menu().Results().Name = "changed"; }},
       {"plan revised results", [] { return Graph_Menu().Rev->Name; }, [] { Graph_Menu().Rev->Name = "changed"; }},
       {"plan value", [] { return Text(Graph_Menu().Heigth(3)); }, [] { Graph_Menu().Heigth(3) = 999; }},
+      {"plan edge table", [] { return Text(Graph_Menu().PStreckX()(1, 2, 3)); },
+       [] { Graph_Menu().PStreckXToWrite()(1, 2, 3) = 999; }},
+      {"measures analysis", [] { return ProjectTotalAnalys().memory(1, 2, 3); },
+       [] { ProjectTotalAnalys().memory(1, 2, 3) = "changed"; }},
       {"surroundings", [] { return Text(Omgivning().ByggnadsVinkel); }, [] { Omgivning().ByggnadsVinkel = 99; }},
       {"document body", [] { return ProjectArchFile().Cube(1).Name; }, [] { ProjectArchFile().Cube(1).Name = "changed"; }},
       {"document body side", [] { return Text(ProjectArchFile().Cube(1).Sides(2).Ref); },
@@ -155,6 +160,8 @@ void Fill() {
   plan.Rev = std::make_shared<GraphResultClass>();
   plan.Rev->Name = "revised";
   plan.Heigth(3) = 6;
+  plan.PStreckXToWrite()(1, 2, 3) = 4;
+  ProjectTotalAnalys().memory(1, 2, 3) = "kept";
   plan.Polynom(0);
   Omgivning().ByggnadsVinkel = 15;
   QN7ArchFile& document = ProjectArchFile();
@@ -213,6 +220,27 @@ TEST_F(ProjectCopyTest, ChangingTheCopyLeavesTheOriginal) {
   const ProgramContext context = program().ContextFor(copy, run);
   ContextScope scope(context);
   for (std::size_t i = 0; i < values.size(); ++i) EXPECT_EQ(values[i].read(), changed[i]) << values[i].name;
+}
+
+// The large tables a run only reads are shared by a copy until one side writes: the side that
+// writes, original or copy, takes its own first.
+TEST_F(ProjectCopyTest, ChangingTheOriginalLeavesTheCopy) {
+  const std::vector<ProjectValue> values = Values();
+  Fill();
+  std::vector<std::string> filled;
+  for (const auto& v : values) filled.push_back(v.read());
+
+  Project copy(program().OpenProject());
+  EXPECT_EQ(&copy.plan.get().PStreckX(), &program().OpenProject().plan.get().PStreckX())
+      << "a copy takes the edge table before anything writes it";
+  EXPECT_EQ(copy.totalAnalys.peek(), program().OpenProject().totalAnalys.peek())
+      << "a copy takes the measures analysis before anything reaches it";
+  for (const auto& v : values) v.change();
+  RunState run;
+  const ProgramContext context = program().ContextFor(copy, run);
+  ContextScope scope(context);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    EXPECT_EQ(values[i].read(), filled[i]) << values[i].name << ": the copy changed with the original";
 }
 
 TEST_F(ProjectCopyTest, TheCopysLinksLeadIntoTheCopy) {

@@ -195,7 +195,7 @@ void AccknowDialog::Cancel_Click() { Graph_Menu().StatusFlag = 2; }
 void AccknowDialog::SetData(FormAccess& form, Canvas& wievAda, const PlanModel& plan) {
   const ControlId list("Intervalllist");
   form.Clear(list);
-  views_.CopyTables(plan.PstrecknrX, plan.PStreckX);
+  views_.CopyTables(plan.PstrecknrX, plan.PStreckX());
   for (const std::string& entry : AccknowIntervalEntries(plan)) form.AddItem(list, entry);
   overview_ = plan.StreckX;
   overviewNr_ = plan.lStreckNr;

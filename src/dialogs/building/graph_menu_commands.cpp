@@ -118,9 +118,10 @@ bool DeleteBodyCommand(PlanModel& plan, Integer nr) {
   document.CubeNr = static_cast<Integer>(last - 1);
   for (Integer k = 1; k <= document.CubeNr; ++k) document.Cube(k).MyNr = k;
   plan.PstrecknrX.Fill(0);
+  BoundedArray<Single>& edges = plan.PStreckXToWrite();
   for (Long i = 0; i <= 256; ++i)
     for (Long j = 0; j <= 256; ++j)
-      for (Long c = 1; c <= 4; ++c) plan.PStreckX(i, j, c) = 0;
+      for (Long c = 1; c <= 4; ++c) edges(i, j, c) = 0;
   plan.StreckNr = 0;
   return true;
 }

@@ -125,7 +125,7 @@ HeaterPowerView HeaterPowerTableView(const Primärenergi& supply, const RunTable
 HeaterPowerView CurrentHeaterPowerTable() {
   const BlInput& bl = Bl();
   const bool split = bl.HVACDAY == 1 || bl.Bl_TwoZone == 1 || bl.Bl_HotWaterWeekSplit == 1;
-  return HeaterPowerTableView(*MyPrimEnergy(), runTables().HeatGenPower, split);
+  return HeaterPowerTableView(*MyPrimEnergy(), runHeatGenPower(), split);
 }
 
 }  // namespace qn7

@@ -60,10 +60,11 @@ void BuildingTotals(PlanModel& plan) {
 void DrawFirstLevelOutline(PlanModel& plan, Canvas& picture) {
   picture.SetDrawWidth(5);
   const Integer polygons = plan.PstrecknrX(1, 1);
+  const BoundedArray<Single>& edges = plan.PStreckX();
   for (Integer p = 1; p <= polygons && 2 * p + 3 <= 256; ++p) {
     for (Integer e = plan.PstrecknrX(1, 2 * p + 2); e <= plan.PstrecknrX(1, 2 * p + 3); ++e) {
       if (e < 0 || e > 999) continue;
-      picture.Line(plan.PStreckX(1, e, 1), plan.PStreckX(1, e, 2), plan.PStreckX(1, e, 3), plan.PStreckX(1, e, 4), 0);
+      picture.Line(edges(1, e, 1), edges(1, e, 2), edges(1, e, 3), edges(1, e, 4), 0);
     }
   }
 }
@@ -80,10 +81,13 @@ Integer CalculatePlan(PlanModel& plan, const std::function<void(Integer)>& progr
   if (bodies == 0) return kPlanNoBodiesText;
   report(10);
 
-  plan.PStreckX(0, 0, 1) = 1000;
-  plan.PStreckX(0, 0, 2) = 1000;
-  plan.PStreckX(0, 0, 3) = -1000;
-  plan.PStreckX(0, 0, 4) = -1000;
+  {
+    BoundedArray<Single>& extremes = plan.PStreckXToWrite();
+    extremes(0, 0, 1) = 1000;
+    extremes(0, 0, 2) = 1000;
+    extremes(0, 0, 3) = -1000;
+    extremes(0, 0, 4) = -1000;
+  }
   CalcHeights(plan);
   for (Integer k = 1; k <= bodies; ++k) document.Cube(k).HeightRefRoof = 1;
   ResetCubeOrder(plan, bodies);

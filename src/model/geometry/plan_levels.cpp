@@ -99,7 +99,7 @@ void CalcSurrounding(PlanModel& plan, Integer h, Canvas* picture) {
       run(h, 2 * p + 2) = static_cast<Integer>(run(h, 2 * p + 1) + 1);
     }
     const Polynomclass& polygon = plan.Polynom(p);
-    const Integer last = polygon.Draw(picture, h, run(h, 2 * p + 2), plan.PStreckX);
+    const Integer last = polygon.Draw(picture, h, run(h, 2 * p + 2), plan.PStreckXToWrite());
     run(h, 2 * p + 3) = last;
     run(h, 3) = last;
     Single u = 0, uF = 0, sf = 0, glas = 0, shades = 0, wu = 0, a = 0, hv = 0, l1 = 0, l2 = 0;

@@ -1,6 +1,7 @@
 #include "model/geometry/plan_model.h"
 
 #include <cmath>
+#include <utility>
 
 #include "runtime/runtime_error.h"
 #include "common/shared_copies.h"
@@ -18,15 +19,20 @@ PlanModel::PlanModel()
     : StreckX(0, 999, 1, 4),
       PunktX(0, 1999, 1, 2),
       PstrecknrX(0, 256, 0, 256),
-      PStreckX(0, 256, 0, 999, 1, 4),
       polynom_(static_cast<std::size_t>(kPolyHigh - kPolyLow + 1)),
-      levelResults_(1000) {
+      levelResults_(1000),
+      pStreckX_(std::make_shared<BoundedArray<Single>>(0, 256, 0, 999, 1, 4)) {
   punkt_[Slot(0)] = std::make_shared<PointClass>(this);
   streck_[Slot(0)] = std::make_shared<LineClass>(this);
   fasade_[Slot(0)] = std::make_shared<qn7::Fasade>(this);
 }
 
 PlanModel::~PlanModel() = default;
+
+BoundedArray<Single>& PlanModel::PStreckXToWrite() {
+  if (pStreckX_.use_count() > 1) pStreckX_ = std::make_shared<BoundedArray<Single>>(std::as_const(*pStreckX_));
+  return *pStreckX_;
+}
 
 std::unique_ptr<PlanModel> PlanModel::Clone() const {
   std::unique_ptr<PlanModel> made(new PlanModel(*this));
@@ -207,7 +213,7 @@ void PlanModel::reset() {
 
   PstreckCount.fill(0);
   PstrecknrX.Fill(0);
-  PStreckX.Fill(0);
+  PStreckXToWrite().Fill(0);
 
   for (Long i = 0; i <= lStreckNr && i <= 999; ++i)
     for (Long j = 1; j <= 4; ++j) StreckX(i, j) = 0;

@@ -66,7 +66,10 @@ class PlanModel {
   BoundedArray<Single> StreckX;     // (0..999, 1..4): x1, y1, x2, y2 of line i
   BoundedArray<Single> PunktX;      // (0..1999, 1..2): x, y of point i
   BoundedArray<Integer> PstrecknrX; // (0..256, 0..256)
-  BoundedArray<Single> PStreckX;    // (0..256, 0..999, 1..4): edges per level; (0, 0, 1..4) extremes
+  // (0..256, 0..999, 1..4): edges per level; (0, 0, 1..4) extremes. 4 MB that a run only reads:
+  // a copy of the plan shares it, and a writer takes PStreckXToWrite(), the plan's own.
+  const BoundedArray<Single>& PStreckX() const { return *pStreckX_; }
+  BoundedArray<Single>& PStreckXToWrite();
   std::array<Integer, 257> PstreckCount{};  // the 16-bit table 0..256 of the calculation
 
   // ---- Working values of the picked body --------------------------------------------------------
@@ -180,6 +183,7 @@ class PlanModel {
   std::shared_ptr<GraphResultClass> results_;
   std::vector<std::shared_ptr<GraphResultClass>> levelResults_;  // 0..999, 0 unused
   std::shared_ptr<GraphResultClass> scratchA_, scratchB_;
+  std::shared_ptr<BoundedArray<Single>> pStreckX_;
 };
 
 // The shape editor's plan (program-wide).

@@ -11,6 +11,7 @@ namespace qn7 {
 struct RunTables;
 struct ClimateTables;
 struct BalanceTables;
+struct HeatGenPowerTable;
 class ResultatClass;
 class MonthResultTable;
 class MultiResultClass;
@@ -22,6 +23,8 @@ class RunState {
   OwnedPart<RunTables> tables;
   OwnedPart<ClimateTables> climate;
   OwnedPart<BalanceTables> balance;
+  // The heat each unit delivered per user day (model/run/run_tables.h, runHeatGenPower()).
+  OwnedPart<HeatGenPowerTable> heatGenPower;
   // The result sets (model/results/run_results.h): YearResult(), MonthResults(), MultiResult(),
   // CoRunResult().
   OwnedPart<ResultatClass> yearResult;

@@ -31,6 +31,14 @@ struct CavStepRecord {
   Single unused = 0.0f;
 };
 
+// The heat each unit delivered per user day 1..2, unit 1..26, consumer -2..3 (1 radiators,
+// 2 ventilation, 3 hot water; the others stay 0), day part 1..2 and class, kW: what the heat
+// supply booked in the user day's last balance, kept apart from the other user day's. Cleared
+// at every run start, so a user day the run does not calculate reads 0; a part of the RunState of
+// its own (runHeatGenPower()), so that a side case's copy of a run leaves its 0.5 MB out.
+struct HeatGenPowerTable
+    : FixedTable<Single, Bounds<1, 2>, Bounds<1, 26>, Bounds<-2, 3>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> {};
+
 struct RunTables {
   // The user day being calculated, 1 or 2.
   Integer USERDAY_I = 1;
@@ -142,13 +150,8 @@ struct RunTables {
   // Heat supply of the current user day per unit and class (model/supply/fixed_table.h).
   HeatGenTable KVI_HEATGEN{};
   UnitHeatDetailTable UnitHeatDetail{};
-  // The heat each unit delivered per user day 1..2, unit 1..26, consumer -2..3 (1 radiators,
-  // 2 ventilation, 3 hot water; the others stay 0), day part 1..2 and class, kW: what the heat
-  // supply booked in the user day's last balance, kept apart from the other user day's. Cleared
-  // at every run start, so a user day the run does not calculate reads 0.
-  using HeatGenPowerTable =
-      FixedTable<Single, Bounds<1, 2>, Bounds<1, 26>, Bounds<-2, 3>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>>;
-  HeatGenPowerTable HeatGenPower{};
+  // The heat each unit delivered per user day (runHeatGenPower()).
+  using HeatGenPowerTable = qn7::HeatGenPowerTable;
 
   // Heat pump: the brine temperature per class and the heating-circuit temperature per demand
   // kind 1..3 (radiators, ventilation, hot water; 0, 4 and 5 unused) and class, degC, as the COP
@@ -566,6 +569,8 @@ QN7_HOT inline RunTables& runTables() {
   return run_tables_detail::Make();
 }
 void resetRunTables();
+// The heat each unit delivered per user day, of the current run.
+inline HeatGenPowerTable& runHeatGenPower() { return CurrentRun().heatGenPower.get(); }
 
 // A step of this run met an error (its own box or the run's error count): the run's figures
 // must not count as passed.

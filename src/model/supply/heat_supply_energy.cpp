@@ -82,10 +82,11 @@ void Primärenergi::ClearClassHeatGen(Integer T) {
   // Only the current user day's entries: the other user day's stay for the power table.
   const Integer d = run.USERDAY_I;
   CheckSubscript(d, 1, 2);
-  using Power = RunTables::HeatGenPowerTable;
+  using Power = HeatGenPowerTable;
+  Power& power = runHeatGenPower();
   for (Long u = Power::LBound(2); u <= Power::UBound(2); ++u)
     for (Long c = Power::LBound(3); c <= Power::UBound(3); ++c)
-      for (Long p = Power::LBound(4); p <= Power::UBound(4); ++p) run.HeatGenPower(d, u, c, p, T) = 0.0f;
+      for (Long p = Power::LBound(4); p <= Power::UBound(4); ++p) power(d, u, c, p, T) = 0.0f;
 }
 
 void Primärenergi::StartClass(Integer T, Single Fact, ClassWeights& w) {
@@ -106,7 +107,7 @@ void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, 
   RunTables& run = runTables();
   HeatGenTable& heatGen = run.KVI_HEATGEN;
   UnitHeatDetailTable& detail = run.UnitHeatDetail;
-  RunTables::HeatGenPowerTable& power = run.HeatGenPower;
+  HeatGenPowerTable& power = runHeatGenPower();
   const Integer d = run.USERDAY_I;
   CheckSubscript(d, 1, 2);
   for (int c = 1; c <= 3; ++c) {

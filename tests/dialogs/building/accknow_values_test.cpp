@@ -358,7 +358,7 @@ TEST_F(AccknowDialogTest, SetDataListsTheIntervalsAndTheTimerChoosesTheLowest) {
   plan.PstrecknrX(1, 4) = 1;
   plan.PstrecknrX(1, 5) = 1;
   const Single line[4] = {10, 5, 30, 5};
-  for (Long j = 1; j <= 4; ++j) plan.PStreckX(1, 1, j) = line[j - 1];
+  for (Long j = 1; j <= 4; ++j) plan.PStreckXToWrite()(1, 1, j) = line[j - 1];
   // The overview: extents 0, 0, 30, 10 and one line.
   const Single extent[4] = {0, 0, 30, 10};
   for (Long j = 1; j <= 4; ++j) plan.StreckX(0, j) = extent[j - 1];

@@ -86,15 +86,15 @@ class AccknowLevelViewsTest : public test::StateTest {
     plan().PstrecknrX(level, 5) = static_cast<Integer>(first + 3);
     const Single pts[5][2] = {{x0, 5}, {x1, 5}, {x1, 15}, {x0, 15}, {x0, 5}};
     for (Integer e = 0; e < 4; ++e) {
-      plan().PStreckX(level, first + e, 1) = pts[e][0];
-      plan().PStreckX(level, first + e, 2) = pts[e][1];
-      plan().PStreckX(level, first + e, 3) = pts[e + 1][0];
-      plan().PStreckX(level, first + e, 4) = pts[e + 1][1];
+      plan().PStreckXToWrite()(level, first + e, 1) = pts[e][0];
+      plan().PStreckXToWrite()(level, first + e, 2) = pts[e][1];
+      plan().PStreckXToWrite()(level, first + e, 3) = pts[e + 1][0];
+      plan().PStreckXToWrite()(level, first + e, 4) = pts[e + 1][1];
     }
   }
   AccknowLevelViews Views() const {
     AccknowLevelViews views;
-    views.CopyTables(plan().PstrecknrX, plan().PStreckX);
+    views.CopyTables(plan().PstrecknrX, plan().PStreckX());
     return views;
   }
 
@@ -194,14 +194,14 @@ TEST_F(AccknowLevelViewsTest, ALevelWithoutRunsDrawsNothingAndLineNumbersUpTo999
   plan().PstrecknrX(2, 1) = 0;
   plan().PstrecknrX(1, 4) = 998;
   plan().PstrecknrX(1, 5) = 999;
-  plan().PStreckX(1, 998, 1) = 10;
-  plan().PStreckX(1, 998, 2) = 5;
-  plan().PStreckX(1, 998, 3) = 30;
-  plan().PStreckX(1, 998, 4) = 5;
-  plan().PStreckX(1, 999, 1) = 30;
-  plan().PStreckX(1, 999, 2) = 5;
-  plan().PStreckX(1, 999, 3) = 30;
-  plan().PStreckX(1, 999, 4) = 15;
+  plan().PStreckXToWrite()(1, 998, 1) = 10;
+  plan().PStreckXToWrite()(1, 998, 2) = 5;
+  plan().PStreckXToWrite()(1, 998, 3) = 30;
+  plan().PStreckXToWrite()(1, 998, 4) = 5;
+  plan().PStreckXToWrite()(1, 999, 1) = 30;
+  plan().PStreckXToWrite()(1, 999, 2) = 5;
+  plan().PStreckXToWrite()(1, 999, 3) = 30;
+  plan().PStreckXToWrite()(1, 999, 4) = 15;
   Views().DrawChosenLevel(snitt, side, plan(), 2);
   ExpectSegments(LinesOf(snitt, kAccknowReferenceGrey), {{920, 3580, 2920, 3580}, {2920, 3580, 2920, 2580}});
   EXPECT_TRUE(LinesOf(snitt, kColourBlack).empty());

@@ -54,7 +54,7 @@ TEST_F(OutlinePolygonTest, DrawWritesTheClosedOutlineAndWidensTheExtremes) {
   const Single pts[4][2] = {{0, 0}, {10, 0}, {10, 5}, {0, 5}};
   for (int k = 0; k < 4; ++k) p.Punkt(k + 1, AddPoint(pts[k][0], pts[k][1]));
   p.PunktNr(4);
-  BoundedArray<Single>& edges = plan().PStreckX;
+  BoundedArray<Single>& edges = plan().PStreckXToWrite();
   edges(0, 0, 1) = 1e6f;
   edges(0, 0, 2) = 1e6f;
   edges(0, 0, 3) = -1e6f;

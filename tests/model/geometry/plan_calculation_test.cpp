@@ -162,8 +162,8 @@ TEST_F(PlanCalculation, OneBox) {
   EXPECT_EQ(plan().PstrecknrX(1, 1), 1);
   EXPECT_EQ(plan().PstrecknrX(1, 4), 1);
   EXPECT_EQ(plan().PstrecknrX(1, 5), 5);
-  EXPECT_EQ(plan().PStreckX(0, 0, 3), 10.0f);
-  EXPECT_EQ(plan().PStreckX(0, 0, 4), 20.0f);
+  EXPECT_EQ(plan().PStreckX()(0, 0, 3), 10.0f);
+  EXPECT_EQ(plan().PStreckX()(0, 0, 4), 20.0f);
   // Sketch: 4 top edges, 4 vertical edges, 4 ground edges; (x, y) at height z drawn at
   // (x + y/5, y/5 + z): x from 0 to 10 + 20/5 = 14, y from 0 to 20/5 + 3 = 7.
   EXPECT_EQ(plan().lStreckNr, 12);

@@ -120,7 +120,7 @@ TEST_F(PlanModelTest, ResetClearsTheWorkingStateAndKeepsTheSteps) {
   plan().DrawX(-1) = 7;
   plan().DrawX(3) = 8;
   plan().HouseCorner(2, 2) = 9;
-  plan().PStreckX(1, 2, 3) = 4;
+  plan().PStreckXToWrite()(1, 2, 3) = 4;
   plan().StreckX(0, 1) = 5;
   plan().Udx = 0.5f;
   plan().Rev = std::make_shared<GraphResultClass>();
@@ -146,7 +146,7 @@ TEST_F(PlanModelTest, ResetClearsTheWorkingStateAndKeepsTheSteps) {
   EXPECT_EQ(plan().DrawX(-1), 7.0f) << "the last mouse position stays";
   EXPECT_EQ(plan().DrawX(3), 0.0f);
   EXPECT_EQ(plan().HouseCorner(2, 2), 0.0f);
-  EXPECT_EQ(plan().PStreckX(1, 2, 3), 0.0f);
+  EXPECT_EQ(plan().PStreckX()(1, 2, 3), 0.0f);
   EXPECT_EQ(plan().StreckX(0, 1), 0.0f);
   EXPECT_EQ(plan().Udx, 0.5f) << "the coordinate steps are settings, not working state";
   EXPECT_EQ(plan().Udy, 0.1f);
