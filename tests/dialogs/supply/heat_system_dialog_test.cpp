@@ -18,6 +18,7 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
+#include "support/scratch_folder.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "app/project_activation.h"
@@ -131,7 +132,9 @@ class HeatSystemDialogTest : public test::StateTest {
   HeatSystemLinks links;
   std::vector<Primärenergi*> runs;
   ScriptedMessageBoxes boxes;
-  std::filesystem::path plantDir_ = std::filesystem::temp_directory_path() / "qn7_heat_system_test_plants";
+  // A folder of this process alone: another test run on the machine clears and fills its own.
+  test::ScratchFolder scratch_;
+  std::filesystem::path plantDir_ = scratch_ / "plants";
 };
 
 TEST_F(HeatSystemDialogTest, OpensWithTheTypeOfTheUnitCountAndKeepsEveryUnit) {

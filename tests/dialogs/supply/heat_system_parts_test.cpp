@@ -15,6 +15,7 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "settings/adress.h"
+#include "support/scratch_folder.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "storage/change_stamp.h"
@@ -62,7 +63,9 @@ class HeatSystemPartsTest : public test::StateTest {
   ScriptedDialogs files;
   ScopedCommonDialogs filesScope{files};
   int unloads = 0;
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "qn7_heat_system_parts_test";
+  // A folder of this process alone: another test run on the machine clears and fills its own.
+  test::ScratchFolder scratch_;
+  std::filesystem::path dir_ = scratch_ / "parts";
 };
 
 TEST_F(HeatSystemPartsTest, TheNewLineMovesBetweenTheUnits) {
