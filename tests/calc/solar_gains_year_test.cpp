@@ -224,7 +224,9 @@ TEST_F(SolarBox, InTheSunTheBoxLosesWhatItGains) {
     ResultatClass& year = YearResult();
     // The sun is a good part of the gains, and the fans' heat a fair part where they run.
     ASSERT_GT(year.SolarPart().Ene(0), 0.2f * r.gains);
-    if (k.supplyFanAfterTheUnit) ASSERT_GT(year.FanPart().Ene(0), 0.05f * r.gains);
+    if (k.supplyFanAfterTheUnit) {
+      ASSERT_GT(year.FanPart().Ene(0), 0.05f * r.gains);
+    }
     EXPECT_LE(std::abs(r.difference()), 0.01f * r.gains)
         << "gains " << r.gains << ", losses " << r.losses << " Wh/m2, difference "
         << 100.0f * r.difference() / r.gains << " % of the gains";

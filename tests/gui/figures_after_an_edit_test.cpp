@@ -126,7 +126,9 @@ TEST_F(GuiFiguresAfterAnEdit, TheSummarysOkShowsTheNewFiguresAtOnce) {
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
   auto* timer = res->findChild<QTimer*>(QStringLiteral("CalcTimer"));
   ASSERT_NE(timer, nullptr);
-  if (timer->isActive()) ASSERT_TRUE(test::WaitForSignal(timer, &QTimer::timeout));
+  if (timer->isActive()) {
+    ASSERT_TRUE(test::WaitForSignal(timer, &QTimer::timeout));
+  }
   QApplication::processEvents();
 
   std::vector<double> toPainted, okHandler, toTick, inRefresh;
