@@ -1,6 +1,8 @@
 #include "app/export_menu.h"
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/menu_commands.h"
 #include "common/app_state.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr Integer kExportHeadText = 39;
 constexpr Integer kManualFailedTexts[] = {239, 240, 241};
+// The language "qn7_manual.PDF" is written in; another language's manual carries its name.
+constexpr std::string_view kManualLanguage = "svenska";
 
 bool On(Integer flag) { return flag == 1; }
 
@@ -71,8 +75,15 @@ ExcelExport ExcelExportChoice(Integer exportVersion, bool itemChecked, Integer m
   return makeExcelSheet == 1 && actNrOfRun >= 1 ? ExcelExport::Confirm : ExcelExport::Dialog;
 }
 
+std::filesystem::path ManualFile(const std::filesystem::path& programFolder, std::string_view languageName) {
+  const std::filesystem::path common = programFolder / "qn7_manual.PDF";
+  if (languageName.empty() || NamesEqualNoCase(languageName, kManualLanguage)) return common;
+  const std::filesystem::path own = FindFileNoCase(programFolder, "qn7_manual_" + std::string(languageName) + ".PDF");
+  return own.empty() ? common : own;
+}
+
 void MNUManual_Click() {
-  const std::string manual = (ToNativePath(popt().Adress().Program().Dir) / "qn7_manual.PDF").string();
+  const std::string manual = ManualFile(ToNativePath(popt().Adress().Program().Dir), popt().Language().LanguageName).string();
   if (OpenDocument(manual).ok) return;
   std::string message;
   for (Integer n : kManualFailedTexts) message += (message.empty() ? "" : "\n") + popt().Language().Strings(n);

@@ -2,6 +2,9 @@
 // The File menu's export section: either the export submenu (MNUFileExport with its items for
 // input data, results, curves, the spreadsheet workbook and the settings) or, in one-export mode,
 // a single export item and a settings item directly in the File menu; and the Help menu's manual.
+#include <filesystem>
+#include <string_view>
+
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -21,8 +24,13 @@ enum class ExcelExport { Quick, Confirm, Dialog };
 // the confirmation when the workbook export is on (makeExcelSheet 1) with a run stored already.
 ExcelExport ExcelExportChoice(Integer exportVersion, bool itemChecked, Integer makeExcelSheet, Integer actNrOfRun);
 
-// Opens "qn7_manual.PDF" of the program folder with its program; when that fails, language
-// texts 239, 240 and 241 on three lines.
+// The manual of the language (a language file's name, as "english"): "qn7_manual_english.PDF" of
+// the program folder when it is there, else "qn7_manual.PDF", the Swedish manual every
+// installation has.
+std::filesystem::path ManualFile(const std::filesystem::path& programFolder, std::string_view languageName);
+
+// Opens the manual of the language in use with its program; when that fails, language texts 239,
+// 240 and 241 on three lines.
 void MNUManual_Click();
 
 // Registers the manual item's command.

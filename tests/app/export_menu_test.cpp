@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -120,6 +123,44 @@ TEST_F(ExportMenu, TheManualOpensFromTheProgramFolderOrTellsWhyNot) {
   EXPECT_EQ(boxes.Records()[0].prompt,
             "Manualen kunde inte öppnas.\nFinns qn7_manual.PDF?\nFinns ett program för PDF?");
   EXPECT_EQ(boxes.Records()[0].buttons, vbOKOnly);
+}
+
+TEST(ManualFileTest, TheLanguagesOwnManualWhenItIsThereElseTheSwedishOne) {
+  test::ScratchFolder folder;
+  for (const char* name : {"qn7_manual.PDF", "QN7_Manual_English.pdf"}) std::ofstream(folder / name) << "%PDF-1.4";
+  struct Case {
+    const char* language;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"svenska", "qn7_manual.PDF"},
+      {"SVENSKA", "qn7_manual.PDF"},
+      {"", "qn7_manual.PDF"},
+      // Found as Windows found it, without regard to case.
+      {"english", "QN7_Manual_English.pdf"},
+      {"English", "QN7_Manual_English.pdf"},
+      // A language without a manual of its own still gets one.
+      {"eesti", "qn7_manual.PDF"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ManualFile(folder.path(), c.language), folder / c.expected) << c.language;
+}
+
+TEST_F(ExportMenu, TheManualOfTheLanguageInUseIsOpened) {
+  test::ScratchFolder folder;
+  std::ofstream(folder / "qn7_manual_english.PDF") << "%PDF-1.4";
+  popt().Adress().Program().Dir = folder.path().string();
+  RecordingShell shell;
+  ScopedShellService shellScope(shell);
+  ScriptedMessageBoxes boxes;
+  popt().Language().LanguageName = "english";
+  MNUManual_Click();
+  popt().Language().LanguageName = "svenska";
+  MNUManual_Click();
+  ASSERT_EQ(shell.Calls().size(), 2u);
+  EXPECT_EQ(shell.Calls()[0].target, (folder / "qn7_manual_english.PDF").string());
+  EXPECT_EQ(shell.Calls()[1].target, (folder / "qn7_manual.PDF").string());
+  EXPECT_TRUE(boxes.Prompts().empty());
 }
 
 }  // namespace

@@ -139,6 +139,10 @@ void InstallProgramServices() {
   InstallSolarWindowLinks();
   DesignOutdoorTempOpener() = [] { DimUtetemp_Form::ShowModeless(); };
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
+  RegisterProgramMenuCommands();
+}
+
+void RegisterProgramMenuCommands() {
   RegisterWindowMenuCommands();
   RegisterMainMenuCommands();
   RegisterCommandMenuCommands();
