@@ -41,3 +41,9 @@ if(TARGET qn7_gui_tests)
   target_compile_definitions(qn7_gui_tests PRIVATE QN7_MANUAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}/docs/manual")
 endif()
 install(FILES ${QN7_MANUAL_FILES} DESTINATION share/qn7)
+
+# The maker itself: pages and contents of small sources, and a failure that keeps the old manual.
+add_test(NAME qn7_manual_pdf_test
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:qn7_manual_pdf> -DWORK=${CMAKE_BINARY_DIR}/manual_pdf_test
+          -DPICTURE=${CMAKE_SOURCE_DIR}/docs/main-window.png -P ${CMAKE_SOURCE_DIR}/tests/cmake/manual_pdf_test.cmake)
+set_tests_properties(qn7_manual_pdf_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
