@@ -38,6 +38,7 @@
 #include "gui/dialogs/supply/heat_pump.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
+#include "gui/opened_windows.h"
 #include "gui/regulation/feby12_forms.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_climate_class.h"
@@ -76,10 +77,7 @@ class GuiTestFunctionForm : public test::OfficeWindowTest {
     boxes.Clear();
   }
   void TearDown() override {
-    std::vector<QPointer<QWidget>> opened;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (before_.count(w) == 0) opened.emplace_back(w);
-    for (const QPointer<QWidget>& w : opened) delete w.data();
+    test::DeleteWindowsOpenedSince([this](QWidget* w) { return before_.count(w) > 0; });
     buildingWindowLinks() = savedLinks_;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     OfficeWindowTest::TearDown();

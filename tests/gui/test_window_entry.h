@@ -13,6 +13,7 @@
 
 #include "app/menu_commands.h"
 #include "gui/dialogs/building/test_function_form.h"
+#include "gui/opened_windows.h"
 
 namespace qn7::test {
 
@@ -23,10 +24,7 @@ class OpenWindowsBefore {
     for (QWidget* w : QApplication::topLevelWidgets()) before_.insert(w);
   }
   void DeleteOpenedSince() const {
-    std::vector<QPointer<QWidget>> opened;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (before_.count(w) == 0) opened.emplace_back(w);
-    for (const QPointer<QWidget>& w : opened) delete w.data();
+    DeleteWindowsOpenedSince([this](QWidget* w) { return before_.count(w) > 0; });
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 

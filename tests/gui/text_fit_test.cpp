@@ -209,6 +209,7 @@
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
+#include "gui/opened_windows.h"
 #include "gui/start_form_fixture.h"
 #include "model/geometry/graph_result_class.h"
 #include "model/geometry/plan_model.h"
@@ -577,10 +578,7 @@ class FitRun {
   void End() {
     programBackup().QuitSafe();
     SetHostLocaleOverride(std::nullopt);
-    QList<QPointer<QWidget>> opened;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (!before_.contains(w)) opened.append(w);
-    for (const QPointer<QWidget>& w : opened) delete w.data();
+    test::DeleteWindowsOpenedSince([this](QWidget* w) { return before_.contains(w); });
     Settle();
     // The next start is a first start again: neither the program folder nor the user's settings
     // folder keeps the settings file this start wrote (the next run read its language from it).

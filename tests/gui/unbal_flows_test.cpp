@@ -24,6 +24,7 @@
 #include "gui/dialogs/building/test_function_form.h"
 #include "gui/dialogs/hvac/unbal_flows.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/opened_windows.h"
 #include "model/hvac/unbalance_flow_class.h"
 #include "model/input/pv_input.h"
 #include "support/file_bytes.h"
@@ -49,10 +50,7 @@ class GuiUnbalFlows : public test::OfficeWindowTest {
     boxes.Clear();
   }
   void TearDown() override {
-    std::vector<QPointer<QWidget>> opened;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (before_.count(w) == 0) opened.emplace_back(w);
-    for (const QPointer<QWidget>& w : opened) delete w.data();
+    test::DeleteWindowsOpenedSince([this](QWidget* w) { return before_.count(w) > 0; });
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     OfficeWindowTest::TearDown();
   }
