@@ -1,0 +1,219 @@
+// Bad input refused where it is typed, over the input windows a user meets first: each window's
+// box gets the texts a user types by mistake and the two ways of writing a decimal number, in
+// both languages. A refusal names the box, its unit and its range, keeps the window open with the
+// box selected and the model's value as it was; a number in range is stored.
+#include "gui/common/ranged_boxes.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "dialogs/common/message_windows.h"
+#include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/kon_base.h"
+#include "gui/dialogs/building/kon_port.h"
+#include "gui/dialogs/building/kon_roof.h"
+#include "gui/dialogs/building/kon_wall.h"
+#include "gui/dialogs/building/kon_win.h"
+#include "gui/envelope_window_fixture.h"
+#include "model/envelope/construction_work_set.h"
+#include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
+#include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7::gui {
+namespace {
+
+struct Language {
+  const char* file;
+  const char* decimal;
+};
+std::ostream& operator<<(std::ostream& os, const Language& l) { return os << l.file; }
+
+// One box of one window: how the window is opened from the summary, the box, how a user types
+// into it and presses OK, and where the OK stores the box's value.
+struct WindowBox {
+  const char* name;
+  RangedField field;
+  std::function<QWidget*(Bygg_kon*)> open;  // null: the summary itself
+  std::function<QLineEdit*(QWidget*)> box;
+  std::function<QPushButton*(QWidget*)> ok;
+  std::function<double()> stored;
+  const char* below;  // a number just below the range
+};
+
+// The first shown box of a row that has one box per mode.
+QLineEdit* Shown(std::initializer_list<QLineEdit*> boxes) {
+  for (QLineEdit* b : boxes)
+    if (b->isVisible()) return b;
+  return nullptr;
+}
+
+template <class W>
+W* As(QWidget* w) {
+  return qobject_cast<W*>(w);
+}
+
+std::vector<WindowBox> Boxes() {
+  return {
+      {"A-temp", RangedField::FloorArea, nullptr, [](QWidget* w) { return As<Bygg_kon>(w)->totyta; },
+       [](QWidget* w) { return As<Bygg_kon>(w)->OK; }, [] { return double{Bv().Bv_Totalyta}; }, "0"},
+      {"inner volume", RangedField::InnerVolume, nullptr, [](QWidget* w) { return As<Bygg_kon>(w)->voltext; },
+       [](QWidget* w) { return As<Bygg_kon>(w)->OK; }, [] { return double{Bv().Bv_VOLYM}; }, "0"},
+      {"leakage", RangedField::Leakage, nullptr, [](QWidget* w) { return As<Bygg_kon>(w)->leaking; },
+       [](QWidget* w) { return As<Bygg_kon>(w)->OK; }, [] { return double{Bv().Bv_Leaking}; }, "-0,1"},
+      {"facade U-value", RangedField::WallUValue,
+       [](Bygg_kon* s) -> QWidget* {
+         s->FASADER->click();
+         return Kon_wall::Loaded();
+       },
+       [](QWidget* w) {
+         Kon_wall* d = As<Kon_wall>(w);
+         return Shown({d->v0[2], d->vns0[2], d->vs0[2]});
+       },
+       [](QWidget* w) { return As<Kon_wall>(w)->ok; }, [] { return double{Work().Bvtt_Wall(0, 2)}; }, "-1"},
+      {"window U-value", RangedField::WindowUValue,
+       [](Bygg_kon* s) -> QWidget* {
+         s->WINDOWS->click();
+         return Kon_win::Loaded();
+       },
+       [](QWidget* w) {
+         Kon_win* d = As<Kon_win>(w);
+         return Shown({d->v0[2], d->vns0[2], d->vs0[2]});
+       },
+       [](QWidget* w) { return As<Kon_win>(w)->ok; }, [] { return double{Work().Bvtt_Window(0, 2)}; }, "-1"},
+      {"roof U-value", RangedField::RoofUValue,
+       [](Bygg_kon* s) -> QWidget* {
+         s->ROOF->click();
+         return Kon_roof::Loaded();
+       },
+       [](QWidget* w) { return As<Kon_roof>(w)->rvarde[2]; }, [](QWidget* w) { return As<Kon_roof>(w)->ok; },
+       [] { return double{Work().Bvtt_Roof[2]}; }, "-1"},
+      {"door U-value", RangedField::DoorUValue,
+       [](Bygg_kon* s) -> QWidget* {
+         s->DOORS->click();
+         return Kon_Port::Loaded();
+       },
+       [](QWidget* w) { return As<Kon_Port>(w)->Uval[0]; }, [](QWidget* w) { return As<Kon_Port>(w)->ok; },
+       [] { return double{Work().Bvtt_PortUVal[0]}; }, "-1"},
+      {"ground temperature", RangedField::GroundTemperature,
+       [](Bygg_kon* s) -> QWidget* {
+         s->BFLOOR->click();
+         return Kon_base::Loaded();
+       },
+       [](QWidget* w) { return As<Kon_base>(w)->bvarde[3]; }, [](QWidget* w) { return As<Kon_base>(w)->ok; },
+       [] { return double{Work().Bvtt_Base[3]}; }, "-61"},
+  };
+}
+
+struct Typed {
+  const char* what;
+  const char* text;  // null for the row's number below its range
+  bool stored;
+};
+
+class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  void SetUp() override {
+    SummaryWindowTest::SetUp();
+    buildingWindowLinks().ShowUmItegated = nullptr;
+    popt().CheckChange = 0;
+  }
+  void TearDown() override {
+    CloseAll();
+    SummaryWindowTest::TearDown();
+  }
+  static void CloseAll() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("QDialog")) delete w;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The office opened afresh in the language, its summary shown, and the row's window on it.
+  QWidget* Open(const WindowBox& row) {
+    CloseAll();
+    LoadLanguage(GetParam().file);
+    popt().SDECIMAL = GetParam().decimal;
+    OpenOffice();
+    Bygg_kon* summary = OpenSummary();
+    if (summary == nullptr) return nullptr;
+    if (!row.open) return summary;
+    return Settled(row.open(summary));
+  }
+
+  ScopedMessageWindows windows;
+};
+
+TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
+  const bool swedish = std::string(GetParam().file) == "svenska";
+  const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+  const std::vector<Typed> typed = {
+      {"letters", "abc", false},  {"no number", "1,2,3", false}, {"empty", "", false},
+      {"below", nullptr, false},  {"far above", "1e30", false},  {"decimal comma", "1,5", true},
+      {"decimal point", "1.5", true},
+  };
+  for (const WindowBox& row : Boxes()) {
+    for (const Typed& t : typed) {
+      const std::string text = t.text == nullptr ? row.below : t.text;
+      SCOPED_TRACE(std::string(row.name) + ", " + t.what + " '" + text + "'");
+      QPointer<QWidget> w = Open(row);
+      ASSERT_FALSE(w.isNull());
+      QLineEdit* box = row.box(w);
+      ASSERT_NE(box, nullptr);
+      const double before = row.stored();
+      const std::size_t prompts = boxes.Prompts().size();
+
+      Bygg_kon* summary = qobject_cast<Bygg_kon*>(w.data());
+      if (summary != nullptr && summary->AREAS->isAncestorOf(box)) summary->FLOOR->click();
+      Type(box, QString::fromStdString(text));
+      if (summary != nullptr) summary->OK_AREAS->click();
+      row.ok(w)->click();
+
+      if (t.stored) {
+        EXPECT_TRUE(Gone(w) || !w->isVisible());
+        EXPECT_FLOAT_EQ(static_cast<float>(row.stored()), 1.5f);
+        continue;
+      }
+      ASSERT_FALSE(Gone(w));
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(row.stored(), before);
+      // What was typed stays, as the window writes it when the box is left: a number in its own
+      // form, an emptied area as 0.
+      const std::optional<double> number = StrictNumber(text);
+      if (number) {
+        EXPECT_EQ(StrictNumber(box->text().toStdString()), number) << box->text().toStdString();
+      } else if (text.empty() && row.field == RangedField::FloorArea) {
+        EXPECT_EQ(box->text(), "0");
+      } else {
+        EXPECT_EQ(box->text().toStdString(), text);
+      }
+      EXPECT_EQ(w->focusWidget(), box);
+      EXPECT_TRUE(box->isVisible());
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      const std::string prompt = boxes.Prompts().back();
+      const std::string name = popt().Language().Strings(RangeOf(row.field).nameText);
+      EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
+      EXPECT_NE(prompt.find(AllowedRangeText(row.field)), std::string::npos) << prompt;
+      EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RangedBoxes,
+                         ::testing::Values(Language{"svenska", ","}, Language{"english", "."}),
+                         [](const auto& info) { return std::string(info.param.file); });
+
+}  // namespace
+}  // namespace qn7::gui
