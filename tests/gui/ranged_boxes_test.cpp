@@ -17,22 +17,30 @@
 #include <string>
 #include <vector>
 
+#include "calc/run_driver.h"
 #include "dialogs/common/message_windows.h"
+#include "gui/app/grunden.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/kon_base.h"
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
 #include "gui/dialogs/building/kon_win.h"
+#include "gui/dialogs/loads/hot_water.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/modal_driver.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
+#include "model/loads/hot_water_class.h"
+#include "model/loads/qvv_class.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/scratch_folder.h"
+#include "support/shipped_program_folder.h"
 
 namespace qn7::gui {
 namespace {
@@ -125,6 +133,23 @@ struct Typed {
   bool stored;
 };
 
+// What a user types by mistake, and the two ways of writing one and a half.
+const std::vector<Typed>& TypedTexts() {
+  static const std::vector<Typed> typed = {
+      {"letters", "abc", false},  {"no number", "1,2,3", false}, {"empty", "", false},
+      {"below", nullptr, false},  {"far above", "1e30", false},  {"decimal comma", "1,5", true},
+      {"decimal point", "1.5", true},
+  };
+  return typed;
+}
+
+// The refusal's message: the box's name first, its range and unit in it.
+void ExpectRefusal(const std::string& prompt, RangedField field) {
+  const std::string name = popt().Language().Strings(RangeOf(field).nameText);
+  EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
+  EXPECT_NE(prompt.find(AllowedRangeText(field)), std::string::npos) << prompt;
+}
+
 class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamInterface<Language> {
  protected:
   void SetUp() override {
@@ -159,13 +184,8 @@ class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamI
 TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
   const bool swedish = std::string(GetParam().file) == "svenska";
   const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
-  const std::vector<Typed> typed = {
-      {"letters", "abc", false},  {"no number", "1,2,3", false}, {"empty", "", false},
-      {"below", nullptr, false},  {"far above", "1e30", false},  {"decimal comma", "1,5", true},
-      {"decimal point", "1.5", true},
-  };
   for (const WindowBox& row : Boxes()) {
-    for (const Typed& t : typed) {
+    for (const Typed& t : TypedTexts()) {
       const std::string text = t.text == nullptr ? row.below : t.text;
       SCOPED_TRACE(std::string(row.name) + ", " + t.what + " '" + text + "'");
       QPointer<QWidget> w = Open(row);
@@ -202,14 +222,92 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
       EXPECT_EQ(w->focusWidget(), box);
       EXPECT_TRUE(box->isVisible());
       ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
-      const std::string prompt = boxes.Prompts().back();
-      const std::string name = popt().Language().Strings(RangeOf(row.field).nameText);
-      EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
-      EXPECT_NE(prompt.find(AllowedRangeText(row.field)), std::string::npos) << prompt;
+      ExpectRefusal(boxes.Prompts().back(), row.field);
       EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
     }
   }
 }
+
+// The hot-water dialog, modal and opened as its menu item opens it on the dwelling.
+struct HotWaterBox {
+  const char* name;
+  RangedField field;
+  std::function<QLineEdit*(HotWater*)> box;
+  std::function<double()> stored;
+  const char* below;
+};
+
+class RangedHotWaterBoxes : public test::EnvelopeWindowTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  void SetUp() override {
+    EnvelopeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    runDriverHook() = [](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
+      hotWater().Menu = 0;  // as every run does
+    };
+  }
+  void TearDown() override {
+    runDriverHook() = nullptr;
+    EnvelopeWindowTest::TearDown();
+  }
+
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes;
+};
+
+TEST_P(RangedHotWaterBoxes, TheHotWaterDialogRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
+  const bool swedish = std::string(GetParam().file) == "svenska";
+  const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+  const HotWaterBox rows[] = {
+      {"heat to the building", RangedField::HotWaterHeatToBuilding, [](HotWater* w) { return w->HeatBalance; },
+       [] { return double{hotWater().HeatBalance}; }, "-1"},
+      {"tap water temperature", RangedField::HotWaterTemperature, [](HotWater* w) { return w->TempVarmvatten; },
+       [] { return double{QVV().TempVarmvatten}; }, "-1"},
+  };
+  for (const HotWaterBox& row : rows) {
+    for (const Typed& t : TypedTexts()) {
+      const std::string text = t.text == nullptr ? row.below : t.text;
+      SCOPED_TRACE(std::string(row.name) + ", " + t.what + " '" + text + "'");
+      LoadLanguage(GetParam().file);
+      popt().SDECIMAL = GetParam().decimal;
+      ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Hyresfast.QN7"));
+      hotWater().Menu = 0;
+      const double before = row.stored();
+      std::size_t prompts = 0;
+      Grunden main;
+      bool acted = false;
+      test::ModalDriver<HotWater> driver([&](HotWater* w) {
+        acted = true;
+        prompts = boxes.Prompts().size();  // the load's own notes before
+        QLineEdit* box = row.box(w);
+        if (w->Detalj->isAncestorOf(box)) w->Command1->click();
+        Type(box, QString::fromStdString(text));
+        if (w->Detalj->isAncestorOf(box)) w->ok_p->click();
+        w->ok[0]->click();
+        if (t.stored) return;
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->focusWidget(), box);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(row.stored(), before);
+        w->Cancel->click();
+      });
+      HotWater::ShowModal();
+      ASSERT_TRUE(acted);
+      ASSERT_FALSE(driver.TimedOut());
+      if (t.stored) {
+        EXPECT_FLOAT_EQ(static_cast<float>(row.stored()), 1.5f);
+        continue;
+      }
+      EXPECT_EQ(row.stored(), before);
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      ExpectRefusal(boxes.Prompts().back(), row.field);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RangedHotWaterBoxes,
+                         ::testing::Values(Language{"svenska", ","}, Language{"english", "."}),
+                         [](const auto& info) { return std::string(info.param.file); });
 
 INSTANTIATE_TEST_SUITE_P(Languages, RangedBoxes,
                          ::testing::Values(Language{"svenska", ","}, Language{"english", "."}),

@@ -49,6 +49,28 @@ enum class RangedField {
   SlabOutdoorShare,     // Bv_BaseFloor_AirInfluence
   BasementWallArea,     // the cellar walls' areas against the ground and outdoor air
   BasementWallUValue,   // and their U-values
+  // hot water (QVV())
+  HotWaterFlats,             // Lägenh
+  HotWaterNormFlowPerTap,    // Normflper
+  HotWaterNormFlow,          // Normfl
+  HotWaterProbableFlow,      // sannofl
+  HotWaterPowerPerArea,      // QtvvPow per floor area
+  HotWaterPowerWhole,        // QtvvPow of the whole building
+  HotWaterEnergyPerArea,     // Tvvenergi per floor area
+  HotWaterEnergyWhole,       // Tvvenergi of the whole building
+  HotWaterCirculationLoss,   // the circulation's loss of a split energy
+  HotWaterTapEnergy,         // the tap water's part of a split energy
+  HotWaterUseHours,          // Utnytj, hours of full use a year
+  HotWaterDayShare,          // ford, percent of the day's use by day or by night
+  HotWaterHeatToBuilding,    // HeatBalance, percent
+  ColdWaterTemperature,      // TempKallvatten
+  HotWaterTemperature,       // TempVarmvatten
+  FloorAreaPerFlat,          // YtaPerlagenh
+  FlowPerFlat,               // gm
+  MaxFlowPerFlat,            // Qm
+  ExceedanceFactor,          // Fi
+  FlowExceedanceFactor,      // a
+  WaterHeatCapacity,         // racp, kJ/m³K
   // the end of the table
   Count
 };
