@@ -26,12 +26,14 @@
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
 #include "gui/dialogs/building/kon_win.h"
+#include "gui/dialogs/hvac/v_val_i.h"
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
+#include "model/input/lv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
 #include "runtime/locale_signs.h"
@@ -124,6 +126,10 @@ std::vector<WindowBox> Boxes() {
        },
        [](QWidget* w) { return As<Kon_base>(w)->bvarde[3]; }, [](QWidget* w) { return As<Kon_base>(w)->ok; },
        [] { return double{Work().Bvtt_Base[3]}; }, "-61"},
+      {"lowest indoor temperature", RangedField::IndoorTemperature,
+       [](Bygg_kon*) -> QWidget* { return V_VAL_I::ShowModeless(); },
+       [](QWidget* w) { return As<V_VAL_I>(w)->tvarde[0]; }, [](QWidget* w) { return As<V_VAL_I>(w)->OK; },
+       [] { return double{Lv().Lv_MinTillatenTemp.at(1, 1)}; }, "-61"},
   };
 }
 
@@ -145,8 +151,11 @@ const std::vector<Typed>& TypedTexts() {
 
 // The refusal's message: the box's name first, its range and unit in it.
 void ExpectRefusal(const std::string& prompt, RangedField field) {
+  // A window may add the row to the name: the first line starts with the name and ends the name.
   const std::string name = popt().Language().Strings(RangeOf(field).nameText);
-  EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
+  EXPECT_EQ(prompt.rfind(name, 0), 0u) << prompt;
+  const std::size_t firstLineEnd = prompt.find('\n');
+  EXPECT_TRUE(firstLineEnd != std::string::npos && prompt[firstLineEnd - 1] == ':') << prompt;
   EXPECT_NE(prompt.find(AllowedRangeText(field)), std::string::npos) << prompt;
 }
 
@@ -156,6 +165,7 @@ class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamI
     SummaryWindowTest::SetUp();
     buildingWindowLinks().ShowUmItegated = nullptr;
     popt().CheckChange = 0;
+    test::StartProgramInShippedFolder(folder_.path());
   }
   void TearDown() override {
     CloseAll();

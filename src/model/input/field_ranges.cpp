@@ -89,6 +89,7 @@ constexpr Row kRows[] = {
     {RangedField::ExceedanceFactor, Factor(2776)},
     {RangedField::FlowExceedanceFactor, {0.0, 100.0, true, true, "", 2778}},
     {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "kJ/m³K", 2777}},
+    {RangedField::IndoorTemperature, Temperature(1046)},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

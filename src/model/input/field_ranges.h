@@ -71,6 +71,8 @@ enum class RangedField {
   ExceedanceFactor,          // Fi
   FlowExceedanceFactor,      // a
   WaterHeatCapacity,         // racp, kJ/m³K
+  // the climate-control system
+  IndoorTemperature,         // the lowest, highest and set-point indoor temperatures by day and night
   // the end of the table
   Count
 };
