@@ -5,6 +5,7 @@
 #include "gui/common/ranged_boxes.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "dialogs/common/message_windows.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/kon_base.h"
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_roof.h"
@@ -63,6 +65,7 @@ struct WindowBox {
   std::function<QPushButton*(QWidget*)> ok;
   std::function<double()> stored;
   const char* below;  // a number just below the range
+  double accepted = 1.5;  // what one and a half is stored as
 };
 
 // The first shown box of a row that has one box per mode.
@@ -126,6 +129,15 @@ std::vector<WindowBox> Boxes() {
        },
        [](QWidget* w) { return As<Kon_base>(w)->bvarde[3]; }, [](QWidget* w) { return As<Kon_base>(w)->ok; },
        [] { return double{Work().Bvtt_Base[3]}; }, "-61"},
+      {"flats", RangedField::Flats,
+       [](Bygg_kon*) -> QWidget* {
+         Byggnad* w = Byggnad::ShowModeless();
+         for (int type = 0; type < w->TypAvByggnad->count() && !w->AntLgt->isVisible(); ++type)
+           w->TypAvByggnad->setCurrentIndex(type);
+         return w;
+       },
+       [](QWidget* w) { return As<Byggnad>(w)->AntLgt; }, [](QWidget* w) { return As<Byggnad>(w)->ok; },
+       [] { return static_cast<double>(Bv().Bv_Byggnad_Typ.at(1)); }, "-1", 2.0},  // a whole number, halves to even
       {"lowest indoor temperature", RangedField::IndoorTemperature,
        [](Bygg_kon*) -> QWidget* { return V_VAL_I::ShowModeless(); },
        [](QWidget* w) { return As<V_VAL_I>(w)->tvarde[0]; }, [](QWidget* w) { return As<V_VAL_I>(w)->OK; },
@@ -213,7 +225,7 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
 
       if (t.stored) {
         EXPECT_TRUE(Gone(w) || !w->isVisible());
-        EXPECT_FLOAT_EQ(static_cast<float>(row.stored()), 1.5f);
+        EXPECT_FLOAT_EQ(static_cast<float>(row.stored()), static_cast<float>(row.accepted));
         continue;
       }
       ASSERT_FALSE(Gone(w));

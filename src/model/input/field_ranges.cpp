@@ -38,6 +38,7 @@ struct Row {
 
 constexpr Row kRows[] = {
     {RangedField::FloorArea, {0.0, 1.0e7, false, true, "m²", 9807}},
+    {RangedField::Flats, {0.0, 32767.0, true, true, "", 966}},
     {RangedField::StoreyFloorArea, {0.0, 1.0e7, false, true, "m²", 350}},
     {RangedField::Storeys, {1.0, 300.0, true, true, "", 355}},
     {RangedField::InnerVolume, {0.0, 1.0e8, false, true, "m³", 372}},

@@ -14,6 +14,7 @@ namespace qn7 {
 enum class RangedField {
   // the building
   FloorArea,            // Bv_Totalyta, A-temp
+  Flats,                // Bv_Byggnad_Typ[1], flats of a dwelling
   StoreyFloorArea,      // Bv_Floor[0], floor area per storey
   Storeys,              // Bv_Floor[3], storeys above ground
   InnerVolume,          // Bv_VOLYM
