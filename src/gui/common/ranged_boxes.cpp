@@ -30,7 +30,7 @@ void BringForward(QLineEdit* box) {
 }  // namespace
 
 bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
-                  const std::function<void(QLineEdit*)>& reveal) {
+                  const std::function<void(QLineEdit*)>& reveal, PassedText passedText) {
   std::vector<std::pair<QLineEdit*, double>> passed;
   const RangedBox* refused = nullptr;
   std::string message;
@@ -58,6 +58,7 @@ bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
     box->selectAll();
     return false;
   }
+  if (passedText == PassedText::AsTyped) return true;
   // Only once every box has passed: a refused OK leaves every text as the user typed it.
   for (const auto& [box, value] : passed) {
     double read = 0.0;

@@ -91,6 +91,12 @@ constexpr Row kRows[] = {
     {RangedField::FlowExceedanceFactor, {0.0, 100.0, true, true, "", 2778}},
     {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "kJ/m³K", 2777}},
     {RangedField::IndoorTemperature, Temperature(1046)},
+    {RangedField::SupplyAirTemperature, Temperature(2591)},
+    {RangedField::OutdoorTemperatureLimit, Temperature(5466)},
+    {RangedField::HeatRecoveryEfficiency, Percent(5472)},
+    {RangedField::SpecificFanPower, {0.0, 20.0, true, true, "kW/(m³/s)", 5577}},
+    // Its unit is the list's beside the box (l/s, l/s m², air changes, ...); the bound is any.
+    {RangedField::AirFlow, {0.0, 1.0e6, true, true, "", 9551}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

@@ -74,6 +74,12 @@ enum class RangedField {
   WaterHeatCapacity,         // racp, kJ/m³K
   // the climate-control system
   IndoorTemperature,         // the lowest, highest and set-point indoor temperatures by day and night
+  // an air-handling unit
+  SupplyAirTemperature,      // the supply-air temperatures and their limits
+  OutdoorTemperatureLimit,   // the outdoor temperatures where the supply air or the flow changes
+  HeatRecoveryEfficiency,    // percent
+  SpecificFanPower,          // SFP, kW/(m³/s)
+  AirFlow,                   // a flow in the unit its list shows
   // the end of the table
   Count
 };
