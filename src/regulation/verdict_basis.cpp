@@ -9,6 +9,7 @@
 #include "model/regulation/bbr_class.h"
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
+#include "runtime/types.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -35,7 +36,7 @@ using namespace verdict_basis_detail;
 std::optional<std::string> NoVerdictReason(const BBR_Class& check) {
   const FieldCheck area = CheckFieldValue(RangedField::FloorArea, Bv().Bv_Totalyta);
   if (!area.ok) return Text(kNoVerdictText) + "\n" + area.message;
-  for (const float figure : {check.SpecifikEnergi_ÄrVärde, check.SpecifikEnergi_Max, check.Effekt_ÄrVärde,
+  for (const Single figure : {check.SpecifikEnergi_ÄrVärde, check.SpecifikEnergi_Max, check.Effekt_ÄrVärde,
                              check.Effekt_MaxInstallerad, check.UM_Ärvärde, check.UM_Max}) {
     if (!std::isfinite(figure)) return Text(kNoVerdictText) + "\n" + Text(kNotFiniteText);
   }

@@ -97,6 +97,12 @@ constexpr Row kRows[] = {
     {RangedField::SpecificFanPower, {0.0, 20.0, true, true, "kW/(m³/s)", 5577}},
     // Its unit is the list's beside the box (l/s, l/s m², air changes, ...); the bound is any.
     {RangedField::AirFlow, {0.0, 1.0e6, true, true, "", 9551}},
+    {RangedField::LoadShareOfUserElectricity, Percent(0)},
+    {RangedField::InternalLoadPower, {0.0, 1.0e4, true, true, "", 0}},
+    {RangedField::EnergyDiversityFactor, Factor(3123)},
+    {RangedField::PowerDiversityFactor, Factor(3122)},
+    {RangedField::PersonHeat, {0.0, 1.0e4, true, true, "W", 0}},
+    {RangedField::ZoneHeatingShare, Percent(0)},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

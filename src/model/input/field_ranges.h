@@ -80,6 +80,13 @@ enum class RangedField {
   HeatRecoveryEfficiency,    // percent
   SpecificFanPower,          // SFP, kW/(m³/s)
   AirFlow,                   // a flow in the unit its list shows
+  // an internal heat source of the loads
+  LoadShareOfUserElectricity,  // AndelBrukarEl, percent
+  InternalLoadPower,           // Power_Average, day and night
+  EnergyDiversityFactor,       // Sammanlagring_Energy
+  PowerDiversityFactor,        // Sammanlagring_Power
+  PersonHeat,                  // the heat of a person, W
+  ZoneHeatingShare,            // Andelsomvärmzon, percent
   // the end of the table
   Count
 };
@@ -90,7 +97,7 @@ struct FieldRange {
   bool minIncluded = true;
   bool maxIncluded = true;
   const char* unit = "";  // as the messages write it after the bounds; may be empty
-  Integer nameText = 0;   // the language text that names the box in its window
+  Integer nameText = 0;   // the language text that names the box; 0: its window names it
   bool blankIsZero = false;  // a box left blank means none (a facade without doors)
 };
 

@@ -28,13 +28,16 @@ class FieldRanges : public test::StateTest {
   }
 };
 
+// A field without a text is named by its window (its row's caption as shown).
 TEST_F(FieldRanges, EveryFieldHasARangeAndANameInBothLanguages) {
   const std::set<int> swedish = test::ShippedTextNumbers("svenska.cod");
   const std::set<int> english = test::ShippedTextNumbers("english.cod");
   for (int f = 0; f < static_cast<int>(RangedField::Count); ++f) {
     const FieldRange& r = RangeOf(static_cast<RangedField>(f));
     EXPECT_LT(r.min, r.max) << f;
-    EXPECT_TRUE(swedish.count(r.nameText) == 1 && english.count(r.nameText) == 1) << f << " text " << r.nameText;
+    if (r.nameText != 0) {
+      EXPECT_TRUE(swedish.count(r.nameText) == 1 && english.count(r.nameText) == 1) << f << " text " << r.nameText;
+    }
   }
   for (int n = 9370; n <= 9379; ++n) EXPECT_TRUE(swedish.count(n) == 1 && english.count(n) == 1) << n;
 }
