@@ -43,6 +43,7 @@
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/mistyped_numbers.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
 
@@ -145,22 +146,6 @@ std::vector<WindowBox> Boxes() {
   };
 }
 
-struct Typed {
-  const char* what;
-  const char* text;  // null for the row's number below its range
-  bool stored;
-};
-
-// What a user types by mistake, and the two ways of writing one and a half.
-const std::vector<Typed>& TypedTexts() {
-  static const std::vector<Typed> typed = {
-      {"letters", "abc", false},  {"no number", "1,2,3", false}, {"empty", "", false},
-      {"below", nullptr, false},  {"far above", "1e30", false},  {"decimal comma", "1,5", true},
-      {"decimal point", "1.5", true},
-  };
-  return typed;
-}
-
 // The refusal's message: the box's name first, its range and unit in it.
 void ExpectRefusal(const std::string& prompt, RangedField field) {
   // A window may add the row to the name: the first line starts with the name and ends the name.
@@ -207,7 +192,7 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
   const bool swedish = std::string(GetParam().file) == "svenska";
   const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
   for (const WindowBox& row : Boxes()) {
-    for (const Typed& t : TypedTexts()) {
+    for (const test::MistypedNumber& t : test::kMistypedNumbers) {
       const std::string text = t.text == nullptr ? row.below : t.text;
       SCOPED_TRACE(std::string(row.name) + ", " + t.what + " '" + text + "'");
       QPointer<QWidget> w = Open(row);
@@ -287,7 +272,7 @@ TEST_P(RangedHotWaterBoxes, TheHotWaterDialogRefusesWhatIsNoNumberInRangeAndStor
        [] { return double{QVV().TempVarmvatten}; }, "-1"},
   };
   for (const HotWaterBox& row : rows) {
-    for (const Typed& t : TypedTexts()) {
+    for (const test::MistypedNumber& t : test::kMistypedNumbers) {
       const std::string text = t.text == nullptr ? row.below : t.text;
       SCOPED_TRACE(std::string(row.name) + ", " + t.what + " '" + text + "'");
       LoadLanguage(GetParam().file);

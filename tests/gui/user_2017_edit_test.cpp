@@ -26,6 +26,7 @@
 #include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/loads/internal_load.h"
+#include "support/mistyped_numbers.h"
 #include "test_window_entry.h"
 
 namespace qn7::gui {
@@ -281,14 +282,9 @@ TEST_F(GuiUser2017Edit, WinterHolidaysOfferTheSameAsWeekdaysAndSummer) {
 // refusal keeps the editor, the stored source and the text, names the box by its row and part of
 // the day, and selects it; a number in range reaches the project.
 TEST_F(GuiUser2017Edit, TheMeanPowerBoxRefusesWhatIsNoNumberInRange) {
-  struct Typed {
-    const char* text;
-    bool stored;
-  };
-  const Typed typed[] = {{"abc", false}, {"1,2,3", false}, {"", false}, {"-1", false},
-                         {"1e30", false}, {"1,5", true},   {"1.5", true}};
-  for (const Typed& t : typed) {
-    SCOPED_TRACE(std::string("'") + t.text + "'");
+  for (const test::MistypedNumber& typed : test::kMistypedNumbers) {
+    const test::MistypedNumber t{typed.what, typed.text != nullptr ? typed.text : "-1", typed.stored};
+    SCOPED_TRACE(std::string(t.what) + " '" + t.text + "'");
     Office("svenska");
     resetInternalLoadStore();
     const Single before = Stored().Power_Average(1);

@@ -25,6 +25,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
+#include "support/mistyped_numbers.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
@@ -105,14 +106,9 @@ TEST_F(GuiVCavOk, AFailingOkKeepsTheDialogOpenAndTheWorkingSetWhole) {
 // The fan's SFP box over what a user types by mistake and both decimal signs: a refusal keeps the
 // dialog, the working set and the text; a number in range reaches the working set.
 TEST_F(GuiVCavOk, TheFanPowerBoxRefusesWhatIsNoNumberInRange) {
-  struct Typed {
-    const char* text;
-    bool stored;
-  };
-  const Typed typed[] = {{"abc", false}, {"1,2,3", false}, {"", false}, {"-1", false},
-                         {"1e30", false}, {"1,5", true},   {"1.5", true}};
-  for (const Typed& t : typed) {
-    SCOPED_TRACE(std::string("'") + t.text + "'");
+  for (const test::MistypedNumber& typed : test::kMistypedNumbers) {
+    const test::MistypedNumber t{typed.what, typed.text != nullptr ? typed.text : "-1", typed.stored};
+    SCOPED_TRACE(std::string(t.what) + " '" + t.text + "'");
     QPointer<V_CAV> cav = OpenFor(1);
     ASSERT_FALSE(cav.isNull());
     const Single fan = ClimateWork().Bvt_Fantal.at(1);
