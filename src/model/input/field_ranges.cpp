@@ -49,6 +49,7 @@ constexpr Row kRows[] = {
     {RangedField::WallArea, Area(1961)},
     {RangedField::WallHeaviness, Factor(1952)},
     {RangedField::WallUValue, UValue(1935)},
+    {RangedField::WallHeavinessClass, {0.0, 3.0, true, true, "", 1945}},
     {RangedField::WindowArea, Area(2029)},
     {RangedField::WindowSolarFactor, Factor(855)},
     {RangedField::WindowUValue, UValue(1934)},

@@ -26,6 +26,7 @@ enum class RangedField {
   WallArea,             // Bv_Wall(d, 0)
   WallHeaviness,        // Bv_Wall(d, 1)
   WallUValue,           // Bv_Wall(d, 2)
+  WallHeavinessClass,   // the class 1..3 that gives Bv_Wall(d, 1); 0 keeps the factor
   // windows
   WindowArea,           // Bv_Window(d, 0)
   WindowSolarFactor,    // Bv_Window(d, 1)
