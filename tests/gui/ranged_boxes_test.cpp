@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -38,6 +41,7 @@
 #include "model/input/lv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
+#include "platform/message_box.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
@@ -46,6 +50,8 @@
 #include "support/mistyped_numbers.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
+#include "support/source_tree_language.h"
+#include "support/state_fixture.h"
 
 namespace qn7::gui {
 namespace {
@@ -233,6 +239,78 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
       EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
     }
   }
+}
+
+// The helper on a window of its own: a box on a tab behind is brought forward and selected, a
+// disabled box is the program's and passes, a shown box is named before a hidden one holding its
+// copy, and a passing text takes the system's form only where the OK's reader needs it.
+class RangedBoxHelper : public test::StateTest {
+ protected:
+  void SetUp() override {
+    test::StateTest::SetUp();
+    ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+    popt().SDECIMAL = ",";
+    auto* layout = new QVBoxLayout(&window_);
+    layout->addWidget(tabs_);
+    for (QWidget* page : {first_, second_}) {
+      new QVBoxLayout(page);
+      tabs_->addTab(page, "page");
+    }
+    first_->layout()->addWidget(front_);
+    second_->layout()->addWidget(behind_);
+    layout->addWidget(hidden_);
+    hidden_->hide();
+    window_.setWindowTitle("Fönster");
+    window_.show();
+  }
+
+  ScopedLocaleSigns signs_{swedishLocaleSigns()};
+  ScriptedMessageBoxes boxes_;
+  QDialog window_;
+  QTabWidget* tabs_ = new QTabWidget(&window_);
+  QWidget* first_ = new QWidget;
+  QWidget* second_ = new QWidget;
+  QLineEdit* front_ = new QLineEdit("0,3", first_);
+  QLineEdit* behind_ = new QLineEdit("0,4", second_);
+  QLineEdit* hidden_ = new QLineEdit("0,5", &window_);
+};
+
+TEST_F(RangedBoxHelper, ABoxOnATabBehindIsBroughtForwardAndSelected) {
+  behind_->setText("abc");
+  ASSERT_EQ(tabs_->currentWidget(), first_);
+  EXPECT_FALSE(BoxesInRange(&window_, {{front_, RangedField::WallUValue}, {behind_, RangedField::WallUValue}}));
+  EXPECT_EQ(tabs_->currentWidget(), second_);
+  EXPECT_EQ(window_.focusWidget(), behind_);
+  EXPECT_EQ(behind_->selectedText(), "abc");
+  ASSERT_EQ(boxes_.Records().size(), 1u);
+  EXPECT_EQ(boxes_.Records().back().title, "Fönster");
+  // The boxes keep what was typed, the passing one too.
+  EXPECT_EQ(front_->text(), "0,3");
+}
+
+TEST_F(RangedBoxHelper, ADisabledBoxPassesAndAShownBoxIsNamedBeforeAHiddenOne) {
+  front_->setText("x");
+  front_->setEnabled(false);
+  EXPECT_TRUE(BoxesInRange(&window_, {{front_, RangedField::WallUValue}}));
+  EXPECT_TRUE(boxes_.Records().empty());
+  hidden_->setText("-1");
+  behind_->setText("-2");
+  EXPECT_FALSE(BoxesInRange(&window_, {{hidden_, RangedField::WallUValue}, {behind_, RangedField::WallUValue}}));
+  ASSERT_EQ(boxes_.Records().size(), 1u);
+  EXPECT_NE(boxes_.Records().back().prompt.find("-2 ligger utanför"), std::string::npos) << boxes_.Records().back().prompt;
+  EXPECT_EQ(window_.focusWidget(), behind_);
+}
+
+TEST_F(RangedBoxHelper, APassingTextTakesTheSystemsFormOnlyWhereTheReaderNeedsIt) {
+  front_->setText("1.5");
+  behind_->setText("1 000");
+  EXPECT_TRUE(BoxesInRange(&window_, {{front_, RangedField::WallArea}, {behind_, RangedField::WallArea}}));
+  EXPECT_EQ(front_->text(), "1,5");
+  EXPECT_EQ(behind_->text(), "1000");
+  front_->setText("2.5");
+  EXPECT_TRUE(BoxesInRange(&window_, {{front_, RangedField::WallArea}}, {}, PassedText::AsTyped));
+  EXPECT_EQ(front_->text(), "2.5");
+  EXPECT_TRUE(boxes_.Records().empty());
 }
 
 // The hot-water dialog, modal and opened as its menu item opens it on the dwelling.

@@ -27,6 +27,13 @@ void BringForward(QLineEdit* box) {
   }
 }
 
+// Shown, or hidden only by a tab or page that BringForward makes current.
+bool Reachable(const QWidget* box, const QWidget* window) {
+  for (const QWidget* w = box; w != nullptr && w != window; w = w->parentWidget())
+    if (w->isHidden() && qobject_cast<const QStackedWidget*>(w->parentWidget()) == nullptr) return false;
+  return true;
+}
+
 }  // namespace
 
 bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
@@ -41,9 +48,9 @@ bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
       passed.emplace_back(b.box, check.value);
       continue;
     }
-    // A shown box before a hidden one that carries the same text for the OK.
-    const bool shown = b.box->isVisibleTo(window);
-    if (refused == nullptr || (shown && !refused->box->isVisibleTo(window))) {
+    // A box the user can see before a hidden one that carries the same text for the OK.
+    const bool shown = Reachable(b.box, window);
+    if (refused == nullptr || (shown && !Reachable(refused->box, window))) {
       refused = &b;
       message = check.message;
     }
