@@ -1,5 +1,6 @@
 #include "settings/number_input.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -116,6 +117,67 @@ Variant NumValue(std::string& text) {
 Variant NumValue(std::string_view text) {
   std::string copy(text);
   return NumValue(copy);
+}
+
+std::optional<double> StrictNumber(std::string_view text) {
+  constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+  auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && isBlank(text[begin])) ++begin;
+  while (end > begin && isBlank(text[end - 1])) --end;
+  text = text.substr(begin, end - begin);
+
+  std::string ascii;
+  ascii.reserve(text.size());
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') ascii += '-';
+    ++i;
+    while (i < text.size() && isBlank(text[i])) ++i;
+  }
+  bool digits = false;
+  bool decimal = false;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (isDigit(c)) {
+      ascii += c;
+      digits = true;
+      ++i;
+      continue;
+    }
+    if (c == ',' || c == '.') {
+      if (decimal) return std::nullopt;
+      decimal = true;
+      ascii += '.';
+      ++i;
+      continue;
+    }
+    // A group blank stands between digits of the whole part only.
+    const std::size_t blank = c == ' ' ? 1 : text.substr(i, kNoBreakSpace.size()) == kNoBreakSpace ? kNoBreakSpace.size() : 0;
+    if (blank > 0) {
+      if (decimal || !digits || i + blank >= text.size() || !isDigit(text[i + blank])) return std::nullopt;
+      i += blank;
+      continue;
+    }
+    break;
+  }
+  if (!digits) return std::nullopt;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ascii += 'e';
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ascii += text[i++];
+    const std::size_t first = i;
+    while (i < text.size() && isDigit(text[i])) ascii += text[i++];
+    if (i == first) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  double value = 0.0;
+  const char* const last = ascii.data() + ascii.size();
+  const auto [stop, error] = std::from_chars(ascii.data(), last, value, std::chars_format::general);
+  if (error != std::errc() || stop != last || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 double TextToDouble(std::string_view text) {

@@ -9,6 +9,7 @@
 // - leading-number reading (LeadingNumber): locale-independent, "." the only decimal sign;
 // - locale reading (IsNumeric / CDbl of the runtime): the system's decimal and thousands signs.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,13 @@ double LeadingNumber(std::string_view text);
 Variant NumValue(std::string& text);
 // The same for a text the caller does not keep (a control's text, a literal).
 Variant NumValue(std::string_view text);
+
+// A box's whole text as a number, for the boxes that refuse what they cannot read instead of
+// taking its leading number: blanks around it and between digit groups ("1 000"), a sign, digits
+// with at most one decimal sign, an exponent. A comma and a point are both the decimal sign, as
+// NumValue reads them on every system. Empty for an empty text, any other character, a second
+// decimal sign, or a number beyond the range of a Double.
+std::optional<double> StrictNumber(std::string_view text);
 
 // Commas read as points, leading-number reading; Double 0 for an empty text. No fallback and no
 // messages: an overflow is error 6 for the caller.

@@ -39,6 +39,7 @@
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
@@ -178,15 +179,18 @@ TEST_F(GroundWindows, CancelAndARefusedOkKeepThePendingSet) {
   const std::size_t before = boxes.Records().size();
   ground->ok->click();
   ASSERT_EQ(boxes.Records().size(), before + 1);
-  EXPECT_EQ(boxes.Records().back().prompt, (Text(427) + "\n" + Text(424)).toStdString() + "Type mismatch");
-  EXPECT_EQ(boxes.Records().back().title, Text(425).toStdString());
+  EXPECT_EQ(boxes.Records().back().prompt, (Text(358) + ":\n" + Text(9371)).toStdString() + "\n" +
+                                               AllowedRangeText(RangedField::SlabUValue) + "\n" +
+                                               Text(9377).toStdString());
+  EXPECT_EQ(boxes.Records().back().title, ground->windowTitle().toStdString());
   EXPECT_FALSE(Gone(ground));
   EXPECT_TRUE(ground->isVisible());
+  EXPECT_EQ(ground->focusWidget(), ground->bvarde[2]);
   expectPending();
-  // A box left empty shows 0.
+  // A box left empty stays empty for the OK to refuse: a silent 0 would be a U-value of 0.
   QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(ground->bvarde[2], &out);
-  EXPECT_EQ(ground->bvarde[2]->text(), "0");
+  EXPECT_EQ(ground->bvarde[2]->text(), "");
   ground->cancel->click();
   EXPECT_TRUE(Gone(ground));
   EXPECT_TRUE(summary->isEnabled());

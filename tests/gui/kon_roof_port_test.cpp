@@ -37,6 +37,7 @@
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
@@ -141,14 +142,17 @@ TEST_F(RoofDoorWindows, RoofCancelAndARefusedOkKeepThePendingSet) {
   const ConstructionWorkSet pending = Work();
   QPointer<Kon_roof> roof = OpenRoof(summary);
   ASSERT_FALSE(roof.isNull());
-  // An empty roof-window area: the message of the last stage, the dialog stays.
+  // An empty roof-window area: a message that names the box and its range, the dialog stays.
   roof->rvarde[0]->setText("400");
   roof->rvarde[3]->setText("");
   const std::size_t before = boxes.Records().size();  // the office's load may have had its own
   roof->ok->click();
   ASSERT_EQ(boxes.Records().size(), before + 1);
-  EXPECT_EQ(boxes.Records().back().prompt, popt().Language().Strings(427) + "\n" + popt().Language().Strings(424) + "Type mismatch");
-  EXPECT_EQ(boxes.Records().back().title, popt().Language().Strings(425));
+  EXPECT_EQ(boxes.Records().back().prompt, popt().Language().Strings(3624) + ":\n" + popt().Language().Strings(9371) +
+                                               "\n" + AllowedRangeText(RangedField::RoofWindowArea) + "\n" +
+                                               popt().Language().Strings(9377));
+  EXPECT_EQ(boxes.Records().back().title, roof->windowTitle().toStdString());
+  EXPECT_EQ(roof->focusWidget(), roof->rvarde[3]);
   EXPECT_FALSE(Gone(roof));
   EXPECT_TRUE(roof->isVisible());
   for (int i = 0; i <= 8; ++i) EXPECT_EQ(Work().Bvtt_Roof[i], pending.Bvtt_Roof[i]) << i;

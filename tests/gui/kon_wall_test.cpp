@@ -34,6 +34,7 @@
 #include "model/envelope/um_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
 #include "platform/message_box.h"
@@ -137,12 +138,12 @@ TEST_F(KonWallWindow, TheBoxesKeepInStepPerEntryMode) {
   Type(w->vns0[1], "0.03");
   Type(w->vov0[1], "0,04");
   EXPECT_EQ(Singles(w, 1), QStringList({"0.03", "0.04", "0.04", "0.03"}));
-  // Mode 4: each box alone; text that is no number reads as 0.
+  // Mode 4: each box alone; text that is no number stays as typed, for the OK to refuse.
   Type(w->vs0[2], "0.3");
   Type(w->vo0[2], "0.4");
   Type(w->vv0[2], "0.5");
   Type(w->vn0[2], "x");
-  EXPECT_EQ(Singles(w, 2), QStringList({"0.3", "0.4", "0.5", "0"}));
+  EXPECT_EQ(Singles(w, 2), QStringList({"0.3", "0.4", "0.5", "x"}));
   // Leaving the window for another one is no leaving of a box.
   w->vn0[2]->setText("0.6");
   QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
@@ -246,8 +247,11 @@ TEST_F(KonWallWindow, ARefusedOkKeepsTheDialogOpen) {
   w->ok->click();
   EXPECT_EQ(Kon_wall::Loaded(), w);
   ASSERT_GE(boxes.MsgBoxCount(), 1u);
-  EXPECT_EQ(boxes.Records().back().prompt,
-            popt().Language().Strings(1978) + "\n" + popt().Language().Strings(1979));
+  // The refusal names the box, its unit and its range, and selects the box.
+  EXPECT_EQ(boxes.Records().back().prompt, popt().Language().Strings(1961) + ":\n-5 ligger utanför det tillåtna.\n" +
+                                               AllowedRangeText(RangedField::WallArea) + "\n" +
+                                               popt().Language().Strings(9377));
+  EXPECT_EQ(w->focusWidget(), w->v0[0]);
   EXPECT_EQ(Work().Bvtt_Wall(1, 0), area);
   EXPECT_FALSE(appState().Ps_InputTouched);
   // Corrected, the same OK stores.

@@ -39,6 +39,7 @@
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/um_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
 #include "model/run/climate_tables.h"
@@ -253,13 +254,14 @@ TEST_F(KonWinWindow, EntryModesCarryTheValuesOver) {
   EXPECT_EQ(windows.Count(ScriptedMessageWindows::Box::Ok_Form), asked + 1);
   for (QLineEdit* box : {win->v0[2], win->vo0[2], win->vv0[2], win->vn0[2]}) EXPECT_EQ(box->text(), "1.3");
 
-  // Letters stay as typed until the box is left; a number beyond a Single shows 0 at once.
+  // Letters, and a number beyond a Single, stay as typed also when the box is left: the OK
+  // refuses them by name instead of reading a silent 0.
   win->vs0[1]->setText("abc");
   EXPECT_EQ(win->vs0[1]->text(), "abc");
   Leave(win->vs0[1]);
-  EXPECT_EQ(win->vs0[1]->text(), "0");
+  EXPECT_EQ(win->vs0[1]->text(), "abc");
   win->vo0[1]->setText("1e300");
-  EXPECT_EQ(win->vo0[1]->text(), "0");
+  EXPECT_EQ(win->vo0[1]->text(), "1e300");
   win->Cancel->click();
   EXPECT_TRUE(Gone(win));
 }
@@ -320,9 +322,12 @@ TEST_F(KonWinWindow, CancelAndARefusedOkKeepThePendingSet) {
   const std::size_t before = boxes.Records().size();
   win->ok->click();
   ASSERT_EQ(boxes.Records().size(), before + 1);
-  EXPECT_EQ(boxes.Records().back().prompt,
-            popt().Language().Strings(kKonWinAreaText1) + "\n" + popt().Language().Strings(kKonWinAreaText2));
-  EXPECT_EQ(boxes.Records().back().title, popt().Language().Strings(kKonWinCheckTitle));
+  // The refusal names the box, its unit and its range, and selects the box.
+  EXPECT_EQ(boxes.Records().back().prompt, popt().Language().Strings(2029) + ":\n-2 ligger utanför det tillåtna.\n" +
+                                               AllowedRangeText(RangedField::WindowArea) + "\n" +
+                                               popt().Language().Strings(9377));
+  EXPECT_EQ(boxes.Records().back().title, win->windowTitle().toStdString());
+  EXPECT_EQ(win->focusWidget(), win->vs0[0]);
   EXPECT_FALSE(Gone(win));
   same();
   EXPECT_TRUE(appState().Ps_EditedParts.empty());

@@ -23,8 +23,10 @@
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/dialogs/loads/user_2017_edit.h"
 #include "gui/platform/canvas_widget.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/loads/internal_load.h"
+#include "support/mistyped_numbers.h"
 #include "test_window_entry.h"
 
 namespace qn7::gui {
@@ -274,6 +276,45 @@ TEST_F(GuiUser2017Edit, WinterHolidaysOfferTheSameAsWeekdaysAndSummer) {
   w->ok_knapp->click();
   loads->ok->click();
   EXPECT_EQ(internalLoadStore().Data(1, 2, 2, 1, 0)->Option_Simple, 1);
+}
+
+// The source's mean power by day over what a user types by mistake and both decimal signs: a
+// refusal keeps the editor, the stored source and the text, names the box by its row and part of
+// the day, and selects it; a number in range reaches the project.
+TEST_F(GuiUser2017Edit, TheMeanPowerBoxRefusesWhatIsNoNumberInRange) {
+  for (const test::MistypedNumber& typed : test::kMistypedNumbers) {
+    const test::MistypedNumber t{typed.what, typed.text != nullptr ? typed.text : "-1", typed.stored};
+    SCOPED_TRACE(std::string(t.what) + " '" + t.text + "'");
+    Office("svenska");
+    resetInternalLoadStore();
+    const Single before = Stored().Power_Average(1);
+    user_2017* loads = OpenLoadsDialog();
+    ASSERT_NE(loads, nullptr);
+    QPointer<user_2017_edit> w = OpenEditor(loads, 0);
+    ASSERT_FALSE(w.isNull());
+    const std::size_t prompts = boxes.Prompts().size();
+    w->Power_Average[0]->setText(QString::fromUtf8(t.text));
+    w->ok_knapp->click();
+    if (t.stored) {
+      loads->ok->click();
+      EXPECT_FLOAT_EQ(Stored().Power_Average(1), 1.5f);
+    } else {
+      ASSERT_FALSE(w.isNull());
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(w->Power_Average[0]->text().toStdString(), t.text);
+      EXPECT_EQ(w->focusWidget(), w->Power_Average[0]);
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      const std::string prompt = boxes.Prompts().back();
+      const std::string name =
+          (w->Power_Average_Head->text().trimmed() + ", " + w->tex[0]->text().trimmed()).toStdString();
+      EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
+      EXPECT_NE(prompt.find(AllowedRangeText(RangedField::InternalLoadPower)), std::string::npos) << prompt;
+      w->cancel_knapp->click();
+      loads->ok->click();
+      EXPECT_FLOAT_EQ(Stored().Power_Average(1), before);
+    }
+    opened_.DeleteOpenedSince();
+  }
 }
 
 }  // namespace

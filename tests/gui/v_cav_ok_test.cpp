@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -22,7 +23,9 @@
 #include "gui/v_cav_window_fixture.h"
 #include "model/hvac/climate_control_work_set.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
+#include "support/mistyped_numbers.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
@@ -40,12 +43,6 @@ namespace v_cav_ok {
 class GuiVCavOk : public test::VCavWindowTest {
  protected:
   void AfterLoad() override { Pv().Pv_ChangeTime = 100.0; }
-  bool AFailureWasReported() const {
-    const std::string failed = popt().Language().Strings(3315);
-    for (const auto& record : boxes_.Records())
-      if (record.title == failed) return true;
-    return false;
-  }
 };
 
 TEST_F(GuiVCavOk, AnEditedBoxReachesTheWorkingSetAndTheProjectOnlyWithTheOpenersOk) {
@@ -95,11 +92,52 @@ TEST_F(GuiVCavOk, AFailingOkKeepsTheDialogOpenAndTheWorkingSetWhole) {
   cav->ok->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ASSERT_FALSE(cav.isNull());
-  EXPECT_TRUE(AFailureWasReported());
-  EXPECT_EQ(boxes_.Records().back().prompt, popt().Language().Strings(3317));
+  // Refused before the store reads it, by the box's name and range.
+  EXPECT_EQ(boxes_.Records().back().prompt, "Verkningsgrad värmeåtervinning [%]:\n1e40 ligger utanför det tillåtna.\n" +
+                                                AllowedRangeText(RangedField::HeatRecoveryEfficiency) + "\n" +
+                                                popt().Language().Strings(9377));
+  EXPECT_EQ(cav->focusWidget(), cav->invalue[5]);
+  EXPECT_EQ(boxes_.Records().back().title, cav->windowTitle().toStdString());
   EXPECT_FLOAT_EQ(ClimateWork().Bvt_Fantal.at(1), fan);
   EXPECT_FLOAT_EQ(ClimateWork().Bvt_Verkningsgrad.at(1), efficiency);
   EXPECT_FALSE(opener_->isEnabled());
+}
+
+// The fan's SFP box over what a user types by mistake and both decimal signs: a refusal keeps the
+// dialog, the working set and the text; a number in range reaches the working set.
+TEST_F(GuiVCavOk, TheFanPowerBoxRefusesWhatIsNoNumberInRange) {
+  for (const test::MistypedNumber& typed : test::kMistypedNumbers) {
+    const test::MistypedNumber t{typed.what, typed.text != nullptr ? typed.text : "-1", typed.stored};
+    SCOPED_TRACE(std::string(t.what) + " '" + t.text + "'");
+    QPointer<V_CAV> cav = OpenFor(1);
+    ASSERT_FALSE(cav.isNull());
+    const Single fan = ClimateWork().Bvt_Fantal.at(1);
+    const std::size_t before = boxes_.Records().size();
+    cav->fantal->setText(QString::fromUtf8(t.text));
+    cav->ok->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (t.stored) {
+      EXPECT_TRUE(cav.isNull());
+      EXPECT_FLOAT_EQ(ClimateWork().Bvt_Fantal.at(1), 1.5f);
+    } else {
+      ASSERT_FALSE(cav.isNull());
+      EXPECT_EQ(cav->fantal->text().toStdString(), t.text);
+      EXPECT_EQ(cav->focusWidget(), cav->fantal);
+      EXPECT_FLOAT_EQ(ClimateWork().Bvt_Fantal.at(1), fan);
+      ASSERT_EQ(boxes_.Records().size(), before + 1);
+      const std::string& prompt = boxes_.Records().back().prompt;
+      // Named by the caption beside the box, Label(11).
+      std::string caption;
+      for (const QLabel* l : cav->findChildren<QLabel*>("Label"))
+        if (l->property("Index").toInt() == 11) caption = l->text().trimmed().toStdString();
+      ASSERT_FALSE(caption.empty());
+      EXPECT_EQ(prompt.rfind(caption + ":\n", 0), 0u) << prompt;
+      EXPECT_NE(prompt.find(AllowedRangeText(RangedField::SpecificFanPower)), std::string::npos) << prompt;
+      cav->Cancel[0]->click();
+    }
+    opener_->Cancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 // An OK without an edit gives back what the dialog loaded: temperatures, efficiency, leakage,

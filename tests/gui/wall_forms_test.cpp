@@ -45,6 +45,7 @@
 #include "model/envelope/xx_wall_simple_class.h"
 #include "model/envelope/xx_walls_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
@@ -57,6 +58,7 @@
 #include "storage/change_stamp.h"
 #include "storage/project_open.h"
 #include "support/scratch_folder.h"
+#include "support/mistyped_numbers.h"
 #include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
 
@@ -539,6 +541,45 @@ TEST_F(WallWindows, ScreenshotsInBothLanguages) {
     delete parts;
     delete w;
     delete list;
+  }
+}
+
+// The facade's U-value box over what a user types by mistake and both decimal signs: a refusal
+// keeps the dialog, the facade and the text, names the box by its row and selects it; a number in
+// range is stored and marks the project changed.
+TEST_F(WallWindows, TheFacadeUValueBoxRefusesWhatIsNoNumberInRange) {
+  Walls* list = OpenWalls();
+  ASSERT_NE(list, nullptr);
+  for (const test::MistypedNumber& typed : test::kMistypedNumbers) {
+    const char* text = typed.text != nullptr ? typed.text : "-1";
+    SCOPED_TRACE(std::string(typed.what) + " '" + text + "'");
+    Pv().Pv_ChangeTime = kUneditedChangeTime;
+    const Single before = XX_Walls().Wall(4).Wall_Simple().WallUval;
+    QPointer<Wall_Simple> w = EditFacade(list, 3);
+    ASSERT_FALSE(w.isNull());
+    const std::size_t prompts = boxes.Prompts().size();
+    w->UVal_Text->setText(QString::fromUtf8(text));
+    w->Ok->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (typed.stored) {
+      EXPECT_TRUE(w.isNull());
+      EXPECT_FLOAT_EQ(XX_Walls().Wall(4).Wall_Simple().WallUval, 1.5f);
+      // A change is marked; the second way of writing the same number changes nothing.
+      EXPECT_EQ(Pv().Pv_ChangeTime != kUneditedChangeTime, before != 1.5f);
+      continue;
+    }
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->UVal_Text->text().toStdString(), text);
+    EXPECT_EQ(w->focusWidget(), w->UVal_Text);
+    EXPECT_EQ(XX_Walls().Wall(4).Wall_Simple().WallUval, before);
+    EXPECT_EQ(Pv().Pv_ChangeTime, kUneditedChangeTime);
+    ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+    const std::string prompt = boxes.Prompts().back();
+    EXPECT_EQ(prompt.rfind(w->UVal_Label->text().trimmed().toStdString() + ":\n", 0), 0u) << prompt;
+    EXPECT_NE(prompt.find(AllowedRangeText(RangedField::WallUValue)), std::string::npos) << prompt;
+    w->Cancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include <string>
@@ -164,6 +165,29 @@ TEST_F(NumberInputTest, TextToDoubleHasNoFallback) {
     ADD_FAILURE() << "no overflow";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number(), 6);
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// The reader of the boxes that refuse what they cannot read: the whole text or nothing, never the
+// leading number or a 0 for letters; both decimal signs, as NumValue reads them.
+TEST_F(NumberInputTest, StrictNumberReadsTheWholeTextOrNothing) {
+  struct Case {
+    std::string text;
+    double value;
+  };
+  const Case numbers[] = {{"12", 12},       {" 12 ", 12},          {"1,5", 1.5},      {"1.5", 1.5},
+                          {"-600", -600},   {"+3", 3},             {" - 1,25", -1.25}, {"1e30", 1e30},
+                          {"1E-3", 0.001},  {"1 000", 1000},       {"1" + kNbsp + "000,5", 1000.5},
+                          {",5", 0.5},      {"5.", 5},             {"0.", 0},          {"-0", 0}};
+  for (const Case& c : numbers) {
+    const std::optional<double> v = StrictNumber(c.text);
+    ASSERT_TRUE(v.has_value()) << "'" << c.text << "'";
+    EXPECT_DOUBLE_EQ(*v, c.value) << "'" << c.text << "'";
+  }
+  for (const char* text : {"", "   ", "abc", "12 kW", "12abc", "1,5,0", "1.000,5", "1e", "e5", "-", ",", "1e400",
+                           "-1e400", "nan", "inf", "1 ,5", "1  000", "1,5 0", "&H10", "1d3", "0x10", "--1"}) {
+    EXPECT_FALSE(StrictNumber(text).has_value()) << "'" << text << "'";
   }
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }

@@ -1,9 +1,13 @@
 #include "results/window/result_window_regulation.h"
 
+#include <optional>
+#include <string>
+
 #include "common/app_state.h"
 #include "model/regulation/bbr_class.h"
 #include "model/regulation/bbr_version_data.h"
 #include "platform/message_box.h"
+#include "regulation/verdict_basis.h"
 #include "results/window/result_window_state.h"
 #include "results/window/result_window_vars.h"
 #include "settings/form_translation.h"
@@ -21,7 +25,10 @@ void RunUpdate(FormAccess& res) {
   app.Bl_BBRIdle = false;
   BBR_Class& check = RegulationCheck();
   check.Calc();
-  if (BBRVersionData* version = check.VERSIONSDATA()) {
+  BBRVersionData* version = check.VERSIONSDATA();
+  if (const std::optional<std::string> why = version != nullptr ? NoVerdictReason(check) : std::nullopt) {
+    ShowNoVerdict(res, *why);
+  } else if (version != nullptr) {
     version->FillForm(res);
   } else {
     // No version object yet: no values and no verdict.
@@ -46,6 +53,11 @@ void ExplainRow(FormAccess& res, Integer index, bool actual) {
   BBRVersionData* version = RegulationCheck().VERSIONSDATA();
   if (version == nullptr) {
     MsgBox("BBR version ej satt!");
+    return;
+  }
+  // A figure without a verdict explains nothing but why.
+  if (const std::optional<std::string> why = NoVerdictReason(RegulationCheck())) {
+    ShowNoVerdict(res, *why);
     return;
   }
   if (actual) {

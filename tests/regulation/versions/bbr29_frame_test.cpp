@@ -42,6 +42,8 @@ class BBR29FrameTest : public test::StateTest {
     saved_ = regulationVersionLinks();
     regulationVersionLinks().Create = &MakeFrom29;
     res::AddResultWindowControls(res_);
+    // A floor area a building has: the frame judges nothing on an area of 0.
+    Bv().Bv_Totalyta = 1000.0f;
     check_ = std::make_unique<BBR_Class>();
     BBR_Class& m = *check_;
     m.Version = 29;

@@ -45,6 +45,8 @@ class OldVersionFrame : public test::StateTest {
     saved = regulationVersionLinks();
     regulationVersionLinks().Create = CreateOldVersion;
     res::AddResultWindowControls(res);
+    // A floor area a building has: the frame judges nothing on an area of 0.
+    Bv().Bv_Totalyta = 1000.0f;
     Bv().Bv_Roof[0] = 100.0f;
     Bv().Bv_Roof[2] = 0.4f;
     MyPrimEnergy()->MaxPower_Electric.at(0) = 3.0f;

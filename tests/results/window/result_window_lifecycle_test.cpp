@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
@@ -45,6 +46,8 @@ class ResultWindowLifecycleTest : public test::StateTest {
     popt().Language();
     AddResultWindowControls(form);
     forms.Open("Grunden").Add("MNUSpecEnergy", "Menu");
+    // A floor area a building has: the frame judges nothing on an area of 0.
+    Bv().Bv_Totalyta = 1000.0f;
   }
   void TearDown() override {
     resultWindowLinks() = {};

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <vector>
 
 #include "app/main_window_rules.h"
 #include "app/menu_command_logic.h"
@@ -26,6 +27,7 @@
 #include "dialogs/common/message_windows.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/menu_locking.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/building_window_links.h"
@@ -958,6 +960,22 @@ void Bygg_kon::Defval_tak_MouseDown() {
 // ---- closing ----
 
 void Bygg_kon::ok_Click() {
+  std::vector<RangedBox> boxes{{totyta, RangedField::FloorArea},
+                               {voltext, RangedField::InnerVolume},
+                               {leaking, RangedField::Leakage},
+                               {leakfakt, RangedField::LeakageAt20K},
+                               {vink, RangedField::BuildingAngle}};
+  // The storey boxes count only where the area is given by storeys.
+  if (AreaPerPlane[0]->isChecked()) {
+    boxes.push_back({fvarde[0], RangedField::StoreyFloorArea});
+    boxes.push_back({fvarde[3], RangedField::Storeys});
+  }
+  ++ownMessages_;
+  const bool inRange = BoxesInRange(this, boxes, [this](QLineEdit* box) {
+    if (AREAS->isAncestorOf(box)) FLOOR_Click();
+  });
+  --ownMessages_;
+  if (!inRange) return;
   ConstructionSummaryControls c;
   c.AreaPerPlane0 = AreaPerPlane[0]->isChecked() ? 1 : 0;
   c.FlAsSurr = FlAsSurr->isChecked() ? 1 : 0;

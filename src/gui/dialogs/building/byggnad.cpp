@@ -9,6 +9,7 @@
 #include "app/menu_commands.h"
 #include "dialogs/building/building_type_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
@@ -92,6 +93,7 @@ void Byggnad::TypAvByggnad_Click() {
 }
 
 void Byggnad::ok_Click() {
+  if (AntLgt->isVisible() && !BoxesInRange(this, {{AntLgt, RangedField::Flats}})) return;
   // A number of flats that cannot be stored keeps the dialog open.
   if (!StoreBuildingType(TypAvByggnad->currentIndex(), BBRKlimatZon->currentIndex(), AntLgt->text().toStdString()))
     return;

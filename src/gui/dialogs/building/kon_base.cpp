@@ -18,12 +18,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/main_window_rules.h"
 #include "common/app_state.h"
 #include "dialogs/building/ground_store.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/building_window_links.h"
@@ -492,7 +494,8 @@ bool Kon_base::eventFilter(QObject* watched, QEvent* event) {
     if (EnvelopeFocusMove(event)) {
       if (event->type() == QEvent::FocusIn) {
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
-      } else {
+      } else if (StrictNumber(box->text().toStdString())) {
+        // A text that is no number stays as typed for the OK to refuse: read as 0 it would be lost.
         box->setText(QString::fromStdString(CStr(CDbl(NumValue(box->text().toStdString())))));
       }
     }
@@ -561,6 +564,19 @@ void Kon_base::ask_Click(int index) {
 }
 
 void Kon_base::ok_Click() {
+  std::vector<RangedBox> boxes{{bvarde[0], RangedField::SlabArea},
+                               {bvarde[2], RangedField::SlabUValue},
+                               {bvarde[3], RangedField::GroundTemperature},
+                               {bvarde[4], RangedField::SlabOutdoorShare}};
+  // Without a basement its walls are cleared below, whatever they hold.
+  if (extended_ || (BasementEnabled != nullptr && BasementEnabled->isChecked())) {
+    for (const std::size_t i : {std::size_t{6}, std::size_t{7}}) boxes.push_back({bvarde[i], RangedField::BasementWallArea});
+    for (const std::size_t i : {std::size_t{5}, std::size_t{8}}) boxes.push_back({bvarde[i], RangedField::BasementWallUValue});
+  }
+  ++ownMessages_;
+  const bool inRange = BoxesInRange(this, boxes);
+  --ownMessages_;
+  if (!inRange) return;
   GroundDialogTexts t;
   for (std::size_t i = 0; i < bvarde.size(); ++i) t.bvarde[i] = bvarde[i]->text().toStdString();
   t.FloorHeatEnabled = FloorHeatEnabled->isChecked() ? 1 : 0;

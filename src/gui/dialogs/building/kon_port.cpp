@@ -9,10 +9,12 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "app/menu_command_logic.h"
 #include "dialogs/building/roof_door_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/bygg_kon.h"
@@ -241,6 +243,10 @@ void Kon_Port::Calc_Click() {
 }
 
 void Kon_Port::ok_Click() {
+  std::vector<RangedBox> boxes;
+  for (QLineEdit* box : Area) boxes.push_back({box, RangedField::DoorArea});
+  for (QLineEdit* box : Uval) boxes.push_back({box, RangedField::DoorUValue});
+  if (!BoxesInRange(this, boxes)) return;
   DoorDialogTexts t;
   for (std::size_t i = 0; i < 4; ++i) {
     t.Area[i] = Area[i]->text().toStdString();

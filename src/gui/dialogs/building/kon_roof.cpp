@@ -15,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "app/main_window_rules.h"
 #include "app/menu_command_logic.h"
@@ -22,6 +23,7 @@
 #include "dialogs/building/roof_door_store.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/building_window_links.h"
@@ -286,6 +288,17 @@ void Kon_roof::CooldbrigeChange_Click() {
 void Kon_roof::Command3D2_Click() { close(); }
 
 void Kon_roof::ok_Click() {
+  const RangedField fields[] = {RangedField::RoofArea,       RangedField::RoofHeaviness,   RangedField::RoofUValue,
+                                RangedField::RoofWindowArea, RangedField::RoofGlassShare,  RangedField::RoofSolarFactor,
+                                RangedField::RoofWindowUValue};
+  static_assert(std::size(fields) == std::tuple_size_v<decltype(rvarde)>);
+  std::vector<RangedBox> boxes;
+  for (std::size_t i = 0; i < rvarde.size(); ++i) boxes.push_back({rvarde[i], fields[i]});
+  boxes.push_back({intshade, RangedField::CurtainSolarFactor});
+  ++ownMessages_;
+  const bool inRange = BoxesInRange(this, boxes);
+  --ownMessages_;
+  if (!inRange) return;
   RoofDialogTexts t;
   for (std::size_t i = 0; i < rvarde.size(); ++i) t.rvarde[i] = Text(rvarde[i]);
   t.skugg_af = skugg_af->isChecked() ? 1 : 0;

@@ -14,12 +14,14 @@
 #include <QTimer>
 
 #include <exception>
+#include <vector>
 
 #include "app/main_window_rules.h"
 #include "common/app_state.h"
 #include "dialogs/building/kon_wall_store.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/building_window_links.h"
@@ -321,6 +323,8 @@ void Kon_wall::CopyDown(int r) {
 }
 
 void Kon_wall::Box_LostFocus(QLineEdit* box) {
+  // A text that is no number stays as typed for the OK to refuse: read as 0 it would be lost.
+  if (!StrictNumber(Text(box))) return;
   SetText(box, CStr(CDbl(NumValue(std::string_view(Text(box))))));
   for (int r = 0; r < kRows; ++r) {
     if (box == v0[r]) {
@@ -456,6 +460,14 @@ void Kon_wall::ok_Click() {
   // single boxes first.
   if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr && focused->parentWidget() != this)
     Box_LostFocus(focused);
+  const RangedField fields[kRows] = {RangedField::WallArea, RangedField::WallHeaviness, RangedField::WallUValue};
+  std::vector<RangedBox> boxes;
+  for (int r = 0; r < kRows; ++r)
+    for (QLineEdit* box : {v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]}) boxes.push_back({box, fields[r]});
+  ++ownMessages_;
+  const bool inRange = BoxesInRange(this, boxes);
+  --ownMessages_;
+  if (!inRange) return;
   KonWallControls c;
   for (int r = 0; r < kRows; ++r) {
     c.single[r] = {Text(vs0[r]), Text(vo0[r]), Text(vv0[r]), Text(vn0[r])};

@@ -15,12 +15,14 @@
 #include <QTimer>
 
 #include <exception>
+#include <vector>
 
 #include "app/main_window_rules.h"
 #include "common/app_state.h"
 #include "dialogs/building/kon_win_store.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/building_window_links.h"
@@ -421,12 +423,14 @@ void Kon_win::Box_Change(QLineEdit* box) {
   try {
     static_cast<void>(CSng(CDbl(NumValue(std::string_view(Text(box))))));
   } catch (const RuntimeError&) {
-    box->setText(QStringLiteral("0"));
+    // Beyond a Single: kept as typed, so that the OK names it instead of a silent 0.
   }
 }
 
 void Kon_win::Box_LostFocus(QLineEdit* box) {
   Pv().Pl_WindowChange = -1;
+  // A text that is no number stays as typed for the OK to refuse: read as 0 it would be lost.
+  if (!StrictNumber(Text(box))) return;
   SetText(box, CStr(CDbl(NumValue(std::string_view(Text(box))))));
   for (int r = 0; r < kBoxRows; ++r) {
     const QString t = box->text();
@@ -677,6 +681,16 @@ void Kon_win::ok_Click() {
   // A box the OK was reached from by its access key has not been left yet.
   if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr && focused != intshade)
     Box_LostFocus(focused);
+  const RangedField fields[kBoxRows] = {RangedField::WindowArea, RangedField::WindowSolarFactor,
+                                        RangedField::WindowUValue, RangedField::WindowGlassShare};
+  std::vector<RangedBox> boxes;
+  for (int r = 0; r < kBoxRows; ++r)
+    for (QLineEdit* box : {v0[r], vns0[r], vov0[r], vs0[r], vo0[r], vv0[r], vn0[r]}) boxes.push_back({box, fields[r]});
+  boxes.push_back({intshade, RangedField::CurtainSolarFactor});
+  ++ownMessages_;
+  const bool inRange = BoxesInRange(this, boxes);
+  --ownMessages_;
+  if (!inRange) return;
   KonWinControls c;
   for (int r = 0; r < kModeRows; ++r) {
     c.shownMode[r] = WinShownMode(Panel1[r], Panel2[r], Panel4[r]);

@@ -15,11 +15,13 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window_rules.h"
 #include "dialogs/building/wall_simple_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/platform/control_kind.h"
@@ -482,6 +484,26 @@ void Wall_Simple::ThermalBridge_Click() {
 // ---- closing ----
 
 void Wall_Simple::Ok_Click() {
+  const std::pair<QLineEdit*, RangedField> fields[] = {
+      {Area_Text, RangedField::WallArea},
+      {Intertia_Text, RangedField::WallHeavinessClass},
+      {UVal_Text, RangedField::WallUValue},
+      {PortArea_Text, RangedField::DoorArea},
+      {PortUVal_Text, RangedField::DoorUValue},
+      {WindowArea_Text, RangedField::WindowArea},
+      {WindowGlasPart_Text, RangedField::WindowGlassShare},
+      {WindowSolarFactor_Text, RangedField::WindowSolarFactor},
+      {WindowUVal_Text, RangedField::WindowUValue},
+      {WindowCurtain_Text, RangedField::CurtainSolarFactor}};
+  std::vector<RangedBox> boxes;
+  for (const auto& [box, field] : fields) {
+    // A part the wall does not have is hidden with its boxes; the row's label names the box.
+    if (!box->isVisibleTo(this)) continue;
+    const auto* label = findChild<QLabel*>(box->objectName().replace("_Text", "_Label"));
+    const QString name = label != nullptr ? label->text().trimmed() : QString();
+    boxes.push_back({box, field, name.toStdString()});
+  }
+  if (!BoxesInRange(this, boxes)) return;
   XX_Wall_Class& wall = XX_Walls().Wall(WallIndex);
   const std::string name = wall.Name;
   const XX_WallSimple_Class before = wall.Wall_Simple();

@@ -256,6 +256,9 @@ class V_CAV : public QDialog {
   void ApplyOpening(const SystemSettingsOpening& opening);
   void Cancel_Click(int index);
   void ok_Click();
+  // The OK's refusal of a box that is no number in its range, before anything is read.
+  bool BoxesInTheirRanges();
+  std::string BoxCaption(const char* name, int index) const;
   void WireFlowLimits();
   void WireSupplyTemperature();
   // After the advanced fan panel is built: its exhaust-fan boxes are wired by name.

@@ -25,6 +25,11 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/menu_command_logic.h"
 #include "app/menu_commands.h"
@@ -33,6 +38,7 @@
 #include "gui/app/main_window_ref.h"
 #include "gui/common/form_ref.h"
 #include "gui/common/menu_locking.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/hvac/fonsteroppningar_form.h"
@@ -486,12 +492,30 @@ void V_VAL_I::RestoreDesign() {
   }
 }
 
+bool V_VAL_I::TemperaturesInRange() {
+  std::vector<RangedBox> boxes;
+  // Without a requirement on the highest temperature its rows hold the marker 999, no figure.
+  const int rows = coolon->isChecked() ? (Setpoint_on[0]->isChecked() ? 3 : 2) : 1;
+  const std::pair<QLabel*, int> captions[] = {{text6, 0}, {MaxLabel, 1}, {SetLabel, 2}};
+  for (const auto& [label, k] : std::span(captions, static_cast<std::size_t>(rows))) {
+    // The row's caption and the part of the day name the box better than the frame alone.
+    for (const auto& [part, box] : {std::pair{Label5, tvarde[k]}, std::pair{Label6, tvarde[k + 10]}})
+      boxes.push_back({box, RangedField::IndoorTemperature,
+                       (Frame4->title() + ": " + label->text().trimmed() + ", " + part->text()).toStdString()});
+  }
+  ++firing_;
+  const bool inRange = BoxesInRange(this, boxes);
+  --firing_;
+  return inRange;
+}
+
 void V_VAL_I::FireOf(QObject* control, const char* event) {
   Fire(control->objectName().toStdString(), IndexOf(control), event);
 }
 
 void V_VAL_I::Fire(const std::string& control, int index, const char* event) {
   if (!loaded_ || !dialog_) return;
+  if (control == "OK" && std::string_view(event) == "Click" && !TemperaturesInRange()) return;
   QPointer<V_VAL_I> alive(this);
   ++firing_;
   RunReported([&] { dialog_->OnEvent(control, index, event); });

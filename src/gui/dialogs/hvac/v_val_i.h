@@ -124,6 +124,9 @@ class V_VAL_I : public QDialog, private VValIHost {
   // The event to the dialog, while the window is loaded.
   void Fire(const std::string& control, int index, const char* event);
   void FireOf(QObject* control, const char* event);
+  // The OK's refusal of an indoor temperature that is no number in its range, before the dialog
+  // reads any.
+  bool TemperaturesInRange();
   void Show();
   void Activate();
 

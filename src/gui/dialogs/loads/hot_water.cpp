@@ -17,6 +17,7 @@
 #include <exception>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "app/menu_command_logic.h"
@@ -24,6 +25,7 @@
 #include "dialogs/common/message_windows.h"
 #include "dialogs/loads/hot_water_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/loads/hot_water_controls.h"
@@ -981,6 +983,36 @@ void HotWater::ok_Click() {
     MsgBox(Text(kShareOutOfRangeText), vbOKOnly);
     return;
   }
+  std::vector<RangedBox> boxes{{ford[0], RangedField::HotWaterDayShare},
+                               {ford[1], RangedField::HotWaterDayShare},
+                               {HeatBalance, RangedField::HotWaterHeatToBuilding},
+                               {TempKallvatten, RangedField::ColdWaterTemperature},
+                               {TempVarmvatten, RangedField::HotWaterTemperature},
+                               {YtaPerlagenh, RangedField::FloorAreaPerFlat},
+                               {gm, RangedField::FlowPerFlat},
+                               {Qm, RangedField::MaxFlowPerFlat},
+                               {Fi, RangedField::ExceedanceFactor},
+                               {a, RangedField::FlowExceedanceFactor},
+                               {racp, RangedField::WaterHeatCapacity}};
+  // A field the dialog works out itself holds its figure, not the user's.
+  const std::pair<const ValueField*, RangedField> typed[] = {
+      {&Lagenh, RangedField::HotWaterFlats},
+      {&Normflper, RangedField::HotWaterNormFlowPerTap},
+      {&Normfl, RangedField::HotWaterNormFlow},
+      {&sannofl, RangedField::HotWaterProbableFlow},
+      {&QtvvPow, wholeBuilding_ ? RangedField::HotWaterPowerWhole : RangedField::HotWaterPowerPerArea},
+      {&Tvvenergi, wholeBuilding_ ? RangedField::HotWaterEnergyWhole : RangedField::HotWaterEnergyPerArea}};
+  for (const auto& [field, range] : typed)
+    if (!field->C->isChecked()) boxes.push_back({field->T, range});
+  if (VVCIN_Check->isChecked()) {
+    boxes.push_back({VVCIN_1_Text, RangedField::HotWaterCirculationLoss});
+    boxes.push_back({VVCIN_2_Text, RangedField::HotWaterTapEnergy});
+  }
+  if (!Utnytjc->isChecked()) boxes.push_back({Utnytj, RangedField::HotWaterUseHours});
+  if (!BoxesInRange(this, boxes, [this](QLineEdit* box) {
+        if (Detalj->isAncestorOf(box)) Command1_Click();
+      }))
+    return;
   HotWaterDialogInput in;
   in.monthlyDistribution = DistSTAR_Option[1]->isChecked();
   in.vvcLoss = Number(VVCIN_1_Text->text());

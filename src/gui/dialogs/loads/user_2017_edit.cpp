@@ -16,9 +16,11 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dialogs/loads/user_2017_dialog.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -427,7 +429,26 @@ bool user_2017_edit::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+bool user_2017_edit::TypedValuesInRange() {
+  std::vector<RangedBox> boxes;
+  // A box the chosen options hide holds nothing the OK uses.
+  const auto add = [&](QLineEdit* box, RangedField field, const QString& name) {
+    if (box->isVisibleTo(this)) boxes.push_back({box, field, name.trimmed().toStdString()});
+  };
+  add(AndelBrukarEl, RangedField::LoadShareOfUserElectricity, Option_Simple[5]->text());
+  for (std::size_t i = 0; i < 2; ++i) {
+    const QString part = ", " + tex[i]->text().trimmed();
+    add(Power_Average[i], RangedField::InternalLoadPower, Power_Average_Head->text().trimmed() + part);
+    add(Sammanlagring_Energy[i], RangedField::EnergyDiversityFactor, Sammanlagring_Energy_Head->text().trimmed() + part);
+    add(Sammanlagring_Power[i], RangedField::PowerDiversityFactor, Sammanlagring_Power_Head->text().trimmed() + part);
+  }
+  add(LPersonVärmeVal, RangedField::PersonHeat, LPersonVärme->text());
+  add(Andelsomvärmzon_value, RangedField::ZoneHeatingShare, Andelsomvärmzon->text());
+  return BoxesInRange(this, boxes);
+}
+
 void user_2017_edit::Ok() {
+  if (!TypedValuesInRange()) return;
   HeatSourceTypedValues typed;
   typed.AndelBrukarEl = AndelBrukarEl->text().toStdString();
   typed.zoneIndex = ZonCombo->currentIndex();

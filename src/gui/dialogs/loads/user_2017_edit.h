@@ -108,6 +108,8 @@ class user_2017_edit : public QDialog {
   void StorePoint();
   void ClosePointEditor();
   void Ok();
+  // The OK's refusal of a shown box that is no number in its range, before any is read.
+  bool TypedValuesInRange();
 
   std::unique_ptr<HeatSourceEditor> core_;
   std::function<void()> returned_;

@@ -1,0 +1,78 @@
+#include "gui/common/ranged_boxes.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "runtime/convert.h"
+
+namespace qn7::gui {
+
+namespace {
+
+// Makes current every tab and stacked page that holds the box.
+void BringForward(QLineEdit* box) {
+  QWidget* child = box;
+  for (QWidget* parent = box->parentWidget(); parent != nullptr; child = parent, parent = parent->parentWidget()) {
+    if (auto* stack = qobject_cast<QStackedWidget*>(parent)) {
+      stack->setCurrentWidget(child);
+      if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) tabs->setCurrentWidget(child);
+    }
+  }
+}
+
+// Shown, or hidden only by a tab or page that BringForward makes current.
+bool Reachable(const QWidget* box, const QWidget* window) {
+  for (const QWidget* w = box; w != nullptr && w != window; w = w->parentWidget())
+    if (w->isHidden() && qobject_cast<const QStackedWidget*>(w->parentWidget()) == nullptr) return false;
+  return true;
+}
+
+}  // namespace
+
+bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
+                  const std::function<void(QLineEdit*)>& reveal, PassedText passedText) {
+  std::vector<std::pair<QLineEdit*, double>> passed;
+  const RangedBox* refused = nullptr;
+  std::string message;
+  for (const RangedBox& b : boxes) {
+    if (b.box == nullptr || !b.box->isEnabled()) continue;
+    const FieldCheck check = CheckFieldText(b.field, b.box->text().toStdString(), b.name);
+    if (check.ok) {
+      passed.emplace_back(b.box, check.value);
+      continue;
+    }
+    // A box the user can see before a hidden one that carries the same text for the OK.
+    const bool shown = Reachable(b.box, window);
+    if (refused == nullptr || (shown && !Reachable(refused->box, window))) {
+      refused = &b;
+      message = check.message;
+    }
+    if (shown) break;
+  }
+  if (refused != nullptr) {
+    MsgBox(message, vbOKOnly + vbExclamation, window->windowTitle().toStdString());
+    QLineEdit* box = refused->box;
+    BringForward(box);
+    if (reveal && !box->isVisibleTo(window)) reveal(box);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+    return false;
+  }
+  if (passedText == PassedText::AsTyped) return true;
+  // Only once every box has passed: a refused OK leaves every text as the user typed it.
+  for (const auto& [box, value] : passed) {
+    double read = 0.0;
+    if (!TryParseLocaleNumber(box->text().toStdString(), read) || read != value)
+      box->setText(QString::fromStdString(CStr(value)));
+  }
+  return true;
+}
+
+}  // namespace qn7::gui

@@ -1,0 +1,39 @@
+#pragma once
+// The check an input window's OK runs on its number boxes before it stores anything: a text that
+// is no number, or a number outside its field's range, is refused with a message that names the
+// box, its unit and the allowed range; the model keeps its value, the window stays open and the
+// box is selected for the correction.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/input/field_ranges.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace qn7::gui {
+
+struct RangedBox {
+  RangedBox(QLineEdit* b, RangedField f, std::string n = {}) : box(b), field(f), name(std::move(n)) {}
+  QLineEdit* box;
+  RangedField field;
+  std::string name;  // a better name than the table's (an indexed row); empty for the table's
+};
+
+// How a passing box's text goes on to the OK: in the system's form where a reader behind the OK
+// reads with the system's decimal sign, as typed where the OK keeps the typed text itself.
+enum class PassedText { SystemForm, AsTyped };
+
+// True when every enabled box holds a number in its range. With SystemForm, a box that passes but
+// whose text the system's own reading would take otherwise ("1.5" under a decimal comma) is
+// rewritten in the system's form, so that every reader behind the OK reads the number the check
+// read. Otherwise
+// the first box that fails (a shown one before a hidden one holding its copy) is named in a
+// message titled by the window, brought into view (its tab made current; `reveal` for a panel of
+// the window's own) and selected, and the answer is false.
+bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
+                  const std::function<void(QLineEdit*)>& reveal = {}, PassedText passed = PassedText::SystemForm);
+
+}  // namespace qn7::gui

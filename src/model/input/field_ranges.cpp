@@ -1,0 +1,222 @@
+#include "model/input/field_ranges.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "settings/language_texts.h"
+#include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+// Named rather than anonymous: the folder's sources are compiled as one unit.
+namespace field_range_detail {
+
+constexpr Integer kNotANumberText = 9370;
+constexpr Integer kEmptyText = 9371;
+constexpr Integer kOutsideText = 9372;
+constexpr Integer kFromToText = 9373;
+constexpr Integer kAboveAtMostText = 9374;
+constexpr Integer kFromBelowText = 9375;
+constexpr Integer kAboveBelowText = 9376;
+constexpr Integer kUnchangedText = 9377;
+
+// The quantities; the largest figures a building has with a wide margin.
+constexpr FieldRange Area(Integer name) { return {0.0, 1.0e6, true, true, "m²", name}; }
+constexpr FieldRange UValue(Integer name) { return {0.0, 10.0, true, true, "W/m²K", name}; }
+constexpr FieldRange Factor(Integer name) { return {0.0, 1.0, true, true, "", name}; }
+constexpr FieldRange Percent(Integer name) { return {0.0, 100.0, true, true, "%", name}; }
+constexpr FieldRange Temperature(Integer name) { return {-60.0, 60.0, true, true, "°C", name}; }
+
+struct Row {
+  RangedField field;
+  FieldRange range;
+};
+
+constexpr Row kRows[] = {
+    {RangedField::FloorArea, {0.0, 1.0e7, false, true, "m²", 9807}},
+    {RangedField::Flats, {0.0, 32767.0, true, true, "", 966}},
+    {RangedField::StoreyFloorArea, {0.0, 1.0e7, false, true, "m²", 350}},
+    {RangedField::Storeys, {1.0, 300.0, true, true, "", 355}},
+    {RangedField::InnerVolume, {0.0, 1.0e8, false, true, "m³", 372}},
+    {RangedField::RoomHeight, {0.0, 100.0, false, true, "m", 374}},
+    {RangedField::Leakage, {0.0, 50.0, true, true, "1/h", 3629}},
+    {RangedField::LeakageAt20K, {0.0, 50.0, true, true, "1/h", 3630}},
+    {RangedField::BuildingAngle, {-360.0, 360.0, true, true, "°", 373}},
+    {RangedField::WallArea, Area(1961)},
+    {RangedField::WallHeaviness, Factor(1952)},
+    {RangedField::WallUValue, UValue(1935)},
+    {RangedField::WallHeavinessClass, {0.0, 3.0, true, true, "", 1945}},
+    {RangedField::WindowArea, Area(2029)},
+    {RangedField::WindowSolarFactor, Factor(855)},
+    {RangedField::WindowUValue, UValue(1934)},
+    {RangedField::WindowGlassShare, Percent(2018)},
+    {RangedField::CurtainSolarFactor, Factor(3425)},
+    {RangedField::RoofArea, Area(341)},
+    {RangedField::RoofHeaviness, Factor(343)},
+    {RangedField::RoofUValue, UValue(347)},
+    {RangedField::RoofWindowArea, Area(3624)},
+    {RangedField::RoofGlassShare, Percent(2018)},
+    {RangedField::RoofSolarFactor, Factor(855)},
+    {RangedField::RoofWindowUValue, UValue(349)},
+    {RangedField::DoorArea, {0.0, 1.0e6, true, true, "m²", 1888, true}},
+    {RangedField::DoorUValue, UValue(1889)},
+    {RangedField::SlabArea, Area(363)},
+    {RangedField::SlabUValue, UValue(358)},
+    {RangedField::GroundTemperature, Temperature(361)},
+    {RangedField::SlabOutdoorShare, Factor(7584)},
+    {RangedField::BasementWallArea, Area(363)},
+    {RangedField::BasementWallUValue, UValue(358)},
+    {RangedField::HotWaterFlats, {0.0, 1.0e5, true, true, "", 976}},
+    {RangedField::HotWaterNormFlowPerTap, {0.0, 10.0, true, true, "l/s", 2802}},
+    {RangedField::HotWaterNormFlow, {0.0, 1.0e4, true, true, "l/s", 2800}},
+    {RangedField::HotWaterProbableFlow, {0.0, 1.0e4, true, true, "l/s", 980}},
+    {RangedField::HotWaterPowerPerArea, {0.0, 1000.0, true, true, "W/m²", 2799}},
+    {RangedField::HotWaterPowerWhole, {0.0, 1.0e5, true, true, "kW", 2799}},
+    {RangedField::HotWaterEnergyPerArea, {0.0, 1000.0, true, true, "kWh/m²", 2791}},
+    {RangedField::HotWaterEnergyWhole, {0.0, 1.0e5, true, true, "MWh", 2791}},
+    {RangedField::HotWaterCirculationLoss, {0.0, 1000.0, true, true, "kWh/m²", 9418}},
+    {RangedField::HotWaterTapEnergy, {0.0, 1000.0, true, true, "kWh/m²", 9419}},
+    {RangedField::HotWaterUseHours, {0.0, 8760.0, true, true, "h", 2793}},
+    {RangedField::HotWaterDayShare, Percent(2810)},
+    {RangedField::HotWaterHeatToBuilding, Percent(9424)},
+    {RangedField::ColdWaterTemperature, {0.0, 100.0, true, true, "°C", 2784}},
+    {RangedField::HotWaterTemperature, {0.0, 100.0, true, true, "°C", 2781}},
+    {RangedField::FloorAreaPerFlat, {0.0, 1.0e4, false, true, "m²", 2783}},
+    {RangedField::FlowPerFlat, {0.0, 10.0, true, true, "l/s", 2780}},
+    {RangedField::MaxFlowPerFlat, {0.0, 10.0, true, true, "l/s", 2779}},
+    {RangedField::ExceedanceFactor, Factor(2776)},
+    {RangedField::FlowExceedanceFactor, {0.0, 100.0, true, true, "", 2778}},
+    {RangedField::WaterHeatCapacity, {0.0, 1.0e4, false, true, "kJ/m³K", 2777}},
+    {RangedField::IndoorTemperature, Temperature(1046)},
+    {RangedField::SupplyAirTemperature, Temperature(2591)},
+    {RangedField::OutdoorTemperatureLimit, Temperature(5466)},
+    {RangedField::HeatRecoveryEfficiency, Percent(5472)},
+    {RangedField::SpecificFanPower, {0.0, 20.0, true, true, "kW/(m³/s)", 5577}},
+    // Its unit is the list's beside the box (l/s, l/s m², air changes, ...); the bound is any.
+    {RangedField::AirFlow, {0.0, 1.0e6, true, true, "", 9551}},
+    {RangedField::LoadShareOfUserElectricity, Percent(0)},
+    {RangedField::InternalLoadPower, {0.0, 1.0e4, true, true, "", 0}},
+    {RangedField::EnergyDiversityFactor, Factor(3123)},
+    {RangedField::PowerDiversityFactor, Factor(3122)},
+    {RangedField::PersonHeat, {0.0, 1.0e4, true, true, "W", 0}},
+    {RangedField::ZoneHeatingShare, Percent(0)},
+};
+
+constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);
+
+// The table by field; a field without its row is a fault of the table, found at the first use.
+const std::array<const FieldRange*, kFieldCount>& Table() {
+  static const std::array<const FieldRange*, kFieldCount> table = [] {
+    std::array<const FieldRange*, kFieldCount> t{};
+    for (const Row& row : kRows) t[static_cast<std::size_t>(row.field)] = &row.range;
+    for (const FieldRange* range : t)
+      if (range == nullptr) throw std::logic_error("a ranged field has no range");
+    return t;
+  }();
+  return table;
+}
+
+std::string Text(Integer n) { return popt().Language().Strings(n); }
+
+std::string Replaced(std::string text, std::string_view mark, const std::string& with) {
+  const std::size_t at = text.find(mark);
+  if (at != std::string::npos) text.replace(at, mark.size(), with);
+  return text;
+}
+
+bool InRange(const FieldRange& r, double value) {
+  if (!std::isfinite(value)) return false;
+  const bool aboveMin = r.minIncluded ? value >= r.min : value > r.min;
+  const bool belowMax = r.maxIncluded ? value <= r.max : value < r.max;
+  return aboveMin && belowMax;
+}
+
+std::string NameOf(const FieldRange& r, const std::string& boxName) {
+  if (!boxName.empty()) return boxName;
+  return r.nameText != 0 ? Text(r.nameText) : std::string();
+}
+
+// `typed`: the refusal of a box's text, which also says that the project kept its value.
+FieldCheck Refused(RangedField field, const std::string& boxName, const std::string& why, bool typed) {
+  const FieldRange& r = RangeOf(field);
+  FieldCheck check;
+  const std::string name = NameOf(r, boxName);
+  check.message = (name.empty() ? std::string() : name + ":\n") + why + "\n" + AllowedRangeText(field);
+  if (typed) check.message += "\n" + Text(kUnchangedText);
+  return check;
+}
+
+}  // namespace field_range_detail
+
+using namespace field_range_detail;
+
+const FieldRange& RangeOf(RangedField field) {
+  const auto index = static_cast<std::size_t>(field);
+  if (index >= kFieldCount) throw std::out_of_range("no such ranged field");
+  return *Table()[index];
+}
+
+std::string RangeBoundText(double value) {
+  const std::string& decimal = popt().SDECIMAL.empty() ? std::string(".") : popt().SDECIMAL;
+  char buffer[64];
+  if (std::fabs(value) >= 1.0e12) {
+    // Far beyond any bound: the power of ten says it, the digits would not.
+    std::snprintf(buffer, sizeof buffer, "%.3g", value);
+    std::string text(buffer);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, decimal);
+    return text;
+  }
+  std::snprintf(buffer, sizeof buffer, "%.6f", std::fabs(value));
+  std::string digits(buffer);
+  // Trailing zeros of the fraction, and a bare point, say nothing.
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  if (!digits.empty() && digits.back() == '.') digits.pop_back();
+  const std::size_t point = digits.find('.');
+  std::string whole = digits.substr(0, point);
+  const std::string fraction = point == std::string::npos ? std::string() : digits.substr(point + 1);
+  std::string grouped;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (i > 0 && (whole.size() - i) % 3 == 0) grouped += ' ';
+    grouped += whole[i];
+  }
+  std::string text = value < 0.0 ? "-" + grouped : grouped;
+  if (!fraction.empty()) text += decimal + fraction;
+  return text;
+}
+
+std::string AllowedRangeText(RangedField field) {
+  const FieldRange& r = RangeOf(field);
+  const Integer pattern = r.minIncluded ? (r.maxIncluded ? kFromToText : kFromBelowText)
+                                        : (r.maxIncluded ? kAboveAtMostText : kAboveBelowText);
+  std::string text = Replaced(Replaced(Text(pattern), "%1", RangeBoundText(r.min)), "%2", RangeBoundText(r.max));
+  if (r.unit[0] != '\0') text += std::string(" ") + r.unit;
+  return text + ".";
+}
+
+FieldCheck CheckFieldValue(RangedField field, double value, const std::string& boxName) {
+  if (InRange(RangeOf(field), value)) return {true, value, {}};
+  const std::string shown = std::isfinite(value) ? RangeBoundText(value) : std::string("?");
+  return Refused(field, boxName, Replaced(Text(kOutsideText), "%1", shown), false);
+}
+
+FieldCheck CheckFieldText(RangedField field, std::string_view text, const std::string& boxName) {
+  bool blank = true;
+  for (const char c : text)
+    if (c != ' ' && c != '\t') blank = false;
+  if (blank && RangeOf(field).blankIsZero) return CheckFieldText(field, "0", boxName);
+  const std::optional<double> value = StrictNumber(text);
+  if (!value) {
+    if (blank) return Refused(field, boxName, Text(kEmptyText), true);
+    return Refused(field, boxName, Replaced(Text(kNotANumberText), "%1", std::string(text)), true);
+  }
+  if (InRange(RangeOf(field), *value)) return {true, *value, {}};
+  // The text as typed: a bound written back would hide what was wrong with it.
+  return Refused(field, boxName, Replaced(Text(kOutsideText), "%1", std::string(text)), true);
+}
+
+}  // namespace qn7

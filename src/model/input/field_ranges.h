@@ -1,0 +1,129 @@
+#pragma once
+// The range of every typed physical quantity, beside the fields it guards, and the one check that
+// the input windows run on a box's text before their OK stores anything. A range is what a real
+// building can have: a figure outside it is a typing slip, and a calculation on it would show a
+// verdict on nonsense.
+#include <string>
+#include <string_view>
+
+#include "runtime/types.h"
+
+namespace qn7 {
+
+// One entry per typed field (the model member it fills in the comment).
+enum class RangedField {
+  // the building
+  FloorArea,            // Bv_Totalyta, A-temp
+  Flats,                // Bv_Byggnad_Typ[1], flats of a dwelling
+  StoreyFloorArea,      // Bv_Floor[0], floor area per storey
+  Storeys,              // Bv_Floor[3], storeys above ground
+  InnerVolume,          // Bv_VOLYM
+  RoomHeight,           // the room height that gives the volume
+  Leakage,              // Bv_Leaking, air changes per hour without driving force
+  LeakageAt20K,         // Bv_Leaking2, air changes per hour at 20 K
+  BuildingAngle,        // Omgivning().ByggnadsVinkel, degrees from south
+  // facades
+  WallArea,             // Bv_Wall(d, 0)
+  WallHeaviness,        // Bv_Wall(d, 1)
+  WallUValue,           // Bv_Wall(d, 2)
+  WallHeavinessClass,   // the class 1..3 that gives Bv_Wall(d, 1); 0 keeps the factor
+  // windows
+  WindowArea,           // Bv_Window(d, 0)
+  WindowSolarFactor,    // Bv_Window(d, 1)
+  WindowUValue,         // Bv_Window(d, 2)
+  WindowGlassShare,     // Bv_Window(d, 3), percent
+  CurtainSolarFactor,   // Lv_InternalShade, Bv_Roof[8]
+  // roof
+  RoofArea,             // Bv_Roof[0]
+  RoofHeaviness,        // Bv_Roof[1]
+  RoofUValue,           // Bv_Roof[2]
+  RoofWindowArea,       // Bv_Roof[3]
+  RoofGlassShare,       // Bv_Roof[4], percent
+  RoofSolarFactor,      // Bv_Roof[5]
+  RoofWindowUValue,     // Bv_Roof[6]
+  // doors
+  DoorArea,             // Bv_PortArea[d]
+  DoorUValue,           // Bv_PortUVal[d]
+  // the ground
+  SlabArea,             // Bv_Base[0]
+  SlabUValue,           // Bv_Base[1]
+  GroundTemperature,    // Bv_Base[3]
+  SlabOutdoorShare,     // Bv_BaseFloor_AirInfluence
+  BasementWallArea,     // the cellar walls' areas against the ground and outdoor air
+  BasementWallUValue,   // and their U-values
+  // hot water (QVV())
+  HotWaterFlats,             // Lägenh
+  HotWaterNormFlowPerTap,    // Normflper
+  HotWaterNormFlow,          // Normfl
+  HotWaterProbableFlow,      // sannofl
+  HotWaterPowerPerArea,      // QtvvPow per floor area
+  HotWaterPowerWhole,        // QtvvPow of the whole building
+  HotWaterEnergyPerArea,     // Tvvenergi per floor area
+  HotWaterEnergyWhole,       // Tvvenergi of the whole building
+  HotWaterCirculationLoss,   // the circulation's loss of a split energy
+  HotWaterTapEnergy,         // the tap water's part of a split energy
+  HotWaterUseHours,          // Utnytj, hours of full use a year
+  HotWaterDayShare,          // ford, percent of the day's use by day or by night
+  HotWaterHeatToBuilding,    // HeatBalance, percent
+  ColdWaterTemperature,      // TempKallvatten
+  HotWaterTemperature,       // TempVarmvatten
+  FloorAreaPerFlat,          // YtaPerlagenh
+  FlowPerFlat,               // gm
+  MaxFlowPerFlat,            // Qm
+  ExceedanceFactor,          // Fi
+  FlowExceedanceFactor,      // a
+  WaterHeatCapacity,         // racp, kJ/m³K
+  // the climate-control system
+  IndoorTemperature,         // the lowest, highest and set-point indoor temperatures by day and night
+  // an air-handling unit
+  SupplyAirTemperature,      // the supply-air temperatures and their limits
+  OutdoorTemperatureLimit,   // the outdoor temperatures where the supply air or the flow changes
+  HeatRecoveryEfficiency,    // percent
+  SpecificFanPower,          // SFP, kW/(m³/s)
+  AirFlow,                   // a flow in the unit its list shows
+  // an internal heat source of the loads
+  LoadShareOfUserElectricity,  // AndelBrukarEl, percent
+  InternalLoadPower,           // Power_Average, day and night
+  EnergyDiversityFactor,       // Sammanlagring_Energy
+  PowerDiversityFactor,        // Sammanlagring_Power
+  PersonHeat,                  // the heat of a person, W
+  ZoneHeatingShare,            // Andelsomvärmzon, percent
+  // the end of the table
+  Count
+};
+
+struct FieldRange {
+  double min = 0.0;
+  double max = 0.0;
+  bool minIncluded = true;
+  bool maxIncluded = true;
+  const char* unit = "";  // as the messages write it after the bounds; may be empty
+  Integer nameText = 0;   // the language text that names the box; 0: its window names it
+  bool blankIsZero = false;  // a box left blank means none (a facade without doors)
+};
+
+const FieldRange& RangeOf(RangedField field);
+
+// What the check found in a box's text: its number when it holds one in its range, else the
+// message that says why not, naming the box, its unit and the allowed range.
+struct FieldCheck {
+  bool ok = false;
+  double value = 0.0;
+  std::string message;
+};
+
+// The text read strictly (StrictNumber) and then checked against the range. `boxName` names the
+// box where the window knows a better name than the table's (an indexed row, say); empty takes
+// the table's text.
+FieldCheck CheckFieldText(RangedField field, std::string_view text, const std::string& boxName = {});
+// The same for a value the program holds (an area read from the project, say).
+FieldCheck CheckFieldValue(RangedField field, double value, const std::string& boxName = {});
+
+// A bound as the messages write it: the language's decimal sign, digit groups of a space, no
+// exponent.
+std::string RangeBoundText(double value);
+
+// The message line "Allowed: ..." of a field's range.
+std::string AllowedRangeText(RangedField field);
+
+}  // namespace qn7

@@ -1,0 +1,402 @@
+// Bad input refused where it is typed, over the input windows a user meets first: each window's
+// box gets the texts a user types by mistake and the two ways of writing a decimal number, in
+// both languages. A refusal names the box, its unit and its range, keeps the window open with the
+// box selected and the model's value as it was; a number in range is stored.
+#include "gui/common/ranged_boxes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calc/run_driver.h"
+#include "dialogs/common/message_windows.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/byggnad.h"
+#include "gui/dialogs/building/kon_base.h"
+#include "gui/dialogs/building/kon_port.h"
+#include "gui/dialogs/building/kon_roof.h"
+#include "gui/dialogs/building/kon_wall.h"
+#include "gui/dialogs/building/kon_win.h"
+#include "gui/dialogs/hvac/v_val_i.h"
+#include "gui/dialogs/loads/hot_water.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/modal_driver.h"
+#include "model/envelope/construction_work_set.h"
+#include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
+#include "model/input/lv_input.h"
+#include "model/loads/hot_water_class.h"
+#include "model/loads/qvv_class.h"
+#include "platform/message_box.h"
+#include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/mistyped_numbers.h"
+#include "support/scratch_folder.h"
+#include "support/shipped_program_folder.h"
+#include "support/source_tree_language.h"
+#include "support/state_fixture.h"
+
+namespace qn7::gui {
+namespace {
+
+struct Language {
+  const char* file;
+  const char* decimal;
+};
+std::ostream& operator<<(std::ostream& os, const Language& l) { return os << l.file; }
+
+// One box of one window: how the window is opened from the summary, the box, how a user types
+// into it and presses OK, and where the OK stores the box's value.
+struct WindowBox {
+  const char* name;
+  RangedField field;
+  std::function<QWidget*(Bygg_kon*)> open;  // null: the summary itself
+  std::function<QLineEdit*(QWidget*)> box;
+  std::function<QPushButton*(QWidget*)> ok;
+  std::function<double()> stored;
+  const char* below;  // a number just below the range
+  double accepted = 1.5;  // what one and a half is stored as
+};
+
+// The first shown box of a row that has one box per mode.
+QLineEdit* Shown(std::initializer_list<QLineEdit*> boxes) {
+  for (QLineEdit* b : boxes)
+    if (b->isVisible()) return b;
+  return nullptr;
+}
+
+template <class W>
+W* As(QWidget* w) {
+  return qobject_cast<W*>(w);
+}
+
+std::vector<WindowBox> Boxes() {
+  return {
+      {"A-temp", RangedField::FloorArea, nullptr, [](QWidget* w) { return As<Bygg_kon>(w)->totyta; },
+       [](QWidget* w) { return As<Bygg_kon>(w)->OK; }, [] { return double{Bv().Bv_Totalyta}; }, "0"},
+      {"inner volume", RangedField::InnerVolume, nullptr, [](QWidget* w) { return As<Bygg_kon>(w)->voltext; },
+       [](QWidget* w) { return As<Bygg_kon>(w)->OK; }, [] { return double{Bv().Bv_VOLYM}; }, "0"},
+      {"leakage", RangedField::Leakage, nullptr, [](QWidget* w) { return As<Bygg_kon>(w)->leaking; },
+       [](QWidget* w) { return As<Bygg_kon>(w)->OK; }, [] { return double{Bv().Bv_Leaking}; }, "-0,1"},
+      {"facade U-value", RangedField::WallUValue,
+       [](Bygg_kon* s) -> QWidget* {
+         s->FASADER->click();
+         return Kon_wall::Loaded();
+       },
+       [](QWidget* w) {
+         Kon_wall* d = As<Kon_wall>(w);
+         return Shown({d->v0[2], d->vns0[2], d->vs0[2]});
+       },
+       [](QWidget* w) { return As<Kon_wall>(w)->ok; }, [] { return double{Work().Bvtt_Wall(0, 2)}; }, "-1"},
+      {"window U-value", RangedField::WindowUValue,
+       [](Bygg_kon* s) -> QWidget* {
+         s->WINDOWS->click();
+         return Kon_win::Loaded();
+       },
+       [](QWidget* w) {
+         Kon_win* d = As<Kon_win>(w);
+         return Shown({d->v0[2], d->vns0[2], d->vs0[2]});
+       },
+       [](QWidget* w) { return As<Kon_win>(w)->ok; }, [] { return double{Work().Bvtt_Window(0, 2)}; }, "-1"},
+      {"roof U-value", RangedField::RoofUValue,
+       [](Bygg_kon* s) -> QWidget* {
+         s->ROOF->click();
+         return Kon_roof::Loaded();
+       },
+       [](QWidget* w) { return As<Kon_roof>(w)->rvarde[2]; }, [](QWidget* w) { return As<Kon_roof>(w)->ok; },
+       [] { return double{Work().Bvtt_Roof[2]}; }, "-1"},
+      {"door U-value", RangedField::DoorUValue,
+       [](Bygg_kon* s) -> QWidget* {
+         s->DOORS->click();
+         return Kon_Port::Loaded();
+       },
+       [](QWidget* w) { return As<Kon_Port>(w)->Uval[0]; }, [](QWidget* w) { return As<Kon_Port>(w)->ok; },
+       [] { return double{Work().Bvtt_PortUVal[0]}; }, "-1"},
+      {"ground temperature", RangedField::GroundTemperature,
+       [](Bygg_kon* s) -> QWidget* {
+         s->BFLOOR->click();
+         return Kon_base::Loaded();
+       },
+       [](QWidget* w) { return As<Kon_base>(w)->bvarde[3]; }, [](QWidget* w) { return As<Kon_base>(w)->ok; },
+       [] { return double{Work().Bvtt_Base[3]}; }, "-61"},
+      {"flats", RangedField::Flats,
+       [](Bygg_kon*) -> QWidget* {
+         Byggnad* w = Byggnad::ShowModeless();
+         for (int type = 0; type < w->TypAvByggnad->count() && !w->AntLgt->isVisible(); ++type)
+           w->TypAvByggnad->setCurrentIndex(type);
+         return w;
+       },
+       [](QWidget* w) { return As<Byggnad>(w)->AntLgt; }, [](QWidget* w) { return As<Byggnad>(w)->ok; },
+       [] { return static_cast<double>(Bv().Bv_Byggnad_Typ.at(1)); }, "-1", 2.0},  // a whole number, halves to even
+      {"lowest indoor temperature", RangedField::IndoorTemperature,
+       [](Bygg_kon*) -> QWidget* { return V_VAL_I::ShowModeless(); },
+       [](QWidget* w) { return As<V_VAL_I>(w)->tvarde[0]; }, [](QWidget* w) { return As<V_VAL_I>(w)->OK; },
+       [] { return double{Lv().Lv_MinTillatenTemp.at(1, 1)}; }, "-61"},
+  };
+}
+
+// The refusal's message: the box's name first, its range and unit in it.
+void ExpectRefusal(const std::string& prompt, RangedField field) {
+  // A window may add the row to the name: the first line starts with the name and ends the name.
+  const std::string name = popt().Language().Strings(RangeOf(field).nameText);
+  EXPECT_EQ(prompt.rfind(name, 0), 0u) << prompt;
+  const std::size_t firstLineEnd = prompt.find('\n');
+  EXPECT_TRUE(firstLineEnd != std::string::npos && prompt[firstLineEnd - 1] == ':') << prompt;
+  EXPECT_NE(prompt.find(AllowedRangeText(field)), std::string::npos) << prompt;
+}
+
+class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  void SetUp() override {
+    SummaryWindowTest::SetUp();
+    buildingWindowLinks().ShowUmItegated = nullptr;
+    popt().CheckChange = 0;
+    test::StartProgramInShippedFolder(folder_.path());
+  }
+  void TearDown() override {
+    CloseAll();
+    SummaryWindowTest::TearDown();
+  }
+  static void CloseAll() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->inherits("QDialog")) delete w;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // The office opened afresh in the language, its summary shown, and the row's window on it.
+  QWidget* Open(const WindowBox& row) {
+    CloseAll();
+    LoadLanguage(GetParam().file);
+    popt().SDECIMAL = GetParam().decimal;
+    OpenOffice();
+    Bygg_kon* summary = OpenSummary();
+    if (summary == nullptr) return nullptr;
+    if (!row.open) return summary;
+    return Settled(row.open(summary));
+  }
+
+  ScopedMessageWindows windows;
+};
+
+TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
+  const bool swedish = std::string(GetParam().file) == "svenska";
+  const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+  for (const WindowBox& row : Boxes()) {
+    for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+      const std::string text = t.text == nullptr ? row.below : t.text;
+      SCOPED_TRACE(std::string(row.name) + ", " + t.what + " '" + text + "'");
+      QPointer<QWidget> w = Open(row);
+      ASSERT_FALSE(w.isNull());
+      QLineEdit* box = row.box(w);
+      ASSERT_NE(box, nullptr);
+      const double before = row.stored();
+      const std::size_t prompts = boxes.Prompts().size();
+
+      Bygg_kon* summary = qobject_cast<Bygg_kon*>(w.data());
+      if (summary != nullptr && summary->AREAS->isAncestorOf(box)) summary->FLOOR->click();
+      Type(box, QString::fromStdString(text));
+      if (summary != nullptr) summary->OK_AREAS->click();
+      row.ok(w)->click();
+
+      if (t.stored) {
+        EXPECT_TRUE(Gone(w) || !w->isVisible());
+        EXPECT_FLOAT_EQ(static_cast<float>(row.stored()), static_cast<float>(row.accepted));
+        continue;
+      }
+      ASSERT_FALSE(Gone(w));
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(row.stored(), before);
+      // What was typed stays, as the window writes it when the box is left: a number in its own
+      // form, an emptied area as 0.
+      const std::optional<double> number = StrictNumber(text);
+      if (number) {
+        EXPECT_EQ(StrictNumber(box->text().toStdString()), number) << box->text().toStdString();
+      } else if (text.empty() && row.field == RangedField::FloorArea) {
+        EXPECT_EQ(box->text(), "0");
+      } else {
+        EXPECT_EQ(box->text().toStdString(), text);
+      }
+      EXPECT_EQ(w->focusWidget(), box);
+      EXPECT_TRUE(box->isVisible());
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      ExpectRefusal(boxes.Prompts().back(), row.field);
+      EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
+    }
+  }
+}
+
+// The helper on a window of its own: a box on a tab behind is brought forward and selected, a
+// disabled box is the program's and passes, a shown box is named before a hidden one holding its
+// copy, and a passing text takes the system's form only where the OK's reader needs it.
+class RangedBoxHelper : public test::StateTest {
+ protected:
+  void SetUp() override {
+    test::StateTest::SetUp();
+    ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+    popt().SDECIMAL = ",";
+    auto* layout = new QVBoxLayout(&window_);
+    layout->addWidget(tabs_);
+    for (QWidget* page : {first_, second_}) {
+      new QVBoxLayout(page);
+      tabs_->addTab(page, "page");
+    }
+    first_->layout()->addWidget(front_);
+    second_->layout()->addWidget(behind_);
+    layout->addWidget(hidden_);
+    hidden_->hide();
+    window_.setWindowTitle("Fönster");
+    window_.show();
+  }
+
+  ScopedLocaleSigns signs_{swedishLocaleSigns()};
+  ScriptedMessageBoxes boxes_;
+  QDialog window_;
+  QTabWidget* tabs_ = new QTabWidget(&window_);
+  QWidget* first_ = new QWidget;
+  QWidget* second_ = new QWidget;
+  QLineEdit* front_ = new QLineEdit("0,3", first_);
+  QLineEdit* behind_ = new QLineEdit("0,4", second_);
+  QLineEdit* hidden_ = new QLineEdit("0,5", &window_);
+};
+
+TEST_F(RangedBoxHelper, ABoxOnATabBehindIsBroughtForwardAndSelected) {
+  behind_->setText("abc");
+  ASSERT_EQ(tabs_->currentWidget(), first_);
+  EXPECT_FALSE(BoxesInRange(&window_, {{front_, RangedField::WallUValue}, {behind_, RangedField::WallUValue}}));
+  EXPECT_EQ(tabs_->currentWidget(), second_);
+  EXPECT_EQ(window_.focusWidget(), behind_);
+  EXPECT_EQ(behind_->selectedText(), "abc");
+  ASSERT_EQ(boxes_.Records().size(), 1u);
+  EXPECT_EQ(boxes_.Records().back().title, "Fönster");
+  // The boxes keep what was typed, the passing one too.
+  EXPECT_EQ(front_->text(), "0,3");
+}
+
+TEST_F(RangedBoxHelper, ADisabledBoxPassesAndAShownBoxIsNamedBeforeAHiddenOne) {
+  front_->setText("x");
+  front_->setEnabled(false);
+  EXPECT_TRUE(BoxesInRange(&window_, {{front_, RangedField::WallUValue}}));
+  EXPECT_TRUE(boxes_.Records().empty());
+  hidden_->setText("-1");
+  behind_->setText("-2");
+  EXPECT_FALSE(BoxesInRange(&window_, {{hidden_, RangedField::WallUValue}, {behind_, RangedField::WallUValue}}));
+  ASSERT_EQ(boxes_.Records().size(), 1u);
+  EXPECT_NE(boxes_.Records().back().prompt.find("-2 ligger utanför"), std::string::npos) << boxes_.Records().back().prompt;
+  EXPECT_EQ(window_.focusWidget(), behind_);
+}
+
+TEST_F(RangedBoxHelper, APassingTextTakesTheSystemsFormOnlyWhereTheReaderNeedsIt) {
+  front_->setText("1.5");
+  behind_->setText("1 000");
+  EXPECT_TRUE(BoxesInRange(&window_, {{front_, RangedField::WallArea}, {behind_, RangedField::WallArea}}));
+  EXPECT_EQ(front_->text(), "1,5");
+  EXPECT_EQ(behind_->text(), "1000");
+  front_->setText("2.5");
+  EXPECT_TRUE(BoxesInRange(&window_, {{front_, RangedField::WallArea}}, {}, PassedText::AsTyped));
+  EXPECT_EQ(front_->text(), "2.5");
+  EXPECT_TRUE(boxes_.Records().empty());
+}
+
+// The hot-water dialog, modal and opened as its menu item opens it on the dwelling.
+struct HotWaterBox {
+  const char* name;
+  RangedField field;
+  std::function<QLineEdit*(HotWater*)> box;
+  std::function<double()> stored;
+  const char* below;
+};
+
+class RangedHotWaterBoxes : public test::EnvelopeWindowTest, public ::testing::WithParamInterface<Language> {
+ protected:
+  void SetUp() override {
+    EnvelopeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    runDriverHook() = [](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {
+      hotWater().Menu = 0;  // as every run does
+    };
+  }
+  void TearDown() override {
+    runDriverHook() = nullptr;
+    EnvelopeWindowTest::TearDown();
+  }
+
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes;
+};
+
+TEST_P(RangedHotWaterBoxes, TheHotWaterDialogRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
+  const bool swedish = std::string(GetParam().file) == "svenska";
+  const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+  const HotWaterBox rows[] = {
+      {"heat to the building", RangedField::HotWaterHeatToBuilding, [](HotWater* w) { return w->HeatBalance; },
+       [] { return double{hotWater().HeatBalance}; }, "-1"},
+      {"tap water temperature", RangedField::HotWaterTemperature, [](HotWater* w) { return w->TempVarmvatten; },
+       [] { return double{QVV().TempVarmvatten}; }, "-1"},
+  };
+  for (const HotWaterBox& row : rows) {
+    for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+      const std::string text = t.text == nullptr ? row.below : t.text;
+      SCOPED_TRACE(std::string(row.name) + ", " + t.what + " '" + text + "'");
+      LoadLanguage(GetParam().file);
+      popt().SDECIMAL = GetParam().decimal;
+      ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), "Hyresfast.QN7"));
+      hotWater().Menu = 0;
+      const double before = row.stored();
+      std::size_t prompts = 0;
+      Grunden main;
+      bool acted = false;
+      test::ModalDriver<HotWater> driver([&](HotWater* w) {
+        acted = true;
+        prompts = boxes.Prompts().size();  // the load's own notes before
+        QLineEdit* box = row.box(w);
+        if (w->Detalj->isAncestorOf(box)) w->Command1->click();
+        Type(box, QString::fromStdString(text));
+        if (w->Detalj->isAncestorOf(box)) w->ok_p->click();
+        w->ok[0]->click();
+        if (t.stored) return;
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->focusWidget(), box);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(row.stored(), before);
+        w->Cancel->click();
+      });
+      HotWater::ShowModal();
+      ASSERT_TRUE(acted);
+      ASSERT_FALSE(driver.TimedOut());
+      if (t.stored) {
+        EXPECT_FLOAT_EQ(static_cast<float>(row.stored()), 1.5f);
+        continue;
+      }
+      EXPECT_EQ(row.stored(), before);
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      ExpectRefusal(boxes.Prompts().back(), row.field);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RangedHotWaterBoxes,
+                         ::testing::Values(Language{"svenska", ","}, Language{"english", "."}),
+                         [](const auto& info) { return std::string(info.param.file); });
+
+INSTANTIATE_TEST_SUITE_P(Languages, RangedBoxes,
+                         ::testing::Values(Language{"svenska", ","}, Language{"english", "."}),
+                         [](const auto& info) { return std::string(info.param.file); });
+
+}  // namespace
+}  // namespace qn7::gui

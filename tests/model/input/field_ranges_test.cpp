@@ -1,0 +1,164 @@
+// The range table of the typed quantities and the check the input windows run on a box's text:
+// what passes, what is refused on each side of a bound, and what the refusal tells the user.
+#include "model/input/field_ranges.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/shipped_text_numbers.h"
+#include "support/source_tree_language.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class FieldRanges : public test::StateTest {
+ protected:
+  void SetUp() override {
+    test::StateTest::SetUp();
+    ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
+    popt().SDECIMAL = ",";
+  }
+};
+
+// A field without a text is named by its window (its row's caption as shown).
+TEST_F(FieldRanges, EveryFieldHasARangeAndANameInBothLanguages) {
+  const std::set<int> swedish = test::ShippedTextNumbers("svenska.cod");
+  const std::set<int> english = test::ShippedTextNumbers("english.cod");
+  for (int f = 0; f < static_cast<int>(RangedField::Count); ++f) {
+    const FieldRange& r = RangeOf(static_cast<RangedField>(f));
+    EXPECT_LT(r.min, r.max) << f;
+    if (r.nameText != 0) {
+      EXPECT_TRUE(swedish.count(r.nameText) == 1 && english.count(r.nameText) == 1) << f << " text " << r.nameText;
+    }
+  }
+  for (int n = 9370; n <= 9379; ++n) EXPECT_TRUE(swedish.count(n) == 1 && english.count(n) == 1) << n;
+}
+
+// The quantities' physical bounds: areas and volumes above 0 where a building needs them, U-values
+// 0..10 W/m²K, factors 0..1, shares 0..100 %, temperatures -60..+60 °C.
+TEST_F(FieldRanges, TheQuantitiesKeepTheirPhysicalBounds) {
+  struct Bound {
+    RangedField field;
+    double min, max;
+    bool minIncluded;
+    const char* unit;
+  };
+  const Bound bounds[] = {
+      {RangedField::FloorArea, 0, 1e7, false, "m²"},        {RangedField::InnerVolume, 0, 1e8, false, "m³"},
+      {RangedField::WallUValue, 0, 10, true, "W/m²K"},      {RangedField::WindowUValue, 0, 10, true, "W/m²K"},
+      {RangedField::DoorUValue, 0, 10, true, "W/m²K"},      {RangedField::SlabUValue, 0, 10, true, "W/m²K"},
+      {RangedField::WindowSolarFactor, 0, 1, true, ""},     {RangedField::RoofGlassShare, 0, 100, true, "%"},
+      {RangedField::GroundTemperature, -60, 60, true, "°C"}, {RangedField::WallArea, 0, 1e6, true, "m²"},
+  };
+  for (const Bound& b : bounds) {
+    const FieldRange& r = RangeOf(b.field);
+    EXPECT_EQ(r.min, b.min) << static_cast<int>(b.field);
+    EXPECT_EQ(r.max, b.max) << static_cast<int>(b.field);
+    EXPECT_EQ(r.minIncluded, b.minIncluded) << static_cast<int>(b.field);
+    EXPECT_TRUE(r.maxIncluded) << static_cast<int>(b.field);
+    EXPECT_STREQ(r.unit, b.unit) << static_cast<int>(b.field);
+  }
+}
+
+struct TextCase {
+  RangedField field;
+  const char* text;
+  bool ok;
+  double value;  // when ok
+};
+
+// Each bound with a case on either side, and the texts a classic reader would have made 0.
+TEST_F(FieldRanges, TheCheckReadsStrictlyAndKeepsEachBound) {
+  const TextCase cases[] = {
+      {RangedField::FloorArea, "432", true, 432},
+      {RangedField::FloorArea, "1,5", true, 1.5},
+      {RangedField::FloorArea, "1.5", true, 1.5},
+      {RangedField::FloorArea, "0", false, 0},  // the area must be above 0
+      {RangedField::FloorArea, "0,001", true, 0.001},
+      {RangedField::FloorArea, "-600", false, 0},
+      {RangedField::FloorArea, "10000000", true, 1e7},
+      {RangedField::FloorArea, "10000000,5", false, 0},
+      {RangedField::FloorArea, "1e30", false, 0},
+      {RangedField::FloorArea, "abc", false, 0},
+      {RangedField::FloorArea, "", false, 0},
+      {RangedField::FloorArea, "12 m2", false, 0},
+      {RangedField::WallUValue, "0", true, 0},
+      {RangedField::WallUValue, "-0,0001", false, 0},
+      {RangedField::WallUValue, "10", true, 10},
+      {RangedField::WallUValue, "10,0001", false, 0},
+      {RangedField::WindowSolarFactor, "1", true, 1},
+      {RangedField::WindowSolarFactor, "1,01", false, 0},
+      {RangedField::GroundTemperature, "-60", true, -60},
+      {RangedField::GroundTemperature, "-60,5", false, 0},
+      {RangedField::GroundTemperature, "60", true, 60},
+      {RangedField::GroundTemperature, "61", false, 0},
+      {RangedField::Storeys, "0", false, 0},
+      {RangedField::Storeys, "1", true, 1},
+      {RangedField::DoorArea, "", true, 0},  // a facade without doors
+      {RangedField::DoorUValue, "", false, 0},
+  };
+  for (const TextCase& c : cases) {
+    const FieldCheck check = CheckFieldText(c.field, c.text);
+    EXPECT_EQ(check.ok, c.ok) << static_cast<int>(c.field) << " '" << c.text << "'";
+    if (c.ok) {
+      EXPECT_DOUBLE_EQ(check.value, c.value) << c.text;
+      EXPECT_TRUE(check.message.empty()) << c.text;
+    } else {
+      EXPECT_FALSE(check.message.empty()) << c.text;
+    }
+  }
+}
+
+// The refusal names the box, what is wrong with it, its unit and the allowed range, and says that
+// nothing was changed, in the language in use.
+TEST_F(FieldRanges, TheRefusalNamesTheBoxItsUnitAndTheRange) {
+  const FieldCheck negative = CheckFieldText(RangedField::FloorArea, "-600");
+  EXPECT_EQ(negative.message,
+            "Total golvarea (A-Temp) [m²]:\n-600 ligger utanför det tillåtna.\n"
+            "Tillåtet: över 0 och högst 10 000 000 m².\nInget har ändrats i projektet.");
+  const FieldCheck letters = CheckFieldText(RangedField::WallUValue, "abc");
+  EXPECT_TRUE(Contains(letters.message, "\"abc\" är inget tal.")) << letters.message;
+  EXPECT_TRUE(Contains(letters.message, "Tillåtet: från 0 till 10 W/m²K.")) << letters.message;
+  EXPECT_TRUE(Contains(CheckFieldText(RangedField::WallUValue, " ").message, "Rutan är tom.")) << letters.message;
+  // A row the window names itself.
+  EXPECT_EQ(CheckFieldText(RangedField::DoorArea, "x", "Söder").message.rfind("Söder:\n", 0), 0u);
+
+  ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  popt().SDECIMAL = ".";
+  EXPECT_EQ(CheckFieldText(RangedField::SlabOutdoorShare, "1.5").message,
+            popt().Language().Strings(7584) +
+                ":\n1.5 is outside the allowed range.\nAllowed: from 0 to 1.\nNothing has been changed in the project.");
+}
+
+// A value the program holds is no typing: its refusal says nothing of the project's value.
+TEST_F(FieldRanges, AHeldValueIsRefusedWithoutTheTypingLine) {
+  EXPECT_TRUE(CheckFieldValue(RangedField::FloorArea, 432.0).ok);
+  const FieldCheck held = CheckFieldValue(RangedField::FloorArea, -600.0);
+  EXPECT_FALSE(held.ok);
+  EXPECT_EQ(held.message,
+            "Total golvarea (A-Temp) [m²]:\n-600 ligger utanför det tillåtna.\nTillåtet: över 0 och högst 10 000 000 m².");
+  EXPECT_FALSE(CheckFieldValue(RangedField::WallUValue, std::nan("")).ok);
+}
+
+TEST_F(FieldRanges, ABoundIsWrittenWithTheLanguagesDecimalSignAndDigitGroups) {
+  EXPECT_EQ(RangeBoundText(10000000), "10 000 000");
+  EXPECT_EQ(RangeBoundText(1000), "1 000");
+  EXPECT_EQ(RangeBoundText(100), "100");
+  EXPECT_EQ(RangeBoundText(0), "0");
+  EXPECT_EQ(RangeBoundText(-60), "-60");
+  EXPECT_EQ(RangeBoundText(0.5), "0,5");
+  EXPECT_EQ(RangeBoundText(1e30), "1e+30");
+  popt().SDECIMAL = ".";
+  EXPECT_EQ(RangeBoundText(-0.25), "-0.25");
+}
+
+}  // namespace
+}  // namespace qn7
