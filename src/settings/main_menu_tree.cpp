@@ -166,7 +166,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Cmd("MNU_tyngd", "MNUBuilding", "57"),
     Sep("MNUBuilding_m0", "MNUBuilding"),
     Cmd("MNU_Construc", "MNUBuilding", "Konstruktion 2018").Inert(),
-    Sub("MNU_Construc_Parts", "MNUBuilding", "Konstuktionsdelar 2018"),
+    Sub("MNU_Construc_Parts", "MNUBuilding", "Konstruktionsdelar 2018"),
     Cmd("MNU_Construc_Fasad", "MNU_Construc_Parts", "Fasader"),
     Cmd("MNU_Construc_Fasaddelar", "MNU_Construc_Parts", "Fasaddelar"),
     Cmd("MNU_Construc_FasaddelarMaterial", "MNU_Construc_Parts", "Väggelement").Inert(),

@@ -187,7 +187,7 @@ void UmItegated::Build() {
   UmPlace(Hints1, 7560, 120, 2640, 345);
   DescriptionV = MakeButton(this, "DescriptionV", "Beskrivning", -1, 4133);
   UmPlace(DescriptionV, 10320, 120, 2160, 345);
-  Administera = MakeButton(this, "Administera", "Administera", -1, kUmAdministerText);
+  Administera = MakeButton(this, "Administera", "Administrera", -1, kUmAdministerText);
   UmPlace(Administera, 10320, 120, 2160, 345);
   Administera->raise();
 
