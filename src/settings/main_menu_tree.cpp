@@ -150,7 +150,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Cmd("MNUEdit_sunDelete", "MNULoc", "7600"),
     Cmd("mnu_dvut", "MNULoc", "DVUT"),
     Sub("Mnudetal", "MNULoc", "Detaljer").Hidden(),
-    Cmd("MNUClimateChange", "Mnudetal", "Skapa/Ädra  klimat"),
+    Cmd("MNUClimateChange", "Mnudetal", "Skapa/Ändra  klimat"),
     Cmd("MNUSolFlyttning", "Mnudetal", "Lagring av solinstrålning"),
     Cmd("MNUKlimatOwn", "Mnudetal", "73"),
     Cmd("MNULatentCool", "Mnudetal", "Latent kylbehov"),

@@ -207,7 +207,7 @@ TEST_F(GuiSmallTools, TheSpecialCharacterButtonsPutTheirCharacterOnTheClipboard)
   QPointer<Spcialesign> window = qobject_cast<Spcialesign*>(WindowRegistry::Instance().Find("Spcialesign"));
   ASSERT_FALSE(window.isNull());
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Copy speciale sign"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Copy special sign"));
   window->specsignz[3]->click();
   EXPECT_EQ(board.GetText(), "±");
   window->specsignz[0]->click();

@@ -26,6 +26,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "platform/canvas.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -76,7 +77,7 @@ void CalcLeakForm::Build() {
   using namespace calc_leak_layout;
   const LeakDataTexts initial = DefaultLeakDataTexts();
   for (int i = 0; i < kLeakDataCount; ++i) {
-    Data[i] = NamedControl(new QLineEdit(QString::fromStdString(initial[i]), this), "Data", i);
+    Data[i] = NamedControl(new QLineEdit(QString::fromStdString(WithDecimalSign(initial[i])), this), "Data", i);
     Data[i]->setFixedWidth(LayoutPixels(kLeakBoxTwips));
   }
 

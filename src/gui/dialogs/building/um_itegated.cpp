@@ -31,6 +31,7 @@
 #include "model/envelope/um_class.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -331,7 +332,7 @@ void UmItegated::BuildPanels() {
   UmPlace(TypicalValues, 720, 1920, 11220, 3780);
   const double jointWidth = 2880, valueWidth = 1200, unitWidth = 1980;
   auto cell = [this](const char* text, double left, double top, double width, bool bold) {
-    QLabel* label = MakeLabel(TypicalValues, "TypicalCell", text);
+    QLabel* label = MakeLabel(TypicalValues, "TypicalCell", WithDecimalSign(text).c_str());
     if (bold) {
       QFont font = label->font();
       font.setBold(true);

@@ -83,7 +83,7 @@ void SetNameBoxTyping(QLineEdit* box, QLabel* info, bool typing) {
 VENT_2017::VENT_2017(QWidget* parent) : QDialog(parent), myAggregat_(std::make_unique<Aggregate_All_Class>()) {
   using namespace vent_unit_list;
   setObjectName(kVent2017FormName);
-  setWindowTitle(QString::fromUtf8("Ventilationsaggreagat"));
+  setWindowTitle(QString::fromUtf8("Ventilationsaggregat"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
