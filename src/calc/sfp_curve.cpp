@@ -39,7 +39,7 @@ void SfpDescribe(const SfpCurveInputs& in, SfpDrawing& out) {
     case kSfpStandard:
       if (in.systemType == kSfpVariableAirVolume) {
         const bool speed = in.speedControl == 1;
-        out.desc0 = std::string(speed ? "(X)" : "( )") + " SFP varierar med flödet upphöjt till 1.5";
+        out.desc0 = std::string(speed ? "(X)" : "( )") + " SFP varierar med flödet upphöjt till 1,5";
         out.desc1 = std::string(speed ? "( )" : "(X)") + " SFP varierar med flödet upphöjt till 1";
       } else {
         out.desc0 = "SFP är konstant";
@@ -47,10 +47,10 @@ void SfpDescribe(const SfpCurveInputs& in, SfpDrawing& out) {
       }
       break;
     case kSfpLinear: out.desc0 = "SFP varierar linjärt"; out.desc1.clear(); break;
-    case kSfpSpeedWithMin: out.desc0 = "SFP varierar med flödet upphöjt till 1.5"; out.desc1.clear(); break;
+    case kSfpSpeedWithMin: out.desc0 = "SFP varierar med flödet upphöjt till 1,5"; out.desc1.clear(); break;
     case kSfpVanesWithMin: out.desc0 = "SFP varierar med flödet upphöjt till 1"; out.desc1.clear(); break;
     case kSfpSpeedTypical:
-      out.desc0 = "SFP varierar med flödet upphöjt till 1.5 ";
+      out.desc0 = "SFP varierar med flödet upphöjt till 1,5 ";
       out.desc1 = "då flödet är större än 25% av dim flöde";
       break;
     case kSfpVanesTypical:

@@ -188,6 +188,14 @@ std::string StandardButtonCaption(int answer) {
   return {};
 }
 
+std::string ToolkitLanguageCode() {
+  const std::string name = LCase(popt().Language().LanguageName);
+  if (name == "english") return {};
+  if (name == "eesti" || name == "estonian") return "et";
+  // The program's texts are Swedish wherever no other language file is loaded.
+  return "sv";
+}
+
 std::string JoinLanguageTexts(std::span<const Variant> parts) {
   std::string joined;
   for (const Variant& part : parts) joined += part.IsString() ? part.GetString() : LanguageText(CInt(part));

@@ -91,5 +91,7 @@ bool IsNumberText(std::string_view text);
 // the button (vbOK, vbCancel, vbAbort, vbRetry, vbIgnore, vbYes, vbNo); empty while the language
 // has no text for it, and for any other code.
 std::string StandardButtonCaption(int answer);
+// The loaded language as the window toolkit's locale code ("sv", "et"); empty for English.
+std::string ToolkitLanguageCode();
 
 }  // namespace qn7

@@ -1,5 +1,6 @@
 #include "settings/formatting.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -233,6 +234,31 @@ std::string FormatWithDigits(const Variant& v, Integer n) {
 std::string Log10Text(double v) {
   if (!(v > 0)) Raise(Err::InvalidCall);
   return Format(std::nearbyint(Log10(v) + 0.5), "0.0000");
+}
+
+std::string WithDecimalSign(std::string_view text) {
+  const std::string& sign = currentLocaleSigns().decimal;
+  const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  const auto word = [&](std::size_t i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    return c == '_' || c == '.' || c >= 0x80 || std::isalnum(c) != 0;
+  };
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '.' || !digit(i + 1)) {
+      out += text[i];
+      continue;
+    }
+    // The number's digits before the point, and what stands before them and after its decimals.
+    std::size_t start = i;
+    while (start > 0 && digit(start - 1)) --start;
+    std::size_t end = i + 1;
+    while (digit(end)) ++end;
+    const bool alone = (start == 0 || !word(start - 1)) && (end == text.size() || !word(end));
+    out += alone ? sign : std::string(".");
+  }
+  return out;
 }
 
 std::string PrintedNumberText(const Variant& v) {

@@ -82,6 +82,12 @@ std::string Log10Text(double v);
 // "0.00" below 100, "0.0" below 1000 and "0" from 1000 on, with the system's decimal sign.
 std::string PrintedNumberText(const Variant& v);
 
+// The numbers of a text written with "." (a design value, a classic Str, a sentence of the
+// program's own) with the decimal sign in force: "0.34" and "Tyngdfaktor  .02" in Swedish are
+// "0,34" and "Tyngdfaktor  ,02". A point that is no decimal sign ("kap. 9", "qn7.ini", "2.3.1")
+// stays.
+std::string WithDecimalSign(std::string_view text);
+
 // Language text 369, 370 or 371 for 0, 1 or 2; any other value as "0.00".
 std::string ChoiceOrNumberText(const Variant& v);
 

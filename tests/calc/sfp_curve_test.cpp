@@ -207,10 +207,10 @@ TEST(SfpCurve, DescriptionOfEachKind) {
     Integer kind, system, speed;
     const char *d0, *d1;
   } const cases[] = {
-      {0, 2, 1, "(X) SFP varierar med flödet upphöjt till 1.5", "( ) SFP varierar med flödet upphöjt till 1"},
-      {0, 2, 0, "( ) SFP varierar med flödet upphöjt till 1.5", "(X) SFP varierar med flödet upphöjt till 1"},
+      {0, 2, 1, "(X) SFP varierar med flödet upphöjt till 1,5", "( ) SFP varierar med flödet upphöjt till 1"},
+      {0, 2, 0, "( ) SFP varierar med flödet upphöjt till 1,5", "(X) SFP varierar med flödet upphöjt till 1"},
       {0, 1, 1, "SFP är konstant", ""},
-      {2, 1, 0, "SFP varierar med flödet upphöjt till 1.5", ""},
+      {2, 1, 0, "SFP varierar med flödet upphöjt till 1,5", ""},
       {3, 1, 0, "SFP varierar med flödet upphöjt till 1", ""},
       {5, 1, 0, "SFP varierar med flödet upphöjt till 1 ", "då flödet är större än 25% av dim flöde"},
       {6, 1, 0, "SFP är konstant", ""},

@@ -93,8 +93,8 @@ TEST_F(CalcLeakWindow, TheMenuItemOpensTheInitialMeasurementsFigures) {
   ASSERT_FALSE(w.isNull());
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(w->isModal());
-  EXPECT_EQ(Std(w->windowTitle()), "Breäkna faktorer efter mätvärden");
-  EXPECT_EQ(Std(Label(w, "DataLabel", 3)->text()), "Inneetemperatur");
+  EXPECT_EQ(Std(w->windowTitle()), "Beräkna faktorer efter mätvärden");
+  EXPECT_EQ(Std(Label(w, "DataLabel", 3)->text()), "Innetemperatur");
   EXPECT_EQ(Std(Label(w, "ResultLabel", 0)->text()), "Luftläckage i byggnads stommen uttryckt i [oms/tim]");
   // d1 = 12, d2 = 32: N0 = 0.276808, k = 6.590, N20 = 0.276808 (1 + 0.0659 sqrt 20) = 0.358389.
   EXPECT_EQ(Std(w->Data[6]->text()), "0,277");
@@ -198,7 +198,7 @@ TEST_F(CalcLeakWindow, ScreenshotsInBothLanguages) {
     CalcLeakForm* w = OpenFromMenu();
     ASSERT_NE(w, nullptr);
     const bool english = std::string(language) == "english";
-    EXPECT_EQ(Std(w->windowTitle()), english ? "Calculate factors from measured values" : "Breäkna faktorer efter mätvärden");
+    EXPECT_EQ(Std(w->windowTitle()), english ? "Calculate factors from measured values" : "Beräkna faktorer efter mätvärden");
     EXPECT_EQ(Std(w->ResText->text()), english ? "Values for the building" : "Värden för byggnaden blir");
     EXPECT_EQ(Std(Label(w, "DataLabel", 0)->text()), english ? "Outdoor temperature" : "Utetemperatur");
     EXPECT_EQ(Std(w->Cancel->text()), english ? "Cancel" : "Avbryt");

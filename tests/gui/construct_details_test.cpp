@@ -395,7 +395,7 @@ TEST_F(GuiConstructSpec, TheShapeEditorsItemOpensItWithNothingChosen) {
   QLabel* item = editor->PropL[1];
   ASSERT_TRUE(item->isEnabled());
   EXPECT_TRUE(item->toolTip().isEmpty());
-  EXPECT_EQ(item->text(), QString::fromUtf8("Ändra i konstuktions detalj"));
+  EXPECT_EQ(item->text(), QString::fromUtf8("Ändra i konstruktionsdetalj"));
   const std::string before = ProjectArchFile().Construct(1).Name;
   bool shown = false;
   test::ModalDriver<ConstructSpec> driver([&](ConstructSpec* w) {

@@ -357,7 +357,7 @@ TEST_F(GuiEnergiTillforsel, TabsAndControlsCarryTheirDesignCaptionsAndTextNumber
       {"Apply", -1, "Acceptera", 5331},
       {"SubUnit", -1, "Ta bort", 51},
       {"WorkMode", 1, "Enheten värmer varje typ separat ", 5381},
-      {"LimetedSourcePower", -1, "Give max power from  source", 8005},
+      {"LimetedSourcePower", -1, "Ange största effekt från källan", 8005},
       {"Prior3", 3, "Tappvarmvatten", 5452},
       {"SelectANewUnitPicOk", -1, "Ok", 286},
       {"Månadsnamn", 8, "September", 0},

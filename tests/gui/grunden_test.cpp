@@ -206,7 +206,7 @@ TEST_F(GuiGrunden, TheActivationAppliesTheFlagsAndTheCaptions) {
   window->MDIForm_Activate();
   QtFormAccess form(window.get());
   EXPECT_TRUE(form.Visible("MNUEKOHead"));
-  EXPECT_EQ(form.Caption("MNU_ShowAllMenu"), "Show all menues");
+  EXPECT_EQ(form.Caption("MNU_ShowAllMenu"), "Show all menus");
   EXPECT_EQ(form.Caption("MNUData_sun"), "Solinstrålning (INTERN)");
   appState().ShowAllMenus = false;
   popt().Language().LanguageName = "svenska";

@@ -311,7 +311,7 @@ TEST_F(GuiHvacSmall, HygienicCalculatorFromTheVentilationDialogsLinkHandsOverThe
     ASSERT_FALSE(w.isNull());
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
-    EXPECT_EQ(Std(w->windowTitle()), "Beräkna hygirnflöden");
+    EXPECT_EQ(Std(w->windowTitle()), "Beräkna hygienflöden");
     EXPECT_TRUE(w->SelOption[2]->isChecked());
     EXPECT_EQ(Std(w->SelOption[0]->text()), "Arbetsmiljöverket (0.35l/sm2 + 7 l/s pers)");
     // Rule 2, 10 l/s per person: 100·10/1000, 20·10/1000, 50·10/1000, 0 (season 2 is winter).
@@ -458,7 +458,7 @@ TEST_F(GuiHvacSmall, LatentCoolingFactorFromTheMenuStoresTheChosenFactorWithoutA
     EXPECT_FALSE(own.TimedOut());
     EXPECT_FLOAT_EQ(MyClimate().Fuktkompensering, 0.7f);
 
-    // Now "Fuktigt (0.7)" with the box at its design text; a text that is no number keeps the
+    // Now "Fuktigt (0,7)" with the box at its design text; a text that is no number keeps the
     // dialog open and the factor as it was; Cancel stores nothing.
     test::ModalDriver<LatentCool> bad([&](LatentCool* w) {
       EXPECT_TRUE(w->OptionD[1]->isChecked());

@@ -115,7 +115,7 @@ TEST_F(KonWallWindow, OpensFromTheSummaryWithThePendingSet) {
   // The thermal-bridge note by the pending object; its dialog is not there yet.
   const bool included = set.LocalCooldbrige && set.LocalCooldbrige->Exist == 1;
   EXPECT_EQ(w->CooldBrigesWarning->text(),
-            QString::fromUtf8(included ? "Ovan angivana värde är ett medelvärde inkl. köldbryggor"
+            QString::fromUtf8(included ? "Ovan angivna värde är ett medelvärde inkl. köldbryggor"
                                        : "Som det är valt nu tillkommer köldbryggor. Se data"));
   EXPECT_EQ(w->CooldbrigeChange->isVisible(), !included);
   EXPECT_FALSE(w->CooldbrigeChange->isEnabled());

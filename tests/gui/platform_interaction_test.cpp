@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -24,6 +25,7 @@
 #include "gui/platform/qt_dialogs.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/qt_message_box.h"
+#include "gui/platform/qt_translations.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/set_silently.h"
 #include "platform/shell.h"
@@ -234,6 +236,55 @@ TEST(GuiPlatformDialogs, SaveDialogTakesTheFilterIndexAndAddsTheDefaultExtension
   EXPECT_EQ(result.fileName, std::filesystem::canonical(folder) / "Rapport.qn7");
   EXPECT_EQ(result.fileTitle, "Rapport.qn7");
   EXPECT_EQ(result.filterIndex, 2);
+}
+
+// Qt's own file dialog speaks the program's language: its labels and buttons from Qt's shipped
+// translation, the captions that translation leaves in English from the program's texts; in
+// English it is Qt's own.
+TEST(GuiPlatformDialogs, FileDialogSpeaksTheProgramsLanguage) {
+  struct Restore {
+    ~Restore() {
+      SetDialogLanguage({});
+      ApplyDialogLanguage();
+      SetFileDialogLabels({});
+    }
+  } restore;
+  struct Case {
+    const char* code;
+    const char* lookIn;
+    const char* cancel;
+    QStringList shown;  // texts the dialog must show
+  };
+  const Case cases[] = {
+      {"sv", "Sök i:", "Avbryt", {"Filnamn:", "Filer av typen:", "Öppna"}},
+      {"", "", "", {"Look in:", "File name:", "Files of type:", "Open", "Cancel"}},
+  };
+  const test::ScratchFolder scratch;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    SetDialogLanguage([&c] { return std::string(c.code); });
+    SetFileDialogLabels([&c](QFileDialog::DialogLabel label) -> std::string {
+      return label == QFileDialog::LookIn ? c.lookIn : label == QFileDialog::Reject ? c.cancel : "";
+    });
+    QStringList texts;
+    ModalDriver<QFileDialog> driver([&](QFileDialog* dialog) {
+      for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->isVisible()) texts << label->text().remove(QLatin1Char('&'));
+      for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isVisible()) texts << button->text().remove(QLatin1Char('&'));
+      dialog->reject();
+    });
+    FileDialogRequest request;
+    request.title = "QN7";
+    request.filter = "Projekt (*.qn7)|*.qn7";
+    request.initialFolder = scratch.path();
+    EXPECT_TRUE(QtCommonDialogs().ShowOpen(request).cancelled);
+    ASSERT_FALSE(driver.TimedOut());
+    QStringList shown = c.shown;
+    for (const char* own : {c.lookIn, c.cancel})
+      if (*own != '\0') shown << QString::fromUtf8(own);
+    for (const QString& text : shown) EXPECT_TRUE(texts.contains(text)) << text.toStdString() << " in " << texts.join('|').toStdString();
+  }
 }
 
 TEST(GuiPlatformDialogs, ColourDialogAnswersInWindowsColourOrderAndCancelKeepsTheColour) {

@@ -200,7 +200,7 @@ TEST_F(GuiPowerSche, FromTheTimeControlTheEditorIsModalAndOkStoresTheUnitsPatter
       test::ModalDriver<PowerSche> inner([&](PowerSche* w) {
         editorActed = true;
         EXPECT_TRUE(w->isModal());
-        EXPECT_EQ(Std(w->windowTitle()), "Shema för värmeenhet " + unit.Name);
+        EXPECT_EQ(Std(w->windowTitle()), "Schema för värmeenhet " + unit.Name);
         EXPECT_EQ(Std(w->Beskrivning->text()), "Tidstyrning för värmesystem");
         EXPECT_FALSE(w->input_o[1]->isHidden());
         Type(w->time_l[1], "7:30");

@@ -73,9 +73,9 @@ TEST_F(GuiOlderStartForm, TheStartMenuInBothLanguages) {
   };
   for (const Language& language :
        {Language{"Svenska", "Avsluta QN7", "senaste sparade",
-                 "Välj typhus att starta simuleringen med genom att klicka på någon av ovanstående val"},
+                 "Välj typhus att starta simuleringen med genom att klicka på något av valen nedan"},
         Language{"English", "Exit QN7", "last saved",
-                 "Choose a type building to start the simulation with by clicking one of the choices above"}}) {
+                 "Choose a type building to start the simulation with by clicking one of the choices below"}}) {
     SCOPED_TRACE(language.name);
     std::string shutDown, lastSaved, instruction, names[3], caption, step;
     bool frontGone = false, panelGone = false, checkShown = false;

@@ -159,9 +159,9 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
     const char* instruction;
   };
   for (const Language& language :
-       {Language{"Svenska", "Avsluta QN7", "Välj typhus att starta simuleringen med genom att klicka på någon av ovanstående val"},
+       {Language{"Svenska", "Avsluta QN7", "Välj typhus att starta simuleringen med genom att klicka på något av valen nedan"},
         Language{"English", "Exit QN7",
-                 "Choose a type building to start the simulation with by clicking one of the choices above"}}) {
+                 "Choose a type building to start the simulation with by clicking one of the choices below"}}) {
     SCOPED_TRACE(language.name);
     std::string shutDown, instruction, names[3], caption, released, restore;
     Present_2017* form = Start(

@@ -207,7 +207,7 @@ TEST_F(GuiSmallTools, TheSpecialCharacterButtonsPutTheirCharacterOnTheClipboard)
   QPointer<Spcialesign> window = qobject_cast<Spcialesign*>(WindowRegistry::Instance().Find("Spcialesign"));
   ASSERT_FALSE(window.isNull());
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Copy speciale sign"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Copy special sign"));
   window->specsignz[3]->click();
   EXPECT_EQ(board.GetText(), "±");
   window->specsignz[0]->click();
@@ -404,7 +404,7 @@ TEST_F(GuiSmallTools, TheDebugWindowStoresItsFlagsAndShadingAndWritesTheBalanceS
     Save(window, QString("debugg_%1").arg(language));
     if (std::string(language) == "svenska") {
       EXPECT_EQ(window->windowTitle(), QStringLiteral("DEBUG FLAGGOR"));
-      EXPECT_EQ(window->debug_flagg[0]->text(), QString::fromUtf8("färglinje i diaram"));
+      EXPECT_EQ(window->debug_flagg[0]->text(), QString::fromUtf8("färglinje i diagram"));
     }
     EXPECT_TRUE(window->debug_flagg[0]->isChecked());
     EXPECT_EQ(window->shon[0]->text(), " .5");

@@ -21,10 +21,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -460,6 +462,47 @@ QStringList ShownCaptions(QWidget* window) {
   return shown;
 }
 
+// ---- the decimal sign shown ----
+
+// A number written with a decimal point: "0.5", ".019", "-12.3"; not a dotted name or sentence
+// ("kap. 9", "Ver.2", "qn7.ini") and not a version or date of three parts ("2.3.1", "2020.11.17").
+bool HasDecimalPoint(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("(?<![\\w.])\\d*\\.\\d+(?![\\w.])"));
+  return number.match(text).hasMatch();
+}
+
+// Every text the user reads as a number in the window: the captions and the contents of its
+// visible boxes, lists and sheets.
+QStringList ShownNumbersWithAPoint(QWidget* window) {
+  // Controls that show a name or a stored text as it stands, not a figure of the program: the
+  // names of materials and leakage types (catalogue and project keys, "Glasull 0.037"), the rule
+  // set's version ("1.0"), and the flows the user typed, kept as typed in the project file.
+  static const std::set<QString> asStored = {"LeakageLista", "Material_Label", "namnet",        "lmaterial",
+                                             "MaterialLista", "BenVariant",    "HygDayExc",     "HygNightExc",
+                                             "invalueHygDay", "invalueHygNight"};
+  QStringList found;
+  const auto check = [&](const QWidget* w, const QString& text) {
+    if (asStored.count(w->objectName()) == 0 && HasDecimalPoint(text)) found << Describe(w) + ": \"" + text + "\"";
+  };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window)) continue;
+    if (auto* label = qobject_cast<QLabel*>(w)) check(w, Plain(label));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) check(w, button->text());
+    else if (auto* box = qobject_cast<QGroupBox*>(w)) check(w, box->title());
+    else if (auto* edit = qobject_cast<QLineEdit*>(w)) check(w, edit->text());
+    else if (auto* list = qobject_cast<QComboBox*>(w)) {
+      for (int i = 0; i < list->count(); ++i) check(w, list->itemText(i));
+    } else if (auto* items = qobject_cast<QListWidget*>(w)) {
+      for (int i = 0; i < items->count(); ++i) check(w, items->item(i)->text());
+    } else if (auto* sheet = qobject_cast<QTableWidget*>(w)) {
+      for (int r = 0; r < sheet->rowCount(); ++r)
+        for (int c = 0; c < sheet->columnCount(); ++c)
+          if (const QTableWidgetItem* cell = sheet->item(r, c)) check(w, cell->text());
+    }
+  }
+  return found;
+}
+
 // Entries whose windows show the same captions in both languages: fixed Swedish texts their
 // design keeps (the wind-pressure and facade-temperature dialogs, the regulation texts), captions
 // without words, and windows whose English is still to come. Every other entry must differ.
@@ -475,7 +518,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "LossisForm", "LossisForm per day and day part",
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
-      "UM point bridges", "UM results", "VENT_2017", "VENT_CAV", "user_2017", "user_2017 both splits", "user_2017_edit",
+      "UM point bridges", "UM results", "user_2017", "user_2017 both splits", "user_2017_edit",
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint"};
   return same.count(entry) > 0;
@@ -502,6 +545,12 @@ class FitRun {
     // without a choice it fell back to Swedish.
     popt().Language().DefinedLanguage = English() ? "ENGLISH" : "SVENSKA";
     popt().Language().SetInitLanguage(popt().Language().DefinedLanguage);
+    // The number signs of the language, as every start of the program sets them, also for the
+    // windows opened without one.
+    HostLocale locale = CurrentHostLocale();
+    locale.languageName = language_;
+    SetHostLocaleOverride(locale);
+    popt().ApplyNumberSigns();
   }
   ~FitRun() { End(); }
 
@@ -545,7 +594,13 @@ class FitRun {
     ++checked_;
     QString file = QString::fromUtf8(entry_).replace(QLatin1Char(' '), QLatin1Char('_'));
     window->grab().save(QString("%1/%2_%3.png").arg(shots, file, QString::fromLatin1(language_)));
-    if (!English()) SwedishCaptions()[QString::fromUtf8(entry_)] = ShownCaptions(window);
+    if (!English()) {
+      SwedishCaptions()[QString::fromUtf8(entry_)] = ShownCaptions(window);
+      // A Swedish window writes its numbers with the decimal comma.
+      for (const QString& shown : ShownNumbersWithAPoint(window))
+        ADD_FAILURE() << "Svenska " << window->objectName().toStdString() << ": " << shown.toStdString()
+                      << " shows a decimal point";
+    }
     else if (!SameCaptionsInBothLanguages(entry_)) CheckEnglish(window);
     for (const Misfit& m : Misfits(window))
       ADD_FAILURE() << language_ << " " << window->objectName().toStdString() << ": " << m.control.toStdString() << " \""
@@ -596,6 +651,13 @@ class FitRun {
   bool started_ = false;
   int checked_ = 0;
 };
+
+// A number as the user types it in the run's language: "-12.5" in English is "-12,5" in Swedish.
+std::string Typed(const FitRun& r, std::string text) {
+  if (!r.English()) std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+QString TypedQ(const FitRun& r, const char* text) { return QString::fromStdString(Typed(r, text)); }
 
 // ---- the windows ----
 
@@ -1042,8 +1104,8 @@ const std::vector<FitWindow>& FitWindows() {
          Calc_ReturnAir* window = Calc_ReturnAir::ShowModeless();
          window->BeforeVXX_use->click();
          window->AfterVXX_use->click();
-         window->InletTemp_Text->setText("-12.5");
-         window->SupFlow_Text->setText("2.75");
+         window->InletTemp_Text->setText(TypedQ(r, "-12.5"));
+         window->SupFlow_Text->setText(TypedQ(r, "2.75"));
          window->FlowSort_Combo->setCurrentIndex(1);
          r.Check(window);
        }},
@@ -1554,7 +1616,7 @@ const std::vector<FitWindow>& FitWindows() {
          w->FrameOfWarning_Label->setText(
              QString::fromUtf8("Parametrar för systemet är ändrade!\rOm du vill återgå till tidigare system måste du gå "
                                "ur denna meny med avbryt!"));
-         for (QLabel* power : {w->dimcool, w->dimheat, w->ventcool}) power->setText(QStringLiteral("123456.7"));
+         for (QLabel* power : {w->dimcool, w->dimheat, w->ventcool}) power->setText(TypedQ(r, "123456.7"));
          r.Check(w);
        }},
       {"VENT_CAV", [](FitRun& r) { r.Start(), r.Check(VENT_CAV::ShowFor(VENT_2017::ShowModeless(), 0, 0, 0)); }},
@@ -1634,17 +1696,17 @@ const std::vector<FitWindow>& FitWindows() {
       {"HVAC_SFP", [](FitRun& r) { r.Check(HvacEmptySubDialog::ShowModeless(kHvacSfpName, "Systemets elbehov")); }},
       {"V_CAV_SFP_12", [](FitRun& r) {
          SfpDialogOpening o;
-         o.maxFlowText = "1.2", o.fanSfpText = "2", o.systemType = 2, o.curve.mode = {4, 0, 0};
+         o.maxFlowText = Typed(r, "1.2"), o.fanSfpText = "2", o.systemType = 2, o.curve.mode = {4, 0, 0};
          r.Check(V_CAV_SFP_12::Show(o));
        }},
       {"V_CAV_SFP_12 break", [](FitRun& r) {
          SfpDialogOpening o;
-         o.maxFlowText = "1.2", o.fanSfpText = "2", o.curve.mode = {2, 0, 0}, o.curve.value = {1, 0.2f, 1};
+         o.maxFlowText = Typed(r, "1.2"), o.fanSfpText = "2", o.curve.mode = {2, 0, 0}, o.curve.value = {1, 0.2f, 1};
          r.Check(V_CAV_SFP_12::Show(o));
        }},
       {"V_CAV_SFP", [](FitRun& r) {
          SfpDialogOpening o;
-         o.maxFlowText = "1.2", o.fanSfpText = "2", o.curve.mode = {2, 0, 0}, o.curve.value = {1, 0.2f, 1};
+         o.maxFlowText = Typed(r, "1.2"), o.fanSfpText = "2", o.curve.mode = {2, 0, 0}, o.curve.value = {1, 0.2f, 1};
          r.Check(V_CAV_SFP::Show(o));
        }},
       {"KlimateControl", [](FitRun& r) { r.Start(), r.Check(KlimateControl::ShowModeless()); }},
@@ -1761,7 +1823,7 @@ const std::vector<FitWindow>& FitWindows() {
          appState().Pl_AdvancedInput = true;
          FitVCavFor(1, [&](V_CAV* cav) {
            cav->DayS[1]->click();
-           cav->FtempT->setText("-12.3");
+           cav->FtempT->setText(TypedQ(r, "-12.3"));
            r.Check(cav);
          });
        }},
@@ -1865,7 +1927,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"ViewTemp", [](FitRun& r) {
          auto* host = new QWidget;
          auto* panel = new ViewTempPanel(host);
-         panel->Fill("4", "3.2", "0.8", "2");
+         panel->Fill("4", Typed(r, "3.2"), Typed(r, "0.8"), "2");
          panel->adjustSize();
          host->resize(panel->size());
          r.Check(panel);
@@ -2001,6 +2063,27 @@ TEST(GuiTextFitMeasure, FindsEachKindOfTextThatDoesNotFit) {
   for (const Misfit& m : Misfits(&window)) found.push_back(m.control.section(QLatin1Char(' '), 1).toStdString());
   std::sort(found.begin(), found.end());
   EXPECT_EQ(found, (std::vector<std::string>{"CutOff", "NarrowButton", "NarrowCheck", "NarrowFrame", "RunsIntoPicture", "TooNarrow", "WrapsTooLow"}));
+}
+
+// The decimal-point sweep: numbers written with a point are found in the visible captions,
+// boxes and lists; names, versions, numbers with a comma and hidden controls are not.
+TEST(GuiTextFitMeasure, FindsNumbersWrittenWithAPoint) {
+  QWidget window;
+  const auto add = [&](QWidget* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+  };
+  add(new QLabel(QStringLiteral("U-värde 0.5"), &window), "Point");
+  add(new QLineEdit(QStringLiteral("Tyngdfaktor  .019 actv"), &window), "LeadingPoint");
+  auto* list = static_cast<QComboBox*>(add(new QComboBox(&window), "ListEntry"));
+  list->addItems({QStringLiteral("1"), QStringLiteral("-12.3")});
+  add(new QLabel(QStringLiteral("0,5 kWh/m² i qn7.ini, kap. 9, version 2.3.1"), &window), "NoNumberWithAPoint");
+  add(new QLabel(QStringLiteral("0.25"), &window), "Hidden")->hide();
+  window.show();
+  QStringList found;
+  for (const QString& shown : ShownNumbersWithAPoint(&window)) found << shown.section(QLatin1Char(':'), 0, 0).section(QLatin1Char(' '), 1);
+  found.sort();
+  EXPECT_EQ(found, (QStringList{"LeadingPoint", "ListEntry", "Point"}));
 }
 
 // The layout grows with the font in use, in whole twips per pixel, and never shrinks below the

@@ -99,7 +99,7 @@ TEST_F(GuiUnbalFlows, SearchedCalculatorFromTheTestWindowEntry) {
   EXPECT_EQ(w->Label1[0]->text(), QString::fromUtf8("Tilluft"));
   EXPECT_EQ(w->Label1[1]->text(), QString::fromUtf8("Frånluft"));
   EXPECT_EQ(w->E->text(), QString::fromUtf8("Verkningsgrad"));
-  EXPECT_EQ(w->Flowselect_Option[0]->text(), QString::fromUtf8("Åtrevinningsbatteriet är dimensionerat för tilluftsflödet"));
+  EXPECT_EQ(w->Flowselect_Option[0]->text(), QString::fromUtf8("Återvinningsbatteriet är dimensionerat för tilluftsflödet"));
   EXPECT_EQ(w->Label4->text(), QString::fromUtf8("Max effektivitetshöjning vid obalanserat flöde [%]"));
 
   // The class defaults, and their balanced result.

@@ -242,7 +242,7 @@ TEST_F(GuiVCavSfp, NewerDialogKindRowsAndTheFirstGuessOfTheHighestSfp) {
   w->FreqContr->click();
   Type(w->TestFlöde, "0.25");
   EXPECT_EQ(SfpStd(w->TestResultat->text()), "SFP vid detta flöde blir 0.31 [kW/(m³/s)]");
-  EXPECT_EQ(w->Desc[0]->text().toStdString(), "(X) SFP varierar med flödet upphöjt till 1.5");
+  EXPECT_EQ(w->Desc[0]->text().toStdString(), "(X) SFP varierar med flödet upphöjt till 1,5");
   // No design SFP hides the picture and keeps the last SFP shown.
   Type(w->DimSFP_, "0");
   EXPECT_FALSE(w->SFPGraph->isVisibleTo(w));

@@ -91,7 +91,7 @@ TEST_F(GuiVentUnitList, FirstOpeningEditsAndOkReachTheProjectsUnitsWithoutARun) 
     QPointer<VENT_2017> w = VENT_2017::ShowModeless();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->isModal());
-    EXPECT_EQ(Std(w->windowTitle()), "Ventilationsaggreagat");
+    EXPECT_EQ(Std(w->windowTitle()), std::string(language) == "english" ? "Air-handling units" : "Ventilationsaggregat");
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("VENT_2017_%1.png").arg(language))));
     w->close();
     ASSERT_TRUE(Gone(w));

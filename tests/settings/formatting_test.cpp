@@ -257,6 +257,30 @@ TEST(FormattingPrinted, PrintedNumberTextKeepsWholeNumbersAndSizesTheDecimals) {
   for (const Case& c : cases) EXPECT_EQ(PrintedNumberText(c.v), c.expected) << CStr(c.v);
 }
 
+// Only a point that stands in a number becomes the decimal sign in force; one in a name, a
+// version or a sentence stays.
+TEST(FormattingText, WithDecimalSignPutsTheSignInForceInNumbersOnly) {
+  const ScopedLocaleSigns swedish{swedishLocaleSigns()};
+  const std::pair<const char*, const char*> cases[] = {
+      {"0.34", "0,34"},
+      {"-12.5", "-12,5"},
+      {"Tyngdfaktor  .02 actv ", "Tyngdfaktor  ,02 actv "},
+      {"*  1.5  =", "*  1,5  ="},
+      {"( 0,35 - 0.35) = 0,00", "( 0,35 - 0,35) = 0,00"},
+      {"Standard (0.3)", "Standard (0,3)"},
+      {"12", "12"},
+      {"qn7.ini", "qn7.ini"},
+      {"kap. 9", "kap. 9"},
+      {"Ver.2", "Ver.2"},
+      {"2.3.1", "2.3.1"},
+      {"1.", "1."},
+      {"", ""},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(WithDecimalSign(text), shown) << text;
+  const ScopedLocaleSigns english{defaultLocaleSigns()};
+  EXPECT_EQ(WithDecimalSign("0.34 and .02"), "0.34 and .02");
+}
+
 TEST(FormattingText, ParseSiPrefixedNumber) {
   struct Case {
     const char* text;

@@ -107,9 +107,9 @@ TEST(MainMenuTree, RecentProjectsAreElementsOneToFifteenWithThreeHidden) {
 
 TEST(MainMenuTree, CaptionsKeepTheirBlanksAndNumbers) {
   const std::map<std::string_view, std::string_view> expected = {
-      {"MNUClimateChange", "Skapa/Ädra  klimat"}, {"MNUMaxHeatPower", "Max värmeeffekter "},
+      {"MNUClimateChange", "Skapa/Ändra  klimat"}, {"MNUMaxHeatPower", "Max värmeeffekter "},
       {"mnuFile", "30"},  {"MNUHelp", "117"},  {"MNUExportExcel", "3540"},  {"MNUEdit_sunDelete", "7600"},
-      {"MNU_TESTNEW", "TEST AV NYA MENYER"},  {"MNU_Construc_Parts", "Konstuktionsdelar 2018"}};
+      {"MNU_TESTNEW", "TEST AV NYA MENYER"},  {"MNU_Construc_Parts", "Konstruktionsdelar 2018"}};
   for (const auto& [name, caption] : expected) EXPECT_EQ(FindMainMenuItem(name)->caption, caption) << name;
 }
 

@@ -54,9 +54,9 @@ TEST_F(MenuCaptions, TheLanguageTableNamesTreeItemsWithTheirDesignCaptions) {
 
 TEST_F(MenuCaptions, EnglishItGivesEnglishOnlyForEnglish) {
   const std::map<std::string, std::string> english = {
-      {"MNUFile_new2", "Residence"}, {"MNUBatchLoad", "fetch batch-layout"}, {"MNUBackUp_Free", "Reset to erlier run"},
-      {"mnu_dvut", "Peak cold temp"}, {"MNUMaxHeatPower", "Max heat-power"}, {"MNU_IndoorTempAverageShow", "Indoor temperatur"},
-      {"MNU_Main_Indoortemp", "Indoor temperatur"}, {"MNU_TESTNEW", "Testing version 12"}, {"MNU_ShowAllMenu", "Show all menues"}};
+      {"MNUFile_new2", "Residence"}, {"MNUBatchLoad", "fetch batch-layout"}, {"MNUBackUp_Free", "Reset to earlier run"},
+      {"mnu_dvut", "Peak cold temp"}, {"MNUMaxHeatPower", "Max heat-power"}, {"MNU_IndoorTempAverageShow", "Average indoor temperature"},
+      {"MNU_Main_Indoortemp", "Indoor temperature"}, {"MNU_TESTNEW", "Testing version 12"}, {"MNU_ShowAllMenu", "Show all menus"}};
   const std::map<std::string, std::string> swedish = {
       {"MNUFile_new2", "Bostad"}, {"MNUClimateChange", "Skapa/Ändra klimat"}, {"MNU_TESTNEW", "Test av nya menyer"},
       {"MNUMaxHeatPower", "Max värmeeffekter "}, {"MnuBackUp_1", "Ångra"}};
@@ -86,7 +86,7 @@ TEST_F(MenuCaptions, DefaultTextsFillOnlyPlaceholders) {
   EXPECT_EQ(language().StoredText(5222), "Kontorsbyggnad");
   EXPECT_EQ(language().StoredText(5223), "");
   EXPECT_EQ(language().StoredText(5224), "Skola");
-  EXPECT_EQ(language().StoredText(5234), "Skapa/Ädra  klimat");
+  EXPECT_EQ(language().StoredText(5234), "Skapa/Ändra  klimat");
   EXPECT_EQ(language().StoredText(5259), "Nytt kontor");
   EXPECT_EQ(language().StoredText(5261), "QN7 grafik (*.qn7_graph)|*.qn7_graph|Alla filer (*.*)|*.*");
   // A placeholder of another number is no placeholder for this one.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Checks the spelling of the texts of language files (".cod": number, TAB, text; Windows-1252)
-# with a hunspell dictionary per file and a list of the program's own terms beside the files.
+# and of the texts the code holds (any other file: "file:line", TAB, text; UTF-8) with a hunspell
+# dictionary per file and a list of the program's own terms beside the files.
 #   check_language_spelling.sh WORDS_DIR DICTIONARY FILE [DICTIONARY FILE ...]
-# WORDS_DIR holds DICTIONARY.words (one word a line) and common.words. Every misspelled word is
-# listed with the numbers of the texts that hold it; the check fails when there is any.
+# WORDS_DIR holds DICTIONARY.words (one word a line) and common.words. DICTIONARY may name two
+# dictionaries, "sv_SE+en_US", for texts of either language: a word is misspelled when neither
+# knows it, and the words of both lists and of code.words count. Every misspelled word is listed
+# with the numbers (or places) of the texts that hold it; the check fails when there is any.
 set -euo pipefail
 
 if [ $# -lt 3 ] || [ $(( ($# - 1) % 2 )) -ne 0 ]; then
@@ -25,24 +28,40 @@ while [ $# -ge 2 ]; do
   file=$2
   shift 2
   available=$(hunspell -D </dev/null 2>&1 || true)
-  if ! grep -q "/${dictionary}\$" <<<"$available"; then
-    echo "the hunspell dictionary ${dictionary} is not installed (scripts/install-deps installs it)" >&2
-    exit 2
-  fi
-  cat "$words_dir/common.words" "$words_dir/${dictionary}.words" > "$work/words"
+  IFS=+ read -r -a dictionaries <<<"$dictionary"
+  cp "$words_dir/common.words" "$work/words"
+  for d in "${dictionaries[@]}"; do
+    if ! grep -q "/${d}\$" <<<"$available"; then
+      echo "the hunspell dictionary ${d} is not installed (scripts/install-deps installs it)" >&2
+      exit 2
+    fi
+    cat "$words_dir/${d}.words" >> "$work/words"
+  done
+  [ ${#dictionaries[@]} -gt 1 ] && cat "$words_dir/code.words" >> "$work/words"
+  encoding=UTF-8
+  case "$file" in *.cod) encoding=CP1252 ;; esac
   # The texts without their markers: line breaks and references "#(..)#", inline references
   # "*<n>*", the currency marker, the accelerator sign "&", names with an underscore (files,
   # controls), dots that begin an extension, and hyphens that end a word ("värme- och").
-  iconv -f CP1252 -t UTF-8 "$file" | tr -d '\r' |
-    awk -F'\t' 'NF >= 2 && $1 ~ /^-?[0-9]+$/ { print $1 "\t" $2 }' |
+  iconv -f "$encoding" -t UTF-8 "$file" | tr -d '\r' |
+    awk -F'\t' 'NF >= 2 && $1 ~ /^(-?[0-9]+|[^[:space:]]+:[0-9]+)$/ { print $1 "\t" $2 }' > "$work/lines"
+  cut -f1 "$work/lines" > "$work/keys"
+  cut -f2- "$work/lines" |
     sed -E -e 's/#\([^)]*\)#/ /g' -e 's/\*<[<>]?[0-9]+>\*/ /g' -e 's/##currency##/ /g' -e 's/&//g' \
       -e 's/[^[:space:]]*_[^[:space:]]*/ /g' \
-      -e 's/(^|[^[:alnum:]])\./\1 /g' -e 's/-([^[:alnum:]]|$)/ \1/g' > "$work/texts"
-  cut -f2- "$work/texts" | hunspell -i utf-8 -d "$dictionary" -p "$work/words" -l | sort -u > "$work/misspelled"
+      -e 's/(^|[^[:alnum:]])\./\1 /g' -e 's/-([^[:alnum:]]|$)/ \1/g' > "$work/body"
+  paste "$work/keys" "$work/body" > "$work/texts"
+  cut -f2- "$work/texts" > "$work/unknown"
+  for d in "${dictionaries[@]}"; do
+    hunspell -i utf-8 -d "$d" -p "$work/words" -l < "$work/unknown" | sort -u > "$work/still"
+    mv "$work/still" "$work/unknown"
+  done
+  mv "$work/unknown" "$work/misspelled"
   while IFS= read -r word; do
     [ -n "$word" ] || continue
+    # Split at blanks and ASCII signs only: awk's classes know no letter beyond ASCII ("Breäkna").
     numbers=$(awk -F'\t' -v w="$word" '
-      { n = split($2, parts, /[^[:alnum:]_.:'"'"'’-]+/); for (i = 1; i <= n; i++) if (parts[i] == w) { print $1; next } }' \
+      { n = split($2, parts, /[[:space:]!"#$%&()*+,\/;<=>?@^`{|}~]+/); for (i = 1; i <= n; i++) if (parts[i] == w) { print $1; next } }' \
       "$work/texts" | paste -sd, -)
     echo "$(basename "$file"): \"$word\" in text ${numbers:-?}"
     failed=1

@@ -65,7 +65,7 @@ SummaryLineCaptions RefreshSummaryLine() {
   SummaryLineCaptions c;
   c.uaText = lang.Strings(kSummaryUaText) + ConductanceText(f.opaqueUA + f.glazedUA);
   c.heavinessText = lang.Strings(kSummaryHeavinessText) +
-                    Str(CutDecimals(f.meanHeaviness, 3)) + " actv ";
+                    " " + CStr(CutDecimals(f.meanHeaviness, 3)) + " actv ";
   return c;
 }
 

@@ -181,7 +181,7 @@ void ClimateData_Sveby_Form_Load(FormAccess& form, ClimateDataSvebyState& state)
   form.SetValue(ControlId("Typ", kind), -1);
   form.SetCaption("Label30", kind == 0 ? popt().Language().Strings(kSvebyHeatingToText)
                              : kind == 1 ? popt().Language().Strings(kSvebyCoolingToText)
-                                         : std::string("Vämning och kylning till"));
+                                         : std::string("Värmning och kylning till"));
   form.SetText("UppT", CStr(Slot(kStatBaseSlot)));
   form.SetText("UppTs1", CStr(Slot(kStatUpperSlot)));
   form.SetText("UppTs2", CStr(Slot(kStatLowerSlot)));
@@ -228,7 +228,7 @@ void ClimateData_Sveby_typ_Click(FormAccess& form, int Index) {
   else if (Index == 1)
     form.SetCaption("Label30", popt().Language().Strings(kSvebyCoolingToText));
   else if (Index == 2)
-    form.SetCaption("Label30", "Vämning och kylning till");
+    form.SetCaption("Label30", "Värmning och kylning till");
   ClimateData_Sveby_UppT_Change(form);
 }
 

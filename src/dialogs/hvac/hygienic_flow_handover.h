@@ -1,5 +1,5 @@
 #pragma once
-// What "Lägg in flöden som hygirnflöden" hands to the ventilation dialog of a user day: the winter
+// What "Lägg in flöden som hygienflöden" hands to the ventilation dialog of a user day: the winter
 // flows of user day 1 for the day and the night as the texts of its hygienic-flow boxes ("0.00"
 // in the system's number format, unit entry 0, l/s per m² floor area).
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The logic of the window LatentCool ("Latent kylbehov"): the latent cooling factor of the
-// project climate (MyClimate().Fuktkompensering), chosen as "Standard (0.3)", "Fuktigt (0.7)" or
+// project climate (MyClimate().Fuktkompensering), chosen as "Standard (0,3)", "Fuktigt (0,7)" or
 // "Eget värde" (OptionD 0..2, the own value in OptionDvalue). OK stores without a run; the next
 // run reads the factor.
 #include <string>

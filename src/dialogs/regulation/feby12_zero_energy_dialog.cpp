@@ -6,6 +6,7 @@
 #include "dialogs/regulation/feby12_printout.h"
 #include "model/regulation/feby12_class.h"
 #include "platform/form_access.h"
+#include "settings/formatting.h"
 #include "settings/number_input.h"
 #include "storage/change_stamp.h"
 
@@ -58,7 +59,7 @@ std::vector<Feby12Control> Feby12ZeroEnergyControls() {
   for (int n = 0; n <= 5; ++n) {
     const int top = kZeroRowTop[n];
     add("Name", n, "Label", kZeroRowNames[n], 240, top, 1815, 315);
-    if (n < kZeroEnergyCarriers) add("Qvote", n, "Label", kZeroWeights[n], 2160, top, 615, 315);
+    if (n < kZeroEnergyCarriers) add("Qvote", n, "Label", WithDecimalSign(kZeroWeights[n]), 2160, top, 615, 315);
     if (n <= 4) {
       add("ET", n, "TextBox", "0", 3120, top, 2055, 315);
       add("EF", n, "TextBox", "0", 5880, top, 2055, 315);

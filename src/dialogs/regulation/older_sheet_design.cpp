@@ -165,7 +165,7 @@ void SheetPart(Builder& d) {
 
   // The Estonian notes; printed as a second picture.
   d.Box("PicBox", "HideSweden", kNoIndex, 8400, 5520, 1900, 1400).Hide();
-  d.Label("HideSweden", "HideSwedenText", kNoIndex, 60, 60, 1780, "Fastighetselen vägs med faktorn 1.5 enligt de estniska reglerna.", 0, 1280);
+  d.Label("HideSweden", "HideSwedenText", kNoIndex, 60, 60, 1780, "Fastighetselen vägs med faktorn 1,5 enligt de estniska reglerna.", 0, 1280);
 
   // Day and night columns.
   d.Box({}, "Picture2", kNoIndex, kSheetLeft + kDayPanelLeft, kSheetTop + kDayPanelTop, 2600, kUserTop + 4 * kRow - kDayPanelTop);

@@ -19,6 +19,7 @@
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "regulation/older_sheet_figures.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -319,7 +320,7 @@ void BBRText12_Sheet::SetFormForLokal(FormAccess& f) {
   if (FlowEnergyAddition > 0) {
     f.SetCaption(ControlId("FlowSelLa", 2), T(7463) + " " + T(7464) + Two(FlowEnergyAddition) + " kWh/m²");
     f.SetCaption(ControlId("FlowSelLa", 1), T(7463) + " = " + Num(FlowAddCoeff) + " * ( " +
-                                                Num(MinSingle(AvFlowValue, 1)) + " - 0.35)" +
+                                                Num(MinSingle(AvFlowValue, 1)) + WithDecimalSign(" - 0.35)") +
                                                 " flödet är begränsat till 1.");
     f.SetCaption(ControlId("FlowSelLa", 0),
                  T(7465) + f.Text("AvFlow") + " [l/s,m²]" + "  (" + FlowSourceText + ")");
@@ -342,7 +343,7 @@ void BBRText12_Sheet::SetFormForLokal(FormAccess& f) {
   }
 
   f.SetCaption(ControlId("FlowSelLa", 3), T(7463) + " = " + Num(FlowAddCoeff) + " * ( " + f.Text("AvFlow") +
-                                              " - 0.35) = " + Two(FlowEnergyAddition) + " kWh/m2");
+                                              WithDecimalSign(" - 0.35) = ") + Two(FlowEnergyAddition) + " kWh/m2");
   ReqRow(f, MaxSpecEnergy, FlowEnergyAddition, true);
   for (const ControlId& id : {ControlId("Shape1", 2), ControlId("SheetText", 16), ControlId("SheetText", 20), ControlId("SheetText", 21)})
     f.SetVisible(id, false);
@@ -413,7 +414,7 @@ void BBRText12_Sheet::SetFormForEstonia(FormAccess& f) {
   f.SetVisible(ControlId("Value0", 18), true);
   for (const ControlId& id : {ControlId("Label1", 0), ControlId("Value0", 6), ControlId("Sort", 6)})
     layout.SetTop(id, kEstonianSumTop);
-  f.SetCaption(ControlId("Label1", 0), "*  1.5  =");
+  f.SetCaption(ControlId("Label1", 0), WithDecimalSign("*  1.5  ="));
   UserElText = T(7427);
   HideFlowChoice(f);
   f.SetCaption("BuildingTypesLa", T(7458) + T(7433));

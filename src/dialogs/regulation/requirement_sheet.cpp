@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "regulation/verdict.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -443,7 +444,7 @@ void FillSheetFigures(FormAccess& sheet, const RequirementSheetValues& v) {
   const bool chillers = Positive(v.Kyla_Kylmask_Water_ÄrVärde) || Positive(v.Kyla_Kylmask_Air_ÄrVärde);
   const bool electricHeating = v.ElUppvärmt && *v.ElUppvärmt != 0.0f;
   sheet.SetCaption("Kylmaskelinfo",
-                   chillers && !electricHeating ? "El till kylmasiner har multiplicerats med 1.875" : "");
+                   chillers && !electricHeating ? "El till kylmaskiner har multiplicerats med " + WithDecimalSign("1.875") : "");
 
   std::string solar;
   if (Positive(v.Solceller_Tot_ÄrVärde)) {

@@ -428,7 +428,7 @@ void StartFormBase::ReadStartFile() {
 
 void StartFormBase::OfferResume() {
   if (programBackup().StartProgram()) {
-    TextIn[6]->setText(QStringLiteral("Återupta avbrutet projekt"));
+    TextIn[6]->setText(QStringLiteral("Återuppta avbrutet projekt"));
     TextIn[6]->resize(Px(kRestoreWideWidth), TextIn[6]->height());
     RestoreKind = 2;
   } else {

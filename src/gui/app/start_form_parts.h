@@ -42,7 +42,7 @@ StartFormTimings& startFormTimings();
 namespace start_form_parts {
 
 inline constexpr char kInstructionText[] =
-    "Välj typhus att starta simuleringen med genom att klicka på någon av ovanstående val";
+    "Välj typhus att starta simuleringen med genom att klicka på något av valen nedan";
 
 // The built-in texts 4354-4367 of the start forms, Swedish only (the language files give the
 // English), for the numbers the language file lacks.

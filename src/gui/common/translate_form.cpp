@@ -17,6 +17,7 @@
 
 #include "runtime/runtime_error.h"
 #include "gui/platform/control_kind.h"
+#include "gui/platform/qt_translations.h"
 #include "platform/form_access.h"
 
 namespace qn7::gui {
@@ -132,6 +133,8 @@ void QtTranslatableForm::SetItemToolTip(const ControlId& control, int item, cons
 
 void TranslateForm(QWidget* window, std::string_view language) {
   if (window == nullptr) return;
+  // The toolkit's own texts (context menus, standard dialogs) follow the program's language.
+  ApplyDialogLanguage();
   QtTranslatableForm form(window);
   qn7::TranslateForm(form, language);
 }

@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "gui/platform/qt_translations.h"
+
 namespace qn7::gui {
 
 namespace {
@@ -25,7 +27,9 @@ FileDialogResult RunFileDialog(const FileDialogRequest& request, bool save) {
   FileDialogResult result;
   result.filterIndex = request.filterIndex;
 
+  ApplyDialogLanguage();
   QFileDialog dialog(QApplication::activeWindow(), Q(request.title));
+  UseProgramLabels(dialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (save) {
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -125,7 +129,9 @@ FileDialogResult QtCommonDialogs::ShowSave(const FileDialogRequest& request) { r
 
 FolderDialogResult QtCommonDialogs::BrowseForFolder(const FolderDialogRequest& request) {
   FolderDialogResult result;
+  ApplyDialogLanguage();
   QFileDialog dialog(QApplication::activeWindow(), Q(request.title), Q(request.initialFolder));
+  UseProgramLabels(dialog);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
@@ -137,6 +143,7 @@ FolderDialogResult QtCommonDialogs::BrowseForFolder(const FolderDialogRequest& r
 ColorDialogResult QtCommonDialogs::ShowColor(const ColorDialogRequest& request) {
   ColorDialogResult result;
   result.color = request.color;
+  ApplyDialogLanguage();
   QColorDialog dialog(ColorFromLong(request.color), QApplication::activeWindow());
   if (!request.title.empty()) dialog.setWindowTitle(Q(request.title));
   if (dialog.exec() != QDialog::Accepted) return result;
@@ -148,6 +155,7 @@ ColorDialogResult QtCommonDialogs::ShowColor(const ColorDialogRequest& request) 
 FontDialogResult QtCommonDialogs::ShowFont(const FontDialogRequest& request) {
   FontDialogResult result;
   result.font = request.font;
+  ApplyDialogLanguage();
   QFontDialog dialog(QFontFromDialogFont(request.font), QApplication::activeWindow());
   if (!request.title.empty()) dialog.setWindowTitle(Q(request.title));
   if (dialog.exec() != QDialog::Accepted) return result;
@@ -164,6 +172,7 @@ PrintDialogResult QtCommonDialogs::ShowPrinter(const PrintDialogRequest& request
   result.toPage = request.toPage;
   result.printerName = request.printerName;
   result.orientation = request.orientation;
+  ApplyDialogLanguage();
   result.flags = request.flags;
 
   QPrinter printer(QPrinter::HighResolution);

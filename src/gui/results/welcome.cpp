@@ -70,8 +70,8 @@ Welcome::Welcome(QWidget* parent) : QWidget(parent), form_(std::make_unique<QtFo
     Marker(Make<PictureBox>(body, "SelectFrame2", i, 120, 510 + 480 * i, 240, 240, "", 0));
   }
   Make<QCheckBox>(body, "Precentation_Mode_Select", -1, 420, 2400, 3400, 300, "Använd detta vid nästa startupp", 7034);
-  const char* const helpers[] = {"U-value calculation", "Economical evaluation", "Desideing window property",
-                                 "Calculation of ground trans", "Calculation of hot water consumption"};
+  const char* const helpers[] = {"U-value calculation", "Economical evaluation", "Deciding window properties",
+                                 "Calculation of ground transmission", "Calculation of hot water consumption"};
   for (int i = 0; i <= 4; ++i)
     Make<QPushButton>(body, "HelpC", i, 4200, 420 + 480 * i, 3600, 420, helpers[i], 5201 + i);
 

@@ -9,6 +9,7 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
@@ -43,8 +44,10 @@ Single EnvelopeArea(bool flAsSurr) {
 // Air changes an hour times the volume is m3/h; by 3.6 it is l/s.
 std::string EquivalentText(double x, double volume, double envelope, double floor) {
   constexpr std::string_view kFormat = "(0.00 l/s";
-  return "motsvarar " + Format(x * volume / envelope / 3.6, kFormat) + ",m² omslutarea) eller " +
-         Format(x * volume / floor / 3.6, kFormat) + ",m² ATemp)";
+  const bool english = IsEnglishLanguage();
+  return (english ? "equals " : "motsvarar ") + Format(x * volume / envelope / 3.6, kFormat) +
+         (english ? ",m² envelope area) or " : ",m² omslutarea) eller ") + Format(x * volume / floor / 3.6, kFormat) +
+         ",m² ATemp)";
 }
 
 }  // namespace

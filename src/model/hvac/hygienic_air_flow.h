@@ -42,7 +42,7 @@ std::string HygFlowPeriodName(Integer row, Integer column);
 // ResText(0..3): 0 day winter, 1 night winter, 2 day summer, 3 night summer, of user day 1
 // named as weekdays: "Dag vintertid veckodagar ger ett flöde på 1,05 l/sm2".
 std::string HygFlowResultText(const HygienicFlows& flows, Integer index);
-// What "Lägg in flöden som hygirnflöden" hands to the ventilation dialog, formatted "0.00":
+// What "Lägg in flöden som hygienflöden" hands to the ventilation dialog, formatted "0.00":
 // the winter flows of user day 1 for the day (HygDayExc(0)) and the night (HygNightExc(0)).
 Single HygFlowHandedDay(const HygienicFlows& flows);
 Single HygFlowHandedNight(const HygienicFlows& flows);

@@ -106,7 +106,7 @@ Integer ShemaGrupp::Allocate(int day, int type, int part, int room, bool warnAbo
 
   Integer found = 0;
   for (Integer n = 1; n <= kLastHandedOut; ++n) {
-    if (warnAbove90 && n > kWarnAbove) MsgBox("Nu har du använt 90 shema!", vbOKOnly);
+    if (warnAbove90 && n > kWarnAbove) MsgBox("Nu har du använt 90 scheman!", vbOKOnly);
     if (listMark_[day - 1][n] == 0 && !held[n]) {
       found = n;
       break;

@@ -9,6 +9,7 @@
 #include "platform/form_layout.h"
 #include "regulation/verdict.h"
 #include "regulation/versions/bbr25_28.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -146,9 +147,10 @@ void BBR25_28::SetBBRTable() {
 }
 
 void FillForm25_28(BBR_Class& c, FormAccess& w) {
-  static const char* const kVariables[3] = {"PE tal [kWh/m²]", "Eleffekt [kW]", "Um [W/m²·°C]"};
-  for (int i = 0; i <= 2; ++i) w.SetCaption(ControlId("BBR_Variable", i), kVariables[i]);
-  w.SetCaption("BBR_ZON_Head", "Geo.Fakor:");
+  w.SetCaption(ControlId("BBR_Variable", 0), CaptionByLanguage("PE tal [kWh/m²]", "Primary energy [kWh/m²]"));
+  w.SetCaption(ControlId("BBR_Variable", 1), CaptionByLanguage("Eleffekt [kW]", "Electrical power [kW]"));
+  w.SetCaption(ControlId("BBR_Variable", 2), "Um [W/m²·°C]");
+  w.SetCaption("BBR_ZON_Head", CaptionByLanguage("Geo.faktor:", "Geo. factor:"));
   w.SetCaption("BBR_StorCheck", "normal");
   w.SetVisible("BBR_ElCheck", false);
 

@@ -13,6 +13,7 @@
 #include "platform/form_layout.h"
 #include "regulation/verdict.h"
 #include "regulation/versions/bbr29.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -174,10 +175,10 @@ void BBR29::FillForm(FormAccess& res) {
   BBR_Class& m = b29f::OwnerOf(*this);
   FormLayout& look = LayoutOf(res);
 
-  res.SetCaption(ControlId("BBR_Variable", 0), "PE tal [kWh/m²]");
-  res.SetCaption(ControlId("BBR_Variable", 1), "Eleffekt [kW]");
+  res.SetCaption(ControlId("BBR_Variable", 0), CaptionByLanguage("PE tal [kWh/m²]", "Primary energy [kWh/m²]"));
+  res.SetCaption(ControlId("BBR_Variable", 1), CaptionByLanguage("Eleffekt [kW]", "Electrical power [kW]"));
   res.SetCaption(ControlId("BBR_Variable", 2), "Um [W/m²·°C]");
-  res.SetCaption("BBR_ZON_Head", "Geo.Fakor:");
+  res.SetCaption("BBR_ZON_Head", CaptionByLanguage("Geo.faktor:", "Geo. factor:"));
   res.SetCaption("BBR_ElCheck", "BBR_ElCheck");
   res.SetCaption("BBR_StorCheck", "normal");
   res.SetVisible("BBR_ElCheck", m.ElUppvärmt == 1);

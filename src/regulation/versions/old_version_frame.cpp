@@ -11,6 +11,7 @@
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
 #include "regulation/verdict.h"
+#include "settings/form_translation.h"
 
 namespace qn7::old_frame {
 
@@ -73,10 +74,10 @@ void FillForm(FormAccess& window, BBR_Class& owner, NoRequirement rule) {
   using namespace frame_parts;
   FormLayout& look = LayoutOf(window);
   const BBR_Class& m = owner;
-  window.SetCaption(ControlId("BBR_Variable", kEnergyRow), "Energi [kWh/m²]");
-  window.SetCaption(ControlId("BBR_Variable", kPowerRow), "Eleffekt [kW]");
+  window.SetCaption(ControlId("BBR_Variable", kEnergyRow), CaptionByLanguage("Energi [kWh/m²]", "Energy [kWh/m²]"));
+  window.SetCaption(ControlId("BBR_Variable", kPowerRow), CaptionByLanguage("Eleffekt [kW]", "Electrical power [kW]"));
   window.SetCaption(ControlId("BBR_Variable", kURow), "Um [W/m²·°C]");
-  window.SetCaption("BBR_ZON_Head", "Klimatzon:");
+  window.SetCaption("BBR_ZON_Head", CaptionByLanguage("Klimatzon:", "Climate zone:"));
   window.SetCaption("BBR_ElCheck", "BBR_ElCheck");
   window.SetCaption("BBR_StorCheck", "normal");
   window.SetVisible("BBR_ElCheck", m.ElUppvärmt == 1);

@@ -93,7 +93,7 @@ constexpr Caption kCaptions[] = {
     {"BBR_Version_Label", 1, "Krav", "Demand"},
     {"BBR_Version_Label", 2, "Värde", "Value"},
     {"BBR_ZON", kNoIndex, "ZON", "ZONE"},
-    {"BBR_ZON_Head", kNoIndex, "Klimatzon:", "Climat zon:"},
+    {"BBR_ZON_Head", kNoIndex, "Klimatzon:", "Climate zone:"},
     {"CoolEnergy_Label", kNoIndex, "K Y L A", "C O O L"},
     {"Desc_E", 0, "Radiator", "Radiator"},
     {"Desc_E", 1, "Värmebatt", "Heat bat."},

@@ -114,7 +114,7 @@ TEST_F(OlderSheetChain, ChoosingAnotherVersionLaysTheSheetOutForIt) {
   sheet.Site_Click(form);
   EXPECT_EQ(Caption("ShowType"), "ESTONIAN");
   EXPECT_EQ(Caption("Value0", 15), "220,00");
-  EXPECT_EQ(Caption("Label1", 0), "*  1.5  =");
+  EXPECT_EQ(Caption("Label1", 0), "*  1,5  =");
   EXPECT_TRUE(form.Visible("HideSweden"));
 
   // And back: the Swedish sum row again, on the option of the listed type (premises); the

@@ -107,14 +107,14 @@ TEST_F(OlderSheetRequirements, PremisesRequirementRowAndFlowAddition) {
   Choose(2, 0, false, "0,5");
   s.SetFormForLokal(f);
   EXPECT_EQ(Caption("FlowSelLa", 2), "<7463> <7464>10,50 kWh/m²");
-  EXPECT_EQ(Caption("FlowSelLa", 1), "<7463> = 70 * ( 0,5 - 0.35) flödet är begränsat till 1.");
-  EXPECT_EQ(Caption("FlowSelLa", 3), "<7463> = 70 * ( 0,5 - 0.35) = 10,50 kWh/m2");
+  EXPECT_EQ(Caption("FlowSelLa", 1), "<7463> = 70 * ( 0,5 - 0,35) flödet är begränsat till 1.");
+  EXPECT_EQ(Caption("FlowSelLa", 3), "<7463> = 70 * ( 0,5 - 0,35) = 10,50 kWh/m2");
   EXPECT_EQ(Caption("BuildingTypesLa"), "<7458><7434> ( max 80 kWh/m²)");
   EXPECT_EQ(Caption("ZonSelLa"), "<7459>Klimatzon (Kiruna)");
   EXPECT_EQ(Caption("LightPartFLabX"), "<7431><7426>");
   Choose(2, 0, false, "1,4");
   s.SetFormForLokal(f);
-  EXPECT_EQ(Caption("FlowSelLa", 3), "<7463> = 70 * ( 1,4 - 0.35) = 45,50 kWh/m2");
+  EXPECT_EQ(Caption("FlowSelLa", 3), "<7463> = 70 * ( 1,4 - 0,35) = 45,50 kWh/m2");
   Choose(2, 0, false, "0,3");
   s.SetFormForLokal(f);
   EXPECT_EQ(Caption("FlowSelLa", 2), "<7461>");
@@ -305,7 +305,7 @@ TEST_F(OlderSheetRequirements, EstonianRequirementIsTheSameInEveryZone) {
   }
   EXPECT_TRUE(Visible("HideSweden") && Visible("SheetText", 19) && Visible("Value0", 18));
   EXPECT_EQ(f.LookOf(ControlId("Value0", 6)).top, 3720);
-  EXPECT_EQ(Caption("Label1", 0), "*  1.5  =");
+  EXPECT_EQ(Caption("Label1", 0), "*  1,5  =");
   EXPECT_EQ(Caption("Dayc", 3), "<7460><7433>");
   EXPECT_EQ(s.UserElText, "<7427>");
 

@@ -235,7 +235,7 @@ TEST_F(PrimaryEnergySheet, NoteShowsOwnFactorsInRedBeforeTheStandardUse) {
 TEST_F(PrimaryEnergySheet, ChillerNoteAndSolarLine) {
   check.Kyla_Kylmask_Air_ÄrVärde = 2;
   Fill();
-  EXPECT_EQ(Caption("Kylmaskelinfo"), "El till kylmasiner har multiplicerats med 1.875");
+  EXPECT_EQ(Caption("Kylmaskelinfo"), "El till kylmaskiner har multiplicerats med 1.875");
   EXPECT_EQ(Caption("TotSolEl"), "");
   check.ElUppvärmt = 1;
   Bv().Bv_Totalyta = 2000;

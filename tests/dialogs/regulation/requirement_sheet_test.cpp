@@ -305,7 +305,7 @@ TEST_F(RequirementSheet, ChillerNoteOnlyWithoutElectricHeating) {
     check.Kyla_Kylmask_Air_ÄrVärde = c.air;
     check.ElUppvärmt = c.electric;
     Fill();
-    EXPECT_EQ(Caption("Kylmaskelinfo"), c.note ? "El till kylmasiner har multiplicerats med 1.875" : "")
+    EXPECT_EQ(Caption("Kylmaskelinfo"), c.note ? "El till kylmaskiner har multiplicerats med 1.875" : "")
         << c.water << " " << c.air << " " << c.electric;
   }
 }

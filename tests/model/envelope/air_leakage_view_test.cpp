@@ -13,6 +13,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/source_tree_language.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -86,6 +87,13 @@ TEST_F(AirLeakageView, CaptionsGiveTheFlowPerEnvelopeAndFloorArea) {
     EXPECT_EQ(texts.leakingexpl, c.leakingexpl) << c.leaking << " " << c.floorInEnvelope;
     EXPECT_EQ(texts.leakfaktexpl, c.leakfaktexpl) << c.leakfakt << " " << c.floorInEnvelope;
   }
+}
+
+TEST_F(AirLeakageView, TheEquivalentFlowsAreWordedInTheProgramsLanguage) {
+  ASSERT_EQ(test::LoadSourceTreeLanguage("english"), 2);
+  // 0.5 x 1000 / 400 / 3.6 = 0.347; 0.5 x 1000 / 250 / 3.6 = 0.556.
+  EXPECT_EQ(PrintOfriVent("0,5", "1", "1000", "250", false).leakingexpl,
+            "equals (0,35 l/s,m² envelope area) or (0,56 l/s,m² ATemp)");
 }
 
 TEST_F(AirLeakageView, AnEmptyEnvelopeCountsAsOneSquareMetre) {

@@ -22,7 +22,7 @@ using test::I16;
 
 using test::ErrorNumberOf;
 
-constexpr const char* kWarn90 = "Nu har du använt 90 shema!";
+constexpr const char* kWarn90 = "Nu har du använt 90 scheman!";
 
 class ShemaGruppTest : public test::LoadsTest {
  protected:

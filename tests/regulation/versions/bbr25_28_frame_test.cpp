@@ -62,7 +62,7 @@ TEST_F(Bbr25To28FrameTest, FillsCaptionsValuesAndGreenVerdicts) {
   EXPECT_EQ(Caption("BBR_Variable", 0), "PE tal [kWh/m²]");
   EXPECT_EQ(Caption("BBR_Variable", 1), "Eleffekt [kW]");
   EXPECT_EQ(Caption("BBR_Variable", 2), "Um [W/m²·°C]");
-  EXPECT_EQ(Caption("BBR_ZON_Head"), "Geo.Fakor:");
+  EXPECT_EQ(Caption("BBR_ZON_Head"), "Geo.faktor:");
   EXPECT_EQ(Caption("BBR_ZON"), "1.2");
   EXPECT_EQ(Caption("BBR_StorCheck"), "normal");
   EXPECT_TRUE(res.Visible("BBR_StorCheck"));

@@ -136,7 +136,7 @@ TEST_F(BBR29FrameTest, APassingBuildingFillsTheFrameGreen) {
   EXPECT_EQ(res_.Caption(ControlId("BBR_Variable", 0)), "PE tal [kWh/m²]");
   EXPECT_EQ(res_.Caption(ControlId("BBR_Variable", 1)), "Eleffekt [kW]");
   EXPECT_EQ(res_.Caption(ControlId("BBR_Variable", 2)), "Um [W/m²·°C]");
-  EXPECT_EQ(res_.Caption("BBR_ZON_Head"), "Geo.Fakor:");
+  EXPECT_EQ(res_.Caption("BBR_ZON_Head"), "Geo.faktor:");
   EXPECT_EQ(res_.Caption("BBR_ZON"), "1.2");
   EXPECT_EQ(res_.Caption("BBR_Version"), "SVERIGE BBR 29(2020)");
   EXPECT_EQ(res_.Caption("BBR_Byggnad"), "Flerbostadshus");

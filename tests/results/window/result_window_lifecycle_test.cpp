@@ -120,7 +120,7 @@ TEST_F(ResultWindowLifecycleTest, CaptionsAreEnglishOnlyForTheEnglishLanguage) {
     const char* english;
   } const cases[] = {
       {"Desc_E", 11, "Totalt", "Totalt"},       {"PartLab", 7, "Radiatorer", "Radiatores"},
-      {"PartLab", 11, "Radiatorer", "Radiators"}, {"BBR_ZON_Head", kNoIndex, "Klimatzon:", "Climat zon:"},
+      {"PartLab", 11, "Radiatorer", "Radiators"}, {"BBR_ZON_Head", kNoIndex, "Klimatzon:", "Climate zone:"},
       {"fork", 10, "Natt", "Night"},            {"Label1", 1, "V Ä R M E", "H E A T"},
       {"Underprod", 1, "OBS Underskott i värmeproduktion!", "OBS Deficit in heat production!"},
   };

@@ -273,9 +273,10 @@ ScheduleEditorView PowerScheEditor::Open(const ScheduleEditorOpening& opening) {
   view.Graph_mode = EditorText(kScheduleGraphNormalText);
   GroupListPos = -1;
   if (group.G_Antal == 0) {
+    // The language file gives the name in the program's language; a fixed English name showed
+    // in Swedish windows.
     const Integer language = popt().MenyLanguageNr;
-    if (language == 0) EditShema->Namn = kScheduleNewNameEnglish;
-    if (language == 1) EditShema->Namn = EditorText(kScheduleNewNameText);
+    if (language == 0 || language == 1) EditShema->Namn = EditorText(kScheduleNewNameText);
   }
   for (int i = 1; i <= group.G_Antal; ++i) view.Effekttyp.push_back(group.GShema(i).Namn);
   view.TemplateMenus = group.G_Antal != 0;

@@ -95,12 +95,11 @@ inline constexpr Integer kScheduleFileReadText = 9769;     // a .qsm file that c
 inline constexpr char kScheduleOrderQuestion[] = "Fel i ordningsföljd på tider! Vill du ändra tider automatiskt?";
 inline constexpr char kScheduleOrderTitle[] = "Fel ordingsföljd";
 inline constexpr char kScheduleNoFanFlowMessage[] = "#erreo";
-inline constexpr char kScheduleHeatUnitCaption[] = "Shema för värmeenhet ";
+inline constexpr char kScheduleHeatUnitCaption[] = "Schema för värmeenhet ";
 inline constexpr char kScheduleHeatUnitDescription[] = "Tidstyrning för värmesystem";
 inline constexpr char kSchedulePersonsCaption[] = "Personer";
 inline constexpr char kScheduleWeekdaySuffix[] = " Vardagar";
 inline constexpr char kScheduleHolidaySuffix[] = " Helgdagar";
-inline constexpr char kScheduleNewNameEnglish[] = "New name for new schedule";
 inline constexpr char kScheduleAddModeEnglish[] = "Add an switch point";
 
 // The air flows mode 9 turns into fan levels: from V_CAV's boxes for PowerSche, from the public

@@ -69,7 +69,7 @@ constexpr AccknowRowText kAccknowShadeRowTexts[kAccknowShadeRows] = {
     {"Diffus, varm period", 4326, "[-]*"},
     {"Varm bryt-temperatur", 4327, "[°C]"},
     {"Kall bryt-temperatur", 4328, "[°C]"},
-    {"Direkt, Kall peroid", 4323, "[-]*"},
+    {"Direkt, kall period", 4323, "[-]*"},
     {"Diffus Kall period.", 4324, "[-]*"},
 };
 

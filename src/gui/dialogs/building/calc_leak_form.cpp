@@ -26,6 +26,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "platform/canvas.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -58,7 +59,7 @@ std::string LeakText(int number) { return popt().Language().Strings(static_cast<
 CalcLeakForm::CalcLeakForm(QWidget* parent) : QDialog(parent) {
   using namespace calc_leak_layout;
   setObjectName(kCalcLeakFormName);
-  setWindowTitle(QString::fromUtf8("Breäkna faktorer efter mätvärden"));
+  setWindowTitle(QString::fromUtf8("Beräkna faktorer efter mätvärden"));
   SetTextNumber(this, kLeakCaptionText);
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
@@ -76,7 +77,7 @@ void CalcLeakForm::Build() {
   using namespace calc_leak_layout;
   const LeakDataTexts initial = DefaultLeakDataTexts();
   for (int i = 0; i < kLeakDataCount; ++i) {
-    Data[i] = NamedControl(new QLineEdit(QString::fromStdString(initial[i]), this), "Data", i);
+    Data[i] = NamedControl(new QLineEdit(QString::fromStdString(WithDecimalSign(initial[i])), this), "Data", i);
     Data[i]->setFixedWidth(LayoutPixels(kLeakBoxTwips));
   }
 
@@ -89,7 +90,7 @@ void CalcLeakForm::Build() {
     const char* unit;
   };
   const Field fields[6] = {{"Utetemperatur", kLeakOutdoorText, "[°C]"},   {"Innetemperatur", kLeakIndoorText, "[°C]"},
-                           {"Utetemperatur", kLeakOutdoorText, "[°C]"},   {"Inneetemperatur", kLeakIndoor2Text, "[°C]"},
+                           {"Utetemperatur", kLeakOutdoorText, "[°C]"},   {"Innetemperatur", kLeakIndoor2Text, "[°C]"},
                            {"Omsättning", kLeakChangeText, "[1/h]"}, {"Omsättning", kLeakChangeText, "[1/h]"}};
   const int rowOf[6] = {0, 0, 1, 1, 0, 1};
   const int columnOf[6] = {0, 1, 0, 1, 2, 2};

@@ -1,5 +1,5 @@
 #pragma once
-// The window CalcLeakForm ("Breäkna faktorer efter mätvärden"): the air leakage of the building
+// The window CalcLeakForm ("Beräkna faktorer efter mätvärden"): the air leakage of the building
 // frame from two measured air changes, its growth with the thermal driving force, the curve over
 // the outdoor temperature with both measurements, and on "Ok" the two figures handed to the
 // construction summary (stored there by its own OK). It starts from its initial values at every

@@ -133,7 +133,7 @@ void Edit_Uval::Build() {
   Edit = MakeButton(this, "Edit", "&Ändra", -1, 9246);
   Sortk = MakeButton(this, "Sortk", "&Sortera", -1, 663);
   Sortk->setStyleSheet(QStringLiteral("QPushButton { background-color: #C0C0C0; }"));
-  ater = MakeButton(this, "ater", "&Återställ orginal-lista", -1, 660);
+  ater = MakeButton(this, "ater", "&Återställ originallistan", -1, 660);
   Save_file = MakeButton(this, "Save_file", "Spara ", -1, 9248);
   skriv = MakeButton(this, "skriv", "Skriv &ut", -1, 38);
   ok_k = MakeButton(this, "ok_k", "&OK", -1, 286);

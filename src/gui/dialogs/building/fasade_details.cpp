@@ -186,10 +186,10 @@ void FasadeSpec::Build() {
     PlaceTwips(FormType[i], 120 + 2280 * i, 270, 2160, 285);
   }
   FormType[0]->setChecked(true);
-  Label(FormFactorFrame, "FormFaktorL", "Verklig yta / projeicerad yta", 4030, 120, 615, 4440);
+  Label(FormFactorFrame, "FormFaktorL", "Verklig yta / projicerad yta", 4030, 120, 615, 4440);
   FormFaktor = Box(FormFactorFrame, "FormFaktor", "1", 4680, 600, 1200);
   Label(FormFactorFrame, "FormFaktorU", "[m²/m²]", 0, 5940, 615, 1200);
-  Label(FormFactorFrame, "FormVolumeL", "Inneslupen luftvolym som ingår i zonen", 4031, 120, 915, 4440);
+  Label(FormFactorFrame, "FormVolumeL", "Innesluten luftvolym som ingår i zonen", 4031, 120, 915, 4440);
   FormVolume = Box(FormFactorFrame, "FormVolume", "0", 4680, 900, 1200);
   Label(FormFactorFrame, "FormVolumeU", "[m3]", 0, 5940, 915, 1200);
 
@@ -200,8 +200,8 @@ void FasadeSpec::Build() {
   NoData = MakeRaisedPanel(this, "NoData");
   PlaceTwips(NoData, 100, 100, 9735, 8175);
   Label2 = Label(NoData, "Label2",
-                 "I denna meny kan fasader beskrivas genom att välja en konstruktion eller en kombintion av flera "
-                 "konstruktionsdelar. T.ex. en grundkonstruktion och ettantal fönsterkonstruktioner. ",
+                 "I denna meny kan fasader beskrivas genom att välja en konstruktion eller en kombination av flera "
+                 "konstruktionsdelar. T.ex. en grundkonstruktion och ett antal fönsterkonstruktioner. ",
                  4009, 600, 1200, 8400, 1500);
   Label2->setWordWrap(true);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -163,7 +163,7 @@ void GraphMenuWindow::Build() {
   auto* items = new QVBoxLayout(PartProperty);
   items->setContentsMargins(2, 2, 2, 2);
   items->setSpacing(0);
-  static constexpr const char* kItemCaptions[4] = {"Egenskaper", "Ändra i konstuktions detalj",
+  static constexpr const char* kItemCaptions[4] = {"Egenskaper", "Ändra i konstruktionsdetalj",
                                                    "Gör en ny kopia av denna", "Ta bort"};
   static constexpr int kItemTexts[4] = {4100, 4101, 4102, 4014};
   for (int i = 0; i < 4; ++i) {

@@ -262,7 +262,7 @@ void HorizontalShading::BuildTabs() {
   auto* tab0 = new QWidget();
   auto* tab1 = new QWidget();
   SSTab1->addTab(tab0, QStringLiteral("Solkurvor"));
-  SSTab1->addTab(tab1, QStringLiteral("Korigeringsvärden"));
+  SSTab1->addTab(tab1, QStringLiteral("Korrigeringsvärden"));
 
   // Tab 0: the diagram and the ten factor pictures.
   DRW = ShadingPicture(tab0, "DRW", -1, 120, 120, 6900, 2340);

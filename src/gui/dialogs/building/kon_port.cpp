@@ -61,8 +61,8 @@ Kon_Port::Kon_Port(QWidget* parent) : FormWindow(parent) {
 Kon_Port::~Kon_Port() { TearDownForm(); }
 
 void Kon_Port::Build() {
-  Ytlab = MakeLabel(this, "Ytlab", "Medelara per fasad [m²]", 1888);
-  Uvlab = MakeLabel(this, "Uvlab", "Uvarde  [W/m²·°C]", 1889);
+  Ytlab = MakeLabel(this, "Ytlab", "Medelarea per fasad [m²]", 1888);
+  Uvlab = MakeLabel(this, "Uvlab", "U-värde  [W/m²·°C]", 1889);
   for (QLabel* l : {Ytlab, Uvlab}) {
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

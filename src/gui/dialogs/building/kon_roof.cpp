@@ -95,7 +95,7 @@ void Kon_roof::Build() {
   simp_heavy = MakeRaisedPanel(frames[1], "simp_heavy");
   simp_heavy->setFrameShape(QFrame::NoFrame);
   RoofPlace(simp_heavy, 60, 240, 3600, 1020);
-  const char* heavyCaptions[3] = {"Lätt tak-konstuktion", "Medeltung tak-konstuktion", "Tung tak-konstuktion"};
+  const char* heavyCaptions[3] = {"Lätt takkonstruktion", "Medeltung takkonstruktion", "Tung takkonstruktion"};
   const int heavyNumbers[3] = {346, 345, 344};
   for (int i = 0; i < 3; ++i) {
     heavyness[static_cast<std::size_t>(i)] =

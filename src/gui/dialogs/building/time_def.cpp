@@ -43,7 +43,7 @@ void TdSafe(const std::function<void()>& handler) {
 
 TimeDef::TimeDef(QWidget* parent) : QDialog(parent) {
   setObjectName(kTdFormName);
-  setWindowTitle(QStringLiteral("Time Defination"));
+  setWindowTitle(QStringLiteral("Time Definition"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setFixedSize(LayoutPixels(9480), LayoutPixels(2520));

@@ -1,5 +1,5 @@
 #pragma once
-// The part-year window TimeDef ("Time Defination"): the days of operation of each month, and
+// The part-year window TimeDef ("Time Definition"): the days of operation of each month, and
 // the switch of the part-year calculation that follows them; OK hands both to the next run.
 // Not modal. An entry of the developer test menu opens it.
 #include <QDialog>

@@ -35,8 +35,8 @@ constexpr std::array<const char*, kUValueSummaryRows> kRowCaptions = {
     "UAvärde (utan köldbryggor)  [W/°C]",
     "UA för punktformiga köldbryggor  [W/°C]",
     "UA för linjära köldbryggor  [W/°C]",
-    "del som består av köldbryggormed yta  [m²]",
-    "UA förköldbryggor MED YTA  [W/°C]",
+    "del som består av köldbryggor med yta  [m²]",
+    "UA för köldbryggor MED YTA  [W/°C]",
     "Summa UA  [W/°C]",
     "Um  [W/m²·°C]",
     "summa areor [m²]"};
@@ -70,13 +70,13 @@ UValueSummaryPanel::UValueSummaryPanel(QWidget* parent) : QFrame(parent) {
   Place(this, 0, 0, kSummaryPanelWidth, kSummaryPanelHeight);
 
   GraphicdataActiveL = NamedControl(
-      new QLabel(QString::fromUtf8("Grapic data is used   You cant generate a graph from changed numerical indata"), this),
+      new QLabel(QString::fromUtf8("Grafiska data används. Du kan inte rita en graf från ändrade numeriska indata"), this),
       "GraphicdataActiveL", -1, kWarningText);
   Place(GraphicdataActiveL, 120, 60, 10500, kButtonHeight);
   UMPrint = MakeButton(this, "UMPrint", "Skrivut", -1, kPrintText);
   Place(UMPrint, 10860, 60, 1395, kButtonHeight);
   GraphicdataActiveCom =
-      MakeButton(this, "GraphicdataActiveCom", "USE CLASSIC NUMERIC DATA ( Idle grapic data! )", -1, kClassicDataText);
+      MakeButton(this, "GraphicdataActiveCom", "ANVÄND KLASSISKA NUMERISKA DATA (grafiska data används inte!)", -1, kClassicDataText);
   Place(GraphicdataActiveCom, 120, kBottomTop, 5400, kButtonHeight);
   Return = MakeButton(this, "Return", "Återgå", -1, kReturnText);
   Place(Return, 10860, kBottomTop, 1395, kButtonHeight);

@@ -31,6 +31,7 @@
 #include "model/envelope/um_class.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -187,7 +188,7 @@ void UmItegated::Build() {
   UmPlace(Hints1, 7560, 120, 2640, 345);
   DescriptionV = MakeButton(this, "DescriptionV", "Beskrivning", -1, 4133);
   UmPlace(DescriptionV, 10320, 120, 2160, 345);
-  Administera = MakeButton(this, "Administera", "Administera", -1, kUmAdministerText);
+  Administera = MakeButton(this, "Administera", "Administrera", -1, kUmAdministerText);
   UmPlace(Administera, 10320, 120, 2160, 345);
   Administera->raise();
 
@@ -331,7 +332,7 @@ void UmItegated::BuildPanels() {
   UmPlace(TypicalValues, 720, 1920, 11220, 3780);
   const double jointWidth = 2880, valueWidth = 1200, unitWidth = 1980;
   auto cell = [this](const char* text, double left, double top, double width, bool bold) {
-    QLabel* label = MakeLabel(TypicalValues, "TypicalCell", text);
+    QLabel* label = MakeLabel(TypicalValues, "TypicalCell", WithDecimalSign(text).c_str());
     if (bold) {
       QFont font = label->font();
       font.setBold(true);

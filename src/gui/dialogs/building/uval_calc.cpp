@@ -39,6 +39,7 @@
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "settings/adress.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -145,11 +146,11 @@ void Uval_calc::Build() {
   slotSide->addWidget(Label4);
   slotSide->addWidget(MaterialLista);
   Tjockleks_frame = NamedControl(new QGroupBox(QStringLiteral("T&jocklek [mm]"), this), "Tjockleks_frame", -1, 3213);
-  Aktuell_Tjocklek = NamedControl(new QLineEdit(QStringLiteral("0.0"), Tjockleks_frame), "Aktuell_Tjocklek");
+  Aktuell_Tjocklek = NamedControl(new QLineEdit(QString::fromStdString(WithDecimalSign("0.0")), Tjockleks_frame), "Aktuell_Tjocklek");
   (new QVBoxLayout(Tjockleks_frame))->addWidget(Aktuell_Tjocklek);
   slotSide->addWidget(Tjockleks_frame);
   Lambda_frame = NamedControl(new QGroupBox(QString::fromUtf8("&Lambda [W/m,°C]"), this), "Lambda_frame", -1, 3215);
-  Aktuell_Lambda = MakeLabel(Lambda_frame, "Aktuell_Lambda", "0.0");
+  Aktuell_Lambda = MakeLabel(Lambda_frame, "Aktuell_Lambda", WithDecimalSign("0.0").c_str());
   (new QVBoxLayout(Lambda_frame))->addWidget(Aktuell_Lambda);
   slotSide->addWidget(Lambda_frame);
   Editerad = NamedControl(new QCheckBox(QStringLiteral("Fixera tjocklek"), this), "Editerad", -1, 3471);

@@ -169,7 +169,7 @@ void WindPressure::Build() {
     general->addWidget(input, row, 1);
     ++row;
   };
-  addInput(WindCaption(this, "InputLabel", 0, "Vindhastig [m/s]"), Indata[wind_box::Speed]);
+  addInput(WindCaption(this, "InputLabel", 0, "Vindhastighet [m/s]"), Indata[wind_box::Speed]);
   LokFor = NamedControl(new QComboBox(this), "LokFor");
   general->addWidget(WindCaption(this, "InputLabel", 1, "Lokala förhållanden"), row++, 0, 1, 2);
   general->addWidget(LokFor, row++, 0, 1, 2);

@@ -93,7 +93,7 @@ ClimateData_Sveby::ClimateData_Sveby(QWidget* parent) : QDialog(parent) {
   heating->setChecked(true);
   kindRow->addWidget(heating);
   kindRow->addWidget(ClimateOption(kinds, "Typ", 1, "Kylning", 470));
-  kindRow->addWidget(ClimateOption(kinds, "Typ", 2, "Vämning och kylning"));
+  kindRow->addWidget(ClimateOption(kinds, "Typ", 2, "Värmning och kylning"));
   degree->addWidget(kinds, 0, 0, 1, 6);
   degree->addWidget(ClimateLabel(this, "Label30", -1, "Uppvärmning till", 478), 1, 0, 1, 2);
   degree->addWidget(ClimateLabel(this, "Label32", -1, "När utetemp är lägre än", 477), 1, 2, 1, 2);

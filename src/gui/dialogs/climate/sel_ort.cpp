@@ -122,7 +122,8 @@ QGroupBox* SiteWindowBase::BuildFrame() {
   Command1 = MakeButton(this, "Command1", "&OK", -1, 286);
   Command2 = MakeButton(this, "Command2", "&Avbryt", -1, 287);
   ask[0] = MakeButton(this, "ask", "&?", 0);
-  BBRZon = SelOrtCheck(this, "BBRZon", "Fråga efter BBR zon vid byte av ort");
+  BBRZon = SelOrtCheck(this, "BBRZon", "Fråga efter BBR-zon vid byte av ort");
+  SetCaptionByLanguage(BBRZon, "Fråga efter BBR-zon vid byte av ort", "Ask for the BBR zone when the site changes");
   return VOrtF;
 }
 

@@ -204,8 +204,8 @@ SunHeight::SunHeight(QWidget* parent) : QDialog(parent) {
     const char* initial;
     QLineEdit** box;
   };
-  const Field fields[] = {{"Lattitud", "Lattitudl", "Lattitud", 3049, "100", &Lattitud},
-                          {"Longiitud", "Longiitudl", "Longiitud", 496, "100", &Longiitud},
+  const Field fields[] = {{"Lattitud", "Lattitudl", "Latitud", 3049, "100", &Lattitud},
+                          {"Longiitud", "Longiitudl", "Longitud", 496, "100", &Longiitud},
                           {"Månad", "Månadl", "Månad", 3047, "1", &Manad},
                           {"Dag", "Dagl", "Dag", 481, "1", &Dag},
                           {"timma", "timmal", "timma", 3046, "12", &timma}};

@@ -148,7 +148,7 @@ SolSkPar::SolSkPar(QWidget* parent) : QDialog(parent) {
   row->addWidget(Direction, 1, 0);
   row->addWidget(SspLabel(ValueRow, "Fasad"), 2, 0);
   const char* const kRowHeads[6] = {"Vinter", "Vinter", "Vinter gräns", "Sommar gräns", "Sommar", "Sommar"};
-  const char* const kRowSide[6] = {"Direkt", "Fiffus", "", "", "Direkt", "Diffus"};
+  const char* const kRowSide[6] = {"Direkt", "Diffus", "", "", "Direkt", "Diffus"};
   for (int k = 0; k < 6; ++k) {
     row->addWidget(SspLabel(ValueRow, kRowHeads[k]), 0, 1 + k);
     TA[static_cast<size_t>(k)] = NamedControl(new QLineEdit(ValueRow), "TA", k);
@@ -200,10 +200,10 @@ SolSkPar::SolSkPar(QWidget* parent) : QDialog(parent) {
   Pic->setMinimumSize(320, 180);
   adv->addWidget(SspLabel(advanced, "Odämpad instrålning", 3018), 2, 0);
   adv->addWidget(SspLabel(advanced, "Ingen instrålning", 3019), 4, 0);
-  adv->addWidget(SspLabel(advanced, "Mer Ljusgenom- släpplighet", 3020), 3, 0);
+  adv->addWidget(SspLabel(advanced, "Mer ljusgenomsläpplig", 3020), 3, 0);
   adv->addWidget(Pic, 2, 1, 3, 4);
   adv->addWidget(SspLabel(advanced, "Utetemperatur", 1004), 5, 4);
-  Label1 = SspLabel(advanced, "Gränser i utetemperatur då solsyddsanvändningen ändras", 3021, "Label1");
+  Label1 = SspLabel(advanced, "Gränser i utetemperatur då solskyddsanvändningen ändras", 3021, "Label1");
   adv->addWidget(Label1, 6, 1, 1, 4);
   Label4 = SspLabel(advanced, "Vid", 1135, "Label4");
   Label5 = SspLabel(advanced, "", 0, "Label5");

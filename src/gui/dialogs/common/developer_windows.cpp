@@ -108,7 +108,7 @@ debugg::debugg(QWidget* parent) : QWidget(parent, Qt::Window) {
   SetTextNumber(this, 5562);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
-  const char* const flags[] = {"färglinje i diaram", "step linjer i diagram", "?", "?", "?"};
+  const char* const flags[] = {"färglinje i diagram", "Linjer med steg i diagram", "?", "?", "?"};
   for (int i = 0; i < 5; ++i) {
     auto* box = NamedControl(new QCheckBox(QString::fromUtf8(flags[i]), this), "debug_flagg", i);
     if (i == 0) SetTextNumber(box, 3404);
@@ -117,7 +117,7 @@ debugg::debugg(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(box);
   }
   auto* grid = new QGridLayout;
-  const char* const rows[] = {"Shade off temperature", "Shading effiktivitet vid direkt", "Shading effiktivitet vid diffus"};
+  const char* const rows[] = {"Temperatur då skuggningen upphör", "Skuggningens effektivitet vid direkt", "Skuggningens effektivitet vid diffus"};
   const int numbers[] = {561, 560, 559};
   for (int r = 0; r < 3; ++r) {
     auto* label = NamedControl(new QLabel(QString::fromUtf8(rows[r]), this), "RowLabel", r);

@@ -16,9 +16,17 @@
 #include "gui/dialogs/common/nci_box.h"
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/platform/qt_message_box.h"
+#include "gui/platform/qt_translations.h"
 #include "settings/form_translation.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7::gui {
+
+namespace {
+constexpr Integer kFileDialogLookInText = 9852;
+}  // namespace
 
 namespace {
 
@@ -131,6 +139,12 @@ void InstallMessageWindows() {
   static QtMessageWindows windows;
   setMessageWindows(&windows);
   SetButtonCaptions(StandardButtonCaption);
+  SetDialogLanguage(ToolkitLanguageCode);
+  SetFileDialogLabels([](QFileDialog::DialogLabel label) -> std::string {
+    if (label == QFileDialog::LookIn) return popt().Language().Strings(kFileDialogLookInText);
+    if (label == QFileDialog::Reject) return StandardButtonCaption(vbCancel);
+    return {};
+  });
 }
 
 }  // namespace qn7::gui

@@ -21,7 +21,7 @@ namespace {
 
 CheckUpdate::CheckUpdate(QWidget* parent) : QDialog(parent) {
   setObjectName("CheckUpdate");
-  setWindowTitle(QString::fromUtf8("Kontroll av updateringar"));
+  setWindowTitle(QString::fromUtf8("Kontroll av uppdateringar"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The update window "Kontroll av updateringar" (this release, the latest one, the releases on
+// The update window "Kontroll av uppdateringar" (this release, the latest one, the releases on
 // offer and the update log) and the log window "Uppdateringslogg". Both are modeless; the update
 // window runs its whole check as it opens and, without a connection, closes itself.
 #include <QDialog>

@@ -35,7 +35,7 @@ constexpr char kWindowOpeningName[] = "FönsteröppningarForm";
 constexpr double kWindowOpeningWidth = 8625, kWindowOpeningHeight = 6195;
 constexpr const char* kExplanation =
     "Ange öppningsgraden på fönster från 0 till 1. 1 motsvarar ett förhållande som gör att utomhustemperatur "
-    "erhålls inomhus. 0.5 motsvarar ett förhållande då en temperatur erhålls som ligger mitt i mellan den "
+    "erhålls inomhus. 0,5 motsvarar ett förhållande då en temperatur erhålls som ligger mitt i mellan den "
     "temperatur vi skulle få om vi har stängda fönster och utomhustemp. 0 motsvarar stängda fönster.";
 
 void Tip(QWidget* w, Integer n) { w->setToolTip(QString::number(n)); }

@@ -34,6 +34,7 @@
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -406,7 +407,7 @@ void HVAC_Losses::Form_Load() {
   ExhaustFan_position[f.exhaustPosition]->setChecked(true);
   ExhaustFan_EngHeat[f.exhaustMotorPlace]->setChecked(true);
   // The SFP always starts at the design's 2.5, whatever the project holds.
-  Lees[8]->setText(QStringLiteral("2.5"));
+  Lees[8]->setText(LossesQ(WithDecimalSign("2.5")));
   for (int i : {7, 0, 1, 2, 3, 4, 5}) Lees[i]->setText(LossesQ(CStr(f.share[i])));
 
   for (int i : {0, 1, 2, 4, 5, 7}) {

@@ -30,7 +30,7 @@ constexpr const char* kRuleCaptions[] = {"Arbetsmiljöverket (0.35l/sm2 + 7 l/s 
 HygFlowCalcForm::HygFlowCalcForm(Integer userDay, QWidget* parent) : QDialog(parent), userDay_(userDay) {
   using namespace hyg_flow_layout;
   setObjectName(kHygFlowCalcFormName);
-  setWindowTitle(QString::fromUtf8("Beräkna hygirnflöden"));
+  setWindowTitle(QString::fromUtf8("Beräkna hygienflöden"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
@@ -50,7 +50,7 @@ HygFlowCalcForm::HygFlowCalcForm(Integer userDay, QWidget* parent) : QDialog(par
   Label1 = MakeLabel(this, "Label1", "Label1");
   outer->addWidget(Label1);
   auto* buttons = new QHBoxLayout;
-  Command1 = MakeButton(this, "Command1", "Lägg in flöden som hygirnflöden");
+  Command1 = MakeButton(this, "Command1", "Lägg in flöden som hygienflöden");
   Cancel = MakeButton(this, "Cancel", "Avbryt");
   buttons->addWidget(Command1);
   buttons->addStretch(1);

@@ -1,5 +1,5 @@
 #pragma once
-// The hygienic air-flow calculator HygFlowCalcForm ("Beräkna hygirnflöden"), opened modeless by
+// The hygienic air-flow calculator HygFlowCalcForm ("Beräkna hygienflöden"), opened modeless by
 // the ventilation dialog of a user day: the hygienic flows of the building by one of five rules,
 // shown for user day 1, whose winter flows it hands to that dialog. Fixed Swedish texts.
 #include <QDialog>

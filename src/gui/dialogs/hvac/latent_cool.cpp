@@ -29,7 +29,7 @@ LatentCool::LatentCool(QWidget* parent) : QDialog(parent) {
 
   auto* outer = new QHBoxLayout(this);
   auto* choice = new QGridLayout;
-  constexpr const char* kCaptions[] = {"Standard (0.3)", "Fuktigt (0.7)", "Eget värde"};
+  constexpr const char* kCaptions[] = {"Standard (0,3)", "Fuktigt (0,7)", "Eget värde"};
   for (int i = 0; i < 3; ++i) {
     OptionD[i] = NamedControl(new QRadioButton(QString::fromUtf8(kCaptions[i]), this), "OptionD", i);
     choice->addWidget(OptionD[i], i, 0);

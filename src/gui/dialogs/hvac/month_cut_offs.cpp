@@ -135,7 +135,7 @@ void MonthCutOffs::Build() {
     }
     Kopia[r] = NamedControl(new QComboBox(this), "Kopia", r);
     PlaceTwips(Kopia[r], kMonthCopyLeft, top, kMonthCopyWidth, kMonthBoxHeight + 30);
-    reset[r] = MakeButton(this, "reset", "Återställ orginal", r);
+    reset[r] = MakeButton(this, "reset", "Återställ original", r);
     PlaceTwips(reset[r], kMonthResetLeft, top, kMonthResetWidth, kMonthBoxHeight + 30);
   }
 

@@ -146,8 +146,8 @@ UnbalFlows_2::UnbalFlows_2(QWidget* parent) : UnbalFlowsCommon(kUnbalFlows2Name,
   auto* extra = new QWidget(this);
   auto* rows = new QVBoxLayout(extra);
   rows->setContentsMargins(0, 0, 0, 0);
-  const char* options[2] = {"Åtrevinningsbatteriet är dimensionerat för tilluftsflödet",
-                            "Åtrevinningsbatteriet är dimensionerat för frånluftsflödet"};
+  const char* options[2] = {"Återvinningsbatteriet är dimensionerat för tilluftsflödet",
+                            "Återvinningsbatteriet är dimensionerat för frånluftsflödet"};
   const int optionTexts[2] = {kSupplyDimensionedText, kExhaustDimensionedText};
   for (int i = 0; i < 2; ++i) {
     Flowselect_Option[i] =

@@ -42,6 +42,7 @@ void CavGuarded(const std::function<void()>& handler) {
 V_CAV::V_CAV(VCavHost& host, QWidget* parent) : QDialog(parent), host_(&host) {
   setObjectName(kCavFormName);
   setWindowTitle(QString::fromUtf8("Klimathållningssystem"));
+  setProperty("Tag", QStringLiteral("3336"));  // the title in the program's language
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   Build();

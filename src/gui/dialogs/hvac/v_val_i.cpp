@@ -142,6 +142,7 @@ struct V_VAL_I::DesignState {
 V_VAL_I::V_VAL_I(QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromLatin1(kVValIFormName));
   setWindowTitle(QString::fromUtf8("Klimathållningssystem"));
+  setProperty("Tag", QStringLiteral("3336"));  // the title in the program's language
   setModal(false);
   Build();
   // The size the dialog's activation gives it, from the first showing on.

@@ -287,6 +287,7 @@ void BuildVValIIForm(VValIIBuilder& b, V_VAL_II* form) {
 V_VAL_II::V_VAL_II(QWidget* parent) : QDialog(parent), design_(std::make_unique<VValIIDesign>()) {
   setObjectName(kVValIIFormName);
   setWindowTitle(QString::fromUtf8("Klimathållningssystem"));
+  setProperty("Tag", QStringLiteral("3336"));  // the title in the program's language
   setModal(false);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();

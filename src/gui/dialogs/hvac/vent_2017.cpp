@@ -22,6 +22,7 @@
 #include "common/app_state.h"
 #include "dialogs/hvac/vent_2017_dialog.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/hvac/vent_cav.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
@@ -46,6 +47,39 @@ constexpr const char* kOptionCaptions[kAggregatTypes] = {
     "Kylbafflar",
     "Luft/Luft värmepumpar",
 };
+constexpr const char* kOptionCaptionsEnglish[kAggregatTypes] = {
+    "CAV - Constant flow, supply/exhaust air",
+    "VAV - Variable supply and exhaust flow by cooling demand, supply/exhaust air",
+    "System with water-borne cooling, hygienic air flow supply/exhaust air",
+    "Exhaust-air system",
+    "Natural ventilation",
+    "Chilled beams",
+    "Air-to-air heat pumps",
+};
+
+// The captions the design gives in Swedish only, in the program's language.
+void CaptionsInLanguage(VENT_2017& w) {
+  const std::pair<QObject*, std::pair<const char*, const char*>> captions[] = {
+      {&w, {"Ventilationsaggregat", "Air-handling units"}},
+      {w.YearDevided_Check, {"Dela upp med olika värden sommar och vinter", "Split into summer and winter values"}},
+      {w.WeekDevided_Check, {"Dela upp med olika värden vardag och helg", "Split into workday and holiday values"}},
+      {w.Summer_Command, {"Sommar", "Summer"}},
+      {w.Winter_Command, {"Vinter", "Winter"}},
+      {w.SummerDef, {"Ställ in sommar/vinter period", "Set the summer/winter period"}},
+      {w.WorkDay_Command, {"Vardag", "Workday"}},
+      {w.Weekend_Command, {"Helg", "Holiday"}},
+      {w.Add_Command, {"Lägg till aggregat", "Add a unit"}},
+      {w.AgregatType_Frame, {"Aggregat", "Unit"}},
+      {w.AgregatType_Label, {"Typ", "Type"}},
+      {w.AgregatType_Info_1, {"Tryck på enter för att föra in texten", "Press Enter to enter the text"}},
+      {w.AgregatType_Check, {"Använd detta aggregat", "Use this unit"}},
+      {w.AgregatType_Command, {"Egenskaper", "Properties"}},
+      {w.Cancel, {"Avbryt", "Cancel"}},
+  };
+  for (const auto& [control, texts] : captions) SetCaptionByLanguage(control, texts.first, texts.second);
+  for (int i = 0; i < kAggregatTypes; ++i)
+    SetCaptionByLanguage(w.AgregatType_Option[static_cast<std::size_t>(i)], kOptionCaptions[i], kOptionCaptionsEnglish[i]);
+}
 
 void Guarded(const std::function<void()>& handler) {
   try {
@@ -83,7 +117,7 @@ void SetNameBoxTyping(QLineEdit* box, QLabel* info, bool typing) {
 VENT_2017::VENT_2017(QWidget* parent) : QDialog(parent), myAggregat_(std::make_unique<Aggregate_All_Class>()) {
   using namespace vent_unit_list;
   setObjectName(kVent2017FormName);
-  setWindowTitle(QString::fromUtf8("Ventilationsaggreagat"));
+  setWindowTitle(QString::fromUtf8("Ventilationsaggregat"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
@@ -155,7 +189,7 @@ VENT_2017::VENT_2017(QWidget* parent) : QDialog(parent), myAggregat_(std::make_u
         NamedControl(new QRadioButton(QString::fromUtf8(kOptionCaptions[i]), AgregatType_Frame), "AgregatType_Option", i);
     frame->addWidget(AgregatType_Option[i], 2 + i, 0, 1, 2);
   }
-  AgregatType_Check = NamedControl(new QCheckBox(QString::fromUtf8("Använd detta agregat"), AgregatType_Frame),
+  AgregatType_Check = NamedControl(new QCheckBox(QString::fromUtf8("Använd detta aggregat"), AgregatType_Frame),
                                    "AgregatType_Check");
   frame->addWidget(AgregatType_Check, 2 + kAggregatTypes, 0, 1, 2);
   AgregatType_Command = MakeButton(AgregatType_Frame, "AgregatType_Command", "Egenskaper");
@@ -171,6 +205,7 @@ VENT_2017::VENT_2017(QWidget* parent) : QDialog(parent), myAggregat_(std::make_u
   buttons->addWidget(Ok);
   buttons->addWidget(Cancel);
   outer->addLayout(buttons);
+  vent_unit_list::CaptionsInLanguage(*this);
 
   for (int i = 0; i < 3; ++i)
     connect(Command_2018[i], &QPushButton::clicked, this, [this, i] { Guarded([&] { Command_2018_Click(i); }); });

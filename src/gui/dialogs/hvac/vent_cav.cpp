@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "dialogs/hvac/vent_2017_dialog.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/hvac/vent_2017.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
@@ -33,12 +34,14 @@ VENT_CAV::VENT_CAV(QWidget* parent) : QDialog(parent) {
   AgregatType_Text->setMinimumWidth(240);
   outer->addWidget(AgregatType_Text);
   AgregatType_Info_1 = MakeLabel(this, "AgregatType_Info_1", "Tryck på enter för att föra in texten");
+  SetCaptionByLanguage(AgregatType_Info_1, "Tryck på enter för att föra in texten", "Press Enter to enter the text");
   AgregatType_Info_1->setVisible(false);
   outer->addWidget(AgregatType_Info_1);
   outer->addStretch(1);
   auto* buttons = new QHBoxLayout;
   Ok = MakeButton(this, "Ok", "Ok");
   Cancel = MakeButton(this, "Cancel", "Avbryt");
+  SetCaptionByLanguage(Cancel, "Avbryt", "Cancel");
   buttons->addStretch(1);
   buttons->addWidget(Ok);
   buttons->addWidget(Cancel);

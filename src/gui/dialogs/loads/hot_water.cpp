@@ -214,7 +214,7 @@ void HotWater::Build() {
   en->addWidget(Tvvenergi.C, 2, 4);
   en->addWidget(Wizard, 2, 5);
   en->addWidget(hlp[1], 2, 6);
-  Cap[9] = Label(Energiframe, "Cap", "Utnytjningstid", 9, 2793);
+  Cap[9] = Label(Energiframe, "Cap", "Utnyttjningstid", 9, 2793);
   Utnytjc = NamedControl(new QCheckBox(QStringLiteral("Auto"), Energiframe), "Utnytjc", 0);
   Utnytjc->setChecked(true);
   Utnytj = Box(Energiframe, "Utnytj", 0);

@@ -255,7 +255,7 @@ void HotWater_BEN::Build() {
 
   BuildDayAndWeek(outer);
 
-  Frame2 = Frame(this, "Frame2", "Hjälp att beräkna årsförbukning från ett månadsvärde", -1, 9519);
+  Frame2 = Frame(this, "Frame2", "Hjälp att beräkna årsförbrukning från ett månadsvärde", -1, 9519);
   auto* mg = new QGridLayout(Frame2);
   Minput_textbox = Box(Frame2, "Minput_textbox");
   Minput_Combo = NamedControl(new QComboBox(Frame2), "Minput_Combo");

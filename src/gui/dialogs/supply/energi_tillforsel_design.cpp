@@ -59,8 +59,8 @@ L:MenyLabel(0)"Meny"#5418 X:PowerMenyLista/s
 L:LimetedPowerLabel"--      Obegränsad värmeproduktion      --"#5429/s
 L:LimetedPowerCap"Max effekt"#8009 T:LimetedPower"1E20" L:LimetedPowerSort"[kW]"/s
 @LimetedPowerInputTypeFrame/s
-> C:InputSelector_Check(0)"Temp depending"#8003 C:InputSelector_Check(1)"Power depending"#8004/s
-C:LimetedSourcePower"Give max power from  source"#8005/s
+> C:InputSelector_Check(0)"Temperaturberoende"#8003 C:InputSelector_Check(1)"Effektberoende"#8004/s
+C:LimetedSourcePower"Ange största effekt från källan"#8005/s
 > L:Label30(0)"Winter"#8006 L:Label30(1)"Summer"#8007 L:Label29"[kW värme]"/s
 > T:LimetedSourcePowerValue_v"-" T:LimetedSourcePowerValue_s"-" B:CalcHeatFromSource"calculation help"#8008/ho B:Command2"calculation help"#8008/n
 P:PictureCal/s
@@ -71,7 +71,7 @@ L:ProdHeat""/ws
 ~
 
 =F:LimetedPowerInputTypeFrame""
-O:LimetedPowerInputType(0)"Ange effekt som kompressoreffekteffekt"#5336/s
+O:LimetedPowerInputType(0)"Ange effekt som kompressoreffekt"#5336/s
 O:LimetedPowerInputType(1)"Ange effekt som värmeeffekt vid värmefaktor"#5337 T:LimetedPowerInputTypeData"3"
 
 =Q:Solarcollector
@@ -79,11 +79,11 @@ L:Solartext"Solfångare"#5440/Bs
 L:Label10(0)"Riktning [grader]"#5435 T:RiktningDegree"-"^"Riktning 0=söder 90=väster -90=öster 180=norr" @Picture2 L:Label24"vy från ovan"#5483
 L:Label10(1)"Höjdvinkel [grader]"#5393 T:InclinationDegree"-"^"0=hor.90=vertikalt" @Picture3 L:Label25"vy från sidan"#5480
 L:Label8"Solfångaryta"#5441 T:SolarArea L:SolarareaSort(1)"[m²]"
-> L:Label23"Horisonavskärmning"#691 X:Sheild B:SheildSet"Ange"/h
+> L:Label23"Horisontavskärmning"#691 X:Sheild B:SheildSet"Ange"/h
 C:SellEl"El kan exporteras eller lagras (all infångad el räknas)"/hs
 > L:Label22"Beräknad utdata"#5354 B:TestSolarcolectorkn"beräkna"#5353 B:PrinSolar"Skriv ut"
-L:TestResLabel(0)"Max dagsmedelinsttrålning mot enhet" L:TestRes(0)"-" L:TestResSort(0)"[W/m²]"
-L:TestResLabel(1)" lnstrålning för hela solfångarenytan" L:TestRes(1)"-" L:TestResSort(1)"[kW]"
+L:TestResLabel(0)"Max dagsmedelinstrålning mot enhet" L:TestRes(0)"-" L:TestResSort(0)"[W/m²]"
+L:TestResLabel(1)" Instrålning för hela solfångarytan" L:TestRes(1)"-" L:TestResSort(1)"[kW]"
 L:TestResLabel(2)"Max insamlad instrålning" L:TestRes(2)"-" L:TestResSort(2)"[W/m²]"
 L:TestResLabel(3)"Max instrålning minus värmeläckage" L:TestRes(3)"-" L:TestResSort(3)"[W/m²]"
 L:TestResLabel(4)"Möjlig total instrålning energi" L:TestRes(4)"-" L:TestResSort(4)"[kWh/m²]"

@@ -164,9 +164,9 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
     if (r.help >= 0) d.Help(r.help, row);
   };
   freeRow(slab, 9);
-  d.Text("Label2", 5, 10, "Uppvärmingseffekt beroende av ventilationssytemets utformning.", 3572);
+  d.Text("Label2", 5, 10, "Uppvärmningseffekt beroende av ventilationssystemets utformning.", 3572);
   freeRow({1, "FreeEff_QnL", "Värmeeffekttillskott av ventilation", 3573, 0, -1}, 11);
-  d.Text("Label2", 6, 12, "Uppvärming av byggnaden pga inre aktiviteter och sol via fönster.", 3574);
+  d.Text("Label2", 6, 12, "Uppvärmning av byggnaden pga inre aktiviteter och sol via fönster.", 3574);
   freeRow({2, "FreeEff_QnI", "Värmeeffekttillskott från solen", 3575, 5, -1}, 13);
   freeRow({3, "FreeEff_QnU", "Värmeeffekttillskott från internvärmedata", 3576, 6, -1}, 14);
   auto* line = new QFrame(dutFr);

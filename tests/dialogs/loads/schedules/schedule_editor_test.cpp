@@ -109,14 +109,25 @@ TEST_F(ScheduleOpeningTest, AStoredScheduleIsEditedAsACopyAndCancelKeepsIt) {
   EXPECT_FALSE(appState().Pl_InputChanged);
 }
 
-TEST_F(ScheduleOpeningTest, AnEmptyArchiveNamesTheNewScheduleByTheMenuLanguage) {
-  popt().MenyLanguageNr = 0;
-  ScheduleEditorView view = OpenMode("0");
-  EXPECT_EQ(editor.Edit().Namn, "New name for new schedule");
-  EXPECT_FALSE(view.TemplateMenus);
-  popt().MenyLanguageNr = 1;
-  OpenMode("0");
-  EXPECT_EQ(editor.Edit().Namn, "Nytt namn på nytt schema");
+TEST_F(ScheduleOpeningTest, AnEmptyArchiveNamesTheNewScheduleInTheProgramsLanguage) {
+  // The name is the language file's, whatever the menu-language number 0 or 1: a Swedish window
+  // never gets the English name.
+  struct Case {
+    const char* file;
+    Integer menuLanguage;
+    const char* name;
+  };
+  ScheduleEditorView view;
+  for (const Case& c : {Case{"svenska", 0, "Nytt namn på nytt schema"}, Case{"svenska", 1, "Nytt namn på nytt schema"},
+                        Case{"english", 0, "New name for new schedule"}, Case{"english", 1, "New name for new schedule"}}) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.menuLanguage));
+    ASSERT_EQ(test::LoadSourceTreeLanguage(c.file), 2);
+    popt().MenyLanguageNr = c.menuLanguage;
+    view = OpenMode("0");
+    EXPECT_EQ(editor.Edit().Namn, c.name);
+    EXPECT_FALSE(view.TemplateMenus);
+  }
+  ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
   popt().MenyLanguageNr = 2;
   OpenMode("0");
   EXPECT_EQ(editor.Edit().Namn, "3");
@@ -250,7 +261,7 @@ TEST_F(ScheduleHeatUnitTest, AnExistingPatternIsEditedAsACopy) {
   SetPoints(supply.DayTimeControlPattern(2), {{0, 1}, {360, 0}, {1440, 1}});
   unit.DayTimeControlPatternNr = 2;
   const ScheduleEditorView view = OpenMode("10");
-  EXPECT_EQ(view.Caption, "Shema för värmeenhet Panna");
+  EXPECT_EQ(view.Caption, "Schema för värmeenhet Panna");
   EXPECT_EQ(view.Beskrivning, "Tidstyrning för värmesystem");
   EXPECT_EQ(editor.RumNr, 2);
   // Not reset to the standard 08:00 to 18:00.

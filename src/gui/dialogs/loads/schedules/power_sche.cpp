@@ -188,9 +188,9 @@ void PowerSche::Build() {
 
   auto* commands = new QHBoxLayout;
   Add_l = MakeButton(this, "Add_l", "+");
-  Add_l->setToolTip(QString::fromUtf8("Utöka shemat med en förändring"));
+  Add_l->setToolTip(QString::fromUtf8("Utöka schemat med en förändring"));
   Sub_l = MakeButton(this, "Sub_l", "-");
-  Sub_l->setToolTip(QString::fromUtf8("Minska shemat med en förändring"));
+  Sub_l->setToolTip(QString::fromUtf8("Minska schemat med en förändring"));
   Add_po = MakeButton(this, "Add_po", "Lägg till en förändring");
   Rem_po = MakeButton(this, "Rem_po", "Ta bort en förändring", -1, 2238);
   sorteraf = MakeRaisedPanel(this, "sorteraf");
@@ -447,19 +447,19 @@ void PowerSche::BuildPanels() {
       g->addWidget(ErrorViewSh[error], r, 5);
     };
     const char* negative = "FÅR EJ VARA NEGATIVT";
-    Sh_Sh[0] = Group(scal, "Sh_Sh", "Skala om shemat", 0, 2212);
+    Sh_Sh[0] = Group(scal, "Sh_Sh", "Skala om schemat", 0, 2212);
     auto* g0 = new QGridLayout(Sh_Sh[0]);
     ErrorViewSh[2] = MakeLabel(Sh_Sh[0], "ErrorViewSh", negative, 2211);
     ErrorViewSh[3] = MakeLabel(Sh_Sh[0], "ErrorViewSh", negative, 2211);
-    row(Sh_Sh[0], g0, 0, "Maxvärdet på shemat är nu", 2215, scalMaxAkt[0], "scalMaxAkt", scalMaxNew[0], "scalMaxNew", 0, 2);
-    row(Sh_Sh[0], g0, 1, "Minvärdet på shemat är nu", 2214, scalMinAkt, "scalMinAkt", scalMinNew, "scalMinNew", -1, 3);
+    row(Sh_Sh[0], g0, 0, "Maxvärdet på schemat är nu", 2215, scalMaxAkt[0], "scalMaxAkt", scalMaxNew[0], "scalMaxNew", 0, 2);
+    row(Sh_Sh[0], g0, 1, "Minvärdet på schemat är nu", 2214, scalMinAkt, "scalMinAkt", scalMinNew, "scalMinNew", -1, 3);
     ErrorViewSh[4] = MakeLabel(Sh_Sh[0], "ErrorViewSh", "FÅR EJ BÅDA VARA NOLL", 2210);
     g0->addWidget(ErrorViewSh[4], 2, 3, 1, 3);
     v->addWidget(Sh_Sh[0]);
     Sh_Sh[1] = Group(scal, "Sh_Sh", "Ställ in nytt värd", 1, 2216);
     auto* g1 = new QGridLayout(Sh_Sh[1]);
     ErrorViewSh[5] = MakeLabel(Sh_Sh[1], "ErrorViewSh", "FÅR EJ VARA NOLL", 2209);
-    row(Sh_Sh[1], g1, 0, "Värdet på shemat är nu", 2217, scalMaxAkt[1], "scalMaxAkt", scalMaxNew[1], "scalMaxNew", 1, 5);
+    row(Sh_Sh[1], g1, 0, "Värdet på schemat är nu", 2217, scalMaxAkt[1], "scalMaxAkt", scalMaxNew[1], "scalMaxNew", 1, 5);
     v->addWidget(Sh_Sh[1]);
     for (QLineEdit* shown : {scalMaxAkt[0], scalMaxAkt[1], scalMinAkt}) shown->setEnabled(false);
     auto* b = new QHBoxLayout;

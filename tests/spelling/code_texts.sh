@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Writes the texts the program's code holds, one a line as "file:line TAB text", for the spelling
+# check: every string literal of the C++ files given, and the window titles of the C++ files
+# under the folders given; without the literals that are names (one word with an underscore, a
+# capital inside it or a digit, or a menu item's name: controls, keys, files), format patterns and
+# texts without a word of three letters. With --english, only the English captions of the
+# caption table in FILE ({"item", "Swedish", "English"} lines).
+#   code_texts.sh FILE|FOLDER [FILE|FOLDER ...] > texts.txt
+#   code_texts.sh --english FILE > texts.txt
+set -euo pipefail
+if [ "${1:-}" = "--english" ]; then
+  perl -ne 'print "$ARGV:$.\t$1\n" if /^\s*\{"\w+", "(?:[^"\\]|\\.)*", "((?:[^"\\]|\\.)*)"\},/' "$2"
+  exit 0
+fi
+for place in "$@"; do
+  # In a folder, only the lines that set a window's title.
+  only='.'
+  [ -d "$place" ] && only='setWindowTitle\('
+  find "$place" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z | while IFS= read -r -d '' file; do
+    grep -q -P "$only" "$file" || continue
+    # A quoted text in a comment is not shown.
+    ONLY="$only" perl -ne '
+      next if /^\s*(\/\/|#include)/;
+      s#\s//\s.*$##;
+      next unless /$ENV{ONLY}/;
+      while (/"((?:[^"\\]|\\.)*)"/g) { print "$ARGV:$.\t$1\n" }' "$file" |
+      awk -F'\t' '
+        { text = $2
+          gsub(/\\[nrt]/, " ", text)
+          if (text !~ /[[:alpha:]][[:alpha:]][[:alpha:]]/) next
+          if (text !~ /[[:space:]]/ && (text ~ /_/ || text ~ /[[:lower:]][[:upper:]]/ || text ~ /[0-9]/ || text ~ /^[Mm][Nn][Uu]/)) next
+          print $1 "\t" text }'
+  done
+done
