@@ -79,7 +79,6 @@ Element::Element(QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromUtf8(kElementFormName));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setWindowTitle(QString::fromUtf8("CAV Inställningar"));
   setFixedSize(LayoutPixels(kElementWidth), LayoutPixels(kElementListModeHeight));
   Build();
   ownPalette_ = palette();
@@ -116,7 +115,9 @@ void Element::Build() {
   bold.setBold(true);
   Element_Text->setFont(bold);
   Place(Element_Text, kElementCaptionLeft, 120, kElementWidth - kElementCaptionLeft - 120, 285);
-  Element_InputText = NamedControl(new QLineEdit(QStringLiteral("AgregatType_Text"), this), "Element_InputText");
+  // It shows the element's name once an element is chosen; its edits are not read.
+  Element_InputText = NamedControl(new QLineEdit(this), "Element_InputText");
+  Element_InputText->setReadOnly(true);
   Place(Element_InputText, kElementCaptionLeft, 480, 3900, 315);
   SegmentPlace = NamedControl(new CanvasWidget(this), "SegmentPlace");
   Place(SegmentPlace, 120, 120, 975, 735);
@@ -171,6 +172,7 @@ void Element::SetCaptions() {
     const char* english;
   };
   const Caption captions[] = {
+      {this, "Fasadelement", "Facade element"},
       {Label1[0], "Fasadelement", "Facade element"},
       {Label1[1], "Portar", "Doors"},
       {Label1[2], "Fönster", "Windows"},
@@ -245,7 +247,8 @@ void Element::Form_Activate() {
   if (listMode) {
     setFixedSize(LayoutPixels(kElementWidth), LayoutPixels(kElementListModeHeight));
     Fasad_Lista->clear();
-    for (const std::string& row : FacadeListRows(FacadeModel())) Fasad_Lista->addItem(QString::fromStdString(row));
+    for (const std::string& row : FacadeListRows(FacadeModel(), CaptionByLanguage("Fasad", "Facade")))
+      Fasad_Lista->addItem(QString::fromStdString(row));
     if (Fasad_Lista->count() > 0) Fasad_Lista->setCurrentRow(0);
     return;
   }

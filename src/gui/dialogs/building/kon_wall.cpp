@@ -482,7 +482,7 @@ void Kon_wall::ok_Click() {
   if (bridgesChanged_) appState().Ps_InputTouched = true;
   if (Bygg_kon* summary = Bygg_kon::Loaded()) {
     if (result.changed) summary->Defval_fas->setChecked(false);
-    summary->ua_text[0]->setText(QString::fromStdString(result.uaText));
+    summary->ShowUa(result.uaText);
     summary->ua_text[1]->setText(QString::fromStdString(result.heavinessText));
   }
   Bygg_kon::SetEnabledIfLoaded(true);
