@@ -34,6 +34,8 @@
 #include "gui/dialogs/building/construction_description.h"
 #include "gui/dialogs/building/element.h"
 #include "gui/dialogs/building/horizontal_shading.h"
+#include "gui/dialogs/building/u_value_summary_panel.h"
+#include "gui/dialogs/building/um_itegated.h"
 #include "gui/dialogs/building/um_simple.h"
 #include "gui/dialogs/building/wall_forms.h"
 #include "gui/dialogs/building/wall_simple.h"
@@ -282,6 +284,56 @@ TEST_F(FinishedWindows, AWindowTallerThanTheScreenFitsItAndScrolls) {
   QPointer<Bygg_kon> fits = summary;
   EXPECT_EQ(ScreenFitScrollArea(summary), nullptr);
   EXPECT_FALSE(fits.isNull());
+}
+
+// A cell of a summary table by its name and column.
+QLabel* Cell(QWidget* table, const char* name, int column) {
+  for (QLabel* l : table->findChildren<QLabel*>(QString::fromUtf8(name)))
+    if (l->property("Index").toInt() == column) return l;
+  return nullptr;
+}
+double Figure(const QLabel* l) { return l != nullptr ? l->text().replace(',', '.').toDouble() : -99; }
+
+// The office with walls of U 0.4: the construction summary's U-value table and the thermal-bridge
+// window's show one figure for each total, the U-value of the parts weighted by the areas their
+// row A shows; the summary's UA line says that it leaves out the ground slab, and adds up with it.
+TEST_F(FinishedWindows, TheSummaryAndTheBridgeWindowShowOneFigureForEachTotal) {
+  InstallUmItegatedLinks();
+  InstallUValueSummaryPanelLinks();
+  for (int d = 0; d < 4; ++d) Bv().Bv_Wall(d, 2) = 0.4f;
+  ASSERT_TRUE(RunMenuCommand("MNUBuilding_kon"));
+  Bygg_kon* summary = Settled(Bygg_kon::Loaded());
+  ASSERT_NE(summary, nullptr);
+  summary->RefView->click();
+  QWidget* panel = summary->GraphicdataActive;
+  ASSERT_NE(panel, nullptr);
+  summary->BRIGES->click();
+  QWidget* bridges = Settled(UmItegated::Loaded());
+  ASSERT_NE(bridges, nullptr);
+  double weighted = 0, area = 0;
+  for (int part = 0; part < 6; ++part) {
+    weighted += Figure(Cell(panel, "SVaArea", part)) * Figure(Cell(panel, "SVaUval", part));
+    area += Figure(Cell(panel, "SVaArea", part));
+  }
+  // The office: 237 m² of roof at 0.15, 515.4 m² of walls at 0.4, 237 m² of slab at 0.05:
+  // 253.6 / 989.4 = 0.2563.
+  EXPECT_NEAR(weighted / area, 0.2563, 5e-5);
+  for (const char* row : {"SVaArea", "SVaUval", "SVAvgUval", "SVaUAval", "SVa", "SV"}) {
+    const QLabel* ours = Cell(panel, row, 6);
+    const QLabel* theirs = Cell(bridges, row, 6);
+    ASSERT_NE(ours, nullptr) << row;
+    ASSERT_NE(theirs, nullptr) << row;
+    EXPECT_EQ(ours->text(), theirs->text()) << row;
+  }
+  EXPECT_NEAR(Figure(Cell(panel, "SVaUval", 6)), weighted / area, 5e-5);
+  // 434.9 with the slab's 11.85; the summary's line 423 without it.
+  const QString line = summary->ua_text[0]->text();
+  EXPECT_TRUE(line.contains(QString::fromUtf8("utan platta mot mark"))) << line.toStdString();
+  const double withoutSlab = Figure(Cell(panel, "SVaUAval", 6)) - Figure(Cell(panel, "SVaUAval", 5));
+  QString shown = line.section(QLatin1Char('='), 1).section(QString::fromUtf8("W/°C"), 0, 0).trimmed();
+  EXPECT_NEAR(shown.replace(',', '.').toDouble(), withoutSlab, 1.0) << line.toStdString();
+  Shot(panel->window(), "Sammanstallning", "svenska");
+  Shot(bridges, "Koldbryggor", "svenska");
 }
 
 // The building menu's construction items do something or are greyed with the tip that says why.
