@@ -409,8 +409,11 @@ TEST_F(ByggKonWindow, BbrOpensTheRegulationVersionOfTheProject) {
     w->bbr->click();
     QWidget* opened = WindowRegistry::Instance().Find(c.opens);
     EXPECT_NE(opened, nullptr) << c.version;
-    for (const char* other : {kBbrViewerFormName, "BBRText25", "BBRText29"})
-      if (std::string(other) != c.opens) EXPECT_EQ(WindowRegistry::Instance().Find(other), nullptr) << c.version << other;
+    for (const char* other : {kBbrViewerFormName, "BBRText25", "BBRText29"}) {
+      if (std::string(other) != c.opens) {
+        EXPECT_EQ(WindowRegistry::Instance().Find(other), nullptr) << c.version << other;
+      }
+    }
     delete opened;
     delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -277,13 +276,13 @@ TEST_F(FinishedWindows, AWindowTallerThanTheScreenFitsItAndScrolls) {
   // The controls keep their places and the whole window's height, reached by scrolling.
   EXPECT_GT(scroll->widget()->height(), scroll->viewport()->height());
   EXPECT_TRUE(scroll->widget()->isAncestorOf(viewer->SelText));
+  EXPECT_EQ(ControlsParent(viewer), scroll->widget());
   Shot(viewer, "bbr", "svenska");
   delete viewer;
 
   // A window that fits is left as it is.
-  QPointer<Bygg_kon> fits = summary;
   EXPECT_EQ(ScreenFitScrollArea(summary), nullptr);
-  EXPECT_FALSE(fits.isNull());
+  EXPECT_EQ(ControlsParent(summary), summary);
 }
 
 // A cell of a summary table by its name and column.

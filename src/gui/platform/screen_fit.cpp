@@ -87,6 +87,11 @@ QWidget* ScreenFitScrollArea(const QWidget* window) {
                            : nullptr;
 }
 
+QWidget* ControlsParent(QWidget* window) {
+  auto* scroll = qobject_cast<QScrollArea*>(ScreenFitScrollArea(window));
+  return scroll != nullptr && scroll->widget() != nullptr ? scroll->widget() : window;
+}
+
 void FitToScreen(QWidget* window) {
   if (window == nullptr || !window->isWindow()) return;
   const QRect area = ScreenAreaFor(window);

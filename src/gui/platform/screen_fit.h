@@ -26,5 +26,7 @@ void FitToScreen(QWidget* window);
 
 // The scroll area FitToScreen put around the window's controls; nullptr while it needed none.
 QWidget* ScreenFitScrollArea(const QWidget* window);
+// What the window's own controls stand on: the window, or the scroll area's content once fitted.
+QWidget* ControlsParent(QWidget* window);
 
 }  // namespace qn7::gui

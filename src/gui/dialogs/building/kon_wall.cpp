@@ -27,6 +27,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/thermal_bridge_groups.h"
@@ -454,7 +455,7 @@ void Kon_wall::CooldbrigeChange_Click() {
 void Kon_wall::ok_Click() {
   // A box the OK was reached from by its access key has not been left yet: its value reaches the
   // single boxes first.
-  if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr && focused->parentWidget() != this)
+  if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr && focused->parentWidget() != ControlsParent(this))
     Box_LostFocus(focused);
   KonWallControls c;
   for (int r = 0; r < kRows; ++r) {
