@@ -124,11 +124,40 @@ TEST_F(ElementWindows, TheMainWindowsItemOpensTheFacadeList) {
   ASSERT_EQ(w->Fasad_Lista->count(), 4);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(w->Fasad_Lista->item(k)->text(), QString::fromUtf8(rows[k]));
   EXPECT_EQ(w->Fasad_Lista->currentRow(), 0);
-  EXPECT_EQ(w->FasadDel_Lista->count(), 0);
+  // The chosen facade's parts.
+  ASSERT_EQ(w->FasadDel_Lista->count(), 3);
+  EXPECT_EQ(w->FasadDel_Lista->item(2)->text(), "Element 3");
+  EXPECT_EQ(w->FasadDel_Lista->currentRow(), -1);
   // Nothing was copied: Ok closes and writes nothing.
   w->Ok->click();
   EXPECT_EQ(Pv().Pv_ChangeTime, kUneditedChangeTime);
   EXPECT_EQ(Element::Loaded(), nullptr);
+}
+
+// In facade list mode the part chosen in the lists is edited, and Ok writes it to that part of
+// the model; the others stay.
+TEST_F(ElementWindows, TheFacadeListEditsThePartChosenInIt) {
+  ASSERT_TRUE(RunMenuCommand("MNU_Construc_Fasaddelar"));
+  Element* w = Settled(Element::Loaded());
+  ASSERT_NE(w, nullptr);
+  w->Fasad_Lista->setCurrentRow(1);
+  ASSERT_EQ(w->FasadDel_Lista->count(), 3);
+  w->FasadDel_Lista->setCurrentRow(2);
+  EXPECT_EQ(w->ActIndex, 2);
+  EXPECT_EQ(w->Element_Text->text(), "Element 3");
+  EXPECT_EQ(w->Element_InputText->text(), "Element 3");
+  EXPECT_EQ(BoxNamed(w, "Area_S", 0)->text(), "100");
+  Type(BoxNamed(w, "Area_S", 0), "40");
+  Type(BoxNamed(w, "Uval_S", 0), "0,3");
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(1)->Element(2)->Area, 100.0f);  // not before Ok
+  QPointer<Element> closing(w);
+  w->Ok->click();
+  EXPECT_TRUE(Gone(closing));
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(1)->Element(2)->Area, 40.0f);
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(1)->Element(2)->Uval, 0.3f);
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(0)->Element(2)->Area, 100.0f);
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(1)->Element(1)->Area, 100.0f);
+  EXPECT_NE(Pv().Pv_ChangeTime, kUneditedChangeTime);
 }
 
 TEST_F(ElementWindows, EgenskaperOpensThePartAndOkWritesItBackMarkingTheProjectChanged) {
