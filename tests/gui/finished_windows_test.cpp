@@ -216,6 +216,7 @@ TEST_F(FinishedWindows, EveryOpeningShowsTheBuildingsCurrentValues) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->UVal_Text->text(), "0.4");
   EXPECT_EQ(w->Area_Text->text(), "250");
+  Shot(w, "VaggarAndra", "svenska");
   w->close();
 
   ASSERT_TRUE(RunMenuCommand("MNU_Construc_Fasad"));
