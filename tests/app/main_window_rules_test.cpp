@@ -155,11 +155,11 @@ TEST_F(MainWindowRules, ItemsWithoutACommandAreGreyed) {
   EXPECT_TRUE(listed("MNUFile_last", 5));
   EXPECT_FALSE(window.Enabled("MNUCalc"));
   EXPECT_TRUE(listed("MNUCalc"));
-  // Headings, separators and the items that by design do nothing keep their state.
+  // Headings and separators keep their state; an item without a window of its own is greyed.
   EXPECT_TRUE(window.Enabled("mnuFile"));
   EXPECT_TRUE(window.Enabled("mnusc4"));
-  EXPECT_TRUE(window.Enabled("MNU_Construc"));
-  EXPECT_FALSE(listed("MNU_Construc"));
+  EXPECT_FALSE(window.Enabled("MNU_Construc"));
+  EXPECT_TRUE(listed("MNU_Construc"));
   RegisterMenuCommand("MNUFile_save", nullptr);
   RegisterMenuCommand("MNUFile_last(4)", nullptr);
 }

@@ -124,7 +124,11 @@ TEST_F(GuiBerInreTyngd, TheBuildingMenuOpensItAndItDrawsTheTypedFactor) {
   EXPECT_FALSE(window->isModal());
   EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Beräkna inre tyngd"));
   EXPECT_EQ(window->kurvfaktor->text(), "0");
-  EXPECT_TRUE(window->graf->canvas().Ops().empty());  // nothing until the factor changes
+  // The factor shown is drawn from the start: 0 is the straight line at 10 over the day.
+  const auto flat = Curve(*window);
+  ASSERT_EQ(flat.size(), 24u);
+  for (const auto& segment : flat) EXPECT_NEAR(segment[3], 10, 1e-9);
+  EXPECT_FALSE(window->Explanation->text().isEmpty());
 
   Type(window->kurvfaktor, "1");
   const auto curve = Curve(*window);

@@ -39,6 +39,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
+#include "model/regulation/bbr_class.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
@@ -115,7 +116,9 @@ TEST_F(ByggKonWindow, OpensFromTheMenuWithTheProjectsFieldsAndNothingTouched) {
   EXPECT_EQ(popt().UvalBase().Mode, 2);
   // The activation's summary line from the pending copies of the office's envelope.
   EXPECT_GT(runTables().Lv_EnvelopeUA[6], 0.0f);
-  EXPECT_TRUE(w->ua_text[0]->text().endsWith(QString::fromUtf8("W/°C"))) << w->ua_text[0]->text().toStdString();
+  // The U-value summary's total holds the ground slab: this line says that it leaves it out.
+  EXPECT_TRUE(w->ua_text[0]->text().endsWith(QString::fromUtf8("W/°C\nutan platta mot mark")))
+      << w->ua_text[0]->text().toStdString();
   EXPECT_TRUE(w->ua_text[1]->text().endsWith(" actv ")) << w->ua_text[1]->text().toStdString();
   // The envelope dialogs not there yet are greyed with the program's tool tip.
   for (QPushButton* b : w->envelopeButtons) {
@@ -391,11 +394,30 @@ TEST_F(ByggKonWindow, TheMenuOpensTheShapeEditorWhileTheDrawnBuildingIsInUse) {
   EXPECT_EQ(Bygg_kon::Loaded(), nullptr);
 }
 
-TEST_F(ByggKonWindow, BbrOpensTheRegulationTextViewer) {
-  Bygg_kon* w = OpenFromMenu();
-  ASSERT_NE(w, nullptr);
-  w->bbr->click();
-  EXPECT_NE(WindowRegistry::Instance().Find(kBbrViewerFormName), nullptr);
+// The 2006 passages speak for a project checked against them; a later version opens the sheet
+// of its own requirements.
+TEST_F(ByggKonWindow, BbrOpensTheRegulationVersionOfTheProject) {
+  struct Case {
+    Integer version;
+    const char* opens;
+  };
+  for (const Case& c : {Case{12, kBbrViewerFormName}, Case{28, "BBRText25"}, Case{29, "BBRText29"}}) {
+    RegulationCheck().Version = c.version;
+    Bygg_kon* w = OpenFromMenu();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->bbr->text(), QString::fromUtf8("BBR-krav"));
+    w->bbr->click();
+    QWidget* opened = WindowRegistry::Instance().Find(c.opens);
+    EXPECT_NE(opened, nullptr) << c.version;
+    for (const char* other : {kBbrViewerFormName, "BBRText25", "BBRText29"}) {
+      if (std::string(other) != c.opens) {
+        EXPECT_EQ(WindowRegistry::Instance().Find(other), nullptr) << c.version << other;
+      }
+    }
+    delete opened;
+    delete w;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(ByggKonWindow, HelpButtonsDefaultFillsAndTheCalculator) {

@@ -113,19 +113,51 @@ TEST_F(ElementWindows, TheMainWindowsItemOpensTheFacadeList) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Source.data(), MainWindow());
   EXPECT_EQ(w->ActIndex, -1);
-  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("CAV Inställningar"));
+  // Its own title, not that of the air-handling unit's settings.
+  EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Fasadelement"));
+  // No design text in the name box before an element is chosen.
+  EXPECT_EQ(w->Element_InputText->text(), "");
   EXPECT_EQ(w->Element_Text->text(), "Fasadelement");
   EXPECT_EQ(w->height(), LayoutPixels(6615));
   EXPECT_TRUE(w->Fasad_Lista->isVisibleTo(w));
-  const char* rows[4] = {"Fasad 1SöderFacade", "Fasad 2ÖsterFacade", "Fasad 3VästerFacade", "Fasad 4NorrFacade"};
+  const char* rows[4] = {"Fasad 1: SöderFacade", "Fasad 2: ÖsterFacade", "Fasad 3: VästerFacade", "Fasad 4: NorrFacade"};
   ASSERT_EQ(w->Fasad_Lista->count(), 4);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(w->Fasad_Lista->item(k)->text(), QString::fromUtf8(rows[k]));
   EXPECT_EQ(w->Fasad_Lista->currentRow(), 0);
-  EXPECT_EQ(w->FasadDel_Lista->count(), 0);
+  // The chosen facade's parts.
+  ASSERT_EQ(w->FasadDel_Lista->count(), 3);
+  EXPECT_EQ(w->FasadDel_Lista->item(2)->text(), "Element 3");
+  EXPECT_EQ(w->FasadDel_Lista->currentRow(), -1);
   // Nothing was copied: Ok closes and writes nothing.
   w->Ok->click();
   EXPECT_EQ(Pv().Pv_ChangeTime, kUneditedChangeTime);
   EXPECT_EQ(Element::Loaded(), nullptr);
+}
+
+// In facade list mode the part chosen in the lists is edited, and Ok writes it to that part of
+// the model; the others stay.
+TEST_F(ElementWindows, TheFacadeListEditsThePartChosenInIt) {
+  ASSERT_TRUE(RunMenuCommand("MNU_Construc_Fasaddelar"));
+  Element* w = Settled(Element::Loaded());
+  ASSERT_NE(w, nullptr);
+  w->Fasad_Lista->setCurrentRow(1);
+  ASSERT_EQ(w->FasadDel_Lista->count(), 3);
+  w->FasadDel_Lista->setCurrentRow(2);
+  EXPECT_EQ(w->ActIndex, 2);
+  EXPECT_EQ(w->Element_Text->text(), "Element 3");
+  EXPECT_EQ(w->Element_InputText->text(), "Element 3");
+  EXPECT_EQ(BoxNamed(w, "Area_S", 0)->text(), "100");
+  Type(BoxNamed(w, "Area_S", 0), "40");
+  Type(BoxNamed(w, "Uval_S", 0), "0,3");
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(1)->Element(2)->Area, 100.0f);  // not before Ok
+  QPointer<Element> closing(w);
+  w->Ok->click();
+  EXPECT_TRUE(Gone(closing));
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(1)->Element(2)->Area, 40.0f);
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(1)->Element(2)->Uval, 0.3f);
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(0)->Element(2)->Area, 100.0f);
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(1)->Element(1)->Area, 100.0f);
+  EXPECT_NE(Pv().Pv_ChangeTime, kUneditedChangeTime);
 }
 
 TEST_F(ElementWindows, EgenskaperOpensThePartAndOkWritesItBackMarkingTheProjectChanged) {
@@ -137,8 +169,8 @@ TEST_F(ElementWindows, EgenskaperOpensThePartAndOkWritesItBackMarkingTheProjectC
   EXPECT_EQ(w->height(), LayoutPixels(4155));
   EXPECT_EQ(w->Element_Text->text(), "Element 2");
   EXPECT_EQ(w->Element_InputText->text(), "Element 2");
-  // A part's creation values: 18.354 m² at 0.2, one window of 1 m², no door.
-  EXPECT_EQ(BoxNamed(w, "Area_S", 0)->text(), "18.354");
+  // A part's creation values: 10 m x 10 m, so 100 m², at 0.2, one window of 1 m², no door.
+  EXPECT_EQ(BoxNamed(w, "Area_S", 0)->text(), "100");
   EXPECT_EQ(BoxNamed(w, "Uval_S", 0)->text(), "0.2");
   EXPECT_EQ(BoxNamed(w, "Area_S", 2)->text(), "1");
   EXPECT_EQ(BoxNamed(w, "Area_S", 1)->text(), "0");
@@ -176,8 +208,8 @@ TEST_F(ElementWindows, EgenskaperOpensThePartAndOkWritesItBackMarkingTheProjectC
   emit w->Tyngd_S->activated(2);
   EXPECT_FLOAT_EQ(w->ThisElement->ThermalMass, 2.0f);
   // Until Ok nothing reaches the facade.
-  EXPECT_FLOAT_EQ(wall->This_Facade->Element(1)->Area, 18.354f);
-  EXPECT_FLOAT_EQ(FacadeModel().Facade(0)->Element(1)->Area, 18.354f);
+  EXPECT_FLOAT_EQ(wall->This_Facade->Element(1)->Area, 100.0f);
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(0)->Element(1)->Area, 100.0f);
 
   QPointer<Element> closing(w);
   w->Ok->click();
@@ -194,7 +226,7 @@ TEST_F(ElementWindows, EgenskaperOpensThePartAndOkWritesItBackMarkingTheProjectC
     EXPECT_FLOAT_EQ(part->ThermalMass, 2.0f);
     EXPECT_EQ(part->Name, "Element 2");
   }
-  EXPECT_FLOAT_EQ(FacadeModel().Facade(0)->Element(0)->Area, 18.354f);
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(0)->Element(0)->Area, 100.0f);
   // The facade window's next activation takes the model's facade and so keeps them.
   wall->Form_Activate();
   EXPECT_FLOAT_EQ(wall->This_Facade->Element(1)->Area, 10.0f);
@@ -211,7 +243,7 @@ TEST_F(ElementWindows, AvbrytWritesNothingAndTheButtonsOfTheOpeningsOnlyTellThey
   EXPECT_EQ(w->WallMaterial_Command->toolTip(), QString::fromUtf8("Inte tillgängligt ännu"));
   w->Windows_Command->click();
   w->Ports_Command->click();
-  // A click on the window opening of the sketch: 1 m² of 18.354 centred in the column.
+  // A click on the window opening of the sketch: 1 m² of 100 centred in the column.
   const ElementFigure& opening = w->Sketch().window[0];
   MouseOn(w->WallFig, QEvent::MouseButtonRelease, 600, opening.top + opening.height / 2);
   EXPECT_EQ(boxes.Prompts(), (std::vector<std::string>{"Windowslist ar not implemeted", "Portslist ar not implemeted",
@@ -221,8 +253,8 @@ TEST_F(ElementWindows, AvbrytWritesNothingAndTheButtonsOfTheOpeningsOnlyTellThey
   QPointer<Element> closing(w);
   w->Cancel->click();
   EXPECT_TRUE(Gone(closing));
-  EXPECT_FLOAT_EQ(FacadeModel().Facade(0)->Element(0)->Area, 18.354f);
-  EXPECT_FLOAT_EQ(Wall::Loaded()->This_Facade->Element(0)->Area, 18.354f);
+  EXPECT_FLOAT_EQ(FacadeModel().Facade(0)->Element(0)->Area, 100.0f);
+  EXPECT_FLOAT_EQ(Wall::Loaded()->This_Facade->Element(0)->Area, 100.0f);
   EXPECT_EQ(Pv().Pv_ChangeTime, kUneditedChangeTime);
 }
 
@@ -261,7 +293,11 @@ TEST_F(ElementWindows, TheCalculatorsItemShowsTheMeanOfItsPanes) {
   ASSERT_TRUE(RunMenuCommand(kCalculateWallMenuItem));
   EXPECT_EQ(CalculateWall::Loaded(), w);
   EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Bestäm Uvärde"));
-  EXPECT_EQ(w->Resulttesx->text(), "Label4");
+  // The result of the one empty pane from the start: no area, so 0.00; no design texts.
+  EXPECT_EQ(w->Resulttesx->text(), "0.00");
+  EXPECT_EQ(w->skt->text(), "");
+  EXPECT_EQ(w->vps->text(), "");
+  EXPECT_EQ(w->Cancel->text(), QString::fromUtf8("Stäng"));
   EXPECT_EQ(w->NrOfPane->text(), "0");
   ASSERT_EQ(w->PaneList->count(), 1);
 

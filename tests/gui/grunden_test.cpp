@@ -168,7 +168,7 @@ TEST_F(GuiGrunden, ChoosingAnItemRunsItsCommandOnce) {
   form.SetEnabled("MNUEdit", false);
   other.ChooseItem("MNUEdit_copy");
   EXPECT_EQ(runs, 2);
-  // An inert item does nothing.
+  // An item without a window of its own is greyed and does nothing.
   other.ChooseItem("MNU_Construc");
   EXPECT_EQ(runs, 2);
   RegisterMenuCommand("MNUFile_last(3)", nullptr);

@@ -42,29 +42,17 @@ namespace sel_ort_sveby_test {
 
 namespace fs = std::filesystem;
 
-class GuiSelOrtSveby : public test::ShippedOfficeWindowTest {
+class GuiSelOrtSveby : public test::TypicalYearOfficeWindowTest {
  protected:
-  // The typical year in place before the program starts, which builds the site table.
-  void BeforeStart() override {
-    const fs::path shipped = fs::path(QN7_BUILD_DATA_DIR) / "Climate" / "Sveby16";
-    fs::create_directories(folder_.path() / "Climate" / "Sveby16");
-    for (const fs::directory_entry& e : fs::directory_iterator(shipped))
-      fs::create_symlink(fs::canonical(e.path()), folder_.path() / "Climate" / "Sveby16" / e.path().filename());
-  }
-  // The site table finds the data sets below the program's root folder.
-  void AfterStart() override {
-    popt().SROOTDIR = folder_.path().string();
-    resetMyClimate();
-  }
   void SetUp() override {
-    ShippedOfficeWindowTest::SetUp();
+    TypicalYearOfficeWindowTest::SetUp();
     runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) { ++runs; };
   }
   void TearDown() override {
     runDriverHook() = nullptr;
     if (sel_ort_sveby* w = sel_ort_sveby::Loaded()) delete w;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ShippedOfficeWindowTest::TearDown();
+    TypicalYearOfficeWindowTest::TearDown();
   }
   static sel_ort_sveby* Open() {
     EXPECT_TRUE(RunMenuCommand("mnusveby16"));

@@ -150,7 +150,8 @@ TEST_F(UmItegatedWindow, EachCallerMarksTheColumnsItEdits) {
     }
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Supervice(), caller);
-    EXPECT_EQ(w->windowTitle(), Text(4132));
+    // Its own title, not its check box's text.
+    EXPECT_EQ(w->windowTitle(), Text(3604));
     EXPECT_TRUE(w->isVisible());
     for (int f : {kPoint, kLinear, kArea}) EXPECT_EQ(Marks(w, f), c.marked) << f;
     QPointer<UmItegated> gone = w;
@@ -584,7 +585,7 @@ TEST_F(UmItegatedWindow, ScreenshotsInBothLanguages) {
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("UmItegated_TypicalValues_%1.png").arg(language))));
     w->Command1->click();
     if (std::string(language) == "english") {
-      EXPECT_EQ(w->windowTitle(), "Thermal bridges are included in the data of the other menus");
+      EXPECT_EQ(w->windowTitle(), "Thermal bridges");
       EXPECT_EQ(w->VISNINGSDATA->tabText(1), "Linear thermal bridges");
       EXPECT_EQ(w->families[kLinear].NrAdd->text(), "Add");
       EXPECT_EQ(w->Hints1->text(), "Typical values of thermal bridges");

@@ -1,5 +1,5 @@
 // The simple mean U-value dialog from its menu command on the office type building: its own empty
-// model (the result line "UNDEF", lists filled only by typed counts, point groups only where they
+// model (the result line "not defined", lists filled only by typed counts, point groups only where they
 // exist), the one message, the definition picture and its placing on a resize, OK leaving the
 // project as it was, a fresh model at the next opening, screenshots in both languages.
 #include "gui/dialogs/building/um_simple.h"
@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,47 @@ class UmSimpleWindow : public test::OfficeWindowTest {
 };
 
 using UmRows = std::vector<std::string>;
+// The result line where the quotient has no area to divide by: words, not a code.
+constexpr char kUndefined[] = "ej definierat: ingen omslutande area";
+
+// Add puts a named group into the page's family and shows it with the count; Delete takes the
+// chosen group, or the last, away. The U-value page has no groups to hold: its commands wait.
+TEST_F(UmSimpleWindow, AddAndDeleteChangeTheGroupsOfTheirPage) {
+  QPointer<UM> um = Open();
+  ASSERT_FALSE(um.isNull());
+  struct Page {
+    QPushButton* add;
+    QPushButton* remove;
+    QLineEdit* count;
+    QListWidget* names;
+    std::function<Integer()> groups;
+  };
+  const UmClass& model = um->LocalUm();
+  const Page pages[3] = {
+      {um->Command5, um->Command6, um->Area_Nr, um->Area_VName, [&] { return model.Area_Bridge_Nr(); }},
+      {um->Command1, um->Command2, um->LK_Nr, um->LK_VName, [&] { return model.Length_Bridge_Nr(); }},
+      {um->AddPoint, um->DeletePoint, um->PK_Nr, um->PK_VName, [&] { return model.Point_Bridge_Nr(); }}};
+  for (const Page& p : pages) {
+    const std::string family = p.add->objectName().toStdString();
+    p.add->click();
+    p.add->click();
+    EXPECT_EQ(p.groups(), 2) << family;
+    EXPECT_EQ(p.count->text(), "2") << family;
+    EXPECT_EQ(Rows(p.names), (UmRows{"Grupp 1", "Grupp 2"})) << family;
+    p.names->setCurrentRow(0);
+    p.remove->click();
+    EXPECT_EQ(p.groups(), 1) << family;
+    EXPECT_EQ(p.count->text(), "1") << family;
+    EXPECT_EQ(Rows(p.names), (UmRows{"Grupp 2"})) << family;
+  }
+  for (QPushButton* waiting : {um->Command3, um->UvalDelete}) {
+    EXPECT_FALSE(waiting->isEnabled());
+    EXPECT_FALSE(waiting->toolTip().isEmpty());
+  }
+  // Still no enclosing area: no mean.
+  EXPECT_EQ(um->Umres->text(), QString::fromUtf8(kUndefined));
+  EXPECT_EQ(runs, 0);
+}
 
 TEST_F(UmSimpleWindow, TheMenuItemOpensItOnAModelOfItsOwn) {
   const MainMenuItem* item = FindMainMenuItem("MNUUM");
@@ -127,11 +169,11 @@ TEST_F(UmSimpleWindow, TheMenuItemOpensItOnAModelOfItsOwn) {
   EXPECT_EQ(um->SSTab->tabText(2), "Linjära köldbryggor");
   // Um = (sum Ui·Ai + sum lk·ψk + sum χj) / Aom; the dialog's own model has no enclosing area, so
   // Aom = 0 and the quotient is undefined.
-  EXPECT_EQ(um->Umres->text(), "UNDEF");
+  EXPECT_EQ(um->Umres->text(), QString::fromUtf8(kUndefined));
   for (const QListWidget* list : {um->Area_VName, um->Area_VNr, um->Area_VArea, um->Uval_VName, um->Uval_VArea,
                                   um->LK_VName, um->LK_VUval, um->LK_VLength, um->PK_VName, um->PK_VUval})
     EXPECT_EQ(list->count(), 0) << list->objectName().toStdString();
-  EXPECT_EQ(um->LK_Nr->text(), "-1");
+  EXPECT_EQ(um->LK_Nr->text(), "0");  // the groups the model has, not a design text
   EXPECT_FALSE(um->Descript->isVisibleTo(um));
   EXPECT_FALSE(um->HideCom->isVisibleTo(um));
   EXPECT_FALSE(um->UvalEditPic->isVisibleTo(um));
@@ -142,7 +184,7 @@ TEST_F(UmSimpleWindow, TheMenuItemOpensItOnAModelOfItsOwn) {
   EXPECT_EQ(Rows(um->LK_VUval), (UmRows{"0", "0", "0"}));
   EXPECT_EQ(Rows(um->LK_VLength), (UmRows{"0", "0", "0"}));
   EXPECT_EQ(um->LK_VNr->count(), 0);
-  EXPECT_EQ(um->Umres->text(), "UNDEF");
+  EXPECT_EQ(um->Umres->text(), QString::fromUtf8(kUndefined));
   for (const char* none : {"0", "-2", "", "tre"}) {
     Type(um->LK_Nr, none);
     EXPECT_EQ(um->LK_VName->count() + um->LK_VUval->count() + um->LK_VLength->count(), 0) << none;
@@ -154,7 +196,7 @@ TEST_F(UmSimpleWindow, TheMenuItemOpensItOnAModelOfItsOwn) {
   EXPECT_EQ(um->PK_VName->count() + um->PK_VUval->count(), 0);
   EXPECT_EQ(um->LocalUm().Point_Bridge_Nr(), 0);
   Type(um->Uval_Nr, "5");
-  EXPECT_EQ(um->Umres->text(), "UNDEF");
+  EXPECT_EQ(um->Umres->text(), QString::fromUtf8(kUndefined));
 
   // A click in an area list names that list; leaving the area-value list unsets the name. A click
   // on no row of a U-value list selects none.
@@ -191,7 +233,7 @@ TEST_F(UmSimpleWindow, TheMenuItemOpensItOnAModelOfItsOwn) {
   // The next opening starts again from an empty model.
   um = Open();
   ASSERT_FALSE(um.isNull());
-  EXPECT_EQ(um->LK_Nr->text(), "-1");
+  EXPECT_EQ(um->LK_Nr->text(), "0");  // the groups the model has, not a design text
   EXPECT_EQ(um->LK_VName->count(), 0);
   um->Cancel->click();
   EXPECT_TRUE(Gone(um));

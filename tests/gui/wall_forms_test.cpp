@@ -162,7 +162,7 @@ TEST_F(WallWindows, TheMainWindowsItemIsNoLongerGreyedAndShowsFacadeZero) {
   EXPECT_TRUE(w->FasadType_Frame->isVisibleTo(w));
   EXPECT_EQ(w->FasadType_Text->text(), "Element 1");
   // The three 10 m x 10 m parts of a new facade, side by side from 0 once drawn.
-  const char* shown[5] = {"10", "10", "18.354", "0", "0"};
+  const char* shown[5] = {"10", "10", "100", "0", "0"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(w->Text1[static_cast<std::size_t>(i)]->text(), shown[i]) << i;
   EXPECT_FLOAT_EQ(w->This_Facade->Element(2)->Left, 20.0f);
   // The copy is the window's own.
@@ -315,11 +315,12 @@ TEST_F(WallWindows, TheFacadeListOpensTheSimpleDialogForTheChosenFacade) {
 }
 
 TEST_F(WallWindows, SameAsChoicesShowTheOtherFacadeAndLockItsGroups) {
-  // Distinct values per direction: south 100, west 300 (direction 2).
-  XX_Walls().Wall(1).Wall_Simple().WallArea = 100;
-  XX_Walls().Wall(2).Wall_Simple().WallArea = 300;
-  XX_Walls().Wall(2).Wall_Simple().WindowArea = 31;
-  XX_Walls().Wall(2).Wall_Simple().PortArea = 3.5f;
+  // Distinct values per direction in the building's envelope, which the facades take when they
+  // open: south 100, west 300 (direction 2).
+  Bv().Bv_Wall(0, 0) = 100;
+  Bv().Bv_Wall(2, 0) = 300;
+  Bv().Bv_Window(2, 0) = 31;
+  Bv().Bv_PortArea.at(2) = 3.5f;
   XX_Walls().Wall(1).Wall_Simple().SameAs_W = 9;  // beyond the list: opens as "Unikt värde"
   Walls* list = OpenWalls();
   ASSERT_NE(list, nullptr);
@@ -482,7 +483,8 @@ TEST_F(WallWindows, OkStoresTheFacadeAndMarksTheProjectChangedCancelKeepsIt) {
   EXPECT_EQ(Pv().Pv_ChangeTime, kUneditedChangeTime);
 
   // Name, area with a comma, the outside shading, the glass reflection and windows as facade 1.
-  XX_Walls().Wall(1).Wall_Simple().WindowArea = 42;
+  // Facade 1's windows as the building holds them; the dialog takes them at its opening.
+  Bv().Bv_Window(SimpleWallDirection(1), 0) = 42;
   w = EditFacade(list, 3);
   ASSERT_NE(w, nullptr);
   w->Namn_Text->setText("Norr A");
@@ -501,6 +503,11 @@ TEST_F(WallWindows, OkStoresTheFacadeAndMarksTheProjectChangedCancelKeepsIt) {
   EXPECT_NE(Pv().Pv_ChangeTime, kUneditedChangeTime);
   // Only the facade the dialog was opened for.
   EXPECT_EQ(XX_Walls().Wall(1).Name, "Söderfasad");
+  // Stored where the calculation and the project file read it, and calculated once.
+  const Long northSide = SimpleWallDirection(4);
+  EXPECT_FLOAT_EQ(Bv().Bv_Wall(northSide, 0), 123.5f);
+  EXPECT_FLOAT_EQ(Bv().Bv_Window(northSide, 0), 42.0f);
+  EXPECT_EQ(runs, 1);
 
   // Opened again, the dialog shows what was stored.
   w = EditFacade(list, 3);

@@ -113,12 +113,13 @@ TEST(MainMenuTree, CaptionsKeepTheirBlanksAndNumbers) {
   for (const auto& [name, caption] : expected) EXPECT_EQ(FindMainMenuItem(name)->caption, caption) << name;
 }
 
-TEST(MainMenuTree, OnlyTheItemsWithoutACommandByDesignAreInert) {
+// An item that is clickable does something: one without a window of its own yet is greyed with
+// its tip, never left to do nothing.
+TEST(MainMenuTree, NoItemIsClickableAndDoesNothing) {
   std::set<std::string_view> inert;
   for (const MainMenuItem& item : MainMenuTree())
     if (item.inert) inert.insert(item.name);
-  EXPECT_EQ(inert, (std::set<std::string_view>{"MNU_Construc", "MNU_Construc_FasaddelarMaterial",
-                                               "MNU_Construc_FasaddelarsFönster", "MNU_Construc_Fönster"}));
+  EXPECT_EQ(inert, std::set<std::string_view>{});
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
+#include "gui/dialogs/building/construction_description.h"
 #include "gui/dialogs/building/calc_leak_form.h"
 #include "gui/dialogs/building/calculate_wall.h"
 #include "gui/dialogs/building/element.h"
@@ -198,6 +199,7 @@ void RegisterWindowMenuCommands() {
   RegisterUvalplattaMenuCommand();
   RegisterCalcLeakFormMenuCommand();
   RegisterElementMenuCommand();
+  RegisterConstructionDescriptionMenuCommand();
   RegisterCalculateWallMenuCommand();
   RegisterOperativTemperaturMenuCommand();
   RegisterTestFunctionMenuCommand();

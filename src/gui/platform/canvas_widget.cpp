@@ -17,6 +17,7 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void CanvasWidget::MatchSize() {
+  matched_ = size();
   const double tppX = kTwipsPerInch / LayoutDpiX(this);
   const double tppY = kTwipsPerInch / LayoutDpiY(this);
   canvas_.SetTwipsPerPixel(tppX, tppY);

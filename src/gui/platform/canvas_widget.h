@@ -18,7 +18,13 @@ class CanvasWidget : public QWidget {
  public:
   explicit CanvasWidget(QWidget* parent = nullptr);
 
-  RecordingCanvas& canvas() { return canvas_; }
+  // Drawing code runs on the canvas at the widget's size as it is now: a size set before the window
+  // was shown reaches the widget's resize event only at the show, and a drawing made in between
+  // would keep the creation size.
+  RecordingCanvas& canvas() {
+    if (size() != matched_) MatchSize();
+    return canvas_;
+  }
   const RecordingCanvas& canvas() const { return canvas_; }
 
  signals:
@@ -39,6 +45,7 @@ class CanvasWidget : public QWidget {
  private:
   void MatchSize();
   RecordingCanvas canvas_;
+  QSize matched_;  // the widget size the canvas was last given
 };
 
 }  // namespace qn7::gui

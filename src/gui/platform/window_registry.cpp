@@ -12,6 +12,8 @@
 #include <QProgressDialog>
 #include <QWidget>
 
+#include "gui/platform/screen_fit.h"
+
 namespace qn7::gui {
 
 WindowRegistry& WindowRegistry::Instance() {
@@ -78,12 +80,16 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     if (CountsAsForm(widget)) Register(widget);
+    // Every window, however it is shown, opens within the screen.
+    if (widget->isWindow() && CountsAsForm(widget)) FitToScreen(widget);
   }
   return false;
 }
 
 void ShowInFront(QWidget* window) {
   window->show();
+  // Once shown, the window has its laid-out size to fit.
+  FitToScreen(window);
   window->raise();
   window->activateWindow();
 }

@@ -185,16 +185,18 @@ void BBRText25::ok_Click() { close(); }
 void RegisterRegulationMenuCommands() {
   requirementSheetLinks().ShowOptions = [] { BBR_Options::ShowModeless(); };
   requirementSheetLinks().ShowRequirementList = [] { BBR_Krav_Form::ShowModeless(); };
-  RegisterMenuCommand("MNUSpecEnergy", [] {
-    const std::string_view sheet = SpecEnergyDialogName(RegulationCheck().Version);
-    if (sheet == kRequirementSheetFormName) {
-      BBRText25::ShowModeless();
-    } else if (sheet == kSpecificEnergySheetFormName) {
-      BBRText13::ShowModeless();
-    } else {
-      BBRText29::ShowModeless();
-    }
-  });
+  RegisterMenuCommand("MNUSpecEnergy", [] { ShowRequirementSheetOfProject(); });
+}
+
+void ShowRequirementSheetOfProject() {
+  const std::string_view sheet = SpecEnergyDialogName(RegulationCheck().Version);
+  if (sheet == kRequirementSheetFormName) {
+    BBRText25::ShowModeless();
+  } else if (sheet == kSpecificEnergySheetFormName) {
+    BBRText13::ShowModeless();
+  } else {
+    BBRText29::ShowModeless();
+  }
 }
 
 }  // namespace qn7::gui

@@ -80,5 +80,7 @@ class BBRText25 : public QDialog {
 
 // Registers the main window's command for the requirement sheet (MNUSpecEnergy).
 void RegisterRegulationMenuCommands();
+// The requirement sheet of the regulation version the project is checked against.
+void ShowRequirementSheetOfProject();
 
 }  // namespace qn7::gui

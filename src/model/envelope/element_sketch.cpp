@@ -126,10 +126,10 @@ std::string ElementTitle(const W_Element& element) {
   return element.Name;
 }
 
-std::vector<std::string> FacadeListRows(W_Facades& facades) {
+std::vector<std::string> FacadeListRows(W_Facades& facades, const std::string& word) {
   std::vector<std::string> rows;
   for (Integer k = 0; k < facades.FacadeNrOf; ++k)
-    rows.push_back("Fasad " + std::to_string(k + 1) + facades.Facade(k)->Name);
+    rows.push_back(word + " " + std::to_string(k + 1) + ": " + facades.Facade(k)->Name);
   return rows;
 }
 

@@ -67,8 +67,9 @@ void DrawElementSketch(Canvas& canvas, const ElementSketch& sketch);
 // one element, else the element's name.
 std::string ElementTitle(const W_Element& element);
 
-// One row per facade of the set: "Fasad " with its number from 1 and, with no separator, its name.
-std::vector<std::string> FacadeListRows(W_Facades& facades);
+// One row per facade of the set: `word` (the language's "Fasad"), its number from 1, ": " and its
+// name; the separator keeps the number from running into the name.
+std::vector<std::string> FacadeListRows(W_Facades& facades, const std::string& word = "Fasad");
 
 // Whether the values the window edits are the same in both elements.
 bool ElementInputsEqual(const W_Element& a, const W_Element& b);

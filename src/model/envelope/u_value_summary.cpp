@@ -100,12 +100,12 @@ UValueSummaryTable UValueSummaryOf(UmClass& bridges, UValueSummaryRules rules) {
     for (int row : {kSummaryNetArea, kSummaryWindowArea, kSummaryDoorArea, kSummaryUA, kSummaryPointUA,
                     kSummaryLinearUA, kSummaryBridgeArea, kSummaryBridgeUA, kSummaryTotalUA, kSummaryGrossArea})
       cell(row, S) += cell(row, p);
-    weightedU += in.u * (rules == UValueSummaryRules::ConstructionSummary ? in.gross : net);
+    // By the net areas of row A, whose U-values these are: the same sum in both windows.
+    weightedU += in.u * net;
     weightedWindowU += in.windowU * in.windowArea;
     weightedDoorU += in.doorU * in.doorArea;
   }
-  cell(kSummaryU, S) = SummaryQuotient(
-      weightedU, cell(rules == UValueSummaryRules::ConstructionSummary ? kSummaryGrossArea : kSummaryNetArea, S));
+  cell(kSummaryU, S) = SummaryQuotient(weightedU, cell(kSummaryNetArea, S));
   cell(kSummaryWindowU, S) = SummaryQuotient(weightedWindowU, cell(kSummaryWindowArea, S));
   cell(kSummaryDoorU, S) = SummaryQuotient(weightedDoorU, cell(kSummaryDoorArea, S));
   cell(kSummaryMeanU, S) = SummaryQuotient(cell(kSummaryUA, S), cell(kSummaryGrossArea, S));

@@ -50,13 +50,13 @@ struct UValueSummaryTable {
 // The construction summary and the mean U-value dialog show the same table by slightly different
 // rules.
 enum class UValueSummaryRules {
-  // A part has mean values and Um from a gross area of 0.00001 m² on; the sum's U-value is
-  // weighted by the gross areas.
+  // A part has mean values and Um from a gross area of 0.00001 m² on.
   ConstructionSummary,
   // Mean values from more than 0.00001 m² of roof, 0.00001 m² of slab, 0.000001 m² of wall, Um
-  // from more than 0.00001 m² of any part; the sum's U-value is weighted by the net areas (-1
-  // when they add up to 0).
+  // from more than 0.00001 m² of any part.
   MeanUDialog,
+  // By either rule the sum's U-value is weighted by the net areas of row A (-1 when they add up
+  // to 0), so that both windows show one figure.
 };
 
 // The table of the pending set with the bridges of `bridges`, which is first recalculated from

@@ -15,6 +15,8 @@ std::shared_ptr<W_Facade> W_Facade::New() {
     e.Height = 10.0f;
     e.Bottom = 0.0f;
     e.Left = 10.0f;
+    // The area is the part's own, from its sides: the record's default belongs to other sides.
+    e.Area = e.Width * e.Height;
     e.Name = wall_model::NumberedName("Element ", i + 1);
   }
   return facade;

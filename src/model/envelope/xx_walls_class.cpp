@@ -30,6 +30,22 @@ std::shared_ptr<XX_Walls_Class> XX_Walls_Class::New() {
   return walls;
 }
 
+void XX_Walls_Class::TakeEnvelopeValues() {
+  for (Integer i = 1; i <= 4; ++i) {
+    const std::shared_ptr<XX_Wall_Class>& wall = Wall_.at(i);
+    if (!wall) continue;
+    XX_WallSimple_Class& w = wall->Wall_Simple();
+    const bool simple = wall->SimpleData;
+    const Integer a = w.SameAs_A, f = w.SameAs_F, win = w.SameAs_W, p = w.SameAs_P;
+    wall->SetFromOldData(*this, i);
+    wall->SimpleData = simple;
+    w.SameAs_A = a;
+    w.SameAs_F = f;
+    w.SameAs_W = win;
+    w.SameAs_P = p;
+  }
+}
+
 std::shared_ptr<XX_Walls_Class> XX_Walls_Class::Clone() const {
   auto made = std::make_shared<XX_Walls_Class>(Token{});
   made->NrOfWall = NrOfWall;

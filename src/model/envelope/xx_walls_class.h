@@ -45,6 +45,10 @@ class XX_Walls_Class : public std::enable_shared_from_this<XX_Walls_Class> {
 
   void SetDataToForm(FormAccess& form, Integer wallNr);
 
+  // Every facade takes the envelope variables' values as they are now, keeping how it is
+  // described and its "same as" choices: other windows edit those variables meanwhile.
+  void TakeEnvelopeValues();
+
  private:
   FixedArray<std::shared_ptr<XX_Wall_Class>, 1, 4> Wall_{};
 };

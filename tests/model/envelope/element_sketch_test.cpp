@@ -236,9 +236,10 @@ TEST_F(ElementSketchTest, TheTitleIsTheFacadesNameForItsOnlyElementAndTheListNam
   copy->CopyOf(*facade->Element(0));
   EXPECT_EQ(ElementTitle(*copy), "SöderFacade");
 
-  const std::vector<std::string> rows = FacadeListRows(model);
-  EXPECT_EQ(rows, (std::vector<std::string>{"Fasad 1SöderFacade", "Fasad 2ÖsterFacade", "Fasad 3VästerFacade",
-                                            "Fasad 4NorrFacade"}));
+  // The number stands apart from the name.
+  EXPECT_EQ(FacadeListRows(model), (std::vector<std::string>{"Fasad 1: SöderFacade", "Fasad 2: ÖsterFacade",
+                                                             "Fasad 3: VästerFacade", "Fasad 4: NorrFacade"}));
+  EXPECT_EQ(FacadeListRows(model, "Facade").front(), "Facade 1: SöderFacade");
 }
 
 TEST_F(ElementSketchTest, TheEditedValuesAreCopiedAloneAndComparedAlone) {

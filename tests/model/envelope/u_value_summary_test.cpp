@@ -51,11 +51,12 @@ TEST_F(UValueSummary, EveryRowOfEveryPartAndTheSumFollowsFromTheAreasUValuesAndB
   //   west  A = 50;                       H = 10
   //   north A = 88;                       H = 10 + 17.6 + 2 = 29.6, M = 29.6 + 1 + 2 = 32.6
   //   slab  A = 120;                      H = 18
-  // Sum: O 520, H 130.4, M 133.4; B = (0.1·100 + 0.2·300 + 0.15·120) / 520 = 88 / 520;
+  // Sum: O 520, H 130.4, M 133.4; B by the net areas of row A, as the mean U-value dialog shows
+  //   it: (0.1·90 + 0.2·(74 + 45 + 50 + 88) + 0.15·120) / 467 = 78.4 / 467;
   //   D = (1.2·10 + 20 + 5 + 10) / 45 = 47 / 45; F = (1.5·2 + 1·2) / 4 = 1.25.
   const Expected rows[] = {
       {kSummaryNetArea, {90, 74, 45, 50, 88, 120, 467}},
-      {kSummaryU, {0.1, 0.2, 0.2, 0.2, 0.2, 0.15, 88.0 / 520}},
+      {kSummaryU, {0.1, 0.2, 0.2, 0.2, 0.2, 0.15, 78.4 / 467}},
       {kSummaryWindowArea, {10, 20, 5, 0, 10, 0, 45}},
       {kSummaryWindowU, {1.2, 1, 1, 1, 1, -1, 47.0 / 45}},
       {kSummaryDoorArea, {0, 2, 0, 0, 2, 0, 4}},
@@ -95,18 +96,23 @@ TEST_F(UValueSummary, EveryRowOfEveryPartAndTheSumFollowsFromTheAreasUValuesAndB
   EXPECT_EQ(again.v, t.v);
 }
 
-TEST_F(UValueSummary, TheSumsUValueIsWeightedByTheGrossAreaWindowsIncluded) {
-  // Roof 100 m² of U 0.1 and walls 300 m² of U 0.2, no slab: (10 + 60) / 400 = 0.175, with or
-  // without windows in the walls.
+// The sum's U-value is that of the parts row A shows, so it is the same figure the mean U-value
+// dialog shows for the same envelope.
+TEST_F(UValueSummary, TheSumsUValueIsWeightedByTheNetAreasOfItsRow) {
+  // Roof 100 m² of U 0.1 with 10 m² of windows, walls 300 m² of U 0.2 with 35 m² of windows, 4 m²
+  // of doors and 4 m² of bridges with area, no slab: (0.1·90 + 0.2·257) / 347 = 60.4 / 347.
   ConstructionWorkSet& w = Work();
   w.Bvtt_Base[0] = 0;
   w.Bvtt_Base[2] = 0;
   const UValueSummaryTable with = FillUvalueSummary();
-  EXPECT_NEAR(with.at(kSummaryU, kUValueSummarySum), 0.175, 1e-6);
+  EXPECT_NEAR(with.at(kSummaryU, kUValueSummarySum), 60.4 / 347, 1e-6);
+  EXPECT_NEAR(UValueSummaryOf(SummaryBridges(), UValueSummaryRules::MeanUDialog).at(kSummaryU, kUValueSummarySum),
+              60.4 / 347, 1e-6);
+  // Without windows: (0.1·100 + 0.2·292) / 392 = 68.4 / 392.
   for (int f = 0; f < 4; ++f) w.Bvtt_Window(f, 0) = 0;
   w.Bvtt_Roof[3] = 0;
   const UValueSummaryTable without = FillUvalueSummary();
-  EXPECT_NEAR(without.at(kSummaryU, kUValueSummarySum), 0.175, 1e-6);
+  EXPECT_NEAR(without.at(kSummaryU, kUValueSummarySum), 68.4 / 392, 1e-6);
   // No window anywhere: the sum's window U-value has no divisor.
   EXPECT_EQ(without.at(kSummaryWindowU, kUValueSummarySum), -1.0);
   EXPECT_FALSE(without.Shown(kSummaryWindowU, kUValueSummarySum));

@@ -47,7 +47,8 @@ TEST_F(WallModel, TheProgramWideModelStartsWithFourFacadesOfThreeElements) {
       EXPECT_EQ(element->Height, 10.0f);
       EXPECT_EQ(element->Left, 10.0f);
       EXPECT_EQ(element->Bottom, 0.0f);
-      EXPECT_EQ(element->Area, 18.354f);
+      // 10 m x 10 m: the area agrees with the sides.
+      EXPECT_EQ(element->Area, 100.0f);
       EXPECT_EQ(element->FönsterGlasPart, 90.0f);
       EXPECT_EQ(element->Mother.As<W_Facade>(), facade);
     }

@@ -1,6 +1,7 @@
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -47,17 +48,34 @@ BerInreTyngd::BerInreTyngd(QWidget* parent) : QDialog(parent) {
   kurvfaktor->setGeometry(Twips(240, 480, 1455, 285));
   graf = NamedControl(new CanvasWidget(this), "graf");
   graf->setGeometry(Twips(360, 2400, 2055, 1455));
+  Explanation = MakeLabel(this, "Explanation");
+  Explanation->setWordWrap(true);
+  Explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Explanation->setGeometry(Twips(2760, 360, 5880, 3360));
+  SetCaptionByLanguage(
+      Explanation,
+      "Grafen visar byggnadens svar under ett dygn för kurvfaktorn k [1/h]: de första 10 timmarna utan "
+      "värme avtar det som 10·e^(−k·t), de följande 14 timmarna med värme återhämtar det sig lika fort. "
+      "En tung byggnad har en liten kurvfaktor och en flack kurva, en lätt byggnad en stor faktor och en "
+      "brant kurva. Dialogen sparar ingenting.",
+      "The graph shows the building's response over a day for the curve factor k [1/h]: during the "
+      "first 10 hours without heat it falls as 10·e^(−k·t), during the following 14 hours with heat it "
+      "recovers as fast. A heavy building has a small curve factor and a flat curve, a light building a "
+      "large factor and a steep curve. The dialog stores nothing.");
   ok = MakeButton(this, "ok", "ok");
   ok->setGeometry(Twips(6360, 3960, 975, 375));
   Cancel = MakeButton(this, "Cancel", "Avbryt", -1, kCancelText);
   Cancel->setGeometry(Twips(7440, 3960, 975, 375));
 
-  // The graph stays empty until the factor changes.
   connect(kurvfaktor, &QLineEdit::textChanged, this, [this] { kurvfaktor_Change(); });
+  // An empty graph beside a bare 0 says nothing: the factor shown is drawn from the start, and
+  // again at the graph's laid-out size.
+  connect(graf, &CanvasWidget::resized, this, [this] { kurvfaktor_Change(); });
   connect(ok, &QPushButton::clicked, this, &QWidget::hide);
   connect(Cancel, &QPushButton::clicked, this, &QWidget::hide);
   RegisterWindow(this);
   TranslateForm(this);
+  kurvfaktor_Change();
 }
 
 BerInreTyngd::~BerInreTyngd() { WindowRegistry::Instance().Unregister(this); }
@@ -74,6 +92,7 @@ BerInreTyngd* BerInreTyngd::ShowModeless() {
 void BerInreTyngd::kurvfaktor_Change() {
   try {
     DrawInternalHeavinessCurve(graf->canvas(), kurvfaktor->text().toStdString());
+    graf->update();
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }

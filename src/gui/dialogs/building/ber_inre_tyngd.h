@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -25,6 +26,7 @@ class BerInreTyngd : public QDialog {
   QGroupBox* Frame1 = nullptr;
   QLineEdit* kurvfaktor = nullptr;
   CanvasWidget* graf = nullptr;
+  QLabel* Explanation = nullptr;  // what the graph shows
   QPushButton* ok = nullptr;
   QPushButton* Cancel = nullptr;
 

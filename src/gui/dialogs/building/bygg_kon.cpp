@@ -42,6 +42,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/regulation/bbr_text25.h"
 #include "gui/regulation/bbr_text_form.h"
 #include "gui/results/res.h"
 #include "model/envelope/air_leakage_view.h"
@@ -62,6 +63,7 @@
 #include "platform/shell.h"
 #include "results/window/bar_choice.h"
 #include "runtime/convert.h"
+#include "model/regulation/bbr_class.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
@@ -78,6 +80,8 @@ constexpr double kKonInnerHeight = 6720;
 constexpr double kKonHiddenLeft = 12600;  // hidden fields lie beyond the right edge
 constexpr std::int32_t kKonDarkRed = 0x000080;
 constexpr char kKonExploreMarker[] = "Exploreing_qn7.txt";
+// BBR 15, the first regulation version after the 2006 text the viewer holds.
+constexpr Integer kFirstVersionAfterBbr2006 = 15;
 
 void KonPlace(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(LayoutPixels(left), LayoutPixels(top), std::max(1, LayoutPixels(width)), std::max(1, LayoutPixels(height)));
@@ -150,6 +154,11 @@ Bygg_kon::Bygg_kon(QWidget* parent) : FormWindow(parent) {
 
 Bygg_kon::~Bygg_kon() { TearDownForm(); }
 
+void Bygg_kon::ShowUa(const std::string& uaText) {
+  // The U-value summary's total holds the ground slab too: the line says what its figure leaves out.
+  ua_text[0]->setText(QString::fromStdString(uaText + "\n" + CaptionByLanguage("utan platta mot mark", "without the ground slab")));
+}
+
 void Bygg_kon::SetEnabledIfLoaded(bool enabled) {
   if (Bygg_kon* summary = Loaded()) summary->setEnabled(enabled);
 }
@@ -188,7 +197,8 @@ void Bygg_kon::Build() {
   ask[10] = KonAsk(this, 10, 120, 4440);
   RefView = MakeButton(this, "RefView", "Sammanställning av Uvärden", -1, 3628);
   KonPlace(RefView, 120, 4860, 2400, 420);
-  bbr = MakeButton(this, "bbr", "bbr");
+  bbr = MakeButton(this, "bbr");
+  SetCaptionByLanguage(bbr, "BBR-krav", "BBR requirements");
   KonPlace(bbr, 120, 5400, 2400, 420);
   New = MakeButton(this, "New", "Väggar", -1, kByggKonWallsText);
   KonPlace(New, 120, 5940, 2400, 420);
@@ -524,7 +534,7 @@ void Bygg_kon::Form_Activate() {
   if (HideLeakage->isVisible()) HideLeakage->raise();
   CenterFormInMainWindow(this);
   const SummaryLineCaptions line = RefreshSummaryLine();
-  SetCaption(ua_text[0], line.uaText);
+  ShowUa(line.uaText);
   SetCaption(ua_text[1], line.heavinessText);
   appState().Ps_ActiveEnvelopeDialog = 1;
   popt().UvalBase().Mode = 2;
@@ -715,7 +725,7 @@ void Bygg_kon::totyta_Change() {
     runTables().Lv_EnvelopeUA[6] = r.ua;
     if (!r.meanHeaviness) throw RuntimeError(11, "Division by zero", "totyta_Change");
     runTables().Rv_TotalTyngd = *r.meanHeaviness;
-    SetCaption(ua_text[0], RecomputeUaCaption(r.ua));
+    ShowUa(RecomputeUaCaption(r.ua));
   } catch (const RuntimeError&) {
     const Integer text = step == 0 ? kRecomputeStartText : step == 1 ? kRecomputeAreaText : kRecomputeFiguresText;
     ++ownMessages_;
@@ -869,7 +879,15 @@ void Bygg_kon::Calc_Click() {
   if (!started.ok) throw RuntimeError(75, started.error, "Calc");
 }
 
-void Bygg_kon::bbr_Click() { ShowBbrTextViewer(); }
+void Bygg_kon::bbr_Click() {
+  // The passages of the 2006 regulations speak for a project checked against them only; a later
+  // version's requirements are on its own sheet.
+  if (RegulationCheck().Version < kFirstVersionAfterBbr2006) {
+    ShowBbrTextViewer();
+  } else {
+    ShowRequirementSheetOfProject();
+  }
+}
 
 void Bygg_kon::New_Click() {
   if (const auto& show = buildingWindowLinks().ShowWalls) show();

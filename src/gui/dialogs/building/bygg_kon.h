@@ -40,6 +40,8 @@ class Bygg_kon : public FormWindow<Bygg_kon> {
 
   // Disables or enables the summary, when it is loaded, while one of its dialogs is open.
   static void SetEnabledIfLoaded(bool enabled);
+  // The summary line's UA, with what it leaves out.
+  void ShowUa(const std::string& uaText);
 
   // Public members the envelope dialogs call.
   void PrintOfriVent();

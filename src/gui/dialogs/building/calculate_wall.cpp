@@ -56,6 +56,9 @@ CalculateWall::CalculateWall(QWidget* parent) : QDialog(parent) {
   Build();
   SetCaptions();
   FillPaneList();
+  // The boxes and the result show the first pane from the start, not their design texts.
+  ShowPane();
+  Calc();
   RegisterWindow(this);
 }
 
@@ -79,11 +82,12 @@ void CalculateWall::Build() {
 
   Label4 = MakeLabel(this, "Label4");
   Place(Label4, 3600, 3120, 3495, 240);
-  Resulttesx = MakeLabel(this, "Resulttesx", "Label4");
+  Resulttesx = MakeLabel(this, "Resulttesx");
   Place(Resulttesx, 3600, 3360, 2040, 240);
-  skt = MakeLabel(this, "skt", "skt");
+  // Layer and segment of the marked cell; empty until the mouse marks one.
+  skt = MakeLabel(this, "skt");
   Place(skt, 4920, 360, 1440, 285);
-  vps = MakeLabel(this, "vps", "vps");
+  vps = MakeLabel(this, "vps");
   Place(vps, 6480, 360, 600, 285);
   vpp = NamedControl(new CanvasWidget(this), "vpp");
   vpp->setProperty("Kind", QStringLiteral("Shape"));
@@ -119,7 +123,8 @@ void CalculateWall::SetCaptions() {
   SetCaptionByLanguage(Label2, "Uvärde", "U-value");
   SetCaptionByLanguage(Label3, "Area", "Area");
   SetCaptionByLanguage(Label4, "Resulterande Uvärde", "Resulting U-value");
-  SetCaptionByLanguage(Cancel, "cancel", "cancel");
+  // The window has no OK: its one button closes it.
+  SetCaptionByLanguage(Cancel, "Stäng", "Close");
   AddPaneButton->setText(QString::fromStdString(popt().Language().Strings(calculate_wall_window::kCalculateWallAddText)));
 }
 

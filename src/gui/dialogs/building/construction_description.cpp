@@ -20,6 +20,7 @@
 #include <exception>
 
 #include "app/main_window_rules.h"
+#include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/platform/canvas_widget.h"
@@ -502,6 +503,11 @@ void Construction_Description::closeEvent(QCloseEvent* e) {
 }
 
 void Construction_Description::reject() { close(); }
+
+void RegisterConstructionDescriptionMenuCommand() {
+  // The wall element the editor shows is the first part of the first facade.
+  RegisterMenuCommand("MNU_Construc_FasaddelarMaterial", [] { Construction_Description::ShowFor(MainWindow(), 0); });
+}
 
 void InstallConstructionDescriptionLinks() {
   buildingWindowLinks().ShowConstructionDescription = [](QWidget* source, Integer actIndex) {

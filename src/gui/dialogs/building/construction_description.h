@@ -119,6 +119,8 @@ class Construction_Description : public FormWindow<Construction_Description> {
   OwnMessageActivation activation_;
 };
 
+// The building menu's "Väggelement" opens the editor.
+void RegisterConstructionDescriptionMenuCommand();
 // Installs buildingWindowLinks().ShowConstructionDescription.
 void InstallConstructionDescriptionLinks();
 

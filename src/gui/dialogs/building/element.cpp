@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -79,7 +80,6 @@ Element::Element(QWidget* parent) : QDialog(parent) {
   setObjectName(QString::fromUtf8(kElementFormName));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
-  setWindowTitle(QString::fromUtf8("CAV Inställningar"));
   setFixedSize(LayoutPixels(kElementWidth), LayoutPixels(kElementListModeHeight));
   Build();
   ownPalette_ = palette();
@@ -116,7 +116,9 @@ void Element::Build() {
   bold.setBold(true);
   Element_Text->setFont(bold);
   Place(Element_Text, kElementCaptionLeft, 120, kElementWidth - kElementCaptionLeft - 120, 285);
-  Element_InputText = NamedControl(new QLineEdit(QStringLiteral("AgregatType_Text"), this), "Element_InputText");
+  // It shows the element's name once an element is chosen; its edits are not read.
+  Element_InputText = NamedControl(new QLineEdit(this), "Element_InputText");
+  Element_InputText->setReadOnly(true);
   Place(Element_InputText, kElementCaptionLeft, 480, 3900, 315);
   SegmentPlace = NamedControl(new CanvasWidget(this), "SegmentPlace");
   Place(SegmentPlace, 120, 120, 975, 735);
@@ -171,6 +173,7 @@ void Element::SetCaptions() {
     const char* english;
   };
   const Caption captions[] = {
+      {this, "Fasadelement", "Facade element"},
       {Label1[0], "Fasadelement", "Facade element"},
       {Label1[1], "Portar", "Doors"},
       {Label1[2], "Fönster", "Windows"},
@@ -217,6 +220,7 @@ void Element::Connect() {
   connect(WallFig, &CanvasWidget::mouseReleased, this,
           [this](int, int, double x, double y) { Run([this, x, y] { Figure_Click(x, y); }); });
   connect(WallFig, &CanvasWidget::resized, this, [this] { Run([this] { DrawElementSketch(WallFig->canvas(), sketch_); }); });
+  on(Fasad_Lista, &QListWidget::currentRowChanged, [this] { Fasad_Lista_Click(); });
   on(FasadDel_Lista, &QListWidget::currentRowChanged, [this] { FasadDel_Lista_Click(); });
   on(Ok, &QPushButton::clicked, [this] { Ok_Click(); });
   on(Cancel, &QPushButton::clicked, [this] { Cancel_Click(); });
@@ -244,9 +248,16 @@ void Element::Form_Activate() {
   for (QWidget* w : std::initializer_list<QWidget*>{Label8, Fasad_Lista, Label9, FasadDel_Lista}) w->setVisible(listMode);
   if (listMode) {
     setFixedSize(LayoutPixels(kElementWidth), LayoutPixels(kElementListModeHeight));
-    Fasad_Lista->clear();
-    for (const std::string& row : FacadeListRows(FacadeModel())) Fasad_Lista->addItem(QString::fromStdString(row));
-    if (Fasad_Lista->count() > 0) Fasad_Lista->setCurrentRow(0);
+    // Every activation lists the facades afresh; the facade and part chosen stay chosen.
+    const int chosen = std::max(0, Fasad_Lista->currentRow());
+    {
+      const QSignalBlocker quiet(Fasad_Lista);
+      Fasad_Lista->clear();
+      for (const std::string& row : FacadeListRows(FacadeModel(), CaptionByLanguage("Fasad", "Facade")))
+        Fasad_Lista->addItem(QString::fromStdString(row));
+      if (Fasad_Lista->count() > 0) Fasad_Lista->setCurrentRow(std::min(chosen, Fasad_Lista->count() - 1));
+    }
+    FillPartList();
     return;
   }
   setFixedSize(LayoutPixels(kElementWidth), LayoutPixels(kElementElementModeHeight));
@@ -374,9 +385,47 @@ void Element::Figure_Click(double x, double y) {
   }
 }
 
+void Element::FillPartList() {
+  const QSignalBlocker quiet(FasadDel_Lista);
+  const int chosen = FasadDel_Lista->currentRow();
+  FasadDel_Lista->clear();
+  W_Facades& facades = FacadeModel();
+  const int k = Fasad_Lista->currentRow();
+  if (k < 0 || k >= facades.FacadeNrOf) return;
+  const std::shared_ptr<W_Facade> facade = facades.Facade(static_cast<Integer>(k));
+  for (Integer i = 0; i < facade->ElementNrOf; ++i) FasadDel_Lista->addItem(QString::fromStdString(facade->Element(i)->Name));
+  if (chosen >= 0 && chosen < FasadDel_Lista->count()) FasadDel_Lista->setCurrentRow(chosen);
+}
+
+void Element::Fasad_Lista_Click() {
+  {
+    const QSignalBlocker quiet(FasadDel_Lista);
+    FasadDel_Lista->clearSelection();
+    FasadDel_Lista->setCurrentRow(-1);
+  }
+  FillPartList();
+}
+
 void Element::FasadDel_Lista_Click() {
   const int row = FasadDel_Lista->currentRow();
-  if (row >= 0) ActIndex = static_cast<Integer>(row);
+  if (row < 0) return;
+  ActIndex = static_cast<Integer>(row);
+  // The part chosen is edited as one opened from its facade: Ok writes it back to the model.
+  W_Facades& facades = FacadeModel();
+  const int k = Fasad_Lista->currentRow();
+  if (k < 0 || k >= facades.FacadeNrOf) return;
+  const std::shared_ptr<W_Facade> facade = facades.Facade(static_cast<Integer>(k));
+  if (row >= facade->ElementNrOf) return;
+  const std::shared_ptr<W_Element> chosen = facade->Element(static_cast<Integer>(row));
+  W_Element& working = Working();
+  working.CopyOf(*chosen);
+  copiedFrom_ = chosen;
+  modelElement_.reset();
+  elementTitle_ = ElementTitle(working);
+  sketch_.heading = ElementHeading::Title;
+  Element_InputText->setText(QString::fromStdString(working.Name));
+  UpdateElementFigure();
+  ShowElementValues();
 }
 
 void Element::Ok_Click() {

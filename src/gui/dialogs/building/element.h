@@ -94,6 +94,7 @@ class Element : public QDialog {
   void Ports_Command_Click();
   void WallFig_MouseDown(double x, double y);
   void Figure_Click(double x, double y);
+  void Fasad_Lista_Click();
   void FasadDel_Lista_Click();
   void Ok_Click();
   void Cancel_Click();
@@ -113,6 +114,8 @@ class Element : public QDialog {
   void Message(const char* text);
   void Run(const std::function<void()>& handler);
   W_Element& Working();
+  // The parts of the facade chosen in the facade list, the chosen part kept where it still is.
+  void FillPartList();
 
   ElementSketch sketch_;
   std::string elementTitle_;

@@ -29,6 +29,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
+#include "gui/platform/screen_fit.h"
 #include "gui/platform/window_registry.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/thermal_bridge_groups.h"
@@ -458,7 +459,7 @@ void Kon_wall::CooldbrigeChange_Click() {
 void Kon_wall::ok_Click() {
   // A box the OK was reached from by its access key has not been left yet: its value reaches the
   // single boxes first.
-  if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr && focused->parentWidget() != this)
+  if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr && focused->parentWidget() != ControlsParent(this))
     Box_LostFocus(focused);
   const RangedField fields[kRows] = {RangedField::WallArea, RangedField::WallHeaviness, RangedField::WallUValue};
   std::vector<RangedBox> boxes;
@@ -494,7 +495,7 @@ void Kon_wall::ok_Click() {
   if (bridgesChanged_) appState().Ps_InputTouched = true;
   if (Bygg_kon* summary = Bygg_kon::Loaded()) {
     if (result.changed) summary->Defval_fas->setChecked(false);
-    summary->ua_text[0]->setText(QString::fromStdString(result.uaText));
+    summary->ShowUa(result.uaText);
     summary->ua_text[1]->setText(QString::fromStdString(result.heavinessText));
   }
   Bygg_kon::SetEnabledIfLoaded(true);

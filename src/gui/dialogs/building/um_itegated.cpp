@@ -127,8 +127,9 @@ constexpr const char* kUmTypicalHeads[5] = {"Inget", "Bra", "Typiskt", "Dåligt"
 
 UmItegated::UmItegated(QWidget* parent) : FormWindow(parent) {
   setObjectName(QString::fromUtf8(kUmItegatedFormName));
-  setWindowTitle(QString::fromUtf8("Köldbryggor är inräknade i de data som finns övriga menyer"));
-  SetTextNumber(this, 4132);
+  // Titled by what it edits; the text of its check box is no title.
+  setWindowTitle(QString::fromUtf8("Köldbryggor"));
+  SetTextNumber(this, 3604);
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   RegisterUmItegatedTexts();

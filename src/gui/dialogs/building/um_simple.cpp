@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 
+#include "app/main_window_rules.h"
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/window_placement.h"
@@ -27,11 +28,17 @@
 #include "model/envelope/um_definition_picture.h"
 #include "model/envelope/um_simple_lists.h"
 #include "platform/message_box.h"
+#include "settings/form_translation.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7::gui {
 
 namespace {
 
+// The group families of Add and Delete.
+constexpr int kUmSimpleArea = 0, kUmSimpleLinear = 1, kUmSimplePoint = 2;
 constexpr double kUmSimpleWidth = 9900;
 constexpr double kUmSimpleHeight = 7200;
 constexpr double kUmSimpleButtonRow = 660;  // the bottom row's distance from the lower edge
@@ -110,7 +117,7 @@ UM::~UM() {
 QWidget* UM::BuildAreaPage() {
   auto* page = NamedControl(new QWidget, "AreaPage");
   UmSimpleLabel(page, "AreaNrText", "Antal grupper av ytor", 120, 150, 2700);
-  Area_Nr = UmSimpleBox(page, "Area_Nr", "-1", 2880, 120, 700);
+  Area_Nr = UmSimpleBox(page, "Area_Nr", "0", 2880, 120, 700);
   Command5 = UmSimpleButton(page, "Command5", "Add", 3720, 90);
   Area_VName = UmSimpleColumn(page, "Area_VName", "AreaNameHead", "Namn", 120, 2700);
   Area_VNr = UmSimpleColumn(page, "Area_VNr", "AreaNrHead", "Antal", 2880, 1200);
@@ -127,14 +134,16 @@ QWidget* UM::BuildAreaPage() {
   ResultatFrame = NamedControl(new QGroupBox(QStringLiteral("Resultat"), page), "ResultatFrame");
   UmSimplePlace(ResultatFrame, 120, 4500, 9300, 720);
   UmSimpleLabel(ResultatFrame, "UmText", "Genomsnittlig värmegenomgångskoefficient Um =", 120, 330, 5400);
-  Umres = UmSimpleLabel(ResultatFrame, "Umres", "", 5580, 330, 1800);
+  Umres = UmSimpleLabel(ResultatFrame, "Umres", "", 5580, 330, 3600);
   return page;
 }
 
 QWidget* UM::BuildUvalPage() {
   auto* page = NamedControl(new QWidget, "UvalPage");
   UmSimpleLabel(page, "UvalNrText", "Antal grupper av ytor", 120, 150, 2700);
-  Uval_Nr = UmSimpleBox(page, "Uval_Nr", "-1", 2880, 120, 700);
+  Uval_Nr = UmSimpleBox(page, "Uval_Nr", "0", 2880, 120, 700);
+  // Nothing holds U-value groups: the count stays 0 and the page's commands wait.
+  Uval_Nr->setReadOnly(true);
   Command3 = UmSimpleButton(page, "Command3", "Add", 3720, 90);
   Uval_VName = UmSimpleColumn(page, "Uval_VName", "UvalNameHead", "Namn", 120, 2400);
   Uval_VNr = UmSimpleColumn(page, "Uval_VNr", "UvalNrHead", "Antal", 2580, 1080);
@@ -165,7 +174,7 @@ QWidget* UM::BuildUvalPage() {
 QWidget* UM::BuildLinearPage() {
   auto* page = NamedControl(new QWidget, "LinearPage");
   UmSimpleLabel(page, "LKNrText", "Antal grupper av längdformiga köldbryggor", 120, 150, 4200);
-  LK_Nr = UmSimpleBox(page, "LK_Nr", "-1", 4380, 120, 700);
+  LK_Nr = UmSimpleBox(page, "LK_Nr", "0", 4380, 120, 700);
   Command1 = UmSimpleButton(page, "Command1", "Add", 5220, 90);
   LK_VName = UmSimpleColumn(page, "LK_VName", "LKNameHead", "Namn", 120, 2400, 510);
   LK_VNr = UmSimpleColumn(page, "LK_VNr", "LKNrHead", "Antal", 2580, 900, 510);
@@ -179,7 +188,7 @@ QWidget* UM::BuildLinearPage() {
 QWidget* UM::BuildPointPage() {
   auto* page = NamedControl(new QWidget, "PointPage");
   UmSimpleLabel(page, "PKNrText", "Antal grupper av punktformiga köldbryggor", 120, 150, 4200);
-  PK_Nr = UmSimpleBox(page, "PK_Nr", "-1", 4380, 120, 700);
+  PK_Nr = UmSimpleBox(page, "PK_Nr", "0", 4380, 120, 700);
   AddPoint = UmSimpleButton(page, "AddPoint", "Add", 5220, 90);
   PK_VName = UmSimpleColumn(page, "PK_VName", "PKNameHead", "Namn", 120, 2400, 510);
   PK_VNr = UmSimpleColumn(page, "PK_VNr", "PKNrHead", "Antal", 2580, 900, 510);
@@ -225,6 +234,17 @@ void UM::Connect() {
   on(UvalEdit, &QPushButton::clicked, [this] { UvalEdit_Click(); });
   on(UvalEditOk, &QPushButton::clicked, [this] { UvalEditOk_Click(); });
   on(UvalEditCancel, &QPushButton::clicked, [this] { UvalEditCancel_Click(); });
+  on(Command5, &QPushButton::clicked, [this] { AddGroup(kUmSimpleArea); });
+  on(Command1, &QPushButton::clicked, [this] { AddGroup(kUmSimpleLinear); });
+  on(AddPoint, &QPushButton::clicked, [this] { AddGroup(kUmSimplePoint); });
+  on(Command6, &QPushButton::clicked, [this] { DeleteGroup(kUmSimpleArea); });
+  on(Command2, &QPushButton::clicked, [this] { DeleteGroup(kUmSimpleLinear); });
+  on(DeletePoint, &QPushButton::clicked, [this] { DeleteGroup(kUmSimplePoint); });
+  const QString notYet = QString::fromStdString(popt().Language().Strings(kMenuNotAvailableText));
+  for (QPushButton* b : {Command3, UvalDelete}) {
+    b->setEnabled(false);
+    b->setToolTip(notYet);
+  }
   connect(Descriptp, &CanvasWidget::resized, this, [this] { UmSimpleRun([this] { DrawUmDefinition(Descriptp->canvas()); }); });
   for (QListWidget* list : {Area_VName, Area_VNr, Area_VArea, Uval_VName, Uval_VNr, Uval_VUval, Uval_VArea})
     list->viewport()->installEventFilter(this);
@@ -294,7 +314,70 @@ void UM::HideCom_Click() {
 void UM::ok_Click() { close(); }
 void UM::Cancel_Click() { close(); }
 
-void UM::ShowResult() { Umres->setText(QString::fromStdString(localUm_->Value())); }
+void UM::ShowResult() {
+  const std::string value = localUm_->Value();
+  // Without an enclosing area the mean is not defined: said in words, not as a code.
+  Umres->setText(QString::fromStdString(value == "UNDEF" ? CaptionByLanguage("ej definierat: ingen omslutande area",
+                                                                             "not defined: no enclosing area")
+                                                         : value));
+}
+
+void UM::AddGroup(int family) {
+  UmClass& um = *localUm_;
+  const std::string stem = CaptionByLanguage("Grupp ", "Group ");
+  switch (family) {
+    case kUmSimpleArea: {
+      const Integer n = static_cast<Integer>(um.Area_Bridge_Nr() + 1);
+      um.SetArea_Bridge_Nr(n);
+      um.SetArea_Bridge_Name(n, stem + std::to_string(n));
+      Area_Nr->setText(QString::number(n));
+      Area_Nr_Change();
+      break;
+    }
+    case kUmSimpleLinear: {
+      const Integer n = static_cast<Integer>(um.Length_Bridge_Nr() + 1);
+      um.SetLength_Bridge_Nr(n);
+      um.SetLength_Bridge_Name(n, stem + std::to_string(n));
+      LK_Nr->setText(QString::number(n));
+      LK_Nr_Change();
+      break;
+    }
+    default: {
+      const Integer n = static_cast<Integer>(um.Point_Bridge_Nr() + 1);
+      um.SetPoint_Bridge_Nr(n);
+      um.SetPoint_Bridge_Name(n, stem + std::to_string(n));
+      PK_Nr->setText(QString::number(n));
+      PK_Nr_Change();
+      break;
+    }
+  }
+}
+
+void UM::DeleteGroup(int family) {
+  UmClass& um = *localUm_;
+  QListWidget* names = family == kUmSimpleArea ? Area_VName : family == kUmSimpleLinear ? LK_VName : PK_VName;
+  // The chosen group, or the last one when none is chosen.
+  const int row = names->currentRow() >= 0 ? names->currentRow() : names->count() - 1;
+  if (row < 0) return;
+  const Integer group = static_cast<Integer>(row + 1);
+  switch (family) {
+    case kUmSimpleArea:
+      um.yk_Delete(group);
+      Area_Nr->setText(QString::number(um.Area_Bridge_Nr()));
+      Area_Nr_Change();
+      break;
+    case kUmSimpleLinear:
+      um.Length_Bridge_Delete(group);
+      LK_Nr->setText(QString::number(um.Length_Bridge_Nr()));
+      LK_Nr_Change();
+      break;
+    default:
+      um.Point_Bridge_Delete(group);
+      PK_Nr->setText(QString::number(um.Point_Bridge_Nr()));
+      PK_Nr_Change();
+      break;
+  }
+}
 
 void UM::Area_Nr_Change() {
   // The typed count is not used: the lists show the groups the dialog's model has.

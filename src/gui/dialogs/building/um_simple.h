@@ -115,6 +115,9 @@ class UM : public FormWindow<UM> {
   void UvalEdit_Click();
   void UvalEditOk_Click();
   void UvalEditCancel_Click();
+  // Add and Delete of the area, linear and point groups of the dialog's own model.
+  void AddGroup(int family);
+  void DeleteGroup(int family);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

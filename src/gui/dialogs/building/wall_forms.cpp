@@ -224,6 +224,8 @@ void Wall::Connect() {
   };
   on(FasadSelection_List, &QListWidget::currentRowChanged, [this] { FasadSelection_List_Click(); });
   for (int i = 0; i < 7; ++i) on(Text1[static_cast<std::size_t>(i)], &QLineEdit::textChanged, [this, i] { Text1_Change(i); });
+  // A part typed to another size covers another area: the area follows what the user types.
+  for (int i : {0, 1}) on(Text1[static_cast<std::size_t>(i)], &QLineEdit::textEdited, [this] { SizeTyped(); });
   on(FasadType_Text, &QLineEdit::textEdited, [this] { FasadType_Text_Edited(); });
   on(FasadType_Text, &QLineEdit::returnPressed, [this] { FasadType_Text_Enter(); });
   on(FasadType_Check, &QCheckBox::clicked, [this] { FasadType_Check_Click(); });
@@ -296,6 +298,16 @@ void Wall::Text1_Change(int i) {
     default: break;
   }
   Draw();
+}
+
+void Wall::SizeTyped() {
+  if (!This_Facade) return;
+  const Integer current = CurrentPart();
+  if (current < 0 || current >= This_Facade->ElementNrOf) return;
+  W_Element& part = *This_Facade->Element(current);
+  // From the boxes: the size's own change handler may run after this one.
+  part.Area = CSng(NumValue(Text1[0]->text().toStdString())) * CSng(NumValue(Text1[1]->text().toStdString()));
+  Text1[2]->setText(QString::fromStdString(CStr(part.Area)));
 }
 
 void Wall::Draw() {
@@ -459,6 +471,7 @@ void Walls::SetCaptions() {
 
 void Walls::Form_Load() {
   XX_Walls_Class& walls = XX_Walls();
+  walls.TakeEnvelopeValues();
   NrOfFacades->setText(QString::fromStdString(CStr(walls.NrOfWall)));
   Facade_List->clear();
   const QString prefix = WallFormsCaption("Fasad nr ", "Facade no ");

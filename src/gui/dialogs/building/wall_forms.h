@@ -77,6 +77,7 @@ class Wall : public QDialog {
   void ShowPart(Integer i);
   void FasadSelection_List_Click();
   void Text1_Change(int i);
+  void SizeTyped();
   void FasadType_Text_Edited();
   void FasadType_Text_Enter();
   void FasadType_Check_Click();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/main_window_rules.h"
+#include "calc/run_driver.h"
 #include "dialogs/building/wall_simple_store.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
@@ -33,6 +34,7 @@
 #include "model/envelope/xx_wall_simple_class.h"
 #include "model/envelope/xx_walls_class.h"
 #include "model/input/bv_input.h"
+#include "model/supply/heat_supply.h"
 #include "runtime/convert.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
@@ -328,6 +330,8 @@ void Wall_Simple::Run(const std::function<void()>& handler) {
 void Wall_Simple::Form_Load() {
   SetCaptions();
   XX_Walls_Class& walls = XX_Walls();
+  // The boxes show the building's values as they are now, whatever edited them since.
+  walls.TakeEnvelopeValues();
   F_Index = WallIndex;
   const QString samePrefix = QString::fromStdString(CaptionByLanguage("Samma som fasad ", "Same as facade "));
   const QString own = QString::fromStdString(CaptionByLanguage("Unikt värde", "Own value"));
@@ -509,8 +513,15 @@ void Wall_Simple::Ok_Click() {
   const XX_WallSimple_Class before = wall.Wall_Simple();
   QtFormAccess form(this);
   wall.GetDataFromForm_Simple(form);
-  if (wall.Name != name || !SimpleWallDialogValuesEqual(before, wall.Wall_Simple())) MarkProjectChanged();
+  const bool changed = wall.Name != name || !SimpleWallDialogValuesEqual(before, wall.Wall_Simple());
+  if (changed) {
+    // The building's envelope is what the calculation and the project file hold: a change kept
+    // in the facade list alone would be reported as stored and reach neither.
+    wall.PutThisToOldData(XX_Walls(), WallIndex);
+    MarkProjectChanged();
+  }
   close();
+  if (changed) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
 }
 
 void Wall_Simple::Cancel_Click() { close(); }

@@ -1,0 +1,135 @@
+#include "gui/platform/screen_fit.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMargins>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace qn7::gui {
+
+namespace {
+
+constexpr char kScrollName[] = "ScreenFitScroll";
+constexpr char kContentName[] = "ScreenFitContent";
+// What a window manager adds around a window whose frame is not known yet: borders and a title bar.
+constexpr int kFrameSide = 8, kFrameTop = 32;
+
+std::optional<QRect>& Override() {
+  static std::optional<QRect> area;
+  return area;
+}
+
+QMargins FrameOf(const QWidget* window) {
+  const QRect frame = window->frameGeometry(), inner = window->geometry();
+  if (frame != inner)
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+  return {kFrameSide, kFrameTop, kFrameSide, kFrameSide};
+}
+
+bool FixedSize(const QWidget* window) {
+  if (window->minimumSize() == window->maximumSize()) return true;
+  const QLayout* layout = window->layout();
+  return layout != nullptr && layout->sizeConstraint() == QLayout::SetFixedSize;
+}
+
+// The window's controls and layout moved into a scroll area that fills the window; the controls
+// keep their places, the content its size.
+void WrapInScrollArea(QWidget* window) {
+  const QSize full = window->size();
+  auto* content = new QWidget;
+  content->setObjectName(QString::fromLatin1(kContentName));
+  for (QObject* child : window->children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (control == nullptr || control->isWindow()) continue;
+    const QRect at = control->geometry();
+    const bool hidden = control->testAttribute(Qt::WA_WState_ExplicitShowHide) && control->testAttribute(Qt::WA_WState_Hidden);
+    control->setParent(content);
+    control->setGeometry(at);
+    if (!hidden) control->show();
+  }
+  // A layout is taken over with the controls it places.
+  if (QLayout* layout = window->layout()) content->setLayout(layout);
+  content->resize(full);
+  content->setMinimumSize(full);
+
+  auto* scroll = new QScrollArea(window);
+  scroll->setObjectName(QString::fromLatin1(kScrollName));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(content);
+  auto* fill = new QVBoxLayout(window);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(scroll);
+}
+
+}  // namespace
+
+QRect ScreenAreaFor(const QWidget* window) {
+  if (Override()) return *Override();
+  QScreen* screen = window != nullptr ? window->screen() : nullptr;
+  if (screen == nullptr && window != nullptr && window->parentWidget() != nullptr)
+    screen = window->parentWidget()->window()->screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+void SetScreenAreaOverride(std::optional<QRect> area) { Override() = area; }
+
+QWidget* ScreenFitScrollArea(const QWidget* window) {
+  return window != nullptr ? window->findChild<QScrollArea*>(QString::fromLatin1(kScrollName), Qt::FindDirectChildrenOnly)
+                           : nullptr;
+}
+
+QWidget* ControlsParent(QWidget* window) {
+  auto* scroll = qobject_cast<QScrollArea*>(ScreenFitScrollArea(window));
+  return scroll != nullptr && scroll->widget() != nullptr ? scroll->widget() : window;
+}
+
+void FitToScreen(QWidget* window) {
+  if (window == nullptr || !window->isWindow()) return;
+  const QRect area = ScreenAreaFor(window);
+  if (area.isEmpty()) return;
+  const QMargins frame = FrameOf(window);
+  const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+  if (room.width() <= 0 || room.height() <= 0) return;
+
+  const QSize size = window->size();
+  if (size.width() <= room.width() && size.height() <= room.height()) return;
+  if (ScreenFitScrollArea(window) == nullptr) {
+    const bool fixed = FixedSize(window);
+    const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+    // Only a layout moves the controls into a smaller window; placed controls would be cut off.
+    if (!fixed && window->layout() != nullptr && least.width() <= room.width() && least.height() <= room.height()) {
+      window->resize(size.boundedTo(room));
+    } else {
+      WrapInScrollArea(window);
+      // A scroll bar across one side takes room from the other.
+      const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+      const QSize needed(size.width() + (size.height() > room.height() ? bar : 0),
+                         size.height() + (size.width() > room.width() ? bar : 0));
+      const QSize fitted = needed.boundedTo(room);
+      if (fixed) {
+        window->setFixedSize(fitted);
+      } else {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(needed);
+        window->resize(fitted);
+      }
+    }
+  }
+
+  // Onto the screen, where the window fitted would still stand beyond its edge.
+  const QRect outer = QRect(window->pos(), window->size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+  const int x = std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+  const int y = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+  if (x != outer.left() || y != outer.top()) window->move(x, y);
+}
+
+}  // namespace qn7::gui

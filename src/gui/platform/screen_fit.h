@@ -1,0 +1,32 @@
+#pragma once
+// Windows that fit the screen they open on. A window laid out for a larger screen than the one it
+// opens on is made as large as the screen's free area allows; a window of fixed size, whose
+// controls stand where its layout put them, keeps that layout inside a scroll area instead of
+// losing its lower or right part beyond the screen's edge; either is then moved onto the screen.
+// A window that fits is left as it is.
+#include <QRect>
+
+#include <optional>
+
+class QWidget;
+
+namespace qn7::gui {
+
+// The free area (without task bars) of the screen `window` opens on, or of the screen of the
+// window it belongs to while it has none of its own.
+QRect ScreenAreaFor(const QWidget* window);
+
+// A screen area that ScreenAreaFor gives in place of the real one, for a program that runs on a
+// virtual screen of arbitrary size; nullopt gives the real one again.
+void SetScreenAreaOverride(std::optional<QRect> area);
+
+// Fits the top-level window `window` to ScreenAreaFor(window), as the header says. Called as a
+// window is shown; a window fitted once keeps its scroll area.
+void FitToScreen(QWidget* window);
+
+// The scroll area FitToScreen put around the window's controls; nullptr while it needed none.
+QWidget* ScreenFitScrollArea(const QWidget* window);
+// What the window's own controls stand on: the window, or the scroll area's content once fitted.
+QWidget* ControlsParent(QWidget* window);
+
+}  // namespace qn7::gui
