@@ -41,6 +41,32 @@
 #include "settings/settings_state.h"
 #include "support/state_fixture.h"
 #include "support/supply_units.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QGraphicsTextItem>
+#include <QtCharts/QAbstractBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <cmath>
+#include <memory>
+#include <vector>
+#include "calc/diagram_pane.h"
+#include "calc/run_driver.h"
+#include "gui/app/grunden.h"
+#include "gui/platform/qt_chart_control.h"
+#include "gui/shipped_office_fixture.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "results/system_view_refresh.h"
+#include "model/regulation/bbr_class.h"
+#include "regulation/versions/bbr25_28_frame.h"
+#include "results/window/result_window_links.h"
 
 namespace qn7::gui {
 namespace {
@@ -304,6 +330,154 @@ TEST_F(GuiResultWindow, TheDurationViewIsGreyedWhileItsDiagramsCannotBeDrawn) {
   QMouseEvent move(QEvent::MouseMove, centre, button->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(button, &move);
   EXPECT_FALSE(window->findChild<QWidget*>("TypeOfDuration")->isVisibleTo(window));
+}
+
+// The result window as a user meets it in the main window: the office type building's figures and
+// energy bars after a run.
+
+// Runs the event loop until `watched` has had an event of `type` (or the safety limit ends it).
+bool WaitForEvent(QObject* watched, QEvent::Type type) {
+  struct Filter : QObject {
+    QEvent::Type type;
+    QEventLoop loop;
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == type && !seen) {
+        seen = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+      }
+      return false;
+    }
+  } filter;
+  filter.type = type;
+  watched->installEventFilter(&filter);
+  QTimer::singleShot(test::kHangGuardMs, &filter.loop, &QEventLoop::quit);
+  filter.loop.exec();
+  watched->removeEventFilter(&filter);
+  return filter.seen;
+}
+
+QWidget* FrameOf(QWidget* window) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sub;
+  return window;
+}
+
+class GuiResultWindowInMain : public test::ShippedOfficeWindowTest {
+ protected:
+  void AfterStart() override { InstallResultWindowLinks(); }
+  void SetUp() override {
+    ShippedOfficeWindowTest::SetUp();
+    LoadLanguage("svenska");
+    // Figures beside the energy bars, as the welcome dialog's third choice gives them.
+    popt().Precentation_Mode_G = 1;
+    popt().Precentation_Mode_D = 1;
+    main_ = std::make_unique<Grunden>();
+    main_->resize(1200, 800);
+    main_->show();
+    QApplication::processEvents();
+    res_ = ShowResultWindow();
+    ASSERT_FALSE(res_.isNull());
+    RunAndWaitForTheFigures();
+  }
+  void TearDown() override {
+    delete res_.data();
+    main_.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runDriverLinks() = driver_;
+    diagramPaneSurfaces() = panes_;
+    resultWindowCommands() = commands_;
+    resultWindowLinks() = windowLinks_;
+    resultRefreshLinks() = refresh_;
+    ShippedOfficeWindowTest::TearDown();
+  }
+  // A run, and the result window's refresh after it.
+  void RunAndWaitForTheFigures() {
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    auto* timer = res_->findChild<QTimer*>(QStringLiteral("CalcTimer"));
+    ASSERT_NE(timer, nullptr);
+    if (timer->isActive()) {
+      ASSERT_TRUE(test::WaitForSignal(timer, &QTimer::timeout));
+    }
+    QApplication::processEvents();
+  }
+  // The main window at a new size, once the result window has followed (or the guard ends it).
+  void ResizeMain(int width, int height) {
+    QWidget* frame = FrameOf(res_);
+    const QSize before = frame->size();
+    if (main_->size() == QSize(width, height)) return;
+    main_->resize(width, height);
+    if (frame->size() == before) WaitForEvent(frame, QEvent::Resize);
+    QApplication::processEvents();
+  }
+  template <class W = QWidget>
+  W* Control(const char* name, int index = -1) const {
+    for (W* w : res_->findChildren<W*>(QString::fromLatin1(name)))
+      if (index < 0 || w->property("Index").toInt() == index) return w;
+    return nullptr;
+  }
+  void Shot(const std::string& name) const {
+    EXPECT_TRUE(main_->grab().save(Shots().filePath(QString::fromStdString(name + ".png"))));
+  }
+
+  std::unique_ptr<Grunden> main_;
+  QPointer<Res> res_;
+  const RunDriverLinks driver_ = runDriverLinks();
+  const DiagramPaneSurfaces panes_ = diagramPaneSurfaces();
+  const ResultWindowCommands commands_ = resultWindowCommands();
+  const ResultWindowLinks windowLinks_ = resultWindowLinks();
+  const ResultRefreshLinks refresh_ = resultRefreshLinks();
+};
+
+
+
+
+
+
+// The office on a rock-source heat pump alone: a pump too small for the building leaves heat that
+// the figures buy as direct electricity, and the regulation frame and the supply view say so; a
+// pump that covers the building shows neither note, as before.
+struct PumpView {
+  const char* name;
+  Single power;  // kW
+  Single fgeo;   // the geographic factor the check is given; 0 takes the site's
+  bool shortOfHeat;
+  bool red;
+};
+
+TEST_F(GuiResultWindowInMain, AHeatPumpThatFallsShortIsJudgedWithTheDeficitBoughtAsElectricity) {
+  constexpr Integer kGroundHeatPump = 1;
+  for (const PumpView& k : {PumpView{"tiny", 0.3f, 0.8f, true, true}, PumpView{"large", 60.0f, 0.0f, false, false}}) {
+    SCOPED_TRACE(k.name);
+    Primärenergi& supply = *MyPrimEnergy();
+    for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+    supply.UnitNr = 0;
+    PrimärEnergiUnits& pump = test::AddSupplyUnit(supply, kGroundHeatPump);
+    pump.SetStandardValues(HeatCatalogue(), kGroundHeatPump);
+    pump.LimitedPower = k.power;
+    supply.NrOfUnits = supply.UnitNr;
+    RegulationCheck().Primärenergifaktor_Ort = k.fgeo > 0.0f ? k.fgeo : 1.0001f;
+    RunAndWaitForTheFigures();
+    QtFormAccess& form = res_->form();
+    EXPECT_EQ(form.Visible("BBR_BackupHeat"), k.shortOfHeat);
+    if (k.shortOfHeat) {
+      EXPECT_NE(form.Caption("BBR_BackupHeat").find("täcks av direktverkande el"), std::string::npos)
+          << form.Caption("BBR_BackupHeat");
+    }
+    EXPECT_EQ(form.BackColor(ControlId("BBR_Simulated", 0)) == bbr25_28_colours::kRowNotMet, k.red);
+    if (auto* bar = Control<QScrollBar>("VScroll"); bar != nullptr && bar->isVisible()) bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    Shot(std::string("section2-regulation-frame-") + k.name);
+    // The supply view's note under its sums.
+    res_->ViewSystemSelect_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(form.Visible(ControlId("Underprod", 0)), k.shortOfHeat);
+    if (k.shortOfHeat) {
+      EXPECT_NE(form.Caption(ControlId("Underprod", 0)).find("direktverkande el"), std::string::npos);
+    }
+    Shot(std::string("section2-supply-view-") + k.name);
+    res_->ViewEnergyStapleSelect_Click();
+    QApplication::processEvents();
+  }
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ void BuildEnergyTable(Designer& d) {
 }
 
 void BuildRegulationFrame(Designer& d) {
-  d.Add("PictureBox", "ViewResInSiff", "BBR_Frame", kNoIndex, 45, 9300, 5640, 1900);
+  d.Add("PictureBox", "ViewResInSiff", "BBR_Frame", kNoIndex, 45, 9300, 5640, 2150);
   const char* const f = "BBR_Frame";
   d.Add("Label", f, "BBR_Head", kNoIndex, 60, 30, 3600, 240, "Specifik energianvändning");
   d.Add("CommandButton", f, "BBR_Options_Button", kNoIndex, 3900, 30, 1500, 300, "Egenskaper", 9715);
@@ -146,6 +146,8 @@ void BuildRegulationFrame(Designer& d) {
     d.Add("Label", f, "BBR_Simulated", i, 2900, top, 1000, 225, "Simulated");
     d.Add("Label", f, "BBR_Demand", i, 4000, top, 1000, 225, "-");
   }
+  // Says that the figures count heat the production left as bought direct electricity.
+  d.Add("Label", f, "BBR_BackupHeat", kNoIndex, 60, 1880, 5520, 225, "").Hide();
   d.Add("PictureBox", f, "BBRShowHelp", kNoIndex, 600, 300, 4400, 1200).Hide();
   d.Add("Label", "BBRShowHelp", "BBR_ShowHelp_Text", kNoIndex, 60, 60, 4280, 1080, "BBR_ShowHelp_Text");
 }
