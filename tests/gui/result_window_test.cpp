@@ -333,7 +333,9 @@ TEST_F(GuiResultWindow, TheDurationViewIsGreyedWhileItsDiagramsCannotBeDrawn) {
 }
 
 // The result window as a user meets it in the main window: the office type building's figures and
-// energy bars after a run.
+// energy bars after a run, the figures scrolled below the view buttons with the slider where the
+// user left it, the window filling the main window's client area after a resize, every row and
+// total of the energy table readable, and every bar named by what it shows.
 
 // Runs the event loop until `watched` has had an event of `type` (or the safety limit ends it).
 bool WaitForEvent(QObject* watched, QEvent::Type type) {
@@ -360,6 +362,12 @@ bool WaitForEvent(QObject* watched, QEvent::Type type) {
 QWidget* FrameOf(QWidget* window) {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sub;
   return window;
+}
+
+// The part of `w` that paints, in the coordinates of `ancestor`.
+QRegion PaintedIn(const QWidget* w, const QWidget* ancestor) {
+  QRegion region = w->mask().isEmpty() ? QRegion(w->rect()) : w->mask();
+  return region.translated(w->mapTo(ancestor, QPoint(0, 0)));
 }
 
 class GuiResultWindowInMain : public test::ShippedOfficeWindowTest {
@@ -428,9 +436,111 @@ class GuiResultWindowInMain : public test::ShippedOfficeWindowTest {
   const ResultRefreshLinks refresh_ = resultRefreshLinks();
 };
 
+TEST_F(GuiResultWindowInMain, TheFiguresScrollBelowTheViewButtonsAndTheSliderStaysWhereTheUserLeftIt) {
+  // Low enough that the figures need the scroll bar.
+  ResizeMain(1200, 560);
+  auto* bar = Control<QScrollBar>("VScroll");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  ASSERT_GT(bar->maximum(), 0);
+  Shot("section5-result-scroll-top");
+  const int middle = bar->maximum() / 2;
+  bar->setValue(middle);
+  QApplication::processEvents();
+  Shot("section5-result-scrolled");
+  EXPECT_EQ(bar->value(), middle);
+  EXPECT_EQ(bar->sliderPosition(), middle);
 
+  QWidget* figures = Control("ViewResInSiff");
+  ASSERT_NE(figures, nullptr);
+  const QRegion painted = PaintedIn(figures, res_);
+  for (const char* button : {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect", "ViewSystemSelect"}) {
+    QWidget* b = Control(button);
+    ASSERT_NE(b, nullptr) << button;
+    if (!b->isVisible()) continue;
+    EXPECT_FALSE(painted.intersects(b->geometry())) << button << " is painted over by the figures";
+  }
+  // Scrolled back, the first row stands where it stood before.
+  bar->setValue(0);
+  QApplication::processEvents();
+  QWidget* first = Control("Desc_E", 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_GE(first->mapTo(res_, QPoint(0, 0)).y(), Control("ViewEnergyStapleSelect")->geometry().bottom());
+}
 
+TEST_F(GuiResultWindowInMain, TheResultWindowFillsTheMainWindowAfterAResize) {
+  for (const QSize size : {QSize(1400, 900), QSize(1000, 700), QSize(1300, 850)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    ResizeMain(size.width(), size.height());
+    EXPECT_EQ(FrameOf(res_)->size(), main_->MdiArea()->viewport()->size());
+  }
+  Shot("section5-result-after-resize");
+}
 
+// Every caption and figure of the energy table reads whole: none is covered by the scroll bar,
+// none runs into another, and each fits its own label.
+TEST_F(GuiResultWindowInMain, EveryRowAndTotalOfTheEnergyTableIsReadable) {
+  for (const QSize size : {QSize(1200, 800), QSize(1200, 560)}) {
+    SCOPED_TRACE(std::to_string(size.height()));
+    ResizeMain(size.width(), size.height());
+    Shot("section5-result-table-" + std::to_string(size.height()));
+    QWidget* table = Control("EnergiInSiff");
+    ASSERT_NE(table, nullptr);
+    auto* bar = Control<QScrollBar>("VScroll");
+    std::vector<QLabel*> shown;
+    for (QLabel* label : table->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(res_) || label->text().trimmed().isEmpty()) continue;
+      shown.push_back(label);
+      const QString what = label->objectName() + "(" + label->property("Index").toString() + ") " + label->text();
+      const QRect at(label->mapTo(res_, QPoint(0, 0)), label->size());
+      if (bar != nullptr && bar->isVisible()) {
+        EXPECT_FALSE(at.intersects(bar->geometry())) << what.toStdString() << " lies under the scroll bar";
+      }
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << what.toStdString();
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const QRect a(shown[i]->mapTo(res_, QPoint(0, 0)), shown[i]->size());
+        const QRect b(shown[j]->mapTo(res_, QPoint(0, 0)), shown[j]->size());
+        // The two sets of column headings may stand on one another: the same words in one place.
+        if (a == b && shown[i]->text() == shown[j]->text()) continue;
+        EXPECT_FALSE(a.intersects(b)) << shown[i]->text().toStdString() << " runs into " << shown[j]->text().toStdString();
+      }
+  }
+}
+
+// With the property electricity shown apart, each series of the energy bars carries the name of
+// the part it draws: the appliances' bar holds the run's appliance energy and is named so.
+TEST_F(GuiResultWindowInMain, EveryBarIsNamedByWhatItShowsAndTheLegendReadsWhole) {
+  popt().StaplesPropShowInternalElec = 1;
+  RunAndWaitForTheFigures();
+  auto* chart = Control<QtChartControl>("ChartEP");
+  ASSERT_NE(chart, nullptr);
+  QChart* c = chart->chart();
+  ASSERT_NE(c, nullptr);
+  Shot("section5-legend");
+  // kWh per m² and year that the run's appliances used.
+  const double appliances = YearResult().AuxPart().Ene(0) / 1000.0;
+  ASSERT_GT(appliances, 0.0);
+  const QBarSet* drawn = nullptr;
+  for (QAbstractSeries* s : c->series())
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
+      for (const QBarSet* set : bars->barSets())
+        for (int i = 0; i < set->count(); ++i)
+          if (std::abs(set->at(i) - appliances) < 0.005 * appliances) drawn = set;
+  ASSERT_NE(drawn, nullptr) << "no bar holds the appliances' " << appliances << " kWh/m²";
+  EXPECT_EQ(drawn->label().toStdString(), popt().Language().Strings(881));
+  // The legend shows every name whole at the window's size.
+  std::vector<QGraphicsItem*> items;
+  for (QGraphicsItem* item : c->legend()->childItems()) items.push_back(item);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    for (QGraphicsItem* child : items[i]->childItems()) items.push_back(child);
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(items[i])) {
+      const QString shown = text->toPlainText();
+      EXPECT_FALSE(shown.contains(QChar(0x2026)) || shown.contains(QStringLiteral("..."))) << shown.toStdString();
+    }
+  }
+}
 
 
 // The office on a rock-source heat pump alone: a pump too small for the building leaves heat that
