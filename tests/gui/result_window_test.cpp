@@ -53,6 +53,7 @@
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -436,7 +437,7 @@ class GuiResultWindowInMain : public test::ShippedOfficeWindowTest {
   const ResultRefreshLinks refresh_ = resultRefreshLinks();
 };
 
-TEST_F(GuiResultWindowInMain, TheFiguresScrollBelowTheViewButtonsAndTheSliderStaysWhereTheUserLeftIt) {
+TEST_F(GuiResultWindowInMain, TheFiguresScrollBelowTheViewButtonsByRowsAndPages) {
   // Low enough that the figures need the scroll bar.
   ResizeMain(1200, 560);
   auto* bar = Control<QScrollBar>("VScroll");
@@ -460,6 +461,18 @@ TEST_F(GuiResultWindowInMain, TheFiguresScrollBelowTheViewButtonsAndTheSliderSta
     if (!b->isVisible()) continue;
     EXPECT_FALSE(painted.intersects(b->geometry())) << button << " is painted over by the figures";
   }
+  // An arrow moves the figures a row, a page what the bar shows, as far as the slider goes.
+  bar->setValue(0);
+  QApplication::processEvents();
+  const int top = figures->y();
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QApplication::processEvents();
+  // The table's rows are 240 twips apart.
+  EXPECT_GE(top - figures->y(), LayoutPixels(240, res_) - 1);
+  bar->setValue(0);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  QApplication::processEvents();
+  EXPECT_GE(top - figures->y(), std::min(bar->height() / 2, LayoutPixels(bar->maximum(), res_) - 1));
   // Scrolled back, the first row stands where it stood before.
   bar->setValue(0);
   QApplication::processEvents();
