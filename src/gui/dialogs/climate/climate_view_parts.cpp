@@ -33,19 +33,21 @@ QLabel* ClimateLabel(QWidget* parent, const char* name, int index, const char* c
 }
 
 QString ClimateOriginText() {
+  // Broken by hand: a word-wrapped label would let the window shrink below what it holds.
   return QString::fromStdString(CaptionByLanguage(
-      "Normalårets klimatfiler är programmets egna: gjorda ur offentliga månadsnormaler, inte uppmätta "
-      "serier. Ett uppmätt testår läses i stället när dess filer ligger i klimatmappen (Sveby15, Sveby162, "
+      "Normalårets klimatfiler är programmets egna: gjorda ur offentliga\n"
+      "månadsnormaler, inte uppmätta serier. Ett uppmätt testår läses i\n"
+      "stället när dess filer ligger i klimatmappen (Sveby15, Sveby162,\n"
       "Sveby18 eller Sveby19) och teståret väljs.",
-      "The typical year's climate files are the program's own: made from public monthly normals, not "
-      "measured series. A measured test year is read in their place when its files are in the climate "
-      "folder (Sveby15, Sveby162, Sveby18 or Sveby19) and the test year is chosen."));
+      "The typical year's climate files are the program's own: made from\n"
+      "public monthly normals, not measured series. A measured test year\n"
+      "is read in their place when its files are in the climate folder\n"
+      "(Sveby15, Sveby162, Sveby18 or Sveby19) and the test year is chosen."));
 }
 
 QLabel* ClimateOriginNote(QWidget* parent) {
   QLabel* label = ClimateLabel(parent, "ClimateOrigin", -1, "");
   label->setText(ClimateOriginText());
-  label->setWordWrap(true);
   return label;
 }
 

@@ -30,7 +30,7 @@ QPushButton* AddClimateCancelRow(QWidget* window, QBoxLayout* outer);
 QFrame* ClimateLine(QWidget* parent, const char* name);
 // "ClimateOrigin": where the user picks the typical year, the note that its files are the program's
 // own, made from public normals and not measured, and that a measured test year is read in their
-// place; in the language in use, wrapped to the window's width.
+// place; in the language in use.
 QLabel* ClimateOriginNote(QWidget* parent);
 QString ClimateOriginText();
 
