@@ -580,8 +580,14 @@ TEST_F(GuiResultWindowInMain, AHeatPumpThatFallsShortIsJudgedWithTheDeficitBough
     supply.NrOfUnits = supply.UnitNr;
     RegulationCheck().Primärenergifaktor_Ort = k.fgeo > 0.0f ? k.fgeo : 1.0001f;
     RunAndWaitForTheFigures();
+    // The frame comes with its own timer after the figures.
+    if (auto* frameTimer = res_->findChild<QTimer*>(QStringLiteral("TimerToViewBBR")); frameTimer && frameTimer->isActive()) {
+      ASSERT_TRUE(test::WaitForSignal(frameTimer, &QTimer::timeout));
+    }
+    QApplication::processEvents();
     QtFormAccess& form = res_->form();
     EXPECT_EQ(form.Visible("BBR_BackupHeat"), k.shortOfHeat);
+    EXPECT_EQ(Control("BBR_BackupHeat")->isVisibleTo(res_), k.shortOfHeat);
     if (k.shortOfHeat) {
       EXPECT_NE(form.Caption("BBR_BackupHeat").find("täcks av direktverkande el"), std::string::npos)
           << form.Caption("BBR_BackupHeat");
