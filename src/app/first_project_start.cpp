@@ -212,7 +212,10 @@ void LoadCommandLineProjectAndActivate(const FirstProjectPlan& plan, const std::
 
 void OpenProjectFromStartPanel() {
   try {
-    const std::string file = ShowOpen(ProjectOpenRequest()).fileName.string();
+    // In the user's project folder, as the main window's open command.
+    FileDialogRequest request = ProjectOpenRequest();
+    request.initialFolder = ProjectDialogFolder(popt().Adress());
+    const std::string file = ShowOpen(request).fileName.string();
     if (file.empty()) return;
     popt().Adress().Project().SetDir(file);
     // A file that cannot be opened is no project to read.

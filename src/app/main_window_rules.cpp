@@ -46,7 +46,9 @@ MainWindowFlags CurrentMainWindowFlags() {
 std::vector<MenuRule> MenuRulesBeforeCaptions(const MainWindowFlags& flags) {
   std::vector<MenuRule> rules;
   rules.push_back({.item = "mnu_DistrubHeatgeneration", .visible = true, .enabled = flags.ProductionUnits >= 2});
-  for (std::string_view item : {"mnutemsurf", "MNU_TESTNEW", "MNU_Construc", "MNU_Construc_Parts"}) rules.push_back(Show(item));
+  for (std::string_view item : {"mnutemsurf", "MNU_Construc", "MNU_Construc_Parts"}) rules.push_back(Show(item));
+  // The tools of the program's own development show on a developer's machine only.
+  for (std::string_view item : {"MNU_TESTNEW", "MNUHelp_debug"}) rules.push_back(Show(item, flags.IsDeveloperMachine));
   for (std::string_view item : {"mnuStandardPrint", "MNUFileExportResultat", "MNUOptionB", "Climate_1", "MNUEKOHead",
                                 "MNU_buildingadministation", "MNUBuilding_m0", "mnusc11", "MNU_INdoortemp_2"})
     rules.push_back(Show(item, flags.ShowAllMenus));
@@ -69,10 +71,10 @@ std::vector<MenuRule> MenuRulesBeforeCaptions(const MainWindowFlags& flags) {
 
 std::vector<MenuRule> MenuRulesAfterCaptions(const MainWindowFlags& flags) {
   std::vector<MenuRule> rules;
-  rules.push_back({.item = "MNUData_sun", .visible = true, .caption = "Solinstrålning (INTERN)"});
+  rules.push_back({.item = "MNUData_sun", .visible = flags.IsDeveloperMachine, .caption = "Solinstrålning (INTERN)"});
   rules.push_back({.item = "MNUSolarcells", .visible = true, .enabled = flags.ShowSolaecellExist});
   rules.push_back(Show("mnu_dvut"));
-  rules.push_back({.item = "MNUData_sens", .visible = true, .caption = "Känslighet (INTERN)"});
+  rules.push_back({.item = "MNUData_sens", .visible = flags.IsDeveloperMachine, .caption = "Känslighet (INTERN)"});
   for (std::string_view item : {"MNUbename", "MNU_EnergyLossis", "MNU_HeatSystem_SavePart", "MNU_HeatSystem_LoadPart",
                                 "mnu_const", "MNU_OldSpecEn"})
     rules.push_back(Show(item));

@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "printing/result_diagrams.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -241,7 +242,14 @@ void WriteTraceDump(const std::filesystem::path& path, const TraceDumpLayout& la
   if (!result) throw RuntimeError(75, result.message, "WriteTraceDump");
 }
 
-void MNU_ex_Click() { WriteTraceDump(TraceDumpPath()); }
+void MNU_ex_Click() {
+  const std::filesystem::path path = TraceDumpPath();
+  WriteTraceDump(path);
+  // The file is no window of its own: the user is told where to find it.
+  MsgBox(CaptionByLanguage("Spårutskriften av senaste körningen är skriven till\r", "The trace dump of the last run is written to\r") +
+             path.string(),
+         vbOKOnly + vbInformation, CaptionByLanguage("Spårutskrift", "Trace dump"));
+}
 
 std::filesystem::path CalculatorProgram() {
   const std::string chosen = GetRegString(HKEY_CURRENT_USER, kProgramRegKey, kCalculatorValue);

@@ -35,6 +35,8 @@ constexpr Single kNoCorrection = 9999.0f;
 constexpr Integer kSolarCollector = 10;
 constexpr Integer kSolarCells = 14;
 constexpr Integer kElectricFuelNr = 3;
+// The regulation's fuel group of electricity.
+constexpr Integer kElectricGroup = 1;
 // The first version judged by a primary-energy number, and the first by weighting factors.
 constexpr Integer kFirstPrimaryEnergyVersion = 25;
 constexpr Integer kFirstWeightedVersion = 29;
@@ -98,7 +100,7 @@ void BBR_Class::Calc() {
 
   // The version's automatic size class, electric heating, zone and cooling multipliers take
   // effect in this check, not the next one; the electric heating is judged by this run's power.
-  Effekt_ÄrVärde = Effekt_MaxInstallerad_Auto == 1 ? supply.MaxPower_Electric.at(0) : Effekt_MaxInstallerad_Eget;
+  Effekt_ÄrVärde = Effekt_MaxInstallerad_Auto == 1 ? supply.ElectricHeatingPower() : Effekt_MaxInstallerad_Eget;
   V->AutoRules();
 
   zon = ClampInteger(zon, V->MinZon, V->MaxZon);
@@ -139,6 +141,25 @@ void BBR_Class::Calc() {
       andelar_.at(k, g) += row[k];
       pe[k] += pef * row[k];
       w[k] += weight * row[k];
+    }
+  }
+  // Heat the units did not deliver is bought as electricity for direct heating, efficiency 1: a
+  // building whose production falls short is judged as its backup would run, never flattered.
+  Integer electricGroup = kElectricGroup;
+  const std::string electricity = Get_FuelName(electricGroup);
+  const Single uncoveredPef = V->Primärenergifaktor(electricity);
+  const Single uncoveredWeight = weighted ? V->Viktningsfaktor(electricity) : 1.0f;
+  if (supply.UncoveredHeat() > 0.0f) {
+    UseRow row{};
+    for (Integer k = 1; k <= 3; ++k) row[k] = PerArea(supply.UncoveredHeatEnergy.at(0, k), A);
+    row[4] = row[1] + row[2];
+    row[0] = row[1] + row[2] + row[3];
+    for (int k = 0; k <= 4; ++k) tot[k] += row[k];
+    andelar_.at(0, electricGroup) += row[0];
+    for (int k = 1; k <= 4; ++k) {
+      andelar_.at(k, electricGroup) += row[k];
+      pe[k] += uncoveredPef * row[k];
+      w[k] += uncoveredWeight * row[k];
     }
   }
   Solfångare_ÄrVärde = tot[5];
@@ -321,6 +342,11 @@ void BBR_Class::Calc() {
         heat += e;
         heatWeighted += factor * e;
       }
+      // The direct electric backup comes last, so the cells' electricity left covers it too.
+      Single backup = supply.UncoveredHeat() > 0.0f ? PerArea(supply.UncoveredHeat(), A) : 0.0f;
+      backup = left > backup ? 0.0f : backup - left;
+      heat += backup;
+      heatWeighted += (weighted ? uncoveredWeight : uncoveredPef) * backup;
       Värme_ÄrVärde = heat;
       Värme_ÄrVärde_Korr = SiteCorrected(heatWeighted, Primärenergifaktor_OrtKvot, fgeo);
       Byggnadens_primärenergital = Värme_ÄrVärde_Korr + Kylenergi_ÄrVärde_Korr + Fastighetsel_ÄrVärde_Korr;

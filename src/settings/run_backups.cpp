@@ -322,6 +322,7 @@ void ProgramBackup_Class::StoreDaysToKeep(Long days) {
 // ---- Operations --------------------------------------------------------------------------------
 
 void ProgramBackup_Class::QuitSafe() {
+  if (OtherCopyRunning && !FlagMadeHere) return;
   const fs::path flag = ToNativePath(Area()) / kRunningFlagFile;
   if (FileThere(flag)) DeleteFileOrRaise(flag);
 }
@@ -332,8 +333,8 @@ bool ProgramBackup_Class::StartProgram() {
   const fs::path area = ToNativePath(BackupFileArea);
 
   const fs::path flag = area / kRunningFlagFile;
-  CrashDetect = FileThere(flag);
-  if (!CrashDetect) {
+  CrashDetect = FileThere(flag) && !OtherCopyRunning;
+  if (!FileThere(flag)) {
     std::ofstream out(flag, std::ios::binary | std::ios::trunc);
     if (!out) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), flag.string(), "ProgramBackup_Class");
     FlagMadeHere = true;
@@ -355,8 +356,9 @@ bool ProgramBackup_Class::StartProgram() {
     WriteIniLines(4);
   }
 
-  // After an interrupted session every backup is kept: one of them may be all that is left.
-  if (!CrashDetect) PruneBackups(NumberOfDays);
+  // After an interrupted session every backup is kept: one of them may be all that is left. The
+  // backups of a copy running beside this one are its own.
+  if (!CrashDetect && !OtherCopyRunning) PruneBackups(NumberOfDays);
 
   BackUpList = ListBackups();
   BackUpList_NrOf = static_cast<Integer>(std::min<std::size_t>(BackUpList.size(), std::numeric_limits<Integer>::max()));

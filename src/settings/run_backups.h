@@ -78,6 +78,9 @@ class ProgramBackup_Class {
   std::string BackupFileArea;                   // full path of the backup area (set by StartProgram)
   bool CrashDetect = false;                     // the running flag was there at StartProgram
   bool FlagMadeHere = false;                    // StartProgram made the running flag of this session
+  // Another copy of the program runs beside this one: its running flag and backups are its own,
+  // so this copy neither reads the flag as an interrupted session nor removes it.
+  bool OtherCopyRunning = false;
   std::vector<std::string> BackUpList;          // bare names of the backups, listing order
   Integer BackUpList_NrOf = 0;
   Integer BackUpList_ActIndex = 0;              // the current backup (newest after StartProgram)

@@ -13,6 +13,7 @@
 #include "runtime/runtime_error.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
+#include "settings/form_translation.h"
 #include "settings/installed_versions.h"
 #include "settings/run_backups.h"
 #include "settings/settings_startup.h"
@@ -211,6 +212,17 @@ void ResetProgramAndEnd() {
     }
   }
   EndProgram("reset");
+}
+
+bool ConfirmProgramReset() {
+  const std::string prompt = CaptionByLanguage(
+      "Reset återställer programmets inställningar: din inställningsfil (QN7.INI) och programmets registrerade "
+      "versioner tas bort och programmet avslutas. Projekt, klimatfiler och säkerhetskopior finns kvar.\r\r"
+      "Vill du återställa inställningarna och avsluta programmet?",
+      "Reset restores the program's settings: your settings file (QN7.INI) and the program's registered versions "
+      "are removed and the program ends. Projects, climate files and backups stay.\r\r"
+      "Do you want to reset the settings and end the program?");
+  return MsgBox(prompt, vbYesNo + vbQuestion + vbDefaultButton2, "Reset") == vbYes;
 }
 
 void DeleteReg_Click() {

@@ -78,6 +78,9 @@ StartCommand ReadCommandLine(const std::string& commandLine, const std::string& 
 // settings file "qn7.ini" removed (a copy shipped in the program folder stays), the running flag this session made removed, then the end of the
 // program.
 [[noreturn]] void ResetProgramAndEnd();
+// Asks, in the language in use, whether to reset, saying what the reset removes, what it keeps
+// and that the program ends; true on Yes (No is the default answer).
+bool ConfirmProgramReset();
 
 // Deletes the App Paths keys of the older program files; reports nothing.
 void DeleteReg_Click();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/file_command_fixture.h"
+#include "app/first_project_start.h"
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
 #include "common/program_end.h"
@@ -275,8 +276,8 @@ TEST_F(FileCommands, ANewProjectIsNeverSavedOverThePreviousFile) {
   EXPECT_TRUE(test::ReadFile(own) == bytes);
 }
 
-// A new project's save dialogs and the open dialog start in the user's own project folder, made
-// for them; a project folder of the user's choosing is proposed as it is and never made.
+// A new project's save dialogs and the open dialogs (the main window's and the start panel's)
+// start in the user's own project folder, made for them; a project folder of the user's choosing is proposed as it is and never made.
 TEST_F(FileCommands, TheProjectDialogsOfANewProjectStartInTheProjectFolder) {
   ShipNewProjectClimate();
   const fs::path own = folder / "appdata" / "QN7" / "Project";
@@ -305,6 +306,8 @@ TEST_F(FileCommands, TheProjectDialogsOfANewProjectStartInTheProjectFolder) {
        {vbYes, vbCancel}},
       // Not saving the unsaved project first.
       {"open", [] { MNUFile_load_Click(); }, {vbNo}, ScriptedDialogs::Kind::Open},
+      // "öppna projekt" on the start panel.
+      {"start panel", [] { OpenProjectFromStartPanel(); }, {}, ScriptedDialogs::Kind::Open},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);

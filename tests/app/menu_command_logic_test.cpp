@@ -254,6 +254,10 @@ TEST_F(MenuCommandTest, TraceDumpPrintsTheMarkedRowsOfTheRunsClassesAndOneBeyond
   rt.CalcTrace(4, 170) = 8;   // two beyond the range: not printed
   rt.CalcTrace(-3, 100) = 4;  // a row before the dumped ones
   MNU_ex_Click();
+  // The user is told where the dump is.
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes.Prompts()[0].find((scratch / "temp" / "QN7" / "QN7_deb.TXT").string()), std::string::npos)
+      << boxes.Prompts()[0];
 
   const std::string bytes = test::ReadFile(scratch / "temp" / "QN7" / "QN7_deb.TXT");
   std::vector<std::string> lines;

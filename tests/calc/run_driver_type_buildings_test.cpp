@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -13,9 +14,11 @@
 #include "model/results/run_results.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
+#include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 #include "support/allocation_counter.h"
+#include "support/supply_units.h"
 
 namespace qn7 {
 namespace {
@@ -238,6 +241,108 @@ INSTANTIATE_TEST_SUITE_P(Shipped, TypeBuildingFigures,
                            const std::string name = info.param.file;
                            return name.substr(0, name.find('.'));
                          });
+
+
+// The office heated by a rock-source heat pump alone. Heat the pump cannot give is bought as
+// electricity for direct heating, efficiency 1: the primary-energy number and the installed
+// electric power are what the same building would have with that backup, so a pump too small
+// never passes on heat nobody delivered. Energy in = energy out gives the uncovered heat: what the
+// rooms, the coils and the hot water took less what the pump delivered.
+struct HeatPumpCase {
+  const char* name;
+  Single power;  // kW; 0 keeps the catalogue's
+  Single fgeo;   // the geographic factor the check is given; 0 takes the site's
+  // The least share of the heat need the pump leaves; below 0 it covers it all.
+  double shortShare;
+  // Whether the same heat bought as electricity is over the limit.
+  bool red;
+};
+void PrintTo(const HeatPumpCase& c, std::ostream* os) { *os << c.name; }
+
+class OfficeOnAHeatPump : public test::RunDriverFixture, public ::testing::WithParamInterface<HeatPumpCase> {
+ protected:
+  void SetUp() override {
+    RunDriverFixture::SetUp();
+    mainFlowCalcHook() = nullptr;
+  }
+};
+
+TEST_P(OfficeOnAHeatPump, HeatThePumpLeavesIsBoughtAsDirectElectricity) {
+  constexpr Integer kGroundHeatPump = 1;  // the catalogue's rock-source heat pump
+  const HeatPumpCase k = GetParam();
+  ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  Primärenergi& supply = *MyPrimEnergy();
+  for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+  supply.UnitNr = 0;
+  PrimärEnergiUnits& pump = test::AddSupplyUnit(supply, kGroundHeatPump);
+  pump.SetStandardValues(HeatCatalogue(), kGroundHeatPump);
+  ASSERT_EQ(pump.FuelNr, 3);  // electricity
+  if (k.power > 0.0f) pump.LimitedPower = k.power;
+  supply.NrOfUnits = supply.UnitNr;
+  Run();
+  boxes_.Clear();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  const bool covers = k.shortShare < 0.0;
+  EXPECT_EQ(supply.OkCalc, covers);
+
+  const double area = Bv().Bv_Totalyta;
+  ResultatClass& year = YearResult();
+  // kWh per m2 by use: radiators, coils, hot water.
+  const double taken[3] = {year.HeatRad().Ene(0) / 1000.0, year.HeatBatt().Ene(0) / 1000.0,
+                           year.HotWater().Ene(0) / 1000.0};
+  double uncovered[3], bought[3];
+  for (int use = 1; use <= 3; ++use) {
+    const double delivered = supply.Energy(0, use, 2, 1) / area;
+    uncovered[use - 1] = std::max(0.0, taken[use - 1] - delivered);
+    bought[use - 1] = static_cast<double>(supply.Energy(0, use, 3, 1)) * pump.Energy / area;
+  }
+  const double short_ = uncovered[0] + uncovered[1] + uncovered[2];
+  const double need = taken[0] + taken[1] + taken[2];
+  if (covers) {
+    EXPECT_LT(short_, 1e-3 * need);
+  } else {
+    EXPECT_GT(short_, std::max(k.shortShare * need, 0.01));
+  }
+
+  BBR_Class& check = RegulationCheck();
+  if (k.fgeo > 0.0f) check.Primärenergifaktor_Ort = k.fgeo;
+  check.Calc();
+  ASSERT_EQ(check.Version, 26);
+  ASSERT_EQ(check.ElUppvärmt, 1);
+  const double fgeo = check.Primärenergifaktor_Ort;
+  const auto kWh = [](FysikalClass& part) { return part.Ene(0) / 1000.0; };
+  const bool shares = check.Fastighetsel_Sort == 1;
+  const double property =
+      kWh(year.FanPart()) +
+      (shares ? kWh(year.LightPart()) * check.Fastighetsel_Belysning_Andel / 100.0 : check.Fastighetsel_Belysning) +
+      (shares ? kWh(year.AuxPart()) * check.Fastighetsel_Maskiner_Andel / 100.0 : check.Fastighetsel_Maskiner) +
+      (shares ? kWh(year.ExtraEl()) * check.Fastighetsel_Extra_Andel / 100.0 : check.Fastighetsel_Extra);
+  // Electricity weighs 1.6; an electrically heated building counts its compressor cooling once.
+  const double electricHeat = (bought[0] + bought[1] + uncovered[0] + uncovered[1]) / fgeo + bought[2] + uncovered[2];
+  const double primary = 1.6 * electricHeat + 1.6 * property +
+                         1.6 * (kWh(year.CoolMachWaterEl()) + kWh(year.CoolMachEl())) + kWh(year.CoolDistrict());
+  EXPECT_NEAR(check.Byggnadens_primärenergital, primary, 2e-3 * primary);
+  ASSERT_EQ(primary > check.SpecifikEnergi_Max, k.red) << primary << " against " << check.SpecifikEnergi_Max;
+  EXPECT_EQ(check.Energi_Ok, !k.red);
+
+  // The backup adds the largest uncovered demand to the pump's electric power.
+  const double pumpElectric = supply.MaxPower_Electric.at(0);
+  if (covers) {
+    EXPECT_FLOAT_EQ(check.Effekt_ÄrVärde, pumpElectric);
+  } else {
+    EXPECT_GT(check.Effekt_ÄrVärde, pumpElectric + 1.0);
+  }
+  RecordProperty("PrimaryEnergyNumber", std::to_string(check.Byggnadens_primärenergital));
+  RecordProperty("UncoveredHeat", std::to_string(short_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pumps, OfficeOnAHeatPump,
+                         ::testing::Values(HeatPumpCase{"Catalogue8kW", 0.0f, 0.0f, 0.0, false},
+                                           HeatPumpCase{"TwoKWGreenAsElectricity", 2.0f, 0.0f, 0.3, false},
+                                           // A southern site weighs the space heat more.
+                                           HeatPumpCase{"TinyRedAsElectricity", 0.3f, 0.8f, 0.7, true},
+                                           HeatPumpCase{"Large60kW", 60.0f, 0.0f, -1.0, false}),
+                         [](const ::testing::TestParamInfo<HeatPumpCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qn7

@@ -348,6 +348,10 @@ TEST_F(GuiClimateWindows, TestYearStatisticsRememberTheirSettings) {
       EXPECT_EQ(Std(Child<QLabel>(w, "GrTn", 0)->text()), "76650");
       Child<QComboBox>(w, "ParOfDay_Combo")->setCurrentIndex(2);
       EXPECT_EQ(Std(Child<QLabel>(w, "Info_1_Label")->text()), "Antal timmar totalt är 5110");
+      // The typical year's files are said to be ours, with the measured test year in their place.
+      const std::string origin = Std(Child<QLabel>(w, "ClimateOrigin")->text());
+      EXPECT_NE(origin.find(std::string(language) == "svenska" ? "inte uppmätta" : "not measured"), std::string::npos)
+          << origin;
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("ClimateData_Sveby_%1.png").arg(language))));
       Child<QPushButton>(w, "Cancel")->click();
     });

@@ -645,6 +645,38 @@ TEST_F(GuiEnergiTillforsel, UnitsRenamedMovedRemovedAndAddedReachTheProjectAtOk)
   }
 }
 
+// An edit of the shown unit, then OK: one question whether to store it, titled by the window; a
+// Yes stores it into the project, marks the change and runs once.
+TEST_F(GuiEnergiTillforsel, OkAfterAnEditAsksOnceInABoxTitledByTheWindow) {
+  for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+    SCOPED_TRACE(item);
+    GiveTheOfficeThreeUnits();
+    Pv().Pv_ChangeTime = 100.0;
+    runs = 0;
+    boxes.Clear();
+    std::string title;
+    ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+      gui::QtFormAccess form(w);
+      title = w->windowTitle().toStdString();
+      form.SetListIndex(ControlId("SelectSystem"), 1);
+      QApplication::sendPostedEvents();
+      w->SetFocus("HeaterName", kNoIndex);
+      form.SetText(ControlId("HeaterName"), "Pelletspanna");
+      QApplication::sendPostedEvents();
+      boxes.QueueAnswers({vbYes, vbYes});
+      Find<QPushButton>(w, "ok", 0)->click();
+    });
+    ASSERT_TRUE(ChooseMenuItem(item));
+    EXPECT_TRUE(driver.Acted());
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(boxes.Records()[0].title, title);
+    EXPECT_EQ(MyPrimEnergy()->Unit(2).Name, "Pelletspanna");
+    EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
+    EXPECT_EQ(runs, 1);
+  }
+}
+
 // The file menu: a set saved, a unit removed, the set loaded back gives the three units again
 // and saves to the same bytes; Cancel afterwards leaves the project as it was.
 TEST_F(GuiEnergiTillforsel, TheFileMenuSavesAndLoadsTheSetOfUnitsAndCancelKeepsTheProject) {

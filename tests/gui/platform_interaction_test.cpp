@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QLocalServer>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
@@ -19,12 +22,14 @@
 #include <stdexcept>
 
 #include "runtime/runtime_error.h"
+#include "gui/event_wait.h"
 #include "gui/modal_driver.h"
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_clipboard.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/qt_message_box.h"
+#include "gui/platform/qt_running_copy.h"
 #include "gui/platform/qt_translations.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/set_silently.h"
@@ -416,6 +421,46 @@ TEST(GuiPlatformInstall, InstallsTheQtProviders) {
   setClipboard(board);
   setShellService(shell);
   setForms(forms);
+}
+
+// Two copies under one key: the first answers, the second sees it and its request brings the
+// first's window to the front (the first's callback runs in the event loop); under another key
+// nobody answers. A socket file left by a copy that ended without closing it is taken over.
+TEST(GuiPlatformRunningCopy, ALaterCopyFindsTheFirstAndAsksItToTheFront) {
+  test::ScratchFolder folder;
+  const std::string key = (folder.path() / "data" / "QN7").string();
+  QtRunningCopy first;
+  QtRunningCopy later;
+  EXPECT_FALSE(later.OtherAnswers(key));
+  QEventLoop loop;
+  int fronts = 0;
+  ASSERT_TRUE(first.AnswerLaterCopies(key, [&] {
+    ++fronts;
+    loop.quit();
+  }));
+  EXPECT_FALSE(first.OtherAnswers(key));  // itself is no other copy
+  EXPECT_TRUE(later.OtherAnswers(key));
+  EXPECT_FALSE(later.OtherAnswers(key + "-other"));
+  ASSERT_TRUE(later.AskOtherToFront(key));
+  QTimer::singleShot(test::kHangGuardMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(fronts, 1);
+  EXPECT_FALSE(later.AskOtherToFront(key + "-other"));
+
+  // A stale socket file of a copy that is gone.
+  const std::string stale = key + "-stale";
+  {
+    QLocalServer gone;
+    ASSERT_TRUE(gone.listen(QtRunningCopy::ServerName(stale)));
+    const QString path = gone.fullServerName();
+    gone.close();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  QtRunningCopy again;
+  EXPECT_FALSE(later.OtherAnswers(stale));
+  EXPECT_TRUE(again.AnswerLaterCopies(stale, [] {}));
+  EXPECT_TRUE(later.OtherAnswers(stale));
 }
 
 }  // namespace

@@ -176,6 +176,8 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
           EXPECT_FALSE(f.Panel3D1->isVisible());
           EXPECT_FALSE(f.MyFront->isVisible());
           EXPECT_TRUE(f.DERSTCheck->isVisible());
+          // The start's steps show on a developer's machine only.
+          EXPECT_FALSE(f.Label2Programstart_step_2->isVisible());
           f.TextIn_Click(0);
         },
         language.name);
@@ -293,11 +295,13 @@ TEST_F(GuiStartForm, AnErrorInTheRunsEndsTheStartWithItsStep) {
   EXPECT_TRUE(form.isNull());
 }
 
-// "Reset" from the panel: the user's settings file goes and the program ends, as a normal end.
+// "Reset" from the panel asks first, saying what it removes and that the program ends; after a
+// Yes the user's settings file goes and the program ends, as a normal end.
 TEST_F(GuiStartForm, TheResetChoiceRemovesTheSettingsFileAndEnds) {
   const auto iniThere = [] { return fs::exists(fs::path(UserSettingsFolder()) / "QN7.INI"); };
   bool iniDuringStart = false;
   bool ended = false;
+  boxes.QueueAnswer(vbYes);
   try {
     Start([&](Present_2017& f) {
       iniDuringStart = iniThere();
@@ -306,11 +310,32 @@ TEST_F(GuiStartForm, TheResetChoiceRemovesTheSettingsFileAndEnds) {
   } catch (const ProgramEndRequest&) {
     ended = true;
   }
+  ASSERT_EQ(boxes.Records().size(), 1u);
+  EXPECT_EQ(boxes.Records()[0].title, "Reset");
+  EXPECT_NE(boxes.Records()[0].prompt.find("QN7.INI"), std::string::npos) << boxes.Records()[0].prompt;
+  EXPECT_NE(boxes.Records()[0].prompt.find("avslutas"), std::string::npos) << boxes.Records()[0].prompt;
   EXPECT_TRUE(ended);
   EXPECT_TRUE(iniDuringStart);
   EXPECT_FALSE(iniThere());
   EXPECT_FALSE(fs::exists(DefaultBackupFileArea() / kRunningFlagFile));
   EXPECT_EQ(LoadedGrunden(), nullptr);
+}
+
+// A No to the reset's question leaves everything and the panel waiting for its choice.
+TEST_F(GuiStartForm, ANoToTheResetKeepsTheSettingsAndThePanel) {
+  const auto iniThere = [] { return fs::exists(fs::path(UserSettingsFolder()) / "QN7.INI"); };
+  boxes.QueueAnswer(vbNo);
+  bool waitsAfterNo = false;
+  QPointer<Present_2017> form = Start([&](Present_2017& f) {
+    f.TextIn_Click(kStartReset);
+    waitsAfterNo = f.SelType == 0 && f.TextIn[0]->isVisible() && iniThere();
+    f.TextIn_Click(0);
+  });
+  EXPECT_TRUE(waitsAfterNo);
+  EXPECT_EQ(boxes.Records().size(), 1u);
+  EXPECT_TRUE(iniThere());
+  EXPECT_NE(LoadedGrunden(), nullptr);
+  delete form.data();
 }
 
 // A project file on the command line: no start panel; a missing one is reported where the command

@@ -41,6 +41,33 @@
 #include "settings/settings_state.h"
 #include "support/state_fixture.h"
 #include "support/supply_units.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QGraphicsTextItem>
+#include <QtCharts/QAbstractBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+#include "calc/diagram_pane.h"
+#include "calc/run_driver.h"
+#include "gui/app/grunden.h"
+#include "gui/platform/qt_chart_control.h"
+#include "gui/shipped_office_fixture.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "results/system_view_refresh.h"
+#include "model/regulation/bbr_class.h"
+#include "regulation/versions/bbr25_28_frame.h"
+#include "results/window/result_window_links.h"
 
 namespace qn7::gui {
 namespace {
@@ -304,6 +331,282 @@ TEST_F(GuiResultWindow, TheDurationViewIsGreyedWhileItsDiagramsCannotBeDrawn) {
   QMouseEvent move(QEvent::MouseMove, centre, button->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(button, &move);
   EXPECT_FALSE(window->findChild<QWidget*>("TypeOfDuration")->isVisibleTo(window));
+}
+
+// The result window as a user meets it in the main window: the office type building's figures and
+// energy bars after a run, the figures scrolled below the view buttons with the slider where the
+// user left it, the window filling the main window's client area after a resize, every row and
+// total of the energy table readable, and every bar named by what it shows.
+
+// Runs the event loop until `watched` has had an event of `type` (or the safety limit ends it).
+bool WaitForEvent(QObject* watched, QEvent::Type type) {
+  struct Filter : QObject {
+    QEvent::Type type;
+    QEventLoop loop;
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == type && !seen) {
+        seen = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+      }
+      return false;
+    }
+  } filter;
+  filter.type = type;
+  watched->installEventFilter(&filter);
+  QTimer::singleShot(test::kHangGuardMs, &filter.loop, &QEventLoop::quit);
+  filter.loop.exec();
+  watched->removeEventFilter(&filter);
+  return filter.seen;
+}
+
+QWidget* FrameOf(QWidget* window) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) return sub;
+  return window;
+}
+
+// The part of `w` that paints, in the coordinates of `ancestor`.
+QRegion PaintedIn(const QWidget* w, const QWidget* ancestor) {
+  QRegion region = w->mask().isEmpty() ? QRegion(w->rect()) : w->mask();
+  return region.translated(w->mapTo(ancestor, QPoint(0, 0)));
+}
+
+class GuiResultWindowInMain : public test::ShippedOfficeWindowTest {
+ protected:
+  void AfterStart() override { InstallResultWindowLinks(); }
+  void SetUp() override {
+    ShippedOfficeWindowTest::SetUp();
+    LoadLanguage("svenska");
+    // Figures beside the energy bars, as the welcome dialog's third choice gives them.
+    popt().Precentation_Mode_G = 1;
+    popt().Precentation_Mode_D = 1;
+    main_ = std::make_unique<Grunden>();
+    main_->resize(1200, 800);
+    main_->show();
+    QApplication::processEvents();
+    res_ = ShowResultWindow();
+    ASSERT_FALSE(res_.isNull());
+    RunAndWaitForTheFigures();
+  }
+  void TearDown() override {
+    delete res_.data();
+    main_.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runDriverLinks() = driver_;
+    diagramPaneSurfaces() = panes_;
+    resultWindowCommands() = commands_;
+    resultWindowLinks() = windowLinks_;
+    resultRefreshLinks() = refresh_;
+    ShippedOfficeWindowTest::TearDown();
+  }
+  // A run, and the result window's refresh after it.
+  void RunAndWaitForTheFigures() {
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    auto* timer = res_->findChild<QTimer*>(QStringLiteral("CalcTimer"));
+    ASSERT_NE(timer, nullptr);
+    if (timer->isActive()) {
+      ASSERT_TRUE(test::WaitForSignal(timer, &QTimer::timeout));
+    }
+    QApplication::processEvents();
+  }
+  // The main window at a new size, once the result window has followed (or the guard ends it).
+  void ResizeMain(int width, int height) {
+    QWidget* frame = FrameOf(res_);
+    const QSize before = frame->size();
+    if (main_->size() == QSize(width, height)) return;
+    main_->resize(width, height);
+    if (frame->size() == before) WaitForEvent(frame, QEvent::Resize);
+    QApplication::processEvents();
+  }
+  template <class W = QWidget>
+  W* Control(const char* name, int index = -1) const {
+    for (W* w : res_->findChildren<W*>(QString::fromLatin1(name)))
+      if (index < 0 || w->property("Index").toInt() == index) return w;
+    return nullptr;
+  }
+  void Shot(const std::string& name) const {
+    EXPECT_TRUE(main_->grab().save(Shots().filePath(QString::fromStdString(name + ".png"))));
+  }
+
+  std::unique_ptr<Grunden> main_;
+  QPointer<Res> res_;
+  const RunDriverLinks driver_ = runDriverLinks();
+  const DiagramPaneSurfaces panes_ = diagramPaneSurfaces();
+  const ResultWindowCommands commands_ = resultWindowCommands();
+  const ResultWindowLinks windowLinks_ = resultWindowLinks();
+  const ResultRefreshLinks refresh_ = resultRefreshLinks();
+};
+
+TEST_F(GuiResultWindowInMain, TheFiguresScrollBelowTheViewButtonsByRowsAndPages) {
+  // Low enough that the figures need the scroll bar.
+  ResizeMain(1200, 560);
+  auto* bar = Control<QScrollBar>("VScroll");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  ASSERT_GT(bar->maximum(), 0);
+  Shot("section5-result-scroll-top");
+  const int middle = bar->maximum() / 2;
+  bar->setValue(middle);
+  QApplication::processEvents();
+  Shot("section5-result-scrolled");
+  EXPECT_EQ(bar->value(), middle);
+  EXPECT_EQ(bar->sliderPosition(), middle);
+
+  QWidget* figures = Control("ViewResInSiff");
+  ASSERT_NE(figures, nullptr);
+  const QRegion painted = PaintedIn(figures, res_);
+  for (const char* button : {"ViewEnergyStapleSelect", "ViewPowerStapleSelect", "ViewDurationSelect", "ViewSystemSelect"}) {
+    QWidget* b = Control(button);
+    ASSERT_NE(b, nullptr) << button;
+    if (!b->isVisible()) continue;
+    EXPECT_FALSE(painted.intersects(b->geometry())) << button << " is painted over by the figures";
+  }
+  // An arrow moves the figures a row, a page what the bar shows, as far as the slider goes.
+  bar->setValue(0);
+  QApplication::processEvents();
+  const int top = figures->y();
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QApplication::processEvents();
+  // The table's rows are 240 twips apart.
+  EXPECT_GE(top - figures->y(), LayoutPixels(240, res_) - 1);
+  bar->setValue(0);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  QApplication::processEvents();
+  EXPECT_GE(top - figures->y(), std::min(bar->height() / 2, LayoutPixels(bar->maximum(), res_) - 1));
+  // Scrolled back, the first row stands where it stood before.
+  bar->setValue(0);
+  QApplication::processEvents();
+  QWidget* first = Control("Desc_E", 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_GE(first->mapTo(res_, QPoint(0, 0)).y(), Control("ViewEnergyStapleSelect")->geometry().bottom());
+}
+
+TEST_F(GuiResultWindowInMain, TheResultWindowFillsTheMainWindowAfterAResize) {
+  for (const QSize size : {QSize(1400, 900), QSize(1000, 700), QSize(1300, 850)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    ResizeMain(size.width(), size.height());
+    EXPECT_EQ(FrameOf(res_)->size(), main_->MdiArea()->viewport()->size());
+  }
+  Shot("section5-result-after-resize");
+}
+
+// Every caption and figure of the energy table reads whole: none is covered by the scroll bar,
+// none runs into another, and each fits its own label.
+TEST_F(GuiResultWindowInMain, EveryRowAndTotalOfTheEnergyTableIsReadable) {
+  for (const QSize size : {QSize(1200, 800), QSize(1200, 560)}) {
+    SCOPED_TRACE(std::to_string(size.height()));
+    ResizeMain(size.width(), size.height());
+    Shot("section5-result-table-" + std::to_string(size.height()));
+    QWidget* table = Control("EnergiInSiff");
+    ASSERT_NE(table, nullptr);
+    auto* bar = Control<QScrollBar>("VScroll");
+    std::vector<QLabel*> shown;
+    for (QLabel* label : table->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(res_) || label->text().trimmed().isEmpty()) continue;
+      shown.push_back(label);
+      const QString what = label->objectName() + "(" + label->property("Index").toString() + ") " + label->text();
+      const QRect at(label->mapTo(res_, QPoint(0, 0)), label->size());
+      if (bar != nullptr && bar->isVisible()) {
+        EXPECT_FALSE(at.intersects(bar->geometry())) << what.toStdString() << " lies under the scroll bar";
+      }
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << what.toStdString();
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const QRect a(shown[i]->mapTo(res_, QPoint(0, 0)), shown[i]->size());
+        const QRect b(shown[j]->mapTo(res_, QPoint(0, 0)), shown[j]->size());
+        // The two sets of column headings may stand on one another: the same words in one place.
+        if (a == b && shown[i]->text() == shown[j]->text()) continue;
+        EXPECT_FALSE(a.intersects(b)) << shown[i]->text().toStdString() << " runs into " << shown[j]->text().toStdString();
+      }
+  }
+}
+
+// With the property electricity shown apart, each series of the energy bars carries the name of
+// the part it draws: the appliances' bar holds the run's appliance energy and is named so.
+TEST_F(GuiResultWindowInMain, EveryBarIsNamedByWhatItShowsAndTheLegendReadsWhole) {
+  popt().StaplesPropShowInternalElec = 1;
+  RunAndWaitForTheFigures();
+  auto* chart = Control<QtChartControl>("ChartEP");
+  ASSERT_NE(chart, nullptr);
+  QChart* c = chart->chart();
+  ASSERT_NE(c, nullptr);
+  Shot("section5-legend");
+  // kWh per m² and year that the run's appliances used.
+  const double appliances = YearResult().AuxPart().Ene(0) / 1000.0;
+  ASSERT_GT(appliances, 0.0);
+  const QBarSet* drawn = nullptr;
+  for (QAbstractSeries* s : c->series())
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(s))
+      for (const QBarSet* set : bars->barSets())
+        for (int i = 0; i < set->count(); ++i)
+          if (std::abs(set->at(i) - appliances) < 0.005 * appliances) drawn = set;
+  ASSERT_NE(drawn, nullptr) << "no bar holds the appliances' " << appliances << " kWh/m²";
+  EXPECT_EQ(drawn->label().toStdString(), popt().Language().Strings(881));
+  // The legend shows every name whole at the window's size.
+  std::vector<QGraphicsItem*> items;
+  for (QGraphicsItem* item : c->legend()->childItems()) items.push_back(item);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    for (QGraphicsItem* child : items[i]->childItems()) items.push_back(child);
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(items[i])) {
+      const QString shown = text->toPlainText();
+      EXPECT_FALSE(shown.contains(QChar(0x2026)) || shown.contains(QStringLiteral("..."))) << shown.toStdString();
+    }
+  }
+}
+
+
+// The office on a rock-source heat pump alone: a pump too small for the building leaves heat that
+// the figures buy as direct electricity, and the regulation frame and the supply view say so; a
+// pump that covers the building shows neither note, as before.
+struct PumpView {
+  const char* name;
+  Single power;  // kW
+  Single fgeo;   // the geographic factor the check is given; 0 takes the site's
+  bool shortOfHeat;
+  bool red;
+};
+
+TEST_F(GuiResultWindowInMain, AHeatPumpThatFallsShortIsJudgedWithTheDeficitBoughtAsElectricity) {
+  constexpr Integer kGroundHeatPump = 1;
+  for (const PumpView& k : {PumpView{"tiny", 0.3f, 0.8f, true, true}, PumpView{"large", 60.0f, 0.0f, false, false}}) {
+    SCOPED_TRACE(k.name);
+    Primärenergi& supply = *MyPrimEnergy();
+    for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+    supply.UnitNr = 0;
+    PrimärEnergiUnits& pump = test::AddSupplyUnit(supply, kGroundHeatPump);
+    pump.SetStandardValues(HeatCatalogue(), kGroundHeatPump);
+    pump.LimitedPower = k.power;
+    supply.NrOfUnits = supply.UnitNr;
+    RegulationCheck().Primärenergifaktor_Ort = k.fgeo > 0.0f ? k.fgeo : 1.0001f;
+    RunAndWaitForTheFigures();
+    // The frame comes with its own timer after the figures.
+    if (auto* frameTimer = res_->findChild<QTimer*>(QStringLiteral("TimerToViewBBR")); frameTimer && frameTimer->isActive()) {
+      ASSERT_TRUE(test::WaitForSignal(frameTimer, &QTimer::timeout));
+    }
+    QApplication::processEvents();
+    QtFormAccess& form = res_->form();
+    EXPECT_EQ(form.Visible("BBR_BackupHeat"), k.shortOfHeat);
+    EXPECT_EQ(Control("BBR_BackupHeat")->isVisibleTo(res_), k.shortOfHeat);
+    if (k.shortOfHeat) {
+      EXPECT_NE(form.Caption("BBR_BackupHeat").find("täcks av direktverkande el"), std::string::npos)
+          << form.Caption("BBR_BackupHeat");
+    }
+    EXPECT_EQ(form.BackColor(ControlId("BBR_Simulated", 0)) == bbr25_28_colours::kRowNotMet, k.red);
+    if (auto* bar = Control<QScrollBar>("VScroll"); bar != nullptr && bar->isVisible()) bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    Shot(std::string("section2-regulation-frame-") + k.name);
+    // The supply view's note under its sums.
+    res_->ViewSystemSelect_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(form.Visible(ControlId("Underprod", 0)), k.shortOfHeat);
+    if (k.shortOfHeat) {
+      EXPECT_NE(form.Caption(ControlId("Underprod", 0)).find("direktverkande el"), std::string::npos);
+    }
+    Shot(std::string("section2-supply-view-") + k.name);
+    res_->ViewEnergyStapleSelect_Click();
+    QApplication::processEvents();
+  }
 }
 
 }  // namespace

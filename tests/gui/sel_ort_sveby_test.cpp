@@ -74,6 +74,13 @@ TEST_F(GuiSelOrtSveby, HoverShowsASitePickAndOkCommitIt) {
   EXPECT_TRUE(w->ClimateTypeOption[0]->isChecked());
   EXPECT_FALSE(w->ClimateTypeOption[1]->isEnabled());  // no 2015 files here
   EXPECT_FALSE(w->DownloadClimate->isEnabled() && !ShowClimateDownloadLink());
+  // Beside the typical year: its files are ours, not measured, and a measured test year can take
+  // their place.
+  auto* origin = w->findChild<QLabel*>(QStringLiteral("ClimateOrigin"));
+  ASSERT_NE(origin, nullptr);
+  EXPECT_TRUE(origin->isVisible());
+  EXPECT_TRUE(origin->text().contains(QStringLiteral("inte uppmätta"))) << origin->text().toStdString();
+  EXPECT_TRUE(origin->text().contains(QStringLiteral("uppmätt testår"))) << origin->text().toStdString();
   EXPECT_TRUE(w->grab().save(Shots().filePath("sel_ort_sveby_svenska.png")));
 
   // The pointer over Lund on the map: its details and its name beside the pointer.
@@ -98,6 +105,7 @@ TEST_F(GuiSelOrtSveby, HoverShowsASitePickAndOkCommitIt) {
   LoadLanguage("english");
   w->Form_Load();
   EXPECT_EQ(w->ok->text(), QString::fromStdString(popt().Language().Strings(286)));
+  EXPECT_TRUE(origin->text().contains(QStringLiteral("measured test year"))) << origin->text().toStdString();
   EXPECT_TRUE(w->grab().save(Shots().filePath("sel_ort_sveby_english.png")));
   const double stamp = Pv().Pv_ChangeTime;
   QPointer<sel_ort_sveby> open(w);

@@ -147,11 +147,17 @@ TEST_F(GuiSmallTools, TheToolItemsOfTheMainWindowAreNotGreyed) {
   auto* menu = qobject_cast<QMenu*>(form.FindControl("PgrAdm"));
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->actions().contains(debug));
-  // Both the identity's and the debug window's menus are shown once the main menus are.
+  // The identity's and the administration menus are shown once the main menus are; the debug
+  // window's item is a developer's tool, shown by the activation on a developer's machine only.
   EXPECT_TRUE(form.Visible("MNUFile_id"));
   EXPECT_TRUE(form.Visible("MNUFile_ide"));
   EXPECT_TRUE(form.Visible("PgrAdm"));
-  EXPECT_TRUE(form.Visible("MNUHelp_debug"));
+  for (const bool developer : {false, true}) {
+    appState().IsDeveloperMachine = developer;
+    window.MDIForm_Activate();
+    EXPECT_EQ(form.Visible("MNUHelp_debug"), developer);
+  }
+  appState().IsDeveloperMachine = false;
 }
 
 TEST_F(GuiSmallTools, TheDataFileIdentityShowsTheOpenProjectAndStoresNothing) {

@@ -49,7 +49,7 @@ class BarChartsTest : public test::StateTest {
     s.StaplesPropPSort = 0;  // W/m²
     const std::pair<int, const char*> texts[] = {{7016, "Värme"}, {7017, "El"}, {7018, "Kyla"},
                                                  {7019, "Kylmaskiner"}, {1476, "Övrig el"}, {879, "Belysning"},
-                                                 {7274, "Fläktar"}, {7279, "Extra el"}, {7029, "Fläktel"},
+                                                 {7274, "Fläktar"}, {881, "Maskiner"}, {7279, "Extra el"}, {7029, "Fläktel"},
                                                  {7030, "Belysningsel"}, {4340, "Producerad värme"},
                                                  {4341, "Köpt bränsle"}, {4342, "Bränslekostnad"}};
     for (const auto& [n, text] : texts) popt().Language().SetStrings(static_cast<Integer>(n), text);
@@ -109,9 +109,10 @@ TEST_F(BarChartsTest, EnergyBarsSplitTheElectricityAndTheCoolingByItsFactor) {
   const ChartGrid& t = ResultCharts().BarChartTable;
   ASSERT_EQ(t.Rows(), 4);
   ASSERT_EQ(t.Cols(), 8);
-  const char* captions[] = {"Kylmaskiner", "Övrig el", "Belysning", "Fläktar", "Extra el", "Värme", "Kyla"};
+  // The fourth column holds the appliances' energy (slot 10) and is named so.
+  const char* captions[] = {"Kylmaskiner", "Övrig el", "Belysning", "Maskiner", "Extra el", "Värme", "Kyla"};
   for (int c = 1; c <= 7; ++c) EXPECT_EQ(t.At(0, c).ToString(), captions[c - 1]);
-  // Columns: cooling machines, other el, lighting, fans, extra, heating, cooling; kWh/m².
+  // Columns: cooling machines, other el, lighting, appliances, extra, heating, cooling; kWh/m².
   // Bar 1 (factor 1): other = 30 - 8 - 5 - 2 + 1 solar = 16, the cooling 10 bought as cooling.
   ExpectRow(t, 1, "Bas", {0, 16, 8, 5, 2, 50, 10});
   // Bar 2 (factor 2.5): machines 10 / 2.5 = 4, other = 30 - 4 - 5 - 2 - 8 + 1 = 12, no cooling.

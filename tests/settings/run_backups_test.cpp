@@ -239,6 +239,22 @@ TEST_F(RunBackupsTest, InterruptedSessionKeepsEveryBackupAndTheFlag) {
   EXPECT_EQ(programBackup().BackUpList_NrOf, 0);  // days 0: pruned now
 }
 
+// Beside a copy that runs, the flag and the backups are that copy's: no interrupted session is
+// seen, nothing is pruned, and the end of this copy leaves the flag.
+TEST_F(RunBackupsTest, ACopyBesideARunningOneLeavesItsFlagAndBackups) {
+  ThreeBackups();
+  WriteIni("\"<NumberOfDaysToStore>0</>\"\r\n");
+  test::WriteFile(Area() / kRunningFlagFile, "");
+  ProgramBackup_Class& b = programBackup();
+  b.OtherCopyRunning = true;
+  EXPECT_FALSE(b.StartProgram());
+  EXPECT_FALSE(b.CrashDetect);
+  EXPECT_FALSE(b.FlagMadeHere);
+  EXPECT_EQ(b.BackUpList_NrOf, 3);
+  b.QuitSafe();
+  EXPECT_TRUE(Exists(kRunningFlagFile));
+}
+
 TEST_F(RunBackupsTest, InterruptedSessionWithoutBackupsReportsNothingToRestore) {
   fs::create_directories(Area());
   test::WriteFile(Area() / kRunningFlagFile, "");

@@ -86,7 +86,7 @@ void SetCheck(FormAccess& form, const char* box, int value, Handler handler) {
 
 Single ElectricPower() {
   Primärenergi* supply = MyPrimEnergy();
-  return supply == nullptr ? 0.0f : supply->MaxPower_Electric.at(0);
+  return supply == nullptr ? 0.0f : supply->ElectricHeatingPower();
 }
 
 }  // namespace

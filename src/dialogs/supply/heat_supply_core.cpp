@@ -229,7 +229,8 @@ bool HeatSupplyDialog::Check_HitchUnit() {
   bool stored = true;
   if (EditsPending) {
     const std::string prompt = HeatSupplyCoreText(7479) + CStr(SelectedUnitNr) + HeatSupplyCoreText(7480);
-    if (MsgBox(prompt, vbYesNo, "RESET") == vbYes) {
+    // Titled by the window it comes from: the question is about its unsaved edit.
+    if (MsgBox(prompt, vbYesNo, form_.Caption(ControlId(""))) == vbYes) {
       SaveEdits_Click();
       WorkSystem->Unit(SelectedUnitNr).CopyOf(*EditUnit);
     } else {

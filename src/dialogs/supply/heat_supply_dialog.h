@@ -114,7 +114,7 @@ class HeatSupplyDialog {
   // The scratch unit of the heat-pump tests (oMyUnit); made when missing.
   PrimärEnergiUnits& oMyUnit();
   void SetoMyUnit(const PrimärEnergiUnits& unit);
-  // The pending-edit question ("RESET") while EditsPending: Yes stores the shown unit's edits into
+  // The pending-edit question, titled by the window, while EditsPending: Yes stores the shown unit's edits into
   // its unit; No stores nothing. EditsPending is false after. False after a No.
   bool Check_HitchUnit();
   // Selects row `index` of a list or combo box; past the end the last row, an empty list stays.

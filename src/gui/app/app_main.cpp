@@ -8,6 +8,7 @@
 
 #include "app/main_menu_commands.h"
 #include "app/program.h"
+#include "app/second_start.h"
 #include "common/program_end.h"
 #include "runtime/locale_signs.h"
 #include "gui/app/curt.h"
@@ -58,6 +59,7 @@
 #include "gui/dialogs/loads/user_2017_edit.h"
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/platform/install_qt_platform.h"
+#include "gui/platform/qt_running_copy.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_text12.h"
@@ -163,6 +165,20 @@ int RunStart(QApplication& app, const std::string& commandLine) {
   return code;
 }
 
+namespace {
+
+// A later start asked for this copy: its main window (or the start form before it) in front.
+void BringProgramToFront() {
+  QWidget* window = LoadedGrunden();
+  if (window == nullptr) window = Present_2017::Loaded();
+  if (window == nullptr) return;
+  if (window->isMinimized()) window->showNormal();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
 int RunProgram(QApplication& app) {
   QApplication::setApplicationName("QN7");
   QApplication::setOrganizationName("Tellvara");
@@ -171,7 +187,8 @@ int RunProgram(QApplication& app) {
   int code = 0;
   try {
     InstallProgramServices();
-    code = RunStart(app, CommandLineText());
+    InstallQtRunningCopy();
+    if (CheckForRunningCopy(BringProgramToFront) != SecondStart::OtherFront) code = RunStart(app, CommandLineText());
   } catch (const ProgramEndRequest&) {
     // Ended before or between event loops: nothing more to close.
   }

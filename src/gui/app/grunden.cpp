@@ -585,6 +585,17 @@ void Grunden::resizeEvent(QResizeEvent* event) {
 
 bool Grunden::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mdi_->viewport() && event->type() == QEvent::MouseMove) MDIForm_MouseMove();
+  // The workspace settles its size after the main window's own resize, and a resize that came
+  // while the last one was still handled was dropped: the result window follows the workspace.
+  if (watched == mdi_->viewport() && event->type() == QEvent::Resize) {
+    if (QWidget* res = FrameOf(ResultWindow());
+        res != nullptr && res->isVisible() && !res->isMinimized() && !res->isMaximized() && res->size() != mdi_->viewport()->size()) {
+      AppState& state = appState();
+      state.MainClientWidth = TwipsOf(mdi_->width(), this);
+      state.MainClientHeight = TwipsOf(mdi_->height(), this);
+      res->resize(mdi_->viewport()->size());
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

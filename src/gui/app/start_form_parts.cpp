@@ -40,6 +40,7 @@
 #include "settings/program_settings.h"
 #include "settings/program_version.h"
 #include "settings/run_backups.h"
+#include "settings/developer_machine.h"
 #include "settings/start_environment.h"
 #include "settings/start_file.h"
 
@@ -447,6 +448,9 @@ void StartFormBase::ShrinkSplash() {
 
 void StartFormBase::ShowStepCaption(const char* step) {
   Label2Programstart_step_2->setText(QString::fromStdString(Text(kStepText) + " " + step));
+  // The start's steps are for the program's developers.
+  CheckDeveloperMachine();
+  Label2Programstart_step_2->setVisible(appState().IsDeveloperMachine);
 }
 
 void StartFormBase::OpenStartPanel() {
@@ -598,6 +602,8 @@ void StartFormBase::visaAllDara(Integer Index) {
 }
 
 void StartFormBase::TextIn_Click(Integer Index) {
+  // The reset removes the settings and ends the program: only after a Yes to what it does.
+  if (Index == kStartReset && !ConfirmProgramReset()) return;
   SelType = 2;
   SetMode = Index;
   wait_.Wake();

@@ -9,7 +9,9 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QFontMetrics>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
@@ -144,9 +146,26 @@ void QtChartControl::EnsureBuilt() const {
   FitChart(size());
 }
 
+namespace {
+
+// A legend across the chart that has no room for every name whole stands at the right instead,
+// a name to a line: a cut name no longer says which bar it is.
+void FitLegend(QChart* chart, const QSize& size) {
+  QLegend* legend = chart->legend();
+  if (!legend->isVisible() || (legend->alignment() & (Qt::AlignTop | Qt::AlignBottom)) == 0) return;
+  const QFontMetrics metrics(legend->font());
+  double needed = 0;
+  for (QLegendMarker* marker : legend->markers())
+    if (marker->isVisible()) needed += metrics.horizontalAdvance(marker->label()) + 3.0 * metrics.height();
+  if (needed > 0.9 * size.width()) legend->setAlignment(Qt::AlignRight);
+}
+
+}  // namespace
+
 // A hidden window gets its resize events only when shown; the chart is laid out here instead.
 void QtChartControl::FitChart(const QSize& size) const {
   QChart* chart = view_->chart();
+  FitLegend(chart, size);
   view_->scene()->setSceneRect(QRectF(QPointF(0, 0), size));
   chart->setGeometry(QRectF(QPointF(0, 0), size));
   if (chart->layout() != nullptr) chart->layout()->activate();
@@ -525,6 +544,11 @@ ImageData QtChartControl::Picture(int widthPixels, int heightPixels) const {
 void QtChartControl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   view_->setGeometry(rect());
+  // A wider chart may have room again for the legend where it was set.
+  if (QChart* chart = view_->chart(); chart != nullptr && chart->legend()->isVisible()) {
+    chart->legend()->setAlignment(ChartLegendAlignment(state_.LegendLocationType()));
+    FitLegend(chart, size());
+  }
 }
 
 bool QtChartControl::eventFilter(QObject* watched, QEvent* event) {

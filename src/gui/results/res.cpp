@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -183,6 +184,9 @@ void Res::Connect(QObject* control) {
     connect(text, &QLineEdit::textChanged, this, [this, text] { Dispatch(text, static_cast<int>(ResEventKind::Change)); });
   } else if (auto* scroll = qobject_cast<QScrollBar*>(control)) {
     connect(scroll, &QScrollBar::valueChanged, this, [this, scroll] { Dispatch(scroll, static_cast<int>(ResEventKind::Change)); });
+    // The range is in twips: a step of one twip would leave the slider and the figures where
+    // they are. An arrow moves a row, a page what the bar's height shows.
+    connect(scroll, &QScrollBar::rangeChanged, this, [this, scroll] { SetScrollSteps(scroll); });
   }
   if (auto* chart = qobject_cast<QtChartControl*>(control)) {
     // The chart reports its own mouse and selection events.
@@ -256,7 +260,29 @@ bool Res::eventFilter(QObject* watched, QEvent* event) {
   } else if (type == QEvent::Resize && watched->objectName() == QLatin1String("ChartHolder")) {
     Dispatch(watched, static_cast<int>(ResEventKind::Resize));
   }
+  if ((type == QEvent::Move || type == QEvent::Resize) && watched->objectName() == QLatin1String("ViewResInSiff"))
+    ClipFigures(static_cast<QWidget*>(watched));
+  if (type == QEvent::Resize && watched->objectName() == QLatin1String("VScroll"))
+    SetScrollSteps(static_cast<QScrollBar*>(watched));
   return QWidget::eventFilter(watched, event);
+}
+
+void Res::SetScrollSteps(QScrollBar* scroll) {
+  constexpr double kRowTwips = 240;
+  scroll->setSingleStep(std::max(1, static_cast<int>(kRowTwips)));
+  scroll->setPageStep(std::max(1, static_cast<int>(LayoutTwips(scroll->height(), this))));
+}
+
+// The figures scrolled up pass under the view buttons: what lies above the figures' own top is
+// not painted.
+void Res::ClipFigures(QWidget* figures) {
+  const int top = LayoutPixels(ResWindow().MyTopF, this);
+  const int hidden = top - figures->y();
+  if (hidden <= 0) {
+    if (!figures->mask().isEmpty()) figures->clearMask();
+    return;
+  }
+  figures->setMask(QRegion(0, hidden, figures->width(), std::max(0, figures->height() - hidden)));
 }
 
 void Res::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,10 @@
 
 class QTimer;
 
+QT_BEGIN_NAMESPACE
+class QScrollBar;
+QT_END_NAMESPACE
+
 namespace qn7::gui {
 
 class Res : public QWidget {
@@ -44,6 +48,8 @@ class Res : public QWidget {
   void Connect(QObject* control);
   void Dispatch(QObject* control, int kind, int button = 0, int shift = 0, double x = 0, double y = 0, int series = 0,
                 int point = 0);
+  void SetScrollSteps(QScrollBar* scroll);
+  void ClipFigures(QWidget* figures);
 
   std::unique_ptr<QtFormAccess> form_;
   bool built_ = false;

@@ -99,6 +99,8 @@ void Primärenergi::CopyFrom(const Primärenergi& o) {
   EnergyMonthTable = o.EnergyMonthTable;
   UnitSolarSurplus = o.UnitSolarSurplus;
   UncoveredHeatDemand = o.UncoveredHeatDemand;
+  UncoveredHeatEnergy = o.UncoveredHeatEnergy;
+  UncoveredHeatPower = o.UncoveredHeatPower;
   ZeroMatrix = o.ZeroMatrix;
   SolarCellEnergy = o.SolarCellEnergy;
   SolarCellEnergysVärme = o.SolarCellEnergysVärme;

@@ -111,6 +111,11 @@ class Primärenergi {
   // Element (0, 3, unit): hot-water heat a unit reports as surplus.
   FixedTable<Single, PartOfDay, Consumer, Bounds<0, 66>> UnitSolarSurplus{};
   FixedTable<Single, PartOfDay, Consumer> UncoveredHeatDemand{};
+  // The heat no unit delivered over the run (kWh, weighted with the classes' hours like the energy
+  // tables), and the largest such demand of a class (kW). The regulation check buys it as
+  // electricity for direct heating: a real installation has that backup.
+  FixedTable<Single, PartOfDay, Consumer> UncoveredHeatEnergy{};
+  FixedTable<Single, PartOfDay> UncoveredHeatPower{};
   // The zero matrix the zone accumulation starts its work matrices from.
   DemandMatrix ZeroMatrix{};
   FixedTable<Single, PartOfDay> SolarCellEnergy{};
@@ -281,6 +286,11 @@ class Primärenergi {
   void set_Combined();
   // The largest electric power of a single electric unit, and the sum of their total maxima.
   void Set_MaxElectricalPower();
+  // The installed electric power for heating (kW): the largest electric unit's, and the direct
+  // electric backup that covers the heat the units left.
+  Single ElectricHeatingPower() const { return MaxPower_Electric.at(0) + UncoveredHeatPower.at(0); }
+  // The heat no unit delivered over the run, kWh (0 when the units covered it all).
+  Single UncoveredHeat() const { return UncoveredHeatEnergy.at(0, 0); }
   // Exchanges the units in places A and B (1..NrOfUnits, A not B); nothing else moves.
   void SwitchUnit(Integer A, Integer B);
   // Clears the solar-cell consumer settings but export and yearly accumulation.
@@ -302,6 +312,8 @@ class Primärenergi {
   // Books the demand offered to unit u, lets it take its share (need keeps what it leaves) and
   // books what it delivered and bought.
   void OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, DemandMatrix& need, const ClassWeights& w);
+  // Books what the units left of the class's demand as uncovered heat and power.
+  void BookUncovered(const DemandMatrix& left, const ClassWeights& w);
   Integer* SolcellerProdSetting(Integer i);
 };
 

@@ -44,6 +44,9 @@ Single AccSumOf(const DemandMatrix& m) {
   return m(1, 1) + m(1, 2) + m(1, 3) + m(2, 1) + m(2, 2) + m(2, 3);
 }
 
+// A cell below 0 is rounding in the units' sharing, not heat given back.
+Single AccUncovered(Single v) { return v > 0.0f ? v : 0.0f; }
+
 }  // namespace
 
 void Primärenergi::PrepareClassWeights(Integer T, const FixedTable<Single, DayPart>& time, ClassWeights& w) const {
@@ -65,6 +68,19 @@ void Primärenergi::BookIntoEnergy(Integer U, Integer K, const DemandMatrix& M, 
   AccBookBlock(&EnergyTable(0, 0, K, U), M, w.time(1), w.time(2), 1.0f);
   for (int m = 1; m <= 12; ++m)
     AccBookBlock(&EnergyMonthTable(0, 0, K, U, m), M, w.month(1, m), w.month(2, m), w.monthShare(m));
+}
+
+void Primärenergi::BookUncovered(const DemandMatrix& left, const ClassWeights& w) {
+  for (int p = 1; p <= 2; ++p) {
+    Single power = 0.0f;
+    for (int c = 1; c <= 3; ++c) {
+      const Single v = AccUncovered(left(p, c));
+      UncoveredHeatEnergy(p, c) += v * w.time(p);
+      power += v;
+    }
+    if (power > UncoveredHeatPower(p)) UncoveredHeatPower(p) = power;
+    if (power > UncoveredHeatPower(0)) UncoveredHeatPower(0) = power;
+  }
 }
 
 void Primärenergi::AddEnergyPerIndex(Integer Unit, Integer Kind, const DemandMatrix& M,
@@ -159,6 +175,7 @@ void Primärenergi::AddEnergy_org(DemandMatrix& Demand, DemandMatrix& /*Spare*/,
   Remaining = left > 0.0f ? left : 0.0f;
   for (int p = 1; p <= 2; ++p)
     for (int c = 1; c <= 3; ++c) UncoveredHeatDemand(p, c) += Demand(p, c);
+  BookUncovered(Demand, w);
 }
 
 void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/, Integer T, Single& Remaining,
@@ -169,6 +186,7 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
   // A solar-cell unit's electricity joins the class's pool once, however many zones reach it.
   bool pooled[kMaxUnits + 1] = {};
   Single left = 0.0f;
+  DemandMatrix uncovered = ZeroMatrix;
   for (Integer z = 1; z <= ZoneNrOf; ++z) {
     DemandMatrix carried = ZeroMatrix;
     ZonPart_Mat(carried, carried, Demand, z);
@@ -192,16 +210,22 @@ void Primärenergi::AddEnergy_Zone(DemandMatrix& Demand, DemandMatrix& /*Spare*/
       ZonAdd_Mat(carried, enabled, notEnabled);
     }
     for (int p = 1; p <= 2; ++p)
-      for (int c = 1; c <= 3; ++c) UncoveredHeatDemand(p, c) += carried(p, c);
+      for (int c = 1; c <= 3; ++c) {
+        UncoveredHeatDemand(p, c) += carried(p, c);
+        uncovered(p, c) += AccUncovered(carried(p, c));
+      }
     left += AccSumOf(carried);
   }
   Remaining = left > 0.0f ? left : 0.0f;
+  BookUncovered(uncovered, w);
 }
 
 void Primärenergi::ClearEnergy() {
   IncludeSolarcell = 0;
   // Cleared whatever the unit count: with no units the uncovered demand must not pile up over runs.
   UncoveredHeatDemand.Fill(0.0f);
+  UncoveredHeatEnergy.Fill(0.0f);
+  UncoveredHeatPower.Fill(0.0f);
   for (Integer u = 1; u <= UnitNr; ++u) {
     if (!HasUnit(u)) Units(u) = std::make_shared<PrimärEnergiUnits>();
     PrimärEnergiUnits& unit = Unit(u);
@@ -237,6 +261,8 @@ void Primärenergi::ClearEnergy() {
 
 void Primärenergi::SetEnergy(const Primärenergi& Other) {
   NrOfUnits = 0;
+  UncoveredHeatEnergy = Other.UncoveredHeatEnergy;
+  UncoveredHeatPower = Other.UncoveredHeatPower;
   for (Integer u = 0; u <= kMaxUnits; ++u)
     for (Integer k = 1; k <= 3; ++k)
       for (Integer c = 0; c <= 3; ++c)
@@ -247,6 +273,10 @@ void Primärenergi::SetEnergy(const Primärenergi& Other) {
 }
 
 void Primärenergi::AddArea(const Primärenergi& Other, Single Factor) {
+  for (Integer p = 0; p <= 2; ++p) {
+    for (Integer c = 0; c <= 3; ++c) UncoveredHeatEnergy(p, c) += Factor * Other.UncoveredHeatEnergy(p, c);
+    UncoveredHeatPower(p) += Factor * Other.UncoveredHeatPower(p);
+  }
   for (Integer u = 0; u <= kMaxUnits; ++u)
     for (Integer k = 1; k <= 3; ++k)
       for (Integer c = 0; c <= 3; ++c)

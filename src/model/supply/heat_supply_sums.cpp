@@ -235,6 +235,9 @@ void Primärenergi::SumEnergySum() {
   for (int p = 1; p <= 2; ++p)
     UncoveredHeatDemand(p, 0) = UncoveredHeatDemand(p, 1) + UncoveredHeatDemand(p, 2) + UncoveredHeatDemand(p, 3);
   for (int c = 0; c <= 3; ++c) UncoveredHeatDemand(0, c) = UncoveredHeatDemand(1, c) + UncoveredHeatDemand(2, c);
+  for (int p = 1; p <= 2; ++p)
+    UncoveredHeatEnergy(p, 0) = UncoveredHeatEnergy(p, 1) + UncoveredHeatEnergy(p, 2) + UncoveredHeatEnergy(p, 3);
+  for (int c = 0; c <= 3; ++c) UncoveredHeatEnergy(0, c) = UncoveredHeatEnergy(1, c) + UncoveredHeatEnergy(2, c);
 
   for (Integer u = 1; u <= UnitNr; ++u) {
     // Solar cells give no heat; the type test keeps such a unit out of the sums.

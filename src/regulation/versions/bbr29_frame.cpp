@@ -74,8 +74,8 @@ BBR_Class& OwnerOf(const BBRVersionData& version) {
   return *version.Mother;
 }
 
-// The building's largest electric heating power of the last run, kW.
-Single ElectricHeatingPower() { return MyPrimEnergy()->MaxPower_Electric(0); }
+// The building's installed electric heating power of the last run, its backup included, kW.
+Single ElectricHeatingPower() { return MyPrimEnergy()->ElectricHeatingPower(); }
 
 std::string DemandText(Single limit, const char* pattern) {
   return limit == kNoRequirement ? kNoRequirementText : Format(limit, pattern);

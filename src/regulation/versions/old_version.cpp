@@ -107,7 +107,7 @@ void OldBBRVersion::AutoRules() {
 }
 
 void OldBBRVersion::DecideElectricHeating(BBR_Class& owner) const {
-  const Single perArea = CSng(Divide(MyPrimEnergy()->MaxPower_Electric.at(0), Bv().Bv_Totalyta));
+  const Single perArea = CSng(Divide(MyPrimEnergy()->ElectricHeatingPower(), Bv().Bv_Totalyta));
   owner.ElUppvärmt = perArea > old_bbr::kElectricPerAreaLimit ? 1 : 0;
 }
 

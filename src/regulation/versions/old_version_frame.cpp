@@ -31,7 +31,7 @@ struct BuildingFigures {
   Single meanU = 0.0f;  // W/m² K
 };
 
-BuildingFigures Figures() { return {MyPrimEnergy()->MaxPower_Electric.at(0), CalcMeanUValue()}; }
+BuildingFigures Figures() { return {MyPrimEnergy()->ElectricHeatingPower(), CalcMeanUValue()}; }
 
 // Colours a building value by its verdict; true when it fails.
 bool ColourValue(FormLayout& look, int row, Verdict verdict) {
@@ -125,7 +125,7 @@ void MoveInForm_Demand(FormAccess& window, BBR_Class& owner, Integer Index) {
       break;
     case kPowerRow:
       Explain(window, "Max installerad effekt\rfår vara " + Format(m.Effekt_MaxInstallerad, "0.00") + "kW",
-              Judge(MyPrimEnergy()->MaxPower_Electric.at(0), m.Effekt_MaxInstallerad));
+              Judge(MyPrimEnergy()->ElectricHeatingPower(), m.Effekt_MaxInstallerad));
       break;
     case kURow:
       Explain(window, "Byggnadens medel uvärde\rfår vara max " + Format(m.UM_Max, "0.0") + " W/m²,°C",
@@ -149,7 +149,7 @@ void MoveInForm_Actual(FormAccess& window, BBR_Class& owner, Integer Index, PopU
               verdict(m.SpecifikEnergi_ÄrVärde, m.SpecifikEnergi_Max));
       break;
     case kPowerRow: {
-      const Single power = MyPrimEnergy()->MaxPower_Electric.at(0);
+      const Single power = MyPrimEnergy()->ElectricHeatingPower();
       const std::string text = power == 0.0f ? std::string("Ingen installerad eleffekt\rför uppvärmning!")
                                              : "Max effektbehov är " + Format(power, "0.00") + "kW";
       Explain(window, text, verdict(power, m.Effekt_MaxInstallerad));

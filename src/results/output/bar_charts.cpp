@@ -115,7 +115,8 @@ void Priced(BarParts& p, const Prices& price) {
 
 // Re-dimensions the table for the shown bars and writes the series captions of the layout.
 void StartBarTable(ChartGrid& table, int bars, bool detailed) {
-  static constexpr int kDetailedTexts[] = {7019, 1476, 879, 7274, 7279, 7016, 7018};
+  // Chiller electricity, fans, lighting, appliances, extra electricity, heat, cooling.
+  static constexpr int kDetailedTexts[] = {7019, 1476, 879, 881, 7279, 7016, 7018};
   static constexpr int kSimpleTexts[] = {7017, 7016, 7018};
   const std::span<const int> texts = detailed ? std::span<const int>(kDetailedTexts) : std::span<const int>(kSimpleTexts);
   table.Resize(bars + 1, static_cast<int>(texts.size()) + 1);
@@ -192,7 +193,8 @@ void FillFigures(int first, const char* caption, BarParts (*parts)(int, bool), U
   const auto at = [first](int i) { return static_cast<std::size_t>(first + i); };
   t.FigureCaptions[at(0)] = caption;
   // Each caption stands over its own row (heating, cooling, electricity in the simple layout).
-  const int detailedTexts[] = {7016, 7018, 7019, 7017, 7029, 7030};
+  // Heat, cooling, chiller electricity, other electricity, appliances, lighting.
+  const int detailedTexts[] = {7016, 7018, 7019, 7017, 881, 7030};
   const int simpleTexts[] = {7016, 7018, 7017};
   for (int i = 1; i <= 6; ++i)
     t.FigureCaptions[at(i)] = detailed ? Text(detailedTexts[i - 1]) : (i <= 3 ? Text(simpleTexts[i - 1]) : "");

@@ -12,6 +12,7 @@
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
 #include "results/output/number_formatters.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -185,7 +186,13 @@ void SetPrimenergySiff(FormAccess& Res) {
   Res.SetCaption({"DescriptLab1Sum", 0}, ResText(4332));
   Res.SetCaption({"DescriptLab2Sum", 0}, p.co2 ? std::string("Summa prod co2") : ResText(4333));
   Res.SetCaption({"DescriptLab3Sum", 1}, ResText(4334));
-  for (int i : {1, 2, 0}) Res.SetVisible({"Underprod", i}, !supply.OkCalc);
+  // The regulation figures buy the deficit as direct electricity: the note says so where it shows.
+  const std::string deficit = CaptionByLanguage("OBS Underskott i värmeproduktion! Täcks av direktverkande el.",
+                                                "Note: heat production falls short! Covered by direct electricity.");
+  for (int i : {1, 2, 0}) {
+    Res.SetVisible({"Underprod", i}, !supply.OkCalc);
+    Res.SetCaption({"Underprod", i}, deficit);
+  }
 }
 
 }  // namespace qn7

@@ -40,8 +40,11 @@ class Designer {
 // Row names stand right of the groups' labels.
 constexpr double kNameLeft = 700, kNameWidth = 1920;
 constexpr double kHelpLeft = 2640, kHelpWidth = 220;
-// The total column ends left of the scroll bar (left 5550) that the layout shows beside it.
-constexpr double kDayLeft = 2900, kNightLeft = 3820, kTotalLeft = 4740, kValueWidth = 800;
+// The total column ends well left of the scroll bar (left 5590) that the layout shows beside it,
+// so that a wider font still shows its last digit.
+constexpr double kDayLeft = 2880, kNightLeft = 3740, kTotalLeft = 4600, kValueWidth = 780;
+// The groups' boxes end before the scroll bar too.
+constexpr double kBoxWidth = 5480;
 constexpr double kRowHeight = 240;
 
 struct EnergyRow {
@@ -72,21 +75,22 @@ void BuildEnergyTable(Designer& d) {
   for (int set = 0; set < 2; ++set)
     for (int k = 0; k < 3; ++k)
       d.Add("Label", table, "fork", 9 + 3 * set + k, headLefts[k], 120, kValueWidth, 225, heads[k]).Right();
-  d.Add("Label", table, "Label1", 1, 60, 360, 620, 480, "V Ä R M E");
-  d.Add("Shape", table, "Shape1", 7, 30, 330, 5580, 1545);
-  d.Add("Shape", table, "ElEnergy_Shape", kNoIndex, 30, 1800, 5580, 2440);
+  // As wide as the names' column leaves, so that the spaced word stays on one line.
+  d.Add("Label", table, "Label1", 1, 60, 360, kNameLeft - 60, 480, "V Ä R M E");
+  d.Add("Shape", table, "Shape1", 7, 30, 330, kBoxWidth, 1545);
+  d.Add("Shape", table, "ElEnergy_Shape", kNoIndex, 30, 1800, kBoxWidth, 2440);
   d.Add("Label", table, "ElEnergy_Label", kNoIndex, 60, 1935, 620, 480, "E L");
-  d.Add("Shape", table, "CoolEnergy_Shape", kNoIndex, 30, 4240, 5580, 1200);
+  d.Add("Shape", table, "CoolEnergy_Shape", kNoIndex, 30, 4240, kBoxWidth, 1200);
   d.Add("Label", table, "CoolEnergy_Label", kNoIndex, 60, 4320, 620, 480, "K Y L A");
-  d.Add("Shape", table, "FreeEnergy_Shape", kNoIndex, 30, 5460, 5580, 1000);
+  d.Add("Shape", table, "FreeEnergy_Shape", kNoIndex, 30, 5460, kBoxWidth, 1000);
   d.Add("Label", table, "FreeEnergy_Label", kNoIndex, 60, 5460, 620, 480, "F R I");
-  d.Add("Shape", table, "DistrCool_Shape", kNoIndex, 30, 5460, 5580, 555);
+  d.Add("Shape", table, "DistrCool_Shape", kNoIndex, 30, 5460, kBoxWidth, 555);
   // These two captions are single words too wide for the captions' column; they stand on the
   // line above their rows (320 twips free there), as wide as the names.
   d.Add("Label", table, "DistrCool_Label", kNoIndex, 60, 5460, 2560, 300, "Fjärrkyla");
-  d.Add("Shape", table, "PrimEnergy_Shape", kNoIndex, 30, 5460, 5580, 1300);
+  d.Add("Shape", table, "PrimEnergy_Shape", kNoIndex, 30, 5460, kBoxWidth, 1300);
   d.Add("Label", table, "PrimEnergy_Label", kNoIndex, 60, 5460, 2560, 300, "Primärenergi värme");
-  d.Add("Shape", table, "BBRShape", kNoIndex, 30, 7000, 5580, 600);
+  d.Add("Shape", table, "BBRShape", kNoIndex, 30, 7000, kBoxWidth, 600);
   d.Add("Label", table, "BBRLabel", kNoIndex, 60, 7000, 620, 480, "BBR");
   d.Add("CheckBox", table, "ViewInput", kNoIndex, kNameLeft, 6180, 3000, 240, "Visa lagrad värme", 9714);
   d.Add("Label", table, "TighilyLabel", kNoIndex, kNameLeft, 300, 5400, 330,
@@ -126,7 +130,7 @@ void BuildEnergyTable(Designer& d) {
 }
 
 void BuildRegulationFrame(Designer& d) {
-  d.Add("PictureBox", "ViewResInSiff", "BBR_Frame", kNoIndex, 45, 9300, 5640, 1900);
+  d.Add("PictureBox", "ViewResInSiff", "BBR_Frame", kNoIndex, 45, 9300, 5640, 2150);
   const char* const f = "BBR_Frame";
   d.Add("Label", f, "BBR_Head", kNoIndex, 60, 30, 3600, 240, "Specifik energianvändning");
   d.Add("CommandButton", f, "BBR_Options_Button", kNoIndex, 3900, 30, 1500, 300, "Egenskaper", 9715);
@@ -146,6 +150,8 @@ void BuildRegulationFrame(Designer& d) {
     d.Add("Label", f, "BBR_Simulated", i, 2900, top, 1000, 225, "Simulated");
     d.Add("Label", f, "BBR_Demand", i, 4000, top, 1000, 225, "-");
   }
+  // Says that the figures count heat the production left as bought direct electricity.
+  d.Add("Label", f, "BBR_BackupHeat", kNoIndex, 60, 1880, 5520, 225, "").Hide();
   d.Add("PictureBox", f, "BBRShowHelp", kNoIndex, 600, 300, 4400, 1200).Hide();
   d.Add("Label", "BBRShowHelp", "BBR_ShowHelp_Text", kNoIndex, 60, 60, 4280, 1080, "BBR_ShowHelp_Text");
 }

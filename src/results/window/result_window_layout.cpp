@@ -107,7 +107,7 @@ void PlaceScrollBar(FormAccess& res, Single labelTop, Single innerHeight, Single
   res.SetVisible("VScroll", true);
   const double top = LayoutOf(res).Height("ViewEnergyStapleSelect") + 100;
   LayoutOf(res).SetTop("VScroll", top);
-  // Clear of the totals column, which ends at 45 + 4740 + 800 = 5585 twips: at 5550 the bar hid
+  // Clear of the totals column, which ends at 45 + 4600 + 780 = 5425 twips: at 5550 the bar hid
   // the last digits of every total.
   LayoutOf(res).SetLeft("VScroll", res.Visible("EnergySupplyInSiff") ? LayoutOf(res).Left("EnergySupplyInSiff") - LayoutOf(res).Width("VScroll") : 5590);
   if (LayoutOf(res).Height("") - top > 0) LayoutOf(res).SetHeight("VScroll", LayoutOf(res).Height("") - top);
@@ -175,7 +175,10 @@ void setsizeforstaple(FormAccess& res, Single Top, Single Left, Integer Mode) {
   LayoutOf(res).SetHeight("ChartHolder", height > 0 ? height : 0);
 }
 
-void VScroll_Change(FormAccess& res) { LayoutOf(res).SetTop("ViewResInSiff", -res.Value("VScroll")); }
+// The figures scroll under the view buttons, from where the layout put their top.
+void VScroll_Change(FormAccess& res) {
+  LayoutOf(res).SetTop("ViewResInSiff", ResWindow().MyTopF - res.Value("VScroll"));
+}
 
 void Form_Resize(FormAccess& res) {
   ResultWindowState& state = ResWindow();

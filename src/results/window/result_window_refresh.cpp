@@ -236,6 +236,9 @@ void EnergyTable(FormAccess& Res) {
   Res.SetVisible("FreeEnergy_Label", true);
   Place(layout, "DistrCool_Shape", o.C + 5460);
   Place(layout, "DistrCool_Label", o.C + 5460);
+  // Without district cooling its group takes no room, and its caption would stand on the next one.
+  Res.SetVisible("DistrCool_Shape", row38);
+  Res.SetVisible("DistrCool_Label", row38);
   PlaceRow(Res, 38, static_cast<Integer>(o.C + 5780), row38);
   Place(layout, "PrimEnergy_Shape", o.D + 5460);
   Place(layout, "PrimEnergy_Label", o.D + 5460);

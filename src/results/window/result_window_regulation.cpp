@@ -5,9 +5,12 @@
 
 #include "common/app_state.h"
 #include "model/regulation/bbr_class.h"
+#include "model/input/bv_input.h"
 #include "model/regulation/bbr_version_data.h"
+#include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "regulation/verdict_basis.h"
+#include "runtime/format.h"
 #include "results/window/result_window_state.h"
 #include "results/window/result_window_vars.h"
 #include "settings/form_translation.h"
@@ -17,6 +20,20 @@ namespace qn7::res {
 namespace {
 
 constexpr Integer kFirstPrimaryEnergyVersion = 24;
+
+// Heat the production did not deliver counts in the figures as bought direct electricity; the
+// frame says so, and how much, whenever there was any.
+void ShowBackupHeat(FormAccess& res) {
+  if (!res.HasControl("BBR_BackupHeat")) return;
+  const Primärenergi* supply = MyPrimEnergy();
+  const Single area = Bv().Bv_Totalyta;
+  const bool shown = supply != nullptr && !supply->OkCalc && supply->UncoveredHeat() > 0.0f && area > 0.0f;
+  res.SetVisible("BBR_BackupHeat", shown);
+  if (!shown) return;
+  const std::string amount = Format(supply->UncoveredHeat() / area, "0.0");
+  res.SetCaption("BBR_BackupHeat", CaptionByLanguage("Ej levererad värme " + amount + " kWh/m² täcks av direktverkande el",
+                                                     "Undelivered heat " + amount + " kWh/m² is bought as direct electricity"));
+}
 
 // Clears the idle flag for the update and sets it again once the update has ended well; a failed
 // update leaves it clear, so the option labels wait for the next complete one.
@@ -43,6 +60,7 @@ void RunUpdate(FormAccess& res) {
   } else {
     res.SetCaption("BBR_Head", CaptionByLanguage("Primärenergital", "Primary energy number"));
   }
+  ShowBackupHeat(res);
   if (FormAccess* main = Forms().Find("Grunden"); main != nullptr && main->HasControl("MNUSpecEnergy"))
     main->SetCaption("MNUSpecEnergy", res.Caption("BBR_Head"));
   check.PutToLegacy();

@@ -205,13 +205,15 @@ TEST_F(ResultWindowLayoutTest, ScrollBarOnlyForFiguresTallerThanTheWindow) {
   EXPECT_DOUBLE_EQ(form.Min("VScroll"), 0);
   EXPECT_DOUBLE_EQ(form.Value("VScroll"), 0);
   EXPECT_DOUBLE_EQ(form.Top("VScroll"), 475);
-  // Right of the totals column: 45 + 4740 + 800 = 5585.
+  // Right of the totals column: 45 + 4600 + 780 = 5425.
   EXPECT_DOUBLE_EQ(form.Left("VScroll"), 5590);
   EXPECT_DOUBLE_EQ(form.Height("VScroll"), 10000 - 475);
   EXPECT_DOUBLE_EQ(form.Left("EnergiInSiff"), 0);
+  // Scrolled, the figures move up from their own top below the view buttons.
+  const double figuresTop = form.Top("ViewResInSiff");
   form.SetValue("VScroll", 300);
   VScroll_Change(form);
-  EXPECT_DOUBLE_EQ(form.Top("ViewResInSiff"), -300);
+  EXPECT_DOUBLE_EQ(form.Top("ViewResInSiff"), figuresTop - 300);
 
   // Beside shown supply figures the bar stands at their left edge.
   form.SetVisible("EnergySupplyInSiff", true);

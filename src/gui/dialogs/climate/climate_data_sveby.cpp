@@ -41,6 +41,7 @@ ClimateData_Sveby::ClimateData_Sveby(QWidget* parent) : QDialog(parent) {
   site->addWidget(ClimateLabel(this, "Latitud", -1, "", 495), 2, 1);
   site->addWidget(ClimateLabel(this, "Label3", 0, "Longitud [grader]", 511), 2, 2);
   site->addWidget(ClimateLabel(this, "Longitud", -1, "", 496), 2, 3);
+  site->addWidget(ClimateOriginNote(this), 3, 0, 1, 4);
   outer->addLayout(site);
 
   auto* partRow = new QHBoxLayout;

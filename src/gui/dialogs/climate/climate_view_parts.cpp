@@ -12,9 +12,11 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <string>
 
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
+#include "settings/form_translation.h"
 
 namespace qn7::gui {
 
@@ -28,6 +30,25 @@ void RunClimateHandler(const std::function<void()>& handler) {
 
 QLabel* ClimateLabel(QWidget* parent, const char* name, int index, const char* caption, int textNumber) {
   return NamedControl(new QLabel(QString::fromUtf8(caption), parent), name, index, textNumber);
+}
+
+QString ClimateOriginText() {
+  // Broken by hand: a word-wrapped label would let the window shrink below what it holds.
+  return QString::fromStdString(CaptionByLanguage(
+      "Normalårets klimatfiler är programmets egna: gjorda ur offentliga\n"
+      "månadsnormaler, inte uppmätta serier. Ett uppmätt testår läses i\n"
+      "stället när dess filer ligger i klimatmappen (Sveby15, Sveby162,\n"
+      "Sveby18 eller Sveby19) och teståret väljs.",
+      "The typical year's climate files are the program's own: made from\n"
+      "public monthly normals, not measured series. A measured test year\n"
+      "is read in their place when its files are in the climate folder\n"
+      "(Sveby15, Sveby162, Sveby18 or Sveby19) and the test year is chosen."));
+}
+
+QLabel* ClimateOriginNote(QWidget* parent) {
+  QLabel* label = ClimateLabel(parent, "ClimateOrigin", -1, "");
+  label->setText(ClimateOriginText());
+  return label;
 }
 
 QLineEdit* ClimateBox(QWidget* parent, const char* name, int index, const char* text, int textNumber) {

@@ -28,6 +28,11 @@ QPushButton* ClimateButton(QWidget* parent, const char* name, int index, const c
 QPushButton* AddClimateCancelRow(QWidget* window, QBoxLayout* outer);
 // A separator line with a name, shown and hidden with the rows it belongs to.
 QFrame* ClimateLine(QWidget* parent, const char* name);
+// "ClimateOrigin": where the user picks the typical year, the note that its files are the program's
+// own, made from public normals and not measured, and that a measured test year is read in their
+// place; in the language in use.
+QLabel* ClimateOriginNote(QWidget* parent);
+QString ClimateOriginText();
 
 // Runs a window's event handler; an error it raises is shown, never ends the program.
 void RunClimateHandler(const std::function<void()>& handler);

@@ -21,6 +21,7 @@
 #include "dialogs/common/message_windows.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/translate_form.h"
+#include "gui/dialogs/climate/climate_view_parts.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/climate/download_climate_form.h"
 #include "gui/platform/canvas_widget.h"
@@ -101,6 +102,7 @@ void sel_ort_sveby::Run(const std::function<void()>& handler) {
 void sel_ort_sveby::Form_Load() {
   Run([this] {
     TranslateForm(this, "en");
+    if (auto* note = findChild<QLabel*>(QStringLiteral("ClimateOrigin"))) note->setText(ClimateOriginText());
     // Without a download site set nothing is offered.
     const bool offered = ShowClimateDownloadLink() && DownloadClimateDialog::Offered();
     DownloadClimate->setEnabled(offered);
@@ -190,6 +192,7 @@ void sel_ort_sveby::Build() {
   left->addLayout(sorts);
   left->addWidget(Ortlista, 1);
   left->addWidget(Klimatfilstyp_frame);
+  left->addWidget(ClimateOriginNote(this));
   left->addWidget(Hikf_Label);
   left->addWidget(SVEBY2015_WText);
   auto* special = new QHBoxLayout;
