@@ -34,8 +34,10 @@ class StartupInitialisation : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    UseDataFolder(folder_.path());
+  }
+  void UseDataFolder(const fs::path& root) {
     const fs::path data = QN7_BUILD_DATA_DIR;
-    const fs::path root = folder_.path();
     for (const char* entry : {"Window_Descript", "People_Descript", "Authority_Descript", "Material_Descript",
                               "HeatPlants", "Climate/InfoFiles"}) {
       fs::create_directories((root / entry).parent_path());
@@ -80,6 +82,20 @@ TEST_F(StartupInitialisation, StartsWithSite37405LoadedAndADefaultProject) {
   EXPECT_GT(Pv().Pv_SolLastFlyttningFacLat.at(1, 1, 1, 2, 5), 0);
   EXPECT_FLOAT_EQ(runTables().Pv_SolStorageFac.at(3, 1), 0.5f);
   EXPECT_EQ(popt().NewStart, -1);
+}
+
+// A random temporary name or a user's name may hold the letters of a climate file's extension.
+TEST_F(StartupInitialisation, AProgramFolderWhosePathHoldsTheLettersClmReadsEveryDataFile) {
+  UseDataFolder(folder_ / "qn7-test-v8VclM");
+  InitProgram();
+  EXPECT_TRUE(boxes_.Prompts().empty()) << boxes_.Prompts()[0];
+  EXPECT_EQ(WindowLibrary().at(0).UValueText, "5.8");
+  EXPECT_EQ(PeopleLibrary().at(0).Activity, "Sleeping");
+  EXPECT_NE(AuthorityTexts().at(3, 0), "");
+  EXPECT_GT(HeatCatalogue().Heaters.NrOf, 0);
+  const PrimärEnergiUnits& source = MyPrimEnergy()->Unit(1);
+  EXPECT_GT(source.Efficiency * source.Energy, 0.0f) << source.Name;
+  EXPECT_EQ(MyClimate().SiteNr, 37405);
 }
 
 TEST_F(StartupInitialisation, DamagedLibraryIsReportedAndTheDefaultProjectStillSetUp) {

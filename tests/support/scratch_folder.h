@@ -19,10 +19,14 @@ class ScratchFolder {
   }
   ~ScratchFolder() {
     std::error_code ec;
-    // Folders a test made read-only must be writable again to be removed.
+    // Folders a test made read-only must be writable again to be removed. A link is left as it
+    // is: changing it would change the shipped data it points to.
     for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      std::error_code entry;
+      if (!it->is_symlink(entry))
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, entry);
+    }
     std::filesystem::remove_all(path_, ec);
   }
   ScratchFolder(const ScratchFolder&) = delete;

@@ -31,16 +31,16 @@ bool HasSeparator(const std::string& text) { return text.find_first_of("/\\") !=
 
 std::string FinderPath(const std::string& folder, const std::string& name) { return folder + "/" + name; }
 
-// The language between the first "[" and the first "]" of the folder's first file, or "" when
-// the folder holds no file or the name no brackets.
+// The language between the first "[" and the first "]" of the name of the folder's first file,
+// or "" when the folder holds no file or the name no brackets. Brackets in the folder's own path
+// name no language.
 std::string LanguageOfFirstFile(const std::string& folder) {
   const std::string first = Dir(FinderPath(folder, "*.*"));
   if (first.empty()) return {};
-  const std::string path = FinderPath(folder, first);
-  const Long open = InStr(path, "[");
-  const Long close = InStr(path, "]");
+  const Long open = InStr(first, "[");
+  const Long close = InStr(first, "]");
   if (open == 0 || close == 0 || close < open) return {};
-  return Mid(path, open + 1, close - open - 1);
+  return Mid(first, open + 1, close - open - 1);
 }
 
 AdressSpec& EntryOfKind(Adress& table, const std::string& kind) {
@@ -56,6 +56,15 @@ AdressSpec& EntryOfKind(Adress& table, const std::string& kind) {
 }
 
 enum class FinderForm { Library, Klm, OneMissingClm, Clm };
+
+// A climate file is not opened here: the climate loader takes its name and reads it itself. The
+// request and the file's own name decide, never the folders above it, which may hold the letters
+// "clm" as well (a temporary folder, a user's name).
+bool HandsOverAClimateName(FinderForm form, const std::string& path) {
+  if (form == FinderForm::Clm || form == FinderForm::OneMissingClm) return true;
+  const std::string name = UCase(GetFileNamePart(path));
+  return name.size() > 4 && name.compare(name.size() - 4, 4, ".CLM") == 0;
+}
 
 }  // namespace
 
@@ -182,7 +191,7 @@ Integer OpenFileAtNear(Integer& FileNumber, const std::string& FileToRead, const
     }
   }
 
-  if (InStr(UCase(path), "CLM") > 0) {
+  if (HandsOverAClimateName(form, path)) {
     ClimateToBeLoad().FileIdText = Dir(path);
     ShowStartupStatus("");
     return 1;

@@ -100,6 +100,60 @@ TEST_F(DataFileFinder, ClimatePatternsResolveAFileNameAndOpenNothing) {
   EXPECT_TRUE(captions_.back().ends_with(" !!! SKIPPED !!!"));
 }
 
+// The letters "clm" in a folder above a data file (a temporary folder's random name, a user's
+// name) make no climate file of it: it is opened and read like any other.
+TEST_F(DataFileFinder, AFolderNameHoldingTheLettersOfAClimateFileStillOpensTheFile) {
+  const struct {
+    const char* folder;
+    const char* kind;
+    const char* file;
+  } cases[] = {
+      {"qn7-test-v8VclM", "Window", "Window [Svenska].QNI"},
+      {"CLM", "HeatPlant", "Data [Svenska].QN7HPData"},
+      {"aclmb/HeatPlants", "HeatPlant", "Data [Svenska].QN7HPData"},
+      {"Climate.clm", "Ashrae", "Ashrae_SW.QNI"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.folder) + " " + c.kind);
+    const std::filesystem::path folder = folder_ / c.folder;
+    std::filesystem::create_directories(folder);
+    Write(folder / c.file, std::string(c.kind) + "\r\n");
+    Adress& table = popt().Adress();
+    AdressSpec& entry = std::string(c.kind) == "Window" ? table.Window() : std::string(c.kind) == "HeatPlant" ? table.HeatPlant() : table.Ashrae();
+    entry.Dir = folder.string();
+    entry.FileName = c.file;
+    Integer fn = 0;
+    std::string description = c.kind;
+    ASSERT_EQ(OpenFileAtNear(fn, c.kind, "input", description), 1);
+    ASSERT_TRUE(IsFileOpen(fn));
+    EXPECT_EQ(FirstLine(fn), c.kind);
+    Close(fn);
+    EXPECT_TRUE(requests_.empty());
+    EXPECT_TRUE(boxes_.Prompts().empty());
+  }
+  // A site's file in such a folder is still handed over by name, unopened.
+  const std::filesystem::path sites = folder_ / "CLM";
+  Write(sites / "37416 Stockholm.clm", "x");
+  popt().Adress().Climate().Dir = sites.string();
+  Integer fn = 0;
+  std::string description = "Klimat";
+  EXPECT_EQ(OpenFileAtNear(fn, "CLM37416", "input", description), 1);
+  EXPECT_EQ(ClimateToBeLoad().FileIdText, "37416 Stockholm.clm");
+  EXPECT_FALSE(IsFileOpen(1));
+}
+
+TEST_F(DataFileFinder, BracketsInTheFolderNameAreNoLanguage) {
+  const std::filesystem::path folder = folder_ / "QN7 [test]" / "windows";
+  std::filesystem::create_directories(folder);
+  Write(folder / "Window [English].QNI", "english\r\n");
+  popt().Adress().Window().Dir = folder.string();
+  Integer fn = 0;
+  std::string description = "Windows";
+  ASSERT_EQ(OpenFileAtNear(fn, "Window", "input", description), 1);
+  EXPECT_EQ(popt().Language().DefinedLanguage, "English");
+  EXPECT_EQ(FirstLine(fn), "english");
+}
+
 TEST_F(DataFileFinder, TheWindowsFolderIsKeptAsDefaultOnlyWhenAsked) {
   Write(folder_ / "other" / "Window [Svenska].QNI", "other\r\n");
   const std::string windows = (folder_ / "windows").string();
