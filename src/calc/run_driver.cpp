@@ -512,7 +512,12 @@ void StartRun(Primärenergi* heatSupply) {
   // its holiday then runs with the weekday's ventilation.
   rt.Ps_FirstUserDay = 1;
   rt.Ps_LastUserDay = rt.Bl_TwoUserDays ? 2 : 1;
+  // The user days of this run alone: what SetNew leaves of the parts the combination adds into
+  // would carry the last run's user days into this one's figures, and so would the parts of the
+  // year result that only the run's end fills, added into it after each user day.
   MultiResult().Res().SetNew();
+  MultiResult().Res().ClearCombinedParts();
+  if (rt.Bl_TwoUserDays) YearResult().ClearCombinedParts();
   for (int u = 0; u <= 2; ++u) ClearMeanFlows(u);
 }
 
