@@ -11,6 +11,7 @@
 #include "calc/class_heat_supply.h"
 #include "calc/main_flow_calc.h"
 #include "calc/run_driver_fixture.h"
+#include "support/working_day_all_week.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
@@ -111,6 +112,7 @@ class HeatGenPowerRuns : public test::RunDriverFixture, public ::testing::WithPa
 
 TEST_P(HeatGenPowerRuns, OneUserDayKeepsWhatTheSupplyDeliveredAndLeavesTheSecondEmpty) {
   ASSERT_TRUE(LoadTypeBuilding(GetParam()));
+  test::WorkingDayAllWeek();
   RunClean();
   ASSERT_FALSE(runTables().Bl_TwoUserDays);
   ASSERT_GT(records_[1].balances, 0);
@@ -152,7 +154,7 @@ TEST_P(HeatGenPowerRuns, TwoUserDaysAreKeptApartAndTheNextRunStartsAfresh) {
   ExpectPowerTimesHoursIsTheDeliveredEnergy(2);
 
   // Back to one user day: nothing of the last run's holiday stays.
-  Bl().HVACDAY = 0;
+  test::WorkingDayAllWeek();
   RunClean();
   ASSERT_FALSE(runTables().Bl_TwoUserDays);
   for (Integer u = 1; u <= 26; ++u)

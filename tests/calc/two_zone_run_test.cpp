@@ -11,6 +11,7 @@
 #include "runtime/variant.h"
 #include "support/started_program.h"
 #include "support/two_zone_project.h"
+#include "support/working_day_all_week.h"
 
 namespace qn7 {
 namespace {
@@ -36,6 +37,8 @@ TEST_P(TwoZoneRun, TheWeekWeighsEachZoneByItsDaysAtEveryRun) {
   test::StartedProgram program(GetParam());
   ASSERT_TRUE(program.loaded());
   ScriptedMessageBoxes boxes;
+  // One zone first: the office's and the school's own holidays would be a second zone already.
+  test::WorkingDayAllWeek();
   RunProject();
   const std::vector<double> oneZone = LoadFigures();
   test::SwitchToTwoZones();

@@ -49,8 +49,9 @@ bool Figures(const char* building) {
   BBR_Class& c = RegulationCheck();
   c.Calc();
   std::printf("%s%s\n", building, c.VERSIONSDATA() == nullptr ? " (no regulation version)" : "");
-  std::printf("  A_temp %.1f m2, regulation version %d, category %d\n", static_cast<double>(Bv().Bv_Totalyta), c.Version,
-              c.Byggnads_Index);
+  std::printf("  A_temp %.1f m2, regulation version %d, category %d, geographic factor %.3f\n",
+              static_cast<double>(Bv().Bv_Totalyta), c.Version, c.Byggnads_Index,
+              static_cast<double>(c.Primärenergifaktor_Ort));
   std::printf("  specific energy %.6f kWh/m2\n", YearResult().BBR().Ene(0));
   std::printf("  check: figure %.6f (max %.1f), primary energy number %.6f, Um %.4f (max %.3f)\n",
               c.SpecifikEnergi_ÄrVärde, c.SpecifikEnergi_Max, c.Byggnadens_primärenergital, c.UM_Ärvärde,
@@ -67,6 +68,8 @@ bool Figures(const char* building) {
   PrintPart("fans (FanPart)", y.FanPart());
   PrintPart("hot water (HotWater)", y.HotWater());
   PrintPart("cooling need (CoolNeed)", y.CoolNeed());
+  PrintPart("chillers' el (CoolMachWaterEl)", y.CoolMachWaterEl());
+  PrintPart("extra users (ExtraEl)", y.ExtraEl());
   PrintMonthSum("months: radiator heat", &ResultatClass::HeatRad);
   PrintMonthSum("months: heating coil", &ResultatClass::HeatBatt);
   PrintMonthSum("months: solar gains", &ResultatClass::SolarPart);
