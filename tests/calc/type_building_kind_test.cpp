@@ -2,14 +2,19 @@
 // their year comes to, from the physics of their inputs and the ranges real buildings lie in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
 #include "calc/run_driver_fixture.h"
+#include "model/climate/climate_class.h"
+#include "model/climate/climate_normals.h"
+#include "model/climate/climate_year_generator.h"
 #include "model/envelope/um_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/project_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
@@ -131,6 +136,32 @@ TEST_P(TypeBuildingKind, ItsYearIsItsPowersOverTheirHoursAndLiesWhereNewBuilding
   EXPECT_LT(check.Byggnadens_primärenergital, check.SpecifikEnergi_Max);
   RecordProperty("SpecificEnergy", std::to_string(specific));
   RecordProperty("PrimaryEnergyNumber", std::to_string(check.Byggnadens_primärenergital));
+}
+
+// The hot water's cold-water line reads each month's mean outdoor temperature: the mean of the
+// month's hours in the site's climate year (the year the program made for the site, whose hours
+// its climate file's statistics hold), to within the half-degree classes.
+TEST_P(TypeBuildingKind, TheHotWatersMonthMeansAreTheClimateYearsMonthMeans) {
+  const OlderClimateSite* site = nullptr;
+  for (const OlderClimateSite& s : OlderClimateSites())
+    if (std::abs(s.latitude - MyClimate().Latitude) < 0.01 && std::abs(s.longitude - MyClimate().Longitude) < 0.01)
+      site = &s;
+  ASSERT_NE(site, nullptr) << MyClimate().Name;
+  projectInput().DistSTAR_Aktiv = 1;
+  Run();
+  ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  const SyntheticClimateYear year = GenerateClimateYear(BlendClimateNormals(site->latitude, site->longitude).normals,
+                                                        site->latitude, site->longitude, kSyntheticSiteSeed);
+  double sum[13] = {}, hours[13] = {};
+  for (int i = 0; i < static_cast<int>(year.temperature.size()); ++i) {
+    const int m = ClimateYearMonthOfHour(i);
+    sum[m] += year.temperature[static_cast<std::size_t>(i)];
+    hours[m] += 1.0;
+  }
+  for (int m = 1; m <= 12; ++m) {
+    ASSERT_GT(hours[m], 0.0) << m;
+    EXPECT_NEAR(runTables().Lv_MonthOutdoorTemp.at(m), sum[m] / hours[m], 0.25) << "month " << m;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, TypeBuildingKind, ::testing::ValuesIn(kKinds),
