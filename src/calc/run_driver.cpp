@@ -568,6 +568,9 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   rt.Ps_FanScheduleMsgCount = 0;
   rt.Bl_TwoUserDays = bl.Bl_HotWaterWeekSplit == 1 || bl.HVACDAY == 1 || bl.Bl_TwoZone == 1;
   ClearSecondUserDayClassPowers();
+  // Nor the months of a second user day the run before calculated (its last user day is still
+  // recorded): they start as a new table's.
+  if (!rt.Bl_TwoUserDays && rt.Ps_LastUserDay == 2) MonthResultsTable().Drop(2);
   // A user day this run does not calculate must not show the powers of an earlier run, nor a
   // class this run's climate does not reach the export values of an earlier one.
   runHeatGenPower().Fill(0.0f);
