@@ -184,7 +184,9 @@ void SetTypeBuildingRegulationDefaults(Integer buildingIndex) {
   project.SVEBY16_Generation = 0;
   LoadClimateFile(MyClimate().SiteNr);
   BBR_Class& regulation = RegulationCheck();
-  regulation.Version = regulation.StartVersion;
+  // A type building written for a later regulation than the start version keeps it: going back
+  // would check a new building against the limits of an older regulation.
+  if (regulation.Version < regulation.StartVersion) regulation.Version = regulation.StartVersion;
   regulation.Byggnads_Index = buildingIndex;
 }
 
@@ -218,7 +220,8 @@ void MNUFile_new_TypeBuilding(Integer k) {
   s.Ps_AktuelProjectFile.clear();
   ShowProjectNameInResultWindow();
   Pv().Pv_ChangeTime = kUneditedChangeTime;
-  SetTypeBuildingRegulationDefaults();
+  // The block of flats is checked as a dwelling, the office and the school as premises.
+  SetTypeBuildingRegulationDefaults(k == 2 ? kDwellingBuilding : kPremisesBuilding);
 
   s.CurrentOperation = type.operation;
   RunTwice(0);

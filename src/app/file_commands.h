@@ -37,8 +37,8 @@ void MNUFile_new_Clicka();
 // when the type building has no display name.
 void MNUFile_new_TypeBuilding(Integer k);
 // A type building without a standard climate site of its own gets Göteborg's (site 63 of the
-// test-year sites) with the climate loaded again, and the regulation check starts from its start
-// version for premises (or the category given).
+// test-year sites) with the climate loaded again, and the regulation check in the category given
+// (1 a multi-dwelling building, 2 premises) and at least at its start version.
 inline constexpr Integer kDefaultRegulationSite = 63;
 inline constexpr char kDefaultRegulationSiteName[] = "Göteborg";
 inline constexpr Integer kDwellingBuilding = 1;

@@ -11,6 +11,8 @@
 #include "common/app_state.h"
 #include "model/loads/shema_grupp.h"
 #include "model/project.h"
+#include "model/results/multi_result_class.h"
+#include "model/results/resultat_class.h"
 #include "model/run/run_state.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -35,15 +37,21 @@ std::unique_ptr<AppState> AppValuesOfCurrent() {
   return app;
 }
 
-// What a run starts from of the run before it: its tables. The result sets, the heat delivered
-// per user day (cleared at the run's start) and the solar-cell and regulation breakdowns are
-// formed anew by every run, so a case starts them empty.
+// What a run starts from of the run before it: its tables, and the names of its year result and
+// of its user days' combination, which a run of two user days marks anew from the names the sets
+// had (one more "*" a run). The
+// result sets' figures, the heat delivered per user day (cleared at the run's start) and the
+// solar-cell and regulation breakdowns are formed anew by every run, so a case starts them empty.
 std::unique_ptr<RunState> RunStartOfCurrent() {
   const RunState& from = *CurrentContext().run;
   auto run = std::make_unique<RunState>();
   run->tables = from.tables;
   run->climate = from.climate;
   run->balance = from.balance;
+  if (const ResultatClass* year = from.yearResult.made()) run->yearResult.get().TakeNamesOf(*year);
+  // The user days' combination marks its names as the year result does.
+  if (const MultiResultClass* multi = from.multiResult.made(); multi != nullptr && multi->SharedRes())
+    run->multiResult.get().Res().TakeNamesOf(*multi->SharedRes());
   // A copy made in one of the open run's pauses is no run under way: it would refuse to run.
   run->tables.get().Ps_RunActive = false;
   return run;

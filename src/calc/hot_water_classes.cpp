@@ -47,10 +47,12 @@ void CalcMonthOutdoorTemps() {
   for (int m = 1; m <= 12; ++m) {
     double sumW = 0.0;
     double sumWT = 0.0;
+    // By hours, not by the month's share of each class: a share would give a class of few hours
+    // the weight of one that fills the month. The climate's own hours, since a heavy building's
+    // effective classes move hours between classes but not between months.
     for (int c = kClassMin; c <= kClassMax; ++c) {
-      const Single hours = rt.Kv_EffectiveHours.at(0, c);
-      if (hours <= 0) continue;
-      const double w = static_cast<double>(ct.Kv_MonthClassHours.at(m, c)) / hours;
+      const double w = ct.Kv_MonthClassHours.at(m, c);
+      if (w <= 0.0) continue;
       sumW += w;
       sumWT += w * (c / 2.0);
     }

@@ -11,8 +11,8 @@ namespace qn7 {
 // statistics the monthly means and the cold-water line. Once per outer pass of a user day.
 void CalcHotWaterClassPowers();
 
-// Lv_MonthOutdoorTemp(1..12): the classes' temperatures weighted by the month's share of their
-// hours. A month without hours in any class in use raises 6 (there is no mean to take).
+// Lv_MonthOutdoorTemp(1..12): the mean over the month's climate hours, each class's temperature
+// weighted by its hours in the month. A month without hours raises 6 (there is no mean to take).
 void CalcMonthOutdoorTemps();
 
 // Least-squares line of Pv_HotWaterMonthProfile against Lv_MonthOutdoorTemp over the twelve

@@ -512,7 +512,12 @@ void StartRun(Primärenergi* heatSupply) {
   // its holiday then runs with the weekday's ventilation.
   rt.Ps_FirstUserDay = 1;
   rt.Ps_LastUserDay = rt.Bl_TwoUserDays ? 2 : 1;
+  // The user days of this run alone: what SetNew leaves of the parts the combination adds into
+  // would carry the last run's user days into this one's figures, and so would the parts of the
+  // year result that only the run's end fills, added into it after each user day.
   MultiResult().Res().SetNew();
+  MultiResult().Res().ClearCombinedParts();
+  if (rt.Bl_TwoUserDays) YearResult().ClearCombinedParts();
   for (int u = 0; u <= 2; ++u) ClearMeanFlows(u);
 }
 
@@ -563,6 +568,9 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   rt.Ps_FanScheduleMsgCount = 0;
   rt.Bl_TwoUserDays = bl.Bl_HotWaterWeekSplit == 1 || bl.HVACDAY == 1 || bl.Bl_TwoZone == 1;
   ClearSecondUserDayClassPowers();
+  // Nor the months of a second user day the run before calculated (its last user day is still
+  // recorded): they start as a new table's.
+  if (!rt.Bl_TwoUserDays && rt.Ps_LastUserDay == 2) MonthResultsTable().Drop(2);
   // A user day this run does not calculate must not show the powers of an earlier run, nor a
   // class this run's climate does not reach the export values of an earlier one.
   runHeatGenPower().Fill(0.0f);

@@ -57,6 +57,8 @@ FirstProjectPlan PlanFirstProject(const FirstProjectInputs& in) {
         plan.StartOrigin = static_cast<Integer>(t.originFromFile + 1);
       }
       if (in.SelType != 0) plan.ProjectNameText = t.projectNameText;
+      // A block of flats is checked as a dwelling, not as premises.
+      if (in.SetMode == kStartResidence) plan.RegulationBuildingIndex = 1;
       // A type building is no file of the project's own: a save asks for one.
       plan.Ps_AktuelProjectFile.clear();
       break;

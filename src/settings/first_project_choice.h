@@ -47,7 +47,7 @@ struct FirstProjectPlan {
   // The regulation forms' building-kind value: 1 for a residence.
   Integer BuildingKind = 0;
   // The regulation category a type building without a climate site of its own starts in: 2
-  // premises; the older start form starts a residence as 1, a dwelling.
+  // premises, 1 (a multi-dwelling building) for the residence.
   Integer RegulationBuildingIndex = 2;
   // The older start form marks a residence in the old-format regulation record (BBR_Text(0) 1).
   bool MarkDwelling = false;

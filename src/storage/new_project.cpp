@@ -10,6 +10,7 @@
 #include "settings/formatting.h"
 #include "storage/project_copy.h"
 #include "storage/project_defaults.h"
+#include "storage/type_buildings.h"
 #include "storage/user_day_copy.h"
 
 namespace qn7 {
@@ -83,8 +84,10 @@ bool NewProject(FormAccess*& Window, Integer TemplateType) {
     // The defaults fill the current user day; day 1 is the one that is copied to day 2.
     runTables().USERDAY_I = 1;
     BeforeDefaults();
-    if (!NewProjectDefaultsFor(BuildingTypeOf(TemplateType), Window)) return false;
+    const BuildingType type = BuildingTypeOf(TemplateType);
+    if (!NewProjectDefaultsFor(type, Window)) return false;
     AfterDefaults();
+    MakeTypeBuildingOfItsKind(type);
     return true;
   });
   if (made) appState().exportSettings = ExportSettings{};

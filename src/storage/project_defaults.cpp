@@ -383,26 +383,12 @@ void ClimateAndLaterBlocks(BuildingType type, const TypeValues& v) {
   const bool fixedSpeed = bv.Bv_FreqContr.at(U) == 0;
   bv.Bv_SFP_ExponentType.at(U) = fixedSpeed ? 2 : 1;
   bv.Bv_SFP_Exponent.at(U) = fixedSpeed ? 2.5f : 2.0f;
-  const Integer system = bv.Bv_Systemval.at(U);
-  if (system >= 0 && system <= 3) {
-    bv.Bv_Sfp_HygDay.at(U) = bv.Bv_SFP_HygNight.at(U) = bv.Bv_Fantal.at(U) / 2;
-  } else if (system == 4 || system == 5) {
-    bv.Bv_Sfp_HygDay.at(U) = 0;
-    bv.Bv_SFP_HygNight.at(U) = bv.Bv_Fantal.at(U);
-  }
+  SetHygieneFanPowers(U);
   bv.Bv_InAirProtected.at(U) = -99;
   bv.Bv_HeatingPart_In.at(U) = 0.5f;
   bv.Bv_HeatingPart_Exhaust.at(U) = 0.5f;
 
-  for (int k = 0; k <= 12; ++k) {
-    bv.Bv_FlowExcSort.at(U, k) = CInt(popt().SortIndexExcValue(k));
-    Single x = 0;
-    if (k <= 1) x = bv.Bv_SupplyAirFlow_Max.at(U);
-    else if (k == 2) x = bv.Bv_MinFlow.at(U, 0);
-    else if (k == 3 || k == 5) x = bv.Bv_HygienFlow.at(U, 1);
-    else if (k == 4 || k == 6) x = bv.Bv_HygienFlow.at(U, 2);
-    bv.Bv_FlowExcData.at(U, k) = k <= 6 ? SignificantText(x, 2) : std::string("0");
-  }
+  SetFlowTexts(U);
 
   if (type == BuildingType::General) ClearMonthTables();
 }
@@ -439,6 +425,30 @@ BuildingType BuildingTypeOf(Integer TemplateType) {
     case 2: return BuildingType::Dwelling;
     case 3: return BuildingType::School;
     default: return BuildingType::General;
+  }
+}
+
+void SetHygieneFanPowers(Integer U) {
+  BvInput& bv = Bv();
+  const Integer system = bv.Bv_Systemval.at(U);
+  if (system >= 0 && system <= 3) {
+    bv.Bv_Sfp_HygDay.at(U) = bv.Bv_SFP_HygNight.at(U) = bv.Bv_Fantal.at(U) / 2;
+  } else if (system == 4 || system == 5) {
+    bv.Bv_Sfp_HygDay.at(U) = 0;
+    bv.Bv_SFP_HygNight.at(U) = bv.Bv_Fantal.at(U);
+  }
+}
+
+void SetFlowTexts(Integer U) {
+  BvInput& bv = Bv();
+  for (int k = 0; k <= 12; ++k) {
+    bv.Bv_FlowExcSort.at(U, k) = CInt(popt().SortIndexExcValue(k));
+    Single x = 0;
+    if (k <= 1) x = bv.Bv_SupplyAirFlow_Max.at(U);
+    else if (k == 2) x = bv.Bv_MinFlow.at(U, 0);
+    else if (k == 3 || k == 5) x = bv.Bv_HygienFlow.at(U, 1);
+    else if (k == 4 || k == 6) x = bv.Bv_HygienFlow.at(U, 2);
+    bv.Bv_FlowExcData.at(U, k) = k <= 6 ? SignificantText(x, 2) : std::string("0");
   }
 }
 

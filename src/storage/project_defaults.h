@@ -24,6 +24,13 @@ bool NewProjectDefaultsDwelling(FormAccess*& Window);
 bool NewProjectDefaultsSchool(FormAccess*& Window);
 bool NewProjectDefaultsFor(BuildingType type, FormAccess*& Window);
 
+// The hygiene fans' specific powers of user day U from its fan figure Bv_Fantal, by its system:
+// half each for a system with supply and exhaust fans, the whole at night for one without.
+void SetHygieneFanPowers(Integer U);
+// The flow texts of user day U (Bv_FlowExcData 0..6 and their units) from its flows; a file
+// stores the texts, and its reader takes the flows back from them.
+void SetFlowTexts(Integer U);
+
 // Month switches 1..20 and the month tables of groups 1..10, months 1..12, at 0.
 void ClearMonthTables();
 

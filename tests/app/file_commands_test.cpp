@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -154,6 +156,35 @@ TEST_F(FileCommands, ATypeBuildingWithoutAStandardSiteStartsInGoteborgsTestYearW
       EXPECT_EQ(RegulationCheck().Byggnads_Index, 0);
     }
     EXPECT_EQ(runs.size(), own == 0 ? 2u : 4u);
+  }
+}
+
+// Each type building is checked in its own category: the block of flats as a multi-dwelling
+// building (1), the office and the school as premises (2); a file written for a later
+// regulation than the start version keeps it, an older one starts at the start version.
+TEST_F(FileCommands, EachTypeBuildingIsCheckedInItsOwnCategory) {
+  struct Case {
+    Integer k;
+    Integer category;
+    Integer writtenVersion;
+  };
+  const Integer start = RegulationCheck().StartVersion;
+  const auto later = static_cast<Integer>(start + 1), older = static_cast<Integer>(start - 3);
+  const Case cases[] = {{1, 2, later}, {2, 1, later}, {3, 2, older}, {2, 1, older}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.k << ", written for " << c.writtenVersion);
+    projectInput().SVEBY16 = 0;
+    const std::string file = ProjectFile("Typ.qn7", 700.0f);
+    appState().File1N = appState().File2N = appState().File3N = "Typ";
+    appState().File1F = appState().File2F = appState().File3F = file;
+    appState().Pv_SavedChangeTime = Pv().Pv_ChangeTime;  // nothing to save first
+    // What the type file's regulation record holds (this fixture's files carry none).
+    RegulationCheck().Version = c.writtenVersion;
+    RegulationCheck().Byggnads_Index = 0;
+    MNUFile_new_TypeBuilding(c.k);
+    EXPECT_EQ(Bv().Bv_Totalyta, 700.0f);
+    EXPECT_EQ(RegulationCheck().Byggnads_Index, c.category);
+    EXPECT_EQ(RegulationCheck().Version, std::max(c.writtenVersion, start));
   }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/program.h"
@@ -48,6 +49,7 @@
 #include "support/run_dump_writer.h"
 #include "support/started_program.h"
 #include "support/state_fixture.h"
+#include "support/two_zone_project.h"
 
 namespace qn7 {
 namespace {
@@ -189,13 +191,20 @@ struct WindowLinkCalls {
 
 fs::path Shipped(const char* building) { return fs::path(QN7_BUILD_DATA_DIR) / building; }
 
-class SideRunTypeBuilding : public ::testing::TestWithParam<const char*> {};
+// One zone as the files are, or two.
+enum class Zones { One, Two };
+
+std::string ZonesName(Zones zones) { return zones == Zones::Two ? "TwoZones" : "OneZone"; }
+
+class SideRunTypeBuilding : public ::testing::TestWithParam<std::tuple<const char*, Zones>> {};
 
 // A copy run on the calling thread calculates what the open project's run does, to the bit, and
 // leaves the open project, its schedules, its backups and the boxes shown as they were.
 TEST_P(SideRunTypeBuilding, ACopyRunOnTheCallingThreadDumpsAsTheOpenProjectRun) {
-  test::StartedProgram program(GetParam());
+  const auto [building, zones] = GetParam();
+  test::StartedProgram program(building);
   ASSERT_TRUE(program.loaded());
+  if (zones == Zones::Two) test::SwitchToTwoZones();
   ScriptedMessageBoxes shown;
   // As a saved project with unsaved edits would be.
   appState().Ps_AktuelProjectFile = (fs::temp_directory_path() / "Projekt i arbete.qn7").string();
@@ -229,11 +238,21 @@ TEST_P(SideRunTypeBuilding, ACopyRunOnTheCallingThreadDumpsAsTheOpenProjectRun) 
   EXPECT_EQ(runTables().Ps_RunCount, before.runCount + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(SideRun, SideRunTypeBuilding, ::testing::ValuesIn(kTypeBuildings));
+INSTANTIATE_TEST_SUITE_P(SideRun, SideRunTypeBuilding,
+                         ::testing::Combine(::testing::ValuesIn(kTypeBuildings),
+                                            ::testing::Values(Zones::One, Zones::Two)),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param);
+                           name = name.substr(0, name.find('.'));
+                           return name + ZonesName(std::get<1>(info.param));
+                         });
+
+class SideRunFanOut : public ::testing::TestWithParam<Zones> {};
 
 // Copies of all three type buildings, more of them than the machine has cores, run side by side:
-// each dumps as the open-project run of its file, and the open project is untouched.
-TEST(SideRunFanOut, CopiesOfTheThreeTypeBuildingsRunSideBySideAsTheirOpenRuns) {
+// each dumps as the open-project run of its file, and the open project is untouched. The copies
+// are made before the open run, so what a run leaves behind where a copy cannot see it shows.
+TEST_P(SideRunFanOut, CopiesOfTheThreeTypeBuildingsRunSideBySideAsTheirOpenRuns) {
   test::StartedProgram program(kTypeBuildings[0]);
   ASSERT_TRUE(program.loaded());
   ScriptedMessageBoxes shown;
@@ -247,6 +266,7 @@ TEST(SideRunFanOut, CopiesOfTheThreeTypeBuildingsRunSideBySideAsTheirOpenRuns) {
       OpenProjectFile(Shipped(building).string(), 0);
       ASSERT_EQ(storageState().Pl_LoadAborted, 0) << building;
     }
+    if (GetParam() == Zones::Two) test::SwitchToTwoZones();
     std::vector<SideCase*> mine;
     for (unsigned i = 0; i < perBuilding; ++i) {
       cases.push_back(std::make_unique<SideCase>());
@@ -280,6 +300,9 @@ TEST(SideRunFanOut, CopiesOfTheThreeTypeBuildingsRunSideBySideAsTheirOpenRuns) {
     EXPECT_TRUE(side == expected[c]) << FirstDifference(expected[c], side);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SideRun, SideRunFanOut, ::testing::Values(Zones::One, Zones::Two),
+                         [](const auto& info) { return ZonesName(info.param); });
 
 // What escapes the caller's collecting on a worker stops no other case and reaches the caller
 // once every case is done.

@@ -184,9 +184,9 @@ TEST_F(SteadyClimateCases, TwoEqualUserDaysGiveTheOneDayResult) {
   const Figures one = take();
   ASSERT_GT(one.year[0][1], 0.0f);  // the ventilation loses heat
 
-  Bl().HVACDAY = 1;
   // The second user day with the first one's settings, not the type building's own.
   StripToEnvelope(k);
+  Bl().HVACDAY = 1;
   Run();
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
   ASSERT_TRUE(runTables().Bl_TwoUserDays);

@@ -11,9 +11,11 @@
 #include "calc/class_heat_supply.h"
 #include "calc/main_flow_calc.h"
 #include "calc/run_driver_fixture.h"
+#include "support/working_day_all_week.h"
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "model/results/run_results.h"
 #include "model/run/class_tables.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
@@ -111,6 +113,7 @@ class HeatGenPowerRuns : public test::RunDriverFixture, public ::testing::WithPa
 
 TEST_P(HeatGenPowerRuns, OneUserDayKeepsWhatTheSupplyDeliveredAndLeavesTheSecondEmpty) {
   ASSERT_TRUE(LoadTypeBuilding(GetParam()));
+  test::WorkingDayAllWeek();
   RunClean();
   ASSERT_FALSE(runTables().Bl_TwoUserDays);
   ASSERT_GT(records_[1].balances, 0);
@@ -151,10 +154,16 @@ TEST_P(HeatGenPowerRuns, TwoUserDaysAreKeptApartAndTheNextRunStartsAfresh) {
   EXPECT_GT(difference, 1.0);
   ExpectPowerTimesHoursIsTheDeliveredEnergy(2);
 
-  // Back to one user day: nothing of the last run's holiday stays.
-  Bl().HVACDAY = 0;
+  // Back to one user day: nothing of the last run's holiday stays, neither its powers nor its
+  // months.
+  test::WorkingDayAllWeek();
   RunClean();
   ASSERT_FALSE(runTables().Bl_TwoUserDays);
+  for (int m = 0; m <= 12; ++m) {
+    ResultatClass& holiday = MonthResults(2, m);
+    for (FysikalClass* part : {&holiday.HeatRad(), &holiday.HotWater(), &holiday.PersonPart(), &holiday.FanPart()})
+      EXPECT_EQ(part->Ene(0), 0.0f) << m;
+  }
   for (Integer u = 1; u <= 26; ++u)
     for (int c = -2; c <= 3; ++c)
       for (int p = 1; p <= 2; ++p)

@@ -95,6 +95,28 @@ TEST_F(HotWaterClasses, MonthlyMeansAndTheColdWaterLineHeldToTheirRange) {
   for (const Case& x : cases) EXPECT_NEAR(ClampedLinearOfOutdoorTemp(x.c), x.water, 1e-5) << x.c;
 }
 
+// A month's mean is the mean of its hours, whatever share of a class's year the month holds: in
+// a January of 600 hours at -5 degC (a class of 1000 hours a year) and 144 at +5 degC (a class
+// of 4000), the mean is (600 x -5 + 144 x 5) / 744. A heavy building's effective hours (here
+// none in class -10) do not move the climate's months.
+TEST_F(HotWaterClasses, AMonthsMeanIsTheMeanOfItsHours) {
+  RunTables& rt = runTables();
+  ClimateTables& ct = climateTables();
+  ct.Kv_MonthClassHours.at(1, 0) = 0;
+  ct.Kv_MonthClassHours.at(1, -10) = 600;
+  ct.Kv_MonthClassHours.at(1, 10) = 144;
+  rt.Kv_EffectiveHours.at(0, -10) = 0.0f;
+  rt.Kv_EffectiveHours.at(0, 10) = 4000.0f;
+  CalcMonthOutdoorTemps();
+  EXPECT_NEAR(rt.Lv_MonthOutdoorTemp.at(1), (600.0 * -5 + 144.0 * 5) / 744.0, 1e-5);
+  EXPECT_FLOAT_EQ(rt.Lv_MonthOutdoorTemp.at(2), 0.0f);
+  // June: 300 h at 0 degC beside its 100 h at 10 degC; by shares of the classes' years (300 of
+  // 800, 100 of 400) the mean would be 4 degC.
+  ct.Kv_MonthClassHours.at(6, 0) = 300;
+  EXPECT_NO_THROW(CalcMonthOutdoorTemps());
+  EXPECT_NEAR(rt.Lv_MonthOutdoorTemp.at(6), (300.0 * 0 + 100.0 * 10) / 400.0, 1e-5);
+}
+
 TEST_F(HotWaterClasses, WithoutMonthStatisticsNoMeansAreTakenAndEveryMonthHasTheYearsFigures) {
   climateTables().Kv_HasTempStatistics = 0;
   for (int m = 1; m <= 12; ++m)

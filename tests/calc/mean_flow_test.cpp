@@ -150,10 +150,13 @@ TEST_P(TypeBuildingMeanFlows, TheMeanFlowsAreTheClassFlowsWeightedByTheirHours) 
     EXPECT_NEAR(rt.Bv_MeanFlow(0, 0, kind), week[kind], 1e-4 * week[kind]) << GetParam() << " kind " << kind;
   }
   // The buildings' flows are the same in every class of a day part, so every kind has the
-  // day's: Kontor 0.5 by day and 0.25 by night, (10 x 0.5 + 14 x 0.25) / 24 = 0.3542; Skola
-  // (10 x 2.5 + 14 x 0.5) / 24 = 1.3333; Hyresfast 0.5 day and night.
+  // week's: Kontor 1.2 by day and 0.1 by night on its five working days, 0.1 on its two
+  // holidays, 5/7 x (10 x 1.2 + 14 x 0.1) / 24 + 2/7 x 0.1 = 0.4274; Skola 2.0 and 0.1, 0.35 on
+  // holidays, 5/7 x (10 x 2.0 + 14 x 0.1) / 24 + 2/7 x 0.35 = 0.7369; Hyresfast 0.35 always.
   const std::string name = GetParam();
-  const double byHand = name == "Kontor.QN7" ? 8.5 / 24.0 : name == "Skola.QN7" ? 32.0 / 24.0 : 0.5;
+  const double byHand = name == "Kontor.QN7"  ? 5.0 / 7.0 * (10 * 1.2 + 14 * 0.1) / 24.0 + 2.0 / 7.0 * 0.1
+                        : name == "Skola.QN7" ? 5.0 / 7.0 * (10 * 2.0 + 14 * 0.1) / 24.0 + 2.0 / 7.0 * 0.35
+                                              : 0.35;
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(rt.BBRMeanFlows.at(kRegulationElement[i]), week[kRegulationKind[i]], 1e-4 * week[kRegulationKind[i]])
         << GetParam() << i;
@@ -168,10 +171,15 @@ TEST_P(TypeBuildingMeanFlows, TheMeanFlowsAreTheClassFlowsWeightedByTheirHours) 
     EXPECT_EQ(check.Luftflöde_ÄrVärde, rt.BBRMeanFlows.at(kRegulationElement[kind])) << GetParam() << kind;
     EXPECT_NEAR(check.Luftflöde_Övergräns, std::fmax(0.0, std::fmin(check.Luftflöde_ÄrVärde, 1.0f) - 0.35), 1e-6)
         << GetParam() << kind;
-    // Every type building's flow lies above 0.35 l/(s m2): the requirement grows by the
-    // regulation's addition for a large flow.
-    EXPECT_GT(check.Luftflöde_Övergräns, 0.0f) << GetParam() << kind;
-    EXPECT_GT(check.TillLägg_Flöde_Energi, 0.0f) << GetParam() << kind;
+    // The office's and the school's flows lie above 0.35 l/(s m2): the requirement grows by
+    // the regulation's addition for a large flow. The flats' 0.35 adds nothing.
+    if (name == "Hyresfast.QN7") {
+      EXPECT_EQ(check.Luftflöde_Övergräns, 0.0f) << GetParam() << kind;
+      EXPECT_EQ(check.TillLägg_Flöde_Energi, 0.0f) << GetParam() << kind;
+    } else {
+      EXPECT_GT(check.Luftflöde_Övergräns, 0.0f) << GetParam() << kind;
+      EXPECT_GT(check.TillLägg_Flöde_Energi, 0.0f) << GetParam() << kind;
+    }
   }
   // Without the run's mean flows (as they stood before they were filled) nothing is added.
   runTables().BBRMeanFlows.Fill(0.0f);

@@ -201,13 +201,13 @@ TEST_P(TypeBuildingFigures, SpecificEnergyAndPrimaryEnergyNumberAreBoughtHeatPlu
   EXPECT_GT(specific, k.low);
   EXPECT_LT(specific, k.high);
 
-  // The primary-energy number of the project's regulation check, a version of 2018 for all
-  // three: electricity weighs 1.6 and every other carrier 1.0; space heat is divided by the
+  // The primary-energy number of the project's regulation check, the version of 2020 for all
+  // three: electricity weighs 1.8 and district heating 0.7; space heat is divided by the
   // site's geographic factor, hot water is not; compressor cooling counts its electricity
   // 1.875 times in a building not heated by electricity.
   BBR_Class& check = RegulationCheck();
   check.Calc();
-  ASSERT_EQ(check.Version, 26);
+  ASSERT_EQ(check.Version, 29);
   ASSERT_EQ(check.ElUppvärmt, 0);
   ASSERT_EQ(supply.UnitNr, 1);
   ASSERT_EQ(supply.Unit(1).FuelNr, 2);  // district heating
@@ -219,8 +219,8 @@ TEST_P(TypeBuildingFigures, SpecificEnergyAndPrimaryEnergyNumberAreBoughtHeatPlu
       (shares ? kWh(year.LightPart()) * check.Fastighetsel_Belysning_Andel / 100.0 : check.Fastighetsel_Belysning) +
       (shares ? kWh(year.AuxPart()) * check.Fastighetsel_Maskiner_Andel / 100.0 : check.Fastighetsel_Maskiner) +
       (shares ? kWh(year.ExtraEl()) * check.Fastighetsel_Extra_Andel / 100.0 : check.Fastighetsel_Extra);
-  const double primary = 1.0 * (space / fgeo + water) + 1.6 * propertyOfTheCheck +
-                         1.6 * 1.875 * coolingElectricity + 1.0 * kWh(year.CoolDistrict());
+  const double primary = 0.7 * (space / fgeo + water) + 1.8 * propertyOfTheCheck +
+                         1.8 * 1.875 * coolingElectricity + 0.6 * kWh(year.CoolDistrict());
   EXPECT_NEAR(check.Byggnadens_primärenergital, primary, 1e-3 * primary);
   EXPECT_GT(check.Byggnadens_primärenergital, k.low);
   EXPECT_LT(check.Byggnadens_primärenergital, k.high);

@@ -125,7 +125,13 @@ class SteadyClimateCases : public SteadyClimate, public ::testing::WithParamInte
     bv.Bv_Base.at(0) = 0.0f;
     bv.Bv_Base.at(2) = 0.0f;
     bv.Bv_Leaking = k.leakage;
+    bv.Bv_Leaking2 = k.leakage;
     bv.Bv_Leakfakt = 0.0f;
+    // One user day, every day of the week; no electricity users beside the appliances.
+    Bl().HVACDAY = 0;
+    Bl().Bl_TwoZone = 0;
+    Bl().Bl_HotWaterWeekSplit = 0;
+    bv.Bv_Antal_ExtraEl = 0;
     for (int d = 0; d <= 3; ++d) bv.Bv_Wall.at(d, 1) = kLightEnvelope;
     bv.Bv_Roof.at(1) = kLightEnvelope;
     for (int u = 1; u <= 2; ++u) {

@@ -18,6 +18,7 @@
 #include "model/run/run_tables.h"
 #include "results/detailed_data_class.h"
 #include "results/result_rows.h"
+#include "support/working_day_all_week.h"
 
 namespace qn7 {
 namespace {
@@ -152,6 +153,7 @@ std::string Name(const Entry& e) { return "row " + std::to_string(e.row) + " sub
 // closed year in every row the closing touches, in the result sets and in the monthly view.
 TEST_F(TypeBuildingBalance, AWeekOfTwoEqualUserDaysHasTheMonthsAndTheYearOfOne) {
   ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  test::WorkingDayAllWeek();
   RunWithoutAnError();
   ASSERT_FALSE(runTables().Bl_TwoUserDays);
   const std::vector<Entry> entries = ClosedEntries();
@@ -163,6 +165,7 @@ TEST_F(TypeBuildingBalance, AWeekOfTwoEqualUserDaysHasTheMonthsAndTheYearOfOne) 
   }
 
   ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  test::WorkingDayAllWeek();
   Bl().HVACDAY = 1;
   Wait(5);
   RunWithoutAnError();

@@ -44,6 +44,7 @@
 #include "settings/storage_state.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
+#include "support/working_day_all_week.h"
 #include "support/state_fixture.h"
 
 namespace qn7::gui {
@@ -70,6 +71,8 @@ class GuiHotWaterII : public test::StateTest, public ::testing::WithParamInterfa
     links_ = hotWaterIIWindowLinks();
     test::StartProgramInShippedFolder(folder_.path());
     ASSERT_TRUE(test::OpenShippedTypeBuilding(folder_.path(), Building()));
+    // One kind of day all week: the week is split only where a test splits it.
+    test::WorkingDayAllWeek();
     // One real run gives the climate's shares per outdoor-temperature class.
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
     runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {

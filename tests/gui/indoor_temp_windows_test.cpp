@@ -54,6 +54,7 @@
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
 #include "support/scratch_folder.h"
+#include "support/working_day_all_week.h"
 #include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
 
@@ -308,6 +309,8 @@ TEST_F(GuiIndoorTempWindows, SearchInEnglishAndItsCancelRunsWithTheSavedValues) 
 // puts the office back give the office's chiller power again; each run has redrawn the profile
 // window, made hidden for it.
 TEST_F(GuiIndoorTempWindows, OnTheRealRunCancelGivesTheOfficesPowerBackAndTheRunsDrawTheProfile) {
+  test::WorkingDayAllWeek();
+  runTables().USERDAY_I = 1;
   runDriverHook() = nullptr;
   mainFlowCalcHook() = nullptr;
   InstallAirFlowProfileLinks();

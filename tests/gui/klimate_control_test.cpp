@@ -54,6 +54,7 @@
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
+#include "support/working_day_all_week.h"
 
 namespace qn7::gui {
 namespace {
@@ -80,6 +81,8 @@ class GuiClimateControl : public test::StateTest {
     storageState().Ps_QuietLoad = 1;
     OpenProjectFile((fs::path(QN7_SOURCE_DIR) / "data" / "Kontor.QN7").string(), 0);
     ASSERT_EQ(storageState().Pl_LoadAborted, 0);
+    // The office without its holidays: the window opens unsplit, as each test splits it.
+    test::WorkingDayAllWeek();
     // One real run gives the climate's design temperatures that the apply reads.
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
     runDriverHook() = [this](const Variant&, const Variant&, bool, Primärenergi*&, Integer, Integer) {

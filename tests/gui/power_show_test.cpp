@@ -30,6 +30,7 @@
 #include "runtime/locale_signs.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
+#include "support/working_day_all_week.h"
 
 namespace qn7::gui {
 namespace {
@@ -86,6 +87,7 @@ class PowerShowWindow : public test::EnvelopeWindowTest {
 };
 
 TEST_F(PowerShowWindow, OneUserDayShowsTheRunsPeaksInTheNarrowWindowInBothLanguages) {
+  test::WorkingDayAllWeek();
   RunClean();
   const Primärenergi& supply = *MyPrimEnergy();
   ASSERT_EQ(supply.UnitNr, 1);
@@ -149,6 +151,7 @@ TEST_F(PowerShowWindow, OneUserDayShowsTheRunsPeaksInTheNarrowWindowInBothLangua
 
 TEST_F(PowerShowWindow, WeekdaysAndHolidaysFillTheWideWindowAndSevenUnitsScroll) {
   // Holidays 4 K cooler than weekdays, so their powers differ; six more units behind the first.
+  test::WorkingDayAllWeek();
   Bl().HVACDAY = 1;
   for (int s = 1; s <= 2; ++s) Lv().Lv_MinTillatenTemp.at(2, s) -= 4.0f;
   Primärenergi& supply = *MyPrimEnergy();

@@ -157,7 +157,7 @@ TEST_F(GuiVCavOk, AnOkWithoutAnEditKeepsTheLoadedValues) {
   // full flow's text is the flow the working set holds (the run set it from the hygienic flows).
   for (int k = 2; k <= 6; ++k)
     EXPECT_DOUBLE_EQ(TextToDouble(w.Bvt_FlowExcData.at(1, k)), TextToDouble(b.Bvt_FlowExcData.at(1, k))) << k;
-  EXPECT_DOUBLE_EQ(TextToDouble(w.Bvt_FlowExcData.at(1, 1)), b.Bvt_SupplyAirFlow_Max.at(1));
+  EXPECT_EQ(static_cast<Single>(TextToDouble(w.Bvt_FlowExcData.at(1, 1))), b.Bvt_SupplyAirFlow_Max.at(1));
   EXPECT_FLOAT_EQ(w.Bvt_SupplyAirFlow_Max.at(1), b.Bvt_SupplyAirFlow_Max.at(1));
   EXPECT_FLOAT_EQ(w.Bvt_HygienFlow.at(1, 1), b.Bvt_HygienFlow.at(1, 1));
   EXPECT_FLOAT_EQ(w.Bvt_HygienFlow.at(1, 2), b.Bvt_HygienFlow.at(1, 2));

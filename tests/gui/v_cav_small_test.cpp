@@ -196,14 +196,15 @@ TEST_F(GuiVCavSmall, AnOkWithoutEditsKeepsTheOfficesFlows) {
     ASSERT_FALSE(cav.isNull());
     const ClimateControlWorkSet& w = ClimateWork();
     const Single full = w.Bvt_SupplyAirFlow_Max.at(1), night = w.Bvt_HygienFlow.at(1, 2);
-    EXPECT_EQ(TextToDouble(cav->MaxFlowExc->text().toStdString()), full);
+    // The flows are Singles: a text such as "1,2" reads back as the Single 1.2f.
+    EXPECT_EQ(static_cast<Single>(TextToDouble(cav->MaxFlowExc->text().toStdString())), full);
     Ok(cav);
     ASSERT_TRUE(cav.isNull());
     EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
     EXPECT_FLOAT_EQ(w.Bvt_SupplyAirFlow_Max.at(1), full);
     EXPECT_FLOAT_EQ(w.Bvt_HygienFlow.at(1, 2), night);
     EXPECT_EQ(w.Bvt_FlowExcSort.at(1, 1), 0);
-    EXPECT_DOUBLE_EQ(TextToDouble(w.Bvt_FlowExcData.at(1, 1)), full);
+    EXPECT_EQ(static_cast<Single>(TextToDouble(w.Bvt_FlowExcData.at(1, 1))), full);
     opener_->Cancel->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -117,8 +117,13 @@ TEST_F(FirstProjectChoice, TheOlderStartFormsTypeBuildings) {
       EXPECT_EQ(p.Ps_AktuelProjectFile, "");
     }
   }
-  // The start form itself keeps premises for every type.
-  EXPECT_EQ(PlanFirstProject(In(1, fromFile)).RegulationBuildingIndex, 2);
+  // The start form itself checks the residence as a dwelling too, the office and the school as
+  // premises; only the older form marks the old-format record.
+  for (const TypeBuildingStart* types : {&fromFile, &builtIn}) {
+    EXPECT_EQ(PlanFirstProject(In(0, *types)).RegulationBuildingIndex, 2);
+    EXPECT_EQ(PlanFirstProject(In(1, *types)).RegulationBuildingIndex, 1);
+    EXPECT_EQ(PlanFirstProject(In(2, *types)).RegulationBuildingIndex, 2);
+  }
   EXPECT_FALSE(PlanFirstProject(In(1, fromFile)).MarkDwelling);
   // The other choices are planned as the start form plans them.
   EXPECT_EQ(PlanOlderFirstProject(In(3, fromFile)).action, A::LastSaved);

@@ -62,24 +62,27 @@ struct TypeCase {
   Integer systemval;
   Single maxTemp, setTemp, coolingDimTemp, windowSouth;
   Single loadKind1Season2;  // Lv_Load(U, 1, 2, 1, I)
-  Integer differentInYear1;
+  Integer differentInYear1[2];  // user days 1 and 2
   Single hygDay, hygNight;
   Single hotWaterEne1;
   Single windowTempHigh;
 };
 
-// Values of the four building types; 4 and -1 are the general project.
+// Values of the four building types; 4 and -1 are the general project. The office, the
+// dwelling and the school are the type buildings: fans of 1.5, 0.6 and 1.8 kW/(m3/s), hot
+// water 2, 25 and 3 kWh/m2 a year (5/12 of it by day).
 const TypeCase kTypes[] = {
     // general: cooling dimensioned at its upper limit 22; fans 2.5 / 2 for system 2
-    {0, 2, 22, 20, 22, 40.3f, 3, 0, 1.25f, 1.25f, 5.0f * 5 / 12, 23},
-    {4, 2, 22, 20, 22, 40.3f, 3, 0, 1.25f, 1.25f, 5.0f * 5 / 12, 23},
-    {-1, 2, 22, 20, 22, 40.3f, 3, 0, 1.25f, 1.25f, 5.0f * 5 / 12, 23},
-    // office: fixed 23
-    {1, 3, 25, 23, 23, 40.3f, 1, 0, 1.25f, 1.25f, 5.0f * 5 / 12, 23},
-    // dwelling: the smaller of 99 and 99; exhaust system 4: no day fan, night 2.5; 30 * 5/12
-    {2, 4, 99, 20, 99, 20, 2, 0, 0, 2.5f, 12.5f, 28},
-    // school: no upper limit (999), its day-part-1 limit also dimensions the cooling
-    {3, 1, 999, 21, 999, 40.3f, 0, -1, 1.25f, 1.25f, 5.0f * 5 / 12, 23},
+    {0, 2, 22, 20, 22, 40.3f, 3, {0, 0}, 1.25f, 1.25f, 5.0f * 5 / 12, 23},
+    {4, 2, 22, 20, 22, 40.3f, 3, {0, 0}, 1.25f, 1.25f, 5.0f * 5 / 12, 23},
+    {-1, 2, 22, 20, 22, 40.3f, 3, {0, 0}, 1.25f, 1.25f, 5.0f * 5 / 12, 23},
+    // office: fixed 23; lights at 0.5 W/m2 at night and on holidays
+    {1, 3, 25, 23, 23, 40.3f, 0.5f, {0, 0}, 0.75f, 0.75f, 2.0f * 5 / 12, 23},
+    // dwelling: the smaller of 99 and 99; exhaust system 4: no day fan, the whole at night
+    {2, 4, 99, 20, 99, 20, 0.9f, {0, 0}, 0, 0.6f, 25.0f * 5 / 12, 28},
+    // school: no upper limit (999), its day-part-1 limit also dimensions the cooling; its
+    // working days' lights differ between summer and winter, its holidays' do not
+    {3, 1, 999, 21, 999, 40.3f, 0.2f, {-1, 0}, 0.9f, 0.9f, 3.0f * 5 / 12, 23},
 };
 
 TEST_F(NewProjects, EachBuildingTypeStartsWithItsValuesOnBothUserDays) {
@@ -102,7 +105,7 @@ TEST_F(NewProjects, EachBuildingTypeStartsWithItsValuesOnBothUserDays) {
       EXPECT_FLOAT_EQ(Lv().Lv_CoolSetTemp.at(u, 2), c.setTemp);
       EXPECT_FLOAT_EQ(Bv().Bv_CoolingDimTemp.at(u), c.coolingDimTemp);
       EXPECT_FLOAT_EQ(Lv().Lv_Load.at(u, 1, 2, 1, 1), c.loadKind1Season2);
-      EXPECT_EQ(Lv().LI_Different_in_Year.at(u, 1, 1), c.differentInYear1);
+      EXPECT_EQ(Lv().LI_Different_in_Year.at(u, 1, 1), c.differentInYear1[u - 1]);
       EXPECT_FLOAT_EQ(Bv().Bv_Sfp_HygDay.at(u), c.hygDay);
       EXPECT_FLOAT_EQ(Bv().Bv_SFP_HygNight.at(u), c.hygNight);
       // the program's defaults replace the procedures' 0.5 and -99

@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "calc/run_driver.h"
 #include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
@@ -25,6 +26,18 @@ void PrintPart(const char* label, FysikalClass& r) {
   std::printf("  %-28s day %10.1f  night %10.1f  total %10.1f Wh/m2\n", label, r.Ene(1), r.Ene(2), r.Ene(0));
 }
 
+// The twelve months of the week's user days (each already weighed by its days) against the
+// year: they should add up.
+void PrintMonthSum(const char* label, FysikalClass& (ResultatClass::*part)()) {
+  const int lastDay = runTables().Bl_TwoUserDays ? 2 : 1;
+  double months = 0.0;
+  for (int u = 1; u <= lastDay; ++u)
+    for (int m = 1; m <= 12; ++m) months += (MonthResults(u, m).*part)().Ene(0);
+  const double year = (YearResult().*part)().Ene(0);
+  std::printf("  %-28s months %10.1f  year %10.1f  (%+.2f %%)\n", label, months, year,
+              year == 0.0 ? 0.0 : 100.0 * (months - year) / year);
+}
+
 bool Figures(const char* building) {
   qn7::bench::StartedProgram program(building);
   if (!program.loaded()) {
@@ -36,8 +49,9 @@ bool Figures(const char* building) {
   BBR_Class& c = RegulationCheck();
   c.Calc();
   std::printf("%s%s\n", building, c.VERSIONSDATA() == nullptr ? " (no regulation version)" : "");
-  std::printf("  A_temp %.1f m2, regulation version %d, category %d\n", static_cast<double>(Bv().Bv_Totalyta), c.Version,
-              c.Byggnads_Index);
+  std::printf("  A_temp %.1f m2, regulation version %d, category %d, geographic factor %.3f\n",
+              static_cast<double>(Bv().Bv_Totalyta), c.Version, c.Byggnads_Index,
+              static_cast<double>(c.Primärenergifaktor_Ort));
   std::printf("  specific energy %.6f kWh/m2\n", YearResult().BBR().Ene(0));
   std::printf("  check: figure %.6f (max %.1f), primary energy number %.6f, Um %.4f (max %.3f)\n",
               c.SpecifikEnergi_ÄrVärde, c.SpecifikEnergi_Max, c.Byggnadens_primärenergital, c.UM_Ärvärde,
@@ -54,6 +68,14 @@ bool Figures(const char* building) {
   PrintPart("fans (FanPart)", y.FanPart());
   PrintPart("hot water (HotWater)", y.HotWater());
   PrintPart("cooling need (CoolNeed)", y.CoolNeed());
+  PrintPart("chillers' el (CoolMachWaterEl)", y.CoolMachWaterEl());
+  PrintPart("extra users (ExtraEl)", y.ExtraEl());
+  PrintMonthSum("months: radiator heat", &ResultatClass::HeatRad);
+  PrintMonthSum("months: heating coil", &ResultatClass::HeatBatt);
+  PrintMonthSum("months: solar gains", &ResultatClass::SolarPart);
+  PrintMonthSum("months: persons", &ResultatClass::PersonPart);
+  PrintMonthSum("months: fans", &ResultatClass::FanPart);
+  PrintMonthSum("months: hot water", &ResultatClass::HotWater);
   for (const std::string& prompt : boxes.Prompts()) std::printf("  box: %s\n", prompt.c_str());
   return true;
 }

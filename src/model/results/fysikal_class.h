@@ -170,6 +170,11 @@ class FysikalClass {
   void CopyOf(const FysikalClass& InFysikal);
   void SetTo(const FysikalClass& InFysikal) { CopyOf(InFysikal); }
   void SET_ONE(const FysikalClass& Indata) { CopyOf(Indata); }
+  // The other's two names alone.
+  void TakeNamesOf(const FysikalClass& other) {
+    namn_ = other.namn_;
+    sNamn_ = other.sNamn_;
+  }
   // Writes this record into InUnit through its property writes (energy cap), creating the record
   // when InUnit holds none.
   void GiveDataTo(std::shared_ptr<FysikalClass>& InUnit) const;

@@ -429,6 +429,29 @@ void ResultatClass::Resets(bool x) {
 void ResultatClass::SetNew() { Resets(false); }
 void ResultatClass::SetNewX() { Resets(true); }
 
+void ResultatClass::ClearCombinedParts() {
+  for (const Key& key : kCombinationList) Record(key).SetNew();
+}
+
+void ResultatClass::TakeNamesOf(const ResultatClass& source) {
+  const auto take = [](std::shared_ptr<FysikalClass>& to, const std::shared_ptr<FysikalClass>& from) {
+    if (from)
+      Filled(to).TakeNamesOf(*from);
+    else
+      to.reset();
+  };
+  for (int i = 0; i < kSingleParts; ++i) take(singles_[i], source.singles_[i]);
+  for (int i = 0; i < kUserCategories; ++i)
+    for (int j = 0; j < kUserSubIndexes; ++j) {
+      take(user_[i][j], source.user_[i][j]);
+      take(exch_[i][j], source.exch_[i][j]);
+    }
+  for (int t = 0; t < kTransmissionSets; ++t)
+    for (int i = 0; i < kTransmissionParts; ++i) take(transmission_[t][i], source.transmission_[t][i]);
+  for (int i = 0; i < kVentSlots; ++i) take(vent_[i], source.vent_[i]);
+  for (int i = 0; i < kOfriVentSlots; ++i) take(ofriVent_[i], source.ofriVent_[i]);
+}
+
 // ---- Summing passes ----------------------------------------------------------------------------
 
 namespace {

@@ -148,6 +148,12 @@ class ResultatClass {
   // keeps the powers of SolCellPart and HeatWaterWaist.
   void SetNew();
   void SetNewX();
+  // Every part the combination operations visit, SetNew of the record: a set that adds user days
+  // into itself starts from nothing, as a new set does.
+  void ClearCombinedParts();
+  // The names of every record of `source`, which is only read; a slot empty there is emptied
+  // here, so that both sets make the same record on first use.
+  void TakeNamesOf(const ResultatClass& source);
 
   // ---- Summing passes after a user day ----------------------------------------------------------
   // Index 0 of Transmission, OfriVent and Vent (0..2) from indexes 1 and 2, and period 0 of each.

@@ -24,6 +24,11 @@ bool MonthResultTable::has(int userDay, int month) const {
   return sets_[userDay][month] != nullptr;
 }
 
+void MonthResultTable::Drop(int userDay) {
+  CheckSubscript(userDay, 0, kUserDays - 1);
+  for (auto& set : sets_[userDay]) set.reset();
+}
+
 ResultatClass& run_results_detail::MakeYearResult() { return CurrentRun().yearResult.get(); }
 MonthResultTable& run_results_detail::MakeMonthResults() { return CurrentRun().monthResults.get(); }
 MultiResultClass& MultiResult() { return CurrentRun().multiResult.get(); }

@@ -34,6 +34,8 @@ class MonthResultTable {
   }
   // Whether the slot holds a set yet (error 9 outside the ranges).
   bool has(int userDay, int month) const;
+  // Empties every slot of the user day, as a table that never held it.
+  void Drop(int userDay);
 
  private:
   static ResultatClass& Create(std::unique_ptr<ResultatClass>& set);

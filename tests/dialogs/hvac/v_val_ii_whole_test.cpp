@@ -22,6 +22,7 @@
 #include "settings/adress.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/working_day_all_week.h"
 
 namespace qn7 {
 namespace {
@@ -33,6 +34,8 @@ class VValIIWholeDialog : public test::RunDriverFixture {
   void Open(const char* building) {
     runDriverHook() = nullptr;
     ASSERT_TRUE(LoadTypeBuilding(building));
+    // The building's working day on every day of the week: the dialog opens without the split.
+    test::WorkingDayAllWeek();
     Run();
     CountRunsInstead();
     boxes_.Clear();
@@ -46,7 +49,10 @@ class VValIIWholeDialog : public test::RunDriverFixture {
   void OpenSchoolWithoutCooling() {
     Open("Skola.QN7");
     for (int u = 1; u <= 2; ++u)
-      for (int p = 1; p <= 2; ++p) Lv().Lv_BörTemp.at(u, p) = 999.0f;
+      for (int p = 1; p <= 2; ++p) {
+        Lv().Lv_BörTemp.at(u, p) = 999.0f;
+        Lv().Lv_MinTillatenTemp.at(u, p) = 20.0f;
+      }
   }
   void TearDown() override {
     runDriverHook() = nullptr;

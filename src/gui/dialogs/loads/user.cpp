@@ -57,6 +57,7 @@ constexpr int kGroupTop = 96;
 constexpr int kGroupStep = 76;
 constexpr int kRowStep = 20;
 constexpr int kShareBar = 200;
+constexpr int kShareLeft = 498;
 constexpr Integer kNotAvailableText = 9780;
 
 QPointer<User>& Kept() {
@@ -195,15 +196,16 @@ void User::Build() {
   // The simple view covers the room-type line (the core puts it in the corner).
   QFrame* simple = Panel(this, "simple", 0, 0, 436, 28);
   Button(simple, "Command1", -1, "Olika internlaster i olika delar av byggnaden", 3114, 4, 3, 428, 22);
-  Label(this, "Label1", 0, "Rumstypens andel av byggnaden", 3121, 440, 4, 280);
-  QFrame* bar = Panel(this, "HAndel", 440, 22, kShareBar + 4, 14);
+  // The share stands right of the user-day row, which reaches x 492 once the week is split.
+  Label(this, "Label1", 0, "Rumstypens andel av byggnaden", 3121, kShareLeft, 4, user_window::kWidth - 4 - kShareLeft);
+  QFrame* bar = Panel(this, "HAndel", kShareLeft, 22, kShareBar + 4, 14);
   Shape(bar, "HAndelvalue", -1, 0, 0, kShareBar, 12)->setFrameShape(QFrame::NoFrame);
-  Box(this, "Aktyta", -1, "", 440, 40, 50);
+  Box(this, "Aktyta", -1, "", kShareLeft, 40, 50);
   auto* percent = NamedControl(new QRadioButton(QStringLiteral("Procentuell fördel."), this), "meas", 0, 3117);
-  Place(percent, 495, 38, 225, 18);
+  Place(percent, kShareLeft + 54, 38, user_window::kWidth - 4 - kShareLeft - 54, 18);
   percent->setChecked(true);
   auto* m2 = NamedControl(new QRadioButton(QStringLiteral("Fördelning efter m²"), this), "meas", 1, 3116);
-  Place(m2, 495, 56, 225, 18);
+  Place(m2, kShareLeft + 54, 56, user_window::kWidth - 4 - kShareLeft - 54, 18);
 
   // User days.
   Check(this, "TWOZONE", -1, "Working-day / Weekends, Number of Working-days", 7580, 8, 32, 250);
