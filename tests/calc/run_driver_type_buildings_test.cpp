@@ -17,6 +17,7 @@
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "support/working_day_all_week.h"
 #include "support/allocation_counter.h"
 #include "support/supply_units.h"
 
@@ -256,6 +257,8 @@ struct HeatPumpCase {
   double shortShare;
   // Whether the same heat bought as electricity is over the limit.
   bool red;
+  // Air changes an hour through leaks; 0 keeps the building's tight envelope.
+  Single leakage = 0.0f;
 };
 void PrintTo(const HeatPumpCase& c, std::ostream* os) { *os << c.name; }
 
@@ -271,6 +274,16 @@ TEST_P(OfficeOnAHeatPump, HeatThePumpLeavesIsBoughtAsDirectElectricity) {
   constexpr Integer kGroundHeatPump = 1;  // the catalogue's rock-source heat pump
   const HeatPumpCase k = GetParam();
   ASSERT_TRUE(LoadTypeBuilding("Kontor.QN7"));
+  // The arithmetic below is that of the rules of 2018 (electricity weighs 1.6, an electrically
+  // heated building has its own limit), which the office is checked against here.
+  RegulationCheck().Version = 26;
+  // One kind of day all week: the year's heat the rooms take and the heat the units are offered
+  // are then one and the same demand, which the balance below relies on.
+  test::WorkingDayAllWeek();
+  if (k.leakage > 0.0f) {
+    Bv().Bv_Leaking = k.leakage;
+    Bv().Bv_Leaking2 = k.leakage;
+  }
   Primärenergi& supply = *MyPrimEnergy();
   for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
   supply.UnitNr = 0;
@@ -337,10 +350,11 @@ TEST_P(OfficeOnAHeatPump, HeatThePumpLeavesIsBoughtAsDirectElectricity) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pumps, OfficeOnAHeatPump,
-                         ::testing::Values(HeatPumpCase{"Catalogue8kW", 0.0f, 0.0f, 0.0, false},
-                                           HeatPumpCase{"TwoKWGreenAsElectricity", 2.0f, 0.0f, 0.3, false},
-                                           // A southern site weighs the space heat more.
-                                           HeatPumpCase{"TinyRedAsElectricity", 0.3f, 0.8f, 0.7, true},
+                         ::testing::Values(HeatPumpCase{"Catalogue8kW", 0.0f, 0.0f, -1.0, false},
+                                           HeatPumpCase{"TwoKWGreenAsElectricity", 2.0f, 0.0f, 0.1, false},
+                                           // A leaky office on a southern site, which weighs the
+                                           // space heat more.
+                                           HeatPumpCase{"TinyRedAsElectricity", 0.3f, 0.8f, 0.7, true, 1.5f},
                                            HeatPumpCase{"Large60kW", 60.0f, 0.0f, -1.0, false}),
                          [](const ::testing::TestParamInfo<HeatPumpCase>& info) { return std::string(info.param.name); });
 

@@ -9,7 +9,9 @@ set(failures "")
 # Runs the check with the project's floors and the exceptions given; `flat_var` gets its output
 # with the line breaks of wrapped reports taken out.
 function(run_check exceptions rc_var flat_var)
-  set(table "${CMAKE_CURRENT_BINARY_DIR}/check_layers_test_table.cmake")
+  # A name of its own, so that two test runs in one build folder never share the table.
+  string(RANDOM LENGTH 16 unique)
+  set(table "${CMAKE_CURRENT_BINARY_DIR}/check_layers_test_table-${unique}.cmake")
   string(REPLACE ";" "\" \"" floors "${QN7_LAYERS}")
   string(REPLACE ";" "\" \"" listed "${exceptions}")
   file(WRITE "${table}" "set(QN7_LAYERS \"${floors}\")\nset(QN7_LAYER_EXCEPTIONS \"${listed}\")\n")

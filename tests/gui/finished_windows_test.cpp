@@ -315,9 +315,9 @@ TEST_F(FinishedWindows, TheSummaryAndTheBridgeWindowShowOneFigureForEachTotal) {
     weighted += Figure(Cell(panel, "SVaArea", part)) * Figure(Cell(panel, "SVaUval", part));
     area += Figure(Cell(panel, "SVaArea", part));
   }
-  // The office: 237 m² of roof at 0.15, 515.4 m² of walls at 0.4, 237 m² of slab at 0.05:
-  // 253.6 / 989.4 = 0.2563.
-  EXPECT_NEAR(weighted / area, 0.2563, 5e-5);
+  // The office: 237 m² of roof at 0.12, 515.4 m² of walls at 0.4, 237 m² of slab at 0.05:
+  // 246.45 / 989.4 = 0.24909.
+  EXPECT_NEAR(weighted / area, 0.24909, 5e-5);
   for (const char* row : {"SVaArea", "SVaUval", "SVAvgUval", "SVaUAval", "SVa", "SV"}) {
     const QLabel* ours = Cell(panel, row, 6);
     const QLabel* theirs = Cell(bridges, row, 6);

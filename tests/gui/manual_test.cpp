@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -191,18 +192,22 @@ TEST_P(GuiManual, TheHelpItemOpensTheManualOfTheLanguageInUseWithAPageForEveryCh
     EXPECT_TRUE(flowing.contains(heading)) << heading.toStdString();
   }
 
-  // The pages as pictures, for a reader to look through.
-  const QString pagesFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/manual-pages");
-  QDir(pagesFolder + QLatin1Char('/') + QString::fromLatin1(language.sources)).removeRecursively();
-  QDir().mkpath(pagesFolder + QLatin1Char('/') + QString::fromLatin1(language.sources));
+  // The pages as pictures, for a reader to look through: made and counted in a folder of this
+  // run's own, then copied where a reader looks, so two test runs in one build folder never count
+  // each other's pages.
+  QTemporaryDir rendered;
+  ASSERT_TRUE(rendered.isValid());
   EXPECT_TRUE(Output(QStringLiteral("pdftoppm"),
                      {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
-                      pagesFolder + QLatin1Char('/') + QString::fromLatin1(language.sources) + QStringLiteral("/page")})
+                      rendered.filePath(QStringLiteral("page"))})
                   .has_value());
-  EXPECT_EQ(QDir(pagesFolder + QLatin1Char('/') + QString::fromLatin1(language.sources))
-                .entryList({QStringLiteral("page-*.png")}, QDir::Files)
-                .size(),
-            pages.captured(1).toInt());
+  const QStringList made = QDir(rendered.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files);
+  EXPECT_EQ(made.size(), pages.captured(1).toInt());
+  const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/manual-pages/") +
+                       QString::fromLatin1(language.sources);
+  QDir(kept).removeRecursively();
+  QDir().mkpath(kept);
+  for (const QString& page : made) QFile::copy(rendered.filePath(page), kept + QLatin1Char('/') + page);
 }
 
 TEST_P(GuiManual, ListsExactlyTheMenuItemsThatAreNotAvailableYet) {

@@ -569,8 +569,12 @@ struct PumpView {
 
 TEST_F(GuiResultWindowInMain, AHeatPumpThatFallsShortIsJudgedWithTheDeficitBoughtAsElectricity) {
   constexpr Integer kGroundHeatPump = 1;
+  // Checked by the rules of 2018, whose frame this reads; a leaky office needs the heat that a
+  // pump too small leaves over the limit when bought as electricity.
+  RegulationCheck().Version = 26;
   for (const PumpView& k : {PumpView{"tiny", 0.3f, 0.8f, true, true}, PumpView{"large", 60.0f, 0.0f, false, false}}) {
     SCOPED_TRACE(k.name);
+    Bv().Bv_Leaking = Bv().Bv_Leaking2 = k.shortOfHeat ? 1.5f : 0.05f;
     Primärenergi& supply = *MyPrimEnergy();
     for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
     supply.UnitNr = 0;
