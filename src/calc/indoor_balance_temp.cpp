@@ -31,6 +31,9 @@ struct BalanceInputs {
   const RunTables& rt = runTables();
   const BvInput& bv = Bv();
   const Integer u = rt.USERDAY_I;
+  const HotWater_Class& hw = hotWater();
+  const ExternalBuildingPart& side = ControlledArea();
+  const BalanceTables& bt = balanceTables();
 };
 
 void RequireDayPart(Integer dp) {
@@ -52,7 +55,7 @@ Single Balance(const BalanceInputs& in, Integer dp, Integer c, double flow, doub
   const Integer u = in.u;
   const double area = FloorArea(in.bv);
   const double tOut = ClassTemp(c);
-  const HotWater_Class& hw = hotWater();
+  const HotWater_Class& hw = in.hw;
   const double gVent = flow * kAirHeat / 1000.0 * area;
   const double gLeak = LeakageHeatConductance(in.bv, u, dp, tLeakRef, tOut);
   const double gWater = hw.HeatBalance / area / 100.0;
@@ -61,9 +64,9 @@ Single Balance(const BalanceInputs& in, Integer dp, Integer c, double flow, doub
   const double sideUA = rt.Lv_EnvelopeUA.at(7);
   const double k = gVent + gLeak + outdoorUA + baseUA + sideUA + gWater;
   if (std::fabs(k) < 0.0001) return 1.0f;
-  const double n = gVent * tSupply + gLeak * tAir + tOut * outdoorUA + sideUA * ControlledArea().Temp(dp - 1) +
+  const double n = gVent * tSupply + gLeak * tAir + tOut * outdoorUA + sideUA * in.side.Temp(dp - 1) +
                    baseUA * rt.Kv_BaseZoneTemp(0, dp, c) + gWater * hw.HotWatertemp +
-                   area * balanceTables().Lv_PowerSet.at(u, 0, dp, c);
+                   area * in.bt.Lv_PowerSet.at(u, 0, dp, c);
   return CSng(n / k);
 }
 
@@ -188,8 +191,8 @@ Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double /*i
   const double baseUA = rt.Lv_BaseUA;
   const double sideUA = rt.Lv_EnvelopeUA.at(7);
   const double baseSide = rt.Kv_BaseZoneTemp(0, dp, c);
-  const double sideTemp = ControlledArea().Temp(dp - 1);
-  const double gains = area * balanceTables().Lv_PowerSet.at(u, 0, dp, c);
+  const double sideTemp = in.side.Temp(dp - 1);
+  const double gains = area * in.bt.Lv_PowerSet.at(u, 0, dp, c);
   const double k0 = gLeak + outdoorUA + baseUA + sideUA;
   const double free =
       std::fabs(k0) < 0.0001 ? 1.0 : (gLeak * tAir + tOut * outdoorUA + baseUA * baseSide + sideTemp * sideUA + gains) / k0;
