@@ -48,16 +48,21 @@ double HighestFlow(const BvInput& bv, Integer dp, Integer c, Integer u) {
   return GetMaxSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)), true);
 }
 
-Single Balance(const BalanceInputs& in, Integer dp, Integer c, double flow, double tSupply, double tLeakRef,
-               double tAir) {
+// The leakage conductance of the balance, after the checks the balance makes before it.
+double BalanceLeak(const BalanceInputs& in, Integer dp, Integer c, double tLeakRef) {
   RequireDayPart(dp);
+  FloorArea(in.bv);
+  return LeakageHeatConductance(in.bv, in.u, dp, tLeakRef, ClassTemp(c));
+}
+
+Single BalanceWithLeak(const BalanceInputs& in, Integer dp, Integer c, double flow, double tSupply, double gLeak,
+                       double tAir) {
   const RunTables& rt = in.rt;
   const Integer u = in.u;
-  const double area = FloorArea(in.bv);
+  const double area = in.bv.Bv_Totalyta;
   const double tOut = ClassTemp(c);
   const HotWater_Class& hw = in.hw;
   const double gVent = flow * kAirHeat / 1000.0 * area;
-  const double gLeak = LeakageHeatConductance(in.bv, u, dp, tLeakRef, tOut);
   const double gWater = hw.HeatBalance / area / 100.0;
   const double outdoorUA = static_cast<double>(rt.Lv_EnvelopeUA.at(6)) + rt.Lv_EnvelopeUA.at(8);
   const double baseUA = rt.Lv_EnvelopeUA.at(5);
@@ -68,6 +73,12 @@ Single Balance(const BalanceInputs& in, Integer dp, Integer c, double flow, doub
                    baseUA * rt.Kv_BaseZoneTemp(0, dp, c) + gWater * hw.HotWatertemp +
                    area * in.bt.Lv_PowerSet.at(u, 0, dp, c);
   return CSng(n / k);
+}
+
+Single Balance(const BalanceInputs& in, Integer dp, Integer c, double flow, double tSupply, double tLeakRef,
+               double tAir) {
+  const double gLeak = BalanceLeak(in, dp, c, tLeakRef);
+  return BalanceWithLeak(in, dp, c, flow, tSupply, gLeak, tAir);
 }
 
 }  // namespace
@@ -159,13 +170,16 @@ Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
   const double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
   Single t;
   switch (system) {
-    case 3:
-      t = Balance(in, dp, c, lowest, supply, set, tAir);
+    case 3: {
+      // Both balances take the leakage at the set point.
+      const double gLeak = BalanceLeak(in, dp, c, set);
+      t = BalanceWithLeak(in, dp, c, lowest, supply, gLeak, tAir);
       if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
-        const Single cooled = Balance(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, set, tAir);
+        const Single cooled = BalanceWithLeak(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, gLeak, tAir);
         if (cooled >= t) t = cooled;
       }
       break;
+    }
     case 4:
     case 5:
       t = Balance(in, dp, c, lowest, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
