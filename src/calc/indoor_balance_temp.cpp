@@ -117,11 +117,11 @@ Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir) {
         return Balance(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, set, tAir);
       }
       return Balance(in, 2, c, GetMinSupplyAirFlow(2, static_cast<Single>(ClassTemp(c))),
-                               rt.Lv_SupplyAirTemp.at(u, 2, c), rt.Lv_InDoorTemp_Set.at(u, c, 2), tAir);
+                     rt.Lv_SupplyAirTemp.at(u, 2, c), rt.Lv_InDoorTemp_Set.at(u, c, 2), tAir);
     case 4:
     case 5:
       return Balance(in, dp, c, HighestFlow(bv, dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c),
-                               rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
+                     rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
     default:
       return Balance(in, dp, c, HighestFlow(bv, dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c), set, tAir);
   }
@@ -147,8 +147,8 @@ Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow
     case 0:
       return kNoSystem;
     case 3:
-      return Balance(in, dp, c, flow,
-                               bv.Bv_NightFan.at(u) != 0 || dp != 2 ? rt.Bv_CoolSysSupplyTemp : supply, set, tAir);
+      return Balance(in, dp, c, flow, bv.Bv_NightFan.at(u) != 0 || dp != 2 ? rt.Bv_CoolSysSupplyTemp : supply, set,
+                     tAir);
     case 4:
     case 5:
       return Balance(in, dp, c, flow, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);

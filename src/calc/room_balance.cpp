@@ -35,10 +35,6 @@ Single RoomAirPower(double tempDiff, Single flow) {
   return static_cast<Single>(tempDiff * flow * kAirHeatCapacity / 1000.0);
 }
 
-}  // namespace
-
-namespace {
-
 // Into the months of the class and into the run's year result, through the balance's month plan
 // when it has one.
 void BookRoomEnergy(BalanceWork& w, ResultPart part, Single power, Single hours, Integer c, Integer d) {

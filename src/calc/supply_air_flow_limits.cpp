@@ -51,8 +51,8 @@ bool FanScheduleAverage(const BvInput& bv, Integer dp, Integer u, Single& averag
 // Exhaust air: the outdoor-controlled flow, or the hygiene flow.
 Single ExhaustFlow(const BvInput& bv, Integer dp, Integer c, Integer u) {
   if (bv.Bv_SpecialInairI.at(u, 2) == 1) {
-    return static_cast<Single>(OutdoorControlled(bv, runTables().Kv_DayPartTemp.at(dp, c), u, bv.Bv_HygienFlow.at(u, dp),
-                                                 bv.Bv_MinFlow.at(u, 0)) *
+    return static_cast<Single>(OutdoorControlled(bv, runTables().Kv_DayPartTemp.at(dp, c), u,
+                                                 bv.Bv_HygienFlow.at(u, dp), bv.Bv_MinFlow.at(u, 0)) *
                                runTables().Lv_FanScheduleFactor.at(dp));
   }
   return HygieneFloor(bv, 0.0f, dp, u);
