@@ -3,17 +3,20 @@
 // It prints the best wall time of the measured runs; under callgrind, run_cost.sh collects only
 // inside MeasuredRuns and reads the instruction count, which is the same on every machine.
 //
-//   qn7_run_cost <building> [runs]     (default 1 run)
+//   qn7_run_cost <building> [runs] [two-zones]     (default 1 run; two-zones: the building with a
+//                                                  second zone at half the loads)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/program.h"
 #include "calc/run_driver.h"
 #include "model/supply/heat_supply.h"
 #include "started_program.h"
 #include "support/isolated_user_folders.h"
+#include "support/two_zone_project.h"
 
 namespace qn7::bench {
 
@@ -33,7 +36,7 @@ namespace qn7::bench {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: qn7_run_cost <building> [runs]\n");
+    std::fprintf(stderr, "usage: qn7_run_cost <building> [runs] [two-zones]\n");
     return 2;
   }
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
@@ -47,6 +50,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "qn7_run_cost: %s was not read\n", argv[1]);
       rc = 1;
     } else {
+      if (argc > 3 && std::string_view(argv[3]) == "two-zones") qn7::test::SwitchToTwoZones();
       qn7::D____M_A_I_N(qn7::Variant(), qn7::Variant(), true, qn7::MyPrimEnergy(), 0, 0);
       const double best = qn7::bench::MeasuredRuns(runs);
       std::printf("%s: best of %d runs %.3f ms\n", argv[1], runs, best);

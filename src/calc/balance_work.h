@@ -10,6 +10,7 @@
 namespace qn7 {
 
 class Primärenergi;
+class ClassMonthPlan;
 
 struct BalanceWork {
   // The heat supply the balance books its heat demand into.
@@ -18,6 +19,9 @@ struct BalanceWork {
   Integer U = 1;
   Integer FtempI = 0;
   Integer Dag_ = 1;
+  // The months of the class and day part being balanced, for the room balance's bookings; none
+  // outside it.
+  ClassMonthPlan* MonthPlan = nullptr;
   // Progress level and step value shown by the error report.
   Integer Nivo = 0;
   Single StepValue = 0.0f;

@@ -1,9 +1,11 @@
 #include "calc/class_balance_table.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/envelope_flows.h"
 #include "calc/month_means.h"
+#include "calc/monthly_class_booking.h"
 #include "calc/room_balance.h"
 #include "common/physical_constants.h"
 #include "model/hvac/leakage_heat_conductance.h"
@@ -141,7 +143,9 @@ void ClassDayTotal(BalanceWork& w, Single residual) {
 
   const RunTables& rt = runTables();
   for (Integer dd = 1; dd <= 2; ++dd) {
-    ClassMonthPlan plan(rt.Kv_UserDayHours.at(dd, c), c, dd);
+    std::optional<ClassMonthPlan> own;
+    ClassMonthPlan& plan =
+        dd == d && w.MonthPlan != nullptr ? *w.MonthPlan : own.emplace(rt.Kv_UserDayHours.at(dd, c), c, dd);
     for (int k = kLossSide; k <= kGainSide; ++k) {
       const Single* row = &w.ComponentFlows(k, dd, 0);
       plan.BookTransmissionEnergies(k, row, &w.ComponentFlows(k, dd, 1) - row, 25);

@@ -19,11 +19,22 @@ namespace {
 constexpr double kAirHeat = 1215.6;  // J/(m3 K)
 constexpr Single kNoSystem = -999.0f;
 
-double FloorArea() {
-  const double area = Bv().Bv_Totalyta;
+double FloorArea(const BvInput& bv) {
+  const double area = bv.Bv_Totalyta;
   if (area == 0.0) Raise(Err::DivisionByZero);
   return area;
 }
+
+// What the balance reads of the current context, fetched once by each procedure: the per-class
+// procedures solve the balance several times for one class.
+struct BalanceInputs {
+  const RunTables& rt = runTables();
+  const BvInput& bv = Bv();
+  const Integer u = rt.USERDAY_I;
+  const HotWater_Class& hw = hotWater();
+  const ExternalBuildingPart& side = ControlledArea();
+  const BalanceTables& bt = balanceTables();
+};
 
 void RequireDayPart(Integer dp) {
   if (dp < 1 || dp > 2) Raise(Err::SubscriptOutOfRange);
@@ -32,45 +43,64 @@ void RequireDayPart(Integer dp) {
 double ClassTemp(Integer c) { return static_cast<double>(c) / 2.0; }
 
 // The flow the user day runs at its highest: none by day when the day has no flow.
-double HighestFlow(Integer dp, Integer c, Integer u) {
-  if (dp == 1 && Bv().Bv_NoFlowDaytime.at(u) == 1) return 0.0;
+double HighestFlow(const BvInput& bv, Integer dp, Integer c, Integer u) {
+  if (dp == 1 && bv.Bv_NoFlowDaytime.at(u) == 1) return 0.0;
   return GetMaxSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)), true);
 }
 
-}  // namespace
-
-Single IndoorBalanceTemp(Integer dp, Integer c, double flow, double tSupply, double tLeakRef, double tAir) {
+// The leakage conductance of the balance, after the checks the balance makes before it.
+double BalanceLeak(const BalanceInputs& in, Integer dp, Integer c, double tLeakRef) {
   RequireDayPart(dp);
-  const RunTables& rt = runTables();
-  const Integer u = rt.USERDAY_I;
-  const double area = FloorArea();
+  FloorArea(in.bv);
+  return LeakageHeatConductance(in.bv, in.u, dp, tLeakRef, ClassTemp(c));
+}
+
+Single BalanceWithLeak(const BalanceInputs& in, Integer dp, Integer c, double flow, double tSupply, double gLeak,
+                       double tAir) {
+  const RunTables& rt = in.rt;
+  const Integer u = in.u;
+  const double area = in.bv.Bv_Totalyta;
   const double tOut = ClassTemp(c);
-  const HotWater_Class& hw = hotWater();
+  const HotWater_Class& hw = in.hw;
   const double gVent = flow * kAirHeat / 1000.0 * area;
-  const double gLeak = LeakageHeatConductance(dp, tLeakRef, tOut);
   const double gWater = hw.HeatBalance / area / 100.0;
   const double outdoorUA = static_cast<double>(rt.Lv_EnvelopeUA.at(6)) + rt.Lv_EnvelopeUA.at(8);
   const double baseUA = rt.Lv_EnvelopeUA.at(5);
   const double sideUA = rt.Lv_EnvelopeUA.at(7);
   const double k = gVent + gLeak + outdoorUA + baseUA + sideUA + gWater;
   if (std::fabs(k) < 0.0001) return 1.0f;
-  const double n = gVent * tSupply + gLeak * tAir + tOut * outdoorUA + sideUA * ControlledArea().Temp(dp - 1) +
+  const double n = gVent * tSupply + gLeak * tAir + tOut * outdoorUA + sideUA * in.side.Temp(dp - 1) +
                    baseUA * rt.Kv_BaseZoneTemp(0, dp, c) + gWater * hw.HotWatertemp +
-                   area * balanceTables().Lv_PowerSet.at(u, 0, dp, c);
+                   area * in.bt.Lv_PowerSet.at(u, 0, dp, c);
   return CSng(n / k);
+}
+
+Single Balance(const BalanceInputs& in, Integer dp, Integer c, double flow, double tSupply, double tLeakRef,
+               double tAir) {
+  const double gLeak = BalanceLeak(in, dp, c, tLeakRef);
+  return BalanceWithLeak(in, dp, c, flow, tSupply, gLeak, tAir);
+}
+
+}  // namespace
+
+Single IndoorBalanceTemp(Integer dp, Integer c, double flow, double tSupply, double tLeakRef, double tAir) {
+  RequireDayPart(dp);
+  const BalanceInputs in;
+  return Balance(in, dp, c, flow, tSupply, tLeakRef, tAir);
 }
 
 Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir) {
   RequireDayPart(dp);
-  const RunTables& rt = runTables();
-  const Integer u = rt.USERDAY_I;
-  const BvInput& bv = Bv();
+  const BalanceInputs in;
+  const RunTables& rt = in.rt;
+  const Integer u = in.u;
+  const BvInput& bv = in.bv;
   const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
   switch (bv.Bv_Systemval.at(u)) {
     case 0:
       return kNoSystem;
     case 1: {
-      const double flow = HighestFlow(dp, c, u);
+      const double flow = HighestFlow(bv, dp, c, u);
       double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
       if (bv.Bv_PowerLimitOn.at(u, 0) == 1 && tAir < supply && bv.Bv_PowerLimitOn.at(u, 1) == 1) {
         // The heat recovery lifts the intake air first; the coil adds the rest up to its limit.
@@ -80,20 +110,20 @@ Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir) {
         const double limit = bv.Bv_PowerLimitValue.at(u, 1);
         if (coilRise * flow * kAirHeat / 1000.0 > limit) supply = tAir + recovered + limit / flow / kAirHeat * 1000.0;
       }
-      return IndoorBalanceTemp(dp, c, flow, supply, set, tAir);
+      return Balance(in, dp, c, flow, supply, set, tAir);
     }
     case 3:
       if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
-        return IndoorBalanceTemp(dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, set, tAir);
+        return Balance(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, set, tAir);
       }
-      return IndoorBalanceTemp(2, c, GetMinSupplyAirFlow(2, static_cast<Single>(ClassTemp(c))),
-                               rt.Lv_SupplyAirTemp.at(u, 2, c), rt.Lv_InDoorTemp_Set.at(u, c, 2), tAir);
+      return Balance(in, 2, c, GetMinSupplyAirFlow(2, static_cast<Single>(ClassTemp(c))),
+                     rt.Lv_SupplyAirTemp.at(u, 2, c), rt.Lv_InDoorTemp_Set.at(u, c, 2), tAir);
     case 4:
     case 5:
-      return IndoorBalanceTemp(dp, c, HighestFlow(dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c),
-                               rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
+      return Balance(in, dp, c, HighestFlow(bv, dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c),
+                     rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
     default:
-      return IndoorBalanceTemp(dp, c, HighestFlow(dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c), set, tAir);
+      return Balance(in, dp, c, HighestFlow(bv, dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c), set, tAir);
   }
 }
 
@@ -106,9 +136,10 @@ Single GetIndoorTempWithVentilationMin(Integer dp, Integer c, double tAir) {
 
 Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow) {
   RequireDayPart(dp);
-  const RunTables& rt = runTables();
-  const Integer u = rt.USERDAY_I;
-  const BvInput& bv = Bv();
+  const BalanceInputs in;
+  const RunTables& rt = in.rt;
+  const Integer u = in.u;
+  const BvInput& bv = in.bv;
   if (dp == 1 && bv.Bv_NoFlowDaytime.at(u) == 1) flow = 0.0;
   const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
   const double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
@@ -116,42 +147,46 @@ Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow
     case 0:
       return kNoSystem;
     case 3:
-      return IndoorBalanceTemp(dp, c, flow,
-                               bv.Bv_NightFan.at(u) != 0 || dp != 2 ? rt.Bv_CoolSysSupplyTemp : supply, set, tAir);
+      return Balance(in, dp, c, flow, bv.Bv_NightFan.at(u) != 0 || dp != 2 ? rt.Bv_CoolSysSupplyTemp : supply, set,
+                     tAir);
     case 4:
     case 5:
-      return IndoorBalanceTemp(dp, c, flow, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
+      return Balance(in, dp, c, flow, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
     default:
-      return IndoorBalanceTemp(dp, c, flow, supply, set, tAir);
+      return Balance(in, dp, c, flow, supply, set, tAir);
   }
 }
 
 Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
   RequireDayPart(dp);
-  const RunTables& rt = runTables();
-  const Integer u = rt.USERDAY_I;
-  const BvInput& bv = Bv();
+  const BalanceInputs in;
+  const RunTables& rt = in.rt;
+  const Integer u = in.u;
+  const BvInput& bv = in.bv;
   const Integer system = bv.Bv_Systemval.at(u);
   const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
-  if (system == 0) return IndoorBalanceTemp(dp, c, 0.0, 16.0, set, tAir);
+  if (system == 0) return Balance(in, dp, c, 0.0, 16.0, set, tAir);
   const double lowest = GetMinSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)));
   const double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
   Single t;
   switch (system) {
-    case 3:
-      t = IndoorBalanceTemp(dp, c, lowest, supply, set, tAir);
+    case 3: {
+      // Both balances take the leakage at the set point.
+      const double gLeak = BalanceLeak(in, dp, c, set);
+      t = BalanceWithLeak(in, dp, c, lowest, supply, gLeak, tAir);
       if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
-        const Single cooled = IndoorBalanceTemp(dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, set, tAir);
+        const Single cooled = BalanceWithLeak(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, gLeak, tAir);
         if (cooled >= t) t = cooled;
       }
       break;
+    }
     case 4:
     case 5:
-      t = IndoorBalanceTemp(dp, c, lowest, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
+      t = Balance(in, dp, c, lowest, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
       break;
     default:
       // The leakage is taken at the day set point in both day parts.
-      t = IndoorBalanceTemp(dp, c, lowest, supply, rt.Lv_InDoorTemp_Set.at(u, c, 1), tAir);
+      t = Balance(in, dp, c, lowest, supply, rt.Lv_InDoorTemp_Set.at(u, c, 1), tAir);
       break;
   }
   return t < tLow ? CSng(tLow) : t;
@@ -160,17 +195,18 @@ Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
 Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double /*ignored*/, double tSupply,
                                double tAir) {
   RequireDayPart(dp);
-  const RunTables& rt = runTables();
-  const Integer u = rt.USERDAY_I;
-  const double area = FloorArea();
+  const BalanceInputs in;
+  const RunTables& rt = in.rt;
+  const Integer u = in.u;
+  const double area = FloorArea(in.bv);
   const double tOut = ClassTemp(c);
-  const double gLeak = LeakageHeatConductance(dp, tTarget, tOut);
+  const double gLeak = LeakageHeatConductance(in.bv, u, dp, tTarget, tOut);
   const double outdoorUA = static_cast<double>(rt.Lv_EnvelopeUA.at(8)) + rt.Lv_EnvelopeUA.at(6);
   const double baseUA = rt.Lv_BaseUA;
   const double sideUA = rt.Lv_EnvelopeUA.at(7);
   const double baseSide = rt.Kv_BaseZoneTemp(0, dp, c);
-  const double sideTemp = ControlledArea().Temp(dp - 1);
-  const double gains = area * balanceTables().Lv_PowerSet.at(u, 0, dp, c);
+  const double sideTemp = in.side.Temp(dp - 1);
+  const double gains = area * in.bt.Lv_PowerSet.at(u, 0, dp, c);
   const double k0 = gLeak + outdoorUA + baseUA + sideUA;
   const double free =
       std::fabs(k0) < 0.0001 ? 1.0 : (gLeak * tAir + tOut * outdoorUA + baseUA * baseSide + sideTemp * sideUA + gains) / k0;

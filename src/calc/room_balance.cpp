@@ -3,6 +3,7 @@
 #include "calc/balance_steps.h"
 #include "calc/class_balance_table.h"
 #include "calc/climate_system_losses.h"
+#include "calc/monthly_class_booking.h"
 #include "calc/season_blend.h"
 #include "calc/water_room_cooling.h"
 #include "common/numeric_helpers.h"
@@ -34,6 +35,15 @@ Single RoomAirPower(double tempDiff, Single flow) {
   return static_cast<Single>(tempDiff * flow * kAirHeatCapacity / 1000.0);
 }
 
+// Into the months of the class and into the run's year result, through the balance's month plan
+// when it has one.
+void BookRoomEnergy(BalanceWork& w, ResultPart part, Single power, Single hours, Integer c, Integer d) {
+  if (w.MonthPlan != nullptr)
+    w.MonthPlan->BookEnergy(ResultUnit::Of(part), power);
+  else
+    BookClassEnergy(ResultUnit::Of(part), power, hours, c, d);
+}
+
 }  // namespace
 
 void RoomHeatBeforeGains(BalanceWork& w) {
@@ -60,7 +70,7 @@ void RoomHeatBeforeGains(BalanceWork& w) {
     // Room air leaving more than 1 K above its set point needs no secondary heat.
     const Single warmEnough = static_cast<Single>(rt.Lv_InDoorTemp_Min.at(u, c, d) + 1.0);
     if (!(warmEnough < rt.Lv_ClassIndoorTemp.at(u, d, c))) {
-      BookClassEnergy(ResultUnit::Of(ResultPart::SecHeat), heater, rt.Kv_UserDayHours.at(d, c), c, d);
+      BookRoomEnergy(w, ResultPart::SecHeat, heater, rt.Kv_UserDayHours.at(d, c), c, d);
       heat = heater;
     }
   }
@@ -105,9 +115,9 @@ void RoomHeatAfterGains(BalanceWork& w) {
     if (!coolSide)
       roomHeat = static_cast<Single>(roomHeat + toBalance * lossFactor);
     else
-      BookClassEnergy(ResultUnit::Of(ResultPart::CoolCh), static_cast<Single>(toBalance * lossFactor), hours, c, d);
+      BookRoomEnergy(w, ResultPart::CoolCh, static_cast<Single>(toBalance * lossFactor), hours, c, d);
     roomHeat += RelativeLossForClass(kRoomHeatingLoss, kRoomRadiatorLoss, roomHeat + bt.Lv_HeatPowers.at(2, d, c), u, d);
-    BookClassEnergy(ResultUnit::Of(ResultPart::BuildingHeat), roomHeat, hours, c, d);
+    BookRoomEnergy(w, ResultPart::BuildingHeat, roomHeat, hours, c, d);
   }
   // Not accumulated: set again from the two accumulated parts after every class.
   year.HeatRad().SetEne(d, static_cast<double>(year.BuildingHeat().Ene(d)) + year.SecHeat().Ene(d));
@@ -170,14 +180,26 @@ void BookFanPowerAndGains(BalanceWork& w) {
     f.SetEne(d, f.Ene(d) + static_cast<double>(hours) * g.power);
   }
   if (hours > 1e-6f) {
-    ClassMonthPlan plan(hours, c, d);
-    for (const auto& g : gains) plan.BookMonths(ResultUnit::Of(g.part), g.power);
+    if (w.MonthPlan != nullptr) {
+      for (const auto& g : gains) w.MonthPlan->BookMonths(ResultUnit::Of(g.part), g.power);
+    } else {
+      ClassMonthPlan plan(hours, c, d);
+      for (const auto& g : gains) plan.BookMonths(ResultUnit::Of(g.part), g.power);
+    }
   }
 }
 
 void RoomBalance(BalanceWork& w) {
+  // One plan of the months for every booking of the class and day part: each would find the
+  // same months again.
+  ClassMonthPlan plan(runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
+  struct PlanInUse {
+    BalanceWork& w;
+    ~PlanInUse() { w.MonthPlan = nullptr; }
+  } inUse{w};
+  w.MonthPlan = &plan;
   RoomHeatBeforeGains(w);
-  const WaterRoomCooling cooling = WaterBorneRoomCooling(w.U, w.FtempI, w.Dag_);
+  const WaterRoomCooling cooling = WaterBorneRoomCooling(w.U, w.FtempI, w.Dag_, &plan);
   w.WaterCoolMachine.at(w.Dag_) = cooling.machine;
   w.WaterCoolFree.at(w.Dag_) = cooling.free;
   ClassFanPowerAndGains(w);

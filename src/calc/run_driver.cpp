@@ -573,7 +573,7 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   if (!rt.Bl_TwoUserDays && rt.Ps_LastUserDay == 2) MonthResultsTable().Drop(2);
   // A user day this run does not calculate must not show the powers of an earlier run, nor a
   // class this run's climate does not reach the export values of an earlier one.
-  runHeatGenPower().Fill(0.0f);
+  runHeatGenPower().Clear();
   rt.Pv_VarExport.Fill(0.0f);
   const Single shade = Lv().Lv_InternalShade;
   for (int d = 0; d <= 5; ++d) rt.Pv_SolarShadeWeight.at(d) = shade;

@@ -23,57 +23,54 @@ constexpr Single kUnlimitedFlow = 10000.0f;
 
 Integer FlowClassOf(Single t) { return CInt(2.0 * static_cast<double>(t)); }
 
-bool NoDayFlow(Integer dp, Integer u) { return dp == 1 && Bv().Bv_NoFlowDaytime.at(u) == 1; }
+bool NoDayFlow(const BvInput& bv, Integer dp, Integer u) { return dp == 1 && bv.Bv_NoFlowDaytime.at(u) == 1; }
 
-Single HygieneFloor(Single v, Integer dp, Integer u) {
-  const Single hygiene = Bv().Bv_HygienFlow.at(u, dp);
+Single HygieneFloor(const BvInput& bv, Single v, Integer dp, Integer u) {
+  const Single hygiene = bv.Bv_HygienFlow.at(u, dp);
   return v < hygiene ? hygiene : v;
 }
 
 // The straight line between the outdoor-controlled points: `atHigh` at and above element 5,
 // `atLow` at and below element 4.
-Single OutdoorControlled(double x, Integer u, double atHigh, double atLow) {
-  const BvInput& bv = Bv();
+Single OutdoorControlled(const BvInput& bv, double x, Integer u, double atHigh, double atLow) {
   return static_cast<Single>(
       InterpolateEitherOrder(x, static_cast<double>(bv.Bv_SpecialInairV.at(u, 5)),
                              static_cast<double>(bv.Bv_SpecialInairV.at(u, 4)), atHigh, atLow));
 }
 
 // The schedule average of the user day's fan schedule, or nothing when none is assigned.
-bool FanScheduleAverage(Integer dp, Integer u, Single& average) {
+bool FanScheduleAverage(const BvInput& bv, Integer dp, Integer u, Single& average) {
   ShemaGrupp& gs = popt().GS();
   if (gs.ExistShema(u, 0, 1, 1) == 0) return false;
   Shema* schedule = gs.LShema(u, 0, 1, 1);
   if (schedule == nullptr) Raise(Err::ObjectNotSet);
-  const BvInput& bv = Bv();
   average = ScheduleAverageFlow(dp, bv.Bv_HygienFlow.at(u, 1), bv.Bv_HygienFlow.at(u, 2), *schedule);
   return true;
 }
 
 // Exhaust air: the outdoor-controlled flow, or the hygiene flow.
-Single ExhaustFlow(Integer dp, Integer c, Integer u) {
-  const BvInput& bv = Bv();
+Single ExhaustFlow(const BvInput& bv, Integer dp, Integer c, Integer u) {
   if (bv.Bv_SpecialInairI.at(u, 2) == 1) {
-    return static_cast<Single>(OutdoorControlled(runTables().Kv_DayPartTemp.at(dp, c), u, bv.Bv_HygienFlow.at(u, dp),
-                                                 bv.Bv_MinFlow.at(u, 0)) *
+    return static_cast<Single>(OutdoorControlled(bv, runTables().Kv_DayPartTemp.at(dp, c), u,
+                                                 bv.Bv_HygienFlow.at(u, dp), bv.Bv_MinFlow.at(u, 0)) *
                                runTables().Lv_FanScheduleFactor.at(dp));
   }
-  return HygieneFloor(0.0f, dp, u);
+  return HygieneFloor(bv, 0.0f, dp, u);
 }
 
 // Choices 3 to 5 run at one flow: the lowest and the highest agree. Without a fan schedule,
 // choice 3 takes the hygiene flow (0 when it is not above 0). Unknown choices move no air.
-Single FixedSystemFlow(Integer system, Integer dp, Integer c, Integer u) {
+Single FixedSystemFlow(const BvInput& bv, Integer system, Integer dp, Integer c, Integer u) {
   switch (system) {
     case 3: {
       Single average = 0.0f;
-      if (FanScheduleAverage(dp, u, average)) return average;
-      return HygieneFloor(0.0f, dp, u);
+      if (FanScheduleAverage(bv, dp, u, average)) return average;
+      return HygieneFloor(bv, 0.0f, dp, u);
     }
     case 4:
-      return ExhaustFlow(dp, c, u);
+      return ExhaustFlow(bv, dp, c, u);
     case 5:
-      return HygieneFloor(0.0f, dp, u);
+      return HygieneFloor(bv, 0.0f, dp, u);
     default:
       return 0.0f;
   }
@@ -83,8 +80,8 @@ Single FixedSystemFlow(Integer system, Integer dp, Integer c, Integer u) {
 
 Single GetMinSupplyAirFlow(Integer dp, Single t) {
   const Integer u = runTables().USERDAY_I;
-  if (NoDayFlow(dp, u)) return 0.0f;
   const BvInput& bv = Bv();
+  if (NoDayFlow(bv, dp, u)) return 0.0f;
   const Integer c = FlowClassOf(t);
   switch (bv.Bv_Systemval.at(u)) {
     case 0:
@@ -108,17 +105,17 @@ Single GetMinSupplyAirFlow(Integer dp, Single t) {
                                       rt.Lv_SupplyAirTemp.at(u, 2, c), rt.Kv_DayPartTemp.at(2, c));
         }
       }
-      return HygieneFloor(v, dp, u);
+      return HygieneFloor(bv, v, dp, u);
     }
     default:
-      return FixedSystemFlow(bv.Bv_Systemval.at(u), dp, c, u);
+      return FixedSystemFlow(bv, bv.Bv_Systemval.at(u), dp, c, u);
   }
 }
 
 Single GetMaxSupplyAirFlow(Integer dp, Single t, bool useFactor) {
   const Integer u = runTables().USERDAY_I;
-  if (NoDayFlow(dp, u)) return 0.0f;
   const BvInput& bv = Bv();
+  if (NoDayFlow(bv, dp, u)) return 0.0f;
   const Integer c = FlowClassOf(t);
   switch (bv.Bv_Systemval.at(u)) {
     case 0:
@@ -132,18 +129,18 @@ Single GetMaxSupplyAirFlow(Integer dp, Single t, bool useFactor) {
         if (bv.Bv_NightFan.at(u) == 0) v = 0.0f;
         if (ForcedNightCoolActive(t, 1)) v = bv.Bv_SupplyAirFlow_Dim.at(u);
       }
-      return HygieneFloor(v, dp, u);
+      return HygieneFloor(bv, v, dp, u);
     }
     default:
-      return FixedSystemFlow(bv.Bv_Systemval.at(u), dp, c, u);
+      return FixedSystemFlow(bv, bv.Bv_Systemval.at(u), dp, c, u);
   }
 }
 
 Single GetTwoStepSupplyAirFlow(Integer dp, Single t, bool useFactor) {
   const RunTables& rt = runTables();
   const Integer u = rt.USERDAY_I;
-  if (NoDayFlow(dp, u) || dp < 1 || dp > 2) return 0.0f;
   const BvInput& bv = Bv();
+  if (NoDayFlow(bv, dp, u) || dp < 1 || dp > 2) return 0.0f;
   const Integer c = FlowClassOf(t);
   const Single low = bv.Bv_MinFlow.at(u, 0);
   const Single full = bv.Bv_SupplyAirFlow_Dim.at(u);
@@ -155,7 +152,7 @@ Single GetTwoStepSupplyAirFlow(Integer dp, Single t, bool useFactor) {
   const Single outdoor = rt.Kv_DayPartTemp.at(dp, c);
   const Single breakPoint = bv.Bv_DFlowBreak.at(u, 1);
   if (dp == 1) {
-    if (controlled) return OutdoorControlled(outdoor, u, full, low) * factor;
+    if (controlled) return OutdoorControlled(bv, outdoor, u, full, low) * factor;
     if (twoSpeed && !nightLowOnly && outdoor < breakPoint) return low * scheduled;
     return full * scheduled;
   }
@@ -163,7 +160,7 @@ Single GetTwoStepSupplyAirFlow(Integer dp, Single t, bool useFactor) {
   if (controlled && nightLowOnly) {
     v = low * factor;
   } else if (controlled) {
-    v = OutdoorControlled(outdoor, u, full, low) * factor;
+    v = OutdoorControlled(bv, outdoor, u, full, low) * factor;
   } else if (twoSpeed && (nightLowOnly || outdoor < breakPoint)) {
     v = low * scheduled;
   } else {
@@ -177,8 +174,8 @@ Single GetTwoStepSupplyAirFlow(Integer dp, Single t, bool useFactor) {
 Single GetMinFlowForDayPart(Integer dp, Single t, double /*ignored*/, Single dayLevel, Single nightLevel) {
   const RunTables& rt = runTables();
   const Integer u = rt.USERDAY_I;
-  if (NoDayFlow(dp, u) || dp < 1 || dp > 2) return 0.0f;
   const BvInput& bv = Bv();
+  if (NoDayFlow(bv, dp, u) || dp < 1 || dp > 2) return 0.0f;
   const Integer c = FlowClassOf(t);
   const bool controlled = bv.Bv_SpecialInairI.at(u, 2) == 1;
   // Both day parts follow the day's reference temperature; the low-speed flow pairs with the
@@ -191,7 +188,7 @@ Single GetMinFlowForDayPart(Integer dp, Single t, double /*ignored*/, Single day
   } else if (dp == 2 && bv.Bv_NightOnlyLowFlow.at(u) == 1) {
     v = 0.0f;
   } else {
-    v = OutdoorControlled(x, u, bv.Bv_MinFlow.at(u, 0), level);
+    v = OutdoorControlled(bv, x, u, bv.Bv_MinFlow.at(u, 0), level);
   }
   if (dp == 2 && bv.Bv_NightFan.at(u) == 0) v = nightLevel;
   return v;

@@ -16,8 +16,11 @@ namespace {
 constexpr Integer kWaterCooledSystem = 3;
 
 // Into the months of the class and into the run's year result.
-void Book(ResultPart part, double power, Single hours, Integer c, Integer d) {
-  BookClassEnergy(ResultUnit::Of(part), static_cast<Single>(power), hours, c, d);
+void Book(ClassMonthPlan* plan, ResultPart part, double power, Single hours, Integer c, Integer d) {
+  if (plan != nullptr)
+    plan->BookEnergy(ResultUnit::Of(part), static_cast<Single>(power));
+  else
+    BookClassEnergy(ResultUnit::Of(part), static_cast<Single>(power), hours, c, d);
 }
 
 double PerCoolFactor(double power, Single coolFactor) {
@@ -27,7 +30,7 @@ double PerCoolFactor(double power, Single coolFactor) {
 
 }  // namespace
 
-WaterRoomCooling WaterBorneRoomCooling(Integer U, Integer c, Integer d) {
+WaterRoomCooling WaterBorneRoomCooling(Integer U, Integer c, Integer d, ClassMonthPlan* plan) {
   WaterRoomCooling out;
   const BvInput& bv = Bv();
   const BlInput& bl = Bl();
@@ -50,15 +53,15 @@ WaterRoomCooling WaterBorneRoomCooling(Integer U, Integer c, Integer d) {
   if (rt.Kv_DayPartTemp.at(d, c) > bv.Bv_FreeCoolTemp.at(U) || bl.Bl_FreeCool.at(U) != 1) {
     out.machine = static_cast<Single>(rest);
     if (districtCold)
-      Book(ResultPart::CoolMachWaterDi, out.machine, hours, c, d);
+      Book(plan, ResultPart::CoolMachWaterDi, out.machine, hours, c, d);
     else
-      Book(ResultPart::CoolMachWaterEl, PerCoolFactor(out.machine, coolFactor), hours, c, d);
-    Book(ResultPart::CoolMachWater, out.machine, hours, c, d);
+      Book(plan, ResultPart::CoolMachWaterEl, PerCoolFactor(out.machine, coolFactor), hours, c, d);
+    Book(plan, ResultPart::CoolMachWater, out.machine, hours, c, d);
     bt.Lv_CoolPowers.at(3, d, c) = static_cast<Single>(rest);
     return out;
   }
   out.free = static_cast<Single>(rest);
-  Book(ResultPart::CoolMachWaterFree, districtCold ? out.free : PerCoolFactor(out.free, coolFactor), hours, c, d);
+  Book(plan, ResultPart::CoolMachWaterFree, districtCold ? out.free : PerCoolFactor(out.free, coolFactor), hours, c, d);
   return out;
 }
 

@@ -5,6 +5,8 @@
 
 namespace qn7 {
 
+class ClassMonthPlan;
+
 // Cooling powers of the water circuit, W/m2 of floor; both 0 when nothing is cooled.
 struct WaterRoomCooling {
   Single machine = 0.0f;
@@ -15,7 +17,8 @@ struct WaterRoomCooling {
 // (at night only with the fans and the night cooling on). Books the machine cooling as
 // CoolMachWater with its electricity (CoolMachWaterEl, or CoolMachWaterDi when the cooling factor
 // is exactly 1) or the free cooling as CoolMachWaterFree, and leaves the machine's share in
-// Lv_CoolPowers(3, d, c).
-WaterRoomCooling WaterBorneRoomCooling(Integer U, Integer c, Integer d);
+// Lv_CoolPowers(3, d, c). The bookings go through `plan` when given: the months of c and d with
+// the user day's hours of the class.
+WaterRoomCooling WaterBorneRoomCooling(Integer U, Integer c, Integer d, ClassMonthPlan* plan = nullptr);
 
 }  // namespace qn7

@@ -49,8 +49,10 @@ Single AirPathTempRiseAlt(Single Flow, Single RefTemp, Single AirTemp) {
 }
 
 Single LeakageHeatConductance(Integer DayPart, double IndoorTemp, double OutdoorTemp) {
-  const BvInput& bv = Bv();
-  const Integer u = runTables().USERDAY_I;
+  return LeakageHeatConductance(Bv(), runTables().USERDAY_I, DayPart, IndoorTemp, OutdoorTemp);
+}
+
+Single LeakageHeatConductance(const BvInput& bv, Integer u, Integer DayPart, double IndoorTemp, double OutdoorTemp) {
   const Integer system = bv.Bv_Systemval.at(u);
   const double dT = IndoorTemp - OutdoorTemp;
   if ((system == 4 || system == 5) && bv.Bv_Details(u, 5, 6) == 1.0f) {

@@ -6,6 +6,8 @@
 
 namespace qn7 {
 
+struct BvInput;
+
 // For day part DayPart (1 = day part 1, any other value = day part 2) at the indoor and outdoor
 // temperatures given (degC), for the current user day USERDAY_I.
 // Ordinarily |(1 + Bv_Leakfakt × √|ΔT| / 100) × Bv_Leaking × Bv_VOLYM / 3600 × 1215.6|, rounded
@@ -16,6 +18,8 @@ namespace qn7 {
 // below 0; the mean of the two rates when the break points coincide).
 // Error 9 for a user day outside 1..2, 6 for a result beyond a Single.
 Single LeakageHeatConductance(Integer DayPart, double IndoorTemp, double OutdoorTemp);
+// The same for user day u of the given input, for the per-class callers that hold both.
+Single LeakageHeatConductance(const BvInput& bv, Integer u, Integer DayPart, double IndoorTemp, double OutdoorTemp);
 
 // How far the supply-air stream at AirTemp (degC) cools along its path, K, for a flow of Flow
 // l/(s m²) of floor; negative when the surroundings warm it. Items 5..7 of the user day's

@@ -36,8 +36,35 @@ struct CavStepRecord {
 // supply booked in the user day's last balance, kept apart from the other user day's. Cleared
 // at every run start, so a user day the run does not calculate reads 0; a part of the RunState of
 // its own (runHeatGenPower()), so that a side case's copy of a run leaves its 0.5 MB out.
+//
+// A writer marks the user day and class it writes (MarkWritten); the clearing then touches only
+// what was written since, as the table is 0.5 MB and a run reaches about half of its classes.
 struct HeatGenPowerTable
-    : FixedTable<Single, Bounds<1, 2>, Bounds<1, 26>, Bounds<-2, 3>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> {};
+    : FixedTable<Single, Bounds<1, 2>, Bounds<1, 26>, Bounds<-2, 3>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> {
+  QN7_HOT void MarkWritten(Long userDay, Long classIndex) {
+    written_[userDay - 1][classIndex - kClassMin] = true;
+  }
+  // Every entry of the user day and class to 0.
+  QN7_HOT void ClearDayClass(Long userDay, Long classIndex) {
+    bool& written = written_[userDay - 1][classIndex - kClassMin];
+    if (!written) return;
+    for (Long u = LBound(2); u <= UBound(2); ++u)
+      for (Long c = LBound(3); c <= UBound(3); ++c)
+        for (Long p = LBound(4); p <= UBound(4); ++p) (*this)(userDay, u, c, p, classIndex) = 0.0f;
+    written = false;
+  }
+  // Every entry to 0.
+  void Clear() {
+    for (Long d = 1; d <= 2; ++d)
+      for (Long t = kClassMin; t <= kClassMax; ++t) ClearDayClass(d, t);
+  }
+  bool operator==(const HeatGenPowerTable& other) const {
+    return static_cast<const FixedTable&>(*this) == static_cast<const FixedTable&>(other);
+  }
+
+ private:
+  bool written_[2][kClassCount] = {};
+};
 
 struct RunTables {
   // The user day being calculated, 1 or 2.

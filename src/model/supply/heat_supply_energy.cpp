@@ -98,11 +98,8 @@ void Primärenergi::ClearClassHeatGen(Integer T) {
   // Only the current user day's entries: the other user day's stay for the power table.
   const Integer d = run.USERDAY_I;
   CheckSubscript(d, 1, 2);
-  using Power = HeatGenPowerTable;
-  Power& power = runHeatGenPower();
-  for (Long u = Power::LBound(2); u <= Power::UBound(2); ++u)
-    for (Long c = Power::LBound(3); c <= Power::UBound(3); ++c)
-      for (Long p = Power::LBound(4); p <= Power::UBound(4); ++p) power(d, u, c, p, T) = 0.0f;
+  CheckSubscript(T, kClassMin, kClassMax);
+  runHeatGenPower().ClearDayClass(d, T);
 }
 
 void Primärenergi::StartClass(Integer T, Single Fact, ClassWeights& w) {
@@ -126,6 +123,8 @@ void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, 
   HeatGenPowerTable& power = runHeatGenPower();
   const Integer d = run.USERDAY_I;
   CheckSubscript(d, 1, 2);
+  CheckSubscript(T, kClassMin, kClassMax);
+  power.MarkWritten(d, T);
   for (int c = 1; c <= 3; ++c) {
     heatGen(u, c, T) += delivered(1, c);
     heatGen(u, c + 6, T) += delivered(2, c);
