@@ -20,6 +20,7 @@
 #include "gui/dialogs/loads/hot_water_ben.h"
 #include "hot_water_ben_fixture.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
@@ -168,6 +169,47 @@ TEST_F(HotWaterBenWindow, OkStoresTheTypedEnergyAndPowerMarksChangedAndRuns) {
   EXPECT_NE(Pv().Pv_ChangeTime, 0);
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(HotWater_BEN::Loaded(), nullptr);
+}
+
+// A share, a loss or a typed energy that is no number in its range is refused at OK: the message
+// names the box's range, the dialog stays open on the box, nothing is stored and nothing runs.
+TEST_F(HotWaterBenWindow, OkRefusesABoxThatIsNoNumberInItsRange) {
+  struct Box {
+    QLineEdit* HotWater_BEN::*box;
+    RangedField field;
+    int energyEntry;  // the kind of energy typed; -1 as loaded
+  };
+  const Box rows[] = {{&HotWater_BEN::HeatBalance, RangedField::HotWaterHeatToBuilding, -1},
+                      {&HotWater_BEN::VVSLossis, RangedField::HotWaterCirculationLoss, -1},
+                      {&HotWater_BEN::Energy_Spec, RangedField::HotWaterEnergyPerArea, 2}};  // specific
+  for (const Box& row : rows) {
+    for (const char* typed : {"abc", "", "-1", "1e30"}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(row.field)) + " '" + typed + "'");
+      Open("svenska");
+      const float balance = hotWater().HeatBalance, losses = hotWater().VVSLossis, energy = QVV().Ene(0);
+      Grunden main;
+      bool refused = false;
+      test::ModalDriver<HotWater_BEN> driver([&](HotWater_BEN* w) {
+        if (row.energyEntry >= 0) w->Energy_DataType->setCurrentIndex(row.energyEntry);
+        QLineEdit* box = w->*row.box;
+        box->setText(typed);
+        const std::size_t prompts = boxes.Prompts().size();
+        w->ok[0]->click();
+        refused = w->isVisible();
+        EXPECT_EQ(w->focusWidget(), box);
+        ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(row.field)), std::string::npos) << boxes.Prompts().back();
+        w->Cancel->click();
+      });
+      RunEntry();
+      EXPECT_FALSE(driver.TimedOut());
+      EXPECT_TRUE(refused);
+      EXPECT_EQ(runs, 0);
+      EXPECT_EQ(hotWater().HeatBalance, balance);
+      EXPECT_EQ(hotWater().VVSLossis, losses);
+      EXPECT_EQ(QVV().Ene(0), energy);
+    }
+  }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "gui/modal_driver.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/input/bl_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
@@ -226,6 +227,42 @@ TEST_F(GuiHotWaterII, CancelStoresNothing) {
   EXPECT_FALSE(hotWater().CopyOfCheck(before));  // nothing differs
 }
 
+// A temperature that is no number in its range is refused at OK: the message names the box's
+// range, the dialog stays open on the box, and the project keeps its temperatures.
+TEST_F(GuiHotWaterII, OkRefusesATemperatureThatIsNoNumberInItsRange) {
+  Language("svenska");
+  hotWater().DetaledInputs = 1;
+  struct Case {
+    const char* box;
+    int index;
+    RangedField field;
+  };
+  const Case cases[] = {{"HotWatertemp", -1, RangedField::HotWaterTemperature},
+                        {"ColdWatertemp", 0, RangedField::ColdWaterTemperature}};
+  for (const Case& c : cases) {
+    for (const char* typed : {"abc", "", "-1", "101", "1e30"}) {
+      SCOPED_TRACE(std::string(c.box) + " '" + typed + "'");
+      bool refused = false;
+      ASSERT_TRUE(Show([&](HotWater_II_Form* d) {
+        QLineEdit* box = Child<QLineEdit>(d, c.box, c.index);
+        ASSERT_NE(box, nullptr);
+        box->setText(typed);
+        const std::size_t prompts = boxes.Prompts().size();
+        Child<QPushButton>(d, "Ok")->click();
+        refused = d->isVisible();
+        EXPECT_EQ(d->focusWidget(), box);
+        ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.field)), std::string::npos) << boxes.Prompts().back();
+        Child<QPushButton>(d, "Cancel")->click();
+      }));
+      EXPECT_TRUE(refused);
+      EXPECT_EQ(runs, 0);
+      EXPECT_FLOAT_EQ(hotWater().HotWatertemp, 55);
+      EXPECT_FLOAT_EQ(hotWater().ColdWaterTempSummer, 8);
+    }
+  }
+}
+
 // The detailed view: typed values reach the working copy through their handlers and mirrors.
 TEST_F(GuiHotWaterII, DetailedViewTakesTypedValues) {
   hotWater().DetaledInputs = 1;
@@ -242,8 +279,9 @@ TEST_F(GuiHotWaterII, DetailedViewTakesTypedValues) {
     EXPECT_FALSE(f.Visible(ControlId("HeatBalance", 2)));
     Child<QLineEdit>(d, "HotWatertemp")->setText("12,5");
     EXPECT_FLOAT_EQ(w.HotWatertemp, 12.5f);
+    // Letters are no temperature: the copy keeps the last one, never a silent 0.
     Child<QLineEdit>(d, "HotWatertemp")->setText("x55");
-    EXPECT_FLOAT_EQ(w.HotWatertemp, 0);
+    EXPECT_FLOAT_EQ(w.HotWatertemp, 12.5f);
     Child<QLineEdit>(d, "HotWatertemp")->setText("55");
     Child<QLineEdit>(d, "UA_OfAcumulator")->setText("2,5");
     EXPECT_EQ(Std(Child<QLabel>(d, "UA_OfAcumulatorCaption")->text()), "2,5");

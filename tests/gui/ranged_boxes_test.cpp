@@ -32,6 +32,9 @@
 #include "gui/dialogs/building/kon_wall.h"
 #include "gui/dialogs/building/kon_win.h"
 #include "gui/dialogs/hvac/v_val_i.h"
+#include "gui/dialogs/hvac/v_val_ii.h"
+#include "gui/dialogs/loads/extra_el.h"
+#include "gui/dialogs/loads/user.h"
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
@@ -149,14 +152,40 @@ std::vector<WindowBox> Boxes() {
        [](Bygg_kon*) -> QWidget* { return V_VAL_I::ShowModeless(); },
        [](QWidget* w) { return As<V_VAL_I>(w)->tvarde[0]; }, [](QWidget* w) { return As<V_VAL_I>(w)->OK; },
        [] { return double{Lv().Lv_MinTillatenTemp.at(1, 1)}; }, "-61"},
+      {"lowest indoor temperature of the 2017 system", RangedField::IndoorTemperature,
+       [](Bygg_kon*) -> QWidget* { return V_VAL_II::ShowModeless(); },
+       [](QWidget* w) { return w->findChild<QLineEdit*>("Temp_Lowest_Day_1"); },
+       [](QWidget* w) { return w->findChild<QPushButton*>("ok"); },
+       [] { return double{Lv().Lv_MinTillatenTemp.at(1, 1)}; }, "-61"},
+      {"extra electricity users' units", RangedField::ExtraElCount,
+       [](Bygg_kon*) -> QWidget* { return ExtraEl::ShowModeless(); }, [](QWidget* w) { return As<ExtraEl>(w)->Text2[0]; },
+       [](QWidget* w) { return As<ExtraEl>(w)->ok; }, [] { return double{Bv().Bv_ExtraEl.at(0).Antal}; }, "-1"},
+      {"extra electricity users' hours", RangedField::ExtraElHours,
+       [](Bygg_kon*) -> QWidget* { return ExtraEl::ShowModeless(); }, [](QWidget* w) { return As<ExtraEl>(w)->Text3[0]; },
+       [](QWidget* w) { return As<ExtraEl>(w)->ok; }, [] { return double{Bv().Bv_ExtraEl.at(0).Drifttid}; }, "-1"},
+      {"extra electricity users' power", RangedField::ExtraElUnitPower,
+       [](Bygg_kon*) -> QWidget* { return ExtraEl::ShowModeless(); }, [](QWidget* w) { return As<ExtraEl>(w)->Text4[0]; },
+       [](QWidget* w) { return As<ExtraEl>(w)->ok; }, [] { return double{Bv().Bv_ExtraEl.at(0).Data_1}; }, "-1"},
+      {"machines' load of the older loads window", RangedField::InternalLoadPower,
+       [](Bygg_kon*) -> QWidget* { return User::ShowModeless(); },
+       [](QWidget* w) {
+         for (QLineEdit* e : w->findChildren<QLineEdit*>("mvarde"))
+           if (e->property("Index").toInt() == 0) return e;
+         return static_cast<QLineEdit*>(nullptr);
+       },
+       [](QWidget* w) { return w->findChild<QPushButton*>("OK_knapp"); },
+       [] { return double{Lv().Lv_Load.at(1, 3, 1, 1, 1)}; }, "-1"},
   };
 }
 
 // The refusal's message: the box's name first, its range and unit in it.
 void ExpectRefusal(const std::string& prompt, RangedField field) {
   // A window may add the row to the name: the first line starts with the name and ends the name.
-  const std::string name = popt().Language().Strings(RangeOf(field).nameText);
-  EXPECT_EQ(prompt.rfind(name, 0), 0u) << prompt;
+  // A field without a text of its own is named by its window: by the row's caption as shown.
+  const Integer nameText = RangeOf(field).nameText;
+  if (nameText != 0) {
+    EXPECT_EQ(prompt.rfind(popt().Language().Strings(nameText), 0), 0u) << prompt;
+  }
   const std::size_t firstLineEnd = prompt.find('\n');
   EXPECT_TRUE(firstLineEnd != std::string::npos && prompt[firstLineEnd - 1] == ':') << prompt;
   EXPECT_NE(prompt.find(AllowedRangeText(field)), std::string::npos) << prompt;
@@ -175,8 +204,11 @@ class RangedBoxes : public test::SummaryWindowTest, public ::testing::WithParamI
     SummaryWindowTest::TearDown();
   }
   static void CloseAll() {
+    // Guarded: a window deletes the dialogs it owns along with it.
+    std::vector<QPointer<QWidget>> open;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->inherits("QDialog")) delete w;
+      if (w->inherits("QDialog")) open.emplace_back(w);
+    for (const QPointer<QWidget>& w : open) delete w.data();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   // The office opened afresh in the language, its summary shown, and the row's window on it.

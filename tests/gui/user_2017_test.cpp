@@ -98,6 +98,8 @@ TEST_F(GuiUser2017, OpensSimplifiedFirstAndLaysOutBothSplitsInBothLanguages) {
     EXPECT_FALSE(w->WorkingDay_Weekend[0]->isVisible());
     EXPECT_TRUE(w->DayBox[3][0]->isVisible());
     EXPECT_EQ(w->DayBox[3][0]->text(), "0");
+    // Nothing reads a figure typed into the grid: its boxes only show.
+    EXPECT_TRUE(w->DayBox[3][0]->isReadOnly() && w->NightBox[0][5]->isReadOnly());
     EXPECT_EQ(w->width(), LayoutPixels(8970, w));
     EXPECT_EQ(w->SCHGRA[3][0]->text(), "\nSchema");
     // The edit dialog is not there: its controls say so.

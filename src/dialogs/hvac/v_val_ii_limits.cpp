@@ -12,6 +12,7 @@
 #include "dialogs/hvac/set_point_colours.h"
 #include "dialogs/hvac/v_val_ii_load_ok.h"
 #include "model/hvac/climate_control_work_set.h"
+#include "model/input/field_ranges.h"
 #include "model/input/lv_input.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
@@ -202,9 +203,10 @@ void VValIIDialog::PowerLimit_On_MouseUp(int, int) { VValIIMarkChanged(form_); }
 
 void VValIIDialog::PowerLimit_Value_Change(int column, int index) {
   if (column != 1 || form_.Value(ControlId("PowerLimit_On_1", index)) != 1) return;
-  const double typed = CDbl(NumValue(form_.Text(ControlId("PowerLimit_Value_1", index))));
-  // A number no Single holds is not kept; the OK refuses the box's text.
-  if (std::abs(typed) <= std::numeric_limits<Single>::max()) Bv_PowerLimitSaved.at(2 * index + 2) = CSng(typed);
+  // A text that is no power in range keeps the value the box had (never a silent 0); the OK
+  // refuses the box's text.
+  const FieldCheck typed = CheckFieldText(RangedField::CoilPowerLimit, form_.Text(ControlId("PowerLimit_Value_1", index)));
+  if (typed.ok) Bv_PowerLimitSaved.at(2 * index + 2) = CSng(typed.value);
 }
 
 void VValIIDialog::PowerLimit_Value_GotFocus(int, int) { VValIIMarkChanged(form_); }

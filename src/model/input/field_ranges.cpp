@@ -104,6 +104,16 @@ constexpr Row kRows[] = {
     {RangedField::PowerDiversityFactor, Factor(3122)},
     {RangedField::PersonHeat, {0.0, 1.0e4, true, true, "W", 0}},
     {RangedField::ZoneHeatingShare, Percent(0)},
+    // The climate-control system of the input version 2017 and the extra electricity users; a
+    // name of 0 is the caption the window shows beside the box.
+    {RangedField::CoilPowerLimit, {0.0, 1.0e5, true, true, "kW", 0}},
+    {RangedField::ExtraElCount, {0.0, 1.0e5, true, true, "", 984}},
+    {RangedField::ExtraElHours, {0.0, 8760.0, true, true, "h", 1094}},
+    {RangedField::ExtraElUnitPower, {0.0, 1.0e5, true, true, "kW", 1100}},
+    {RangedField::ExtraElFactor, {0.0, 1.0e3, true, true, "", 1101}},
+    {RangedField::ExtraElPressure, {0.0, 1.0e5, true, true, "Pa", 1102}},
+    {RangedField::ExtraElFlow, {0.0, 1.0e4, true, true, "m³/s", 1103}},
+    {RangedField::ExtraElEfficiency, {0.0, 100.0, false, true, "%", 1104}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

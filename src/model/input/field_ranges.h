@@ -88,6 +88,15 @@ enum class RangedField {
   PowerDiversityFactor,        // Sammanlagring_Power
   PersonHeat,                  // the heat of a person, W
   ZoneHeatingShare,            // Andelsomvärmzon, percent
+  // the climate-control system of the input version 2017 and the extra electricity users
+  CoilPowerLimit,              // Bv_PowerLimit, the design power a coil is limited to, kW
+  ExtraElCount,                // a user's number of units
+  ExtraElHours,                // a user's hours of use a year
+  ExtraElUnitPower,            // the power of one unit, kW
+  ExtraElFactor,               // the factor on that power
+  ExtraElPressure,             // a fan's or pump's pressure, Pa
+  ExtraElFlow,                 // its flow, m³/s
+  ExtraElEfficiency,           // its efficiency, percent
   // the end of the table
   Count
 };

@@ -171,6 +171,11 @@ TEST_F(VValIIPowerLimits, ColumnOneKeepsNothingTypedIntoAnUntickedRow) {
   EXPECT_EQ(dialog_.Bv_PowerLimitSaved[6], 5.0f);
   form_.SetText(ControlId("PowerLimit_Value_1", 2), "12,5");
   EXPECT_EQ(dialog_.Bv_PowerLimitSaved[6], 12.5f);
+  // Nor letters, nor a power below zero: the limit stays, never a silent 0.
+  for (const char* typed : {"abc", "", "-3", "1e30"}) {
+    form_.SetText(ControlId("PowerLimit_Value_1", 2), typed);
+    EXPECT_EQ(dialog_.Bv_PowerLimitSaved[6], 12.5f) << typed;
+  }
 }
 
 TEST_F(VValIIPowerLimits, ColumnTwoShowsTheStoredLimitAndLosesATypedOne) {

@@ -104,6 +104,15 @@ TEST_F(FieldRanges, TheCheckReadsStrictlyAndKeepsEachBound) {
       {RangedField::Storeys, "1", true, 1},
       {RangedField::DoorArea, "", true, 0},  // a facade without doors
       {RangedField::DoorUValue, "", false, 0},
+      // A year has 8 760 hours; a fan of no efficiency would draw an endless power.
+      {RangedField::ExtraElHours, "8760", true, 8760},
+      {RangedField::ExtraElHours, "8761", false, 0},
+      {RangedField::ExtraElEfficiency, "0", false, 0},
+      {RangedField::ExtraElEfficiency, "0,5", true, 0.5},
+      {RangedField::ExtraElEfficiency, "101", false, 0},
+      {RangedField::ExtraElCount, "-1", false, 0},
+      {RangedField::CoilPowerLimit, "0", true, 0},
+      {RangedField::CoilPowerLimit, "-0,1", false, 0},
   };
   for (const TextCase& c : cases) {
     const FieldCheck check = CheckFieldText(c.field, c.text);

@@ -14,14 +14,17 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/designed_controls.h"
 #include "gui/common/menu_locking.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/hvac/fonsteroppningar_form.h"
@@ -407,10 +410,73 @@ void V_VAL_II::FireOf(QObject* control, const char* event) {
   Fire(control->objectName().toStdString(), index.isValid() ? index.toInt() : -1, event);
 }
 
+namespace {
+
+// A designed control by its name and index (-1: not one of an array).
+template <class W>
+W* VValIIDesigned(const QWidget* form, const std::string& name, int index = -1) {
+  for (W* w : form->findChildren<W*>(QString::fromStdString(name))) {
+    const QVariant i = w->property("Index");
+    if ((i.isValid() ? i.toInt() : -1) == index) return w;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<RangedBox> V_VAL_II::RangedBoxesShown() {
+  using v_val_ii_layout::VValIIName;
+  std::vector<RangedBox> boxes;
+  // A box the chosen options hide holds no figure the OK reads.
+  const auto add = [&](QLineEdit* box, RangedField field, const QString& name) {
+    if (box != nullptr && box->isVisibleTo(this)) boxes.push_back({box, field, name.toStdString()});
+  };
+  for (int n = 1; n <= 2; ++n) {
+    const auto* frame = VValIIDesigned<QGroupBox>(this, VValIIName("TempFrame", n));
+    const QLabel* rows[] = {VValIIDesigned<QLabel>(this, "text", n == 1 ? 0 : 6), VValIIDesigned<QLabel>(this, VValIIName("MaxLabel", n)),
+                            VValIIDesigned<QLabel>(this, VValIIName("SetLabel", n))};
+    const char* stems[] = {"Temp_Lowest", "Temp_Highest", "Temp_CoolSet"};
+    const std::pair<const char*, const QLabel*> parts[] = {
+        {"_Day", VValIIDesigned<QLabel>(this, n == 1 ? "Label5" : "Label11")},
+        {"_Night", VValIIDesigned<QLabel>(this, n == 1 ? "Label6" : "Label12")}};
+    for (std::size_t k = 0; k < 3; ++k) {
+      for (const auto& [part, label] : parts) {
+        // The frame, the row's caption and the part of the day name the box together.
+        const QString name = (frame != nullptr ? frame->title() + ": " : QString()) +
+                             (rows[k] != nullptr ? rows[k]->text().trimmed() : QString()) +
+                             (label != nullptr ? ", " + label->text().trimmed() : QString());
+        add(VValIIDesigned<QLineEdit>(this, VValIIName((std::string(stems[k]) + part).c_str(), n)),
+            RangedField::IndoorTemperature, name);
+      }
+    }
+  }
+  // Only the workday column's limits are stored; a limit not ticked is not used.
+  for (int k = 0; k < 3; ++k) {
+    const auto* on = VValIIDesigned<QCheckBox>(this, VValIIName("PowerLimit_On", 1), k);
+    if (on != nullptr && on->isChecked())
+      add(VValIIDesigned<QLineEdit>(this, VValIIName("PowerLimit_Value", 1), k), RangedField::CoilPowerLimit, on->text().trimmed());
+  }
+  return boxes;
+}
+
+bool V_VAL_II::ValuesInRange() { return BoxesInRange(this, RangedBoxesShown()); }
+
+void V_VAL_II::KeepOkForARefusal() {
+  const std::vector<RangedBox> boxes = RangedBoxesShown();
+  const bool outside = std::any_of(boxes.begin(), boxes.end(), [](const RangedBox& b) {
+    return !CheckFieldText(b.field, b.box->text().toStdString()).ok;
+  });
+  // The order of the temperatures greys OK; a figure outside its range is for OK to name instead.
+  if (outside)
+    if (auto* ok = VValIIDesigned<QPushButton>(this, "ok")) ok->setEnabled(true);
+}
+
 void V_VAL_II::Fire(const std::string& control, int index, const char* event) {
   if (quiet_ || !dialog_) return;
   if (tap_) tap_(control, index, event);
+  if (control == "ok" && std::string_view(event) == "Click" && !ValuesInRange()) return;
   RunReported([&] { dialog_->OnEvent(control, index, event); });
+  if (control.rfind("Temp_", 0) == 0 && std::string_view(event) == "Change") KeepOkForARefusal();
 }
 
 void V_VAL_II::PutBackAsDesigned() {

@@ -14,8 +14,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/hvac/v_val_ii_dialog.h"
+#include "gui/common/ranged_boxes.h"
 
 class QEvent;
 
@@ -71,6 +73,13 @@ class V_VAL_II : public QDialog, public VValIIHost {
   void Load();
   void Fire(const std::string& control, int index, const char* event);
   void FireOf(QObject* control, const char* event);
+  // The OK's refusal of a shown indoor temperature or coil power limit that is no number in its
+  // range, before the core reads any.
+  bool ValuesInRange();
+  // The shown boxes whose figures the OK reads, each named as its row reads.
+  std::vector<RangedBox> RangedBoxesShown();
+  // OK stays pressable while a shown box holds a figure outside its range, so that it names it.
+  void KeepOkForARefusal();
 
   std::unique_ptr<VValIIDesign> design_;
   std::unique_ptr<QtFormAccess> form_;

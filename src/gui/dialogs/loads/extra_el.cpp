@@ -13,10 +13,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/platform/control_kind.h"
@@ -302,6 +305,7 @@ void ExtraEl::sco_upp() {
     Text6[i]->setVisible(row.data3Visible);
     Label7[i]->setVisible(row.data3Visible);
     if (row.data3Visible) Label7[i]->setText(T(row.data3Caption));
+    dataCaptions_[i] = {row.data1Caption, row.data2Caption, row.data3Caption};
     QLineEdit* data[3] = {Text4[i], Text5[i], Text6[i]};
     for (std::size_t k = 0; k < 3; ++k)
       if (row.dataShown[k]) ShowText(data[k], row.data[k]);
@@ -387,19 +391,65 @@ void ExtraEl::RowFocusOut(QObject* control) {
       {"Text4", extra_el_column::kData1}, {"Text5", extra_el_column::kData2}, {"Text6", extra_el_column::kData3}};
   for (const auto& [box, column] : data) {
     if (name != QLatin1String(box)) continue;
-    grid_.DataBoxLeft(static_cast<Integer>(row), column, BoxNumber(static_cast<QLineEdit*>(control)));
+    const std::optional<Single> typed = TypedNumber(row, column, static_cast<QLineEdit*>(control));
+    if (!typed) {
+      // The typed text stays for the OK to name; the list keeps its number.
+      grid_.EditColumn = extra_el_column::kNone;
+      return;
+    }
+    grid_.DataBoxLeft(static_cast<Integer>(row), column, *typed);
     sco_upp();
     ShowGridState();
   }
 }
 
-Single ExtraEl::BoxNumber(QLineEdit* box) const {
-  return CSng(TextBoxNumber(*form_, ControlId(box->objectName().toStdString(), box->property("Index").toInt())).ToDouble());
+RangedField ExtraEl::FieldOf(int row, Integer column) const {
+  using namespace extra_el_column;
+  if (column == kCount) return RangedField::ExtraElCount;
+  if (column == kHours) return RangedField::ExtraElHours;
+  const std::size_t k = column == kData1 ? 0 : column == kData2 ? 1 : 2;
+  switch (dataCaptions_.at(static_cast<std::size_t>(row))[k]) {
+    case kExtraElFactorCaptionText: return RangedField::ExtraElFactor;
+    case kExtraElPressureCaptionText: return RangedField::ExtraElPressure;
+    case kExtraElFlowCaptionText: return RangedField::ExtraElFlow;
+    case kExtraElEfficiencyCaptionText: return RangedField::ExtraElEfficiency;
+    default: return RangedField::ExtraElUnitPower;
+  }
+}
+
+std::optional<Single> ExtraEl::TypedNumber(int row, Integer column, QLineEdit* box) const {
+  const FieldCheck check = CheckFieldText(FieldOf(row, column), box->text().toStdString());
+  if (!check.ok) return std::nullopt;
+  return CSng(check.value);
+}
+
+bool ExtraEl::TypedValuesInRange() {
+  using namespace extra_el_column;
+  using extra_el_window::T;
+  std::vector<RangedBox> boxes;
+  for (int r = 0; r < kExtraElRows; ++r) {
+    const std::size_t i = static_cast<std::size_t>(r);
+    // A row below the list holds no user yet: only what was typed there would become one.
+    const bool user = grid_.position + r < grid_.Count();
+    const std::string description = Text1[i]->text().trimmed().toStdString();
+    const std::pair<QLineEdit*, Integer> numbers[] = {
+        {Text2[i], kCount}, {Text3[i], kHours}, {Text4[i], kData1}, {Text5[i], kData2}, {Text6[i], kData3}};
+    for (const auto& [box, column] : numbers) {
+      if (!box->isVisibleTo(this) || (!user && !box->isModified())) continue;
+      const RangedField field = FieldOf(r, column);
+      const std::string caption = T(RangeOf(field).nameText).toStdString();
+      boxes.push_back({box, field, description.empty() ? caption : caption + ", " + description});
+    }
+  }
+  return BoxesInRange(this, boxes);
 }
 
 void ExtraEl::NumberChanged(int row, Integer column, QLineEdit* box) {
   if (grid_.EditColumn != column) return;
-  if (!grid_.NumberTyped(static_cast<Integer>(row), column, BoxNumber(box))) return;
+  // Read as the check read it, so "1.5" under a decimal comma is one and a half.
+  const std::optional<Single> typed = TypedNumber(row, column, box);
+  if (!typed) return;
+  if (!grid_.NumberTyped(static_cast<Integer>(row), column, *typed)) return;
   sco_upp();
   ShowGridState();
 }
@@ -424,6 +474,7 @@ void ExtraEl::EEF_Print_Click() {
 }
 
 void ExtraEl::ok_Click() {
+  if (!TypedValuesInRange()) return;
   RunReported([] { StoreExtraElList(); });
   close();
 }

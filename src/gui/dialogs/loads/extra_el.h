@@ -8,8 +8,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "dialogs/loads/extra_el_dialog.h"
+#include "model/input/field_ranges.h"
 
 class QComboBox;
 class QEvent;
@@ -71,12 +73,19 @@ class ExtraEl : public QDialog {
   void RowFocusIn(QObject* control);
   void RowFocusOut(QObject* control);
   void NumberChanged(int row, Integer column, QLineEdit* box);
-  Single BoxNumber(QLineEdit* box) const;
+  // The quantity a row's box of a column holds: the data columns' follow the row's kind.
+  RangedField FieldOf(int row, Integer column) const;
+  // The box's number when it is one in its range; a text that is not leaves the list as it was.
+  std::optional<Single> TypedNumber(int row, Integer column, QLineEdit* box) const;
+  // The OK's refusal of a user's shown box that is no number in its range, before any is stored.
+  bool TypedValuesInRange();
   void EEF_Print_Click();
   void ok_Click();
 
   ExtraElGrid grid_;
   std::unique_ptr<QtFormAccess> form_;
+  // The data columns' captions by row, as last shown.
+  std::array<std::array<Integer, 3>, kExtraElRows> dataCaptions_{};
 };
 
 // The main window's item "Extra el".

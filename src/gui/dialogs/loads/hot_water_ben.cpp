@@ -16,10 +16,12 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogs/loads/hot_water_ben_store.h"
 #include "dialogs/loads/hot_water_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/loads/hot_water_controls.h"
@@ -578,6 +580,17 @@ void HotWater_BEN::BestämKost() {
 
 void HotWater_BEN::ok_Click() {
   using namespace hot_water_dialog;
+  std::vector<RangedBox> boxes = {{HeatBalance, RangedField::HotWaterHeatToBuilding},
+                                  {VVSLossis, RangedField::HotWaterCirculationLoss}};
+  // An energy or power is read only where it was typed; the note of a missing area is no figure.
+  if (Energy_Spec->text() != loadedEnergySpec_ && Energy_Spec->text() != Q(Text(hot_water_ben_dialog::kBenAreaZeroText)))
+    boxes.push_back({Energy_Spec, RangedField::HotWaterEnergyPerArea});
+  else if (Energy_Building->text() != loadedEnergyBuilding_)
+    boxes.push_back({Energy_Building, RangedField::HotWaterEnergyWhole});
+  if (Power_Spec->text() != loadedPowerSpec_) boxes.push_back({Power_Spec, RangedField::HotWaterPowerPerArea});
+  else if (Power_Building->text() != loadedPowerBuilding_)
+    boxes.push_back({Power_Building, RangedField::HotWaterPowerWhole});
+  if (!BoxesInRange(this, boxes)) return;
   HotWaterBenDialogInput in;
   in.typicalEnergyProfile = DistSTAR_Option[1]->isChecked();
   in.heatBalance = Number(HeatBalance->text());

@@ -18,6 +18,7 @@
 #include "dialogs/loads/hot_water_energy_table.h"
 #include "dialogs/loads/hot_water_ii_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"
@@ -638,14 +639,19 @@ void HotWater_II_Form::SetMirror(QLabel* label, const QString& text, void (HotWa
 // ---- Value inputs -------------------------------------------------------------------------------
 
 void HotWater_II_Form::ColdWatertemp_Change() {
+  // A text that is no temperature in range keeps the last one (never a silent 0); OK names it.
+  const FieldCheck typed = CheckFieldText(RangedField::ColdWaterTemperature, S(ColdWatertemp[0]->text()));
+  if (!typed.ok) return;
   // One box for both seasons: the winter box is hidden.
-  MyHotWater_II.ColdWaterTempSummer = Read(ColdWatertemp[0]);
-  MyHotWater_II.ColdWaterTempWinter = Read(ColdWatertemp[0]);
+  MyHotWater_II.ColdWaterTempSummer = static_cast<Single>(typed.value);
+  MyHotWater_II.ColdWaterTempWinter = static_cast<Single>(typed.value);
   Recalculate();
 }
 
 void HotWater_II_Form::HotWatertemp_Change() {
-  MyHotWater_II.HotWatertemp = Read(HotWatertemp);
+  const FieldCheck typed = CheckFieldText(RangedField::HotWaterTemperature, S(HotWatertemp->text()));
+  if (!typed.ok) return;
+  MyHotWater_II.HotWatertemp = static_cast<Single>(typed.value);
   Recalculate();
 }
 
@@ -1053,6 +1059,9 @@ void HotWater_II_Form::Help1_AntLäg_Change() { Help1_Tips->setText(U(SizingTip(
 
 void HotWater_II_Form::Ok_Click() {
   if (closing_) return;
+  if (!BoxesInRange(this, {{ColdWatertemp[0], RangedField::ColdWaterTemperature},
+                           {HotWatertemp, RangedField::HotWaterTemperature}}))
+    return;
   closing_ = true;
   MY_WATERDAY = StoreHotWaterII(MyHotWater_II, static_cast<Integer>(Flikar->currentIndex()),
                                 static_cast<Integer>(CheckValue(DistributionOverTimeAuto[2])));

@@ -15,8 +15,11 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/menu_command_logic.h"
 #include "common/app_state.h"
@@ -24,6 +27,7 @@
 #include "dialogs/loads/user_2017_dialog.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/menu_locking.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
@@ -359,8 +363,42 @@ void User::Fire(const QObject* control, const std::string& event) {
   Fire(control->objectName().toStdString(), index.isValid() ? index.toInt() : kNoIndex, event);
 }
 
+bool User::LoadsInRange() {
+  const auto text = [this](const ControlId& id) {
+    const QWidget* w = Widget(id);
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label != nullptr ? label->text().simplified() : QString();
+  };
+  std::vector<RangedBox> boxes;
+  // A box the chosen options hide holds nothing the OK reads.
+  const auto add = [&](const ControlId& id, RangedField field, const QString& name) {
+    auto* box = qobject_cast<QLineEdit*>(Widget(id));
+    if (box != nullptr && box->isVisibleTo(this) && box->isEnabled()) boxes.push_back({box, field, name.toStdString()});
+  };
+  const std::array<std::pair<const std::array<const char*, 3>*, RangedField>, 3> rows = {
+      {{&kUserValueRows, RangedField::InternalLoadPower},
+       {&kUserEnergyRows, RangedField::EnergyDiversityFactor},
+       {&kUserPowerRows, RangedField::PowerDiversityFactor}}};
+  for (int g = 0; g < 3; ++g) {
+    const QString load = text(ControlId("textvbel", 3 + g));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      // The load, its row and the season and part of the day name the box together.
+      const QString row = r == 0 ? load : load + ", " + text(ControlId("sam", 2 * g + static_cast<int>(r) - 1));
+      for (int k = 0; k < 4; ++k) {
+        const QString season = text(ControlId("textvbel", k < 2 ? 2 : 6)).remove(' ');
+        const QString part = text(ControlId("tex", k));
+        add(ControlId((*rows[r].first)[static_cast<std::size_t>(g)], k), rows[r].second,
+            row + ", " + season.toLower() + ", " + part.toLower());
+      }
+    }
+  }
+  add(ControlId("LPersonVärmeVal"), RangedField::PersonHeat, text(ControlId("LPersonVärme")));
+  return BoxesInRange(this, boxes);
+}
+
 void User::Fire(const std::string& name, int index, const std::string& event) {
   if (!core_) return;
+  if (name == "OK_knapp" && event == "Click" && !LoadsInRange()) return;
   RunReported([&] { core_->OnEvent(name, index, event); });
 }
 

@@ -59,6 +59,9 @@ class User : public QDialog, public UserHost {
   void Fire(const QObject* control, const std::string& event);
   void Fire(const std::string& name, int index, const std::string& event);
   QWidget* Widget(const ControlId& id) const;
+  // The OK's refusal of a shown load, diversity factor or person heat that is no number in its
+  // range, before the core reads any.
+  bool LoadsInRange();
   // The place of a control of the form in its own scale (pixels of a 15-twips screen); the
   // local-cooling panel's controls are placed in twips.
   double Scale(const ControlId& id) const;

@@ -203,6 +203,10 @@ void user_2017::Build() {
       NightBox[ci][i] = NamedControl(new QLineEdit(QStringLiteral("0"), client), kUser2017NightNames[c], r);
       Fill(NightBox[ci][i], QColor(249, 249, 249), QPalette::Base);
       Place(NightBox[ci][i], 2000, dayTop + kNightDrop, 57, 19);
+      // The values are edited in the heat source's own window (Edit); a figure typed here would
+      // be dropped without a word.
+      DayBox[ci][i]->setReadOnly(true);
+      NightBox[ci][i]->setReadOnly(true);
       Gra[ci][i] = NamedControl(new CanvasWidget(client), kUser2017PictureNames[c], r);
       Place(Gra[ci][i], 2000, dayTop, 89, 40);
     }
