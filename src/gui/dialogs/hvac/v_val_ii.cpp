@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <map>
 #include <set>
 #include <string_view>
@@ -31,6 +33,7 @@
 #include "gui/dialogs/hvac/v_cav.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/picture_box.h"
+#include "settings/number_input.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
@@ -445,8 +448,13 @@ std::vector<RangedBox> V_VAL_II::RangedBoxesShown() {
         const QString name = (frame != nullptr ? frame->title() + ": " : QString()) +
                              (rows[k] != nullptr ? rows[k]->text().trimmed() : QString()) +
                              (label != nullptr ? ", " + label->text().trimmed() : QString());
-        add(VValIIDesigned<QLineEdit>(this, VValIIName((std::string(stems[k]) + part).c_str(), n)),
-            RangedField::IndoorTemperature, name);
+        QLineEdit* box = VValIIDesigned<QLineEdit>(this, VValIIName((std::string(stems[k]) + part).c_str(), n));
+        // A highest or cooling temperature of 999 or -999 stands for no cooling, not a figure.
+        if (k > 0 && box != nullptr) {
+          const std::optional<double> shown = StrictNumber(box->text().toStdString());
+          if (shown && std::abs(std::abs(*shown) - 999.0) < 1e-9) continue;
+        }
+        add(box, RangedField::IndoorTemperature, name);
       }
     }
   }
