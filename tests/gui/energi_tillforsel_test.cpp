@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -47,6 +49,10 @@
 #include "model/supply/heat_supply.h"
 #include "settings/main_window_services.h"
 #include "model/supply/production_unit.h"
+#include "model/input/field_ranges.h"
+#include "runtime/locale_signs.h"
+#include "settings/number_input.h"
+#include "support/mistyped_numbers.h"
 #include "envelope_window_fixture.h"
 #include "event_wait.h"
 
@@ -674,6 +680,94 @@ TEST_F(GuiEnergiTillforsel, OkAfterAnEditAsksOnceInABoxTitledByTheWindow) {
     EXPECT_EQ(MyPrimEnergy()->Unit(2).Name, "Pelletspanna");
     EXPECT_NE(Pv().Pv_ChangeTime, 100.0);
     EXPECT_EQ(runs, 1);
+  }
+}
+
+// A box of the shown unit typed with no number, or one outside its range, is refused at OK in
+// both roles and languages: one message titled by the window names the box, its unit and its
+// range; the window stays open on the box with the text as typed, and nothing reaches the
+// project. One and a half, with either decimal sign, is stored.
+TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeepsItsValue) {
+  if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
+  struct Row {
+    const char* name;
+    int unitRow;  // in SelectSystem: 0 the heat pump, 1 the boiler
+    const char* box;
+    int index;
+    RangedField field;
+    const char* below;
+    std::function<double(const PrimärEnergiUnits&)> stored;
+  };
+  const Row rows[] = {
+      {"boiler efficiency", 1, "DetailDataText", 1, RangedField::SupplyEfficiency, "0",
+       [](const PrimärEnergiUnits& u) { return double{u.Efficiency}; }},
+      {"heating factor", 0, "HPtext", 17, RangedField::HeatPumpCOP, "-1",
+       [](const PrimärEnergiUnits& u) { return double{u.COPBrineLowHeatCircHigh}; }},
+      {"heating-circuit temperature", 0, "HPtext", 15, RangedField::SupplyWaterTemperature, "-61",
+       [](const PrimärEnergiUnits& u) { return double{u.HeatCircHigh}; }},
+  };
+  const struct {
+    const char* file;
+    const char* decimal;
+  } languages[] = {{"svenska", ","}, {"english", "."}};
+  for (const auto& language : languages) {
+    const bool swedish = std::string(language.file) == "svenska";
+    const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+    LoadLanguage(language.file);
+    popt().SDECIMAL = language.decimal;
+    for (const char* item : {"MNU_HeatGeneration_old", "MNU_HeatGeneration"}) {
+      for (const Row& row : rows) {
+        for (const MistypedNumber& t : kMistypedNumbers) {
+          const std::string text = t.text == nullptr ? row.below : t.text;
+          SCOPED_TRACE(std::string(language.file) + ", " + item + ", " + row.name + ", " + t.what + " '" + text + "'");
+          GiveTheOfficeThreeUnits();
+          Pv().Pv_ChangeTime = 100.0;
+          runs = 0;
+          boxes.Clear();
+          const Integer unitNr = row.unitRow + 1;
+          const double before = row.stored(MyPrimEnergy()->Unit(unitNr));
+          ASSERT_NE(before, 1.5);
+          ModalDriver<EnergiTillforsel> driver([&](EnergiTillforsel* w) {
+            gui::QtFormAccess form(w);
+            const ControlId id(row.box, row.index);
+            form.SetListIndex(ControlId("SelectSystem"), row.unitRow);
+            QApplication::sendPostedEvents();
+            auto* box = Find<QLineEdit>(w, row.box, row.index);
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(form.Visible(id));
+            w->SetFocus(row.box, row.index);
+            form.SetText(id, text);
+            QApplication::sendPostedEvents();
+            if (t.stored) boxes.QueueAnswers({vbYes, vbYes, vbYes});
+            Find<QPushButton>(w, "ok", 0)->click();
+            if (t.stored) return;
+            ASSERT_TRUE(w->isVisible());
+            EXPECT_EQ(w->focusWidget(), box);
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(box->text().toStdString(), text);
+            EXPECT_EQ(row.stored(*w->Dialog().EditUnit), before);
+            ASSERT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
+            const std::string prompt = boxes.Prompts().back();
+            EXPECT_EQ(prompt.rfind(TextOf(RangeOf(row.field).nameText) + ":\n", 0), 0u) << prompt;
+            EXPECT_NE(prompt.find(AllowedRangeText(row.field)), std::string::npos) << prompt;
+            EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
+            Find<QPushButton>(w, w->Role() == kOld ? "Cancel" : "cancel")->click();
+          });
+          ASSERT_TRUE(ChooseMenuItem(item));
+          ASSERT_TRUE(driver.Acted());
+          ASSERT_FALSE(driver.TimedOut());
+          const double after = row.stored(MyPrimEnergy()->Unit(unitNr));
+          if (t.stored) {
+            EXPECT_FLOAT_EQ(static_cast<float>(after), 1.5f);
+            EXPECT_EQ(runs, 1);
+          } else {
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+            EXPECT_EQ(runs, 0);
+          }
+        }
+      }
+    }
   }
 }
 

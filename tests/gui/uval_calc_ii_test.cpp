@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/canvas_widget.h"
 #include "model/envelope/material_library.h"
+#include "model/input/field_ranges.h"
+#include "support/mistyped_numbers.h"
 #include "model/envelope/u_value_class.h"
 #include "model/input/pv_input.h"
 #include "platform/canvas.h"
@@ -149,6 +152,66 @@ TEST_F(GuiUvalCalcII, AltmenuHidesTheLayerCalculatorAndOpensTheFreshWall) {
   ASSERT_TRUE(w->grab().save(Shots().filePath("Uval_calc_II_sv.png")));
   EXPECT_TRUE(boxes.Records().empty());
   EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // nothing reaches the building
+}
+
+// A layer's thickness or lambda typed with no number, or one outside its range, in either
+// language: the layer panel's OK is refused with one message naming the box, its unit and its
+// range, the panel stays open with the box selected and the layer keeps its figures. One and a
+// half, in either decimal sign, is stored.
+TEST_F(GuiUvalCalcII, ALayerBoxTypedOutsideItsRangeIsRefusedAndTheLayerKeepsItsValue) {
+  struct Row {
+    const char* name;
+    int box;
+    RangedField field;
+    const char* below;
+    std::function<float(const UValue_Class&)> stored;
+  };
+  const Row rows[] = {
+      {"thickness", 0, RangedField::LayerThickness, "-1", [](const UValue_Class& w) { return w.LayerThickness(0, 2); }},
+      {"lambda", 1, RangedField::MaterialConductivity, "0", [](const UValue_Class& w) { return w.LayerLambda(0, 2); }},
+  };
+  for (const char* language : {"svenska", "english"}) {
+    const bool swedish = std::string(language) == "svenska";
+    const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+    LoadLanguage(language);
+    popt().SDECIMAL = swedish ? "," : ".";
+    for (const Row& row : rows) {
+      for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+        const std::string text = t.text == nullptr ? row.below : t.text;
+        SCOPED_TRACE(std::string(language) + ", " + row.name + ", " + t.what + " '" + text + "'");
+        // A fresh window: the working wall as the program holds it.
+        Uval_calc_II* w = Open();
+        ASSERT_NE(w, nullptr);
+        w->SkiktOk[1]->click();
+        boxes.Clear();
+        Press(w, 250, 50);  // layer 3
+        ASSERT_TRUE(w->SkiktEgenskaper->isVisibleTo(w));
+        const float before = row.stored(w->WorkingWall());
+        QLineEdit* box = w->DataIn[static_cast<std::size_t>(row.box)];
+        Type(box, QString::fromStdString(text));
+        w->SkiktOk[0]->click();
+        if (t.stored) {
+          EXPECT_FALSE(w->SkiktEgenskaper->isVisibleTo(w));
+          EXPECT_FLOAT_EQ(row.stored(w->WorkingWall()), 1.5f);
+          EXPECT_TRUE(boxes.Records().empty());
+          w->close();
+          QApplication::processEvents();
+          continue;
+        }
+        EXPECT_TRUE(w->SkiktEgenskaper->isVisibleTo(w));
+        EXPECT_EQ(row.stored(w->WorkingWall()), before);
+        EXPECT_EQ(w->focusWidget(), box);
+        ASSERT_EQ(boxes.Records().size(), 1u);
+        const std::string prompt = boxes.Records().back().prompt;
+        EXPECT_EQ(prompt.rfind(Text(RangeOf(row.field).nameText).toStdString() + ":\n", 0), 0u) << prompt;
+        EXPECT_NE(prompt.find(AllowedRangeText(row.field)), std::string::npos) << prompt;
+        EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
+        w->SkiktOk[1]->click();
+        w->close();
+        QApplication::processEvents();
+      }
+    }
+  }
 }
 
 TEST_F(GuiUvalCalcII, ALayerPickedInTheDrawingIsEditedAndStored) {

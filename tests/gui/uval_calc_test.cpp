@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "gui/dialogs/building/uval_calc.h"
 #include "model/envelope/lager_material_typ.h"
 #include "model/envelope/material_library.h"
+#include "model/input/field_ranges.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "platform/dialogs.h"
@@ -45,6 +47,7 @@
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/mistyped_numbers.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
@@ -181,6 +184,86 @@ TEST_F(GuiUvalCalc, AResultWithoutAValueIsRefusedAndTheWindowStays) {
   EXPECT_EQ(Bv().Bv_Roof[2], 0.2f);
   EXPECT_EQ(runs, 0);
   EXPECT_TRUE(popt().LagerMaterial(-1).Exist);
+}
+
+// A layer's thickness, a surface resistance or the air's conductivity typed with no number, or
+// one outside its range, in either language: the roof keeps its U-value, the layer its figure,
+// the window stays open with the box selected and one message names the box, its unit and its
+// range. One and a half, with either decimal sign, reaches the layer.
+TEST_F(GuiUvalCalc, ABoxTypedOutsideItsRangeIsRefusedAndTheLayerKeepsItsValue) {
+  struct Row {
+    const char* name;
+    std::function<QLineEdit*(Uval_calc*)> box;
+    RangedField field;
+    const char* below;
+    std::function<double()> stored;  // null: the box fills no layer
+  };
+  const Row rows[] = {
+      {"thickness", [](Uval_calc* w) { return w->Aktuell_Tjocklek; }, RangedField::LayerThickness, "-1",
+       [] { return double{popt().LagerMaterial(0).Tjocklek}; }},
+      {"outer surface", [](Uval_calc* w) { return w->Ry_value; }, RangedField::OuterSurfaceResistance, "-0,01",
+       [] { return double{popt().LagerMaterial(-1).Tjocklek}; }},
+      {"inner surface", [](Uval_calc* w) { return w->Ri_value; }, RangedField::InnerSurfaceResistance, "-0,01",
+       [] { return double{popt().LagerMaterial(12).Tjocklek}; }},
+      {"air conductivity", [](Uval_calc* w) { return w->AirCondo; }, RangedField::AirConductivity, "0", nullptr},
+  };
+  for (const char* language : {"svenska", "english"}) {
+    const bool swedish = std::string(language) == "svenska";
+    const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+    std::string file = std::string(language) + ".cod";
+    popt().Language().SetLanguage(file);
+    popt().SDECIMAL = swedish ? "," : ".";
+    for (const Row& row : rows) {
+      for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+        const std::string text = t.text == nullptr ? row.below : t.text;
+        SCOPED_TRACE(std::string(language) + ", " + row.name + ", " + t.what + " '" + text + "'");
+        for (int i = 0; i < 12; ++i) popt().LagerMaterial(i).Initialize();
+        popt().LagerMaterial(-1).Tjocklek = 0.04f;
+        popt().LagerMaterial(12).Tjocklek = 0.13f;
+        Bv().Bv_Roof[2] = 0.2f;
+        runs = 0;
+        boxes.Clear();
+        Uval_calc* w = Open();
+        ASSERT_NE(w, nullptr);
+        Put(w, 0, "Tegel massivt", nullptr);
+        const double before = row.stored ? row.stored() : 0.0;
+        const std::string resultBefore = Result(w);
+        QLineEdit* box = row.box(w);
+        box->setFocus();
+        box->setText(QString::fromStdString(text));
+        emit box->textEdited(box->text());
+        w->Var[0]->click();
+        QPointer<Uval_calc> gone(w);
+        w->buidquit->click();
+        QApplication::processEvents();
+        if (t.stored) {
+          EXPECT_TRUE(Gone(gone));
+          if (row.stored) {
+            EXPECT_FLOAT_EQ(static_cast<float>(row.stored()), 1.5f);
+          }
+          EXPECT_EQ(runs, 1);
+          continue;
+        }
+        ASSERT_FALSE(Gone(gone));
+        EXPECT_EQ(Uval_calc::Loaded(), w);
+        EXPECT_EQ(Result(w), resultBefore);
+        if (row.stored) {
+          EXPECT_EQ(row.stored(), before);
+        }
+        EXPECT_EQ(Bv().Bv_Roof[2], 0.2f);
+        EXPECT_EQ(runs, 0);
+        EXPECT_EQ(box->text().toStdString(), text);
+        EXPECT_EQ(w->focusWidget(), box);
+        ASSERT_EQ(boxes.Records().size(), 1u);
+        const std::string prompt = boxes.Records().back().prompt;
+        EXPECT_EQ(prompt.rfind(Text(RangeOf(row.field).nameText).toStdString() + ":\n", 0), 0u) << prompt;
+        EXPECT_NE(prompt.find(AllowedRangeText(row.field)), std::string::npos) << prompt;
+        EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
+        w->quit->click();
+        QApplication::processEvents();
+      }
+    }
+  }
 }
 
 TEST_F(GuiUvalCalc, AConstructionFileSavedClearedAndLoadedBack) {

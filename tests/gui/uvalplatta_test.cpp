@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/main_window_rules.h"
@@ -31,6 +32,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/uval_base_type.h"
+#include "model/input/field_ranges.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "platform/message_box.h"
@@ -42,6 +44,7 @@
 #include "settings/storage_state.h"
 #include "storage/change_stamp.h"
 #include "storage/project_open.h"
+#include "support/mistyped_numbers.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
@@ -252,6 +255,66 @@ TEST_F(SlabCalculatorWindow, FromTheMenuTheResultGoesIntoTheBuildingInputWhichRu
   EXPECT_NE(Pv().Pv_ChangeTime, kUneditedChangeTime);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// A box typed with no number, or one outside its range, in either language: the store is
+// refused with one message naming the box, its unit and its range, the window stays open with
+// the box selected and the building keeps its U-value. One and a half, in either decimal sign,
+// is stored with the record.
+TEST_F(SlabCalculatorWindow, ABoxTypedOutsideItsRangeIsRefusedAndTheBuildingKeepsItsUValue) {
+  struct Row {
+    const char* name;
+    std::function<QLineEdit*(Uvalplatta*)> box;
+    RangedField field;
+    const char* below;
+    std::function<float()> stored;
+  };
+  const Row rows[] = {
+      {"floor area", [](Uvalplatta* w) { return w->golvyta; }, RangedField::SlabArea, "-1",
+       [] { return popt().UvalBase().golvyta; }},
+      {"perimeter", [](Uvalplatta* w) { return w->golvomkrets; }, RangedField::SlabPerimeter, "0",
+       [] { return popt().UvalBase().golvomkrets; }},
+      {"inner surface", [](Uvalplatta* w) { return w->ri; }, RangedField::InnerSurfaceResistance, "-0,1",
+       [] { return popt().UvalBase().ri; }},
+  };
+  for (const char* language : {"svenska", "english"}) {
+    const bool swedish = std::string(language) == "svenska";
+    const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+    LoadLanguage(language);
+    popt().SDECIMAL = swedish ? "," : ".";
+    for (const Row& row : rows) {
+      for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+        const std::string text = t.text == nullptr ? row.below : t.text;
+        SCOPED_TRACE(std::string(language) + ", " + row.name + ", " + t.what + " '" + text + "'");
+        popt().UvalBase().Initialize();
+        Bv().Bv_Base[2] = 0.05f;
+        runs = 0;
+        boxes.Clear();
+        QPointer<Uvalplatta> w = FromMenu();
+        ASSERT_FALSE(w.isNull());
+        QLineEdit* box = row.box(w);
+        box->setText(QString::fromStdString(text));
+        w->store->click();
+        if (t.stored) {
+          EXPECT_TRUE(Gone(w));
+          EXPECT_FLOAT_EQ(row.stored(), 1.5f);
+          EXPECT_EQ(runs, 1);
+          continue;
+        }
+        ASSERT_FALSE(Gone(w));
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->focusWidget(), box);
+        EXPECT_EQ(box->text().toStdString(), text);
+        EXPECT_EQ(Bv().Bv_Base[2], 0.05f);
+        EXPECT_EQ(runs, 0);
+        ASSERT_EQ(boxes.Prompts().size(), 1u);
+        const std::string prompt = boxes.Prompts().back();
+        EXPECT_EQ(prompt.rfind(Text(RangeOf(row.field).nameText).toStdString() + ":\n", 0), 0u) << prompt;
+        EXPECT_NE(prompt.find(AllowedRangeText(row.field)), std::string::npos) << prompt;
+        w->cancel->click();
+      }
+    }
+  }
 }
 
 TEST_F(SlabCalculatorWindow, FromTheGroundDialogTheResultGoesIntoItsUValueBox) {

@@ -74,6 +74,7 @@ void HeatSupplyDialog::FillCatalogueList(const std::string& list, int block) {
 
 void HeatSupplyDialog::Form_Load() {
   FormAccess& f = form_;
+  refusedBoxes_.clear();
   LinkStartOtherPartsOnLoad();
   if (IsOldRole()) {
     ObsText = kHeatSupplyObsText;
@@ -174,6 +175,7 @@ void HeatSupplyDialog::Form_Load() {
 }
 
 void HeatSupplyDialog::ok_Click(int /*index*/) {
+  if (!TypedBoxesInRange()) return;
   appState().Ps_StoreResultPending = 1;
   appState().Ps_PerM2Index = form_.Value("EnergySiff_M2_Check") != 0 ? 1 : 0;
   // After a No only what was stored before goes out: the panel's values stay behind.

@@ -104,7 +104,44 @@ void HeatSupplyDialog::ShowStoredState() {
   form_.SetVisible(IsOldRole() ? "Cancel" : "cancel", true);
 }
 
+bool HeatSupplyDialog::TypedNumber(const std::string& control, int index, RangedField field, double& value) {
+  const FieldCheck check = CheckFieldText(field, form_.Text(ControlId(control, index)));
+  std::erase_if(refusedBoxes_, [&](const RefusedBox& b) { return b.control == control && b.index == index; });
+  if (check.ok) {
+    value = check.value;
+    return true;
+  }
+  refusedBoxes_.push_back({control, index, field});
+  return false;
+}
+
+bool HeatSupplyDialog::TypedBoxesInRange() {
+  std::vector<RefusedBox> boxes = refusedBoxes_;
+  // Boxes read only when the unit is stored, so checked only then.
+  if (form_.ListIndex("PowerMenyLista") == 3) boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea});
+  const int copMenu = form_.ListIndex("COPmenyLista");
+  if (copMenu == 5 || copMenu == 7) {
+    const RangedField rows[] = {RangedField::SupplyOutdoorTemperature, RangedField::CollectorEfficiency,
+                                RangedField::CollectorEfficiency, RangedField::SupplyWaterTemperature};
+    for (int r = copMenu == 5 ? 1 : 2; r <= (copMenu == 5 ? 4 : 3); ++r)
+      boxes.push_back({"DetailDataText", r, rows[r - 1]});
+  }
+  for (const RefusedBox& b : boxes) {
+    const ControlId id(b.control, b.index);
+    // A box hidden or disabled since is no longer the user's to correct.
+    if (!form_.HasControl(id) || !form_.Visible(id) || !form_.Enabled(id)) continue;
+    const FieldCheck check = CheckFieldText(b.field, form_.Text(id));
+    if (check.ok) continue;
+    MsgBox(check.message, vbOKOnly + vbExclamation, form_.Caption(ControlId("")));
+    host_.SelectBox(b.control, b.index);
+    return false;
+  }
+  refusedBoxes_.clear();
+  return true;
+}
+
 void HeatSupplyDialog::SaveEdits_Click() {
+  if (!TypedBoxesInRange()) return;
   PrimärEnergiUnits& u = *EditUnit;
   auto number = [this](const char* box) { return CSng(CDbl(NumValue(form_.Text(box)))); };
   auto row = [this](int r) { return CSng(CDbl(NumValue(form_.Text(ControlId("DetailDataText", r))))); };
@@ -353,9 +390,15 @@ void HeatSupplyDialog::HeaterName_Change() {
 
 void HeatSupplyDialog::DetailDataText_Change(int r) {
   if (FocusName != "DetailDataText") return;
+  const int menu = form_.ListIndex("COPmenyLista");
+  if (menu >= 0 && menu <= 2 && r >= 1 && r <= 3) {
+    double typed = 0.0;
+    const RangedField field = r == 1 ? RangedField::SupplyEfficiency : RangedField::SupplyOutdoorTemperature;
+    if (!TypedNumber("DetailDataText", r, field, typed)) return;
+  }
   const Single value = CSng(CDbl(NumValue(form_.Text(ControlId("DetailDataText", r)))));
   PrimärEnergiUnits& u = *EditUnit;
-  switch (form_.ListIndex("COPmenyLista")) {
+  switch (menu) {
     case 0:
       if (r == 1) u.Efficiency = value;
       break;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/input/field_ranges.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -46,6 +47,8 @@ class HeatSupplyHost {
   // ---- Unit list and unit panel.
   // Moves the keyboard focus to a control (its GotFocus follows, as the user's would).
   virtual void SetFocus(const std::string& /*control*/, int /*index*/) {}
+  // Brings a box whose text was refused into view, focuses it and selects its text.
+  virtual void SelectBox(const std::string& control, int index) { SetFocus(control, index); }
   // Shows the time-control window TidstyrninsForm modally on a copy of the shown unit; false
   // when the window cannot be shown (nothing is read back either way).
   virtual bool ShowTimeControl(const PrimärEnergiUnits& /*unit*/) { return false; }
@@ -140,8 +143,16 @@ class HeatSupplyDialog {
   void AddARememberUnit(const std::string& control, int index = -1);
   // Gives every marked control its plain colour back and forgets the marks.
   void ResetAllEditMarks();
-  // Stores the controls into EditUnit and EditUnit into the selected unit of WorkSystem.
+  // Stores the controls into EditUnit and EditUnit into the selected unit of WorkSystem; nothing
+  // while a box holds a refused text (TypedBoxesInRange).
   void SaveEdits_Click();
+  // A typed box's text checked against its field's range: true with its number; otherwise the
+  // box is remembered as refused, the unit keeps its value, and false.
+  bool TypedNumber(const std::string& control, int index, RangedField field, double& value);
+  // False, after a message titled by the window that names the first shown box holding a refused
+  // text (its unit and range too) and with that box selected; the store steps run it first, since
+  // they read every box again.
+  bool TypedBoxesInRange();
   // Takes EditUnit again from the selected unit of WorkSystem and shows it.
   void DisscardEdits_Click();
   // Shows EditUnit in the controls (sets no edit mark, writes nothing into the unit).
@@ -172,6 +183,12 @@ class HeatSupplyDialog {
     int backStyle = 0;
   };
   static constexpr std::size_t kMaxEditMarks = 255;
+  struct RefusedBox {
+    std::string control;
+    int index = -1;
+    RangedField field = RangedField::Count;
+  };
+  std::vector<RefusedBox> refusedBoxes_;
   std::vector<EditMark> editMarks_;
   // Source and target of the dialog: the project's heat supply or a scenario alternative.
   Primärenergi& EditedSupply();

@@ -98,6 +98,27 @@ Single* HeatPumpField(PrimärEnergiUnits& u, int index) {
   }
 }
 
+// The range of box `index`; Count for a box without one.
+RangedField HeatPumpBoxRange(int index) {
+  switch (index) {
+    case 1:
+    case 11:
+    case 12:
+    case 23:
+      return RangedField::SupplyOutdoorTemperature;
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+      return RangedField::HeatPumpCOP;
+    default:
+      break;
+  }
+  if (index >= 43 && index <= 50) return RangedField::HeatPumpCOP;
+  if (index == 0 || (index >= 3 && index <= 25)) return RangedField::SupplyWaterTemperature;
+  return RangedField::Count;
+}
+
 bool HeatPumpIsLimitBox(int index) {
   return index == 0 || index == 2 || index == 21 || index == 22 || index == 24 || index == 25;
 }
@@ -159,7 +180,15 @@ void HeatSupplyDialog::SetLimitUnitLabel(int index, const std::string& text) {
 }
 
 void HeatSupplyDialog::HPtext_Change(int index) {
-  const bool typed = FocusName == "HPtext" && EditUnit != nullptr;
+  bool typed = FocusName == "HPtext" && EditUnit != nullptr;
+  // A refused text leaves the unit's value; the box is still marked as edited.
+  if (const RangedField field = HeatPumpBoxRange(index); typed && field != RangedField::Count) {
+    double value = 0.0;
+    if (!TypedNumber("HPtext", index, field, value)) {
+      HeatPumpSetEdit(*this, ControlId("HPtext", index));
+      typed = false;
+    }
+  }
   if (!IsOldRole()) {
     if (typed) {
       Read_HPtext_UnoData(*EditUnit, index);

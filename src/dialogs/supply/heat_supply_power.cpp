@@ -167,7 +167,12 @@ void HeatSupplyDialog::ExaustAirEnergyMax_SetRest() {
 }
 
 void HeatSupplyDialog::StoreTypedPower(const std::string& control) {
-  if (FocusName == control) {
+  double typed = 0.0;
+  // A refused text leaves the unit's value; the box is still marked as edited.
+  const bool refused = FocusName == control && control != "LimetedPowerInputTypeData" &&
+                       !TypedNumber(control, kNoIndex, RangedField::SupplyPower, typed);
+  if (refused) SetEdit(control);
+  if (FocusName == control && !refused) {
     SetEdit(control);
     PrimärEnergiUnits& u = *EditUnit;
     const Single value = CSng(NumValue(Form().Text(control)));

@@ -36,6 +36,13 @@ bool Reachable(const QWidget* box, const QWidget* window) {
 
 }  // namespace
 
+void SelectRefusedBox(QWidget* window, QLineEdit* box, const std::function<void(QLineEdit*)>& reveal) {
+  BringForward(box);
+  if (reveal && !box->isVisibleTo(window)) reveal(box);
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+}
+
 bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
                   const std::function<void(QLineEdit*)>& reveal, PassedText passedText) {
   std::vector<std::pair<QLineEdit*, double>> passed;
@@ -58,11 +65,7 @@ bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
   }
   if (refused != nullptr) {
     MsgBox(message, vbOKOnly + vbExclamation, window->windowTitle().toStdString());
-    QLineEdit* box = refused->box;
-    BringForward(box);
-    if (reveal && !box->isVisibleTo(window)) reveal(box);
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
+    SelectRefusedBox(window, refused->box, reveal);
     return false;
   }
   if (passedText == PassedText::AsTyped) return true;

@@ -33,6 +33,10 @@ enum class PassedText { SystemForm, AsTyped };
 // the first box that fails (a shown one before a hidden one holding its copy) is named in a
 // message titled by the window, brought into view (its tab made current; `reveal` for a panel of
 // the window's own) and selected, and the answer is false.
+// The refused box brought into view (its tabs and pages made current; `reveal` for a panel of
+// the window's own), focused and its text selected.
+void SelectRefusedBox(QWidget* window, QLineEdit* box, const std::function<void(QLineEdit*)>& reveal = {});
+
 bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
                   const std::function<void(QLineEdit*)>& reveal = {}, PassedText passed = PassedText::SystemForm);
 

@@ -114,6 +114,26 @@ constexpr Row kRows[] = {
     {RangedField::ExtraElPressure, {0.0, 1.0e5, true, true, "Pa", 1102}},
     {RangedField::ExtraElFlow, {0.0, 1.0e4, true, true, "m³/s", 1103}},
     {RangedField::ExtraElEfficiency, {0.0, 100.0, false, true, "%", 1104}},
+    // ---- the heat supply and the calculators
+    // A constant heating factor is typed here too, hence above 1.
+    {RangedField::SupplyEfficiency, {0.0, 10.0, false, true, "", 5472}},
+    {RangedField::SupplyOutdoorTemperature, Temperature(5466)},
+    // Heating circuits run hotter than any room or outdoor air.
+    {RangedField::SupplyWaterTemperature, {-60.0, 120.0, true, true, "°C", 544}},
+    // 0 marks an unused point.
+    {RangedField::HeatPumpCOP, {0.0, 20.0, true, true, "", 7504}},
+    {RangedField::SupplyPower, {0.0, 1.0e5, true, true, "kW", 5370}},
+    {RangedField::CollectorArea, Area(2085)},
+    {RangedField::CollectorEfficiency, Factor(5472)},
+    {RangedField::LayerThickness, {0.0, 1.0e4, true, true, "mm", 9262}},
+    {RangedField::InnerSurfaceResistance, {0.0, 10.0, true, true, "m²K/W", 3472}},
+    {RangedField::OuterSurfaceResistance, {0.0, 10.0, true, true, "m²K/W", 3473}},
+    // An air gap's resistance divides by it.
+    {RangedField::AirConductivity, {0.0, 10.0, false, true, "W/mK", 9103}},
+    // A layer's resistance divides by it; copper is far below the bound.
+    {RangedField::MaterialConductivity, {0.0, 1000.0, false, true, "W/mK", 9339}},
+    {RangedField::SlabPerimeter, {0.0, 1.0e5, false, true, "m", 3185}},
+    {RangedField::FloorResistance, {0.0, 100.0, true, true, "m²K/W", 676}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

@@ -97,6 +97,21 @@ enum class RangedField {
   ExtraElPressure,             // a fan's or pump's pressure, Pa
   ExtraElFlow,                 // its flow, m³/s
   ExtraElEfficiency,           // its efficiency, percent
+  // ---- the heat supply and the calculators
+  SupplyEfficiency,          // Efficiency of a unit with a constant one; bought energy divides by it
+  SupplyOutdoorTemperature,  // OutdoorTempMin/Max/Low/High, the outdoor bounds of a unit's operation
+  SupplyWaterTemperature,    // a heat pump's brine and heating-circuit temperatures and their limits
+  HeatPumpCOP,               // the heating factors of a heat pump's COP points
+  SupplyPower,               // LimitedPower and the source's limited heat power, kW
+  CollectorArea,             // SolarArea
+  CollectorEfficiency,       // SolarEfficiencyDiffuse, SolarEfficiencyDirect
+  LayerThickness,            // LagerMaterial_T(k).Tjocklek of a layer, mm
+  InnerSurfaceResistance,    // LagerMaterial_T(12).Tjocklek, Rsi
+  OuterSurfaceResistance,    // LagerMaterial_T(-1).Tjocklek, Rse
+  AirConductivity,           // the air's conductivity in an air gap
+  MaterialConductivity,      // a layer's lambda, W/mK
+  SlabPerimeter,             // UvalBase().golvomkrets
+  FloorResistance,           // UvalBase().rf, the floor's own resistance
   // the end of the table
   Count
 };

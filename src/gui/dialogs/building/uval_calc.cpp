@@ -18,11 +18,14 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "common/app_state.h"
 #include "dialogs/building/uval_calc_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/building/edit_uval.h"
 #include "gui/dialogs/building/kon_wall.h"
@@ -326,6 +329,8 @@ bool Uval_calc::event(QEvent* e) {
 }
 
 void Uval_calc::CalcUValue() {
+  // A refused text leaves the U-value as it was; OK names the box.
+  if (!CheckFieldText(RangedField::AirConductivity, Text(AirCondo)).ok) return;
   const Single air = static_cast<Single>(NumValue(Text(AirCondo)).ToDouble());
   resultat->setText(UcalcQ(LayerUValueText(LayerListResistance(air))));
 }
@@ -381,9 +386,11 @@ void Uval_calc::MaterialLista_Click(int entry) {
 }
 
 void Uval_calc::Aktuell_Tjocklek_Change() {
+  const FieldCheck typed = CheckFieldText(RangedField::LayerThickness, Text(Aktuell_Tjocklek));
+  if (!typed.ok) return;  // the layer keeps its thickness; OK names the box
   LagerMaterialTyp& slot = popt().LagerMaterial_T(current_);
   slot.Exist = true;
-  slot.Tjocklek = static_cast<Single>(NumValue(Text(Aktuell_Tjocklek)).ToDouble());
+  slot.Tjocklek = static_cast<Single>(typed.value);
   programmatic_ = true;
   Vägg_Lista_Tjock->item(current_)->setText(Aktuell_Tjocklek->text());
   programmatic_ = false;
@@ -447,34 +454,49 @@ void Uval_calc::clearall_Click() {
 void Uval_calc::Ry_chk_Click() {
   LagerMaterialTyp& outer = popt().LagerMaterial_T(-1);
   outer.Exist = Ry_chk->isChecked();
-  outer.Tjocklek = outer.Exist ? static_cast<Single>(NumValue(Text(Ry_value)).ToDouble()) : 0.0f;
+  const FieldCheck typed = CheckFieldText(RangedField::OuterSurfaceResistance, Text(Ry_value));
+  if (!outer.Exist || typed.ok) outer.Tjocklek = outer.Exist ? static_cast<Single>(typed.value) : 0.0f;
   Ry_value->setVisible(outer.Exist);
   CalcUValue();
 }
 
 void Uval_calc::Ry_value_Change() {
+  const FieldCheck typed = CheckFieldText(RangedField::OuterSurfaceResistance, Text(Ry_value));
+  if (!typed.ok) return;
   LagerMaterialTyp& outer = popt().LagerMaterial_T(-1);
   outer.Exist = true;
-  outer.Tjocklek = static_cast<Single>(NumValue(Text(Ry_value)).ToDouble());
+  outer.Tjocklek = static_cast<Single>(typed.value);
   CalcUValue();
 }
 
 void Uval_calc::Ri_chk_Click() {
   LagerMaterialTyp& inner = popt().LagerMaterial_T(12);
   inner.Exist = Ri_chk->isChecked();
-  inner.Tjocklek = inner.Exist ? static_cast<Single>(NumValue(Text(Ri_value)).ToDouble()) : 0.0f;
+  const FieldCheck typed = CheckFieldText(RangedField::InnerSurfaceResistance, Text(Ri_value));
+  if (!inner.Exist || typed.ok) inner.Tjocklek = inner.Exist ? static_cast<Single>(typed.value) : 0.0f;
   Ri_value->setVisible(inner.Exist);
   CalcUValue();
 }
 
 void Uval_calc::Ri_value_Change() {
+  const FieldCheck typed = CheckFieldText(RangedField::InnerSurfaceResistance, Text(Ri_value));
+  if (!typed.ok) return;
   LagerMaterialTyp& inner = popt().LagerMaterial_T(12);
   inner.Exist = true;
-  inner.Tjocklek = static_cast<Single>(NumValue(Text(Ri_value)).ToDouble());
+  inner.Tjocklek = static_cast<Single>(typed.value);
   CalcUValue();
 }
 
 void Uval_calc::buidquit_Click() {
+  // The boxes keep their layers' values while refused: the U-value is not taken over them.
+  std::vector<RangedBox> boxes;
+  const std::pair<QLineEdit*, RangedField> typed[] = {{Aktuell_Tjocklek, RangedField::LayerThickness},
+                                                     {Ry_value, RangedField::OuterSurfaceResistance},
+                                                     {Ri_value, RangedField::InnerSurfaceResistance},
+                                                     {AirCondo, RangedField::AirConductivity}};
+  for (const auto& [box, field] : typed)
+    if (box->isVisibleTo(this)) boxes.emplace_back(box, field);
+  if (!BoxesInRange(this, boxes, {}, PassedText::AsTyped)) return;
   UvalParts parts{};
   for (int i = 0; i < 6; ++i) parts[static_cast<std::size_t>(i)] = Var[static_cast<std::size_t>(i)]->isChecked();
   const std::string sender = SenderForm.isNull() ? std::string() : SenderForm->objectName().toStdString();

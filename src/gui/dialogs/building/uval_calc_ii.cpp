@@ -22,6 +22,7 @@
 
 #include "app/main_window_rules.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/platform/canvas_widget.h"
@@ -429,6 +430,9 @@ void Uval_calc_II::Colur_Click(int index) {
 
 void Uval_calc_II::SkiktOk_Click(int index) {
   if (index == 0) {
+    if (!BoxesInRange(this, {{DataIn[0], RangedField::LayerThickness}, {DataIn[1], RangedField::MaterialConductivity}},
+                      {}, PassedText::AsTyped))
+      return;
     UValue_Class& w = *work_;
     const Integer p = valdDel_;
     const Integer j = valdEnhet_;
@@ -484,6 +488,9 @@ void Uval_calc_II::MaterialValCommand_Click(int index) {
     return;
   }
   if (index != 3) return;
+  if (!BoxesInRange(this, {{MatData[2], RangedField::LayerThickness}, {MatData[3], RangedField::MaterialConductivity}},
+                    {}, PassedText::AsTyped))
+    return;
   UValue_Class& w = *work_;
   const Integer p = valdDel_;
   const Integer j = valdEnhet_;

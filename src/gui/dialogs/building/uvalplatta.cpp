@@ -13,9 +13,11 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/kon_base.h"
@@ -349,6 +351,17 @@ void Uvalplatta::HandOver(const std::string& text, Single value) {
 }
 
 void Uvalplatta::store_Click() {
+  // Each box keeps its last number while it holds none; the store takes none of them.
+  std::vector<RangedBox> boxes{{golvyta, RangedField::SlabArea},
+                               {golvomkrets, RangedField::SlabPerimeter},
+                               {ri, RangedField::InnerSurfaceResistance},
+                               {ry, RangedField::OuterSurfaceResistance},
+                               {u, RangedField::SlabUValue}};
+  // The typed conductivity and resistance count only where their own option is chosen.
+  if (lamda[3]->isChecked()) boxes.emplace_back(lamdaval, RangedField::MaterialConductivity);
+  if (Rfval[3]->isChecked()) boxes.emplace_back(rf, RangedField::FloorResistance);
+  // The boxes are read with the system's decimal sign: a passing text takes its form.
+  if (!BoxesInRange(this, boxes)) return;
   const std::string text = Uval->text().toStdString();
   Single value = 0;
   if (!SlabResultValue(text, value)) {

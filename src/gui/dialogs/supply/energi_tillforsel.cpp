@@ -31,6 +31,7 @@
 #include "dialogs/supply/heat_pump_test_form.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/designed_controls.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/horizon_window_links.h"
@@ -473,6 +474,16 @@ void EnergiTillforsel::SetFocus(const std::string& control, int index) {
   w->setFocus();
   // A window that is not the active one takes no focus; its control is told all the same.
   if (QApplication::focusWidget() != w) FireOf(w, "GotFocus");
+}
+
+void EnergiTillforsel::SelectBox(const std::string& control, int index) {
+  auto* box = qobject_cast<QLineEdit*>(form_->FindControl(ControlId(control, index)));
+  if (box == nullptr) {
+    SetFocus(control, index);
+    return;
+  }
+  SelectRefusedBox(this, box);
+  if (QApplication::focusWidget() != box) FireOf(box, "GotFocus");
 }
 
 bool EnergiTillforsel::ShowTimeControl(const PrimärEnergiUnits& unit) {

@@ -62,6 +62,7 @@ class EnergiTillforsel : public QDialog, public HeatSupplyHost {
   void Unload() override;
   void SetMainPointer(int pointer) override;
   void SetFocus(const std::string& control, int index) override;
+  void SelectBox(const std::string& control, int index) override;
   bool ShowTimeControl(const PrimärEnergiUnits& unit) override;
   bool CanShowMaxPowerFromFluid() const override;
   void ShowCalculateMaxPowerFromFluid() override;
