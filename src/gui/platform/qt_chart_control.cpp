@@ -155,8 +155,11 @@ void FitLegend(QChart* chart, const QSize& size) {
   if (!legend->isVisible() || (legend->alignment() & (Qt::AlignTop | Qt::AlignBottom)) == 0) return;
   const QFontMetrics metrics(legend->font());
   double needed = 0;
+  // A marker's own visibility is the legend layout's last verdict, which hides the names that did
+  // not fit: the series says whether its name is to be shown.
   for (QLegendMarker* marker : legend->markers())
-    if (marker->isVisible()) needed += metrics.horizontalAdvance(marker->label()) + 3.0 * metrics.height();
+    if (marker->series() == nullptr || marker->series()->isVisible())
+      needed += metrics.horizontalAdvance(marker->label()) + 3.0 * metrics.height();
   if (needed > 0.9 * size.width()) legend->setAlignment(Qt::AlignRight);
 }
 
