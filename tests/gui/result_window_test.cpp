@@ -539,11 +539,14 @@ TEST_F(GuiResultWindowInMain, EveryRowAndTotalOfTheEnergyTableIsReadable) {
 struct LegendView {
   QSize main;
   bool maximized;
+  const char* language;
 };
 
 TEST_F(GuiResultWindowInMain, EveryBarIsNamedByWhatItShowsAndTheLegendReadsWhole) {
-  for (const LegendView& k : {LegendView{QSize(1200, 800), false}, LegendView{QSize(909, 636), true}}) {
-  SCOPED_TRACE(std::to_string(k.main.width()) + (k.maximized ? " maximized" : " normal"));
+  for (const LegendView& k : {LegendView{QSize(1200, 800), false, "svenska"}, LegendView{QSize(909, 636), true, "svenska"},
+                              LegendView{QSize(909, 636), true, "english"}}) {
+  SCOPED_TRACE(std::to_string(k.main.width()) + (k.maximized ? " maximized " : " normal ") + k.language);
+  LoadLanguage(k.language);
   if (k.maximized) res_->form().SetWindowState(2);
   ResizeMain(k.main.width(), k.main.height());
   popt().StaplesPropShowInternalElec = 1;
