@@ -481,11 +481,21 @@ TEST_F(GuiResultWindowInMain, TheFiguresScrollBelowTheViewButtonsByRowsAndPages)
   EXPECT_GE(first->mapTo(res_, QPoint(0, 0)).y(), Control("ViewEnergyStapleSelect")->geometry().bottom());
 }
 
+// Shown normal or maximized in the workspace, as the welcome choice leaves it.
 TEST_F(GuiResultWindowInMain, TheResultWindowFillsTheMainWindowAfterAResize) {
-  for (const QSize size : {QSize(1400, 900), QSize(1000, 700), QSize(1300, 850)}) {
-    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
-    ResizeMain(size.width(), size.height());
-    EXPECT_EQ(FrameOf(res_)->size(), main_->MdiArea()->viewport()->size());
+  for (const bool maximized : {false, true}) {
+    SCOPED_TRACE(maximized ? "maximized" : "normal");
+    if (maximized) res_->form().SetWindowState(2);
+    QApplication::processEvents();
+    for (const QSize size : {QSize(1400, 900), QSize(1000, 700), QSize(1300, 850)}) {
+      SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+      ResizeMain(size.width(), size.height());
+      EXPECT_EQ(FrameOf(res_)->size(), main_->MdiArea()->viewport()->size());
+      // The window's own controls follow too: the view buttons span its width.
+      QWidget* last = Control("ViewSystemSelect");
+      ASSERT_NE(last, nullptr);
+      EXPECT_GT(last->geometry().right(), res_->width() * 3 / 4);
+    }
   }
   Shot("section5-result-after-resize");
 }
@@ -524,7 +534,21 @@ TEST_F(GuiResultWindowInMain, EveryRowAndTotalOfTheEnergyTableIsReadable) {
 
 // With the property electricity shown apart, each series of the energy bars carries the name of
 // the part it draws: the appliances' bar holds the run's appliance energy and is named so.
+// At a roomy main window, and at the first start's size with the window maximized as the welcome
+// choice leaves it, where the chart is narrowest.
+struct LegendView {
+  QSize main;
+  bool maximized;
+  const char* language;
+};
+
 TEST_F(GuiResultWindowInMain, EveryBarIsNamedByWhatItShowsAndTheLegendReadsWhole) {
+  for (const LegendView& k : {LegendView{QSize(1200, 800), false, "svenska"}, LegendView{QSize(909, 636), true, "svenska"},
+                              LegendView{QSize(909, 636), true, "english"}}) {
+  SCOPED_TRACE(std::to_string(k.main.width()) + (k.maximized ? " maximized " : " normal ") + k.language);
+  LoadLanguage(k.language);
+  if (k.maximized) res_->form().SetWindowState(2);
+  ResizeMain(k.main.width(), k.main.height());
   popt().StaplesPropShowInternalElec = 1;
   RunAndWaitForTheFigures();
   auto* chart = Control<QtChartControl>("ChartEP");
@@ -552,6 +576,7 @@ TEST_F(GuiResultWindowInMain, EveryBarIsNamedByWhatItShowsAndTheLegendReadsWhole
       const QString shown = text->toPlainText();
       EXPECT_FALSE(shown.contains(QChar(0x2026)) || shown.contains(QStringLiteral("..."))) << shown.toStdString();
     }
+  }
   }
 }
 

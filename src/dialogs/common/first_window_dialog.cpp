@@ -67,7 +67,9 @@ bool FirstWindowSwedishInUse(const ProgramSettings& settings) {
 bool FirstWindowFlagClick(ProgramSettings& settings, int index) {
   const bool swedish = FirstWindowSwedishInUse(settings);
   const char* next = nullptr;
-  if (index == 0 && swedish) next = "ENGLISH";
+  // The English frame also stands for a system language without texts of its own, which the
+  // start would otherwise replace by Swedish: the English flag then makes the choice English.
+  if (index == 0 && !NamesEqualNoCase(settings.Language().DefinedLanguage, "ENGLISH")) next = "ENGLISH";
   if (index == 1 && !swedish) next = "SVENSKA";
   if (next == nullptr) return false;
   settings.Language().DefinedLanguage = next;
@@ -76,6 +78,9 @@ bool FirstWindowFlagClick(ProgramSettings& settings, int index) {
 }
 
 std::string FirstWindowOk(ProgramSettings& settings, const std::string& rootDir, bool makeDefault) {
+  // The language accepted is the one the window shows.
+  if (!FirstWindowSwedishInUse(settings) && !NamesEqualNoCase(settings.Language().DefinedLanguage, "ENGLISH"))
+    settings.Language().DefinedLanguage = "ENGLISH";
   if (makeDefault) {
     settings.SROOTDIR = rootDir;
     // The program file's path in the folder's own way of writing paths.

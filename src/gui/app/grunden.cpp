@@ -587,13 +587,18 @@ bool Grunden::eventFilter(QObject* watched, QEvent* event) {
   if (watched == mdi_->viewport() && event->type() == QEvent::MouseMove) MDIForm_MouseMove();
   // The workspace settles its size after the main window's own resize, and a resize that came
   // while the last one was still handled was dropped: the result window follows the workspace.
+  // A maximized one too, as its frame is left at the size before when its own layout runs.
   if (watched == mdi_->viewport() && event->type() == QEvent::Resize) {
     if (QWidget* res = FrameOf(ResultWindow());
-        res != nullptr && res->isVisible() && !res->isMinimized() && !res->isMaximized() && res->size() != mdi_->viewport()->size()) {
+        res != nullptr && res->isVisible() && !res->isMinimized() && res->geometry() != mdi_->viewport()->rect()) {
       AppState& state = appState();
       state.MainClientWidth = TwipsOf(mdi_->width(), this);
       state.MainClientHeight = TwipsOf(mdi_->height(), this);
-      res->resize(mdi_->viewport()->size());
+      if (res->isMaximized()) {
+        res->setGeometry(mdi_->viewport()->rect());
+      } else {
+        res->resize(mdi_->viewport()->size());
+      }
     }
   }
   return QMainWindow::eventFilter(watched, event);

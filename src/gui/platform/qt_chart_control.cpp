@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QFontMetrics>
 #include <QLegend>
@@ -155,24 +156,60 @@ void FitLegend(QChart* chart, const QSize& size) {
   if (!legend->isVisible() || (legend->alignment() & (Qt::AlignTop | Qt::AlignBottom)) == 0) return;
   const QFontMetrics metrics(legend->font());
   double needed = 0;
+  // A marker's own visibility is the legend layout's last verdict, which hides the names that did
+  // not fit: the series says whether its name is to be shown.
   for (QLegendMarker* marker : legend->markers())
-    if (marker->isVisible()) needed += metrics.horizontalAdvance(marker->label()) + 3.0 * metrics.height();
+    if (marker->series() == nullptr || marker->series()->isVisible())
+      needed += metrics.horizontalAdvance(marker->label()) + 3.0 * metrics.height();
   if (needed > 0.9 * size.width()) legend->setAlignment(Qt::AlignRight);
 }
+
+bool LegendNameCut(const QLegend* legend) {
+  const QList<QGraphicsItem*> top = legend->childItems();
+  std::vector<QGraphicsItem*> items(top.begin(), top.end());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    for (QGraphicsItem* child : items[i]->childItems()) items.push_back(child);
+    if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(items[i]); text != nullptr && text->isVisible()) {
+      const QString shown = text->toPlainText();
+      if (shown.contains(QChar(0x2026)) || shown.contains(QStringLiteral("..."))) return true;
+    }
+  }
+  return false;
+}
+
+void LayOut(QChart* chart) {
+  if (chart->layout() != nullptr) chart->layout()->activate();
+  // The legend lays its markers out on its own; new series would otherwise wait for the loop.
+  if (chart->legend()->layout() != nullptr) {
+    chart->legend()->layout()->invalidate();
+    chart->legend()->layout()->activate();
+  }
+}
+
+constexpr const char* kLegendFont = "qn7LegendFont";
+constexpr double kSmallestLegendPoints = 6.0;
 
 }  // namespace
 
 // A hidden window gets its resize events only when shown; the chart is laid out here instead.
 void QtChartControl::FitChart(const QSize& size) const {
   QChart* chart = view_->chart();
+  QLegend* legend = chart->legend();
+  // Each size starts from the legend's own font: a wider chart may have room for it again.
+  if (const QVariant full = legend->property(kLegendFont); full.isValid()) legend->setFont(full.value<QFont>());
   FitLegend(chart, size);
   view_->scene()->setSceneRect(QRectF(QPointF(0, 0), size));
   chart->setGeometry(QRectF(QPointF(0, 0), size));
-  if (chart->layout() != nullptr) chart->layout()->activate();
-  // The legend lays its markers out on its own; new series would otherwise wait for the loop.
-  if (chart->legend()->layout() != nullptr) {
-    chart->legend()->layout()->invalidate();
-    chart->legend()->layout()->activate();
+  LayOut(chart);
+  // The chart gives a legend at its side only part of its width: names still cut there are
+  // written smaller, as a cut name no longer says which bar it is.
+  if (!legend->isVisible() || (legend->alignment() & (Qt::AlignLeft | Qt::AlignRight)) == 0) return;
+  QFont font = legend->font();
+  if (!legend->property(kLegendFont).isValid()) legend->setProperty(kLegendFont, font);
+  while (LegendNameCut(legend) && font.pointSizeF() - 0.5 >= kSmallestLegendPoints) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    legend->setFont(font);
+    LayOut(chart);
   }
 }
 
@@ -547,7 +584,7 @@ void QtChartControl::resizeEvent(QResizeEvent* event) {
   // A wider chart may have room again for the legend where it was set.
   if (QChart* chart = view_->chart(); chart != nullptr && chart->legend()->isVisible()) {
     chart->legend()->setAlignment(ChartLegendAlignment(state_.LegendLocationType()));
-    FitLegend(chart, size());
+    FitChart(size());
   }
 }
 

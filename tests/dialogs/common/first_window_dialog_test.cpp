@@ -109,5 +109,27 @@ TEST_F(FirstWindowDialog, TheFlagsSwitchTheStartupTextsOnlyToTheOtherLanguage) {
   EXPECT_EQ(s.Language().LStrings(40), "Felaktigt bibliotek!");
 }
 
+// A system language without texts of its own (the "C" locale names none) shows the English frame:
+// the English flag, or OK alone, leaves English as the language the start loads, not the Swedish
+// fallback.
+TEST_F(FirstWindowDialog, TheEnglishFrameOfASystemLanguageWithoutTextsStartsInEnglish) {
+  struct Case {
+    const char* system;
+    bool clickEnglish;
+  };
+  for (const Case& k : {Case{"", true}, Case{"", false}, Case{"Deutsch", true}, Case{"Deutsch", false}}) {
+    SCOPED_TRACE(std::string(k.system) + (k.clickEnglish ? " flag" : " ok"));
+    ProgramSettings& s = popt();
+    s.Language().DefinedLanguage = k.system;
+    ASSERT_FALSE(FirstWindowSwedishInUse(s));
+    if (k.clickEnglish) {
+      EXPECT_TRUE(FirstWindowFlagClick(s, 0));
+      EXPECT_EQ(s.Language().LStrings(29), "Do you want to start QN7 at the location");
+    }
+    FirstWindowOk(s, "/home/anna/qn7", false);
+    EXPECT_EQ(s.Language().DefinedLanguage, "ENGLISH");
+  }
+}
+
 }  // namespace
 }  // namespace qn7
