@@ -150,7 +150,10 @@ void AfterClassLoop(BalanceWork& w) {
   if (bv.Bv_FreeSolarHeat < highest || bv.Bv_FreePersonalHeat < highest) AddFreeGainsForTempClass();
   StoreFreeGainsInRunResult();
 
-  if (U == 1) KeepUserDayOneHeat(supply);
+  if (U == 1) {
+    KeepUserDayOneHeat(supply);
+    supply.KeepUncoveredHeat();
+  }
   PriceTariffUnits(supply, U);
 }
 

@@ -259,6 +259,8 @@ struct HeatPumpCase {
   bool red;
   // Air changes an hour through leaks; 0 keeps the building's tight envelope.
   Single leakage = 0.0f;
+  // The office's own week: working days and holidays, each with its heating and ventilation.
+  bool twoUserDays = false;
 };
 void PrintTo(const HeatPumpCase& c, std::ostream* os) { *os << c.name; }
 
@@ -277,9 +279,9 @@ TEST_P(OfficeOnAHeatPump, HeatThePumpLeavesIsBoughtAsDirectElectricity) {
   // The arithmetic below is that of the rules of 2018 (electricity weighs 1.6, an electrically
   // heated building has its own limit), which the office is checked against here.
   RegulationCheck().Version = 26;
-  // One kind of day all week: the year's heat the rooms take and the heat the units are offered
-  // are then one and the same demand, which the balance below relies on.
-  test::WorkingDayAllWeek();
+  // One kind of day all week, or the office's working days and holidays: either way the year's
+  // heat the rooms take is what the units are offered, each day weighed by its days of the week.
+  if (!k.twoUserDays) test::WorkingDayAllWeek();
   if (k.leakage > 0.0f) {
     Bv().Bv_Leaking = k.leakage;
     Bv().Bv_Leaking2 = k.leakage;
@@ -295,6 +297,7 @@ TEST_P(OfficeOnAHeatPump, HeatThePumpLeavesIsBoughtAsDirectElectricity) {
   Run();
   boxes_.Clear();
   ASSERT_FALSE(runTables().Ps_RunErrorMet);
+  ASSERT_EQ(runTables().Bl_TwoUserDays, k.twoUserDays);
   const bool covers = k.shortShare < 0.0;
   EXPECT_EQ(supply.OkCalc, covers);
 
@@ -316,6 +319,9 @@ TEST_P(OfficeOnAHeatPump, HeatThePumpLeavesIsBoughtAsDirectElectricity) {
   } else {
     EXPECT_GT(short_, std::max(k.shortShare * need, 0.01));
   }
+  // What the supply books as uncovered is that same difference, use by use.
+  for (int use = 1; use <= 3; ++use)
+    EXPECT_NEAR(supply.UncoveredHeatEnergy.at(0, use) / area, uncovered[use - 1], 2e-3 * need + 1e-3) << use;
 
   BBR_Class& check = RegulationCheck();
   if (k.fgeo > 0.0f) check.Primärenergifaktor_Ort = k.fgeo;
@@ -355,7 +361,9 @@ INSTANTIATE_TEST_SUITE_P(Pumps, OfficeOnAHeatPump,
                                            // A leaky office on a southern site, which weighs the
                                            // space heat more.
                                            HeatPumpCase{"TinyRedAsElectricity", 0.3f, 0.8f, 0.7, true, 1.5f},
-                                           HeatPumpCase{"Large60kW", 60.0f, 0.0f, -1.0, false}),
+                                           HeatPumpCase{"Large60kW", 60.0f, 0.0f, -1.0, false},
+                                           HeatPumpCase{"TwoKWTwoUserDays", 2.0f, 0.0f, 0.01, false, 0.0f, true},
+                                           HeatPumpCase{"Large60kWTwoUserDays", 60.0f, 0.0f, -1.0, false, 0.0f, true}),
                          [](const ::testing::TestParamInfo<HeatPumpCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -101,6 +101,7 @@ void Primärenergi::CopyFrom(const Primärenergi& o) {
   UncoveredHeatDemand = o.UncoveredHeatDemand;
   UncoveredHeatEnergy = o.UncoveredHeatEnergy;
   UncoveredHeatPower = o.UncoveredHeatPower;
+  uncoveredKept_ = o.uncoveredKept_;
   ZeroMatrix = o.ZeroMatrix;
   SolarCellEnergy = o.SolarCellEnergy;
   SolarCellEnergysVärme = o.SolarCellEnergysVärme;

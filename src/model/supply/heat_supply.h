@@ -240,6 +240,10 @@ class Primärenergi {
   // its share of time).
   void AddArea(const Primärenergi& Other, Single Factor);
   void AddTime(const Primärenergi& Other, Single Factor);
+  // The uncovered heat at the end of the first user day, and the second user day's passes started
+  // from it: each pass of a user day books its classes anew, as the energy tables are restored.
+  void KeepUncoveredHeat();
+  void RestoreUncoveredHeat();
 
   static void Const_Mat(DemandMatrix& A, Single v);
   static void Equal_Mat(DemandMatrix& A, const DemandMatrix& B);
@@ -315,6 +319,13 @@ class Primärenergi {
   // Books what the units left of the class's demand as uncovered heat and power.
   void BookUncovered(const DemandMatrix& left, const ClassWeights& w);
   Integer* SolcellerProdSetting(Integer i);
+
+  struct UncoveredHeatTables {
+    FixedTable<Single, PartOfDay, Consumer> demand{};
+    FixedTable<Single, PartOfDay, Consumer> energy{};
+    FixedTable<Single, PartOfDay> power{};
+  };
+  UncoveredHeatTables uncoveredKept_{};
 };
 
 // What the solar-cell consumers' electricity demand reads of the run and of the building

@@ -225,6 +225,7 @@ void Primärenergi::ClearEnergy() {
   UncoveredHeatDemand.Fill(0.0f);
   UncoveredHeatEnergy.Fill(0.0f);
   UncoveredHeatPower.Fill(0.0f);
+  uncoveredKept_ = {};
   for (Integer u = 1; u <= UnitNr; ++u) {
     if (!HasUnit(u)) Units(u) = std::make_shared<PrimärEnergiUnits>();
     PrimärEnergiUnits& unit = Unit(u);
@@ -286,5 +287,17 @@ void Primärenergi::AddArea(const Primärenergi& Other, Single Factor) {
 }
 
 void Primärenergi::AddTime(const Primärenergi& Other, Single Factor) { AddArea(Other, Factor); }
+
+void Primärenergi::KeepUncoveredHeat() {
+  uncoveredKept_.demand = UncoveredHeatDemand;
+  uncoveredKept_.energy = UncoveredHeatEnergy;
+  uncoveredKept_.power = UncoveredHeatPower;
+}
+
+void Primärenergi::RestoreUncoveredHeat() {
+  UncoveredHeatDemand = uncoveredKept_.demand;
+  UncoveredHeatEnergy = uncoveredKept_.energy;
+  UncoveredHeatPower = uncoveredKept_.power;
+}
 
 }  // namespace qn7
