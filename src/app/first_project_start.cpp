@@ -24,6 +24,7 @@
 #include "settings/program_settings.h"
 #include "settings/run_backups.h"
 #include "settings/storage_state.h"
+#include "storage/new_project.h"
 #include "storage/project_defaults.h"
 #include "runtime/runtime_error.h"
 #include "platform/dialogs.h"
@@ -53,15 +54,11 @@ void RunTimesAs(const char* operation, int runs) {
   for (int run = 0; run < runs; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
 }
 
+// The new project of the kind, made as the shipped type-building files were made: the start
+// without its file gives the building the file would have given.
 bool SetUpBuiltInType(Integer buildingType, FormAccess* form) {
-  switch (buildingType) {
-    case 2:
-      return NewProjectDefaultsDwelling(form);
-    case 3:
-      return NewProjectDefaultsSchool(form);
-    default:
-      return NewProjectDefaultsOffice(form);
-  }
+  const Integer templateType = buildingType == 2 || buildingType == 3 ? buildingType : 1;
+  return NewProject(form, templateType);
 }
 
 void MakeTypeBuilding(const FirstProjectPlan& plan, const FirstProjectLinks& links) {

@@ -13,9 +13,18 @@
 #include "app/file_command_fixture.h"
 #include "common/app_state.h"
 #include "model/climate/climate_loader.h"
+#include "model/envelope/um_class.h"
+#include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
+#include "model/loads/qvv_class.h"
 #include "model/project_input.h"
+#include "model/regulation/bbr_class.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
+#include "runtime/file_io.h"
+#include "model/supply/production_unit.h"
 #include "settings/run_backups.h"
 #include "storage/project_defaults.h"
 
@@ -157,6 +166,62 @@ TEST_F(FirstProjectStart, EachChoiceMakesItsProjectUnderItsNames) {
     EXPECT_EQ(popt().ProjectFileMemory(1), villa);
   }
   EXPECT_EQ(appState().StartOriginStamp, 0.0);
+}
+
+// Without its file the start builds the type building in: the same building the shipped file
+// holds, not the general defaults of an older start.
+TEST_F(FirstProjectStart, ATypeBuildingWithoutItsFileIsTheBuildingTheShippedFileHolds) {
+  struct Kind {
+    Integer setMode;
+    const char* file;
+  };
+  // What tells the type buildings from a general new project: envelope, week, ventilation,
+  // hot water, heat source and regulation category.
+  struct Figures {
+    std::vector<double> values;
+    static Figures Now() {
+      const BvInput& bv = Bv();
+      const BlInput& bl = Bl();
+      BBR_Class& check = RegulationCheck();
+      const Primärenergi& supply = *MyPrimEnergy();
+      return {{bv.Bv_Totalyta, bv.Bv_Wall.at(0, 2), bv.Bv_Wall.at(3, 2), bv.Bv_Window.at(0, 2), bv.Bv_Roof.at(2),
+               bv.Bv_Leaking, bv.Bv_Leaking2, static_cast<double>(bl.HVACDAY), static_cast<double>(bl.Bl_TwoZone),
+               static_cast<double>(bv.Bv_Systemval.at(1)), static_cast<double>(bv.Bv_Systemval.at(2)),
+               bv.Bv_HygienFlow.at(1, 1), bv.Bv_HygienFlow.at(2, 1), bv.Bv_HygienFlow.at(1, 2),
+               bv.Bv_Verkningsgrad.at(1), bv.Bv_Fantal.at(1), Lv().Lv_MinTillatenTemp.at(2, 1),
+               Lv().Lv_Load.at(1, 3, 1, 2, 1), Lv().Lv_Load.at(2, 3, 1, 2, 1), QVV().Ene(0),
+               static_cast<double>(Um().Length_Bridge_Nr()), static_cast<double>(check.Version),
+               static_cast<double>(check.Byggnads_Index), check.Fastighetsel_Extra_Andel,
+               static_cast<double>(supply.UnitNr), static_cast<double>(supply.Unit(1).Heater_Nr)}};
+    }
+  };
+  // The shipped files hold every record a project stores; the program has read its heat-plant
+  // catalogue, whose standard source heats a new project.
+  project_file::projectFileRecords() = project_file::ConnectedProjectFileRecords();
+  Integer fn = static_cast<Integer>(FreeFile());
+  Open((fs::path(QN7_DATA_DIR) / "HeatPlants" / "Data [Svenska].QN7HPData").string(), OpenMode::Input, fn);
+  HeatCatalogue().ReadData(fn);
+  Close(fn);
+  ASSERT_EQ(HeatCatalogue().Heaters.StandardNr, 2);
+  for (const Kind& k : {Kind{kStartOffice, "Kontor.QN7"}, Kind{kStartResidence, "Hyresfast.QN7"},
+                        Kind{kStartSchool, "Skola.QN7"}}) {
+    SCOPED_TRACE(k.file);
+    std::vector<Figures> made;
+    for (const bool withFile : {true, false}) {
+      resetAppState();
+      FirstProjectInputs in = Choice(k.setMode);
+      const std::string file = withFile ? (fs::path(QN7_DATA_DIR) / k.file).string() : Path("Borta.QN7");
+      in.types.File1F = in.types.File2F = in.types.File3F = file;
+      std::vector<std::string> messages;
+      Start(in, &messages);
+      // Only the missing file is reported.
+      EXPECT_EQ(messages.size(), withFile ? 0u : 1u) << testing::PrintToString(messages);
+      made.push_back(Figures::Now());
+    }
+    ASSERT_EQ(made[0].values.size(), made[1].values.size());
+    for (std::size_t i = 0; i < made[0].values.size(); ++i)
+      EXPECT_DOUBLE_EQ(made[1].values[i], made[0].values[i]) << "figure " << i;
+  }
 }
 
 TEST_F(FirstProjectStart, AMissingResumeCopyIsReportedAndTheLatestCopyServes) {
