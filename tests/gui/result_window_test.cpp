@@ -638,5 +638,80 @@ TEST_F(GuiResultWindowInMain, AHeatPumpThatFallsShortIsJudgedWithTheDeficitBough
   }
 }
 
+
+// The regulation frame below the energy table: once it is shown no row of the table stands under
+// it, and it shows the same figures in Swedish and in English. The office on a 2 kW rock-source
+// heat pump, whose installed electric power (the pump's and the direct-electric backup's) is
+// not 0, and on its district heating, whose is.
+TEST_F(GuiResultWindowInMain, TheRegulationFrameCoversNoRowAndShowsOneSetOfFiguresInEitherLanguage) {
+  constexpr Integer kGroundHeatPump = 1;
+  struct Source {
+    const char* name;
+    bool pump;
+  };
+  for (const Source& k : {Source{"district-heating", false}, Source{"heat-pump", true}}) {
+    SCOPED_TRACE(k.name);
+    if (k.pump) {
+      Primärenergi& supply = *MyPrimEnergy();
+      for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+      supply.UnitNr = 0;
+      PrimärEnergiUnits& pump = test::AddSupplyUnit(supply, kGroundHeatPump);
+      pump.SetStandardValues(HeatCatalogue(), kGroundHeatPump);
+      pump.LimitedPower = 2.0f;
+      supply.NrOfUnits = supply.UnitNr;
+    }
+    std::vector<std::string> figures[2];
+    int language = 0;
+    for (const char* name : {"svenska", "english"}) {
+      SCOPED_TRACE(name);
+      LoadLanguage(name);
+      RunAndWaitForTheFigures();
+      if (auto* frameTimer = res_->findChild<QTimer*>(QStringLiteral("TimerToViewBBR"));
+          frameTimer && frameTimer->isActive()) {
+        ASSERT_TRUE(test::WaitForSignal(frameTimer, &QTimer::timeout));
+      }
+      QApplication::processEvents();
+      if (auto* bar = Control<QScrollBar>("VScroll"); bar != nullptr && bar->isVisible()) bar->setValue(bar->maximum());
+      QApplication::processEvents();
+      Shot(std::string("section5-regulation-frame-") + k.name + "-" + name);
+
+      QWidget* frame = Control("BBR_Frame");
+      ASSERT_NE(frame, nullptr);
+      ASSERT_TRUE(frame->isVisibleTo(res_));
+      const QRect frameAt(frame->mapTo(res_, QPoint(0, 0)), frame->size());
+      QWidget* table = Control("EnergiInSiff");
+      ASSERT_NE(table, nullptr);
+      for (QWidget* w : table->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(res_)) continue;
+        if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && label->text().trimmed().isEmpty()) continue;
+        const QRect at(w->mapTo(res_, QPoint(0, 0)), w->size());
+        EXPECT_FALSE(at.intersects(frameAt)) << w->objectName().toStdString() << "(" << w->property("Index").toInt()
+                                            << ") lies under the regulation frame";
+      }
+
+      // The figures as the frame shows them, with one decimal sign.
+      QtFormAccess& form = res_->form();
+      for (const char* control : {"BBR_Simulated", "BBR_Demand"})
+        for (int row = 0; row <= 2; ++row) {
+          std::string text = form.Caption(ControlId(control, row));
+          std::replace(text.begin(), text.end(), ',', '.');
+          figures[language].push_back(text);
+        }
+      ++language;
+    }
+    EXPECT_EQ(figures[1], figures[0]);
+    // The installed electric power for heating: the pump's and its backup's, none on district
+    // heating.
+    const Primärenergi& supply = *MyPrimEnergy();
+    const double power = std::stod(figures[1][1]);
+    if (k.pump) {
+      EXPECT_GT(power, 1.0);
+      EXPECT_NEAR(power, supply.MaxPower_Electric.at(0) + supply.UncoveredHeatPower.at(0), 0.051);
+    } else {
+      EXPECT_EQ(figures[1][1], "0.0");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qn7::gui

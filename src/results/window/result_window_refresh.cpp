@@ -248,8 +248,13 @@ void EnergyTable(FormAccess& Res) {
   layout.SetHeight("EnergiInSiff", o.E + 5550);
   Place(layout, "BBRShape", o.E + 5460);
   Place(layout, "BBRLabel", o.E + 5460);
-  for (int i = 0; i <= 2; ++i) Place(layout, {"BBR_Version_Label", i}, o.E + 5500);
-  PlaceRow(Res, kRegulationRow, static_cast<Integer>(o.E + 5780), true);
+  // The regulation frame below the table carries the check: the table's own regulation group
+  // stays hidden with its shape and label, or its headings and row would stand under the frame.
+  for (int i = 0; i <= 2; ++i) {
+    Place(layout, {"BBR_Version_Label", i}, o.E + 5500);
+    Res.SetVisible({"BBR_Version_Label", i}, false);
+  }
+  PlaceRow(Res, kRegulationRow, static_cast<Integer>(o.E + 5780), false);
   Res.SetVisible("BBRShape", false);
   Res.SetVisible("BBRLabel", false);
   Res.SetVisible("BBR_Frame", ResVars().ShowBBRFrame);
