@@ -41,6 +41,7 @@ struct BalanceCase {
   const char* file;
   int system;  // -1: the building's own
   const char* name;
+  int nightFan = -1;  // the fans at night (1 on, 0 off, 99 no flow); -1: the building's own
 };
 
 std::ostream& operator<<(std::ostream& os, const BalanceCase& c) { return os << c.name; }
@@ -55,6 +56,8 @@ TEST_P(BalanceBeforeClosing, GainsAndLossesOfTheYearAgreeWithinTwoPercent) {
   ASSERT_TRUE(LoadTypeBuilding(c.file));
   if (c.system >= 0)
     for (int u = 1; u <= 2; ++u) Bv().Bv_Systemval.at(u) = static_cast<Integer>(c.system);
+  if (c.nightFan >= 0)
+    for (int u = 1; u <= 2; ++u) Bv().Bv_NightFan.at(u) = static_cast<Integer>(c.nightFan);
   RunWithoutAnError();
 
   const RunTables::BalanceResidual r = runTables().BalanceBeforeClosing.at(0);
@@ -76,8 +79,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BalanceCase{"Hyresfast.QN7", -1, "Apartments"}, BalanceCase{"Kontor.QN7", 0, "OfficeSystem0"},
                       BalanceCase{"Kontor.QN7", 1, "OfficeSystem1"}, BalanceCase{"Kontor.QN7", 2, "OfficeSystem2"},
                       BalanceCase{"Kontor.QN7", 3, "OfficeSystem3"}, BalanceCase{"Kontor.QN7", 4, "OfficeSystem4"},
-                      BalanceCase{"Kontor.QN7", 5, "OfficeSystem5"}),
+                      BalanceCase{"Kontor.QN7", 5, "OfficeSystem5"},
+                      BalanceCase{"Kontor.QN7", 2, "OfficeVavNightFansOn", 1},
+                      BalanceCase{"Kontor.QN7", 2, "OfficeVavNoNightFlow", 99},
+                      BalanceCase{"Kontor.QN7", 1, "OfficeCavNightFansOff", 0},
+                      BalanceCase{"Skola.QN7", 2, "SchoolVavNightFansOff", 0}),
     [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
+
+// The office on VAV with its fans off at night misses by some 10 % of the gains: its nights float
+// from 23 to near 34 degC in the warm classes, the temperature course of the night stores heat
+// that no balance row books, and the day's VAV cools it away through the coil, booked as a loss.
+// Off until the storage exchange between the day parts is booked.
+INSTANTIATE_TEST_SUITE_P(DISABLED_StorageBetweenDayParts, BalanceBeforeClosing,
+                         ::testing::Values(BalanceCase{"Kontor.QN7", 2, "OfficeVavNightFansOff", 0}),
+                         [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
 
 // The fan row books the fans' whole power as a gain, so every share of their heat must reach
 // the air or the rooms, or leave with the exhaust air: placed at any one position of the supply
