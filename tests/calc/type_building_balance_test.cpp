@@ -86,10 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BalanceCase{"Skola.QN7", 2, "SchoolVavNightFansOff", 0}),
     [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
 
-// The office on VAV with its fans off at night misses by some 10 % of the gains: its nights float
-// from 23 to near 34 degC in the warm classes, the temperature course of the night stores heat
-// that no balance row books, and the day's VAV cools it away through the coil, booked as a loss.
-// Off until the storage exchange between the day parts is booked.
+// The office on VAV with its fans off at night misses by some 10 % of the gains. In the warm
+// classes its nights float from 23 to near 34 degC; the day's flow is the design flow over the
+// hours the course takes to bring the room back to its set point, mixed with the holding flow,
+// and booked at the day's mean room temperature that flow carries out several times the heat the
+// night stored (at 21 degC outdoors some 27 W/m2 more than the day gains). Off until the
+// pull-down's flow and the heat it carries out agree.
 INSTANTIATE_TEST_SUITE_P(DISABLED_StorageBetweenDayParts, BalanceBeforeClosing,
                          ::testing::Values(BalanceCase{"Kontor.QN7", 2, "OfficeVavNightFansOff", 0}),
                          [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
