@@ -123,7 +123,8 @@ void TotalAnalysÅtgärdClass::DetaljText(Integer i, const std::string& text) {
 }
 
 void TotalAnalysÅtgärdClass::CopyOf(TotalAnalysÅtgärdClass& s) {
-  Parent = s.Parent;
+  // A measure held by an analysis stays that analysis's; a loose working copy takes the source's.
+  if (Parent == nullptr) Parent = s.Parent;
   nr = s.nr;
   Namn = s.Namn;
   Datum = s.Datum;

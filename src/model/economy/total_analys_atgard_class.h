@@ -87,7 +87,7 @@ class TotalAnalysÅtgärdClass {
   const std::string& DetaljText(Integer i) const;
   void DetaljText(Integer i, const std::string& text);
 
-  // Copies the source's measure; GlobalString, KostnadSortAntal, Andel, the treated area, the
+  // Copies the source's measure; a measure that has an owning analysis keeps it. GlobalString, KostnadSortAntal, Andel, the treated area, the
   // day and night actions stay this measure's own, and the zone values become 0.
   void CopyOf(TotalAnalysÅtgärdClass& source);
   // The measure's record inside the analysis record: direction 0 writes, 1 reads.
