@@ -33,14 +33,14 @@
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
 #include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "storage/heat_system_file.h"
 #include "storage/vent_system_file.h"
 
 namespace qn7 {
 
 namespace {
-
-// The version the unit and heat-supply files of the measures are read with.
-constexpr Long kUnitFileVersion = 201705;
 
 // A measure that cannot be applied, with the reason the result tables show.
 struct NotApplied {
@@ -51,17 +51,17 @@ struct NotApplied {
 double NumValueD(const std::string& text) { return CDbl(NumValue(std::string_view(text))); }
 
 
-// Closes a file number when the reading of a file ends, also by an error.
-class OpenedFile {
+// The price records inside the heat-supply records follow the program's file version: the
+// version the files are written with while they are read, the one before afterwards.
+class FileVersionDuringRead {
  public:
-  explicit OpenedFile(const std::string& path) : number_(FreeFile()) { Open(path, OpenMode::Binary, number_, OpenAccess::Read); }
-  ~OpenedFile() { Close(number_); }
-  OpenedFile(const OpenedFile&) = delete;
-  OpenedFile& operator=(const OpenedFile&) = delete;
-  int number() const { return number_; }
+  FileVersionDuringRead() : saved_(popt().FileVersion) { popt().FileVersion = kHeatSystemFileVersion; }
+  ~FileVersionDuringRead() { popt().FileVersion = saved_; }
+  FileVersionDuringRead(const FileVersionDuringRead&) = delete;
+  FileVersionDuringRead& operator=(const FileVersionDuringRead&) = delete;
 
  private:
-  int number_;
+  Long saved_;
 };
 
 enum class Outcome { Done, NotImplemented };
@@ -298,8 +298,8 @@ class Applier {
 
   std::shared_ptr<PrimärEnergiUnits> ReadUnit(const std::string& path) {
     auto unit = std::make_shared<PrimärEnergiUnits>();
-    OpenedFile file(path);
-    unit->FileIt(file.number(), "Read", static_cast<Single>(kUnitFileVersion), kUnitFileVersion);
+    const FileVersionDuringRead version201705;
+    if (!ReadHeatSystemPartFile(path, *unit)) throw NotApplied{"Kan inte läsa filen '" + path + "'"};
     return unit;
   }
 
@@ -315,9 +315,19 @@ class Applier {
       case 1: {
         const std::string f = m_.Data(1);
         if (f.empty() || !FileExists(f)) throw NotApplied{"Kan inte hitta filen '" + f + "'"};
-        OpenedFile file(f);
-        Long version = kUnitFileVersion;
-        supply.FileIt(file.number(), "Read", static_cast<Single>(kUnitFileVersion), version);
+        // Read with the version the heat-supply files are written with, whatever project was read
+        // last; a damaged record leaves the supply as it was and reaches the handler.
+        const FileVersionDuringRead version201705;
+        const int fileNumber = FreeFile();
+        Open(f, OpenMode::Binary, fileNumber, OpenAccess::Read);
+        try {
+          Long version = kHeatSystemFileVersion;
+          supply.FileIt(fileNumber, "Read", static_cast<Single>(version), version);
+        } catch (...) {
+          Close(fileNumber);
+          throw;
+        }
+        Close(fileNumber);
         return Outcome::Done;
       }
       case 2: {
