@@ -1,0 +1,80 @@
+// The description lines of a measure's printout.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/measures/descriptions.h"
+#include "model/economy/total_analys_class.h"
+#include "runtime/locale_signs.h"
+
+namespace qn7 {
+namespace {
+
+const char* const kShares = "Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:1 Norr:1";
+
+class Descriptions : public ::testing::Test {
+ protected:
+  std::vector<std::string> Lines(TotalAnalysÅtgärdClass& m) {
+    SetStrings(a_, m);
+    std::vector<std::string> lines;
+    for (int k = 1; k <= a_.UTempAntal; ++k) lines.push_back(a_.UTempString(k));
+    return lines;
+  }
+  TotalAnalysÅtgärdClass Measure(Integer typ, Integer sub, const std::vector<std::string>& data) {
+    TotalAnalysÅtgärdClass m;
+    m.typ = typ;
+    m.UnderTyp = sub;
+    for (std::size_t k = 0; k < data.size(); ++k) m.Data(static_cast<Integer>(k + 1), data[k]);
+    return m;
+  }
+  ScopedLocaleSigns signs_{swedishLocaleSigns()};
+  TotalAnalysClass a_;
+};
+
+TEST_F(Descriptions, TheShareOfTheBuildingIsNamedInTheLine) {
+  TotalAnalysÅtgärdClass roof = Measure(4, 1, {"0,8"});
+  EXPECT_EQ(Lines(roof), (std::vector<std::string>{
+                             "Takets u-värdet på hela byggnaden ändras med en faktor 0,8", kShares}));
+  roof.Andel = 0.25f;
+  EXPECT_EQ(Lines(roof)[0], "Takets u-värdet på 25% av byggnaden ändras med en faktor 0,8");
+  // A facade measure's share is the mean of its four facades: 1, 1, 0, 0 make 50 %.
+  TotalAnalysÅtgärdClass facade = Measure(2, 3, {"0,13", "10"});
+  facade.fasad(3, 0.0f);
+  facade.fasad(4, 0.0f);
+  EXPECT_EQ(Lines(facade), (std::vector<std::string>{
+                               "Fasaderna på 50% av byggnaden ändras så de får ett uvärde på 0,13 W/m²·°C ",
+                               "Fasaderna på 50% av byggnaden tätas så läckaget blir 10 % mindre ",
+                               "Andel av fasad som ska åtgärdas. Söder:1 Öster:1 Väster:0 Norr:0"}));
+}
+
+TEST_F(Descriptions, AManualMeasureHasAnEnergyLinePerCarrier) {
+  TotalAnalysÅtgärdClass m = Measure(1, 1, {"5", "-3", "0", "", "1", "7"});
+  EXPECT_EQ(Lines(m), (std::vector<std::string>{"VärmeEnergin på hela byggnaden ändras med 5 MWh/år",
+                                                "ElEnergin på hela byggnaden ändras med -3 ", kShares}));
+  m.Data(3, "2");
+  EXPECT_EQ(a_.UTempAntal, 3);
+  EXPECT_EQ(Lines(m)[2], "FjärrkyleEnergin på hela byggnaden ändras med 2 %");
+}
+
+TEST_F(Descriptions, TypesWithoutTextsKeepTheFallbackOrTheUnknownLine) {
+  TotalAnalysÅtgärdClass shade = Measure(12, 2, {"0.3"});
+  EXPECT_EQ(Lines(shade)[0],
+            "Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutinför åtgärd 12:2");
+  TotalAnalysÅtgärdClass sfp = Measure(6, 4, {"0.5"});
+  EXPECT_EQ(Lines(sfp), (std::vector<std::string>{"Odefinierad index i Totalanalysclass:SetStrins 6:4", kShares}));
+  TotalAnalysÅtgärdClass windows = Measure(3, 1, {"0,3", "1", "80"});
+  EXPECT_EQ(Lines(windows), (std::vector<std::string>{"Fönster på hela byggnaden byts till fönster med följande egenskaper",
+                                                      "Uvärde = 1 W/m²·°C ", "Solfaktor = 0,3 -",
+                                                      "Glasandel = 80 %", kShares}));
+}
+
+TEST_F(Descriptions, DetailedInputGetsItsHeading) {
+  TotalAnalysÅtgärdClass m = Measure(15, 2, {"100"});
+  m.Detajed_indata = 1;
+  EXPECT_EQ(Lines(m), (std::vector<std::string>{"Ersätt 100% av elbehovet med solcellsel.",
+                                                "Detaljerade indata för åtgärden", kShares}));
+}
+
+}  // namespace
+}  // namespace qn7
