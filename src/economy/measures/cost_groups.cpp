@@ -7,6 +7,9 @@
 
 #include "economy/measures/measure_apply.h"
 #include "model/input/bv_input.h"
+#include "model/results/fysikal_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
@@ -62,10 +65,38 @@ Single TreatedArea(TotalAnalysÅtgärdClass& m) {
   }
 }
 
-// The solar area a measure enters directly (subtype 1 of the solar types); the areas worked out
-// from the last run's results stay as they are.
+// The solar area of the solar types: entered directly, or worked out from the hot water or the
+// electricity of the latest run; other types have none.
 void SetÅtgärdadArea(TotalAnalysÅtgärdClass& m) {
-  if ((m.typ == 13 || m.typ == 14) && m.UnderTyp == 1) m.ÅtgärdadArea = CSng(NumValueH(m.Data(1)));
+  const double p = NumValueH(m.Data(1));
+  const double A = Bv().Bv_Totalyta;
+  const double b = m.Andel;
+  if (m.typ == 13) {
+    if (m.UnderTyp == 1) {
+      m.ÅtgärdadArea = CSng(p);
+    } else if (m.UnderTyp == 2) {
+      // Collectors of 500 kWh/m² a year covering p % of the hot water.
+      FysikalClass& hotWater = YearResult().HotWater();
+      const double Q = (static_cast<double>(hotWater.Ene(1)) + hotWater.Ene(2)) * A / 1000.0;
+      m.ÅtgärdadArea = CSng(p * (Q / 500.0) / 100.0 * b);
+    } else {
+      MsgBox("Fel undertyp", vbOKOnly);
+      m.ÅtgärdadArea = 0.0f;
+    }
+  } else if (m.typ == 14) {
+    if (m.UnderTyp == 1) {
+      m.ÅtgärdadArea = CSng(p);
+    } else if (m.UnderTyp >= 2 && m.UnderTyp <= 4) {
+      FysikalClass& el = YearResult().ElTotal();
+      const double E = static_cast<double>(el.Ene(1)) + el.Ene(2);
+      m.ÅtgärdadArea = CSng(p * E / 100000000.0 * A * b);
+    } else if (m.UnderTyp > 16) {
+      MsgBox("Fel undertyp", vbOKOnly);
+      m.ÅtgärdadArea = 0.0f;
+    }
+  } else {
+    m.ÅtgärdadArea = 0.0f;
+  }
 }
 
 // The area of investment kind k of the measure.

@@ -26,7 +26,7 @@ class Lines {
   TotalAnalysClass& a_;
 };
 
-std::string Unit(const std::string& text) {
+std::string EnergyUnitText(const std::string& text) {
   const double index = NumValueH(text);
   if (index < 0.0 || index > 25.0) Raise(Err::SubscriptOutOfRange);
   switch (CInt(index)) {
@@ -69,11 +69,11 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
   const Integer sub = m.UnderTyp;
   switch (m.typ) {
     case 1:
-      lines.Set(1, "VärmeEnergin " + P + " ändras med " + m.Data(1) + " " + Unit(m.Data(5)));
-      lines.Set(2, "ElEnergin " + P + " ändras med " + m.Data(2) + " " + Unit(m.Data(6)));
+      lines.Set(1, "VärmeEnergin " + P + " ändras med " + m.Data(1) + " " + EnergyUnitText(m.Data(5)));
+      lines.Set(2, "ElEnergin " + P + " ändras med " + m.Data(2) + " " + EnergyUnitText(m.Data(6)));
       lines.Count(2);
       if (CDbl(m.Data(3)) != 0.0) {
-        lines.Set(3, "FjärrkyleEnergin " + P + " ändras med " + m.Data(3) + " " + Unit(m.Data(7)));
+        lines.Set(3, "FjärrkyleEnergin " + P + " ändras med " + m.Data(3) + " " + EnergyUnitText(m.Data(7)));
         lines.Count(3);
       }
       break;

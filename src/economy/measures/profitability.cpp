@@ -19,9 +19,9 @@ namespace {
 
 using TA = TotalAnalysClass;
 
-Single Saving(TA& a, int i) { return a.Carrier(TA::Besparing, 0, i); }
-Single Cost(TA& a, int i) { return a.Entry(TA::kostnad, i); }
-Single Life(TA& a, int i) { return a.Entry(TA::Brukstid, i); }
+Single PositionSaving(TA& a, int i) { return a.Carrier(TA::Besparing, 0, i); }
+Single PositionCost(TA& a, int i) { return a.Entry(TA::kostnad, i); }
+Single PositionLife(TA& a, int i) { return a.Entry(TA::Brukstid, i); }
 
 
 // Sums over the positions 1..n of a package.
@@ -35,10 +35,10 @@ struct PackageSums {
 PackageSums SumsOf(TA& a, int n) {
   PackageSums s;
   for (int i = 1; i <= n; ++i) {
-    s.saving += Saving(a, i);
-    s.cost += Cost(a, i);
-    s.savingLife += static_cast<double>(Saving(a, i)) * Life(a, i);
-    s.life += Life(a, i);
+    s.saving += PositionSaving(a, i);
+    s.cost += PositionCost(a, i);
+    s.savingLife += static_cast<double>(PositionSaving(a, i)) * PositionLife(a, i);
+    s.life += PositionLife(a, i);
   }
   return s;
 }
@@ -138,7 +138,7 @@ Single CalculateFactorHole_TV(TotalAnalysClass& analys, Single TestRent, Integer
   Single sum = 0.0f;
   for (int i = 1; i <= Index; ++i) {
     sum = CSng(static_cast<double>(sum) +
-               static_cast<double>(CalculateFactor_TV(TestRent, Life(analys, i))) * Saving(analys, i));
+               static_cast<double>(CalculateFactor_TV(TestRent, PositionLife(analys, i))) * PositionSaving(analys, i));
   }
   return sum;
 }
@@ -149,15 +149,15 @@ Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n) {
   Single SL = 0.0f;
   Single Q = 0.0f;
   for (int i = 1; i <= n; ++i) {
-    const Single s = Saving(analys, i);
-    const Single life = Life(analys, i);
+    const Single s = PositionSaving(analys, i);
+    const Single life = PositionLife(analys, i);
     S = CSng(static_cast<double>(S) + s);
-    I += Cost(analys, i);
+    I += PositionCost(analys, i);
     SL = CSng(static_cast<double>(SL) + static_cast<double>(s) * life);
     // A position without a life time adds nothing here; its missing life shows in L below.
     if (life != 0.0f) {
       Q = CSng(static_cast<double>(Q) +
-               static_cast<double>(SingleQuotient(Cost(analys, i), life)) * SingleQuotient(s, life));
+               static_cast<double>(SingleQuotient(PositionCost(analys, i), life)) * SingleQuotient(s, life));
     }
   }
   if (S <= 0.0f) return -9999.0f;
@@ -240,16 +240,16 @@ Single KalcylRäntaAccA(TotalAnalysClass& analys, Integer n) {
   if (B < 0.001) return 99999.0f;
   return PackageBisection(
       Side::Annuity, B, 0, n,
-      [&](int i, Single r) { return AnnuityTerm(Cost(analys, i), Life(analys, i), r, Life(analys, i) < 1.0f); },
+      [&](int i, Single r) { return AnnuityTerm(PositionCost(analys, i), PositionLife(analys, i), r, PositionLife(analys, i) < 1.0f); },
       start, step);
 }
 
 Single KalcylRäntaTotNx(TotalAnalysClass& analys, Integer n) {
   const int m = static_cast<int>(LimitValue(1, static_cast<int>(n), static_cast<int>(analys.AntalÅtgärderValda)));
   double B = 0.0;
-  for (int i = 1; i <= m; ++i) B += Cost(analys, i);
+  for (int i = 1; i <= m; ++i) B += PositionCost(analys, i);
   return PackageBisection(Side::PresentValue, B, 1, m, [&](int i, Single r) {
-    return PresentValueTerm(Saving(analys, i), analys.Åtgärd(i).Brukstid, r);
+    return PresentValueTerm(PositionSaving(analys, i), analys.Åtgärd(i).Brukstid, r);
   });
 }
 
@@ -268,10 +268,10 @@ Single KalcylRäntaTotN(TotalAnalysClass& analys, Integer n) {
 
 Single KalcylRäntaTotAx(TotalAnalysClass& analys, Integer n) {
   double B = 0.0;
-  for (int i = 0; i <= n; ++i) B += Saving(analys, i);
+  for (int i = 0; i <= n; ++i) B += PositionSaving(analys, i);
   return PackageBisection(Side::Annuity, B, 0, n, [&](int i, Single r) {
     const Integer life = analys.Åtgärd(i).Brukstid;
-    return AnnuityTerm(Cost(analys, i), life, r, life <= 0);
+    return AnnuityTerm(PositionCost(analys, i), life, r, life <= 0);
   });
 }
 
@@ -280,7 +280,7 @@ Single KalcylRäntaTotA(TotalAnalysClass& analys, Integer n) {
   for (int i = 1; i <= n; ++i) B += analys.Carrier(TA::BesparingTot, 0, i);
   if (B < 0.0001) return 99999.0f;
   return PackageBisection(Side::Annuity, B, 1, n, [&](int i, Single r) {
-    return AnnuityTerm(Cost(analys, i), Life(analys, i), r, Life(analys, i) < 1.0f);
+    return AnnuityTerm(PositionCost(analys, i), PositionLife(analys, i), r, PositionLife(analys, i) < 1.0f);
   });
 }
 

@@ -135,6 +135,29 @@ TEST_F(CostGroups, AMeasuresInvestmentAndRunningCostInKronor) {
   EXPECT_FLOAT_EQ(NormDriftKostnad(m), 12 * 0.5f * (195 - 40.3f) * 2);
 }
 
+TEST_F(CostGroups, ASolarMeasuresAreaIsEnteredOrKept) {
+  TotalAnalysÅtgärdClass m;
+  m.kostnad = 4500;
+  m.KostnadSort = 10;  // kr per m² of collectors or cells
+  m.typ = 13;
+  m.UnderTyp = 1;
+  m.Data(1, "12,5");
+  EXPECT_FLOAT_EQ(TotalKostnad(m, 0), 4500 * 12.5f);
+  EXPECT_FLOAT_EQ(m.ÅtgärdadArea, 12.5f);
+  // A subtype the area cannot be worked out for: the message and no area.
+  m.UnderTyp = 3;
+  EXPECT_EQ(TotalKostnad(m, 0), 0.0f);
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>{"Fel undertyp"});
+  // Subtypes 5..16 of type 14 keep the area they had.
+  m.typ = 14;
+  m.UnderTyp = 7;
+  m.ÅtgärdadArea = 30;
+  EXPECT_FLOAT_EQ(TotalKostnad(m, 0), 4500 * 30);
+  // Other types have no solar area.
+  m.typ = 15;
+  EXPECT_EQ(TotalKostnad(m, 0), 0.0f);
+}
+
 TEST_F(CostGroups, AMeasuresAreaCheck) {
   TotalAnalysÅtgärdClass m;
   m.typ = 16;
