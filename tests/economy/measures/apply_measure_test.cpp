@@ -24,6 +24,7 @@
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "platform/message_box.h"
+#include "runtime/convert.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -444,6 +445,79 @@ TEST_F(ApplyMeasures, AnInputErrorIsShownOncePerMeasureAndStopsTheRunWhenAsked) 
   EXPECT_EQ(boxes_.Records()[0].prompt, "Åtgärd nr 1: Plats 0 för enhet som ska tas bort är ej giltig!");
   EXPECT_EQ(analys_->AnalysisAbort, -1);
   EXPECT_EQ(analys_->FelVisad(1, 1), 1);
+}
+
+// The load rules mark a load that differs between the user days (the two-zone switch) or between
+// summer and winter (per user day and room type); a load the same everywhere marks nothing.
+TEST_F(ApplyMeasures, LoadMeasuresMarkWhatTheyMakeDiffer) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> data;
+    Integer twoZone, seasons1, seasons2;
+  };
+  const Case cases[] = {
+      {"summer and winter alike", {"0.9", "0.8", "0.9", "0.8"}, 0, 0, 0},
+      {"winter differs", {"0.9", "0.8", "0.7", "0.8"}, 0, 1, 1},
+      {"user days alike the year round", {"0.9", "0.8", "0.9", "0.8", "", "", "", "", "1"}, 0, 0, 0},
+      {"user days differ", {"0.9", "0.8", "0.7", "0.8", "", "", "", "", "1"}, 1, 0, 0},
+      // All eight given: the user days compared pair by pair, the seasons of each user day.
+      {"eight: only user day 2's winter differs", {"1", "1", "1", "1", "1", "1", "1", "0.5", "", "1"}, 1, 0, 1},
+      {"eight: the winter differs alike on both user days", {"1", "1", "1", "1", "0.5", "1", "0.5", "1", "", "1"}, 0, 1,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build(School);
+    Bl().Bl_TwoZone = 0;
+    for (int d = 1; d <= 2; ++d) Lv().LI_Different_in_Year.at(d, 1, 1) = 0;
+    Measure(7, 1, c.data);
+    ASSERT_TRUE(Apply());
+    EXPECT_EQ(Bl().Bl_TwoZone, c.twoZone);
+    EXPECT_EQ(Lv().LI_Different_in_Year.at(1, 1, 1), c.seasons1);
+    EXPECT_EQ(Lv().LI_Different_in_Year.at(2, 1, 1), c.seasons2);
+  }
+}
+
+TEST_F(ApplyMeasures, FurtherRulesOfTheFanLeakageHotWaterAndShading) {
+  Build(Office);
+  const BvInput before = Bv();
+  const Single hotWater1 = QVV().Ene(1);
+  // The fan power follows the flow to the power 1.5: twice the flow gives 2^1.5 = 2.828 times.
+  Measure(6, 777, {CStr(2 * before.Bv_SupplyAirFlow_Dim[1]), "", "", "1"});
+  ASSERT_TRUE(Apply());
+  EXPECT_NEAR(Bv().Bv_Fantal[1], before.Bv_Fantal[1] * 2.8284271, 1e-5);
+  EXPECT_EQ(Bv().Bv_Fantal[2], Bv().Bv_Fantal[1]);
+  // 10 % less fan power on user day 1 only.
+  Measure(6, 777, {"10", "", "", "3"});
+  const Single fans2 = Bv().Bv_Fantal[2];
+  ASSERT_TRUE(Apply());
+  EXPECT_NEAR(Bv().Bv_Fantal[1], before.Bv_Fantal[1] * 2.8284271 * 0.9, 1e-5);
+  EXPECT_EQ(Bv().Bv_Fantal[2], fans2);
+  // Leakage: a factor above 1 changes nothing, new values replace both.
+  Measure(16, 1, {"1.5"});
+  ASSERT_TRUE(Apply());
+  EXPECT_EQ(Bv().Bv_Leaking, before.Bv_Leaking);
+  Measure(16, 3, {"0.3", "0.4"});
+  ASSERT_TRUE(Apply());
+  EXPECT_FLOAT_EQ(Bv().Bv_Leaking, 0.3f);
+  EXPECT_FLOAT_EQ(Bv().Bv_Leaking2, 0.4f);
+  // Hot water by a factor.
+  Measure(11, 1, {"0,5"});
+  ASSERT_TRUE(Apply());
+  EXPECT_FLOAT_EQ(QVV().Ene(1), hotWater1 / 2);
+  // New shading values and their temperatures on the covered half of every facade.
+  TotalAnalysÅtgärdClass& shade = Measure(12, 3, {"0.2", "0.4", "0.6", "0.8", "18", "24"});
+  shade.Andel = 0.5f;
+  shade.Ground = 1;
+  ASSERT_TRUE(Apply());
+  for (int f = 0; f <= 4; ++f) {
+    SCOPED_TRACE(f);
+    EXPECT_FLOAT_EQ(Bv().Bv_ShadeFaktorDir(f, 0), 0.5f * before.Bv_ShadeFaktorDir(f, 0) + 0.5f * 0.2f);
+    EXPECT_FLOAT_EQ(Bv().Bv_ShadeFaktorDiff(f, 1), 0.5f * before.Bv_ShadeFaktorDiff(f, 1) + 0.5f * 0.8f);
+    EXPECT_FLOAT_EQ(Bv().Bv_ShadeOnTemp(f, 1), 0.5f * before.Bv_ShadeOnTemp(f, 1) + 0.5f * 24);
+  }
+  EXPECT_EQ(Bv().Bv_ShadeFaktorDir(-1, 0), before.Bv_ShadeFaktorDir(-1, 0));
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
 TEST_F(ApplyMeasures, TheAnalysisFactorsAreResetToOne) {
