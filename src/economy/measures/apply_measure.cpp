@@ -120,7 +120,7 @@ class Applier {
     if (roof) {
       X = CSng(NumValueD(m_.Data(1)));
     } else {
-      X = (sub == 3 || sub == 5) ? NumValueH(m_.Data(1)) : CDbl(m_.Data(1));
+      X = (sub == 3 || sub == 5) ? NumValueH(m_.Data(1)) : WholeNumberText(m_.Data(1));
     }
     const double u = U;
     switch (sub) {
@@ -176,7 +176,7 @@ class Applier {
       bv.Bv_Wall(d, 2) = CSng((1.0 - s) * U + s * Unew);
     }
     // The second value tightens the treated share of the envelope by that many per cent, once.
-    const Single p = CSng(m_.Data(2));
+    const Single p = CSng(WholeNumberText(m_.Data(2)));
     if (p > 0.0f) {
       const double R = bv.Bv_Roof[0];
       for (int d = 0; d <= 3; ++d) {

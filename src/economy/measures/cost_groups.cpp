@@ -3,6 +3,7 @@
 #include "economy/measures/cost_groups.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "economy/measures/measure_apply.h"
@@ -146,6 +147,12 @@ Single RunningArea(TotalAnalysÅtgärdClass& m, Integer kind) {
 Single SingleQuotient(double x, double y) {
   if (y == 0.0) Raise(x == 0.0 ? Err::Overflow : Err::DivisionByZero);
   return CSng(x / y);
+}
+
+double WholeNumberText(std::string_view text) {
+  const std::optional<double> value = StrictNumber(text);
+  if (!value) Raise(Err::TypeMismatch);
+  return *value;
 }
 
 double NumValueH(std::string_view text) {

@@ -11,6 +11,10 @@ namespace qn7 {
 // "12abc" 12, "1,234.5" 1.234); 0 when the text holds none. Never an error.
 double NumValueH(std::string_view text);
 
+// A parameter text that must be a number as a whole: a comma and a point are both the decimal
+// sign, so "0,8" is 0.8 whatever the system's sign; any other text is error 13.
+double WholeNumberText(std::string_view text);
+
 // x / y as a Single, as the classic runtime divided: 0 / 0 is an overflow (error 6), x / 0 a
 // division by zero (error 11), a quotient beyond the Single range an overflow.
 Single SingleQuotient(double x, double y);

@@ -72,7 +72,7 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
       lines.Set(1, "VärmeEnergin " + P + " ändras med " + m.Data(1) + " " + EnergyUnitText(m.Data(5)));
       lines.Set(2, "ElEnergin " + P + " ändras med " + m.Data(2) + " " + EnergyUnitText(m.Data(6)));
       lines.Count(2);
-      if (CDbl(m.Data(3)) != 0.0) {
+      if (WholeNumberText(m.Data(3)) != 0.0) {
         lines.Set(3, "FjärrkyleEnergin " + P + " ändras med " + m.Data(3) + " " + EnergyUnitText(m.Data(7)));
         lines.Count(3);
       }

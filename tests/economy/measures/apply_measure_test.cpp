@@ -113,6 +113,9 @@ std::vector<EffectCase> EffectCases() {
        }},
       {"roof: a layer of U 0.2 in series", School, 4, 2, {"0,2"}, NoShares,
        [](const Before& b) { EXPECT_NEAR(Bv().Bv_Roof[2], 1.0 / (1.0 / b.input.bv.Bv_Roof[2] + 1.0 / 0.2), 1e-6); }},
+      // The system's decimal sign here is "." and "," its thousands sign: "0,8" is still 0.8.
+      {"slab: factor 0,8 read with either decimal sign", Office, 5, 1, {"0,8"}, NoShares,
+       [](const Before& b) { EXPECT_FLOAT_EQ(Bv().Bv_Base[2], 0.8f * b.input.bv.Bv_Base[2]); }},
       {"roof: factor 0.5 halves U", Office, 4, 1, {"0.5"}, NoShares,
        [](const Before& b) { EXPECT_FLOAT_EQ(Bv().Bv_Roof[2], b.input.bv.Bv_Roof[2] / 2); }},
       {"slab: new U 0.1 on a quarter", School, 5, 3, {"0.1"}, [](TotalAnalysÅtgärdClass& m) { m.Andel = 0.25f; },
@@ -387,6 +390,7 @@ TEST_F(ApplyMeasures, AFailingMeasureIsNotAppliedAtAll) {
        "Kan inte hitta filen '/ingen/sådan.qhp'", 0, 0},
       {"a place that is no number", 8, 3, {"", "", "", "", "x", "1"}, {}, "Åtgärd nr 1:Type mismatch", 1, 0},
       {"a layer of U 0 on the slab", 5, 2, {"0"}, {}, "Åtgärd nr 1:Division by zero", 1, 0},
+      {"a slab factor that is no number", 5, 1, {"0,8 mm"}, {}, "Åtgärd nr 1:Type mismatch", 1, 0},
       // The load table and the two-zone switch are set before the subtype is found unknown.
       {"an unknown load subtype, stopped", 7, 9, {"2", "2", "1", "1", "", "", "", "", "1"}, {vbYes},
        "Åtgärd nr 1: typ 7 med undertyp 9 finns ej implementerad", 1, -1},
