@@ -10,6 +10,7 @@
 // new = a x rule + (1 - a) x old.
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 #include "model/project.h"
 #include "model/project_input.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_file.h"
 #include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -63,6 +65,11 @@ class FileVersionDuringRead {
  private:
   Long saved_;
 };
+
+// The file's extension, compared without regard to case as the file names of the system were.
+bool HasExtension(const std::string& path, const char* extension) {
+  return LCase(std::filesystem::path(path).extension().string()) == extension;
+}
 
 enum class Outcome { Done, NotImplemented };
 
@@ -296,8 +303,14 @@ class Applier {
     }
   }
 
+  // A unit file of the supply dialog (".huu", stamped with its version) or a heating-system part
+  // file (".qhp", the bare unit record).
   std::shared_ptr<PrimärEnergiUnits> ReadUnit(const std::string& path) {
     auto unit = std::make_shared<PrimärEnergiUnits>();
+    if (HasExtension(path, ".huu")) {
+      if (!LoadUnitFile(path, *unit)) throw NotApplied{"Kan inte läsa filen '" + path + "'"};
+      return unit;
+    }
     const FileVersionDuringRead version201705;
     if (!ReadHeatSystemPartFile(path, *unit)) throw NotApplied{"Kan inte läsa filen '" + path + "'"};
     return unit;
@@ -315,7 +328,12 @@ class Applier {
       case 1: {
         const std::string f = m_.Data(1);
         if (f.empty() || !FileExists(f)) throw NotApplied{"Kan inte hitta filen '" + f + "'"};
-        // Read with the version the heat-supply files are written with, whatever project was read
+        // A unit-set file of the supply dialog carries its version in front.
+        if (HasExtension(f, ".hsu")) {
+          if (!LoadUnitListFile(f, supply)) throw NotApplied{"Kan inte läsa filen '" + f + "'"};
+          return Outcome::Done;
+        }
+        // A heating-system file: read with the version the heat-supply files are written with, whatever project was read
         // last; a damaged record leaves the supply as it was and reaches the handler.
         const FileVersionDuringRead version201705;
         const int fileNumber = FreeFile();

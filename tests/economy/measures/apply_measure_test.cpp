@@ -20,6 +20,7 @@
 #include "model/project.h"
 #include "model/project_input.h"
 #include "model/supply/heat_supply.h"
+#include "model/supply/heat_supply_file.h"
 #include "platform/dialogs.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
@@ -368,6 +369,22 @@ TEST_F(ApplyMeasures, SystemAndUnitFilesReplaceWhatTheyHold) {
   Measure(8, 3, {"", "", "", "", "0", "1"});
   ASSERT_TRUE(Apply());
   EXPECT_EQ(MyPrimEnergy()->UnitNr, units);
+  EXPECT_EQ(MyPrimEnergy()->Unit(1).Name, name);
+
+  // The supply dialog's files: a unit set (".hsu") and one unit (".huu"), stamped with their version.
+  MyPrimEnergy()->Unit(1).Name = "ur uppsättningen";
+  ASSERT_TRUE(SaveUnitListFile(Path("enheter.HSU"), *MyPrimEnergy()));
+  ASSERT_TRUE(SaveUnitFile(Path("enhet.huu"), MyPrimEnergy()->Unit(1)));
+  MyPrimEnergy()->Unit(1).Name = name;
+  Measure(8, 1, {Path("enheter.HSU")});
+  ASSERT_TRUE(Apply()) << analys_->ÅtgärdFelText(1);
+  EXPECT_EQ(MyPrimEnergy()->Unit(1).Name, "ur uppsättningen");
+  EXPECT_EQ(MyPrimEnergy()->UnitNr, units);
+  MyPrimEnergy()->Unit(1).Name = name;
+  Measure(8, 4, {Path("enhet.huu"), "", "", "", "2", "0"});
+  ASSERT_TRUE(Apply()) << analys_->ÅtgärdFelText(1);
+  EXPECT_EQ(MyPrimEnergy()->UnitNr, units + 1);
+  EXPECT_EQ(MyPrimEnergy()->Unit(2).Name, "ur uppsättningen");
   EXPECT_EQ(MyPrimEnergy()->Unit(1).Name, name);
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
