@@ -112,6 +112,10 @@ std::vector<EffectCase> EffectCases() {
          const double U = b.input.bv.Bv_Base[2];
          EXPECT_NEAR(Bv().Bv_Base[2], 0.5 / (1.0 / U + R100) + 0.5 * U, 1e-6);
        }},
+      {"roof: no wool changes nothing", Dwelling, 4, 5, {"0"}, NoShares,
+       [](const Before& b) { EXPECT_EQ(Bv().Bv_Roof[2], b.input.bv.Bv_Roof[2]); }},
+      {"roof: a new U of 0 is kept just above 0", School, 4, 3, {"0"}, NoShares,
+       [](const Before&) { EXPECT_FLOAT_EQ(Bv().Bv_Roof[2], 1e-10f); }},
       {"roof: a layer of U 0.2 in series", School, 4, 2, {"0,2"}, NoShares,
        [](const Before& b) { EXPECT_NEAR(Bv().Bv_Roof[2], 1.0 / (1.0 / b.input.bv.Bv_Roof[2] + 1.0 / 0.2), 1e-6); }},
       // The system's decimal sign here is "." and "," its thousands sign: "0,8" is still 0.8.
