@@ -69,6 +69,40 @@ TEST_F(Descriptions, TypesWithoutTextsKeepTheFallbackOrTheUnknownLine) {
                                                       "Glasandel = 80 %", kShares}));
 }
 
+TEST_F(Descriptions, EachTypeAndSubtypeHasItsLine) {
+  struct Case {
+    Integer typ, sub;
+    const char* data1;
+    const char* line;
+  };
+  const Case cases[] = {
+      {5, 2, "0,15", "Bottenplattan på hela byggnaden komletteras med ett skikt som har uvärde 0,15 W/m²·°C "},
+      {5, 4, "30", "Bottenplattans u-värdet på hela byggnaden ändras med en procentsiffra på 30%"},
+      {4, 3, "0,1", "Taket på hela byggnaden ändras så de får ett uvärde på 0,1 W/m²·°C "},
+      {6, 1, "ftx.qns", "Byte av ventilationssystem. Systemet hämtas från fil:ftx.qns"},
+      {6, 2, "80", "Värmeåtervinning ändras till 80 % "},
+      {6, 3, "0,35", "Luftflöde ändras till 0,35 l/s.m² "},
+      {7, 1, "0,5", "Belysningen på hela byggnaden ändras med en faktor 0,5"},
+      {9, 2, "3", "Belysningen på hela byggnaden blir efter åtgärden 3 W/m²"},
+      {7, 3, "2", "Belysningen på hela byggnaden ändras med 2 W/m²"},
+      {9, 4, "50", "Belysningen på hela byggnaden ändras med en procentsiffra på 50%"},
+      {8, 1, "pann.qnh", "Byte av värmeproduktion. Systemet hämtas från fil:pann.qnh"},
+      {8, 2, "del.qhp", "Odefinierad index i Totalanalysclass:SetStrins 8:2"},
+      {10, 1, "-1", "Innetemperaturen på hela byggnaden ändras med -1°C"},
+      {10, 2, "21", "Innetemperaturen på hela byggnaden blir efter åtgärden 21°C"},
+      {14, 1, "40", "Lägg till 40 m² solfångare"},
+      {14, 2, "70", "Ersätt 70% av varmvattenproduktionen med solfångarvärme."},
+      {15, 1, "60", "Lägg till 60 m² solceller"},
+      {16, 1, "0,8", "Class TotalAnalysClass:SetStrings. För närvarande finns ej printrutinför åtgärd 16:1"},
+      {17, 1, "1", "Odefinierad index i Totalanalysclass:SetStrins 17:1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TotalAnalysÅtgärdClass m = Measure(c.typ, c.sub, {c.data1});
+    EXPECT_EQ(Lines(m), (std::vector<std::string>{c.line, kShares}));
+  }
+}
+
 TEST_F(Descriptions, DetailedInputGetsItsHeading) {
   TotalAnalysÅtgärdClass m = Measure(15, 2, {"100"});
   m.Detajed_indata = 1;
