@@ -413,6 +413,7 @@ TEST_F(ApplyMeasures, AFailingMeasureIsNotAppliedAtAll) {
        0},
       {"no unit file to add", 8, 4, {"/ingen/enhet.qhp", "", "", "", "1", "0"}, {},
        "Åtgärd nr 1: Hittar inte indatafilen:/ingen/enhet.qhp", 1, 0},
+      {"an unknown facade subtype", 2, 7, {"0.5", "10"}, {}, "Åtgärd nr 1: undertyp 7 ej implementerad", 1, 0},
       {"a place that is no number", 8, 3, {"", "", "", "", "x", "1"}, {}, "Åtgärd nr 1:Type mismatch", 1, 0},
       {"a layer of U 0 on the slab", 5, 2, {"0"}, {}, "Åtgärd nr 1:Division by zero", 1, 0},
       {"a slab factor that is no number", 5, 1, {"0,8 mm"}, {}, "Åtgärd nr 1:Type mismatch", 1, 0},
@@ -434,6 +435,9 @@ TEST_F(ApplyMeasures, AFailingMeasureIsNotAppliedAtAll) {
     EXPECT_EQ(boxes_.MsgBoxCount(), c.boxes);
     EXPECT_EQ(analys_->AnalysisAbort, c.abort);
     EXPECT_EQ(Bv().Bv_Base[2], before.bv.Bv_Base[2]);
+    EXPECT_EQ(Bv().Bv_Wall(0, 2), before.bv.Bv_Wall(0, 2));
+    EXPECT_EQ(Bv().Bv_Leaking, before.bv.Bv_Leaking);
+    EXPECT_EQ(Bl().Bl_Wall[0], before.bl.Bl_Wall[0]);
     EXPECT_EQ(Bl().Bl_TwoZone, before.bl.Bl_TwoZone);
     EXPECT_EQ(Lv().Lv_Load.at(1, 1, 1, 1, 1), before.lv.Lv_Load.at(1, 1, 1, 1, 1));
     EXPECT_EQ(Lv().Lv_Load.at(1, 1, 1, 2, 1), before.lv.Lv_Load.at(1, 1, 1, 2, 1));

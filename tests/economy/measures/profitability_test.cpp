@@ -139,6 +139,13 @@ TEST(PackageRate, TheBisectionFamilyAgreesWithTheIndependentRate) {
   EXPECT_EQ(CalculRent_Acc_N_17(a, 1), -9999);
 }
 
+TEST(PackageRate, TheAnnuityFormStartsBelowZeroForAPackageThatDoesNotRepay) {
+  // 1000 kr saving 40 kr a year over 20 years: 40 PVF(r, 20) = 1000 at r = -2.0372 %.
+  TA a;
+  Fill(a, {{1000, 40, 20}});
+  EXPECT_NEAR(KalcylRäntaAccA(a, 1), -2.0372, 0.02);
+}
+
 TEST(PackageRate, TheFamilysMarkers) {
   TA a;
   Fill(a, {{1000, 0, 20}});
