@@ -445,6 +445,22 @@ TEST_F(ApplyMeasures, AFailingMeasureIsNotAppliedAtAll) {
   }
 }
 
+TEST_F(ApplyMeasures, AnErrorHalfWayTakesBackWhatWasChangedBeforeIt) {
+  Build(Office);
+  // A layer in series on every facade: the east wall has no U-value, so 1 / U fails there, after
+  // the south wall has taken its new value.
+  Bv().Bv_Wall(1, 2) = 0;
+  const Single south = Bv().Bv_Wall(0, 2);
+  Bl().Bl_Wall[0] = 1;  // the facade measure marks its walls 4 first
+  Measure(2, 2, {"0.15"});
+  EXPECT_FALSE(Apply());
+  EXPECT_EQ(analys_->ÅtgärdFelText(1), "Åtgärd nr 1:Division by zero");
+  EXPECT_EQ(Bv().Bv_Wall(0, 2), south);
+  EXPECT_EQ(Bl().Bl_Wall[0], 1);
+  ASSERT_EQ(boxes_.Records().size(), 1u);
+  EXPECT_EQ(boxes_.Records()[0].title, "ERROR");
+}
+
 TEST_F(ApplyMeasures, AnUnknownSubtypeAnsweredNoBecomesTheFirstSubtype) {
   Build(Office);
   const Single roof = Bv().Bv_Roof[2];
