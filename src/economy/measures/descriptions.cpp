@@ -152,10 +152,13 @@ void SetStrings(TotalAnalysClass& analys, TotalAnalysÅtgärdClass& m) {
     default: lines.Set(1, Unknown(m)); break;
   }
   if (m.Detajed_indata == 1) {
-    // The heading of the detailed input; the details themselves are listed by the measure's own
-    // printout, which holds their names and units.
-    lines.Set(lines.Count() + 1, "Detaljerade indata för åtgärden");
-    lines.Count(lines.Count() + 1);
+    const int first = lines.Count() + 1;
+    const int n = m.AntalDetaljer();
+    lines.Set(first, "Detaljerade indata för åtgärden");
+    for (Integer j = 1; j <= n; ++j) {
+      lines.Set(first + j, m.DetaljNamn(j) + " " + CStr(m.Detalj(j)) + " " + m.DetaljSort(j) + " " + m.DetaljText(j));
+    }
+    lines.Count(lines.Count() + n + 1);
   }
   lines.Set(lines.Count() + 1, "Andel av fasad som ska åtgärdas. Söder:" + CStr(m.fasad(1)) + " Öster:" +
                                    CStr(m.fasad(2)) + " Väster:" + CStr(m.fasad(3)) + " Norr:" + CStr(m.fasad(4)));

@@ -72,14 +72,6 @@ void Put(TotalAnalysClass& a, int slot, const Row& r) {
   if (r.ejKombinationsIndex >= 0) m.EjKombinationsIndex = r.ejKombinationsIndex;
 }
 
-// A solar measure starts from details of its own: none typed yet.
-void StandardDetails(Measure& m) {
-  for (Integer j = 0; j <= Measure::kDetails; ++j) {
-    m.Detalj(j, 0.0f);
-    m.DetaljText(j, "");
-  }
-}
-
 void Group(TotalAnalysClass& a, int t, int g, const char* name, Single cost, Integer sort) {
   a.Gruppnamn(t, g) = name;
   a.GruppKostnad(t, g) = cost;
@@ -169,7 +161,7 @@ void FlatsPackage(TotalAnalysClass& a) {
   for (int slot = 1; slot <= 15; ++slot) {
     if (slot == 12) SolarArea(a);
     Put(a, slot, rows[static_cast<std::size_t>(slot - 1)]);
-    if (slot == 12 || slot == 13) StandardDetails(a.Åtgärd(slot));
+    if (slot == 12 || slot == 13) a.Åtgärd(slot).SetStandardDetalj();
     if (slot == 4) Group(a, 3, 1, "Värmeåtervinning", 0.0f, 3);
     if (slot == 8) Group(a, 2, 1, "Fastighetselåtgärder", CSng(Two(4.5)), 3);
   }

@@ -103,11 +103,56 @@ TEST_F(Descriptions, EachTypeAndSubtypeHasItsLine) {
   }
 }
 
-TEST_F(Descriptions, DetailedInputGetsItsHeading) {
+TEST_F(Descriptions, DetailedInputListsTheDetails) {
   TotalAnalysÅtgärdClass m = Measure(15, 2, {"100"});
   m.Detajed_indata = 1;
-  EXPECT_EQ(Lines(m), (std::vector<std::string>{"Ersätt 100% av elbehovet med solcellsel.",
-                                                "Detaljerade indata för åtgärden", kShares}));
+  m.SetStandardDetalj();
+  EXPECT_EQ(Lines(m), (std::vector<std::string>{
+                          "Ersätt 100% av elbehovet med solcellsel.", "Detaljerade indata för åtgärden",
+                          "Väderstreck (söder=0,Väster=180 öster=-180) 0 grader ",
+                          "Höjdvinkel (mot horisonten=90,rakt upp=0) 45 grader ",
+                          "Lägsta utetemperatur för drift -99 °C ",
+                          "Optisk verkningsgrad för diffus solstrålning 0,14 (0 till 1) ",
+                          "Optisk verkningsgrad för direkt solstrålning 0,14 (0 till 1) ",
+                          "Horisontavskärmning 0  ingen", kShares}));
+  // A measure without details has the heading alone.
+  TotalAnalysÅtgärdClass heat = Measure(10, 1, {"1"});
+  heat.Detajed_indata = 1;
+  EXPECT_EQ(a_.UTempAntal, 9);
+  EXPECT_EQ(Lines(heat), (std::vector<std::string>{"Innetemperaturen på hela byggnaden ändras med 1°C",
+                                                   "Detaljerade indata för åtgärden", kShares}));
+}
+
+TEST(MeasureDetails, TheSolarMeasuresStandardDetails) {
+  TotalAnalysÅtgärdClass collector;
+  collector.typ = 14;
+  collector.Detalj(20, 5.0f);
+  collector.SetStandardDetalj();
+  EXPECT_EQ(collector.AntalDetaljer(), 9);
+  EXPECT_EQ(collector.Detalj(2), 45.0f);
+  EXPECT_EQ(collector.Detalj(3), -20.0f);
+  EXPECT_EQ(collector.Detalj(8), 3.0f);
+  EXPECT_EQ(collector.Detalj(20), 0.0f);
+  EXPECT_EQ(collector.DetaljText(6), "ingen");
+  EXPECT_EQ(collector.DetaljSort(8), "W/°C.m²");
+  EXPECT_EQ(collector.DetaljNamn(10), "Solfångardetalj 10");
+  EXPECT_EQ(collector.DetaljSort(10), "sort 10");
+  TotalAnalysÅtgärdClass cell;
+  cell.typ = 15;
+  cell.SetStandardDetalj();
+  EXPECT_EQ(cell.AntalDetaljer(), 6);
+  EXPECT_EQ(cell.Detalj(3), -99.0f);
+  EXPECT_EQ(cell.Detalj(4), 0.14f);
+  EXPECT_EQ(cell.DetaljNamn(12), "Solcellsdetalj 12");
+  EXPECT_EQ(cell.DetaljSort(7), "");
+  TotalAnalysÅtgärdClass light;
+  light.typ = 7;
+  light.Detalj(2, 4.0f);
+  light.SetStandardDetalj();
+  EXPECT_EQ(light.AntalDetaljer(), 0);
+  EXPECT_EQ(light.Detalj(2), 0.0f);
+  EXPECT_EQ(light.DetaljSort(2), "sort 2 för typ 7");
+  EXPECT_EQ(light.DetaljNamn(3), "Detalj 3 för typ 7");
 }
 
 }  // namespace

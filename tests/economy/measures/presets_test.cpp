@@ -147,6 +147,9 @@ TEST_F(Presets, TheBlockOfFlatsPackage) {
     EXPECT_EQ(a_.GruppKostnad(2, 1), 4.5f);
     EXPECT_EQ(a_.GruppKostnadsSort(2, 1), 3);
     EXPECT_EQ(a_.Åtgärd(9).Help(3), "Eleffektivitet i ventilationssystem förbättras SFP sänks med 1 kW/(m3/s). ");
+    // The solar measures start from their standard details.
+    EXPECT_EQ(a_.Åtgärd(12).Detalj(7), 50.0f);
+    EXPECT_EQ(a_.Åtgärd(13).Detalj(3), -99.0f);
   }
 }
 
