@@ -52,7 +52,6 @@ struct NotApplied {
 // The reader of the roof, loss, facade and window parameters: comma or point, 0 for no number.
 double NumValueD(const std::string& text) { return CDbl(NumValue(std::string_view(text))); }
 
-
 // The price records inside the heat-supply records follow the program's file version: the
 // version the files are written with while they are read, the one before afterwards.
 class FileVersionDuringRead {
