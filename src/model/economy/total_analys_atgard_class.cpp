@@ -2,6 +2,7 @@
 #include "model/economy/total_analys_atgard_class.h"
 
 #include <algorithm>
+#include <string>
 
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
@@ -122,8 +123,65 @@ void TotalAnalysÅtgärdClass::DetaljText(Integer i, const std::string& text) {
   detaljTextVärde_[static_cast<std::size_t>(i)] = text;
 }
 
+namespace {
+
+struct SolarDetail {
+  const char* name;
+  const char* collectorUnit;
+  const char* cellUnit;
+  Single collector;
+  Single cell;
+};
+
+// Details 1..9 of the solar measures: name, unit (collectors, cells) and standard value.
+constexpr SolarDetail kSolarDetails[9] = {
+    {"Väderstreck (söder=0,Väster=180 öster=-180)", "grader", "grader", 0.0f, 0.0f},
+    {"Höjdvinkel (mot horisonten=90,rakt upp=0)", "grader", "grader", 45.0f, 45.0f},
+    {"Lägsta utetemperatur för drift", "°C", "°C", -20.0f, -99.0f},
+    {"Optisk verkningsgrad för diffus solstrålning", "(0 till 1)", "(0 till 1)", 0.8f, 0.14f},
+    {"Optisk verkningsgrad för direkt solstrålning", "(0 till 1)", "(0 till 1)", 0.8f, 0.14f},
+    {"Horisontavskärmning", "", "", 0.0f, 0.0f},
+    {"Mediatemperatur", "°C", "", 50.0f, 0.0f},
+    {"Effektivt u-Värde", "W/°C.m²", "", 3.0f, 0.0f},
+    {"Termik massa i utedel", "Wh/°C", "", 0.0f, 0.0f},
+};
+
+}  // namespace
+
+Integer TotalAnalysÅtgärdClass::AntalDetaljer() const {
+  if (typ == 14) return 9;
+  if (typ == 15) return 6;
+  return 0;
+}
+
+std::string TotalAnalysÅtgärdClass::DetaljNamn(Integer i) const {
+  const std::string n = std::to_string(i);
+  if (typ != 14 && typ != 15) return "Detalj " + n + " för typ " + std::to_string(typ);
+  if (i >= 1 && i <= AntalDetaljer()) return kSolarDetails[i - 1].name;
+  return (typ == 14 ? "Solfångardetalj " : "Solcellsdetalj ") + n;
+}
+
+std::string TotalAnalysÅtgärdClass::DetaljSort(Integer i) const {
+  const std::string n = std::to_string(i);
+  if (typ != 14 && typ != 15) return "sort " + n + " för typ " + std::to_string(typ);
+  if (i < 1 || i > 9) return "sort " + n;
+  return typ == 14 ? kSolarDetails[i - 1].collectorUnit : kSolarDetails[i - 1].cellUnit;
+}
+
+void TotalAnalysÅtgärdClass::SetStandardDetalj() {
+  detaljVärde_.fill(0.0f);
+  detaljTextVärde_.fill(std::string());
+  if (typ != 14 && typ != 15) return;
+  for (Integer i = 1; i <= AntalDetaljer(); ++i) {
+    const SolarDetail& d = kSolarDetails[i - 1];
+    detaljVärde_[static_cast<std::size_t>(i)] = typ == 14 ? d.collector : d.cell;
+  }
+  detaljTextVärde_[6] = "ingen";
+}
+
 void TotalAnalysÅtgärdClass::CopyOf(TotalAnalysÅtgärdClass& s) {
-  Parent = s.Parent;
+  // A measure held by an analysis stays that analysis's; a loose working copy takes the source's.
+  if (Parent == nullptr) Parent = s.Parent;
   nr = s.nr;
   Namn = s.Namn;
   Datum = s.Datum;

@@ -86,8 +86,15 @@ class TotalAnalysÅtgärdClass {
   void Detalj(Integer i, Single value);
   const std::string& DetaljText(Integer i) const;
   void DetaljText(Integer i, const std::string& text);
+  // The detailed input of the solar measures: 9 details for solar collectors (type 14), 6 for
+  // solar cells (type 15), none for the others; their names and units by number.
+  Integer AntalDetaljer() const;
+  std::string DetaljNamn(Integer i) const;
+  std::string DetaljSort(Integer i) const;
+  // Clears the 26 details and gives a solar measure its standard details.
+  void SetStandardDetalj();
 
-  // Copies the source's measure; GlobalString, KostnadSortAntal, Andel, the treated area, the
+  // Copies the source's measure; a measure that has an owning analysis keeps it. GlobalString, KostnadSortAntal, Andel, the treated area, the
   // day and night actions stay this measure's own, and the zone values become 0.
   void CopyOf(TotalAnalysÅtgärdClass& source);
   // The measure's record inside the analysis record: direction 0 writes, 1 reads.

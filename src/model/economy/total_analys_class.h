@@ -88,6 +88,27 @@ class TotalAnalysClass {
   Single BasKostnad = 0.0f;
   Integer AutoAntal = 0;
 
+  // ---- Not stored: the state of applying measures and of a run ----
+  Integer ExitIfError_Auto = 0;  // 1: an input error while applying also stops the run
+  // The stop request of a run: -1 stops it at its next safe point.
+  Integer AnalysisAbort = 0;
+  Integer UseAllMeasure = 0;
+  Integer AntalProv = 0;
+  bool ValKodValue1 = false;
+  bool ValKodValue2 = false;
+  Integer UTempAntal = 0;
+  Integer FelAntal = 0;
+  Integer Calcmode = 0;
+  Integer BytTyp = 0;  // load kind while a load measure is applied: 1 lighting, 2 persons, 3 appliances
+  Single MVA = 0.0f;
+  Single MEA = 0.0f;
+  // Per measure slot or entry i (0..355): 1 when it could be applied, else 0 and the reason.
+  Integer& ÅtgärdOK(int i) { return åtgärdOK_.at(static_cast<std::size_t>(i)); }
+  std::string& ÅtgärdFelText(int i) { return åtgärdFelText_.at(static_cast<std::size_t>(i)); }
+  // (i, kind 0..5): 1 once that input-error message was shown for i.
+  Integer& FelVisad(int i, int kind) { return felVisad_.at(static_cast<std::size_t>(i * 6 + kind)); }
+  std::string& UTempString(int k) { return uTempString_.at(static_cast<std::size_t>(k)); }
+
   // The measure in slot m (0..255), made blank when the slot is empty.
   TotalAnalysÅtgärdClass& Åtgärd(int m);
   bool HasÅtgärd(int m) const { return åtgärd_.at(static_cast<std::size_t>(m)).has_value(); }
@@ -172,6 +193,10 @@ class TotalAnalysClass {
   std::vector<Integer> autoNummer_;
   std::vector<Integer> autoPlats_;
   std::vector<Integer> calcPart_;
+  std::vector<Integer> åtgärdOK_ = std::vector<Integer>(kEntries, 0);
+  std::vector<std::string> åtgärdFelText_ = std::vector<std::string>(kEntries);
+  std::vector<Integer> felVisad_ = std::vector<Integer>(kEntries * 6, 0);
+  std::vector<std::string> uTempString_ = std::vector<std::string>(26);
 };
 
 // The project's measures analysis.

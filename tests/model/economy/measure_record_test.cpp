@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/economy/total_analys_atgard_class.h"
+#include "model/economy/total_analys_class.h"
 #include "model/envelope/shield_test_support.h"
 #include "model/input/lv_input.h"
 #include "support/error_number.h"
@@ -192,6 +193,24 @@ TEST_F(MeasureRecordTest, CopyOfKeepsTheMeasuresOwnShareAndZoneValues) {
   // Element 0 of the facade shares takes the source's ground share: it is filed.
   const std::string rec = Record(c);
   EXPECT_EQ(test::SingleAt(rec, 2 + 2 + 16 + 8 + 6), 0.3f);  // "Fönster": 7 codes and the end
+}
+
+
+TEST_F(MeasureRecordTest, AMeasureHeldByAnAnalysisStaysItsAnalysissOnACopy) {
+  TotalAnalysClass mine;
+  TotalAnalysClass other;
+  TotalAnalysÅtgärdClass source;
+  source.Parent = &other;
+  source.Namn = "Från den andra";
+  TotalAnalysÅtgärdClass held;
+  held.Parent = &mine;
+  held.CopyOf(source);
+  EXPECT_EQ(held.Parent, &mine);
+  EXPECT_EQ(held.Namn, "Från den andra");
+  // A loose working copy takes the source's analysis, so that it still finds its groups.
+  TotalAnalysÅtgärdClass loose;
+  loose.CopyOf(source);
+  EXPECT_EQ(loose.Parent, &other);
 }
 
 }  // namespace

@@ -1,0 +1,275 @@
+// Cost groups in kronor, the building's areas by area kind, and a measure's investment, running
+// cost and treated area on the current project.
+#include "economy/measures/cost_groups.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "economy/measures/measure_apply.h"
+#include "model/input/bv_input.h"
+#include "model/results/fysikal_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "platform/message_box.h"
+#include "runtime/convert.h"
+#include "runtime/runtime_error.h"
+#include "settings/number_input.h"
+
+namespace qn7 {
+
+namespace {
+
+void CheckGroup(Integer typ, Integer index) {
+  if (typ < 1 || typ > 3 || index < 0 || index > 25) Raise(Err::SubscriptOutOfRange);
+}
+
+
+// Sums of the four facade directions, each a Single as the areas are kept.
+Single WallSum() {
+  double s = 0.0;
+  for (int d = 0; d <= 3; ++d) s += Bv().Bv_Wall(d, 0);
+  return CSng(s);
+}
+Single WindowSum() {
+  double s = 0.0;
+  for (int d = 0; d <= 3; ++d) s += Bv().Bv_Window(d, 0);
+  return CSng(s);
+}
+
+// The treated area of the measure's own type (kind 8 of the investment, 7..9 of the running cost).
+Single TreatedArea(TotalAnalysÅtgärdClass& m) {
+  const BvInput& bv = Bv();
+  const double b = m.Andel;
+  switch (m.typ) {
+    case 2: {
+      double s = 0.0;
+      for (int d = 0; d <= 3; ++d) s += static_cast<double>(m.fasad(d + 1)) * (bv.Bv_Wall(d, 0) - bv.Bv_Window(d, 0));
+      return CSng(b * s);
+    }
+    case 3:
+    case 12: {
+      double s = 0.0;
+      for (int d = 0; d <= 3; ++d) s += static_cast<double>(m.fasad(d + 1)) * bv.Bv_Window(d, 0);
+      return CSng(b * s);
+    }
+    case 4: return CSng(b * bv.Bv_Roof[0]);
+    case 5: return CSng(b * bv.Bv_Base[0]);
+    case 6: case 7: case 8: case 9: case 10: return CSng(b * bv.Bv_Totalyta);
+    case 11: {
+      double s = 0.0;
+      for (int d = 0; d <= 3; ++d) s += static_cast<double>(m.fasad(d + 1)) * bv.Bv_Wall(d, 0);
+      return CSng(b * (s + static_cast<double>(m.ROOF) * bv.Bv_Roof[0] + static_cast<double>(m.Ground) * bv.Bv_Base[0]));
+    }
+    case 13: case 14: case 15: return m.ÅtgärdadArea;
+    default: return 0.0f;
+  }
+}
+
+// The solar area of the solar types: entered directly, or worked out from the hot water or the
+// electricity of the latest run; other types have none.
+void SetÅtgärdadArea(TotalAnalysÅtgärdClass& m) {
+  const double p = NumValueH(m.Data(1));
+  const double A = Bv().Bv_Totalyta;
+  const double b = m.Andel;
+  if (m.typ == 13) {
+    if (m.UnderTyp == 1) {
+      m.ÅtgärdadArea = CSng(p);
+    } else if (m.UnderTyp == 2) {
+      // Collectors of 500 kWh/m² a year covering p % of the hot water.
+      FysikalClass& hotWater = YearResult().HotWater();
+      const double Q = (static_cast<double>(hotWater.Ene(1)) + hotWater.Ene(2)) * A / 1000.0;
+      m.ÅtgärdadArea = CSng(p * (Q / 500.0) / 100.0 * b);
+    } else {
+      MsgBox("Fel undertyp", vbOKOnly);
+      m.ÅtgärdadArea = 0.0f;
+    }
+  } else if (m.typ == 14) {
+    if (m.UnderTyp == 1) {
+      m.ÅtgärdadArea = CSng(p);
+    } else if (m.UnderTyp >= 2 && m.UnderTyp <= 4) {
+      FysikalClass& el = YearResult().ElTotal();
+      const double E = static_cast<double>(el.Ene(1)) + el.Ene(2);
+      m.ÅtgärdadArea = CSng(p * E / 100000000.0 * A * b);
+    } else if (m.UnderTyp > 16) {
+      MsgBox("Fel undertyp", vbOKOnly);
+      m.ÅtgärdadArea = 0.0f;
+    }
+  } else {
+    m.ÅtgärdadArea = 0.0f;
+  }
+}
+
+// The area of investment kind k of the measure.
+Single InvestmentArea(TotalAnalysÅtgärdClass& m, Integer kind) {
+  SetÅtgärdadArea(m);
+  const BvInput& bv = Bv();
+  switch (kind) {
+    case 3: return bv.Bv_Totalyta;
+    case 4: return CSng(static_cast<double>(WallSum()) - WindowSum());
+    case 5: return bv.Bv_Roof[0];
+    case 6: return bv.Bv_Base[0];
+    case 7: return WindowSum();
+    case 8: return TreatedArea(m);
+    case 10: return m.ÅtgärdadArea;
+    default: return 0.0f;
+  }
+}
+
+// The area of running-cost kind k of the measure.
+Single RunningArea(TotalAnalysÅtgärdClass& m, Integer kind) {
+  SetÅtgärdadArea(m);
+  const BvInput& bv = Bv();
+  const double b = m.Andel;
+  if (kind >= 17 && kind <= 23) kind = static_cast<Integer>(kind - 7);
+  switch (kind) {
+    case 5: case 6: return bv.Bv_Totalyta;
+    case 7: case 8: case 9: return TreatedArea(m);
+    case 10: {
+      double s = 0.0;
+      for (int d = 0; d <= 3; ++d) s += static_cast<double>(m.fasad(d + 1)) * (bv.Bv_Wall(d, 0) - bv.Bv_Window(d, 0));
+      return CSng(b * s);
+    }
+    case 11: return CSng(b * bv.Bv_Roof[0]);
+    case 12: return CSng(b * bv.Bv_Base[0]);
+    case 13: {
+      double s = 0.0;
+      for (int d = 0; d <= 3; ++d) s += static_cast<double>(m.fasad(d + 1)) * bv.Bv_Window(d, 0);
+      return CSng(b * s);
+    }
+    case 14: case 15: case 16: return CSng(b * bv.Bv_Totalyta);
+    default: return 0.0f;
+  }
+}
+
+}  // namespace
+
+Single SingleQuotient(double x, double y) {
+  if (y == 0.0) Raise(x == 0.0 ? Err::Overflow : Err::DivisionByZero);
+  return CSng(x / y);
+}
+
+double WholeNumberText(std::string_view text) {
+  const std::optional<double> value = StrictNumber(text);
+  if (!value) Raise(Err::TypeMismatch);
+  return *value;
+}
+
+double NumValueH(std::string_view text) {
+  try {
+    return TextToDouble(text);
+  } catch (const RuntimeError&) {
+    // A number beyond the range of a Double reads as no number.
+    return 0.0;
+  }
+}
+
+Single CalcArea(Integer kind) {
+  const BvInput& bv = Bv();
+  const Single walls = WallSum();
+  const Single windows = WindowSum();
+  switch (kind) {
+    case 0: return 0.0f;
+    case 1: return bv.Bv_Totalyta;
+    case 2: return CSng(static_cast<double>(walls) - windows);
+    case 3: return CSng(CSng(static_cast<double>(walls) + bv.Bv_Roof[0]) + static_cast<double>(bv.Bv_Base[0]));
+    case 4: return 0.0f;  // an area that depends on weighting factors the analysis does not define
+    case 5: return windows;
+    case 6: return bv.Bv_Roof[0];
+    case 7: return bv.Bv_Base[0];
+    default:
+      MsgBox("This is jet still tio come!", vbOKOnly);
+      return 0.0f;
+  }
+}
+
+Single GruppKostnadNorm(TotalAnalysClass& analys, Integer typ, Integer index) {
+  CheckGroup(typ, index);
+  const Integer kind = analys.GruppKostnadsSort(typ, index);
+  const double value = analys.GruppKostnad(typ, index);
+  switch (kind) {
+    case 0: return CSng(value);
+    case 1: return CSng(value * 1000.0);
+    case 2: return CSng(value * 1000000.0);
+    default: return CSng(value * CalcArea(kind));
+  }
+}
+
+void SetGruppKostnadNorm(TotalAnalysClass& analys, Integer typ, Integer index, Single value) {
+  CheckGroup(typ, index);
+  const Integer kind = analys.GruppKostnadsSort(typ, index);
+  Single stored = 0.0f;
+  switch (kind) {
+    case 0: stored = value; break;
+    case 1: stored = CSng(static_cast<double>(value) / 1000.0); break;
+    case 2: stored = CSng(static_cast<double>(value) / 1000000.0); break;
+    default: {
+      const Single area = CalcArea(kind);
+      // A cost per m² of an area the building lacks cannot be stored; the old value stays.
+      if (area == 0.0f) {
+        MsgBox("Gruppkostnaden kan inte räknas om: byggnaden saknar ytan som kostnaden räknas per.", vbOKOnly,
+               "FEL I INDATA");
+        return;
+      }
+      stored = SingleQuotient(value, area);
+    }
+  }
+  analys.GruppKostnad(typ, index) = stored;
+}
+
+Single CalcArea(TotalAnalysÅtgärdClass& measure, Single) {
+  const BvInput& bv = Bv();
+  switch (measure.typ) {
+    case 2: {
+      double s = 0.0;
+      for (int d = 0; d <= 3; ++d) s += static_cast<double>(measure.fasad(d + 1)) * (bv.Bv_Wall(d, 0) - bv.Bv_Window(d, 0));
+      return CSng(s);
+    }
+    case 3: {
+      double s = 0.0;
+      for (int d = 0; d <= 3; ++d) s += static_cast<double>(measure.fasad(d + 1)) * bv.Bv_Window(d, 0);
+      return CSng(s + static_cast<double>(measure.fasad(5)) * bv.Bv_Roof[3]);
+    }
+    default:
+      if (measure.typ >= 1 && measure.typ <= 17) return bv.Bv_Totalyta;
+      MsgBox("Kan inte tolka. Räkna ut ytan för åtgärd nr " + std::to_string(measure.nr) + " variabeln MySort=" +
+                 std::to_string(measure.typ) + " i TotalAnalysÅtgärdClass.CalcArea",
+             vbOKOnly);
+      return -999.0f;
+  }
+}
+
+Single TotalKostnad(TotalAnalysÅtgärdClass& measure, Single) {
+  const Integer kind = measure.KostnadSort;
+  double factor = -1.0;
+  switch (kind) {
+    case 0: case 9: factor = 1.0; break;
+    case 1: factor = 1000.0; break;
+    case 2: factor = 1000000.0; break;
+    case 3: case 4: case 5: case 6: case 7: case 8: case 10: factor = InvestmentArea(measure, kind); break;
+    default: break;
+  }
+  return CSng(factor * measure.kostnad);
+}
+
+Single NormDriftKostnad(TotalAnalysÅtgärdClass& measure) {
+  const Integer kind = measure.DriftKostnadSort;
+  double factor = -1.0;
+  switch (kind) {
+    case 0: factor = 1.0; break;
+    case 1: factor = 1000.0; break;
+    case 2: factor = 1000000.0; break;
+    case 3: factor = 12.0; break;
+    case 4: factor = 12000.0; break;
+    case 5: case 7: factor = RunningArea(measure, kind); break;
+    case 6: case 9: factor = 12.0 * RunningArea(measure, kind); break;
+    case 8: factor = 1000.0 * RunningArea(measure, kind); break;
+    default:
+      if (kind >= 10 && kind <= 16) factor = RunningArea(measure, kind);
+      if (kind >= 17 && kind <= 23) factor = 12.0 * RunningArea(measure, kind);
+      break;
+  }
+  return CSng(factor * measure.DriftKostnad);
+}
+
+}  // namespace qn7

@@ -1,0 +1,66 @@
+#pragma once
+// What the analysis driver asks of the measures themselves: carrying one measure out on a case
+// project, its cost and area, the profitability figures and the cost groups. The driver works on
+// case copies only; every function here works on the current context's project (the driver makes
+// the case's context current first), never on a project of its own choosing.
+#include <string>
+
+#include "model/economy/total_analys_atgard_class.h"
+#include "model/economy/total_analys_class.h"
+#include "runtime/types.h"
+
+namespace qn7 {
+
+// ---- Applying a measure ----------------------------------------------------------------------
+
+// Sets the 101 analysis factors of the current project to 1.0.
+void ZeroTotalAnalysFaktorer();
+
+// Carries measure i (slot 1..255 of `analys`) out on the current context's project. All or
+// nothing: when the measure cannot be applied (a file it needs is missing or unreadable, a bad
+// number, an unknown type or subtype), the project is left exactly as it was, ÅtgärdOK(i) = 0 and
+// ÅtgärdFelText(i) says why; otherwise ÅtgärdOK(i) = 1 and ÅtgärdFelText(i) is empty. Messages go
+// through the platform message box (recorded in tests and side runs); FelVisad(i, k) keeps them
+// to one per kind. With ExitIfError_Auto = 1 an input error also sets analys.AnalysisAbort = -1.
+// Returns ÅtgärdOK(i) == 1. Runs on the calling thread, in the driver's order.
+bool SetTotalAnalysFaktorer(TotalAnalysClass& analys, Integer i);
+
+// ---- The measure's cost and area --------------------------------------------------------------
+
+// Recomputes and returns the area of the measure's building detail on the current project (the
+// argument is not used; the driver passes -99).
+Single CalcArea(TotalAnalysÅtgärdClass& measure, Single x);
+// The measure's total investment cost in kr, from `kostnad` in the unit of `KostnadSort` and the
+// area it refers to on the current project (the driver passes 0 and calls CalcArea first).
+Single TotalKostnad(TotalAnalysÅtgärdClass& measure, Single a);
+// The measure's own yearly running cost in kr.
+Single NormDriftKostnad(TotalAnalysÅtgärdClass& measure);
+
+// ---- Profitability ----------------------------------------------------------------------------
+
+// Internal rate in percent of one measure: x the yearly saving per unit of investment, n the life
+// in years; 0 for x <= 0.005 or n <= 0, 100 for x = 1.
+Single GetRent(Single x, Single n);
+Single GetRentI(TotalAnalysClass& analys, Single x);  // GetRent(x, MedelBrukstid)
+Single CalculateFactor(Single R, Single EconomicalLifetime);
+Single CalculateFactor_TV(Single Rent, Single EconomicalLifetime);
+Single CalculateFactorHole_TV(TotalAnalysClass& analys, Single TestRent, Integer Index);
+// Package rates over analysis positions 1..n, in percent or a reserved value.
+Single CalculateRent_Acc_TV(TotalAnalysClass& analys, Integer n);
+Single KalcylRäntaAccA(TotalAnalysClass& analys, Integer n);
+Single KalcylRäntaTotNx(TotalAnalysClass& analys, Integer n);
+Single KalcylRäntaTotN(TotalAnalysClass& analys, Integer n);
+Single KalcylRäntaTotAx(TotalAnalysClass& analys, Integer n);
+Single KalcylRäntaTotA(TotalAnalysClass& analys, Integer n);
+Single CalculRent_Acc_N_17(TotalAnalysClass& analys, Integer n);
+// Fills PlatsIndex(1..AntalÅtgärderValda): 0 keeps the input order, other values rank.
+void Sortera(TotalAnalysClass& analys, Integer Storleksordning);
+
+// ---- Cost groups and area norms ---------------------------------------------------------------
+
+Single GruppKostnadNorm(TotalAnalysClass& analys, Integer typ, Integer index);
+void SetGruppKostnadNorm(TotalAnalysClass& analys, Integer typ, Integer index, Single value);
+// The current project's area of kind 0..7 (m²).
+Single CalcArea(Integer kind);
+
+}  // namespace qn7

@@ -1,0 +1,205 @@
+// The preset measure lists as their tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/measures/cost_groups.h"
+#include "economy/measures/presets.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
+#include "runtime/locale_signs.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+struct Row {
+  const char* name;
+  Integer typ, sub;
+  std::vector<double> data;  // as read back
+  Integer kostnadSort;
+  Single kostnad;
+  Integer brukstid, komb, ejKomb;
+  const char* source;
+};
+
+const Row kOffice[] = {
+    {"Bättre fasadisolering", 2, 3, {0.13, 10}, 4, 260, 3, 0, 0, ""},
+    {"Bättre takisolering", 4, 3, {0.09, 10}, 5, 366, 3, 0, 0, ""},
+    {"Bättre grundisolering", 5, 3, {0.1, 0}, 6, 330, 3, 0, 0, ""},
+    {"FTX 70%", 6, 2, {70, -20}, 3, 111, 2, 0, 1, ""},
+    {"FTX 90%", 6, 2, {90, -20}, 3, 48, 2, 0, 1, "Leverantörer"},
+    {"Bättre fönster", 3, 1, {1, 0.3, 100}, 7, 500, 3, 0, 0, ""},
+    {"Behovsstyrd ventilation", 6, 3, {1, 2}, 3, 216, 1, 0, 0, "Leverantörer"},
+    {"Fastighetselåtgärder belysningsenergi", 7, 4, {1, 50}, 3, 17, 1, 0, 0, "Byggherrar"},
+    {"Fastighetselåtgärder Ventilation", 6, 5, {1.5}, 3, 4.5f, 1, 0, 0, "Byggherrar"},
+    {"Solceller", 15, 2, {100, 0, 1}, 10, 4500, 2, 0, 0, "Leverantörer, SSE"},
+    {"Tätare klimatskal", 2, 1, {0.1}, 1, 0, 3, 0, 0, "Leverantörer, SSE"},
+};
+
+const Row kSchool[] = {
+    // Two decimals: 0.185 and 0.123 are written 0,19 and 0,12.
+    {"Tilläggsisolering av fasad med 200 mm isolering", 3, 2, {0.19, 10}, 4, 2000, 3, 0, 0,
+     "Energi i bebyggelsen - resultat från projektet BETSI"},
+    {"Tilläggsisolering tak", 4, 2, {0.12, 10}, 5, 114, 3, 0, 0, ""},
+    {"Fönsterbyte", 3, 1, {1, 0.3, 100}, 7, 7000, 3, 1, 0, ""},
+    {"Tätare klimatskal", 2, 1, {0.06, 3, 0.06, 3}, 1, 0, 3, 1, 0, "Leverantörer, SSE"},
+    kOffice[4], kOffice[5], kOffice[6], kOffice[7], kOffice[8], kOffice[9],
+};
+
+const Row kFlats[] = {
+    {"Bättre fasadisolering", 2, 3, {0.13, 10}, 5, 260, 3, 0, 0, ""},
+    {"Bättre takisolering", 4, 3, {0.1, 10}, 6, 366, 3, 0, 0, ""},
+    {"Bättre grundisolering", 5, 3, {0.13, 0}, 7, 330, 3, 0, 0, ""},
+    {"FTX 70%", 6, 2, {70, -20}, 4, 6, 2, 0, 1, ""},
+    {"FTX 90%", 6, 2, {90, -20}, 4, 15, 2, 0, 1, "Leverantörer"},
+    {"Bättre fönster", 3, 1, {0.6, 1, 100}, 8, 500, 3, 0, 0, ""},
+    {"Behovsstyrd ventilation", 6, 3, {0.25, 0}, 9, 3150, 1, 0, 0, "Leverantörer"},
+    {"Bättre styrning värme", 10, 1, {0, 0, 0, 0, -2, -2}, 4, 3, 1, 0, 0, "Energibesiktning av byggnader, SIS Förlag"},
+    {"Fastighetselåtgärder Ventilation", 6, 3, {-1}, 4, 4.5f, 1, 1, 0, "Byggherrar"},
+    {"Fastighetselåtgärder belysningsenergi", 7, 4, {50}, 4, 0, 1, 1, 0, "Byggherrar"},
+    {"Individuell mätning tvv", 11, 4, {20}, 9, 2400, 1, 0, 0, ""},
+    {"Solvärme", 14, 2, {70}, 10, 4000, 2, 0, 0, "Leverantörer, SSE"},
+    {"Solceller", 15, 2, {100, 0, 1}, 10, 4500, 2, 0, 0, "Leverantörer, SSE"},
+    {"Tätare klimatskal", 16, 3, {0.08, 0.08}, 1, 0, 3, 0, 0, "Leverantörer, SSE"},
+    {"Byte till fjärrkyla", 6, 4, {}, 1, 0, 3, 0, 0, ""},
+};
+
+class Presets : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    Bv().Bv_Roof[0] = 432;
+    // Twenty measures before: the presets release them.
+    for (int m = 1; m <= 20; ++m) a_.Åtgärd(m).Namn = "gammal";
+    a_.AntalÅtgärder = 20;
+    a_.Gruppnamn(2, 2) = "egen";
+    a_.GruppKostnad(2, 2) = 12;
+    a_.GruppKostnadsSort(2, 2) = 1;
+  }
+  void ExpectList(const Row* rows, int n) {
+    ASSERT_EQ(a_.AntalÅtgärder, n);
+    for (int slot = 1; slot <= n; ++slot) {
+      const Row& r = rows[slot - 1];
+      SCOPED_TRACE(slot);
+      TotalAnalysÅtgärdClass& m = a_.Åtgärd(slot);
+      EXPECT_EQ(m.Namn, r.name);
+      EXPECT_EQ(m.Help(1), r.name);
+      EXPECT_EQ(m.Parent, &a_);
+      EXPECT_EQ(m.nr, slot);
+      EXPECT_EQ(m.typ, r.typ);
+      EXPECT_EQ(m.UnderTyp, r.sub);
+      ASSERT_EQ(m.DataAntal(), static_cast<Integer>(r.data.size()));
+      for (std::size_t k = 0; k < r.data.size(); ++k) EXPECT_DOUBLE_EQ(NumValueH(m.Data(static_cast<Integer>(k + 1))), r.data[k]) << k;
+      EXPECT_EQ(m.KostnadSort, r.kostnadSort);
+      EXPECT_EQ(m.kostnad, r.kostnad);
+      EXPECT_EQ(m.Brukstid, r.brukstid);
+      EXPECT_EQ(m.KombinationsIndex, r.komb);
+      EXPECT_EQ(m.EjKombinationsIndex, r.ejKomb);
+      EXPECT_EQ(m.Help(2), r.source);
+    }
+    for (int slot = n + 1; slot <= 20; ++slot) EXPECT_FALSE(a_.HasÅtgärd(slot)) << slot;
+    EXPECT_EQ(a_.AntalBrukstider, 3);
+    EXPECT_EQ(a_.BrukstidsTid(1), 15.0f);
+    EXPECT_EQ(a_.BrukstidsTid(2), 20.0f);
+    EXPECT_EQ(a_.BrukstidsTid(3), 40.0f);
+    EXPECT_EQ(a_.BrukstidsFärg(1), 16711680);
+    EXPECT_EQ(a_.BrukstidsFärg(3), 255);
+    EXPECT_EQ(a_.SolarAreaRoof, 1);
+    EXPECT_EQ(a_.SolarArea, 432.0f);
+    EXPECT_EQ(a_.Gruppnamn(3, 1), "Värmeåtervinning");
+    EXPECT_EQ(a_.GruppKostnadsSort(3, 1), 3);
+    EXPECT_EQ(a_.Gruppnamn(2, 2), "egen");
+    EXPECT_EQ(a_.GruppKostnad(2, 2), 12.0f);
+  }
+  ScopedLocaleSigns signs_{swedishLocaleSigns()};
+  TotalAnalysClass a_;
+};
+
+TEST_F(Presets, TheOfficePackageServesOfficesAndNewSchools) {
+  for (void (*preset)(TotalAnalysClass&) : {Set_Kontor_Nybyggnation, Set_Kontor_Ombyggnad, Set_Skola_Nybyggnation}) {
+    SetUp();
+    preset(a_);
+    ExpectList(kOffice, 11);
+    // Parameter texts as a Swedish user types them.
+    EXPECT_EQ(a_.Åtgärd(1).Data(1), "0,13");
+    EXPECT_EQ(a_.Åtgärd(4).Data(2), "-20,00");
+    EXPECT_EQ(a_.Åtgärd(9).Data(1), "1,5");
+    EXPECT_NE(a_.Åtgärd(7).Help(3).find("BETSI    15  Sänkning"), std::string::npos);
+  }
+}
+
+TEST_F(Presets, TheSchoolRenovationPackage) {
+  Set_Skola_Ombyggnad(a_);
+  ExpectList(kSchool, 10);
+  EXPECT_EQ(a_.Gruppnamn(2, 1), "Fönsterbyten");
+  EXPECT_EQ(a_.GruppKostnadsSort(2, 1), 0);
+}
+
+TEST_F(Presets, TheBlockOfFlatsPackage) {
+  for (void (*preset)(TotalAnalysClass&) : {Set_Flerbostadshus_Nybyggnation, Set_Flerbostadshus_Ombyggnad}) {
+    SetUp();
+    preset(a_);
+    ExpectList(kFlats, 15);
+    EXPECT_EQ(a_.Åtgärd(6).Data(2), "1,00");
+    EXPECT_EQ(a_.Gruppnamn(2, 1), "Fastighetselåtgärder");
+    EXPECT_EQ(a_.GruppKostnad(2, 1), 4.5f);
+    EXPECT_EQ(a_.GruppKostnadsSort(2, 1), 3);
+    EXPECT_EQ(a_.Åtgärd(9).Help(3), "Eleffektivitet i ventilationssystem förbättras SFP sänks med 1 kW/(m3/s). ");
+    // The solar measures start from their standard details.
+    EXPECT_EQ(a_.Åtgärd(12).Detalj(7), 50.0f);
+    EXPECT_EQ(a_.Åtgärd(13).Detalj(3), -99.0f);
+  }
+}
+
+TEST_F(Presets, AlaterRoofChangeLeavesTheSolarArea) {
+  Set_Kontor_Nybyggnation(a_);
+  Bv().Bv_Roof[0] = 10;
+  EXPECT_EQ(a_.SolarArea, 432.0f);
+}
+
+TEST_F(Presets, TheFixedListOfFifteen) {
+  const struct {
+    const char* name;
+    Integer brukstid;
+  } names[15] = {
+      {"Fasadisolering", 3}, {"Takisolering", 3}, {"Grundisolering", 3}, {"FTX", 2},
+      {"Energieffektiva fönster", 3}, {"Behovsstyrd ventilation", 1}, {"Individuell tappvarmvattenmätning", 1},
+      {"Solvärme", 2}, {"Solceller", 2}, {"Tätare klimatskal", 3}, {"Frånluftsvärmepump", 1},
+      {"Bättre styrning värme", 1}, {"Byte av tappvarmvattenarmatur", 1}, {"Energieffektiv belysning", 1},
+      {"Fastighetselåtgärder (belysning och SFP)", 1},
+  };
+  SET_NNE(a_, 2);
+  ASSERT_EQ(a_.AntalÅtgärder, 15);
+  for (int slot = 1; slot <= 15; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(a_.Åtgärd(slot).Namn, names[slot - 1].name);
+    EXPECT_EQ(a_.Åtgärd(slot).Brukstid, names[slot - 1].brukstid);
+    EXPECT_EQ(a_.Åtgärd(slot).typ, 0);  // a new measure's
+    EXPECT_EQ(a_.Åtgärd(slot).Parent, &a_);
+  }
+  for (int slot = 16; slot <= 20; ++slot) EXPECT_FALSE(a_.HasÅtgärd(slot));
+  EXPECT_EQ(a_.BrukstidsTid(2), 20.0f);
+
+  // Building type 1: the first nine get their types and first parameters.
+  SET_NNE(a_, 1);
+  const struct {
+    Integer typ;
+    double data1;
+  } typed[9] = {{2, 0.18}, {4, 0.13}, {3, 0.13}, {8, 0}, {10, 20}, {12, 20}, {11, 20}, {14, 70}, {15, 100}};
+  for (int slot = 1; slot <= 9; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(a_.Åtgärd(slot).typ, typed[slot - 1].typ);
+    if (slot != 4) {
+      EXPECT_DOUBLE_EQ(NumValueH(a_.Åtgärd(slot).Data(1)), typed[slot - 1].data1);
+    }
+  }
+  EXPECT_EQ(a_.Åtgärd(1).Data(1), "0,18");
+  EXPECT_EQ(a_.Åtgärd(1).Data(2), "10");
+  EXPECT_EQ(a_.Åtgärd(2).UnderTyp, 1);
+  EXPECT_EQ(a_.Åtgärd(10).typ, 0);
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,186 @@
+// Internal rates of measures and packages, present-value factors and the ranking, against rates
+// worked out independently: PVF(r, n) = (1 - (1 + r)^-n) / r solved for r by hand or table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "economy/measures/measure_apply.h"
+#include "model/economy/total_analys_class.h"
+
+namespace qn7 {
+namespace {
+
+using TA = TotalAnalysClass;
+
+// The present-value factor, written out for the checks (not the code's).
+double Pvf(double r, double n) { return (1.0 - std::pow(1.0 + r, -n)) / r; }
+
+struct Position {
+  Single cost, saving, life;
+};
+
+// Positions 1.. of a package: investment, yearly saving (carrier 0) and life.
+void Fill(TA& a, std::initializer_list<Position> positions) {
+  int i = 1;
+  for (const Position& p : positions) {
+    a.Entry(TA::kostnad, i) = p.cost;
+    a.Carrier(TA::Besparing, 0, i) = p.saving;
+    a.Entry(TA::Brukstid, i) = p.life;
+    ++i;
+  }
+}
+
+TEST(MeasureRate, GetRentFindsTheRateWhoseCapitalRecoveryFactorIsTheSavingPerKrona) {
+  // x = 1 / PVF(0.08, 20) = 1 / 9.818147 = 0.1018522; the search stops at the first trial rate
+  // whose factor lies within 0.001 of x: about 8.06 %.
+  const Single x = static_cast<Single>(1.0 / Pvf(0.08, 20));
+  const Single rate = GetRent(x, 20);
+  EXPECT_NEAR(rate, 8.06, 0.01);
+  const double r = rate / 100.0;
+  EXPECT_LT(std::fabs(1.0 / Pvf(r, 20) - x), 0.001);
+}
+
+TEST(MeasureRate, ReservedValuesAtTheEdges) {
+  struct Case {
+    Single x, n, expected;
+  };
+  const Case cases[] = {
+      {0.005f, 20, 0},     // no saving worth the name
+      {1.0f, 20, 100},     // the investment comes back every year
+      {0.5f, 0, 0},        // no life time: no rate (the search used to climb to 4000 %)
+      {0.5f, -3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    SCOPED_TRACE(c.n);
+    EXPECT_EQ(GetRent(c.x, c.n), c.expected);
+  }
+}
+
+TEST(MeasureRate, GetRentIUsesTheMeanLife) {
+  TA a;
+  a.MedelBrukstid = 20;
+  const Single x = static_cast<Single>(1.0 / Pvf(0.08, 20));
+  EXPECT_EQ(GetRentI(a, x), GetRent(x, 20));
+}
+
+TEST(PresentValueFactor, BothFormsGiveTheAnnuityFactor) {
+  // PVF(0.05, 10) = (1 - 1.05^-10) / 0.05 = (1 - 0.6139133) / 0.05 = 7.721735.
+  EXPECT_NEAR(CalculateFactor(0.05f, 10), 7.7217, 0.0001);
+  EXPECT_NEAR(CalculateFactor_TV(0.05f, 10), 7.7217, 0.0001);
+  // At no interest the undiscounted years, or the marker 9999 of the logarithmic form.
+  EXPECT_EQ(CalculateFactor(0, 15), 15);
+  EXPECT_EQ(CalculateFactor_TV(0, 15), 9999);
+  // A negative rate discounts upwards: PVF(-0.1, 5) = (1 - 0.9^-5) / -0.1 = 6.935088.
+  EXPECT_NEAR(CalculateFactor(-0.1f, 5), 6.9351, 0.0005);
+  EXPECT_NEAR(CalculateFactor_TV(-0.1f, 5), 6.9351, 0.0005);
+}
+
+TEST(PresentValueFactor, HoleFactorIsThePresentValueOfTheSavingsOfTheFirstPositions) {
+  TA a;
+  Fill(a, {{1000, 100, 20}, {500, 80, 10}, {1, 1000, 1}});
+  // 100 x PVF(0.05, 20) + 80 x PVF(0.05, 10) = 100 x 12.462210 + 80 x 7.721735 = 1863.96
+  EXPECT_NEAR(CalculateFactorHole_TV(a, 0.05f, 2), 1863.96, 0.05);
+}
+
+TEST(PackageRate, CalculateRentAccTvSolvesThePackagesPresentValue) {
+  struct Case {
+    const char* what;
+    std::initializer_list<Position> positions;
+    int n;
+    double rate;  // %
+    double band;
+  };
+  const Case cases[] = {
+      // 1000 kr, 100 kr a year for 20 years: PVF(r, 20) = 10 at r = 7.7547 %.
+      {"one measure", {{1000, 100, 20}}, 1, 7.7547, 0.02},
+      // 1500 kr = 100 PVF(r, 20) + 80 PVF(r, 10): r = 8.1934 % (solved by bisection by hand).
+      {"two measures", {{1000, 100, 20}, {500, 80, 10}}, 2, 8.1934, 0.02},
+      // 1000 kr, 40 kr a year for 20 years never repays: 40 PVF(r, 20) = 1000 at r = -2.0372 %.
+      {"does not repay", {{1000, 40, 20}}, 1, -2.0372, 0.02},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TA a;
+    Fill(a, c.positions);
+    EXPECT_NEAR(CalculateRent_Acc_TV(a, c.n), c.rate, c.band);
+  }
+}
+
+TEST(PackageRate, CalculateRentAccTvMarkers) {
+  TA a;
+  Fill(a, {{1000, 0, 20}, {500, 0, 10}});
+  EXPECT_EQ(CalculateRent_Acc_TV(a, 2), -9999);  // no saving
+  TA free;
+  Fill(free, {{0, 100, 20}});
+  EXPECT_EQ(CalculateRent_Acc_TV(free, 1), 99999);  // no investment: no payback time
+  TA lifeless;
+  Fill(lifeless, {{1000, 100, 0}});
+  EXPECT_EQ(CalculateRent_Acc_TV(lifeless, 1), -9999);  // no life time
+}
+
+TEST(PackageRate, TheBisectionFamilyAgreesWithTheIndependentRate) {
+  // One measure of 1000 kr saving 100 kr a year over 20 years: 7.7547 % by every form.
+  TA a;
+  Fill(a, {{1000, 100, 20}});
+  a.AntalÅtgärderValda = 1;
+  a.Åtgärd(1).Brukstid = 20;
+  a.Entry(TA::KostnadTot, 1) = 1000;
+  a.Carrier(TA::BesparingTot, 0, 1) = 100;
+  a.Entry(TA::BruksTidTot, 1) = 20;
+  EXPECT_NEAR(KalcylRäntaAccA(a, 1), 7.7547, 0.02);
+  EXPECT_NEAR(KalcylRäntaTotNx(a, 1), 7.7547, 0.02);
+  EXPECT_NEAR(KalcylRäntaTotN(a, 1), 7.7547, 0.02);
+  EXPECT_NEAR(KalcylRäntaTotAx(a, 1), 7.7547, 0.02);
+  EXPECT_NEAR(KalcylRäntaTotA(a, 1), 7.7547, 0.02);
+  // The mean-life form divides the life sum by n + 1: L = 20 / 2 = 10 years, and it solves
+  // PVF(r, 10) = I / SL = 1000 / (100 x 20) = 0.5, which no rate above -100 % reaches below 1:
+  // its marker.
+  EXPECT_EQ(CalculRent_Acc_N_17(a, 1), -9999);
+}
+
+TEST(PackageRate, TheAnnuityFormStartsBelowZeroForAPackageThatDoesNotRepay) {
+  // 1000 kr saving 40 kr a year over 20 years: 40 PVF(r, 20) = 1000 at r = -2.0372 %.
+  TA a;
+  Fill(a, {{1000, 40, 20}});
+  EXPECT_NEAR(KalcylRäntaAccA(a, 1), -2.0372, 0.02);
+}
+
+TEST(PackageRate, TheFamilysMarkers) {
+  TA a;
+  Fill(a, {{1000, 0, 20}});
+  EXPECT_EQ(KalcylRäntaAccA(a, 1), 0);      // no saving over the life
+  EXPECT_EQ(KalcylRäntaTotN(a, 1), 99999);  // no package saving
+  EXPECT_EQ(KalcylRäntaTotA(a, 1), 99999);
+}
+
+TEST(PackageRate, MeanLifeFormOnAPackageThatRepaysSlowly) {
+  // Two positions of 1000 kr saving 20 kr over 30 years each: L = 60 / 3 = 20 years and
+  // X = I / SL = 2000 / 1200 = 1.6667; CalculateFactor(r, 20) = 1.6667 at r = 59.995 %
+  // (PVF(0.6, 20) = (1 - 1.6^-20) / 0.6 = 1.666529).
+  TA a;
+  Fill(a, {{1000, 20, 30}, {1000, 20, 30}});
+  EXPECT_NEAR(CalculRent_Acc_N_17(a, 2), 60.0, 0.2);
+}
+
+TEST(Ranking, SorteraKeepsOrRanksByProfitability) {
+  TA a;
+  a.AntalÅtgärderValda = 3;
+  a.Entry(TA::Lönsamhet, 1) = 0.2f;
+  a.Entry(TA::Lönsamhet, 2) = 0.5f;
+  a.Entry(TA::Lönsamhet, 3) = 0.5f;
+  a.PlatsIndex(4) = 77;
+  Sortera(a, 0);
+  EXPECT_EQ(a.PlatsIndex(1), 1);
+  EXPECT_EQ(a.PlatsIndex(2), 2);
+  EXPECT_EQ(a.PlatsIndex(3), 3);
+  // Falling profitability; of equal values the lower number first.
+  Sortera(a, 1);
+  EXPECT_EQ(a.PlatsIndex(1), 2);
+  EXPECT_EQ(a.PlatsIndex(2), 3);
+  EXPECT_EQ(a.PlatsIndex(3), 1);
+  EXPECT_EQ(a.PlatsIndex(4), 77);  // beyond the selected measures nothing moves
+}
+
+}  // namespace
+}  // namespace qn7
