@@ -84,8 +84,32 @@ TotalAnalysClass::TotalAnalysClass()
 
 TotalAnalysÅtgärdClass& TotalAnalysClass::Åtgärd(int m) {
   std::optional<TotalAnalysÅtgärdClass>& slot = åtgärd_.at(static_cast<std::size_t>(m));
-  if (!slot) slot.emplace();
+  if (!slot) {
+    slot.emplace();
+    slot->nr = static_cast<Integer>(m);
+    if (AntalÅtgärder < m) AntalÅtgärder = static_cast<Integer>(m);
+  }
+  // A copied analysis (a project copy, a read into a copy) holds measures that still point at
+  // their source: a measure belongs to the analysis it is reached through.
+  slot->Parent = this;
   return *slot;
+}
+
+TotalAnalysÅtgärdClass& TotalAnalysClass::RawSlot(int m) {
+  std::optional<TotalAnalysÅtgärdClass>& slot = åtgärd_.at(static_cast<std::size_t>(m));
+  if (!slot) {
+    slot.emplace();
+    slot->nr = static_cast<Integer>(m);
+  }
+  slot->Parent = this;
+  return *slot;
+}
+
+Single& TotalAnalysClass::ManuellEnergi(int part, int i, int m) {
+  if (part < 0 || part > 2 || i < 0 || i >= kEntries || m < 0 || m >= kEntries) Raise(Err::SubscriptOutOfRange);
+  if (manuellEnergi_.empty()) manuellEnergi_.assign(static_cast<std::size_t>(3) * kEntries * kEntries, 0.0f);
+  return manuellEnergi_[(static_cast<std::size_t>(part) * kEntries + static_cast<std::size_t>(i)) * kEntries +
+                        static_cast<std::size_t>(m)];
 }
 
 std::string& TotalAnalysClass::ÅtgärdsSubTypNamn(int type, int sub) {
@@ -152,7 +176,7 @@ void FileAnalysis(TotalAnalysClass& a, bool reading, int fileNumber) {
   const int last = a.AntalÅtgärder + 1;
   for (int m = 0; m <= last; ++m) {
     if (reading) a.åtgärd_[static_cast<std::size_t>(m)].emplace();
-    a.Åtgärd(m).FileHandler(reading ? 1 : 0, fileNumber);
+    a.RawSlot(m).FileHandler(reading ? 1 : 0, fileNumber);
   }
   f(a.MaxTal);
   for (int i = 0; i <= last; ++i) {
@@ -218,24 +242,30 @@ void TotalAnalysClass::FileHandler(Integer direction, int fileNumber) {
   TotalAnalysClass r = *this;
   FileAnalysis(r, true, fileNumber);
   *this = std::move(r);
-  for (auto& slot : åtgärd_) {
-    if (slot) slot->Parent = this;
-  }
 }
 
 void TotalAnalysClass::Deldata(int i) {
   if (i < 1 || i > AntalÅtgärder) return;
-  for (int k = i; k < AntalÅtgärder; ++k) Åtgärd(k).CopyOf(Åtgärd(k + 1));
+  for (int k = i; k < AntalÅtgärder; ++k) {
+    TotalAnalysÅtgärdClass& measure = RawSlot(k);
+    measure.CopyOf(RawSlot(k + 1));
+    measure.Parent = this;
+  }
   åtgärd_[static_cast<std::size_t>(AntalÅtgärder)].reset();
   --AntalÅtgärder;
 }
 
 void TotalAnalysClass::Clone(int i) {
   if (i < 1 || i > AntalÅtgärder) return;
-  if (AntalÅtgärder + 1 >= kSlots) Raise(Err::SubscriptOutOfRange);
+  // The record holds slots up to 254: a 255th measure could never be saved.
+  if (AntalÅtgärder >= kMaxMeasures) Raise(Err::SubscriptOutOfRange);
   ++AntalÅtgärder;
   åtgärd_[static_cast<std::size_t>(AntalÅtgärder)].emplace();
-  for (int n = AntalÅtgärder; n > i; --n) Åtgärd(n).CopyOf(Åtgärd(n - 1));
+  for (int n = AntalÅtgärder; n > i; --n) {
+    TotalAnalysÅtgärdClass& measure = RawSlot(n);
+    measure.CopyOf(RawSlot(n - 1));
+    measure.Parent = this;
+  }
 }
 
 void TotalAnalysClass::CopyOf(TotalAnalysClass& s) {
@@ -264,12 +294,11 @@ void TotalAnalysClass::CopyOf(TotalAnalysClass& s) {
   PrisKylaVal = s.PrisKylaVal;
   SparaMall_filnamn = s.SparaMall_filnamn;
   // Every measure: a working copy limited to fewer slots would lose the rest when copied back.
-  AntalÅtgärder = std::min<Integer>(s.AntalÅtgärder, kSlots - 1);
+  AntalÅtgärder = std::min<Integer>(s.AntalÅtgärder, kMaxMeasures);
   for (int m = 0; m <= AntalÅtgärder; ++m) {
-    TotalAnalysÅtgärdClass& measure = Åtgärd(m);
+    TotalAnalysÅtgärdClass& measure = RawSlot(m);
+    measure.CopyOf(s.RawSlot(m));
     measure.Parent = this;
-    measure.nr = static_cast<Integer>(m);
-    measure.CopyOf(s.Åtgärd(m));
   }
   for (int type = 0; type < kCatalogueTypes; ++type) {
     ÅtgärdsSubTypAntal(type) = s.ÅtgärdsSubTypAntal(type);
