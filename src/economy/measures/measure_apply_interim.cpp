@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "economy/measures/analysis_results.h"
 #include "economy/measures/measure_apply.h"
 #include "model/input/bv_input.h"
 #include "model/project.h"
@@ -112,6 +113,81 @@ Single GetRent(Single x, Single n) {
       r += step;
     }
     step /= 2.0;
+  }
+  return static_cast<Single>(r * 100.0);
+}
+
+Single CalculateFactor_TV(Single Rent, Single EconomicalLifetime) {
+  const double t = std::pow(10.0, -static_cast<double>(EconomicalLifetime) * std::log10(std::fabs(1.0 + Rent)));
+  if (std::fabs(Rent) <= 1e-20f) return 9999.0f;
+  return static_cast<Single>((1.0 - t) / Rent);
+}
+
+Single CalculateFactorHole_TV(TotalAnalysClass& a, Single TestRent, Integer Index) {
+  double sum = 0.0;
+  for (Integer i = 1; i <= Index; ++i) {
+    sum += static_cast<double>(CalculateFactor_TV(TestRent, analysis::Brukstid(a, i))) * analysis::Besparing(a, 0, i);
+  }
+  return static_cast<Single>(sum);
+}
+
+Single CalculateRent_Acc_TV(TotalAnalysClass& a, Integer n) {
+  using namespace analysis;
+  double S = 0.0, I = 0.0, SL = 0.0, Q = 0.0;
+  for (Integer i = 1; i <= n; ++i) {
+    const double b = Besparing(a, 0, i), c = kostnad(a, i), life = Brukstid(a, i);
+    S += b;
+    I += c;
+    SL += b * life;
+    if (life != 0.0) Q += c / life * b / life;
+  }
+  if (S <= 0.0) return -9999.0f;
+  const double L = SL / S;
+  const double X = I / S;
+  if (L < 0.001) return -9999.0f;
+  if (std::fabs(X) < 0.001) return 99999.0f;
+  if (Q == 1.0) return 0.0f;
+  auto F = [&](double r) { return static_cast<double>(CalculateFactorHole_TV(a, static_cast<Single>(r), n)) / S; };
+  double f = F(-0.000001);
+  double r = 0.0;
+  double step = 0.0;
+  if (X <= f) {
+    f = X - 1.0;
+    int k = 4;
+    r = 1e4;
+    for (int it = 0; f < X && k > -8 && it < 100; ++it) {
+      --k;
+      r = std::pow(10.0, k);
+      f = F(r);
+    }
+    ++k;
+    r = std::pow(10.0, k);
+    f = F(r);
+    step = r;
+  } else {
+    // A package that does not repay its investment undiscounted: its rate lies between -99.9 %
+    // and 0.
+    double lo = -0.999, hi = 0.0;
+    for (int it = 0; it < 100 && hi - lo > 1e-7; ++it) {
+      const double mid = (lo + hi) / 2.0;
+      if (F(mid) > X) {
+        lo = mid;
+      } else {
+        hi = mid;
+      }
+    }
+    return static_cast<Single>((lo + hi) / 2.0 * 100.0);
+  }
+  double dev = 1000.0;
+  for (int it = 0; it < 100 && dev > 0.0005; ++it) {
+    step /= 2.0;
+    if (f < X) {
+      r -= step;
+    } else {
+      r += step;
+    }
+    f = F(r);
+    dev = std::fabs(f - X) / X;
   }
   return static_cast<Single>(r * 100.0);
 }

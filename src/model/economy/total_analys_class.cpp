@@ -105,6 +105,16 @@ TotalAnalysÅtgärdClass& TotalAnalysClass::RawSlot(int m) {
   return *slot;
 }
 
+std::string& TotalAnalysClass::ResultatListText(int list, int row, int column) {
+  constexpr int kLists = 100, kRows = 100, kColumns = 22;
+  if (list < 0 || list >= kLists || row < 0 || row >= kRows || column < 0 || column >= kColumns) {
+    Raise(Err::SubscriptOutOfRange);
+  }
+  if (resultatListText_.empty()) resultatListText_.resize(static_cast<std::size_t>(kLists) * kRows * kColumns);
+  return resultatListText_[(static_cast<std::size_t>(list) * kRows + static_cast<std::size_t>(row)) * kColumns +
+                           static_cast<std::size_t>(column)];
+}
+
 Single& TotalAnalysClass::ManuellEnergi(int part, int i, int m) {
   if (part < 0 || part > 2 || i < 0 || i >= kEntries || m < 0 || m >= kEntries) Raise(Err::SubscriptOutOfRange);
   if (manuellEnergi_.empty()) manuellEnergi_.assign(static_cast<std::size_t>(3) * kEntries * kEntries, 0.0f);

@@ -116,6 +116,19 @@ class TotalAnalysClass {
   Integer& ÅtgärdMarkerad(int m) { return åtgärdMarkerad_.at(static_cast<std::size_t>(m)); }
   // (part 0..2: electricity, heat, cooling; entry i; measure slot m): a manual measure's change.
   Single& ManuellEnergi(int part, int i, int m);
+  // The values of a step's own change, as taken into the automatic analysis' package.
+  enum StepValue { KostnadI, LönsamhetI, IntRäntaI, BrukstidI, kStepValues };
+  Single& Step(StepValue v, int i) { return stepValue_.at(CarrierEntry(v, i)); }
+  enum StepCarrierValue { BesparingI, EnergiResultI, EnergiBesparingI, kStepCarrierValues };
+  Single& StepCarrier(StepCarrierValue v, int c, int i) {
+    return stepCarrier_.at(static_cast<std::size_t>(v) * kCarriers * kEntries + CarrierEntry(c, i));
+  }
+  // The best candidate of an automatic step: Lönsamhet, Besparing(0), EnergiLönsamhet,
+  // EnergiBesparing(0), IntRänta.
+  std::array<Single, 5> BästaVärden{};
+  // (list 0..99, row 0..99, column 0..21): the stored trial rows.
+  std::string& ResultatListText(int list, int row, int column);
+  std::string& KolumnText(int k) { return kolumnText_.at(static_cast<std::size_t>(k)); }
   // Power of carrier c in entry i and its saving against the reference entry.
   Single& EffektResult(int c, int i) { return effektResult_.at(CarrierEntry(c, i)); }
   Single& EffektBesparing(int c, int i) { return effektBesparing_.at(CarrierEntry(c, i)); }
@@ -211,6 +224,11 @@ class TotalAnalysClass {
   std::vector<std::string> åtgärdFelText_ = std::vector<std::string>(kEntries);
   std::vector<Integer> felVisad_ = std::vector<Integer>(kEntries * 6, 0);
   std::vector<std::string> uTempString_ = std::vector<std::string>(26);
+  std::vector<Single> stepValue_ = std::vector<Single>(static_cast<std::size_t>(kCarriers) * kEntries, 0.0f);
+  std::vector<Single> stepCarrier_ =
+      std::vector<Single>(static_cast<std::size_t>(kStepCarrierValues) * kCarriers * kEntries, 0.0f);
+  std::vector<std::string> resultatListText_;  // made on first use: 220 000 texts
+  std::vector<std::string> kolumnText_ = std::vector<std::string>(26);
   std::vector<Integer> åtgärdMarkerad_ = std::vector<Integer>(kEntries, 0);
   // Made on first use: 3 × 356 × 356 values that most analyses never touch.
   std::vector<Single> manuellEnergi_;
