@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/file_io.h"
+#include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "model/project.h"
 #include "settings/binary_primitives.h"
@@ -82,11 +85,143 @@ TotalAnalysClass::TotalAnalysClass()
       autoPlats_(kSlots),
       calcPart_(kSlots) {}
 
+namespace {
+
+struct CatalogueType {
+  const char* name;
+  Integer count;
+  std::vector<const char*> subtypes;
+};
+
+const std::vector<const char*> kUValueRules = {"Faktorförändring av uvärde", "Tilläg av skikt med uvärde", "Ange nytt uvärde",
+                                               "Ange förbättrad isolerng i procent av tidigare u-värde",
+                                               "Tillägg mm med mineralull (0.037)"};
+const std::vector<const char*> kElectricityRules = {"Faktorförändring av elförbrukning", "Ange ny elförbrukning",
+                                                    "Ta bort en viss elförbrukning",
+                                                    "Minska elförbrukning med en viss procentsats"};
+
+// Types 1..17: the name, the subtype count and the subtype names.
+const CatalogueType kCatalogue[] = {
+    {"Manuell", 2, {"Manuell indata", "Manuell indata (specifierat för olika delar)"}},
+    {"Fasadåtgärder", 5,
+     {"Faktorförändring av uvärde", "Tillägg av skikt med uvärde", "Ange nytt uvärde",
+      "Ange förbättrad isolerng i procent av tidigare u-värde", "Tillägg mm med mineralull (0.037)"}},
+    {"Fönsteråtgärder", 1, {"Byte av fönster"}},
+    {"Takåtgärder", 5, kUValueRules},
+    {"Åtgärder på bottenplatta och källarväggar", 5, kUValueRules},
+    {"Åtgärder på klimathållningssystem", 6,
+     {"Byte av ventilationssystem", "Ändring av värmeåtervinning", "Ändring av luftflöde", "Minskning av SFP",
+      "Nytt SFP värde", "Byte till fjärrkyla"}},
+    {"Åtgärder på belysning", 4, kElectricityRules},
+    {"Åtgärder på uppvärmningssystem", 4,
+     {"Byte av uppvärmningssystem", "Byte av uppvärmningssystemsdel", "Ta bort uppvärmningssystemsdel",
+      "Lägg till uppvärmningssystemsdel"}},
+    {"Åtgärder på apparater i byggnad", 4, kElectricityRules},
+    {"Åtgärder på inneklimat", 2, {"Ändring av  innetemperatur", "Ange nya innetemperatur"}},
+    {"Åtgärder på varmvatten", 4,
+     {"Faktorförändring av varmvattenförbrukning", "-", "varmvattenförbrukning",
+      "Minskning av varmvattenförbrukning i procent"}},
+    {"Åtgärder på solskydd", 4,
+     {"Faktorförändring av Solskydd", "Tillägg av solskydd", "Ange värde på solskydd", "Förbättrad solskydd i procent"}},
+    {"-", 0, {"-"}},
+    {"Förluster", 1, {"Förluster"}},
+    {"Åtgärder på personvärme", 4,
+     {"Faktorförändring av personvärme", "Ange ny personvärme", "Ta bort en viss personvärme",
+      "Minska personvärme med en viss procentsats"}},
+    {"Tätning av byggnad", 4,
+     {"Tätning av byggnad som faktor", "Tätning som ger ett angivet mindre flöde", "Nya värden på luftläckage i byggnad",
+      "Tätning av byggnad i procent av läckage"}},
+    {"Dörrar", 1, {"Byte av dörrar"}},
+};
+
+}  // namespace
+
+void TotalAnalysClass::SetCatalogueAndDefaults() {
+  Combine = 1;
+  DrawBruksLines = 1;
+  AnvändBrukstidsfärg = 1;
+  ValKod = 2;
+  SolarArea = 999999.0f;
+  MedelBrukstid = 30.0f;
+  ÅtgärdsTypAntal = 17;
+  for (int type = 1; type <= 17; ++type) {
+    const CatalogueType& t = kCatalogue[type - 1];
+    ÅtgärdsSubTypAntal(type) = t.count;
+    ÅtgärdsSubTypNamn(type, 0) = t.name;
+    for (std::size_t sub = 0; sub < t.subtypes.size(); ++sub) {
+      ÅtgärdsSubTypNamn(type, static_cast<int>(sub) + 1) = t.subtypes[sub];
+    }
+  }
+  PrisVärme = 0.8f;
+  PrisEl = 1.0f;
+  PrisKyla = 1.0f;
+  PrisVärmeVal = PrisElVal = PrisKylaVal = 0;
+  MaxTal = 0;
+  BrukstidsTid(1) = 15.0f;
+  BrukstidsTid(2) = 30.0f;
+  BrukstidsTid(3) = 40.0f;
+  BrukstidsFärg(1) = 16711680;
+  BrukstidsFärg(2) = 65280;
+  BrukstidsFärg(3) = 255;
+  AntalBrukstider = 3;
+  for (int t = 1; t <= 3; ++t) Gruppnamn(t, 0) = "Tillhör inte någon grupp";
+  for (int g = 1; g < kGroups; ++g) {
+    Gruppnamn(1, g) = "Skallrupp nr " + std::to_string(g);
+    Gruppnamn(2, g) = "Kombinationsgrupp nr " + std::to_string(g);
+    Gruppnamn(3, g) = "Ej Kombinationsgrupp nr " + std::to_string(g);
+  }
+  for (int t = 1; t <= 3; ++t) {
+    for (int g = 0; g < kGroups; ++g) {
+      GruppKostnad(t, g) = 0.0f;
+      GruppKostnadsSort(t, g) = 1;
+    }
+  }
+  Gruppnamn(2, 1) = "Fasad & fönsterbyte";
+  SetStandard();
+}
+
+void TotalAnalysClass::SetStandard() {
+  for (int m = 6; m <= AntalÅtgärder && m < kSlots; ++m) åtgärd_[static_cast<std::size_t>(m)].reset();
+  AntalÅtgärder = 5;
+  for (int m = 1; m <= 5; ++m) {
+    åtgärd_[static_cast<std::size_t>(m)].emplace();
+    RawSlot(m).nr = static_cast<Integer>(m);
+  }
+  typ = 0;
+  struct Row {
+    Integer typ;
+    const char* namn;
+    std::vector<std::pair<Integer, std::string>> data;
+    Integer brukstid, underTyp, kombination;
+    Single kostnad;
+  };
+  const Row rows[] = {
+      {2, "Tilläggsisolering fasader", {{1, Format(0.20, "0.00")}}, 1, 2, 1, 50.0f},
+      {3, "Byte av fönster", {{1, Format(0.45, "0.00")}, {2, "1"}, {3, "80"}}, 1, 1, 1, 40.0f},
+      {1, "Spara på varmvatten", {{1, "10"}, {2, "0"}, {3, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, 1, 1, 0, 30.0f},
+      {6, "Sänkning av luftflöde till 0,3 l/sm2", {{1, Format(0.30, "0.00")}}, 2, 3, 0, 100.0f},
+      {1, "Byte av värmesystem", {{1, "10"}, {2, "0"}, {3, "0"}, {5, "1"}, {6, "1"}, {7, "1"}}, 3, 1, 0, 80.0f},
+  };
+  for (int m = 1; m <= 5; ++m) {
+    const Row& r = rows[m - 1];
+    TotalAnalysÅtgärdClass& measure = RawSlot(m);
+    measure.typ = r.typ;
+    measure.Namn = r.namn;
+    for (const auto& [n, text] : r.data) measure.Data(n, text);
+    measure.Brukstid = r.brukstid;
+    measure.UnderTyp = r.underTyp;
+    measure.KombinationsIndex = r.kombination;
+    measure.kostnad = r.kostnad;
+    measure.KostnadSort = 1;
+  }
+}
+
+std::string TotalAnalysClass::GetÅtgärdsTypNamn(int type, int sub) { return ÅtgärdsSubTypNamn(type, sub); }
+
 TotalAnalysÅtgärdClass& TotalAnalysClass::Åtgärd(int m) {
   std::optional<TotalAnalysÅtgärdClass>& slot = åtgärd_.at(static_cast<std::size_t>(m));
   if (!slot) {
     slot.emplace();
-    slot->nr = static_cast<Integer>(m);
     if (AntalÅtgärder < m) AntalÅtgärder = static_cast<Integer>(m);
   }
   // A copied analysis (a project copy, a read into a copy) holds measures that still point at
@@ -97,10 +232,7 @@ TotalAnalysÅtgärdClass& TotalAnalysClass::Åtgärd(int m) {
 
 TotalAnalysÅtgärdClass& TotalAnalysClass::RawSlot(int m) {
   std::optional<TotalAnalysÅtgärdClass>& slot = åtgärd_.at(static_cast<std::size_t>(m));
-  if (!slot) {
-    slot.emplace();
-    slot->nr = static_cast<Integer>(m);
-  }
+  if (!slot) slot.emplace();
   slot->Parent = this;
   return *slot;
 }

@@ -133,8 +133,8 @@ class TotalAnalysClass {
   Single& EffektResult(int c, int i) { return effektResult_.at(CarrierEntry(c, i)); }
   Single& EffektBesparing(int c, int i) { return effektBesparing_.at(CarrierEntry(c, i)); }
 
-  // The measure in slot m (0..255). An empty slot gets a new measure numbered m, and
-  // AntalÅtgärder is raised to m when lower. The measure's Parent is this analysis.
+  // The measure in slot m (0..255). An empty slot gets a new measure, and AntalÅtgärder is
+  // raised to m when lower. The measure's Parent is this analysis.
   TotalAnalysÅtgärdClass& Åtgärd(int m);
   // The slot as the record walks it: an empty slot gets a blank measure, the count stays.
   TotalAnalysÅtgärdClass& RawSlot(int m);
@@ -177,6 +177,15 @@ class TotalAnalysClass {
   Integer& AutoNummer(int i) { return autoNummer_.at(static_cast<std::size_t>(i)); }
   Integer& AutoPlats(int i) { return autoPlats_.at(static_cast<std::size_t>(i)); }
   Integer& CalcPart(int i) { return calcPart_.at(static_cast<std::size_t>(i)); }
+
+  // What a new analysis of the program holds: the catalogue of measure types, the defaults, the
+  // group names, three life-time classes and the standard list. An object made bare (a copy's
+  // target, a record's reader) starts empty instead.
+  void SetCatalogueAndDefaults();
+  // Replaces the measure list by the standard list of five measures (new objects).
+  void SetStandard();
+  // The catalogue name of a measure type (sub 0) or of its subtype.
+  std::string GetÅtgärdsTypNamn(int type, int sub);
 
   // Removes measure i (1..AntalÅtgärder), moving the later ones down; the results stay.
   void Deldata(int i);

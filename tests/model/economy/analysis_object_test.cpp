@@ -15,7 +15,6 @@ TEST(AnalysisObject, ReadingAnEmptySlotMakesAMeasureOfThisAnalysisAndRaisesTheCo
   TotalAnalysÅtgärdClass& seventh = a.Åtgärd(7);
   EXPECT_EQ(a.AntalÅtgärder, 7);
   EXPECT_EQ(seventh.Parent, &a);
-  EXPECT_EQ(seventh.nr, 7);
   EXPECT_FALSE(a.HasÅtgärd(6));
   // A filled slot is the same object and changes nothing.
   EXPECT_EQ(&a.Åtgärd(3), &a.Åtgärd(3));
@@ -68,6 +67,58 @@ TEST(AnalysisObject, TheListStopsAtTheMeasuresTheRecordHolds) {
   TotalAnalysClass copy;
   copy.CopyOf(source);
   EXPECT_EQ(copy.AntalÅtgärder, 254);
+}
+
+TEST(AnalysisCatalogue, NamesTypesSubtypesAndGroupsAsANewAnalysisHoldsThem) {
+  TotalAnalysClass a;
+  a.SetCatalogueAndDefaults();
+  struct Case {
+    int type, sub;
+    const char* name;
+  };
+  for (const Case& c : {Case{2, 0, "Fasadåtgärder"}, Case{2, 4, "Ange förbättrad isolerng i procent av tidigare u-värde"},
+                        Case{4, 2, "Tilläg av skikt med uvärde"}, Case{2, 2, "Tillägg av skikt med uvärde"},
+                        Case{5, 5, "Tillägg mm med mineralull (0.037)"}, Case{9, 3, "Ta bort en viss elförbrukning"},
+                        Case{10, 1, "Ändring av  innetemperatur"}, Case{13, 1, "-"}, Case{17, 1, "Byte av dörrar"},
+                        Case{18, 0, ""}, Case{3, 2, ""}}) {
+    EXPECT_EQ(a.GetÅtgärdsTypNamn(c.type, c.sub), c.name) << c.type << "," << c.sub;
+  }
+  EXPECT_EQ(a.ÅtgärdsSubTypAntal(13), 0);
+  EXPECT_EQ(a.ÅtgärdsSubTypAntal(6), 6);
+  EXPECT_EQ(a.ÅtgärdsTypAntal, 17);
+  EXPECT_EQ(a.Gruppnamn(2, 1), "Fasad & fönsterbyte");
+  EXPECT_EQ(a.Gruppnamn(2, 2), "Kombinationsgrupp nr 2");
+  EXPECT_EQ(a.Gruppnamn(1, 25), "Skallrupp nr 25");
+  EXPECT_EQ(a.Gruppnamn(3, 0), "Tillhör inte någon grupp");
+  EXPECT_EQ(a.GruppKostnadsSort(3, 25), 1);
+  EXPECT_EQ(a.ValKod, 2);
+  EXPECT_EQ(a.SolarArea, 999999.0f);
+  EXPECT_EQ(a.BrukstidsTid(2), 30.0f);
+  EXPECT_EQ(a.BrukstidsFärg(1), 16711680);  // blue as 0x00BBGGRR
+  EXPECT_EQ(a.PrisVärme, 0.8f);
+  // The standard list.
+  ASSERT_EQ(a.AntalÅtgärder, 5);
+  EXPECT_EQ(a.Åtgärd(2).Namn, "Byte av fönster");
+  EXPECT_EQ(a.Åtgärd(2).KombinationsIndex, 1);
+  EXPECT_EQ(a.Åtgärd(4).UnderTyp, 3);
+  EXPECT_EQ(a.Åtgärd(5).Brukstid, 3);
+  EXPECT_EQ(a.Åtgärd(5).Data(6), "1");
+  EXPECT_EQ(a.Åtgärd(3).kostnad, 30.0f);
+  const std::string data = a.Åtgärd(1).Data(1);
+  EXPECT_TRUE(data == "0,20" || data == "0.20") << data;
+}
+
+TEST(AnalysisCatalogue, TheStandardListReplacesALongerOneWithNewMeasures) {
+  TotalAnalysClass a;
+  for (int m = 1; m <= 8; ++m) a.Åtgärd(m).Namn = "egen " + std::to_string(m);
+  a.Åtgärd(1).Andel = 0.25f;
+  a.typ = 2;
+  a.SetStandard();
+  EXPECT_EQ(a.AntalÅtgärder, 5);
+  for (int m = 6; m <= 8; ++m) EXPECT_FALSE(a.HasÅtgärd(m)) << m;
+  EXPECT_EQ(a.Åtgärd(1).Namn, "Tilläggsisolering fasader");
+  EXPECT_EQ(a.Åtgärd(1).Andel, 1.0f);  // a new object, not the old one changed
+  EXPECT_EQ(a.typ, 0);
 }
 
 }  // namespace
