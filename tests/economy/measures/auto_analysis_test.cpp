@@ -203,5 +203,74 @@ TEST_F(AutomaticAnalysisTest, AComposedBuildingIsRefusedWithAMessage) {
   EXPECT_EQ(a.ActualSimulations, 0);
 }
 
+// Manual measures whose typed heat savings are whole MWh at 1 kr/kWh, each 1000 kr over 10
+// years: their savings and order are known by hand.
+void ManualSavings(TotalAnalysClass& a, std::initializer_list<const char*> mwh) {
+  a.PrisVärme = 1.0f;
+  a.PrisEl = 1.0f;
+  a.ValKod = 2;
+  a.BrukstidsTid(1) = 10.0f;
+  Integer m = 0;
+  for (const char* amount : mwh) {
+    TotalAnalysÅtgärdClass& measure = a.Åtgärd(++m);
+    measure.Namn = std::string("Manuell ") + amount;
+    measure.typ = 1;
+    measure.Data(1, amount);
+    measure.Data(5, "1");  // MWh of heat
+    measure.Data(6, "9");  // no electricity change
+    measure.Data(7, "9");
+    measure.kostnad = 1000.0f;
+    measure.KostnadSort = 0;
+    measure.Brukstid = 1;
+  }
+}
+
+TEST_F(AutomaticAnalysisTest, AMustGroupTakesAStepWholeAndAnExclusionGroupShutsOutTheRest) {
+  TotalAnalysClass a;
+  ManualSavings(a, {"1", "2", "3", "4"});
+  a.Åtgärd(1).SkallGrupp = 1;
+  a.Åtgärd(2).SkallGrupp = 1;
+  a.Åtgärd(3).EjKombinationsIndex = 5;
+  a.Åtgärd(4).EjKombinationsIndex = 5;
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  // The must-group goes first and its last member tried stands for it; then the best rate of
+  // the rest (4 MWh), which shuts its exclusion partner out.
+  EXPECT_EQ(a.ValdÅtgärd(1), 2);
+  EXPECT_EQ(a.TotalAnalysOrdning(1), 1);
+  EXPECT_EQ(a.TotalAnalysOrdning(2), 1);
+  EXPECT_EQ(a.ÅtgärdMarkerad(1), 1);
+  EXPECT_EQ(a.Åtgärd(1).OrdningsPlats, 1);
+  EXPECT_EQ(a.ValdÅtgärd(2), 4);
+  EXPECT_EQ(a.TotalAnalysOrdning(4), 2);
+  EXPECT_EQ(a.TotalAnalysOrdning(3), 999);
+  EXPECT_EQ(a.AntalImplementeringar, 2);
+  // The group's cost is both members' 1000 kr; its own typed saving is 2 MWh.
+  EXPECT_EQ(kostnad(a, 1), 2000.0f);
+  EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 1), 2000.0f);
+  EXPECT_FLOAT_EQ(Besparing(a, 0, 1), 2000.0f);
+}
+
+TEST_F(AutomaticAnalysisTest, ACombinationGroupIsTriedOnceAndTakenWhole) {
+  TotalAnalysClass a;
+  ManualSavings(a, {"1", "2", "5"});
+  a.Åtgärd(1).KombinationsIndex = 2;
+  a.Åtgärd(2).KombinationsIndex = 2;
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  // Step 1 tries the group once (through measure 1: 1 + 2 MWh for 2000 kr, 1.5 kr/kr) and
+  // measure 3 (5 MWh for 1000 kr, 5 kr/kr): 3 goes first; the group follows.
+  EXPECT_EQ(a.ValdÅtgärd(1), 3);
+  EXPECT_EQ(a.ValdÅtgärd(2), 1);
+  EXPECT_EQ(a.TotalAnalysOrdning(1), 2);
+  EXPECT_EQ(a.TotalAnalysOrdning(2), 2);
+  EXPECT_EQ(a.Åtgärd(2).OrdningsPlats, 2);
+  EXPECT_EQ(a.ÅtgärdMarkerad(2), 1);
+  EXPECT_EQ(kostnad(a, 2), 2000.0f);
+  // Step 2 saves the group's 3 MWh against step 1.
+  EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 2), 3000.0f);
+  EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 0), 8000.0f);  // the package: 5 + 1 + 2 MWh
+  // Measure 2 was never a candidate of its own: its stored list holds no row.
+  EXPECT_EQ(a.ResultatListText(2, 0, 0), kEndOfList);
+}
+
 }  // namespace
 }  // namespace qn7
