@@ -1,10 +1,16 @@
 #include "app/measure_side_runs.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "app/side_run.h"
+#include "app/storage_link_services.h"
 #include "calc/side_run_hook.h"
+#include "model/project.h"
+#include "model/run/run_state.h"
+#include "settings/context_own_parts.h"
 
 namespace qn7 {
 
@@ -31,6 +37,16 @@ void InstallMeasureSideRuns() {
     cases.reserve(copies.size());
     for (SideRunCopy* c : copies) cases.push_back(&static_cast<ProgramSideCopy*>(c)->Case());
     RunSideCases(cases, threads);
+  };
+  runner.ReadCopy = [](const std::string& path) -> std::unique_ptr<SideRunCopy> {
+    Project scratch;
+    ContextOwnParts own;
+    if (ReadProjectIntoScratch(path, scratch, own) != 0) return nullptr;
+    RunState run;
+    ProgramContext context = program().ContextFor(scratch, run);
+    context.own = &own;
+    const ContextScope scope(context);
+    return std::make_unique<ProgramSideCopy>();
   };
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "common/program_context.h"
@@ -31,6 +32,9 @@ struct SideRunner {
   std::function<std::unique_ptr<SideRunCopy>()> MakeCopy;
   // One whole run of each copy, side by side on `threads` workers (0: one per core).
   std::function<void(std::span<SideRunCopy* const> copies, unsigned threads)> Run;
+  // The project file at `path` read into a copy of its own (with the file's schedules, not yet
+  // calculated); null when it is not a project file the reader reads whole.
+  std::function<std::unique_ptr<SideRunCopy>(const std::string& path)> ReadCopy;
 };
 
 SideRunner& sideRunner();

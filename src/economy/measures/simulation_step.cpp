@@ -1,6 +1,8 @@
 #include "economy/measures/simulation_step.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/case_copies.h"
@@ -48,8 +50,24 @@ void AnalysisCases::SetUtgångsData(Integer p) {
 }
 
 SideRunCopy* AnalysisCases::Copy(Integer p) {
-  const auto it = copies_.find(p);
+  auto it = copies_.find(p);
+  if (it == copies_.end() && GetUtgångsData(p)) it = copies_.find(p);
   return it == copies_.end() ? nullptr : it->second.get();
+}
+
+bool AnalysisCases::GetUtgångsData(Integer p) {
+  if (p < -1 || p >= TotalAnalysClass::kEntries) return false;
+  const std::string file = analys_.memory(p, 0, 0);
+  std::error_code ec;
+  if (file.empty() || file == "0" || !std::filesystem::is_regular_file(file, ec)) return false;
+  const SideRunner& runner = sideRunner();
+  std::unique_ptr<SideRunCopy> copy = runner.ReadCopy ? runner.ReadCopy(file) : nullptr;
+  if (!copy) {
+    MsgBox("Fel i GetUtgångsData vid läsning av fil (" + file + ")", vbOKOnly);
+    return false;
+  }
+  copies_[p] = std::move(copy);
+  return true;
 }
 
 void AnalysisCases::SaveÅtgärdadByggnad(Integer p, Integer q, Integer r) {

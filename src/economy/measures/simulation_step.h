@@ -27,8 +27,13 @@ class AnalysisCases {
   // The copy of entry p: from the current context's project (p < 1, r < 1), shared with entry q
   // (r < 1), or the copy of entry q with measure r (and its combination group) applied.
   void SaveÅtgärdadByggnad(Integer p, Integer q, Integer r);
-  // The copy of entry p, null when there is none.
+  // The copy of entry p: the one made in this run, else the file recorded for the entry, read
+  // back. Null when there is none; a recorded file that cannot be read says so first.
   SideRunCopy* Copy(Integer p);
+  // Reads the file recorded for entry p (memory(p, 0, 0)) back as the entry's copy. A missing
+  // file is passed over; one that cannot be read gives "Fel i GetUtgångsData vid läsning av fil
+  // (...)". Nothing is changed then, and it returns false.
+  bool GetUtgångsData(Integer p);
 
   // One case: entry e is the copy of entry p with measure m (0 none) applied.
   struct Case {

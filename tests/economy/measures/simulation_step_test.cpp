@@ -123,5 +123,37 @@ TEST_F(SimulationStepTest, ACaseThatCannotBeMadeOrAppliedKeepsItsStart) {
   EXPECT_EQ(EnergiResult(a, 0, 6), 0.0f);
 }
 
+// The copy of an entry is a project file a later run reads back: a whole one gives the entry's
+// building, a damaged one says so and gives no case.
+TEST_F(SimulationStepTest, AnEntrysCopyIsReadBackFromItsFile) {
+  ScriptedMessageBoxes shown;
+  const Single roofU = Bv().Bv_Roof[2];
+  {
+    AnalysisCases first(a, 0, progress);
+    first.SaveÅtgärdadByggnad(0, 0, 0);
+    a.Åtgärd(1).KombinationsIndex = 0;
+    first.SaveÅtgärdadByggnad(1, 0, 1);
+  }
+  const std::string file = a.memory(1, 0, 0);
+  ASSERT_TRUE(fs::exists(file));
+  {
+    AnalysisCases later(a, 0, progress);
+    SideRunCopy* copy = later.Copy(1);
+    ASSERT_NE(copy, nullptr);
+    const ContextScope scope(copy->Context());
+    EXPECT_EQ(Bv().Bv_Roof[2], roofU * 0.5f);  // halving is exact
+  }
+  EXPECT_EQ(Bv().Bv_Roof[2], roofU);
+  EXPECT_EQ(shown.Records().size(), 0u);
+  fs::resize_file(file, fs::file_size(file) / 2);
+  AnalysisCases damaged(a, 0, progress);
+  kostnad(a, 2) = 7.0f;
+  damaged.RunAndSetResultat(2, 1, 0);
+  ASSERT_EQ(shown.Prompts().size(), 2u);
+  EXPECT_EQ(shown.Prompts()[0], "Fel i GetUtgångsData vid läsning av fil (" + file + ")");
+  EXPECT_EQ(shown.Prompts()[1], "Kan ej öppna ref (1)");
+  EXPECT_EQ(kostnad(a, 2), 7.0f);
+}
+
 }  // namespace
 }  // namespace qn7
