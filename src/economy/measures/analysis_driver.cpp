@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/measures/analysis_results.h"
+#include "economy/measures/analysis_texts.h"
 #include "economy/measures/case_copies.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/measure_apply.h"
@@ -25,8 +26,6 @@ using namespace analysis;
 
 namespace {
 
-constexpr Integer kNoMeasuresText = 9823;
-constexpr Integer kTooManyMeasuresText = 9824;
 constexpr Single kNotApplied = 999999.0f;
 // Cases held at once: each is a whole project with its run; the results do not depend on it.
 constexpr std::size_t kCasesAtOnce = 32;
@@ -249,6 +248,10 @@ bool Analys(TotalAnalysClass& analys, unsigned threads, Progress& progress) {
   const Integer N = analys.AntalÅtgärder;
   if (N < 1) {
     MsgBox(popt().Language().Strings(kNoMeasuresText), vbOKOnly);
+    return false;
+  }
+  if (analys.CombinedBuilding) {
+    MsgBox(popt().Language().Strings(kCombinedBuildingText), vbOKOnly);
     return false;
   }
   if (SteppingEntries(N) > TotalAnalysClass::kEntries - 1) {

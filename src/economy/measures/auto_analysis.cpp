@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/measures/analysis_results.h"
+#include "economy/measures/analysis_texts.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/measure_apply.h"
 #include "economy/measures/pricing.h"
@@ -29,7 +30,6 @@ using namespace analysis;
 
 namespace {
 
-constexpr Integer kCombinedBuildingText = 9825;
 constexpr Integer kShutOutByGroup = 999;
 constexpr Integer kShutOutByHeatLast = 9999;
 constexpr Single kNoInvestment = 9999.0f;

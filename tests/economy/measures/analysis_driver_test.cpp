@@ -216,17 +216,19 @@ TEST_F(SteppingAnalysisTest, RefusesNoMeasuresAndMoreThanTheEntriesHold) {
   struct Case {
     int measures;
     Integer message;
+    bool composed = false;
   };
   for (const char* file : {"svenska.cod", "english.cod"}) {
     const std::set<int> shipped = test::ShippedTextNumbers(file);
     EXPECT_TRUE(shipped.count(9823) == 1 && shipped.count(9824) == 1 && shipped.count(9825) == 1) << file;
   }
   // 26 measures fill 26 × 27 / 2 = 351 entries of 355; 27 would need 378.
-  for (const Case& c : {Case{0, 9823}, Case{27, 9824}}) {
+  for (const Case& c : {Case{0, 9823}, Case{27, 9824}, Case{3, 9825, true}}) {
     SCOPED_TRACE(c.measures);
     shown.Clear();
     TotalAnalysClass a;
     for (int m = 1; m <= c.measures; ++m) a.Åtgärd(m).typ = 1;
+    a.CombinedBuilding = c.composed;
     EXPECT_FALSE(Analys(a, 1));
     ASSERT_EQ(shown.Prompts().size(), 1u);
     EXPECT_EQ(shown.Prompts()[0], popt().Language().Strings(c.message));
