@@ -22,6 +22,7 @@
 #include "model/input/pv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "platform/progress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_startup.h"
@@ -235,6 +236,28 @@ TEST_F(SteppingAnalysisTest, RefusesNoMeasuresAndMoreThanTheEntriesHold) {
     EXPECT_EQ(a.ActualSimulations, 0);
   }
   EXPECT_EQ(SteppingEntries(26), 351);
+}
+
+// One measure without investment: one case and no stage; it is the most profitable there is,
+// and without investment there is no weighted life.
+TEST_F(SteppingAnalysisTest, OneMeasureWithoutInvestmentIsOneCase) {
+  ASSERT_TRUE(program.loaded());
+  TotalAnalysClass a;
+  a.Åtgärd(1).typ = 1;
+  a.Åtgärd(1).Namn = "Gratis";
+  a.Åtgärd(1).kostnad = 0.0f;
+  RecordingProgress progress;
+  ASSERT_TRUE(Analys(a, 1, progress));
+  EXPECT_EQ(a.MaxTal, 1);
+  EXPECT_EQ(a.AntalSimulations, 1);
+  EXPECT_EQ(Lönsamhet(a, 1), 1e20f);
+  EXPECT_EQ(a.MedelBrukstid, 0.0f);
+  EXPECT_EQ(a.TotalInvestering, 0.0f);
+  // The base case and the one case, each reported once.
+  EXPECT_EQ(progress.Values(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(progress.Maximum(), 2);
+  ASSERT_FALSE(progress.Texts().empty());
+  EXPECT_EQ(progress.Texts().back().rfind("Genomförd analys = 100%. ", 0), 0u);
 }
 
 }  // namespace
