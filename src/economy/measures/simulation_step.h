@@ -53,6 +53,8 @@ class AnalysisCases {
   void Collect(Case& c);
   // Prepare, run and collect one case: the automatic analysis' base case passes (0, 0, 0).
   void RunAndSetResultat(Integer e, Integer p, Integer m);
+  // Entry `entry` again, from its own copy with measure Provfall applied.
+  void Calculate(Integer entry, Integer Provfall) { RunAndSetResultat(entry, entry, Provfall); }
 
   // One more simulation done: progress value and text.
   void Advance();
