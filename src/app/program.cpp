@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/measure_side_runs.h"
 #include "app/model_settings_parts.h"
 #include "app/project_file_links.h"
 #include "app/result_bar_links.h"
@@ -95,6 +96,7 @@ Program& StartMainProgram() {
     InstallResultOutputLinks();
     InstallFeby12Links();
     InstallRegulationVersions();
+    InstallMeasureSideRuns();
     fileInfoSources().ViewVersion = [] { return appState().ViewVersion; };
     fileInfoSources().HVAC_ViewVersion = [] { return Pv().Pv_HvacViewVersion; };
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };

@@ -99,7 +99,7 @@ class StartFiles : public test::StateTest {
     // one date, not the moment the files were written.
     appState().Ps_AktuelProjectFile = f.name;
     TotalAnalysClass& analysis = ProjectTotalAnalys();
-    for (int m = 0; m <= analysis.AntalÅtgärder + 1; ++m) analysis.Åtgärd(m).Datum = DateSerial(2017, 5, 1);
+    for (int m = 0; m <= analysis.AntalÅtgärder + 1; ++m) analysis.RawSlot(m).Datum = DateSerial(2017, 5, 1);
     const std::string path = (folder_ / f.name).string();
     for (int pass = 0; pass < 2; ++pass) WriteSystemFile(path, [](int fn) { WriteProjectFields(fn); });
     return test::ReadFile(path);

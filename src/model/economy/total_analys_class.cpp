@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/file_io.h"
+#include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "model/project.h"
 #include "settings/binary_primitives.h"
@@ -82,10 +85,173 @@ TotalAnalysClass::TotalAnalysClass()
       autoPlats_(kSlots),
       calcPart_(kSlots) {}
 
+namespace {
+
+struct CatalogueType {
+  const char* name;
+  Integer count;
+  std::vector<const char*> subtypes;
+};
+
+const std::vector<const char*> kUValueRules = {"Faktorförändring av uvärde", "Tilläg av skikt med uvärde", "Ange nytt uvärde",
+                                               "Ange förbättrad isolerng i procent av tidigare u-värde",
+                                               "Tillägg mm med mineralull (0.037)"};
+const std::vector<const char*> kElectricityRules = {"Faktorförändring av elförbrukning", "Ange ny elförbrukning",
+                                                    "Ta bort en viss elförbrukning",
+                                                    "Minska elförbrukning med en viss procentsats"};
+
+// Types 1..17: the name, the subtype count and the subtype names.
+const CatalogueType kCatalogue[] = {
+    {"Manuell", 2, {"Manuell indata", "Manuell indata (specifierat för olika delar)"}},
+    {"Fasadåtgärder", 5,
+     {"Faktorförändring av uvärde", "Tillägg av skikt med uvärde", "Ange nytt uvärde",
+      "Ange förbättrad isolerng i procent av tidigare u-värde", "Tillägg mm med mineralull (0.037)"}},
+    {"Fönsteråtgärder", 1, {"Byte av fönster"}},
+    {"Takåtgärder", 5, kUValueRules},
+    {"Åtgärder på bottenplatta och källarväggar", 5, kUValueRules},
+    {"Åtgärder på klimathållningssystem", 6,
+     {"Byte av ventilationssystem", "Ändring av värmeåtervinning", "Ändring av luftflöde", "Minskning av SFP",
+      "Nytt SFP värde", "Byte till fjärrkyla"}},
+    {"Åtgärder på belysning", 4, kElectricityRules},
+    {"Åtgärder på uppvärmningssystem", 4,
+     {"Byte av uppvärmningssystem", "Byte av uppvärmningssystemsdel", "Ta bort uppvärmningssystemsdel",
+      "Lägg till uppvärmningssystemsdel"}},
+    {"Åtgärder på apparater i byggnad", 4, kElectricityRules},
+    {"Åtgärder på inneklimat", 2, {"Ändring av  innetemperatur", "Ange nya innetemperatur"}},
+    {"Åtgärder på varmvatten", 4,
+     {"Faktorförändring av varmvattenförbrukning", "-", "varmvattenförbrukning",
+      "Minskning av varmvattenförbrukning i procent"}},
+    {"Åtgärder på solskydd", 4,
+     {"Faktorförändring av Solskydd", "Tillägg av solskydd", "Ange värde på solskydd", "Förbättrad solskydd i procent"}},
+    {"-", 0, {"-"}},
+    {"Förluster", 1, {"Förluster"}},
+    {"Åtgärder på personvärme", 4,
+     {"Faktorförändring av personvärme", "Ange ny personvärme", "Ta bort en viss personvärme",
+      "Minska personvärme med en viss procentsats"}},
+    {"Tätning av byggnad", 4,
+     {"Tätning av byggnad som faktor", "Tätning som ger ett angivet mindre flöde", "Nya värden på luftläckage i byggnad",
+      "Tätning av byggnad i procent av läckage"}},
+    {"Dörrar", 1, {"Byte av dörrar"}},
+};
+
+}  // namespace
+
+void TotalAnalysClass::SetCatalogueAndDefaults() {
+  Combine = 1;
+  DrawBruksLines = 1;
+  AnvändBrukstidsfärg = 1;
+  ValKod = 2;
+  SolarArea = 999999.0f;
+  MedelBrukstid = 30.0f;
+  ÅtgärdsTypAntal = 17;
+  for (int type = 1; type <= 17; ++type) {
+    const CatalogueType& t = kCatalogue[type - 1];
+    ÅtgärdsSubTypAntal(type) = t.count;
+    ÅtgärdsSubTypNamn(type, 0) = t.name;
+    for (std::size_t sub = 0; sub < t.subtypes.size(); ++sub) {
+      ÅtgärdsSubTypNamn(type, static_cast<int>(sub) + 1) = t.subtypes[sub];
+    }
+  }
+  PrisVärme = 0.8f;
+  PrisEl = 1.0f;
+  PrisKyla = 1.0f;
+  PrisVärmeVal = PrisElVal = PrisKylaVal = 0;
+  MaxTal = 0;
+  BrukstidsTid(1) = 15.0f;
+  BrukstidsTid(2) = 30.0f;
+  BrukstidsTid(3) = 40.0f;
+  BrukstidsFärg(1) = 16711680;
+  BrukstidsFärg(2) = 65280;
+  BrukstidsFärg(3) = 255;
+  AntalBrukstider = 3;
+  for (int t = 1; t <= 3; ++t) Gruppnamn(t, 0) = "Tillhör inte någon grupp";
+  for (int g = 1; g < kGroups; ++g) {
+    Gruppnamn(1, g) = "Skallrupp nr " + std::to_string(g);
+    Gruppnamn(2, g) = "Kombinationsgrupp nr " + std::to_string(g);
+    Gruppnamn(3, g) = "Ej Kombinationsgrupp nr " + std::to_string(g);
+  }
+  for (int t = 1; t <= 3; ++t) {
+    for (int g = 0; g < kGroups; ++g) {
+      GruppKostnad(t, g) = 0.0f;
+      GruppKostnadsSort(t, g) = 1;
+    }
+  }
+  Gruppnamn(2, 1) = "Fasad & fönsterbyte";
+  SetStandard();
+}
+
+void TotalAnalysClass::SetStandard() {
+  for (int m = 6; m <= AntalÅtgärder && m < kSlots; ++m) åtgärd_[static_cast<std::size_t>(m)].reset();
+  AntalÅtgärder = 5;
+  for (int m = 1; m <= 5; ++m) {
+    åtgärd_[static_cast<std::size_t>(m)].emplace();
+    RawSlot(m).nr = static_cast<Integer>(m);
+  }
+  typ = 0;
+  struct Row {
+    Integer typ;
+    const char* namn;
+    std::vector<std::pair<Integer, std::string>> data;
+    Integer brukstid, underTyp, kombination;
+    Single kostnad;
+  };
+  const Row rows[] = {
+      {2, "Tilläggsisolering fasader", {{1, Format(0.20, "0.00")}}, 1, 2, 1, 50.0f},
+      {3, "Byte av fönster", {{1, Format(0.45, "0.00")}, {2, "1"}, {3, "80"}}, 1, 1, 1, 40.0f},
+      {1, "Spara på varmvatten", {{1, "10"}, {2, "0"}, {3, "0"}, {5, "0"}, {6, "0"}, {7, "0"}}, 1, 1, 0, 30.0f},
+      {6, "Sänkning av luftflöde till 0,3 l/sm2", {{1, Format(0.30, "0.00")}}, 2, 3, 0, 100.0f},
+      {1, "Byte av värmesystem", {{1, "10"}, {2, "0"}, {3, "0"}, {5, "1"}, {6, "1"}, {7, "1"}}, 3, 1, 0, 80.0f},
+  };
+  for (int m = 1; m <= 5; ++m) {
+    const Row& r = rows[m - 1];
+    TotalAnalysÅtgärdClass& measure = RawSlot(m);
+    measure.typ = r.typ;
+    measure.Namn = r.namn;
+    for (const auto& [n, text] : r.data) measure.Data(n, text);
+    measure.Brukstid = r.brukstid;
+    measure.UnderTyp = r.underTyp;
+    measure.KombinationsIndex = r.kombination;
+    measure.kostnad = r.kostnad;
+    measure.KostnadSort = 1;
+  }
+}
+
+std::string TotalAnalysClass::GetÅtgärdsTypNamn(int type, int sub) { return ÅtgärdsSubTypNamn(type, sub); }
+
 TotalAnalysÅtgärdClass& TotalAnalysClass::Åtgärd(int m) {
   std::optional<TotalAnalysÅtgärdClass>& slot = åtgärd_.at(static_cast<std::size_t>(m));
-  if (!slot) slot.emplace();
+  if (!slot) {
+    slot.emplace();
+    if (AntalÅtgärder < m) AntalÅtgärder = static_cast<Integer>(m);
+  }
+  // A copied analysis (a project copy, a read into a copy) holds measures that still point at
+  // their source: a measure belongs to the analysis it is reached through.
+  slot->Parent = this;
   return *slot;
+}
+
+TotalAnalysÅtgärdClass& TotalAnalysClass::RawSlot(int m) {
+  std::optional<TotalAnalysÅtgärdClass>& slot = åtgärd_.at(static_cast<std::size_t>(m));
+  if (!slot) slot.emplace();
+  slot->Parent = this;
+  return *slot;
+}
+
+std::string& TotalAnalysClass::ResultatListText(int list, int row, int column) {
+  constexpr int kLists = 100, kRows = 100, kColumns = 22;
+  if (list < 0 || list >= kLists || row < 0 || row >= kRows || column < 0 || column >= kColumns) {
+    Raise(Err::SubscriptOutOfRange);
+  }
+  if (resultatListText_.empty()) resultatListText_.resize(static_cast<std::size_t>(kLists) * kRows * kColumns);
+  return resultatListText_[(static_cast<std::size_t>(list) * kRows + static_cast<std::size_t>(row)) * kColumns +
+                           static_cast<std::size_t>(column)];
+}
+
+Single& TotalAnalysClass::ManuellEnergi(int part, int i, int m) {
+  if (part < 0 || part > 2 || i < 0 || i >= kEntries || m < 0 || m >= kEntries) Raise(Err::SubscriptOutOfRange);
+  if (manuellEnergi_.empty()) manuellEnergi_.assign(static_cast<std::size_t>(3) * kEntries * kEntries, 0.0f);
+  return manuellEnergi_[(static_cast<std::size_t>(part) * kEntries + static_cast<std::size_t>(i)) * kEntries +
+                        static_cast<std::size_t>(m)];
 }
 
 std::string& TotalAnalysClass::ÅtgärdsSubTypNamn(int type, int sub) {
@@ -152,7 +318,7 @@ void FileAnalysis(TotalAnalysClass& a, bool reading, int fileNumber) {
   const int last = a.AntalÅtgärder + 1;
   for (int m = 0; m <= last; ++m) {
     if (reading) a.åtgärd_[static_cast<std::size_t>(m)].emplace();
-    a.Åtgärd(m).FileHandler(reading ? 1 : 0, fileNumber);
+    a.RawSlot(m).FileHandler(reading ? 1 : 0, fileNumber);
   }
   f(a.MaxTal);
   for (int i = 0; i <= last; ++i) {
@@ -218,24 +384,30 @@ void TotalAnalysClass::FileHandler(Integer direction, int fileNumber) {
   TotalAnalysClass r = *this;
   FileAnalysis(r, true, fileNumber);
   *this = std::move(r);
-  for (auto& slot : åtgärd_) {
-    if (slot) slot->Parent = this;
-  }
 }
 
 void TotalAnalysClass::Deldata(int i) {
   if (i < 1 || i > AntalÅtgärder) return;
-  for (int k = i; k < AntalÅtgärder; ++k) Åtgärd(k).CopyOf(Åtgärd(k + 1));
+  for (int k = i; k < AntalÅtgärder; ++k) {
+    TotalAnalysÅtgärdClass& measure = RawSlot(k);
+    measure.CopyOf(RawSlot(k + 1));
+    measure.Parent = this;
+  }
   åtgärd_[static_cast<std::size_t>(AntalÅtgärder)].reset();
   --AntalÅtgärder;
 }
 
 void TotalAnalysClass::Clone(int i) {
   if (i < 1 || i > AntalÅtgärder) return;
-  if (AntalÅtgärder + 1 >= kSlots) Raise(Err::SubscriptOutOfRange);
+  // The record holds slots up to 254: a 255th measure could never be saved.
+  if (AntalÅtgärder >= kMaxMeasures) Raise(Err::SubscriptOutOfRange);
   ++AntalÅtgärder;
   åtgärd_[static_cast<std::size_t>(AntalÅtgärder)].emplace();
-  for (int n = AntalÅtgärder; n > i; --n) Åtgärd(n).CopyOf(Åtgärd(n - 1));
+  for (int n = AntalÅtgärder; n > i; --n) {
+    TotalAnalysÅtgärdClass& measure = RawSlot(n);
+    measure.CopyOf(RawSlot(n - 1));
+    measure.Parent = this;
+  }
 }
 
 void TotalAnalysClass::CopyOf(TotalAnalysClass& s) {
@@ -264,12 +436,11 @@ void TotalAnalysClass::CopyOf(TotalAnalysClass& s) {
   PrisKylaVal = s.PrisKylaVal;
   SparaMall_filnamn = s.SparaMall_filnamn;
   // Every measure: a working copy limited to fewer slots would lose the rest when copied back.
-  AntalÅtgärder = std::min<Integer>(s.AntalÅtgärder, kSlots - 1);
+  AntalÅtgärder = std::min<Integer>(s.AntalÅtgärder, kMaxMeasures);
   for (int m = 0; m <= AntalÅtgärder; ++m) {
-    TotalAnalysÅtgärdClass& measure = Åtgärd(m);
+    TotalAnalysÅtgärdClass& measure = RawSlot(m);
+    measure.CopyOf(s.RawSlot(m));
     measure.Parent = this;
-    measure.nr = static_cast<Integer>(m);
-    measure.CopyOf(s.Åtgärd(m));
   }
   for (int type = 0; type < kCatalogueTypes; ++type) {
     ÅtgärdsSubTypAntal(type) = s.ÅtgärdsSubTypAntal(type);

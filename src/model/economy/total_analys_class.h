@@ -89,6 +89,10 @@ class TotalAnalysClass {
   Integer AutoAntal = 0;
 
   // ---- Not stored: the state of applying measures and of a run ----
+  // 1: price the kind with its tariff.
+  Integer PrisVärmeTaxeUseSystem = 0;
+  Integer PrisElTaxeUseSystem = 0;
+  Integer PrisKylaTaxeUseSystem = 0;
   Integer ExitIfError_Auto = 0;  // 1: an input error while applying also stops the run
   // The stop request of a run: -1 stops it at its next safe point.
   Integer AnalysisAbort = 0;
@@ -108,9 +112,32 @@ class TotalAnalysClass {
   // (i, kind 0..5): 1 once that input-error message was shown for i.
   Integer& FelVisad(int i, int kind) { return felVisad_.at(static_cast<std::size_t>(i * 6 + kind)); }
   std::string& UTempString(int k) { return uTempString_.at(static_cast<std::size_t>(k)); }
+  // (m): 1 when the automatic analysis took measure m into the package.
+  Integer& ÅtgärdMarkerad(int m) { return åtgärdMarkerad_.at(static_cast<std::size_t>(m)); }
+  // (part 0..2: electricity, heat, cooling; entry i; measure slot m): a manual measure's change.
+  Single& ManuellEnergi(int part, int i, int m);
+  // The values of a step's own change, as taken into the automatic analysis' package.
+  enum StepValue { KostnadI, LönsamhetI, IntRäntaI, BrukstidI, kStepValues };
+  Single& Step(StepValue v, int i) { return stepValue_.at(CarrierEntry(v, i)); }
+  enum StepCarrierValue { BesparingI, EnergiResultI, EnergiBesparingI, kStepCarrierValues };
+  Single& StepCarrier(StepCarrierValue v, int c, int i) {
+    return stepCarrier_.at(static_cast<std::size_t>(v) * kCarriers * kEntries + CarrierEntry(c, i));
+  }
+  // The best candidate of an automatic step: Lönsamhet, Besparing(0), EnergiLönsamhet,
+  // EnergiBesparing(0), IntRänta.
+  std::array<Single, 5> BästaVärden{};
+  // (list 0..99, row 0..99, column 0..21): the stored trial rows.
+  std::string& ResultatListText(int list, int row, int column);
+  std::string& KolumnText(int k) { return kolumnText_.at(static_cast<std::size_t>(k)); }
+  // Power of carrier c in entry i and its saving against the reference entry.
+  Single& EffektResult(int c, int i) { return effektResult_.at(CarrierEntry(c, i)); }
+  Single& EffektBesparing(int c, int i) { return effektBesparing_.at(CarrierEntry(c, i)); }
 
-  // The measure in slot m (0..255), made blank when the slot is empty.
+  // The measure in slot m (0..255). An empty slot gets a new measure, and AntalÅtgärder is
+  // raised to m when lower. The measure's Parent is this analysis.
   TotalAnalysÅtgärdClass& Åtgärd(int m);
+  // The slot as the record walks it: an empty slot gets a blank measure, the count stays.
+  TotalAnalysÅtgärdClass& RawSlot(int m);
   bool HasÅtgärd(int m) const { return åtgärd_.at(static_cast<std::size_t>(m)).has_value(); }
 
   // The stored tables, by the indexes the record uses.
@@ -150,6 +177,15 @@ class TotalAnalysClass {
   Integer& AutoNummer(int i) { return autoNummer_.at(static_cast<std::size_t>(i)); }
   Integer& AutoPlats(int i) { return autoPlats_.at(static_cast<std::size_t>(i)); }
   Integer& CalcPart(int i) { return calcPart_.at(static_cast<std::size_t>(i)); }
+
+  // What a new analysis of the program holds: the catalogue of measure types, the defaults, the
+  // group names, three life-time classes and the standard list. An object made bare (a copy's
+  // target, a record's reader) starts empty instead.
+  void SetCatalogueAndDefaults();
+  // Replaces the measure list by the standard list of five measures (new objects).
+  void SetStandard();
+  // The catalogue name of a measure type (sub 0) or of its subtype.
+  std::string GetÅtgärdsTypNamn(int type, int sub);
 
   // Removes measure i (1..AntalÅtgärder), moving the later ones down; the results stay.
   void Deldata(int i);
@@ -197,6 +233,20 @@ class TotalAnalysClass {
   std::vector<std::string> åtgärdFelText_ = std::vector<std::string>(kEntries);
   std::vector<Integer> felVisad_ = std::vector<Integer>(kEntries * 6, 0);
   std::vector<std::string> uTempString_ = std::vector<std::string>(26);
+  std::vector<Single> stepValue_ = std::vector<Single>(static_cast<std::size_t>(kCarriers) * kEntries, 0.0f);
+  std::vector<Single> stepCarrier_ =
+      std::vector<Single>(static_cast<std::size_t>(kStepCarrierValues) * kCarriers * kEntries, 0.0f);
+  std::vector<std::string> resultatListText_;  // made on first use: 220 000 texts
+  std::vector<std::string> kolumnText_ = std::vector<std::string>(26);
+  std::vector<Integer> åtgärdMarkerad_ = std::vector<Integer>(kEntries, 0);
+  // Made on first use: 3 × 356 × 356 values that most analyses never touch.
+  std::vector<Single> manuellEnergi_;
+  std::vector<Single> effektResult_ = std::vector<Single>(static_cast<std::size_t>(kCarriers) * kEntries, 0.0f);
+  std::vector<Single> effektBesparing_ = std::vector<Single>(static_cast<std::size_t>(kCarriers) * kEntries, 0.0f);
+  static std::size_t CarrierEntry(int c, int i) {
+    return (c < 0 || c >= kCarriers || i < 0 || i >= kEntries) ? static_cast<std::size_t>(-1)
+                                                                : static_cast<std::size_t>(c * kEntries + i);
+  }
 };
 
 // The project's measures analysis.

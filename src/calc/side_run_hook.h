@@ -1,0 +1,42 @@
+#pragma once
+// Side runs reached from the floors below the program: a measures analysis or a batch study in
+// the economy makes copies of a project, changes them on the calling thread and has them
+// calculated side by side, each in a context of its own, as the program calculates the open
+// project. The program installs the runner at start (app/measure_side_runs.h); the work itself
+// is the program's side run, so there is one engine.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/program_context.h"
+#include "platform/message_box.h"
+
+namespace qn7 {
+
+class SideRunCopy {
+ public:
+  virtual ~SideRunCopy() = default;
+  // Current while the copy runs; the caller makes it current to change the copy or read it.
+  virtual const ProgramContext& Context() const = 0;
+  // The boxes of the copy's last run, each answered with its default button.
+  virtual const std::vector<ScriptedMessageBoxProvider::Record>& Messages() const = 0;
+  // What escaped the last run (null when nothing did).
+  virtual std::exception_ptr Failure() const = 0;
+};
+
+struct SideRunner {
+  // A copy of the current context's project and run state in a context of its own.
+  std::function<std::unique_ptr<SideRunCopy>()> MakeCopy;
+  // One whole run of each copy, side by side on `threads` workers (0: one per core).
+  std::function<void(std::span<SideRunCopy* const> copies, unsigned threads)> Run;
+  // The project file at `path` read into a copy of its own (with the file's schedules, not yet
+  // calculated); null when it is not a project file the reader reads whole.
+  std::function<std::unique_ptr<SideRunCopy>(const std::string& path)> ReadCopy;
+};
+
+SideRunner& sideRunner();
+
+}  // namespace qn7

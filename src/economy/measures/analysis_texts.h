@@ -1,0 +1,11 @@
+#pragma once
+// The numbers of the analysis' own language texts.
+#include "runtime/types.h"
+
+namespace qn7 {
+
+inline constexpr Integer kNoMeasuresText = 9823;
+inline constexpr Integer kTooManyMeasuresText = 9824;
+inline constexpr Integer kCombinedBuildingText = 9825;
+
+}  // namespace qn7

@@ -1,0 +1,111 @@
+#include "economy/measures/case_copies.h"
+
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include "common/app_state.h"
+#include "model/run/run_tables.h"
+#include "platform/message_box.h"
+#include "runtime/runtime_error.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "settings/settings_startup.h"
+#include "settings/storage_state.h"
+#include "storage/project_file_writer.h"
+
+namespace qn7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Removes the folders of the case copies when the program ends.
+class CaseFolders {
+ public:
+  ~CaseFolders() {
+    std::error_code ec;
+    for (const fs::path& folder : folders_) fs::remove_all(folder, ec);
+  }
+  void Add(const fs::path& folder) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (const fs::path& f : folders_) {
+      if (f == folder) return;
+    }
+    folders_.push_back(folder);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<fs::path> folders_;
+};
+
+CaseFolders& caseFolders() {
+  static CaseFolders folders;
+  return folders;
+}
+
+}  // namespace
+
+std::string CaseCopyFolder() {
+  fs::path temp = settingsStartupState().Ps_TempFolder;
+  if (temp.empty()) temp = fs::temp_directory_path();
+  const fs::path folder = temp / "TotalAnalys";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  caseFolders().Add(folder);
+  return folder.string();
+}
+
+std::string CaseCopyPath(const std::string& namePart) {
+  return (fs::path(CaseCopyFolder()) / ("TotalAnalys_" + namePart + ".qn7")).string();
+}
+
+std::unique_ptr<SideRunCopy> CopyCurrentCase() {
+  const SideRunner& runner = sideRunner();
+  if (!runner.MakeCopy || !runner.Run) Raise(Err::ObjectNotSet);
+  return runner.MakeCopy();
+}
+
+void RunCaseCopies(std::span<SideRunCopy* const> copies, unsigned threads, const std::string& operation) {
+  if (copies.empty()) return;
+  for (SideRunCopy* copy : copies) {
+    const ContextScope scope(copy->Context());
+    appState().CurrentOperation = operation;
+  }
+  // Twice: the second run starts from the first one's supply and class limits.
+  sideRunner().Run(copies, threads);
+  sideRunner().Run(copies, threads);
+}
+
+bool WriteCaseCopy(const std::string& path) {
+  StorageState& st = storageState();
+  const StorageState kept = st;
+  const Long fileVersion = popt().FileVersion;
+  AppState& app = appState();
+  const std::string projectFile = app.Ps_AktuelProjectFile;
+  const bool changed = app.Pl_InputChanged;
+  st.Pl_BackupSave = 0;
+  st.Pv_SaveElsewhere = 1;
+  st.Ps_SaveElsewhereFile = path;
+  const bool ok = WriteProjectFile();
+  st = kept;
+  popt().FileVersion = fileVersion;
+  app.Ps_AktuelProjectFile = projectFile;
+  app.Pl_InputChanged = changed;
+  return ok;
+}
+
+void ShowCaseMessages(const SideRunCopy& copy) {
+  for (const ScriptedMessageBoxProvider::Record& box : copy.Messages()) {
+    if (box.kind == ScriptedMessageBoxProvider::Kind::MsgBox) MsgBox(box.prompt, box.buttons, box.title);
+  }
+}
+
+bool CaseRanCleanly(const SideRunCopy& copy) {
+  if (copy.Failure()) return false;
+  const ContextScope scope(copy.Context());
+  return !runTables().Ps_RunErrorMet;
+}
+
+}  // namespace qn7

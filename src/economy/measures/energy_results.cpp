@@ -1,0 +1,243 @@
+// Energies per carrier. Results of the record are per m² and in Wh: × A / 1000 gives kWh; the
+// multiplication comes first and the division last, as the stored figures were formed.
+#include "economy/measures/energy_results.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "calc/mean_u_value.h"
+#include "economy/measures/analysis_results.h"
+#include "model/economy/total_analys_atgard_class.h"
+#include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
+#include "model/results/run_results.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "runtime/convert.h"
+
+namespace qn7 {
+
+namespace {
+
+Single Year(ResultPart p) { return YearResult().Part(p).Ene(0); }
+Single Peak(ResultPart p) { return YearResult().Part(p).Eff(0); }
+
+Single ToKwh(const PrimärEnergiUnits& unit, Single amount) {
+  std::string sort = unit.Sort;
+  std::transform(sort.begin(), sort.end(), sort.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (sort == "wh") return amount / 1000.0f;
+  if (sort == "kwh") return amount;
+  if (sort == "mwh") return amount * 1000.0f;
+  if (sort == "gwh") return amount * 1000000.0f;
+  return amount * unit.Energy;
+}
+
+const PrimärEnergiUnits* Unit(Integer u) {
+  Primärenergi* supply = MyPrimEnergy();
+  if (!supply || u < 0 || u > 25) return nullptr;
+  return supply->UnitPtr(u).get();
+}
+
+Single Scaled(double value, Single area) { return static_cast<Single>(static_cast<double>(area) * value / 1000.0); }
+
+}  // namespace
+
+bool ElectricCooling() {
+  const BvInput& bv = Bv();
+  const bool bought = bv.Bv_CoolFactor[1] == 1.0f || (Bl().HVACDAY == 1 && bv.Bv_CoolFactor[2] == 1.0f);
+  return !bought;
+}
+
+Single GetEne(Integer HeatingUnit, Integer Index) {
+  const PrimärEnergiUnits* unit = Unit(HeatingUnit);
+  if (!unit) return 0.0f;
+  return ToKwh(*unit, MyPrimEnergy()->Energy(0, 0, Index, HeatingUnit));
+}
+
+Single GetEff(Integer HeatingUnit, Integer) {
+  const PrimärEnergiUnits* unit = Unit(HeatingUnit);
+  if (!unit || unit->FuelNr == -1) return 0.0f;
+  const Integer f = unit->FuelNr;
+  // The supply keeps total maximum powers of fuel kinds 0..3 only.
+  const Single p = (f >= 0 && f <= 3) ? MyPrimEnergy()->MaxPower_Tot.at(0, f) : unit->MaxPower_Tot.at(0, 0);
+  return ToKwh(*unit, p);
+}
+
+Single GetEne_All(Integer kind) {
+  Primärenergi* supply = MyPrimEnergy();
+  if (!supply) return 0.0f;
+  Single sum = 0.0f;
+  for (Integer u = 1; u <= supply->UnitNr; ++u) sum += GetEne(u, kind);
+  return sum;
+}
+
+double GetEneKost(Integer I, Single Energy) {
+  const PrimärEnergiUnits* unit = Unit(I);
+  return unit ? static_cast<double>(unit->Price.Value()) * Energy : 0.0;
+}
+
+void SetEnergiResultat(TotalAnalysClass& a, Integer i, Integer m) {
+  const bool electricCooling = ElectricCooling();
+  const Single A = Bv().Bv_Totalyta;
+  double el = static_cast<double>(Year(ResultPart::LightPart)) + Year(ResultPart::AuxPart) + Year(ResultPart::ExtraEl) +
+              Year(ResultPart::FanPart);
+  double elP = static_cast<double>(Peak(ResultPart::LightPart)) + Peak(ResultPart::AuxPart) + Peak(ResultPart::ExtraEl) +
+               Peak(ResultPart::FanPart);
+  analysis::EnergiResult(a, kCarrierBuildingEl, i) = Scaled(el, A);
+  a.EffektResult(kCarrierBuildingEl, i) = Scaled(elP, A);
+  const double coolEl = static_cast<double>(Year(ResultPart::CoolMachWaterEl)) + Year(ResultPart::CoolMachEl);
+  const double coolElP = static_cast<double>(Peak(ResultPart::CoolMachWaterEl)) + Peak(ResultPart::CoolMachEl);
+  if (electricCooling) {
+    el += coolEl;
+    elP += coolElP;
+  }
+  if (m != 0) {
+    // Solar cells and heating units not taken into the package yet produce for the case alone.
+    TotalAnalysÅtgärdClass& measure = a.Åtgärd(m);
+    for (Integer type : {Integer{15}, Integer{8}}) {
+      if (a.ÅtgärdMarkerad(m) == 0 && measure.typ == type) {
+        el -= Year(ResultPart::SolCellPart);
+        elP -= Peak(ResultPart::SolCellPart);
+      }
+    }
+  }
+  Single E1 = Scaled(el, A);
+  Single P1 = Scaled(elP, A);
+
+  Single H = 0, El = 0, F15 = 0, Hp = 0, Elp = 0, F15p = 0, Op = 0;
+  // Whole kWh, rounded at every addition; a Long holds what a building can buy.
+  Long O = 0;
+  Integer N = 0;
+  Single X = -1.0f;
+  if (Primärenergi* supply = MyPrimEnergy()) {
+    for (Integer u = 1; u <= supply->UnitNr; ++u) {
+      const PrimärEnergiUnits* unit = Unit(u);
+      if (!unit) continue;
+      switch (unit->FuelNr) {
+        case 1:
+        case 2:
+          H += GetEne(u, 3);
+          Hp += GetEff(u, 3);
+          break;
+        case 3:
+          El += GetEne(u, 3);
+          Elp += GetEff(u, 3);
+          break;
+        case 15:
+          F15 += GetEne(u, 3);
+          F15p += GetEff(u, 3);
+          break;
+        default:
+          if (N == 0) {
+            N = unit->FuelNr;
+            X = 0.0f;
+          } else if (unit->FuelNr != N) {
+            N = -999;
+            X = -1.0f;
+          }
+          O = CLng(static_cast<double>(O) + GetEne(u, 3));
+          Op += GetEff(u, 3);
+          break;
+      }
+    }
+  }
+  analysis::EnergiResult(a, kCarrierEl, i) = E1 + El;
+  a.EffektResult(kCarrierEl, i) = P1 + Elp;
+  analysis::EnergiResult(a, kCarrierHeat, i) = static_cast<Single>(O) + H;
+  a.EffektResult(kCarrierHeat, i) = Hp + Op;
+  analysis::EnergiResult(a, kCarrierHeatFuel12, i) = H;
+  a.EffektResult(kCarrierHeatFuel12, i) = Hp;
+  analysis::EnergiResult(a, kCarrierElFuel3, i) = El;
+  a.EffektResult(kCarrierElFuel3, i) = Elp;
+  analysis::EnergiResult(a, kCarrierOtherFuel, i) = static_cast<Single>(O);
+  a.EffektResult(kCarrierOtherFuel, i) = Op;
+  const Single fuel = X == -1.0f ? -999.0f : static_cast<Single>(N);
+  analysis::EnergiResult(a, kCarrierOtherFuelNr, i) = fuel;
+  a.EffektResult(kCarrierOtherFuelNr, i) = fuel;
+  analysis::EnergiResult(a, kCarrierMeanU, i) = CalcMeanUValue();
+  if (electricCooling) {
+    analysis::EnergiResult(a, kCarrierCool, i) = 0.0f;
+    a.EffektResult(kCarrierCool, i) = 0.0f;
+    analysis::EnergiResult(a, kCarrierCoolElectric, i) = Scaled(coolEl, A);
+    a.EffektResult(kCarrierCoolElectric, i) = Scaled(coolElP, A);
+  } else {
+    analysis::EnergiResult(a, kCarrierCool, i) = Scaled(Year(ResultPart::CoolTotal), A);
+    a.EffektResult(kCarrierCool, i) = Scaled(Peak(ResultPart::CoolTotal), A);
+    analysis::EnergiResult(a, kCarrierCoolElectric, i) = 0.0f;
+    a.EffektResult(kCarrierCoolElectric, i) = 0.0f;
+  }
+  analysis::EnergiResult(a, kCarrierCoolMachEl, i) = Scaled(coolEl, A);
+  a.EffektResult(kCarrierCoolMachEl, i) = Scaled(coolElP, A);
+  analysis::EnergiResult(a, kCarrierSolarCells, i) = Scaled(Year(ResultPart::SolCellPart), A);
+  a.EffektResult(kCarrierSolarCells, i) = Scaled(Peak(ResultPart::SolCellPart), A);
+  analysis::EnergiResult(a, kCarrierFuel15, i) = F15;
+  a.EffektResult(kCarrierFuel15, i) = F15p;
+}
+
+void SetStepEnergy(TotalAnalysClass& a, Integer e) {
+  const Single A = Bv().Bv_Totalyta;
+  const double el = static_cast<double>(Year(ResultPart::LightPart)) + Year(ResultPart::AuxPart) +
+                    Year(ResultPart::ExtraEl) + Year(ResultPart::FanPart) + Year(ResultPart::CoolMachWaterEl) +
+                    Year(ResultPart::CoolMachEl);
+  const double elP = static_cast<double>(Peak(ResultPart::LightPart)) + Peak(ResultPart::AuxPart) +
+                     Peak(ResultPart::ExtraEl) + Peak(ResultPart::FanPart) + Peak(ResultPart::CoolMachWaterEl) +
+                     Peak(ResultPart::CoolMachEl);
+  analysis::EnergiResult(a, kCarrierEl, e) = Scaled(el, A);
+  a.EffektResult(kCarrierEl, e) = Scaled(elP, A);
+  analysis::EnergiResult(a, kCarrierHeat, e) = GetEne_All(1);
+  a.EffektResult(kCarrierHeat, e) = 0.0f;
+  Primärenergi* supply = MyPrimEnergy();
+  if (supply) {
+    for (Integer u = 1; u <= supply->UnitNr; ++u) a.EffektResult(kCarrierHeat, e) += GetEff(u, 1);
+  }
+  if (!ElectricCooling()) {
+    analysis::EnergiResult(a, kCarrierCool, e) = Scaled(Year(ResultPart::CoolTotal), A);
+    a.EffektResult(kCarrierCool, e) = Scaled(Peak(ResultPart::CoolTotal), A);
+  } else {
+    analysis::EnergiResult(a, kCarrierCool, e) = 0.0f;
+    a.EffektResult(kCarrierCool, e) = 0.0f;
+  }
+  analysis::EnergiResult(a, 4, e) = 0.0f;
+  a.EffektResult(4, e) = 0.0f;
+  const double coolEl = static_cast<double>(Year(ResultPart::CoolMachWaterEl)) + Year(ResultPart::CoolMachEl);
+  const double coolElP = static_cast<double>(Peak(ResultPart::CoolMachWaterEl)) + Peak(ResultPart::CoolMachEl);
+  analysis::EnergiResult(a, kCarrierCoolMachEl, e) = Scaled(coolEl, A);
+  a.EffektResult(kCarrierCoolMachEl, e) = Scaled(coolElP, A);
+  analysis::EnergiResult(a, kCarrierTotal, e) = analysis::EnergiResult(a, 2, e) + analysis::EnergiResult(a, 1, e) + analysis::EnergiResult(a, 3, e) +
+                                     analysis::EnergiResult(a, 4, e);
+  analysis::EnergiResult(a, kCarrierMeanU, e) = CalcMeanUValue();
+}
+
+namespace {
+
+using T = TotalAnalysClass;
+// Each saved family beside its value.
+constexpr T::CarrierValue kSavedCarrierValues[][2] = {
+    {T::EnergiResult, T::EnergiResultSpar},       {T::EnergiResultTot, T::EnergiResultTotSpar},
+    {T::Besparing, T::BesparingSpar},             {T::BesparingTot, T::BesparingTotSpar},
+    {T::EnergiBesparing, T::EnergiBesparingSpar}, {T::EnergiBesparingTot, T::EnergiBesparingTotSpar},
+    {T::DriftKostnad, T::DriftKostnadSpar}};
+constexpr T::EntryValue kSavedEntryValues[][2] = {
+    {T::kostnad, T::KostnadSpar},         {T::KostnadTot, T::KostnadTotSpar},
+    {T::Lönsamhet, T::LönsamhetSpar},     {T::LönsamhetTot, T::LönsamhetTotSpar},
+    {T::IntRänta, T::IntRäntaSpar},       {T::IntRäntaTot, T::IntRäntaTotSpar},
+    {T::Brukstid, T::BrukstidSpar},       {T::BruksTidTot, T::BruksTidTotSpar},
+    {T::EnergiLönsamhet, T::EnergiLönsamhetSpar}, {T::EnergiLönsamhetTot, T::EnergiLönsamhetTotSpar}};
+
+// from 0 copies the values into their saved copies, from 1 back.
+void CopySaved(T& a, Integer i, int from) {
+  const int to = 1 - from;
+  for (int c = 0; c < T::kCarriers; ++c) {
+    for (const auto& p : kSavedCarrierValues) a.Carrier(p[to], c, i) = a.Carrier(p[from], c, i);
+  }
+  for (const auto& p : kSavedEntryValues) a.Entry(p[to], i) = a.Entry(p[from], i);
+}
+
+}  // namespace
+
+void SparaResultat(TotalAnalysClass& a, Integer i) { CopySaved(a, i, 0); }
+
+void ÅterställResultat(TotalAnalysClass& a, Integer i) { CopySaved(a, i, 1); }
+
+}  // namespace qn7

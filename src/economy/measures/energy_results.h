@@ -1,0 +1,50 @@
+#pragma once
+// What a case bought and produced, per energy carrier, read from the current context's run
+// (its result record, heat supply and envelope) into one entry of the analysis.
+#include "model/economy/total_analys_class.h"
+#include "runtime/types.h"
+
+namespace qn7 {
+
+// Carriers of the per-carrier arrays that the collection fills.
+enum AnalysisCarrier : int {
+  kCarrierTotal = 0,
+  kCarrierEl = 1,
+  kCarrierHeat = 2,
+  kCarrierCool = 3,
+  kCarrierCoolMachEl = 5,
+  kCarrierHeatFuel12 = 11,
+  kCarrierElFuel3 = 12,
+  kCarrierCoolElectric = 13,
+  kCarrierBuildingEl = 14,
+  kCarrierOtherFuel = 15,
+  kCarrierOtherFuelNr = 16,
+  kCarrierMeanU = 17,
+  kCarrierSolarCells = 18,
+  kCarrierFuel15 = 19,
+};
+
+// True when cooling is counted as electricity of cooling machines.
+bool ElectricCooling();
+
+// Energy of production unit u of the current heat supply in kWh (its own unit converted).
+Single GetEne(Integer HeatingUnit, Integer Index);
+// Power figure of unit u: its fuel's total maximum power where the supply keeps one (fuels 0..3),
+// otherwise the unit's own largest power, converted as its energy.
+Single GetEff(Integer HeatingUnit, Integer Index);
+Single GetEne_All(Integer kind);
+// What `Energy` of unit I costs at the unit's plain price.
+double GetEneKost(Integer I, Single Energy);
+
+// Fills carriers 1..3, 5 and 11..19 of entry i, energies and powers, from the current run; m is
+// the measure of the case (0 none).
+void SetEnergiResultat(TotalAnalysClass& analys, Integer i, Integer m);
+
+// The collection of the stepping analysis: carriers 0..5 of entry e and their powers.
+void SetStepEnergy(TotalAnalysClass& analys, Integer e);
+
+// Keeps and restores entry i of every saved family; EffektResult is left as it is.
+void SparaResultat(TotalAnalysClass& analys, Integer i);
+void ÅterställResultat(TotalAnalysClass& analys, Integer i);
+
+}  // namespace qn7

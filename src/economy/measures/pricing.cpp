@@ -1,0 +1,248 @@
+#include "economy/measures/pricing.h"
+
+#include <cmath>
+
+#include "economy/measures/analysis_results.h"
+#include "economy/measures/energy_results.h"
+#include "economy/measures/measure_apply.h"
+#include "model/economy/total_analys_atgard_class.h"
+#include "model/input/bv_input.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/message_box.h"
+#include "runtime/convert.h"
+
+namespace qn7 {
+
+using namespace analysis;
+
+namespace {
+
+std::string Upper(const std::string& text) {
+  std::string u = text;
+  for (std::size_t k = 0; k < u.size(); ++k) {
+    const unsigned char c = static_cast<unsigned char>(u[k]);
+    if (c < 0x80) {
+      u[k] = static_cast<char>(std::toupper(c));
+    } else if (c == 0xC3 && k + 1 < u.size()) {
+      const unsigned char d = static_cast<unsigned char>(u[k + 1]);
+      // å ä ö in UTF-8 are C3 A5, C3 A4, C3 B6; the capitals are 0x20 lower.
+      if (d >= 0xA0 && d <= 0xBE && d != 0xB7) u[k + 1] = static_cast<char>(d - 0x20);
+      ++k;
+    }
+  }
+  return u;
+}
+
+// The heat supply's own prices, shared out by the uses H, V, W.
+Single HeatSupplyPrice(TotalAnalysClass& a, Single Energy, Integer Unit, Integer H, Integer V, Integer W) {
+  Primärenergi* supply = MyPrimEnergy();
+  if (!supply) return a.PrisVärme * Energy;
+  const Integer uses[3] = {H, V, W};
+  Single S = 0.0f;
+  for (Integer u = 1; u <= supply->UnitNr; ++u) {
+    const auto& unit = supply->UnitPtr(u);
+    if (!unit || unit->FuelNr == -1) continue;
+    for (int k = 1; k <= 3; ++k) {
+      if (uses[k - 1] == 1) S += supply->Energy(0, static_cast<Integer>(k), 2, u);
+    }
+  }
+  if (!(S > 0.000001f)) return a.PrisVärme * Energy;
+  const double q = static_cast<double>(Energy) / S;
+  double C = 0.0;
+  const Integer first = Unit != 0 ? Unit : Integer{1};
+  const Integer last = Unit != 0 ? Unit : supply->UnitNr;
+  const Single area = Bv().Bv_Totalyta;
+  for (Integer u = first; u <= last; ++u) {
+    const auto& unit = supply->UnitPtr(u);
+    if (!unit || unit->FuelNr == -1) continue;
+    const Single bought = supply->Energy(0, 0, 3, u);
+    for (int k = 1; k <= 3; ++k) {
+      if (uses[k - 1] != 1) continue;
+      if (unit->Price.TaxeSystem != 0) {
+        if (bought != 0.0f && area != 0.0f) {
+          C += static_cast<double>(unit->Price.Taxa.Totalkostnad_Resultat) * supply->Energy(0, static_cast<Integer>(k), 3, u) /
+               bought / area;
+        }
+      } else {
+        // A unit without a tariff adds what its bought energy costs at its price.
+        C += supply->Energy(0, static_cast<Integer>(k), 4, u);
+      }
+    }
+  }
+  return static_cast<Single>(q * C);
+}
+
+}  // namespace
+
+Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single, Single Energy, Integer Unit, Integer H,
+                Integer V, Integer W, Single) {
+  const std::string kind = Upper(EnergyType);
+  if (kind == "VÄRME") {
+    if (a.PrisVärmeVal == 1) return HeatSupplyPrice(a, Energy, Unit, H, V, W);
+    return a.PrisVärme * Energy;
+  }
+  if (kind == "EL") {
+    if (a.PrisElVal == 1) MsgBox("Cant use existing price!", vbOKOnly);
+    return a.PrisEl * Energy;
+  }
+  if (kind == "KYLA") {
+    if (a.PrisKylaVal == 1) MsgBox("Cant use existing price!", vbOKOnly);
+    return a.PrisKyla * Energy;
+  }
+  return 0.0f;
+}
+
+Single GetPriceOfSaving(TotalAnalysClass& a, const std::string& EnergyType, Single Power_Before, Single Power_After,
+                        Single Energy_Before, Single Energy_After, Integer Unit, Integer H, Integer V, Integer W,
+                        Single OldPrice) {
+  const Single before = (Upper(EnergyType) == "VÄRME" && a.PrisVärmeVal == 1)
+                            ? OldPrice
+                            : GetPrice(a, EnergyType, Power_Before, Energy_Before, Unit, H, V, W, OldPrice);
+  const Single after = GetPrice(a, EnergyType, Power_After, Energy_After, Unit, H, V, W, OldPrice);
+  return before - after;
+}
+
+void SetManuellÅtgärd(TotalAnalysClass& a, Integer i, Integer j) {
+  TotalAnalysÅtgärdClass& measure = a.Åtgärd(j);
+  if (measure.typ != 1) return;
+  const Single A = Bv().Bv_Totalyta;
+  struct Change {
+    int carrier;
+    int part;
+    Integer amount;
+    Integer kind;
+    Single* sum;
+  };
+  const Change changes[] = {{1, 0, 2, 6, &a.MEA}, {2, 1, 1, 5, &a.MVA}, {3, 2, 3, 7, nullptr}};
+  for (const Change& ch : changes) {
+    const std::string kind = measure.Data(ch.kind);
+    Single& E = EnergiResult(a, ch.carrier, i);
+    if (kind == "0" || kind == "1" || kind == "2") {
+      const double x = CDbl(measure.Data(ch.amount));
+      Single& manual = a.ManuellEnergi(ch.part, i, j);
+      if (kind == "0") {
+        manual = static_cast<Single>(1.0 - x * 0.01);
+        E = manual * E;
+        if (ch.sum) *ch.sum += static_cast<Single>(x * E * 0.01);
+      } else {
+        const double amount = kind == "1" ? x * 1000.0 : x * A;
+        E = static_cast<Single>(E - amount);
+        manual = static_cast<Single>(amount);
+        if (ch.sum) *ch.sum += static_cast<Single>(amount);
+      }
+    }
+    if (E < 0.0f) E = 0.0f;
+  }
+}
+
+void SetEkonomiResultat(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer m) {
+  SetEnergiResultat(a, i, m);
+  PriceEntry(a, i, r, Cost, m);
+}
+
+void PriceEntry(TotalAnalysClass& a, Integer i, Integer r, Single Cost, Integer m) {
+  a.MVA = 0.0f;
+  a.MEA = 0.0f;
+  EnergiResult(a, 4, i) = 0.0f;
+  if (m > 0) {
+    TotalAnalysÅtgärdClass& measure = a.Åtgärd(m);
+    const Integer g = measure.KombinationsIndex;
+    if (g != 0 && CDbl(a.GruppStatus(2, g)) != 1.0) {
+      for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
+        if (a.Åtgärd(j).KombinationsIndex == g && a.Åtgärd(j).typ == 1) SetManuellÅtgärd(a, i, j);
+      }
+    } else if (measure.typ == 1) {
+      SetManuellÅtgärd(a, i, m);
+    }
+  }
+  // Manual measures taken into the package at an earlier step than this entry's.
+  for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
+    const Integer step = a.TotalAnalysOrdning(j);
+    if (step >= 1 && step < i && a.Åtgärd(j).typ == 1) SetManuellÅtgärd(a, i, j);
+  }
+  for (Integer j = 1; j < i; ++j) {
+    const Integer slot = a.ValdÅtgärd(j);
+    if (slot >= 0 && slot < TotalAnalysClass::kSlots && a.HasÅtgärd(slot) && a.Åtgärd(slot).typ == 1) {
+      for (int c : {1, 2, 3, 5}) {
+        if (EnergiResult(a, c, i) < 0.0f) EnergiResult(a, c, i) = 0.0f;
+      }
+    }
+  }
+  EnergiResult(a, 0, i) = EnergiResult(a, 2, i) + EnergiResult(a, 1, i) + EnergiResult(a, 3, i) + EnergiResult(a, 4, i);
+
+  auto running = [&](int c, const char* kind, Integer h) {
+    DriftKostnad(a, c, i) = GetPrice(a, kind, a.EffektResult(c, i), EnergiResult(a, c, i), 0, h, h, h, 0.0f);
+  };
+  running(5, "El", 0);
+  running(1, "El", 0);
+  running(2, "Värme", 1);
+  running(3, "Kyla", 0);
+  DriftKostnad(a, 4, i) = 0.0f;
+  DriftKostnad(a, 0, i) = DriftKostnad(a, 2, i) + DriftKostnad(a, 1, i) + DriftKostnad(a, 3, i) + DriftKostnad(a, 4, i);
+  running(11, "Värme", 1);
+  running(12, "El", 0);
+  running(13, "El", 0);
+  running(14, "El", 0);
+  DriftKostnad(a, 15, i) = EnergiResult(a, 15, i);
+
+  for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
+    EnergiBesparing(a, c, i) = i >= 1 ? EnergiResult(a, c, r) - EnergiResult(a, c, i) : 0.0f;
+  }
+  auto saving = [&](int c, const char* kind, Integer h, Single oldPrice) {
+    Besparing(a, c, i) = GetPriceOfSaving(a, kind, a.EffektResult(c, r), a.EffektResult(c, i), EnergiResult(a, c, r),
+                                          EnergiResult(a, c, i), 0, h, h, h, oldPrice);
+  };
+  saving(1, "El", 0, 0.0f);
+  saving(2, "Värme", 1, DriftKostnad(a, 2, r));
+  saving(3, "Kyla", 0, 0.0f);
+  Besparing(a, 4, i) = 0.0f;
+  saving(5, "El", 0, 0.0f);
+  const Single ownRunning = m > 0 ? NormDriftKostnad(a.Åtgärd(m)) : 0.0f;
+  Besparing(a, 0, i) = Besparing(a, 2, i) + Besparing(a, 1, i) + Besparing(a, 3, i) + Besparing(a, 4, i) - ownRunning;
+  saving(11, "Värme", 1, DriftKostnad(a, 11, r));
+  saving(12, "El", 0, 0.0f);
+  saving(13, "El", 0, 0.0f);
+  saving(14, "El", 0, 0.0f);
+  Besparing(a, 15, i) = EnergiBesparing(a, 15, i);
+  KostnadTot(a, i) = 0.0f;
+  if (i == 0) {
+    kostnad(a, 0) = 0.0f;
+    Lönsamhet(a, 0) = 0.0f;
+    IntRänta(a, 0) = 0.0f;
+    Brukstid(a, 0) = 0.0f;
+    EnergiLönsamhet(a, 0) = 0.0f;
+    return;
+  }
+  if (Cost != 0.0f) {
+    kostnad(a, i) = Cost;
+    if (Cost < 0.0f) {
+      Lönsamhet(a, i) = 999999.0f;
+      EnergiLönsamhet(a, i) = 999999.0f;
+    } else if (std::fabs(Cost) > 0.00001f) {
+      Lönsamhet(a, i) = Besparing(a, 0, i) / Cost;
+      EnergiLönsamhet(a, i) = EnergiBesparing(a, 0, i) / Cost;
+    } else {
+      Lönsamhet(a, i) = Besparing(a, 0, i) * 1e20f;
+      EnergiLönsamhet(a, i) = EnergiBesparing(a, 0, i) * 1e20f;
+    }
+    IntRänta(a, i) = GetRent(Lönsamhet(a, i), Brukstid(a, i));
+    if (i == 1) IntRäntaTot(a, 1) = IntRänta(a, 1);
+    return;
+  }
+  kostnad(a, i) = 0.0f;
+  for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
+    BesparingTot(a, c, i) = 0.0f;
+    EnergiBesparingTot(a, c, i) = 0.0f;
+    for (Integer k = 1; k <= i; ++k) {
+      BesparingTot(a, c, i) += Besparing(a, c, k);
+      EnergiBesparingTot(a, c, i) += EnergiBesparing(a, c, k);
+    }
+  }
+  const Single none = BesparingTot(a, 0, i) > 0.0f ? 99999.0f : 0.0f;
+  Lönsamhet(a, i) = none;
+  IntRänta(a, i) = none;
+  EnergiLönsamhet(a, i) = EnergiBesparingTot(a, 0, i) > 0.0f ? 99999.0f : 0.0f;
+}
+
+}  // namespace qn7

@@ -1,0 +1,29 @@
+#pragma once
+// Prices of a case's energy, its savings against a reference entry, its running costs and its
+// profitability.
+#include <string>
+
+#include "model/economy/total_analys_class.h"
+#include "runtime/types.h"
+
+namespace qn7 {
+
+// Yearly cost of `Energy` kWh of a kind ("Värme", "El", "Kyla"; any case), by the kind's price
+// source: the heat supply's prices (heat, PrisVärmeVal 1), the tariff, or the fixed price.
+Single GetPrice(TotalAnalysClass& analys, const std::string& EnergyType, Single POwer, Single Energy, Integer Unit,
+                Integer H, Integer V, Integer W, Single OldPrice);
+// Before cost − after cost; heat priced from the heat supply takes OldPrice as its before cost.
+Single GetPriceOfSaving(TotalAnalysClass& analys, const std::string& EnergyType, Single Power_Before,
+                        Single Power_After, Single Energy_Before, Single Energy_After, Integer Unit, Integer H,
+                        Integer V, Integer W, Single OldPrice);
+
+// A manual measure j (type 1): its typed energy changes applied to entry i.
+void SetManuellÅtgärd(TotalAnalysClass& analys, Integer i, Integer j);
+
+// Energies, running costs, savings against entry r, profitability and internal rate of entry i
+// of measure m with the investment Cost, from the current context's run.
+void SetEkonomiResultat(TotalAnalysClass& analys, Integer i, Integer r, Single Cost, Integer m);
+// The same from the energies entry i already holds (a case that could not be calculated).
+void PriceEntry(TotalAnalysClass& analys, Integer i, Integer r, Single Cost, Integer m);
+
+}  // namespace qn7

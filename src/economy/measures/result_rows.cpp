@@ -1,0 +1,152 @@
+#include "economy/measures/result_rows.h"
+
+#include "calc/mean_u_value.h"
+#include "economy/measures/analysis_results.h"
+#include "platform/form_access.h"
+#include "runtime/format.h"
+
+namespace qn7 {
+
+using namespace analysis;
+
+namespace {
+
+constexpr int kStoredLists = 100;
+constexpr int kStoredRows = 99;  // the end marker takes the row after the last
+
+FormAccess* Window() { return Forms().Find(kAnalysisWindow); }
+
+void AddLine(const char* list, int column, const std::string& text) {
+  FormAccess* w = Window();
+  if (w && w->HasControl(ControlId(list, column))) w->AddItem(ControlId(list, column), text);
+}
+
+int LineCount(const char* list, int column) {
+  FormAccess* w = Window();
+  return w && w->HasControl(ControlId(list, column)) ? w->ListCount(ControlId(list, column)) : 0;
+}
+
+void ClearList(const char* list) {
+  FormAccess* w = Window();
+  if (!w) return;
+  for (int k = 0; k < kResultColumns; ++k) {
+    if (w->HasControl(ControlId(list, k))) w->Clear(ControlId(list, k));
+  }
+}
+
+std::string F0(double v) { return Format(v, "0"); }
+std::string F2(double v) { return Format(v, "0.00"); }
+std::string F3(double v) { return Format(v, "0.000"); }
+
+std::string KindText(Integer p, Integer kind) {
+  std::string text = std::to_string(p) + " - ";
+  if (kind == 2) return text + "Ingen vinst";
+  if (kind == 3 || kind == 4) return text + "Internränta är mindre än kravet";
+  return text + "S" + std::to_string(kind);
+}
+
+// The 22 cells of entry p, named by the measure in `slot`; `perThousand` divides the running
+// costs and energies of columns 10..17 as the accepted rows show them.
+void Row(TotalAnalysClass& a, Integer list, Integer mode, Integer slot, Integer p, const std::string& first,
+         bool perThousand) {
+  std::string cells[kResultColumns];
+  cells[0] = first;
+  const std::string meanU = F3(CalcMeanUValue());
+  if (p == 0) {
+    cells[1] = "Byggnad före åtgärd";
+    for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) cells[k] = "-";
+    for (int c = 1; c <= 3; ++c) {
+      cells[2 + 2 * c] = F0(EnergiResult(a, c, 0));
+      cells[8 + 2 * c] = F0(DriftKostnad(a, c, 0));
+    }
+  } else {
+    const double d = perThousand ? 1000.0 : 1.0;
+    cells[1] = slot > 0 && slot < TotalAnalysClass::kSlots ? NamnCmx(a, a.Åtgärd(slot)) : std::string();
+    cells[2] = F2(Brukstid(a, p));
+    cells[3] = F0(kostnad(a, p) / 1000.0);
+    cells[4] = F0(EnergiResult(a, 1, p));
+    cells[5] = F0(EnergiBesparing(a, 0, p));
+    cells[6] = F0(EnergiResult(a, 2, p));
+    cells[7] = F0(EnergiBesparing(a, 0, p));
+    cells[8] = F0(EnergiResult(a, 3, p));
+    cells[9] = F0(EnergiBesparing(a, 0, p));
+    cells[10] = F0(DriftKostnad(a, 1, p) / d);
+    cells[11] = F0(EnergiResult(a, 1, p) / d);
+    cells[12] = F0(DriftKostnad(a, 2, p) / d);
+    cells[13] = F0(EnergiResult(a, 2, p) / d);
+    cells[14] = F0(DriftKostnad(a, 3, p) / d);
+    cells[15] = F0(EnergiResult(a, 3, p) / d);
+    cells[16] = F0(EnergiResult(a, 3, p) / d);
+    cells[17] = F0(BesparingTot(a, 0, p) / d);
+    cells[18] = F2(IntRänta(a, p));
+    cells[19] = F2(IntRäntaTot(a, p));
+    cells[20] = F0(EnergiBesparingTot(a, 0, p));
+  }
+  cells[21] = meanU;
+  for (Integer pass : {mode, Integer{0}}) {
+    for (int k = 0; k < kResultColumns; ++k) Print_Col(a, list, pass, static_cast<Integer>(k), cells[k]);
+  }
+}
+
+}  // namespace
+
+std::string NamnCmx(TotalAnalysClass& a, TotalAnalysÅtgärdClass& measure) {
+  if (a.Combine != 0 && measure.KombinationsIndex > 0 && measure.KombinationsIndex < TotalAnalysClass::kGroups) {
+    return a.Gruppnamn(2, measure.KombinationsIndex);
+  }
+  return measure.Namn;
+}
+
+void Print_Col(TotalAnalysClass& a, Integer ValdIndex, Integer OutMode, Integer Kolumn, const std::string& text) {
+  switch (OutMode) {
+    case 0: a.KolumnText(Kolumn) = text; break;
+    case 1: AddLine("Resultatlista", Kolumn, text); break;
+    case 2: {
+      AddLine("Resultatlistap", Kolumn, text);
+      const int row = LineCount("Resultatlista", Kolumn);
+      if (ValdIndex >= 0 && ValdIndex < kStoredLists && row < kStoredRows && Kolumn >= 0 && Kolumn < kResultColumns) {
+        a.ResultatListText(ValdIndex, row, Kolumn) = text;
+        a.ResultatListText(ValdIndex, row + 1, Kolumn) = kEndOfList;
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void Print_Selection(TotalAnalysClass& a, Integer ValdIndex) {
+  ClearList("Resultatlistap");
+  if (ValdIndex < 0 || ValdIndex >= kStoredLists) return;
+  for (int j = 0; j < kStoredRows + 1; ++j) {
+    if (a.ResultatListText(ValdIndex, j, 0) == kEndOfList) break;
+    for (int k = 0; k < kResultColumns; ++k) AddLine("Resultatlistap", k, a.ResultatListText(ValdIndex, j, k));
+  }
+}
+
+// The accepted row of a step names the measure the step took.
+void WriteResultFin(TotalAnalysClass& a, Integer ÅtgärdNr, Integer ResultatTyp) {
+  ClearList("Resultatlistap");
+  Row(a, ÅtgärdNr, 1, a.ValdÅtgärd(ÅtgärdNr), ÅtgärdNr, KindText(ÅtgärdNr, ResultatTyp), true);
+}
+
+// A candidate p tried at step k: its name, and the figures the step's entry holds for it.
+void WriteResult(TotalAnalysClass& a, Integer p, Integer k) {
+  Row(a, p, 2, p, p == 0 ? Integer{0} : k, KindText(p, k), false);
+}
+
+void WriteResult_Orginal(TotalAnalysClass& a) {
+  std::string cells[kResultColumns];
+  cells[0] = "-";
+  cells[1] = "Orginal";
+  for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) cells[k] = "-------";
+  for (int c = 1; c <= 3; ++c) {
+    cells[2 + 2 * c] = F0(EnergiResult(a, c, 0));
+    cells[8 + 2 * c] = F0(DriftKostnad(a, c, 0));
+  }
+  cells[21] = F3(CalcMeanUValue());
+  for (Integer pass : {Integer{1}, Integer{0}}) {
+    for (int k = 0; k < kResultColumns; ++k) Print_Col(a, 0, pass, static_cast<Integer>(k), cells[k]);
+  }
+}
+
+}  // namespace qn7

@@ -1,0 +1,71 @@
+#pragma once
+// The simulation step of an analysis: the starting copies of its entries and the cases made
+// from them. An entry's copy is a project of its own (never the open one) and is also written
+// as a file, which the reset dialog reads back.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/side_run_hook.h"
+#include "model/economy/total_analys_class.h"
+#include "platform/progress.h"
+#include "runtime/types.h"
+
+namespace qn7 {
+
+class AnalysisCases {
+ public:
+  AnalysisCases(TotalAnalysClass& analys, unsigned threads, Progress& progress);
+
+  TotalAnalysClass& Analys() { return analys_; }
+  unsigned Threads() const { return threads_; }
+  Progress& progress() { return progress_; }
+
+  // Records the current context's project as the copy of entry p.
+  void SetUtgångsData(Integer p);
+  // The copy of entry p: from the current context's project (p < 1, r < 1), shared with entry q
+  // (r < 1), or the copy of entry q with measure r (and its combination group) applied.
+  void SaveÅtgärdadByggnad(Integer p, Integer q, Integer r);
+  // The copy of entry p: the one made in this run, else the file recorded for the entry, read
+  // back. Null when there is none; a recorded file that cannot be read says so first.
+  SideRunCopy* Copy(Integer p);
+  // Reads the file recorded for entry p (memory(p, 0, 0)) back as the entry's copy. A missing
+  // file is passed over; one that cannot be read gives "Fel i GetUtgångsData vid läsning av fil
+  // (...)". Nothing is changed then, and it returns false.
+  bool GetUtgångsData(Integer p);
+
+  // One case: entry e is the copy of entry p with measure m (0 none) applied.
+  struct Case {
+    Integer e = 0;
+    Integer p = 0;
+    Integer m = 0;
+    std::unique_ptr<SideRunCopy> copy;
+    bool applied = false;  // measure applied (or none), to be run
+    bool stopped = false;  // a heating measure in a group while heating comes last
+  };
+  // Makes the case's copy and applies its measure on the calling thread (messages in order).
+  void Prepare(Case& c);
+  // Runs the prepared cases side by side.
+  void Run(std::vector<Case>& cases);
+  // Enters the case's results into entry e with its context current: cost and life time, the
+  // economics against entry p, progress.
+  void Collect(Case& c);
+  // Prepare, run and collect one case: the automatic analysis' base case passes (0, 0, 0).
+  void RunAndSetResultat(Integer e, Integer p, Integer m);
+  // Entry `entry` again, from its own copy with measure Provfall applied.
+  void Calculate(Integer entry, Integer Provfall) { RunAndSetResultat(entry, entry, Provfall); }
+
+  // One more simulation done: progress value and text.
+  void Advance();
+
+ private:
+  TotalAnalysClass& analys_;
+  unsigned threads_;
+  Progress& progress_;
+  std::map<Integer, std::shared_ptr<SideRunCopy>> copies_;
+
+  void WriteEntry(Integer p, const std::string& name);
+};
+
+}  // namespace qn7

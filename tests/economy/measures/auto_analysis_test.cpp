@@ -1,0 +1,276 @@
+// The automatic analysis end to end on the office type building: the order it takes the
+// measures in, the rejected step, the accumulated values, the result rows of the measures
+// window, fixed places, a stop request, and one worker against all of them.
+#include "economy/measures/auto_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "common/app_state.h"
+#include "economy/measures/analysis_results.h"
+#include "economy/measures/result_rows.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
+#include "model/run/run_tables.h"
+#include "platform/form_access.h"
+#include "platform/message_box.h"
+#include "platform/progress.h"
+#include "settings/settings_startup.h"
+#include "support/started_program.h"
+
+namespace qn7 {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace analysis;
+
+bool Same(Single x, Single y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+// A roof at half its U-value for 1000 kr over 10 years, fans of 0.5 lower specific power for 20 kr
+// over 30 years, a manual measure that saves nothing for 100 kr and a measure of no type.
+void FourMeasures(TotalAnalysClass& a) {
+  a.PrisVärme = 0.5f;
+  a.PrisEl = 1.0f;
+  a.ValKod = 2;
+  a.BrukstidsTid(1) = 10.0f;
+  a.BrukstidsTid(2) = 30.0f;
+  struct Spec {
+    const char* name;
+    Integer typ, sub;
+    const char* data;
+    Single cost;
+    Integer life;
+  };
+  const Spec specs[] = {{"Tak", 4, 1, "0,5", 1000.0f, 1},
+                        {"Fläktar", 6, 4, "0,5", 20.0f, 2},
+                        {"Ingenting", 1, 0, "0", 100.0f, 1},
+                        {"Okänd", 99, 0, "0", 10.0f, 1}};
+  for (Integer m = 1; m <= 4; ++m) {
+    const Spec& s = specs[m - 1];
+    TotalAnalysÅtgärdClass& measure = a.Åtgärd(m);
+    measure.Namn = s.name;
+    measure.typ = s.typ;
+    measure.UnderTyp = s.sub;
+    measure.Data(1, s.data);
+    measure.kostnad = s.cost;
+    measure.KostnadSort = 0;
+    measure.Brukstid = s.life;
+  }
+}
+
+MapFormAccess& OpenAnalysisWindow(MapForms& forms) {
+  MapFormAccess& w = forms.Open(kAnalysisWindow);
+  for (int k = 0; k < kResultColumns; ++k) {
+    w.Add("Resultatlista", "ListBox", k);
+    w.Add("Resultatlistap", "ListBox", k);
+  }
+  w.Add("ResCoop", "Label");
+  w.Add("RunindicSiffX", "Label");
+  return w;
+}
+
+class AutomaticAnalysisTest : public ::testing::Test {
+ protected:
+  test::StartedProgram program{"Kontor.QN7"};
+  void SetUp() override {
+    ASSERT_TRUE(program.loaded());
+    settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string();
+  }
+};
+
+TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
+  MapForms forms;
+  const ScopedForms scoped(forms);
+  MapFormAccess& window = OpenAnalysisWindow(forms);
+  ScriptedMessageBoxes shown;
+  appState().Pl_InputChanged = true;
+  const std::string path = appState().Ps_AktuelProjectFile;
+  const Single roofU = Bv().Bv_Roof[2];
+  const Integer runs = runTables().Ps_RunCount;
+
+  TotalAnalysClass a;
+  FourMeasures(a);
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  // The roof and the fans are taken in the order of their rates; the manual measure saves
+  // nothing, so its step is rejected (no gain) and stays free; the measure of no type fails.
+  EXPECT_EQ(a.AntalImplementeringar, 2);
+  EXPECT_EQ(a.AntalÅtgärderValda, 2);
+  EXPECT_EQ((std::set<Integer>{a.ValdÅtgärd(1), a.ValdÅtgärd(2)}), (std::set<Integer>{1, 2}));
+  EXPECT_GE(IntRänta(a, 1), IntRänta(a, 2));
+  EXPECT_EQ(a.TotalAnalysOrdning(a.ValdÅtgärd(1)), 1);
+  EXPECT_EQ(a.TotalAnalysOrdning(a.ValdÅtgärd(2)), 2);
+  EXPECT_EQ(a.TotalAnalysOrdning(3), 0);
+  EXPECT_EQ(a.ÅtgärdOK(4), 0);
+  EXPECT_EQ(a.ÅtgärdMarkerad(1) + a.ÅtgärdMarkerad(2), 2);
+  EXPECT_EQ(a.ÅtgärdMarkerad(3), 0);
+  // 1000 + 20 kr over (10 × 1000 + 30 × 20) / 1020 = 10.392 years, whatever the order.
+  EXPECT_EQ(KostnadTot(a, 2), 1020.0f);
+  EXPECT_NEAR(BruksTidTot(a, 2), 10.3922f, 1e-3f);
+  EXPECT_NEAR(a.MedelBrukstid, 10.3922f, 1e-3f);
+  EXPECT_EQ(a.TotalInvestering, 1020.0f);
+  // Each step saves against the step before; the package saves their sum against the base.
+  EXPECT_GT(EnergiBesparing(a, 0, 1), 0.0f);
+  EXPECT_GT(EnergiBesparing(a, 0, 2), 0.0f);
+  EXPECT_NEAR(EnergiBesparing(a, 0, 0), EnergiResult(a, 0, 0) - EnergiResult(a, 0, 2), 0.01);
+  EXPECT_EQ(EnergiBesparingTot(a, 0, 2), EnergiBesparing(a, 0, 0));
+  EXPECT_NEAR(Besparing(a, 0, 0), Besparing(a, 0, 1) + Besparing(a, 0, 2), 0.05);
+
+  // The accepted rows: two steps and the rejected one, named by the measure each step took.
+  ASSERT_EQ(window.ListCount(ControlId("Resultatlista", 0)), 3);
+  EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 0), "1 - S5");
+  EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 1), "2 - S5");
+  EXPECT_EQ(window.List(ControlId("Resultatlista", 0), 2), "3 - Ingen vinst");
+  EXPECT_EQ(window.List(ControlId("Resultatlista", 1), 0), a.Åtgärd(a.ValdÅtgärd(1)).Namn);
+  EXPECT_EQ(window.ListCount(ControlId("Resultatlista", 9)), 4);  // and the closing's " "
+  EXPECT_EQ(window.Caption("ResCoop").rfind("Totalt antal åtgärder 2 Energibesparing = ", 0), 0u);
+  // The manual measure was tried at steps 1, 2 and 3: its stored list shows those three rows.
+  Print_Selection(a, 3);
+  ASSERT_EQ(window.ListCount(ControlId("Resultatlistap", 0)), 3);
+  EXPECT_EQ(window.List(ControlId("Resultatlistap", 0), 0), "3 - S1");
+  EXPECT_EQ(window.List(ControlId("Resultatlistap", 1), 2), "Ingenting");
+
+  // The open project was never the working model.
+  EXPECT_EQ(Bv().Bv_Roof[2], roofU);
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, path);
+  EXPECT_TRUE(appState().Pl_InputChanged);
+  EXPECT_EQ(runTables().Ps_RunCount, runs);
+  EXPECT_EQ(shown.Records().size(), 0u);
+}
+
+TEST_F(AutomaticAnalysisTest, AFixedFirstPlaceIsTakenWithoutAProfitabilityTest) {
+  TotalAnalysClass a;
+  FourMeasures(a);
+  a.Åtgärd(3).prioritet = 1.0f;  // "first"
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  EXPECT_EQ(a.AutoPlats(1), 3);
+  EXPECT_EQ(a.AutoNummer(3), 1);
+  EXPECT_EQ(a.ValdÅtgärd(1), 3);
+  EXPECT_EQ(a.AntalImplementeringar, 3);
+  EXPECT_EQ(a.TotalAnalysOrdning(3), 1);
+}
+
+TEST_F(AutomaticAnalysisTest, AStopRequestEndsTheRunWithTheStepsRecordedSoFar) {
+  TotalAnalysClass a;
+  FourMeasures(a);
+  RecordingProgress progress;
+  progress.StopAtValue(3);  // the base case and two candidates of step 1
+  EXPECT_FALSE(AutoAnalys(a, false, 0, progress));
+  EXPECT_EQ(a.AnalysisAbort, -1);
+  EXPECT_EQ(a.ActualSimulations, 3);
+  EXPECT_EQ(a.AntalImplementeringar, 0);
+}
+
+TEST_F(AutomaticAnalysisTest, OneWorkerGivesWhatAllWorkersGive) {
+  TotalAnalysClass one, all;
+  FourMeasures(one);
+  FourMeasures(all);
+  ASSERT_TRUE(AutoAnalys(one, false, 1));
+  ASSERT_TRUE(AutoAnalys(all, false, std::max(2u, std::thread::hardware_concurrency())));
+  ASSERT_EQ(one.AntalImplementeringar, all.AntalImplementeringar);
+  for (int i = 0; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(one.ValdÅtgärd(i), all.ValdÅtgärd(i));
+    for (int v = 0; v < TotalAnalysClass::kCarrierValues; ++v) {
+      for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
+        const auto value = static_cast<TotalAnalysClass::CarrierValue>(v);
+        EXPECT_TRUE(Same(one.Carrier(value, c, i), all.Carrier(value, c, i))) << v << " " << c;
+      }
+    }
+    for (int v = 0; v < TotalAnalysClass::kEntryValues; ++v) {
+      const auto value = static_cast<TotalAnalysClass::EntryValue>(v);
+      EXPECT_TRUE(Same(one.Entry(value, i), all.Entry(value, i))) << v;
+    }
+  }
+  for (int list = 0; list <= 4; ++list) {
+    for (int row = 0; row <= 4; ++row) {
+      for (int k = 0; k < kResultColumns; ++k) EXPECT_EQ(one.ResultatListText(list, row, k), all.ResultatListText(list, row, k));
+    }
+  }
+}
+
+TEST_F(AutomaticAnalysisTest, AComposedBuildingIsRefusedWithAMessage) {
+  ScriptedMessageBoxes shown;
+  TotalAnalysClass a;
+  FourMeasures(a);
+  EXPECT_FALSE(AutoAnalys(a, true, 1));
+  EXPECT_EQ(shown.Records().size(), 1u);
+  EXPECT_EQ(a.ActualSimulations, 0);
+}
+
+// Manual measures whose typed heat savings are whole MWh at 1 kr/kWh, each 1000 kr over 10
+// years: their savings and order are known by hand.
+void ManualSavings(TotalAnalysClass& a, std::initializer_list<const char*> mwh) {
+  a.PrisVärme = 1.0f;
+  a.PrisEl = 1.0f;
+  a.ValKod = 2;
+  a.BrukstidsTid(1) = 10.0f;
+  Integer m = 0;
+  for (const char* amount : mwh) {
+    TotalAnalysÅtgärdClass& measure = a.Åtgärd(++m);
+    measure.Namn = std::string("Manuell ") + amount;
+    measure.typ = 1;
+    measure.Data(1, amount);
+    measure.Data(5, "1");  // MWh of heat
+    measure.Data(6, "9");  // no electricity change
+    measure.Data(7, "9");
+    measure.kostnad = 1000.0f;
+    measure.KostnadSort = 0;
+    measure.Brukstid = 1;
+  }
+}
+
+TEST_F(AutomaticAnalysisTest, AMustGroupTakesAStepWholeAndAnExclusionGroupShutsOutTheRest) {
+  TotalAnalysClass a;
+  ManualSavings(a, {"1", "2", "3", "4"});
+  a.Åtgärd(1).SkallGrupp = 1;
+  a.Åtgärd(2).SkallGrupp = 1;
+  a.Åtgärd(3).EjKombinationsIndex = 5;
+  a.Åtgärd(4).EjKombinationsIndex = 5;
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  // The must-group goes first and its last member tried stands for it; then the best rate of
+  // the rest (4 MWh), which shuts its exclusion partner out.
+  EXPECT_EQ(a.ValdÅtgärd(1), 2);
+  EXPECT_EQ(a.TotalAnalysOrdning(1), 1);
+  EXPECT_EQ(a.TotalAnalysOrdning(2), 1);
+  EXPECT_EQ(a.ÅtgärdMarkerad(1), 1);
+  EXPECT_EQ(a.Åtgärd(1).OrdningsPlats, 1);
+  EXPECT_EQ(a.ValdÅtgärd(2), 4);
+  EXPECT_EQ(a.TotalAnalysOrdning(4), 2);
+  EXPECT_EQ(a.TotalAnalysOrdning(3), 999);
+  EXPECT_EQ(a.AntalImplementeringar, 2);
+  // The group's cost is both members' 1000 kr; its own typed saving is 2 MWh.
+  EXPECT_EQ(kostnad(a, 1), 2000.0f);
+  EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 1), 2000.0f);
+  EXPECT_FLOAT_EQ(Besparing(a, 0, 1), 2000.0f);
+}
+
+TEST_F(AutomaticAnalysisTest, ACombinationGroupIsTriedOnceAndTakenWhole) {
+  TotalAnalysClass a;
+  ManualSavings(a, {"1", "2", "5"});
+  a.Åtgärd(1).KombinationsIndex = 2;
+  a.Åtgärd(2).KombinationsIndex = 2;
+  ASSERT_TRUE(AutoAnalys(a, false, 0));
+  // Step 1 tries the group once (through measure 1: 1 + 2 MWh for 2000 kr, 1.5 kr/kr) and
+  // measure 3 (5 MWh for 1000 kr, 5 kr/kr): 3 goes first; the group follows.
+  EXPECT_EQ(a.ValdÅtgärd(1), 3);
+  EXPECT_EQ(a.ValdÅtgärd(2), 1);
+  EXPECT_EQ(a.TotalAnalysOrdning(1), 2);
+  EXPECT_EQ(a.TotalAnalysOrdning(2), 2);
+  EXPECT_EQ(a.Åtgärd(2).OrdningsPlats, 2);
+  EXPECT_EQ(a.ÅtgärdMarkerad(2), 1);
+  EXPECT_EQ(kostnad(a, 2), 2000.0f);
+  // Step 2 saves the group's 3 MWh against step 1.
+  EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 2), 3000.0f);
+  EXPECT_FLOAT_EQ(EnergiBesparing(a, 2, 0), 8000.0f);  // the package: 5 + 1 + 2 MWh
+  // Measure 2 was never a candidate of its own: its stored list holds no row.
+  EXPECT_EQ(a.ResultatListText(2, 0, 0), kEndOfList);
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,181 @@
+// The analysis' time texts and progress line, and the pricing of a case against its reference:
+// fixed prices, manual measures, and the reserved values of cases without a proper investment.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/measures/analysis_results.h"
+#include "economy/measures/energy_results.h"
+#include "economy/measures/pricing.h"
+#include "economy/measures/progress_texts.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+using namespace analysis;
+
+TEST(AnalysisTimeTexts, SecondsMinutesAndHours) {
+  struct Case {
+    Long seconds;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, "0sek "}, Case{59, "59sek "}, Case{60, "1min 0sek "}, Case{3599, "59min 59sek "},
+                        Case{3600, "1tim 0min "}, Case{7322, "2tim 2min "}}) {
+    EXPECT_EQ(TidVisning(c.seconds), c.text) << c.seconds;
+  }
+}
+
+TEST(AnalysisTimeTexts, TheEstimateMovesAQuarterOfTheWayOnceAThousandthIsDone) {
+  TotalAnalysClass a;
+  a.Starttid = Date(45000.0);
+  const Date oneMinuteLater = Date(45000.0 + 60.0 / 86400.0);
+  a.TotalTid = 100;
+  a.KvarvarandeTid = 40;
+  a.ActualSimulations = 3;
+  a.SimuleringsAntal[0] = 6;
+  // 0.0005 done: both estimates stand.
+  EXPECT_EQ(InfoOfAnalyticText(a, 0.0005f, 0, oneMinuteLater),
+            "Genomförd analys = 0%.  Totalt tid = 1min 40sek  Kvarvarande tid = 40sek 3 årssimuleringar klara av "
+            "totalt 6st. ");
+  // Half done after 60 s: 60 / 0.5 × 0.25 + 100 × 0.75 = 105; remaining 0.5 × 105 = 52.5 → 52.
+  const std::string half = InfoOfAnalyticText(a, 0.5f, 0, oneMinuteLater);
+  EXPECT_EQ(a.TotalTid, 105);
+  EXPECT_EQ(a.KvarvarandeTid, 52);
+  EXPECT_EQ(half,
+            "Genomförd analys = 50%.  Totalt tid = 1min 45sek  Kvarvarande tid = 52sek 3 årssimuleringar klara av "
+            "totalt 6st. ");
+  // Overshoot shows 100 % and nothing left.
+  InfoOfAnalyticText(a, 1.5f, 0, oneMinuteLater);
+  EXPECT_EQ(a.KvarvarandeTid, 0);
+  a.CombinedBuilding = true;
+  a.SimuleringsAntal[1] = 2;
+  a.SimuleringsAntal[2] = 4;
+  const std::string combined = InfoOfAnalyticText(a, 0.0f, 1, oneMinuteLater);
+  EXPECT_NE(combined.find("4 årssimuleringar"), std::string::npos);
+  EXPECT_NE(combined.find("st. (2st. byggnadssimuleringar och 4st. zoner)"), std::string::npos);
+}
+
+class AnalysisPricing : public test::StateTest {
+ protected:
+  TotalAnalysClass a;
+  void SetUp() override {
+    test::StateTest::SetUp();
+    a.PrisVärme = 0.5f;
+    a.PrisEl = 1.25f;
+    a.PrisKyla = 0.75f;
+  }
+};
+
+TEST_F(AnalysisPricing, FixedPricesOfEachKindAndNoneForOtherTexts) {
+  // 2000 kWh of heat at 0.5 kr = 1000 kr; before − after.
+  EXPECT_FLOAT_EQ(GetPrice(a, "Värme", 0, 2000.0f, 0, 1, 1, 1, 0), 1000.0f);
+  EXPECT_FLOAT_EQ(GetPrice(a, "VÄRME", 0, 2000.0f, 0, 1, 1, 1, 0), 1000.0f);
+  EXPECT_FLOAT_EQ(GetPrice(a, "el", 0, 800.0f, 0, 0, 0, 0, 0), 1000.0f);
+  EXPECT_FLOAT_EQ(GetPrice(a, "Kyla", 0, 400.0f, 0, 0, 0, 0, 0), 300.0f);
+  EXPECT_EQ(GetPrice(a, "Gas", 0, 400.0f, 0, 0, 0, 0, 0), 0.0f);
+  EXPECT_FLOAT_EQ(GetPriceOfSaving(a, "El", 0, 0, 1000.0f, 600.0f, 0, 0, 0, 0, 0), 500.0f);
+}
+
+TEST_F(AnalysisPricing, ManualMeasuresChangeTheEntrysEnergyAndNeverBelowZero) {
+  Bv().Bv_Totalyta = 600.0f;
+  TotalAnalysÅtgärdClass& m = a.Åtgärd(1);
+  m.typ = 1;
+  struct Case {
+    const char* elKind;
+    const char* elAmount;
+    const char* heatKind;
+    const char* heatAmount;
+    Single el, heat, mea, mva;
+  };
+  // 10 % of 50000 leaves 45000 and adds 10 % of the 45000 left; 60 MWh off 50000 kWh leaves 0;
+  // 5 kWh/m² × 600 m² = 3000 kWh off 20000.
+  for (const Case& c : {Case{"0", "10", "2", "5", 45000.0f, 17000.0f, 4500.0f, 3000.0f},
+                        Case{"1", "60", "9", "5", 0.0f, 20000.0f, 60000.0f, 0.0f}}) {
+    SCOPED_TRACE(c.elKind);
+    m.Data(6, c.elKind);
+    m.Data(2, c.elAmount);
+    m.Data(5, c.heatKind);
+    m.Data(1, c.heatAmount);
+    EnergiResult(a, 1, 4) = 50000.0f;
+    EnergiResult(a, 2, 4) = 20000.0f;
+    a.MEA = 0.0f;
+    a.MVA = 0.0f;
+    SetManuellÅtgärd(a, 4, 1);
+    EXPECT_FLOAT_EQ(EnergiResult(a, 1, 4), c.el);
+    EXPECT_FLOAT_EQ(EnergiResult(a, 2, 4), c.heat);
+    EXPECT_FLOAT_EQ(a.MEA, c.mea);
+    EXPECT_FLOAT_EQ(a.MVA, c.mva);
+  }
+}
+
+TEST_F(AnalysisPricing, CasesWithoutAProperInvestmentGetTheReservedValues) {
+  // Reference entry 0 buys 10000 kWh heat and 4000 kWh electricity; entry 1 saves 2000 and 1000.
+  EnergiResult(a, 2, 0) = 10000.0f;
+  EnergiResult(a, 1, 0) = 4000.0f;
+  EnergiResult(a, 2, 1) = 8000.0f;
+  EnergiResult(a, 1, 1) = 3000.0f;
+  a.Åtgärd(1).typ = 13;
+  a.Entry(TotalAnalysClass::Brukstid, 1) = 20.0f;
+  // The base case is priced first, against itself: no saving, cost, rate or life.
+  PriceEntry(a, 0, 0, 0.0f, 0);
+  EXPECT_FLOAT_EQ(EnergiResult(a, 0, 0), 14000.0f);
+  EXPECT_FLOAT_EQ(DriftKostnad(a, 2, 0), 5000.0f);
+  EXPECT_EQ(EnergiBesparing(a, 0, 0), 0.0f);
+  EXPECT_EQ(Lönsamhet(a, 0), 0.0f);
+  EXPECT_EQ(Brukstid(a, 0), 0.0f);
+  struct Case {
+    Single cost;
+    Single lönsamhet;
+  };
+  // Saving 2000 × 0.5 + 1000 × 1.25 = 2250 kr a year; 0 cost: 99999; negative: 999999;
+  // 22500 kr: 0.1 a year.
+  for (const Case& c : {Case{0.0f, 99999.0f}, Case{-5000.0f, 999999.0f}, Case{22500.0f, 0.1f}}) {
+    SCOPED_TRACE(c.cost);
+    PriceEntry(a, 1, 0, c.cost, 1);
+    EXPECT_FLOAT_EQ(Besparing(a, 0, 1), 2250.0f);
+    EXPECT_FLOAT_EQ(EnergiBesparing(a, 0, 1), 3000.0f);
+    EXPECT_FLOAT_EQ(DriftKostnad(a, 0, 1), 8000.0f * 0.5f + 3000.0f * 1.25f);
+    EXPECT_FLOAT_EQ(Lönsamhet(a, 1), c.lönsamhet);
+  }
+  // 0.1 a year for 20 years: r / (1 − (1 + r)^−20) = 0.1 at r = 7.7547 % (bisection by hand). The
+  // search stops within 0.001 of the factor, whose slope there is 0.752: a band of ±0.133 %.
+  EXPECT_NEAR(IntRänta(a, 1), 7.7547f, 0.133f);
+}
+
+// Saving an entry keeps every saved family; restoring brings them back after the entry was
+// overwritten, while the power stays as the later case left it.
+TEST(AnalysisSavedEntry, RestoringBringsBackWhatWasSavedButNotThePower) {
+  TotalAnalysClass a;
+  for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
+    EnergiResult(a, c, 3) = 100.0f + c;
+    Besparing(a, c, 3) = 10.0f + c;
+    DriftKostnad(a, c, 3) = 1.0f + c;
+  }
+  kostnad(a, 3) = 5000.0f;
+  IntRänta(a, 3) = 7.5f;
+  a.EffektResult(2, 3) = 40.0f;
+  SparaResultat(a, 3);
+  for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
+    EnergiResult(a, c, 3) = -1.0f;
+    Besparing(a, c, 3) = -1.0f;
+    DriftKostnad(a, c, 3) = -1.0f;
+  }
+  kostnad(a, 3) = -1.0f;
+  IntRänta(a, 3) = -1.0f;
+  a.EffektResult(2, 3) = 55.0f;
+  ÅterställResultat(a, 3);
+  for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
+    EXPECT_EQ(EnergiResult(a, c, 3), 100.0f + c);
+    EXPECT_EQ(Besparing(a, c, 3), 10.0f + c);
+    EXPECT_EQ(DriftKostnad(a, c, 3), 1.0f + c);
+  }
+  EXPECT_EQ(kostnad(a, 3), 5000.0f);
+  EXPECT_EQ(IntRänta(a, 3), 7.5f);
+  EXPECT_EQ(a.EffektResult(2, 3), 55.0f);
+}
+
+}  // namespace
+}  // namespace qn7

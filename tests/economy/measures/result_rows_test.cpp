@@ -1,0 +1,102 @@
+// The result rows of an analysis in the measures window's lists: the kind texts of column 0,
+// the base case's row, the stored trial lists and their limits.
+#include "economy/measures/result_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/measures/analysis_results.h"
+#include "model/economy/total_analys_class.h"
+#include "platform/form_access.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+using namespace analysis;
+
+class ResultRows : public test::StateTest {
+ protected:
+  MapForms forms;
+  std::unique_ptr<ScopedForms> scoped;
+  MapFormAccess* window = nullptr;
+  TotalAnalysClass a;
+
+  void SetUp() override {
+    test::StateTest::SetUp();
+    scoped = std::make_unique<ScopedForms>(forms);
+    window = &forms.Open(kAnalysisWindow);
+    for (int k = 0; k < kResultColumns; ++k) {
+      window->Add("Resultatlista", "ListBox", k);
+      window->Add("Resultatlistap", "ListBox", k);
+    }
+    for (int m = 1; m <= 12; ++m) a.Åtgärd(m).Namn = "Åtgärd " + std::to_string(m);
+  }
+  void TearDown() override {
+    scoped.reset();
+    test::StateTest::TearDown();
+  }
+  std::string Cell(const char* list, int column, int row) const { return window->List(ControlId(list, column), row); }
+  int Rows(const char* list) const { return window->ListCount(ControlId(list, 0)); }
+};
+
+TEST_F(ResultRows, TheFirstCellNamesTheEntryAndItsKind) {
+  WriteResult(a, 12, 3);
+  WriteResult(a, 12, 7);
+  EXPECT_EQ(Cell("Resultatlistap", 0, 0), "12 - Internränta är mindre än kravet");
+  EXPECT_EQ(Cell("Resultatlistap", 0, 1), "12 - S7");
+  EXPECT_EQ(Cell("Resultatlistap", 1, 1), "Åtgärd 12");
+  a.ValdÅtgärd(4) = 9;
+  kostnad(a, 4) = 12500.0f;
+  DriftKostnad(a, 1, 4) = 4499.0f;
+  IntRänta(a, 4) = 7.125f;
+  WriteResultFin(a, 4, 2);
+  EXPECT_EQ(Rows("Resultatlistap"), 0);  // an accepted row clears the trial rows
+  EXPECT_EQ(Cell("Resultatlista", 0, 0), "4 - Ingen vinst");
+  EXPECT_EQ(Cell("Resultatlista", 1, 0), "Åtgärd 9");  // the measure the step took
+  EXPECT_EQ(Cell("Resultatlista", 3, 0), "13");       // 12500 / 1000 = 12.5, half to "13"
+  EXPECT_EQ(Cell("Resultatlista", 10, 0), "4");       // 4499 / 1000 in an accepted row
+  EXPECT_EQ(Cell("Resultatlista", 18, 0), "7.13");
+  EXPECT_EQ(a.KolumnText(0), "4 - Ingen vinst");
+}
+
+TEST_F(ResultRows, TheBaseCaseRowShowsItsEnergiesAndCostsAndDashes) {
+  EnergiResult(a, 1, 0) = 41106.4f;
+  EnergiResult(a, 2, 0) = 8369.6f;
+  DriftKostnad(a, 2, 0) = 4184.8f;
+  WriteResult(a, 0, 0);
+  EXPECT_EQ(Cell("Resultatlistap", 0, 0), "0 - S0");
+  EXPECT_EQ(Cell("Resultatlistap", 1, 0), "Byggnad före åtgärd");
+  EXPECT_EQ(Cell("Resultatlistap", 4, 0), "41106");
+  EXPECT_EQ(Cell("Resultatlistap", 6, 0), "8370");
+  EXPECT_EQ(Cell("Resultatlistap", 12, 0), "4185");  // not divided in the base row
+  for (int k : {2, 3, 5, 7, 9, 11, 13, 15, 16, 17, 18, 19, 20}) EXPECT_EQ(Cell("Resultatlistap", k, 0), "-") << k;
+}
+
+TEST_F(ResultRows, TrialRowsAreStoredAfterTheAcceptedRowsAndShownAgain) {
+  // Rows written while the accepted list held 0, 1 and 2 rows are rows 0, 1 and 2 of list 5.
+  for (int step = 1; step <= 3; ++step) {
+    WriteResult(a, 5, static_cast<Integer>(step));
+    window->AddItem(ControlId("Resultatlista", 0), "accepted");
+    for (int k = 1; k < kResultColumns; ++k) window->AddItem(ControlId("Resultatlista", k), "");
+  }
+  EXPECT_EQ(a.ResultatListText(5, 3, 0), kEndOfList);
+  window->Clear(ControlId("Resultatlistap", 0));
+  Print_Selection(a, 5);
+  ASSERT_EQ(Rows("Resultatlistap"), 3);
+  EXPECT_EQ(Cell("Resultatlistap", 0, 0), "5 - S1");
+  EXPECT_EQ(Cell("Resultatlistap", 0, 2), "5 - Internränta är mindre än kravet");  // kind 3
+  // A list whose first row is the end marker shows nothing.
+  a.ResultatListText(6, 0, 0) = kEndOfList;
+  Print_Selection(a, 6);
+  EXPECT_EQ(Rows("Resultatlistap"), 0);
+  // List numbers past 99 are shown and not stored; nothing fails.
+  WriteResult(a, 0, 0);
+  Print_Col(a, 100, 2, 0, "x");
+  Print_Selection(a, 100);
+  EXPECT_EQ(Rows("Resultatlistap"), 0);
+}
+
+}  // namespace
+}  // namespace qn7
