@@ -93,7 +93,9 @@ void ThreeMeasures(TotalAnalysClass& a) {
   roof.kostnad = 1000.0f;
   TotalAnalysÅtgärdClass& unknown = a.Åtgärd(3);
   unknown.Namn = "Okänd";
-  unknown.typ = 99;
+  // A facade of no known kind cannot be carried out: the measure fails with its message.
+  unknown.typ = 2;
+  unknown.UnderTyp = 9;
   unknown.kostnad = 10.0f;
 }
 
@@ -125,7 +127,9 @@ TEST_F(SteppingAnalysisTest, BuildsThePackageFromTheMostProfitableCaseOfEachStag
   // The open project, its path, changed state, results and backups are as they were.
   EXPECT_TRUE(OpenNow() == before);
   EXPECT_TRUE(ResultsOfCurrent() == openResults);
-  for (const auto& box : shown.Records()) ADD_FAILURE() << box.title << ": " << box.prompt;
+  for (const auto& box : shown.Records()) {
+    if (box.prompt != "Kan inte tolka. undetyp nr 9 ej implementerad!") ADD_FAILURE() << box.title << ": " << box.prompt;
+  }
 
   // 3 singles, 2 cases on the roof package, 1 on roof + manual: 3 × 4 / 2 = 6 entries.
   EXPECT_EQ(a.MaxTal, 6);

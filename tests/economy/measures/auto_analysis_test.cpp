@@ -33,7 +33,8 @@ using namespace analysis;
 bool Same(Single x, Single y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
 // A roof at half its U-value for 1000 kr over 10 years, fans of 0.5 lower specific power for 20 kr
-// over 30 years, a manual measure that saves nothing for 100 kr and a measure of no type.
+// over 30 years, a manual measure that saves nothing for 100 kr and a facade of no known kind, which cannot be
+// carried out.
 void FourMeasures(TotalAnalysClass& a) {
   a.PrisVärme = 0.5f;
   a.PrisEl = 1.0f;
@@ -50,7 +51,7 @@ void FourMeasures(TotalAnalysClass& a) {
   const Spec specs[] = {{"Tak", 4, 1, "0,5", 1000.0f, 1},
                         {"Fläktar", 6, 4, "0,5", 20.0f, 2},
                         {"Ingenting", 1, 0, "0", 100.0f, 1},
-                        {"Okänd", 99, 0, "0", 10.0f, 1}};
+                        {"Okänd", 2, 9, "0", 10.0f, 1}};
   for (Integer m = 1; m <= 4; ++m) {
     const Spec& s = specs[m - 1];
     TotalAnalysÅtgärdClass& measure = a.Åtgärd(m);
@@ -140,7 +141,9 @@ TEST_F(AutomaticAnalysisTest, TakesTheBestRateEachStepUntilAStepGainsNothing) {
   EXPECT_EQ(appState().Ps_AktuelProjectFile, path);
   EXPECT_TRUE(appState().Pl_InputChanged);
   EXPECT_EQ(runTables().Ps_RunCount, runs);
-  EXPECT_EQ(shown.Records().size(), 0u);
+  // The one box: the failing measure's message, shown once however often it is tried.
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(shown.Prompts()[0], "Kan inte tolka. undetyp nr 9 ej implementerad!");
 }
 
 TEST_F(AutomaticAnalysisTest, AFixedFirstPlaceIsTakenWithoutAProfitabilityTest) {

@@ -53,7 +53,8 @@ class SimulationStepTest : public ::testing::Test {
     slab.Brukstid = 2;
     slab.KombinationsIndex = 3;
     a.GruppStatus(2, 3) = "0";
-    a.Åtgärd(3).typ = 99;
+    a.Åtgärd(3).typ = 2;  // a facade of no known kind: cannot be carried out
+    a.Åtgärd(3).UnderTyp = 9;
     a.Åtgärd(3).kostnad = 50.0f;
     a.Åtgärd(3).KostnadSort = 0;
     a.Åtgärd(3).Brukstid = 1;
@@ -100,6 +101,9 @@ TEST_F(SimulationStepTest, ACaseThatCannotBeMadeOrAppliedKeepsItsStart) {
     EXPECT_TRUE(SameSingleBits(EnergiResult(a, c, 1), EnergiResult(a, c, 0))) << c;
   }
   EXPECT_EQ(EnergiBesparing(a, 0, 1), 0.0f);
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(shown.Prompts()[0], "Kan inte tolka. undetyp nr 9 ej implementerad!");
+  shown.Clear();
   // An entry shares the copy of another without a file of its own.
   cases.SaveÅtgärdadByggnad(4, 0, 0);
   EXPECT_EQ(a.memory(4, 0, 0), a.memory(0, 0, 0));
