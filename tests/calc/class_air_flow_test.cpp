@@ -119,8 +119,8 @@ TEST_F(ClassAirFlowTest, PullDownCarriesOutWhatTheNightStored) {
   const Case cases[] = {
       // 3000 - 2800 - 97.25 = 102.75 W: (500 + 102.75 x 14 / 10) / 6.5 / 121.56.
       {"a warm night", 30, 24, (500.0 + 102.75 * 1.4) / 6.5 / 121.56},
-      // 1400 - 1400 - 0.1 x 121.56 x 1 = -12.16 W: the night gave back a little.
-      {"a night that stored nothing", 14, 17, (500.0 - 12.156 * 1.4) / 6.5 / 121.56},
+      // 1400 - 1400 - 0.1 x 121.56 x 1 = -12.16 W: its air took a little of the stored heat.
+      {"a night that gave heat back", 14, 17, (500.0 - 12.156 * 1.4) / 6.5 / 121.56},
       // 6000 - 2800 - 97.25 W over 14 hours is more than the fans can carry out.
       {"more than the fans carry out", 60, 24, fansRun},
   };
