@@ -41,6 +41,39 @@ Single DesignFlowForClass(Integer /*mode*/, Single supplyTemp, Single /*refTemp*
   return MaxSingle(flow, 0.0);
 }
 
+namespace {
+
+// A day part that opens above its target after the other part floated up (the fans off or at
+// their highest) runs its highest flow until the room is back at the target. What that flow
+// carries out beyond the part's own loads is the heat the other part stored, and no more: the
+// rooms hold no more than that part's gains less its losses at its own mean temperature. The
+// part's mean flow is therefore the one that holds its mean temperature plus the one that takes
+// that stored heat out over the part's hours, and at most what the fans run.
+double PullDownFlow(Integer dp, Integer c, double target, double tPart, double tSupply, double tAir, double fMin,
+                    double fansRun) {
+  const RunTables& rt = runTables();
+  const Integer u = rt.USERDAY_I;
+  const Integer other = dp == 1 ? 2 : 1;
+  const Single tOut = static_cast<Single>(c) / 2.0f;
+  const double hours = dp == 1 ? 10.0 : 14.0;
+  const double otherHours = 24.0 - hours;
+  const double tOther = rt.Lv_ClassIndoorTemp.at(u, other, c);
+  const double supplyOther = rt.Lv_SupplyAirTemp.at(u, other, c);
+  // Above the target the other part ran its highest flow, below it its lowest.
+  const double otherFlow = tOther > target ? GetMaxSupplyAirFlow(other, tOut, true) : GetMinSupplyAirFlow(other, tOut);
+  const double otherHolds = GetAirFlowForIndoorTemp(other, c, tOther, 0.0, supplyOther, tAir);
+  // Flow x kelvin x hours: the stored heat over kAirHeatCapacity / 1000.
+  const double stored = (otherHolds - otherFlow) * (tOther - supplyOther) * otherHours;
+  const double lift = tPart - tSupply;
+  if (!(lift > 0.01)) return fansRun;
+  const double holdsPart = GetAirFlowForIndoorTemp(dp, c, tPart, 0.0, tSupply, tAir);
+  double closing = holdsPart + stored / (hours * lift);
+  if (closing < fMin) closing = fMin;
+  return closing < fansRun ? closing : fansRun;
+}
+
+}  // namespace
+
 Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir) {
   RunTables& rt = runTables();
   const BvInput& bv = Bv();
@@ -97,7 +130,7 @@ Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, do
       crossing = exact ? mix(fMin, holding(T)) : mix(fMin, fMax);
       flow = exact ? holding(tPart) : fMax;
     } else {
-      crossing = exact ? mix(fMax, holding(T)) : mix(fMax, fMin);
+      crossing = exact ? PullDownFlow(dp, c, T, tPart, tSupply, tAir, fMin, mix(fMax, holding(T))) : mix(fMax, fMin);
       flow = exact ? holding(tPart) : fMin;
     }
     fraction = tVent <= T ? crossing / fDim : fMax / fDim;

@@ -21,7 +21,9 @@ Single DesignFlowForClass(Integer mode, Single supplyTemp, Single refTemp, Integ
 // How the running system moves air in the class once its indoor temperatures are known, as a
 // fraction 0..1 of the dimensioning flow (Bv_CoolSysFlow for water-borne cooling): the minimum,
 // the maximum, the flow that holds a temperature exactly (with `exact`), or a mix of maximum and
-// minimum over the hours before and after the day part reached its limit. `target` is the
+// minimum over the hours before and after the day part reached its limit; a day part that opens
+// above its target carries out no more than its own loads and the heat the other part stored
+// (what that part's gains left at its own mean temperature). `target` is the
 // indoor temperature the system holds, tAir the temperature of the air that leaks in. The flow
 // itself goes to Lv_ClassFlow(dp, c) on every path, also when the fraction is capped.
 Single SolveAirFlowForClass(Integer dp, Integer c, Single target, bool exact, double tAir);

@@ -94,6 +94,46 @@ TEST_F(ClassAirFlowTest, LimitHoursWeightTheMix) {
   EXPECT_NEAR(runTables().Lv_ClassFlow.at(1, kClass), 2.0, 1e-6);
 }
 
+// The day opens at 26 degC after a night with its fans off (hygiene flow 0.1, supply air
+// 16 degC, the same 200 W/K to 10 degC outdoors) and is back at its 22 degC after 4 hours; its
+// mean is 22.5 degC. Over the day the air carries out the day's own surplus at 22.5 degC,
+// 3000 - 200 x 12.5 = 500 W, and what the night stored: its gains less its envelope and its
+// air at its own mean temperature, over 14 hours, spread over the 10 hours of the day; the
+// flow is that heat over 6.5 K x 121.56 W/K per l/s m2. At most the fans run 4 hours at 2
+// and then the flow that holds 22 degC: Mix(2, Holding30(22)) = 1.2936.
+TEST_F(ClassAirFlowTest, PullDownCarriesOutWhatTheNightStored) {
+  RunTables& rt = runTables();
+  BvInput& bv = Bv();
+  bv.Bv_NightFan.at(1) = 0;
+  bv.Bv_HygienFlow.at(1, 2) = 0.1f;
+  rt.Lv_FanScheduleFactor.at(2) = 1.0f;
+  rt.Lv_SupplyAirTemp.at(1, 2, kClass) = 16.0f;
+  rt.Kv_DayPartTemp.at(2, kClass) = 10.0f;
+  const double fansRun = (4.0 * 2.0 + 6.0 * Holding30(22.0)) / 10.0;
+  struct Case {
+    const char* name;
+    Single nightGains, night;
+    double flow;
+  };
+  // Stored, W x 14 h: gains x 100 - 200 (night - 10) - 0.1 x 121.56 (night - 16).
+  const Case cases[] = {
+      // 3000 - 2800 - 97.25 = 102.75 W: (500 + 102.75 x 14 / 10) / 6.5 / 121.56.
+      {"a warm night", 30, 24, (500.0 + 102.75 * 1.4) / 6.5 / 121.56},
+      // 1400 - 1400 - 0.1 x 121.56 x 1 = -12.16 W: its air took a little of the stored heat.
+      {"a night that gave heat back", 14, 17, (500.0 - 12.156 * 1.4) / 6.5 / 121.56},
+      // 6000 - 2800 - 97.25 W over 14 hours is more than the fans can carry out.
+      {"more than the fans carry out", 60, 24, fansRun},
+  };
+  for (const Case& k : cases) {
+    Class(30, 26, 22, 22.5f);
+    balanceTables().Lv_PowerSet.at(1, 0, 2, kClass) = k.nightGains;
+    rt.Lv_ClassIndoorTemp.at(1, 2, kClass) = k.night;
+    EXPECT_NEAR(SolveAirFlowForClass(1, kClass, 22.0f, true, 10.0), k.flow / 2.0, 1e-5) << k.name;
+    // The flow that holds the day's own temperature is kept as the class's flow.
+    EXPECT_NEAR(rt.Lv_ClassFlow.at(1, kClass), Holding30(22.5), 1e-5) << k.name;
+  }
+}
+
 TEST_F(ClassAirFlowTest, FractionIsCappedButTheFlowIsKept) {
   Class(30, 25, 23, 24);
   // No dimensioning flow: the hygiene flow still runs, so the fraction is 1.

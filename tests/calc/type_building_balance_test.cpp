@@ -83,18 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BalanceCase{"Kontor.QN7", 2, "OfficeVavNightFansOn", 1},
                       BalanceCase{"Kontor.QN7", 2, "OfficeVavNoNightFlow", 99},
                       BalanceCase{"Kontor.QN7", 1, "OfficeCavNightFansOff", 0},
-                      BalanceCase{"Skola.QN7", 2, "SchoolVavNightFansOff", 0}),
+                      BalanceCase{"Skola.QN7", 2, "SchoolVavNightFansOff", 0},
+                      // Its warm nights float far above the set point, and the morning's
+                      // pull-down must carry out no more than they stored.
+                      BalanceCase{"Kontor.QN7", 2, "OfficeVavNightFansOff", 0}),
     [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
-
-// The office on VAV with its fans off at night misses by some 10 % of the gains. In the warm
-// classes its nights float from 23 to near 34 degC; the day's flow is the design flow over the
-// hours the course takes to bring the room back to its set point, mixed with the holding flow,
-// and booked at the day's mean room temperature that flow carries out several times the heat the
-// night stored (at 21 degC outdoors some 27 W/m2 more than the day gains). Off until the
-// pull-down's flow and the heat it carries out agree.
-INSTANTIATE_TEST_SUITE_P(DISABLED_StorageBetweenDayParts, BalanceBeforeClosing,
-                         ::testing::Values(BalanceCase{"Kontor.QN7", 2, "OfficeVavNightFansOff", 0}),
-                         [](const ::testing::TestParamInfo<BalanceCase>& i) { return std::string(i.param.name); });
 
 // The fan row books the fans' whole power as a gain, so every share of their heat must reach
 // the air or the rooms, or leave with the exhaust air: placed at any one position of the supply
