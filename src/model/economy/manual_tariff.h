@@ -103,6 +103,16 @@ class Taxesystem_man_Class {
   // The 194-byte record at the current position of an open binary file.
   void StoreBin(int fileNumber) const;
   void LoadBin(int fileNumber);
+
+  // What the record has no place for: name, file name, resolutions, extra energy costs and the
+  // rows' choices of them, supply temperatures and dimensioning values. The project file keeps
+  // them in its extension section, and the editor hands them on with the record's values.
+  void CopyExtensionOf(const Taxesystem_man_Class& other);
+  bool SameExtensionAs(const Taxesystem_man_Class& other) const;
+  // Binary, at the current position. LoadExtension reads into this object only when every value
+  // lies in its range; false (nothing changed) for a damaged entry.
+  void StoreExtension(int fileNumber) const;
+  bool LoadExtension(int fileNumber);
 };
 
 }  // namespace qn7
