@@ -134,7 +134,8 @@ void ManualTariffEditor::ValAvupplösning_Click(FormAccess& f, int index) {
 void ManualTariffEditor::Obegränsad_Click(FormAccess& f, int index) {
   const Integer row = static_cast<Integer>(index + 1);
   if (row < 1 || row > 12) return;
-  const ControlId box(DTextBoxName(row), 2);
+  const std::string name = DTextBoxName(row);
+  const ControlId box(name, 2);
   std::string& kept = unlimitedMemory_.at(static_cast<std::size_t>(row));
   if (f.Text(box) != kObegränsad) {
     kept = f.Text(box);

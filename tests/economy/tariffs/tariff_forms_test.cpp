@@ -9,18 +9,13 @@
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
 #include "support/state_fixture.h"
+#include "tariff_window_maps.h"
 
 namespace qn7 {
 namespace {
 
-void AddMenus(MapFormAccess& f) {
-  f.Add("Mnusave", "Menu");
-  f.Add("Mnu_AddToFav", "Menu");
-  f.Add("Mnu_DelFromFav", "Menu");
-  for (int k = 0; k <= 15; ++k) f.Add("Mnu_Fav", "Menu", k);
-  f.Add("Namn", "TextBox");
-  for (int i = 0; i <= 1; ++i) f.Add("Effektavgiftberäkning", "OptionButton", i);
-}
+using test::ManualWindow;
+using test::SeasonalWindow;
 
 class TariffFormsTest : public test::StateTest {
  protected:
@@ -31,15 +26,6 @@ class TariffFormsTest : public test::StateTest {
   ScriptedMessageBoxes boxes_;
   const ScopedLocaleSigns swedish_{swedishLocaleSigns()};
 };
-
-MapFormAccess SeasonalWindow() {
-  MapFormAccess f("Fjarrvarmetaxa");
-  AddMenus(f);
-  for (int n = 0; n <= 5; ++n) f.Add("EFFEKT_NIVÅ", "TextBox", n);
-  for (const char* box : {"FAST_AVGIFT", "EFFEKT_AVGIFT", "ENERGI_VINTER_AVGIFT", "ENERGI_VARHOST_AVGIFT", "ENERGI_SOMMAR_AVGIFT"})
-    for (int k = 0; k <= 4; ++k) f.Add(box, "TextBox", k);
-  return f;
-}
 
 TEST_F(TariffFormsTest, TheSeasonalTariffFillsItsGridAndReadsTypedNumbersWithEitherSign) {
   MapFormAccess f = SeasonalWindow();
@@ -72,21 +58,10 @@ TEST_F(TariffFormsTest, TheSeasonalTariffFillsItsGridAndReadsTypedNumbersWithEit
   EXPECT_EQ(taxa.EffektberäkningsTyp, 1);
 }
 
-MapFormAccess ManualWindow() {
-  MapFormAccess f("Fjarrvarmetaxa_man");
-  AddMenus(f);
-  for (int i = 0; i <= 1; ++i) f.Add("ValAvupplösning", "ComboBox", i);
-  for (int k = 0; k < 4; ++k) f.AddItem(ControlId("ValAvupplösning", 0), "e" + std::to_string(k));
-  for (int k = 1; k <= 12; ++k) f.AddItem(ControlId("ValAvupplösning", 1), std::to_string(k));
-  for (Integer row = 1; row <= 12; ++row) {
-    for (int c : {0, 2, 3, 4}) f.Add(DTextBoxName(row), "TextBox", c);
-    f.Add("Extra", "ComboBox", row - 1);
-  }
-  return f;
-}
-
 TEST_F(TariffFormsTest, TheManualTariffFillsRowsExtraCostsAndResolutionsAndReadsThemBack) {
   MapFormAccess f = ManualWindow();
+  for (int k = 0; k < 4; ++k) f.AddItem(ControlId("ValAvupplösning", 0), "e" + std::to_string(k));
+  for (int k = 1; k <= 12; ++k) f.AddItem(ControlId("ValAvupplösning", 1), std::to_string(k));
   Taxesystem_man_Class taxa;
   ManualTariffEditorState editor;
   DrawForm(taxa, f, editor);
