@@ -204,11 +204,16 @@ void Fjarrvarmetaxa::CH_Mode_Click() {
   Fjarrvarmetaxa_man::ShowModal(opening);
 }
 
-void Fjarrvarmetaxa::ShowModal(const TariffEditorOpening& opening) {
+Fjarrvarmetaxa* Fjarrvarmetaxa::Make(const TariffEditorOpening& opening) {
   if (Fjarrvarmetaxa_man* manual = Fjarrvarmetaxa_man::Loaded()) manual->reject();
-  QPointer<Fjarrvarmetaxa> window = new Fjarrvarmetaxa(opening, MainWindow());
+  auto* window = new Fjarrvarmetaxa(opening, MainWindow());
   SeasonalOpen() = window;
-  window->Run([&] { window->logic_.Form_Load(*window->form_); });
+  window->Run([window] { window->logic_.Form_Load(*window->form_); });
+  return window;
+}
+
+void Fjarrvarmetaxa::ShowModal(const TariffEditorOpening& opening) {
+  QPointer<Fjarrvarmetaxa> window = Make(opening);
   window->exec();
   delete window.data();
 }
@@ -323,9 +328,14 @@ void DistrictHeatingTempForm::Build() {
   connect(Cancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void DistrictHeatingTempForm::ShowModal(Taxesystem_man_Class& source) {
-  QPointer<DistrictHeatingTempForm> window = new DistrictHeatingTempForm(MainWindow());
+DistrictHeatingTempForm* DistrictHeatingTempForm::Make(Taxesystem_man_Class& source) {
+  auto* window = new DistrictHeatingTempForm(MainWindow());
   window->Run([&] { window->logic_.Open(*window->form_, source); });
+  return window;
+}
+
+void DistrictHeatingTempForm::ShowModal(Taxesystem_man_Class& source) {
+  QPointer<DistrictHeatingTempForm> window = Make(source);
   window->exec();
   delete window.data();
 }
@@ -358,8 +368,10 @@ void Fjarrvarmetaxa_man::Run(const std::function<void()>& handler) {
 void Fjarrvarmetaxa_man::ApplySize() {
   grid_->setVisible(!logic_.ExtraViewShown);
   ExtraView->setVisible(logic_.ExtraViewShown);
-  setMinimumSize(LayoutPixels(logic_.Width) / 2, LayoutPixels(logic_.Height) / 2);
-  adjustSize();
+  // The window's size follows its rows; the layout may ask for more where the font is larger.
+  setMinimumSize(0, 0);
+  const QSize wanted(LayoutPixels(logic_.Width), LayoutPixels(logic_.Height));
+  resize(wanted.expandedTo(sizeHint()));
 }
 
 void Fjarrvarmetaxa_man::Build() {
@@ -380,6 +392,7 @@ void Fjarrvarmetaxa_man::Build() {
     const std::string name = DTextBoxName(static_cast<Integer>(row));
     ENERGI_AVGIFT_Label[row - 1] = NamedControl(new QLabel(grid_), "ENERGI_AVGIFT_Label", row - 1);
     Extra[row - 1] = NamedControl(new QComboBox(grid_), "Extra", row - 1);
+    Extra[row - 1]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Label_Head_Power[row - 1] = NamedControl(new QLabel(grid_), "Label_Head_Power", row - 1);
     Obegränsad[row - 1] = MakeButton(grid_, "Obegränsad", "Obegränsad", row - 1);
     for (int c : {0, 2, 3, 4}) Grid[row][c] = Box(grid_, name.c_str(), c);
@@ -427,6 +440,7 @@ void Fjarrvarmetaxa_man::Build() {
   s->addWidget(ok, 0, 2);
   s->addWidget(Cancel, 1, 2);
   top->addWidget(strip);
+  top->addStretch(1);
 
   ConnectMenus(this, logic_, menus);
   for (int i = 0; i <= 1; ++i)
@@ -533,11 +547,16 @@ void Fjarrvarmetaxa_man::CH_Mode_Click() {
   Fjarrvarmetaxa::ShowModal(opening);
 }
 
-void Fjarrvarmetaxa_man::ShowModal(const TariffEditorOpening& opening) {
+Fjarrvarmetaxa_man* Fjarrvarmetaxa_man::Make(const TariffEditorOpening& opening) {
   if (Fjarrvarmetaxa* seasonal = Fjarrvarmetaxa::Loaded()) seasonal->reject();
-  QPointer<Fjarrvarmetaxa_man> window = new Fjarrvarmetaxa_man(opening, MainWindow());
+  auto* window = new Fjarrvarmetaxa_man(opening, MainWindow());
   ManualOpen() = window;
-  window->Run([&] { window->logic_.Form_Load(*window->form_); });
+  window->Run([window] { window->logic_.Form_Load(*window->form_); });
+  return window;
+}
+
+void Fjarrvarmetaxa_man::ShowModal(const TariffEditorOpening& opening) {
+  QPointer<Fjarrvarmetaxa_man> window = Make(opening);
   window->exec();
   delete window.data();
 }

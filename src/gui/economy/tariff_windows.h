@@ -46,6 +46,8 @@ class Fjarrvarmetaxa : public QDialog {
   ~Fjarrvarmetaxa() override;
   // Opens the window modally; returns when it has closed.
   static void ShowModal(const TariffEditorOpening& opening);
+  // A loaded window, not shown yet (the modal opening shows it).
+  static Fjarrvarmetaxa* Make(const TariffEditorOpening& opening);
   static Fjarrvarmetaxa* Loaded();
   // Runs a handler under the window's catch, which shows what it lets out.
   void Run(const std::function<void()>& handler);
@@ -80,6 +82,7 @@ class DistrictHeatingTempForm : public QDialog {
   ~DistrictHeatingTempForm() override;
   // Filled from the tariff and shown modally; OK writes the tariff.
   static void ShowModal(Taxesystem_man_Class& source);
+  static DistrictHeatingTempForm* Make(Taxesystem_man_Class& source);
   void Run(const std::function<void()>& handler);
 
   SupplyTemperatureEditor& logic() { return logic_; }
@@ -116,6 +119,7 @@ class Fjarrvarmetaxa_man : public QDialog {
   explicit Fjarrvarmetaxa_man(TariffEditorOpening opening, QWidget* parent = nullptr);
   ~Fjarrvarmetaxa_man() override;
   static void ShowModal(const TariffEditorOpening& opening);
+  static Fjarrvarmetaxa_man* Make(const TariffEditorOpening& opening);
   static Fjarrvarmetaxa_man* Loaded();
   // Runs a handler under the window's catch, then sizes the window as the logic asks.
   void Run(const std::function<void()>& handler);
