@@ -12,6 +12,7 @@
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
 #include "settings/adress.h"
+#include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -20,6 +21,7 @@ namespace qn7 {
 namespace {
 
 constexpr const char* kNewExtraName = "Ny extra kostnad";
+constexpr Integer kLevelText = 9474;  // "Bryt.p.", a power level's label before its number
 constexpr Single kNewExtraValues[8] = {0, 1, 1, 50, 1, 1, 5, 1};  // fields 1..7
 
 FileDialogRequest ManualFileRequest(const char* title, std::int32_t flags) {
@@ -124,7 +126,7 @@ void ManualTariffEditor::ValAvupplösning_Click(FormAccess& f, int index) {
       for (int c : {2, 3, 4}) f.SetVisible(ControlId(DTextBoxName(row), c), shown);
       f.SetVisible(ControlId("Obegränsad", row - 1), shown);
       f.SetVisible(ControlId("Label_Head_Power", row - 1), shown);
-      if (shown) f.SetCaption(ControlId("Label_Head_Power", row - 1), "Bryt.p." + std::to_string(row));
+      if (shown) f.SetCaption(ControlId("Label_Head_Power", row - 1), popt().Language().Strings(kLevelText) + std::to_string(row));
     }
   }
   Relayout();

@@ -25,6 +25,7 @@
 #include "economy/tariffs/tariff_ranges.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
@@ -47,15 +48,28 @@ QPointer<Fjarrvarmetaxa_man>& ManualOpen() {
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
+// A caption the window's translation replaces by its language text.
+template <class W>
+W* Tr(W* control, int number) {
+  SetTextNumber(control, number);
+  return control;
+}
+
+// A label of fixed text, named so that the translation finds it.
+QLabel* Text(QWidget* parent, const char* text, int number) {
+  static int labels = 0;
+  return NamedControl(new QLabel(U(text), parent), "TariffText", ++labels, number);
+}
+
 QLineEdit* Box(QWidget* parent, const char* name, int index = -1) {
   auto* box = NamedControl(new QLineEdit(parent), name, index);
   box->setMinimumWidth(LayoutPixels(900));
   return box;
 }
 
-QAction* Item(QMenu* menu, const char* name, const char* caption, int index = -1) {
+QAction* Item(QMenu* menu, const char* name, const char* caption, int index = -1, int number = 0) {
   QAction* a = menu->addAction(U(caption));
-  NameControl(a, name, index);
+  NameControl(a, name, index, number);
   return a;
 }
 
@@ -64,19 +78,19 @@ void BuildMenus(QDialog* window, QVBoxLayout* top, TariffMenus& m, bool manual) 
   auto* bar = new QMenuBar(window);
   top->setMenuBar(bar);
   QMenu* arkiv = bar->addMenu(U("Arkiv"));
-  arkiv->setObjectName(QStringLiteral("MNU_Arkiv"));
-  m.mnuLoad = Item(arkiv, "mnuLoad", "Hämta taxa");
-  m.Mnusave = Item(arkiv, "Mnusave", "Spara taxa");
-  m.MnusaveAs = Item(arkiv, "MnusaveAs", "Spara taxa som...");
+  NameControl(arkiv->menuAction(), "MNU_Arkiv", -1, 30);
+  m.mnuLoad = Item(arkiv, "mnuLoad", "Hämta taxa", -1, 9454);
+  m.Mnusave = Item(arkiv, "Mnusave", "Spara taxa", -1, 9455);
+  m.MnusaveAs = Item(arkiv, "MnusaveAs", "Spara taxa som...", -1, 9456);
   NameControl(arkiv->addSeparator(), "Mnu_Line");
-  m.Mnu_AddToFav = Item(arkiv, "Mnu_AddToFav", "Lägg till som favoriter");
-  m.Mnu_DelFromFav = Item(arkiv, "Mnu_DelFromFav", "Ta bort som favoriter");
+  m.Mnu_AddToFav = Item(arkiv, "Mnu_AddToFav", "Lägg till som favoriter", -1, 9457);
+  m.Mnu_DelFromFav = Item(arkiv, "Mnu_DelFromFav", "Ta bort som favoriter", -1, 9458);
   if (manual) {
     m.MNU_Extra = bar->addAction(U("Extra energikostnader"));
-    NameControl(m.MNU_Extra, "MNU_Extra");
+    NameControl(m.MNU_Extra, "MNU_Extra", -1, 9471);
   }
   QMenu* fav = bar->addMenu(U("Favoriter"));
-  fav->setObjectName(QStringLiteral("Mnu_Fav_H"));
+  NameControl(fav->menuAction(), "Mnu_Fav_H", -1, 9459);
   for (int k = 0; k <= 15; ++k) m.Mnu_Fav[k] = Item(fav, "Mnu_Fav", k == 0 ? "Standard" : "", k);
 }
 
@@ -106,9 +120,11 @@ CheckedBox Checked(QLineEdit* box, TariffField field, std::string name) {
 Fjarrvarmetaxa::Fjarrvarmetaxa(TariffEditorOpening opening, QWidget* parent) : QDialog(parent), logic_(std::move(opening)) {
   setObjectName(QStringLiteral("Fjarrvarmetaxa"));
   setWindowTitle(U("Fjärrvärmetaxa"));
+  SetTextNumber(this, 9453);
   setModal(true);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
+  TranslateForm(this);
   RegisterWindow(this);
 }
 
@@ -129,14 +145,17 @@ void Fjarrvarmetaxa::Build() {
   BuildMenus(this, top, menus, false);
   auto* grid = new QGridLayout;
   // Class k spans the columns 2 + 2k and 3 + 2k; limit n stands on the boundary, 1 + 2n.
-  const auto rowLabel = [&](int row, const char* text) { grid->addWidget(new QLabel(U(text), this), row, 0); };
+  const auto rowLabel = [&](int row, const char* text, int number) { grid->addWidget(Text(this, text, number), row, 0); };
   const auto unit = [&](int row, const char* text) { grid->addWidget(new QLabel(U(text), this), row, 13); };
   for (int k = 0; k <= 4; ++k) {
-    auto* head = new QLabel(U("Klass ") + QString::number(k), this);
-    head->setAlignment(Qt::AlignCenter);
-    grid->addWidget(head, 0, 2 + 2 * k, 1, 2);
+    auto* head = new QHBoxLayout;
+    head->addStretch(1);
+    head->addWidget(Text(this, "Klass", 9460));
+    head->addWidget(new QLabel(QString::number(k), this));
+    head->addStretch(1);
+    grid->addLayout(head, 0, 2 + 2 * k, 1, 2);
   }
-  rowLabel(1, "Maxeffekt");
+  rowLabel(1, "Maxeffekt", 9461);
   for (int n = 0; n <= 5; ++n) grid->addWidget(EFFEKT_NIVÅ[n] = Box(this, "EFFEKT_NIVÅ", n), 1, 1 + 2 * n, 1, 2);
   unit(1, "kW");
   struct Row {
@@ -144,33 +163,34 @@ void Fjarrvarmetaxa::Build() {
     const char* name;
     const char* label;
     const char* unitText;
-  } rows[] = {{&FAST_AVGIFT, "FAST_AVGIFT", "Fast avgift kr/år", "kr/år"},
-              {&EFFEKT_AVGIFT, "EFFEKT_AVGIFT", "Effektavgift", "kr/kW"},
-              {&ENERGI_VINTER_AVGIFT, "ENERGI_VINTER_AVGIFT", "Energiavgift vinter (dec-jan)", "kr/kWh"},
-              {&ENERGI_VARHOST_AVGIFT, "ENERGI_VARHOST_AVGIFT", "Energiavgift höst och vår (mars-maj,sep-nov)", "kr/kWh"},
-              {&ENERGI_SOMMAR_AVGIFT, "ENERGI_SOMMAR_AVGIFT", "Energiavgift sommar (jun-aug)", "kr/kWh"}};
+    int number;
+  } rows[] = {{&FAST_AVGIFT, "FAST_AVGIFT", "Fast avgift kr/år", "kr/år", 9462},
+              {&EFFEKT_AVGIFT, "EFFEKT_AVGIFT", "Effektavgift", "kr/kW", 9463},
+              {&ENERGI_VINTER_AVGIFT, "ENERGI_VINTER_AVGIFT", "Energiavgift vinter (dec-jan)", "kr/kWh", 9464},
+              {&ENERGI_VARHOST_AVGIFT, "ENERGI_VARHOST_AVGIFT", "Energiavgift höst och vår (mars-maj,sep-nov)", "kr/kWh", 9465},
+              {&ENERGI_SOMMAR_AVGIFT, "ENERGI_SOMMAR_AVGIFT", "Energiavgift sommar (jun-aug)", "kr/kWh", 9466}};
   int r = 2;
   for (const Row& row : rows) {
-    rowLabel(r, row.label);
+    rowLabel(r, row.label, row.number);
     for (int k = 0; k <= 4; ++k) grid->addWidget((*row.boxes)[k] = Box(this, row.name, k), r, 2 + 2 * k, 1, 2);
     unit(r, row.unitText);
     ++r;
   }
   top->addLayout(grid);
   auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(new QLabel(U("Namn"), this));
+  nameRow->addWidget(Text(this, "Namn", 9467));
   Namn = NamedControl(new QLineEdit(this), "Namn");
   nameRow->addWidget(Namn, 1);
   top->addLayout(nameRow);
-  Effektavgiftberäkning[0] =
-      NamedControl(new QRadioButton(U("Beräkna effekt som högsta dygnsmedeleffekt på året"), this), "Effektavgiftberäkning", 0);
-  Effektavgiftberäkning[1] =
-      NamedControl(new QRadioButton(U("Beräkna effekt som högsta timmeffekt per månad"), this), "Effektavgiftberäkning", 1);
+  Effektavgiftberäkning[0] = NamedControl(new QRadioButton(U("Beräkna effekt som högsta dygnsmedeleffekt på året"), this),
+                                          "Effektavgiftberäkning", 0, 9468);
+  Effektavgiftberäkning[1] = NamedControl(new QRadioButton(U("Beräkna effekt som högsta timmeffekt per månad"), this),
+                                          "Effektavgiftberäkning", 1, 9469);
   for (QRadioButton* b : Effektavgiftberäkning) top->addWidget(b);
   auto* buttons = new QHBoxLayout;
-  CH_Mode = MakeButton(this, "CH_Mode", "Ändra till Månadstariff");
-  ok = MakeButton(this, "ok", "Ok");
-  Cancel = MakeButton(this, "Cancel", "Avbryt");
+  CH_Mode = MakeButton(this, "CH_Mode", "Ändra till Månadstariff", -1, 9470);
+  ok = MakeButton(this, "ok", "Ok", -1, 16);
+  Cancel = MakeButton(this, "Cancel", "Avbryt", -1, 15);
   buttons->addWidget(CH_Mode);
   buttons->addStretch(1);
   buttons->addWidget(ok);
@@ -223,9 +243,11 @@ void Fjarrvarmetaxa::ShowModal(const TariffEditorOpening& opening) {
 DistrictHeatingTempForm::DistrictHeatingTempForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("DistrictHeatingTempForm"));
   setWindowTitle(U("Fjärrvärmecentral-temperaturer"));
+  SetTextNumber(this, 9486);
   setModal(true);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
+  TranslateForm(this);
   RegisterWindow(this);
 }
 
@@ -243,24 +265,24 @@ void DistrictHeatingTempForm::Build() {
   auto* outer = new QVBoxLayout(this);
   main_ = new QWidget(this);
   auto* grid = new QGridLayout(main_);
-  const auto row = [&](int r, const char* label, QWidget* value, const char* unit) {
-    grid->addWidget(new QLabel(U(label), main_), r, 0);
+  const auto row = [&](int r, const char* label, int number, QWidget* value, const char* unit) {
+    grid->addWidget(Text(main_, label, number), r, 0);
     grid->addWidget(value, r, 1);
     grid->addWidget(new QLabel(U(unit), main_), r, 2);
   };
-  row(0, "Dimensionerande effekt", PowerDim_Text = Box(main_, "PowerDim_Text"), "kW");
-  row(1, "Primärkretsens dimensionerande flöde", FlowDim_Text = Box(main_, "FlowDim_Text"), "l/s");
-  row(2, "Returtemperatur vid utag av dimensionerande effekt", ReturnTempDim_Text = Box(main_, "ReturnTempDim_Text"), "°C");
-  FramledningVal_Label[0] = NamedControl(new QLabel(U("Framledningstemperatur i primärkrets"), main_), "FramledningVal_Label", 0);
+  row(0, "Dimensionerande effekt", 9487, PowerDim_Text = Box(main_, "PowerDim_Text"), "kW");
+  row(1, "Primärkretsens dimensionerande flöde", 9488, FlowDim_Text = Box(main_, "FlowDim_Text"), "l/s");
+  row(2, "Returtemperatur vid utag av dimensionerande effekt", 9489, ReturnTempDim_Text = Box(main_, "ReturnTempDim_Text"), "°C");
+  FramledningVal_Label[0] = NamedControl(new QLabel(U("Framledningstemperatur i primärkrets"), main_), "FramledningVal_Label", 0, 9490);
   FramledningVal_Label[1] = NamedControl(new QLabel(main_), "FramledningVal_Label", 1);
   grid->addWidget(FramledningVal_Label[0], 3, 0);
   grid->addWidget(FramledningVal_Label[1], 3, 1);
   grid->addWidget(new QLabel(U("°C"), main_), 3, 2);
-  Framledning_Command = MakeButton(main_, "Framledning_Command", "Framledningstemp");
+  Framledning_Command = MakeButton(main_, "Framledning_Command", "Framledningstemp", -1, 9491);
   grid->addWidget(Framledning_Command, 3, 3);
   auto* buttons = new QHBoxLayout;
-  ok = MakeButton(main_, "ok", "Ok");
-  Cancel = MakeButton(main_, "Cancel", "Avbryt");
+  ok = MakeButton(main_, "ok", "Ok", -1, 16);
+  Cancel = MakeButton(main_, "Cancel", "Avbryt", -1, 15);
   buttons->addStretch(1);
   buttons->addWidget(ok);
   buttons->addWidget(Cancel);
@@ -281,8 +303,8 @@ void DistrictHeatingTempForm::Build() {
     panel->addWidget(FramledningSort_Label[i], i + 1, 2);
   }
   auto* panelButtons = new QHBoxLayout;
-  Framledning_Ok = MakeButton(Framledning_Picture, "Framledning_Ok", "Ok");
-  Framledning_Cancel = MakeButton(Framledning_Picture, "Framledning_Cancel", "Avbryt");
+  Framledning_Ok = MakeButton(Framledning_Picture, "Framledning_Ok", "Ok", -1, 16);
+  Framledning_Cancel = MakeButton(Framledning_Picture, "Framledning_Cancel", "Avbryt", -1, 15);
   panelButtons->addStretch(1);
   panelButtons->addWidget(Framledning_Ok);
   panelButtons->addWidget(Framledning_Cancel);
@@ -346,9 +368,11 @@ Fjarrvarmetaxa_man::Fjarrvarmetaxa_man(TariffEditorOpening opening, QWidget* par
     : QDialog(parent), logic_(std::move(opening)) {
   setObjectName(QStringLiteral("Fjarrvarmetaxa_man"));
   setWindowTitle(U("Fjärrvärmetaxa"));
+  SetTextNumber(this, 9453);
   setModal(true);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
+  TranslateForm(this);
   RegisterWindow(this);
 }
 
@@ -379,22 +403,28 @@ void Fjarrvarmetaxa_man::Build() {
   BuildMenus(this, top, menus, true);
   grid_ = new QWidget(this);
   auto* g = new QGridLayout(grid_);
-  g->addWidget(new QLabel(U("Energi kostnad\nkr/kWh"), grid_), 0, 1);
+  const auto head = [&](int column, const char* text, int number, const char* unit) {
+    auto* cell = new QVBoxLayout;
+    cell->addWidget(Text(grid_, text, number));
+    cell->addWidget(new QLabel(U(unit), grid_));
+    g->addLayout(cell, 0, column);
+  };
+  head(1, "Energi kostnad", 9472, "kr/kWh");
   auto* extraHead = new QHBoxLayout;
-  extraHead->addWidget(new QLabel(U("Extra energikostnader"), grid_));
+  extraHead->addWidget(Text(grid_, "Extra energikostnader", 9471));
   ExtraCost = MakeButton(grid_, "ExtraCost", "...");
   extraHead->addWidget(ExtraCost);
   g->addLayout(extraHead, 0, 2);
-  g->addWidget(new QLabel(U("Maxeffekt\nkW"), grid_), 0, 4);
-  g->addWidget(new QLabel(U("Fast avgift\nkr/år"), grid_), 0, 6);
-  g->addWidget(new QLabel(U("Effektavgift\nkr/kW"), grid_), 0, 7);
+  head(4, "Maxeffekt", 9461, "kW");
+  head(6, "Fast avgift", 9473, "kr/år");
+  head(7, "Effektavgift", 9463, "kr/kW");
   for (int row = 1; row <= 12; ++row) {
     const std::string name = DTextBoxName(static_cast<Integer>(row));
     ENERGI_AVGIFT_Label[row - 1] = NamedControl(new QLabel(grid_), "ENERGI_AVGIFT_Label", row - 1);
     Extra[row - 1] = NamedControl(new QComboBox(grid_), "Extra", row - 1);
     Extra[row - 1]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Label_Head_Power[row - 1] = NamedControl(new QLabel(grid_), "Label_Head_Power", row - 1);
-    Obegränsad[row - 1] = MakeButton(grid_, "Obegränsad", "Obegränsad", row - 1);
+    Obegränsad[row - 1] = MakeButton(grid_, "Obegränsad", "Obegränsad", row - 1, 9475);
     for (int c : {0, 2, 3, 4}) Grid[row][c] = Box(grid_, name.c_str(), c);
     g->addWidget(ENERGI_AVGIFT_Label[row - 1], row, 0);
     g->addWidget(Grid[row][0], row, 1);
@@ -408,13 +438,13 @@ void Fjarrvarmetaxa_man::Build() {
             [this, row] { Run([this, row] { logic_.Obegränsad_Click(*form_, row - 1); }); });
   }
   auto* choices = new QGridLayout;
-  choices->addWidget(new QLabel(U("Upplösning för energiavgift"), grid_), 0, 0);
-  choices->addWidget(new QLabel(U("Upplösning för effektavgift"), grid_), 0, 1);
+  choices->addWidget(Text(grid_, "Upplösning för energiavgift", 9477), 0, 0);
+  choices->addWidget(Text(grid_, "Upplösning för effektavgift", 9478), 0, 1);
   for (int i = 0; i <= 1; ++i) {
     ValAvupplösning[i] = NamedControl(new QComboBox(grid_), "ValAvupplösning", i);
     choices->addWidget(ValAvupplösning[i], 1, i);
   }
-  choices->addWidget(new QLabel(U("Namn"), grid_), 0, 2);
+  choices->addWidget(Text(grid_, "Namn", 9467), 0, 2);
   Namn = NamedControl(new QLineEdit(grid_), "Namn");
   choices->addWidget(Namn, 1, 2);
   g->addLayout(choices, 13, 0, 1, 8);
@@ -425,16 +455,16 @@ void Fjarrvarmetaxa_man::Build() {
 
   auto* strip = NamedControl(new QFrame(this), "OKPART");
   auto* s = new QGridLayout(strip);
-  Effektavgiftberäkning[0] =
-      NamedControl(new QRadioButton(U("Beräkna effekt som högsta dygnsmedeleffekt på året"), strip), "Effektavgiftberäkning", 0);
-  Effektavgiftberäkning[1] =
-      NamedControl(new QRadioButton(U("Beräkna effekt som högsta timmeffekt per månad"), strip), "Effektavgiftberäkning", 1);
+  Effektavgiftberäkning[0] = NamedControl(new QRadioButton(U("Beräkna effekt som högsta dygnsmedeleffekt på året"), strip),
+                                          "Effektavgiftberäkning", 0, 9468);
+  Effektavgiftberäkning[1] = NamedControl(new QRadioButton(U("Beräkna effekt som högsta timmeffekt per månad"), strip),
+                                          "Effektavgiftberäkning", 1, 9469);
   s->addWidget(Effektavgiftberäkning[0], 0, 0);
   s->addWidget(Effektavgiftberäkning[1], 1, 0);
-  FramledningsTemp_Command = MakeButton(strip, "FramledningsTemp_Command", "Framledningstemperatur");
-  CH_Mode = MakeButton(strip, "CH_Mode", "Ändra till Årstidstariff");
-  ok = MakeButton(strip, "ok", "Ok");
-  Cancel = MakeButton(strip, "Cancel", "Avbryt");
+  FramledningsTemp_Command = MakeButton(strip, "FramledningsTemp_Command", "Framledningstemperatur", -1, 9479);
+  CH_Mode = MakeButton(strip, "CH_Mode", "Ändra till Årstidstariff", -1, 9480);
+  ok = MakeButton(strip, "ok", "Ok", -1, 16);
+  Cancel = MakeButton(strip, "Cancel", "Avbryt", -1, 15);
   s->addWidget(FramledningsTemp_Command, 0, 1);
   s->addWidget(CH_Mode, 1, 1);
   s->addWidget(ok, 0, 2);
@@ -459,13 +489,13 @@ void Fjarrvarmetaxa_man::BuildExtraView() {
   ExtraView = NamedControl(new QFrame(this), "ExtraView");
   ExtraView->setFrameShape(QFrame::StyledPanel);
   auto* v = new QGridLayout(ExtraView);
-  v->addWidget(new QLabel(U("Extra energikostnader/bonus"), ExtraView), 0, 0, 1, 5);
+  v->addWidget(Text(ExtraView, "Extra energikostnader/bonus", 9481), 0, 0, 1, 5);
   List1 = NamedControl(new QListWidget(ExtraView), "List1");
   v->addWidget(List1, 1, 0, 1, 5);
-  v->addWidget(new QLabel(U("Namn"), ExtraView), 2, 0);
+  v->addWidget(Text(ExtraView, "Namn", 9467), 2, 0);
   Namn_TextBox = NamedControl(new QLineEdit(ExtraView), "Namn_TextBox");
   v->addWidget(Namn_TextBox, 2, 1, 1, 4);
-  v->addWidget(new QLabel(U("Om"), ExtraView), 3, 0);
+  v->addWidget(Text(ExtraView, "Om", 9482), 3, 0);
   for (int i = 0; i <= 1; ++i) {
     Villkår_Combo[i] = NamedControl(new QComboBox(ExtraView), "Villkår_Combo", i);
     v->addWidget(Villkår_Combo[i], 3, 1 + i);
@@ -474,17 +504,17 @@ void Fjarrvarmetaxa_man::BuildExtraView() {
   Villkår_sort_Combo = NamedControl(new QComboBox(ExtraView), "Villkår_sort_Combo");
   v->addWidget(Villkår_Text, 3, 3);
   v->addWidget(Villkår_sort_Combo, 3, 4);
-  v->addWidget(new QLabel(U("Sker"), ExtraView), 4, 0);
+  v->addWidget(Text(ExtraView, "Sker", 9483), 4, 0);
   Inverkan_Combo = NamedControl(new QComboBox(ExtraView), "Inverkan_Combo");
   Inverkan_Text = Box(ExtraView, "Inverkan_Text");
   Inverkan_Sort_Combo = NamedControl(new QComboBox(ExtraView), "Inverkan_Sort_Combo");
   v->addWidget(Inverkan_Combo, 4, 1, 1, 2);
   v->addWidget(Inverkan_Text, 4, 3);
   v->addWidget(Inverkan_Sort_Combo, 4, 4);
-  AddButton = MakeButton(ExtraView, "AddButton", "Lägg till");
-  SUB_Button = MakeButton(ExtraView, "SUB_Button", "Ta bort");
-  ExtraView_OK = MakeButton(ExtraView, "ExtraView_OK", "OK");
-  ExtraView_Cancel = MakeButton(ExtraView, "ExtraView_Cancel", "Avbryt");
+  AddButton = MakeButton(ExtraView, "AddButton", "Lägg till", -1, 9484);
+  SUB_Button = MakeButton(ExtraView, "SUB_Button", "Ta bort", -1, 9485);
+  ExtraView_OK = MakeButton(ExtraView, "ExtraView_OK", "OK", -1, 16);
+  ExtraView_Cancel = MakeButton(ExtraView, "ExtraView_Cancel", "Avbryt", -1, 15);
   v->addWidget(AddButton, 5, 1);
   v->addWidget(SUB_Button, 5, 2);
   v->addWidget(ExtraView_OK, 5, 3);

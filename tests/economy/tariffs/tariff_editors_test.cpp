@@ -18,6 +18,9 @@
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
@@ -188,6 +191,7 @@ TEST_F(TariffEditorsTest, TheManualWindowsHeightFollowsItsPeriodsAndLevels) {
 }
 
 TEST_F(TariffEditorsTest, TheManualWindowShowsTheRowsOfItsResolutionsAndTogglesUnlimitedLevels) {
+  popt().Language().SetStrings(9474, "Bryt.p.");
   MapFormAccess f = ManualWindow();
   ManualTariffEditor editor({.Master = "EnergiTillforsel"});
   editor.Form_Load(f);
