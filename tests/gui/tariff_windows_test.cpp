@@ -22,6 +22,8 @@
 #include "economy/tariffs/tariff_favourites.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/supply/energi_tillforsel.h"
+#include "gui/dialogs/building/test_function_form.h"
+#include "gui/economy/economy_openers.h"
 #include "gui/economy/tariff_windows.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
@@ -31,6 +33,7 @@
 #include "model/supply/production_unit.h"
 #include "platform/clipboard.h"
 #include "platform/form_access.h"
+#include "model/results/run_results.h"
 #include "results/window/result_window_links.h"
 #include "results/window/result_window_state.h"
 #include "results/window/result_window_supply_panel.h"
@@ -253,6 +256,34 @@ TEST_F(GuiTariffWindows, TheResultWindowsTariffButtonEditsTheUnitsTariffAndItsCo
   const std::string copied = clipboard().GetText();
   EXPECT_EQ(copied.substr(0, 11), "Max effekt\t");
   EXPECT_NE(copied.find("\rFastAvgift\t1\tkr\r"), std::string::npos);
+}
+
+// The developer test window's "Taxetest" sets the cost evaluation up from the run's month results
+// (made where the run made none) and closes; "energitaxa" waits for its window.
+TEST_F(GuiTariffWindows, TheTestWindowSetsTheCostEvaluationUpAndOffersTheElectricityTariff) {
+  ASSERT_TRUE(RunMenuCommand("MNU_TESTNEW"));
+  QPointer<TestFunctionForm> menu = TestFunctionForm::Loaded();
+  ASSERT_FALSE(menu.isNull());
+  int taxetest = -1, energitaxa = -1;
+  for (int i = 0; i < TestFunctionForm::kEntries; ++i) {
+    if (menu->StoredCaption(i) == "Taxetest") taxetest = i;
+    if (menu->StoredCaption(i) == "energitaxa") energitaxa = i;
+  }
+  ASSERT_GE(taxetest, 0);
+  ASSERT_GE(energitaxa, 0);
+  QPushButton* electricity = menu->Meny[static_cast<std::size_t>(energitaxa)];
+  EXPECT_EQ(electricity->isEnabled(), static_cast<bool>(EnergitaxaOpener()));
+  if (!EnergitaxaOpener()) {
+    EXPECT_EQ(electricity->toolTip(), Text(9780));
+  }
+  MonthResultsTable().Drop(2);
+  ASSERT_FALSE(MonthResultsTable().has(2, 7));
+  QPushButton* button = menu->Meny[static_cast<std::size_t>(taxetest)];
+  ASSERT_TRUE(button->isEnabled());
+  button->click();
+  EXPECT_TRUE(MonthResultsTable().has(2, 7));
+  EXPECT_TRUE(Gone(menu));
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 }  // namespace
