@@ -109,6 +109,9 @@ void Taxesystem_man_Class::CopyOf(const Taxesystem_man_Class& other) {
     MaxEffekt(m) = other.MaxEffekt(m);
   }
   EffektberäkningsTyp = other.EffektberäkningsTyp;
+  // The rest of the tariff too: a unit's copy (the heat supply dialog's store) would otherwise
+  // drop the resolutions, extra costs and temperatures the project keeps beside the record.
+  CopyExtensionOf(other);
 }
 
 void Taxesystem_man_Class::StoreBin(int fileNumber) const {
