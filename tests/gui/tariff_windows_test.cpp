@@ -21,6 +21,7 @@
 #include "dialogs/supply/tariff_editor_links.h"
 #include "economy/tariffs/tariff_favourites.h"
 #include "gui/app/grunden.h"
+#include "gui/common/translate_form.h"
 #include "gui/dialogs/supply/energi_tillforsel.h"
 #include "gui/dialogs/building/test_function_form.h"
 #include "gui/economy/economy_openers.h"
@@ -100,9 +101,11 @@ class GuiTariffWindows : public test::OfficeWindowTest {
     QApplication::processEvents();
     w->grab().save(Shots().filePath(name + "_sv.png"));
     LoadLanguage("english");
+    TranslateForm(w);
     QApplication::processEvents();
     w->grab().save(Shots().filePath(name + "_en.png"));
     LoadLanguage("svenska");
+    TranslateForm(w);
   }
   // The heat supply dialog on the unit, its tariff option `option` chosen and its editor opened;
   // `act` drives the editor window, then the dialog is left with Cancel.

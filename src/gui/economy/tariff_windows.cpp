@@ -67,9 +67,11 @@ QLineEdit* Box(QWidget* parent, const char* name, int index = -1) {
   return box;
 }
 
+// A menu's design caption is its text number, which the translation replaces; the Swedish text
+// stands beside it for the reader.
 QAction* Item(QMenu* menu, const char* name, const char* caption, int index = -1, int number = 0) {
-  QAction* a = menu->addAction(U(caption));
-  NameControl(a, name, index, number);
+  QAction* a = menu->addAction(number != 0 ? QString::number(number) : U(caption));
+  NameControl(a, name, index);
   return a;
 }
 
@@ -77,8 +79,8 @@ QAction* Item(QMenu* menu, const char* name, const char* caption, int index = -1
 void BuildMenus(QDialog* window, QVBoxLayout* top, TariffMenus& m, bool manual) {
   auto* bar = new QMenuBar(window);
   top->setMenuBar(bar);
-  QMenu* arkiv = bar->addMenu(U("Arkiv"));
-  NameControl(arkiv->menuAction(), "MNU_Arkiv", -1, 30);
+  QMenu* arkiv = bar->addMenu(QStringLiteral("30"));  // "Arkiv"
+  NameControl(arkiv, "MNU_Arkiv");
   m.mnuLoad = Item(arkiv, "mnuLoad", "Hämta taxa", -1, 9454);
   m.Mnusave = Item(arkiv, "Mnusave", "Spara taxa", -1, 9455);
   m.MnusaveAs = Item(arkiv, "MnusaveAs", "Spara taxa som...", -1, 9456);
@@ -86,11 +88,11 @@ void BuildMenus(QDialog* window, QVBoxLayout* top, TariffMenus& m, bool manual) 
   m.Mnu_AddToFav = Item(arkiv, "Mnu_AddToFav", "Lägg till som favoriter", -1, 9457);
   m.Mnu_DelFromFav = Item(arkiv, "Mnu_DelFromFav", "Ta bort som favoriter", -1, 9458);
   if (manual) {
-    m.MNU_Extra = bar->addAction(U("Extra energikostnader"));
-    NameControl(m.MNU_Extra, "MNU_Extra", -1, 9471);
+    m.MNU_Extra = bar->addAction(QStringLiteral("9471"));  // "Extra energikostnader"
+    NameControl(m.MNU_Extra, "MNU_Extra");
   }
-  QMenu* fav = bar->addMenu(U("Favoriter"));
-  NameControl(fav->menuAction(), "Mnu_Fav_H", -1, 9459);
+  QMenu* fav = bar->addMenu(QStringLiteral("9459"));  // "Favoriter"
+  NameControl(fav, "Mnu_Fav_H");
   for (int k = 0; k <= 15; ++k) m.Mnu_Fav[k] = Item(fav, "Mnu_Fav", k == 0 ? "Standard" : "", k);
 }
 
