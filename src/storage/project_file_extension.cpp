@@ -9,6 +9,7 @@
 #include "model/input/bv_input.h"
 #include "model/run/climate_tables.h"
 #include "settings/binary_primitives.h"
+#include "storage/manual_tariff_record.h"
 
 namespace qn7::project_file {
 
@@ -83,6 +84,7 @@ const std::vector<ExtensionRecord>& ExtensionRecords() {
       VentilationTableRecord<&BvInput::Bv_HygExist>("Bv_HygExist"),
       VentilationTableRecord<&BvInput::Bv_SFP_Aux>("Bv_SFP_Aux"),
       VentilationTableRecord<&BvInput::Bv_SFP_Detail>("Bv_SFP_Detail"),
+      ManualTariffRecord(),
   };
   return records;
 }

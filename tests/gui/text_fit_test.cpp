@@ -211,6 +211,7 @@
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
+#include "gui/economy/tariff_windows.h"
 #include "gui/opened_windows.h"
 #include "gui/start_form_fixture.h"
 #include "model/geometry/graph_result_class.h"
@@ -1984,6 +1985,26 @@ const std::vector<FitWindow>& FitWindows() {
       {"LoadHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(LoadHeatSystemParForm::ShowModeless()); }},
       {"SaveHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(SaveHeatSystemParForm::ShowModeless()); }},
       {"Systemprint", [](FitRun& r) { r.Check(Systemprint::Instance(nullptr)); }},
+      {"Fjarrvarmetaxa", [](FitRun& r) { r.Start(), r.Check(Fjarrvarmetaxa::Make({.Master = "NoCalc"})); }},
+      {"Fjarrvarmetaxa_man", [](FitRun& r) { r.Start(), r.Check(Fjarrvarmetaxa_man::Make({.Master = "NoCalc"})); }},
+      {"Fjarrvarmetaxa_man ExtraView", [](FitRun& r) {
+         r.Start();
+         Fjarrvarmetaxa_man* window = Fjarrvarmetaxa_man::Make({.Master = "NoCalc"});
+         window->ExtraCost->click();
+         r.Check(window);
+       }},
+      {"DistrictHeatingTempForm", [](FitRun& r) {
+         static Taxesystem_man_Class tariff;
+         r.Start(), r.Check(DistrictHeatingTempForm::Make(tariff));
+       }},
+      {"DistrictHeatingTempForm Framledning_Picture", [](FitRun& r) {
+         static Taxesystem_man_Class tariff;
+         r.Start();
+         DistrictHeatingTempForm* window = DistrictHeatingTempForm::Make(tariff);
+         window->Framledning_ValAvTidsuppdelning_Combo->setCurrentIndex(3);
+         window->Framledning_Command->click();
+         r.Check(window);
+       }},
   };
   return windows;
 }

@@ -31,7 +31,10 @@
 #include "model/input/month_distrub_input.h"
 #include "model/input/ps_input.h"
 #include "model/input/pv_input.h"
+#include "model/economy/manual_tariff.h"
 #include "model/loads/hot_water_class.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "model/loads/qvv_class.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
@@ -964,6 +967,53 @@ TEST_F(HandMadeFileTest, OlderFilesGiveAnEmptyLeakTestRecordAndTheSlabInTheEnvel
   EXPECT_EQ(Bv().LeakTestInput.Stored, 0);
   EXPECT_EQ(Bv().LeakTestInput.Value.at(4), 0.0f);
   EXPECT_EQ(Bl().Bl_FloorInEnvelope, 1);
+}
+
+// The manual district-heating tariff's fields beyond its binary record, one entry per unit in
+// unit order: kept across a save and a read, passed over by a reader that stops before the
+// section, and the standard tariff's in a file without the record.
+TEST_F(ProjectFileExtension, TheManualTariffsOwnFieldsAreKeptPerUnit) {
+  PlainFile();
+  Primärenergi& supply = *MyPrimEnergy();
+  supply.CheckAndSetDim_Units(2);
+  supply.UnitNr = 2;
+  const std::string twoUnits = Written();
+  Taxesystem_man_Class& second = supply.Unit(2).Price.Taxa_man;
+  second.Namn = "Nätets månadstaxa";
+  second.FileName = "/hem/taxor/n.xml";
+  second.EnergiValP = 4;
+  second.EffektValP = 9;
+  second.Energiavgift_ExtraTabell(7) = 3.0f;
+  second.ExtraEnergiAntal = 3;
+  second.ExtraEnergiNamn(3) = "Tredje";
+  second.ExtraEnergi(12, 3) = -4.5f;
+  second.PowerDim = 70.0f;
+  second.FlowDim = 0.3f;
+  second.ReturnTempDim = 38.0f;
+  second.Framledningstemp_scale = 2;
+  second.Framledningstemp(3) = 66.0f;
+  const Taxesystem_man_Class kept = second;
+  const std::string first = Written();
+  // The fields before the section are those a program without the record reads.
+  EXPECT_EQ(first.substr(0, twoUnits.size()), twoUnits);
+  ASSERT_GT(first.size(), twoUnits.size());
+
+  ResetAllState();
+  ProjectReaderTest::SetUp();
+  ShipSite37405();
+  ASSERT_EQ(Read(first), 0);
+  LoadClimateFile(projectInput().Kv_ProjectSiteNr);
+  ASSERT_GE(MyPrimEnergy()->UnitNr, 2);
+  EXPECT_TRUE(MyPrimEnergy()->Unit(2).Price.Taxa_man.SameExtensionAs(kept));
+  EXPECT_TRUE(MyPrimEnergy()->Unit(1).Price.Taxa_man.SameExtensionAs(Taxesystem_man_Class()));
+  EXPECT_EQ(MyPrimEnergy()->Unit(2).Price.Taxa_man.ExtraEnergiNamn(3), "Tredje");
+  const std::string second2 = Written();
+  EXPECT_EQ(FirstDifference(first, second2), first.size());
+
+  // Without the record the tariff keeps the standard's fields.
+  ASSERT_EQ(Read(twoUnits), 0);
+  EXPECT_TRUE(MyPrimEnergy()->Unit(2).Price.Taxa_man.SameExtensionAs(Taxesystem_man_Class()));
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
 }  // namespace

@@ -53,6 +53,7 @@
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/loads/hot_water.h"
 #include "gui/dialogs/supply/heat_pump_test.h"
+#include "gui/economy/tariff_windows.h"
 #include "gui/dialogs/supply/res_print_form.h"
 #include "gui/dialogs/supply/solar_cell_export_production_form.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
@@ -139,6 +140,7 @@ void InstallProgramServices() {
   InstallOperativTemperaturLinks();
   InstallUvalCalcIILinks();
   InstallSolarWindowLinks();
+  InstallTariffWindowLinks();
   DesignOutdoorTempOpener() = [] { DimUtetemp_Form::ShowModeless(); };
   setLocaleSigns(RuntimeLocaleSigns(CurrentHostLocale()));
   RegisterProgramMenuCommands();

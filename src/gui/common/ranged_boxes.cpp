@@ -45,12 +45,23 @@ void SelectRefusedBox(QWidget* window, QLineEdit* box, const std::function<void(
 
 bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
                   const std::function<void(QLineEdit*)>& reveal, PassedText passedText) {
+  std::vector<CheckedBox> checked;
+  checked.reserve(boxes.size());
+  for (const RangedBox& b : boxes)
+    checked.push_back({b.box, [field = b.field, name = b.name](std::string_view text) {
+                         return CheckFieldText(field, text, name);
+                       }});
+  return BoxesInRange(window, checked, reveal, passedText);
+}
+
+bool BoxesInRange(QWidget* window, const std::vector<CheckedBox>& boxes,
+                  const std::function<void(QLineEdit*)>& reveal, PassedText passedText) {
   std::vector<std::pair<QLineEdit*, double>> passed;
-  const RangedBox* refused = nullptr;
+  const CheckedBox* refused = nullptr;
   std::string message;
-  for (const RangedBox& b : boxes) {
+  for (const CheckedBox& b : boxes) {
     if (b.box == nullptr || !b.box->isEnabled()) continue;
-    const FieldCheck check = CheckFieldText(b.field, b.box->text().toStdString(), b.name);
+    const FieldCheck check = b.check(b.box->text().toStdString());
     if (check.ok) {
       passed.emplace_back(b.box, check.value);
       continue;

@@ -4,6 +4,7 @@
 // box, its unit and the allowed range; the model keeps its value, the window stays open and the
 // box is selected for the correction.
 #include <functional>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,15 @@ enum class PassedText { SystemForm, AsTyped };
 void SelectRefusedBox(QWidget* window, QLineEdit* box, const std::function<void(QLineEdit*)>& reveal = {});
 
 bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
+                  const std::function<void(QLineEdit*)>& reveal = {}, PassedText passed = PassedText::SystemForm);
+
+// The same rule for boxes whose ranges live with their own area (the tariffs'): each box with the
+// check of its text.
+struct CheckedBox {
+  QLineEdit* box;
+  std::function<FieldCheck(std::string_view text)> check;
+};
+bool BoxesInRange(QWidget* window, const std::vector<CheckedBox>& boxes,
                   const std::function<void(QLineEdit*)>& reveal = {}, PassedText passed = PassedText::SystemForm);
 
 }  // namespace qn7::gui

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include "platform/clipboard.h"
+#include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "model/run/climate_tables.h"
+#include "model/input/lv_input.h"
 #include "model/run/run_tables.h"
+#include "settings/formatting.h"
 
 namespace qn7 {
 
@@ -94,9 +98,9 @@ void Taxesystem_Class::Calc(Integer unit, Integer userDay) {
   const RunTables& rt = runTables();
   const ClimateTables& ct = climateTables();
   const bool split = rt.Bl_TwoUserDays;
+  // The share of the week the run gives the user day, so the energy billed is the energy bought.
   double weight = 1.0;
-  if (split && userDay == 1) weight = 5.0 / 7.0;
-  if (split && userDay == 2) weight = 2.0 / 7.0;
+  if (split && (userDay == 1 || userDay == 2)) weight = static_cast<double>(Lv().Lv_DaysPerWeek.at(userDay)) / 7.0;
 
   // Delivered power of the day (index 0) and the night part per class, kW.
   Single power[2][kClassCount];
@@ -156,6 +160,55 @@ void Taxesystem_Class::Calc(Integer unit, Integer userDay) {
   }
   Totalkostnad_Resultat =
       static_cast<Single>(static_cast<double>(Effektavgift_Resultat) + FastAvgift_Resultat + Energiavgift_Resultat);
+}
+
+}  // namespace qn7
+
+namespace qn7 {
+
+Single Taxesystem_Class::ManCalc(Single power, Single yearEnergy) {
+  const Integer k = PowerClass(power);
+  EffektKlass_Resultat = k;
+  FastAvgift_Resultat = FastPris(k);
+  Effektavgift_Resultat = static_cast<Single>(static_cast<double>(EffektPris(k)) * power);
+  Energiavgift_Resultat = 0.0f;
+  const Single perMonth = static_cast<Single>(yearEnergy / 12.0f);
+  for (Integer m = 1; m <= 12; ++m)
+    Energiavgift_Resultat = static_cast<Single>(Energiavgift_Resultat +
+                                                static_cast<double>(perMonth) * EnergiPris(SeasonOfMonth(m), k));
+  return static_cast<Single>(static_cast<double>(FastAvgift_Resultat) + Effektavgift_Resultat + Energiavgift_Resultat);
+}
+
+std::string Taxesystem_Class::CopyDataText() const {
+  const Integer k = EffektKlass_Resultat;
+  const std::string T = "\t";
+  std::string out;
+  auto line = [&](const std::string& text) {
+    if (!out.empty()) out += '\r';
+    out += text;
+  };
+  line("Max effekt" + T + CStr(MaxEffekt_Resultat) + T + "kW");
+  // A class beyond the limits has no upper limit to show.
+  const Single upper = k + 1 <= 5 ? EffektGräns.at(k + 1) : 0.0f;
+  line("Effektklass" + T + CStr(EffektGräns.at(k)) + T + "till" + T + CStr(upper) + T + "kW");
+  line("FastAvgift" + T + CStr(FastAvgift_Resultat) + T + "kr");
+  line("Effektavgift" + T + CStr(EffektPris.at(k)) + T + "kr/kW *" + T + CStr(MaxEffekt_Resultat) + T + "kW =" + T +
+       CStr(Effektavgift_Resultat) + T + "kr");
+  line("Energiavgift" + T + CStr(Energiavgift_Resultat) + T + "kr");
+  line("Totalkostnad" + T + CStr(Totalkostnad_Resultat) + T + "kr");
+  for (Integer m = 1; m <= 12; ++m) {
+    const Single price = EnergiPris.at(SeasonOfMonth(m), k);
+    const Single fee = static_cast<Single>(static_cast<double>(price) * MånadsEnergi(m));
+    line("Energiavgift för " + MonthName(m) + T + CStr(MånadsEnergi(m)) + T + "kWh *" + T + CStr(price) + T +
+         "kr/kWh =" + T + CStr(fee) + T + "kr");
+  }
+  return out;
+}
+
+void Taxesystem_Class::CopyData() const {
+  const std::string text = CopyDataText();
+  clipboard().Clear();
+  clipboard().SetText(text);
 }
 
 }  // namespace qn7

@@ -60,6 +60,14 @@ class Taxesystem_Class {
   // Power class 0..4 of a billed power (kW): a power equal to a limit is in the higher class, one
   // that is no number in class 0.
   Integer PowerClass(Single power) const;
+  // The yearly cost of a billed power (kW) and a yearly energy (kWh) spread evenly over the
+  // months. Sets the class and the fee results; the total, the billed power and the month
+  // energies of the last Calc stay.
+  Single ManCalc(Single power, Single yearEnergy);
+  // The account of the last calculation as clipboard text: fields by TAB, lines by CR alone.
+  std::string CopyDataText() const;
+  // Replaces the clipboard's content by CopyDataText().
+  void CopyData() const;
   // The 126-byte record at the current position of an open binary file.
   void StoreBin(int fileNumber) const;
   void LoadBin(int fileNumber);

@@ -4,6 +4,7 @@
 
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
+#include "settings/binary_primitives.h"
 
 namespace qn7 {
 namespace {
@@ -108,6 +109,9 @@ void Taxesystem_man_Class::CopyOf(const Taxesystem_man_Class& other) {
     MaxEffekt(m) = other.MaxEffekt(m);
   }
   EffektberäkningsTyp = other.EffektberäkningsTyp;
+  // The rest of the tariff too: a unit's copy (the heat supply dialog's store) would otherwise
+  // drop the resolutions, extra costs and temperatures the project keeps beside the record.
+  CopyExtensionOf(other);
 }
 
 void Taxesystem_man_Class::StoreBin(int fileNumber) const {
@@ -128,6 +132,82 @@ void Taxesystem_man_Class::LoadBin(int fileNumber) {
     Get(fileNumber, MaxEffekt(m));
   }
   Get(fileNumber, EffektberäkningsTyp);
+}
+
+void Taxesystem_man_Class::CopyExtensionOf(const Taxesystem_man_Class& o) {
+  Namn = o.Namn;
+  FileName = o.FileName;
+  EnergiValP = o.EnergiValP;
+  EffektValP = o.EffektValP;
+  Energiavgift_ExtraTabell = o.Energiavgift_ExtraTabell;
+  ExtraEnergiAntal = o.ExtraEnergiAntal;
+  ExtraEnergi = o.ExtraEnergi;
+  ExtraEnergiNamn = o.ExtraEnergiNamn;
+  PowerDim = o.PowerDim;
+  FlowDim = o.FlowDim;
+  ReturnTempDim = o.ReturnTempDim;
+  Framledningstemp_scale = o.Framledningstemp_scale;
+  Framledningstemp = o.Framledningstemp;
+}
+
+bool Taxesystem_man_Class::SameExtensionAs(const Taxesystem_man_Class& o) const {
+  if (Namn != o.Namn || FileName != o.FileName || EnergiValP != o.EnergiValP || EffektValP != o.EffektValP ||
+      ExtraEnergiAntal != o.ExtraEnergiAntal || PowerDim != o.PowerDim || FlowDim != o.FlowDim ||
+      ReturnTempDim != o.ReturnTempDim || Framledningstemp_scale != o.Framledningstemp_scale)
+    return false;
+  for (Integer r = 1; r <= 12; ++r)
+    if (Energiavgift_ExtraTabell(r) != o.Energiavgift_ExtraTabell(r)) return false;
+  for (Integer i = 0; i <= 12; ++i)
+    if (Framledningstemp(i) != o.Framledningstemp(i)) return false;
+  for (Integer j = 1; j <= ExtraEnergiAntal; ++j) {
+    if (ExtraEnergiNamn(j) != o.ExtraEnergiNamn(j)) return false;
+    for (Integer k = 0; k <= 12; ++k)
+      if (ExtraEnergi(k, j) != o.ExtraEnergi(k, j)) return false;
+  }
+  return true;
+}
+
+void Taxesystem_man_Class::StoreExtension(int fn) const {
+  WriteFileString(fn, Namn);
+  WriteFileString(fn, FileName);
+  Put(fn, EnergiValP);
+  Put(fn, EffektValP);
+  for (Integer r = 1; r <= 12; ++r) Put(fn, Energiavgift_ExtraTabell(r));
+  Put(fn, ExtraEnergiAntal);
+  for (Integer j = 1; j <= ExtraEnergiAntal; ++j) {
+    WriteFileString(fn, ExtraEnergiNamn(j));
+    for (Integer k = 0; k <= 12; ++k) Put(fn, ExtraEnergi(k, j));
+  }
+  Put(fn, PowerDim);
+  Put(fn, FlowDim);
+  Put(fn, ReturnTempDim);
+  Put(fn, Framledningstemp_scale);
+  for (Integer i = 0; i <= 12; ++i) Put(fn, Framledningstemp(i));
+}
+
+bool Taxesystem_man_Class::LoadExtension(int fn) {
+  Taxesystem_man_Class read = *this;
+  read.Namn = ReadFileString(fn);
+  read.FileName = ReadFileString(fn);
+  Get(fn, read.EnergiValP);
+  Get(fn, read.EffektValP);
+  for (Integer r = 1; r <= 12; ++r) Get(fn, read.Energiavgift_ExtraTabell(r));
+  Get(fn, read.ExtraEnergiAntal);
+  if (read.EnergiValP < 0 || read.EnergiValP > 4 || read.EffektValP < 0 || read.EffektValP > 12 ||
+      read.ExtraEnergiAntal < 0 || read.ExtraEnergiAntal > kMaxExtraEnergi)
+    return false;
+  for (Integer j = 1; j <= read.ExtraEnergiAntal; ++j) {
+    read.ExtraEnergiNamn(j) = ReadFileString(fn);
+    for (Integer k = 0; k <= 12; ++k) Get(fn, read.ExtraEnergi(k, j));
+  }
+  Get(fn, read.PowerDim);
+  Get(fn, read.FlowDim);
+  Get(fn, read.ReturnTempDim);
+  Get(fn, read.Framledningstemp_scale);
+  for (Integer i = 0; i <= 12; ++i) Get(fn, read.Framledningstemp(i));
+  if (Eof(fn) || read.Framledningstemp_scale < 0 || read.Framledningstemp_scale > 3) return false;
+  CopyExtensionOf(read);
+  return true;
 }
 
 }  // namespace qn7

@@ -97,12 +97,22 @@ class Taxesystem_man_Class {
   // Kind 1 the energy fee (level 1..5, row 1..12), 2 Effektavgift(row), 3 Fastavgift(row),
   // 4 MaxEffekt(row); any other kind 0.
   Single Data(Integer kind, Integer level, Integer row) const;
-  // The stored part of the other tariff: the four values of every row, then
-  // EffektberäkningsTyp.
+  // The whole tariff of the other: the four values of every row and EffektberäkningsTyp (the
+  // record), then what the project keeps beside it (CopyExtensionOf).
   void CopyOf(const Taxesystem_man_Class& other);
   // The 194-byte record at the current position of an open binary file.
   void StoreBin(int fileNumber) const;
   void LoadBin(int fileNumber);
+
+  // What the record has no place for: name, file name, resolutions, extra energy costs and the
+  // rows' choices of them, supply temperatures and dimensioning values. The project file keeps
+  // them in its extension section, and the editor hands them on with the record's values.
+  void CopyExtensionOf(const Taxesystem_man_Class& other);
+  bool SameExtensionAs(const Taxesystem_man_Class& other) const;
+  // Binary, at the current position. LoadExtension reads into this object only when every value
+  // lies in its range; false (nothing changed) for a damaged entry.
+  void StoreExtension(int fileNumber) const;
+  bool LoadExtension(int fileNumber);
 };
 
 }  // namespace qn7

@@ -121,6 +121,8 @@ bool RegulationEvent(FormAccess& res, const ResEvent& e) {
 bool SupplyEvent(FormAccess& res, const ResEvent& e) {
   if (Is(e, "ValueSum3", K::MouseMove)) return ValueSum3_MouseMove(res, Index(e)), true;
   if (Is(e, "TimerhideTaxa", K::Timer)) return TimerhideTaxa_Timer(res), true;
+  if (Is(e, "EditTaxa", K::Click)) return EditTaxa_Click(res), true;
+  if (Is(e, "COPY", K::Click)) return COPY_Click(res), true;
   return false;
 }
 

@@ -179,7 +179,7 @@ bool HeatUsagePrintable() {
 }
 
 // The buttons whose windows are not in the program yet: the heat-production export, the
-// regulation options, the tariff dialog and its copy, and the supply panel's printout while its
+// regulation options, the tariff dialog, and the supply panel's printout while its
 // sheet or the printing services are missing; and the duration view while its diagrams cannot
 // be drawn (it would show two empty panes).
 void DisableUnbuiltCommands(FormAccess& res) {
@@ -187,8 +187,7 @@ void DisableUnbuiltCommands(FormAccess& res) {
   if (!links.ShowExportProduction) Unavailable(res, "Export");
   if (!links.ShowBBR_Options) Unavailable(res, "BBR_Options_Button");
   if (!(links.DurationDiagramsDrawable && links.DurationDiagramsDrawable())) Unavailable(res, "ViewDurationSelect");
-  Unavailable(res, "EditTaxa");
-  Unavailable(res, "COPY");
+  if (!links.ShowTariffWindow) Unavailable(res, "EditTaxa");
   if (HeatUsagePrintable()) {
     res.SetEnabled("Print_heatusage_Command", true);
     res.SetToolTipText("Print_heatusage_Command", "");

@@ -7,6 +7,7 @@
 namespace qn7 {
 
 class FormAccess;
+class Taxesystem_Class;
 
 struct ResultWindowLinks {
   // Hides the message window (Message).
@@ -28,6 +29,9 @@ struct ResultWindowLinks {
   // Prints the energy-supply sheet ResPrint_Form from the window's supply figures
   // (Print_heatusage_Command); the button also needs the printing services.
   std::function<void(FormAccess& window)> PrintHeatUsage;
+  // Opens the seasonal tariff window modally on a unit's tariff (EditTaxa); its OK writes the
+  // tariff and runs the calculation.
+  std::function<void(Taxesystem_Class& tariff)> ShowTariffWindow;
 };
 ResultWindowLinks& resultWindowLinks();
 

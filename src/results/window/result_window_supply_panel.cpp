@@ -6,6 +6,7 @@
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "results/window/result_window_links.h"
 #include "results/window/result_window_state.h"
 
 namespace qn7::res {
@@ -38,6 +39,30 @@ void ValueSum3_MouseMove(FormAccess& res, Integer Index) {
   res.SetCaption("DescribeTaxa_Label", TariffBoxText(unit.Price.Taxa));
   res.SetVisible("DescribeTaxa", true);
   res.SetEnabled("TimerhideTaxa", true);
+}
+
+namespace {
+
+Taxesystem_Class* PointedTariff() {
+  Primärenergi* supply = MyPrimEnergy();
+  const Integer u = ResWindow().TaxaUnitNr;
+  if (supply == nullptr || u < 1 || u > 25 || u > supply->UnitNr || !supply->HasUnit(u)) return nullptr;
+  PrimärEnergiUnits& unit = supply->Unit(u);
+  return unit.Price.TaxeSystem == kTariffPriced ? &unit.Price.Taxa : nullptr;
+}
+
+}  // namespace
+
+void EditTaxa_Click(FormAccess& res) {
+  Taxesystem_Class* tariff = PointedTariff();
+  const auto& show = resultWindowLinks().ShowTariffWindow;
+  if (tariff == nullptr || !show) return;
+  res.SetVisible("DescribeTaxa", false);
+  show(*tariff);
+}
+
+void COPY_Click(FormAccess&) {
+  if (const Taxesystem_Class* tariff = PointedTariff()) tariff->CopyData();
 }
 
 void TimerhideTaxa_Timer(FormAccess& res) {

@@ -17,6 +17,10 @@ std::string TariffBoxText(const Taxesystem_Class& tariff);
 // The pointer over the cost total of unit Index + 1: the box for a unit priced by a tariff.
 void ValueSum3_MouseMove(FormAccess& res, Integer Index);
 void TimerhideTaxa_Timer(FormAccess& res);
+// The tariff of the unit the pointer last passed (TaxaUnitNr): its window, its account on the
+// clipboard. Nothing for a unit that is gone or not priced by the tariff.
+void EditTaxa_Click(FormAccess& res);
+void COPY_Click(FormAccess& res);
 
 // The names of the energy table's rows 0 to 15 from the result record.
 void Disp_E(FormAccess& res);

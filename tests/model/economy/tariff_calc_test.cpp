@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "model/economy/district_heating_tariff.h"
+#include "model/input/lv_input.h"
+#include "platform/clipboard.h"
+#include "runtime/locale_signs.h"
 #include "model/run/climate_tables.h"
 #include "model/run/run_tables.h"
 #include "support/error_number.h"
@@ -97,6 +100,85 @@ TEST_F(TariffCalcTest, ASplitWeekIsPricedOnceUserDayTwoHasAddedItsShare) {
   EXPECT_NEAR(tariff.EnergiYear_Resultat, 57142.86f, 0.05f);
   EXPECT_NEAR(tariff.Energiavgift_Resultat, 25000.0f, 0.05f);
   EXPECT_NEAR(tariff.Totalkostnad_Resultat, 65226.67f, 0.1f);
+}
+
+// Six working days and one holiday: 80000 x 6/7 = 68571.43 kWh from user day 1 and, with user day
+// 2 buying the same, 80000 x 1/7 = 11428.57 more, 80000 in all: the energy fee is the whole
+// week's 35000 kr, not the 5/7 + 2/7 share a fixed split would give another week.
+TEST_F(TariffCalcTest, TheUserDaysWeighTheDaysOfTheWeekTheRunGivesThem) {
+  runTables().Bl_TwoUserDays = true;
+  Lv().Lv_DaysPerWeek.at(1) = 6.0f;
+  Lv().Lv_DaysPerWeek.at(2) = 1.0f;
+  Bought(40.0f, 20.0f);
+  tariff.Calc(kUnit, 1);
+  EXPECT_NEAR(tariff.EnergiYear_Resultat, 68571.43f, 0.05f);
+  tariff.Calc(kUnit, 2);
+  EXPECT_NEAR(tariff.EnergiYear_Resultat, 80000.0f, 0.05f);
+  EXPECT_NEAR(tariff.Energiavgift_Resultat, 35000.0f, 0.05f);
+  // 9060 + 1100 x 28.333 + 35000
+  EXPECT_NEAR(tariff.Totalkostnad_Resultat, 75226.67f, 0.1f);
+}
+
+TEST_F(TariffCalcTest, AGivenPowerAndYearEnergyArePricedWithTheEnergySpreadEvenly) {
+  // Each month 1/12 of the year: 3 winter, 6 spring and autumn, 3 summer months.
+  //   12000 kWh: 3 x 1000 x 0.734 + 6 x 1000 x 0.394 + 3 x 1000 x 0.141 = 2202 + 2364 + 423 = 4989
+  const struct {
+    Single power, energy;
+    Integer klass;
+    Single fixed, powerFee, energyFee, total;
+  } cases[] = {
+      {100.0f, 12000.0f, 1, 9060.0f, 96000.0f, 4989.0f, 110049.0f},     // 960 x 100
+      {30.9f, 0.0f, 0, 9060.0f, 33990.0f, 0.0f, 43050.0f},              // 1100 x 30.9
+      {421.0f, 12000.0f, 4, 64704.0f, 272808.0f, 4989.0f, 342501.0f},   // 648 x 421
+      {0.0f, 24000.0f, 0, 9060.0f, 0.0f, 9978.0f, 19038.0f},            // twice 4989
+  };
+  for (const auto& c : cases) {
+    tariff.Totalkostnad_Resultat = 7.0f;
+    tariff.MaxEffekt_Resultat = 8.0f;
+    EXPECT_NEAR(tariff.ManCalc(c.power, c.energy), c.total, 0.05f) << c.power;
+    EXPECT_EQ(tariff.EffektKlass_Resultat, c.klass) << c.power;
+    EXPECT_EQ(tariff.FastAvgift_Resultat, c.fixed);
+    EXPECT_NEAR(tariff.Effektavgift_Resultat, c.powerFee, 0.01f);
+    EXPECT_NEAR(tariff.Energiavgift_Resultat, c.energyFee, 0.01f);
+    // The run's own results stay.
+    EXPECT_EQ(tariff.Totalkostnad_Resultat, 7.0f);
+    EXPECT_EQ(tariff.MaxEffekt_Resultat, 8.0f);
+  }
+}
+
+// The account after pricing 40 kW by day and 20 kW by night by the highest power (class 1): the
+// text exactly, fields by TAB, lines by a CR alone, the system's decimal sign in the numbers.
+TEST_F(TariffCalcTest, TheAccountOnTheClipboardIsTabAndCarriageReturnText) {
+  MemoryClipboard board;
+  Clipboard* previous = setClipboard(&board);
+  const ScopedLocaleSigns swedish(swedishLocaleSigns());
+  Bought(40.0f, 20.0f);
+  tariff.EffektberäkningsTyp = 1;
+  tariff.Calc(kUnit, 1);
+  board.SetText("old");
+  tariff.CopyData();
+  // January 40000 kWh x 0.734 = 29360 kr; July 40000 x 0.141 = 5640 kr; the rest buy nothing.
+  const std::string expected =
+      "Max effekt\t40\tkW\r"
+      "Effektklass\t31\ttill\t111\tkW\r"
+      "FastAvgift\t9060\tkr\r"
+      "Effektavgift\t960\tkr/kW *\t40\tkW =\t38400\tkr\r"
+      "Energiavgift\t35000\tkr\r"
+      "Totalkostnad\t82460\tkr\r"
+      "Energiavgift för Januari\t40000\tkWh *\t0,734\tkr/kWh =\t29360\tkr\r"
+      "Energiavgift för Februari\t0\tkWh *\t0,734\tkr/kWh =\t0\tkr\r"
+      "Energiavgift för Mars\t0\tkWh *\t0,394\tkr/kWh =\t0\tkr\r"
+      "Energiavgift för April\t0\tkWh *\t0,394\tkr/kWh =\t0\tkr\r"
+      "Energiavgift för Maj\t0\tkWh *\t0,394\tkr/kWh =\t0\tkr\r"
+      "Energiavgift för Juni\t0\tkWh *\t0,141\tkr/kWh =\t0\tkr\r"
+      "Energiavgift för Juli\t40000\tkWh *\t0,141\tkr/kWh =\t5640\tkr\r"
+      "Energiavgift för Augusti\t0\tkWh *\t0,141\tkr/kWh =\t0\tkr\r"
+      "Energiavgift för September\t0\tkWh *\t0,394\tkr/kWh =\t0\tkr\r"
+      "Energiavgift för Oktober\t0\tkWh *\t0,394\tkr/kWh =\t0\tkr\r"
+      "Energiavgift för November\t0\tkWh *\t0,394\tkr/kWh =\t0\tkr\r"
+      "Energiavgift för December\t0\tkWh *\t0,734\tkr/kWh =\t0\tkr";
+  EXPECT_EQ(board.GetText(), expected);
+  setClipboard(previous);
 }
 
 TEST_F(TariffCalcTest, AUnitWithoutHeatPaysTheFixedFeeAndAUnitOutsideTheTableIsAnError) {

@@ -4,6 +4,7 @@
 
 #include "model/economy/district_heating_tariff.h"
 #include "model/economy/manual_tariff.h"
+#include "model/supply/energy_price.h"
 #include "model/envelope/shield_test_support.h"
 #include "support/error_number.h"
 
@@ -164,7 +165,34 @@ TEST_F(TariffRecordTest, TheManualRecordIsFourValuesPerRowThenTheType) {
   Taxesystem_man_Class copy;
   copy.CopyOf(t);
   EXPECT_EQ(Written([&](int out) { copy.StoreBin(out); }), r.str());
-  EXPECT_EQ(copy.Namn, Taxesystem_man_Class().Namn);
+  // The copy carries the fields the project keeps beside the record as well.
+  EXPECT_EQ(copy.Namn, "Kvar");
+  EXPECT_TRUE(copy.SameExtensionAs(t));
+}
+
+// The heat supply dialog stores its edited unit by copying it: the manual tariff's name,
+// resolutions, extra costs and supply temperatures go with the record's values.
+TEST(ManualTariffCopy, AUnitsCopyKeepsTheWholeManualTariff) {
+  PriceAdvanced edited;
+  Taxesystem_man_Class& t = edited.Taxa_man;
+  t.Namn = "Nätets månadstaxa";
+  t.EnergiValP = 4;
+  t.EffektValP = 7;
+  t.ExtraEnergiAntal = 3;
+  t.ExtraEnergiNamn(3) = "Tredje";
+  t.ExtraEnergi(5, 3) = 2.0f;
+  t.Energiavgift_ExtraTabell(9) = 3.0f;
+  t.PowerDim = 61.0f;
+  t.Framledningstemp_scale = 3;
+  t.Framledningstemp(11) = 72.0f;
+  t.Fastavgift(2) = 1234.0f;
+  PriceAdvanced stored;
+  stored.CopyOf(edited);
+  EXPECT_EQ(stored.Taxa_man.Fastavgift(2), 1234.0f);
+  EXPECT_EQ(stored.Taxa_man.Namn, "Nätets månadstaxa");
+  EXPECT_EQ(stored.Taxa_man.ExtraEnergiNamn(3), "Tredje");
+  EXPECT_EQ(stored.Taxa_man.Framledningstemp(11), 72.0f);
+  EXPECT_TRUE(stored.Taxa_man.SameExtensionAs(t));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "model/economy/district_heating_tariff.h"
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"
@@ -152,17 +153,22 @@ TEST_F(ResultWindowLifecycleTest, SupplyPanelHeadingsReadRadiatorsToTotalInEvery
 TEST_F(ResultWindowLifecycleTest, UnbuiltCommandsAreDisabledWithTheNotYetAvailableText) {
   popt().Language().SetStrings(9780, "Finns inte ännu");
   Form_Load(form);
-  for (const char* name : {"Export", "BBR_Options_Button", "EditTaxa", "COPY", "Print_heatusage_Command",
+  for (const char* name : {"Export", "BBR_Options_Button", "EditTaxa", "Print_heatusage_Command",
                            "Print", "printmu2"}) {
     EXPECT_FALSE(form.Enabled(name)) << name;
     EXPECT_EQ(form.ToolTipText(name), "Finns inte ännu") << name;
   }
-  // With the options window in the program the button stays.
+  // The tariff's account needs no window of its own.
+  EXPECT_TRUE(form.Enabled("COPY"));
+  // With the options and the tariff windows in the program their buttons stay.
   resultWindowLinks().ShowBBR_Options = [] { return true; };
+  resultWindowLinks().ShowTariffWindow = [](Taxesystem_Class&) {};
   MapFormLayout again("Res");
   AddResultWindowControls(again);
   Form_Load(again);
   EXPECT_TRUE(again.Enabled("BBR_Options_Button"));
+  EXPECT_TRUE(again.Enabled("EditTaxa"));
+  resultWindowLinks().ShowTariffWindow = nullptr;
 }
 
 // Without the axis and curve routines the duration view would show two empty panes: its button is

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string_view>
 
+#include "economy/costs/calculate_cost_class.h"
+#include "gui/economy/economy_openers.h"
 #include "app/main_window_rules.h"
 #include "app/menu_commands.h"
 #include "app/run_undo.h"
@@ -79,7 +81,7 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Egen klimatfil", "Skuggmodell 5", "BBR 5", "Taxetest", "Latent kylbehov", "TotalAnalys II", "Balans flöde",
     "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
     "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
-    "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight"};
+    "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight", "energitaxa"};
 
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
@@ -147,6 +149,8 @@ const std::vector<TfEntry>& TfEntries() {
         opens("3545", [] { HeatSystemWindow::ShowModeless(); }),
         opens("HEATPUMP", [] { HeatPumpWindow::ShowModeless(); }),
         opens("SOLARCELLS 2", [] { SolarCell_ShowDetail_Form::ShowModeless(); }),
+        opens("Taxetest", [] { RunCostEvaluationSetUp(); }),
+        opens("energitaxa", [] { EnergitaxaOpener()(); }, [] { return static_cast<bool>(EnergitaxaOpener()); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})
@@ -156,7 +160,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c :
          {"Control batch", "Manuell Lagra / Spara", "5103",
           "Auto Calculation Mode", "Senario mode", "Sol och person värme",
-          "Taxetest", "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "Rapport"})
+          "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "Rapport"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();

@@ -1,0 +1,242 @@
+#include "economy/tariffs/tariff_text_file.h"
+
+#include <string_view>
+#include <vector>
+
+#include "model/economy/district_heating_tariff.h"
+#include "model/economy/manual_tariff.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
+#include "settings/number_input.h"
+
+namespace qn7 {
+namespace {
+
+struct TaggedLine {
+  std::string tag;
+  std::vector<std::string> values;
+  std::string valueText;  // the whole value, ";" and all
+  int lineNumber = 0;
+};
+
+std::vector<std::string> SplitAt(std::string_view text, char sign) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t at = text.find(sign, start);
+    parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
+void RemoveAll(std::string& text, std::string_view what) {
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+}
+
+[[noreturn]] void RaiseBadLine(const TaggedLine& line, std::string_view why) {
+  throw RuntimeError(static_cast<int>(Err::InputPastEndOfFile),
+                     "Rad " + std::to_string(line.lineNumber) + " i taxefilen: " + std::string(why), "LoadTextFile");
+}
+
+std::vector<TaggedLine> ReadLines(int fileNumber) {
+  std::vector<TaggedLine> lines;
+  int number = 0;
+  while (!Eof(fileNumber)) {
+    std::string text = LineInput(fileNumber);
+    ++number;
+    RemoveAll(text, "</>");
+    RemoveAll(text, "<");
+    TaggedLine line;
+    line.lineNumber = number;
+    const std::size_t gt = text.find('>');
+    if (gt == std::string::npos) RaiseBadLine(line, "saknar \">\"");
+    line.tag = text.substr(0, gt);
+    const std::vector<std::string> pieces = SplitAt(std::string_view(text).substr(gt + 1), '>');
+    line.valueText = pieces.front();
+    line.values = SplitAt(pieces.front(), ';');
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+Single NumberOf(const std::string& text) { return CSng(NumValue(std::string_view(text))); }
+
+void Need(const TaggedLine& line, std::size_t count) {
+  if (line.values.size() < count) RaiseBadLine(line, "för få värden");
+}
+
+std::string Joined(int count, auto value) {
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) out += ';';
+    out += CStr(static_cast<Single>(value(i)));
+  }
+  return out;
+}
+
+void WriteLine(int fileNumber, std::string_view tag, const std::string& value) {
+  Print(fileNumber, {"<" + std::string(tag) + ">" + value + "</>"});
+}
+
+}  // namespace
+
+void SaveTextFile(const Taxesystem_Class& taxa, int fileNumber) {
+  WriteLine(fileNumber, "Namn", taxa.Namn);
+  for (Integer s = 1; s <= 3; ++s)
+    WriteLine(fileNumber, "Energiavgift_" + std::to_string(s), Joined(5, [&](int k) { return taxa.EnergiPris(s, k); }));
+  WriteLine(fileNumber, "Effektavgift", Joined(5, [&](int k) { return taxa.EffektPris(k); }));
+  WriteLine(fileNumber, "Fastavgift", Joined(5, [&](int k) { return taxa.FastPris(k); }));
+  WriteLine(fileNumber, "Maxeffekt", Joined(6, [&](int n) { return taxa.EffektGräns(n); }));
+  WriteLine(fileNumber, "EffektberäkningsTyp", CStr(taxa.EffektberäkningsTyp));
+}
+
+void LoadTextFile(Taxesystem_Class& taxa, int fileNumber) {
+  const std::vector<TaggedLine> lines = ReadLines(fileNumber);
+  Taxesystem_Class read = taxa;
+  for (const TaggedLine& line : lines) {
+    const std::string& t = line.tag;
+    if (t == "Namn") {
+      read.Namn = line.values.front();
+    } else if (t == "Energiavgift_1" || t == "Energiavgift_2" || t == "Energiavgift_3") {
+      Need(line, 5);
+      const Integer s = static_cast<Integer>(t.back() - '0');
+      for (int k = 0; k <= 4; ++k) read.EnergiPris(s, k) = NumberOf(line.values[k]);
+    } else if (t == "Effektavgift") {
+      Need(line, 5);
+      for (int k = 0; k <= 4; ++k) read.EffektPris(k) = NumberOf(line.values[k]);
+    } else if (t == "Fastavgift") {
+      Need(line, 5);
+      for (int k = 0; k <= 4; ++k) read.FastPris(k) = NumberOf(line.values[k]);
+    } else if (t == "Maxeffekt") {
+      Need(line, 6);
+      for (int n = 0; n <= 5; ++n) read.EffektGräns(n) = NumberOf(line.values[n]);
+    } else if (t == "EffektberäkningsTyp") {
+      read.EffektberäkningsTyp = CInt(NumValue(std::string_view(line.values.front())));
+    }
+  }
+  taxa = read;
+}
+
+void SaveTextFile(const Taxesystem_man_Class& taxa, int fileNumber) {
+  WriteLine(fileNumber, "Namn", taxa.Namn);
+  WriteLine(fileNumber, "Energiavgift_1", Joined(12, [&](int r) { return taxa.Energiavgift(r + 1); }));
+  WriteLine(fileNumber, "Effektavgift", Joined(12, [&](int r) { return taxa.Effektavgift(r + 1); }));
+  WriteLine(fileNumber, "Fastavgift", Joined(12, [&](int r) { return taxa.Fastavgift(r + 1); }));
+  WriteLine(fileNumber, "Maxeffekt", Joined(12, [&](int r) { return taxa.MaxEffekt(r + 1); }));
+  WriteLine(fileNumber, "EffektberäkningsTyp", CStr(taxa.EffektberäkningsTyp));
+  // The manual tariff's own fields, so that a favourite keeps the whole tariff.
+  WriteLine(fileNumber, "EnergiValP", CStr(taxa.EnergiValP));
+  WriteLine(fileNumber, "EffektValP", CStr(taxa.EffektValP));
+  WriteLine(fileNumber, "Energiavgift_Extra", Joined(12, [&](int r) { return taxa.Energiavgift_ExtraTabell(r + 1); }));
+  WriteLine(fileNumber, "ExtraEnergiAntal", CStr(taxa.ExtraEnergiAntal));
+  for (Integer j = 1; j <= taxa.ExtraEnergiAntal && j <= Taxesystem_man_Class::kMaxExtraEnergi; ++j) {
+    WriteLine(fileNumber, "ExtraEnergiNamn_" + std::to_string(j), taxa.ExtraEnergiNamn(j));
+    WriteLine(fileNumber, "ExtraEnergi_" + std::to_string(j), Joined(13, [&](int k) { return taxa.ExtraEnergi(k, j); }));
+  }
+  WriteLine(fileNumber, "PowerDim", CStr(taxa.PowerDim));
+  WriteLine(fileNumber, "FlowDim", CStr(taxa.FlowDim));
+  WriteLine(fileNumber, "ReturnTempDim", CStr(taxa.ReturnTempDim));
+  WriteLine(fileNumber, "Framledningstemp_scale", CStr(taxa.Framledningstemp_scale));
+  WriteLine(fileNumber, "Framledningstemp", Joined(13, [&](int i) { return taxa.Framledningstemp(i); }));
+}
+
+void LoadTextFile(Taxesystem_man_Class& taxa, int fileNumber) {
+  const std::vector<TaggedLine> lines = ReadLines(fileNumber);
+  Taxesystem_man_Class read = taxa;
+  // A row table takes the rows the line holds, at most twelve.
+  auto rows = [](const TaggedLine& line, auto set) {
+    for (std::size_t r = 0; r < line.values.size() && r < 12; ++r) set(static_cast<Integer>(r + 1), NumberOf(line.values[r]));
+  };
+  auto whole = [](const TaggedLine& line) { return CInt(NumValue(std::string_view(line.values.front()))); };
+  constexpr std::string_view kExtraName = "ExtraEnergiNamn_";
+  constexpr std::string_view kExtra = "ExtraEnergi_";
+  for (const TaggedLine& line : lines) {
+    const std::string& t = line.tag;
+    if (t == "Namn") {
+      read.Namn = line.values.front();
+    } else if (t == "Energiavgift_1") {
+      rows(line, [&](Integer r, Single v) { read.SetEnergiavgift(r, v); });
+    } else if (t == "Effektavgift") {
+      rows(line, [&](Integer r, Single v) { read.Effektavgift(r) = v; });
+    } else if (t == "Fastavgift") {
+      rows(line, [&](Integer r, Single v) { read.Fastavgift(r) = v; });
+    } else if (t == "Maxeffekt") {
+      rows(line, [&](Integer r, Single v) { read.MaxEffekt(r) = v; });
+    } else if (t == "EffektberäkningsTyp") {
+      read.EffektberäkningsTyp = whole(line);
+    } else if (t == "EnergiValP") {
+      read.EnergiValP = whole(line);
+    } else if (t == "EffektValP") {
+      read.EffektValP = whole(line);
+    } else if (t == "Energiavgift_Extra") {
+      rows(line, [&](Integer r, Single v) { read.Energiavgift_ExtraTabell(r) = v; });
+    } else if (t == "ExtraEnergiAntal") {
+      const Integer n = whole(line);
+      if (n < 0 || n > Taxesystem_man_Class::kMaxExtraEnergi) RaiseBadLine(line, "fel antal extra kostnader");
+      read.ExtraEnergiAntal = n;
+    } else if (t.starts_with(kExtraName) || t.starts_with(kExtra)) {
+      const bool isName = t.starts_with(kExtraName);
+      const std::string number = t.substr(isName ? kExtraName.size() : kExtra.size());
+      const Integer j = CInt(NumValue(std::string_view(number)));
+      if (j < 1 || j > Taxesystem_man_Class::kMaxExtraEnergi) RaiseBadLine(line, "fel nummer på extra kostnad");
+      if (isName) {
+        read.ExtraEnergiNamn(j) = line.valueText;
+      } else {
+        for (std::size_t k = 0; k < line.values.size() && k <= 12; ++k)
+          read.ExtraEnergi(static_cast<Integer>(k), j) = NumberOf(line.values[k]);
+      }
+    } else if (t == "PowerDim") {
+      read.PowerDim = NumberOf(line.values.front());
+    } else if (t == "FlowDim") {
+      read.FlowDim = NumberOf(line.values.front());
+    } else if (t == "ReturnTempDim") {
+      read.ReturnTempDim = NumberOf(line.values.front());
+    } else if (t == "Framledningstemp_scale") {
+      read.Framledningstemp_scale = whole(line);
+    } else if (t == "Framledningstemp") {
+      for (std::size_t i = 0; i < line.values.size() && i <= 12; ++i)
+        read.Framledningstemp(static_cast<Integer>(i)) = NumberOf(line.values[i]);
+    }
+  }
+  taxa = read;
+}
+
+namespace {
+
+template <class Tariff>
+void SaveWhole(const Tariff& taxa, const std::filesystem::path& path) {
+  const int fn = FreeFile();
+  Open(path.string(), OpenMode::Output, fn);
+  try {
+    SaveTextFile(taxa, fn);
+  } catch (...) {
+    Close(fn);
+    throw;
+  }
+  Close(fn);
+}
+
+template <class Tariff>
+void LoadWhole(Tariff& taxa, const std::filesystem::path& path) {
+  const int fn = FreeFile();
+  Open(path.string(), OpenMode::Input, fn);
+  try {
+    LoadTextFile(taxa, fn);
+  } catch (...) {
+    Close(fn);
+    throw;
+  }
+  Close(fn);
+}
+
+}  // namespace
+
+void SaveTariffFile(const Taxesystem_Class& taxa, const std::filesystem::path& path) { SaveWhole(taxa, path); }
+void SaveTariffFile(const Taxesystem_man_Class& taxa, const std::filesystem::path& path) { SaveWhole(taxa, path); }
+void LoadTariffFile(Taxesystem_Class& taxa, const std::filesystem::path& path) { LoadWhole(taxa, path); }
+void LoadTariffFile(Taxesystem_man_Class& taxa, const std::filesystem::path& path) { LoadWhole(taxa, path); }
+
+}  // namespace qn7

@@ -1,0 +1,194 @@
+// The tariffs as tagged text: the bytes of the standard tariff, a hand-made file read field by
+// field, round trips between a decimal comma and a decimal point, and damaged files.
+#include <gtest/gtest.h>
+
+#include "economy/tariffs/tariff_text_file.h"
+#include "model/economy/district_heating_tariff.h"
+#include "model/economy/manual_tariff.h"
+#include "platform/message_box.h"
+#include "runtime/locale_signs.h"
+#include "support/error_number.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+class TariffTextFileTest : public test::StateTest {
+ protected:
+  std::filesystem::path File(const char* name) const { return folder_ / name; }
+  test::ScratchFolder folder_;
+  ScriptedMessageBoxes boxes_;
+};
+
+TEST_F(TariffTextFileTest, TheStandardTariffIsWrittenAsTaggedWindowsText) {
+  const ScopedLocaleSigns swedish(swedishLocaleSigns());
+  Taxesystem_Class taxa;
+  taxa.Namn = "Standard taxa för Åre";
+  SaveTariffFile(taxa, File("std.xml"));
+  EXPECT_EQ(test::ReadFile(File("std.xml")),
+            "<Namn>Standard taxa f\xF6r \xC5re</>\r\n"
+            "<Energiavgift_1>0,734;0,734;0,734;0,734;0,734</>\r\n"
+            "<Energiavgift_2>0,394;0,394;0,394;0,394;0,394</>\r\n"
+            "<Energiavgift_3>0,141;0,141;0,141;0,141;0,141</>\r\n"
+            "<Effektavgift>1100;960;810;708;648</>\r\n"
+            "<Fastavgift>9060;9060;24984;44628;64704</>\r\n"
+            "<Maxeffekt>0;31;111;251;421;3001</>\r\n"
+            "<Effektber\xE4kningsTyp>0</>\r\n");
+}
+
+// Written by hand: a point and a comma mixed, LF line ends, an unknown tag, a name cut at ";".
+TEST_F(TariffTextFileTest, AHandMadeFileIsReadFieldByField) {
+  test::WriteFile(File("hand.xml"),
+                  "<Namn>N\xE4t A;gammal</>\n"
+                  "<Energiavgift_1>0.8;0,81;0.82;0.83;0.84</>\n"
+                  "<Energiavgift_2>0,4;0.41;0.42;0.43;0.44</>\n"
+                  "<Okand>1;2;3</>\n"
+                  "<Energiavgift_3>0.1;0.11;0.12;0.13;0.14;99</>\n"
+                  "<Effektavgift>1000;900;800;700;600</>\n"
+                  "<Fastavgift>100;200;300;400;500</>\n"
+                  "<Maxeffekt>0;20;40;60;80;100</>\n"
+                  "<Effektber\xE4kningsTyp>1</>\n");
+  Taxesystem_Class taxa;
+  taxa.FileName = "kvar.xml";
+  LoadTariffFile(taxa, File("hand.xml"));
+  EXPECT_EQ(taxa.Namn, "Nät A");
+  EXPECT_EQ(taxa.FileName, "kvar.xml");
+  const Single winter[5] = {0.8f, 0.81f, 0.82f, 0.83f, 0.84f};
+  const Single spring[5] = {0.4f, 0.41f, 0.42f, 0.43f, 0.44f};
+  const Single summer[5] = {0.1f, 0.11f, 0.12f, 0.13f, 0.14f};
+  const Single power[5] = {1000, 900, 800, 700, 600};
+  const Single fixed[5] = {100, 200, 300, 400, 500};
+  for (int k = 0; k <= 4; ++k) {
+    EXPECT_EQ(taxa.EnergiPris(1, k), winter[k]) << k;
+    EXPECT_EQ(taxa.EnergiPris(2, k), spring[k]) << k;
+    EXPECT_EQ(taxa.EnergiPris(3, k), summer[k]) << k;
+    EXPECT_EQ(taxa.EffektPris(k), power[k]);
+    EXPECT_EQ(taxa.FastPris(k), fixed[k]);
+  }
+  for (int n = 0; n <= 5; ++n) EXPECT_EQ(taxa.EffektGräns(n), 20.0f * n);
+  EXPECT_EQ(taxa.EffektberäkningsTyp, 1);
+}
+
+TEST_F(TariffTextFileTest, AFileWrittenWithOneDecimalSignReadsBackWithTheOther) {
+  Taxesystem_Class taxa;
+  taxa.Namn = "Taxa 2027";
+  taxa.EnergiPris(2, 3) = 0.4567f;
+  taxa.EffektPris(1) = 955.25f;
+  taxa.EffektGräns(5) = 2999.5f;
+  taxa.EffektberäkningsTyp = 1;
+  const LocaleSigns signs[2] = {swedishLocaleSigns(), defaultLocaleSigns()};
+  for (int w = 0; w < 2; ++w) {
+    {
+      const ScopedLocaleSigns writer(signs[w]);
+      SaveTariffFile(taxa, File("t.xml"));
+    }
+    const ScopedLocaleSigns reader(signs[1 - w]);
+    Taxesystem_Class back;
+    LoadTariffFile(back, File("t.xml"));
+    EXPECT_EQ(back.Namn, "Taxa 2027");
+    for (Integer kind = 1; kind <= 4; ++kind)
+      for (Integer s = 1; s <= 3; ++s)
+        for (Integer i = 0; i <= (kind == 4 ? 5 : 4); ++i) EXPECT_EQ(back.Data(kind, s, i), taxa.Data(kind, s, i));
+    EXPECT_EQ(back.EffektberäkningsTyp, 1);
+  }
+}
+
+TEST_F(TariffTextFileTest, AFileWithOnlyTheNameChangesOnlyTheName) {
+  test::WriteFile(File("namn.xml"), "<Namn>Bara namn</>\r\n");
+  Taxesystem_Class taxa;
+  taxa.FastPris(2) = 1.5f;
+  LoadTariffFile(taxa, File("namn.xml"));
+  EXPECT_EQ(taxa.Namn, "Bara namn");
+  EXPECT_EQ(taxa.FastPris(2), 1.5f);
+  EXPECT_EQ(taxa.EffektGräns(1), 31.0f);
+}
+
+TEST_F(TariffTextFileTest, ADamagedLineIsAnErrorAndTheTariffStaysAsItWas) {
+  const struct {
+    const char* what;
+    const char* bytes;
+  } cases[] = {
+      {"empty line", "<Namn>Ny</>\r\n\r\n<Fastavgift>1;2;3;4;5</>\r\n"},
+      {"no closing >", "<Namn>Ny</>\r\n<Fastavgift 1;2;3;4;5\r\n"},
+      {"too few values", "<Namn>Ny</>\r\n<Maxeffekt>0;1;2;3;4</>\r\n"},
+  };
+  for (const auto& c : cases) {
+    test::WriteFile(File("bad.xml"), c.bytes);
+    Taxesystem_Class taxa;
+    taxa.Namn = "Före";
+    EXPECT_EQ(test::ErrorNumberOf([&] { LoadTariffFile(taxa, File("bad.xml")); }), 62) << c.what;
+    EXPECT_EQ(taxa.Namn, "Före") << c.what;
+    EXPECT_EQ(taxa.FastPris(1), 9060.0f) << c.what;
+  }
+}
+
+// The manual tariff keeps the whole tariff in its file; the seasonal reader takes the first five
+// rows of the shared tags and passes over the manual tariff's own.
+TEST_F(TariffTextFileTest, TheManualTariffKeepsItsWholeTariffAndTheSeasonalReaderTakesTheSharedTags) {
+  const ScopedLocaleSigns swedish(swedishLocaleSigns());
+  Taxesystem_man_Class man;
+  man.Namn = "Månadstaxa";
+  for (Integer r = 1; r <= 12; ++r) {
+    man.SetEnergiavgift(r, 0.5f + 0.01f * r);
+    man.Effektavgift(r) = 800.0f - r;
+    man.Fastavgift(r) = 100.0f * r;
+    man.MaxEffekt(r) = r == 12 ? -9999.0f : 50.0f * r;
+    man.Energiavgift_ExtraTabell(r) = static_cast<Single>(r % 4);
+  }
+  man.EnergiValP = 4;
+  man.EffektValP = 12;
+  man.EffektberäkningsTyp = 1;
+  man.ExtraEnergiAntal = 3;
+  man.ExtraEnergiNamn(3) = "Straff; höst";
+  for (Integer k = 0; k <= 12; ++k) man.ExtraEnergi(k, 3) = 1.25f * k;
+  man.PowerDim = 60.5f;
+  man.FlowDim = 0.25f;
+  man.ReturnTempDim = 41.0f;
+  man.Framledningstemp_scale = 3;
+  for (Integer i = 0; i <= 11; ++i) man.Framledningstemp(i) = 70.0f + i;
+  SaveTariffFile(man, File("man.xml"));
+
+  Taxesystem_man_Class back;
+  {
+    const ScopedLocaleSigns point(defaultLocaleSigns());
+    LoadTariffFile(back, File("man.xml"));
+  }
+  EXPECT_EQ(back.Namn, "Månadstaxa");
+  for (Integer r = 1; r <= 12; ++r) {
+    EXPECT_EQ(back.Energiavgift(r), man.Energiavgift(r)) << r;
+    EXPECT_EQ(back.Effektavgift(r), man.Effektavgift(r));
+    EXPECT_EQ(back.Fastavgift(r), man.Fastavgift(r));
+    EXPECT_EQ(back.MaxEffekt(r), man.MaxEffekt(r));
+  }
+  EXPECT_EQ(back.EffektberäkningsTyp, 1);
+  EXPECT_TRUE(back.SameExtensionAs(man));
+  EXPECT_EQ(back.ExtraEnergiNamn(3), "Straff; höst");
+
+  Taxesystem_Class seasonal;
+  LoadTariffFile(seasonal, File("man.xml"));
+  EXPECT_EQ(seasonal.Namn, "Månadstaxa");
+  EXPECT_EQ(seasonal.EnergiPris(1, 4), 0.55f);   // row 5
+  EXPECT_EQ(seasonal.EnergiPris(2, 0), 0.394f);  // no such tag in a manual file
+  EXPECT_EQ(seasonal.EffektGräns(5), 300.0f);    // row 6
+  EXPECT_EQ(seasonal.EffektberäkningsTyp, 1);
+}
+
+// A seasonal file read by the manual tariff fills the rows the lines hold.
+TEST_F(TariffTextFileTest, TheManualTariffTakesTheRowsASeasonalFileHolds) {
+  Taxesystem_Class seasonal;
+  seasonal.EffektPris(4) = 600.0f;
+  SaveTariffFile(seasonal, File("s.xml"));
+  Taxesystem_man_Class man;
+  const Single row6 = man.Effektavgift(6);
+  LoadTariffFile(man, File("s.xml"));
+  EXPECT_EQ(man.Effektavgift(1), 1100.0f);
+  EXPECT_EQ(man.Effektavgift(5), 600.0f);
+  EXPECT_EQ(man.Effektavgift(6), row6);
+  EXPECT_EQ(man.MaxEffekt(6), 3001.0f);
+  EXPECT_EQ(man.Energiavgift(3), 0.734f);
+}
+
+}  // namespace
+}  // namespace qn7

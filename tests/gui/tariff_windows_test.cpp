@@ -1,0 +1,293 @@
+// The district-heating tariff windows from their real entries: the heat supply dialog's
+// "Egenskaper" (TaxaEdit) on the shown unit's seasonal or manual tariff, the manual window's
+// extra costs panel and supply temperatures window, and the result window's tariff button and
+// copy. Each window is driven by its named controls and photographed in both languages.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/menu_commands.h"
+#include "app/project_activation.h"
+#include "dialogs/supply/heat_supply_dialog.h"
+#include "dialogs/supply/tariff_editor_links.h"
+#include "economy/tariffs/tariff_favourites.h"
+#include "gui/app/grunden.h"
+#include "gui/common/translate_form.h"
+#include "gui/dialogs/supply/energi_tillforsel.h"
+#include "gui/dialogs/building/test_function_form.h"
+#include "gui/economy/economy_openers.h"
+#include "gui/economy/tariff_windows.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/modal_driver.h"
+#include "gui/platform/qt_form_access.h"
+#include "model/supply/heat_catalogue.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/clipboard.h"
+#include "platform/form_access.h"
+#include "model/results/run_results.h"
+#include "results/window/result_window_links.h"
+#include "results/window/result_window_state.h"
+#include "results/window/result_window_supply_panel.h"
+#include "storage/change_stamp.h"
+#include "support/file_bytes.h"
+#include "support/shipped_program_folder.h"
+#include "support/supply_units.h"
+
+namespace qn7::gui {
+namespace {
+
+constexpr Integer kTariffUnitHeater = 6;  // the catalogue's pellet boiler
+
+class GuiTariffWindows : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    LoadLanguage("svenska");
+    OpenOffice();
+    RegisterWindowMenuCommands();
+    savedLinks_ = tariffEditorLinks();
+    savedResult_ = resultWindowLinks();
+    InstallTariffWindowLinks();
+    Primärenergi& supply = *MyPrimEnergy();
+    for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+    supply.UnitNr = 0;
+    PrimärEnergiUnits& unit = test::AddSupplyUnit(supply, kTariffUnitHeater);
+    unit.SetStandardValues(HeatCatalogue(), kTariffUnitHeater);
+    unit.Name = "Fjärrvärme";
+    supply.NrOfUnits = supply.UnitNr;
+    supply.Advanced = 1;
+    std::filesystem::remove_all(FavoritesFolder());
+    MarkProjectUnchanged();
+    boxes.Clear();
+  }
+  void TearDown() override {
+    for (HeatSupplyRole role : {HeatSupplyRole::EnergiTillforsel, HeatSupplyRole::EnergiTillforsel_2})
+      delete EnergiTillforsel::Made(role);
+    main_.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tariffEditorLinks() = savedLinks_;
+    resultWindowLinks() = savedResult_;
+    std::filesystem::remove_all(FavoritesFolder());
+    ForgetMenuCommands();
+    OfficeWindowTest::TearDown();
+  }
+  bool ChooseMenuItem(const char* name) {
+    if (!main_) main_ = std::make_unique<Grunden>();
+    QtFormAccess menu(main_.get());
+    auto* item = qobject_cast<QAction*>(menu.FindControl(ControlId(name)));
+    if (item == nullptr || !menu.Enabled(ControlId(name))) return false;
+    item->setVisible(true);
+    item->trigger();
+    return true;
+  }
+  template <class W = QWidget>
+  static W* Find(QWidget* window, const char* name, int index = kNoIndex) {
+    QtFormAccess form(window);
+    return qobject_cast<W*>(form.FindControl(ControlId(name, index)));
+  }
+  // The window photographed in Swedish and then in English, Swedish again afterwards.
+  static void ShotsOf(QWidget* w, const QString& name) {
+    QApplication::processEvents();
+    w->grab().save(Shots().filePath(name + "_sv.png"));
+    LoadLanguage("english");
+    TranslateForm(w);
+    QApplication::processEvents();
+    w->grab().save(Shots().filePath(name + "_en.png"));
+    LoadLanguage("svenska");
+    TranslateForm(w);
+  }
+  // The heat supply dialog on the unit, its tariff option `option` chosen and its editor opened;
+  // `act` drives the editor window, then the dialog is left with Cancel.
+  template <class Editor>
+  void ThroughTaxaEdit(int option, const std::function<void(Editor*)>& act, PrimärEnergiUnits*& edited) {
+    bool acted = false;
+    test::ModalDriver<EnergiTillforsel> supply([&](EnergiTillforsel* w) {
+      QtFormAccess form(w);
+      form.SetListIndex(ControlId("SelectSystem"), 0);
+      QApplication::sendPostedEvents();
+      auto* choice = Find<QRadioButton>(w, "TaxeOption", option);
+      ASSERT_NE(choice, nullptr);
+      choice->click();
+      auto* button = Find<QPushButton>(w, "TaxaEdit");
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->isEnabled());
+      EXPECT_EQ(button->toolTip(), QString());
+      test::ModalDriver<Editor> editor([&](Editor* e) {
+        acted = true;
+        act(e);
+      });
+      button->click();
+      EXPECT_TRUE(editor.Acted());
+      EXPECT_FALSE(editor.TimedOut());
+      edited = w->Dialog().EditUnit.get();
+      if (edited != nullptr) snapshot_ = edited->Price;
+      Find<QPushButton>(w, "cancel")->click();
+    });
+    ASSERT_TRUE(ChooseMenuItem("MNU_HeatGeneration"));
+    EXPECT_TRUE(supply.Acted());
+    EXPECT_TRUE(acted);
+  }
+
+  std::unique_ptr<Grunden> main_;
+  TariffEditorLinks savedLinks_;
+  ResultWindowLinks savedResult_;
+  PriceAdvanced snapshot_;
+};
+
+TEST_F(GuiTariffWindows, TheSeasonalWindowFromTheUnitRefusesABadBoxAndHandsItsTariffOverAtOk) {
+  PrimärEnergiUnits* edited = nullptr;
+  ThroughTaxaEdit<Fjarrvarmetaxa>(1, [&](Fjarrvarmetaxa* w) {
+    EXPECT_EQ(w->EFFEKT_NIVÅ[5]->text(), QStringLiteral("3001"));
+    EXPECT_EQ(w->Namn->text(), QStringLiteral("Standard taxa"));
+    EXPECT_TRUE(w->Effektavgiftberäkning[0]->isChecked());
+    ShotsOf(w, "tariff_seasonal");
+    w->FAST_AVGIFT[1]->setText(QStringLiteral("9500"));
+    w->EFFEKT_AVGIFT[0]->setText(QStringLiteral("tusen"));
+    w->ok->click();
+    // Refused with a message; the window stays and the unit keeps its tariff.
+    EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+    EXPECT_TRUE(w->isVisible());
+    w->EFFEKT_AVGIFT[0]->setText(QStringLiteral("1050"));
+    w->Effektavgiftberäkning[1]->setChecked(true);
+    w->ok->click();
+  }, edited);
+  EXPECT_EQ(snapshot_.TaxeSystem, 1);
+  EXPECT_EQ(snapshot_.Taxa.FastPris(1), 9500.0f);
+  EXPECT_EQ(snapshot_.Taxa.EffektPris(0), 1050.0f);
+  EXPECT_EQ(snapshot_.Taxa.EffektberäkningsTyp, 1);
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(GuiTariffWindows, TheManualWindowWithItsExtraCostsAndSupplyTemperaturesReachesTheUnitAtOk) {
+  PrimärEnergiUnits* edited = nullptr;
+  ThroughTaxaEdit<Fjarrvarmetaxa_man>(2, [&](Fjarrvarmetaxa_man* w) {
+    EXPECT_TRUE(w->Grid[2][0]->isVisibleTo(w));
+    EXPECT_FALSE(w->Grid[3][0]->isVisibleTo(w));
+    w->ValAvupplösning[0]->setCurrentIndex(3);
+    EXPECT_TRUE(w->Grid[12][0]->isVisibleTo(w));
+    EXPECT_EQ(w->ENERGI_AVGIFT_Label[11]->text(), QStringLiteral("December"));
+    ShotsOf(w, "tariff_manual");
+
+    w->ExtraCost->click();
+    EXPECT_TRUE(w->ExtraView->isVisibleTo(w));
+    EXPECT_EQ(w->List1->count(), 2);
+    w->AddButton->click();
+    EXPECT_EQ(w->List1->count(), 3);
+    ShotsOf(w, "tariff_manual_extra_costs");
+    w->ExtraView_OK->click();
+    EXPECT_FALSE(w->ExtraView->isVisibleTo(w));
+    EXPECT_EQ(w->Extra[0]->count(), 4);
+
+    test::ModalDriver<DistrictHeatingTempForm> temps([&](DistrictHeatingTempForm* t) {
+      EXPECT_EQ(t->PowerDim_Text->text(), QStringLiteral("45"));
+      ShotsOf(t, "tariff_supply_temperatures");
+      t->Framledning_Command->click();
+      t->Framledning_ValAvTidsuppdelning_Combo->setCurrentIndex(1);
+      t->Framledning_Text[0]->setText(QStringLiteral("95"));
+      t->Framledning_Text[1]->setText(QStringLiteral("70"));
+      EXPECT_EQ(t->FramledningVal_Label[1]->text(), QStringLiteral("95 / 70"));
+      ShotsOf(t, "tariff_supply_temperatures_panel");
+      t->Framledning_Ok->click();
+      t->PowerDim_Text->setText(QStringLiteral("70"));
+      t->ok->click();
+    });
+    w->FramledningsTemp_Command->click();
+    EXPECT_TRUE(temps.Acted());
+    w->Grid[1][3]->setText(QStringLiteral("2500"));
+    w->ok->click();
+  }, edited);
+  EXPECT_EQ(snapshot_.TaxeSystem, 2);
+  EXPECT_EQ(snapshot_.Taxa_man.Fastavgift(1), 2500.0f);
+  EXPECT_EQ(snapshot_.Taxa_man.EnergiValP, 4);
+  EXPECT_EQ(snapshot_.Taxa_man.ExtraEnergiAntal, 3);
+  EXPECT_EQ(snapshot_.Taxa_man.ExtraEnergiNamn(3), "Ny extra kostnad");
+  EXPECT_EQ(snapshot_.Taxa_man.PowerDim, 70.0f);
+  EXPECT_EQ(snapshot_.Taxa_man.Framledningstemp_scale, 1);
+  EXPECT_EQ(snapshot_.Taxa_man.Framledningstemp(1), 70.0f);
+}
+
+// The result window's tariff: a favourite loaded and cancelled leaves it; OK writes it, marks
+// the project changed and runs the calculation twice. The copy puts its account on the clipboard.
+TEST_F(GuiTariffWindows, TheResultWindowsTariffButtonEditsTheUnitsTariffAndItsCopyGivesTheAccount) {
+  PrimärEnergiUnits& unit = MyPrimEnergy()->Unit(1);
+  unit.Price.TaxeSystem = 1;
+  unit.Price.Taxa.FastPris(0) = 5000.0f;
+  std::filesystem::create_directories(FavoritesFolder());
+  test::WriteFile(FavoritPath(1), "<Namn>Favorit</>\r\n<Fastavgift>1;1;1;1;1</>\r\n");
+  ResWindow().TaxaUnitNr = 1;
+  MapFormAccess res("Res");
+  res.Add("DescribeTaxa", "PictureBox");
+  {
+    test::ModalDriver<Fjarrvarmetaxa> driver([&](Fjarrvarmetaxa* w) {
+      EXPECT_EQ(w->FAST_AVGIFT[0]->text(), QStringLiteral("5000"));
+      w->menus.Mnu_Fav[1]->trigger();
+      EXPECT_EQ(w->FAST_AVGIFT[0]->text(), QStringLiteral("1"));
+      w->Cancel->click();
+    });
+    res::EditTaxa_Click(res);
+    EXPECT_TRUE(driver.Acted());
+  }
+  EXPECT_EQ(unit.Price.Taxa.FastPris(0), 5000.0f);
+  EXPECT_EQ(runs, 0);
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+  {
+    test::ModalDriver<Fjarrvarmetaxa> driver([&](Fjarrvarmetaxa* w) {
+      w->menus.Mnu_Fav[1]->trigger();
+      w->ok->click();
+    });
+    res::EditTaxa_Click(res);
+    EXPECT_TRUE(driver.Acted());
+  }
+  EXPECT_EQ(unit.Price.Taxa.FastPris(0), 1.0f);
+  EXPECT_EQ(unit.Price.Taxa.Namn, "Favorit");
+  EXPECT_EQ(runs, 2);
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
+
+  unit.Price.Taxa.ManCalc(100.0f, 12000.0f);
+  res::COPY_Click(res);
+  const std::string copied = clipboard().GetText();
+  EXPECT_EQ(copied.substr(0, 11), "Max effekt\t");
+  EXPECT_NE(copied.find("\rFastAvgift\t1\tkr\r"), std::string::npos);
+}
+
+// The developer test window's "Taxetest" sets the cost evaluation up from the run's month results
+// (made where the run made none) and closes; "energitaxa" waits for its window.
+TEST_F(GuiTariffWindows, TheTestWindowSetsTheCostEvaluationUpAndOffersTheElectricityTariff) {
+  ASSERT_TRUE(RunMenuCommand("MNU_TESTNEW"));
+  QPointer<TestFunctionForm> menu = TestFunctionForm::Loaded();
+  ASSERT_FALSE(menu.isNull());
+  int taxetest = -1, energitaxa = -1;
+  for (int i = 0; i < TestFunctionForm::kEntries; ++i) {
+    if (menu->StoredCaption(i) == "Taxetest") taxetest = i;
+    if (menu->StoredCaption(i) == "energitaxa") energitaxa = i;
+  }
+  ASSERT_GE(taxetest, 0);
+  ASSERT_GE(energitaxa, 0);
+  QPushButton* electricity = menu->Meny[static_cast<std::size_t>(energitaxa)];
+  EXPECT_EQ(electricity->isEnabled(), static_cast<bool>(EnergitaxaOpener()));
+  if (!EnergitaxaOpener()) {
+    EXPECT_EQ(electricity->toolTip(), Text(9780));
+  }
+  MonthResultsTable().Drop(2);
+  ASSERT_FALSE(MonthResultsTable().has(2, 7));
+  QPushButton* button = menu->Meny[static_cast<std::size_t>(taxetest)];
+  ASSERT_TRUE(button->isEnabled());
+  button->click();
+  EXPECT_TRUE(MonthResultsTable().has(2, 7));
+  EXPECT_TRUE(Gone(menu));
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+}  // namespace
+}  // namespace qn7::gui
