@@ -50,7 +50,8 @@ bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
   std::string message;
   for (const RangedBox& b : boxes) {
     if (b.box == nullptr || !b.box->isEnabled()) continue;
-    const FieldCheck check = CheckFieldText(b.field, b.box->text().toStdString(), b.name);
+    const std::string text = b.box->text().toStdString();
+    const FieldCheck check = b.check ? b.check(text) : CheckFieldText(b.field, text, b.name);
     if (check.ok) {
       passed.emplace_back(b.box, check.value);
       continue;
