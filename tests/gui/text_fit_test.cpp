@@ -45,6 +45,8 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/curt.h"
+#include "gui/economy/costs_konstants.h"
+#include "gui/economy/ekonomi.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
 #include "gui/dialogs/climate/solar_load_window.h"
 #include "gui/dialogs/climate/solar_orientation_window.h"
@@ -1984,6 +1986,25 @@ const std::vector<FitWindow>& FitWindows() {
       {"LoadHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(LoadHeatSystemParForm::ShowModeless()); }},
       {"SaveHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(SaveHeatSystemParForm::ShowModeless()); }},
       {"Systemprint", [](FitRun& r) { r.Check(Systemprint::Instance(nullptr)); }},
+      // The economy windows.
+      {"Ekonomi", [](FitRun& r) {
+         r.Start();
+         popt().EkonomiMode = 0;
+         r.Check(Ekonomi::ShowModal());
+       }},
+      {"Ekonomi compared", [](FitRun& r) {
+         r.Start();
+         popt().EkonomiMode = 1;
+         r.Check(Ekonomi::ShowModal());
+       }},
+      {"Ekonomi reference", [](FitRun& r) {
+         r.Start();
+         popt().EkonomiMode = 1;
+         Ekonomi* w = Ekonomi::ShowModal();
+         w->showref->click();
+         r.Check(w);
+       }},
+      {"CostsKonstants", [](FitRun& r) { r.Start(), r.Check(CostsKonstants::OpenFrom(nullptr)); }},
   };
   return windows;
 }
