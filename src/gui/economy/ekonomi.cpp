@@ -213,7 +213,7 @@ void Ekonomi::Build() {
   NuvärdeTotalt = value(Primärpic, "NuvärdeTotalt", -1, kCostX, totals + 3 * kRow);
   nuvtotl = label(Primärpic, "nuvtotl", -1, "kr", 0, kCostX + kValueWidth + 40, totals + 3 * kRow, kUnitWidth);
   Komentarstext[0] = NamedControl(new QLineEdit(QStringLiteral("Egna kommentarer"), Primärpic), "Komentarstext", 0, 723);
-  PlaceTwips(Komentarstext[0], 180, rates + 2 * kRow + 60, kPanelWidth - 360, kBoxHigh);
+  PlaceTwips(Komentarstext[0], 180, rates + 2 * kRow + 60, kPanelWidth - 720, kBoxHigh);
   showref = MakeButton(Primärpic, "showref", "Visa referensobjekt", -1, 703);
   PlaceTwips(showref, 180, kPanelHeight - 660, 3000, 435);
   Lockit = MakeButton(Primärpic, "Lockit", "Använd som referensobjekt", -1, 704);
@@ -282,7 +282,7 @@ void Ekonomi::Build() {
   // The result.
   Picture3 = panel("Picture3", kResultLeft, 120, kResultWidth, 4380);
   Frame1 = frame(Picture3, "Frame1", "  RESULTAT", 741, kResultWidth, 4380);
-  Label[3] = label(Picture3, "Label", 3, "Resultat = Referensobjekt - Aktuellt objekt", 732, 180, 360, kResultWidth - 360);
+  Label[3] = label(Picture3, "Label", 3, "Resultat = Referensobjekt - Aktuellt objekt", 732, 180, 360, kResultWidth - 720);
   Label5 = label(Picture3, "Label5", -1, "Skillnad i ....", 731, 180, 1200, 2400);
   struct ResultRow {
     QLabel** title;
