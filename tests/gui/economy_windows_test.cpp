@@ -19,9 +19,11 @@
 #include "gui/app/grunden.h"
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/ekonomi.h"
+#include "gui/economy/energitaxa.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/results/welcome.h"
+#include "gui/test_window_entry.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/results/run_results.h"
@@ -47,8 +49,11 @@ class GuiEconomyWindows : public test::EnvelopeWindowTest {
   void TearDown() override {
     delete Ekonomi::Loaded();
     delete CostsKonstants::Loaded();
+    delete Energitaxa::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     main_.reset();
+    // The developer test window and whatever else a test opened.
+    opened_.DeleteOpenedSince();
     EnvelopeWindowTest::TearDown();
   }
   // A building of 100 m² whose year needs 100 000 Wh/m² of heat (10 MWh) and 20 000 Wh/m² of
@@ -93,7 +98,10 @@ class GuiEconomyWindows : public test::EnvelopeWindowTest {
   ScriptedMessageBoxes boxes;
   std::unique_ptr<Grunden> main_;
   ScopedLocaleSigns signs_{defaultLocaleSigns()};
+  test::OpenWindowsBefore opened_;
 };
+
+constexpr int kElectricityTariffEntry = 55;
 
 TEST_F(GuiEconomyWindows, TheWelcomeButtonOpensTheLifeCycleEconomyInBothLanguages) {
   for (const char* language : {"svenska", "english"}) {
@@ -319,6 +327,56 @@ TEST_F(GuiEconomyWindows, ThePricesCancelAndARefusedPriceStoreNothing) {
   EXPECT_EQ(s.PowerCostHeat, 2.0f);
   EXPECT_EQ(s.Wait1, 0);
   EXPECT_EQ(s.Wait2, 0);
+}
+
+
+TEST_F(GuiEconomyWindows, TheElectricityTariffShowsAndStoresPricesPerKilowattHour) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    // A fresh project's table, per Wh.
+    const Single fresh[6] = {0.36f / 1000, 0.192f / 1000, 0.174f / 1000, 0.144f / 1000, 0.108f / 1000, 0.096f / 1000};
+    for (int i = 0; i <= 5; ++i) Pv().Pv_ElTaxa.at(i) = fresh[i];
+    appState().Ps_StoreResultPending = 0;
+    Pv().Pv_ChangeTime = 0;
+    ASSERT_TRUE(test::ClickTestWindowEntry(kElectricityTariffEntry, "energitaxa"));
+    Energitaxa* w = Settled(Energitaxa::Loaded());
+    ASSERT_NE(w, nullptr);
+    QPointer<Energitaxa> window = w;
+    EXPECT_TRUE(w->isModal());
+    // Winter is the last row, summer the first.
+    EXPECT_EQ(Std(w->dvalue[2]->text()), "0.36");
+    EXPECT_EQ(Std(w->nvalue[2]->text()), "0.192");
+    EXPECT_EQ(Std(w->dvalue[0]->text()), "0.108");
+    EXPECT_EQ(Std(w->nvalue[0]->text()), "0.096");
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("energitaxa_%1.png").arg(language))));
+    Type(w->dvalue[0], "0,5");  // a decimal comma: 0.5 kr/kWh = 0.0005 kr/Wh
+    Type(w->nvalue[1], "-0.2");  // a refund is a price too
+    w->ok->click();
+    ASSERT_TRUE(Gone(window));
+    EXPECT_FLOAT_EQ(Pv().Pv_ElTaxa.at(4), 0.0005f);
+    EXPECT_FLOAT_EQ(Pv().Pv_ElTaxa.at(3), -0.0002f);
+    EXPECT_FLOAT_EQ(Pv().Pv_ElTaxa.at(0), 0.36f / 1000);
+    EXPECT_EQ(appState().Ps_StoreResultPending, 1);
+    EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // the table is in no file
+  }
+}
+
+TEST_F(GuiEconomyWindows, TheElectricityTariffsCancelAndARefusedPriceStoreNothing) {
+  const Single before = Pv().Pv_ElTaxa.at(0);
+  ASSERT_TRUE(test::ClickTestWindowEntry(kElectricityTariffEntry, "energitaxa"));
+  Energitaxa* w = Settled(Energitaxa::Loaded());
+  ASSERT_NE(w, nullptr);
+  QPointer<Energitaxa> window = w;
+  Type(w->dvalue[2], "dyr");
+  w->ok->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_FALSE(Gone(window));
+  EXPECT_EQ(Pv().Pv_ElTaxa.at(0), before);
+  Type(w->dvalue[2], "4");
+  w->Command3D1->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(Pv().Pv_ElTaxa.at(0), before);
 }
 
 }  // namespace

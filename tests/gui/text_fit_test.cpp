@@ -47,6 +47,7 @@
 #include "gui/app/curt.h"
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/ekonomi.h"
+#include "gui/economy/energitaxa.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
 #include "gui/dialogs/climate/solar_load_window.h"
 #include "gui/dialogs/climate/solar_orientation_window.h"
@@ -2005,6 +2006,7 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"CostsKonstants", [](FitRun& r) { r.Start(), r.Check(CostsKonstants::OpenFrom(nullptr)); }},
+      {"energitaxa", [](FitRun& r) { r.Start(), r.Check(Energitaxa::ShowModal()); }},
   };
   return windows;
 }

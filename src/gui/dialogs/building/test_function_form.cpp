@@ -1,3 +1,4 @@
+#include "gui/economy/energitaxa.h"
 #include "gui/dialogs/climate/sel_ort_added.h"
 #include "gui/dialogs/climate/standard_climate_files.h"
 #include "gui/dialogs/building/test_function_form.h"
@@ -68,8 +69,9 @@ constexpr double kTfColumnStep = 3120;
 constexpr double kTfRowStep = 420;
 
 // The buttons' design captions by index. The four before "Fönstervädring" open windows no user
-// path reaches; their captions are numbers of own texts. The last three open the window-airing
-// limits, the solar-curve editor and the sun-height form, which no other window opens.
+// path reaches; their captions are numbers of own texts. The three after it open the window-airing
+// limits, the solar-curve editor and the sun-height form, and the last the electricity tariff,
+// which no other window opens yet.
 constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Control batch", "33", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103", "3541",
     "NUMERICAL PRESENTATION", "7101", "Kommandotolk", "Auto Calculation Mode", "Återställ Bakup 1 (nyaste)",
@@ -79,7 +81,7 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Egen klimatfil", "Skuggmodell 5", "BBR 5", "Taxetest", "Latent kylbehov", "TotalAnalys II", "Balans flöde",
     "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
     "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
-    "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight"};
+    "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight", "energitaxa"};
 
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
@@ -147,6 +149,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("3545", [] { HeatSystemWindow::ShowModeless(); }),
         opens("HEATPUMP", [] { HeatPumpWindow::ShowModeless(); }),
         opens("SOLARCELLS 2", [] { SolarCell_ShowDetail_Form::ShowModeless(); }),
+        opens("energitaxa", [] { Energitaxa::ShowModal(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})

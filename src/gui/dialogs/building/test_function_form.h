@@ -22,7 +22,7 @@ class TestFunctionForm : public FormWindow<TestFunctionForm> {
   friend FormWindow;
 
  public:
-  static constexpr int kEntries = 55;
+  static constexpr int kEntries = 56;
 
   explicit TestFunctionForm(QWidget* parent = nullptr);
   ~TestFunctionForm() override;
