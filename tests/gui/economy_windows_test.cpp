@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <variant>
 #include <string>
 
 #include "common/app_state.h"
@@ -29,6 +31,7 @@
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -264,6 +267,34 @@ TEST_F(GuiEconomyWindows, TheHelpButtonsShowTheTextsOfTheMenuLanguage) {
   popt().MenyLanguageNr = 2;
   w->help[7]->click();
   EXPECT_EQ(Std(w->HelpText->text()), popt().Language().Strings(746));
+}
+
+TEST_F(GuiEconomyWindows, ThePrintedPageTakesTheWindowsFigures) {
+  TenMegawattHours();
+  popt().EkonomiMode = 1;
+  auto owned = std::make_unique<RecordingPrinter>();
+  RecordingPrinter* printer = owned.get();
+  SetCurrentPrinter(std::move(owned));
+  Ekonomi* w = OpenFromTheWelcomeWindow();
+  ASSERT_NE(w, nullptr);
+  w->Lockit->click();
+  Type(w->EnergyCost[0], "0.4");  // 4000 kr against the reference's 5000
+  w->skrivut_Click();
+  ASSERT_EQ(printer->Documents().size(), 1u);
+  int blocks = 0;
+  std::set<std::string> texts;
+  for (const CanvasOp& op : printer->Documents().back().pages.front().ops) {
+    const auto* picture = std::get_if<PictureOp>(&op);
+    if (picture == nullptr || !picture->picture->drawing) continue;
+    ++blocks;
+    for (const CanvasOp& inner : picture->picture->drawing->ops)
+      if (const auto* t = std::get_if<TextOp>(&inner)) texts.insert(t->text);
+  }
+  EXPECT_EQ(blocks, 3);
+  EXPECT_TRUE(texts.count("4000"));      // the present cost as shown
+  EXPECT_TRUE(texts.count("1000.00"));   // the stored 5000 minus the shown 4000
+  EXPECT_TRUE(texts.count("10.00"));     // the reference's energy, two decimals
+  SetCurrentPrinter(nullptr);
 }
 
 TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {

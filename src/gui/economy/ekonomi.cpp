@@ -25,6 +25,7 @@
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
 #include "model/run/run_tables.h"
+#include "platform/printer.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
@@ -369,6 +370,8 @@ void Ekonomi::Connect() {
   for (QPushButton* button : {ok, ok1})
     connect(button, &QPushButton::clicked, this, [this] { RunReported([this] { ok_Click(); }); });
   for (QPushButton* button : {Cancel, Cancel2}) connect(button, &QPushButton::clicked, this, &QWidget::close);
+  for (QPushButton* button : {skrivut, Skrivut2})
+    connect(button, &QPushButton::clicked, this, [this] { RunReported([this] { skrivut_Click(); }); });
 }
 
 void Ekonomi::changeEvent(QEvent* event) {
@@ -419,6 +422,7 @@ void Ekonomi::Form_Activate() {
   Ökningsfix->setChecked(work.Ökningsfix != 0);
   rentfix->setChecked(work.rentfix != 0);
   periodfix->setChecked(work.periodfix != 0);
+  kyla->setChecked(work.Cool == 1);
   kostnadt->setText(Q(CStr(k.kostnadt)));
   InvestCost->setText(Q(CStr(k.InvestCost)));
   Kalkylränta->setText(Q(CStr(k.Kalkylränta)));
@@ -596,6 +600,47 @@ void Ekonomi::ok_Click() {
   // Both records are saved with the project.
   if (changed) MarkProjectChanged();
 }
+
+LifeCyclePrintInput Ekonomi::PrintInput() const {
+  LifeCyclePrintInput in;
+  const auto text = [](const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text().toStdString();
+    return qobject_cast<const QLineEdit*>(w)->text().toStdString();
+  };
+  LifeCycleObjectTexts& p = in.present;
+  for (int i = 0; i <= 2; ++i) {
+    p.energy[i] = text(energiv[i]);
+    p.price[i] = text(EnergyCost[i]);
+    p.cost[i] = text(kostnad[i]);
+    in.referenceCost[i] = text(Refkostnad[i]);
+  }
+  for (int i = 0; i <= 3; ++i) p.change[i] = text(Energiprisökning[i]);
+  p.maintenance = text(kostnadt);
+  p.running = text(summakostnad);
+  p.present = text(nuvärde);
+  p.investment = text(InvestCost);
+  p.rate = text(Kalkylränta);
+  p.period = text(Kalkylperiod);
+  p.total = text(NuvärdeTotalt);
+  p.comment = text(Komentarstext[0]);
+  in.reference = work;
+  in.referenceRunning = text(Refkostnad[4]);
+  in.referencePresent = text(Refkostnad[5]);
+  in.referenceTotal = text(RefNuvärdeTotalt);
+  in.referenceComment = text(Komentarstext[1]);
+  in.investmentDifference = text(Refkostnad[9]);
+  in.result = text(Refkostnad[7]);
+  in.payback = text(PayOff);
+  in.compare = ShowAll->isChecked();
+  in.colour = pcolor->isChecked();
+  in.presentCooling = CoolingOn();
+  in.referenceCooling = kyla->isChecked();
+  // The window's own cooling row is the present object's.
+  in.resultCooling = in.presentCooling;
+  return in;
+}
+
+void Ekonomi::skrivut_Click() { PrintLifeCycleEconomy(CurrentPrinter(), PrintInput()); }
 
 void RegisterEkonomiMenuCommand() {
   RegisterMenuCommand("MNUEkonomiF", [] { Ekonomi::ShowModal(); });

@@ -10,6 +10,7 @@
 
 #include "economy/life_cycle_cost.h"
 #include "model/input/bv_input.h"
+#include "printing/life_cycle_print.h"
 
 class QCheckBox;
 class QFrame;
@@ -120,6 +121,10 @@ class Ekonomi : public QDialog {
   void ShowAll_MouseUp();
   void Help_Click(int index);
   void ok_Click();
+  // The page of the window's figures on the program's printer. The print buttons stay disabled
+  // until the printer's preparation is there; this is what they will run.
+  void skrivut_Click();
+  LifeCyclePrintInput PrintInput() const;
 
  protected:
   void changeEvent(QEvent* event) override;
