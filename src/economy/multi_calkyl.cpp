@@ -164,4 +164,18 @@ void MultiCalkyl::CopyOf(const MultiCalkyl& /*other*/) {}
 
 MultiCalkyl& ProgramMultiCalkyl() { return CurrentLibraries().comparison.get(); }
 
+void TakeCentralEnergyPrices(MultiCalkyl& calk) {
+  const ProgramSettings& s = popt();
+  for (int i = 0; i < MultiCalkyl::kAlternatives; ++i) {
+    calk.EnergyCostH(i) = s.EnergyCostHeat;
+    calk.EnergyCostE(i) = s.EnergyCostElectr;
+    calk.EnergyCostC(i) = s.EnergyCostCool;
+  }
+}
+
+ComparisonWindowLinks& comparisonWindowLinks() {
+  static ComparisonWindowLinks links;
+  return links;
+}
+
 }  // namespace qn7

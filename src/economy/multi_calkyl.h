@@ -9,6 +9,7 @@
 // A yearly energy of -99999 marks a carrier whose yearly cost was typed directly: Calc keeps
 // that cost. Entry 5 of every array is kept and copied, never computed or shown.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "runtime/types.h"
@@ -129,5 +130,16 @@ class MultiCalkyl {
 
 // The program-wide comparison.
 MultiCalkyl& ProgramMultiCalkyl();
+
+// The central energy prices of the settings as the heat, electricity and cooling prices of
+// alternatives 0..4: what the comparison takes when the prices were changed while it was open.
+void TakeCentralEnergyPrices(MultiCalkyl& calk);
+
+// What the comparison window, while it is open, lets the main window's prices command do once
+// the prices window has closed: take the central prices, fill the window and bring it forward.
+struct ComparisonWindowLinks {
+  std::function<void()> CentralPricesChanged;
+};
+ComparisonWindowLinks& comparisonWindowLinks();
 
 }  // namespace qn7

@@ -160,6 +160,21 @@ TEST_F(MultiCalkylTest, FaultsAreReportedToTheCaller) {
   EXPECT_EQ(m.nuvärdeTotal(3), 1.0f);
 }
 
+TEST_F(MultiCalkylTest, TheCentralPricesGoToEveryAlternative) {
+  ProgramSettings& s = popt();
+  s.EnergyCostHeat = 0.9f, s.EnergyCostElectr = 1.4f, s.EnergyCostCool = 0.3f;
+  MultiCalkyl m;
+  m.EnergyCostHPrim(2) = 40.0f;
+  TakeCentralEnergyPrices(m);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(m.EnergyCostH(i), 0.9f);
+    EXPECT_EQ(m.EnergyCostE(i), 1.4f);
+    EXPECT_EQ(m.EnergyCostC(i), 0.3f);
+  }
+  EXPECT_EQ(m.EnergyCostHPrim(2), 40.0f);
+  EXPECT_EQ(m.EnergyCostH(5), 0.0f);
+}
+
 TEST_F(MultiCalkylTest, TheProgramKeepsOneComparison) {
   ProgramMultiCalkyl().Kalkylperiod(0) = 30.0f;
   EXPECT_EQ(ProgramMultiCalkyl().Kalkylperiod(0), 30.0f);

@@ -18,6 +18,7 @@
 
 #include "common/app_state.h"
 #include "economy/economi_class.h"
+#include "economy/multi_calkyl.h"
 #include "gui/app/grunden.h"
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/ekonomi.h"
@@ -334,6 +335,47 @@ TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {
     EXPECT_EQ(appState().Ps_StoreResultPending, 1);
     main_.reset();
   }
+}
+
+TEST_F(GuiEconomyWindows, WithTheComparisonOpenThePricesReachItOnceTheWindowCloses) {
+  int calls = 0;
+  comparisonWindowLinks().CentralPricesChanged = [&calls] { ++calls; };
+  CostsKonstants* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  main_->CostTo = 0;  // no comparison window
+  QPointer<CostsKonstants> window = w;
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(calls, 0);
+  main_->CostTo = 2;
+  QtFormAccess menu(main_.get());
+  auto* item = qobject_cast<QAction*>(menu.FindControl("MNUCosts"));
+  item->trigger();
+  window = CostsKonstants::Loaded();
+  ASSERT_FALSE(window.isNull());
+  item->trigger();  // a second command while it waits starts no second wait
+  EXPECT_EQ(CostsKonstants::Loaded(), window.data());
+  window->ok->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(calls, 1);
+  comparisonWindowLinks().CentralPricesChanged = nullptr;
+}
+
+TEST_F(GuiEconomyWindows, AnotherWindowInFrontBringsTheStoredRecordsBack) {
+  TenMegawattHours();
+  Ekonomi* w = OpenFromTheWelcomeWindow();
+  ASSERT_NE(w, nullptr);
+  Type(w->EnergyCost[0], "0.9");
+  EXPECT_EQ(Std(Cell(w->kostnad[0])), "9000");
+  QWidget other;
+  other.setWindowTitle("other");
+  other.show();
+  other.activateWindow();
+  Settle(&other);
+  w->activateWindow();
+  Settle(w);
+  EXPECT_EQ(Std(w->EnergyCost[0]->text()), "0.5");
+  EXPECT_EQ(Std(Cell(w->kostnad[0])), "5000");
 }
 
 TEST_F(GuiEconomyWindows, ThePricesCancelAndARefusedPriceStoreNothing) {

@@ -11,6 +11,8 @@
 #include "app/menu_commands.h"
 #include "common/app_state.h"
 #include "economy/economy_ranges.h"
+#include "economy/multi_calkyl.h"
+#include "gui/app/grunden.h"
 #include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/economy/economy_texts.h"
@@ -207,8 +209,18 @@ void CostsKonstants::ok_Click() {
 }
 
 void RegisterCostsKonstantsMenuCommand() {
-  // A window of its own, modal to the whole program.
-  RegisterMenuCommand("MNUCosts", [] { CostsKonstants::OpenFrom(nullptr); });
+  // A window of its own, modal to the whole program. While the comparison window is open (the
+  // main window's CostTo 2) it takes the central prices once the prices window has closed.
+  RegisterMenuCommand("MNUCosts", [] {
+    const bool waiting = CostsKonstants::Loaded() != nullptr;
+    CostsKonstants* window = CostsKonstants::OpenFrom(nullptr);
+    if (waiting) return;
+    QObject::connect(window, &QObject::destroyed, [] {
+      const Grunden* main = LoadedGrunden();
+      const auto& changed = comparisonWindowLinks().CentralPricesChanged;
+      if (main != nullptr && main->CostTo == 2 && changed) changed();
+    });
+  });
 }
 
 }  // namespace qn7::gui
