@@ -95,10 +95,6 @@ void DrawBands(Block& b, const Bands& bands, bool cooling, double totalsTop, dou
   b.Band(kCostLeft, totalsTop - 45, kCostRight + 60, totalsBottom, bands.cost);
 }
 
-struct RowTexts {
-  std::string energy, price, cost, change;
-};
-
 Picture ObjectBlock(const std::string& title, const LifeCycleObjectTexts& t, bool cooling, const Bands& bands) {
   Block b(kObjectHeight);
   const double totals = kFirstRow + 4 * kRow + 90;
