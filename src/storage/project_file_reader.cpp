@@ -1,7 +1,5 @@
 #include "storage/project_file_reader.h"
 
-#include "storage/economy_defaults.h"
-
 #include <array>
 #include <cmath>
 #include <cstdint>
