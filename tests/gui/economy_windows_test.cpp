@@ -27,6 +27,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/results/welcome.h"
 #include "gui/test_window_entry.h"
+#include "results/welcome/welcome_dialog.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/results/run_results.h"
@@ -58,6 +59,8 @@ class GuiEconomyWindows : public test::EnvelopeWindowTest {
     main_.reset();
     // The developer test window and whatever else a test opened.
     opened_.DeleteOpenedSince();
+    // A main window made later opens no welcome window of its own.
+    welcome::welcomeLinks() = {};
     EnvelopeWindowTest::TearDown();
   }
   // A building of 100 m² whose year needs 100 000 Wh/m² of heat (10 MWh) and 20 000 Wh/m² of
