@@ -178,6 +178,30 @@ TEST_F(GuiEconomyWindows, TheFiguresFollowTheEntriesAndTheReference) {
   EXPECT_EQ(Std(Cell(w->Refkostnad[9])), "-9000");
 }
 
+TEST_F(GuiEconomyWindows, WithCoolingTheReferenceTakesTheWholeCoolingDemand) {
+  TenMegawattHours();
+  popt().EkonomiMode = 1;
+  Bv().Bv_CoolFactor.at(1) = 1.0f;
+  // 10 000 Wh/m2 of machine cooling (1 MWh) is what the present object pays for; the whole
+  // cooling demand of 15 000 Wh/m2 (1.5 MWh) is what a reference takes.
+  YearResult().CoolMachDi().SetEne(1, 6000.0);
+  YearResult().CoolMachWaterDi().SetEne(2, 4000.0);
+  YearResult().CoolTotal().SetEne(1, 15000.0);
+  Ekonomi* w = OpenFromTheWelcomeWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->EnergyCost[2]->isVisibleTo(w));
+  EXPECT_EQ(Std(Cell(w->kostnad[2])), "500");  // 1000 kWh at 0.5
+  EXPECT_FALSE(w->Refkostnad[2]->isVisibleTo(w->RefPic));
+  w->Lockit->click();
+  EXPECT_TRUE(w->kyla->isChecked());
+  EXPECT_EQ(w->work.Cool, 1);
+  EXPECT_FLOAT_EQ(w->work.kylmängd, 1.5f);
+  EXPECT_TRUE(w->Refkostnad[2]->isVisibleTo(w->RefPic));
+  EXPECT_EQ(Std(Cell(w->Refkostnad[2])), "750");  // 1.5 MWh x 1000 x 0.5
+  // The reference pays 250 kr more a year for its cooling.
+  EXPECT_EQ(Std(Cell(w->Refkostnad[10])), "250");
+}
+
 TEST_F(GuiEconomyWindows, OkStoresBothRecordsRefreshesTheCasesAndMarksTheProject) {
   TenMegawattHours();
   popt().EkonomiMode = 1;
