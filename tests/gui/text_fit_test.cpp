@@ -2005,6 +2005,14 @@ const std::vector<FitWindow>& FitWindows() {
          w->showref->click();
          r.Check(w);
        }},
+      {"Ekonomi help", [](FitRun& r) {
+         r.Start();
+         popt().EkonomiMode = 0;
+         popt().MenyLanguageNr = 1;
+         Ekonomi* w = Ekonomi::ShowModal();
+         w->help[10]->click();
+         r.Check(w);
+       }},
       {"CostsKonstants", [](FitRun& r) { r.Start(), r.Check(CostsKonstants::OpenFrom(nullptr)); }},
       {"energitaxa", [](FitRun& r) { r.Start(), r.Check(Energitaxa::ShowModal()); }},
   };
