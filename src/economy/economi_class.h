@@ -85,10 +85,15 @@ class EconomiClass {
   // investment of 0.01 or less.
   Single PayBackTime(const EconomiClass& other) const;
 
-  // The shares of the program-wide case from the result record, and the reference case's
-  // alterations and prices from the reference values or from `present`. Both leave the cases
-  // as they are until the economy's shares are built.
+  // The four present values, OpNuvalue and TotalNuvalue from the costs, changes, interest rate,
+  // period and investment already in the case. A line whose q cannot be formed (a real change of
+  // -100 %) or whose value overflows gets the present value 0.
+  void Calc();
+  // This case from the last calculation's results, the floor area and the economy inputs.
   void SetPrecent();
+  // This case as the reference for `present`: the stored reference's energies, maintenance and
+  // investment, its own prices, changes, interest rate and period where it is locked to them and
+  // the present case's where not.
   void SetRef(const EconomiClass& present);
 };
 

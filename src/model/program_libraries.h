@@ -14,6 +14,7 @@ namespace qn7 {
 
 class DataContainer;
 class MaterialLibrary;
+class MultiCalkyl;
 class PrimEnergyData;
 class StdMaterial_Class;
 struct ReferenceLibraries;
@@ -38,6 +39,8 @@ struct ProgramLibraries {
   std::set<std::string> reportedStandardSites;
   // The defaults a new project copies (model/input/project_start_defaults.h).
   UncopiedPart<ProjectStartDefaults> startDefaults;
+  // The comparison of alternatives, kept from start to exit in no file (economy/multi_calkyl.h).
+  UncopiedPart<MultiCalkyl> comparison;
 };
 
 inline ProgramLibraries& CurrentLibraries() { return *CurrentContext().libraries; }

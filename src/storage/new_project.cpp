@@ -8,6 +8,8 @@
 #include "model/supply/heat_supply.h"
 #include "common/registry_helpers.h"
 #include "settings/formatting.h"
+#include "settings/program_settings.h"
+#include "storage/economy_defaults.h"
 #include "storage/project_copy.h"
 #include "storage/project_defaults.h"
 #include "storage/type_buildings.h"
@@ -74,6 +76,8 @@ void AfterDefaults() {
   in.hvacView.HvacSettings.at(1).SetFromOld(1);
   in.hvacView.HvacSettings.at(2).SetFromOld(2);
   in.hvacView.SetDuctTestDefaults();
+  SetEconomyDefaults(bv, popt().Language().Strings(723));
+  bv.RefKalkyl.Underhåll = 0.0f, bv.RefKalkyl.Investering = 0.0f;
   in.ps.Ps_NotesTempFile = GetTempFolder() + "QN7_Notes_Temp" + NowStamp() + ".rtf";
 }
 

@@ -1,6 +1,7 @@
 #include "storage/project_file_extension.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -68,6 +69,32 @@ ExtensionRecord VentilationTableRecord(const char* key) {
   };
 }
 
+// The reference object's maintenance and investment when it was taken: the economy records of
+// the field list have no place for them. Two Singles; 0 in a project that never took them.
+ExtensionRecord ReferenceEconomyRecord() {
+  return {
+      .key = "RefKalkyl",
+      .needed = [] { return Bv().RefKalkyl.Underhåll != 0.0f || Bv().RefKalkyl.Investering != 0.0f; },
+      .write =
+          [](int fn) {
+            Put(fn, Bv().RefKalkyl.Underhåll);
+            Put(fn, Bv().RefKalkyl.Investering);
+          },
+      .read =
+          [](int fn, Long length) {
+            if (length < 8) return false;
+            Single maintenance = 0.0f, investment = 0.0f;
+            Get(fn, maintenance);
+            Get(fn, investment);
+            if (!std::isfinite(maintenance) || !std::isfinite(investment)) return false;
+            Bv().RefKalkyl.Underhåll = maintenance;
+            Bv().RefKalkyl.Investering = investment;
+            return true;
+          },
+      .absent = [] { Bv().RefKalkyl.Underhåll = 0.0f, Bv().RefKalkyl.Investering = 0.0f; },
+  };
+}
+
 // The 1-based position one past the last byte of the file.
 Long EndOfFile(int fn) { return Lof(fn) + 1; }
 
@@ -85,6 +112,7 @@ const std::vector<ExtensionRecord>& ExtensionRecords() {
       VentilationTableRecord<&BvInput::Bv_SFP_Aux>("Bv_SFP_Aux"),
       VentilationTableRecord<&BvInput::Bv_SFP_Detail>("Bv_SFP_Detail"),
       ManualTariffRecord(),
+      ReferenceEconomyRecord(),
   };
   return records;
 }

@@ -25,6 +25,7 @@
 #include "settings/settings_part.h"
 #include "model/loads/shema_grupp.h"
 #include "model/run/solar_load_rules.h"
+#include "storage/economy_defaults.h"
 #include "storage/field_io.h"
 #include "storage/project_copy.h"
 #include "storage/project_file_extension.h"
@@ -137,20 +138,7 @@ void DefaultsBefore200201() {
   for (int k = 0; k <= 3; ++k) bv.Bv_PortArea.at(k) = 0.0f, bv.Bv_PortUVal.at(k) = 1.0f;
   bv.Bv_PortFlag.at(0) = 0;
   for (int k = 1; k <= 3; ++k) bv.Bv_PortFlag.at(k) = 1;
-  KalkylInstRecord& k = bv.KalkylInst;
-  for (int i = 0; i <= 2; ++i) k.EnergyCost.at(i) = 0.5f;
-  for (int i = 0; i <= 3; ++i) k.Energiprisökning.at(i) = 0.0f;
-  k.kostnadt = 0.0f, k.InvestCost = 0.0f, k.Kalkylränta = 5.0f, k.Kalkylperiod = 5.0f;
-  k.prisfix = k.Ökningsfix = k.rentfix = k.periodfix = 0;
-  k.Text = LanguageText(1275);
-  RefKalkylRecord& r = bv.RefKalkyl;
-  r.värmemängd = r.elmängd = r.kylmängd = 0.0f;
-  r.Cool = 0;
-  for (int i = 0; i <= 2; ++i) r.pris.at(i) = 0.5f;
-  for (int i = 0; i <= 3; ++i) r.ökning.at(i) = 0.0f, r.Kost.at(i) = 0.0f;
-  r.Period = 5.0f, r.Ränta = 5.0f;
-  r.prisfix = r.Ökningsfix = r.rentfix = r.periodfix = 0;
-  r.Text = LanguageText(1275);
+  SetEconomyDefaults(bv, LanguageText(1275));
   FönsteröppningarRecord& f = bv.Fönsteröppningar;
   f.typ = 0, f.TempHigh = 23.0f, f.TempLow = 21.0f;
   for (int i = 0; i <= 1; ++i)

@@ -24,7 +24,6 @@
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/supply/energi_tillforsel.h"
 #include "gui/dialogs/building/test_function_form.h"
-#include "gui/economy/economy_openers.h"
 #include "gui/economy/tariff_windows.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
@@ -262,7 +261,7 @@ TEST_F(GuiTariffWindows, TheResultWindowsTariffButtonEditsTheUnitsTariffAndItsCo
 }
 
 // The developer test window's "Taxetest" sets the cost evaluation up from the run's month results
-// (made where the run made none) and closes; "energitaxa" waits for its window.
+// (made where the run made none) and closes; "energitaxa" is offered beside it.
 TEST_F(GuiTariffWindows, TheTestWindowSetsTheCostEvaluationUpAndOffersTheElectricityTariff) {
   ASSERT_TRUE(RunMenuCommand("MNU_TESTNEW"));
   QPointer<TestFunctionForm> menu = TestFunctionForm::Loaded();
@@ -275,10 +274,7 @@ TEST_F(GuiTariffWindows, TheTestWindowSetsTheCostEvaluationUpAndOffersTheElectri
   ASSERT_GE(taxetest, 0);
   ASSERT_GE(energitaxa, 0);
   QPushButton* electricity = menu->Meny[static_cast<std::size_t>(energitaxa)];
-  EXPECT_EQ(electricity->isEnabled(), static_cast<bool>(EnergitaxaOpener()));
-  if (!EnergitaxaOpener()) {
-    EXPECT_EQ(electricity->toolTip(), Text(9780));
-  }
+  EXPECT_TRUE(electricity->isEnabled());
   MonthResultsTable().Drop(2);
   ASSERT_FALSE(MonthResultsTable().has(2, 7));
   QPushButton* button = menu->Meny[static_cast<std::size_t>(taxetest)];

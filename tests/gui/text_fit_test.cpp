@@ -45,6 +45,9 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/curt.h"
+#include "gui/economy/costs_konstants.h"
+#include "gui/economy/ekonomi.h"
+#include "gui/economy/energitaxa.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
 #include "gui/dialogs/climate/solar_load_window.h"
 #include "gui/dialogs/climate/solar_orientation_window.h"
@@ -2005,6 +2008,34 @@ const std::vector<FitWindow>& FitWindows() {
          window->Framledning_Command->click();
          r.Check(window);
        }},
+      // The economy windows.
+      {"Ekonomi", [](FitRun& r) {
+         r.Start();
+         popt().EkonomiMode = 0;
+         r.Check(Ekonomi::ShowModal());
+       }},
+      {"Ekonomi compared", [](FitRun& r) {
+         r.Start();
+         popt().EkonomiMode = 1;
+         r.Check(Ekonomi::ShowModal());
+       }},
+      {"Ekonomi reference", [](FitRun& r) {
+         r.Start();
+         popt().EkonomiMode = 1;
+         Ekonomi* w = Ekonomi::ShowModal();
+         w->showref->click();
+         r.Check(w);
+       }},
+      {"Ekonomi help", [](FitRun& r) {
+         r.Start();
+         popt().EkonomiMode = 0;
+         popt().MenyLanguageNr = 1;
+         Ekonomi* w = Ekonomi::ShowModal();
+         w->help[10]->click();
+         r.Check(w);
+       }},
+      {"CostsKonstants", [](FitRun& r) { r.Start(), r.Check(CostsKonstants::OpenFrom(nullptr)); }},
+      {"energitaxa", [](FitRun& r) { r.Start(), r.Check(Energitaxa::ShowModal()); }},
   };
   return windows;
 }

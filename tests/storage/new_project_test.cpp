@@ -125,6 +125,32 @@ TEST_F(NewProjects, ANewProjectIsOfThisProgramsFormatAndUnedited) {
   EXPECT_EQ(Pv().Pv_ChangeTime, 999999999999.0);
 }
 
+TEST_F(NewProjects, EconomyInputsStartFromTheirDefaultsAndTheReferenceFromNothing) {
+  ShipSite37405();
+  popt().Language().SetStrings(723, "Egna kommentarer");
+  // What the project before had.
+  Bv().KalkylInst.Kalkylränta = 12.0f;
+  Bv().RefKalkyl.Underhåll = 500.0f;
+  Bv().RefKalkyl.Investering = 9000.0f;
+  Bv().RefKalkyl.värmemängd = 33.0f;
+  ASSERT_TRUE(New(1));
+  const KalkylInstRecord& k = Bv().KalkylInst;
+  const RefKalkylRecord& r = Bv().RefKalkyl;
+  for (int i = 0; i <= 2; ++i) {
+    EXPECT_EQ(k.EnergyCost.at(i), 0.5f);
+    EXPECT_EQ(r.pris.at(i), 0.5f);
+  }
+  EXPECT_EQ(k.Kalkylränta, 5.0f);
+  EXPECT_EQ(k.Kalkylperiod, 5.0f);
+  EXPECT_EQ(r.Ränta, 5.0f);
+  EXPECT_EQ(r.Period, 5.0f);
+  EXPECT_EQ(k.Text, "Egna kommentarer");
+  EXPECT_EQ(r.Text, "Egna kommentarer");
+  EXPECT_EQ(r.värmemängd, 0.0f);
+  EXPECT_EQ(r.Underhåll, 0.0f);
+  EXPECT_EQ(r.Investering, 0.0f);
+}
+
 TEST_F(NewProjects, OfficeAndSchoolKeepTheLastTimeZoneOfTheCoRunTable) {
   ShipSite37405();
   const std::pair<Integer, Single> cases[] = {{0, 0}, {1, 8}, {2, 0}, {3, 8}};

@@ -865,6 +865,34 @@ TEST_F(ProjectFileExtension, EachVentilationTableIsItsOwnRecordAndReadsBackEqual
   }
 }
 
+// The reference object's maintenance and investment: their own record, read back equal, in a
+// hand-made record of known bytes, and 0 from a file without it (also after a project that had them).
+TEST_F(ProjectFileExtension, TheReferencesMaintenanceAndInvestmentReadBackAndAbsentGiveZero) {
+  const std::string plain = PlainFile();
+  Bv().RefKalkyl.Underhåll = 1250.5f;
+  Bv().RefKalkyl.Investering = 40000.0f;
+  const std::string first = Written();
+  EXPECT_EQ(first, plain + Section(Record("RefKalkyl", test::LeBytes().F32(1250.5f).F32(40000.0f).str())));
+
+  ResetAllState();
+  ProjectReaderTest::SetUp();
+  ShipSite37405();
+  ASSERT_EQ(Read(first), 0);
+  EXPECT_EQ(Bv().RefKalkyl.Underhåll, 1250.5f);
+  EXPECT_EQ(Bv().RefKalkyl.Investering, 40000.0f);
+
+  ASSERT_EQ(Read(plain + Section(Record("Okänd", "xy") +
+                                 Record("RefKalkyl", test::LeBytes().F32(-3.0f).F32(7.25f).I16(9).str()))),
+            0);
+  EXPECT_EQ(Bv().RefKalkyl.Underhåll, -3.0f);
+  EXPECT_EQ(Bv().RefKalkyl.Investering, 7.25f);
+
+  ASSERT_EQ(Read(plain), 0);
+  EXPECT_EQ(Bv().RefKalkyl.Underhåll, 0.0f);
+  EXPECT_EQ(Bv().RefKalkyl.Investering, 0.0f);
+  EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
 // Records a writer made, among keys this program does not know and bytes a later writer
 // appended to a record it knows.
 TEST_F(ProjectFileExtension, HandMadeVentilationRecordsAreReadAmongUnknownKeys) {

@@ -27,6 +27,7 @@
 #include "gui/common/menu_locking.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/economy/economy_commands.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
 #include "gui/dialogs/building/bygg_kon.h"
@@ -173,6 +174,7 @@ void RegisterWindowMenuCommands() {
   RegisterInternalHeavinessMenuCommand();
   RegisterUserClimateMenuCommand();
   RegisterByggnadMenuCommand();
+  RegisterEconomyMenuCommands();
   RegisterIndoortempcalcMenuCommand();
   RegisterAirFlowProfileMenuCommand();
   RegisterAverageFlowMenuCommand();

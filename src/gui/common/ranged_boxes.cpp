@@ -47,10 +47,15 @@ bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
                   const std::function<void(QLineEdit*)>& reveal, PassedText passedText) {
   std::vector<CheckedBox> checked;
   checked.reserve(boxes.size());
-  for (const RangedBox& b : boxes)
+  for (const RangedBox& b : boxes) {
+    if (b.check) {
+      checked.push_back({b.box, b.check});
+      continue;
+    }
     checked.push_back({b.box, [field = b.field, name = b.name](std::string_view text) {
                          return CheckFieldText(field, text, name);
                        }});
+  }
   return BoxesInRange(window, checked, reveal, passedText);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,12 @@ namespace qn7::gui {
 
 struct RangedBox {
   RangedBox(QLineEdit* b, RangedField f, std::string n = {}) : box(b), field(f), name(std::move(n)) {}
+  // A box whose range lies outside the input table (the economy's prices and rates).
+  RangedBox(QLineEdit* b, std::function<FieldCheck(std::string_view)> c) : box(b), check(std::move(c)) {}
   QLineEdit* box;
-  RangedField field;
+  RangedField field = RangedField::Count;
   std::string name;  // a better name than the table's (an indexed row); empty for the table's
+  std::function<FieldCheck(std::string_view)> check;  // set: used in place of the table's range
 };
 
 // How a passing box's text goes on to the OK: in the system's form where a reader behind the OK

@@ -82,6 +82,9 @@ struct RefKalkylRecord {
   Single Ränta = 0.0f;
   Integer prisfix = 0, Ökningsfix = 0, rentfix = 0, periodfix = 0;
   std::string Text;
+  // Kept in the project file's extension section (absent: 0): the older field list has no place.
+  Single Underhåll = 0.0f;    // other maintenance when taken, kr a year
+  Single Investering = 0.0f;  // investment when taken, kr
 };
 
 // Airing through opened windows.

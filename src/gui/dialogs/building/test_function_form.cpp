@@ -1,3 +1,4 @@
+#include "gui/economy/energitaxa.h"
 #include "gui/dialogs/climate/sel_ort_added.h"
 #include "gui/dialogs/climate/standard_climate_files.h"
 #include "gui/dialogs/building/test_function_form.h"
@@ -12,7 +13,6 @@
 #include <string_view>
 
 #include "economy/costs/calculate_cost_class.h"
-#include "gui/economy/economy_openers.h"
 #include "app/main_window_rules.h"
 #include "app/menu_commands.h"
 #include "app/run_undo.h"
@@ -70,8 +70,9 @@ constexpr double kTfColumnStep = 3120;
 constexpr double kTfRowStep = 420;
 
 // The buttons' design captions by index. The four before "Fönstervädring" open windows no user
-// path reaches; their captions are numbers of own texts. The last three open the window-airing
-// limits, the solar-curve editor and the sun-height form, which no other window opens.
+// path reaches; their captions are numbers of own texts. The three after it open the window-airing
+// limits, the solar-curve editor and the sun-height form, and the last the electricity tariff,
+// which no other window opens yet.
 constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Control batch", "33", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103", "3541",
     "NUMERICAL PRESENTATION", "7101", "Kommandotolk", "Auto Calculation Mode", "Återställ Bakup 1 (nyaste)",
@@ -150,7 +151,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("HEATPUMP", [] { HeatPumpWindow::ShowModeless(); }),
         opens("SOLARCELLS 2", [] { SolarCell_ShowDetail_Form::ShowModeless(); }),
         opens("Taxetest", [] { RunCostEvaluationSetUp(); }),
-        opens("energitaxa", [] { EnergitaxaOpener()(); }, [] { return static_cast<bool>(EnergitaxaOpener()); }),
+        opens("energitaxa", [] { Energitaxa::ShowModal(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})

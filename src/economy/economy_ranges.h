@@ -1,0 +1,27 @@
+#pragma once
+// The ranges of the economy windows' typed figures, checked as every input window checks its
+// boxes before its OK stores anything: a text that is no number, or a number outside the range,
+// is refused with a message naming the box, the allowed range and that nothing was changed.
+#include <string>
+#include <string_view>
+
+#include "model/input/field_ranges.h"
+
+namespace qn7 {
+
+enum class EconomyField {
+  EnergyPrice,     // a price per kWh; negative prices are allowed (a refund)
+  PowerPrice,      // a price per installed kW
+  PriceChange,     // a real yearly price change, %: above -100, where the discount factor ends
+  InterestRate,    // a calculation interest rate, %: above -100 likewise
+  Period,          // a calculation period, years
+  Money,           // a yearly cost or an investment, kr
+};
+
+const FieldRange& RangeOf(EconomyField field);
+
+// An empty box reads as 0 where the field allows it (the economy windows store an empty entry as
+// 0); `boxName` names the box in the message.
+FieldCheck CheckEconomyText(EconomyField field, std::string_view text, const std::string& boxName);
+
+}  // namespace qn7

@@ -1,0 +1,483 @@
+// The economy windows reached as a user reaches them: the life-cycle economy from the welcome
+// window's economy button, the prices from the main menu's "Priser"; their figures against hand
+// calculations, what OK stores and marks, what a refused entry and Cancel keep, and their pictures
+// in both languages.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <variant>
+#include <string>
+
+#include "common/app_state.h"
+#include "economy/economi_class.h"
+#include "economy/multi_calkyl.h"
+#include "gui/app/grunden.h"
+#include "gui/economy/costs_konstants.h"
+#include "gui/economy/ekonomi.h"
+#include "gui/economy/energitaxa.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/results/welcome.h"
+#include "gui/test_window_entry.h"
+#include "results/welcome/welcome_dialog.h"
+#include "model/input/bv_input.h"
+#include "model/input/pv_input.h"
+#include "model/results/run_results.h"
+#include "model/run/run_tables.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "runtime/locale_signs.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7::gui {
+namespace {
+
+std::string Std(const QString& s) { return s.toStdString(); }
+
+class GuiEconomyWindows : public test::EnvelopeWindowTest {
+ protected:
+  void SetUp() override {
+    EnvelopeWindowTest::SetUp();
+    LoadLanguage("svenska");
+    RegisterWindowMenuCommands();
+    InstallWelcomeLinks();
+  }
+  void TearDown() override {
+    delete Ekonomi::Loaded();
+    delete CostsKonstants::Loaded();
+    delete Energitaxa::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main_.reset();
+    // The developer test window and whatever else a test opened.
+    opened_.DeleteOpenedSince();
+    // A main window made later opens no welcome window of its own.
+    welcome::welcomeLinks() = {};
+    EnvelopeWindowTest::TearDown();
+  }
+  // A building of 100 m² whose year needs 100 000 Wh/m² of heat (10 MWh) and 20 000 Wh/m² of
+  // electricity (2 MWh), without cooling; the economy inputs of a new project.
+  static void TenMegawattHours() {
+    BvInput& bv = Bv();
+    bv.Bv_Totalyta = 100.0f;
+    bv.Bv_CoolFactor.at(1) = 0.0f;
+    bv.Bv_CoolFactor.at(2) = 0.0f;
+    YearResult().TotalHeat().SetEne(1, 60000.0);
+    YearResult().TotalHeat().SetEne(2, 40000.0);
+    YearResult().ElTotal().SetEne(1, 20000.0);
+    KalkylInstRecord& k = bv.KalkylInst;
+    for (int i = 0; i <= 2; ++i) k.EnergyCost.at(i) = 0.5f, bv.RefKalkyl.pris.at(i) = 0.5f;
+    k.Kalkylränta = 5.0f, k.Kalkylperiod = 5.0f;
+    bv.RefKalkyl.Ränta = 5.0f, bv.RefKalkyl.Period = 5.0f;
+    k.Text = bv.RefKalkyl.Text = "Egna kommentarer";
+  }
+  // The welcome window in the main window, its economy button clicked.
+  Ekonomi* OpenFromTheWelcomeWindow() {
+    main_ = std::make_unique<Grunden>();
+    main_->show();
+    Welcome* welcome = LoadWelcomeWindow();
+    if (welcome == nullptr) return nullptr;
+    for (QPushButton* b : welcome->findChildren<QPushButton*>("HelpC"))
+      if (b->property("Index").toInt() == 1) b->click();
+    return Settled(Ekonomi::Loaded());
+  }
+  CostsKonstants* OpenFromTheMenu() {
+    main_ = std::make_unique<Grunden>();
+    main_->show();
+    QtFormAccess menu(main_.get());
+    auto* item = qobject_cast<QAction*>(menu.FindControl("MNUCosts"));
+    // Not greyed; shown as "show all menus" shows it.
+    if (item == nullptr || !menu.Enabled("MNUCosts")) return nullptr;
+    item->setVisible(true);
+    item->trigger();
+    return CostsKonstants::Loaded();
+  }
+  static QString Cell(QLabel* label) { return label->text(); }
+
+  ScriptedMessageBoxes boxes;
+  std::unique_ptr<Grunden> main_;
+  ScopedLocaleSigns signs_{defaultLocaleSigns()};
+  test::OpenWindowsBefore opened_;
+};
+
+constexpr int kElectricityTariffEntry = 55;
+
+TEST_F(GuiEconomyWindows, TheWelcomeButtonOpensTheLifeCycleEconomyInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    TenMegawattHours();
+    popt().EkonomiMode = 0;
+    Ekonomi* w = OpenFromTheWelcomeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isModal());
+    // Without the comparison the reference cannot be taken.
+    EXPECT_FALSE(w->Lockit->isVisibleTo(w));
+    EXPECT_FALSE(w->Picture3->isVisibleTo(w));
+    // Printing waits for the printer's preparation.
+    EXPECT_FALSE(w->skrivut->isEnabled());
+    EXPECT_EQ(Std(w->skrivut->toolTip()), popt().Language().Strings(9780));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Ekonomi_%1.png").arg(language))));
+    w->ShowAll->click();
+    EXPECT_TRUE(w->Lockit->isVisibleTo(w));
+    EXPECT_TRUE(w->Picture3->isVisibleTo(w));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Ekonomi_compared_%1.png").arg(language))));
+    w->showref->click();
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Ekonomi_reference_%1.png").arg(language))));
+    w->återgå->click();
+    w->help[5]->click();
+    EXPECT_TRUE(w->Helpruta->isVisibleTo(w));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Ekonomi_help_%1.png").arg(language))));
+    QPointer<Ekonomi> window = w;
+    w->Cancel->click();
+    EXPECT_TRUE(Gone(window));
+    main_.reset();
+  }
+}
+
+TEST_F(GuiEconomyWindows, TheFiguresFollowTheEntriesAndTheReference) {
+  TenMegawattHours();
+  popt().EkonomiMode = 1;
+  Ekonomi* w = OpenFromTheWelcomeWindow();
+  ASSERT_NE(w, nullptr);
+  // 10 MWh at 0.5 kr/kWh = 5000 kr a year, 2 MWh = 1000 kr; over 5 years at 5 %: x 4.3294767.
+  EXPECT_EQ(Std(Cell(w->energiv[0])), "10");
+  EXPECT_EQ(Std(Cell(w->kostnad[0])), "5000");
+  EXPECT_EQ(Std(Cell(w->kostnad[1])), "1000");
+  EXPECT_EQ(Std(Cell(w->summakostnad)), "6000");
+  EXPECT_EQ(Std(Cell(w->nuvärde)), "25976");  // 21647 + 4329
+  // Without cooling its row is hidden.
+  EXPECT_FALSE(w->EnergyCost[2]->isVisibleTo(w));
+  // The reference taken; with no lock it follows every entry.
+  w->Lockit->click();
+  EXPECT_EQ(Std(Cell(w->Refkostnad[0])), "5000");
+  EXPECT_EQ(Std(Cell(w->Refkostnad[5])), "25976");
+  EXPECT_EQ(Std(Cell(w->Refkostnad[10])), "0");
+  EXPECT_EQ(Std(Cell(w->PayOff)), "-");
+  Type(w->EnergyCost[0], "0.8");
+  EXPECT_EQ(Std(Cell(w->kostnad[0])), "8000");
+  EXPECT_EQ(Std(Cell(w->Refkostnad[0])), "8000");
+  // Locked, the reference keeps its price of 0.5 when the present one changes.
+  w->prisfix->click();
+  EXPECT_EQ(Std(Cell(w->Refkostnad[0])), "5000");
+  EXPECT_EQ(Std(Cell(w->energiv[6])), "0.5");
+  // An investment of 9000 kr that saves 3000 kr a year: 3 years.
+  Type(w->InvestCost, "9000");
+  EXPECT_EQ(Std(Cell(w->Refkostnad[10])), "-3000");
+  Type(w->EnergyCost[0], "0.2");  // 2000 kr: a saving of 3000 kr against the reference's 5000
+  EXPECT_EQ(Std(Cell(w->Refkostnad[10])), "3000");
+  EXPECT_EQ(Std(Cell(w->PayOff)), "3");
+  EXPECT_EQ(Std(Cell(w->Refkostnad[9])), "-9000");
+}
+
+TEST_F(GuiEconomyWindows, WithCoolingTheReferenceTakesTheWholeCoolingDemand) {
+  TenMegawattHours();
+  popt().EkonomiMode = 1;
+  Bv().Bv_CoolFactor.at(1) = 1.0f;
+  // 10 000 Wh/m2 of machine cooling (1 MWh) is what the present object pays for; the whole
+  // cooling demand of 15 000 Wh/m2 (1.5 MWh) is what a reference takes.
+  YearResult().CoolMachDi().SetEne(1, 6000.0);
+  YearResult().CoolMachWaterDi().SetEne(2, 4000.0);
+  YearResult().CoolTotal().SetEne(1, 15000.0);
+  Ekonomi* w = OpenFromTheWelcomeWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->EnergyCost[2]->isVisibleTo(w));
+  EXPECT_EQ(Std(Cell(w->kostnad[2])), "500");  // 1000 kWh at 0.5
+  EXPECT_FALSE(w->Refkostnad[2]->isVisibleTo(w->RefPic));
+  w->Lockit->click();
+  EXPECT_TRUE(w->kyla->isChecked());
+  EXPECT_EQ(w->work.Cool, 1);
+  EXPECT_FLOAT_EQ(w->work.kylmängd, 1.5f);
+  EXPECT_TRUE(w->Refkostnad[2]->isVisibleTo(w->RefPic));
+  EXPECT_EQ(Std(Cell(w->Refkostnad[2])), "750");  // 1.5 MWh x 1000 x 0.5
+  // The reference pays 250 kr more a year for its cooling.
+  EXPECT_EQ(Std(Cell(w->Refkostnad[10])), "250");
+}
+
+TEST_F(GuiEconomyWindows, OkStoresBothRecordsRefreshesTheCasesAndMarksTheProject) {
+  TenMegawattHours();
+  popt().EkonomiMode = 1;
+  Pv().Pv_ChangeTime = 0;
+  Ekonomi* w = OpenFromTheWelcomeWindow();
+  ASSERT_NE(w, nullptr);
+  QPointer<Ekonomi> window = w;
+  Type(w->kostnadt, "300");
+  w->Lockit->click();
+  w->rentfix->click();
+  Type(w->EnergyCost[0], "0.4");
+  Type(w->Kalkylränta, "");  // an empty entry is 0
+  Type(w->Komentarstext[0], "Nytt");
+  w->ok->click();
+  ASSERT_TRUE(Gone(window));
+  const KalkylInstRecord& k = Bv().KalkylInst;
+  const RefKalkylRecord& r = Bv().RefKalkyl;
+  EXPECT_EQ(k.EnergyCost.at(0), 0.4f);
+  EXPECT_EQ(k.Kalkylränta, 0.0f);
+  EXPECT_EQ(k.kostnadt, 300.0f);
+  EXPECT_EQ(k.Text, "Nytt");
+  EXPECT_EQ(r.pris.at(0), 0.5f);
+  EXPECT_EQ(r.Ränta, 5.0f);
+  EXPECT_EQ(r.rentfix, 1);
+  EXPECT_EQ(r.Underhåll, 300.0f);
+  EXPECT_EQ(r.värmemängd, 10.0f);
+  EXPECT_EQ(r.Kost.at(0), 5000.0f);
+  EXPECT_EQ(popt().EkonomiMode, 1);
+  // The present case: 10 MWh x 1000 x 0.4 = 4000 kr; the reference 5000 kr at its own 5 %.
+  EXPECT_EQ(PresentCase().HeatCost, 4000.0f);
+  EXPECT_EQ(ReferenceCase().HeatCost, 4000.0f);  // unlocked price: the present one
+  EXPECT_EQ(ReferenceCase().InterestRate, 5.0f);
+  EXPECT_GT(Pv().Pv_ChangeTime, 0);
+}
+
+TEST_F(GuiEconomyWindows, ARefusedEntryKeepsTheWindowAndTheRecordsAndCancelStoresNothing) {
+  TenMegawattHours();
+  Pv().Pv_ChangeTime = 0;
+  Ekonomi* w = OpenFromTheWelcomeWindow();
+  ASSERT_NE(w, nullptr);
+  QPointer<Ekonomi> window = w;
+  struct Case {
+    QLineEdit* box;
+    const char* text;
+  };
+  const Case refused[] = {{w->Kalkylränta, "fem"}, {w->Kalkylränta, "-100"}, {w->Energiprisökning[0], "-100"},
+                          {w->Kalkylperiod, "-1"}, {w->EnergyCost[1], "1e9"}};
+  std::size_t messages = 0;
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.text);
+    const QString before = c.box->text();
+    Type(c.box, c.text);
+    w->ok->click();
+    EXPECT_EQ(boxes.MsgBoxCount(), ++messages);
+    EXPECT_FALSE(Gone(window));
+    EXPECT_EQ(Bv().KalkylInst.Kalkylränta, 5.0f);
+    EXPECT_EQ(Bv().KalkylInst.EnergyCost.at(1), 0.5f);
+    Type(c.box, before);
+  }
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+  // A real change of -100 % leaves the present values without a value: they read "-".
+  Type(w->Energiprisökning[0], "-100");
+  EXPECT_EQ(Std(Cell(w->nuvärde)), "-");
+  EXPECT_EQ(Std(Cell(w->summakostnad)), "6000");
+  Type(w->Kalkylperiod, "10");
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(Bv().KalkylInst.Kalkylperiod, 5.0f);
+  EXPECT_EQ(Bv().KalkylInst.Energiprisökning.at(0), 0.0f);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+}
+
+TEST_F(GuiEconomyWindows, TheHelpButtonsShowTheTextsOfTheMenuLanguage) {
+  struct Case {
+    Integer menuLanguage;
+    int button;
+    Integer text;
+  };
+  const Case table[] = {{0, 0, 597}, {0, 5, 598}, {0, 20, 598}, {1, 12, 757}, {1, 20, 758}, {1, 1, 746}};
+  Ekonomi* w = OpenFromTheWelcomeWindow();
+  ASSERT_NE(w, nullptr);
+  for (const Case& c : table) {
+    popt().MenyLanguageNr = c.menuLanguage;
+    w->help[c.button]->click();
+    EXPECT_TRUE(w->Helpruta->isVisibleTo(w));
+    EXPECT_EQ(Std(w->HelpText->text()), popt().Language().Strings(c.text)) << c.button;
+    w->HelpCancel->click();
+    EXPECT_FALSE(w->Helpruta->isVisibleTo(w));
+  }
+  // Any other menu language leaves the text it had.
+  popt().MenyLanguageNr = 2;
+  w->help[7]->click();
+  EXPECT_EQ(Std(w->HelpText->text()), popt().Language().Strings(746));
+}
+
+TEST_F(GuiEconomyWindows, ThePrintedPageTakesTheWindowsFigures) {
+  TenMegawattHours();
+  popt().EkonomiMode = 1;
+  auto owned = std::make_unique<RecordingPrinter>();
+  RecordingPrinter* printer = owned.get();
+  SetCurrentPrinter(std::move(owned));
+  Ekonomi* w = OpenFromTheWelcomeWindow();
+  ASSERT_NE(w, nullptr);
+  w->Lockit->click();
+  Type(w->EnergyCost[0], "0.4");  // 4000 kr against the reference's 5000
+  w->skrivut_Click();
+  ASSERT_EQ(printer->Documents().size(), 1u);
+  int blocks = 0;
+  std::set<std::string> texts;
+  for (const CanvasOp& op : printer->Documents().back().pages.front().ops) {
+    const auto* picture = std::get_if<PictureOp>(&op);
+    if (picture == nullptr || !picture->picture->drawing) continue;
+    ++blocks;
+    for (const CanvasOp& inner : picture->picture->drawing->ops)
+      if (const auto* t = std::get_if<TextOp>(&inner)) texts.insert(t->text);
+  }
+  EXPECT_EQ(blocks, 3);
+  EXPECT_TRUE(texts.count("4000"));      // the present cost as shown
+  EXPECT_TRUE(texts.count("1000.00"));   // the stored 5000 minus the shown 4000
+  EXPECT_TRUE(texts.count("10.00"));     // the reference's energy, two decimals
+  SetCurrentPrinter(nullptr);
+}
+
+TEST_F(GuiEconomyWindows, ThePricesMenuStoresTheSettingsAndEndsTheWait) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    ProgramSettings& s = popt();
+    s.EnergyCostSort = s.PowerCostSort = "kr";
+    s.EnergyCostHeat = 1.0f;
+    s.CostSame = 0;
+    appState().Ps_StoreResultPending = 0;
+    CostsKonstants* w = OpenFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    QPointer<CostsKonstants> window = w;
+    EXPECT_EQ(s.Wait1, 1);
+    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(Std(w->ESort[1]->text()), "kr/kWh");
+    EXPECT_EQ(Std(w->PSort[2]->text()), "kr/kW");
+    EXPECT_EQ(Std(w->HeatCE->text()), "1");
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("CostsKonstants_%1.png").arg(language))));
+    Type(w->ECostSort, "SEK");
+    EXPECT_EQ(Std(w->ESort[0]->text()), "SEK/kWh");
+    Type(w->HeatCE, "0,85");
+    Type(w->CoolCP, "");  // stored as 0
+    // A hidden column is stored too.
+    w->UseEnergyCost->click();
+    EXPECT_FALSE(w->HeatCE->isVisibleTo(w));
+    w->CostSame->click();
+    w->ok->click();
+    ASSERT_TRUE(Gone(window));
+    EXPECT_EQ(s.EnergyCostHeat, 0.85f);
+    EXPECT_EQ(s.PowerCostCool, 0.0f);
+    EXPECT_EQ(s.EnergyCostSort, "SEK");
+    EXPECT_EQ(s.CostSame, 1);
+    EXPECT_EQ(s.Wait2, 1);
+    EXPECT_EQ(s.Wait1, 0);
+    EXPECT_EQ(appState().Ps_StoreResultPending, 1);
+    main_.reset();
+  }
+}
+
+TEST_F(GuiEconomyWindows, WithTheComparisonOpenThePricesReachItOnceTheWindowCloses) {
+  int calls = 0;
+  comparisonWindowLinks().CentralPricesChanged = [&calls] { ++calls; };
+  CostsKonstants* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  main_->CostTo = 0;  // no comparison window
+  QPointer<CostsKonstants> window = w;
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(calls, 0);
+  main_->CostTo = 2;
+  QtFormAccess menu(main_.get());
+  auto* item = qobject_cast<QAction*>(menu.FindControl("MNUCosts"));
+  item->trigger();
+  window = CostsKonstants::Loaded();
+  ASSERT_FALSE(window.isNull());
+  item->trigger();  // a second command while it waits starts no second wait
+  EXPECT_EQ(CostsKonstants::Loaded(), window.data());
+  window->ok->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(calls, 1);
+  comparisonWindowLinks().CentralPricesChanged = nullptr;
+}
+
+TEST_F(GuiEconomyWindows, AnotherWindowInFrontBringsTheStoredRecordsBack) {
+  TenMegawattHours();
+  Ekonomi* w = OpenFromTheWelcomeWindow();
+  ASSERT_NE(w, nullptr);
+  Type(w->EnergyCost[0], "0.9");
+  EXPECT_EQ(Std(Cell(w->kostnad[0])), "9000");
+  QWidget other;
+  other.setWindowTitle("other");
+  other.show();
+  other.activateWindow();
+  Settle(&other);
+  w->activateWindow();
+  Settle(w);
+  EXPECT_EQ(Std(w->EnergyCost[0]->text()), "0.5");
+  EXPECT_EQ(Std(Cell(w->kostnad[0])), "5000");
+}
+
+TEST_F(GuiEconomyWindows, ThePricesCancelAndARefusedPriceStoreNothing) {
+  ProgramSettings& s = popt();
+  s.EnergyCostHeat = 1.0f;
+  s.PowerCostHeat = 2.0f;
+  CostsKonstants* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  QPointer<CostsKonstants> window = w;
+  // A second opening while it waits brings the same window forward.
+  EXPECT_EQ(CostsKonstants::OpenFrom(main_.get()), w);
+  Type(w->HeatCE, "två");
+  Type(w->HeatCP, "3");
+  w->ok->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_FALSE(Gone(window));
+  EXPECT_EQ(s.EnergyCostHeat, 1.0f);
+  EXPECT_EQ(s.PowerCostHeat, 2.0f);
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(s.EnergyCostHeat, 1.0f);
+  EXPECT_EQ(s.PowerCostHeat, 2.0f);
+  EXPECT_EQ(s.Wait1, 0);
+  EXPECT_EQ(s.Wait2, 0);
+}
+
+
+TEST_F(GuiEconomyWindows, TheElectricityTariffShowsAndStoresPricesPerKilowattHour) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    // A fresh project's table, per Wh.
+    const Single fresh[6] = {0.36f / 1000, 0.192f / 1000, 0.174f / 1000, 0.144f / 1000, 0.108f / 1000, 0.096f / 1000};
+    for (int i = 0; i <= 5; ++i) Pv().Pv_ElTaxa.at(i) = fresh[i];
+    appState().Ps_StoreResultPending = 0;
+    Pv().Pv_ChangeTime = 0;
+    ASSERT_TRUE(test::ClickTestWindowEntry(kElectricityTariffEntry, "energitaxa"));
+    Energitaxa* w = Settled(Energitaxa::Loaded());
+    ASSERT_NE(w, nullptr);
+    QPointer<Energitaxa> window = w;
+    EXPECT_TRUE(w->isModal());
+    // Winter is the last row, summer the first.
+    EXPECT_EQ(Std(w->dvalue[2]->text()), "0.36");
+    EXPECT_EQ(Std(w->nvalue[2]->text()), "0.192");
+    EXPECT_EQ(Std(w->dvalue[0]->text()), "0.108");
+    EXPECT_EQ(Std(w->nvalue[0]->text()), "0.096");
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("energitaxa_%1.png").arg(language))));
+    Type(w->dvalue[0], "0,5");  // a decimal comma: 0.5 kr/kWh = 0.0005 kr/Wh
+    Type(w->nvalue[1], "-0.2");  // a refund is a price too
+    w->ok->click();
+    ASSERT_TRUE(Gone(window));
+    EXPECT_FLOAT_EQ(Pv().Pv_ElTaxa.at(4), 0.0005f);
+    EXPECT_FLOAT_EQ(Pv().Pv_ElTaxa.at(3), -0.0002f);
+    EXPECT_FLOAT_EQ(Pv().Pv_ElTaxa.at(0), 0.36f / 1000);
+    EXPECT_EQ(appState().Ps_StoreResultPending, 1);
+    EXPECT_EQ(Pv().Pv_ChangeTime, 0);  // the table is in no file
+  }
+}
+
+TEST_F(GuiEconomyWindows, TheElectricityTariffsCancelAndARefusedPriceStoreNothing) {
+  const Single before = Pv().Pv_ElTaxa.at(0);
+  ASSERT_TRUE(test::ClickTestWindowEntry(kElectricityTariffEntry, "energitaxa"));
+  Energitaxa* w = Settled(Energitaxa::Loaded());
+  ASSERT_NE(w, nullptr);
+  QPointer<Energitaxa> window = w;
+  Type(w->dvalue[2], "dyr");
+  w->ok->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_FALSE(Gone(window));
+  EXPECT_EQ(Pv().Pv_ElTaxa.at(0), before);
+  Type(w->dvalue[2], "4");
+  w->Command3D1->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(Pv().Pv_ElTaxa.at(0), before);
+}
+
+}  // namespace
+}  // namespace qn7::gui
