@@ -48,6 +48,7 @@
 #include "model/run/balance_tables.h"
 #include "model/run/calculation_abandoned.h"
 #include "model/run/run_tables.h"
+#include "model/run/user_day_shares.h"
 #include "model/shading/horizon_window.h"
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
@@ -560,6 +561,8 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   // Equal inputs give equal results: the limits come from the inputs at every run; the pause
   // only decides whether the inputs are worth a backup.
   ResetClassTempLimits();
+  // What an earlier run worked out for its user days may rest on inputs edited since.
+  userDayShares().Forget();
   if (WindowsLinked() && SecondsSinceLastRun(Moment()) >= kBackupPause) BackupRun();
 
   hotWater().Menu = 0;

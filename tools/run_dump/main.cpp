@@ -2,6 +2,11 @@
 // what the run leaves behind to one text file per building (support/run_dump_writer.h).
 //
 //   qn7_run_dump <folder> [building ...]     (default: the three type buildings)
+//   qn7_run_dump --all <folder>              the three type buildings as they are and made
+//                                            two-zone, each run twice, a file after each run:
+//                                            what a change that must leave every result alone
+//                                            is checked against, state carried from run to run
+//                                            included
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,21 +19,13 @@
 #include "support/isolated_user_folders.h"
 #include "support/run_dump_writer.h"
 #include "support/started_program.h"
+#include "support/two_zone_project.h"
 
 namespace {
 
 using namespace qn7;
 
-bool DumpBuilding(const std::filesystem::path& folder, const char* building) {
-  qn7::test::StartedProgram program(building);
-  if (!program.loaded()) {
-    std::fprintf(stderr, "qn7_run_dump: %s was not read\n", building);
-    return false;
-  }
-  ScriptedMessageBoxes boxes;
-  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-
-  const std::filesystem::path file = folder / (std::string(building) + ".dump");
+bool WriteDump(const std::filesystem::path& file, const ScriptedMessageBoxes& boxes) {
   std::ofstream out(file, std::ios::binary);
   if (!out) {
     std::fprintf(stderr, "qn7_run_dump: cannot write %s\n", file.c_str());
@@ -39,6 +36,29 @@ bool DumpBuilding(const std::filesystem::path& folder, const char* building) {
   return true;
 }
 
+// `runs` runs of the building, a dump after each ("<building>[.two-zones].<n>.dump" when more
+// than one plain dump is asked for).
+bool DumpBuilding(const std::filesystem::path& folder, const char* building, bool twoZones = false, int runs = 0) {
+  qn7::test::StartedProgram program(building);
+  if (!program.loaded()) {
+    std::fprintf(stderr, "qn7_run_dump: %s was not read\n", building);
+    return false;
+  }
+  if (twoZones) qn7::test::SwitchToTwoZones();
+  ScriptedMessageBoxes boxes;
+  if (runs == 0) {
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    return WriteDump(folder / (std::string(building) + ".dump"), boxes);
+  }
+  bool ok = true;
+  for (int n = 1; n <= runs; ++n) {
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    const std::string name = std::string(building) + (twoZones ? ".two-zones." : ".") + std::to_string(n) + ".dump";
+    ok = WriteDump(folder / name, boxes) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,13 +66,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qn7_run_dump <folder> [building ...]\n");
     return 2;
   }
-  const std::filesystem::path folder = argv[1];
+  const bool all = std::string(argv[1]) == "--all";
+  if (all && argc != 3) {
+    std::fprintf(stderr, "usage: qn7_run_dump --all <folder>\n");
+    return 2;
+  }
+  const std::filesystem::path folder = argv[all ? 2 : 1];
   std::filesystem::create_directories(folder);
   qn7::test::IsolatedUserFolders folders;
   folders.Create();
   qn7::StartMainProgram();
   bool ok = true;
-  if (argc == 2) {
+  if (all) {
+    for (const char* b : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"})
+      for (const bool twoZones : {false, true}) ok = DumpBuilding(folder, b, twoZones, 2) && ok;
+  } else if (argc == 2) {
     for (const char* b : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"}) ok = DumpBuilding(folder, b) && ok;
   } else {
     for (int i = 2; i < argc; ++i) ok = DumpBuilding(folder, argv[i]) && ok;
