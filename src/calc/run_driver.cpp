@@ -577,6 +577,7 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   // A user day this run does not calculate must not show the powers of an earlier run, nor a
   // class this run's climate does not reach the export values of an earlier one.
   runHeatGenPower().Clear();
+  rt.ClearHeatUnitClasses();
   rt.Pv_VarExport.Fill(0.0f);
   const Single shade = Lv().Lv_InternalShade;
   for (int d = 0; d <= 5; ++d) rt.Pv_SolarShadeWeight.at(d) = shade;
