@@ -82,6 +82,18 @@ constexpr double kSecondInnerPassShare = 0.01;
 // the heated space, 2 an unheated one, as the ventilation dialogs store them.
 constexpr Single kMotorInDuct = 0.0f;
 
+// Marks the inner pass under way as one another pass follows, while it runs.
+class ProvisionalPass {
+ public:
+  ProvisionalPass(bool& mark, bool provisional) : mark_(mark) { mark_ = provisional; }
+  ~ProvisionalPass() { mark_ = false; }
+  ProvisionalPass(const ProvisionalPass&) = delete;
+  ProvisionalPass& operator=(const ProvisionalPass&) = delete;
+
+ private:
+  bool& mark_;
+};
+
 class RunGuard {
  public:
   explicit RunGuard(bool& active) : active_(active) { active_ = true; }
@@ -435,7 +447,10 @@ void InnerPasses(Integer u, Primärenergi* heatSupply) {
     ActivCool();
     Step(0.950531);
     DistributeExtraElectricity();
-    Df_MainFlowCalc(heatSupply);
+    {
+      const ProvisionalPass provisional(rt.Pl_ProvisionalPass, first && secondPass);
+      Df_MainFlowCalc(heatSupply);
+    }
     Step(0.950532);
     if (!first || !secondPass) return;
   }

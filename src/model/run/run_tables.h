@@ -437,6 +437,9 @@ struct RunTables {
   // True while the inner pass of a user day runs a second time; false from the start of each
   // outer pass.
   bool Pl_RepeatPass = false;
+  // True while an inner pass runs that another pass of the same user day follows: the next pass's
+  // start resets the result sets' transmission records, so this pass leaves them unbooked.
+  bool Pl_ProvisionalPass = false;
   // Per day part 1..2 and class: the supply air was set to the outdoor air + 1 K because the
   // class needs no heat; the air path then leaves the supply temperature alone.
   FixedArray2<bool, 1, 2, kClassMin, kClassMax> Lv_NoHeatFlag{};
