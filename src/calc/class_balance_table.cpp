@@ -142,7 +142,8 @@ void ClassDayTotal(BalanceWork& w, Single residual) {
   w.BalanceResidual.at(0) = 0.0f;
 
   const RunTables& rt = runTables();
-  for (Integer dd = 1; dd <= 2; ++dd) {
+  // A pass that another follows books none of these: the next pass's start resets them.
+  for (Integer dd = 1; dd <= 2 && !rt.Pl_ProvisionalPass; ++dd) {
     std::optional<ClassMonthPlan> own;
     ClassMonthPlan& plan =
         dd == d && w.MonthPlan != nullptr ? *w.MonthPlan : own.emplace(rt.Kv_UserDayHours.at(dd, c), c, dd);

@@ -128,9 +128,11 @@ void DayPartPowers(BalanceWork& w) {
   rt.Lv_CoolWaterPower.at(U, d, c) = 0.0f;
 
   // The loss side of each envelope component is kept as the peak of the component's gain side.
-  ClassPeakPlan peaks(c, d);
-  const Single* losses = &w.ComponentFlows(1, d, 0);
-  peaks.BookTransmissionPeaks(2, losses, &w.ComponentFlows(1, d, 1) - losses, kTransmissionPeakParts, 1);
+  if (!rt.Pl_ProvisionalPass) {
+    ClassPeakPlan peaks(c, d);
+    const Single* losses = &w.ComponentFlows(1, d, 0);
+    peaks.BookTransmissionPeaks(2, losses, &w.ComponentFlows(1, d, 1) - losses, kTransmissionPeakParts, 1);
+  }
 
   const Single fan = static_cast<Single>(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * bv.Bv_Fantal.at(U));
   SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::FanPart), fan, c, d);

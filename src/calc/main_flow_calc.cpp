@@ -27,6 +27,7 @@ void BalanceUserDay(Primärenergi* heatSupply) {
     const BalanceTables& bt = balanceTables();
     const Integer lowest = bt.Kv_LowestUsedClass.at(0);
     const Integer highest = bt.Kv_HighestUsedClass.at(0);
+    runTables().MarkHeatUnitClasses(lowest, highest);
     for (w.FtempI = lowest; w.FtempI <= highest; ++w.FtempI) {
       PrepareClass(w);
       if (!ClassSystemFlows(w)) return;
@@ -41,6 +42,7 @@ void BalanceUserDay(Primärenergi* heatSupply) {
       ClassHeatToSupply(w);
     }
     AfterClassLoop(w);
+    runTables().MarkHeatUnitClasses(bt.Kv_LowestUsedClass.at(0), bt.Kv_HighestUsedClass.at(0));
   });
 }
 

@@ -48,6 +48,7 @@
 #include "model/run/balance_tables.h"
 #include "model/run/calculation_abandoned.h"
 #include "model/run/run_tables.h"
+#include "model/run/user_day_shares.h"
 #include "model/shading/horizon_window.h"
 #include "model/shading/shading_factor.h"
 #include "model/supply/heat_supply.h"
@@ -80,6 +81,18 @@ constexpr double kSecondInnerPassShare = 0.01;
 // Place of a fan's motor in the fan data that puts its heat in the air stream ("i kanal"); 1 is
 // the heated space, 2 an unheated one, as the ventilation dialogs store them.
 constexpr Single kMotorInDuct = 0.0f;
+
+// Marks the inner pass under way as one another pass follows, while it runs.
+class ProvisionalPass {
+ public:
+  ProvisionalPass(bool& mark, bool provisional) : mark_(mark) { mark_ = provisional; }
+  ~ProvisionalPass() { mark_ = false; }
+  ProvisionalPass(const ProvisionalPass&) = delete;
+  ProvisionalPass& operator=(const ProvisionalPass&) = delete;
+
+ private:
+  bool& mark_;
+};
 
 class RunGuard {
  public:
@@ -434,7 +447,10 @@ void InnerPasses(Integer u, Primärenergi* heatSupply) {
     ActivCool();
     Step(0.950531);
     DistributeExtraElectricity();
-    Df_MainFlowCalc(heatSupply);
+    {
+      const ProvisionalPass provisional(rt.Pl_ProvisionalPass, first && secondPass);
+      Df_MainFlowCalc(heatSupply);
+    }
     Step(0.950532);
     if (!first || !secondPass) return;
   }
@@ -560,6 +576,8 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   // Equal inputs give equal results: the limits come from the inputs at every run; the pause
   // only decides whether the inputs are worth a backup.
   ResetClassTempLimits();
+  // What an earlier run worked out for its user days may rest on inputs edited since.
+  userDayShares().Forget();
   if (WindowsLinked() && SecondsSinceLastRun(Moment()) >= kBackupPause) BackupRun();
 
   hotWater().Menu = 0;
@@ -574,6 +592,7 @@ void RunDriver(bool solarGains, Primärenergi* heatSupply, Integer endingMode) {
   // A user day this run does not calculate must not show the powers of an earlier run, nor a
   // class this run's climate does not reach the export values of an earlier one.
   runHeatGenPower().Clear();
+  rt.ClearHeatUnitClasses();
   rt.Pv_VarExport.Fill(0.0f);
   const Single shade = Lv().Lv_InternalShade;
   for (int d = 0; d <= 5; ++d) rt.Pv_SolarShadeWeight.at(d) = shade;

@@ -19,6 +19,7 @@
 #include "model/run/calculation_abandoned.h"
 #include "model/run/class_curves.h"
 #include "model/run/run_tables.h"
+#include "model/run/user_day_shares.h"
 #include "model/shading/shading_factor.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
@@ -224,6 +225,12 @@ void CalcSolarGains() {
   SetFacadeDirectionWeights();
   try {
     RunTables& run = runTables();
+    // The surfaces' gains are the same for every user day of a run: the first works them out
+    // (and files their radiation rows), the others take them. A box shown on the way leaves them
+    // unshared, so that a later user day meets and shows it again.
+    UserDayShares* shares = run.Ps_RunActive ? &userDayShares() : nullptr;
+    const bool shared = shares != nullptr && shares->solarGainsValid;
+    bool clean = true;
     auto& table = run.Kv_SolarClass;
     GainsByClass& gains = balanceTables().Lv_PowerSet;
     const BvInput& bv = Bv();
@@ -246,9 +253,18 @@ void CalcSolarGains() {
         if (T < -50.0f) T = -50.0f;
       }
       const Integer u = run.USERDAY_I;
-      Single gain[2][5];
-      for (int dayPart = 1; dayPart <= 2; ++dayPart)
-        for (Integer d = 0; d <= 4; ++d) gain[dayPart - 1][d] = GainOrReport(static_cast<Integer>(dayPart), d, T, c);
+      Single own[2][5];
+      Single (&gain)[2][5] = shares != nullptr ? shares->solarGains[c - kClassMin] : own;
+      if (!shared)
+        for (int dayPart = 1; dayPart <= 2; ++dayPart)
+          for (Integer d = 0; d <= 4; ++d) {
+            try {
+              gain[dayPart - 1][d] = SurfaceGain(static_cast<Integer>(dayPart), d, T, c);
+            } catch (const RuntimeError& e) {
+              clean = false;
+              gain[dayPart - 1][d] = ReportSurfaceError(e, static_cast<Integer>(dayPart), T);
+            }
+          }
       const DayPartSpread spread = SpreadOfClass(hours, c, yearFactor);
       for (int dayPart = 1; dayPart <= 2; ++dayPart) {
         const int offset = kRowsPerDayPart * (dayPart - 1);
@@ -268,6 +284,7 @@ void CalcSolarGains() {
         gains.at(u, 4, dayPart, c) = perArea;
       }
     }
+    if (shares != nullptr && !shared && clean) shares->solarGainsValid = true;
   } catch (const RuntimeError& e) {
     ReportSolarError(e, vbOKOnly + vbExclamation, "Module:GLOBAL-Sol(4)");
   }

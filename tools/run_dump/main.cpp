@@ -2,6 +2,13 @@
 // what the run leaves behind to one text file per building (support/run_dump_writer.h).
 //
 //   qn7_run_dump <folder> [building ...]     (default: the three type buildings)
+//   qn7_run_dump --all <folder>              the three type buildings as they are and made
+//                                            two-zone, each run twice, a file after each run:
+//                                            what a change that must leave every result alone
+//                                            is checked against, state carried from run to run
+//                                            included
+//   qn7_run_dump --systems <folder>          the three type buildings with each ventilation
+//                                            system choice 1..5 for both user days, run twice
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,26 +16,19 @@
 
 #include "app/program.h"
 #include "calc/run_driver.h"
+#include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "support/isolated_user_folders.h"
 #include "support/run_dump_writer.h"
 #include "support/started_program.h"
+#include "support/two_zone_project.h"
 
 namespace {
 
 using namespace qn7;
 
-bool DumpBuilding(const std::filesystem::path& folder, const char* building) {
-  qn7::test::StartedProgram program(building);
-  if (!program.loaded()) {
-    std::fprintf(stderr, "qn7_run_dump: %s was not read\n", building);
-    return false;
-  }
-  ScriptedMessageBoxes boxes;
-  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-
-  const std::filesystem::path file = folder / (std::string(building) + ".dump");
+bool WriteDump(const std::filesystem::path& file, const ScriptedMessageBoxes& boxes) {
   std::ofstream out(file, std::ios::binary);
   if (!out) {
     std::fprintf(stderr, "qn7_run_dump: cannot write %s\n", file.c_str());
@@ -39,6 +39,34 @@ bool DumpBuilding(const std::filesystem::path& folder, const char* building) {
   return true;
 }
 
+// `runs` runs of the building, a dump after each ("<building>[.two-zones].<n>.dump" when more
+// than one plain dump is asked for).
+bool DumpBuilding(const std::filesystem::path& folder, const char* building, bool twoZones = false, int runs = 0,
+                  int system = 0) {
+  qn7::test::StartedProgram program(building);
+  if (!program.loaded()) {
+    std::fprintf(stderr, "qn7_run_dump: %s was not read\n", building);
+    return false;
+  }
+  if (twoZones) qn7::test::SwitchToTwoZones();
+  if (system != 0)
+    for (int u = 1; u <= 2; ++u) Bv().Bv_Systemval.at(u) = static_cast<Integer>(system);
+  ScriptedMessageBoxes boxes;
+  if (runs == 0) {
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    return WriteDump(folder / (std::string(building) + ".dump"), boxes);
+  }
+  bool ok = true;
+  for (int n = 1; n <= runs; ++n) {
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    const std::string name = std::string(building) + (twoZones ? ".two-zones." : ".") +
+                             (system != 0 ? "system-" + std::to_string(system) + "." : std::string()) +
+                             std::to_string(n) + ".dump";
+    ok = WriteDump(folder / name, boxes) && ok;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,13 +74,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: qn7_run_dump <folder> [building ...]\n");
     return 2;
   }
-  const std::filesystem::path folder = argv[1];
+  const bool all = std::string(argv[1]) == "--all";
+  const bool systems = std::string(argv[1]) == "--systems";
+  if ((all || systems) && argc != 3) {
+    std::fprintf(stderr, "usage: qn7_run_dump --all|--systems <folder>\n");
+    return 2;
+  }
+  const std::filesystem::path folder = argv[all || systems ? 2 : 1];
   std::filesystem::create_directories(folder);
   qn7::test::IsolatedUserFolders folders;
   folders.Create();
   qn7::StartMainProgram();
   bool ok = true;
-  if (argc == 2) {
+  if (systems) {
+    for (const char* b : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"})
+      for (int system = 1; system <= 5; ++system) ok = DumpBuilding(folder, b, false, 2, system) && ok;
+  } else if (all) {
+    for (const char* b : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"})
+      for (const bool twoZones : {false, true}) ok = DumpBuilding(folder, b, twoZones, 2) && ok;
+  } else if (argc == 2) {
     for (const char* b : {"Kontor.QN7", "Skola.QN7", "Hyresfast.QN7"}) ok = DumpBuilding(folder, b) && ok;
   } else {
     for (int i = 2; i < argc; ++i) ok = DumpBuilding(folder, argv[i]) && ok;

@@ -12,6 +12,7 @@ struct RunTables;
 struct ClimateTables;
 struct BalanceTables;
 struct HeatGenPowerTable;
+struct UserDayShares;
 class ResultatClass;
 class MonthResultTable;
 class MultiResultClass;
@@ -25,6 +26,8 @@ class RunState {
   OwnedPart<BalanceTables> balance;
   // The heat each unit delivered per user day (model/run/run_tables.h, runHeatGenPower()).
   OwnedPart<HeatGenPowerTable> heatGenPower;
+  // What the user days of the run under way share (model/run/user_day_shares.h).
+  OwnedPart<UserDayShares> userDayShares;
   // The result sets (model/results/run_results.h): YearResult(), MonthResults(), MultiResult(),
   // CoRunResult().
   OwnedPart<ResultatClass> yearResult;

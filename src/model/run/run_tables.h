@@ -174,9 +174,23 @@ struct RunTables {
   // Per-class curves by column 1..40 and their captions, written out by the curve export.
   FixedArray2<Single, kClassMin, kClassMax, 1, 40> ClassCurveTable{};
   FixedArray<std::string, 1, 40> ClassCurveCaptions{};
-  // Heat supply of the current user day per unit and class (model/supply/fixed_table.h).
+  // Heat supply of the current user day per unit and class (model/supply/fixed_table.h). Written
+  // class by class in the balance and read after it over every class (the district-heating
+  // tariff, the heat production diagram): a run starts them, and Pv_UnitHeatSaved, at zero in the
+  // classes earlier runs wrote, so that no class of an earlier run stands beside its own.
   HeatGenTable KVI_HEATGEN{};
   UnitHeatDetailTable UnitHeatDetail{};
+  // The balance of classes low..high is about to write them (or has).
+  void MarkHeatUnitClasses(Integer low, Integer high) {
+    if (low > high) return;
+    if (low < heatUnitLow_) heatUnitLow_ = low < kClassMin ? static_cast<Integer>(kClassMin) : low;
+    if (high > heatUnitHigh_) heatUnitHigh_ = high > kClassMax ? static_cast<Integer>(kClassMax) : high;
+  }
+  // Every class marked since the last clearing to zero.
+  void ClearHeatUnitClasses();
+  // The classes marked (none when low > high).
+  Integer heatUnitLow_ = kClassMax + 1;
+  Integer heatUnitHigh_ = kClassMin - 1;
   // The heat each unit delivered per user day (runHeatGenPower()).
   using HeatGenPowerTable = qn7::HeatGenPowerTable;
 
@@ -423,6 +437,9 @@ struct RunTables {
   // True while the inner pass of a user day runs a second time; false from the start of each
   // outer pass.
   bool Pl_RepeatPass = false;
+  // True while an inner pass runs that another pass of the same user day follows: the next pass's
+  // start resets the result sets' transmission records, so this pass leaves them unbooked.
+  bool Pl_ProvisionalPass = false;
   // Per day part 1..2 and class: the supply air was set to the outdoor air + 1 K because the
   // class needs no heat; the air path then leaves the supply temperature alone.
   FixedArray2<bool, 1, 2, kClassMin, kClassMax> Lv_NoHeatFlag{};
