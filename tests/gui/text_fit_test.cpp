@@ -193,6 +193,7 @@
 #include "gui/dialogs/supply/solar_cell_export_production_form.h"
 #include "gui/dialogs/supply/solar_cell_form.h"
 #include "gui/platform/layout_scale.h"
+#include "gui/results/balance/energy_balance_windows.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -1984,6 +1985,14 @@ const std::vector<FitWindow>& FitWindows() {
       {"LoadHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(LoadHeatSystemParForm::ShowModeless()); }},
       {"SaveHeatSystemParForm", [](FitRun& r) { r.Start(), r.Check(SaveHeatSystemParForm::ShowModeless()); }},
       {"Systemprint", [](FitRun& r) { r.Check(Systemprint::Instance(nullptr)); }},
+      {"EnergyBalance", [](FitRun& r) { r.Start(), r.Check(EnergyBalance::ShowModeless()); }},
+      {"EnergyBalance months", [](FitRun& r) {
+         r.Start();
+         EnergyBalance* w = EnergyBalance::ShowModeless();
+         w->DrawEnergyBalanceMonth();
+         r.Check(w);
+       }},
+      {"EnergyBalanceMonth", [](FitRun& r) { r.Start(), r.Check(EnergyBalanceMonth::ShowModeless()); }},
   };
   return windows;
 }
