@@ -101,7 +101,8 @@ struct ChartPart {
 
 // Mouse buttons as the classic events pass them: 1 left, 2 right, 4 middle.
 struct ChartEvent {
-  enum class Kind { MouseMove, MouseDown, MouseUp, PointSelected };
+  // SeriesSelected: a click on a series as a whole (its legend entry); `series` names it.
+  enum class Kind { MouseMove, MouseDown, MouseUp, PointSelected, SeriesSelected };
   Kind kind = Kind::MouseMove;
   int button = 0;
   int shift = 0;

@@ -193,6 +193,8 @@
 #include "gui/dialogs/supply/solar_cell_export_production_form.h"
 #include "gui/dialogs/supply/solar_cell_form.h"
 #include "gui/platform/layout_scale.h"
+#include "gui/results/balance/energy_balance_day.h"
+#include "gui/results/balance/energy_balance_temp.h"
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -1993,6 +1995,15 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"EnergyBalanceMonth", [](FitRun& r) { r.Start(), r.Check(EnergyBalanceMonth::ShowModeless()); }},
+      {"EnergybalanceTemp", [](FitRun& r) { r.Start(), r.Check(EnergybalanceTemp::ShowModeless()); }},
+      {"EnergybalanceDay", [](FitRun& r) { r.Start(), r.Check(EnergybalanceDay::ShowModal()); }},
+      {"EnergybalanceDay table", [](FitRun& r) {
+         r.Start();
+         EnergybalanceDay* w = EnergybalanceDay::ShowModal();
+         w->ViewTable->setChecked(true);
+         w->TableBack->show();
+         r.Check(w);
+       }},
   };
   return windows;
 }

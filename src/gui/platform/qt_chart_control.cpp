@@ -616,6 +616,14 @@ bool QtChartControl::eventFilter(QObject* watched, QEvent* event) {
       selected.x = e.x;
       selected.y = e.y;
       Fire(selected);
+    } else if ((part.kind == ChartPartKind::Series || part.kind == ChartPartKind::SeriesLabel) && part.index1 > 0) {
+      SelectPart(part);
+      ChartEvent selected;
+      selected.kind = ChartEvent::Kind::SeriesSelected;
+      selected.series = part.index1;
+      selected.x = e.x;
+      selected.y = e.y;
+      Fire(selected);
     }
   }
   return false;

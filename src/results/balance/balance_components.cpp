@@ -66,6 +66,13 @@ std::string_view BalanceComponentText(int column) {
   return column >= 1 && column <= kBalanceComponents ? kTexts[column] : std::string_view();
 }
 
+std::string_view BalanceNumberText(int number) {
+  // The gains stand in the opposite order among the columns.
+  if (number >= 1 && number <= 7) return kTexts[10 - number];
+  if (number >= 8 && number <= 17) return kTexts[number + 2];
+  return {};
+}
+
 BalanceValues FormBalance(const BalanceEnergies& e, Single gains, Single losses, bool withStorage) {
   BalanceValues v;
   auto& c = v.column;

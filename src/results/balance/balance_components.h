@@ -31,6 +31,11 @@ struct BalanceValues {
 
 // The display text of column 1..21 (fixed Swedish texts in every language).
 std::string_view BalanceComponentText(int column);
+// The text of balance number 1..17, the numbering of the per-class tables: 1 radiators .. 7
+// lighting, 8..10 cooling, 11..15 transmission, 16 ventilation, 17 air leakage.
+std::string_view BalanceNumberText(int number);
+inline constexpr std::string_view kStorageText = "Lagring";
+inline constexpr std::string_view kImbalanceText = "Obalans";
 inline constexpr std::string_view kHeatInText = "Värme till byggnaden";
 inline constexpr std::string_view kHeatOutText = "Värme från byggnaden";
 

@@ -91,10 +91,11 @@ int LegendRowArray(int row) { return InLegend(row) ? kLegend[row].array : 1; }
 int LegendRowSwatch(int row) { return InLegend(row) ? kLegend[row].swatch : 1; }
 int LegendRowColumn(int row) { return InLegend(row) ? kLegend[row].column : 0; }
 
-SeriesDesign BalanceRowDesign(int row) {
-  const int column = LegendRowColumn(row);
-  return column != 0 ? kDesign[column] : SeriesDesign{};
+SeriesDesign BalanceColumnDesign(int column) {
+  return column >= 1 && column <= kBalanceComponents ? kDesign[column] : SeriesDesign{};
 }
+
+SeriesDesign BalanceRowDesign(int row) { return BalanceColumnDesign(LegendRowColumn(row)); }
 
 const std::string& BalanceTable::Text(int row, int element) const {
   static const std::string none;
@@ -141,15 +142,22 @@ MonthBalanceView BuildMonthBalanceView() {
   return view;
 }
 
-void DrawBalanceChart(ChartControl& chart, const ChartGrid& grid) {
+void SetUpStackedBars(ChartControl& chart, const ChartGrid& grid, bool showLegend) {
   chart.SetChartType(chart_type::Bar2d);
   chart.SetChartData(grid);
-  chart.SetShowLegend(false);
+  chart.SetShowLegend(showLegend);
   chart.SetStacking(true);
   ValueScale scale = chart.Scale(ChartAxis::Y);
   scale.automatic = true;
   chart.SetScale(ChartAxis::Y, scale);
-  // Series in the order of the legend rows.
+}
+
+void DrawBalanceChart(ChartControl& chart, const ChartGrid& grid) {
+  SetUpStackedBars(chart, grid, false);
+  DesignBalanceSeries(chart, grid);
+}
+
+void DesignBalanceSeries(ChartControl& chart, const ChartGrid& grid) {
   for (int row = 1; row <= kLegendRows; ++row) {
     const SeriesDesign d = BalanceRowDesign(row);
     if (d.series == 0 || d.series >= grid.Cols()) continue;
@@ -224,13 +232,7 @@ ChartGrid BuildMonthComponentGrid() {
 }
 
 void DrawMonthComponentChart(ChartControl& chart, const ChartGrid& grid) {
-  chart.SetChartType(chart_type::Bar2d);
-  chart.SetChartData(grid);
-  chart.SetShowLegend(true);
-  chart.SetStacking(true);
-  ValueScale scale = chart.Scale(ChartAxis::Y);
-  scale.automatic = true;
-  chart.SetScale(ChartAxis::Y, scale);
+  SetUpStackedBars(chart, grid, true);
   for (int s = 1; s <= 16; ++s) {
     const MonthComponentLook& l = kMonthComponentLooks[s];
     // A patterned brush keeps a black edge whatever its pattern's colour.

@@ -43,6 +43,8 @@ struct SeriesDesign {
 // The design of the component of a legend row in the year and month charts (series = the
 // component's column); the sum rows and row 0 give series 0.
 SeriesDesign BalanceRowDesign(int row);
+// The same by component column 1..21; series 0 outside.
+SeriesDesign BalanceColumnDesign(int column);
 
 
 // ---- The windows' content --------------------------------------------------------------------
@@ -69,6 +71,12 @@ struct MonthBalanceView {
   BalanceTable table;
 };
 MonthBalanceView BuildMonthBalanceView();
+
+// `grid` as stacked two-dimensional bars on an automatic value scale, the chart's own legend shown
+// or not.
+void SetUpStackedBars(ChartControl& chart, const ChartGrid& grid, bool showLegend);
+// The design of every component in the order of the legend rows; columns beyond the grid left out.
+void DesignBalanceSeries(ChartControl& chart, const ChartGrid& grid);
 
 // A stacked two-dimensional bar chart of `grid`, with the design of every component; without the
 // chart's own legend (the table serves as its legend).

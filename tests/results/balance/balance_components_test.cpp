@@ -180,6 +180,14 @@ TEST_F(BalanceComponents, OnlyTheNamedColumnsHaveTexts) {
   EXPECT_EQ(BalanceComponentText(21), "Lagring");
   EXPECT_EQ(BalanceComponentText(0), "");
   EXPECT_EQ(BalanceComponentText(22), "");
+  // The per-class tables number the components otherwise.
+  EXPECT_EQ(BalanceNumberText(1), "Radiatorvärme");
+  EXPECT_EQ(BalanceNumberText(7), "Värme från belysning");
+  EXPECT_EQ(BalanceNumberText(8), "Kyla i ventilation");
+  EXPECT_EQ(BalanceNumberText(15), "Transmission Bottenplatta");
+  EXPECT_EQ(BalanceNumberText(17), "Luftläckage");
+  EXPECT_EQ(BalanceNumberText(18), "");
+  EXPECT_EQ(BalanceNumberText(0), "");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 namespace qn7 {
 namespace {
 
-class BalanceTables : public test::StateTest {
+class BalanceWindowContent : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
@@ -35,7 +35,7 @@ class BalanceTables : public test::StateTest {
   }
 };
 
-TEST_F(BalanceTables, TheLegendRowsNameTheirLabelsSwatchesAndComponents) {
+TEST_F(BalanceWindowContent, TheLegendRowsNameTheirLabelsSwatchesAndComponents) {
   const struct {
     int row, array, swatch, column;
   } cases[] = {
@@ -53,7 +53,7 @@ TEST_F(BalanceTables, TheLegendRowsNameTheirLabelsSwatchesAndComponents) {
   }
 }
 
-TEST_F(BalanceTables, TheSeriesDesignSplitsColoursByteWiseAndEdgesInThePatternColour) {
+TEST_F(BalanceWindowContent, TheSeriesDesignSplitsColoursByteWiseAndEdgesInThePatternColour) {
   // Colorit keeps the low three bytes: 16576 = (192, 64, 0).
   EXPECT_EQ(Colorit(16576), 16576);
   EXPECT_EQ(Colorit(16777215), 16777215);
@@ -80,7 +80,7 @@ TEST_F(BalanceTables, TheSeriesDesignSplitsColoursByteWiseAndEdgesInThePatternCo
   EXPECT_EQ(BalanceRowDesign(10).series, 0);
 }
 
-TEST_F(BalanceTables, TheYearViewHasThreeBarsTheTableAndEveryBarDesigned) {
+TEST_F(BalanceWindowContent, TheYearViewHasThreeBarsTheTableAndEveryBarDesigned) {
   hotWater().HeatBalance = 25;
   ResultatClass& r = YearResult();
   for (Integer p : {0, 1, 2}) {
@@ -116,7 +116,7 @@ TEST_F(BalanceTables, TheYearViewHasThreeBarsTheTableAndEveryBarDesigned) {
   EXPECT_NEAR(chart.Value(1, 13), -4.0, 1e-6) << "walls, f = 1: no hot water";
 }
 
-TEST_F(BalanceTables, TheMonthViewHasTwelveMonthsAndTheYearWindowsComponentChartSixteen) {
+TEST_F(BalanceWindowContent, TheMonthViewHasTwelveMonthsAndTheYearWindowsComponentChartSixteen) {
   hotWater().HeatBalance = 100;
   MonthResults(1, 3).HeatRad().SetEne(0, 800);
   MonthResults(1, 3).Transmission(1, 6).SetEne(0, 500);
@@ -151,10 +151,10 @@ TEST_F(BalanceTables, TheMonthViewHasTwelveMonthsAndTheYearWindowsComponentChart
 
 // ---- The export: the file a user gets, read back ---------------------------------------------
 
-class BalanceExport : public BalanceTables {
+class BalanceExport : public BalanceWindowContent {
  protected:
   void SetUp() override {
-    BalanceTables::SetUp();
+    BalanceWindowContent::SetUp();
     settingsStartupState().Ps_TempFolder = folder.path().string();
   }
   test::ScratchFolder folder;
@@ -231,7 +231,7 @@ const PrintedText* Find(const std::vector<PrintedText>& texts, const std::string
   return nullptr;
 }
 
-TEST_F(BalanceTables, ThePrintedPagesPlaceRowsFrom17To28CmWithSwatchesBesideTheComponents) {
+TEST_F(BalanceWindowContent, ThePrintedPagesPlaceRowsFrom17To28CmWithSwatchesBesideTheComponents) {
   MonthResults(1, 1).HeatRad().SetEne(0, 1110);
   MonthResults(1, 12).HeatRad().SetEne(0, 2220);
   const MonthBalanceView month = BuildMonthBalanceView();
@@ -294,7 +294,7 @@ TEST_F(BalanceTables, ThePrintedPagesPlaceRowsFrom17To28CmWithSwatchesBesideTheC
   }
 }
 
-TEST_F(BalanceTables, APrintedSwatchIsItsColourInAFrameWithFiveDiagonalsWhenHatched) {
+TEST_F(BalanceWindowContent, APrintedSwatchIsItsColourInAFrameWithFiveDiagonalsWhenHatched) {
   const struct {
     int fillStyle;
     std::size_t diagonals;

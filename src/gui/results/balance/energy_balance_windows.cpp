@@ -16,6 +16,8 @@
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/results/balance/energy_balance_day.h"
+#include "gui/results/balance/energy_balance_temp.h"
 #include "model/climate/climate_class.h"
 #include "model/run/climate_tables.h"
 #include "platform/message_box.h"
@@ -46,19 +48,6 @@ QString NotAvailable() { return QString::fromStdString(popt().Language().Strings
 void Disable(QPushButton* button) {
   button->setEnabled(false);
   button->setToolTip(NotAvailable());
-}
-
-// Modal to the whole program, without a nested wait: the navigation handler that opens it ends.
-template <class W>
-W* ShowAsModal(const char* name) {
-  W* window = OpenWindow<W>(name);
-  if (window == nullptr) window = new W(MainWindow());
-  if (window->windowModality() != Qt::ApplicationModal) {
-    window->hide();
-    window->setWindowModality(Qt::ApplicationModal);
-  }
-  ShowInFront(window);
-  return window;
 }
 
 }  // namespace energy_balance_windows
@@ -185,23 +174,24 @@ void EnergyBalanceWindowBase::Build(const char* otherName, const char* otherSv, 
   Other->setVisible(statistics);
   Temp->setVisible(statistics);
   Day->setVisible(MyClimate().DetaljedTemp);
-  // The day and temperature windows are not built yet.
-  Disable(Temp);
-  Disable(Day);
   const ResultOutputLinks& links = resultOutputLinks();
   if (!links.PreparePrinter || !links.PrintBlankett) Disable(Print);
 
   connect(Print, &QPushButton::clicked, this, [this] { Print_Click(); });
   connect(Excel_Command, &QPushButton::clicked, this, [this] { EXCEL_Command_Click(); });
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
+  // The window goes first; it is deleted once the handler has returned.
   connect(Other, &QPushButton::clicked, this, [this] {
-    try {
-      // The window goes first; it is deleted once this handler has returned.
-      close();
-      OpenOther();
-    } catch (...) {
-      ReportUnhandledError(std::current_exception());
-    }
+    close();
+    OpenOther();
+  });
+  connect(Temp, &QPushButton::clicked, this, [this] {
+    close();
+    OpenTemp();
+  });
+  connect(Day, &QPushButton::clicked, this, [this] {
+    close();
+    EnergybalanceDay::ShowModal();
   });
   RegisterWindow(this);
 }
@@ -277,10 +267,12 @@ EnergyBalance* EnergyBalance::ShowModeless() {
 }
 
 EnergyBalance* EnergyBalance::ShowModal() {
-  return energy_balance_windows::ShowAsModal<EnergyBalance>(energy_balance_windows::kYearName);
+  return ShowBalanceWindowModal<EnergyBalance>(energy_balance_windows::kYearName);
 }
 
 void EnergyBalance::OpenOther() { EnergyBalanceMonth::ShowModal(); }
+
+void EnergyBalance::OpenTemp() { EnergybalanceTemp::ShowModeless(); }
 
 // ---- The month window -------------------------------------------------------------------------
 
@@ -302,14 +294,18 @@ EnergyBalanceMonth* EnergyBalanceMonth::ShowModeless() {
 }
 
 EnergyBalanceMonth* EnergyBalanceMonth::ShowModal() {
-  return energy_balance_windows::ShowAsModal<EnergyBalanceMonth>(energy_balance_windows::kMonthName);
+  return ShowBalanceWindowModal<EnergyBalanceMonth>(energy_balance_windows::kMonthName);
 }
 
 void EnergyBalanceMonth::OpenOther() { EnergyBalance::ShowModal(); }
 
+void EnergyBalanceMonth::OpenTemp() { EnergybalanceTemp::ShowModal(); }
+
 void RegisterEnergyBalanceMenuCommands() {
   RegisterMenuCommand("MNUEnergyBalance", [] { EnergyBalance::ShowModeless(); });
   RegisterMenuCommand("MNUEnergyBalanceMonth", [] { EnergyBalanceMonth::ShowModeless(); });
+  RegisterMenuCommand("MNUEnergyBalanceTemp", [] { EnergybalanceTemp::ShowModal(); });
+  RegisterMenuCommand("MNUEnergyBalanceDay", [] { EnergybalanceDay::ShowModal(); });
 }
 
 }  // namespace qn7::gui

@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "gui/app/main_window_ref.h"
+#include "gui/platform/window_registry.h"
 #include "results/balance/balance_sheet_export.h"
 #include "results/balance/balance_tables.h"
 
@@ -70,6 +72,7 @@ class EnergyBalanceWindowBase : public QDialog {
   // Shows the table and the chart of a drawing.
   void Show(const ChartGrid& grid, const BalanceTable& table);
   virtual void OpenOther() = 0;
+  virtual void OpenTemp() = 0;
 
   BalanceSheetKind kind_;
   BalanceTable table_;
@@ -90,6 +93,7 @@ class EnergyBalance : public EnergyBalanceWindowBase {
 
  protected:
   void OpenOther() override;
+  void OpenTemp() override;
 };
 
 class EnergyBalanceMonth : public EnergyBalanceWindowBase {
@@ -103,7 +107,22 @@ class EnergyBalanceMonth : public EnergyBalanceWindowBase {
 
  protected:
   void OpenOther() override;
+  void OpenTemp() override;
 };
+
+// The one window of that name shown modal to the whole program, without a nested wait: the
+// handler that opens it ends, and the window blocks the others until it is closed.
+template <class W>
+W* ShowBalanceWindowModal(const char* name) {
+  W* window = OpenWindow<W>(name);
+  if (window == nullptr) window = new W(MainWindow());
+  if (window->windowModality() != Qt::ApplicationModal) {
+    window->hide();
+    window->setWindowModality(Qt::ApplicationModal);
+  }
+  ShowInFront(window);
+  return window;
+}
 
 void RegisterEnergyBalanceMenuCommands();
 
