@@ -196,6 +196,7 @@
 #include "gui/results/balance/energy_balance_day.h"
 #include "gui/results/balance/energy_balance_temp.h"
 #include "gui/results/balance/energy_balance_windows.h"
+#include "gui/results/charts/extrem_show.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -1997,6 +1998,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"EnergyBalanceMonth", [](FitRun& r) { r.Start(), r.Check(EnergyBalanceMonth::ShowModeless()); }},
       {"EnergybalanceTemp", [](FitRun& r) { r.Start(), r.Check(EnergybalanceTemp::ShowModeless()); }},
       {"EnergybalanceDay", [](FitRun& r) { r.Start(), r.Check(EnergybalanceDay::ShowModal()); }},
+      {"Extrem_Show", [](FitRun& r) { r.Start(), r.Check(Extrem_Show::ShowModal()); }},
       {"EnergybalanceDay table", [](FitRun& r) {
          r.Start();
          EnergybalanceDay* w = EnergybalanceDay::ShowModal();

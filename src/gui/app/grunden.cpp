@@ -87,6 +87,7 @@
 #include "gui/regulation/energy_concept_forms.h"
 #include "gui/regulation/heating_zone_form.h"
 #include "gui/results/balance/energy_balance_windows.h"
+#include "gui/results/charts/extrem_show.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
@@ -180,6 +181,7 @@ void RegisterWindowMenuCommands() {
   RegisterPowerDimMenuCommands();
   RegisterPowerDurationMenuCommand();
   RegisterEnergyBalanceMenuCommands();
+  RegisterExtremShowMenuCommand();
   RegisterEnergyCurvesMenuCommand();
   RegisterHeatSystemMenuCommands();
   RegisterClimateChangeMenuCommand();
