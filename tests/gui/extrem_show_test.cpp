@@ -3,6 +3,7 @@
 // hand, the levels it keeps in the settings, the quantities, a refused level; screenshots in
 // Swedish and English.
 #include <QApplication>
+#include <QLabel>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -12,15 +13,19 @@
 
 #include <cmath>
 #include <string>
+#include <variant>
 
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "gui/app/grunden.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/platform/canvas_widget.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/charts/extrem_show.h"
 #include "model/run/balance_tables.h"
+#include "model/input/bl_input.h"
 #include "model/run/run_tables.h"
+#include "runtime/format.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -43,7 +48,7 @@ class GuiExtremShow : public test::OfficeWindowTest {
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "Extrem_Show") delete w;
+      if (w->objectName() == "Extrem_Show" || w->objectName() == "ExtremTab") delete w;
     OfficeWindowTest::TearDown();
   }
   static void UseLanguage(const char* language) {
@@ -78,7 +83,7 @@ TEST_F(GuiExtremShow, TheMenuItemShowsTheHoursAtOrAboveEachLevel) {
     EXPECT_EQ(popt().FixTyp, 1);
     EXPECT_FALSE(w->temperrertid->isVisible());
     EXPECT_FALSE(w->print_knapp->isVisible());
-    EXPECT_FALSE(w->ShowExt->isEnabled()) << "the table-and-chart window is not built yet";
+    EXPECT_TRUE(w->ShowExt->isVisible());
     // 40 °C indoors is never reached in an office; at 20 °C or more the whole day part, 3650 hours.
     EXPECT_EQ(w->dvarde[0]->text(), QStringLiteral("0"));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Extrem_Show_%1.png").arg(language))));
@@ -104,6 +109,66 @@ TEST_F(GuiExtremShow, TheMenuItemShowsTheHoursAtOrAboveEachLevel) {
     EXPECT_EQ(NumValue(std::string_view(w->inputv[2]->text().toStdString())).ToDouble(), 12.5);
     boxes.Clear();
 
+    QPointer<Extrem_Show> gone(w);
+    w->cancel_knapp->click();
+    EXPECT_TRUE(Gone(gone));
+  }
+}
+
+// The weekday hours above `level` °C by day and by night, summed here from the run's class table,
+// whole at each class as the chart counts them.
+long HoursAbove(Integer dayPart, double level) {
+  const RunTables& run = runTables();
+  long sum = 0;
+  const int lo = static_cast<int>(std::nearbyint(2 * run.Kv_LowestUsedTemp.at(dayPart)));
+  const int hi = static_cast<int>(std::nearbyint(2 * run.Kv_HighestUsedTemp.at(dayPart)));
+  for (int c = hi; c >= lo; --c)
+    if (run.Lv_LowIndoorTemp.at(1, dayPart == 1 ? -1 : -2, c) > level)
+      sum = std::lrint(static_cast<double>(sum) + run.Kv_EffectiveHours.at(dayPart, c));
+  return sum;
+}
+
+TEST_F(GuiExtremShow, TheNewVariantAddsTheBarChartOfIndoorHoursAndItsReadOut) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    ASSERT_TRUE(RunMenuCommand("MNUHelp_ShowExtremTemp"));
+    auto* w = OpenWindow<Extrem_Show>("Extrem_Show");
+    ASSERT_NE(w, nullptr);
+    Settle(w);
+    w->ShowExt->click();
+    auto* tab = OpenWindow<ExtremTab>("ExtremTab");
+    ASSERT_NE(tab, nullptr) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : std::string());
+    Settle(tab);
+    EXPECT_FALSE(tab->ShowExt->isVisible());
+    // A hundred bars, night grey under day light grey.
+    int night = 0;
+    for (const CanvasOp& op : tab->Chart()->canvas().Ops())
+      if (const auto* r = std::get_if<RectOp>(&op); r && r->brush.style == 0 && r->brush.colour == 128 + 256 * 128 + 65536 * 128)
+        ++night;
+    EXPECT_EQ(night, 100);
+    const bool split = Bl().Bl_TwoZone == 1 || Bl().HVACDAY == 1;
+    EXPECT_EQ(tab->DayTypeButton(0)->isVisible(), split);
+    // The pointer at 22 °C: the hours above it, summed by hand (5/7 of them for the weekdays).
+    tab->Staples_G_MouseMove(2.0, 10.0);
+    const long day = HoursAbove(1, 22.0), nightHours = HoursAbove(2, 22.0);
+    const long shownDay = split ? std::lrint(day * 5.0 / 7.0) : day;
+    const long shownNight = split ? std::lrint(nightHours * 5.0 / 7.0) : nightHours;
+    EXPECT_EQ(tab->ValueLabel(1)->text().toLong(), shownDay);
+    EXPECT_EQ(tab->ValueLabel(2)->text().toLong(), shownNight);
+    EXPECT_EQ(tab->ValueLabel(0)->text().toLong(), shownDay + shownNight);
+    EXPECT_EQ(tab->ValueLabel(3)->text().toStdString(), Format(Single{22}, "0.0"));
+    if (split) {
+      tab->DayTypeButton(1)->click();
+      EXPECT_FALSE(tab->DayTypeButton(1)->isEnabled());
+      EXPECT_TRUE(tab->DayTypeButton(0)->isEnabled());
+      tab->Staples_G_MouseMove(2.0, 10.0);
+      EXPECT_EQ(tab->ValueLabel(1)->text().toLong(), std::lrint(day * 2.0 / 7.0));
+    }
+    EXPECT_TRUE(tab->grab().save(Shots().filePath(QString("ExtremTab_%1.png").arg(language))));
+    QPointer<ExtremTab> tabGone(tab);
+    tab->cancel_knapp->click();
+    EXPECT_TRUE(Gone(tabGone));
     QPointer<Extrem_Show> gone(w);
     w->cancel_knapp->click();
     EXPECT_TRUE(Gone(gone));

@@ -1999,6 +1999,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"EnergybalanceTemp", [](FitRun& r) { r.Start(), r.Check(EnergybalanceTemp::ShowModeless()); }},
       {"EnergybalanceDay", [](FitRun& r) { r.Start(), r.Check(EnergybalanceDay::ShowModal()); }},
       {"Extrem_Show", [](FitRun& r) { r.Start(), r.Check(Extrem_Show::ShowModal()); }},
+      {"ExtremTab", [](FitRun& r) { r.Start(), r.Check(ExtremTab::ShowModal()); }},
       {"EnergybalanceDay table", [](FitRun& r) {
          r.Start();
          EnergybalanceDay* w = EnergybalanceDay::ShowModal();

@@ -16,9 +16,11 @@
 
 #include "app/menu_commands.h"
 #include "common/app_state.h"
+#include "model/input/bl_input.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
+#include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/results/balance/energy_balance_windows.h"
@@ -34,7 +36,7 @@ namespace qn7::gui {
 namespace extrem_show {
 
 constexpr char kFormName[] = "Extrem_Show";
-constexpr int kNotAvailableText = 9780;
+constexpr char kTabName[] = "ExtremTab";
 constexpr int kDevelopmentModeText = 181;
 
 QString T(int n) { return QString::fromStdString(popt().Language().Strings(n)); }
@@ -53,12 +55,12 @@ QLineEdit* ResultBox(QWidget* parent, const char* name, int index) {
 
 }  // namespace extrem_show
 
-Extrem_Show::Extrem_Show(QWidget* parent) : QDialog(parent) {
+Extrem_Show::Extrem_Show(QWidget* parent, bool chartWindow) : QDialog(parent), chartWindow_(chartWindow) {
   using namespace extrem_show;
-  setObjectName(kFormName);
+  setObjectName(chartWindow ? kTabName : kFormName);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Innetemperaturer"));
-  NameControl(this, kFormName, -1, 1046);
+  NameControl(this, chartWindow ? kTabName : kFormName, -1, 1046);
   auto* outer = new QVBoxLayout(this);
 
   // The extreme rows and the hidden choice of what is fixed.
@@ -142,11 +144,57 @@ Extrem_Show::Extrem_Show(QWidget* parent) : QDialog(parent) {
   knapp->addWidget(cancel_knapp, 1, 2);
   ShowExt = MakeButton(knappRam, "ShowExt", "Visa ny variant");
   ShowExt->setText(QString::fromStdString(CaptionByLanguage("Visa ny variant", "Show new variant")));
-  // The table-and-chart window is not built yet.
-  ShowExt->setEnabled(false);
-  ShowExt->setToolTip(T(kNotAvailableText));
   knapp->addWidget(ShowExt, 3, 2);
   outer->addWidget(knappRam);
+  if (chartWindow) {
+    ShowExt->hide();
+    // The bar chart of the indoor hours, the read-out beside it and the kinds of day.
+    auto* lower = new QHBoxLayout;
+    Staples_G = NamedControl(new CanvasWidget(this), "Staples_G");
+    Staples_G->setMinimumSize(745, 305);
+    lower->addWidget(Staples_G, 1);
+    auto* side = new QVBoxLayout;
+    auto* dayTypes = new QHBoxLayout;
+    TYpd[0] = MakeButton(this, "TYpd", "Vardag", 0);
+    TYpd[0]->setText(Q(CaptionByLanguage("Vardag", "Weekday")));
+    TYpd[1] = MakeButton(this, "TYpd", "Helg", 1);
+    TYpd[1]->setText(Q(CaptionByLanguage("Helg", "Holiday")));
+    for (QPushButton* b : TYpd) {
+      dayTypes->addWidget(b);
+      b->hide();
+    }
+    side->addLayout(dayTypes);
+    MousePlace = NamedControl(new QWidget(this), "MousePlace");
+    auto* readOut = new QGridLayout(MousePlace);
+    const std::pair<const char*, const char*> rows[5] = {{"Totalt", "Total"}, {"Dagtid", "Day"}, {"Natt", "Night"},
+                                                         {"Temperatur", "Temperature"}, {"Timmar", "Hours"}};
+    const std::pair<const char*, const char*> units[5] = {{"Timmar", "Hours"}, {"Timmar", "Hours"}, {"Timmar", "Hours"},
+                                                          {"°C", "°C"}, {"Timmar", "Hours"}};
+    const int rowAt[5] = {3, 4, 5, 1, 0};
+    for (int i = 0; i < 5; ++i) {
+      readOut->addWidget(NamedControl(new QLabel(Q(CaptionByLanguage(rows[i].first, rows[i].second)), MousePlace), "Description", i),
+                         rowAt[i], 0);
+      Value[static_cast<std::size_t>(i)] = NamedControl(new QLabel(MousePlace), "Value", i);
+      Value[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      Value[static_cast<std::size_t>(i)]->setMinimumWidth(60);
+      readOut->addWidget(Value[static_cast<std::size_t>(i)], rowAt[i], 1);
+      readOut->addWidget(NamedControl(new QLabel(Q(CaptionByLanguage(units[i].first, units[i].second)), MousePlace), "Sort", i),
+                         rowAt[i], 2);
+    }
+    WT_Text = NamedControl(new QLabel(MousePlace), "WT_Text");
+    readOut->addWidget(WT_Text, 2, 0, 1, 3);
+    readOut->addWidget(NamedControl(new QLabel(Q(CaptionByLanguage("Värden vid denna temperatur", "Values at this temperature")), MousePlace),
+                                    "Label3"),
+                       6, 0, 1, 3);
+    MousePlace->hide();
+    side->addWidget(MousePlace);
+    side->addStretch(1);
+    lower->addLayout(side);
+    outer->addLayout(lower, 1);
+    for (int i = 0; i < 2; ++i) connect(TYpd[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { TYpd_Click(i); });
+    connect(Staples_G, &CanvasWidget::mouseMoved, this, [this](int, int, double x, double y) { Staples_G_MouseMove(x, y); });
+    connect(Staples_G, &CanvasWidget::resized, this, [this] { DrawStaples(); });
+  }
   RegisterWindow(this);
 
   // Loading.
@@ -171,6 +219,7 @@ Extrem_Show::Extrem_Show(QWidget* parent) : QDialog(parent) {
   for (int i = 0; i < 4; ++i)
     connect(Typeofvalues[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { Typeofvalues_Click(i); });
   connect(cancel_knapp, &QPushButton::clicked, this, &QWidget::close);
+  connect(ShowExt, &QPushButton::clicked, this, [] { ExtremTab::ShowModal(); });
 }
 
 Extrem_Show::~Extrem_Show() { WindowRegistry::Instance().Unregister(this); }
@@ -188,7 +237,16 @@ bool Extrem_Show::event(QEvent* e) {
 }
 
 void Extrem_Show::Form_Activate() {
-  ShowExt->show();
+  if (chartWindow_) {
+    chart_.weekSplit = Bl().Bl_TwoZone == 1 || Bl().HVACDAY == 1;
+    WT_Text->setVisible(chart_.weekSplit);
+    if (chart_.weekSplit) {
+      for (QPushButton* b : TYpd) b->show();
+      TYpd_Click(0);
+    }
+  } else {
+    ShowExt->show();
+  }
   TranslateForm(this);
   // The activation shows the indoor temperature, and marks it.
   Typeofvalues[2]->setChecked(true);
@@ -216,6 +274,7 @@ void Extrem_Show::LevelBoxDone(int index) {
 
 void Extrem_Show::Evaluate() {
   using namespace extrem_show;
+  if (chartWindow_) DrawStaples();
   std::array<Single, kExtremeLevels> levels{};
   for (int u = 0; u < kExtremeLevels; ++u)
     levels[static_cast<std::size_t>(u)] = static_cast<Single>(NumValue(std::string_view(inputv[static_cast<std::size_t>(u)]->text().toStdString())).ToDouble());
@@ -264,7 +323,31 @@ void Extrem_Show::Typeofvalues_Click(int index) {
   inputv_Change(0);
 }
 
+void Extrem_Show::DrawStaples() {
+  if (Staples_G == nullptr) return;
+  qn7::DrawStaples(Staples_G->canvas(), chart_);
+  Staples_G->update();
+}
+
+void Extrem_Show::TYpd_Click(int index) {
+  TYpd[0]->setEnabled(index != 0);
+  TYpd[1]->setEnabled(index != 1);
+  chart_.dayTypeText = CaptionByLanguage(index == 0 ? "Vardag" : "Helg", index == 0 ? "Weekday" : "Holiday");
+  WT_Text->setText(QString::fromStdString(chart_.dayTypeText));
+  chart_.dayType = static_cast<Integer>(index);
+  DrawStaples();
+}
+
+void Extrem_Show::Staples_G_MouseMove(double x, double y) {
+  MousePlace->show();
+  const ExtremesReadOut r = ReadOutAt(x, y, chart_);
+  const std::string texts[5] = {r.total, r.day, r.night, r.level, r.height};
+  for (int i = 0; i < 5; ++i) Value[static_cast<std::size_t>(i)]->setText(QString::fromStdString(texts[i]));
+}
+
 Extrem_Show* Extrem_Show::ShowModal() { return ShowBalanceWindowModal<Extrem_Show>(extrem_show::kFormName); }
+
+ExtremTab* ExtremTab::ShowModal() { return ShowBalanceWindowModal<ExtremTab>(extrem_show::kTabName); }
 
 void RegisterExtremShowMenuCommand() {
   RegisterMenuCommand("MNUHelp_ShowExtremTemp", [] { Extrem_Show::ShowModal(); });

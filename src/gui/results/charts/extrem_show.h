@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "results/charts/extremes_bars.h"
 #include "results/charts/temperature_extremes.h"
 
 class QFrame;
@@ -18,11 +19,13 @@ class QRadioButton;
 
 namespace qn7::gui {
 
+class CanvasWidget;
+
 class Extrem_Show : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Extrem_Show(QWidget* parent = nullptr);
+  explicit Extrem_Show(QWidget* parent = nullptr) : Extrem_Show(parent, false) {}
   ~Extrem_Show() override;
 
   // Modal to the whole program, without a nested wait.
@@ -52,13 +55,42 @@ class Extrem_Show : public QDialog {
   void Form_Activate();
 
  protected:
+  // `chartWindow`: the table-and-chart variant ExtremTab, with the bar chart of the indoor hours.
+  Extrem_Show(QWidget* parent, bool chartWindow);
   bool event(QEvent* e) override;
+
+  // The chart variant's parts; null in the plain window.
+  CanvasWidget* Staples_G = nullptr;
+  QWidget* MousePlace = nullptr;
+  std::array<QLabel*, 5> Value{};
+  QLabel* WT_Text = nullptr;
+  std::array<QPushButton*, 2> TYpd{};
+  ExtremesChartChoice chart_;
+
+ public:
+  void DrawStaples();
+  void TYpd_Click(int index);
+  void Staples_G_MouseMove(double x, double y);
+  const ExtremesChartChoice& ChartChoice() const { return chart_; }
+  QLabel* ValueLabel(int i) const { return Value[static_cast<std::size_t>(i)]; }
+  QPushButton* DayTypeButton(int i) const { return TYpd[static_cast<std::size_t>(i)]; }
+  CanvasWidget* Chart() const { return Staples_G; }
 
  private:
   void Evaluate();
   // A level box left with a text that is no number in range: refused, given back its level.
   void LevelBoxDone(int index);
   bool filling_ = false;
+  bool chartWindow_ = false;
+};
+
+// The table-and-chart variant, from the extremes window's "Visa ny variant".
+class ExtremTab : public Extrem_Show {
+  Q_OBJECT
+
+ public:
+  explicit ExtremTab(QWidget* parent = nullptr) : Extrem_Show(parent, true) {}
+  static ExtremTab* ShowModal();
 };
 
 void RegisterExtremShowMenuCommand();
