@@ -1997,6 +1997,13 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"EnergyBalanceMonth", [](FitRun& r) { r.Start(), r.Check(EnergyBalanceMonth::ShowModeless()); }},
       {"EnergybalanceTemp", [](FitRun& r) { r.Start(), r.Check(EnergybalanceTemp::ShowModeless()); }},
+      {"EnergybalanceTemp without table", [](FitRun& r) {
+         r.Start();
+         EnergybalanceTemp* w = EnergybalanceTemp::ShowModeless();
+         w->ShowTable->setChecked(false);
+         w->ShowTable_Click();
+         r.Check(w);
+       }},
       {"EnergybalanceDay", [](FitRun& r) { r.Start(), r.Check(EnergybalanceDay::ShowModal()); }},
       {"Extrem_Show", [](FitRun& r) { r.Start(), r.Check(Extrem_Show::ShowModal()); }},
       {"ExtremTab", [](FitRun& r) { r.Start(), r.Check(ExtremTab::ShowModal()); }},
