@@ -1,0 +1,127 @@
+#include "results/charts/energy_distribution.h"
+
+#include <cmath>
+
+#include "model/results/fysikal_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "runtime/format.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr double kNoTotal = 1e-20;
+
+struct Source {
+  ResultatClass& r;
+  Integer t;
+  Single Trans(int n, Integer p) const { return r.Transmission(t, n).Ene(p); }
+  Single Leak(Integer p) const { return r.OfriVent(t).Ene(p); }
+  Single Vent(Integer p) const { return r.Vent(t).Ene(p); }
+  Single Waste(Integer p) const { return r.HeatWaterWaist().Ene(p); }
+};
+
+// A figure of the table: its label, its chart column (0 none) and its energy.
+struct Row {
+  int label;
+  int column;
+  Single energy;
+};
+
+void Fill(EnergyDistributionFigures& f, int r, std::array<std::string, kDistributionLabels>& labels, const std::string& name,
+          double divisor, bool absolute, const Row* rows, std::size_t count) {
+  labels.fill("*");
+  f.bars.At(r, 0) = Variant(name);
+  const bool divided = std::abs(divisor) > kNoTotal;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Row& row = rows[i];
+    const Variant figure = divided ? Variant(static_cast<double>(row.energy) / divisor) : Variant();
+    if (row.column != 0) {
+      f.bars.At(r, row.column) = figure;
+      labels[static_cast<std::size_t>(row.label)] = ResV(figure, absolute);
+    } else if (divided) {
+      labels[static_cast<std::size_t>(row.label)] = ResV(figure, absolute);
+    }
+  }
+}
+
+}  // namespace
+
+std::string ResV(const Variant& value, bool absolute) {
+  const double v = value.IsEmpty() ? 0.0 : value.ToDouble();
+  if (absolute) return Format(v, "00") + " *";
+  if (v == 0.0) return "0";
+  if (v > 0.1) return Format(v, "0.0") + "%";
+  return Format(v, "0.00") + "%";
+}
+
+EnergyDistributionFigures BuildEnergyDistribution(const EnergyDistributionOptions& o, const std::array<std::string, 3>& headers) {
+  EnergyDistributionFigures f;
+  const Source s{YearResult(), o.typeData};
+  const int lastRow = o.dayParts ? 3 : 1;
+  if (!o.detailed) {
+    f.pieDrawn = true;
+    f.pie.Resize(1, 5);
+    double d = o.ventilation ? (static_cast<double>(s.Trans(0, 0)) + s.Leak(0) + s.Vent(0) + s.Waste(0)) / 100
+                             : (static_cast<double>(s.Trans(0, 0)) + s.Leak(0)) / 100;
+    if (o.absolute) d = 1;
+    f.pie.At(0, 0) = Variant(std::string(" - "));
+    if (std::abs(d) > kNoTotal) {
+      f.pie.At(0, 1) = Variant(s.Trans(0, 0) / d);
+      if (o.ventilation) {
+        f.pie.At(0, 2) = Variant(s.Vent(0) / d);
+        f.pie.At(0, 3) = Variant(s.Leak(0) / d);
+        f.pie.At(0, 4) = Variant(s.Waste(0) / d);
+      } else {
+        f.pie.At(0, 2) = Variant(s.Leak(0) / d);
+        f.pie.At(0, 3) = Variant(s.Waste(0) / d);
+      }
+    }
+    const Variant& leak = f.pie.At(0, o.ventilation ? 3 : 2);
+    f.pieStartAngle = -180 - 1.8 * (leak.IsEmpty() ? 0.0 : leak.ToDouble());
+  }
+  f.bars.Resize(lastRow + 1, o.detailed ? 9 : 8);
+  struct Call {
+    int row;
+    int column;  // of labels: 0 total, 1 day, 2 night
+    Integer period;
+    std::string name;
+  };
+  std::array<Call, 3> calls{};
+  std::size_t callCount = 0;
+  if (o.dayParts) {
+    calls[callCount++] = {1, 1, 1, headers[0]};
+    calls[callCount++] = {2, 2, 2, headers[1]};
+    calls[callCount++] = {3, 0, 0, headers[2]};
+  } else {
+    calls[callCount++] = {1, 0, 0, "Total"};
+  }
+  for (std::size_t i = 0; i < callCount; ++i) {
+    const Call& c = calls[i];
+    const Integer p = c.period;
+    auto& labels = f.labels[static_cast<std::size_t>(c.column)];
+    if (!o.detailed) {
+      // The simple table always counts the ventilation.
+      double d = (static_cast<double>(s.Trans(0, 0)) + s.Leak(0) + s.Vent(0) + s.Waste(0)) / 100;
+      if (o.absolute) d = 1;
+      const Row rows[] = {{0, 7, s.Trans(6, p)}, {1, 6, static_cast<Single>(s.Trans(11, p) + s.Trans(16, p))},
+                          {2, 5, s.Trans(1, p)}, {3, 4, s.Trans(24, p)}, {4, 0, s.Trans(0, p)},
+                          {5, 3, s.Leak(p)},     {6, 2, s.Vent(p)},      {29, 1, s.Waste(p)}};
+      Fill(f, c.row, labels, c.name, d, o.absolute, rows, std::size(rows));
+    } else {
+      double d = (static_cast<double>(s.Trans(0, 0)) + s.Leak(0) + (o.ventilation ? s.Vent(0) : 0.0F)) / 100 + s.Waste(0) / 100.0;
+      if (o.absolute) d = 1;
+      const Row rows[] = {{13, 8, s.Trans(6, p)},  {14, 0, s.Trans(2, p)},  {15, 0, s.Trans(3, p)},  {16, 0, s.Trans(4, p)},
+                          {17, 0, s.Trans(5, p)},  {12, 7, s.Trans(11, p)}, {18, 0, s.Trans(7, p)},  {19, 0, s.Trans(8, p)},
+                          {20, 0, s.Trans(9, p)},  {21, 0, s.Trans(10, p)}, {23, 6, s.Trans(16, p)}, {24, 0, s.Trans(12, p)},
+                          {25, 0, s.Trans(13, p)}, {26, 0, s.Trans(14, p)}, {27, 0, s.Trans(15, p)}, {11, 5, s.Trans(1, p)},
+                          {10, 4, s.Trans(24, p)}, {22, 0, s.Trans(22, p)}, {28, 0, s.Trans(23, p)}, {9, 0, s.Trans(0, p)},
+                          {8, 3, s.Leak(p)},       {7, 2, s.Vent(p)},       {30, 1, s.Waste(p)}};
+      Fill(f, c.row, labels, c.name, d, o.absolute, rows, std::size(rows));
+    }
+  }
+  return f;
+}
+
+}  // namespace qn7
