@@ -5,6 +5,7 @@
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "results/output/bar_charts.h"
 #include "runtime/format.h"
 
 namespace qn7 {
@@ -122,6 +123,54 @@ EnergyDistributionFigures BuildEnergyDistribution(const EnergyDistributionOption
     }
   }
   return f;
+}
+
+namespace {
+
+struct DistributionLook {
+  Integer style, pattern;
+  Long fill, patternColour;
+};
+constexpr Long Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+// By column, simple view 1..7 and detailed view 1..8.
+constexpr DistributionLook kSimpleLooks[8] = {
+    {},
+    {1, 11, Rgb(128, 255, 255), 0}, {1, 13, Rgb(255, 0, 0), 0},   {2, 14, Rgb(255, 192, 192), Rgb(192, 0, 0)},
+    {1, 13, Rgb(0, 255, 0), 0},     {1, 12, Rgb(255, 128, 0), 0}, {2, 15, Rgb(255, 255, 0), 0},
+    {2, 11, Rgb(0, 0, 255), 0},
+};
+constexpr DistributionLook kDetailedLooks[9] = {
+    {},
+    {1, 11, Rgb(128, 255, 255), 0}, {1, 13, Rgb(255, 0, 0), 0},   {2, 14, Rgb(255, 192, 192), Rgb(192, 0, 0)},
+    {1, 13, Rgb(0, 255, 0), 0},     {1, 12, Rgb(128, 64, 0), 0},  {2, 12, Rgb(255, 128, 0), 0},
+    {2, 15, Rgb(255, 255, 0), 0},   {2, 11, Rgb(0, 0, 255), 0},
+};
+
+}  // namespace
+
+void SetUpDistributionChart(ChartControl& chart, ChartGrid& bars, const std::array<std::string, 9>& labels,
+                            const EnergyDistributionOptions& options) {
+  const int columns = options.detailed ? 8 : 7;
+  bars.At(0, 0) = Variant(std::string("+"));
+  for (int c = 1; c <= columns; ++c) bars.At(0, c) = Variant(labels[static_cast<std::size_t>(c)]);
+  chart.SetChartData(bars);
+  chart.SetChartType(chart_type::Bar2d);
+  chart.SetShowLegend(false);
+  chart.SetStacking(true);
+  ValueScale scale = chart.Scale(ChartAxis::Y);
+  scale.automatic = options.absolute;
+  if (!options.absolute) {
+    scale.maximum = 100;
+    scale.majorDivision = 5;
+    scale.minorDivision = 2;
+  }
+  scale.minimum = 0;
+  chart.SetScale(ChartAxis::Y, scale);
+  for (int c = columns; c >= 1; --c) {
+    const DistributionLook& l = options.detailed ? kDetailedLooks[c] : kSimpleLooks[c];
+    // The outline is black whatever the pattern's colour.
+    setpattern(chart, static_cast<Integer>(c), l.style, l.pattern, l.patternColour, l.fill);
+  }
 }
 
 }  // namespace qn7

@@ -40,4 +40,11 @@ std::string ResV(const Variant& value, bool absolute);
 EnergyDistributionFigures BuildEnergyDistribution(const EnergyDistributionOptions& options,
                                                   const std::array<std::string, 3>& headers);
 
+// The bar chart of the figures: the series labels (`labels`[c], c = 1.. the component columns, as
+// the window's captions give them) written into row 0 of `bars`, one bar per table column, the
+// components stacked in their fixed looks; shares on a fixed 0..100 axis, absolute values on an
+// automatic one from 0.
+void SetUpDistributionChart(ChartControl& chart, ChartGrid& bars, const std::array<std::string, 9>& labels,
+                            const EnergyDistributionOptions& options);
+
 }  // namespace qn7

@@ -120,5 +120,41 @@ TEST_F(EnergyDistribution, WithoutAResultNothingIsDividedAndNothingFails) {
   EXPECT_TRUE(f.pie.At(0, 1).IsEmpty());
 }
 
+TEST_F(EnergyDistribution, TheBarChartStacksTheComponentsInTheirFixedLooks) {
+  const std::array<std::string, 9> simpleLabels = {"", "Avloppsförluster", "Ventilation", "Luftläckage", "Transmission tak",
+                                                   "Transmission golv", "Transmission fönster/portar", "Transmission väggar", ""};
+  EnergyDistributionOptions o;
+  o.dayParts = true;
+  EnergyDistributionFigures f = BuildEnergyDistribution(o, headers);
+  RecordingChart chart;
+  SetUpDistributionChart(chart, f.bars, simpleLabels, o);
+  EXPECT_EQ(chart.RowCount(), 3) << "day, night and total";
+  EXPECT_EQ(chart.ColumnCount(), 7);
+  EXPECT_TRUE(chart.Stacking());
+  EXPECT_FALSE(chart.Scale(ChartAxis::Y).automatic);
+  EXPECT_EQ(chart.Scale(ChartAxis::Y).maximum, 100);
+  EXPECT_EQ(chart.Scale(ChartAxis::Y).majorDivision, 5);
+  EXPECT_EQ(f.bars.At(0, 7).ToString(), "Transmission väggar");
+  EXPECT_EQ(chart.Look(7).fillColour, 0xFF0000) << "walls blue";
+  EXPECT_EQ(chart.Look(7).brushPattern, 11);
+  EXPECT_EQ(chart.Look(5).fillColour, 255 + 256 * 128) << "the floor orange in the simple view";
+  EXPECT_EQ(chart.Look(3).patternColour, 192);
+  EXPECT_EQ(chart.Look(3).edgeColour, 0);
+  EXPECT_NEAR(chart.Value(3, 7), 30.0, 1e-6);
+
+  o = {};
+  o.detailed = true;
+  o.absolute = true;
+  f = BuildEnergyDistribution(o, headers);
+  SetUpDistributionChart(chart, f.bars, simpleLabels, o);
+  EXPECT_EQ(chart.RowCount(), 1);
+  EXPECT_EQ(chart.ColumnCount(), 8);
+  EXPECT_TRUE(chart.Scale(ChartAxis::Y).automatic);
+  EXPECT_EQ(chart.Scale(ChartAxis::Y).minimum, 0);
+  EXPECT_EQ(chart.Look(8).fillColour, 0xFF0000) << "the walls move to column 8";
+  EXPECT_EQ(chart.Look(5).fillColour, 128 + 256 * 64) << "the floor brown beside the orange doors";
+  EXPECT_NEAR(chart.Value(1, 8), 3000.0, 1e-6);
+}
+
 }  // namespace
 }  // namespace qn7
