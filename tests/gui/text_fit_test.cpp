@@ -196,6 +196,7 @@
 #include "gui/results/balance/energy_balance_day.h"
 #include "gui/results/balance/energy_balance_temp.h"
 #include "gui/results/balance/energy_balance_windows.h"
+#include "gui/results/charts/energy_distribution_window.h"
 #include "gui/results/charts/extrem_show.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -2007,6 +2008,15 @@ const std::vector<FitWindow>& FitWindows() {
       {"EnergybalanceDay", [](FitRun& r) { r.Start(), r.Check(EnergybalanceDay::ShowModal()); }},
       {"Extrem_Show", [](FitRun& r) { r.Start(), r.Check(Extrem_Show::ShowModal()); }},
       {"ExtremTab", [](FitRun& r) { r.Start(), r.Check(ExtremTab::ShowModal()); }},
+      {"EnergyDistribution", [](FitRun& r) { r.Start(), r.Check(EnergyDistribution::ShowModeless()); }},
+      {"EnergyDistribution detailed by day and night", [](FitRun& r) {
+         r.Start();
+         EnergyDistribution* w = EnergyDistribution::ShowModeless();
+         w->DayP->setChecked(true);
+         w->Detail->setChecked(true);
+         w->DrawAll();
+         r.Check(w);
+       }},
       {"EnergybalanceDay table", [](FitRun& r) {
          r.Start();
          EnergybalanceDay* w = EnergybalanceDay::ShowModal();

@@ -181,7 +181,7 @@ void RegisterWindowMenuCommands() {
   RegisterPowerDimMenuCommands();
   RegisterPowerDurationMenuCommand();
   RegisterEnergyBalanceMenuCommands();
-  RegisterExtremShowMenuCommand();
+  RegisterResultChartMenuCommands();
   RegisterEnergyCurvesMenuCommand();
   RegisterHeatSystemMenuCommands();
   RegisterClimateChangeMenuCommand();

@@ -24,6 +24,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/results/balance/energy_balance_windows.h"
+#include "gui/results/charts/energy_distribution_window.h"
 #include "runtime/convert.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
@@ -349,8 +350,9 @@ Extrem_Show* Extrem_Show::ShowModal() { return ShowBalanceWindowModal<Extrem_Sho
 
 ExtremTab* ExtremTab::ShowModal() { return ShowBalanceWindowModal<ExtremTab>(extrem_show::kTabName); }
 
-void RegisterExtremShowMenuCommand() {
+void RegisterResultChartMenuCommands() {
   RegisterMenuCommand("MNUHelp_ShowExtremTemp", [] { Extrem_Show::ShowModal(); });
+  RegisterMenuCommand("MNUEnergyDistribution", [] { EnergyDistribution::ShowModeless(); });
 }
 
 }  // namespace qn7::gui

@@ -93,6 +93,6 @@ class ExtremTab : public Extrem_Show {
   static ExtremTab* ShowModal();
 };
 
-void RegisterExtremShowMenuCommand();
+void RegisterResultChartMenuCommands();
 
 }  // namespace qn7::gui

@@ -1,0 +1,108 @@
+// The energy distribution window on the office type building after a real run, from the main
+// window's item MNUEnergyDistribution: its shares against the result's losses worked out here, the
+// views it switches between, the rows a picked series marks; screenshots in Swedish and English.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "gui/app/grunden.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/platform/qt_chart_control.h"
+#include "gui/platform/window_registry.h"
+#include "gui/results/charts/energy_distribution_window.h"
+#include "model/results/fysikal_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "runtime/format.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "settings/std_lang_class.h"
+
+namespace qn7::gui {
+namespace energy_distribution_window_test {
+
+class GuiEnergyDistribution : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    UseLanguage("svenska");
+    ASSERT_NO_FATAL_FAILURE(OpenOffice());
+    RegisterWindowMenuCommands();
+    runDriverHook() = nullptr;
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "EnergyDistribution") delete w;
+    OfficeWindowTest::TearDown();
+  }
+  static void UseLanguage(const char* language) {
+    LoadLanguage(language);
+    popt().Language().DefinedLanguage = language[0] == 's' ? "Svenska" : "English";
+    StdLang().reset();
+  }
+};
+
+TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    ASSERT_TRUE(RunMenuCommand("MNUEnergyDistribution"));
+    auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+    ASSERT_NE(w, nullptr);
+    Settle(w);
+    // Sub-part 1 at start: the heat lost through each path.
+    EXPECT_EQ(w->TypeD->currentIndex(), 1);
+    EXPECT_EQ(w->TypeData, 1);
+    ResultatClass& r = YearResult();
+    const double all = static_cast<double>(r.Transmission(1, 0).Ene(0)) + r.OfriVent(1).Ene(0) + r.Vent(1).Ene(0) +
+                       r.HeatWaterWaist().Ene(0);
+    ASSERT_GT(all, 0.0);
+    const double walls = 100.0 * r.Transmission(1, 6).Ene(0) / all;
+    EXPECT_EQ(w->Totvarde[0]->text().toStdString(), Format(walls, walls > 0.1 ? "0.0" : "0.00") + "%");
+    // The shown shares of the four groups make the whole loss, to their rounding.
+    double shown = 0;
+    for (int row : {4, 5, 6, 29}) shown += w->Totvarde[static_cast<std::size_t>(row)]->text().replace(',', '.').remove('%').toDouble();
+    EXPECT_NEAR(shown, 100.0, 0.2);
+    EXPECT_EQ(w->Chart->RowCount(), 1);
+    EXPECT_EQ(w->Chart->ColumnCount(), 7);
+    EXPECT_FALSE(w->excel->isEnabled());
+    EXPECT_EQ(w->excel->toolTip().toStdString(), popt().Language().Strings(9780));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_%1.png").arg(language))));
+
+    // Day and night, then the detailed view: three bars, eight components.
+    w->DayP->click();
+    EXPECT_EQ(w->Chart->RowCount(), 3);
+    EXPECT_TRUE(w->Dagvarde[0]->isVisible());
+    w->Detail->click();
+    EXPECT_EQ(w->Chart->ColumnCount(), 8);
+    EXPECT_TRUE(w->Showdetal->isVisible());
+    QApplication::processEvents();  // the chart redraws once the drawing's calls are over
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_detail_%1.png").arg(language))));
+    // Series 6 of the detailed chart marks the doors alone; a new pick clears it first.
+    w->Chart_SeriesSelected(6);
+    EXPECT_TRUE(w->Marked(23));
+    EXPECT_FALSE(w->Marked(1));
+    w->Chart_SeriesSelected(2);
+    EXPECT_FALSE(w->Marked(23));
+    EXPECT_TRUE(w->Marked(7));
+
+    QPointer<EnergyDistribution> gone(w);
+    w->Ok->click();
+    EXPECT_TRUE(Gone(gone));
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+}  // namespace energy_distribution_window_test
+}  // namespace qn7::gui
