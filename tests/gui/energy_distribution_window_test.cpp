@@ -21,6 +21,7 @@
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "platform/clipboard.h"
 #include "runtime/format.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -76,6 +77,16 @@ TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
     EXPECT_NEAR(shown, 100.0, 0.2);
     EXPECT_EQ(w->Chart->RowCount(), 1);
     EXPECT_EQ(w->Chart->ColumnCount(), 7);
+    // The text copy: the table as shown, tab-separated, CR LF.
+    MemoryClipboard board;
+    {
+      ScopedClipboard scoped(board);
+      w->copytext->click();
+    }
+    const std::string text = board.GetText();
+    const std::string first = w->Benamning[0]->text().toStdString() + "\t" + w->Totvarde[0]->text().toStdString() + "\t[%]\r\n";
+    EXPECT_EQ(text.substr(0, first.size()), first);
+    EXPECT_NE(text.find("\r\n\r\n" + w->Benamning[6]->text().toStdString() + "\t"), std::string::npos);
     EXPECT_FALSE(w->excel->isEnabled());
     EXPECT_EQ(w->excel->toolTip().toStdString(), popt().Language().Strings(9780));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_%1.png").arg(language))));

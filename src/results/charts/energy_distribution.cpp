@@ -173,4 +173,44 @@ void SetUpDistributionChart(ChartControl& chart, ChartGrid& bars, const std::arr
   }
 }
 
+std::string DistributionTableText(const DistributionTableTexts& t, const EnergyDistributionOptions& o) {
+  const std::string unit = o.absolute ? "[Wh/m²]" : "[%]";
+  const std::string crlf = "\r\n";
+  // The east and west figures of the detailed table stand beside each other's name labels.
+  auto nameOf = [](int k) {
+    switch (k) {
+      case 15: return 16;
+      case 16: return 15;
+      case 19: return 20;
+      case 20: return 19;
+      case 25: return 26;
+      case 26: return 25;
+      default: return k;
+    }
+  };
+  auto line = [&](int k) {
+    const auto i = static_cast<std::size_t>(k);
+    const std::string& name = t.name[static_cast<std::size_t>(nameOf(k))];
+    if (o.dayParts) return name + "\t" + t.day[i] + "\t" + t.night[i] + "\t" + t.total[i] + "\t" + unit + crlf;
+    return name + "\t" + t.total[i] + "\t" + unit + crlf;
+  };
+  std::string text;
+  if (o.dayParts) text += "\t" + t.headings[0] + "\t" + t.headings[1] + "\t" + t.headings[2] + crlf;
+  if (!o.detailed) {
+    if (o.dayParts) text += crlf;
+    for (int k : {0, 1, 2, 3}) text += line(k);
+    for (int k : {4, 5, 6}) text += crlf + line(k);
+    return text;
+  }
+  const int groups[4][5] = {{14, 15, 16, 17, 13}, {18, 19, 20, 21, 12}, {24, 25, 26, 27, 23}, {22, 28, 10, -1, -1}};
+  for (int g = 0; g < 4; ++g) {
+    if (g == 3) text += line(11);
+    text += t.groups[static_cast<std::size_t>(g)] + crlf;
+    for (int k : groups[g])
+      if (k >= 0) text += line(k);
+  }
+  for (int k : {9, 8, 7}) text += line(k);
+  return text;
+}
+
 }  // namespace qn7

@@ -47,4 +47,16 @@ EnergyDistributionFigures BuildEnergyDistribution(const EnergyDistributionOption
 void SetUpDistributionChart(ChartControl& chart, ChartGrid& bars, const std::array<std::string, 9>& labels,
                             const EnergyDistributionOptions& options);
 
+// The table as the window shows it, for the text copy: by label row the name, day, night and total
+// captions; the detailed table's group headings and its column headings.
+struct DistributionTableTexts {
+  std::array<std::string, kDistributionLabels> name, day, night, total;
+  std::array<std::string, 4> groups;
+  std::array<std::string, 3> headings;  // day, night, total
+};
+
+// The table as tab-separated lines ending in CR LF, in the layout of the view; the unit field is
+// "[%]" for shares and "[Wh/m²]" for energies. The waste water is not copied.
+std::string DistributionTableText(const DistributionTableTexts& t, const EnergyDistributionOptions& options);
+
 }  // namespace qn7

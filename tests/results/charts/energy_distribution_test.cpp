@@ -156,5 +156,34 @@ TEST_F(EnergyDistribution, TheBarChartStacksTheComponentsInTheirFixedLooks) {
   EXPECT_NEAR(chart.Value(1, 8), 3000.0, 1e-6);
 }
 
+TEST_F(EnergyDistribution, TheTextCopyIsTheTableAsShownLineByLine) {
+  DistributionTableTexts t;
+  for (int k = 0; k < kDistributionLabels; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    t.name[i] = "n" + std::to_string(k);
+    t.day[i] = "d" + std::to_string(k);
+    t.night[i] = "e" + std::to_string(k);
+    t.total[i] = "t" + std::to_string(k);
+  }
+  t.groups = {"G0", "G1", "G2", "G3"};
+  t.headings = {"Dag", "Natt", "Totalt"};
+  EnergyDistributionOptions o;
+  EXPECT_EQ(DistributionTableText(t, o),
+            "n0\tt0\t[%]\r\nn1\tt1\t[%]\r\nn2\tt2\t[%]\r\nn3\tt3\t[%]\r\n"
+            "\r\nn4\tt4\t[%]\r\n\r\nn5\tt5\t[%]\r\n\r\nn6\tt6\t[%]\r\n");
+  o.dayParts = true;
+  o.absolute = true;
+  EXPECT_TRUE(DistributionTableText(t, o).starts_with("\tDag\tNatt\tTotalt\r\n\r\nn0\td0\te0\tt0\t[Wh/m²]\r\n"));
+  o = {};
+  o.detailed = true;
+  const std::string detailed = DistributionTableText(t, o);
+  // The walls: south, east (its figures beside the name label 16), west, north, total.
+  EXPECT_TRUE(detailed.starts_with("G0\r\nn14\tt14\t[%]\r\nn16\tt15\t[%]\r\nn15\tt16\t[%]\r\nn17\tt17\t[%]\r\n")) << detailed;
+  EXPECT_NE(detailed.find("n13\tt13\t[%]\r\nG1\r\n"), std::string::npos);
+  EXPECT_NE(detailed.find("n11\tt11\t[%]\r\nG3\r\nn22\tt22\t[%]\r\nn28\tt28\t[%]\r\nn10\tt10\t[%]\r\n"), std::string::npos);
+  EXPECT_TRUE(detailed.ends_with("n9\tt9\t[%]\r\nn8\tt8\t[%]\r\nn7\tt7\t[%]\r\n"));
+  EXPECT_EQ(detailed.find("t30"), std::string::npos) << "no waste water";
+}
+
 }  // namespace
 }  // namespace qn7

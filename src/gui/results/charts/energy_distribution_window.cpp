@@ -20,6 +20,7 @@
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "platform/clipboard.h"
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -183,7 +184,7 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   TranslateForm(this);
   // The export, the printout and the copies are not built yet (after the translation, which
   // rewrites the tips).
-  for (QPushButton* b : {excel, Printme, copytext, CopyGraph}) {
+  for (QPushButton* b : {excel, Printme, CopyGraph}) {
     b->setEnabled(false);
     b->setToolTip(T(kNotAvailableText));
   }
@@ -196,6 +197,7 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
     DrawAll();
   });
   connect(Ok, &QPushButton::clicked, this, &QWidget::close);
+  connect(copytext, &QPushButton::clicked, this, [this] { copytext_Click(); });
   connect(Command2, &QPushButton::clicked, this, [] { TransForm::ShowModeless(); });
   Chart->SetEventHandler([this](const ChartEvent& e) {
     if (e.kind == ChartEvent::Kind::PointSelected || e.kind == ChartEvent::Kind::SeriesSelected) Chart_SeriesSelected(e.series);
@@ -245,6 +247,30 @@ void EnergyDistribution::DrawAll() {
       labels[8] = ub1[0]->text().toStdString();
     }
     SetUpDistributionChart(*Chart, figures_.bars, labels, o);
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+void EnergyDistribution::copytext_Click() {
+  try {
+    DistributionTableTexts t;
+    for (int k = 0; k < kDistributionLabels; ++k) {
+      const auto i = static_cast<std::size_t>(k);
+      if (Benamning[i] != nullptr) t.name[i] = Benamning[i]->text().toStdString();
+      if (Totvarde[i] == nullptr) continue;
+      t.day[i] = Dagvarde[i]->text().toStdString();
+      t.night[i] = Nattvarde[i]->text().toStdString();
+      t.total[i] = Totvarde[i]->text().toStdString();
+    }
+    for (int g = 0; g < 4; ++g) t.groups[static_cast<std::size_t>(g)] = ub1[static_cast<std::size_t>(g)]->text().toStdString();
+    t.headings = {DagHeader[1]->text().toStdString(), NattHeader[1]->text().toStdString(), TotHeader[1]->text().toStdString()};
+    EnergyDistributionOptions o;
+    o.absolute = ABS_CH->isChecked();
+    o.dayParts = DayP->isChecked();
+    o.detailed = Detail->isChecked();
+    clipboard().Clear();
+    clipboard().SetText(DistributionTableText(t, o));
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }

@@ -47,6 +47,8 @@ class EnergyDistribution : public QDialog {
   QPushButton* Command2 = nullptr;
 
   void DrawAll();
+  // The table on the clipboard as text.
+  void copytext_Click();
   // Gives the rows' labels the highlight colour; -1 for no second row.
   void mark(int first, int second = -1);
   // A series picked in the bar chart.
