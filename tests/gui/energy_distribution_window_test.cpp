@@ -77,6 +77,13 @@ TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
     EXPECT_NEAR(shown, 100.0, 0.2);
     EXPECT_EQ(w->Chart->RowCount(), 1);
     EXPECT_EQ(w->Chart->ColumnCount(), 7);
+    // The pie: transmission, ventilation, leakage and waste water, turned by the leakage.
+    EXPECT_EQ(w->Chart2->ChartType(), chart_type::Pie2d);
+    EXPECT_EQ(w->Chart2->ColumnCount(), 4);
+    const double leakShare = 100.0 * r.OfriVent(1).Ene(0) / all;
+    EXPECT_NEAR(w->Chart2->PieStartAngle(), -180 - 1.8 * leakShare, 1e-3);
+    w->Chart2_SeriesSelected(2);
+    EXPECT_TRUE(w->Marked(6)) << "the ventilation slice";
     // The text copy: the table as shown, tab-separated, CR LF.
     MemoryClipboard board;
     {

@@ -165,9 +165,14 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   left->addLayout(buttons);
   outer->addLayout(left);
 
+  auto* charts = new QVBoxLayout;
   Chart = NamedControl(new QtChartControl(this), "Chart");
   Chart->setMinimumSize(300, 240);
-  outer->addWidget(Chart, 1);
+  charts->addWidget(Chart, 2);
+  Chart2 = NamedControl(new QtChartControl(this), "Chart2");
+  Chart2->setMinimumSize(300, 200);
+  charts->addWidget(Chart2, 1);
+  outer->addLayout(charts, 1);
 
   // The options panel's ventilation switch: counted at start; the panel opens with the copy view.
   Vent = NamedControl(new QCheckBox(QString::fromUtf8("Räkna med ventilation"), this), "Vent");
@@ -201,6 +206,9 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   connect(Command2, &QPushButton::clicked, this, [] { TransForm::ShowModeless(); });
   Chart->SetEventHandler([this](const ChartEvent& e) {
     if (e.kind == ChartEvent::Kind::PointSelected || e.kind == ChartEvent::Kind::SeriesSelected) Chart_SeriesSelected(e.series);
+  });
+  Chart2->SetEventHandler([this](const ChartEvent& e) {
+    if (e.kind == ChartEvent::Kind::PointSelected || e.kind == ChartEvent::Kind::SeriesSelected) Chart2_SeriesSelected(e.series);
   });
 }
 
@@ -247,6 +255,28 @@ void EnergyDistribution::DrawAll() {
       labels[8] = ub1[0]->text().toStdString();
     }
     SetUpDistributionChart(*Chart, figures_.bars, labels, o);
+    if (figures_.pieDrawn) {
+      // The pie's groups under their rows' names, in the colours of their bars.
+      const int rows[4] = {4, o.ventilation ? 6 : 5, o.ventilation ? 5 : 29, 29};
+      const Long colours[4] = {0xFF0000, o.ventilation ? 0x0000FF : 0xC0C0FF, o.ventilation ? 0xC0C0FF : 0xFFFF80, 0xFFFF80};
+      const int slices = o.ventilation ? 4 : 3;
+      ChartGrid pie(2, slices + 1);
+      pie.At(0, 0) = Variant(std::string("+"));
+      pie.At(1, 0) = figures_.pie.At(0, 0);
+      for (int c = 1; c <= slices; ++c) {
+        pie.At(0, c) = Variant(Benamning[static_cast<std::size_t>(rows[c - 1])]->text().toStdString());
+        pie.At(1, c) = figures_.pie.At(0, c).IsEmpty() ? Variant(0.0) : figures_.pie.At(0, c);
+      }
+      Chart2->SetChartType(chart_type::Pie2d);
+      Chart2->SetPieStartAngle(figures_.pieStartAngle);
+      Chart2->SetChartData(pie);
+      Chart2->SetShowLegend(false);
+      for (int c = 1; c <= slices; ++c) {
+        SeriesLook look;
+        look.fillColour = colours[c - 1];
+        Chart2->SetLook(c, look);
+      }
+    }
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }
@@ -312,6 +342,21 @@ void EnergyDistribution::Chart_SeriesSelected(int series) {
     case 8:
       if (detailed) mark(0, 13);
       break;
+    default: break;
+  }
+}
+
+void EnergyDistribution::Chart2_SeriesSelected(int series) {
+  for (auto* array : {&Benamning, &Dagvarde, &Nattvarde, &Totvarde})
+    for (QLabel* l : *array)
+      if (l != nullptr) l->setPalette(QPalette());
+  // The slices: transmission, (ventilation,) air leakage, waste water.
+  const int slice = Vent->isChecked() || series <= 1 ? series : series + 1;
+  switch (slice) {
+    case 1: mark(4); break;
+    case 2: mark(6); break;
+    case 3: mark(5); break;
+    case 4: mark(29, 30); break;
     default: break;
   }
 }

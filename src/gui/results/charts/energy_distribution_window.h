@@ -34,6 +34,7 @@ class EnergyDistribution : public QDialog {
   QCheckBox* Detail = nullptr;
   QCheckBox* Vent = nullptr;
   QtChartControl* Chart = nullptr;
+  QtChartControl* Chart2 = nullptr;
   QFrame* Showdetal = nullptr;
   std::array<QLabel*, kDistributionLabels> Benamning{}, Dagvarde{}, Nattvarde{}, Totvarde{};
   std::array<QLabel*, 2> EnergySort{};
@@ -51,8 +52,9 @@ class EnergyDistribution : public QDialog {
   void copytext_Click();
   // Gives the rows' labels the highlight colour; -1 for no second row.
   void mark(int first, int second = -1);
-  // A series picked in the bar chart.
+  // A series picked in the bar chart, a slice in the pie.
   void Chart_SeriesSelected(int series);
+  void Chart2_SeriesSelected(int series);
   const EnergyDistributionFigures& Figures() const { return figures_; }
   // Whether a row's labels carry the highlight.
   bool Marked(int row) const;
