@@ -272,6 +272,9 @@ struct AppValues {
   // our stand-in for the application that export started; empty until one does.
   std::string Ps_ExcelApplication;
 
+  // The identity of the current run as the run label names it; empty until one is set.
+  std::string Ps_RunIdentity;
+
   // ---- Energy-balance windows ----
   // The view of the day and outdoor-temperature balance windows for the program's life: 0 the part
   // of day, 1 and 2 the temperature range (°C), 3 the temperature of the table (°C), 4 unused,

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "app/menu_commands.h"
@@ -21,7 +22,12 @@
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
 #include "platform/clipboard.h"
+#include "platform/shell.h"
+#include "settings/settings_startup.h"
+#include "support/zip_entry.h"
 #include "runtime/format.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -94,8 +100,8 @@ TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
     const std::string first = w->Benamning[0]->text().toStdString() + "\t" + w->Totvarde[0]->text().toStdString() + "\t[%]\r\n";
     EXPECT_EQ(text.substr(0, first.size()), first);
     EXPECT_NE(text.find("\r\n\r\n" + w->Benamning[6]->text().toStdString() + "\t"), std::string::npos);
-    EXPECT_FALSE(w->excel->isEnabled());
-    EXPECT_EQ(w->excel->toolTip().toStdString(), popt().Language().Strings(9780));
+    EXPECT_FALSE(w->Printme->isEnabled());
+    EXPECT_EQ(w->Printme->toolTip().toStdString(), popt().Language().Strings(9780));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_%1.png").arg(language))));
 
     // Day and night, then the detailed view: three bars, eight components.
@@ -119,6 +125,39 @@ TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
     w->Ok->click();
     EXPECT_TRUE(Gone(gone));
   }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+TEST_F(GuiEnergyDistribution, TheExportRerunsTheCalculationWithARowPerClass) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  RecordingShell shell;
+  ScopedShellService scoped(shell);
+  ASSERT_TRUE(RunMenuCommand("MNUEnergyDistribution"));
+  auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+  ASSERT_NE(w, nullptr);
+  w->excel->click();
+  EXPECT_EQ(runTables().Ps_SheetExportActive, 0) << "lowered after the run";
+  EXPECT_EQ(runTables().Pl_ExportSheet, nullptr);
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  const std::filesystem::path file = shell.Calls()[0].target;
+  const auto strings = test::ZipMember(file, "xl/sharedStrings.xml");
+  const auto sheet = test::ZipMember(file, "xl/worksheets/sheet1.xml");
+  ASSERT_TRUE(strings && sheet);
+  EXPECT_NE(strings->find(">FTemp [°C]<"), std::string::npos);
+  EXPECT_NE(strings->find(">Duration [h]<"), std::string::npos);
+  // Row 4 is the lowest class in use, its temperature in column A; the last row the highest.
+  const BalanceTables& b = balanceTables();
+  const int rows = b.Kv_HighestUsedClass.at(0) - b.Kv_LowestUsedClass.at(0) + 1;
+  const std::string lastRow = "<row r=\"" + std::to_string(rows + 3) + "\"";
+  EXPECT_NE(sheet->find(lastRow), std::string::npos);
+  EXPECT_EQ(sheet->find("<row r=\"" + std::to_string(rows + 4) + "\""), std::string::npos);
+  std::ostringstream first;
+  first << "<c r=\"A4\"><v>" << b.Kv_LowestUsedClass.at(0) / 2.0 << "</v>";
+  EXPECT_NE(sheet->find(first.str()), std::string::npos) << first.str();
+  // A later run writes nothing more into it.
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  EXPECT_EQ(runTables().Ps_SheetExportActive, 0);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

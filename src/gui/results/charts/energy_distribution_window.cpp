@@ -20,7 +20,9 @@
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "dialogs/results/energy_distribution_export.h"
 #include "platform/clipboard.h"
+#include "platform/message_box.h"
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -189,7 +191,7 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   TranslateForm(this);
   // The export, the printout and the copies are not built yet (after the translation, which
   // rewrites the tips).
-  for (QPushButton* b : {excel, Printme, CopyGraph}) {
+  for (QPushButton* b : {Printme, CopyGraph}) {
     b->setEnabled(false);
     b->setToolTip(T(kNotAvailableText));
   }
@@ -203,6 +205,13 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   });
   connect(Ok, &QPushButton::clicked, this, &QWidget::close);
   connect(copytext, &QPushButton::clicked, this, [this] { copytext_Click(); });
+  connect(excel, &QPushButton::clicked, this, [] {
+    try {
+      ExportEnergyDistributionSheet();
+    } catch (const std::exception& e) {
+      MsgBox(popt().Language().Strings(9541) + e.what(), vbExclamation, popt().Language().Strings(3524));
+    }
+  });
   connect(Command2, &QPushButton::clicked, this, [] { TransForm::ShowModeless(); });
   Chart->SetEventHandler([this](const ChartEvent& e) {
     if (e.kind == ChartEvent::Kind::PointSelected || e.kind == ChartEvent::Kind::SeriesSelected) Chart_SeriesSelected(e.series);
