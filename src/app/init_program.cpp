@@ -79,6 +79,13 @@ void StartValues() {
 
   Pv().Pv_HvacViewVersion = 2017;
   CreateVersionObjects();
+  auto& view = appState().BalanceViewSettings;
+  view.at(0) = 0.0F;
+  view.at(1) = -20.0F;
+  view.at(2) = 20.0F;
+  view.at(3) = 2.0F;
+  view.at(4) = 0.0F;
+  view.at(5) = 0.0F;
   for (int m = 0; m <= 12; ++m)
     for (int g = 0; g <= 10; ++g) MonthDistrub().DaysOnMonth.at(g, m) = DaysInMonth(static_cast<Integer>(m));
 

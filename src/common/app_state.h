@@ -271,6 +271,24 @@ struct AppValues {
   // The workbook file the latest spreadsheet export handed to the desktop's spreadsheet program,
   // our stand-in for the application that export started; empty until one does.
   std::string Ps_ExcelApplication;
+
+  // The identity of the current run as the run label names it; empty until one is set.
+  std::string Ps_RunIdentity;
+
+  // ---- Energy-balance windows ----
+  // The view of the day and outdoor-temperature balance windows for the program's life: 0 the part
+  // of day, 1 and 2 the temperature range (°C), 3 the temperature of the table (°C), 4 unused,
+  // 5 the unit.
+  FixedArray<Single, 0, 5> BalanceViewSettings = [] {
+    FixedArray<Single, 0, 5> a;
+    a.at(0) = 0.0F;
+    a.at(1) = -20.0F;
+    a.at(2) = 20.0F;
+    a.at(3) = 2.0F;
+    a.at(4) = 0.0F;
+    a.at(5) = 0.0F;
+    return a;
+  }();
 };
 
 struct AppState : AppValues {

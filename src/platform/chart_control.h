@@ -47,8 +47,10 @@ class ChartGrid {
 // Type 16 pairs the value columns: columns 2k-1 and 2k are the x and y of series k, drawn as a line
 // through its rows in order. Such a series is known by its first column: its look is Look(2k-1)
 // and a hit on it names series 2k-1. Type 3 draws every column as a line over the bar groups.
+// Type 14 is a pie of row 1: one slice per column in its series' fill colour, the first slice
+// starting at the start angle (degrees, counter-clockwise from three o'clock).
 namespace chart_type {
-constexpr int Bar3d = 0, Bar2d = 1, Line2d = 3, Xy2d = 16;
+constexpr int Bar3d = 0, Bar2d = 1, Line2d = 3, Pie2d = 14, Xy2d = 16;
 }
 namespace brush_style {
 constexpr int Null = 0, Solid = 1, Pattern = 2;
@@ -101,7 +103,8 @@ struct ChartPart {
 
 // Mouse buttons as the classic events pass them: 1 left, 2 right, 4 middle.
 struct ChartEvent {
-  enum class Kind { MouseMove, MouseDown, MouseUp, PointSelected };
+  // SeriesSelected: a click on a series as a whole (its legend entry); `series` names it.
+  enum class Kind { MouseMove, MouseDown, MouseUp, PointSelected, SeriesSelected };
   Kind kind = Kind::MouseMove;
   int button = 0;
   int shift = 0;
@@ -187,6 +190,10 @@ class ChartControl {
   // Puts the picture of the chart on the platform clipboard (clipboard()).
   void CopyPicture() const;
 
+  // The angle the first slice of a pie starts at, degrees.
+  double PieStartAngle() const { return pieStartAngle_; }
+  virtual void SetPieStartAngle(double degrees) { pieStartAngle_ = degrees; }
+
   // The window's handler of the chart's mouse and selection events; one at a time.
   void SetEventHandler(EventHandler handler) { handler_ = std::move(handler); }
   // Delivers an event to the handler (the toolkit side, and tests).
@@ -196,6 +203,7 @@ class ChartControl {
 
  private:
   EventHandler handler_;
+  double pieStartAngle_ = 0;
 };
 
 // The chart control `id` of the form: raises 730 (340 for an element of a control array) when

@@ -196,6 +196,11 @@
 #include "gui/dialogs/supply/solar_cell_export_production_form.h"
 #include "gui/dialogs/supply/solar_cell_form.h"
 #include "gui/platform/layout_scale.h"
+#include "gui/results/balance/energy_balance_day.h"
+#include "gui/results/balance/energy_balance_temp.h"
+#include "gui/results/balance/energy_balance_windows.h"
+#include "gui/results/charts/energy_distribution_window.h"
+#include "gui/results/charts/extrem_show.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -2036,6 +2041,41 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"CostsKonstants", [](FitRun& r) { r.Start(), r.Check(CostsKonstants::OpenFrom(nullptr)); }},
       {"energitaxa", [](FitRun& r) { r.Start(), r.Check(Energitaxa::ShowModal()); }},
+      {"EnergyBalance", [](FitRun& r) { r.Start(), r.Check(EnergyBalance::ShowModeless()); }},
+      {"EnergyBalance months", [](FitRun& r) {
+         r.Start();
+         EnergyBalance* w = EnergyBalance::ShowModeless();
+         w->DrawEnergyBalanceMonth();
+         r.Check(w);
+       }},
+      {"EnergyBalanceMonth", [](FitRun& r) { r.Start(), r.Check(EnergyBalanceMonth::ShowModeless()); }},
+      {"EnergybalanceTemp", [](FitRun& r) { r.Start(), r.Check(EnergybalanceTemp::ShowModeless()); }},
+      {"EnergybalanceTemp without table", [](FitRun& r) {
+         r.Start();
+         EnergybalanceTemp* w = EnergybalanceTemp::ShowModeless();
+         w->ShowTable->setChecked(false);
+         w->ShowTable_Click();
+         r.Check(w);
+       }},
+      {"EnergybalanceDay", [](FitRun& r) { r.Start(), r.Check(EnergybalanceDay::ShowModal()); }},
+      {"Extrem_Show", [](FitRun& r) { r.Start(), r.Check(Extrem_Show::ShowModal()); }},
+      {"ExtremTab", [](FitRun& r) { r.Start(), r.Check(ExtremTab::ShowModal()); }},
+      {"EnergyDistribution", [](FitRun& r) { r.Start(), r.Check(EnergyDistribution::ShowModeless()); }},
+      {"EnergyDistribution detailed by day and night", [](FitRun& r) {
+         r.Start();
+         EnergyDistribution* w = EnergyDistribution::ShowModeless();
+         w->DayP->setChecked(true);
+         w->Detail->setChecked(true);
+         w->DrawAll();
+         r.Check(w);
+       }},
+      {"EnergybalanceDay table", [](FitRun& r) {
+         r.Start();
+         EnergybalanceDay* w = EnergybalanceDay::ShowModal();
+         w->ViewTable->setChecked(true);
+         w->TableBack->show();
+         r.Check(w);
+       }},
   };
   return windows;
 }

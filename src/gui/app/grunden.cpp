@@ -87,6 +87,8 @@
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/energy_concept_forms.h"
 #include "gui/regulation/heating_zone_form.h"
+#include "gui/results/balance/energy_balance_windows.h"
+#include "gui/results/charts/extrem_show.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
@@ -180,6 +182,8 @@ void RegisterWindowMenuCommands() {
   RegisterAverageFlowMenuCommand();
   RegisterPowerDimMenuCommands();
   RegisterPowerDurationMenuCommand();
+  RegisterEnergyBalanceMenuCommands();
+  RegisterResultChartMenuCommands();
   RegisterEnergyCurvesMenuCommand();
   RegisterHeatSystemMenuCommands();
   RegisterClimateChangeMenuCommand();

@@ -17,6 +17,8 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -227,6 +229,7 @@ void QtChartControl::Build() const {
   switch (state_.ChartType()) {
     case chart_type::Line2d: BuildLines(false); break;
     case chart_type::Xy2d: BuildLines(true); break;
+    case chart_type::Pie2d: BuildPie(); break;
     default: BuildBars(); break;
   }
   chart->legend()->setVisible(state_.ShowLegend());
@@ -414,6 +417,29 @@ void QtChartControl::SetChartType(int type) {
   state_.SetChartType(type);
   Changed();
 }
+void QtChartControl::SetPieStartAngle(double degrees) {
+  ChartControl::SetPieStartAngle(degrees);
+  Changed();
+}
+
+void QtChartControl::BuildPie() const {
+  QChart* chart = view_->chart();
+  auto* series = new QPieSeries;
+  const ChartGrid data = state_.ChartData();
+  // Qt's angles run clockwise from twelve o'clock; the control's counter-clockwise from three.
+  const double start = 90.0 - PieStartAngle();
+  series->setPieStartAngle(start);
+  series->setPieEndAngle(start + 360.0);
+  for (int c = 1; c <= state_.ColumnCount(); ++c) {
+    const double value = state_.RowCount() >= 1 ? state_.Value(1, c) : 0.0;
+    QPieSlice* slice = series->append(ChartText(data.At(0, c).ToString()), std::max(value, 0.0));
+    const SeriesLook look = state_.Look(c);
+    slice->setBrush(ChartBrush(look));
+    slice->setPen(ChartEdgePen(look, false));
+  }
+  chart->addSeries(series);
+}
+
 void QtChartControl::SetStacking(bool stacking) {
   state_.SetStacking(stacking);
   Changed();
@@ -498,7 +524,30 @@ ChartPart QtChartControl::HitTest(double x, double y) const {
   }
   if (chart->series().isEmpty()) return {ChartPartKind::Plot};
   const int type = state_.ChartType();
+  if (type == chart_type::Pie2d) return HitTestPie(point);
   return type == chart_type::Line2d || type == chart_type::Xy2d ? HitTestLines(point) : HitTestBars(point);
+}
+
+ChartPart QtChartControl::HitTestPie(const QPointF& point) const {
+  QChart* chart = view_->chart();
+  auto* pie = qobject_cast<QPieSeries*>(chart->series().isEmpty() ? nullptr : chart->series().first());
+  if (pie == nullptr) return {ChartPartKind::Plot};
+  const QRectF area = chart->plotArea();
+  const QPointF centre = area.center();
+  const double radius = pie->pieSize() * std::min(area.width(), area.height()) / 2;
+  const double dx = point.x() - centre.x(), dy = point.y() - centre.y();
+  if (std::hypot(dx, dy) > radius) return {ChartPartKind::Plot};
+  // Degrees clockwise from twelve o'clock, as the slices measure them.
+  double angle = std::atan2(dx, -dy) * 180.0 / 3.14159265358979323846;
+  const QList<QPieSlice*> slices = pie->slices();
+  for (int i = 0; i < slices.size(); ++i) {
+    const double from = slices[i]->startAngle();
+    double a = angle;
+    while (a < from) a += 360.0;
+    while (a >= from + 360.0) a -= 360.0;
+    if (a < from + slices[i]->angleSpan()) return {ChartPartKind::Series, i + 1, 0};
+  }
+  return {ChartPartKind::Plot};
 }
 
 ChartPart QtChartControl::HitTestBars(const QPointF& point) const {
@@ -613,6 +662,14 @@ bool QtChartControl::eventFilter(QObject* watched, QEvent* event) {
       selected.kind = ChartEvent::Kind::PointSelected;
       selected.series = part.index1;
       selected.point = part.index2;
+      selected.x = e.x;
+      selected.y = e.y;
+      Fire(selected);
+    } else if ((part.kind == ChartPartKind::Series || part.kind == ChartPartKind::SeriesLabel) && part.index1 > 0) {
+      SelectPart(part);
+      ChartEvent selected;
+      selected.kind = ChartEvent::Kind::SeriesSelected;
+      selected.series = part.index1;
       selected.x = e.x;
       selected.y = e.y;
       Fire(selected);

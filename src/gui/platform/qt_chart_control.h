@@ -36,6 +36,7 @@ class QtChartControl : public QWidget, public ChartControl {
   void SetChartType(int type) override;
   bool Stacking() const override { return state_.Stacking(); }
   void SetStacking(bool stacking) override;
+  void SetPieStartAngle(double degrees) override;
   int ColumnCount() const override { return state_.ColumnCount(); }
   void SetColumnCount(int count) override;
   int RowCount() const override { return state_.RowCount(); }
@@ -81,6 +82,8 @@ class QtChartControl : public QWidget, public ChartControl {
   void Changed();
   void Build() const;
   void BuildBars() const;
+  void BuildPie() const;
+  ChartPart HitTestPie(const QPointF& point) const;
   // Type 3 (over the categories) and type 16 (x-y) as line series.
   void BuildLines(bool xy) const;
   ChartPart HitTestBars(const QPointF& point) const;

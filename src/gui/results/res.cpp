@@ -191,6 +191,8 @@ void Res::Connect(QObject* control) {
   if (auto* chart = qobject_cast<QtChartControl*>(control)) {
     // The chart reports its own mouse and selection events.
     chart->SetEventHandler([this, chart](const ChartEvent& e) {
+      // The result window has no handler for a whole series.
+      if (e.kind == ChartEvent::Kind::SeriesSelected) return;
       const ResEventKind kind = e.kind == ChartEvent::Kind::MouseMove   ? ResEventKind::MouseMove
                                 : e.kind == ChartEvent::Kind::MouseDown ? ResEventKind::MouseDown
                                 : e.kind == ChartEvent::Kind::MouseUp   ? ResEventKind::MouseUp

@@ -269,7 +269,10 @@ Long Colorit(Long colour) {
   return red | (green << 8) | (blue << 16);
 }
 
-void setpattern(ChartControl& chart, Integer series, Long style, Long pattern, Long patternColour, Long fillColour) {
+namespace {
+
+void SetSeriesLook(ChartControl& chart, Integer series, Long style, Long pattern, Long patternColour, Long fillColour,
+                   Long edgeColour) {
   SeriesLook look;
   look.edgeWidth = 1;
   look.edgeStyle = pen_style::Solid;
@@ -277,8 +280,19 @@ void setpattern(ChartControl& chart, Integer series, Long style, Long pattern, L
   look.brushPattern = pattern;
   look.patternColour = Colorit(patternColour);
   look.fillColour = Colorit(fillColour);
-  look.edgeColour = 0;
+  look.edgeColour = Colorit(edgeColour);
   chart.SetLook(series, look);
+}
+
+}  // namespace
+
+void setpattern(ChartControl& chart, Integer series, Long style, Long pattern, Long patternColour, Long fillColour) {
+  SetSeriesLook(chart, series, style, pattern, patternColour, fillColour, 0);
+}
+
+void DesignStaple(ChartControl& chart, Integer series, Integer brushStyle, Integer pattern, Long fillColour,
+                  Long patternColour) {
+  SetSeriesLook(chart, series, brushStyle, pattern, patternColour, fillColour, patternColour);
 }
 
 void SetPattern_PB(Canvas& picture, Integer style, Integer pattern, Long colour1, Long colour2) {

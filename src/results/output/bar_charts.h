@@ -44,6 +44,10 @@ Long Colorit(Long colour);
 // The look of every data point of a series: edge pen width 1, solid, black; the brush style,
 // pattern and colours given.
 void setpattern(ChartControl& chart, Integer series, Long style, Long pattern, Long patternColour, Long fillColour);
+// The same with the edge in the pattern colour, as the balance charts design their series; note the
+// order of the colours.
+void DesignStaple(ChartControl& chart, Integer series, Integer brushStyle, Integer pattern, Long fillColour,
+                  Long patternColour);
 // A legend swatch matching a series look, drawn in a picture box.
 void SetPattern_PB(Canvas& picture, Integer style, Integer pattern, Long colour1, Long colour2);
 

@@ -1,0 +1,41 @@
+#include "results/balance/balance_sheet_export.h"
+
+#include "common/app_state.h"
+#include "platform/spreadsheet_xlsx.h"
+#include "platform/system_values.h"
+#include "settings/form_translation.h"
+#include "settings/number_input.h"
+#include "settings/settings_startup.h"
+
+namespace qn7 {
+
+void WriteBalanceSheet(Worksheet& sheet, const BalanceTable& table, BalanceSheetKind kind) {
+  const bool month = kind == BalanceSheetKind::Month;
+  // A caption that reads as a number becomes a number cell, whatever the decimal sign; an empty
+  // caption leaves its cell empty.
+  auto put = [&sheet](Long row, Long column, const std::string& caption) {
+    if (!caption.empty()) sheet.SetFormula(row, column, NumberOrText(caption));
+  };
+  if (month) {
+    for (int i = 3; i <= 14; ++i) put(1, i, table.Text(0, i - 2));
+  } else {
+    for (int i = 4; i <= 6; ++i) put(1, i - 1, table.Text(0, i));
+  }
+  const int columns = month ? 14 : 4;
+  for (int i = 1; i <= columns; ++i)
+    for (int r = 1; r <= kLegendRows; ++r) put(r + 1, i + 1, table.Text(r, i - 1));
+}
+
+std::filesystem::path ExportBalanceSheet(const BalanceTable& table, BalanceSheetKind kind) {
+  Workbook book;
+  MemoryWorksheet& sheet = book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
+  WriteBalanceSheet(sheet, table, kind);
+  const std::string& folder = settingsStartupState().Ps_TempFolder;
+  const std::filesystem::path file = OpenWorkbookInSpreadsheetProgram(
+      book, folder.empty() ? TempFolder() : std::filesystem::path(folder),
+      kind == BalanceSheetKind::Month ? "Energibalans månadsvis" : "Energibalans");
+  appState().Ps_ExcelApplication = file.string();
+  return file;
+}
+
+}  // namespace qn7

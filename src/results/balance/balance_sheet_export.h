@@ -1,0 +1,21 @@
+#pragma once
+// The value tables of the year and month balance windows copied to a new workbook, cell by cell as
+// the window shows them: headings in row 1 from column C, then the 23 legend rows in rows 2..24
+// from column B (the year without its unit column, the month with it in column O).
+#include <filesystem>
+
+#include "platform/spreadsheet.h"
+#include "results/balance/balance_tables.h"
+
+namespace qn7 {
+
+enum class BalanceSheetKind { Year, Month };
+
+void WriteBalanceSheet(Worksheet& sheet, const BalanceTable& table, BalanceSheetKind kind);
+
+// Opens a new workbook with the table in the spreadsheet program (a file in the program's
+// temporary folder, kept in Ps_ExcelApplication) and gives its path. A RuntimeError tells why it
+// could not.
+std::filesystem::path ExportBalanceSheet(const BalanceTable& table, BalanceSheetKind kind);
+
+}  // namespace qn7

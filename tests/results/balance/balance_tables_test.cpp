@@ -1,0 +1,323 @@
+// The year and month windows' content as data: the legend grid's row map, the series design the
+// bars and swatches share, the chart grids and value tables, the workbook the export opens (read
+// back from the file) and the printed page's positions.
+#include "results/balance/balance_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/app_state.h"
+#include "model/loads/hot_water_class.h"
+#include "model/results/fysikal_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
+#include "platform/printer.h"
+#include "platform/shell.h"
+#include "printing/balance_page.h"
+#include "results/balance/balance_sheet_export.h"
+#include "results/output/bar_charts.h"
+#include "settings/settings_startup.h"
+#include "support/scratch_folder.h"
+#include "support/state_fixture.h"
+#include "support/zip_entry.h"
+
+namespace qn7 {
+namespace {
+
+class BalanceWindowContent : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    YearResult();
+  }
+};
+
+TEST_F(BalanceWindowContent, TheLegendRowsNameTheirLabelsSwatchesAndComponents) {
+  const struct {
+    int row, array, swatch, column;
+  } cases[] = {
+      {0, 0, 0, 0},    {1, 1, 1, 9},    {7, 7, 7, 3},    {8, 23, 23, 2},   {9, 24, 24, 1},
+      {10, 18, 1, 0},  // the gains sum: no swatch of its own
+      {11, 8, 8, 10},  {20, 17, 17, 19}, {21, 22, 22, 20}, {22, 21, 21, 21},
+      {23, 19, 1, 0},  // the losses sum
+      {24, 1, 1, 0},   {-1, 1, 1, 0},   // outside the grid: the first row's labels and swatch
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(LegendRowArray(c.row), c.array);
+    EXPECT_EQ(LegendRowSwatch(c.row), c.swatch);
+    EXPECT_EQ(LegendRowColumn(c.row), c.column);
+  }
+}
+
+TEST_F(BalanceWindowContent, TheSeriesDesignSplitsColoursByteWiseAndEdgesInThePatternColour) {
+  // Colorit keeps the low three bytes: 16576 = (192, 64, 0).
+  EXPECT_EQ(Colorit(16576), 16576);
+  EXPECT_EQ(Colorit(16777215), 16777215);
+  EXPECT_EQ(Colorit(0x7F00FF00), 0x00FF00) << "a fourth byte has no effect";
+
+  RecordingChart chart;
+  ChartGrid grid(2, 20);
+  chart.SetChartData(grid);
+  DesignStaple(chart, 19, 2, 14, 16711935, 16711935);
+  const SeriesLook look = chart.Look(19);
+  EXPECT_EQ(look.brushStyle, brush_style::Pattern);
+  EXPECT_EQ(look.brushPattern, 14);
+  EXPECT_EQ(look.fillColour, 16711935);
+  EXPECT_EQ(look.edgeColour, 16711935) << "the bar's edge takes the pattern colour";
+
+  // Free cooling: a plain bar with a hatched swatch; storage black on black.
+  const SeriesDesign free = BalanceRowDesign(13);
+  EXPECT_EQ(free.series, 12);
+  EXPECT_EQ(free.brushStyle, brush_style::Solid);
+  EXPECT_EQ(free.swatchFillStyle, kSwatchDownHatch);
+  const SeriesDesign storage = BalanceRowDesign(22);
+  EXPECT_EQ(storage.series, 21);
+  EXPECT_EQ(storage.fillColour, 0);
+  EXPECT_EQ(BalanceRowDesign(10).series, 0);
+}
+
+TEST_F(BalanceWindowContent, TheYearViewHasThreeBarsTheTableAndEveryBarDesigned) {
+  hotWater().HeatBalance = 25;
+  ResultatClass& r = YearResult();
+  for (Integer p : {0, 1, 2}) {
+    r.HeatRad().SetEne(p, 4000);
+    r.Transmission(1, 6).SetEne(p, 4000);
+  }
+  const YearBalanceView view = BuildYearBalanceView();
+  ASSERT_EQ(view.grid.Rows(), 4);
+  ASSERT_EQ(view.grid.Cols(), 22);
+  EXPECT_EQ(view.grid.At(0, 0).ToString(), "+");
+  EXPECT_EQ(view.grid.At(1, 0).ToString(), "Dag");
+  EXPECT_EQ(view.grid.At(3, 0).ToString(), "Totalt");
+  EXPECT_EQ(view.grid.At(0, 9).ToString(), "Radiatorvärme");
+  EXPECT_NEAR(view.grid.At(2, 9).ToDouble(), 4.0, 1e-6);
+  // Rad1: text, day, night, year, unit.
+  const std::vector<std::string> rad1 = {"Radiatorvärme", "4.00", "4.00", "4.00", "kWh/m²"};
+  EXPECT_EQ(view.table.rad[1], rad1);
+  EXPECT_EQ(view.table.Text(kHeatInRow, 0), "Värme till byggnaden");
+  EXPECT_EQ(view.table.Text(kHeatOutRow, 0), "Värme från byggnaden");
+  EXPECT_EQ(view.table.Text(22, 3), "0.00") << "the year column shows no storage";
+  EXPECT_EQ(view.table.Text(0, 4), "Dag");
+
+  RecordingChart chart;
+  DrawBalanceChart(chart, view.grid);
+  EXPECT_EQ(chart.ChartType(), chart_type::Bar2d);
+  EXPECT_TRUE(chart.Stacking());
+  EXPECT_FALSE(chart.ShowLegend());
+  EXPECT_EQ(chart.RowCount(), 3);
+  EXPECT_EQ(chart.ColumnCount(), 21);
+  EXPECT_EQ(chart.Look(9).fillColour, 255);
+  EXPECT_EQ(chart.Look(9).brushPattern, 13);
+  EXPECT_EQ(chart.Look(17).fillColour, 16576);
+  EXPECT_NEAR(chart.Value(1, 13), -4.0, 1e-6) << "walls, f = 1: no hot water";
+}
+
+TEST_F(BalanceWindowContent, TheMonthViewHasTwelveMonthsAndTheYearWindowsComponentChartSixteen) {
+  hotWater().HeatBalance = 100;
+  MonthResults(1, 3).HeatRad().SetEne(0, 800);
+  MonthResults(1, 3).Transmission(1, 6).SetEne(0, 500);
+  MonthResults(1, 3).CoolCh().SetEne(0, 70);
+  const MonthBalanceView view = BuildMonthBalanceView();
+  ASSERT_EQ(view.grid.Rows(), 13);
+  ASSERT_EQ(view.grid.Cols(), 22);
+  EXPECT_EQ(view.grid.At(1, 0).ToString(), "Jan");
+  EXPECT_EQ(view.grid.At(12, 0).ToString(), "Dec");
+  EXPECT_EQ(view.table.Text(1, 3), "0.80");
+  EXPECT_EQ(view.table.Text(18, 3), "0.00") << "ground slab";
+  EXPECT_EQ(view.table.Text(0, 5), "Maj");
+  EXPECT_EQ(view.table.Text(5, 13), "kWh/m²");
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(view.grid.At(m, 21).ToDouble(), 0.0) << "no monthly storage";
+
+  // Stored energies undivided, losses negated; room cooling from the chillers' total.
+  const ChartGrid grid = BuildMonthComponentGrid();
+  ASSERT_EQ(grid.Rows(), 13);
+  ASSERT_EQ(grid.Cols(), 17);
+  EXPECT_NEAR(grid.At(3, 1).ToDouble(), 800, 1e-6);
+  EXPECT_NEAR(grid.At(3, 10).ToDouble(), -500, 1e-6);
+  EXPECT_NEAR(grid.At(3, 9).ToDouble(), 70, 1e-6);
+  EXPECT_EQ(grid.At(0, 1).ToString(), "Radiatorvärme");
+  EXPECT_EQ(grid.At(0, 16).ToString(), "Luftläckage");
+  RecordingChart chart;
+  DrawMonthComponentChart(chart, grid);
+  EXPECT_TRUE(chart.ShowLegend());
+  EXPECT_EQ(chart.Look(2).patternColour, 192);
+  EXPECT_EQ(chart.Look(2).edgeColour, 0) << "the edge stays black under a red pattern";
+  EXPECT_EQ(chart.Look(4).brushPattern, 12);
+}
+
+// ---- The export: the file a user gets, read back ---------------------------------------------
+
+class BalanceExport : public BalanceWindowContent {
+ protected:
+  void SetUp() override {
+    BalanceWindowContent::SetUp();
+    settingsStartupState().Ps_TempFolder = folder.path().string();
+  }
+  test::ScratchFolder folder;
+  RecordingShell shell;
+  ScopedShellService scopedShell{shell};
+};
+
+TEST_F(BalanceExport, TheYearTableFillsB1ToE24AsTheWindowShowsIt) {
+  YearResult().HeatRad().SetEne(0, 4000);
+  const YearBalanceView view = BuildYearBalanceView();
+  MemoryWorksheet sheet("Blad1");
+  WriteBalanceSheet(sheet, view.table, BalanceSheetKind::Year);
+  Long lastRow = 0, lastColumn = 0, firstColumn = 99;
+  for (const auto& [at, cell] : sheet.Cells()) {
+    lastRow = std::max(lastRow, at.first);
+    lastColumn = std::max(lastColumn, at.second);
+    firstColumn = std::min(firstColumn, at.second);
+  }
+  EXPECT_EQ(lastRow, 24);
+  EXPECT_EQ(lastColumn, 5);
+  EXPECT_EQ(firstColumn, 2) << "column A stays empty";
+  EXPECT_EQ(sheet.Formula(1, 2).ToString(), "") << "B1 stays empty";
+  EXPECT_EQ(sheet.Formula(1, 3).ToString(), "Dag");
+  EXPECT_EQ(sheet.Formula(1, 5).ToString(), "Totalt");
+  EXPECT_EQ(sheet.Formula(2, 2).ToString(), "Radiatorvärme");
+  EXPECT_EQ(sheet.Formula(2, 5).ToDouble(), 4.0) << "a shown figure becomes a number";
+  EXPECT_EQ(sheet.Formula(11, 2).ToString(), "Värme till byggnaden");
+  EXPECT_EQ(sheet.Formula(24, 2).ToString(), "Värme från byggnaden");
+}
+
+TEST_F(BalanceExport, TheMonthTableOpensAsAWorkbookWithTheUnitInColumnO) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  MonthResults(1, 1).HeatRad().SetEne(0, 1234);
+  const MonthBalanceView view = BuildMonthBalanceView();
+  const std::filesystem::path file = ExportBalanceSheet(view.table, BalanceSheetKind::Month);
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  EXPECT_EQ(shell.Calls()[0].target, file);
+  EXPECT_EQ(appState().Ps_ExcelApplication, file.string());
+  ASSERT_TRUE(test::ZipArchiveIsValid(file));
+  const auto sheet = test::ZipMember(file, "xl/worksheets/sheet1.xml");
+  const auto strings = test::ZipMember(file, "xl/sharedStrings.xml");
+  ASSERT_TRUE(sheet && strings);
+  EXPECT_NE(sheet->find("<dimension ref=\"B1:O24\"/>"), std::string::npos) << *sheet;
+  EXPECT_NE(strings->find(">Jan<"), std::string::npos);
+  EXPECT_NE(strings->find(">kWh/m²<"), std::string::npos);
+  EXPECT_NE(strings->find(">Avloppsförluster<"), std::string::npos);
+  EXPECT_NE(sheet->find("<c r=\"C2\"><v>1.23</v>"), std::string::npos) << "January's radiators, as shown";
+  // A second export leaves the first workbook alone.
+  const std::filesystem::path second = ExportBalanceSheet(view.table, BalanceSheetKind::Month);
+  EXPECT_NE(second, file);
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// ---- The printed page ------------------------------------------------------------------------
+
+constexpr double kTwipsPerCm = 1440 / 2.54;
+
+struct PrintedText {
+  double xCm, yCm;
+  std::string text;
+  bool bold;
+};
+
+std::vector<PrintedText> TextsOf(const CanvasPage& page) {
+  std::vector<PrintedText> texts;
+  for (const CanvasOp& op : page.ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back({t->at.x / kTwipsPerCm, t->at.y / kTwipsPerCm, t->text, t->font.bold});
+  return texts;
+}
+
+const PrintedText* Find(const std::vector<PrintedText>& texts, const std::string& text) {
+  for (const PrintedText& t : texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+TEST_F(BalanceWindowContent, ThePrintedPagesPlaceRowsFrom17To28CmWithSwatchesBesideTheComponents) {
+  MonthResults(1, 1).HeatRad().SetEne(0, 1110);
+  MonthResults(1, 12).HeatRad().SetEne(0, 2220);
+  const MonthBalanceView month = BuildMonthBalanceView();
+  const YearBalanceView year = BuildYearBalanceView();
+  RecordingCanvas chart(9000, 6000);
+  chart.Line(0, 0, 9000, 6000);
+  const Picture picture = chart.Snapshot();
+
+  for (const BalanceSheetKind kind : {BalanceSheetKind::Year, BalanceSheetKind::Month}) {
+    const bool isMonth = kind == BalanceSheetKind::Month;
+    SCOPED_TRACE(isMonth ? "month" : "year");
+    RecordingPrinter printer;
+    printer.SetScaleMode(scale_mode::Centimetres);
+    PrintBalanceTable(printer, picture, isMonth ? month.table : year.table, kind);
+    printer.EndDoc();
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    const CanvasPage& page = printer.Documents()[0].pages.at(0);
+    const std::vector<PrintedText> texts = TextsOf(page);
+
+    const PrintedText* first = Find(texts, "Radiatorvärme");
+    const PrintedText* heatIn = Find(texts, "Värme till byggnaden");
+    const PrintedText* last = Find(texts, "Värme från byggnaden");
+    ASSERT_TRUE(first && heatIn && last);
+    EXPECT_NEAR(first->yCm, 17.0, 1e-6);
+    EXPECT_NEAR(heatIn->yCm, 21.5, 1e-6);
+    EXPECT_NEAR(last->yCm, 28.0, 1e-6);
+    EXPECT_FALSE(first->bold);
+    EXPECT_TRUE(heatIn->bold);
+    EXPECT_TRUE(last->bold);
+    EXPECT_NEAR(first->xCm, isMonth ? 2.0 : 4.0, 1e-6);
+    if (isMonth) {
+      const PrintedText* jan = Find(texts, "Jan");
+      const PrintedText* dec = Find(texts, "Dec");
+      const PrintedText* janValue = Find(texts, "1.11");
+      const PrintedText* decValue = Find(texts, "2.22");
+      ASSERT_TRUE(jan && dec && janValue && decValue);
+      EXPECT_NEAR(jan->xCm, 6.01, 1e-6);
+      EXPECT_NEAR(dec->xCm, 17.12, 1e-6);
+      EXPECT_NEAR(jan->yCm, 16.5, 1e-6);
+      EXPECT_TRUE(jan->bold);
+      EXPECT_NEAR(janValue->xCm, 6.01, 1e-6);
+      EXPECT_NEAR(decValue->xCm, 17.12, 1e-6);
+    } else {
+      const PrintedText* total = Find(texts, "Totalt");
+      ASSERT_TRUE(total);
+      EXPECT_NEAR(total->xCm, 14.0, 1e-6);
+    }
+
+    // The chart at its print size, then 21 swatches (no swatch for the two sums).
+    std::vector<const PictureOp*> pictures;
+    for (const CanvasOp& op : page.ops)
+      if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(p);
+    ASSERT_EQ(pictures.size(), 22u);
+    EXPECT_NEAR(pictures[0]->at.x / kTwipsPerCm, 2.0, 1e-6);
+    EXPECT_NEAR(pictures[0]->at.y / kTwipsPerCm, isMonth ? 4.5 : 5.0, 1e-6);
+    EXPECT_NEAR(pictures[0]->widthTwips, 9000, 1e-6);
+    EXPECT_NEAR(pictures[1]->at.x / kTwipsPerCm, isMonth ? 1.5 : 3.0, 1e-6);
+    EXPECT_NEAR(pictures[1]->at.y / kTwipsPerCm, 17.0, 1e-6);
+    EXPECT_NEAR(pictures.back()->at.y / kTwipsPerCm, 27.5, 1e-6) << "row 22, storage";
+  }
+}
+
+TEST_F(BalanceWindowContent, APrintedSwatchIsItsColourInAFrameWithFiveDiagonalsWhenHatched) {
+  const struct {
+    int fillStyle;
+    std::size_t diagonals;
+  } cases[] = {{kSwatchPlain, 0}, {kSwatchDownHatch, 5}, {kSwatchUpHatch, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fillStyle);
+    const Picture swatch = BalanceSwatchPicture(255, c.fillStyle);
+    ASSERT_TRUE(swatch.drawing);
+    std::size_t filled = 0, frames = 0, lines = 0;
+    for (const CanvasOp& op : swatch.drawing->ops) {
+      if (const auto* r = std::get_if<RectOp>(&op)) {
+        if (r->brush.style == 0 && r->brush.colour == 255) ++filled;
+        else ++frames;
+      }
+      if (const auto* l = std::get_if<LineOp>(&op)) {
+        EXPECT_EQ(l->pen.colour, 0);
+        ++lines;
+      }
+    }
+    EXPECT_EQ(filled + frames, 2u);
+    EXPECT_EQ(lines, c.diagonals);
+  }
+}
+
+}  // namespace
+}  // namespace qn7
