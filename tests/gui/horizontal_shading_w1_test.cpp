@@ -286,16 +286,26 @@ TEST_F(GuiHorizontalShadingW1, TheAngleHelpComputesOnOpeningAndOnEveryChange) {
         if (l->property("Index").toInt() == i) return Std(l->text());
       return std::string();
     };
-    // 40, 40, 40: atan(20/40) -> 26.58, 0, atan(40/40) -> 45.02 degrees (pi as 3.14).
+    // 40, 40, 40: atan(20/40) -> 26.58, 0, atan(40/40) -> 45.02 degrees (pi as 3.14), in the
+    // language in use.
     const std::string d = Decimal();
-    EXPECT_EQ(text(0), "Vinkel är 26" + d + "6 grader");
-    EXPECT_EQ(text(1), "Vinkel är 0" + d + "0 grader");
-    EXPECT_EQ(text(2), "Vinkel är 45" + d + "0 grader");
+    const bool english = std::string(language) == "english";
+    const std::string is = english ? "The angle is " : "Vinkel är ";
+    const std::string degrees = english ? " degrees" : " grader";
+    EXPECT_EQ(text(0), is + "26" + d + "6" + degrees);
+    EXPECT_EQ(text(1), is + "0" + d + "0" + degrees);
+    EXPECT_EQ(text(2), is + "45" + d + "0" + degrees);
     EXPECT_TRUE(w->AngleHelp->grab().save(Shots().filePath(QString("HorizontalShadingW1_AngleHelp_%1.png").arg(language))));
     auto* distance = w->AngleHelp->findChild<QLineEdit*>("Distance");
     ASSERT_NE(distance, nullptr);
     distance->setText("0");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(text(i), "Vinkel är 90" + d + "0 grader") << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(text(i), is + "90" + d + "0" + degrees) << i;
+    // A length that is none, or below 0, shows no angle.
+    for (const char* typed : {"abc", "-1"}) {
+      distance->setText(typed);
+      EXPECT_EQ(text(0), "-") << typed;
+      EXPECT_EQ(text(1), "") << typed;
+    }
     w->AngleHelp->findChild<QPushButton*>("Command2")->click();
     EXPECT_FALSE(w->AngleHelp->isVisible());
     // The help edits no horizon.

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QVariant>
 #include <QWidget>
 
 #include <string>
@@ -35,6 +36,8 @@ bool Reachable(const QWidget* box, const QWidget* window) {
 }
 
 }  // namespace
+
+bool ReachableBox(const QWidget* box, const QWidget* window) { return Reachable(box, window); }
 
 void SelectRefusedBox(QWidget* window, QLineEdit* box, const std::function<void(QLineEdit*)>& reveal) {
   BringForward(box);
@@ -76,6 +79,27 @@ bool BoxesInRange(QWidget* window, const std::vector<RangedBox>& boxes,
       box->setText(QString::fromStdString(CStr(value)));
   }
   return true;
+}
+
+bool BoxesQuietlyInRange(const std::vector<RangedBox>& boxes) {
+  for (const RangedBox& b : boxes) {
+    if (b.box == nullptr || !b.box->isEnabled()) continue;
+    if (!CheckFieldText(b.field, b.box->text().toStdString(), b.name).ok) return false;
+  }
+  return true;
+}
+
+void RefuseWhenLeft(QWidget* window, const std::vector<RangedBox>& boxes) {
+  for (const RangedBox& b : boxes) {
+    if (b.box == nullptr) continue;
+    QObject::connect(b.box, &QLineEdit::editingFinished, window, [window, b] {
+      // The message takes the focus from the box: that leaving is not the user's.
+      if (window->property("RefusingBox").toBool() || !b.box->isVisibleTo(window)) return;
+      window->setProperty("RefusingBox", true);
+      BoxesInRange(window, {b}, {}, PassedText::AsTyped);
+      window->setProperty("RefusingBox", false);
+    });
+  }
 }
 
 }  // namespace qn7::gui

@@ -134,6 +134,39 @@ constexpr Row kRows[] = {
     {RangedField::MaterialConductivity, {0.0, 1000.0, false, true, "W/mK", 9339}},
     {RangedField::SlabPerimeter, {0.0, 1.0e5, false, true, "m", 3185}},
     {RangedField::FloorResistance, {0.0, 100.0, true, true, "m²K/W", 676}},
+    // ---- the detailed hot-water dialog; a name of 0 is the caption beside the box
+    {RangedField::HotWaterConsumption, {0.0, 1.0e7, true, true, "", 0}},
+    {RangedField::HotWaterLossConductance, {0.0, 1.0e5, true, true, "W/°C", 0}},
+    {RangedField::HotWaterCirculationPower, {0.0, 1.0e6, true, true, "W", 0}},
+    {RangedField::HotWaterShare, Percent(0)},
+    {RangedField::HotWaterDimPower, {0.0, 1.0e5, true, true, "kW", 0}},
+    {RangedField::HotWaterMaxFlow, {0.0, 1.0e5, true, true, "l/min", 0}},
+    {RangedField::HotWaterMaxFlowMinutes, {0.0, 32767.0, true, true, "min", 0}},
+    {RangedField::HotWaterAccumulatorVolume, {0.0, 1.0e7, true, true, "l", 0}},
+    // ---- the calculators
+    {RangedField::OutdoorTemperature, Temperature(0)},
+    {RangedField::Conductance, {0.0, 1.0e6, true, true, "W/°C", 0}},
+    {RangedField::WindSpeed, {0.0, 100.0, true, true, "m/s", 0}},
+    // The sun gives some 1 000 W/m² at most; the margin takes a reflecting surrounding.
+    {RangedField::SolarIrradiance, {0.0, 2000.0, true, true, "W/m²", 0}},
+    {RangedField::WindReferenceHeight, {0.0, 1000.0, false, true, "m", 0}},
+    {RangedField::WindDirection, {-360.0, 360.0, true, true, "°", 0}},
+    {RangedField::WindIncidence, {-90.0, 90.0, true, true, "°", 0}},
+    // A slope typed beyond 90 degrees computes and draws as 90.
+    {RangedField::RoofPitch, {-180.0, 180.0, true, true, "°", 0}},
+    {RangedField::WindFormFactor, {-10.0, 10.0, true, true, "", 0}},
+    {RangedField::AreaShare, Percent(0)},
+    // Thousandths of the room's depth, width and height.
+    {RangedField::RoomPosition, {0.0, 1000.0, true, true, "", 0}},
+    {RangedField::SurfaceReflectance, Percent(0)},
+    // ---- the horizon and the site
+    {RangedField::HorizonDirection, {-360.0, 360.0, true, true, "°", 0}},
+    {RangedField::HorizonElevation, {0.0, 90.0, true, true, "°", 0}},
+    {RangedField::HorizonDensity, Factor(0)},
+    {RangedField::HorizonShadingFactor, Factor(0)},
+    {RangedField::ObstructionHeight, {0.0, 1000.0, true, true, "m", 0}},
+    {RangedField::ObstructionDistance, {0.0, 1.0e5, true, true, "m", 0}},
+    {RangedField::ClimateTemperatureCorrection, {-30.0, 30.0, true, true, "K", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

@@ -112,6 +112,36 @@ enum class RangedField {
   MaterialConductivity,      // a layer's lambda, W/mK
   SlabPerimeter,             // UvalBase().golvomkrets
   FloorResistance,           // UvalBase().rf, the floor's own resistance
+  // ---- the detailed hot-water dialog (HotWater_Class)
+  HotWaterConsumption,       // Consume, in the unit its list shows
+  HotWaterLossConductance,   // HeatBalance_i, HeatBalance_o and UA, W/°C
+  HotWaterCirculationPower,  // VVC_Power, W
+  HotWaterShare,             // HeatBalance_re, VVC_PowerToWater and the summer, weekend and night shares, percent
+  HotWaterDimPower,          // DimEffekt, kW
+  HotWaterMaxFlow,           // MaxFlow, l/min
+  HotWaterMaxFlowMinutes,    // DurationOfMaxflow, minutes in a 16-bit number
+  HotWaterAccumulatorVolume, // Volume, litres
+  // ---- the calculators, which store nothing: their figures are shown only on numbers in range
+  OutdoorTemperature,        // an outdoor temperature typed into a calculator, °C
+  Conductance,               // a UA value of the transmission sheet, W/°C
+  WindSpeed,                 // m/s
+  SolarIrradiance,           // on a facade, W/m²
+  WindReferenceHeight,       // the wind profile takes its logarithm: 0 is refused
+  WindDirection,             // the wind's direction against the ridge, degrees
+  WindIncidence,             // the wind's angle of incidence on the first facade, degrees
+  RoofPitch,                 // a roof slope, degrees from the horizontal, either way
+  WindFormFactor,            // a pressure coefficient typed in place of the computed one
+  AreaShare,                 // a face's share of its area, percent
+  RoomPosition,              // OperativTemp_Class x, Y, Z: the observer's place, as its scroll bars give it
+  SurfaceReflectance,        // the reflectance of the room's surfaces, percent
+  // ---- the horizon and the site
+  HorizonDirection,          // a horizon part's start and stop direction, degrees from south
+  HorizonElevation,          // an obstruction's upper and lower elevation angle, degrees
+  HorizonDensity,            // the share of the radiation an obstruction takes away
+  HorizonShadingFactor,      // ShadingFactors typed in by hand
+  ObstructionHeight,         // the heights of the angle help, m
+  ObstructionDistance,       // the angle help's distance, m; at 0 the obstruction stands straight up
+  ClimateTemperatureCorrection,  // Bv_SpecialInairV(u, 12), K added to the climate's temperatures
   // the end of the table
   Count
 };

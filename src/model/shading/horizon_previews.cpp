@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -65,19 +66,31 @@ void DrawHorizonSidePreview(Canvas& side, const HorizonEditorValues& values, boo
 }
 
 std::string HorizonHelpText(int index) {
-  constexpr const char* kBuildUp =
-      "Bygg upp solavskärmningen med ett eller flera olika delar.Lägg till dessa genom knapp 'Lägg till'";
+  const auto text = [](const char* swedish, const char* english) { return CaptionByLanguage(swedish, english); };
+  const auto buildUp = [&] {
+    return text("Bygg upp solavskärmningen med ett eller flera olika delar.Lägg till dessa genom knapp 'Lägg till'",
+                "Build the solar shading of one or more parts. Add them with the button 'Add'");
+  };
   switch (index) {
-    case 0: return "Här anges den övre höjd vinkel som hindret för solstrålning har.";
+    case 0:
+      return text("Här anges den övre höjd vinkel som hindret för solstrålning har.",
+                  "The upper elevation angle of the obstruction to the sun.");
     case 1:
-    case 3: return "Här anges i ett tal från 0 till 1 hur mycket som hindret tar bort av solstrålning.";
-    case 2: return "Här anges den nedre höjd vinkel som hindret för solstrålning har.";
+    case 3:
+      return text("Här anges i ett tal från 0 till 1 hur mycket som hindret tar bort av solstrålning.",
+                  "A number from 0 to 1: how much of the solar radiation the obstruction takes away.");
+    case 2:
+      return text("Här anges den nedre höjd vinkel som hindret för solstrålning har.",
+                  "The lower elevation angle of the obstruction to the sun.");
     case 4:
-      return "Här anges den horizontella vinkar som hindret för solstrålning har. Start och stopp vinklar";
-    case 5: return "Klicka på den del av solstrålningshinder som skall editeras eller tas bort ";
+      return text("Här anges den horizontella vinkar som hindret för solstrålning har. Start och stopp vinklar",
+                  "The horizontal angles of the obstruction to the sun: its start and stop angles.");
+    case 5:
+      return text("Klicka på den del av solstrålningshinder som skall editeras eller tas bort ",
+                  "Click the part of the solar obstruction to change or delete.");
     case 6:
     case 7:
-    case 8: return kBuildUp;
+    case 8: return buildUp();
     default: return {};
   }
 }

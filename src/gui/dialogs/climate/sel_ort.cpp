@@ -34,6 +34,7 @@
 #include "platform/clipboard.h"
 #include "runtime/format.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -47,6 +48,9 @@ constexpr int kSelOrtHelpText = 2934;
 constexpr const char* kSelOrtCorrectionHelp =
     "Med hjälp av Korr av temp kan klimatet höjas och sänkas ett visst antal grader. Posetiva värden höjer "
     "temperaturen och negativa värden sänker temperaturen.";
+constexpr const char* kSelOrtCorrectionHelpEnglish =
+    "With Temperature correction the climate is raised or lowered by a number of degrees. Positive values raise "
+    "the temperature and negative values lower it.";
 
 QLineEdit* SelOrtBox(QWidget* parent, const char* name, const char* text, int textNumber = 0, bool heading = false) {
   auto* box = NamedControl(new QLineEdit(QString::fromUtf8(text), parent), name, -1, textNumber);
@@ -277,7 +281,7 @@ void sel_ort::Map_MouseMove(bool estonia, double x, double y) {
 sel_ort_int::sel_ort_int(QWidget* parent) : SiteWindowBase(kSelOrtIntName, true, parent) {
   Build();
   ConnectCommon();
-  connect(ask[1], &QPushButton::clicked, this, [this] { Run([] { ShowNciBox(kSelOrtCorrectionHelp); }); });
+  connect(ask[1], &QPushButton::clicked, this, [this] { Run([] { ShowNciBox(CaptionByLanguage(kSelOrtCorrectionHelp, kSelOrtCorrectionHelpEnglish)); }); });
   connect(Wievmap, &QPushButton::clicked, this, [this] {
     close();
     sel_ort::ShowModal();
@@ -291,6 +295,7 @@ void sel_ort_int::Build() {
   Wievmap = MakeButton(this, "Wievmap", "Wievmap", -1, 4994);
   ask[1] = MakeButton(this, "ask", "&?", 1);
   Specialeclimate = SelOrtCheck(this, "Specialeclimate", "Korr av temp");
+  SetCaptionByLanguage(Specialeclimate, "Korr av temp", "Temperature correction");
   SpecialeclimateVal = SelOrtBox(this, "SpecialeclimateVal", "-");
   SpecialeclimateVal->setMaximumWidth(LayoutPixels(855));
   Ortlista->setMinimumSize(LayoutPixels(4905), LayoutPixels(3570));
