@@ -36,6 +36,7 @@
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
 #include "model/climate/climate_class.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
 #include "model/shading/shading_factor.h"
@@ -49,6 +50,7 @@
 #include "settings/settings_state.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/mistyped_numbers.h"
 #include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
 
@@ -206,6 +208,44 @@ TEST_F(GuiHorizontalShadingW1, TypingFifteenMakesTheRingAndOkStoresStampsAndRuns
   EXPECT_EQ(collectorTests, 0);
   EXPECT_EQ(CollectorHorizon().Part(0)->TopAngleHigh, collectorTop);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// An angle that is no number in 0..90 degrees is refused at OK in both languages: the message
+// names the box and its range, the dialog stays with the box selected, and neither the horizon
+// nor the project's change stamp moves; one and a half in either decimal sign is stored.
+TEST_F(GuiHorizontalShadingW1, OkRefusesAnAngleThatIsNoNumberInItsRange) {
+  for (const char* language : {"svenska", "english"}) {
+    const ScopedLocaleSigns signs(std::string(language) == "svenska" ? swedishLocaleSigns() : defaultLocaleSigns());
+    for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+      const std::string text = t.text == nullptr ? "-1" : t.text;
+      SCOPED_TRACE(std::string(language) + ", " + t.what + " '" + text + "'");
+      Open(language);
+      horizonWindowLinks().ShowHorizontalShadingW1(1, false);
+      QPointer<HorizontalShadingW1> w = HorizontalShadingW1::Loaded();
+      ASSERT_NE(w, nullptr);
+      Type(w->Hights, text.c_str());
+      // The working copy keeps the last angle in range, never a silent 0.
+      EXPECT_EQ(HorizonWorkCopy().Part(0)->TopAngleHigh, t.stored ? 1.5f : 12.5f);
+      w->ok->click();
+      if (t.stored) {
+        EXPECT_TRUE(Gone(w));
+        EXPECT_EQ(BuildingHorizon().Part(0)->TopAngleHigh, 1.5f);
+        EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+        continue;
+      }
+      ASSERT_FALSE(Gone(w));
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(w->focusWidget(), w->Hights);
+      EXPECT_EQ(Std(w->Hights->text()), text);
+      ASSERT_EQ(boxes.Prompts().size(), 1u);
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::HorizonElevation)), std::string::npos)
+          << boxes.Prompts().back();
+      EXPECT_EQ(BuildingHorizon().Part(0)->TopAngleHigh, 12.5f);
+      EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+      EXPECT_TRUE(operations.empty());
+      w->Cancel->click();
+    }
+  }
 }
 
 TEST_F(GuiHorizontalShadingW1, OkForTheCollectorsTouchesOnlyTheirHorizonAndTestsThem) {

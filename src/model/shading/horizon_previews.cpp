@@ -39,12 +39,23 @@ Long HorizonRayColour(double x, double x1, double x2, double q2, double q1) {
   return MakeColour(level, level, level);
 }
 
+// The rays' span: beyond a whole turn the rays cover the picture as a whole turn does, and a
+// span that is no number, or starts so far out that a step no longer moves the angle, draws
+// none (a typed 1e30 would draw without end).
+bool PreviewSpan(double from, double& to) {
+  constexpr double kFarOut = 1e6;  // radians; a step of 0.01 still counts there
+  if (!std::isfinite(from) || !std::isfinite(to) || std::fabs(from) > kFarOut) return false;
+  to = std::min(to, from + 2 * kPreviewPi);
+  return true;
+}
+
 void DrawHorizonPlanPreview(Canvas& plan, const HorizonEditorValues& values) {
   PreviewStart(plan);
   const double start = PreviewRadians(values[0]);
-  const double stop = PreviewRadians(values[1]);
+  double stop = PreviewRadians(values[1]);
+  const bool rays = PreviewSpan(start, stop);
   // Direction 0 (south) points up and west, the positive side, to the right.
-  for (double a = start; a <= stop; a += kPreviewStep) {
+  for (double a = start; rays && a <= stop; a += kPreviewStep) {
     plan.Line(50, 50, 50 + 40 * std::sin(a), 50 - 40 * std::cos(a), kColourBlack);
   }
   plan.Line(5, 50, 95, 50);
@@ -54,10 +65,11 @@ void DrawHorizonPlanPreview(Canvas& plan, const HorizonEditorValues& values) {
 void DrawHorizonSidePreview(Canvas& side, const HorizonEditorValues& values, bool stopDirection) {
   PreviewStart(side);
   const double lower = PreviewRadians(values[stopDirection ? 5 : 4]);
-  const double upper = PreviewRadians(values[stopDirection ? 3 : 2]);
+  double upper = PreviewRadians(values[stopDirection ? 3 : 2]);
+  const bool rays = PreviewSpan(lower, upper);
   const double upperDensity = values[stopDirection ? 11 : 10];
   const double lowerDensity = values[stopDirection ? 7 : 6];
-  for (double a = lower; a <= upper; a += kPreviewStep) {
+  for (double a = lower; rays && a <= upper; a += kPreviewStep) {
     side.Line(20, 80, 20 + 80 * std::cos(a), 80 - 80 * std::sin(a),
               HorizonRayColour(a, lower, upper, upperDensity, lowerDensity));
   }

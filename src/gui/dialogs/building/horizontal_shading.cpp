@@ -883,6 +883,8 @@ void HorizontalShading::Stop_Click() { RunV = 1; }
 
 void HorizontalShading::Draw() {
   if (Im[0] == nullptr || Im[1] == nullptr || Im[2] == nullptr) return;
+  // The previews keep the last part in range; OK names a box that holds none.
+  if (!BoxesQuietlyInRange(EditorBoxes())) return;
   HorizonEditorValues values{};
   for (std::size_t e = 0; e < PunktEditor_Value.size(); ++e) {
     if (PunktEditor_Value[e] != nullptr) values[e] = CDbl(NumValue(PunktEditor_Value[e]->text().toStdString()));

@@ -214,7 +214,9 @@ bool HorizontalShadingW1::eventFilter(QObject* watched, QEvent* event) {
 
 void HorizontalShadingW1::Hights_Change() {
   if (FocusedBox != "Hights") return;
-  SetSimpleHorizonAngle(Hights->text().toStdString());
+  // An angle that is no number in its range keeps the last one (never a silent 0); OK names it.
+  const FieldCheck typed = CheckFieldText(RangedField::HorizonElevation, Hights->text().toStdString());
+  if (typed.ok) SetSimpleHorizonAngle(CStr(typed.value));
 }
 
 void HorizontalShadingW1::ok_Click() {

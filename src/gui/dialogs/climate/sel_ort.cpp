@@ -23,6 +23,7 @@
 #include "dialogs/climate/site_maps.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/platform/canvas_widget.h"
@@ -31,6 +32,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 #include "platform/clipboard.h"
 #include "runtime/format.h"
 #include "settings/adress.h"
@@ -134,7 +136,11 @@ QGroupBox* SiteWindowBase::BuildFrame() {
 void SiteWindowBase::ConnectCommon() {
   connect(Läge, &QCheckBox::toggled, this, [this] { Run([this] { logic_.Läge_Click(*form_); }); });
   connect(Ortlista, &QListWidget::currentRowChanged, this, [this] { Run([this] { logic_.ShowSite(*form_); }); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Run([this] { logic_.Command1_Click(*form_); }); });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    Run([this] {
+      if (TypedInRange()) logic_.Command1_Click(*form_);
+    });
+  });
   connect(Command2, &QPushButton::clicked, this, &QDialog::close);
   connect(ask[0], &QPushButton::clicked, this, [this] {
     Run([] { ShowNciBox(popt().Language().Strings(kSelOrtHelpText)); });
@@ -317,6 +323,13 @@ void sel_ort_int::Build() {
   correction->addWidget(ask[0]);
   grid->addLayout(correction, 3, 1);
   grid->addWidget(BBRZon, 4, 1);
+}
+
+bool sel_ort_int::TypedInRange() {
+  // The correction is read only when it is switched on.
+  if (!Specialeclimate->isChecked()) return true;
+  return BoxesInRange(this, {{SpecialeclimateVal, RangedField::ClimateTemperatureCorrection,
+                              Specialeclimate->text().toStdString()}});
 }
 
 sel_ort_int* sel_ort_int::Loaded() { return OpenWindow<sel_ort_int>(kSelOrtIntName); }
