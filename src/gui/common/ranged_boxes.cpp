@@ -89,15 +89,20 @@ bool BoxesQuietlyInRange(const std::vector<RangedBox>& boxes) {
   return true;
 }
 
+bool LeftBoxInRange(QWidget* window, const RangedBox& box) {
+  // The message takes the focus from the box: that leaving is not the user's.
+  if (window->property("RefusingBox").toBool()) return true;
+  window->setProperty("RefusingBox", true);
+  const bool passed = BoxesInRange(window, {box}, {}, PassedText::AsTyped);
+  window->setProperty("RefusingBox", false);
+  return passed;
+}
+
 void RefuseWhenLeft(QWidget* window, const std::vector<RangedBox>& boxes) {
   for (const RangedBox& b : boxes) {
     if (b.box == nullptr) continue;
     QObject::connect(b.box, &QLineEdit::editingFinished, window, [window, b] {
-      // The message takes the focus from the box: that leaving is not the user's.
-      if (window->property("RefusingBox").toBool() || !b.box->isVisibleTo(window)) return;
-      window->setProperty("RefusingBox", true);
-      BoxesInRange(window, {b}, {}, PassedText::AsTyped);
-      window->setProperty("RefusingBox", false);
+      if (b.box->isVisibleTo(window)) LeftBoxInRange(window, b);
     });
   }
 }

@@ -134,6 +134,11 @@ constexpr Row kRows[] = {
     {RangedField::MaterialConductivity, {0.0, 1000.0, false, true, "W/mK", 9339}},
     {RangedField::SlabPerimeter, {0.0, 1.0e5, false, true, "m", 3185}},
     {RangedField::FloorResistance, {0.0, 100.0, true, true, "m²K/W", 676}},
+    // ---- a construction of the drawn building; named by the captions beside the boxes
+    {RangedField::ConstructUValue, UValue(0)},
+    {RangedField::ConstructThickness, {0.0, 100.0, true, true, "m", 0}},
+    {RangedField::ConstructGlassShare, Factor(0)},
+    {RangedField::ConstructSolarFactor, Factor(0)},
     // ---- the detailed hot-water dialog; a name of 0 is the caption beside the box
     {RangedField::HotWaterConsumption, {0.0, 1.0e7, true, true, "", 0}},
     {RangedField::HotWaterLossConductance, {0.0, 1.0e5, true, true, "W/°C", 0}},

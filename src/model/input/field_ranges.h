@@ -112,6 +112,11 @@ enum class RangedField {
   MaterialConductivity,      // a layer's lambda, W/mK
   SlabPerimeter,             // UvalBase().golvomkrets
   FloorResistance,           // UvalBase().rf, the floor's own resistance
+  // ---- a construction of the drawn building (ConstructData)
+  ConstructUValue,           // Uval, W/m²K
+  ConstructThickness,        // Thickness, m
+  ConstructGlassShare,       // GlasPart, the glass's share of a window's area
+  ConstructSolarFactor,      // SolarFactor
   // ---- the detailed hot-water dialog (HotWater_Class)
   HotWaterConsumption,       // Consume, in the unit its list shows
   HotWaterLossConductance,   // HeatBalance_i, HeatBalance_o and UA, W/°C
