@@ -104,6 +104,8 @@ constexpr Row kRows[] = {
     {RangedField::PowerDiversityFactor, Factor(3122)},
     {RangedField::PersonHeat, {0.0, 1.0e4, true, true, "W", 0}},
     {RangedField::ZoneHeatingShare, Percent(0)},
+    {RangedField::RoomTypeShare, Percent(0)},
+    {RangedField::RoomTypeArea, {0.0, 1.0e7, true, true, "m²", 0}},
     // The climate-control system of the input version 2017 and the extra electricity users; a
     // name of 0 is the caption the window shows beside the box.
     {RangedField::CoilPowerLimit, {0.0, 1.0e5, true, true, "kW", 0}},

@@ -88,6 +88,8 @@ enum class RangedField {
   PowerDiversityFactor,        // Sammanlagring_Power
   PersonHeat,                  // the heat of a person, W
   ZoneHeatingShare,            // Andelsomvärmzon, percent
+  RoomTypeShare,               // Lvt_diff_area, a room type's share of the floor area, percent
+  RoomTypeArea,                // the same share typed as an area, m²
   // the climate-control system of the input version 2017 and the extra electricity users
   CoilPowerLimit,              // Bv_PowerLimit, the design power a coil is limited to, kW
   ExtraElCount,                // a user's number of units
