@@ -127,6 +127,15 @@ constexpr Row kRows[] = {
     {RangedField::SupplyPower, {0.0, 1.0e5, true, true, "kW", 5370}},
     {RangedField::CollectorArea, Area(2085)},
     {RangedField::CollectorEfficiency, Factor(5472)},
+    // A good collector loses some 3 to 5 W/m²K; the bound is far above any.
+    {RangedField::CollectorLossCoefficient, {0.0, 100.0, true, true, "W/m²K", 0}},
+    {RangedField::CollectorMediaFlow, {0.0, 1.0e4, true, true, "", 0}},
+    // Left blank, or 0: not given, as a new unit has them.
+    {RangedField::CapitalCost, {0.0, 1.0e10, true, true, "", 5398, true}},
+    {RangedField::LifeTime, {0.0, 200.0, true, true, "", 5405, true}},
+    {RangedField::FuelEnergyContent, {0.0, 1.0e6, true, true, "", 5375}},
+    {RangedField::FuelCO2, {0.0, 100.0, true, true, "kg/kWh", 5358}},
+    {RangedField::FuelPrice, {0.0, 1.0e6, true, true, "", 5376}},
     {RangedField::LayerThickness, {0.0, 1.0e4, true, true, "mm", 9262}},
     {RangedField::InnerSurfaceResistance, {0.0, 10.0, true, true, "m²K/W", 3472}},
     {RangedField::OuterSurfaceResistance, {0.0, 10.0, true, true, "m²K/W", 3473}},

@@ -107,6 +107,13 @@ enum class RangedField {
   SupplyPower,               // LimitedPower and the source's limited heat power, kW
   CollectorArea,             // SolarArea
   CollectorEfficiency,       // SolarEfficiencyDiffuse, SolarEfficiencyDirect
+  CollectorLossCoefficient,  // SolarUValue, the collector's heat loss, W/m²K
+  CollectorMediaFlow,        // SolarMediaMass, in the unit the catalogue gives beside the box
+  CapitalCost,               // CapitalCost of a unit
+  LifeTime,                  // LifeTime of a unit, years
+  FuelEnergyContent,         // Energy, the fuel's energy content per its unit
+  FuelCO2,                   // FuelCO2, kg/kWh
+  FuelPrice,                 // the fuel's price per its unit
   LayerThickness,            // LagerMaterial_T(k).Tjocklek of a layer, mm
   InnerSurfaceResistance,    // LagerMaterial_T(12).Tjocklek, Rsi
   OuterSurfaceResistance,    // LagerMaterial_T(-1).Tjocklek, Rse
