@@ -136,6 +136,8 @@ constexpr Row kRows[] = {
     {RangedField::FuelEnergyContent, {0.0, 1.0e6, true, true, "", 5375}},
     {RangedField::FuelCO2, {0.0, 100.0, true, true, "kg/kWh", 5358}},
     {RangedField::FuelPrice, {0.0, 1.0e6, true, true, "", 5376}},
+    // Whole numbers in 16 bits; no list of uses is longer than the bound.
+    {RangedField::SolarCellPriority, {0.0, 999.0, true, true, "", 0}},
     {RangedField::LayerThickness, {0.0, 1.0e4, true, true, "mm", 9262}},
     {RangedField::InnerSurfaceResistance, {0.0, 10.0, true, true, "m²K/W", 3472}},
     {RangedField::OuterSurfaceResistance, {0.0, 10.0, true, true, "m²K/W", 3473}},
