@@ -136,6 +136,7 @@ constexpr Row kRows[] = {
     {RangedField::FuelEnergyContent, {0.0, 1.0e6, true, true, "", 5375}},
     {RangedField::FuelCO2, {0.0, 100.0, true, true, "kg/kWh", 5358}},
     {RangedField::FuelPrice, {0.0, 1.0e6, true, true, "", 5376}},
+    {RangedField::ChartScale, {0.0, 1.0e9, false, true, "", 0}},
     // Whole numbers in 16 bits; no list of uses is longer than the bound.
     {RangedField::SolarCellPriority, {0.0, 999.0, true, true, "", 0}},
     {RangedField::LayerThickness, {0.0, 1.0e4, true, true, "mm", 9262}},

@@ -114,6 +114,7 @@ enum class RangedField {
   FuelEnergyContent,         // Energy, the fuel's energy content per its unit
   FuelCO2,                   // FuelCO2, kg/kWh
   FuelPrice,                 // the fuel's price per its unit
+  ChartScale,                // a diagram's fixed end of an axis; the axis divides by it
   SolarCellPriority,         // Solceller_UseFor…, the order in which the cells' power serves a use; 0 none
   LayerThickness,            // LagerMaterial_T(k).Tjocklek of a layer, mm
   InnerSurfaceResistance,    // LagerMaterial_T(12).Tjocklek, Rsi
