@@ -186,6 +186,8 @@ constexpr Row kRows[] = {
     {RangedField::ObstructionHeight, {0.0, 1000.0, true, true, "m", 0}},
     {RangedField::ObstructionDistance, {0.0, 1.0e5, true, true, "m", 0}},
     {RangedField::ClimateTemperatureCorrection, {-30.0, 30.0, true, true, "K", 0}},
+    // More days than the month has count as the whole month; the bound is a year's.
+    {RangedField::SeasonDays, {0.0, 366.0, true, true, "", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

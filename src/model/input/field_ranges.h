@@ -158,6 +158,7 @@ enum class RangedField {
   ObstructionHeight,         // the heights of the angle help, m
   ObstructionDistance,       // the angle help's distance, m; at 0 the obstruction stands straight up
   ClimateTemperatureCorrection,  // Bv_SpecialInairV(u, 12), K added to the climate's temperatures
+  SeasonDays,                // SommarDeffClass Day(season, month): a month's days of the season
   // the end of the table
   Count
 };
