@@ -111,14 +111,14 @@ bool HeatSupplyDialog::TypedNumber(const std::string& control, int index, Ranged
     value = check.value;
     return true;
   }
-  refusedBoxes_.push_back({control, index, field});
+  refusedBoxes_.push_back({control, index, field, {}});
   return false;
 }
 
 bool HeatSupplyDialog::TypedBoxesInRange() {
   std::vector<RefusedBox> boxes = refusedBoxes_;
   // Boxes read only when the unit is stored, so checked only then.
-  if (form_.ListIndex("PowerMenyLista") == 3) boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea});
+  if (form_.ListIndex("PowerMenyLista") == 3) boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea, {}});
   const int copMenu = form_.ListIndex("COPmenyLista");
   if (copMenu == 5 || copMenu == 7) {
     const RangedField rows[] = {RangedField::SupplyOutdoorTemperature, RangedField::CollectorEfficiency,
@@ -132,11 +132,11 @@ bool HeatSupplyDialog::TypedBoxesInRange() {
     }
   }
   // The unit's cost and the fuel's figures, read by every store.
-  boxes.push_back({"CapitalCost", kNoIndex, RangedField::CapitalCost});
-  boxes.push_back({"LifeTime", kNoIndex, RangedField::LifeTime});
-  boxes.push_back({"PropertySimple_FuelEnergy", kNoIndex, RangedField::FuelEnergyContent});
-  boxes.push_back({"PropertySimple_FuelCO2", kNoIndex, RangedField::FuelCO2});
-  boxes.push_back({"PropertySimple_FuelPrice", kNoIndex, RangedField::FuelPrice});
+  boxes.push_back({"CapitalCost", kNoIndex, RangedField::CapitalCost, {}});
+  boxes.push_back({"LifeTime", kNoIndex, RangedField::LifeTime, {}});
+  boxes.push_back({"PropertySimple_FuelEnergy", kNoIndex, RangedField::FuelEnergyContent, {}});
+  boxes.push_back({"PropertySimple_FuelCO2", kNoIndex, RangedField::FuelCO2, {}});
+  boxes.push_back({"PropertySimple_FuelPrice", kNoIndex, RangedField::FuelPrice, {}});
   for (const RefusedBox& b : boxes) {
     const ControlId id(b.control, b.index);
     // A box hidden or disabled since is no longer the user's to correct.
