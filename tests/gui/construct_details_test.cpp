@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,11 +46,13 @@
 #include "model/geometry/plan_model.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/reference_libraries.h"
 #include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/mistyped_numbers.h"
 #include "support/shipped_program_folder.h"
 
 namespace qn7::gui {
@@ -169,6 +172,72 @@ class GuiConstructSpec : public test::OfficeWindowTest {
   ScopedLocaleSigns swedish_{swedishLocaleSigns()};
   BuildingWindowLinks savedLinks_;
 };
+
+// A box that holds no number in its range, in both languages: the working record keeps its
+// value, leaving the box names it (its caption, unit and range) and keeps the text selected,
+// "Spara" refuses it again and the document and the change stamp stay; one and a half in either
+// decimal sign is stored.
+TEST_F(GuiConstructSpec, ABoxThatHoldsNoNumberInItsRangeIsNamedWhenLeftAndNotStored) {
+  struct Row {
+    const char* name;
+    RangedField field;
+    std::array<QLineEdit*, ConstructSpec::kPanels> ConstructSpec::*boxes;
+    std::array<QLabel*, ConstructSpec::kPanels> ConstructSpec::*captions;
+    Single ConstructData::*value;
+    Single stored;  // in the document before
+  };
+  const Row rows[] = {
+      {"U-value", RangedField::ConstructUValue, &ConstructSpec::Uval, &ConstructSpec::UvalL, &ConstructData::Uval, 0.25f},
+      {"thickness", RangedField::ConstructThickness, &ConstructSpec::Thickness, &ConstructSpec::ThicknessL,
+       &ConstructData::Thickness, 0.35f}};
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    const ScopedLocaleSigns signs(std::string(language) == "svenska" ? swedishLocaleSigns() : defaultLocaleSigns());
+    for (const Row& row : rows) {
+      for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+        const std::string text = t.text == nullptr ? "-1" : t.text;
+        SCOPED_TRACE(std::string(language) + ", " + row.name + ", " + t.what + " '" + text + "'");
+        ConstructData& two = ProjectArchFile().Construct(2);
+        two.Uval = 0.25f;
+        two.Thickness = 0.35f;
+        Pv().Pv_ChangeTime = 0;
+        boxes.Clear();
+        FakeFacadeWindow facade;
+        ASSERT_TRUE(Run(&facade, 2, false, [&](ConstructSpec* w) {
+          QLineEdit* box = (w->*row.boxes)[1];  // the wall panel, the one shown
+          const Single loaded = w->Working().*row.value;
+          Type(box, QString::fromStdString(text));
+          Leave(box);
+          if (t.stored) {
+            EXPECT_EQ(w->Working().*row.value, 1.5f);
+            w->StorIt->click();
+            EXPECT_TRUE(boxes.Prompts().empty());
+            w->Cancel->click();
+            return;
+          }
+          // Typed key by key, the record keeps the last number in range on the way: "1,2" of
+          // "1,2,3", "1" of "1e30"; never a silent 0.
+          const std::string what = t.what;
+          const Single kept = what == "no number" ? 1.2f : what == "far above" ? 1.0f : loaded;
+          EXPECT_EQ(w->Working().*row.value, kept);
+          ASSERT_EQ(boxes.Prompts().size(), 1u);
+          EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(row.field)), std::string::npos) << boxes.Prompts().back();
+          // Named by its caption, as the window shows it.
+          EXPECT_EQ(boxes.Prompts().back().rfind((w->*row.captions)[1]->text().toStdString() + ":\n", 0), 0u)
+              << boxes.Prompts().back();
+          EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
+          EXPECT_EQ(box->text().toStdString(), text);
+          EXPECT_EQ(w->focusWidget(), box);
+          w->StorIt->click();
+          EXPECT_EQ(boxes.Prompts().size(), 2u);
+          w->Cancel->click();
+        }));
+        EXPECT_EQ(ProjectArchFile().Construct(2).*row.value, t.stored ? 1.5f : row.stored);
+        EXPECT_EQ(Stamped(), t.stored);
+      }
+    }
+  }
+}
 
 TEST_F(GuiConstructSpec, TheFacadeWindowsConstructionIsEditedStoredAndGivenBack) {
   FakeFacadeWindow facade;

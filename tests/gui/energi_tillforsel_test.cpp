@@ -705,6 +705,10 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
        [](const PrimärEnergiUnits& u) { return double{u.COPBrineLowHeatCircHigh}; }},
       {"heating-circuit temperature", 0, "HPtext", 15, RangedField::SupplyWaterTemperature, "-61",
        [](const PrimärEnergiUnits& u) { return double{u.HeatCircHigh}; }},
+      {"boiler's fuel price", 1, "PropertySimple_FuelPrice", -1, RangedField::FuelPrice, "-1",
+       [](const PrimärEnergiUnits& u) { return double{u.Fuel.Price()}; }},
+      {"boiler's fuel CO2", 1, "PropertySimple_FuelCO2", -1, RangedField::FuelCO2, "-1",
+       [](const PrimärEnergiUnits& u) { return double{u.FuelCO2}; }},
   };
   const struct {
     const char* file;

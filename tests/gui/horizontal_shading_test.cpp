@@ -30,6 +30,7 @@
 #include "gui/platform/canvas_widget.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/shading/horizon_window.h"
 #include "model/shading/shading_factor.h"
@@ -42,6 +43,7 @@
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
 #include "storage/project_open.h"
+#include "support/mistyped_numbers.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 
@@ -141,6 +143,51 @@ class HorizonDialog : public test::StateTest {
   int simpleUnloads = 0;
   int collectorTests = 0;
 };
+
+// A part's angle that is no number in 0..90 degrees is refused at the editor's OK in both
+// languages: the message names the box and its range, the editor stays with the box selected,
+// and neither the working copy nor the project's change stamp moves; one and a half in either
+// decimal sign makes the part.
+TEST_F(HorizonDialog, TheEditorsOkRefusesAnAngleThatIsNoNumberInItsRange) {
+  for (const char* language : {"svenska", "english"}) {
+    const bool swedish = std::string(language) == "svenska";
+    const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+    LoadLanguage(language);
+    popt().SDECIMAL = swedish ? "," : ".";
+    for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+      const std::string text = t.text == nullptr ? "-1" : t.text;
+      SCOPED_TRACE(std::string(language) + ", " + t.what + " '" + text + "'");
+      HorizontalShading::Unload();
+      QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      boxes.Clear();
+      QPointer<HorizontalShading> w = Open(1);
+      ASSERT_FALSE(w.isNull());
+      w->Add->click();
+      Type(w->PunktEditor_Value[0], "-45");
+      Type(w->PunktEditor_Value[1], "45");
+      QLineEdit* upper = w->PunktEditor_Value[2];
+      Type(upper, text.c_str());
+      w->ok->click();
+      if (t.stored) {
+        ASSERT_EQ(HorizonWorkCopy().NrOfPart(), 1);
+        EXPECT_EQ(HorizonWorkCopy().Part(1)->TopAngleLow, 1.5f);
+        EXPECT_TRUE(boxes.Prompts().empty());
+        continue;
+      }
+      EXPECT_EQ(w->OkMode, 1);
+      EXPECT_TRUE(w->PunktEditor->isVisible());
+      EXPECT_EQ(w->focusWidget(), upper);
+      EXPECT_EQ(upper->text().toStdString(), text);
+      EXPECT_EQ(HorizonWorkCopy().NrOfPart(), 0);
+      ASSERT_EQ(boxes.Prompts().size(), 1u) << boxes.Prompts().front();
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::HorizonElevation)), std::string::npos)
+          << boxes.Prompts().back();
+      EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
+      EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+      EXPECT_EQ(runs, 0);
+    }
+  }
+}
 
 TEST_F(HorizonDialog, PartsAreAddedChangedAndDeletedInTheWorkingCopyAndRecalculated) {
   QPointer<HorizontalShading> w = Open(1);

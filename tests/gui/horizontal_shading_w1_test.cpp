@@ -36,6 +36,7 @@
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
 #include "model/climate/climate_class.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
 #include "model/shading/shading_factor.h"
@@ -49,6 +50,7 @@
 #include "settings/settings_state.h"
 #include "support/file_bytes.h"
 #include "support/scratch_folder.h"
+#include "support/mistyped_numbers.h"
 #include "support/shipped_program_folder.h"
 #include "support/state_fixture.h"
 
@@ -208,6 +210,44 @@ TEST_F(GuiHorizontalShadingW1, TypingFifteenMakesTheRingAndOkStoresStampsAndRuns
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
+// An angle that is no number in 0..90 degrees is refused at OK in both languages: the message
+// names the box and its range, the dialog stays with the box selected, and neither the horizon
+// nor the project's change stamp moves; one and a half in either decimal sign is stored.
+TEST_F(GuiHorizontalShadingW1, OkRefusesAnAngleThatIsNoNumberInItsRange) {
+  for (const char* language : {"svenska", "english"}) {
+    const ScopedLocaleSigns signs(std::string(language) == "svenska" ? swedishLocaleSigns() : defaultLocaleSigns());
+    for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+      const std::string text = t.text == nullptr ? "-1" : t.text;
+      SCOPED_TRACE(std::string(language) + ", " + t.what + " '" + text + "'");
+      Open(language);
+      horizonWindowLinks().ShowHorizontalShadingW1(1, false);
+      QPointer<HorizontalShadingW1> w = HorizontalShadingW1::Loaded();
+      ASSERT_NE(w, nullptr);
+      Type(w->Hights, text.c_str());
+      // The working copy keeps the last angle in range, never a silent 0.
+      EXPECT_EQ(HorizonWorkCopy().Part(0)->TopAngleHigh, t.stored ? 1.5f : 12.5f);
+      w->ok->click();
+      if (t.stored) {
+        EXPECT_TRUE(Gone(w));
+        EXPECT_EQ(BuildingHorizon().Part(0)->TopAngleHigh, 1.5f);
+        EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+        continue;
+      }
+      ASSERT_FALSE(Gone(w));
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(w->focusWidget(), w->Hights);
+      EXPECT_EQ(Std(w->Hights->text()), text);
+      ASSERT_EQ(boxes.Prompts().size(), 1u);
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::HorizonElevation)), std::string::npos)
+          << boxes.Prompts().back();
+      EXPECT_EQ(BuildingHorizon().Part(0)->TopAngleHigh, 12.5f);
+      EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+      EXPECT_TRUE(operations.empty());
+      w->Cancel->click();
+    }
+  }
+}
+
 TEST_F(GuiHorizontalShadingW1, OkForTheCollectorsTouchesOnlyTheirHorizonAndTestsThem) {
   horizonWindowLinks().ShowHorizontalShadingW1(2, false);
   QPointer<HorizontalShadingW1> w = HorizontalShadingW1::Loaded();
@@ -286,16 +326,26 @@ TEST_F(GuiHorizontalShadingW1, TheAngleHelpComputesOnOpeningAndOnEveryChange) {
         if (l->property("Index").toInt() == i) return Std(l->text());
       return std::string();
     };
-    // 40, 40, 40: atan(20/40) -> 26.58, 0, atan(40/40) -> 45.02 degrees (pi as 3.14).
+    // 40, 40, 40: atan(20/40) -> 26.58, 0, atan(40/40) -> 45.02 degrees (pi as 3.14), in the
+    // language in use.
     const std::string d = Decimal();
-    EXPECT_EQ(text(0), "Vinkel är 26" + d + "6 grader");
-    EXPECT_EQ(text(1), "Vinkel är 0" + d + "0 grader");
-    EXPECT_EQ(text(2), "Vinkel är 45" + d + "0 grader");
+    const bool english = std::string(language) == "english";
+    const std::string is = english ? "The angle is " : "Vinkel är ";
+    const std::string degrees = english ? " degrees" : " grader";
+    EXPECT_EQ(text(0), is + "26" + d + "6" + degrees);
+    EXPECT_EQ(text(1), is + "0" + d + "0" + degrees);
+    EXPECT_EQ(text(2), is + "45" + d + "0" + degrees);
     EXPECT_TRUE(w->AngleHelp->grab().save(Shots().filePath(QString("HorizontalShadingW1_AngleHelp_%1.png").arg(language))));
     auto* distance = w->AngleHelp->findChild<QLineEdit*>("Distance");
     ASSERT_NE(distance, nullptr);
     distance->setText("0");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(text(i), "Vinkel är 90" + d + "0 grader") << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(text(i), is + "90" + d + "0" + degrees) << i;
+    // A length that is none, or below 0, shows no angle.
+    for (const char* typed : {"abc", "-1"}) {
+      distance->setText(typed);
+      EXPECT_EQ(text(0), "-") << typed;
+      EXPECT_EQ(text(1), "") << typed;
+    }
     w->AngleHelp->findChild<QPushButton*>("Command2")->click();
     EXPECT_FALSE(w->AngleHelp->isVisible());
     // The help edits no horizon.

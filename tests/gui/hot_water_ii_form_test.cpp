@@ -39,10 +39,12 @@
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
+#include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "settings/storage_state.h"
+#include "support/mistyped_numbers.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
 #include "support/working_day_all_week.h"
@@ -259,6 +261,90 @@ TEST_F(GuiHotWaterII, OkRefusesATemperatureThatIsNoNumberInItsRange) {
       EXPECT_EQ(runs, 0);
       EXPECT_FLOAT_EQ(hotWater().HotWatertemp, 55);
       EXPECT_FLOAT_EQ(hotWater().ColdWaterTempSummer, 8);
+    }
+  }
+}
+
+// The other boxes a user types into, in both languages: a text that is no number in its range
+// writes nothing to the working copy and is refused at OK with the box named and selected, and
+// the project keeps its record and its change stamp; one and a half in either decimal sign is
+// stored.
+TEST_F(GuiHotWaterII, OkRefusesEachBoxThatHoldsNoNumberInItsRange) {
+  struct Row {
+    const char* box;
+    int index;
+    RangedField field;
+    std::function<double(const HotWater_Class&)> value;
+    const char* below;
+  };
+  const Row rows[] = {
+      {"Consume", -1, RangedField::HotWaterConsumption, [](const HotWater_Class& h) { return h.Consume; }, "-1"},
+      {"HeatBalance", 0, RangedField::HotWaterLossConductance, [](const HotWater_Class& h) { return h.HeatBalance_i; }, "-1"},
+      {"HeatBalance", 1, RangedField::HotWaterLossConductance, [](const HotWater_Class& h) { return h.HeatBalance_o; }, "-1"},
+      {"DimPower", -1, RangedField::HotWaterDimPower, [](const HotWater_Class& h) { return h.DimEffekt; }, "-1"},
+      {"DistributionOverTime", 2, RangedField::HotWaterShare, [](const HotWater_Class& h) { return h.PartNightTime; }, "-1"},
+      {"UA_OfAcumulator", -1, RangedField::HotWaterLossConductance, [](const HotWater_Class& h) { return h.UA; }, "-1"},
+      {"VolumeOfAcumulator", -1, RangedField::HotWaterAccumulatorVolume, [](const HotWater_Class& h) { return h.Volume; }, "-1"},
+  };
+  for (const char* language : {"svenska", "english"}) {
+    Language(language);
+    const bool swedish = std::string(language) == "svenska";
+    const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+    popt().SDECIMAL = swedish ? "," : ".";
+    for (const Row& row : rows) {
+      for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+        const std::string text = t.text == nullptr ? row.below : t.text;
+        SCOPED_TRACE(std::string(language) + ", " + row.box + " " + std::to_string(row.index) + ", " + t.what + " '" + text + "'");
+        HotWater_Class& h = hotWater();
+        // The detailed view with every box shown.
+        h.DetaledInputs = 1;
+        h.DimEffektAuto = 0;
+        h.MaxFlowAuto = 0;
+        h.PartNightTimeAuto = 0;
+        h.Consume = 20;
+        h.HeatBalance_i = h.HeatBalance_o = 3;
+        h.DimEffekt = 30;
+        h.MaxFlow = 40;
+        h.DurationOfMaxflow = 10;
+        h.PartNightTime = 50;
+        h.UA = 2.5f;
+        h.Volume = 500;
+        Pv().Pv_ChangeTime = 100.0;
+        runs = 0;
+        boxes.Clear();
+        HotWater_Class before;
+        before.CopyOf(h);
+        bool refused = false;
+        ASSERT_TRUE(Show([&](HotWater_II_Form* d) {
+          QLineEdit* box = Child<QLineEdit>(d, row.box, row.index);
+          ASSERT_NE(box, nullptr);
+          const std::size_t prompts = boxes.Prompts().size();  // the load's own notes before
+          const double loaded = row.value(d->Work());  // as the load calculated it
+          box->setText(QString::fromStdString(text));
+          if (!t.stored) {
+            EXPECT_EQ(row.value(d->Work()), loaded);
+          }
+          Child<QPushButton>(d, "Ok")->click();
+          refused = d->isVisible();
+          if (!refused) return;
+          EXPECT_EQ(d->focusWidget(), box);
+          EXPECT_TRUE(box->isVisible());
+          EXPECT_EQ(box->text().toStdString(), text);
+          ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+          EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(row.field)), std::string::npos) << boxes.Prompts().back();
+          EXPECT_EQ(boxes.Records().back().title, d->windowTitle().toStdString());
+          Child<QPushButton>(d, "Cancel")->click();
+        }));
+        EXPECT_EQ(refused, !t.stored);
+        if (t.stored) {
+          EXPECT_DOUBLE_EQ(row.value(hotWater()), 1.5);
+          EXPECT_EQ(runs, 1);
+          continue;
+        }
+        EXPECT_EQ(runs, 0);
+        EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
+        EXPECT_FALSE(hotWater().CopyOfCheck(before));  // nothing differs
+      }
     }
   }
 }

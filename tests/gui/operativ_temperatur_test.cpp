@@ -263,11 +263,14 @@ TEST_F(GuiOperativTemperatur, ThePositionBarsMoveTheObserverOnlyWhenTheirThumbIs
   EXPECT_EQ(OperativTempSettings().Z, 200.0);
   EXPECT_EQ(DescribeDifference(curves, w->PictureView->canvas().Page()), "");
   EXPECT_NE(DescribeDifference(side, w->Sida->canvas().Page()), "");
-  // A typed place is read as a number; no number reads 0.
+  // A typed place is read as a number; a text that is none, or a place outside the room, keeps
+  // the last place (never a silent 0).
   Type(w->Text2[0], "250,5");
   EXPECT_EQ(OperativTempSettings().x, 250.5);
   Type(w->Text2[0], "abc");
-  EXPECT_EQ(OperativTempSettings().x, 0.0);
+  EXPECT_EQ(OperativTempSettings().x, 250.5);
+  w->Text2[0]->setText("1001");
+  EXPECT_EQ(OperativTempSettings().x, 250.5);
 }
 
 TEST_F(GuiOperativTemperatur, TheReflectionIsLimitedAndTheColoursWaitForTheNextPass) {

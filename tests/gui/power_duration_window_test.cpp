@@ -22,6 +22,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/loads/duration_of_power.h"
 #include "model/run/run_tables.h"
@@ -116,6 +117,18 @@ TEST_F(GuiPowerDuration, TheUnitSwitchScalesByTheFloorAreaAndOkStores) {
   w->SortToShow->setCurrentIndex(1);
   w->TypeOfPower->setCurrentIndex(1);
   w->FixTimescale->click();
+  // A fixed scale that is no number above 0 is refused at OK, named, and the window stays.
+  for (const char* typed : {"abc", "0", "-5", "1e30", ""}) {
+    SCOPED_TRACE(typed);
+    const std::size_t prompts = boxes.Prompts().size();
+    w->Timescale->setText(typed);
+    w->ok->click();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->Timescale);
+    ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::ChartScale)), std::string::npos);
+    EXPECT_EQ(durationOfPowerSettings().fix_timescale, 0);
+  }
   w->Timescale->setText("1000");
   w->ok->click();
   QApplication::processEvents();

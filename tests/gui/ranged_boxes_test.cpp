@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -21,16 +23,23 @@
 #include <string>
 #include <vector>
 
+#include "calc/operativ_temp_class.h"
 #include "calc/run_driver.h"
+#include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/bygg_kon.h"
 #include "gui/dialogs/building/byggnad.h"
+#include "gui/dialogs/building/calc_sheild_temp.h"
+#include "gui/dialogs/building/horizontal_shading_w1.h"
 #include "gui/dialogs/building/kon_base.h"
 #include "gui/dialogs/building/kon_port.h"
 #include "gui/dialogs/building/kon_roof.h"
 #include "gui/dialogs/building/kon_wall.h"
 #include "gui/dialogs/building/kon_win.h"
+#include "gui/dialogs/building/operativ_temperatur.h"
+#include "gui/dialogs/building/trans_form.h"
+#include "gui/dialogs/building/wind_pressure.h"
 #include "gui/dialogs/hvac/v_val_i.h"
 #include "gui/dialogs/hvac/v_val_ii.h"
 #include "gui/dialogs/loads/extra_el.h"
@@ -42,6 +51,7 @@
 #include "model/input/bv_input.h"
 #include "model/input/field_ranges.h"
 #include "model/input/lv_input.h"
+#include "model/input/pv_input.h"
 #include "model/loads/hot_water_class.h"
 #include "model/loads/qvv_class.h"
 #include "platform/message_box.h"
@@ -179,11 +189,11 @@ std::vector<WindowBox> Boxes() {
 }
 
 // The refusal's message: the box's name first, its range and unit in it.
-void ExpectRefusal(const std::string& prompt, RangedField field) {
+void ExpectRefusal(const std::string& prompt, RangedField field, bool namedByCaption = false) {
   // A window may add the row to the name: the first line starts with the name and ends the name.
   // A field without a text of its own is named by its window: by the row's caption as shown.
   const Integer nameText = RangeOf(field).nameText;
-  if (nameText != 0) {
+  if (nameText != 0 && !namedByCaption) {
     EXPECT_EQ(prompt.rfind(popt().Language().Strings(nameText), 0), 0u) << prompt;
   }
   const std::size_t firstLineEnd = prompt.find('\n');
@@ -272,6 +282,120 @@ TEST_P(RangedBoxes, EachWindowRefusesWhatIsNoNumberInRangeAndStoresWhatIs) {
     }
   }
 }
+
+// One box of a window that calculates as the user types and stores nothing: how it opens, the
+// box, the figure the box gives (none: the window draws), and the value a window keeps for the
+// next opening (none: it keeps nothing).
+struct CalculatorBox {
+  const char* name;
+  RangedField field;
+  std::function<QWidget*()> open;
+  std::function<QLineEdit*(QWidget*)> box;
+  std::function<std::string(QWidget*)> figure;
+  std::function<double()> kept;
+  const char* below;
+};
+
+QLabel* IndexedCaption(QWidget* w, const char* name, int index) {
+  for (QLabel* l : w->findChildren<QLabel*>(name))
+    if (l->property("Index").toInt() == index) return l;
+  return nullptr;
+}
+
+std::vector<CalculatorBox> Calculators() {
+  const auto text = [](QWidget* w) { return w == nullptr ? std::string("?") : static_cast<QLabel*>(w)->text().toStdString(); };
+  return {
+      {"transmission sheet's indoor temperature", RangedField::IndoorTemperature, [] { return static_cast<QWidget*>(TransForm::ShowModeless()); },
+       [](QWidget* w) { return As<TransForm>(w)->Temp; }, [text](QWidget* w) { return text(As<TransForm>(w)->Trans_s[0]); }, nullptr, "-61"},
+      {"transmission sheet's conductance", RangedField::Conductance, [] { return static_cast<QWidget*>(TransForm::ShowModeless()); },
+       [](QWidget* w) { return As<TransForm>(w)->UA[0]; }, [text](QWidget* w) { return text(As<TransForm>(w)->Trans_s[0]); }, nullptr, "-1"},
+      {"facade temperature's wind", RangedField::WindSpeed, [] { return static_cast<QWidget*>(CalcSheildTemp::ShowModeless()); },
+       [](QWidget* w) { return As<CalcSheildTemp>(w)->OutDoorTemp[3]; },
+       [](QWidget* w) { return As<CalcSheildTemp>(w)->ResText[0]->text().toStdString(); }, nullptr, "-1"},
+      {"wind pressure's height", RangedField::WindReferenceHeight, [] { return static_cast<QWidget*>(WindPressure::ShowModeless()); },
+       [](QWidget* w) { return As<WindPressure>(w)->Indata[25]; },
+       [](QWidget* w) { return As<WindPressure>(w)->Indata[17]->text().toStdString(); }, nullptr, "0"},
+      {"wind pressure's area share", RangedField::AreaShare, [] { return static_cast<QWidget*>(WindPressure::ShowModeless()); },
+       [](QWidget* w) { return As<WindPressure>(w)->Indata[2]; },
+       [](QWidget* w) { return As<WindPressure>(w)->Indata[24]->text().toStdString(); }, nullptr, "-1"},
+      {"operative temperature's place", RangedField::RoomPosition, [] { return static_cast<QWidget*>(OperativTemperatur::ShowModeless()); },
+       [](QWidget* w) { return As<OperativTemperatur>(w)->Text2[0]; }, nullptr, [] { return OperativTempSettings().x; }, "-1"},
+      {"angle help's distance", RangedField::ObstructionDistance,
+       [] {
+         HorizontalShadingW1::Show(1, false);
+         HorizontalShadingW1* w = HorizontalShadingW1::Loaded();
+         if (w != nullptr) w->Command1->click();
+         return static_cast<QWidget*>(w);
+       },
+       [](QWidget* w) { return w->findChild<QLineEdit*>("Distance"); },
+       [text](QWidget* w) { return text(IndexedCaption(w, "AngleText", 0)); }, nullptr, "-1"},
+  };
+}
+
+class RangedCalculatorBoxes : public RangedBoxes {};
+
+// Typing shows no figure on a text that is no number in its range, leaving the box names it and
+// selects it again, and the project is not touched; a number in range in either decimal sign
+// gives its figure without a word.
+TEST_P(RangedCalculatorBoxes, ACalculatorShowsNoFigureOnWhatIsNoNumberInRangeAndNamesTheBoxWhenLeft) {
+  const bool swedish = std::string(GetParam().file) == "svenska";
+  const ScopedLocaleSigns signs(swedish ? swedishLocaleSigns() : defaultLocaleSigns());
+  for (const CalculatorBox& row : Calculators()) {
+    for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+      const std::string text = t.text == nullptr ? row.below : t.text;
+      SCOPED_TRACE(std::string(row.name) + ", " + t.what + " '" + text + "'");
+      CloseAll();
+      LoadLanguage(GetParam().file);
+      popt().SDECIMAL = GetParam().decimal;
+      OpenOffice();
+      Pv().Pv_ChangeTime = 0;
+      appState().Pl_InputChanged = false;
+      QPointer<QWidget> w = Settled(row.open());
+      ASSERT_FALSE(w.isNull());
+      QLineEdit* box = row.box(w);
+      ASSERT_NE(box, nullptr);
+      const double kept = row.kept ? row.kept() : 0.0;
+      const std::size_t prompts = boxes.Prompts().size();
+
+      // Pasted whole: typed key by key, "1e30" passes 1 000 on its way, and that is kept.
+      box->setFocus();
+      box->setText(QString::fromStdString(text));
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(box, &enter);
+
+      EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+      EXPECT_FALSE(appState().Pl_InputChanged);
+      EXPECT_EQ(runs, 0);
+      if (t.stored) {
+        if (row.figure) {
+          EXPECT_NE(row.figure(w), "-");
+          EXPECT_NE(row.figure(w), "");
+        }
+        if (row.kept) {
+          EXPECT_DOUBLE_EQ(row.kept(), 1.5);
+        }
+        EXPECT_EQ(boxes.Prompts().size(), prompts);
+        continue;
+      }
+      if (row.figure) {
+        EXPECT_EQ(row.figure(w), "-");
+      }
+      if (row.kept) {
+        EXPECT_EQ(row.kept(), kept);
+      }
+      EXPECT_EQ(box->text().toStdString(), text);
+      EXPECT_EQ(w->focusWidget(), box);
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      // Named by the caption beside the box.
+      ExpectRefusal(boxes.Prompts().back(), row.field, true);
+      EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RangedCalculatorBoxes,
+                         ::testing::Values(Language{"svenska", ","}, Language{"english", "."}),
+                         [](const auto& info) { return std::string(info.param.file); });
 
 // The helper on a window of its own: a box on a tab behind is brought forward and selected, a
 // disabled box is the program's and passes, a shown box is named before a hidden one holding its

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "gui/test_window_entry.h"
 #include "model/climate/climate_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -154,11 +156,18 @@ TEST_F(GuiSolarCellDetailForm, TheDayViewShowsTheSunnyHourAndTypedPrioritiesReac
   EXPECT_EQ(MyPrimEnergy()->Unit(place_).Solceller_UseForFan, 7);
   EXPECT_NE(Pv().Pv_ChangeTime, 0.0);
   EXPECT_EQ(w->View().ShownPriority(8), 7);
-  // Text without a leading number stores 0.
-  Type(fan, "x");
-  EXPECT_EQ(MyPrimEnergy()->Unit(place_).Solceller_UseForFan, 0);
-  EXPECT_EQ(w->View().ShownPriority(8), 0);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  // A text that is no number keeps the stored priority (never a silent 0); leaving the box
+  // names it with its range.
+  Type(fan, "x");
+  EXPECT_EQ(MyPrimEnergy()->Unit(place_).Solceller_UseForFan, 7);
+  EXPECT_EQ(w->View().ShownPriority(8), 7);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(fan, &enter);
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::SolarCellPriority)), std::string::npos)
+      << boxes.Prompts().back();
+  EXPECT_EQ(fan->text(), "x");
 }
 
 TEST_F(GuiSolarCellDetailForm, InEnglishTooAndAUnitWithoutElectricityHidesTheHeatRows) {

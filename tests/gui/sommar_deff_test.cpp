@@ -2,6 +2,7 @@
 // model, the strips and the chart are drawn, "Avbryt" keeps what was typed for the next opening;
 // screenshots in Swedish and English.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include "gui/dialogs/climate/sommar_deff.h"
 #include "gui/shipped_office_fixture.h"
 #include "gui/platform/canvas_widget.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "settings/main_window_services.h"
 #include "support/scratch_folder.h"
@@ -53,6 +55,18 @@ TEST_F(GuiSommarDeff, TypedDaysReachTheModelAndOutliveTheWindow) {
   EXPECT_EQ(w->TPart_S[1]->text(), "40");
   EXPECT_EQ(w->TPart_W[1]->text(), "0");
   EXPECT_EQ(w->Tot_V->text(), QString::fromUtf8("Totalt 59.0 dagar eller 16.2 %"));  // 90 - 31; 59 / 3.65
+  // Letters, or days below none, reach no season: the model keeps the month's 31 days (never a
+  // silent 0) and leaving the box names it.
+  for (const char* typed : {"abc", "-1"}) {
+    SCOPED_TRACE(typed);
+    const std::size_t prompts = boxes.Prompts().size();
+    w->TPart_S[1]->setText(typed);
+    EXPECT_EQ(SeasonModel().Day(1, 1), 31.0f);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w->TPart_S[1], &enter);
+    ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::SeasonDays)), std::string::npos);
+  }
   w->SettAll[0]->click();
   EXPECT_EQ(w->Tot_S->text(), QString::fromUtf8("Totalt 365.0 dagar eller 100.0 %"));
   QPointer<SommarDeff> open(w);

@@ -523,7 +523,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "Calculator", "CheckUpdate", "CleanReg", "ControlledArea", "Curt", "DirSelect", "EnergyConcept", "EnergyConceptHeat",
       "FEBY12_Nollenergihus", "FileFetcher", "HVAC", "HVAC_AirFlow_Control", "HVAC_AirTemp", "HVAC_Cooling",
       "HVAC_FanType", "HVAC_FreeCooling", "HVAC_HeatExchange", "HVAC_NightCooling", "HVAC_SFP", "HVAC_ShowAirFlow",
-      "HeatingZone_Form", "HorizontalShading factors", "KlimateControl", "KlimateControl losses",
+      "HeatingZone_Form", "KlimateControl", "KlimateControl losses",
       "KlimateControl split", "KlomatTemperaturer", "LatentCool", "LossisForm", "LossisForm per day and day part",
       "MonthCutOffs", "MonthCutOffs period panel", "PE_Faktor_Form", "Power_show", "ReadFileWhithDate", "Restore_OldRuns_Form",
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
@@ -531,6 +531,37 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint"};
   return same.count(entry) > 0;
+}
+
+// Entries whose English windows show no Swedish word: no caption with a Swedish letter, other
+// than the names of places and files and the climate file's own description, shown as they are.
+bool ShowsNoSwedishInEnglish(const char* entry) {
+  static const std::set<std::string> english = {"sel_ort", "sel_ort_int", "sel_ort_sveby", "HorizontalShading",
+                                                "HorizontalShading editor", "HorizontalShading factors",
+                                                "HorizontalShading explanation", "HorizontalShadingW1",
+                                                "HorizontalShadingW1 angle help"};
+  return english.count(entry) > 0;
+}
+
+// The shown captions that hold a Swedish letter, by control.
+QStringList CaptionsWithSwedishLetters(QWidget* window) {
+  static const std::set<QString> names = {"OrtNamnet", "Lan", "FileN", "Show_site", "PointList", "names", "beslrivb"};
+  static const QRegularExpression swedish(QStringLiteral("[åäöÅÄÖ]"));
+  QStringList found;
+  const auto check = [&](const QWidget* w, const QString& text) {
+    if (names.count(w->objectName()) == 0 && swedish.match(text).hasMatch()) found << Describe(w) + ": \"" + text + "\"";
+  };
+  check(window, window->windowTitle());
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(window)) continue;
+    if (auto* label = qobject_cast<QLabel*>(w)) check(w, Plain(label));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) check(w, button->text());
+    else if (auto* box = qobject_cast<QGroupBox*>(w)) check(w, box->title());
+    else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      for (int i = 0; i < tabs->count(); ++i) check(w, tabs->tabText(i));
+    }
+  }
+  return found;
 }
 
 // ---- the run of one language ----
@@ -611,6 +642,9 @@ class FitRun {
                       << " shows a decimal point";
     }
     else if (!SameCaptionsInBothLanguages(entry_)) CheckEnglish(window);
+    if (English() && ShowsNoSwedishInEnglish(entry_))
+      for (const QString& shown : CaptionsWithSwedishLetters(window))
+        ADD_FAILURE() << "English " << window->objectName().toStdString() << ": " << shown.toStdString() << " is Swedish";
     for (const Misfit& m : Misfits(window))
       ADD_FAILURE() << language_ << " " << window->objectName().toStdString() << ": " << m.control.toStdString() << " \""
                     << m.text.toStdString() << "\" needs " << m.need.width() << "x" << m.need.height() << " px, has "

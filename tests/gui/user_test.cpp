@@ -20,11 +20,14 @@
 #include "gui/app/grunden.h"
 #include "gui/dialogs/loads/schedules/power_sche.h"
 #include "gui/dialogs/loads/user_2017.h"
+#include "model/input/field_ranges.h"
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/shema_grupp.h"
+#include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
 #include "settings/number_input.h"
+#include "support/mistyped_numbers.h"
 
 namespace qn7::gui {
 namespace {
@@ -162,6 +165,59 @@ TEST_F(GuiUser, TheScheduleButtonOpensTheEditorWhoseOkComesBackToTheDialog) {
   EXPECT_EQ(User::Loaded(), nullptr) << ::testing::PrintToString(boxes.Prompts());
   ASSERT_TRUE(popt().HasGS());
   EXPECT_NE(popt().GS().ExistShema(1, 3, 1, 1), 0);
+}
+
+// Moving to another room type stores the shown one first: a box that holds no number in its
+// range, in either language, keeps the window on its room type with the bar back, names the box
+// and stores nothing; a number in range moves on and is stored by OK.
+TEST_F(GuiUser, AMoveToAnotherRoomTypeRefusesABoxThatHoldsNoNumberInItsRange) {
+  ScopedMessageWindows questions;
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    const ScopedLocaleSigns signs(std::string(language) == "svenska" ? swedishLocaleSigns() : defaultLocaleSigns());
+    Office(language);
+    popt().SDECIMAL = std::string(language) == "svenska" ? "," : ".";
+    Lv().Ll_Max_rumstyper = 2;
+    Lv().Lv_diff_area[1] = 60;
+    Lv().Lv_diff_area[2] = 40;
+    const Single before = Lv().Lv_Load.at(1, 3, 1, 1, 1);
+    runs = 0;
+    User* w = OpenFromMenu();
+    ASSERT_NE(w, nullptr);
+    auto* scroll = w->findChild<QScrollBar*>("VScroll1");
+    ASSERT_NE(scroll, nullptr);
+    QLineEdit* machines = BoxOf(w, "mvarde", 0);
+    for (const test::MistypedNumber& t : test::kMistypedNumbers) {
+      const std::string text = t.text == nullptr ? "-1" : t.text;
+      SCOPED_TRACE(std::string(t.what) + " '" + text + "'");
+      ASSERT_EQ(scroll->value(), 1);
+      Type(machines, QString::fromStdString(text));
+      const std::size_t prompts = boxes.Prompts().size();
+      scroll->setValue(2);
+      if (t.stored) {
+        EXPECT_EQ(w->findChild<QLineEdit*>("Rumstypsnr")->text(), "2");
+        EXPECT_EQ(boxes.Prompts().size(), prompts);
+        scroll->setValue(1);
+        EXPECT_FLOAT_EQ(Number(machines), 1.5);
+        continue;
+      }
+      EXPECT_EQ(scroll->value(), 1);
+      EXPECT_EQ(w->findChild<QLineEdit*>("Rumstypsnr")->text(), "1");
+      EXPECT_EQ(machines->text().toStdString(), text);
+      EXPECT_EQ(w->focusWidget(), machines);
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::InternalLoadPower)), std::string::npos)
+          << boxes.Prompts().back();
+    }
+    ButtonOf(w, "cancel_knapp")->click();
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(Lv().Lv_Load.at(1, 3, 1, 1, 1), before);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Pv().Pv_ChangeTime, 100);
+    // The next language's window is a new one, as at a start of the program.
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (qobject_cast<User*>(top) != nullptr) delete top;
+  }
 }
 
 // Shares typed per room type: 60 + 50 + 30 = 140, so e = 40 above a hundred and R = 50 + 30 = 80

@@ -19,6 +19,7 @@
 #include "runtime/format.h"
 #include "runtime/variant.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -42,6 +43,11 @@ constexpr const char* kSveby2015Lines =
     "Alt 1: Göra en fullständig uppdatrering av programmet.\n"
     "Alt 2: Ladda ner klimatfilspaketet 'SVEBY TEST 2015'.\n"
     "Allt finns på tillverkarens hemsida under Program, nedladdning.";
+constexpr const char* kSveby2015LinesEnglish =
+    "For this to work you must:\n"
+    "Alt 1: Make a full update of the program.\n"
+    "Alt 2: Download the climate-file package 'SVEBY TEST 2015'.\n"
+    "All of it is on the maker's web site under Program, downloads.";
 
 std::string SvebyClimateFolder() { return popt().Adress().Climate().Dir; }
 
@@ -104,7 +110,7 @@ void SvebySiteDialog::Form_Load(FormAccess& form) {
   if (!YearPresent(1)) {
     form.SetEnabled(ControlId("ClimateTypeOption", 1), false);
     in.SVEBY16_Generation = 0;
-    form.SetCaption("SVEBY2015_WText", kSveby2015Lines);
+    form.SetCaption("SVEBY2015_WText", CaptionByLanguage(kSveby2015Lines, kSveby2015LinesEnglish));
     form.SetVisible("SVEBY2015_WText", true);
   }
 

@@ -111,26 +111,37 @@ bool HeatSupplyDialog::TypedNumber(const std::string& control, int index, Ranged
     value = check.value;
     return true;
   }
-  refusedBoxes_.push_back({control, index, field});
+  refusedBoxes_.push_back({control, index, field, {}});
   return false;
 }
 
 bool HeatSupplyDialog::TypedBoxesInRange() {
   std::vector<RefusedBox> boxes = refusedBoxes_;
   // Boxes read only when the unit is stored, so checked only then.
-  if (form_.ListIndex("PowerMenyLista") == 3) boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea});
+  if (form_.ListIndex("PowerMenyLista") == 3) boxes.push_back({"SolarArea", kNoIndex, RangedField::CollectorArea, {}});
   const int copMenu = form_.ListIndex("COPmenyLista");
   if (copMenu == 5 || copMenu == 7) {
     const RangedField rows[] = {RangedField::SupplyOutdoorTemperature, RangedField::CollectorEfficiency,
-                                RangedField::CollectorEfficiency, RangedField::SupplyWaterTemperature};
-    for (int r = copMenu == 5 ? 1 : 2; r <= (copMenu == 5 ? 4 : 3); ++r)
-      boxes.push_back({"DetailDataText", r, rows[r - 1]});
+                                RangedField::CollectorEfficiency,      RangedField::SupplyWaterTemperature,
+                                RangedField::CollectorLossCoefficient, RangedField::CollectorMediaFlow};
+    for (int r = copMenu == 5 ? 1 : 2; r <= (copMenu == 5 ? 6 : 3); ++r) {
+      // Rows without a name of their own are named by their caption.
+      const bool captioned = RangeOf(rows[r - 1]).nameText == 0;
+      boxes.push_back({"DetailDataText", r, rows[r - 1],
+                       captioned ? form_.Caption(ControlId("DetailDataLabel", r)) : std::string()});
+    }
   }
+  // The unit's cost and the fuel's figures, read by every store.
+  boxes.push_back({"CapitalCost", kNoIndex, RangedField::CapitalCost, {}});
+  boxes.push_back({"LifeTime", kNoIndex, RangedField::LifeTime, {}});
+  boxes.push_back({"PropertySimple_FuelEnergy", kNoIndex, RangedField::FuelEnergyContent, {}});
+  boxes.push_back({"PropertySimple_FuelCO2", kNoIndex, RangedField::FuelCO2, {}});
+  boxes.push_back({"PropertySimple_FuelPrice", kNoIndex, RangedField::FuelPrice, {}});
   for (const RefusedBox& b : boxes) {
     const ControlId id(b.control, b.index);
     // A box hidden or disabled since is no longer the user's to correct.
     if (!form_.HasControl(id) || !form_.Visible(id) || !form_.Enabled(id)) continue;
-    const FieldCheck check = CheckFieldText(b.field, form_.Text(id));
+    const FieldCheck check = CheckFieldText(b.field, form_.Text(id), b.name);
     if (check.ok) continue;
     MsgBox(check.message, vbOKOnly + vbExclamation, form_.Caption(ControlId("")));
     host_.SelectBox(b.control, b.index);

@@ -187,6 +187,7 @@ class HeatSupplyDialog {
     std::string control;
     int index = -1;
     RangedField field = RangedField::Count;
+    std::string name;  // the caption beside the box where the table has no name for it
   };
   std::vector<RefusedBox> refusedBoxes_;
   std::vector<EditMark> editMarks_;

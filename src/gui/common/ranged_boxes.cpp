@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QVariant>
 #include <QWidget>
 
 #include <string>
@@ -35,6 +36,8 @@ bool Reachable(const QWidget* box, const QWidget* window) {
 }
 
 }  // namespace
+
+bool ReachableBox(const QWidget* box, const QWidget* window) { return Reachable(box, window); }
 
 void SelectRefusedBox(QWidget* window, QLineEdit* box, const std::function<void(QLineEdit*)>& reveal) {
   BringForward(box);
@@ -92,6 +95,33 @@ bool BoxesInRange(QWidget* window, const std::vector<CheckedBox>& boxes,
       box->setText(QString::fromStdString(CStr(value)));
   }
   return true;
+}
+
+bool BoxesQuietlyInRange(const std::vector<RangedBox>& boxes) {
+  for (const RangedBox& b : boxes) {
+    if (b.box == nullptr || !b.box->isEnabled()) continue;
+    const std::string text = b.box->text().toStdString();
+    if (!(b.check ? b.check(text) : CheckFieldText(b.field, text, b.name)).ok) return false;
+  }
+  return true;
+}
+
+bool LeftBoxInRange(QWidget* window, const RangedBox& box) {
+  // The message takes the focus from the box: that leaving is not the user's.
+  if (window->property("RefusingBox").toBool()) return true;
+  window->setProperty("RefusingBox", true);
+  const bool passed = BoxesInRange(window, {box}, {}, PassedText::AsTyped);
+  window->setProperty("RefusingBox", false);
+  return passed;
+}
+
+void RefuseWhenLeft(QWidget* window, const std::vector<RangedBox>& boxes) {
+  for (const RangedBox& b : boxes) {
+    if (b.box == nullptr) continue;
+    QObject::connect(b.box, &QLineEdit::editingFinished, window, [window, b] {
+      if (b.box->isVisibleTo(window)) LeftBoxInRange(window, b);
+    });
+  }
 }
 
 }  // namespace qn7::gui

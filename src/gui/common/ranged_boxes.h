@@ -54,4 +54,23 @@ struct CheckedBox {
 bool BoxesInRange(QWidget* window, const std::vector<CheckedBox>& boxes,
                   const std::function<void(QLineEdit*)>& reveal = {}, PassedText passed = PassedText::SystemForm);
 
+// Whether the box is shown, or hidden only by a tab or page that selecting it brings forward:
+// the boxes a window's OK can name.
+bool ReachableBox(const QWidget* box, const QWidget* window);
+
+// For a window that calculates as the user types and stores nothing: whether every enabled box
+// holds a number in its range, without a word; the window shows its figures only then, "-"
+// otherwise (a figure on a text that is no number would be a figure on nonsense).
+bool BoxesQuietlyInRange(const std::vector<RangedBox>& boxes);
+
+// A box checked as it is left, where a window acts on the leaving: true when its text is a number
+// in its range, else the box is named in a message titled by the window and selected again. The
+// leaving that the message itself causes is no user's and passes.
+bool LeftBoxInRange(QWidget* window, const RangedBox& box);
+
+// The same window's boxes checked when they are left (Return, or the focus going elsewhere after
+// a change): a box whose text is no number in its range is named in a message titled by the
+// window, and selected again, as an OK would.
+void RefuseWhenLeft(QWidget* window, const std::vector<RangedBox>& boxes);
+
 }  // namespace qn7::gui

@@ -198,7 +198,7 @@ void CalcWindPressure(WindPressureBoxes& boxes, const WindPressurePictures& pict
   DrawWindArrow(pictures.Arrow, alpha);
   DrawWindHouse(pictures.House, pictures.RoofAngleD0, pictures.RoofAngleD1, eavesLeft, eavesRight);
 
-  if (boxes.AutoForm) {
+  if (boxes.AutoForm && boxes.inputsInRange) {
     const Single theta = CSng(WindBoxNumber(box[wind_box::RidgeDirection]));
     const std::array<Single, kWindFaces> cp = AutomaticFormFactors(alpha, beta1, beta2, theta);
     for (int j = 1; j <= kWindFaces; ++j) {
@@ -215,7 +215,8 @@ void CalcWindPressure(WindPressureBoxes& boxes, const WindPressurePictures& pict
     in.cp[j - 1] = CSng(WindBoxNumber(box[wind_box::FormFactor(j)]));
     in.area[j - 1] = CSng(WindBoxNumber(box[wind_box::Area(j)]));
   }
-  const WindPressureResult r = CalcWindPressures(in);
+  WindPressureResult r = CalcWindPressures(in);
+  if (!boxes.inputsInRange) r.profileValid = r.meansValid = false;
 
   for (int j = 1; j <= kWindFaces; ++j)
     box[wind_box::Pressure(j)] = in.area[j - 1] == 0 || !r.profileValid ? "-" : WindFigure(r.pressure[j - 1]);

@@ -73,6 +73,8 @@ struct WindPressureBoxes {
   std::array<bool, kWindIndataCount> enabled{};
   Integer LokFor = 0;     // selected terrain entry
   bool AutoForm = true;   // form factors computed
+  // False when a typed box holds no number in its range: no figure is shown on it.
+  bool inputsInRange = true;
   std::array<std::string, 2> ResLabel;
 };
 

@@ -104,6 +104,8 @@ constexpr Row kRows[] = {
     {RangedField::PowerDiversityFactor, Factor(3122)},
     {RangedField::PersonHeat, {0.0, 1.0e4, true, true, "W", 0}},
     {RangedField::ZoneHeatingShare, Percent(0)},
+    {RangedField::RoomTypeShare, Percent(0)},
+    {RangedField::RoomTypeArea, {0.0, 1.0e7, true, true, "m²", 0}},
     // The climate-control system of the input version 2017 and the extra electricity users; a
     // name of 0 is the caption the window shows beside the box.
     {RangedField::CoilPowerLimit, {0.0, 1.0e5, true, true, "kW", 0}},
@@ -125,6 +127,18 @@ constexpr Row kRows[] = {
     {RangedField::SupplyPower, {0.0, 1.0e5, true, true, "kW", 5370}},
     {RangedField::CollectorArea, Area(2085)},
     {RangedField::CollectorEfficiency, Factor(5472)},
+    // A good collector loses some 3 to 5 W/m²K; the bound is far above any.
+    {RangedField::CollectorLossCoefficient, {0.0, 100.0, true, true, "W/m²K", 0}},
+    {RangedField::CollectorMediaFlow, {0.0, 1.0e4, true, true, "", 0}},
+    // Left blank, or 0: not given, as a new unit has them.
+    {RangedField::CapitalCost, {0.0, 1.0e10, true, true, "", 5398, true}},
+    {RangedField::LifeTime, {0.0, 200.0, true, true, "", 5405, true}},
+    {RangedField::FuelEnergyContent, {0.0, 1.0e6, true, true, "", 5375}},
+    {RangedField::FuelCO2, {0.0, 100.0, true, true, "kg/kWh", 5358}},
+    {RangedField::FuelPrice, {0.0, 1.0e6, true, true, "", 5376}},
+    {RangedField::ChartScale, {0.0, 1.0e9, false, true, "", 0}},
+    // Whole numbers in 16 bits; no list of uses is longer than the bound.
+    {RangedField::SolarCellPriority, {0.0, 999.0, true, true, "", 0}},
     {RangedField::LayerThickness, {0.0, 1.0e4, true, true, "mm", 9262}},
     {RangedField::InnerSurfaceResistance, {0.0, 10.0, true, true, "m²K/W", 3472}},
     {RangedField::OuterSurfaceResistance, {0.0, 10.0, true, true, "m²K/W", 3473}},
@@ -134,6 +148,46 @@ constexpr Row kRows[] = {
     {RangedField::MaterialConductivity, {0.0, 1000.0, false, true, "W/mK", 9339}},
     {RangedField::SlabPerimeter, {0.0, 1.0e5, false, true, "m", 3185}},
     {RangedField::FloorResistance, {0.0, 100.0, true, true, "m²K/W", 676}},
+    // ---- a construction of the drawn building; named by the captions beside the boxes
+    {RangedField::ConstructUValue, UValue(0)},
+    {RangedField::ConstructThickness, {0.0, 100.0, true, true, "m", 0}},
+    {RangedField::ConstructGlassShare, Factor(0)},
+    {RangedField::ConstructSolarFactor, Factor(0)},
+    // ---- the detailed hot-water dialog; a name of 0 is the caption beside the box
+    {RangedField::HotWaterConsumption, {0.0, 1.0e7, true, true, "", 0}},
+    {RangedField::HotWaterLossConductance, {0.0, 1.0e5, true, true, "W/°C", 0}},
+    {RangedField::HotWaterCirculationPower, {0.0, 1.0e6, true, true, "W", 0}},
+    {RangedField::HotWaterShare, Percent(0)},
+    {RangedField::HotWaterDimPower, {0.0, 1.0e5, true, true, "kW", 0}},
+    {RangedField::HotWaterMaxFlow, {0.0, 1.0e5, true, true, "l/min", 0}},
+    {RangedField::HotWaterMaxFlowMinutes, {0.0, 32767.0, true, true, "min", 0}},
+    {RangedField::HotWaterAccumulatorVolume, {0.0, 1.0e7, true, true, "l", 0}},
+    // ---- the calculators
+    {RangedField::OutdoorTemperature, Temperature(0)},
+    {RangedField::Conductance, {0.0, 1.0e6, true, true, "W/°C", 0}},
+    {RangedField::WindSpeed, {0.0, 100.0, true, true, "m/s", 0}},
+    // The sun gives some 1 000 W/m² at most; the margin takes a reflecting surrounding.
+    {RangedField::SolarIrradiance, {0.0, 2000.0, true, true, "W/m²", 0}},
+    {RangedField::WindReferenceHeight, {0.0, 1000.0, false, true, "m", 0}},
+    {RangedField::WindDirection, {-360.0, 360.0, true, true, "°", 0}},
+    {RangedField::WindIncidence, {-90.0, 90.0, true, true, "°", 0}},
+    // A slope typed beyond 90 degrees computes and draws as 90.
+    {RangedField::RoofPitch, {-180.0, 180.0, true, true, "°", 0}},
+    {RangedField::WindFormFactor, {-10.0, 10.0, true, true, "", 0}},
+    {RangedField::AreaShare, Percent(0)},
+    // Thousandths of the room's depth, width and height.
+    {RangedField::RoomPosition, {0.0, 1000.0, true, true, "", 0}},
+    {RangedField::SurfaceReflectance, Percent(0)},
+    // ---- the horizon and the site
+    {RangedField::HorizonDirection, {-360.0, 360.0, true, true, "°", 0}},
+    {RangedField::HorizonElevation, {0.0, 90.0, true, true, "°", 0}},
+    {RangedField::HorizonDensity, Factor(0)},
+    {RangedField::HorizonShadingFactor, Factor(0)},
+    {RangedField::ObstructionHeight, {0.0, 1000.0, true, true, "m", 0}},
+    {RangedField::ObstructionDistance, {0.0, 1.0e5, true, true, "m", 0}},
+    {RangedField::ClimateTemperatureCorrection, {-30.0, 30.0, true, true, "K", 0}},
+    // More days than the month has count as the whole month; the bound is a year's.
+    {RangedField::SeasonDays, {0.0, 366.0, true, true, "", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

@@ -88,6 +88,8 @@ enum class RangedField {
   PowerDiversityFactor,        // Sammanlagring_Power
   PersonHeat,                  // the heat of a person, W
   ZoneHeatingShare,            // Andelsomvärmzon, percent
+  RoomTypeShare,               // Lvt_diff_area, a room type's share of the floor area, percent
+  RoomTypeArea,                // the same share typed as an area, m²
   // the climate-control system of the input version 2017 and the extra electricity users
   CoilPowerLimit,              // Bv_PowerLimit, the design power a coil is limited to, kW
   ExtraElCount,                // a user's number of units
@@ -105,6 +107,15 @@ enum class RangedField {
   SupplyPower,               // LimitedPower and the source's limited heat power, kW
   CollectorArea,             // SolarArea
   CollectorEfficiency,       // SolarEfficiencyDiffuse, SolarEfficiencyDirect
+  CollectorLossCoefficient,  // SolarUValue, the collector's heat loss, W/m²K
+  CollectorMediaFlow,        // SolarMediaMass, in the unit the catalogue gives beside the box
+  CapitalCost,               // CapitalCost of a unit
+  LifeTime,                  // LifeTime of a unit, years
+  FuelEnergyContent,         // Energy, the fuel's energy content per its unit
+  FuelCO2,                   // FuelCO2, kg/kWh
+  FuelPrice,                 // the fuel's price per its unit
+  ChartScale,                // a diagram's fixed end of an axis; the axis divides by it
+  SolarCellPriority,         // Solceller_UseFor…, the order in which the cells' power serves a use; 0 none
   LayerThickness,            // LagerMaterial_T(k).Tjocklek of a layer, mm
   InnerSurfaceResistance,    // LagerMaterial_T(12).Tjocklek, Rsi
   OuterSurfaceResistance,    // LagerMaterial_T(-1).Tjocklek, Rse
@@ -112,6 +123,42 @@ enum class RangedField {
   MaterialConductivity,      // a layer's lambda, W/mK
   SlabPerimeter,             // UvalBase().golvomkrets
   FloorResistance,           // UvalBase().rf, the floor's own resistance
+  // ---- a construction of the drawn building (ConstructData)
+  ConstructUValue,           // Uval, W/m²K
+  ConstructThickness,        // Thickness, m
+  ConstructGlassShare,       // GlasPart, the glass's share of a window's area
+  ConstructSolarFactor,      // SolarFactor
+  // ---- the detailed hot-water dialog (HotWater_Class)
+  HotWaterConsumption,       // Consume, in the unit its list shows
+  HotWaterLossConductance,   // HeatBalance_i, HeatBalance_o and UA, W/°C
+  HotWaterCirculationPower,  // VVC_Power, W
+  HotWaterShare,             // HeatBalance_re, VVC_PowerToWater and the summer, weekend and night shares, percent
+  HotWaterDimPower,          // DimEffekt, kW
+  HotWaterMaxFlow,           // MaxFlow, l/min
+  HotWaterMaxFlowMinutes,    // DurationOfMaxflow, minutes in a 16-bit number
+  HotWaterAccumulatorVolume, // Volume, litres
+  // ---- the calculators, which store nothing: their figures are shown only on numbers in range
+  OutdoorTemperature,        // an outdoor temperature typed into a calculator, °C
+  Conductance,               // a UA value of the transmission sheet, W/°C
+  WindSpeed,                 // m/s
+  SolarIrradiance,           // on a facade, W/m²
+  WindReferenceHeight,       // the wind profile takes its logarithm: 0 is refused
+  WindDirection,             // the wind's direction against the ridge, degrees
+  WindIncidence,             // the wind's angle of incidence on the first facade, degrees
+  RoofPitch,                 // a roof slope, degrees from the horizontal, either way
+  WindFormFactor,            // a pressure coefficient typed in place of the computed one
+  AreaShare,                 // a face's share of its area, percent
+  RoomPosition,              // OperativTemp_Class x, Y, Z: the observer's place, as its scroll bars give it
+  SurfaceReflectance,        // the reflectance of the room's surfaces, percent
+  // ---- the horizon and the site
+  HorizonDirection,          // a horizon part's start and stop direction, degrees from south
+  HorizonElevation,          // an obstruction's upper and lower elevation angle, degrees
+  HorizonDensity,            // the share of the radiation an obstruction takes away
+  HorizonShadingFactor,      // ShadingFactors typed in by hand
+  ObstructionHeight,         // the heights of the angle help, m
+  ObstructionDistance,       // the angle help's distance, m; at 0 the obstruction stands straight up
+  ClimateTemperatureCorrection,  // Bv_SpecialInairV(u, 12), K added to the climate's temperatures
+  SeasonDays,                // SommarDeffClass Day(season, month): a month's days of the season
   // the end of the table
   Count
 };

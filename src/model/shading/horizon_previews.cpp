@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -38,12 +39,23 @@ Long HorizonRayColour(double x, double x1, double x2, double q2, double q1) {
   return MakeColour(level, level, level);
 }
 
+// The rays' span: beyond a whole turn the rays cover the picture as a whole turn does, and a
+// span that is no number, or starts so far out that a step no longer moves the angle, draws
+// none (a typed 1e30 would draw without end).
+bool PreviewSpan(double from, double& to) {
+  constexpr double kFarOut = 1e6;  // radians; a step of 0.01 still counts there
+  if (!std::isfinite(from) || !std::isfinite(to) || std::fabs(from) > kFarOut) return false;
+  to = std::min(to, from + 2 * kPreviewPi);
+  return true;
+}
+
 void DrawHorizonPlanPreview(Canvas& plan, const HorizonEditorValues& values) {
   PreviewStart(plan);
   const double start = PreviewRadians(values[0]);
-  const double stop = PreviewRadians(values[1]);
+  double stop = PreviewRadians(values[1]);
+  const bool rays = PreviewSpan(start, stop);
   // Direction 0 (south) points up and west, the positive side, to the right.
-  for (double a = start; a <= stop; a += kPreviewStep) {
+  for (double a = start; rays && a <= stop; a += kPreviewStep) {
     plan.Line(50, 50, 50 + 40 * std::sin(a), 50 - 40 * std::cos(a), kColourBlack);
   }
   plan.Line(5, 50, 95, 50);
@@ -53,10 +65,11 @@ void DrawHorizonPlanPreview(Canvas& plan, const HorizonEditorValues& values) {
 void DrawHorizonSidePreview(Canvas& side, const HorizonEditorValues& values, bool stopDirection) {
   PreviewStart(side);
   const double lower = PreviewRadians(values[stopDirection ? 5 : 4]);
-  const double upper = PreviewRadians(values[stopDirection ? 3 : 2]);
+  double upper = PreviewRadians(values[stopDirection ? 3 : 2]);
+  const bool rays = PreviewSpan(lower, upper);
   const double upperDensity = values[stopDirection ? 11 : 10];
   const double lowerDensity = values[stopDirection ? 7 : 6];
-  for (double a = lower; a <= upper; a += kPreviewStep) {
+  for (double a = lower; rays && a <= upper; a += kPreviewStep) {
     side.Line(20, 80, 20 + 80 * std::cos(a), 80 - 80 * std::sin(a),
               HorizonRayColour(a, lower, upper, upperDensity, lowerDensity));
   }
@@ -65,19 +78,31 @@ void DrawHorizonSidePreview(Canvas& side, const HorizonEditorValues& values, boo
 }
 
 std::string HorizonHelpText(int index) {
-  constexpr const char* kBuildUp =
-      "Bygg upp solavskärmningen med ett eller flera olika delar.Lägg till dessa genom knapp 'Lägg till'";
+  const auto text = [](const char* swedish, const char* english) { return CaptionByLanguage(swedish, english); };
+  const auto buildUp = [&] {
+    return text("Bygg upp solavskärmningen med ett eller flera olika delar.Lägg till dessa genom knapp 'Lägg till'",
+                "Build the solar shading of one or more parts. Add them with the button 'Add'");
+  };
   switch (index) {
-    case 0: return "Här anges den övre höjd vinkel som hindret för solstrålning har.";
+    case 0:
+      return text("Här anges den övre höjd vinkel som hindret för solstrålning har.",
+                  "The upper elevation angle of the obstruction to the sun.");
     case 1:
-    case 3: return "Här anges i ett tal från 0 till 1 hur mycket som hindret tar bort av solstrålning.";
-    case 2: return "Här anges den nedre höjd vinkel som hindret för solstrålning har.";
+    case 3:
+      return text("Här anges i ett tal från 0 till 1 hur mycket som hindret tar bort av solstrålning.",
+                  "A number from 0 to 1: how much of the solar radiation the obstruction takes away.");
+    case 2:
+      return text("Här anges den nedre höjd vinkel som hindret för solstrålning har.",
+                  "The lower elevation angle of the obstruction to the sun.");
     case 4:
-      return "Här anges den horizontella vinkar som hindret för solstrålning har. Start och stopp vinklar";
-    case 5: return "Klicka på den del av solstrålningshinder som skall editeras eller tas bort ";
+      return text("Här anges den horizontella vinkar som hindret för solstrålning har. Start och stopp vinklar",
+                  "The horizontal angles of the obstruction to the sun: its start and stop angles.");
+    case 5:
+      return text("Klicka på den del av solstrålningshinder som skall editeras eller tas bort ",
+                  "Click the part of the solar obstruction to change or delete.");
     case 6:
     case 7:
-    case 8: return kBuildUp;
+    case 8: return buildUp();
     default: return {};
   }
 }

@@ -124,6 +124,10 @@ class HeatSupplyDataTest : public StateTest {
     }
     form->AddItem("SelectSystem", "Enhet 1");
     form->AddItem("SelectSystem", "Enhet 2");
+    // The fuel page as the load shows a default unit's fuel.
+    form->SetText("PropertySimple_FuelEnergy", "9960");
+    form->SetText("PropertySimple_FuelCO2", "0");
+    form->SetText("PropertySimple_FuelPrice", "0");
   }
 };
 

@@ -118,6 +118,23 @@ TEST_F(FieldRanges, TheCheckReadsStrictlyAndKeepsEachBound) {
       {RangedField::ExtraElCount, "-1", false, 0},
       {RangedField::CoilPowerLimit, "0", true, 0},
       {RangedField::CoilPowerLimit, "-0,1", false, 0},
+      // The wind profile takes the height's logarithm; an obstruction at no distance stands
+      // straight up, which the angle help shows as 90 degrees.
+      {RangedField::WindReferenceHeight, "0", false, 0},
+      {RangedField::WindReferenceHeight, "0,01", true, 0.01},
+      {RangedField::ObstructionDistance, "0", true, 0},
+      {RangedField::HorizonElevation, "90", true, 90},
+      {RangedField::HorizonElevation, "90,001", false, 0},
+      {RangedField::HorizonDensity, "1,001", false, 0},
+      // A new unit's cost and lifetime are left blank: none given.
+      {RangedField::LifeTime, "", true, 0},
+      {RangedField::CapitalCost, " ", true, 0},
+      {RangedField::FuelPrice, "", false, 0},
+      {RangedField::SeasonDays, "366", true, 366},
+      {RangedField::SeasonDays, "-1", false, 0},
+      {RangedField::ChartScale, "0", false, 0},
+      {RangedField::RoomPosition, "1000", true, 1000},
+      {RangedField::RoomPosition, "1000,5", false, 0},
   };
   for (const TextCase& c : cases) {
     const FieldCheck check = CheckFieldText(c.field, c.text);

@@ -153,6 +153,31 @@ TEST(HorizonPlanPreview, DirectionsTurnFromSouthUpTowardsWestRight) {
   EXPECT_EQ(lines[0].pen.colour, kPreviewBlack);
 }
 
+// A span typed far beyond a turn draws as a whole turn, one that is no number draws only the
+// axes: neither draws without end.
+TEST(HorizonPlanPreview, ASpanBeyondAWholeTurnDrawsAsOne) {
+  struct Case {
+    double start, stop;
+    std::size_t lines;
+  };
+  // -pi .. pi in steps of 0.01 (pi as 3.1416): 629 rays and the two axes.
+  const Case cases[] = {{-180, 180, 631}, {-180, 1e30, 631}, {-1e30, 1e30, 2}, {0, std::nan(""), 2}};
+  for (const Case& c : cases) {
+    HorizonEditorValues v{};
+    v[0] = c.start;
+    v[1] = c.stop;
+    RecordingCanvas plan(1500, 1500);
+    DrawHorizonPlanPreview(plan, v);
+    EXPECT_EQ(HorizonPreviewLines(plan).size(), c.lines) << c.start << " " << c.stop;
+    HorizonEditorValues side{};
+    side[4] = c.start;
+    side[2] = c.stop;
+    RecordingCanvas view(1500, 1500);
+    DrawHorizonSidePreview(view, side, false);
+    EXPECT_EQ(HorizonPreviewLines(view).size(), c.lines) << c.start << " " << c.stop;
+  }
+}
+
 TEST(HorizonHelpText, EachButtonHasItsTextAndOthersNone) {
   const std::string density = "Här anges i ett tal från 0 till 1 hur mycket som hindret tar bort av solstrålning.";
   const std::string buildUp =

@@ -12,13 +12,16 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/envelope/calc_sheild_temp_class.h"
+#include "model/input/field_ranges.h"
 #include "runtime/format.h"
 #include "runtime/variant.h"
 #include "settings/number_input.h"
@@ -42,6 +45,18 @@ double SheildBoxNumber(const QLineEdit* box) {
 }
 
 QString SheildText(const std::string& text) { return QString::fromStdString(text); }
+
+// The typed inputs and their quantities: outdoor, indoor, U, wind, sun, named as captioned.
+std::vector<qn7::gui::RangedBox> SheildInputs(const std::array<QLineEdit*, 5>& boxes, const std::array<QLabel*, 5>& captions) {
+  const RangedField fields[5] = {RangedField::OutdoorTemperature, RangedField::IndoorTemperature,
+                                 RangedField::WallUValue, RangedField::WindSpeed, RangedField::SolarIrradiance};
+  std::vector<qn7::gui::RangedBox> inputs;
+  for (std::size_t i = 0; i < 5; ++i) inputs.emplace_back(boxes[i], fields[i], captions[i]->text().toStdString());
+  return inputs;
+}
+
+// An input, read once every input has passed the range check.
+double SheildInput(const QLineEdit* box) { return StrictNumber(box->text().toStdString()).value_or(0.0); }
 
 template <class F>
 void SheildGuarded(F&& f) {
@@ -172,6 +187,7 @@ void CalcSheildTemp::Build() {
     });
   for (int i = 0; i < 5; ++i)
     connect(OutDoorTemp[i], &QLineEdit::textChanged, this, [this, i] { OutDoorTemp_Change(i); });
+  RefuseWhenLeft(this, calc_sheild_temp_layout::SheildInputs(OutDoorTemp, OutDoorTempL));
   connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0) calc_sheild_temp_layout::SheildGuarded([this] { List1_Click(); });
   });
@@ -198,11 +214,16 @@ void CalcSheildTemp::Form_Load() {
 
 void CalcSheildTemp::List1_Click() {
   using namespace calc_sheild_temp_layout;
-  const double outdoor = SheildBoxNumber(OutDoorTemp[0]);
-  const double indoor = SheildBoxNumber(OutDoorTemp[1]);
-  const double u = SheildBoxNumber(OutDoorTemp[2]);
-  const double wind = SheildBoxNumber(OutDoorTemp[3]);
-  const double radiation = SheildBoxNumber(OutDoorTemp[4]);
+  // No figure on a text that is no number in its range; leaving its box names it.
+  if (!BoxesQuietlyInRange(SheildInputs(OutDoorTemp, OutDoorTempL))) {
+    for (QLineEdit* result : ResText) result->setText(QStringLiteral("-"));
+    return;
+  }
+  const double outdoor = SheildInput(OutDoorTemp[0]);
+  const double indoor = SheildInput(OutDoorTemp[1]);
+  const double u = SheildInput(OutDoorTemp[2]);
+  const double wind = SheildInput(OutDoorTemp[3]);
+  const double radiation = SheildInput(OutDoorTemp[4]);
   // Whichever list is shown, the row's position picks the base material.
   const int row = List1->currentRow() + 1;
   const auto material = static_cast<Integer>(row);
@@ -230,7 +251,7 @@ void CalcSheildTemp::List1_Click() {
       }
       // From the temperatures as shown, so the power matches the two-decimal figures.
       const double power =
-          (SheildBoxNumber(ResText[i]) - SheildBoxNumber(ResText[3 + i])) * SheildBoxNumber(OutDoorTemp[2]);
+          (SheildBoxNumber(ResText[i]) - SheildBoxNumber(ResText[3 + i])) * u;
       ResText[6 + i]->setText(SheildText(Format(power, "0.00")));
     }
     Label3->setText(QString::fromUtf8("[yttemp(solbelyst)-ytemp(skuggad)] * Uvärde"));

@@ -25,6 +25,7 @@
 #include "dialogs/building/construct_details_store.h"
 #include "dialogs/building/uval_calc_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/building_window_links.h"
@@ -595,8 +596,32 @@ void ConstructSpec::DelFasade_Click() {
   DataLista_Click();
 }
 
+std::vector<RangedBox> ConstructSpec::PanelBoxes(int p) const {
+  const auto i = static_cast<std::size_t>(p);
+  const auto name = [](const QLabel* label) { return label->text().toStdString(); };
+  return {{Uval[i], RangedField::ConstructUValue, name(UvalL[i])},
+          {Thickness[i], RangedField::ConstructThickness, name(ThicknessL[i])},
+          {GlasPart[i], RangedField::ConstructGlassShare, name(GlasPartL[i])},
+          {SolarFactor[i], RangedField::ConstructSolarFactor, name(SolarFactorL[i])}};
+}
+
+bool ConstructSpec::Typed(QLineEdit* box, RangedField field, Single& value) const {
+  const FieldCheck typed = CheckFieldText(field, box->text().toStdString());
+  if (typed.ok) value = static_cast<Single>(typed.value);
+  return typed.ok;
+}
+
+bool ConstructSpec::ShownPanelInRange() {
+  // The other panels hold the shown one's values; a box a panel does not show is not asked.
+  std::vector<RangedBox> shown;
+  for (const RangedBox& b : PanelBoxes(panels_->currentIndex()))
+    if (ReachableBox(b.box, this)) shown.push_back(b);
+  return BoxesInRange(this, shown, {}, PassedText::AsTyped);
+}
+
 void ConstructSpec::StorIt_Click() {
   if (OldIndexToEdit < 0) return;
+  if (!ShownPanelInRange()) return;
   MarkProjectChanged();
   StoreConstructData(IndexToEdit, work_);
   ClearColor();
@@ -610,6 +635,7 @@ void ConstructSpec::StorIt_Click() {
 }
 
 void ConstructSpec::store_Click() {
+  if (OldIndexToEdit >= 0 && !ShownPanelInRange()) return;
   if (OldIndexToEdit >= 0) StoreConstructData(IndexToEdit, work_);
   if (FromFacadeWindow()) Supervisor->ConstructNr_Change();
   MarkProjectChanged();
@@ -643,33 +669,42 @@ void ConstructSpec::ShowAllValues(std::array<QLineEdit*, kPanels>& boxes, Single
   });
 }
 
+// A box's text that is no number in its range keeps the record's last value (never a silent 0);
+// leaving the box names it and keeps the text for the correction.
 void ConstructSpec::Uval_Change(int p) {
-  work_.Uval = ConstructNumber(Uval[p]->text().toStdString());
+  Typed(Uval[p], RangedField::ConstructUValue, work_.Uval);
   CsMark(Uval[p], true);
 }
 
-void ConstructSpec::Uval_LostFocus(int p) { ShowAllValues(Uval, work_.Uval); }
+void ConstructSpec::Uval_LostFocus(int p) {
+  if (LeftBoxInRange(this, PanelBoxes(p)[0])) ShowAllValues(Uval, work_.Uval);
+}
 
 void ConstructSpec::GlasPart_Change(int p) {
-  work_.GlasPart = ConstructNumber(GlasPart[p]->text().toStdString());
+  Typed(GlasPart[p], RangedField::ConstructGlassShare, work_.GlasPart);
   CsMark(GlasPart[p], true);
 }
 
-void ConstructSpec::GlasPart_LostFocus(int p) { ShowAllValues(GlasPart, work_.GlasPart); }
+void ConstructSpec::GlasPart_LostFocus(int p) {
+  if (LeftBoxInRange(this, PanelBoxes(p)[2])) ShowAllValues(GlasPart, work_.GlasPart);
+}
 
 void ConstructSpec::SolarFactor_Change(int p) {
-  work_.SolarFactor = ConstructNumber(SolarFactor[p]->text().toStdString());
+  Typed(SolarFactor[p], RangedField::ConstructSolarFactor, work_.SolarFactor);
   CsMark(SolarFactor[p], true);
 }
 
-void ConstructSpec::SolarFactor_LostFocus(int p) { ShowAllValues(SolarFactor, work_.SolarFactor); }
+void ConstructSpec::SolarFactor_LostFocus(int p) {
+  if (LeftBoxInRange(this, PanelBoxes(p)[3])) ShowAllValues(SolarFactor, work_.SolarFactor);
+}
 
 void ConstructSpec::Thickness_KeyUp(int p) {
-  work_.Thickness = ConstructNumber(Thickness[p]->text().toStdString());
+  Typed(Thickness[p], RangedField::ConstructThickness, work_.Thickness);
   CsMark(Thickness[p], true);
 }
 
 void ConstructSpec::Thickness_LostFocus(int p) {
+  if (!LeftBoxInRange(this, PanelBoxes(p)[1])) return;
   // The text as typed, not the value read from it.
   const QString typed = Thickness[p]->text();
   SetProgrammatic([&] {

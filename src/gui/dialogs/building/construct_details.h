@@ -12,8 +12,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "gui/common/ranged_boxes.h"
 #include "model/geometry/construct_data.h"
+#include "model/input/field_ranges.h"
 #include "runtime/types.h"
 #include "gui/platform/form_window.h"
 
@@ -162,6 +165,12 @@ class ConstructSpec : public FormWindow<ConstructSpec> {
   void ShowAllValues(std::array<QLineEdit*, kPanels>& boxes, Single value);
   bool FromFacadeWindow() const;
   void SetProgrammatic(const std::function<void()>& write);
+  // The boxes of panel p with their quantities, named as captioned; a box's text that is no
+  // number in its range writes nothing to the working record.
+  std::vector<RangedBox> PanelBoxes(int p) const;
+  bool Typed(QLineEdit* box, RangedField field, Single& value) const;
+  // Whether the shown panel's boxes hold numbers in range; the first that does not is named.
+  bool ShownPanelInRange();
 
   ConstructData work_;
   std::array<QButtonGroup*, kPanels> heavyGroups_{};

@@ -6,12 +6,16 @@
 
 #include <array>
 #include <exception>
+#include <vector>
 
+#include "gui/common/ranged_boxes.h"
 #include "gui/dialogs/building/horizon_window_links.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
+#include "model/input/field_ranges.h"
 #include "model/shading/horizon_angle_help.h"
+#include "settings/form_translation.h"
 
 namespace qn7 {
 
@@ -30,10 +34,27 @@ class AngleHelpFrame : public QFrame {
   explicit AngleHelpFrame(QWidget* parent) : QFrame(parent) {}
   std::array<QLineEdit*, 3> boxes{};  // Buildingheight, Shaddowheight, Distance
   std::array<QLabel*, 3> AngleText{};
+  std::array<QLabel*, 3> captions{};
+
+  // The heights and the distance, named as captioned.
+  std::vector<gui::RangedBox> Typed() const {
+    std::vector<gui::RangedBox> typed;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      typed.emplace_back(boxes[i], i == 2 ? RangedField::ObstructionDistance : RangedField::ObstructionHeight,
+                         captions[i]->text().toStdString());
+    return typed;
+  }
 
   void Recompute() {
+    // No angle on a text that is no length in range; leaving its box names it.
+    if (!gui::BoxesQuietlyInRange(Typed())) {
+      AngleText[0]->setText(QStringLiteral("-"));
+      for (std::size_t i = 1; i < AngleText.size(); ++i) AngleText[i]->clear();
+      return;
+    }
     const std::array<std::string, 3> texts =
-        AngleHelpTexts(boxes[0]->text().toStdString(), boxes[1]->text().toStdString(), boxes[2]->text().toStdString());
+        AngleHelpTexts(boxes[0]->text().toStdString(), boxes[1]->text().toStdString(), boxes[2]->text().toStdString(),
+                       CaptionByLanguage("Vinkel är", "The angle is"), CaptionByLanguage("grader", "degrees"));
     for (std::size_t i = 0; i < texts.size(); ++i) AngleText[i]->setText(QString::fromStdString(texts[i]));
   }
 
@@ -77,6 +98,7 @@ QWidget* MakeAngleHelpPanel(QWidget* parent) {
     QLabel* label = MakeLabel(panel, "AngleHelpLabel", rows[i].caption, rows[i].text);
     NameControl(label, "AngleHelpLabel", i, rows[i].text);
     PlaceTwips(label, 120, top + 30, 3840, 285);
+    panel->captions[static_cast<std::size_t>(i)] = label;
     auto* box = NamedControl(new QLineEdit(QStringLiteral("40"), panel), rows[i].box);
     PlaceTwips(box, 4080, top, 1200, 315);
     panel->boxes[static_cast<std::size_t>(i)] = box;
@@ -97,6 +119,7 @@ QWidget* MakeAngleHelpPanel(QWidget* parent) {
   QPushButton* close = MakeButton(panel, "Command2", "Avbryt", -1, kAngleHelpCancelText);
   PlaceTwips(close, 4440, 2280, 1200, 375);
   QObject::connect(close, &QPushButton::clicked, panel, [panel] { panel->hide(); });
+  gui::RefuseWhenLeft(parent->window(), panel->Typed());
   panel->Recompute();
   panel->hide();
   return panel;

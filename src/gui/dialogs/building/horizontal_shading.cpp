@@ -18,10 +18,12 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "app/main_window_rules.h"
 #include "dialogs/building/horizon_store.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/horizon_window_links.h"
@@ -31,12 +33,15 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "gui/app/main_window_ref.h"
+#include "model/input/field_ranges.h"
 #include "model/shading/horizon_previews.h"
 #include "model/shading/shading_factor.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "runtime/convert.h"
 #include "runtime/variant.h"
+#include "settings/form_translation.h"
+#include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -63,16 +68,81 @@ void ShadingPlace(QWidget* w, double left, double top, double width, double heig
                  std::max(1, LayoutPixels(height)));
 }
 
+// The window's own captions in English; the design gives them in Swedish only.
+struct ShadingCaption {
+  const char* swedish;
+  const char* english;
+};
+constexpr ShadingCaption kEnglishCaptions[] = {
+    {"Horisontavskuggning", "Horizon shading"},
+    {"Skuggdel", "Shading parts"},
+    {"Lägg till", "Add"},
+    {"Ändra", "Change"},
+    {"Ta bort", "Delete"},
+    {"Manuell inmatning av solfaktorer", "Manual input of solar factors"},
+    {"Hogu", "Coarse"},
+    {"Beräkna", "Calculate"},
+    {"Hjälp för Höjdvinklar", "Elevation angle help"},
+    {"Hämta data från fil", "Read data from file"},
+    {"Spara data på fil", "Save data to file"},
+    {"Använd enförenklad horisont", "Use a simplified horizon"},
+    {"Skriv ut", "Print"},
+    {"ok", "OK"},
+    {"avbryt", "Cancel"},
+    {"Avbryt", "Cancel"},
+    {"Solkurvor", "Sun curves"},
+    {"Korrigeringsvärden", "Correction values"},
+    {"Direkt Horisontell faktor", "Direct horizontal factor"},
+    {"Direkt Söder faktor", "Direct south factor"},
+    {"Direkt Österl faktor", "Direct east factor"},
+    {"Direkt Väster faktor", "Direct west factor"},
+    {"Direkt Norrl faktor", "Direct north factor"},
+    {"Diffus Horisontell faktor", "Diffuse horizontal factor"},
+    {"Diffus  Söder faktor", "Diffuse south factor"},
+    {"Diffus Österl faktor", "Diffuse east factor"},
+    {"Diffus Väster faktor", "Diffuse west factor"},
+    {"Diffus Norrl faktor", "Diffuse north factor"},
+    {"Manuellt läge", "Manual mode"},
+    {"Diffusinstrålning vintertid", "Diffuse radiation in winter"},
+    {"Direktinstrålning vintertid", "Direct radiation in winter"},
+    {"Diffusinstrålning sommartid", "Diffuse radiation in summer"},
+    {"Direktinstrålning sommartid", "Direct radiation in summer"},
+    {"Horisontell yta", "Horizontal surface"},
+    {"Söderfasad", "South facade"},
+    {"Österfasad", "East facade"},
+    {"Västerfasad", "West facade"},
+    {"Norrfasad", "North facade"},
+    {"Lägg in värdena i qn7", "Put the values into QN7"},
+    {"Start", "Start"},
+    {"Stopp", "Stop"},
+    {"Riktning", "Direction"},
+    {"Övre vinkel", "Upper angle"},
+    {"Täthet", "Density"},
+    {"Lägre vinkel", "Lower angle"},
+    {"SÖDER", "SOUTH"},
+    {"NORR", "NORTH"},
+    {"Ö S T E R", "E A S T"},
+    {"V Ä S T E R", "W E S T"},
+};
+
+// A designed caption in the language in use.
+QString ShadingCaptionText(const char* swedish) {
+  for (const ShadingCaption& c : kEnglishCaptions)
+    if (std::string_view(c.swedish) == swedish) return QString::fromStdString(CaptionByLanguage(c.swedish, c.english));
+  return QString::fromUtf8(swedish);
+}
+
 QPushButton* ShadingButton(QWidget* parent, const char* name, const char* caption, int index, double left, double top,
                            double width, double height = 375) {
   QPushButton* button = MakeButton(parent, name, caption, index);
+  button->setText(ShadingCaptionText(caption));
   ShadingPlace(button, left, top, width, height);
   return button;
 }
 
 QLabel* ShadingLabel(QWidget* parent, const char* name, const char* caption, int index, double left, double top,
                      double width, double height = 255) {
-  auto* label = NamedControl(new QLabel(QString::fromUtf8(caption), parent), name, index);
+  auto* label = NamedControl(new QLabel(ShadingCaptionText(caption), parent), name, index);
   ShadingPlace(label, left, top, width, height);
   return label;
 }
@@ -95,6 +165,26 @@ CanvasWidget* ShadingPicture(QWidget* parent, const char* name, int index, doubl
 std::string ShadingText(Integer n) { return popt().Language().Strings(n); }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The point editor's rows from the top: directions, upper angles, densities at the upper angle,
+// lower angles, densities at the lower angle; each row holds the start and the stop box.
+struct EditorRow {
+  const char* caption;
+  int start;
+  int stop;
+  int help;
+  RangedField field;
+};
+// The typed-in factors' columns (ShFak1..ShFak4) and rows.
+constexpr const char* kFactorColumns[4] = {"Diffusinstrålning vintertid", "Direktinstrålning vintertid",
+                                           "Diffusinstrålning sommartid", "Direktinstrålning sommartid"};
+constexpr const char* kFactorRows[5] = {"Horisontell yta", "Söderfasad", "Österfasad", "Västerfasad", "Norrfasad"};
+
+constexpr EditorRow kEditorRows[5] = {{"Riktning", 0, 1, 4, RangedField::HorizonDirection},
+                                {"Övre vinkel", 2, 3, 0, RangedField::HorizonElevation},
+                                {"Täthet", 10, 11, 1, RangedField::HorizonDensity},
+                                {"Lägre vinkel", 4, 5, 2, RangedField::HorizonElevation},
+                                {"Täthet", 6, 7, 3, RangedField::HorizonDensity}};
 
 // The example part of the explanation pictures: 0 to 30 degrees, density 0.2 rising to 0.8.
 HorizonEditorValues ShadingExampleValues() {
@@ -173,7 +263,7 @@ HorizontalShading::HorizontalShading(Integer mode, QWidget* parent, bool surface
       Mode(mode),
       surfaceOnly_(surfaceOnly) {
   setObjectName(QString::fromUtf8(kHorizontalShadingForm));
-  setWindowTitle(QStringLiteral("Horisontavskuggning"));
+  setWindowTitle(ShadingCaptionText("Horisontavskuggning"));
   setAttribute(Qt::WA_DeleteOnClose, !surfaceOnly);
   setFixedSize(LayoutPixels(kShadingWidth), LayoutPixels(kShadingHeight));
   Build();
@@ -240,9 +330,9 @@ void HorizontalShading::BuildPartList() {
   Change = ShadingButton(this, "Change", "Ändra", -1, 1620, 3300, 1050);
   Del = ShadingButton(this, "Del", "Ta bort", -1, 2745, 3300, 1050);
 
-  Manual = NamedControl(new QCheckBox(QStringLiteral("Manuell inmatning av solfaktorer"), this), "Manual");
+  Manual = NamedControl(new QCheckBox(ShadingCaptionText("Manuell inmatning av solfaktorer"), this), "Manual");
   ShadingPlace(Manual, 120, 3780, 3675, 300);
-  Coarse = NamedControl(new QCheckBox(QStringLiteral("Hogu"), this), "Coarse");
+  Coarse = NamedControl(new QCheckBox(ShadingCaptionText("Hogu"), this), "Coarse");
   ShadingPlace(Coarse, 120, 3780, 900, 300);
   Coarse->hide();
 
@@ -261,8 +351,8 @@ void HorizontalShading::BuildTabs() {
   ShadingPlace(SSTab1, kShadingTabLeft, 120, kShadingTabWidth, kShadingTabHeight);
   auto* tab0 = new QWidget();
   auto* tab1 = new QWidget();
-  SSTab1->addTab(tab0, QStringLiteral("Solkurvor"));
-  SSTab1->addTab(tab1, QStringLiteral("Korrigeringsvärden"));
+  SSTab1->addTab(tab0, ShadingCaptionText("Solkurvor"));
+  SSTab1->addTab(tab1, ShadingCaptionText("Korrigeringsvärden"));
 
   // Tab 0: the diagram and the ten factor pictures.
   DRW = ShadingPicture(tab0, "DRW", -1, 120, 120, 6900, 2340);
@@ -280,8 +370,10 @@ void HorizontalShading::BuildTabs() {
     ResLable[s]->setWordWrap(true);
     ResLable[s]->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     Result[s] = ShadingPicture(tab0, "Result", k, left, top + 480, kResultWidth, kResultHeight);
-    SomV[s] = ShadingLabel(Result[s], "SomV", "1.00", k, 0, 0, 420, 225);
-    VinV[s] = ShadingLabel(Result[s], "VinV", "1.00", k, kResultWidth - 450, 0, 420, 225);
+    // Whole-year shading 1: no shading, until the first calculation.
+    SomV[s] = ShadingLabel(Result[s], "SomV", "", k, 0, 0, 420, 225);
+    VinV[s] = ShadingLabel(Result[s], "VinV", "", k, kResultWidth - 450, 0, 420, 225);
+    for (QLabel* value : {SomV[s], VinV[s]}) value->setText(QString::fromStdString(WithDecimalSign("1.00")));
     for (QLabel* value : {SomV[s], VinV[s]}) value->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   ManualMode = ShadingPanel(tab0, "ManualMode", 2400, 1020, 2400, 450);
@@ -293,21 +385,18 @@ void HorizontalShading::BuildTabs() {
   BuildPointEditor(tab0);
 
   // Tab 1: the typed-in factors.
-  static constexpr const char* kColumns[4] = {"Diffusinstrålning vintertid", "Direktinstrålning vintertid",
-                                              "Diffusinstrålning sommartid", "Direktinstrålning sommartid"};
-  static constexpr const char* kRows[5] = {"Horisontell yta", "Söderfasad", "Österfasad", "Västerfasad", "Norrfasad"};
   static constexpr const char* kBoxNames[4] = {"ShFak1", "ShFak2", "ShFak3", "ShFak4"};
   for (int c = 0; c < 4; ++c) {
-    QLabel* head = ShadingLabel(tab1, "ShFakColumn", kColumns[c], c, 1380 + c * 1320, 240, 1260, 450);
+    QLabel* head = ShadingLabel(tab1, "ShFakColumn", kFactorColumns[c], c, 1380 + c * 1320, 240, 1260, 450);
     head->setWordWrap(true);
     head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   }
   for (int r = 0; r < 5; ++r) {
     const double top = 840 + r * 480;
-    ShadingLabel(tab1, "ShFakLabel", kRows[r], r, 120, top + 30, 1200);
+    ShadingLabel(tab1, "ShFakLabel", kFactorRows[r], r, 120, top + 30, 1200);
     for (int c = 0; c < 4; ++c) {
       QLineEdit*& box = ShFak[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-      box = NamedControl(new QLineEdit(QStringLiteral("1.0"), tab1), kBoxNames[c], r);
+      box = NamedControl(new QLineEdit(QString::fromStdString(WithDecimalSign("1.0")), tab1), kBoxNames[c], r);
       ShadingPlace(box, 1380 + c * 1320, top, 1260, 315);
       box->installEventFilter(this);
     }
@@ -324,27 +413,16 @@ void HorizontalShading::BuildPointEditor(QWidget* tab) {
   PunktEditor_descript = ShadingLabel(PunktEditor, "PunktEditor_descript", "", -1, 3240, 150, 4440);
   ShadingLabel(PunktEditor, "EditorColumn", "Start", 0, 1800, 540, 1200);
   ShadingLabel(PunktEditor, "EditorColumn", "Stopp", 1, 3120, 540, 1200);
-  // Rows from the top: directions, upper angles, densities at the upper angle, lower angles,
-  // densities at the lower angle; each row holds the start and the stop box.
-  struct EditorRow {
-    const char* caption;
-    int start;
-    int stop;
-    int help;
-  };
-  static constexpr EditorRow kRows[5] = {
-      {"Riktning", 0, 1, 4},     {"Övre vinkel", 2, 3, 0}, {"Täthet", 10, 11, 1},
-      {"Lägre vinkel", 4, 5, 2}, {"Täthet", 6, 7, 3}};
   for (int r = 0; r < 5; ++r) {
     const double top = 840 + r * 420;
-    ShadingLabel(PunktEditor, "EditorRow", kRows[r].caption, r, 120, top + 30, 1620);
-    for (int e : {kRows[r].start, kRows[r].stop}) {
+    ShadingLabel(PunktEditor, "EditorRow", kEditorRows[r].caption, r, 120, top + 30, 1620);
+    for (int e : {kEditorRows[r].start, kEditorRows[r].stop}) {
       QLineEdit*& box = PunktEditor_Value[static_cast<std::size_t>(e)];
       box = NamedControl(new QLineEdit(QStringLiteral("0"), PunktEditor), "PunktEditor_Value", e);
-      ShadingPlace(box, e == kRows[r].start ? 1800 : 3120, top, 1200, 315);
+      ShadingPlace(box, e == kEditorRows[r].start ? 1800 : 3120, top, 1200, 315);
     }
-    Questionmark[static_cast<std::size_t>(kRows[r].help)] =
-        ShadingButton(PunktEditor, "Questionmark", "?", kRows[r].help, 4440, top, 315, 315);
+    Questionmark[static_cast<std::size_t>(kEditorRows[r].help)] =
+        ShadingButton(PunktEditor, "Questionmark", "?", kEditorRows[r].help, 4440, top, 315, 315);
   }
   // The plan of the directions with its compass labels, then the two side views.
   ShadingLabel(PunktEditor, "Compass", "SÖDER", 0, 5340, 2940, 1500)->setAlignment(Qt::AlignHCenter);
@@ -567,7 +645,36 @@ void HorizontalShading::Del_Click() {
 
 // ---- OK and Cancel ----------------------------------------------------------------------------
 
+std::vector<RangedBox> HorizontalShading::EditorBoxes() const {
+  std::vector<RangedBox> boxes;
+  for (const EditorRow& row : kEditorRows) {
+    const std::string caption = ShadingCaptionText(row.caption).toStdString();
+    boxes.emplace_back(PunktEditor_Value[static_cast<std::size_t>(row.start)], row.field,
+                       caption + ", " + ShadingCaptionText("Start").toStdString());
+    boxes.emplace_back(PunktEditor_Value[static_cast<std::size_t>(row.stop)], row.field,
+                       caption + ", " + ShadingCaptionText("Stopp").toStdString());
+  }
+  return boxes;
+}
+
+std::vector<RangedBox> HorizontalShading::FactorBoxes(int row) const {
+  std::vector<RangedBox> boxes;
+  for (std::size_t c = 0; c < 4; ++c)
+    boxes.emplace_back(ShFak[c][static_cast<std::size_t>(row)], RangedField::HorizonShadingFactor,
+                       ShadingCaptionText(kFactorRows[row]).toStdString() + ", " +
+                           ShadingCaptionText(kFactorColumns[c]).toStdString());
+  return boxes;
+}
+
 void HorizontalShading::ok_Click() {
+  // A part is stored, or the collectors' typed factors read, only from numbers in range.
+  if ((OkMode == 1 || OkMode == 3) && !BoxesInRange(this, EditorBoxes())) return;
+  if (OkMode == 0 && Mode == 2) {
+    std::vector<RangedBox> grid;
+    for (int row = 0; row < 5; ++row)
+      for (const RangedBox& b : FactorBoxes(row)) grid.push_back(b);
+    if (!BoxesInRange(this, grid)) return;
+  }
   ShadingFactor& work = HorizonWorkCopy();
   const Integer coarse = Coarse->isChecked() ? 1 : 0;
   if (OkMode >= 1 && OkMode <= 3) {
@@ -594,7 +701,9 @@ void HorizontalShading::ok_Click() {
     return;
   }
   if (work.Actual == 0) {
-    const int answer = MsgBox("Dina ändringar är inte beräknade. Vill du beräkna?", vbYesNoCancel, "Beräkning");
+    const int answer = MsgBox(CaptionByLanguage("Dina ändringar är inte beräknade. Vill du beräkna?",
+                                                "Your changes are not calculated. Do you want to calculate them?"),
+                              vbYesNoCancel, CaptionByLanguage("Beräkning", "Calculation"));
     if (answer == vbCancel) return;
     if (answer == vbYes) {
       ShadingPaintPause pause(DRW, Result);
@@ -696,15 +805,20 @@ bool HorizontalShading::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void HorizontalShading::PutToTheProgram_Click(int row) { PutShadingRowToProgram(Form(), row); }
+void HorizontalShading::PutToTheProgram_Click(int row) {
+  if (!BoxesInRange(this, FactorBoxes(row))) return;
+  PutShadingRowToProgram(Form(), row);
+}
 
 // ---- the simple dialog, the horizon file ------------------------------------------------------
 
 void HorizontalShading::Detalj_Click() {
   const int answer = MsgBox(
-      "De data som är inlagda i den avanserade horisonten kommer att försvinna vid övergång till förenklad horisont. "
-      "Vill du forsätta?",
-      vbYesNo, "Förenklad");
+      CaptionByLanguage("De data som är inlagda i den avanserade horisonten kommer att försvinna vid övergång till "
+                        "förenklad horisont. Vill du forsätta?",
+                        "The data of the detailed horizon will be lost when you change to a simplified horizon. "
+                        "Do you want to go on?"),
+      vbYesNo, CaptionByLanguage("Förenklad", "Simplified"));
   if (answer != vbYes) return;
   ShadingFactor& horizon = Mode == 1 ? BuildingHorizon() : CollectorHorizon();
   horizon.reset();
@@ -719,8 +833,10 @@ void HorizontalShading::Detalj_Click() {
 
 void HorizontalShading::Load_Click() {
   const int answer = MsgBox(
-      "De data som är inlagda i den avanserade horisonten kommer att försvinna"
-      " när data läses från fil. Vill du forsätta?",
+      CaptionByLanguage("De data som är inlagda i den avanserade horisonten kommer att försvinna"
+                        " när data läses från fil. Vill du forsätta?",
+                        "The data of the detailed horizon will be lost when data are read from a file. "
+                        "Do you want to go on?"),
       vbYesNo, ShadingText(kHorizonLoadQuestionTitleText));
   if (answer != vbYes) return;
   ShadingFactor& work = HorizonWorkCopy();
@@ -767,6 +883,8 @@ void HorizontalShading::Stop_Click() { RunV = 1; }
 
 void HorizontalShading::Draw() {
   if (Im[0] == nullptr || Im[1] == nullptr || Im[2] == nullptr) return;
+  // The previews keep the last part in range; OK names a box that holds none.
+  if (!BoxesQuietlyInRange(EditorBoxes())) return;
   HorizonEditorValues values{};
   for (std::size_t e = 0; e < PunktEditor_Value.size(); ++e) {
     if (PunktEditor_Value[e] != nullptr) values[e] = CDbl(NumValue(PunktEditor_Value[e]->text().toStdString()));

@@ -8,10 +8,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/types.h"
 #include "model/shading/horizon_window.h"
 #include "platform/progress.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/form_window.h"
 
 class QCheckBox;
@@ -165,6 +167,9 @@ class HorizontalShading : public FormWindow<HorizontalShading>, private Horizont
   void Calculate();
   void UnloadForm();
   int SelectedLine() const;
+  // The point editor's boxes and a row of the typed factors, with their quantities.
+  std::vector<RangedBox> EditorBoxes() const;
+  std::vector<RangedBox> FactorBoxes(int row) const;
 
   bool surfaceOnly_ = false;
   bool running_ = false;

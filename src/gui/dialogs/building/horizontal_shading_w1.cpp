@@ -20,6 +20,7 @@
 #include "calc/run_driver.h"
 #include "dialogs/building/horizon_w1_store.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/horizon_window_links.h"
@@ -29,6 +30,7 @@
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 #include "model/shading/shading_factor.h"
 #include "platform/canvas.h"
 #include "platform/message_box.h"
@@ -109,8 +111,10 @@ void HorizontalShadingW1::Build() {
   Sketch->setProperty("Kind", QStringLiteral("PictureBox"));
   PlaceTwips(Sketch, 120, 120, 4200, 2100);
   QLabel* building = MakeLabel(this, "BuildingLabel", "simulerad byggnad");
+  SetCaptionByLanguage(building, "simulerad byggnad", "simulated building");
   PlaceTwips(building, 120, 2280, 2040, 255);
   QLabel* obstruction = MakeLabel(this, "ShadowLabel", " skuggande föremål ");
+  SetCaptionByLanguage(obstruction, " skuggande föremål ", " shading obstruction ");
   obstruction->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   PlaceTwips(obstruction, 2280, 2280, 2040, 255);
 
@@ -146,7 +150,7 @@ void HorizontalShadingW1::Build() {
   Manual->hide();
   ManualMode = MakeRaisedPanel(this, "ManualMode");
   PlaceTwips(ManualMode, 120, 120, 2400, 600);
-  MakeLabel(ManualMode, "ManualModeLabel", "Manuellt läge");
+  SetCaptionByLanguage(MakeLabel(ManualMode, "ManualModeLabel", "Manuellt läge"), "Manuellt läge", "Manual mode");
   ManualMode->hide();
 
   panel.Build(this);
@@ -210,11 +214,17 @@ bool HorizontalShadingW1::eventFilter(QObject* watched, QEvent* event) {
 
 void HorizontalShadingW1::Hights_Change() {
   if (FocusedBox != "Hights") return;
-  SetSimpleHorizonAngle(Hights->text().toStdString());
+  // An angle that is no number in its range keeps the last one (never a silent 0); OK names it.
+  const FieldCheck typed = CheckFieldText(RangedField::HorizonElevation, Hights->text().toStdString());
+  if (typed.ok) SetSimpleHorizonAngle(CStr(typed.value));
 }
 
 void HorizontalShadingW1::ok_Click() {
   if (busy_) return;
+  // The horizon is calculated and stored only on an angle in range.
+  const QLabel* caption = findChild<QLabel*>(QStringLiteral("Label1"));
+  if (!BoxesInRange(this, {{Hights, RangedField::HorizonElevation, caption != nullptr ? caption->text().toStdString() : std::string()}}))
+    return;
   busy_ = true;
   bool calculated = false;
   try {

@@ -22,6 +22,7 @@
 #include "app/menu_commands.h"
 #include "calc/operativ_temp_class.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/platform/canvas_widget.h"
@@ -79,7 +80,8 @@ void OtSafe(const std::function<void()>& handler) {
 
 QString OtText(int n) { return QString::fromStdString(popt().Language().Strings(n)); }
 
-double OtNumber(const QLineEdit* box) { return CDbl(NumValue(std::string_view(box->text().toStdString()))); }
+// Read once the box has passed its range check.
+double OtNumber(const QLineEdit* box) { return StrictNumber(box->text().toStdString()).value_or(0.0); }
 
 QLabel* OtLabel(QWidget* parent, const char* name, int index, const char* caption, double left, double top,
                 double width, int textNumber = 0) {
@@ -123,6 +125,7 @@ OperativTemperatur::OperativTemperatur(QWidget* parent) : QDialog(parent) {
   mnu_store->setText(OtText(kOtStoreText));
   mnu_load->setText(OtText(kOtLoadText));
   Connect();
+  RefuseWhenLeft(this, TypedBoxes());
   RegisterWindow(this);
   OtSafe([this] { Form_Load(); });
 }
@@ -297,7 +300,19 @@ void OperativTemperatur::Form_Load() {
   for (int i = 0; i < 3; ++i) Text2_Change(i);
 }
 
+std::vector<RangedBox> OperativTemperatur::TypedBoxes() const {
+  std::vector<RangedBox> boxes;
+  for (int i = 0; i < 3; ++i) boxes.emplace_back(Text2[i], RangedField::RoomPosition, Label3[i]->text().toStdString());
+  boxes.emplace_back(Text1, RangedField::SurfaceReflectance, Label5[1]->text().toStdString());
+  return boxes;
+}
+
 void OperativTemperatur::Calc() {
+  // The curves keep the last place in range and the last reflection that is a number (one
+  // outside its range shows in red, clamped); leaving the box names either.
+  std::vector<RangedBox> place = TypedBoxes();
+  place.pop_back();
+  if (!BoxesQuietlyInRange(place) || !StrictNumber(Text1->text().toStdString())) return;
   draw.DayPart = static_cast<Integer>(std::max(Combo[3]->currentIndex() + 1, 1));
   double reflectance = OtNumber(Text1) / 100.0;
   const bool outside = reflectance < 0.0 || reflectance > 1.0;
@@ -317,6 +332,10 @@ void OperativTemperatur::Calc() {
 
 void OperativTemperatur::Text2_Change(int index) {
   if (!FormLoaded) return;
+  // The settings keep the last place in range.
+  std::vector<RangedBox> place = TypedBoxes();
+  place.pop_back();
+  if (!BoxesQuietlyInRange(place)) return;
   OperativTemp_Class& s = OperativTempSettings();
   s.x = OtNumber(Text2[0]);
   s.Y = OtNumber(Text2[1]);

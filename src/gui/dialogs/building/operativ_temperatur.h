@@ -9,8 +9,11 @@
 // developer test menu's "Operativtemp" open it.
 #include <QDialog>
 
+#include <vector>
+
 #include "calc/operativ_temp_calc.h"
 #include "calc/operativ_temp_diagrams.h"
+#include "gui/common/ranged_boxes.h"
 #include "platform/canvas.h"
 #include "printing/operativ_temp_print.h"
 
@@ -97,6 +100,7 @@ class OperativTemperatur : public QDialog {
  private:
   void Build();
   void Connect();
+  std::vector<RangedBox> TypedBoxes() const;
   void ShowLineColour(int line);
   void DiagramMouseDown(OperativTempDiagram diagram, double x, double y);
   void DiagramMouseMove(OperativTempDiagram diagram, int button, double x, double y);

@@ -44,7 +44,8 @@ void TransSafe(const std::function<void()>& handler) {
   }
 }
 
-double TransNumber(const QLineEdit* box) { return CDbl(NumValue(std::string_view(box->text().toStdString()))); }
+// Read only once every box has passed the range check, in the language's sign or the point.
+double TransNumber(const QLineEdit* box) { return StrictNumber(box->text().toStdString()).value_or(0.0); }
 
 QString TransResult(double wh, const char* unit) {
   return QString::fromStdString(Format(wh / 1000.0, "0.0")) + QString::fromUtf8(unit);
@@ -107,11 +108,12 @@ TransForm::TransForm(QWidget* parent) : QDialog(parent) {
 
   connect(Calc, &QPushButton::clicked, this, [this] { TransSafe([this] { Calc_Click(); }); });
   connect(ADV, &QCheckBox::clicked, this, [this] { TransSafe([this] { ADV_Click(); }); });
-  connect(Temp, &QLineEdit::textChanged, this, [this] { TransSafe([this] { Calc_Click(); }); });
+  connect(Temp, &QLineEdit::textChanged, this, [this] { TransSafe([this] { Calc_Click(false); }); });
   for (QLineEdit* box : UA)
-    connect(box, &QLineEdit::textChanged, this, [this] { TransSafe([this] { Calc_Click(); }); });
+    connect(box, &QLineEdit::textChanged, this, [this] { TransSafe([this] { Calc_Click(false); }); });
   RegisterWindow(this);
   TranslateForm(this);
+  RefuseWhenLeft(this, TypedBoxes());
   TransSafe([this] { Form_Load(); });
 }
 
@@ -128,11 +130,22 @@ void TransForm::Form_Load() {
   for (int i : order) UA[i]->setText(QString::fromStdString(texts[i]));
 }
 
-void TransForm::Calc_Click() {
+std::vector<RangedBox> TransForm::TypedBoxes() const {
+  // Named as the rows are captioned; box 3 is the temperature under the slab.
+  const auto name = [](const QLabel* label) { return label->text().toStdString(); };
+  std::vector<RangedBox> boxes{{Temp, RangedField::IndoorTemperature, name(findChild<QLabel*>("Label1"))}};
+  for (int i = 0; i < 5; ++i)
+    boxes.emplace_back(UA[i], i == 3 ? RangedField::GroundTemperature : RangedField::Conductance, name(Label2[i]));
+  return boxes;
+}
+
+void TransForm::Calc_Click(bool tell) {
   TransmissionSummaryTable t;
   bool shown = true;
   if (ADV->isChecked()) {
     shown = CalcProjectTransmissionSummary(t);
+  } else if (tell ? !BoxesInRange(this, TypedBoxes(), {}, PassedText::AsTyped) : !BoxesQuietlyInRange(TypedBoxes())) {
+    shown = false;
   } else {
     TransmissionTyped typed;
     typed.indoorTemp = TransNumber(Temp);
@@ -157,7 +170,7 @@ void TransForm::ADV_Click() {
   Temp->setVisible(typed);
   for (QLineEdit* box : UA) box->setVisible(typed);
   for (QLabel* unit : Sort) unit->setVisible(typed);
-  Calc_Click();
+  Calc_Click(false);
 }
 
 }  // namespace qn7::gui

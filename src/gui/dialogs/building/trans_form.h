@@ -5,6 +5,10 @@
 // its frame. The energy-distribution window opens it.
 #include <QDialog>
 
+#include <vector>
+
+#include "gui/common/ranged_boxes.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -38,8 +42,13 @@ class TransForm : public QDialog {
   QPushButton* Calc = nullptr;
 
   void Form_Load();
-  void Calc_Click();
+  // The figures again; `tell`: a box that holds no number in its range is named (the button),
+  // otherwise the figures just show "-" (typing).
+  void Calc_Click(bool tell = true);
   void ADV_Click();
+
+ private:
+  std::vector<RangedBox> TypedBoxes() const;
 };
 
 }  // namespace qn7::gui

@@ -17,12 +17,14 @@
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/envelope/wind_pressure.h"
+#include "model/input/field_ranges.h"
 #include "platform/canvas.h"
 
 namespace qn7::gui {
@@ -84,6 +86,30 @@ CanvasWidget* WindPicture(QWidget* parent, const char* name, int index, double w
   picture->setFixedSize(LayoutPixels(width), LayoutPixels(height));
   picture->canvas().SetBackColor(back);
   return picture;
+}
+
+// The boxes the user types into, named by their captions (a face's with its number).
+std::vector<RangedBox> WindTypedBoxes(const WindPressure* w) {
+  const auto caption = [w](const char* name, int index) {
+    for (const QLabel* label : w->findChildren<QLabel*>(name))
+      if (label->property("Index").toInt() == index) return label->text().toStdString();
+    return std::string();
+  };
+  std::vector<RangedBox> boxes = {
+      {w->Indata[wind_box::Speed], RangedField::WindSpeed, caption("InputLabel", 0)},
+      {w->Indata[wind_box::Height], RangedField::WindReferenceHeight, caption("InputLabel", 2)},
+      {w->Indata[wind_box::Incidence], RangedField::WindIncidence, caption("InputLabel", 4)},
+      {w->Indata[wind_box::RidgeDirection], RangedField::WindDirection, caption("InputLabel", 5)},
+      {w->Indata[wind_box::Pitch1], RangedField::RoofPitch, caption("FaceLabel", 50) + " (5)"},
+      {w->Indata[wind_box::Pitch2], RangedField::RoofPitch, caption("FaceLabel", 60) + " (6)"}};
+  for (int j = 1; j <= kWindFaces; ++j) {
+    // The roof slopes' bands start with their pitch.
+    const int first = 10 * j + (j == 5 || j == 6 ? 1 : 0);
+    const std::string face = " (" + std::to_string(j) + ")";
+    boxes.emplace_back(w->Indata[wind_box::FormFactor(j)], RangedField::WindFormFactor, caption("FaceLabel", first) + face);
+    boxes.emplace_back(w->Indata[wind_box::Area(j)], RangedField::AreaShare, caption("FaceLabel", first + 1) + face);
+  }
+  return boxes;
 }
 
 }  // namespace wind_pressure_layout
@@ -201,6 +227,7 @@ void WindPressure::Build() {
   connect(LokFor, &QComboBox::currentIndexChanged, this, [this] { LokFor_Click(); });
   connect(AutoForm, &QCheckBox::toggled, this, [this] { AutoForm_Click(); });
   connect(Ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+  RefuseWhenLeft(this, WindTypedBoxes(this));
   // A picture drawn before the window laid it out would keep the wrong size.
   for (CanvasWidget* picture : {Arrow, RoofAngleD[0], RoofAngleD[1], House})
     connect(picture, &CanvasWidget::resized, this, [this] { Recalculate(); });
@@ -224,6 +251,8 @@ void WindPressure::CalcWindPressure() {
   }
   boxes.LokFor = static_cast<Integer>(LokFor->currentIndex());
   boxes.AutoForm = AutoForm->isChecked();
+  // No figure on a text that is no number in its range; leaving the box names it.
+  boxes.inputsInRange = BoxesQuietlyInRange(wind_pressure_layout::WindTypedBoxes(this));
   qn7::CalcWindPressure(boxes, {Arrow->canvas(), RoofAngleD[0]->canvas(), RoofAngleD[1]->canvas(), House->canvas()});
   // Only the boxes whose text changed are written, so that a box being typed in keeps its cursor.
   for (int i = 0; i < kWindIndataCount; ++i) {

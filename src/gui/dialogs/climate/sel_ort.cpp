@@ -23,6 +23,7 @@
 #include "dialogs/climate/site_maps.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/platform/canvas_widget.h"
@@ -31,9 +32,11 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 #include "platform/clipboard.h"
 #include "runtime/format.h"
 #include "settings/adress.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -47,6 +50,9 @@ constexpr int kSelOrtHelpText = 2934;
 constexpr const char* kSelOrtCorrectionHelp =
     "Med hjälp av Korr av temp kan klimatet höjas och sänkas ett visst antal grader. Posetiva värden höjer "
     "temperaturen och negativa värden sänker temperaturen.";
+constexpr const char* kSelOrtCorrectionHelpEnglish =
+    "With Temperature correction the climate is raised or lowered by a number of degrees. Positive values raise "
+    "the temperature and negative values lower it.";
 
 QLineEdit* SelOrtBox(QWidget* parent, const char* name, const char* text, int textNumber = 0, bool heading = false) {
   auto* box = NamedControl(new QLineEdit(QString::fromUtf8(text), parent), name, -1, textNumber);
@@ -130,7 +136,11 @@ QGroupBox* SiteWindowBase::BuildFrame() {
 void SiteWindowBase::ConnectCommon() {
   connect(Läge, &QCheckBox::toggled, this, [this] { Run([this] { logic_.Läge_Click(*form_); }); });
   connect(Ortlista, &QListWidget::currentRowChanged, this, [this] { Run([this] { logic_.ShowSite(*form_); }); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Run([this] { logic_.Command1_Click(*form_); }); });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    Run([this] {
+      if (TypedInRange()) logic_.Command1_Click(*form_);
+    });
+  });
   connect(Command2, &QPushButton::clicked, this, &QDialog::close);
   connect(ask[0], &QPushButton::clicked, this, [this] {
     Run([] { ShowNciBox(popt().Language().Strings(kSelOrtHelpText)); });
@@ -277,7 +287,7 @@ void sel_ort::Map_MouseMove(bool estonia, double x, double y) {
 sel_ort_int::sel_ort_int(QWidget* parent) : SiteWindowBase(kSelOrtIntName, true, parent) {
   Build();
   ConnectCommon();
-  connect(ask[1], &QPushButton::clicked, this, [this] { Run([] { ShowNciBox(kSelOrtCorrectionHelp); }); });
+  connect(ask[1], &QPushButton::clicked, this, [this] { Run([] { ShowNciBox(CaptionByLanguage(kSelOrtCorrectionHelp, kSelOrtCorrectionHelpEnglish)); }); });
   connect(Wievmap, &QPushButton::clicked, this, [this] {
     close();
     sel_ort::ShowModal();
@@ -291,6 +301,7 @@ void sel_ort_int::Build() {
   Wievmap = MakeButton(this, "Wievmap", "Wievmap", -1, 4994);
   ask[1] = MakeButton(this, "ask", "&?", 1);
   Specialeclimate = SelOrtCheck(this, "Specialeclimate", "Korr av temp");
+  SetCaptionByLanguage(Specialeclimate, "Korr av temp", "Temperature correction");
   SpecialeclimateVal = SelOrtBox(this, "SpecialeclimateVal", "-");
   SpecialeclimateVal->setMaximumWidth(LayoutPixels(855));
   Ortlista->setMinimumSize(LayoutPixels(4905), LayoutPixels(3570));
@@ -312,6 +323,13 @@ void sel_ort_int::Build() {
   correction->addWidget(ask[0]);
   grid->addLayout(correction, 3, 1);
   grid->addWidget(BBRZon, 4, 1);
+}
+
+bool sel_ort_int::TypedInRange() {
+  // The correction is read only when it is switched on.
+  if (!Specialeclimate->isChecked()) return true;
+  return BoxesInRange(this, {{SpecialeclimateVal, RangedField::ClimateTemperatureCorrection,
+                              Specialeclimate->text().toStdString()}});
 }
 
 sel_ort_int* sel_ort_int::Loaded() { return OpenWindow<sel_ort_int>(kSelOrtIntName); }

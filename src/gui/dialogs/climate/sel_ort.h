@@ -60,6 +60,9 @@ class SiteWindowBase : public QDialog {
   void ConnectCommon();
   void Run(const std::function<void()>& handler);
   void Finish();
+  // Whether the window's typed numbers are in their ranges before OK reads them; a refused box
+  // is named and selected.
+  virtual bool TypedInRange() { return true; }
 
   SiteSelectionDialog logic_;
   std::unique_ptr<QtFormAccess> form_;
@@ -105,6 +108,9 @@ class sel_ort_int : public SiteWindowBase {
   QPushButton* Wievmap = nullptr;
   QCheckBox* Specialeclimate = nullptr;
   QLineEdit* SpecialeclimateVal = nullptr;
+
+ protected:
+  bool TypedInRange() override;
 
  private:
   void Build();

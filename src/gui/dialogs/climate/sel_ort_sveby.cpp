@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <iterator>
 
 #include "app/menu_commands.h"
 #include "dialogs/climate/climate_download_dialog.h"
@@ -30,6 +31,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "settings/form_translation.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -49,6 +51,9 @@ constexpr int kSvebyScrollMax = 6720;
 
 const char* const kSvebyTypeCaptions[5] = {"Normalår  (Typiskt klimat enligt sveby)", "Sweby testår 2015",
                                            "Sweby testår 2016", "Sweby testår 2018", "Sweby testår 2019"};
+const char* const kSvebyTypeCaptionsEnglish[5] = {"Normal year  (typical climate by Sveby)", "Sveby test year 2015",
+                                                  "Sveby test year 2016", "Sveby test year 2018",
+                                                  "Sveby test year 2019"};
 
 // The information page about the 2015 test-year files.
 const char* const kSvebyInformation[] = {
@@ -65,6 +70,26 @@ const char* const kSvebyInformation[] = {
     "Saknas filerna går teståret inte att välja (markerat med *).",
     "Normalåret finns alltid.",
 };
+const char* const kSvebyInformationEnglish[] = {
+    "Sveby test year 2015",
+    "",
+    "The test years are hourly values of a whole year at each site:",
+    "temperature, humidity and solar radiation. A test year is used",
+    "when a calculation is compared with the energy measured that year.",
+    "",
+    "The climate files of 2015 do not come with the program. They go",
+    "into the folder sveby15 of the program's climate folder, one file",
+    "a site, and are found there the next time the window opens.",
+    "",
+    "Without the files the test year cannot be chosen (marked with *).",
+    "The normal year is always there.",
+};
+static_assert(std::size(kSvebyInformation) == std::size(kSvebyInformationEnglish));
+
+// A designed caption in the language in use.
+QString SvebyCaption(const char* swedish, const char* english) {
+  return QString::fromStdString(CaptionByLanguage(swedish, english));
+}
 
 }  // namespace
 
@@ -115,20 +140,23 @@ void sel_ort_sveby::Form_Load() {
 
 void sel_ort_sveby::Build() {
   List[0] = MakeButton(this, "List", "Alfabetisk ordning", 0);
+  List[0]->setText(SvebyCaption("Alfabetisk ordning", "Alphabetical order"));
   List[1] = MakeButton(this, "List", "från söder till norr", 1);
+  List[1]->setText(SvebyCaption("från söder till norr", "from south to north"));
   Ortlista = NamedControl(new QListWidget(this), "Ortlista");
   Ortlista->setMinimumSize(LayoutPixels(3000), LayoutPixels(3000));
-  Klimatfilstyp_frame = NamedControl(new QGroupBox(QString::fromUtf8("Klimatfilstyp"), this), "Klimatfilstyp_frame");
+  Klimatfilstyp_frame = NamedControl(new QGroupBox(SvebyCaption("Klimatfilstyp", "Kind of climate file"), this), "Klimatfilstyp_frame");
   Klimatfilstyp_frame->setAutoFillBackground(true);
   auto* types = new QVBoxLayout(Klimatfilstyp_frame);
   for (int i = 0; i < 5; ++i) {
-    ClimateTypeOption[i] = NamedControl(new QRadioButton(QString::fromUtf8(kSvebyTypeCaptions[i]), Klimatfilstyp_frame),
+    ClimateTypeOption[i] = NamedControl(new QRadioButton(SvebyCaption(kSvebyTypeCaptions[i], kSvebyTypeCaptionsEnglish[i]), Klimatfilstyp_frame),
                                         "ClimateTypeOption", i);
     ClimateTypeOption[i]->setAutoFillBackground(true);
     types->addWidget(ClimateTypeOption[i]);
   }
   ClimateTypeOption[0]->setChecked(true);
   Hikf_Label = MakeLabel(this, "Hikf_Label", "* hittar inte klimatfiler för detta år");
+  Hikf_Label->setText(SvebyCaption("* hittar inte klimatfiler för detta år", "* no climate files found for this year"));
   Hikf_Label->setVisible(false);
   SVEBY2015_WText = MakeLabel(this, "SVEBY2015_WText", "");
   SVEBY2015_WText->setAutoFillBackground(true);
@@ -144,6 +172,7 @@ void sel_ort_sveby::Build() {
 
   VOrtF = NamedControl(new QGroupBox(QString::fromUtf8("Vald ort"), this), "VOrtF", -1, kSvebyFrameText);
   OrtNamnet = MakeLabel(VOrtF, "OrtNamnet", "Ort");
+  OrtNamnet->setText(SvebyCaption("Ort", "Site"));
   QFont bold = OrtNamnet->font();
   bold.setBold(true);
   OrtNamnet->setFont(bold);
@@ -153,8 +182,9 @@ void sel_ort_sveby::Build() {
   LatLong = MakeLabel(VOrtF, "LatLong", "-");
   FileN = MakeLabel(VOrtF, "FileN", "-");
   const char* captions[4] = {"Län", "Filnamn", "BBR zon", "Latitud och Longitud"};
+  const char* englishCaptions[4] = {"County", "File name", "BBR zone", "Latitude and longitude"};
   for (int i = 0; i < 4; ++i) {
-    Label4[i] = NamedControl(new QLabel(QString::fromUtf8(captions[i]), VOrtF), "Label4", i);
+    Label4[i] = NamedControl(new QLabel(SvebyCaption(captions[i], englishCaptions[i]), VOrtF), "Label4", i);
     Label4[i]->setAutoFillBackground(true);
   }
   auto* details = new QGridLayout(VOrtF);
@@ -183,6 +213,7 @@ void sel_ort_sveby::Build() {
   cancel = MakeButton(this, "cancel", "&Avbryt", -1, 287);
   ask = MakeButton(this, "ask", "&?", 0);
   DownloadClimate = MakeButton(this, "DownloadClimate", "Ladda ner klimat");
+  DownloadClimate->setText(SvebyCaption("Ladda ner klimat", "Download climate"));
   SVEBY2015_PicturShow = MakeButton(this, "SVEBY2015_PicturShow", "info", 0);
 
   auto* left = new QVBoxLayout;
@@ -225,6 +256,7 @@ void sel_ort_sveby::Build() {
   SVEBY2015_PictureVScroll->setPageStep(1000);
   SVEBY2015_PictureVScroll->setGeometry(LayoutPixels(kSvebyPictureWidth), 0, LayoutPixels(300), LayoutPixels(4700));
   SVEBY2015_PicturHide = MakeButton(SVEBY2015_PictureDoc, "SVEBY2015_PicturHide", "Dölj");
+  SVEBY2015_PicturHide->setText(SvebyCaption("Dölj", "Hide"));
   SVEBY2015_PicturHide->move(LayoutPixels(kSvebyPictureWidth - 1200), LayoutPixels(4750));
   SVEBY2015_PictureDoc->setVisible(false);
   DrawInformationPicture();
@@ -279,9 +311,9 @@ void sel_ort_sveby::DrawInformationPicture() {
   c.SetFontSize(11);
   c.SetCurrentX(300);
   c.SetCurrentY(300);
-  for (const char* line : kSvebyInformation) {
+  for (std::size_t i = 0; i < std::size(kSvebyInformation); ++i) {
     c.SetCurrentX(300);
-    c.Print(line);
+    c.Print(CaptionByLanguage(kSvebyInformation[i], kSvebyInformationEnglish[i]));
   }
 }
 

@@ -12,14 +12,19 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
+#include "settings/form_translation.h"
 
 namespace qn7::gui {
 
@@ -159,14 +164,22 @@ void SommarDeff::Build() {
   top->addLayout(left);
   top->addLayout(right);
 
+  // A month's days that are no number in range reach no season (never a silent 0); leaving the
+  // box names it.
+  const auto days = [](const QLineEdit* box) { return CheckFieldText(RangedField::SeasonDays, box->text().toStdString()).ok; };
+  std::vector<RangedBox> typed;
   for (int m = 1; m <= 12; ++m) {
-    connect(TPart_S[m], &QLineEdit::textChanged, this, [this, m] {
-      if (loaded_) Run([this, m] { logic_.TPart_S_Change(*form_, m, TPart_S[m]->hasFocus()); });
+    connect(TPart_S[m], &QLineEdit::textChanged, this, [this, m, days] {
+      if (loaded_ && days(TPart_S[m])) Run([this, m] { logic_.TPart_S_Change(*form_, m, TPart_S[m]->hasFocus()); });
     });
-    connect(TPart_W[m], &QLineEdit::textChanged, this, [this, m] {
-      if (loaded_) Run([this, m] { logic_.TPart_W_Change(*form_, m, TPart_W[m]->hasFocus()); });
+    connect(TPart_W[m], &QLineEdit::textChanged, this, [this, m, days] {
+      if (loaded_ && days(TPart_W[m])) Run([this, m] { logic_.TPart_W_Change(*form_, m, TPart_W[m]->hasFocus()); });
     });
+    const std::string month = kSommarMonths[m - 1];
+    typed.emplace_back(TPart_S[m], RangedField::SeasonDays, month + " (" + CaptionByLanguage("sommar", "summer") + ")");
+    typed.emplace_back(TPart_W[m], RangedField::SeasonDays, month + " (" + CaptionByLanguage("vinter", "winter") + ")");
   }
+  RefuseWhenLeft(this, typed);
   for (int i = 0; i < 2; ++i) {
     connect(SettAll[i], &QPushButton::clicked, this, [this, i] { Run([this, i] { logic_.SettAll_Click(*form_, i); }); });
     connect(SelectPeriod[i], &QRadioButton::toggled, this, [this, i](bool on) {

@@ -80,6 +80,12 @@ void Guarded(F&& handler) {
   }
 }
 
+// HeatBalance 0..4: the two conductances, the share returned, the circulation's power and its
+// share that heats the water.
+constexpr RangedField kLossFields[5] = {RangedField::HotWaterLossConductance, RangedField::HotWaterLossConductance,
+                                        RangedField::HotWaterShare, RangedField::HotWaterCirculationPower,
+                                        RangedField::HotWaterShare};
+
 QString U(const char* text) { return QString::fromUtf8(text); }
 QString U(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
@@ -656,7 +662,7 @@ void HotWater_II_Form::HotWatertemp_Change() {
 }
 
 void HotWater_II_Form::Consume_Change() {
-  MyHotWater_II.Consume = Read(Consume);
+  if (!Typed(Consume->text(), RangedField::HotWaterConsumption, MyHotWater_II.Consume)) return;
   Recalculate();
 }
 
@@ -672,7 +678,13 @@ void HotWater_II_Form::HeatBalance_LossIncl_Click() {
 }
 
 void HotWater_II_Form::HeatBalance_Change(int index) {
-  const Single value = Read(HeatBalance[static_cast<std::size_t>(index)]);
+  if (index < 0 || index > 4) {
+    MsgBox("Not id to show", vbOKOnly);
+    return;
+  }
+  Single value = 0;
+  const auto i = static_cast<std::size_t>(index);
+  if (!Typed(HeatBalance[i]->text(), kLossFields[i], value)) return;
   switch (index) {
     case 0: MyHotWater_II.HeatBalance_i = value; break;
     case 1: MyHotWater_II.HeatBalance_o = value; break;
@@ -700,19 +712,19 @@ void HotWater_II_Form::Dimensioneringstyp_Click(int index) {
 }
 
 void HotWater_II_Form::DimPowerCaption_Change() {
-  MyHotWater_II.DimEffekt = Read(DimPowerCaption);
+  if (!Typed(DimPowerCaption->text(), RangedField::HotWaterDimPower, MyHotWater_II.DimEffekt)) return;
   Recalculate();
 }
 
 void HotWater_II_Form::MaxFlowCaption_Change() {
-  MyHotWater_II.MaxFlow = Read(MaxFlowCaption);
+  if (!Typed(MaxFlowCaption->text(), RangedField::HotWaterMaxFlow, MyHotWater_II.MaxFlow)) return;
   Recalculate();
 }
 
 void HotWater_II_Form::DurationOfMaxflowCaption_Change() {
-  const double minutes = TextToDouble(S(DurationOfMaxflowCaption->text()));
-  // The duration is a 16-bit number of minutes: a typed value outside it keeps the last one.
-  if (minutes < -32768.5 || minutes >= 32767.5) return;
+  // The duration is a 16-bit number of minutes: its range keeps it one.
+  Single minutes = 0;
+  if (!Typed(DurationOfMaxflowCaption->text(), RangedField::HotWaterMaxFlowMinutes, minutes)) return;
   MyHotWater_II.DurationOfMaxflow = CInt(minutes);
   Recalculate();
 }
@@ -772,7 +784,12 @@ void HotWater_II_Form::SetShareCaption(int index, const QString& text) {
 }
 
 void HotWater_II_Form::DistributionOverTimeCaption_Change(int index) {
-  const Single value = Read(DistributionOverTimeCaption[static_cast<std::size_t>(index)]);
+  Single value = 0;
+  // The other part's caption is the program's; a share typed out of range keeps the last one.
+  if (index % 2 == 1 && !Typed(DistributionOverTimeCaption[static_cast<std::size_t>(index)]->text(),
+                                RangedField::HotWaterShare, value))
+    return;
+  if (index % 2 == 0) value = Read(DistributionOverTimeCaption[static_cast<std::size_t>(index)]);
   if (index == 1) MyHotWater_II.PartSummerTime = value;
   if (index == 3) MyHotWater_II.PartWeekendTime = value;
   if (index == 5) MyHotWater_II.PartNightTime = value;
@@ -816,8 +833,10 @@ void HotWater_II_Form::SetYearParts_OkCancel_Click(int index) {
 
 void HotWater_II_Form::TempDef_Change(int index) {
   HotWater_Class& w = MyHotWater_II;
-  if (index == 1) w.SommerTemp = Read(TempDef[1]);
-  if (index == 0) w.WinterTemp = Read(TempDef[0]);
+  if (index == 0 || index == 1) {
+    Single& limit = index == 1 ? w.SommerTemp : w.WinterTemp;
+    if (!Typed(TempDef[static_cast<std::size_t>(index)]->text(), RangedField::OutdoorTemperature, limit)) return;
+  }
   w.GetSommerPart();
   const std::string none = "Ingen del av årets timmar!";
   const std::string all = "Upptar alla årets timmar!";
@@ -879,7 +898,7 @@ void HotWater_II_Form::Draw_Temp() {
 // ---- Accumulator and circulation ----------------------------------------------------------------
 
 void HotWater_II_Form::UA_OfAcumulatorCaption_Change() {
-  MyHotWater_II.UA = Read(UA_OfAcumulatorCaption);
+  if (!Typed(UA_OfAcumulatorCaption->text(), RangedField::HotWaterLossConductance, MyHotWater_II.UA)) return;
   Recalculate();
 }
 
@@ -889,7 +908,7 @@ void HotWater_II_Form::UA_OfAcumulatorToHeatedSpace_Click() {
 }
 
 void HotWater_II_Form::VolumeOfAcumulatorCaption_Change() {
-  MyHotWater_II.Volume = Read(VolumeOfAcumulatorCaption);
+  if (!Typed(VolumeOfAcumulatorCaption->text(), RangedField::HotWaterAccumulatorVolume, MyHotWater_II.Volume)) return;
   Recalculate();
 }
 
@@ -1057,11 +1076,48 @@ void HotWater_II_Form::Help1_AntLäg_Change() { Help1_Tips->setText(U(SizingTip(
 
 // ---- Closing ---------------------------------------------------------------------------------------
 
+std::vector<RangedBox> HotWater_II_Form::TypedBoxes() const {
+  const auto caption = [this](const char* name, int index = -1) {
+    for (const QLabel* label : findChildren<QLabel*>(name))
+      if (!label->property("Index").isValid() ? index < 0 : label->property("Index").toInt() == index)
+        return S(label->text());
+    return std::string();
+  };
+  const auto text = [](const QLabel* label) { return S(label->text()); };
+  std::vector<RangedBox> boxes = {
+      {ColdWatertemp[0], RangedField::ColdWaterTemperature},
+      {HotWatertemp, RangedField::HotWaterTemperature},
+      {Consume, RangedField::HotWaterConsumption, text(ConsumeLabel) + " (" + S(ConsumeSort->currentText()) + ")"}};
+  for (std::size_t i = 0; i < 5; ++i) boxes.emplace_back(HeatBalance[i], kLossFields[i], text(HeatBalanceText[i]));
+  boxes.emplace_back(DimPower, RangedField::HotWaterDimPower, caption("DimPowerDescription"));
+  boxes.emplace_back(MaxFlow, RangedField::HotWaterMaxFlow, text(MaxFlowDescription));
+  boxes.emplace_back(DurationOfMaxflow, RangedField::HotWaterMaxFlowMinutes, text(DurationOfMaxflowDescription));
+  // The share boxes of the frames of summer, weekend and night, in that order.
+  const std::size_t frameOf[3] = {1, 2, 0};
+  for (std::size_t i = 0; i < 3; ++i)
+    boxes.emplace_back(DistributionOverTime[i], RangedField::HotWaterShare,
+                       text(DistributionOverTimeDiscription[frameOf[i]]));
+  for (int i = 0; i < 2; ++i)
+    boxes.emplace_back(TempDef[static_cast<std::size_t>(i)], RangedField::OutdoorTemperature, caption("TempDefCaption", i));
+  boxes.emplace_back(UA_OfAcumulator, RangedField::HotWaterLossConductance, text(UA_OfAcumulatorDescription[0]));
+  boxes.emplace_back(VolumeOfAcumulator, RangedField::HotWaterAccumulatorVolume,
+                     text(VolumeOfAcumulatorDescription[0]));
+  return boxes;
+}
+
+bool HotWater_II_Form::Typed(const QString& text, RangedField field, Single& value) const {
+  const FieldCheck typed = CheckFieldText(field, S(text));
+  if (typed.ok) value = static_cast<Single>(typed.value);
+  return typed.ok;
+}
+
 void HotWater_II_Form::Ok_Click() {
   if (closing_) return;
-  if (!BoxesInRange(this, {{ColdWatertemp[0], RangedField::ColdWaterTemperature},
-                           {HotWatertemp, RangedField::HotWaterTemperature}}))
-    return;
+  // The boxes a user can reach; one the program hides holds none of the user's typing.
+  std::vector<RangedBox> reachable;
+  for (const RangedBox& b : TypedBoxes())
+    if (ReachableBox(b.box, this)) reachable.push_back(b);
+  if (!BoxesInRange(this, reachable, {}, PassedText::AsTyped)) return;
   closing_ = true;
   MY_WATERDAY = StoreHotWaterII(MyHotWater_II, static_cast<Integer>(Flikar->currentIndex()),
                                 static_cast<Integer>(CheckValue(DistributionOverTimeAuto[2])));

@@ -8,7 +8,10 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "gui/common/ranged_boxes.h"
+#include "model/input/field_ranges.h"
 #include "model/loads/hot_water_class.h"
 #include "runtime/types.h"
 
@@ -120,6 +123,10 @@ class HotWater_II_Form : public QDialog {
   void ShowCop_Click();
   void Help1_AntLäg_Change();
   void Ok_Click();
+  // The boxes the user types into, with their quantities, named as captioned; box `box` alone
+  // when given. A text that is no number in its range writes nothing to the working copy.
+  std::vector<RangedBox> TypedBoxes() const;
+  bool Typed(const QString& text, RangedField field, Single& value) const;
   void Cancel_Click();
 
   // A mirror label takes the text and, when it changed, runs its change handler.

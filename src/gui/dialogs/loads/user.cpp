@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
@@ -393,13 +394,29 @@ bool User::LoadsInRange() {
     }
   }
   add(ControlId("LPersonVärmeVal"), RangedField::PersonHeat, text(ControlId("LPersonVärme")));
+  // The room type's share of the floor, in percent or in m² by the chosen measure.
+  const bool percent = form_->Value(ControlId("meas", 0)) != 0;
+  add(ControlId("Aktyta"), percent ? RangedField::RoomTypeShare : RangedField::RoomTypeArea, text(ControlId("Label3")));
   return BoxesInRange(this, boxes);
 }
 
 void User::Fire(const std::string& name, int index, const std::string& event) {
   if (!core_) return;
   if (name == "OK_knapp" && event == "Click" && !LoadsInRange()) return;
+  if (name == "VScroll1" && event == "Change" && !RoomTypeLeftInRange()) return;
   RunReported([&] { core_->OnEvent(name, index, event); });
+}
+
+bool User::RoomTypeLeftInRange() {
+  // Moving to another room type stores the shown one first: a box that holds no number in its
+  // range keeps the window on it, the bar back where it was, nothing stored.
+  auto* bar = findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+  if (bar == nullptr || bar->value() == core_->Ps_AktivRumstyp ||
+      form_->Text(ControlId("bvarde", 0)) == kUserNothingShown || LoadsInRange())
+    return true;
+  const QSignalBlocker quiet(bar);
+  bar->setValue(core_->Ps_AktivRumstyp);
+  return false;
 }
 
 bool User::eventFilter(QObject* watched, QEvent* event) {

@@ -62,6 +62,7 @@ class User : public QDialog, public UserHost {
   // The OK's refusal of a shown load, diversity factor or person heat that is no number in its
   // range, before the core reads any.
   bool LoadsInRange();
+  bool RoomTypeLeftInRange();
   // The place of a control of the form in its own scale (pixels of a 15-twips screen); the
   // local-cooling panel's controls are placed in twips.
   double Scale(const ControlId& id) const;

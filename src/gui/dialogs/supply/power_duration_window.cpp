@@ -12,14 +12,17 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "dialogs/supply/power_duration_chart.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 #include "model/loads/duration_of_power.h"
 #include "model/run/run_tables.h"
 #include "platform/dialogs.h"
@@ -73,6 +76,20 @@ constexpr Pair kDayLabel{"Del av dygn", "Part of day"};
 constexpr Pair kWeekLabel{"Del av vecka", "Part of week"};
 
 std::string S(const QString& s) { return s.toStdString(); }
+
+// The ends of the axes the user fixes, named as captioned; the others are the chart's own.
+std::vector<RangedBox> DurationScales(QWidget* w, QLineEdit* time, QLineEdit* value, bool timeFixed = true,
+                                      bool valueFixed = true) {
+  const auto caption = [w](int index) {
+    for (const QLabel* label : w->findChildren<QLabel*>(QStringLiteral("Label")))
+      if (label->property("Index").toInt() == index) return label->text().toStdString();
+    return std::string();
+  };
+  std::vector<RangedBox> scales;
+  if (timeFixed) scales.emplace_back(time, RangedField::ChartScale, caption(5));
+  if (valueFixed) scales.emplace_back(value, RangedField::ChartScale, caption(6));
+  return scales;
+}
 
 }  // namespace power_duration_window
 
@@ -236,6 +253,7 @@ PowerDurationWindow::PowerDurationWindow(QWidget* parent)
   for (QComboBox* c : {YearPeriod, DayPeriod, WeekPeriod}) connect(c, &QComboBox::currentIndexChanged, this, redraw);
   for (QCheckBox* c : {ShowEndPart, FixTimescale, FixValuescale}) connect(c, &QCheckBox::clicked, this, redraw);
   for (QLineEdit* e : {Timescale, Valuescale}) connect(e, &QLineEdit::textEdited, this, redraw);
+  RefuseWhenLeft(this, DurationScales(this, Timescale, Valuescale));
   for (int i = 0; i < 3; ++i)
     connect(color[i], &QPushButton::clicked, this, [this, i] {
       if (FormReady) PickColour(i);
@@ -251,6 +269,11 @@ PowerDurationWindow::PowerDurationWindow(QWidget* parent)
     showMouse->show();
   });
   connect(ok, &QPushButton::clicked, this, [this] {
+    // The settings keep a fixed scale only from a number in range.
+    if (!BoxesInRange(this, power_duration_window::DurationScales(this, Timescale, Valuescale, FixTimescale->isChecked(),
+                                                                  FixValuescale->isChecked()),
+                      {}, PassedText::SystemForm))
+      return;
     Store();
     close();
   });
@@ -299,6 +322,11 @@ DurationChartResult PowerDurationWindow::DrawDurationOn(Canvas& target) {
 }
 
 void PowerDurationWindow::DrawDuration() {
+  // The chart keeps its last scale while a fixed one holds no number in range; leaving the box
+  // names it.
+  if (!BoxesQuietlyInRange(power_duration_window::DurationScales(this, Timescale, Valuescale, FixTimescale->isChecked(),
+                                                                 FixValuescale->isChecked())))
+    return;
   try {
     const DurationChartResult r = DrawDurationOn(MyCurve->canvas());
     if (r.noValues) {

@@ -11,16 +11,19 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "calc/solarcells/solar_cell_calc.h"
 #include "dialogs/supply/solar_cell_detail.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 #include "model/project_input.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -189,8 +192,13 @@ void SolarCell_ShowDetail_Form::Build() {
   for (int i = 0; i < kStrips; ++i)
     connect(CP_Check[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, guarded([this, i] { CP_Check_Click(i); }));
   // Only what the user types is stored: the boxes' refresh by DrawData does not edit.
-  for (int i = 0; i < 12; ++i)
-    connect(PriText[static_cast<std::size_t>(i)], &QLineEdit::textEdited, this, guarded([this, i] { PriText_Change(i); }));
+  std::vector<RangedBox> priorities;
+  for (int i = 0; i < 12; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    connect(PriText[s], &QLineEdit::textEdited, this, guarded([this, i] { PriText_Change(i); }));
+    priorities.emplace_back(PriText[s], RangedField::SolarCellPriority, CP_Check[s]->text().toStdString());
+  }
+  RefuseWhenLeft(this, priorities);
   connect(PB, &CanvasWidget::resized, this, guarded([this] { DrawData(); }));
 }
 
@@ -266,8 +274,12 @@ void SolarCell_ShowDetail_Form::CP_Check_Click(int index) {
 
 void SolarCell_ShowDetail_Form::PriText_Change(int index) {
   EnsureView();
+  const std::string typed = PriText[static_cast<std::size_t>(index)]->text().toStdString();
+  // A priority that is no number in its range is not stored (never a silent 0, nor a change
+  // mark); leaving the box names it.
+  if (!CheckFieldText(RangedField::SolarCellPriority, typed).ok) return;
   view_->ChooseHeatUnit(CP_Combo->currentIndex());
-  view_->StorePriority(index, PriText[static_cast<std::size_t>(index)]->text().toStdString());
+  view_->StorePriority(index, typed);
   DrawData();
 }
 
