@@ -45,7 +45,7 @@ namespace multi_calcyl_layout {
 constexpr std::int32_t kComparePending = 192 + 256 * 255 + 65536 * 192;  // light green, 0x00BBGGRR
 constexpr double kCompareRowHigh = 285, kCompareRowStep = 300, kCompareTop = 120;
 constexpr double kCompareColumnLeft = 2100, kCompareColumnStep = 1785, kCompareColumnWidth = 1725, kCompareUnitLeft = 11025;
-constexpr double kCompareCaptionLeft = 360, kCompareCaptionWidth = 1700;
+constexpr double kCompareCaptionLeft = 60, kCompareCaptionWidth = 2040;
 constexpr double kCompareOptionsWidth = 10740, kCompareOptionsHeight = 8235;
 
 double CompareRowTop(int row) { return kCompareTop + (row - 1) * kCompareRowStep; }
@@ -217,7 +217,12 @@ void MultiCalcyl::Build() {
     PlaceTwips(l, x, y, w, kCompareRowHigh);
     return l;
   };
-  for (const CompareCaption& c : kCompareCaptions) label(c.name, c.index, c.caption, c.number, kCompareCaptionLeft, CompareRowTop(c.row), kCompareCaptionWidth);
+  for (const CompareCaption& c : kCompareCaptions) {
+    // The maintenance row's help button stands at the left edge, before its caption.
+    const double indent = c.row == 16 ? 300 : 0;
+    label(c.name, c.index, c.caption, c.number, kCompareCaptionLeft + indent, CompareRowTop(c.row),
+          kCompareCaptionWidth - indent);
+  }
   for (const CompareCaption& c : kCompareUnits) label(c.name, c.index, c.caption, c.number, kCompareUnitLeft, CompareRowTop(c.row), 900);
   // The carriers' bars and the frames that SetForm widens with the columns.
   const auto shape = [this](const char* name, double y, double h) {
@@ -254,7 +259,7 @@ void MultiCalcyl::Build() {
     BackC[i] = MakeButton(Picture, "BackC", "back", i, 7110);
     PlaceTwips(BackC[i], x, CompareRowTop(11), kCompareColumnWidth, kCompareRowHigh);
     const auto result = [&](QLabel** row, const char* name, int top) {
-      row[i] = NamedControl(new QLabel(QStringLiteral("0"), this), name, i);
+      row[i] = NamedControl(new QLabel(QStringLiteral("0"), Picture), name, i);
       row[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       PlaceTwips(row[i], x, CompareRowTop(top), kCompareColumnWidth, kCompareRowHigh);
     };
@@ -288,7 +293,7 @@ void MultiCalcyl::Build() {
   PlaceTwips(ok, 2100, buttons, 1200, 400);
   Cancel = MakeButton(Picture, "Cancel", "&Avbryt", -1, 287);
   PlaceTwips(Cancel, 3420, buttons, 1200, 400);
-  DoIt = MakeButton(Picture, "DoIt", "Verkställ");
+  DoIt = MakeButton(Picture, "DoIt", "Verkställ", -1, 9493);
   PlaceTwips(DoIt, 4740, buttons, 1200, 400);
   Minihelp = MakeRaisedPanel(Picture, "Minihelp");
   PlaceTwips(Minihelp, 6360, buttons, 3600, 400);
@@ -305,17 +310,17 @@ void MultiCalcyl::Build() {
   top->setContentsMargins(0, 0, 0, 0);
   top->setMenuBar(menus);
   top->addWidget(Picture);
-  MNUFile = menus->addMenu(QStringLiteral("Arkiv"));
-  NameControl(MNUFile, "MNUFile", -1, 30);
-  MNUFilePrint = MNUFile->addAction(QStringLiteral("Skrivut"));
-  NameControl(MNUFilePrint, "MNUFilePrint", -1, 29);
+  MNUFile = menus->addMenu(QStringLiteral("30"));  // "Arkiv"
+  NameControl(MNUFile, "MNUFile");
+  MNUFilePrint = MNUFile->addAction(QStringLiteral("29"));  // "Skrivut"
+  NameControl(MNUFilePrint, "MNUFilePrint");
   MNUFile->addSeparator();
-  MNUOk = MNUFile->addAction(QStringLiteral("&Ok"));
-  NameControl(MNUOk, "MNUOk", -1, 286);
-  MNUCancel = MNUFile->addAction(QStringLiteral("Avbryt"));
-  NameControl(MNUCancel, "MNUCancel", -1, 287);
-  MnuEgenskaper = menus->addAction(QStringLiteral("Egenskaper"));
-  NameControl(MnuEgenskaper, "MnuEgenskaper", -1, 5591);
+  MNUOk = MNUFile->addAction(QStringLiteral("286"));  // "&Ok"
+  NameControl(MNUOk, "MNUOk");
+  MNUCancel = MNUFile->addAction(QStringLiteral("287"));  // "Avbryt"
+  NameControl(MNUCancel, "MNUCancel");
+  MnuEgenskaper = menus->addAction(QStringLiteral("5591"));  // "Egenskaper"
+  NameControl(MnuEgenskaper, "MnuEgenskaper");
   // The printout waits for the printer's preparation.
   MNUFilePrint->setEnabled(false);
   BuildOptions();
@@ -434,6 +439,7 @@ void MultiCalcyl::Connect() {
 void MultiCalcyl::Translate() {
   TranslateForm(this, "en");
   setWindowTitle(Q(Text(701)));
+  MNUFilePrint->setToolTip(Q(Text(9780)));
   // The currency of the yearly costs, prices and present values.
   const std::string currency = Text(-5);
   for (QLabel* l : findChildren<QLabel*>(QStringLiteral("kostnadssortl"))) l->setText(Q(currency + "/" + Text(711)));
@@ -448,6 +454,12 @@ void MultiCalcyl::Refresh() {
   // The investment's unit goes with the other units.
   FormLayout& layout = *form_;
   layout.SetLeft("investl", layout.Left("nuvl"));
+  // The rows' help buttons stand right of the unit column, which moves with the columns.
+  const double units = layout.Left("nuvl") + 900;
+  for (const auto& [index, row] : kCompareRowHelp) {
+    (void)row;
+    layout.SetLeft(ControlId("Help", index), units);
+  }
   Minihelp->hide();
 }
 
