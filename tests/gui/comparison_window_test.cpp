@@ -16,7 +16,10 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <variant>
+#include <vector>
 #include <string>
 
 #include "economy/multi_calkyl.h"
@@ -26,7 +29,10 @@
 #include "gui/platform/qt_form_access.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
+#include "platform/canvas.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
+#include "printing/comparison_print.h"
 #include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -250,6 +256,48 @@ TEST_F(GuiComparisonWindow, HelpButtonsShowTheirTextsWithTheRowsUnits) {
   w->Help[0]->click();
   EXPECT_LE(w->HelpView->geometry().right(), w->Picture->width());
   EXPECT_EQ(w->HelpViewText->toPlainText().toStdString(), text(7115));
+}
+
+TEST_F(GuiComparisonWindow, ThePrintoutHoldsTheShownTextsAndHidesTheComparisonOfOne) {
+  MultiCalcyl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  Enter(w->Box(ComparisonBox::energivh, 1), "6");
+  Enter(w->Box(ComparisonBox::kostnadh, 0), "4321");
+  const auto texts = [](const RecordingPrinter& printer) {
+    std::vector<std::string> found;
+    for (const CanvasOp& op : printer.Documents().back().pages.front().ops)
+      if (const auto* p = std::get_if<PictureOp>(&op))
+        for (const CanvasOp& inner : p->picture->drawing->ops)
+          if (const auto* t = std::get_if<TextOp>(&inner)) found.push_back(t->text);
+    return found;
+  };
+  const auto count = [](const std::vector<std::string>& all, const std::string& t) {
+    return std::count(all.begin(), all.end(), t);
+  };
+  {
+    RecordingPrinter printer;
+    PrintComparison(printer, w->PrintInput());
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    const std::vector<std::string> all = texts(printer);
+    // A's heat cost was typed: its heat energy and price print "-"; B's 6 MWh prints as shown.
+    EXPECT_EQ(count(all, "-"), 2);
+    EXPECT_EQ(count(all, "4321"), 1);
+    EXPECT_EQ(count(all, "6"), 1);
+    EXPECT_EQ(count(all, "B - A"), 1);
+  }
+  w->MnuEgenskaper->trigger();
+  w->AnalyseType[0]->click();
+  w->OptionOk->click();
+  RecordingPrinter printer;
+  PrintComparison(printer, w->PrintInput());
+  const std::vector<std::string> all = texts(printer);
+  // One alternative: B's column and the comparison block are gone.
+  EXPECT_EQ(count(all, "6"), 0);
+  EXPECT_EQ(count(all, "B - A"), 0);
+  EXPECT_EQ(ComparisonTableWidth(1), 4840.0);
+  EXPECT_EQ(ComparisonTableHeight(1), 6615.0);
+  EXPECT_EQ(ComparisonTableWidth(5), 12085.0);
+  EXPECT_EQ(ComparisonTableHeight(5), 8655.0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -671,6 +672,32 @@ void MultiCalcyl::CentralPricesChanged() {
   Calk.Calc(0);
   Refresh();
   ShowInFront(this);
+}
+
+ComparisonPrintInput MultiCalcyl::PrintInput() const {
+  ComparisonPrintInput in;
+  in.columns = Calk.NrCol;
+  using B = ComparisonBox;
+  const auto box = [this](B b) { return boxes_[static_cast<int>(b)]; };
+  using Row = std::function<QString(int)>;
+  const auto text = [](QLineEdit* const* row) { return Row([row](int i) { return row[i]->text(); }); };
+  const auto caption = [](QLabel* const* row) { return Row([row](int i) { return row[i]->text(); }); };
+  const Row rows[kComparisonPrintRows] = {
+      text(Descript),          text(box(B::energivh)),     text(box(B::EnergyCostH)), text(box(B::PriceChangeH)),
+      text(box(B::kostnadh)),  text(box(B::energivE)),     text(box(B::EnergyCostE)), text(box(B::PriceChangeE)),
+      text(box(B::kostnadE)),  text(box(B::energivC)),     text(box(B::EnergyCostC)), text(box(B::PriceChangeC)),
+      text(box(B::kostnadC)),  text(box(B::PriceChangeF)), text(box(B::kostnadt)),    caption(summakostnad),
+      text(box(B::InterestRate)), text(box(B::Period)),    caption(nuvärde),          text(box(B::InvestCost)),
+      caption(NuvärdeTotalt),  caption(Destcsk),           caption(RefkostnadDrift),  caption(RefkostnadNuDrift),
+      caption(RefkostnadInvest), caption(Refkostnad),      caption(PayOff)};
+  for (int r = 0; r < kComparisonPrintRows; ++r)
+    for (int i = 0; i < kColumns; ++i) in.cells[r][i] = rows[r](i).toStdString();
+  for (int i = 0; i < kColumns; ++i) {
+    in.typedDirectly[0][i] = !BackH[i]->isHidden();
+    in.typedDirectly[1][i] = !BackE[i]->isHidden();
+    in.typedDirectly[2][i] = !BackC[i]->isHidden();
+  }
+  return in;
 }
 
 void RegisterMultiCalcylMenuCommand() {

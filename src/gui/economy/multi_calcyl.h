@@ -14,6 +14,7 @@
 
 #include "economy/comparison_entries.h"
 #include "economy/multi_calkyl.h"
+#include "printing/comparison_print.h"
 
 class QAction;
 class QCheckBox;
@@ -123,6 +124,9 @@ class MultiCalcyl : public QDialog {
   // The central prices, changed by the prices window while this one was open, taken by every
   // alternative.
   void CentralPricesChanged();
+  // The texts of the shown alternatives for the printout, as the window shows them. The print
+  // command stays disabled until the printer's preparation is there.
+  ComparisonPrintInput PrintInput() const;
 
  private:
   void Build();
