@@ -24,6 +24,7 @@
 
 #include "economy/multi_calkyl.h"
 #include "gui/app/grunden.h"
+#include "gui/economy/costs_konstants.h"
 #include "gui/economy/multi_calcyl.h"
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_form_access.h"
@@ -61,6 +62,7 @@ class GuiComparisonWindow : public test::EnvelopeWindowTest {
   }
   void TearDown() override {
     delete MultiCalcyl::Loaded();
+    delete CostsKonstants::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     main_.reset();
     ProgramMultiCalkyl().SetEqual(saved_);
@@ -256,6 +258,32 @@ TEST_F(GuiComparisonWindow, HelpButtonsShowTheirTextsWithTheRowsUnits) {
   w->Help[0]->click();
   EXPECT_LE(w->HelpView->geometry().right(), w->Picture->width());
   EXPECT_EQ(w->HelpViewText->toPlainText().toStdString(), text(7115));
+}
+
+TEST_F(GuiComparisonWindow, PricesChangedWhileItIsOpenReachEveryAlternative) {
+  MultiCalcyl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  QtFormAccess menu(main_.get());
+  auto* item = qobject_cast<QAction*>(menu.FindControl("MNUCosts"));
+  ASSERT_NE(item, nullptr);
+  item->setVisible(true);
+  item->trigger();
+  QPointer<CostsKonstants> prices = CostsKonstants::Loaded();
+  ASSERT_FALSE(prices.isNull());
+  Type(prices->HeatCE, "0.8");
+  Type(prices->ElectricCe, "1.5");
+  Type(prices->CoolCE, "2");
+  prices->ok->click();
+  ASSERT_TRUE(Gone(prices));
+  EXPECT_EQ(w->ChangeCentralEnergyPrice, 1);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(w->Calk.EnergyCostH(i), 0.8f);
+    EXPECT_FLOAT_EQ(w->Calk.EnergyCostE(i), 1.5f);
+    EXPECT_FLOAT_EQ(w->Calk.EnergyCostC(i), 2.0f);
+  }
+  // The program's comparison waits for OK.
+  EXPECT_FLOAT_EQ(ProgramMultiCalkyl().EnergyCostH(0), 0.5f);
+  popt().CostSame = 0;
 }
 
 TEST_F(GuiComparisonWindow, ThePrintoutHoldsTheShownTextsAndHidesTheComparisonOfOne) {
