@@ -27,6 +27,7 @@
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/multi_calcyl.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/platform/qt_chart_control.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
@@ -103,6 +104,7 @@ TEST_F(GuiComparisonWindow, TheMenuItemOpensTheComparisonInBothLanguages) {
     EXPECT_EQ(w->windowTitle().toStdString(), popt().Language().Strings(701));
     EXPECT_TRUE(w->Descript[1]->isVisible());
     EXPECT_FALSE(w->Descript[2]->isVisible());
+    EXPECT_EQ(w->mschart->LegendLocationType(), 1);  // above the chart
     // The printout waits for the printer's preparation.
     EXPECT_FALSE(w->MNUFilePrint->isEnabled());
     EXPECT_FALSE(w->MNUFilePrint->toolTip().isEmpty());

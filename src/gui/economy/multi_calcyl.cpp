@@ -179,6 +179,7 @@ MultiCalcyl::MultiCalcyl(QWidget* parent) : QDialog(parent) {
   // Form_Load.
   for (const CompareDefault& d : kCompareDefaults) SetDefaultText(d.number, d.swedish, d.english);
   if (Grunden* main = LoadedGrunden()) main->CostTo = 2;
+  mschart->SetLegendLocationType(1);  // the legend above the chart
   Calk = MultiCalkyl();
   Translate();
   NrOfSim->clear();
