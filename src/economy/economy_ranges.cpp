@@ -25,6 +25,7 @@ constexpr FieldRange kRanges[] = {
     {-100.0, 100.0, false, true, "%", 0, true},   // InterestRate
     {0.0, 200.0, true, true, "", 0, true},        // Period
     {-1.0e10, 1.0e10, true, true, "", 0, true},   // Money
+    {0.0, 1.0e7, true, true, "MWh", 0, true},     // Energy
 };
 
 std::string Text(Integer n) { return popt().Language().Strings(n); }

@@ -16,6 +16,7 @@ enum class EconomyField {
   InterestRate,    // a calculation interest rate, %: above -100 likewise
   Period,          // a calculation period, years
   Money,           // a yearly cost or an investment, kr
+  Energy,          // a yearly energy, MWh
 };
 
 const FieldRange& RangeOf(EconomyField field);

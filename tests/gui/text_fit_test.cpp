@@ -48,6 +48,10 @@
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/ekonomi.h"
 #include "gui/economy/energitaxa.h"
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "gui/economy/multi_calcyl.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
 #include "gui/dialogs/climate/solar_load_window.h"
 #include "gui/dialogs/climate/solar_orientation_window.h"
@@ -2108,6 +2112,27 @@ const std::vector<FitWindow>& FitWindows() {
          EnergybalanceDay* w = EnergybalanceDay::ShowModal();
          w->ViewTable->setChecked(true);
          w->TableBack->show();
+         r.Check(w);
+       }},
+      {"MultiCalcyl", [](FitRun& r) {
+         r.Start();
+         MultiCalcyl* w = MultiCalcyl::Open();
+         w->MnuEgenskaper->trigger();
+         w->AnalyseType[1]->click();
+         w->NrOfSim->setCurrentIndex(4);
+         w->OptionOk->click();
+         r.Check(w);
+       }},
+      {"MultiCalcyl options", [](FitRun& r) {
+         r.Start();
+         MultiCalcyl* w = MultiCalcyl::Open();
+         w->MnuEgenskaper->trigger();
+         r.Check(w);
+       }},
+      {"MultiCalcyl help", [](FitRun& r) {
+         r.Start();
+         MultiCalcyl* w = MultiCalcyl::Open();
+         w->Help[7]->click();
          r.Check(w);
        }},
   };

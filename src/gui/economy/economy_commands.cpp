@@ -2,12 +2,14 @@
 
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/ekonomi.h"
+#include "gui/economy/multi_calcyl.h"
 
 namespace qn7::gui {
 
 void RegisterEconomyMenuCommands() {
   RegisterEkonomiMenuCommand();
   RegisterCostsKonstantsMenuCommand();
+  RegisterMultiCalcylMenuCommand();
 }
 
 }  // namespace qn7::gui

@@ -1,0 +1,202 @@
+#include "economy/comparison_entries.h"
+
+#include <cmath>
+
+#include "model/input/bv_input.h"
+#include "model/results/run_results.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "runtime/convert.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+using B = ComparisonBox;
+
+Single& Slot(MultiCalkyl& c, B box, int i) {
+  switch (box) {
+    case B::energivh: return c.energivh(i);
+    case B::EnergyCostH: return c.EnergyCostH(i);
+    case B::PriceChangeH: return c.EnergiprisökningH(i);
+    case B::kostnadh: return c.kostnadh(i);
+    case B::energivE: return c.energivE(i);
+    case B::EnergyCostE: return c.EnergyCostE(i);
+    case B::PriceChangeE: return c.EnergiprisökningE(i);
+    case B::kostnadE: return c.kostnadE(i);
+    case B::energivC: return c.energivC(i);
+    case B::EnergyCostC: return c.EnergyCostC(i);
+    case B::PriceChangeC: return c.EnergiprisökningC(i);
+    case B::kostnadC: return c.kostnadC(i);
+    case B::PriceChangeF: return c.EnergiprisökningF(i);
+    case B::kostnadt: return c.kostnadt(i);
+    case B::InterestRate: return c.Kalkylränta(i);
+    case B::Period: return c.Kalkylperiod(i);
+    case B::InvestCost: break;
+  }
+  return c.InvestCost(i);
+}
+
+// The yearly cost box of a carrier typed directly: its energy kept for "back", then the mark.
+void TypeCostDirectly(Single& energy, Single& kept) {
+  if (energy != kCostTypedDirectly) kept = energy;
+  energy = kCostTypedDirectly;
+}
+
+}  // namespace
+
+const std::array<ComparisonBoxInfo, kComparisonBoxCount>& ComparisonBoxes() {
+  static const std::array<ComparisonBoxInfo, kComparisonBoxCount> boxes = {{
+      {B::energivh, "energivh", true},
+      {B::EnergyCostH, "EnergyCostH", true},
+      {B::PriceChangeH, "EnergiprisökningH", true},
+      {B::kostnadh, "kostnadh", false},
+      {B::energivE, "energivE", true},
+      {B::EnergyCostE, "EnergyCostE", true},
+      {B::PriceChangeE, "EnergiprisökningE", false},
+      {B::kostnadE, "kostnadE", false},
+      {B::energivC, "energivC", true},
+      {B::EnergyCostC, "EnergyCostC", true},
+      {B::PriceChangeC, "EnergiprisökningC", false},
+      {B::kostnadC, "kostnadC", false},
+      {B::PriceChangeF, "EnergiprisökningF", false},
+      {B::kostnadt, "kostnadt", false},
+      {B::InterestRate, "Kalkylränta", false},
+      {B::Period, "Kalkylperiod", false},
+      {B::InvestCost, "InvestCost", false},
+  }};
+  return boxes;
+}
+
+Single StoredValue(MultiCalkyl& calk, ComparisonBox box, int i) { return Slot(calk, box, i); }
+
+void StorePlainValue(MultiCalkyl& calk, ComparisonBox box, int i, Single value) { Slot(calk, box, i) = value; }
+
+void StoreEnteredValue(MultiCalkyl& calk, ComparisonBox box, int i, Single value, BackEnergyTable& back) {
+  BackEnergyRecord& kept = back.at(static_cast<std::size_t>(i));
+  switch (box) {
+    case B::kostnadh: TypeCostDirectly(calk.energivh(i), kept.heat); break;
+    case B::kostnadE: TypeCostDirectly(calk.energivE(i), kept.electricity); break;
+    case B::kostnadC: TypeCostDirectly(calk.energivC(i), kept.cooling); break;
+    default: break;
+  }
+  Slot(calk, box, i) = value;
+  switch (box) {
+    case B::EnergyCostH:
+      if (calk.EqualEnergyprice != 0) calk.SetSameEnergyCost(i);
+      break;
+    case B::EnergyCostE:
+    case B::EnergyCostC: calk.SetSameEnergyCost(i); break;
+    case B::PriceChangeH:
+    case B::PriceChangeE:
+    case B::PriceChangeC:
+    case B::PriceChangeF: calk.SetSameEqualRealPriceAlternation(i); break;
+    default: break;
+  }
+}
+
+void RestoreEnergy(MultiCalkyl& calk, int carrier, int i, const BackEnergyTable& back) {
+  const BackEnergyRecord& kept = back.at(static_cast<std::size_t>(i));
+  if (carrier == 0) calk.energivh(i) = kept.heat;
+  if (carrier == 1) calk.energivE(i) = kept.electricity;
+  if (carrier == 2) calk.energivC(i) = kept.cooling;
+}
+
+Single ResultEnergyAsMWh(double whPerSquareMetre, Single floorArea) {
+  const double wh = whPerSquareMetre * static_cast<double>(floorArea);
+  return static_cast<Single>(std::floor(wh / 1000.0) / 1000.0);
+}
+
+ComparisonFetchOutcome FetchAlternative(MultiCalkyl& calk, int i, const ComparisonFetchSources& sources,
+                                        ComparisonFetchSettings& settings) {
+  ComparisonFetchOutcome outcome;
+  calk.EnergyCostHPrim(i) = 0.0f;
+  if (calk.EqualEnergyprice == 1) {
+    calk.EnergyCostH(i) = calk.EnergyCostH(i == 4 ? 0 : 4);
+  } else if (settings.CostSame == 1) {
+    calk.EnergyCostH(i) = settings.EnergyCostHeat;
+  }
+  const Single electricity = ResultEnergyAsMWh(sources.electricity, sources.floorArea);
+  calk.energivE(i) = electricity;
+  calk.energivC(i) = ResultEnergyAsMWh(sources.coolingDistrict + sources.coolingWaterDistrict, sources.floorArea);
+  if (calk.FetchOption == 0) {
+    calk.energivh(i) = ResultEnergyAsMWh(sources.totalHeat, sources.floorArea);
+    outcome.heatUnitsInMWh = true;
+  } else if (calk.FetchOption == 1) {
+    if (sources.units.size() > 1) {
+      double sum = 0;
+      for (const ComparisonFetchUnit& u : sources.units) sum += static_cast<double>(u.energy) * u.price;
+      calk.energivh(i) = static_cast<Single>(std::round(sum));
+      calk.EnergyCostH(i) = 1.0f;
+      calk.EnergyCostHPrim(i) = -1.0f;
+      calk.EqualEnergyprice = 0;
+      settings.CostSame = 0;
+    } else {
+      outcome.heatUnitsInMWh = true;
+      // A heat supply without a production unit bought no heat.
+      const ComparisonFetchUnit unit = sources.units.empty() ? ComparisonFetchUnit{0, "MWh", 0} : sources.units[0];
+      const std::string sort = LCase(unit.unit);
+      const Single e = unit.energy;
+      if (sort == "wh") {
+        calk.energivh(i) = e / 1000000.0f;
+      } else if (sort == "kwh") {
+        calk.energivh(i) = e / 1000.0f;
+      } else if (sort == "mwh") {
+        calk.energivh(i) = e;
+      } else if (sort == "gwh") {
+        calk.energivh(i) = e * 1000.0f;
+      } else {
+        calk.energivh(i) = e;
+        calk.EnergyCostHPrim(i) = unit.price;
+        calk.EqualEnergyprice = 0;
+        settings.CostSame = 0;
+      }
+      settings.EnergyCostHeat = calk.EnergyCostH(i);
+      calk.energivE(i) = electricity;
+    }
+  }
+  return outcome;
+}
+
+ComparisonFetchSources CurrentFetchSources() {
+  ComparisonFetchSources s;
+  ResultatClass& r = YearResult();
+  const auto dayAndNight = [](FysikalClass& part) {
+    return static_cast<double>(part.Ene(1)) + static_cast<double>(part.Ene(2));
+  };
+  s.totalHeat = dayAndNight(r.TotalHeat());
+  s.electricity = dayAndNight(r.ElTotal());
+  s.coolingDistrict = dayAndNight(r.CoolMachDi());
+  s.coolingWaterDistrict = dayAndNight(r.CoolMachWaterDi());
+  s.floorArea = Bv().Bv_Totalyta;
+  if (const Primärenergi* supply = MyPrimEnergy()) {
+    for (Integer u = 1; u <= supply->UnitNr; ++u) {
+      if (!supply->HasUnit(u)) continue;
+      const PrimärEnergiUnits& unit = supply->Unit(u);
+      s.units.push_back({supply->Energy(0, 0, 3, u), unit.Sort, unit.Price.Value()});
+    }
+  }
+  return s;
+}
+
+std::string ComparisonHelpText(int index, const ComparisonHelpUnits& units) {
+  const auto text = [](Integer n) { return popt().Language().Strings(n); };
+  switch (index) {
+    case 0: return text(7115);
+    case 1: return text(9492);
+    case 3: return text(749);
+    case 4: return text(7117) + units.energy;
+    case 5: return text(7118);
+    case 6: return text(7119) + units.price;
+    case 7:
+    case 8: return text(7120) + units.cost + text(7121);
+    default: break;
+  }
+  if (index >= 9 && index <= 16) return text(3648 + (index - 9));
+  return {};
+}
+
+}  // namespace qn7

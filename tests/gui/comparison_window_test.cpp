@@ -1,0 +1,334 @@
+// The comparison of calculations reached as a user reaches it, from the economy menu's item:
+// typed and fetched alternatives, their differences against the reference worked out by hand,
+// what OK and Cancel leave in the program's comparison, the options and help panels, and its
+// pictures in both languages.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <variant>
+#include <vector>
+#include <string>
+
+#include "economy/multi_calkyl.h"
+#include "gui/app/grunden.h"
+#include "gui/economy/costs_konstants.h"
+#include "gui/economy/multi_calcyl.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/platform/qt_chart_control.h"
+#include "gui/platform/qt_form_access.h"
+#include "model/input/bv_input.h"
+#include "model/results/run_results.h"
+#include "platform/canvas.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "printing/comparison_print.h"
+#include "runtime/locale_signs.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7::gui {
+namespace {
+
+class GuiComparisonWindow : public test::EnvelopeWindowTest {
+ protected:
+  void SetUp() override {
+    EnvelopeWindowTest::SetUp();
+    LoadLanguage("svenska");
+    RegisterWindowMenuCommands();
+    saved_.SetEqual(ProgramMultiCalkyl());
+    // Two alternatives with the same prices, 5 % over 5 years, no price changes.
+    MultiCalkyl& m = ProgramMultiCalkyl();
+    m = MultiCalkyl();
+    m.NrCol = 2, m.Reference = 0, m.FetchOption = 0, m.ShowGraph = 1;
+    for (int i = 0; i < 5; ++i) {
+      m.EnergyCostH(i) = 0.5f, m.EnergyCostE(i) = 1.0f, m.EnergyCostC(i) = 0.0f;
+      m.EnergiprisökningH(i) = m.EnergiprisökningE(i) = m.EnergiprisökningC(i) = m.EnergiprisökningF(i) = 0.0f;
+      m.Kalkylränta(i) = 5.0f, m.Kalkylperiod(i) = 5.0f, m.kostnadt(i) = 0.0f, m.InvestCost(i) = 0.0f;
+      m.energivh(i) = m.energivE(i) = m.energivC(i) = 0.0f;
+    }
+    popt().CostSame = 0;
+  }
+  void TearDown() override {
+    delete MultiCalcyl::Loaded();
+    delete CostsKonstants::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main_.reset();
+    ProgramMultiCalkyl().SetEqual(saved_);
+    EnvelopeWindowTest::TearDown();
+  }
+  MultiCalcyl* OpenFromTheMenu() {
+    main_ = std::make_unique<Grunden>();
+    main_->show();
+    QtFormAccess menu(main_.get());
+    auto* item = qobject_cast<QAction*>(menu.FindControl("MNUMMcalc"));
+    // Not greyed; shown as "show all menus" shows it.
+    if (item == nullptr || !menu.Enabled("MNUMMcalc")) return nullptr;
+    item->setVisible(true);
+    item->trigger();
+    return Settled(MultiCalcyl::Loaded());
+  }
+  static void Enter(QLineEdit* box, const QString& text) {
+    Type(box, text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+  }
+  static double Number(const QLabel* label) { return label->text().replace(',', '.').toDouble(); }
+
+  ScriptedMessageBoxes boxes;
+  std::unique_ptr<Grunden> main_;
+  ScopedLocaleSigns signs_{defaultLocaleSigns()};
+  MultiCalkyl saved_;
+};
+
+TEST_F(GuiComparisonWindow, TheMenuItemOpensTheComparisonInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    MultiCalcyl* w = OpenFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(main_->CostTo, 2);
+    EXPECT_EQ(w->windowTitle().toStdString(), popt().Language().Strings(701));
+    EXPECT_TRUE(w->Descript[1]->isVisible());
+    EXPECT_FALSE(w->Descript[2]->isVisible());
+    EXPECT_EQ(w->mschart->LegendLocationType(), 1);  // above the chart
+    // The printout waits for the printer's preparation.
+    EXPECT_FALSE(w->MNUFilePrint->isEnabled());
+    EXPECT_FALSE(w->MNUFilePrint->toolTip().isEmpty());
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_%1.png").arg(language))));
+    w->MnuEgenskaper->trigger();
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_options_%1.png").arg(language))));
+    w->OptionCancel->click();
+    w->Help[4]->click();
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_help_%1.png").arg(language))));
+    QPointer<MultiCalcyl> window = w;
+    w->Cancel->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(main_->CostTo, 0);
+  }
+}
+
+TEST_F(GuiComparisonWindow, AFetchedAndATypedAlternativeAgainstHandCalculations) {
+  // 100 m²: 100 kWh/m² of heat (10 MWh) and 20 kWh/m² of electricity (2 MWh).
+  Bv().Bv_Totalyta = 100.0f;
+  YearResult().TotalHeat().SetEne(1, 60000.0);
+  YearResult().TotalHeat().SetEne(2, 40000.0);
+  YearResult().ElTotal().SetEne(1, 20000.0);
+  MultiCalcyl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  w->SetData[0]->click();
+  EXPECT_EQ(w->Calk.energivh(0), 10.0f);
+  EXPECT_EQ(w->Calk.energivE(0), 2.0f);
+  // B: 6 MWh of heat, 2 MWh of electricity, 3000 kr more investment.
+  Enter(w->Box(ComparisonBox::energivh, 1), "6");
+  Enter(w->Box(ComparisonBox::energivE, 1), "2");
+  Enter(w->Box(ComparisonBox::InvestCost, 1), "3000");
+  // A: 10 MWh x 500 kr/MWh + 2 MWh x 1000 kr/MWh = 7000 kr/year; B: 3000 + 2000 = 5000 kr/year.
+  EXPECT_DOUBLE_EQ(Number(w->summakostnad[0]), 7000.0);
+  EXPECT_DOUBLE_EQ(Number(w->summakostnad[1]), 5000.0);
+  EXPECT_DOUBLE_EQ(Number(w->RefkostnadDrift[1]), -2000.0);
+  // Present values per row, rounded down to whole kronor, over 5 years at 5 %: factor
+  // (1 - 1.05^-5) / 0.05 = 4.329477. A: heat 5000 x f = 21647.38 -> 21647, electricity
+  // 2000 x f = 8658.95 -> 8658, sum 30305. B: heat 3000 x f = 12988.43 -> 12988, electricity 8658,
+  // sum 21646. B - A = -8659.
+  EXPECT_DOUBLE_EQ(Number(w->nuvärde[0]), 30305.0);
+  EXPECT_DOUBLE_EQ(Number(w->nuvärde[1]), 21646.0);
+  EXPECT_DOUBLE_EQ(Number(w->RefkostnadNuDrift[1]), -8659.0);
+  EXPECT_DOUBLE_EQ(Number(w->RefkostnadInvest[1]), 3000.0);
+  // 3000 kr paid back by 2000 kr a year.
+  EXPECT_DOUBLE_EQ(Number(w->PayOff[1]), 1.5);
+  // The program's comparison takes the window's only at OK.
+  EXPECT_EQ(ProgramMultiCalkyl().energivh(1), 0.0f);
+  w->ok->click();
+  EXPECT_EQ(ProgramMultiCalkyl().energivh(0), 10.0f);
+  EXPECT_EQ(ProgramMultiCalkyl().energivh(1), 6.0f);
+  EXPECT_EQ(ProgramMultiCalkyl().InvestCost(1), 3000.0f);
+}
+
+TEST_F(GuiComparisonWindow, PendingRefusedAndCancelledEntriesStoreNothing) {
+  MultiCalcyl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  QLineEdit* rate = w->Box(ComparisonBox::InterestRate, 0);
+  struct Case {
+    const char* text;
+  };
+  // Not a number, and a rate at -100 % where the discount factor ends.
+  for (const Case& c : {Case{"fem"}, Case{"-100"}, Case{"1e9"}}) {
+    SCOPED_TRACE(c.text);
+    const std::size_t before = boxes.MsgBoxCount();
+    Enter(rate, c.text);
+    EXPECT_EQ(boxes.MsgBoxCount(), before + 1);
+    EXPECT_EQ(w->Calk.Kalkylränta(0), 5.0f);
+    EXPECT_TRUE(w->Pending(rate));
+  }
+  // A typed entry left pending is not taken by OK.
+  Type(w->Box(ComparisonBox::kostnadt, 0), "1234");
+  EXPECT_TRUE(w->Pending(w->Box(ComparisonBox::kostnadt, 0)));
+  Type(rate, "5");
+  w->ok->click();
+  EXPECT_EQ(ProgramMultiCalkyl().kostnadt(0), 0.0f);
+  // Cancel after accepted entries leaves the program's comparison as it was.
+  w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  Enter(w->Box(ComparisonBox::kostnadt, 0), "800");
+  EXPECT_EQ(w->Calk.kostnadt(0), 800.0f);
+  w->Cancel->click();
+  EXPECT_EQ(ProgramMultiCalkyl().kostnadt(0), 0.0f);
+}
+
+TEST_F(GuiComparisonWindow, ApplyTakesPendingBoxesAndATypedCostKeepsItsEnergy) {
+  MultiCalcyl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  Enter(w->Box(ComparisonBox::energivh, 1), "12");
+  // A yearly cost typed directly, twice: "back" gives the 12 MWh of before.
+  Enter(w->Box(ComparisonBox::kostnadh, 1), "4000");
+  EXPECT_TRUE(w->BackH[1]->isVisible());
+  Type(w->Box(ComparisonBox::kostnadh, 1), "4500");
+  Type(w->Box(ComparisonBox::kostnadt, 1), "250");
+  w->DoIt->click();
+  EXPECT_EQ(w->Calk.energivh(1), kCostTypedDirectly);
+  EXPECT_EQ(w->Calk.kostnadh(1), 4500.0f);
+  EXPECT_EQ(w->Calk.kostnadt(1), 250.0f);
+  // Apply again: the hidden energy box does not undo the typed cost.
+  w->DoIt->click();
+  EXPECT_EQ(w->Calk.kostnadh(1), 4500.0f);
+  w->BackH[1]->click();
+  EXPECT_EQ(w->Calk.energivh(1), 12.0f);
+  EXPECT_DOUBLE_EQ(w->Calk.kostnadh(1), 6000.0);  // 12 MWh at 500 kr/MWh
+  EXPECT_FALSE(w->BackH[1]->isVisible());
+}
+
+TEST_F(GuiComparisonWindow, TheOptionsPanelSetsTheColumnsAndKeepsTheFirstSize) {
+  MultiCalcyl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  const QSize before = w->size();
+  w->MnuEgenskaper->trigger();
+  EXPECT_TRUE(w->EconomiOptons->isVisible());
+  EXPECT_FALSE(w->MNUFile->menuAction()->isVisible());
+  EXPECT_TRUE(w->AnalyseType[1]->isChecked());
+  EXPECT_EQ(w->NrOfSim->currentIndex(), 1);
+  // A second opening finds the panel's size and keeps the first one's.
+  w->MnuEgenskaper->trigger();
+  EXPECT_EQ(QSize(w->SavedWidth, w->SavedHeight), before);
+  w->NrOfSim->setCurrentIndex(4);
+  w->DiagraphOption[3]->setChecked(true);
+  w->OptionOk->click();
+  EXPECT_EQ(w->Calk.NrCol, 5);
+  EXPECT_EQ(w->Calk.ShowGraph, 3);
+  EXPECT_EQ(w->GraphView, 3);
+  EXPECT_TRUE(w->Descript[4]->isVisible());
+  EXPECT_TRUE(w->MNUFile->menuAction()->isVisible());
+  EXPECT_FALSE(w->EconomiOptons->isVisible());
+  w->MnuEgenskaper->trigger();
+  w->AnalyseType[0]->click();
+  w->OptionOk->click();
+  EXPECT_EQ(w->Calk.NrCol, 1);
+  EXPECT_FALSE(w->Descript[1]->isVisible());
+  // Cancelled, the panel changes nothing.
+  w->MnuEgenskaper->trigger();
+  w->AnalyseType[1]->click();
+  w->OptionCancel->click();
+  EXPECT_EQ(w->Calk.NrCol, 1);
+}
+
+TEST_F(GuiComparisonWindow, HelpButtonsShowTheirTextsWithTheRowsUnits) {
+  MultiCalcyl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  const auto text = [](Integer n) { return popt().Language().Strings(n); };
+  w->Help[4]->click();
+  EXPECT_TRUE(w->HelpView->isVisible());
+  EXPECT_EQ(w->HelpViewText->toPlainText().toStdString(), text(7117) + "MWh");
+  w->Help[1]->click();
+  EXPECT_EQ(w->HelpViewText->toPlainText().toStdString(), text(9492));
+  w->HelpViewCancel->click();
+  EXPECT_FALSE(w->HelpView->isVisible());
+  // Near the right edge the panel is moved left into the window.
+  w->Help[0]->click();
+  EXPECT_LE(w->HelpView->geometry().right(), w->Picture->width());
+  EXPECT_EQ(w->HelpViewText->toPlainText().toStdString(), text(7115));
+}
+
+TEST_F(GuiComparisonWindow, PricesChangedWhileItIsOpenReachEveryAlternative) {
+  MultiCalcyl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  QtFormAccess menu(main_.get());
+  auto* item = qobject_cast<QAction*>(menu.FindControl("MNUCosts"));
+  ASSERT_NE(item, nullptr);
+  item->setVisible(true);
+  item->trigger();
+  QPointer<CostsKonstants> prices = CostsKonstants::Loaded();
+  ASSERT_FALSE(prices.isNull());
+  Type(prices->HeatCE, "0.8");
+  Type(prices->ElectricCe, "1.5");
+  Type(prices->CoolCE, "2");
+  prices->ok->click();
+  ASSERT_TRUE(Gone(prices));
+  EXPECT_EQ(w->ChangeCentralEnergyPrice, 1);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_FLOAT_EQ(w->Calk.EnergyCostH(i), 0.8f);
+    EXPECT_FLOAT_EQ(w->Calk.EnergyCostE(i), 1.5f);
+    EXPECT_FLOAT_EQ(w->Calk.EnergyCostC(i), 2.0f);
+  }
+  // The program's comparison waits for OK.
+  EXPECT_FLOAT_EQ(ProgramMultiCalkyl().EnergyCostH(0), 0.5f);
+  popt().CostSame = 0;
+}
+
+TEST_F(GuiComparisonWindow, ThePrintoutHoldsTheShownTextsAndHidesTheComparisonOfOne) {
+  MultiCalcyl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  Enter(w->Box(ComparisonBox::energivh, 1), "6");
+  Enter(w->Box(ComparisonBox::kostnadh, 0), "4321");
+  const auto texts = [](const RecordingPrinter& printer) {
+    std::vector<std::string> found;
+    for (const CanvasOp& op : printer.Documents().back().pages.front().ops)
+      if (const auto* p = std::get_if<PictureOp>(&op))
+        for (const CanvasOp& inner : p->picture->drawing->ops)
+          if (const auto* t = std::get_if<TextOp>(&inner)) found.push_back(t->text);
+    return found;
+  };
+  const auto count = [](const std::vector<std::string>& all, const std::string& t) {
+    return std::count(all.begin(), all.end(), t);
+  };
+  {
+    RecordingPrinter printer;
+    PrintComparison(printer, w->PrintInput());
+    ASSERT_EQ(printer.Documents().size(), 1u);
+    const std::vector<std::string> all = texts(printer);
+    // A's heat cost was typed: its heat energy and price print "-"; B's 6 MWh prints as shown.
+    EXPECT_EQ(count(all, "-"), 2);
+    EXPECT_EQ(count(all, "4321"), 1);
+    EXPECT_EQ(count(all, "6"), 1);
+    EXPECT_EQ(count(all, "B - A"), 1);
+  }
+  w->MnuEgenskaper->trigger();
+  w->AnalyseType[0]->click();
+  w->OptionOk->click();
+  RecordingPrinter printer;
+  PrintComparison(printer, w->PrintInput());
+  const std::vector<std::string> all = texts(printer);
+  // One alternative: B's column and the comparison block are gone.
+  EXPECT_EQ(count(all, "6"), 0);
+  EXPECT_EQ(count(all, "B - A"), 0);
+  EXPECT_EQ(ComparisonTableWidth(1), 4840.0);
+  EXPECT_EQ(ComparisonTableHeight(1), 6615.0);
+  EXPECT_EQ(ComparisonTableWidth(5), 12085.0);
+  EXPECT_EQ(ComparisonTableHeight(5), 8655.0);
+}
+
+}  // namespace
+}  // namespace qn7::gui
