@@ -268,5 +268,8 @@ class TotalAnalysClass {
 
 // The project's measures analysis.
 TotalAnalysClass& ProjectTotalAnalys();
+// Replaces the project's analysis by a new one with the catalogue, the defaults and the standard
+// list: the program's first, and a new project's, which must not carry the previous project's.
+void NewProjectTotalAnalys();
 
 }  // namespace qn7
