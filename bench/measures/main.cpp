@@ -1,7 +1,7 @@
-// qn7_measures_bench: every combination of the office measures on the office type building,
-// each case a copy of the building with its measures applied, run twice side by side with the
-// others, then collected and priced in order: the wall time on all cores and on one, and the
-// cost of one case copy. Wall times, so read them on an idle machine (or say how busy it was).
+// qn7_measures_bench: every combination of the office renovation package's measures on the
+// office type building, each case a copy of the building with its measures applied, run twice
+// side by side with the others, then collected and priced in order: the wall time on all cores
+// and on one, and the cost of one case copy. Wall times, so read them on an idle machine (or say how busy it was).
 //
 //   qn7_measures_bench [measures] [one-core]     (default 10 measures: 1024 cases; "one-core"
 //                                                also times them on one worker)
@@ -20,6 +20,7 @@
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/case_copies.h"
 #include "economy/measures/measure_apply.h"
+#include "economy/measures/presets.h"
 #include "economy/measures/pricing.h"
 #include "model/economy/total_analys_class.h"
 #include "model/supply/heat_supply.h"
@@ -31,38 +32,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-struct MeasureSpec {
-  const char* name;
-  qn7::Integer typ;
-  qn7::Integer sub;
-  const char* data;
-  qn7::Single cost;  // kkr
-};
-
-// Measures an office renovation takes up: envelope, fans, cooling and two typed-in savings.
-constexpr MeasureSpec kOffice[] = {
-    {"Tilläggsisolering tak 100 mm", 4, 5, "100", 250},  {"Tak u-värde -20 %", 4, 4, "20", 120},
-    {"Bottenplatta u-värde 0,9", 5, 1, "0,9", 300},      {"Bottenplatta nytt u-värde", 5, 3, "0,2", 500},
-    {"Nya fläktar SFP 1,5", 6, 5, "1,5", 400},            {"Sänkt SFP 0,2", 6, 4, "0,2", 150},
-    {"Fjärrkyla", 6, 6, "0", 200},                        {"Belysningsstyrning", 1, 0, "0", 80},
-    {"Injustering värme", 1, 0, "0", 40},                 {"Tak faktor 0,8", 4, 1, "0,8", 90},
-};
-
+// The office renovation package on the office building, cut to its first n measures; the
+// prices are the analysis' own defaults.
 void Fill(qn7::TotalAnalysClass& a, int n) {
-  a.PrisVärme = 0.8f;
-  a.PrisEl = 1.2f;
-  a.PrisKyla = 0.6f;
-  a.BrukstidsTid(1) = 25.0f;
-  for (int m = 1; m <= n; ++m) {
-    const MeasureSpec& s = kOffice[m - 1];
-    qn7::TotalAnalysÅtgärdClass& measure = a.Åtgärd(m);
-    measure.Namn = s.name;
-    measure.typ = s.typ;
-    measure.UnderTyp = s.sub;
-    measure.Data(1, s.data);
-    measure.kostnad = s.cost;
-    measure.KostnadSort = 1;
-  }
+  a.SetCatalogueAndDefaults();
+  qn7::Set_Kontor_Ombyggnad(a);
+  for (int m = a.AntalÅtgärder; m > n; --m) a.Deldata(m);
 }
 
 // Every subset of the n measures: copy, apply, two runs on `threads` workers, collect and price
@@ -70,6 +45,7 @@ void Fill(qn7::TotalAnalysClass& a, int n) {
 // that the work cannot be left out.
 double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::SideRunCopy& base) {
   using namespace qn7;
+  std::size_t notApplied = 0;
   const std::size_t cases = std::size_t{1} << n;
   const std::size_t batch = std::max<std::size_t>(64, 4 * std::max(1u, std::thread::hardware_concurrency()));
   double total = 0.0;
@@ -87,7 +63,7 @@ double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::S
       Single c = 0.0f;
       for (int m = 1; m <= n; ++m) {
         if ((s >> (m - 1)) & 1u) {
-          SetTotalAnalysFaktorer(a, static_cast<Integer>(m));
+          if (!SetTotalAnalysFaktorer(a, static_cast<Integer>(m))) ++notApplied;
           c += TotalKostnad(a.Åtgärd(m), 0.0f);
         }
       }
@@ -101,6 +77,8 @@ double AllCombinations(qn7::TotalAnalysClass& a, int n, unsigned threads, qn7::S
       total += analysis::Besparing(a, 0, 1);
     }
   }
+  // A package measure that cannot be applied would make the cases cheaper than they are.
+  if (notApplied != 0) std::printf("measures not applied: %zu\n", notApplied);
   return total;
 }
 

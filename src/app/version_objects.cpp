@@ -7,7 +7,7 @@
 namespace qn7 {
 
 void CreateVersionObjects() {
-  ProjectTotalAnalys() = TotalAnalysClass();
+  NewProjectTotalAnalys();
   HvacViewInput& hvac = HvacView();
   for (int i = 0; i <= 2; ++i) {
     hvac.HvacSettings.at(i) = QN7_2012_HVAC();

@@ -1,6 +1,7 @@
 #include "storage/new_project.h"
 
 #include "common/app_state.h"
+#include "model/economy/total_analys_class.h"
 #include "model/envelope/xx_walls_class.h"
 #include "model/input/project_start_defaults.h"
 #include "model/project_input.h"
@@ -91,6 +92,7 @@ bool NewProject(FormAccess*& Window, Integer TemplateType) {
     const BuildingType type = BuildingTypeOf(TemplateType);
     if (!NewProjectDefaultsFor(type, Window)) return false;
     AfterDefaults();
+    NewProjectTotalAnalys();
     MakeTypeBuildingOfItsKind(type);
     return true;
   });

@@ -45,6 +45,26 @@ TEST_F(VersionObjects, TheMeasuresAnalysisIsMadeNewToo) {
   EXPECT_EQ(ProjectTotalAnalys().Version, TotalAnalysClass().Version);
 }
 
+// The program's first analysis is a whole one: the catalogue the measure editor offers, the
+// defaults and the standard list, each measure owned by it.
+TEST_F(VersionObjects, TheFirstAnalysisHoldsTheCatalogueDefaultsAndStandardList) {
+  CreateVersionObjects();
+  TotalAnalysClass& a = ProjectTotalAnalys();
+  EXPECT_EQ(a.ÅtgärdsTypAntal, 17);
+  EXPECT_EQ(a.GetÅtgärdsTypNamn(2, 0), "Fasadåtgärder");
+  EXPECT_EQ(a.GetÅtgärdsTypNamn(2, 4), "Ange förbättrad isolerng i procent av tidigare u-värde");
+  EXPECT_EQ(a.GetÅtgärdsTypNamn(18, 0), "");
+  EXPECT_EQ(a.GetÅtgärdsTypNamn(13, 1), "-");
+  EXPECT_EQ(a.SolarArea, 999999.0f);
+  EXPECT_EQ(a.PrisKyla, 1.0f);
+  ASSERT_EQ(a.AntalÅtgärder, 5);
+  for (int m = 1; m <= 5; ++m) {
+    EXPECT_EQ(a.Åtgärd(m).Parent, &a) << m;
+    EXPECT_EQ(a.Åtgärd(m).nr, m) << m;
+  }
+  EXPECT_EQ(a.Åtgärd(5).Namn, "Byte av värmesystem");
+}
+
 TEST_F(VersionObjects, FileInformationCopiesTheProgramsModelVersion) {
   // An old file's information takes the program's current values, whatever they are.
   appState().ViewVersion = 2010;

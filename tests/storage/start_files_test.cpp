@@ -171,6 +171,74 @@ TEST_F(StartFiles, EachReadsBackAsItsBuildingTypeHeatedByDistrictHeating) {
   }
 }
 
+// A new project's measures analysis is a new one, whatever the project before held, and the
+// shipped files carry it: the standard list of five measures, the defaults and the group names.
+TEST_F(StartFiles, ANewProjectAndEachShippedFileHoldTheStandardAnalysis) {
+  auto expectStandard = [](TotalAnalysClass& a, bool made) {
+    EXPECT_EQ(a.Namn, "");
+    ASSERT_EQ(a.AntalÅtgärder, 5);
+    // A new analysis keeps nothing of the measures before, past the list either.
+    for (int m = 6; made && m < TotalAnalysClass::kSlots; ++m) EXPECT_FALSE(a.HasÅtgärd(m)) << m;
+    struct Row {
+      int slot;
+      Integer typ;
+      const char* namn;
+      Integer kombination;
+    };
+    for (const Row& r : {Row{1, 2, "Tilläggsisolering fasader", 1}, Row{2, 3, "Byte av fönster", 1},
+                         Row{3, 1, "Spara på varmvatten", 0}, Row{4, 6, "Sänkning av luftflöde till 0,3 l/sm2", 0},
+                         Row{5, 1, "Byte av värmesystem", 0}}) {
+      SCOPED_TRACE(r.namn);
+      EXPECT_EQ(a.Åtgärd(r.slot).typ, r.typ);
+      EXPECT_EQ(a.Åtgärd(r.slot).Namn, r.namn);
+      EXPECT_EQ(a.Åtgärd(r.slot).KombinationsIndex, r.kombination);
+      EXPECT_EQ(a.Åtgärd(r.slot).Parent, &a);
+    }
+    // Two decimals, by the decimal sign of the system that wrote the list.
+    const std::string facade = a.Åtgärd(1).Data(1);
+    EXPECT_TRUE(facade == "0.20" || facade == "0,20") << facade;
+    EXPECT_EQ(a.ValKod, 2);
+    EXPECT_EQ(a.Combine, 1);
+    EXPECT_EQ(a.PrisVärme, 0.8f);
+    EXPECT_EQ(a.PrisEl, 1.0f);
+    EXPECT_EQ(a.MedelBrukstid, 30.0f);
+    EXPECT_EQ(a.AntalBrukstider, 3);
+    EXPECT_EQ(a.BrukstidsTid(2), 30.0f);
+    EXPECT_EQ(a.BrukstidsFärg(3), 255);
+    EXPECT_EQ(a.Gruppnamn(2, 1), "Fasad & fönsterbyte");
+    EXPECT_EQ(a.Gruppnamn(2, 2), "Kombinationsgrupp nr 2");
+    EXPECT_EQ(a.Gruppnamn(1, 25), "Skallrupp nr 25");
+    EXPECT_EQ(a.GruppKostnadsSort(3, 7), 1);
+    // The catalogue is no part of the file: it is the program's own.
+    EXPECT_EQ(a.GetÅtgärdsTypNamn(4, 2), "Tilläg av skikt med uvärde");
+    EXPECT_EQ(a.GetÅtgärdsTypNamn(2, 2), "Tillägg av skikt med uvärde");
+    EXPECT_EQ(a.ÅtgärdsSubTypAntal(13), 0);
+  };
+  for (const StartFile& f : kStartFiles) {
+    SCOPED_TRACE(f.name);
+    StartProgram();
+    NewProjectTotalAnalys();
+    ProjectTotalAnalys().Namn = "Förra projektet";
+    ProjectTotalAnalys().Åtgärd(8).Namn = "Förra projektets åtgärd";
+    FormAccess* window = nullptr;
+    ASSERT_TRUE(NewProject(window, f.templateType));
+    expectStandard(ProjectTotalAnalys(), true);
+
+    // Read into a program whose analysis held other measures: the file's list replaces them.
+    StartProgram();
+    NewProjectTotalAnalys();
+    ProjectTotalAnalys().Deldata(2);
+    ProjectTotalAnalys().Åtgärd(9).Namn = "Annan åtgärd";
+    const int fn = FreeFile();
+    Open((fs::path(QN7_DATA_DIR) / f.name).string(), OpenMode::Binary, fn, OpenAccess::Read);
+    Single version = 0;
+    Get(fn, version);
+    EXPECT_EQ(ReadProjectFields(fn, version), 0);
+    Close(fn);
+    expectStandard(ProjectTotalAnalys(), false);
+  }
+}
+
 TEST_F(StartFiles, TheDirectoryTableOfTheProgramFolderNamesThem) {
   popt().Adress().reset(QN7_DATA_DIR);
   Adress& table = popt().Adress();

@@ -75,19 +75,30 @@ Single HeatSupplyPrice(TotalAnalysClass& a, Single Energy, Integer Unit, Integer
 
 }  // namespace
 
-Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single, Single Energy, Integer Unit, Integer H,
+Single GetPrice(TotalAnalysClass& a, const std::string& EnergyType, Single POwer, Single Energy, Integer Unit, Integer H,
                 Integer V, Integer W, Single) {
   const std::string kind = Upper(EnergyType);
+  // The tariffs write their result members, so the caller's thread alone prices.
   if (kind == "VÄRME") {
     if (a.PrisVärmeVal == 1) return HeatSupplyPrice(a, Energy, Unit, H, V, W);
+    if (a.PrisVärmeTaxeUseSystem == 1) return a.PrisVärmeTaxeSystem().ManCalc(POwer, Energy);
     return a.PrisVärme * Energy;
   }
+  // Only heat has a supply of its own to take a price from.
   if (kind == "EL") {
-    if (a.PrisElVal == 1) MsgBox("Cant use existing price!", vbOKOnly);
+    if (a.PrisElVal == 1) {
+      MsgBox("Cant use existing price!", vbOKOnly);
+    } else if (a.PrisElTaxeUseSystem == 1) {
+      return a.PrisElTaxeSystem().ManCalc(POwer, Energy);
+    }
     return a.PrisEl * Energy;
   }
   if (kind == "KYLA") {
-    if (a.PrisKylaVal == 1) MsgBox("Cant use existing price!", vbOKOnly);
+    if (a.PrisKylaVal == 1) {
+      MsgBox("Cant use existing price!", vbOKOnly);
+    } else if (a.PrisKylaTaxeUseSystem == 1) {
+      return a.PrisKylaTaxeSystem().ManCalc(POwer, Energy);
+    }
     return a.PrisKyla * Energy;
   }
   return 0.0f;

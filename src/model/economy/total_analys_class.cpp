@@ -505,4 +505,10 @@ void TotalAnalysClass::ResetMemory() {
 
 TotalAnalysClass& ProjectTotalAnalys() { return CurrentProject().totalAnalys.get(); }
 
+void NewProjectTotalAnalys() {
+  TotalAnalysClass& analysis = ProjectTotalAnalys();
+  analysis = TotalAnalysClass();
+  analysis.SetCatalogueAndDefaults();
+}
+
 }  // namespace qn7

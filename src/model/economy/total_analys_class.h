@@ -4,12 +4,14 @@
 // record inside the project file and the analysis files; the run, the catalogue and the pricing
 // belong to the economy above the model.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/date.h"
 #include "runtime/types.h"
+#include "model/economy/district_heating_tariff.h"
 #include "model/economy/total_analys_atgard_class.h"
 
 namespace qn7 {
@@ -93,6 +95,14 @@ class TotalAnalysClass {
   Integer PrisVärmeTaxeUseSystem = 0;
   Integer PrisElTaxeUseSystem = 0;
   Integer PrisKylaTaxeUseSystem = 0;
+  // The tariff each kind is priced with when its switch is 1; a standard tariff is made on first
+  // read and kept. One set from outside is shared with whoever set it. Neither stored nor copied.
+  Taxesystem_Class& PrisVärmeTaxeSystem() { return Tariff(värmeTaxa_); }
+  Taxesystem_Class& PrisElTaxeSystem() { return Tariff(elTaxa_); }
+  Taxesystem_Class& PrisKylaTaxeSystem() { return Tariff(kylaTaxa_); }
+  void SetPrisVärmeTaxeSystem(std::shared_ptr<Taxesystem_Class> tariff) { värmeTaxa_ = std::move(tariff); }
+  void SetPrisElTaxeSystem(std::shared_ptr<Taxesystem_Class> tariff) { elTaxa_ = std::move(tariff); }
+  void SetPrisKylaTaxeSystem(std::shared_ptr<Taxesystem_Class> tariff) { kylaTaxa_ = std::move(tariff); }
   Integer ExitIfError_Auto = 0;  // 1: an input error while applying also stops the run
   // The stop request of a run: -1 stops it at its next safe point.
   Integer AnalysisAbort = 0;
@@ -204,8 +214,15 @@ class TotalAnalysClass {
 
  private:
   static std::size_t Group(int t, int g);
+  static Taxesystem_Class& Tariff(std::shared_ptr<Taxesystem_Class>& held) {
+    if (!held) held = std::make_shared<Taxesystem_Class>();
+    return *held;
+  }
   friend void FileAnalysis(TotalAnalysClass& a, bool reading, int fileNumber);
 
+  std::shared_ptr<Taxesystem_Class> värmeTaxa_;
+  std::shared_ptr<Taxesystem_Class> elTaxa_;
+  std::shared_ptr<Taxesystem_Class> kylaTaxa_;
   std::vector<std::optional<TotalAnalysÅtgärdClass>> åtgärd_;
   std::vector<std::string> processSimulationText_;
   std::vector<Integer> subTypAntal_;
@@ -251,5 +268,8 @@ class TotalAnalysClass {
 
 // The project's measures analysis.
 TotalAnalysClass& ProjectTotalAnalys();
+// Replaces the project's analysis by a new one with the catalogue, the defaults and the standard
+// list: the program's first, and a new project's, which must not carry the previous project's.
+void NewProjectTotalAnalys();
 
 }  // namespace qn7

@@ -2,7 +2,9 @@
 // fixed prices, manual measures, and the reserved values of cases without a proper investment.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/energy_results.h"
@@ -10,6 +12,7 @@
 #include "economy/measures/progress_texts.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
+#include "platform/message_box.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -77,6 +80,93 @@ TEST_F(AnalysisPricing, FixedPricesOfEachKindAndNoneForOtherTexts) {
   EXPECT_FLOAT_EQ(GetPrice(a, "Kyla", 0, 400.0f, 0, 0, 0, 0, 0), 300.0f);
   EXPECT_EQ(GetPrice(a, "Gas", 0, 400.0f, 0, 0, 0, 0, 0), 0.0f);
   EXPECT_FLOAT_EQ(GetPriceOfSaving(a, "El", 0, 0, 1000.0f, 600.0f, 0, 0, 0, 0, 0), 500.0f);
+}
+
+// The standard tariff by hand: class k from limit k (0, 31, 111, 251, 421 kW); fixed fee 9060,
+// 9060, 24984, 44628, 64704 kr; power fee 1100, 960, 810, 708, 648 kr/kW; energy fee 0.734 in the
+// three winter months, 0.394 in the six of spring and autumn, 0.141 in the three summer months,
+// so a year's energy spread evenly costs E / 12 × 4.989 kr.
+TEST_F(AnalysisPricing, EachKindWithItsSwitchSetIsPricedByItsOwnTariff) {
+  a.PrisVärmeTaxeUseSystem = 1;
+  a.PrisElTaxeUseSystem = 1;
+  a.PrisKylaTaxeUseSystem = 1;
+  a.PrisElTaxeSystem().FastPris(3) = 40000.0f;  // the kinds' tariffs are apart
+  struct Case {
+    const char* kind;
+    Single power, energy, cost;
+    Integer powerClass;
+  };
+  // Heat 50 kW, class 1: 9060 + 960 × 50 + 10000 × 4.989 = 106950.
+  // Electricity 300 kW, class 3, fixed fee set to 40000: 40000 + 708 × 300 + 50000 × 4.989 = 501850.
+  // Cooling 20 kW, class 0: 9060 + 1100 × 20 + 2000 × 4.989 = 41038.
+  // A power on a limit is in the higher class: 111 kW heat, class 2: 24984 + 810 × 111 + 1000 × 4.989 = 119883.
+  for (const Case& c : {Case{"Värme", 50.0f, 120000.0f, 106950.0f, 1}, Case{"El", 300.0f, 600000.0f, 501850.0f, 3},
+                        Case{"KYLA", 20.0f, 24000.0f, 41038.0f, 0}, Case{"värme", 111.0f, 12000.0f, 119883.0f, 2}}) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_NEAR(GetPrice(a, c.kind, c.power, c.energy, 0, 1, 1, 1, 0), c.cost, 0.5f);
+    const std::string upper = c.kind[0] == 'E' ? "EL" : (c.kind[0] == 'K' ? "KYLA" : "VÄRME");
+    Taxesystem_Class& tariff = upper == "EL" ? a.PrisElTaxeSystem()
+                                             : (upper == "KYLA" ? a.PrisKylaTaxeSystem() : a.PrisVärmeTaxeSystem());
+    EXPECT_EQ(tariff.EffektKlass_Resultat, c.powerClass);
+  }
+  // Saving of heat from 50 kW / 120000 kWh to 40 kW / 96000 kWh: 106950 − (9060 + 38400 + 39912).
+  EXPECT_NEAR(GetPriceOfSaving(a, "Värme", 50.0f, 40.0f, 120000.0f, 96000.0f, 0, 1, 1, 1, 0), 19578.0f, 0.5f);
+  // Switches off again: the fixed prices, whatever the tariffs say.
+  a.PrisVärmeTaxeUseSystem = 0;
+  a.PrisElTaxeUseSystem = 2;
+  EXPECT_FLOAT_EQ(GetPrice(a, "Värme", 50.0f, 2000.0f, 0, 1, 1, 1, 0), 1000.0f);
+  EXPECT_FLOAT_EQ(GetPrice(a, "El", 300.0f, 800.0f, 0, 0, 0, 0, 0), 1000.0f);
+}
+
+TEST_F(AnalysisPricing, ExistingPriceChoiceForElectricityOrCoolingWarnsAndTakesTheFixedPrice) {
+  ScriptedMessageBoxes shown;
+  a.PrisElTaxeUseSystem = 1;
+  a.PrisKylaTaxeUseSystem = 1;
+  a.PrisElVal = 1;
+  a.PrisKylaVal = 1;
+  EXPECT_FLOAT_EQ(GetPrice(a, "El", 300.0f, 800.0f, 0, 0, 0, 0, 0), 1000.0f);
+  EXPECT_FLOAT_EQ(GetPrice(a, "Kyla", 20.0f, 400.0f, 0, 0, 0, 0, 0), 300.0f);
+  EXPECT_EQ(shown.Prompts(), (std::vector<std::string>{"Cant use existing price!", "Cant use existing price!"}));
+  EXPECT_EQ(GetPrice(a, "Gas", 0, 400.0f, 0, 0, 0, 0, 0), 0.0f);
+  EXPECT_EQ(shown.MsgBoxCount(), 2u);
+}
+
+TEST_F(AnalysisPricing, TariffsAreMadeOnceSharedWhenSetAndNotTakenByACopy) {
+  Taxesystem_Class& first = a.PrisElTaxeSystem();
+  EXPECT_EQ(&a.PrisElTaxeSystem(), &first);
+  EXPECT_NE(&a.PrisVärmeTaxeSystem(), &first);
+  auto outside = std::make_shared<Taxesystem_Class>();
+  outside->EffektPris(0) = 2000.0f;
+  a.SetPrisKylaTaxeSystem(outside);
+  EXPECT_EQ(&a.PrisKylaTaxeSystem(), outside.get());
+  a.PrisKylaTaxeUseSystem = 1;
+  // 10 kW, class 0: 9060 + 2000 × 10 + 1200 × 4.989 = 35046.8, and the holder sees the result.
+  EXPECT_NEAR(GetPrice(a, "Kyla", 10.0f, 14400.0f, 0, 0, 0, 0, 0), 35046.8f, 0.5f);
+  EXPECT_NEAR(outside->Effektavgift_Resultat, 20000.0f, 0.01f);
+  TotalAnalysClass copy;
+  Taxesystem_Class& own = copy.PrisKylaTaxeSystem();
+  copy.CopyOf(a);
+  EXPECT_EQ(&copy.PrisKylaTaxeSystem(), &own);
+  EXPECT_EQ(own.EffektPris(0), 1100.0f);
+  EXPECT_EQ(copy.PrisKylaTaxeUseSystem, 0);
+}
+
+// A case priced entry by entry takes each entry's power into its heat tariff.
+TEST_F(AnalysisPricing, EntriesWithAHeatTariffArePricedByTheirOwnPower) {
+  a.PrisVärmeTaxeUseSystem = 1;
+  a.Åtgärd(1).typ = 13;
+  EnergiResult(a, 2, 0) = 120000.0f;
+  a.EffektResult(2, 0) = 50.0f;
+  EnergiResult(a, 2, 1) = 96000.0f;
+  a.EffektResult(2, 1) = 40.0f;
+  PriceEntry(a, 0, 0, 0.0f, 0);
+  EXPECT_NEAR(DriftKostnad(a, 2, 0), 106950.0f, 0.5f);
+  EXPECT_NEAR(DriftKostnad(a, 0, 0), 106950.0f, 0.5f);
+  PriceEntry(a, 1, 0, 0.0f, 1);
+  EXPECT_NEAR(DriftKostnad(a, 2, 1), 87372.0f, 0.5f);
+  EXPECT_NEAR(Besparing(a, 2, 1), 19578.0f, 0.5f);
+  EXPECT_NEAR(Besparing(a, 0, 1), 19578.0f, 0.5f);
+  EXPECT_EQ(Lönsamhet(a, 1), 99999.0f);
 }
 
 TEST_F(AnalysisPricing, ManualMeasuresChangeTheEntrysEnergyAndNeverBelowZero) {
