@@ -152,6 +152,27 @@ TEST_F(GuiStartDialogs, TheFirstStartWaitEndsOnEachOfItsExits) {
   EXPECT_EQ(GetRegString(HKEY_LOCAL_MACHINE, kFirstWindowAppPathKey, ""), "");
 }
 
+// The question's own OK accepts the language the window shows, as the window's OK does: a
+// system language without texts shows English, and the program must not start in Swedish.
+TEST_F(GuiStartDialogs, TheFirstStartQuestionsOkKeepsTheLanguageItShows) {
+  struct Case {
+    const char* system;
+    const char* accepted;
+  };
+  for (const Case& c : {Case{"", "ENGLISH"}, Case{"Deutsch", "ENGLISH"}, Case{"svenska", "svenska"}}) {
+    SCOPED_TRACE(c.system);
+    popt().Language().DefinedLanguage = c.system;
+    WhenStartDialogWaits([] {
+      FirstWindow* w = FirstWindow::Loaded();
+      ASSERT_NE(w, nullptr);
+      w->DefaultWindowOk->click();
+    });
+    const FirstWindowAnswer answer = ShowFirstWindow(Request());
+    EXPECT_EQ(answer.StatusString, "Start");
+    EXPECT_EQ(popt().Language().DefinedLanguage, c.accepted);
+  }
+}
+
 TEST_F(GuiStartDialogs, TheFirstStartWindowsFoldersAndLanguage) {
   fs::create_directories(folder_.path() / "projekt");
   const fs::path chosen = folder_.path() / "annan";

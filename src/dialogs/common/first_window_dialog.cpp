@@ -77,10 +77,13 @@ bool FirstWindowFlagClick(ProgramSettings& settings, int index) {
   return true;
 }
 
-std::string FirstWindowOk(ProgramSettings& settings, const std::string& rootDir, bool makeDefault) {
-  // The language accepted is the one the window shows.
+void FirstWindowAcceptShownLanguage(ProgramSettings& settings) {
   if (!FirstWindowSwedishInUse(settings) && !NamesEqualNoCase(settings.Language().DefinedLanguage, "ENGLISH"))
     settings.Language().DefinedLanguage = "ENGLISH";
+}
+
+std::string FirstWindowOk(ProgramSettings& settings, const std::string& rootDir, bool makeDefault) {
+  FirstWindowAcceptShownLanguage(settings);
   if (makeDefault) {
     settings.SROOTDIR = rootDir;
     // The program file's path in the folder's own way of writing paths.

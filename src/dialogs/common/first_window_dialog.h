@@ -49,6 +49,8 @@ bool FirstWindowSwedishInUse(const ProgramSettings& settings);
 
 // The window's OK: with the default box ticked the folder becomes the settings' program folder
 // and the registered place of the program file. Gives the status "Selected".
+// The language the window shows becomes the program's, whichever of its OK buttons is taken.
+void FirstWindowAcceptShownLanguage(ProgramSettings& settings);
 std::string FirstWindowOk(ProgramSettings& settings, const std::string& rootDir, bool makeDefault);
 
 }  // namespace qn7

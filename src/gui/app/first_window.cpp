@@ -116,7 +116,10 @@ void FirstWindow::Build() {
   ChangeWindow->hide();
   NetAdress->hide();
 
-  connect(DefaultWindowOk, &QPushButton::clicked, this, [] { settingsStartupState().DialogAnswered = 1; });
+  connect(DefaultWindowOk, &QPushButton::clicked, this, [this] {
+    FirstWindowAcceptShownLanguage(settings_);
+    settingsStartupState().DialogAnswered = 1;
+  });
   connect(DefaultWindowNo, &QPushButton::clicked, this, [this] { DefaultWindow->hide(); });
   connect(Change, &QPushButton::clicked, this, [this] {
     ChangeWindow->show();
