@@ -55,13 +55,14 @@ AboutVersionLines AboutBoxVersionLines(const ProgramVersionInfo& version) {
           "Datum: " + version.Comments};
 }
 
-StartVersionLines StartFormVersionLines(const ProgramVersionInfo& version, const std::string& updateText) {
+StartVersionLines StartFormVersionLines(const ProgramVersionInfo& version, const std::string& updateText,
+                                        const std::string& createdWord) {
   const std::string revision = std::to_string(version.Revision);
   if (version.Minor == 999)
     return {"Version 2016Alfa:" + revision, "Intern förversion, skapad " + version.Comments};
   if (version.Minor == 0) return {"Version 2016Beta:" + revision, "Testutgåva, skapad " + version.Comments};
   return {"Version " + std::to_string(version.Major) + ":" + std::to_string(version.Minor) + ":" + revision,
-          updateText.empty() ? "Skapad " + version.Comments : updateText};
+          updateText.empty() ? createdWord + " " + version.Comments : updateText};
 }
 
 std::string WebAddressOrEmpty(const std::string& address) {

@@ -42,7 +42,8 @@ struct StartVersionLines {
   std::string caption;
   std::string released;
 };
-StartVersionLines StartFormVersionLines(const ProgramVersionInfo& version, const std::string& updateText);
+StartVersionLines StartFormVersionLines(const ProgramVersionInfo& version, const std::string& updateText,
+                                        const std::string& createdWord = "Skapad");
 
 // The address when it is an http or https address with a host part, else empty.
 std::string WebAddressOrEmpty(const std::string& address);

@@ -157,11 +157,15 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
     const char* name;
     const char* shutDown;
     const char* instruction;
+    const char* released;
+    const char* restore;
   };
   for (const Language& language :
-       {Language{"Svenska", "Avsluta QN7", "Välj typhus att starta simuleringen med genom att klicka på något av valen nedan"},
+       {Language{"Svenska", "Avsluta QN7", "Välj typhus att starta simuleringen med genom att klicka på något av valen nedan",
+                 "Skapad 2020 nov 17", "ÅTERSTÄLL SENASTE"},
         Language{"English", "Exit QN7",
-                 "Choose a type building to start the simulation with by clicking one of the choices below"}}) {
+                 "Choose a type building to start the simulation with by clicking one of the choices below",
+                 "Created 2020 nov 17", "RESTORE LATEST"}}) {
     SCOPED_TRACE(language.name);
     std::string shutDown, instruction, names[3], caption, released, restore;
     Present_2017* form = Start(
@@ -188,8 +192,8 @@ TEST_F(GuiStartForm, TheStartPanelInBothLanguages) {
     EXPECT_EQ(names[1], "Flerbostadshus");
     EXPECT_EQ(names[2], "Skola");
     EXPECT_EQ(caption, "Version 2017:11:1");
-    EXPECT_EQ(released, "Skapad 2020 nov 17");
-    EXPECT_EQ(restore, "ÅTERSTÄLL SENASTE");
+    EXPECT_EQ(released, language.released);
+    EXPECT_EQ(restore, language.restore);
     delete form;
     delete LoadedGrunden();
     Settle();

@@ -69,7 +69,7 @@ StartFormLook OlderLook() {
   look.choice = kMenuColour;
   look.front = kMenuColour;
   look.splashTitle = QStringLiteral("QN7 2016");
-  look.choiceTags = {4361, 4362, 4363, 4364, 4366, 0, 0};
+  look.choiceTags = {4361, 4362, 4363, 4364, 4366, 0, 9494};
   return look;
 }
 

@@ -79,6 +79,9 @@ const StartDefaultText kStartTexts[] = {
     {4365, "kontorstyp"},
     {4366, "öppna projekt"},
     {4367, kInstructionText},
+    {9450, "Skapad"},
+    {9494, "ÅTERSTÄLL SENASTE"},
+    {9495, "Återuppta avbrutet projekt"},
 };
 
 }  // namespace
@@ -398,7 +401,7 @@ void StartFormBase::ShowStartForm(int placement) {
 }
 
 void StartFormBase::ShowVersionLines(const std::string& updateText) {
-  const StartVersionLines lines = StartFormVersionLines(RunningProgramVersion(), updateText);
+  const StartVersionLines lines = StartFormVersionLines(RunningProgramVersion(), updateText, Text(9450));
   NewVersionX[0]->setText(QString::fromStdString(lines.caption));
   NewVersionX[1]->setText(NewVersionX[0]->text());
   Released->setText(QString::fromStdString(lines.released));
@@ -429,7 +432,8 @@ void StartFormBase::ReadStartFile() {
 
 void StartFormBase::OfferResume() {
   if (programBackup().StartProgram()) {
-    TextIn[6]->setText(QStringLiteral("Återuppta avbrutet projekt"));
+    SetTextNumber(TextIn[6], 9495);
+    TextIn[6]->setText(QString::fromStdString(Text(9495)));
     TextIn[6]->resize(Px(kRestoreWideWidth), TextIn[6]->height());
     RestoreKind = 2;
   } else {
