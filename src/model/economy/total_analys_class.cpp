@@ -320,6 +320,11 @@ void FileAnalysis(TotalAnalysClass& a, bool reading, int fileNumber) {
     if (reading) a.åtgärd_[static_cast<std::size_t>(m)].emplace();
     a.RawSlot(m).FileHandler(reading ? 1 : 0, fileNumber);
   }
+  // The slots the record does not hold start empty: a measure the next addition reaches must not
+  // be one of the analysis read over.
+  if (reading) {
+    for (std::size_t m = static_cast<std::size_t>(last) + 1; m < a.åtgärd_.size(); ++m) a.åtgärd_[m].reset();
+  }
   f(a.MaxTal);
   for (int i = 0; i <= last; ++i) {
     f.Check();

@@ -120,6 +120,24 @@ TEST_F(AnalysisRecordTest, ReadingClearsTheStoredResults) {
   EXPECT_EQ(r.Carrier(TotalAnalysClass::EnergiResult, 0, 10), 1.0f);
 }
 
+// A record of two measures read over an analysis of five: the slots beyond the record's are
+// empty, so the next measures added are new ones, not the earlier analysis's.
+TEST_F(AnalysisRecordTest, ReadingLeavesNoMeasureOfTheAnalysisReadOver) {
+  TotalAnalysClass a;
+  Fill(a);
+  const std::string bytes = Record(a);
+  TotalAnalysClass r;
+  for (int m = 1; m <= 5; ++m) r.Åtgärd(m).Namn = "gammal " + std::to_string(m);
+  ASSERT_EQ(r.AntalÅtgärder, 5);
+  Read(r, bytes);
+  EXPECT_EQ(r.AntalÅtgärder, 2);
+  EXPECT_EQ(r.Åtgärd(1).Namn, "Tilläggsisolering");
+  for (int m = 4; m <= 5; ++m) {
+    EXPECT_FALSE(r.HasÅtgärd(m)) << m;
+    EXPECT_EQ(r.Åtgärd(m).Namn, TotalAnalysÅtgärdClass().Namn) << m;
+  }
+}
+
 TEST_F(AnalysisRecordTest, FilesBefore2014CarryTheCatalogue) {
   TotalAnalysClass a;
   Fill(a);
