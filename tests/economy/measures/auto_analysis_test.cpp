@@ -41,19 +41,19 @@ void FourMeasures(TotalAnalysClass& a) {
   a.ValKod = 2;
   a.BrukstidsTid(1) = 10.0f;
   a.BrukstidsTid(2) = 30.0f;
-  struct Spec {
+  struct MeasureRow {
     const char* name;
     Integer typ, sub;
     const char* data;
     Single cost;
     Integer life;
   };
-  const Spec specs[] = {{"Tak", 4, 1, "0,5", 1000.0f, 1},
+  const MeasureRow rows[] = {{"Tak", 4, 1, "0,5", 1000.0f, 1},
                         {"Fläktar", 6, 4, "0,5", 20.0f, 2},
                         {"Ingenting", 1, 0, "0", 100.0f, 1},
                         {"Okänd", 2, 9, "0", 10.0f, 1}};
   for (Integer m = 1; m <= 4; ++m) {
-    const Spec& s = specs[m - 1];
+    const MeasureRow& s = rows[m - 1];
     TotalAnalysÅtgärdClass& measure = a.Åtgärd(m);
     measure.Namn = s.name;
     measure.typ = s.typ;
