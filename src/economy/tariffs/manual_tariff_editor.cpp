@@ -175,18 +175,7 @@ void ManualTariffEditor::Mnu_DelFromFav_Click(FormAccess& f) { Favorits_Sub(Taxa
 
 void ManualTariffEditor::mnuLoad_Click(FormAccess& f) {
   const FileDialogResult chosen = ShowOpen(ManualFileRequest("Hämta taxa", cdlOFNFileMustExist | cdlOFNHideReadOnly));
-  if (chosen.cancelled) return;
-  const std::string path = chosen.fileName.string();
-  Taxesystem_man_Class read = Taxa_man;
-  try {
-    LoadTariffFile(read, chosen.fileName);
-  } catch (const RuntimeError& e) {
-    MsgBox("Kan inte läsa taxan " + path + ":\n" + e.what(), vbExclamation, "Hämta taxa");
-    return;
-  }
-  popt().Adress().Project().SetDir(path);
-  Taxa_man = read;
-  Taxa_man.FileName = path;
+  if (chosen.cancelled || !LoadChosenTariffFile(Taxa_man, chosen.fileName)) return;
   DrawAll(f);
 }
 

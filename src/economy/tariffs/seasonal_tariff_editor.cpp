@@ -87,19 +87,7 @@ void SeasonalTariffEditor::Mnu_DelFromFav_Click(FormAccess& f) { Favorits_Sub(Ta
 
 void SeasonalTariffEditor::mnuLoad_Click(FormAccess& f) {
   const FileDialogResult chosen = ShowOpen(TariffFileRequest("Hämta taxa", cdlOFNFileMustExist | cdlOFNHideReadOnly));
-  if (chosen.cancelled) return;
-  const std::string path = chosen.fileName.string();
-  Taxesystem_Class read = Taxa;
-  try {
-    LoadTariffFile(read, chosen.fileName);
-  } catch (const RuntimeError& e) {
-    // A damaged file changes nothing; the user learns why.
-    MsgBox("Kan inte läsa taxan " + path + ":\n" + e.what(), vbExclamation, "Hämta taxa");
-    return;
-  }
-  popt().Adress().Project().SetDir(path);
-  Taxa = read;
-  Taxa.FileName = path;
+  if (chosen.cancelled || !LoadChosenTariffFile(Taxa, chosen.fileName)) return;
   DrawForm(Taxa, f, FileName);
 }
 

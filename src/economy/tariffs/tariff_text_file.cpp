@@ -5,11 +5,14 @@
 
 #include "model/economy/district_heating_tariff.h"
 #include "model/economy/manual_tariff.h"
+#include "platform/message_box.h"
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
 #include "runtime/variant.h"
+#include "settings/adress.h"
 #include "settings/number_input.h"
+#include "settings/program_settings.h"
 
 namespace qn7 {
 namespace {
@@ -238,5 +241,28 @@ void SaveTariffFile(const Taxesystem_Class& taxa, const std::filesystem::path& p
 void SaveTariffFile(const Taxesystem_man_Class& taxa, const std::filesystem::path& path) { SaveWhole(taxa, path); }
 void LoadTariffFile(Taxesystem_Class& taxa, const std::filesystem::path& path) { LoadWhole(taxa, path); }
 void LoadTariffFile(Taxesystem_man_Class& taxa, const std::filesystem::path& path) { LoadWhole(taxa, path); }
+
+namespace {
+
+template <class Tariff>
+bool LoadChosen(Tariff& taxa, const std::filesystem::path& path) {
+  const std::string name = path.string();
+  Tariff read = taxa;
+  try {
+    LoadWhole(read, path);
+  } catch (const RuntimeError& e) {
+    MsgBox("Kan inte läsa taxan " + name + ":\n" + e.what(), vbExclamation, "Hämta taxa");
+    return false;
+  }
+  popt().Adress().Project().SetDir(name);
+  taxa = read;
+  taxa.FileName = name;
+  return true;
+}
+
+}  // namespace
+
+bool LoadChosenTariffFile(Taxesystem_Class& taxa, const std::filesystem::path& path) { return LoadChosen(taxa, path); }
+bool LoadChosenTariffFile(Taxesystem_man_Class& taxa, const std::filesystem::path& path) { return LoadChosen(taxa, path); }
 
 }  // namespace qn7

@@ -26,4 +26,9 @@ void SaveTariffFile(const Taxesystem_man_Class& taxa, const std::filesystem::pat
 void LoadTariffFile(Taxesystem_Class& taxa, const std::filesystem::path& path);
 void LoadTariffFile(Taxesystem_man_Class& taxa, const std::filesystem::path& path);
 
+// A file the user chose in an editor: read into a copy, so that a damaged file changes nothing and
+// says why; on success the tariff takes it with its file name and the project folder follows it.
+bool LoadChosenTariffFile(Taxesystem_Class& taxa, const std::filesystem::path& path);
+bool LoadChosenTariffFile(Taxesystem_man_Class& taxa, const std::filesystem::path& path);
+
 }  // namespace qn7
