@@ -115,15 +115,54 @@ CheckedBox Checked(QLineEdit* box, TariffField field, std::string name) {
   return {box, [field, name = std::move(name)](std::string_view text) { return CheckTariffText(field, text, name); }};
 }
 
+// What every tariff window is before its controls: named, captioned and modal.
+void StartTariffWindow(QDialog* window, const char* name, const char* title, int number) {
+  window->setObjectName(QString::fromUtf8(name));
+  window->setWindowTitle(U(title));
+  SetTextNumber(window, number);
+  window->setModal(true);
+}
+
+void RunReported(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+// The modal opening: the window may have deleted itself while it was shown.
+template <class Window>
+void ExecAndDelete(Window* made) {
+  QPointer<Window> window = made;
+  window->exec();
+  delete window.data();
+}
+
+// Only one of the two tariff editors is open at a time: opening one closes the other.
+template <class Window, class Other>
+Window* MakeEditor(const TariffEditorOpening& opening, QPointer<Window>& open) {
+  if (Other* other = Other::Loaded()) other->reject();
+  auto* window = new Window(opening, MainWindow());
+  open = window;
+  window->Run([window] { window->logic().Form_Load(window->form()); });
+  return window;
+}
+
+// An OK stores nothing while a box holds no number in its range.
+template <class Window>
+void AcceptWhenInRange(Window* window, const std::vector<CheckedBox>& boxes) {
+  if (!BoxesInRange(window, boxes)) return;
+  window->Run([window] { window->logic().ok_Click(window->form()); });
+  window->accept();
+}
+
 }  // namespace
 
 // ---- Fjarrvarmetaxa ----------------------------------------------------------------------------
 
 Fjarrvarmetaxa::Fjarrvarmetaxa(TariffEditorOpening opening, QWidget* parent) : QDialog(parent), logic_(std::move(opening)) {
-  setObjectName(QStringLiteral("Fjarrvarmetaxa"));
-  setWindowTitle(U("Fjärrvärmetaxa"));
-  SetTextNumber(this, 9453);
-  setModal(true);
+  StartTariffWindow(this, "Fjarrvarmetaxa", "Fjärrvärmetaxa", 9453);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
   TranslateForm(this);
@@ -134,13 +173,7 @@ Fjarrvarmetaxa::~Fjarrvarmetaxa() { WindowRegistry::Instance().Unregister(this);
 
 Fjarrvarmetaxa* Fjarrvarmetaxa::Loaded() { return SeasonalOpen().data(); }
 
-void Fjarrvarmetaxa::Run(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
-}
+void Fjarrvarmetaxa::Run(const std::function<void()>& handler) { RunReported(handler); }
 
 void Fjarrvarmetaxa::Build() {
   auto* top = new QVBoxLayout(this);
@@ -216,9 +249,7 @@ void Fjarrvarmetaxa::ok_Click() {
     boxes.push_back(Checked(ENERGI_VARHOST_AVGIFT[k], TariffField::EnergyPrice, "Energiavgift höst och vår" + c));
     boxes.push_back(Checked(ENERGI_SOMMAR_AVGIFT[k], TariffField::EnergyPrice, "Energiavgift sommar" + c));
   }
-  if (!BoxesInRange(this, boxes)) return;
-  Run([this] { logic_.ok_Click(*form_); });
-  accept();
+  AcceptWhenInRange(this, boxes);
 }
 
 void Fjarrvarmetaxa::CH_Mode_Click() {
@@ -227,26 +258,15 @@ void Fjarrvarmetaxa::CH_Mode_Click() {
 }
 
 Fjarrvarmetaxa* Fjarrvarmetaxa::Make(const TariffEditorOpening& opening) {
-  if (Fjarrvarmetaxa_man* manual = Fjarrvarmetaxa_man::Loaded()) manual->reject();
-  auto* window = new Fjarrvarmetaxa(opening, MainWindow());
-  SeasonalOpen() = window;
-  window->Run([window] { window->logic_.Form_Load(*window->form_); });
-  return window;
+  return MakeEditor<Fjarrvarmetaxa, Fjarrvarmetaxa_man>(opening, SeasonalOpen());
 }
 
-void Fjarrvarmetaxa::ShowModal(const TariffEditorOpening& opening) {
-  QPointer<Fjarrvarmetaxa> window = Make(opening);
-  window->exec();
-  delete window.data();
-}
+void Fjarrvarmetaxa::ShowModal(const TariffEditorOpening& opening) { ExecAndDelete(Make(opening)); }
 
 // ---- DistrictHeatingTempForm -------------------------------------------------------------------
 
 DistrictHeatingTempForm::DistrictHeatingTempForm(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("DistrictHeatingTempForm"));
-  setWindowTitle(U("Fjärrvärmecentral-temperaturer"));
-  SetTextNumber(this, 9486);
-  setModal(true);
+  StartTariffWindow(this, "DistrictHeatingTempForm", "Fjärrvärmecentral-temperaturer", 9486);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
   TranslateForm(this);
@@ -255,13 +275,7 @@ DistrictHeatingTempForm::DistrictHeatingTempForm(QWidget* parent) : QDialog(pare
 
 DistrictHeatingTempForm::~DistrictHeatingTempForm() { WindowRegistry::Instance().Unregister(this); }
 
-void DistrictHeatingTempForm::Run(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
-}
+void DistrictHeatingTempForm::Run(const std::function<void()>& handler) { RunReported(handler); }
 
 void DistrictHeatingTempForm::Build() {
   auto* outer = new QVBoxLayout(this);
@@ -358,20 +372,13 @@ DistrictHeatingTempForm* DistrictHeatingTempForm::Make(Taxesystem_man_Class& sou
   return window;
 }
 
-void DistrictHeatingTempForm::ShowModal(Taxesystem_man_Class& source) {
-  QPointer<DistrictHeatingTempForm> window = Make(source);
-  window->exec();
-  delete window.data();
-}
+void DistrictHeatingTempForm::ShowModal(Taxesystem_man_Class& source) { ExecAndDelete(Make(source)); }
 
 // ---- Fjarrvarmetaxa_man ------------------------------------------------------------------------
 
 Fjarrvarmetaxa_man::Fjarrvarmetaxa_man(TariffEditorOpening opening, QWidget* parent)
     : QDialog(parent), logic_(std::move(opening)) {
-  setObjectName(QStringLiteral("Fjarrvarmetaxa_man"));
-  setWindowTitle(U("Fjärrvärmetaxa"));
-  SetTextNumber(this, 9453);
-  setModal(true);
+  StartTariffWindow(this, "Fjarrvarmetaxa_man", "Fjärrvärmetaxa", 9453);
   form_ = std::make_unique<QtFormAccess>(this);
   Build();
   TranslateForm(this);
@@ -383,11 +390,7 @@ Fjarrvarmetaxa_man::~Fjarrvarmetaxa_man() { WindowRegistry::Instance().Unregiste
 Fjarrvarmetaxa_man* Fjarrvarmetaxa_man::Loaded() { return ManualOpen().data(); }
 
 void Fjarrvarmetaxa_man::Run(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (...) {
-    ReportUnhandledError(std::current_exception());
-  }
+  RunReported(handler);
   ApplySize();
 }
 
@@ -569,9 +572,7 @@ void Fjarrvarmetaxa_man::ok_Click() {
     boxes.push_back(Checked(Grid[row][3], TariffField::FixedFee, "Fast avgift" + r));
     boxes.push_back(Checked(Grid[row][4], TariffField::PowerPrice, "Effektavgift" + r));
   }
-  if (!BoxesInRange(this, boxes)) return;
-  Run([this] { logic_.ok_Click(*form_); });
-  accept();
+  AcceptWhenInRange(this, boxes);
 }
 
 void Fjarrvarmetaxa_man::CH_Mode_Click() {
@@ -580,18 +581,10 @@ void Fjarrvarmetaxa_man::CH_Mode_Click() {
 }
 
 Fjarrvarmetaxa_man* Fjarrvarmetaxa_man::Make(const TariffEditorOpening& opening) {
-  if (Fjarrvarmetaxa* seasonal = Fjarrvarmetaxa::Loaded()) seasonal->reject();
-  auto* window = new Fjarrvarmetaxa_man(opening, MainWindow());
-  ManualOpen() = window;
-  window->Run([window] { window->logic_.Form_Load(*window->form_); });
-  return window;
+  return MakeEditor<Fjarrvarmetaxa_man, Fjarrvarmetaxa>(opening, ManualOpen());
 }
 
-void Fjarrvarmetaxa_man::ShowModal(const TariffEditorOpening& opening) {
-  QPointer<Fjarrvarmetaxa_man> window = Make(opening);
-  window->exec();
-  delete window.data();
-}
+void Fjarrvarmetaxa_man::ShowModal(const TariffEditorOpening& opening) { ExecAndDelete(Make(opening)); }
 
 void InstallTariffWindowLinks() {
   tariffEditorLinks().Fjarrvarmetaxa = [](PriceAdvanced& mother, const std::string& master) {
