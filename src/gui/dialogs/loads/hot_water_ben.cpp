@@ -530,24 +530,7 @@ void HotWater_BEN::DimMetod_Click() {
   }
   DimMetodCurrent = k;
   if (dwelling) DimMetodBostad = k;
-  if (k >= 0 && k < kHotWaterOwnMethod) {
-    SetFixed(YtaPerlagenh, false);
-    for (QLineEdit* box : {gm, Qm, Fi, a}) SetFixed(box, true);
-    if (type >= 0) {
-      const HotWaterFlowConstants c = *HotWaterMethodConstants(k);
-      gm->setText(Q(CStr(c.gm)));
-      Qm->setText(Q(CStr(c.Qm)));
-      a->setText(Q(CStr(c.a)));
-      Fi->setText(Q(CStr(c.Fi)));
-    }
-  } else if (k == kHotWaterOwnMethod) {
-    for (QLineEdit* box : {YtaPerlagenh, gm, Qm, Fi, a}) SetFixed(box, false);
-    const QVV_Class& q = QVV();
-    gm->setText(Q(CStr(q.gm)));
-    Qm->setText(Q(CStr(q.Qm)));
-    Fi->setText(Q(CStr(q.Fi)));
-    a->setText(Q(CStr(q.a)));
-  }
+  ShowMethodFlowConstants(k, type >= 0, YtaPerlagenh, gm, Qm, Fi, a);
 }
 
 // A dwelling gets back the entry kept for the dwellings; the other types have entry 0 only.

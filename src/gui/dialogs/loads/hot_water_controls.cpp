@@ -14,6 +14,7 @@
 
 #include "gui/platform/control_kind.h"
 #include "model/loads/hot_water_chain.h"
+#include "model/loads/qvv_class.h"
 #include "runtime/format.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
@@ -44,6 +45,28 @@ QLineEdit* Box(QWidget* parent, const char* name, int index) {
 void SetFixed(QLineEdit* box, bool fixed) {
   box->setEnabled(!fixed);
   box->setStyleSheet(fixed ? QStringLiteral("QLineEdit { background: #ffff00; }") : QString());
+}
+
+void ShowMethodFlowConstants(int k, bool showStandard, QLineEdit* perUnitArea, QLineEdit* gm, QLineEdit* Qm,
+                             QLineEdit* Fi, QLineEdit* a) {
+  if (k >= 0 && k < kHotWaterOwnMethod) {
+    SetFixed(perUnitArea, false);
+    for (QLineEdit* box : {gm, Qm, Fi, a}) SetFixed(box, true);
+    if (showStandard) {
+      const HotWaterFlowConstants c = *HotWaterMethodConstants(k);
+      gm->setText(Q(CStr(c.gm)));
+      Qm->setText(Q(CStr(c.Qm)));
+      a->setText(Q(CStr(c.a)));
+      Fi->setText(Q(CStr(c.Fi)));
+    }
+  } else if (k == kHotWaterOwnMethod) {
+    for (QLineEdit* box : {perUnitArea, gm, Qm, Fi, a}) SetFixed(box, false);
+    const QVV_Class& q = QVV();
+    gm->setText(Q(CStr(q.gm)));
+    Qm->setText(Q(CStr(q.Qm)));
+    Fi->setText(Q(CStr(q.Fi)));
+    a->setText(Q(CStr(q.a)));
+  }
 }
 
 void SetBenTyped(QLineEdit* box, bool typed) {

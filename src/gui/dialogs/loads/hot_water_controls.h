@@ -37,6 +37,10 @@ QLabel* Label(QWidget* parent, const char* name, const char* caption, int index 
 QLineEdit* Box(QWidget* parent, const char* name, int index = -1);
 // A field the dialog fills: disabled on yellow; else typed on the window background.
 void SetFixed(QLineEdit* box, bool fixed);
+// The flow constants of dimensioning method k: a standard method's (fixed; `showStandard` false
+// leaves the boxes' texts) or, for the own method, the project's (typed).
+void ShowMethodFlowConstants(int k, bool showStandard, QLineEdit* perUnitArea, QLineEdit* gm, QLineEdit* Qm,
+                             QLineEdit* Fi, QLineEdit* a);
 // The 2017 dialog's fields: a typed one is white; one the dialog fills is disabled on light yellow.
 void SetBenTyped(QLineEdit* box, bool typed);
 
