@@ -34,7 +34,8 @@ std::string MemberList(TotalAnalysÅtgärdClass& m) {
   TotalAnalysClass& a = *m.Parent;
   std::vector<int> members;
   for (int i = 1; i <= a.AntalÅtgärder; ++i) {
-    if (i == m.nr || a.Åtgärd(i).EjKombinationsIndex == m.EjKombinationsIndex) members.push_back(i);
+    // An empty slot is no member, and reading it must not fill it.
+    if (i == m.nr || (a.HasÅtgärd(i) && a.Åtgärd(i).EjKombinationsIndex == m.EjKombinationsIndex)) members.push_back(i);
   }
   if (members.size() < 2) return "";
   std::string list;
@@ -110,7 +111,8 @@ std::string NicePrint(TotalAnalysÅtgärdClass& m) {
   }
   if (m.EfterAnnanÅtgärd > 0) {
     g += "Åtgärden kan ej utföras om inte åtgärd " + std::to_string(m.EfterAnnanÅtgärd) + "(" +
-         a.Åtgärd(m.EfterAnnanÅtgärd).Namn + ") är utförd" + kTextLF;
+         (a.HasÅtgärd(m.EfterAnnanÅtgärd) ? a.Åtgärd(m.EfterAnnanÅtgärd).Namn : std::string()) + ") är utförd" +
+         kTextLF;
   }
   g += "Kostnaden för åtgärden = " + CStr(m.kostnad) + " " + KostnadsLabelI(m.typ, m.KostnadSort) + kTextLF;
   if (m.KostnadSort >= 3) {
