@@ -26,7 +26,7 @@ class TypeBuildingTest : public StateTest {
     popt().Adress().reset(folder_.path().string());
     for (const auto& e : fs::directory_iterator(fs::path(QN7_BUILD_DATA_DIR) / "Climate")) {
       if (e.path().filename().string().starts_with("37405")) {
-        fs::copy(e.path(), folder_.path() / "Climate" / e.path().filename());
+        fs::copy(e.path(), folder_.path() / "Climate" / e.path().filename(), fs::copy_options::overwrite_existing);
       }
     }
   }
