@@ -38,22 +38,26 @@ Single WindowSum() {
   return CSng(s);
 }
 
+// The treated opaque facade and window areas: the directions' shares of the measure's share of
+// the building (roof windows are not counted here).
+Single TreatedFacade(TotalAnalysÅtgärdClass& m) {
+  return CSng(static_cast<double>(m.Andel) * BuildingDetail(m).FasadeType.Area_Measured(0));
+}
+Single TreatedWindows(TotalAnalysÅtgärdClass& m) {
+  const Total_MeasureDetail_Building detail = BuildingDetail(m);
+  double s = 0.0;
+  for (Integer i = 1; i <= 4; ++i) s += detail.WindowsType.Area_Measured(i);
+  return CSng(static_cast<double>(m.Andel) * s);
+}
+
 // The treated area of the measure's own type (kind 8 of the investment, 7..9 of the running cost).
 Single TreatedArea(TotalAnalysÅtgärdClass& m) {
   const BvInput& bv = Bv();
   const double b = m.Andel;
   switch (m.typ) {
-    case 2: {
-      double s = 0.0;
-      for (int d = 0; d <= 3; ++d) s += static_cast<double>(m.fasad(d + 1)) * (bv.Bv_Wall(d, 0) - bv.Bv_Window(d, 0));
-      return CSng(b * s);
-    }
+    case 2: return TreatedFacade(m);
     case 3:
-    case 12: {
-      double s = 0.0;
-      for (int d = 0; d <= 3; ++d) s += static_cast<double>(m.fasad(d + 1)) * bv.Bv_Window(d, 0);
-      return CSng(b * s);
-    }
+    case 12: return TreatedWindows(m);
     case 4: return CSng(b * bv.Bv_Roof[0]);
     case 5: return CSng(b * bv.Bv_Base[0]);
     case 6: case 7: case 8: case 9: case 10: return CSng(b * bv.Bv_Totalyta);
@@ -261,18 +265,10 @@ Single NormDriftAreaI(TotalAnalysÅtgärdClass& m, Integer, Integer kind) {
     case 0: case 1: case 2: case 3: case 4: return 1.0f;
     case 5: case 6: return bv.Bv_Totalyta;
     case 7: case 8: case 9: return TreatedArea(m);
-    case 10: {
-      double s = 0.0;
-      for (int d = 0; d <= 3; ++d) s += static_cast<double>(m.fasad(d + 1)) * (bv.Bv_Wall(d, 0) - bv.Bv_Window(d, 0));
-      return CSng(b * s);
-    }
+    case 10: return TreatedFacade(m);
     case 11: return CSng(b * bv.Bv_Roof[0]);
     case 12: return CSng(b * bv.Bv_Base[0]);
-    case 13: {
-      double s = 0.0;
-      for (int d = 0; d <= 3; ++d) s += static_cast<double>(m.fasad(d + 1)) * bv.Bv_Window(d, 0);
-      return CSng(b * s);
-    }
+    case 13: return TreatedWindows(m);
     case 14: case 15: case 16: return CSng(b * bv.Bv_Totalyta);
     default: return 0.0f;
   }

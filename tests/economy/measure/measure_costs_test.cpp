@@ -11,6 +11,9 @@
 #include "economy/measures/measure_apply.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
+#include "model/results/fysikal_class.h"
+#include "model/results/resultat_class.h"
+#include "model/results/run_results.h"
 #include "settings/language_texts.h"
 #include "support/shipped_text_numbers.h"
 
@@ -153,6 +156,41 @@ TEST_F(MeasureCosts, TheTreatedAreaOfEveryMeasureType) {
     EXPECT_FLOAT_EQ(TotalKostnad(m, 0), c.area);
   }
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
+}
+
+// The solar areas worked out from the latest run: collectors covering p % of the hot water at
+// 500 kWh a m², cells from p % of the electricity.
+TEST_F(MeasureCosts, SolarAreasFromTheLatestRun) {
+  Build(1);
+  YearResult().HotWater().SetEne(1, 20000);
+  YearResult().HotWater().SetEne(2, 5000);
+  YearResult().ElTotal().SetEne(1, 60000);
+  YearResult().ElTotal().SetEne(2, 40000);
+  TotalAnalysÅtgärdClass m;
+  m.Data(1, "50");
+  m.Andel = 0.5f;
+  struct Case {
+    Integer typ, sub;
+    Single before, area;
+  };
+  // Collectors: Q = 25000 x 600 / 1000 = 15000; 50 x (15000 / 500) / 100 x 0.5 = 7.5 m².
+  // Cells: 50 x 100000 / 100000000 x 600 x 0.5 = 15 m². Cells of subtype 5..16, 0 or below keep
+  // the area; above 16, and collectors other than 1 and 2, "Fel undertyp" and 0.
+  const Case cases[] = {{13, 2, 0, 7.5f}, {14, 2, 0, 15}, {14, 4, 0, 15}, {14, 9, 4, 4},  {14, 0, 4, 4},
+                        {14, 17, 4, 0},   {13, 3, 4, 0},  {15, 1, 4, 0},  {13, 1, 0, 50}, {14, 1, 0, 50}};
+  int messages = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.typ) + ":" + std::to_string(c.sub));
+    m.typ = c.typ;
+    m.UnderTyp = c.sub;
+    m.ÅtgärdadArea = c.before;
+    SetÅtgärdadArea(m);
+    EXPECT_FLOAT_EQ(m.ÅtgärdadArea, c.area);
+    if ((c.typ == 14 && c.sub > 16) || (c.typ == 13 && c.sub > 2)) ++messages;
+  }
+  EXPECT_EQ(boxes_.Prompts(), std::vector<std::string>(static_cast<std::size_t>(messages), "Fel undertyp"));
+  m.typ = 13;
+  EXPECT_FLOAT_EQ(CalcedSolarAreaFromHotWater(m), 7.5f);
 }
 
 TEST_F(MeasureCosts, TheLabelsOfTheKinds) {
