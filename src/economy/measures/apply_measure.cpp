@@ -17,6 +17,7 @@
 
 #include "common/path_helpers.h"
 #include "common/value_functions.h"
+#include "economy/measure/measure_details.h"
 #include "economy/measures/apply_measure.h"
 #include "economy/measures/cost_groups.h"
 #include "economy/measures/measure_apply.h"
@@ -75,6 +76,17 @@ enum class Outcome { Done, NotImplemented };
 class Applier {
  public:
   Applier(TotalAnalysClass& analys, Integer i, TotalAnalysÅtgärdClass& m) : a_(analys), i_(i), m_(m) {}
+
+  // A measure whose price has a kind outside the tables cannot be weighed against the others.
+  void CheckCostKinds() {
+    const auto& texts = popt().Language();
+    if (!IsInvestmentKind(m_.KostnadSort)) {
+      InputError(4, ": " + texts.Strings(kMissingCostKindText) + " " + std::to_string(m_.KostnadSort));
+    }
+    if (!IsRunningCostKind(m_.DriftKostnadSort)) {
+      InputError(5, ": " + texts.Strings(kMissingRunningCostKindText) + " " + std::to_string(m_.DriftKostnadSort));
+    }
+  }
 
   Outcome Dispatch() {
     switch (m_.typ) {
@@ -154,74 +166,17 @@ class Applier {
     return Outcome::Done;
   }
 
-  // The wall U-values of the four directions, and the leakage by the treated share of the envelope.
+  // Facade and window measures are the measure's own details' to carry out.
   Outcome Facade() {
-    BvInput& bv = Bv();
-    const Integer sub = m_.UnderTyp;
-    if (sub < 1 || sub > 5) {
-      MsgBox("Kan inte tolka. undetyp nr " + std::to_string(sub) + " ej implementerad!", vbOKOnly);
-      throw NotApplied{"Åtgärd nr " + Nr() + ": undertyp " + std::to_string(sub) + " ej implementerad"};
-    }
-    for (int k = 0; k <= 2; ++k) Bl().Bl_Wall[k] = 4;
-    const double t = CSng(NumValueD(m_.Data(1)));
-    for (int d = 0; d <= 3; ++d) {
-      const double s = m_.fasad(d + 1);
-      const double U = bv.Bv_Wall(d, 2);
-      double Unew = U;
-      switch (sub) {
-        case 1: Unew = t * U; break;
-        case 2: Unew = std::fabs(t) <= 1e-10 ? 1e-10 : 1.0 / (static_cast<double>(SingleQuotient(1.0, U)) + SingleQuotient(1.0, t)); break;
-        case 3: Unew = t; break;
-        case 4: Unew = (1.0 - t / 100.0) * U; break;
-        case 5: {
-          const double R = t / 1000.0 / 0.037;
-          Unew = std::fabs(R) <= 0.001 ? U : 1.0 / (static_cast<double>(SingleQuotient(1.0, U)) + R);
-          break;
-        }
-      }
-      bv.Bv_Wall(d, 2) = CSng((1.0 - s) * U + s * Unew);
-    }
-    // The second value tightens the treated share of the envelope by that many per cent, once.
-    const Single p = CSng(WholeNumberText(m_.Data(2)));
-    if (p > 0.0f) {
-      const double R = bv.Bv_Roof[0];
-      for (int d = 0; d <= 3; ++d) {
-        double walls = 0.0;
-        for (int w = 0; w <= 3; ++w) walls += bv.Bv_Wall(w, 0);
-        const double share = static_cast<double>(m_.fasad(d + 1)) * bv.Bv_Wall(d, 0) / (walls + R + 0.00001);
-        bv.Bv_Leaking = CSng((1.0 - p * share / 100.0) * bv.Bv_Leaking);
-        bv.Bv_Leaking2 = CSng((1.0 - p * share / 100.0) * bv.Bv_Leaking2);
-      }
-      bv.Bv_Leakfakt = std::fabs(bv.Bv_Leaking) <= 0.01f
-                           ? 0.0f
-                           : CSng((static_cast<double>(bv.Bv_Leaking2) / bv.Bv_Leaking - 1.0) / std::sqrt(20.0) * 100.0);
-    }
+    if (!BuildingDetail(m_).FasadeType.Implement_Measure()) Unimplemented();
     return Outcome::Done;
   }
-
-  // New windows: solar factor, U-value and glass share on the treated share of each direction
-  // and of the roof windows.
   Outcome Windows() {
-    BvInput& bv = Bv();
-    if (m_.UnderTyp != 1) {
-      MsgBox("Kan inte tolka. undetyp nr " + std::to_string(m_.UnderTyp) + " ej implementerad!", vbOKOnly);
-      throw NotApplied{"Åtgärd nr " + Nr() + ": undertyp " + std::to_string(m_.UnderTyp) + " ej implementerad"};
-    }
-    for (int k = 0; k <= 2; ++k) Bl().Bl_Window[k] = 4;
-    const double S = CSng(NumValueD(m_.Data(1)));
-    const double Un = CSng(NumValueD(m_.Data(2)));
-    const double P = CSng(NumValueD(m_.Data(3)));
-    for (int d = 0; d <= 3; ++d) {
-      const double s = m_.fasad(d + 1);
-      bv.Bv_Window(d, 1) = CSng((1.0 - s) * bv.Bv_Window(d, 1) + s * S);
-      bv.Bv_Window(d, 2) = CSng((1.0 - s) * bv.Bv_Window(d, 2) + s * Un);
-      bv.Bv_Window(d, 3) = CSng((1.0 - s) * bv.Bv_Window(d, 3) + s * P);
-    }
-    const double t = m_.fasad(5);
-    bv.Bv_Roof[5] = CSng(t * S + (1.0 - t) * bv.Bv_Roof[5]);
-    bv.Bv_Roof[6] = CSng((1.0 - t) * bv.Bv_Roof[6] + t * Un);
-    bv.Bv_Roof[4] = CSng((1.0 - t) * bv.Bv_Roof[4] + t * P);
+    if (!BuildingDetail(m_).WindowsType.Implement_Measure()) Unimplemented();
     return Outcome::Done;
+  }
+  [[noreturn]] void Unimplemented() {
+    throw NotApplied{"Åtgärd nr " + Nr() + ": undertyp " + std::to_string(m_.UnderTyp) + " ej implementerad"};
   }
 
   Outcome ClimateControl() {
@@ -627,6 +582,7 @@ bool SetTotalAnalysFaktorer(TotalAnalysClass& analys, Integer i) {
 
   try {
     Applier applier(analys, i, measure);
+    applier.CheckCostKinds();
     bool beenAsked = false;
     for (;;) {
       analys.BytTyp = 0;

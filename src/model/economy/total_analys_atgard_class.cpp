@@ -32,9 +32,20 @@ double NumValueH(std::string text) {
 
 TotalAnalysÅtgärdClass::TotalAnalysÅtgärdClass() : Datum(Now()), hjälpText_(kFirstHelpTexts + 1) {}
 
-Single TotalAnalysÅtgärdClass::ZonVal(Integer, Integer) const { return 0.0f; }
+namespace {
 
-void TotalAnalysÅtgärdClass::ZonVal(Integer, Integer, Single) {}
+std::size_t ZoneIndex(Integer i, Integer j) {
+  if (i < 1 || i > TotalAnalysÅtgärdClass::kAreaZones || j < 1 || j > TotalAnalysÅtgärdClass::kTimeZones) {
+    Raise(Err::SubscriptOutOfRange);
+  }
+  return static_cast<std::size_t>((i - 1) * TotalAnalysÅtgärdClass::kTimeZones + (j - 1));
+}
+
+}  // namespace
+
+Single TotalAnalysÅtgärdClass::ZonVal(Integer i, Integer j) const { return zonVärde_[ZoneIndex(i, j)]; }
+
+void TotalAnalysÅtgärdClass::ZonVal(Integer i, Integer j, Single value) { zonVärde_[ZoneIndex(i, j)] = value; }
 
 Single TotalAnalysÅtgärdClass::RumVal(Integer i) const {
   if (i < 1 || i > kRooms) Raise(Err::SubscriptOutOfRange);
@@ -225,6 +236,10 @@ void TotalAnalysÅtgärdClass::CopyOf(TotalAnalysÅtgärdClass& s) {
   Detajed_indata = s.Detajed_indata;
   Detajed_indata_enabled = s.Detajed_indata_enabled;
   OrdningsPlats = s.OrdningsPlats;
+  Andel = s.Andel;
+  KostnadSortAntal = s.KostnadSortAntal;
+  DayAction = s.DayAction;
+  NightAction = s.NightAction;
 }
 
 void TotalAnalysÅtgärdClass::FileHandler(Integer direction, int fileNumber) {
@@ -363,6 +378,127 @@ void TotalAnalysÅtgärdClass::Read(int fn) {
   Get(fn, Detajed_indata);
   Get(fn, Detajed_indata_enabled);
   Get(fn, OrdningsPlats);
+  CheckNotPastEnd(fn);
+}
+
+void TotalAnalysÅtgärdClass::Save(Integer flag, int fn) {
+  if (flag != 0) return;
+  const Long rooms = CLng(Lv().Ll_Max_rumstyper);
+  if (rooms > kRooms) Raise(Err::SubscriptOutOfRange);
+  Put(fn, Long{0});
+  Put(fn, nr);
+  WriteFileString(fn, Namn);
+  Put(fn, Datum);
+  Put(fn, typ);
+  Put(fn, UnderTyp);
+  Put(fn, Version);
+  Put(fn, KombinationsIndex);
+  // Two empty values: a type tag 0 each.
+  Put(fn, Integer{0});
+  Put(fn, Integer{0});
+  for (Single v : fasadAndel_) Put(fn, v);
+  Put(fn, kostnad);
+  Put(fn, KostnadSort);
+  Put(fn, dataAntal_);
+  if (dataAntal_ > 0) {
+    dataText_.resize(static_cast<std::size_t>(dataAntal_), "0");
+    for (const std::string& t : dataText_) WriteFileString(fn, t);
+  }
+  Put(fn, Brukstid);
+  Put(fn, SkallGrupp);
+  Put(fn, KombinationsIndex);
+  Put(fn, EjKombinationsIndex);
+  Put(fn, prioritet);
+  Put(fn, Färg);
+  Put(fn, ROOF);
+  Put(fn, Ground);
+  Put(fn, KostnadSortAntal);
+  Put(fn, std::string_view(Beskrivning));
+  Put(fn, Integer{0});
+  Put(fn, Integer{0});
+  for (Single v : zonVärde_) Put(fn, v);
+  Put(fn, Lv().Ll_Max_rumstyper);
+  for (Long i = 0; i < rooms; ++i) Put(fn, rumVärde_[static_cast<std::size_t>(i)]);
+  Put(fn, EfterAnnanÅtgärd);
+  Put(fn, helpAntal_);
+  for (int i = 0; i <= kDetails; ++i) {
+    WriteFileString(fn, detaljTextVärde_[static_cast<std::size_t>(i)]);
+    Put(fn, detaljVärde_[static_cast<std::size_t>(i)]);
+  }
+  Put(fn, UseHorisont);
+  WriteFileString(fn, UseHorisontFile);
+  Put(fn, WorkDayAction);
+  Put(fn, WeekEndAction);
+  Put(fn, PartOfRoom);
+  Put(fn, PartOfBatch);
+}
+
+void TotalAnalysÅtgärdClass::load(Integer, int fileNumber) {
+  TotalAnalysÅtgärdClass r = *this;
+  r.ReadOlder(fileNumber);
+  *this = std::move(r);
+}
+
+void TotalAnalysÅtgärdClass::ReadOlder(int fn) {
+  Long zero = 0;
+  Get(fn, zero);
+  Get(fn, nr);
+  Namn = ReadFileString(fn);
+  Get(fn, Datum);
+  Get(fn, typ);
+  Get(fn, UnderTyp);
+  Get(fn, Version);
+  Get(fn, KombinationsIndex);
+  Integer scratch = 0;
+  Get(fn, scratch);
+  Get(fn, scratch);
+  for (Single& v : fasadAndel_) Get(fn, v);
+  Get(fn, kostnad);
+  Get(fn, KostnadSort);
+  Get(fn, dataAntal_);
+  CheckNotPastEnd(fn);
+  if (dataAntal_ > 0) {
+    dataText_.assign(static_cast<std::size_t>(dataAntal_), std::string());
+    for (std::string& t : dataText_) {
+      t = ReadFileString(fn);
+      CheckNotPastEnd(fn);
+    }
+  }
+  Get(fn, Brukstid);
+  Get(fn, SkallGrupp);
+  Get(fn, KombinationsIndex);
+  Get(fn, EjKombinationsIndex);
+  Get(fn, prioritet);
+  Get(fn, Färg);
+  Get(fn, ROOF);
+  Get(fn, Ground);
+  Get(fn, KostnadSortAntal);
+  Get(fn, Beskrivning);
+  Get(fn, scratch);
+  Get(fn, scratch);
+  for (Single& v : zonVärde_) Get(fn, v);
+  Single roomCount = 0.0f;
+  Get(fn, roomCount);
+  CheckNotPastEnd(fn);
+  const Long rooms = CLng(roomCount);
+  if (rooms > kRooms) Raise(Err::SubscriptOutOfRange);
+  for (Long i = 0; i < rooms; ++i) Get(fn, rumVärde_[static_cast<std::size_t>(i)]);
+  Get(fn, EfterAnnanÅtgärd);
+  Get(fn, helpAntal_);
+  // No information texts follow in this record; the storage must still reach the count.
+  if (helpAntal_ >= 0 && hjälpText_.size() < static_cast<std::size_t>(helpAntal_) + 1) {
+    hjälpText_.resize(static_cast<std::size_t>(helpAntal_) + 1);
+  }
+  for (int i = 0; i <= kDetails; ++i) {
+    detaljTextVärde_[static_cast<std::size_t>(i)] = ReadFileString(fn);
+    Get(fn, detaljVärde_[static_cast<std::size_t>(i)]);
+  }
+  Get(fn, UseHorisont);
+  UseHorisontFile = ReadFileString(fn);
+  Get(fn, WorkDayAction);
+  Get(fn, WeekEndAction);
+  Get(fn, PartOfRoom);
+  Get(fn, PartOfBatch);
   CheckNotPastEnd(fn);
 }
 

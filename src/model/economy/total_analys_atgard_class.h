@@ -65,7 +65,7 @@ class TotalAnalysÅtgärdClass {
   Single DayAction = 0.0f;
   Single NightAction = 0.0f;
 
-  // Zone values are kept, filed and copied, but read as 0 and ignore writes.
+  // The value of area zone i (1..10) at time zone j (1..7) of a composed building; else error 9.
   Single ZonVal(Integer i, Integer j) const;
   void ZonVal(Integer i, Integer j, Single value);
   Single RumVal(Integer i) const;  // 1..255, else error 9
@@ -94,11 +94,19 @@ class TotalAnalysÅtgärdClass {
   // Clears the 26 details and gives a solar measure its standard details.
   void SetStandardDetalj();
 
-  // Copies the source's measure; a measure that has an owning analysis keeps it. GlobalString, KostnadSortAntal, Andel, the treated area, the
-  // day and night actions stay this measure's own, and the zone values become 0.
+  // Copies the source's measure, share, cost-kind count, zone values and day and night actions
+  // included, so that an edited copy copied back loses nothing; a measure that has an owning
+  // analysis keeps it. GlobalString and the treated area stay this measure's own.
   void CopyOf(TotalAnalysÅtgärdClass& source);
   // The measure's record inside the analysis record: direction 0 writes, 1 reads.
   void FileHandler(Integer direction, int fileNumber);
+  // The older fixed-order record: Save writes it when flag is 0 (any other flag writes nothing);
+  // load reads it whatever the flag. The older record keeps the description as bare characters
+  // without a length: it is read with the length of the description this measure holds. A record
+  // that runs past the file's end is error 62, more than 255 room values error 9; either changes
+  // nothing.
+  void Save(Integer flag, int fileNumber);
+  void load(Integer flag, int fileNumber);
 
  private:
   std::array<Single, 5> fasadAndel_{1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
@@ -113,6 +121,7 @@ class TotalAnalysÅtgärdClass {
 
   void Write(int fileNumber);
   void Read(int fileNumber);
+  void ReadOlder(int fileNumber);
 };
 
 }  // namespace qn7

@@ -111,8 +111,9 @@ TEST_F(CostGroups, AMeasuresInvestmentAndRunningCostInKronor) {
     Single kr;
   };
   // Floor 600, facade without windows 515.32, roof 200, slab 150, windows 90.68, flats 600 / 75.
+  // A kind outside the table prices nothing (a factor of -1 made it a negative investment).
   const Case cases[] = {{0, 10},   {1, 10000}, {2, 10000000}, {3, 6000}, {4, 5153.2f},
-                        {5, 2000}, {6, 1500},  {7, 906.8f},   {9, 10},   {11, -10}};
+                        {5, 2000}, {6, 1500},  {7, 906.8f},   {9, 10},   {11, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sort);
     m.KostnadSort = c.sort;

@@ -45,8 +45,16 @@ TEST_F(MeasureRecordTest, ANewMeasure) {
   m.fasad(6, 0.5f);
   EXPECT_EQ(m.ROOF, 0.5f);
   EXPECT_EQ(m.fasad(4), 1.0f);
+  // Zone values are the record's own: written, read back, filed with the area zone outer.
   m.ZonVal(2, 3, 5.0f);
-  EXPECT_EQ(m.ZonVal(2, 3), 0.0f);
+  EXPECT_EQ(m.ZonVal(2, 3), 5.0f);
+  EXPECT_EQ(m.ZonVal(3, 2), 0.0f);
+  // The zone block follows 120 bytes of a new measure's record (1600 less data count, zones,
+  // rooms, help count and what follows); zone (2, 3) is its Single number 1 * 7 + 2.
+  EXPECT_EQ(test::SingleAt(Record(m), 120 + 4 * 9), 5.0f);
+  for (const auto& [i, j] : {std::pair{0, 1}, std::pair{11, 1}, std::pair{1, 0}, std::pair{1, 8}}) {
+    EXPECT_EQ(test::ErrorNumberOf([&] { m.ZonVal(static_cast<Integer>(i), static_cast<Integer>(j)); }), 9);
+  }
   EXPECT_EQ(test::ErrorNumberOf([&] { m.RumVal(256); }), 9);
   EXPECT_EQ(test::ErrorNumberOf([&] { m.Detalj(26); }), 9);
   EXPECT_EQ(test::ErrorNumberOf([&] { m.Data(0); }), 9);
@@ -164,7 +172,7 @@ TEST_F(MeasureRecordTest, ACutRecordIsRefusedAndChangesNothing) {
   }
 }
 
-TEST_F(MeasureRecordTest, CopyOfKeepsTheMeasuresOwnShareAndZoneValues) {
+TEST_F(MeasureRecordTest, CopyOfCarriesTheEditedShareKindCountZonesAndActions) {
   Lv().Ll_Max_rumstyper = 2.0f;
   TotalAnalysÅtgärdClass s;
   s.Namn = "Fönster";
@@ -177,12 +185,19 @@ TEST_F(MeasureRecordTest, CopyOfKeepsTheMeasuresOwnShareAndZoneValues) {
   s.Data(1, "2");
   s.Detalj(8, 3.0f);
   s.DayAction = 1.0f;
+  s.NightAction = 0.5f;
+  s.ZonVal(10, 7, 0.25f);
+  s.ÅtgärdadArea = 42.0f;
   TotalAnalysÅtgärdClass c;
   c.CopyOf(s);
   EXPECT_EQ(c.Namn, "Fönster");
-  EXPECT_EQ(c.Andel, 1.0f);
-  EXPECT_EQ(c.KostnadSortAntal, 11);
-  EXPECT_EQ(c.DayAction, 0.0f);
+  // An editor's copy copied back keeps what was edited on it.
+  EXPECT_EQ(c.Andel, 0.4f);
+  EXPECT_EQ(c.KostnadSortAntal, 5);
+  EXPECT_EQ(c.DayAction, 1.0f);
+  EXPECT_EQ(c.NightAction, 0.5f);
+  EXPECT_EQ(c.ZonVal(10, 7), 0.25f);
+  EXPECT_EQ(c.ÅtgärdadArea, 0.0f);  // worked out afresh from the building
   EXPECT_EQ(c.RumVal(1), 1.0f);
   EXPECT_EQ(c.RumVal(3), 0.0f);  // beyond the project's room types
   EXPECT_EQ(c.HelpAntal(), 3);
@@ -211,6 +226,106 @@ TEST_F(MeasureRecordTest, AMeasureHeldByAnAnalysisStaysItsAnalysissOnACopy) {
   TotalAnalysÅtgärdClass loose;
   loose.CopyOf(source);
   EXPECT_EQ(loose.Parent, &other);
+}
+
+// The older fixed-order record, built byte by byte: a leading Long 0, two empty values, the
+// description as bare Windows-1252 bytes, the room values as many as the stored count says, no
+// information texts, the details text first.
+std::string OlderRecord(float roomCount, int rooms, const std::string& descriptionBytes) {
+  const auto Text = [](const std::string& s) {
+    RecordBytes r;
+    for (unsigned char c : s) r.I(c);
+    return r.I(0).str();
+  };
+  RecordBytes r;
+  r.Raw(std::string(4, '\0')).I(12).Raw(Text("Tak")).Raw(std::string(8, '\0'));
+  r.I(4).I(3).I(2).I(6).I(0).I(0);
+  for (int k = 0; k <= 4; ++k) r.F(0.25f * k);
+  r.F(320.0f).I(5).I(2).Raw(Text("0,2")).Raw(Text("x"));
+  r.I(3).I(1).I(6).I(2).F(2.0f).Raw(std::string("\x10\x20\x30\x00", 4)).F(0.75f).F(0.5f).I(9);
+  r.Raw(descriptionBytes).I(0).I(0);
+  for (int k = 0; k < 70; ++k) r.F(k == 69 ? 7.0f : 0.0f);
+  r.F(roomCount);
+  for (int k = 1; k <= rooms; ++k) r.F(0.1f * k);
+  r.I(8).I(3);
+  for (int k = 0; k <= 25; ++k) r.Raw(Text(k == 6 ? "ingen" : "")).F(k == 2 ? 45.0f : 0.0f);
+  r.I(2).Raw(Text("h.hor")).I(1).I(0).I(1).I(0);
+  return r.str();
+}
+
+TEST_F(MeasureRecordTest, AHandMadeOlderRecordIsReadFieldByField) {
+  Lv().Ll_Max_rumstyper = 3.0f;
+  // "Vägg" in Windows-1252: the description the measure holds gives the length, 4 bytes.
+  const std::string bytes = OlderRecord(3.0f, 3, "V\xe4gg");
+  TotalAnalysÅtgärdClass m;
+  m.Beskrivning = "four";
+  m.Andel = 0.3f;
+  m.DriftKostnad = 9.0f;
+  const int fn = OpenBytes(bytes);
+  m.load(7, fn);  // the flag is not looked at
+  EXPECT_EQ(Seek(fn), static_cast<Long>(bytes.size()) + 1);
+  Close(fn);
+  EXPECT_EQ(m.nr, 12);
+  EXPECT_EQ(m.Namn, "Tak");
+  EXPECT_EQ(m.typ, 4);
+  EXPECT_EQ(m.UnderTyp, 3);
+  EXPECT_EQ(m.Version, 2);
+  EXPECT_EQ(m.fasad(3), 0.75f);
+  EXPECT_EQ(m.kostnad, 320.0f);
+  EXPECT_EQ(m.KostnadSort, 5);
+  EXPECT_EQ(m.DataAntal(), 2);
+  EXPECT_EQ(m.DataSgn(1), 0.2f);
+  EXPECT_EQ(m.Data(2), "x");
+  EXPECT_EQ(m.Brukstid, 3);
+  EXPECT_EQ(m.SkallGrupp, 1);
+  EXPECT_EQ(m.KombinationsIndex, 6);  // the second copy wins
+  EXPECT_EQ(m.EjKombinationsIndex, 2);
+  EXPECT_EQ(m.prioritet, 2.0f);
+  EXPECT_EQ(m.Färg, 0x302010);
+  EXPECT_EQ(m.ROOF, 0.75f);
+  EXPECT_EQ(m.Ground, 0.5f);
+  EXPECT_EQ(m.KostnadSortAntal, 9);
+  EXPECT_EQ(m.Beskrivning, "Vägg");
+  EXPECT_EQ(m.ZonVal(10, 7), 7.0f);
+  EXPECT_EQ(m.RumVal(3), 0.1f * 3);
+  EXPECT_EQ(m.RumVal(4), 0.0f);
+  EXPECT_EQ(m.EfterAnnanÅtgärd, 8);
+  EXPECT_EQ(m.HelpAntal(), 3);
+  EXPECT_EQ(m.Help(3), "");
+  EXPECT_EQ(m.DetaljText(6), "ingen");
+  EXPECT_EQ(m.Detalj(2), 45.0f);
+  EXPECT_EQ(m.UseHorisont, 2);
+  EXPECT_EQ(m.UseHorisontFile, "h.hor");
+  EXPECT_EQ(m.WorkDayAction, 1);
+  EXPECT_EQ(m.PartOfRoom, 1);
+  // Fields the older record does not hold stay.
+  EXPECT_EQ(m.Andel, 0.3f);
+  EXPECT_EQ(m.DriftKostnad, 9.0f);
+  // Written again the same, byte for byte; with a flag other than 0 nothing at all.
+  m.Datum = Date(0.0);
+  EXPECT_EQ(Written([&](int f) { m.Save(0, f); }), bytes);
+  EXPECT_EQ(Written([&](int f) { m.Save(1, f); }), "");
+}
+
+TEST_F(MeasureRecordTest, AnOlderRecordCutShortOrWithTooManyRoomsIsRefusedAndChangesNothing) {
+  const std::string whole = OlderRecord(3.0f, 3, "");
+  const std::string tooMany = OlderRecord(256.0f, 0, "");
+  struct Case {
+    std::string bytes;
+    int error;
+  };
+  const Case cases[] = {{whole.substr(0, 3), 62}, {whole.substr(0, 200), 62}, {whole.substr(0, whole.size() - 1), 62},
+                        {tooMany, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes.size());
+    TotalAnalysÅtgärdClass m;
+    m.Namn = "kvar";
+    const int fn = OpenBytes(c.bytes);
+    EXPECT_EQ(test::ErrorNumberOf([&] { m.load(0, fn); }), c.error);
+    Close(fn);
+    EXPECT_EQ(m.Namn, "kvar");
+    EXPECT_EQ(m.nr, 0);
+  }
 }
 
 }  // namespace

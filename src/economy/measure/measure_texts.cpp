@@ -1,0 +1,225 @@
+// The description of a measure and its rows in the measures report.
+#include "economy/measure/measure_texts.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "economy/measure/parameter_string.h"
+#include "economy/measures/cost_groups.h"
+#include "economy/measures/descriptions.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/lv_input.h"
+#include "model/input/ps_input.h"
+#include "platform/printer.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+
+namespace qn7 {
+
+namespace {
+
+const std::string kTextLF = "\n";
+constexpr std::size_t kMaxRows = 3000;
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// "2,5 och 7"; empty with fewer than two members.
+std::string MemberList(TotalAnalysÅtgärdClass& m) {
+  TotalAnalysClass& a = *m.Parent;
+  std::vector<int> members;
+  for (int i = 1; i <= a.AntalÅtgärder; ++i) {
+    // An empty slot is no member, and reading it must not fill it.
+    if (i == m.nr || (a.HasÅtgärd(i) && a.Åtgärd(i).EjKombinationsIndex == m.EjKombinationsIndex)) members.push_back(i);
+  }
+  if (members.size() < 2) return "";
+  std::string list;
+  for (std::size_t k = 0; k + 1 < members.size(); ++k) list += (k > 0 ? "," : "") + std::to_string(members[k]);
+  return list + " och " + std::to_string(members.back());
+}
+
+std::string Placement(TotalAnalysÅtgärdClass& m) {
+  const int N = m.Parent->AntalÅtgärder;
+  std::vector<std::string> texts = {"Ingen fix placering", "Först", "Sist"};
+  for (int p = 2; p <= N - 1; ++p) texts.push_back("på plats " + std::to_string(p) + " från början");
+  for (int p = 2; p <= N - 1; ++p) texts.push_back("på plats " + std::to_string(p) + " från slutet");
+  const double place = m.prioritet;
+  if (!(place > -0.5 && place < static_cast<double>(texts.size()) - 0.5)) return "";
+  return texts[static_cast<std::size_t>(CInt(place))];
+}
+
+std::string RoomList(TotalAnalysÅtgärdClass& m) {
+  std::string list;
+  const Long rooms = std::min<Long>(CLng(Lv().Ll_Max_rumstyper), 100);  // the room names go to 100
+  for (Integer r = 1; r <= rooms; ++r) {
+    const Single v = m.RumVal(r);
+    if (v <= 0.0f) continue;
+    const std::string& name = Ps().Ps_Typename[r];
+    list += v == 1.0f ? name + ", " : name + "(" + Format(v, "0%") + "), ";
+  }
+  return list;
+}
+
+std::string ZoneList(TotalAnalysÅtgärdClass& m) {
+  std::string list;
+  for (Integer a = 1; a <= TotalAnalysÅtgärdClass::kAreaZones; ++a) {
+    for (Integer t = 1; t <= TotalAnalysÅtgärdClass::kTimeZones; ++t) {
+      const Single v = m.ZonVal(a, t);
+      if (v <= 0.0f) continue;
+      const std::string cell = "Zon:" + std::to_string(a) + " Tid:" + std::to_string(t);
+      list += v == 1.0f ? cell + ", " : cell + "(" + Format(v, "0%") + "), ";
+    }
+  }
+  return list;
+}
+
+// The first k characters of a UTF-8 text.
+std::string Prefix(const std::string& s, std::size_t k) { return s.substr(0, Utf8Offset(s, k)); }
+
+}  // namespace
+
+std::string NicePrint(TotalAnalysÅtgärdClass& m) {
+  std::string& g = m.GlobalString;
+  g = "Åtgärd nr " + std::to_string(m.nr) + " : " + m.Namn + kTextLF;
+  if (m.Parent == nullptr) return "";
+  TotalAnalysClass& a = *m.Parent;
+  g += "Typ av åtgärd : " + a.GetÅtgärdsTypNamn(m.typ, 0) + kTextLF;
+  if (a.ÅtgärdsSubTypAntal(m.typ) != 0) g += "              : " + m.Namn + kTextLF;
+  const std::string help = m.Help(3);
+  const std::string trimmed = Trim(help);
+  if (trimmed != "*" && !trimmed.empty()) g += help + kTextLF;
+  g += ParameterString(m) + kTextLF;
+  g += "Den ekonomiska livslängden på åtgärden är " + CStr(a.BrukstidsTid(m.Brukstid)) + " År" + kTextLF;
+  if (m.KombinationsIndex > 0) {
+    g += "Åtgärden ingår i en kombination av åtgärder (se kombinationsgrupp " + std::to_string(m.KombinationsIndex) +
+         ")" + kTextLF;
+  }
+  if (m.SkallGrupp > 0) {
+    g += "Åtgärden ingår i en grupp av åtgärder där en av dessa måste åtgärdas (se skallgrupp " +
+         std::to_string(m.SkallGrupp) + ")" + kTextLF;
+  }
+  if (m.EjKombinationsIndex > 0) {
+    const std::string list = MemberList(m);
+    const std::string L = list.empty() ? "(Endast denna åtgärd ingår i gruppen)" : "(" + list + ")";
+    g += "Åtgärden ingår i en grupp av åtgärder som ej går att kombinera (se ejkombinationsgrupp " +
+         std::to_string(m.EjKombinationsIndex) + " " + L + ")" + kTextLF;
+  }
+  if (m.EfterAnnanÅtgärd > 0) {
+    g += "Åtgärden kan ej utföras om inte åtgärd " + std::to_string(m.EfterAnnanÅtgärd) + "(" +
+         (a.HasÅtgärd(m.EfterAnnanÅtgärd) ? a.Åtgärd(m.EfterAnnanÅtgärd).Namn : std::string()) + ") är utförd" +
+         kTextLF;
+  }
+  g += "Kostnaden för åtgärden = " + CStr(m.kostnad) + " " + KostnadsLabelI(m.typ, m.KostnadSort) + kTextLF;
+  if (m.KostnadSort >= 3) {
+    g += "Totalt " + Format(CSng(static_cast<double>(NormKostnadI(m, m.typ, m.KostnadSort)) / 1000.0), "0.0") +
+         " Kkr" + " (" + Format(NormAreaI(m, m.typ, m.KostnadSort), "0") + "m²)" + kTextLF;
+  }
+  const std::string Dl = DriftKostnadsLabelI(m.typ, m.DriftKostnadSort);
+  if (m.DriftKostnad == 0.0f) {
+    g += "Åtgärden medför en ingen förändrad driftkostnad mer än energikostnaden " + CStr(m.DriftKostnad) + " " + Dl +
+         kTextLF;
+  } else {
+    const Single C = NormDriftKostnadI(m, m.typ, m.DriftKostnadSort);
+    const Single A = NormDriftAreaI(m, m.typ, m.DriftKostnadSort);
+    const bool more = m.DriftKostnad > 0.0f;
+    if (more) {
+      g += "Åtgärden medför en ökad driftkostnad utanför energikostnaden på = " + CStr(m.DriftKostnad) + " " + Dl + kTextLF;
+    } else {
+      g += kTextLF + "Minskning av driftkostnad utanför energikostnaden pga åtgärden = " + CStr(CSng(-m.DriftKostnad)) +
+           " " + Dl + kTextLF;
+    }
+    if (m.DriftKostnadSort >= 5) {
+      const double total = (more ? C : -static_cast<double>(C)) / 1000.0;
+      g += kTextLF + "Totalt " + Format(CSng(total), "0.0") + " Kkr/år" + " (" + Format(A, "0") + "m²)" + kTextLF;
+    }
+  }
+  g += kTextLF;
+  SetStrings(a, m);
+  for (int i = 1; i <= a.UTempAntal; ++i) g += a.UTempString(i) + kTextLF;
+  if (m.prioritet == 0.0f) {
+    g += "Åtgärden har ingen styrd plats" + kTextLF;
+  } else {
+    g += "Åtgärden ska placeras " + Placement(m) + kTextLF;
+  }
+  if (m.WorkDayAction == 1) {
+    g += "Åtgärden ska ska bara gälla på vardagar." + kTextLF;
+  } else if (m.WeekEndAction == 1) {
+    g += "Åtgärden ska ska bara gälla på helger." + kTextLF;
+  }
+  if (m.PartOfRoom == 1 && Lv().Ll_Max_rumstyper > 1.0f) {
+    const std::string list = RoomList(m);
+    if (!list.empty()) g += "Åtgärden ska ska bara i följande rum." + kTextLF + list + kTextLF;
+  }
+  if (m.PartOfBatch == 1) {
+    const std::string list = ZoneList(m);
+    if (!list.empty()) g += "Åtgärden ska ska bara i följande zoner." + kTextLF + list + kTextLF;
+  }
+  if (m.typ == 14 || m.typ == 15) {
+    switch (m.UseHorisont) {
+      case 0: g += "Ingen horisontavskärmning." + kTextLF; break;
+      case 1: g += "Samma horisontavskärmning som för byggnad" + kTextLF; break;
+      case 2: g += "Egen angiven horisontavskärmning (" + m.UseHorisontFile + ")" + kTextLF; break;
+      default: break;
+    }
+  }
+  return g;
+}
+
+Integer NicePrintRows(TotalAnalysÅtgärdClass& m, Printer& printer, Long maxLength, Integer startRow, Integer maxRow,
+                      const MeasureReportPages& pages) {
+  printer.SetFontBold(false);
+  std::string T = NicePrint(m);
+  std::vector<std::string> rows = {std::string(56, '-')};
+  auto add = [&](std::string row) {
+    if (rows.size() <= kMaxRows) rows.push_back(std::move(row));
+  };
+  for (std::size_t lf = T.find('\n'); lf != std::string::npos && rows.size() <= kMaxRows; lf = T.find('\n')) {
+    std::string line = T.substr(0, lf);
+    T.erase(0, lf + 1);
+    if (printer.TextWidth(line) <= maxLength) {
+      add(std::move(line));
+      continue;
+    }
+    while (!line.empty() && rows.size() <= kMaxRows) {
+      std::size_t k = Utf8Length(line);
+      std::string part = line;
+      while (k > 1 && printer.TextWidth(part) > maxLength) {
+        k = k > 6 ? k - 5 : 1;  // a single character is printed even where it is wider
+        part = Prefix(line, k);
+      }
+      add(part);
+      line.erase(0, part.size());
+    }
+  }
+  Integer row = startRow;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    printer.SetFontBold(i == 1);
+    printer.SetCurrentX(2);
+    printer.SetCurrentY(1 + 0.4 * row);
+    printer.Print(rows[i]);
+    ++row;
+    if (row > maxRow) {
+      if (pages.keepAllPagesInOneDocument) {
+        printer.NewPage();
+      } else {
+        printer.EndDoc();
+      }
+      if (pages.drawPageFrame) pages.drawPageFrame();
+      row = 1;
+    }
+  }
+  return row;
+}
+
+std::string GruppText(TotalAnalysÅtgärdClass& m, Integer, Integer groupNr, const std::string& startText) {
+  if (groupNr < 1) return "";
+  const std::string list = m.Parent != nullptr ? MemberList(m) : "";
+  return list.empty() ? "Endast denna åtgärd ingår i gruppen" : startText + list;
+}
+
+}  // namespace qn7
