@@ -162,7 +162,7 @@ void Total_Export_Class::WriteMeasure(TotalAnalysClass& analysis, Integer i) {
 }
 
 void Total_Export_Class::Export(TotalAnalysClass& analysis) {
-  const int n = analysis.AntalÅtgärder;
+  const int n = std::clamp<int>(analysis.AntalÅtgärder, 0, kNames - 1);
   const std::string count = std::to_string(n);
   Addtext(std::string("<SpecialMulti><Special_Multiplicator_class>") +
           "<Sort_Savingcost>kkr</><Sort_Energy>MWh</><Sort_Water>MWh</><Sort_Investment>kkr</>"
@@ -498,6 +498,25 @@ void Total_Export_Class::WritePreview(ExportPreviewGrids& preview) {
       preview.SetLabel(2, j, i, Label{caption[2], left, 5800 + 200.0 * j, w, 200, true});
     }
   }
+}
+
+void FormPreviewGrids::SetLabel(int grid, int row, int column, const Label& label) {
+  std::string name;
+  int index = column;
+  if (row == 0) {
+    name = grid == 1 ? "PreView_ExcelLabel_H" : "PreView_ExcelLabe_A_H";
+  } else {
+    CellLabel cell = cells_(grid, row, column);
+    name = std::move(cell.name);
+    index = cell.index;
+  }
+  const ControlId id(name, index);
+  window_.SetCaption(id, label.caption);
+  layout_.SetAlignment(id, label.leftAligned ? kAlignLeft : kAlignRight);
+  layout_.SetLeft(id, label.left);
+  layout_.SetTop(id, label.top);
+  layout_.SetWidth(id, label.width);
+  layout_.SetHeight(id, label.height);
 }
 
 std::filesystem::path ExportAnalysisToSpreadsheet(Total_Export_Class& exporter, TotalAnalysClass& analysis) {

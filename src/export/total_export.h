@@ -4,10 +4,14 @@
 // table of 21 quantities per analysis position, either as a workbook of four sheets or as the two
 // preview grids of the measures window. The measures window holds one object for its lifetime.
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/economy/total_analys_class.h"
+#include "platform/form_access.h"
+#include "platform/form_layout.h"
 #include "platform/spreadsheet.h"
 #include "runtime/types.h"
 
@@ -27,6 +31,26 @@ class ExportPreviewGrids {
   };
   virtual ~ExportPreviewGrids() = default;
   virtual void SetLabel(int grid, int row, int column, const Label& label) = 0;
+};
+
+// The grids over the measures window's labels: the header rows are the label arrays
+// "PreView_ExcelLabel_H" (grid 1) and "PreView_ExcelLabe_A_H" (grid 2), indexed by column; the
+// window names the label of each cell (its Object_PreView_ExcelLabel and _A).
+class FormPreviewGrids : public ExportPreviewGrids {
+ public:
+  struct CellLabel {
+    std::string name;
+    int index = kNoIndex;
+  };
+  using CellLabels = std::function<CellLabel(int grid, int row, int column)>;
+  FormPreviewGrids(FormAccess& window, FormLayout& layout, CellLabels cells)
+      : window_(window), layout_(layout), cells_(std::move(cells)) {}
+  void SetLabel(int grid, int row, int column, const Label& label) override;
+
+ private:
+  FormAccess& window_;
+  FormLayout& layout_;
+  CellLabels cells_;
 };
 
 struct BelokExportResult {

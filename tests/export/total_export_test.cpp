@@ -11,6 +11,7 @@
 #include <tuple>
 #include <string>
 
+#include "platform/form_layout.h"
 #include "platform/shell.h"
 #include "platform/spreadsheet.h"
 #include "platform/system_values.h"
@@ -275,6 +276,39 @@ TEST(PositionsPreview, TenRowsOfEnergiesUnroundedInBothOrders) {
   EXPECT_EQ(at(2, 0, 0).top, 5400);
   EXPECT_EQ(at(1, 3, 7).top, 2000);  // 1400 + 200 * 3
   EXPECT_EQ(at(2, 10, 7).top, 7800);  // 5800 + 200 * 10
+}
+
+TEST(PositionsPreview, FillsTheWindowsLabelsByName) {
+  ScopedLocaleSigns locale(swedishLocaleSigns());
+  MapFormLayout window("TotalAnalys");
+  for (int i = 0; i < ExportPreviewGrids::kColumns; ++i) {
+    window.Add("PreView_ExcelLabel_H", "Label", i);
+    window.Add("PreView_ExcelLabe_A_H", "Label", i);
+    for (int row = 1; row <= ExportPreviewGrids::kRows; ++row) {
+      window.Add("Cell", "Label", 100 * row + i);
+      window.Add("Cell_A", "Label", 100 * row + i);
+    }
+  }
+  FormPreviewGrids grids(window, window, [](int grid, int row, int column) {
+    return FormPreviewGrids::CellLabel{grid == 1 ? "Cell" : "Cell_A", 100 * row + column};
+  });
+  TA analysis;
+  FillPositions(analysis, {5, 2, 7});
+  Total_Export_Class exporter;
+  exporter.EXCEL(0, 0, analysis, nullptr, &grids);
+  EXPECT_EQ(window.Caption(ControlId("PreView_ExcelLabel_H", 4)), "Investering [kr]");
+  EXPECT_EQ(window.Caption(ControlId("PreView_ExcelLabe_A_H", 4)), "Investering [kr]");
+  EXPECT_EQ(window.LookOf(ControlId("PreView_ExcelLabe_A_H", 4)).top, 5400);
+  // Row 2 is position 1: measure 5 in the analysis order, measure 2 in number order.
+  EXPECT_EQ(window.Caption(ControlId("Cell", 201)), "5");
+  EXPECT_EQ(window.Caption(ControlId("Cell_A", 201)), "2");
+  EXPECT_EQ(window.Caption(ControlId("Cell_A", 217)), "2,25");  // measure 2's rate, position 2
+  EXPECT_EQ(window.LookOf(ControlId("Cell", 203)).left, 3400);
+  EXPECT_EQ(window.LookOf(ControlId("Cell", 203)).alignment, kAlignLeft);
+  // Rows without a position are emptied.
+  window.SetCaption(ControlId("Cell", 905), "old");
+  exporter.EXCEL(0, 0, analysis, nullptr, &grids);
+  EXPECT_EQ(window.Caption(ControlId("Cell", 905)), "");
 }
 
 }  // namespace
