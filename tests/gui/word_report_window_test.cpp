@@ -1,8 +1,10 @@
 // The report document from the developer test window's "Rapport" on the office type building:
 // the result window's energy chart after a run lands at the start of word_xxx.docx in the
 // documents folder at its own width and half its height; the picture read back by Qt's own PNG
-// reader is the chart's size and holds the chart, not a blank.
+// reader is the chart's size and holds the chart, not a blank; a picture's pixels read back by
+// that reader as they were given.
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 #include "model/results/run_results.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
+#include "platform/word_document.h"
 #include "platform/zip_archive.h"
 #include "results/system_view_refresh.h"
 #include "results/window/result_window_links.h"
@@ -162,6 +165,25 @@ TEST_F(GuiWordReport, WithoutTheResultWindowRapportSaysSoAndWritesNothing) {
   ASSERT_EQ(boxes.Records().size(), 1u);
   EXPECT_NE(boxes.Records()[0].prompt.find(popt().Language().Strings(9965)), std::string::npos)
       << boxes.Records()[0].prompt;
+}
+
+// The pictures a document gets, read back by Qt's PNG reader: every pixel's colour and
+// transparency as given, rows top down, across more than one stored block (65535 bytes).
+TEST(GuiWordPicture, PngPixelsReadBackAsGiven) {
+  ImageData image = ImageData::Blank(300, 70, 0xFFFFFFFFu);  // 300 * 4 + 1 bytes a row, 84070 in all
+  image.SetPixel(0, 0, 0xFF0000FFu);
+  image.SetPixel(299, 0, 0x00FF00FFu);
+  image.SetPixel(0, 69, 0x0000FFFFu);
+  image.SetPixel(150, 60, 0x10203080u);  // half transparent
+  const std::string png = EncodePng(image);
+  QImage read;
+  ASSERT_TRUE(read.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+  ASSERT_EQ(read.size(), QSize(300, 70));
+  EXPECT_EQ(read.pixel(0, 0), qRgba(255, 0, 0, 255));
+  EXPECT_EQ(read.pixel(299, 0), qRgba(0, 255, 0, 255));
+  EXPECT_EQ(read.pixel(0, 69), qRgba(0, 0, 255, 255));
+  EXPECT_EQ(read.pixelColor(150, 60), QColor(0x10, 0x20, 0x30, 0x80));
+  EXPECT_EQ(read.pixel(299, 69), qRgba(255, 255, 255, 255));
 }
 
 }  // namespace
