@@ -18,6 +18,7 @@
 #include "app/run_undo.h"
 #include "dialogs/common/list_lookup_converter.h"
 #include "dialogs/regulation/feby12_criteria_dialog.h"
+#include "export/word_report.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/supply/heat_pump.h"
@@ -152,6 +153,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("SOLARCELLS 2", [] { SolarCell_ShowDetail_Form::ShowModeless(); }),
         opens("Taxetest", [] { RunCostEvaluationSetUp(); }),
         opens("energitaxa", [] { Energitaxa::ShowModal(); }),
+        opens("Rapport", [] { MakeWordReport(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})
@@ -161,7 +163,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c :
          {"Control batch", "Manuell Lagra / Spara", "5103",
           "Auto Calculation Mode", "Senario mode", "Sol och person värme",
-          "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma", "Rapport"})
+          "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();

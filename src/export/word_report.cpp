@@ -1,0 +1,55 @@
+#include "export/word_report.h"
+
+#include <system_error>
+
+#include "platform/chart_control.h"
+#include "platform/form_access.h"
+#include "platform/system_values.h"
+#include "platform/word_document.h"
+#include "runtime/runtime_error.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "settings/main_window_services.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr Integer kNoResultWindowText = 9965;
+constexpr Integer kNoChartPictureText = 9966;
+
+[[noreturn]] void RaiseReportError(Err number, Integer text) {
+  throw RuntimeError(static_cast<int>(number), popt().Language().Strings(text), "MakeWordReport");
+}
+
+}  // namespace
+
+std::filesystem::path ReportTemplateFile() { return std::filesystem::path(popt().SROOTDIR) / "Rapport" / "Rapport.docx"; }
+
+std::filesystem::path WordReportFile() { return DocumentsFolder() / "word_xxx.docx"; }
+
+void MakeWordReport(const ImageData& chart, const std::filesystem::path& templateFile, const std::filesystem::path& target) {
+  WordDocument report = WordDocument::Open(templateFile);
+  if (report.ParagraphCount() < 1) report.AppendParagraph("");
+  const int picture = report.InsertPicture(1, EncodePng(chart));
+  report.ScalePictureHeight(picture, 50);
+  std::error_code ignored;
+  std::filesystem::create_directories(target.parent_path(), ignored);
+  report.SaveAs(target);
+}
+
+std::filesystem::path MakeWordReport() {
+  FormAccess* res = Forms().Find(kResultWindowFormName);
+  if (res == nullptr) RaiseReportError(Err::ObjectNotSet, kNoResultWindowText);
+  ChartControl& chart = ChartOf(*res, "ChartEP");
+  clipboard().Clear();
+  chart.CopyPicture();
+  const std::optional<ImageData> picture = clipboard().GetImage();
+  if (!picture || !picture->Valid()) RaiseReportError(Err::InvalidPropertyValue, kNoChartPictureText);
+  const std::filesystem::path target = WordReportFile();
+  MakeWordReport(*picture, ReportTemplateFile(), target);
+  return target;
+}
+
+}  // namespace qn7

@@ -1,0 +1,600 @@
+#include "platform/word_document.h"
+
+#include <zip.h>
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include "platform/atomic_file.h"
+#include "platform/shell.h"
+#include "runtime/runtime_error.h"
+
+namespace qn7 {
+
+// Named, not anonymous: the folder's files are compiled together.
+namespace word_document_parts {
+
+constexpr const char* kDocumentPart = "word/document.xml";
+constexpr const char* kDocumentRelsPart = "word/_rels/document.xml.rels";
+constexpr const char* kContentTypesPart = "[Content_Types].xml";
+constexpr const char* kImageRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+// A document larger than this once unpacked is refused rather than filling the memory.
+constexpr std::uint64_t kMaxUnpackedBytes = 512ull * 1024 * 1024;
+
+[[noreturn]] void RaiseDocumentError(Err number, const std::string& what, const std::filesystem::path& path,
+                                     const char* source) {
+  throw RuntimeError(static_cast<int>(number), what + ": " + path.string(), source);
+}
+
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc = 0) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      std::uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  crc = ~crc;
+  for (const char ch : bytes) crc = table[(crc ^ static_cast<unsigned char>(ch)) & 0xFFu] ^ (crc >> 8);
+  return ~crc;
+}
+
+void PutBigEndian32(std::string& out, std::uint32_t v) {
+  out += static_cast<char>((v >> 24) & 0xFF);
+  out += static_cast<char>((v >> 16) & 0xFF);
+  out += static_cast<char>((v >> 8) & 0xFF);
+  out += static_cast<char>(v & 0xFF);
+}
+
+void PutPngChunk(std::string& out, const char* type, const std::string& data) {
+  PutBigEndian32(out, static_cast<std::uint32_t>(data.size()));
+  const std::string typed = std::string(type, 4) + data;
+  out += typed;
+  PutBigEndian32(out, Crc32(typed));
+}
+
+std::uint32_t ReadBigEndian32(std::string_view bytes, std::size_t at) {
+  return (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) << 24) |
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16) |
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
+}
+
+// The text of a part as it is saved.
+std::string Serialized(const pugi::xml_document& xml) {
+  std::ostringstream out;
+  xml.save(out, "", pugi::format_raw, pugi::encoding_utf8);
+  return out.str();
+}
+
+bool IsHeaderOrFooterPart(const std::string& name) {
+  const auto named = [&](std::string_view prefix) {
+    return name.size() > prefix.size() + 4 && name.compare(0, prefix.size(), prefix) == 0 &&
+           name.compare(name.size() - 4, 4, ".xml") == 0 && name.find('/', prefix.size()) == std::string::npos;
+  };
+  return named("word/header") || named("word/footer");
+}
+
+// The paragraph a text run's text belongs to: its nearest enclosing paragraph.
+pugi::xml_node EnclosingParagraph(pugi::xml_node node) {
+  for (pugi::xml_node n = node.parent(); n; n = n.parent())
+    if (std::strcmp(n.name(), "w:p") == 0) return n;
+  return {};
+}
+
+bool InsideTextBox(pugi::xml_node node) {
+  for (pugi::xml_node n = node.parent(); n; n = n.parent())
+    if (std::strcmp(n.name(), "w:txbxContent") == 0) return true;
+  return false;
+}
+
+// The text pieces of a paragraph in reading order, not those of a paragraph nested in it.
+std::vector<pugi::xml_node> TextNodes(pugi::xml_node paragraph) {
+  std::vector<pugi::xml_node> nodes;
+  for (pugi::xpath_node found : paragraph.select_nodes(".//w:t"))
+    if (EnclosingParagraph(found.node()) == paragraph) nodes.push_back(found.node());
+  return nodes;
+}
+
+std::string ParagraphTextOf(pugi::xml_node paragraph) {
+  std::string text;
+  for (pugi::xml_node t : TextNodes(paragraph)) text += t.child_value();
+  return text;
+}
+
+void SetText(pugi::xml_node t, const std::string& text) {
+  t.text().set(text.c_str());
+  if (!t.attribute("xml:space")) t.append_attribute("xml:space") = "preserve";
+}
+
+int ReplaceInParagraph(pugi::xml_node paragraph, std::string_view find, std::string_view replacement) {
+  std::vector<pugi::xml_node> nodes = TextNodes(paragraph);
+  if (nodes.empty()) return 0;
+  int count = 0;
+  std::size_t from = 0;
+  for (;;) {
+    std::string whole;
+    std::vector<std::size_t> starts;
+    for (pugi::xml_node t : nodes) {
+      starts.push_back(whole.size());
+      whole += t.child_value();
+    }
+    const std::size_t at = whole.find(find, from);
+    if (at == std::string::npos) break;
+    const std::size_t end = at + find.size();  // one past the occurrence
+    const auto nodeOf = [&](std::size_t offset) {
+      std::size_t i = starts.size() - 1;
+      while (starts[i] > offset) --i;
+      return i;
+    };
+    std::size_t first = nodeOf(at);
+    // An empty piece at the start shares its offset with the next: begin where the text is.
+    while (first + 1 < nodes.size() && starts[first + 1] <= at) ++first;
+    const std::size_t last = nodeOf(end - 1);
+    const std::string firstText = nodes[first].child_value();
+    std::string head = firstText.substr(0, at - starts[first]);
+    head += replacement;
+    if (first == last) {
+      head += firstText.substr(end - starts[first]);
+      SetText(nodes[first], head);
+    } else {
+      SetText(nodes[first], head);
+      for (std::size_t k = first + 1; k < last; ++k) SetText(nodes[k], std::string());
+      const std::string lastText = nodes[last].child_value();
+      SetText(nodes[last], lastText.substr(end - starts[last]));
+    }
+    ++count;
+    from = at + replacement.size();
+  }
+  return count;
+}
+
+void EnsureNamespace(pugi::xml_node root, const char* attribute, const char* uri) {
+  if (!root.attribute(attribute)) root.append_attribute(attribute) = uri;
+}
+
+// Reads every member of the archive into memory, in archive order.
+bool ReadArchive(const std::filesystem::path& path, std::vector<std::pair<std::string, std::string>>& parts) {
+  int error = 0;
+  zip_t* z = zip_open(path.string().c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  if (z == nullptr) return false;
+  std::unique_ptr<zip_t, void (*)(zip_t*)> closer(z, zip_discard);
+  std::uint64_t total = 0;
+  const zip_int64_t count = zip_get_num_entries(z, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) != 0 || st.name == nullptr) return false;
+    std::string name = st.name;
+    if (name.empty() || name.back() == '/') continue;
+    const std::uint64_t size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+    total += size;
+    if (total > kMaxUnpackedBytes) return false;
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0),
+                                                           zip_fclose);
+    if (!file) return false;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const zip_int64_t n = zip_fread(file.get(), bytes.data() + got, bytes.size() - got);
+      if (n <= 0) return false;
+      got += static_cast<std::size_t>(n);
+    }
+    parts.emplace_back(std::move(name), std::move(bytes));
+  }
+  return true;
+}
+
+std::string WriteArchive(const std::vector<std::pair<std::string, std::string>>& parts) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+  if (buffer == nullptr) throw RuntimeError(static_cast<int>(Err::OutOfMemory), "WordDocument");
+  zip_t* z = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+  if (z == nullptr) {
+    zip_source_free(buffer);
+    throw RuntimeError(static_cast<int>(Err::PathFileAccessError), "WordDocument");
+  }
+  zip_source_keep(buffer);
+  bool ok = true;
+  for (const auto& [name, bytes] : parts) {
+    zip_source_t* member = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+    if (member == nullptr || zip_file_add(z, name.c_str(), member, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
+      if (member != nullptr) zip_source_free(member);
+      ok = false;
+      break;
+    }
+  }
+  if (!ok || zip_close(z) != 0) {
+    zip_discard(z);
+    zip_source_free(buffer);
+    throw RuntimeError(static_cast<int>(Err::PathFileAccessError), "WordDocument");
+  }
+  std::string out;
+  if (zip_source_open(buffer) == 0) {
+    zip_source_seek(buffer, 0, SEEK_END);
+    const zip_int64_t size = zip_source_tell(buffer);
+    zip_source_seek(buffer, 0, SEEK_SET);
+    if (size > 0) {
+      out.resize(static_cast<std::size_t>(size));
+      if (zip_source_read(buffer, out.data(), static_cast<zip_uint64_t>(size)) != size) out.clear();
+    }
+    zip_source_close(buffer);
+  }
+  zip_source_free(buffer);
+  if (out.empty()) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), "WordDocument");
+  return out;
+}
+
+}  // namespace word_document_parts
+
+using namespace word_document_parts;
+
+// ---- PNG -------------------------------------------------------------------------------------
+
+std::string EncodePng(const ImageData& image) {
+  if (!image.Valid()) return {};
+  std::string raw;
+  raw.reserve(static_cast<std::size_t>(image.height) * (static_cast<std::size_t>(image.width) * 4 + 1));
+  for (int y = 0; y < image.height; ++y) {
+    raw += '\0';  // no filter
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint32_t p = image.Pixel(x, y);
+      PutBigEndian32(raw, p);  // 0xRRGGBBAA is R, G, B, A in the file's order
+    }
+  }
+  std::string zlib = "\x78\x01";
+  constexpr std::size_t kBlock = 65535;
+  for (std::size_t at = 0; at < raw.size() || at == 0; at += kBlock) {
+    const std::size_t n = std::min(kBlock, raw.size() - at);
+    const bool last = at + n >= raw.size();
+    zlib += static_cast<char>(last ? 1 : 0);
+    zlib += static_cast<char>(n & 0xFF);
+    zlib += static_cast<char>((n >> 8) & 0xFF);
+    zlib += static_cast<char>(~n & 0xFF);
+    zlib += static_cast<char>((~n >> 8) & 0xFF);
+    zlib.append(raw, at, n);
+    if (last) break;
+  }
+  std::uint32_t a = 1, b = 0;
+  for (const char ch : raw) {
+    a = (a + static_cast<unsigned char>(ch)) % 65521u;
+    b = (b + a) % 65521u;
+  }
+  PutBigEndian32(zlib, (b << 16) | a);
+
+  std::string png = "\x89PNG\r\n\x1a\n";
+  std::string header;
+  PutBigEndian32(header, static_cast<std::uint32_t>(image.width));
+  PutBigEndian32(header, static_cast<std::uint32_t>(image.height));
+  header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter choice, no interlace
+  PutPngChunk(png, "IHDR", header);
+  PutPngChunk(png, "IDAT", zlib);
+  PutPngChunk(png, "IEND", std::string());
+  return png;
+}
+
+bool PngSize(std::string_view png, int& width, int& height) {
+  if (png.size() < 24 || png.substr(0, 8) != std::string_view("\x89PNG\r\n\x1a\n", 8) || png.substr(12, 4) != "IHDR")
+    return false;
+  const std::uint32_t w = ReadBigEndian32(png, 16), h = ReadBigEndian32(png, 20);
+  if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+// ---- The document ------------------------------------------------------------------------------
+
+struct WordDocument::State {
+  std::vector<std::pair<std::string, std::string>> parts;  // members not held as XML
+  std::map<std::string, std::unique_ptr<pugi::xml_document>> xml;  // parsed members, by name
+
+  pugi::xml_document& Xml(const std::string& name) { return *xml.at(name); }
+  const pugi::xml_document& Xml(const std::string& name) const { return *xml.at(name); }
+  pugi::xml_node Body() const { return Xml(kDocumentPart).document_element().child("w:body"); }
+
+  std::string* Part(const std::string& name) {
+    for (auto& [n, bytes] : parts)
+      if (n == name) return &bytes;
+    return nullptr;
+  }
+
+  bool Parse(const std::string& name) {
+    std::string* bytes = Part(name);
+    if (bytes == nullptr) return false;
+    auto doc = std::make_unique<pugi::xml_document>();
+    if (!doc->load_buffer(bytes->data(), bytes->size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+      return false;
+    xml[name] = std::move(doc);
+    return true;
+  }
+
+  std::vector<pugi::xml_node> BodyParagraphs() const {
+    std::vector<pugi::xml_node> paragraphs;
+    for (pugi::xpath_node found : Body().select_nodes(".//w:p"))
+      if (!InsideTextBox(found.node())) paragraphs.push_back(found.node());
+    return paragraphs;
+  }
+
+  std::vector<pugi::xml_node> Inlines() const {
+    std::vector<pugi::xml_node> inlines;
+    for (pugi::xpath_node found : Body().select_nodes(".//wp:inline")) inlines.push_back(found.node());
+    return inlines;
+  }
+
+  // Before the section properties that end the body, where new content goes.
+  pugi::xml_node AppendToBody(const char* name) {
+    pugi::xml_node body = Body();
+    pugi::xml_node section = body.child("w:sectPr");
+    return section ? body.insert_child_before(name, section) : body.append_child(name);
+  }
+
+  pugi::xml_document& Relationships() {
+    if (xml.find(kDocumentRelsPart) == xml.end()) {
+      auto doc = std::make_unique<pugi::xml_document>();
+      pugi::xml_node root = doc->append_child("Relationships");
+      root.append_attribute("xmlns") = "http://schemas.openxmlformats.org/package/2006/relationships";
+      xml[kDocumentRelsPart] = std::move(doc);
+      parts.emplace_back(kDocumentRelsPart, std::string());
+    }
+    return Xml(kDocumentRelsPart);
+  }
+
+  std::string MediaOf(pugi::xml_node inlinePicture) const {
+    const std::string id = inlinePicture.select_node(".//a:blip").node().attribute("r:embed").value();
+    const auto rels = xml.find(kDocumentRelsPart);
+    if (id.empty() || rels == xml.end()) return {};
+    for (pugi::xml_node r : rels->second->document_element().children("Relationship"))
+      if (id == r.attribute("Id").value()) {
+        std::string target = r.attribute("Target").value();
+        return target.rfind('/', 0) == 0 ? target.substr(1) : "word/" + target;
+      }
+    return {};
+  }
+};
+
+WordDocument::WordDocument(std::unique_ptr<State> state) : state_(std::move(state)) {}
+WordDocument::WordDocument(WordDocument&&) noexcept = default;
+WordDocument& WordDocument::operator=(WordDocument&&) noexcept = default;
+WordDocument::~WordDocument() = default;
+
+WordDocument WordDocument::Open(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error))
+    RaiseDocumentError(Err::FileNotFound, "File not found", path, "WordDocument.Open");
+  auto state = std::make_unique<State>();
+  if (!ReadArchive(path, state->parts) || !state->Parse(kDocumentPart) || !state->Body())
+    RaiseDocumentError(Err::PathFileAccessError, "Not a readable document", path, "WordDocument.Open");
+  std::vector<std::string> names;
+  for (const auto& part : state->parts) names.push_back(part.first);
+  for (const std::string& name : names)
+    if (IsHeaderOrFooterPart(name) || name == kDocumentRelsPart || name == kContentTypesPart)
+      if (!state->Parse(name))
+        RaiseDocumentError(Err::PathFileAccessError, "Not a readable document", path, "WordDocument.Open");
+  return WordDocument(std::move(state));
+}
+
+int WordDocument::Replace(std::string_view find, std::string_view replacement) {
+  if (find.empty()) return 0;
+  int count = 0;
+  for (auto& [name, doc] : state_->xml) {
+    if (name != kDocumentPart && !IsHeaderOrFooterPart(name)) continue;
+    for (pugi::xpath_node found : doc->select_nodes("//w:p"))
+      count += ReplaceInParagraph(found.node(), find, replacement);
+  }
+  return count;
+}
+
+int WordDocument::ParagraphCount() const { return static_cast<int>(state_->BodyParagraphs().size()); }
+
+std::string WordDocument::ParagraphText(int n) const {
+  const std::vector<pugi::xml_node> paragraphs = state_->BodyParagraphs();
+  if (n < 1 || n > static_cast<int>(paragraphs.size())) Raise(Err::SubscriptOutOfRange);
+  return ParagraphTextOf(paragraphs[static_cast<std::size_t>(n - 1)]);
+}
+
+std::string WordDocument::BodyText() const {
+  std::string text;
+  for (pugi::xml_node p : state_->BodyParagraphs()) text += ParagraphTextOf(p) + "\n";
+  return text;
+}
+
+std::string WordDocument::HeaderFooterText() const {
+  std::string text;
+  for (const auto& [name, doc] : state_->xml) {
+    if (!IsHeaderOrFooterPart(name)) continue;
+    for (pugi::xpath_node found : doc->select_nodes("//w:p")) text += ParagraphTextOf(found.node()) + "\n";
+  }
+  return text;
+}
+
+namespace word_document_parts {
+
+void AddRunText(pugi::xml_node paragraph, std::string_view text) {
+  pugi::xml_node run = paragraph.append_child("w:r");
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t nl = text.find('\n', from);
+    SetText(run.append_child("w:t"), std::string(text.substr(from, nl == std::string_view::npos ? nl : nl - from)));
+    if (nl == std::string_view::npos) break;
+    run.append_child("w:br");
+    from = nl + 1;
+  }
+}
+
+}  // namespace word_document_parts
+
+void WordDocument::AppendParagraph(std::string_view text) { AddRunText(state_->AppendToBody("w:p"), text); }
+
+void WordDocument::AppendTable(const std::vector<std::vector<std::string>>& rows) {
+  std::size_t columns = 1;
+  for (const auto& row : rows) columns = std::max(columns, row.size());
+  pugi::xml_node table = state_->AppendToBody("w:tbl");
+  pugi::xml_node properties = table.append_child("w:tblPr");
+  pugi::xml_node width = properties.append_child("w:tblW");
+  width.append_attribute("w:w") = "0";
+  width.append_attribute("w:type") = "auto";
+  pugi::xml_node borders = properties.append_child("w:tblBorders");
+  for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+    pugi::xml_node border = borders.append_child(side);
+    border.append_attribute("w:val") = "single";
+    border.append_attribute("w:sz") = "4";
+    border.append_attribute("w:space") = "0";
+    border.append_attribute("w:color") = "000000";
+  }
+  pugi::xml_node grid = table.append_child("w:tblGrid");
+  for (std::size_t c = 0; c < columns; ++c) grid.append_child("w:gridCol").append_attribute("w:w") = "1800";
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    pugi::xml_node row = table.append_child("w:tr");
+    if (r == 0) row.append_child("w:trPr").append_child("w:tblHeader");
+    for (std::size_t c = 0; c < columns; ++c) {
+      pugi::xml_node paragraph = row.append_child("w:tc").append_child("w:p");
+      AddRunText(paragraph, c < rows[r].size() ? std::string_view(rows[r][c]) : std::string_view());
+    }
+  }
+  // The word processor keeps a paragraph after a table; one that ends the body would be merged.
+  state_->AppendToBody("w:p");
+}
+
+int WordDocument::InsertPicture(int paragraph, const std::string& png, std::int64_t widthEmu, std::int64_t heightEmu) {
+  std::vector<pugi::xml_node> paragraphs = state_->BodyParagraphs();
+  if (paragraph < 1 || paragraph > static_cast<int>(paragraphs.size())) Raise(Err::SubscriptOutOfRange);
+  int w = 0, h = 0;
+  if (!PngSize(png, w, h) || widthEmu <= 0 || heightEmu <= 0)
+    throw RuntimeError(static_cast<int>(Err::InvalidPropertyValue), "WordDocument.InsertPicture");
+
+  int number = 1;
+  while (state_->Part("word/media/image" + std::to_string(number) + ".png") != nullptr) ++number;
+  const std::string file = "image" + std::to_string(number) + ".png";
+  state_->parts.emplace_back("word/media/" + file, png);
+
+  pugi::xml_node rels = state_->Relationships().document_element();
+  int rel = 1;
+  const auto relTaken = [&](const std::string& id) {
+    for (pugi::xml_node r : rels.children("Relationship"))
+      if (id == r.attribute("Id").value()) return true;
+    return false;
+  };
+  while (relTaken("rIdPicture" + std::to_string(rel))) ++rel;
+  const std::string relId = "rIdPicture" + std::to_string(rel);
+  pugi::xml_node r = rels.append_child("Relationship");
+  r.append_attribute("Id") = relId.c_str();
+  r.append_attribute("Type") = kImageRelType;
+  r.append_attribute("Target") = ("media/" + file).c_str();
+
+  if (state_->xml.count(kContentTypesPart) != 0) {
+    pugi::xml_node types = state_->Xml(kContentTypesPart).document_element();
+    bool known = false;
+    for (pugi::xml_node d : types.children("Default"))
+      if (std::string(d.attribute("Extension").value()) == "png") known = true;
+    if (!known) {
+      pugi::xml_node d = types.prepend_child("Default");
+      d.append_attribute("Extension") = "png";
+      d.append_attribute("ContentType") = "image/png";
+    }
+  }
+
+  pugi::xml_node root = state_->Xml(kDocumentPart).document_element();
+  EnsureNamespace(root, "xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+  EnsureNamespace(root, "xmlns:wp", "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
+  EnsureNamespace(root, "xmlns:a", "http://schemas.openxmlformats.org/drawingml/2006/main");
+  EnsureNamespace(root, "xmlns:pic", "http://schemas.openxmlformats.org/drawingml/2006/picture");
+
+  unsigned maxId = 0;
+  for (pugi::xpath_node found : root.select_nodes("//wp:docPr"))
+    maxId = std::max(maxId, found.node().attribute("id").as_uint());
+  const std::string id = std::to_string(maxId + 1), cx = std::to_string(widthEmu), cy = std::to_string(heightEmu);
+  const std::string drawing =
+      "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" + cx +
+      "\" cy=\"" + cy + "\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/><wp:docPr id=\"" + id +
+      "\" name=\"Picture " + id +
+      "\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr><a:graphic>"
+      "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr>"
+      "<pic:cNvPr id=\"0\" name=\"" + file + "\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" +
+      relId + "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>"
+      "<a:ext cx=\"" + cx + "\" cy=\"" + cy +
+      "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
+      "</a:graphic></wp:inline></w:drawing></w:r>";
+  pugi::xml_document fragment;
+  fragment.load_string(drawing.c_str());
+  pugi::xml_node target = paragraphs[static_cast<std::size_t>(paragraph - 1)];
+  pugi::xml_node properties = target.child("w:pPr");
+  pugi::xml_node placed = properties ? target.insert_copy_after(fragment.first_child(), properties)
+                                     : target.prepend_copy(fragment.first_child());
+  const std::vector<pugi::xml_node> inlines = state_->Inlines();
+  const pugi::xml_node inlineNode = placed.child("w:drawing").child("wp:inline");
+  for (std::size_t i = 0; i < inlines.size(); ++i)
+    if (inlines[i] == inlineNode) return static_cast<int>(i + 1);
+  return static_cast<int>(inlines.size());
+}
+
+int WordDocument::InsertPicture(int paragraph, const std::string& png) {
+  int w = 0, h = 0;
+  if (!PngSize(png, w, h)) throw RuntimeError(static_cast<int>(Err::InvalidPropertyValue), "WordDocument.InsertPicture");
+  return InsertPicture(paragraph, png, w * kEmuPerPixel, h * kEmuPerPixel);
+}
+
+int WordDocument::InlinePictureCount() const { return static_cast<int>(state_->Inlines().size()); }
+
+InlinePicture WordDocument::Picture(int n) const {
+  const std::vector<pugi::xml_node> inlines = state_->Inlines();
+  if (n < 1 || n > static_cast<int>(inlines.size())) Raise(Err::SubscriptOutOfRange);
+  const pugi::xml_node node = inlines[static_cast<std::size_t>(n - 1)];
+  InlinePicture picture;
+  picture.widthEmu = node.child("wp:extent").attribute("cx").as_llong();
+  picture.heightEmu = node.child("wp:extent").attribute("cy").as_llong();
+  picture.media = state_->MediaOf(node);
+  return picture;
+}
+
+void WordDocument::ScalePictureHeight(int n, double percent) {
+  const std::vector<pugi::xml_node> inlines = state_->Inlines();
+  if (n < 1 || n > static_cast<int>(inlines.size())) Raise(Err::SubscriptOutOfRange);
+  if (!(percent > 0)) throw RuntimeError(static_cast<int>(Err::InvalidPropertyValue), "WordDocument.ScalePictureHeight");
+  const pugi::xml_node node = inlines[static_cast<std::size_t>(n - 1)];
+  // The own height is the picture file's, at 96 pixels to the inch; a picture whose file cannot
+  // be read scales from the height it is shown at.
+  std::int64_t own = node.child("wp:extent").attribute("cy").as_llong();
+  int w = 0, h = 0;
+  if (const std::string* png = state_->Part(state_->MediaOf(node)); png != nullptr && PngSize(*png, w, h))
+    own = h * kEmuPerPixel;
+  const std::string cy = std::to_string(static_cast<std::int64_t>(std::llround(static_cast<double>(own) * percent / 100.0)));
+  node.child("wp:extent").attribute("cy").set_value(cy.c_str());
+  if (pugi::xml_node ext = node.select_node(".//a:xfrm/a:ext").node()) ext.attribute("cy").set_value(cy.c_str());
+}
+
+std::string WordDocument::Bytes() const {
+  std::vector<std::pair<std::string, std::string>> parts = state_->parts;
+  for (auto& [name, bytes] : parts)
+    if (const auto found = state_->xml.find(name); found != state_->xml.end()) bytes = Serialized(*found->second);
+  return WriteArchive(parts);
+}
+
+void WordDocument::SaveAs(const std::filesystem::path& path) const {
+  std::error_code error;
+  const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  if (!std::filesystem::is_directory(folder, error))
+    RaiseDocumentError(Err::PathNotFound, "Path not found", path, "WordDocument.SaveAs");
+  const AtomicWriteResult written = WriteFileAtomically(path, Bytes());
+  if (!written) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), written.message, "WordDocument.SaveAs");
+}
+
+bool OpenInWordProcessor(const std::filesystem::path& document, std::string& why) {
+  const ShellResult result = OpenDocument(document.string());
+  why = result.ok ? std::string() : result.error;
+  return result.ok;
+}
+
+}  // namespace qn7

@@ -1,0 +1,92 @@
+#pragma once
+// Word-processor documents (.docx, Office Open XML) as the program's reports make them: a template
+// opened into memory, its fields replaced in the body, headers and footers, paragraphs, tables and
+// inline PNG pictures added, and the result saved as a new file. The template is never changed.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clipboard.h"
+
+namespace qn7 {
+
+// English Metric Units, the length unit of a document's drawings.
+constexpr std::int64_t kEmuPerInch = 914400;
+constexpr std::int64_t kEmuPerPoint = 12700;
+// A picture's pixels are taken at 96 to the inch, as the word processor places a pasted bitmap.
+constexpr std::int64_t kEmuPerPixel = kEmuPerInch / 96;
+
+// The PNG file of a picture (8-bit RGBA, no filtering, stored deflate blocks): large but exact and
+// needing no compressor. An invalid picture gives an empty text.
+std::string EncodePng(const ImageData& image);
+// Width and height in pixels from a PNG file's header; false when the bytes are no PNG file.
+bool PngSize(std::string_view png, int& width, int& height);
+
+struct InlinePicture {
+  std::int64_t widthEmu = 0;
+  std::int64_t heightEmu = 0;
+  std::string media;  // the part that holds the picture, "word/media/image1.png"
+};
+
+class WordDocument {
+ public:
+  // Opens a .docx file into memory. A missing file raises error 53, one that is no readable
+  // document (no zip archive, no word/document.xml, XML that does not parse) error 75 naming it.
+  static WordDocument Open(const std::filesystem::path& path);
+  WordDocument(WordDocument&&) noexcept;
+  WordDocument& operator=(WordDocument&&) noexcept;
+  ~WordDocument();
+
+  // Replaces every occurrence of `find` (not empty) in the body, the headers and the footers.
+  // A field the word processor split over several runs (text typed in pieces, a spelling mark) is
+  // found as well; the replacement takes the formatting of the run the occurrence begins in, and
+  // the other runs keep their own. Returns the number of occurrences replaced.
+  int Replace(std::string_view find, std::string_view replacement);
+
+  // The paragraphs of the body, in order, including those in table cells ("Paragraphs").
+  int ParagraphCount() const;
+  // The text of paragraph n (from 1); error 9 outside.
+  std::string ParagraphText(int n) const;
+  // The body's text, each paragraph ended by a line feed.
+  std::string BodyText() const;
+  // The texts of the headers and the footers, each part's paragraphs ended by a line feed.
+  std::string HeaderFooterText() const;
+
+  // A paragraph of plain text at the end of the body (a line feed in the text breaks the line).
+  void AppendParagraph(std::string_view text);
+  // A table with a single border at the end of the body; the first row is a heading row, repeated
+  // on each page. Rows may differ in length; the table takes the longest.
+  void AppendTable(const std::vector<std::vector<std::string>>& rows);
+  // Puts a PNG picture in line at the start of paragraph n (from 1), at the given size; error 9
+  // for a paragraph outside the body, 380 for bytes that are no PNG file or a size not positive.
+  // Returns the picture's number among the inline pictures ("InlineShapes"), from 1.
+  int InsertPicture(int paragraph, const std::string& png, std::int64_t widthEmu, std::int64_t heightEmu);
+  // The same at the picture's own size, 96 pixels to the inch.
+  int InsertPicture(int paragraph, const std::string& png);
+  int InlinePictureCount() const;
+  // The picture n (from 1) with its size; error 9 outside.
+  InlinePicture Picture(int n) const;
+  // ScaleHeight: the picture's height becomes `percent` of its own height; the width stays.
+  void ScalePictureHeight(int n, double percent);
+
+  // Saves the document as `path` in one step: on a failure an existing file stays as it was and
+  // a RuntimeError tells why (76 when the folder does not exist, 75 for any other failure).
+  void SaveAs(const std::filesystem::path& path) const;
+  // The saved archive's bytes.
+  std::string Bytes() const;
+
+ private:
+  struct State;
+  explicit WordDocument(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+// Opens a saved document with the desktop's word processor through the platform shell; false with
+// `why` set when it could not be started.
+bool OpenInWordProcessor(const std::filesystem::path& document, std::string& why);
+
+}  // namespace qn7

@@ -1,0 +1,315 @@
+// The measures analysis handed on: the measure tool's project file byte for byte against files
+// made by hand from the format, whatever the locale's decimal sign; the four sheets of the
+// positions table saved as an .xlsx and read back with the zip reader; the preview grids.
+#include "export/total_export.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <tuple>
+#include <string>
+
+#include "platform/form_layout.h"
+#include "platform/shell.h"
+#include "platform/spreadsheet.h"
+#include "platform/system_values.h"
+#include "platform/zip_archive.h"
+#include "runtime/locale_signs.h"
+#include "settings/settings_startup.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+
+namespace qn7 {
+namespace {
+
+using test::ReadFile;
+using test::ScratchFolder;
+using TA = TotalAnalysClass;
+
+std::string Fixture(const std::string& name) {
+  std::string bytes = ReadFile(std::filesystem::path(QN7_FIXTURES_DIR) / "export" / name);
+  // The report path is the test user's; the rest of the file is fixed.
+  const std::string mark = "@REPORTFILE@";
+  bytes.replace(bytes.find(mark), mark.size(), (DocumentsFolder() / "x-report").string());
+  return bytes;
+}
+
+// Two measures and the base case; the amounts in kWh and kr, the file has them in thousands.
+void FillTwoMeasures(TA& a) {
+  a.Åtgärd(0).Brukstid = 1;
+  a.Åtgärd(1).Namn = "Byte av fönster";
+  a.Åtgärd(1).Brukstid = 2;
+  a.Åtgärd(2).Namn = "  Tak<&>";
+  a.Åtgärd(2).Brukstid = 1;
+  a.AntalÅtgärder = 2;
+  a.BrukstidsTid(1) = 40;
+  a.BrukstidsTid(2) = 25.5f;
+  a.PrisVärme = 850;  // 0,85 in the file
+  a.PrisEl = 1250;
+  a.PrisKyla = 1500;
+  a.Carrier(TA::EnergiResult, 0, 0) = 200000;
+  a.Carrier(TA::EnergiResult, 1, 0) = 50000;
+  a.Carrier(TA::EnergiResult, 2, 0) = 150000;
+  a.Carrier(TA::EnergiBesparing, 0, 1) = 12345;
+  a.Carrier(TA::EnergiResult, 0, 1) = 187655;
+  a.Carrier(TA::EnergiResult, 1, 1) = 50000;
+  a.Carrier(TA::EnergiBesparing, 2, 1) = 12345;
+  a.Carrier(TA::EnergiResult, 2, 1) = 137655;
+  a.Carrier(TA::EnergiBesparing, 3, 1) = -100;  // -0,1
+  a.Carrier(TA::EnergiResult, 3, 1) = 100;
+  a.Carrier(TA::EnergiBesparing, 0, 2) = 1234567;  // 1234,567
+  a.Carrier(TA::EnergiResult, 0, 2) = 0.5f;        // 0,0005: exponent -4 still plain
+  a.Carrier(TA::EnergiResult, 2, 2) = 0.01f;       // 1E-05
+  a.Entry(TA::kostnad, 1) = 150000;
+  a.Entry(TA::kostnad, 2) = 33333;
+  // Carriers the file never names.
+  a.Carrier(TA::EnergiBesparing, 4, 1) = 999;
+  a.Carrier(TA::EnergiResult, 11, 2) = 999;
+}
+
+TEST(MeasureToolFile, IsWrittenByteForByteWithTheDeclaredCommaInEveryLocale) {
+  for (const LocaleSigns& signs : {swedishLocaleSigns(), defaultLocaleSigns()}) {
+    ScopedLocaleSigns locale(signs);
+    ScratchFolder dir;
+    TA analysis;
+    FillTwoMeasures(analysis);
+    Total_Export_Class exporter;
+    const BelokExportResult done = exporter.CompressData(analysis, dir / "QN7" / "Qn7_to_belok.txt");
+    ASSERT_TRUE(done.ok) << done.why;
+    EXPECT_EQ(ReadFile(dir / "QN7" / "Qn7_to_belok.txt"), Fixture("qn7_to_belok_two_measures.txt")) << signs.decimal;
+
+    // A second export of a smaller analysis replaces the whole file.
+    analysis.AntalÅtgärder = 0;
+    ASSERT_TRUE(exporter.CompressData(analysis, dir / "QN7" / "Qn7_to_belok.txt").ok);
+    EXPECT_EQ(ReadFile(dir / "QN7" / "Qn7_to_belok.txt"), Fixture("qn7_to_belok_base_case_only.txt"));
+    EXPECT_EQ(exporter.ExportText.find("<ArrayIndex>1<"), std::string::npos);
+  }
+}
+
+TEST(MeasureToolFile, GoesToTheProgramsDataFolderAndAFailureIsReported) {
+  EXPECT_EQ(BelokExportFile(), UserDataFolder() / "Qn7_to_belok.txt");
+  ScratchFolder dir;
+  TA analysis;
+  FillTwoMeasures(analysis);
+  Total_Export_Class exporter;
+  // A folder where the file should be: nothing is written and the result says so.
+  std::filesystem::create_directories(dir / "Qn7_to_belok.txt");
+  const BelokExportResult failed = exporter.CompressData(analysis, dir / "Qn7_to_belok.txt");
+  EXPECT_FALSE(failed.ok);
+  EXPECT_NE(failed.why.find("Qn7_to_belok.txt"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Qn7_to_belok.txt"));
+}
+
+// ---- The positions table -------------------------------------------------------------------
+
+// Positions 1..3 take `measures`; position p's own values are p * 1000 (cost), p * 10 (bought
+// district heat), p + 0.25 (the rate), so each column shows where it came from.
+void FillPositions(TA& a, const std::vector<Integer>& measures) {
+  a.AntalÅtgärder = 7;
+  for (int m = 1; m <= 7; ++m) {
+    a.Åtgärd(m).Namn = "Åtgärd " + std::to_string(m);
+    a.Åtgärd(m).Brukstid = m == 7 ? 2 : 1;
+  }
+  a.BrukstidsTid(1) = 20;
+  a.BrukstidsTid(2) = 40;
+  for (std::size_t i = 0; i < measures.size(); ++i) {
+    const int p = static_cast<int>(i + 1);
+    a.ValdÅtgärd(p) = measures[i];
+    a.Entry(TA::kostnad, p) = 1000.0f * p;
+    a.Carrier(TA::EnergiResult, 11, p) = 10.0f * p;
+    a.Carrier(TA::DriftKostnad, 11, p) = 7.0f * p;
+    a.Carrier(TA::EnergiResult, 16, p) = 3.0f * p;
+    a.Entry(TA::IntRänta, p) = p + 0.25f;
+  }
+}
+
+std::map<std::string, std::string> SheetCells(const std::filesystem::path& book, int sheet, const ScratchFolder& dir) {
+  std::vector<std::string> shared;
+  pugi::xml_document strings, xml;
+  if (ExtractZipEntry(book, "xl/sharedStrings.xml", dir / "s.xml")) strings.load_string(ReadFile(dir / "s.xml").c_str());
+  for (pugi::xpath_node si : strings.select_nodes("//si")) {
+    std::string text;
+    for (pugi::xpath_node t : si.node().select_nodes(".//t")) text += t.node().child_value();
+    shared.push_back(text);
+  }
+  std::map<std::string, std::string> cells;
+  const std::string member = "xl/worksheets/sheet" + std::to_string(sheet) + ".xml";
+  if (!ExtractZipEntry(book, member, dir / "w.xml")) return cells;
+  xml.load_string(ReadFile(dir / "w.xml").c_str());
+  for (pugi::xpath_node c : xml.select_nodes("//sheetData/row/c")) {
+    const std::string v = c.node().child("v").child_value();
+    cells[c.node().attribute("r").value()] =
+        std::string(c.node().attribute("t").value()) == "s" ? shared.at(std::stoul(v)) : v;
+  }
+  return cells;
+}
+
+TEST(PositionsWorkbook, FourSheetsInBothOrdersSavedAndReadBack) {
+  ScratchFolder dir;
+  const std::string savedTemp = settingsStartupState().Ps_TempFolder;
+  settingsStartupState().Ps_TempFolder = dir.path().string();
+  RecordingShell shell;
+  ScopedShellService scope(shell);
+  TA analysis;
+  FillPositions(analysis, {5, 2, 7});
+  Total_Export_Class exporter;
+  const std::filesystem::path book = ExportAnalysisToSpreadsheet(exporter, analysis);
+  settingsStartupState().Ps_TempFolder = savedTemp;
+
+  EXPECT_EQ(book.parent_path(), dir.path());
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  EXPECT_EQ(shell.Calls()[0].target, book.string());
+  pugi::xml_document workbook;
+  ASSERT_TRUE(ExtractZipEntry(book, "xl/workbook.xml", dir / "wb.xml"));
+  workbook.load_string(ReadFile(dir / "wb.xml").c_str());
+  std::vector<std::string> names;
+  for (pugi::xpath_node s : workbook.select_nodes("//sheets/sheet")) names.push_back(s.node().attribute("name").value());
+  EXPECT_EQ(names, (std::vector<std::string>{"Lönsamhetsordning", "Orginalordning", "Kostnad lönsam.ord", "Kostnad org.ord"}));
+
+  struct Column {
+    int sheet;
+    const char *column, *number, *name, *lifeTime, *cost, *heat, *rate;
+  };
+  // Analysis order: positions 1, 2, 3 hold 5, 2, 7. Measure-number order: 2 (position 2), 5
+  // (position 1), 7 (position 3). Measure 7 lives 40 years, the others 20. Cost sheets show the
+  // running cost (7 kr per position) where the energy sheets show 10 kWh.
+  for (const Column& c : {Column{1, "E", "5", "Åtgärd 5", "20", "1000", "10", "1.25"},
+                          {1, "F", "2", "Åtgärd 2", "20", "2000", "20", "2.25"},
+                          {1, "G", "7", "Åtgärd 7", "40", "3000", "30", "3.25"},
+                          {2, "E", "2", "Åtgärd 2", "20", "2000", "20", "2.25"},
+                          {2, "F", "5", "Åtgärd 5", "20", "1000", "10", "1.25"},
+                          {2, "G", "7", "Åtgärd 7", "40", "3000", "30", "3.25"},
+                          {3, "F", "2", "Åtgärd 2", "20", "2000", "14", "2.25"},
+                          {4, "E", "2", "Åtgärd 2", "20", "2000", "14", "2.25"}}) {
+    const std::map<std::string, std::string> cells = SheetCells(book, c.sheet, dir);
+    const std::string col = c.column;
+    EXPECT_EQ(cells.at(col + "1"), c.number) << c.sheet << col;
+    EXPECT_EQ(cells.at(col + "2"), c.name) << c.sheet << col;
+    EXPECT_EQ(cells.at(col + "3"), c.lifeTime) << c.sheet << col;
+    EXPECT_EQ(cells.at(col + "4"), c.cost) << c.sheet << col;
+    EXPECT_EQ(cells.at(col + "5"), c.heat) << c.sheet << col;
+    EXPECT_EQ(cells.at(col + "17"), c.rate) << c.sheet << col;
+  }
+  const std::map<std::string, std::string> energy = SheetCells(book, 1, dir);
+  const std::map<std::string, std::string> cost = SheetCells(book, 3, dir);
+  EXPECT_EQ(energy.at("C5"), "Köpt fjärrvärme [kWh]");
+  EXPECT_EQ(cost.at("C5"), "Köpt fjärrvärme [kr]");
+  EXPECT_EQ(cost.at("C21"), "Solceller[W/m²°C]");
+  // Row 15 has values but no title.
+  EXPECT_EQ(energy.count("C15"), 0u);
+  EXPECT_EQ(energy.at("F15"), "6");
+  // Column D belongs to position 0: no labels, values 0.
+  EXPECT_EQ(energy.count("D1"), 0u);
+  EXPECT_EQ(energy.at("D4"), "0");
+}
+
+TEST(PositionsWorkbook, FormatsOnlyTheValueRangeAndKeepsEmptyPositionsInPlace) {
+  TA analysis;
+  FillPositions(analysis, {5, 0, 2});
+  Total_Export_Class exporter;
+  Workbook book;
+  exporter.EXCEL(0, 0, analysis, &book);
+  ASSERT_EQ(book.SheetCount(), 4u);
+  // A position without a measure stays where it is in both orders; the runs beside it are
+  // sorted each by itself, so 5, -, 2 stays 5, -, 2.
+  for (std::size_t s : {1u, 2u}) {
+    const MemoryWorksheet& sheet = book.Sheet(s);
+    EXPECT_EQ(sheet.Formula(1, 5), Variant(5.0)) << s;
+    EXPECT_EQ(sheet.Formula(1, 6), Variant("-")) << s;
+    EXPECT_EQ(sheet.Formula(2, 6), Variant("ORGINAL")) << s;
+    EXPECT_EQ(sheet.Formula(1, 7), Variant(2.0)) << s;
+  }
+  const MemoryWorksheet& first = book.Sheet(1);
+  EXPECT_EQ(first.Style(3, 5).numberFormat, "0.0");
+  EXPECT_EQ(first.Style(99, 26).numberFormat, "0.0");
+  EXPECT_EQ(first.Style(3, 4).numberFormat, "");   // column D
+  EXPECT_EQ(first.Style(2, 5).numberFormat, "");   // the names
+  EXPECT_EQ(first.Style(100, 5).numberFormat, "");
+  EXPECT_TRUE(first.Style(2, 3).alignment.wrapText);
+  EXPECT_EQ(first.ColumnWidths().at(2), 25);
+  EXPECT_EQ(first.ColumnWidths().at(26), 12.5);
+  // A positive offset moves the formatted range 30 rows down.
+  Workbook moved;
+  exporter.EXCEL(0, 1, analysis, &moved);
+  EXPECT_EQ(moved.Sheet(1).Style(3, 5).numberFormat, "");
+  EXPECT_EQ(moved.Sheet(1).Style(33, 5).numberFormat, "0.0");
+  EXPECT_EQ(moved.Sheet(1).Style(129, 26).numberFormat, "0.0");
+}
+
+class RecordingGrids : public ExportPreviewGrids {
+ public:
+  void SetLabel(int grid, int row, int column, const Label& label) override { labels[{grid, row, column}] = label; }
+  std::map<std::tuple<int, int, int>, Label> labels;
+};
+
+TEST(PositionsPreview, TenRowsOfEnergiesUnroundedInBothOrders) {
+  ScopedLocaleSigns locale(swedishLocaleSigns());
+  TA analysis;
+  FillPositions(analysis, {5, 2, 7});
+  analysis.Entry(TA::kostnad, 1) = 1234.567f;
+  // Twelve positions: the grids show rows 1..10, position 0 to 9.
+  for (int p = 4; p <= 11; ++p) analysis.ValdÅtgärd(p) = 9;
+  analysis.AntalÅtgärder = 12;
+  Total_Export_Class exporter;
+  RecordingGrids grids;
+  exporter.EXCEL(0, 0, analysis, nullptr, &grids);
+  EXPECT_EQ(exporter.LastPosition, 11);
+  // 2 grids x 11 rows x 22 columns; nothing beyond row 10.
+  EXPECT_EQ(grids.labels.size(), 2u * 11 * 22);
+  const auto at = [&](int g, int r, int c) { return grids.labels.at({g, r, c}); };
+  EXPECT_EQ(at(1, 0, 5).caption, "Köpt fjärrvärme [kWh]");
+  EXPECT_EQ(at(2, 0, 5).caption, "Köpt fjärrvärme [kWh]");  // energies in both grids
+  EXPECT_EQ(at(1, 1, 1).caption, "");  // position 0: no labels, values 0
+  EXPECT_EQ(at(1, 1, 4).caption, "0");
+  EXPECT_EQ(at(1, 2, 1).caption, "5");
+  EXPECT_EQ(at(1, 2, 2).caption, "Åtgärd 5");
+  EXPECT_EQ(at(1, 2, 4).caption, "1234,567");  // all its digits, the workbook shows 1234,6
+  EXPECT_EQ(at(2, 2, 1).caption, "2");
+  EXPECT_EQ(at(2, 3, 4).caption, "1234,567");
+  // Widths 0, 400, 3000, then 1000: column 3 starts at 3400, column 4 at 4400.
+  EXPECT_EQ(at(1, 0, 3).left, 3400);
+  EXPECT_EQ(at(2, 5, 4).left, 4400);
+  EXPECT_EQ(at(1, 0, 2).width, 3000);
+  EXPECT_EQ(at(1, 0, 0).top, 1000);
+  EXPECT_EQ(at(2, 0, 0).top, 5400);
+  EXPECT_EQ(at(1, 3, 7).top, 2000);  // 1400 + 200 * 3
+  EXPECT_EQ(at(2, 10, 7).top, 7800);  // 5800 + 200 * 10
+}
+
+TEST(PositionsPreview, FillsTheWindowsLabelsByName) {
+  ScopedLocaleSigns locale(swedishLocaleSigns());
+  MapFormLayout window("TotalAnalys");
+  for (int i = 0; i < ExportPreviewGrids::kColumns; ++i) {
+    window.Add("PreView_ExcelLabel_H", "Label", i);
+    window.Add("PreView_ExcelLabe_A_H", "Label", i);
+    for (int row = 1; row <= ExportPreviewGrids::kRows; ++row) {
+      window.Add("Cell", "Label", 100 * row + i);
+      window.Add("Cell_A", "Label", 100 * row + i);
+    }
+  }
+  FormPreviewGrids grids(window, window, [](int grid, int row, int column) {
+    return FormPreviewGrids::CellLabel{grid == 1 ? "Cell" : "Cell_A", 100 * row + column};
+  });
+  TA analysis;
+  FillPositions(analysis, {5, 2, 7});
+  Total_Export_Class exporter;
+  exporter.EXCEL(0, 0, analysis, nullptr, &grids);
+  EXPECT_EQ(window.Caption(ControlId("PreView_ExcelLabel_H", 4)), "Investering [kr]");
+  EXPECT_EQ(window.Caption(ControlId("PreView_ExcelLabe_A_H", 4)), "Investering [kr]");
+  EXPECT_EQ(window.LookOf(ControlId("PreView_ExcelLabe_A_H", 4)).top, 5400);
+  // Row 2 is position 1: measure 5 in the analysis order, measure 2 in number order.
+  EXPECT_EQ(window.Caption(ControlId("Cell", 201)), "5");
+  EXPECT_EQ(window.Caption(ControlId("Cell_A", 201)), "2");
+  EXPECT_EQ(window.Caption(ControlId("Cell_A", 217)), "2,25");  // measure 2's rate, position 2
+  EXPECT_EQ(window.LookOf(ControlId("Cell", 203)).left, 3400);
+  EXPECT_EQ(window.LookOf(ControlId("Cell", 203)).alignment, kAlignLeft);
+  // Rows without a position are emptied.
+  window.SetCaption(ControlId("Cell", 905), "old");
+  exporter.EXCEL(0, 0, analysis, nullptr, &grids);
+  EXPECT_EQ(window.Caption(ControlId("Cell", 905)), "");
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,100 @@
+// The report document from the shipped template: the result window's chart at the start of the
+// first paragraph at half its height, the template's text after it, unpacked and checked as XML.
+#include "export/word_report.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "platform/chart_control.h"
+#include "platform/form_access.h"
+#include "platform/system_values.h"
+#include "platform/zip_archive.h"
+#include "settings/main_window_services.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/error_number.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+
+namespace qn7 {
+namespace {
+
+using test::ReadFile;
+using test::ScratchFolder;
+
+const std::filesystem::path kTemplate = std::filesystem::path(QN7_DATA_DIR) / "Rapport" / "Rapport.docx";
+
+pugi::xml_document Body(const std::filesystem::path& docx, const ScratchFolder& dir) {
+  pugi::xml_document xml;
+  if (ExtractZipEntry(docx, "word/document.xml", dir / "document.xml")) xml.load_string(ReadFile(dir / "document.xml").c_str());
+  return xml;
+}
+
+TEST(WordReport, ChartGoesFirstAtHalfItsHeightAndTheTemplateStays) {
+  ScratchFolder dir;
+  const std::string templateBytes = ReadFile(kTemplate);
+  MakeWordReport(ImageData::Blank(400, 200, 0x00FF00FFu), kTemplate, dir / "word_xxx.docx");
+  EXPECT_EQ(ReadFile(kTemplate), templateBytes);
+
+  const pugi::xml_document body = Body(dir / "word_xxx.docx", dir);
+  const pugi::xml_node first = body.select_node("//w:body/w:p[1]").node();
+  ASSERT_TRUE(first);
+  const pugi::xml_node picture = first.select_node("w:r[1]/w:drawing/wp:inline").node();
+  ASSERT_TRUE(picture);
+  // 400 x 200 pixels at 96 to the inch: 400 * 9525 = 3810000 EMU wide, 200 * 9525 / 2 = 952500
+  // high once halved.
+  EXPECT_STREQ(picture.child("wp:extent").attribute("cx").value(), "3810000");
+  EXPECT_STREQ(picture.child("wp:extent").attribute("cy").value(), "952500");
+  EXPECT_EQ(body.select_nodes("//wp:inline").size(), 1u);
+  // The template's text follows the picture.
+  std::string text;
+  for (pugi::xpath_node t : body.select_nodes("//w:t")) text += t.node().child_value();
+  EXPECT_EQ(text, "RapportDiagrammet ovan är resultatfönstrets diagram när rapporten gjordes.");
+  std::vector<ZipEntryInfo> entries;
+  ASSERT_TRUE(ListZipEntries(dir / "word_xxx.docx", entries));
+  bool media = false;
+  for (const ZipEntryInfo& e : entries) media = media || e.name == "word/media/image1.png";
+  EXPECT_TRUE(media);
+}
+
+TEST(WordReport, TakesTheOpenResultWindowsChartOrSaysWhatIsMissing) {
+  ScratchFolder dir;
+  SystemFolders folders;
+  folders.documents = dir / "Dokument";
+  SetSystemFolders(folders);
+  const std::string programFolder = popt().SROOTDIR;
+  popt().SROOTDIR = (dir / "program").string();
+  struct Reset {
+    std::string programFolder;
+    ~Reset() {
+      ResetSystemFolders();
+      popt().SROOTDIR = programFolder;
+    }
+  } reset{programFolder};
+  EXPECT_EQ(ReportTemplateFile(), dir / "program" / "Rapport" / "Rapport.docx");
+  EXPECT_EQ(WordReportFile(), dir / "Dokument" / "word_xxx.docx");
+  MapForms forms;
+  ScopedForms scope(forms);
+
+  // No result window: an error that says so, and no file.
+  EXPECT_EQ(test::ErrorNumberOf([] { MakeWordReport(); }), 91);
+  EXPECT_FALSE(std::filesystem::exists(WordReportFile()));
+  // The result window with its chart at 6000 x 3000 twips, 15 twips a pixel: 400 x 200 pixels.
+  forms.Open(kResultWindowFormName).AddChart("ChartEP").Move(0, 0, 6000, 3000);
+  // No template in the program folder: a file error; an earlier report stays as it was.
+  test::WriteFileMakingFolders(WordReportFile(), "earlier report");
+  EXPECT_EQ(test::ErrorNumberOf([] { MakeWordReport(); }), 53);
+  EXPECT_EQ(ReadFile(WordReportFile()), "earlier report");
+
+  std::filesystem::create_directories(dir / "program" / "Rapport");
+  std::filesystem::copy_file(kTemplate, ReportTemplateFile());
+  EXPECT_EQ(MakeWordReport(), WordReportFile());
+  const pugi::xml_node picture = Body(WordReportFile(), dir).select_node("//w:body/w:p[1]/w:r[1]/w:drawing/wp:inline").node();
+  ASSERT_TRUE(picture);
+  EXPECT_STREQ(picture.child("wp:extent").attribute("cx").value(), "3810000");
+  EXPECT_STREQ(picture.child("wp:extent").attribute("cy").value(), "952500");
+}
+
+}  // namespace
+}  // namespace qn7

@@ -1,0 +1,183 @@
+// Word-processor documents: a template with split fields in the body, a header and a footer is
+// filled, given a table and a picture, saved, and the saved archive is unpacked with the zip
+// reader and parsed as XML, as a word processor would read it.
+#include "platform/word_document.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "platform/shell.h"
+#include "platform/zip_archive.h"
+#include "support/error_number.h"
+#include "support/file_bytes.h"
+#include "support/scratch_folder.h"
+#include "support/stored_zip.h"
+
+namespace qn7 {
+namespace {
+
+using test::ErrorNumberOf;
+using test::ReadFile;
+using test::ScratchFolder;
+
+constexpr const char* kW = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+
+// A template as a word processor leaves it: the field "«Projekt»" typed in three runs, the first
+// bold, and fields in a header and a footer. No picture namespaces are declared.
+std::string TemplateBytes() {
+  const std::string document = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><w:document ") + kW +
+                               "><w:body>"
+                               "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>"
+                               "<w:r><w:rPr><w:b/></w:rPr><w:t>Rapport för «Pro</w:t></w:r>"
+                               "<w:r><w:t>jek</w:t></w:r><w:r><w:rPr><w:i/></w:rPr><w:t>t» år 2026</w:t></w:r></w:p>"
+                               "<w:p><w:r><w:t>«Datum» och «Datum»</w:t></w:r></w:p>"
+                               "<w:sectPr/></w:body></w:document>";
+  const std::string header = std::string("<w:hdr ") + kW + "><w:p><w:r><w:t>«Pro</w:t></w:r><w:r><w:t>jekt»</w:t></w:r></w:p></w:hdr>";
+  const std::string footer = std::string("<w:ftr ") + kW + "><w:p><w:r><w:t xml:space=\"preserve\">Sida «Datum»</w:t></w:r></w:p></w:ftr>";
+  const std::string types =
+      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+      "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>";
+  return test::StoredZip({{"[Content_Types].xml", types},
+                          {"word/document.xml", document},
+                          {"word/header1.xml", header},
+                          {"word/footer1.xml", footer}});
+}
+
+pugi::xml_document UnpackedXml(const std::filesystem::path& archive, const std::string& member, const ScratchFolder& dir) {
+  const std::filesystem::path out = dir / "member.xml";
+  pugi::xml_document xml;
+  if (ExtractZipEntry(archive, member, out)) xml.load_string(ReadFile(out).c_str());
+  return xml;
+}
+
+std::string TextOf(pugi::xml_node node) {
+  std::string text;
+  for (pugi::xpath_node t : node.select_nodes(".//w:t")) text += t.node().child_value();
+  return text;
+}
+
+TEST(WordDocument, FieldsSplitOverRunsAreReplacedEverywhereKeepingTheFirstRunsLooks) {
+  ScratchFolder dir;
+  test::WriteFile(dir / "mall.docx", TemplateBytes());
+  WordDocument doc = WordDocument::Open(dir / "mall.docx");
+  // «Projekt» in the body and the header, «Datum» twice in the body and once in the footer.
+  EXPECT_EQ(doc.Replace("«Projekt»", "Kontor A"), 2);
+  EXPECT_EQ(doc.Replace("«Datum»", "2026-12-28"), 3);
+  EXPECT_EQ(doc.Replace("«Saknas»", "x"), 0);
+  doc.SaveAs(dir / "ut.docx");
+
+  const pugi::xml_document body = UnpackedXml(dir / "ut.docx", "word/document.xml", dir);
+  const pugi::xpath_node_set paragraphs = body.select_nodes("//w:p");
+  ASSERT_EQ(paragraphs.size(), 2u);
+  EXPECT_EQ(TextOf(paragraphs[0].node()), "Rapport för Kontor A år 2026");
+  EXPECT_EQ(TextOf(paragraphs[1].node()), "2026-12-28 och 2026-12-28");
+  // The whole replacement lies in the bold run; the italic run keeps only its own text.
+  const pugi::xpath_node_set runs = paragraphs[0].node().select_nodes("w:r");
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_TRUE(runs[0].node().child("w:rPr").child("w:b"));
+  EXPECT_STREQ(runs[0].node().child("w:t").child_value(), "Rapport för Kontor A");
+  EXPECT_STREQ(runs[1].node().child("w:t").child_value(), "");
+  EXPECT_TRUE(runs[2].node().child("w:rPr").child("w:i"));
+  EXPECT_STREQ(runs[2].node().child("w:t").child_value(), " år 2026");
+  EXPECT_EQ(TextOf(UnpackedXml(dir / "ut.docx", "word/header1.xml", dir)), "Kontor A");
+  EXPECT_EQ(TextOf(UnpackedXml(dir / "ut.docx", "word/footer1.xml", dir)), "Sida 2026-12-28");
+  // The template itself is not changed.
+  EXPECT_EQ(ReadFile(dir / "mall.docx"), TemplateBytes());
+}
+
+TEST(WordDocument, TablesAndPicturesLandWhereAndAsLargeAsAsked) {
+  ScratchFolder dir;
+  test::WriteFile(dir / "mall.docx", TemplateBytes());
+  WordDocument doc = WordDocument::Open(dir / "mall.docx");
+  doc.AppendParagraph("Resultat");
+  doc.AppendTable({{"Åtgärd", "Kostnad [kr]"}, {"Tilläggsisolering", "120000"}, {"Fönsterbyte"}});
+  const std::string png = EncodePng(ImageData::Blank(40, 20, 0xFF0000FFu));
+  EXPECT_EQ(doc.InsertPicture(1, png), 1);
+  EXPECT_EQ(doc.InlinePictureCount(), 1);
+  doc.ScalePictureHeight(1, 50);
+  doc.SaveAs(dir / "ut.docx");
+
+  const pugi::xml_document body = UnpackedXml(dir / "ut.docx", "word/document.xml", dir);
+  // The new paragraph and the table come before the section properties that end the body.
+  const pugi::xml_node last = body.select_node("//w:body").node().last_child();
+  EXPECT_STREQ(last.name(), "w:sectPr");
+  EXPECT_EQ(TextOf(body.select_node("//w:body/w:p[3]").node()), "Resultat");
+  const pugi::xpath_node_set rows = body.select_nodes("//w:tbl/w:tr");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[0].node().child("w:trPr").child("w:tblHeader"));
+  EXPECT_EQ(TextOf(rows[1].node().select_node("w:tc[2]").node()), "120000");
+  // The short row is filled up to the table's two columns.
+  EXPECT_EQ(rows[2].node().select_nodes("w:tc").size(), 2u);
+  EXPECT_EQ(body.select_nodes("//w:tbl/w:tblGrid/w:gridCol").size(), 2u);
+
+  // 40 x 20 pixels at 96 to the inch: 40 * 914400 / 96 = 381000 EMU wide, 190500 high; half
+  // its height is 95250 and the width stays.
+  const pugi::xml_node picture = body.select_node("//w:body/w:p[1]/w:r[1]/w:drawing/wp:inline").node();
+  ASSERT_TRUE(picture);
+  EXPECT_STREQ(picture.child("wp:extent").attribute("cx").value(), "381000");
+  EXPECT_STREQ(picture.child("wp:extent").attribute("cy").value(), "95250");
+  EXPECT_STREQ(picture.select_node(".//a:xfrm/a:ext").node().attribute("cy").value(), "95250");
+  EXPECT_TRUE(body.document_element().attribute("xmlns:pic"));
+  // The picture's relationship names the stored PNG, whose bytes are the ones given.
+  const std::string id = picture.select_node(".//a:blip").node().attribute("r:embed").value();
+  const pugi::xml_document rels = UnpackedXml(dir / "ut.docx", "word/_rels/document.xml.rels", dir);
+  const pugi::xml_node rel = rels.select_node(("//Relationship[@Id='" + id + "']").c_str()).node();
+  ASSERT_TRUE(rel);
+  EXPECT_STREQ(rel.attribute("Target").value(), "media/image1.png");
+  ASSERT_TRUE(ExtractZipEntry(dir / "ut.docx", "word/media/image1.png", dir / "bild.png"));
+  EXPECT_EQ(ReadFile(dir / "bild.png"), png);
+  const pugi::xml_document types = UnpackedXml(dir / "ut.docx", "[Content_Types].xml", dir);
+  EXPECT_TRUE(types.select_node("//Default[@Extension='png'][@ContentType='image/png']"));
+}
+
+TEST(WordDocument, PngHeaderOfAOnePixelPictureIsTheKnownOne) {
+  // The IHDR chunk of a 1 x 1 8-bit RGBA picture and its CRC, as every PNG reader checks it.
+  const std::string png = EncodePng(ImageData::Blank(1, 1));
+  const std::string ihdr("\x00\x00\x00\x0D" "IHDR" "\x00\x00\x00\x01\x00\x00\x00\x01\x08\x06\x00\x00\x00\x1F\x15\xC4\x89", 25);
+  ASSERT_GE(png.size(), 33u);
+  EXPECT_EQ(png.substr(8, 25), ihdr);
+  EXPECT_EQ(png.substr(png.size() - 12), std::string("\x00\x00\x00\x00" "IEND\xAE\x42\x60\x82", 12));
+  int w = 0, h = 0;
+  EXPECT_TRUE(PngSize(EncodePng(ImageData::Blank(300, 7)), w, h));
+  EXPECT_EQ(w, 300);
+  EXPECT_EQ(h, 7);
+  EXPECT_FALSE(PngSize("GIF89a", w, h));
+}
+
+TEST(WordDocument, BadFilesAndPlacesAreRefusedAndLeaveTheOldFile) {
+  ScratchFolder dir;
+  test::WriteFile(dir / "mall.docx", TemplateBytes());
+  test::WriteFile(dir / "trasig.docx", "not a zip archive");
+  test::WriteFile(dir / "inget_dokument.docx", test::StoredZip({{"word/other.xml", "<x/>"}}));
+  EXPECT_EQ(ErrorNumberOf([&] { WordDocument::Open(dir / "saknas.docx"); }), 53);
+  EXPECT_EQ(ErrorNumberOf([&] { WordDocument::Open(dir / "trasig.docx"); }), 75);
+  EXPECT_EQ(ErrorNumberOf([&] { WordDocument::Open(dir / "inget_dokument.docx"); }), 75);
+
+  WordDocument doc = WordDocument::Open(dir / "mall.docx");
+  EXPECT_EQ(ErrorNumberOf([&] { doc.SaveAs(dir / "ingen_mapp" / "ut.docx"); }), 76);
+  EXPECT_FALSE(std::filesystem::exists(dir / "ingen_mapp"));
+  EXPECT_EQ(ErrorNumberOf([&] { doc.InsertPicture(3, EncodePng(ImageData::Blank(2, 2))); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { doc.InsertPicture(1, "GIF89a"); }), 380);
+  EXPECT_EQ(doc.InlinePictureCount(), 0);
+  // A folder in the target's place cannot be replaced: the save fails and the folder stays.
+  std::filesystem::create_directory(dir / "upptagen.docx");
+  EXPECT_EQ(ErrorNumberOf([&] { doc.SaveAs(dir / "upptagen.docx"); }), 75);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "upptagen.docx"));
+}
+
+TEST(WordDocument, SavedDocumentIsOpenedWithTheDesktopsProgram) {
+  RecordingShell shell;
+  ScopedShellService scope(shell);
+  std::string why;
+  EXPECT_TRUE(OpenInWordProcessor("/tmp/word_xxx.docx", why));
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  EXPECT_TRUE(shell.Calls()[0].open);
+  EXPECT_EQ(shell.Calls()[0].target, "/tmp/word_xxx.docx");
+  shell.QueueFailure("no program for .docx");
+  EXPECT_FALSE(OpenInWordProcessor("/tmp/word_xxx.docx", why));
+  EXPECT_EQ(why, "no program for .docx");
+}
+
+}  // namespace
+}  // namespace qn7
