@@ -37,6 +37,10 @@ std::string Grouped(Single value, bool twoDecimals) {
   return s;
 }
 
+// The height of a text in the chart's units, upwards: the y axis of the charts points up, where
+// the surface's text height comes out negative.
+double TextRise(const Canvas& c, std::string_view text) { return std::fabs(c.TextHeight(text)); }
+
 void PrintAt(Canvas& c, double x, double y, std::string_view text) {
   c.SetCurrentX(x);
   c.SetCurrentY(y);
@@ -94,12 +98,12 @@ void DrawBeforeAfter(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom,
     c.Line(0, y, 100, y, col::Black);
     if (showText) {
       const std::string n = Format(y / 1000.0f, "0");
-      PrintAt(c, -0.4 - c.TextWidth(n), y + c.TextHeight(n) / 2, n);
+      PrintAt(c, -0.4 - c.TextWidth(n), y + TextRise(c, n) / 2, n);
     }
   });
   if (showText) {
     const std::string title = ChartText(titleText);
-    PrintAt(c, 0, A + 2 * c.TextHeight(title), title);
+    PrintAt(c, 0, A + 2 * TextRise(c, title), title);
   }
   const double W = 100.0 / (N + 1);
   StepLabelState state;
@@ -108,7 +112,7 @@ void DrawBeforeAfter(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom,
     const std::string label = StepLabel(a, t, state);
     const double room = 0.8 * W;
     const double w = c.TextWidth(label);
-    const double h = c.TextHeight(label);
+    const double h = TextRise(c, label);
     const double x0 = t * W + W / 10;
     if (showText) {
       if (w <= room) {

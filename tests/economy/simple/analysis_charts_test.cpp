@@ -150,6 +150,38 @@ TEST_F(AnalysisChartsTest, BeforeAfterBarsStackTheirPartsAndLabelTheSteps) {
   }
 }
 
+TEST_F(AnalysisChartsTest, NarrowBarsBreakTheirLabelsIntoLinesThatFit) {
+  TotalAnalysClass a;
+  a.AntalImplementeringar = 5;
+  for (int t = 0; t <= 5; ++t) analysis::EnergiResult(a, 0, t) = 1000;
+  for (int t = 1; t <= 5; ++t) a.ValdÅtgärd(t) = t;
+  RecordingCanvas c(3210, 3000);  // 107 chart units across: 30 twips a unit
+  DrawEnergyBeforeAfter(c, a, true, 1);
+  // A slot is 100 / 6 units; its label may take 0.8 of it: 13.33 units = 400 twips. A line
+  // fits that room, or, after the first, is as long as the line before it.
+  const double room = 0.8 * 100.0 / 6 * 30;
+  const auto chars = [](const std::string& s) {
+    return std::count_if(s.begin(), s.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; });
+  };
+  std::string joined;
+  int pieces = 0;
+  double lastX = -1;
+  long lastChars = 0;
+  for (const CanvasOp& op : c.Ops()) {
+    const TextOp* t = std::get_if<TextOp>(&op);
+    if (!t || t->at.y < c.ToTwipsY(0)) continue;  // the labels stand below the axis
+    const bool first = t->at.x != lastX;
+    const bool fits = c.TextWidthTwips(t->text) <= room + 0.01;
+    EXPECT_TRUE(fits || (!first && chars(t->text) == lastChars)) << t->text;
+    lastX = t->at.x;
+    lastChars = chars(t->text);
+    joined += t->text;
+    ++pieces;
+  }
+  EXPECT_NE(joined.find("Efter åtgärder 1, 2, 3, 4 och 5"), std::string::npos) << joined;
+  EXPECT_GT(pieces, 12);
+}
+
 TEST_F(AnalysisChartsTest, BeforeAfterWithoutTextDrawsNoText) {
   TotalAnalysClass a;
   FillSteps(a, TotalAnalysClass::EnergiResult);
