@@ -247,6 +247,21 @@ TEST_F(AnalysisChartsTest, TotalDiagramDrawsRequirementLinesCurveAndPoints) {
   }
 }
 
+TEST_F(AnalysisChartsTest, ZoomDividesTheFrame) {
+  TotalAnalysClass a;
+  FillPackage(a, 0);
+  RecordingCanvas one(9000, 6000), two(9000, 6000);
+  DrawTotalDiagram(one, a, false, 1);
+  DrawTotalDiagram(two, a, false, 2);
+  // x from (0 / 10 − 0.2 · 50000) to 1.1 · 50000: 65000 kr across, halved by a zoom of 2.
+  EXPECT_NEAR(one.ScaleWidth(), 65000, 1);
+  EXPECT_NEAR(two.ScaleWidth(), 32500, 1);
+  EXPECT_NEAR(two.ScaleLeft(), -5000, 0.5);
+  EXPECT_NEAR(two.ScaleHeight() * 2, one.ScaleHeight(), 0.01);
+  DrawEnergyBeforeAfter(two, a, false, 2);
+  EXPECT_NEAR(two.ScaleWidth(), 53.5, 0.001);  // (102 + 5) / 2
+}
+
 TEST_F(AnalysisChartsTest, TotalDiagramWithoutMeasuresDrawsTheFrameOnly) {
   TotalAnalysClass a;
   RecordingCanvas c(9000, 6000);

@@ -127,6 +127,30 @@ TEST_F(SimpleAnalysisTest, SlotsKeepTheirMeasuresThroughCountChangesAndRemoval) 
   EXPECT_EQ(a.Measures(1)->Index, 0);  // Index fields do not follow the slots
 }
 
+TEST_F(SimpleAnalysisTest, CopyTakesTheInputsAndLeavesResultsAndLevels) {
+  TotalAnalyse_Simple_Class source, copy;
+  source.Name = "Källa";
+  source.SetMeasures_NrOf(3);
+  TotalAnalyse_Simple_Measure_Class& s = *source.Measures(3);
+  s.Name = "Fönster";
+  s.Cost = 42;
+  s.CalcylTime = 30;
+  s.UseRestvalue = 1;
+  s.Stage = 4;
+  s.Rent = 9;
+  copy.CopyOf(source);
+  EXPECT_EQ(copy.Name, "Källa");
+  EXPECT_EQ(copy.Measures_NrOf(), 3);
+  const TotalAnalyse_Simple_Measure_Class& c = *copy.Measures(3);
+  EXPECT_NE(&c, &s);
+  EXPECT_EQ(c.Name, "Fönster");
+  EXPECT_FLOAT_EQ(c.Cost, 42);
+  EXPECT_FLOAT_EQ(c.CalcylTime, 30);
+  EXPECT_EQ(c.UseRestvalue, 1);
+  EXPECT_EQ(c.Stage, 0);
+  EXPECT_FLOAT_EQ(c.Rent, 5);
+}
+
 TEST_F(SimpleAnalysisTest, NewAnalysisWritesTheRecordOfKnownBytes) {
   TotalAnalyse_Simple_Class a;
   a.Name = "Ana";
