@@ -366,18 +366,20 @@ void TotalAnalyse_Simple_Class::LoadTextFile(int fileNumber) {
 
 void TotalAnalyse_Simple_Class::Save(Long callerVersion, int fileNumber) {
   CloseOnExit closer{fileNumber};
+  // The copies are read before the record is begun: one that cannot be read leaves no record
+  // broken off in the middle.
+  const fs::path folder = TosProjectCopyFolder();
+  std::vector<std::pair<std::string, std::string>> copies;
+  for (const std::string& name : ListCopies(folder)) copies.emplace_back(name, ReadWholeFile(folder / name));
   Put(fileNumber, callerVersion);
   Put(fileNumber, kRecordVersion);
   WriteFileString(fileNumber, Name);
   Put(fileNumber, n_);
   for (int i = 0; i <= n_; ++i) Measures(i)->Save(kRecordVersion, fileNumber);
   Put(fileNumber, kRecordVersion);
-  const fs::path folder = TosProjectCopyFolder();
-  const std::vector<std::string> names = ListCopies(folder);
-  Put(fileNumber, static_cast<Integer>(names.size()));
+  Put(fileNumber, static_cast<Integer>(copies.size()));
   Integer k = 0;
-  for (const std::string& name : names) {
-    const std::string bytes = ReadWholeFile(folder / name);
+  for (const auto& [name, bytes] : copies) {
     Put(fileNumber, ++k);
     WriteFileString(fileNumber, name);
     Put(fileNumber, kRecordVersion);

@@ -247,6 +247,24 @@ TEST_F(AnalysisChartsTest, TotalDiagramDrawsRequirementLinesCurveAndPoints) {
   }
 }
 
+TEST_F(AnalysisChartsTest, TotalDiagramPlotsAtMost255Measures) {
+  TotalAnalysClass a;
+  a.AntalImplementeringar = 300;
+  a.AntalÅtgärderValda = 300;
+  for (int i = 1; i <= 300; ++i) {
+    a.ValdÅtgärd(i) = 1;
+    analysis::kostnad(a, i) = 10;
+    analysis::Besparing(a, 0, i) = 1;
+    analysis::KostnadTot(a, i) = 10.0f * i;
+    analysis::BesparingTot(a, 0, i) = 1.0f * i;
+  }
+  EXPECT_EQ(TotalDiagramPoints(a), 300);
+  RecordingCanvas c(9000, 6000);
+  DrawTotalDiagram(c, a, false, 1);
+  EXPECT_EQ(Lines(c, col::DarkRed, 30), 255);
+  EXPECT_EQ(Circles(c), 256);
+}
+
 TEST_F(AnalysisChartsTest, ZoomDividesTheFrame) {
   TotalAnalysClass a;
   FillPackage(a, 0);
