@@ -1,0 +1,363 @@
+#include "economy/simple/analysis_charts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/step_table.h"
+#include "common/numeric_helpers.h"
+#include "economy/measures/analysis_results.h"
+#include "economy/measures/result_rows.h"
+#include "model/economy/total_analys_class.h"
+#include "model/run/run_tables.h"
+#include "platform/canvas.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace col = analysis_chart_colour;
+
+namespace {
+
+std::string ChartText(Integer n) { return popt().Language().Strings(n); }
+
+// A whole number (or two decimals) with its digits in groups of three separated by spaces.
+std::string Grouped(Single value, bool twoDecimals) {
+  std::string s = Format(value, twoDecimals ? "0.00" : "0");
+  const std::size_t start = (!s.empty() && s[0] == '-') ? 1 : 0;
+  std::size_t end = start;
+  while (end < s.size() && s[end] >= '0' && s[end] <= '9') ++end;
+  for (std::size_t p = end; p > start + 3; p -= 3) s.insert(p - 3, " ");
+  return s;
+}
+
+// The height of a text in the chart's units, upwards: the y axis of the charts points up, where
+// the surface's text height comes out negative.
+double TextRise(const Canvas& c, std::string_view text) { return std::fabs(c.TextHeight(text)); }
+
+void PrintAt(Canvas& c, double x, double y, std::string_view text) {
+  c.SetCurrentX(x);
+  c.SetCurrentY(y);
+  c.SetForeColor(col::Black);
+  c.Print(text, PrintEnd::None);
+}
+
+void FilledBox(Canvas& c, double x1, double y1, double x2, double y2, Long colour) {
+  c.Line(x1, y1, x2, y2, colour, LineForm::FilledBox);
+}
+
+// White disc with a dark-red ring of the same radius.
+void PointMark(Canvas& c, double x, double y, double radius) {
+  c.SetFillStyle(fill_style::Solid);
+  c.SetFillColor(col::White);
+  c.Circle(x, y, radius, col::DarkRed);
+  c.SetFillStyle(fill_style::Transparent);
+}
+
+// Steps from 0 up to `top`, `top` itself included when reached; a step that cannot advance
+// draws nothing rather than looping for ever.
+template <typename F>
+void ForSteps(Single top, Single step, F&& f) {
+  if (!(step > 0.0f) || !std::isfinite(step) || !std::isfinite(top)) return;
+  int guard = 0;
+  for (Single v = 0.0f; v <= top && guard < 100000; v += step, ++guard) f(v);
+}
+
+// The UTF-8 byte offsets of the characters of a text, and its length.
+std::vector<std::size_t> CharStarts(std::string_view s) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
+  }
+  starts.push_back(s.size());
+  return starts;
+}
+
+void DrawBeforeAfter(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom, TotalAnalysClass::CarrierValue value,
+                     Integer titleText) {
+  const auto V = [&](int kind, int step) { return a.Carrier(value, kind, step); };
+  const Integer N = std::clamp<Integer>(a.AntalImplementeringar, 0, TotalAnalysClass::kEntries - 1);
+  Single A = 0, S = 0, s = 0;
+  NiceScale(V(0, 0), A, S, s);
+  c.Cls();
+  c.Scale(-5.0 / zoom, 1.1 * A / zoom, 102.0 / zoom, -0.2 * A / zoom);
+  c.SetDrawWidth(1);
+  c.SetFillStyle(fill_style::Transparent);
+  FilledBox(c, -5, -0.2 * A, 102, 1.1 * A, col::White);
+  c.Line(0, 0, 0, A, col::Black);
+  c.Line(100, 0, 100, A, col::Black);
+  ForSteps(A, s, [&](Single y) { c.Line(0, y, 100, y, col::LightGrey); });
+  ForSteps(A, S, [&](Single y) { c.Line(0, y, 100, y, col::Silver); });
+  ForSteps(A, S, [&](Single y) {
+    c.Line(0, y, 100, y, col::Black);
+    if (showText) {
+      const std::string n = Format(y / 1000.0f, "0");
+      PrintAt(c, -0.4 - c.TextWidth(n), y + TextRise(c, n) / 2, n);
+    }
+  });
+  if (showText) {
+    const std::string title = ChartText(titleText);
+    PrintAt(c, 0, A + 2 * TextRise(c, title), title);
+  }
+  const double W = 100.0 / (N + 1);
+  StepLabelState state;
+  for (Integer t = 0; t <= N; ++t) {
+    c.Line(t * W, 0, t * W, -A / 100, col::Black);
+    const std::string label = StepLabel(a, t, state);
+    const double room = 0.8 * W;
+    const double w = c.TextWidth(label);
+    const double h = TextRise(c, label);
+    const double x0 = t * W + W / 10;
+    if (showText) {
+      if (w <= room) {
+        PrintAt(c, x0 + (room - w) / 2, -0.025 * A, label);
+      } else {
+        const std::vector<std::size_t> at = CharStarts(label);
+        const std::size_t count = at.size() - 1;
+        const auto part = [&](std::size_t from, std::size_t n) {
+          return std::string_view(label).substr(at[from], at[std::min(from + n, count)] - at[from]);
+        };
+        if (count >= 4 && c.TextWidth(part(0, 4)) <= room) {
+          std::size_t from = 0, previous = 0;
+          for (int j = 1; from < count; ++j) {
+            std::size_t n = count - from;
+            if (c.TextWidth(part(from, n)) > room) {
+              n = std::min(j == 1 ? std::size_t{4} : previous, count - from);
+              while (from + n < count && c.TextWidth(part(from, n + 1)) <= room) ++n;
+            }
+            PrintAt(c, x0, -0.025 * A - (j - 1) * h, part(from, n));
+            from += n;
+            previous = n;
+          }
+        } else {
+          PrintAt(c, x0, -0.025 * A, std::to_string(t));
+        }
+      }
+    }
+    const double x1 = (t + 1) * W - W / 10;
+    FilledBox(c, x0, 0, x1 + 0.5, V(0, t), col::Silver);
+    FilledBox(c, x0 + 0.1, 0, x1 + 0.4, V(1, t), col::Green);
+    FilledBox(c, x0 + 0.1, V(1, t), x1 + 0.4, V(1, t) + V(2, t), col::Red);
+    if (V(3, t) > 0) FilledBox(c, x0 + 0.1, V(1, t) + V(2, t), x1 + 0.4, V(1, t) + V(2, t) + V(3, t), col::Blue);
+  }
+  c.Line(100, 0, 100, -A / 100, col::Black);
+}
+
+}  // namespace
+
+Single AnnuityPresentValueFactor(Single r, Single n) {
+  if (std::fabs(r) <= 0.0001f) return std::fabs(n) > 0.00001f ? n : 0.0f;
+  if (std::fabs(n) <= 0.00001f) return 0.0f;
+  const double q = static_cast<double>(r) / 100.0;
+  return static_cast<Single>((1.0 - std::pow(1.0 + q, -static_cast<double>(n))) / q);
+}
+
+void NiceScale(Single v, Single& maximum, Single& majorStep, Single& minorStep) {
+  if (std::fabs(v) < 0.0001f) {
+    maximum = 1.0f;
+    majorStep = 0.1f;
+    minorStep = 0.01f;
+    return;
+  }
+  const Single P = static_cast<Single>(std::pow(10.0, std::floor(std::log10(std::fabs(static_cast<double>(v))) + 1.0)));
+  if (0.2f * P > v) {
+    maximum = 0.2f * P;
+    majorStep = maximum / 2.0f;
+  } else if (0.5f * P > v) {
+    maximum = 0.5f * P;
+    majorStep = maximum / 5.0f;
+  } else {
+    maximum = P;
+    majorStep = maximum / 10.0f;
+  }
+  minorStep = majorStep / 10.0f;
+}
+
+std::string StepLabel(TotalAnalysClass& a, Integer step, StepLabelState& state) {
+  if (step == 0) return ChartText(kStepBeforeText);
+  const Integer m = a.ValdÅtgärd(step);
+  // The step's own measure, once: a step implements its measure and no other.
+  if (m >= 1 && m < static_cast<Integer>(state.done.size())) state.done[static_cast<std::size_t>(m)] = true;
+  std::vector<int> listed;
+  for (std::size_t j = 1; j < state.done.size(); ++j) {
+    if (state.done[j]) listed.push_back(static_cast<int>(j));
+  }
+  if (listed.empty()) return ChartText(kStepBeforeText);
+  if (listed.size() == 1) return Replace(ChartText(kStepAfterOneText), "%1", std::to_string(listed[0]));
+  std::string head;
+  for (std::size_t i = 0; i + 1 < listed.size(); ++i) {
+    if (i > 0) head += ", ";
+    head += std::to_string(listed[i]);
+  }
+  return Replace(Replace(ChartText(kStepAfterManyText), "%1", head), "%2", std::to_string(listed.back()));
+}
+
+void DrawEnergyBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom) {
+  DrawBeforeAfter(surface, analysis, showText, zoom, TotalAnalysClass::EnergiResult, kChartEnergyTitleText);
+}
+
+void DrawCostBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom) {
+  DrawBeforeAfter(surface, analysis, showText, zoom, TotalAnalysClass::DriftKostnad, kChartCostTitleText);
+}
+
+Integer TotalDiagramPoints(TotalAnalysClass& a) {
+  Integer points = 0;
+  const Integer last = std::min<Integer>(a.AntalImplementeringar, TotalAnalysClass::kEntries - 1);
+  for (Integer k = 1; k <= last; ++k) {
+    if (a.ValdÅtgärd(k) > 0) points = k;
+  }
+  return points;
+}
+
+void DrawTotalDiagram(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom, Integer points) {
+  using analysis::Besparing;
+  using analysis::BesparingTot;
+  using analysis::kostnad;
+  using analysis::KostnadTot;
+  // The curve holds 255 measures; those beyond are left out.
+  const Integer nP = std::clamp<Integer>(points < 0 ? TotalDiagramPoints(a) : points, 0, 255);
+  const Integer chosen = std::clamp<Integer>(a.AntalÅtgärderValda, 0, TotalAnalysClass::kEntries - 1);
+  Single xHigh = 1, xLow = 0, yHigh = 1, yLow = 0;
+  for (Integer i = 0; i <= chosen; ++i) {
+    xHigh = std::max(xHigh, KostnadTot(a, i));
+    xLow = std::min(xLow, KostnadTot(a, i));
+    yHigh = std::max(yHigh, BesparingTot(a, 0, i));
+    yLow = std::min(yLow, BesparingTot(a, 0, i));
+  }
+  Single XMAX = 0, XSTEP = 0, XMINOR = 0, XSTART = 0, YMAX = 0, YSTEP = 0, YMINOR = 0, YSTART = 0;
+  AxisScaleSteps(xHigh, XMAX, XSTEP, XMINOR, XSTART, xLow);
+  AxisScaleSteps(yHigh, YMAX, YSTEP, YMINOR, YSTART, yLow);
+  c.Cls();
+  c.Scale((XSTART / 10 - 0.2 * XMAX) / zoom, 1.1 * YMAX / zoom, 1.1 * XMAX / zoom, (YSTART - 0.2 * YMAX) / zoom);
+  Single fontSize = static_cast<Single>(c.FontSize());
+  BuildStepTable(fontSize);
+  auto& rates = runTables().Ps_StepValues;
+  rates.at(0) = 1.0f;
+  const bool ownRequirement = a.LägstaLönsamhetInd > 0;
+  if (ownRequirement) rates.at(11) = a.LägstaLönsamhetInd;
+  const int L = ownRequirement ? 11 : 10;
+  const double font = c.FontSize();
+
+  c.SetFillStyle(fill_style::Transparent);
+  FilledBox(c, -0.2 * XMAX, -0.2 * YMAX, 1.1 * XMAX, 1.1 * YMAX, col::White);
+  c.SetDrawWidth(1);
+  ForSteps(XMAX, XMINOR, [&](Single x) { c.Line(x, 0, x, YMAX, col::Silver); });
+  ForSteps(YMAX, YMINOR, [&](Single y) { c.Line(0, y, XMAX, y, col::Silver); });
+  c.SetDrawWidth(2);
+  ForSteps(XMAX, XSTEP, [&](Single x) {
+    c.Line(x, -0.01 * YMAX, x, YMAX, col::Silver);
+    if (showText) PrintAt(c, x - (font <= 12 ? 0.05 : 0.1) * XMAX, -0.025 * YMAX, Grouped(x, false));
+  });
+  Single SK = 0, SS = 0;
+  for (Integer i = 0; i <= nP - 1; ++i) {
+    if (a.Entry(TotalAnalysClass::IntRäntaTot, i) >= 0) {
+      SK += kostnad(a, i);
+      SS += Besparing(a, 0, i);
+    }
+  }
+  c.Line(SK, 0, SK, YMAX, col::LightBlue);
+  c.Line(0, SS, XMAX, SS, col::LightBlue);
+  if (showText) PrintAt(c, 0.85 * XMAX, -0.1 * YMAX, ChartText(kChartInvestmentText) + " [kr]");
+  ForSteps(YMAX, YSTEP, [&](Single y) {
+    c.Line(-0.01 * XMAX, y, XMAX, y, col::Silver);
+    if (!showText) return;
+    const std::string n = Grouped(y, YMAX < 10);
+    if (font <= 12) PrintAt(c, -0.1 * XMAX, y + 0.02 * YMAX, n);
+    else if (font <= 18) PrintAt(c, -0.16 * XMAX, y + 0.02 * YMAX, n);
+    else PrintAt(c, -0.2 * XMAX, y + 0.03 * YMAX, n);
+  });
+  if (showText) {
+    const std::string title = ChartText(kChartSavingText) + " [kr/" + LCase(ChartText(kChartYearText)) + "]";
+    if (font <= 12) PrintAt(c, -0.005 * XMAX, 1.05 * YMAX, title);
+    else PrintAt(c, -0.01 * XMAX, 1.1 * YMAX, title);
+  }
+  c.SetDrawWidth(1);
+  c.Line(0, 0, 0, YMAX, col::Black);
+  c.Line(XMAX, 0, XMAX, YMAX, col::Black);
+  c.Line(0, 0, XMAX, 0, col::Black);
+  c.Line(0, YMAX, XMAX, YMAX, col::Black);
+  c.SetDrawWidth(2);
+  if (nP < 1) return;
+
+  struct Requirement {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, saving = 0;
+    bool finished = false;
+  };
+  std::vector<Requirement> lines(static_cast<std::size_t>(L) + 1);
+  for (Integer cpos = 1; cpos <= nP; ++cpos) {
+    for (int k = 0; k <= L; ++k) {
+      Requirement& r = lines[static_cast<std::size_t>(k)];
+      r.x0 = r.x1;
+      r.y0 = r.y1;
+      if (r.finished) continue;
+      const Single rate = rates.at(k);
+      const Single f = AnnuityPresentValueFactor(rate, a.Entry(TotalAnalysClass::Brukstid, cpos));
+      const Single S = Besparing(a, 0, cpos);
+      double dX = static_cast<double>(f) * S;
+      double dY = S;
+      r.saving += S;
+      if (cpos == nP) {
+        // The last step runs on to the edge of the plot.
+        const double d = r.saving - r.y0;
+        const double sy = std::fabs(d) > 0.0001 ? (YMAX - r.y0) / d : 1000.0;
+        if (r.x0 + sy * dX > 1.001 * XMAX) {
+          const double sx = std::fabs(sy * dX) > 0.0001 ? (XMAX - r.x0) / (sy * dX) : 1000.0;
+          dX = sx * sy * dX;
+          dY = sx * sy * S;
+        } else {
+          dX = sy * dX;
+          dY = sy * S;
+        }
+      }
+      if (dY < 0) dY = 0;
+      r.x1 = r.x0 + dX;
+      r.y1 = r.y0 + dY;
+      if (r.x1 > 1.001 * XMAX) {
+        r.y1 = r.y0 + dY * (XMAX - r.x0) / (r.x1 - r.x0);
+        r.x1 = XMAX;
+        r.finished = true;
+      }
+      const bool own = ownRequirement && k == L;
+      c.SetDrawWidth(own ? 4 : 2);
+      c.Line(r.x0, r.y0, r.x1, r.y1, own ? col::DarkRed : col::Silver);
+      if (showText && cpos == nP) {
+        const std::string label = own ? ChartText(kChartRequiredText) + " " + Format(rate, "0.0") + "%"
+                                       : Format(rate, k == 0 ? "0.0" : "0") + "%";
+        PrintAt(c, r.x1, r.y1, label);
+      }
+    }
+  }
+
+  c.SetDrawWidth(2);
+  std::vector<CanvasPoint> P(static_cast<std::size_t>(nP) + 1);
+  for (Integer i = 1; i <= nP; ++i) {
+    const CanvasPoint& prev = P[static_cast<std::size_t>(i - 1)];
+    P[static_cast<std::size_t>(i)] = {prev.x + kostnad(a, i), prev.y + Besparing(a, 0, i)};
+  }
+  for (Integer i = 1; i <= nP; ++i) {
+    const CanvasPoint& p = P[static_cast<std::size_t>(i)];
+    if (showText) {
+      const Integer m = a.ValdÅtgärd(i);
+      const std::string name = m > 0 && m < TotalAnalysClass::kSlots ? NamnCmx(a, a.Åtgärd(m)) : std::string();
+      const std::string label = Format(m, "0 ") + name + " " + " (" +
+                                Format(a.Entry(TotalAnalysClass::IntRäntaTot, i), "0.0") + "%)";
+      c.SetFontTransparent(false);  // on an opaque box, over the lines
+      PrintAt(c, p.x + kostnad(a, i) / 2 + XMAX / 100, p.y + Besparing(a, 0, i) / 2, label);
+      c.SetFontTransparent(true);
+    }
+    const CanvasPoint& q = P[static_cast<std::size_t>(i - 1)];
+    c.Line(q.x, q.y, p.x, p.y, col::DarkRed);
+  }
+  PointMark(c, 0, 0, XMAX / 200);
+  if (BesparingTot(a, 0, nP) > 0 && KostnadTot(a, nP) > 0) {
+    for (Integer i = 1; i <= nP; ++i) PointMark(c, P[static_cast<std::size_t>(i)].x, P[static_cast<std::size_t>(i)].y, XMAX / 200);
+  }
+}
+
+}  // namespace qn7

@@ -1,0 +1,70 @@
+#pragma once
+// The charts of a measures analysis that the copy and print commands and the result windows
+// draw: the total diagram (accumulated investment against accumulated saving, with the lines of
+// required rates) and the before-and-after bar charts of energy use and running cost per step.
+// Each clears the canvas it is given, sets its scale and draws everything.
+#include <array>
+#include <string>
+
+#include "runtime/types.h"
+
+namespace qn7 {
+
+class Canvas;
+class TotalAnalysClass;
+
+// Colours the charts draw with (Windows RGB longs).
+namespace analysis_chart_colour {
+inline constexpr Long White = 0xFFFFFF;
+inline constexpr Long LightGrey = 0xE0E0E0;
+inline constexpr Long Silver = 0xC0C0C0;
+inline constexpr Long LightBlue = 0xFF8080;  // (128, 128, 255)
+inline constexpr Long DarkRed = 0x000080;    // (128, 0, 0)
+inline constexpr Long Green = 0x00FF00;
+inline constexpr Long Red = 0x0000FF;
+inline constexpr Long Blue = 0xFF0000;
+inline constexpr Long Black = 0x000000;
+}  // namespace analysis_chart_colour
+
+// The present-value factor of a constant yearly amount at `rate` % a year over `years`.
+Single AnnuityPresentValueFactor(Single rate, Single years);
+
+// zoom divides the coordinate frame (1 draws it as computed); showText false draws lines only.
+// Refills the program's step table (runTables().Ps_StepValues, entry 0 set to 1 and entry 11
+// to the lowest required profitability when that is set).
+// `points` is the number of steps plotted (the analysis' simulation points); below 0 it is taken
+// as TotalDiagramPoints.
+void DrawTotalDiagram(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom, Integer points = -1);
+// The last step 1..AntalImplementeringar with a chosen measure, as the result window counts them.
+Integer TotalDiagramPoints(TotalAnalysClass& analysis);
+
+void DrawEnergyBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom);
+void DrawCostBeforeAfter(Canvas& surface, TotalAnalysClass& analysis, bool showText, Single zoom);
+
+// The axis for the largest value v: maximum 0.2, 0.5 or 1 times P = 10^Int(log10|v| + 1),
+// major step P / 10 and minor step a tenth of that; 1, 0.1 and 0.01 for |v| < 0.0001.
+void NiceScale(Single v, Single& maximum, Single& majorStep, Single& minorStep);
+
+// The measures marked as implemented by the labels drawn since the last reset.
+struct StepLabelState {
+  std::array<bool, 356> done{};  // by measure number 0..355
+  void Reset() { done.fill(false); }
+};
+
+// The label under bar `step`: "Före åtgärder" for step 0, else the measures implemented up to
+// this step in ascending order, the step's own measure marked once ("Efter åtgärd 4",
+// "Efter åtgärder 2, 4 och 7"). Labels are cumulative when called for steps 0, 1, 2 ... after a reset.
+std::string StepLabel(TotalAnalysClass& analysis, Integer step, StepLabelState& state);
+
+// Language texts of the charts.
+inline constexpr Integer kChartInvestmentText = 721;      // "Investering"
+inline constexpr Integer kChartYearText = 711;            // "år"
+inline constexpr Integer kChartSavingText = 9946;         // "Besparing"
+inline constexpr Integer kChartRequiredText = 9947;       // "Krav"
+inline constexpr Integer kChartEnergyTitleText = 9948;    // "Energiförbrukning [MWh/år]"
+inline constexpr Integer kChartCostTitleText = 9949;      // "Driftkostnad [Kkr/år]"
+inline constexpr Integer kStepBeforeText = 9950;          // "Före åtgärder"
+inline constexpr Integer kStepAfterOneText = 9951;        // "Efter åtgärd %1"
+inline constexpr Integer kStepAfterManyText = 9952;       // "Efter åtgärder %1 och %2"
+
+}  // namespace qn7

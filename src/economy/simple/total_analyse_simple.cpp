@@ -1,0 +1,465 @@
+#include "economy/simple/total_analyse_simple.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/system_values.h"
+#include "runtime/convert.h"
+#include "runtime/file_io.h"
+#include "runtime/runtime_error.h"
+#include "runtime/variant.h"
+#include "settings/binary_primitives.h"
+#include "settings/number_input.h"
+
+namespace qn7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes the caller's file however the record ends, as both record members promise.
+struct CloseOnExit {
+  int fileNumber;
+  ~CloseOnExit() {
+    if (IsFileOpen(fileNumber)) Close(fileNumber);
+  }
+};
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+// The copies in the folder, ordered by name without regard to case as a folder listing gives them.
+std::vector<std::string> ListCopies(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return names;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+    const std::string name = e.path().filename().string();
+    if (e.is_regular_file(ec) && IsTosProjectCopyName(name)) names.push_back(name);
+  }
+  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+  return names;
+}
+
+std::string ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) Raise(Err::FileNotFound);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) Raise(Err::DeviceIoError);
+  return bytes;
+}
+
+// A read that ran past the end of the record: the runtime gives zeros there, the record is cut short.
+void CheckNotPastEnd(int fileNumber) {
+  if (Seek(fileNumber) - 1 > Lof(fileNumber)) Raise(Err::InputPastEndOfFile);
+}
+
+Long GetLong(int fileNumber) {
+  Long v = 0;
+  Get(fileNumber, v);
+  return v;
+}
+
+Integer GetInteger(int fileNumber) {
+  Integer v = 0;
+  Get(fileNumber, v);
+  return v;
+}
+
+Single GetSingle(int fileNumber) {
+  Single v = 0.0f;
+  Get(fileNumber, v);
+  return v;
+}
+
+// One measure as the binary record holds it.
+struct StoredMeasure {
+  std::string Name, FileName, FilenameDir, Description;
+  Integer Index = 0;
+  Single Cost = 0.0f, Maintenance = 0.0f, LifeTime = 0.0f;
+};
+
+StoredMeasure ReadStoredMeasure(int fileNumber) {
+  StoredMeasure m;
+  GetLong(fileNumber);  // its record version; every version has the same fields
+  m.Name = ReadFileString(fileNumber);
+  m.Index = GetInteger(fileNumber);
+  m.FileName = ReadFileString(fileNumber);
+  m.FilenameDir = ReadFileString(fileNumber);
+  m.Description = ReadFileString(fileNumber);
+  m.Cost = GetSingle(fileNumber);
+  m.Maintenance = GetSingle(fileNumber);
+  m.LifeTime = GetSingle(fileNumber);
+  CheckNotPastEnd(fileNumber);
+  return m;
+}
+
+std::string LineOf(std::string_view tag, std::string_view value) {
+  std::string line = "<";
+  line.append(tag).append(">").append(value).append("</>");
+  return line;
+}
+
+// A number of the text form; error 13 for a value that is not one.
+double TextNumber(const std::string& value) {
+  const std::optional<double> v = StrictNumber(value);
+  if (!v) Raise(Err::TypeMismatch);
+  return *v;
+}
+
+Single TextSingle(const std::string& value) { return static_cast<Single>(TextNumber(value)); }
+
+}  // namespace
+
+fs::path TosProjectCopyFolder() { return AppDataFolder() / "QN7" / "TOTAL"; }
+
+bool IsTosProjectCopyName(std::string_view name) {
+  if (name.size() < 9) return false;  // "File_" + ".qn7"
+  for (unsigned char c : name) {
+    if (c < 32 || c == '/' || c == '\\' || c == ':') return false;
+  }
+  const std::string low = Lower(name);
+  return low.starts_with("file_") && low.ends_with(".qn7");
+}
+
+// ---- the measure -------------------------------------------------------------------------------
+
+TotalAnalyse_Simple_Measure_Class::TotalAnalyse_Simple_Measure_Class() { CalcData.SetMother(this); }
+
+void TotalAnalyse_Simple_Measure_Class::SetNewIndex(Integer level, Integer number, TotalAnalyse_Simple_Class* analysis) {
+  Mother = analysis;
+  Name = "Ny åtgärd nr " + std::to_string(number);
+  Index = number;
+  Stage = level;
+  FileName = "odef";
+  FilenameDir = "odef";
+  Description.clear();
+  Cost = 1000.0f;
+  Maintenance = 0.0f;
+  LifeTime = 50.0f;
+  CalcylTime = 50.0f;
+  Saving = 100.0f;
+  SavingEnergy = 0.0f;
+  ReinvestRent = 0.0f;
+  UseReinvestRent = 0;
+  UseReinvest = 0;
+  UseRestvalue = 0;
+}
+
+void TotalAnalyse_Simple_Measure_Class::SaveTextFile(int fileNumber) const {
+  Print(fileNumber, {LineOf("Name", Name)});
+  Print(fileNumber, {LineOf("Index", std::to_string(Index))});
+  Print(fileNumber, {LineOf("Filename", FileName)});
+  Print(fileNumber, {LineOf("FilenameDir", FilenameDir)});
+  Print(fileNumber, {LineOf("Description", Description)});
+  Print(fileNumber, {LineOf("Cost", CStr(Cost))});
+  Print(fileNumber, {LineOf("Maintenance", CStr(Maintenance))});
+  Print(fileNumber, {LineOf("LifeTime", CStr(LifeTime))});
+}
+
+bool TotalAnalyse_Simple_Measure_Class::SetTextValue(std::string_view tag, const std::string& value) {
+  if (tag == "Name") Name = value;
+  else if (tag == "Filename") FileName = value;
+  else if (tag == "FilenameDir") FilenameDir = value;
+  else if (tag == "Description") Description = value;
+  else if (tag == "Index") Index = CInt(TextNumber(value));
+  else if (tag == "Cost") Cost = TextSingle(value);
+  else if (tag == "Maintenance") Maintenance = TextSingle(value);
+  else if (tag == "LifeTime") LifeTime = TextSingle(value);
+  else return false;
+  return true;
+}
+
+void TotalAnalyse_Simple_Measure_Class::CopyOf(const TotalAnalyse_Simple_Measure_Class& s) {
+  Name = s.Name;
+  Index = s.Index;
+  FileName = s.FileName;
+  FilenameDir = s.FilenameDir;
+  Description = s.Description;
+  Cost = s.Cost;
+  Maintenance = s.Maintenance;
+  LifeTime = s.LifeTime;
+  SavingEnergy = s.SavingEnergy;
+  ReinvestRent = s.ReinvestRent;
+  UseReinvestRent = s.UseReinvestRent;
+  UseReinvest = s.UseReinvest;
+  UseRestvalue = s.UseRestvalue;
+  CalcylTime = s.CalcylTime;
+}
+
+void TotalAnalyse_Simple_Measure_Class::Save(Long recordVersion, int fileNumber) const {
+  Put(fileNumber, recordVersion);
+  WriteFileString(fileNumber, Name);
+  Put(fileNumber, Index);
+  WriteFileString(fileNumber, FileName);
+  WriteFileString(fileNumber, FilenameDir);
+  WriteFileString(fileNumber, Description);
+  Put(fileNumber, Cost);
+  Put(fileNumber, Maintenance);
+  Put(fileNumber, LifeTime);
+}
+
+void TotalAnalyse_Simple_Measure_Class::load(Long, int fileNumber) {
+  const StoredMeasure m = ReadStoredMeasure(fileNumber);
+  Name = m.Name;
+  Index = m.Index;
+  FileName = m.FileName;
+  FilenameDir = m.FilenameDir;
+  Description = m.Description;
+  Cost = m.Cost;
+  Maintenance = m.Maintenance;
+  LifeTime = m.LifeTime;
+}
+
+// ---- the analysis ------------------------------------------------------------------------------
+
+TotalAnalyse_Simple_Class::TotalAnalyse_Simple_Class() {
+  const std::pair<int, Integer> first[] = {{-1, -1}, {0, Stage}, {1, 0}};
+  for (const auto& [slot, level] : first) {
+    SlotRef(slot) = std::make_shared<TotalAnalyse_Simple_Measure_Class>();
+    SlotRef(slot)->SetNewIndex(level, static_cast<Integer>(slot), this);
+  }
+}
+
+Total_Status_0_Class& TotalAnalyse_Simple_Class::CalcData() {
+  if (!calcData_) calcData_ = std::make_unique<Total_Status_0_Class>();
+  return *calcData_;
+}
+
+void TotalAnalyse_Simple_Class::CheckMeasure(Integer number) {
+  CheckSubscript(number, kFirstSlot, kLastSlot);
+  SimpleMeasureRef& slot = SlotRef(number);
+  if (slot) return;
+  slot = std::make_shared<TotalAnalyse_Simple_Measure_Class>();
+  slot->SetNewIndex(Stage, number, this);
+}
+
+void TotalAnalyse_Simple_Class::SetGround() {
+  CheckSubscript(MeasureLevel, kFirstSlot, kLastSlot);
+  groundMeasures_[Slot(MeasureLevel)] = std::make_shared<TotalAnalyse_Simple_Measure_Class>();
+  GetResult(groundMeasures_[Slot(MeasureLevel)].get(), nullptr);
+}
+
+void TotalAnalyse_Simple_Class::SetMeasures_NrOf(Integer value) {
+  if (value < 0 || value > kLastSlot) return;
+  for (int i = 0; i <= value; ++i) {
+    if (!SlotRef(i)) SlotRef(i) = std::make_shared<TotalAnalyse_Simple_Measure_Class>();
+  }
+  n_ = value;
+}
+
+TotalAnalyse_Simple_Measure_Class* TotalAnalyse_Simple_Class::Measures(int i) { return SharedMeasure(i).get(); }
+
+SimpleMeasureRef TotalAnalyse_Simple_Class::SharedMeasure(int i) {
+  if (i < kFirstSlot || i > kLastSlot) return nullptr;
+  SimpleMeasureRef& slot = SlotRef(i);
+  if (!slot) slot = std::make_shared<TotalAnalyse_Simple_Measure_Class>();
+  return slot;
+}
+
+void TotalAnalyse_Simple_Class::SetMeasures(int i, SimpleMeasureRef measure) {
+  if (i < 0 || i > kLastSlot || !measure) return;
+  SlotRef(i) = std::move(measure);
+}
+
+bool TotalAnalyse_Simple_Class::HasMeasure(int i) const {
+  return i >= kFirstSlot && i <= kLastSlot && measures_[Slot(i)] != nullptr;
+}
+
+const TotalAnalyse_Simple_Measure_Class* TotalAnalyse_Simple_Class::GroundMeasures(int i) const {
+  if (i < kFirstSlot || i > kLastSlot) return nullptr;
+  return groundMeasures_[Slot(i)].get();
+}
+
+void TotalAnalyse_Simple_Class::CopyOf(TotalAnalyse_Simple_Class& source) {
+  Name = source.Name;
+  SetMeasures_NrOf(source.Measures_NrOf());
+  for (int i = 0; i <= n_; ++i) Measures(i)->CopyOf(*source.Measures(i));
+}
+
+void TotalAnalyse_Simple_Class::RemoveItem(int i) {
+  if (i < 1 || i > n_) return;
+  for (int k = i; k < n_; ++k) SlotRef(k) = SlotRef(k + 1);
+  SlotRef(n_).reset();
+  --n_;
+}
+
+void TotalAnalyse_Simple_Class::SwitchItem(int a, int b) {
+  CheckSubscript(a, kFirstSlot, kLastSlot);
+  CheckSubscript(b, kFirstSlot, kLastSlot);
+  std::swap(SlotRef(a), SlotRef(b));
+}
+
+// ---- text form ---------------------------------------------------------------------------------
+
+void TotalAnalyse_Simple_Class::SaveTextFile(int fileNumber) {
+  Print(fileNumber, {LineOf("Name", Name)});
+  Print(fileNumber, {LineOf("Measures_NrOf", std::to_string(n_))});
+  for (int i = 0; i <= n_; ++i) {
+    std::string tag = "Measure_";
+    const std::string digits = std::to_string(i);
+    tag.append(3 - digits.size(), '0').append(digits);
+    Print(fileNumber, {LineOf(tag, "")});
+    Measures(i)->SaveTextFile(fileNumber);
+  }
+}
+
+void TotalAnalyse_Simple_Class::LoadTextFile(int fileNumber) {
+  // Every line is read and checked before the analysis changes: a value that is no number stops
+  // the reading with the analysis as it was.
+  struct Line {
+    int measure;  // -2 before the first measure line
+    std::string tag, value;
+  };
+  std::vector<Line> lines;
+  int current = -2;
+  while (!Eof(fileNumber)) {
+    std::string text = LineInput(fileNumber);
+    for (std::size_t p; (p = text.find("</>")) != std::string::npos;) text.erase(p, 3);
+    std::erase(text, '<');
+    const std::size_t gt = text.find('>');
+    if (gt == std::string::npos) continue;
+    std::string tag = text.substr(0, gt);
+    std::string value = text.substr(gt + 1);
+    value = value.substr(0, value.find('>'));
+    value = value.substr(0, value.find(';'));
+    if (tag.size() == 11 && tag.starts_with("Measure_") &&
+        std::all_of(tag.begin() + 8, tag.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) {
+      const int k = std::stoi(tag.substr(8));
+      if (k <= kLastSlot) {
+        current = k;
+        continue;
+      }
+    }
+    if (current == -2 && tag == "Measures_NrOf") {
+      const Variant v = NumValue(std::string_view(value));
+      (void)CInt(v.ToDouble());  // error 6 beyond 16 bits, before anything changes
+    } else if (current >= 0) {
+      TotalAnalyse_Simple_Measure_Class probe;
+      probe.SetTextValue(tag, value);  // raises for a number that does not read
+    }
+    lines.push_back({current, std::move(tag), std::move(value)});
+  }
+  for (const Line& l : lines) {
+    if (l.measure == -2) {
+      if (l.tag == "Name") Name = l.value;
+      else if (l.tag == "Measures_NrOf") n_ = std::clamp<Integer>(CInt(NumValue(std::string_view(l.value)).ToDouble()), 0, kLastSlot);
+    } else {
+      Measures(l.measure)->SetTextValue(l.tag, l.value);
+    }
+  }
+  for (int i = 0; i <= n_; ++i) Measures(i);
+}
+
+// ---- binary record -----------------------------------------------------------------------------
+
+void TotalAnalyse_Simple_Class::Save(Long callerVersion, int fileNumber) {
+  CloseOnExit closer{fileNumber};
+  // The copies are read before the record is begun: one that cannot be read leaves no record
+  // broken off in the middle.
+  const fs::path folder = TosProjectCopyFolder();
+  std::vector<std::pair<std::string, std::string>> copies;
+  for (const std::string& name : ListCopies(folder)) copies.emplace_back(name, ReadWholeFile(folder / name));
+  Put(fileNumber, callerVersion);
+  Put(fileNumber, kRecordVersion);
+  WriteFileString(fileNumber, Name);
+  Put(fileNumber, n_);
+  for (int i = 0; i <= n_; ++i) Measures(i)->Save(kRecordVersion, fileNumber);
+  Put(fileNumber, kRecordVersion);
+  Put(fileNumber, static_cast<Integer>(copies.size()));
+  Integer k = 0;
+  for (const auto& [name, bytes] : copies) {
+    Put(fileNumber, ++k);
+    WriteFileString(fileNumber, name);
+    Put(fileNumber, kRecordVersion);
+    Put(fileNumber, kRecordVersion);
+    Put(fileNumber, static_cast<Long>(bytes.size()));
+    PutRawBytes(fileNumber, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  }
+  Put(fileNumber, kRecordVersion);
+  Put(fileNumber, kRecordVersion);
+}
+
+void TotalAnalyse_Simple_Class::load(Long, int fileNumber) {
+  CloseOnExit closer{fileNumber};
+  GetLong(fileNumber);  // caller version
+  GetLong(fileNumber);  // record version: the fields are the same in every version
+  const std::string name = ReadFileString(fileNumber);
+  const Integer n = GetInteger(fileNumber);
+  CheckNotPastEnd(fileNumber);
+  if (n < 0 || n > kLastSlot) Raise(Err::SubscriptOutOfRange);
+  std::vector<StoredMeasure> stored;
+  stored.reserve(static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i <= n; ++i) stored.push_back(ReadStoredMeasure(fileNumber));
+  GetLong(fileNumber);  // marker
+  const Integer f = GetInteger(fileNumber);
+  CheckNotPastEnd(fileNumber);
+  if (f < 0) Raise(Err::SubscriptOutOfRange);
+  std::vector<std::pair<std::string, std::string>> copies;
+  for (int k = 1; k <= f; ++k) {
+    GetInteger(fileNumber);  // its number
+    std::string copyName = ReadFileString(fileNumber);
+    GetLong(fileNumber);
+    GetLong(fileNumber);
+    const Long length = GetLong(fileNumber);
+    CheckNotPastEnd(fileNumber);
+    if (!IsTosProjectCopyName(copyName)) {
+      // A name with a folder part would be written outside the folder of the copies.
+      throw RuntimeError(static_cast<int>(Err::BadFileNameOrNumber),
+                         RuntimeError(Err::BadFileNameOrNumber).Description() + ": " + copyName,
+                         "TotalAnalyse_Simple_Class.load");
+    }
+    if (length < 0 || length > Lof(fileNumber) - (Seek(fileNumber) - 1)) Raise(Err::InputPastEndOfFile);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    if (length > 0) {
+      GetRawBytes(fileNumber, std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()));
+    }
+    copies.emplace_back(std::move(copyName), std::move(bytes));
+  }
+  GetLong(fileNumber);
+  GetLong(fileNumber);
+  CheckNotPastEnd(fileNumber);
+
+  // The whole record is read: now the folder and the analysis change. The copies of the record
+  // are written first, each replacing its file whole, so a failure leaves the older copies there.
+  const fs::path folder = TosProjectCopyFolder();
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) Raise(Err::PathNotFound);
+  for (const auto& [copyName, bytes] : copies) {
+    const AtomicWriteResult written = WriteFileAtomically(folder / copyName, bytes);
+    if (!written) throw RuntimeError(static_cast<int>(Err::PathFileAccessError), written.message, "TotalAnalyse_Simple_Class.load");
+  }
+  for (const std::string& old : ListCopies(folder)) {
+    const bool kept = std::any_of(copies.begin(), copies.end(), [&](const auto& c) { return Lower(c.first) == Lower(old); });
+    if (!kept) fs::remove(folder / old, ec);
+  }
+
+  Name = name;
+  n_ = n;
+  for (int i = 0; i <= n; ++i) {
+    TotalAnalyse_Simple_Measure_Class& m = *Measures(i);
+    const StoredMeasure& s = stored[static_cast<std::size_t>(i)];
+    m.Name = s.Name;
+    m.Index = s.Index;
+    m.FileName = s.FileName;
+    m.FilenameDir = s.FilenameDir;
+    m.Description = s.Description;
+    m.Cost = s.Cost;
+    m.Maintenance = s.Maintenance;
+    m.LifeTime = s.LifeTime;
+  }
+}
+
+}  // namespace qn7
