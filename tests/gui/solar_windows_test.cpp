@@ -199,6 +199,50 @@ TEST_F(GuiSolarWindows, SolarProtectionOkReachesTheProjectThroughTheSummaryAndCa
   EXPECT_GE(runs, 1);
 }
 
+// A value row, limit or factor that holds no number in its range reaches no facade as it is typed,
+// and OK names it and keeps the dialog: the working set stays as the chosen solution left it.
+TEST_F(GuiSolarWindows, SolarProtectionOkRefusesABoxThatHoldsNoNumberInItsRange) {
+  Bygg_kon* summary = OpenSummary();
+  ASSERT_NE(summary, nullptr);
+  Bv().Bv_ShadeSlotWork = 1;
+  test::ModalDriver<SolSkPar> driver([&](SolSkPar* d) {
+    d->StdOption[2][4]->click();  // the awning on the east: its value row shows
+    const SolarShadeRecord east = WorkShadeRecord(2);
+    struct Bad {
+      QLineEdit* box;
+      int tab;
+      const char* text;
+      RangedField field;
+    };
+    const Bad bad[] = {
+        {d->TA[0], 0, "abc", RangedField::SolarShadeFactor},        {d->TA[2], 0, "61", RangedField::OutdoorTemperatureLimit},
+        {d->TA[4], 0, "-0,1", RangedField::SolarShadeFactor},       {d->TA[5], 0, "1e30", RangedField::SolarShadeFactor},
+        {d->TA[3], 0, "", RangedField::OutdoorTemperatureLimit},    {d->Temp_Low, 1, "x", RangedField::OutdoorTemperatureLimit},
+        {d->Temp_High, 1, "-1e30", RangedField::OutdoorTemperatureLimit}, {d->Solv[0], 1, "-1", RangedField::SolarShadeFactor},
+    };
+    for (const Bad& b : bad) {
+      SCOPED_TRACE(b.text);
+      d->SSTab1->setCurrentIndex(b.tab);
+      const QString kept = b.box->text();
+      Replace(b.box, b.text);
+      EXPECT_EQ(WorkShadeRecord(2), east);
+      const std::size_t prompts = boxes.Prompts().size();
+      d->ok->click();
+      EXPECT_TRUE(d->isVisible());
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(b.field)), std::string::npos) << boxes.Prompts().back();
+      EXPECT_EQ(b.box->selectedText(), b.box->text());
+      Replace(b.box, kept);
+    }
+    EXPECT_EQ(WorkShadeRecord(2), east);
+    d->cancel->click();
+  });
+  buildingWindowLinks().ShowSolSkParModal();
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_EQ(runs, 0);
+}
+
 TEST_F(GuiSolarWindows, OrientationStepsAndSwapReachTheProjectThroughTheSummary) {
   Omgivning().ByggnadsVinkel = 0;
   Bygg_kon* summary = OpenSummary();
