@@ -29,6 +29,7 @@
 #include "gui/modal_driver.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/climate/climate_class.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/project_input.h"
 #include "model/climate/climate_lib_class.h"
@@ -519,6 +520,125 @@ TEST_F(GuiClimateWindows, SolarCurveEditorFromTheTestWindowStoresTheSetInUse) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   EXPECT_EQ(runs, 0);
+}
+
+// The own-climate window's commits refuse a box that holds no number in its range: "Skapa" of the
+// monthly panel and "Skapa ett nytt klimat" of the mean difference name the box, keep the window
+// and leave the climate, the project and the run count as they were.
+TEST_F(GuiClimateWindows, OwnClimateCommitsRefuseABoxThatHoldsNoNumberInItsRange) {
+  ScopedLocaleSigns swedish{swedishLocaleSigns()};
+  const ClimateHoursByClass before = climateTables().Kv_TempHours;
+  const std::string name = MyClimate().Name;
+  Grunden main;
+  struct Case {
+    const char* panel;  // the menu item that shows the panel
+    const char* box;
+    int index;
+    const char* text;
+    RangedField field;
+    const char* commit;
+  };
+  const Case cases[] = {
+      {"MNUMonth", "MonthData", 7, "abc", RangedField::OutdoorTemperature, "MontInputGenerate"},
+      {"MNUMonth", "MonthData", 1, "-61", RangedField::OutdoorTemperature, "MontInputGenerate"},
+      {"MNUMonth", "BiPart1", 12, "1e30", RangedField::OutdoorTemperature, "MontInputGenerate"},
+      {"MNUMonth", "BiPart2", 3, "", RangedField::OutdoorTemperature, "MontInputGenerate"},
+      {"MNUCreate", "AverageTempDiff", -1, "abc", RangedField::OwnClimateMeanShift, "CreateOK"},
+      {"MNUCreate", "AverageTempDiff", -1, "-101", RangedField::OwnClimateMeanShift, "CreateOK"},
+      {"MNUCreate", "AverageTemp", -1, "1e30", RangedField::OwnClimateMean, "CreateOK"},
+  };
+  test::ModalDriver<ClimateData2> refuse([&](ClimateData2* w) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.box) + " " + c.text);
+      w->findChild<QAction*>(QString::fromLatin1(c.panel))->trigger();
+      if (std::string(c.panel) == "MNUMonth") {
+        Child<QRadioButton>(w, "Mode1", 2)->setChecked(true);  // all four columns shown
+        Child<QPushButton>(w, "Standard", 0)->click();
+      }
+      QLineEdit* box = Child<QLineEdit>(w, c.box, c.index);
+      if (box == nullptr || !box->isVisibleTo(w)) {
+        ADD_FAILURE() << "not shown";
+        continue;
+      }
+      box->setText(QString::fromUtf8(c.text));
+      const std::size_t prompts = boxes.Prompts().size();
+      Child<QPushButton>(w, c.commit)->click();
+      EXPECT_TRUE(w->isVisible());
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.field)), std::string::npos) << boxes.Prompts().back();
+      EXPECT_EQ(box->selectedText(), box->text());
+      EXPECT_EQ(climateTables().Kv_TempHours.cells, before.cells);
+      EXPECT_EQ(MyClimate().Name, name);
+      EXPECT_EQ(runs, 0);
+      EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+      box->setText("0");
+    }
+    Child<QPushButton>(w, "Cancel")->click();
+  });
+  ClimateChangeItem(main)->trigger();
+  ASSERT_TRUE(refuse.Acted());
+  EXPECT_FALSE(refuse.TimedOut());
+  EXPECT_EQ(runs, 0);
+}
+
+// A curve box that holds no number in its range is named at OK and at the save to a file; the set
+// in use keeps every coefficient and the window stays open. The built-in curves' figures pass.
+TEST_F(GuiClimateWindows, SolarCurveEditorRefusesABoxThatHoldsNoNumberInItsRange) {
+  climateTables().Kv_SolarCoefSet = 2;
+  climateTables().Kv_SolarCoef.at(2, 2, 1, 0) = 943.0f;
+  ScopedLocaleSigns swedish{swedishLocaleSigns()};
+  TestFunctionForm* tests = TestFunctionForm::ShowModeless();
+  int entry = -1;
+  for (int i = 0; i < TestFunctionForm::kEntries; ++i)
+    if (tests->StoredCaption(i) == "editsun") entry = i;
+  ASSERT_GE(entry, 0);
+  tests->Meny[static_cast<std::size_t>(entry)]->click();
+  QPointer<editsun> w;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "editsun" && top->isVisible()) w = qobject_cast<editsun*>(top);
+  ASSERT_FALSE(w.isNull());
+  struct Case {
+    int row;  // 0..4 the polynomial, 5 and 7 a level, 6 and 8 the temperature it starts at
+    const char* text;
+    RangedField field;
+  };
+  const Case cases[] = {
+      {0, "abc", RangedField::SolarCurveCoefficient},  {0, "1e30", RangedField::SolarCurveCoefficient},
+      {1, "", RangedField::SolarCurveCoefficient},     {5, "-1", RangedField::SolarCurveLevel},
+      {6, "61", RangedField::SolarCurveBreak},         {8, "-60,5", RangedField::SolarCurveBreak},
+  };
+  const ClimateHoursByClass hours = climateTables().Kv_TempHours;
+  for (const Case& c : cases) {
+    for (int button : {3, -1}) {  // "&OK", then "Lagra ändringarna på en fil"
+      SCOPED_TRACE(std::string(c.text) + (button < 0 ? " at the save" : " at OK"));
+      QLineEdit* box = Child<QLineEdit>(w, "vd1", c.row);
+      ASSERT_NE(box, nullptr);
+      const QString kept = box->text();
+      box->setText(QString::fromUtf8(c.text));
+      Child<QLineEdit>(w, "vd1", 0)->setText(c.row == 0 ? QString::fromUtf8(c.text) : QStringLiteral("1,5"));
+      const std::size_t prompts = boxes.Prompts().size();
+      if (button < 0) {
+        Child<QPushButton>(w, "Command2")->click();
+      } else {
+        Child<QPushButton>(w, "Command3D1", button)->click();
+      }
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.field)), std::string::npos) << boxes.Prompts().back();
+      EXPECT_NE(boxes.Prompts().back().find("Söder"), std::string::npos) << boxes.Prompts().back();
+      ASSERT_FALSE(w.isNull());
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(box->selectedText(), box->text());
+      EXPECT_EQ(climateTables().Kv_SolarCoef.at(2, 2, 1, 0), 943.0f);
+      box->setText(c.row == 0 ? QStringLiteral("943") : kept);
+    }
+  }
+  // Once every box holds a number in range, OK stores it; "1,5" in the decimal sign in use.
+  Child<QLineEdit>(w, "vd1", 0)->setText(QStringLiteral("1,5"));
+  Child<QPushButton>(w, "Command3D1", 3)->click();
+  EXPECT_EQ(climateTables().Kv_SolarCoef.at(2, 2, 1, 0), 1.5f);
+  EXPECT_EQ(climateTables().Kv_TempHours.cells, hours.cells);
+  EXPECT_EQ(runs, 0);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace climate_data_windows

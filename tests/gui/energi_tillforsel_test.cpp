@@ -505,6 +505,7 @@ TEST_F(GuiEnergiTillforsel, ControlsSendTheirEventsAsTheClassicControlsDo) {
 constexpr Integer kGroundHeatPump = 1;
 constexpr Integer kPelletBoiler = 6;
 constexpr Integer kSolarCells = 14;
+constexpr Integer kSolarCollector = 10;  // a flat collector: its detail rows are the collector's
 
 template <class D>
 constexpr bool CoreLoads(D* dialog = nullptr) {
@@ -512,11 +513,14 @@ constexpr bool CoreLoads(D* dialog = nullptr) {
 }
 
 // The office with a heat pump, a boiler and solar cells of the catalogue as its heat supply.
-void GiveTheOfficeThreeUnits() {
+// The third unit the solar cells, or with `collector` a flat solar collector.
+void GiveTheOfficeThreeUnits(bool collector = false) {
   Primärenergi& supply = *MyPrimEnergy();
   for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
-  const std::pair<Integer, const char*> units[] = {
-      {kGroundHeatPump, "Bergvärme"}, {kPelletBoiler, "Panna"}, {kSolarCells, "Solceller"}};
+  const std::pair<Integer, const char*> units[] = {{kGroundHeatPump, "Bergvärme"},
+                                                   {kPelletBoiler, "Panna"},
+                                                   collector ? std::pair<Integer, const char*>{kSolarCollector, "Solfångare"}
+                                                             : std::pair<Integer, const char*>{kSolarCells, "Solceller"}};
   Integer place = 0;
   for (const auto& [row, name] : units) {
     auto unit = std::make_shared<PrimärEnergiUnits>();
@@ -691,7 +695,7 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
   if (!CoreLoads<HeatSupplyDialog>()) GTEST_SKIP() << "the dialog's load is not in the program yet";
   struct Row {
     const char* name;
-    int unitRow;  // in SelectSystem: 0 the heat pump, 1 the boiler
+    int unitRow;  // in SelectSystem: 0 the heat pump, 1 the boiler, 2 the collector
     const char* box;
     int index;
     RangedField field;
@@ -709,6 +713,15 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
        [](const PrimärEnergiUnits& u) { return double{u.Fuel.Price()}; }},
       {"boiler's fuel CO2", 1, "PropertySimple_FuelCO2", -1, RangedField::FuelCO2, "-1",
        [](const PrimärEnergiUnits& u) { return double{u.FuelCO2}; }},
+      // The collector's own rows, named by their captions, and its cost and lifetime.
+      {"collector's heat loss", 2, "DetailDataText", 5, RangedField::CollectorLossCoefficient, "-1",
+       [](const PrimärEnergiUnits& u) { return double{u.SolarUValue}; }},
+      {"collector's heat capacity", 2, "DetailDataText", 6, RangedField::CollectorMediaFlow, "-0,1",
+       [](const PrimärEnergiUnits& u) { return double{u.SolarMediaMass}; }},
+      {"collector's capital cost", 2, "CapitalCost", -1, RangedField::CapitalCost, "-1",
+       [](const PrimärEnergiUnits& u) { return double{u.CapitalCost}; }},
+      {"collector's lifetime", 2, "LifeTime", -1, RangedField::LifeTime, "-1",
+       [](const PrimärEnergiUnits& u) { return double{u.LifeTime}; }},
   };
   const struct {
     const char* file;
@@ -723,8 +736,10 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
       for (const Row& row : rows) {
         for (const MistypedNumber& t : kMistypedNumbers) {
           const std::string text = t.text == nullptr ? row.below : t.text;
+          // A blank cost or lifetime means "not given": no refusal to look for.
+          if (text.empty() && RangeOf(row.field).blankIsZero) continue;
           SCOPED_TRACE(std::string(language.file) + ", " + item + ", " + row.name + ", " + t.what + " '" + text + "'");
-          GiveTheOfficeThreeUnits();
+          GiveTheOfficeThreeUnits(row.unitRow == 2);
           Pv().Pv_ChangeTime = 100.0;
           runs = 0;
           boxes.Clear();
@@ -752,7 +767,11 @@ TEST_F(GuiEnergiTillforsel, ABoxTypedOutsideItsRangeIsRefusedAtOkAndTheUnitKeeps
             EXPECT_EQ(row.stored(*w->Dialog().EditUnit), before);
             ASSERT_EQ(boxes.MsgBoxCount(), 1u) << testing::PrintToString(boxes.Prompts());
             const std::string prompt = boxes.Prompts().back();
-            EXPECT_EQ(prompt.rfind(TextOf(RangeOf(row.field).nameText) + ":\n", 0), 0u) << prompt;
+            const Integer nameText = RangeOf(row.field).nameText;
+            const std::string name =
+                nameText != 0 ? TextOf(nameText) : form.Caption(ControlId("DetailDataLabel", row.index));
+            EXPECT_FALSE(name.empty());
+            EXPECT_EQ(prompt.rfind(name + ":\n", 0), 0u) << prompt;
             EXPECT_NE(prompt.find(AllowedRangeText(row.field)), std::string::npos) << prompt;
             EXPECT_EQ(boxes.Records().back().title, w->windowTitle().toStdString());
             Find<QPushButton>(w, w->Role() == kOld ? "Cancel" : "cancel")->click();

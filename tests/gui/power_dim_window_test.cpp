@@ -24,6 +24,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/input/lv_input.h"
 #include "model/results/run_results.h"
@@ -177,6 +178,69 @@ TEST_F(GuiPowerDim, LockTakesThePowersIntoARealRunAndReleaseReturns) {
   EXPECT_TRUE(Control<QCheckBox>(w, "UA_Qn")->isChecked());
   for (int k = 0; k <= 5; ++k) EXPECT_TRUE(Control<QCheckBox>(w, "FreeEff_EGS", k)->isChecked()) << k;
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// A typed box that holds no number in its range is named at OK: the window stays open with the box
+// selected, nothing is locked, the project is not marked and no run starts.
+TEST_F(GuiPowerDim, OkRefusesATypedBoxThatHoldsNoNumberInItsRange) {
+  PowerDimWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(Control<QCheckBox>(w, "DiffDay")->isChecked());  // day and night apart: both columns shown
+  struct Case {
+    const char* box;
+    int index;
+    const char* text;
+    RangedField field;
+  };
+  const Case cases[] = {
+      {"I_Temp", -1, "abc", RangedField::IndoorTemperature},     {"I_Temp", -1, "1e30", RangedField::IndoorTemperature},
+      {"UA", -1, "-1", RangedField::DesignConductance},          {"UA", -1, "", RangedField::DesignConductance},
+      {"TempDUT_Eg", 1, "-61", RangedField::OutdoorTemperature}, {"TempDUT_Eg", 0, "x", RangedField::OutdoorTemperature},
+      {"TempEUT_Eg", 1, "1e30", RangedField::OutdoorTemperature}, {"FreeEff_Eg", 0, "-5", RangedField::DesignHeatGain},
+  };
+  const EffDimRecord before = Bv().EffDim;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.text);
+    auto* box = Control<QLineEdit>(w, c.box, c.index);
+    ASSERT_NE(box, nullptr);
+    // An own value's boxes show once it is chosen.
+    const std::string name = c.box;
+    if (!box->isVisibleTo(w)) {
+      if (name == "FreeEff_Eg") Control<QCheckBox>(w, "FreeEff")->click();
+      if (name == "TempDUT_Eg") Control<QRadioButton>(w, "DUT", 1)->click();
+      if (name == "TempEUT_Eg") Control<QRadioButton>(w, "EUT", 1)->click();
+    }
+    ASSERT_TRUE(box->isVisibleTo(w));
+    const QString kept = box->text();
+    box->selectAll();
+    if (*c.text == '\0') {
+      box->del();
+    } else {
+      box->insert(QString::fromUtf8(c.text));
+    }
+    const std::size_t prompts = boxes.Prompts().size();
+    Control<QPushButton>(w, "ok")->click();
+    QApplication::processEvents();
+    ASSERT_EQ(OpenWindow<PowerDimWindow>(kPowerDimFormName), w);
+    ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.field)), std::string::npos) << boxes.Prompts().back();
+    EXPECT_EQ(box->selectedText(), box->text());
+    EXPECT_EQ(Bv().EffDim.Fixed, before.Fixed);
+    EXPECT_FLOAT_EQ(Bv().EffDim.UA, before.UA);
+    EXPECT_EQ(Pv().Pv_ChangeTime, 0);
+    box->selectAll();
+    box->insert(kept);
+  }
+  // "1,5" and "1.5" both hold a number: the lock goes through and marks the project.
+  auto* ua = Control<QLineEdit>(w, "UA");
+  ua->selectAll();
+  ua->insert("1.5");
+  Control<QPushButton>(w, "ok")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(OpenWindow<PowerDimWindow>(kPowerDimFormName), nullptr);
+  EXPECT_FLOAT_EQ(Bv().EffDim.UA, 1.5f);
+  EXPECT_EQ(Bv().EffDim.Fixed, 1);
+  EXPECT_NE(Pv().Pv_ChangeTime, 0);
 }
 
 }  // namespace power_dim_window_test

@@ -17,6 +17,7 @@
 #include "gui/dialogs/climate/sel_ort_added.h"
 #include "gui/shipped_office_fixture.h"
 #include "gui/test_window_entry.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "settings/main_window_services.h"
 #include "support/scratch_folder.h"
@@ -77,6 +78,45 @@ TEST_F(GuiSelOrtAdded, ListsTheFolderShowsNamesAndStoresTheSourceOnly) {
   EXPECT_EQ(popt().CustomCimate_Dir, (folder_.path() / "other").string());
   EXPECT_EQ(popt().CustomCimate_Source, 0);
   EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+}
+
+// A position that is no place on the globe is named at OK: the window stays open with the box
+// selected and the settings keep the folder; a blank position, or one on the globe, passes.
+TEST_F(GuiSelOrtAdded, OkRefusesAPositionThatIsNoPlaceOnTheGlobe) {
+  const std::string folder = popt().CustomCimate_Dir;
+  ASSERT_TRUE(test::ClickTestWindowEntry(kAddedEntry, "Egen klimatfil"));
+  QPointer<Sel_ort_Added> w(Settled(Sel_ort_Added::Loaded()));
+  ASSERT_FALSE(w.isNull());
+  struct Case {
+    const char* latitude;
+    const char* longitude;
+    RangedField refused;
+  };
+  const Case cases[] = {
+      {"abc", "13", RangedField::SiteLatitude},   {"-90,5", "13", RangedField::SiteLatitude},
+      {"1e30", "", RangedField::SiteLatitude},    {"55,7", "180,5", RangedField::SiteLongitude},
+      {"55.7", "x", RangedField::SiteLongitude},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.latitude) + " / " + c.longitude);
+    w->Lat_TextBox->setText(QString::fromUtf8(c.latitude));
+    w->Long_TextBox->setText(QString::fromUtf8(c.longitude));
+    w->Dir_TextBox->setText(QString::fromStdString((folder_.path() / "other").string()));
+    const std::size_t prompts = boxes.Prompts().size();
+    w->ok->click();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.refused)), std::string::npos) << boxes.Prompts().back();
+    QLineEdit* named = c.refused == RangedField::SiteLatitude ? w->Lat_TextBox : w->Long_TextBox;
+    EXPECT_EQ(named->selectedText(), named->text());
+    EXPECT_EQ(popt().CustomCimate_Dir, folder);
+  }
+  w->Lat_TextBox->setText(QStringLiteral("55,7"));
+  w->Long_TextBox->clear();
+  w->ok->click();
+  EXPECT_TRUE(Gone(w));
+  EXPECT_EQ(popt().CustomCimate_Dir, (folder_.path() / "other").string());
 }
 
 }  // namespace sel_ort_added

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -28,7 +30,9 @@
 #include "gui/platform/canvas_widget.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/geometry/omgivning.h"
+#include "model/project_input.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/run/run_tables.h"
 #include "platform/printer.h"
@@ -68,6 +72,13 @@ class GuiSolarWindows : public test::SummaryWindowTest {
       EXPECT_TRUE(w->grab().save(test::EnvelopeWindowTest::Shots().filePath(QString("%1_%2.png").arg(name, language))));
     }
   }
+  // The box's whole text replaced by one typed change, as a paste does.
+  static void Replace(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QKeyEvent press(QEvent::KeyPress, text.isEmpty() ? Qt::Key_Backspace : 0, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &press);
+  }
   static QString D() { return QString::fromStdString(CStr(1.5).substr(1, 1)); }
 };
 
@@ -95,14 +106,43 @@ TEST_F(GuiSolarWindows, SolarLoadDialogStoresItsCopyOnlyOnOk) {
   w->DirCho[5]->click();
   w->StorageCho[3]->click();
   Type(w->Data[2][4], "77,5");  // winter direct, band 40: halves to even, 78
-  Type(w->Data[1][0], "99999");  // the last key goes beyond 16 bits: the cell keeps 9999
-  EXPECT_EQ(w->Data[1][0]->text(), "9999");
+  // A share is a percentage and the storage a factor: a text that is no number in range reaches
+  // no working table as it is typed, and OK names the box and stores nothing (the old reading stored a
+  // share of 9 999 % from "99999").
+  struct Bad {
+    QLineEdit* box;
+    const char* text;
+    RangedField field;
+  };
+  const Bad bad[] = {
+      {w->Data[1][0], "99999", RangedField::SolarDaytimeShare}, {w->Data[1][0], "-1", RangedField::SolarDaytimeShare},
+      {w->Data[1][0], "abc", RangedField::SolarDaytimeShare},   {w->Data[1][0], "1e30", RangedField::SolarDaytimeShare},
+      {w->Data[1][0], "", RangedField::SolarDaytimeShare},      {w->SolarStorage, "1,5", RangedField::SolarStorageFactor},
+      {w->SolarStorage, "-0.1", RangedField::SolarStorageFactor},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.text);
+    const QString kept = b.box->text();
+    Type(b.box, b.text);
+    const std::size_t prompts = boxes.Prompts().size();
+    w->Ok_1->click();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+    EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(b.field)), std::string::npos) << boxes.Prompts().back();
+    EXPECT_EQ(b.box->selectedText(), b.box->text());
+    EXPECT_EQ(Pv().Pv_SolLastFlyttningFacLat, table);
+    EXPECT_EQ(runs, 0);
+    b.box->setText(kept);
+  }
+  EXPECT_EQ(Pv().Pv_ChangeTime, kUneditedChangeTime);
+  Type(w->Data[1][0], "99");
   Type(w->SolarStorage, "0,3");
   Shots(w, "Sollastfordelning");
   w->Ok_1->click();
   EXPECT_TRUE(Gone(w));
   EXPECT_EQ(Pv().Pv_SolLastFlyttningFacLat.at(1, 5, 2, 3, 4), 78);
-  EXPECT_EQ(Pv().Pv_SolLastFlyttningFacLat.at(2, 5, 1, 3, 0), 9999);
+  EXPECT_EQ(Pv().Pv_SolLastFlyttningFacLat.at(2, 5, 1, 3, 0), 99);
   EXPECT_FLOAT_EQ(runTables().Pv_SolStorageFac.at(3, 0), 0.3f);  // horizontal is direction 0 there
   EXPECT_FLOAT_EQ(runTables().Pv_SolStorageFac.at(3, 5), factors.at(3, 5));
   EXPECT_EQ(runs, 1);
@@ -159,6 +199,50 @@ TEST_F(GuiSolarWindows, SolarProtectionOkReachesTheProjectThroughTheSummaryAndCa
   EXPECT_GE(runs, 1);
 }
 
+// A value row, limit or factor that holds no number in its range reaches no facade as it is typed,
+// and OK names it and keeps the dialog: the working set stays as the chosen solution left it.
+TEST_F(GuiSolarWindows, SolarProtectionOkRefusesABoxThatHoldsNoNumberInItsRange) {
+  Bygg_kon* summary = OpenSummary();
+  ASSERT_NE(summary, nullptr);
+  Bv().Bv_ShadeSlotWork = 1;
+  test::ModalDriver<SolSkPar> driver([&](SolSkPar* d) {
+    d->StdOption[2][4]->click();  // the awning on the east: its value row shows
+    const SolarShadeRecord east = WorkShadeRecord(2);
+    struct Bad {
+      QLineEdit* box;
+      int tab;
+      const char* text;
+      RangedField field;
+    };
+    const Bad bad[] = {
+        {d->TA[0], 0, "abc", RangedField::SolarShadeFactor},        {d->TA[2], 0, "61", RangedField::OutdoorTemperatureLimit},
+        {d->TA[4], 0, "-0,1", RangedField::SolarShadeFactor},       {d->TA[5], 0, "1e30", RangedField::SolarShadeFactor},
+        {d->TA[3], 0, "", RangedField::OutdoorTemperatureLimit},    {d->Temp_Low, 1, "x", RangedField::OutdoorTemperatureLimit},
+        {d->Temp_High, 1, "-1e30", RangedField::OutdoorTemperatureLimit}, {d->Solv[0], 1, "-1", RangedField::SolarShadeFactor},
+    };
+    for (const Bad& b : bad) {
+      SCOPED_TRACE(b.text);
+      d->SSTab1->setCurrentIndex(b.tab);
+      const QString kept = b.box->text();
+      Replace(b.box, b.text);
+      EXPECT_EQ(WorkShadeRecord(2), east);
+      const std::size_t prompts = boxes.Prompts().size();
+      d->ok->click();
+      EXPECT_TRUE(d->isVisible());
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(b.field)), std::string::npos) << boxes.Prompts().back();
+      EXPECT_EQ(b.box->selectedText(), b.box->text());
+      Replace(b.box, kept);
+    }
+    EXPECT_EQ(WorkShadeRecord(2), east);
+    d->cancel->click();
+  });
+  buildingWindowLinks().ShowSolSkParModal();
+  EXPECT_TRUE(driver.Acted());
+  EXPECT_FALSE(driver.TimedOut());
+  EXPECT_EQ(runs, 0);
+}
+
 TEST_F(GuiSolarWindows, OrientationStepsAndSwapReachTheProjectThroughTheSummary) {
   Omgivning().ByggnadsVinkel = 0;
   Bygg_kon* summary = OpenSummary();
@@ -168,6 +252,20 @@ TEST_F(GuiSolarWindows, OrientationStepsAndSwapReachTheProjectThroughTheSummary)
     test::ModalDriver<Val_ori> driver([&](Val_ori* d) {
       EXPECT_EQ(d->Vadestr->text(), summary->vink->text());
       EXPECT_FALSE(d->pic->canvas().Ops().empty());
+      // An angle that is no number in range is named at OK; the dialog stays, the summary keeps
+      // its angle.
+      for (const char* bad : {"abc", "361", "-1e30", ""}) {
+        SCOPED_TRACE(bad);
+        d->Vadestr->setText(QString::fromUtf8(bad));
+        const std::size_t prompts = boxes.Prompts().size();
+        d->ok->click();
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+        EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(RangedField::BuildingAngle)), std::string::npos);
+        EXPECT_EQ(d->Vadestr->selectedText(), d->Vadestr->text());
+        EXPECT_EQ(summary->vink->text(), "0");
+      }
+      d->Vadestr->setText("0");
       for (int i = 0; i < 3; ++i) d->OSTER->click();
       EXPECT_EQ(d->Vadestr->text(), "3");
       Shots(d, "Val_ori");
@@ -215,6 +313,40 @@ TEST_F(GuiSolarWindows, RadiationViewWritesTheAngleAsTyped) {
     Type(d->Inpa, "10");
     EXPECT_FLOAT_EQ(Omgivning().ByggnadsVinkel, 10.0f);
     EXPECT_NE(Pv().Pv_ChangeTime, kUneditedChangeTime);
+    // A text that is no number in range reaches no model as it is typed; leaving the box, or
+    // OK, names it and the dialog stays.
+    struct Bad {
+      QLineEdit* box;
+      const char* text;
+      RangedField field;
+    };
+    const Bad bad[] = {{d->Inpa, "abc", RangedField::BuildingAngle},     {d->Inpa, "1e30", RangedField::BuildingAngle},
+                       {d->Inpa, "-361", RangedField::BuildingAngle},    {d->Inpb, "1,5", RangedField::GroundReflectance},
+                       {d->Inpb, "-0.2", RangedField::GroundReflectance}, {d->Inpb, "", RangedField::GroundReflectance}};
+    const Single reflection = projectInput().Kv_MarkReflektion;
+    const double stamp = Pv().Pv_ChangeTime;
+    for (const Bad& b : bad) {
+      SCOPED_TRACE(b.text);
+      const QString kept = b.box->text();
+      Replace(b.box, b.text);
+      EXPECT_FLOAT_EQ(Omgivning().ByggnadsVinkel, 10.0f);
+      EXPECT_FLOAT_EQ(projectInput().Kv_MarkReflektion, reflection);
+      EXPECT_EQ(Pv().Pv_ChangeTime, stamp);
+      std::size_t prompts = boxes.Prompts().size();
+      QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+      QApplication::sendEvent(b.box, &left);
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(b.field)), std::string::npos) << boxes.Prompts().back();
+      prompts = boxes.Prompts().size();
+      d->Command1->click();
+      EXPECT_TRUE(d->isVisible());
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      EXPECT_EQ(b.box->selectedText(), b.box->text());
+      Replace(b.box, kept);
+    }
+    EXPECT_FLOAT_EQ(Omgivning().ByggnadsVinkel, 10.0f);
+    EXPECT_FLOAT_EQ(projectInput().Kv_MarkReflektion, reflection);
+    boxes.Clear();
     Type(d->Inp, "10" + D() + "7");
     EXPECT_TRUE(d->TempLabel->text().endsWith("10" + D() + "5 °C"));
     Shots(d, "show_sun");

@@ -28,7 +28,9 @@
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/hvac/calculate_max_pff_class.h"
+#include "model/hvac/calculate_point_max_pff_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "model/input/pv_input.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
@@ -212,6 +214,62 @@ TEST_F(GuiSourcePowerWindow, TheBreakPointCountTakesEffectWhenTyped) {
     Find<QPushButton>(s, "ok")->click();
   }));
   EXPECT_EQ(SourcePowerTable().NrOfPoint(), 12);
+  w->close();
+}
+
+// A box that holds no number in its range reaches no break point as it is typed, and OK names it by
+// its frame and keeps the window: the table and the project stay as they were.
+TEST_F(GuiSourcePowerWindow, OkRefusesABoxThatHoldsNoNumberInItsRange) {
+  EnergiTillforsel* w = OpenPowerPage();
+  ASSERT_NE(w, nullptr);
+  const Integer mode = SourcePowerTable().ModeNr;
+  ASSERT_TRUE(PressHelp(w, "Command2", [this](SourcePowerWindow* s) {
+    Find<QRadioButton>(s, "Option1", 2)->click();
+    ClickEntry(Find<QListWidget>(s, "Brytpunktlista"), 1);
+    const CalculatePointMaxPFF_Class edited = *CalculateMaxPower_fromFluid().EditTable->Point(1);
+    struct Case {
+      const char* box;
+      int index;
+      const char* text;
+      RangedField field;
+    };
+    const Case cases[] = {
+        {"Flow", 1, "-0,5", RangedField::SourceFlow},           {"Flow", 1, "1e30", RangedField::SourceFlow},
+        {"High_temp", 1, "abc", RangedField::SourceTemperature}, {"Low_temp", 1, "121", RangedField::SourceTemperature},
+        {"Effichency", 1, "1,5", RangedField::SourceEfficiency}, {"Defrosting", 1, "61", RangedField::SourceDefrosting},
+        {"Flow", 1, "", RangedField::SourceFlow},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.box) + " " + c.text);
+      auto* box = Find<QLineEdit>(s, c.box, c.index);
+      ASSERT_NE(box, nullptr);
+      ASSERT_TRUE(box->isVisible());
+      const QString kept = box->text();
+      box->selectAll();
+      if (*c.text == '\0') {
+        box->del();
+      } else {
+        box->insert(QString::fromUtf8(c.text));
+      }
+      const CalculatePointMaxPFF_Class& now = *CalculateMaxPower_fromFluid().EditTable->Point(1);
+      EXPECT_FLOAT_EQ(now.Flow, edited.Flow);
+      EXPECT_FLOAT_EQ(now.High_temp, edited.High_temp);
+      EXPECT_FLOAT_EQ(now.Low_temp, edited.Low_temp);
+      EXPECT_FLOAT_EQ(now.Effichency, edited.Effichency);
+      EXPECT_FLOAT_EQ(now.Defrosting, edited.Defrosting);
+      const std::size_t prompts = boxes.Prompts().size();
+      Find<QPushButton>(s, "ok")->click();
+      EXPECT_TRUE(s->isVisible());
+      ASSERT_EQ(boxes.Prompts().size(), prompts + 1);
+      EXPECT_NE(boxes.Prompts().back().find(AllowedRangeText(c.field)), std::string::npos) << boxes.Prompts().back();
+      EXPECT_EQ(box->selectedText(), box->text());
+      box->selectAll();
+      box->insert(kept);
+    }
+    Find<QPushButton>(s, "Cancel")->click();
+  }));
+  EXPECT_EQ(SourcePowerTable().ModeNr, mode);
+  EXPECT_EQ(Pv().Pv_ChangeTime, 100.0);
   w->close();
 }
 

@@ -188,6 +188,36 @@ constexpr Row kRows[] = {
     {RangedField::ClimateTemperatureCorrection, {-30.0, 30.0, true, true, "K", 0}},
     // More days than the month has count as the whole month; the bound is a year's.
     {RangedField::SeasonDays, {0.0, 366.0, true, true, "", 0}},
+    // More hours than a year has are the window's own warning; the bound is far beyond it.
+    {RangedField::OwnClimateHours, {0.0, 1.0e6, true, true, "h", 0}},
+    // A shift that moves hours beyond the climate's classes is the window's own refusal; these
+    // bounds only keep out what is no temperature at all.
+    {RangedField::OwnClimateMean, {-100.0, 100.0, true, true, "°C", 0}},
+    {RangedField::OwnClimateMeanShift, {-100.0, 100.0, true, true, "K", 0}},
+    // Blank: no position given, as a new window shows them.
+    {RangedField::SiteLatitude, {-90.0, 90.0, true, true, "°", 0, true}},
+    {RangedField::SiteLongitude, {-180.0, 180.0, true, true, "°", 0, true}},
+    // A coefficient may have either sign; the bound is far beyond any fitted curve's.
+    {RangedField::SolarCurveCoefficient, {-1.0e6, 1.0e6, true, true, "", 0}},
+    {RangedField::SolarCurveLevel, {0.0, 1.0e5, true, true, "", 0}},
+    {RangedField::SolarCurveBreak, Temperature(0)},
+    {RangedField::SolarDaytimeShare, Percent(0)},
+    {RangedField::SolarStorageFactor, Factor(0)},
+    {RangedField::GroundReflectance, Factor(0)},
+    // Above 1 the window asks whether it is meant; below 0 it lets through a negative radiation.
+    {RangedField::SolarShadeFactor, {0.0, 10.0, true, true, "", 0}},
+    {RangedField::DesignConductance, {0.0, 1.0e4, true, true, "kW/°C", 0}},
+    // In the unit the window's choice shows beside it (W/m² or kW).
+    {RangedField::DesignHeatGain, {0.0, 1.0e5, true, true, "", 0}},
+    // ---- a heat source's power from its medium; named by the frames around the boxes
+    {RangedField::SourceFlow, {0.0, 1.0e6, true, true, "", 0}},
+    // Air or water, the water warmer than any air.
+    {RangedField::SourceTemperature, {-60.0, 120.0, true, true, "°C", 0}},
+    {RangedField::SourceMoisture, Percent(0)},
+    // Both of its kinds: minutes of an hour, or a share up to 1.
+    {RangedField::SourceDefrosting, {0.0, 60.0, true, true, "", 0}},
+    {RangedField::SourceEfficiency, Factor(0)},
+    {RangedField::SourcePower, {0.0, 1.0e6, true, true, "", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

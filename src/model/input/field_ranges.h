@@ -159,6 +159,29 @@ enum class RangedField {
   ObstructionDistance,       // the angle help's distance, m; at 0 the obstruction stands straight up
   ClimateTemperatureCorrection,  // Bv_SpecialInairV(u, 12), K added to the climate's temperatures
   SeasonDays,                // SommarDeffClass Day(season, month): a month's days of the season
+  OwnClimateHours,           // the own climate's hours by day and by night of a year
+  OwnClimateMean,            // the own climate's new mean temperature, °C
+  OwnClimateMeanShift,       // Kv_SolarTempShift(0), the difference to the climate's mean, K
+  SiteLatitude,              // a site's latitude, degrees north
+  SiteLongitude,             // a site's longitude, degrees east
+  // ---- the solar curves and the solar load's distribution
+  SolarCurveCoefficient,     // Kv_SolarCoef rows 0..4, the curve's polynomial in the temperature
+  SolarCurveLevel,           // Kv_SolarCoef rows -1 and -3, the curve's high and low level
+  SolarCurveBreak,           // Kv_SolarCoef rows -2 and -4, the temperatures where a level takes over
+  SolarDaytimeShare,         // Pv_SolLastFlyttningFacLat, percent of the solar heat that warms by day
+  SolarStorageFactor,        // Pv_SolStorageFac, 0 no storing between days, 1 the mean sun each day
+  GroundReflectance,         // Kv_MarkReflektion, the ground's reflectance
+  SolarShadeFactor,          // a solar protection's factor on the direct or diffuse radiation
+  // ---- the power dimensioning (EffDim)
+  DesignConductance,         // UA, the building's conductance, kW/°C
+  DesignHeatGain,            // DUT_EgA, the own heat gain counted at the design temperature
+  // ---- a heat source's power from its medium (CalculatePointMaxPFF_Class)
+  SourceFlow,                // Flow, in the unit its list shows
+  SourceTemperature,         // High_temp, Low_temp, the medium before and after the power is taken, °C
+  SourceMoisture,            // High_temp_moister, Low_temp_moister, relative humidity, percent
+  SourceDefrosting,          // Defrosting, minutes an hour or a share 0..1 as its list says
+  SourceEfficiency,          // Effichency, 0..1
+  SourcePower,               // the power typed by hand, in the unit its list shows
   // the end of the table
   Count
 };

@@ -135,6 +135,25 @@ TEST_F(FieldRanges, TheCheckReadsStrictlyAndKeepsEachBound) {
       {RangedField::ChartScale, "0", false, 0},
       {RangedField::RoomPosition, "1000", true, 1000},
       {RangedField::RoomPosition, "1000,5", false, 0},
+      // A site lies on the globe; a position not given is blank.
+      {RangedField::SiteLatitude, "-90", true, -90},
+      {RangedField::SiteLatitude, "90,5", false, 0},
+      {RangedField::SiteLatitude, "", true, 0},
+      {RangedField::SiteLongitude, "180", true, 180},
+      {RangedField::SiteLongitude, "-180,5", false, 0},
+      // A solar curve's coefficients take either sign, its levels none below 0.
+      {RangedField::SolarCurveCoefficient, "-0,127", true, -0.127},
+      {RangedField::SolarCurveCoefficient, "1e30", false, 0},
+      {RangedField::SolarCurveLevel, "0", true, 0},
+      {RangedField::SolarCurveLevel, "-1", false, 0},
+      {RangedField::SolarCurveBreak, "-13", true, -13},
+      {RangedField::SolarCurveBreak, "61", false, 0},
+      {RangedField::SolarDaytimeShare, "100", true, 100},
+      {RangedField::SolarDaytimeShare, "101", false, 0},
+      {RangedField::SolarStorageFactor, "1", true, 1},
+      {RangedField::SolarStorageFactor, "-0,1", false, 0},
+      {RangedField::GroundReflectance, "0,2", true, 0.2},
+      {RangedField::GroundReflectance, "1,2", false, 0},
   };
   for (const TextCase& c : cases) {
     const FieldCheck check = CheckFieldText(c.field, c.text);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "dialogs/climate/own_climate_curves.h"
@@ -26,6 +27,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 
 namespace qn7::gui {
 
@@ -265,11 +267,15 @@ void ClimateData2::Connect() {
   }
   for (int i = 0; i < 4; ++i)
     connect(button("asDay", i), &QPushButton::clicked, this, [this, i] { Run([&] { ClimateData2_asDay_Click(*form_, i); }); });
+  // A box that holds no number in its range draws no curve and commits nothing (never a silent 0);
+  // leaving it names it.
+  const auto inRange = [this](QLineEdit* box) { return CheckFieldText(Typed(box).field, box->text().toStdString()).ok; };
   for (const char* column : kMonthColumns)
     for (auto* box : findChildren<QLineEdit*>(QString::fromLatin1(column))) {
       const int month = box->property("Index").toInt();
-      connect(box, &QLineEdit::textChanged, this,
-              [this, month] { Generated([&] { ClimateData2_MonthBox_Change(*form_, state_, links_, month); }); });
+      connect(box, &QLineEdit::textChanged, this, [this, month, box, inRange] {
+        if (inRange(box)) Generated([&] { ClimateData2_MonthBox_Change(*form_, state_, links_, month); });
+      });
     }
   for (auto* option : findChildren<QRadioButton*>(QStringLiteral("GrOption")))
     connect(option, &QRadioButton::toggled, this, [this](bool on) {
@@ -281,21 +287,40 @@ void ClimateData2::Connect() {
     });
   for (auto* box : findChildren<QLineEdit*>(QStringLiteral("SData"))) {
     const int index = box->property("Index").toInt();
-    connect(box, &QLineEdit::textChanged, this,
-            [this, index] { Generated([&] { ClimateData2_SData_Change(*form_, state_, links_, index); }); });
+    connect(box, &QLineEdit::textChanged, this, [this, index, box, inRange] {
+      if (inRange(box)) Generated([&] { ClimateData2_SData_Change(*form_, state_, links_, index); });
+    });
   }
   for (int i = 0; i < 2; ++i)
     connect(button("SetYear", i), &QPushButton::clicked, this, [this, i] { Run([&] { ClimateData2_SetYear_Click(*form_, i); }); });
   for (int i = 0; i < 3; ++i)
     connect(button("Standard", i), &QPushButton::clicked, this, [this] { Run([&] { ClimateData2_Standard_Click(*form_); }); });
-  connect(button("MontInputGenerate", -1), &QPushButton::clicked, this,
-          [this] { Run([&] { ClimateData2_MontInputGenerate_Click(*form_, state_, links_); }); });
-  connect(findChild<QLineEdit*>(QStringLiteral("AverageTemp")), &QLineEdit::textChanged, this,
-          [this] { Run([&] { ClimateData2_AverageTemp_Change(*form_, state_); }); });
-  connect(findChild<QLineEdit*>(QStringLiteral("AverageTempDiff")), &QLineEdit::textChanged, this,
-          [this] { Run([&] { ClimateData2_AverageTempDiff_Change(*form_, state_); }); });
-  connect(button("CreateOK", -1), &QPushButton::clicked, this,
-          [this] { Run([&] { ClimateData2_CreateOK_Click(*form_, state_, links_); }); });
+  connect(button("MontInputGenerate", -1), &QPushButton::clicked, this, [this] {
+    std::vector<RangedBox> months;
+    for (int m = 1; m <= 12; ++m)
+      for (const char* column : kMonthColumns)
+        for (auto* box : findChildren<QLineEdit*>(QString::fromLatin1(column)))
+          if (box->property("Index").toInt() == m) months.push_back(Typed(box));
+    if (BoxesInRange(this, months, {}, PassedText::AsTyped))
+      Run([&] { ClimateData2_MontInputGenerate_Click(*form_, state_, links_); });
+  });
+  auto* mean = findChild<QLineEdit*>(QStringLiteral("AverageTemp"));
+  auto* difference = findChild<QLineEdit*>(QStringLiteral("AverageTempDiff"));
+  connect(mean, &QLineEdit::textChanged, this, [this, mean, inRange] {
+    if (inRange(mean)) Run([&] { ClimateData2_AverageTemp_Change(*form_, state_); });
+  });
+  connect(difference, &QLineEdit::textChanged, this, [this, difference, inRange] {
+    if (inRange(difference)) Run([&] { ClimateData2_AverageTempDiff_Change(*form_, state_); });
+  });
+  connect(button("CreateOK", -1), &QPushButton::clicked, this, [this, mean, difference] {
+    if (BoxesInRange(this, {Typed(mean), Typed(difference)}, {}, PassedText::AsTyped))
+      Run([&] { ClimateData2_CreateOK_Click(*form_, state_, links_); });
+  });
+  for (QLineEdit* box : findChildren<QLineEdit*>())
+    if (Typed(box).field != RangedField::Count)
+      connect(box, &QLineEdit::editingFinished, this, [this, box] {
+        if (box->isVisibleTo(this)) LeftBoxInRange(this, Typed(box));
+      });
   connect(button("Cancel", -1), &QPushButton::clicked, this, &QWidget::close);
   connect(button("cancel2", -1), &QPushButton::clicked, this, &QWidget::close);
   connect(Kurva, &CanvasWidget::resized, this, [this] {
@@ -326,6 +351,31 @@ bool ClimateData2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ClimateData2::Run(const std::function<void()>& handler) { RunClimateHandler(handler); }
+
+RangedBox ClimateData2::Typed(QLineEdit* box) const {
+  const QString name = box->objectName();
+  const int index = box->property("Index").toInt();
+  const auto label = [this](const char* labelName, int labelIndex) {
+    for (auto* l : findChildren<QLabel*>(QString::fromLatin1(labelName)))
+      if (labelIndex < 0 || l->property("Index").toInt() == labelIndex) return l->text().trimmed();
+    return QString();
+  };
+  // Named by the captions the window shows around the box, in the language in use.
+  for (int c = 0; c < 4; ++c)
+    if (name == QLatin1String(kMonthColumns[c]))
+      return {box, RangedField::OutdoorTemperature,
+              (label("MonthDataLabel", index) + " (" + label("Head1", c) + ")").toStdString()};
+  if (name == QLatin1String("SData")) {
+    const QString part = label(index % 2 == 0 ? "Label27" : "Label28", -1);
+    return {box, index >= 8 ? RangedField::OwnClimateHours : RangedField::OutdoorTemperature,
+            (label("Hedaer", index - index % 2) + " (" + part + ")").toStdString()};
+  }
+  if (name == QLatin1String("AverageTemp"))
+    return {box, RangedField::OwnClimateMean, label("Label40", -1).toStdString()};
+  if (name == QLatin1String("AverageTempDiff"))
+    return {box, RangedField::OwnClimateMeanShift, label("Label39", -1).toStdString()};
+  return {box, RangedField::Count};
+}
 
 void ClimateData2::Generated(const std::function<void()>& handler) {
   Run([&] {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "dialogs/climate/own_climate_dialog.h"
+#include "gui/common/ranged_boxes.h"
 
 class QAction;
 class QMenuBar;
@@ -43,6 +44,8 @@ class ClimateData2 : public QDialog {
 
  private:
   void Run(const std::function<void()>& handler);
+  // A typed box with its range and the name the window shows for it; no field for the others.
+  RangedBox Typed(QLineEdit* box) const;
   void Generated(const std::function<void()>& handler);
   QWidget* MakeMonthPanel(QWidget* parent);
   QWidget* MakeSimplePanel(QWidget* parent);

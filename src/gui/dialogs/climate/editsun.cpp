@@ -13,6 +13,7 @@
 
 #include "gui/app/main_window_ref.h"
 #include "gui/common/menu_locking.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/climate/climate_view_parts.h"
 #include "gui/platform/canvas_widget.h"
@@ -20,6 +21,7 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 
 namespace qn7::gui {
 
@@ -50,22 +52,29 @@ editsun::editsun(QWidget* parent) : QDialog(parent) {
   int label = 0;
   for (int kind = 0; kind <= 1; ++kind) {
     const int top = kind * 11;
-    boxes->addWidget(NamedControl(new QLabel(kind == 0 ? QStringLiteral("Diffus") : QStringLiteral("Direkt"), this),
-                                  "Label", label++, kind == 0 ? 614 : 615),
-                     top, 0);
-    for (int d = 0; d <= 4; ++d)
-      boxes->addWidget(NamedControl(new QLabel(QString::fromUtf8(kDirections[d].text), this), "Label", label++,
-                                    kDirections[d].number),
-                       top, 1 + d);
+    QLabel* kindLabel = NamedControl(new QLabel(kind == 0 ? QStringLiteral("Diffus") : QStringLiteral("Direkt"), this),
+                                     "Label", label++, kind == 0 ? 614 : 615);
+    boxes->addWidget(kindLabel, top, 0);
+    QLabel* directionLabels[5] = {};
+    for (int d = 0; d <= 4; ++d) {
+      directionLabels[d] = NamedControl(new QLabel(QString::fromUtf8(kDirections[d].text), this), "Label", label++,
+                                        kDirections[d].number);
+      boxes->addWidget(directionLabels[d], top, 1 + d);
+    }
     for (int e = 0; e <= 8; ++e) {
-      boxes->addWidget(
-          NamedControl(new QLabel(QString::fromUtf8(kRows[e].text), this), "Label", label++, kRows[e].number),
-          top + 1 + e, 0);
+      QLabel* rowLabel =
+          NamedControl(new QLabel(QString::fromUtf8(kRows[e].text), this), "Label", label++, kRows[e].number);
+      boxes->addWidget(rowLabel, top + 1 + e, 0);
+      // Rows 0..4 are the polynomial, 5 and 7 the levels, 6 and 8 the temperatures they start at.
+      const RangedField field = e <= 4 ? RangedField::SolarCurveCoefficient
+                                : e % 2 == 1 ? RangedField::SolarCurveLevel
+                                             : RangedField::SolarCurveBreak;
       for (int d = 0; d <= 4; ++d) {
         const std::string array = SolarCurveBoxArray(d, kind);
         auto* box = ClimateBox(this, array.c_str(), e, "");
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("-0,0000000")));
         boxes->addWidget(box, top + 1 + e, 1 + d);
+        curveBoxes_.push_back({box, field, rowLabel, directionLabels[d], kindLabel});
       }
     }
   }
@@ -132,14 +141,28 @@ editsun::editsun(QWidget* parent) : QDialog(parent) {
     });
   for (auto* b : findChildren<QPushButton*>(QStringLiteral("Command3D1"))) {
     const int index = b->property("Index").toInt();
-    connect(b, &QPushButton::clicked, this, [this, index] { Run([&] { editsun_Command3D1_Click(*form_, state_, links_, index); }); });
+    connect(b, &QPushButton::clicked, this, [this, index] {
+      if (index == 3 && !CurvesInRange()) return;
+      Run([&] { editsun_Command3D1_Click(*form_, state_, links_, index); });
+    });
   }
-  connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-          [this] { Run([&] { editsun_Command2_Click(*form_, state_, links_); }); });
+  connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this, [this] {
+    if (CurvesInRange()) Run([&] { editsun_Command2_Click(*form_, state_, links_); });
+  });
   connect(PictureX, &CanvasWidget::resized, this, [this] { Redraw(); });
 }
 
 editsun::~editsun() { WindowRegistry::Instance().Unregister(this); }
+
+bool editsun::CurvesInRange() {
+  std::vector<RangedBox> boxes;
+  boxes.reserve(curveBoxes_.size());
+  // Named as the window shows it, in the language in use: row, direction and kind of radiation.
+  for (const CurveBox& c : curveBoxes_)
+    boxes.emplace_back(c.box, c.field,
+                       (c.row->text() + " (" + c.direction->text() + ", " + c.kind->text() + ")").toStdString());
+  return BoxesInRange(this, boxes);
+}
 
 void editsun::Redraw() {
   if (!loaded_ || form_ == nullptr) return;

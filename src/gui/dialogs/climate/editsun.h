@@ -7,8 +7,13 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "dialogs/climate/solar_curve_editor.h"
+#include "model/input/field_ranges.h"
+
+class QLabel;
+class QLineEdit;
 
 namespace qn7::gui {
 
@@ -27,6 +32,8 @@ class editsun : public QDialog {
   CanvasWidget* PictureX = nullptr;
 
  private:
+  // Whether every curve box holds a number in its range; else the first is named and selected.
+  bool CurvesInRange();
   void Run(const std::function<void()>& handler);
   void Redraw();
 
@@ -34,6 +41,14 @@ class editsun : public QDialog {
   SolarCurveEditorState state_;
   SolarCurveEditorLinks links_;
   bool loaded_ = false;
+  struct CurveBox {
+    QLineEdit* box;
+    RangedField field;
+    QLabel* row;
+    QLabel* direction;
+    QLabel* kind;
+  };
+  std::vector<CurveBox> curveBoxes_;
 };
 
 }  // namespace qn7::gui

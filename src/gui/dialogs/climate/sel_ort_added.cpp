@@ -19,11 +19,13 @@
 #include <exception>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 
 namespace qn7::gui {
 
@@ -156,6 +158,11 @@ void Sel_ort_Added::Build() {
   connect(FetchStandardRef_Ok, &QPushButton::clicked, this, [this] { Run([this] { logic_.FetchStandardRef_Ok_Click(*form_); }); });
   connect(FetchStandardRef_Cancel, &QPushButton::clicked, this, [this] { FetchStandardRef->setVisible(false); });
   connect(ok, &QPushButton::clicked, this, [this] {
+    // The site's position is named by the captions beside its boxes.
+    if (!BoxesInRange(this, {{Lat_TextBox, RangedField::SiteLatitude, Label3->text().trimmed().toStdString()},
+                             {Long_TextBox, RangedField::SiteLongitude, Label4->text().trimmed().toStdString()}},
+                      {}, PassedText::AsTyped))
+      return;
     Run([this] { logic_.ok_Click(*form_); });
     close();
   });

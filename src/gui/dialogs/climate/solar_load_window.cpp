@@ -15,6 +15,7 @@
 
 #include "app/menu_commands.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/climate/solar_chart_window.h"
@@ -24,6 +25,7 @@
 #include "gui/dialogs/climate/solar_window_support.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 #include "settings/main_window_services.h"
 
 namespace qn7::gui {
@@ -90,7 +92,8 @@ Sollastfordelning::Sollastfordelning(QWidget* parent) : QDialog(parent) {
       Data[static_cast<size_t>(c)][b] = box;
       grid->addWidget(box, 2 + i, 2 + c);
       connect(box, &QLineEdit::textChanged, this, [this, c, i, box] {
-        if (filling_) return;
+        // A share that is no number in range reaches no table (never a silent 0).
+        if (filling_ || !CheckFieldText(RangedField::SolarDaytimeShare, box->text().toStdString()).ok) return;
         SolarGuarded([&] {
           if (!work.SetGridText(c, i, box->text().toStdString())) {
             // A 16-bit cell cannot hold it: the stored value comes back.
@@ -162,10 +165,17 @@ Sollastfordelning::Sollastfordelning(QWidget* parent) : QDialog(parent) {
   right->addLayout(storageRow);
 
   connect(SolarStorage, &QLineEdit::textChanged, this, [this] {
-    if (!filling_) SolarGuarded([&] { work.SetStorageText(SolarStorage->text().toStdString()); });
+    if (filling_ || !CheckFieldText(RangedField::SolarStorageFactor, SolarStorage->text().toStdString()).ok) return;
+    SolarGuarded([&] { work.SetStorageText(SolarStorage->text().toStdString()); });
   });
-  connect(alldirsame, &QPushButton::clicked, this,
-          [this] { SolarGuarded([&] { work.SetStorageForAllDirections(SolarStorage->text().toStdString()); }); });
+  connect(alldirsame, &QPushButton::clicked, this, [this] {
+    if (!BoxesInRange(this, {TypedBox(SolarStorage)})) return;
+    SolarGuarded([&] { work.SetStorageForAllDirections(SolarStorage->text().toStdString()); });
+  });
+  for (QLineEdit* box : findChildren<QLineEdit*>())
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+      if (box->isVisibleTo(this)) LeftBoxInRange(this, TypedBox(box));
+    });
   connect(LoadOld, &QPushButton::clicked, this, [this] {
     work.LoadOlder();
     Refresh();
@@ -216,7 +226,27 @@ void Sollastfordelning::Refresh() {
   });
 }
 
+RangedBox Sollastfordelning::TypedBox(QLineEdit* box) const {
+  if (box == SolarStorage) return {box, RangedField::SolarStorageFactor, SolarStorageLab->text().toStdString()};
+  for (size_t c = 0; c < 4; ++c)
+    for (size_t b = 0; b < 10; ++b)
+      if (Data[c][b] == box) {
+        // Named by its column, its season and its latitude band, as the window shows them.
+        const QLabel* season = c < 2 ? SummerLab : WinterLab;
+        const QString name =
+            Label3[c + 2]->text() + " (" + season->text() + ", " + LatLabel[b]->text() + QString::fromUtf8("°)");
+        return {box, RangedField::SolarDaytimeShare, name.toStdString()};
+      }
+  return {box, RangedField::SolarDaytimeShare};
+}
+
 void Sollastfordelning::Ok_Click() {
+  // The shown boxes first: a text that is no number in range stores nothing and keeps the window.
+  std::vector<RangedBox> shown;
+  for (const auto& column : Data)
+    for (QLineEdit* box : column) shown.push_back(TypedBox(box));
+  shown.push_back(TypedBox(SolarStorage));
+  if (!BoxesInRange(this, shown)) return;
   SolarGuarded([&] {
     BusyPointer busy;
     work.Ok([] {

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "dialogs/climate/solar_load_dialog.h"
+#include "gui/common/ranged_boxes.h"
 
 class QGroupBox;
 class QLabel;
@@ -57,6 +58,8 @@ class Sollastfordelning : public QDialog {
  private:
   void Refresh();
   void Ok_Click();
+  // The box with its range and the name the window shows for it.
+  RangedBox TypedBox(QLineEdit* box) const;
   bool filling_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "common/app_state.h"
 #include "dialogs/climate/solar_orientation.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/bygg_kon.h"
@@ -24,6 +25,7 @@
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
 #include "settings/program_settings.h"
@@ -130,6 +132,9 @@ void Val_ori::Step(int delta) {
 }
 
 void Val_ori::ok_Click() {
+  // An angle that is no number in range reaches no summary; the dialog stays with the box selected.
+  if (!BoxesInRange(this, {{Vadestr, RangedField::BuildingAngle, tex->text().toStdString()}}, {}, PassedText::AsTyped))
+    return;
   SolarGuarded([&] {
     BusyPointer busy;
     if (const auto text = OrientationForSummary(Vadestr->text().toStdString())) {

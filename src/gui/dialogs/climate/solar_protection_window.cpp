@@ -20,14 +20,17 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/dialogs/climate/solar_window_support.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/bv_input.h"
+#include "model/input/field_ranges.h"
 #include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -155,6 +158,10 @@ SolSkPar::SolSkPar(QWidget* parent) : QDialog(parent) {
     row->addWidget(TA[static_cast<size_t>(k)], 1, 1 + k);
     row->addWidget(SspLabel(ValueRow, kRowSide[k]), 2, 1 + k);
     connect(TA[static_cast<size_t>(k)], &QLineEdit::textEdited, this, [this] {
+      // A row with a box that holds no number in its range reaches no facade (never a silent 0).
+      std::vector<RangedBox> row;
+      for (QLineEdit* box : TA) row.push_back(Typed(box));
+      if (!BoxesQuietlyInRange(row)) return;
       SolarGuarded([&] {
         std::array<std::string, 6> texts;
         for (size_t j = 0; j < 6; ++j) texts[j] = TA[j]->text().toStdString();
@@ -188,7 +195,7 @@ SolSkPar::SolSkPar(QWidget* parent) : QDialog(parent) {
       if (filling_) return;
       SolarGuarded([&] {
         QLineEdit* box = Solv[static_cast<size_t>(i)];
-        if (!form.SolvChanged(i, box->text().toStdString())) {
+        if (!BoxesQuietlyInRange({Typed(box)}) || !form.SolvChanged(i, box->text().toStdString())) {
           box->setStyleSheet("background-color: rgb(255,0,0)");
           QApplication::processEvents();
         }
@@ -218,14 +225,14 @@ SolSkPar::SolSkPar(QWidget* parent) : QDialog(parent) {
   adv->addWidget(Temp_High, 8, 3);
   adv->addWidget(SspLabel(advanced, "[°C]"), 8, 4);
   connect(Temp_Low, &QLineEdit::textChanged, this, [this] {
-    if (filling_) return;
+    if (filling_ || !BoxesQuietlyInRange({Typed(Temp_Low)})) return;
     SolarGuarded([&] {
       form.TempLowChanged(Temp_Low->text().toStdString());
       DrawSimpleGraph();
     });
   });
   connect(Temp_High, &QLineEdit::textChanged, this, [this] {
-    if (filling_) return;
+    if (filling_ || !BoxesQuietlyInRange({Typed(Temp_High)})) return;
     SolarGuarded([&] {
       form.TempHighChanged(Temp_High->text().toStdString());
       DrawSimpleGraph();
@@ -317,6 +324,14 @@ SolSkPar::SolSkPar(QWidget* parent) : QDialog(parent) {
 
   connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
   connect(cancel, &QPushButton::clicked, this, &SolSkPar::reject);
+  std::vector<QLineEdit*> named(TA.begin(), TA.end());
+  named.push_back(Temp_Low);
+  named.push_back(Temp_High);
+  for (const auto& row : Cells) named.insert(named.end(), row.begin(), row.end());
+  for (QLineEdit* box : named)
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+      if (box->isVisibleTo(this)) LeftBoxInRange(this, Typed(box));
+    });
   connect(Rim, &QCheckBox::toggled, this, [this](bool on) { form.rim = on; });
 
   RegisterWindow(this);
@@ -340,6 +355,24 @@ SolSkPar::SolSkPar(QWidget* parent) : QDialog(parent) {
 }
 
 SolSkPar::~SolSkPar() { WindowRegistry::Instance().Unregister(this); }
+
+RangedBox SolSkPar::Typed(QLineEdit* box) const {
+  // Named by the table's headings, in the language in use: the value and its facade or season.
+  const auto named = [box](int place, const std::string& where) {
+    const RangedField field = place == 2 || place == 3 ? RangedField::OutdoorTemperatureLimit : RangedField::SolarShadeFactor;
+    return RangedBox(box, field, SspText(kSspCellTexts[place]) + (where.empty() ? "" : " (" + where + ")"));
+  };
+  for (int k = 0; k < 6; ++k)
+    if (TA[static_cast<size_t>(k)] == box) return named(k, Direction->text().toStdString());
+  for (int r = 0; r <= 4; ++r)
+    for (int p = 0; p < 6; ++p)
+      if (Cells[static_cast<size_t>(r)][static_cast<size_t>(p)] == box) return named(p, SspText(SolarShadeSlotText(r)));
+  // The factors in the order direct cold, direct warm, diffuse cold, diffuse warm.
+  constexpr int kSolvCell[4] = {0, 4, 1, 5};
+  for (int i = 0; i < 4; ++i)
+    if (Solv[static_cast<size_t>(i)] == box) return named(kSolvCell[i], SspText(i % 2 == 0 ? 625 : 626));
+  return named(box == Temp_Low ? 2 : 3, std::string());
+}
 
 SolSkPar* SolSkPar::Loaded() { return OpenWindow<SolSkPar>(kSolSkParName); }
 
@@ -470,7 +503,7 @@ bool SolSkPar::eventFilter(QObject* watched, QEvent* event) {
     for (int r = 0; r <= 4; ++r) {
       for (int p = 0; p < 6; ++p) {
         QLineEdit* cell = Cells[static_cast<size_t>(r)][static_cast<size_t>(p)];
-        if (watched != cell) continue;
+        if (watched != cell || !BoxesQuietlyInRange({Typed(cell)})) continue;
         SolarGuarded([&] {
           form.CellChanged(r, p, cell->text().toStdString());
           DrawGraph2(r);
@@ -497,6 +530,10 @@ void SolSkPar::Lookatall_Click() {
 }
 
 void SolSkPar::OK2_Click() {
+  std::vector<RangedBox> table;
+  for (const auto& row : Cells)
+    for (QLineEdit* cell : row) table.push_back(Typed(cell));
+  if (!BoxesInRange(this, table, {}, PassedText::AsTyped)) return;
   SolarGuarded([&] {
     std::array<std::array<std::string, 6>, 5> cells;
     for (size_t r = 0; r < 5; ++r)
@@ -510,6 +547,12 @@ void SolSkPar::OK2_Click() {
 }
 
 void SolSkPar::ok_Click() {
+  // The boxes the user can reach; a factor box left keeps the form's own value, so it is shown.
+  std::vector<RangedBox> shown;
+  for (QLineEdit* box : TA)
+    if (ReachableBox(box, this)) shown.push_back(Typed(box));
+  for (QLineEdit* box : {Solv[0], Solv[1], Solv[2], Solv[3], Temp_Low, Temp_High}) shown.push_back(Typed(box));
+  if (!BoxesInRange(this, shown, {}, PassedText::AsTyped)) return;
   SolarGuarded([&] {
     if (form.StartAboveStop()) {
       MsgBox(SspText(1144) + "\n" + SspText(1145), vbOKOnly);

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "dialogs/climate/solar_protection.h"
+#include "gui/common/ranged_boxes.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -84,6 +85,8 @@ class SolSkPar : public QDialog {
   void reject() override;
 
  private:
+  // A typed box with its range and the name the window's headings give it.
+  RangedBox Typed(QLineEdit* box) const;
   void LoadForm();
   void ShowFormValues();
   void ShowFacadeControls();

@@ -12,13 +12,16 @@
 
 #include <exception>
 #include <string_view>
+#include <vector>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "model/geometry/omgivning.h"
+#include "model/input/field_ranges.h"
 #include "model/project_input.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
@@ -114,9 +117,11 @@ show_sun::show_sun(QWidget* parent) : QDialog(parent) {
   TempLabel = SunLabel(panel, "Temp = 0 °C", 3000, "text", 29);
   inputs->addWidget(TempLabel, 0, 0);
   inputs->addWidget(Inp, 0, 1);
-  inputs->addWidget(SunLabel(panel, "Vinkel =", 2987, "Label"), 1, 0);
+  QLabel* angleLabel = SunLabel(panel, "Vinkel =", 2987, "Label");
+  inputs->addWidget(angleLabel, 1, 0);
   inputs->addWidget(Inpa, 1, 1);
-  inputs->addWidget(SunLabel(panel, "Markreflektion =", 2986, "Label"), 2, 0);
+  QLabel* reflectionLabel = SunLabel(panel, "Markreflektion =", 2986, "Label");
+  inputs->addWidget(reflectionLabel, 2, 0);
   inputs->addWidget(Inpb, 2, 1);
   auto* factors = new QGridLayout;
   middle->addLayout(factors);
@@ -152,7 +157,18 @@ show_sun::show_sun(QWidget* parent) : QDialog(parent) {
 
   connect(Inp, &QLineEdit::textChanged, this, [this] { Recalculate(); });
   // The angle and the reflection go into the model as typed; the tables follow.
-  const auto writeThenRecalculate = [this](bool (*write)(std::string_view), QLineEdit* box) {
+  // Named by the caption beside the box, in the language in use.
+  const auto typed = [](QLineEdit* box, RangedField field, QLabel* caption) {
+    return RangedBox(box, [field, caption](std::string_view text) {
+      return CheckFieldText(field, text, caption->text().remove('=').trimmed().toStdString());
+    });
+  };
+  const std::vector<RangedBox> written = {typed(Inpa, RangedField::BuildingAngle, angleLabel),
+                                          typed(Inpb, RangedField::GroundReflectance, reflectionLabel)};
+  RefuseWhenLeft(this, written);
+  const auto writeThenRecalculate = [this](bool (*write)(std::string_view), QLineEdit* box, RangedField field) {
+    // A text that is no number in range reaches no model (never a silent 0); leaving names it.
+    if (!CheckFieldText(field, box->text().toStdString()).ok) return;
     if (!write(box->text().toStdString())) {
       MsgBox(SunText(3005), vbOKOnly | vbExclamation, SunText(3006));
       return;
@@ -160,9 +176,13 @@ show_sun::show_sun(QWidget* parent) : QDialog(parent) {
     QApplication::processEvents();
     Recalculate();
   };
-  connect(Inpa, &QLineEdit::textEdited, this, [=, this] { writeThenRecalculate(&WriteSolarRotation, Inpa); });
-  connect(Inpb, &QLineEdit::textChanged, this, [=, this] { writeThenRecalculate(&WriteSolarGroundReflection, Inpb); });
-  connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+  connect(Inpa, &QLineEdit::textEdited, this,
+          [=, this] { writeThenRecalculate(&WriteSolarRotation, Inpa, RangedField::BuildingAngle); });
+  connect(Inpb, &QLineEdit::textChanged, this,
+          [=, this] { writeThenRecalculate(&WriteSolarGroundReflection, Inpb, RangedField::GroundReflectance); });
+  connect(Command1, &QPushButton::clicked, this, [this, written] {
+    if (BoxesInRange(this, written, {}, PassedText::AsTyped)) accept();
+  });
 
   RegisterWindow(this);
   TranslateForm(this);

@@ -14,17 +14,21 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "dialogs/common/message_windows.h"
 #include "dialogs/supply/power_dim_dialog.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/menu_locking.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -318,6 +322,7 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
   for (int i = 0; i <= 12; ++i)
     onClick("hlp", i, [this, i](PowerDimDialog& w, QtFormAccess&) { ShowInfobox(w.HelpText(i), windowTitle().toStdString()); });
   connect(ok, &QPushButton::clicked, this, [this] {
+    if (!TypedBoxesInRange()) return;
     bool close = false;
     Guarded([&] { close = DimEffekt().ok_Click(*form_); });
     if (close) this->close();
@@ -348,6 +353,50 @@ PowerDimWindow::PowerDimWindow(QWidget* parent) : QDialog(parent) {
 }
 
 PowerDimWindow::~PowerDimWindow() { WindowRegistry::Instance().Unregister(this); }
+
+bool PowerDimWindow::TypedBoxesInRange() {
+  QtFormAccess& f = *form_;
+  // Each box named by the choice or frame of its row and, in a two-column row, by its day part.
+  struct Typed {
+    const char* name;
+    int index;
+    RangedField field;
+    const char* row;
+    int rowIndex;
+    int dayPart;  // 0 day, 1 night, -1 none
+  };
+  const Typed typed[] = {{"I_Temp", -1, RangedField::IndoorTemperature, "InTemp_fr", -1, -1},
+                         {"UA", -1, RangedField::DesignConductance, "UA_frame", -1, -1},
+                         {"TempDUT_Eg", 0, RangedField::OutdoorTemperature, "DUT", 1, 0},
+                         {"TempDUT_Eg", 1, RangedField::OutdoorTemperature, "DUT", 1, 1},
+                         {"TempDUT_Eg", 2, RangedField::OutdoorTemperature, "DUT", 2, 0},
+                         {"TempDUT_Eg", 3, RangedField::OutdoorTemperature, "DUT", 2, 1},
+                         {"TempEUT_Eg", 0, RangedField::OutdoorTemperature, "EUT", 1, 0},
+                         {"TempEUT_Eg", 1, RangedField::OutdoorTemperature, "EUT", 1, 1},
+                         {"FreeEff_Eg", 0, RangedField::DesignHeatGain, "FreeEff", -1, 0},
+                         {"FreeEff_Eg", 1, RangedField::DesignHeatGain, "FreeEff", -1, 1}};
+  const auto caption = [&](const char* name, int index) -> QString {
+    QObject* w = f.FindControl(ControlId(name, index));
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().remove('&').trimmed();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title().trimmed();
+    return {};
+  };
+  std::vector<RangedBox> boxes;
+  for (const Typed& t : typed) {
+    auto* box = qobject_cast<QLineEdit*>(f.FindControl(ControlId(t.name, t.index)));
+    // Only the boxes the user can reach: a hidden column is none of the OK's business.
+    if (box == nullptr || !ReachableBox(box, this)) continue;
+    QString name = caption(t.row, t.rowIndex);
+    if (t.dayPart >= 0) {
+      // The ventilation frame has its own day and night headings.
+      const int frame = std::string_view(t.row) == "EUT" ? 1 : 0;
+      auto* part = qobject_cast<QLabel*>(f.FindControl(ControlId(t.dayPart == 0 ? "Dag_l" : "Natt_l", frame)));
+      if (part != nullptr) name += " (" + part->text() + ")";
+    }
+    boxes.emplace_back(box, t.field, name.toStdString());
+  }
+  return BoxesInRange(this, boxes);
+}
 
 void PowerDimWindow::Guarded(const std::function<void()>& work) {
   try {

@@ -29,6 +29,8 @@ class PowerDimWindow : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Whether every box the user can reach holds a number in its range; else the first is named.
+  bool TypedBoxesInRange();
   void Guarded(const std::function<void()>& work);
 
   std::unique_ptr<QtFormAccess> form_;

@@ -16,14 +16,19 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/ranged_boxes.h"
 #include "gui/common/window_placement.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "model/input/field_ranges.h"
 
 namespace qn7::gui {
 
@@ -236,16 +241,31 @@ void SourcePowerWindow::Build() {
 
 void SourcePowerWindow::Wire() {
   QtFormAccess& f = *form_;
-  const auto box = [&](const char* name, int index) {
+  // A text that is no number in its range reaches no break point (the old reading took "-5" for
+  // a humidity and 1e30 for a flow); leaving the box, or OK, names it by its frame.
+  const auto box = [&](const char* name, int index, RangedField field) {
     auto* edit = qobject_cast<QLineEdit*>(f.FindControl(ControlId(name, index)));
     const std::string control = name;
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, control, index] { Run([&](SourcePowerDialog& d) { d.Text_Change(control, index); }); });
+    connect(edit, &QLineEdit::textEdited, this, [this, control, index, edit, field] {
+      if (!CheckFieldText(field, edit->text().toStdString()).ok) return;
+      Run([&](SourcePowerDialog& d) { d.Text_Change(control, index); });
+    });
+    typed_.emplace_back(edit, [edit, field](std::string_view text) {
+      QString caption;
+      for (QWidget* w = edit->parentWidget(); w != nullptr && caption.isEmpty(); w = w->parentWidget())
+        if (auto* frame = qobject_cast<QGroupBox*>(w)) caption = frame->title().trimmed();
+      return CheckFieldText(field, text, caption.toStdString());
+    });
   };
-  for (const char* name :
-       {"Flow", "High_temp", "High_temp_moister", "Low_temp", "Low_temp_moister", "Defrosting", "Effichency", "ResultIn"})
-    for (int i = 0; i <= 1; ++i) box(name, i);
-  box("DefUteTEmpText", kNoIndex);
+  const std::pair<const char*, RangedField> ranged[] = {
+      {"Flow", RangedField::SourceFlow},           {"High_temp", RangedField::SourceTemperature},
+      {"High_temp_moister", RangedField::SourceMoisture}, {"Low_temp", RangedField::SourceTemperature},
+      {"Low_temp_moister", RangedField::SourceMoisture},  {"Defrosting", RangedField::SourceDefrosting},
+      {"Effichency", RangedField::SourceEfficiency},      {"ResultIn", RangedField::SourcePower}};
+  for (const auto& [name, field] : ranged)
+    for (int i = 0; i <= 1; ++i) box(name, i, field);
+  box("DefUteTEmpText", kNoIndex, RangedField::OutdoorTemperature);
+  RefuseWhenLeft(this, typed_);
   // The count takes effect when the typing is done: taken key by key, a first digit below the
   // count wanted would drop the break points above it.
   auto* count = qobject_cast<QLineEdit*>(f.FindControl(ControlId("AntalBrytPunkt_Text")));
@@ -277,6 +297,11 @@ void SourcePowerWindow::Wire() {
   connect(qobject_cast<QPushButton*>(f.FindControl(ControlId("Sort_Command"))), &QPushButton::clicked, this,
           [this] { Run([](SourcePowerDialog& d) { d.Sort_Command_Click(); }); });
   connect(qobject_cast<QPushButton*>(f.FindControl(ControlId("ok"))), &QPushButton::clicked, this, [this] {
+    // Only the boxes the user can reach: the hidden ones belong to another mode or medium.
+    std::vector<RangedBox> shown;
+    for (const RangedBox& b : typed_)
+      if (ReachableBox(b.box, this)) shown.push_back(b);
+    if (!BoxesInRange(this, shown, {}, PassedText::AsTyped)) return;
     closing_ = true;
     if (Run([](SourcePowerDialog& d) { d.ok_Click(); })) {
       accept();

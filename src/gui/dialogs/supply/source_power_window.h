@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "dialogs/supply/source_power_dialog.h"
+#include "gui/common/ranged_boxes.h"
 
 class QListWidget;
 class QMouseEvent;
@@ -64,6 +66,7 @@ class SourcePowerWindow : public QDialog, public SourcePowerHost {
   // The break-point count was typed in and not yet taken.
   bool countEdited_ = false;
   bool closing_ = false;
+  std::vector<RangedBox> typed_;  // the typed boxes with their ranges
 };
 
 }  // namespace qn7::gui
