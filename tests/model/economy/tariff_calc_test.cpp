@@ -12,33 +12,20 @@
 #include "model/run/run_tables.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
+#include "tariff_unit_table.h"
 
 namespace qn7 {
 namespace {
 
 constexpr Integer kUnit = 2;
-constexpr Integer kBought = 3;
 
 class TariffCalcTest : public test::StateTest {
  protected:
   void SetUp() override {
     test::StateTest::SetUp();
-    // Class 0 only: 1000 day hours and 2000 night hours, half in January, half in July.
-    RunTables& rt = runTables();
-    rt.Kv_EffectiveHours.at(1, 0) = 1000.0f;
-    rt.Kv_EffectiveHours.at(2, 0) = 2000.0f;
-    for (int p = 0; p <= 2; ++p) {
-      climateTables().Kv_MonthShare.at(p, 1, 0) = 0.5f;
-      climateTables().Kv_MonthShare.at(p, 7, 0) = 0.5f;
-    }
+    test::FillOneClassYear();
   }
-  // The unit buys `day` kW in day part 1 and `night` kW in day part 2, split over two kinds.
-  static void Bought(Single day, Single night) {
-    RunTables& rt = runTables();
-    rt.UnitHeatDetail(1, 1, kBought, kUnit, 0) = day / 2.0f;
-    rt.UnitHeatDetail(1, 3, kBought, kUnit, 0) = day / 2.0f;
-    rt.UnitHeatDetail(2, 2, kBought, kUnit, 0) = night;
-  }
+  static void Bought(Single day, Single night) { test::BuyHeatInClassZero(kUnit, day, night); }
   Taxesystem_Class tariff;
 };
 
