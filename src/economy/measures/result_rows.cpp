@@ -149,6 +149,13 @@ void WriteResult_Orginal(TotalAnalysClass& a) {
   }
 }
 
+std::string PackageSummary(TotalAnalysClass& a, Integer N) {
+  return "Totalt antal åtgärder " + std::to_string(N) + " Energibesparing = " + F0(EnergiBesparingTot(a, 0, N)) +
+         " kWh Lönsamhet = " + F3(LönsamhetTot(a, N)) + " kr/kr " + " Besparing = " + F0(BesparingTot(a, 0, N)) +
+         " kkr " + "Energi efter = " + F0(EnergiResult(a, 0, N)) + " kWh " + "Internränta = " +
+         F2(IntRäntaTot(a, N)) + " % " + "Medelbrukstid = " + F2(BruksTidTot(a, N)) + " År ";
+}
+
 void WriteResulta(TotalAnalysClass& a, FormAccess& form, const std::string& list, Integer Provfall,
                   Integer Förutsättning) {
   const Integer P = Provfall;
@@ -175,12 +182,7 @@ void WriteResulta(TotalAnalysClass& a, FormAccess& form, const std::string& list
     for (int k : {17, 18}) cell(k, "");
     cell(19, F0(Besparing(a, 0, E)));
     cell(20, std::to_string(P));
-    const Integer N = a.AntalÅtgärderValda;
-    const std::string summary = "Totalt antal åtgärder " + std::to_string(N) + " Energibesparing = " +
-                                F0(EnergiBesparingTot(a, 0, N)) + " kWh Lönsamhet = " + F3(LönsamhetTot(a, N)) +
-                                " kr/kr " + " Besparing = " + F0(BesparingTot(a, 0, N)) + " kkr " + "Energi efter = " +
-                                F0(EnergiResult(a, 0, N)) + " kWh " + "Internränta = " + F2(IntRäntaTot(a, N)) + " % " +
-                                "Medelbrukstid = " + F2(BruksTidTot(a, N)) + " År ";
+    const std::string summary = PackageSummary(a, a.AntalÅtgärderValda);
     if (FormAccess* w = Window(); w && w->HasControl("ResCoop")) w->SetCaption("ResCoop", summary);
     return;
   }

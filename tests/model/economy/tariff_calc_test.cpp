@@ -99,11 +99,14 @@ TEST_F(TariffCalcTest, TheUserDaysWeighTheDaysOfTheWeekTheRunGivesThem) {
   Bought(40.0f, 20.0f);
   tariff.Calc(kUnit, 1);
   EXPECT_NEAR(tariff.EnergiYear_Resultat, 68571.43f, 0.05f);
-  tariff.Calc(kUnit, 2);
-  EXPECT_NEAR(tariff.EnergiYear_Resultat, 80000.0f, 0.05f);
-  EXPECT_NEAR(tariff.Energiavgift_Resultat, 35000.0f, 0.05f);
-  // 9060 + 1100 x 28.333 + 35000
-  EXPECT_NEAR(tariff.Totalkostnad_Resultat, 75226.67f, 0.1f);
+  // The run's second pass over user day 2 prices it again: its share counts once.
+  for (int pass = 1; pass <= 2; ++pass) {
+    tariff.Calc(kUnit, 2);
+    EXPECT_NEAR(tariff.EnergiYear_Resultat, 80000.0f, 0.05f) << pass;
+    EXPECT_NEAR(tariff.Energiavgift_Resultat, 35000.0f, 0.05f) << pass;
+    // 9060 + 1100 x 28.333 + 35000
+    EXPECT_NEAR(tariff.Totalkostnad_Resultat, 75226.67f, 0.1f) << pass;
+  }
 }
 
 TEST_F(TariffCalcTest, AGivenPowerAndYearEnergyArePricedWithTheEnergySpreadEvenly) {
