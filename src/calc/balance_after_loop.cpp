@@ -9,6 +9,7 @@
 #include "calc/month_means.h"
 #include "calc/run_driver.h"
 #include "common/program_context.h"
+#include "model/economy/tariff_cost.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/results/run_results.h"
@@ -27,7 +28,6 @@ namespace qn7 {
 namespace {
 
 constexpr Integer kNoHeatText = 7478;
-constexpr Integer kTariffSystem = 1;
 constexpr double kNoFlowHours = 1e-10;
 
 Integer UnitsInUse(const Primärenergi& supply) { return std::min<Integer>(supply.UnitNr, kMaxUnits); }
@@ -84,8 +84,7 @@ void SumResultSets(Integer U) {
 void PriceTariffUnits(Primärenergi& supply, Integer U) {
   const Integer n = UnitsInUse(supply);
   for (Integer u = 1; u <= n; ++u) {
-    PriceAdvanced& price = supply.Unit(u).Price;
-    if (price.TaxeSystem == kTariffSystem) price.Taxa.Calc(u, U);
+    PriceUnitByTariff(supply.Unit(u).Price, u, U);
   }
 }
 

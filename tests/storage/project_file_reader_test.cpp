@@ -47,6 +47,7 @@
 #include "model/shading/shading_factor.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "regulation/swedish_rules.h"
 #include "settings/adress.h"
 #include "settings/binary_primitives.h"
 #include "settings/custom_names.h"
@@ -97,9 +98,12 @@ class ProjectReaderTest : public ::testing::Test {
     resetStorageState();
     ResetAllState();
   }
+  // The site's climate files and the climate-link list, which the program reads once, at the
+  // first look-up, whichever test comes first.
   void ShipSite37405() {
     for (const auto& e : fs::directory_iterator(fs::path(QN7_BUILD_DATA_DIR) / "Climate"))
-      if (e.path().filename().string().starts_with("37405"))
+      if (e.path().filename().string().starts_with("37405") ||
+          e.path().filename() == Swedish_Roules_Class::kLinkFileName)
         fs::copy(e.path(), folder_.path() / "Climate" / e.path().filename(), fs::copy_options::overwrite_existing);
   }
 

@@ -441,13 +441,7 @@ void AutomaticAnalysis::Close() {
     Besparing(a, 5, 0) = saving(5, "El", 0, 0.0f);
   }
   Besparing(a, 0, 0) = Besparing(a, 2, 0) + Besparing(a, 1, 0) + Besparing(a, 3, 0) + Besparing(a, 4, 0);
-  const std::string summary = "Totalt antal åtgärder " + std::to_string(N) + " Energibesparing = " +
-                              Format(EnergiBesparingTot(a, 0, N), "0") + " kWh Lönsamhet = " +
-                              Format(LönsamhetTot(a, N), "0.000") + " kr/kr " + " Besparing = " +
-                              Format(BesparingTot(a, 0, N), "0") + " kkr " + "Energi efter = " +
-                              Format(EnergiResult(a, 0, N), "0") + " kWh " + "Internränta = " +
-                              Format(IntRäntaTot(a, N), "0.00") + " % " + "Medelbrukstid = " +
-                              Format(BruksTidTot(a, N), "0.00") + " År ";
+  const std::string summary = PackageSummary(a, N);
   const Long elapsed = static_cast<Long>(std::trunc((Now().Linear() - a.Starttid.Linear()) * 86400.0 + 1e-6));
   std::string time = "Genomförd analys: " + Format(1.0, "0%") + ". " + " Totalt tid = " + TidVisning(elapsed) +
                      "Totalt " + std::to_string(a.SimuleringsAntal[0]) + "st. årssimuleringar ";

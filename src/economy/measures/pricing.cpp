@@ -5,6 +5,7 @@
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/measure_apply.h"
+#include "model/economy/tariff_cost.h"
 #include "model/economy/total_analys_atgard_class.h"
 #include "model/input/bv_input.h"
 #include "model/supply/heat_supply.h"
@@ -59,9 +60,9 @@ Single HeatSupplyPrice(TotalAnalysClass& a, Single Energy, Integer Unit, Integer
     const Single bought = supply->Energy(0, 0, 3, u);
     for (int k = 1; k <= 3; ++k) {
       if (uses[k - 1] != 1) continue;
-      if (unit->Price.TaxeSystem != 0) {
+      if (PricedByTariff(unit->Price)) {
         if (bought != 0.0f && area != 0.0f) {
-          C += static_cast<double>(unit->Price.Taxa.Totalkostnad_Resultat) * supply->Energy(0, static_cast<Integer>(k), 3, u) /
+          C += static_cast<double>(TariffTotalCost(unit->Price)) * supply->Energy(0, static_cast<Integer>(k), 3, u) /
                bought / area;
         }
       } else {

@@ -2,13 +2,11 @@
 
 #include <cmath>
 
+#include "model/economy/tariff_cost.h"
 #include "platform/clipboard.h"
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "runtime/runtime_error.h"
-#include "model/run/climate_tables.h"
-#include "model/input/lv_input.h"
-#include "model/run/run_tables.h"
 #include "settings/formatting.h"
 
 namespace qn7 {
@@ -94,69 +92,20 @@ Integer Taxesystem_Class::PowerClass(Single power) const {
 }
 
 void Taxesystem_Class::Calc(Integer unit, Integer userDay) {
-  if (unit < 1 || unit > kMaxUnits) Raise(Err::SubscriptOutOfRange);
-  const RunTables& rt = runTables();
-  const ClimateTables& ct = climateTables();
-  const bool split = rt.Bl_TwoUserDays;
-  // The share of the week the run gives the user day, so the energy billed is the energy bought.
-  double weight = 1.0;
-  if (split && (userDay == 1 || userDay == 2)) weight = static_cast<double>(Lv().Lv_DaysPerWeek.at(userDay)) / 7.0;
-
-  // Delivered power of the day (index 0) and the night part per class, kW.
-  Single power[2][kClassCount];
-  if (userDay == 1) MaxEffekt_Resultat = 0.0f;
-  for (Integer c = kClassMin; c <= kClassMax; ++c) {
-    for (Integer p = 1; p <= 2; ++p) {
-      double sum = 0.0;
-      // Bought energy: for a district-heating unit, the heat it delivers.
-      for (Integer k = 1; k <= 3; ++k) sum += rt.UnitHeatDetail(p, k, kUnitHeatBought, unit, c);
-      power[p - 1][c - kClassMin] = static_cast<Single>(sum);
-    }
-    const Single day = power[0][c - kClassMin];
-    const Single night = power[1][c - kClassMin];
-    const Single candidate = EffektberäkningsTyp == 0
-                                 ? static_cast<Single>((static_cast<double>(night) * 14.0 + day * 10.0) / 24.0)
-                                 : (day > night ? day : night);
-    if (MaxEffekt_Resultat < candidate || std::isnan(candidate)) MaxEffekt_Resultat = candidate;
-  }
-
-  if (userDay == 1) {
-    for (Integer m = 1; m <= 12; ++m) MånadsEnergi(m) = 0.0f;
-    Energi_Resultat = 0.0f;
-    EnergiYear_Resultat = 0.0f;
-  }
-  for (Integer c = kClassMin; c <= kClassMax; ++c) {
-    for (Integer p = 1; p <= 2; ++p) {
-      const double P = power[p - 1][c - kClassMin];
-      EnergiYear_Resultat = static_cast<Single>(EnergiYear_Resultat + P * rt.Kv_EffectiveHours.at(p, c) * weight);
-    }
-    for (Integer m = 1; m <= 12; ++m) {
-      // The day's and the night's hours of the class each by the months they fall in.
-      for (Integer p = 1; p <= 2; ++p) {
-        Single s = ct.Kv_MonthShare.at(p, m, c);
-        if (!(s > 0.0f)) continue;
-        if (s > 1.0f) s = 1.0f;
-        const double e = static_cast<double>(s) * power[p - 1][c - kClassMin] * rt.Kv_EffectiveHours.at(p, c) * weight;
-        Energi_Resultat = static_cast<Single>(Energi_Resultat + e);
-        MånadsEnergi(m) = static_cast<Single>(MånadsEnergi(m) + e);
-      }
-    }
-  }
-
+  const TariffEnergyResults r{MaxEffekt_Resultat, EnergiYear_Resultat, Energi_Resultat, MånadsEnergi};
+  const bool due = TallyUnitEnergy(unit, userDay, EffektberäkningsTyp, r, UserDayOne_Resultat);
   const Integer k = PowerClass(MaxEffekt_Resultat);
   EffektKlass_Resultat = k;
   FastAvgift_Resultat = FastPris(k);
   Energiavgift_Resultat = 0.0f;
   Effektavgift_Resultat = static_cast<Single>(static_cast<double>(EffektPris(k)) * MaxEffekt_Resultat);
   // User day 1 of a split week is priced with user day 2.
-  if (userDay != 2 && split) return;
+  if (!due) return;
   if (Energi_Resultat > 0.0f) {
-    for (Integer m = 1; m <= 12; ++m) {
-      MånadsEnergi(m) =
-          static_cast<Single>(static_cast<double>(MånadsEnergi(m)) * EnergiYear_Resultat / Energi_Resultat);
+    ScaleMonthsToYear(r);
+    for (Integer m = 1; m <= 12; ++m)
       Energiavgift_Resultat = static_cast<Single>(Energiavgift_Resultat +
                                                   static_cast<double>(EnergiPris(SeasonOfMonth(m), k)) * MånadsEnergi(m));
-    }
   }
   Totalkostnad_Resultat =
       static_cast<Single>(static_cast<double>(Effektavgift_Resultat) + FastAvgift_Resultat + Energiavgift_Resultat);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/types.h"
+#include "model/economy/tariff_cost.h"
 #include "model/supply/supply_tables.h"
 
 namespace qn7 {
@@ -42,6 +43,8 @@ class Taxesystem_Class {
   // Class k covers the powers from EffektGräns(k) up to EffektGräns(k + 1), kW.
   FixedTable<Single, Bounds<0, 5>> EffektGräns{};
   FixedTable<Single, Bounds<0, 12>> MånadsEnergi{};  // kWh per month of the last calculation
+  // User day 1's share of the last split week priced. Not stored.
+  TariffUserDayOne UserDayOne_Resultat{};
   FixedTable<std::string, Bounds<1, 15>> FavoritNamn{};
 
   // The standard tariff; EffektberäkningsTyp stays.

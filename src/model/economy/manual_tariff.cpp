@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "model/economy/tariff_cost.h"
+#include "platform/clipboard.h"
 #include "runtime/convert.h"
 #include "runtime/file_io.h"
 #include "settings/binary_primitives.h"
+#include "settings/formatting.h"
 
 namespace qn7 {
 namespace {
@@ -208,6 +211,126 @@ bool Taxesystem_man_Class::LoadExtension(int fn) {
   if (Eof(fn) || read.Framledningstemp_scale < 0 || read.Framledningstemp_scale > 3) return false;
   CopyExtensionOf(read);
   return true;
+}
+
+}  // namespace qn7
+
+namespace qn7 {
+namespace {
+
+constexpr Integer kDaysOfMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// Attributes of an extra energy cost.
+constexpr Integer kSubject = 1, kComparison = 2, kLimit = 3, kAction = 5, kAmount = 6;
+constexpr Integer kReturnTemperature = 1;
+constexpr Integer kColderThan = 1, kWarmerThan = 2;
+constexpr Integer kLowersCost = 1, kRaisesCost = 2;
+
+}  // namespace
+
+Integer Taxesystem_man_Class::PowerLevel(Single power) const {
+  const Integer levels = EffektValP < 1 ? Integer{1} : (EffektValP > 12 ? Integer{12} : EffektValP);
+  if (std::isnan(power)) return 1;
+  for (Integer r = 1; r <= levels; ++r)
+    if (!(MaxEffekt(r) > 0.0f) || MaxEffekt(r) > power) return r;
+  return levels;
+}
+
+Integer Taxesystem_man_Class::PeriodRow(Integer month) const {
+  switch (EnergiValP) {
+    case 2: return month >= 4 && month <= 10 ? 1 : 2;
+    case 3:
+      if (month == 12 || month <= 2) return 1;
+      return month >= 6 && month <= 8 ? 3 : 2;
+    case 4: return month;
+    default: return 1;
+  }
+}
+
+Single Taxesystem_man_Class::MonthFee(Integer month, Single monthEnergy) const {
+  const Integer row = PeriodRow(month);
+  double fee = Energiavgift(row);
+  const Integer j = Energiavgift_Extra(row);
+  if (j < 1 || j > ExtraEnergiAntal) return static_cast<Single>(fee);
+  if (CInt(static_cast<double>(ExtraEnergi(kSubject, j))) != kReturnTemperature) return static_cast<Single>(fee);
+  const Single meanPower = static_cast<Single>(static_cast<double>(monthEnergy) / (kDaysOfMonth[month - 1] * 24.0));
+  const double t = Returtemperatur(meanPower);
+  const double limit = ExtraEnergi(kLimit, j);
+  const Integer comparison = CInt(static_cast<double>(ExtraEnergi(kComparison, j)));
+  const bool holds = (comparison == kColderThan && t < limit) || (comparison == kWarmerThan && t > limit);
+  if (!holds) return static_cast<Single>(fee);
+  // kr per MWh and degree the return temperature lies beyond the limit.
+  const double change = static_cast<double>(ExtraEnergi(kAmount, j)) * std::fabs(t - limit) / 1000.0;
+  const Integer action = CInt(static_cast<double>(ExtraEnergi(kAction, j)));
+  if (action == kLowersCost) fee -= change;
+  if (action == kRaisesCost) fee += change;
+  return static_cast<Single>(fee);
+}
+
+void Taxesystem_man_Class::Calc(Integer unit, Integer userDay) {
+  const TariffEnergyResults r{MaxEffekt_Resultat, EnergiYear_Resultat, Energi_Resultat, Energi_Månad_Resultat};
+  const bool due = TallyUnitEnergy(unit, userDay, EffektberäkningsTyp, r, UserDayOne_Resultat);
+  const Integer k = PowerLevel(MaxEffekt_Resultat);
+  EffektKlass_Resultat = k;
+  FastAvgift_Resultat = Fastavgift(k);
+  Energiavgift_Resultat = 0.0f;
+  Effektavgift_Resultat = static_cast<Single>(static_cast<double>(Effektavgift(k)) * MaxEffekt_Resultat);
+  if (!due) return;
+  ScaleMonthsToYear(r);
+  for (Integer m = 1; m <= 12; ++m) {
+    Energiavgift_Månad_Resultat(m) = MonthFee(m, Energi_Månad_Resultat(m));
+    if (Energi_Resultat > 0.0f)
+      Energiavgift_Resultat = static_cast<Single>(Energiavgift_Resultat + static_cast<double>(Energiavgift_Månad_Resultat(m)) *
+                                                                              Energi_Månad_Resultat(m));
+  }
+  Totalkostnad_Resultat =
+      static_cast<Single>(static_cast<double>(Effektavgift_Resultat) + FastAvgift_Resultat + Energiavgift_Resultat);
+}
+
+Single Taxesystem_man_Class::ManCalc(Single power, Single yearEnergy) {
+  const Integer k = PowerLevel(power);
+  EffektKlass_Resultat = k;
+  FastAvgift_Resultat = Fastavgift(k);
+  Effektavgift_Resultat = static_cast<Single>(static_cast<double>(Effektavgift(k)) * power);
+  Energiavgift_Resultat = 0.0f;
+  const Single perMonth = static_cast<Single>(yearEnergy / 12.0f);
+  for (Integer m = 1; m <= 12; ++m)
+    Energiavgift_Resultat =
+        static_cast<Single>(Energiavgift_Resultat + static_cast<double>(perMonth) * MonthFee(m, perMonth));
+  return static_cast<Single>(static_cast<double>(FastAvgift_Resultat) + Effektavgift_Resultat + Energiavgift_Resultat);
+}
+
+std::string Taxesystem_man_Class::CopyDataText() const {
+  const Integer k = EffektKlass_Resultat >= 1 && EffektKlass_Resultat <= 12 ? EffektKlass_Resultat : Integer{1};
+  const std::string T = "\t";
+  std::string out;
+  auto line = [&](const std::string& text) {
+    if (!out.empty()) out += '\r';
+    out += text;
+  };
+  line("Max effekt" + T + CStr(MaxEffekt_Resultat) + T + "kW");
+  // A level runs from the limit of the one below it; the last may have none.
+  const Single lower = k > 1 ? MaxEffekt(k - 1) : 0.0f;
+  const std::string upper = MaxEffekt(k) > 0.0f ? CStr(MaxEffekt(k)) : std::string("Obegränsad");
+  line("Effektklass" + T + CStr(lower) + T + "till" + T + upper + T + "kW");
+  line("FastAvgift" + T + CStr(FastAvgift_Resultat) + T + "kr");
+  line("Effektavgift" + T + CStr(Effektavgift(k)) + T + "kr/kW *" + T + CStr(MaxEffekt_Resultat) + T + "kW =" + T +
+       CStr(Effektavgift_Resultat) + T + "kr");
+  line("Energiavgift" + T + CStr(Energiavgift_Resultat) + T + "kr");
+  line("Totalkostnad" + T + CStr(Totalkostnad_Resultat) + T + "kr");
+  for (Integer m = 1; m <= 12; ++m) {
+    const Single price = Energiavgift_Månad_Resultat(m);
+    const Single fee = static_cast<Single>(static_cast<double>(price) * Energi_Månad_Resultat(m));
+    line("Energiavgift för " + MonthName(m) + T + CStr(Energi_Månad_Resultat(m)) + T + "kWh *" + T + CStr(price) + T +
+         "kr/kWh =" + T + CStr(fee) + T + "kr");
+  }
+  return out;
+}
+
+void Taxesystem_man_Class::CopyData() const {
+  const std::string text = CopyDataText();
+  clipboard().Clear();
+  clipboard().SetText(text);
 }
 
 }  // namespace qn7

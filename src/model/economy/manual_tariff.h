@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runtime/types.h"
+#include "model/economy/tariff_cost.h"
 #include "model/supply/supply_tables.h"
 
 namespace qn7 {
@@ -89,6 +90,36 @@ class Taxesystem_man_Class {
   // The stored Single rounded to the nearest Integer, halves to even.
   Integer Energiavgift_Extra(Integer row) const;
   void SetEnergiavgift_Extra(Integer row, Integer value) { Energiavgift_ExtraTabell.at(row) = value; }
+
+  // Energy fee of each month of the last calculation, kr/kWh: its period row's fee changed by the
+  // row's extra energy cost where that holds. Not stored.
+  FixedTable<Single, Bounds<0, 12>> Energiavgift_Månad_Resultat{};
+  // User day 1's share of the last split week priced. Not stored.
+  TariffUserDayOne UserDayOne_Resultat{};
+
+  // Power level 1..EffektValP of a billed power (kW): the first whose MaxEffekt lies above it or
+  // is unlimited (0 or less); a power above every limit, or no number, takes the last level.
+  Integer PowerLevel(Single power) const;
+  // Period row 1..12 of month 1..12 by EnergiVal: one row the year round; "april-oktober" and
+  // "november-mars"; winter (December to February), spring and autumn, summer (June to August);
+  // a row per month. A tariff without a division bills every month by row 1.
+  Integer PeriodRow(Integer month) const;
+  // Energy fee of a month that bought `monthEnergy` kWh, kr/kWh: the fee of the month's period row,
+  // changed by that row's extra energy cost when its condition holds at the return temperature of
+  // the month's mean power.
+  Single MonthFee(Integer month, Single monthEnergy) const;
+  // Prices production unit `unit` (1..25, else error 9) for user day `userDay` of the current run
+  // from the heat it bought per class; user day 1 starts afresh and, with the week split into two
+  // user days, leaves the energy fee and the total for user day 2.
+  void Calc(Integer unit, Integer userDay);
+  // The yearly cost of a billed power (kW) and a yearly energy (kWh) spread evenly over the
+  // months. Sets the level and the fee results; the total, the billed power and the month
+  // energies and fees of the last Calc stay.
+  Single ManCalc(Single power, Single yearEnergy);
+  // The account of the last calculation as clipboard text: fields by TAB, lines by CR alone.
+  std::string CopyDataText() const;
+  // Replaces the clipboard's content by CopyDataText().
+  void CopyData() const;
 
   // The default tariff; run on creation.
   void SetStandard();

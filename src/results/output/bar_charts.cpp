@@ -7,6 +7,7 @@
 #include "common/app_state.h"
 #include "runtime/runtime_error.h"
 #include "model/economy/district_heating_tariff.h"
+#include "model/economy/tariff_cost.h"
 #include "model/geometry/floor_area_units.h"
 #include "model/input/bv_input.h"
 #include "model/results/result_bar_store.h"
@@ -495,11 +496,11 @@ void DrawPrimEnergy(FormAccess& res, ChartControl& chart, Integer autoScale, Int
     double e[4] = {0, 0, 0, 0};
     if (kind != 0)
       for (int p = 1; p <= 3; ++p) e[p] = supply.Energy(0, static_cast<Integer>(p), static_cast<Integer>(kind), u);
-    const bool tariff = kind == 4 && unit.Heater_TypeNr != 2 && unit.Price.TaxeSystem != 0;
+    const bool tariff = kind == 4 && unit.Heater_TypeNr != 2 && PricedByTariff(unit.Price);
     if (tariff) {
       // The unit's whole tariff cost, shared over the parts in proportion to their costs.
       const double total = std::max(e[1] + e[2] + e[3], 1e-10);
-      const double cost = unit.Price.Taxa.Totalkostnad_Resultat;
+      const double cost = TariffTotalCost(unit.Price);
       for (int p = 1; p <= 3; ++p)
         table.At(row, p) = std::floor(perArea(cost * 10000000.0 * e[p] / total)) / 10000000.0;
     } else {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "model/economy/tariff_cost.h"
 #include "model/input/bv_input.h"
 #include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
@@ -63,10 +64,10 @@ void UnitRows(const Panel& p, Integer u) {
   p.Res.SetCaption({"DescriptLab1", r}, unit.Name);
   p.Res.SetCaption({"DescriptLab2", r}, unit.Name);
   p.Res.SetCaption({"DescriptLab3", r}, unit.Name);
-  const bool tariff = unit.Price.TaxeSystem != 0;
+  const bool tariff = PricedByTariff(unit.Price);
   Single bought = p.E(0, 3, u);
   if (bought < 1e-10f) bought = 1e-10f;
-  const Single tariffTotal = unit.Price.Taxa.Totalkostnad_Resultat;
+  const Single tariffTotal = TariffTotalCost(unit.Price);
   for (std::size_t c = 0; c < kUses.size(); ++c) {
     const Integer use = kUses[c];
     p.Cell(1, c, r,
@@ -129,9 +130,9 @@ void SetPrimenergySiff(FormAccess& Res) {
     for (Integer use : kUses) {
       S[1][use] += p.PerArea(p.E(use, 2, u));
       S[2][use] += p.co2 ? p.PerArea(p.E(use, 5, u) * unit.Energy) : p.PerArea(p.E(use, 3, u));
-      if (unit.Price.TaxeSystem != 0) {
+      if (PricedByTariff(unit.Price)) {
         // A tariff unit that bought next to nothing adds nothing rather than a divided-by-zero share.
-        if (bought > 0.01f) S[3][use] += p.PerArea(p.E(use, 3, u) / bought) * unit.Price.Taxa.Totalkostnad_Resultat;
+        if (bought > 0.01f) S[3][use] += p.PerArea(p.E(use, 3, u) / bought) * TariffTotalCost(unit.Price);
       } else {
         S[3][use] += p.PerArea(p.E(use, 3, u)) * unit.Price.Value();
       }

@@ -3,6 +3,7 @@
 #include "runtime/format.h"
 #include "platform/form_layout.h"
 #include "model/economy/district_heating_tariff.h"
+#include "model/economy/manual_tariff.h"
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
@@ -14,41 +15,56 @@ namespace qn7::res {
 namespace {
 
 constexpr Integer kTariffPriced = 1;
+constexpr Integer kManualTariffPriced = 2;
 constexpr double kBoxBelow = 1500;
 constexpr Integer kLastUnitRow = 8;
 
 }  // namespace
 
-std::string TariffBoxText(const Taxesystem_Class& tariff) {
+namespace {
+
+template <class Tariff>
+std::string BoxText(const Tariff& tariff) {
   return "Installerad effekt = " + Format(tariff.MaxEffekt_Resultat, "0.0") + " kW" + "\n" + " Fast avgift = " +
          Format(tariff.FastAvgift_Resultat, "0") + " kr " + "\n" + " Effektavgift = " +
          Format(tariff.Effektavgift_Resultat, "0") + " kr " + "\n" + " Energiavgift = " +
          Format(tariff.Energiavgift_Resultat, "0") + " kr ";
 }
 
+}  // namespace
+
+std::string TariffBoxText(const Taxesystem_Class& tariff) { return BoxText(tariff); }
+std::string TariffBoxText(const Taxesystem_man_Class& tariff) { return BoxText(tariff); }
+
 void ValueSum3_MouseMove(FormAccess& res, Integer Index) {
   ResWindow().TaxaUnitNr = static_cast<Integer>(Index + 1);
   Primärenergi* supply = MyPrimEnergy();
   if (supply == nullptr || Index + 1 > 25 || Index < 0 || !supply->HasUnit(Index + 1)) return;
   const PrimärEnergiUnits& unit = supply->Unit(Index + 1);
-  if (unit.Price.TaxeSystem != kTariffPriced) return;
+  const Integer system = unit.Price.TaxeSystem;
+  if (system != kTariffPriced && system != kManualTariffPriced) return;
   // The box stands by the row below; the last row has none below, so it stands by its own.
   const int row = Index < kLastUnitRow ? Index + 1 : Index;
   LayoutOf(res).SetTop("DescribeTaxa", LayoutOf(res).Top(ControlId("ValueSum3", row)) + kBoxBelow);
   LayoutOf(res).SetLeft("DescribeTaxa", LayoutOf(res).Left(ControlId("ValueT3", row)));
-  res.SetCaption("DescribeTaxa_Label", TariffBoxText(unit.Price.Taxa));
+  res.SetCaption("DescribeTaxa_Label", system == kTariffPriced ? TariffBoxText(unit.Price.Taxa)
+                                                                : TariffBoxText(unit.Price.Taxa_man));
   res.SetVisible("DescribeTaxa", true);
   res.SetEnabled("TimerhideTaxa", true);
 }
 
 namespace {
 
-Taxesystem_Class* PointedTariff() {
+PrimärEnergiUnits* PointedUnit() {
   Primärenergi* supply = MyPrimEnergy();
   const Integer u = ResWindow().TaxaUnitNr;
   if (supply == nullptr || u < 1 || u > 25 || u > supply->UnitNr || !supply->HasUnit(u)) return nullptr;
-  PrimärEnergiUnits& unit = supply->Unit(u);
-  return unit.Price.TaxeSystem == kTariffPriced ? &unit.Price.Taxa : nullptr;
+  return &supply->Unit(u);
+}
+
+Taxesystem_Class* PointedTariff() {
+  PrimärEnergiUnits* unit = PointedUnit();
+  return unit && unit->Price.TaxeSystem == kTariffPriced ? &unit->Price.Taxa : nullptr;
 }
 
 }  // namespace
@@ -62,7 +78,10 @@ void EditTaxa_Click(FormAccess& res) {
 }
 
 void COPY_Click(FormAccess&) {
-  if (const Taxesystem_Class* tariff = PointedTariff()) tariff->CopyData();
+  const PrimärEnergiUnits* unit = PointedUnit();
+  if (unit == nullptr) return;
+  if (unit->Price.TaxeSystem == kTariffPriced) unit->Price.Taxa.CopyData();
+  if (unit->Price.TaxeSystem == kManualTariffPriced) unit->Price.Taxa_man.CopyData();
 }
 
 void TimerhideTaxa_Timer(FormAccess& res) {

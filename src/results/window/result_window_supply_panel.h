@@ -8,17 +8,21 @@
 
 namespace qn7 {
 class Taxesystem_Class;
+class Taxesystem_man_Class;
 }
 
 namespace qn7::res {
 
 // The four lines of the tariff box, joined by line feeds.
 std::string TariffBoxText(const Taxesystem_Class& tariff);
-// The pointer over the cost total of unit Index + 1: the box for a unit priced by a tariff.
+std::string TariffBoxText(const Taxesystem_man_Class& tariff);
+// The pointer over the cost total of unit Index + 1: the box for a unit priced by a tariff, with
+// the figures of the tariff its price names.
 void ValueSum3_MouseMove(FormAccess& res, Integer Index);
 void TimerhideTaxa_Timer(FormAccess& res);
-// The tariff of the unit the pointer last passed (TaxaUnitNr): its window, its account on the
-// clipboard. Nothing for a unit that is gone or not priced by the tariff.
+// The tariff of the unit the pointer last passed (TaxaUnitNr): the seasonal tariff's window; the
+// account of the tariff the unit names on the clipboard. Nothing for a unit that is gone or not
+// priced by a tariff.
 void EditTaxa_Click(FormAccess& res);
 void COPY_Click(FormAccess& res);
 

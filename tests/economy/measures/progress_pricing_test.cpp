@@ -12,8 +12,11 @@
 #include "economy/measures/progress_texts.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
 #include "platform/message_box.h"
 #include "support/state_fixture.h"
+#include "support/supply_units.h"
 
 namespace qn7 {
 namespace {
@@ -116,6 +119,30 @@ TEST_F(AnalysisPricing, EachKindWithItsSwitchSetIsPricedByItsOwnTariff) {
   a.PrisElTaxeUseSystem = 2;
   EXPECT_FLOAT_EQ(GetPrice(a, "Värme", 50.0f, 2000.0f, 0, 1, 1, 1, 0), 1000.0f);
   EXPECT_FLOAT_EQ(GetPrice(a, "El", 300.0f, 800.0f, 0, 0, 0, 0, 0), 1000.0f);
+}
+
+// The heat supply's own price: a tariff unit's year cost shared by its bought heat per m² of
+// floor. One unit produced and bought 1000 kWh for radiators, all it bought; floor 100 m²; asked
+// for those 1000 kWh the price is the tariff's total / 100. The tariff is the one the unit names.
+TEST_F(AnalysisPricing, TheHeatSupplysPriceTakesTheTariffTheUnitNames) {
+  Primärenergi& supply = *MyPrimEnergy();
+  PrimärEnergiUnits& unit = test::AddSupplyUnit(supply);
+  unit.FuelNr = 1;
+  supply.SetEnergy(0, 1, 2, 1, 1000.0f);
+  supply.SetEnergy(0, 1, 3, 1, 1000.0f);
+  supply.SetEnergy(0, 0, 3, 1, 1000.0f);
+  Bv().Bv_Totalyta = 100.0f;
+  unit.Price.Taxa.Totalkostnad_Resultat = 9000.0f;
+  unit.Price.Taxa_man.Totalkostnad_Resultat = 5000.0f;
+  a.PrisVärmeVal = 1;
+  const struct {
+    Integer system;
+    Single price;
+  } cases[] = {{1, 90.0f}, {2, 50.0f}};
+  for (const auto& c : cases) {
+    unit.Price.TaxeSystem = c.system;
+    EXPECT_FLOAT_EQ(GetPrice(a, "Värme", 0, 1000.0f, 0, 1, 0, 0, 0), c.price) << c.system;
+  }
 }
 
 TEST_F(AnalysisPricing, ExistingPriceChoiceForElectricityOrCoolingWarnsAndTakesTheFixedPrice) {

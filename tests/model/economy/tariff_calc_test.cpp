@@ -12,33 +12,20 @@
 #include "model/run/run_tables.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
+#include "tariff_unit_table.h"
 
 namespace qn7 {
 namespace {
 
 constexpr Integer kUnit = 2;
-constexpr Integer kBought = 3;
 
 class TariffCalcTest : public test::StateTest {
  protected:
   void SetUp() override {
     test::StateTest::SetUp();
-    // Class 0 only: 1000 day hours and 2000 night hours, half in January, half in July.
-    RunTables& rt = runTables();
-    rt.Kv_EffectiveHours.at(1, 0) = 1000.0f;
-    rt.Kv_EffectiveHours.at(2, 0) = 2000.0f;
-    for (int p = 0; p <= 2; ++p) {
-      climateTables().Kv_MonthShare.at(p, 1, 0) = 0.5f;
-      climateTables().Kv_MonthShare.at(p, 7, 0) = 0.5f;
-    }
+    test::FillOneClassYear();
   }
-  // The unit buys `day` kW in day part 1 and `night` kW in day part 2, split over two kinds.
-  static void Bought(Single day, Single night) {
-    RunTables& rt = runTables();
-    rt.UnitHeatDetail(1, 1, kBought, kUnit, 0) = day / 2.0f;
-    rt.UnitHeatDetail(1, 3, kBought, kUnit, 0) = day / 2.0f;
-    rt.UnitHeatDetail(2, 2, kBought, kUnit, 0) = night;
-  }
+  static void Bought(Single day, Single night) { test::BuyHeatInClassZero(kUnit, day, night); }
   Taxesystem_Class tariff;
 };
 
@@ -112,11 +99,14 @@ TEST_F(TariffCalcTest, TheUserDaysWeighTheDaysOfTheWeekTheRunGivesThem) {
   Bought(40.0f, 20.0f);
   tariff.Calc(kUnit, 1);
   EXPECT_NEAR(tariff.EnergiYear_Resultat, 68571.43f, 0.05f);
-  tariff.Calc(kUnit, 2);
-  EXPECT_NEAR(tariff.EnergiYear_Resultat, 80000.0f, 0.05f);
-  EXPECT_NEAR(tariff.Energiavgift_Resultat, 35000.0f, 0.05f);
-  // 9060 + 1100 x 28.333 + 35000
-  EXPECT_NEAR(tariff.Totalkostnad_Resultat, 75226.67f, 0.1f);
+  // The run's second pass over user day 2 prices it again: its share counts once.
+  for (int pass = 1; pass <= 2; ++pass) {
+    tariff.Calc(kUnit, 2);
+    EXPECT_NEAR(tariff.EnergiYear_Resultat, 80000.0f, 0.05f) << pass;
+    EXPECT_NEAR(tariff.Energiavgift_Resultat, 35000.0f, 0.05f) << pass;
+    // 9060 + 1100 x 28.333 + 35000
+    EXPECT_NEAR(tariff.Totalkostnad_Resultat, 75226.67f, 0.1f) << pass;
+  }
 }
 
 TEST_F(TariffCalcTest, AGivenPowerAndYearEnergyArePricedWithTheEnergySpreadEvenly) {

@@ -14,6 +14,7 @@
 #include "model/results/run_results.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "results/window/bar_choice.h"
 #include "calc/run_driver.h"
@@ -288,6 +289,33 @@ TEST_F(ResultWindowLifecycleTest, TariffBoxExplainsATariffPricedUnitOnly) {
   supply->Unit(9).Price.TaxeSystem = 1;
   ValueSum3_MouseMove(form, 8);
   EXPECT_DOUBLE_EQ(form.Top("DescribeTaxa"), form.Top(ControlId("ValueSum3", 8)) + 1500);
+}
+
+// A unit on the manual tariff: the box shows that tariff's figures and the copy command puts that
+// tariff's account on the clipboard, not the seasonal tariff's the price also holds.
+TEST_F(ResultWindowLifecycleTest, TheBoxAndTheCopyTakeTheTariffTheUnitNames) {
+  Primärenergi*& supply = MyPrimEnergy();
+  ASSERT_NE(supply, nullptr);
+  supply->UnitNr = 0;
+  for (int u = 1; u <= 3; ++u) test::AddSupplyUnit(*supply);
+  PriceAdvanced& price = supply->Unit(3).Price;
+  price.TaxeSystem = 2;
+  price.Taxa.MaxEffekt_Resultat = 99.0f;
+  Taxesystem_man_Class& tariff = price.Taxa_man;
+  tariff.MaxEffekt_Resultat = 45.6f;
+  tariff.FastAvgift_Resultat = 2500;
+  tariff.Effektavgift_Resultat = 37620;
+  tariff.Energiavgift_Resultat = 41000.2f;
+  ValueSum3_MouseMove(form, 2);
+  EXPECT_TRUE(form.Visible("DescribeTaxa"));
+  EXPECT_EQ(form.Caption("DescribeTaxa_Label"),
+            "Installerad effekt = 45.6 kW\n Fast avgift = 2500 kr \n Effektavgift = 37620 kr \n Energiavgift = 41000 kr ");
+  MemoryClipboard board;
+  Clipboard* previous = setClipboard(&board);
+  board.SetText("old");
+  COPY_Click(form);
+  EXPECT_EQ(board.GetText().substr(0, 22), "Max effekt\t45.6\tkW\rEff");
+  setClipboard(previous);
 }
 
 TEST_F(ResultWindowLifecycleTest, TableNamesComeFromTheResultRecord) {
