@@ -1,0 +1,153 @@
+#pragma once
+// The investment calculation over a list of measures: present values of investments and of
+// energy-cost savings, internal rates of return and pay-off times, the number forms and unit
+// scales of the diagrams, the refresh of the calculation panel and the investment diagrams.
+//
+// The calculation window it serves is reached through form access. A window's number per measure
+// (`MyKost`(i), `MyBruk`(i), ...) is a control array: a text box holds it as its text (read as
+// NVal reads), any other control as its value. The window's objects are named with a dot:
+// "OptionVALUE.MsX0", "TA.MyNuKost"(i), "TA.MyName"(i). Its own operations (`PreSortCalc`,
+// `KrPerKwh_V_Change`, `Autos_Click`) are hooks the window installs. Nothing here opens a window.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/clipboard.h"
+#include "runtime/types.h"
+#include "runtime/variant.h"
+
+namespace qn7 {
+
+class Canvas;
+class FormAccess;
+struct CanvasPage;
+
+class TotalAnalysCalcylClass {
+ public:
+  // The window operations the panel calls; an empty one does nothing.
+  struct WindowHooks {
+    std::function<void()> PreSortCalc;
+    std::function<void()> KrPerKwh_V_Change;
+    std::function<void()> Autos_Click;
+  };
+  // Turns a drawing into the bitmap the clipboard takes (the gui installs one).
+  using Rasteriser = std::function<ImageData(const CanvasPage&)>;
+
+  TotalAnalysCalcylClass();
+  ~TotalAnalysCalcylClass();
+  TotalAnalysCalcylClass(const TotalAnalysCalcylClass&) = delete;
+  TotalAnalysCalcylClass& operator=(const TotalAnalysCalcylClass&) = delete;
+
+  // The window of the operations that take none (the refresh, the accumulated rate, the unit
+  // scales that read the window's unit lists). The caller keeps it alive while it is set.
+  void SetWindow(FormAccess* window, WindowHooks hooks = {});
+
+  // ---- Public fields.
+  Integer TotalMode = 0;  // 0..4: the saving and cost terms of the refresh, the rate colour
+  Single CFB = 0.0f;      // a yearly saving in kr times CFB is its diagram y
+  Single CFC = 0.0f;      // an investment in kr times CFC is its diagram x
+  bool CalcError = false;
+  bool EditChange = false;
+  bool EditChangeUnload = false;
+  Integer LoadedLanguageNr = 0;
+  Integer LastAction = 0;
+  bool STDEXAMPLE = false;
+  std::string InputName;
+  Integer InputNameNr = 0;
+  Integer OldVPrim = 0;
+  std::string Language;  // "Svenska" or "English"; any other value prints no language texts
+
+  // ---- Window readers.
+  std::string cName_(FormAccess& W, int i) const;
+  Single cCost(FormAccess& W, int i) const;  // regional number form; error 13 for no number
+  Single cBesp(FormAccess& W, int i) const;
+  // Reads `MyBruk`(i), the life: the saving box it was once given read the saving twice.
+  Single cBruk(FormAccess& W, int i) const;
+  Integer cNro(FormAccess& W) const;
+
+  // ---- Financial functions (rates in percent).
+  static Integer FLOOR(double v);
+  static Single NuValueInvest(Single T, Single I, Single L, Single i, Integer restFlag, Single f);
+  static Single NuValueEnergykost(Single T, Single E, Single i, Single e, Single f);
+  // Single rate, Integer 0 below 0.000001 %, Integer -999 when the search does not settle.
+  static Variant Itteration_1(Single I, Single E, Single T, Single L, Single iFix, Integer fixMode, Integer reinvest,
+                              Integer restFlag);
+  // The common rate of the window's measures 0..n; 99999 when nothing is to be paid back.
+  Single KalcylRäntaAccN(Integer n);
+  static double Calc(double q, double p);
+  static double Pcalc(double p);
+
+  // ---- Number functions.
+  static Variant NVal(std::string_view text);
+  static std::string NStr(double v);
+  static double Log10(double x);
+  static Integer NextR(Integer i, Single s);
+
+  // ---- Unit scales (thousands; the row functions read the row's unit list, -1e25 for no unit).
+  static Single SOKost(Single x);
+  static Single SOBesp(Single x);
+  static Single SOKostI(Single x);
+  static Single SOBespI(Single x);
+  Single SOEBesp(int i, Single x);
+  Single SOVBesp(int i, Single x);
+  Single SOOBesp(int i, Single x);
+  Single SOEBespI(int i, Single x);
+  Single SOVBespI(int i, Single x);
+  Single SOOBespI(int i, Single x);
+
+  // ---- The calculation panel.
+  void Autos_Click();
+  void UpdateDelAct(Integer k, FormAccess& W);
+  void UpdateEbespSort(Integer k, FormAccess& W);
+  void MarkCommand3() { LastControl = "Command3"; }
+  void MarkDelAct(Integer) { LastControl = "DelAct"; }
+  void MarkEbesp(Integer) { LastControl = "EBESP"; }
+  void ResetCalcError();
+  // Clears the clipboard and puts the diagram on it; false (clipboard left empty) without a
+  // rasteriser.
+  bool CopyDiagram();
+  void SetRasteriser(Rasteriser r) { rasteriser_ = std::move(r); }
+  const std::string& LastControlName() const { return LastControl; }
+  int LifeTimeCountNow() const { return LifeTimeCount; }
+  Single LifeTime(int k) const { return LifeTimes[k]; }  // 1..10
+
+  // ---- The diagrams, on the drawing surface.
+  void DrawInvestDiagram(FormAccess& Frm);
+  void DrawAnnuityLineDiagram(FormAccess& Frm);
+  void DrawRateCurveDiagram(FormAccess& Frm);
+  // The surface, created on first use as a recording canvas of a picture box's size; a window
+  // may give its own.
+  Canvas& DrawSurface();
+  void SetDrawSurface(std::shared_ptr<Canvas> surface) { surface_ = std::move(surface); }
+  // The window's switches of the diagrams: texts printed, measures coloured by life time.
+  void SetShowTexts(bool on) { ShowTexts = on; }
+  void SetColourByLifeTime(Integer mode) { ColourByLifeTime = mode; }
+
+ private:
+  FormAccess& Window() const;
+  Single UnitScale(const char* list, int i, Single x, bool inverse);
+  // The shared frame of the investment diagrams.
+  void DrawDiagramFrame(FormAccess& Frm, double xTitleAt, double yNumbersAt);
+  bool BreakEvenLine(double d, Long colour);
+
+  FormAccess* window_ = nullptr;
+  WindowHooks hooks_;
+  Rasteriser rasteriser_;
+  std::shared_ptr<Canvas> surface_;
+
+  Single LifeTimes[11] = {};  // 1..10 used as the panel numbers them
+  Integer LifeTimeCount = 0;
+  std::string LastControl;
+  bool ShowTexts = false;
+  Integer ColourByLifeTime = 0;
+  Single XMax = 0.0f, YMax = 0.0f, XStep = 0.0f, YStep = 0.0f;
+};
+
+// Own text numbers of the panel.
+inline constexpr Integer kMeasureCountWrongText = 9953;  // AntalÅtgärderÄrFel
+inline constexpr Integer kLifeTimeCountText = 9954;      // Antal_brukstider
+inline constexpr Integer kCurveForText = 9955;           // Kurva_för
+inline constexpr Integer kYearUnitText = 711;            // Year
+
+}  // namespace qn7
