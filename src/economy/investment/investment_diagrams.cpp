@@ -85,7 +85,7 @@ bool TotalAnalysCalcylClass::BreakEvenLine(double d, Long colour) {
   return throughTop;
 }
 
-void TotalAnalysCalcylClass::DrawDiagramFrame(FormAccess& Frm, double xTitleAt, double yNumbersAt) {
+void TotalAnalysCalcylClass::DrawDiagramFrame(FormAccess& Frm, const FrameStyle& style) {
   XMax = CSng(NumberText(Frm, "OptionVALUE.MsX0"));
   YMax = CSng(NumberText(Frm, "OptionVALUE.MsX1"));
   XStep = CSng(NumberText(Frm, "OptionVALUE.MsP0"));
@@ -98,32 +98,40 @@ void TotalAnalysCalcylClass::DrawDiagramFrame(FormAccess& Frm, double xTitleAt, 
   c.Line(-0.2 * X, -0.2 * Y, 1.1 * X, 1.1 * Y, kColourWhite, LineForm::FilledBox);
   // The window's picture is painted on printed pages only; a screen surface has the window's own.
 
+  // Some diagrams count their grid in whole numbers, the maximum and the steps rounded.
+  const auto steps = [&](Single maximum, Single step, auto draw) {
+    if (style.wholeSteps) {
+      ForSteps(static_cast<Single>(CInt(maximum)), static_cast<Single>(CInt(step)), draw);
+    } else {
+      ForSteps(maximum, step, draw);
+    }
+  };
   c.SetDrawWidth(1);
-  ForSteps(XMax, XStep / 2.0f, [&](Single x) { c.Line(x, 0.0, x, Y, kLightGrey); });
-  ForSteps(YMax, YStep / 2.0f, [&](Single y) { c.Line(0.0, y, X, y, kLightGrey); });
+  steps(XMax, XStep / 2.0f, [&](Single x) { c.Line(x, 0.0, x, Y, kLightGrey); });
+  steps(YMax, YStep / 2.0f, [&](Single y) { c.Line(0.0, y, X, y, kLightGrey); });
 
   c.SetDrawWidth(2);
-  ForSteps(XMax, XStep, [&](Single x) {
+  steps(XMax, XStep, [&](Single x) {
     c.Line(x, -0.01 * Y, x, Y, kLightGrey);
     c.SetCurrentX(c.FontSize() <= 12 ? x - 0.05 * X : x - 0.1 * X);
     c.SetCurrentY(-0.025 * Y);
     if (ShowTexts) PrintHere(c, Grouped(x));
   });
+  if (style.afterXTicks) style.afterXTicks();
+  const auto unitTitle = [&](const std::array<std::string, 3>& titles, const char* choice) -> std::string {
+    const double unit = WindowNumber(Frm, choice);
+    if (unit == 0.0 || unit == 1.0 || unit == 2.0) return titles[static_cast<std::size_t>(unit)];
+    return {};
+  };
   if (ShowTexts) {
-    static const char* const kSwedishX[] = {"Investering [kr]", "Investering [kkr]", "Investering [Mkr]"};
-    static const char* const kEnglishX[] = {"Investering [Euro]", "Investering [kEuro]", "Investering [MEuro]"};
-    const double unit = WindowNumber(Frm, "OptionVALUE.CFC");
-    if (unit == 0.0 || unit == 1.0 || unit == 2.0) {
-      const int u = static_cast<int>(unit);
-      if (Swedish(Language)) PrintAt(c, xTitleAt * X, -0.1 * Y, kSwedishX[u]);
-      if (English(Language)) PrintAt(c, xTitleAt * X, -0.1 * Y, kEnglishX[u]);
-    }
+    const std::string title = unitTitle(style.xTitles, "OptionVALUE.CFC");
+    if (!title.empty()) PrintAt(c, style.xTitleAt * X, -0.1 * Y, title);
   }
-  ForSteps(YMax, YStep, [&](Single y) {
+  steps(YMax, YStep, [&](Single y) {
     c.Line(-0.01 * X, y, X, y, kLightGrey);
     const double size = c.FontSize();
     if (size <= 12) {
-      c.SetCurrentX(-yNumbersAt * X);
+      c.SetCurrentX(-style.yNumbersAt * X);
       c.SetCurrentY(y + 0.02 * Y);
     } else if (size <= 18) {
       c.SetCurrentX(-0.16 * X);
@@ -132,19 +140,12 @@ void TotalAnalysCalcylClass::DrawDiagramFrame(FormAccess& Frm, double xTitleAt, 
       c.SetCurrentX(-0.2 * X);
       c.SetCurrentY(y + 0.03 * Y);
     }
-    if (ShowTexts) PrintHere(c, Grouped(y));
+    if (ShowTexts) PrintHere(c, Format(static_cast<double>(y), style.yNumberPattern));
   });
   const bool small = c.FontSize() <= 12;
   if (ShowTexts) {
-    static const char* const kSwedishY[] = {"Besparing [kr/år]", "Besparing [kkr/år]", "Besparing [mkr/år]"};
-    static const char* const kEnglishY[] = {"Savings [Euro/Year]", "Savings [kEuro/Year]", "Savings [MEuro/Year]"};
-    const double unit = WindowNumber(Frm, "OptionVALUE.CFB");
-    if (unit == 0.0 || unit == 1.0 || unit == 2.0) {
-      const int u = static_cast<int>(unit);
-      const double x = small ? -0.005 * X : -0.01 * X, y = small ? 1.05 * Y : 1.1 * Y;
-      if (Swedish(Language)) PrintAt(c, x, y, kSwedishY[u]);
-      if (English(Language)) PrintAt(c, x, y, kEnglishY[u]);
-    }
+    const std::string title = unitTitle(style.yTitles, "OptionVALUE.CFB");
+    if (!title.empty()) PrintAt(c, small ? -0.005 * X : -0.01 * X, small ? 1.05 * Y : 1.1 * Y, title);
     PrintAt(c, 0.37 * X, small ? 1.1 * Y : 1.2 * Y, Frm.Text("TitleText"));
   }
   c.SetDrawWidth(1);
@@ -155,8 +156,57 @@ void TotalAnalysCalcylClass::DrawDiagramFrame(FormAccess& Frm, double xTitleAt, 
   c.SetDrawWidth(2);
 }
 
+void TotalAnalysCalcylClass::DrawRateFan(FormAccess& Frm, double n, const std::string& demandWord) {
+  Canvas& c = DrawSurface();
+  BreakEvenLine(n, kLightGrey);
+  if (ShowTexts) PrintHere(c, "0%");
+  const double size = c.FontSize();
+  // Fewer lines as the font grows, so that their labels stay apart.
+  for (int r = 1; r <= 50; ++r) {
+    if (size <= 10) {
+      if (r > 6) r += 1;
+      if (r > 10) r += 3;
+      if (r > 30) r += 5;
+    } else if (size <= 25) {
+      if (r == 3) r += 2;
+      if (r == 6) r += 4;
+      if (r == 11) r += 4;
+      if (r == 16) r += 4;
+      if (r > 20) r += 9;
+      if (r > 30) r += 10;
+    }
+    BreakEvenLine(Pvf(r, n), kLightGrey);
+    if (ShowTexts) PrintHere(c, std::to_string(r) + "%");
+  }
+  if (WindowNumber(Frm, "DemandCheck") == 1.0) {
+    c.SetDrawWidth(4);
+    const double R = NumberText(Frm, "DemandRentValue");
+    BreakEvenLine(Pvf(R, n), kDemandRed);
+    if (ShowTexts && !demandWord.empty()) PrintHere(c, demandWord + CStr(R) + "%");
+    c.SetDrawWidth(1);
+  }
+}
+
+Long TotalAnalysCalcylClass::MeasureColour(FormAccess& Frm, int i) {
+  if (ColourByLifeTime != 1) return static_cast<Long>(WindowNumber(Frm, "OptionVALUE.LineColor"));
+  int g = 0;
+  const Single life = CSng(WindowNumber(Frm, {"MyBruk", i}));
+  for (int k = 1; k <= LifeTimeCount; ++k) {
+    if (life == LifeTimes[k]) g = k - 1;
+  }
+  return Frm.BackColor({"DRKF", g});
+}
+
 void TotalAnalysCalcylClass::DrawInvestDiagram(FormAccess& Frm) {
-  DrawDiagramFrame(Frm, 0.85, 0.12);
+  FrameStyle style;
+  if (Swedish(Language)) {
+    style.xTitles = {"Investering [kr]", "Investering [kkr]", "Investering [Mkr]"};
+    style.yTitles = {"Besparing [kr/år]", "Besparing [kkr/år]", "Besparing [mkr/år]"};
+  } else if (English(Language)) {
+    style.xTitles = {"Investering [Euro]", "Investering [kEuro]", "Investering [MEuro]"};
+    style.yTitles = {"Savings [Euro/Year]", "Savings [kEuro/Year]", "Savings [MEuro/Year]"};
+  }
+  DrawDiagramFrame(Frm, style);
   Canvas& c = DrawSurface();
   const double X = XMax, Y = YMax;
   const bool labelled = ShowTexts && (Swedish(Language) || English(Language));
@@ -180,34 +230,8 @@ void TotalAnalysCalcylClass::DrawInvestDiagram(FormAccess& Frm) {
   }
 
   const double n = NumberText(Frm, "CalcYears");
-  BreakEvenLine(n, kLightGrey);
-  if (ShowTexts) PrintHere(c, "0%");
-
+  DrawRateFan(Frm, n, "Krav ");
   const double size = c.FontSize();
-  for (int r = 1; r <= 50; ++r) {
-    if (size <= 10) {
-      if (r > 6) r += 1;
-      if (r > 10) r += 3;
-      if (r > 30) r += 5;
-    } else if (size <= 25) {
-      if (r == 3) r += 2;
-      if (r == 6) r += 4;
-      if (r == 11) r += 4;
-      if (r == 16) r += 4;
-      if (r > 20) r += 9;
-      if (r > 30) r += 10;
-    }
-    BreakEvenLine(Pvf(r, n), kLightGrey);
-    if (ShowTexts) PrintHere(c, std::to_string(r) + "%");
-  }
-
-  if (WindowNumber(Frm, "DemandCheck") == 1.0) {
-    c.SetDrawWidth(4);
-    const double R = NumberText(Frm, "DemandRentValue");
-    BreakEvenLine(Pvf(R, n), kDemandRed);
-    if (ShowTexts) PrintHere(c, "Krav " + CStr(R) + "%");
-    c.SetDrawWidth(1);
-  }
 
   {
     const bool small = size <= 12;
@@ -232,15 +256,7 @@ void TotalAnalysCalcylClass::DrawInvestDiagram(FormAccess& Frm) {
     totalCost += WindowNumber(Frm, {"My_Kost", i});
   }
   const bool segments = totalSaving > 0.0 && totalCost > 0.0;
-  const auto colourOf = [&](int i) -> Long {
-    if (ColourByLifeTime != 1) return static_cast<Long>(WindowNumber(Frm, "OptionVALUE.LineColor"));
-    int g = 0;
-    const Single life = CSng(WindowNumber(Frm, {"MyBruk", i}));
-    for (int k = 1; k <= LifeTimeCount; ++k) {
-      if (life == LifeTimes[k]) g = k - 1;
-    }
-    return Frm.BackColor({"DRKF", g});
-  };
+  const auto colourOf = [&](int i) { return MeasureColour(Frm, i); };
 
   double C = 0.0, B = 0.0;
   const bool showRate = WindowNumber(Frm, "OptionVALUE.ShowPercentage") == 1.0;
@@ -277,6 +293,121 @@ void TotalAnalysCalcylClass::DrawInvestDiagram(FormAccess& Frm) {
     }
     B += saving;
     C += cost;
+  }
+}
+
+void TotalAnalysCalcylClass::DrawChainDiagram(FormAccess& Frm, bool quoted) {
+  const bool sv = Swedish(Language), en = English(Language);
+  if (quoted) {
+    // The period is the longest life among the measures.
+    Single L = CSng(WindowNumber(Frm, {"MyBruk", 0}));
+    const int last = CInt(NumberText(Frm, "Nro") - 1.0);
+    for (int j = 0; j <= last; ++j) {
+      const Single life = CSng(WindowNumber(Frm, {"MyBruk", j}));
+      if (L < life) L = life;
+    }
+    Frm.SetText("CalcYears", CStr(L));
+  }
+  const double n = NumberText(Frm, "CalcYears");
+
+  FrameStyle style;
+  style.xTitleAt = quoted ? 0.85 : 0.65;
+  style.wholeSteps = quoted;
+  if (quoted) {
+    if (sv) {
+      style.xTitles = {"Investering [kr]", "Investering [kkr]", "Investering [Mkr]"};
+      style.yTitles = {"Kvotad Besparing efter åtgärdens livslängd [kr/år]",
+                       "Kvotad Besparing efter åtgärdens livslängd [kkr/år]",
+                       "Kvotad Besparing efter åtgärdens livslängd mkr/år]"};
+    } else if (en) {
+      style.xTitles = {"Investment [Euro]", "Investment [kEuro]", "Investment [MEuro]"};
+      style.yTitles = {"Qvoted saveng after lifetime [Euro/Year]", "Qvoted saveng after lifetime [kEuro/Year]",
+                       "Qvoted saveng after lifetime [MEuro/Year]"};
+    }
+  } else if (sv) {
+    style.xTitles = {"Nuvärde av investering för kalkyltid [kr]", "Nuvärde av investering för kalkyltid [kkr]",
+                     "Nuvärde av investering för kalkyltid [mkr]"};
+    style.yTitles = {"Besparing [kr/år]", "Besparing [kkr/år]", "Besparing [mkr/år]"};
+  } else if (en) {
+    style.xTitles = {"Newvalue of investment and calcyltime [Euro]", "Newvalue of investment and calcyltime [kEuro]",
+                     "Newvalue of investment and calcyltime [MEuro]"};
+    style.yTitles = {"Savings [Euro/Year]", "Savings [kEuro/Year]", "Savings [MEuro/Year]"};
+  }
+  DrawDiagramFrame(Frm, style);
+  Canvas& c = DrawSurface();
+  const double X = XMax;
+  c.SetDrawWidth(2);
+  DrawRateFan(Frm, n, sv ? "Krav " : en ? "Demand " : "");
+
+  const bool small = c.FontSize() <= 12;
+  if (ShowTexts && (sv || en)) {
+    c.SetForeColor(kColourBlack);
+    c.SetFontBold(true);
+    c.SetCurrentX(small ? 0.5 * X : 0.4 * X);
+    c.SetCurrentY(small ? 0.05 * YMax : 0.15 * YMax);
+    c.Print((sv ? "Antal år = " : "Number of year = ") + Format(n, "0.0"), PrintEnd::SameLine);
+    if (quoted) {
+      c.SetCurrentX(small ? 0.5 * X : 0.4 * X);
+      c.SetCurrentY(small ? 0.1 * YMax : 0.2 * YMax);
+      std::string text;
+      if (WindowNumber(Frm, "OptionVALUE.IntRent") == 0.0) {
+        text = (sv ? "Kalkylränta = " : "Calkylrent = ") + CStr(WindowNumber(Frm, "OptionVALUE.KalkylRenta")) + "%";
+      } else {
+        text = sv ? "Kalkylränta = Åtgärdens lönsamhetsränta" : "Calkylrent = Measure profit rent";
+      }
+      c.Print(text, PrintEnd::SameLine);
+    }
+    c.SetFontBold(false);
+  }
+
+  c.SetDrawWidth(2);
+  const double N = NumberText(Frm, "Nro");
+  if (!(N > 0.0)) return;
+  const int count = static_cast<int>(std::floor(N));
+  double totalSaving = 0.0, totalPresent = 0.0;
+  for (int i = 0; i < count; ++i) {
+    totalSaving += WindowNumber(Frm, {"MyTBesp", i});
+    totalPresent += WindowNumber(Frm, {"TA.MyNuKost", i});
+  }
+  // Both diagrams judge by the saving and the present value, whatever they draw.
+  const bool segments = totalSaving > 0.0 && totalPresent > 0.0;
+  const auto dxOf = [&](int i) { return WindowNumber(Frm, {quoted ? "My_Kost" : "TA.MyNuKost", i}); };
+  const auto dyOf = [&](int i) { return WindowNumber(Frm, {quoted ? "MyTBespKvot" : "MyTBesp", i}); };
+  const bool showRate = WindowNumber(Frm, "OptionVALUE.ShowPercentage") == 1.0;
+  const bool names = WindowNumber(Frm, "NamesCheck") == 1.0;
+  const Single T = CSng(n);
+  double x = 0.0, y = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const double dx = dxOf(i), dy = dyOf(i);
+    if (segments) c.Line(x * CFC, y * CFB, (x + dx) * CFC, (y + dy) * CFB, MeasureColour(Frm, i));
+    std::string suffix;
+    if (showRate) {
+      // The package's rate so far: quoted, at the window's rate switch; else over the present
+      // values and the period.
+      const Variant p = quoted ? Itteration_1(CSng(x + dx), CSng(y + dy), T, T, 0.0f,
+                                              static_cast<Integer>(WindowNumber(Frm, "OptionVALUE.UseKalkylRenta")), 0, 0)
+                               : Itteration_1(CSng(x + dx), CSng(y + dy), T, T, 0.0f, 0, 0, 0);
+      suffix = " (" + Format(p.ToDouble(), "0.000") + "%)";
+    }
+    if (names) {
+      const double h = quoted ? dx : WindowNumber(Frm, {"MyNuKost", i});
+      PrintAt(c, (x + h / 2.0 + 100.0) * CFC, (y + dy / 2.0) * CFB, Frm.Text({"MyName", i}) + suffix);
+    }
+    y += dy;
+    x += dx;
+  }
+  const double radius = X / 200.0;
+  Marker(c, 0.0, 0.0, radius, kColourWhite, true);
+  Marker(c, 0.0, 0.0, radius, MeasureColour(Frm, 0), false);
+  x = y = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const double dx = dxOf(i), dy = dyOf(i);
+    if (segments) {
+      Marker(c, (x + dx) * CFC, (y + dy) * CFB, radius, kColourWhite, true);
+      Marker(c, (x + dx) * CFC, (y + dy) * CFB, radius, MeasureColour(Frm, i), false);
+    }
+    y += dy;
+    x += dx;
   }
 }
 

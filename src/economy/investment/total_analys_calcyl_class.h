@@ -8,6 +8,7 @@
 // NVal reads), any other control as its value. The window's objects are named with a dot:
 // "OptionVALUE.MsX0", "TA.MyNuKost"(i), "TA.MyName"(i). Its own operations (`PreSortCalc`,
 // `KrPerKwh_V_Change`, `Autos_Click`) are hooks the window installs. Nothing here opens a window.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -116,6 +117,10 @@ class TotalAnalysCalcylClass {
   void DrawInvestDiagram(FormAccess& Frm);
   void DrawAnnuityLineDiagram(FormAccess& Frm);
   void DrawRateCurveDiagram(FormAccess& Frm);
+  // Present values of the investments against the savings; and the investments against the
+  // savings quoted over each life, over the longest life (written into `CalcYears`).
+  void DrawNuValueDiagram(FormAccess& Frm) { DrawChainDiagram(Frm, false); }
+  void DrawBespKvotDiagram(FormAccess& Frm) { DrawChainDiagram(Frm, true); }
   // The surface, created on first use as a recording canvas of a picture box's size; a window
   // may give its own.
   Canvas& DrawSurface();
@@ -127,9 +132,27 @@ class TotalAnalysCalcylClass {
  private:
   FormAccess& Window() const;
   Single UnitScale(const char* list, int i, Single x, bool inverse);
-  // The shared frame of the investment diagrams.
-  void DrawDiagramFrame(FormAccess& Frm, double xTitleAt, double yNumbersAt);
+  // What the investment diagrams' shared frame differs in: the axis titles by unit choice 0..2
+  // (already in the diagram's language; empty prints none), their places, whole-number grid
+  // loops, the y numbers' form, and lines drawn between the x ticks and the x title.
+  struct FrameStyle {
+    std::array<std::string, 3> xTitles;
+    std::array<std::string, 3> yTitles;
+    double xTitleAt = 0.85;
+    double yNumbersAt = 0.12;
+    bool wholeSteps = false;
+    std::string yNumberPattern = "### ### ### ##0";
+    std::function<void()> afterXTicks;
+  };
+  void DrawDiagramFrame(FormAccess& Frm, const FrameStyle& style);
   bool BreakEvenLine(double d, Long colour);
+  // The 0 % line, the rate lines thinned by the font size and, when ticked, the required rate's
+  // line labelled with `demandWord` (none when empty).
+  void DrawRateFan(FormAccess& Frm, double n, const std::string& demandWord);
+  // Measure i's colour: its life-time group's or the window's line colour.
+  Long MeasureColour(FormAccess& Frm, int i);
+  // The present-value diagram, or (quoted) the calculation-interest diagram.
+  void DrawChainDiagram(FormAccess& Frm, bool quoted);
 
   FormAccess* window_ = nullptr;
   WindowHooks hooks_;

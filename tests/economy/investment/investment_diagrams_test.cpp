@@ -392,3 +392,125 @@ TEST_F(RateDiagramTest, RateCurvesAndTheUsersReading) {
 
 }  // namespace
 }  // namespace qn7
+
+namespace qn7 {
+namespace {
+
+class ChainDiagramTest : public InvestDiagramTest {
+ protected:
+  void SetUp() override {
+    InvestDiagramTest::SetUp();
+    const double present[] = {1800, 3100}, quoted[] = {250, 150};
+    for (int i = 0; i < 2; ++i) {
+      w.Add("TA.MyNuKost", "Number", i).value = present[i];
+      w.Add("MyNuKost", "Number", i).value = present[i];
+      w.Add("MyTBespKvot", "Number", i).value = quoted[i];
+      w.Add("MyName", "TextBox", i).text = w.At({"TA.MyName", i}).text;
+    }
+    for (const char* box : {"OptionVALUE.IntRent", "OptionVALUE.KalkylRenta", "OptionVALUE.UseKalkylRenta"})
+      w.Add(box, "Number");
+    w.At("OptionVALUE.KalkylRenta").value = 6;
+  }
+  std::vector<UserLine> Segments() const {
+    std::vector<UserLine> out;
+    for (const UserLine& l : Drawn(*surface).lines) {
+      if (l.colour == kLineColour) out.push_back(l);
+    }
+    return out;
+  }
+};
+
+// The present-value chain steps by the investments' present values: (1800, 300), then
+// (4900, 500), beyond the right edge as drawn.
+TEST_F(ChainDiagramTest, PresentValueChainStepsByPresentValues) {
+  calc.SetShowTexts(true);
+  calc.DrawNuValueDiagram(w);
+  const std::vector<UserLine> s = Segments();
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_NEAR(s[0].x2, 1800, 0.5);
+  EXPECT_NEAR(s[1].x2, 4900, 0.5);
+  EXPECT_NEAR(s[1].y2, 500, 0.5);
+  const Drawn d(*surface);
+  EXPECT_TRUE(d.HasText("Nuvärde av investering för kalkyltid [kr]"));
+  EXPECT_TRUE(d.HasText("Antal år = 10,0"));
+  EXPECT_EQ(d.FromOrigin(kLightGrey).size(), 15u);
+  // English names the required rate's line; another language leaves it without a label.
+  w.At("DemandCheck").value = 1;
+  calc.Language = "English";
+  calc.DrawNuValueDiagram(w);
+  EXPECT_TRUE(Drawn(*surface).HasText("Demand 7%"));
+  calc.Language = "Deutsch";
+  calc.DrawNuValueDiagram(w);
+  EXPECT_FALSE(Drawn(*surface).HasText("Krav 7%"));
+  EXPECT_FALSE(Drawn(*surface).HasText("Demand 7%"));
+}
+
+// Lives 10, 25 and 15: the period becomes 25 years and the 0 % line saves 4000 / 25 = 160 at the
+// right edge; the chain steps by the investments and the quoted savings.
+TEST_F(ChainDiagramTest, CalculationInterestOverTheLongestLife) {
+  w.At("Nro").text = "3";
+  w.Add("My_Kost", "Number", 2).value = 0;
+  w.Add("MyTBesp", "Number", 2).value = 0;
+  w.Add("MyTBespKvot", "Number", 2).value = 0;
+  w.Add("TA.MyNuKost", "Number", 2).value = 0;
+  w.Add("MyName", "TextBox", 2).text = "Golv";
+  w.Add("MyBruk", "Number", 2).value = 15;
+  w.At({"MyBruk", 1}).value = 25;
+  calc.SetShowTexts(true);
+  calc.DrawBespKvotDiagram(w);
+  EXPECT_EQ(w.At("CalcYears").text, "25");
+  const Drawn d(*surface);
+  bool zeroLine = false;
+  for (const UserLine& l : d.FromOrigin(kLightGrey)) zeroLine = zeroLine || (std::fabs(l.x2 - 4000) < 0.5 && std::fabs(l.y2 - 160) < 0.5);
+  EXPECT_TRUE(zeroLine);
+  const std::vector<UserLine> s = Segments();
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_NEAR(s[0].x2, 1500, 0.5);
+  EXPECT_NEAR(s[0].y2, 250, 0.5);
+  EXPECT_NEAR(s[1].y2, 400, 0.5);
+  EXPECT_TRUE(d.HasText("Kalkylränta = 6%"));
+  EXPECT_TRUE(d.HasText("Antal år = 25,0"));
+  w.At("OptionVALUE.IntRent").value = 1;
+  calc.DrawBespKvotDiagram(w);
+  EXPECT_TRUE(Drawn(*surface).HasText("Kalkylränta = Åtgärdens lönsamhetsränta"));
+}
+
+// The calculation-interest diagram counts its grid in whole numbers: a maximum of 10.5 is 10 (half
+// to even), a minor step of 1.5 is 2, a tick step of 3 stays 3.
+TEST_F(ChainDiagramTest, WholeNumberGrid) {
+  w.At("OptionVALUE.MsX0").text = "10,5";
+  w.At("OptionVALUE.MsP0").text = "3";
+  calc.CFC = 0.001f;
+  calc.DrawBespKvotDiagram(w);
+  std::vector<double> minor, ticks;
+  for (const UserLine& l : Drawn(*surface).lines) {
+    if (l.colour != kLightGrey || std::fabs(l.x1 - l.x2) > 1e-9 || std::fabs(l.y2 - 1000.0) > 1e-6) continue;
+    const double x = std::round(l.x1 * 1000.0) / 1000.0;  // back from twips
+    if (l.widthTwips == 15.0 && l.y1 == 0.0) minor.push_back(x);
+    if (l.widthTwips == 30.0 && l.y1 < 0.0) ticks.push_back(x);
+  }
+  EXPECT_EQ(minor, (std::vector<double>{0, 2, 4, 6, 8, 10}));
+  EXPECT_EQ(ticks, (std::vector<double>{0, 3, 6, 9}));
+}
+
+TEST_F(ChainDiagramTest, NoMeasuresNoChainAndNoMarkers) {
+  w.At("Nro").text = "0";
+  calc.DrawNuValueDiagram(w);
+  const Drawn d(*surface);
+  EXPECT_EQ(d.whiteDiscs, 0);
+  EXPECT_TRUE(d.outlines.empty());
+  EXPECT_EQ(d.FromOrigin(kLightGrey).size(), 15u);
+  // Nothing to save: no segments, but the origin marker and the names.
+  w.At("Nro").text = "2";
+  w.At({"MyTBesp", 0}).value = 0;
+  w.At({"MyTBesp", 1}).value = 0;
+  w.At("NamesCheck").value = 1;
+  calc.DrawBespKvotDiagram(w);
+  const Drawn e(*surface);
+  EXPECT_EQ(e.whiteDiscs, 1);
+  EXPECT_TRUE(Segments().empty());
+  EXPECT_TRUE(e.HasText("Tak"));
+}
+
+}  // namespace
+}  // namespace qn7
