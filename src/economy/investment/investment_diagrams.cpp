@@ -4,6 +4,7 @@
 #include <string>
 
 #include "economy/investment/checked_math.h"
+#include "economy/investment/diagram_drawing.h"
 #include "economy/investment/total_analys_calcyl_class.h"
 #include "economy/investment/window_numbers.h"
 #include "platform/canvas.h"
@@ -14,60 +15,7 @@
 
 namespace qn7 {
 
-namespace {
-
-constexpr Long kLightGrey = 0xC0C0C0;
-constexpr Long kGrey = 0x808080;
-constexpr Long kDemandRed = 0xAF;
-
-bool Swedish(const std::string& language) { return language == "Svenska"; }
-bool English(const std::string& language) { return language == "English"; }
-
-double NumberText(FormAccess& W, const ControlId& id) { return TextToDouble(W.Text(id)); }
-
-void PrintAt(Canvas& c, double x, double y, const std::string& text, Long colour = kColourBlack) {
-  c.SetCurrentX(x);
-  c.SetCurrentY(y);
-  c.SetForeColor(colour);
-  c.Print(text, PrintEnd::SameLine);
-}
-
-void PrintHere(Canvas& c, const std::string& text, Long colour = kColourBlack) {
-  c.SetForeColor(colour);
-  c.Print(text, PrintEnd::SameLine);
-}
-
-// A disc in `fill` (or an outline when fill is empty), as the marker of a segment end.
-void Marker(Canvas& c, double x, double y, double radius, Long colour, bool filled) {
-  if (filled) {
-    c.SetFillStyle(fill_style::Solid);
-    c.SetFillColor(colour);
-  }
-  c.Circle(x, y, radius, colour);
-  c.SetFillStyle(fill_style::Transparent);
-}
-
-// The grid positions 0, step, 2 step, ... up to the maximum, counted in single precision as the
-// loops of the diagrams count them. A step that is not above 0, or so small against the maximum
-// that adding it no longer moves the position, gives no positions: no grid rather than a loop
-// without end.
-template <class Draw>
-void ForSteps(Single maximum, Single step, Draw draw) {
-  if (!(step > 0.0f)) return;
-  if (maximum + step == maximum || maximum / step > 100000.0f) return;
-  for (Single x = 0.0f; x <= maximum; x += step) draw(x);
-}
-
-// The present-value factor; at 0 % its limit, the period itself.
-double Pvf(double r, double n) {
-  if (r == 0.0) return n;
-  const double i = r / 100.0;
-  return investment_math::Divide(1.0 - investment_math::Power(1.0 + i, -n), i);
-}
-
-std::string Grouped(double v) { return Format(v, "### ### ### ##0"); }
-
-}  // namespace
+using namespace investment_draw;  // NOLINT(google-build-using-namespace)
 
 // Draws the line of a break-even divisor d (years) from the origin to where it leaves the plot;
 // true when it leaves through the top.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "calc/step_table.h"
 #include "economy/investment/checked_math.h"
 #include "economy/investment/window_numbers.h"
 #include "platform/canvas.h"
@@ -125,8 +126,9 @@ Variant TotalAnalysCalcylClass::Itteration_1(Single I, Single E, Single T, Singl
   }
 }
 
-Single TotalAnalysCalcylClass::KalcylRäntaAccN(Integer n) {
-  FormAccess& W = Window();
+Single TotalAnalysCalcylClass::KalcylRäntaAccN(Integer n) { return AccumulatedRate(Window(), n); }
+
+Single TotalAnalysCalcylClass::AccumulatedRate(FormAccess& W, Integer n) {
   // The scratch table of the terms holds 513 measures.
   const int last = std::min<int>(n, 512);
   double S = 0.0, K = 0.0;
@@ -207,22 +209,8 @@ std::string TotalAnalysCalcylClass::NStr(double v) {
 
 double TotalAnalysCalcylClass::Log10(double x) { return investment_math::Log10Checked(x); }
 
-Integer TotalAnalysCalcylClass::NextR(Integer i, Single s) {
-  int n = i + 1;
-  if (s <= 0.001f) {
-    if (n > 6) n += 1;
-    if (n > 10) n += 3;
-    if (n > 30) n += 5;
-  } else {
-    if (n == 3) n = 5;
-    if (n == 6) n = 10;
-    if (n == 11) n = 15;
-    if (n == 16) n = 20;
-    if (n > 20) n += 9;
-    if (n > 30) n += 10;
-  }
-  return static_cast<Integer>(n);
-}
+// The step table's own sequence.
+Integer TotalAnalysCalcylClass::NextR(Integer i, Single s) { return NextStep(i, s); }
 
 // ---- Unit scales --------------------------------------------------------------------------------
 
@@ -231,8 +219,8 @@ Single TotalAnalysCalcylClass::SOBesp(Single x) { return CSng(static_cast<double
 Single TotalAnalysCalcylClass::SOKostI(Single x) { return CSng(static_cast<double>(x) / 1000.0); }
 Single TotalAnalysCalcylClass::SOBespI(Single x) { return CSng(static_cast<double>(x) / 1000.0); }
 
-Single TotalAnalysCalcylClass::UnitScale(const char* list, int i, Single x, bool inverse) {
-  const double unit = WindowNumber(Window(), {list, i});
+Single TotalAnalysCalcylClass::UnitScale(FormAccess& W, const char* list, int i, Single x, bool inverse) {
+  const double unit = WindowNumber(W, {list, i});
   double factor = 0.0;
   if (unit == 0.0) {
     factor = 1000.0;
@@ -244,12 +232,12 @@ Single TotalAnalysCalcylClass::UnitScale(const char* list, int i, Single x, bool
   return CSng(inverse ? x / factor : x * factor);
 }
 
-Single TotalAnalysCalcylClass::SOEBesp(int i, Single x) { return UnitScale("SOEBespData", i, x, false); }
-Single TotalAnalysCalcylClass::SOVBesp(int i, Single x) { return UnitScale("SOVBespData", i, x, false); }
-Single TotalAnalysCalcylClass::SOOBesp(int i, Single x) { return UnitScale("SOOBespData", i, x, false); }
-Single TotalAnalysCalcylClass::SOEBespI(int i, Single x) { return UnitScale("SOEBespData", i, x, true); }
-Single TotalAnalysCalcylClass::SOVBespI(int i, Single x) { return UnitScale("SOVBespData", i, x, true); }
-Single TotalAnalysCalcylClass::SOOBespI(int i, Single x) { return UnitScale("SOOBespData", i, x, true); }
+Single TotalAnalysCalcylClass::SOEBesp(int i, Single x) { return UnitScale(Window(), "SOEBespData", i, x, false); }
+Single TotalAnalysCalcylClass::SOVBesp(int i, Single x) { return UnitScale(Window(), "SOVBespData", i, x, false); }
+Single TotalAnalysCalcylClass::SOOBesp(int i, Single x) { return UnitScale(Window(), "SOOBespData", i, x, false); }
+Single TotalAnalysCalcylClass::SOEBespI(int i, Single x) { return UnitScale(Window(), "SOEBespData", i, x, true); }
+Single TotalAnalysCalcylClass::SOVBespI(int i, Single x) { return UnitScale(Window(), "SOVBespData", i, x, true); }
+Single TotalAnalysCalcylClass::SOOBespI(int i, Single x) { return UnitScale(Window(), "SOOBespData", i, x, true); }
 
 // ---- Drawing surface and clipboard --------------------------------------------------------------
 

@@ -121,6 +121,16 @@ class TotalAnalysCalcylClass {
   // savings quoted over each life, over the longest life (written into `CalcYears`).
   void DrawNuValueDiagram(FormAccess& Frm) { DrawChainDiagram(Frm, false); }
   void DrawBespKvotDiagram(FormAccess& Frm) { DrawChainDiagram(Frm, true); }
+  // Accumulated profit: curves of the step table's rates built measure by measure from the
+  // annuities (A) or the present values (N) of the measures, with the chain. They set entries 0
+  // and 10 (11 with the required rate ticked) of the step table.
+  void DrawProfitAccADiagram(FormAccess& Frm) { DrawProfitAccDiagram(Frm, false); }
+  void DrawProfitAccNDiagram(FormAccess& Frm) { DrawProfitAccDiagram(Frm, true); }
+  // Curves of constant rate of return, each bending with the measures' lives, with the chain.
+  void DrawProfitCurveDiagram(FormAccess& Frm);
+  // The specific energy use before and after the measures as two stacked bars; the uses are the
+  // window's "HeatUse" and "ElUse" boxes (kWh/m² a year).
+  void DrawBeforeAfterBars(FormAccess& Frm);
   // The surface, created on first use as a recording canvas of a picture box's size; a window
   // may give its own.
   Canvas& DrawSurface();
@@ -131,7 +141,7 @@ class TotalAnalysCalcylClass {
 
  private:
   FormAccess& Window() const;
-  Single UnitScale(const char* list, int i, Single x, bool inverse);
+  Single UnitScale(FormAccess& W, const char* list, int i, Single x, bool inverse);
   // What the investment diagrams' shared frame differs in: the axis titles by unit choice 0..2
   // (already in the diagram's language; empty prints none), their places, whole-number grid
   // loops, the y numbers' form, and lines drawn between the x ticks and the x title.
@@ -151,6 +161,14 @@ class TotalAnalysCalcylClass {
   void DrawRateFan(FormAccess& Frm, double n, const std::string& demandWord);
   // Measure i's colour: its life-time group's or the window's line colour.
   Long MeasureColour(FormAccess& Frm, int i);
+  // How a profit diagram places its measure labels and which rate they show.
+  enum class ChainKind { AccumulatedAnnuity, AccumulatedPresentValue, ProfitCurve };
+  void DrawProfitChain(FormAccess& Frm, ChainKind kind, int count, double sumSaving, double sumCost);
+  // The frame with the window's own axis words.
+  void DrawWordFrame(FormAccess& Frm, double yNumbersAt, bool lowerYear, const std::string& yPattern,
+                     std::function<void()> afterXTicks);
+  void DrawProfitAccDiagram(FormAccess& Frm, bool presentValue);
+  Single AccumulatedRate(FormAccess& W, Integer n);
   // The present-value diagram, or (quoted) the calculation-interest diagram.
   void DrawChainDiagram(FormAccess& Frm, bool quoted);
 
@@ -172,5 +190,9 @@ inline constexpr Integer kMeasureCountWrongText = 9953;  // AntalÅtgärderÄrFe
 inline constexpr Integer kLifeTimeCountText = 9954;      // Antal_brukstider
 inline constexpr Integer kCurveForText = 9955;           // Kurva_för
 inline constexpr Integer kYearUnitText = 711;            // Year
+inline constexpr Integer kBeforeText = 9956;             // Före
+inline constexpr Integer kAfterText = 9957;              // Efter
+inline constexpr Integer kHeatPartText = 9958;           // Värme
+inline constexpr Integer kElectricityPartText = 9959;    // El
 
 }  // namespace qn7

@@ -27,6 +27,10 @@ void SetWindowNumber(FormAccess& W, const ControlId& id, double value) {
   }
 }
 
+std::string WindowText(FormAccess& W, const ControlId& id) {
+  return W.Kind(id) == "Label" ? W.Caption(id) : W.Text(id);
+}
+
 bool WindowSwitch(FormAccess& W, const ControlId& id) { return W.Value(id) != 0.0; }
 
 }  // namespace qn7

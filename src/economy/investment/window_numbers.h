@@ -10,6 +10,8 @@ namespace qn7 {
 
 double WindowNumber(FormAccess& W, const ControlId& id);
 void SetWindowNumber(FormAccess& W, const ControlId& id, double value);
+// A word of the window: a label's caption, any other control's text.
+std::string WindowText(FormAccess& W, const ControlId& id);
 // On when a check box is ticked (1) or an option button set (-1).
 bool WindowSwitch(FormAccess& W, const ControlId& id);
 

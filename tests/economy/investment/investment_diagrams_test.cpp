@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/form_layout.h"
 #include "runtime/locale_signs.h"
+#include "support/recorded_lines.h"
 
 namespace qn7 {
 namespace {
@@ -17,58 +18,8 @@ namespace {
 constexpr Long kLightGrey = 0xC0C0C0;
 constexpr Long kLineColour = 0xFF0000;  // the window's curve colour, blue
 
-struct UserLine {
-  double x1, y1, x2, y2;
-  Long colour;
-  double widthTwips;
-};
-
-// The drawing's lines and texts back in the diagram's own units.
-struct Drawn {
-  std::vector<UserLine> lines;
-  std::vector<std::string> texts;
-  std::vector<CanvasPoint> textAt;  // user units
-  int whiteDiscs = 0;
-  std::vector<Long> outlines;
-
-  explicit Drawn(const RecordingCanvas& c) {
-    for (const CanvasOp& op : c.Ops()) {
-      if (const auto* l = std::get_if<LineOp>(&op)) {
-        lines.push_back({c.FromTwipsX(l->from.x), c.FromTwipsY(l->from.y), c.FromTwipsX(l->to.x), c.FromTwipsY(l->to.y),
-                         l->pen.colour, l->pen.widthTwips});
-      } else if (const auto* t = std::get_if<TextOp>(&op)) {
-        texts.push_back(t->text);
-        textAt.push_back({c.FromTwipsX(t->at.x), c.FromTwipsY(t->at.y)});
-      } else if (const auto* e = std::get_if<EllipseOp>(&op)) {
-        if (e->brush.style == fill_style::Solid && e->brush.colour == kColourWhite) {
-          ++whiteDiscs;
-        } else {
-          outlines.push_back(e->pen.colour);
-        }
-      }
-    }
-  }
-  // Lines from the origin into the plot (break-even lines), of one colour.
-  std::vector<UserLine> FromOrigin(Long colour) const {
-    std::vector<UserLine> out;
-    for (const UserLine& l : lines) {
-      if (l.colour == colour && std::fabs(l.x1) < 1e-6 && std::fabs(l.y1) < 1e-6 && l.x2 > 1e-6 && l.y2 > 1e-6)
-        out.push_back(l);
-    }
-    return out;
-  }
-  int Count(Long colour) const {
-    int n = 0;
-    for (const UserLine& l : lines) n += l.colour == colour;
-    return n;
-  }
-  bool HasText(const std::string& t) const {
-    for (const std::string& s : texts) {
-      if (s == t) return true;
-    }
-    return false;
-  }
-};
+using Drawn = test::RecordedLines;
+using UserLine = test::RecordedLine;
 
 class InvestDiagramTest : public testing::Test {
  protected:
