@@ -440,6 +440,8 @@ void TotalAnalysCalcylClass::DrawAnnuityLineDiagram(FormAccess& Frm) {
       if (ShowTexts) PrintAt(c, h[k] / A, h[k] + 0.02, label);
     }
   }
+  // The labels' opaque ground is this diagram's; the surface's other drawings keep theirs.
+  c.SetFontTransparent(true);
 }
 
 void TotalAnalysCalcylClass::DrawRateCurveDiagram(FormAccess& Frm) {
