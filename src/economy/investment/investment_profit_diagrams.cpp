@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/step_table.h"
 #include "economy/investment/checked_math.h"
 #include "economy/investment/diagram_drawing.h"
 #include "economy/investment/total_analys_calcyl_class.h"
@@ -213,6 +214,14 @@ void TotalAnalysCalcylClass::DrawProfitAccDiagram(FormAccess& Frm, bool presentV
   double sumSaving = 0.0, sumCost = 0.0;
   if (count > 0) {
     auto& steps = runTables().Ps_StepValues;
+    // A table the measures analysis has not filled yet holds no rates: it gets the rates that
+    // analysis's total diagram fills it with (0, 1, 2, 5, 10, 15, 20, 30, 50, 70, 90, ...).
+    bool empty = true;
+    for (int k = 1; k <= 9; ++k) empty = empty && steps.at(k) == 0.0f;
+    if (empty) {
+      Single coarse = 1.0f;
+      BuildStepTable(coarse);
+    }
     steps.at(0) = 0.0f;
     const bool demandTicked = WindowNumber(Frm, "DemandCheck") == 1.0;
     const int m = demandTicked ? 11 : 10;

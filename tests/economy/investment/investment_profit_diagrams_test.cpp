@@ -204,6 +204,19 @@ TEST_F(ProfitDiagramTest, AccumulatedAnnuityCurves) {
   EXPECT_EQ(runTables().Ps_StepValues.at(11), 7.0f);
 }
 
+// Before the measures analysis has drawn its total diagram the step table is empty: the curves
+// take that diagram's rates all the same, not eleven curves of 0 %.
+TEST_F(ProfitDiagramTest, AnEmptyStepTableGetsTheAnalysisRates) {
+  for (int k = 0; k <= 100; ++k) runTables().Ps_StepValues.at(k) = 0.0f;
+  w.At({"MyProcAccA", 0}).value = 5;
+  calc.SetShowTexts(true);
+  calc.DrawProfitAccADiagram(w);
+  const Drawn d(*surface);
+  for (const char* label : {"1%", "2%", "5%", "10%", "15%", "20%", "30%", "50%", "70%", "7%"})
+    EXPECT_TRUE(d.HasText(label)) << label;
+  EXPECT_TRUE(EndsAt(d.lines, kGrey, 4000, 732.96));  // the 10 % curve worked above
+}
+
 // The present-value variant steps curve R right by the saving's present value and up by the
 // saving; the last step runs on to where it reaches the break-even line of R:
 //   10 %: 150 x 6.14457 = 921.69 per 150, so at the right edge 4000 / 6.14457 = 650.98;
