@@ -141,10 +141,10 @@ Single TotalAnalysCalcylClass::AccumulatedRate(FormAccess& W, Integer n) {
   for (;;) {
     double V = 0.0;
     for (int i = 0; i <= last; ++i) {
-      const double saving = WindowNumber(W, {"MyTBesp", i});
-      // Practically no interest: the term is the saving itself, not its limit saving x life.
-      V += std::fabs(rate) < 0.00001 ? saving
-                                     : saving * im::Divide(1.0 - im::Power(1.0 + rate, -WindowNumber(W, {"MyBruk", i})), rate);
+      const double saving = WindowNumber(W, {"MyTBesp", i}), life = WindowNumber(W, {"MyBruk", i});
+      // Practically no interest: the factor's limit, the life, so that the sum stays the savings'
+      // worth (one year's saving alone would undervalue the package there).
+      V += std::fabs(rate) < 0.00001 ? saving * life : saving * im::Divide(1.0 - im::Power(1.0 + rate, -life), rate);
     }
     rate = V > K ? rate + step : rate - step;
     step /= 2.0;

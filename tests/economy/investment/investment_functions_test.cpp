@@ -2,6 +2,7 @@
 
 #include "economy/investment/investment_functions.h"
 #include "platform/message_box.h"
+#include "runtime/runtime_error.h"
 #include "support/error_number.h"
 
 namespace qn7 {
@@ -69,7 +70,8 @@ TEST(KalcylRäntaTest, AFaultShowsItsMessageAndTheProgramGoesOn) {
   EXPECT_EQ(KalcylRänta(1e30f, 10.5), kKalcylRäntaFailed);
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_EQ(boxes.Records()[0].title, "Fel i KalcylRänta");
-  EXPECT_NE(boxes.Records()[0].prompt.find(" vid steg 100"), std::string::npos) << boxes.Records()[0].prompt;
+  // The coarse search names no numbers: the error's own text and the step.
+  EXPECT_EQ(boxes.Records()[0].prompt, ErrorText(5) + " vid steg 100");
   EXPECT_EQ(boxes.Records()[0].buttons, vbOKOnly);
   // The next call works as before.
   EXPECT_NEAR(KalcylRänta(7.7217f, 10.0), 5.0f, 0.001f);

@@ -94,7 +94,7 @@ TEST_F(ProfitDiagramTest, ProfitCurvesOfOneMeasure) {
   EXPECT_TRUE(EndsAt(d.lines, kGrey, 1965.32, 1000));
   EXPECT_TRUE(d.HasText("5%"));
   EXPECT_TRUE(d.HasText("Olika livslängder"));
-  EXPECT_TRUE(d.HasText("Investering [kkr]") || d.HasText("Investering [kr]"));
+  EXPECT_TRUE(d.HasText("Investering [kr]"));  // the window's words, whatever the language
   EXPECT_TRUE(d.HasText("Besparing [kr/år]"));  // the year word in lower case
   EXPECT_EQ(d.whiteDiscs, 2);
 
@@ -148,7 +148,9 @@ TEST_F(ProfitDiagramTest, RequiredRateCurveAndEmptyList) {
   // 7 %: PVF(7, 10) = 7.02358, 4000 / 7.02358 = 569.51; dark red and four pixels wide.
   ASSERT_TRUE(EndsAt(d.lines, 0x40, 4000, 569.51));
   for (const UserLine& l : d.lines) {
-    if (l.colour == 0x40) EXPECT_EQ(l.widthTwips, 60.0);
+    if (l.colour == 0x40) {
+      EXPECT_EQ(l.widthTwips, 60.0);
+    }
   }
   EXPECT_TRUE(d.HasText("s.Krav 7%"));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);

@@ -137,6 +137,9 @@ TEST_F(InvestmentWindowTest, AccumulatedRateOfTheWindowsMeasures) {
   // The first alone: 7000 for 1000 a year over 10 years; 1.07^-10 = 0.508349 gives 7.02358, so
   // just above 7 %.
   EXPECT_NEAR(calc.KalcylRäntaAccN(0), 7.07f, 0.03f);
+  // 10000 back over 10 years of 1000: no interest at all.
+  w.At({"My_Kost", 0}).text = "10000";
+  EXPECT_NEAR(calc.KalcylRäntaAccN(0), 0.0f, 0.01f);
   w.At({"MyTBesp", 0}).text = "0";
   w.At({"MyTBesp", 1}).text = "0";
   EXPECT_EQ(calc.KalcylRäntaAccN(1), 99999.0f);
