@@ -217,19 +217,24 @@ TEST_F(InvestDiagramTest, LifeTimeLinesAndColours) {
   EXPECT_TRUE(d.HasText("20 år"));
 }
 
+// A step of 0, a negative one, or one too small to move the position in single precision would
+// never end the grid's loops: such a step draws no grid, and the diagram goes on.
 TEST_F(InvestDiagramTest, AStepOfZeroDrawsNoGrid) {
-  w.At("OptionVALUE.MsP0").text = "0";
-  w.At("OptionVALUE.MsP1").text = "0";
-  calc.DrawInvestDiagram(w);
-  const Drawn d(*surface);
-  // The grid's vertical lines would run from y 0 (or -0.01 YMax) to the top at x > 0.
-  for (const UserLine& l : d.lines) {
-    if (l.colour != kLightGrey) continue;
-    EXPECT_FALSE(std::fabs(l.x1 - l.x2) < 1e-6 && l.x1 > 1e-6) << l.x1;
-    EXPECT_FALSE(std::fabs(l.y1 - l.y2) < 1e-6 && l.y1 > 1e-6) << l.y1;
+  for (const char* step : {"0", "-5", "0,00000001"}) {
+    SCOPED_TRACE(step);
+    w.At("OptionVALUE.MsP0").text = step;
+    w.At("OptionVALUE.MsP1").text = step;
+    calc.DrawInvestDiagram(w);
+    const Drawn d(*surface);
+    // The grid's vertical lines would run from y 0 (or -0.01 YMax) to the top at x > 0.
+    for (const UserLine& l : d.lines) {
+      if (l.colour != kLightGrey) continue;
+      EXPECT_FALSE(std::fabs(l.x1 - l.x2) < 1e-6 && l.x1 > 1e-6) << l.x1;
+      EXPECT_FALSE(std::fabs(l.y1 - l.y2) < 1e-6 && l.y1 > 1e-6) << l.y1;
+    }
+    // The break-even lines are still there.
+    EXPECT_EQ(d.FromOrigin(kLightGrey).size(), 15u);
   }
-  // The break-even lines are still there.
-  EXPECT_EQ(d.FromOrigin(kLightGrey).size(), 15u);
 }
 
 }  // namespace

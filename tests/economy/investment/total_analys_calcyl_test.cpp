@@ -59,6 +59,11 @@ TEST(InvestmentRateTest, ProfitabilityRateOfOneMeasure) {
   const Variant none = C::Itteration_1(1000.0f, 0.0f, 10, 10, 0, 0, 1, 0);
   EXPECT_EQ(none.Type(), VbVarType::Integer);
   EXPECT_EQ(none.ToDouble(), 0.0);
+  // Nothing invested: every rate pays, the search climbs without settling and gives up with -999
+  // within its 101 passes.
+  const Variant endless = C::Itteration_1(0.0f, 1e6f, 10, 10, 0, 0, 1, 0);
+  EXPECT_EQ(endless.Type(), VbVarType::Integer);
+  EXPECT_EQ(endless.ToDouble(), -999.0);
 }
 
 // Capital recovery factors: at 10 % over 10 years 0.1 / (1 - 1.1^-10) = 0.1 / 0.614457 = 0.162745;
