@@ -1,0 +1,259 @@
+#include "economy/investment/total_analys_calcyl_class.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "calc/step_table.h"
+#include "economy/investment/checked_math.h"
+#include "economy/investment/window_numbers.h"
+#include "platform/canvas.h"
+#include "platform/form_access.h"
+#include "platform/form_layout.h"
+#include "platform/message_box.h"
+#include "runtime/convert.h"
+#include "runtime/format.h"
+#include "runtime/runtime_error.h"
+#include "settings/language_texts.h"
+#include "settings/settings_state.h"
+#include "settings/number_input.h"
+
+namespace qn7 {
+
+namespace im = investment_math;
+
+
+TotalAnalysCalcylClass::TotalAnalysCalcylClass() = default;
+TotalAnalysCalcylClass::~TotalAnalysCalcylClass() = default;
+
+void TotalAnalysCalcylClass::SetWindow(FormAccess* window, WindowHooks hooks) {
+  window_ = window;
+  hooks_ = std::move(hooks);
+}
+
+FormAccess& TotalAnalysCalcylClass::Window() const {
+  if (!window_) throw RuntimeError(91, "The investment calculation has no window", "TotalAnalysCalcylClass");
+  return *window_;
+}
+
+// ---- Window readers -----------------------------------------------------------------------------
+
+std::string TotalAnalysCalcylClass::cName_(FormAccess& W, int i) const { return W.Text({"MyName", i}); }
+
+Single TotalAnalysCalcylClass::cCost(FormAccess& W, int i) const {
+  const std::string text = W.Text({"MyKostp", i});
+  if (!IsNumeric(text)) throw RuntimeError(Err::TypeMismatch, "cCost");
+  return CSng(CDbl(text));
+}
+
+Single TotalAnalysCalcylClass::cBesp(FormAccess& W, int i) const { return CSng(TextToDouble(W.Text({"MyTBesp", i}))); }
+
+Single TotalAnalysCalcylClass::cBruk(FormAccess& W, int i) const { return CSng(WindowNumber(W, {"MyBruk", i})); }
+
+Integer TotalAnalysCalcylClass::cNro(FormAccess& W) const { return CInt(TextToDouble(W.Text("Nro"))); }
+
+// ---- Financial functions ------------------------------------------------------------------------
+
+Integer TotalAnalysCalcylClass::FLOOR(double v) { return CInt(std::trunc(v)); }
+
+Single TotalAnalysCalcylClass::NuValueInvest(Single T, Single I, Single L, Single i, Integer restFlag, Single f) {
+  const Single r = CSng((static_cast<double>(i) - f) / 100.0);
+  const double base = 1.0 + static_cast<double>(r);
+  const double t = T, inv = I;
+  if (L > 0.0f) {
+    if (T <= 0.0f) return 0.0f;
+    const double x = t / L - 1.0;
+    if (x <= 0.0) {
+      if (L > T && restFlag == 1) {
+        const double rest = (L - t) / L * inv;
+        return CSng(inv - im::Divide(rest, im::Power(base, t)));
+      }
+      return I;
+    }
+    Integer n = FLOOR(x);
+    bool partly = false;
+    if (x > n) {
+      ++n;
+      partly = true;
+    }
+    double sum = inv;
+    for (int k = 1; k <= n; ++k) sum += im::Divide(inv, im::Power(base, k * static_cast<double>(L)));
+    const double rest = partly ? im::Divide((n - x) * inv, im::Power(base, t)) : 0.0;
+    return CSng(restFlag == 1 ? sum - rest : sum);
+  }
+  const double life = std::fabs(static_cast<double>(L));
+  if (T <= 0.0f || life <= t || restFlag != 1) return I;
+  return CSng(inv - im::Divide((life - t) * inv / life, im::Power(base, t)));
+}
+
+Single TotalAnalysCalcylClass::NuValueEnergykost(Single T, Single E, Single i, Single e, Single f) {
+  if (T <= 0.0f || CSng(static_cast<double>(i) - f) <= 0.0f) return E;
+  const double r = CSng((static_cast<double>(i) - f) / 100.0);
+  const double t = T, saving = E;
+  if (e == 0.0f) return CSng(saving * im::Divide(1.0 - im::Power(1.0 + r, -t), r));
+  const double q = (1.0 + e / 100.0) / (1.0 + r);
+  return CSng(saving * q * im::Divide(im::Power(q, t) - 1.0, q - 1.0));
+}
+
+Variant TotalAnalysCalcylClass::Itteration_1(Single I, Single E, Single T, Single L, Single iFix, Integer fixMode,
+                                             Integer reinvest, Integer restFlag) {
+  const Single life = reinvest != 0 ? L : -L;
+  Single rate = 1000.0f, step = 500.0f;
+  bool rising = true;
+  for (int pass = 1;; ++pass) {
+    const Single investRate = fixMode == 0 ? rate : (fixMode == 1 ? iFix : 0.0f);
+    Single P = NuValueInvest(T, I, life, investRate, restFlag, 0.0f);
+    const Single B = NuValueEnergykost(T, E, rate, 0.0f, 0.0f);
+    if (B > 1e19f) {
+      rate = rate / 10.0f;
+      step = rate / 2.0f;
+    } else {
+      if (std::fabs(P) < 1e-12f) P = 1e-9f;
+      if (std::fabs(static_cast<double>(P) - B) / P < 0.0001) return Variant(rate);
+      if (B < P) {
+        rate = rate - step;
+        step = step / 2.0f;
+        rising = false;
+      } else if (rising) {
+        rate = rate * 2.0f;
+      } else {
+        rate = rate + step;
+        step = step / 2.0f;
+      }
+    }
+    if (rate < 0.000001f) return Variant(Integer{0});
+    if (pass > 100) return Variant(Integer{-999});
+  }
+}
+
+Single TotalAnalysCalcylClass::KalcylRäntaAccN(Integer n) { return AccumulatedRate(Window(), n); }
+
+Single TotalAnalysCalcylClass::AccumulatedRate(FormAccess& W, Integer n) {
+  // The scratch table of the terms holds 513 measures.
+  const int last = std::min<int>(n, 512);
+  double S = 0.0, K = 0.0;
+  for (int i = 0; i <= last; ++i) {
+    S += WindowNumber(W, {"MyTBesp", i});
+    K += WindowNumber(W, {"My_Kost", i});
+  }
+  if (S < 0.001 || K < 0.001) return 99999.0f;
+  double rate = 10.0, step = 5.0;
+  for (;;) {
+    double V = 0.0;
+    for (int i = 0; i <= last; ++i) {
+      const double saving = WindowNumber(W, {"MyTBesp", i}), life = WindowNumber(W, {"MyBruk", i});
+      // Practically no interest: the factor's limit, the life, so that the sum stays the savings'
+      // worth (one year's saving alone would undervalue the package there).
+      V += std::fabs(rate) < 0.00001 ? saving * life : saving * im::Divide(1.0 - im::Power(1.0 + rate, -life), rate);
+    }
+    rate = V > K ? rate + step : rate - step;
+    step /= 2.0;
+    if (step < 0.00001 || std::fabs(V - K) / K < 0.0001) break;
+  }
+  return CSng(rate * 100.0);
+}
+
+double TotalAnalysCalcylClass::Calc(double q, double p) {
+  constexpr double eps = 1e-10;
+  if (im::Divide(eps, 1.0 - im::Power(1.0 + eps, -p)) > q) return 0.0;
+  double r = 20.0;
+  for (int k = 0;;) {
+    const double f = im::Divide(r / 100.0, 1.0 - im::Power(1.0 + r / 100.0, -p));
+    if (std::fabs(f - q) <= 5e-8) return r;
+    ++k;
+    if (k > 500) return 0.0;
+    r = f > q ? r - 20.0 / std::pow(2.0, k) : r + 20.0 / std::pow(2.0, k);
+  }
+}
+
+double TotalAnalysCalcylClass::Pcalc(double p) {
+  constexpr double eps = 1e-10;
+  double y = 20.0;
+  for (int k = 0;;) {
+    const double f = im::Divide(eps, 1.0 - im::Power(1.0 + eps, -y));
+    if (std::fabs(p - f) <= 5e-5) return y;
+    ++k;
+    // 2^k leaves the number range: the runtime's overflow, not an endless search.
+    if (k > 1023) Raise(Err::Overflow);
+    y = f < p ? y - 20.0 / std::pow(2.0, k) : y + 20.0 / std::pow(2.0, k);
+  }
+}
+
+// ---- Number functions ---------------------------------------------------------------------------
+
+Variant TotalAnalysCalcylClass::NVal(std::string_view text) { return Variant(TextToDouble(text)); }
+
+std::string TotalAnalysCalcylClass::NStr(double v) {
+  const double a = std::fabs(v);
+  struct Row {
+    double below;
+    const char* pattern;
+  };
+  static constexpr Row kSmall[] = {
+      {1e-9, "0.00000000000000"}, {1e-8, "0.0000000000000"}, {1e-7, "0.000000000000"}, {1e-6, "0.00000000000"},
+      {1e-5, "0.0000000000"},     {1e-4, "0.000000000"},     {0.001, "0.000000"},      {0.01, "0.00000"},
+      {0.1, "0.0000"},            {1, "0.000"},              {10, "0.00"},             {100, "0.0"},
+      {100000, "0"}};
+  if (a < 1e-10) return "0";
+  for (const Row& row : kSmall) {
+    if (a < row.below) return Format(v, row.pattern);
+  }
+  if (a < 1e6) return Format(v / 1000.0, "0") + "E+3";
+  if (a < 1e7) return Format(v / 1e6, "0.00") + "E+6";
+  if (a < 1e8) return Format(v / 1e6, "0.0") + "E+6";
+  if (a < 1e9) return Format(v / 1e6, "0") + "E+6";
+  // Thousands of millions, so the figure stays below a thousand as in the rows above.
+  if (a < 1e12) return Format(v / 1e9, "0") + "E+9";
+  return Format(v, "0.00E+0");
+}
+
+double TotalAnalysCalcylClass::Log10(double x) { return investment_math::Log10Checked(x); }
+
+// The step table's own sequence.
+Integer TotalAnalysCalcylClass::NextR(Integer i, Single s) { return NextStep(i, s); }
+
+// ---- Unit scales --------------------------------------------------------------------------------
+
+Single TotalAnalysCalcylClass::SOKost(Single x) { return CSng(static_cast<double>(x) * 1000.0); }
+Single TotalAnalysCalcylClass::SOBesp(Single x) { return CSng(static_cast<double>(x) * 1000.0); }
+Single TotalAnalysCalcylClass::SOKostI(Single x) { return CSng(static_cast<double>(x) / 1000.0); }
+Single TotalAnalysCalcylClass::SOBespI(Single x) { return CSng(static_cast<double>(x) / 1000.0); }
+
+Single TotalAnalysCalcylClass::UnitScale(FormAccess& W, const char* list, int i, Single x, bool inverse) {
+  const double unit = WindowNumber(W, {list, i});
+  double factor = 0.0;
+  if (unit == 0.0) {
+    factor = 1000.0;
+  } else if (unit == 1.0) {
+    factor = 1e6;
+  } else {
+    return -1e25f;
+  }
+  return CSng(inverse ? x / factor : x * factor);
+}
+
+Single TotalAnalysCalcylClass::SOEBesp(int i, Single x) { return UnitScale(Window(), "SOEBespData", i, x, false); }
+Single TotalAnalysCalcylClass::SOVBesp(int i, Single x) { return UnitScale(Window(), "SOVBespData", i, x, false); }
+Single TotalAnalysCalcylClass::SOOBesp(int i, Single x) { return UnitScale(Window(), "SOOBespData", i, x, false); }
+Single TotalAnalysCalcylClass::SOEBespI(int i, Single x) { return UnitScale(Window(), "SOEBespData", i, x, true); }
+Single TotalAnalysCalcylClass::SOVBespI(int i, Single x) { return UnitScale(Window(), "SOVBespData", i, x, true); }
+Single TotalAnalysCalcylClass::SOOBespI(int i, Single x) { return UnitScale(Window(), "SOOBespData", i, x, true); }
+
+// ---- Drawing surface and clipboard --------------------------------------------------------------
+
+Canvas& TotalAnalysCalcylClass::DrawSurface() {
+  // A picture box of 9000 x 6000 twips, the size the diagrams were laid out for.
+  if (!surface_) surface_ = std::make_shared<RecordingCanvas>(9000.0, 6000.0);
+  return *surface_;
+}
+
+bool TotalAnalysCalcylClass::CopyDiagram() {
+  clipboard().Clear();
+  Canvas& surface = DrawSurface();
+  auto* recording = dynamic_cast<RecordingCanvas*>(&surface);
+  if (!recording || !rasteriser_) return false;
+  clipboard().SetImage(rasteriser_(recording->Page()));
+  return true;
+}
+
+}  // namespace qn7

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "economy/investment/total_analys_calcyl_class.h"
+#include "platform/form_access.h"
+#include "runtime/locale_signs.h"
+#include "runtime/variant.h"
+#include "support/error_number.h"
+
+namespace qn7 {
+namespace {
+
+using C = TotalAnalysCalcylClass;
+
+// Present values of an investment of 100 at 5 % (1.05^10 = 1.628895, 1.05^20 = 2.653298,
+// 1.05^25 = 3.386355, 1.05^40 = 7.039989):
+//   10 years of a 20-year life, residual 50 taken off: 100 - 50 / 1.628895 = 69.3043;
+//   25 years: renewed once at 20, three quarters of it unused: 100 + 37.6889 - 75 / 3.386355 = 115.5412;
+//   40 years: 100 + 100 / 2.653298 = 137.6889; 60 years: + 100 / 7.039989 = 151.8935.
+TEST(InvestmentPresentValueTest, RenewalsAndResidualValues) {
+  struct Case {
+    float T, L;
+    short restFlag;
+    float expected;
+  };
+  const Case cases[] = {
+      {10, 20, 1, 69.3043f},  {10, 20, 0, 100.0f},    {25, 20, 1, 115.5412f}, {40, 20, 0, 137.6889f},
+      {60, 20, 0, 151.8935f}, {0, 20, 1, 0.0f},       {10, -20, 1, 69.3043f}, {10, -20, 0, 100.0f},
+      {30, -20, 1, 100.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "T=" << c.T << " L=" << c.L << " rest=" << c.restFlag);
+    EXPECT_NEAR(C::NuValueInvest(c.T, 100.0f, c.L, 5.0f, c.restFlag, 0.0f), c.expected, 0.001f);
+  }
+  // Interest and inflation enter as their difference: 7 % with 2 % inflation is 5 % real.
+  EXPECT_NEAR(C::NuValueInvest(10, 100, 20, 7, 1, 2), 69.3043f, 0.001f);
+}
+
+// A saving of 1000 a year for 10 years at 5 %: 1000 x 7.72173 = 7721.73. With the price rising
+// 2 % a year, q = 1.02 / 1.05 = 0.971429, q^10 = 0.748344, 1000 q (q^10 - 1) / (q - 1) = 8555.87.
+TEST(InvestmentPresentValueTest, EnergyCostSaving) {
+  EXPECT_NEAR(C::NuValueEnergykost(10, 1000, 5, 0, 0), 7721.73f, 0.01f);
+  EXPECT_NEAR(C::NuValueEnergykost(10, 1000, 5, 2, 0), 8555.87f, 0.01f);
+  // No real interest, or no period: the yearly saving itself.
+  EXPECT_EQ(C::NuValueEnergykost(10, 1000, 3, 0, 3), 1000.0f);
+  EXPECT_EQ(C::NuValueEnergykost(0, 1000, 5, 0, 0), 1000.0f);
+  // A price rise equal to the real interest (50 % both, exact in binary) divides by zero, for the
+  // caller to meet.
+  EXPECT_EQ(test::ErrorNumberOf([] { C::NuValueEnergykost(10, 1000, 50, 50, 0); }), 11);
+}
+
+TEST(InvestmentRateTest, ProfitabilityRateOfOneMeasure) {
+  // 7721.73 invested for 1000 a year over 10 years pays 5 % (the factor worked above).
+  const Variant p = C::Itteration_1(7721.73f, 1000.0f, 10, 10, 0, 0, 1, 0);
+  ASSERT_EQ(p.Type(), VbVarType::Single);
+  EXPECT_NEAR(p.ToDouble(), 5.0, 0.005);
+  // Nothing saved: the rate halves below 0.000001 % and the answer is the integer 0.
+  const Variant none = C::Itteration_1(1000.0f, 0.0f, 10, 10, 0, 0, 1, 0);
+  EXPECT_EQ(none.Type(), VbVarType::Integer);
+  EXPECT_EQ(none.ToDouble(), 0.0);
+  // Nothing invested: every rate pays, the search climbs without settling and gives up with -999
+  // within its 101 passes.
+  const Variant endless = C::Itteration_1(0.0f, 1e6f, 10, 10, 0, 0, 1, 0);
+  EXPECT_EQ(endless.Type(), VbVarType::Integer);
+  EXPECT_EQ(endless.ToDouble(), -999.0);
+}
+
+// Capital recovery factors: at 10 % over 10 years 0.1 / (1 - 1.1^-10) = 0.1 / 0.614457 = 0.162745;
+// at practically no interest 1/p. Ten years of 5 % a year repay nothing.
+TEST(InvestmentRateTest, CapitalRecoveryRateAndYears) {
+  EXPECT_EQ(C::Calc(0.05, 10), 0.0);
+  EXPECT_NEAR(C::Calc(0.1627, 10), 10.0, 0.02);
+  EXPECT_NEAR(C::Calc(0.162745, 10), 10.0, 0.001);
+  EXPECT_NEAR(C::Pcalc(0.1), 10.0, 0.01);
+  EXPECT_NEAR(C::Pcalc(0.05), 20.0, 0.03);
+  EXPECT_NEAR(C::Pcalc(0.25), 4.0, 0.01);
+  // A target no year 0..40 reaches halves its step until the power overflows.
+  EXPECT_EQ(test::ErrorNumberOf([] { C::Pcalc(0.01); }), 6);
+}
+
+TEST(InvestmentNumbersTest, FloorNextAndTexts) {
+  EXPECT_EQ(C::FLOOR(2.7), 2);
+  EXPECT_EQ(C::FLOOR(-2.7), -2);
+  EXPECT_EQ(C::FLOOR(3), 3);
+  EXPECT_EQ(C::NVal("1,5").ToDouble(), 1.5);
+  EXPECT_EQ(C::NVal("abc").ToDouble(), 0.0);
+  EXPECT_EQ(C::NextR(5, 0.002f), 10);
+  EXPECT_EQ(C::NextR(5, 0.0005f), 6);
+  EXPECT_EQ(C::NextR(20, 0.002f), 30);
+  int fine[14] = {}, coarse[10] = {};
+  for (int k = 0, i = 0; k < 14; ++k) fine[k] = i = C::NextR(i, 0.0f);
+  for (int k = 0, i = 0; k < 10; ++k) coarse[k] = i = C::NextR(i, 1.0f);
+  const int fineExpected[14] = {1, 2, 3, 4, 5, 6, 8, 10, 15, 20, 25, 30, 40, 50};
+  const int coarseExpected[10] = {1, 2, 5, 10, 15, 20, 30, 50, 70, 90};
+  for (int k = 0; k < 14; ++k) EXPECT_EQ(fine[k], fineExpected[k]) << k;
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(coarse[k], coarseExpected[k]) << k;
+
+  ScopedLocaleSigns swedish(swedishLocaleSigns());
+  struct Case {
+    double v;
+    const char* text;
+  };
+  const Case cases[] = {{0, "0"},           {5e-11, "0"},           {12.345, "12,3"},      {-0.5, "-0,500"},
+                        {99999, "99999"},   {123456, "123E+3"},     {2500000, "2,50E+6"},  {25000000, "25,0E+6"},
+                        {250000000, "250E+6"}, {3.7e9, "4E+9"},      {2.5e12, "2,50E+12"}};
+  for (const Case& c : cases) EXPECT_EQ(C::NStr(c.v), c.text) << c.v;
+  EXPECT_EQ(test::ErrorNumberOf([] { C::Log10(0); }), 5);
+  EXPECT_NEAR(C::Log10(1000), 3.0, 1e-12);
+}
+
+// The window of the readers: two measures.
+class InvestmentWindowTest : public testing::Test {
+ protected:
+  MapFormAccess w{"Calcyl"};
+  C calc;
+  void SetUp() override {
+    w.Add("Nro", "TextBox").text = "2";
+    const char* names[] = {"Tak", "Fönster"};
+    for (int i = 0; i < 2; ++i) {
+      w.Add("MyName", "TextBox", i).text = names[i];
+      w.Add("MyKostp", "TextBox", i);
+      w.Add("MyTBesp", "TextBox", i);
+      w.Add("My_Kost", "TextBox", i);
+      w.Add("MyBruk", "TextBox", i);
+      w.Add("SOEBespData", "ListBox", i).items = {"kkr", "Mkr"};
+    }
+    calc.SetWindow(&w);
+  }
+};
+
+// Two measures worth 5 % together: 1000 a year for 10 years and 500 a year for 20 years are worth
+// 1000 x 7.72173 + 500 x 12.46221 = 13952.84 at 5 %; paid as 7000 and 6952.84.
+TEST_F(InvestmentWindowTest, AccumulatedRateOfTheWindowsMeasures) {
+  w.At({"MyTBesp", 0}).text = "1000";
+  w.At({"MyTBesp", 1}).text = "500";
+  w.At({"MyBruk", 0}).text = "10";
+  w.At({"MyBruk", 1}).text = "20";
+  w.At({"My_Kost", 0}).text = "7000";
+  w.At({"My_Kost", 1}).text = "6952,84";
+  EXPECT_NEAR(calc.KalcylRäntaAccN(1), 5.0f, 0.02f);
+  // The first alone: 7000 for 1000 a year over 10 years; 1.07^-10 = 0.508349 gives 7.02358, so
+  // just above 7 %.
+  EXPECT_NEAR(calc.KalcylRäntaAccN(0), 7.07f, 0.03f);
+  // 10000 back over 10 years of 1000: no interest at all.
+  w.At({"My_Kost", 0}).text = "10000";
+  EXPECT_NEAR(calc.KalcylRäntaAccN(0), 0.0f, 0.01f);
+  w.At({"MyTBesp", 0}).text = "0";
+  w.At({"MyTBesp", 1}).text = "0";
+  EXPECT_EQ(calc.KalcylRäntaAccN(1), 99999.0f);
+}
+
+TEST_F(InvestmentWindowTest, ReadersAndUnitScales) {
+  ScopedLocaleSigns swedish(swedishLocaleSigns());
+  w.At({"MyKostp", 0}).text = "1234,5";
+  w.At({"MyKostp", 1}).text = "abc";
+  w.At({"MyTBesp", 0}).text = "12,5 kr";
+  w.At({"MyBruk", 0}).text = "25";
+  EXPECT_EQ(calc.cName_(w, 1), "Fönster");
+  EXPECT_EQ(calc.cCost(w, 0), 1234.5f);
+  EXPECT_EQ(test::ErrorNumberOf([&] { calc.cCost(w, 1); }), 13);
+  EXPECT_EQ(calc.cBesp(w, 0), 12.5f);
+  // The life comes from the life column, not from the saving.
+  EXPECT_EQ(calc.cBruk(w, 0), 25.0f);
+  EXPECT_EQ(calc.cNro(w), 2);
+  w.At("Nro").text = "2,5";
+  EXPECT_EQ(calc.cNro(w), 2);  // halves to the even one
+  w.At("Nro").text = "3,5";
+  EXPECT_EQ(calc.cNro(w), 4);
+
+  EXPECT_EQ(C::SOKost(2.5f), 2500.0f);
+  EXPECT_EQ(C::SOBespI(2500.0f), 2.5f);
+  w.At({"SOEBespData", 0}).listIndex = 0;
+  w.At({"SOEBespData", 1}).listIndex = 1;
+  EXPECT_EQ(calc.SOEBesp(0, 2.5f), 2500.0f);
+  EXPECT_EQ(calc.SOEBesp(1, 2.5f), 2500000.0f);
+  EXPECT_EQ(calc.SOEBespI(1, 2500000.0f), 2.5f);
+  w.At({"SOEBespData", 1}).listIndex = -1;
+  EXPECT_EQ(calc.SOEBesp(1, 2.5f), -1e25f);
+}
+
+}  // namespace
+}  // namespace qn7
