@@ -8,6 +8,7 @@
 
 #include "calc/step_table.h"
 #include "common/numeric_helpers.h"
+#include "economy/investment/investment_functions.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/result_rows.h"
 #include "model/economy/total_analys_class.h"
@@ -151,13 +152,6 @@ void DrawBeforeAfter(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom,
 
 }  // namespace
 
-Single AnnuityPresentValueFactor(Single r, Single n) {
-  if (std::fabs(r) <= 0.0001f) return std::fabs(n) > 0.00001f ? n : 0.0f;
-  if (std::fabs(n) <= 0.00001f) return 0.0f;
-  const double q = static_cast<double>(r) / 100.0;
-  return static_cast<Single>((1.0 - std::pow(1.0 + q, -static_cast<double>(n))) / q);
-}
-
 void NiceScale(Single v, Single& maximum, Single& majorStep, Single& minorStep) {
   if (std::fabs(v) < 0.0001f) {
     maximum = 1.0f;
@@ -297,7 +291,7 @@ void DrawTotalDiagram(Canvas& c, TotalAnalysClass& a, bool showText, Single zoom
       r.y0 = r.y1;
       if (r.finished) continue;
       const Single rate = rates.at(k);
-      const Single f = AnnuityPresentValueFactor(rate, a.Entry(TotalAnalysClass::Brukstid, cpos));
+      const Single f = NuValueFactor(rate, a.Entry(TotalAnalysClass::Brukstid, cpos));
       const Single S = Besparing(a, 0, cpos);
       double dX = static_cast<double>(f) * S;
       double dY = S;

@@ -26,9 +26,6 @@ inline constexpr Long Blue = 0xFF0000;
 inline constexpr Long Black = 0x000000;
 }  // namespace analysis_chart_colour
 
-// The present-value factor of a constant yearly amount at `rate` % a year over `years`.
-Single AnnuityPresentValueFactor(Single rate, Single years);
-
 // zoom divides the coordinate frame (1 draws it as computed); showText false draws lines only.
 // Refills the program's step table (runTables().Ps_StepValues, entry 0 set to 1 and entry 11
 // to the lowest required profitability when that is set).

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "economy/investment/investment_functions.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/simple/analysis_charts.h"
 #include "model/economy/total_analys_class.h"
@@ -86,7 +87,7 @@ TEST_F(AnalysisChartsTest, PresentValueFactorOfAYearlyAmount) {
   // (1 − 1.05^−10) / 0.05 = (1 − 0.613913) / 0.05 = 7.7217; (1 − 1.1^−20) / 0.1 = 8.5136;
   // (1 − 1.04^−20) / 0.04 = 13.5903; no interest: the years themselves.
   const Case cases[] = {{5, 10, 7.7217f}, {10, 20, 8.5136f}, {4, 20, 13.5903f}, {0, 12, 12}, {0.00005f, 12, 12}, {5, 0, 0}};
-  for (const Case& c : cases) EXPECT_NEAR(AnnuityPresentValueFactor(c.rate, c.years), c.factor, 0.0001) << c.rate;
+  for (const Case& c : cases) EXPECT_NEAR(NuValueFactor(c.rate, c.years), c.factor, 0.0001) << c.rate;
 }
 
 TEST_F(AnalysisChartsTest, StepLabelsListEachImplementedMeasureOnce) {
