@@ -1,5 +1,7 @@
 #include "gui/results/charts/extrem_show.h"
 
+#include "gui/results/charts/change_results_window.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -353,6 +355,9 @@ ExtremTab* ExtremTab::ShowModal() { return ShowBalanceWindowModal<ExtremTab>(ext
 void RegisterResultChartMenuCommands() {
   RegisterMenuCommand("MNUHelp_ShowExtremTemp", [] { Extrem_Show::ShowModal(); });
   RegisterMenuCommand("MNUEnergyDistribution", [] { EnergyDistribution::ShowModeless(); });
+  // The Edit menu's heading never shows: the Results menu's View carries the same command.
+  RegisterMenuCommand("MNUchg", [] { ChangeResults::ShowFromMainWindow(); });
+  RegisterMenuCommand("MNUViewChg", [] { ChangeResults::ShowFromMainWindow(); });
 }
 
 }  // namespace qn7::gui
