@@ -2108,6 +2108,19 @@ const std::vector<FitWindow>& FitWindows() {
          w->DrawAll();
          r.Check(w);
        }},
+      {"EnergyDistribution copy view", [](FitRun& r) {
+         r.Start();
+         EnergyDistribution* w = EnergyDistribution::ShowModeless();
+         w->CopyGraph_Click();
+         r.Check(w);
+       }},
+      {"EnergyDistribution copy options", [](FitRun& r) {
+         r.Start();
+         EnergyDistribution* w = EnergyDistribution::ShowModeless();
+         w->CopyGraph_Click();
+         w->CopyGraphOption_Click();
+         r.Check(w);
+       }},
       {"ChangeResults", [](FitRun& r) { r.Start(), r.Check(ChangeResults::ShowFromMainWindow()); }},
       {"ChangeResults for the whole house", [](FitRun& r) {
          r.Start();
