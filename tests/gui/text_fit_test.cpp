@@ -204,6 +204,7 @@
 #include "gui/results/balance/energy_balance_temp.h"
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/charts/change_results_window.h"
+#include "gui/results/charts/copy_graph_form.h"
 #include "gui/results/charts/energy_distribution_window.h"
 #include "gui/results/charts/extrem_show.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -2119,6 +2120,20 @@ const std::vector<FitWindow>& FitWindows() {
          EnergyDistribution* w = EnergyDistribution::ShowModeless();
          w->CopyGraph_Click();
          w->CopyGraphOption_Click();
+         r.Check(w);
+       }},
+      {"CopyGraphForm", [](FitRun& r) { r.Start(), r.Check(CopyGraphForm::Open()); }},
+      {"CopyGraphForm options", [](FitRun& r) {
+         r.Start();
+         CopyGraphForm* w = CopyGraphForm::Open();
+         w->mnuoption->trigger();
+         r.Check(w);
+       }},
+      {"CopyGraphForm size sets", [](FitRun& r) {
+         r.Start();
+         CopyGraphForm* w = CopyGraphForm::Open();
+         w->mnuoption->trigger();
+         w->SaveData->click();
          r.Check(w);
        }},
       {"ChangeResults", [](FitRun& r) { r.Start(), r.Check(ChangeResults::ShowFromMainWindow()); }},
