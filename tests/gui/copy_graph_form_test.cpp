@@ -170,6 +170,13 @@ TEST_F(GuiCopyGraphForm, TheBarChartIsCopiedAtTheChosenFontAndTheSettingsComeBac
     dialogs.QueueCancel(ScriptedDialogs::Kind::Save);
     w->MnusaveAs->trigger();
     EXPECT_EQ(boxes.Prompts().back(), "Åtgär avbruten!");
+    // A folder that is not there: the failure is told, nothing is written, the window stays.
+    const std::filesystem::path nowhere = folder_.path() / "saknas" / "diagram.bmp";
+    dialogs.QueueSave(nowhere);
+    w->MnusaveAs->trigger();
+    EXPECT_EQ(boxes.Prompts().back().rfind(popt().Language().Strings(9919), 0), 0u) << boxes.Prompts().back();
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
+    EXPECT_TRUE(w->isVisible());
     gone = w;
     w->MNUCancel->trigger();
     EXPECT_TRUE(Gone(gone));

@@ -27,6 +27,7 @@
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/results/charts/bitmap_save.h"
 #include "platform/bmp_file.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -45,7 +46,6 @@ namespace qn7::gui {
 
 namespace copy_graph_form {
 constexpr double kTwipsPerPixel = 15;
-constexpr int kFilterText = 9917, kSaveTitleText = 9918, kNotSavedText = 9919;
 QString S(const char* swedish, const char* english) { return QString::fromStdString(CaptionByLanguage(swedish, english)); }
 std::string Text(QLineEdit* box) { return box->text().toStdString(); }
 }  // namespace copy_graph_form
@@ -480,26 +480,12 @@ void CopyGraphForm::MNUCopyBMP_Click() {
 }
 
 void CopyGraphForm::MnusaveAs_Click() {
-  using namespace copy_graph_form;
   try {
     const ImageData picture = CopyPicture(true);
-    FileDialogRequest request;
-    request.title = popt().Language().Strings(kSaveTitleText);
-    request.filter = popt().Language().Strings(kFilterText);
-    request.defaultExt = "bmp";
-    request.initialFolder = popt().Adress().Project().Dir;
-    request.flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly;
-    const FileDialogResult chosen = ShowSave(request);
-    if (chosen.cancelled || chosen.fileName.empty()) {
-      MsgBox("Åtgär avbruten!", vbOKOnly);
-      return;
-    }
-    popt().Adress().Project().SetDir(chosen.fileName.string());
-    if (const AtomicWriteResult written = WriteBmpFile(chosen.fileName, picture); !written) {
-      MsgBox(popt().Language().Strings(kNotSavedText) + " " + written.message, vbExclamation);
-      return;
-    }
-    MsgBox("Bilden är i filen " + chosen.fileName.string(), vbOKOnly);
+    const BitmapSave saved = SavePictureAsBitmap(picture);
+    if (saved.outcome == BitmapSaved::Cancelled) MsgBox("Åtgär avbruten!", vbOKOnly);
+    if (saved.outcome != BitmapSaved::Written) return;
+    MsgBox("Bilden är i filen " + saved.file.string(), vbOKOnly);
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }

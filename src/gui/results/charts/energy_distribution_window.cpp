@@ -30,6 +30,7 @@
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/results/charts/bitmap_save.h"
 #include "dialogs/results/energy_distribution_export.h"
 #include "platform/bmp_file.h"
 #include "platform/clipboard.h"
@@ -82,7 +83,7 @@ constexpr BoxOfRow kSimpleBoxes[] = {{0, 0, 7}, {1, 1, 6}, {2, 2, 5}, {3, 3, 4},
 constexpr BoxOfRow kDetailBoxes[] = {{13, 13, 8}, {12, 12, 7}, {23, 14, 6}, {11, 11, 5}, {10, 10, 4},
                                      {9, 9, 0},   {8, 8, 3},   {7, 7, 2},   {30, 16, 1}};
 constexpr Long kTransmissionColour = 0xFF0000;
-constexpr int kFilterText = 9917, kSaveTitleText = 9918, kNotSavedText = 9919, kFontSizeText = 9920;
+constexpr int kFontSizeText = 9920;
 constexpr double kSmallestFont = 4, kLargestFont = 72;
 
 // A series look's fill as a printed box's fill style: the box shows its colour, and a hatched
@@ -568,18 +569,7 @@ void EnergyDistribution::CopyGraphOk_Click() {
         clipboard().Clear();
         clipboard().SetImage(picture);
       } else {
-        FileDialogRequest request;
-        request.title = popt().Language().Strings(kSaveTitleText);
-        request.filter = popt().Language().Strings(kFilterText);
-        request.defaultExt = "bmp";
-        request.initialFolder = popt().Adress().Project().Dir;
-        request.flags = cdlOFNOverwritePrompt | cdlOFNHideReadOnly;
-        const FileDialogResult chosen = ShowSave(request);
-        if (!chosen.cancelled && !chosen.fileName.empty()) {
-          popt().Adress().Project().SetDir(chosen.fileName.string());
-          if (const AtomicWriteResult written = WriteBmpFile(chosen.fileName, picture); !written)
-            MsgBox(popt().Language().Strings(kNotSavedText) + " " + written.message, vbExclamation);
-        }
+        SavePictureAsBitmap(picture);
       }
     }
   } catch (...) {
