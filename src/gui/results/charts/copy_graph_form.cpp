@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -154,6 +155,9 @@ CopyGraphForm::CopyGraphForm() : QWidget(nullptr, Qt::Window) {
   okRow->addWidget(OptionHolderCancel);
   options->addLayout(okRow, 3, 0, 1, 2);
   options->setRowStretch(4, 1);
+  // The chart view's frame until the options panel opens in a view.
+  Frame4->hide();
+  Frame5->hide();
   OptionHolder->hide();
 
   // The size-set panel, over the options panel.
@@ -334,6 +338,9 @@ void CopyGraphForm::resizeEvent(QResizeEvent* event) {
   for (QWidget* w : std::initializer_list<QWidget*>{Varak, CopyHolder, OptionHolder}) w->setGeometry(client);
   Chart->setGeometry(0, 0, client.width(), client.height());
   SavePic->setGeometry(0, 0, client.width(), client.height());
+  // The hidden panels are laid out at the new size too.
+  for (QWidget* panel : {static_cast<QWidget*>(OptionHolder), static_cast<QWidget*>(SavePic)})
+    if (panel->layout() != nullptr) panel->layout()->activate();
   if (!sizeLock_) {
     StoreLastGraphCopySize(OuterWidth(), OuterHeight());
     WidthData->setText(QString::number(std::lround(OuterWidth())));
@@ -347,16 +354,21 @@ void CopyGraphForm::mnuoption_Click() {
   sizeLock_ = true;
   MnusaveAs->setEnabled(false);
   MNUCopy->setEnabled(false);
-  OptionHolder->show();
-  OptionHolder->raise();
   const bool picture = PictureView();
   Frame4->setVisible(picture);
   Frame5->setVisible(picture);
   Frame6->setVisible(!picture);
+  // A small picture size leaves the panel no room: the window grows while the panel is open.
+  const QSize need = OptionHolder->minimumSizeHint() + QSize(0, menus->height());
+  if (!sizeBeforeOptions_.isValid()) sizeBeforeOptions_ = size();
+  if (width() < need.width() || height() < need.height()) resize(size().expandedTo(need));
+  OptionHolder->show();
+  OptionHolder->raise();
 }
 
 void CopyGraphForm::OptionHolderOk_Click() {
   sizeLock_ = true;
+  sizeBeforeOptions_ = QSize();
   SetOuterSize(NumValue(WidthData->text().toStdString()).ToDouble(), NumValue(HeightData->text().toStdString()).ToDouble());
   // A size outside what a window can take shows as the one taken.
   WidthData->setText(QString::number(std::lround(OuterWidth())));
@@ -366,6 +378,8 @@ void CopyGraphForm::OptionHolderOk_Click() {
 }
 
 void CopyGraphForm::OptionHolderCancel_Click() {
+  if (sizeBeforeOptions_.isValid() && sizeBeforeOptions_ != size()) resize(sizeBeforeOptions_);
+  sizeBeforeOptions_ = QSize();
   sizeLock_ = false;
   MnusaveAs->setEnabled(true);
   MNUCopy->setEnabled(true);

@@ -111,6 +111,7 @@ class CopyGraphForm : public QWidget {
   SizeSetMode mode_ = SizeSetMode::Save;
   bool closed_ = false;
   double openingWidth_ = 0, openingHeight_ = 0;
+  QSize sizeBeforeOptions_;
 };
 
 }  // namespace qn7::gui
