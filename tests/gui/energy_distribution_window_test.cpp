@@ -368,7 +368,9 @@ TEST_F(GuiEnergyDistribution, PrintGraphPrintsTheWindowsPageWithItsFiguresAndCha
       }
       EXPECT_TRUE(found);
       EXPECT_EQ(pictures, detailed ? 1u : 2u);
-      if (!detailed) EXPECT_EQ(w->Totvarde[0]->text().toStdString(), walls);
+      if (!detailed) {
+        EXPECT_EQ(w->Totvarde[0]->text().toStdString(), walls);
+      }
       // The page as a PDF, and as a picture for a reader made from it by poppler.
       const QString name = QString("EnergyDistribution_page_%1_%2").arg(detailed ? "detail" : "simple", language);
       const std::filesystem::path pdf = Shots().filePath(name + ".pdf").toStdString();
