@@ -63,6 +63,7 @@ std::vector<MenuRule> MenuRulesBeforeCaptions(const MainWindowFlags& flags) {
   rules.push_back(Show("MNUMonthLimit", flags.ClimateStaFile));
   rules.push_back(Show("MNU_FlowProfil"));
   rules.push_back(Show("MNUchg", flags.AdvancedInput));
+  rules.push_back(Show("MNUViewChg", flags.AdvancedInput));
   rules.push_back(Show("Mnudetal", flags.AdvancedInput));
   for (std::string_view item : {"MNUFile_load", "MNUFile_save", "MNUFile_tools"}) rules.push_back({.item = item, .enabled = true});
   for (int i = 1; i <= 15; ++i) rules.push_back({.item = "MNUFile_last", .index = i, .enabled = true});

@@ -58,6 +58,32 @@ const Variant& ChartGrid::At(int row, int col) const { return const_cast<ChartGr
 
 void ChartControl::CopyPicture() const { clipboard().SetImage(Picture()); }
 
+namespace {
+int ChartFontAxis(int axis) {
+  if (axis < 0 || axis >= kChartFontAxes) Raise(Err::InvalidPropertyValue);
+  return axis;
+}
+}  // namespace
+
+void ChartControl::SetLegendFont(const ChartFont& font) {
+  legendFont_ = font;
+  TextLookChanged();
+}
+const ChartFont& ChartControl::AxisTitleFont(int axis) const { return axisTitleFonts_[ChartFontAxis(axis)]; }
+void ChartControl::SetAxisTitleFont(int axis, const ChartFont& font) {
+  axisTitleFonts_[ChartFontAxis(axis)] = font;
+  TextLookChanged();
+}
+const ChartFont& ChartControl::AxisLabelFont(int axis) const { return axisLabelFonts_[ChartFontAxis(axis)]; }
+void ChartControl::SetAxisLabelFont(int axis, const ChartFont& font) {
+  axisLabelFonts_[ChartFontAxis(axis)] = font;
+  TextLookChanged();
+}
+void ChartControl::SetBackdrop(const ChartBackdrop& backdrop) {
+  backdrop_ = backdrop;
+  TextLookChanged();
+}
+
 ChartControl& ChartOf(FormAccess& form, const ControlId& id) {
   if (!form.HasControl(id)) RaiseControlNotFound(id);
   ChartControl* chart = form.Chart(id);

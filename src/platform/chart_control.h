@@ -87,6 +87,26 @@ struct ValueScale {
   bool operator==(const ValueScale&) const = default;
 };
 
+// The font of a text part of the chart; an empty name or a size of 0 keeps the control's own.
+struct ChartFont {
+  std::string name;
+  double size = 0;  // points
+  int style = 0;    // 1 bold plus 2 italic
+  bool operator==(const ChartFont&) const = default;
+};
+// Axes as the fonts count them: 0 the category axis, 1 the value axis, 2 the second value axis.
+inline constexpr int kChartFontAxes = 3;
+
+// The chart's background: fill style 0 none (the control's own), 1 the brush's colour; frame
+// style 0 none, 1 a single line of the frame width (twips; 0 the thinnest).
+struct ChartBackdrop {
+  int fillStyle = 0;
+  std::int32_t fillColour = 0xFFFFFF;
+  int frameStyle = 0;
+  double frameWidth = 0;
+  bool operator==(const ChartBackdrop&) const = default;
+};
+
 // The part of the chart under a point, as the classic hit test names it.
 enum class ChartPartKind {
   Chart = 0, Title = 1, Footnote = 2, Legend = 3, Plot = 4, Series = 5, SeriesLabel = 6,
@@ -190,6 +210,16 @@ class ChartControl {
   // Puts the picture of the chart on the platform clipboard (clipboard()).
   void CopyPicture() const;
 
+  // Fonts of the legend, of the axes' titles and of their labels (axis 0..2; another raises 380).
+  const ChartFont& LegendFont() const { return legendFont_; }
+  void SetLegendFont(const ChartFont& font);
+  const ChartFont& AxisTitleFont(int axis) const;
+  void SetAxisTitleFont(int axis, const ChartFont& font);
+  const ChartFont& AxisLabelFont(int axis) const;
+  void SetAxisLabelFont(int axis, const ChartFont& font);
+  const ChartBackdrop& Backdrop() const { return backdrop_; }
+  void SetBackdrop(const ChartBackdrop& backdrop);
+
   // The angle the first slice of a pie starts at, degrees.
   double PieStartAngle() const { return pieStartAngle_; }
   virtual void SetPieStartAngle(double degrees) { pieStartAngle_ = degrees; }
@@ -201,9 +231,17 @@ class ChartControl {
     if (handler_) handler_(event);
   }
 
+ protected:
+  // A font or the backdrop changed (the drawing control redraws).
+  virtual void TextLookChanged() {}
+
  private:
   EventHandler handler_;
   double pieStartAngle_ = 0;
+  ChartFont legendFont_;
+  ChartFont axisTitleFonts_[kChartFontAxes];
+  ChartFont axisLabelFonts_[kChartFontAxes];
+  ChartBackdrop backdrop_;
 };
 
 // The chart control `id` of the form: raises 730 (340 for an element of a control array) when

@@ -58,6 +58,11 @@ double ComparisonTableHeight(int columns) {
   return columns <= 1 ? comparison_print_detail::kOneHeight : comparison_print_detail::kAllHeight;
 }
 
+double ComparisonChartTopCm(int columns) {
+  using namespace comparison_print_detail;
+  return ComparisonTableHeight(columns) / kTwipsPerCm + kTopCm + 1;
+}
+
 void PrintComparison(Printer& printer, const ComparisonPrintInput& in) {
   using namespace comparison_print_detail;
   const int columns = std::clamp(in.columns, 1, 5);
@@ -104,7 +109,10 @@ void PrintComparison(Printer& printer, const ComparisonPrintInput& in) {
     }
     if (kUnits[r] != None) put(units, y, UnitText(kUnits[r]));
   }
+  // The printer's preparation leaves the page in centimetres; the pictures are placed in twips.
+  printer.SetScaleMode(scale_mode::Twips);
   printer.PaintPicture(table.Snapshot(), kLeftCm * kTwipsPerCm, kTopCm * kTwipsPerCm);
+  if (!in.chart.IsEmpty()) printer.PaintPicture(in.chart, kLeftCm * kTwipsPerCm, ComparisonChartTopCm(columns) * kTwipsPerCm);
   printer.EndDoc();
 }
 

@@ -2,10 +2,13 @@
 // The printed page of the comparison of calculations: the page frame, and at 1.6 cm, 5 cm the
 // table of the shown alternatives as the comparison window shows them, with the unit column right
 // after the last alternative; the comparison block (differences against the reference and the
-// payback time) only with two or more alternatives. The document ends.
+// payback time) only with two or more alternatives; 1 cm below the table the comparison chart's
+// picture at its size. The document ends.
 #include <array>
 #include <string>
 
+#include "platform/canvas.h"
+#include "platform/chart_control.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -22,7 +25,19 @@ struct ComparisonPrintInput {
   // The carrier's yearly cost was typed directly (heat, electricity, cooling by alternative): its
   // energy and price print "-".
   std::array<std::array<bool, 5>, 3> typedDirectly{};
+  // The comparison chart drawn for the page, and the figures it was drawn from; none when the
+  // window shows no chart.
+  Picture chart;
+  ChartGrid chartData;
 };
+
+// The chart as the page holds it, twips.
+inline constexpr double kComparisonChartWidth = 9975;
+inline constexpr double kComparisonChartHeight = 3975;
+
+// Where the chart's upper-left corner lands, centimetres: 1.6 and 1 cm below the table (which
+// starts at 5 cm).
+double ComparisonChartTopCm(int columns);
 
 // Twips inside the table: the left edge of the unit column and the table's size.
 double ComparisonUnitColumn(int columns);

@@ -240,6 +240,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Cmd("MNUDiagramtyp_Indoor_TempSpec", "MNUDiagramtyp", "5239"),
     Cmd("MNUDiagramtyp_Sens", "MNUDiagramtyp", "Känslighet"),
     Cmd("MNUDiagramtyp_Flow", "MNUDiagramtyp", "Flöde"),
+    Cmd("MNUViewChg", "MNUViewMenu", "Ändra i resultat").Hidden(),
 
     // ---- Help ----
     Sep("mnusc20", "MNUHelp"),

@@ -82,6 +82,7 @@ constexpr auto kLanguageCaptions = std::to_array<MenuLanguageCaption>({
     {"MNUBackUp_Free", "Återställ tidigare körning", "Reset to earlier run"},
     {"MNUSpecialeSign", "Special tecken", "Special characters"},
     {"MNUchg", "Ändra i resultat", "Edit results"},
+    {"MNUViewChg", "Ändra i resultat", "Edit results"},
     {"MnuBackUp_1", "Ångra", "Undo"},
     {"MNUFile_id0", "Projekt", "Project"},
     {"MNUFile_ide", "Användare", "User"},

@@ -11,12 +11,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/multi_calcyl.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/input/bv_input.h"
@@ -35,6 +39,7 @@
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "printing/comparison_print.h"
+#include "results/output/result_output_links.h"
 #include "runtime/locale_signs.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -66,6 +71,9 @@ class GuiComparisonWindow : public test::EnvelopeWindowTest {
     delete CostsKonstants::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     main_.reset();
+    resultOutputLinks().PreparePrinter = nullptr;
+    resultOutputLinks().PrintBlankett = nullptr;
+    SetCurrentPrinter(nullptr);
     ProgramMultiCalkyl().SetEqual(saved_);
     EnvelopeWindowTest::TearDown();
   }
@@ -296,7 +304,7 @@ TEST_F(GuiComparisonWindow, ThePrintoutHoldsTheShownTextsAndHidesTheComparisonOf
   const auto texts = [](const RecordingPrinter& printer) {
     std::vector<std::string> found;
     for (const CanvasOp& op : printer.Documents().back().pages.front().ops)
-      if (const auto* p = std::get_if<PictureOp>(&op))
+      if (const auto* p = std::get_if<PictureOp>(&op); p != nullptr && p->picture->drawing)  // the chart is a raster
         for (const CanvasOp& inner : p->picture->drawing->ops)
           if (const auto* t = std::get_if<TextOp>(&inner)) found.push_back(t->text);
     return found;
@@ -328,6 +336,79 @@ TEST_F(GuiComparisonWindow, ThePrintoutHoldsTheShownTextsAndHidesTheComparisonOf
   EXPECT_EQ(ComparisonTableHeight(1), 6615.0);
   EXPECT_EQ(ComparisonTableWidth(5), 12085.0);
   EXPECT_EQ(ComparisonTableHeight(5), 8655.0);
+}
+
+
+TEST_F(GuiComparisonWindow, ThePrintoutCarriesTheChartOfTheTablesFiguresBelowTheTable) {
+  std::vector<std::string> frames;
+  resultOutputLinks().PreparePrinter = [](Integer, Long, Integer, Long) { CurrentPrinter().SetScaleMode(scale_mode::Centimetres); };
+  resultOutputLinks().PrintBlankett = [&](const std::string& title, Integer kind, const std::string&, Integer) {
+    frames.push_back(title + " " + std::to_string(kind));
+  };
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    MultiCalcyl* w = OpenFromTheMenu();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->MNUFilePrint->isEnabled());
+    // A: 10 MWh of heat at 500 kr/MWh, 2 MWh of electricity at 1000 kr/MWh; B: 6 and 2 MWh and
+    // 3000 kr of investment. Over 5 years at 5 % (factor 4.329477) the running costs are worth
+    // 7000 x f = 30306 and 5000 x f = 21647 kr, as the table shows them rounded down by row.
+    Enter(w->Box(ComparisonBox::energivh, 0), "10");
+    Enter(w->Box(ComparisonBox::energivE, 0), "2");
+    Enter(w->Box(ComparisonBox::energivh, 1), "6");
+    Enter(w->Box(ComparisonBox::energivE, 1), "2");
+    Enter(w->Box(ComparisonBox::InvestCost, 1), "3000");
+    auto owned = std::make_unique<RecordingPrinter>();
+    RecordingPrinter* printer = owned.get();
+    SetCurrentPrinter(std::move(owned));
+    w->MNUFilePrint->trigger();
+    ASSERT_EQ(printer->Documents().size(), 1u);
+    const CanvasPage& page = printer->Documents()[0].pages.at(0);
+    std::vector<const PictureOp*> pictures;
+    for (const CanvasOp& op : page.ops)
+      if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(p);
+    ASSERT_EQ(pictures.size(), 2u) << "the table, then the chart";
+    constexpr double twipsPerCm = 1440 / 2.54;
+    EXPECT_NEAR(pictures[0]->at.y / twipsPerCm, 5.0, 1e-6);
+    // 1 cm below the table: 5 cm + 8655 twips + 1 cm.
+    EXPECT_NEAR(pictures[1]->at.x / twipsPerCm, 1.6, 1e-6);
+    EXPECT_NEAR(pictures[1]->at.y / twipsPerCm, 6 + 8655 / twipsPerCm, 1e-6);
+    EXPECT_NEAR(pictures[1]->widthTwips, 9975, 15);
+    EXPECT_NEAR(pictures[1]->heightTwips, 3975, 15);
+    // The chart's bars are the table's present values and investments.
+    const ComparisonPrintInput in = w->PrintInput();
+    ASSERT_EQ(in.chartData.Rows(), 3);
+    const double handA = 7000 * (1 - std::pow(1.05, -5)) / 0.05, handB = 5000 * (1 - std::pow(1.05, -5)) / 0.05;
+    EXPECT_NEAR(in.chartData.At(1, 1).ToDouble(), handA, 2);
+    EXPECT_NEAR(in.chartData.At(2, 1).ToDouble(), handB, 2);
+    EXPECT_NEAR(in.chartData.At(1, 1).ToDouble(), Number(w->nuvärde[0]), 2);
+    EXPECT_NEAR(in.chartData.At(2, 1).ToDouble(), Number(w->nuvärde[1]), 2);
+    EXPECT_DOUBLE_EQ(in.chartData.At(1, 2).ToDouble(), 0);
+    EXPECT_DOUBLE_EQ(in.chartData.At(2, 2).ToDouble(), Number(w->RefkostnadInvest[1]));
+    // The page as a PDF and, through poppler, a picture for a reader; its text holds the table.
+    const QString name = QString("MultiCalcyl_page_%1").arg(language);
+    const std::filesystem::path pdf = Shots().filePath(name + ".pdf").toStdString();
+    SaveDocumentPdf(printer->Documents()[0], pdf);
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                              QString::fromStdString(pdf.string()), Shots().filePath(name)});
+    ASSERT_TRUE(render.waitForFinished(-1));
+    EXPECT_EQ(render.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(Shots().filePath(name + ".png")));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(-1));
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).remove(QLatin1Char(' ')).contains(QStringLiteral("B-A"))) << "the comparison block on the page";
+    // No chart chosen: the page holds the table alone.
+    w->Calk.ShowGraph = 0;
+    EXPECT_TRUE(w->PrintInput().chart.IsEmpty());
+    SetCurrentPrinter(nullptr);
+    delete MultiCalcyl::Loaded();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(frames.size(), 2u);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 }  // namespace

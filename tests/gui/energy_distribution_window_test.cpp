@@ -1,8 +1,15 @@
 // The energy distribution window on the office type building after a real run, from the main
 // window's item MNUEnergyDistribution: its shares against the result's losses worked out here, the
 // views it switches between, the rows a picked series marks; screenshots in Swedish and English.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -10,12 +17,14 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 #include <string>
 
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "gui/app/grunden.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/window_registry.h"
 #include "gui/results/charts/energy_distribution_window.h"
@@ -25,6 +34,10 @@
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "printing/energy_distribution_print.h"
+#include "results/output/result_output_links.h"
 #include "platform/shell.h"
 #include "settings/settings_startup.h"
 #include "support/zip_entry.h"
@@ -49,8 +62,14 @@ class GuiEnergyDistribution : public test::OfficeWindowTest {
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
   }
   void TearDown() override {
+    // The window's menus are top-level widgets too and go with it.
+    std::vector<QPointer<QWidget>> open;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "EnergyDistribution") delete w;
+      if (w->objectName() == "EnergyDistribution") open.emplace_back(w);
+    for (const QPointer<QWidget>& w : open) delete w.data();
+    resultOutputLinks().PreparePrinter = nullptr;
+    resultOutputLinks().PrintBlankett = nullptr;
+    SetCurrentPrinter(nullptr);
     OfficeWindowTest::TearDown();
   }
   static void UseLanguage(const char* language) {
@@ -158,6 +177,219 @@ TEST_F(GuiEnergyDistribution, TheExportRerunsTheCalculationWithARowPerClass) {
   // A later run writes nothing more into it.
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
   EXPECT_EQ(runTables().Ps_SheetExportActive, 0);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+
+// The year's loss by the walls as a share of the whole loss, worked from the result.
+double WallShare() {
+  ResultatClass& r = YearResult();
+  const double all = static_cast<double>(r.Transmission(1, 0).Ene(0)) + r.OfriVent(1).Ene(0) + r.Vent(1).Ene(0) +
+                     r.HeatWaterWaist().Ene(0);
+  return 100.0 * r.Transmission(1, 6).Ene(0) / all;
+}
+
+// Whether a row of the picture holds a dark pixel.
+bool DarkRow(const QImage& image, int y) {
+  for (int x = 0; x < image.width(); ++x)
+    if (qGray(image.pixel(x, y)) < 96) return true;
+  return false;
+}
+
+TEST_F(GuiEnergyDistribution, TheCopyViewCopiesTheBarChartAsABitmapAPictureOrAFile) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    ASSERT_TRUE(RunMenuCommand("MNUEnergyDistribution"));
+    auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+    ASSERT_NE(w, nullptr);
+    Settle(w);
+    const QSize normal = w->size();
+    EXPECT_TRUE(w->CopyGraph->isEnabled());
+    // The Edit menu's "kopiera graf" opens the copy view.
+    w->MNUCopyGraph->trigger();
+    EXPECT_EQ(w->ViewMode, 1);
+    EXPECT_TRUE(w->CopyHolder->isVisible());
+    EXPECT_FALSE(w->NormalView->isVisible());
+    EXPECT_TRUE(w->MNUCopy->isVisible());
+    EXPECT_FALSE(w->MnuEdit->menuAction()->isVisible());
+    // The copy chart shows the table's figures: the walls' share is the one worked from the result.
+    const ChartGrid data = w->Chart3->ChartData();
+    ASSERT_EQ(data.Cols(), 8);
+    EXPECT_NEAR(data.At(1, 7).ToDouble(), WallShare(), 1e-3);
+    EXPECT_EQ(data.At(0, 7).ToString(), w->Benamning[0]->text().toStdString());
+    EXPECT_TRUE(w->Chart3->ShowLegend());
+    EXPECT_EQ(w->Chart3->LegendFont().size, 10);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_copy_%1.png").arg(language))));
+
+    // A font size that is no size is refused and the box shows the kept one; 14 reaches the chart.
+    w->CopyGraphOption->click();
+    EXPECT_TRUE(w->OptionScreen->isVisible());
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_copy_options_%1.png").arg(language))));
+    w->FontSizes->setText(QStringLiteral("tio"));
+    w->Command1->click();
+    EXPECT_EQ(boxes.MsgBoxCount(), 1u);
+    EXPECT_EQ(w->FontSizes->text(), QStringLiteral("10"));
+    w->FontSizes->setText(QStringLiteral("14"));
+    w->Command1->click();
+    EXPECT_FALSE(w->OptionScreen->isVisible());
+    EXPECT_EQ(w->Chart3->LegendFont().size, 14);
+    EXPECT_EQ(w->Chart3->AxisLabelFont(1).size, 14);
+    boxes.Clear();
+
+    // A bitmap on the clipboard: the chart's size, no frame, the bars without outlines; then the
+    // normal view at its size again.
+    MemoryClipboard board;
+    {
+      ScopedClipboard scoped(board);
+      w->CopyGraphOk->click();
+    }
+    const std::optional<ImageData> copied = board.GetImage();
+    ASSERT_TRUE(copied && copied->Valid());
+    EXPECT_EQ(copied->width, w->Chart3->width());
+    EXPECT_EQ(copied->height, w->Chart3->height());
+    EXPECT_EQ(w->Chart3->Look(7).edgeStyle, pen_style::Null);
+    EXPECT_EQ(w->ViewMode, 2);
+    EXPECT_FALSE(w->CopyHolder->isVisible());
+    EXPECT_TRUE(w->MnuEdit->menuAction()->isVisible());
+    EXPECT_FALSE(w->MNUCopy->isVisible());
+    EXPECT_EQ(w->size(), normal);
+    QImage clip(copied->bytes.data(), copied->width, copied->height, copied->stride, QImage::Format_RGBA8888);
+    EXPECT_FALSE(DarkRow(clip, 0)) << "no frame on the clipboard's bitmap";
+
+    // A bitmap file, asked for with a request of its own, read back by the toolkit's reader.
+    ScriptedDialogs dialogs;
+    ScopedCommonDialogs scopedDialogs(dialogs);
+    const std::filesystem::path file = folder_.path() / (std::string("graf_") + language + ".bmp");
+    dialogs.QueueSave(file);
+    w->CopyGraph->click();
+    w->CopyOption[2]->setChecked(true);
+    w->MNUCopy->trigger();
+    ASSERT_EQ(dialogs.Records().size(), 1u);
+    EXPECT_EQ(dialogs.Records()[0].file.defaultExt, "bmp");
+    EXPECT_EQ(dialogs.Records()[0].file.filter, popt().Language().Strings(9917));
+    EXPECT_NE(dialogs.Records()[0].file.flags & cdlOFNOverwritePrompt, 0);
+    QImage saved;
+    ASSERT_TRUE(saved.load(QString::fromStdString(file.string()), "BMP"));
+    EXPECT_EQ(saved.width(), w->Chart3->width());
+    EXPECT_EQ(saved.depth(), 32) << "read as 24-bit colour";
+    EXPECT_TRUE(DarkRow(saved, 0) || DarkRow(saved, 1)) << "a single-line frame in the file";
+    EXPECT_EQ(popt().Adress().Project().Dir, folder_.path().string());
+    // Cancelled: nothing written, the view left all the same.
+    std::filesystem::remove(file);
+    dialogs.QueueCancel(ScriptedDialogs::Kind::Save);
+    w->CopyGraph->click();
+    w->CopyGraphOk->click();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(w->ViewMode, 2);
+
+    // The picture object leaves the copy chart's look as it is.
+    w->CopyGraph->click();
+    w->CopyOption[1]->setChecked(true);
+    SeriesLook look = w->Chart3->Look(2);
+    look.edgeStyle = pen_style::Solid;
+    w->Chart3->SetLook(2, look);
+    {
+      ScopedClipboard scoped(board);
+      board.Clear();
+      w->CopyGraphOk->click();
+    }
+    EXPECT_TRUE(board.GetImage().has_value());
+    EXPECT_EQ(w->Chart3->Look(2).edgeStyle, pen_style::Solid);
+    QPointer<EnergyDistribution> gone(w);
+    w->Ok->click();
+    EXPECT_TRUE(Gone(gone));
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// Runs a program of the system and tells whether it ended well.
+bool RanWell(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForStarted()) return false;
+  process.waitForFinished(-1);
+  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+TEST_F(GuiEnergyDistribution, PrintGraphPrintsTheWindowsPageWithItsFiguresAndCharts) {
+  std::vector<std::string> frames, expectedFrames;
+  resultOutputLinks().PreparePrinter = [](Integer, Long, Integer, Long) { CurrentPrinter().SetScaleMode(scale_mode::Centimetres); };
+  resultOutputLinks().PrintBlankett = [&](const std::string& title, Integer kind, const std::string&, Integer) {
+    frames.push_back(title + " " + std::to_string(kind));
+  };
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    ASSERT_TRUE(RunMenuCommand("MNUEnergyDistribution"));
+    auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+    ASSERT_NE(w, nullptr);
+    Settle(w);
+    ASSERT_TRUE(w->mnuPrintgraph->isEnabled());
+    for (int page = 0; page < 2; ++page) expectedFrames.push_back(popt().Language().Strings(7300) + " 1");
+    for (const bool detailed : {false, true}) {
+      SCOPED_TRACE(detailed ? "detailed" : "simple");
+      if (detailed) w->Detail->click();
+      w->DayP->setChecked(detailed);
+      w->DrawAll();
+      QApplication::processEvents();
+      auto owned = std::make_unique<RecordingPrinter>();
+      RecordingPrinter* printer = owned.get();
+      SetCurrentPrinter(std::move(owned));
+      w->mnuPrintgraph->trigger();
+      ASSERT_EQ(&CurrentPrinter(), printer);
+      ASSERT_EQ(printer->Documents().size(), 1u);
+      const CanvasDocument& document = printer->Documents().back();
+      ASSERT_EQ(document.pages.size(), 1u);
+      constexpr double twipsPerCm = 1440 / 2.54;
+      // The walls' share as worked from the result, where the page puts it.
+      const std::string walls = Format(WallShare(), WallShare() > 0.1 ? "0.0" : "0.00") + "%";
+      const int row = detailed ? 13 : 0;  // the walls' total row of the view
+      bool found = false;
+      std::size_t pictures = 0;
+      for (const CanvasOp& op : document.pages[0].ops) {
+        if (const auto* p = std::get_if<PictureOp>(&op)) {
+          if (pictures++ == 0) {
+            EXPECT_NEAR(p->at.x / twipsPerCm, 12, 1e-6);
+            EXPECT_NEAR(p->at.y / twipsPerCm, 9, 1e-6);
+            // 7.5 cm wide, 3.9 cm high above the pie or 13 cm along the detailed table (to a pixel).
+            EXPECT_NEAR(p->widthTwips / twipsPerCm, 7.5, 0.01);
+            EXPECT_NEAR(p->heightTwips / twipsPerCm, detailed ? 13 : 3.9, 0.01);
+          } else {
+            EXPECT_NEAR(p->at.y / twipsPerCm, 13, 1e-6) << "the pie below the bars";
+          }
+        }
+        const auto* t = std::get_if<TextOp>(&op);
+        if (t == nullptr || t->text != w->Totvarde[static_cast<std::size_t>(row)]->text().toStdString()) continue;
+        found = true;
+        EXPECT_NEAR(t->at.x / twipsPerCm, detailed ? 11 : 10, 1e-6);
+        EXPECT_NEAR(t->at.y / twipsPerCm, detailed ? 11.1 : 9, 1e-5);
+      }
+      EXPECT_TRUE(found);
+      EXPECT_EQ(pictures, detailed ? 1u : 2u);
+      if (!detailed) {
+        EXPECT_EQ(w->Totvarde[0]->text().toStdString(), walls);
+      }
+      // The page as a PDF, and as a picture for a reader made from it by poppler.
+      const QString name = QString("EnergyDistribution_page_%1_%2").arg(detailed ? "detail" : "simple", language);
+      const std::filesystem::path pdf = Shots().filePath(name + ".pdf").toStdString();
+      SaveDocumentPdf(document, pdf);
+      EXPECT_TRUE(RanWell(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                                       QStringLiteral("-singlefile"), QString::fromStdString(pdf.string()),
+                                                       Shots().filePath(name)}));
+      EXPECT_TRUE(QFile::exists(Shots().filePath(name + ".png")));
+      QProcess text;
+      text.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")});
+      ASSERT_TRUE(text.waitForFinished(-1));
+      EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(w->Benamning[detailed ? 8 : 5]->text()))
+          << "the leakage row on the page";
+    }
+    QPointer<EnergyDistribution> gone(w);
+    w->Ok->click();
+    EXPECT_TRUE(Gone(gone));
+  }
+  EXPECT_EQ(frames, expectedFrames) << "the page frame titled with the window's caption, page kind 1";
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

@@ -203,6 +203,8 @@
 #include "gui/results/balance/energy_balance_day.h"
 #include "gui/results/balance/energy_balance_temp.h"
 #include "gui/results/balance/energy_balance_windows.h"
+#include "gui/results/charts/change_results_window.h"
+#include "gui/results/charts/copy_graph_form.h"
 #include "gui/results/charts/energy_distribution_window.h"
 #include "gui/results/charts/extrem_show.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -2105,6 +2107,40 @@ const std::vector<FitWindow>& FitWindows() {
          w->DayP->setChecked(true);
          w->Detail->setChecked(true);
          w->DrawAll();
+         r.Check(w);
+       }},
+      {"EnergyDistribution copy view", [](FitRun& r) {
+         r.Start();
+         EnergyDistribution* w = EnergyDistribution::ShowModeless();
+         w->CopyGraph_Click();
+         r.Check(w);
+       }},
+      {"EnergyDistribution copy options", [](FitRun& r) {
+         r.Start();
+         EnergyDistribution* w = EnergyDistribution::ShowModeless();
+         w->CopyGraph_Click();
+         w->CopyGraphOption_Click();
+         r.Check(w);
+       }},
+      {"CopyGraphForm", [](FitRun& r) { r.Start(), r.Check(CopyGraphForm::Open()); }},
+      {"CopyGraphForm options", [](FitRun& r) {
+         r.Start();
+         CopyGraphForm* w = CopyGraphForm::Open();
+         w->mnuoption->trigger();
+         r.Check(w);
+       }},
+      {"CopyGraphForm size sets", [](FitRun& r) {
+         r.Start();
+         CopyGraphForm* w = CopyGraphForm::Open();
+         w->mnuoption->trigger();
+         w->SaveData->click();
+         r.Check(w);
+       }},
+      {"ChangeResults", [](FitRun& r) { r.Start(), r.Check(ChangeResults::ShowFromMainWindow()); }},
+      {"ChangeResults for the whole house", [](FitRun& r) {
+         r.Start();
+         ChangeResults* w = ChangeResults::ShowFromMainWindow();
+         w->Showalls->click();
          r.Check(w);
        }},
       {"EnergybalanceDay table", [](FitRun& r) {

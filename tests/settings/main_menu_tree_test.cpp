@@ -58,7 +58,7 @@ TEST(MainMenuTree, TheResultViewChoicesFormOneSubmenuOfTheResults) {
   }
   EXPECT_EQ(FindMainMenuItem("MNUViewMenu")->parent, "MNUData");
   EXPECT_EQ(view, (std::vector<std::string_view>{"MNUView", "mnuViewSep1", "MNUDispEnergy", "MNUDispPower",
-                                                 "MNUDispPrimHeat", "mnuViewSep2", "MNUDiagramtyp"}));
+                                                 "MNUDispPrimHeat", "mnuViewSep2", "MNUDiagramtyp", "MNUViewChg"}));
   EXPECT_EQ(diagrams.size(), 8u);
   EXPECT_EQ(FindMainMenuItem("MNUDispEnergy")->caption, "5240");
   EXPECT_EQ(FindMainMenuItem("MNUDiagramtyp_Indoor_TempSpec")->caption, "5239");
@@ -78,7 +78,7 @@ TEST(MainMenuTree, StatesAtCreation) {
   const std::set<std::string_view> hidden = {
       "MNUEdit",          "MNUFile_id",       "mnuStandardPrint", "MNUFileExport_M", "MNUExportSetting_M",
       "LineBeforLast",    "MNUEdit_insert",   "MNUEdit_delete",   "mnusc2",          "MNUchg",
-      "Mnudetal",         "mnuHumValues",     "mnuclimate_sep",   "Climate_1",       "Climate_2",
+      "MNUViewChg",       "Mnudetal",         "mnuHumValues",     "mnuclimate_sep",   "Climate_1",       "Climate_2",
       "MNU_exportfil",    "MNU_ex",           "MNU_HeatGeneration", "Värmebalans",   "MNUHelp_aboat",
       "Menu_SetLanguageTexts"};
   std::set<std::string_view> foundHidden;

@@ -33,6 +33,10 @@
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/reported_handler.h"
 #include "gui/platform/window_registry.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "printing/comparison_print.h"
+#include "results/output/result_output_links.h"
 #include "runtime/convert.h"
 #include "settings/form_translation.h"
 #include "settings/language_texts.h"
@@ -40,6 +44,12 @@
 #include "settings/settings_state.h"
 
 namespace qn7::gui {
+
+namespace {
+// The page frame and the printer's preparation belong to the program's printing.
+bool PrintingInstalled() { return resultOutputLinks().PreparePrinter && resultOutputLinks().PrintBlankett; }
+}  // namespace
+
 
 namespace multi_calcyl_layout {
 
@@ -324,7 +334,7 @@ void MultiCalcyl::Build() {
   MnuEgenskaper = menus->addAction(QStringLiteral("5591"));  // "Egenskaper"
   NameControl(MnuEgenskaper, "MnuEgenskaper");
   // The printout waits for the printer's preparation.
-  MNUFilePrint->setEnabled(false);
+  MNUFilePrint->setEnabled(PrintingInstalled());
   BuildOptions();
   BuildHelp();
   PlaceTwips(this, 0, 0, 12300, 10680);
@@ -425,6 +435,7 @@ void MultiCalcyl::Connect() {
   connect(DoIt, &QPushButton::clicked, this, [this] { RunReported([this] { doit_Click(); }); });
   connect(ok, &QPushButton::clicked, this, [this] { RunReported([this] { ok_Click(); }); });
   connect(MNUOk, &QAction::triggered, this, [this] { RunReported([this] { ok_Click(); }); });
+  connect(MNUFilePrint, &QAction::triggered, this, [this] { RunReported([this] { MNUFilePrint_Click(); }); });
   connect(Cancel, &QPushButton::clicked, this, &QWidget::close);
   connect(MNUCancel, &QAction::triggered, this, &QWidget::close);
   connect(MnuEgenskaper, &QAction::triggered, this, [this] { RunReported([this] { MnuEgenskaper_Click(); }); });
@@ -441,7 +452,7 @@ void MultiCalcyl::Connect() {
 void MultiCalcyl::Translate() {
   TranslateForm(this, "en");
   setWindowTitle(Q(Text(701)));
-  MNUFilePrint->setToolTip(Q(Text(9780)));
+  if (!PrintingInstalled()) MNUFilePrint->setToolTip(Q(Text(9780)));
   // The currency of the yearly costs, prices and present values.
   const std::string currency = Text(-5);
   for (QLabel* l : findChildren<QLabel*>(QStringLiteral("kostnadssortl"))) l->setText(Q(currency + "/" + Text(711)));
@@ -675,7 +686,7 @@ void MultiCalcyl::CentralPricesChanged() {
   ShowInFront(this);
 }
 
-ComparisonPrintInput MultiCalcyl::PrintInput() const {
+ComparisonPrintInput MultiCalcyl::PrintInput() {
   ComparisonPrintInput in;
   in.columns = Calk.NrCol;
   using B = ComparisonBox;
@@ -698,7 +709,26 @@ ComparisonPrintInput MultiCalcyl::PrintInput() const {
     in.typedDirectly[1][i] = !BackE[i]->isHidden();
     in.typedDirectly[2][i] = !BackC[i]->isHidden();
   }
+  if (Calk.ShowGraph >= 1) {
+    // The chart as the page holds it, drawn from the comparison the table shows.
+    QtChartControl chart;
+    chart.resize(static_cast<int>(kComparisonChartWidth / 15), static_cast<int>(kComparisonChartHeight / 15));
+    Calk.DrawChart(chart, form_->Caption(ControlId("Label", 4)));
+    in.chartData = chart.ChartData();
+    in.chart = Picture::FromImage(chart.Picture(), 15);
+  }
   return in;
+}
+
+void MultiCalcyl::MNUFilePrint_Click() {
+  if (!PrintingInstalled()) return;
+  Printer& printer = CurrentPrinter();
+  try {
+    PrintComparison(printer, PrintInput());
+  } catch (const std::exception& e) {
+    printer.KillDoc();
+    MsgBox(e.what(), vbOKOnly, Text(739));
+  }
 }
 
 void RegisterMultiCalcylMenuCommand() {

@@ -124,9 +124,11 @@ class MultiCalcyl : public QDialog {
   // The central prices, changed by the prices window while this one was open, taken by every
   // alternative.
   void CentralPricesChanged();
-  // The texts of the shown alternatives for the printout, as the window shows them. The print
-  // command stays disabled until the printer's preparation is there.
-  ComparisonPrintInput PrintInput() const;
+  // The texts of the shown alternatives for the printout, as the window shows them, and the
+  // comparison chart drawn at the page's size. The print command stays disabled until the
+  // printer's preparation is there.
+  ComparisonPrintInput PrintInput();
+  void MNUFilePrint_Click();
 
  private:
   void Build();

@@ -234,6 +234,45 @@ void QtChartControl::Build() const {
   }
   chart->legend()->setVisible(state_.ShowLegend());
   chart->legend()->setAlignment(ChartLegendAlignment(state_.LegendLocationType()));
+  ApplyTextLook();
+}
+
+namespace {
+QFont WithChartFont(QFont font, const ChartFont& f) {
+  if (!f.name.empty()) font.setFamily(QString::fromStdString(f.name));
+  if (f.size > 0) font.setPointSizeF(f.size);
+  if (!f.name.empty() || f.size > 0 || f.style != 0) {
+    font.setBold((f.style & 1) != 0);
+    font.setItalic((f.style & 2) != 0);
+  }
+  return font;
+}
+QColor FromBgr(std::int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+}  // namespace
+
+void QtChartControl::ApplyTextLook() const {
+  QChart* chart = view_->chart();
+  QLegend* legend = chart->legend();
+  if (LegendFont() != ChartFont{}) {
+    legend->setFont(WithChartFont(legend->font(), LegendFont()));
+    legend->setProperty(kLegendFont, legend->font());
+  }
+  const QList<QAbstractAxis*> horizontal = chart->axes(Qt::Horizontal);
+  const QList<QAbstractAxis*> vertical = chart->axes(Qt::Vertical);
+  QAbstractAxis* axes[kChartFontAxes] = {horizontal.isEmpty() ? nullptr : horizontal.front(),
+                                         vertical.isEmpty() ? nullptr : vertical.front(),
+                                         vertical.size() > 1 ? vertical[1] : nullptr};
+  for (int a = 0; a < kChartFontAxes; ++a) {
+    if (axes[a] == nullptr) continue;
+    if (AxisTitleFont(a) != ChartFont{}) axes[a]->setTitleFont(WithChartFont(axes[a]->titleFont(), AxisTitleFont(a)));
+    if (AxisLabelFont(a) != ChartFont{}) axes[a]->setLabelsFont(WithChartFont(axes[a]->labelsFont(), AxisLabelFont(a)));
+  }
+  // A set backdrop takes the whole chart: its frame is drawn round the control's edge.
+  const ChartBackdrop& b = Backdrop();
+  if (b == ChartBackdrop{}) return;
+  if (b.fillStyle == 1) chart->setBackgroundBrush(FromBgr(b.fillColour));
+  chart->setBackgroundPen(Qt::NoPen);
+  chart->setBackgroundRoundness(0);
 }
 
 namespace {
@@ -621,7 +660,15 @@ ImageData QtChartControl::Picture(int widthPixels, int heightPixels) const {
   QPainter painter(&image);
   // The chart is laid out again at the picture's size and then back at the window's.
   FitChart(size);
+  const ChartBackdrop& backdrop = Backdrop();
+  if (backdrop.fillStyle == 1) image.fill(FromBgr(backdrop.fillColour));
   view_->scene()->render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+  if (backdrop.frameStyle == 1) {
+    const int w = std::max(1, static_cast<int>(std::lround(backdrop.frameWidth / 15.0)));
+    painter.setPen(QPen(Qt::black, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(w / 2.0, w / 2.0, size.width() - w, size.height() - w));
+  }
   painter.end();
   FitChart(this->size());
   return ToImageData(image);

@@ -75,6 +75,7 @@ class QtChartControl : public QWidget, public ChartControl {
   ImageData Picture(int widthPixels = 0, int heightPixels = 0) const override;
 
  protected:
+  void TextLookChanged() override { Changed(); }
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -89,6 +90,8 @@ class QtChartControl : public QWidget, public ChartControl {
   ChartPart HitTestBars(const QPointF& point) const;
   ChartPart HitTestLines(const QPointF& point) const;
   void EnsureBuilt() const;
+  // The fonts and the backdrop set on the control, onto the built chart.
+  void ApplyTextLook() const;
   void FitChart(const QSize& size) const;
   double TwipsPerPixelX() const;
   double TwipsPerPixelY() const;

@@ -1,6 +1,13 @@
 #include "results/balance/balance_sheet_export.h"
 
+#include <fstream>
+
 #include "common/app_state.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "platform/system_values.h"
 #include "settings/form_translation.h"
@@ -36,6 +43,46 @@ std::filesystem::path ExportBalanceSheet(const BalanceTable& table, BalanceSheet
       kind == BalanceSheetKind::Month ? "Energibalans månadsvis" : "Energibalans");
   appState().Ps_ExcelApplication = file.string();
   return file;
+}
+
+BalanceExportTarget StaringExport(const Variant& workMode) {
+  BalanceExportTarget target;
+  double mode = -1;
+  try {
+    mode = workMode.ToDouble();
+  } catch (...) {
+    return target;
+  }
+  if (mode == 0) {
+    clipboard().Clear();
+    target.kind = BalanceExportTargetKind::Clipboard;
+  } else if (mode == 1) {
+    FileDialogRequest request;
+    request.fileName = "*.txt";
+    request.filter = popt().Language().Strings(829);
+    request.defaultExt = "txt";
+    request.title = popt().Language().Strings(831);
+    request.flags = cdlOFNOverwritePrompt;
+    const FileDialogResult chosen = ShowSave(request);
+    if (chosen.cancelled) return target;
+    if (chosen.fileName.empty()) {
+      target.closeWindow = true;
+      return target;
+    }
+    // The file is made and closed at once: no handle is left open for a writer that never comes.
+    std::ofstream made(chosen.fileName, std::ios::binary | std::ios::trunc);
+    if (!made) return target;
+    target.kind = BalanceExportTargetKind::TextFile;
+    target.file = chosen.fileName;
+  } else if (mode == 2) {
+    Workbook book;
+    book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
+    const std::string& folder = settingsStartupState().Ps_TempFolder;
+    target.file = OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder), "Energibalans");
+    appState().Ps_ExcelApplication = target.file.string();
+    target.kind = BalanceExportTargetKind::Workbook;
+  }
+  return target;
 }
 
 }  // namespace qn7

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,12 +15,17 @@
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
 #include "printing/balance_page.h"
 #include "results/balance/balance_sheet_export.h"
 #include "results/output/bar_charts.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
 #include "settings/settings_startup.h"
+#include "settings/settings_state.h"
 #include "support/scratch_folder.h"
 #include "support/state_fixture.h"
 #include "support/zip_entry.h"
@@ -206,6 +212,49 @@ TEST_F(BalanceExport, TheMonthTableOpensAsAWorkbookWithTheUnitInColumnO) {
   const std::filesystem::path second = ExportBalanceSheet(view.table, BalanceSheetKind::Month);
   EXPECT_NE(second, file);
   EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST_F(BalanceExport, StaringExportPreparesTheTargetOfItsWorkMode) {
+  // 0: the clipboard emptied.
+  MemoryClipboard board;
+  board.SetText("kvar");
+  {
+    ScopedClipboard scoped(board);
+    EXPECT_EQ(StaringExport(Variant(0)).kind, BalanceExportTargetKind::Clipboard);
+  }
+  EXPECT_FALSE(board.HasText());
+  // 1: a text file asked for with its own request, made empty; a cancel makes nothing.
+  test::ScratchFolder folder;
+  const std::filesystem::path file = folder.path() / "balans.txt";
+  { std::ofstream(file) << "gammalt"; }
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scopedDialogs(dialogs);
+  dialogs.QueueSave(file);
+  const BalanceExportTarget text = StaringExport(Variant(1));
+  EXPECT_EQ(text.kind, BalanceExportTargetKind::TextFile);
+  EXPECT_FALSE(text.closeWindow);
+  EXPECT_EQ(std::filesystem::file_size(file), 0u);
+  ASSERT_EQ(dialogs.Records().size(), 1u);
+  EXPECT_EQ(dialogs.Records()[0].file.defaultExt, "txt");
+  EXPECT_EQ(dialogs.Records()[0].file.filter, popt().Language().Strings(829));
+  EXPECT_EQ(dialogs.Records()[0].file.title, popt().Language().Strings(831));
+  EXPECT_NE(dialogs.Records()[0].file.flags & cdlOFNOverwritePrompt, 0);
+  dialogs.QueueCancel(ScriptedDialogs::Kind::Save);
+  EXPECT_EQ(StaringExport(Variant(1)).kind, BalanceExportTargetKind::None);
+  // 3, another number or a text: nothing.
+  for (const Variant& mode : {Variant(3), Variant(-1), Variant(std::string("två"))}) {
+    EXPECT_EQ(StaringExport(mode).kind, BalanceExportTargetKind::None);
+  }
+  EXPECT_TRUE(shell.Calls().empty());
+  // 2: a new empty workbook opened in the spreadsheet program.
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  const BalanceExportTarget book = StaringExport(Variant(2));
+  EXPECT_EQ(book.kind, BalanceExportTargetKind::Workbook);
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  EXPECT_EQ(shell.Calls()[0].target, book.file);
+  EXPECT_EQ(appState().Ps_ExcelApplication, book.file.string());
+  EXPECT_TRUE(test::ZipArchiveIsValid(book.file));
+  EXPECT_TRUE(test::ZipMember(book.file, "xl/worksheets/sheet1.xml").has_value());
 }
 
 // ---- The printed page ------------------------------------------------------------------------

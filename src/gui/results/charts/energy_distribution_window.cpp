@@ -1,15 +1,25 @@
 #include "gui/results/charts/energy_distribution_window.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <exception>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "app/menu_commands.h"
@@ -20,10 +30,17 @@
 #include "gui/platform/qt_chart_control.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/results/charts/bitmap_save.h"
 #include "dialogs/results/energy_distribution_export.h"
+#include "platform/bmp_file.h"
 #include "platform/clipboard.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
+#include "settings/adress.h"
+#include "settings/number_input.h"
 #include "results/output/result_output_links.h"
+#include "runtime/format.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -57,6 +74,52 @@ constexpr DetailRow kDetailRows[] = {
 };
 // Group headings before these rows of the detailed table.
 constexpr std::pair<int, int> kGroupBefore[] = {{14, 0}, {18, 1}, {24, 2}, {22, 3}};
+// The legend box beside a row (by name label row) and the chart series whose colour it shows; 0
+// for the transmission total, which the bar chart has no series of (the pie's colour).
+struct BoxOfRow {
+  int row, box, series;
+};
+constexpr BoxOfRow kSimpleBoxes[] = {{0, 0, 7}, {1, 1, 6}, {2, 2, 5}, {3, 3, 4}, {4, 4, 0}, {5, 5, 3}, {6, 6, 2}, {29, 15, 1}};
+constexpr BoxOfRow kDetailBoxes[] = {{13, 13, 8}, {12, 12, 7}, {23, 14, 6}, {11, 11, 5}, {10, 10, 4},
+                                     {9, 9, 0},   {8, 8, 3},   {7, 7, 2},   {30, 16, 1}};
+constexpr Long kTransmissionColour = 0xFF0000;
+constexpr int kFontSizeText = 9920;
+constexpr double kSmallestFont = 4, kLargestFont = 72;
+
+// A series look's fill as a printed box's fill style: the box shows its colour, and a hatched
+// series's box carries the hatch over it; a solid fill style would cover the colour.
+Integer BoxFillStyle(const SeriesLook& look) {
+  if (look.brushStyle != brush_style::Pattern) return fill_style::Transparent;
+  switch (look.brushPattern) {
+    case brush_pattern::Horizontal: return fill_style::HorizontalLine;
+    case brush_pattern::Vertical: return fill_style::VerticalLine;
+    case brush_pattern::Down: return fill_style::DownwardDiagonal;
+    case brush_pattern::Up: return fill_style::UpwardDiagonal;
+    case brush_pattern::Cross:
+    case brush_pattern::Checks: return fill_style::Cross;
+    case brush_pattern::DiagonalCross: return fill_style::DiagonalCross;
+    default: return fill_style::Transparent;
+  }
+}
+
+QColor FromBgr(Long bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+QFrame* MakeBox(QWidget* parent, int index) {
+  auto* box = NamedControl(new QFrame(parent), "Shape", index);
+  box->setFrameShape(QFrame::Box);
+  box->setFixedSize(14, 14);
+  box->setAutoFillBackground(true);
+  return box;
+}
+
+// The charts on the page: 7.5 cm wide beside the table, the bar chart 3.9 cm high above the pie in
+// the simple view and along the whole detailed table; drawn at 7.5 twips a pixel for the printer.
+constexpr double kPageChartWidthCm = 7.5, kPageBarsHeightCm = 3.9, kPagePieHeightCm = 7.5, kPageDetailHeightCm = 13;
+constexpr double kPageTwipsPerPixel = 7.5, kTwipsPerCm = 1440 / 2.54;
+Picture ChartPicture(const QtChartControl& chart, double widthCm, double heightCm) {
+  const auto pixels = [](double cm) { return static_cast<int>(std::lround(cm * kTwipsPerCm / kPageTwipsPerPixel)); };
+  return Picture::FromImage(chart.Picture(pixels(widthCm), pixels(heightCm)), kPageTwipsPerPixel);
+}
 
 }  // namespace energy_distribution_window
 
@@ -67,7 +130,12 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
 
-  auto* outer = new QHBoxLayout(this);
+  auto* main = new QVBoxLayout(this);
+  NormalView = new QWidget(this);
+  NormalView->setObjectName(QStringLiteral("NormalView"));
+  auto* outer = new QHBoxLayout(NormalView);
+  outer->setContentsMargins(0, 0, 0, 0);
+  main->addWidget(NormalView, 1);
   auto* left = new QVBoxLayout;
   auto* options = new QHBoxLayout;
   TypeD = NamedControl(new QComboBox(this), "TypeD");
@@ -114,6 +182,8 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
         NamedControl(new QLabel(QString::fromUtf8(caption.first), this), "Benamning", r, caption.second);
     Benamning[static_cast<std::size_t>(r)]->setAutoFillBackground(true);
     simple->addWidget(Benamning[static_cast<std::size_t>(r)], gridRow, 1);
+    for (const BoxOfRow& b : kSimpleBoxes)
+      if (b.row == r) simple->addWidget(Shape[static_cast<std::size_t>(b.box)] = MakeBox(this, b.box), gridRow, 0);
     values(r, simple, gridRow, this, r);
     ++gridRow;
   }
@@ -145,6 +215,8 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
         NamedControl(new QLabel(QString::fromUtf8(d.caption), Showdetal), "Benamning", d.name, d.text);
     Benamning[static_cast<std::size_t>(d.name)]->setAutoFillBackground(true);
     detail->addWidget(Benamning[static_cast<std::size_t>(d.name)], gridRow, 1);
+    for (const BoxOfRow& b : kDetailBoxes)
+      if (b.row == d.name) detail->addWidget(Shape[static_cast<std::size_t>(b.box)] = MakeBox(Showdetal, b.box), gridRow, 0);
     values(d.value, detail, gridRow, Showdetal, d.value);
     ++gridRow;
   }
@@ -176,10 +248,83 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   charts->addWidget(Chart2, 1);
   outer->addLayout(charts, 1);
 
-  // The options panel's ventilation switch: counted at start; the panel opens with the copy view.
-  Vent = NamedControl(new QCheckBox(QString::fromUtf8("Räkna med ventilation"), this), "Vent");
+  // The copy view.
+  CopyHolder = MakeRaisedPanel(this, "CopyHolder");
+  auto* copy = new QVBoxLayout(CopyHolder);
+  Chart3 = NamedControl(new QtChartControl(CopyHolder), "Chart3");
+  Chart3->setMinimumSize(200, 150);
+  copy->addWidget(Chart3, 1);
+  auto* copyButtons = new QHBoxLayout;
+  CopyGraphCancel = MakeButton(CopyHolder, "CopyGraphCancel", "cancel", -1, 287);
+  CopyGraphOk = MakeButton(CopyHolder, "CopyGraphOk", "kopiera", -1, 286);
+  CopyGraphOption = MakeButton(CopyHolder, "CopyGraphOption", "Options");
+  for (QPushButton* b : {CopyGraphCancel, CopyGraphOk, CopyGraphOption}) copyButtons->addWidget(b);
+  copyButtons->addStretch(1);
+  copy->addLayout(copyButtons);
+  CopyHolder->hide();
+  main->addWidget(CopyHolder, 1);
+
+  // The options panel: the ventilation switch (counted at start) and how the copy view copies.
+  OptionScreen = MakeRaisedPanel(this, "OptionScreen");
+  auto* options2 = new QGridLayout(OptionScreen);
+  Vent = NamedControl(new QCheckBox(QString::fromUtf8("Räkna med ventilation"), OptionScreen), "Vent");
+  Vent->setText(QString::fromStdString(CaptionByLanguage("Räkna med ventilation", "Count the ventilation")));
   Vent->setChecked(true);
-  Vent->hide();
+  Check1 = NamedControl(new QCheckBox(QString::fromUtf8("Räkna med avloppsförluster"), OptionScreen), "Check1");
+  Check1->setText(QString::fromStdString(CaptionByLanguage("Räkna med avloppsförluster", "Count the waste-water losses")));
+  Check1->setChecked(true);
+  Frame1 = NamedControl(new QGroupBox(QStringLiteral("Kopiera som"), OptionScreen), "Frame1", -1, 7313);
+  auto* frame = new QVBoxLayout(Frame1);
+  const std::pair<const char*, int> copyAs[3] = {{"Bitmönstrad bild", 7314}, {"Objekt bild", 7315}, {"Bildfil ", 7316}};
+  for (int i = 0; i < 3; ++i) {
+    CopyOption[static_cast<std::size_t>(i)] =
+        NamedControl(new QRadioButton(QString::fromUtf8(copyAs[i].first), Frame1), "CopyOption", i, copyAs[i].second);
+    frame->addWidget(CopyOption[static_cast<std::size_t>(i)]);
+  }
+  CopyOption[0]->setChecked(true);
+  Showlegends = NamedControl(new QCheckBox(QStringLiteral("Showlegend"), OptionScreen), "Showlegends", -1, 7312);
+  Showlegends->setChecked(true);
+  FontSizes = NamedControl(new QLineEdit(QStringLiteral("10"), OptionScreen), "FontSizes");
+  FontSizes->setMaximumWidth(60);
+  Command1 = MakeButton(OptionScreen, "Command1", "ok", -1, 286);
+  options2->addWidget(Vent, 0, 0, 1, 2);
+  options2->addWidget(Check1, 1, 0, 1, 2);
+  options2->addWidget(Frame1, 0, 2, 3, 1);
+  options2->addWidget(Showlegends, 2, 0, 1, 2);
+  options2->addWidget(MakeLabel(OptionScreen, "Label1", "Fontsize", 7311), 3, 0);
+  options2->addWidget(FontSizes, 3, 1);
+  options2->addWidget(Command1, 3, 2);
+  OptionScreen->hide();
+  main->addWidget(OptionScreen);
+
+  // The menus; the copy view's three show only in it.
+  menus = new QMenuBar(this);
+  main->setMenuBar(menus);
+  mnuArkiv = menus->addMenu(QStringLiteral("&Arkiv"));
+  NameControl(mnuArkiv, "mnuArkiv", -1, 1);
+  mnuPrint = mnuArkiv->addMenu(QStringLiteral("Skriv ut"));
+  NameControl(mnuPrint, "mnuPrint", -1, 2);
+  mnuPrintgraph = mnuPrint->addAction(QStringLiteral("print graph"));
+  NameControl(mnuPrintgraph, "mnuPrintgraph");
+  MnuEdit = menus->addMenu(QStringLiteral("Redigera"));
+  NameControl(MnuEdit, "MnuEdit", -1, 45);
+  mnuedit1 = MnuEdit->addAction(QStringLiteral("Radera"));
+  NameControl(mnuedit1, "mnuedit1", -1, 46);
+  mnuedit2 = MnuEdit->addAction(QStringLiteral("Klipp ut"));
+  NameControl(mnuedit2, "mnuedit2", -1, 47);
+  MnuEdit3 = MnuEdit->addMenu(QStringLiteral("Kopiera"));
+  NameControl(MnuEdit3, "MnuEdit3", -1, 48);
+  mnucopytext = MnuEdit3->addAction(QStringLiteral("kopiera text"));
+  NameControl(mnucopytext, "mnucopytext");
+  MNUCopyGraph = MnuEdit3->addAction(QStringLiteral("kopiera graf"));
+  NameControl(MNUCopyGraph, "MNUCopyGraph");
+  MNUCopy = menus->addAction(QStringLiteral("Kopiera"));
+  NameControl(MNUCopy, "MNUCopy");
+  MNUCancel = menus->addAction(QStringLiteral("avbryt"));
+  NameControl(MNUCancel, "MNUCancel");
+  mnuoption = menus->addAction(QStringLiteral("egenskaper"));
+  NameControl(mnuoption, "mnuoption");
+  for (QAction* a : {MNUCopy, MNUCancel, mnuoption}) a->setVisible(false);
   RegisterWindow(this);
 
   // Loading.
@@ -189,14 +334,22 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
   TypeD->setCurrentIndex(1);
   TypeData = 1;
   TranslateForm(this);
-  // The export, the printout and the copies are not built yet (after the translation, which
-  // rewrites the tips).
-  for (QPushButton* b : {Printme, CopyGraph}) {
-    b->setEnabled(false);
-    b->setToolTip(T(kNotAvailableText));
+  // The printouts need the program's printing (after the translation, which rewrites the tips).
+  const ResultOutputLinks& printing = resultOutputLinks();
+  if (!printing.PreparePrinter || !printing.PrintBlankett) {
+    mnuPrintgraph->setEnabled(false);
+    mnuPrintgraph->setToolTip(T(kNotAvailableText));
+    mnuPrint->setToolTipsVisible(true);
+  }
+  const EnergyDistributionPrintLinks& pages = energyDistributionPrintLinks();
+  if (!pages.PrintEnergyDistrub1 || !pages.PrintEnergyDistrub2) {
+    Printme->setEnabled(false);
+    Printme->setToolTip(T(kNotAvailableText));
   }
   resize(687, 393);  // 10305 x 5895 twips
+  NormalSize = CopySize = size();
   DrawAll();
+  ViewMode = 2;
 
   for (QCheckBox* c : {ABS_CH, DayP, Detail}) connect(c, &QCheckBox::clicked, this, [this] { DrawAll(); });
   connect(TypeD, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -213,6 +366,19 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
     }
   });
   connect(Command2, &QPushButton::clicked, this, [] { TransForm::ShowModeless(); });
+  connect(CopyGraph, &QPushButton::clicked, this, [this] { CopyGraph_Click(); });
+  connect(CopyGraphOk, &QPushButton::clicked, this, [this] { CopyGraphOk_Click(); });
+  connect(CopyGraphCancel, &QPushButton::clicked, this, [this] { CopyGraphCancel_Click(); });
+  connect(CopyGraphOption, &QPushButton::clicked, this, [this] { CopyGraphOption_Click(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Printme, &QPushButton::clicked, this, [this] { Printme_Click(); });
+  connect(mnuPrintgraph, &QAction::triggered, this, [this] { mnuPrintgraph_Click(); });
+  connect(mnucopytext, &QAction::triggered, this, [this] { copytext_Click(); });
+  connect(MNUCopyGraph, &QAction::triggered, this, [this] { CopyGraph_Click(); });
+  connect(MNUCopy, &QAction::triggered, this, [this] { CopyGraphOk_Click(); });
+  connect(MNUCancel, &QAction::triggered, this, [this] { CopyGraphCancel_Click(); });
+  connect(mnuoption, &QAction::triggered, this, [this] { CopyGraphOption_Click(); });
+  connect(FontSizes, &QLineEdit::editingFinished, this, [this] { ReadFontSize(); });
   Chart->SetEventHandler([this](const ChartEvent& e) {
     if (e.kind == ChartEvent::Kind::PointSelected || e.kind == ChartEvent::Kind::SeriesSelected) Chart_SeriesSelected(e.series);
   });
@@ -223,14 +389,38 @@ EnergyDistribution::EnergyDistribution(QWidget* parent) : QDialog(parent) {
 
 EnergyDistribution::~EnergyDistribution() { WindowRegistry::Instance().Unregister(this); }
 
+EnergyDistributionOptions EnergyDistribution::Options() const {
+  EnergyDistributionOptions o;
+  o.absolute = ABS_CH->isChecked();
+  o.dayParts = DayP->isChecked();
+  o.detailed = Detail->isChecked();
+  o.ventilation = Vent->isChecked();
+  o.typeData = TypeData;
+  return o;
+}
+
+std::array<std::string, 9> EnergyDistribution::ChartLabels(bool detailed) const {
+  std::array<std::string, 9> labels{};
+  const int simpleRows[8] = {0, 29, 6, 5, 3, 2, 1, 0};
+  if (!detailed) {
+    for (int c = 1; c <= 7; ++c) labels[static_cast<std::size_t>(c)] = Benamning[static_cast<std::size_t>(simpleRows[c])]->text().toStdString();
+  } else {
+    labels[1] = Benamning[30]->text().toStdString();
+    labels[2] = Benamning[7]->text().toStdString();
+    labels[3] = Benamning[8]->text().toStdString();
+    labels[4] = ub1[3]->text().toStdString();
+    labels[5] = Benamning[11]->text().toStdString();
+    labels[6] = ub1[2]->text().toStdString();
+    labels[7] = ub1[1]->text().toStdString();
+    labels[8] = ub1[0]->text().toStdString();
+  }
+  return labels;
+}
+
 void EnergyDistribution::DrawAll() {
+  using namespace energy_distribution_window;
   try {
-    EnergyDistributionOptions o;
-    o.absolute = ABS_CH->isChecked();
-    o.dayParts = DayP->isChecked();
-    o.detailed = Detail->isChecked();
-    o.ventilation = Vent->isChecked();
-    o.typeData = TypeData;
+    const EnergyDistributionOptions o = Options();
     for (QLabel* l : EnergySort) l->setVisible(o.absolute);
     figures_ = BuildEnergyDistribution(o, {DagHeader[0]->text().toStdString(), NattHeader[0]->text().toStdString(),
                                            TotHeader[0]->text().toStdString()});
@@ -248,26 +438,23 @@ void EnergyDistribution::DrawAll() {
     for (auto* array : {&DagHeader, &NattHeader})
       for (QLabel* l : *array) l->setVisible(o.dayParts);
     // The ventilation row of the simple table goes with the switch.
-    for (QLabel* l : {Benamning[6], Totvarde[6]}) l->setVisible(o.ventilation);
-    std::array<std::string, 9> labels{};
-    const int simpleRows[8] = {0, 29, 6, 5, 3, 2, 1, 0};
-    if (!o.detailed) {
-      for (int c = 1; c <= 7; ++c) labels[static_cast<std::size_t>(c)] = Benamning[static_cast<std::size_t>(simpleRows[c])]->text().toStdString();
-    } else {
-      labels[1] = Benamning[30]->text().toStdString();
-      labels[2] = Benamning[7]->text().toStdString();
-      labels[3] = Benamning[8]->text().toStdString();
-      labels[4] = ub1[3]->text().toStdString();
-      labels[5] = Benamning[11]->text().toStdString();
-      labels[6] = ub1[2]->text().toStdString();
-      labels[7] = ub1[1]->text().toStdString();
-      labels[8] = ub1[0]->text().toStdString();
-    }
-    SetUpDistributionChart(*Chart, figures_.bars, labels, o);
+    for (QWidget* l : std::initializer_list<QWidget*>{Benamning[6], Totvarde[6], Shape[6]}) l->setVisible(o.ventilation);
+    SetUpDistributionChart(*Chart, figures_.bars, ChartLabels(o.detailed), o);
+    // The legend boxes in their series' colours.
+    for (const std::span<const BoxOfRow> boxes : {std::span<const BoxOfRow>(kSimpleBoxes), std::span<const BoxOfRow>(kDetailBoxes)})
+      for (const BoxOfRow& b : boxes) {
+        QFrame* box = Shape[static_cast<std::size_t>(b.box)];
+        const bool shown = (boxes.data() == kDetailBoxes) == o.detailed;
+        const Long colour = b.series == 0 || !shown ? kTransmissionColour : Chart->Look(b.series).fillColour;
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Window, FromBgr(colour));
+        box->setPalette(pal);
+        box->setProperty("FillStyle", b.series == 0 || !shown ? fill_style::Transparent : BoxFillStyle(Chart->Look(b.series)));
+      }
     if (figures_.pieDrawn) {
       // The pie's groups under their rows' names, in the colours of their bars.
       const int rows[4] = {4, o.ventilation ? 6 : 5, o.ventilation ? 5 : 29, 29};
-      const Long colours[4] = {0xFF0000, o.ventilation ? 0x0000FF : 0xC0C0FF, o.ventilation ? 0xC0C0FF : 0xFFFF80, 0xFFFF80};
+      const Long colours[4] = {kTransmissionColour, o.ventilation ? 0x0000FF : 0xC0C0FF, o.ventilation ? 0xC0C0FF : 0xFFFF80, 0xFFFF80};
       const int slices = o.ventilation ? 4 : 3;
       ChartGrid pie(2, slices + 1);
       pie.At(0, 0) = Variant(std::string("+"));
@@ -286,7 +473,166 @@ void EnergyDistribution::DrawAll() {
         Chart2->SetLook(c, look);
       }
     }
+    if (ViewMode == 1) SetUpCopyChart();
   } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+bool EnergyDistribution::ReadFontSize() {
+  using namespace energy_distribution_window;
+  const std::string text = FontSizes->text().toStdString();
+  const std::optional<double> size = StrictNumber(text);
+  if (!size || *size < kSmallestFont || *size > kLargestFont) {
+    MsgBox(popt().Language().Strings(kFontSizeText), vbExclamation);
+    FontSizes->setText(QString::fromStdString(Format(fontSize_)));
+    return false;
+  }
+  fontSize_ = *size;
+  return true;
+}
+
+void EnergyDistribution::SetUpCopyChart() {
+  const EnergyDistributionOptions o = Options();
+  ChartGrid bars = figures_.bars;
+  SetUpDistributionChart(*Chart3, bars, ChartLabels(o.detailed), o);
+  Chart3->SetShowLegend(Showlegends->isChecked());
+  ChartFont font;
+  font.size = fontSize_;
+  Chart3->SetLegendFont(font);
+  Chart3->SetAxisTitleFont(0, font);
+  for (int axis = 0; axis < kChartFontAxes; ++axis) Chart3->SetAxisLabelFont(axis, font);
+}
+
+void EnergyDistribution::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (ViewMode == 2) NormalSize = size();
+  if (ViewMode == 1) CopySize = size();
+}
+
+void EnergyDistribution::CopyGraph_Click() {
+  try {
+    ViewMode = 0;
+    NormalView->hide();
+    CopyHolder->show();
+    for (QAction* a : {mnuoption, MNUCancel, MNUCopy}) a->setVisible(true);
+    MnuEdit->menuAction()->setVisible(false);
+    resize(CopySize);
+    ViewMode = 1;
+    SetUpCopyChart();
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+void EnergyDistribution::CopyGraphCancel_Click() {
+  ViewMode = 0;
+  CopyHolder->hide();
+  OptionScreen->hide();
+  NormalView->show();
+  resize(NormalSize);
+  for (QAction* a : {mnuoption, MNUCancel, MNUCopy}) a->setVisible(false);
+  MnuEdit->menuAction()->setVisible(true);
+  ViewMode = 2;
+}
+
+void EnergyDistribution::CopyGraphOption_Click() { OptionScreen->show(); }
+
+void EnergyDistribution::Command1_Click() {
+  OptionScreen->hide();
+  if (!ReadFontSize()) return;
+  if (ViewMode == 1) SetUpCopyChart();
+  DrawAll();
+}
+
+void EnergyDistribution::CopyGraphOk_Click() {
+  using namespace energy_distribution_window;
+  try {
+    const bool toFile = CopyOption[2]->isChecked();
+    if (CopyOption[1]->isChecked()) {
+      // The control's own copy, the chart as it stands.
+      Chart3->CopyPicture();
+    } else {
+      // A bitmap: a white backdrop, no frame on the clipboard, a single line in a file, no bar
+      // outlines; these stay on the copy chart while the window is open.
+      ChartBackdrop backdrop;
+      backdrop.fillStyle = 1;
+      backdrop.frameStyle = toFile ? 1 : 0;
+      Chart3->SetBackdrop(backdrop);
+      for (int series = 1; series <= Chart3->ColumnCount(); ++series) {
+        SeriesLook look = Chart3->Look(series);
+        look.edgeStyle = pen_style::Null;
+        Chart3->SetLook(series, look);
+      }
+      const ImageData picture = Chart3->Picture();
+      if (!toFile) {
+        clipboard().Clear();
+        clipboard().SetImage(picture);
+      } else {
+        SavePictureAsBitmap(picture);
+      }
+    }
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+  CopyGraphCancel_Click();
+}
+
+EnergyDistributionPrintInput EnergyDistribution::PrintInput() const {
+  EnergyDistributionPrintInput in;
+  in.detailed = Detail->isChecked();
+  in.dayParts = DayP->isChecked();
+  using namespace energy_distribution_window;
+  in.chart = ChartPicture(*Chart, kPageChartWidthCm, in.detailed ? kPageDetailHeightCm : kPageBarsHeightCm);
+  if (!in.detailed) in.chart2 = ChartPicture(*Chart2, kPageChartWidthCm, kPagePieHeightCm);
+  in.headers = {DagHeader[0]->text().toStdString(), NattHeader[0]->text().toStdString(), TotHeader[0]->text().toStdString()};
+  for (int k = 0; k < kDistributionLabels; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    if (Benamning[i] != nullptr) in.name[i] = Benamning[i]->text().toStdString();
+    if (Totvarde[i] == nullptr) continue;
+    in.day[i] = Dagvarde[i]->text().toStdString();
+    in.night[i] = Nattvarde[i]->text().toStdString();
+    in.total[i] = Totvarde[i]->text().toStdString();
+  }
+  for (int g = 0; g < 4; ++g) in.groups[static_cast<std::size_t>(g)] = ub1[static_cast<std::size_t>(g)]->text().toStdString();
+  for (int b = 0; b < kDistributionLegendBoxes; ++b) {
+    const QFrame* box = Shape[static_cast<std::size_t>(b)];
+    if (box == nullptr) continue;
+    const QColor c = box->palette().color(QPalette::Window);
+    in.boxes[static_cast<std::size_t>(b)] = {static_cast<Long>(c.red() | c.green() << 8 | c.blue() << 16),
+                                             static_cast<Integer>(box->property("FillStyle").toInt())};
+  }
+  return in;
+}
+
+void EnergyDistribution::mnuPrintgraph_Click() {
+  using namespace energy_distribution_window;
+  const ResultOutputLinks& links = resultOutputLinks();
+  if (!links.PreparePrinter || !links.PrintBlankett) return;
+  Printer& printer = CurrentPrinter();
+  try {
+    const EnergyDistributionPrintInput in = PrintInput();
+    links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
+    printer.SetFillStyle(fill_style::Transparent);
+    links.PrintBlankett(popt().Language().Strings(7300), 1, "", 0);
+    PrintEnergyDistributionPage(printer, in);
+    printer.EndDoc();
+  } catch (...) {
+    printer.KillDoc();
+    ReportUnhandledError(std::current_exception());
+  }
+}
+
+void EnergyDistribution::Printme_Click() {
+  const EnergyDistributionPrintLinks& links = energyDistributionPrintLinks();
+  if (!links.PrintEnergyDistrub1 || !links.PrintEnergyDistrub2) return;
+  try {
+    Integer vent = Vent->isChecked() ? 1 : 0;
+    Integer dayParts = DayP->isChecked() ? 1 : 0;
+    (Detail->isChecked() ? links.PrintEnergyDistrub2 : links.PrintEnergyDistrub1)(vent, dayParts, TypeData);
+    CurrentPrinter().EndDoc();
+  } catch (...) {
+    CurrentPrinter().KillDoc();
     ReportUnhandledError(std::current_exception());
   }
 }

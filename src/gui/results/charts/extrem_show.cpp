@@ -1,5 +1,10 @@
 #include "gui/results/charts/extrem_show.h"
 
+#include "calc/diagram_pane.h"
+#include "gui/platform/canvas_widget.h"
+#include "gui/results/charts/change_results_window.h"
+#include "gui/results/charts/copy_graph_form.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -353,6 +358,14 @@ ExtremTab* ExtremTab::ShowModal() { return ShowBalanceWindowModal<ExtremTab>(ext
 void RegisterResultChartMenuCommands() {
   RegisterMenuCommand("MNUHelp_ShowExtremTemp", [] { Extrem_Show::ShowModal(); });
   RegisterMenuCommand("MNUEnergyDistribution", [] { EnergyDistribution::ShowModeless(); });
+  // The Edit menu's heading never shows: the Results menu's View carries the same command.
+  RegisterMenuCommand("MNUchg", [] { ChangeResults::ShowFromMainWindow(); });
+  RegisterMenuCommand("MNUViewChg", [] { ChangeResults::ShowFromMainWindow(); });
+  RegisterMenuCommand("MNU_CopyGraph", [] { CopyGraphForm::Open(); });
+  diagramPaneSurfaces().CopyPane = []() -> Canvas* {
+    CopyGraphForm* w = CopyGraphForm::Loaded();
+    return w != nullptr ? &w->Varak->canvas() : nullptr;
+  };
 }
 
 }  // namespace qn7::gui
