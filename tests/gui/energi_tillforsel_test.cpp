@@ -50,6 +50,7 @@
 #include "settings/main_window_services.h"
 #include "model/supply/production_unit.h"
 #include "model/input/field_ranges.h"
+#include "model/input/pv_input.h"
 #include "runtime/locale_signs.h"
 #include "settings/number_input.h"
 #include "support/mistyped_numbers.h"
