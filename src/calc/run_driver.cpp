@@ -145,7 +145,7 @@ void PrepareHeatSupplyUnits(Primärenergi* heatSupply) {
   RunTables& rt = runTables();
   rt.Ps_HorizonState = 0;
   if (heatSupply == nullptr) return;
-  const bool collectorHorizonEdited = CollectorHorizon().EditData == 1;
+  const bool collectorHorizonEdited = CollectorHorizonToRead().EditData == 1;
   for (Integer j = 1; j <= heatSupply->NrOfUnits; ++j) {
     if (!heatSupply->HasUnit(j)) continue;
     PrimärEnergiUnits& unit = heatSupply->Unit(j);
@@ -224,9 +224,12 @@ class UnseenHorizonProgress {
 
 // The horizon's shading factors follow the climate site's latitude. A side run works them out on
 // a window of its own that nobody sees, so that its copy is calculated as the open project is.
-void UpdateHorizon(ShadingFactor& horizon, const char* label) {
+// The horizon is taken for writing only when it is drawn again, so that a project copy keeps
+// sharing it with the project it was copied from.
+void UpdateHorizon(const ShadingFactor& seen, ShadingFactor& (*writable)(), const char* label) {
   const Single latitude = MyClimate().Latitude;
-  if (horizon.EditData != 1 || std::fabs(horizon.LattitudeDeg - latitude) <= 0.001f) return;
+  if (seen.EditData != 1 || std::fabs(seen.LattitudeDeg - latitude) <= 0.001f) return;
+  ShadingFactor& horizon = writable();
   if (!WindowsLinked()) {
     UnseenHorizonProgress unseen;
     horizon.LattitudeDeg = latitude;
@@ -513,8 +516,9 @@ void StartRun(Primärenergi* heatSupply) {
   rt.Lv_StorageFactorRest = 1.0f - rt.Lv_StorageFactor;
 
   PrepareHeatSupplyUnits(heatSupply);
-  UpdateHorizon(BuildingHorizon(), "Beräkning av horisontskuggning");
-  if (rt.Ps_HorizonState == 2) UpdateHorizon(CollectorHorizon(), "Beräkning av horisontskuggning för solfångare");
+  UpdateHorizon(BuildingHorizonToRead(), &BuildingHorizon, "Beräkning av horisontskuggning");
+  if (rt.Ps_HorizonState == 2)
+    UpdateHorizon(CollectorHorizonToRead(), &CollectorHorizon, "Beräkning av horisontskuggning för solfångare");
 
   BalanceTables& bt = balanceTables();
   for (int p = 1; p <= 2; ++p) bt.Lv_SupplyAirFlow.at(rt.USERDAY_I, p, -19) = 100.0f;

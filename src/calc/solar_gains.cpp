@@ -89,7 +89,7 @@ Single SurfaceGain(Integer dayPart, Integer direction, Single T, int c) {
 
   Single hd = 1.0f;
   Single hf = 1.0f;
-  const ShadingFactor& horizon = BuildingHorizon();
+  const ShadingFactor& horizon = BuildingHorizonToRead();
   if (horizon.EditData == 1) {
     hd = InterpolateBetweenLimits(T, horizon.ShadingFactors(1, direction, 2), horizon.ShadingFactors(1, direction, 1));
     hf = InterpolateBetweenLimits(T, horizon.ShadingFactors(2, direction, 2), horizon.ShadingFactors(2, direction, 1));

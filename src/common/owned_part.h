@@ -143,10 +143,11 @@ class SharedPart {
 };
 
 // A large part that a run never reaches (or reaches only to read, through peek()): a copy of the
-// holder shares it, and whoever calls get() while it is shared first takes a copy of its own.
-// Every mutable access goes through get(), so a shared object is never changed, and a copy of the
-// holder still shares nothing mutable. A reference from get() holds until the next copy of the
-// holder is made; a writer takes it afresh after that (as accessors of parts are used anyway).
+// holder shares it, and whoever calls get() while it is shared first takes a copy of its own
+// (by T's Clone() where T has one, so that no child is shared either). Every mutable access goes
+// through get(), so a shared object is never changed, and a copy of the holder still shares
+// nothing mutable. A reference from get() holds until the next copy of the holder is made; a
+// writer takes it afresh after that (as accessors of parts are used anyway).
 template <class T>
 class CopiedOnWritePart {
  public:
@@ -159,12 +160,17 @@ class CopiedOnWritePart {
   // The part for reading and writing: made on first use, and made the holder's own first when a
   // copy shares it.
   T& get() {
-    static_assert(!requires(const T& t) { t.Clone(); }, "a part whose copy shares children needs its Clone()");
     if (!p_) [[unlikely]] {
       p_ = std::make_shared<T>();
     } else if (p_.use_count() > 1) {
-      p_ = std::make_shared<T>(std::as_const(*p_));
+      p_ = CopyOf(std::as_const(*p_));
     }
+    return *p_;
+  }
+  // The part for reading: made on first use, shared or not.
+  const T& read() {
+    if (!p_) [[unlikely]]
+      p_ = std::make_shared<T>();
     return *p_;
   }
   // The part for reading, shared or not; nullptr before it is made.
@@ -174,6 +180,12 @@ class CopiedOnWritePart {
   void reset() { p_.reset(); }
 
  private:
+  static std::shared_ptr<T> CopyOf(const T& t) {
+    if constexpr (requires { t.Clone(); })
+      return std::shared_ptr<T>(t.Clone());
+    else
+      return std::make_shared<T>(t);
+  }
   std::shared_ptr<T> p_;
 };
 

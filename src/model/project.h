@@ -120,9 +120,11 @@ class Project {
   OwnedPart<InternalLoad_All_Class> internalLoads;
   OwnedPart<DurationOfPower_Class> powerDuration;
   OwnedPart<ExtraElWorkList> extraElWork;
-  OwnedPart<ShadingFactor> buildingHorizon;
-  OwnedPart<ShadingFactor> collectorHorizon;
-  OwnedPart<ShadingFactor> horizonWorkCopy;
+  // The horizons (0.1 MB each): a run only reads them unless the climate's latitude changed
+  // since they were drawn, so a copy shares them until one side writes.
+  CopiedOnWritePart<ShadingFactor> buildingHorizon;
+  CopiedOnWritePart<ShadingFactor> collectorHorizon;
+  CopiedOnWritePart<ShadingFactor> horizonWorkCopy;
   OwnedPart<CalculateMaxPFF_Class> sourcePower;
   OwnedPart<RetAir_Class> returnAir;
   OwnedPart<Aggregate_All_Class> aggregates;

@@ -417,6 +417,48 @@ TEST(SideRunHorizon, AStaleHorizonIsWorkedOutInTheCopyAsInTheOpenProject) {
   EXPECT_TRUE(side == open) << FirstDifference(open, side);
 }
 
+// A copy shares the horizons with the project it came from while neither side writes them, and
+// its run only reads them; an edit on either side afterwards stays on that side: the open
+// project's edit reaches no copy made before it, and a copy's edit leaves the open project's and
+// the other copies' horizons as they were.
+TEST(SideRunHorizon, ACopySharesTheHorizonsUntilOneSideEditsThem) {
+  test::StartedProgram program(kTypeBuildings[0]);
+  ASSERT_TRUE(program.loaded());
+  ScriptedMessageBoxes shown;
+  RunOpenProject();
+  const ShadingFactor* openBuilding = &BuildingHorizonToRead();
+  const ShadingFactor* openCollector = &CollectorHorizonToRead();
+  const Single latitude = BuildingHorizonToRead().LattitudeDeg;
+  const Integer collectorActual = CollectorHorizonToRead().Actual;
+
+  SideCase first;
+  SideCase second;
+  RunSideCase(first);
+  {
+    const ContextScope scope(first.Context());
+    EXPECT_EQ(&BuildingHorizonToRead(), openBuilding) << "the run wrote the horizon it only reads";
+    EXPECT_EQ(&CollectorHorizonToRead(), openCollector);
+    BuildingHorizon().LattitudeDeg = latitude + 7.0f;
+    CollectorHorizon().Actual = collectorActual + 3;
+    EXPECT_NE(&BuildingHorizonToRead(), openBuilding);
+  }
+  EXPECT_EQ(&BuildingHorizonToRead(), openBuilding);
+  EXPECT_EQ(BuildingHorizonToRead().LattitudeDeg, latitude);
+  EXPECT_EQ(CollectorHorizonToRead().Actual, collectorActual);
+  BuildingHorizon().LattitudeDeg = latitude - 5.0f;
+  {
+    const ContextScope scope(second.Context());
+    EXPECT_EQ(BuildingHorizonToRead().LattitudeDeg, latitude) << "the open project's edit reached a copy";
+  }
+  {
+    const ContextScope scope(first.Context());
+    EXPECT_EQ(BuildingHorizonToRead().LattitudeDeg, latitude + 7.0f);
+    EXPECT_EQ(CollectorHorizonToRead().Actual, collectorActual + 3);
+  }
+  EXPECT_EQ(BuildingHorizonToRead().LattitudeDeg, latitude - 5.0f);
+  EXPECT_EQ(CollectorHorizonToRead().Actual, collectorActual) << "a copy's edit reached the open project";
+}
+
 // A copy made in one of the open run's pauses (its run marked under way) is a run of its own: it
 // runs rather than being refused as a second run of the open project would be.
 TEST(SideRunMessages, ACopyMadeWhileTheOpenRunIsUnderWayRuns) {

@@ -13,6 +13,8 @@ std::unique_ptr<ShadingFactor> ShadingFactor::Clone() const {
 ShadingFactor& BuildingHorizon() { return CurrentProject().buildingHorizon.get(); }
 ShadingFactor& CollectorHorizon() { return CurrentProject().collectorHorizon.get(); }
 ShadingFactor& HorizonWorkCopy() { return CurrentProject().horizonWorkCopy.get(); }
+const ShadingFactor& BuildingHorizonToRead() { return CurrentProject().buildingHorizon.read(); }
+const ShadingFactor& CollectorHorizonToRead() { return CurrentProject().collectorHorizon.read(); }
 
 void ReleaseHorizonWorkCopy() { CurrentProject().horizonWorkCopy.reset(); }
 

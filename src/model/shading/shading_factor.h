@@ -45,6 +45,10 @@ class ShadingFactor_5 final : public HorizonShading {
 // The program-wide horizons, each made on its first use.
 ShadingFactor& BuildingHorizon();
 ShadingFactor& CollectorHorizon();
+// The same for reading only: a project copy that shares them keeps sharing (a run reads them
+// this way).
+const ShadingFactor& BuildingHorizonToRead();
+const ShadingFactor& CollectorHorizonToRead();
 // The copy the horizon dialogs edit; released when a dialog finishes and made again, new, on
 // its next use.
 ShadingFactor& HorizonWorkCopy();

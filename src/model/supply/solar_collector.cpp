@@ -67,8 +67,8 @@ Single PrimärEnergiUnits::SolarProdFast(Integer classIndex) const {
   const Single Ab = SolarEfficiencyDirect * SolarArea;
   const RunTables& run = runTables();
   const ShadingFactor* shading = nullptr;
-  if (UseHorisont > 0 && BuildingHorizon().Actual == 1)
-    shading = UseHorisont == 1 ? &BuildingHorizon() : &CollectorHorizon();
+  if (UseHorisont > 0 && BuildingHorizonToRead().Actual == 1)
+    shading = UseHorisont == 1 ? &BuildingHorizonToRead() : &CollectorHorizonToRead();
 
   const Single I = InclinationWork;
   const Single c = InclinationPart2;
