@@ -33,7 +33,7 @@ namespace {
 constexpr int kYearColumnLeft = 2760;
 constexpr int kColumnPitch = 840;
 constexpr int kValueWidth = 800;
-constexpr int kUnitColumnWidth = 700;
+constexpr int kUnitColumnWidth = 800;
 constexpr int kElColumnLeft = 13920;
 constexpr int kRightColumnLeft = 14800;
 constexpr int kRightColumnWidth = 2175;
@@ -114,22 +114,22 @@ std::vector<MonthControlSpec> BuildControls(MonthWindowKind kind) {
                                       {"Shape4", kNoIndex, 8160, 975, 0xFFFFFF}}};
   for (const Band& b : bands)
     add(Spec(b.name, "Shape", b.index, "", 0, b.top, std::string_view(b.name) == "Shape4" ? 13935 : 13905, b.height, "EnergiInSiff", b.colour));
-  add(Spec("Gruppnamn", "Label", 4, "Energier", 0, 0, 2025, 300, "EnergiInSiff", -1));
+  add(Spec("Gruppnamn", "Label", 4, "Energier", 0, 0, 2700, 300, "EnergiInSiff", -1));
   for (int m = 0; m <= 12; ++m)
     add(Spec("MyLabel", "Label", m, "", kYearColumnLeft + kColumnPitch * m, 0, kValueWidth, 270, "EnergiInSiff", -1));
   const std::array<std::tuple<const char*, int, const char*, int, int>, 5> groups = {{{"Label1", 1, "V Ä R M E", 360, 1500},
                                                                                      {"Label3", 2, "E L", 1860, 2100},
                                                                                      {"Label4", 2, "K Y L A", 3960, 1200},
-                                                                                     {"Label4", 0, "F R I", 5280, 600},
-                                                                                     {"Label3", 0, "V Ä R M E P R O D .", 6000, 2040}}};
+                                                                                     {"Label4", 0, "F R I", 5160, 870},
+                                                                                     {"Label3", 0, "V Ä R M E P R O D .", 6030, 2130}}};
   for (const auto& [name, index, caption, top, height] : groups)
-    add(Spec(name, "Label", index, caption, 60, top, 150, height, "EnergiInSiff", -1));
+    add(Spec(name, "Label", index, caption, 45, top, 195, height, "EnergiInSiff", -1));
   for (Integer r : kMonthTableRows) {
     const int top = RowTop(r);
     const int descLeft = r <= 15 ? 300 : (r >= 36 ? 315 : 360);
-    add(Spec("Desc_E", "Label", r, DesignCaption(r), descLeft, top, 1800, 225, "EnergiInSiff", -1));
+    add(Spec("Desc_E", "Label", r, DesignCaption(r), descLeft, top, 2400 - descLeft, 225, "EnergiInSiff", -1));
     if (!print)
-      add(Spec("HelpE", "CommandButton", r, "?", 2280, top, 255, 225, "EnergiInSiff", -1));
+      add(Spec("HelpE", "CommandButton", r, "?", 2430, top, 255, 240, "EnergiInSiff", -1));
     const int items = !print && r >= 16 && r <= 23 ? 13 : 12;
     for (int m = 0; m <= items; ++m)
       add(Spec(MonthRowArray(r), "Label", m, "", kYearColumnLeft + kColumnPitch * m, top, m == 13 ? kUnitColumnWidth : kValueWidth, 240, "EnergiInSiff", -1));
@@ -168,7 +168,7 @@ std::vector<MonthControlSpec> BuildControls(MonthWindowKind kind) {
       frame.left = kRightColumnLeft;
       frame.top = screenTops[f];
       frame.width = kRightColumnWidth;
-      frame.height = 840;
+      frame.height = 360 + 240 * static_cast<int>(o.items.size());
     }
     // Sort and Period stay hidden: nothing shows them.
     frame.visible = f != 3 && f != 4;

@@ -1,6 +1,7 @@
 #include "gui/results/monthly/month_data_window.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,6 +71,12 @@ MonthData::MonthData(QWidget* parent) : QDialog(parent) {
       if (s.width < 300) {
         label->setText(caption.split(' ', Qt::SkipEmptyParts).join('\n'));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      }
+      // The heat-production rows name unit and use: a smaller face keeps them beside their figures.
+      if (s.name == "Desc_E" && s.index >= 16 && s.index <= 23) {
+        QFont small = label->font();
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+        label->setFont(small);
       }
       w = label;
     } else if (s.kind == "CheckBox") {
