@@ -63,7 +63,12 @@ Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox) {
       text(x + 90, y, printForm.Caption(id));
     } else if (s.kind == "OptionButton") {
       canvas.Circle(x + 90, y + 120, 75, Long{0});
-      if (printForm.Value(id) != 0) canvas.Circle(x + 90, y + 120, 35, Long{0});
+      if (printForm.Value(id) != 0) {
+        canvas.SetFillColor(0);
+        canvas.SetFillStyle(0);
+        canvas.Circle(x + 90, y + 120, 35, Long{0});
+        canvas.SetFillStyle(1);
+      }
       text(x + 240, y + 15, printForm.Caption(id));
     } else if (s.kind == "CheckBox") {
       canvas.Line(x, y + 30, x + 165, y + 195, Long{0}, LineForm::Box);
@@ -79,7 +84,14 @@ Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox) {
         ly += 200;
       }
     } else if (s.kind == "Label") {
-      text(x, y, printForm.Caption(id));
+      // A caption longer than its label is cut at the label's edge, as on screen.
+      std::string caption = printForm.Caption(id);
+      while (!caption.empty() && canvas.TextWidthTwips(caption) > w) {
+        // One letter off the end: its continuation bytes, then its first byte.
+        while (!caption.empty() && (static_cast<unsigned char>(caption.back()) & 0xC0) == 0x80) caption.pop_back();
+        if (!caption.empty()) caption.pop_back();
+      }
+      text(x, y, caption);
     }
   }
   return canvas.Snapshot();

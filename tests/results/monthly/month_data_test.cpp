@@ -204,9 +204,11 @@ TEST_P(MonthTable, HeatProductionRowsFollowTheUnitsOfTheHeatSupply) {
     auto second = std::make_shared<PrimärEnergiUnits>(supply.Unit(1));
     second->Name = "Reserv";
     supply.SetUnit(2, second);
+    // As the heat-supply dialog leaves a second unit.
     supply.UnitNr = 2;
-    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
     supply.NrOfUnits = 2;
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    ASSERT_EQ(supply.NrOfUnits, 2);
     form = MakeMonthForm(MonthWindowKind::Screen);
     MonthDataState two;
     MonthData_Form_Load(*form, two);

@@ -75,7 +75,7 @@ MonthData::MonthData(QWidget* parent) : QDialog(parent) {
       // The heat-production rows name unit and use: a smaller face keeps them beside their figures.
       if (s.name == "Desc_E" && s.index >= 16 && s.index <= 23) {
         QFont small = label->font();
-        small.setPointSizeF(small.pointSizeF() * 0.8);
+        small.setPointSizeF(small.pointSizeF() * 0.75);
         label->setFont(small);
       }
       w = label;
