@@ -185,11 +185,17 @@ TEST_F(GuiMonthData, ThePrintButtonPrintsTheChoicesAndTheTableOnTheFormSheet) {
   const std::string dayYear = w->Cell(0, 0).toStdString();
   const double day = YearResult().HeatRad().Ene(1) / 1000;
   EXPECT_NEAR(MonthCaptionNumber(dayYear), day, 0.005 + 1e-5 * day);
-  bool found = false;
   ASSERT_TRUE(pictures[1]->picture && pictures[1]->picture->drawing);
-  for (const CanvasOp& op : pictures[1]->picture->drawing->ops)
+  // The heading names the unit the figures are in, as on screen, not a unit by the unit choice.
+  const std::string heading = w->Form().Caption(ControlId("Gruppnamn", 4));
+  EXPECT_EQ(heading, "Energier [kWh/m²]");
+  bool found = false, headed = false;
+  for (const CanvasOp& op : pictures[1]->picture->drawing->ops) {
     if (const auto* t = std::get_if<TextOp>(&op); t && t->text == dayYear) found = true;
+    if (const auto* t = std::get_if<TextOp>(&op); t && t->text == heading) headed = true;
+  }
   EXPECT_TRUE(found) << dayYear;
+  EXPECT_TRUE(headed) << heading;
   SavePagePng(page, Shots().filePath("MonthData_printout.png").toStdString());
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
