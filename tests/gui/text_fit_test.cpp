@@ -222,6 +222,7 @@
 #include "gui/regulation/feby12_forms.h"
 #include "gui/regulation/heating_zone_form.h"
 #include "gui/regulation/pe_faktor_form.h"
+#include "gui/results/monthly/month_data_window.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
@@ -2171,6 +2172,7 @@ const std::vector<FitWindow>& FitWindows() {
          w->Help[7]->click();
          r.Check(w);
        }},
+      {"MonthData", [](FitRun& r) { r.Start(), r.Check(MonthData::ShowModeless()); }},
   };
   return windows;
 }

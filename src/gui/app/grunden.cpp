@@ -90,6 +90,7 @@
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/charts/extrem_show.h"
 #include "gui/results/res.h"
+#include "gui/results/monthly/month_data_window.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
 #include "gui/results/welcome_window_ref.h"
@@ -198,6 +199,7 @@ void RegisterWindowMenuCommands() {
   RegisterCalcReturnAirMenuCommand();
   RegisterLossisFormMenuCommand();
   RegisterHorizonMenuCommand();
+  RegisterMonthDataMenuCommand();
   RegisterUmSimpleMenuCommand();
   RegisterWindPressureMenuCommand();
   RegisterSolarCellMenuCommand();

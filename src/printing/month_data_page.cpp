@@ -1,0 +1,105 @@
+#include "printing/month_data_page.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/form_layout.h"
+#include "results/monthly/month_data.h"
+
+namespace qn7 {
+
+namespace {
+
+struct Offset {
+  double x = 0, y = 0;
+};
+
+// The letters of a letter-spaced caption ("V Ä R M E"), a multi-byte letter kept whole.
+std::vector<std::string> Letters(const std::string& caption) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < caption.size();) {
+    std::size_t n = 1;
+    const auto c = static_cast<unsigned char>(caption[i]);
+    if (c >= 0xF0) n = 4;
+    else if (c >= 0xE0) n = 3;
+    else if (c >= 0xC0) n = 2;
+    if (caption[i] != ' ') out.push_back(caption.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox) {
+  FormLayout& layout = LayoutOf(printForm);
+  RecordingCanvas canvas(layout.Width(pictureBox), layout.Height(pictureBox));
+  canvas.Line(0, 0, layout.Width(pictureBox), layout.Height(pictureBox), Long{0xFFFFFF}, LineForm::FilledBox);
+  canvas.SetFontSize(8);
+  // Containers inside the picture box and where they stand in it.
+  std::map<std::string, Offset> inside = {{pictureBox, {}}};
+  for (const MonthControlSpec& s : MonthControls(MonthWindowKind::Print)) {
+    const auto parent = inside.find(s.parent);
+    if (parent == inside.end()) continue;
+    const ControlId id(s.name, s.index);
+    if (!printForm.Visible(id)) continue;
+    const double x = parent->second.x + layout.Left(id);
+    const double y = parent->second.y + layout.Top(id);
+    const double w = layout.Width(id);
+    const double h = layout.Height(id);
+    auto text = [&canvas](double tx, double ty, const std::string& t) {
+      if (t.empty()) return;
+      canvas.SetCurrentX(tx);
+      canvas.SetCurrentY(ty);
+      canvas.Print(t);
+    };
+    if (s.kind == "Shape") {
+      canvas.Line(x, y, x + w, y + h, Long{layout.FillColor(id)}, LineForm::FilledBox);
+    } else if (s.kind == "Frame") {
+      inside[s.name] = {x, y};
+      canvas.Line(x, y + 90, x + w, y + h, Long{0x808080}, LineForm::Box);
+      text(x + 90, y, printForm.Caption(id));
+    } else if (s.kind == "OptionButton") {
+      canvas.Circle(x + 90, y + 120, 75, Long{0});
+      if (printForm.Value(id) != 0) {
+        canvas.SetFillColor(0);
+        canvas.SetFillStyle(0);
+        canvas.Circle(x + 90, y + 120, 35, Long{0});
+        canvas.SetFillStyle(1);
+      }
+      text(x + 240, y + 15, printForm.Caption(id));
+    } else if (s.kind == "CheckBox") {
+      canvas.Line(x, y + 30, x + 165, y + 195, Long{0}, LineForm::Box);
+      if (printForm.Value(id) == 1) {
+        canvas.Line(x, y + 30, x + 165, y + 195, Long{0});
+        canvas.Line(x, y + 195, x + 165, y + 30, Long{0});
+      }
+    } else if (s.kind == "Label" && w < 300) {
+      // A narrow group label stands one letter under the other.
+      double ly = y;
+      for (const std::string& letter : Letters(printForm.Caption(id))) {
+        text(x, ly, letter);
+        ly += 200;
+      }
+    } else if (s.kind == "Label") {
+      // A caption longer than its label is cut at the label's edge, as on screen.
+      std::string caption = printForm.Caption(id);
+      while (!caption.empty() && canvas.TextWidthTwips(caption) > w) {
+        // One letter off the end: its continuation bytes, then its first byte.
+        while (!caption.empty() && (static_cast<unsigned char>(caption.back()) & 0xC0) == 0x80) caption.pop_back();
+        if (!caption.empty()) caption.pop_back();
+      }
+      text(x, y, caption);
+    }
+  }
+  return canvas.Snapshot();
+}
+
+void PrintMonthDataPage(Canvas& page, FormAccess& printForm) {
+  page.PaintPicture(MonthDataPicture(printForm, "ControlPane"), 3.6, 5.0);
+  page.PaintPicture(MonthDataPicture(printForm, "EnergiInSiff"), 1.6, 8.0);
+}
+
+}  // namespace qn7

@@ -1,0 +1,25 @@
+#pragma once
+// The monthly table copied to a new workbook as the window shows it: the column heads in row 1,
+// the group labels in column A, the row descriptions in column B, the thirteen values of each row
+// as numbers in columns C..O, the heat-production rows with their unit in column P and the
+// heat-production kind in Q20.
+#include <filesystem>
+#include <string_view>
+
+#include "platform/form_access.h"
+#include "platform/spreadsheet.h"
+
+namespace qn7 {
+
+// A caption read as a number whatever its decimal sign: "12,5" and "12.5" give 12.5, blanks are
+// passed over, the number ends at the first other character; no digits give 0.
+double MonthCaptionNumber(std::string_view caption);
+
+void WriteMonthSheet(Worksheet& sheet, const FormAccess& form);
+
+// Opens a new workbook with the table in the spreadsheet program (a file in the program's
+// temporary folder, kept in Ps_ExcelApplication) and gives its path. A RuntimeError tells why it
+// could not.
+std::filesystem::path ExportMonthSheet(const FormAccess& form);
+
+}  // namespace qn7
