@@ -158,8 +158,9 @@ TEST_F(GuiMonthCutOffs, TheFirstOpeningShowsAWholeYearAndTheGridFollowsTheTyping
   }
   EXPECT_EQ(MonthDistrub().MonthDistrub_Control.at(2), kMonthPeriodPercent);
   EXPECT_FALSE(w->UPic->isVisible());
-  EXPECT_FALSE(w->Print->isEnabled());
-  EXPECT_EQ(w->Print->toolTip(), QString::fromUtf8("Inte tillgängligt ännu"));
+  // Printing is linked at the start: the print button prints.
+  EXPECT_TRUE(w->Print->isEnabled());
+  EXPECT_TRUE(w->Print->toolTip().isEmpty());
   EXPECT_TRUE(w->grab().save(Shots().filePath("MonthCutOffs_svenska.png")));
 
   // Lighting cannot copy itself.
