@@ -51,6 +51,9 @@ class Printer : public Canvas {
   virtual void KillDoc() = 0;
   // Number of the page being drawn, from 1.
   virtual Integer Page() const = 0;
+  // A print job begins (the printer is prepared for a printout): the documents ended until the
+  // next one belong to it. A printer that asks where a job goes asks once per job.
+  virtual void BeginJob() {}
 
   // Paper and orientation. A change while the current page already holds a drawing applies from
   // the next page on. Unknown codes raise error 380.

@@ -98,6 +98,7 @@ bool PreparePrinter(Integer, Long, Integer, Long) {
       if (!chosen.printerName.empty()) printer.SelectDevice(chosen.printerName);
       printer.SetCopies(static_cast<Integer>(chosen.copies));
     }
+    printer.BeginJob();
     PrepareSurface(printer, p);
     return true;
   } catch (const RuntimeError& e) {
