@@ -2,6 +2,7 @@
 
 #include "printing/form_sheet.h"
 #include "printing/picture_print.h"
+#include "printing/print_job.h"
 #include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 
@@ -23,6 +24,7 @@ void InstallPrintingLinks() {
     double h = height;
     PrintPictureBox(picture, xCm, yCm, element, w, h);
   };
+  InstallBuiltSheetPrintouts();
 }
 
 }  // namespace qn7
