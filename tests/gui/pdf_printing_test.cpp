@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
 #include "platform/dialogs.h"
@@ -50,6 +51,10 @@ class GuiPdfPrinting : public test::StateTest {
     ASSERT_TRUE(dir_.isValid());
   }
   void TearDown() override {
+    SetDefaultFontMetrics(nullptr);
+    SetFontListProvider(nullptr);
+    SetPrinterListProvider(nullptr);
+    SetPrinterFactory(nullptr);
     SetCurrentPrinter(nullptr);
     StateTest::TearDown();
   }
