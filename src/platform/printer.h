@@ -2,6 +2,7 @@
 // The printer the program prints through. It is a canvas for the current page: the drawing area
 // is the printable part of the sheet (the paper less the device's margins), with the origin at
 // its upper-left corner. Pages are collected until EndDoc sends the document to the device.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +55,8 @@ class Printer : public Canvas {
   // A print job begins (the printer is prepared for a printout): the documents ended until the
   // next one belong to it. A printer that asks where a job goes asks once per job.
   virtual void BeginJob() {}
+  // The job goes to this file (chosen in the printer dialog) instead of the device.
+  virtual void SetJobFile(const std::filesystem::path& file) { (void)file; }
 
   // Paper and orientation. A change while the current page already holds a drawing applies from
   // the next page on. Unknown codes raise error 380.

@@ -86,6 +86,7 @@ bool PreparePrinter(Integer, Long, Integer, Long) {
       return true;
     }
     Printer& printer = CurrentPrinter();
+    printer.BeginJob();
     if (popt().SelectedPrinter == 1) {
       PrintDialogRequest request;
       request.printerName = printer.DeviceName();
@@ -97,8 +98,8 @@ bool PreparePrinter(Integer, Long, Integer, Long) {
       }
       if (!chosen.printerName.empty()) printer.SelectDevice(chosen.printerName);
       printer.SetCopies(static_cast<Integer>(chosen.copies));
+      if (!chosen.outputFile.empty()) printer.SetJobFile(chosen.outputFile);
     }
-    printer.BeginJob();
     PrepareSurface(printer, p);
     return true;
   } catch (const RuntimeError& e) {

@@ -108,5 +108,19 @@ TEST_F(GuiPdfPrinting, ACancelledSaveDropsTheJobsDocumentsAndTheNextJobAsksAgain
   EXPECT_EQ(test::ReadPdfInfo(In("igen.pdf")).pages, 2);
 }
 
+
+TEST_F(GuiPdfPrinting, AFileChosenInThePrinterDialogTakesTheJob) {
+  popt().SelectedPrinter = 1;
+  PrintDialogResult chosen;
+  chosen.cancelled = false;
+  chosen.printerName = PdfPrinterName();
+  chosen.outputFile = In("valt.pdf");
+  dialogs_.QueuePrint(chosen);
+  PrintJob();
+  ASSERT_EQ(dialogs_.Records().size(), 1u);  // the printer dialog alone: no save dialog after it
+  EXPECT_EQ(test::ReadPdfInfo(In("valt.pdf")).pages, 2);
+  EXPECT_EQ(test::ReadPdfInfo(In("valt-2.pdf")).pages, 1);
+}
+
 }  // namespace
 }  // namespace qn7::gui

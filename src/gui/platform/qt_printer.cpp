@@ -41,6 +41,13 @@ void QtPrinter::BeginJob() {
   jobFile_.clear();
   jobDocuments_ = 0;
   jobDropped_ = false;
+  jobToFile_ = false;
+}
+
+void QtPrinter::SetJobFile(const std::filesystem::path& file) {
+  BeginJob();
+  jobFile_ = file;
+  jobToFile_ = true;
 }
 
 void QtPrinter::Deliver(const CanvasDocument& document) {
@@ -48,9 +55,9 @@ void QtPrinter::Deliver(const CanvasDocument& document) {
     SaveDocumentPdf(document, outputFile_);
     return;
   }
-  if (document.deviceName == PdfPrinterName()) {
+  if (jobToFile_ || document.deviceName == PdfPrinterName()) {
     if (jobDropped_) return;
-    if (jobDocuments_ == 0) {
+    if (jobFile_.empty()) {
       FileDialogRequest request;
       request.title = popt().Language().Strings(kPdfSaveTitleText);
       request.filter = "PDF (*.pdf)|*.pdf";

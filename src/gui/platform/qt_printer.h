@@ -18,6 +18,7 @@ class QtPrinter : public RecordingPrinter {
   // later documents go beside it as name-2.pdf, name-3.pdf, ...; a Cancel drops the job's
   // documents.
   void BeginJob() override;
+  void SetJobFile(const std::filesystem::path& file) override;
 
   // Documents go to this PDF file instead of a printer; an empty path sends them to the device.
   void SetOutputFile(std::filesystem::path pdfFile) { outputFile_ = std::move(pdfFile); }
@@ -32,6 +33,7 @@ class QtPrinter : public RecordingPrinter {
   std::filesystem::path jobFile_;
   int jobDocuments_ = 0;
   bool jobDropped_ = false;
+  bool jobToFile_ = false;  // the printer dialog chose a file for the job
 };
 
 // The system's printers as the print system lists them, then the PDF printer (the default when
