@@ -57,6 +57,8 @@ class Printer : public Canvas {
   virtual void BeginJob() {}
   // The job goes to this file (chosen in the printer dialog) instead of the device.
   virtual void SetJobFile(const std::filesystem::path& file) { (void)file; }
+  // The user cancelled the job: its documents are dropped until the next BeginJob.
+  virtual void DropJob() {}
 
   // Paper and orientation. A change while the current page already holds a drawing applies from
   // the next page on. Unknown codes raise error 380.
@@ -119,6 +121,8 @@ class RecordingPrinter : public Printer {
   void EndDoc() override;
   void KillDoc() override;
   Integer Page() const override { return static_cast<Integer>(pages_.size() + 1); }
+  void BeginJob() override { jobDropped_ = false; }
+  void DropJob() override { jobDropped_ = true; }
 
   // The pages finished so far in the open document, and the page being drawn.
   const std::vector<CanvasPage>& FinishedPages() const { return pages_; }
@@ -138,6 +142,7 @@ class RecordingPrinter : public Printer {
   CanvasPage current_;
   std::vector<CanvasPage> pages_;
   std::vector<CanvasDocument> documents_;
+  bool jobDropped_ = false;
 };
 
 // ---- The printers of the system --------------------------------------------------------------

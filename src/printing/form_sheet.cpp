@@ -174,7 +174,8 @@ void CoRunBlock() {
   }
   // The box holds two lines: a third line and more stay in the second line's text.
   SheetField(note.substr(0, first), "", 1.5, 4.4, 18.1, 0.6, 8, 8, 0, false);
-  const std::string rest = first + 2 <= note.size() ? note.substr(first + 2) : std::string();
+  std::string rest = first + 2 <= note.size() ? note.substr(first + 2) : std::string();
+  for (auto at = rest.find("\r\n"); at != std::string::npos; at = rest.find("\r\n", at)) rest.replace(at, 2, " ");
   SheetField(rest, "", 1.5, 4.9, 18.1, 0.6, 8, 8, 0, false);
 }
 

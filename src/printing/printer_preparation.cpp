@@ -93,7 +93,9 @@ bool PreparePrinter(Integer, Long, Integer, Long) {
       request.copies = printer.Copies();
       const PrintDialogResult chosen = ShowPrinter(request);
       if (chosen.cancelled) {
+        // Cancel cancels the printout: what its caller still draws is not delivered.
         printer.KillDoc();
+        printer.DropJob();
         return false;
       }
       if (!chosen.printerName.empty()) printer.SelectDevice(chosen.printerName);

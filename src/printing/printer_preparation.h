@@ -15,7 +15,8 @@ inline constexpr Integer kPrintFontMissingText = 2731;  // follows the font name
 inline constexpr Integer kPreparePrinterErrorTitle = 2730;
 
 // The four values its callers pass are not read. Returns false when the user cancelled the
-// printer dialog (nothing is prepared, the printer's open document is abandoned) or a failure
+// printer dialog (nothing is prepared, the printer's open document is abandoned and the job's
+// documents are dropped until the next preparation) or a failure
 // stopped the preparation (reported in a warning box).
 bool PreparePrinter(Integer a = 0, Long frameColor = 0, Integer b = 0, Long backColor = 0);
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/app_state.h"
 #include "model/input/bs_input.h"
 #include "model/input/pv_input.h"
 #include "model/results/fysikal_class.h"
@@ -207,6 +208,14 @@ TEST_F(PrintPrimitivesTest, PrinterDialogIsAskedOnlyWhenChosenAndItsCancelStopsT
   EXPECT_FALSE(PreparePrinter());
   EXPECT_TRUE(printer_->CurrentPage().ops.empty());  // the open document is abandoned
   EXPECT_FLOAT_EQ(popt().prints().Scale_X1, 0);       // nothing prepared
+  printer_->Print("ritat ändå");  // what the caller still draws is not delivered
+  printer_->EndDoc();
+  EXPECT_TRUE(printer_->Documents().empty());
+  popt().SelectedPrinter = 0;
+  ASSERT_TRUE(PreparePrinter());  // the next job prints again
+  printer_->Print("nästa");
+  printer_->EndDoc();
+  EXPECT_EQ(printer_->Documents().size(), 1u);
 }
 
 TEST_F(PrintPrimitivesTest, PreviewPageIsPreparedAsThePaperAndKeepsThePrinterClean) {
@@ -483,6 +492,33 @@ TEST_F(PrintPrimitivesTest, FormSheetFieldTextsAndABrokenSlotEndTheFrameWithAMes
   ASSERT_EQ(boxes_.Records().size(), 1u);
   EXPECT_EQ(boxes_.Records()[0].title, "ERROR BLANKETT");
   EXPECT_FALSE(Ops().empty());  // the frame drawn so far stays
+}
+
+TEST_F(PrintPrimitivesTest, CoRunSheetNamesTheRunsByTheirSharesAndKeepsTheNoteInTwoLines) {
+  for (auto [n, t] : std::vector<std::pair<Integer, const char*>>{
+           {2456, "Samkörning"}, {2462, "Filer"}, {2463, ") + "}, {2464, "Id"}, {2334, " och "}})
+    popt().Language().SetStrings(n, t);
+  appState().CoRunShowing = true;
+  printState().BatchPagePart = 3;  // no page part: the system line is the co-run text alone
+  BvInput& bv = Bv();
+  bv.Bv_ZonAntalTime = 2;
+  bv.Bv_ZonAntalArea = 1;
+  bv.Bv_BatchFiler(1, 0).Time = 5;  // days of the week
+  bv.Bv_BatchFiler(2, 0).Time = 2;
+  bv.Bv_BatchFiler(1, 1).Filname = "A.qn7";
+  bv.Bv_BatchFiler(1, 1).FileId = "Kontor A";
+  bv.Bv_BatchFiler(2, 1).Filname = "B.qn7";
+  bv.Bv_BatchFiler(2, 1).FileId = "Kontor B";
+  Bs().Bs_beskriv[7] = "rad1\r\nrad2\r\nrad3";
+  PrintBlankett("Resultat", 1, std::nullopt, false);
+  EXPECT_NE(TextOf("Samkörning"), nullptr);
+  EXPECT_NE(TextOf("5/7*(A.qn7) + 2/7*(B.qn7)"), nullptr);
+  EXPECT_NE(TextOf("5/7*(Kontor A) och 2/7*(Kontor B)"), nullptr);
+  const TextOp* first = TextOf("rad1");
+  const TextOp* second = TextOf("rad2 rad3");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NEAR(second->at.y - first->at.y, 0.5 * kPrimCm, 1);  // lines at 4.4 and 4.9 cm
 }
 
 // ---- Value rows and result rows ------------------------------------------------------------------

@@ -38,10 +38,16 @@ std::string PdfPrinterName() {
 QtPrinter::QtPrinter() = default;
 
 void QtPrinter::BeginJob() {
+  RecordingPrinter::BeginJob();
   jobFile_.clear();
   jobDocuments_ = 0;
   jobDropped_ = false;
   jobToFile_ = false;
+}
+
+void QtPrinter::DropJob() {
+  RecordingPrinter::DropJob();
+  jobDropped_ = true;
 }
 
 void QtPrinter::SetJobFile(const std::filesystem::path& file) {

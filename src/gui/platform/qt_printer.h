@@ -18,6 +18,7 @@ class QtPrinter : public RecordingPrinter {
   // later documents go beside it as name-2.pdf, name-3.pdf, ...; a Cancel drops the job's
   // documents.
   void BeginJob() override;
+  void DropJob() override;
   void SetJobFile(const std::filesystem::path& file) override;
 
   // Documents go to this PDF file instead of a printer; an empty path sends them to the device.
