@@ -620,6 +620,32 @@ TEST_F(PrintPrimitivesTest, ResultRowsConvertToTheWholeBuildingOrPerSquareMetre)
   EXPECT_EQ(TextOf("Uppvärmning"), nullptr);
 }
 
+TEST_F(PrintPrimitivesTest, ThePreviewPageEqualsThePrintedPageOpForOp) {
+  const auto draw = [] {
+    PrintBlankett("Effektbehov", 1, std::string("Dag"), false);
+    double x = 2, y = 7;
+    PrintCheckBoxField(true, "Egen DUT", "-18", x, y, 8, 0.5, 10, false, false, 1, 1);
+    double mode = 11;
+    PrintValueRow(1, value_mode::Number, 2, "Ventilation", {12.5f, 3.25f}, "kW", mode, 14, 18, 2, ValueRowFonts{});
+    FieldFonts f;
+    f.labelSize = 10;
+    f.valueSize = 12;
+    double fx = 2, fy = 9;
+    PrintTextField("Transmission: ", "42", fx, fy, 9, 0.6, 1, 1, f);
+  };
+  popt().prints().Xo = 0.3f;
+  ASSERT_TRUE(PreparePrinter());
+  draw();
+  printer_->EndDoc();
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  const CanvasPage printed = printer_->Documents().back().pages.front();
+  popt().prints().preview = true;
+  ASSERT_TRUE(PreparePrinter());
+  draw();
+  EXPECT_EQ(PreviewPage().CurrentPage().ops, printed.ops);
+  EXPECT_EQ(printer_->Documents().size(), 1u);  // nothing more reached the printer
+}
+
 // ---- Pictures ------------------------------------------------------------------------------------
 
 TEST_F(PrintPrimitivesTest, PicturesPrintAtTheirSizeAndFillThePreviewSlot) {
