@@ -11,7 +11,6 @@
 
 namespace qn7 {
 
-inline constexpr Integer kFormSheetErrorTitleText = 0;  // the title is the fixed "ERROR BLANKETT"
 inline constexpr const char* kFormSheetErrorTitle = "ERROR BLANKETT";
 
 // What the frame reads of the co-run results that the co-run window keeps: the floor area of
