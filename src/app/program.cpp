@@ -21,6 +21,8 @@
 #include "model/run/run_state.h"
 #include "platform/printer.h"
 #include "platform/registry_store.h"
+#include "printing/picture_print.h"
+#include "printing/print_target.h"
 #include "printing/result_diagrams.h"
 #include "regulation/bbr24.h"
 #include "regulation/feby12_links.h"
@@ -129,6 +131,8 @@ void ResetAllState() {
   CloseAll();
   ResetRegistry();
   SetCurrentPrinter(nullptr);
+  ResetPrintState();
+  previewPictureSlots() = {};
   CalculateMaxPFF_Class::SetLanguageLookup(nullptr);
   solarFactorForDirectionHook() = nullptr;
   ResetVersionCheckState();

@@ -3,6 +3,7 @@
 #include "app/file_commands.h"
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
+#include "printing/printing_links.h"
 #include "results/output/result_output_links.h"
 #include "results/output/result_text_output.h"
 
@@ -13,6 +14,7 @@ void InstallResultOutputLinks() {
   links.AktivateProj = [](Integer mode, Integer show) { AktivateProj(mode, show != 0); };
   links.ExitProgram = [] { MNUEXIT_Click(); };
   links.ShowAbout = [] { RunMenuCommand("MNUHelp_aboat"); };
+  InstallPrintingLinks();
 }
 
 void RegisterResultOutputMenuCommands() {

@@ -141,6 +141,7 @@ struct PrintDialogResult {
   std::string printerName{};
   int orientation = cdlPortrait;
   std::int32_t flags = 0;  // cdlPDPageNums set when the user chose a page range
+  std::filesystem::path outputFile{};  // the file the user chose to print to; empty: the device
 };
 
 class CommonDialogs {

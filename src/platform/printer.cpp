@@ -188,7 +188,7 @@ void RecordingPrinter::EndDoc() {
   StartPage();
   SetCurrentX(ScaleLeft());
   SetCurrentY(ScaleTop());
-  if (!document.pages.empty()) Deliver(document);
+  if (!document.pages.empty() && !jobDropped_) Deliver(document);
 }
 
 void RecordingPrinter::KillDoc() {

@@ -2,6 +2,7 @@
 // The printer the program prints through. It is a canvas for the current page: the drawing area
 // is the printable part of the sheet (the paper less the device's margins), with the origin at
 // its upper-left corner. Pages are collected until EndDoc sends the document to the device.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,13 @@ class Printer : public Canvas {
   virtual void KillDoc() = 0;
   // Number of the page being drawn, from 1.
   virtual Integer Page() const = 0;
+  // A print job begins (the printer is prepared for a printout): the documents ended until the
+  // next one belong to it. A printer that asks where a job goes asks once per job.
+  virtual void BeginJob() {}
+  // The job goes to this file (chosen in the printer dialog) instead of the device.
+  virtual void SetJobFile(const std::filesystem::path& file) { (void)file; }
+  // The user cancelled the job: its documents are dropped until the next BeginJob.
+  virtual void DropJob() {}
 
   // Paper and orientation. A change while the current page already holds a drawing applies from
   // the next page on. Unknown codes raise error 380.
@@ -113,6 +121,8 @@ class RecordingPrinter : public Printer {
   void EndDoc() override;
   void KillDoc() override;
   Integer Page() const override { return static_cast<Integer>(pages_.size() + 1); }
+  void BeginJob() override { jobDropped_ = false; }
+  void DropJob() override { jobDropped_ = true; }
 
   // The pages finished so far in the open document, and the page being drawn.
   const std::vector<CanvasPage>& FinishedPages() const { return pages_; }
@@ -132,6 +142,7 @@ class RecordingPrinter : public Printer {
   CanvasPage current_;
   std::vector<CanvasPage> pages_;
   std::vector<CanvasDocument> documents_;
+  bool jobDropped_ = false;
 };
 
 // ---- The printers of the system --------------------------------------------------------------

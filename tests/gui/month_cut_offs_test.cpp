@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,12 +31,18 @@
 #include "common/app_state.h"
 #include "gui/app/grunden.h"
 #include "gui/platform/picture_box.h"
+#include "gui/platform/qt_canvas.h"
+#include "gui/platform/qt_printer.h"
+#include "gui/printed_pdf.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/month_distrub_input.h"
 #include "model/input/pv_input.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "printing/printing_links.h"
+#include "settings/printer_prop.h"
 #include "results/output/result_output_links.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
@@ -158,8 +165,9 @@ TEST_F(GuiMonthCutOffs, TheFirstOpeningShowsAWholeYearAndTheGridFollowsTheTyping
   }
   EXPECT_EQ(MonthDistrub().MonthDistrub_Control.at(2), kMonthPeriodPercent);
   EXPECT_FALSE(w->UPic->isVisible());
-  EXPECT_FALSE(w->Print->isEnabled());
-  EXPECT_EQ(w->Print->toolTip(), QString::fromUtf8("Inte tillgängligt ännu"));
+  // Printing is linked at the start: the print button prints.
+  EXPECT_TRUE(w->Print->isEnabled());
+  EXPECT_TRUE(w->Print->toolTip().isEmpty());
   EXPECT_TRUE(w->grab().save(Shots().filePath("MonthCutOffs_svenska.png")));
 
   // Lighting cannot copy itself.
@@ -376,6 +384,36 @@ TEST_F(GuiMonthCutOffs, PrintPutsWhatTheWindowShowsOnAFramedPageAndNeedsAPrinter
   EXPECT_NE(std::find(texts.begin(), texts.end(), "351"), texts.end());  // lighting's year, 365 - 14
   EXPECT_EQ(MonthDistrub().MonthDistrub_Control.at(1), inUse);
   EXPECT_TRUE(operations.empty());
+}
+
+
+TEST_F(GuiMonthCutOffs, ThePrintButtonPrintsItsFramedPageToThePdfPrinter) {
+  InstallPrintingLinks();
+  InstallQtPrinting();
+  SetCurrentPrinter(std::make_unique<QtPrinter>());
+  CurrentPrinter().SelectDevice(PdfPrinterName());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const fs::path pdf = fs::path(dir.path().toStdString()) / "manader.pdf";
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  dialogs.QueueSave(pdf);
+  Grunden main;
+  QPointer<MonthCutOffs> w = OpenFromTheMenu(main);
+  ASSERT_FALSE(w.isNull());
+  ASSERT_TRUE(w->Print->isEnabled());
+  w->Print->click();
+  const test::PdfFacts facts = test::ReadPdfInfo(pdf);
+  EXPECT_EQ(facts.pages, 1);
+  EXPECT_NEAR(facts.widthPt, 595.3, 1.0);
+  const fs::path shots = fs::path(Shots().path().toStdString()) / "printing";
+  EXPECT_EQ(test::RenderPdfPages(pdf, shots, "month_cut_offs").size(), 1u);
+  // The frame's left edge is the prepared printable area's, 1.41 cm times the printer's factor.
+  EXPECT_NEAR(popt().prints().Min_X, 1.4f, 1e-6);
+  SetDefaultFontMetrics(nullptr);
+  SetFontListProvider(nullptr);
+  SetPrinterListProvider(nullptr);
+  SetPrinterFactory(nullptr);
 }
 
 }  // namespace

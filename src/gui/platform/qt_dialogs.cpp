@@ -193,6 +193,7 @@ PrintDialogResult QtCommonDialogs::ShowPrinter(const PrintDialogRequest& request
 
   result.cancelled = false;
   result.copies = printer.copyCount();
+  result.outputFile = printer.outputFileName().toStdString();
   result.printerName = printer.printerName().toStdString();
   result.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? cdlLandscape : cdlPortrait;
   result.flags &= ~(cdlPDPageNums | cdlPDSelection);

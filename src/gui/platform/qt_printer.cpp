@@ -7,20 +7,79 @@
 
 #include <algorithm>
 
-#include "runtime/runtime_error.h"
 #include "gui/platform/qt_canvas.h"
+#include "platform/dialogs.h"
+#include "runtime/runtime_error.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7::gui {
 
 namespace {
 constexpr int kPrintFailed = 482;
+constexpr Integer kPdfPrinterText = 9122;
+constexpr Integer kPdfSaveTitleText = 9123;
+
+// name.pdf, name-2.pdf, name-3.pdf, ... beside the file chosen for the job.
+std::filesystem::path JobDocumentFile(const std::filesystem::path& first, int index) {
+  if (index <= 1) return first;
+  std::filesystem::path next = first;
+  next.replace_filename(first.stem().string() + "-" + std::to_string(index) + ".pdf");
+  return next;
+}
+}  // namespace
+
+std::string PdfPrinterName() {
+  const std::string text = popt().Language().PlainStrings(kPdfPrinterText);
+  return text.empty() ? std::string("PDF") : text;
 }
 
 QtPrinter::QtPrinter() = default;
 
+void QtPrinter::BeginJob() {
+  RecordingPrinter::BeginJob();
+  jobFile_.clear();
+  jobDocuments_ = 0;
+  jobDropped_ = false;
+  jobToFile_ = false;
+}
+
+void QtPrinter::DropJob() {
+  RecordingPrinter::DropJob();
+  jobDropped_ = true;
+}
+
+void QtPrinter::SetJobFile(const std::filesystem::path& file) {
+  BeginJob();
+  jobFile_ = file;
+  jobToFile_ = true;
+}
+
 void QtPrinter::Deliver(const CanvasDocument& document) {
   if (!outputFile_.empty()) {
     SaveDocumentPdf(document, outputFile_);
+    return;
+  }
+  if (jobToFile_ || document.deviceName == PdfPrinterName()) {
+    if (jobDropped_) return;
+    if (jobFile_.empty()) {
+      FileDialogRequest request;
+      request.title = popt().Language().Strings(kPdfSaveTitleText);
+      request.filter = "PDF (*.pdf)|*.pdf";
+      request.defaultExt = "pdf";
+      request.fileName = document.name.empty() ? std::filesystem::path("utskrift.pdf")
+                                               : std::filesystem::path(document.name + ".pdf");
+      const FileDialogResult chosen = ShowSave(request);
+      if (chosen.cancelled) {
+        jobDropped_ = true;
+        return;
+      }
+      jobFile_ = chosen.fileName;
+      if (jobFile_.extension().empty()) jobFile_.replace_extension(".pdf");
+    }
+    ++jobDocuments_;
+    SaveDocumentPdf(document, JobDocumentFile(jobFile_, jobDocuments_));
     return;
   }
   const QString name = QString::fromStdString(document.deviceName);
@@ -41,6 +100,8 @@ PrinterListing QtPrinterList::List() const {
   PrinterListing listing;
   for (const QString& name : QPrinterInfo::availablePrinterNames()) listing.names.push_back(name.toStdString());
   listing.defaultName = QPrinterInfo::defaultPrinterName().toStdString();
+  listing.names.push_back(PdfPrinterName());
+  if (listing.defaultName.empty()) listing.defaultName = PdfPrinterName();
   return listing;
 }
 

@@ -7,9 +7,19 @@
 
 namespace qn7::gui {
 
+// The name of the PDF printer that ends the printer list.
+std::string PdfPrinterName();
+
 class QtPrinter : public RecordingPrinter {
  public:
   QtPrinter();
+
+  // On the PDF printer the job's first document asks for the file (a save dialog); the job's
+  // later documents go beside it as name-2.pdf, name-3.pdf, ...; a Cancel drops the job's
+  // documents.
+  void BeginJob() override;
+  void DropJob() override;
+  void SetJobFile(const std::filesystem::path& file) override;
 
   // Documents go to this PDF file instead of a printer; an empty path sends them to the device.
   void SetOutputFile(std::filesystem::path pdfFile) { outputFile_ = std::move(pdfFile); }
@@ -21,9 +31,14 @@ class QtPrinter : public RecordingPrinter {
 
  private:
   std::filesystem::path outputFile_;
+  std::filesystem::path jobFile_;
+  int jobDocuments_ = 0;
+  bool jobDropped_ = false;
+  bool jobToFile_ = false;  // the printer dialog chose a file for the job
 };
 
-// The system's printers as the print system lists them.
+// The system's printers as the print system lists them, then the PDF printer (the default when
+// the system has none).
 class QtPrinterList : public PrinterListProvider {
  public:
   PrinterListing List() const override;

@@ -70,8 +70,10 @@ void PrintBatchResults(Integer index) {
   for (;;) {
     const Integer savedDiagram = s.DiagramType;
     try {
-      if (ps.SelectedPrinter != 0) ShowPrinter(PrintDialogRequest{});
-      if (const auto& prepare = resultOutputLinks().PreparePrinter) prepare(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
+      // One printer dialog a job: the preparation asks itself when the printer is to be chosen.
+      const auto& prepare = resultOutputLinks().PreparePrinter;
+      if (ps.SelectedPrinter != 0 && !(prepare && ps.SelectedPrinter == 1)) ShowPrinter(PrintDialogRequest{});
+      if (prepare) prepare(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
       SetMainWindowPointer(kPointerHourglass);
       ps.prints().Scale_X1 = 1.0f;
       ps.prints().Scale_Y1 = 1.0f;

@@ -1,0 +1,83 @@
+#include "printing/picture_print.h"
+
+#include "platform/message_box.h"
+#include "printing/print_target.h"
+#include "runtime/runtime_error.h"
+#include "settings/language_texts.h"
+#include "settings/printer_prop.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7 {
+
+namespace {
+
+PictureSlot& PictureSlotAt(Integer element) {
+  if (element < 0 || element >= kPictureSlotCount) throw RuntimeError(Err::SubscriptOutOfRange);
+  return previewPictureSlots()[static_cast<size_t>(element)];
+}
+
+// Width 0: the picture's own; height 0: the one keeping its proportions at that width.
+void PreviewPictureSize(const Picture& picture, double& width, double& height) {
+  const double w0 = PictureWidthCm(picture);
+  if (width == 0) width = w0;
+  if (height == 0) height = w0 > 0 ? PictureHeightCm(picture) * width / w0 : 0;
+}
+
+void FillPictureSlot(const Picture& picture, Integer element, double x, double y, double width, double height) {
+  PictureSlot& s = PictureSlotAt(element);
+  s.picture = picture;
+  s.stretch = true;
+  s.width = width;
+  s.height = height;
+  s.top = y;
+  s.left = x;
+  s.visible = true;
+}
+
+void ReportPictureFailure(const RuntimeError& e) {
+  MsgBox(e.Description(), vbOKOnly, popt().Language().Strings(kPictureFailureTitleText));
+}
+
+}  // namespace
+
+std::array<PictureSlot, kPictureSlotCount>& previewPictureSlots() {
+  static std::array<PictureSlot, kPictureSlotCount> slots;
+  return slots;
+}
+
+double PictureWidthCm(const Picture& picture) { return picture.widthTwips / kPictureTwipsPerCm; }
+double PictureHeightCm(const Picture& picture) { return picture.heightTwips / kPictureTwipsPerCm; }
+
+void PrintPictureBox(const Picture& picture, double x, double y, Integer element, double& width, double& height) {
+  try {
+    if (popt().prints().preview) {
+      PreviewPictureSize(picture, width, height);
+      FillPictureSlot(picture, element, x, y, width, height);
+      PreviewPage().PaintPicture(picture, x, y, width, height);
+      return;
+    }
+    Printer& printer = CurrentPrinter();
+    std::optional<double> w;
+    std::optional<double> h;
+    if (width != 0) w = width;
+    if (height != 0) {
+      h = height;
+      if (!w) w = PictureWidthCm(picture);
+    }
+    printer.PaintPicture(picture, x, y, w, h);
+  } catch (const RuntimeError& e) {
+    ReportPictureFailure(e);
+  }
+}
+
+void CopyPictureToImage(const Picture& picture, Integer element, double x, double y, double width, double height) {
+  try {
+    PreviewPictureSize(picture, width, height);
+    FillPictureSlot(picture, element, x, y, width, height);
+  } catch (const RuntimeError& e) {
+    ReportPictureFailure(e);
+  }
+}
+
+}  // namespace qn7

@@ -1,0 +1,30 @@
+#include "printing/printing_links.h"
+
+#include "printing/form_sheet.h"
+#include "printing/picture_print.h"
+#include "printing/print_job.h"
+#include "printing/printer_preparation.h"
+#include "results/output/result_output_links.h"
+
+namespace qn7 {
+
+void InstallPrintingLinks() {
+  ResultOutputLinks& links = resultOutputLinks();
+  links.PreparePrinter = [](Integer a, Long frameColor, Integer b, Long backColor) {
+    PreparePrinter(a, frameColor, b, backColor);
+  };
+  // The callers' subtitle is always one given (an empty one leaves the lower half empty); the
+  // fourth value asks for the page box as an outline.
+  links.PrintBlankett = [](const std::string& title, Integer pageKind, const std::string& subtitle, Integer keep) {
+    PrintBlankett(title, pageKind, subtitle, keep != 0);
+  };
+  links.PrintPictureBox = [](const Picture& picture, double xCm, double yCm, Integer element, Integer width,
+                             Integer height) {
+    double w = width;
+    double h = height;
+    PrintPictureBox(picture, xCm, yCm, element, w, h);
+  };
+  InstallBuiltSheetPrintouts();
+}
+
+}  // namespace qn7
