@@ -26,6 +26,7 @@
 #include <string>
 
 #include "economy/multi_calkyl.h"
+#include "app/result_output_link_install.h"
 #include "gui/app/grunden.h"
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/multi_calcyl.h"
@@ -71,8 +72,7 @@ class GuiComparisonWindow : public test::EnvelopeWindowTest {
     delete CostsKonstants::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     main_.reset();
-    resultOutputLinks().PreparePrinter = nullptr;
-    resultOutputLinks().PrintBlankett = nullptr;
+    InstallResultOutputLinks();  // the wiring of the start
     SetCurrentPrinter(nullptr);
     ProgramMultiCalkyl().SetEqual(saved_);
     EnvelopeWindowTest::TearDown();
@@ -113,9 +113,9 @@ TEST_F(GuiComparisonWindow, TheMenuItemOpensTheComparisonInBothLanguages) {
     EXPECT_TRUE(w->Descript[1]->isVisible());
     EXPECT_FALSE(w->Descript[2]->isVisible());
     EXPECT_EQ(w->mschart->LegendLocationType(), 1);  // above the chart
-    // The printout waits for the printer's preparation.
-    EXPECT_FALSE(w->MNUFilePrint->isEnabled());
-    EXPECT_FALSE(w->MNUFilePrint->toolTip().isEmpty());
+    // Printing is linked at the start: the printout is offered.
+    EXPECT_TRUE(w->MNUFilePrint->isEnabled());
+    EXPECT_NE(w->MNUFilePrint->toolTip().toStdString(), popt().Language().Strings(9780));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_%1.png").arg(language))));
     w->MnuEgenskaper->trigger();
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MultiCalcyl_options_%1.png").arg(language))));

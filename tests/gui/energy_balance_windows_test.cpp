@@ -17,6 +17,7 @@
 #include <string>
 #include <variant>
 
+#include "app/result_output_link_install.h"
 #include "app/menu_commands.h"
 #include "calc/balance_rows.h"
 #include "calc/run_driver.h"
@@ -71,6 +72,7 @@ class GuiEnergyBalance : public test::OfficeWindowTest {
         delete w;
     appState().BalanceViewSettings = AppState().BalanceViewSettings;
     resultOutputLinks() = ResultOutputLinks{};
+    InstallResultOutputLinks();  // the wiring of the start
     OfficeWindowTest::TearDown();
   }
   static void UseLanguage(const char* language) {

@@ -140,9 +140,9 @@ TEST_F(GuiEnergyCurves, TheMenuItemOpensTheRunsBoughtPowerPerFloorAreaInBothLang
     EXPECT_TRUE(w->AutoTemp->isChecked());
     EXPECT_TRUE(w->Staple->isChecked());
     EXPECT_TRUE(w->DimTemp->isHidden());
-    // Without the printing services the print buttons wait, with the "not yet" tip.
-    EXPECT_FALSE(w->Print->isEnabled());
-    EXPECT_EQ(w->Print->toolTip().toStdString(), popt().Language().Strings(9780));
+    // Printing is linked at the start: the print button prints.
+    EXPECT_TRUE(w->Print->isEnabled());
+    EXPECT_NE(w->Print->toolTip().toStdString(), popt().Language().Strings(9780));
 
     // Unit 1's bar at a class of the run: its bought power over the floor area, raised by one
     // 300th of the axis top; the plain axis places the damped class c at c x TempRatio.

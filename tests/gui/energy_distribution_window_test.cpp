@@ -20,6 +20,7 @@
 #include <vector>
 #include <string>
 
+#include "app/result_output_link_install.h"
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "gui/app/grunden.h"
@@ -67,8 +68,7 @@ class GuiEnergyDistribution : public test::OfficeWindowTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "EnergyDistribution") open.emplace_back(w);
     for (const QPointer<QWidget>& w : open) delete w.data();
-    resultOutputLinks().PreparePrinter = nullptr;
-    resultOutputLinks().PrintBlankett = nullptr;
+    InstallResultOutputLinks();  // the wiring of the start
     SetCurrentPrinter(nullptr);
     OfficeWindowTest::TearDown();
   }

@@ -372,7 +372,8 @@ TEST_F(GuiHorizontalShadingW1, PrintPutsTheWorkingCopyOnOnePdfPage) {
     if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(t->text);
     if (std::holds_alternative<PictureOp>(op)) ++pictures;
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"Horisont för byggnad"}));
+  // The page frame of the start's printing, then the page's own title.
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Horisont för byggnad"), texts.end());
   EXPECT_EQ(pictures, 1 + 1 + 2 + 10);  // header, the one part, the diagrams, the results
   // Printing stores nothing.
   EXPECT_EQ(BuildingHorizon().Part(0)->TopAngleHigh, 12.5f);

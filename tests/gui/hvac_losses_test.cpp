@@ -134,7 +134,7 @@ TEST_F(HvacLossesWindow, OpensWithTheWorkingSetsFansAndTheDesignSfp) {
   for (int i = 0; i < 8; ++i) EXPECT_FALSE(w->Lees[i]->isHidden()) << i;
   EXPECT_FALSE(w->DiffTemp[11]->isHidden());
   EXPECT_TRUE(w->DiffTemp[11]->text().endsWith(QStringLiteral(" 16 °C")));
-  EXPECT_FALSE(w->PrintL->isEnabled());
+  EXPECT_TRUE(w->PrintL->isEnabled());  // printing is linked at the start
 }
 
 TEST_F(HvacLossesWindow, EveryShareAndSfpEditRecomputes) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <variant>
 
+#include "app/result_output_link_install.h"
 #include "app/menu_commands.h"
 #include "calc/run_driver.h"
 #include "common/app_state.h"
@@ -62,6 +63,7 @@ class GuiMonthData : public test::OfficeWindowTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "MonthData") delete w;
     resultOutputLinks() = ResultOutputLinks{};
+    InstallResultOutputLinks();  // the wiring of the start
     MonthTableChoice() = {};
     OfficeWindowTest::TearDown();
   }
@@ -114,9 +116,9 @@ TEST_F(GuiMonthData, TheMenuItemShowsTheRunsMonthsAndTheDayAndNightChoices) {
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MonthData_night_%1.png").arg(language))));
     Option(w, "DayPart_", 0)->click();
     EXPECT_NEAR(Shown(w, 0, 0), year / 1000, 0.005 + 1e-5 * year / 1000);
-    // Printing waits for its service with the "not yet" tip.
-    EXPECT_FALSE(w->Print->isEnabled());
-    EXPECT_EQ(w->Print->toolTip().toStdString(), popt().Language().Strings(9780));
+    // Printing is linked at the start: the print button prints.
+    EXPECT_TRUE(w->Print->isEnabled());
+    EXPECT_NE(w->Print->toolTip().toStdString(), popt().Language().Strings(9780));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("MonthData_%1.png").arg(language))));
     // A second choice of the item brings the same window forward.
     ASSERT_TRUE(RunMenuCommand("mnuMonthValues"));

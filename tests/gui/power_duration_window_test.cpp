@@ -82,7 +82,7 @@ TEST_F(GuiPowerDuration, TheFirstOpeningShowsTheYearsHeatingCurve) {
     EXPECT_TRUE(w->ShowEndPart->isChecked());
     EXPECT_FALSE(w->FixTimescale->isChecked());
     EXPECT_FALSE(w->Timescale->isEnabled());
-    EXPECT_FALSE(w->PrintTable->isEnabled());
+    EXPECT_TRUE(w->PrintTable->isEnabled());  // printing is linked at the start
     const PowerDurationCurve& c = w->Curve();
     ASSERT_GT(c.CurvePoints, 0);
     // The curve's last point sums the year's hours of every class that needs heat.

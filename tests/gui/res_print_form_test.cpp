@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/result_output_link_install.h"
 #include "dialogs/supply/res_print.h"
 #include "gui/dialogs/supply/res_print_form.h"
 #include "platform/canvas.h"
@@ -36,6 +37,7 @@ class ResPrintFormWindow : public test::StateTest {
   }
   void TearDown() override {
     resultOutputLinks() = {};
+    InstallResultOutputLinks();  // the wiring of the start
     resultWindowLinks() = {};
     StateTest::TearDown();
   }

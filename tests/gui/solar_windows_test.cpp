@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "app/result_output_link_install.h"
 #include "app/menu_commands.h"
 #include "common/app_state.h"
 #include "gui/common/translate_form.h"
@@ -56,8 +57,7 @@ class GuiSolarWindows : public test::SummaryWindowTest {
   }
   void TearDown() override {
     for (const char* item : {"MNUSolFlyttning", "MNUData_sun", "MNU_FlowSun"}) RegisterMenuCommand(item, nullptr);
-    resultOutputLinks().PreparePrinter = nullptr;
-    resultOutputLinks().PrintBlankett = nullptr;
+    InstallResultOutputLinks();  // the wiring of the start
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<QDialog*>(w) != nullptr) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -372,8 +372,8 @@ TEST_F(GuiSolarWindows, RadiationChartPrintsOnlyWithThePrintingLinked) {
   QPointer<SolarGraph> w = Settled(SolarGraph::Loaded());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Vstr->currentIndex(), 5);
-  EXPECT_FALSE(w->Print->isEnabled());
-  EXPECT_EQ(w->Print->toolTip(), Text(9780));
+  EXPECT_TRUE(w->Print->isEnabled());  // printing is linked at the start
+  EXPECT_NE(w->Print->toolTip(), Text(9780));
   w->TypSolar->setCurrentIndex(1);
   EXPECT_FALSE(w->Sort->isVisible());
   Shots(w, "SolarGraph");

@@ -3,6 +3,7 @@
 // share of the full flow, "Endast minflöde nattid" switching the night controls, the leakage
 // labels and curve following the boxes, and the print button greyed until its services are linked,
 // then printing the advanced panel's schematic; screenshots in Swedish and English.
+#include "app/result_output_link_install.h"
 #include "gui/dialogs/hvac/v_cav.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ class GuiVCavDiagrams : public test::VCavWindowTest {
   GuiVCavDiagrams() : VCavWindowTest({.runOnce = false, .activate = false}) {}
   void TearDown() override {
     resultOutputLinks() = ResultOutputLinks{};
+    InstallResultOutputLinks();  // the wiring of the start
     cavLossPrintLinks() = CavLossPrintLinks{};
     SetCurrentPrinter(nullptr);
     VCavWindowTest::TearDown();
@@ -175,8 +177,8 @@ TEST_F(GuiVCavDiagrams, ThePrintButtonWaitsForItsServicesAndPrintsOnePage) {
   QPointer<V_CAV> cav = OpenFor(1);
   ASSERT_FALSE(cav.isNull());
   ASSERT_NE(cav->PrintL, nullptr);
-  EXPECT_FALSE(cav->PrintL->isEnabled());
-  EXPECT_EQ(DiagStd(cav->PrintL->toolTip()), popt().Language().Strings(9780));
+  EXPECT_TRUE(cav->PrintL->isEnabled());  // printing is linked at the start
+  EXPECT_NE(DiagStd(cav->PrintL->toolTip()), popt().Language().Strings(9780));
   cav->Cancel[0]->click();
   delete KlimateControl::Loaded();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -335,6 +335,7 @@ void MultiCalcyl::Build() {
   NameControl(MnuEgenskaper, "MnuEgenskaper");
   // The printout waits for the printer's preparation.
   MNUFilePrint->setEnabled(PrintingInstalled());
+  MNUFilePrint->setToolTip(PrintingInstalled() ? QString() : Q(Text(9780)));
   BuildOptions();
   BuildHelp();
   PlaceTwips(this, 0, 0, 12300, 10680);
