@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "calc/side_run_hook.h"
+#include "economy/measures/analysis_driver.h"
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/auto_analysis.h"
+#include "economy/measures/case_copies.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/simulation_step.h"
 #include "model/economy/total_analys_class.h"
@@ -94,6 +96,17 @@ class ComposedBuildingTest : public ::testing::Test {
       for (std::size_t a = 0; a < parts[t].size(); ++a) bv.Bv_BatchFiler.at(t + 1, a + 1).Filname = parts[t][a];
     }
   }
+  // Two area zones of a building of 1000 m², their areas in m² (sort 1) or per cent (sort 0).
+  static void TwoAreaZones(const std::string& first, const std::string& second, Single area1, Single area2,
+                           Integer sort) {
+    Layout({{first, second}});
+    BvInput& bv = Bv();
+    bv.Bv_BatchFiler.at(0, 0).TotArea = 1000.0f;
+    bv.Bv_BatchFiler.at(0, 1).AreaSort = sort;
+    bv.Bv_BatchFiler.at(0, 1).Area = area1;
+    bv.Bv_BatchFiler.at(0, 2).AreaSort = sort;
+    bv.Bv_BatchFiler.at(0, 2).Area = area2;
+  }
 };
 
 // Office and school as two area zones of 400 and 600 m² (of 1000), and as two time zones of
@@ -119,13 +132,7 @@ TEST_F(ComposedBuildingTest, EachCaseIsThePartsOwnFiguresByAreaAndTime) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     if (r.byArea) {
-      Layout({{office.string(), school.string()}});
-      BvInput& bv = Bv();
-      bv.Bv_BatchFiler.at(0, 0).TotArea = 1000.0f;
-      bv.Bv_BatchFiler.at(0, 1).AreaSort = 1;
-      bv.Bv_BatchFiler.at(0, 1).Area = 400.0f;
-      bv.Bv_BatchFiler.at(0, 2).AreaSort = 1;
-      bv.Bv_BatchFiler.at(0, 2).Area = 600.0f;
+      TwoAreaZones(office.string(), school.string(), 400.0f, 600.0f, 1);
     } else {
       Layout({{office.string()}, {school.string()}});
       BvInput& bv = Bv();
@@ -167,16 +174,11 @@ TEST_F(ComposedBuildingTest, EachCaseIsThePartsOwnFiguresByAreaAndTime) {
 }
 
 // A part whose file is gone: its message, once, naming the file; the case enters nothing, and
-// the automatic analysis stops before its first step.
+// both analyses stop before their first case.
 TEST_F(ComposedBuildingTest, AMissingPartFileGivesItsMessageAndEntersNothing) {
   ScriptedMessageBoxes shown;
   const std::string gone = (fs::temp_directory_path() / "qn7_no_such_part.QN7").string();
-  Layout({{office.string(), gone}});
-  Bv().Bv_BatchFiler.at(0, 0).TotArea = 1000.0f;
-  for (int z = 1; z <= 2; ++z) {
-    Bv().Bv_BatchFiler.at(0, z).AreaSort = 1;
-    Bv().Bv_BatchFiler.at(0, z).Area = 500.0f;
-  }
+  TwoAreaZones(office.string(), gone, 500.0f, 500.0f, 1);
   TotalAnalysClass a;
   Roof(a);
   a.CombinedBuilding = true;
@@ -200,6 +202,14 @@ TEST_F(ComposedBuildingTest, AMissingPartFileGivesItsMessageAndEntersNothing) {
   ASSERT_EQ(shown.Prompts().size(), 1u);
   EXPECT_EQ(b.AntalImplementeringar, 0);
   EXPECT_EQ(b.ValdÅtgärd(1), 0);
+
+  shown.Clear();
+  TotalAnalysClass c;
+  Roof(c);
+  c.CombinedBuilding = true;
+  EXPECT_FALSE(Analys(c, 0));
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(c.ActualSimulations, 0);
 }
 
 // The automatic analysis on two area zones takes the roof into every part and reports the parts
@@ -208,13 +218,7 @@ TEST_F(ComposedBuildingTest, TheAutomaticAnalysisTakesAMeasureIntoEveryPart) {
   ScriptedMessageBoxes shown;
   const OwnFigures o = OwnRun(office.string());
   const OwnFigures s = OwnRun(school.string());
-  Layout({{office.string(), school.string()}});
-  BvInput& bv = Bv();
-  bv.Bv_BatchFiler.at(0, 0).TotArea = 1000.0f;
-  bv.Bv_BatchFiler.at(0, 1).AreaSort = 0;
-  bv.Bv_BatchFiler.at(0, 1).Area = 30.0f;  // 30 % of 1000 m²
-  bv.Bv_BatchFiler.at(0, 2).AreaSort = 0;
-  bv.Bv_BatchFiler.at(0, 2).Area = 70.0f;
+  TwoAreaZones(office.string(), school.string(), 30.0f, 70.0f, 0);  // 30 % and 70 % of 1000 m²
   TotalAnalysClass a;
   Roof(a);
   a.ValKod = 2;
@@ -226,6 +230,29 @@ TEST_F(ComposedBuildingTest, TheAutomaticAnalysisTakesAMeasureIntoEveryPart) {
   EXPECT_NEAR(EnergiResult(a, kCarrierHeat, 1), heat, 1e-5 * heat);
   // The step's part copies hold the roof: entry 1's parts were written for the reset dialog.
   for (int z = 1; z <= 2; ++z) EXPECT_TRUE(fs::exists(a.memory(1, 1, z))) << z;
+  EXPECT_TRUE(shown.Records().empty());
+}
+
+// The stepping analysis on the same two area zones: its base entry and its one case are the
+// parts' own figures by area, and the stage copies are written part by part.
+TEST_F(ComposedBuildingTest, TheSteppingAnalysisCalculatesEveryPartOfEachCase) {
+  ScriptedMessageBoxes shown;
+  const OwnFigures o = OwnRun(office.string());
+  const OwnFigures s = OwnRun(school.string());
+  TwoAreaZones(office.string(), school.string(), 250.0f, 750.0f, 1);
+  TotalAnalysClass a;
+  Roof(a);
+  a.CombinedBuilding = true;
+  ASSERT_TRUE(Analys(a, 0));
+  for (int e = 0; e <= 1; ++e) {
+    SCOPED_TRACE(e);
+    const double heat = 250.0 / o.area * o.heat[e] + 750.0 / s.area * s.heat[e];
+    const double el = 250.0 / o.area * o.el[e] + 750.0 / s.area * s.el[e];
+    EXPECT_NEAR(EnergiResult(a, kCarrierHeat, e), heat, 1e-5 * heat);
+    EXPECT_NEAR(EnergiResult(a, kCarrierEl, e), el, 1e-5 * el);
+  }
+  EXPECT_GT(EnergiBesparing(a, kCarrierHeat, 1), 0.0f);
+  for (const char* part : {"_1_1_1.qn7", "_1_1_2.qn7"}) EXPECT_TRUE(fs::exists(fs::path(CaseCopyFolder()) / part)) << part;
   EXPECT_TRUE(shown.Records().empty());
 }
 
