@@ -39,10 +39,13 @@ void InstallMeasureSideRuns() {
     RunSideCases(cases, threads);
   };
   runner.ReadCopy = [](const std::string& path) -> std::unique_ptr<SideRunCopy> {
-    Project scratch;
+    // Read over a copy of the current project and run, as the program opens a file: what the
+    // file does not hold (what opening the program made) is the current project's.
+    const ProgramContext& current = CurrentContext();
+    Project scratch(*current.project);
+    RunState run(*current.run);
     ContextOwnParts own;
     if (ReadProjectIntoScratch(path, scratch, own) != 0) return nullptr;
-    RunState run;
     ProgramContext context = program().ContextFor(scratch, run);
     context.own = &own;
     const ContextScope scope(context);

@@ -57,6 +57,7 @@ class GuiTariffWindows : public test::OfficeWindowTest {
     RegisterWindowMenuCommands();
     savedLinks_ = tariffEditorLinks();
     savedResult_ = resultWindowLinks();
+    savedManual_ = res::ShowManualTariffWindow();
     InstallTariffWindowLinks();
     Primärenergi& supply = *MyPrimEnergy();
     for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
@@ -77,6 +78,7 @@ class GuiTariffWindows : public test::OfficeWindowTest {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     tariffEditorLinks() = savedLinks_;
     resultWindowLinks() = savedResult_;
+    res::ShowManualTariffWindow() = savedManual_;
     std::filesystem::remove_all(FavoritesFolder());
     ForgetMenuCommands();
     OfficeWindowTest::TearDown();
@@ -141,6 +143,7 @@ class GuiTariffWindows : public test::OfficeWindowTest {
   std::unique_ptr<Grunden> main_;
   TariffEditorLinks savedLinks_;
   ResultWindowLinks savedResult_;
+  std::function<void(PriceAdvanced&)> savedManual_;
   PriceAdvanced snapshot_;
 };
 
@@ -258,6 +261,46 @@ TEST_F(GuiTariffWindows, TheResultWindowsTariffButtonEditsTheUnitsTariffAndItsCo
   const std::string copied = clipboard().GetText();
   EXPECT_EQ(copied.substr(0, 11), "Max effekt\t");
   EXPECT_NE(copied.find("\rFastAvgift\t1\tkr\r"), std::string::npos);
+}
+
+// A unit on the manual tariff: the result window's tariff button opens the manual window on the
+// unit's own tariff; Cancel leaves it, OK writes it, marks the project changed and runs twice.
+TEST_F(GuiTariffWindows, TheResultWindowsTariffButtonOpensTheManualWindowForAUnitOnTheManualTariff) {
+  PrimärEnergiUnits& unit = MyPrimEnergy()->Unit(1);
+  unit.Price.TaxeSystem = 2;
+  unit.Price.Taxa_man.Fastavgift(1) = 4000.0f;
+  unit.Price.Taxa.FastPris(0) = 5000.0f;
+  ResWindow().TaxaUnitNr = 1;
+  MapFormAccess res("Res");
+  res.Add("DescribeTaxa", "PictureBox");
+  res.SetVisible("DescribeTaxa", true);
+  {
+    test::ModalDriver<Fjarrvarmetaxa_man> driver([&](Fjarrvarmetaxa_man* w) {
+      EXPECT_EQ(w->Grid[1][3]->text(), QStringLiteral("4000"));
+      w->Grid[1][3]->setText(QStringLiteral("2500"));
+      w->Cancel->click();
+    });
+    res::EditTaxa_Click(res);
+    EXPECT_TRUE(driver.Acted());
+    EXPECT_FALSE(driver.TimedOut());
+  }
+  EXPECT_FALSE(res.Visible("DescribeTaxa"));
+  EXPECT_EQ(unit.Price.Taxa_man.Fastavgift(1), 4000.0f);
+  EXPECT_EQ(runs, 0);
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+  {
+    test::ModalDriver<Fjarrvarmetaxa_man> driver([&](Fjarrvarmetaxa_man* w) {
+      w->Grid[1][3]->setText(QStringLiteral("2500"));
+      w->ok->click();
+    });
+    res::EditTaxa_Click(res);
+    EXPECT_TRUE(driver.Acted());
+  }
+  EXPECT_EQ(unit.Price.Taxa_man.Fastavgift(1), 2500.0f);
+  EXPECT_EQ(unit.Price.TaxeSystem, 2);
+  EXPECT_EQ(unit.Price.Taxa.FastPris(0), 5000.0f);
+  EXPECT_EQ(runs, 2);
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
 }
 
 // The developer test window's "Taxetest" sets the cost evaluation up from the run's month results

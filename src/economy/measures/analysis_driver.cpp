@@ -10,10 +10,12 @@
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/analysis_texts.h"
 #include "economy/measures/case_copies.h"
+#include "economy/measures/composed_building.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/measure_apply.h"
 #include "economy/measures/pricing.h"
 #include "economy/measures/progress_texts.h"
+#include "economy/measures/simulation_step.h"
 #include "platform/message_box.h"
 #include "runtime/date.h"
 #include "settings/language_texts.h"
@@ -27,41 +29,81 @@ using namespace analysis;
 namespace {
 
 constexpr Single kNotApplied = 999999.0f;
-// Cases held at once: each is a whole project with its run; the results do not depend on it.
-constexpr std::size_t kCasesAtOnce = 32;
+// Projects held at once: each is a whole project with its run; the results do not depend on it.
+constexpr std::size_t kCopiesAtOnce = 32;
+
+// A building's projects: one, or a composed building's parts in the order of its layout.
+using Copies = std::vector<std::unique_ptr<SideRunCopy>>;
 
 struct StepCase {
   Integer e = 0;
   Integer m = 0;
-  std::unique_ptr<SideRunCopy> copy;
+  Copies copies;
   bool applied = false;
 };
 
 class SteppingAnalysis {
  public:
   SteppingAnalysis(TotalAnalysClass& a, unsigned threads, Progress& progress)
-      : a_(a), threads_(threads), progress_(progress) {}
+      : a_(a), threads_(threads), progress_(progress), parts_(a, threads, progress) {}
 
-  void Run();
+  // False when a composed building's part could not be had (after its message).
+  bool Run();
 
  private:
   TotalAnalysClass& a_;
   unsigned threads_;
   Progress& progress_;
-  std::unique_ptr<SideRunCopy> package_;  // the copy every case of the stage starts from
-  Integer packageEntry_ = 0;              // the entry whose figures the package has
+  AnalysisCases parts_;  // a composed building's parts, read from their own files
+  Copies package_;       // the copies every case of the stage starts from
+  Integer packageEntry_ = 0;  // the entry whose figures the package has
   Integer counter_ = 0;
 
-  std::string StagePath(int k) const {
-    return (std::filesystem::path(CaseCopyFolder()) / ("_" + std::to_string(k) + ".qn7")).string();
+  std::string StagePath(int k, std::size_t part) const {
+    std::string name = "_" + std::to_string(k);
+    if (a_.CombinedBuilding) {
+      const ComposedLayout& l = parts_.Layout();
+      const auto z = static_cast<Integer>(part);
+      name += "_" + std::to_string(z / l.areas + 1) + "_" + std::to_string(z % l.areas + 1);
+    }
+    return (std::filesystem::path(CaseCopyFolder()) / (name + ".qn7")).string();
   }
   void WritePackage(int k) {
-    const ContextScope scope(package_->Context());
-    WriteCaseCopy(StagePath(k));
+    for (std::size_t part = 0; part < package_.size(); ++part) {
+      const ContextScope scope(package_[part]->Context());
+      WriteCaseCopy(StagePath(k, part));
+    }
   }
-  std::unique_ptr<SideRunCopy> CopyOfPackage() {
-    const ContextScope scope(package_->Context());
-    return CopyCurrentCase();
+  Copies CopyOfPackage() {
+    Copies copies;
+    for (const auto& p : package_) {
+      const ContextScope scope(p->Context());
+      copies.push_back(CopyCurrentCase());
+    }
+    return copies;
+  }
+  // Measure m applied to every copy; false (the rest left) at the first that fails.
+  bool Apply(Copies& copies, Integer m) {
+    for (auto& copy : copies) {
+      const ContextScope scope(copy->Context());
+      ZeroTotalAnalysFaktorer();
+      if (!SetTotalAnalysFaktorer(a_, m)) return false;
+    }
+    return true;
+  }
+  static bool RanCleanly(const Copies& copies) {
+    for (const auto& copy : copies) {
+      if (!CaseRanCleanly(*copy)) return false;
+    }
+    return true;
+  }
+  // Carriers 0..5 of entry e from the copies' runs (a composed building: the parts together);
+  // m is the case's measure.
+  void EnterEnergies(const Copies& copies, Integer e, Integer m);
+  void RunCopies(const Copies& copies) {
+    std::vector<SideRunCopy*> run;
+    for (const auto& c : copies) run.push_back(c.get());
+    RunCaseCopies(run, threads_, "Totalanalys 5");
   }
   void Simulate(std::vector<StepCase>& cases);
   void Collect(StepCase& c);
@@ -92,22 +134,42 @@ void SteppingAnalysis::SetSavings(Integer e) {
   Besparing(a, 0, e) = Besparing(a, 2, e) + Besparing(a, 1, e) + Besparing(a, 3, e) + Besparing(a, 4, e);
 }
 
+void SteppingAnalysis::EnterEnergies(const Copies& copies, Integer e, Integer m) {
+  TotalAnalysClass& a = a_;
+  if (!a.CombinedBuilding) {
+    const ContextScope scope(copies.front()->Context());
+    SetStepEnergy(a, e);
+    return;
+  }
+  const ComposedLayout& l = parts_.Layout();
+  std::vector<ComposedPartRun> runs;
+  for (std::size_t part = 0; part < copies.size(); ++part) {
+    const auto z = static_cast<Integer>(part);
+    runs.push_back({static_cast<Integer>(z / l.areas + 1), static_cast<Integer>(z % l.areas + 1), copies[part].get()});
+  }
+  SetComposedEnergiResultat(a, l, runs, e, m);
+  EnergiResult(a, 4, e) = 0.0f;
+  a.EffektResult(4, e) = 0.0f;
+  EnergiResult(a, kCarrierTotal, e) = EnergiResult(a, 2, e) + EnergiResult(a, 1, e) + EnergiResult(a, 3, e);
+}
+
 void SteppingAnalysis::Simulate(std::vector<StepCase>& cases) {
-  for (std::size_t from = 0; from < cases.size(); from += kCasesAtOnce) {
-    const std::size_t to = std::min(cases.size(), from + kCasesAtOnce);
+  const std::size_t atOnce = std::max<std::size_t>(1, kCopiesAtOnce / std::max<std::size_t>(1, package_.size()));
+  for (std::size_t from = 0; from < cases.size(); from += atOnce) {
+    const std::size_t to = std::min(cases.size(), from + atOnce);
     std::vector<SideRunCopy*> run;
     for (std::size_t k = from; k < to; ++k) {
       StepCase& c = cases[k];
-      c.copy = CopyOfPackage();
-      const ContextScope scope(c.copy->Context());
-      ZeroTotalAnalysFaktorer();
-      c.applied = SetTotalAnalysFaktorer(a_, c.m);
-      if (c.applied) run.push_back(c.copy.get());
+      c.copies = CopyOfPackage();
+      c.applied = Apply(c.copies, c.m);
+      if (c.applied) {
+        for (const auto& copy : c.copies) run.push_back(copy.get());
+      }
     }
     RunCaseCopies(run, threads_, "Totalanalys 5");
     for (std::size_t k = from; k < to; ++k) {
       Collect(cases[k]);
-      cases[k].copy.reset();
+      cases[k].copies.clear();
     }
   }
 }
@@ -115,12 +177,13 @@ void SteppingAnalysis::Simulate(std::vector<StepCase>& cases) {
 void SteppingAnalysis::Collect(StepCase& c) {
   TotalAnalysClass& a = a_;
   const Integer e = c.e;
-  ShowCaseMessages(*c.copy);
+  for (const auto& copy : c.copies) ShowCaseMessages(*copy);
   a.ProcessSimulationText(e) = std::to_string(c.m);
-  const bool ran = c.applied && CaseRanCleanly(*c.copy);
-  const ContextScope scope(ran ? c.copy->Context() : package_->Context());
+  const bool ran = c.applied && RanCleanly(c.copies);
+  // The last project prices the savings: its heat supply's price.
+  const ContextScope scope(ran ? c.copies.back()->Context() : package_.back()->Context());
   if (ran) {
-    SetStepEnergy(a, e);
+    EnterEnergies(c.copies, e, c.m);
   } else {
     // A case that could not be calculated keeps the figures of its starting package.
     for (int k = 0; k < TotalAnalysClass::kCarriers; ++k) {
@@ -135,7 +198,7 @@ void SteppingAnalysis::Collect(StepCase& c) {
   Advance();
 }
 
-void SteppingAnalysis::Run() {
+bool SteppingAnalysis::Run() {
   TotalAnalysClass& a = a_;
   const Integer N = a.AntalÅtgärder;
   a.MaxTal = 0;
@@ -153,15 +216,27 @@ void SteppingAnalysis::Run() {
   std::vector<Integer> ordning(static_cast<std::size_t>(SteppingEntries(N) + 2), 0);
   for (Integer i = 1; i <= N; ++i) ordning[static_cast<std::size_t>(i)] = i;
 
-  // The base case is calculated as every case is, so that its savings compare like with like.
-  package_ = CopyCurrentCase();
+  // The base case is calculated as every case is, so that its savings compare like with like. A
+  // composed building's parts start from their own projects.
+  if (a.CombinedBuilding) {
+    const ComposedLayout& l = parts_.Layout();
+    for (Integer t = 1; t <= l.times; ++t) {
+      for (Integer z = 1; z <= l.areas; ++z) {
+        SideRunCopy* own = parts_.PartCopy(0, t, z);
+        if (!own) return false;
+        const ContextScope scope(own->Context());
+        package_.push_back(CopyCurrentCase());
+      }
+    }
+  } else {
+    package_.push_back(CopyCurrentCase());
+  }
   WritePackage(1);
   {
-    SideRunCopy* base = package_.get();
-    RunCaseCopies(std::span<SideRunCopy* const>(&base, 1), threads_, "Totalanalys 5");
-    ShowCaseMessages(*package_);
-    const ContextScope scope(package_->Context());
-    SetStepEnergy(a, 0);
+    RunCopies(package_);
+    for (const auto& copy : package_) ShowCaseMessages(*copy);
+    EnterEnergies(package_, 0, 0);
+    const ContextScope scope(package_.back()->Context());
     for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {
       EnergiBesparing(a, c, 0) = 0.0f;
       Besparing(a, c, 0) = 0.0f;
@@ -201,10 +276,8 @@ void SteppingAnalysis::Run() {
     const Integer b = ordning[static_cast<std::size_t>(chosen)];
     tagen[static_cast<std::size_t>(b)] = 1;
     {
-      std::unique_ptr<SideRunCopy> next = CopyOfPackage();
-      const ContextScope scope(next->Context());
-      ZeroTotalAnalysFaktorer();
-      SetTotalAnalysFaktorer(a, b);
+      Copies next = CopyOfPackage();
+      Apply(next, b);
       package_ = std::move(next);
     }
     packageEntry_ = chosen;
@@ -228,7 +301,7 @@ void SteppingAnalysis::Run() {
     last = counter_;
   }
   a.AntalSimulations = counter_;
-  package_.reset();
+  package_.clear();
 
   a.TotalBesparing = 0.0f;
   a.TotalInvestering = 0.0f;
@@ -240,6 +313,7 @@ void SteppingAnalysis::Run() {
   }
   // Without investment there is no weighted life.
   a.MedelBrukstid = a.TotalInvestering != 0.0f ? static_cast<Single>(weighted / a.TotalInvestering) : 0.0f;
+  return true;
 }
 
 }  // namespace
@@ -250,16 +324,15 @@ bool Analys(TotalAnalysClass& analys, unsigned threads, Progress& progress) {
     MsgBox(popt().Language().Strings(kNoMeasuresText), vbOKOnly);
     return false;
   }
-  if (analys.CombinedBuilding) {
-    MsgBox(popt().Language().Strings(kCombinedBuildingText), vbOKOnly);
-    return false;
-  }
   if (SteppingEntries(N) > TotalAnalysClass::kEntries - 1) {
     MsgBox(popt().Language().Strings(kTooManyMeasuresText), vbOKOnly);
     return false;
   }
-  SteppingAnalysis(analys, threads, progress).Run();
-  return true;
+  if (analys.CombinedBuilding && !ComposedLayout::FromCurrentProject().Valid()) {
+    MsgBox(popt().Language().Strings(kComposedLayoutText), vbOKOnly);
+    return false;
+  }
+  return SteppingAnalysis(analys, threads, progress).Run();
 }
 
 void SkapaReferens(TotalAnalysClass& analys, Integer) {

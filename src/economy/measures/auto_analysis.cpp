@@ -479,6 +479,10 @@ bool AutomaticAnalysis::Run() {
   a.StepWidthSA = 0.0f;
   a.StepWidthS = 0.0f;
   a.SimuleringsAntal = {a.AntalSimulations, a.AntalSimulations, 1};
+  if (a.CombinedBuilding) {
+    const Integer parts = static_cast<Integer>(cases_.Layout().times * cases_.Layout().areas);
+    a.SimuleringsAntal = {a.AntalSimulations, static_cast<Integer>(a.AntalSimulations * parts), parts};
+  }
   a.StepWidthSAA = 0.0f;
   a.AnalyticTime_1 = 1.0f;
   a.AnalyticTime_2 = 1.0f;
@@ -492,7 +496,8 @@ bool AutomaticAnalysis::Run() {
 
   a.ValdÅtgärd(0) = 0;
   cases_.SaveÅtgärdadByggnad(0, 0, 0);
-  cases_.RunAndSetResultat(0, 0, 0);
+  // Without the base case there is nothing to compare a step with.
+  if (!cases_.RunAndSetResultat(0, 0, 0) && a.CombinedBuilding) return false;
   if (Stopped()) return false;
   WriteResult(a, 0, 0);
   for (int s = 1; s < TotalAnalysClass::kSlots; ++s) {
@@ -531,8 +536,8 @@ bool AutomaticAnalysis::Run() {
 
 bool AutoAnalys(TotalAnalysClass& analys, bool CombinedBuilding, unsigned threads, Progress& progress) {
   analys.CombinedBuilding = CombinedBuilding;
-  if (CombinedBuilding) {
-    MsgBox(popt().Language().Strings(kCombinedBuildingText), vbOKOnly);
+  if (CombinedBuilding && !ComposedLayout::FromCurrentProject().Valid()) {
+    MsgBox(popt().Language().Strings(kComposedLayoutText), vbOKOnly);
     return false;
   }
   return AutomaticAnalysis(analys, threads, progress).Run();

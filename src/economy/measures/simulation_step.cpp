@@ -5,13 +5,18 @@
 #include <system_error>
 
 #include "economy/measures/analysis_results.h"
+#include "economy/measures/analysis_texts.h"
 #include "economy/measures/case_copies.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/measure_apply.h"
 #include "economy/measures/pricing.h"
 #include "economy/measures/progress_texts.h"
+#include "model/climate/climate_class.h"
+#include "model/project_input.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
 #include "settings/storage_state.h"
 
 namespace qn7 {
@@ -31,10 +36,148 @@ void EnergiesOf(TotalAnalysClass& a, Integer e, Integer p) {
   }
 }
 
+std::unique_ptr<SideRunCopy> CopyOfCase(const SideRunCopy& start) {
+  const ContextScope scope(start.Context());
+  return CopyCurrentCase();
+}
+
+std::string AnalysisText(Integer n) { return popt().Language().Strings(n); }
+
 }  // namespace
 
 AnalysisCases::AnalysisCases(TotalAnalysClass& analys, unsigned threads, Progress& progress)
-    : analys_(analys), threads_(threads), progress_(progress) {}
+    : analys_(analys), threads_(threads), progress_(progress) {
+  if (analys.CombinedBuilding) layout_ = ComposedLayout::FromCurrentProject();
+}
+
+void AnalysisCases::WritePart(Integer p, Integer t, Integer a, const std::string& name) {
+  const auto it = parts_.find({p, t, a});
+  if (it == parts_.end() || !it->second) return;
+  const std::string path = CaseCopyPath(name + "_" + std::to_string(t) + "_" + std::to_string(a));
+  const ContextScope scope(it->second->Context());
+  if (WriteCaseCopy(path)) analys_.memory(p, t, a) = path;
+  analys_.MemoryCounter(t, a) = p;
+}
+
+SideRunCopy* AnalysisCases::PartCopy(Integer p, Integer t, Integer a) {
+  const std::tuple<Integer, Integer, Integer> key{std::max<Integer>(p, 0), t, a};
+  auto it = parts_.find(key);
+  if (it != parts_.end()) return it->second.get();
+  std::string file = p >= 1 ? analys_.memory(p, t, a) : layout_.File(t, a);
+  std::error_code ec;
+  const bool there = !file.empty() && file != "0" && std::filesystem::is_regular_file(file, ec);
+  std::unique_ptr<SideRunCopy> copy;
+  if (there && sideRunner().ReadCopy) copy = sideRunner().ReadCopy(file);
+  if (copy) {
+    // The climate is the program's, read for the open project's site: a part of another site
+    // cannot be calculated here.
+    const Long climateSite = MyClimate().SiteNr;
+    const ContextScope scope(copy->Context());
+    if (projectInput().Kv_ProjectSiteNr != climateSite) {
+      MsgBox(AnalysisText(kPartOtherSiteText) + " " + file + " (Tid=" + std::to_string(t) + " Area=" +
+                 std::to_string(a) + ")",
+             vbOKOnly);
+      parts_[key] = nullptr;
+      return nullptr;
+    }
+  }
+  if (!copy) {
+    if (p >= 1 && !there) {
+      const Integer answer = MsgBox("Kan ej öppna ref (" + std::to_string(p) + ")för Tid=" + std::to_string(t) +
+                                        " Area=" + std::to_string(a),
+                                    vbOKCancel, "FEL");
+      if (answer == vbCancel) analys_.AnalysisAbort = -1;
+      return nullptr;
+    }
+    // Shown once: every later case of the analysis fails on the same part without a word.
+    MsgBox(AnalysisText(kPartUnreadableText) + " " + file + " (Tid=" + std::to_string(t) + " Area=" + std::to_string(a) + ")",
+           vbOKOnly);
+  }
+  SideRunCopy* held = copy.get();
+  parts_[key] = std::move(copy);
+  return held;
+}
+
+bool AnalysisCases::ApplyCaseMeasure(Case& c) {
+  TotalAnalysClass& a = analys_;
+  if (c.m <= 0) return true;
+  const Integer g = a.Åtgärd(c.m).KombinationsIndex;
+  if (g != 0 && CDbl(a.GruppStatus(2, g)) != 1.0) {
+    for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
+      if (a.Åtgärd(j).KombinationsIndex != g) continue;
+      if (!SetTotalAnalysFaktorer(a, j)) {
+        // The group is carried out whole or not at all.
+        a.ÅtgärdOK(c.m) = 0;
+        a.ÅtgärdFelText(c.m) = a.ÅtgärdFelText(j);
+        return false;
+      }
+    }
+    return true;
+  }
+  return SetTotalAnalysFaktorer(a, c.m);
+}
+
+void AnalysisCases::SaveComposed(Integer p, Integer q, Integer r) {
+  TotalAnalysClass& a = analys_;
+  for (Integer t = 1; t <= layout_.times; ++t) {
+    for (Integer z = 1; z <= layout_.areas; ++z) {
+      if (p < 1) {
+        if (PartCopy(0, t, z)) WritePart(0, t, z, "Grundfall");
+        continue;
+      }
+      if (r < 1) {
+        PartCopy(q, t, z);
+        const auto it = parts_.find({std::max<Integer>(q, 0), t, z});
+        parts_[{p, t, z}] = it == parts_.end() ? nullptr : it->second;
+        a.memory(p, t, z) = a.memory(std::max<Integer>(q, 0), t, z);
+        a.MemoryCounter(t, z) = p;
+        continue;
+      }
+      SideRunCopy* start = PartCopy(q, t, z);
+      if (!start) continue;
+      std::unique_ptr<SideRunCopy> copy = CopyOfCase(*start);
+      {
+        const ContextScope scope(copy->Context());
+        const Integer g = a.Åtgärd(r).KombinationsIndex;
+        if (g > 0) {
+          for (Integer d = 1; d <= a.AntalÅtgärder; ++d) {
+            if (a.Åtgärd(d).KombinationsIndex == g) SetTotalAnalysFaktorer(a, d);
+          }
+        } else {
+          SetTotalAnalysFaktorer(a, r);
+        }
+      }
+      parts_[{p, t, z}] = std::move(copy);
+      WritePart(p, t, z, std::to_string(p));
+    }
+  }
+}
+
+void AnalysisCases::PrepareComposed(Case& c) {
+  TotalAnalysClass& a = analys_;
+  if (!layout_.Valid()) {
+    MsgBox(AnalysisText(kComposedLayoutText), vbOKOnly);
+    return;
+  }
+  if (c.e >= 0 && c.m >= 0) {
+    for (int part = 0; part <= 2; ++part) a.ManuellEnergi(part, c.e, c.m) = 0.0f;
+  }
+  std::vector<Part> parts;
+  c.applied = true;
+  for (Integer t = 1; t <= layout_.times; ++t) {
+    for (Integer z = 1; z <= layout_.areas; ++z) {
+      SideRunCopy* start = PartCopy(c.p, t, z);
+      if (!start) return;  // no parts: the case fails and nothing is entered
+      Part part{t, z, CopyOfCase(*start)};
+      if (c.applied) {
+        const ContextScope scope(part.copy->Context());
+        c.applied = ApplyCaseMeasure(c);
+      }
+      parts.push_back(std::move(part));
+    }
+  }
+  c.parts = std::move(parts);
+}
 
 void AnalysisCases::WriteEntry(Integer p, const std::string& name) {
   const std::string path = CaseCopyPath(name);
@@ -45,11 +188,18 @@ void AnalysisCases::WriteEntry(Integer p, const std::string& name) {
 }
 
 void AnalysisCases::SetUtgångsData(Integer p) {
+  if (analys_.CombinedBuilding) {
+    // Each part starts from its own project.
+    SaveComposed(0, 0, 0);
+    if (p >= 1) SaveComposed(p, 0, 0);
+    return;
+  }
   copies_[p] = CopyCurrentCase();
   WriteEntry(p, std::to_string(p));
 }
 
 SideRunCopy* AnalysisCases::Copy(Integer p) {
+  if (analys_.CombinedBuilding) return PartCopy(p, layout_.times, layout_.areas);
   auto it = copies_.find(p);
   if (it == copies_.end() && GetUtgångsData(p)) it = copies_.find(p);
   return it == copies_.end() ? nullptr : it->second.get();
@@ -72,6 +222,10 @@ bool AnalysisCases::GetUtgångsData(Integer p) {
 
 void AnalysisCases::SaveÅtgärdadByggnad(Integer p, Integer q, Integer r) {
   TotalAnalysClass& a = analys_;
+  if (a.CombinedBuilding) {
+    SaveComposed(p, q, r);
+    return;
+  }
   if (p < 1 && r < 1) {
     const Integer key = p < 0 ? Integer{-1} : Integer{0};
     copies_[key] = CopyCurrentCase();
@@ -112,49 +266,36 @@ void AnalysisCases::SaveÅtgärdadByggnad(Integer p, Integer q, Integer r) {
 
 void AnalysisCases::Prepare(Case& c) {
   TotalAnalysClass& a = analys_;
+  if (c.m > 0) {
+    const Integer g = a.Åtgärd(c.m).KombinationsIndex;
+    if (g != 0 && CDbl(a.GruppStatus(2, g)) != 1.0 && a.TaVärmeSist == 1) {
+      for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
+        if (a.Åtgärd(j).KombinationsIndex == g && a.Åtgärd(j).typ == 8) {
+          MsgBox("Du kan inte ha en uppvärmningsåtgärd i en kombination samtidigt som du har valt att ha "
+                 "uppvärmningsenheterna sist.",
+                 vbOKOnly);
+          storageState().Ps_QuietLoad = 0;
+          c.stopped = true;
+          return;
+        }
+      }
+    }
+  }
+  if (a.CombinedBuilding) {
+    PrepareComposed(c);
+    return;
+  }
   SideRunCopy* start = Copy(c.p);
   if (!start) {
     MsgBox("Kan ej öppna ref (" + std::to_string(c.p) + ")", vbOKOnly, "FEL");
     return;
   }
-  auto fresh = [&] {
-    const ContextScope scope(start->Context());
-    c.copy = CopyCurrentCase();
-  };
-  fresh();
+  c.copy = CopyOfCase(*start);
   const ContextScope scope(c.copy->Context());
   if (c.e >= 0 && c.m >= 0) {
     for (int part = 0; part <= 2; ++part) a.ManuellEnergi(part, c.e, c.m) = 0.0f;
   }
-  if (c.m <= 0) {
-    c.applied = true;
-    return;
-  }
-  TotalAnalysÅtgärdClass& measure = a.Åtgärd(c.m);
-  const Integer g = measure.KombinationsIndex;
-  if (g != 0 && CDbl(a.GruppStatus(2, g)) != 1.0) {
-    for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
-      if (a.Åtgärd(j).KombinationsIndex != g) continue;
-      if (a.Åtgärd(j).typ == 8 && a.TaVärmeSist == 1) {
-        MsgBox("Du kan inte ha en uppvärmningsåtgärd i en kombination samtidigt som du har valt att ha "
-               "uppvärmningsenheterna sist.",
-               vbOKOnly);
-        storageState().Ps_QuietLoad = 0;
-        c.stopped = true;
-        return;
-      }
-      if (!SetTotalAnalysFaktorer(a, j)) {
-        // The group is carried out whole or not at all.
-        a.ÅtgärdOK(c.m) = 0;
-        a.ÅtgärdFelText(c.m) = a.ÅtgärdFelText(j);
-        c.applied = false;
-        return;
-      }
-    }
-    c.applied = true;
-    return;
-  }
-  c.applied = SetTotalAnalysFaktorer(a, c.m);
+  c.applied = ApplyCaseMeasure(c);
 }
 
 void AnalysisCases::Run(std::vector<Case>& cases) {
@@ -162,35 +303,83 @@ void AnalysisCases::Run(std::vector<Case>& cases) {
   run.reserve(cases.size());
   for (Case& c : cases) {
     if (c.copy && c.applied && !c.stopped) run.push_back(c.copy.get());
+    if (c.applied && !c.stopped) {
+      for (Part& part : c.parts) run.push_back(part.copy.get());
+    }
   }
   RunCaseCopies(run, threads_, "Totalanalys 2");
 }
 
-void AnalysisCases::Collect(Case& c) {
+bool AnalysisCases::Collect(Case& c) {
   TotalAnalysClass& a = analys_;
-  if (c.stopped) return;
+  if (c.stopped) return false;
+  if (a.CombinedBuilding) return CollectComposed(c);
   if (!c.copy) {
     // No starting copy: the case fails with its message and nothing is entered.
     Advance();
-    return;
+    return false;
   }
   ShowCaseMessages(*c.copy);
   if (c.e < 0) {
     MsgBox("Cant assign neg index, in TotalAnalysClass in RunAndSetResultat", vbOKOnly);
-    return;
+    return false;
   }
   const Integer e = c.e;
   const Integer m = c.m;
   if (!c.applied || !CaseRanCleanly(*c.copy)) {
-    EnergiesOf(a, e, c.p);
-    kostnad(a, e) = kNotAppliedCost;
-    Brukstid(a, e) = m > 0 ? a.BrukstidsTid(a.Åtgärd(m).Brukstid) : 0.0f;
     const ContextScope scope(Copy(c.p)->Context());
-    PriceEntry(a, e, c.p, kNotAppliedCost, m);
-    Advance();
-    return;
+    EnterNotCalculated(c);
+    return true;
   }
   const ContextScope scope(c.copy->Context());
+  EnterCost(c);
+  SetEkonomiResultat(a, e, c.p, kostnad(a, e), m);
+  Advance();
+  return true;
+}
+
+bool AnalysisCases::CollectComposed(Case& c) {
+  TotalAnalysClass& a = analys_;
+  if (c.parts.empty()) {
+    Advance();
+    return false;
+  }
+  for (const Part& part : c.parts) ShowCaseMessages(*part.copy);
+  if (c.e < 0) {
+    MsgBox("Cant assign neg index, in TotalAnalysClass in RunAndSetResultat", vbOKOnly);
+    return false;
+  }
+  bool ran = c.applied;
+  for (const Part& part : c.parts) ran = ran && CaseRanCleanly(*part.copy);
+  // The last part stands for the building where a context is needed: its heat supply's price.
+  const ContextScope scope(c.parts.back().copy->Context());
+  if (!ran) {
+    EnterNotCalculated(c);
+    return true;
+  }
+  EnterCost(c);
+  std::vector<ComposedPartRun> runs;
+  runs.reserve(c.parts.size());
+  for (const Part& part : c.parts) runs.push_back({part.t, part.a, part.copy.get()});
+  SetComposedEnergiResultat(a, layout_, runs, c.e, c.m);
+  PriceEntry(a, c.e, c.p, kostnad(a, c.e), c.m);
+  Advance();
+  return true;
+}
+
+void AnalysisCases::EnterNotCalculated(Case& c) {
+  TotalAnalysClass& a = analys_;
+  EnergiesOf(a, c.e, c.p);
+  kostnad(a, c.e) = kNotAppliedCost;
+  Brukstid(a, c.e) = c.m > 0 ? a.BrukstidsTid(a.Åtgärd(c.m).Brukstid) : 0.0f;
+  PriceEntry(a, c.e, c.p, kNotAppliedCost, c.m);
+  Advance();
+}
+
+void AnalysisCases::EnterCost(Case& c) {
+  TotalAnalysClass& a = analys_;
+  const Integer e = c.e;
+  const Integer m = c.m;
   if (m <= 0 || e == 0) {
     kostnad(a, e) = 0.0f;
     Lönsamhet(a, e) = 0.0f;
@@ -226,18 +415,16 @@ void AnalysisCases::Collect(Case& c) {
       if (mixed && kostnad(a, e) > 0.0f) Brukstid(a, e) /= std::fabs(kostnad(a, e));
     }
   }
-  SetEkonomiResultat(a, e, c.p, kostnad(a, e), m);
-  Advance();
 }
 
-void AnalysisCases::RunAndSetResultat(Integer e, Integer p, Integer m) {
+bool AnalysisCases::RunAndSetResultat(Integer e, Integer p, Integer m) {
   std::vector<Case> cases(1);
   cases[0].e = e;
   cases[0].p = p;
   cases[0].m = m;
   Prepare(cases[0]);
   Run(cases);
-  Collect(cases[0]);
+  return Collect(cases[0]);
 }
 
 void AnalysisCases::Advance() {

@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/side_run_hook.h"
+#include "economy/measures/composed_building.h"
 #include "model/economy/total_analys_class.h"
 #include "platform/progress.h"
 #include "runtime/types.h"
@@ -16,26 +18,42 @@ namespace qn7 {
 
 class AnalysisCases {
  public:
+  // A composed building (CombinedBuilding) takes its parts from the current context's batch list.
   AnalysisCases(TotalAnalysClass& analys, unsigned threads, Progress& progress);
 
   TotalAnalysClass& Analys() { return analys_; }
   unsigned Threads() const { return threads_; }
   Progress& progress() { return progress_; }
 
-  // Records the current context's project as the copy of entry p.
+  const ComposedLayout& Layout() const { return layout_; }
+
+  // Records the current context's project as the copy of entry p (a composed building: the
+  // parts' own projects).
   void SetUtgångsData(Integer p);
   // The copy of entry p: from the current context's project (p < 1, r < 1), shared with entry q
   // (r < 1), or the copy of entry q with measure r (and its combination group) applied.
   void SaveÅtgärdadByggnad(Integer p, Integer q, Integer r);
   // The copy of entry p: the one made in this run, else the file recorded for the entry, read
-  // back. Null when there is none; a recorded file that cannot be read says so first.
+  // back. Null when there is none; a recorded file that cannot be read says so first. For a
+  // composed building the last part of entry p.
   SideRunCopy* Copy(Integer p);
+  // Part (t, a) of entry p of a composed building: entry p's own, else (p below 1) the part's own
+  // project read from its file. Null after its message when the part cannot be had; a Cancel
+  // there asks the analysis to stop.
+  SideRunCopy* PartCopy(Integer p, Integer t, Integer a);
   // Reads the file recorded for entry p (memory(p, 0, 0)) back as the entry's copy. A missing
   // file is passed over; one that cannot be read gives "Fel i GetUtgångsData vid läsning av fil
   // (...)". Nothing is changed then, and it returns false.
   bool GetUtgångsData(Integer p);
 
-  // One case: entry e is the copy of entry p with measure m (0 none) applied.
+  // One part of a composed building's case.
+  struct Part {
+    Integer t = 0;
+    Integer a = 0;
+    std::unique_ptr<SideRunCopy> copy;
+  };
+  // One case: entry e is the copy of entry p with measure m (0 none) applied; a composed
+  // building's case is one copy per part.
   struct Case {
     Integer e = 0;
     Integer p = 0;
@@ -43,16 +61,17 @@ class AnalysisCases {
     std::unique_ptr<SideRunCopy> copy;
     bool applied = false;  // measure applied (or none), to be run
     bool stopped = false;  // a heating measure in a group while heating comes last
+    std::vector<Part> parts;
   };
   // Makes the case's copy and applies its measure on the calling thread (messages in order).
   void Prepare(Case& c);
   // Runs the prepared cases side by side.
   void Run(std::vector<Case>& cases);
   // Enters the case's results into entry e with its context current: cost and life time, the
-  // economics against entry p, progress.
-  void Collect(Case& c);
+  // economics against entry p, progress. False when nothing could be entered.
+  bool Collect(Case& c);
   // Prepare, run and collect one case: the automatic analysis' base case passes (0, 0, 0).
-  void RunAndSetResultat(Integer e, Integer p, Integer m);
+  bool RunAndSetResultat(Integer e, Integer p, Integer m);
   // Entry `entry` again, from its own copy with measure Provfall applied.
   void Calculate(Integer entry, Integer Provfall) { RunAndSetResultat(entry, entry, Provfall); }
 
@@ -64,8 +83,22 @@ class AnalysisCases {
   unsigned threads_;
   Progress& progress_;
   std::map<Integer, std::shared_ptr<SideRunCopy>> copies_;
+  ComposedLayout layout_;
+  // (entry, t, a): a part of a composed building; null for a part that could not be read.
+  std::map<std::tuple<Integer, Integer, Integer>, std::shared_ptr<SideRunCopy>> parts_;
 
   void WriteEntry(Integer p, const std::string& name);
+  void WritePart(Integer p, Integer t, Integer a, const std::string& name);
+  // Measure m (with its combination group where the group is not kept apart) applied to the
+  // current context's project; false when it could not be, or when the case must stop.
+  bool ApplyCaseMeasure(Case& c);
+  void PrepareComposed(Case& c);
+  void SaveComposed(Integer p, Integer q, Integer r);
+  void EnterCost(Case& c);
+  // A case that could not be calculated counts as its start, at cost 999999, priced with the
+  // current context.
+  void EnterNotCalculated(Case& c);
+  bool CollectComposed(Case& c);
 };
 
 }  // namespace qn7

@@ -150,15 +150,13 @@ void ManualTariffEditor::Obegränsad_Click(FormAccess& f, int index) {
 
 void ManualTariffEditor::ok_Click(FormAccess& f) {
   ReadForm(Taxa_man, f, State);
-  if (opening_.Master != kResultWindowMaster) {
-    if (opening_.Mother != nullptr) {
-      opening_.Mother->Taxa_man.CopyOf(Taxa_man);
-      opening_.Mother->Taxa_man.CopyExtensionOf(Taxa_man);
-      opening_.Mother->TaxeSystem = 2;
-    }
-  } else {
-    RecalculateAfterTariffChange();
+  // From the result window the unit's own price is the owner too: the edit is kept, then run.
+  if (opening_.Mother != nullptr) {
+    opening_.Mother->Taxa_man.CopyOf(Taxa_man);
+    opening_.Mother->Taxa_man.CopyExtensionOf(Taxa_man);
+    if (opening_.Master != kResultWindowMaster) opening_.Mother->TaxeSystem = 2;
   }
+  if (opening_.Master == kResultWindowMaster) RecalculateAfterTariffChange();
 }
 
 void ManualTariffEditor::Mnu_Fav_Click(FormAccess& f, int index) {

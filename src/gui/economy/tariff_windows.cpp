@@ -32,6 +32,7 @@
 #include "gui/platform/window_registry.h"
 #include "model/supply/energy_price.h"
 #include "results/window/result_window_links.h"
+#include "results/window/result_window_supply_panel.h"
 
 namespace qn7::gui {
 
@@ -604,6 +605,12 @@ void InstallTariffWindowLinks() {
     o.Taxa = &tariff;
     o.Master = kResultWindowMaster;
     Fjarrvarmetaxa::ShowModal(o);
+  };
+  res::ShowManualTariffWindow() = [](PriceAdvanced& price) {
+    TariffEditorOpening o;
+    o.Mother = &price;
+    o.Master = kResultWindowMaster;
+    Fjarrvarmetaxa_man::ShowModal(o);
   };
 }
 

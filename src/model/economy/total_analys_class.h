@@ -142,6 +142,12 @@ class TotalAnalysClass {
   // Power of carrier c in entry i and its saving against the reference entry.
   Single& EffektResult(int c, int i) { return effektResult_.at(CarrierEntry(c, i)); }
   Single& EffektBesparing(int c, int i) { return effektBesparing_.at(CarrierEntry(c, i)); }
+  // A composed building's case, by (time zone t, area zone a), 0..25 each: BatchTabell3(t, a) the
+  // bought electricity of part (t, a) in kWh; at (0, 0) the case's totals weighted by time:
+  // heat of the non-electric units (1), of the electric units (2), the electricity (3).
+  Single& BatchTabell1(int t, int a) { return batchTabell_.at(BatchCell(0, t, a)); }
+  Single& BatchTabell2(int t, int a) { return batchTabell_.at(BatchCell(1, t, a)); }
+  Single& BatchTabell3(int t, int a) { return batchTabell_.at(BatchCell(2, t, a)); }
 
   // The measure in slot m (0..255). An empty slot gets a new measure, and AntalÅtgärder is
   // raised to m when lower. The measure's Parent is this analysis.
@@ -260,6 +266,11 @@ class TotalAnalysClass {
   std::vector<Single> manuellEnergi_;
   std::vector<Single> effektResult_ = std::vector<Single>(static_cast<std::size_t>(kCarriers) * kEntries, 0.0f);
   std::vector<Single> effektBesparing_ = std::vector<Single>(static_cast<std::size_t>(kCarriers) * kEntries, 0.0f);
+  std::vector<Single> batchTabell_ = std::vector<Single>(3 * 26 * 26, 0.0f);
+  static std::size_t BatchCell(int k, int t, int a) {
+    return (t < 0 || t > 25 || a < 0 || a > 25) ? static_cast<std::size_t>(-1)
+                                                : static_cast<std::size_t>((k * 26 + t) * 26 + a);
+  }
   static std::size_t CarrierEntry(int c, int i) {
     return (c < 0 || c >= kCarriers || i < 0 || i >= kEntries) ? static_cast<std::size_t>(-1)
                                                                 : static_cast<std::size_t>(c * kEntries + i);

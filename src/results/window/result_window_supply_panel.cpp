@@ -69,7 +69,20 @@ Taxesystem_Class* PointedTariff() {
 
 }  // namespace
 
+std::function<void(PriceAdvanced& price)>& ShowManualTariffWindow() {
+  static std::function<void(PriceAdvanced& price)> show;
+  return show;
+}
+
 void EditTaxa_Click(FormAccess& res) {
+  PrimärEnergiUnits* unit = PointedUnit();
+  if (unit != nullptr && unit->Price.TaxeSystem == kManualTariffPriced) {
+    const auto& showManual = ShowManualTariffWindow();
+    if (!showManual) return;
+    res.SetVisible("DescribeTaxa", false);
+    showManual(unit->Price);
+    return;
+  }
   Taxesystem_Class* tariff = PointedTariff();
   const auto& show = resultWindowLinks().ShowTariffWindow;
   if (tariff == nullptr || !show) return;

@@ -225,10 +225,10 @@ TEST_F(SteppingAnalysisTest, RefusesNoMeasuresAndMoreThanTheEntriesHold) {
   };
   for (const char* file : {"svenska.cod", "english.cod"}) {
     const std::set<int> shipped = test::ShippedTextNumbers(file);
-    EXPECT_TRUE(shipped.count(9823) == 1 && shipped.count(9824) == 1 && shipped.count(9825) == 1) << file;
+    EXPECT_TRUE(shipped.count(9823) == 1 && shipped.count(9824) == 1 && shipped.count(9926) == 1) << file;
   }
   // 26 measures fill 26 × 27 / 2 = 351 entries of 355; 27 would need 378.
-  for (const Case& c : {Case{0, 9823}, Case{27, 9824}, Case{3, 9825, true}}) {
+  for (const Case& c : {Case{0, 9823}, Case{27, 9824}, Case{3, 9926, true}}) {
     SCOPED_TRACE(c.measures);
     shown.Clear();
     TotalAnalysClass a;

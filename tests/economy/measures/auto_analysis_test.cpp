@@ -197,12 +197,14 @@ TEST_F(AutomaticAnalysisTest, OneWorkerGivesWhatAllWorkersGive) {
   }
 }
 
-TEST_F(AutomaticAnalysisTest, AComposedBuildingIsRefusedWithAMessage) {
+// The office's batch list names no part files.
+TEST_F(AutomaticAnalysisTest, AComposedBuildingWithoutAListOfPartsIsRefusedWithAMessage) {
   ScriptedMessageBoxes shown;
   TotalAnalysClass a;
   FourMeasures(a);
   EXPECT_FALSE(AutoAnalys(a, true, 1));
-  EXPECT_EQ(shown.Records().size(), 1u);
+  ASSERT_EQ(shown.Records().size(), 1u);
+  EXPECT_EQ(shown.Prompts()[0], popt().Language().Strings(9926));
   EXPECT_EQ(a.ActualSimulations, 0);
 }
 

@@ -244,14 +244,16 @@ TEST_F(TariffEditorsTest, TheManualOkHandsTheWholeTariffToTheUnitOrRunsTheCalcul
   EXPECT_EQ(price.Taxa_man.PowerDim, 80.0f);
   EXPECT_EQ(runs_, 0);
 
-  PriceAdvanced untouched;
+  // From the result window the unit's price keeps the edit (the run prices with it) and its
+  // tariff kind, which the result window does not choose.
+  PriceAdvanced fromResults;
   MapFormAccess f = ManualWindow();
-  ManualTariffEditor editor({.Mother = &untouched, .Master = kResultWindowMaster});
+  ManualTariffEditor editor({.Mother = &fromResults, .Master = kResultWindowMaster});
   editor.Form_Load(f);
   f.SetText(ControlId("ENERGI_01_AVGIFT", 3), "1");
   editor.ok_Click(f);
-  EXPECT_EQ(untouched.TaxeSystem, 0);
-  EXPECT_EQ(untouched.Taxa_man.Fastavgift(1), 0.0f);
+  EXPECT_EQ(fromResults.TaxeSystem, 0);
+  EXPECT_EQ(fromResults.Taxa_man.Fastavgift(1), 1.0f);
   EXPECT_EQ(runs_, 2);
 }
 

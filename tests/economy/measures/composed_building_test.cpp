@@ -1,0 +1,260 @@
+// A measures analysis of a building composed of the type buildings' projects: each case is one
+// calculation per part, and its energies are the parts' own, each scaled to the part's area in
+// the building and weighted by its time zone's share of the year.
+#include "economy/measures/composed_building.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "calc/side_run_hook.h"
+#include "economy/measures/analysis_driver.h"
+#include "economy/measures/analysis_results.h"
+#include "economy/measures/auto_analysis.h"
+#include "economy/measures/case_copies.h"
+#include "economy/measures/energy_results.h"
+#include "economy/measures/simulation_step.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
+#include "platform/message_box.h"
+#include "platform/progress.h"
+#include "settings/settings_startup.h"
+#include "support/started_program.h"
+
+namespace qn7 {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace analysis;
+
+// A roof at half its U-value, 1000 kr over 10 years.
+void Roof(TotalAnalysClass& a) {
+  a.PrisVärme = 0.5f;
+  a.PrisEl = 1.0f;
+  a.BrukstidsTid(1) = 10.0f;
+  TotalAnalysÅtgärdClass& roof = a.Åtgärd(1);
+  roof.Namn = "Tak";
+  roof.typ = 4;
+  roof.UnderTyp = 1;
+  roof.Data(1, "0,5");
+  roof.kostnad = 1000.0f;
+  roof.KostnadSort = 0;
+  roof.Brukstid = 1;
+}
+
+// What one project buys on its own (kWh): its base case and its case with the roof, each
+// calculated as a single building.
+struct OwnFigures {
+  Single area = 0;
+  Single el[2]{}, heat[2]{}, cool[2]{};
+};
+
+OwnFigures OwnRun(const std::string& file) {
+  OwnFigures f;
+  std::unique_ptr<SideRunCopy> project = sideRunner().ReadCopy(file);
+  EXPECT_TRUE(project) << file;
+  if (!project) return f;
+  const ContextScope scope(project->Context());
+  f.area = Bv().Bv_Totalyta;
+  TotalAnalysClass a;
+  Roof(a);
+  RecordingProgress progress;
+  AnalysisCases cases(a, 1, progress);
+  cases.SaveÅtgärdadByggnad(0, 0, 0);
+  EXPECT_TRUE(cases.RunAndSetResultat(0, 0, 0));
+  EXPECT_TRUE(cases.RunAndSetResultat(1, 0, 1));
+  for (int e = 0; e <= 1; ++e) {
+    f.el[e] = EnergiResult(a, kCarrierEl, e);
+    f.heat[e] = EnergiResult(a, kCarrierHeat, e);
+    f.cool[e] = EnergiResult(a, kCarrierCool, e);
+  }
+  return f;
+}
+
+class ComposedBuildingTest : public ::testing::Test {
+ protected:
+  test::StartedProgram program{"Kontor.QN7"};
+  fs::path office, school;
+
+  void SetUp() override {
+    ASSERT_TRUE(program.loaded());
+    settingsStartupState().Ps_TempFolder = fs::temp_directory_path().string();
+    const fs::path data = QN7_BUILD_DATA_DIR;
+    office = data / "Kontor.QN7";
+    school = data / "Skola.QN7";
+  }
+  // The open project's batch list: parts[t - 1][a - 1] are the files.
+  static void Layout(const std::vector<std::vector<std::string>>& parts) {
+    BvInput& bv = Bv();
+    bv.Bv_BatchFiler = {};
+    bv.Bv_ZonAntalTime = static_cast<Single>(parts.size());
+    bv.Bv_ZonAntalArea = static_cast<Single>(parts[0].size());
+    for (std::size_t t = 0; t < parts.size(); ++t) {
+      for (std::size_t a = 0; a < parts[t].size(); ++a) bv.Bv_BatchFiler.at(t + 1, a + 1).Filname = parts[t][a];
+    }
+  }
+  // Two area zones of a building of 1000 m², their areas in m² (sort 1) or per cent (sort 0).
+  static void TwoAreaZones(const std::string& first, const std::string& second, Single area1, Single area2,
+                           Integer sort) {
+    Layout({{first, second}});
+    BvInput& bv = Bv();
+    bv.Bv_BatchFiler.at(0, 0).TotArea = 1000.0f;
+    bv.Bv_BatchFiler.at(0, 1).AreaSort = sort;
+    bv.Bv_BatchFiler.at(0, 1).Area = area1;
+    bv.Bv_BatchFiler.at(0, 2).AreaSort = sort;
+    bv.Bv_BatchFiler.at(0, 2).Area = area2;
+  }
+};
+
+// Office and school as two area zones of 400 and 600 m² (of 1000), and as two time zones of
+// five and two days a week, each at its own floor area: the case's electricity, heat and bought
+// cooling are the parts' own (from separate runs) × area / own area, summed, and × days / 7.
+TEST_F(ComposedBuildingTest, EachCaseIsThePartsOwnFiguresByAreaAndTime) {
+  ScriptedMessageBoxes shown;
+  const OwnFigures o = OwnRun(office.string());
+  const OwnFigures s = OwnRun(school.string());
+  ASSERT_GT(o.area, 0.0f);
+  ASSERT_GT(s.area, 0.0f);
+  // The roof lowers both parts' heat: a case that left it out of a part would show it.
+  ASSERT_LT(o.heat[1], o.heat[0]);
+  ASSERT_LT(s.heat[1], s.heat[0]);
+
+  struct Row {
+    const char* what;
+    bool byArea;
+    double wo, ws;  // the parts' factors on their own figures
+  };
+  const Row rows[] = {{"area zones 400 + 600 m2", true, 400.0 / o.area, 600.0 / s.area},
+                      {"time zones 5 + 2 days", false, 5.0 / 7.0, 2.0 / 7.0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    if (r.byArea) {
+      TwoAreaZones(office.string(), school.string(), 400.0f, 600.0f, 1);
+    } else {
+      Layout({{office.string()}, {school.string()}});
+      BvInput& bv = Bv();
+      bv.Bv_BatchFiler.at(1, 0).TimeSort = 0;
+      bv.Bv_BatchFiler.at(1, 0).Time = 5.0f;
+      bv.Bv_BatchFiler.at(2, 0).TimeSort = 0;
+      bv.Bv_BatchFiler.at(2, 0).Time = 2.0f;
+    }
+    TotalAnalysClass a;
+    Roof(a);
+    a.CombinedBuilding = true;
+    RecordingProgress progress;
+    AnalysisCases cases(a, 0, progress);
+    cases.SaveÅtgärdadByggnad(0, 0, 0);
+    ASSERT_TRUE(cases.RunAndSetResultat(0, 0, 0));
+    ASSERT_TRUE(cases.RunAndSetResultat(1, 0, 1));
+    for (int e = 0; e <= 1; ++e) {
+      SCOPED_TRACE(e);
+      const double el = r.wo * o.el[e] + r.ws * s.el[e];
+      const double heat = r.wo * o.heat[e] + r.ws * s.heat[e];
+      const double cool = r.wo * o.cool[e] + r.ws * s.cool[e];
+      EXPECT_NEAR(EnergiResult(a, kCarrierEl, e), el, 1e-5 * el);
+      EXPECT_NEAR(EnergiResult(a, kCarrierHeat, e), heat, 1e-5 * heat);
+      EXPECT_NEAR(EnergiResult(a, kCarrierCool, e), cool, 1e-5 * cool + 1e-3);
+      EXPECT_FLOAT_EQ(EnergiResult(a, kCarrierTotal, e), EnergiResult(a, kCarrierEl, e) +
+                                                            EnergiResult(a, kCarrierHeat, e) +
+                                                            EnergiResult(a, kCarrierCool, e));
+    }
+    // The roof's saving is the parts' savings, priced at 0.5 kr/kWh of heat.
+    EXPECT_NEAR(EnergiBesparing(a, kCarrierHeat, 1), r.wo * (o.heat[0] - o.heat[1]) + r.ws * (s.heat[0] - s.heat[1]),
+                1e-3 * (o.heat[0] - o.heat[1]));
+    EXPECT_EQ(kostnad(a, 1), 1000.0f);
+    if (r.byArea) {
+      // Part (1, 2)'s electricity: the school's own at 600 of its m².
+      EXPECT_NEAR(a.BatchTabell3(1, 2), 600.0 / s.area * s.el[1], 1e-4 * s.el[1]);
+    }
+  }
+  EXPECT_TRUE(shown.Records().empty());
+}
+
+// A part whose file is gone: its message, once, naming the file; the case enters nothing, and
+// both analyses stop before their first case.
+TEST_F(ComposedBuildingTest, AMissingPartFileGivesItsMessageAndEntersNothing) {
+  ScriptedMessageBoxes shown;
+  const std::string gone = (fs::temp_directory_path() / "qn7_no_such_part.QN7").string();
+  TwoAreaZones(office.string(), gone, 500.0f, 500.0f, 1);
+  TotalAnalysClass a;
+  Roof(a);
+  a.CombinedBuilding = true;
+  for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) EnergiResult(a, c, 0) = -1.0f;
+  RecordingProgress progress;
+  {
+    AnalysisCases cases(a, 0, progress);
+    cases.SaveÅtgärdadByggnad(0, 0, 0);
+    EXPECT_FALSE(cases.RunAndSetResultat(0, 0, 0));
+    EXPECT_FALSE(cases.RunAndSetResultat(0, 0, 0));
+  }
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(shown.Prompts()[0], popt().Language().Strings(9925) + " " + gone + " (Tid=1 Area=2)");
+  for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) EXPECT_EQ(EnergiResult(a, c, 0), -1.0f) << c;
+  EXPECT_EQ(kostnad(a, 0), 0.0f);
+
+  shown.Clear();
+  TotalAnalysClass b;
+  Roof(b);
+  EXPECT_FALSE(AutoAnalys(b, true, 0));
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(b.AntalImplementeringar, 0);
+  EXPECT_EQ(b.ValdÅtgärd(1), 0);
+
+  shown.Clear();
+  TotalAnalysClass c;
+  Roof(c);
+  c.CombinedBuilding = true;
+  EXPECT_FALSE(Analys(c, 0));
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(c.ActualSimulations, 0);
+}
+
+// The automatic analysis on two area zones takes the roof into every part and reports the parts
+// in its closing text.
+TEST_F(ComposedBuildingTest, TheAutomaticAnalysisTakesAMeasureIntoEveryPart) {
+  ScriptedMessageBoxes shown;
+  const OwnFigures o = OwnRun(office.string());
+  const OwnFigures s = OwnRun(school.string());
+  TwoAreaZones(office.string(), school.string(), 30.0f, 70.0f, 0);  // 30 % and 70 % of 1000 m²
+  TotalAnalysClass a;
+  Roof(a);
+  a.ValKod = 2;
+  ASSERT_TRUE(AutoAnalys(a, true, 0));
+  EXPECT_EQ(a.AntalImplementeringar, 1);
+  EXPECT_EQ(a.ValdÅtgärd(1), 1);
+  EXPECT_EQ(a.SimuleringsAntal[2], 2);
+  const double heat = 300.0 / o.area * o.heat[1] + 700.0 / s.area * s.heat[1];
+  EXPECT_NEAR(EnergiResult(a, kCarrierHeat, 1), heat, 1e-5 * heat);
+  // The step's part copies hold the roof: entry 1's parts were written for the reset dialog.
+  for (int z = 1; z <= 2; ++z) EXPECT_TRUE(fs::exists(a.memory(1, 1, z))) << z;
+  EXPECT_TRUE(shown.Records().empty());
+}
+
+// The stepping analysis on the same two area zones: its base entry and its one case are the
+// parts' own figures by area, and the stage copies are written part by part.
+TEST_F(ComposedBuildingTest, TheSteppingAnalysisCalculatesEveryPartOfEachCase) {
+  ScriptedMessageBoxes shown;
+  const OwnFigures o = OwnRun(office.string());
+  const OwnFigures s = OwnRun(school.string());
+  TwoAreaZones(office.string(), school.string(), 250.0f, 750.0f, 1);
+  TotalAnalysClass a;
+  Roof(a);
+  a.CombinedBuilding = true;
+  ASSERT_TRUE(Analys(a, 0));
+  for (int e = 0; e <= 1; ++e) {
+    SCOPED_TRACE(e);
+    const double heat = 250.0 / o.area * o.heat[e] + 750.0 / s.area * s.heat[e];
+    const double el = 250.0 / o.area * o.el[e] + 750.0 / s.area * s.el[e];
+    EXPECT_NEAR(EnergiResult(a, kCarrierHeat, e), heat, 1e-5 * heat);
+    EXPECT_NEAR(EnergiResult(a, kCarrierEl, e), el, 1e-5 * el);
+  }
+  EXPECT_GT(EnergiBesparing(a, kCarrierHeat, 1), 0.0f);
+  for (const char* part : {"_1_1_1.qn7", "_1_1_2.qn7"}) EXPECT_TRUE(fs::exists(fs::path(CaseCopyFolder()) / part)) << part;
+  EXPECT_TRUE(shown.Records().empty());
+}
+
+}  // namespace
+}  // namespace qn7
