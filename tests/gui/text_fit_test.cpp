@@ -205,6 +205,7 @@
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/charts/energy_distribution_window.h"
 #include "gui/results/charts/extrem_show.h"
+#include "gui/results/heatproduction/heatdiffracton.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -2105,6 +2106,14 @@ const std::vector<FitWindow>& FitWindows() {
          w->DayP->setChecked(true);
          w->Detail->setChecked(true);
          w->DrawAll();
+         r.Check(w);
+       }},
+      {"Heatdiffracton", [](FitRun& r) { r.Start(), r.Check(Heatdiffracton::ShowModeless()); }},
+      {"Heatdiffracton split by week and day", [](FitRun& r) {
+         r.Start();
+         Heatdiffracton* w = Heatdiffracton::ShowModeless();
+         w->WeekDaySplit->setChecked(true);
+         w->DayAndNightSplit->setChecked(true);
          r.Check(w);
        }},
       {"EnergybalanceDay table", [](FitRun& r) {
