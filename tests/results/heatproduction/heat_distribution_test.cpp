@@ -4,10 +4,13 @@
 // against the heat supply's own stored sums (energy in = energy out).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc/run_driver_fixture.h"
@@ -19,7 +22,9 @@
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
+#include "platform/canvas.h"
 #include "platform/spreadsheet.h"
+#include "results/heatproduction/distribution_chart.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "results/heatproduction/distribution_export.h"
 #include "results/heatproduction/distribution_values.h"
@@ -415,6 +420,75 @@ TEST(HeatDistributionExport, TheWorkbookHoldsTheSameCellsWithNumbers) {
   const auto xml = test::ZipMember(path, "xl/worksheets/sheet1.xml");
   ASSERT_TRUE(xml.has_value());
   EXPECT_NE(xml->find("r=\"F504\""), std::string::npos);
+}
+
+
+// ---- Chart ------------------------------------------------------------------------------------
+
+// The tops of the chart's filled boxes, in twips from the picture's top edge.
+std::vector<double> BoxTops(const RecordingCanvas& canvas) {
+  std::vector<double> tops;
+  for (const CanvasOp& op : canvas.Ops())
+    if (const auto* r = std::get_if<RectOp>(&op)) tops.push_back(std::min(r->rect.top, r->rect.bottom));
+  return tops;
+}
+
+// A picture 1200 twips high over the scale 110..-10: 10 twips a unit, the base line at 1100. The
+// largest month reaches 100 (100 twips from the top), a month of half of it 50 (600).
+TEST(HeatDistributionChart, TheLargestMonthReachesTheTopOfTheScale) {
+  Fixture f;
+  f.source.units = 1;
+  f.source.separateWeekParts = false;
+  // January's days 10 kW x 25 h = 250 kWh of radiator heat; July's nights 8 x 10 = 80.
+  HeatDistribution h(DistributionRole::MainMenu);
+  h.GetValue(f.source, 0, 1, 0, false, false);
+  RecordingCanvas canvas(1400, 1200);
+  DistributionLegend legend;
+  ASSERT_TRUE(DrawDistributionChart(canvas, h.values(), 0, 1, {"P1"}, legend));
+  const std::vector<double> tops = BoxTops(canvas);
+  // A box is its fill and its frame, one per month.
+  ASSERT_EQ(tops.size(), 24u);
+  EXPECT_NEAR(tops[0], 100.0, 0.5);
+  EXPECT_NEAR(tops[1], 100.0, 0.5);
+  EXPECT_NEAR(tops[12], 1100.0 - 80.0 / 250.0 * 1000.0, 0.5);
+  EXPECT_NEAR(tops[2], 1100.0, 0.5);
+  // Nothing above 0: no chart, the legend as it was.
+  HeatDistribution empty(DistributionRole::MainMenu);
+  RecordingCanvas blank(1400, 1200);
+  DistributionLegend untouched;
+  EXPECT_FALSE(DrawDistributionChart(blank, empty.values(), 0, 0, {"P1"}, untouched));
+  EXPECT_TRUE(blank.Ops().empty());
+  EXPECT_EQ(untouched.swatchVisible, (std::array<bool, 4>{true, true, true, true}));
+}
+
+TEST(HeatDistributionChart, TheUnitLegendFollowsTheSelection) {
+  struct Case {
+    const char* what;
+    Integer units, U;
+    std::array<bool, 4> swatches, names;
+    const char* first;
+  };
+  const Case cases[] = {
+      {"one unit", 1, 0, {false, false, false, false}, {true, false, false, false}, "P1"},
+      {"three units stacked", 3, 0, {true, true, true, false}, {true, true, true, false}, "P1"},
+      {"the second of three", 3, 2, {false, false, false, false}, {true, false, false, false}, "P2"},
+  };
+  const std::vector<std::string> all = {"P1", "P2", "P3"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    (*f.power)(1, 3, 1, 1, -20) = 1.0f;
+    f.source.units = c.units;
+    HeatDistribution h(DistributionRole::MainMenu);
+    h.GetValue(f.source, c.U, 0, 0, false, false);
+    RecordingCanvas canvas(1400, 1200);
+    DistributionLegend legend;
+    const std::vector<std::string> names(all.begin(), all.begin() + c.units);
+    ASSERT_TRUE(DrawDistributionChart(canvas, h.values(), c.U, 0, names, legend));
+    EXPECT_EQ(legend.swatchVisible, c.swatches);
+    EXPECT_EQ(legend.nameVisible, c.names);
+    EXPECT_EQ(legend.names[0], c.first);
+  }
 }
 
 }  // namespace heat_distribution
