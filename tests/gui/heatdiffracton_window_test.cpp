@@ -19,7 +19,10 @@
 #include "gui/platform/window_registry.h"
 #include "gui/results/heatproduction/heatdiffracton.h"
 #include "model/supply/heat_supply.h"
+#include "platform/shell.h"
 #include "platform/system_values.h"
+#include "settings/settings_startup.h"
+#include "support/zip_entry.h"
 #include "results/heatproduction/distribution_export.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -142,6 +145,35 @@ TEST_F(GuiHeatdiffracton, TheFileExportWritesTheCsvInTheDocumentsFolder) {
   for (std::size_t p = bytes.find(";Hela dagen;"); p != std::string::npos; p = bytes.find(";Hela dagen;", p + 1)) ++listRows;
   EXPECT_GE(listRows, 2 * 13);
   EXPECT_EQ(listRows % 13, 0);
+}
+
+
+// The office keeps workdays and holidays apart: the list has every part of the week, 4 consumers at
+// most x 3 x 3 x 13 rows, and the workbook the window's year figure as a number in its row 17.
+TEST_F(GuiHeatdiffracton, TheWorkbookExportHoldsTheListAsNumbers) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  RecordingShell shell;
+  ScopedShellService scoped(shell);
+  ASSERT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));
+  auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
+  ASSERT_NE(w, nullptr);
+  w->EXCEL_Command->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << "no question, no failure";
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  const auto sheet = test::ZipMember(shell.Calls()[0].target, "xl/worksheets/sheet1.xml");
+  const auto strings = test::ZipMember(shell.Calls()[0].target, "xl/sharedStrings.xml");
+  ASSERT_TRUE(sheet && strings);
+  EXPECT_NE(strings->find(">Alla brukare<"), std::string::npos);
+  EXPECT_NE(strings->find(">Helger<"), std::string::npos);
+  // The all-consumer rows alone: 3 x 3 x 13 = 117 from row 37; the year's value of all is the
+  // heat the unit delivered.
+  EXPECT_NE(sheet->find("<row r=\"153\""), std::string::npos);
+  const std::string first = "<c r=\"F37\"><v>";
+  const std::size_t at = sheet->find(first);
+  ASSERT_NE(at, std::string::npos);
+  const double year = std::stod(sheet->substr(at + first.size(), 20));
+  EXPECT_NEAR(year, MyPrimEnergy()->Energy(0, 0, 2, 1), 1e-3 * year);
 }
 
 }  // namespace heatdiffracton_window_test

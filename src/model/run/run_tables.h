@@ -43,10 +43,11 @@ struct CavStepRecord {
 // what was written since, as the table is 0.5 MB and a run reaches about half of its classes.
 struct HeatGenPowerTable
     : FixedTable<Single, Bounds<1, 2>, Bounds<1, 26>, Bounds<-2, 6>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> {
-  // Slot 1..3 the heat delivered to consumer 1..3, 4..6 the energy used for it (kW).
-  QN7_HOT Single KVI_HEATGENW(Long userDay, Long unit, Long slot, Long dayPart, Long classIndex) const {
-    CheckSubscript(static_cast<int>(slot), 1, 6);
-    return at(userDay, unit, slot, dayPart, classIndex);
+  // Quantity s + 6(d - 1) of day part d: s 1..3 the heat delivered to consumer 1..3, 4..6 the
+  // energy used for it (kW), as the heat supply's own table counts them.
+  QN7_HOT Single KVI_HEATGENW(Long userDay, Long unit, Long quantity, Long classIndex) const {
+    CheckSubscript(static_cast<int>(quantity), 1, 12);
+    return at(userDay, unit, (quantity - 1) % 6 + 1, (quantity - 1) / 6 + 1, classIndex);
   }
   QN7_HOT void MarkWritten(Long userDay, Long classIndex) {
     written_[userDay - 1][classIndex - kClassMin] = true;

@@ -84,7 +84,7 @@ double HeatDistribution::Weight(const DistributionSource& s, Integer c, Integer 
 
 Single HeatDistribution::Power(const DistributionSource& s, Integer w, Integer u, Integer c, Integer D, Integer T,
                                Integer E) const {
-  return s.power->KVI_HEATGENW(w, u, E == 0 ? c : c + 3, D, T);
+  return s.power->KVI_HEATGENW(w, u, (E == 0 ? c : c + 3) + 6 * (D - 1), T);
 }
 
 namespace {
