@@ -16,6 +16,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/pv_input.h"
@@ -243,8 +244,7 @@ void Heatdiffracton::SetVisible_Head_1(bool week, bool day) {
     for (int g = 1; g <= 2; ++g)
       for (int c = 0; c <= 2; ++c) TableValue[static_cast<std::size_t>(g)][static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]->setVisible(B);
   }
-  const auto pixels = [this](int twips) { return twips * logicalDpiX() / 1440; };
-  setFixedSize(pixels(B ? kWideWidth : kNarrowWidth), pixels(kClientHeight));
+  setFixedSize(LayoutPixels(B ? kWideWidth : kNarrowWidth, this), LayoutPixels(kClientHeight, this));
 }
 
 void Heatdiffracton::SetPos_Head_1(int level) {
