@@ -207,6 +207,7 @@
 #include "gui/results/charts/copy_graph_form.h"
 #include "gui/results/charts/energy_distribution_window.h"
 #include "gui/results/charts/extrem_show.h"
+#include "gui/results/heatproduction/heatdiffracton.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -2142,6 +2143,14 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          ChangeResults* w = ChangeResults::ShowFromMainWindow();
          w->Showalls->click();
+         r.Check(w);
+       }},
+      {"Heatdiffracton", [](FitRun& r) { r.Start(), r.Check(Heatdiffracton::ShowModeless()); }},
+      {"Heatdiffracton split by week and day", [](FitRun& r) {
+         r.Start();
+         Heatdiffracton* w = Heatdiffracton::ShowModeless();
+         w->WeekDaySplit->setChecked(true);
+         w->DayAndNightSplit->setChecked(true);
          r.Check(w);
        }},
       {"EnergybalanceDay table", [](FitRun& r) {

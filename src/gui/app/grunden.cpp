@@ -89,6 +89,7 @@
 #include "gui/regulation/heating_zone_form.h"
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/charts/extrem_show.h"
+#include "gui/results/heatproduction/heatdiffracton.h"
 #include "gui/results/res.h"
 #include "gui/results/monthly/month_data_window.h"
 #include "gui/results/result_window_ref.h"
@@ -185,6 +186,7 @@ void RegisterWindowMenuCommands() {
   RegisterPowerDurationMenuCommand();
   RegisterEnergyBalanceMenuCommands();
   RegisterResultChartMenuCommands();
+  RegisterHeatProductionMenuCommands();
   RegisterEnergyCurvesMenuCommand();
   RegisterHeatSystemMenuCommands();
   RegisterClimateChangeMenuCommand();

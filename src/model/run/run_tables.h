@@ -7,6 +7,7 @@
 #include "runtime/bounded_array.h"
 #include "runtime/date.h"
 #include "runtime/hot_inline.h"
+#include "runtime/runtime_error.h"
 #include "runtime/types.h"
 #include "model/run/class_tables.h"
 #include "model/run/run_state.h"
@@ -31,16 +32,23 @@ struct CavStepRecord {
   Single unused = 0.0f;
 };
 
-// The heat each unit delivered per user day 1..2, unit 1..26, consumer -2..3 (1 radiators,
-// 2 ventilation, 3 hot water; the others stay 0), day part 1..2 and class, kW: what the heat
-// supply booked in the user day's last balance, kept apart from the other user day's. Cleared
-// at every run start, so a user day the run does not calculate reads 0; a part of the RunState of
-// its own (runHeatGenPower()), so that a side case's copy of a run leaves its 0.5 MB out.
+// The heat each unit delivered per user day 1..2, unit 1..26, consumer -2..6 (1 radiators,
+// 2 ventilation, 3 hot water; 4..6 the energy the unit used for consumer 1..3; the others stay 0),
+// day part 1..2 and class, kW: what the heat supply booked in the user day's last balance, kept
+// apart from the other user day's. Cleared at every run start, so a user day the run does not
+// calculate reads 0; a part of the RunState of its own (runHeatGenPower()), so that a side case's
+// copy of a run leaves its 0.75 MB out.
 //
 // A writer marks the user day and class it writes (MarkWritten); the clearing then touches only
-// what was written since, as the table is 0.5 MB and a run reaches about half of its classes.
+// what was written since, as the table is 0.75 MB and a run reaches about half of its classes.
 struct HeatGenPowerTable
-    : FixedTable<Single, Bounds<1, 2>, Bounds<1, 26>, Bounds<-2, 3>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> {
+    : FixedTable<Single, Bounds<1, 2>, Bounds<1, 26>, Bounds<-2, 6>, Bounds<1, 2>, Bounds<kClassMin, kClassMax>> {
+  // Quantity s + 6(d - 1) of day part d: s 1..3 the heat delivered to consumer 1..3, 4..6 the
+  // energy used for it (kW), as the heat supply's own table counts them.
+  QN7_HOT Single KVI_HEATGENW(Long userDay, Long unit, Long quantity, Long classIndex) const {
+    CheckSubscript(static_cast<int>(quantity), 1, 12);
+    return at(userDay, unit, (quantity - 1) % 6 + 1, (quantity - 1) / 6 + 1, classIndex);
+  }
   QN7_HOT void MarkWritten(Long userDay, Long classIndex) {
     written_[userDay - 1][classIndex - kClassMin] = true;
   }

@@ -135,6 +135,7 @@ void Primärenergi::OfferToUnit(Integer u, PrimärEnergiUnits& unit, Integer T, 
     for (int c = 1; c <= 3; ++c) {
       detail(p, c, 1, u, T) += delivered(p, c);
       power(d, u, c, p, T) += delivered(p, c);
+      power(d, u, c + 3, p, T) += bought(p, c);
       detail(p, c, 2, u, T) += need(p, c);
       detail(p, c, 3, u, T) += bought(p, c);
       detail(p, c, 4, u, T) = detail(p, c, 1, u, T) / (detail(p, c, 3, u, T) + 1e-20f);

@@ -1,0 +1,382 @@
+#include "gui/results/heatproduction/heatdiffracton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+#include "app/menu_commands.h"
+#include "common/app_state.h"
+#include "common/hatched_box.h"
+#include "gui/app/main_window_ref.h"
+#include "gui/common/translate_form.h"
+#include "gui/platform/canvas_widget.h"
+#include "gui/platform/control_kind.h"
+#include "gui/platform/layout_scale.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/window_registry.h"
+#include "model/input/pv_input.h"
+#include "model/supply/heat_supply.h"
+#include "model/supply/production_unit.h"
+#include "platform/message_box.h"
+#include "platform/spreadsheet.h"
+#include "platform/spreadsheet_xlsx.h"
+#include "platform/system_values.h"
+#include "results/heatproduction/distribution_export.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
+#include "settings/formatting.h"
+#include "settings/language_texts.h"
+#include "settings/number_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_startup.h"
+#include "settings/settings_state.h"
+
+namespace qn7::gui {
+
+namespace heatdiffracton {
+
+constexpr char kMainName[] = "Heatdiffracton";
+constexpr char kTestName[] = "Heatdiffracton_17";
+constexpr int kRowTop[13] = {5520, 2400, 2640, 2880, 3120, 3360, 3600, 3960, 4200, 4440, 4680, 4920, 5160};
+constexpr int kWideWidth = 14565;
+constexpr int kNarrowWidth = 10185;
+constexpr int kClientHeight = 6510;
+constexpr QRgb kShapeColour[4] = {qRgb(0xFF, 0, 0), qRgb(0xFF, 0xFF, 0), qRgb(0xFF, 0x80, 0), qRgb(0x80, 0x40, 0)};
+
+std::string Text(int n) { return popt().Language().Strings(static_cast<Integer>(n)); }
+QString QText(int n) { return QString::fromStdString(Text(n)); }
+QString Utf8(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace heatdiffracton
+
+Heatdiffracton::Heatdiffracton(DistributionRole role, QWidget* parent)
+    : QDialog(parent), role_(role), distribution_(std::make_unique<HeatDistribution>(role)) {
+  using namespace heatdiffracton;
+  NameControl(this, role == DistributionRole::MainMenu ? kMainName : kTestName);
+  setWindowTitle(QStringLiteral("Heat produktion distruition"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+
+  SelectUnit_Label = MakeLabel(this, "SelectUnit_Label", "Select unit", 2700);
+  PlaceTwips(SelectUnit_Label, 360, 240, 1335, 255);
+  SelectUnit = NamedControl(new QComboBox(this), "SelectUnit");
+  PlaceTwips(SelectUnit, 360, 480, 3735, 315);
+  WeekDaySplit = NamedControl(new QCheckBox(Utf8("Separate values for workdays and weekends"), this), "WeekDaySplit", -1, 2702);
+  PlaceTwips(WeekDaySplit, 360, 960, 3735, 255);
+  DayAndNightSplit = NamedControl(new QCheckBox(Utf8("Separate values for days and night"), this), "DayAndNightSplit", -1, 2701);
+  PlaceTwips(DayAndNightSplit, 360, 1320, 3735, 255);
+  SelectConsumerLabel = MakeLabel(this, "SelectConsumerLabel", "Type of consumer", 2699);
+  // Designed 375 high, the label ran into the list below it.
+  PlaceTwips(SelectConsumerLabel, 4440, 240, 1815, 240);
+  SelectConsumer = NamedControl(new QComboBox(this), "SelectConsumer");
+  PlaceTwips(SelectConsumer, 4440, 480, 2295, 315);
+  Label3 = MakeLabel(this, "Label3", "Type of Energy");
+  PlaceTwips(Label3, 4440, 840, 1815, 240);
+  EnergyType = NamedControl(new QComboBox(this), "EnergyType");
+  PlaceTwips(EnergyType, 4440, 1080, 2295, 315);
+  for (int i = 0; i < 4; ++i) {
+    auto* shape = NamedControl(new QLabel(this), "UnitShape", i);
+    shape->setAutoFillBackground(true);
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, QColor(kShapeColour[i]));
+    shape->setPalette(palette);
+    PlaceTwips(shape, 7440, 120 + 360 * i, 375, 255);
+    UnitShape[static_cast<std::size_t>(i)] = shape;
+    auto* name = NamedControl(new QLabel(QStringLiteral("NameOfUnit"), this), "NameOfUnit", i);
+    PlaceTwips(name, 8040, 120 + 360 * i, 5775, 255);
+    name->hide();
+    NameOfUnit[static_cast<std::size_t>(i)] = name;
+  }
+  // The check line lies right of the widest window: kept, never seen.
+  Slach = MakeLabel(this, "Slach", "");
+  PlaceTwips(Slach, 14640, 600, 3495, 255);
+  Curve = NamedControl(new CanvasWidget(this), "Curve");
+  PlaceTwips(Curve, 240, 1800, 3135, 4095);
+
+  const char* groupCaptions[3] = {"Workdays", "Weekends", "Sum"};
+  const int groupTexts[3] = {7578, 7579, 4349};
+  for (int g = 0; g < 3; ++g) {
+    TableHead_1[static_cast<std::size_t>(g)] = MakeLabel(this, "TableHead_1", groupCaptions[g]);
+    NameControl(TableHead_1[static_cast<std::size_t>(g)], "TableHead_1", g, groupTexts[g]);
+    PlaceTwips(TableHead_1[static_cast<std::size_t>(g)], 4680 + 2880 * g, 1680, 2775, 255);
+    TableHead_1[static_cast<std::size_t>(g)]->setAlignment(Qt::AlignCenter);
+  }
+  ColumnLeft = {3720, 4680, 5640, 6600, 7560, 8520, 9480, 10440, 11400, 12360, 13320};
+  const auto head = [&](std::array<QLabel*, 3>& array, const char* name, const char* caption, int text, int column) {
+    for (int g = 0; g < 3; ++g) {
+      QLabel* l = NamedControl(new QLabel(Utf8(caption), this), name, g, text);
+      l->setAlignment(Qt::AlignCenter);
+      PlaceTwips(l, ColumnLeft[static_cast<std::size_t>(1 + 3 * g + column)], 2040, 855, 255);
+      array[static_cast<std::size_t>(g)] = l;
+    }
+  };
+  head(TableHead_21, "TableHead_21", "Day", 1022, 0);
+  head(TableHead_22, "TableHead_22", "Night", 1023, 1);
+  head(TableHead_23, "TableHead_23", "Sum", 2638, 2);
+  TableHead_Sort = MakeLabel(this, "TableHead_Sort", "");
+  PlaceTwips(TableHead_Sort, 13320, 2040, 855, 255);
+  for (int r = 0; r <= 12; ++r) {
+    const auto idx = static_cast<std::size_t>(r);
+    TableMonth[idx] = NamedControl(new QLabel(this), "TableMonth", r);
+    PlaceTwips(TableMonth[idx], 3720, kRowTop[r], 855, 255);
+    for (int g = 1; g <= 3; ++g)
+      for (int c = 1; c <= 3; ++c) {
+        const std::string name = "TableValue_" + std::to_string(g) + "_" + std::to_string(c);
+        QLabel* l = NamedControl(new QLabel(QStringLiteral("-"), this), name.c_str(), r);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PlaceTwips(l, 4680 + 960 * (3 * (g - 1) + c - 1), kRowTop[r], 855, 255);
+        TableValue[static_cast<std::size_t>(g - 1)][static_cast<std::size_t>(c - 1)][idx] = l;
+      }
+    TableSort[idx] = NamedControl(new QLabel(QStringLiteral("kWh"), this), "TableSort", r);
+    PlaceTwips(TableSort[idx], 13320, kRowTop[r], 855, 255);
+  }
+  const int legendLeft[3] = {240, 1920, 4320};
+  const int labelLeft[3] = {720, 2400, 4800};
+  const int labelWidth[3] = {1215, 1815, 1455};
+  const char* legendText[3] = {"Radiatorvärme", "Värmning av ventilation", "Varmvattenvärme"};
+  for (int i = 0; i < 3; ++i) {
+    LegendPB[static_cast<std::size_t>(i)] = NamedControl(new CanvasWidget(this), "LegendPB", i);
+    PlaceTwips(LegendPB[static_cast<std::size_t>(i)], legendLeft[i], 6000, 375, 255);
+    LegendLabel[static_cast<std::size_t>(i)] = NamedControl(new QLabel(Utf8(legendText[i]), this), "LegendLabel", i);
+    PlaceTwips(LegendLabel[static_cast<std::size_t>(i)], labelLeft[i], 6000, labelWidth[i], 255);
+  }
+  EXCEL_Command = MakeButton(this, "EXCEL_Command", "Exportera till EXCEL");
+  PlaceTwips(EXCEL_Command, 6480, 6000, 1695, 375);
+  File_Command = MakeButton(this, "File_Command", "Exportera till fil");
+  PlaceTwips(File_Command, 8280, 6000, 1695, 375);
+  RegisterWindow(this);
+
+  // The captions first: the load then sets those the layout changes.
+  TranslateForm(this);
+  Form_Load();
+
+  for (QComboBox* list : {SelectUnit, SelectConsumer, EnergyType})
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { List_Click(); });
+  for (QCheckBox* box : {WeekDaySplit, DayAndNightSplit}) connect(box, &QCheckBox::toggled, this, [this] { Split_Click(); });
+  connect(File_Command, &QPushButton::clicked, this, [this] { File_Command_Click(); });
+  connect(EXCEL_Command, &QPushButton::clicked, this, [this] { EXCEL_Command_Click(); });
+  connect(Curve, &CanvasWidget::resized, this, [this] { DrawPicture(); });
+}
+
+Heatdiffracton::~Heatdiffracton() { WindowRegistry::Instance().Unregister(this); }
+
+std::vector<std::string> Heatdiffracton::UnitNames() const {
+  std::vector<std::string> names;
+  const Primärenergi* supply = MyPrimEnergy();
+  if (supply == nullptr) return names;
+  const Integer n = std::clamp<Integer>(supply->NrOfUnits, 0, 25);
+  for (Integer i = 1; i <= n; ++i) names.push_back(supply->HasUnit(i) ? supply->Unit(i).Name : std::string());
+  return names;
+}
+
+void Heatdiffracton::Form_Load() {
+  using namespace heatdiffracton;
+  // The pattern samples: radiators solid, ventilation and hot water hatched.
+  LegendPB[0]->canvas().Scale(0, 100, 100, 0);
+  for (int i = 1; i <= 2; ++i) {
+    Canvas& c = LegendPB[static_cast<std::size_t>(i)]->canvas();
+    c.Scale(0, 98, 98, 0);
+    DrawHatchedBox(c, i == 1 ? hatch_pattern::Rising : hatch_pattern::Falling, 0, 100, 0, 100, 30, 0xFFFFFF, 0, 1);
+  }
+  for (int g = 0; g < 3; ++g) {
+    TableHead_21[static_cast<std::size_t>(g)]->setText(QText(1022));
+    TableHead_22[static_cast<std::size_t>(g)]->setText(QText(1023));
+    TableHead_23[static_cast<std::size_t>(g)]->setText(QText(2638));
+  }
+  TableMonth[0]->setText(QText(2638));
+  for (int m = 1; m <= 12; ++m) TableMonth[static_cast<std::size_t>(m)]->setText(QString::fromStdString(MonthName(static_cast<Integer>(m))));
+  const QSignalBlocker b1(SelectUnit), b2(SelectConsumer), b3(EnergyType), b4(WeekDaySplit), b5(DayAndNightSplit);
+  SelectUnit->clear();
+  SelectUnit->addItem(QText(2639));
+  const std::vector<std::string> names = UnitNames();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    SelectUnit->addItem(QString::fromStdString(names[i] + " " + std::to_string(i + 1)));
+  if (SelectUnit->count() <= 2) {
+    SelectUnit_Label->hide();
+    SelectUnit->hide();
+  }
+  SelectUnit->setCurrentIndex(0);
+  SelectConsumer->clear();
+  for (int n : {2629, 5431, 5470, 5468}) SelectConsumer->addItem(QText(n));
+  SelectConsumer->setCurrentIndex(0);
+  EnergyType->clear();
+  for (int n : {7493, 7494}) EnergyType->addItem(QText(n));
+  EnergyType->setCurrentIndex(0);
+  WeekDaySplit->setChecked(false);
+  DayAndNightSplit->setChecked(false);
+  SetTable();
+  GetValue(0, 0, 0);
+}
+
+void Heatdiffracton::SetTable() {
+  const bool w = WeekDaySplit->isChecked();
+  const bool d = DayAndNightSplit->isChecked();
+  TableHead_21[0]->setText(heatdiffracton::QText(w || d ? 1022 : 4349));
+  SetPos_Head_1(w && !d ? 2 : 1);
+  SetVisible_Head_1(w, d);
+}
+
+void Heatdiffracton::SetVisible_Head_1(bool week, bool day) {
+  using namespace heatdiffracton;
+  const bool A = day || week;
+  const bool B = day && week;
+  const bool H = !week || day;
+  for (QLabel* l : TableHead_1) l->setVisible(week);
+  TableHead_21[0]->setVisible(H);
+  TableHead_22[0]->setVisible(H);
+  TableHead_23[0]->setVisible(A);
+  for (int g = 1; g <= 2; ++g) {
+    TableHead_21[static_cast<std::size_t>(g)]->setVisible(B);
+    TableHead_22[static_cast<std::size_t>(g)]->setVisible(B);
+    TableHead_23[static_cast<std::size_t>(g)]->setVisible(B);
+  }
+  unitColumnLeft_ = B ? ColumnLeft[10] : A ? ColumnLeft[4] : ColumnLeft[2];
+  PlaceTwips(TableHead_Sort, unitColumnLeft_, 2040, 855, 255);
+  for (int r = 0; r <= 12; ++r) {
+    PlaceTwips(TableSort[static_cast<std::size_t>(r)], unitColumnLeft_, kRowTop[r], 855, 255);
+    TableValue[0][1][static_cast<std::size_t>(r)]->setVisible(A);
+    TableValue[0][2][static_cast<std::size_t>(r)]->setVisible(A);
+    for (int g = 1; g <= 2; ++g)
+      for (int c = 0; c <= 2; ++c) TableValue[static_cast<std::size_t>(g)][static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]->setVisible(B);
+  }
+  setFixedSize(LayoutPixels(B ? kWideWidth : kNarrowWidth, this), LayoutPixels(kClientHeight, this));
+}
+
+void Heatdiffracton::SetPos_Head_1(int level) {
+  const int top = level == 1 ? 2040 - 360 : 2040;
+  for (int g = 0; g < 3; ++g) {
+    const int left = level == 1 ? ColumnLeft[static_cast<std::size_t>(1 + 3 * g)] : ColumnLeft[static_cast<std::size_t>(1 + g)];
+    PlaceTwips(TableHead_1[static_cast<std::size_t>(g)], left, top, level == 1 ? 2775 : 855, 255);
+  }
+}
+
+QLabel* Heatdiffracton::GetTable(int row, int week, int day) const {
+  const auto r = static_cast<std::size_t>(row);
+  const bool w = WeekDaySplit->isChecked();
+  const bool d = DayAndNightSplit->isChecked();
+  const auto in = [](int v) { return v >= 1 && v <= 3; };
+  if (w && d && in(week) && in(day)) return TableValue[static_cast<std::size_t>(week - 1)][static_cast<std::size_t>(day - 1)][r];
+  if (w && !d && in(week)) return TableValue[0][static_cast<std::size_t>(week - 1)][r];
+  if (d && !w && in(day)) return TableValue[0][static_cast<std::size_t>(day - 1)][r];
+  return TableValue[0][0][r];
+}
+
+std::string Heatdiffracton::CellValue(const QLabel* label) const {
+  if (label == nullptr || label->isHidden() || label->text() == QStringLiteral("-")) return {};
+  const std::string caption = label->text().toStdString();
+  const Variant v = NumberOrText(caption);
+  return v.IsNumber() ? CStr(v.ToDouble()) : caption;
+}
+
+void Heatdiffracton::GetValue(Integer unit, Integer consumer, Integer energyType) {
+  distribution_->GetValue(CurrentDistributionSource(), unit, consumer, energyType, WeekDaySplit->isChecked(),
+                          DayAndNightSplit->isChecked());
+  const DistributionCells& cells = distribution_->cells();
+  for (int row = 0; row <= 12; ++row)
+    for (int w = 1; w <= 3; ++w)
+      for (int d = 1; d <= 3; ++d)
+        if (const std::string& t = cells.at(row, w, d); !t.empty()) GetTable(row, w, d)->setText(QString::fromStdString(t));
+  Slach->setText(QString::fromStdString(distribution_->check().text));
+  DrawPicture();
+}
+
+void Heatdiffracton::DrawPicture() {
+  const Integer U = static_cast<Integer>(SelectUnit->currentIndex());
+  const Integer C = static_cast<Integer>(SelectConsumer->currentIndex());
+  if (!DrawDistributionChart(Curve->canvas(), distribution_->values(), U < 0 ? 0 : U, C < 0 ? 0 : C, UnitNames(), legend_)) {
+    Curve->hide();
+    return;
+  }
+  Curve->show();
+  for (int i = 0; i < 4; ++i) {
+    const auto idx = static_cast<std::size_t>(i);
+    UnitShape[idx]->setVisible(legend_.swatchVisible[idx]);
+    NameOfUnit[idx]->setVisible(legend_.nameVisible[idx]);
+    if (!legend_.names[idx].empty()) NameOfUnit[idx]->setText(QString::fromStdString(legend_.names[idx]));
+  }
+}
+
+void Heatdiffracton::List_Click() {
+  const int u = SelectUnit->currentIndex();
+  const int c = SelectConsumer->currentIndex();
+  const int e = EnergyType->currentIndex();
+  if (u >= 0 && c >= 0 && e >= 0) GetValue(static_cast<Integer>(u), static_cast<Integer>(c), static_cast<Integer>(e));
+  else DrawPicture();
+}
+
+void Heatdiffracton::Split_Click() {
+  SetTable();
+  List_Click();
+}
+
+DistributionExportView Heatdiffracton::ExportView() const {
+  using namespace heatdiffracton;
+  DistributionExportView view;
+  for (int r = 0; r <= 12; ++r) {
+    const auto idx = static_cast<std::size_t>(r);
+    for (int i = 0; i < 9; ++i)
+      view.values[idx][static_cast<std::size_t>(i)] =
+          CellValue(TableValue[static_cast<std::size_t>(i / 3)][static_cast<std::size_t>(i % 3)][idx]);
+    view.unitText[idx] = CellValue(TableSort[idx]);
+  }
+  for (int g = 0; g < 3; ++g) {
+    const auto idx = static_cast<std::size_t>(g);
+    view.groupHead[idx] = CellValue(TableHead_1[idx]);
+    view.columnHead[idx] = {CellValue(TableHead_21[idx]), CellValue(TableHead_22[idx]), CellValue(TableHead_23[idx])};
+  }
+  view.unitColumnLeft = unitColumnLeft_;
+  view.selectedUnit = static_cast<Integer>(SelectUnit->currentIndex());
+  view.selectedConsumer = static_cast<Integer>(SelectConsumer->currentIndex());
+  view.unitNames = UnitNames();
+  view.twoUserDays = CurrentDistributionSource().separateWeekParts;
+  const std::string& file = appState().Ps_AktuelProjectFile;
+  view.projectLine = Text(2913) + (file.empty() ? Text(2893) : file);
+  view.changeLine = Text(2914) + CStr(Pv().Pv_ChangeTime);
+  return view;
+}
+
+void Heatdiffracton::File_Command_Click() {
+  if (MsgBox("Vill du spara i fil Värmeproduktion.csv på mina dukument?", vbYesNo, "Filexport") != vbYes) return;
+  try {
+    DistributionTextGrid grid;
+    WriteDistributionExport(ExportView(), *distribution_, grid);
+    if (WriteDistributionCsv(grid, DistributionCsvPath())) return;
+  } catch (const std::exception&) {
+  }
+  MsgBox("Fel vid export av data!");
+}
+
+void Heatdiffracton::EXCEL_Command_Click() {
+  try {
+    Workbook book;
+    MemoryWorksheet& sheet = book.AddSheet(IsEnglishLanguage() ? "Sheet1" : "Blad1");
+    DistributionSheetSink sink(sheet);
+    WriteDistributionExport(ExportView(), *distribution_, sink);
+    const std::string& folder = settingsStartupState().Ps_TempFolder;
+    const std::filesystem::path file =
+        OpenWorkbookInSpreadsheetProgram(book, folder.empty() ? TempFolder() : std::filesystem::path(folder), "Värmeproduktion");
+    appState().Ps_ExcelApplication = file.string();
+  } catch (const std::exception&) {
+    MsgBox("Fel vid export av data till excel!");
+  }
+}
+
+Heatdiffracton* Heatdiffracton::ShowModeless(DistributionRole role) {
+  using namespace heatdiffracton;
+  const char* name = role == DistributionRole::MainMenu ? kMainName : kTestName;
+  Heatdiffracton* window = OpenWindow<Heatdiffracton>(name);
+  if (window == nullptr) window = new Heatdiffracton(role, MainWindow());
+  ShowInFront(window);
+  return window;
+}
+
+void RegisterHeatProductionMenuCommands() {
+  RegisterMenuCommand("MNU_HeatProdDistrubition", [] { Heatdiffracton::ShowModeless(DistributionRole::MainMenu); });
+}
+
+}  // namespace qn7::gui

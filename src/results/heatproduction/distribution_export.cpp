@@ -1,0 +1,175 @@
+#include "results/heatproduction/distribution_export.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/atomic_file.h"
+#include "platform/spreadsheet.h"
+#include "platform/system_values.h"
+#include "results/heatproduction/distribution_values.h"
+#include "runtime/codepage.h"
+#include "runtime/convert.h"
+#include "runtime/variant.h"
+#include "settings/formatting.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr const char* kConsumerText[4] = {"Alla brukare", "Värme", "Ventilation", "Varmvatten"};
+constexpr const char* kConsumerHeading[4] = {"All värme", "RadiatorVärme", "Ventilation", "Varmvatten"};
+constexpr const char* kDayText[3] = {"Hela dagen", "Dagtid", "Nattid"};
+
+std::string PeriodText(int m) { return m == 0 ? std::string("Året") : MonthName(static_cast<Integer>(m)); }
+
+}  // namespace
+
+void WriteDistributionExport(const DistributionExportView& view, HeatDistribution& distribution,
+                             DistributionCellSink& sink) {
+  const auto text = [&](Long row, Long column, const std::string& t) {
+    if (!t.empty()) sink.Text(row, column, t);
+  };
+  const Long n = static_cast<Long>(view.unitNames.size());
+  const auto name = [&](Long u) { return u >= 1 && u <= n ? view.unitNames[static_cast<std::size_t>(u - 1)] : std::string(); };
+
+  // The window's table.
+  text(1, 1, view.projectLine);
+  text(1, 2, view.changeLine);
+  const bool one = view.unitColumnLeft == kOneColumnLayout;
+  const bool three = view.unitColumnLeft == kThreeColumnLayout;
+  const bool nine = !one && !three;
+  if (nine)
+    for (int g = 0; g < 3; ++g) text(2, 3 + 3 * g, view.groupHead[static_cast<std::size_t>(g)]);
+  text(3, 1, "Månad");
+  if (one) {
+    text(3, 2, view.columnHead[0][0]);
+  } else if (three) {
+    for (int g = 0; g < 3; ++g) text(3, 2 + g, view.groupHead[static_cast<std::size_t>(g)]);
+  } else {
+    for (int g = 0; g < 3; ++g)
+      for (int h = 0; h < 3; ++h) text(3, 2 + 3 * g + h, view.columnHead[static_cast<std::size_t>(g)][static_cast<std::size_t>(h)]);
+  }
+  for (int r = 0; r <= 12; ++r) {
+    const Long row = r == 0 ? 17 : 3 + r;
+    text(row, 1, PeriodText(r));
+    for (int i = 0; i < 9; ++i) text(row, 2 + i, view.values[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
+    const std::string& unit = view.unitText[static_cast<std::size_t>(r)];
+    if (one)
+      text(row, 3, unit);
+    else if (nine)
+      text(row, 11, unit);
+    else if (r == 0)
+      text(row, 5, unit);
+  }
+
+  const Integer U = view.selectedUnit >= 1 && view.selectedUnit <= n ? view.selectedUnit : 0;
+  const Integer C = std::clamp<Integer>(view.selectedConsumer, 0, 3);
+  // Only all units with all consumers fill the unit rows one by one; any other selection keeps
+  // its figures in the all-units slot, which is then exported as they stand and not summed from
+  // unit rows holding copies or nothing.
+  const bool perUnit = U == 0 && C == 0;
+  distribution.CompleteSums(static_cast<Integer>(n), perUnit);
+  const DistributionValues& dv = distribution.values();
+  const std::string slotName = U >= 1 ? name(U) : std::string("Alla enheter");
+
+  // The monthly blocks: whole day, whole week, the year and the months.
+  for (int m = 0; m <= 12; ++m) text(21 + m, 1, PeriodText(m));
+  const auto block = [&](Long first, const std::string& heading, int unit) {
+    text(19, first, heading);
+    if (C == 0) {
+      for (int k = 0; k <= 3; ++k) {
+        text(20, first + k, kConsumerHeading[k]);
+        for (int m = 0; m <= 12; ++m) sink.Number(21 + m, first + k, dv.at(k, unit, 0, 0, m));
+      }
+      for (int m = 0; m <= 12; ++m) text(21 + m, first + 4, "kWh");
+    } else {
+      text(20, first, kConsumerText[C]);
+      for (int m = 0; m <= 12; ++m) sink.Number(21 + m, first, dv.at(C, unit, 0, 0, m));
+      for (int m = 0; m <= 12; ++m) text(21 + m, first + 1, "kWh");
+    }
+  };
+  const Long width = C == 0 ? 4 : 1;
+  if (n <= 1)
+    block(C == 0 ? 2 : n + 2, std::string(), 0);
+  else if (perUnit)
+    for (Long u = 1; u <= n; ++u) block(width * (u - 1) + 2, name(u), static_cast<int>(u));
+  else
+    block(width * n + 2, slotName, 0);
+
+  // The list of every value of the consumers that delivered anything. With one user day the
+  // whole week stands for it: its workday part would be five sevenths of the figures.
+  static constexpr const char* kWeekText[3] = {"Hela veckan", "Vardagar", "Helger"};
+  Long row = 37;
+  const Long firstUnit = perUnit ? 1 : 0;
+  const Long lastUnit = perUnit ? n : 0;
+  for (int c = 0; c <= 3; ++c) {
+    if (!(dv.at(c, 0, 0, 0, 0) > 0.0)) continue;
+    for (Long u = firstUnit; u <= lastUnit; ++u)
+      for (int w = view.twoUserDays ? 0 : -1; w <= (view.twoUserDays ? 2 : -1); ++w)
+        for (int d = 0; d <= 2; ++d)
+          for (int m = 0; m <= 12; ++m) {
+            text(row, 1, kConsumerText[c]);
+            text(row, 2, u == 0 ? slotName : name(u));
+            text(row, 3, w < 0 ? "-" : kWeekText[w]);
+            text(row, 4, kDayText[d]);
+            text(row, 5, PeriodText(m));
+            sink.Number(row, 6, dv.at(c, static_cast<int>(u), d, w < 0 ? 0 : w, m));
+            ++row;
+          }
+  }
+}
+
+void DistributionTextGrid::Text(Long row, Long column, const std::string& text) {
+  if (row < 1 || column < 1) return;
+  if (static_cast<Long>(cells_.size()) <= row) cells_.resize(static_cast<std::size_t>(row + 1));
+  std::vector<std::string>& line = cells_[static_cast<std::size_t>(row)];
+  if (static_cast<Long>(line.size()) <= column) line.resize(static_cast<std::size_t>(column + 1));
+  line[static_cast<std::size_t>(column)] = text;
+}
+
+void DistributionTextGrid::Number(Long row, Long column, double value) { Text(row, column, CStr(value)); }
+
+const std::string& DistributionTextGrid::At(Long row, Long column) const {
+  static const std::string kEmpty;
+  if (row < 1 || row >= static_cast<Long>(cells_.size())) return kEmpty;
+  const std::vector<std::string>& line = cells_[static_cast<std::size_t>(row)];
+  if (column < 1 || column >= static_cast<Long>(line.size())) return kEmpty;
+  return line[static_cast<std::size_t>(column)];
+}
+
+std::string DistributionTextGrid::FileBytes() const {
+  Long last = Rows();
+  while (last >= 1) {
+    const auto& line = cells_[static_cast<std::size_t>(last)];
+    if (std::any_of(line.begin(), line.end(), [](const std::string& s) { return !s.empty(); })) break;
+    --last;
+  }
+  std::string out;
+  for (Long r = 1; r <= last; ++r) {
+    const auto& line = cells_[static_cast<std::size_t>(r)];
+    Long end = static_cast<Long>(line.size()) - 1;
+    while (end >= 1 && line[static_cast<std::size_t>(end)].empty()) --end;
+    for (Long c = 1; c <= end; ++c) {
+      if (c > 1) out += ';';
+      out += line[static_cast<std::size_t>(c)];
+    }
+    out += "\r\n";
+  }
+  return Utf8ToCp1252(out);
+}
+
+void DistributionSheetSink::Text(Long row, Long column, const std::string& text) {
+  sheet_.SetFormula(row, column, Variant(text));
+}
+
+void DistributionSheetSink::Number(Long row, Long column, double value) { sheet_.SetFormula(row, column, Variant(value)); }
+
+std::filesystem::path DistributionCsvPath() { return DocumentsFolder() / std::filesystem::path(u8"Värmeproduktion.csv"); }
+
+bool WriteDistributionCsv(const DistributionTextGrid& grid, const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(path.parent_path(), ec)) return false;
+  return WriteFileAtomically(path, grid.FileBytes()).ok();
+}
+
+}  // namespace qn7

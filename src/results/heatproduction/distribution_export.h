@@ -1,0 +1,83 @@
+#pragma once
+// The heat-production distribution's export: what the window shows (rows 1..17), monthly blocks
+// per production unit (rows 19..33) and the list of every value (row 37 on), one layout written
+// either to the text file Värmeproduktion.csv (";" between fields, CR LF, Windows-1252, through a
+// temporary file) or to a workbook's cells.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/types.h"
+
+namespace qn7 {
+
+class HeatDistribution;
+class Worksheet;
+
+// The unit column's left edge (twips) of the window's three table layouts.
+constexpr int kOneColumnLayout = 5640;
+constexpr int kThreeColumnLayout = 7560;
+constexpr int kNineColumnLayout = 13320;
+
+// What the export reads of the window: every label as CellValue gives it (empty for a hidden label
+// or a "-"), the layout and the selection.
+struct DistributionExportView {
+  std::array<std::array<std::string, 9>, 13> values{};  // row 0..12 (0 the year); 1.1, 1.2, …, 3.3
+  std::array<std::string, 13> unitText{};               // TableSort
+  std::array<std::string, 3> groupHead{};               // TableHead_1
+  std::array<std::array<std::string, 3>, 3> columnHead{};  // [group][TableHead_21, _22, _23]
+  int unitColumnLeft = kOneColumnLayout;
+  Integer selectedUnit = 0;
+  Integer selectedConsumer = 0;
+  std::vector<std::string> unitNames;  // units 1..n
+  bool twoUserDays = false;
+  std::string projectLine;  // row 1, column 1
+  std::string changeLine;   // row 1, column 2
+};
+
+// Where the cells go: texts, and the distribution's values as numbers.
+class DistributionCellSink {
+ public:
+  virtual ~DistributionCellSink() = default;
+  virtual void Text(Long row, Long column, const std::string& text) = 0;
+  virtual void Number(Long row, Long column, double value) = 0;
+};
+
+// Writes every cell, completing the distribution's year and all-units sums first (they stay).
+void WriteDistributionExport(const DistributionExportView& view, HeatDistribution& distribution,
+                             DistributionCellSink& sink);
+
+// A grid of texts that grows with what is written; numbers in the general number format.
+class DistributionTextGrid : public DistributionCellSink {
+ public:
+  void Text(Long row, Long column, const std::string& text) override;
+  void Number(Long row, Long column, double value) override;
+  const std::string& At(Long row, Long column) const;
+  Long Rows() const { return static_cast<Long>(cells_.size()) - 1; }
+  // The file's bytes: row by row from 1 to the last with text, fields to the last with text, ";"
+  // between them, CR LF after each line, Windows-1252.
+  std::string FileBytes() const;
+
+ private:
+  std::vector<std::vector<std::string>> cells_;
+};
+
+// Into a worksheet: texts as texts, values as numbers.
+class DistributionSheetSink : public DistributionCellSink {
+ public:
+  explicit DistributionSheetSink(Worksheet& sheet) : sheet_(sheet) {}
+  void Text(Long row, Long column, const std::string& text) override;
+  void Number(Long row, Long column, double value) override;
+
+ private:
+  Worksheet& sheet_;
+};
+
+// The text file's place: Värmeproduktion.csv in the user's Documents folder.
+std::filesystem::path DistributionCsvPath();
+// Writes the grid to `path` through a temporary file; false (and the old file as it was) on any
+// failure.
+bool WriteDistributionCsv(const DistributionTextGrid& grid, const std::filesystem::path& path);
+
+}  // namespace qn7

@@ -1,0 +1,180 @@
+// The heat-production distribution window on the office type building after a real run, from the
+// main window's item MNU_HeatProdDistrubition: the table against the heat supply's stored sums,
+// the four layouts, the text-file export read back; screenshots in Swedish and English.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "gui/app/grunden.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/platform/canvas_widget.h"
+#include "gui/platform/window_registry.h"
+#include "gui/results/heatproduction/heatdiffracton.h"
+#include "model/supply/heat_supply.h"
+#include "platform/shell.h"
+#include "platform/system_values.h"
+#include "settings/settings_startup.h"
+#include "support/zip_entry.h"
+#include "results/heatproduction/distribution_export.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "settings/std_lang_class.h"
+#include "support/file_bytes.h"
+
+namespace qn7::gui {
+namespace heatdiffracton_window_test {
+
+class GuiHeatdiffracton : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    UseLanguage("svenska");
+    ASSERT_NO_FATAL_FAILURE(OpenOffice());
+    RegisterWindowMenuCommands();
+    runDriverHook() = nullptr;
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Heatdiffracton") delete w;
+    OfficeWindowTest::TearDown();
+  }
+  static void UseLanguage(const char* language) {
+    LoadLanguage(language);
+    popt().Language().DefinedLanguage = language[0] == 's' ? "Svenska" : "English";
+    StdLang().reset();
+  }
+  static double Shown(const QLabel* label) { return label->text().replace(',', '.').toDouble(); }
+};
+
+TEST_F(GuiHeatdiffracton, TheMenuItemShowsTheYearsHeatAsTheSupplyStoredIt) {
+  const Primärenergi& supply = *MyPrimEnergy();
+  ASSERT_EQ(supply.NrOfUnits, 1);
+  const double delivered = supply.Energy(0, 0, 2, 1);
+  const double used = supply.Energy(0, 0, 3, 1);
+  ASSERT_GT(delivered, 1000.0);
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    ASSERT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));
+    auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
+    ASSERT_NE(w, nullptr);
+    Settle(w);
+    // One unit: the unit list is hidden and all units are shown.
+    EXPECT_FALSE(w->SelectUnit->isVisible());
+    EXPECT_EQ(w->SelectConsumer->count(), 4);
+    EXPECT_EQ(w->EnergyType->itemText(1).toStdString(), popt().Language().Strings(7494));
+    // The year row sums the months as shown and is the heat the unit delivered (shown in whole kWh).
+    EXPECT_NEAR(Shown(w->TableValue[0][0][0]), delivered, 1.0);
+    EXPECT_EQ(w->UnitColumnLeft(), kOneColumnLayout);
+    EXPECT_TRUE(w->Curve->isVisible());
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_%1.png").arg(language))));
+
+    // The energy used for it.
+    w->EnergyType->setCurrentIndex(1);
+    EXPECT_NEAR(Shown(w->TableValue[0][0][0]), used, 1.0);
+    w->EnergyType->setCurrentIndex(0);
+
+    // Each split box lays the table out anew; with both nine columns, with one three.
+    struct Layout {
+      bool week, day;
+      int unitColumn;
+    };
+    for (const Layout& l : {Layout{true, false, kThreeColumnLayout}, Layout{false, true, kThreeColumnLayout},
+                            Layout{true, true, kNineColumnLayout}, Layout{false, false, kOneColumnLayout}}) {
+      w->WeekDaySplit->setChecked(l.week);
+      w->DayAndNightSplit->setChecked(l.day);
+      EXPECT_EQ(w->UnitColumnLeft(), l.unitColumn) << l.week << l.day;
+      EXPECT_EQ(w->TableValue[2][2][0]->isHidden(), !(l.week && l.day));
+    }
+    // Only the day split: the week part is not read.
+    w->DayAndNightSplit->setChecked(true);
+    EXPECT_EQ(w->GetTable(3, 1, 2), w->GetTable(3, 2, 2));
+    EXPECT_EQ(w->GetTable(3, 1, 2), w->TableValue[0][1][3]);
+    // Day and night make the whole day in the year row, to the rounding of the shown figures.
+    EXPECT_NEAR(Shown(w->TableValue[0][0][0]) + Shown(w->TableValue[0][1][0]), Shown(w->TableValue[0][2][0]), 1.0);
+    EXPECT_NEAR(Shown(w->TableValue[0][2][0]), delivered, 1.0);
+    w->WeekDaySplit->setChecked(true);
+    Settle(w);
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Heatdiffracton_split_%1.png").arg(language))));
+    // The office keeps workdays and holidays apart: the two make the week the unit delivered.
+    EXPECT_NEAR(Shown(w->TableValue[0][2][0]) + Shown(w->TableValue[1][2][0]), delivered, 2.0);
+    EXPECT_NEAR(Shown(w->TableValue[2][2][0]), delivered, 1.0);
+    w->close();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(GuiHeatdiffracton, TheFileExportWritesTheCsvInTheDocumentsFolder) {
+  const std::filesystem::path documents = folder_.path() / "Dokument";
+  std::filesystem::create_directories(documents);
+  ::setenv("XDG_DOCUMENTS_DIR", documents.c_str(), 1);
+  ASSERT_EQ(DocumentsFolder(), documents);
+  ASSERT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));
+  auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
+  ASSERT_NE(w, nullptr);
+  // No: nothing written.
+  boxes.QueueAnswer(vbNo);
+  w->File_Command->click();
+  EXPECT_FALSE(std::filesystem::exists(documents / "Värmeproduktion.csv"));
+  boxes.QueueAnswer(vbYes);
+  w->File_Command->click();
+  ::unsetenv("XDG_DOCUMENTS_DIR");
+  ASSERT_EQ(boxes.MsgBoxCount(), 2u) << "no failure message";
+  EXPECT_EQ(boxes.Prompts()[0], "Vill du spara i fil Värmeproduktion.csv på mina dukument?");
+  const std::string bytes = test::ReadFile(documents / "Värmeproduktion.csv");
+  // Row 1 names the project; row 3 heads the one value column; the year row is the table's.
+  EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")).rfind(popt().Language().Strings(2913), 0), 0u);
+  EXPECT_NE(bytes.find("\r\nM\xE5nad;"), std::string::npos);
+  const std::size_t year = bytes.find("\r\n\xC5ret;");
+  ASSERT_NE(year, std::string::npos);
+  const std::string shown = w->CellValue(w->TableValue[0][0][0]);
+  EXPECT_EQ(bytes.substr(year + 7, shown.size() + 4), shown + ";kWh");
+  // One unit, one user day, three consumers at most and "Alla brukare": 39 list rows each.
+  int listRows = 0;
+  for (std::size_t p = bytes.find(";Hela dagen;"); p != std::string::npos; p = bytes.find(";Hela dagen;", p + 1)) ++listRows;
+  EXPECT_GE(listRows, 2 * 13);
+  EXPECT_EQ(listRows % 13, 0);
+}
+
+
+// The office keeps workdays and holidays apart: the list has every part of the week, 4 consumers at
+// most x 3 x 3 x 13 rows, and the workbook the window's year figure as a number in its row 17.
+TEST_F(GuiHeatdiffracton, TheWorkbookExportHoldsTheListAsNumbers) {
+  if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
+  settingsStartupState().Ps_TempFolder = folder_.path().string();
+  RecordingShell shell;
+  ScopedShellService scoped(shell);
+  ASSERT_TRUE(RunMenuCommand("MNU_HeatProdDistrubition"));
+  auto* w = OpenWindow<Heatdiffracton>("Heatdiffracton");
+  ASSERT_NE(w, nullptr);
+  w->EXCEL_Command->click();
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << "no question, no failure";
+  ASSERT_EQ(shell.Calls().size(), 1u);
+  const auto sheet = test::ZipMember(shell.Calls()[0].target, "xl/worksheets/sheet1.xml");
+  const auto strings = test::ZipMember(shell.Calls()[0].target, "xl/sharedStrings.xml");
+  ASSERT_TRUE(sheet && strings);
+  EXPECT_NE(strings->find(">Alla brukare<"), std::string::npos);
+  EXPECT_NE(strings->find(">Helger<"), std::string::npos);
+  // The all-consumer rows alone: 3 x 3 x 13 = 117 from row 37; the year's value of all is the
+  // heat the unit delivered.
+  EXPECT_NE(sheet->find("<row r=\"153\""), std::string::npos);
+  const std::string first = "<c r=\"F37\"><v>";
+  const std::size_t at = sheet->find(first);
+  ASSERT_NE(at, std::string::npos);
+  const double year = std::stod(sheet->substr(at + first.size(), 20));
+  EXPECT_NEAR(year, MyPrimEnergy()->Energy(0, 0, 2, 1), 1e-3 * year);
+}
+
+}  // namespace heatdiffracton_window_test
+}  // namespace qn7::gui
