@@ -205,6 +205,7 @@
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/charts/energy_distribution_window.h"
 #include "gui/results/charts/extrem_show.h"
+#include "gui/results/figures/res_siff.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -2133,6 +2134,14 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          MultiCalcyl* w = MultiCalcyl::Open();
          w->Help[7]->click();
+         r.Check(w);
+       }},
+      {"ResSiff", [](FitRun& r) { r.Start(), r.Check(ResSiff::ShowModeless()); }},
+      {"ResSiff net need without prefix", [](FitRun& r) {
+         r.Start();
+         ResSiff* w = ResSiff::ShowModeless();
+         w->prefix->click();
+         w->Command3->click();
          r.Check(w);
        }},
   };

@@ -113,6 +113,17 @@ ResSiff::ResSiff(QWidget* parent) : QDialog(parent) {
   outer->addLayout(table);
 
   int gridRow = 0;
+  // The six bars of group marks: white letters on the group's colour beside its rows.
+  int marks = 0;
+  const auto addMark = [&](QGridLayout* grid, FigureGroup group, int first, int end) {
+    auto* mark = NamedControl(new QLabel(QString::fromUtf8(GroupMark(group)), this), "Shape1", marks++,
+                              GroupMarkText(group));
+    mark->setStyleSheet(QStringLiteral("background:%1;color:white").arg(Css(GroupMarkColor(group))));
+    mark->setWordWrap(true);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setFixedWidth(14);
+    grid->addWidget(mark, first, 0, end - first, 1);
+  };
   // One section (power or energy) of rows, each quantity's row at the same place in both.
   const auto section = [&](QGridLayout* grid, int group, int title, int& r, bool power, int forkFirst, int forkThird,
                            int forkSecond, int thirdText, bool netPane) {
@@ -130,14 +141,7 @@ ResSiff::ResSiff(QWidget* parent) : QDialog(parent) {
     for (const FigureQuantity& q : FigureQuantities()) {
       if ((q.group == FigureGroup::NetNeed) != netPane) continue;
       if (!netPane && q.group != markGroup) {
-        auto* mark = NamedControl(new QLabel(QString::fromUtf8(GroupMark(markGroup)), this), "Shape1", -1,
-                                  GroupMarkText(markGroup));
-        mark->setObjectName(QStringLiteral("GroupMark"));
-        mark->setStyleSheet(QStringLiteral("background:%1;color:white").arg(Css(GroupMarkColor(markGroup))));
-        mark->setWordWrap(true);
-        mark->setAlignment(Qt::AlignCenter);
-        mark->setFixedWidth(14);
-        grid->addWidget(mark, markStart, 0, r - markStart, 1);
+        addMark(grid, markGroup, markStart, r);
         markStart = r;
         markGroup = q.group;
       }
@@ -162,16 +166,7 @@ ResSiff::ResSiff(QWidget* parent) : QDialog(parent) {
       connect(ask[i], &QPushButton::clicked, this, [this, row] { ask_Click(static_cast<int>(row)); });
       ++r;
     }
-    if (!netPane) {
-      auto* mark = NamedControl(new QLabel(QString::fromUtf8(GroupMark(markGroup)), this), "Shape1", -1,
-                                GroupMarkText(markGroup));
-      mark->setObjectName(QStringLiteral("GroupMark"));
-      mark->setStyleSheet(QStringLiteral("background:%1;color:white").arg(Css(GroupMarkColor(markGroup))));
-      mark->setWordWrap(true);
-      mark->setAlignment(Qt::AlignCenter);
-      mark->setFixedWidth(14);
-      grid->addWidget(mark, markStart, 0, r - markStart, 1);
-    }
+    if (!netPane) addMark(grid, markGroup, markStart, r);
   };
   section(table, 0, 2875, gridRow, true, 0, 5, 2, 2876, false);
   table->setRowMinimumHeight(gridRow++, 10);
@@ -237,12 +232,6 @@ ResSiff::ResSiff(QWidget* parent) : QDialog(parent) {
   OK_butt = NamedControl(new QPushButton(QStringLiteral("&Avbryt"), this), "OK_butt", -1, 287);
   side->addWidget(OK_butt);
 
-  // The page needs the printer's set-up and the result table's printout.
-  const bool canPrint = static_cast<bool>(resultOutputLinks().PreparePrinter) &&
-                        static_cast<bool>(resultOutputLinks().PrintResultsTable);
-  Command2->setEnabled(canPrint);
-  if (!canPrint) Command2->setToolTip(Q(T(kNotAvailableText)));
-
   for (int i = 0; i < 2; ++i)
     connect(dataval[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { dataval_Click(i); });
   connect(prefix, &QCheckBox::clicked, this, [this] { prefix_Click(); });
@@ -256,6 +245,7 @@ ResSiff::ResSiff(QWidget* parent) : QDialog(parent) {
   // Loading.
   NrOfDecimals = popt().ResDecimals;
   TranslateForm(this);
+  MarkPrintAvailability();
   set_rad(15, false);
   set_rad(16, false);
   try {
@@ -283,6 +273,15 @@ bool ResSiff::event(QEvent* e) {
     }
   }
   return handled;
+}
+
+// After each translation, which rewrites the tips: the page needs the printer's set-up and the
+// result table's printout.
+void ResSiff::MarkPrintAvailability() {
+  const bool canPrint = static_cast<bool>(resultOutputLinks().PreparePrinter) &&
+                        static_cast<bool>(resultOutputLinks().PrintResultsTable);
+  Command2->setEnabled(canPrint);
+  Command2->setToolTip(canPrint ? QString() : res_siff::Q(res_siff::T(res_siff::kNotAvailableText)));
 }
 
 void ResSiff::set_rad(Integer row, bool visible) { qn7::set_rad(*form_, row, visible); }
@@ -373,6 +372,7 @@ void ResSiff::Command3_Click() {
 void ResSiff::Form_Activate() {
   using namespace res_siff;
   TranslateForm(this);
+  MarkPrintAvailability();
   SetActiveForm(this);
   const bool batch = appState().CoRunShowing;
   setWindowTitle(Q(T(batch ? 2925 : 2868)));

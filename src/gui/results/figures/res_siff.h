@@ -69,6 +69,7 @@ class ResSiff : public QDialog {
 
  private:
   void FillValues();
+  void MarkPrintAvailability();
   std::unique_ptr<QtFormAccess> form_;
 };
 
