@@ -206,6 +206,7 @@
 #include "gui/results/charts/energy_distribution_window.h"
 #include "gui/results/charts/extrem_show.h"
 #include "gui/results/figures/res_siff.h"
+#include "gui/results/figures/result_co_energy.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -2144,6 +2145,7 @@ const std::vector<FitWindow>& FitWindows() {
          w->Command3->click();
          r.Check(w);
        }},
+      {"ResultCoEnergy", [](FitRun& r) { r.Start(), r.Check(ResultCoEnergy::ShowModeless()); }},
   };
   return windows;
 }
