@@ -207,6 +207,7 @@
 #include "gui/results/charts/extrem_show.h"
 #include "gui/results/figures/res_siff.h"
 #include "gui/results/figures/result_co_energy.h"
+#include "gui/results/figures/show_pattern.h"
 #include "gui/results/figures/show_hotwaterenergy.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
@@ -2147,6 +2148,7 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"ResultCoEnergy", [](FitRun& r) { r.Start(), r.Check(ResultCoEnergy::ShowModeless()); }},
+      {"ShowPattern", [](FitRun& r) { r.Start(), r.Check(ShowPattern::ShowModeless()); }},
       {"ShowHotwaterenergy", [](FitRun& r) {
          r.Start();
          auto* w = new ShowHotwaterenergy;

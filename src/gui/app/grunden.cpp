@@ -89,6 +89,7 @@
 #include "gui/regulation/heating_zone_form.h"
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/charts/extrem_show.h"
+#include "gui/results/figures/show_pattern.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
@@ -184,6 +185,7 @@ void RegisterWindowMenuCommands() {
   RegisterPowerDurationMenuCommand();
   RegisterEnergyBalanceMenuCommands();
   RegisterResultChartMenuCommands();
+  RegisterShowPatternMenuCommand();
   RegisterEnergyCurvesMenuCommand();
   RegisterHeatSystemMenuCommands();
   RegisterClimateChangeMenuCommand();
