@@ -230,6 +230,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Cmd("MNUDispEnergy", "MNUViewMenu", "5240"),
     Cmd("MNUDispPower", "MNUViewMenu", "5241"),
     Cmd("MNUDispPrimHeat", "MNUViewMenu", "5242"),
+    Cmd("MNUVisaDag", "MNUViewMenu", "2962"),
     Sep("mnuViewSep2", "MNUViewMenu"),
     Sub("MNUDiagramtyp", "MNUViewMenu", "5238"),
     Cmd("MNUDiagramtyp_Klimat_Temp", "MNUDiagramtyp", "Klimatsystemets temperatur"),

@@ -208,6 +208,10 @@
 #include "gui/results/charts/energy_distribution_window.h"
 #include "gui/results/charts/extrem_show.h"
 #include "gui/results/heatproduction/heatdiffracton.h"
+#include "gui/results/figures/res_siff.h"
+#include "gui/results/figures/result_co_energy.h"
+#include "gui/results/figures/show_pattern.h"
+#include "gui/results/figures/show_hotwaterenergy.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -2182,6 +2186,23 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"MonthData", [](FitRun& r) { r.Start(), r.Check(MonthData::ShowModeless()); }},
+      {"ResSiff", [](FitRun& r) { r.Start(), r.Check(ResSiff::ShowModeless()); }},
+      {"ResSiff net need without prefix", [](FitRun& r) {
+         r.Start();
+         ResSiff* w = ResSiff::ShowModeless();
+         w->prefix->click();
+         w->Command3->click();
+         r.Check(w);
+       }},
+      {"ResultCoEnergy", [](FitRun& r) { r.Start(), r.Check(ResultCoEnergy::ShowModeless()); }},
+      {"ShowPattern", [](FitRun& r) { r.Start(), r.Check(ShowPattern::ShowModeless()); }},
+      {"ShowHotwaterenergy", [](FitRun& r) {
+         r.Start();
+         auto* w = new ShowHotwaterenergy;
+         FillHotWaterEnergyTable(*w, hotWater(), Bv().Bv_Totalyta);
+         w->show();
+         r.Check(w);
+       }},
   };
   return windows;
 }

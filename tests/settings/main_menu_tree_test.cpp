@@ -58,10 +58,11 @@ TEST(MainMenuTree, TheResultViewChoicesFormOneSubmenuOfTheResults) {
   }
   EXPECT_EQ(FindMainMenuItem("MNUViewMenu")->parent, "MNUData");
   EXPECT_EQ(view, (std::vector<std::string_view>{"MNUView", "mnuViewSep1", "MNUDispEnergy", "MNUDispPower",
-                                                 "MNUDispPrimHeat", "mnuViewSep2", "MNUDiagramtyp", "MNUViewChg"}));
+                                                 "MNUDispPrimHeat", "MNUVisaDag", "mnuViewSep2", "MNUDiagramtyp", "MNUViewChg"}));
   EXPECT_EQ(diagrams.size(), 8u);
   EXPECT_EQ(FindMainMenuItem("MNUDispEnergy")->caption, "5240");
   EXPECT_EQ(FindMainMenuItem("MNUDiagramtyp_Indoor_TempSpec")->caption, "5239");
+  EXPECT_EQ(FindMainMenuItem("MNUVisaDag")->caption, "2962");
 }
 
 TEST(MainMenuTree, ShortcutsSitOnTheirItems) {

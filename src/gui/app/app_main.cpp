@@ -52,6 +52,7 @@
 #include "gui/dialogs/hvac/hyg_flow_calc_form.h"
 #include "gui/dialogs/hvac/klimate_control.h"
 #include "gui/dialogs/loads/hot_water.h"
+#include "gui/results/figures/show_hotwaterenergy.h"
 #include "gui/dialogs/supply/heat_pump_test.h"
 #include "gui/economy/tariff_windows.h"
 #include "gui/dialogs/supply/res_print_form.h"
@@ -124,6 +125,7 @@ void InstallProgramServices() {
   InstallAirFlowProfileLinks();
   InstallVentilationLossesLinks();
   InstallHotWaterLink();
+  InstallHotWaterEnergyTableLink();
   InstallHumInAirLink();
   InstallHygFlowCalcFormLink();
   InstallHvacEmptySubDialogLinks();

@@ -90,6 +90,7 @@
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/charts/extrem_show.h"
 #include "gui/results/heatproduction/heatdiffracton.h"
+#include "gui/results/figures/show_pattern.h"
 #include "gui/results/res.h"
 #include "gui/results/monthly/month_data_window.h"
 #include "gui/results/result_window_ref.h"
@@ -187,6 +188,7 @@ void RegisterWindowMenuCommands() {
   RegisterEnergyBalanceMenuCommands();
   RegisterResultChartMenuCommands();
   RegisterHeatProductionMenuCommands();
+  RegisterShowPatternMenuCommand();
   RegisterEnergyCurvesMenuCommand();
   RegisterHeatSystemMenuCommands();
   RegisterClimateChangeMenuCommand();

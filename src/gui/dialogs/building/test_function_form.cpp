@@ -26,6 +26,7 @@
 #include "gui/dialogs/supply/heat_system.h"
 #include "gui/dialogs/building/time_def.h"
 #include "gui/dialogs/building/tyngdmodel.h"
+#include "gui/results/figures/res_siff.h"
 #include "gui/dialogs/climate/editsun.h"
 #include "gui/dialogs/climate/solar_orientation_window.h"
 #include "gui/dialogs/common/developer_windows.h"
@@ -72,8 +73,8 @@ constexpr double kTfRowStep = 420;
 
 // The buttons' design captions by index. The four before "Fönstervädring" open windows no user
 // path reaches; their captions are numbers of own texts. The three after it open the window-airing
-// limits, the solar-curve editor and the sun-height form, and the last the electricity tariff,
-// which no other window opens yet.
+// limits, the solar-curve editor and the sun-height form, then the electricity tariff and the
+// results in figures, which no other window opens yet.
 constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Control batch", "33", "SideBuilding", "StandardClimateFiles", "Manuell Lagra / Spara", "5103", "3541",
     "NUMERICAL PRESENTATION", "7101", "Kommandotolk", "Auto Calculation Mode", "Återställ Bakup 1 (nyaste)",
@@ -83,7 +84,8 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Egen klimatfil", "Skuggmodell 5", "BBR 5", "Taxetest", "Latent kylbehov", "TotalAnalys II", "Balans flöde",
     "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
     "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
-    "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight", "energitaxa"};
+    "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight", "energitaxa",
+    "ResSiff"};
 
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
@@ -154,6 +156,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Taxetest", [] { RunCostEvaluationSetUp(); }),
         opens("energitaxa", [] { Energitaxa::ShowModal(); }),
         opens("Rapport", [] { MakeWordReport(); }),
+        opens("ResSiff", [] { ResSiff::ShowModeless(); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})

@@ -22,7 +22,7 @@ class TestFunctionForm : public FormWindow<TestFunctionForm> {
   friend FormWindow;
 
  public:
-  static constexpr int kEntries = 56;
+  static constexpr int kEntries = 57;
 
   explicit TestFunctionForm(QWidget* parent = nullptr);
   ~TestFunctionForm() override;
