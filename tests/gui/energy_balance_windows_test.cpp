@@ -120,12 +120,12 @@ TEST_F(GuiEnergyBalance, TheYearWindowShowsTheRunsBalanceFromItsMenuItem) {
     EXPECT_EQ(w->EnergyBalanceChart->RowCount(), 3);
     EXPECT_EQ(w->EnergyBalanceChart->ColumnCount(), 21);
     EXPECT_TRUE(w->EnergyBalanceChart->Stacking());
-    // Printing waits for its service with the "not yet" tip; the other windows are there.
+    // Printing is linked at the start; the other windows are there.
     EXPECT_TRUE(w->Temp->isEnabled());
     EXPECT_TRUE(w->Day->isEnabled());
     EXPECT_EQ(w->Day->isVisible(), MyClimate().DetaljedTemp);
-    EXPECT_FALSE(w->Print->isEnabled());
-    EXPECT_EQ(w->Print->toolTip().toStdString(), popt().Language().Strings(9780));
+    EXPECT_TRUE(w->Print->isEnabled());
+    EXPECT_NE(w->Print->toolTip().toStdString(), popt().Language().Strings(9780));
     EXPECT_EQ(w->Other->isVisible(), climateTables().Kv_HasTempStatistics == 1);
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyBalance_%1.png").arg(language))));
     w->DrawEnergyBalanceMonth();

@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/result_output_link_install.h"
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
 #include "dialogs/supply/heat_pump_test_form.h"
@@ -84,8 +85,7 @@ class GuiSupplyOpeners : public test::OfficeWindowTest {
     main_.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     heatPumpTestLinks() = saved_;
-    resultOutputLinks().PreparePrinter = nullptr;
-    resultOutputLinks().PrintBlankett = nullptr;
+    InstallResultOutputLinks();  // the wiring of the start
     SetCurrentPrinter(nullptr);
     ForgetMenuCommands();
     OfficeWindowTest::TearDown();
@@ -350,6 +350,9 @@ TEST_F(GuiSupplyOpeners, WithoutThePrintingServicesTheButtonIsDisabledWithTheTip
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     LoadLanguage(language);
+    // Without the printing of the start the page's print waits.
+    resultOutputLinks().PreparePrinter = nullptr;
+    resultOutputLinks().PrintBlankett = nullptr;
     HeatSystemWindow* dialog = nullptr;
     Systemprint* page = OpenPrintPage(dialog);
     ASSERT_NE(page, nullptr);

@@ -138,7 +138,8 @@ TEST_F(GuiUValueSummaryPanel, PrintPutsThePendingSetOnOnePdfPage) {
   for (const CanvasOp& op : recorded->Documents().back().pages.front().ops)
     if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(t->text);
   ASSERT_FALSE(texts.empty());
-  EXPECT_EQ(texts.front(), "Sammanställning av Uvärden");
+  // The page frame of the start's printing comes first; the page's title follows it.
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Sammanställning av Uvärden"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "77" + currentLocaleSigns().decimal + "25"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Norr Vägg"), texts.end());
 

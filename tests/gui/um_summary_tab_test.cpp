@@ -174,7 +174,8 @@ TEST_F(GuiUmSummaryTab, EachPrintoutPutsItsPageIntoOnePdfPage) {
     for (const CanvasOp& op : recorded->Documents().back().pages.front().ops)
       if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(t->text);
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.front(), popt().Language().Strings(summary ? 4393 : 4388));
+    // The page frame of the start's printing comes first; the page's title follows it.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), popt().Language().Strings(summary ? 4393 : 4388)), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "42" + currentLocaleSigns().decimal + "38"), texts.end());
     if (!summary) {
       EXPECT_NE(std::find(texts.begin(), texts.end(), "Bjälklag"), texts.end());

@@ -76,8 +76,8 @@ TEST_F(GuiVCavAdvanced, ThePanelEditsTheWorkingSetOnly) {
   ASSERT_FALSE(cav.isNull());
   ASSERT_NE(cav->Avanze, nullptr);
   EXPECT_TRUE(cav->Avanze->isEnabled());
-  EXPECT_FALSE(cav->PrintL->isEnabled());
-  EXPECT_EQ(AdvStd(cav->PrintL->toolTip()), popt().Language().Strings(9780));
+  EXPECT_TRUE(cav->PrintL->isEnabled());  // printing is linked at the start
+  EXPECT_NE(AdvStd(cav->PrintL->toolTip()), popt().Language().Strings(9780));
   cav->invalue[5]->setText("75");
   cav->fantal->setText("2");
   cav->show();

@@ -1,0 +1,20 @@
+// Every window test starts from the printing and result-output wiring the program's start installs,
+// whatever the test before it set or cleared; a test of a window without printing clears it itself.
+#include <gtest/gtest.h>
+
+#include "app/result_output_link_install.h"
+
+namespace qn7::gui {
+namespace {
+
+class StartWiring : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { InstallResultOutputLinks(); }
+};
+
+[[maybe_unused]] const bool kStartWiring = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new StartWiring);
+  return true;
+}();
+
+}  // namespace
+}  // namespace qn7::gui
