@@ -75,6 +75,12 @@ struct AppValues {
   // temperature, -3 indoor temperature with natural ventilation, 4 the result window's short
   // climate-temperature diagram.
   Integer DiagramType = 0;
+  // Where a printed diagram sits on the page: 1 the whole width, 2 the left half, 3 the right
+  // half; 0 while no diagram is being printed.
+  Single DiagramPrintPlace = 0;
+  // Where the power and flow diagrams' duration axis starts, per cent (the options window's
+  // axis start).
+  Single Pv_PowerAxisStart = 0;
   // The screen's size in twips, set once by the start-up window.
   Single ScreenWidthTwips = 0;
   Single ScreenHeightTwips = 0;

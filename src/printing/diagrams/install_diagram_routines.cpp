@@ -1,0 +1,13 @@
+#include "printing/diagrams/install_diagram_routines.h"
+
+#include "printing/diagram_routines.h"
+#include "printing/diagrams/result_axes.h"
+
+namespace qn7 {
+
+void InstallDiagramRoutines() {
+  DiagramRoutineHooks& h = diagramRoutineHooks();
+  h.Axlar = [](Integer& pane, Long second, Long axis, Long grid) { DrawResultAxes(pane, second, axis, grid); };
+}
+
+}  // namespace qn7
