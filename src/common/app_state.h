@@ -204,6 +204,8 @@ struct AppValues {
   Integer Pl_MemBalance = 0;
   Integer Pl_MemRoomTemp = 0;
   Integer Pl_MemOutdoorTemp = 0;
+  // The option "Rita kurvor som staplar": duration curves are drawn as steps (1 on).
+  Integer Pl_CurvesAsBars = 0;
   // The option "Visa infomeny vid klick på graf": a click in a result diagram opens the
   // temperature information window.
   bool Pl_GraphInfoMenu = false;

@@ -1,6 +1,7 @@
 #include "printing/diagrams/install_diagram_routines.h"
 
 #include "printing/diagram_routines.h"
+#include "printing/diagrams/building_power.h"
 #include "printing/diagrams/result_axes.h"
 
 namespace qn7 {
@@ -8,6 +9,7 @@ namespace qn7 {
 void InstallDiagramRoutines() {
   DiagramRoutineHooks& h = diagramRoutineHooks();
   h.Axlar = [](Integer& pane, Long second, Long axis, Long grid) { DrawResultAxes(pane, second, axis, grid); };
+  h.DrawBuilding = [](Long, Integer) { DrawBuildingPower(); };
 }
 
 }  // namespace qn7

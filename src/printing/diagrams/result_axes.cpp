@@ -40,7 +40,7 @@ constexpr Integer kWorkdayText = 7578, kHolidayText = 7579;
 constexpr Long kFlowBarColour = 0x8000;
 constexpr Long kEfficiencyBarColour = 0xFF0000;
 
-std::string T(Integer n) { return popt().Language().Strings(n); }
+std::string AxisText(Integer n) { return popt().Language().Strings(n); }
 std::string Num(double v) { return CStr(v); }
 
 enum class Layout { Indoor, Temperature, Power, Flow };
@@ -78,9 +78,9 @@ int HourCode(Layout layout, Integer pane) {
 void PaneTitle(Layout layout, Integer pane, double S) {
   const std::string name = MyClimate().Name;
   const bool two = runTables().Bl_TwoUserDays;
-  const std::string u = T(runTables().USERDAY_I == 2 ? kHolidayText : kWorkdayText);
+  const std::string u = AxisText(runTables().USERDAY_I == 2 ? kHolidayText : kWorkdayText);
   const bool temp = layout == Layout::Temperature;
-  const std::string d = pane == 1 ? T(temp ? kDayShortText : kDayText) : T(temp ? kNightShortText : kNightText);
+  const std::string d = pane == 1 ? AxisText(temp ? kDayShortText : kDayText) : AxisText(temp ? kNightShortText : kNightText);
   const bool dayPart = pane == 1 || pane == 2;
   if (layout == Layout::Flow) {
     if (!dayPart) {
@@ -118,7 +118,7 @@ void PercentAxis(double L, Long axis) {
 
 void IndoorLayout(Integer pane, Long axis, Long grid) {
   Bold(false);
-  DiagramText(1, 50, 45.5, T(kIndoorHeadingText));
+  DiagramText(1, 50, 45.5, AxisText(kIndoorHeadingText));
   Bold(true);
   PaneTitle(Layout::Indoor, pane, 0);
   Pen(-1);
@@ -128,7 +128,7 @@ void IndoorLayout(Integer pane, Long axis, Long grid) {
   if (popt().HourScale) {
     DrawDiagramScale(1, HourCode(Layout::Indoor, pane), axis);
   } else {
-    if (pane == 1 || pane == 2) DiagramText(1, 50, 11.5, T(pane == 1 ? kDayHoursText : kNightHoursText));
+    if (pane == 1 || pane == 2) DiagramText(1, 50, 11.5, AxisText(pane == 1 ? kDayHoursText : kNightHoursText));
     if (popt().DiagOption_m2(0) == 0) {
       for (int x = 5; x <= 95; x += 5) {
         DiagramLine(x, 10, x, 9.5, axis);
@@ -142,7 +142,7 @@ void IndoorLayout(Integer pane, Long axis, Long grid) {
       }
     }
   }
-  DiagramTextVertical(-10, -20, T(kTemperatureText));
+  DiagramTextVertical(-10, -20, AxisText(kTemperatureText));
   DiagramText(0, -10, 35, "[°C]");
   DiagramLine(0, 10, 0, 45, axis);
   DiagramLine(100, 10, 100, 45, axis);
@@ -169,10 +169,10 @@ void IndoorLayout(Integer pane, Long axis, Long grid) {
 void TemperatureLayout(Integer pane, Long axis, Long grid) {
   const bool climate = appState().DiagramType == 0;
   if (climate) {
-    DiagramText(1, 50, 32, T(kClimateTempHeadingText));
+    DiagramText(1, 50, 32, AxisText(kClimateTempHeadingText));
   } else {
     Bold(false);
-    DiagramText(1, 40, 45, T(kBuildingTempHeadingText));
+    DiagramText(1, 40, 45, AxisText(kBuildingTempHeadingText));
     Bold(true);
   }
   PaneTitle(Layout::Temperature, pane, 0);
@@ -190,9 +190,9 @@ void TemperatureLayout(Integer pane, Long axis, Long grid) {
         DiagramText(1, x, -4, Num(x));
       }
     }
-    DiagramText(1, 50, -6, pane == 1 ? T(kDayHoursText) : pane == 2 ? T(kNightHoursText) : std::string("[%]"));
+    DiagramText(1, 50, -6, pane == 1 ? AxisText(kDayHoursText) : pane == 2 ? AxisText(kNightHoursText) : std::string("[%]"));
   }
-  DiagramTextVertical(-10, -20, T(kTemperatureText));
+  DiagramTextVertical(-10, -20, AxisText(kTemperatureText));
   DiagramText(0, -10, 35, "[°C]");
   DiagramLine(0, -30, 0, 30, axis);
   DiagramLine(100, -30, 100, 45, axis);
@@ -217,7 +217,7 @@ void TemperatureLayout(Integer pane, Long axis, Long grid) {
 void PowerLayout(Integer pane, Long axis, Long grid, std::optional<int>& stage) {
   const double S = appState().DiagramScale;
   Bold(false);
-  DiagramText(1, 50, -0.3 * S, T(kPowerHeadingText));
+  DiagramText(1, 50, -0.3 * S, AxisText(kPowerHeadingText));
   Bold(true);
   PaneTitle(Layout::Power, pane, S);
   stage = 0;
@@ -229,12 +229,12 @@ void PowerLayout(Integer pane, Long axis, Long grid, std::optional<int>& stage) 
   if (popt().HourScale) {
     DrawDiagramScale(0, HourCode(Layout::Power, pane), axis);
   } else {
-    DiagramText(1, 50, -S / 6, T(kDurationText));
+    DiagramText(1, 50, -S / 6, AxisText(kDurationText));
     stage = 2;
     PercentAxis(S, axis);
   }
   stage = 3;
-  DiagramTextVertical(-10, -S / 8, T(kPowerText));
+  DiagramTextVertical(-10, -S / 8, AxisText(kPowerText));
   DiagramText(0, -10, S, "[W/m²]");
   DiagramLine(0, -S / 4, 0, S, axis);
   DiagramLine(100, -S / 4, 100, S, axis);
@@ -246,7 +246,7 @@ void PowerLayout(Integer pane, Long axis, Long grid, std::optional<int>& stage) 
     DiagramText(3, -5, y, Num(y));
     DiagramText(2, 105, y, Num(y));
   }
-  DiagramText(1, 50, -0.6 * S, T(kRoomTempStripText));
+  DiagramText(1, 50, -0.6 * S, AxisText(kRoomTempStripText));
   auto stripY = [S](int t) { return -((t - 15) / 75.0 + 0.3) * S; };
   Pen(-1);
   for (int t = 20; t <= 30; t += 5) DiagramLine(0, stripY(t), 100, stripY(t), grid);
@@ -289,7 +289,7 @@ void FlowLayout(Integer pane, Long axis, Long grid, std::optional<int>& stage) {
   if (popt().HourScale) {
     DrawDiagramScale(2, HourCode(Layout::Flow, pane), axis);
   } else {
-    DiagramText(1, 50, 1000.0 / 6, T(kDurationText));
+    DiagramText(1, 50, 1000.0 / 6, AxisText(kDurationText));
     stage = 2;
     PercentAxis(1000, axis);
   }
@@ -346,7 +346,7 @@ void DrawResultAxes(Integer& pane, Long /*secondColour*/, Long axisColour, Long 
     }
   } catch (const std::exception& e) {
     SetMainWindowPointer(kPointerDefault);
-    MsgBox(std::string(e.what()) + "  Pv_DayPart = " + CStr(static_cast<Long>(pane)) + "\n" + T(kStageText) +
+    MsgBox(std::string(e.what()) + "  Pv_DayPart = " + CStr(static_cast<Long>(pane)) + "\n" + AxisText(kStageText) +
                (stage ? CStr(static_cast<Long>(*stage)) : std::string()),
            vbExclamation, "Modul:GLOBAL:Axlar");
   }
