@@ -26,16 +26,6 @@ constexpr Long kPowerBlack = 0, kRed = 0xFF, kBlue = 0xFF0000, kSilver = 0xC0C0C
 
 std::string PowerText(Integer n) { return popt().Language().Strings(n); }
 
-// One step of a duration curve: straight, or as steps (up at the previous x, then across).
-void CurveStroke(double x0, double y0, double x1, double y1, Long colour) {
-  if (appState().Pl_CurvesAsBars != 0) {
-    DiagramLine(x0, y0, x0, y1, colour);
-    DiagramLine(x0, y1, x1, y1, colour);
-  } else {
-    DiagramLine(x0, y0, x1, y1, colour);
-  }
-}
-
 void Arrowhead(double x0, double y0, double dx, double S, Long colour) {
   DiagramLine(x0, y0, x0 + dx, y0 + S / 200, colour);
   DiagramLine(x0, y0, x0 + dx, y0 - S / 200, colour);
@@ -53,7 +43,7 @@ void Register(CurveTable& t, int pane, int entry, int c, double plotY, double va
   t.CurveValue(pane, entry, c) = static_cast<Single>(value);
 }
 
-void Draw() {
+void DrawPower() {
   const int u = runTables().USERDAY_I;
   const int d = appState().Pv_DayPart;
   const BalanceTables& bt = balanceTables();
@@ -126,18 +116,18 @@ void Draw() {
     }
     if (app.Pl_MemRoomTemp != 0) {
       const double y = strip(rt.Lv_ClassIndoorTempMemory.at(u, d, c));
-      CurveStroke(px, pMemRoom, x, y, kKeptGrey);
+      DiagramCurveStroke(px, pMemRoom, x, y, kKeptGrey);
       pMemRoom = y;
     }
     if (app.Pl_MemBalance != 0) {
       const double y = rt.Lv_ClassBalanceLoadMemory.at(u, d, c);
-      CurveStroke(px, pMemBalance, x, y, kKeptGrey);
+      DiagramCurveStroke(px, pMemBalance, x, y, kKeptGrey);
       Register(t, d, 1, c, y, y);
       pMemBalance = y;
     }
     if (app.Pl_MemOutdoorTemp != 0) {
       const double y = rt.Lv_PowerSetMemory.at(u, d, c);
-      CurveStroke(px, pMemBase, x, y, kKeptGrey);
+      DiagramCurveStroke(px, pMemBase, x, y, kKeptGrey);
       Register(t, d, 3, c, y, y);
       pMemBase = y;
     }
@@ -151,11 +141,11 @@ void Draw() {
         DiagramDrawWidth(w);
       }
     }
-    CurveStroke(px, pPower, x, P, kPowerBlack);
+    DiagramCurveStroke(px, pPower, x, P, kPowerBlack);
     Register(t, d, 4, c, P, P);
     pPower = P;
     const double y = strip(room(c));
-    CurveStroke(px, pRoom, x, y, kPowerBlack);
+    DiagramCurveStroke(px, pRoom, x, y, kPowerBlack);
     Register(t, d, 8, c, y, room(c));
     pRoom = y;
     px = x;
@@ -166,7 +156,7 @@ void Draw() {
 
 void DrawBuildingPower() {
   try {
-    Draw();
+    DrawPower();
   } catch (const std::exception& e) {
     SetMainWindowPointer(kPointerDefault);
     MsgBox(PowerText(587) + "\n" + e.what(), vbExclamation, "Module:GLOBAL-DrawBuilding");

@@ -160,6 +160,15 @@ void DiagramBox(double x1, double y1, double x2, double y2, Long colour) {
   }
 }
 
+void DiagramCurveStroke(double x0, double y0, double x1, double y1, Long colour) {
+  if (appState().Pl_CurvesAsBars != 0) {
+    DiagramLine(x0, y0, x0, y1, colour);
+    DiagramLine(x0, y1, x1, y1, colour);
+  } else {
+    DiagramLine(x0, y0, x1, y1, colour);
+  }
+}
+
 void DiagramDrawWidth(double& width) {
   const DiagramSurface s = CurrentDiagramSurface();
   Canvas& target = DiagramSurfaceCanvas(s);

@@ -43,6 +43,9 @@ double DiagramScreenY(double y);
 // DiagramLine first raises Pv_DayPart from 0 to 1.
 void DiagramLine(double x1, double y1, double x2, double y2, Long colour);
 void DiagramBox(double x1, double y1, double x2, double y2, Long colour);
+// One step of a duration curve from (x0, y0) to (x1, y1): straight, or, with the option
+// "Rita kurvor som staplar", up at x0 and then across.
+void DiagramCurveStroke(double x0, double y0, double x1, double y1, Long colour);
 // Line style and width of the current surface; negative widths are dotted. The adjusted width
 // is written back (printer at least 1, preview page at least 4).
 void DiagramDrawWidth(double& width);

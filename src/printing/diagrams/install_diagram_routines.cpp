@@ -2,6 +2,7 @@
 
 #include "printing/diagram_routines.h"
 #include "printing/diagrams/building_power.h"
+#include "printing/diagrams/building_temperature.h"
 #include "printing/diagrams/result_axes.h"
 
 namespace qn7 {
@@ -10,6 +11,7 @@ void InstallDiagramRoutines() {
   DiagramRoutineHooks& h = diagramRoutineHooks();
   h.Axlar = [](Integer& pane, Long second, Long axis, Long grid) { DrawResultAxes(pane, second, axis, grid); };
   h.DrawBuilding = [](Long, Integer) { DrawBuildingPower(); };
+  h.DrawBuildingTemperatur = [](const Variant&, Integer) { DrawIndoorTemperatures(); };
 }
 
 }  // namespace qn7

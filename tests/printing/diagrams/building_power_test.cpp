@@ -22,11 +22,11 @@ namespace {
 
 // A hand-made day part of five classes, -1 .. +1 degrees: share of the hours, the level the
 // power is measured from, the balance line, the balance temperature and the room temperature.
-struct ClassRow {
+struct PowerRow {
   int c;
   Single share, base, balance, balanceTemp, room;
 };
-constexpr ClassRow kRows[] = {
+constexpr PowerRow kPowerRows[] = {
     {-2, 10, 2, 30, 5, 20.0f},   // needs 28 W/m²
     {-1, 30, 2, 24, 5, 20.5f},   // 22
     {0, 50, 2, 17, 0, 21.0f},    // 15; its temperature is its balance temperature
@@ -34,7 +34,7 @@ constexpr ClassRow kRows[] = {
     {2, 100, 3, 1, -5, 23.46f},  // |1 - 3| = 2: cooling
 };
 
-struct Stroke {
+struct PowerStroke {
   double x1, y1, x2, y2;
   Long colour;
 };
@@ -50,7 +50,7 @@ class BuildingPower : public test::DiagramSurfaces {
     BalanceTables& bt = balanceTables();
     bt.Kv_LowestUsedClass[1] = -2;
     bt.Kv_HighestUsedClass[1] = 2;
-    for (const ClassRow& r : kRows) {
+    for (const PowerRow& r : kPowerRows) {
       runTables().Kv_FikPartOfYear.at(1, r.c) = r.share;
       bt.Lv_PowerSet.at(1, 0, 1, r.c) = r.base;
       bt.Lv_ClassBalanceLoad.at(1, 1, r.c) = r.balance;
@@ -65,16 +65,16 @@ class BuildingPower : public test::DiagramSurfaces {
     popt().Language().SetStrings(989, "Effekt");
     popt().Language().SetStrings(1220, "Rumstemperatur");
   }
-  std::vector<Stroke> Strokes() const {
-    std::vector<Stroke> out;
+  std::vector<PowerStroke> Strokes() const {
+    std::vector<PowerStroke> out;
     for (const CanvasOp& op : pane1.Ops())
       if (const auto* l = std::get_if<LineOp>(&op))
         out.push_back({(pane1.FromTwipsX(l->from.x) - 100) / 6, (pane1.FromTwipsY(l->from.y) - 230) * 40 / 670,
                        (pane1.FromTwipsX(l->to.x) - 100) / 6, (pane1.FromTwipsY(l->to.y) - 230) * 40 / 670, l->pen.colour});
     return out;
   }
-  static bool Has(const std::vector<Stroke>& s, double x1, double y1, double x2, double y2, Long colour) {
-    return std::any_of(s.begin(), s.end(), [&](const Stroke& k) {
+  static bool Has(const std::vector<PowerStroke>& s, double x1, double y1, double x2, double y2, Long colour) {
+    return std::any_of(s.begin(), s.end(), [&](const PowerStroke& k) {
       return std::abs(k.x1 - x1) < 1e-3 && std::abs(k.y1 - y1) < 1e-3 && std::abs(k.x2 - x2) < 1e-3 &&
              std::abs(k.y2 - y2) < 1e-3 && k.colour == colour;
     });
@@ -89,7 +89,7 @@ TEST_F(BuildingPower, TheCurveTableHoldsTheHandMadeClassesPowersAndRoomTemperatu
   EXPECT_EQ(t.CurveName[4], "Effekt");
   EXPECT_EQ(t.CurveName[8], "Rumstemperatur");
   const double power[] = {28, 22, 15, 5, 2};
-  for (const ClassRow& r : kRows) {
+  for (const PowerRow& r : kPowerRows) {
     SCOPED_TRACE(r.c);
     EXPECT_FLOAT_EQ(t.CurvePlotY(1, 0, r.c), r.share);
     EXPECT_FLOAT_EQ(t.CurveValue(1, 4, r.c), power[r.c + 2]);
@@ -103,7 +103,7 @@ TEST_F(BuildingPower, TheCurveTableHoldsTheHandMadeClassesPowersAndRoomTemperatu
   EXPECT_EQ(t.CurvePlotY(1, 4, 3), CurveTable::kNoPoint);
 
   // The power curve starts at the coldest class's power and runs class to class.
-  const std::vector<Stroke> s = Strokes();
+  const std::vector<PowerStroke> s = Strokes();
   EXPECT_TRUE(Has(s, 0, 28, 10, 28, kColourBlack));
   EXPECT_TRUE(Has(s, 10, 28, 30, 22, kColourBlack));
   EXPECT_TRUE(Has(s, 80, 5, 100, 2, kColourBlack));
@@ -119,7 +119,7 @@ TEST_F(BuildingPower, StepsAxisStartHelpLinesAndHeatingCoolingLines) {
   popt().Raster = -1;
   popt().SetLineColor(2, 1, 0x00FF00);
   DrawBuildingPower();
-  const std::vector<Stroke> s = Strokes();
+  const std::vector<PowerStroke> s = Strokes();
   // Shares below 50 % stand at x = 0; 80 % at 60, 100 % at 100.
   EXPECT_TRUE(Has(s, 0, 15, 0, 5, kColourBlack));   // up at the previous x
   EXPECT_TRUE(Has(s, 0, 5, 60, 5, kColourBlack));   // then across
@@ -133,7 +133,7 @@ TEST_F(BuildingPower, StepsAxisStartHelpLinesAndHeatingCoolingLines) {
   // Colder than the balance temperature red, warmer blue, equal none.
   EXPECT_TRUE(Has(s, 0, 28, 0, 0, 0xFF));
   EXPECT_TRUE(Has(s, 60, 5, 60, 0, 0xFF0000));
-  EXPECT_FALSE(std::any_of(s.begin(), s.end(), [](const Stroke& k) {
+  EXPECT_FALSE(std::any_of(s.begin(), s.end(), [](const PowerStroke& k) {
     return std::abs(k.y1 - 15) < 1e-3 && std::abs(k.y2) < 1e-3 && k.x1 == k.x2;
   }));
 }
@@ -141,11 +141,11 @@ TEST_F(BuildingPower, StepsAxisStartHelpLinesAndHeatingCoolingLines) {
 TEST_F(BuildingPower, KeptCurvesAreDrawnFromThePreviousRunAndNeverWritten) {
   RunTables& rt = runTables();
   appState().Pl_MemBalance = 1;
-  for (const ClassRow& r : kRows) rt.Lv_ClassBalanceLoadMemory.at(1, 1, r.c) = 9;
+  for (const PowerRow& r : kPowerRows) rt.Lv_ClassBalanceLoadMemory.at(1, 1, r.c) = 9;
   DrawBuildingPower();
   EXPECT_TRUE(Has(Strokes(), 0, 0, 10, 9, 0xE0E0E0));
   EXPECT_EQ(Curves().CurvePlotY(1, 1, 0), 9);
-  for (const ClassRow& r : kRows) EXPECT_EQ(rt.Lv_ClassBalanceLoadMemory.at(1, 1, r.c), 9);
+  for (const PowerRow& r : kPowerRows) EXPECT_EQ(rt.Lv_ClassBalanceLoadMemory.at(1, 1, r.c), 9);
 }
 
 TEST_F(BuildingPower, ThePointerReadOutNamesTheCurveNearestToIt) {
