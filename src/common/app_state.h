@@ -206,6 +206,9 @@ struct AppValues {
   Integer Pl_MemOutdoorTemp = 0;
   // The option "Rita kurvor som staplar": duration curves are drawn as steps (1 on).
   Integer Pl_CurvesAsBars = 0;
+  // The option "visa max och min innetemp i diagram": the building temperature diagram shows
+  // each class's lowest-to-highest room temperature.
+  bool Pl_ShowIndoorMaxMin = false;
   // The option "Visa infomeny vid klick på graf": a click in a result diagram opens the
   // temperature information window.
   bool Pl_GraphInfoMenu = false;
