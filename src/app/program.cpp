@@ -21,7 +21,6 @@
 #include "model/run/run_state.h"
 #include "platform/printer.h"
 #include "platform/registry_store.h"
-#include "printing/diagrams/install_diagram_routines.h"
 #include "printing/result_diagrams.h"
 #include "regulation/bbr24.h"
 #include "regulation/feby12_links.h"
@@ -103,7 +102,6 @@ Program& StartMainProgram() {
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };
     InstallResultChartLinks();
     resultRefreshLinks().DrawResultDiagrams = [] { DrawResultDiagrams(); };
-    InstallDiagramRoutines();
     return true;
   }();
   (void)wired;
