@@ -75,6 +75,12 @@ struct AppValues {
   // temperature, -3 indoor temperature with natural ventilation, 4 the result window's short
   // climate-temperature diagram.
   Integer DiagramType = 0;
+  // Where a printed diagram sits on the page: 1 the whole width, 2 the left half, 3 the right
+  // half; 0 while no diagram is being printed.
+  Single DiagramPrintPlace = 0;
+  // Where the power and flow diagrams' duration axis starts, per cent (the options window's
+  // axis start).
+  Single Pv_PowerAxisStart = 0;
   // The screen's size in twips, set once by the start-up window.
   Single ScreenWidthTwips = 0;
   Single ScreenHeightTwips = 0;
@@ -198,6 +204,11 @@ struct AppValues {
   Integer Pl_MemBalance = 0;
   Integer Pl_MemRoomTemp = 0;
   Integer Pl_MemOutdoorTemp = 0;
+  // The option "Rita kurvor som staplar": duration curves are drawn as steps (1 on).
+  Integer Pl_CurvesAsBars = 0;
+  // The option "visa max och min innetemp i diagram": the building temperature diagram shows
+  // each class's lowest-to-highest room temperature.
+  bool Pl_ShowIndoorMaxMin = false;
   // The option "Visa infomeny vid klick på graf": a click in a result diagram opens the
   // temperature information window.
   bool Pl_GraphInfoMenu = false;

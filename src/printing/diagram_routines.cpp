@@ -9,7 +9,8 @@ DiagramRoutineHooks& diagramRoutineHooks() {
 
 bool DiagramRoutinesProvided() {
   const DiagramRoutineHooks& h = diagramRoutineHooks();
-  return static_cast<bool>(h.Axlar) || static_cast<bool>(h.AxlarSjälvdrag);
+  return h.Axlar && h.AxlarSjälvdrag && h.Draw_Klimat_FTemp && h.DrawBuilding && h.Draw_Build_Temp &&
+         h.Draw_Klimat_FTemp_Short && h.DrawBuildingTemperatur && h.DrawBuildingTemperaturSjälvdrag;
 }
 
 void Axlar(Integer& pane, Long secondColor, Long axisColor, Long gridColor) {

@@ -39,7 +39,7 @@ struct DiagramRoutineHooks {
 };
 DiagramRoutineHooks& diagramRoutineHooks();
 
-// Whether the routines above draw anything: every result diagram begins with its axes.
+// Whether every routine above draws: only then can each diagram kind be shown.
 bool DiagramRoutinesProvided();
 
 }  // namespace qn7

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "printing/diagrams/diagram_target.h"
+#include "printing/diagrams/diagram_text.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -34,9 +36,10 @@ void CentredText(Canvas& target, double x, double y, const std::string& text) {
   target.Print(text);
 }
 
-}  // namespace
-
-void DrawDiagramScale(Canvas& target, double layout, double kind, Long colour) {
+// The marks and labels through the two drawing steps given: a line, and a text centred on x
+// with its top at y.
+template <class LineFn, class TextFn>
+void DrawScaleWith(double layout, double kind, LineFn line, TextFn centredText) {
   const double S = appState().DiagramScale;
   // The axis line, the ends of the short, medium and long marks, the figures and the unit text.
   double y0 = 0, y1 = 0, y2 = 0, y3 = 0, y4 = 0, yU = 0;
@@ -57,16 +60,30 @@ void DrawDiagramScale(Canvas& target, double layout, double kind, Long colour) {
     last = p.last;
   }
 
-  CentredText(target, 50, yU, kind > 10 ? popt().Language().Strings(kHoursUnitText) : std::string("[%]"));
+  centredText(50, yU, kind > 10 ? popt().Language().Strings(kHoursUnitText) : std::string("[%]"));
   for (int i = first; i <= last; ++i) {
     const double x = spacing * (i - first);
-    target.Line(x, y0, x, y1, colour);
-    if (i % 5 == 0) target.Line(x, y0, x, y2, colour);
+    line(x, y0, x, y1);
+    if (i % 5 == 0) line(x, y0, x, y2);
     if (i % 10 == 0) {
-      target.Line(x, y0, x, y3, colour);
-      CentredText(target, x, y4, CStr(static_cast<Long>(i * 100)));
+      line(x, y0, x, y3);
+      centredText(x, y4, CStr(static_cast<Long>(i * 100)));
     }
   }
+}
+
+}  // namespace
+
+void DrawDiagramScale(Canvas& target, double layout, double kind, Long colour) {
+  DrawScaleWith(
+      layout, kind, [&](double x1, double y1, double x2, double y2) { target.Line(x1, y1, x2, y2, colour); },
+      [&](double x, double y, const std::string& text) { CentredText(target, x, y, text); });
+}
+
+void DrawDiagramScale(double layout, double kind, Long colour) {
+  DrawScaleWith(
+      layout, kind, [&](double x1, double y1, double x2, double y2) { DiagramLine(x1, y1, x2, y2, colour); },
+      [](double x, double y, const std::string& text) { DiagramText(1, x, y, text); });
 }
 
 }  // namespace qn7

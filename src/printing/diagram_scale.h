@@ -12,5 +12,7 @@ namespace qn7 {
 // whole period, x2: its second half): 1x the day parts of a year, 2x the nights, 3x the year,
 // 4x the holiday nights, 5x the holiday days, 6x the weekdays. An unknown kind draws mark 0 only.
 void DrawDiagramScale(Canvas& target, double layout, double kind, Long colour);
+// The same through the diagram primitives, on the surface they choose.
+void DrawDiagramScale(double layout, double kind, Long colour);
 
 }  // namespace qn7

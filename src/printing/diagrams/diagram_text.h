@@ -1,0 +1,23 @@
+#pragma once
+// The text primitives of the result diagrams, in diagram values like the line primitives
+// (diagram_target.h), and the fitting of a text's span into the page's printable area.
+#include <string>
+
+#include "runtime/types.h"
+
+namespace qn7 {
+
+// Alignment codes: 0 starts at the point, top at it; 1 centred, top at it; 2 starts at it,
+// standing above it; 3 centred, standing above it; 4 ends at it, top at it. Other codes print
+// at the surface's current position. On the page the text is moved to stay on the paper.
+void DiagramText(Integer code, double x, double y, const std::string& text);
+// One character under the other, each centred on the column x, from y downwards.
+void DiagramTextVertical(double x, double y, const std::string& text);
+
+// Keep the span [a, b] (page centimetres) inside the printable width, resp. height less 0.2 cm
+// at the edges, writing the moved span back, and set the page's current x resp. y to the start.
+// False, and nothing changed, when the span is wider than the area.
+bool FitSpanX(double& a, double& b);
+bool FitSpanY(double& a, double& b);
+
+}  // namespace qn7

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <variant>
+
+#include "calc/diagram_pane.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "common/curve_table.h"
+#include "model/run/balance_tables.h"
+#include "model/run/run_tables.h"
+#include "model/supply/heat_supply.h"
+#include "platform/canvas.h"
+#include "platform/message_box.h"
+#include "printing/diagrams/install_diagram_routines.h"
+#include "printing/result_diagrams.h"
+#include "support/started_program.h"
+
+namespace qn7 {
+namespace {
+
+// After a real run of the office type building every built diagram redraws both panes without
+// a message, and the automatic scale holds the power curve the power diagram draws.
+TEST(OfficeDiagrams, TheAutomaticScaleHoldsThePowerCurveAndEveryKindDrawsBothPanes) {
+  test::StartedProgram office("Kontor.QN7");
+  ASSERT_TRUE(office.loaded());
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  ScriptedMessageBoxes boxes;
+  InstallDiagramRoutines();
+  RecordingCanvas panes[2] = {RecordingCanvas(12000, 9000), RecordingCanvas(12000, 9000)};
+  diagramPaneSurfaces().ResultPane = [&](Integer pane) -> Canvas* {
+    return pane == 1 || pane == 2 ? &panes[pane - 1] : nullptr;
+  };
+
+  appState().DiagramType = 1;
+  DrawResultDiagrams();
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+  const Integer S = appState().DiagramScale;
+  const BalanceTables& bt = balanceTables();
+  double largest = 0;
+  for (int d = 1; d <= 2; ++d)
+    for (int c = bt.Kv_LowestUsedClass.at(d); c <= bt.Kv_HighestUsedClass.at(d); ++c)
+      largest = std::max(largest, double(Curves().CurvePlotY(d, 4, c)));
+  EXPECT_GT(largest, 0);
+  EXPECT_LE(largest, S) << "the power curve reaches " << largest << " W/m² over the scale " << S;
+  std::cout << "office run: power curve up to " << largest << " W/m2, automatic scale " << S << "\n";
+
+  for (Integer type : {1, -1, -2}) {
+    SCOPED_TRACE(type);
+    for (RecordingCanvas& p : panes) p.Cls();
+    appState().DiagramType = type;
+    DrawResultDiagrams();
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+    for (const RecordingCanvas& p : panes) EXPECT_GT(p.Ops().size(), 200u);
+  }
+  diagramPaneSurfaces() = DiagramPaneSurfaces{};
+}
+
+}  // namespace
+}  // namespace qn7
