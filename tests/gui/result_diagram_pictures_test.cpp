@@ -16,6 +16,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/canvas.h"
 #include "platform/message_box.h"
+#include "printing/diagram_routines.h"
 #include "printing/diagrams/install_diagram_routines.h"
 #include "printing/result_diagrams.h"
 #include "settings/language_texts.h"
@@ -44,6 +45,15 @@ TEST(GuiResultDiagramPictures, EachBuiltKindDrawsBothPanesInBothLanguages) {
   ASSERT_TRUE(office.loaded());
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
   ScriptedMessageBoxes boxes;
+  // The routines and panes are the test's own; the tests after it see the program's as they were.
+  struct KeepWiring {
+    DiagramRoutineHooks hooks = diagramRoutineHooks();
+    DiagramPaneSurfaces panes = diagramPaneSurfaces();
+    ~KeepWiring() {
+      diagramRoutineHooks() = hooks;
+      diagramPaneSurfaces() = panes;
+    }
+  } keepWiring;
   InstallDiagramRoutines();
   RecordingCanvas panes[2] = {RecordingCanvas(9000, 6000), RecordingCanvas(9000, 6000)};
   diagramPaneSurfaces().ResultPane = [&](Integer pane) -> Canvas* {

@@ -57,12 +57,12 @@ bool FitSpan(double& a, double& b, double lo, double hi, double margin, double s
 
 }  // namespace
 
-bool FitSpanX(double& a, double& b) {
+bool DiagramFitSpanX(double& a, double& b) {
   const PrinterProp& p = popt().prints();
   return FitSpan(a, b, p.Min_X, p.Max_X, 0, p.Scale_X1, true);
 }
 
-bool FitSpanY(double& a, double& b) {
+bool DiagramFitSpanY(double& a, double& b) {
   const PrinterProp& p = popt().prints();
   return FitSpan(a, b, p.Min_Y, p.Max_Y, 0.2, p.Scale_Y1, false);
 }
@@ -80,9 +80,9 @@ void DiagramText(Integer code, double x, double y, const std::string& text) {
     const double h = target.TextHeight(text) / p.Scale_Y1;
     if (Positioned(code)) {
       double left = LeftOf(code, px, w), right = left + w;
-      FitSpanX(left, right);
+      DiagramFitSpanX(left, right);
       double top = TopOf(code, py, h), bottom = top + h;
-      FitSpanY(top, bottom);
+      DiagramFitSpanY(top, bottom);
     }
   } else {
     const double sx = DiagramScreenX(x);
@@ -116,8 +116,8 @@ void DiagramTextVertical(double x, double y, const std::string& text) {
       const double w = target.TextWidth(c) / p.Scale_X1;
       double left = x0 - w / 2, right = left + w;
       double top = y0 + h * whole / 2, bottom = top + target.TextHeight(c) / p.Scale_Y1;
-      const bool across = FitSpanX(left, right);
-      if (FitSpanY(top, bottom) && across) target.Print(c);
+      const bool across = DiagramFitSpanX(left, right);
+      if (DiagramFitSpanY(top, bottom) && across) target.Print(c);
     }
   } else {
     const double x0 = DiagramScreenX(x);

@@ -17,7 +17,7 @@ void DiagramTextVertical(double x, double y, const std::string& text);
 // Keep the span [a, b] (page centimetres) inside the printable width, resp. height less 0.2 cm
 // at the edges, writing the moved span back, and set the page's current x resp. y to the start.
 // False, and nothing changed, when the span is wider than the area.
-bool FitSpanX(double& a, double& b);
-bool FitSpanY(double& a, double& b);
+bool DiagramFitSpanX(double& a, double& b);
+bool DiagramFitSpanY(double& a, double& b);
 
 }  // namespace qn7

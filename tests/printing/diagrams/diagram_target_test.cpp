@@ -154,7 +154,7 @@ TEST_F(DiagramTarget, ASpanIsMovedInsideThePrintableAreaOrRefusedWhenWider) {
     printer->SetCurrentX(-1);
     printer->SetCurrentY(-1);
     double a = c.a, b = c.b;
-    EXPECT_EQ(c.vertical ? FitSpanY(a, b) : FitSpanX(a, b), c.fits);
+    EXPECT_EQ(c.vertical ? DiagramFitSpanY(a, b) : DiagramFitSpanX(a, b), c.fits);
     EXPECT_NEAR(a, c.a2, 1e-9);
     EXPECT_NEAR(b, c.b2, 1e-9);
     const double current = c.vertical ? printer->CurrentY() : printer->CurrentX();

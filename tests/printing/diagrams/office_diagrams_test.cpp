@@ -14,6 +14,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/canvas.h"
 #include "platform/message_box.h"
+#include "printing/diagram_routines.h"
 #include "printing/diagrams/install_diagram_routines.h"
 #include "printing/result_diagrams.h"
 #include "support/started_program.h"
@@ -28,6 +29,15 @@ TEST(OfficeDiagrams, TheAutomaticScaleHoldsThePowerCurveAndEveryKindDrawsBothPan
   ASSERT_TRUE(office.loaded());
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
   ScriptedMessageBoxes boxes;
+  // The routines and panes are the test's own; the tests after it see the program's as they were.
+  struct KeepWiring {
+    DiagramRoutineHooks hooks = diagramRoutineHooks();
+    DiagramPaneSurfaces panes = diagramPaneSurfaces();
+    ~KeepWiring() {
+      diagramRoutineHooks() = hooks;
+      diagramPaneSurfaces() = panes;
+    }
+  } keepWiring;
   InstallDiagramRoutines();
   RecordingCanvas panes[2] = {RecordingCanvas(12000, 9000), RecordingCanvas(12000, 9000)};
   diagramPaneSurfaces().ResultPane = [&](Integer pane) -> Canvas* {
