@@ -184,8 +184,10 @@ TEST_F(SettingsConstruction, StoredTablesHoldTheirDefaults) {
   EXPECT_EQ(ps.LineColor(2, 1), 0xFF0000);
   EXPECT_EQ(ps.LineColor(2, 2), 0x00FF00);
   EXPECT_EQ(ps.LineColor(1, 1), 0);
-  // Kind 0 is stored but not reached through the property.
-  EXPECT_EQ(ps.LineColor(3, 0), 0);
+  // Every stored pair is reached through the property, kind 0 too.
+  EXPECT_EQ(ps.LineColor(3, 0), 0xFFFFFF);
+  EXPECT_EQ(ps.LineColor(3, 4), 0x00FF00);
+  EXPECT_EQ(ps.LineColor(11, 0), 0);
   EXPECT_EQ(ps.LineColorStore(3, 0), 0xFFFFFF);
   EXPECT_EQ(ps.LineColorStore(3, 4), 0x00FF00);
   EXPECT_EQ(ps.LineColorStore(2, 0), 0x0000FF);
