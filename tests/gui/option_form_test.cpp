@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "app/menu_commands.h"
 #include "common/app_state.h"
@@ -23,6 +24,8 @@
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
 #include "platform/dialogs.h"
+#include "platform/registry_store.h"
+#include "platform/system_values.h"
 #include "results/output/result_output_links.h"
 #include "settings/program_settings.h"
 
@@ -46,6 +49,10 @@ class GuiOptionForm : public test::OfficeWindowTest {
     delete Energitaxa::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     resultOutputLinks() = savedLinks_;
+    if (ownRegistry_) {
+      ResetSystemFolders();
+      ResetRegistry();
+    }
     OfficeWindowTest::TearDown();
   }
   OptionForm* OpenFromTools() {
@@ -53,8 +60,23 @@ class GuiOptionForm : public test::OfficeWindowTest {
     return Settled(OptionForm::Loaded());
   }
   std::filesystem::path Ini() const { return folder_.path() / "QN7.INI"; }
+  // The program's registry on folders of the test's own, so that closing may write it.
+  void OwnRegistry() {
+    SystemFolders folders;
+    for (auto [field, name] : {std::pair{&folders.home, "home"}, {&folders.temp, "temp"}, {&folders.documents, "docs"},
+                               {&folders.appData, "appdata"}, {&folders.config, "config"}}) {
+      *field = folder_.path() / name;
+      std::filesystem::create_directories(*field);
+    }
+    folders.program = QN7_DATA_DIR;
+    SetSystemFolders(folders);
+    ResetRegistry();
+    ownRegistry_ = true;
+    popt().DontUseReg = 0;
+  }
 
   ResultOutputLinks savedLinks_;
+  bool ownRegistry_ = false;
 };
 
 TEST_F(GuiOptionForm, ItOpensModelessFromTheToolsMenuAndModalFromTheResultWindow) {
@@ -138,8 +160,10 @@ TEST_F(GuiOptionForm, ThePowerScaleBoxTurnsAWrongScaleIntoFortyAtOnce) {
   EXPECT_EQ(w->effskala->text(), "20000");
 }
 
-TEST_F(GuiOptionForm, OkWritesTheSettingsFileAndARestartReadsItBack) {
+TEST_F(GuiOptionForm, OkWritesTheSettingsFileAndTheRegistryAndARestartReadsThemBack) {
   std::filesystem::remove(Ini());
+  OwnRegistry();
+  popt().LatestDate = "1999/01/01";
   OptionForm* w = OpenFromTools();
   ASSERT_NE(w, nullptr);
   QPointer<OptionForm> window = w;
@@ -175,6 +199,12 @@ TEST_F(GuiOptionForm, OkWritesTheSettingsFileAndARestartReadsItBack) {
   EXPECT_EQ(s.DiagOption_m2(3), 1);
   EXPECT_EQ(s.LineColorStore(3, 4), 0xFF0000);
   EXPECT_EQ(s.OptionTap, 2);
+  // The registry kept the date of this closing.
+  const std::string saved = s.LatestDate;
+  EXPECT_NE(saved, "1999/01/01");
+  s.LatestDate.clear();
+  s.Transfer_FromTo_Reg("Read");
+  EXPECT_EQ(s.LatestDate, saved);
 }
 
 TEST_F(GuiOptionForm, CancelStoresNothingButKeepsThePageItShowedInTheFile) {

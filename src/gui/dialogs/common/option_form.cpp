@@ -16,6 +16,7 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "dialogs/common/option_form_logic.h"
+#include "gui/app/grunden.h"
 #include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
@@ -69,6 +70,14 @@ std::string OptLabelOf(const QLineEdit* box) {
 void OptSwatch(QLabel* swatch, Long bgr) {
   const int r = bgr & 0xFF, g = (bgr >> 8) & 0xFF, b = (bgr >> 16) & 0xFF;
   swatch->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3); border: 1px solid black;").arg(r).arg(g).arg(b));
+}
+
+// The main window's diagram menu entry and quick-key panel follow their boxes at once.
+void ShowOnMainWindow(const char* control, bool visible) {
+  if (Grunden* main = LoadedGrunden()) {
+    QtFormAccess form(main);
+    if (form.HasControl(control)) form.SetVisible(control, visible);
+  }
 }
 
 }  // namespace
@@ -197,6 +206,8 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(ExportExcel_Version_1_checkbox, &QCheckBox::toggled, this,
           [this](bool on) { OnlyClipboard_Check->setEnabled(!on); });
+  connect(AdvanceUser, &QCheckBox::toggled, this, [](bool on) { ShowOnMainWindow("MNUDiagramtyp_Indoor_TempSpec", on); });
+  connect(toolbar, &QCheckBox::toggled, this, [](bool on) { ShowOnMainWindow("Panel3D1", on); });
   connect(autoeffekt[0], &QRadioButton::clicked, this, [] { popt().ManuelScale = 1; });
   connect(autoeffekt[1], &QRadioButton::clicked, this, [] { popt().ManuelScale = 0; });
   connect(effskala, &QLineEdit::editingFinished, this, [this] { RunReported([this] { effskala_Change(); }); });
