@@ -389,8 +389,13 @@ TEST_F(SettingsTables, OutOfRangeLimitsColoursAndRecentFilesGiveZeroAndIgnoreWri
   EXPECT_EQ(ps.LimitValue(3, 2), 24);
   EXPECT_EQ(ps.LimitValueStore(2 + 5), 24);  // kind-major storage
 
+  // Every pair the settings file keeps takes a colour; one outside 0..10 is ignored.
   ps.SetLineColor(3, 0, 5);
-  EXPECT_EQ(ps.LineColorStore(3, 0), 0xFFFFFF);
+  EXPECT_EQ(ps.LineColorStore(3, 0), 5);
+  ps.SetLineColor(11, 0, 5);
+  ps.SetLineColor(3, -1, 5);
+  EXPECT_EQ(ps.LineColor(11, 0), 0);
+  EXPECT_EQ(ps.LineColor(3, -1), 0);
   ps.SetLineColor(5, 2, 5);
   EXPECT_EQ(ps.LineColor(5, 2), 5);
 
