@@ -325,12 +325,13 @@ void ProgramSettings::SetLimitValue(int index, int kind, Single value) {
 }
 
 Long ProgramSettings::LineColor(int index, int kind) const {
-  if (index < 1 || index > 5 || kind < 1 || kind > 2) return 0;
+  // Every pair the settings file keeps: the indoor diagram's five curves use kinds 0..4.
+  if (index < 0 || index > kLineColorMax || kind < 0 || kind > kLineColorMax) return 0;
   return lineColor_[index][kind];
 }
 
 void ProgramSettings::SetLineColor(int index, int kind, Long value) {
-  if (index < 1 || index > 5 || kind < 1 || kind > 2) return;
+  if (index < 0 || index > kLineColorMax || kind < 0 || kind > kLineColorMax) return;
   lineColor_[index][kind] = value;
 }
 

@@ -143,6 +143,7 @@
 #include "gui/dialogs/common/message.h"
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/ok_form.h"
+#include "gui/dialogs/common/option_form.h"
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/sok_projekt.h"
@@ -2087,6 +2088,13 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"CostsKonstants", [](FitRun& r) { r.Start(), r.Check(CostsKonstants::OpenFrom(nullptr)); }},
       {"energitaxa", [](FitRun& r) { r.Start(), r.Check(Energitaxa::ShowModal()); }},
+      {"OptionForm", [](FitRun& r) { r.Start(), r.Check(OptionForm::Show(false)); }},
+      {"OptionForm page 2", [](FitRun& r) {
+         r.Start();
+         OptionForm* w = OptionForm::Show(false);
+         w->menu_Click(2);
+         r.Check(w);
+       }},
       {"EnergyBalance", [](FitRun& r) { r.Start(), r.Check(EnergyBalance::ShowModeless()); }},
       {"EnergyBalance months", [](FitRun& r) {
          r.Start();

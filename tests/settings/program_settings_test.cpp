@@ -184,8 +184,10 @@ TEST_F(SettingsConstruction, StoredTablesHoldTheirDefaults) {
   EXPECT_EQ(ps.LineColor(2, 1), 0xFF0000);
   EXPECT_EQ(ps.LineColor(2, 2), 0x00FF00);
   EXPECT_EQ(ps.LineColor(1, 1), 0);
-  // Kind 0 is stored but not reached through the property.
-  EXPECT_EQ(ps.LineColor(3, 0), 0);
+  // Every stored pair is reached through the property, kind 0 too.
+  EXPECT_EQ(ps.LineColor(3, 0), 0xFFFFFF);
+  EXPECT_EQ(ps.LineColor(3, 4), 0x00FF00);
+  EXPECT_EQ(ps.LineColor(11, 0), 0);
   EXPECT_EQ(ps.LineColorStore(3, 0), 0xFFFFFF);
   EXPECT_EQ(ps.LineColorStore(3, 4), 0x00FF00);
   EXPECT_EQ(ps.LineColorStore(2, 0), 0x0000FF);
@@ -387,8 +389,13 @@ TEST_F(SettingsTables, OutOfRangeLimitsColoursAndRecentFilesGiveZeroAndIgnoreWri
   EXPECT_EQ(ps.LimitValue(3, 2), 24);
   EXPECT_EQ(ps.LimitValueStore(2 + 5), 24);  // kind-major storage
 
+  // Every pair the settings file keeps takes a colour; one outside 0..10 is ignored.
   ps.SetLineColor(3, 0, 5);
-  EXPECT_EQ(ps.LineColorStore(3, 0), 0xFFFFFF);
+  EXPECT_EQ(ps.LineColorStore(3, 0), 5);
+  ps.SetLineColor(11, 0, 5);
+  ps.SetLineColor(3, -1, 5);
+  EXPECT_EQ(ps.LineColor(11, 0), 0);
+  EXPECT_EQ(ps.LineColor(3, -1), 0);
   ps.SetLineColor(5, 2, 5);
   EXPECT_EQ(ps.LineColor(5, 2), 5);
 

@@ -19,6 +19,7 @@
 #include "gui/app/start_select_file.h"
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
+#include "gui/dialogs/common/option_form.h"
 #include "gui/dialogs/climate/dim_utetemp_form.h"
 #include "gui/dialogs/supply/power_dim_window.h"
 #include "gui/dialogs/building/accknow.h"
@@ -155,6 +156,7 @@ void RegisterProgramMenuCommands() {
   RegisterAboutMenuCommands();
   RegisterRegulationMenuCommands();
   RegisterOlderSheetCommand();
+  InstallOptionFormOpeners();
 }
 
 int RunStart(QApplication& app, const std::string& commandLine) {

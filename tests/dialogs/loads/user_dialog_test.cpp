@@ -315,14 +315,14 @@ TEST_F(UserDialogTest, ANoToALightingQuestionLeavesStoredSchedulesAndFlagsAlone)
 }
 
 // The rows' background shapes take the settings' line colours at the opening and give them back
-// at an OK that stores, never at one a check stopped. The settings hold colours 1..2 of line 2
-// only, so the lighting row's colour 0 reads 0 and is not written.
+// at an OK that stores, never at one a check stopped; the lighting row's colour 0 too.
 TEST_F(UserDialogTest, TheRowColoursComeFromTheLineColoursAndGoBackOnlyWithAStoringOk) {
+  popt().SetLineColor(2, 0, 0x000102);
   popt().SetLineColor(2, 1, 0x112233);
   popt().SetLineColor(2, 2, 0x445566);
   Lv().LI_Different_in_Year.at(1, 1, 1) = 1;
   rig->Open();
-  EXPECT_EQ(rig->host.FillColor(ControlId("Shape2", 0)), 0);
+  EXPECT_EQ(rig->host.FillColor(ControlId("Shape2", 0)), 0x000102);
   EXPECT_EQ(rig->host.FillColor(ControlId("Shape2", 1)), 0x112233);
   EXPECT_EQ(rig->host.FillColor(ControlId("Shape2", 2)), 0x445566);
   rig->host.SetFillColor(ControlId("Shape2", 2), 0x778899);
@@ -331,11 +331,12 @@ TEST_F(UserDialogTest, TheRowColoursComeFromTheLineColoursAndGoBackOnlyWithAStor
   windows.QueueOkAnswer(kOkAnswerNo);
   ASSERT_FALSE(rig->dialog.OK_knapp_Click());
   EXPECT_EQ(popt().LineColor(2, 2), 0x445566);
+  EXPECT_EQ(popt().LineColor(2, 0), 0x000102);
   windows.Clear();
   ASSERT_TRUE(rig->dialog.OK_knapp_Click());
   EXPECT_EQ(popt().LineColor(2, 1), 0x112233);
   EXPECT_EQ(popt().LineColor(2, 2), 0x778899);
-  EXPECT_EQ(popt().LineColor(2, 0), 0);
+  EXPECT_EQ(popt().LineColor(2, 0), 0x0000FF);
 }
 
 // 60 + 50 + 30 = 140: e = 40, R = 80, room types 2 and 3 times 1 - 40/80 = 0.5 (25, 15), sum 100.

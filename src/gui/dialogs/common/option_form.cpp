@@ -1,0 +1,386 @@
+#include "gui/dialogs/common/option_form.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <string>
+#include <vector>
+
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "dialogs/common/option_form_logic.h"
+#include "gui/app/grunden.h"
+#include "gui/common/ranged_boxes.h"
+#include "gui/common/translate_form.h"
+#include "gui/common/window_placement.h"
+#include "gui/economy/energitaxa.h"
+#include "gui/platform/control_kind.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/reported_handler.h"
+#include "gui/platform/window_registry.h"
+#include "model/supply/heat_supply.h"
+#include "platform/dialogs.h"
+#include "results/output/result_output_links.h"
+#include "runtime/variant.h"
+#include "settings/language_texts.h"
+#include "app/menu_commands.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7::gui {
+
+namespace {
+
+// Pages the window does not offer yet keep their menu entry disabled with this tool tip.
+constexpr int kOptionNotAvailableText = 9780;
+constexpr int kOptionPageTexts[5] = {314, 2130, 2131, 2132, 4996};
+constexpr double kOptionPageTop = 600;
+
+QString OptQ(const std::string& s) { return QString::fromStdString(s); }
+std::string OptS(const QString& s) { return s.toStdString(); }
+
+QCheckBox* OptCheck(QWidget* parent, const char* name, const char* caption, int index, int text, double x, double y,
+                 double w = 4400) {
+  auto* box = NamedControl(new QCheckBox(QString::fromUtf8(caption), parent), name, index, text);
+  PlaceTwips(box, x, y, w, 255);
+  return box;
+}
+
+QLineEdit* OptBox(QWidget* parent, const char* name, QLabel*& label, const char* caption, int text, double x, double y) {
+  label = MakeLabel(parent, (std::string(name) + "Label").c_str(), caption, text);
+  PlaceTwips(label, x, y, 4000, 255);
+  auto* box = NamedControl(new QLineEdit(parent), name);
+  PlaceTwips(box, x + 4080, y - 15, 800, 285);
+  box->setAlignment(Qt::AlignRight);
+  return box;
+}
+
+std::string OptLabelOf(const QLineEdit* box) {
+  const QVariant label = box->property("OptionLabel");
+  return label.isValid() ? OptS(label.toString()) : OptS(box->objectName());
+}
+
+void OptSwatch(QLabel* swatch, Long bgr) {
+  const int r = bgr & 0xFF, g = (bgr >> 8) & 0xFF, b = (bgr >> 16) & 0xFF;
+  swatch->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3); border: 1px solid black;").arg(r).arg(g).arg(b));
+}
+
+// The main window's diagram menu entry and quick-key panel follow their boxes at once.
+void ShowOnMainWindow(const char* control, bool visible) {
+  if (Grunden* main = LoadedGrunden()) {
+    QtFormAccess form(main);
+    if (form.HasControl(control)) form.SetVisible(control, visible);
+  }
+}
+
+}  // namespace
+
+OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
+  setObjectName(kOptionFormName);
+  setWindowTitle(QStringLiteral("Inställningar"));
+  setProperty("Tag", QString::number(314));
+  setAttribute(Qt::WA_DeleteOnClose);
+  PlaceTwips(this, 0, 0, 10200, 7600);
+  setFixedSize(size());
+  menuBar = new QMenuBar(this);
+  menuBar->setObjectName("MenuBar");
+  const char* const menuNames[5] = {"menu0", "menu1", "menu2", "menu3", "menu4"};
+  const char* const menuCaptions[5] = {"Inställningar", "Sidbeskrivning", "Innetemp-diagram", "Fil administration",
+                                       "National settings"};
+  for (int n = 0; n <= 4; ++n) {
+    menu[n] = menuBar->addAction(QString::fromUtf8(menuCaptions[n]));
+    menu[n]->setObjectName(menuNames[n]);
+    menu[n]->setProperty("Tag", QString::number(kOptionPageTexts[n]));
+    connect(menu[n], &QAction::triggered, this, [this, n] { RunReported([this, n] { menu_Click(n); }); });
+  }
+  // The printer, the folder table and the language pages are not offered yet.
+  for (int n : {1, 3, 4}) {
+    menu[n]->setEnabled(false);
+    menu[n]->setToolTip(OptQ(popt().Language().Strings(kOptionNotAvailableText)));
+  }
+  PlaceTwips(menuBar, 0, 0, 10200, 300);
+  title = MakeLabel(this, "Title", "Inställningar", 314);
+  PlaceTwips(title, 120, 330, 6000, 255);
+  for (int n = 0; n <= 5; ++n) {
+    page[n] = NamedControl(new QFrame(this), "Page", n);
+    PlaceTwips(page[n], 0, kOptionPageTop, 10200, 6200);
+    page[n]->setVisible(n == 0);
+  }
+  QLabel* label = nullptr;
+  QFrame* p0 = page[0];
+  SteadyShow = OptCheck(p0, "SteadyShow", "Visa inte beräkningsskärm", -1, 0, 120, 60);
+  ExportExcel_Version_1_checkbox = OptCheck(p0, "ExportExcel_Version_1_checkbox", "Använd version 2 av excelexport", -1, 0, 120, 360);
+  OnlyClipboard_Check = OptCheck(p0, "OnlyClipboard_Check",
+                              "Kopiera exceldata och stäng excelfil för att sedan klistra in i en gemnesam fil", -1, 0, 120, 660, 9800);
+  HvacMeny = OptCheck(p0, "HvacMeny", "Använd gamla hvacmenyn", -1, 0, 120, 960);
+  HvacMeny->setVisible(false);
+  Vdag = OptBox(p0, "Vdag", label, "Antal dagar av veckan som är vardagar", 0, 120, 1020);
+  Vdag->setProperty("OptionLabel", label->text());
+  FreeSolar = OptBox(p0, "FreeSolar", label, "Fri solenergi när utetemp är kallare än [C]", 0, 120, 1380);
+  FreeSolar->setProperty("OptionLabel", label->text());
+  FreePerson = OptBox(p0, "FreePerson", label, "Fri personvärme när utetemp är kallare än [C]", 0, 120, 1740);
+  FreePerson->setProperty("OptionLabel", label->text());
+  label = MakeLabel(p0, "Label", "Start av QN7 (Startkod)");
+  PlaceTwips(label, 120, 2100, 3000, 255);
+  SellectionOfStart = NamedControl(new QComboBox(p0), "SellectionOfStart");
+  PlaceTwips(SellectionOfStart, 3200, 2070, 2400, 315);
+  auto* advanced = NamedControl(new QFrame(p0), "AdvanceUserFrame");
+  PlaceTwips(advanced, 120, 2460, 4800, 660);
+  AdvanceUser = OptCheck(advanced, "AdvanceUser", "Avancerad indata", -1, 0, 0, 0);
+  TagLine = OptCheck(advanced, "TagLine", "Rita kurvor som staplar", -1, 0, 0, 330);
+  ShowNoClimateSystem = OptCheck(p0, "ShowNoClimateSystem", "visa val inget klimathållningssystem", -1, 0, 120, 3200);
+  ShowBuildingNetNeed = OptCheck(p0, "ShowBuildingNetNeed", "visa teoretisk nettobehov för byggnad", -1, 0, 120, 3200);
+  Start_m_n_p = OptCheck(p0, "Start_m_n_p", "QN7 startar med nytt projekt", -1, 2138, 120, 3200);
+  for (QCheckBox* hidden : {ShowNoClimateSystem, ShowBuildingNetNeed, Start_m_n_p}) hidden->setVisible(false);
+  auto* memory = NamedControl(new QFrame(p0), "Frame2");
+  PlaceTwips(memory, 5200, 2460, 4800, 1300);
+  label = MakeLabel(memory, "Label2", "Minnes kurvor från tidigare körning", 2092);
+  PlaceTwips(label, 0, 0, 4800, 255);
+  const char* const memCaptions[3] = {"Balanskurva", "Rumstemperatur", "Utetemperatur"};
+  const int memTexts[3] = {1011, 2137, 1004};
+  for (int k = 0; k <= 2; ++k) Memkurv[k] = OptCheck(memory, "Memkurv", memCaptions[k], k, memTexts[k], 120, 300 + 320 * k);
+  autoeffekt[0] = NamedControl(new QRadioButton(QStringLiteral("Manuellt vald skala"), p0), "autoeffekt", 0, 2087);
+  PlaceTwips(autoeffekt[0], 120, 3300, 3400, 255);
+  autoeffekt[1] = NamedControl(new QRadioButton(QStringLiteral("Automatisk skala på effektdiagram"), p0), "autoeffekt", 1, 2086);
+  PlaceTwips(autoeffekt[1], 120, 3600, 4400, 255);
+  effskala = NamedControl(new QLineEdit(p0), "effskala");
+  PlaceTwips(effskala, 3600, 3285, 900, 285);
+  effskala->setProperty("OptionLabel", autoeffekt[0]->text());
+  lines = OptCheck(p0, "lines", "Hjälp-linjer i diagram", -1, 2136, 120, 3960);
+  lines->setToolTip(QStringLiteral("I diagrammet visas en linje för varje internvärmeslag"));
+  OP_Raster = OptCheck(p0, "OP_Raster", "Raster i diagram", -1, 2133, 120, 4260);
+  OP_Raster->setToolTip(QStringLiteral("Röda(värmebehov),Blå(kylbehov) samt Rosa(flyttning mellan dag och nartt) linger i diagram"));
+  Timskala = OptCheck(p0, "Timskala", "Skala i timmar", -1, 2134, 120, 4560);
+  Timskala->setToolTip(QStringLiteral("Skalan i diagrammet ändras från % till timmar (och visaversa)"));
+  Symetri = OptCheck(p0, "Symetri", "Symmetri vid presentation av olika system", -1, 2135, 120, 4860, 6000);
+  showmeny = OptCheck(p0, "showmeny", "Visa infomeny vid klick på graf", -1, 3429, 120, 5160, 6000);
+  showmaxandmin = OptCheck(p0, "showmaxandmin", "visa max och min innetemp i diagram", -1, 3428, 120, 5460, 6000);
+
+  QFrame* p2 = page[2];
+  Diag_m2[0] = OptCheck(p2, "Diag_m2", "Visa bara den varmaste årstiden", 0, 2142, 120, 60, 6000);
+  label = MakeLabel(p2, "Label3", "Minne", 2088);
+  PlaceTwips(label, 8400, 360, 900, 255);
+  label->setVisible(false);
+  const char* const curveCaptions[5] = {"Medeltemperatur under dag/natt period", "Min temperatur under dag/natt period",
+                                        "Max temperatur under dag/natt period", "Timtemperatur sorterade för dag/natt period",
+                                        "Utomhustemperatur"};
+  const int curveTexts[5] = {3433, 3434, 3435, 3436, 3432};
+  for (int i = 0; i <= 4; ++i) {
+    const double y = 660 + 420 * i;
+    Colch[i] = MakeButton(p2, "Colch", "Färg", i, 2071);
+    PlaceTwips(Colch[i], 120, y - 60, 900, 375);
+    Co[i] = NamedControl(new QLabel(p2), "Co", i);
+    PlaceTwips(Co[i], 1140, y - 30, 600, 315);
+    Diag_m2[2 * i + 1] = OptCheck(p2, "Diag_m2", curveCaptions[i], 2 * i + 1, curveTexts[i], 1860, y, 6400);
+    Diag_m2[2 * i + 2] = OptCheck(p2, "Diag_m2", "", 2 * i + 2, 0, 8400, y, 400);
+    Diag_m2[2 * i + 2]->setVisible(false);
+    connect(Colch[i], &QPushButton::clicked, this, [this, i] { RunReported([this, i] { Colch_Click(i); }); });
+  }
+
+  QFrame* p5 = page[5];
+  toolbar = OptCheck(p5, "toolbar", "Snabbvals Tangenter", -1, 3441, 120, 60);
+  Auto_calc = OptCheck(p5, "Auto_calc", "Automatisk Resultatberäkning", -1, 3440, 120, 360);
+  Auto_view = OptCheck(p5, "Auto_view", "Utomhustemperatur", -1, 3432, 120, 660);
+  Check_change = OptCheck(p5, "Check_change", "Verifiering vid ändringar", -1, 3438, 120, 960);
+  color = OptCheck(p5, "color", "Färg skärm", -1, 3437, 120, 1260);
+  Klimat_dir = NamedControl(new QLineEdit(p5), "Klimat_dir");
+  PlaceTwips(Klimat_dir, 120, 1560, 6000, 285);
+  Axelstart = OptBox(p5, "Axelstart", label, "Start Av Effekt Axeln i %", 2095, 120, 1920);
+  Axelstart->setProperty("OptionLabel", label->text());
+  priser = MakeButton(p5, "priser", "Energi och Effekt priser", -1, 2094);
+  PlaceTwips(priser, 120, 2280, 3000, 375);
+  connect(priser, &QPushButton::clicked, this, [this] { RunReported([this] { priser_Click(); }); });
+
+  Ok = MakeButton(this, "Ok", "&OK", -1, 286);
+  PlaceTwips(Ok, 7440, 6960, 1200, 435);
+  Cancel = MakeButton(this, "Cancel", "&Avbryt", -1, 287);
+  PlaceTwips(Cancel, 8760, 6960, 1200, 435);
+  connect(Ok, &QPushButton::clicked, this, [this] { RunReported([this] { Ok_Click(); }); });
+  connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ExportExcel_Version_1_checkbox, &QCheckBox::toggled, this,
+          [this](bool on) { OnlyClipboard_Check->setEnabled(!on); });
+  connect(AdvanceUser, &QCheckBox::toggled, this, [](bool on) { ShowOnMainWindow("MNUDiagramtyp_Indoor_TempSpec", on); });
+  connect(toolbar, &QCheckBox::toggled, this, [](bool on) { ShowOnMainWindow("Panel3D1", on); });
+  connect(autoeffekt[0], &QRadioButton::clicked, this, [] { popt().ManuelScale = 1; });
+  connect(autoeffekt[1], &QRadioButton::clicked, this, [] { popt().ManuelScale = 0; });
+  connect(effskala, &QLineEdit::editingFinished, this, [this] { RunReported([this] { effskala_Change(); }); });
+  connect(effskala, &QLineEdit::textEdited, this, [this] {
+    popt().ManuelScale = 1;
+    autoeffekt[0]->setChecked(true);
+  });
+  RegisterWindow(this);
+  Fill();
+}
+
+void OptionForm::Fill() {
+  const OptionFormValues v = LoadOptionFormValues();
+  SellectionOfStart->addItems({QStringLiteral("Välj inte vid start"), QStringLiteral("Välj vid start")});
+  SellectionOfStart->setCurrentIndex(v.SellectionOfStart);
+  SteadyShow->setChecked(v.SteadyShow);
+  ExportExcel_Version_1_checkbox->setChecked(v.ExportVersion2);
+  OnlyClipboard_Check->setChecked(v.OnlyClipboard);
+  OnlyClipboard_Check->setEnabled(!v.ExportVersion2);
+  HvacMeny->setChecked(v.HvacMeny);
+  Vdag->setText(OptQ(v.Vdag));
+  FreeSolar->setText(OptQ(v.FreeSolar));
+  FreePerson->setText(OptQ(v.FreePerson));
+  AdvanceUser->setChecked(v.AdvanceUser);
+  TagLine->setChecked(v.TagLine);
+  ShowNoClimateSystem->setChecked(v.ShowNoClimateSystem);
+  ShowBuildingNetNeed->setChecked(v.ShowBuildingNetNeed);
+  Start_m_n_p->setChecked(v.Start_m_n_p);
+  for (int k = 0; k <= 2; ++k) Memkurv[k]->setChecked(v.Memkurv[k]);
+  autoeffekt[v.ManualScale ? 0 : 1]->setChecked(true);
+  effskala->setText(OptQ(v.effskala));
+  lines->setChecked(v.lines);
+  OP_Raster->setChecked(v.OP_Raster);
+  Timskala->setChecked(v.Timskala);
+  Symetri->setChecked(v.Symetri);
+  showmeny->setChecked(v.showmeny);
+  showmaxandmin->setChecked(v.showmaxandmin);
+  for (int k = 0; k <= 9; ++k) Diag_m2[k]->setChecked(v.Diag_m2[k]);
+  colour_ = v.Colour;
+  for (int i = 0; i <= 4; ++i) OptSwatch(Co[i], colour_[i]);
+  toolbar->setChecked(v.toolbar);
+  Auto_calc->setChecked(v.Auto_calc);
+  Auto_view->setChecked(v.Auto_view);
+  Check_change->setChecked(v.Check_change);
+  color->setChecked(v.color);
+  Klimat_dir->setText(OptQ(v.Klimat_dir));
+  Axelstart->setText(OptQ(v.Axelstart));
+  menuLanguageAtOpening_ = popt().MenyLanguageNr;
+  const Integer last = popt().OptionTap;
+  menu_Click(last == 2 ? 2 : 0);
+}
+
+OptionForm* OptionForm::Loaded() { return OpenWindow<OptionForm>(kOptionFormName); }
+
+OptionForm* OptionForm::Show(bool modal) {
+  OptionForm* window = Loaded();
+  if (window == nullptr) window = new OptionForm(nullptr);
+  window->setModal(modal);
+  ShowInFront(window);
+  return window;
+}
+
+void OptionForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  RunReported([this] {
+    Rename_OtionForm();
+    CenterFormInMainWindow(this);
+  });
+}
+
+void OptionForm::Rename_OtionForm() {
+  TranslateForm(this, "en");
+  for (int n = 0; n <= 4; ++n) menu[n]->setText(OptQ(popt().Language().Strings(kOptionPageTexts[n])));
+  title->setText(menu[ShownPage()]->text());
+}
+
+int OptionForm::ShownPage() const {
+  for (int n = 0; n <= 4; ++n)
+    if (page[n]->isVisibleTo(this)) return n;
+  return 0;
+}
+
+void OptionForm::menu_Click(int n) {
+  for (int k = 0; k <= 4; ++k) page[k]->setVisible(k == n);
+  title->setText(menu[n]->text());
+  popt().OptionTap = static_cast<Integer>(n);
+}
+
+void OptionForm::effskala_Change() {
+  const QString checked = OptQ(EffskalaChecked(OptS(effskala->text())));
+  if (checked != effskala->text()) effskala->setText(checked);
+}
+
+void OptionForm::Colch_Click(int i) {
+  ColorDialogRequest request;
+  request.color = colour_[i];
+  request.flags = 3;
+  const ColorDialogResult answer = ShowColor(request);
+  colour_[i] = answer.cancelled ? request.color : answer.color;
+  OptSwatch(Co[i], colour_[i]);
+}
+
+void OptionForm::Ok_Click() {
+  effskala_Change();
+  const auto ranged = [](QLineEdit* box, OptionField field) {
+    const std::string name = OptLabelOf(box);
+    return RangedBox(box, [field, name](std::string_view text) { return CheckOptionText(field, text, name); });
+  };
+  const std::vector<RangedBox> boxes = {ranged(Vdag, OptionField::WeekDays), ranged(FreeSolar, OptionField::FreeGainLimit),
+                                        ranged(FreePerson, OptionField::FreeGainLimit),
+                                        ranged(effskala, OptionField::DiagramScale)};
+  // Axelstart lies on the panel no page shows: the user cannot correct it, so OK stores back
+  // what it was filled with rather than refusing for ever.
+  const auto reveal = [this](QLineEdit* box) {
+    for (int n = 0; n <= 5; ++n)
+      if (page[n]->isAncestorOf(box)) page[n]->setVisible(true);
+  };
+  if (!BoxesInRange(this, boxes, reveal)) return;
+  OptionFormValues v;
+  v.SteadyShow = SteadyShow->isChecked();
+  v.ExportVersion2 = ExportExcel_Version_1_checkbox->isChecked();
+  v.OnlyClipboard = OnlyClipboard_Check->isChecked();
+  v.HvacMeny = HvacMeny->isChecked();
+  v.Vdag = OptS(Vdag->text());
+  v.FreeSolar = OptS(FreeSolar->text());
+  v.FreePerson = OptS(FreePerson->text());
+  v.SellectionOfStart = static_cast<Integer>(SellectionOfStart->currentIndex());
+  v.AdvanceUser = AdvanceUser->isChecked();
+  v.TagLine = TagLine->isChecked();
+  v.ShowNoClimateSystem = ShowNoClimateSystem->isChecked();
+  v.ShowBuildingNetNeed = ShowBuildingNetNeed->isChecked();
+  v.Start_m_n_p = Start_m_n_p->isChecked();
+  for (int k = 0; k <= 2; ++k) v.Memkurv[k] = Memkurv[k]->isChecked();
+  v.ManualScale = autoeffekt[0]->isChecked();
+  v.effskala = OptS(effskala->text());
+  v.lines = lines->isChecked();
+  v.OP_Raster = OP_Raster->isChecked();
+  v.Timskala = Timskala->isChecked();
+  v.Symetri = Symetri->isChecked();
+  v.showmeny = showmeny->isChecked();
+  v.showmaxandmin = showmaxandmin->isChecked();
+  for (int k = 0; k <= 9; ++k) v.Diag_m2[k] = Diag_m2[k]->isChecked();
+  v.Colour = colour_;
+  v.toolbar = toolbar->isChecked();
+  v.Auto_calc = Auto_calc->isChecked();
+  v.Auto_view = Auto_view->isChecked();
+  v.Check_change = Check_change->isChecked();
+  v.color = color->isChecked();
+  v.Klimat_dir = OptS(Klimat_dir->text());
+  v.Axelstart = OptS(Axelstart->text());
+  v.Region = popt().ClimatInputMode == 1 ? 1 : 0;
+  StoreOptionFormValues(v, menuLanguageAtOpening_);
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+  accept();
+}
+
+void OptionForm::priser_Click() {
+  reject();
+  Energitaxa::ShowModal();
+}
+
+void OptionForm::done(int result) {
+  // Every way of closing writes the settings, so what the pages apply at once stays.
+  if (!written_) {
+    written_ = true;
+    RunReported([] { WriteOptionFormSettings(); });
+  }
+  QDialog::done(result);
+}
+
+void InstallOptionFormOpeners() {
+  RegisterMenuCommand("MNUFile_tools", [] { OptionForm::Show(false); });
+  resultOutputLinks().ShowProgramOptions = [] { OptionForm::Show(true); };
+}
+
+}  // namespace qn7::gui

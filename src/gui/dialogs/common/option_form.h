@@ -1,0 +1,104 @@
+#pragma once
+// The program settings window OptionForm ("Inställningar"): a menu bar of five pages, the general
+// options, the indoor-temperature diagram's curves and colours, a panel no page shows, and OK and
+// Cancel. OK checks its number boxes, stores every page, runs the calculation and closes; every
+// way of closing writes the settings file and the registry values. One instance for the program;
+// modal from the result window, modeless from the main window's tools menu.
+#include <QDialog>
+
+#include <array>
+
+#include "runtime/types.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace qn7::gui {
+
+inline constexpr char kOptionFormName[] = "OptionForm";
+
+class OptionForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit OptionForm(QWidget* parent = nullptr);
+
+  static OptionForm* Loaded();
+  static OptionForm* Show(bool modal);
+
+  QMenuBar* menuBar = nullptr;
+  std::array<QAction*, 5> menu{};
+  std::array<QFrame*, 6> page{};  // 0..4 the menu's pages, 5 the panel no page shows
+  QLabel* title = nullptr;
+  // General page.
+  QCheckBox* SteadyShow = nullptr;
+  QCheckBox* ExportExcel_Version_1_checkbox = nullptr;
+  QCheckBox* OnlyClipboard_Check = nullptr;
+  QCheckBox* HvacMeny = nullptr;
+  QLineEdit* Vdag = nullptr;
+  QLineEdit* FreeSolar = nullptr;
+  QLineEdit* FreePerson = nullptr;
+  QComboBox* SellectionOfStart = nullptr;
+  QCheckBox* AdvanceUser = nullptr;
+  QCheckBox* TagLine = nullptr;
+  QCheckBox* ShowNoClimateSystem = nullptr;
+  QCheckBox* ShowBuildingNetNeed = nullptr;
+  QCheckBox* Start_m_n_p = nullptr;
+  std::array<QCheckBox*, 3> Memkurv{};
+  std::array<QRadioButton*, 2> autoeffekt{};
+  QLineEdit* effskala = nullptr;
+  QCheckBox* lines = nullptr;
+  QCheckBox* OP_Raster = nullptr;
+  QCheckBox* Timskala = nullptr;
+  QCheckBox* Symetri = nullptr;
+  QCheckBox* showmeny = nullptr;
+  QCheckBox* showmaxandmin = nullptr;
+  // Indoor-temperature diagram page.
+  std::array<QCheckBox*, 11> Diag_m2{};
+  std::array<QPushButton*, 5> Colch{};
+  std::array<QLabel*, 5> Co{};
+  // The panel no page shows.
+  QCheckBox* toolbar = nullptr;
+  QCheckBox* Auto_calc = nullptr;
+  QCheckBox* Auto_view = nullptr;
+  QCheckBox* Check_change = nullptr;
+  QCheckBox* color = nullptr;
+  QLineEdit* Klimat_dir = nullptr;
+  QLineEdit* Axelstart = nullptr;
+  QPushButton* priser = nullptr;
+  QPushButton* Ok = nullptr;
+  QPushButton* Cancel = nullptr;
+
+  void menu_Click(int n);
+  // The captions in the current language, the page menu's entries too.
+  void Rename_OtionForm();
+  void Ok_Click();
+  void priser_Click();
+  void Colch_Click(int i);
+  void effskala_Change();
+  int ShownPage() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ public:
+  void done(int result) override;
+
+ private:
+  void Fill();
+  std::array<Long, 5> colour_{};
+  Integer menuLanguageAtOpening_ = 0;
+  bool written_ = false;
+};
+
+// The main window's tools command and the result window's options button open the window.
+void InstallOptionFormOpeners();
+
+}  // namespace qn7::gui

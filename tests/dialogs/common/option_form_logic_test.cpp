@@ -1,0 +1,57 @@
+// The settings window's rules for its number boxes: the power scale's correction, the week's split
+// into week days and holidays, and the boxes' ranges.
+#include "dialogs/common/option_form_logic.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/locale_signs.h"
+#include "settings/number_input.h"
+
+namespace qn7 {
+namespace {
+
+TEST(OptionFormLogic, ThePowerScaleKeepsOneToTwentyThousandAndOtherwiseBecomesForty) {
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case c : {Case{"abc", "40"}, Case{"30000", "40"}, Case{"1", "1"}, Case{"20000", "20000"},
+                       Case{"0", "40"}, Case{"0.5", "40"}, Case{"20001", "40"}, Case{"", "40"}}) {
+    EXPECT_EQ(EffskalaChecked(c.typed), c.shown) << c.typed;
+  }
+}
+
+TEST(OptionFormLogic, TheWeekSplitsIntoWeekDaysAndTheRestAsHolidays) {
+  struct Case {
+    double typed;
+    Single work;
+    Single holidays;
+  };
+  // The week has seven days: whatever is typed, both parts add up to seven.
+  for (const Case c : {Case{9, 7, 0}, Case{-2, 0, 7}, Case{5.5, 5.5f, 1.5f}, Case{5, 5, 2}, Case{0, 0, 7}}) {
+    const WeekDaySplit split = WeekDaysOf(c.typed);
+    EXPECT_FLOAT_EQ(split.workDays, c.work) << c.typed;
+    EXPECT_FLOAT_EQ(split.holidays, c.holidays) << c.typed;
+    EXPECT_FLOAT_EQ(split.workDays + split.holidays, 7.0f);
+  }
+}
+
+TEST(OptionFormLogic, BothDecimalSignsGiveTheSameWeekDays) {
+  ScopedLocaleSigns signs(swedishLocaleSigns());
+  EXPECT_FLOAT_EQ(WeekDaysOf(NumValue(std::string_view("5,5")).ToDouble()).workDays, 5.5f);
+  EXPECT_FLOAT_EQ(WeekDaysOf(NumValue(std::string_view("5.5")).ToDouble()).workDays, 5.5f);
+}
+
+TEST(OptionFormLogic, PageCaptionsAreTheFourPagesOfTheFirstStrip) {
+  EXPECT_EQ(OptionFormSSTab(1, 0), 314);
+  EXPECT_EQ(OptionFormSSTab(1, 1), 2130);
+  EXPECT_EQ(OptionFormSSTab(1, 2), 2131);
+  EXPECT_EQ(OptionFormSSTab(1, 3), 2132);
+  EXPECT_EQ(OptionFormSSTab(1, 4), 0);
+  EXPECT_EQ(OptionFormSSTab(2, 0), 0);
+}
+
+}  // namespace
+}  // namespace qn7
