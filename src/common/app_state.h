@@ -212,11 +212,6 @@ struct AppValues {
   // The option "Visa infomeny vid klick på graf": a click in a result diagram opens the
   // temperature information window.
   bool Pl_GraphInfoMenu = false;
-  // The options "Rita kurvor som staplar" and "visa max och min innetemp i diagram".
-  bool Pl_CurvesAsBars = false;
-  bool Pl_ShowIndoorMaxMin = false;
-  // The start of the power diagram's axis, percent, as the options window last set it.
-  Integer Pv_PowerAxisStart = 0;
   // The menu language as it was before the options window changed it.
   Integer Ps_PreviousMenuLanguageNr = 0;
   // The option "Visa inte beräkningsskärm": runs show no calculation screen. The start checks it.
