@@ -214,12 +214,12 @@ class SystemTempsClass {
     const double storage = Lv().Lv_MaxStoreEffekt * 0.1 / 3600.0;
     for (int p = 1; p <= 2; ++p) {
       const Integer dp = v_.dayPart[p];
-      const auto rate = [&](double flow) {
-        return Divide(Divide(flow * area * kSysTempsAirHeat / 1000.0, storageArea) + kSysTempsSurfaceExchange,
-                      storage);
-      };
-      v_.r[p] = rate(GetMinSupplyAirFlow(dp, tOut));
-      v_.R[p] = rate(GetMaxSupplyAirFlow(dp, tOut, true));
+      const double loss = balanceTables().Lv_ClassLossFactor.at(dp - 1, c_);
+      // With the CAV's fans off at night the night keeps its hygiene flow alone, and the day gives
+      // back only what that night stored.
+      const bool fansOff = bv_.Bv_Systemval.at(u_) == 1 && bv_.Bv_NightFan.at(u_) == 0;
+      v_.r[p] = StorageCourseRate(GetMinSupplyAirFlow(dp, tOut), area, storageArea, loss, storage, fansOff);
+      v_.R[p] = StorageCourseRate(GetMaxSupplyAirFlow(dp, tOut, true), area, storageArea, loss, storage, fansOff);
     }
   }
 
@@ -375,6 +375,18 @@ class SystemTempsClass {
 };
 
 }  // namespace
+
+double StorageCourseRate(double flow, double floorArea, double storageArea, double lossFactor, double storage,
+                         bool fansOff) {
+  double exchange = kSysTempsSurfaceExchange;
+  if (fansOff) {
+    // The stored heat leaves with the flow and through the envelope, as the balance books it: a
+    // course faster than that lets it go would store more than the gains less the losses bring.
+    const double envelope = Divide(lossFactor * floorArea, storageArea);
+    if (envelope > 0.0 && envelope < exchange) exchange = envelope;
+  }
+  return Divide(Divide(flow * floorArea * kSysTempsAirHeat / 1000.0, storageArea) + exchange, storage);
+}
 
 void CalcClassSystemTemps(Single S, Integer c, Single tMean) {
   SystemTempsDiag diag;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/input/lv_input.h"
 #include "model/input/month_distrub_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/qvv_class.h"
@@ -15,6 +16,14 @@ namespace {
 
 // The operating group whose monthly shares the hot water follows.
 constexpr int kHotWaterGroup = 5;
+
+// User day d's share of the week's days; a week without days leaves them all to user day 1.
+double WeekDayShare(int d) {
+  const double own = Lv().Lv_DaysPerWeek.at(d);
+  const double week = static_cast<double>(Lv().Lv_DaysPerWeek.at(1)) + Lv().Lv_DaysPerWeek.at(2);
+  if (week <= 0.0) return d == 1 ? 1.0 : 0.0;
+  return own / week;
+}
 
 }  // namespace
 
@@ -38,16 +47,24 @@ void HotWaterToResults() {
   for (int j = 1; j <= 12; ++j)
     shareDays += static_cast<double>(months.MonthDistrub_Factors.at(kHotWaterGroup, j)) * months.DaysOnMonth.at(0, j);
 
+  // With two user days the week's months are both user days' sets, each weighed by its share of
+  // the week's days, so that the twelve months of the week add up to the year.
+  const bool twoDays = runTables().Bl_TwoUserDays;
+  const int first = twoDays ? 1 : u;
+  const int last = twoDays ? 2 : u;
   for (int j = 1; j <= 12; ++j) {
     const double profile = profileOn ? Pv().Pv_HotWaterMonthProfile.at(j) : 1.0;
     const double days = months.DaysOnMonth.at(0, j);
     const double w = shareDays != 0.0
                          ? profile * days * months.MonthDistrub_Factors.at(kHotWaterGroup, j) / shareDays
                          : profile * days / 365.0;
-    FysikalClass& month = MonthResults(u, j).HotWater();
-    month.SetEne(1, year.Ene(1) * w);
-    month.SetEne(2, year.Ene(2) * w);
-    month.SetEne(0, static_cast<double>(month.Ene(1)) + month.Ene(2));
+    for (int d = first; d <= last; ++d) {
+      const double share = twoDays ? WeekDayShare(d) : 1.0;
+      FysikalClass& month = MonthResults(d, j).HotWater();
+      month.SetEne(1, year.Ene(1) * w * share);
+      month.SetEne(2, year.Ene(2) * w * share);
+      month.SetEne(0, static_cast<double>(month.Ene(1)) + month.Ene(2));
+    }
   }
 }
 

@@ -5,7 +5,8 @@
 namespace qn7 {
 
 // Writes the HotWater component of MonthResults(USERDAY_I, 0..12); the month powers are left
-// as they are.
+// as they are. With two user days the months of both user days are written, each weighed by its
+// share of the week's days (Lv_DaysPerWeek), so that the week's months add up to the year.
 void HotWaterToResults();
 
 }  // namespace qn7

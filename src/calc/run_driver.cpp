@@ -376,7 +376,8 @@ void PrepareUserDay(Integer u, bool solarGains) {
   if (Pv().Pv_HvacViewVersion > 2010) hotWater().PreSet();
 
   const Integer topClass = CInt(2.0 * rt.Kv_HighestUsedTemp.at(0));
-  bv.Bv_DesignFlow.at(u) = DesignPointFlow(u, rt.Kv_HighestTemp.at(0), topClass, 1) * 10.0f;
+  // In l/s per m2 of floor, the scale every reader and the climate windows keep.
+  bv.Bv_DesignFlow.at(u) = DesignPointFlow(u, rt.Kv_HighestTemp.at(0), topClass, 1);
   PresetFlowLimits(u);
 
   Step(5);
@@ -443,7 +444,7 @@ void InnerPasses(Integer u, Primärenergi* heatSupply) {
     Step(11.1);
     const Single nightFlow = DesignPointFlow(u, rt.Kv_HighestTemp.at(2), bt.Kv_HighestUsedClass.at(2), 2);
     Step(11.2);
-    bv.Bv_DesignFlow.at(u) = (dayFlow > nightFlow ? dayFlow : nightFlow) * 10.0f;
+    bv.Bv_DesignFlow.at(u) = dayFlow > nightFlow ? dayFlow : nightFlow;
     Step(8);
     SetDimensioningAirFlow(bv.Bv_DesignFlow.at(u));
     Step(9);
