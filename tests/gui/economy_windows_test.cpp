@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <memory>
 #include <set>
@@ -122,9 +123,25 @@ TEST_F(GuiEconomyWindows, TheWelcomeButtonOpensTheLifeCycleEconomyInBothLanguage
     // Without the comparison the reference cannot be taken.
     EXPECT_FALSE(w->Lockit->isVisibleTo(w));
     EXPECT_FALSE(w->Picture3->isVisibleTo(w));
-    // Printing waits for the printer's preparation.
-    EXPECT_FALSE(w->skrivut->isEnabled());
-    EXPECT_EQ(Std(w->skrivut->toolTip()), popt().Language().Strings(9780));
+    // Printing is linked at the start: the page goes to the printer framed, under its title.
+    ASSERT_TRUE(w->skrivut->isEnabled());
+    EXPECT_NE(Std(w->skrivut->toolTip()), popt().Language().Strings(9780));
+    {
+      auto recording = std::make_unique<RecordingPrinter>();
+      RecordingPrinter* recorded = recording.get();
+      SetCurrentPrinter(std::move(recording));
+      w->skrivut->click();
+      ASSERT_EQ(recorded->Documents().size(), 1u);
+      std::vector<std::string> texts;
+      int pictures = 0;
+      for (const CanvasOp& op : recorded->Documents().back().pages.front().ops) {
+        if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(t->text);
+        if (std::holds_alternative<PictureOp>(op)) ++pictures;
+      }
+      EXPECT_NE(std::find(texts.begin(), texts.end(), popt().Language().Strings(740)), texts.end());
+      EXPECT_GE(pictures, 1);  // the object's block
+      SetCurrentPrinter(nullptr);
+    }
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Ekonomi_%1.png").arg(language))));
     w->ShowAll->click();
     EXPECT_TRUE(w->Lockit->isVisibleTo(w));

@@ -14,6 +14,7 @@
 
 #include "app/menu_commands.h"
 #include "common/app_state.h"
+#include "results/output/result_output_links.h"
 #include "economy/economi_class.h"
 #include "economy/economy_ranges.h"
 #include "gui/common/ranged_boxes.h"
@@ -114,11 +115,12 @@ Ekonomi::Ekonomi(QWidget* parent) : QDialog(parent) {
 
 void Ekonomi::Translate() {
   TranslateForm(this, "en");
-  // The printed page comes with the printer's preparation, which the program does not have yet;
-  // the translation gives every button its caption as tool tip, so this follows it.
+  // The printed page needs the printer's preparation and page frame; the translation gives every
+  // button its caption as tool tip, so the not-yet tip follows it.
+  const bool printing = resultOutputLinks().PreparePrinter && resultOutputLinks().PrintBlankett;
   for (QPushButton* print : {skrivut, Skrivut2}) {
-    print->setEnabled(false);
-    print->setToolTip(Q(Text(9780)));
+    print->setEnabled(printing);
+    if (!printing) print->setToolTip(Q(Text(9780)));
   }
 }
 
