@@ -90,7 +90,8 @@ TEST(WordReport, TakesTheOpenResultWindowsChartOrSaysWhatIsMissing) {
   std::filesystem::create_directories(dir / "program" / "Rapport");
   std::filesystem::copy_file(kTemplate, ReportTemplateFile());
   EXPECT_EQ(MakeWordReport(), WordReportFile());
-  const pugi::xml_node picture = Body(WordReportFile(), dir).select_node("//w:body/w:p[1]/w:r[1]/w:drawing/wp:inline").node();
+  const pugi::xml_document written = Body(WordReportFile(), dir);
+  const pugi::xml_node picture = written.select_node("//w:body/w:p[1]/w:r[1]/w:drawing/wp:inline").node();
   ASSERT_TRUE(picture);
   EXPECT_STREQ(picture.child("wp:extent").attribute("cx").value(), "3810000");
   EXPECT_STREQ(picture.child("wp:extent").attribute("cy").value(), "952500");

@@ -56,7 +56,8 @@ void WriteMonthSheet(Worksheet& sheet, const FormAccess& form) {
     if (!form.Visible(ControlId("Desc_E", k))) continue;
     const Long row = k + 4;
     text(row, 2, form.Caption(ControlId("Desc_E", k)));
-    const ControlId unit(MonthRowArray(k), 13);
+    const std::string unitArray = MonthRowArray(k);  // the id only views its name
+    const ControlId unit(unitArray, 13);
     if (form.HasControl(unit)) text(row, 16, form.Caption(unit));
     values(row, k);
   }
