@@ -40,7 +40,7 @@ Picture MonthDataPicture(FormAccess& printForm, const char* pictureBox) {
   canvas.SetFontSize(8);
   // Containers inside the picture box and where they stand in it.
   std::map<std::string, Offset> inside = {{pictureBox, {}}};
-  for (const MonthControlSpec& s : MonthControls(MonthWindowKind::Print)) {
+  for (const MonthControlDesign& s : MonthControls(MonthWindowKind::Print)) {
     const auto parent = inside.find(s.parent);
     if (parent == inside.end()) continue;
     const ControlId id(s.name, s.index);

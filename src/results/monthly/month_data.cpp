@@ -66,9 +66,9 @@ constexpr std::array<Integer, 5> kIsElRow = {3, 11, 14, 19, 23};
 
 const char* EnglishOf(std::string_view swedish);
 
-MonthControlSpec Spec(std::string name, std::string kind, int index, std::string caption, int left, int top,
+MonthControlDesign DesignRow(std::string name, std::string kind, int index, std::string caption, int left, int top,
                       int width, int height, std::string parent, Long fillColour) {
-  MonthControlSpec s;
+  MonthControlDesign s;
   s.name = std::move(name);
   s.kind = std::move(kind);
   s.index = index;
@@ -89,15 +89,15 @@ struct Options {
   std::vector<const char*> items;
 };
 
-std::vector<MonthControlSpec> BuildControls(MonthWindowKind kind) {
+std::vector<MonthControlDesign> BuildControls(MonthWindowKind kind) {
   const bool print = kind == MonthWindowKind::Print;
-  std::vector<MonthControlSpec> c;
-  auto add = [&c](MonthControlSpec s) -> MonthControlSpec& {
+  std::vector<MonthControlDesign> c;
+  auto add = [&c](MonthControlDesign s) -> MonthControlDesign& {
     c.push_back(std::move(s));
     return c.back();
   };
   // The table area.
-  add(Spec("EnergiInSiff", "PictureBox", kNoIndex, "", print ? 360 : 120, print ? 1800 : 120, print ? 14295 : 14600, 9255, "", 0xFFFFFF));
+  add(DesignRow("EnergiInSiff", "PictureBox", kNoIndex, "", print ? 360 : 120, print ? 1800 : 120, print ? 14295 : 14600, 9255, "", 0xFFFFFF));
   struct Band {
     const char* name;
     int index;
@@ -113,30 +113,30 @@ std::vector<MonthControlSpec> BuildControls(MonthWindowKind kind) {
                                       {"Shape3", 1, 7020, 1155, 0xC0C0C0},
                                       {"Shape4", kNoIndex, 8160, 975, 0xFFFFFF}}};
   for (const Band& b : bands)
-    add(Spec(b.name, "Shape", b.index, "", 0, b.top, std::string_view(b.name) == "Shape4" ? 13935 : 13905, b.height, "EnergiInSiff", b.colour));
-  add(Spec("Gruppnamn", "Label", 4, "Energier", 0, 0, 2700, 300, "EnergiInSiff", -1));
+    add(DesignRow(b.name, "Shape", b.index, "", 0, b.top, std::string_view(b.name) == "Shape4" ? 13935 : 13905, b.height, "EnergiInSiff", b.colour));
+  add(DesignRow("Gruppnamn", "Label", 4, "Energier", 0, 0, 2700, 300, "EnergiInSiff", -1));
   for (int m = 0; m <= 12; ++m)
-    add(Spec("MyLabel", "Label", m, "", kYearColumnLeft + kColumnPitch * m, 0, kValueWidth, 270, "EnergiInSiff", -1));
+    add(DesignRow("MyLabel", "Label", m, "", kYearColumnLeft + kColumnPitch * m, 0, kValueWidth, 270, "EnergiInSiff", -1));
   const std::array<std::tuple<const char*, int, const char*, int, int>, 5> groups = {{{"Label1", 1, "V Ä R M E", 360, 1500},
                                                                                      {"Label3", 2, "E L", 1860, 2100},
                                                                                      {"Label4", 2, "K Y L A", 3960, 1200},
                                                                                      {"Label4", 0, "F R I", 5160, 870},
                                                                                      {"Label3", 0, "V Ä R M E P R O D .", 6030, 2130}}};
   for (const auto& [name, index, caption, top, height] : groups)
-    add(Spec(name, "Label", index, caption, 45, top, 195, height, "EnergiInSiff", -1));
+    add(DesignRow(name, "Label", index, caption, 45, top, 195, height, "EnergiInSiff", -1));
   for (Integer r : kMonthTableRows) {
     const int top = RowTop(r);
     const int descLeft = r <= 15 ? 300 : (r >= 36 ? 315 : 360);
-    add(Spec("Desc_E", "Label", r, DesignCaption(r), descLeft, top, 2400 - descLeft, 225, "EnergiInSiff", -1));
+    add(DesignRow("Desc_E", "Label", r, DesignCaption(r), descLeft, top, 2400 - descLeft, 225, "EnergiInSiff", -1));
     if (!print)
-      add(Spec("HelpE", "CommandButton", r, "?", 2430, top, 255, 240, "EnergiInSiff", -1));
+      add(DesignRow("HelpE", "CommandButton", r, "?", 2430, top, 255, 240, "EnergiInSiff", -1));
     const int items = !print && r >= 16 && r <= 23 ? 13 : 12;
     for (int m = 0; m <= items; ++m)
-      add(Spec(MonthRowArray(r), "Label", m, "", kYearColumnLeft + kColumnPitch * m, top, m == 13 ? kUnitColumnWidth : kValueWidth, 240, "EnergiInSiff", -1));
+      add(DesignRow(MonthRowArray(r), "Label", m, "", kYearColumnLeft + kColumnPitch * m, top, m == 13 ? kUnitColumnWidth : kValueWidth, 240, "EnergiInSiff", -1));
   }
-  add(Spec("Label2", "Label", kNoIndex, "EL", kElColumnLeft, 0, 400, 270, "EnergiInSiff", -1));
+  add(DesignRow("Label2", "Label", kNoIndex, "EL", kElColumnLeft, 0, 400, 270, "EnergiInSiff", -1));
   for (int i = 0; i <= 4; ++i) {
-    MonthControlSpec& box = add(Spec("IsEl", "CheckBox", i, "", kElColumnLeft, RowTop(kIsElRow[static_cast<std::size_t>(i)]), 255, 225, "EnergiInSiff", -1));
+    MonthControlDesign& box = add(DesignRow("IsEl", "CheckBox", i, "", kElColumnLeft, RowTop(kIsElRow[static_cast<std::size_t>(i)]), 255, 225, "EnergiInSiff", -1));
     box.visible = print ? i != 0 : (i == 1 || i == 2);
     box.enabled = i != 1;
     box.checked = i == 1;
@@ -145,7 +145,7 @@ std::vector<MonthControlSpec> BuildControls(MonthWindowKind kind) {
   // The selectors: a column at the right of the screen window, side by side under the print
   // twin's table.
   if (print)
-    add(Spec("ControlPane", "PictureBox", kNoIndex, "", 360, 11400, 8175, 1575, "", 0xFFFFFF));
+    add(DesignRow("ControlPane", "PictureBox", kNoIndex, "", 360, 11400, 8175, 1575, "", 0xFFFFFF));
   std::vector<Options> options = {{"TableType_Frame", "Tabell typ", "TableType_", {"Månadsdata", "Årsdata"}},
                                   {"Frame1", "Del av dygn", "DayPart_", {"Totalt", "Dag", "Natt"}},
                                   {"Frame2", "Storhet", "Types_", {"Energi", "Effekt"}},
@@ -157,7 +157,7 @@ std::vector<MonthControlSpec> BuildControls(MonthWindowKind kind) {
   const std::array<int, 5> printWidths = {2175, 1455, 1575, 1575, 1575};
   for (std::size_t f = 0; f < options.size(); ++f) {
     const Options& o = options[f];
-    MonthControlSpec frame = Spec(o.frame, "Frame", kNoIndex, o.caption, 0, 0, 0, 0, "", -1);
+    MonthControlDesign frame = DesignRow(o.frame, "Frame", kNoIndex, o.caption, 0, 0, 0, 0, "", -1);
     if (print) {
       frame.left = printLefts[f];
       frame.top = f == 4 ? 120 : 0;
@@ -174,7 +174,7 @@ std::vector<MonthControlSpec> BuildControls(MonthWindowKind kind) {
     frame.visible = f != 3 && f != 4;
     add(frame);
     for (std::size_t i = 0; i < o.items.size(); ++i) {
-      MonthControlSpec option = Spec(o.array, "OptionButton", static_cast<int>(i), o.items[i], print ? 120 : 120, (print ? 360 : 240) + 240 * static_cast<int>(i), (print ? printWidths[f] : kRightColumnWidth) - 240, 240, o.frame, -1);
+      MonthControlDesign option = DesignRow(o.array, "OptionButton", static_cast<int>(i), o.items[i], print ? 120 : 120, (print ? 360 : 240) + 240 * static_cast<int>(i), (print ? printWidths[f] : kRightColumnWidth) - 240, 240, o.frame, -1);
       option.checked = i == 0;
       if (std::string_view(o.array) == "Types_" && i == 1) option.enabled = false;
       if (!print && std::string_view(o.array) == "TableType_" && i == 1) option.enabled = false;
@@ -182,16 +182,16 @@ std::vector<MonthControlSpec> BuildControls(MonthWindowKind kind) {
     }
   }
   if (!print) {
-    add(Spec("Unit_Check_Frame", "Frame", kNoIndex, "Visad värmeenhet", kRightColumnLeft, 6000, kRightColumnWidth, 2640, "", -1));
+    add(DesignRow("Unit_Check_Frame", "Frame", kNoIndex, "Visad värmeenhet", kRightColumnLeft, 6000, kRightColumnWidth, 2640, "", -1));
     for (int i = 0; i <= 9; ++i) {
-      MonthControlSpec box = Spec("Unit_Check", "CheckBox", i, i == 0 ? "Totalen för varje enhet" : std::to_string(i), 120, 240 + 235 * i, kRightColumnWidth - 240, 235, "Unit_Check_Frame", -1);
+      MonthControlDesign box = DesignRow("Unit_Check", "CheckBox", i, i == 0 ? "Totalen för varje enhet" : std::to_string(i), 120, 240 + 235 * i, kRightColumnWidth - 240, 235, "Unit_Check_Frame", -1);
       box.checked = true;
       add(box);
     }
-    add(Spec("Export", "CommandButton", kNoIndex, "Exportera till ms excel", 14880, 8880, 2055, 240, "", -1));
-    add(Spec("Print", "CommandButton", kNoIndex, "Skriv ut", 14880, 9120, 2055, 240, "", -1));
+    add(DesignRow("Export", "CommandButton", kNoIndex, "Exportera till ms excel", 14880, 8880, 2055, 240, "", -1));
+    add(DesignRow("Print", "CommandButton", kNoIndex, "Skriv ut", 14880, 9120, 2055, 240, "", -1));
   }
-  for (MonthControlSpec& s : c) s.english = EnglishOf(s.caption);
+  for (MonthControlDesign& s : c) s.english = EnglishOf(s.caption);
   return c;
 }
 
@@ -364,21 +364,21 @@ void ResetWindowValues(MonthDataState& state) {
 
 }  // namespace
 
-const std::string& MonthCaption(const MonthControlSpec& control) {
+const std::string& MonthCaption(const MonthControlDesign& control) {
   return control.english.empty() ? control.caption : CaptionByLanguage(control.caption, control.english);
 }
 
 std::string MonthRowArray(Integer row) { return "Res" + std::to_string(row); }
 
-const std::vector<MonthControlSpec>& MonthControls(MonthWindowKind kind) {
-  static const std::vector<MonthControlSpec> screen = BuildControls(MonthWindowKind::Screen);
-  static const std::vector<MonthControlSpec> print = BuildControls(MonthWindowKind::Print);
+const std::vector<MonthControlDesign>& MonthControls(MonthWindowKind kind) {
+  static const std::vector<MonthControlDesign> screen = BuildControls(MonthWindowKind::Screen);
+  static const std::vector<MonthControlDesign> print = BuildControls(MonthWindowKind::Print);
   return kind == MonthWindowKind::Print ? print : screen;
 }
 
 std::unique_ptr<MapFormLayout> MakeMonthForm(MonthWindowKind kind) {
   auto form = std::make_unique<MapFormLayout>(kind == MonthWindowKind::Print ? "MonthDataPrint" : "MonthData");
-  for (const MonthControlSpec& s : MonthControls(kind)) {
+  for (const MonthControlDesign& s : MonthControls(kind)) {
     MapFormAccess::Control& c = form->Add(s.name, s.kind, s.index);
     c.caption = MonthCaption(s);
     c.visible = s.visible;

@@ -22,7 +22,7 @@ class ResultatClass;
 
 enum class MonthWindowKind { Screen, Print };
 
-struct MonthControlSpec {
+struct MonthControlDesign {
   std::string name;
   std::string kind;  // "Label", "CheckBox", "OptionButton", "Frame", "PictureBox", "CommandButton", "Shape"
   int index = kNoIndex;
@@ -39,10 +39,10 @@ struct MonthControlSpec {
 };
 
 // The caption for the user interface's language.
-const std::string& MonthCaption(const MonthControlSpec& control);
+const std::string& MonthCaption(const MonthControlDesign& control);
 
 // The controls in creation order (a parent before its children).
-const std::vector<MonthControlSpec>& MonthControls(MonthWindowKind kind);
+const std::vector<MonthControlDesign>& MonthControls(MonthWindowKind kind);
 // A form held in maps carrying those controls at their design state.
 std::unique_ptr<MapFormLayout> MakeMonthForm(MonthWindowKind kind);
 

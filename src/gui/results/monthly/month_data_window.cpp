@@ -49,7 +49,7 @@ MonthData::MonthData(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromStdString(CaptionByLanguage("Månadsdata", "Monthly data")));
   setFixedSize(Px(kMonthDataWidth), Px(kMonthDataHeight));
   std::map<std::string, QWidget*> containers = {{"", this}};
-  for (const MonthControlSpec& s : MonthControls(MonthWindowKind::Screen)) {
+  for (const MonthControlDesign& s : MonthControls(MonthWindowKind::Screen)) {
     QWidget* parentWidget = containers.at(s.parent);
     const QString caption = QString::fromStdString(MonthCaption(s));
     QWidget* w = nullptr;
@@ -103,7 +103,7 @@ MonthData::MonthData(QWidget* parent) : QDialog(parent) {
   }
   form_ = std::make_unique<QtFormAccess>(this);
   // The selectors act on the item they select, the EL boxes on every change, as their click does.
-  for (const MonthControlSpec& s : MonthControls(MonthWindowKind::Screen)) {
+  for (const MonthControlDesign& s : MonthControls(MonthWindowKind::Screen)) {
     QObject* control = form_->FindControl(ControlId(s.name, s.index));
     const std::string name = s.name;
     const int index = s.index;
