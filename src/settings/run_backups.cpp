@@ -9,6 +9,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "common/text_lines.h"
 #include "runtime/convert.h"
 #include "runtime/file_lookup.h"
 #include "runtime/file_system.h"
@@ -80,22 +81,6 @@ bool FlagValue(const std::string& value) {
   return IsNumeric(value) && CDbl(value) != 0;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 // The value of a tag in a line: the text from the end of its first occurrence up to the next
 // "</>". False when the line does not hold the tag; a tag without "</>" is a damaged line.
@@ -310,7 +295,7 @@ bool ProgramBackup_Class::RestoreRun(const std::string& path, const std::string&
 void ProgramBackup_Class::StoreDaysToKeep(Long days) {
   const fs::path ini = ToNativePath(Area()) / kBackupIniFile;
   if (FileThere(ini)) {
-    const IniValues v = ParseIni(SplitLines(ReadWholeFile(ini)), false);
+    const IniValues v = ParseIni(SplitTextLines(ReadWholeFile(ini)), false);
     if (v.hasStart) DeleteWhenStart = v.start;
     if (v.hasEnd) DeleteWhenEnd = v.end;
     if (v.hasFree) MinimumFreeStorage = v.free;
@@ -343,7 +328,7 @@ bool ProgramBackup_Class::StartProgram() {
 
   const fs::path ini = area / kBackupIniFile;
   if (FileThere(ini)) {
-    const IniValues v = ParseIni(SplitLines(ReadWholeFile(ini)), false);
+    const IniValues v = ParseIni(SplitTextLines(ReadWholeFile(ini)), false);
     NumberOfDays = DaysOf(v);
     if (v.hasStart) DeleteWhenStart = v.start;
     if (v.hasEnd) DeleteWhenEnd = v.end;
@@ -390,7 +375,7 @@ void ProgramBackup_Class::PruneBackups(Long days) {
 bool ProgramBackup_Class::RunningFlagPresent() { return FileThere(ToNativePath(Area()) / kRunningFlagFile); }
 
 Long ProgramBackup_Class::FirstLineDays(const fs::path& ini) {
-  std::vector<std::string> lines = SplitLines(ReadWholeFile(ini));
+  std::vector<std::string> lines = SplitTextLines(ReadWholeFile(ini));
   if (lines.size() > 1) lines.resize(1);
   return DaysOf(ParseIni(lines, true));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text_lines.h"
 #include "model/run/climate_tables.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
@@ -18,24 +19,6 @@ namespace {
 constexpr int kFirstClass = -100;
 constexpr int kLastClass = 100;
 
-// The file's lines: each ends at a CR (a LF right after it belongs to the line end) or at a
-// bare LF.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
 
 }  // namespace
 
@@ -50,7 +33,7 @@ bool ReadTimdataOut(const std::filesystem::path& file) {
     return false;
   }
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::vector<std::string> lines = Lines(text);
+  const std::vector<std::string> lines = SplitTextLines(text);
   // Read into a copy, so that a file that fails part-way changes nothing.
   MonthClassHoursTable hours = climateTables().Kv_MonthClassHours;
   std::size_t lineIndex = 0;
