@@ -8,6 +8,7 @@
 #include "printing/form_sheet.h"
 #include "printing/print_target.h"
 #include "printing/printer_preparation.h"
+#include "printing/printout_sheets.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
@@ -99,6 +100,7 @@ void InstallBuiltSheetPrintouts() {
   simple.print = [](Integer, Integer) {
     PrintBlankett(popt().Language().Strings(kSimpleGraphicTitleText), 1, std::string(), false);
   };
+  InstallPrintoutSheets();
 }
 
 }  // namespace qn7

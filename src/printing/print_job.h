@@ -29,7 +29,8 @@ void PrintSelectedSheets();
 // Ends the current page of a sheet when it holds a drawing; the next page takes the next number.
 void SheetPageBreak();
 
-// The sheets whose printouts are built here (26: the simplified graphic input's frame).
+// The sheets whose printouts are built (26: the simplified graphic input's frame; the input and
+// result pages).
 void InstallBuiltSheetPrintouts();
 
 }  // namespace qn7

@@ -1,9 +1,11 @@
 #include "printing/printing_links.h"
 
+#include "printing/co_run_file_list_print.h"
 #include "printing/form_sheet.h"
 #include "printing/picture_print.h"
 #include "printing/print_job.h"
 #include "printing/printer_preparation.h"
+#include "printing/results_table_print.h"
 #include "results/output/result_output_links.h"
 
 namespace qn7 {
@@ -24,6 +26,8 @@ void InstallPrintingLinks() {
     double h = height;
     PrintPictureBox(picture, xCm, yCm, element, w, h);
   };
+  links.PrintResultsTable = [](Integer preview) { PrintResultsTable(preview != 0); };
+  links.PrintBatch = [] { PrintBatch(); };
   InstallBuiltSheetPrintouts();
 }
 

@@ -26,7 +26,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/error_number.h"
-#include "printing/recording_printer_fixture.h"
+#include "printing/printout_page_fixture.h"
 
 namespace qn7 {
 namespace {
@@ -35,19 +35,8 @@ constexpr double kPrimCm = 1440.0 / 2.54;  // twips per centimetre
 
 // An A4 recording printer in centimetres from the drawing area's corner, with the designed
 // page's printable area at scale 1: page centimetres are printer centimetres.
-class PrintPrimitivesTest : public test::RecordingPrinterTest {
+class PrintPrimitivesTest : public test::PrintoutPageTest {
  protected:
-  void SetUp() override {
-    RecordingPrinterTest::SetUp();
-    PrinterProp& p = popt().prints();
-    p.Scale_X1 = 1;
-    p.Scale_Y1 = 1;
-    p.Min_X = 1.4f;
-    p.Max_X = 19.7f;
-    p.Min_Y = 0;
-    p.Max_Y = 28.35f;
-    printer_->SetScaleMode(scale_mode::Centimetres);
-  }
   const std::vector<CanvasOp>& Ops() const { return printer_->CurrentPage().ops; }
   template <class Op>
   std::vector<Op> All() const {
@@ -71,7 +60,6 @@ class PrintPrimitivesTest : public test::RecordingPrinterTest {
       if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && t->text == text) return t;
     return nullptr;
   }
-  ScriptedMessageBoxes boxes_;
 };
 
 // ---- Page coordinates, progress and sheet tables ------------------------------------------------

@@ -34,6 +34,7 @@
 #include "model/run/run_tables.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "platform/spreadsheet.h"
 #include "results/figures/results_in_figures.h"
 #include "results/output/result_output_links.h"
@@ -41,6 +42,7 @@
 #include "settings/formatting.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/printer_prop.h"
 #include "settings/settings_state.h"
 
 namespace qn7::gui {
@@ -403,7 +405,10 @@ void ResSiff::Command2_Click() {
   vsk->show();
   QCoreApplication::processEvents();
   try {
+    // The table draws one page into a prepared job; the window owns the job around it.
+    links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
     links.PrintResultsTable(0);
+    if (!popt().prints().preview) CurrentPrinter().EndDoc();
   } catch (...) {
     vsk->hide();
     throw;
