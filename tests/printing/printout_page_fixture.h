@@ -40,12 +40,17 @@ class PrintoutPageTest : public RecordingPrinterTest {
     return page < pages.size() ? pages[page] : std::vector<CanvasOp>{};
   }
   std::size_t PageCount() const { return printer_->FinishedPages().size() + 1; }
-  // The texts whose cell starts in the rectangle (cm) of a page.
+  // The middle line of a text, cm: cells centre their texts on their own middle line.
+  double MiddleY(const TextOp& t) const {
+    return (t.at.y + printer_->FontMetrics().LineHeightTwips(t.font) / 2) / kPageTwipsPerCm;
+  }
+  // The texts of a page that start between x1 and x2 and whose middle line lies between y1 and
+  // y2 (cm), in drawing order.
   std::vector<std::string> TextsIn(double x1, double x2, double y1, double y2, std::size_t page = 0) const {
     std::vector<std::string> out;
     for (const CanvasOp& op : PageOps(page))
       if (const auto* t = std::get_if<TextOp>(&op)) {
-        const double x = t->at.x / kPageTwipsPerCm, y = t->at.y / kPageTwipsPerCm;
+        const double x = t->at.x / kPageTwipsPerCm, y = MiddleY(*t);
         if (x >= x1 && x < x2 && y >= y1 && y < y2) out.push_back(t->text);
       }
     return out;
