@@ -12,16 +12,22 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "calc/run_driver.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/dialogs/building/test_function_form.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_form_access.h"
+#include "gui/platform/qt_printer.h"
+#include "gui/printed_pdf.h"
 #include "gui/platform/window_registry.h"
 #include "common/app_state.h"
 #include "gui/results/figures/res_siff.h"
@@ -29,6 +35,9 @@
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
 #include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "runtime/format.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
 #include "settings/program_settings.h"
@@ -171,9 +180,9 @@ TEST_F(GuiResSiff, RowsFollowTheSystemChoiceAndTheCopiesHoldTheShownFigures) {
   EXPECT_TRUE(w->Resdag[20]->isVisible());
   EXPECT_EQ(w->Resdag[5]->isVisible(), choice != 0 && Bv().Bv_CoolFactor.at(u) != 1.0f);
 
-  // The print needs the printouts, which are not set up here.
-  EXPECT_FALSE(w->Command2->isEnabled());
-  EXPECT_EQ(w->Command2->toolTip(), Text(9780));
+  // The printouts are installed at the start: the results table is offered.
+  EXPECT_TRUE(w->Command2->isEnabled());
+  EXPECT_NE(w->Command2->toolTip(), Text(9780));
 
   // The text copy: its heading line and the heat total's energy line as shown.
   clipboard().Clear();
@@ -212,6 +221,47 @@ TEST_F(GuiResSiff, RowsFollowTheSystemChoiceAndTheCopiesHoldTheShownFigures) {
   EXPECT_EQ(help.Records()[0].text, popt().Language().Strings(2895));
   EXPECT_EQ(help.Records()[1].text, popt().Language().Strings(2895));
   delete w;
+}
+
+TEST_F(GuiResSiff, ThePrintButtonPrintsTheResultsTableToThePdfPrinter) {
+  InstallQtPrinting();
+  SetCurrentPrinter(std::make_unique<QtPrinter>());
+  CurrentPrinter().SelectDevice(PdfPrinterName());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / "resultat.pdf";
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  dialogs.QueueSave(pdf);
+  popt().ResPer_m2 = 1;
+  ResSiff* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->Command2->isEnabled());
+  w->Command2->click();
+  EXPECT_TRUE(boxes.Prompts().empty());
+  const test::PdfFacts facts = test::ReadPdfInfo(pdf);
+  EXPECT_EQ(facts.pages, 1);
+  EXPECT_NEAR(facts.widthPt, 595.3, 1.0);  // A4
+  EXPECT_NEAR(facts.heightPt, 841.9, 1.0);
+  const std::string text = test::RunTool("pdftotext -enc UTF-8 '" + pdf.string() + "' - 2>&1");
+  EXPECT_NE(text.find(popt().Language().Strings(2564)), std::string::npos);  // the whole building's title
+  EXPECT_NE(text.find(std::string(YearResult().HeatRad().Namn())), std::string::npos);
+  // The radiators' total power for the whole building, by hand: W/m² x floor area / 1000, kW with
+  // two decimals (either decimal sign).
+  const double kw = YearResult().HeatRad().Eff(0) * Bv().Bv_Totalyta / 1000.0;
+  std::string expected = Format(kw, "0.00");
+  std::string comma = expected;
+  for (char& c : comma)
+    if (c == '.') c = ',';
+  EXPECT_TRUE(text.find(expected) != std::string::npos || text.find(comma) != std::string::npos) << expected;
+  const std::filesystem::path shots = std::filesystem::path(Shots().path().toStdString()) / "printing";
+  EXPECT_EQ(test::RenderPdfPages(pdf, shots, "results_table").size(), 1u);
+  delete w;
+  SetDefaultFontMetrics(nullptr);
+  SetFontListProvider(nullptr);
+  SetPrinterListProvider(nullptr);
+  SetPrinterFactory(nullptr);
+  SetCurrentPrinter(nullptr);
 }
 
 TEST_F(GuiResSiff, TheCoRunsResultsShowInYellowUnderTheirOwnCaption) {
