@@ -77,7 +77,7 @@ void ResultsBlock(const std::array<ResultBand, 8>& bands, int firstBand, Row&& r
 }
 
 void DrawResultsTable() {
-  PrintBlankett(ResultsText(popt().ResPer_m2 != 0 ? 2564 : 2566));
+  PrintBlankett(ResultsText(printWholeBuilding() ? 2564 : 2566));
   ResultatClass& result = YearResult();
   ResultsHeading(PowerHeadingText(ResultsText(2519)), 1835, 5.9, 0.6, 3.6);
   ResultsBlock(kResultsTableBands, 0, [&](int k) {

@@ -134,6 +134,12 @@ TEST_F(ResultsTablePrintTest, EachGroupLiesOnItsBandDrawnBeforeItsRows) {
   // The heating band before the radiators' row, the electricity band after it.
   EXPECT_LT(IndexesOfBand(kRed)[0], IndexOfText("Radiatorer"));
   EXPECT_GT(IndexesOfBand(kGreen)[0], IndexOfText("Radiatorer"));
+  // A narrower printable area ends the bands 0.01 cm inside its edge.
+  printer_->KillDoc();
+  popt().prints().Max_X = 18;
+  PrintResultsTable(false);
+  ASSERT_EQ(FilledBoxes(kRed).size(), 2u);
+  EXPECT_NEAR(FilledBoxes(kRed)[0].right, 17.99, 1e-3);
 }
 
 TEST_F(ResultsTablePrintTest, ThePowerHeadingNotesAConfirmedDesignPower) {
