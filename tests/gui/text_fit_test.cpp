@@ -144,6 +144,7 @@
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/dialogs/common/option_form.h"
+#include "gui/dialogs/results/option_res.h"
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/sok_projekt.h"
@@ -2093,6 +2094,13 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          OptionForm* w = OptionForm::Show(false);
          w->menu_Click(2);
+         r.Check(w);
+       }},
+      {"OptionRes", [](FitRun& r) { r.Start(), r.Check(OptionRes::Show()); }},
+      {"OptionRes help", [](FitRun& r) {
+         r.Start();
+         OptionRes* w = OptionRes::Show();
+         w->HelpO_Click(9);
          r.Check(w);
        }},
       {"EnergyBalance", [](FitRun& r) { r.Start(), r.Check(EnergyBalance::ShowModeless()); }},
