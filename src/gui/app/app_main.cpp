@@ -20,6 +20,7 @@
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
 #include "gui/dialogs/common/option_form.h"
+#include "gui/dialogs/common/notes.h"
 #include "gui/dialogs/results/option_res.h"
 #include "gui/dialogs/climate/dim_utetemp_form.h"
 #include "gui/dialogs/supply/power_dim_window.h"
@@ -159,6 +160,7 @@ void RegisterProgramMenuCommands() {
   RegisterOlderSheetCommand();
   InstallOptionFormOpeners();
   InstallOptionResOpeners();
+  InstallNotesOpener();
 }
 
 int RunStart(QApplication& app, const std::string& commandLine) {
