@@ -178,6 +178,13 @@ TEST_F(GuiOptionRes, AUnitOrCostChoiceRedrawsTheBarsByHandFigures) {
   Ok(w);
   EXPECT_EQ(popt().UseEnergyCost, 1);
   EXPECT_NEAR(Bar1(7016), kWh * 0.75, 1e-4 * kWh);
+  // Without the electricity split the costs follow the unit: kr per m² of floor in kWh/m², the
+  // building's kr divided by the floor area.
+  w = Open();
+  w->intELc->setChecked(false);
+  Choose(w->StaplesPropESortT, 1);
+  Ok(w);
+  EXPECT_NEAR(Bar1(7016), kWh * 0.75 / area, 1e-4 * kWh / area);
 }
 
 TEST_F(GuiOptionRes, TheAutomaticAxisShowsTheChartsScaleAndAFixedOneReachesTheChart) {

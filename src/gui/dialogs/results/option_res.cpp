@@ -588,12 +588,18 @@ void OptionRes::StaplesProbOk_Click() {
   v.bw = BW->isChecked();
   v.cool = Cool->isChecked();
   hide();
-  StoreOptionResValues(v);
-  WriteOptionFormSettings();
-  // The result window is built again on the stored choices and refreshed whole.
-  if (OpenResultForm() != nullptr) {
-    res::StoredataAreaCancel_Click();
-    if (auto* res = qobject_cast<Res*>(ResultWindow())) res->SetDataTo_Screen_Click();
+  // Hidden, the window closes whatever happens next, so that the main window is enabled again.
+  try {
+    StoreOptionResValues(v);
+    WriteOptionFormSettings();
+    // The result window is built again on the stored choices and refreshed whole.
+    if (OpenResultForm() != nullptr) {
+      res::StoredataAreaCancel_Click();
+      if (auto* res = qobject_cast<Res*>(ResultWindow())) res->SetDataTo_Screen_Click();
+    }
+  } catch (...) {
+    accept();
+    throw;
   }
   accept();
 }
