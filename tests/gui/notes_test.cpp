@@ -62,6 +62,7 @@ class GuiNotes : public test::OfficeWindowTest {
     delete Notes::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetCurrentPrinter(nullptr);
+    RegisterMenuCommand("MNUNotes", nullptr);
     OfficeWindowTest::TearDown();
   }
   Notes* Open() {

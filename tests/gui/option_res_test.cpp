@@ -81,6 +81,7 @@ class GuiOptionRes : public test::ShippedOfficeWindowTest {
     main_.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     chartInteractionLinks() = chart_;
+    RegisterMenuCommand("MNUScreenOptions", nullptr);
     runDriverLinks() = driver_;
     diagramPaneSurfaces() = panes_;
     resultWindowCommands() = commands_;
@@ -354,6 +355,8 @@ TEST_F(GuiOptionRes, ChangeCostsWaitsForThePricesWindowAndShowsWhatItStored) {
 
 TEST_F(GuiOptionRes, OkWritesTheSettingsFileAndARestartReadsThemBack) {
   std::filesystem::remove(Ini());
+  // The compare mode has no box the user sees: OK stores it back as it was.
+  popt().StaplesPropCompare = 1;
   OptionRes* w = Open();
   ASSERT_NE(w, nullptr);
   Choose(w->StaplesPropESortT, 6);
@@ -372,6 +375,7 @@ TEST_F(GuiOptionRes, OkWritesTheSettingsFileAndARestartReadsThemBack) {
   s.ResDecimals = 0;
   s.StaplesDigs = 3;
   s.StaplesPropBW = !bw;
+  s.StaplesPropCompare = 0;
   ASSERT_EQ(s.Load_ProgramImage_ADM(Ini().string()), 1);
   EXPECT_EQ(s.StaplesPropESort, 6);
   EXPECT_EQ(s.StaplesPropPSort, 4);
@@ -380,6 +384,7 @@ TEST_F(GuiOptionRes, OkWritesTheSettingsFileAndARestartReadsThemBack) {
   EXPECT_EQ(s.StaplesDigs, 4);
   EXPECT_EQ(s.StaplesPropBW, bw);
   EXPECT_EQ(s.StaplesPropESortText, "MWh/År");
+  EXPECT_EQ(s.StaplesPropCompare, 1);
 }
 
 TEST_F(GuiOptionRes, TheWindowAndItsHelpInBothLanguages) {

@@ -330,6 +330,10 @@ void OptionRes::Form_Load() {
   AutoSetData_Click();
   intELc->setChecked(v.showInternalElec);
   Compare->setChecked(v.compare);
+  // Bars in compare mode are laid out again by the result window.
+  if (v.compare) {
+    if (auto* res = qobject_cast<Res*>(ResultWindow())) res->Form_Resize();
+  }
   const auto fill = [](const std::array<QLineEdit*, 4>& boxes, const OptionResAxisRow& row) {
     boxes[0]->setText(ResQ(row.max));
     boxes[1]->setText(ResQ(row.min));
