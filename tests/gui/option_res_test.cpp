@@ -395,6 +395,11 @@ TEST_F(GuiOptionRes, TheWindowAndItsHelpInBothLanguages) {
     QPointer<OptionRes> window = w;
     EXPECT_EQ(w->ChangeCosts->text().toStdString(), popt().Language().Strings(9209));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("option_res_%1.png").arg(language))));
+    // The cost grid uncovered.
+    w->UseCost[0]->click();
+    w->UseCost[1]->click();
+    EXPECT_FALSE(w->HideIns[0]->isVisibleTo(w));
+    EXPECT_TRUE(w->grab().save(Shots().filePath(QString("option_res_costs_%1.png").arg(language))));
     w->DigOption[1]->click();
     w->NrOfDecimal->setText("2");
     w->HelpO[9]->click();
