@@ -147,10 +147,11 @@ TEST_F(GuiGrunden, AnItemWithoutACommandTellsWhyItIsGreyed) {
   Grunden other;
   QtFormAccess form(&other);
   EXPECT_TRUE(form.Enabled("MNUCalc"));
-  auto* notes = qobject_cast<QAction*>(form.FindControl("MNUNotes"));
-  ASSERT_NE(notes, nullptr);
-  EXPECT_FALSE(notes->isEnabled());
-  EXPECT_EQ(notes->toolTip(), QString::fromUtf8("Inte tillgängligt ännu"));
+  // An item the program does not offer yet.
+  auto* status = qobject_cast<QAction*>(form.FindControl("MNU_Status"));
+  ASSERT_NE(status, nullptr);
+  EXPECT_FALSE(status->isEnabled());
+  EXPECT_EQ(status->toolTip(), QString::fromUtf8("Inte tillgängligt ännu"));
   RegisterMenuCommand("MNUCalc", nullptr);
 }
 

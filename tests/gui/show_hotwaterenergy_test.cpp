@@ -3,6 +3,8 @@
 // cells sit where the season, kind of day and part of day put them, rows not written stay
 // hidden; a screenshot.
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>

@@ -144,6 +144,8 @@
 #include "gui/dialogs/common/message_ok.h"
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/dialogs/common/option_form.h"
+#include "gui/dialogs/common/notes.h"
+#include "gui/dialogs/results/option_res.h"
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/sok_projekt.h"
@@ -542,7 +544,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
       "UM point bridges", "UM results", "user_2017", "user_2017 both splits", "user_2017_edit",
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
-      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint"};
+      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
+      "Notes", "Notes formatting panel", "Notes help"};
   return same.count(entry) > 0;
 }
 
@@ -2093,6 +2096,27 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          OptionForm* w = OptionForm::Show(false);
          w->menu_Click(2);
+         r.Check(w);
+       }},
+      {"OptionRes", [](FitRun& r) { r.Start(), r.Check(OptionRes::Show()); }},
+      {"OptionRes help", [](FitRun& r) {
+         r.Start();
+         OptionRes* w = OptionRes::Show();
+         w->HelpO_Click(9);
+         r.Check(w);
+       }},
+      {"Notes", [](FitRun& r) { r.Start(), r.Check(Notes::Show()); }},
+      {"Notes formatting panel", [](FitRun& r) {
+         r.Start();
+         Notes* w = Notes::Show();
+         w->ChooseMode(true);
+         w->TextBox_MouseDown(2, 100, 100);
+         r.Check(w);
+       }},
+      {"Notes help", [](FitRun& r) {
+         r.Start();
+         Notes* w = Notes::Show();
+         w->MNUHelp_Click();
          r.Check(w);
        }},
       {"EnergyBalance", [](FitRun& r) { r.Start(), r.Check(EnergyBalance::ShowModeless()); }},

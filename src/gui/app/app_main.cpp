@@ -20,6 +20,8 @@
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/main_window_link_install.h"
 #include "gui/dialogs/common/option_form.h"
+#include "gui/dialogs/common/notes.h"
+#include "gui/dialogs/results/option_res.h"
 #include "gui/dialogs/climate/dim_utetemp_form.h"
 #include "gui/dialogs/supply/power_dim_window.h"
 #include "gui/dialogs/building/accknow.h"
@@ -157,6 +159,8 @@ void RegisterProgramMenuCommands() {
   RegisterRegulationMenuCommands();
   RegisterOlderSheetCommand();
   InstallOptionFormOpeners();
+  InstallOptionResOpeners();
+  InstallNotesOpener();
 }
 
 int RunStart(QApplication& app, const std::string& commandLine) {
