@@ -260,7 +260,7 @@ TEST_F(GuiHeatdiffracton17, ThreeUnitsStackInTheirColours) {
 }
 
 // The workbook of the day-and-night table: its heads, the unit beside every row, the year as a
-// number in the summary and the list.
+// number in the summary and the list; a workbook that cannot be written is reported.
 TEST_F(GuiHeatdiffracton17, TheWorkbookHoldsTheTableAndTheList) {
   if (!test::UnzipToolAvailable()) GTEST_SKIP() << "the unzip tool is not installed";
   ASSERT_NO_FATAL_FAILURE(RunWithUnits(1));
@@ -290,6 +290,13 @@ TEST_F(GuiHeatdiffracton17, TheWorkbookHoldsTheTableAndTheList) {
   const double delivered = MyPrimEnergy()->Energy(0, 0, 2, 1);
   EXPECT_NEAR(number("B21"), delivered, 1e-3 * delivered);
   EXPECT_NEAR(number("F37"), delivered, 1e-3 * delivered);
+
+  // A folder that is not there: the user is told, nothing is opened.
+  settingsStartupState().Ps_TempFolder = (folder_.path() / "gone").string();
+  w->EXCEL_Command->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], "Fel vid export av data till excel!");
+  EXPECT_EQ(shell.Calls().size(), 1u);
 }
 
 }  // namespace heatdiffracton_test_window_test
