@@ -259,6 +259,27 @@ TEST_F(GuiHeatdiffracton17, ThreeUnitsStackInTheirColours) {
   EXPECT_NEAR(Shown(w->TableValue[2][2][0]), radiators, 1.0);
 }
 
+// Five units: the fifth white in the stack, the legends for four, the split texts beside the
+// fourth column of squares, all of them on the tab.
+TEST_F(GuiHeatdiffracton17, FiveUnitsShowFourInTheLegends) {
+  ASSERT_NO_FATAL_FAILURE(RunWithUnits(5));
+  Heatdiffracton* w = Open();
+  ASSERT_NE(w, nullptr);
+  w->WeekDaySplit->setChecked(true);
+  w->DayAndNightSplit->setChecked(true);
+  Settle(w);
+  EXPECT_EQ(Fills(w).count(0xFFFFFF), 1u) << "the fifth unit is white";
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_TRUE(w->NameOfUnit[k]->isVisible()) << k;
+  const QRect page = w->SSTab1->widget(0)->rect();
+  for (std::size_t r = 0; r < 4; ++r) {
+    QWidget* square = w->UnitShap[r][3];
+    EXPECT_TRUE(square->isVisible()) << r;
+    EXPECT_TRUE(page.contains(square->geometry())) << r;
+    EXPECT_GT(w->UnitShapLabel[r]->x(), square->geometry().right()) << r;
+  }
+  EXPECT_TRUE(w->grab().save(Shots().filePath("Heatdiffracton_17_five_units.png")));
+}
+
 // The workbook of the day-and-night table: its heads, the unit beside every row, the year as a
 // number in the summary and the list; a workbook that cannot be written is reported.
 TEST_F(GuiHeatdiffracton17, TheWorkbookHoldsTheTableAndTheList) {

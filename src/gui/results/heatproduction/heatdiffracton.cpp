@@ -60,10 +60,10 @@ constexpr int kTestClientHeight = 6045;
 // The tab strip's height: the tab pages start below it, the tab control's twips above it.
 constexpr int kTabStripTwips = 360;
 constexpr int kShapeTop[4] = {600, 960, 1320, 1680};
-// The split legend's squares: three columns side by side, the fourth apart.
+// The split legend's squares: three columns side by side, the fourth apart, each row at its
+// text's height (designed 960 twips lower, the fourth column's lower rows fell off the tab).
 constexpr int kSquareLeft[4] = {8880, 9120, 9360, 9720};
-constexpr int kSquareTop[4][4] = {{3360, 3360, 3360, 4320}, {3720, 3720, 3720, 4680}, {4080, 4080, 4080, 5040},
-                                  {4440, 4440, 4440, 5400}};
+constexpr int kSquareTop[4] = {3360, 3720, 4080, 4440};
 
 struct TwipsBox {
   int left, top, width, height;
@@ -297,12 +297,12 @@ void Heatdiffracton::BuildTestControls() {
     const auto row = static_cast<std::size_t>(r);
     for (int k = 0; k < 4; ++k) {
       auto* square = NamedControl(new DistributionColourBox(diagram, nullptr), squareName[r], k);
-      PlaceInTab(square, kSquareLeft[k], kSquareTop[r][k], 255, 255);
+      PlaceInTab(square, kSquareLeft[k], kSquareTop[r], 255, 255);
       square->hide();
       UnitShap[row][static_cast<std::size_t>(k)] = square;
     }
     UnitShapLabel[row] = MakeLabel(diagram, squareLabel[r], "-");
-    PlaceInTab(UnitShapLabel[row], 9960, kSquareTop[r][0], 2175, 255);
+    PlaceInTab(UnitShapLabel[row], 9960, kSquareTop[r], 2175, 255);
     UnitShapLabel[row]->hide();
   }
 
@@ -493,7 +493,7 @@ void Heatdiffracton::DrawSplitPicture() {
     }
     UnitShapLabel[r]->setText(QString::fromStdString(l.rowText[r]));
     UnitShapLabel[r]->setVisible(l.rowVisible[r]);
-    PlaceInTab(UnitShapLabel[r], labelLeft, kSquareTop[r][0], 2175, 255);
+    PlaceInTab(UnitShapLabel[r], labelLeft, kSquareTop[r], 2175, 255);
   }
   Curve->setVisible(drawn);
   if (!drawn) return;
