@@ -1,5 +1,6 @@
 #pragma once
 // Program-wide window, project-file and diagram state; the program object owns it.
+#include <array>
 #include <string>
 
 #include "common/owned_part.h"
@@ -302,7 +303,23 @@ struct AppValues {
     a.at(5) = 0.0F;
     return a;
   }();
+
+  // ---- The test window's heat-production distribution ----
+  // Its initial choices, read when it opens and never written back: the list indexes of unit,
+  // consumer and energy type, the two split boxes (1 ticked), and the fill and hatch colours of
+  // production units 1..4 (0x00BBGGRR: red, yellow, orange, brown; black hatch but white on
+  // brown). A project file of version 201610 or older brings the defaults back.
+  Integer Pv_HeatDistUnit = 0;
+  Integer Pv_HeatDistConsumer = 0;
+  Integer Pv_HeatDistEnergyType = 0;
+  Integer Pv_HeatDistWeekSplit = 0;
+  Integer Pv_HeatDistDaySplit = 0;
+  std::array<Long, 4> Pv_HeatDistBackColor{0x0000FF, 0x00FFFF, 0x0080FF, 0x004080};
+  std::array<Long, 4> Pv_HeatDistForeColor{0x000000, 0x000000, 0x000000, 0xFFFFFF};
 };
+
+// The distribution choices above back to their defaults.
+void ResetHeatDistChoices(AppValues& values);
 
 struct AppState : AppValues {
   // ---- Window data that outlives projects ----

@@ -403,6 +403,8 @@ Integer ReadProjectFields(int fileNumber, Single& V) {
   ProgramPartsInFile kept;
   const Integer result = ReadFieldsOnce(fileNumber, V);
   if (result != 0) kept.Restore();
+  // Files of that age came before the distribution view's choices and bring back their defaults.
+  if (result == 0 && V <= 201610.0f) ResetHeatDistChoices(appState());
   return result;
 }
 

@@ -2189,6 +2189,27 @@ const std::vector<FitWindow>& FitWindows() {
          w->DayAndNightSplit->setChecked(true);
          r.Check(w);
        }},
+      {"Heatdiffracton_17 split legend", [](FitRun& r) {
+         r.Start();
+         Heatdiffracton* w = Heatdiffracton::ShowModeless(DistributionRole::TestWindow);
+         w->WeekDaySplit->setChecked(true);
+         w->DayAndNightSplit->setChecked(true);
+         r.Check(w);
+       }},
+      {"Heatdiffracton_17 table", [](FitRun& r) {
+         r.Start();
+         Heatdiffracton* w = Heatdiffracton::ShowModeless(DistributionRole::TestWindow);
+         w->SSTab1->setCurrentIndex(1);
+         r.Check(w);
+       }},
+      {"Heatdiffracton_17 table split by week and day", [](FitRun& r) {
+         r.Start();
+         Heatdiffracton* w = Heatdiffracton::ShowModeless(DistributionRole::TestWindow);
+         w->SSTab1->setCurrentIndex(1);
+         w->WeekDaySplit->setChecked(true);
+         w->DayAndNightSplit->setChecked(true);
+         r.Check(w);
+       }},
       {"EnergybalanceDay table", [](FitRun& r) {
          r.Start();
          EnergybalanceDay* w = EnergybalanceDay::ShowModal();

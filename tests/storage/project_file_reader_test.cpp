@@ -1001,6 +1001,36 @@ TEST_F(HandMadeFileTest, OlderFilesGiveAnEmptyLeakTestRecordAndTheSlabInTheEnvel
   EXPECT_EQ(Bl().Bl_FloorInEnvelope, 1);
 }
 
+// The distribution view's initial choices are the program's, not the project's: a file of 201610
+// or older brings back their defaults, a newer one or a failed read leaves them as they are.
+TEST_F(HandMadeFileTest, FilesOf201610OrOlderBringBackTheDistributionChoices) {
+  const auto choose = [] {
+    AppState& a = appState();
+    a.Pv_HeatDistUnit = 2;
+    a.Pv_HeatDistDaySplit = 1;
+    a.Pv_HeatDistBackColor[1] = 0x123456;
+    a.Pv_HeatDistForeColor[3] = 0;
+  };
+  struct Case {
+    Single version;
+    bool reset;
+  };
+  for (const Case c : {Case{201610.0f, true}, Case{201602.0f, true}, Case{201705.0f, false}}) {
+    SCOPED_TRACE(c.version);
+    choose();
+    ASSERT_EQ(Read(File(c.version)), 0);
+    const AppState& a = appState();
+    EXPECT_EQ(a.Pv_HeatDistUnit, c.reset ? 0 : 2);
+    EXPECT_EQ(a.Pv_HeatDistDaySplit, c.reset ? 0 : 1);
+    EXPECT_EQ(a.Pv_HeatDistBackColor[1], c.reset ? 0x00FFFF : 0x123456);
+    EXPECT_EQ(a.Pv_HeatDistForeColor[3], c.reset ? 0xFFFFFF : 0);
+  }
+  choose();
+  const std::string old = File(201602.0f);
+  EXPECT_NE(Read(old.substr(0, old.size() / 2)), 0);
+  EXPECT_EQ(appState().Pv_HeatDistUnit, 2);
+}
+
 // The manual district-heating tariff's fields beyond its binary record, one entry per unit in
 // unit order: kept across a save and a read, passed over by a reader that stops before the
 // section, and the standard tariff's in a file without the record.

@@ -2,6 +2,7 @@
 // A production unit of catalogue heater `heater` added after the supply's last unit.
 #include <memory>
 
+#include "model/supply/heat_catalogue.h"
 #include "model/supply/heat_supply.h"
 #include "model/supply/production_unit.h"
 
@@ -13,6 +14,23 @@ inline PrimärEnergiUnits& AddSupplyUnit(Primärenergi& supply, Integer heater =
   supply.UnitNr = static_cast<Integer>(supply.UnitNr + 1);
   supply.SetUnit(supply.UnitNr, unit);
   return *unit;
+}
+
+// The supply with `units` production units: small ground heat pumps first, so that every unit
+// delivers part of the heat, and the building's own first unit last, taking what they leave.
+inline void GiveSupplyUnits(Primärenergi& supply, int units) {
+  constexpr Integer kGroundHeatPump = 1;
+  const Primärenergi::UnitRef own = supply.UnitPtr(1);
+  for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
+  supply.UnitNr = 0;
+  for (int i = 1; i < units; ++i) {
+    PrimärEnergiUnits& pump = AddSupplyUnit(supply, kGroundHeatPump);
+    pump.SetStandardValues(HeatCatalogue(), kGroundHeatPump);
+    pump.LimitedPower = 4.0f * static_cast<Single>(i);
+  }
+  supply.UnitNr = static_cast<Integer>(supply.UnitNr + 1);
+  supply.SetUnit(supply.UnitNr, own);
+  supply.NrOfUnits = supply.UnitNr;
 }
 
 }  // namespace qn7::test

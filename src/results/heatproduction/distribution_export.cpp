@@ -24,6 +24,13 @@ std::string PeriodText(int m) { return m == 0 ? std::string("Året") : MonthName
 
 }  // namespace
 
+int DistributionTableColumns(const DistributionExportView& view) {
+  const bool test = view.role == DistributionRole::TestWindow;
+  if (view.unitColumnLeft == (test ? kTestOneColumnLayout : kOneColumnLayout)) return 1;
+  if (view.unitColumnLeft == (test ? kTestThreeColumnLayout : kThreeColumnLayout)) return 3;
+  return 9;
+}
+
 void WriteDistributionExport(const DistributionExportView& view, HeatDistribution& distribution,
                              DistributionCellSink& sink) {
   const auto text = [&](Long row, Long column, const std::string& t) {
@@ -35,16 +42,21 @@ void WriteDistributionExport(const DistributionExportView& view, HeatDistributio
   // The window's table.
   text(1, 1, view.projectLine);
   text(1, 2, view.changeLine);
-  const bool one = view.unitColumnLeft == kOneColumnLayout;
-  const bool three = view.unitColumnLeft == kThreeColumnLayout;
-  const bool nine = !one && !three;
+  const bool test = view.role == DistributionRole::TestWindow;
+  const int columns = DistributionTableColumns(view);
+  const bool one = columns == 1;
+  const bool three = columns == 3;
+  const bool nine = columns == 9;
   if (nine)
     for (int g = 0; g < 3; ++g) text(2, 3 + 3 * g, view.groupHead[static_cast<std::size_t>(g)]);
   text(3, 1, "Månad");
   if (one) {
     text(3, 2, view.columnHead[0][0]);
   } else if (three) {
-    for (int g = 0; g < 3; ++g) text(3, 2 + g, view.groupHead[static_cast<std::size_t>(g)]);
+    // The test window heads its day-and-night columns with the part-of-day heads.
+    const bool dayHeads = test && !view.weekSplit;
+    for (int g = 0; g < 3; ++g)
+      text(3, 2 + g, dayHeads ? view.columnHead[0][static_cast<std::size_t>(g)] : view.groupHead[static_cast<std::size_t>(g)]);
   } else {
     for (int g = 0; g < 3; ++g)
       for (int h = 0; h < 3; ++h) text(3, 2 + 3 * g + h, view.columnHead[static_cast<std::size_t>(g)][static_cast<std::size_t>(h)]);
@@ -58,7 +70,7 @@ void WriteDistributionExport(const DistributionExportView& view, HeatDistributio
       text(row, 3, unit);
     else if (nine)
       text(row, 11, unit);
-    else if (r == 0)
+    else if (r == 0 || test)
       text(row, 5, unit);
   }
 
@@ -90,7 +102,7 @@ void WriteDistributionExport(const DistributionExportView& view, HeatDistributio
   };
   const Long width = C == 0 ? 4 : 1;
   if (n <= 1)
-    block(C == 0 ? 2 : n + 2, std::string(), 0);
+    block(C == 0 || test ? 2 : n + 2, std::string(), 0);
   else if (perUnit)
     for (Long u = 1; u <= n; ++u) block(width * (u - 1) + 2, name(u), static_cast<int>(u));
   else

@@ -8,17 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "results/heatproduction/distribution_values.h"
 #include "runtime/types.h"
 
 namespace qn7 {
 
-class HeatDistribution;
 class Worksheet;
 
-// The unit column's left edge (twips) of the window's three table layouts.
+// The unit column's left edge (twips) of the window's three table layouts, in the main menu's
+// window and in the test window's.
 constexpr int kOneColumnLayout = 5640;
 constexpr int kThreeColumnLayout = 7560;
 constexpr int kNineColumnLayout = 13320;
+constexpr int kTestOneColumnLayout = 2160;
+constexpr int kTestThreeColumnLayout = 4080;
+constexpr int kTestNineColumnLayout = 9840;
 
 // What the export reads of the window: every label as CellValue gives it (empty for a hidden label
 // or a "-"), the layout and the selection.
@@ -28,6 +32,10 @@ struct DistributionExportView {
   std::array<std::string, 3> groupHead{};               // TableHead_1
   std::array<std::array<std::string, 3>, 3> columnHead{};  // [group][TableHead_21, _22, _23]
   int unitColumnLeft = kOneColumnLayout;
+  // The window the view is read from, and its week split box (which of the two three-column
+  // tables the test window shows).
+  DistributionRole role = DistributionRole::MainMenu;
+  bool weekSplit = false;
   Integer selectedUnit = 0;
   Integer selectedConsumer = 0;
   std::vector<std::string> unitNames;  // units 1..n
@@ -43,6 +51,9 @@ class DistributionCellSink {
   virtual void Text(Long row, Long column, const std::string& text) = 0;
   virtual void Number(Long row, Long column, double value) = 0;
 };
+
+// Value columns of the view's table (1, 3 or 9), told from the unit column's left edge.
+int DistributionTableColumns(const DistributionExportView& view);
 
 // Writes every cell, completing the distribution's year and all-units sums first (they stay).
 void WriteDistributionExport(const DistributionExportView& view, HeatDistribution& distribution,

@@ -25,6 +25,7 @@
 #include "platform/canvas.h"
 #include "platform/spreadsheet.h"
 #include "results/heatproduction/distribution_chart.h"
+#include "results/heatproduction/distribution_split_chart.h"
 #include "platform/spreadsheet_xlsx.h"
 #include "results/heatproduction/distribution_export.h"
 #include "results/heatproduction/distribution_values.h"
@@ -218,37 +219,24 @@ class HeatDistributionRuns : public test::RunDriverFixture, public ::testing::Wi
     RunDriverFixture::SetUp();
     mainFlowCalcHook() = nullptr;
   }
-};
-
-// Small heat pumps first, so that every unit delivers part of the heat; the building's own
-// district heating last takes what they leave.
-void GiveUnits(Primärenergi& supply, int units) {
-  constexpr Integer kGroundHeatPump = 1;
-  const Primärenergi::UnitRef own = supply.UnitPtr(1);
-  for (Integer i = 1; i <= 25; ++i) supply.Units(i).reset();
-  supply.UnitNr = 0;
-  for (int i = 1; i < units; ++i) {
-    PrimärEnergiUnits& pump = test::AddSupplyUnit(supply, kGroundHeatPump);
-    pump.SetStandardValues(HeatCatalogue(), kGroundHeatPump);
-    pump.LimitedPower = 4.0f * static_cast<Single>(i);
+  // The type building with the case's units and user days, after a run.
+  void RunTheCase(const RunCase& k) {
+    ASSERT_TRUE(LoadTypeBuilding(k.file));
+    if (k.twoUserDays)
+      Bl().HVACDAY = 1;
+    else
+      test::WorkingDayAllWeek();
+    test::GiveSupplyUnits(*MyPrimEnergy(), k.units);
+    Run();
+    boxes_.Clear();
+    ASSERT_FALSE(runTables().Ps_RunErrorMet);
   }
-  supply.UnitNr = static_cast<Integer>(supply.UnitNr + 1);
-  supply.SetUnit(supply.UnitNr, own);
-  supply.NrOfUnits = supply.UnitNr;
-}
+};
 
 TEST_P(HeatDistributionRuns, MonthsAddUpToWhatTheHeatSupplyStored) {
   const RunCase k = GetParam();
-  ASSERT_TRUE(LoadTypeBuilding(k.file));
-  if (k.twoUserDays)
-    Bl().HVACDAY = 1;
-  else
-    test::WorkingDayAllWeek();
+  ASSERT_NO_FATAL_FAILURE(RunTheCase(k));
   Primärenergi& supply = *MyPrimEnergy();
-  GiveUnits(supply, k.units);
-  Run();
-  boxes_.Clear();
-  ASSERT_FALSE(runTables().Ps_RunErrorMet);
   ASSERT_EQ(runTables().Bl_TwoUserDays, k.twoUserDays);
   ASSERT_EQ(supply.NrOfUnits, k.units);
 
@@ -293,6 +281,47 @@ TEST_P(HeatDistributionRuns, MonthsAddUpToWhatTheHeatSupplyStored) {
   double radiators = 0.0;
   for (int u = 1; u <= k.units; ++u) radiators += supply.Energy(0, 1, 2, u);
   EXPECT_NEAR(year(0, 0, 0, 0), radiators, near(radiators));
+}
+
+// The test window's chart, box by box: with one unit the consumers' bars split by part of day and
+// of week, with several the stacked unit sections, add up over the year to what the heat supply
+// stored (a box's energy is its height x the scale value / 100).
+TEST_P(HeatDistributionRuns, TheTestWindowsBarsAddUpToWhatTheHeatSupplyStored) {
+  const RunCase k = GetParam();
+  ASSERT_NO_FATAL_FAILURE(RunTheCase(k));
+  Primärenergi& supply = *MyPrimEnergy();
+
+  HeatDistribution h(DistributionRole::TestWindow);
+  h.GetValue(CurrentDistributionSource(), 0, 0, 0, true, true);
+  DistributionChoice choice;
+  choice.daySplit = choice.weekSplit = true;
+  const double M = SplitChartMaximum(h.values(), choice, static_cast<Integer>(k.units));
+  ASSERT_GT(M, 0.0);
+  const std::vector<DistributionBox> boxes =
+      SplitChartBoxes(h.values(), choice, static_cast<Integer>(k.units), DistributionSplitLegend{});
+  const auto near = [](double stored) { return 2e-3 * std::abs(stored) + 0.5; };
+  double sum[26][4][3] = {};  // [unit][box kind][part of day]
+  if (k.units == 1) {
+    // Each month four bars of three boxes; bars 0 and 2 are days, 1 and 3 nights.
+    ASSERT_EQ(boxes.size(), 12u * 4 * 3);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      sum[1][i % 3 + 1][(i / 3) % 2 + 1] += boxes[i].height * M / 100.0;
+    for (int c = 1; c <= 3; ++c)
+      for (int p = 1; p <= 2; ++p) {
+        const double stored = supply.Energy(p, c, 2, 1);
+        EXPECT_NEAR(sum[1][c][p], stored, near(stored)) << "consumer " << c << " part " << p;
+      }
+  } else {
+    // Each month a section of four boxes per unit: the total, then its three consumers.
+    const std::size_t n = static_cast<std::size_t>(k.units);
+    ASSERT_EQ(boxes.size(), 12u * n * 4);
+    for (std::size_t i = 0; i < boxes.size(); ++i) sum[(i / 4) % n + 1][i % 4][0] += boxes[i].height * M / 100.0;
+    for (int u = 1; u <= k.units; ++u)
+      for (int c = 0; c <= 3; ++c) {
+        const double stored = supply.Energy(0, c, 2, u);
+        EXPECT_NEAR(sum[u][c][0], stored, near(stored)) << "unit " << u << " consumer " << c;
+      }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TypeBuildings, HeatDistributionRuns,
@@ -399,7 +428,54 @@ TEST(HeatDistributionExport, OneUserDayAndAChosenUnit) {
   EXPECT_EQ(grid.At(38, 6), CStr(150.0));  // January: the whole week, not its five sevenths
 }
 
-// The workbook gets the same cells, the values as numbers, and opens as an .xlsx.
+// The test window's table: the day-and-night columns under their own heads, the unit beside every
+// row, and one consumer of one unit summed in column B. Unit 1's ventilation: 2 kW in January's
+// days, 25 h, 50 kWh, the whole week as one user day.
+TEST(HeatDistributionExport, TheTestWindowsTableAndOneConsumerSummary) {
+  struct Case {
+    const char* what;
+    DistributionRole role;
+    int unitColumnLeft;
+    bool weekSplit;
+    std::array<const char*, 3> heads;  // B3..D3
+    const char* unitInJanuary;         // E4
+    Long summaryColumn;
+  };
+  const Case cases[] = {
+      {"test window, day and night", DistributionRole::TestWindow, kTestThreeColumnLayout, false, {"Dag", "Natt", "Summa"}, "kWh", 2},
+      {"test window, workdays and weekends", DistributionRole::TestWindow, kTestThreeColumnLayout, true,
+       {"Vardagar", "Helger", "Totalt"}, "kWh", 2},
+      {"main menu, day and night", DistributionRole::MainMenu, kThreeColumnLayout, false, {"", "", ""}, "", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f;
+    f.source.units = 1;
+    HeatDistribution h(c.role);
+    h.GetValue(f.source, 0, 2, 0, c.weekSplit, !c.weekSplit);
+    DistributionExportView view = OneColumnView({"P1"}, false);
+    view.role = c.role;
+    view.unitColumnLeft = c.unitColumnLeft;
+    view.weekSplit = c.weekSplit;
+    view.selectedConsumer = 2;
+    // What the window shows: the day heads, or the week heads, the other row hidden.
+    if (c.weekSplit)
+      view.groupHead = {"Vardagar", "Helger", "Totalt"};
+    else if (c.role == DistributionRole::TestWindow)
+      view.columnHead[0] = {"Dag", "Natt", "Summa"};
+    DistributionTextGrid grid;
+    WriteDistributionExport(view, h, grid);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(grid.At(3, 2 + i), c.heads[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(grid.At(4, 5), c.unitInJanuary);
+    EXPECT_EQ(grid.At(17, 5), "kWh");
+    EXPECT_EQ(grid.At(20, c.summaryColumn), "Ventilation");
+    EXPECT_EQ(grid.At(21, c.summaryColumn), CStr(50.0));
+    EXPECT_EQ(grid.At(22, c.summaryColumn), CStr(50.0));
+    EXPECT_EQ(grid.At(21, c.summaryColumn + 1), "kWh");
+  }
+}
+
+// The workbook gets the same cells, the values as numbers, and opens as an .xlsx.// The workbook gets the same cells, the values as numbers, and opens as an .xlsx.
 TEST(HeatDistributionExport, TheWorkbookHoldsTheSameCellsWithNumbers) {
   const std::unique_ptr<HeatDistribution> distribution = OneUnitTwoUserDays(DistributionRole::TestWindow);
   HeatDistribution& h = *distribution;

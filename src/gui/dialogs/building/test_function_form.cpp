@@ -27,6 +27,7 @@
 #include "gui/dialogs/building/time_def.h"
 #include "gui/dialogs/building/tyngdmodel.h"
 #include "gui/results/figures/res_siff.h"
+#include "gui/results/heatproduction/heatdiffracton.h"
 #include "gui/dialogs/climate/editsun.h"
 #include "gui/dialogs/climate/solar_orientation_window.h"
 #include "gui/dialogs/common/developer_windows.h"
@@ -157,6 +158,7 @@ const std::vector<TfEntry>& TfEntries() {
         opens("energitaxa", [] { Energitaxa::ShowModal(); }),
         opens("Rapport", [] { MakeWordReport(); }),
         opens("ResSiff", [] { ResSiff::ShowModeless(); }),
+        opens("Heatdiffracton_17", [] { Heatdiffracton::ShowModeless(DistributionRole::TestWindow); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})
@@ -166,7 +168,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c :
          {"Control batch", "Manuell Lagra / Spara", "5103",
           "Auto Calculation Mode", "Senario mode", "Sol och person värme",
-          "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma"})
+          "TotalAnalys II", "Solinst per timma"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();

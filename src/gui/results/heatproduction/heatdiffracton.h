@@ -1,8 +1,10 @@
 #pragma once
 // The heat-production distribution window, not modal: per production unit (or all) and consumer
 // (or all), the energy delivered or used by month, optionally split into workdays and weekends and
-// into day and night, a monthly bar chart and two exports. Two roles: the main menu's
-// (Heatdiffracton, from MNU_HeatProdDistrubition) and the test window's (Heatdiffracton_17).
+// into day and night, a monthly bar chart and its exports. Two roles: the main menu's
+// (Heatdiffracton, from MNU_HeatProdDistrubition: fixed colours, a text file) and the test
+// window's (Heatdiffracton_17: chart and table on two tabs, unit colours the user picks, the
+// one-unit bars split by part of day and of week).
 #include <QDialog>
 
 #include <array>
@@ -10,9 +12,11 @@
 #include <string>
 
 #include "results/heatproduction/distribution_chart.h"
+#include "results/heatproduction/distribution_split_chart.h"
 #include "results/heatproduction/distribution_values.h"
 
 class QCheckBox;
+class QTabWidget;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -23,7 +27,11 @@ struct DistributionExportView;
 
 namespace qn7::gui {
 
+namespace heatdiffracton {
+struct SelectorLayout;
+}
 class CanvasWidget;
+class PictureBox;
 
 class Heatdiffracton : public QDialog {
   Q_OBJECT
@@ -49,11 +57,17 @@ class Heatdiffracton : public QDialog {
   void Split_Click();
   void File_Command_Click();
   void EXCEL_Command_Click();
+  // The test window's colour boxes: the colour dialog, preset to the box's colour, recolours it.
+  void UnitShapeBack_Click(int k);
+  void UnitShapeFore_Click(int k);
 
   const HeatDistribution& Distribution() const { return *distribution_; }
   // Where the unit column stands (twips): 5640, 7560 or 13320 by the layout.
   int UnitColumnLeft() const { return unitColumnLeft_; }
   DistributionExportView ExportView() const;
+  DistributionRole Role() const { return role_; }
+  // The test window's legends as the last redraw left them.
+  const DistributionSplitLegend& SplitLegend() const { return splitLegend_; }
 
   QLabel* SelectUnit_Label = nullptr;
   QComboBox* SelectUnit = nullptr;
@@ -76,15 +90,34 @@ class Heatdiffracton : public QDialog {
   std::array<QLabel*, 3> LegendLabel{};
   QPushButton* EXCEL_Command = nullptr;
   QPushButton* File_Command = nullptr;
+  // The test window's own controls.
+  QTabWidget* SSTab1 = nullptr;
+  std::array<PictureBox*, 4> UnitShapeBack{}, UnitShapeFore{};
+  // UnitShap_1_1, UnitShap_1_2, UnitShap_2_1, UnitShap_2_2: [row][unit column 0..3].
+  std::array<std::array<PictureBox*, 4>, 4> UnitShap{};
+  std::array<QLabel*, 4> UnitShapLabel{};
 
  private:
+  void BuildSelectors(const heatdiffracton::SelectorLayout& at);
+  void BuildTable(QWidget* parent);
+  void BuildMainControls();
+  void BuildTestControls();
   void Form_Load();
+  void DrawSplitPicture();
+  void PickUnitColour(PictureBox* box);
+  // Places a control of the chart or the table: the test window's stand on tab pages, below the
+  // tab strip.
+  void PlaceInTab(QWidget* control, int left, int top, int width, int height) const;
   std::vector<std::string> UnitNames() const;
 
   DistributionRole role_;
   std::unique_ptr<HeatDistribution> distribution_;
   DistributionLegend legend_;
+  DistributionSplitLegend splitLegend_;
   std::array<int, 11> ColumnLeft{};
+  std::array<int, 13> rowTop_{};
+  int headTop_ = 2040;
+  int tabOffset_ = 0;
   int unitColumnLeft_ = 5640;
   bool loading_ = false;
 };
