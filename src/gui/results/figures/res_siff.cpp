@@ -22,6 +22,7 @@
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/click_label.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/platform/control_kind.h"
@@ -56,28 +57,7 @@ constexpr int kNotAvailableText = 9780;
 std::string T(int n) { return popt().Language().Strings(n); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QString Css(std::int32_t bgr) {
-  return QStringLiteral("#%1%2%3")
-      .arg(bgr & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((bgr >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((bgr >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
-}
 
-// A label that answers a click, as the option's caption beside it does.
-class ClickLabel : public QLabel {
- public:
-  ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
-      : QLabel(text, parent), onClick_(std::move(onClick)) {}
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton) onClick_();
-  }
-
- private:
-  std::function<void()> onClick_;
-};
 
 const char* GroupMark(FigureGroup g) {
   switch (g) {
@@ -118,7 +98,7 @@ ResSiff::ResSiff(QWidget* parent) : QDialog(parent) {
   const auto addMark = [&](QGridLayout* grid, FigureGroup group, int first, int end) {
     auto* mark = NamedControl(new QLabel(QString::fromUtf8(GroupMark(group)), this), "Shape1", marks++,
                               GroupMarkText(group));
-    mark->setStyleSheet(QStringLiteral("background:%1;color:white").arg(Css(GroupMarkColor(group))));
+    mark->setStyleSheet(QStringLiteral("background:%1;color:white").arg(BgrCss(GroupMarkColor(group))));
     mark->setWordWrap(true);
     mark->setAlignment(Qt::AlignCenter);
     mark->setFixedWidth(14);
@@ -150,7 +130,7 @@ ResSiff::ResSiff(QWidget* parent) : QDialog(parent) {
       besk[i] = NamedControl(new QLabel(this), "besk", row);
       ask[i] = NamedControl(new QPushButton(QStringLiteral("?"), this), "ask", row);
       ask[i]->setFixedWidth(24);
-      const QString look = QStringLiteral("background:%1;color:%2").arg(Css(q.backColor), Css(q.foreColor));
+      const QString look = QStringLiteral("background:%1;color:%2").arg(BgrCss(q.backColor), BgrCss(q.foreColor));
       Resdag[i] = NamedControl(new QLabel(this), "Resdag", row);
       Resnatt[i] = NamedControl(new QLabel(this), "Resnatt", row);
       Restot[i] = NamedControl(new QLabel(this), "Restot", row);
