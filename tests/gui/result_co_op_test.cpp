@@ -35,6 +35,7 @@
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"
 #include "model/run/run_tables.h"
+#include "regulation/regulation_zones.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
@@ -193,8 +194,10 @@ TEST_F(GuiResultCoOp, TheFiguresAreTheZonesOwnWeighedByAreaPerSquareMetreAndForT
   EXPECT_EQ(CoRunHelpText(18), popt().Language().Strings(302));
   EXPECT_EQ(CoRunHelpText(12), popt().Language().Strings(2907) + "\r" + popt().Language().Strings(3230));
   EXPECT_EQ(CoRunHelpText(31), popt().Language().Strings(2912));
-  // The zones' edit stamps.
-  EXPECT_FALSE(Bv().Bv_BatchFiler(1, 1).FileId.empty());
+  // The shipped projects carry no edit stamp (Text2 shows 999999999999): their cells say so.
+  ASSERT_EQ(w->Text2->text(), "999999999999");
+  EXPECT_EQ(Bv().Bv_BatchFiler(1, 1).FileId, popt().Language().Strings(2470));
+  EXPECT_EQ(Bv().Bv_BatchFiler(1, 2).FileId, popt().Language().Strings(2470));
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
@@ -285,7 +288,11 @@ TEST_F(GuiResultCoOp, MenusOpenTheirWindowsAndLeavingReadsTheFirstZoneBack) {
   ASSERT_NE(w, nullptr);
   // While the co-run is shown the requirement sheet reads its combined zone.
   EXPECT_TRUE(static_cast<bool>(requirementSheetLinks().CoRunZoneSource));
-  EXPECT_NE(requirementSheetLinks().CoRunZoneSource(), nullptr);
+  const std::unique_ptr<RequirementSheetSource> zone = PickRequirementSheetSource(1);
+  ASSERT_NE(zone, nullptr);
+  ASSERT_TRUE(RegulationZones().zone(0, 0));
+  ASSERT_TRUE(zone->Read().Värme_ÄrVärde.has_value());
+  EXPECT_EQ(*zone->Read().Värme_ÄrVärde, RegulationZones().zone(0, 0)->Värme_ÄrVärde);
   w->MNUResultCoEnergy->trigger();
   EXPECT_NE(OpenWindow<QWidget>("ResultCoEnergy"), nullptr);
   w->MNUEkonomiF->trigger();

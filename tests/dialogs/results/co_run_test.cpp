@@ -59,38 +59,77 @@ void ExpectNear(Single actual, double expected, const char* what) {
   EXPECT_NEAR(actual, expected, std::max(1e-3, std::abs(expected) * 2e-5)) << what;
 }
 
-// Office 400 m² and school 600 m² of a 1000 m² building: per m² of the building the energies and
-// powers are 0.4 × the office's own + 0.6 × the school's own; the area box gets 400 + 600.
+// Office and school as two area zones of a 1000 m² building: per m² of the building each
+// quantity is w1 × the office's own + w2 × the school's own. In m² (400 + 600) the weights are
+// 0.4 and 0.6; the office as 100 % takes its own floor area (A/1000) where the area pass takes the
+// table's area for it (777), the school as 25 % weighs 0.25 with 250 m².
 TEST_F(CoRunTest, AreaZonesAddTheirOwnFiguresByFloorArea) {
-  ScriptedMessageBoxes shown;
   const ZoneOwnFigures o = test::ZoneOwnRun(office.string());
   const ZoneOwnFigures s = test::ZoneOwnRun(school.string());
-  ASSERT_GT(o.heat, 0.0f);
-  ASSERT_GT(s.heat, 0.0f);
-  Layout({{office.string(), school.string()}});
-  BvInput& bv = Bv();
-  bv.Bv_BatchFiler.at(0, 0).TotArea = 1000;
-  bv.Bv_BatchFiler.at(0, 1) = {};
-  bv.Bv_BatchFiler.at(0, 1).AreaSort = 1;
-  bv.Bv_BatchFiler.at(0, 1).Area = 400;
-  bv.Bv_BatchFiler.at(0, 2).AreaSort = 1;
-  bv.Bv_BatchFiler.at(0, 2).Area = 600;
-  const CoRunOutcome out = CombineZoneProjects({});
-  ASSERT_TRUE(out.combined) << (shown.Prompts().empty() ? "" : shown.Prompts()[0]);
-  EXPECT_EQ(out.areaSum, 1000.0f);
-  ResultatClass& r = YearResult();
-  ExpectNear(r.TotalHeat().Ene(0), 0.4 * o.heat + 0.6 * s.heat, "heat");
-  ExpectNear(r.ElTotal().Ene(0), 0.4 * o.el + 0.6 * s.el, "electricity");
-  ExpectNear(r.CoolTotal().Ene(0), 0.4 * o.cool + 0.6 * s.cool, "cooling");
-  ExpectNear(r.TotalHeat().MaxEff(0), 0.4 * o.heatP + 0.6 * s.heatP, "heat power");
-  // An area in m² sets the floor area to the building's total.
-  EXPECT_EQ(Bv().Bv_Totalyta, 1000.0f);
-  EXPECT_EQ(CoRunZoneAreas()[1], 400.0f);
-  EXPECT_EQ(CoRunZoneAreas()[2], 600.0f);
-  // The regulation grid got both zones.
-  EXPECT_TRUE(RegulationZones().zone(1, 1));
-  EXPECT_TRUE(RegulationZones().zone(1, 2));
-  EXPECT_FALSE(CoRunUnderWay());
+  ASSERT_GT(o.heat, 0.0);
+  ASSERT_GT(s.heat, 0.0);
+  ASSERT_GT(o.area, 0.0);
+  struct Case {
+    Integer sort;
+    Single area1, area2;
+    double w1, w2;
+    Single sum, zone1, zone2, floorAfter;
+  };
+  const Case cases[] = {
+      {1, 400, 600, 0.4, 0.6, 1000, 400, 600, 1000},
+      {0, 100, 25, o.area / 1000, 0.25, 777 + 250, static_cast<Single>(o.area), 250, 250},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sort);
+    ScriptedMessageBoxes shown;
+    Layout({{office.string(), school.string()}});
+    BvInput& bv = Bv();
+    bv.Bv_BatchFiler.at(0, 0).TotArea = 1000;
+    bv.Bv_BatchFiler.at(0, 1).AreaSort = c.sort;
+    bv.Bv_BatchFiler.at(0, 1).Area = c.area1;
+    bv.Bv_BatchFiler.at(0, 1).TotArea = 777;
+    bv.Bv_BatchFiler.at(0, 2).AreaSort = c.sort;
+    bv.Bv_BatchFiler.at(0, 2).Area = c.area2;
+    // A second co-run asked for during a zone's pause is refused.
+    CoRunPauseMs() = 1;
+    int pauses = 0;
+    bool secondRan = true;
+    CoRunPace pace;
+    pace.Pause = [&](Long) {
+      ++pauses;
+      secondRan = CombineZoneProjects({}).combined;
+    };
+    const CoRunOutcome out = CombineZoneProjects(pace);
+    ASSERT_TRUE(out.combined) << (shown.Prompts().empty() ? "" : shown.Prompts()[0]);
+    EXPECT_EQ(pauses, 2);
+    EXPECT_FALSE(secondRan);
+    ASSERT_EQ(shown.MsgBoxCount(), 2u);
+    EXPECT_EQ(shown.Prompts()[0], popt().Language().Strings(kCoRunUnderWayText));
+    EXPECT_FLOAT_EQ(out.areaSum, c.sum);
+    ResultatClass& r = YearResult();
+    ExpectNear(r.TotalHeat().Ene(0), c.w1 * o.heat + c.w2 * s.heat, "heat");
+    ExpectNear(r.ElTotal().Ene(0), c.w1 * o.el + c.w2 * s.el, "electricity");
+    ExpectNear(r.CoolTotal().Ene(0), c.w1 * o.cool + c.w2 * s.cool, "cooling");
+    ExpectNear(r.TotalHeat().MaxEff(0), c.w1 * o.heatP + c.w2 * s.heatP, "heat power");
+    // The floor area the last zone left: the total for m², the zone's own share for per cent.
+    EXPECT_FLOAT_EQ(Bv().Bv_Totalyta, c.floorAfter);
+    EXPECT_FLOAT_EQ(CoRunZoneAreas()[0], c.sum);
+    EXPECT_FLOAT_EQ(CoRunZoneAreas()[1], c.zone1);
+    EXPECT_FLOAT_EQ(CoRunZoneAreas()[2], c.zone2);
+    EXPECT_TRUE(RegulationZones().zone(1, 1));
+    EXPECT_TRUE(RegulationZones().zone(1, 2));
+    EXPECT_TRUE(RegulationZones().zone(0, 0));
+    EXPECT_FALSE(CoRunUnderWay());
+  }
+  // The co-run's identity, "<text 3236>:yyyymmdd-hhnnss", and its log, made empty.
+  const std::string id = CoRunId();
+  const std::string head = popt().Language().Strings(3236) + ":";
+  ASSERT_EQ(id.size(), head.size() + 15) << id;
+  EXPECT_EQ(id.substr(0, head.size()), head);
+  EXPECT_EQ(id[head.size() + 8], '-');
+  const fs::path log = fs::path(settingsStartupState().Ps_TempFolder) / "QN7_Multi.log";
+  ASSERT_TRUE(fs::exists(log));
+  EXPECT_EQ(fs::file_size(log), 0u);
 }
 
 // Office five days and school two days a week, one area zone: energies 5/7 and 2/7 of each own,
