@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -304,6 +305,39 @@ TEST_F(GuiResultCoOp, MenusOpenTheirWindowsAndLeavingReadsTheFirstZoneBack) {
   EXPECT_FALSE(appState().CoRunShowing);
   EXPECT_EQ(appState().Ps_AktuelProjectFile, office.string());
   EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+}
+
+// While a new co-run calculates (the window of the last one still open), the window cannot be
+// closed and a further co-run is refused; the new one then fills the same window.
+TEST_F(GuiResultCoOp, WhileACoRunCalculatesItsWindowStaysAndASecondIsRefused) {
+  ScriptedMessageBoxes boxes;
+  ResultCoOp* w = RunCoRun();
+  ASSERT_NE(w, nullptr);
+  QPointer<ResultCoOp> kept(w);
+  CoRunPauseMs() = 1;
+  bool closed = true;
+  bool tried = false;
+  QTimer::singleShot(0, w, [&] {
+    tried = true;
+    closed = kept->close();
+    kept->Ok->click();
+    coRunLinks().StartCoRun();
+  });
+  coRunLinks().StartCoRun();
+  EXPECT_TRUE(tried);
+  EXPECT_FALSE(closed);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(kept.isNull());
+  EXPECT_EQ(ResultCoOp::Loaded(), w);
+  EXPECT_TRUE(appState().CoRunShowing);
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], popt().Language().Strings(kCoRunUnderWayText));
+  // Once it has ended, a close from the title bar leaves as Cancel does.
+  QPointer<ResultCoOp> gone(w);
+  w->close();
+  EXPECT_TRUE(Gone(gone));
+  EXPECT_FALSE(appState().CoRunShowing);
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, office.string());
 }
 
 TEST_F(GuiResultCoOp, ScreenshotsInBothLanguages) {

@@ -473,10 +473,21 @@ void ResultCoOp::MNUPrintResHole_Click() { PrintCoRun(true); }
 
 void ResultCoOp::Finish(const std::string& mode) {
   using namespace result_co_op;
+  // Leaving reads a project in: not while a co-run calculates.
+  if (CoRunUnderWay()) return;
   if (mode != "" && mode != "Batch.Show") {
     MsgBox("Not init of " + mode, vbOKOnly);
     return;
   }
+  LeaveView();
+  close();
+  if (mode == "Batch.Show") {
+    if (const auto& batch = resultOutputLinks().ShowCoRunWindow) batch();
+  }
+}
+
+void ResultCoOp::LeaveView() {
+  finishing_ = true;
   if (QWidget* main = MainWindow()) main->show();
   SetMainWindowPointer(kPointerHourglass);
   LeaveCoRunView(SavedShowResInSiff);
@@ -484,10 +495,6 @@ void ResultCoOp::Finish(const std::string& mode) {
   LTArea->hide();
   ReadFirstZoneProject();
   SetMainWindowPointer(kPointerDefault);
-  close();
-  if (mode == "Batch.Show") {
-    if (const auto& batch = resultOutputLinks().ShowCoRunWindow) batch();
-  }
 }
 
 void ResultCoOp::closeEvent(QCloseEvent* e) {
@@ -495,6 +502,8 @@ void ResultCoOp::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  // Closed from its title bar, it leaves as Cancel does: the main window would stay hidden.
+  if (!finishing_) LeaveView();
   QWidget::closeEvent(e);
 }
 

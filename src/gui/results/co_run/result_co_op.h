@@ -83,8 +83,11 @@ class ResultCoOp : public QWidget {
 
  private:
   void PrintCoRun(bool wholeBuilding);
+  // The main window back with the first zone project read in.
+  void LeaveView();
   void MarkPrintAvailability();
   bool loading_ = false;
+  bool finishing_ = false;
   std::unique_ptr<QtFormAccess> form_;
 };
 
