@@ -273,6 +273,20 @@ CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
     }
   }
 
+  // Every zone calculated side by side, as the program calculates a project after an edit.
+  std::vector<SideRunCopy*> copies;
+  copies.reserve(zones.size());
+  for (CoRunZone& z : zones) copies.push_back(z.copy.get());
+  if (pace.Yield) pace.Yield();
+  RunCaseCopies(copies, 0, "Result CoCo2");
+  for (const CoRunZone& z : zones) {
+    ShowCaseMessages(*z.copy);
+    if (!CaseRanCleanly(*z.copy)) {
+      MsgBox(CoRunText(kCoRunZoneFailedText) + " " + z.file, vbOKOnly | vbExclamation);
+      return outcome;
+    }
+  }
+
   popt().Batch_minne = true;
   ClimatID_Class& climate = ClimatID();
   climate.reset();
@@ -295,20 +309,6 @@ CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
 
   Single S = 0;
   std::array<Single, 11> zoneAreas{};
-
-  // Every zone calculated side by side, as the program calculates a project after an edit.
-  std::vector<SideRunCopy*> copies;
-  copies.reserve(zones.size());
-  for (CoRunZone& z : zones) copies.push_back(z.copy.get());
-  if (pace.Yield) pace.Yield();
-  RunCaseCopies(copies, 0, "Result CoCo2");
-  for (const CoRunZone& z : zones) {
-    ShowCaseMessages(*z.copy);
-    if (!CaseRanCleanly(*z.copy)) {
-      MsgBox(CoRunText(kCoRunZoneFailedText) + " " + z.file, vbOKOnly | vbExclamation);
-      return outcome;
-    }
-  }
 
   ResultatClass& scratch = CoRunResult();
   ResultatClass& current = YearResult();
