@@ -12,6 +12,7 @@
 #include "model/input/bv_input.h"
 #include "model/regulation/bbr_class.h"
 #include "model/results/run_results.h"
+#include "model/supply/heat_supply.h"
 
 namespace qn7::test {
 
@@ -20,6 +21,9 @@ struct ZoneOwnFigures {
   double area = 0;
   double heat = 0, el = 0, cool = 0;
   double heatP = 0, elP = 0;
+  // The heat supply's year of unit 1, all uses, produced (kWh for the project's whole floor).
+  double unit1 = 0;
+  Integer units = 0;
 };
 
 // The file read as opening reads it, run as the program runs a project after an edit and its
@@ -40,6 +44,8 @@ inline ZoneOwnFigures ZoneOwnRun(const std::string& file) {
   o.cool = r.CoolTotal().Ene(0);
   o.heatP = r.TotalHeat().MaxEff(0);
   o.elP = r.ElTotal().MaxEff(0);
+  o.unit1 = MyPrimEnergy()->Energy(0, 0, 2, 1);
+  o.units = MyPrimEnergy()->NrOfUnits;
   return o;
 }
 

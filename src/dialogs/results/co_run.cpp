@@ -348,6 +348,7 @@ CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
       {
         const ContextScope scope(z.copy->Context());
         BvInput& zoneBv = Bv();
+        const Single ownFloor = zoneBv.Bv_Totalyta;
         const double stamp = Pv().Pv_ChangeTime;
         table(t, a).FileId = stamp == kNoEditStamp ? CoRunText(2470) : CoRunStampText(stamp);
         if (Na == 1) {
@@ -370,7 +371,11 @@ CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
         captured->SetZone(check);
         Rt[ti]->AddArea(*Rt[ti], YearResult(), w);
         for (int k = 0; k < 4; ++k) flows[static_cast<std::size_t>(k)] = runTables().BBRMeanFlows.at(3 * k);
-        Ht[ti].AddArea(*MyPrimEnergy(), 1.0f);
+        // The supply's energies are for the zone project's whole floor: scaled to the zone's area
+        // in the building, as its results are by their weight.
+        const Single zoneArea = zoneAreas[static_cast<std::size_t>(a)];
+        const Single production = Na == 1 || !(ownFloor > 0) ? 1.0f : zoneArea / ownFloor;
+        Ht[ti].AddArea(*MyPrimEnergy(), production);
       }
       if (pace.Pause && CoRunPauseMs() > 0) pace.Pause(CoRunPauseMs());
       grid.zone(t, a, captured);

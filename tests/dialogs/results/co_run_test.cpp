@@ -13,6 +13,7 @@
 
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
+#include "model/supply/heat_supply.h"
 #include "platform/message_box.h"
 #include "regulation/regulation_zones.h"
 #include "settings/language_texts.h"
@@ -69,6 +70,7 @@ TEST_F(CoRunTest, AreaZonesAddTheirOwnFiguresByFloorArea) {
   ASSERT_GT(o.heat, 0.0);
   ASSERT_GT(s.heat, 0.0);
   ASSERT_GT(o.area, 0.0);
+  ASSERT_GT(o.unit1, 0.0);
   struct Case {
     Integer sort;
     Single area1, area2;
@@ -99,6 +101,7 @@ TEST_F(CoRunTest, AreaZonesAddTheirOwnFiguresByFloorArea) {
       ++pauses;
       secondRan = CombineZoneProjects({}).combined;
     };
+    const Integer units = MyPrimEnergy()->NrOfUnits;
     const CoRunOutcome out = CombineZoneProjects(pace);
     ASSERT_TRUE(out.combined) << (shown.Prompts().empty() ? "" : shown.Prompts()[0]);
     EXPECT_EQ(pauses, 2);
@@ -111,6 +114,10 @@ TEST_F(CoRunTest, AreaZonesAddTheirOwnFiguresByFloorArea) {
     ExpectNear(r.ElTotal().Ene(0), c.w1 * o.el + c.w2 * s.el, "electricity");
     ExpectNear(r.CoolTotal().Ene(0), c.w1 * o.cool + c.w2 * s.cool, "cooling");
     ExpectNear(r.TotalHeat().MaxEff(0), c.w1 * o.heatP + c.w2 * s.heatP, "heat power");
+    // The heat supply's production: each zone's year is for its project's whole floor, scaled to
+    // the zone's area in the building; the open project's units stay listed.
+    ExpectNear(MyPrimEnergy()->Energy(0, 0, 2, 1), o.unit1 * c.zone1 / o.area + s.unit1 * c.zone2 / s.area, "unit 1");
+    EXPECT_EQ(MyPrimEnergy()->NrOfUnits, units);
     // The floor area the last zone left: the total for m², the zone's own share for per cent.
     EXPECT_FLOAT_EQ(Bv().Bv_Totalyta, c.floorAfter);
     EXPECT_FLOAT_EQ(CoRunZoneAreas()[0], c.sum);
