@@ -294,6 +294,10 @@ TEST_F(GuiResultCoOp, MenusOpenTheirWindowsAndLeavingReadsTheFirstZoneBack) {
   ASSERT_TRUE(RegulationZones().zone(0, 0));
   ASSERT_TRUE(zone->Read().Värme_ÄrVärde.has_value());
   EXPECT_EQ(*zone->Read().Värme_ÄrVärde, RegulationZones().zone(0, 0)->Värme_ÄrVärde);
+  // A new co-run opens the co-run dialog, which the program does not link yet.
+  EXPECT_FALSE(w->MNUNewRun->isEnabled());
+  EXPECT_EQ(w->MNUNewRun->toolTip().toStdString(), popt().Language().Strings(9780));
+  EXPECT_TRUE(w->MNUEkonomiF->isEnabled());
   w->MNUResultCoEnergy->trigger();
   EXPECT_NE(OpenWindow<QWidget>("ResultCoEnergy"), nullptr);
   w->MNUEkonomiF->trigger();

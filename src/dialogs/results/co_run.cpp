@@ -40,30 +40,30 @@ namespace qn7 {
 
 namespace {
 
-using P = ResultPart;
+using CoRunPart = ResultPart;
 
 constexpr std::array<CoRunQuantity, kCoRunQuantities> kCoRunTable = {{
-    {P::HeatRad, 12, 11},        {P::HeatBatt, 6, 26},  {P::HotWater, 31, 35},   {P::TotalHeat, 0, 20},
-    {P::HeatHX, 8, 28},          {P::CoolMachWaterEl, 16, 15}, {P::CoolMachEl, 5, 25}, {P::LightPart, 9, 29},
-    {P::AuxPart, 4, 24},         {P::FanPart, 10, 30},  {P::ExtraEl, 32, 34},    {P::ElTotal, 2, 22},
-    {P::CoolMachWater, 17, 18},  {P::CoolBatt, 7, 27},  {P::CoolTotal, 19, 33},  {P::CoolHX, 3, 23},
+    {CoRunPart::HeatRad, 12, 11},        {CoRunPart::HeatBatt, 6, 26},  {CoRunPart::HotWater, 31, 35},   {CoRunPart::TotalHeat, 0, 20},
+    {CoRunPart::HeatHX, 8, 28},          {CoRunPart::CoolMachWaterEl, 16, 15}, {CoRunPart::CoolMachEl, 5, 25}, {CoRunPart::LightPart, 9, 29},
+    {CoRunPart::AuxPart, 4, 24},         {CoRunPart::FanPart, 10, 30},  {CoRunPart::ExtraEl, 32, 34},    {CoRunPart::ElTotal, 2, 22},
+    {CoRunPart::CoolMachWater, 17, 18},  {CoRunPart::CoolBatt, 7, 27},  {CoRunPart::CoolTotal, 19, 33},  {CoRunPart::CoolHX, 3, 23},
 }};
 
 std::string CoRunText(int n) { return popt().Language().Strings(n); }
 
-constexpr char kTab = '\t';
-constexpr char kCrLf[] = "\r\n";
+constexpr char kCoRunTab = '\t';
+constexpr char kCoRunCrLf[] = "\r\n";
 // The edit stamp of a project that has none.
-constexpr double kNoEditStamp = 999999999999.0;
-constexpr Integer kNoHelpText = 302;
-constexpr Integer kDeliveredEnergyNote = 3230;
+constexpr double kCoRunNoEditStamp = 999999999999.0;
+constexpr Integer kCoRunNoHelpText = 302;
+constexpr Integer kCoRunDeliveredNote = 3230;
 
-bool coRunUnderWay = false;
+bool coRunCalculating = false;
 
 class CoRunBusy {
  public:
-  CoRunBusy() { coRunUnderWay = true; }
-  ~CoRunBusy() { coRunUnderWay = false; }
+  CoRunBusy() { coRunCalculating = true; }
+  ~CoRunBusy() { coRunCalculating = false; }
   CoRunBusy(const CoRunBusy&) = delete;
   CoRunBusy& operator=(const CoRunBusy&) = delete;
 };
@@ -108,10 +108,10 @@ std::string CoRunHelpText(Integer row) {
   for (const Help& h : kHelp) {
     if (h.row != row) continue;
     std::string text = CoRunText(h.text);
-    if (h.delivered) text += "\r" + CoRunText(kDeliveredEnergyNote);
+    if (h.delivered) text += "\r" + CoRunText(kCoRunDeliveredNote);
     return text;
   }
-  return CoRunText(kNoHelpText);
+  return CoRunText(kCoRunNoHelpText);
 }
 
 CoRunUnits CoRunUnitsFor(bool wholeBuilding, bool autoPrefix, const std::string& yearWord) {
@@ -164,16 +164,16 @@ void FillCoRunFigures(FormAccess& window, ResultatClass& result, const CoRunUnit
 
 std::string CoRunCopyText(const FormAccess& window) {
   const auto line = [&window](Integer row) {
-    return window.Caption(ControlId("besk", row)) + kTab + window.Caption(ControlId("Resdag", row)) + kTab +
-           window.Caption(ControlId("Resnatt", row)) + kTab + window.Caption(ControlId("Restot", row)) + kCrLf;
+    return window.Caption(ControlId("besk", row)) + kCoRunTab + window.Caption(ControlId("Resdag", row)) + kCoRunTab +
+           window.Caption(ControlId("Resnatt", row)) + kCoRunTab + window.Caption(ControlId("Restot", row)) + kCoRunCrLf;
   };
-  std::string text = std::string("Samkörning av filer  ") + kTab + CoRunText(2914) +
-                     CoRunStampText(Pv().Pv_ChangeTime) + kCrLf;
-  text += std::string("Energier") + kCrLf;
-  text += std::string("Typ") + kTab + CoRunText(481) + kTab + CoRunText(480) + kTab + "Totalt" + kCrLf;
+  std::string text = std::string("Samkörning av filer  ") + kCoRunTab + CoRunText(2914) +
+                     CoRunStampText(Pv().Pv_ChangeTime) + kCoRunCrLf;
+  text += std::string("Energier") + kCoRunCrLf;
+  text += std::string("Typ") + kCoRunTab + CoRunText(481) + kCoRunTab + CoRunText(480) + kCoRunTab + "Totalt" + kCoRunCrLf;
   for (const CoRunQuantity& q : kCoRunTable) text += line(q.energyRow);
-  text += CoRunText(2875) + kCrLf;
-  text += std::string("Typ") + kTab + CoRunText(481) + kTab + CoRunText(480) + kTab + CoRunText(2876) + kCrLf;
+  text += CoRunText(2875) + kCoRunCrLf;
+  text += std::string("Typ") + kCoRunTab + CoRunText(481) + kCoRunTab + CoRunText(480) + kCoRunTab + CoRunText(2876) + kCoRunCrLf;
   for (const CoRunQuantity& q : kCoRunTable) text += line(q.powerRow);
   return text;
 }
@@ -225,11 +225,11 @@ std::array<Single, 11>& CoRunZoneAreas() {
   return areas;
 }
 
-bool CoRunUnderWay() { return coRunUnderWay; }
+bool CoRunUnderWay() { return coRunCalculating; }
 
 CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
   CoRunOutcome outcome;
-  if (coRunUnderWay) {
+  if (coRunCalculating) {
     MsgBox(CoRunText(kCoRunUnderWayText), vbOKOnly | vbExclamation);
     return outcome;
   }
@@ -350,7 +350,7 @@ CoRunOutcome CombineZoneProjects(const CoRunPace& pace) {
         BvInput& zoneBv = Bv();
         const Single ownFloor = zoneBv.Bv_Totalyta;
         const double stamp = Pv().Pv_ChangeTime;
-        table(t, a).FileId = stamp == kNoEditStamp ? CoRunText(2470) : CoRunStampText(stamp);
+        table(t, a).FileId = stamp == kCoRunNoEditStamp ? CoRunText(2470) : CoRunStampText(stamp);
         if (Na == 1) {
           w = 1;
         } else if (e.AreaSort != 0) {

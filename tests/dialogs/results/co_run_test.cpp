@@ -27,7 +27,6 @@ namespace qn7 {
 namespace {
 
 namespace fs = std::filesystem;
-using P = ResultPart;
 
 using test::ZoneOwnFigures;
 
@@ -56,7 +55,7 @@ class CoRunTest : public ::testing::Test {
   }
 };
 
-void ExpectNear(Single actual, double expected, const char* what) {
+void ExpectCoRunNear(Single actual, double expected, const char* what) {
   EXPECT_NEAR(actual, expected, std::max(1e-3, std::abs(expected) * 2e-5)) << what;
 }
 
@@ -110,13 +109,13 @@ TEST_F(CoRunTest, AreaZonesAddTheirOwnFiguresByFloorArea) {
     EXPECT_EQ(shown.Prompts()[0], popt().Language().Strings(kCoRunUnderWayText));
     EXPECT_FLOAT_EQ(out.areaSum, c.sum);
     ResultatClass& r = YearResult();
-    ExpectNear(r.TotalHeat().Ene(0), c.w1 * o.heat + c.w2 * s.heat, "heat");
-    ExpectNear(r.ElTotal().Ene(0), c.w1 * o.el + c.w2 * s.el, "electricity");
-    ExpectNear(r.CoolTotal().Ene(0), c.w1 * o.cool + c.w2 * s.cool, "cooling");
-    ExpectNear(r.TotalHeat().MaxEff(0), c.w1 * o.heatP + c.w2 * s.heatP, "heat power");
+    ExpectCoRunNear(r.TotalHeat().Ene(0), c.w1 * o.heat + c.w2 * s.heat, "heat");
+    ExpectCoRunNear(r.ElTotal().Ene(0), c.w1 * o.el + c.w2 * s.el, "electricity");
+    ExpectCoRunNear(r.CoolTotal().Ene(0), c.w1 * o.cool + c.w2 * s.cool, "cooling");
+    ExpectCoRunNear(r.TotalHeat().MaxEff(0), c.w1 * o.heatP + c.w2 * s.heatP, "heat power");
     // The heat supply's production: each zone's year is for its project's whole floor, scaled to
     // the zone's area in the building; the open project's units stay listed.
-    ExpectNear(MyPrimEnergy()->Energy(0, 0, 2, 1), o.unit1 * c.zone1 / o.area + s.unit1 * c.zone2 / s.area, "unit 1");
+    ExpectCoRunNear(MyPrimEnergy()->Energy(0, 0, 2, 1), o.unit1 * c.zone1 / o.area + s.unit1 * c.zone2 / s.area, "unit 1");
     EXPECT_EQ(MyPrimEnergy()->NrOfUnits, units);
     // The floor area the last zone left: the total for m², the zone's own share for per cent.
     EXPECT_FLOAT_EQ(Bv().Bv_Totalyta, c.floorAfter);
@@ -155,10 +154,10 @@ TEST_F(CoRunTest, TimeZonesAddEnergiesByShareAndKeepTheLargerPower) {
   ASSERT_TRUE(out.combined);
   EXPECT_EQ(out.areaSum, 0.0f);
   ResultatClass& r = YearResult();
-  ExpectNear(r.TotalHeat().Ene(0), 5.0 / 7 * o.heat + 2.0 / 7 * s.heat, "heat");
-  ExpectNear(r.ElTotal().Ene(0), 5.0 / 7 * o.el + 2.0 / 7 * s.el, "electricity");
-  ExpectNear(r.TotalHeat().MaxEff(0), std::max(o.heatP, s.heatP), "heat power");
-  ExpectNear(r.ElTotal().MaxEff(0), std::max(o.elP, s.elP), "electricity power");
+  ExpectCoRunNear(r.TotalHeat().Ene(0), 5.0 / 7 * o.heat + 2.0 / 7 * s.heat, "heat");
+  ExpectCoRunNear(r.ElTotal().Ene(0), 5.0 / 7 * o.el + 2.0 / 7 * s.el, "electricity");
+  ExpectCoRunNear(r.TotalHeat().MaxEff(0), std::max(o.heatP, s.heatP), "heat power");
+  ExpectCoRunNear(r.ElTotal().MaxEff(0), std::max(o.elP, s.elP), "electricity power");
   EXPECT_NEAR(RegulationZones().TimePart(1), 5.0 / 7, 1e-6);
   EXPECT_NEAR(RegulationZones().TimePart(2), 2.0 / 7, 1e-6);
 }

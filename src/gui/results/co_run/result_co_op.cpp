@@ -20,6 +20,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
@@ -289,7 +290,7 @@ ResultCoOp::~ResultCoOp() { WindowRegistry::Instance().Unregister(this); }
 
 ResultCoOp* ResultCoOp::Loaded() { return OpenWindow<ResultCoOp>(result_co_op::kFormName); }
 
-void ResultCoOp::MarkPrintAvailability() {
+void ResultCoOp::MarkCommandAvailability() {
   // The printouts need the printer's set-up, the co-run's file list and the result table.
   const ResultOutputLinks& links = resultOutputLinks();
   const bool canPrint = links.PreparePrinter && links.PrintBatch && links.PrintResultsTable;
@@ -298,13 +299,23 @@ void ResultCoOp::MarkPrintAvailability() {
     a->setEnabled(canPrint);
     a->setToolTip(tip);
   }
+  // Commands whose windows the program has not linked yet (a new co-run opens the co-run dialog).
+  const QString notYet = result_co_op::Q(result_co_op::T(kOutputNotAvailableText));
+  const std::pair<QAction*, bool> linked[] = {{MNUNewRun, static_cast<bool>(links.ShowCoRunWindow)},
+                                              {MNUOptions, static_cast<bool>(links.ShowProgramOptions)},
+                                              {MNUAbout, static_cast<bool>(links.ShowAbout)},
+                                              {MNUEnd, static_cast<bool>(links.ExitProgram)}};
+  for (const auto& [action, there] : linked) {
+    action->setEnabled(there);
+    action->setToolTip(there ? QString() : notYet);
+  }
   MNUPrint->menu()->setToolTipsVisible(true);
 }
 
 void ResultCoOp::Form_Load() {
   loading_ = true;
   TranslateForm(this);
-  MarkPrintAvailability();
+  MarkCommandAvailability();
   prefix->hide();
   prefix->setChecked(false);
   ProgramSettings& ps = popt();
@@ -341,7 +352,7 @@ void ResultCoOp::sett() {
   using namespace result_co_op;
   try {
     TranslateForm(this);
-    MarkPrintAvailability();
+    MarkCommandAvailability();
     YearResult().Rename();
     const std::string& path = appState().Ps_AktuelProjectFile;
     Text1->setText(Q(path.empty() ? T(2893) : path));

@@ -85,7 +85,7 @@ class ResultCoOp : public QWidget {
   void PrintCoRun(bool wholeBuilding);
   // The main window back with the first zone project read in.
   void LeaveView();
-  void MarkPrintAvailability();
+  void MarkCommandAvailability();
   bool loading_ = false;
   bool finishing_ = false;
   std::unique_ptr<QtFormAccess> form_;
