@@ -27,7 +27,7 @@
 #include "dialogs/regulation/requirement_sheet.h"
 #include "dialogs/results/co_run.h"
 #include "gui/app/main_window_ref.h"
-#include "gui/common/click_label.h"
+#include "gui/common/figure_rows.h"
 #include "gui/common/translate_form.h"
 #include "gui/economy/ekonomi.h"
 #include "gui/platform/control_kind.h"
@@ -173,21 +173,12 @@ ResultCoOp::ResultCoOp(QWidget* parent) : QWidget(parent, Qt::Window) {
       }
       const Integer row = power ? q.powerRow : q.energyRow;
       const auto i = static_cast<std::size_t>(row);
-      besk[i] = NamedControl(new QLabel(this), "besk", row);
-      ask[i] = NamedControl(new QPushButton(QStringLiteral("?"), this), "ask", row);
-      ask[i]->setFixedWidth(22);
-      Resdag[i] = NamedControl(new QLabel(this), "Resdag", row);
-      Resnatt[i] = NamedControl(new QLabel(this), "Resnatt", row);
-      Restot[i] = NamedControl(new QLabel(this), "Restot", row);
-      grid->addWidget(besk[i], r, 1);
-      grid->addWidget(ask[i], r, 2);
-      int c = 3;
-      for (QLabel* v : {Resdag[i], Resnatt[i], Restot[i]}) {
-        v->setAlignment(Qt::AlignCenter);
-        v->setMinimumWidth(64);
-        v->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(BgrCss(q.backColor), BgrCss(q.foreColor)));
-        grid->addWidget(v, r, c++);
-      }
+      const FigureRowControls controls = AddFigureRow(this, grid, r, row, q.backColor, q.foreColor, 22, 64);
+      besk[i] = controls.besk;
+      ask[i] = controls.ask;
+      Resdag[i] = controls.Resdag;
+      Resnatt[i] = controls.Resnatt;
+      Restot[i] = controls.Restot;
       connect(ask[i], &QPushButton::clicked, this, [this, row] { ask_Click(static_cast<int>(row)); });
       ++r;
     }

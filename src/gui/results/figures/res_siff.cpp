@@ -22,7 +22,7 @@
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/app/main_window_ref.h"
-#include "gui/common/click_label.h"
+#include "gui/common/figure_rows.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/platform/control_kind.h"
@@ -127,22 +127,12 @@ ResSiff::ResSiff(QWidget* parent) : QDialog(parent) {
       }
       const Integer row = power ? q.powerRow : q.energyRow;
       const auto i = static_cast<std::size_t>(row);
-      besk[i] = NamedControl(new QLabel(this), "besk", row);
-      ask[i] = NamedControl(new QPushButton(QStringLiteral("?"), this), "ask", row);
-      ask[i]->setFixedWidth(24);
-      const QString look = QStringLiteral("background:%1;color:%2").arg(BgrCss(q.backColor), BgrCss(q.foreColor));
-      Resdag[i] = NamedControl(new QLabel(this), "Resdag", row);
-      Resnatt[i] = NamedControl(new QLabel(this), "Resnatt", row);
-      Restot[i] = NamedControl(new QLabel(this), "Restot", row);
-      grid->addWidget(besk[i], r, 1);
-      grid->addWidget(ask[i], r, 2);
-      int c = 3;
-      for (QLabel* v : {Resdag[i], Resnatt[i], Restot[i]}) {
-        v->setAlignment(Qt::AlignCenter);
-        v->setMinimumWidth(70);
-        v->setStyleSheet(look);
-        grid->addWidget(v, r, c++);
-      }
+      const FigureRowControls controls = AddFigureRow(this, grid, r, row, q.backColor, q.foreColor, 24, 70);
+      besk[i] = controls.besk;
+      ask[i] = controls.ask;
+      Resdag[i] = controls.Resdag;
+      Resnatt[i] = controls.Resnatt;
+      Restot[i] = controls.Restot;
       connect(ask[i], &QPushButton::clicked, this, [this, row] { ask_Click(static_cast<int>(row)); });
       ++r;
     }

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "gui/app/main_window_ref.h"
-#include "gui/common/click_label.h"
+#include "gui/common/figure_rows.h"
 #include "gui/dialogs/loads/hot_water_ii_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/window_registry.h"
