@@ -213,6 +213,8 @@
 #include "gui/results/heatproduction/heatdiffracton.h"
 #include "gui/results/figures/res_siff.h"
 #include "gui/results/figures/result_co_energy.h"
+#include "gui/results/co_run/result_co_op.h"
+#include "dialogs/results/co_run.h"
 #include "gui/results/figures/show_pattern.h"
 #include "gui/results/figures/show_hotwaterenergy.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -2248,6 +2250,23 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(w);
        }},
       {"ResultCoEnergy", [](FitRun& r) { r.Start(), r.Check(ResultCoEnergy::ShowModeless()); }},
+      {"ResultCoOp after a co-run of two area zones", [](FitRun& r) {
+         r.Start();
+         const std::filesystem::path data = QN7_BUILD_DATA_DIR;
+         BvInput& bv = Bv();
+         bv.Bv_BatchFiler = {};
+         bv.Bv_ZonAntalTime = 1;
+         bv.Bv_ZonAntalArea = 2;
+         bv.Bv_BatchFiler.at(1, 1).Filname = (data / "Kontor.QN7").string();
+         bv.Bv_BatchFiler.at(1, 2).Filname = (data / "Skola.QN7").string();
+         bv.Bv_BatchFiler.at(0, 0).TotArea = 1000;
+         for (int a = 1; a <= 2; ++a) bv.Bv_BatchFiler.at(0, a).Area = 50;
+         const Long pause = CoRunPauseMs();
+         CoRunPauseMs() = 0;
+         ResultCoOp::verställ_Click();
+         CoRunPauseMs() = pause;
+         r.Check(ResultCoOp::Loaded());
+       }},
       {"ShowPattern", [](FitRun& r) { r.Start(), r.Check(ShowPattern::ShowModeless()); }},
       {"ShowHotwaterenergy", [](FitRun& r) {
          r.Start();

@@ -7,7 +7,7 @@
 
 namespace qn7::test {
 
-struct ZipMember {
+struct StoredZipEntry {
   std::string name, bytes;
   bool link = false;
 };
@@ -21,11 +21,11 @@ inline std::uint32_t StoredZipCrc32(const std::string& s) {
   return ~crc;
 }
 
-inline std::string StoredZip(const std::vector<ZipMember>& members) {
+inline std::string StoredZip(const std::vector<StoredZipEntry>& members) {
   std::string out, central;
   auto u16 = [](std::string& s, unsigned v) { s += static_cast<char>(v & 0xFF), s += static_cast<char>((v >> 8) & 0xFF); };
   auto u32 = [&](std::string& s, std::uint32_t v) { u16(s, v & 0xFFFF), u16(s, v >> 16); };
-  for (const ZipMember& m : members) {
+  for (const StoredZipEntry& m : members) {
     const std::uint32_t offset = static_cast<std::uint32_t>(out.size()), crc = StoredZipCrc32(m.bytes);
     const auto size = static_cast<std::uint32_t>(m.bytes.size());
     u32(out, 0x04034b50), u16(out, 10), u16(out, 0), u16(out, 0), u16(out, 0), u16(out, 0);

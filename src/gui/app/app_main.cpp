@@ -66,6 +66,7 @@
 #include "gui/platform/install_qt_platform.h"
 #include "gui/platform/qt_running_copy.h"
 #include "gui/platform/qt_printer.h"
+#include "gui/results/co_run/result_co_op.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_text12.h"
 #include "gui/regulation/bbr_text25.h"
@@ -161,6 +162,7 @@ void RegisterProgramMenuCommands() {
   InstallOptionFormOpeners();
   InstallOptionResOpeners();
   InstallNotesOpener();
+  InstallCoRunWindow();
 }
 
 int RunStart(QApplication& app, const std::string& commandLine) {

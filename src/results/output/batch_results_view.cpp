@@ -105,14 +105,48 @@ Integer& BatchSavedFigureCheck() {
   return saved;
 }
 
-void Batch_Load() {
+void EnterCoRunView(Integer& savedFigureCheck) {
   FormAccess* main = MainWindow();
   if (main != nullptr) {
-    if (!popt().Batch_minne) BatchSavedFigureCheck() = static_cast<Integer>(main->Value(kFigureCheckMenu));
+    if (!popt().Batch_minne) savedFigureCheck = static_cast<Integer>(main->Value(kFigureCheckMenu));
     main->SetValue(kFigureCheckMenu, -1);
     for (const char* menu : kBatchHiddenMenus) main->SetVisible(menu, false);
   }
   appState().CoRunShowing = true;
+}
+
+void LeaveCoRunView(Integer savedFigureCheck) {
+  FormAccess* main = MainWindow();
+  if (main != nullptr) main->SetValue(kFigureCheckMenu, savedFigureCheck);
+  appState().CoRunShowing = false;
+  MainWindowResize();
+  if (main != nullptr)
+    for (const char* menu : kBatchHiddenMenus)
+      if (std::string_view(menu) != kEditMenu) main->SetVisible(menu, true);
+}
+
+void ReadFirstZoneProject() {
+  AppState& s = appState();
+  const std::string path = Bv().Bv_BatchFiler(kReturnProjectTime, kReturnProjectArea).Filname;
+  if (path.empty()) return;
+  // The project is registered and calculated only when it was read: a missing or damaged file
+  // leaves the names, the recent list and the results as they were.
+  const std::string previous = s.Ps_AktuelProjectFile;
+  s.Ps_AktuelProjectFile = path;
+  LoadCurrentProject(1);
+  if (storageState().Pl_LoadAborted != 0) {
+    s.Ps_AktuelProjectFile = previous;
+    return;
+  }
+  s.NewProjectTitle = path;
+  s.Ps_SaveFile = path;
+  YearResult().SetNew();
+  popt().SetMemory(path);
+  if (const auto& activate = resultOutputLinks().AktivateProj) activate(-1, -1);
+}
+
+void Batch_Load() {
+  EnterCoRunView(BatchSavedFigureCheck());
   MainWindowResize();
   if (FormAccess* res = ResultWindowForm()) res->SetCaption(ControlId(""), ResText(kBatchCaptionText));
   ShowPanel(true);
@@ -147,33 +181,9 @@ void Knappar_Click(Integer Index) {
 
 void Cancel_Click(Integer /*Index*/) {
   SetMainWindowPointer(kPointerHourglass);
-  FormAccess* main = MainWindow();
-  if (main != nullptr) main->SetValue(kFigureCheckMenu, BatchSavedFigureCheck());
-  AppState& s = appState();
-  s.CoRunShowing = false;
-  MainWindowResize();
-  if (main != nullptr)
-    for (const char* menu : kBatchHiddenMenus)
-      if (std::string_view(menu) != kEditMenu) main->SetVisible(menu, true);
+  LeaveCoRunView(BatchSavedFigureCheck());
   ShowPanel(false);
-
-  const std::string path = Bv().Bv_BatchFiler(kReturnProjectTime, kReturnProjectArea).Filname;
-  if (!path.empty()) {
-    // The project is registered and calculated only when it was read: a missing or damaged file
-    // leaves the names, the recent list and the results as they were.
-    const std::string previous = s.Ps_AktuelProjectFile;
-    s.Ps_AktuelProjectFile = path;
-    LoadCurrentProject(1);
-    if (storageState().Pl_LoadAborted != 0) {
-      s.Ps_AktuelProjectFile = previous;
-    } else {
-      s.NewProjectTitle = path;
-      s.Ps_SaveFile = path;
-      YearResult().SetNew();
-      popt().SetMemory(path);
-      if (const auto& activate = resultOutputLinks().AktivateProj) activate(-1, -1);
-    }
-  }
+  ReadFirstZoneProject();
   SetMainWindowPointer(kPointerDefault);
 }
 

@@ -10,6 +10,16 @@ namespace qn7 {
 inline constexpr const char* kBatchHiddenMenus[] = {"MNUFile",     "MNUEdit",     "MNUFile_id", "MNUEDit_m15",
                                                     "MNULoc",      "MNUBuilding", "MNUData",    "MNUHelp_aboat"};
 
+// The main window for co-run results: the figure check kept in `savedFigureCheck` (unless the
+// co-run memory is on) and set, the batch menus hidden, CoRunShowing set.
+void EnterCoRunView(Integer& savedFigureCheck);
+// Back from co-run results: the figure check put back, CoRunShowing cleared, the main window
+// rearranged, the menus shown again (MNUEdit stays hidden).
+void LeaveCoRunView(Integer savedFigureCheck);
+// The first zone project of the co-run table read, registered and calculated as the open project;
+// when it cannot be read the names, the recent list and the results stay as they were.
+void ReadFirstZoneProject();
+
 // Switches the result window into the batch view.
 void Batch_Load();
 // The batch panel's buttons `Knappar`(0..6); other indexes do nothing.

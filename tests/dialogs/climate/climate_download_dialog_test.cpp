@@ -127,7 +127,7 @@ TEST_F(ClimateDownload, FailuresAreReportedAndNothingOfThemIsUsed) {
 TEST_F(ClimateDownload, ArchivesWithAnythingButPlainClimateFilesAreRefusedWhole) {
   struct Case {
     const char* what;
-    std::vector<test::ZipMember> members;
+    std::vector<test::StoredZipEntry> members;
   };
   const Case cases[] = {
       {"a folder part", {{"Lund.csv", "x"}, {"sub/Malmo.csv", "x"}}},

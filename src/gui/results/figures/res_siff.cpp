@@ -22,6 +22,7 @@
 #include "common/app_state.h"
 #include "dialogs/common/message_windows.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/figure_rows.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/platform/control_kind.h"
@@ -58,28 +59,7 @@ constexpr int kNotAvailableText = 9780;
 std::string T(int n) { return popt().Language().Strings(n); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QString Css(std::int32_t bgr) {
-  return QStringLiteral("#%1%2%3")
-      .arg(bgr & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((bgr >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((bgr >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
-}
 
-// A label that answers a click, as the option's caption beside it does.
-class ClickLabel : public QLabel {
- public:
-  ClickLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
-      : QLabel(text, parent), onClick_(std::move(onClick)) {}
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton) onClick_();
-  }
-
- private:
-  std::function<void()> onClick_;
-};
 
 const char* GroupMark(FigureGroup g) {
   switch (g) {
@@ -120,7 +100,7 @@ ResSiff::ResSiff(QWidget* parent) : QDialog(parent) {
   const auto addMark = [&](QGridLayout* grid, FigureGroup group, int first, int end) {
     auto* mark = NamedControl(new QLabel(QString::fromUtf8(GroupMark(group)), this), "Shape1", marks++,
                               GroupMarkText(group));
-    mark->setStyleSheet(QStringLiteral("background:%1;color:white").arg(Css(GroupMarkColor(group))));
+    mark->setStyleSheet(QStringLiteral("background:%1;color:white").arg(BgrCss(GroupMarkColor(group))));
     mark->setWordWrap(true);
     mark->setAlignment(Qt::AlignCenter);
     mark->setFixedWidth(14);
@@ -149,22 +129,12 @@ ResSiff::ResSiff(QWidget* parent) : QDialog(parent) {
       }
       const Integer row = power ? q.powerRow : q.energyRow;
       const auto i = static_cast<std::size_t>(row);
-      besk[i] = NamedControl(new QLabel(this), "besk", row);
-      ask[i] = NamedControl(new QPushButton(QStringLiteral("?"), this), "ask", row);
-      ask[i]->setFixedWidth(24);
-      const QString look = QStringLiteral("background:%1;color:%2").arg(Css(q.backColor), Css(q.foreColor));
-      Resdag[i] = NamedControl(new QLabel(this), "Resdag", row);
-      Resnatt[i] = NamedControl(new QLabel(this), "Resnatt", row);
-      Restot[i] = NamedControl(new QLabel(this), "Restot", row);
-      grid->addWidget(besk[i], r, 1);
-      grid->addWidget(ask[i], r, 2);
-      int c = 3;
-      for (QLabel* v : {Resdag[i], Resnatt[i], Restot[i]}) {
-        v->setAlignment(Qt::AlignCenter);
-        v->setMinimumWidth(70);
-        v->setStyleSheet(look);
-        grid->addWidget(v, r, c++);
-      }
+      const FigureRowControls controls = AddFigureRow(this, grid, r, row, q.backColor, q.foreColor, 24, 70);
+      besk[i] = controls.besk;
+      ask[i] = controls.ask;
+      Resdag[i] = controls.Resdag;
+      Resnatt[i] = controls.Resnatt;
+      Restot[i] = controls.Restot;
       connect(ask[i], &QPushButton::clicked, this, [this, row] { ask_Click(static_cast<int>(row)); });
       ++r;
     }

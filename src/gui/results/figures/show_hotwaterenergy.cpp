@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/figure_rows.h"
 #include "gui/dialogs/loads/hot_water_ii_form.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/window_registry.h"
@@ -16,21 +17,15 @@ namespace show_hotwaterenergy {
 
 constexpr char kFormName[] = "ShowHotwaterenergy";
 
-QString Css(std::int32_t bgr) {
-  return QStringLiteral("#%1%2%3")
-      .arg(bgr & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((bgr >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((bgr >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
-}
 
 void Paint(QLabel* label, int yearData, int mode) {
   const auto look = SeasonLook(yearData, mode);
   if (!look) return;
-  label->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(Css(look->first), Css(look->second)));
+  label->setStyleSheet(QStringLiteral("background:%1;color:%2").arg(BgrCss(look->first), BgrCss(look->second)));
 }
 
 void PaintBack(QLabel* label, std::int32_t back) {
-  label->setStyleSheet(QStringLiteral("background:%1;color:black").arg(Css(back)));
+  label->setStyleSheet(QStringLiteral("background:%1;color:black").arg(BgrCss(back)));
 }
 
 bool RowInRange(int row) {
