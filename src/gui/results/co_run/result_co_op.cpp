@@ -31,6 +31,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/economy/ekonomi.h"
 #include "gui/platform/control_kind.h"
+#include "printing/form_sheet.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/bbr_text25.h"
@@ -546,6 +547,11 @@ void InstallCoRunWindow() {
     std::shared_ptr<BBR_Zon_Class> zone = RegulationZones().zone(0, 0);
     if (!zone) return nullptr;
     return std::make_unique<result_co_op::CoRunZoneSheetSource>(std::move(zone));
+  };
+  // The printed page frame and file list show each area zone's area of the latest co-run.
+  formSheetCoRunLinks().BatchZoneArea = [](Integer zone) -> Single {
+    const auto& areas = CoRunZoneAreas();
+    return zone >= 0 && zone < static_cast<Integer>(areas.size()) ? areas[static_cast<size_t>(zone)] : 0.0f;
   };
 }
 
