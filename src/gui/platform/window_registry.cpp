@@ -42,6 +42,12 @@ void WindowRegistry::Register(QWidget* window) {
 void WindowRegistry::Unregister(QWidget* window) {
   bool removed = false;
   for (qsizetype i = windows_.size() - 1; i >= 0; --i) {
+    if (!windows_[i].isNull() && windows_[i].data() == window) {
+      // A window unregisters from its destructor, before its children go: a box that loses the
+      // focus while they go would otherwise call into the half-destroyed window.
+      for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        QObject::disconnect(box, &QLineEdit::editingFinished, window, nullptr);
+    }
     // Entries already cleared by their window's destruction go too.
     if (windows_[i].isNull() || windows_[i].data() == window) {
       windows_.removeAt(i);
