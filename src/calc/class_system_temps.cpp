@@ -54,7 +54,13 @@ struct SystemTempsDiag {
 class SystemTempsClass {
  public:
   SystemTempsClass(Single S, Integer c, Single tMean, SystemTempsDiag& diag)
-      : c_(c), tMean_(tMean), u_(runTables().USERDAY_I), rt_(runTables()), bv_(Bv()), diag_(diag) {
+      : c_(c),
+        tMean_(tMean),
+        u_(runTables().USERDAY_I),
+        rt_(runTables()),
+        bv_(Bv()),
+        diag_(diag),
+        balance_(IndoorBalanceInputs::OfCurrent()) {
     v_.S = S;
   }
 
@@ -111,9 +117,9 @@ class SystemTempsClass {
   }
 
   void NoSystem() {
-    const double day = Held(GetFreeIndoorTemp(1, c_, kSysTempsNoBound, tMean_), v_.M[1], 170);
+    const double day = Held(GetFreeIndoorTemp(balance_, 1, c_, kSysTempsNoBound, tMean_), v_.M[1], 170);
     const double night =
-        Held(GetFreeIndoorTemp(2, c_, rt_.Lv_InDoorTemp_Min.at(u_, c_, 2), tMean_), v_.M[2], 171);
+        Held(GetFreeIndoorTemp(balance_, 2, c_, rt_.Lv_InDoorTemp_Min.at(u_, c_, 2), tMean_), v_.M[2], 171);
     Cell(1) = CSng(day);
     Cell(2) = CSng(night);
     Trace(172, day > night ? 1 : 2);
@@ -136,13 +142,13 @@ class SystemTempsClass {
     PartHours(1, 2) = 0.0f;
     PartHours(2, 2) = 0.0f;
     const bool nightCool = ForcedNightCoolActive(tOut, 1);
-    for (int p = 1; p <= 2; ++p) v_.V[p] = GetIndoorTempWithVentilation(p, c_, tMean_);
+    for (int p = 1; p <= 2; ++p) v_.V[p] = GetIndoorTempWithVentilation(balance_, p, c_, tMean_);
     if (system == 2 || system == 3) {
       Trace(173, system == 2 ? 2 : 3);
       Trace(174, nightCool ? 1 : 2);
       const double lowDay = system == 3 ? rt_.Lv_InDoorTemp_Min.at(u_, c_, 1) : kSysTempsNoBound;
-      v_.F[1] = GetFreeIndoorTemp(1, c_, lowDay, tMean_);
-      v_.F[2] = GetFreeIndoorTemp(2, c_, kSysTempsNoBound, tMean_);
+      v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_);
+      v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_);
       const bool nightFan = bv_.Bv_NightFan.at(u_) != 0;
       for (int p = 1; p <= 2; ++p) {
         v_.B[p] = v_.F[p] < v_.M[p] ? v_.M[p] : v_.F[p];
@@ -369,6 +375,8 @@ class SystemTempsClass {
   RunTables& rt_;
   BvInput& bv_;
   SystemTempsDiag& diag_;
+  // What the free and the ventilated balances of the class read, fetched once for all four.
+  const IndoorBalanceInputs balance_;
   DayCycleValues v_;
   double Ts_ = 0.0;
   double Te_ = 0.0;

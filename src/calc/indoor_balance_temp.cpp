@@ -25,16 +25,9 @@ double FloorArea(const BvInput& bv) {
   return area;
 }
 
-// What the balance reads of the current context, fetched once by each procedure: the per-class
-// procedures solve the balance several times for one class.
-struct BalanceInputs {
-  const RunTables& rt = runTables();
-  const BvInput& bv = Bv();
-  const Integer u = rt.USERDAY_I;
-  const HotWater_Class& hw = hotWater();
-  const ExternalBuildingPart& side = ControlledArea();
-  const BalanceTables& bt = balanceTables();
-};
+// What the balance reads of the current context, fetched once by each procedure (or by its
+// caller): the per-class procedures solve the balance several times for one class.
+using BalanceInputs = IndoorBalanceInputs;
 
 void RequireDayPart(Integer dp) {
   if (dp < 1 || dp > 2) Raise(Err::SubscriptOutOfRange);
@@ -83,15 +76,24 @@ Single Balance(const BalanceInputs& in, Integer dp, Integer c, double flow, doub
 
 }  // namespace
 
+IndoorBalanceInputs IndoorBalanceInputs::OfCurrent() {
+  const RunTables& rt = runTables();
+  return {rt, Bv(), rt.USERDAY_I, hotWater(), ControlledArea(), balanceTables()};
+}
+
 Single IndoorBalanceTemp(Integer dp, Integer c, double flow, double tSupply, double tLeakRef, double tAir) {
   RequireDayPart(dp);
-  const BalanceInputs in;
+  const BalanceInputs in = BalanceInputs::OfCurrent();
   return Balance(in, dp, c, flow, tSupply, tLeakRef, tAir);
 }
 
 Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir) {
   RequireDayPart(dp);
-  const BalanceInputs in;
+  return GetIndoorTempWithVentilation(BalanceInputs::OfCurrent(), dp, c, tAir);
+}
+
+Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, Integer c, double tAir) {
+  RequireDayPart(dp);
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const BvInput& bv = in.bv;
@@ -136,7 +138,7 @@ Single GetIndoorTempWithVentilationMin(Integer dp, Integer c, double tAir) {
 
 Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow) {
   RequireDayPart(dp);
-  const BalanceInputs in;
+  const BalanceInputs in = BalanceInputs::OfCurrent();
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const BvInput& bv = in.bv;
@@ -159,7 +161,11 @@ Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow
 
 Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
   RequireDayPart(dp);
-  const BalanceInputs in;
+  return GetFreeIndoorTemp(BalanceInputs::OfCurrent(), dp, c, tLow, tAir);
+}
+
+Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir) {
+  RequireDayPart(dp);
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const BvInput& bv = in.bv;
@@ -195,7 +201,7 @@ Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
 Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double /*ignored*/, double tSupply,
                                double tAir) {
   RequireDayPart(dp);
-  const BalanceInputs in;
+  const BalanceInputs in = BalanceInputs::OfCurrent();
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const double area = FloorArea(in.bv);
