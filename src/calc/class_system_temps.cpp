@@ -66,7 +66,10 @@ class SystemTempsClass {
 
   void Run() {
     const Single tOut = CSng(c_ / 2.0);
-    const bool nightCool = ForcedNightCoolActive(tOut, 0);
+    // Asked once for the class: the class's steps ask at its own outdoor temperature, which
+    // gives the same answer once asked.
+    nightCool_ = ForcedNightCoolActive(tOut, 0);
+    const bool nightCool = nightCool_;
     v_.M[1] = rt_.Lv_InDoorTemp_Min.at(u_, c_, 1);
     v_.M[2] = nightCool && bv_.AktivNattKyla.IndoorTempMinSet == 0 ? bv_.AktivNattKyla.IndoorTempMin
                                                                    : rt_.Lv_InDoorTemp_Min.at(u_, c_, 2);
@@ -78,7 +81,7 @@ class SystemTempsClass {
     if (system == 0) {
       NoSystem();
     } else {
-      Prepare(system, tOut);
+      Prepare(system);
       Order();
       Rates(tOut);
       if (v_.D[1] < 0.1) {
@@ -90,7 +93,7 @@ class SystemTempsClass {
         Trace(180, 1);
       }
       ByStorage();
-      NightFan(system, tOut);
+      NightFan(system);
     }
     Finish();
   }
@@ -134,14 +137,14 @@ class SystemTempsClass {
 
   // F, V, B and D of both day parts by system choice, in day-part order. A choice beyond the
   // dialogs' five is taken as ventilation alone, like exhaust air and natural draught.
-  void Prepare(Integer system, Single tOut) {
+  void Prepare(Integer system) {
     v_.H[1] = 10.0;
     v_.H[2] = kSysTempsNightHours;
     PartHours(1, 1) = 10.0f;
     PartHours(2, 1) = 14.0f;
     PartHours(1, 2) = 0.0f;
     PartHours(2, 2) = 0.0f;
-    const bool nightCool = ForcedNightCoolActive(tOut, 1);
+    const bool nightCool = nightCool_;
     for (int p = 1; p <= 2; ++p) v_.V[p] = GetIndoorTempWithVentilation(balance_, p, c_, tMean_);
     if (system == 2 || system == 3) {
       Trace(173, system == 2 ? 2 : 3);
@@ -306,8 +309,8 @@ class SystemTempsClass {
   // The CAV fan off at night under forced night cooling: the night falls with the full flow
   // from where it begins toward its temperature with ventilation, until its floor. With the
   // night first it begins at the cycle's start and takes the first position's values.
-  void NightFan(Integer system, Single tOut) {
-    const bool nightCool = ForcedNightCoolActive(tOut, 1);
+  void NightFan(Integer system) {
+    const bool nightCool = nightCool_;
     if (system != 1 || !nightCool || bv_.AktivNattKyla.Lowtempaction != 0 || bv_.Bv_NightFan.at(u_) != 0) return;
     const int night = v_.swapped ? 1 : 2;
     if (v_.V[night] >= v_.M[night]) {
@@ -377,6 +380,7 @@ class SystemTempsClass {
   SystemTempsDiag& diag_;
   // What the free and the ventilated balances of the class read, fetched once for all four.
   const IndoorBalanceInputs balance_;
+  bool nightCool_ = false;
   DayCycleValues v_;
   double Ts_ = 0.0;
   double Te_ = 0.0;
