@@ -66,6 +66,7 @@ class SystemTempsClass {
 
   void Run() {
     const Single tOut = CSng(c_ / 2.0);
+    tOut_ = tOut;
     // Asked once for the class: the class's steps ask at its own outdoor temperature, which
     // gives the same answer once asked.
     nightCool_ = ForcedNightCoolActive(tOut, 0);
@@ -99,6 +100,15 @@ class SystemTempsClass {
   }
 
  private:
+  // The class's lowest supply-air flow of a day part, asked once: nothing the class's steps
+  // write before the last asking is read by it.
+  Single LowestFlow(Integer dp) {
+    if (!lowestKnown_[dp]) {
+      lowest_[dp] = GetMinSupplyAirFlow(dp, tOut_);
+      lowestKnown_[dp] = true;
+    }
+    return lowest_[dp];
+  }
   void Trace(int position, Byte code) { rt_.CalcTrace.at(c_, position) = code; }
   Single& Cell(Integer slot) { return rt_.Lv_ClassIndoorTemp.at(u_, slot, c_); }
   Single& PartHours(Integer dp, Integer regime) { return rt_.Lv_ClassPartHours(dp, c_, regime); }
@@ -150,8 +160,8 @@ class SystemTempsClass {
       Trace(173, system == 2 ? 2 : 3);
       Trace(174, nightCool ? 1 : 2);
       const double lowDay = system == 3 ? rt_.Lv_InDoorTemp_Min.at(u_, c_, 1) : kSysTempsNoBound;
-      v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_);
-      v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_);
+      v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, LowestFlow(1));
+      v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, LowestFlow(2));
       const bool nightFan = bv_.Bv_NightFan.at(u_) != 0;
       for (int p = 1; p <= 2; ++p) {
         v_.B[p] = v_.F[p] < v_.M[p] ? v_.M[p] : v_.F[p];
@@ -227,7 +237,7 @@ class SystemTempsClass {
       // With the CAV's fans off at night the night keeps its hygiene flow alone, and the day gives
       // back only what that night stored.
       const bool fansOff = bv_.Bv_Systemval.at(u_) == 1 && bv_.Bv_NightFan.at(u_) == 0;
-      v_.r[p] = StorageCourseRate(GetMinSupplyAirFlow(dp, tOut), area, storageArea, loss, storage, fansOff);
+      v_.r[p] = StorageCourseRate(LowestFlow(dp), area, storageArea, loss, storage, fansOff);
       v_.R[p] = StorageCourseRate(GetMaxSupplyAirFlow(dp, tOut, true), area, storageArea, loss, storage, fansOff);
     }
   }
@@ -381,6 +391,9 @@ class SystemTempsClass {
   // What the free and the ventilated balances of the class read, fetched once for all four.
   const IndoorBalanceInputs balance_;
   bool nightCool_ = false;
+  Single tOut_ = 0.0f;
+  Single lowest_[3] = {};
+  bool lowestKnown_[3] = {};
   DayCycleValues v_;
   double Ts_ = 0.0;
   double Te_ = 0.0;

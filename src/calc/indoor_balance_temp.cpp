@@ -4,6 +4,7 @@
 
 #include "calc/supply_air_flow_limits.h"
 #include "runtime/convert.h"
+#include "runtime/hot_inline.h"
 #include "runtime/runtime_error.h"
 #include "model/envelope/external_building_part.h"
 #include "model/hvac/leakage_heat_conductance.h"
@@ -72,6 +73,43 @@ Single Balance(const BalanceInputs& in, Integer dp, Integer c, double flow, doub
                double tAir) {
   const double gLeak = BalanceLeak(in, dp, c, tLeakRef);
   return BalanceWithLeak(in, dp, c, flow, tSupply, gLeak, tAir);
+}
+
+// Without a climate system the bare balance: no flow, supply air 16 degC.
+Single FreeWithoutSystem(const BalanceInputs& in, Integer dp, Integer c, double tAir) {
+  return Balance(in, dp, c, 0.0, 16.0, in.rt.Lv_InDoorTemp_Set.at(in.u, c, dp), tAir);
+}
+
+// The free temperature of a climate system at the class's lowest flow, not below tLow.
+QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
+                                       double lowest) {
+  const RunTables& rt = in.rt;
+  const Integer u = in.u;
+  const BvInput& bv = in.bv;
+  const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
+  const double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
+  Single t;
+  switch (bv.Bv_Systemval.at(u)) {
+    case 3: {
+      // Both balances take the leakage at the set point.
+      const double gLeak = BalanceLeak(in, dp, c, set);
+      t = BalanceWithLeak(in, dp, c, lowest, supply, gLeak, tAir);
+      if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
+        const Single cooled = BalanceWithLeak(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, gLeak, tAir);
+        if (cooled >= t) t = cooled;
+      }
+      break;
+    }
+    case 4:
+    case 5:
+      t = Balance(in, dp, c, lowest, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
+      break;
+    default:
+      // The leakage is taken at the day set point in both day parts.
+      t = Balance(in, dp, c, lowest, supply, rt.Lv_InDoorTemp_Set.at(u, c, 1), tAir);
+      break;
+  }
+  return t < tLow ? CSng(tLow) : t;
 }
 
 }  // namespace
@@ -166,36 +204,15 @@ Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
 
 Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir) {
   RequireDayPart(dp);
-  const RunTables& rt = in.rt;
-  const Integer u = in.u;
-  const BvInput& bv = in.bv;
-  const Integer system = bv.Bv_Systemval.at(u);
-  const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
-  if (system == 0) return Balance(in, dp, c, 0.0, 16.0, set, tAir);
-  const double lowest = GetMinSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)));
-  const double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
-  Single t;
-  switch (system) {
-    case 3: {
-      // Both balances take the leakage at the set point.
-      const double gLeak = BalanceLeak(in, dp, c, set);
-      t = BalanceWithLeak(in, dp, c, lowest, supply, gLeak, tAir);
-      if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
-        const Single cooled = BalanceWithLeak(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, gLeak, tAir);
-        if (cooled >= t) t = cooled;
-      }
-      break;
-    }
-    case 4:
-    case 5:
-      t = Balance(in, dp, c, lowest, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
-      break;
-    default:
-      // The leakage is taken at the day set point in both day parts.
-      t = Balance(in, dp, c, lowest, supply, rt.Lv_InDoorTemp_Set.at(u, c, 1), tAir);
-      break;
-  }
-  return t < tLow ? CSng(tLow) : t;
+  if (in.bv.Bv_Systemval.at(in.u) == 0) return FreeWithoutSystem(in, dp, c, tAir);
+  return FreeAtLowestFlow(in, dp, c, tLow, tAir, GetMinSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c))));
+}
+
+Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
+                         Single lowestFlow) {
+  RequireDayPart(dp);
+  if (in.bv.Bv_Systemval.at(in.u) == 0) return FreeWithoutSystem(in, dp, c, tAir);
+  return FreeAtLowestFlow(in, dp, c, tLow, tAir, lowestFlow);
 }
 
 Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double /*ignored*/, double tSupply,

@@ -49,6 +49,10 @@ Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow
 // supply air 16 degC), not held to tLow.
 Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir);
 Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir);
+// The same at the class's lowest flow as the caller has it (GetMinSupplyAirFlow(dp, c / 2), which
+// a caller solving several balances of the class asks once); without a climate system unread.
+Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
+                         Single lowestFlow);
 // The supply-air flow (>= 0) at tSupply that holds tTarget; 0 when tSupply equals the free
 // temperature (no ventilation, no hot water). The fourth argument is not read.
 Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double ignored, double tSupply, double tAir);
