@@ -51,7 +51,7 @@ struct SystemTempsDiag {
   }
 };
 
-class SystemTempsClass {
+class SystemTempsClass final : public ClassFlowLimits {
  public:
   SystemTempsClass(Single S, Integer c, Single tMean, SystemTempsDiag& diag)
       : c_(c),
@@ -84,7 +84,7 @@ class SystemTempsClass {
     } else {
       Prepare(system);
       Order();
-      Rates(tOut);
+      Rates();
       if (v_.D[1] < 0.1) {
         v_.D[1] = 0.0;
         Trace(179, 1);
@@ -100,14 +100,21 @@ class SystemTempsClass {
   }
 
  private:
-  // The class's lowest supply-air flow of a day part, asked once: nothing the class's steps
-  // write before the last asking is read by it.
-  Single LowestFlow(Integer dp) {
+  // The class's flow limits of a day part, each asked once: nothing the class's steps write
+  // before the last asking is read by them.
+  Single Lowest(Integer dp) override {
     if (!lowestKnown_[dp]) {
       lowest_[dp] = GetMinSupplyAirFlow(dp, tOut_);
       lowestKnown_[dp] = true;
     }
     return lowest_[dp];
+  }
+  Single Highest(Integer dp) override {
+    if (!highestKnown_[dp]) {
+      highest_[dp] = GetMaxSupplyAirFlow(dp, tOut_, true);
+      highestKnown_[dp] = true;
+    }
+    return highest_[dp];
   }
   void Trace(int position, Byte code) { rt_.CalcTrace.at(c_, position) = code; }
   Single& Cell(Integer slot) { return rt_.Lv_ClassIndoorTemp.at(u_, slot, c_); }
@@ -155,13 +162,13 @@ class SystemTempsClass {
     PartHours(1, 2) = 0.0f;
     PartHours(2, 2) = 0.0f;
     const bool nightCool = nightCool_;
-    for (int p = 1; p <= 2; ++p) v_.V[p] = GetIndoorTempWithVentilation(balance_, p, c_, tMean_);
+    for (int p = 1; p <= 2; ++p) v_.V[p] = GetIndoorTempWithVentilation(balance_, p, c_, tMean_, *this);
     if (system == 2 || system == 3) {
       Trace(173, system == 2 ? 2 : 3);
       Trace(174, nightCool ? 1 : 2);
       const double lowDay = system == 3 ? rt_.Lv_InDoorTemp_Min.at(u_, c_, 1) : kSysTempsNoBound;
-      v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, LowestFlow(1));
-      v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, LowestFlow(2));
+      v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, Lowest(1));
+      v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, Lowest(2));
       const bool nightFan = bv_.Bv_NightFan.at(u_) != 0;
       for (int p = 1; p <= 2; ++p) {
         v_.B[p] = v_.F[p] < v_.M[p] ? v_.M[p] : v_.F[p];
@@ -227,7 +234,7 @@ class SystemTempsClass {
   void SwapFirstRegimeHours() { std::swap(PartHours(1, 1), PartHours(2, 1)); }
 
   // The rate of the room's course, 1/h: the air and the surfaces against the stored heat.
-  void Rates(Single tOut) {
+  void Rates() {
     const double area = bv_.Bv_Totalyta;
     const double storageArea = rt_.Bv_StorageArea;
     const double storage = Lv().Lv_MaxStoreEffekt * 0.1 / 3600.0;
@@ -237,8 +244,8 @@ class SystemTempsClass {
       // With the CAV's fans off at night the night keeps its hygiene flow alone, and the day gives
       // back only what that night stored.
       const bool fansOff = bv_.Bv_Systemval.at(u_) == 1 && bv_.Bv_NightFan.at(u_) == 0;
-      v_.r[p] = StorageCourseRate(LowestFlow(dp), area, storageArea, loss, storage, fansOff);
-      v_.R[p] = StorageCourseRate(GetMaxSupplyAirFlow(dp, tOut, true), area, storageArea, loss, storage, fansOff);
+      v_.r[p] = StorageCourseRate(Lowest(dp), area, storageArea, loss, storage, fansOff);
+      v_.R[p] = StorageCourseRate(Highest(dp), area, storageArea, loss, storage, fansOff);
     }
   }
 
@@ -394,6 +401,8 @@ class SystemTempsClass {
   Single tOut_ = 0.0f;
   Single lowest_[3] = {};
   bool lowestKnown_[3] = {};
+  Single highest_[3] = {};
+  bool highestKnown_[3] = {};
   DayCycleValues v_;
   double Ts_ = 0.0;
   double Te_ = 0.0;

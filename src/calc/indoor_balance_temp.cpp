@@ -36,12 +36,6 @@ void RequireDayPart(Integer dp) {
 
 double ClassTemp(Integer c) { return static_cast<double>(c) / 2.0; }
 
-// The flow the user day runs at its highest: none by day when the day has no flow.
-double HighestFlow(const BvInput& bv, Integer dp, Integer c, Integer u) {
-  if (dp == 1 && bv.Bv_NoFlowDaytime.at(u) == 1) return 0.0;
-  return GetMaxSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)), true);
-}
-
 // The leakage conductance of the balance, after the checks the balance makes before it.
 double BalanceLeak(const BalanceInputs& in, Integer dp, Integer c, double tLeakRef) {
   RequireDayPart(dp);
@@ -130,8 +124,31 @@ Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir) {
   return GetIndoorTempWithVentilation(BalanceInputs::OfCurrent(), dp, c, tAir);
 }
 
+namespace {
+
+// The limits as each balance asks them anew.
+class AskedFlowLimits final : public ClassFlowLimits {
+ public:
+  explicit AskedFlowLimits(Integer c) : t_(static_cast<Single>(ClassTemp(c))) {}
+  Single Lowest(Integer dp) override { return GetMinSupplyAirFlow(dp, t_); }
+  Single Highest(Integer dp) override { return GetMaxSupplyAirFlow(dp, t_, true); }
+
+ private:
+  Single t_;
+};
+
+}  // namespace
+
 Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, Integer c, double tAir) {
+  AskedFlowLimits limits(c);
+  return GetIndoorTempWithVentilation(in, dp, c, tAir, limits);
+}
+
+Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, Integer c, double tAir,
+                                    ClassFlowLimits& limits) {
   RequireDayPart(dp);
+  // The flow the user day runs at its highest: none by day when the day has no flow.
+  const auto highest = [&] { return dp == 1 && in.bv.Bv_NoFlowDaytime.at(in.u) == 1 ? 0.0 : limits.Highest(dp); };
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const BvInput& bv = in.bv;
@@ -140,7 +157,7 @@ Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, I
     case 0:
       return kNoSystem;
     case 1: {
-      const double flow = HighestFlow(bv, dp, c, u);
+      const double flow = highest();
       double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
       if (bv.Bv_PowerLimitOn.at(u, 0) == 1 && tAir < supply && bv.Bv_PowerLimitOn.at(u, 1) == 1) {
         // The heat recovery lifts the intake air first; the coil adds the rest up to its limit.
@@ -156,14 +173,14 @@ Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, I
       if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
         return Balance(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, set, tAir);
       }
-      return Balance(in, 2, c, GetMinSupplyAirFlow(2, static_cast<Single>(ClassTemp(c))),
+      return Balance(in, 2, c, limits.Lowest(2),
                      rt.Lv_SupplyAirTemp.at(u, 2, c), rt.Lv_InDoorTemp_Set.at(u, c, 2), tAir);
     case 4:
     case 5:
-      return Balance(in, dp, c, HighestFlow(bv, dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c),
+      return Balance(in, dp, c, highest(), rt.Lv_SupplyAirTemp.at(u, dp, c),
                      rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
     default:
-      return Balance(in, dp, c, HighestFlow(bv, dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c), set, tAir);
+      return Balance(in, dp, c, highest(), rt.Lv_SupplyAirTemp.at(u, dp, c), set, tAir);
   }
 }
 

@@ -31,6 +31,18 @@ struct IndoorBalanceInputs {
   static IndoorBalanceInputs OfCurrent();
 };
 
+// The class's supply-air flow limits as a caller that solves several balances of one class asks
+// them once: Lowest(dp) is GetMinSupplyAirFlow(dp, c / 2), Highest(dp) GetMaxSupplyAirFlow(dp,
+// c / 2, true).
+class ClassFlowLimits {
+ public:
+  virtual Single Lowest(Integer dp) = 0;
+  virtual Single Highest(Integer dp) = 0;
+
+ protected:
+  ~ClassFlowLimits() = default;
+};
+
 // The balance at the given flow and supply-air temperature. tLeakRef is the indoor temperature
 // at which the leakage conductance is taken, tAir the temperature of the air that leaks in.
 // A conductance sum below 0.0001 W/K gives 1.
@@ -41,6 +53,8 @@ Single IndoorBalanceTemp(Integer dp, Integer c, double flow, double tSupply, dou
 // climate system.
 Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir);
 Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, Integer c, double tAir);
+Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, Integer c, double tAir,
+                                    ClassFlowLimits& limits);
 // The same, not below the class's lowest permitted temperature.
 Single GetIndoorTempWithVentilationMin(Integer dp, Integer c, double tAir);
 // At the given flow; -999 without a climate system.
