@@ -142,32 +142,35 @@ Single GetTwoStepSupplyAirFlow(Integer dp, Single t, bool useFactor) {
   const Integer u = rt.USERDAY_I;
   const BvInput& bv = Bv();
   if (NoDayFlow(bv, dp, u) || dp < 1 || dp > 2) return 0.0f;
-  const Integer c = FlowClassOf(t);
-  const Single low = bv.Bv_MinFlow.at(u, 0);
   const Single full = bv.Bv_SupplyAirFlow_Dim.at(u);
   const Single factor = rt.Lv_FanScheduleFactor.at(dp);
   const Single scheduled = useFactor ? factor : 1.0f;
   const bool controlled = bv.Bv_SpecialInairI.at(u, 2) == 1;
-  const bool twoSpeed = Bl().Bl_TwoFlow.at(u) == 1;
   const bool nightLowOnly = bv.Bv_NightOnlyLowFlow.at(u) == 1;
-  const Single outdoor = rt.Kv_DayPartTemp.at(dp, c);
-  const Single breakPoint = bv.Bv_DFlowBreak.at(u, 1);
+  // Read only where a branch needs them: the balance asks for these limits in every step of a
+  // class, and the class's outdoor temperature takes a rounding to its class.
+  const auto low = [&] { return bv.Bv_MinFlow.at(u, 0); };
+  const auto twoSpeed = [&] { return Bl().Bl_TwoFlow.at(u) == 1; };
+  const auto outdoor = [&] { return rt.Kv_DayPartTemp.at(dp, FlowClassOf(t)); };
+  const auto belowBreak = [&] { return outdoor() < bv.Bv_DFlowBreak.at(u, 1); };
   if (dp == 1) {
-    if (controlled) return OutdoorControlled(bv, outdoor, u, full, low) * factor;
-    if (twoSpeed && !nightLowOnly && outdoor < breakPoint) return low * scheduled;
+    if (controlled) return OutdoorControlled(bv, outdoor(), u, full, low()) * factor;
+    if (twoSpeed() && !nightLowOnly && belowBreak()) return low() * scheduled;
     return full * scheduled;
   }
   Single v;
-  if (controlled && nightLowOnly) {
-    v = low * factor;
+  if (bv.Bv_NightFan.at(u) == 0) {
+    // Without the night fan the night runs at its hygiene flow, whatever the speeds give.
+    v = bv.Bv_HygienFlow.at(u, 2);
+  } else if (controlled && nightLowOnly) {
+    v = low() * factor;
   } else if (controlled) {
-    v = OutdoorControlled(bv, outdoor, u, full, low) * factor;
-  } else if (twoSpeed && (nightLowOnly || outdoor < breakPoint)) {
-    v = low * scheduled;
+    v = OutdoorControlled(bv, outdoor(), u, full, low()) * factor;
+  } else if (twoSpeed() && (nightLowOnly || belowBreak())) {
+    v = low() * scheduled;
   } else {
     v = full * scheduled;
   }
-  if (bv.Bv_NightFan.at(u) == 0) v = bv.Bv_HygienFlow.at(u, 2);
   if (ForcedNightCoolActive(t, 1)) v = full;
   return v;
 }
