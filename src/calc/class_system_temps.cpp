@@ -360,14 +360,13 @@ class SystemTempsClass final : public ClassFlowLimits {
     }
     const int dayPos = DayPosition();
     CavBalanceForTempClass(c_, Cell(1), Cell(2), v_.B[dayPos], v_.B[3 - dayPos]);
-    Curve(7, 456, Ts_);
-    Curve(8, 451, Te_);
-    Curve(9, 457, Cell(1));
-    Curve(10, 458, Cell(2));
+    ClassCurveWriter curves(c_);
+    curves.Set(7, 456, Ts_);
+    curves.Set(8, 451, Te_);
+    curves.Set(9, 457, Cell(1));
+    curves.Set(10, 458, Cell(2));
     Airing();
   }
-
-  void Curve(int column, Integer textNumber, double value) { SetClassCurve(c_, column, textNumber, value); }
 
   // Opened windows mix the day's outdoor air in by the share of the warmest band the daily mean
   // exceeds (above 20, 15, 10 degC); after the balance terms, which do not see it.
