@@ -52,7 +52,10 @@ UnitAirPath UnitPathOf(const BalanceWork& w) {
 
 // Into the months of the class and into the run's year result.
 void BookUnitPower(ResultPart part, Single power, const BalanceWork& w) {
-  BookClassEnergy(ResultUnit::Of(part), power, runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
+  if (w.MonthPlan != nullptr)
+    w.MonthPlan->BookEnergy(ResultUnit::Of(part), power);
+  else
+    BookClassEnergy(ResultUnit::Of(part), power, runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
 }
 
 // A cooling factor of about zero would blow the divided powers up to infinity; the stored

@@ -11,6 +11,7 @@ namespace qn7 {
 
 class Primärenergi;
 class ClassMonthPlan;
+class ClassPeakPlan;
 
 struct BalanceWork {
   // The heat supply the balance books its heat demand into.
@@ -22,6 +23,9 @@ struct BalanceWork {
   // The months of the class and day part being balanced, for the room balance's bookings; none
   // outside it.
   ClassMonthPlan* MonthPlan = nullptr;
+  // The months in which the class occurs in the day part, for the day part's peaks; none outside
+  // the day part's steps.
+  ClassPeakPlan* PeakPlan = nullptr;
   // Progress level and step value shown by the error report.
   Integer Nivo = 0;
   Single StepValue = 0.0f;

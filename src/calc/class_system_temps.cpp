@@ -51,16 +51,26 @@ struct SystemTempsDiag {
   }
 };
 
-class SystemTempsClass {
+class SystemTempsClass final : public ClassFlowLimits {
  public:
   SystemTempsClass(Single S, Integer c, Single tMean, SystemTempsDiag& diag)
-      : c_(c), tMean_(tMean), u_(runTables().USERDAY_I), rt_(runTables()), bv_(Bv()), diag_(diag) {
+      : c_(c),
+        tMean_(tMean),
+        u_(runTables().USERDAY_I),
+        rt_(runTables()),
+        bv_(Bv()),
+        diag_(diag),
+        balance_(IndoorBalanceInputs::OfCurrent()) {
     v_.S = S;
   }
 
   void Run() {
     const Single tOut = CSng(c_ / 2.0);
-    const bool nightCool = ForcedNightCoolActive(tOut, 0);
+    tOut_ = tOut;
+    // Asked once for the class: the class's steps ask at its own outdoor temperature, which
+    // gives the same answer once asked.
+    nightCool_ = ForcedNightCoolActive(tOut, 0);
+    const bool nightCool = nightCool_;
     v_.M[1] = rt_.Lv_InDoorTemp_Min.at(u_, c_, 1);
     v_.M[2] = nightCool && bv_.AktivNattKyla.IndoorTempMinSet == 0 ? bv_.AktivNattKyla.IndoorTempMin
                                                                    : rt_.Lv_InDoorTemp_Min.at(u_, c_, 2);
@@ -72,9 +82,9 @@ class SystemTempsClass {
     if (system == 0) {
       NoSystem();
     } else {
-      Prepare(system, tOut);
+      Prepare(system);
       Order();
-      Rates(tOut);
+      Rates();
       if (v_.D[1] < 0.1) {
         v_.D[1] = 0.0;
         Trace(179, 1);
@@ -84,12 +94,28 @@ class SystemTempsClass {
         Trace(180, 1);
       }
       ByStorage();
-      NightFan(system, tOut);
+      NightFan(system);
     }
     Finish();
   }
 
  private:
+  // The class's flow limits of a day part, each asked once: nothing the class's steps write
+  // before the last asking is read by them.
+  Single Lowest(Integer dp) override {
+    if (!lowestKnown_[dp]) {
+      lowest_[dp] = GetMinSupplyAirFlow(dp, tOut_);
+      lowestKnown_[dp] = true;
+    }
+    return lowest_[dp];
+  }
+  Single Highest(Integer dp) override {
+    if (!highestKnown_[dp]) {
+      highest_[dp] = GetMaxSupplyAirFlow(dp, tOut_, true);
+      highestKnown_[dp] = true;
+    }
+    return highest_[dp];
+  }
   void Trace(int position, Byte code) { rt_.CalcTrace.at(c_, position) = code; }
   Single& Cell(Integer slot) { return rt_.Lv_ClassIndoorTemp.at(u_, slot, c_); }
   Single& PartHours(Integer dp, Integer regime) { return rt_.Lv_ClassPartHours(dp, c_, regime); }
@@ -111,9 +137,9 @@ class SystemTempsClass {
   }
 
   void NoSystem() {
-    const double day = Held(GetFreeIndoorTemp(1, c_, kSysTempsNoBound, tMean_), v_.M[1], 170);
+    const double day = Held(GetFreeIndoorTemp(balance_, 1, c_, kSysTempsNoBound, tMean_), v_.M[1], 170);
     const double night =
-        Held(GetFreeIndoorTemp(2, c_, rt_.Lv_InDoorTemp_Min.at(u_, c_, 2), tMean_), v_.M[2], 171);
+        Held(GetFreeIndoorTemp(balance_, 2, c_, rt_.Lv_InDoorTemp_Min.at(u_, c_, 2), tMean_), v_.M[2], 171);
     Cell(1) = CSng(day);
     Cell(2) = CSng(night);
     Trace(172, day > night ? 1 : 2);
@@ -128,21 +154,21 @@ class SystemTempsClass {
 
   // F, V, B and D of both day parts by system choice, in day-part order. A choice beyond the
   // dialogs' five is taken as ventilation alone, like exhaust air and natural draught.
-  void Prepare(Integer system, Single tOut) {
+  void Prepare(Integer system) {
     v_.H[1] = 10.0;
     v_.H[2] = kSysTempsNightHours;
     PartHours(1, 1) = 10.0f;
     PartHours(2, 1) = 14.0f;
     PartHours(1, 2) = 0.0f;
     PartHours(2, 2) = 0.0f;
-    const bool nightCool = ForcedNightCoolActive(tOut, 1);
-    for (int p = 1; p <= 2; ++p) v_.V[p] = GetIndoorTempWithVentilation(p, c_, tMean_);
+    const bool nightCool = nightCool_;
+    for (int p = 1; p <= 2; ++p) v_.V[p] = GetIndoorTempWithVentilation(balance_, p, c_, tMean_, *this);
     if (system == 2 || system == 3) {
       Trace(173, system == 2 ? 2 : 3);
       Trace(174, nightCool ? 1 : 2);
       const double lowDay = system == 3 ? rt_.Lv_InDoorTemp_Min.at(u_, c_, 1) : kSysTempsNoBound;
-      v_.F[1] = GetFreeIndoorTemp(1, c_, lowDay, tMean_);
-      v_.F[2] = GetFreeIndoorTemp(2, c_, kSysTempsNoBound, tMean_);
+      v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, Lowest(1));
+      v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, Lowest(2));
       const bool nightFan = bv_.Bv_NightFan.at(u_) != 0;
       for (int p = 1; p <= 2; ++p) {
         v_.B[p] = v_.F[p] < v_.M[p] ? v_.M[p] : v_.F[p];
@@ -208,7 +234,7 @@ class SystemTempsClass {
   void SwapFirstRegimeHours() { std::swap(PartHours(1, 1), PartHours(2, 1)); }
 
   // The rate of the room's course, 1/h: the air and the surfaces against the stored heat.
-  void Rates(Single tOut) {
+  void Rates() {
     const double area = bv_.Bv_Totalyta;
     const double storageArea = rt_.Bv_StorageArea;
     const double storage = Lv().Lv_MaxStoreEffekt * 0.1 / 3600.0;
@@ -218,8 +244,8 @@ class SystemTempsClass {
       // With the CAV's fans off at night the night keeps its hygiene flow alone, and the day gives
       // back only what that night stored.
       const bool fansOff = bv_.Bv_Systemval.at(u_) == 1 && bv_.Bv_NightFan.at(u_) == 0;
-      v_.r[p] = StorageCourseRate(GetMinSupplyAirFlow(dp, tOut), area, storageArea, loss, storage, fansOff);
-      v_.R[p] = StorageCourseRate(GetMaxSupplyAirFlow(dp, tOut, true), area, storageArea, loss, storage, fansOff);
+      v_.r[p] = StorageCourseRate(Lowest(dp), area, storageArea, loss, storage, fansOff);
+      v_.R[p] = StorageCourseRate(Highest(dp), area, storageArea, loss, storage, fansOff);
     }
   }
 
@@ -300,8 +326,8 @@ class SystemTempsClass {
   // The CAV fan off at night under forced night cooling: the night falls with the full flow
   // from where it begins toward its temperature with ventilation, until its floor. With the
   // night first it begins at the cycle's start and takes the first position's values.
-  void NightFan(Integer system, Single tOut) {
-    const bool nightCool = ForcedNightCoolActive(tOut, 1);
+  void NightFan(Integer system) {
+    const bool nightCool = nightCool_;
     if (system != 1 || !nightCool || bv_.AktivNattKyla.Lowtempaction != 0 || bv_.Bv_NightFan.at(u_) != 0) return;
     const int night = v_.swapped ? 1 : 2;
     if (v_.V[night] >= v_.M[night]) {
@@ -334,14 +360,13 @@ class SystemTempsClass {
     }
     const int dayPos = DayPosition();
     CavBalanceForTempClass(c_, Cell(1), Cell(2), v_.B[dayPos], v_.B[3 - dayPos]);
-    Curve(7, 456, Ts_);
-    Curve(8, 451, Te_);
-    Curve(9, 457, Cell(1));
-    Curve(10, 458, Cell(2));
+    ClassCurveWriter curves(c_);
+    curves.Set(7, 456, Ts_);
+    curves.Set(8, 451, Te_);
+    curves.Set(9, 457, Cell(1));
+    curves.Set(10, 458, Cell(2));
     Airing();
   }
-
-  void Curve(int column, Integer textNumber, double value) { SetClassCurve(c_, column, textNumber, value); }
 
   // Opened windows mix the day's outdoor air in by the share of the warmest band the daily mean
   // exceeds (above 20, 15, 10 degC); after the balance terms, which do not see it.
@@ -369,6 +394,14 @@ class SystemTempsClass {
   RunTables& rt_;
   BvInput& bv_;
   SystemTempsDiag& diag_;
+  // What the free and the ventilated balances of the class read, fetched once for all four.
+  const IndoorBalanceInputs balance_;
+  bool nightCool_ = false;
+  Single tOut_ = 0.0f;
+  Single lowest_[3] = {};
+  bool lowestKnown_[3] = {};
+  Single highest_[3] = {};
+  bool highestKnown_[3] = {};
   DayCycleValues v_;
   double Ts_ = 0.0;
   double Te_ = 0.0;

@@ -1,6 +1,7 @@
 #include "calc/day_part_results.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "calc/balance_after_loop.h"
 #include "calc/balance_steps.h"
@@ -31,8 +32,8 @@ Single AirPowerOfFlow(double flow, double diff) { return static_cast<Single>(dif
 
 // A class peak of a whole component; the year result's maximum of a negative peak is 0 unless
 // zero is 0.
-void BookPartPeak(ResultPart part, Single value, Integer c, Integer d, Integer zero = 1) {
-  BookClassPeak(ResultUnit::Of(part), value, c, d, zero);
+void BookPartPeak(const BalanceWork& w, ResultPart part, Single value, Integer c, Integer d, Integer zero = 1) {
+  BookClassPeak(w.PeakPlan, ResultUnit::Of(part), value, c, d, zero);
 }
 
 // The class's chiller electricity, which the produced electricity is shared against. A coil with
@@ -60,13 +61,13 @@ void CoolingCoilOfDayPart(const BalanceWork& w, RunTables& rt) {
   ResultatClass& year = YearResult();
   if (factor > 0.01f) {
     if (districtCold) {
-      BookPartPeak(ResultPart::CoolMachDi, v, c, d);
+      BookPartPeak(w, ResultPart::CoolMachDi, v, c, d);
     } else {
       const Single e = static_cast<Single>(static_cast<double>(v) / factor);
-      BookPartPeak(ResultPart::CoolMachEl, e, c, d);
+      BookPartPeak(w, ResultPart::CoolMachEl, e, c, d);
       AddChillerElectricity(year.CoolMachEl(), d, c, e);
     }
-    BookPartPeak(ResultPart::CoolMach, v, c, d);
+    BookPartPeak(w, ResultPart::CoolMach, v, c, d);
   }
   // Priced even when no machine was booked: the component's present power carries the cost.
   const Single price = CoolingPriceOfDayPart(d);
@@ -75,7 +76,7 @@ void CoolingCoilOfDayPart(const BalanceWork& w, RunTables& rt) {
   FysikalClass& cost = priced.In(year);
   cost.SetKostEff(d, static_cast<double>(cost.Eff(d)) * price);
   rt.Lv_CoolBattPower.at(U, d, c) = std::max(v, 0.0f);
-  BookPartPeak(ResultPart::CoolBatt, v, c, d);
+  BookPartPeak(w, ResultPart::CoolBatt, v, c, d);
 }
 
 // Peaks of the water-borne room cooling: what the room needs beyond what the hygienic flow
@@ -96,13 +97,13 @@ void WaterCoolingPeaksOfDayPart(const BalanceWork& w, RunTables& rt) {
   const Single left = static_cast<Single>(-static_cast<double>(year.CoolCh().Eff(d)) - byAir);
   if (factor != 1.0f) {
     const Single e = static_cast<Single>(static_cast<double>(left) / factor);
-    BookPartPeak(ResultPart::CoolMachWaterEl, e, c, d, 0);
+    BookPartPeak(w, ResultPart::CoolMachWaterEl, e, c, d, 0);
     AddChillerElectricity(year.CoolMachWaterEl(), d, c, e);
   } else {
-    BookPartPeak(ResultPart::CoolMachWaterDi, left, c, d, 0);
+    BookPartPeak(w, ResultPart::CoolMachWaterDi, left, c, d, 0);
   }
   rt.Lv_CoolWaterPower.at(U, d, c) = std::max(left, 0.0f);
-  BookPartPeak(ResultPart::CoolMachWater, left, c, d, 0);
+  BookPartPeak(w, ResultPart::CoolMachWater, left, c, d, 0);
 }
 
 }  // namespace
@@ -119,23 +120,24 @@ void DayPartPowers(BalanceWork& w) {
 
   const Single recovered = AirPowerOfFlow(flow, static_cast<double>(rt.InAirTemp_2.at(U, d, c)) - rt.InAirTemp_1.at(U, d, c));
   rt.Lv_HeatHXPower.at(U, d, c) = recovered;
-  BookPartPeak(ResultPart::HeatHX, recovered, c, d, 0);
+  BookPartPeak(w, ResultPart::HeatHX, recovered, c, d, 0);
   const Single secondary = AirPowerOfFlow(flow, static_cast<double>(rt.Lv_SecHeatTemp.at(U, d, c)) - supply);
   rt.Lv_SecHeatPower.at(U, d, c) = secondary;
-  BookPartPeak(ResultPart::SecHeat, secondary, c, d, 0);
+  BookPartPeak(w, ResultPart::SecHeat, secondary, c, d, 0);
   rt.Lv_CoolHXPower.at(U, d, c) = 0.0f;
   rt.Lv_CoolBattPower.at(U, d, c) = 0.0f;
   rt.Lv_CoolWaterPower.at(U, d, c) = 0.0f;
 
   // The loss side of each envelope component is kept as the peak of the component's gain side.
+  std::optional<ClassPeakPlan> own;
+  ClassPeakPlan& peaks = w.PeakPlan != nullptr ? *w.PeakPlan : own.emplace(c, d);
   if (!rt.Pl_ProvisionalPass) {
-    ClassPeakPlan peaks(c, d);
     const Single* losses = &w.ComponentFlows(1, d, 0);
     peaks.BookTransmissionPeaks(2, losses, &w.ComponentFlows(1, d, 1) - losses, kTransmissionPeakParts, 1);
   }
 
   const Single fan = static_cast<Single>(static_cast<double>(rt.Kv_AirUnitState.FanPower.at(d)) * bv.Bv_Fantal.at(U));
-  SetMonthlyMaxForTempClass(ResultUnit::Of(ResultPart::FanPart), fan, c, d);
+  peaks.BookMonthlyMax(ResultUnit::Of(ResultPart::FanPart), fan);
   // The room's cooling need: negative below the balance temperature's loss line.
   const double outdoor = static_cast<Single>(c / 2.0);
   const Single need = static_cast<Single>((bt.Lv_BalansTemp.at(U, d, c) - outdoor) * bt.Lv_ClassLossFactor.at(d - 1, c));
@@ -155,7 +157,7 @@ void DayPartPowers(BalanceWork& w) {
     const double drop = static_cast<double>(outdoorAir) - room;
     // The class's efficiency scales the power regained, the user day's the air's temperature drop.
     const Single regained = AirPowerOfFlow(flow, drop * rt.Lv_HxEfficiency.at(U, c) / 100.0);
-    BookPartPeak(ResultPart::CoolHX, regained, c, d);
+    BookPartPeak(w, ResultPart::CoolHX, regained, c, d);
     coilDiff = static_cast<Single>(coilDiff - drop * bv.Bv_Verkningsgrad.at(U) / 100.0);
     rt.Lv_CoolHXPower.at(U, d, c) = std::max(regained, 0.0f);
   }

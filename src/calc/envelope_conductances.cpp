@@ -121,11 +121,13 @@ void SetClassLossFactors(Single Tday, Single Tnight, Integer c) {
     return;
   }
   const double outdoor = c / 2.0;
-  const Single floorArea = Bv().Bv_Totalyta;
-  const Single leakDay = LeakageHeatConductance(1, Tday, outdoor);
+  const BvInput& bv = Bv();
+  const Integer u = run.USERDAY_I;
+  const Single floorArea = bv.Bv_Totalyta;
+  const Single leakDay = LeakageHeatConductance(bv, u, 1, Tday, outdoor);
   run.Lv_ClassLeakConductance.at(c) = leakDay;
   SetDayPartLoss(balance, 0, c, static_cast<double>(envelope) + leakDay, floorArea);
-  const Single leakNight = LeakageHeatConductance(2, Tnight, outdoor);
+  const Single leakNight = LeakageHeatConductance(bv, u, 2, Tnight, outdoor);
   SetDayPartLoss(balance, 1, c, static_cast<double>(envelope) + leakNight, floorArea);
 }
 

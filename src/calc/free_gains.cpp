@@ -266,18 +266,20 @@ void DistributeFreeGains() {
       if (app.ParamStudyActive == 1) total = CSng(static_cast<double>(total) * app.ParamStudyInternalHeatFactor);
 
       const Single hours = rt.Kv_UserDayHours.at(k, c);
+      // The persons' and the solar bookings of the class and day part fall into the same months.
+      ClassMonthPlan months(hours, c, k);
       if (rt.Pl_ViewStoredHeat == 1) {
         const Single p = gains.at(u, kPersonKind, k, c);
         AddToTotals(totals.at(u, kPersonPeak, k), totals.at(u, kPersonEnergy, k), p, hours);
-        AddMonthlyEnergyForTempClass(person, p, hours, c, k);
+        months.BookMonths(person, p);
         const Single s = std::max(InterpolateAtClassTemp(k, c), 0.0f);
         AddToTotals(totals.at(u, kSolarPeak, k), totals.at(u, kSolarEnergy, k), s, hours);
-        AddMonthlyEnergyForTempClass(solar, s, hours, c, k);
+        months.BookMonths(solar, s);
       } else {
         // The persons' totals follow the user input's power; the booking the class's own.
         const Single p = season.Blend(0, k, position);
         if (totals.at(u, kPersonPeak, k) < p) totals.at(u, kPersonPeak, k) = p;
-        AddMonthlyEnergyForTempClass(person, gains.at(u, kPersonKind, k, c), hours, c, k);
+        months.BookMonths(person, gains.at(u, kPersonKind, k, c));
         totals.at(u, kPersonEnergy, k) = CSng(static_cast<double>(totals.at(u, kPersonEnergy, k)) + static_cast<double>(p) * hours);
         if (k == 1) BookStoredSolar(u, c, solar);
       }

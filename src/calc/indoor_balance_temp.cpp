@@ -4,6 +4,7 @@
 
 #include "calc/supply_air_flow_limits.h"
 #include "runtime/convert.h"
+#include "runtime/hot_inline.h"
 #include "runtime/runtime_error.h"
 #include "model/envelope/external_building_part.h"
 #include "model/hvac/leakage_heat_conductance.h"
@@ -25,28 +26,15 @@ double FloorArea(const BvInput& bv) {
   return area;
 }
 
-// What the balance reads of the current context, fetched once by each procedure: the per-class
-// procedures solve the balance several times for one class.
-struct BalanceInputs {
-  const RunTables& rt = runTables();
-  const BvInput& bv = Bv();
-  const Integer u = rt.USERDAY_I;
-  const HotWater_Class& hw = hotWater();
-  const ExternalBuildingPart& side = ControlledArea();
-  const BalanceTables& bt = balanceTables();
-};
+// What the balance reads of the current context, fetched once by each procedure (or by its
+// caller): the per-class procedures solve the balance several times for one class.
+using BalanceInputs = IndoorBalanceInputs;
 
 void RequireDayPart(Integer dp) {
   if (dp < 1 || dp > 2) Raise(Err::SubscriptOutOfRange);
 }
 
 double ClassTemp(Integer c) { return static_cast<double>(c) / 2.0; }
-
-// The flow the user day runs at its highest: none by day when the day has no flow.
-double HighestFlow(const BvInput& bv, Integer dp, Integer c, Integer u) {
-  if (dp == 1 && bv.Bv_NoFlowDaytime.at(u) == 1) return 0.0;
-  return GetMaxSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)), true);
-}
 
 // The leakage conductance of the balance, after the checks the balance makes before it.
 double BalanceLeak(const BalanceInputs& in, Integer dp, Integer c, double tLeakRef) {
@@ -81,95 +69,21 @@ Single Balance(const BalanceInputs& in, Integer dp, Integer c, double flow, doub
   return BalanceWithLeak(in, dp, c, flow, tSupply, gLeak, tAir);
 }
 
-}  // namespace
-
-Single IndoorBalanceTemp(Integer dp, Integer c, double flow, double tSupply, double tLeakRef, double tAir) {
-  RequireDayPart(dp);
-  const BalanceInputs in;
-  return Balance(in, dp, c, flow, tSupply, tLeakRef, tAir);
+// Without a climate system the bare balance: no flow, supply air 16 degC.
+Single FreeWithoutSystem(const BalanceInputs& in, Integer dp, Integer c, double tAir) {
+  return Balance(in, dp, c, 0.0, 16.0, in.rt.Lv_InDoorTemp_Set.at(in.u, c, dp), tAir);
 }
 
-Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir) {
-  RequireDayPart(dp);
-  const BalanceInputs in;
+// The free temperature of a climate system at the class's lowest flow, not below tLow.
+QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
+                                       double lowest) {
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const BvInput& bv = in.bv;
   const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
-  switch (bv.Bv_Systemval.at(u)) {
-    case 0:
-      return kNoSystem;
-    case 1: {
-      const double flow = HighestFlow(bv, dp, c, u);
-      double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
-      if (bv.Bv_PowerLimitOn.at(u, 0) == 1 && tAir < supply && bv.Bv_PowerLimitOn.at(u, 1) == 1) {
-        // The heat recovery lifts the intake air first; the coil adds the rest up to its limit.
-        const double recovered = (rt.Lv_ClassStartTemp(u, c, dp) - tAir) * bv.Bv_Verkningsgrad.at(u) / 100.0;
-        double coilRise = (supply - tAir) - recovered;
-        if (coilRise < 0.0) coilRise = 0.0;
-        const double limit = bv.Bv_PowerLimitValue.at(u, 1);
-        if (coilRise * flow * kAirHeat / 1000.0 > limit) supply = tAir + recovered + limit / flow / kAirHeat * 1000.0;
-      }
-      return Balance(in, dp, c, flow, supply, set, tAir);
-    }
-    case 3:
-      if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
-        return Balance(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, set, tAir);
-      }
-      return Balance(in, 2, c, GetMinSupplyAirFlow(2, static_cast<Single>(ClassTemp(c))),
-                     rt.Lv_SupplyAirTemp.at(u, 2, c), rt.Lv_InDoorTemp_Set.at(u, c, 2), tAir);
-    case 4:
-    case 5:
-      return Balance(in, dp, c, HighestFlow(bv, dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c),
-                     rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
-    default:
-      return Balance(in, dp, c, HighestFlow(bv, dp, c, u), rt.Lv_SupplyAirTemp.at(u, dp, c), set, tAir);
-  }
-}
-
-Single GetIndoorTempWithVentilationMin(Integer dp, Integer c, double tAir) {
-  const Single t = GetIndoorTempWithVentilation(dp, c, tAir);
-  const RunTables& rt = runTables();
-  const Single lowest = rt.Lv_InDoorTemp_Min.at(rt.USERDAY_I, c, dp);
-  return t < lowest ? lowest : t;
-}
-
-Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow) {
-  RequireDayPart(dp);
-  const BalanceInputs in;
-  const RunTables& rt = in.rt;
-  const Integer u = in.u;
-  const BvInput& bv = in.bv;
-  if (dp == 1 && bv.Bv_NoFlowDaytime.at(u) == 1) flow = 0.0;
-  const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
-  const double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
-  switch (bv.Bv_Systemval.at(u)) {
-    case 0:
-      return kNoSystem;
-    case 3:
-      return Balance(in, dp, c, flow, bv.Bv_NightFan.at(u) != 0 || dp != 2 ? rt.Bv_CoolSysSupplyTemp : supply, set,
-                     tAir);
-    case 4:
-    case 5:
-      return Balance(in, dp, c, flow, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
-    default:
-      return Balance(in, dp, c, flow, supply, set, tAir);
-  }
-}
-
-Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
-  RequireDayPart(dp);
-  const BalanceInputs in;
-  const RunTables& rt = in.rt;
-  const Integer u = in.u;
-  const BvInput& bv = in.bv;
-  const Integer system = bv.Bv_Systemval.at(u);
-  const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
-  if (system == 0) return Balance(in, dp, c, 0.0, 16.0, set, tAir);
-  const double lowest = GetMinSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c)));
   const double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
   Single t;
-  switch (system) {
+  switch (bv.Bv_Systemval.at(u)) {
     case 3: {
       // Both balances take the leakage at the set point.
       const double gLeak = BalanceLeak(in, dp, c, set);
@@ -192,10 +106,136 @@ Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
   return t < tLow ? CSng(tLow) : t;
 }
 
+}  // namespace
+
+IndoorBalanceInputs IndoorBalanceInputs::OfCurrent() {
+  const RunTables& rt = runTables();
+  return {rt, Bv(), rt.USERDAY_I, hotWater(), ControlledArea(), balanceTables()};
+}
+
+Single IndoorBalanceTemp(Integer dp, Integer c, double flow, double tSupply, double tLeakRef, double tAir) {
+  RequireDayPart(dp);
+  const BalanceInputs in = BalanceInputs::OfCurrent();
+  return Balance(in, dp, c, flow, tSupply, tLeakRef, tAir);
+}
+
+Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir) {
+  RequireDayPart(dp);
+  return GetIndoorTempWithVentilation(BalanceInputs::OfCurrent(), dp, c, tAir);
+}
+
+namespace {
+
+// The limits as each balance asks them anew.
+class AskedFlowLimits final : public ClassFlowLimits {
+ public:
+  explicit AskedFlowLimits(Integer c) : t_(static_cast<Single>(ClassTemp(c))) {}
+  Single Lowest(Integer dp) override { return GetMinSupplyAirFlow(dp, t_); }
+  Single Highest(Integer dp) override { return GetMaxSupplyAirFlow(dp, t_, true); }
+
+ private:
+  Single t_;
+};
+
+}  // namespace
+
+Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, Integer c, double tAir) {
+  AskedFlowLimits limits(c);
+  return GetIndoorTempWithVentilation(in, dp, c, tAir, limits);
+}
+
+Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, Integer c, double tAir,
+                                    ClassFlowLimits& limits) {
+  RequireDayPart(dp);
+  // The flow the user day runs at its highest: none by day when the day has no flow.
+  const auto highest = [&] { return dp == 1 && in.bv.Bv_NoFlowDaytime.at(in.u) == 1 ? 0.0 : limits.Highest(dp); };
+  const RunTables& rt = in.rt;
+  const Integer u = in.u;
+  const BvInput& bv = in.bv;
+  const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
+  switch (bv.Bv_Systemval.at(u)) {
+    case 0:
+      return kNoSystem;
+    case 1: {
+      const double flow = highest();
+      double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
+      if (bv.Bv_PowerLimitOn.at(u, 0) == 1 && tAir < supply && bv.Bv_PowerLimitOn.at(u, 1) == 1) {
+        // The heat recovery lifts the intake air first; the coil adds the rest up to its limit.
+        const double recovered = (rt.Lv_ClassStartTemp(u, c, dp) - tAir) * bv.Bv_Verkningsgrad.at(u) / 100.0;
+        double coilRise = (supply - tAir) - recovered;
+        if (coilRise < 0.0) coilRise = 0.0;
+        const double limit = bv.Bv_PowerLimitValue.at(u, 1);
+        if (coilRise * flow * kAirHeat / 1000.0 > limit) supply = tAir + recovered + limit / flow / kAirHeat * 1000.0;
+      }
+      return Balance(in, dp, c, flow, supply, set, tAir);
+    }
+    case 3:
+      if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
+        return Balance(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, set, tAir);
+      }
+      return Balance(in, 2, c, limits.Lowest(2),
+                     rt.Lv_SupplyAirTemp.at(u, 2, c), rt.Lv_InDoorTemp_Set.at(u, c, 2), tAir);
+    case 4:
+    case 5:
+      return Balance(in, dp, c, highest(), rt.Lv_SupplyAirTemp.at(u, dp, c),
+                     rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
+    default:
+      return Balance(in, dp, c, highest(), rt.Lv_SupplyAirTemp.at(u, dp, c), set, tAir);
+  }
+}
+
+Single GetIndoorTempWithVentilationMin(Integer dp, Integer c, double tAir) {
+  const Single t = GetIndoorTempWithVentilation(dp, c, tAir);
+  const RunTables& rt = runTables();
+  const Single lowest = rt.Lv_InDoorTemp_Min.at(rt.USERDAY_I, c, dp);
+  return t < lowest ? lowest : t;
+}
+
+Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow) {
+  RequireDayPart(dp);
+  const BalanceInputs in = BalanceInputs::OfCurrent();
+  const RunTables& rt = in.rt;
+  const Integer u = in.u;
+  const BvInput& bv = in.bv;
+  if (dp == 1 && bv.Bv_NoFlowDaytime.at(u) == 1) flow = 0.0;
+  const double set = rt.Lv_InDoorTemp_Set.at(u, c, dp);
+  const double supply = rt.Lv_SupplyAirTemp.at(u, dp, c);
+  switch (bv.Bv_Systemval.at(u)) {
+    case 0:
+      return kNoSystem;
+    case 3:
+      return Balance(in, dp, c, flow, bv.Bv_NightFan.at(u) != 0 || dp != 2 ? rt.Bv_CoolSysSupplyTemp : supply, set,
+                     tAir);
+    case 4:
+    case 5:
+      return Balance(in, dp, c, flow, supply, rt.Lv_ClassIndoorTemp.at(u, dp, c), tAir);
+    default:
+      return Balance(in, dp, c, flow, supply, set, tAir);
+  }
+}
+
+Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir) {
+  RequireDayPart(dp);
+  return GetFreeIndoorTemp(BalanceInputs::OfCurrent(), dp, c, tLow, tAir);
+}
+
+Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir) {
+  RequireDayPart(dp);
+  if (in.bv.Bv_Systemval.at(in.u) == 0) return FreeWithoutSystem(in, dp, c, tAir);
+  return FreeAtLowestFlow(in, dp, c, tLow, tAir, GetMinSupplyAirFlow(dp, static_cast<Single>(ClassTemp(c))));
+}
+
+Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
+                         Single lowestFlow) {
+  RequireDayPart(dp);
+  if (in.bv.Bv_Systemval.at(in.u) == 0) return FreeWithoutSystem(in, dp, c, tAir);
+  return FreeAtLowestFlow(in, dp, c, tLow, tAir, lowestFlow);
+}
+
 Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double /*ignored*/, double tSupply,
                                double tAir) {
   RequireDayPart(dp);
-  const BalanceInputs in;
+  const BalanceInputs in = BalanceInputs::OfCurrent();
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const double area = FloorArea(in.bv);

@@ -13,6 +13,36 @@
 
 namespace qn7 {
 
+struct RunTables;
+struct BvInput;
+class HotWater_Class;
+class ExternalBuildingPart;
+struct BalanceTables;
+
+// What the balance reads of the current context: fetched once by a caller that solves several
+// balances of one class, and handed to each.
+struct IndoorBalanceInputs {
+  const RunTables& rt;
+  const BvInput& bv;
+  Integer u;
+  const HotWater_Class& hw;
+  const ExternalBuildingPart& side;
+  const BalanceTables& bt;
+  static IndoorBalanceInputs OfCurrent();
+};
+
+// The class's supply-air flow limits as a caller that solves several balances of one class asks
+// them once: Lowest(dp) is GetMinSupplyAirFlow(dp, c / 2), Highest(dp) GetMaxSupplyAirFlow(dp,
+// c / 2, true).
+class ClassFlowLimits {
+ public:
+  virtual Single Lowest(Integer dp) = 0;
+  virtual Single Highest(Integer dp) = 0;
+
+ protected:
+  ~ClassFlowLimits() = default;
+};
+
 // The balance at the given flow and supply-air temperature. tLeakRef is the indoor temperature
 // at which the leakage conductance is taken, tAir the temperature of the air that leaks in.
 // A conductance sum below 0.0001 W/K gives 1.
@@ -22,6 +52,9 @@ Single IndoorBalanceTemp(Integer dp, Integer c, double flow, double tSupply, dou
 // CAV heating coil held to its power limit lowers the supply-air temperature. -999 without a
 // climate system.
 Single GetIndoorTempWithVentilation(Integer dp, Integer c, double tAir);
+Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, Integer c, double tAir);
+Single GetIndoorTempWithVentilation(const IndoorBalanceInputs& in, Integer dp, Integer c, double tAir,
+                                    ClassFlowLimits& limits);
 // The same, not below the class's lowest permitted temperature.
 Single GetIndoorTempWithVentilationMin(Integer dp, Integer c, double tAir);
 // At the given flow; -999 without a climate system.
@@ -29,6 +62,11 @@ Single GetIndoorTempAtStoredFlow(Integer dp, Integer c, double tAir, double flow
 // At the lowest flow, not below tLow; without a climate system the bare balance (no flow,
 // supply air 16 degC), not held to tLow.
 Single GetFreeIndoorTemp(Integer dp, Integer c, double tLow, double tAir);
+Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir);
+// The same at the class's lowest flow as the caller has it (GetMinSupplyAirFlow(dp, c / 2), which
+// a caller solving several balances of the class asks once); without a climate system unread.
+Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
+                         Single lowestFlow);
 // The supply-air flow (>= 0) at tSupply that holds tTarget; 0 when tSupply equals the free
 // temperature (no ventilation, no hot water). The fourth argument is not read.
 Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double ignored, double tSupply, double tAir);

@@ -2,6 +2,7 @@
 
 #include "calc/balance_error_report.h"
 #include "calc/balance_steps.h"
+#include "calc/monthly_class_booking.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 
@@ -13,6 +14,24 @@ MainFlowCalcHook& mainFlowCalcHook() {
 }
 
 namespace {
+
+// The day part's plans in the balance's working values while its steps run.
+class DayPartPlans {
+ public:
+  DayPartPlans(BalanceWork& w, ClassMonthPlan& months, ClassPeakPlan& peaks) : w_(w) {
+    w.MonthPlan = &months;
+    w.PeakPlan = &peaks;
+  }
+  ~DayPartPlans() {
+    w_.MonthPlan = nullptr;
+    w_.PeakPlan = nullptr;
+  }
+  DayPartPlans(const DayPartPlans&) = delete;
+  DayPartPlans& operator=(const DayPartPlans&) = delete;
+
+ private:
+  BalanceWork& w_;
+};
 
 void BalanceUserDay(Primärenergi* heatSupply) {
   BalanceWork w;
@@ -32,6 +51,12 @@ void BalanceUserDay(Primärenergi* heatSupply) {
       PrepareClass(w);
       if (!ClassSystemFlows(w)) return;
       for (w.Dag_ = 1; w.Dag_ <= 2; ++w.Dag_) {
+        // One plan of the months for every booking of the class and day part: each booking would
+        // find the same months again. The hours and month shares they read are the user day's,
+        // set before its classes.
+        ClassMonthPlan months(runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
+        ClassPeakPlan peaks(w.FtempI, w.Dag_);
+        const DayPartPlans plans(w, months, peaks);
         FanPowerAndAirPaths(w);
         AirHandlingUnit(w);
         RoomBalance(w);

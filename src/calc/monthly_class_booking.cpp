@@ -404,6 +404,11 @@ ClassPeakPlan::ClassPeakPlan(Integer ClassIndex, Integer DayPart) : classIndex_(
 }
 
 void ClassPeakPlan::BookPeak(const ResultUnit& unit, Single Power, Integer Zero) {
+  BookMonthlyMax(unit, Power);
+  unit.In(*year_).InitMax(dayPart_, classIndex_, Power, Zero);
+}
+
+void ClassPeakPlan::BookMonthlyMax(const ResultUnit& unit, Single Power) {
   const int count = count_;
   const Integer dayPart = dayPart_;
   const bool booked = MonthPlanAccess::WithUnchecked(unit, dayPart, [&](auto&& unitOf) {
@@ -420,7 +425,6 @@ void ClassPeakPlan::BookPeak(const ResultUnit& unit, Single Power, Integer Zero)
       }
     });
   }
-  unit.In(*year_).InitMax(dayPart, classIndex_, Power, Zero);
 }
 
 void ClassPeakPlan::BookTransmissionPeaks(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count,
@@ -458,6 +462,14 @@ void ClassPeakPlan::BookTransmissionPeaks(int LossOrGain, const Single* Powers, 
 void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart, Integer Zero) {
   SetMonthlyMaxForTempClass(unit, Power, ClassIndex, DayPart);
   unit.In(YearResult()).InitMax(DayPart, ClassIndex, Power, Zero);
+}
+
+void BookClassPeak(ClassPeakPlan* plan, const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart,
+                   Integer Zero) {
+  if (plan != nullptr)
+    plan->BookPeak(unit, Power, Zero);
+  else
+    BookClassPeak(unit, Power, ClassIndex, DayPart, Zero);
 }
 
 }  // namespace qn7

@@ -121,6 +121,8 @@ class ClassPeakPlan {
  public:
   ClassPeakPlan(Integer ClassIndex, Integer DayPart);
   void BookPeak(const ResultUnit& unit, Single Power, Integer Zero);
+  // SetMonthlyMaxForTempClass with the plan's class and day part.
+  void BookMonthlyMax(const ResultUnit& unit, Single Power);
   // BookPeak of Transmission(LossOrGain, h) with Powers[h * Stride] for h = 0..Count-1, in that
   // order, to the last bit and with the same errors.
   void BookTransmissionPeaks(int LossOrGain, const Single* Powers, std::ptrdiff_t Stride, int Count, Integer Zero);
@@ -141,5 +143,8 @@ class ClassPeakPlan {
 // A class peak of the balance: into the months in which the class occurs, then the year result's
 // per-class maximum (InitMax with its Zero flag).
 void BookClassPeak(const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart, Integer Zero);
+// The same through a plan of the class and day part when one is given.
+void BookClassPeak(ClassPeakPlan* plan, const ResultUnit& unit, Single Power, Integer ClassIndex, Integer DayPart,
+                   Integer Zero);
 
 }  // namespace qn7

@@ -1,5 +1,7 @@
 #include "calc/room_balance.h"
 
+#include <optional>
+
 #include "calc/balance_steps.h"
 #include "calc/class_balance_table.h"
 #include "calc/climate_system_losses.h"
@@ -55,7 +57,7 @@ void RoomHeatBeforeGains(BalanceWork& w) {
   const Single diff = static_cast<Single>(static_cast<double>(bt.Lv_BalansTemp.at(u, d, c)) - RoomClassTemp(c));
   w.BuildingHeatTempDiff.at(d) = diff;
   if (diff > 0.0f)
-    BookClassPeak(ResultUnit::Of(ResultPart::BuildingHeat),
+    BookClassPeak(w.PeakPlan, ResultUnit::Of(ResultPart::BuildingHeat),
                   static_cast<Single>(static_cast<double>(diff) * bt.Lv_ClassLossFactor.at(d - 1, c)), c, d, 0);
 
   const Single ventLoss = AbsoluteLossForClass(kRoomHeatingLoss, kRoomVentLoss, c, u, d);
@@ -191,15 +193,18 @@ void BookFanPowerAndGains(BalanceWork& w) {
 
 void RoomBalance(BalanceWork& w) {
   // One plan of the months for every booking of the class and day part: each would find the
-  // same months again.
-  ClassMonthPlan plan(runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
+  // same months again. The balance's day part brings its own; a room balance alone makes one.
+  std::optional<ClassMonthPlan> own;
+  ClassMonthPlan* plan = w.MonthPlan;
+  if (plan == nullptr) plan = &own.emplace(runTables().Kv_UserDayHours.at(w.Dag_, w.FtempI), w.FtempI, w.Dag_);
   struct PlanInUse {
     BalanceWork& w;
-    ~PlanInUse() { w.MonthPlan = nullptr; }
-  } inUse{w};
-  w.MonthPlan = &plan;
+    ClassMonthPlan* before;
+    ~PlanInUse() { w.MonthPlan = before; }
+  } inUse{w, w.MonthPlan};
+  w.MonthPlan = plan;
   RoomHeatBeforeGains(w);
-  const WaterRoomCooling cooling = WaterBorneRoomCooling(w.U, w.FtempI, w.Dag_, &plan);
+  const WaterRoomCooling cooling = WaterBorneRoomCooling(w.U, w.FtempI, w.Dag_, plan);
   w.WaterCoolMachine.at(w.Dag_) = cooling.machine;
   w.WaterCoolFree.at(w.Dag_) = cooling.free;
   ClassFanPowerAndGains(w);
@@ -207,8 +212,8 @@ void RoomBalance(BalanceWork& w) {
   ClassDayTotal(w, ClassBalanceRow(w));
   BookFanPowerAndGains(w);
   // The heating coil's peak, once the day part's gains are booked.
-  BookClassPeak(ResultUnit::Of(ResultPart::HeatBatt), balanceTables().Lv_HeatPowers.at(1, w.Dag_, w.FtempI), w.FtempI,
-                w.Dag_, 0);
+  BookClassPeak(w.PeakPlan, ResultUnit::Of(ResultPart::HeatBatt), balanceTables().Lv_HeatPowers.at(1, w.Dag_, w.FtempI),
+                w.FtempI, w.Dag_, 0);
 }
 
 }  // namespace qn7

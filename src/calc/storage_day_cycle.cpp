@@ -25,7 +25,7 @@ constexpr int kStorageMaxPasses = 6;
 class StorageCycle {
  public:
   StorageCycle(Integer c, const DayCycleValues& v, DayCycleEnds& ends)
-      : c_(c), u_(runTables().USERDAY_I), v_(v), ends_(ends), rt_(runTables()) {}
+      : c_(c), u_(runTables().USERDAY_I), v_(v), ends_(ends), rt_(runTables()), curves_(c) {}
 
   void Run() {
     if (c_ == balanceTables().Kv_HighestUsedClass.at(0)) Trace(192, 1);
@@ -50,7 +50,7 @@ class StorageCycle {
   void State(Integer code) { rt_.Lv_ClassIndoorTemp.at(u_, -2, c_) = code; }
   void PartHours(Integer position, Integer regime, double hours) { rt_.Lv_ClassPartHours(position, c_, regime) = CSng(hours); }
   void LimitHours(Integer position, double hours) { rt_.Lv_ClassLimitHours.at(v_.dayPart[position], c_) = CSng(hours); }
-  void Curve(int column, Integer textNumber, double value) { SetClassCurve(c_, column, textNumber, value); }
+  void Curve(int column, Integer textNumber, double value) { curves_.Set(column, textNumber, value); }
 
   ExpCourse Course(bool limited, double direction, double higher, double lower, double limit, double period,
                    double rate) {
@@ -457,6 +457,7 @@ class StorageCycle {
   const DayCycleValues& v_;
   DayCycleEnds& ends_;
   RunTables& rt_;
+  ClassCurveWriter curves_;
   double f1_ = 0, f2_ = 0;
   double Ts_ = 0, Te_ = 0;
   double T_[3] = {};  // the temperatures of positions 1 and 2

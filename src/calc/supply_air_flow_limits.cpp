@@ -60,7 +60,7 @@ Single ExhaustFlow(const BvInput& bv, Integer dp, Integer c, Integer u) {
 
 // Choices 3 to 5 run at one flow: the lowest and the highest agree. Without a fan schedule,
 // choice 3 takes the hygiene flow (0 when it is not above 0). Unknown choices move no air.
-Single FixedSystemFlow(const BvInput& bv, Integer system, Integer dp, Integer c, Integer u) {
+Single FixedSystemFlow(const BvInput& bv, Integer system, Integer dp, Single t, Integer u) {
   switch (system) {
     case 3: {
       Single average = 0.0f;
@@ -68,7 +68,7 @@ Single FixedSystemFlow(const BvInput& bv, Integer system, Integer dp, Integer c,
       return HygieneFloor(bv, 0.0f, dp, u);
     }
     case 4:
-      return ExhaustFlow(bv, dp, c, u);
+      return ExhaustFlow(bv, dp, FlowClassOf(t), u);
     case 5:
       return HygieneFloor(bv, 0.0f, dp, u);
     default:
@@ -82,7 +82,8 @@ Single GetMinSupplyAirFlow(Integer dp, Single t) {
   const Integer u = runTables().USERDAY_I;
   const BvInput& bv = Bv();
   if (NoDayFlow(bv, dp, u)) return 0.0f;
-  const Integer c = FlowClassOf(t);
+  // The class is rounded only where a choice reads it: the balance asks for these limits in
+  // every step of a class.
   switch (bv.Bv_Systemval.at(u)) {
     case 0:
       return 0.0f;
@@ -100,6 +101,7 @@ Single GetMinSupplyAirFlow(Integer dp, Single t) {
           v = bv.Bv_SupplyAirFlow_Dim.at(u);
         } else {
           const RunTables& rt = runTables();
+          const Integer c = FlowClassOf(t);
           // The leaking air is taken at the class's night outdoor temperature.
           v = GetAirFlowForIndoorTemp(2, c, rt.Lv_InDoorTemp_Min.at(u, c, 2), bv.Bv_SupplyAirFlow_Dim.at(u),
                                       rt.Lv_SupplyAirTemp.at(u, 2, c), rt.Kv_DayPartTemp.at(2, c));
@@ -108,7 +110,7 @@ Single GetMinSupplyAirFlow(Integer dp, Single t) {
       return HygieneFloor(bv, v, dp, u);
     }
     default:
-      return FixedSystemFlow(bv, bv.Bv_Systemval.at(u), dp, c, u);
+      return FixedSystemFlow(bv, bv.Bv_Systemval.at(u), dp, t, u);
   }
 }
 
@@ -116,7 +118,6 @@ Single GetMaxSupplyAirFlow(Integer dp, Single t, bool useFactor) {
   const Integer u = runTables().USERDAY_I;
   const BvInput& bv = Bv();
   if (NoDayFlow(bv, dp, u)) return 0.0f;
-  const Integer c = FlowClassOf(t);
   switch (bv.Bv_Systemval.at(u)) {
     case 0:
       return kUnlimitedFlow;
@@ -132,7 +133,7 @@ Single GetMaxSupplyAirFlow(Integer dp, Single t, bool useFactor) {
       return HygieneFloor(bv, v, dp, u);
     }
     default:
-      return FixedSystemFlow(bv, bv.Bv_Systemval.at(u), dp, c, u);
+      return FixedSystemFlow(bv, bv.Bv_Systemval.at(u), dp, t, u);
   }
 }
 
@@ -141,32 +142,35 @@ Single GetTwoStepSupplyAirFlow(Integer dp, Single t, bool useFactor) {
   const Integer u = rt.USERDAY_I;
   const BvInput& bv = Bv();
   if (NoDayFlow(bv, dp, u) || dp < 1 || dp > 2) return 0.0f;
-  const Integer c = FlowClassOf(t);
-  const Single low = bv.Bv_MinFlow.at(u, 0);
   const Single full = bv.Bv_SupplyAirFlow_Dim.at(u);
   const Single factor = rt.Lv_FanScheduleFactor.at(dp);
   const Single scheduled = useFactor ? factor : 1.0f;
   const bool controlled = bv.Bv_SpecialInairI.at(u, 2) == 1;
-  const bool twoSpeed = Bl().Bl_TwoFlow.at(u) == 1;
   const bool nightLowOnly = bv.Bv_NightOnlyLowFlow.at(u) == 1;
-  const Single outdoor = rt.Kv_DayPartTemp.at(dp, c);
-  const Single breakPoint = bv.Bv_DFlowBreak.at(u, 1);
+  // Read only where a branch needs them: the balance asks for these limits in every step of a
+  // class, and the class's outdoor temperature takes a rounding to its class.
+  const auto low = [&] { return bv.Bv_MinFlow.at(u, 0); };
+  const auto twoSpeed = [&] { return Bl().Bl_TwoFlow.at(u) == 1; };
+  const auto outdoor = [&] { return rt.Kv_DayPartTemp.at(dp, FlowClassOf(t)); };
+  const auto belowBreak = [&] { return outdoor() < bv.Bv_DFlowBreak.at(u, 1); };
   if (dp == 1) {
-    if (controlled) return OutdoorControlled(bv, outdoor, u, full, low) * factor;
-    if (twoSpeed && !nightLowOnly && outdoor < breakPoint) return low * scheduled;
+    if (controlled) return OutdoorControlled(bv, outdoor(), u, full, low()) * factor;
+    if (twoSpeed() && !nightLowOnly && belowBreak()) return low() * scheduled;
     return full * scheduled;
   }
   Single v;
-  if (controlled && nightLowOnly) {
-    v = low * factor;
+  if (bv.Bv_NightFan.at(u) == 0) {
+    // Without the night fan the night runs at its hygiene flow, whatever the speeds give.
+    v = bv.Bv_HygienFlow.at(u, 2);
+  } else if (controlled && nightLowOnly) {
+    v = low() * factor;
   } else if (controlled) {
-    v = OutdoorControlled(bv, outdoor, u, full, low) * factor;
-  } else if (twoSpeed && (nightLowOnly || outdoor < breakPoint)) {
-    v = low * scheduled;
+    v = OutdoorControlled(bv, outdoor(), u, full, low()) * factor;
+  } else if (twoSpeed() && (nightLowOnly || belowBreak())) {
+    v = low() * scheduled;
   } else {
     v = full * scheduled;
   }
-  if (bv.Bv_NightFan.at(u) == 0) v = bv.Bv_HygienFlow.at(u, 2);
   if (ForcedNightCoolActive(t, 1)) v = full;
   return v;
 }

@@ -282,6 +282,12 @@ TEST_F(MonthlyClassBooking, APlanBooksEachComponentIntoTheMonthsAndTheYear) {
   EXPECT_FLOAT_EQ(YearResult().Transmission(2, 4).Eff(2), 6.0f);
   EXPECT_FLOAT_EQ(MonthResults(2, 2).Vent(1).Eff(2), 3.0f);
   EXPECT_FLOAT_EQ(YearResult().Vent(1).Eff(2), 3.0f);
+  // The months' maximum alone: the year's per-class maximum stays as it was.
+  peaks.BookMonthlyMax(ResultUnit::Of(ResultPart::FanPart), 4.0f);
+  peaks.BookMonthlyMax(ResultUnit::Of(ResultPart::FanPart), 2.5f);
+  for (int m : {1, 2, 12}) EXPECT_FLOAT_EQ(MonthResults(2, m).FanPart().Eff(2), 4.0f) << m;
+  EXPECT_FLOAT_EQ(MonthResults(2, 1).FanPart().Eff(1), 0.0f);
+  EXPECT_FLOAT_EQ(YearResult().FanPart().Eff(2), 0.0f);
   for (int m = 3; m <= 11; ++m) EXPECT_FALSE(Created(m)) << m;
 
   // A class without yearly hours: no month peak, the year's still.

@@ -31,11 +31,16 @@ Single ResultCurveTrend(int entry, int outdoorClass) {
 }
 
 void SetClassCurve(int outdoorClass, int column, Integer textNumber, double value) {
-  RunTables& rt = runTables();
-  rt.ClassCurveTable.at(outdoorClass, column) = CSng(value);
-  std::string& caption = rt.ClassCurveCaptions.at(column);
-  const Language& texts = popt().Language();
-  if (caption != texts.StoredText(textNumber)) caption = texts.Strings(textNumber);
+  ClassCurveWriter(outdoorClass).Set(column, textNumber, value);
+}
+
+ClassCurveWriter::ClassCurveWriter(int outdoorClass)
+    : outdoorClass_(outdoorClass), rt_(runTables()), texts_(popt().Language()) {}
+
+void ClassCurveWriter::Set(int column, Integer textNumber, double value) {
+  rt_.ClassCurveTable.at(outdoorClass_, column) = CSng(value);
+  std::string& caption = rt_.ClassCurveCaptions.at(column);
+  if (caption != texts_.StoredText(textNumber)) caption = texts_.Strings(textNumber);
 }
 
 }  // namespace qn7

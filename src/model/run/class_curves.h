@@ -4,6 +4,9 @@
 
 namespace qn7 {
 
+struct RunTables;
+class Language;
+
 // Between the outdoor temperatures below which 20 % and 80 % of the hours lie (element 1 of
 // Kv_Temp20Percent and Kv_Temp80Percent): above the upper one, or with the two closer than 0.1,
 // yHigh; below the lower one yLow; the line in between. All in Singles.
@@ -20,5 +23,18 @@ Single ResultCurveTrend(int entry, int outdoorClass);
 // textNumber. The caption is fetched only when it changed: every class of a run writes the same
 // one, and the calculation allocates nothing per class.
 void SetClassCurve(int outdoorClass, int column, Integer textNumber, double value);
+
+// SetClassCurve for the columns of one class, with the run tables and the language texts fetched
+// once for all of them; it lives within one step of the class.
+class ClassCurveWriter {
+ public:
+  explicit ClassCurveWriter(int outdoorClass);
+  void Set(int column, Integer textNumber, double value);
+
+ private:
+  int outdoorClass_;
+  RunTables& rt_;
+  const Language& texts_;
+};
 
 }  // namespace qn7
