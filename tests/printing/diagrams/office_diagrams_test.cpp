@@ -18,6 +18,8 @@
 #include "printing/diagrams/install_diagram_routines.h"
 #include "printing/result_diagrams.h"
 #include "support/started_program.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
 
 namespace qn7 {
 namespace {
@@ -57,13 +59,61 @@ TEST(OfficeDiagrams, TheAutomaticScaleHoldsThePowerCurveAndEveryKindDrawsBothPan
   EXPECT_LE(largest, S) << "the power curve reaches " << largest << " W/m² over the scale " << S;
   std::cout << "office run: power curve up to " << largest << " W/m2, automatic scale " << S << "\n";
 
-  for (Integer type : {1, -1, -2}) {
+  for (Integer type : {1, -1, -2, 0, 4, -3}) {
     SCOPED_TRACE(type);
     for (RecordingCanvas& p : panes) p.Cls();
     appState().DiagramType = type;
     DrawResultDiagrams();
     EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
     for (const RecordingCanvas& p : panes) EXPECT_GT(p.Ops().size(), 200u);
+  }
+  diagramPaneSurfaces() = DiagramPaneSurfaces{};
+}
+
+// The climate temperature diagram of the office run read back from its curve table at hand-picked
+// classes, against the physics of the air handling: the exchanger's temperature efficiency
+// (after recovery - outdoors) / (room - outdoors) is the efficiency the diagram shows, while the
+// outlet lies below the supply set point; heating holds the room at its lowest allowed
+// temperature in the coldest class, cooling keeps it at or under its highest in the warmest.
+TEST(OfficeDiagrams, TheClimateDiagramsTemperaturesObeyTheAirHandlingsPhysics) {
+  test::StartedProgram office("Kontor.QN7");
+  ASSERT_TRUE(office.loaded());
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  ScriptedMessageBoxes boxes;
+  struct KeepWiring {
+    DiagramRoutineHooks hooks = diagramRoutineHooks();
+    DiagramPaneSurfaces panes = diagramPaneSurfaces();
+    ~KeepWiring() {
+      diagramRoutineHooks() = hooks;
+      diagramPaneSurfaces() = panes;
+    }
+  } keepWiring;
+  InstallDiagramRoutines();
+  RecordingCanvas panes[2] = {RecordingCanvas(12000, 9000), RecordingCanvas(12000, 9000)};
+  diagramPaneSurfaces().ResultPane = [&](Integer pane) -> Canvas* {
+    return pane == 1 || pane == 2 ? &panes[pane - 1] : nullptr;
+  };
+  appState().Ps_DiagramUserDay = 1;
+  appState().DiagramType = 0;
+  ASSERT_EQ(Bv().Bv_Systemval.at(1), 3);  // supply air with water-borne room cooling
+  DrawResultDiagrams();
+  ASSERT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+  const CurveTable& t = Curves();
+  const BalanceTables& bt = balanceTables();
+  enum { kFlow = 1, kRoom = 4, kOutdoor = 5, kSupply = 8, kAfterRecovery = 10, kEfficiency = 14 };
+  for (int d = 1; d <= 2; ++d) {
+    SCOPED_TRACE(d);
+    const int lo = bt.Kv_LowestUsedClass.at(d), hi = bt.Kv_HighestUsedClass.at(d);
+    for (int c : {lo, lo + 6, lo + 12}) {
+      SCOPED_TRACE(c);
+      const double To = t.CurveValue(d, kOutdoor, c), Tr = t.CurveValue(d, kRoom, c);
+      const double Th = t.CurveValue(d, kAfterRecovery, c), Ts = t.CurveValue(d, kSupply, c);
+      ASSERT_LT(Th, Ts);  // the coil heats the rest: the exchanger is not held back
+      EXPECT_NEAR((Th - To) / (Tr - To), t.CurveValue(d, kEfficiency, c) / 100, 0.03);
+      EXPECT_GT(t.CurveValue(d, kFlow, c), 0);
+    }
+    EXPECT_FLOAT_EQ(t.CurveValue(d, kRoom, lo), Lv().Lv_MinTillatenTemp.at(1, d));
+    EXPECT_LE(t.CurveValue(d, kRoom, hi), Lv().Lv_MaxTillatenTemp.at(1, d) + 1e-4);
   }
   diagramPaneSurfaces() = DiagramPaneSurfaces{};
 }
