@@ -20,6 +20,8 @@
 #include "support/started_program.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 namespace {
@@ -67,6 +69,57 @@ TEST(OfficeDiagrams, TheAutomaticScaleHoldsThePowerCurveAndEveryKindDrawsBothPan
     EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
     for (const RecordingCanvas& p : panes) EXPECT_GT(p.Ops().size(), 200u);
   }
+  diagramPaneSurfaces() = DiagramPaneSurfaces{};
+}
+
+// The heating/cooling lines of the power diagram, red where the class needs heat and blue where
+// it needs cooling, against the energy balance itself: a class needs heat when its losses
+// (the balance load) exceed its gains. The office's day part has a surplus of gains at almost
+// every class, so almost all its lines are blue; the night part turns red below about 10 degC.
+TEST(OfficeDiagrams, ThePowerDiagramsHeatingLinesAreRedExactlyWhereLossesExceedGains) {
+  test::StartedProgram office("Kontor.QN7");
+  ASSERT_TRUE(office.loaded());
+  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+  ScriptedMessageBoxes boxes;
+  struct KeepWiring {
+    DiagramRoutineHooks hooks = diagramRoutineHooks();
+    DiagramPaneSurfaces panes = diagramPaneSurfaces();
+    Integer raster = popt().Raster;
+    ~KeepWiring() {
+      diagramRoutineHooks() = hooks;
+      diagramPaneSurfaces() = panes;
+      popt().Raster = raster;
+    }
+  } keepWiring;
+  InstallDiagramRoutines();
+  RecordingCanvas panes[2] = {RecordingCanvas(12000, 9000), RecordingCanvas(12000, 9000)};
+  diagramPaneSurfaces().ResultPane = [&](Integer pane) -> Canvas* {
+    return pane == 1 || pane == 2 ? &panes[pane - 1] : nullptr;
+  };
+  popt().Raster = 1;
+  appState().Ps_DiagramUserDay = 1;
+  appState().DiagramType = 1;
+  DrawResultDiagrams();
+  ASSERT_EQ(boxes.MsgBoxCount(), 0u);
+  const BalanceTables& bt = balanceTables();
+  int heating[3] = {}, cooling[3] = {};
+  for (int d = 1; d <= 2; ++d) {
+    int red = 0, blue = 0;
+    for (const CanvasOp& op : panes[d - 1].Ops())
+      if (const auto* l = std::get_if<LineOp>(&op)) {
+        red += l->pen.colour == 0x0000FF;
+        blue += l->pen.colour == 0xFF0000;
+      }
+    for (int c = bt.Kv_LowestUsedClass.at(d); c <= bt.Kv_HighestUsedClass.at(d); ++c) {
+      const double losses = bt.Lv_ClassBalanceLoad.at(1, d, c), gains = bt.Lv_PowerSet.at(1, 0, d, c);
+      if (c / 2.0 == bt.Lv_BalansTemp.at(1, d, c)) continue;
+      (losses > gains ? heating : cooling)[d] += 1;
+    }
+    EXPECT_EQ(red, heating[d]) << "day part " << d;
+    EXPECT_EQ(blue, cooling[d]) << "day part " << d;
+  }
+  EXPECT_GT(cooling[1], 5 * heating[1]);
+  EXPECT_GT(heating[2], 0);
   diagramPaneSurfaces() = DiagramPaneSurfaces{};
 }
 
