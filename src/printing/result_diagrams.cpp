@@ -84,8 +84,8 @@ void DrawResultDiagrams() {
   runTables().USERDAY_I = s.Ps_DiagramUserDay;
 
   // Without a window layer (a run without the result window's program) there is no pane to
-  // draw on, and nothing to tell the user.
-  const bool panes = static_cast<bool>(diagramPaneSurfaces().ResultPane);
+  // draw on, and nothing to tell the user; a preparation of its own brings its panes.
+  const bool panes = diagramPaneSurfaces().ResultPane || prepareDiagramPaneHook();
   for (Integer pane = 1; panes && pane <= 2; ++pane) {
     s.Pv_DayPart = pane;
     RaiseProgressMark(100);
@@ -117,7 +117,7 @@ void SelectDiagramType(FormAccess& res, Integer type) {
 void RedrawWithEnergyArea(Integer area) {
   AppState& s = appState();
   popt().prints().ActivePrint = 0;
-  if (!diagramPaneSurfaces().ResultPane) return;
+  if (!diagramPaneSurfaces().ResultPane && !prepareDiagramPaneHook()) return;
   for (Integer pane = 1; pane <= 2; ++pane) {
     s.Pv_DayPart = pane;
     PrepareDiagramPane(static_cast<Integer>(pane - 1), kLightGrey, kBlack, kLightGrey);

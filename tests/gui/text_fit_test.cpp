@@ -211,6 +211,7 @@
 #include "gui/results/heatproduction/heatdiffracton.h"
 #include "gui/results/figures/res_siff.h"
 #include "gui/results/figures/result_co_energy.h"
+#include "gui/results/figures/show_energy.h"
 #include "gui/results/figures/show_pattern.h"
 #include "gui/results/figures/show_hotwaterenergy.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -2204,6 +2205,7 @@ const std::vector<FitWindow>& FitWindows() {
        }},
       {"ResultCoEnergy", [](FitRun& r) { r.Start(), r.Check(ResultCoEnergy::ShowModeless()); }},
       {"ShowPattern", [](FitRun& r) { r.Start(), r.Check(ShowPattern::ShowModeless()); }},
+      {"ShowEnergy", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowEnergy)); }},
       {"ShowHotwaterenergy", [](FitRun& r) {
          r.Start();
          auto* w = new ShowHotwaterenergy;

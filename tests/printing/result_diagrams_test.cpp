@@ -221,10 +221,11 @@ TEST_F(ResultDiagrams, AFailingDrawingRoutineReachesTheCaller) {
   EXPECT_THROW(DrawResultDiagrams(), RuntimeError);
 }
 
-// A run with no result window to draw on (the window layer provides no panes) redraws nothing
-// and shows no message.
+// A run with no result window to draw on (the window layer provides no panes, nor a pane
+// preparation of its own) redraws nothing and shows no message.
 TEST_F(ResultDiagrams, WithoutResultPanesNothingIsDrawnAndNobodyIsTold) {
   diagramPaneSurfaces().ResultPane = nullptr;
+  prepareDiagramPaneHook() = nullptr;
   appState().DiagramType = 1;
   ScriptedMessageBoxes boxes;
   DrawResultDiagrams();

@@ -77,11 +77,11 @@ void RegisterDiagramTypeMenuCommands() {
   static constexpr struct {
     const char* item;
     Integer type;
-  } kDiagramItems[] = {{"MNUDiagramtyp_Temp", -1},         {"MNUDiagramtyp_Effekt", 1},
-                       {"MNUDiagramtyp_Klimat_Eff", 2},    {"MNUDiagramtyp_Klimat_Temp", 0},
-                       {"MNUDiagramtyp_Indoor_Temp", -2},  {"MNUDiagramtyp_Indoor_TempSpec", -3},
-                       {"MNUDiagramtyp_Sens", 3}};
-  // Without the diagram routines the items stay greyed with the not-available tip.
+  } kDiagramItems[] = {{"MNUDiagramtyp_Temp", -1},        {"MNUDiagramtyp_Effekt", 1},
+                       {"MNUDiagramtyp_Klimat_Temp", 0},  {"MNUDiagramtyp_Indoor_Temp", -2},
+                       {"MNUDiagramtyp_Indoor_TempSpec", -3}};
+  // Without the diagram routines the items stay greyed with the not-available tip; so do the
+  // climate-power and sensitivity kinds, which have no diagram to draw.
   if (!DiagramRoutinesProvided()) return;
   for (const auto& entry : kDiagramItems) {
     const Integer type = entry.type;
