@@ -7,6 +7,8 @@
 #include "model/climate/climate_class.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
+#include "platform/chart_control.h"
+#include "platform/form_access.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
@@ -137,6 +139,60 @@ DetailedDaySideTable FillDetailedDaySideTable(const std::string& text1) {
   s.cells[2][21] = Format(night, "0.00");
   s.cells[0][21] = Format(day + night, "0.00");
   return s;
+}
+
+void ShowDetailedDaySideTable(FormAccess& form) {
+  const DetailedDaySideTable s = FillDetailedDaySideTable(form.Text("Text1"));
+  form.SetCaption("HeadLine", s.HeadLine);
+  static constexpr const char* kColumns[3] = {"DataT", "DataT1", "DataT2"};
+  for (int p = 0; p <= 2; ++p)
+    for (int i = 0; i <= 21; ++i) {
+      const ControlId label(kColumns[p], i);
+      if (form.HasControl(label) && !(i == 20 && s.cells[static_cast<std::size_t>(p)][20].empty()))
+        form.SetCaption(label, s.cells[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)]);
+    }
+}
+
+void DrawEnergyBalance(FormAccess& form, const DetailedDayTable& table, DetailedDayPeriod period) {
+  const DetailedDayChart chart = BuildDetailedDayChart(table, period);
+  if (!chart.seriesNames.empty()) {
+    ChartControl& c = ChartOf(form, "EnergyBalanceChart");
+    const int rows = static_cast<int>(chart.rowLabels.size());
+    const int series = static_cast<int>(chart.seriesNames.size());
+    ChartGrid grid(rows + 1, series + 1);
+    grid.At(0, 0) = Variant(chart.corner);
+    for (int r = 0; r < rows; ++r) grid.At(r + 1, 0) = Variant(chart.rowLabels[static_cast<std::size_t>(r)]);
+    for (int k = 0; k < series; ++k) {
+      grid.At(0, k + 1) = Variant(chart.seriesNames[static_cast<std::size_t>(k)]);
+      for (int r = 0; r < rows; ++r)
+        grid.At(r + 1, k + 1) = Variant(chart.values[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)]);
+    }
+    c.SetChartType(chart_type::Bar2d);
+    c.SetChartData(grid);
+    c.SetColumnCount(series);
+    c.SetRowCount(rows);
+    for (int k = 1; k <= series; ++k) {
+      const DetailedDayStaple staple = DesignStaple(k);
+      SeriesLook look;
+      look.brushStyle = staple.hatched ? brush_style::Pattern : brush_style::Solid;
+      look.brushPattern = k >= 30 ? brush_pattern::Solid : brush_pattern::Down;
+      look.patternColour = 0;
+      look.fillColour = staple.fill;
+      look.edgeColour = 0;
+      c.SetLook(k, look);
+    }
+    c.SetAxisTitle(ChartAxis::Y, "[-]");
+    c.SetShowLegend(true);
+    c.SetStacking(false);
+    ValueScale scale = c.Scale(ChartAxis::Y);
+    scale.automatic = true;
+    c.SetScale(ChartAxis::Y, scale);
+    c.SetMajorGridStyle(ChartAxis::X, pen_style::Null);
+  }
+  const bool showTable = form.Value("ViewTable") != 0;
+  if (showTable) ShowDetailedDaySideTable(form);
+  form.SetVisible("TableBack", showTable);
+  form.SetVisible("EnergyBalanceChart", true);
 }
 
 }  // namespace qn7

@@ -66,4 +66,15 @@ struct DetailedDaySideTable {
 // climate's hours in the class of the first day's day temperature.
 DetailedDaySideTable FillDetailedDaySideTable(const std::string& text1);
 
+class FormAccess;
+
+// The window's name, and its drawing (DrawEnergyBalance): the chart EnergyBalanceChart loaded with
+// the chosen part of day's series (row 0 the names, column 0 the row labels), two-dimensional bars
+// side by side with a legend, value axis "[-]" on an automatic scale, each series coloured; with
+// the check box ViewTable ticked the side table TableBack filled and shown.
+inline constexpr char kShowDetailedDayFormName[] = "ShowDetailedDay";
+void DrawEnergyBalance(FormAccess& form, const DetailedDayTable& table, DetailedDayPeriod period);
+// The side table into its labels HeadLine, DataT(i), DataT1(i), DataT2(i) (Text1_Change).
+void ShowDetailedDaySideTable(FormAccess& form);
+
 }  // namespace qn7

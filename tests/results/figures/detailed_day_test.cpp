@@ -7,6 +7,9 @@
 #include "common/app_state.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
+#include "platform/chart_control.h"
+#include "platform/form_access.h"
+#include "runtime/convert.h"
 #include "runtime/locale_signs.h"
 #include "support/error_number.h"
 #include "support/state_fixture.h"
@@ -140,6 +143,44 @@ TEST_F(DetailedDay, TheSideTableShowsMeanComponentsOverTheClassesWithHours) {
   EXPECT_FLOAT_EQ(appState().BalanceViewSettings.at(3), -7.5f);
   FillDetailedDaySideTable("abc");
   EXPECT_FLOAT_EQ(appState().BalanceViewSettings.at(3), 0);
+}
+
+// The window as its controls see it: the chart loaded with the chosen part of day's series in
+// their colours, the side table shown exactly while "Tabell" is ticked.
+TEST_F(DetailedDay, TheWindowsChartAndSideTableFollowTheChoices) {
+  MapFormAccess form(kShowDetailedDayFormName);
+  RecordingChart& chart = form.AddChart("EnergyBalanceChart");
+  form.Add("ViewTable", "CheckBox");
+  form.Add("TableBack", "PictureBox");
+  form.Add("Text1", "TextBox");
+  form.Add("HeadLine", "Label");
+  for (const char* column : {"DataT", "DataT1", "DataT2"})
+    for (int i = 0; i <= 21; ++i) form.Add(column, "Label", i);
+  form.SetText("Text1", "3");
+  form.SetVisible("TableBack", false);
+
+  DrawEnergyBalance(form, t, DetailedDayPeriod::DayAndNight);
+  const ChartGrid grid = chart.ChartData();
+  ASSERT_EQ(grid.Rows(), 4);
+  ASSERT_EQ(grid.Cols(), 5);
+  EXPECT_EQ(CStr(grid.At(0, 3)), "Sol natt");
+  EXPECT_EQ(CStr(grid.At(1, 0)), "-12.5 C");
+  EXPECT_EQ(CDbl(grid.At(2, 3)), 201);
+  EXPECT_EQ(chart.ChartType(), chart_type::Bar2d);
+  EXPECT_FALSE(chart.Stacking());
+  EXPECT_TRUE(chart.ShowLegend());
+  EXPECT_EQ(chart.AxisTitle(ChartAxis::Y), "[-]");
+  EXPECT_EQ(chart.Look(2).fillColour, 16711680);  // series 2 blue
+  EXPECT_FALSE(form.Visible("TableBack"));
+
+  form.SetValue("ViewTable", 1);
+  DrawEnergyBalance(form, t, DetailedDayPeriod::Sum);
+  EXPECT_EQ(chart.ChartData().Cols(), 3);
+  EXPECT_EQ(CDbl(chart.ChartData().At(1, 1)), 11 + 101);
+  EXPECT_TRUE(form.Visible("TableBack"));
+  EXPECT_EQ(form.Caption("HeadLine"), "Effekter för dagnr = 3 i W/m²");
+  EXPECT_EQ(form.Caption(ControlId("DataT", 0)), "Totalt");
+  EXPECT_EQ(form.Caption(ControlId("DataT1", 20)), "Frekvens i timmar");
 }
 
 }  // namespace
