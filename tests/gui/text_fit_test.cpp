@@ -211,6 +211,7 @@
 #include "gui/results/heatproduction/heatdiffracton.h"
 #include "gui/results/figures/res_siff.h"
 #include "gui/results/figures/result_co_energy.h"
+#include "gui/results/figures/show_detailed_day.h"
 #include "gui/results/figures/show_energy.h"
 #include "gui/results/figures/show_pattern.h"
 #include "gui/results/figures/show_hotwaterenergy.h"
@@ -543,7 +544,8 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "ShowUpdateLog", "SolarGraph", "Sollastfordelning", "StartQN7", "TestGoogleTranslateForm", "TidstyrninsForm", "UM U-values with the edit panel", "UM linear bridges", "extrem",
       "UM point bridges", "UM results", "user_2017", "user_2017 both splits", "user_2017_edit",
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
-      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint"};
+      "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
+      "ShowDetailedDay"};
   return same.count(entry) > 0;
 }
 
@@ -2206,6 +2208,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"ResultCoEnergy", [](FitRun& r) { r.Start(), r.Check(ResultCoEnergy::ShowModeless()); }},
       {"ShowPattern", [](FitRun& r) { r.Start(), r.Check(ShowPattern::ShowModeless()); }},
       {"ShowEnergy", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowEnergy)); }},
+      {"ShowDetailedDay", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowDetailedDay)); }},
       {"ShowHotwaterenergy", [](FitRun& r) {
          r.Start();
          auto* w = new ShowHotwaterenergy;
