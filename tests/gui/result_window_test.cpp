@@ -63,6 +63,9 @@
 #include "gui/app/grunden.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/results/figures/show_energy.h"
+#include "printing/diagrams/install_diagram_routines.h"
+#include "printing/diagram_routines.h"
+#include "app/menu_commands.h"
 #include "gui/modal_driver.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/qt_canvas.h"
@@ -569,6 +572,26 @@ TEST_F(GuiResultWindowInMain, TheEnergyWindowHatchesOneAreaAtATimeAndClosesUnmar
   EXPECT_EQ(appState().Pv_DayPart, 2);
   EXPECT_FALSE(appState().Pl_InputChanged);
   for (const std::string& prompt : boxes.Prompts()) ADD_FAILURE() << prompt;
+}
+
+// The diagram-type items and the air-handling energy item have commands only while every
+// diagram routine is there to draw them; without them they stay greyed with the not-available tip.
+TEST(GuiDiagramTypeMenu, ItemsGetCommandsOnlyWhileTheDiagramRoutinesAreInstalled) {
+  const char* const offered[] = {"MNUDiagramtyp_Temp", "MNUDiagramtyp_Effekt", "MNUDiagramtyp_Klimat_Temp",
+                                 "MNUDiagramtyp_Indoor_Temp", "MNUDiagramtyp_Indoor_TempSpec", "MNUDiagramtyp_Flow",
+                                 "MNUHelp_ShowEnergy"};
+  for (const char* item : offered) RegisterMenuCommand(item, {});
+  diagramRoutineHooks().Draw_Klimat_FTemp = nullptr;
+  RegisterDiagramTypeMenuCommands();
+  for (const char* item : offered) EXPECT_EQ(FindMenuCommand(item), nullptr) << item;
+
+  InstallDiagramRoutines();
+  ASSERT_TRUE(DiagramRoutinesProvided());
+  RegisterDiagramTypeMenuCommands();
+  for (const char* item : offered) EXPECT_NE(FindMenuCommand(item), nullptr) << item;
+  // The climate-power and sensitivity kinds have nothing to draw.
+  EXPECT_EQ(FindMenuCommand("MNUDiagramtyp_Klimat_Eff"), nullptr);
+  EXPECT_EQ(FindMenuCommand("MNUDiagramtyp_Sens"), nullptr);
 }
 
 TEST_F(GuiResultWindowInMain, TheResultWindowFillsTheMainWindowAfterAResize) {
