@@ -11,8 +11,8 @@
 #include "started_program.h"
 
 // Both duration-diagram panes of the result window redrawn after the office run, for each built
-// diagram kind (1 power, -1 building temperature by user day, -2 indoor temperature): must stay
-// well under 100 ms.
+// diagram kind (1 power, -1 building temperature by user day, -2 indoor temperature, 0 climate
+// temperature, 4 flow, -3 natural ventilation): must stay well under 100 ms.
 static void BM_ResultDiagramPanes(benchmark::State& state) {
   qn7::bench::StartedProgram office("Kontor.QN7");
   if (!office.loaded()) {
@@ -35,4 +35,4 @@ static void BM_ResultDiagramPanes(benchmark::State& state) {
   if (boxes.MsgBoxCount() != 0) state.SkipWithError(boxes.Records()[0].prompt.c_str());
   qn7::diagramPaneSurfaces() = qn7::DiagramPaneSurfaces{};
 }
-BENCHMARK(BM_ResultDiagramPanes)->Arg(1)->Arg(-1)->Arg(-2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResultDiagramPanes)->Arg(1)->Arg(-1)->Arg(-2)->Arg(0)->Arg(4)->Arg(-3)->Unit(benchmark::kMicrosecond);

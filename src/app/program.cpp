@@ -21,6 +21,7 @@
 #include "model/run/run_state.h"
 #include "platform/printer.h"
 #include "platform/registry_store.h"
+#include "printing/diagrams/install_diagram_routines.h"
 #include "printing/picture_print.h"
 #include "printing/print_target.h"
 #include "printing/result_diagrams.h"
@@ -104,6 +105,7 @@ Program& StartMainProgram() {
     yearSummaryLinks().CloseMessageWindow = [] { UnloadStatusMessage(); };
     InstallResultChartLinks();
     resultRefreshLinks().DrawResultDiagrams = [] { DrawResultDiagrams(); };
+    InstallDiagramRoutines();
     return true;
   }();
   (void)wired;

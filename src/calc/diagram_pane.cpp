@@ -84,6 +84,9 @@ void PrepareResultPane(Integer pane, Long background, Long frame) {
   Canvas& box = ResultPane(pane);
 
   PaneStep(712);
+  // Each redraw starts from an empty pane: the background box would hide the last diagram, but
+  // its strokes would stay in the picture and pile up redraw after redraw.
+  box.Cls();
   // The short climate-temperature diagram counts y upwards.
   const bool upwards = appState().DiagramType == 4;
   const double bottom = upwards ? 1100 : 1000;

@@ -8,6 +8,7 @@
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "printing/diagram_routines.h"
+#include "results/window/presentation_modes.h"
 #include "settings/main_window_services.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
@@ -82,7 +83,10 @@ void DrawResultDiagrams() {
   RaiseProgressMark(100);
   runTables().USERDAY_I = s.Ps_DiagramUserDay;
 
-  for (Integer pane = 1; pane <= 2; ++pane) {
+  // Without a window layer (a run without the result window's program) there is no pane to
+  // draw on, and nothing to tell the user; a preparation of its own brings its panes.
+  const bool panes = diagramPaneSurfaces().ResultPane || prepareDiagramPaneHook();
+  for (Integer pane = 1; panes && pane <= 2; ++pane) {
     s.Pv_DayPart = pane;
     RaiseProgressMark(100);
     PrepareDiagramPane(static_cast<Integer>(pane - 1), kWhite, kBlack, kLightGrey);
@@ -100,6 +104,26 @@ void DrawResultDiagrams() {
     popt().SetIndivid(*main, mainWindowServices().FileMemmoryAreas);
 
   SetMainWindowPointer(kPointerDefault);
+}
+
+void SelectDiagramType(FormAccess& res, Integer type) {
+  ViewDurationSelect_Click(res);
+  appState().DiagramType = type;
+  if (FormAccess* main = Forms().Find(kMainWindowFormName))
+    if (main->HasControl("MNUHelp_ShowEnergy")) main->SetVisible("MNUHelp_ShowEnergy", type == 0);
+  DrawResultDiagrams();
+}
+
+void RedrawWithEnergyArea(Integer area) {
+  AppState& s = appState();
+  popt().prints().ActivePrint = 0;
+  if (!diagramPaneSurfaces().ResultPane && !prepareDiagramPaneHook()) return;
+  for (Integer pane = 1; pane <= 2; ++pane) {
+    s.Pv_DayPart = pane;
+    PrepareDiagramPane(static_cast<Integer>(pane - 1), kLightGrey, kBlack, kLightGrey);
+    Axlar(s.Pv_DayPart, kWhite, kBlack, kLightGrey);
+    if (s.DiagramType == 0) Draw_Klimat_FTemp(0, area);
+  }
 }
 
 void SetAutoDiagramScale() {

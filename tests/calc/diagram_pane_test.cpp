@@ -115,6 +115,19 @@ TEST_F(DiagramPane, PaintsTheResultPaneInItsScaleAndLeavesTheCopyWindowAlone) {
   EXPECT_FALSE(copyForm->Visible(ControlId("Varak")));
 }
 
+// A pane is redrawn after every calculation and display change: each preparation starts the
+// picture afresh, so the last diagram's strokes do not stay hidden under the new background.
+TEST_F(DiagramPane, EachPreparationStartsTheResultPaneAfresh) {
+  appState().DiagramType = 0;
+  appState().Pv_DayPart = 1;
+  PrepareDiagramPane(7, kBackground, kFrame, 9);
+  const std::size_t prepared = pane1.Ops().size();
+  for (int i = 0; i < 50; ++i) pane1.Line(0, 0, 100, 100, kFrame);
+  PrepareDiagramPane(7, kBackground, kFrame, 9);
+  EXPECT_EQ(pane1.Ops().size(), prepared);
+  EXPECT_EQ(Rects(pane1).size(), 2u);
+}
+
 TEST_F(DiagramPane, FitsPaneOneToTheCaptionAndPaneTwoTakesItsSize) {
   const struct {
     const char* caption;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QAction>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +61,14 @@
 #include "calc/diagram_pane.h"
 #include "calc/run_driver.h"
 #include "gui/app/grunden.h"
+#include "gui/platform/canvas_widget.h"
+#include "gui/results/figures/show_energy.h"
+#include "printing/diagrams/install_diagram_routines.h"
+#include "printing/diagram_routines.h"
+#include "app/menu_commands.h"
+#include "gui/modal_driver.h"
+#include "gui/platform/qt_form_access.h"
+#include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_chart_control.h"
 #include "gui/shipped_office_fixture.h"
 #include "model/results/resultat_class.h"
@@ -317,22 +326,6 @@ TEST_F(GuiResultWindow, TheAreaChoiceStandsInTheSupplyViewAndSwitchesItsFigures)
   EXPECT_EQ(form.Caption({"ValueR1", 0}), "22000 kWh");
 }
 
-// The duration diagrams' routines are not in the program: the view's button is greyed and says so,
-// and the pointer passing over it opens no choice of diagrams.
-TEST_F(GuiResultWindow, TheDurationViewIsGreyedWhileItsDiagramsCannotBeDrawn) {
-  popt().Precentation_Mode_G = 1;
-  popt().Precentation_Mode_D = 1;
-  window = LoadResultWindow();
-  auto* button = window->findChild<QPushButton*>("ViewDurationSelect");
-  ASSERT_NE(button, nullptr);
-  EXPECT_FALSE(button->isEnabled());
-  EXPECT_EQ(button->toolTip().toStdString(), popt().Language().Strings(9780));
-  const QPoint centre = button->rect().center();
-  QMouseEvent move(QEvent::MouseMove, centre, button->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(button, &move);
-  EXPECT_FALSE(window->findChild<QWidget*>("TypeOfDuration")->isVisibleTo(window));
-}
-
 // The result window as a user meets it in the main window: the office type building's figures and
 // energy bars after a run, the figures scrolled below the view buttons with the slider where the
 // user left it, the window filling the main window's client area after a resize, every row and
@@ -482,6 +475,125 @@ TEST_F(GuiResultWindowInMain, TheFiguresScrollBelowTheViewButtonsByRowsAndPages)
 }
 
 // Shown normal or maximized in the workspace, as the welcome choice leaves it.
+// The program's start installs the duration diagrams: the view's button is offered, the pointer
+// passing over it opens the choice of diagrams, and every item of the diagram-type menu draws
+// both panes of its kind after the office run, without a message. The air-handling energy item
+// shows only beside the climate temperature diagram.
+TEST_F(GuiResultWindowInMain, TheDurationViewIsOfferedAndEveryDiagramTypeDrawsBothPanes) {
+  // The windows as the program's core finds them.
+  QtFormsCollection forms;
+  ScopedForms scope(forms);
+  auto* button = Control<QPushButton>("ViewDurationSelect");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_NE(button->toolTip().toStdString(), popt().Language().Strings(9780));
+  const QPoint centre = button->rect().center();
+  QMouseEvent move(QEvent::MouseMove, centre, button->mapToGlobal(centre), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(button, &move);
+  EXPECT_TRUE(Control("TypeOfDuration")->isVisibleTo(res_));
+
+  const struct {
+    const char* item;
+    Integer type;
+  } items[] = {{"MNUDiagramtyp_Klimat_Temp", 0}, {"MNUDiagramtyp_Effekt", 1},      {"MNUDiagramtyp_Temp", -1},
+               {"MNUDiagramtyp_Indoor_Temp", -2}, {"MNUDiagramtyp_Indoor_TempSpec", -3}, {"MNUDiagramtyp_Flow", 4}};
+  for (const auto& c : items) {
+    SCOPED_TRACE(c.item);
+    auto* action = main_->findChild<QAction*>(QString::fromLatin1(c.item));
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->isEnabled());
+    EXPECT_NE(action->toolTip().toStdString(), popt().Language().Strings(9780));
+    for (int pane = 1; pane <= 2; ++pane) Control<CanvasWidget>("Varak", pane)->canvas().Cls();
+    action->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(appState().DiagramType, c.type);
+    for (int pane = 1; pane <= 2; ++pane) {
+      const CanvasWidget* varak = Control<CanvasWidget>("Varak", pane);
+      ASSERT_NE(varak, nullptr);
+      EXPECT_GT(varak->canvas().Ops().size(), 200u) << "pane " << pane;
+      SavePagePng(varak->canvas().Page(), Shots().filePath(QString("duration_%1_pane%2.png").arg(c.item).arg(pane)).toStdString());
+    }
+    auto* energy = main_->findChild<QAction*>(QStringLiteral("MNUHelp_ShowEnergy"));
+    ASSERT_NE(energy, nullptr);
+    if (c.type != 4) {
+      EXPECT_EQ(energy->isVisible(), c.type == 0);
+    }
+  }
+  for (const std::string& prompt : boxes.Prompts()) ADD_FAILURE() << prompt;
+}
+
+// The air-handling energy window beside the climate temperature diagram: each option redraws
+// both panes with its energy area hatched (the heat recovered where the air leaves the exchanger
+// warmer than outdoors, red; the supply air's cooling of the room, blue), a second option
+// replaces the first, and the button redraws them unmarked and closes. Nothing is stored.
+TEST_F(GuiResultWindowInMain, TheEnergyWindowHatchesOneAreaAtATimeAndClosesUnmarked) {
+  QtFormsCollection forms;
+  ScopedForms scope(forms);
+  // The duration view's choice of the climate system's diagram offers the item.
+  auto* choice = Control<QAbstractButton>("TypeOfDurSelV", 2);
+  ASSERT_NE(choice, nullptr);
+  choice->click();
+  QApplication::processEvents();
+  ASSERT_EQ(appState().DiagramType, 0);
+  // The diagram-type menu's item of the same diagram shows it.
+  main_->findChild<QAction*>(QStringLiteral("MNUDiagramtyp_Klimat_Temp"))->trigger();
+  auto* energy = main_->findChild<QAction*>(QStringLiteral("MNUHelp_ShowEnergy"));
+  ASSERT_NE(energy, nullptr);
+  EXPECT_TRUE(energy->isEnabled());
+  EXPECT_TRUE(energy->isVisible());
+  // Vertical strokes of a colour in pane 1, the diagram's own marks included.
+  auto verticals = [this](Long colour) {
+    int n = 0;
+    for (const CanvasOp& op : Control<CanvasWidget>("Varak", 1)->canvas().Ops())
+      if (const auto* l = std::get_if<LineOp>(&op)) n += l->pen.colour == colour && l->from.x == l->to.x && l->from.y != l->to.y;
+    return n;
+  };
+  const int redMarks = verticals(0x0000FF), blueMarks = verticals(0xFF0000);
+  appState().Pl_InputChanged = false;
+  int recovered = 0, cooling = 0, afterCooling = 0;
+  test::ModalDriver<ShowEnergy> driver([&](ShowEnergy* window) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("DELYTOR"));
+    EXPECT_EQ(window->Selection[0]->text(), QString::fromUtf8("Återvunnen energi"));
+    for (QRadioButton* option : window->Selection) EXPECT_FALSE(option->isChecked());
+    window->Selection[0]->click();
+    recovered = verticals(0x0000FF) - redMarks;
+    window->Selection[4]->click();
+    cooling = verticals(0xFF0000) - blueMarks;
+    afterCooling = verticals(0x0000FF) - redMarks;
+    window->OK_knapp->click();
+  });
+  energy->trigger();
+  ASSERT_TRUE(driver.Acted());
+  EXPECT_GT(recovered, 20);  // the cold classes of the day part
+  EXPECT_GT(cooling, 20);
+  EXPECT_EQ(afterCooling, 0);
+  EXPECT_EQ(verticals(0x0000FF), redMarks);
+  EXPECT_EQ(verticals(0xFF0000), blueMarks);
+  EXPECT_EQ(appState().Pv_DayPart, 2);
+  EXPECT_FALSE(appState().Pl_InputChanged);
+  for (const std::string& prompt : boxes.Prompts()) ADD_FAILURE() << prompt;
+}
+
+// The diagram-type items and the air-handling energy item have commands only while every
+// diagram routine is there to draw them; without them they stay greyed with the not-available tip.
+TEST(GuiDiagramTypeMenu, ItemsGetCommandsOnlyWhileTheDiagramRoutinesAreInstalled) {
+  const char* const offered[] = {"MNUDiagramtyp_Temp", "MNUDiagramtyp_Effekt", "MNUDiagramtyp_Klimat_Temp",
+                                 "MNUDiagramtyp_Indoor_Temp", "MNUDiagramtyp_Indoor_TempSpec", "MNUDiagramtyp_Flow",
+                                 "MNUHelp_ShowEnergy"};
+  for (const char* item : offered) RegisterMenuCommand(item, {});
+  diagramRoutineHooks().Draw_Klimat_FTemp = nullptr;
+  RegisterDiagramTypeMenuCommands();
+  for (const char* item : offered) EXPECT_EQ(FindMenuCommand(item), nullptr) << item;
+
+  InstallDiagramRoutines();
+  ASSERT_TRUE(DiagramRoutinesProvided());
+  RegisterDiagramTypeMenuCommands();
+  for (const char* item : offered) EXPECT_NE(FindMenuCommand(item), nullptr) << item;
+  // The climate-power and sensitivity kinds have nothing to draw.
+  EXPECT_EQ(FindMenuCommand("MNUDiagramtyp_Klimat_Eff"), nullptr);
+  EXPECT_EQ(FindMenuCommand("MNUDiagramtyp_Sens"), nullptr);
+}
+
 TEST_F(GuiResultWindowInMain, TheResultWindowFillsTheMainWindowAfterAResize) {
   for (const bool maximized : {false, true}) {
     SCOPED_TRACE(maximized ? "maximized" : "normal");

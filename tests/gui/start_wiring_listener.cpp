@@ -1,14 +1,18 @@
-// Every window test starts from the printing and result-output wiring the program's start installs,
-// whatever the test before it set or cleared; a test of a window without printing clears it itself.
+// Every window test starts from the printing, result-output and result-diagram wiring the
+// program's start installs, whatever the test before it set or cleared; a test of a window without printing clears it itself.
 #include <gtest/gtest.h>
 
 #include "app/result_output_link_install.h"
+#include "printing/diagrams/install_diagram_routines.h"
 
 namespace qn7::gui {
 namespace {
 
 class StartWiring : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { InstallResultOutputLinks(); }
+  void OnTestStart(const ::testing::TestInfo&) override {
+    InstallResultOutputLinks();
+    InstallDiagramRoutines();
+  }
 };
 
 [[maybe_unused]] const bool kStartWiring = [] {

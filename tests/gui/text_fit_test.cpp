@@ -215,6 +215,8 @@
 #include "gui/results/figures/result_co_energy.h"
 #include "gui/results/co_run/result_co_op.h"
 #include "dialogs/results/co_run.h"
+#include "gui/results/figures/show_detailed_day.h"
+#include "gui/results/figures/show_energy.h"
 #include "gui/results/figures/show_pattern.h"
 #include "gui/results/figures/show_hotwaterenergy.h"
 #include "gui/regulation/bbr_ask_form.h"
@@ -547,7 +549,7 @@ bool SameCaptionsInBothLanguages(const char* entry) {
       "UM point bridges", "UM results", "user_2017", "user_2017 both splits", "user_2017_edit",
       "user_2017_edit own times", "System", "System power curve", "System efficiency curve", "System solar orientation",
       "System supply curves", "System hot-water supply", "LoadHeatSystemParForm", "SaveHeatSystemParForm", "Systemprint",
-      "Notes", "Notes formatting panel", "Notes help"};
+      "Notes", "Notes formatting panel", "Notes help", "ShowDetailedDay"};
   return same.count(entry) > 0;
 }
 
@@ -2268,6 +2270,8 @@ const std::vector<FitWindow>& FitWindows() {
          r.Check(ResultCoOp::Loaded());
        }},
       {"ShowPattern", [](FitRun& r) { r.Start(), r.Check(ShowPattern::ShowModeless()); }},
+      {"ShowEnergy", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowEnergy)); }},
+      {"ShowDetailedDay", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowDetailedDay)); }},
       {"ShowHotwaterenergy", [](FitRun& r) {
          r.Start();
          auto* w = new ShowHotwaterenergy;

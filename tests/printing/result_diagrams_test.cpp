@@ -7,6 +7,9 @@
 
 #include "app/project_fixture.h"
 #include "calc/class_preparation.h"
+#include "calc/diagram_pane.h"
+#include "platform/canvas.h"
+#include "platform/message_box.h"
 #include "runtime/runtime_error.h"
 #include "model/run/run_tables.h"
 #include "settings/printer_prop.h"
@@ -34,6 +37,7 @@ class ResultDiagrams : public test::ProjectFixture {
     h.DrawBuildingTemperaturSjälvdrag = [this](const Variant& t, Integer f) {
       calls.push_back(Call("DrawBuildingTemperaturSjälvdrag", t, f));
     };
+    diagramPaneSurfaces().ResultPane = [this](Integer) -> Canvas* { return &pane_; };
     BalanceTables& t = balanceTables();
     for (int dp = 0; dp <= 2; ++dp) {
       t.Kv_LowestUsedClass[dp] = -10;
@@ -55,7 +59,13 @@ class ResultDiagrams : public test::ProjectFixture {
     balanceTables().ClassPowerDeduction.at(u, dayPart, c) = deduction;
   }
 
+  void TearDown() override {
+    diagramPaneSurfaces() = DiagramPaneSurfaces{};
+    ProjectFixture::TearDown();
+  }
+
   std::vector<std::string> calls;
+  RecordingCanvas pane_{12000, 9000};
 };
 
 // ---- Automatic scale -----------------------------------------------------------------------------
@@ -209,6 +219,18 @@ TEST_F(ResultDiagrams, AFailingDrawingRoutineReachesTheCaller) {
   appState().DiagramType = 0;
   diagramRoutineHooks().Draw_Klimat_FTemp = [](Long, Integer) { throw RuntimeError(Err::Overflow); };
   EXPECT_THROW(DrawResultDiagrams(), RuntimeError);
+}
+
+// A run with no result window to draw on (the window layer provides no panes, nor a pane
+// preparation of its own) redraws nothing and shows no message.
+TEST_F(ResultDiagrams, WithoutResultPanesNothingIsDrawnAndNobodyIsTold) {
+  diagramPaneSurfaces().ResultPane = nullptr;
+  prepareDiagramPaneHook() = nullptr;
+  appState().DiagramType = 1;
+  ScriptedMessageBoxes boxes;
+  DrawResultDiagrams();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(ResultDiagrams, TheRecentFilesMenuIsRebuilt) {

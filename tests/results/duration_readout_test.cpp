@@ -96,13 +96,25 @@ TEST_F(DurationReadoutTest, DiagramTypesPanesAndTheBoxConditions) {
     Varak_MouseMove(res_, 1, 0, 0, 400, 305);
     EXPECT_EQ(Line(1), "") << type;
   }
-  // The power diagram below its axis: shown positive, matched negative. y -9: (165 + 9) / 9 =
-  // 19.33 shown, matched against -19.33: curve 1 (10) is nearer than curve 3 (14).
+  // The power diagram in its own mapping, screen y = 230 + 670 P / S with S 40: y 498 is P 16,
+  // nearer curve 3 (14) than curve 1 (10). Above the axis (screen y < 0) lies the room-
+  // temperature strip, P = -((t - 15) / 75 + 0.3) S: y -9 is P -14.27, matched against the
+  // curves as such (curve 1 at -10 is nearest) and shown as the temperature 15 + 75 (14.27 /
+  // 40 - 0.3) = 19.25.
   appState().DiagramType = 1;
+  appState().DiagramScale = 40;
+  Varak_MouseMove(res_, 1, 0, 0, 400, 498);
+  EXPECT_EQ(Line(1), "Inne");
+  EXPECT_EQ(Line(4), "X=1825.00 - Y=16.00");
   Curves().CurvePlotY(1, 1, 0) = -10;
   Varak_MouseMove(res_, 1, 0, 0, 400, -9);
   EXPECT_EQ(Line(1), "Ute");
-  EXPECT_EQ(Line(4), "X=1825.00 - Y=19.33");
+  EXPECT_EQ(Line(4), "X=1825.00 - Y=19.25");
+  // The indoor diagram, screen y = 1190 - 30 y: y 770 is 14 degC, curve 3 exactly.
+  appState().DiagramType = -2;
+  Curves().CurvePlotY(1, 1, 0) = 10;
+  Varak_MouseMove(res_, 1, 0, 0, 400, 770);
+  EXPECT_EQ(Line(4), "X=1825.00 - Y=14.00");
 
   // Pane 2 reads kind 2 (empty here: no curve, nothing changes) with its own time scale.
   appState().DiagramType = 0;

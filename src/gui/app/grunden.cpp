@@ -90,6 +90,7 @@
 #include "gui/results/balance/energy_balance_windows.h"
 #include "gui/results/charts/extrem_show.h"
 #include "gui/results/heatproduction/heatdiffracton.h"
+#include "gui/results/figures/show_energy.h"
 #include "gui/results/figures/show_pattern.h"
 #include "gui/results/res.h"
 #include "gui/results/monthly/month_data_window.h"
@@ -189,6 +190,7 @@ void RegisterWindowMenuCommands() {
   RegisterResultChartMenuCommands();
   RegisterHeatProductionMenuCommands();
   RegisterShowPatternMenuCommand();
+  RegisterDiagramTypeMenuCommands();
   RegisterEnergyCurvesMenuCommand();
   RegisterHeatSystemMenuCommands();
   RegisterClimateChangeMenuCommand();

@@ -12,6 +12,8 @@
 #include "platform/message_box.h"
 #include "printing/diagrams/diagram_target.h"
 #include "printing/diagrams/diagram_text.h"
+#include "printing/diagrams/natural_vent_axes.h"
+#include "model/input/bv_input.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
 #include "settings/main_window_services.h"
@@ -24,6 +26,7 @@ namespace qn7 {
 namespace {
 
 constexpr Long kTempBlack = 0, kTempWhite = 0xFFFFFF;
+constexpr Long kTempRed = 0x0000FF, kTempLightGrey = 0xE0E0E0, kAirChangeGreen = 0x00FF00;
 // The options that choose the curves, and the colour index of each.
 constexpr int kWarmHalf = 0, kMean = 1, kMinimum = 3, kMaximum = 5, kSorted = 7, kOutdoor = 9;
 constexpr int kMeanColour = 0, kMinColour = 1, kMaxColour = 2, kSortedColour = 3, kOutdoorColour = 4;
@@ -39,7 +42,9 @@ void Entry(CurveTable& t, int entry, Integer name, const std::string& unit, Long
   t.CurveColour.at(static_cast<std::size_t>(entry + CurveTable::kLastCurve + 1)) = back;
 }
 
-void DrawTemperatures() {
+// The natural-ventilation twin writes no curve table and no legend, draws the room temperature
+// whatever the options say and, as sloped segments, the outdoor temperature and the air changes.
+void DrawTemperatures(bool natural) {
   const int u = runTables().USERDAY_I;
   const int d = appState().Pv_DayPart;
   const BalanceTables& bt = balanceTables();
@@ -63,26 +68,37 @@ void DrawTemperatures() {
   DiagramLine(100, room(hi), 103, room(hi) - 0.5, kTempBlack);
   DiagramText(1, 95, room(hi) + 2, CStr(std::floor(10 * room(hi) + 0.5) / 10));
 
-  // 3: the curve table of the pane.
+  // 3: the curve table of the pane (the twin leaves it alone).
   CurveTable& t = Curves();
-  Entry(t, 0, 1216, TempText(1215), kTempBlack, kTempWhite);
-  Entry(t, 1, 1267, "°C", kTempWhite, kTempBlack);
-  Entry(t, 2, 2714, "°C", Colour(kOutdoorColour), kTempWhite);
-  Entry(t, 3, 2712, "°C", Colour(kMinColour), kTempWhite);
-  Entry(t, 4, 2713, "°C", Colour(kMaxColour), kTempWhite);
-  Entry(t, 5, 2710, "°C", Colour(kSortedColour), kTempWhite);
-  Entry(t, 6, 2711, "°C", Colour(kMeanColour), kTempWhite);
-  t.CurveCount = 6;
-  Integer& k = DiagramCurveIndex();
-  for (int c = CurveTable::kFirstClass; c <= CurveTable::kLastClass; ++c) {
-    t.CurvePlotY(d, 0, c) = 0;
-    for (k = 1; k <= t.CurveCount; ++k) t.CurvePlotY(d, k, c) = CurveTable::kNoPoint;
+  if (!natural) {
+    Entry(t, 0, 1216, TempText(1215), kTempBlack, kTempWhite);
+    Entry(t, 1, 1267, "°C", kTempWhite, kTempBlack);
+    Entry(t, 2, 2714, "°C", Colour(kOutdoorColour), kTempWhite);
+    Entry(t, 3, 2712, "°C", Colour(kMinColour), kTempWhite);
+    Entry(t, 4, 2713, "°C", Colour(kMaxColour), kTempWhite);
+    Entry(t, 5, 2710, "°C", Colour(kSortedColour), kTempWhite);
+    Entry(t, 6, 2711, "°C", Colour(kMeanColour), kTempWhite);
+    t.CurveCount = 6;
+    Integer& k = DiagramCurveIndex();
+    for (int c = CurveTable::kFirstClass; c <= CurveTable::kLastClass; ++c) {
+      t.CurvePlotY(d, 0, c) = 0;
+      for (k = 1; k <= t.CurveCount; ++k) t.CurvePlotY(d, k, c) = CurveTable::kNoPoint;
+    }
+    for (int c = std::max(hi - 1, CurveTable::kFirstClass); c <= CurveTable::kLastClass; ++c) t.CurvePlotY(d, 0, c) = 100;
   }
-  for (int c = std::max(hi - 1, CurveTable::kFirstClass); c <= CurveTable::kLastClass; ++c) t.CurvePlotY(d, 0, c) = 100;
   auto reg = [&](int entry, int c, double plotY, double value) {
+    if (natural) return;
     t.CurvePlotY(d, entry, c) = static_cast<Single>(plotY);
     t.CurveValue(d, entry, c) = static_cast<Single>(value);
   };
+
+  // The twin's air changes on the strip under the temperatures: 0 at -30, the full scale at 0.
+  const double volume = Bv().Bv_VOLYM;
+  auto airChange = [&](int c) {
+    return NaturalAirChanges(rt.Lv_ClassLeakConductance.at(inside(c)), volume) / AirChangeScale() * 30 - 30;
+  };
+  const bool steps = appState().Pl_CurvesAsBars != 0;
+  bool firstColdOutdoorSkipped = false;
 
   // 4: start values.
   double px = 0;
@@ -101,44 +117,57 @@ void DrawTemperatures() {
     }
     pRoom = curRoom;
     curRoom = room(c);
-    if (On(kOutdoor) && outdoor(c) > 10) {
-      DiagramCurveStroke(px, pOutdoor, x, outdoor(c), Colour(kOutdoorColour));
-      reg(2, c, outdoor(c), outdoor(c));
-    }
-    if (On(kMinimum)) {
-      DiagramCurveStroke(px, lowest(c - 1), x, lowest(c), Colour(kMinColour));
-      reg(3, c, lowest(c), lowest(c));
-    }
-    if (On(kMaximum)) {
-      DiagramCurveStroke(px, highest(c - 1), x, highest(c), Colour(kMaxColour));
-      reg(4, c, highest(c), highest(c));
-    }
-    if (On(kSorted)) {
-      DiagramCurveStroke(px, sorted(c - 1) - 0.1, x, sorted(c) - 0.1, Colour(kSortedColour));
-      reg(5, c, sorted(c) - 0.1, sorted(c));
-    }
-    if (On(kMean)) {
-      DiagramCurveStroke(px, pRoom, x, curRoom, Colour(kMeanColour));
-      reg(6, c, curRoom, curRoom);
+    if (natural && !steps) {
+      if (pOutdoor > 10)
+        DiagramLine(px, pOutdoor, x, outdoor(c), kTempRed);
+      else if (firstColdOutdoorSkipped)
+        DiagramLine(px, pOutdoor, x, outdoor(c), kTempLightGrey);
+      else
+        firstColdOutdoorSkipped = true;
+      DiagramLine(px, pRoom, x, curRoom, Colour(kMeanColour));
+      if (appState().Pl_AdvancedInput && volume != 0) DiagramLine(px, airChange(c - 1), x, airChange(c), kAirChangeGreen);
+    } else {
+      if (On(kOutdoor) && outdoor(c) > 10) {
+        DiagramCurveStroke(px, pOutdoor, x, outdoor(c), Colour(kOutdoorColour));
+        reg(2, c, outdoor(c), outdoor(c));
+      }
+      if (On(kMinimum)) {
+        DiagramCurveStroke(px, lowest(c - 1), x, lowest(c), Colour(kMinColour));
+        reg(3, c, lowest(c), lowest(c));
+      }
+      if (On(kMaximum)) {
+        DiagramCurveStroke(px, highest(c - 1), x, highest(c), Colour(kMaxColour));
+        reg(4, c, highest(c), highest(c));
+      }
+      if (On(kSorted)) {
+        DiagramCurveStroke(px, sorted(c - 1) - 0.1, x, sorted(c) - 0.1, Colour(kSortedColour));
+        reg(5, c, sorted(c) - 0.1, sorted(c));
+      }
+      if (On(kMean) || natural) {
+        DiagramCurveStroke(px, pRoom, x, curRoom, Colour(kMeanColour));
+        reg(6, c, curRoom, curRoom);
+      }
     }
     pOutdoor = outdoor(c);
     px = x;
   }
 
   // 7, 8: the legend of the curves shown, then black text again.
-  double rowY = 43;
-  auto row = [&](int option, Integer text, int ci, double mark) {
-    if (!On(option)) return;
-    DiagramForeColor(Colour(ci));
-    DiagramText(1, 50, rowY, TempText(text));
-    DiagramLine(105, mark, 100, mark, Colour(ci));
-    rowY -= 1;
-  };
-  row(kSorted, 2710, kSortedColour, sorted(hi) - 0.1);
-  row(kMean, 2711, kMeanColour, pRoom);
-  row(kMinimum, 2712, kMinColour, lowest(hi));
-  row(kMaximum, 2713, kMaxColour, highest(hi) - 0.1);
-  row(kOutdoor, 2714, kOutdoorColour, outdoor(hi));
+  if (!natural) {
+    double rowY = 43;
+    auto row = [&](int option, Integer text, int ci, double mark) {
+      if (!On(option)) return;
+      DiagramForeColor(Colour(ci));
+      DiagramText(1, 50, rowY, TempText(text));
+      DiagramLine(105, mark, 100, mark, Colour(ci));
+      rowY -= 1;
+    };
+    row(kSorted, 2710, kSortedColour, sorted(hi) - 0.1);
+    row(kMean, 2711, kMeanColour, pRoom);
+    row(kMinimum, 2712, kMinColour, lowest(hi));
+    row(kMaximum, 2713, kMaxColour, highest(hi) - 0.1);
+    row(kOutdoor, 2714, kOutdoorColour, outdoor(hi));
+  }
   DiagramForeColor(kTempBlack);
 }
 
@@ -146,7 +175,20 @@ void DrawTemperatures() {
 
 void DrawIndoorTemperatures() {
   try {
-    DrawTemperatures();
+    DrawTemperatures(false);
+  } catch (const std::exception& e) {
+    SetMainWindowPointer(kPointerDefault);
+    MsgBox(TempText(2715) + "\n" + e.what(), vbExclamation, "Module:GLOBAL-DrawBTemperatur");
+  }
+}
+
+}  // namespace qn7
+
+namespace qn7 {
+
+void DrawNaturalVentTemperatures() {
+  try {
+    DrawTemperatures(true);
   } catch (const std::exception& e) {
     SetMainWindowPointer(kPointerDefault);
     MsgBox(TempText(2715) + "\n" + e.what(), vbExclamation, "Module:GLOBAL-DrawBTemperatur");

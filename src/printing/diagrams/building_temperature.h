@@ -6,5 +6,10 @@
 namespace qn7 {
 
 void DrawIndoorTemperatures();
+// The same diagram over the natural-ventilation frame: the room temperature always; as sloped
+// segments the outdoor temperature (red above 10 degC, else light grey) and, with advanced input,
+// the air changes per hour on the frame's strip; as steps the chosen curves. No curve table, no
+// legend.
+void DrawNaturalVentTemperatures();
 
 }  // namespace qn7

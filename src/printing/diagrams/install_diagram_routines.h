@@ -1,7 +1,6 @@
 #pragma once
 // Puts the built diagram routines behind the diagram routine hooks (printing/diagram_routines.h).
-// The start installs them once every routine is built: until then the result window has no
-// duration panes to draw on.
+// The start installs them, which offers the result window's duration panes.
 namespace qn7 {
 
 void InstallDiagramRoutines();

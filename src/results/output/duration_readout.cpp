@@ -31,8 +31,12 @@ constexpr int kReadOutUserDay = 1;
 
 std::string ReadOutText(int number) { return popt().Language().Strings(static_cast<Integer>(number)); }
 
-// The pointer height as a diagram value, and the value the curves are matched against (they
-// differ below the axis of the power diagram, whose lower half counts downwards).
+// The pointer height as a diagram value, and the value the curves are matched against: the
+// inverse of the mappings the diagrams are drawn in (screen y = 500 - 15 y for the temperature
+// diagrams, 1190 - 30 y for the indoor diagram centred on 23 degC at twice the scale, 230 +
+// 670 y / DiagramScale for the power diagram). Above the power diagram's axis (screen y < 0)
+// lies its room-temperature strip, y = -((t - 15) / 75 + 0.3) DiagramScale: there the
+// temperature is shown.
 struct PointerValue {
   double shown = 0;
   double matched = 0;
@@ -43,10 +47,14 @@ PointerValue ValueAtHeight(Integer diagramType, double y) {
     case -1:
       return {(500 - y) / 15, (500 - y) / 15};
     case -2:
-      return {(1200 - y) / 30, (1200 - y) / 30};
-    case 1:
-      if (y >= 0) return {(y - 230) / 640 * 40, (y - 230) / 640 * 40};
-      return {(165 - y) / 9, -(165 - y) / 9};
+      return {(1190 - y) / 30, (1190 - y) / 30};
+    case 1: {
+      const double S = appState().DiagramScale;
+      if (S == 0) return {};
+      const double value = (y - 230) * S / 670;
+      if (y >= 0) return {value, value};
+      return {15 + 75 * (-value / S - 0.3), value};
+    }
     default:
       return {};
   }

@@ -157,9 +157,14 @@ TEST_F(BuildingPower, ThePointerReadOutNamesTheCurveNearestToIt) {
   for (int i = 0; i <= 4; ++i) res.Add("DescriptionBox_text", "Label", i);
   // Halfway along class 0's stretch (x 40), at the power curve's height there.
   const Single sx = static_cast<Single>(100 + 6 * 45.0);
-  ShowCurvID(res, 1, sx, static_cast<Single>(230 + 640.0 / 40 * 15));
+  ShowCurvID(res, 1, sx, static_cast<Single>(DiagramScreenY(15)));
   EXPECT_EQ(res.Caption(ControlId("DescriptionBox_text", 1)), "Effekt");
   EXPECT_EQ(res.Caption(ControlId("DescriptionBox_text", 3)).substr(0, 5), "15" + currentLocaleSigns().decimal + "00");
+  // On the room-temperature strip above the axis, where the diagram draws class 0's 21 degC:
+  // -((21 - 15) / 75 + 0.3) x 40 = -15.2 W/m² in the power scale.
+  ShowCurvID(res, 1, sx, static_cast<Single>(DiagramScreenY(-15.2)));
+  EXPECT_EQ(res.Caption(ControlId("DescriptionBox_text", 1)), "Rumstemperatur");
+  EXPECT_EQ(res.Caption(ControlId("DescriptionBox_text", 3)), "21" + currentLocaleSigns().decimal + "00  °C");
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 // The four surfaces a diagram is drawn on, for tests: the result window's two panes and the copy
 // window's picture (recording canvases in the panes' own scale) and the printer and the preview
 // page (recording printers of A4 whose device unit is the twip, so 1 cm is 1440 / 2.54 units).
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "calc/diagram_pane.h"
 #include "common/app_state.h"
@@ -69,6 +75,49 @@ class DiagramSurfaces : public StateTest {
   RecordingPrinter preview;
   RecordingPrinter* printer = nullptr;
 };
+
+// A pane's drawing read back in the values of a temperature layout (x 100 + 6x, y 500 - 15y):
+// lines as x1, y1, x2, y2, colour, boxes likewise, and the texts.
+struct TemperaturePaneDrawing {
+  std::vector<std::array<double, 5>> lines;
+  std::vector<std::array<double, 5>> boxes;
+  std::vector<std::string> texts;
+
+  bool HasLine(double x1, double y1, double x2, double y2, Long colour) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::array<double, 5>& l) {
+      return std::abs(l[0] - x1) < 1e-3 && std::abs(l[1] - y1) < 1e-3 && std::abs(l[2] - x2) < 1e-3 &&
+             std::abs(l[3] - y2) < 1e-3 && l[4] == colour;
+    });
+  }
+  int LinesOf(Long colour) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l[4] == colour; }));
+  }
+  bool HasBox(double x1, double lower, double x2, double upper, Long colour) const {
+    return std::any_of(boxes.begin(), boxes.end(), [&](const std::array<double, 5>& b) {
+      return std::abs(b[0] - x1) < 1e-3 && std::abs(b[1] - lower) < 1e-3 && std::abs(b[2] - x2) < 1e-3 &&
+             std::abs(b[3] - upper) < 1e-3 && b[4] == colour;
+    });
+  }
+  int Count(const std::string& text) const { return static_cast<int>(std::count(texts.begin(), texts.end(), text)); }
+};
+
+inline TemperaturePaneDrawing ReadTemperaturePane(const RecordingCanvas& pane) {
+  TemperaturePaneDrawing d;
+  auto x = [&](double twips) { return (pane.FromTwipsX(twips) - 100) / 6; };
+  auto y = [&](double twips) { return (500 - pane.FromTwipsY(twips)) / 15; };
+  for (const CanvasOp& op : pane.Ops()) {
+    if (const auto* l = std::get_if<LineOp>(&op)) {
+      d.lines.push_back({x(l->from.x), y(l->from.y), x(l->to.x), y(l->to.y), static_cast<double>(l->pen.colour)});
+    } else if (const auto* r = std::get_if<RectOp>(&op)) {
+      // Lower and upper value of the box, whichever way it was given.
+      const double a = y(r->rect.top), b = y(r->rect.bottom);
+      d.boxes.push_back({x(r->rect.left), std::min(a, b), x(r->rect.right), std::max(a, b), static_cast<double>(r->brush.colour)});
+    } else if (const auto* t = std::get_if<TextOp>(&op)) {
+      d.texts.push_back(t->text);
+    }
+  }
+  return d;
+}
 
 inline constexpr DiagramSurface kAllSurfaces[] = {DiagramSurface::Printer, DiagramSurface::PreviewPage,
                                                    DiagramSurface::CopyPicture, DiagramSurface::ResultPane};

@@ -18,35 +18,52 @@
 #include "printing/diagrams/install_diagram_routines.h"
 #include "printing/result_diagrams.h"
 #include "support/started_program.h"
+#include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "platform/printer.h"
+#include "printing/diagrams/diagram_target.h"
+#include "settings/printer_prop.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 namespace {
 
+// After a real run of the office type building, with the built diagram routines drawing into two
+// recording panes; the routines and panes the tests after it see are put back as they were.
+class OfficeDiagrams : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(office_.loaded());
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    InstallDiagramRoutines();
+    diagramPaneSurfaces().ResultPane = [this](Integer pane) -> Canvas* {
+      return pane == 1 || pane == 2 ? &panes[pane - 1] : nullptr;
+    };
+    appState().Ps_DiagramUserDay = 1;
+  }
+  void TearDown() override {
+    diagramRoutineHooks() = hooks_;
+    diagramPaneSurfaces() = panes_;
+    popt().Raster = raster_;
+  }
+  std::string FirstPrompt() const { return boxes.MsgBoxCount() ? boxes.Prompts()[0] : ""; }
+
+  test::StartedProgram office_{"Kontor.QN7"};
+  DiagramRoutineHooks hooks_ = diagramRoutineHooks();
+  DiagramPaneSurfaces panes_ = diagramPaneSurfaces();
+  Integer raster_ = popt().Raster;
+  ScriptedMessageBoxes boxes;
+  RecordingCanvas panes[2] = {RecordingCanvas(12000, 9000), RecordingCanvas(12000, 9000)};
+};
+
 // After a real run of the office type building every built diagram redraws both panes without
 // a message, and the automatic scale holds the power curve the power diagram draws.
-TEST(OfficeDiagrams, TheAutomaticScaleHoldsThePowerCurveAndEveryKindDrawsBothPanes) {
-  test::StartedProgram office("Kontor.QN7");
-  ASSERT_TRUE(office.loaded());
-  D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
-  ScriptedMessageBoxes boxes;
-  // The routines and panes are the test's own; the tests after it see the program's as they were.
-  struct KeepWiring {
-    DiagramRoutineHooks hooks = diagramRoutineHooks();
-    DiagramPaneSurfaces panes = diagramPaneSurfaces();
-    ~KeepWiring() {
-      diagramRoutineHooks() = hooks;
-      diagramPaneSurfaces() = panes;
-    }
-  } keepWiring;
-  InstallDiagramRoutines();
-  RecordingCanvas panes[2] = {RecordingCanvas(12000, 9000), RecordingCanvas(12000, 9000)};
-  diagramPaneSurfaces().ResultPane = [&](Integer pane) -> Canvas* {
-    return pane == 1 || pane == 2 ? &panes[pane - 1] : nullptr;
-  };
+TEST_F(OfficeDiagrams, TheAutomaticScaleHoldsThePowerCurveAndEveryKindDrawsBothPanes) {
 
   appState().DiagramType = 1;
   DrawResultDiagrams();
-  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << FirstPrompt();
   const Integer S = appState().DiagramScale;
   const BalanceTables& bt = balanceTables();
   double largest = 0;
@@ -57,15 +74,125 @@ TEST(OfficeDiagrams, TheAutomaticScaleHoldsThePowerCurveAndEveryKindDrawsBothPan
   EXPECT_LE(largest, S) << "the power curve reaches " << largest << " W/m² over the scale " << S;
   std::cout << "office run: power curve up to " << largest << " W/m2, automatic scale " << S << "\n";
 
-  for (Integer type : {1, -1, -2}) {
+  for (Integer type : {1, -1, -2, 0, 4, -3}) {
     SCOPED_TRACE(type);
     for (RecordingCanvas& p : panes) p.Cls();
     appState().DiagramType = type;
     DrawResultDiagrams();
-    EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u) << FirstPrompt();
     for (const RecordingCanvas& p : panes) EXPECT_GT(p.Ops().size(), 200u);
   }
-  diagramPaneSurfaces() = DiagramPaneSurfaces{};
+}
+
+// The heating/cooling lines of the power diagram, red where the class needs heat and blue where
+// it needs cooling, against the energy balance itself: a class needs heat when its losses
+// (the balance load) exceed its gains. The office's day part has a surplus of gains at almost
+// every class, so almost all its lines are blue; the night part turns red below about 10 degC.
+// What prints is what the preview shows: each kind's pane 1, frame and curves, drawn onto the
+// printer and onto the preview page of the same paper, gives the two the same strokes, boxes and
+// texts, op for op.
+TEST_F(OfficeDiagrams, ThePreviewPageReceivesWhatThePrinterReceives) {
+  auto owned = std::make_unique<RecordingPrinter>();
+  RecordingPrinter* printer = owned.get();
+  SetCurrentPrinter(std::move(owned));
+  RecordingPrinter preview;
+  diagramPrintServices().PreviewPage = [&]() -> Canvas* { return &preview; };
+  PrinterProp& p = popt().prints();
+  p.Min_X = 1, p.Max_X = 20, p.Min_Y = 1, p.Max_Y = 28;
+  p.Scale_X1 = p.Scale_Y1 = static_cast<Single>(1440 / 2.54);
+  appState().DiagramPrintPlace = 1;
+  runTables().USERDAY_I = 1;
+  const struct {
+    Integer type;
+    void (*curves)();
+  } kinds[] = {{0, [] { Draw_Klimat_FTemp(0, -1); }},
+               {1, [] { DrawBuilding(0, 0); }},
+               {-1, [] { Draw_Build_Temp(0, 0); }},
+               {-2, [] { DrawBuildingTemperatur(Variant(), 0); }},
+               {-3, [] { DrawBuildingTemperaturSjälvdrag(Variant(), 0); }},
+               {4, [] { Draw_Klimat_FTemp_Short(Variant(), 0); }}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.type);
+    appState().DiagramType = kind.type;
+    for (bool onPreview : {false, true}) {
+      p.ActivePrint = 1;
+      p.preview = onPreview;
+      (onPreview ? static_cast<RecordingPrinter&>(preview) : *printer).NewPage();
+      Integer pane = 1;
+      appState().Pv_DayPart = 1;
+      if (kind.type == -3)
+        AxlarSjälvdrag(pane, 0xFFFFFF, 0, 0xE0E0E0);
+      else
+        Axlar(pane, 0xFFFFFF, 0, 0xE0E0E0);
+      kind.curves();
+    }
+    const CanvasPage& printed = printer->CurrentPage();
+    const CanvasPage& previewed = preview.CurrentPage();
+    EXPECT_GT(printed.ops.size(), 150u);
+    ASSERT_EQ(printed.ops.size(), previewed.ops.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < printed.ops.size(); ++i) differing += !(printed.ops[i] == previewed.ops[i]);
+    EXPECT_EQ(differing, 0u);
+  }
+  p.ActivePrint = 0;
+  p.preview = false;
+  diagramPrintServices() = DiagramPrintServices{};
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u) << FirstPrompt();
+}
+
+TEST_F(OfficeDiagrams, ThePowerDiagramsHeatingLinesAreRedExactlyWhereLossesExceedGains) {
+  popt().Raster = 1;
+  appState().DiagramType = 1;
+  DrawResultDiagrams();
+  ASSERT_EQ(boxes.MsgBoxCount(), 0u);
+  const BalanceTables& bt = balanceTables();
+  int heating[3] = {}, cooling[3] = {};
+  for (int d = 1; d <= 2; ++d) {
+    int red = 0, blue = 0;
+    for (const CanvasOp& op : panes[d - 1].Ops())
+      if (const auto* l = std::get_if<LineOp>(&op)) {
+        red += l->pen.colour == 0x0000FF;
+        blue += l->pen.colour == 0xFF0000;
+      }
+    for (int c = bt.Kv_LowestUsedClass.at(d); c <= bt.Kv_HighestUsedClass.at(d); ++c) {
+      const double losses = bt.Lv_ClassBalanceLoad.at(1, d, c), gains = bt.Lv_PowerSet.at(1, 0, d, c);
+      if (c / 2.0 == bt.Lv_BalansTemp.at(1, d, c)) continue;
+      (losses > gains ? heating : cooling)[d] += 1;
+    }
+    EXPECT_EQ(red, heating[d]) << "day part " << d;
+    EXPECT_EQ(blue, cooling[d]) << "day part " << d;
+  }
+  EXPECT_GT(cooling[1], 5 * heating[1]);
+  EXPECT_GT(heating[2], 0);
+}
+
+// The climate temperature diagram of the office run read back from its curve table at hand-picked
+// classes, against the physics of the air handling: the exchanger's temperature efficiency
+// (after recovery - outdoors) / (room - outdoors) is the efficiency the diagram shows, while the
+// outlet lies below the supply set point; heating holds the room at its lowest allowed
+// temperature in the coldest class, cooling keeps it at or under its highest in the warmest.
+TEST_F(OfficeDiagrams, TheClimateDiagramsTemperaturesObeyTheAirHandlingsPhysics) {
+  appState().DiagramType = 0;
+  ASSERT_EQ(Bv().Bv_Systemval.at(1), 3);  // supply air with water-borne room cooling
+  DrawResultDiagrams();
+  ASSERT_EQ(boxes.MsgBoxCount(), 0u) << FirstPrompt();
+  const CurveTable& t = Curves();
+  const BalanceTables& bt = balanceTables();
+  enum { kFlow = 1, kRoom = 4, kOutdoor = 5, kSupply = 8, kAfterRecovery = 10, kEfficiency = 14 };
+  for (int d = 1; d <= 2; ++d) {
+    SCOPED_TRACE(d);
+    const int lo = bt.Kv_LowestUsedClass.at(d), hi = bt.Kv_HighestUsedClass.at(d);
+    for (int c : {lo, lo + 6, lo + 12}) {
+      SCOPED_TRACE(c);
+      const double To = t.CurveValue(d, kOutdoor, c), Tr = t.CurveValue(d, kRoom, c);
+      const double Th = t.CurveValue(d, kAfterRecovery, c), Ts = t.CurveValue(d, kSupply, c);
+      ASSERT_LT(Th, Ts);  // the coil heats the rest: the exchanger is not held back
+      EXPECT_NEAR((Th - To) / (Tr - To), t.CurveValue(d, kEfficiency, c) / 100, 0.03);
+      EXPECT_GT(t.CurveValue(d, kFlow, c), 0);
+    }
+    EXPECT_FLOAT_EQ(t.CurveValue(d, kRoom, lo), Lv().Lv_MinTillatenTemp.at(1, d));
+    EXPECT_LE(t.CurveValue(d, kRoom, hi), Lv().Lv_MaxTillatenTemp.at(1, d) + 1e-4);
+  }
 }
 
 }  // namespace
