@@ -1,6 +1,7 @@
 #include "printing/printing_links.h"
 
 #include "printing/form_sheet.h"
+#include "printing/input_sheet_printouts.h"
 #include "printing/picture_print.h"
 #include "printing/print_job.h"
 #include "printing/printer_preparation.h"
@@ -25,6 +26,7 @@ void InstallPrintingLinks() {
     PrintPictureBox(picture, xCm, yCm, element, w, h);
   };
   InstallBuiltSheetPrintouts();
+  InstallInputSheetPrintouts();
 }
 
 }  // namespace qn7
