@@ -29,9 +29,24 @@ void UValueCell(const std::string& text, double x, double y) {
   PrintTextField(text, "", x, y, 4, 0.6, 1, 0, f);
 }
 
+// A heading shared with a window's caption loses its access-key mark on paper ("&&" stays "&").
+std::string UValueHeading(Integer n) {
+  const std::string text = popt().Language().Strings(n);
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&') {
+      out += text[i];
+    } else if (i + 1 < text.size() && text[i + 1] == '&') {
+      out += '&';
+      ++i;
+    }
+  }
+  return out;
+}
+
 void UValuePageHead() {
   PrintBlankett(popt().Language().Strings(kUValuePrintTitleText), 0, std::nullopt, false);
-  for (int c = 0; c < 4; ++c) UValueCell(popt().Language().Strings(kUValuePrintHeadTexts[c]), kUValuePrintColumns[c], 4);
+  for (int c = 0; c < 4; ++c) UValueCell(UValueHeading(kUValuePrintHeadTexts[c]), kUValuePrintColumns[c], 4);
 }
 
 void UValueBody() {
