@@ -19,6 +19,26 @@ namespace qn7::test {
 
 inline constexpr double kPrintoutTwipsPerCm = 1440.0 / 2.54;
 
+// The texts of a page with those of its pictures at their place on it (pictures at their
+// natural size).
+inline std::vector<TextOp> TextsWithPictures(const CanvasPage& page) {
+  std::vector<TextOp> texts;
+  for (const CanvasOp& op : page.ops) {
+    if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(*t);
+    const auto* p = std::get_if<PictureOp>(&op);
+    if (p == nullptr || !p->picture || !p->picture->drawing) continue;
+    for (const CanvasOp& inner : p->picture->drawing->ops) {
+      if (const auto* t = std::get_if<TextOp>(&inner)) {
+        TextOp moved = *t;
+        moved.at.x += p->at.x;
+        moved.at.y += p->at.y;
+        texts.push_back(moved);
+      }
+    }
+  }
+  return texts;
+}
+
 class PrintoutTest : public RecordingPrinterTest {
  protected:
   void SetUp() override {
