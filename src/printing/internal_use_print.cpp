@@ -9,10 +9,13 @@
 #include "model/input/ps_input.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "printing/diagrams/diagram_target.h"
 #include "printing/form_sheet.h"
 #include "printing/print_cells.h"
 #include "printing/print_job.h"
+#include "printing/printer_preparation.h"
+#include "results/output/result_output_links.h"
 #include "printing/value_rows.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
@@ -62,8 +65,7 @@ void InternalUseRow(const std::string& label, const std::array<Single, 4>& v, co
                 row, f, std::nullopt, 0.4);
 }
 
-void InternalUseTableBody(Integer first, Integer last) {
-  const LvInput& lv = Lv();
+void InternalUseTableBody(Integer first, Integer last, const InternalUseTableSource& src) {
   const Integer u = runTables().USERDAY_I;
   std::array<std::array<Single, 4>, 3> sums{};
   YieldToEvents();
@@ -72,14 +74,14 @@ void InternalUseTableBody(Integer first, Integer last) {
     const double head1 = 0.6 * b1 + 6.7;
     const double head2 = 0.6 * (b1 + 1) + 6.5;
     if (last > 1) {
-      const std::string area = CStr(static_cast<Long>(std::floor(lv.Lv_diff_area.at(I))));
+      const std::string area = CStr(static_cast<Long>(std::floor(src.area(I))));
       InternalUseField(InternalUseText(kInternalUseRoomText) + CStr(static_cast<Long>(I)) + " (" + area +
                            InternalUseText(kInternalUseAreaText),
                        1.5, head1, 12, true);
     }
     InternalUseField(InternalUseText(kInternalUseHeadSummerText), 10, head1, 8, false);
     InternalUseField(InternalUseText(kInternalUseHeadWinterText), 15, head1, 8, false);
-    if (last > 1) InternalUseField(Ps().Ps_Typename.at(I), 1.5, head2, 8, true);
+    if (last > 1) InternalUseField(src.name(I), 1.5, head2, 8, true);
     InternalUseField(InternalUseText(kInternalUseDayText), 8.7, head2, 8, false);
     InternalUseField(InternalUseText(kInternalUseNightText), 11.2, head2, 8, false);
     InternalUseField(InternalUseText(kInternalUseDayText), 13.7, head2, 8, false);
@@ -89,8 +91,8 @@ void InternalUseTableBody(Integer first, Integer last) {
       std::array<Single, 4> load{}, factor{}, product{};
       for (size_t c = 0; c < 4; ++c) {
         const auto [k, m] = kInternalUseColumns[c];
-        load[c] = lv.Lv_Load.at(u, j, k, m, I);
-        factor[c] = lv.Lv_SamEne.at(u, j, k, m, I);
+        load[c] = src.load(u, j, k, m, I);
+        factor[c] = src.factor(u, j, k, m, I);
         product[c] = factor[c] * load[c];
         sums[static_cast<size_t>(j - 1)][c] += product[c];
       }
@@ -108,18 +110,47 @@ void InternalUseTableBody(Integer first, Integer last) {
   InternalUseRow(InternalUseText(kInternalUseTotalText), total, "[W/m²]", 34.5, false);
 }
 
-void InternalUsePage(const std::string& title, Integer first, Integer last) {
+void InternalUsePage(const std::string& title, Integer first, Integer last, const InternalUseTableSource& source) {
   PrintBlankett(title, std::nullopt, std::nullopt, false);
   if (InternalUseToPaper()) YieldToEvents();
-  PrintInternalUseTable(first, last);
+  PrintInternalUseTable(first, last, source);
   if (InternalUseToPaper()) YieldToEvents();
+}
+
+void InternalUsePages(Integer n, const InternalUseTableSource& source) {
+  if (n <= kInternalUseRoomTypesPerPage) {
+    std::string title = InternalUseText(kInternalUseTitleText);
+    if (Bl().Bl_TwoZone == 1)
+      title += " " + LCase(InternalUseText(kInternalUseUserDayTexts[runTables().USERDAY_I == 1 ? 0 : 1]));
+    InternalUsePage(title, 1, n, source);
+    return;
+  }
+  const Integer total = static_cast<Integer>((n + 3) / 4);
+  for (Integer first = 1; first <= n; first = static_cast<Integer>(first + 4)) {
+    const Integer last = std::min<Integer>(static_cast<Integer>(first + 3), n);
+    const std::string title = InternalUseText(kInternalUsePagedTitleText) + CStr(static_cast<Long>((first - 1) / 4 + 1)) +
+                              "(" + CStr(static_cast<Long>(total)) + ")";
+    InternalUsePage(title, first, last, source);
+    if (first + 4 <= n) SheetPageBreak();
+  }
 }
 
 }  // namespace
 
-void PrintInternalUseTable(Integer first, Integer last) {
+InternalUseTableSource ProjectInternalUse() {
+  InternalUseTableSource s;
+  s.load = [](Integer u, Integer j, Integer k, Integer m, Integer I) { return Lv().Lv_Load.at(u, j, k, m, I); };
+  s.factor = [](Integer u, Integer j, Integer k, Integer m, Integer I) { return Lv().Lv_SamEne.at(u, j, k, m, I); };
+  s.area = [](Integer I) { return Lv().Lv_diff_area.at(I); };
+  s.name = [](Integer I) { return Ps().Ps_Typename.at(I); };
+  return s;
+}
+
+void PrintInternalUseTable(Integer first, Integer last) { PrintInternalUseTable(first, last, ProjectInternalUse()); }
+
+void PrintInternalUseTable(Integer first, Integer last, const InternalUseTableSource& source) {
   try {
-    InternalUseTableBody(first, last);
+    InternalUseTableBody(first, last, source);
   } catch (const RuntimeError& e) {
     MsgBox("Error:" + e.Description(), vbOKOnly, kInternalUseTableErrorTitle);
   }
@@ -132,25 +163,21 @@ int InternalUsePageCount() {
 
 void PrintInternalUse() {
   try {
-    const Integer n = CInt(Lv().Ll_Max_rumstyper);
-    if (n <= kInternalUseRoomTypesPerPage) {
-      std::string title = InternalUseText(kInternalUseTitleText);
-      if (Bl().Bl_TwoZone == 1)
-        title += " " + LCase(InternalUseText(kInternalUseUserDayTexts[runTables().USERDAY_I == 1 ? 0 : 1]));
-      InternalUsePage(title, 1, n);
-      return;
-    }
-    const Integer total = static_cast<Integer>((n + 3) / 4);
-    for (Integer first = 1; first <= n; first = static_cast<Integer>(first + 4)) {
-      const Integer last = std::min<Integer>(static_cast<Integer>(first + 3), n);
-      const std::string title = InternalUseText(kInternalUsePagedTitleText) + CStr(static_cast<Long>((first - 1) / 4 + 1)) +
-                                "(" + CStr(static_cast<Long>(total)) + ")";
-      InternalUsePage(title, first, last);
-      if (first + 4 <= n) SheetPageBreak();
-    }
+    InternalUsePages(CInt(Lv().Ll_Max_rumstyper), ProjectInternalUse());
   } catch (const RuntimeError& e) {
     MsgBox("Error:" + e.Description(), vbOKOnly, kInternalUseErrorTitle);
   }
+}
+
+void PrintInternalUseJob(Integer rooms, const InternalUseTableSource& source) {
+  const bool preview = popt().prints().preview;
+  if (!preview && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return;
+  try {
+    InternalUsePages(rooms, source);
+  } catch (const RuntimeError& e) {
+    MsgBox("Error:" + e.Description(), vbOKOnly, kInternalUseErrorTitle);
+  }
+  if (!preview) CurrentPrinter().EndDoc();
 }
 
 }  // namespace qn7
