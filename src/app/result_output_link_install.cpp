@@ -1,5 +1,6 @@
 #include "app/result_output_link_install.h"
 
+#include "app/dialog_print_links.h"
 #include "app/file_commands.h"
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
@@ -15,6 +16,7 @@ void InstallResultOutputLinks() {
   links.ExitProgram = [] { MNUEXIT_Click(); };
   links.ShowAbout = [] { RunMenuCommand("MNUHelp_aboat"); };
   InstallPrintingLinks();
+  InstallDialogPrintLinks();
 }
 
 void RegisterResultOutputMenuCommands() {

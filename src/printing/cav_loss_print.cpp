@@ -9,8 +9,12 @@
 #include "platform/form_access.h"
 #include "platform/form_layout.h"
 #include "platform/printer.h"
+#include "printing/form_sheet.h"
+#include "printing/picture_print.h"
+#include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -372,20 +376,14 @@ void DrawCavLossTwin(Canvas& picture, const CavLossDiagram& twin) {
 }
 
 void PrintCavLossPage(const CavLossDiagram& twin) {
-  const ResultOutputLinks& links = resultOutputLinks();
-  Printer& printer = CurrentPrinter();
-  if (links.PreparePrinter) links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-  if (links.PrintBlankett) links.PrintBlankett(popt().Language().Strings(kCavLossTitleText), 1, "", 0);
+  const bool preview = popt().prints().preview;
+  if (!preview && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return;
+  PrintBlankett(popt().Language().Strings(kCavLossTitleText), 1, std::string(), false);
   RecordingCanvas picture(kCavLossTwinWidth, kCavLossTwinHeight);
   DrawCavLossTwin(picture, twin);
-  const Picture drawn = picture.Snapshot();
-  if (links.PrintPictureBox) {
-    links.PrintPictureBox(drawn, kCavLossLeftCm, kCavLossTopCm, 1, 0, 0);
-  } else {
-    printer.SetScaleMode(scale_mode::Twips);
-    printer.PaintPicture(drawn, kCavLossLeftCm * kCavLossTwipsPerCm, kCavLossTopCm * kCavLossTwipsPerCm);
-  }
-  printer.EndDoc();
+  double width = 0, height = 0;
+  PrintPictureBox(picture.Snapshot(), kCavLossLeftCm, kCavLossTopCm, 1, width, height);
+  if (!preview) CurrentPrinter().EndDoc();
 }
 
 }  // namespace qn7

@@ -8,15 +8,20 @@
 #include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "platform/printer.h"
+#include "printing/form_sheet.h"
+#include "printing/picture_print.h"
+#include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
+#include "settings/printer_prop.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 
 namespace {
 
 constexpr double kHorizonPrintTwipsPerCm = 1440.0 / 2.54;
-constexpr double kHorizonPrintTitleCm = 2.0;
 constexpr double kHorizonPrintFontPoints = 7.0;
 // The table: 18 cm wide; Nr, Namn, then five columns of the start and five of the stop side.
 constexpr double kHorizonPrintTableWidthCm = 18.0;
@@ -117,16 +122,11 @@ Picture HorizonPrintSmallDiagram() {
   return small.canvas.Snapshot();
 }
 
-// Printing.PrintPictureBox with 1, 0, 0; painted here while the printing services are not there.
-void HorizonPrintPicture(Printer& printer, const Picture& picture, double xCm, double yCm) {
+// A picture at its natural size; preview slot 1, as every picture of this page.
+void HorizonPrintPicture(const Picture& picture, double xCm, double yCm) {
   if (picture.IsEmpty()) return;
-  const ResultOutputLinks& links = resultOutputLinks();
-  if (links.PrintPictureBox) {
-    links.PrintPictureBox(picture, xCm, yCm, 1, 0, 0);
-    return;
-  }
-  printer.SetScaleMode(scale_mode::Twips);
-  printer.PaintPicture(picture, HorizonPrintTwips(xCm), HorizonPrintTwips(yCm));
+  double width = 0, height = 0;
+  PrintPictureBox(picture, xCm, yCm, 1, width, height);
 }
 
 }  // namespace
@@ -135,30 +135,23 @@ std::string HorizonPrintNumber(Single value) { return value < 0 ? CStr(value) : 
 
 void PrintHorizonPage(HorizonWindow& page, ShadingFactor& horizon, Integer coarse) {
   horizon.DRAW_(page, coarse);
-  const ResultOutputLinks& links = resultOutputLinks();
-  Printer& printer = CurrentPrinter();
-  if (links.PreparePrinter && links.PrintBlankett) {
-    links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-    links.PrintBlankett(horizon.Name, 1, "", 0);
-  } else {
-    printer.SetScaleMode(scale_mode::Twips);
-    HorizonPrintText(printer, kHorizonPrintTitleCm, kHorizonPrintTitleCm, horizon.Name);
-  }
-  HorizonPrintPicture(printer, HorizonPrintTableHeader(), kHorizonPrintLeftCm, kHorizonPrintHeaderTopCm);
+  if (!popt().prints().preview && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return;
+  PrintBlankett(horizon.Name, 1, std::string(), false);
+  HorizonPrintPicture(HorizonPrintTableHeader(), kHorizonPrintLeftCm, kHorizonPrintHeaderTopCm);
   // Rows are never moved to another page: from part 18 on they reach the diagram.
   const Integer last = horizon.NrOfPart();
   for (Integer i = 0; i <= last; ++i) {
     const Picture row = HorizonPrintRow(i, *horizon.Part(i));
     page.DoEvents();
-    HorizonPrintPicture(printer, row, kHorizonPrintLeftCm, kHorizonPrintFirstRowTopCm + kHorizonPrintRowStepCm * i);
+    HorizonPrintPicture(row, kHorizonPrintLeftCm, kHorizonPrintFirstRowTopCm + kHorizonPrintRowStepCm * i);
   }
-  HorizonPrintPicture(printer, HorizonPrintPictureOf(page, ControlId("DRW"), false), kHorizonPrintLeftCm,
+  HorizonPrintPicture(HorizonPrintPictureOf(page, ControlId("DRW"), false), kHorizonPrintLeftCm,
                       kHorizonPrintDiagramTopCm);
-  HorizonPrintPicture(printer, HorizonPrintSmallDiagram(), kHorizonPrintLeftCm, kHorizonPrintSmallDiagramTopCm);
+  HorizonPrintPicture(HorizonPrintSmallDiagram(), kHorizonPrintLeftCm, kHorizonPrintSmallDiagramTopCm);
   for (int i = 0; i <= 4; ++i) {
     const double x = kHorizonPrintResultLeftCm + kHorizonPrintResultStepCm * i;
-    HorizonPrintPicture(printer, HorizonPrintPictureOf(page, ControlId("Result", i), true), x, kHorizonPrintDirectTopCm);
-    HorizonPrintPicture(printer, HorizonPrintPictureOf(page, ControlId("Result", i + 5), true), x,
+    HorizonPrintPicture(HorizonPrintPictureOf(page, ControlId("Result", i), true), x, kHorizonPrintDirectTopCm);
+    HorizonPrintPicture(HorizonPrintPictureOf(page, ControlId("Result", i + 5), true), x,
                         kHorizonPrintDiffuseTopCm);
   }
 }

@@ -4,11 +4,15 @@
 
 #include "platform/canvas.h"
 #include "platform/printer.h"
+#include "printing/form_sheet.h"
+#include "printing/picture_print.h"
+#include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "settings/language_texts.h"
 #include "settings/number_input.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -223,14 +227,10 @@ Picture ResultBlock(const LifeCyclePrintInput& in, const Bands& bands) {
   return b.Done();
 }
 
-void Paint(Printer& printer, const Picture& block, double yCm) {
-  const ResultOutputLinks& links = resultOutputLinks();
-  if (links.PrintPictureBox) {
-    links.PrintPictureBox(block, kBlockLeftCm, yCm, 1, 0, 0);
-    return;
-  }
-  printer.SetScaleMode(scale_mode::Twips);
-  printer.PaintPicture(block, kBlockLeftCm * kTwipsPerCm, yCm * kTwipsPerCm);
+// A block at its natural size; preview slot 1, as every block of this page.
+void Paint(const Picture& block, double yCm) {
+  double width = 0, height = 0;
+  PrintPictureBox(block, kBlockLeftCm, yCm, 1, width, height);
 }
 
 }  // namespace life_cycle_print_detail
@@ -256,29 +256,19 @@ std::string SubString(const Variant& first, const Variant& second, int decimals)
   return Format(value(first, true) - value(second, false), pattern);
 }
 
-void PrintLifeCycleEconomy(Printer& printer, const LifeCyclePrintInput& in) {
+void PrintLifeCycleEconomy(const LifeCyclePrintInput& in) {
   using namespace life_cycle_print_detail;
-  const ResultOutputLinks& links = resultOutputLinks();
-  if (links.PreparePrinter && links.PrintBlankett) {
-    links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-    links.PrintBlankett(Text(740), 1, "", 0);
-  } else {
-    printer.SetScaleMode(scale_mode::Twips);
-    printer.SetFontSize(kTitlePoints);
-    printer.SetFontBold(true);
-    printer.SetCurrentX(kBlockLeftCm * kTwipsPerCm);
-    printer.SetCurrentY(kBlockLeftCm * kTwipsPerCm);
-    printer.Print(Text(740), PrintEnd::SameLine);
-    printer.SetFontBold(false);
-  }
+  const bool preview = popt().prints().preview;
+  if (!preview && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return;
+  PrintBlankett(Text(740), 1, std::string(), false);
   const Bands bands = BandColours(in.colour);
   const Picture present = ObjectBlock(Text(705), in.present, in.presentCooling, bands);
   if (!in.compare) {
-    Paint(printer, present, kTopCm);
-    printer.EndDoc();
+    Paint(present, kTopCm);
+    if (!preview) CurrentPrinter().EndDoc();
     return;
   }
-  Paint(printer, present, kMiddleCm);
+  Paint(present, kMiddleCm);
   LifeCycleObjectTexts reference;
   const RefKalkylRecord& r = in.reference;
   const Single energies[3] = {r.värmemängd, r.elmängd, r.kylmängd};
@@ -296,9 +286,9 @@ void PrintLifeCycleEconomy(Printer& printer, const LifeCyclePrintInput& in) {
   reference.present = in.referencePresent;
   reference.total = in.referenceTotal;
   reference.comment = in.referenceComment;
-  Paint(printer, ObjectBlock(Text(728), reference, in.referenceCooling, bands), kTopCm);
-  Paint(printer, ResultBlock(in, bands), kBottomCm);
-  printer.EndDoc();
+  Paint(ObjectBlock(Text(728), reference, in.referenceCooling, bands), kTopCm);
+  Paint(ResultBlock(in, bands), kBottomCm);
+  if (!preview) CurrentPrinter().EndDoc();
 }
 
 }  // namespace qn7

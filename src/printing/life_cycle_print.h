@@ -45,6 +45,7 @@ inline constexpr Long kLifeCycleCostBand = 255 + 256 * 255 + 65536 * 192;
 // number counts 0. More than 6 decimals give an empty text.
 std::string SubString(const Variant& first, const Variant& second, int decimals);
 
-void PrintLifeCycleEconomy(Printer& printer, const LifeCyclePrintInput& in);
+// Prepares the printer (a cancelled dialog prints nothing), prints the page and ends the job.
+void PrintLifeCycleEconomy(const LifeCyclePrintInput& in);
 
 }  // namespace qn7

@@ -4,12 +4,16 @@
 
 #include "model/envelope/material_library.h"
 #include "model/envelope/material_table_work.h"
-#include "platform/canvas.h"
 #include "platform/printer.h"
+#include "printing/form_sheet.h"
+#include "printing/print_cells.h"
+#include "printing/print_job.h"
+#include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "settings/language_texts.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -26,10 +30,7 @@ constexpr Integer kMaterialPrintResistanceText = 690;
 constexpr double kMaterialPrintNameWidthCm = 7.0;
 constexpr double kMaterialPrintCellWidthCm = 4.0;
 constexpr double kMaterialPrintLabelWidthCm = 7.0;
-// The title stands above the page label while the program's page frame is not installed.
-constexpr double kMaterialPrintTitleTopCm = 1.2;
-constexpr double kMaterialPrintTwipsPerCm = 1440.0 / 2.54;
-constexpr double kMaterialPrintSmallestPoints = 1.0;
+constexpr double kMaterialPrintCellHeightCm = 0.6;
 
 std::string MaterialPrintText(Integer n) { return popt().Language().Strings(n); }
 
@@ -48,35 +49,24 @@ std::string MaterialPrintHeading(Integer n) {
   return out;
 }
 
-// A text cell without frame in the current font, 8 points, made smaller until it fits the width.
-void MaterialPrintCell(Printer& printer, const std::string& text, double leftCm, double topCm, double widthCm) {
+// A text cell without frame, 8 points, made smaller until it fits the width.
+void MaterialPrintCell(const std::string& text, double leftCm, double topCm, double widthCm) {
   if (text.empty()) return;
-  printer.SetFontBold(false);
-  printer.SetFontItalic(false);
-  double points = kMaterialPrintFontPoints;
-  printer.SetFontSize(points);
-  const double width = widthCm * kMaterialPrintTwipsPerCm;
-  while (points > kMaterialPrintSmallestPoints && printer.TextWidthTwips(text) > width) {
-    points = std::max(kMaterialPrintSmallestPoints, points - 0.5);
-    printer.SetFontSize(points);
-  }
-  printer.SetCurrentX(leftCm * kMaterialPrintTwipsPerCm);
-  printer.SetCurrentY(topCm * kMaterialPrintTwipsPerCm);
-  printer.Print(text, PrintEnd::SameLine);
+  FieldFonts f;
+  f.labelSize = f.valueSize = kMaterialPrintFontPoints;
+  double x = leftCm, y = topCm;
+  PrintTextField(text, "", x, y, widthCm, kMaterialPrintCellHeightCm, 1, 0, f);
 }
 
-void MaterialPrintPageHead(Printer& printer, int page) {
-  const ResultOutputLinks& links = resultOutputLinks();
-  const std::string title = MaterialPrintText(kMaterialPrintTitleText);
-  if (links.PrintBlankett) links.PrintBlankett(title, 0, "", 0);
-  printer.SetScaleMode(scale_mode::Twips);
-  if (!links.PrintBlankett) MaterialPrintCell(printer, title, kMaterialPrintLeftCm, kMaterialPrintTitleTopCm, 17.0);
-  MaterialPrintCell(printer, MaterialPrintText(kMaterialPrintPageText) + CStr(static_cast<Long>(page + 1)),
-                    kMaterialPrintLeftCm, kMaterialPrintLabelTopCm, kMaterialPrintLabelWidthCm);
+void MaterialPrintPageHead(int page) {
+  if (page > 0) SheetPageBreak();
+  PrintBlankett(MaterialPrintText(kMaterialPrintTitleText), 0, std::string(), false);
+  MaterialPrintCell(MaterialPrintText(kMaterialPrintPageText) + CStr(static_cast<Long>(page + 1)), kMaterialPrintLeftCm,
+                    kMaterialPrintLabelTopCm, kMaterialPrintLabelWidthCm);
   const double lefts[] = {kMaterialPrintLeftCm, kMaterialPrintKindLeftCm, kMaterialPrintValueLeftCm,
                           kMaterialPrintThicknessLeftCm};
   for (int c = 0; c < 4; ++c)
-    MaterialPrintCell(printer, MaterialPrintHeading(kMaterialPrintHeadingTexts[c]), lefts[c], kMaterialPrintHeadingTopCm,
+    MaterialPrintCell(MaterialPrintHeading(kMaterialPrintHeadingTexts[c]), lefts[c], kMaterialPrintHeadingTopCm,
                       kMaterialPrintCellWidthCm);
 }
 
@@ -115,33 +105,28 @@ MaterialPrintCells MaterialPrintCellsOf(int p, const MaterialTableRow& row) {
 }
 
 int PrintMaterialTable(const MaterialTableWork& table, const std::function<bool()>& afterRow) {
-  const ResultOutputLinks& links = resultOutputLinks();
-  if (links.PreparePrinter) links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-  Printer& printer = CurrentPrinter();
+  const bool preview = popt().prints().preview;
+  if (!preview && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return 0;
   const int n = table.Count();
   const int pages = MaterialPrintPages(n);
   int printed = 0;
   for (int page = 0; page < pages; ++page) {
-    MaterialPrintPageHead(printer, page);
+    MaterialPrintPageHead(page);
     const int first = kMaterialPrintRowsPerPage * page;
     const int end = std::min(first + kMaterialPrintRowsPerPage, n);
     for (int i = first; i < end; ++i) {
       const double top = MaterialPrintRowTopCm(i - first);
       const MaterialPrintCells cells = MaterialPrintCellsOf(i, table.Row(i));
-      MaterialPrintCell(printer, cells.name, kMaterialPrintLeftCm, top, kMaterialPrintNameWidthCm);
-      MaterialPrintCell(printer, cells.kind, kMaterialPrintKindLeftCm, top, kMaterialPrintCellWidthCm);
-      MaterialPrintCell(printer, cells.value, kMaterialPrintValueLeftCm, top, kMaterialPrintCellWidthCm);
-      MaterialPrintCell(printer, cells.thickness, kMaterialPrintThicknessLeftCm, top, kMaterialPrintCellWidthCm);
+      MaterialPrintCell(cells.name, kMaterialPrintLeftCm, top, kMaterialPrintNameWidthCm);
+      MaterialPrintCell(cells.kind, kMaterialPrintKindLeftCm, top, kMaterialPrintCellWidthCm);
+      MaterialPrintCell(cells.value, kMaterialPrintValueLeftCm, top, kMaterialPrintCellWidthCm);
+      MaterialPrintCell(cells.thickness, kMaterialPrintThicknessLeftCm, top, kMaterialPrintCellWidthCm);
       ++printed;
-      if (afterRow && afterRow()) {
-        printer.NewPage();
-        printer.EndDoc();
-        return printed;
-      }
+      if (afterRow && afterRow()) break;
     }
-    printer.NewPage();
+    if (printed < end) break;  // aborted: the job ends after that row
   }
-  printer.EndDoc();
+  if (!preview) CurrentPrinter().EndDoc();
   return printed;
 }
 

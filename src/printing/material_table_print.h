@@ -39,9 +39,10 @@ struct MaterialPrintCells {
 };
 MaterialPrintCells MaterialPrintCellsOf(int p, const MaterialTableRow& row);
 
-// Prints the table on the program's printer and ends the job. `afterRow` runs after every row
-// (the window lets its pending events run there) and answers whether the print was aborted; an
-// abort ends the job after that row, keeping what was printed. Returns the rows printed.
+// Prepares the printer, prints the table under the page frame and ends the job (0 rows when the
+// printer dialog is cancelled). `afterRow` runs after every row (the window lets its pending
+// events run there) and answers whether the print was aborted; an abort ends the job after that
+// row, keeping what was printed. Returns the rows printed.
 int PrintMaterialTable(const MaterialTableWork& table, const std::function<bool()>& afterRow = nullptr);
 
 }  // namespace qn7

@@ -1,8 +1,8 @@
 #pragma once
 // The operative-temperature window's printout: the page frame with the title "Yttemperatur",
 // the duration diagram 5 cm and the temperature diagram 16 cm below the page's top, both 3 cm
-// from the left, at their natural size, on the program's printer. While the page frame is not
-// linked the title alone is printed in its place.
+// from the left, at their natural size, on the program's printer. The frame is drawn once, after
+// the printer is prepared, so that it stands where the page's other items do.
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -16,9 +16,8 @@ inline constexpr double kOperativPrintTemperatureTopCm = 16.0;
 inline constexpr double kOperativPrintPictureWidth = 9000;
 inline constexpr double kOperativPrintPictureHeight = 6000;
 
-// The frame the window asks for before it draws the print pictures.
-void OperativTempPrintFrame();
-// The page with both pictures; the document is ended.
+// Prepares the printer and prints the page with both pictures; the document is ended. A
+// cancelled printer dialog prints nothing.
 void PrintOperativTempPage(const Picture& duration, const Picture& temperature);
 
 }  // namespace qn7

@@ -2,6 +2,7 @@
 
 #include "printing/co_run_file_list_print.h"
 #include "printing/form_sheet.h"
+#include "printing/input_sheet_printouts.h"
 #include "printing/picture_print.h"
 #include "printing/print_job.h"
 #include "printing/printer_preparation.h"
@@ -29,6 +30,7 @@ void InstallPrintingLinks() {
   links.PrintResultsTable = [](Integer preview) { PrintResultsTable(preview != 0); };
   links.PrintBatch = [] { PrintBatch(); };
   InstallBuiltSheetPrintouts();
+  InstallInputSheetPrintouts();
 }
 
 }  // namespace qn7

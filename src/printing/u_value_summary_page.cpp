@@ -1,13 +1,18 @@
 #include "printing/u_value_summary_page.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "model/envelope/u_value_summary.h"
 #include "platform/canvas.h"
 #include "platform/printer.h"
+#include "printing/form_sheet.h"
+#include "printing/picture_print.h"
+#include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -17,8 +22,6 @@ namespace {
 
 constexpr double kSummaryFontPoints = 8.0;
 constexpr double kSummaryUmFontPoints = 12.0;
-constexpr double kUvalTitleLeftCm = 2.0;
-constexpr double kUvalTitleTopCm = 2.0;
 constexpr double kTwipsPerCm = 1440.0 / 2.54;
 
 void PrintAt(Canvas& canvas, double x, double y, const std::string& text) {
@@ -66,23 +69,33 @@ void DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double l
   canvas.SetFontSize(kSummaryFontPoints);
 }
 
-void PrintUValuePageFrame(Printer& printer, const std::string& title) {
-  const ResultOutputLinks& links = resultOutputLinks();
-  if (links.PreparePrinter && links.PrintBlankett) {
-    links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-    links.PrintBlankett(title, 1, "", 0);
-  } else {
-    printer.SetScaleMode(scale_mode::Twips);
-    PrintAt(printer, kUvalTitleLeftCm * kTwipsPerCm, kUvalTitleTopCm * kTwipsPerCm, title);
-  }
+bool PrintUValuePageFrame(const std::string& title) {
+  if (!popt().prints().preview && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return false;
+  PrintBlankett(title, 1, std::string(), false);
+  return true;
+}
+
+double PrintTableAsPicture(double leftCm, double topCm, const std::function<double(Canvas&)>& draw) {
+  // The picture spans the page from its corner to the printable area's far edges, so that a
+  // table shrinks to the page's width as it would on the page itself.
+  const PrinterProp& p = popt().prints();
+  const double width = std::max(1.0, (p.Max_X - leftCm) * kTwipsPerCm);
+  const double height = std::max(1.0, (p.Max_Y - topCm) * kTwipsPerCm);
+  RecordingCanvas picture(width, height);
+  const double drawn = draw(picture);
+  double w = 0, h = 0;
+  PrintPictureBox(picture.Snapshot(), leftCm, topCm, 1, w, h);
+  return drawn;
 }
 
 void PrintUval1(UmClass& bridges, const std::string& title) {
   const UValueSummaryTable table = UValueSummaryOf(bridges);
-  Printer& printer = CurrentPrinter();
-  PrintUValuePageFrame(printer, title);
-  DrawUValueSummary(printer, table, kSummaryPageLeftCm * kTwipsPerCm, kSummaryPageTopCm * kTwipsPerCm);
-  printer.EndDoc();
+  if (!PrintUValuePageFrame(title)) return;
+  PrintTableAsPicture(kSummaryPageLeftCm, kSummaryPageTopCm, [&](Canvas& c) {
+    DrawUValueSummary(c, table, 0, 0);
+    return 0.0;
+  });
+  if (!popt().prints().preview) CurrentPrinter().EndDoc();
 }
 
 }  // namespace qn7

@@ -2,6 +2,7 @@
 // The printed page of the U-value summary (the print page PrintUval1): the table of the
 // construction summary's pending envelope with the thermal bridges of a mean-U object, as the
 // summary's panel shows it. The construction summary and the mean U-value dialog print it.
+#include <functional>
 #include <string>
 
 namespace qn7 {
@@ -22,13 +23,17 @@ inline constexpr char kUValueSummaryPageTitle[] = "Sammanställning av Uvärden"
 // the canvas in twips.
 void DrawUValueSummary(Canvas& canvas, const UValueSummaryTable& table, double leftTwips, double topTwips);
 
-// Starts a page of the program's printer with the page frame holding `title` (the title alone, 2
-// cm from the drawing area's corner, while the program's page frame is not installed).
-void PrintUValuePageFrame(Printer& printer, const std::string& title);
+// Prepares the printer and starts its page with the page frame holding `title`; false when the
+// printer dialog was cancelled.
+bool PrintUValuePageFrame(const std::string& title);
 
-// The whole printout on the program's printer: the page frame with `title` (the title alone
-// while the program's page frame is not installed), the table of the pending set as it stands
-// with the bridges of `bridges` (recalculated from the pending set), and the end of the job.
+// Draws a table on a picture whose corner stands at (leftCm, topCm) of the page and reaches the
+// printable area's far edges, and prints it there; gives what `draw` gives (the height drawn).
+double PrintTableAsPicture(double leftCm, double topCm, const std::function<double(Canvas&)>& draw);
+
+// The whole printout on the program's printer: the page frame with `title`, the table of the
+// pending set as it stands with the bridges of `bridges` (recalculated from the pending set),
+// and the end of the job.
 void PrintUval1(UmClass& bridges, const std::string& title = kUValueSummaryPageTitle);
 
 }  // namespace qn7

@@ -11,6 +11,7 @@
 #include "printing/u_value_summary_page.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
+#include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -41,6 +42,10 @@ void UmPagePrintAt(Canvas& canvas, double x, double y, const std::string& text) 
   canvas.SetCurrentX(x);
   canvas.SetCurrentY(y);
   canvas.Print(text, PrintEnd::SameLine);
+}
+
+void UmPageEnd() {
+  if (!popt().prints().preview) CurrentPrinter().EndDoc();
 }
 
 }  // namespace
@@ -120,10 +125,12 @@ double DrawBridgeGroupTable(Canvas& canvas, const UmClass& bridges, BridgeGroupK
 
 void PrintUmSummaryPage(const UmClass& bridges) {
   const UValueSummaryTable table = UmSummaryFigures(bridges);
-  Printer& printer = CurrentPrinter();
-  PrintUValuePageFrame(printer, UmPageText(kUmSummaryPageTitleText));
-  DrawUValueSummary(printer, table, kSummaryPageLeftCm * kUmPageTwipsPerCm, kSummaryPageTopCm * kUmPageTwipsPerCm);
-  printer.EndDoc();
+  if (!PrintUValuePageFrame(UmPageText(kUmSummaryPageTitleText))) return;
+  PrintTableAsPicture(kSummaryPageLeftCm, kSummaryPageTopCm, [&](Canvas& c) {
+    DrawUValueSummary(c, table, 0, 0);
+    return 0.0;
+  });
+  UmPageEnd();
 }
 
 bool PrintUmInputPage(const UmClass& bridges) {
@@ -133,24 +140,27 @@ bool PrintUmInputPage(const UmClass& bridges) {
   if (groups == 0) {
     if (MsgBox(UmPageText(kUmInputEmptyQuestionText), vbYesNo, UmPageText(kUmInputEmptyQuestionTitleText)) != vbYes)
       return false;
-    Printer& printer = CurrentPrinter();
-    PrintUValuePageFrame(printer, UmPageText(kUmInputPageTitleText));
-    printer.EndDoc();
+    if (!PrintUValuePageFrame(UmPageText(kUmInputPageTitleText))) return false;
+    UmPageEnd();
     return true;
   }
-  Printer& printer = CurrentPrinter();
-  PrintUValuePageFrame(printer, UmPageText(kUmInputPageTitleText));
+  if (!PrintUValuePageFrame(UmPageText(kUmInputPageTitleText))) return false;
   double top = kUmInputFirstTopCm;
   for (BridgeGroupKind kind : kinds) {
     if (BridgeGroupCount(bridges, kind) < 1) continue;
-    const double height = DrawBridgeGroupTable(printer, bridges, kind, kUmInputLeftCm * kUmPageTwipsPerCm,
-                                               top * kUmPageTwipsPerCm);
+    const double height = PrintTableAsPicture(kUmInputLeftCm, top, [&](Canvas& c) {
+      return DrawBridgeGroupTable(c, bridges, kind, 0, 0);
+    });
     top += height / kUmPageTwipsPerCm + kUmInputGapCm;
   }
-  if (top < kUmInputSummaryTopCm)
-    DrawUValueSummary(printer, UmSummaryFigures(bridges), kUmInputLeftCm * kUmPageTwipsPerCm,
-                      kUmInputSummaryTopCm * kUmPageTwipsPerCm);
-  printer.EndDoc();
+  if (top < kUmInputSummaryTopCm) {
+    const UValueSummaryTable table = UmSummaryFigures(bridges);
+    PrintTableAsPicture(kUmInputLeftCm, kUmInputSummaryTopCm, [&](Canvas& c) {
+      DrawUValueSummary(c, table, 0, 0);
+      return 0.0;
+    });
+  }
+  UmPageEnd();
   return true;
 }
 

@@ -2,8 +2,8 @@
 // The two printouts of the integrated mean U-value dialog, for its working thermal-bridge set and
 // the pending envelope: the summary page ("Skrivut sammanfattning") and the input page ("Skrivut
 // indata"), which stacks the tables of the point, linear and area groups from 5 cm down and adds
-// the summary at 18 cm while the tables end above it. The page frame comes through the program's
-// form-sheet links, as for the U-value summary page.
+// the summary at 18 cm while the tables end above it. Each prepares the printer and frames its
+// page as the U-value summary page does; the tables are placed as pictures.
 #include "model/envelope/um_summary_figures.h"
 
 namespace qn7 {

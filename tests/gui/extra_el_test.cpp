@@ -2,7 +2,7 @@
 // office type building: its rows, scroll bar and remove button, typing with the powers and
 // totals following (a row typed below the list becomes a user), the active row's colours, the
 // remove button and the main window's Edit > Delete, OK storing with its two runs, Cancel
-// storing nothing, the print button waiting for the printouts; screenshots in both languages.
+// storing nothing, the print button printing the working list; screenshots in both languages.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -11,8 +11,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/menu_commands.h"
@@ -22,10 +24,15 @@
 #include "gui/common/command_menu_commands.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/loads/extra_el.h"
+#include "gui/platform/qt_canvas.h"
+#include "gui/platform/qt_printer.h"
+#include "gui/printed_pdf.h"
 #include "gui/platform/qt_form_access.h"
 #include "model/input/bv_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/extra_electricity_users.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "runtime/locale_signs.h"
 #include "support/scratch_folder.h"
 #include "support/shipped_program_folder.h"
@@ -123,9 +130,9 @@ TEST_F(ExtraElWindow, OpensFromTheMenuInBothLanguagesAndCancelStoresNothing) {
     EXPECT_EQ(w->totstr->toolTip(), Text(1093));
     // 1 + 2 + 3 + 4 + 5 + 6 = 21 kW all year: 183.96 MWh.
     EXPECT_EQ(w->totstr->text(), Text(1105) + "183,96" + Text(1106) + "21 kW");
-    // The printouts are not there yet.
-    EXPECT_FALSE(w->EEF_Print->isEnabled());
-    EXPECT_EQ(w->EEF_Print->toolTip(), Text(9780));
+    // Printing is linked at the start: the print button prints.
+    EXPECT_TRUE(w->EEF_Print->isEnabled());
+    EXPECT_NE(w->EEF_Print->toolTip(), Text(9780));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("ExtraEl_%1.png").arg(language))));
     Enter(w->Text1[1]);
     Type(w->Text1[1], "Fläkt");
@@ -226,6 +233,43 @@ TEST_F(ExtraElWindow, ScrollingRemovingAndEditDelete) {
   // Nothing reached the project.
   EXPECT_EQ(Bv().Bv_Antal_ExtraEl, 6);
   EXPECT_EQ(runs, 0);
+}
+
+
+TEST_F(ExtraElWindow, ThePrintButtonPrintsTheWorkingListWithItsTotalsToThePdfPrinter) {
+  InstallQtPrinting();
+  SetCurrentPrinter(std::make_unique<QtPrinter>());
+  CurrentPrinter().SelectDevice(PdfPrinterName());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / "extra_el.pdf";
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  dialogs.QueueSave(pdf);
+  Office("svenska", 3);
+  ExtraEl* w = OpenFromTheMenu();
+  ASSERT_NE(w, nullptr);
+  // A user typed and not stored yet prints: the printout shows the working list.
+  Enter(w->Text1[1]);
+  Type(w->Text1[1], "Fläkt");
+  w->EEF_Print->click();
+  const test::PdfFacts facts = test::ReadPdfInfo(pdf);
+  EXPECT_EQ(facts.pages, 1);
+  EXPECT_NEAR(facts.widthPt, 595.3, 1.0);
+  EXPECT_NEAR(facts.heightPt, 841.9, 1.0);
+  const std::string text = test::RunTool("pdftotext -layout '" + pdf.string() + "' - 2>&1");
+  EXPECT_NE(text.find("Fläkt"), std::string::npos) << text;
+  EXPECT_NE(text.find("U2"), std::string::npos);
+  // 1 + 2 + 3 kW all year (8760 h): 52,56 MWh.
+  EXPECT_NE(text.find("52,56"), std::string::npos) << text;
+  const std::filesystem::path shots = std::filesystem::path(Shots().path().toStdString()) / "printing";
+  EXPECT_EQ(test::RenderPdfPages(pdf, shots, "extra_el").size(), 1u);
+  EXPECT_EQ(Bv().Bv_ExtraEl.at(1).Beskriv, "U1");  // printing stores nothing
+  SetDefaultFontMetrics(nullptr);
+  SetFontListProvider(nullptr);
+  SetPrinterListProvider(nullptr);
+  SetPrinterFactory(nullptr);
+  SetCurrentPrinter(nullptr);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
+#include "printing/printer_preparation.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/month_distrub_input.h"
@@ -346,11 +347,9 @@ TEST_F(GuiMonthCutOffs, InEnglishTheWindowKeepsItsTextsAndTheMessageIsEnglish) {
 
 TEST_F(GuiMonthCutOffs, PrintPutsWhatTheWindowShowsOnAFramedPageAndNeedsAPrinter) {
   std::vector<std::string> frames;
-  resultOutputLinks().PreparePrinter = [&](Integer, Long frame, Integer, Long back) {
+  resultOutputLinks().PreparePrinter = [&](Integer a, Long frame, Integer b, Long back) {
     frames.push_back("prepare " + std::to_string(frame) + " " + std::to_string(back));
-  };
-  resultOutputLinks().PrintBlankett = [&](const std::string& title, Integer, const std::string&, Integer) {
-    frames.push_back(title);
+    PreparePrinter(a, frame, b, back);
   };
   auto printer = std::make_unique<RecordingPrinter>();
   RecordingPrinter* recording = printer.get();
@@ -373,7 +372,7 @@ TEST_F(GuiMonthCutOffs, PrintPutsWhatTheWindowShowsOnAFramedPageAndNeedsAPrinter
   w->Inputdata[1]->click();
   Type(w->TPart[1][2], "14");
   w->Print->click();
-  EXPECT_EQ(frames, (std::vector<std::string>{"prepare 14737632 16777215", "Månadsdrifttider"}));
+  EXPECT_EQ(frames, (std::vector<std::string>{"prepare 14737632 16777215"}));
   ASSERT_EQ(recording->Documents().size(), 1u);
   std::vector<std::string> texts;
   for (const CanvasPage& page : recording->Documents()[0].pages)
@@ -382,6 +381,7 @@ TEST_F(GuiMonthCutOffs, PrintPutsWhatTheWindowShowsOnAFramedPageAndNeedsAPrinter
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Drift för olika brukare vid olika kalendermånader [dagar i månaden]"),
             texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "351"), texts.end());  // lighting's year, 365 - 14
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Månadsdrifttider"), texts.end());  // the frame's title
   EXPECT_EQ(MonthDistrub().MonthDistrub_Control.at(1), inUse);
   EXPECT_TRUE(operations.empty());
 }
@@ -408,6 +408,11 @@ TEST_F(GuiMonthCutOffs, ThePrintButtonPrintsItsFramedPageToThePdfPrinter) {
   EXPECT_NEAR(facts.widthPt, 595.3, 1.0);
   const fs::path shots = fs::path(Shots().path().toStdString()) / "printing";
   EXPECT_EQ(test::RenderPdfPages(pdf, shots, "month_cut_offs").size(), 1u);
+  // The frame's title, the table's heads and the year of the whole building (365 days).
+  const std::string text = test::RunTool("pdftotext -layout '" + pdf.string() + "' - 2>&1");
+  EXPECT_NE(text.find("Månadsdrifttider"), std::string::npos) << text;
+  EXPECT_NE(text.find("Totalt"), std::string::npos);
+  EXPECT_NE(text.find("elbrukare"), std::string::npos);
   // The frame's left edge is the prepared printable area's, 1.41 cm times the printer's factor.
   EXPECT_NEAR(popt().prints().Min_X, 1.4f, 1e-6);
   SetDefaultFontMetrics(nullptr);

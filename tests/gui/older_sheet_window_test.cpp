@@ -39,6 +39,7 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "printing/printer_preparation.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -385,6 +386,8 @@ TEST_F(GuiOlderSheetWindow, PrintLinkPutsTheSheetsPictureOnOnePdfPage) {
   printer->SetOutputFile(file);
   SetCurrentPrinter(std::move(owned));
 
+  // The sheet's print prepares the printer first: page centimetres from then on.
+  ASSERT_TRUE(PreparePrinter(0, 0xE0E0E0, 0, 0xFFFFFF));
   olderSheetLinks().PrintPicture(sheet->form(), "PicBox", 1.6, 5.0);
   const PictureOp* shot = nullptr;
   for (const CanvasOp& op : printer->CurrentPage().ops)

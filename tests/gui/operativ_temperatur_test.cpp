@@ -439,15 +439,14 @@ TEST_F(GuiOperativTemperatur, ThePrintoutDrawsBothDiagramsWhiteAndTheScreenComes
   RecordingPrinter* printer = owned.get();
   SetCurrentPrinter(std::move(owned));
   SetPrinterList({{"Skrivare"}, "Skrivare"});
-  std::vector<std::string> frames;
-  resultOutputLinks().PreparePrinter = [&](Integer, Long, Integer, Long) { frames.push_back("prepare"); };
-  resultOutputLinks().PrintBlankett = [&](const std::string& title, Integer, const std::string&, Integer) {
-    frames.push_back(title);
-  };
   const CanvasPage screen = w->PictureView->canvas().Page();
   w->PrintCommand->click();
-  EXPECT_EQ(frames, (std::vector<std::string>{"Yttemperatur", "prepare", "Yttemperatur"}));
   ASSERT_EQ(printer->Documents().size(), 1u);
+  // One frame, drawn once the printer is prepared.
+  int titles = 0;
+  for (const CanvasOp& op : printer->Documents()[0].pages[0].ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) titles += t->text == "Yttemperatur";
+  EXPECT_EQ(titles, 1);
   std::vector<const PictureOp*> pictures;
   for (const CanvasOp& op : printer->Documents()[0].pages[0].ops)
     if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(p);

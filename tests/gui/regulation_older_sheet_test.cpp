@@ -100,9 +100,9 @@ TEST_F(GuiOlderRegulationSheet, MainWindowCommandOpensItForVersion22WithTheCheck
   EXPECT_EQ(form.Caption("ElVärmeEffekt_Ärvärde"), "3.00");
   EXPECT_EQ(form.Caption("ElVärmeEffekt_Godkänd"), "Godkänt värde på installerad eleffekt för uppvärmning");
   EXPECT_EQ(form.ForeColor("ElVärmeEffekt_Godkänd"), 0);
-  // The old versions have no requirement table; printing waits for its service.
+  // The old versions have no requirement table; printing is installed with the menu's commands.
   EXPECT_FALSE(form.Visible("BBRKrav"));
-  EXPECT_FALSE(form.Enabled("CmdPrint"));
+  EXPECT_TRUE(form.Enabled("CmdPrint"));
   EXPECT_TRUE(form.Enabled("ShowSetting"));
 
   {

@@ -10,7 +10,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,14 +24,19 @@
 #include "dialogs/regulation/primary_energy_sheet.h"
 #include "dialogs/regulation/requirement_sheet.h"
 #include "gui/common/window_placement.h"
+#include "gui/platform/qt_canvas.h"
+#include "gui/platform/qt_printer.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/bbr_text13.h"
 #include "gui/regulation/bbr_text25.h"
 #include "gui/regulation/bbr_text29.h"
 #include "gui/regulation/ber_underlag_form.h"
+#include "gui/printed_pdf.h"
 #include "model/climate/climate_class.h"
 #include "model/regulation/bbr_class.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -180,7 +187,7 @@ TEST_F(GuiRegulationWindows, MainWindowCommandOpensThePrimaryEnergySheetFromVers
             "Ej godkänd Krav på Primärenergital som enligt BBR ska vara mindre än");
   EXPECT_EQ(form.Caption("ElVärmeEffekt_Krav"), "-");
   EXPECT_EQ(form.Caption(ControlId("SheetText", 16)), "Godkänt krav på medel-u-värde som enligt BBR ska vara mindre än");
-  EXPECT_FALSE(form.Enabled("CmdPrint"));
+  EXPECT_TRUE(form.Enabled("CmdPrint"));  // printing is installed with the menu's commands
   EXPECT_TRUE(form.Enabled("Command1"));
   EXPECT_EQ(form.Caption("VägtPE_FastEl"), "1.80");
   EXPECT_FALSE(form.Visible("Detalij_1"));
@@ -189,6 +196,32 @@ TEST_F(GuiRegulationWindows, MainWindowCommandOpensThePrimaryEnergySheetFromVers
   EXPECT_TRUE(form.Visible("Detalij_1"));
   sheet->grab().save(Shots() + "/BBRText29_detail.png");
   EXPECT_EQ(BBRText29::ShowModeless(), sheet.data());
+
+  // The print button puts the framed sheet on one page of the PDF printer.
+  InstallQtPrinting();
+  SetCurrentPrinter(std::make_unique<QtPrinter>());
+  CurrentPrinter().SelectDevice(PdfPrinterName());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::filesystem::path pdf = std::filesystem::path(dir.path().toStdString()) / "bbr29.pdf";
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  dialogs.QueueSave(pdf);
+  auto* print = sheet->findChild<QPushButton*>("CmdPrint");
+  ASSERT_NE(print, nullptr);
+  print->click();
+  const test::PdfFacts facts = test::ReadPdfInfo(pdf);
+  EXPECT_EQ(facts.pages, 1);
+  EXPECT_NEAR(facts.widthPt, 595.3, 1.0);
+  const std::string text = test::RunTool("pdftotext '" + pdf.string() + "' - 2>&1");
+  EXPECT_NE(text.find(popt().Language().Strings(7450)), std::string::npos) << text;  // the frame's title
+  const std::filesystem::path shots = std::filesystem::path((Shots() + "/printing").toStdString());
+  EXPECT_EQ(test::RenderPdfPages(pdf, shots, "bbr_text29").size(), 1u);
+  SetDefaultFontMetrics(nullptr);
+  SetFontListProvider(nullptr);
+  SetPrinterListProvider(nullptr);
+  SetPrinterFactory(nullptr);
+  SetCurrentPrinter(nullptr);
 }
 
 // While the co-run window is open the sheet shows the co-run's zone. A fill that fails says so

@@ -23,6 +23,7 @@
 #include "gui/envelope_window_fixture.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
+#include "printing/printout_fixture.h"
 #include "runtime/locale_signs.h"
 #include "model/envelope/construction_work_set.h"
 #include "model/envelope/um_class.h"
@@ -135,8 +136,8 @@ TEST_F(GuiUValueSummaryPanel, PrintPutsThePendingSetOnOnePdfPage) {
   panel->UMPrint->click();
   ASSERT_EQ(recorded->Documents().size(), 1u);
   std::vector<std::string> texts;
-  for (const CanvasOp& op : recorded->Documents().back().pages.front().ops)
-    if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(t->text);
+  // The table stands on the page as a picture: its texts with the page's.
+  for (const TextOp& t : test::TextsWithPictures(recorded->Documents().back().pages.front())) texts.push_back(t.text);
   ASSERT_FALSE(texts.empty());
   // The page frame of the start's printing comes first; the page's title follows it.
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Sammanställning av Uvärden"), texts.end());

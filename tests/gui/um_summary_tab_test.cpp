@@ -30,6 +30,7 @@
 #include "model/project_input.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "printing/printout_fixture.h"
 #include "runtime/locale_signs.h"
 #include "settings/adress.h"
 #include "settings/language_texts.h"
@@ -171,8 +172,8 @@ TEST_F(GuiUmSummaryTab, EachPrintoutPutsItsPageIntoOnePdfPage) {
     print();
     ASSERT_EQ(recorded->Documents().size(), 1u);
     std::vector<std::string> texts;
-    for (const CanvasOp& op : recorded->Documents().back().pages.front().ops)
-      if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(t->text);
+    // The tables stand on the page as pictures: their texts with the page's.
+    for (const TextOp& t : test::TextsWithPictures(recorded->Documents().back().pages.front())) texts.push_back(t.text);
     ASSERT_FALSE(texts.empty());
     // The page frame of the start's printing comes first; the page's title follows it.
     EXPECT_NE(std::find(texts.begin(), texts.end(), popt().Language().Strings(summary ? 4393 : 4388)), texts.end());

@@ -11,7 +11,11 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "common/app_state.h"
@@ -24,7 +28,10 @@
 #include "model/input/lv_input.h"
 #include "model/input/pv_input.h"
 #include "model/loads/shema_grupp.h"
+#include "platform/canvas.h"
+#include "platform/printer.h"
 #include "runtime/locale_signs.h"
+#include "settings/formatting.h"
 #include "settings/program_settings.h"
 #include "settings/number_input.h"
 #include "support/mistyped_numbers.h"
@@ -251,6 +258,36 @@ TEST_F(GuiUser, SharesTypedAboveAHundredAreScaledToAHundredByOk) {
   EXPECT_FLOAT_EQ(Lv().Lv_diff_area[2], 25);
   EXPECT_FLOAT_EQ(Lv().Lv_diff_area[3], 15);
   EXPECT_EQ(runs, 2);
+}
+
+
+TEST_F(GuiUser, ThePrintButtonPrintsTheRoomTypesAsTheDialogShowsThem) {
+  Office("svenska");
+  auto owned = std::make_unique<RecordingPrinter>();
+  RecordingPrinter* printer = owned.get();
+  SetCurrentPrinter(std::move(owned));
+  User* w = OpenFromMenu();
+  ASSERT_NE(w, nullptr);
+  // Machines in summer, day, 7 W/m², typed and not stored.
+  TypeAndLeave(w, BoxOf(w, "mvarde", 0), "7");
+  TypeAndLeave(w, BoxOf(w, "mvarde", 1), "7");
+  ButtonOf(w, "skrivut")->click();
+  QApplication::processEvents();
+  ASSERT_EQ(printer->Documents().size(), 1u);  // a job of its own
+  std::vector<std::string> texts;
+  for (const CanvasOp& op : printer->Documents().back().pages.front().ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(t->text);
+  auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+  // The office is two zones: the title names the user day.
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.rfind(popt().Language().Strings(2561), 0) == 0;
+  }));
+  EXPECT_TRUE(has(popt().Language().Strings(2644)));
+  // The typed machines' load stands on the page (the stored one is 8).
+  EXPECT_TRUE(has(FormatNumberForPrint(Variant(7.0f), 2)));
+  EXPECT_FALSE(w->findChild<QWidget*>("Utskrift")->isVisible());  // the panel is gone again
+  EXPECT_NE(Lv().Lv_Load.at(1, 3, 1, 1, 1), 7.0f);                  // nothing stored
+  SetCurrentPrinter(nullptr);
 }
 
 }  // namespace

@@ -186,9 +186,6 @@ TEST_F(GuiVCavDiagrams, ThePrintButtonWaitsForItsServicesAndPrintsOnePage) {
   auto owned = std::make_unique<RecordingPrinter>();
   RecordingPrinter* printer = owned.get();
   SetCurrentPrinter(std::move(owned));
-  std::string title;
-  resultOutputLinks().PreparePrinter = [](Integer, Long, Integer, Long) {};
-  resultOutputLinks().PrintBlankett = [&title](const std::string& t, Integer, const std::string&, Integer) { title = t; };
   cav = OpenFor(1);
   ASSERT_FALSE(cav.isNull());
   ASSERT_TRUE(cav->PrintL->isEnabled());
@@ -199,9 +196,12 @@ TEST_F(GuiVCavDiagrams, ThePrintButtonWaitsForItsServicesAndPrintsOnePage) {
   cav->InFan_position[1]->click();
   cav->ExhaustFan_position[0]->click();
   cav->PrintL->click();
-  EXPECT_EQ(title, popt().Language().Strings(7335));
   ASSERT_EQ(printer->Documents().size(), 1u);
   ASSERT_EQ(printer->Documents().back().pages.size(), 1u);
+  int titles = 0;  // the frame's title, once
+  for (const CanvasOp& op : printer->Documents().back().pages.front().ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) titles += t->text == popt().Language().Strings(7335);
+  EXPECT_EQ(titles, 1);
   const PictureOp* picture = nullptr;
   for (const CanvasOp& op : printer->Documents().back().pages.front().ops)
     if (const auto* p = std::get_if<PictureOp>(&op)) picture = p;

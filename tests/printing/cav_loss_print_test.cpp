@@ -67,26 +67,19 @@ class CavLossPrint : public test::RecordingPrinterTest {
   void SetUp() override {
     test::RecordingPrinterTest::SetUp();
     popt().Language().SetStrings(7335, "Förluster i ventilationssystemet");
-    ResultOutputLinks& links = resultOutputLinks();
-    links.PreparePrinter = [this](Integer a, Long frame, Integer b, Long back) {
-      calls_.push_back("prepare " + std::to_string(a) + " " + std::to_string(frame) + " " + std::to_string(b) + " " +
-                       std::to_string(back));
-    };
-    links.PrintBlankett = [this](const std::string& title, Integer kind, const std::string& subtitle, Integer style) {
-      calls_.push_back("frame " + title + " " + std::to_string(kind) + " '" + subtitle + "' " + std::to_string(style));
-    };
-    links.PrintPictureBox = [this](const Picture& picture, double x, double y, Integer a, Integer b, Integer c) {
-      calls_.push_back("picture " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(a) +
-                       std::to_string(b) + std::to_string(c));
-      printed_ = picture;
-    };
+  }
+  // The picture of the last document's page.
+  const PictureOp* PrintedPicture() const {
+    if (printer_->Documents().empty()) return nullptr;
+    const PictureOp* picture = nullptr;
+    for (const CanvasOp& op : printer_->Documents().back().pages.front().ops)
+      if (const auto* p = std::get_if<PictureOp>(&op)) picture = p;
+    return picture;
   }
   void TearDown() override {
     cavLossPrintLinks() = CavLossPrintLinks{};
     test::RecordingPrinterTest::TearDown();
   }
-  std::vector<std::string> calls_;
-  Picture printed_;
 };
 
 TEST_F(CavLossPrint, TheTwinTakesTheDialogsStateAndNoMore) {
@@ -126,7 +119,8 @@ TEST_F(CavLossPrint, PrintingTwiceGivesTheSamePage) {
   CavLossDiagram dialog = CavLossDialogState();
   CopyCavLossDiagram(dialog, twin);
   PrintCavLossPage(twin);
-  const Picture first = printed_;
+  ASSERT_NE(PrintedPicture(), nullptr);
+  const Picture first = *PrintedPicture()->picture;
   // A state between the two copies must not survive the second.
   CavLossDiagram other = dialog;
   other.InFan_position[0].chosen = true;
@@ -135,21 +129,30 @@ TEST_F(CavLossPrint, PrintingTwiceGivesTheSamePage) {
   CopyCavLossDiagram(other, twin);
   CopyCavLossDiagram(dialog, twin);
   PrintCavLossPage(twin);
-  EXPECT_TRUE(first == printed_);
+  ASSERT_NE(PrintedPicture(), nullptr);
+  EXPECT_TRUE(first == *PrintedPicture()->picture);
 }
 
 TEST_F(CavLossPrint, ThePageIsPreparedFramedAndEnded) {
   CavLossDiagram twin = CavLossTwinDesign();
   CopyCavLossDiagram(CavLossDialogState(), twin);
   PrintCavLossPage(twin);
-  EXPECT_EQ(calls_, (std::vector<std::string>{"prepare 0 14737632 0 16777215",
-                                              "frame Förluster i ventilationssystemet 1 '' 0",
-                                              "picture 1.600000 5.000000 100"}));
+  ASSERT_EQ(printer_->Documents().size(), 1u);  // ended
+  int titles = 0;
+  for (const CanvasOp& op : printer_->Documents().back().pages.front().ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) titles += t->text == "Förluster i ventilationssystemet";
+  EXPECT_EQ(titles, 1);
+  const PictureOp* picture = PrintedPicture();
+  ASSERT_NE(picture, nullptr);
+  // 1.6 cm and 5 cm at 1440 / 2.54 twips a centimetre: 907.1 and 2834.6 twips.
+  EXPECT_NEAR(picture->at.x, 907.09, 0.01);
+  EXPECT_NEAR(picture->at.y, 2834.65, 0.01);
+  const Picture printed = *picture->picture;
   // The typed share, the copied rise and the chosen option are on the picture; the hidden
   // exhaust frame's efficiency is not.
   std::vector<std::string> texts;
-  ASSERT_TRUE(printed_.drawing);
-  for (const CanvasOp& op : printed_.drawing->ops)
+  ASSERT_TRUE(printed.drawing);
+  for (const CanvasOp& op : printed.drawing->ops)
     if (const auto* t = std::get_if<TextOp>(&op)) texts.push_back(t->text);
   const auto has = [&](const std::string& s) { return std::find(texts.begin(), texts.end(), s) != texts.end(); };
   EXPECT_TRUE(has("12,50"));
@@ -159,24 +162,9 @@ TEST_F(CavLossPrint, ThePageIsPreparedFramedAndEnded) {
   EXPECT_FALSE(has("85"));
 }
 
-// Without a picture service the page paints the twin itself at 1.6 cm, 5 cm.
-TEST_F(CavLossPrint, WithoutThePictureServiceThePagePaintsTheTwin) {
-  resultOutputLinks().PrintPictureBox = nullptr;
-  CavLossDiagram twin = CavLossTwinDesign();
-  CopyCavLossDiagram(CavLossDialogState(), twin);
-  PrintCavLossPage(twin);
-  ASSERT_EQ(printer_->Documents().size(), 1u);
-  const auto& ops = printer_->Documents().back().pages.front().ops;
-  const PictureOp* picture = nullptr;
-  for (const CanvasOp& op : ops)
-    if (const auto* p = std::get_if<PictureOp>(&op)) picture = p;
-  ASSERT_NE(picture, nullptr);
-  // 1.6 cm and 5 cm at 1440 / 2.54 twips a centimetre: 907.1 and 2834.6 twips.
-  EXPECT_NEAR(picture->at.x, 907.09, 0.01);
-  EXPECT_NEAR(picture->at.y, 2834.65, 0.01);
-}
-
 TEST_F(CavLossPrint, ThePrintoutIsAvailableOnlyWithEveryServiceLinked) {
+  resultOutputLinks().PreparePrinter = [](Integer, Long, Integer, Long) {};
+  resultOutputLinks().PrintBlankett = [](const std::string&, Integer, const std::string&, Integer) {};
   EXPECT_FALSE(CavLossPrintAvailable());  // the diagram's elements are not linked
   cavLossPrintLinks().DrawnElements = [](CavLossDiagram&) {};
   EXPECT_TRUE(CavLossPrintAvailable());

@@ -1,11 +1,11 @@
-// The printed horizon page: the title through the program's page frame or alone, the part table
+// The printed horizon page: the title through the program's page frame, the part table
 // with one row per part at 6 + 0.5 i cm (never moved to another page), the diagram at 15 cm and
-// the ten result pictures with their labels, painted while the printing services are not there
-// and handed to them when they are.
+// the ten result pictures with their labels, placed through the program's picture printing.
 #include "printing/horizon_print_page.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <variant>
@@ -17,7 +17,6 @@
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "printing/recording_printer_fixture.h"
-#include "results/output/result_output_links.h"
 #include "runtime/locale_signs.h"
 #include "support/state_fixture.h"
 
@@ -89,13 +88,12 @@ class HorizonPrintPage : public test::RecordingPrinterTest {
   ScriptedMessageBoxes boxes_;
 };
 
-TEST_F(HorizonPrintPage, WithoutThePrintingServicesEveryPartIsARowAtItsPlace) {
+TEST_F(HorizonPrintPage, EveryPartIsARowAtItsPlaceUnderTheFramedTitle) {
   AddPart("Träd", -30, 45.5f, 20);
   const CanvasPage& page = PrintedPage();
-  // The title alone, 2 cm from the corner (1133.9 twips).
+  // The horizon's name is the frame's title, once.
   const std::vector<std::string> texts = TextsOf(page);
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0], "Horisont för byggnad");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Horisont för byggnad"), 1);
   // Header, rows 0 and 1, the diagram, the small diagram, ten results.
   const std::vector<PictureOp> pictures = Pictures(page);
   ASSERT_EQ(pictures.size(), 1u + 2u + 1u + 1u + 10u);
@@ -134,40 +132,17 @@ TEST_F(HorizonPrintPage, WithoutThePrintingServicesEveryPartIsARowAtItsPlace) {
   EXPECT_EQ(boxes_.MsgBoxCount(), 0u);
 }
 
-TEST_F(HorizonPrintPage, ThePrintingServicesTakeTheTitleAndThePictures) {
-  std::vector<std::string> calls;
-  resultOutputLinks().PreparePrinter = [&](Integer, Long, Integer, Long) { calls.push_back("prepare"); };
-  resultOutputLinks().PrintBlankett = [&](const std::string& title, Integer kind, const std::string& subtitle,
-                                          Integer style) {
-    calls.push_back(title + "|" + std::to_string(kind) + "|" + subtitle + "|" + std::to_string(style));
-  };
-  struct Call {
-    double x, y;
-    Integer a, b, c;
-  };
-  std::vector<Call> pictures;
-  resultOutputLinks().PrintPictureBox = [&](const Picture&, double x, double y, Integer a, Integer b, Integer c) {
-    pictures.push_back({x, y, a, b, c});
-  };
+TEST_F(HorizonPrintPage, RowsAreNeverMovedToAnotherPage) {
   // The base part and 19 more: the rows of parts 18 and 19 stand at 15 and 15.5 cm, on the
   // diagram's place; nothing is moved to another page.
   for (int i = 1; i <= 19; ++i) AddPart("Del", static_cast<Single>(-170 + 10 * i), static_cast<Single>(-165 + 10 * i), 5);
-  PrintHorizonPage(page_.window, horizon_, 0);
-  printer_->EndDoc();
-  EXPECT_EQ(calls, (std::vector<std::string>{"prepare", "Horisont för byggnad|1||0"}));
-  // Everything went to the services; nothing was drawn on the page by the printout itself.
-  EXPECT_TRUE(printer_->Documents().empty());
+  const std::vector<PictureOp> pictures = Pictures(PrintedPage());
   ASSERT_EQ(pictures.size(), 1u + 20u + 2u + 10u);
-  for (const Call& c : pictures) {
-    EXPECT_EQ(c.a, 1);
-    EXPECT_EQ(c.b, 0);
-    EXPECT_EQ(c.c, 0);
-  }
-  EXPECT_DOUBLE_EQ(pictures[19].y, 15.0);  // row 18: 6 + 0.5 * 18
-  EXPECT_DOUBLE_EQ(pictures[20].y, 15.5);
-  EXPECT_DOUBLE_EQ(pictures[21].y, 15.0);  // the diagram
-  EXPECT_DOUBLE_EQ(pictures[32].x, 1.8 + 3.7 * 4);
-  EXPECT_DOUBLE_EQ(pictures[32].y, 26.3);
+  EXPECT_NEAR(pictures[19].at.y, 15.0 * kHorizonPageTwipsPerCm, 0.5);  // row 18: 6 + 0.5 * 18
+  EXPECT_NEAR(pictures[20].at.y, 15.5 * kHorizonPageTwipsPerCm, 0.5);
+  EXPECT_NEAR(pictures[21].at.y, 15.0 * kHorizonPageTwipsPerCm, 0.5);  // the diagram
+  EXPECT_NEAR(pictures[32].at.x, (1.8 + 3.7 * 4) * kHorizonPageTwipsPerCm, 0.5);
+  EXPECT_NEAR(pictures[32].at.y, 26.3 * kHorizonPageTwipsPerCm, 0.5);
 }
 
 }  // namespace

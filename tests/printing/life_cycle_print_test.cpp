@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/printer.h"
 #include "printing/life_cycle_print.h"
+#include "printing/recording_printer_fixture.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -19,10 +20,10 @@ namespace {
 
 constexpr double kCm = 1440.0 / 2.54;
 
-class LifeCyclePrintTest : public test::StateTest {
+class LifeCyclePrintTest : public test::RecordingPrinterTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
+    RecordingPrinterTest::SetUp();
     for (const auto& [n, text] : std::vector<std::pair<Integer, const char*>>{
              {705, "Aktuellt objekt"}, {728, "Referensobjekt"}, {741, "Resultat"}, {713, "Kyla"},
              {723, "Egna kommentarer"}, {787, " Kommentarer"}, {740, "Livscykelekonomi"}})
@@ -94,11 +95,15 @@ TEST_F(LifeCyclePrintTest, SubStringShowsTheDecimalsOfItsOperands) {
 }
 
 TEST_F(LifeCyclePrintTest, WithoutComparisonThePageHoldsThePresentObjectAtSixCentimetres) {
-  RecordingPrinter printer;
   LifeCyclePrintInput in = Input();
   in.presentCooling = true;
-  PrintLifeCycleEconomy(printer, in);
-  const std::vector<const PictureOp*> blocks = Blocks(printer);
+  PrintLifeCycleEconomy(in);
+  const std::vector<const PictureOp*> blocks = Blocks(*printer_);
+  // The page frame carries the title, once.
+  int titles = 0;
+  for (const CanvasOp& op : printer_->Documents().back().pages.front().ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) titles += t->text == "Livscykelekonomi";
+  EXPECT_EQ(titles, 1);
   ASSERT_EQ(blocks.size(), 1u);
   EXPECT_NEAR(blocks[0]->at.x, 2 * kCm, 1);
   EXPECT_NEAR(blocks[0]->at.y, 6 * kCm, 1);
@@ -113,7 +118,6 @@ TEST_F(LifeCyclePrintTest, WithoutComparisonThePageHoldsThePresentObjectAtSixCen
 }
 
 TEST_F(LifeCyclePrintTest, WithComparisonReferencePresentAndResultDownThePage) {
-  RecordingPrinter printer;
   LifeCyclePrintInput in = Input();
   in.compare = true;
   in.colour = true;
@@ -124,8 +128,8 @@ TEST_F(LifeCyclePrintTest, WithComparisonReferencePresentAndResultDownThePage) {
   in.investmentDifference = "0";
   in.result = "-2165";
   in.payback = "-";
-  PrintLifeCycleEconomy(printer, in);
-  const std::vector<const PictureOp*> blocks = Blocks(printer);
+  PrintLifeCycleEconomy(in);
+  const std::vector<const PictureOp*> blocks = Blocks(*printer_);
   ASSERT_EQ(blocks.size(), 3u);
   // Painted present (13 cm), reference (6 cm), result (20 cm).
   EXPECT_NEAR(blocks[0]->at.y, 13 * kCm, 1);

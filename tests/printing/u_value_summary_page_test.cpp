@@ -1,6 +1,5 @@
-// The printed U-value summary: the page frame through the program's form-sheet links or the
-// title alone without them, the table of the pending set as it stands (edits not yet stored
-// included, and left in the pending set), within the page's width.
+// The printed U-value summary: the page frame with its title, the table of the pending set as it
+// stands (edits not yet stored included, and left in the pending set), within the page's width.
 #include "printing/u_value_summary_page.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +15,8 @@
 #include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "printing/printout_fixture.h"
 #include "printing/recording_printer_fixture.h"
-#include "results/output/result_output_links.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -33,6 +32,11 @@ class UValueSummaryPage : public test::RecordingPrinterTest {
     Bv().Bv_Window(0, 0) = 10;
     Bv().Bv_Window(0, 2) = 1.0f;
     LoadConstructionWorkSet();
+  }
+  // The page's texts, the table's (a picture) at their place on the page.
+  std::vector<TextOp> Texts() const {
+    if (printer_->Documents().empty()) return {};
+    return test::TextsWithPictures(printer_->Documents().back().pages.front());
   }
   bool Printed(const std::string& text) const {
     for (const TextOp& t : Texts())
@@ -60,35 +64,25 @@ TEST_F(UValueSummaryPage, ThePendingEditsArePrintedAndStayPending) {
   EXPECT_EQ(Bv().Bv_Window(0, 0), 10.0f);
 }
 
-TEST_F(UValueSummaryPage, WithoutTheProgramsPageFrameThePageHasItsTitleAlone) {
-  PrintUval1(*Work().LocalCooldbrige);
-  const std::vector<TextOp> texts = Texts();
-  ASSERT_FALSE(texts.empty());
-  EXPECT_EQ(texts.front().text, "Sammanställning av Uvärden");
-  // 2 cm from the drawing area's corner: 2 · 1440 / 2.54 = 1133.9 twips.
-  EXPECT_NEAR(texts.front().at.x, 1133.9, 1.0);
-  EXPECT_NEAR(texts.front().at.y, 1133.9, 1.0);
-  // The table starts 5 cm down (2834.6 twips) and keeps within the page.
-  for (std::size_t i = 1; i < texts.size(); ++i) {
-    EXPECT_GE(texts[i].at.y, 2834.6 - 1.0) << texts[i].text;
-    EXPECT_GE(texts[i].at.x, 0.0) << texts[i].text;
-    EXPECT_LE(texts[i].at.x + printer_->TextWidth(texts[i].text), printer_->WidthTwips() + 400) << texts[i].text;
-  }
-}
-
-TEST_F(UValueSummaryPage, TheProgramsPageFrameTakesTheTitle) {
-  std::vector<std::string> calls;
-  resultOutputLinks().PreparePrinter = [&](Integer, Long frame, Integer, Long page) {
-    calls.push_back("prepare " + std::to_string(frame) + " " + std::to_string(page));
-  };
-  resultOutputLinks().PrintBlankett = [&](const std::string& title, Integer kind, const std::string& subtitle,
-                                          Integer style) {
-    calls.push_back(title + "|" + std::to_string(kind) + "|" + subtitle + "|" + std::to_string(style));
-  };
+TEST_F(UValueSummaryPage, TheFramedTitleStandsOnceAndTheTableBelowWithinThePage) {
   PrintUval1(*Work().LocalCooldbrige, "Sammanfattning");
-  EXPECT_EQ(calls, (std::vector<std::string>{"prepare 14737632 16777215", "Sammanfattning|1||0"}));
-  EXPECT_FALSE(Printed("Sammanfattning"));
+  const std::vector<TextOp> texts = Texts();
+  int titles = 0;
+  for (const TextOp& t : texts) titles += t.text == "Sammanfattning";
+  EXPECT_EQ(titles, 1);
   EXPECT_TRUE(Printed("10"));
+  // The table starts 5 cm down (2834.6 twips) and keeps within the page.
+  const CanvasPage& page = printer_->Documents().back().pages.front();
+  for (const CanvasOp& op : page.ops) {
+    const auto* p = std::get_if<PictureOp>(&op);
+    if (p == nullptr) continue;
+    EXPECT_NEAR(p->at.y, 2834.6, 1.0);
+    for (const CanvasOp& inner : p->picture->drawing->ops)
+      if (const auto* t = std::get_if<TextOp>(&inner)) {
+        EXPECT_GE(t->at.x, 0.0) << t->text;
+        EXPECT_LE(p->at.x + t->at.x + printer_->TextWidth(t->text), printer_->WidthTwips() + 400) << t->text;
+      }
+  }
 }
 
 }  // namespace

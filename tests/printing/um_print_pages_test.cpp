@@ -16,8 +16,8 @@
 #include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "printing/printout_fixture.h"
 #include "printing/recording_printer_fixture.h"
-#include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -26,12 +26,12 @@
 namespace qn7 {
 namespace {
 
-// A4 held upright less the margins: 210 mm = 11905.5 twips, less 2 · 360 = 11185.5 twips wide.
-// From 1.6 cm (907.09 twips) on, 10278.4 twips are left: a group table (10620 twips) shrinks to
-// f = 0.967835, the summary (12375 twips) to 0.830579.
+// The prepared page's printable area ends at 19.7 cm: from 1.6 cm on, 18.1 cm = 10261.42 twips
+// are left, so a group table (10620 twips) shrinks to f = 0.966235, the summary (12375 twips)
+// to 0.829205.
 constexpr double kUmPageTwipsPerCm = 1440.0 / 2.54;
-constexpr double kTableShrink = 10278.41 / 10620;
-constexpr double kSummaryShrink = 10278.41 / 12375;
+constexpr double kTableShrink = 18.1 * kUmPageTwipsPerCm / 10620;
+constexpr double kSummaryShrink = 18.1 * kUmPageTwipsPerCm / 12375;
 
 class UmPrintPages : public test::RecordingPrinterTest {
  protected:
@@ -54,6 +54,16 @@ class UmPrintPages : public test::RecordingPrinterTest {
     w.Bvtt_Wall(0, 2) = 0.2f;
     w.Bvtt_Window(0, 0) = 10;
     w.Bvtt_Window(0, 2) = 1.0f;
+  }
+  // The page's texts, the tables' (pictures) at their place on the page.
+  std::vector<TextOp> Texts() const {
+    if (printer_->Documents().empty()) return {};
+    return test::TextsWithPictures(printer_->Documents().back().pages.front());
+  }
+  int Count(const std::string& text) const {
+    int n = 0;
+    for (const TextOp& t : Texts()) n += t.text == text;
+    return n;
   }
   std::optional<TextOp> Find(const std::string& text) const {
     for (const TextOp& t : Texts())
@@ -83,8 +93,7 @@ TEST_F(UmPrintPages, TheSummaryPageWeighsTheSumsUValueByTheNetAreas) {
   PrintUmSummaryPage(UmClass());
   ASSERT_EQ(printer_->Documents().size(), 1u);
   EXPECT_EQ(printer_->Documents().back().pages.size(), 1u);
-  ASSERT_FALSE(Texts().empty());
-  EXPECT_EQ(Texts().front().text, "Sammanfattning av Um");
+  EXPECT_EQ(Count("Sammanfattning av Um"), 1);  // the frame's title
   // South: H = 10·1 + 90·0.2 = 28.00. The sum's U-value (0.1·100 + 0.2·90) / 190 = 0.1474; by
   // the gross areas it would be 0.1500.
   EXPECT_TRUE(Find("28.00").has_value());
@@ -102,21 +111,21 @@ TEST_F(UmPrintPages, TheInputPageStacksTheTablesAndPutsTheSummaryAt18Cm) {
   EXPECT_TRUE(PrintUmInputPage(set));
   ASSERT_EQ(printer_->Documents().size(), 1u);
   EXPECT_EQ(printer_->Documents().back().pages.size(), 1u);
-  EXPECT_EQ(Texts().front().text, "Köldbryggor, indata");
-  // The point table at 5 cm: 2 groups, (975 + 2·240)·f = 1408.20 twips = 2.4839 cm high, so the
-  // linear table starts at 5 + 2.4839 + 0.3 = 7.7839 cm; it is (975 + 240)·f = 2.0742 cm high,
-  // so the area table starts at 10.1581 cm and ends at 12.2323 cm.
+  EXPECT_EQ(Count("Köldbryggor, indata"), 1);  // the frame's title
+  // The point table at 5 cm: 2 groups, (975 + 2·240)·f = 1405.87 twips = 2.4798 cm high, so the
+  // linear table starts at 5 + 2.4798 + 0.3 = 7.7798 cm; it is (975 + 240)·f = 2.0708 cm high,
+  // so the area table starts at 10.1507 cm.
   const std::optional<TextOp> points = Find("Punktformiga köldbryggor");
   const std::optional<TextOp> lines = Find("Linjära köldbryggor");
   const std::optional<TextOp> areas = Find("Köldbryggor med yta");
   ASSERT_TRUE(points.has_value() && lines.has_value() && areas.has_value());
   EXPECT_NEAR(points->at.y, 5.0 * kUmPageTwipsPerCm, 1.0);
-  EXPECT_NEAR(lines->at.y, 7.7839 * kUmPageTwipsPerCm, 1.0);
-  EXPECT_NEAR(areas->at.y, 10.1581 * kUmPageTwipsPerCm, 1.0);
+  EXPECT_NEAR(lines->at.y, 7.7798 * kUmPageTwipsPerCm, 1.0);
+  EXPECT_NEAR(areas->at.y, 10.1507 * kUmPageTwipsPerCm, 1.0);
   // A group's row: the first row lies 960·f below its table's top; its value and size.
   const std::optional<TextOp> beam = Find("Bjälklag");
   ASSERT_TRUE(beam.has_value());
-  EXPECT_NEAR(beam->at.y, 7.7839 * kUmPageTwipsPerCm + 960 * kTableShrink, 1.0);
+  EXPECT_NEAR(beam->at.y, 7.7798 * kUmPageTwipsPerCm + 960 * kTableShrink, 1.0);
   EXPECT_TRUE(Find("0.25").has_value());
   EXPECT_TRUE(Find("12").has_value());
   EXPECT_TRUE(Find("Punkt 2").has_value());
@@ -128,19 +137,19 @@ TEST_F(UmPrintPages, TheInputPageStacksTheTablesAndPutsTheSummaryAt18Cm) {
 }
 
 TEST_F(UmPrintPages, TablesReaching18CmLeaveTheSummaryOut) {
-  // 25 point groups: (975 + 25·240)·f = 11.9075 cm, the next table at 17.2075 cm.
+  // 25 point groups: (975 + 25·240)·f = 11.8877 cm, the next table at 17.1877 cm.
   UmClass points;
   AddPoints(points, 25);
   PrintUmInputPage(points);
   EXPECT_TRUE(Find("A").has_value());
   EXPECT_TRUE(Find("Punkt 25").has_value());
-  // With a linear group too, the tables end at 17.2075 + 2.0742 + 0.3 = 19.58 cm: no summary.
+  // With a linear group too, the tables end at 17.1877 + 2.0708 + 0.3 = 19.56 cm: no summary.
   UmClass both;
   AddPoints(both, 25);
   AddLine(both);
   PrintUmInputPage(both);
   ASSERT_EQ(printer_->Documents().size(), 2u);
-  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 17.2075 * kUmPageTwipsPerCm, 1.0);
+  EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 17.1877 * kUmPageTwipsPerCm, 1.0);
   EXPECT_FALSE(Find("A").has_value());
   // More than 25 groups list the first 25.
   UmClass many;
@@ -162,23 +171,16 @@ TEST_F(UmPrintPages, ASetWithoutGroupsAsksBeforeItsEmptyPage) {
   boxes_.QueueAnswer(vbYes);
   EXPECT_TRUE(PrintUmInputPage(UmClass()));
   ASSERT_EQ(printer_->Documents().size(), 1u);
-  ASSERT_EQ(Texts().size(), 1u);
-  EXPECT_EQ(Texts().front().text, "Köldbryggor, indata");
+  EXPECT_EQ(Count("Köldbryggor, indata"), 1);  // the framed page alone
+  EXPECT_FALSE(Find("Punktformiga köldbryggor").has_value());
+  EXPECT_FALSE(Find("A").has_value());
 }
 
-TEST_F(UmPrintPages, TheProgramsPageFrameTakesTheTitles) {
-  std::vector<std::string> titles;
-  resultOutputLinks().PreparePrinter = [](Integer, Long, Integer, Long) {};
-  resultOutputLinks().PrintBlankett = [&](const std::string& title, Integer kind, const std::string&, Integer style) {
-    titles.push_back(title + "|" + std::to_string(kind) + "|" + std::to_string(style));
-  };
-  PrintUmSummaryPage(UmClass());
+TEST_F(UmPrintPages, WithoutPointGroupsTheLinearTableTakesTheFirstPlace) {
   UmClass set;
   AddLine(set);
   PrintUmInputPage(set);
-  EXPECT_EQ(titles, (std::vector<std::string>{"Sammanfattning av Um|1|0", "Köldbryggor, indata|1|0"}));
-  EXPECT_FALSE(Find("Köldbryggor, indata").has_value());
-  // Without point groups the linear table takes the first place, 5 cm down.
+  // 5 cm down.
   EXPECT_NEAR(Find("Linjära köldbryggor")->at.y, 5.0 * kUmPageTwipsPerCm, 1.0);
 }
 

@@ -206,6 +206,8 @@ class UserDialog {
   // The pointer over a schedule picture or its edit or remove label of a slot.
   void Schedule_MouseMove(const std::string& control, int slot);
   void hlp_Click(int index);
+  // The print button: the dialog's room types as it shows them, four a page, as a job of its own.
+  void skrivut_Click();
 
   // Properties for other windows.
   Single Get_Lvt_diff_area(int index) const;

@@ -155,6 +155,7 @@ void UserDialog::OnEvent(const std::string& control, int index, const std::strin
   }
   if (control == "cancel_knapp") return cancel_knapp_Click();
   if (control == "Special") return form_.SetVisible("SpecialW", true);
+  if (control == "skrivut") return skrivut_Click();
   if (control == "CancelSpecial") return form_.SetVisible("SpecialW", false);
   if (control == "UseAdvanceMenu") return UseAdvanceMenu_Click();
   if (control == "New_rt") return New_rt_Click(index);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "common/app_state.h"
 #include "dialogs/loads/user_dialog.h"
@@ -10,9 +11,11 @@
 #include "model/run/run_tables.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
+#include "printing/internal_use_print.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
 #include "settings/language_texts.h"
+#include "settings/main_window_services.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -39,6 +42,32 @@ void UserDialog::skriv(Integer room) {
       Lvt_SamEff.at(u, j, UserPartOfDay(k), UserSeason(k), room) = Number(ControlId(kUserPowerRows[g], k));
   }
   for (int g = 0; g <= 2; ++g) LI_Different_in_YearEdit.at(u, g + 1, room) = CInt(form_.Value(ControlId("vbel", g)));
+}
+
+void UserDialog::skrivut_Click() {
+  // What the dialog shows, stored or not: the working copies with the shown room type's boxes
+  // read as OK reads them, and its name as typed.
+  const Integer u = UserDay(), shown = Ps_AktivRumstyp;
+  auto loads = std::make_shared<RoomTypeTable<Single, -2, 3, 2>>(Lv_LoadEdit);
+  auto factors = std::make_shared<RoomTypeTable<Single, 1, 3, 2>>(Lvt_SamEne);
+  for (int g = 0; g <= 2; ++g)
+    for (int k = 0; k <= 3; ++k) {
+      loads->at(u, g + 1, UserPartOfDay(k), UserSeason(k), shown) = Number(ControlId(kUserValueRows[g], k));
+      factors->at(u, g + 1, UserPartOfDay(k), UserSeason(k), shown) = Number(ControlId(kUserEnergyRows[g], k));
+    }
+  InternalUseTableSource source;
+  source.load = [loads](Integer d, Integer j, Integer k, Integer m, Integer I) { return loads->at(d, j, k, m, I); };
+  source.factor = [factors](Integer d, Integer j, Integer k, Integer m, Integer I) { return factors->at(d, j, k, m, I); };
+  source.area = [this](Integer I) { return Lvt_diff_area.at(I); };
+  const std::string typedName = form_.Text("typnamn");
+  source.name = [this, shown, typedName](Integer I) { return I == shown ? typedName : Pst_Typename.at(I); };
+  struct PanelDown {
+    FormAccess& form;
+    ~PanelDown() { form.SetVisible("Utskrift", false); }
+  } down{form_};
+  form_.SetVisible("Utskrift", true);
+  ProcessPendingEvents();
+  PrintInternalUseJob(Get_Llt_Max_rumstyper(), source);
 }
 
 void UserDialog::las(Integer room) {

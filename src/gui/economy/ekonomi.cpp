@@ -642,7 +642,7 @@ LifeCyclePrintInput Ekonomi::PrintInput() const {
   return in;
 }
 
-void Ekonomi::skrivut_Click() { PrintLifeCycleEconomy(CurrentPrinter(), PrintInput()); }
+void Ekonomi::skrivut_Click() { PrintLifeCycleEconomy(PrintInput()); }
 
 void RegisterEkonomiMenuCommand() {
   RegisterMenuCommand("MNUEkonomiF", [] { Ekonomi::ShowModal(); });

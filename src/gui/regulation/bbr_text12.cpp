@@ -30,6 +30,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/bbr_text25.h"
+#include "gui/regulation/sheet_picture_print.h"
 #include "platform/printer.h"
 #include "regulation/zone_maps.h"
 
@@ -92,31 +93,6 @@ void DrawPicture(CanvasWidget* w) {
   } else if (name == "BostadInfoPage" || name == "LokalinfoPage") {
     DrawRequirementInfoPage(w->canvas(), name == "BostadInfoPage");
   }
-}
-
-// The picture box as it shows now, painted on the current printer page at x, y cm, at its size on
-// the screen or smaller where the page would cut it off.
-void PrintSheetPicture(FormAccess& sheet, const char* picture, double xCm, double yCm) {
-  auto* window = dynamic_cast<QtFormAccess*>(&sheet);
-  if (window == nullptr) return;  // a windowless sheet has nothing to print
-  auto* box = qobject_cast<QWidget*>(window->FindControl(ControlId(picture)));
-  if (box == nullptr) throw RuntimeError(5, std::string("No picture box ") + picture, "BBRText12");
-  const QImage image = box->grab().toImage();
-  if (image.isNull() || image.width() <= 0) return;
-  const double widthTwips = LayoutTwips(box->width(), box);
-  const double heightTwips = LayoutTwips(box->height(), box);
-  const Picture shot = Picture::FromImage(ToImageData(image), widthTwips / image.width());
-  Printer& printer = CurrentPrinter();
-  const double x = xCm * kCmTwips;
-  const double y = yCm * kCmTwips;
-  double fit = 1;
-  const double roomX = printer.WidthTwips() - x;
-  const double roomY = printer.HeightTwips() - y;
-  if (roomX > 0 && roomX < widthTwips) fit = std::min(fit, roomX / widthTwips);
-  if (roomY > 0 && roomY < heightTwips) fit = std::min(fit, roomY / heightTwips);
-  printer.PaintPicture(shot, printer.FromTwipsX(x), printer.FromTwipsY(y),
-                       printer.ScaleX(widthTwips * fit, scale_mode::Twips, scale_mode::User),
-                       printer.ScaleY(heightTwips * fit, scale_mode::Twips, scale_mode::User));
 }
 
 // Lets the program's other events run until `done` holds.
@@ -353,7 +329,7 @@ void BBRText12::Connect() {
 
 void InstallOlderSheetLinks() {
   OlderSheetLinks& links = olderSheetLinks();
-  links.PrintPicture = bbr_text12_parts::PrintSheetPicture;
+  links.PrintPicture = PrintFormPicture;
   links.WaitUntil = bbr_text12_parts::WaitInEventLoop;
   links.SetPrintTimer = [](bool on) { bbr_text12_parts::SetSheetTimer("Timer1", on); };
   links.SetHelpTimer = [](bool on) { bbr_text12_parts::SetSheetTimer("HelpTimer", on); };

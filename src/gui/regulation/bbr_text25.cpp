@@ -4,6 +4,7 @@
 #include "gui/regulation/bbr_text13.h"
 #include "gui/regulation/bbr_options_form.h"
 #include "gui/regulation/bbr_text29.h"
+#include "gui/regulation/sheet_picture_print.h"
 
 #include <QEvent>
 #include <QHash>
@@ -183,6 +184,7 @@ void BBRText25::ViewInfo_BBR_Click() { BBRText25_ViewInfo_BBR_Click(); }
 void BBRText25::ok_Click() { close(); }
 
 void RegisterRegulationMenuCommands() {
+  InstallRequirementSheetPrinting();
   requirementSheetLinks().ShowOptions = [] { BBR_Options::ShowModeless(); };
   requirementSheetLinks().ShowRequirementList = [] { BBR_Krav_Form::ShowModeless(); };
   RegisterMenuCommand("MNUSpecEnergy", [] { ShowRequirementSheetOfProject(); });

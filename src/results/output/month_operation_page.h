@@ -1,7 +1,7 @@
 #pragma once
-// The page "Månadsdrifttider": the monthly operating periods of the whole building and six load
-// groups as the period dialog shows them, a table of the year and month texts and a bar chart of
-// the twelve months per group. It draws on the page the caller has prepared and framed.
+// What the page "Månadsdrifttider" shows: the monthly operating periods of the whole building and
+// six load groups as the period dialog shows them, a table of the year and month texts and a bar
+// chart of the twelve months per group.
 #include <array>
 #include <string>
 
@@ -27,8 +27,9 @@ std::string MonthOperationUnit(bool percentShown);
 inline constexpr double kMonthChartWidthCm = 3.0;
 inline constexpr double kMonthChartHeightCm = 0.8;
 
-// Draws the charts and the texts in centimetres from the page's upper-left corner; the page stays
-// open. The scale is put back afterwards.
-void DrawMonthOperationPage(Canvas& page, const MonthOperationPage& content);
+// Draws one group's chart on a picture of the chart's size in centimetres: a bar a month, of the
+// month's value over its full month (100 % or its days) of the height, standing on the bottom;
+// a group whose months make the full year is one box over the whole chart. The scale is put back.
+void DrawMonthOperationChart(Canvas& chart, const std::array<std::string, 13>& texts, Integer storedKind);
 
 }  // namespace qn7

@@ -406,7 +406,6 @@ void OperativTemperatur::PrintCommand_Click() {
     ~ScreenAgain() { draw.PrintMode = false; }
   } screenAgain{draw};
   draw.PrintMode = true;
-  OperativTempPrintFrame();
   Calc();
   PrintOperativTempPage(PictureDuransPPrint.Snapshot(), PicturePrint.Snapshot());
 }

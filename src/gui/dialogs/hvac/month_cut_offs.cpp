@@ -25,6 +25,7 @@
 #include "model/input/month_distrub_input.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "printing/month_operation_print.h"
 #include "results/output/month_operation_page.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
@@ -393,7 +394,7 @@ void MonthCutOffs::Print_Click() {
       return;
     }
     const ResultOutputLinks& links = resultOutputLinks();
-    if (!links.PreparePrinter || !links.PrintBlankett) return;
+    if (!links.PreparePrinter) return;
     // What the window shows, stored or not.
     MonthOperationPage page;
     for (int r = 0; r < 7; ++r)
@@ -401,10 +402,8 @@ void MonthCutOffs::Print_Click() {
     page.unit = MonthOperationUnit(PercentOn());
     page.storedKind = MonthDistrub().MonthDistrub_Control.at(2);
     links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-    links.PrintBlankett("Månadsdrifttider", 0, "", 0);
-    Printer& printer = CurrentPrinter();
-    DrawMonthOperationPage(printer, page);
-    printer.EndDoc();
+    PrintMonthOperation(page);
+    CurrentPrinter().EndDoc();
   } catch (...) {
     ReportUnhandledError(std::current_exception());
   }
