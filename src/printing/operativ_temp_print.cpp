@@ -7,6 +7,7 @@
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
+#include "settings/settings_state.h"
 
 namespace qn7 {
 

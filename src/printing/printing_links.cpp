@@ -1,6 +1,7 @@
 #include "printing/printing_links.h"
 
 #include "printing/co_run_file_list_print.h"
+#include "printing/energy_distribution_pages.h"
 #include "printing/form_sheet.h"
 #include "printing/picture_print.h"
 #include "printing/print_job.h"
@@ -29,6 +30,7 @@ void InstallPrintingLinks() {
   links.PrintResultsTable = [](Integer preview) { PrintResultsTable(preview != 0); };
   links.PrintBatch = [] { PrintBatch(); };
   InstallBuiltSheetPrintouts();
+  InstallEnergyDistributionPages();
 }
 
 }  // namespace qn7

@@ -119,8 +119,9 @@ TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
     const std::string first = w->Benamning[0]->text().toStdString() + "\t" + w->Totvarde[0]->text().toStdString() + "\t[%]\r\n";
     EXPECT_EQ(text.substr(0, first.size()), first);
     EXPECT_NE(text.find("\r\n\r\n" + w->Benamning[6]->text().toStdString() + "\t"), std::string::npos);
-    EXPECT_FALSE(w->Printme->isEnabled());
-    EXPECT_EQ(w->Printme->toolTip().toStdString(), popt().Language().Strings(9780));
+    // The pages of the print button are installed at the start.
+    EXPECT_TRUE(w->Printme->isEnabled());
+    EXPECT_NE(w->Printme->toolTip().toStdString(), popt().Language().Strings(9780));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_%1.png").arg(language))));
 
     // Day and night, then the detailed view: three bars, eight components.
