@@ -147,7 +147,7 @@ constexpr double kDetailColumns[3] = {2880, 3840, 4800};
 constexpr double kDetailDayPartsTotalLeft = 4860;
 constexpr double kDetailLineEnd = 5700, kDetailShortLineEnd = 3840;
 constexpr double kDetailStripWidth = 5535, kDetailShortStripWidth = 3675;
-constexpr double kDetailHeadingLeft = 480;
+constexpr double kDetailHeadingLeft = 540;  // clear of the legend bars (180 to 495)
 struct DetailLine {
   const char* name;
   double x, y;
