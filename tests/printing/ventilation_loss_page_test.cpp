@@ -1,0 +1,126 @@
+// The ventilation-loss figures of a user day against hand-worked fans: SFP 2.0 kW/(m³/s), both
+// fans with motor efficiency 80 % and fan efficiency 75 % (q = m = 0.6, lambda = 0.4), loss
+// shares 10, 20, 15, 10, 20, 15 and 40 % after the sensor. a = 2.0 / 1215.6 * 10 = 0.016453 °C
+// per % of the fan power, u = 0.6 a = 0.0098717 °C per % of share.
+#include "printing/ventilation_loss_page.h"
+
+#include <gtest/gtest.h>
+
+#include "model/input/bv_input.h"
+#include "runtime/runtime_error.h"
+#include "support/state_fixture.h"
+
+namespace qn7 {
+namespace {
+
+class VentilationLossFigures : public test::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    BvInput& bv = Bv();
+    bv.Bv_Systemval[2] = 1;
+    bv.Bv_Fantal[2] = 2.0f;
+    const float shares[6] = {10, 20, 15, 10, 20, 15};
+    for (int k = 0; k < 3; ++k) {
+      bv.Bv_Details(2, 1, k + 1) = shares[k];
+      bv.Bv_Details(2, 2, k + 1) = shares[k + 3];
+    }
+    for (int fan : {3, 4}) {
+      bv.Bv_Details(2, fan, 1) = 80;  // motor
+      bv.Bv_Details(2, fan, 2) = 75;  // fan
+      bv.Bv_Details(2, fan, 3) = 1;   // after the heat exchanger
+      bv.Bv_Details(2, fan, 4) = 0;   // motor in the duct
+    }
+    bv.Bv_Details(2, 5, 1) = 40;
+  }
+};
+
+TEST_F(VentilationLossFigures, TheWorkedFansWarmTheAirAsReckonedByHand) {
+  const CAVLossFigures f = CalcCAVLossFigures(2);
+  EXPECT_NEAR(f.FanLossShare, 0.4, 1e-6);
+  EXPECT_NEAR(f.SupplyAirShare, 0.4, 1e-6);
+  EXPECT_NEAR(f.ExhaustAirShare, 0.4, 1e-6);
+  EXPECT_NEAR(f.SupplyMotorLoss, 0.2, 1e-6);  // (1 - 0.8) * 2.0 / 2
+  EXPECT_NEAR(f.FanRiseScale, 0.016453, 1e-6);
+  EXPECT_NEAR(f.RisePerPercent, 0.0098717, 1e-7);
+  EXPECT_NEAR(f.SurroundShare, 10, 1e-5);  // 100 - 90
+  // 10 u, 20 u, (100 * 0.4 + 15) u with the supply fan in that duct, 10 u, 20 u, 15 u.
+  const double rises[6] = {0.0987, 0.1974, 0.5429, 0.0987, 0.1974, 0.1481};
+  for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(f.PartRise[k], rises[k], 1e-4) << k;
+  EXPECT_TRUE(f.FanRisesValid);
+  // 100 * (0.6 / 1.2) * 0.4 * (0.4 / 0.4) * a.
+  EXPECT_NEAR(f.SupplyFanRise, 0.3291, 1e-4);
+  EXPECT_NEAR(f.ExhaustFanRise, 0.3291, 1e-4);
+  EXPECT_NEAR(f.SensorRise, 0.3949, 1e-4);  // 40 u
+  EXPECT_FALSE(f.SupplyMotorApart);
+  EXPECT_FALSE(f.ExhaustMotorApart);
+}
+
+TEST_F(VentilationLossFigures, AMotorHeatsItsAirStreamOrStandsApartByItsPlaceNotByItsFansPosition) {
+  BvInput& bv = Bv();
+  const struct {
+    Single fanPlace, motorPlace;
+    double supplyRise;  // °C
+    double ductRise;    // PartRise(2)
+    bool apart;
+  } cases[] = {
+      // Motor in the duct: the fan's and the motor's losses warm the air, o = 1 - 0.6.
+      {1, 0, 0.3291, 0.5429, false},
+      // Before the heat exchanger: the supply duct keeps only its own share 15 u.
+      {0, 0, 0.3291, 0.1481, false},
+      // Motor in a heated room: the air takes only the fan's loss, o = 1 - 0.75, so
+      // 100 * 0.5 * 0.4 * (0.25 / 0.4) * a = 0.2057 and (25 + 15) u = 0.3949.
+      {1, 1, 0.2057, 0.3949, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fanPlace << " " << c.motorPlace);
+    bv.Bv_Details(2, 3, 3) = c.fanPlace;
+    bv.Bv_Details(2, 3, 4) = c.motorPlace;
+    const CAVLossFigures f = CalcCAVLossFigures(2);
+    EXPECT_NEAR(f.SupplyFanRise, c.supplyRise, 1e-4);
+    EXPECT_NEAR(f.PartRise[2], c.ductRise, 1e-4);
+    EXPECT_EQ(f.SupplyMotorApart, c.apart);
+  }
+}
+
+TEST_F(VentilationLossFigures, AnExhaustFanAloneCarriesTheWholeLoss) {
+  Bv().Bv_Systemval[2] = 4;
+  const CAVLossFigures f = CalcCAVLossFigures(2);
+  EXPECT_NEAR(f.FanLossShare, 0.4, 1e-6);
+  EXPECT_NEAR(f.RisePerPercent, 0.0098717, 1e-7);
+  EXPECT_NEAR(f.ExhaustFanRise, 0.2632, 1e-4);  // 100 * 0.4 * 0.4 * a
+  EXPECT_NEAR(f.SupplyFanRise, 0, 1e-9);
+  EXPECT_NEAR(f.ExhaustMotorLoss, 0.4, 1e-6);  // the whole SFP on the one motor
+  EXPECT_NEAR(f.SurroundShare, 90, 1e-5);      // 100 - share 3
+}
+
+TEST_F(VentilationLossFigures, EdgesOfTheFansAndADayOutsideTheTwo) {
+  BvInput& bv = Bv();
+  // Supply fan and motor 100 %: q = 1 and the fan rises are not reckoned.
+  bv.Bv_Details(2, 3, 1) = 100;
+  bv.Bv_Details(2, 3, 2) = 100;
+  CAVLossFigures f = CalcCAVLossFigures(2);
+  EXPECT_FALSE(f.FanRisesValid);
+  EXPECT_EQ(f.SupplyFanRise, 0);
+  // A motor outside the duct beyond 100 % gives heat back: the reversed flow; 100 % does not.
+  bv.Bv_Details(2, 3, 4) = 2;
+  for (const auto& [eff, reversed] : {std::pair{120.0f, true}, std::pair{-5.0f, true}, std::pair{100.0f, false}}) {
+    bv.Bv_Details(2, 3, 1) = eff;
+    EXPECT_EQ(CalcCAVLossFigures(2).SupplyMotorReversed, reversed) << eff;
+  }
+  // Nothing set: nothing warms, everything is lost to the surroundings.
+  ResetAllState();
+  f = CalcCAVLossFigures(1);
+  EXPECT_NEAR(f.SurroundShare, 100, 1e-6);
+  EXPECT_EQ(f.SupplyFanRise, 0);
+  EXPECT_EQ(f.PartRise[2], 0);
+  try {
+    CalcCAVLossFigures(3);
+    ADD_FAILURE() << "day 3 accepted";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 9);
+  }
+}
+
+}  // namespace
+}  // namespace qn7
