@@ -6,6 +6,7 @@
 // A calculation only: nothing is stored.
 #include <array>
 
+#include "printing/cav_loss_print.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -46,5 +47,25 @@ struct CAVLossFigures {
 
 // Error 9 for a user day outside 1..2.
 CAVLossFigures CalcCAVLossFigures(Integer d);
+
+// The print form of the ventilation-loss sheet, kept for the run: the twin of the ventilation
+// dialog's diagram filled from a user day's stored settings.
+class PrintCAVLoss {
+ public:
+  // Fills the page for user day d (1 or 2) from a fresh design, so nothing of an earlier fill
+  // stays; error 9, nothing drawn, for another day.
+  void PRI(Integer d);
+  // Whether both user days give the same page: every input of the figures exactly equal.
+  static bool Equal();
+  // Takes one value and does nothing.
+  void SetMe(Integer /*x*/) {}
+  const CavLossDiagram& Page() const { return page_; }
+  // The sheet "losses in the ventilation system" for user day d on its own document.
+  void PrintPage(Integer d);
+
+ private:
+  CavLossDiagram page_ = CavLossTwinDesign();
+};
+PrintCAVLoss& VentilationLossPage();
 
 }  // namespace qn7

@@ -6,8 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "model/input/bv_input.h"
+#include "platform/printer.h"
+#include "printing/printing_links.h"
 #include "runtime/runtime_error.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -120,6 +127,124 @@ TEST_F(VentilationLossFigures, EdgesOfTheFansAndADayOutsideTheTwo) {
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number(), 9);
   }
+}
+
+// The user day's page: the worked fans with heat recovery 80 % on user day 2.
+class VentilationLossPage : public VentilationLossFigures {
+ protected:
+  void SetUp() override {
+    VentilationLossFigures::SetUp();
+    Bv().Bv_Verkningsgrad[2] = 80;
+    Bv().Bv_SupplyAirTemp_low[2] = 16;
+    Bv().Bv_InAirProtected[2] = -5;
+    popt().Language().SetStrings(5554, "Värmeåtervinning = ");
+    popt().Language().SetStrings(5553, "Börvärde ");
+  }
+  PrintCAVLoss page_;
+};
+
+TEST_F(VentilationLossPage, TheFillShowsTheWorkedSharesRisesAndFansOfTheUserDay) {
+  page_.PRI(2);
+  const CavLossDiagram& p = page_.Page();
+  EXPECT_EQ(p.LeesLa[0].caption, "10");
+  EXPECT_EQ(p.LeesLa[2].caption, "15");
+  EXPECT_EQ(p.LeesLa[6].caption, "10.0") << "lost to the surroundings";
+  EXPECT_EQ(p.LeesLa[7].caption, "40");
+  EXPECT_EQ(p.DiffTemp[0].caption, "0.10°C");  // 10 u
+  EXPECT_EQ(p.DiffTemp[2].caption, "0.54°C");  // 55 u
+  EXPECT_EQ(p.DiffTemp[6].caption, "0.33°C");
+  EXPECT_EQ(p.DiffTemp[7].caption, "0.33°C");
+  EXPECT_EQ(p.DiffTemp[10].caption, "0.39 °C");
+  EXPECT_EQ(p.DiffTemp[11].caption, "Börvärde 16°C");
+  EXPECT_EQ(p.LowLimit.caption, "-5");
+  EXPECT_EQ(p.Tv[4].caption, "Värmeåtervinning = 80 %");
+  for (std::size_t k = 0; k < 6; ++k) EXPECT_TRUE(p.LeesLa[k].visible) << k;
+  EXPECT_TRUE(p.Duct[0].visible);
+  EXPECT_TRUE(p.VVX.visible);
+  EXPECT_TRUE(p.InAirFanFrame[0].visible);
+  EXPECT_EQ(p.InAirFanFramet[0].caption, "80");
+  EXPECT_EQ(p.InAirFanFramet[3].caption, "75");
+  // After the exchanger, motor in the duct: no motor apart.
+  EXPECT_TRUE(p.InFan_position[1].visible);
+  EXPECT_FALSE(p.InFan_position[0].visible);
+  EXPECT_TRUE(p.InFan_EngHeat[0].visible);
+  EXPECT_FALSE(p.DiffTemp[8].visible);
+  EXPECT_FALSE(p.DiffTemp[9].visible);
+}
+
+TEST_F(VentilationLossPage, WithoutHeatRecoveryTheExchangerItsSharesAndThePositionsAreLeftOut) {
+  Bv().Bv_Verkningsgrad[2] = 0;
+  page_.PRI(2);
+  const CavLossDiagram& p = page_.Page();
+  EXPECT_FALSE(p.VVX.visible);
+  EXPECT_FALSE(p.LeesLa[1].visible);
+  EXPECT_FALSE(p.LeesLa[4].visible);
+  EXPECT_FALSE(p.DiffTemp[4].visible);
+  EXPECT_TRUE(p.LeesLa[2].visible);
+  for (const CavLossItem& o : p.InFan_position) EXPECT_FALSE(o.visible);
+  for (const CavLossItem& o : p.ExhaustFan_position) EXPECT_FALSE(o.visible);
+  EXPECT_FALSE(p.InAirFanFramel[4].visible) << "no heading without before or after";
+  EXPECT_FALSE(p.Tv[4].visible);
+}
+
+TEST_F(VentilationLossPage, AnExhaustAirDayAfterATwoFanDayKeepsNothingOfTheSupplySide) {
+  page_.PRI(2);
+  Bv().Bv_Systemval[1] = 4;
+  Bv().Bv_Fantal[1] = 2.0f;
+  page_.PRI(1);
+  const CavLossDiagram& p = page_.Page();
+  EXPECT_FALSE(p.Duct[0].visible);
+  EXPECT_FALSE(p.Fan[0].visible);
+  EXPECT_FALSE(p.VVX.visible);
+  EXPECT_FALSE(p.InAirFanFrame[0].visible);
+  EXPECT_FALSE(p.InAirFanFramed[0].visible);
+  EXPECT_FALSE(p.DiffTemp[6].visible);
+  EXPECT_FALSE(p.LeesLa[7].visible);
+  EXPECT_TRUE(p.InAirFanFrame[1].visible);
+  EXPECT_TRUE(p.Duct[1].visible);
+  EXPECT_DOUBLE_EQ(p.Duct[1].left, 4440) << "from the fan to the room";
+  EXPECT_DOUBLE_EQ(p.Duct[1].width, 3015);
+  EXPECT_EQ(p.LeesLa[6].caption, "100.0") << "nothing set on day 1 but the fan";
+}
+
+TEST_F(VentilationLossPage, EqualComparesEveryInputOfTheFiguresExactly) {
+  BvInput& bv = Bv();
+  bv.Bv_Systemval[1] = bv.Bv_Systemval[2];
+  bv.Bv_Fantal[1] = bv.Bv_Fantal[2];
+  bv.Bv_Verkningsgrad[1] = bv.Bv_Verkningsgrad[2];
+  bv.Bv_SupplyAirTemp_low[1] = bv.Bv_SupplyAirTemp_low[2];
+  bv.Bv_InAirProtected[1] = bv.Bv_InAirProtected[2];
+  for (int i = 1; i <= 6; ++i)
+    for (int k = 0; k <= 6; ++k) bv.Bv_Details(1, i, k) = bv.Bv_Details(2, i, k);
+  EXPECT_TRUE(PrintCAVLoss::Equal());
+  bv.Bv_Details(1, 6, 1) = 7;  // a cell the page does not read
+  EXPECT_TRUE(PrintCAVLoss::Equal());
+  bv.Bv_InAirProtected[2] = -4.99f;
+  EXPECT_FALSE(PrintCAVLoss::Equal());
+  bv.Bv_InAirProtected[2] = bv.Bv_InAirProtected[1];
+  bv.Bv_Details(2, 5, 1) = 40.0001f;
+  EXPECT_FALSE(PrintCAVLoss::Equal());
+}
+
+TEST_F(VentilationLossPage, ADayOutsideTheTwoIsRefusedAndTheSheetPrintsOnItsOwnDocument) {
+  page_.PRI(2);
+  try {
+    page_.PRI(0);
+    ADD_FAILURE() << "day 0 accepted";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 9);
+  }
+  EXPECT_EQ(page_.Page().LeesLa[0].caption, "10") << "the page as it was";
+  auto owned = std::make_unique<RecordingPrinter>();
+  RecordingPrinter* printer = owned.get();
+  SetCurrentPrinter(std::move(owned));
+  InstallPrintingLinks();
+  page_.PrintPage(2);
+  ASSERT_EQ(printer->Documents().size(), 1u);
+  bool picture = false;
+  for (const CanvasOp& op : printer->Documents().back().pages.at(0).ops) picture |= std::holds_alternative<PictureOp>(op);
+  EXPECT_TRUE(picture);
+  SetCurrentPrinter(nullptr);
 }
 
 }  // namespace
