@@ -26,24 +26,24 @@ namespace qn7 {
 
 namespace {
 
-constexpr double kPageNoTotal = 1e-20;
-constexpr double kPagePanelLeftCm = 1.6;
-constexpr double kPagePanelTopCm = 5.0;
-constexpr double kPageChartShiftCm = 2.0;  // the bar chart prints this far right of its place
-constexpr double kPagePieShiftCm = 2.8;
-constexpr double kPageArchTopCm = 4.5;
-constexpr double kPageArchLineTwips = 255;
+constexpr double kDistPageNoTotal = 1e-20;
+constexpr double kDistPagePanelLeftCm = 1.6;
+constexpr double kDistPagePanelTopCm = 5.0;
+constexpr double kDistPageChartShiftCm = 2.0;  // the bar chart prints this far right of its place
+constexpr double kDistPagePieShiftCm = 2.8;
+constexpr double kDistPageArchTopCm = 4.5;
+constexpr double kDistPageArchLineTwips = 255;
 // Chart pictures are drawn at twice the screen's density, so that they stay sharp on paper.
-constexpr double kPageChartTwipsPerPixel = 7.5;
-constexpr double kPageListWidth = 10095, kPageListHeight = 735;
+constexpr double kDistPageChartTwipsPerPixel = 7.5;
+constexpr double kDistPageListWidth = 10095, kDistPageListHeight = 735;
 
-constexpr Long PageRgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-constexpr Long kPageBlue = PageRgb(0, 0, 255), kPageYellow = PageRgb(255, 255, 0), kPageOrange = PageRgb(255, 128, 0),
-               kPageBrown = PageRgb(128, 64, 0), kPageGreen = PageRgb(0, 255, 0), kPageGrey = PageRgb(128, 128, 128),
-               kPagePink = PageRgb(255, 192, 192), kPageDarkRed = PageRgb(192, 0, 0), kPageNavy = PageRgb(0, 0, 192),
-               kPageRed = PageRgb(255, 0, 0), kPageCyan = PageRgb(128, 255, 255);
+constexpr Long DistributionRgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+constexpr Long kDistPageBlue = DistributionRgb(0, 0, 255), kDistPageYellow = DistributionRgb(255, 255, 0), kDistPageOrange = DistributionRgb(255, 128, 0),
+               kDistPageBrown = DistributionRgb(128, 64, 0), kDistPageGreen = DistributionRgb(0, 255, 0), kDistPageGrey = DistributionRgb(128, 128, 128),
+               kDistPagePink = DistributionRgb(255, 192, 192), kDistPageDarkRed = DistributionRgb(192, 0, 0), kDistPageNavy = DistributionRgb(0, 0, 192),
+               kDistPageRed = DistributionRgb(255, 0, 0), kDistPageCyan = DistributionRgb(128, 255, 255);
 
-DistributionPageElement PageElement(const char* kind, std::string name, int index, double left, double top, double width,
+DistributionPageElement DistributionElement(const char* kind, std::string name, int index, double left, double top, double width,
                                     double height) {
   DistributionPageElement e;
   e.kind = kind;
@@ -56,54 +56,54 @@ DistributionPageElement PageElement(const char* kind, std::string name, int inde
   return e;
 }
 
-DistributionPageElement PageLabel(std::string name, int index, double left, double top, double width, std::string caption,
+DistributionPageElement DistributionLabel(std::string name, int index, double left, double top, double width, std::string caption,
                                   std::string tag, bool centred) {
-  DistributionPageElement e = PageElement("Label", std::move(name), index, left, top, width, 255);
+  DistributionPageElement e = DistributionElement("Label", std::move(name), index, left, top, width, 255);
   e.caption = std::move(caption);
   e.tag = std::move(tag);
   e.centred = centred;
   return e;
 }
 
-DistributionPageElement PageBox(int index, double left, double top, double width, double height, Long back,
+DistributionPageElement DistributionLegendShape(int index, double left, double top, double width, double height, Long back,
                                 Integer fillStyle = fill_style::Transparent, Long fill = 0) {
-  DistributionPageElement e = PageElement("Shape", "Shape", index, left, top, width, height);
+  DistributionPageElement e = DistributionElement("Shape", "Shape", index, left, top, width, height);
   e.backColour = back;
   e.fillStyle = fillStyle;
   e.fillColour = fill;
   return e;
 }
 
-std::string PageText(Integer n) { return popt().Language().Strings(n); }
+std::string DistributionText(Integer n) { return popt().Language().Strings(n); }
 
 // ---- The summary page's design -------------------------------------------------------------
 
-constexpr double kSummaryRowTops[8] = {1020, 1320, 1620, 1920, 2700, 3100, 3500, 3900};
-constexpr double kSummaryBoxTops[8] = {960, 1260, 1560, 1860, 2700, 3100, 3500, 3900};
-constexpr double kSummaryColumns[3] = {2700, 3660, 4620};  // day, night, total
-constexpr double kSummaryDayPartsTotalLeft = 4860;
+constexpr double kDistSummaryRowTops[8] = {1020, 1320, 1620, 1920, 2700, 3100, 3500, 3900};
+constexpr double kDistSummaryBoxTops[8] = {960, 1260, 1560, 1860, 2700, 3100, 3500, 3900};
+constexpr double kDistSummaryColumns[3] = {2700, 3660, 4620};  // day, night, total
+constexpr double kDistSummaryDayPartsTotalLeft = 4860;
 
-std::vector<DistributionPageElement> SummaryDesign() {
+std::vector<DistributionPageElement> DistributionSummaryDesign() {
   std::vector<DistributionPageElement> d;
-  d.push_back(PageBox(0, 0, kSummaryBoxTops[0], 315, 315, kPageBlue, fill_style::HorizontalLine));
-  d.push_back(PageBox(1, 0, kSummaryBoxTops[1], 315, 315, kPageYellow, fill_style::Cross));
-  d.push_back(PageBox(2, 0, kSummaryBoxTops[2], 315, 315, kPageOrange, fill_style::Solid, kPageBrown));
-  d.push_back(PageBox(3, 0, kSummaryBoxTops[3], 315, 315, kPageGreen));
-  d.push_back(PageBox(4, 0, kSummaryBoxTops[4], 315, 315, kPageGrey, fill_style::Solid, kPageGrey));
-  d.push_back(PageBox(5, 0, kSummaryBoxTops[5], 315, 315, kPagePink, fill_style::DownwardDiagonal, kPageDarkRed));
-  d.push_back(PageBox(6, 0, kSummaryBoxTops[6], 315, 315, kPageNavy, fill_style::Solid, kPageRed));
-  d.push_back(PageBox(7, 0, kSummaryBoxTops[7], 315, 315, kPageNavy, fill_style::Solid, kPageCyan));
+  d.push_back(DistributionLegendShape(0, 0, kDistSummaryBoxTops[0], 315, 315, kDistPageBlue, fill_style::HorizontalLine));
+  d.push_back(DistributionLegendShape(1, 0, kDistSummaryBoxTops[1], 315, 315, kDistPageYellow, fill_style::Cross));
+  d.push_back(DistributionLegendShape(2, 0, kDistSummaryBoxTops[2], 315, 315, kDistPageOrange, fill_style::Solid, kDistPageBrown));
+  d.push_back(DistributionLegendShape(3, 0, kDistSummaryBoxTops[3], 315, 315, kDistPageGreen));
+  d.push_back(DistributionLegendShape(4, 0, kDistSummaryBoxTops[4], 315, 315, kDistPageGrey, fill_style::Solid, kDistPageGrey));
+  d.push_back(DistributionLegendShape(5, 0, kDistSummaryBoxTops[5], 315, 315, kDistPagePink, fill_style::DownwardDiagonal, kDistPageDarkRed));
+  d.push_back(DistributionLegendShape(6, 0, kDistSummaryBoxTops[6], 315, 315, kDistPageNavy, fill_style::Solid, kDistPageRed));
+  d.push_back(DistributionLegendShape(7, 0, kDistSummaryBoxTops[7], 315, 315, kDistPageNavy, fill_style::Solid, kDistPageCyan));
   const char* heads[3] = {"DagValueL", "NattValueL", "TotValueL"};
   const char* headCaptions[3] = {"Dag", "Natt", "Totalt"};
   const char* headTags[3] = {"481", "480", "479"};
-  for (int c = 0; c < 3; ++c) d.push_back(PageLabel(heads[c], kNoIndex, kSummaryColumns[c], 660, 855, headCaptions[c], headTags[c], true));
+  for (int c = 0; c < 3; ++c) d.push_back(DistributionLabel(heads[c], kNoIndex, kDistSummaryColumns[c], 660, 855, headCaptions[c], headTags[c], true));
   const char* names[8] = {"Transmission väggar", "Transmission fönster/portar", "Transmission golv", "Transmission tak",
                           "Transmission totalt", "Luftläckage", "Ventilation", "Avloppsföruster"};
   const char* nameTags[8] = {"7303", "7304", "7305", "7306", "7307", "7308", "7309", ""};
   const char* cells[3] = {"Dagvarde", "Nattvarde", "Totvarde"};
   for (int i = 0; i < 8; ++i) {
-    d.push_back(PageLabel("Benamning", i, 480, kSummaryRowTops[i], 2115, names[i], nameTags[i], false));
-    for (int c = 0; c < 3; ++c) d.push_back(PageLabel(cells[c], i, kSummaryColumns[c], kSummaryRowTops[i], 855, "0", "", true));
+    d.push_back(DistributionLabel("Benamning", i, 480, kDistSummaryRowTops[i], 2115, names[i], nameTags[i], false));
+    for (int c = 0; c < 3; ++c) d.push_back(DistributionLabel(cells[c], i, kDistSummaryColumns[c], kDistSummaryRowTops[i], 855, "0", "", true));
   }
   return d;
 }
@@ -111,14 +111,14 @@ std::vector<DistributionPageElement> SummaryDesign() {
 // ---- The detailed page's design ------------------------------------------------------------
 
 // A value row: its cells' index, top, the name label beside it and that label's caption and text.
-struct DetailRow {
+struct DistributionDetailRow {
   int cell;
   double top;
   int name;
   const char* caption;
   const char* tag;
 };
-constexpr DetailRow kDetailRows[] = {
+constexpr DistributionDetailRow kDistributionDetailRows[] = {
     {14, 420, 14, "söder", "620"},
     {15, 720, 16, "öster", "618"},
     {16, 1020, 15, "väster", "619"},
@@ -143,66 +143,66 @@ constexpr DetailRow kDetailRows[] = {
     {7, 8040, 7, "Ventilation", "7309"},
     {6, 8520, 6, "Avloppsförluster", ""},
 };
-constexpr double kDetailColumns[3] = {2880, 3840, 4800};
-constexpr double kDetailDayPartsTotalLeft = 4860;
-constexpr double kDetailLineEnd = 5700, kDetailShortLineEnd = 3840;
-constexpr double kDetailStripWidth = 5535, kDetailShortStripWidth = 3675;
-constexpr double kDetailHeadingLeft = 540;  // clear of the legend bars (180 to 495)
-struct DetailLine {
+constexpr double kDistDetailColumns[3] = {2880, 3840, 4800};
+constexpr double kDistDetailDayPartsTotalLeft = 4860;
+constexpr double kDistributionDetailLineEnd = 5700, kDistDetailShortLineEnd = 3840;
+constexpr double kDistDetailStripWidth = 5535, kDistDetailShortStripWidth = 3675;
+constexpr double kDistDetailHeadingLeft = 540;  // clear of the legend bars (180 to 495)
+struct DistributionDetailLine {
   const char* name;
   double x, y;
 };
-constexpr DetailLine kDetailLines[5] = {{"Line1", 480, 1560}, {"Line2", 480, 3300}, {"Line3", 480, 5040},
+constexpr DistributionDetailLine kDistributionDetailLines[5] = {{"Line1", 480, 1560}, {"Line2", 480, 3300}, {"Line3", 480, 5040},
                                         {"Line4", 540, 6540}, {"Line5", 420, 5400}};
-constexpr double kDetailStripTops[4] = {6960, 7440, 7920, 8400};
+constexpr double kDistDetailStripTops[4] = {6960, 7440, 7920, 8400};
 
-std::vector<DistributionPageElement> DetailDesign() {
+std::vector<DistributionPageElement> DistributionDetailDesign() {
   std::vector<DistributionPageElement> d;
-  d.push_back(PageBox(13, 180, 240, 315, 1575, kPageBlue, fill_style::HorizontalLine));
-  d.push_back(PageBox(12, 180, 1920, 315, 1635, kPageYellow, fill_style::Cross));
-  d.push_back(PageBox(14, 180, 3660, 315, 1635, kPageOrange, fill_style::VerticalLine));
-  d.push_back(PageBox(11, 180, 5400, 315, 315, kPageBrown));
-  d.push_back(PageBox(10, 180, 5820, 315, 1035, kPageGreen));
-  d.push_back(PageBox(9, 180, 7020, 315, 315, kPageGrey, fill_style::Solid, kPageGrey));
-  d.push_back(PageBox(8, 180, 7500, 315, 315, kPagePink, fill_style::DownwardDiagonal, kPageDarkRed));
-  d.push_back(PageBox(7, 180, 7980, 315, 315, kPageNavy, fill_style::Solid, kPageRed));
-  d.push_back(PageBox(0, 180, 8460, 315, 315, kPageNavy, fill_style::Solid, kPageCyan));
+  d.push_back(DistributionLegendShape(13, 180, 240, 315, 1575, kDistPageBlue, fill_style::HorizontalLine));
+  d.push_back(DistributionLegendShape(12, 180, 1920, 315, 1635, kDistPageYellow, fill_style::Cross));
+  d.push_back(DistributionLegendShape(14, 180, 3660, 315, 1635, kDistPageOrange, fill_style::VerticalLine));
+  d.push_back(DistributionLegendShape(11, 180, 5400, 315, 315, kDistPageBrown));
+  d.push_back(DistributionLegendShape(10, 180, 5820, 315, 1035, kDistPageGreen));
+  d.push_back(DistributionLegendShape(9, 180, 7020, 315, 315, kDistPageGrey, fill_style::Solid, kDistPageGrey));
+  d.push_back(DistributionLegendShape(8, 180, 7500, 315, 315, kDistPagePink, fill_style::DownwardDiagonal, kDistPageDarkRed));
+  d.push_back(DistributionLegendShape(7, 180, 7980, 315, 315, kDistPageNavy, fill_style::Solid, kDistPageRed));
+  d.push_back(DistributionLegendShape(0, 180, 8460, 315, 315, kDistPageNavy, fill_style::Solid, kDistPageCyan));
   for (int s = 0; s < 4; ++s) {
-    DistributionPageElement strip = PageElement("Shape", "Shape1", s, 180, kDetailStripTops[s], kDetailStripWidth, 75);
+    DistributionPageElement strip = DistributionElement("Shape", "Shape1", s, 180, kDistDetailStripTops[s], kDistDetailStripWidth, 75);
     strip.opaque = false;
     d.push_back(strip);
   }
-  for (const DetailLine& l : kDetailLines) d.push_back(PageElement("Line", l.name, kNoIndex, l.x, l.y, kDetailLineEnd - l.x, 0));
+  for (const DistributionDetailLine& l : kDistributionDetailLines) d.push_back(DistributionElement("Line", l.name, kNoIndex, l.x, l.y, kDistributionDetailLineEnd - l.x, 0));
   const char* heads[3] = {"DagValueL2", "NattValueL2", "TotValueL2"};
   const char* headCaptions[3] = {"Dag", "Natt", "Totalt"};
   const char* headTags[3] = {"481", "480", "479"};
-  for (int c = 0; c < 3; ++c) d.push_back(PageLabel(heads[c], kNoIndex, kDetailColumns[c], 60, 855, headCaptions[c], headTags[c], true));
+  for (int c = 0; c < 3; ++c) d.push_back(DistributionLabel(heads[c], kNoIndex, kDistDetailColumns[c], 60, 855, headCaptions[c], headTags[c], true));
   const double headingTops[4] = {180, 1920, 3660, 5760};
   const char* headings[4] = {"Transmission väggar", "Transmission fönster", "Transmission portar", "Transmission tak"};
   const char* headingTags[4] = {"7303", "7318", "7319", "7306"};
   for (int g = 0; g < 4; ++g) {
-    DistributionPageElement h = PageLabel("ub1", g, kDetailHeadingLeft, headingTops[g], g == 0 ? 5175 : 1695, headings[g], headingTags[g], false);
+    DistributionPageElement h = DistributionLabel("ub1", g, kDistDetailHeadingLeft, headingTops[g], g == 0 ? 5175 : 1695, headings[g], headingTags[g], false);
     h.height = 195;
     d.push_back(h);
   }
   const char* cells[3] = {"Dagvarde", "Nattvarde", "Totvarde"};
-  for (const DetailRow& r : kDetailRows) {
-    d.push_back(PageLabel("Benamning", r.name, 660, r.top, 2115, r.caption, r.tag, false));
-    for (int c = 0; c < 3; ++c) d.push_back(PageLabel(cells[c], r.cell, kDetailColumns[c], r.top, 855, "0", "", true));
+  for (const DistributionDetailRow& r : kDistributionDetailRows) {
+    d.push_back(DistributionLabel("Benamning", r.name, 660, r.top, 2115, r.caption, r.tag, false));
+    for (int c = 0; c < 3; ++c) d.push_back(DistributionLabel(cells[c], r.cell, kDistDetailColumns[c], r.top, 855, "0", "", true));
   }
   return d;
 }
 
-double TwipsPerCmX() {
+double DistributionTwipsPerCmX() {
   Printer& p = PrintTarget();
   return p.PaperWidthTwips() / p.ScaleWidth();
 }
-double TwipsPerCmY() {
+double DistributionTwipsPerCmY() {
   Printer& p = PrintTarget();
   return p.PaperHeightTwips() / p.ScaleHeight();
 }
 
-void PrintPageAt(const Picture& picture, double xCm, double yCm) {
+void DistributionPictureAt(const Picture& picture, double xCm, double yCm) {
   double width = 0;
   double height = 0;
   PrintPictureBox(picture, xCm, yCm, 1, width, height);
@@ -219,15 +219,15 @@ void EndDistributionPage() {
   }
 }
 
-Variant PageShare(double energy, double onePerCent) { return Variant(energy / onePerCent); }
+Variant DistributionShareOf(double energy, double onePerCent) { return Variant(energy / onePerCent); }
 
 // The data row and the value cells of a table column: the total alone (mode 1) in row 1, else
 // the day in row 1, the night in row 2 and the total in row 3.
-struct PageColumnChoice {
+struct DistributionColumnChoice {
   int row;
   const char* cells;
 };
-PageColumnChoice PageColumn(Integer index, Integer mode) {
+DistributionColumnChoice DistributionColumn(Integer index, Integer mode) {
   if (mode == 1) return {1, "Totvarde"};
   if (index == 1) return {1, "Dagvarde"};
   if (index == 2) return {2, "Nattvarde"};
@@ -235,7 +235,7 @@ PageColumnChoice PageColumn(Integer index, Integer mode) {
 }
 
 // The stacked bars of the shares on a fixed axis of 0 to 100 %.
-void SetUpStackedShares(ChartControl& chart, const ChartGrid& values, Integer dayParts) {
+void SetUpDistributionShares(ChartControl& chart, const ChartGrid& values, Integer dayParts) {
   chart.SetChartData(values);
   chart.SetRowCount(dayParts == 1 ? 3 : 1);
   chart.SetChartType(chart_type::Bar2d);
@@ -284,10 +284,10 @@ DistributionPageForm::DistributionPageForm(const char* formName, double panelWid
   f.LookOf("OutScreen").width = panelWidth;
   f.LookOf("OutScreen").height = panelHeight;
   f.Add("ListElement", "PictureBox").backColor = kColourWhite;
-  f.LookOf("ListElement").width = kPageListWidth;
-  f.LookOf("ListElement").height = kPageListHeight;
+  f.LookOf("ListElement").width = kDistPageListWidth;
+  f.LookOf("ListElement").height = kDistPageListHeight;
   f.Add("MyText", "Label");
-  f.LookOf("MyText").width = kPageListWidth;
+  f.LookOf("MyText").width = kDistPageListWidth;
   f.LookOf("MyText").height = 255;
   f.Add("Close", "CommandButton");
   for (const DistributionPageElement& e : design_) {
@@ -326,14 +326,14 @@ void DistributionPageForm::ReleaseCharts() { form_->charts.clear(); }
 Picture DistributionPageForm::ChartPicture(const char* chart, double widthTwips, double heightTwips) {
   ChartControl& c = Chart(chart);
   c.Move(c.Left(), c.Top(), widthTwips, heightTwips);
-  ImageData image = c.Picture(static_cast<int>(std::lround(widthTwips / kPageChartTwipsPerPixel)),
-                              static_cast<int>(std::lround(heightTwips / kPageChartTwipsPerPixel)));
+  ImageData image = c.Picture(static_cast<int>(std::lround(widthTwips / kDistPageChartTwipsPerPixel)),
+                              static_cast<int>(std::lround(heightTwips / kDistPageChartTwipsPerPixel)));
   // The picture lies over the panel and the other chart as the copied chart did, without a
   // background of its own.
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x)
       if (image.Pixel(x, y) == 0xFFFFFFFFu) image.SetPixel(x, y, 0xFFFFFF00u);
-  return Picture::FromImage(std::move(image), kPageChartTwipsPerPixel);
+  return Picture::FromImage(std::move(image), kDistPageChartTwipsPerPixel);
 }
 
 Picture DistributionPageForm::OutScreenPicture() const {
@@ -400,18 +400,18 @@ void DistributionPageForm::LayOutColumns(bool dayParts, const std::string& headS
 
 int DistributionPageForm::FillColumn(const std::string& name, Integer index, Integer mode, Integer vent, int firstCell,
                                      int lastCell, int ventCell, std::span<const PageShareRow> shares) {
-  const auto [row, cells] = PageColumn(index, mode);
+  const auto [row, cells] = DistributionColumn(index, mode);
   MapFormLayout& f = Form();
   for (int i = firstCell; i <= lastCell; ++i) f.SetCaption(ControlId(cells, i), "*");
   const double onePerCent = OnePerCent(vent);
   GraphValues.At(row, 0) = Variant(name);
-  if (!(std::abs(onePerCent) > kPageNoTotal)) {
+  if (!(std::abs(onePerCent) > kDistPageNoTotal)) {
     for (int i = firstCell; i <= lastCell; ++i)
       if (vent == 1 || i != ventCell) f.SetCaption(ControlId(cells, i), "0");
     return row;
   }
   for (const PageShareRow& s : shares) {
-    const Variant share = PageShare(s.energy, onePerCent);
+    const Variant share = DistributionShareOf(s.energy, onePerCent);
     if (s.column != 0) GraphValues.At(row, s.column) = share;
     f.SetCaption(ControlId(cells, s.cell), ResV(share.ToDouble()));
   }
@@ -423,20 +423,20 @@ void DistributionPageForm::PrintData() {
   std::array<std::string, 256> lines;
   Integer count = 0;
   ProjectArchFile().Printme(count, std::span<std::string>(lines).subspan(1));
-  const double step = kPageArchLineTwips / TwipsPerCmY();
+  const double step = kDistPageArchLineTwips / DistributionTwipsPerCmY();
   for (Integer i = 1; i <= count && i <= 255; ++i) {
     form_->SetCaption("MyText", lines[static_cast<std::size_t>(i)]);
-    RecordingCanvas box(kPageListWidth, kPageListHeight);
+    RecordingCanvas box(kDistPageListWidth, kDistPageListHeight);
     box.SetCurrentX(0);
     box.SetCurrentY(0);
     box.Print(form_->Caption("MyText"), PrintEnd::SameLine);
-    PrintPageAt(box.Snapshot(), kPagePanelLeftCm, kPageArchTopCm + step * (i - 1));
+    DistributionPictureAt(box.Snapshot(), kDistPagePanelLeftCm, kDistPageArchTopCm + step * (i - 1));
   }
 }
 
 // ---- The summary page ----------------------------------------------------------------------
 
-PrintEnergyDistrub1::PrintEnergyDistrub1() : DistributionPageForm("PrintEnergyDistrub1", 10095, 5055, SummaryDesign()) {
+PrintEnergyDistrub1::PrintEnergyDistrub1() : DistributionPageForm("PrintEnergyDistrub1", 10095, 5055, DistributionSummaryDesign()) {
   MapFormLayout& f = Form();
   for (const auto& [name, left, top, width, height] :
        {std::tuple{"ChartPic", 5640.0, 120.0, 4335.0, 2535.0}, std::tuple{"ChartPic1", 6120.0, 2040.0, 2655.0, 2415.0}}) {
@@ -488,16 +488,16 @@ void PrintEnergyDistrub1::ställgraf(ChartControl& Objekt, Integer Vent, Integer
     GraphValues.At(0, 1) = Variant(f.Caption(ControlId("Benamning", 7)));
   }
   GraphValues.At(0, 0) = Variant(std::string("+"));
-  SetUpStackedShares(Objekt, GraphValues, DayP);
+  SetUpDistributionShares(Objekt, GraphValues, DayP);
   const int shift = vent ? 0 : 1;
-  SetGraphPart(Objekt, static_cast<Integer>(8 - shift), 1, 11, kPageBlue);
-  SetGraphPart(Objekt, static_cast<Integer>(7 - shift), 2, vent ? 15 : 11, kPageYellow);
-  SetGraphPart(Objekt, static_cast<Integer>(6 - shift), 1, 15, kPageBrown);
-  SetGraphPart(Objekt, static_cast<Integer>(5 - shift), 1, 13, kPageGreen);
-  SetGraphPart(Objekt, static_cast<Integer>(4 - shift), 1, 13, kPageGrey);
-  SetGraphPart(Objekt, static_cast<Integer>(3 - shift), 2, 14, kPagePink);
-  if (vent) SetGraphPart(Objekt, 2, 1, 13, kPageRed);
-  SetGraphPart(Objekt, 1, 1, 13, kPageCyan);
+  SetGraphPart(Objekt, static_cast<Integer>(8 - shift), 1, 11, kDistPageBlue);
+  SetGraphPart(Objekt, static_cast<Integer>(7 - shift), 2, vent ? 15 : 11, kDistPageYellow);
+  SetGraphPart(Objekt, static_cast<Integer>(6 - shift), 1, 15, kDistPageBrown);
+  SetGraphPart(Objekt, static_cast<Integer>(5 - shift), 1, 13, kDistPageGreen);
+  SetGraphPart(Objekt, static_cast<Integer>(4 - shift), 1, 13, kDistPageGrey);
+  SetGraphPart(Objekt, static_cast<Integer>(3 - shift), 2, 14, kDistPagePink);
+  if (vent) SetGraphPart(Objekt, 2, 1, 13, kDistPageRed);
+  SetGraphPart(Objekt, 1, 1, 13, kDistPageCyan);
 }
 
 void PrintEnergyDistrub1::DrawAll(Integer Vent, Integer DayP) {
@@ -512,11 +512,11 @@ void PrintEnergyDistrub1::DrawAll(Integer Vent, Integer DayP) {
   pie_.Resize(1, 5);
   pie_.At(0, 0) = Variant(std::string(" - "));
   const double onePerCent = OnePerCent(Vent);
-  if (std::abs(onePerCent) > kPageNoTotal) {
-    pie_.At(0, 1) = PageShare(Energy(0, 0), onePerCent);
-    pie_.At(0, 2) = vent ? PageShare(r.Vent(TypeData).Ene(0), onePerCent) : Variant(0.0);
-    pie_.At(0, 3) = PageShare(r.OfriVent(TypeData).Ene(0), onePerCent);
-    pie_.At(0, 4) = PageShare(r.HeatWaterWaist().Ene(0), onePerCent);
+  if (std::abs(onePerCent) > kDistPageNoTotal) {
+    pie_.At(0, 1) = DistributionShareOf(Energy(0, 0), onePerCent);
+    pie_.At(0, 2) = vent ? DistributionShareOf(r.Vent(TypeData).Ene(0), onePerCent) : Variant(0.0);
+    pie_.At(0, 3) = DistributionShareOf(r.OfriVent(TypeData).Ene(0), onePerCent);
+    pie_.At(0, 4) = DistributionShareOf(r.HeatWaterWaist().Ene(0), onePerCent);
   }
   const Variant& leak = pie_.At(0, 3);
   pieStartAngle_ = -180 - 3.6 * (leak.IsEmpty() ? 0.0 : leak.ToDouble()) / 2;
@@ -533,7 +533,7 @@ void PrintEnergyDistrub1::DrawAll(Integer Vent, Integer DayP) {
   pie.SetShowLegend(false);
   pie.SetPieStartAngle(pieStartAngle_);
   pie.SetChartData(slices);
-  const Long sliceColours[5] = {0, kPageGrey, kPageRed, kPagePink, kPageCyan};
+  const Long sliceColours[5] = {0, kDistPageGrey, kDistPageRed, kDistPagePink, kDistPageCyan};
   for (int c = 1; c <= 4; ++c) {
     SeriesLook look = pie.Look(c);
     look.brushStyle = brush_style::Solid;
@@ -551,7 +551,7 @@ void PrintEnergyDistrub1::DrawAll(Integer Vent, Integer DayP) {
   } else {
     ada1("Total", 0, 1, Vent);
   }
-  LayOutColumns(DayP == 1, "", 0, 7, 6, vent, kSummaryDayPartsTotalLeft);
+  LayOutColumns(DayP == 1, "", 0, 7, 6, vent, kDistSummaryDayPartsTotalLeft);
   ställgraf(Chart("Chart"), Vent, DayP);
 }
 
@@ -563,22 +563,22 @@ void PrintEnergyDistrub1::SelfPrint(Integer& Vent, Integer& DayP, Integer& TypeD
     ReleaseCharts();
     return;
   }
-  PrintBlankett(PageText(kDistributionSummaryTitleText), 1, std::string(), false);
-  PrintPageAt(OutScreenPicture(), kPagePanelLeftCm, kPagePanelTopCm);
+  PrintBlankett(DistributionText(kDistributionSummaryTitleText), 1, std::string(), false);
+  DistributionPictureAt(OutScreenPicture(), kDistPagePanelLeftCm, kDistPagePanelTopCm);
   MapFormLayout& f = Form();
-  const double perCmX = TwipsPerCmX();
-  const double perCmY = TwipsPerCmY();
-  PrintPageAt(ChartPicture("Chart2", f.Width("ChartPic1"), f.Height("ChartPic1")), f.Left("ChartPic1") / perCmX + kPagePieShiftCm,
-              f.Top("ChartPic1") / perCmY + kPagePanelTopCm);
-  PrintPageAt(ChartPicture("Chart", f.Width("ChartPic"), f.Height("ChartPic")), f.Left("ChartPic") / perCmX + kPageChartShiftCm,
-              f.Top("ChartPic") / perCmY + kPagePanelTopCm);
+  const double perCmX = DistributionTwipsPerCmX();
+  const double perCmY = DistributionTwipsPerCmY();
+  DistributionPictureAt(ChartPicture("Chart2", f.Width("ChartPic1"), f.Height("ChartPic1")), f.Left("ChartPic1") / perCmX + kDistPagePieShiftCm,
+              f.Top("ChartPic1") / perCmY + kDistPagePanelTopCm);
+  DistributionPictureAt(ChartPicture("Chart", f.Width("ChartPic"), f.Height("ChartPic")), f.Left("ChartPic") / perCmX + kDistPageChartShiftCm,
+              f.Top("ChartPic") / perCmY + kDistPagePanelTopCm);
   ReleaseCharts();
   EndDistributionPage();
 }
 
 // ---- The detailed page ---------------------------------------------------------------------
 
-PrintEnergyDistrub2::PrintEnergyDistrub2() : DistributionPageForm("PrintEnergyDistrub2", 10095, 9555, DetailDesign()) {
+PrintEnergyDistrub2::PrintEnergyDistrub2() : DistributionPageForm("PrintEnergyDistrub2", 10095, 9555, DistributionDetailDesign()) {
   MapFormLayout& f = Form();
   f.Add("ChartPic", "PictureBox");
   MapFormLayout::Look& look = f.LookOf("ChartPic");
@@ -613,14 +613,14 @@ void PrintEnergyDistrub2::ställgraf(ChartControl& Objekt, Integer /*Vent*/, Int
   GraphValues.At(0, 2) = Variant(f.Caption(ControlId("Benamning", 7)));
   GraphValues.At(0, 1) = Variant(f.Caption(ControlId("Benamning", 6)));
   GraphValues.At(0, 0) = Variant(std::string("+"));
-  SetUpStackedShares(Objekt, GraphValues, DayP);
+  SetUpDistributionShares(Objekt, GraphValues, DayP);
   struct Brush {
     int series, style, pattern;
     Long patternColour, fill;
   };
-  constexpr Brush brushes[] = {{8, 2, 11, 0, kPageBlue},   {7, 2, 15, 0, kPageYellow},          {6, 2, 12, 0, kPageOrange},
-                               {5, 1, 12, 0, kPageBrown},  {4, 1, 13, 0, kPageGreen},           {3, 2, 14, kPageDarkRed, kPagePink},
-                               {2, 1, 13, 0, kPageRed},    {1, 1, 11, 0, kPageCyan}};
+  constexpr Brush brushes[] = {{8, 2, 11, 0, kDistPageBlue},   {7, 2, 15, 0, kDistPageYellow},          {6, 2, 12, 0, kDistPageOrange},
+                               {5, 1, 12, 0, kDistPageBrown},  {4, 1, 13, 0, kDistPageGreen},           {3, 2, 14, kDistPageDarkRed, kDistPagePink},
+                               {2, 1, 13, 0, kDistPageRed},    {1, 1, 11, 0, kDistPageCyan}};
   for (const Brush& b : brushes) {
     SeriesLook look = Objekt.Look(b.series);
     look.brushStyle = b.style;
@@ -643,10 +643,10 @@ void PrintEnergyDistrub2::DrawAll(Integer Vent, Integer DayP) {
   } else {
     ada2("Total", 0, 1, Vent);
   }
-  LayOutColumns(DayP == 1, "2", 6, 28, 7, vent, kDetailDayPartsTotalLeft);
-  const double lineEnd = DayP == 1 ? kDetailLineEnd : kDetailShortLineEnd;
-  for (const DetailLine& l : kDetailLines) f.SetWidth(l.name, lineEnd - f.Left(l.name));
-  for (int s = 0; s < 4; ++s) f.SetWidth(ControlId("Shape1", s), DayP == 1 ? kDetailStripWidth : kDetailShortStripWidth);
+  LayOutColumns(DayP == 1, "2", 6, 28, 7, vent, kDistDetailDayPartsTotalLeft);
+  const double lineEnd = DayP == 1 ? kDistributionDetailLineEnd : kDistDetailShortLineEnd;
+  for (const DistributionDetailLine& l : kDistributionDetailLines) f.SetWidth(l.name, lineEnd - f.Left(l.name));
+  for (int s = 0; s < 4; ++s) f.SetWidth(ControlId("Shape1", s), DayP == 1 ? kDistDetailStripWidth : kDistDetailShortStripWidth);
   // The ventilation row shows only while ventilation counts, in both layouts.
   for (const char* name : {"Benamning", "Totvarde", "Shape"}) f.SetVisible(ControlId(name, 7), vent);
   f.SetVisible(ControlId("Shape1", 2), vent);
@@ -654,11 +654,11 @@ void PrintEnergyDistrub2::DrawAll(Integer Vent, Integer DayP) {
 }
 
 void PrintEnergyDistrub2::PrintPanelAndChart() {
-  PrintPageAt(OutScreenPicture(), kPagePanelLeftCm, kPagePanelTopCm);
+  DistributionPictureAt(OutScreenPicture(), kDistPagePanelLeftCm, kDistPagePanelTopCm);
   MapFormLayout& f = Form();
-  const double x = f.Left("ChartPic") / TwipsPerCmX() + kPageChartShiftCm;
-  const double y = f.Top("ChartPic") / TwipsPerCmY() + kPagePanelTopCm;
-  PrintPageAt(ChartPicture("Chart", f.Width("ChartPic"), f.Height("ChartPic")), x, y);
+  const double x = f.Left("ChartPic") / DistributionTwipsPerCmX() + kDistPageChartShiftCm;
+  const double y = f.Top("ChartPic") / DistributionTwipsPerCmY() + kDistPagePanelTopCm;
+  DistributionPictureAt(ChartPicture("Chart", f.Width("ChartPic"), f.Height("ChartPic")), x, y);
   ReleaseCharts();
 }
 
@@ -670,7 +670,7 @@ void PrintEnergyDistrub2::SelfPrint(Integer& Vent, Integer& DayP, Integer& TypeD
     ReleaseCharts();
     return;
   }
-  PrintBlankett(PageText(kDistributionDetailTitleText), 1, std::string(), false);
+  PrintBlankett(DistributionText(kDistributionDetailTitleText), 1, std::string(), false);
   PrintPanelAndChart();
   EndDistributionPage();
 }
