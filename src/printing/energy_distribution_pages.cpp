@@ -14,6 +14,7 @@
 #include "printing/energy_distribution_print.h"
 #include "printing/form_sheet.h"
 #include "printing/picture_print.h"
+#include "printing/print_job.h"
 #include "printing/print_target.h"
 #include "printing/printer_preparation.h"
 #include "runtime/format.h"
@@ -694,6 +695,14 @@ PrintEnergyDistrub2& EnergyDistributionDetailPage() {
 }
 
 void InstallEnergyDistributionPages() {
+  // The print job's energy distribution sheet: the detailed page in its frame, ventilation
+  // counted, the total column alone; the job ends the page.
+  SheetPrintout& sheet = sheetPrintouts()[kEnergyDistributionSheet];
+  sheet.pageCount = [](Integer) { return 1.0; };
+  sheet.print = [](Integer, Integer) {
+    PrintBlankett(kEnergyDistributionSheetTitle, 1, std::string(), false);
+    EnergyDistributionDetailPage().printall(1, 0);
+  };
   EnergyDistributionPrintLinks& links = energyDistributionPrintLinks();
   links.PrintEnergyDistrub1 = [](Integer& vent, Integer& dayParts, Integer& typeData) {
     EnergyDistributionSummaryPage().SelfPrint(vent, dayParts, typeData);

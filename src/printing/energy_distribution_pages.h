@@ -142,7 +142,11 @@ class PrintEnergyDistrub2 : public DistributionPageForm {
 PrintEnergyDistrub1& EnergyDistributionSummaryPage();
 PrintEnergyDistrub2& EnergyDistributionDetailPage();
 
-// Fills energyDistributionPrintLinks() with the two pages' SelfPrint.
+inline constexpr Integer kEnergyDistributionSheet = 31;
+inline constexpr const char* kEnergyDistributionSheetTitle = "Energifördelning";
+
+// Fills energyDistributionPrintLinks() with the two pages' SelfPrint and the print job's sheet
+// 31 with the detailed page.
 void InstallEnergyDistributionPages();
 
 }  // namespace qn7

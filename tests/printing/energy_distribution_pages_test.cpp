@@ -15,6 +15,7 @@
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
 #include "printing/energy_distribution_print.h"
+#include "printing/print_job.h"
 #include "printing/print_target.h"
 #include "printing/printing_links.h"
 #include "printing/printout_page_fixture.h"
@@ -312,6 +313,24 @@ TEST_F(EnergyDistributionPages, ThePrintingOfTheStartFillsTheWindowsPageLinks) {
   links.PrintEnergyDistrub1(vent, dayParts, typeData);
   links.PrintEnergyDistrub2(vent, dayParts, typeData);
   EXPECT_EQ(printer_->Documents().size(), 2u) << "each page its own document";
+}
+
+TEST_F(EnergyDistributionPages, ThePrintJobsSheetFramesTheDetailedPageWithTheTotalsAlone) {
+  InstallPrintingLinks();
+  printState().SheetSelected[kEnergyDistributionSheet] = 1;
+  PrintSelectedSheets();
+  ASSERT_EQ(printer_->Documents().size(), 1u);
+  const CanvasDocument& job = printer_->Documents().back();
+  ASSERT_EQ(job.pages.size(), 1u) << "one page, its break leaving no blank one";
+  bool titled = false;
+  for (const CanvasOp& op : job.pages[0].ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) titled |= t->text == "Energifördelning";
+  EXPECT_TRUE(titled);
+  EXPECT_EQ(Pictures(job.pages[0]).size(), 2u);
+  PrintEnergyDistrub2& page = EnergyDistributionDetailPage();
+  EXPECT_EQ(Cell(page, "Totvarde", 7), "10%") << "ventilation counted";
+  EXPECT_FALSE(page.Form().Visible(ControlId("Dagvarde", 13))) << "the total column alone";
+  sheetPrintouts() = {};
 }
 
 }  // namespace
