@@ -16,7 +16,7 @@ namespace qn7 {
 
 inline constexpr int kPrintSheetCount = 51;  // sheet tables 0..50
 
-// Program-wide state of the printing module; all 0 at start.
+// Program-wide state of the printing module; all 0 at start but AllsidesValue.
 struct PrintState {
   Integer PrintProgressCount = 0;
   Integer PrintProgressOn = 0;     // 1: the print selection's progress bar is driven
@@ -32,6 +32,9 @@ struct PrintState {
   Integer PrinterFontIndex = 0;
   // The last position the font search tried (shared with the diagram routines).
   Integer CurveIndex = 0;
+  // Non-zero: the pages of a print job go into one document, each page ending with a new page;
+  // zero: each page ends its own document. 1 at start, never stored.
+  Integer AllsidesValue = 1;
 };
 PrintState& printState();
 

@@ -1,6 +1,7 @@
 #include "printing/printing_links.h"
 
 #include "printing/co_run_file_list_print.h"
+#include "printing/energy_distribution_pages.h"
 #include "printing/form_sheet.h"
 #include "printing/input_sheet_printouts.h"
 #include "printing/picture_print.h"
@@ -31,6 +32,7 @@ void InstallPrintingLinks() {
   links.PrintBatch = [] { PrintBatch(); };
   InstallBuiltSheetPrintouts();
   InstallInputSheetPrintouts();
+  InstallEnergyDistributionPages();
 }
 
 }  // namespace qn7

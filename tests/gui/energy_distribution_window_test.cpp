@@ -3,6 +3,7 @@
 // views it switches between, the rows a picked series marks; screenshots in Swedish and English.
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
@@ -37,7 +38,9 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "printing/energy_distribution_pages.h"
 #include "printing/energy_distribution_print.h"
+#include "gui/printed_pdf.h"
 #include "results/output/result_output_links.h"
 #include "platform/shell.h"
 #include "settings/settings_startup.h"
@@ -119,8 +122,9 @@ TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
     const std::string first = w->Benamning[0]->text().toStdString() + "\t" + w->Totvarde[0]->text().toStdString() + "\t[%]\r\n";
     EXPECT_EQ(text.substr(0, first.size()), first);
     EXPECT_NE(text.find("\r\n\r\n" + w->Benamning[6]->text().toStdString() + "\t"), std::string::npos);
-    EXPECT_FALSE(w->Printme->isEnabled());
-    EXPECT_EQ(w->Printme->toolTip().toStdString(), popt().Language().Strings(9780));
+    // The pages of the print button are installed at the start.
+    EXPECT_TRUE(w->Printme->isEnabled());
+    EXPECT_NE(w->Printme->toolTip().toStdString(), popt().Language().Strings(9780));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("EnergyDistribution_%1.png").arg(language))));
 
     // Day and night, then the detailed view: three bars, eight components.
@@ -390,6 +394,92 @@ TEST_F(GuiEnergyDistribution, PrintGraphPrintsTheWindowsPageWithItsFiguresAndCha
     EXPECT_TRUE(Gone(gone));
   }
   EXPECT_EQ(frames, expectedFrames) << "the page frame titled with the window's caption, page kind 1";
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+// What the picture of a printed chart holds: pixels drawn (neither white nor see-through).
+int DrawnPixels(const Picture& picture) {
+  int drawn = 0;
+  for (int y = 0; y < picture.image.height; ++y)
+    for (int x = 0; x < picture.image.width; ++x) {
+      const std::uint32_t rgba = picture.image.Pixel(x, y);
+      drawn += (rgba & 0xFFu) != 0 && (rgba >> 8) != 0xFFFFFFu ? 1 : 0;
+    }
+  return drawn;
+}
+
+TEST_F(GuiEnergyDistribution, PrintmePrintsTheSummaryOrTheDetailedPageWithTheYearsShares) {
+  // The page forms' charts draw, as the program's printing installs them.
+  printedPageCharts() = [] { return std::unique_ptr<ChartControl>(std::make_unique<QtChartControl>()); };
+  const std::filesystem::path shots = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "screenshots" / "printing";
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    ASSERT_TRUE(RunMenuCommand("MNUEnergyDistribution"));
+    auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+    ASSERT_NE(w, nullptr);
+    Settle(w);
+    ASSERT_TRUE(w->Printme->isEnabled());
+    for (const bool detailed : {false, true}) {
+      SCOPED_TRACE(detailed ? "detailed" : "summary");
+      if (detailed != w->Detail->isChecked()) w->Detail->click();
+      if (detailed != w->DayP->isChecked()) w->DayP->click();
+      auto owned = std::make_unique<RecordingPrinter>();
+      RecordingPrinter* printer = owned.get();
+      SetCurrentPrinter(std::move(owned));
+      w->Printme->click();
+      ASSERT_EQ(printer->Documents().size(), 1u) << "the window ends the document";
+      const CanvasDocument& document = printer->Documents().back();
+      ASSERT_EQ(document.pages.size(), 1u);
+      // Framed with the page's own title.
+      const std::string title = popt().Language().Strings(detailed ? 7361 : 7355);
+      bool titled = false;
+      std::vector<const PictureOp*> pictures;
+      for (const CanvasOp& op : document.pages[0].ops) {
+        if (const auto* t = std::get_if<TextOp>(&op)) titled |= t->text == title;
+        if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(p);
+      }
+      EXPECT_TRUE(titled) << title;
+      ASSERT_EQ(pictures.size(), detailed ? 2u : 3u) << "the panel, (the pie,) the bars";
+      EXPECT_GT(DrawnPixels(*pictures.back()->picture), 2000) << "the bar chart drawn";
+      // The walls' share of the year's losses worked from the result, as the page and the window show it.
+      DistributionPageForm& page = detailed ? static_cast<DistributionPageForm&>(EnergyDistributionDetailPage())
+                                            : static_cast<DistributionPageForm&>(EnergyDistributionSummaryPage());
+      const int wallsRow = detailed ? 13 : 0;
+      const std::string pageWalls = page.Form().Caption(ControlId("Totvarde", wallsRow));
+      EXPECT_EQ(pageWalls, DistributionPageShare(WallShare()));
+      EXPECT_NEAR(QString::fromStdString(pageWalls).replace(',', '.').remove('%').toDouble(),
+                  w->Totvarde[static_cast<std::size_t>(wallsRow)]->text().replace(',', '.').remove('%').toDouble(), 0.5)
+          << "the window's figure";
+      // Energy in = energy out: the stacked total bar holds every loss once (the parts add up to the
+      // run's transmission total to its single precision).
+      const ChartGrid& bars = page.GraphValues;
+      const int totalRow = bars.Rows() - 1;
+      double whole = 0;
+      for (int c = 1; c < bars.Cols(); ++c)
+        if (!bars.At(totalRow, c).IsEmpty()) whole += bars.At(totalRow, c).ToDouble();
+      EXPECT_NEAR(whole, 100, 1e-4);
+      // To a PDF that poppler reads: one A4 page with the table's texts.
+      std::filesystem::create_directories(shots);
+      const std::string name = std::string("EnergyDistribution_") + (detailed ? "detail" : "summary") + "_page_" + language;
+      const std::filesystem::path pdf = shots / (name + ".pdf");
+      SaveDocumentPdf(document, pdf);
+      const test::PdfFacts facts = test::ReadPdfInfo(pdf);
+      EXPECT_EQ(facts.pages, 1);
+      EXPECT_NEAR(facts.heightPt, 841.9, 1.0);
+      QProcess text;
+      text.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")});
+      ASSERT_TRUE(text.waitForFinished(-1));
+      const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+      EXPECT_TRUE(printed.contains(QString::fromStdString(popt().Language().Strings(7308)))) << "the leakage row";
+      EXPECT_TRUE(printed.contains(QString::fromStdString(pageWalls))) << "the walls' share";
+      EXPECT_EQ(test::RenderPdfPages(pdf, shots, name).size(), 1u);
+    }
+    QPointer<EnergyDistribution> gone(w);
+    w->Ok->click();
+    EXPECT_TRUE(Gone(gone));
+  }
+  printedPageCharts() = nullptr;
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "gui/platform/qt_canvas.h"
+#include "gui/platform/qt_chart_control.h"
 #include "platform/dialogs.h"
+#include "printing/energy_distribution_pages.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -122,6 +124,8 @@ void InstallQtPrinting() {
   SetPrinterListProvider(std::make_shared<QtPrinterList>());
   SetPrinterFactory([] { return std::make_unique<QtPrinter>(); });
   SetCurrentPrinter(nullptr);
+  // The page forms' charts draw, so that their pictures print.
+  printedPageCharts() = [] { return std::unique_ptr<ChartControl>(std::make_unique<QtChartControl>()); };
 }
 
 }  // namespace qn7::gui
