@@ -3,6 +3,7 @@
 // cells sit where the season, kind of day and part of day put them, rows not written stay
 // hidden; a screenshot.
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>

@@ -43,6 +43,7 @@
 #include "gui/dialogs/climate/solar_load_window.h"
 #include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/common/calc_show.h"
+#include "gui/dialogs/common/helper_window_links.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
 #include "gui/dialogs/hvac/hvac_dialog.h"
 #include "gui/dialogs/common/qt_message_windows.h"
@@ -105,6 +106,7 @@ void InstallProgramServices() {
   InstallClimateZoneQuestion();
   InstallCalcShow();
   InstallFirstWindow();
+  InstallHelperWindowLinks();
   InstallCurt();
   InstallMissingFileWindow();
   InstallAccknowLinks();
@@ -157,6 +159,7 @@ void RegisterProgramMenuCommands() {
   RegisterRegulationMenuCommands();
   RegisterOlderSheetCommand();
   InstallOptionFormOpeners();
+  RegisterHelperWindowMenuCommands();
 }
 
 int RunStart(QApplication& app, const std::string& commandLine) {
