@@ -139,6 +139,7 @@
 #include "gui/dialogs/common/folder_pickers.h"
 #include "gui/dialogs/common/info_text_windows.h"
 #include "gui/dialogs/common/fixit.h"
+#include "gui/dialogs/common/formhandler.h"
 #include "gui/dialogs/common/infobox.h"
 #include "gui/dialogs/common/ini_fileselector_window.h"
 #include "gui/dialogs/common/last_file_edit_window.h"
@@ -1583,6 +1584,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"IniFileselector", [](FitRun& r) { r.Check(IniFileselectorOn(r)); }},
       {"LastFileEdit", [](FitRun& r) { r.Check(Shown(new LastFileEdit)); }},
       {"ManualSaveandStore", [](FitRun& r) { r.Check(ManualSaveandStore::ShowModeless()); }},
+      {"Formhandler", [](FitRun& r) { r.Check(Shown(new Formhandler)); }},
       {"CheckUpdate", [](FitRun& r) { r.Check(OfferingCheckUpdate()); }},
       {"ShowUpdateLog", [](FitRun& r) { r.Check(Shown(new ShowUpdateLog)); }},
       {"CleanReg", [](FitRun& r) { r.Check(CleanReg::ShowModeless()); }},
