@@ -150,8 +150,11 @@
 #include "gui/dialogs/common/nci_box.h"
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/dialogs/common/option_form.h"
+#include "gui/dialogs/common/per_list.h"
+#include "gui/dialogs/common/persol.h"
 #include "gui/dialogs/common/restore_old_runs_form.h"
 #include "gui/dialogs/common/select_num_or_graph.h"
+#include "gui/dialogs/common/set_leakage_window.h"
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
@@ -1585,6 +1588,9 @@ const std::vector<FitWindow>& FitWindows() {
       {"LastFileEdit", [](FitRun& r) { r.Check(Shown(new LastFileEdit)); }},
       {"ManualSaveandStore", [](FitRun& r) { r.Check(ManualSaveandStore::ShowModeless()); }},
       {"Formhandler", [](FitRun& r) { r.Check(Shown(new Formhandler)); }},
+      {"PerList", [](FitRun& r) { r.Start(), r.Check(PerList::ShowModeless()); }},
+      {"Persol", [](FitRun& r) { r.Check(Persol::ShowModeless()); }},
+      {"SetLeakage", [](FitRun& r) { r.Start(), r.Check(Shown(new SetLeakage)); }},
       {"CheckUpdate", [](FitRun& r) { r.Check(OfferingCheckUpdate()); }},
       {"ShowUpdateLog", [](FitRun& r) { r.Check(Shown(new ShowUpdateLog)); }},
       {"CleanReg", [](FitRun& r) { r.Check(CleanReg::ShowModeless()); }},

@@ -31,6 +31,7 @@
 #include "gui/dialogs/climate/solar_orientation_window.h"
 #include "gui/dialogs/common/developer_windows.h"
 #include "gui/dialogs/common/manual_save_and_store_window.h"
+#include "gui/dialogs/common/persol.h"
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
 #include "gui/dialogs/hvac/controlled_area.h"
@@ -127,6 +128,7 @@ const std::vector<TfEntry>& TfEntries() {
               }),
         opens("Kommandotolk", [] { CmdCmd::ShowModal(); }),
         opens("Manuell Lagra / Spara", [] { ManualSaveandStore::ShowModeless(); }),
+        opens("Sol och person värme", [] { Persol::ShowModeless(); }),
         opens("SideBuilding", [] { ControlledArea::ShowModeless(); }),
         opens("Återställ Bakup 1 (nyaste)", [] { TfRestore(1); }),
         opens("Återställ Bakup 2", [] { TfRestore(2); }),
@@ -167,7 +169,7 @@ const std::vector<TfEntry>& TfEntries() {
       e.push_back({c, TfKind::NotImplemented, {}, {}});
     for (std::string_view c :
          {"Control batch", "5103",
-          "Auto Calculation Mode", "Senario mode", "Sol och person värme",
+          "Auto Calculation Mode", "Senario mode",
           "TotalAnalys II", "Heatdiffracton_17", "Solinst per timma"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;

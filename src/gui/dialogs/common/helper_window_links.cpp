@@ -6,6 +6,8 @@
 #include "gui/dialogs/common/formhandler.h"
 #include "gui/dialogs/common/ini_fileselector_window.h"
 #include "gui/dialogs/common/last_file_edit_window.h"
+#include "gui/dialogs/common/per_list.h"
+#include "gui/dialogs/common/set_leakage_window.h"
 #include "gui/dialogs/common/select_num_or_graph.h"
 
 namespace qn7::gui {
@@ -14,11 +16,13 @@ void InstallHelperWindowLinks() {
   InstallIniFileselector();
   InstallFixitWindow();
   InstallFormhandlerOpeners();
+  InstallSetLeakageOpener();
 }
 
 void RegisterHelperWindowMenuCommands() {
   InstallSelectNumOrGraphOpener();
   RegisterMenuCommand("LineBeforLastdesc", [] { LastFileEdit::ShowModal(); });
+  InstallPerListOpener();
 }
 
 }  // namespace qn7::gui
