@@ -29,7 +29,7 @@ namespace {
 
 QPointer<LastFileEdit> lastFileEditOpen;
 
-QPushButton* SmallButton(QWidget* parent, const char* name, const char* caption, const ControlRect& place) {
+QPushButton* LastFileSmallButton(QWidget* parent, const char* name, const char* caption, const ControlRect& place) {
   QPushButton* b = MakeButton(parent, name, caption);
   QFont font = b->font();
   font.setPointSize(18);
@@ -67,10 +67,10 @@ LastFileEdit::LastFileEdit(QWidget* parent) : QDialog(parent) {
   M_SelectedText = NamedControl(new QTextEdit(Edit_Frame), "M_SelectedText");
   M_SelectedText->setAcceptRichText(false);
   PlaceTwips(M_SelectedText, {600, 360, 4095, 1335});
-  Edit = SmallButton(Edit_Frame, "Edit", ">", {0, 480, 495, 375});
-  ChangeIt = SmallButton(Edit_Frame, "ChangeIt", "<", {0, 1080, 495, 375});
-  add = SmallButton(this, "add", "+", {2400, 4200, 495, 375});
-  sub = SmallButton(this, "sub", "-", {3000, 4200, 495, 375});
+  Edit = LastFileSmallButton(Edit_Frame, "Edit", ">", {0, 480, 495, 375});
+  ChangeIt = LastFileSmallButton(Edit_Frame, "ChangeIt", "<", {0, 1080, 495, 375});
+  add = LastFileSmallButton(this, "add", "+", {2400, 4200, 495, 375});
+  sub = LastFileSmallButton(this, "sub", "-", {3000, 4200, 495, 375});
   ok = MakeButton(this, "ok", "ok", -1, 596);
   PlaceTwips(ok, {5640, 4200, 1335, 375});
   cancel = MakeButton(this, "cancel", "cancel", -1, 287);
