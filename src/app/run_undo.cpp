@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char kUndoItem[] = "MnuBackUp_1";
-constexpr char kRestoreOperation[] = "Återställning";
+constexpr char kUndoRestoreOperation[] = "Återställning";
 
 void MakeBackupFolder() {
   std::error_code ec;
@@ -68,7 +68,7 @@ void RestoreBackUp(Integer copy) {
   // The first of the runs must pass the run driver's pause between backups, so that the state
   // just left becomes copy 2 and a second undo returns to it.
   runTables().Ps_LastRunTime = DateAdd("s", -3, RunClock());
-  appState().CurrentOperation = kRestoreOperation;
+  appState().CurrentOperation = kUndoRestoreOperation;
   for (int run = 0; run < 2; ++run) D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
   SetMainWindowPointer(kPointerDefault);
   BackupsSuppressed() = false;

@@ -137,6 +137,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Sep("MNUEdit_m3", "MNUEDit_m15"),
     Cmd("REturnAir", "MNUEDit_m15", "Återluft"),
     Cmd("MNUTypeIndata", "MNUEDit_m15", "Schablonvärden"),
+    Cmd("MNUEdit_percalc", "MNUEDit_m15", "66"),
     Sep("mnusc8", "MNUEDit_m15"),
     Sub("MNUWind", "MNUEDit_m15", "Luftläckage"),
     Cmd("MNUprov", "MNUWind", "Provtryckning"),

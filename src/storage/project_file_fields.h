@@ -1229,11 +1229,21 @@ void ClosingFields(Io& io) {
   Group(io, io.Version() > 201608.0f,
         [&] { io(bv.Bv_LossisChoice1), io(bv.Bv_LossisChoice2), io(bv.Bv_LossisChoice3); },
         [&] { bv.Bv_LossisChoice1 = bv.Bv_LossisChoice2 = bv.Bv_LossisChoice3 = 0; });
-  if (io.Version() > 201609.0f) {
-    io(pv.Pv_SetIndataFlag1), io(pv.Pv_SetIndataFlag2);
-    for (int I = 0; I <= 6; ++I) io(pv.Pv_SetIndataValue.at(I));
-    io(pv.Pv_SetIndataLimit);
-  }
+  Group(
+      io, io.Version() > 201609.0f,
+      [&] {
+        io(pv.Pv_SetIndataFlag1), io(pv.Pv_SetIndataFlag2);
+        for (int I = 0; I <= 6; ++I) io(pv.Pv_SetIndataValue.at(I));
+        io(pv.Pv_SetIndataLimit);
+      },
+      // An older file has none of the helper's choices: a new project's.
+      [&] {
+        const PvInput fresh;
+        pv.Pv_SetIndataFlag1 = fresh.Pv_SetIndataFlag1;
+        pv.Pv_SetIndataFlag2 = fresh.Pv_SetIndataFlag2;
+        pv.Pv_SetIndataValue = fresh.Pv_SetIndataValue;
+        pv.Pv_SetIndataLimit = fresh.Pv_SetIndataLimit;
+      });
   Group(io, io.Version() > 201612.0f, [&] { for (int k = 0; k <= 2; ++k) io(pv.Pv_SetIndataChoice.at(k)); },
         [&] { for (int k = 0; k <= 2; ++k) pv.Pv_SetIndataChoice.at(k) = 0; });
   Group(io, io.Version() > 201613.0f, [&] { io(projectInput().Kv_SunEdited); }, [&] { projectInput().Kv_SunEdited = 2; });

@@ -31,6 +31,7 @@
 #include "common/app_state.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/construct_details.h"
+#include "gui/dialogs/common/set_leakage_window.h"
 #include "gui/dialogs/building/construct_details_supervisor.h"
 #include "gui/dialogs/building/graph_menu.h"
 #include "gui/dialogs/building/uval_calc.h"
@@ -93,6 +94,7 @@ class GuiConstructSpec : public test::OfficeWindowTest {
     ASSERT_GE(ProjectArchFile().ConstructNr(), 3);
     savedLinks_ = buildingWindowLinks();
     InstallConstructSpecLinks();
+    InstallSetLeakageOpener();
     // Two more leakage records to choose among.
     QN7ArchFile& doc = ProjectArchFile();
     doc.LeakageNrInternt(3);
@@ -264,9 +266,9 @@ TEST_F(GuiConstructSpec, TheFacadeWindowsConstructionIsEditedStoredAndGivenBack)
     // The leakage lists hold the document's three records.
     EXPECT_EQ(w->LeakageLista[4]->count(), 3);
     EXPECT_EQ(w->LeakageLista[4]->itemText(2), QString::fromUtf8("Otät"));
-    // Neither the leakage editor nor the solar-protection dialog is there yet.
-    EXPECT_FALSE(w->Change_Leakage[0]->isEnabled());
-    EXPECT_EQ(w->Change_Leakage[0]->toolTip(), Text(9780));
+    // The leakage editor is offered; the solar-protection dialog is not there yet.
+    EXPECT_TRUE(w->Change_Leakage[0]->isEnabled());
+    EXPECT_NE(w->Change_Leakage[0]->toolTip(), Text(9780));
     EXPECT_FALSE(w->skf[3]->isEnabled());
     EXPECT_TRUE(w->WindowList[2]->isEnabled());
     EXPECT_EQ(w->UvalCalc[2], nullptr);  // the slab panel has the slab calculator only
@@ -656,6 +658,52 @@ TEST_F(GuiConstructSpec, TheLeakageEditorKeepsTheChosenRecordAndTheSolarDialogWo
   EXPECT_EQ(two.solarParTemp2, 27.0f);
 }
 
+TEST_F(GuiConstructSpec, TheLeakageButtonEditsTheReferencesAndTheFacadesKeepTheirChoice) {
+  ProjectArchFile().Construct(3).LeakageRef = 2;  // another construction on "Otät"
+  ASSERT_TRUE(Run(nullptr, 2, false, [&](ConstructSpec* w) {
+    Choose(w->LeakageLista[1], 1);
+    bool acted = false;
+    test::ModalDriver<SetLeakage> editor([&](SetLeakage* e) {
+      acted = true;
+      // Opened on the facade's reference, its curve drawn.
+      EXPECT_EQ(e->DataLista->currentIndex(), 1);
+      EXPECT_EQ(e->Namn->text(), "Normal");
+      EXPECT_FALSE(e->Errortext->isVisibleTo(e));
+      // Values that are not a valid pair replace the curve by the explanation; Spara refuses them.
+      e->leaking->setText("0,3");
+      e->leakfakt->setText("0,2");
+      EXPECT_TRUE(e->Errortext->isVisibleTo(e));
+      boxes.Clear();
+      e->StorIt->click();
+      EXPECT_EQ(boxes.Prompts().back(), "not correct indata!");
+      EXPECT_EQ(ProjectArchFile().Leakage(2).Data1, 0.1f);
+      // A valid pair; then the first reference goes, and ok stores by record.
+      e->leakfakt->setText("0,4");
+      EXPECT_FALSE(e->Errortext->isVisibleTo(e));
+      e->DataLista->setCurrentIndex(0);
+      boxes.QueueAnswer(vbYes);
+      e->DelFasade->click();
+      EXPECT_EQ(e->DataLista->count(), 2);
+      EXPECT_TRUE(e->grab().save(Shots().filePath("set_leakage.png")));
+      e->Store->click();
+    });
+    w->Change_Leakage[1]->click();
+    EXPECT_TRUE(acted);
+    // The lists are refilled: two references, the facade still on "Normal".
+    EXPECT_EQ(w->LeakageLista[0]->count(), 2);
+    EXPECT_EQ(w->LeakageLista[1]->currentText(), "Normal");
+    w->Cancel->click();
+  }));
+  QN7ArchFile& doc = ProjectArchFile();
+  ASSERT_EQ(doc.LeakageNr(), 2);
+  EXPECT_EQ(doc.Leakage(1).Name, "Normal");
+  EXPECT_FLOAT_EQ(doc.Leakage(1).Data1, 0.3f);
+  EXPECT_FLOAT_EQ(doc.Leakage(1).Data2, 0.4f);
+  // The construction on the third reference keeps it, now second.
+  EXPECT_EQ(doc.Leakage(doc.Construct(3).LeakageRef + 1).Name, QString::fromUtf8("Otät").toStdString());
+  EXPECT_TRUE(Stamped());
+}
+
 TEST_F(GuiConstructSpec, InEnglish) {
   LoadLanguage("english");
   popt().Language().LanguageName = "English";
@@ -663,7 +711,7 @@ TEST_F(GuiConstructSpec, InEnglish) {
     EXPECT_EQ(w->windowTitle().toStdString(), "Construction specification");
     EXPECT_EQ(w->MenuType[5]->text(), "Advanced");
     EXPECT_EQ(w->UvalL[1]->text().toStdString(), "U-value [W/m²·°C]");
-    EXPECT_EQ(w->Change_Leakage[1]->toolTip(), "Not available yet");
+    EXPECT_EQ(w->skf[3]->toolTip(), "Not available yet");
     EXPECT_TRUE(w->grab().save(Shots().filePath("ConstructSpec_wall_en.png")));
     w->MenuType[3]->click();
     EXPECT_EQ(w->GlasPart[3]->toolTip().toStdString(), "If 10% of the window area is frames and glazing bars, enter 0.9 here");

@@ -138,15 +138,25 @@
 #include "gui/dialogs/common/file_id_show.h"
 #include "gui/dialogs/common/folder_pickers.h"
 #include "gui/dialogs/common/info_text_windows.h"
+#include "gui/dialogs/common/fixit.h"
+#include "gui/dialogs/common/formhandler.h"
 #include "gui/dialogs/common/infobox.h"
+#include "gui/dialogs/common/ini_fileselector_window.h"
+#include "gui/dialogs/common/last_file_edit_window.h"
+#include "gui/dialogs/common/manual_save_and_store_window.h"
 #include "gui/dialogs/common/mes_form.h"
 #include "gui/dialogs/common/message.h"
 #include "gui/dialogs/common/message_ok.h"
+#include "gui/dialogs/common/nci_box.h"
 #include "gui/dialogs/common/ok_form.h"
 #include "gui/dialogs/common/option_form.h"
 #include "gui/dialogs/common/notes.h"
 #include "gui/dialogs/results/option_res.h"
+#include "gui/dialogs/common/per_list.h"
+#include "gui/dialogs/common/persol.h"
 #include "gui/dialogs/common/restore_old_runs_form.h"
+#include "gui/dialogs/common/select_num_or_graph.h"
+#include "gui/dialogs/common/set_leakage_window.h"
 #include "gui/dialogs/common/set_id.h"
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
@@ -831,6 +841,23 @@ template <class W>
 W* Shown(W* window) {
   window->show();
   return window;
+}
+
+// The settings-file question as the start-up fills it, with the start-up texts of the language.
+QWidget* IniFileselectorOn(FitRun& r) {
+  Language& l = popt().Language();
+  l.SetInitLanguage(r.English() ? "English" : "Svenska");
+  auto* w = new IniFileselector;
+  const auto text = [&](Integer n) { return QString::fromStdString(l.LStrings(n)); };
+  w->Info[0]->setText(text(41));
+  w->Info[1]->setText(text(42));
+  w->Chois[0]->setText(text(43) + " /home/user/QN7");
+  w->Info[2]->setText("/home/user/QN7/QN7.INI " + text(44) + " 2026-12-01 10:00 " + text(46) + " = 20170");
+  w->Chois[1]->setText(text(45) + " /home/user/.config/QN7");
+  w->Info[3]->setText("/home/user/.config/QN7/QN7.INI " + text(44) + " 2026-12-02 11:00 " + text(46) + " = 20170");
+  w->Chois[2]->setText(text(47) + " /home/user/.config/QN7 " + text(48));
+  w->Force->setText(text(49));
+  return Shown(w);
 }
 
 // The construction window on the started project set up as drawn bodies, its first construction
@@ -1561,6 +1588,16 @@ const std::vector<FitWindow>& FitWindows() {
       {"Message", [](FitRun& r) { r.Check(new Message); }},
       {"Message_ok", [](FitRun& r) { r.Check(new Message_ok); }},
       {"Infobox", [](FitRun& r) { r.Check(Shown(new Infobox)); }},
+      {"nci_box", [](FitRun& r) { r.Check(Shown(new nci_box)); }},
+      {"Fixit", [](FitRun& r) { r.Check(Shown(new Fixit)); }},
+      {"SelectNumOrGraph", [](FitRun& r) { r.Check(SelectNumOrGraph::ShowModeless()); }},
+      {"IniFileselector", [](FitRun& r) { r.Check(IniFileselectorOn(r)); }},
+      {"LastFileEdit", [](FitRun& r) { r.Check(Shown(new LastFileEdit)); }},
+      {"ManualSaveandStore", [](FitRun& r) { r.Check(ManualSaveandStore::ShowModeless()); }},
+      {"Formhandler", [](FitRun& r) { r.Check(Shown(new Formhandler)); }},
+      {"PerList", [](FitRun& r) { r.Start(), r.Check(PerList::ShowModeless()); }},
+      {"Persol", [](FitRun& r) { r.Check(Persol::ShowModeless()); }},
+      {"SetLeakage", [](FitRun& r) { r.Start(), r.Check(Shown(new SetLeakage)); }},
       {"CheckUpdate", [](FitRun& r) { r.Check(OfferingCheckUpdate()); }},
       {"ShowUpdateLog", [](FitRun& r) { r.Check(Shown(new ShowUpdateLog)); }},
       {"CleanReg", [](FitRun& r) { r.Check(CleanReg::ShowModeless()); }},

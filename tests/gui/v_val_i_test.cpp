@@ -326,8 +326,9 @@ TEST_F(GuiVValI, TheWindowSideOfTheDialog) {
   ASSERT_TRUE(test::WaitForSignal(w->Timer1, &QTimer::timeout));
   EXPECT_FALSE(w->Timer1->isActive());
 
-  // The chooser is not built: closed without an answer; an installed one answers.
+  // Without a chooser: closed without an answer; an installed one answers.
   const std::array<std::string, 5> answers = {"a", "b", "c", "", "e"};
+  ventDialogWindows().Fixit = nullptr;
   EXPECT_EQ(host.Choose("Fråga", answers), -1);
   std::string asked;
   ventDialogWindows().Fixit = [&](const std::string& question, const std::array<std::string, 5>& offered) {

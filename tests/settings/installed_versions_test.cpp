@@ -11,6 +11,7 @@
 #include "platform/registry_store.h"
 #include "platform/system_values.h"
 #include "support/release_traces.h"
+#include "support/scratch_registry.h"
 
 namespace qn7 {
 namespace {
@@ -23,20 +24,6 @@ const std::string kOpenWithProgids = "Software\\Microsoft\\Windows\\CurrentVersi
 // A registry of its own in a scratch configuration folder.
 class InstalledVersionsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SystemFolders f;
-    f.config = folder_ / "config";
-    f.appData = folder_ / "data";
-    f.home = folder_ / "home";
-    f.temp = folder_ / "temp";
-    SetSystemFolders(f);
-    ResetRegistry();
-  }
-  void TearDown() override {
-    ResetRegistry();
-    ResetSystemFolders();
-  }
-
   RegistryStore& Reg() { return Registry(); }
 
   void Plant(QN7_Enviroment& env, const std::string& year) { test::PlantReleaseTraces(env, year); }
@@ -51,7 +38,7 @@ class InstalledVersionsTest : public ::testing::Test {
     Reg().SetString(HKEY_CURRENT_USER, kTellvara2017, "Ini_Dir", "/home/u/qn7");
   }
 
-  test::ScratchFolder folder_;
+  test::ScratchRegistry registry_;
   ScriptedMessageBoxes boxes_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/form_access.h"
 #include "settings/program_settings.h"
 #include "settings/settings_file_fixture.h"
+#include "support/recent_file_list.h"
 
 namespace qn7 {
 namespace {
@@ -17,17 +18,8 @@ class RecentFiles : public test::SettingsFileTest {
  protected:
   ProgramSettings& ps() { return popt(); }
 
-  void SetList(Long max, const std::vector<std::string>& entries) {
-    ps().SetProjectFileMemoryNrMax(max);
-    ps().ProjectFileMemoryNrAct = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) ps().SetProjectFileMemory(static_cast<int>(i + 1), entries[i]);
-    ps().ProjectFileMemoryNrAct = static_cast<Long>(entries.size());
-  }
-  std::vector<std::string> List() {
-    std::vector<std::string> out;
-    for (int i = 1; i <= ps().ProjectFileMemoryNrAct; ++i) out.push_back(ps().ProjectFileMemory(i));
-    return out;
-  }
+  void SetList(Long max, const std::vector<std::string>& entries) { test::SetRecentFileList(ps(), max, entries); }
+  std::vector<std::string> List() { return test::RecentFileList(ps()); }
 };
 
 TEST_F(RecentFiles, SetMemoryPutsThePathOnTopWithoutDuplicates) {

@@ -1031,6 +1031,25 @@ TEST_F(HandMadeFileTest, FilesOf201610OrOlderBringBackTheDistributionChoices) {
   EXPECT_EQ(appState().Pv_HeatDistUnit, 2);
 }
 
+// The typical-values helper's choices came with 201610: a new project and an older file start from
+// the first standard source, the passive-house persons per flat, no flats and a 30 % day share.
+TEST_F(HandMadeFileTest, OlderFilesAndNewProjectsGiveTheHelpersFirstChoices) {
+  const PvInput fresh;
+  EXPECT_EQ(fresh.Pv_SetIndataFlag1, 0);
+  EXPECT_EQ(fresh.Pv_SetIndataFlag2, 3);
+  EXPECT_EQ(fresh.Pv_SetIndataValue.at(6), 0.0f);
+  EXPECT_EQ(fresh.Pv_SetIndataLimit, 30.0f);
+  Pv().Pv_SetIndataFlag1 = 1;
+  Pv().Pv_SetIndataFlag2 = 4;
+  Pv().Pv_SetIndataValue.at(2) = 12.0f;
+  Pv().Pv_SetIndataLimit = 45.0f;
+  ASSERT_EQ(Read(File(201609.0f)), 0);
+  EXPECT_EQ(Pv().Pv_SetIndataFlag1, 0);
+  EXPECT_EQ(Pv().Pv_SetIndataFlag2, 3);
+  EXPECT_EQ(Pv().Pv_SetIndataValue.at(2), 0.0f);
+  EXPECT_EQ(Pv().Pv_SetIndataLimit, 30.0f);
+}
+
 // The manual district-heating tariff's fields beyond its binary record, one entry per unit in
 // unit order: kept across a save and a read, passed over by a reader that stops before the
 // section, and the standard tariff's in a file without the record.

@@ -45,6 +45,7 @@
 #include "gui/dialogs/climate/solar_load_window.h"
 #include "gui/dialogs/building/thermal_bridge_forms.h"
 #include "gui/dialogs/common/calc_show.h"
+#include "gui/dialogs/common/helper_window_links.h"
 #include "gui/dialogs/hvac/heat_exchanger_advanced.h"
 #include "gui/dialogs/hvac/hvac_dialog.h"
 #include "gui/dialogs/common/qt_message_windows.h"
@@ -108,6 +109,7 @@ void InstallProgramServices() {
   InstallClimateZoneQuestion();
   InstallCalcShow();
   InstallFirstWindow();
+  InstallHelperWindowLinks();
   InstallCurt();
   InstallMissingFileWindow();
   InstallAccknowLinks();
@@ -163,6 +165,7 @@ void RegisterProgramMenuCommands() {
   InstallOptionResOpeners();
   InstallNotesOpener();
   InstallCoRunWindow();
+  RegisterHelperWindowMenuCommands();
 }
 
 int RunStart(QApplication& app, const std::string& commandLine) {

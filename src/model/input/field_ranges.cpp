@@ -218,6 +218,9 @@ constexpr Row kRows[] = {
     {RangedField::SourceDefrosting, {0.0, 60.0, true, true, "", 0}},
     {RangedField::SourceEfficiency, Factor(0)},
     {RangedField::SourcePower, {0.0, 1.0e6, true, true, "", 0}},
+    // ---- the recent-files list; named by the labels beside the boxes
+    {RangedField::RecentFilesMax, {1.0, 14.0, true, true, "", 0}},
+    {RangedField::RecentFilesInUse, {0.0, 14.0, true, true, "", 0}},
 };
 
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(RangedField::Count);

@@ -182,6 +182,9 @@ enum class RangedField {
   SourceDefrosting,          // Defrosting, minutes an hour or a share 0..1 as its list says
   SourceEfficiency,          // Effichency, 0..1
   SourcePower,               // the power typed by hand, in the unit its list shows
+  // the program's settings
+  RecentFilesMax,            // ProjectFileMemoryNrMax, as the list editor offers it
+  RecentFilesInUse,          // ProjectFileMemoryNrAct
   // the end of the table
   Count
 };

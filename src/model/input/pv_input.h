@@ -54,10 +54,13 @@ struct PvInput {
   Integer Pv_SimpVal = 0;
 
   // ---- Stored by the project file (solar-load shifting, closing sections) ----
+  // The typical-values helper's remembered choices: the standard user-data source, the source of
+  // persons per flat (3: the passive-house specification), the flats per size class and the
+  // day-time share of presence in percent.
   Integer Pv_SetIndataFlag1 = 0;
-  Integer Pv_SetIndataFlag2 = 0;
+  Integer Pv_SetIndataFlag2 = 3;
   FixedArray<Single, 0, 6> Pv_SetIndataValue{};
-  Single Pv_SetIndataLimit = 0.0f;
+  Single Pv_SetIndataLimit = 30.0f;
   FixedArray<Integer, 0, 2> Pv_SetIndataChoice{};
   FixedArray<Integer, 0, 1> Pv_VentValFlag{};
   // Limit points of the result diagram's x-axis (-999: none).

@@ -15,6 +15,7 @@
 #include "platform/system_values.h"
 #include "settings/installed_versions.h"
 #include "support/release_traces.h"
+#include "support/scratch_registry.h"
 
 namespace qn7 {
 namespace {
@@ -46,20 +47,7 @@ std::unique_ptr<MapFormAccess> NewCleanRegWindow() {
 
 class CleanRegWindow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SystemFolders f;
-    f.config = folder_ / "config";
-    f.appData = folder_ / "data";
-    f.home = folder_ / "home";
-    f.temp = folder_ / "temp";
-    SetSystemFolders(f);
-    ResetRegistry();
-    form_ = NewCleanRegWindow();
-  }
-  void TearDown() override {
-    ResetRegistry();
-    ResetSystemFolders();
-  }
+  void SetUp() override { form_ = NewCleanRegWindow(); }
   std::vector<int> Ticked() {
     std::vector<int> rows;
     for (int row = 0; row < kCleanRegRows; ++row) {
@@ -70,7 +58,7 @@ class CleanRegWindow : public ::testing::Test {
     return rows;
   }
 
-  test::ScratchFolder folder_;
+  test::ScratchRegistry registry_;
   ScriptedMessageBoxes boxes_;
   QN7_Enviroment env_;
   std::unique_ptr<MapFormAccess> form_;

@@ -31,6 +31,8 @@
 #include "gui/dialogs/climate/editsun.h"
 #include "gui/dialogs/climate/solar_orientation_window.h"
 #include "gui/dialogs/common/developer_windows.h"
+#include "gui/dialogs/common/manual_save_and_store_window.h"
+#include "gui/dialogs/common/persol.h"
 #include "gui/dialogs/common/sok_projekt.h"
 #include "gui/dialogs/common/test_google_translate_form.h"
 #include "gui/dialogs/hvac/controlled_area.h"
@@ -126,6 +128,8 @@ const std::vector<TfEntry>& TfEntries() {
                 MarkProjectChanged();
               }),
         opens("Kommandotolk", [] { CmdCmd::ShowModal(); }),
+        opens("Manuell Lagra / Spara", [] { ManualSaveandStore::ShowModeless(); }),
+        opens("Sol och person värme", [] { Persol::ShowModeless(); }),
         opens("SideBuilding", [] { ControlledArea::ShowModeless(); }),
         opens("Återställ Bakup 1 (nyaste)", [] { TfRestore(1); }),
         opens("Återställ Bakup 2", [] { TfRestore(2); }),
@@ -166,8 +170,8 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c : {"103", "Parametriska studier", "Byggnaden", "Uppvärmningsenheter", "76"})
       e.push_back({c, TfKind::NotImplemented, {}, {}});
     for (std::string_view c :
-         {"Control batch", "Manuell Lagra / Spara", "5103",
-          "Auto Calculation Mode", "Senario mode", "Sol och person värme",
+         {"Control batch", "5103",
+          "Auto Calculation Mode", "Senario mode",
           "TotalAnalys II", "Solinst per timma"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;

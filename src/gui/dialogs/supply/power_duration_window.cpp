@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -449,6 +450,16 @@ PowerDurationWindow* PowerDurationWindow::ShowModeless() {
 
 void RegisterPowerDurationMenuCommand() {
   RegisterMenuCommand("MNU_DurationOfPower", [] { PowerDurationWindow::ShowModeless(); });
+}
+
+std::function<void(QWidget* window)>& PowerDurationFormhandlerLink() {
+  static std::function<void(QWidget*)> link;
+  return link;
+}
+
+void PowerDurationWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton && PowerDurationFormhandlerLink()) PowerDurationFormhandlerLink()(this);
+  QDialog::mousePressEvent(event);
 }
 
 }  // namespace qn7::gui

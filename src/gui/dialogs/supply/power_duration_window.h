@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "calc/power_duration_series.h"
@@ -26,6 +27,10 @@ class Canvas;
 namespace qn7::gui {
 
 class CanvasWidget;
+
+// The form-translation tool (Formhandler) for a window, which a right click on the window's
+// background opens; empty until that tool is installed.
+std::function<void(QWidget* window)>& PowerDurationFormhandlerLink();
 
 class PowerDurationWindow : public QDialog {
   Q_OBJECT
@@ -65,6 +70,9 @@ class PowerDurationWindow : public QDialog {
   DurationChartResult DrawDurationOn(Canvas& target);
   const PowerDurationSeries& Series() const { return *series_; }
   const PowerDurationCurve& Curve() const { return *curve_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   PowerDurationChoice Choice() const;

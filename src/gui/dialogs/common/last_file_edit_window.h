@@ -1,0 +1,52 @@
+#pragma once
+// The recent-files list editor: change, add and remove the entries of the main window's list of
+// recently used project files and set how many it keeps. Modal; only OK stores, into the settings
+// object, and the main window's File menu shows the new list at once.
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTextEdit;
+
+namespace qn7::gui {
+
+class LastFileEdit : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit LastFileEdit(QWidget* parent = nullptr);
+
+  static void ShowModal();
+  // The editor while it is open; nullptr otherwise.
+  static LastFileEdit* Loaded();
+
+  QLabel* LProjectFileMemoryNrMax = nullptr;
+  QLineEdit* M_ProjectFileMemoryNrMax = nullptr;
+  QLabel* L_ProjectFileMemoryNrAct = nullptr;
+  QLineEdit* M_ProjectFileMemoryNrAct = nullptr;
+  QLabel* List_of_last_files = nullptr;
+  QListWidget* M_ProjectFileMemory = nullptr;
+  QGroupBox* Edit_Frame = nullptr;
+  QTextEdit* M_SelectedText = nullptr;
+  QPushButton* Edit = nullptr;
+  QPushButton* ChangeIt = nullptr;
+  QPushButton* add = nullptr;
+  QPushButton* sub = nullptr;
+  QPushButton* ok = nullptr;
+  QPushButton* cancel = nullptr;
+
+ private:
+  void Form_Load();
+  void Edit_Click();
+  void ChangeIt_Click();
+  void add_Click();
+  void sub_Click();
+  void M_ProjectFileMemoryNrMax_LostFocus();
+  void ok_Click();
+  void ShowCount();
+};
+
+}  // namespace qn7::gui
