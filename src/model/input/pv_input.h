@@ -55,7 +55,7 @@ struct PvInput {
 
   // ---- Stored by the project file (solar-load shifting, closing sections) ----
   // The typical-values helper's remembered choices: the standard user-data source, the source of
-  // persons per flat (3: the passive-house specification), the flats per size class and the
+  // persons per flat (3: the passive-house criteria), the flats per size class and the
   // day-time share of presence in percent.
   Integer Pv_SetIndataFlag1 = 0;
   Integer Pv_SetIndataFlag2 = 3;
