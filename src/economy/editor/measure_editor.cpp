@@ -4,9 +4,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "economy/measure/measure_texts.h"
 #include "economy/measures/cost_groups.h"
 #include "platform/message_box.h"
 #include "runtime/convert.h"
+#include "runtime/format.h"
 #include "settings/number_input.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -144,6 +146,98 @@ bool MeasureEditor::SetShare(std::string_view text) {
 void MeasureEditor::SetColour(Long colour) {
   // A measure coloured by its life-time class keeps its own colour.
   if (ColourShown()) working_.Färg = colour;
+}
+
+std::string MeasureEditor::ChooseCostKind(Integer kind) {
+  SetÅtgärdadArea(working_);
+  working_.KostnadSort = kind;
+  if (kind <= 2) return "";
+  const Single c = NormKostnadI(working_, working_.typ, kind);
+  const Single area = NormAreaI(working_, working_.typ, kind);
+  return "= " + Format(CSng(c / 1000.0), "0.0") + " kkr (" + Format(area, "0") + "m²)";
+}
+
+std::string MeasureEditor::ChooseRunningCostKind(Integer kind) {
+  SetÅtgärdadArea(working_);
+  working_.DriftKostnadSort = kind;
+  if (kind <= 4) return "";
+  const Single c = NormDriftKostnadI(working_, working_.typ, kind);
+  const Single area = NormDriftAreaI(working_, working_.typ, kind);
+  return "= " + Format(CSng(c / 1000.0), "0.0") + " kkr/år (" + Format(area, "0") + "m²)";
+}
+
+std::vector<std::string> MeasureEditor::FixedPlaces() const {
+  std::vector<std::string> places{"Ingen fix placering", "Först", "Sist"};
+  const Integer n = analys_.AntalÅtgärder;
+  for (Integer k = 2; k <= n - 1; ++k) places.push_back("Plats " + std::to_string(k) + " från början");
+  for (Integer k = 2; k <= n - 1; ++k) places.push_back("Plats " + std::to_string(k) + " från slutet");
+  return places;
+}
+
+std::vector<std::string> MeasureEditor::GroupList(Integer n) const {
+  std::vector<std::string> list;
+  if (n >= 1 && n <= kGroupTypes) {
+    for (int i = 0; i < kGroups; ++i) list.push_back(groupName_.at(Cell(n, i)));
+    return list;
+  }
+  // Entry k: after measure k.
+  list.push_back("Kan alltid utföras");
+  for (Integer k = 1; k <= analys_.AntalÅtgärder; ++k) {
+    list.push_back("Åtgärd nr " + std::to_string(k) + " är genomförd. (" + analys_.Åtgärd(k).Namn + ")");
+  }
+  return list;
+}
+
+std::string MeasureEditor::ChooseGroup(Integer g, Integer index) {
+  switch (g) {
+    case 0: working_.SkallGrupp = index; return "";
+    case 1: working_.KombinationsIndex = index; return "";
+    case 2: {
+      working_.EjKombinationsIndex = index;
+      if (index < 1) return "";
+      // The group's members are the analysis's measures.
+      TotalAnalysClass* own = working_.Parent;
+      working_.Parent = &analys_;
+      std::string text = GruppText(working_, 2, index, "I gruppen ingår åtgärderna ");
+      working_.Parent = own;
+      return text;
+    }
+    default: working_.EfterAnnanÅtgärd = index; return "";
+  }
+}
+
+MeasureEditor::GroupChange MeasureEditor::OpenGroupChange(Integer g) const {
+  static const char* const kHeads[kGroupTypes] = {"Grupp av åtgärder som måte utföras!",
+                                                  "Grupp av åtgärder som ska utföras ihop!",
+                                                  "Grupp av åtgärder som inte kan utföras tillsammans!"};
+  GroupChange change;
+  change.g = g;
+  const Integer chosen = g == 0 ? working_.SkallGrupp : g == 1 ? working_.KombinationsIndex : working_.EjKombinationsIndex;
+  change.group = chosen < 1 ? Integer{1} : chosen;
+  change.head = kHeads[g];
+  change.name = groupName_.at(Cell(g + 1, change.group));
+  change.costText = CStr(groupCost_.at(Cell(g + 1, change.group)));
+  change.kind = groupCostKind_.at(Cell(g + 1, change.group));
+  return change;
+}
+
+std::string MeasureEditor::GroupChangeCaption(Integer kind, std::string_view costText) {
+  if (kind <= 2) return KostnadsLabelI(working_.typ, kind);
+  const double v = NumValueH(costText);
+  const double f = NormKostnadsFaktorI(working_, working_.typ, kind);
+  const Single area = NormAreaI(working_, working_.typ, kind);
+  return "Ställkostnaden för gruppen blir " + Format(CSng(v * f / 1000.0), "0.0") + " kkr (area=" + Format(area, "0") +
+         "m²)";
+}
+
+bool MeasureEditor::StoreGroupChange(const GroupChange& change) {
+  const std::optional<double> cost = EditorNumber(change.costText);
+  if (!cost) return false;
+  const std::size_t cell = Cell(change.g + 1, change.group);
+  groupName_.at(cell) = change.name;
+  groupCost_.at(cell) = CSng(*cost);
+  groupCostKind_.at(cell) = change.kind;
+  return true;
 }
 
 bool MeasureEditor::Ok() {

@@ -61,6 +61,33 @@ class MeasureEditor {
   Single& GroupCost(int t, int i) { return groupCost_.at(Cell(t, i)); }
   Integer& GroupCostKind(int t, int i) { return groupCostKind_.at(Cell(t, i)); }
 
+  // ---- Costs, groups and order placement ----
+  // The investment and running cost kinds chosen; each returns the caption of the cost in kkr
+  // with the area it refers to, empty for an amount that needs no area.
+  std::string ChooseCostKind(Integer kind);
+  std::string ChooseRunningCostKind(Integer kind);
+  // The fixed places of the order: none, first, last, then places from the start and the end.
+  std::vector<std::string> FixedPlaces() const;
+  void ChooseFixedPlace(Integer index) { working_.prioritet = static_cast<Single>(index); }
+  // The entries of group list n (1..3 the group types' names, 4 the measures it can follow).
+  std::vector<std::string> GroupList(Integer n) const;
+  // Group list g (0..3) chosen at `index`; for the never-together groups the text naming the
+  // group's measures (empty for no group).
+  std::string ChooseGroup(Integer g, Integer index);
+  // The group-change panel for list g (0..2) at its chosen group: what it shows first.
+  struct GroupChange {
+    Integer g = 0;
+    Integer group = 1;
+    std::string head, name, costText;
+    Integer kind = 0;
+  };
+  GroupChange OpenGroupChange(Integer g) const;
+  // The panel's caption for cost kind `kind` of the cost typed.
+  std::string GroupChangeCaption(Integer kind, std::string_view costText);
+  // The panel's OK: the group's name, set-up cost and kind into the working tables; a cost that
+  // is no number is refused with a message and nothing is changed.
+  bool StoreGroupChange(const GroupChange& change);
+
   // Writes the measure and the group tables back into the analysis. A new measure beyond the
   // analysis's room is refused with a message and nothing is written.
   bool Ok();

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
 #include "platform/message_box.h"
+#include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -144,6 +146,82 @@ TEST_F(MeasureEditorTest, AMeasureBeyondTheAnalysisRoomIsRefused) {
   EXPECT_EQ(shown.Prompts()[0], popt().Language().Strings(9003));
   EXPECT_EQ(a.AntalÅtgärder, MeasureEditor::kMostMeasures);
   EXPECT_FALSE(a.HasÅtgärd(MeasureEditor::kMostMeasures + 1));
+}
+
+// The cost captions on a floor of 1000 m²: 500 kr/m² is 500 kkr, 20 kr a year per m² is 20 kkr a
+// year; amounts that need no area show none.
+TEST_F(MeasureEditorTest, CostKindsShowTheCostOnTheAreaTheyReferTo) {
+  Bv().Bv_Totalyta = 1000.0f;
+  const std::string d = currentLocaleSigns().decimal;
+  MeasureEditor editor(a, 2);
+  ASSERT_TRUE(editor.SetCost("500"));
+  ASSERT_TRUE(editor.SetRunningCost("20"));
+  struct Row {
+    bool running;
+    Integer kind;
+    std::string caption;
+  };
+  const Row rows[] = {{false, 0, ""},
+                      {false, 2, ""},
+                      {false, 3, "= 500" + d + "0 kkr (1000m²)"},
+                      {true, 4, ""},
+                      {true, 5, "= 20" + d + "0 kkr/år (1000m²)"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    EXPECT_EQ(r.running ? editor.ChooseRunningCostKind(r.kind) : editor.ChooseCostKind(r.kind), r.caption);
+    EXPECT_EQ(r.running ? editor.Working().DriftKostnadSort : editor.Working().KostnadSort, r.kind);
+  }
+}
+
+TEST_F(MeasureEditorTest, FixedPlacesAndTheMeasuresToFollowCountTheAnalysis) {
+  while (a.AntalÅtgärder > 5) a.Deldata(a.AntalÅtgärder);
+  ASSERT_EQ(a.AntalÅtgärder, 5);
+  MeasureEditor editor(a, 2);
+  const std::vector<std::string> places = editor.FixedPlaces();
+  ASSERT_EQ(places.size(), 9u);  // none, first, last, places 2..4 from the start and from the end
+  EXPECT_EQ(places[3], "Plats 2 från början");
+  EXPECT_EQ(places[8], "Plats 4 från slutet");
+  const std::vector<std::string> after = editor.GroupList(4);
+  ASSERT_EQ(after.size(), 6u);
+  EXPECT_EQ(after[0], "Kan alltid utföras");
+  EXPECT_EQ(after[2], "Åtgärd nr 2 är genomförd. (Tak)");
+  editor.ChooseFixedPlace(8);
+  editor.ChooseGroup(3, 2);
+  ASSERT_TRUE(editor.Ok());
+  EXPECT_EQ(a.Åtgärd(2).prioritet, 8.0f);
+  EXPECT_EQ(a.Åtgärd(2).EfterAnnanÅtgärd, 2);
+}
+
+// Renaming group 3 of the one-of groups: the list shows it at once, the analysis gets it with OK;
+// the panel's captions, and a set-up cost that is no number refused.
+TEST_F(MeasureEditorTest, TheGroupPanelChangesTheWorkingGroupsOnly) {
+  Bv().Bv_Totalyta = 1000.0f;
+  const std::string d = currentLocaleSigns().decimal;
+  const std::string before = a.Gruppnamn(1, 3);
+  MeasureEditor editor(a, 2);
+  editor.ChooseGroup(0, 3);
+  MeasureEditor::GroupChange change = editor.OpenGroupChange(0);
+  EXPECT_EQ(change.group, 3);
+  EXPECT_EQ(change.name, before);
+  EXPECT_EQ(change.head, "Grupp av åtgärder som måte utföras!");
+  EXPECT_EQ(editor.GroupChangeCaption(0, "2"), "kr");
+  EXPECT_EQ(editor.GroupChangeCaption(2, "2"), "Mkr");
+  EXPECT_EQ(editor.GroupChangeCaption(3, "2"), "Ställkostnaden för gruppen blir 2" + d + "0 kkr (area=1000m²)");
+  change.name = "Nytt namn";
+  change.costText = "12x";
+  EXPECT_FALSE(editor.StoreGroupChange(change));
+  EXPECT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(editor.GroupList(1)[3], before);
+  change.costText = "12";
+  change.kind = 1;
+  ASSERT_TRUE(editor.StoreGroupChange(change));
+  EXPECT_EQ(editor.GroupList(1)[3], "Nytt namn");
+  EXPECT_EQ(a.Gruppnamn(1, 3), before);
+  ASSERT_TRUE(editor.Ok());
+  EXPECT_EQ(a.Gruppnamn(1, 3), "Nytt namn");
+  EXPECT_EQ(a.GruppKostnad(1, 3), 12.0f);
+  EXPECT_EQ(a.GruppKostnadsSort(1, 3), 1);
+  EXPECT_EQ(a.Åtgärd(2).SkallGrupp, 3);
 }
 
 }  // namespace
