@@ -92,4 +92,28 @@ std::array<std::string, 4> DoorUValueTexts(const std::array<std::string, 4>& doo
   return texts;
 }
 
+std::vector<PanelFill> CurrentBuildingValues(Integer type, Integer subtype) {
+  const BvInput& bv = Bv();
+  std::vector<PanelFill> fill;
+  if (type == 3 && subtype == 1) {
+    for (int k = 1; k <= 3; ++k) fill.push_back({k, CStr(bv.Bv_Window(0, k))});
+  } else if (type == 4 && subtype == 1) {
+    fill.push_back({1, CStr(bv.Bv_Roof[2])});
+  } else if (type == 5 && subtype == 1) {
+    fill.push_back({1, CStr(bv.Bv_Base[2])});
+  } else if (type == 14) {
+    // Boxes 1..8 the absolute losses (day, night) of each block and row, 9..16 the relative ones.
+    static const int kAbsolute[8] = {0, 2, 8, 10, 16, 18, 24, 26};
+    static const int kRelative[8] = {4, 6, 12, 14, 20, 22, 28, 30};
+    for (int k = 0; k < 8; ++k) fill.push_back({k + 1, CStr(bv.Bv_LossisFactor.at(static_cast<std::size_t>(kAbsolute[k])))});
+    for (int k = 0; k < 8; ++k) fill.push_back({k + 9, CStr(bv.Bv_LossisFactor.at(static_cast<std::size_t>(kRelative[k])))});
+    fill.push_back({kFillCheck1, CStr(static_cast<double>(bv.Bv_LossisChoice2))});  // day and night apart
+    fill.push_back({kFillCheck2, CStr(static_cast<double>(bv.Bv_LossisChoice3))});  // weekday and holiday apart
+  } else if (type == 16 && subtype == 2) {
+    fill.push_back({1, CStr(bv.Bv_Leaking)});
+    fill.push_back({2, CStr(bv.Bv_Leaking2)});
+  }
+  return fill;
+}
+
 }  // namespace qn7

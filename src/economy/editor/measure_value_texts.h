@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/economy/total_analys_atgard_class.h"
 #include "runtime/types.h"
@@ -19,5 +20,16 @@ std::optional<std::string> OldNewValueText(TotalAnalysÅtgärdClass& m, Integer 
 // times the measure's share of the building at the new U-value, the rest at the old.
 std::array<std::string, 4> DoorUValueTexts(const std::array<std::string, 4>& doorShares, std::string_view buildingShare,
                                            std::string_view newUValue);
+
+// "Sätt in aktuella data": the building's current values for the panel of `type` at `subtype`,
+// as (value box 1..16, text); check box 1 and 2 of the losses panel as boxes 101 and 102.
+// Empty where the panel takes nothing from the building.
+struct PanelFill {
+  int box = 0;
+  std::string text;
+};
+std::vector<PanelFill> CurrentBuildingValues(Integer type, Integer subtype);
+inline constexpr int kFillCheck1 = 101;
+inline constexpr int kFillCheck2 = 102;
 
 }  // namespace qn7

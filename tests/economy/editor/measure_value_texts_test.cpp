@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/input/bv_input.h"
 #include "runtime/locale_signs.h"
@@ -105,6 +107,46 @@ TEST_F(MeasureValueTextsTest, DoorsMixTheNewUValueByTheirShare) {
   EXPECT_EQ(whole[2], "Uvärde=" + N("1.00"));
   EXPECT_EQ(whole[3], "Uvärde=" + N("1.75"));
   EXPECT_EQ(DoorUValueTexts({"0,5", "0", "0", "0"}, "0,5", "1")[0], "Uvärde=" + N("1.75"));
+}
+
+TEST_F(MeasureValueTextsTest, TheBuildingsCurrentValuesFillTheirPanel) {
+  BvInput& bv = Bv();
+  bv.Bv_Window(0, 1) = 3.5f;
+  bv.Bv_Window(0, 3) = 0.7f;
+  for (std::size_t i = 0; i < bv.Bv_LossisFactor.size(); ++i) bv.Bv_LossisFactor[i] = static_cast<Single>(i);
+  bv.Bv_LossisChoice2 = 1;
+  bv.Bv_LossisChoice3 = 0;
+  struct Row {
+    Integer type, subtype;
+    std::vector<std::pair<int, std::string>> boxes;
+  };
+  const Row rows[] = {
+      {3, 1, {{1, N("3.5")}, {2, "2"}, {3, N("0.7")}}},
+      {4, 1, {{1, N("0.5")}}},
+      {4, 3, {}},  // a new U-value is typed, not taken
+      {16, 2, {{1, N("0.6")}, {2, N("1.2")}}},
+      {16, 1, {}},
+      {2, 1, {}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.type) + "/" + std::to_string(r.subtype));
+    const std::vector<PanelFill> fill = CurrentBuildingValues(r.type, r.subtype);
+    ASSERT_EQ(fill.size(), r.boxes.size());
+    for (std::size_t k = 0; k < fill.size(); ++k) {
+      EXPECT_EQ(fill[k].box, r.boxes[k].first);
+      EXPECT_EQ(fill[k].text, r.boxes[k].second);
+    }
+  }
+  // The losses: box 2 is the night value of the first absolute row (element 2), box 9 the first
+  // relative day value (element 4), box 16 the last relative night value (element 30).
+  const std::vector<PanelFill> losses = CurrentBuildingValues(14, 1);
+  ASSERT_EQ(losses.size(), 18u);
+  EXPECT_EQ(losses[1].text, "2");
+  EXPECT_EQ(losses[8].text, "4");
+  EXPECT_EQ(losses[15].text, "30");
+  EXPECT_EQ(losses[16].box, kFillCheck1);
+  EXPECT_EQ(losses[16].text, "1");
+  EXPECT_EQ(losses[17].text, "0");
 }
 
 }  // namespace
