@@ -416,7 +416,7 @@ void AutomaticAnalysis::Close() {
   a.TotalInvestering = 0.0f;
   a.TotalBesparing = 0.0f;
   for (Integer v = 1; v <= N; ++v) {
-    a.TotalInvestering += TotalKostnad(M(a.ValdÅtgärd(v)), 0.0f);
+    a.TotalInvestering += cases_.EntryMeasureCost(M(a.ValdÅtgärd(v)), 0);
     a.TotalBesparing += Besparing(a, 0, v);
   }
   for (int c = 0; c < TotalAnalysClass::kCarriers; ++c) {

@@ -252,6 +252,8 @@ Single NormKostnadsFaktorI(TotalAnalysÅtgärdClass& m, Integer type, Integer ki
   }
 }
 
+bool IsAreaCostKind(Integer kind) { return (kind >= 3 && kind <= 8) || kind == 10; }
+
 Single NormKostnadI(TotalAnalysÅtgärdClass& m, Integer type, Integer kind) {
   return CSng(static_cast<double>(NormKostnadsFaktorI(m, type, kind)) * m.kostnad);
 }

@@ -39,6 +39,8 @@ Single NormAreaI_(TotalAnalysÅtgärdClass& m, Integer kind);
 Single NormAreaI(TotalAnalysÅtgärdClass& m, Integer type, Integer kind);
 Single NormKostnadsFaktorI(TotalAnalysÅtgärdClass& m, Integer type, Integer kind);
 Single NormKostnadI(TotalAnalysÅtgärdClass& m, Integer type, Integer kind);
+// An investment kind priced per m² of some area of the building (not a sum in kr).
+bool IsAreaCostKind(Integer kind);
 Single NormDriftAreaI(TotalAnalysÅtgärdClass& m, Integer type, Integer kind);
 Single NormDriftKostnadsFaktorI(TotalAnalysÅtgärdClass& m, Integer type, Integer kind);
 Single NormDriftKostnadI(TotalAnalysÅtgärdClass& m, Integer type, Integer kind);

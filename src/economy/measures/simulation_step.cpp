@@ -7,6 +7,7 @@
 #include "economy/measures/analysis_results.h"
 #include "economy/measures/analysis_texts.h"
 #include "economy/measures/case_copies.h"
+#include "economy/measures/cost_groups.h"
 #include "economy/measures/energy_results.h"
 #include "economy/measures/measure_apply.h"
 #include "economy/measures/pricing.h"
@@ -83,10 +84,14 @@ SideRunCopy* AnalysisCases::PartCopy(Integer p, Integer t, Integer a) {
   }
   if (!copy) {
     if (p >= 1 && !there) {
-      const Integer answer = MsgBox("Kan ej öppna ref (" + std::to_string(p) + ")för Tid=" + std::to_string(t) +
+      // Asked once: the answer holds for every later case of the analysis, so a long analysis
+      // does not put the same question for each of its cases.
+      if (missingCopyAnswer_ == 0) {
+        missingCopyAnswer_ = MsgBox("Kan ej öppna ref (" + std::to_string(p) + ")för Tid=" + std::to_string(t) +
                                         " Area=" + std::to_string(a),
                                     vbOKCancel, "FEL");
-      if (answer == vbCancel) analys_.AnalysisAbort = -1;
+      }
+      if (missingCopyAnswer_ == vbCancel) analys_.AnalysisAbort = -1;
       return nullptr;
     }
     // Shown once: every later case of the analysis fails on the same part without a word.
@@ -376,6 +381,49 @@ void AnalysisCases::EnterNotCalculated(Case& c) {
   Advance();
 }
 
+Single AnalysisCases::PartsCost(TotalAnalysÅtgärdClass& measure, const std::vector<ComposedPartRun>& parts) {
+  if (parts.empty() || !IsAreaCostKind(measure.KostnadSort)) {
+    // A sum in kr is the building's whole cost however many parts it has.
+    CalcArea(measure, -99.0f);
+    return TotalKostnad(measure, 0.0f);
+  }
+  // Each part's areas at its area in the building, weighted by its time zone's share of the year
+  // (time zones of one building add up to that building once).
+  double cost = 0.0;
+  for (const ComposedPartRun& part : parts) {
+    const ContextScope scope(part.copy->Context());
+    const Single own = Bv().Bv_Totalyta;
+    if (own <= 0.0f) continue;
+    const double scale = static_cast<double>(layout_.PartArea(part.a, own)) / own;
+    CalcArea(measure, -99.0f);
+    cost += layout_.TimeWeight(part.t) * scale * TotalKostnad(measure, 0.0f);
+  }
+  return CSng(cost);
+}
+
+Single AnalysisCases::MeasureCost(TotalAnalysÅtgärdClass& measure, const Case& c) {
+  std::vector<ComposedPartRun> parts;
+  if (analys_.CombinedBuilding) {
+    parts.reserve(c.parts.size());
+    for (const Part& part : c.parts) parts.push_back({part.t, part.a, part.copy.get()});
+  }
+  return PartsCost(measure, parts);
+}
+
+Single AnalysisCases::EntryMeasureCost(TotalAnalysÅtgärdClass& measure, Integer p) {
+  std::vector<ComposedPartRun> parts;
+  if (analys_.CombinedBuilding && layout_.Valid()) {
+    for (Integer t = 1; t <= layout_.times; ++t) {
+      for (Integer z = 1; z <= layout_.areas; ++z) {
+        const SideRunCopy* copy = PartCopy(p, t, z);
+        if (!copy) return 0.0f;
+        parts.push_back({t, z, copy});
+      }
+    }
+  }
+  return PartsCost(measure, parts);
+}
+
 void AnalysisCases::EnterCost(Case& c) {
   TotalAnalysClass& a = analys_;
   const Integer e = c.e;
@@ -386,8 +434,7 @@ void AnalysisCases::EnterCost(Case& c) {
   } else {
     TotalAnalysÅtgärdClass& measure = a.Åtgärd(m);
     if (measure.KombinationsIndex == 0 && measure.SkallGrupp == 0) {
-      CalcArea(measure, -99.0f);
-      kostnad(a, e) = TotalKostnad(measure, 0.0f);
+      kostnad(a, e) = MeasureCost(measure, c);
       KostnadTot(a, e) = (e >= 1 ? KostnadTot(a, e - 1) : 0.0f) + kostnad(a, e);
       Brukstid(a, e) = a.BrukstidsTid(measure.Brukstid);
     } else {
@@ -407,8 +454,7 @@ void AnalysisCases::EnterCost(Case& c) {
       for (Integer j = 1; j <= a.AntalÅtgärder; ++j) {
         if (!member(j)) continue;
         TotalAnalysÅtgärdClass& mj = a.Åtgärd(j);
-        CalcArea(mj, -99.0f);
-        const Single cost = TotalKostnad(mj, 0.0f);
+        const Single cost = MeasureCost(mj, c);
         kostnad(a, e) += cost;
         if (mixed) Brukstid(a, e) += std::fabs(cost) * a.BrukstidsTid(mj.Brukstid);
       }

@@ -75,6 +75,10 @@ class AnalysisCases {
   // Entry `entry` again, from its own copy with measure Provfall applied.
   void Calculate(Integer entry, Integer Provfall) { RunAndSetResultat(entry, entry, Provfall); }
 
+  // The measure's investment cost on entry p's copy: a composed building's counts the area of
+  // every part (0 when a part cannot be had); otherwise on the current context's project.
+  Single EntryMeasureCost(TotalAnalysÅtgärdClass& measure, Integer p);
+
   // One more simulation done: progress value and text.
   void Advance();
 
@@ -95,6 +99,11 @@ class AnalysisCases {
   void PrepareComposed(Case& c);
   void SaveComposed(Integer p, Integer q, Integer r);
   void EnterCost(Case& c);
+  // The measure's investment cost in the case: a composed building's is its parts' cost.
+  Single MeasureCost(TotalAnalysÅtgärdClass& measure, const Case& c);
+  Single PartsCost(TotalAnalysÅtgärdClass& measure, const std::vector<ComposedPartRun>& parts);
+  // The answer to the question on a missing copy of an entry (0 not asked yet).
+  Integer missingCopyAnswer_ = 0;
   // A case that could not be calculated counts as its start, at cost 999999, priced with the
   // current context.
   void EnterNotCalculated(Case& c);

@@ -74,6 +74,22 @@ OwnFigures OwnRun(const std::string& file) {
   return f;
 }
 
+// A project's own floor and roof areas (m²), as its file gives them.
+struct OwnAreas {
+  Single floor = 0, roof = 0;
+};
+
+OwnAreas AreasOf(const std::string& file) {
+  OwnAreas f;
+  std::unique_ptr<SideRunCopy> project = sideRunner().ReadCopy(file);
+  EXPECT_TRUE(project) << file;
+  if (!project) return f;
+  const ContextScope scope(project->Context());
+  f.floor = Bv().Bv_Totalyta;
+  f.roof = Bv().Bv_Roof[0];
+  return f;
+}
+
 class ComposedBuildingTest : public ::testing::Test {
  protected:
   test::StartedProgram program{"Kontor.QN7"};
@@ -95,6 +111,15 @@ class ComposedBuildingTest : public ::testing::Test {
     for (std::size_t t = 0; t < parts.size(); ++t) {
       for (std::size_t a = 0; a < parts[t].size(); ++a) bv.Bv_BatchFiler.at(t + 1, a + 1).Filname = parts[t][a];
     }
+  }
+  // Two time zones of five and two days a week.
+  static void FiveAndTwoDays(const std::string& first, const std::string& second) {
+    Layout({{first}, {second}});
+    BvInput& bv = Bv();
+    bv.Bv_BatchFiler.at(1, 0).TimeSort = 0;
+    bv.Bv_BatchFiler.at(1, 0).Time = 5.0f;
+    bv.Bv_BatchFiler.at(2, 0).TimeSort = 0;
+    bv.Bv_BatchFiler.at(2, 0).Time = 2.0f;
   }
   // Two area zones of a building of 1000 m², their areas in m² (sort 1) or per cent (sort 0).
   static void TwoAreaZones(const std::string& first, const std::string& second, Single area1, Single area2,
@@ -134,12 +159,7 @@ TEST_F(ComposedBuildingTest, EachCaseIsThePartsOwnFiguresByAreaAndTime) {
     if (r.byArea) {
       TwoAreaZones(office.string(), school.string(), 400.0f, 600.0f, 1);
     } else {
-      Layout({{office.string()}, {school.string()}});
-      BvInput& bv = Bv();
-      bv.Bv_BatchFiler.at(1, 0).TimeSort = 0;
-      bv.Bv_BatchFiler.at(1, 0).Time = 5.0f;
-      bv.Bv_BatchFiler.at(2, 0).TimeSort = 0;
-      bv.Bv_BatchFiler.at(2, 0).Time = 2.0f;
+      FiveAndTwoDays(office.string(), school.string());
     }
     TotalAnalysClass a;
     Roof(a);
@@ -171,6 +191,83 @@ TEST_F(ComposedBuildingTest, EachCaseIsThePartsOwnFiguresByAreaAndTime) {
     }
   }
   EXPECT_TRUE(shown.Records().empty());
+}
+
+// A measure priced per m² costs what its area costs in every part: the sum over the parts of the
+// part's area (its own scaled to its area in the building) × the unit cost; a cost in kr counts
+// once for the whole building.
+TEST_F(ComposedBuildingTest, AMeasuresCostCountsTheAreaOfEveryPart) {
+  ScriptedMessageBoxes shown;
+  const OwnAreas o = AreasOf(office.string());
+  const OwnAreas s = AreasOf(school.string());
+  ASSERT_GT(o.floor, 0.0f);
+  ASSERT_GT(s.floor, 0.0f);
+  ASSERT_GT(o.roof, 0.0f);
+  ASSERT_GT(s.roof, 0.0f);
+  struct Row {
+    const char* what;
+    bool byArea;
+    Integer sort;
+    double expected;
+  };
+  // 200 kr per unit; area zones of 400 and 600 m², or time zones of 5 and 2 days at own areas.
+  const Row rows[] = {
+      {"kr per m2 floor, area zones", true, 3, 200.0 * (400.0 + 600.0)},
+      {"kr per m2 roof, area zones", true, 5, 200.0 * (o.roof * 400.0 / o.floor + s.roof * 600.0 / s.floor)},
+      {"kr per m2 floor, time zones", false, 3, 200.0 * (5.0 / 7.0 * o.floor + 2.0 / 7.0 * s.floor)},
+      {"kkr, area zones", true, 1, 200.0 * 1000.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    if (r.byArea) {
+      TwoAreaZones(office.string(), school.string(), 400.0f, 600.0f, 1);
+    } else {
+      FiveAndTwoDays(office.string(), school.string());
+    }
+    TotalAnalysClass a;
+    Roof(a);
+    a.Åtgärd(1).kostnad = 200.0f;
+    a.Åtgärd(1).KostnadSort = r.sort;
+    a.CombinedBuilding = true;
+    RecordingProgress progress;
+    AnalysisCases cases(a, 0, progress);
+    cases.SaveÅtgärdadByggnad(0, 0, 0);
+    ASSERT_TRUE(cases.RunAndSetResultat(0, 0, 0));
+    ASSERT_TRUE(cases.RunAndSetResultat(1, 0, 1));
+    EXPECT_NEAR(kostnad(a, 1), r.expected, 1e-5 * r.expected);
+  }
+  EXPECT_TRUE(shown.Records().empty());
+}
+
+// The copy of an entry that is gone: the question whether to go on is put once for the whole
+// analysis, and its answer holds for every later case.
+TEST_F(ComposedBuildingTest, AMissingEntryCopyIsAskedAboutOncePerAnalysis) {
+  const std::string gone = (fs::temp_directory_path() / "qn7_no_such_entry_copy.qn7").string();
+  struct Row {
+    int answer;
+    Integer abort;
+  };
+  for (const Row r : {Row{vbOK, 0}, Row{vbCancel, -1}}) {
+    SCOPED_TRACE(r.answer);
+    ScriptedMessageBoxes shown;
+    shown.QueueAnswer(r.answer);
+    TwoAreaZones(office.string(), school.string(), 500.0f, 500.0f, 1);
+    TotalAnalysClass a;
+    Roof(a);
+    a.CombinedBuilding = true;
+    for (int z = 1; z <= 2; ++z) a.memory(1, 1, z) = gone;
+    RecordingProgress progress;
+    AnalysisCases cases(a, 0, progress);
+    constexpr int kCases = 3;
+    for (int k = 0; k < kCases; ++k) {
+      a.AnalysisAbort = 0;
+      EXPECT_FALSE(cases.RunAndSetResultat(2 + k, 1, 1));
+      EXPECT_EQ(a.AnalysisAbort, r.abort) << k;
+    }
+    ASSERT_EQ(shown.Prompts().size(), 1u);
+    EXPECT_EQ(shown.Records()[0].buttons, vbOKCancel);
+    EXPECT_EQ(a.ActualSimulations, kCases);  // each case still counts as done
+  }
 }
 
 // A part whose file is gone: its message, once, naming the file; the case enters nothing, and
@@ -212,8 +309,8 @@ TEST_F(ComposedBuildingTest, AMissingPartFileGivesItsMessageAndEntersNothing) {
   EXPECT_EQ(c.ActualSimulations, 0);
 }
 
-// The automatic analysis on two area zones takes the roof into every part and reports the parts
-// in its closing text.
+// The automatic analysis on two area zones takes the roof into every part, prices it on both
+// parts' floor areas and reports the parts in its closing text.
 TEST_F(ComposedBuildingTest, TheAutomaticAnalysisTakesAMeasureIntoEveryPart) {
   ScriptedMessageBoxes shown;
   const OwnFigures o = OwnRun(office.string());
@@ -221,8 +318,12 @@ TEST_F(ComposedBuildingTest, TheAutomaticAnalysisTakesAMeasureIntoEveryPart) {
   TwoAreaZones(office.string(), school.string(), 30.0f, 70.0f, 0);  // 30 % and 70 % of 1000 m²
   TotalAnalysClass a;
   Roof(a);
+  a.Åtgärd(1).kostnad = 1.0f;  // 1 kr per m² floor: 1000 kr over both parts
+  a.Åtgärd(1).KostnadSort = 3;
   a.ValKod = 2;
   ASSERT_TRUE(AutoAnalys(a, true, 0));
+  EXPECT_NEAR(kostnad(a, 1), 1000.0f, 1e-2f);
+  EXPECT_NEAR(a.TotalInvestering, 1000.0f, 1e-2f);
   EXPECT_EQ(a.AntalImplementeringar, 1);
   EXPECT_EQ(a.ValdÅtgärd(1), 1);
   EXPECT_EQ(a.SimuleringsAntal[2], 2);

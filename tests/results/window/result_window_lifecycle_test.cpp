@@ -16,6 +16,7 @@
 #include "model/supply/production_unit.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "results/output/result_output_links.h"
 #include "results/window/bar_choice.h"
 #include "calc/run_driver.h"
 #include "model/input/pv_input.h"
@@ -153,12 +154,16 @@ TEST_F(ResultWindowLifecycleTest, SupplyPanelHeadingsReadRadiatorsToTotalInEvery
 
 TEST_F(ResultWindowLifecycleTest, UnbuiltCommandsAreDisabledWithTheNotYetAvailableText) {
   popt().Language().SetStrings(9780, "Finns inte ännu");
+  // The program's start installs the printing; without it the print commands wait too.
+  const ResultOutputLinks installed = resultOutputLinks();
+  resultOutputLinks() = {};
   Form_Load(form);
   for (const char* name : {"Export", "BBR_Options_Button", "EditTaxa", "Print_heatusage_Command",
                            "Print", "printmu2"}) {
     EXPECT_FALSE(form.Enabled(name)) << name;
     EXPECT_EQ(form.ToolTipText(name), "Finns inte ännu") << name;
   }
+  resultOutputLinks() = installed;
   // The tariff's account needs no window of its own.
   EXPECT_TRUE(form.Enabled("COPY"));
   // With the options and the tariff windows in the program their buttons stay.

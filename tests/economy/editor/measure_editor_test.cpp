@@ -1,0 +1,228 @@
+// Editing one measure of an analysis: a new measure starts from the editor's defaults and is
+// appended only by OK; closing without OK leaves the analysis, its measures, classes and group
+// tables as they were; number boxes refuse what they cannot take and keep the value.
+#include "economy/editor/measure_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
+#include "platform/message_box.h"
+#include "runtime/locale_signs.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/started_program.h"
+
+namespace qn7 {
+namespace {
+
+class MeasureEditorTest : public ::testing::Test {
+ protected:
+  test::StartedProgram program{"Kontor.QN7"};
+  TotalAnalysClass a;
+  ScriptedMessageBoxes shown;
+
+  void SetUp() override {
+    ASSERT_TRUE(program.loaded());
+    a.SetCatalogueAndDefaults();
+    a.SetStandard();
+    ASSERT_GE(a.AntalÅtgärder, 2);
+    a.Åtgärd(2).Namn = "Tak";
+    a.Åtgärd(2).kostnad = 500.0f;
+    a.Åtgärd(2).Andel = 0.5f;
+  }
+};
+
+TEST_F(MeasureEditorTest, AddingEditsANewMeasureThatOnlyOkAppends) {
+  const Integer n = a.AntalÅtgärder;
+  {
+    MeasureEditor editor(a, n + 1);
+    EXPECT_TRUE(editor.IsNew());
+    EXPECT_EQ(editor.Working().kostnad, 100.0f);
+    EXPECT_EQ(editor.Working().Andel, 1.0f);
+    EXPECT_EQ(editor.Working().Färg, 255L * 65536L);  // blue
+    EXPECT_EQ(editor.TypeIndex(), 0);
+    EXPECT_EQ(a.AntalÅtgärder, n);  // opening counts nothing
+  }
+  EXPECT_EQ(a.AntalÅtgärder, n);  // closed without OK
+  MeasureEditor editor(a, n + 1);
+  editor.SetName("Fönster");
+  ASSERT_TRUE(editor.SetCost("250,5"));
+  ASSERT_TRUE(editor.Ok());
+  EXPECT_EQ(a.AntalÅtgärder, n + 1);
+  EXPECT_EQ(a.Åtgärd(n + 1).Namn, "Fönster");
+  EXPECT_FLOAT_EQ(a.Åtgärd(n + 1).kostnad, 250.5f);
+  EXPECT_EQ(a.Åtgärd(n + 1).typ, 1);
+  EXPECT_TRUE(shown.Records().empty());
+}
+
+TEST_F(MeasureEditorTest, ClosingWithoutOkLeavesTheAnalysisAsItWas) {
+  a.AntalBrukstider = 0;  // the editor offers one class of 30 years, added only by OK
+  {
+    MeasureEditor editor(a, 2);
+    ASSERT_EQ(editor.Lives(), std::vector<std::string>{"30"});
+    editor.SetName("Annat");
+    ASSERT_TRUE(editor.SetCost("1"));
+    ASSERT_TRUE(editor.SetShare("0,25"));
+    for (int t = 1; t <= 3; ++t) editor.GroupName(t, 3) = "Ändrad";
+  }
+  EXPECT_EQ(a.Åtgärd(2).Namn, "Tak");
+  EXPECT_EQ(a.Åtgärd(2).kostnad, 500.0f);
+  EXPECT_EQ(a.Åtgärd(2).Andel, 0.5f);
+  EXPECT_EQ(a.AntalBrukstider, 0);
+  for (int t = 1; t <= 3; ++t) EXPECT_NE(a.Gruppnamn(t, 3), "Ändrad") << t;
+
+  MeasureEditor editor(a, 2);
+  ASSERT_TRUE(editor.Ok());
+  EXPECT_EQ(a.AntalBrukstider, 1);
+  EXPECT_EQ(a.BrukstidsTid(1), 30.0f);
+  EXPECT_EQ(a.BrukstidsFärg(1), 255);
+}
+
+// OK stores the group tables of all three group types, the never-together groups included.
+TEST_F(MeasureEditorTest, OkStoresTheGroupsOfEveryType) {
+  MeasureEditor editor(a, 2);
+  for (int t = 1; t <= 3; ++t) {
+    editor.GroupName(t, 5) = "Grupp " + std::to_string(t);
+    editor.GroupCost(t, 5) = static_cast<Single>(10 * t);
+    editor.GroupCostKind(t, 5) = t;
+  }
+  ASSERT_TRUE(editor.Ok());
+  for (int t = 1; t <= 3; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(a.Gruppnamn(t, 5), "Grupp " + std::to_string(t));
+    EXPECT_EQ(a.GruppKostnad(t, 5), static_cast<Single>(10 * t));
+    EXPECT_EQ(a.GruppKostnadsSort(t, 5), t);
+  }
+}
+
+TEST_F(MeasureEditorTest, NumberBoxesRefuseWhatTheyCannotTakeAndKeepTheValue) {
+  struct Row {
+    const char* box;
+    const char* text;
+    Integer message;
+  };
+  const Row rows[] = {{"cost", "12a", 9001}, {"cost", "", 9001}, {"running", "1,2,3", 9001},
+                      {"share", "abc", 9001}, {"share", "1,5", 9002}, {"share", "-0,1", 9002}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.box) + " " + r.text);
+    shown.Clear();
+    MeasureEditor editor(a, 2);
+    const std::string box = r.box;
+    const bool taken = box == "cost"    ? editor.SetCost(r.text)
+                       : box == "share" ? editor.SetShare(r.text)
+                                        : editor.SetRunningCost(r.text);
+    EXPECT_FALSE(taken);
+    ASSERT_EQ(shown.Prompts().size(), 1u);
+    EXPECT_EQ(shown.Prompts()[0].rfind(popt().Language().Strings(r.message), 0), 0u) << shown.Prompts()[0];
+    EXPECT_EQ(editor.Working().kostnad, 500.0f);
+    EXPECT_EQ(editor.Working().Andel, 0.5f);
+    EXPECT_EQ(editor.Working().DriftKostnad, a.Åtgärd(2).DriftKostnad);
+  }
+}
+
+TEST_F(MeasureEditorTest, AStoredTypeZeroOpensAsTheFirstTypeAndAClassColourStaysTheMeasures) {
+  a.Åtgärd(2).typ = 0;
+  a.Åtgärd(2).Färg = 123;
+  a.AnvändBrukstidsfärg = 1;
+  MeasureEditor editor(a, 2);
+  EXPECT_EQ(editor.TypeIndex(), 0);
+  EXPECT_FALSE(editor.ColourShown());
+  editor.SetColour(456);
+  ASSERT_TRUE(editor.Ok());
+  EXPECT_EQ(a.Åtgärd(2).typ, 1);
+  EXPECT_EQ(a.Åtgärd(2).Färg, 123);
+}
+
+TEST_F(MeasureEditorTest, AMeasureBeyondTheAnalysisRoomIsRefused) {
+  for (Integer m = a.AntalÅtgärder + 1; m <= MeasureEditor::kMostMeasures; ++m) a.Åtgärd(m);
+  ASSERT_EQ(a.AntalÅtgärder, MeasureEditor::kMostMeasures);
+  MeasureEditor editor(a, MeasureEditor::kMostMeasures + 1);
+  EXPECT_FALSE(editor.Ok());
+  ASSERT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(shown.Prompts()[0], popt().Language().Strings(9003));
+  EXPECT_EQ(a.AntalÅtgärder, MeasureEditor::kMostMeasures);
+  EXPECT_FALSE(a.HasÅtgärd(MeasureEditor::kMostMeasures + 1));
+}
+
+// The cost captions on a floor of 1000 m²: 500 kr/m² is 500 kkr, 20 kr a year per m² is 20 kkr a
+// year; amounts that need no area show none.
+TEST_F(MeasureEditorTest, CostKindsShowTheCostOnTheAreaTheyReferTo) {
+  Bv().Bv_Totalyta = 1000.0f;
+  const std::string d = currentLocaleSigns().decimal;
+  MeasureEditor editor(a, 2);
+  ASSERT_TRUE(editor.SetCost("500"));
+  ASSERT_TRUE(editor.SetRunningCost("20"));
+  struct Row {
+    bool running;
+    Integer kind;
+    std::string caption;
+  };
+  const Row rows[] = {{false, 0, ""},
+                      {false, 2, ""},
+                      {false, 3, "= 500" + d + "0 kkr (1000m²)"},
+                      {true, 4, ""},
+                      {true, 5, "= 20" + d + "0 kkr/år (1000m²)"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    EXPECT_EQ(r.running ? editor.ChooseRunningCostKind(r.kind) : editor.ChooseCostKind(r.kind), r.caption);
+    EXPECT_EQ(r.running ? editor.Working().DriftKostnadSort : editor.Working().KostnadSort, r.kind);
+  }
+}
+
+TEST_F(MeasureEditorTest, FixedPlacesAndTheMeasuresToFollowCountTheAnalysis) {
+  while (a.AntalÅtgärder > 5) a.Deldata(a.AntalÅtgärder);
+  ASSERT_EQ(a.AntalÅtgärder, 5);
+  MeasureEditor editor(a, 2);
+  const std::vector<std::string> places = editor.FixedPlaces();
+  ASSERT_EQ(places.size(), 9u);  // none, first, last, places 2..4 from the start and from the end
+  EXPECT_EQ(places[3], "Plats 2 från början");
+  EXPECT_EQ(places[8], "Plats 4 från slutet");
+  const std::vector<std::string> after = editor.GroupList(4);
+  ASSERT_EQ(after.size(), 6u);
+  EXPECT_EQ(after[0], "Kan alltid utföras");
+  EXPECT_EQ(after[2], "Åtgärd nr 2 är genomförd. (Tak)");
+  editor.ChooseFixedPlace(8);
+  editor.ChooseGroup(3, 2);
+  ASSERT_TRUE(editor.Ok());
+  EXPECT_EQ(a.Åtgärd(2).prioritet, 8.0f);
+  EXPECT_EQ(a.Åtgärd(2).EfterAnnanÅtgärd, 2);
+}
+
+// Renaming group 3 of the one-of groups: the list shows it at once, the analysis gets it with OK;
+// the panel's captions, and a set-up cost that is no number refused.
+TEST_F(MeasureEditorTest, TheGroupPanelChangesTheWorkingGroupsOnly) {
+  Bv().Bv_Totalyta = 1000.0f;
+  const std::string d = currentLocaleSigns().decimal;
+  const std::string before = a.Gruppnamn(1, 3);
+  MeasureEditor editor(a, 2);
+  editor.ChooseGroup(0, 3);
+  MeasureEditor::GroupChange change = editor.OpenGroupChange(0);
+  EXPECT_EQ(change.group, 3);
+  EXPECT_EQ(change.name, before);
+  EXPECT_EQ(change.head, "Grupp av åtgärder som måte utföras!");
+  EXPECT_EQ(editor.GroupChangeCaption(0, "2"), "kr");
+  EXPECT_EQ(editor.GroupChangeCaption(2, "2"), "Mkr");
+  EXPECT_EQ(editor.GroupChangeCaption(3, "2"), "Ställkostnaden för gruppen blir 2" + d + "0 kkr (area=1000m²)");
+  change.name = "Nytt namn";
+  change.costText = "12x";
+  EXPECT_FALSE(editor.StoreGroupChange(change));
+  EXPECT_EQ(shown.Prompts().size(), 1u);
+  EXPECT_EQ(editor.GroupList(1)[3], before);
+  change.costText = "12";
+  change.kind = 1;
+  ASSERT_TRUE(editor.StoreGroupChange(change));
+  EXPECT_EQ(editor.GroupList(1)[3], "Nytt namn");
+  EXPECT_EQ(a.Gruppnamn(1, 3), before);
+  ASSERT_TRUE(editor.Ok());
+  EXPECT_EQ(a.Gruppnamn(1, 3), "Nytt namn");
+  EXPECT_EQ(a.GruppKostnad(1, 3), 12.0f);
+  EXPECT_EQ(a.GruppKostnadsSort(1, 3), 1);
+  EXPECT_EQ(a.Åtgärd(2).SkallGrupp, 3);
+}
+
+}  // namespace
+}  // namespace qn7
