@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -105,6 +106,20 @@ TEST_F(GuiShowPattern, TheMenuItemDrawsTheCourseOfAClass) {
     const double fictive = Number(w->Ftempiin);
     EXPECT_EQ(std::fmod(fictive * 2, 1.0), 0.0);
     EXPECT_NE(fictive, 0.0);
+
+    // A click on the scale, -50 °C at its left edge and +50 °C at its right, three quarters along
+    // it: 25 °C, and the class that temperature falls in.
+    ASSERT_NE(w->Picture1, nullptr);
+    const QPointF at(w->Picture1->width() * 0.75, w->Picture1->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->Picture1->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w->Picture1, &press);
+    EXPECT_EQ(w->Qtemp->text(), QStringLiteral("25.0"));
+    w->Qtemp->setText(QStringLiteral("25"));
+    const double typed = Number(w->Ftempiin);
+    w->Qtemp->setText(QStringLiteral("0"));
+    QCoreApplication::sendEvent(w->Picture1, &press);
+    EXPECT_EQ(Number(w->Ftempiin), typed) << "the click finds the class typing 25 finds";
 
     // "+" past 50 °C leaves the table: nothing is drawn.
     w->Ftempiin->setText(QStringLiteral("50"));

@@ -5,11 +5,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <utility>
 #include <string>
 
 #include "app/menu_commands.h"
@@ -18,6 +23,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
+#include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "model/input/lv_input.h"
@@ -51,6 +57,35 @@ QLineEdit* Box(QWidget* parent, const char* name, int index = -1, const char* te
   return box;
 }
 
+// The outdoor-temperature scale, -50 °C at its left edge to +50 °C at its right: a click anywhere
+// on it hands the temperature under the pointer on.
+class TemperatureScale : public QWidget {
+ public:
+  TemperatureScale(QWidget* parent, std::function<void(double)> chosen) : QWidget(parent), chosen_(std::move(chosen)) {
+    setFixedSize(LayoutPixels(6015), LayoutPixels(255));
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::black);
+    const int mid = height() / 2;
+    p.drawLine(0, mid, width() - 1, mid);
+    for (int k = 0; k <= 10; ++k) {
+      const int x = std::min(width() - 1, k * width() / 10);
+      p.drawLine(x, k == 5 ? 0 : mid / 2, x, height() - 1);
+    }
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (width() > 0) chosen_(e->position().x() / width() * 100.0 - 50.0);
+  }
+
+ private:
+  std::function<void(double)> chosen_;
+};
+
 }  // namespace show_pattern
 
 ShowPattern::ShowPattern(QWidget* parent) : QDialog(parent) {
@@ -62,6 +97,30 @@ ShowPattern::ShowPattern(QWidget* parent) : QDialog(parent) {
   form_ = std::make_unique<QtFormAccess>(this);
   auto* outer = new QVBoxLayout(this);
 
+  // The real outdoor temperature: typed, or clicked on the scale, whose labels stand every 10 °C.
+  auto* scaleRow = new QHBoxLayout;
+  auto* scaleColumn = new QVBoxLayout;
+  scaleColumn->setSpacing(0);
+  Qtemp = Box(this, "Qtemp", -1, "0");
+  Picture1 = NamedControl(new TemperatureScale(this,
+                                               [this](double t) {
+                                                 Qtemp->setText(QString::number(t, 'f', 1));
+                                               }),
+                          "Picture1");
+  scaleColumn->addWidget(Picture1);
+  auto* digits = new QHBoxLayout;
+  digits->setContentsMargins(0, 0, 0, 0);
+  for (int k = 0; k <= 10; ++k) {
+    auto* label = NamedControl(new QLabel(QString::number(10 * k - 50), this), "scdig", k);
+    label->setAlignment(k == 0 ? Qt::AlignLeft : k == 10 ? Qt::AlignRight : Qt::AlignHCenter);
+    digits->addWidget(label, 1);
+  }
+  scaleColumn->addLayout(digits);
+  scaleRow->addLayout(scaleColumn);
+  scaleRow->addWidget(Qtemp);
+  scaleRow->addStretch(1);
+  outer->addLayout(scaleRow);
+
   auto* top = new QHBoxLayout;
   top->addWidget(NamedControl(new QLabel(QString::fromUtf8("Fiktiv utetemperatur"), this), "Label1", -1, 2968));
   Ftempiin = Box(this, "Ftempiin", -1, "25");
@@ -70,8 +129,6 @@ ShowPattern::ShowPattern(QWidget* parent) : QDialog(parent) {
   öka = NamedControl(new QPushButton(QStringLiteral("+"), this), "öka");
   top->addWidget(minska);
   top->addWidget(öka);
-  Qtemp = Box(this, "Qtemp", -1, "0");
-  top->addWidget(Qtemp);
   top->addStretch(1);
   max = Box(this, "max", -1, "30");
   min = Box(this, "min", -1, "15");

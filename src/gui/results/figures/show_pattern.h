@@ -30,6 +30,7 @@ class ShowPattern : public QDialog {
   static ShowPattern* ShowModeless();
 
   CanvasWidget* Graf = nullptr;
+  QWidget* Picture1 = nullptr;  // the outdoor-temperature scale
   QLabel* showit = nullptr;
   QLabel* Nattkyl1 = nullptr;
   QLabel* Nattkyl2 = nullptr;
