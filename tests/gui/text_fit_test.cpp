@@ -70,6 +70,7 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
+#include "gui/dialogs/building/options_graf.h"
 #include "gui/dialogs/building/calc_leak_form.h"
 #include "gui/dialogs/building/calculate_wall.h"
 #include "gui/dialogs/building/element.h"
@@ -2119,6 +2120,13 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          Notes* w = Notes::Show();
          w->MNUHelp_Click();
+         r.Check(w);
+       }},
+      {"OptionsGraf", [](FitRun& r) { r.Start(), r.Check(OptionsGraf::ShowModeless()); }},
+      {"OptionsGraf graphic tab", [](FitRun& r) {
+         r.Start();
+         OptionsGraf* w = OptionsGraf::ShowModeless();
+         w->Tabbs->setCurrentIndex(0);
          r.Check(w);
        }},
       {"EnergyBalance", [](FitRun& r) { r.Start(), r.Check(EnergyBalance::ShowModeless()); }},
