@@ -192,9 +192,9 @@ TEST_F(GuiGraphMenu, ShowsTheBodiesOnTheSitePlanInBothLanguages) {
     EXPECT_EQ(w->PropL[3]->text(), english ? "Delete" : "Ta bort");
     EXPECT_EQ(w->Rotera->text(), english ? "Turn" : "Rotera");
     EXPECT_EQ(w->Degrq->toolTip(), english ? "Angle of turning in degrees" : "Vridningsvinkel i grader");
-    // The settings window is not built: its command says so.
-    EXPECT_FALSE(w->options->isEnabled());
-    EXPECT_FALSE(w->options->toolTip().isEmpty());
+    // The settings window is offered.
+    EXPECT_TRUE(w->options->isEnabled());
+    EXPECT_EQ(w->options->text(), english ? "Settings" : QString::fromUtf8("Inställningar"));
     EXPECT_TRUE(w->grab().save(Shots().filePath(QString("Graph_Menu_%1.png").arg(language))));
 
     // Fill screen: the overview and the scroll bar come, and the plan fills the picture.

@@ -70,6 +70,8 @@
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
+#include "gui/dialogs/building/options_graf.h"
+#include "gui/dialogs/sheet/optional_blankett.h"
 #include "gui/dialogs/building/calc_leak_form.h"
 #include "gui/dialogs/building/calculate_wall.h"
 #include "gui/dialogs/building/element.h"
@@ -2158,6 +2160,33 @@ const std::vector<FitWindow>& FitWindows() {
          r.Start();
          Notes* w = Notes::Show();
          w->MNUHelp_Click();
+         r.Check(w);
+       }},
+      {"OptionsGraf", [](FitRun& r) { r.Start(), r.Check(OptionsGraf::ShowModeless()); }},
+      {"OptionsGraf graphic tab", [](FitRun& r) {
+         r.Start();
+         OptionsGraf* w = OptionsGraf::ShowModeless();
+         w->Tabbs->setCurrentIndex(0);
+         r.Check(w);
+       }},
+      {"OptionalBlankett", [](FitRun& r) { r.Start(), r.Check(OptionalBlankett::ShowWindow(false)); }},
+      {"OptionalBlankett visibility", [](FitRun& r) {
+         r.Start();
+         OptionalBlankett* w = OptionalBlankett::ShowWindow(false);
+         w->SetVisiblity_Click();
+         r.Check(w);
+       }},
+      {"OptionalBlankett chooser", [](FitRun& r) {
+         r.Start();
+         OptionalBlankett* w = OptionalBlankett::ShowWindow(false);
+         w->FrameIndata[6]->setCurrentIndex(15);
+         w->FrameIndata_Click(6);
+         r.Check(w);
+       }},
+      {"OptionalBlankett preview", [](FitRun& r) {
+         r.Start();
+         OptionalBlankett* w = OptionalBlankett::ShowWindow(false);
+         w->PrewievL_MouseDown(Qt::LeftButton);
          r.Check(w);
        }},
       {"EnergyBalance", [](FitRun& r) { r.Start(), r.Check(EnergyBalance::ShowModeless()); }},

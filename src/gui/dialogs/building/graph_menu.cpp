@@ -1,4 +1,5 @@
 #include "gui/dialogs/building/graph_menu.h"
+#include "gui/dialogs/building/options_graf.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -124,8 +125,6 @@ void GraphMenuWindow::Build() {
   ScrollPic = NamedControl(new CanvasWidget(Buttons), "ScrollPic");
   ScrollPic->hide();
   options = MakeButton(Buttons, "options", "Inställningar", -1, 7031);
-  // The editor's settings window belongs to the settings dialogs, not built yet.
-  options->setEnabled(false);
   elPart = MakeButton(Buttons, "elPart", "SelPart");
   Side = NamedControl(new QCheckBox(QString::fromUtf8("fyll skärm"), Buttons), "Side", -1, 4095);
   Rotera = MakeLabel(Buttons, "Rotera", "Rotera", 3563);
@@ -188,6 +187,7 @@ void GraphMenuWindow::Build() {
   connect(GraphTimer, &QTimer::timeout, this, [] { Graph_Menu().WaitFlag = 0; });
 
   connect(NewSquar, &QPushButton::clicked, this, [this] { Run([&] { NewSquar_Click(); }); });
+  connect(options, &QPushButton::clicked, this, [this] { Run([&] { Options_Click(); }); });
   connect(elPart, &QPushButton::clicked, this, [this] { Run([&] { elPart_Click(); }); });
   connect(Side, &QCheckBox::clicked, this, [this] {
     Run([&] {
@@ -252,7 +252,6 @@ void GraphMenuWindow::Form_Activate() {
   TranslateForm(this, "en");
   setWindowTitle(GraphMenuString(kGraphMenuCaptionText));
   Degrq->setToolTip(GraphMenuString(3562));
-  options->setToolTip(GraphMenuString(kGraphMenuNotAvailableText));
   PlanModel& plan = Graph_Menu();
   plan.TreatMovement = 0;
   plan.Moved = 0;
@@ -329,6 +328,8 @@ void GraphMenuWindow::elPart_Click() {
   ShowPartSelection();
   PartSelection->lower();
 }
+
+void GraphMenuWindow::Options_Click() { OptionsGraf::ShowModeless(); }
 
 void GraphMenuWindow::NewSquar_Click() {
   PlanModel& plan = Graph_Menu();

@@ -67,6 +67,8 @@ class GraphMenuWindow : public QDialog {
   void Cancel_Click();
   void elPart_Click();
   void NewSquar_Click();
+  // The settings window beside the editor.
+  void Options_Click();
   void PropL_Click(int index);
   void Turnx_Click(int index);
   void PrintGraph_Click();
