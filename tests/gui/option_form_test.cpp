@@ -15,11 +15,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "common/app_state.h"
+#include "gui/app/grunden.h"
 #include "gui/economy/energitaxa.h"
+#include "gui/platform/qt_form_access.h"
 #include "gui/envelope_window_fixture.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
@@ -28,6 +32,7 @@
 #include "platform/registry_store.h"
 #include "platform/system_values.h"
 #include "results/output/result_output_links.h"
+#include "results/window/result_window_refresh.h"
 #include "settings/program_settings.h"
 
 namespace qn7::gui {
@@ -80,19 +85,35 @@ class GuiOptionForm : public test::OfficeWindowTest {
   bool ownRegistry_ = false;
 };
 
-TEST_F(GuiOptionForm, ItOpensModelessFromTheToolsMenuAndModalFromTheResultWindow) {
-  OptionForm* w = OpenFromTools();
-  ASSERT_NE(w, nullptr);
-  EXPECT_FALSE(w->isModal());
-  EXPECT_TRUE(w->isEnabled());
-  QPointer<OptionForm> window = w;
-  w->Cancel->click();
-  ASSERT_TRUE(Gone(window));
+TEST_F(GuiOptionForm, EachOpenerShowsItsModeAndTheResultWindowsClearTheProjectChoice) {
+  struct Opener {
+    const char* name;
+    std::function<void()> open;
+    bool modal;
+    bool clearsProj;
+  };
+  const std::vector<Opener> openers = {
+      {"tools menu", [] { RunMenuCommand("MNUFile_tools"); }, false, false},
+      {"result window", [] { resultOutputLinks().ShowProgramOptions(); }, true, true},
+      {"co-run window", [] { resultOutputLinks().ShowProgramOptionsModeless(); }, false, true},
+  };
   ASSERT_TRUE(resultOutputLinks().ShowProgramOptions);
-  resultOutputLinks().ShowProgramOptions();
-  w = Settled(OptionForm::Loaded());
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->isModal());
+  ASSERT_TRUE(resultOutputLinks().ShowProgramOptionsModeless);
+  for (const Opener& opener : openers) {
+    SCOPED_TRACE(opener.name);
+    // One instance: an opener that finds it loaded with the choice set must clear it.
+    OptionForm* loaded = new OptionForm(nullptr);
+    loaded->proj->setChecked(true);
+    opener.open();
+    OptionForm* w = Settled(OptionForm::Loaded());
+    ASSERT_EQ(w, loaded);
+    EXPECT_EQ(w->isModal(), opener.modal);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->proj->isChecked(), !opener.clearsProj);
+    QPointer<OptionForm> window = w;
+    w->Cancel->click();
+    ASSERT_TRUE(Gone(window));
+  }
 }
 
 TEST_F(GuiOptionForm, OkStoresTheWeekAndTheLimitsIntoTheProjectAndRunsIt) {
@@ -116,6 +137,26 @@ TEST_F(GuiOptionForm, OkStoresTheWeekAndTheLimitsIntoTheProjectAndRunsIt) {
   EXPECT_NE(Pv().Pv_ChangeTime, 0);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(Pv().Pv_HvacViewVersion, 2012);
+}
+
+TEST_F(GuiOptionForm, OkRedrawsTheResultDiagramsOnlyWhileTheProjectMenuIsShown) {
+  const ResultRefreshLinks savedRefresh = resultRefreshLinks();
+  int redraws = 0;
+  resultRefreshLinks().DrawResultDiagrams = [&redraws] { ++redraws; };
+  QPointer<Grunden> main = new Grunden;
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "project menu shown" : "project menu hidden");
+    redraws = 0;
+    QtFormAccess(main.data()).SetVisible("MNUFile_id", shown);
+    OptionForm* w = OpenFromTools();
+    ASSERT_NE(w, nullptr);
+    QPointer<OptionForm> window = w;
+    w->Ok->click();
+    ASSERT_TRUE(Gone(window));
+    EXPECT_EQ(redraws, shown ? 1 : 0);
+  }
+  delete main.data();
+  resultRefreshLinks() = savedRefresh;
 }
 
 TEST_F(GuiOptionForm, ARefusedBoxStoresNothingAndNamesTheBox) {

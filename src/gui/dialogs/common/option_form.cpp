@@ -28,6 +28,7 @@
 #include "model/supply/heat_supply.h"
 #include "platform/dialogs.h"
 #include "results/output/result_output_links.h"
+#include "results/window/result_window_refresh.h"
 #include "runtime/variant.h"
 #include "settings/language_texts.h"
 #include "app/menu_commands.h"
@@ -197,6 +198,8 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   priser = MakeButton(p5, "priser", "Energi och Effekt priser", -1, 2094);
   PlaceTwips(priser, 120, 2280, 3000, 375);
   connect(priser, &QPushButton::clicked, this, [this] { RunReported([this] { priser_Click(); }); });
+  proj = NamedControl(new QRadioButton(p5), "proj");
+  PlaceTwips(proj, 3240, 2280, 2400, 375);
 
   Ok = MakeButton(this, "Ok", "&OK", -1, 286);
   PlaceTwips(Ok, 7440, 6960, 1200, 435);
@@ -217,6 +220,11 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   });
   RegisterWindow(this);
   Fill();
+}
+
+OptionForm::~OptionForm() {
+  // A box losing focus while its children go must not run a check on half-destroyed controls.
+  for (QLineEdit* box : findChildren<QLineEdit*>()) disconnect(box, nullptr, this, nullptr);
 }
 
 void OptionForm::Fill() {
@@ -360,6 +368,12 @@ void OptionForm::Ok_Click() {
   v.Axelstart = OptS(Axelstart->text());
   v.Region = popt().ClimatInputMode == 1 ? 1 : 0;
   StoreOptionFormValues(v, menuLanguageAtOpening_);
+  if (Grunden* main = LoadedGrunden()) {
+    const QtFormAccess form(main);
+    if (form.HasControl("MNUFile_id") && form.Visible("MNUFile_id")) {
+      if (const auto& draw = resultRefreshLinks().DrawResultDiagrams) draw();
+    }
+  }
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
   accept();
 }
@@ -378,9 +392,19 @@ void OptionForm::done(int result) {
   QDialog::done(result);
 }
 
+OptionForm* OptionForm::ShowCleared(bool modal) {
+  OptionForm* window = Loaded();
+  if (window == nullptr) window = new OptionForm(nullptr);
+  window->proj->setChecked(false);
+  window->setModal(modal);
+  ShowInFront(window);
+  return window;
+}
+
 void InstallOptionFormOpeners() {
   RegisterMenuCommand("MNUFile_tools", [] { OptionForm::Show(false); });
-  resultOutputLinks().ShowProgramOptions = [] { OptionForm::Show(true); };
+  resultOutputLinks().ShowProgramOptions = [] { OptionForm::ShowCleared(true); };
+  resultOutputLinks().ShowProgramOptionsModeless = [] { OptionForm::ShowCleared(false); };
 }
 
 }  // namespace qn7::gui

@@ -29,9 +29,12 @@ class OptionForm : public QDialog {
 
  public:
   explicit OptionForm(QWidget* parent = nullptr);
+  ~OptionForm() override;
 
   static OptionForm* Loaded();
   static OptionForm* Show(bool modal);
+  // The openers from the result windows clear the panel's project choice first.
+  static OptionForm* ShowCleared(bool modal);
 
   QMenuBar* menuBar = nullptr;
   std::array<QAction*, 5> menu{};
@@ -73,6 +76,7 @@ class OptionForm : public QDialog {
   QLineEdit* Klimat_dir = nullptr;
   QLineEdit* Axelstart = nullptr;
   QPushButton* priser = nullptr;
+  QRadioButton* proj = nullptr;
   QPushButton* Ok = nullptr;
   QPushButton* Cancel = nullptr;
 
