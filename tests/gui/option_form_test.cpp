@@ -9,11 +9,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <utility>
@@ -284,14 +286,85 @@ TEST_F(GuiOptionForm, ThePricesButtonClosesTheSettingsAndOpensTheTariff) {
   EXPECT_TRUE(tariff->isModal());
 }
 
+TEST_F(GuiOptionForm, ALanguageClickRetranslatesTheWindowAndTheMainMenuAtOnceAndStaysAfterCancel) {
+  QPointer<Grunden> main = new Grunden;
+  QMenu* project = main->findChild<QMenu*>("MNUFile_id");
+  ASSERT_NE(project, nullptr);
+  struct Step {
+    const char* language;
+    const char* menuCaption;   // text 52
+    const char* pageCaption;   // text 314
+  };
+  for (const Step step : {Step{"english", "Project", "Settings"}, Step{"svenska", "Projekt", "Inställningar"}}) {
+    SCOPED_TRACE(step.language);
+    OptionForm* w = OpenFromTools();
+    ASSERT_NE(w, nullptr);
+    QPointer<OptionForm> window = w;
+    w->menu[4]->trigger();
+    QRadioButton* choice = nullptr;
+    for (QRadioButton* option : w->LanSelection)
+      if (option->isVisible() && option->text() == step.language) choice = option;
+    ASSERT_NE(choice, nullptr);
+    const int slot = static_cast<int>(std::find(w->LanSelection.begin(), w->LanSelection.end(), choice) - w->LanSelection.begin());
+    ASSERT_NE(w->LanSelectionFlag[slot], nullptr);
+    EXPECT_TRUE(w->LanSelectionFlag[slot]->isVisible());
+    choice->click();
+    EXPECT_EQ(popt().DefinedLanguage(), step.language);
+    EXPECT_EQ(w->menu[0]->text().toStdString(), step.pageCaption);
+    EXPECT_EQ(project->title().toStdString(), step.menuCaption);
+    w->Cancel->click();
+    ASSERT_TRUE(Gone(window));
+    EXPECT_EQ(popt().DefinedLanguage(), step.language);
+    // The next opening shows the chosen language selected.
+    w = OpenFromTools();
+    ASSERT_NE(w, nullptr);
+    window = w;
+    bool selected = false;
+    for (QRadioButton* option : w->LanSelection) selected |= option->isChecked() && option->text() == step.language;
+    EXPECT_TRUE(selected);
+    w->Cancel->click();
+    ASSERT_TRUE(Gone(window));
+  }
+  delete main.data();
+}
+
+TEST_F(GuiOptionForm, TheRegionIsStoredOnlyByOkAndReadBackAfterARestart) {
+  popt().ClimatInputMode = 0;
+  OptionForm* w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  QPointer<OptionForm> window = w;
+  EXPECT_TRUE(w->RegSel[0]->isChecked());
+  w->RegSel[1]->click();
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(popt().ClimatInputMode, 0);
+  w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  window = w;
+  w->RegSel[1]->click();
+  w->Ok->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(popt().ClimatInputMode, 1);
+  popt().ClimatInputMode = 0;
+  ASSERT_EQ(popt().Load_ProgramImage_ADM(Ini().string()), 1);
+  EXPECT_EQ(popt().ClimatInputMode, 1);
+  w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->RegSel[1]->isChecked());
+}
+
 TEST_F(GuiOptionForm, ThePagesInBothLanguages) {
   for (const char* language : {"svenska", "english"}) {
     LoadLanguage(language);
+    popt().Language().DefinedLanguage = language;
     OptionForm* w = OpenFromTools();
     ASSERT_NE(w, nullptr);
     QPointer<OptionForm> window = w;
     EXPECT_EQ(w->menu[2]->text().toStdString(), popt().Language().Strings(2131));
-    for (int n : {0, 2}) {
+    int selected = 0;
+    for (QRadioButton* option : w->LanSelection) selected += option->isChecked() && option->text() == language ? 1 : 0;
+    EXPECT_EQ(selected, 1);
+    for (int n : {0, 2, 4}) {
       w->menu[n]->trigger();
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("option_form_page%1_%2.png").arg(n).arg(language))));
     }

@@ -77,6 +77,11 @@ class OptionForm : public QDialog {
   QLineEdit* Axelstart = nullptr;
   QPushButton* priser = nullptr;
   QRadioButton* proj = nullptr;
+  // Language and region page.
+  std::array<QRadioButton*, 9> LanSelection{};
+  std::array<QWidget*, 9> LanSelectionFlag{};
+  QCheckBox* Viewcode = nullptr;
+  std::array<QRadioButton*, 2> RegSel{};
   QPushButton* Ok = nullptr;
   QPushButton* Cancel = nullptr;
 
@@ -87,6 +92,7 @@ class OptionForm : public QDialog {
   void priser_Click();
   void Colch_Click(int i);
   void effskala_Change();
+  void LanSelection_Click(int k);
   int ShownPage() const;
 
  protected:
@@ -97,6 +103,7 @@ class OptionForm : public QDialog {
 
  private:
   void Fill();
+  void FillLanguages();
   std::array<Long, 5> colour_{};
   Integer menuLanguageAtOpening_ = 0;
   bool written_ = false;
