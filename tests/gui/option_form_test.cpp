@@ -9,17 +9,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "app/menu_commands.h"
 #include "common/app_state.h"
+#include "gui/app/grunden.h"
 #include "gui/economy/energitaxa.h"
+#include "gui/platform/qt_form_access.h"
 #include "gui/envelope_window_fixture.h"
 #include "model/input/bv_input.h"
 #include "model/input/lv_input.h"
@@ -28,6 +34,7 @@
 #include "platform/registry_store.h"
 #include "platform/system_values.h"
 #include "results/output/result_output_links.h"
+#include "results/window/result_window_refresh.h"
 #include "settings/program_settings.h"
 
 namespace qn7::gui {
@@ -80,19 +87,35 @@ class GuiOptionForm : public test::OfficeWindowTest {
   bool ownRegistry_ = false;
 };
 
-TEST_F(GuiOptionForm, ItOpensModelessFromTheToolsMenuAndModalFromTheResultWindow) {
-  OptionForm* w = OpenFromTools();
-  ASSERT_NE(w, nullptr);
-  EXPECT_FALSE(w->isModal());
-  EXPECT_TRUE(w->isEnabled());
-  QPointer<OptionForm> window = w;
-  w->Cancel->click();
-  ASSERT_TRUE(Gone(window));
+TEST_F(GuiOptionForm, EachOpenerShowsItsModeAndTheResultWindowsClearTheProjectChoice) {
+  struct Opener {
+    const char* name;
+    std::function<void()> open;
+    bool modal;
+    bool clearsProj;
+  };
+  const std::vector<Opener> openers = {
+      {"tools menu", [] { RunMenuCommand("MNUFile_tools"); }, false, false},
+      {"result window", [] { resultOutputLinks().ShowProgramOptions(); }, true, true},
+      {"co-run window", [] { resultOutputLinks().ShowProgramOptionsModeless(); }, false, true},
+  };
   ASSERT_TRUE(resultOutputLinks().ShowProgramOptions);
-  resultOutputLinks().ShowProgramOptions();
-  w = Settled(OptionForm::Loaded());
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->isModal());
+  ASSERT_TRUE(resultOutputLinks().ShowProgramOptionsModeless);
+  for (const Opener& opener : openers) {
+    SCOPED_TRACE(opener.name);
+    // One instance: an opener that finds it loaded with the choice set must clear it.
+    OptionForm* loaded = new OptionForm(nullptr);
+    loaded->proj->setChecked(true);
+    opener.open();
+    OptionForm* w = Settled(OptionForm::Loaded());
+    ASSERT_EQ(w, loaded);
+    EXPECT_EQ(w->isModal(), opener.modal);
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(w->proj->isChecked(), !opener.clearsProj);
+    QPointer<OptionForm> window = w;
+    w->Cancel->click();
+    ASSERT_TRUE(Gone(window));
+  }
 }
 
 TEST_F(GuiOptionForm, OkStoresTheWeekAndTheLimitsIntoTheProjectAndRunsIt) {
@@ -116,6 +139,26 @@ TEST_F(GuiOptionForm, OkStoresTheWeekAndTheLimitsIntoTheProjectAndRunsIt) {
   EXPECT_NE(Pv().Pv_ChangeTime, 0);
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(Pv().Pv_HvacViewVersion, 2012);
+}
+
+TEST_F(GuiOptionForm, OkRedrawsTheResultDiagramsOnlyWhileTheProjectMenuIsShown) {
+  const ResultRefreshLinks savedRefresh = resultRefreshLinks();
+  int redraws = 0;
+  resultRefreshLinks().DrawResultDiagrams = [&redraws] { ++redraws; };
+  QPointer<Grunden> main = new Grunden;
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "project menu shown" : "project menu hidden");
+    redraws = 0;
+    QtFormAccess(main.data()).SetVisible("MNUFile_id", shown);
+    OptionForm* w = OpenFromTools();
+    ASSERT_NE(w, nullptr);
+    QPointer<OptionForm> window = w;
+    w->Ok->click();
+    ASSERT_TRUE(Gone(window));
+    EXPECT_EQ(redraws, shown ? 1 : 0);
+  }
+  delete main.data();
+  resultRefreshLinks() = savedRefresh;
 }
 
 TEST_F(GuiOptionForm, ARefusedBoxStoresNothingAndNamesTheBox) {
@@ -243,14 +286,85 @@ TEST_F(GuiOptionForm, ThePricesButtonClosesTheSettingsAndOpensTheTariff) {
   EXPECT_TRUE(tariff->isModal());
 }
 
+TEST_F(GuiOptionForm, ALanguageClickRetranslatesTheWindowAndTheMainMenuAtOnceAndStaysAfterCancel) {
+  QPointer<Grunden> main = new Grunden;
+  QMenu* project = main->findChild<QMenu*>("MNUFile_id");
+  ASSERT_NE(project, nullptr);
+  struct Step {
+    const char* language;
+    const char* menuCaption;   // text 52
+    const char* pageCaption;   // text 314
+  };
+  for (const Step step : {Step{"english", "Project", "Settings"}, Step{"svenska", "Projekt", "Inställningar"}}) {
+    SCOPED_TRACE(step.language);
+    OptionForm* w = OpenFromTools();
+    ASSERT_NE(w, nullptr);
+    QPointer<OptionForm> window = w;
+    w->menu[4]->trigger();
+    QRadioButton* choice = nullptr;
+    for (QRadioButton* option : w->LanSelection)
+      if (option->isVisible() && option->text() == step.language) choice = option;
+    ASSERT_NE(choice, nullptr);
+    const int slot = static_cast<int>(std::find(w->LanSelection.begin(), w->LanSelection.end(), choice) - w->LanSelection.begin());
+    ASSERT_NE(w->LanSelectionFlag[slot], nullptr);
+    EXPECT_TRUE(w->LanSelectionFlag[slot]->isVisible());
+    choice->click();
+    EXPECT_EQ(popt().DefinedLanguage(), step.language);
+    EXPECT_EQ(w->menu[0]->text().toStdString(), step.pageCaption);
+    EXPECT_EQ(project->title().toStdString(), step.menuCaption);
+    w->Cancel->click();
+    ASSERT_TRUE(Gone(window));
+    EXPECT_EQ(popt().DefinedLanguage(), step.language);
+    // The next opening shows the chosen language selected.
+    w = OpenFromTools();
+    ASSERT_NE(w, nullptr);
+    window = w;
+    bool selected = false;
+    for (QRadioButton* option : w->LanSelection) selected |= option->isChecked() && option->text() == step.language;
+    EXPECT_TRUE(selected);
+    w->Cancel->click();
+    ASSERT_TRUE(Gone(window));
+  }
+  delete main.data();
+}
+
+TEST_F(GuiOptionForm, TheRegionIsStoredOnlyByOkAndReadBackAfterARestart) {
+  popt().ClimatInputMode = 0;
+  OptionForm* w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  QPointer<OptionForm> window = w;
+  EXPECT_TRUE(w->RegSel[0]->isChecked());
+  w->RegSel[1]->click();
+  w->Cancel->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(popt().ClimatInputMode, 0);
+  w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  window = w;
+  w->RegSel[1]->click();
+  w->Ok->click();
+  ASSERT_TRUE(Gone(window));
+  EXPECT_EQ(popt().ClimatInputMode, 1);
+  popt().ClimatInputMode = 0;
+  ASSERT_EQ(popt().Load_ProgramImage_ADM(Ini().string()), 1);
+  EXPECT_EQ(popt().ClimatInputMode, 1);
+  w = OpenFromTools();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->RegSel[1]->isChecked());
+}
+
 TEST_F(GuiOptionForm, ThePagesInBothLanguages) {
   for (const char* language : {"svenska", "english"}) {
     LoadLanguage(language);
+    popt().Language().DefinedLanguage = language;
     OptionForm* w = OpenFromTools();
     ASSERT_NE(w, nullptr);
     QPointer<OptionForm> window = w;
     EXPECT_EQ(w->menu[2]->text().toStdString(), popt().Language().Strings(2131));
-    for (int n : {0, 2}) {
+    int selected = 0;
+    for (QRadioButton* option : w->LanSelection) selected += option->isChecked() && option->text() == language ? 1 : 0;
+    EXPECT_EQ(selected, 1);
+    for (int n : {0, 2, 4}) {
       w->menu[n]->trigger();
       EXPECT_TRUE(w->grab().save(Shots().filePath(QString("option_form_page%1_%2.png").arg(n).arg(language))));
     }

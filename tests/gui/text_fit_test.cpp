@@ -2141,6 +2141,12 @@ const std::vector<FitWindow>& FitWindows() {
          w->menu_Click(2);
          r.Check(w);
        }},
+      {"OptionForm page 4", [](FitRun& r) {
+         r.Start();
+         OptionForm* w = OptionForm::Show(false);
+         w->menu_Click(4);
+         r.Check(w);
+       }},
       {"OptionRes", [](FitRun& r) { r.Start(), r.Check(OptionRes::Show()); }},
       {"OptionRes help", [](FitRun& r) {
          r.Start();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <system_error>
 
 #include "common/app_state.h"
 #include "settings/settings_state.h"
@@ -80,6 +81,19 @@ FieldCheck CheckOptionText(OptionField field, std::string_view text, const std::
                   OptionReplaced(texts(value ? kOptionOutsideText : kOptionNotANumberText), "%1", std::string(text)) + "\n" + allowed +
                   ".\n" + texts(kOptionUnchangedText);
   return check;
+}
+
+std::vector<std::string> OptionLanguageNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string file = entry.path().filename().string();
+    if (file.size() <= 4 || file.compare(file.size() - 4, 4, ".cod") != 0) continue;
+    names.push_back(file.substr(0, file.find('.')));
+  }
+  std::sort(names.begin(), names.end());
+  if (names.size() > kOptionLanguageSlots) names.resize(kOptionLanguageSlots);
+  return names;
 }
 
 OptionFormValues LoadOptionFormValues() {

@@ -7,8 +7,10 @@
 // scale and its axis start, the symmetry option), the window shows the program-wide value and OK
 // writes both, so that what the user sets is what the diagrams use and what the next opening shows.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/input/field_ranges.h"
 #include "runtime/types.h"
@@ -17,6 +19,11 @@ namespace qn7 {
 
 // The language text of a page caption: strip 1, pages 0..3 give 314, 2130, 2131, 2132; else 0.
 Integer OptionFormSSTab(Integer strip, Integer page);
+
+// The languages the page offers: every ".cod" file of the folder named up to its first ".", in
+// order of name and at most as many as the page has options (a tenth is left out, not an error).
+inline constexpr int kOptionLanguageSlots = 9;
+std::vector<std::string> OptionLanguageNames(const std::filesystem::path& folder);
 
 // The power-scale box after a change: a text that is no number becomes "0", then one below 1 or
 // above 20000 becomes "40".

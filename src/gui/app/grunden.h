@@ -27,6 +27,9 @@ class Grunden : public QMainWindow {
   // Builds the menus, registers the window as "Grunden" and runs its load handler.
   explicit Grunden(QWidget* parent = nullptr);
   ~Grunden() override;
+  // The menu captions in the program's language: the design captions, translated, then the
+  // numbered and the language-bound ones (also after the language changes).
+  void CaptionMenus();
 
   // ---- Public fields ----
   Integer CostTo = 0;
@@ -80,9 +83,6 @@ class Grunden : public QMainWindow {
   void BuildMenus();
   // Greys the items no subsystem has given a command yet, telling why in their tool tips.
   void GreyItemsWithoutCommand();
-  // The menu captions in the program's language: the design captions, translated, then the
-  // numbered and the language-bound ones.
-  void CaptionMenus();
   void MDIForm_Load();
   void AdoptResultWindow();
   void MDIForm_MouseMove();

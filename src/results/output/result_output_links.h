@@ -19,6 +19,8 @@ struct ResultOutputLinks {
   std::function<void()> ResultFormActivate;
   // The program options window with its option `proj` cleared, shown modally.
   std::function<void()> ShowProgramOptions;
+  // The same window not modal, as the co-run window opens it.
+  std::function<void()> ShowProgramOptionsModeless;
   // The co-run window `Batch`, not modal.
   std::function<void()> ShowCoRunWindow;
   // The main window's About and Exit commands (Exit asks about saving and ends the program).

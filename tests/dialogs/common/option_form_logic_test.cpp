@@ -4,13 +4,37 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "runtime/locale_signs.h"
 #include "settings/number_input.h"
+#include "support/scratch_folder.h"
 
 namespace qn7 {
 namespace {
+
+TEST(OptionFormLogic, TheLanguagePageOffersEachCodFileByItsNameUpToTheFirstDot) {
+  struct Case {
+    std::vector<std::string> files;
+    std::vector<std::string> offered;
+  };
+  const std::vector<Case> cases = {
+      {{"svenska.cod", "english.cod", "eesti.cod", "english.ico", "notes.txt"}, {"eesti", "english", "svenska"}},
+      {{"svenska.old.cod"}, {"svenska"}},
+      {{"readme.txt", ".cod.bak"}, {}},
+      // A tenth language has no option left on the page.
+      {{"a.cod", "b.cod", "c.cod", "d.cod", "e.cod", "f.cod", "g.cod", "h.cod", "i.cod", "j.cod"},
+       {"a", "b", "c", "d", "e", "f", "g", "h", "i"}},
+  };
+  for (const Case& c : cases) {
+    test::ScratchFolder folder;
+    for (const std::string& file : c.files) std::ofstream(folder.path() / file) << "1\tx\r\n";
+    EXPECT_EQ(OptionLanguageNames(folder.path()), c.offered) << c.files.front();
+  }
+  EXPECT_TRUE(OptionLanguageNames("/no/such/language/folder").empty());
+}
 
 TEST(OptionFormLogic, ThePowerScaleKeepsOneToTwentyThousandAndOtherwiseBecomesForty) {
   struct Case {

@@ -3,19 +3,23 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "dialogs/common/option_form_logic.h"
+#include "gui/app/flag_picture.h"
 #include "gui/app/grunden.h"
 #include "gui/common/ranged_boxes.h"
 #include "gui/common/translate_form.h"
@@ -28,7 +32,10 @@
 #include "model/supply/heat_supply.h"
 #include "platform/dialogs.h"
 #include "results/output/result_output_links.h"
+#include "results/window/result_window_refresh.h"
+#include "runtime/convert.h"
 #include "runtime/variant.h"
+#include "settings/adress.h"
 #include "settings/language_texts.h"
 #include "app/menu_commands.h"
 #include "settings/program_settings.h"
@@ -100,8 +107,8 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
     menu[n]->setProperty("Tag", QString::number(kOptionPageTexts[n]));
     connect(menu[n], &QAction::triggered, this, [this, n] { RunReported([this, n] { menu_Click(n); }); });
   }
-  // The printer, the folder table and the language pages are not offered yet.
-  for (int n : {1, 3, 4}) {
+  // The printer and the folder table pages are not offered yet.
+  for (int n : {1, 3}) {
     menu[n]->setEnabled(false);
     menu[n]->setToolTip(OptQ(popt().Language().Strings(kOptionNotAvailableText)));
   }
@@ -197,6 +204,30 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   priser = MakeButton(p5, "priser", "Energi och Effekt priser", -1, 2094);
   PlaceTwips(priser, 120, 2280, 3000, 375);
   connect(priser, &QPushButton::clicked, this, [this] { RunReported([this] { priser_Click(); }); });
+  proj = NamedControl(new QRadioButton(p5), "proj");
+  PlaceTwips(proj, 3240, 2280, 2400, 375);
+
+  QFrame* p4 = page[4];
+  QLabel* chooseLanguage = MakeLabel(p4, "spåksel", "Väl språk", 3496);
+  PlaceTwips(chooseLanguage, 120, 60, 3000, 255);
+  for (int k = 0; k < kOptionLanguageSlots; ++k) {
+    LanSelection[k] = NamedControl(new QRadioButton(QStringLiteral("Option2"), p4), "LanSelection", k);
+    PlaceTwips(LanSelection[k], 720, 360 + 330 * k, 2400, 285);
+    LanSelection[k]->setVisible(k == 0);
+    connect(LanSelection[k], &QRadioButton::clicked, this, [this, k] { RunReported([this, k] { LanSelection_Click(k); }); });
+  }
+  Viewcode = OptCheck(p4, "Viewcode", "View only code for text filt", -1, 0, 120, 3420);
+  connect(Viewcode, &QCheckBox::clicked, this, [](bool on) {
+    ShowTextNumbers() = on ? 1 : 0;
+    if (on) ShowOnMainWindow("Menu_SetLanguageTexts", true);
+  });
+  auto* region = NamedControl(new QGroupBox(QStringLiteral("Select region "), p4), "Region", -1, 4997);
+  PlaceTwips(region, 4200, 360, 4200, 1200);
+  RegSel[0] = NamedControl(new QRadioButton(QStringLiteral("Map over scandinavium"), region), "RegSel", 0, 4998);
+  PlaceTwips(RegSel[0], 120, 300, 3900, 285);
+  RegSel[1] = NamedControl(new QRadioButton(QStringLiteral("List over sites"), region), "RegSel", 1, 4999);
+  PlaceTwips(RegSel[1], 120, 660, 3900, 285);
+  RegSel[0]->setChecked(true);
 
   Ok = MakeButton(this, "Ok", "&OK", -1, 286);
   PlaceTwips(Ok, 7440, 6960, 1200, 435);
@@ -217,6 +248,11 @@ OptionForm::OptionForm(QWidget* parent) : QDialog(parent) {
   });
   RegisterWindow(this);
   Fill();
+}
+
+OptionForm::~OptionForm() {
+  // A box losing focus while its children go must not run a check on half-destroyed controls.
+  for (QLineEdit* box : findChildren<QLineEdit*>()) disconnect(box, nullptr, this, nullptr);
 }
 
 void OptionForm::Fill() {
@@ -255,9 +291,43 @@ void OptionForm::Fill() {
   color->setChecked(v.color);
   Klimat_dir->setText(OptQ(v.Klimat_dir));
   Axelstart->setText(OptQ(v.Axelstart));
+  FillLanguages();
+  Viewcode->setChecked(ShowTextNumbers() != 0);
+  // Only a translator's start shows the text-number switch.
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  Viewcode->setVisible(arguments.join(QLatin1Char(' ')).left(8) == QLatin1String("Internal"));
+  RegSel[v.Region == 1 ? 1 : 0]->setChecked(true);
   menuLanguageAtOpening_ = popt().MenyLanguageNr;
   const Integer last = popt().OptionTap;
   menu_Click(last == 2 ? 2 : 0);
+}
+
+void OptionForm::FillLanguages() {
+  const std::filesystem::path folder = popt().HasAdress() ? popt().Adress().Language().Dir : std::string();
+  const std::vector<std::string> names = OptionLanguageNames(folder);
+  const std::string current = popt().HasLanguage() ? UCase(popt().DefinedLanguage()) : std::string();
+  for (int k = 0; k < static_cast<int>(names.size()); ++k) {
+    LanSelection[k]->setText(OptQ(names[k]));
+    LanSelection[k]->setVisible(true);
+    // The program draws its own flags for the languages it knows; others go without one.
+    const std::string upper = UCase(names[k]);
+    if (upper == "ENGLISH" || upper == "SVENSKA" || upper == "DEUTSCH") {
+      const auto flag = upper == "ENGLISH"   ? FlagPicture::Flag::British
+                        : upper == "SVENSKA" ? FlagPicture::Flag::Swedish
+                                             : FlagPicture::Flag::German;
+      LanSelectionFlag[k] = NamedControl(new FlagPicture(flag, page[4]), "LanSelectionFlag", k);
+      PlaceTwips(LanSelectionFlag[k], 120, 360 + 330 * k, 480, 285);
+    }
+    if (upper == current) LanSelection[k]->setChecked(true);
+  }
+}
+
+void OptionForm::LanSelection_Click(int k) {
+  popt().SetDefinedLanguage(OptS(LanSelection[k]->text()));
+  // The printed form's header takes its texts from the language.
+  popt().ResetBlanket();
+  Rename_OtionForm();
+  if (Grunden* main = LoadedGrunden()) main->CaptionMenus();
 }
 
 OptionForm* OptionForm::Loaded() { return OpenWindow<OptionForm>(kOptionFormName); }
@@ -358,8 +428,14 @@ void OptionForm::Ok_Click() {
   v.color = color->isChecked();
   v.Klimat_dir = OptS(Klimat_dir->text());
   v.Axelstart = OptS(Axelstart->text());
-  v.Region = popt().ClimatInputMode == 1 ? 1 : 0;
+  v.Region = RegSel[1]->isChecked() ? 1 : 0;
   StoreOptionFormValues(v, menuLanguageAtOpening_);
+  if (Grunden* main = LoadedGrunden()) {
+    const QtFormAccess form(main);
+    if (form.HasControl("MNUFile_id") && form.Visible("MNUFile_id")) {
+      if (const auto& draw = resultRefreshLinks().DrawResultDiagrams) draw();
+    }
+  }
   D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
   accept();
 }
@@ -378,9 +454,19 @@ void OptionForm::done(int result) {
   QDialog::done(result);
 }
 
+OptionForm* OptionForm::ShowCleared(bool modal) {
+  OptionForm* window = Loaded();
+  if (window == nullptr) window = new OptionForm(nullptr);
+  window->proj->setChecked(false);
+  window->setModal(modal);
+  ShowInFront(window);
+  return window;
+}
+
 void InstallOptionFormOpeners() {
   RegisterMenuCommand("MNUFile_tools", [] { OptionForm::Show(false); });
-  resultOutputLinks().ShowProgramOptions = [] { OptionForm::Show(true); };
+  resultOutputLinks().ShowProgramOptions = [] { OptionForm::ShowCleared(true); };
+  resultOutputLinks().ShowProgramOptionsModeless = [] { OptionForm::ShowCleared(false); };
 }
 
 }  // namespace qn7::gui

@@ -29,9 +29,12 @@ class OptionForm : public QDialog {
 
  public:
   explicit OptionForm(QWidget* parent = nullptr);
+  ~OptionForm() override;
 
   static OptionForm* Loaded();
   static OptionForm* Show(bool modal);
+  // The openers from the result windows clear the panel's project choice first.
+  static OptionForm* ShowCleared(bool modal);
 
   QMenuBar* menuBar = nullptr;
   std::array<QAction*, 5> menu{};
@@ -73,6 +76,12 @@ class OptionForm : public QDialog {
   QLineEdit* Klimat_dir = nullptr;
   QLineEdit* Axelstart = nullptr;
   QPushButton* priser = nullptr;
+  QRadioButton* proj = nullptr;
+  // Language and region page.
+  std::array<QRadioButton*, 9> LanSelection{};
+  std::array<QWidget*, 9> LanSelectionFlag{};
+  QCheckBox* Viewcode = nullptr;
+  std::array<QRadioButton*, 2> RegSel{};
   QPushButton* Ok = nullptr;
   QPushButton* Cancel = nullptr;
 
@@ -83,6 +92,7 @@ class OptionForm : public QDialog {
   void priser_Click();
   void Colch_Click(int i);
   void effskala_Change();
+  void LanSelection_Click(int k);
   int ShownPage() const;
 
  protected:
@@ -93,6 +103,7 @@ class OptionForm : public QDialog {
 
  private:
   void Fill();
+  void FillLanguages();
   std::array<Long, 5> colour_{};
   Integer menuLanguageAtOpening_ = 0;
   bool written_ = false;

@@ -265,7 +265,7 @@ ResultCoOp::ResultCoOp(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (const auto& exit = resultOutputLinks().ExitProgram) exit();
   });
   connect(MNUOptions, &QAction::triggered, this, [] {
-    if (const auto& options = resultOutputLinks().ShowProgramOptions) options();
+    if (const auto& options = resultOutputLinks().ShowProgramOptionsModeless) options();
   });
   connect(MNUResultCoEnergy, &QAction::triggered, this, [] { ResultCoEnergy::ShowModeless(); });
   connect(MNUSpecEnergy, &QAction::triggered, this, [] { ShowRequirementSheetOfProject(); });
@@ -294,7 +294,7 @@ void ResultCoOp::MarkCommandAvailability() {
   // Commands whose windows the program has not linked yet (a new co-run opens the co-run dialog).
   const QString notYet = result_co_op::Q(result_co_op::T(kOutputNotAvailableText));
   const std::pair<QAction*, bool> linked[] = {{MNUNewRun, static_cast<bool>(links.ShowCoRunWindow)},
-                                              {MNUOptions, static_cast<bool>(links.ShowProgramOptions)},
+                                              {MNUOptions, static_cast<bool>(links.ShowProgramOptionsModeless)},
                                               {MNUAbout, static_cast<bool>(links.ShowAbout)},
                                               {MNUEnd, static_cast<bool>(links.ExitProgram)}};
   for (const auto& [action, there] : linked) {
