@@ -9,6 +9,8 @@
 #include "model/geometry/plan_model.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "platform/printer.h"
+#include "printing/form_sheet.h"
+#include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
 #include "settings/language_texts.h"
@@ -26,9 +28,6 @@ constexpr std::size_t kLineTableSize = 10000;
 constexpr double kLineLeftCm = 3.0;
 constexpr double kFirstLineTopCm = 7.0;
 constexpr double kLineStepCm = 0.4;
-// Where the title stands when the program's page frame is not installed.
-constexpr double kTitleLeftCm = 1.6;
-constexpr double kTitleTopCm = 2.0;
 
 // At least as many lines as the report can write: the bodies' nine lines, each facade-data
 // record's kind and temperature lines and one line a construction part, three lines a
@@ -40,22 +39,6 @@ std::size_t ReportLineBound(const QN7ArchFile& document) {
     if (const auto record = document.FasadeDataAt(j)) bound += static_cast<std::size_t>(std::max<Integer>(record->ConstructNr, 0));
   }
   return bound + 3 + 3 * static_cast<std::size_t>(std::max<Integer>(document.ConstructNr(), 0));
-}
-
-bool FormSheetsLinked() {
-  const ResultOutputLinks& links = resultOutputLinks();
-  return links.PreparePrinter && links.PrintBlankett;
-}
-
-void StartSheet(Printer& printer, const std::string& title) {
-  if (FormSheetsLinked()) {
-    resultOutputLinks().PrintBlankett(title, 1, "", 0);
-  } else {
-    printer.SetScaleMode(scale_mode::Centimetres);
-    printer.SetCurrentX(kTitleLeftCm);
-    printer.SetCurrentY(kTitleTopCm);
-    printer.Print(title);
-  }
 }
 
 // Lines first + 1 .. first + 40; positions past the report stay empty.
@@ -77,11 +60,11 @@ void PrintBuildingReport(PlanModel& plan) {
   document.Printme(n, lines);
 
   const std::string title = popt().Language().Strings(kReportTitleText);
+  if (!PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return;
   Printer& printer = CurrentPrinter();
-  if (FormSheetsLinked()) resultOutputLinks().PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
   try {
     if (n < kLinesPerPage + 1) {
-      StartSheet(printer, title);
+      PrintBlankett(title, 1, std::string(), false);
       PrintPageLines(printer, lines, 0);
       printer.EndDoc();
       return;
@@ -89,7 +72,7 @@ void PrintBuildingReport(PlanModel& plan) {
     const int pages = (n - 1) / kLinesPerPage + 1;
     const std::string pagedTitle = title + ", " + CStr(static_cast<Long>(pages)) + "sidor";
     for (int k = 0; k < pages; ++k) {
-      StartSheet(printer, pagedTitle);
+      PrintBlankett(pagedTitle, 1, std::string(), false);
       PrintPageLines(printer, lines, static_cast<std::size_t>(kLinesPerPage) * static_cast<std::size_t>(k));
       printer.EndDoc();
     }

@@ -7,8 +7,9 @@ namespace qn7 {
 
 class PlanModel;
 
-// Prints at once on the current printer. An error in the report is raised before anything is
-// printed; an error while printing abandons the page being drawn.
+// Prints at once on the current printer, prepared first (a cancelled printer dialog prints
+// nothing). An error in the report is raised before anything is printed; an error while printing
+// abandons the page being drawn.
 void PrintBuildingReport(PlanModel& plan);
 
 }  // namespace qn7

@@ -5,7 +5,11 @@
 
 #include "platform/canvas.h"
 #include "platform/printer.h"
+#include "printing/form_sheet.h"
+#include "printing/picture_print.h"
+#include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
+#include "settings/printer_prop.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -19,7 +23,7 @@ constexpr double kLeftCm = 1.6, kTopCm = 5.0;
 constexpr double kColumnLeft = 2040, kColumnStep = 1800, kColumnWidth = 1500, kHeadingX = 360;
 constexpr double kUnitColumns[5] = {3840, 5640, 7440, 9240, 11085};
 constexpr double kOneHeight = 6615, kAllHeight = 8655;
-constexpr double kFontPoints = 8.25, kTitlePoints = 12;
+constexpr double kFontPoints = 8.25;
 constexpr int kFirstComparisonRow = 21;
 
 constexpr double kRowTops[kComparisonPrintRows] = {0,    360,  600,  840,  1080, 1560, 1800, 2040, 2280,
@@ -63,22 +67,12 @@ double ComparisonChartTopCm(int columns) {
   return ComparisonTableHeight(columns) / kTwipsPerCm + kTopCm + 1;
 }
 
-void PrintComparison(Printer& printer, const ComparisonPrintInput& in) {
+void PrintComparison(const ComparisonPrintInput& in) {
   using namespace comparison_print_detail;
   const int columns = std::clamp(in.columns, 1, 5);
-  const ResultOutputLinks& links = resultOutputLinks();
-  if (links.PreparePrinter && links.PrintBlankett) {
-    links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-    links.PrintBlankett(Text(740), 1, "", 0);
-  } else {
-    printer.SetScaleMode(scale_mode::Twips);
-    printer.SetFontSize(kTitlePoints);
-    printer.SetFontBold(true);
-    printer.SetCurrentX(2 * kTwipsPerCm);
-    printer.SetCurrentY(2 * kTwipsPerCm);
-    printer.Print(Text(740), PrintEnd::SameLine);
-    printer.SetFontBold(false);
-  }
+  const bool preview = popt().prints().preview;
+  if (!preview && !PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return;
+  PrintBlankett(Text(740), 1, std::string(), false);
   const double width = ComparisonTableWidth(columns), height = ComparisonTableHeight(columns);
   const double units = ComparisonUnitColumn(columns);
   RecordingCanvas table(width, height);
@@ -109,11 +103,14 @@ void PrintComparison(Printer& printer, const ComparisonPrintInput& in) {
     }
     if (kUnits[r] != None) put(units, y, UnitText(kUnits[r]));
   }
-  // The printer's preparation leaves the page in centimetres; the pictures are placed in twips.
-  printer.SetScaleMode(scale_mode::Twips);
-  printer.PaintPicture(table.Snapshot(), kLeftCm * kTwipsPerCm, kTopCm * kTwipsPerCm);
-  if (!in.chart.IsEmpty()) printer.PaintPicture(in.chart, kLeftCm * kTwipsPerCm, ComparisonChartTopCm(columns) * kTwipsPerCm);
-  printer.EndDoc();
+  // Slot 1 holds the table, slot 2 the chart below it.
+  double w = 0, h = 0;
+  PrintPictureBox(table.Snapshot(), kLeftCm, kTopCm, 1, w, h);
+  if (!in.chart.IsEmpty()) {
+    double cw = 0, ch = 0;
+    PrintPictureBox(in.chart, kLeftCm, ComparisonChartTopCm(columns), 2, cw, ch);
+  }
+  if (!preview) CurrentPrinter().EndDoc();
 }
 
 }  // namespace qn7

@@ -3,7 +3,8 @@
 // table of the shown alternatives as the comparison window shows them, with the unit column right
 // after the last alternative; the comparison block (differences against the reference and the
 // payback time) only with two or more alternatives; 1 cm below the table the comparison chart's
-// picture at its size. The document ends.
+// picture at its size. The printer is prepared first (a cancelled printer dialog prints nothing);
+// the pictures go through the picture printing, preview slots 1 and 2. The document ends.
 #include <array>
 #include <string>
 
@@ -12,8 +13,6 @@
 #include "runtime/types.h"
 
 namespace qn7 {
-
-class Printer;
 
 inline constexpr int kComparisonPrintRows = 27;
 
@@ -51,6 +50,6 @@ inline constexpr Long kComparisonCoolingBar = 0 + 256 * 255 + 65536 * 255;
 inline constexpr Long kComparisonMaintenanceBar = 192 + 256 * 192 + 65536 * 192;
 inline constexpr Long kComparisonBlockBackground = 255 + 256 * 255 + 65536 * 192;
 
-void PrintComparison(Printer& printer, const ComparisonPrintInput& in);
+void PrintComparison(const ComparisonPrintInput& in);
 
 }  // namespace qn7

@@ -37,6 +37,7 @@
 #include "model/input/bv_input.h"
 #include "model/results/run_results.h"
 #include "platform/canvas.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "printing/comparison_print.h"
@@ -312,9 +313,15 @@ TEST_F(GuiComparisonWindow, ThePrintoutHoldsTheShownTextsAndHidesTheComparisonOf
   const auto count = [](const std::vector<std::string>& all, const std::string& t) {
     return std::count(all.begin(), all.end(), t);
   };
+  const auto print = [](const ComparisonPrintInput& in) {
+    auto owned = std::make_unique<RecordingPrinter>();
+    RecordingPrinter* printer = owned.get();
+    SetCurrentPrinter(std::move(owned));
+    PrintComparison(in);
+    return printer;
+  };
   {
-    RecordingPrinter printer;
-    PrintComparison(printer, w->PrintInput());
+    const RecordingPrinter& printer = *print(w->PrintInput());
     ASSERT_EQ(printer.Documents().size(), 1u);
     const std::vector<std::string> all = texts(printer);
     // A's heat cost was typed: its heat energy and price print "-"; B's 6 MWh prints as shown.
@@ -326,12 +333,23 @@ TEST_F(GuiComparisonWindow, ThePrintoutHoldsTheShownTextsAndHidesTheComparisonOf
   w->MnuEgenskaper->trigger();
   w->AnalyseType[0]->click();
   w->OptionOk->click();
-  RecordingPrinter printer;
-  PrintComparison(printer, w->PrintInput());
-  const std::vector<std::string> all = texts(printer);
+  const std::vector<std::string> all = texts(*print(w->PrintInput()));
   // One alternative: B's column and the comparison block are gone.
   EXPECT_EQ(count(all, "6"), 0);
   EXPECT_EQ(count(all, "B - A"), 0);
+  // A cancelled printer dialog prints nothing.
+  ScriptedDialogs dialogs;
+  CommonDialogs* previous = setCommonDialogs(&dialogs);
+  popt().SelectedPrinter = 1;
+  dialogs.QueueCancel(ScriptedDialogs::Kind::Print);
+  auto owned = std::make_unique<RecordingPrinter>();
+  const RecordingPrinter* cancelled = owned.get();
+  SetCurrentPrinter(std::move(owned));
+  w->MNUFilePrint->trigger();
+  popt().SelectedPrinter = 0;
+  setCommonDialogs(previous);
+  EXPECT_EQ(dialogs.Records().size(), 1u);
+  EXPECT_TRUE(cancelled->Documents().empty());
   EXPECT_EQ(ComparisonTableWidth(1), 4840.0);
   EXPECT_EQ(ComparisonTableHeight(1), 6615.0);
   EXPECT_EQ(ComparisonTableWidth(5), 12085.0);
@@ -340,11 +358,6 @@ TEST_F(GuiComparisonWindow, ThePrintoutHoldsTheShownTextsAndHidesTheComparisonOf
 
 
 TEST_F(GuiComparisonWindow, ThePrintoutCarriesTheChartOfTheTablesFiguresBelowTheTable) {
-  std::vector<std::string> frames;
-  resultOutputLinks().PreparePrinter = [](Integer, Long, Integer, Long) { CurrentPrinter().SetScaleMode(scale_mode::Centimetres); };
-  resultOutputLinks().PrintBlankett = [&](const std::string& title, Integer kind, const std::string&, Integer) {
-    frames.push_back(title + " " + std::to_string(kind));
-  };
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     LoadLanguage(language);
@@ -364,7 +377,16 @@ TEST_F(GuiComparisonWindow, ThePrintoutCarriesTheChartOfTheTablesFiguresBelowThe
     SetCurrentPrinter(std::move(owned));
     w->MNUFilePrint->trigger();
     ASSERT_EQ(printer->Documents().size(), 1u);
+    ASSERT_EQ(printer->Documents()[0].pages.size(), 1u);
     const CanvasPage& page = printer->Documents()[0].pages.at(0);
+    // The page frame carries the title once, on the page itself.
+    const std::string title = popt().Language().Strings(740);
+    EXPECT_EQ(std::count_if(page.ops.begin(), page.ops.end(),
+                            [&title](const CanvasOp& op) {
+                              const auto* t = std::get_if<TextOp>(&op);
+                              return t != nullptr && t->text == title;
+                            }),
+              1);
     std::vector<const PictureOp*> pictures;
     for (const CanvasOp& op : page.ops)
       if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(p);
@@ -407,7 +429,6 @@ TEST_F(GuiComparisonWindow, ThePrintoutCarriesTheChartOfTheTablesFiguresBelowThe
     delete MultiCalcyl::Loaded();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  EXPECT_EQ(frames.size(), 2u);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <variant>
+#include <vector>
 #include <string>
 
 #include "app/menu_commands.h"
@@ -27,8 +30,11 @@
 #include "model/loads/duration_of_power.h"
 #include "model/run/run_tables.h"
 #include "model/supply/heat_supply.h"
+#include "platform/canvas.h"
 #include "platform/clipboard.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -54,6 +60,7 @@ class GuiPowerDuration : public test::OfficeWindowTest {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w->objectName() == "DurationOfPower") delete w;
     resetDurationOfPowerSettings();
+    SetCurrentPrinter(nullptr);
     OfficeWindowTest::TearDown();
   }
   static PowerDurationWindow* Open() {
@@ -158,6 +165,72 @@ TEST_F(GuiPowerDuration, ExportPutsTheListOnTheClipboardWhenTheSettingsAskForIt)
   EXPECT_GE(static_cast<int>(std::count(text.begin(), text.end(), '\n')), 6 + 1);
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
   popt().ExcelExportToClipboard = 0;
+}
+
+TEST_F(GuiPowerDuration, ThePrintButtonsPrintTheFramedTableAndGraphAndACancelPrintsNothing) {
+  PowerDurationWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  constexpr double cm = 1440 / 2.54;
+  const std::string title = w->windowTitle().toStdString();
+  const auto print = [](QPushButton* button) {
+    auto owned = std::make_unique<RecordingPrinter>();
+    RecordingPrinter* printer = owned.get();
+    SetCurrentPrinter(std::move(owned));
+    button->click();
+    return printer;
+  };
+  const auto titles = [&title](const CanvasPage& page) {
+    return std::count_if(page.ops.begin(), page.ops.end(), [&title](const CanvasOp& op) {
+      const auto* t = std::get_if<TextOp>(&op);
+      return t != nullptr && t->text == title;
+    });
+  };
+  {
+    const RecordingPrinter* printer = print(w->PrintTable);
+    ASSERT_EQ(printer->Documents().size(), 1u);
+    ASSERT_EQ(printer->Documents()[0].pages.size(), 1u);
+    const CanvasPage& page = printer->Documents()[0].pages[0];
+    EXPECT_EQ(titles(page), 1);
+    // The kind of power heads the table at 3 cm across, 5 cm down, in the page's centimetres.
+    const std::string kind = w->TypeOfPower->currentText().toStdString();
+    const auto head = std::find_if(page.ops.begin(), page.ops.end(), [&kind](const CanvasOp& op) {
+      const auto* t = std::get_if<TextOp>(&op);
+      return t != nullptr && t->text == kind;
+    });
+    ASSERT_NE(head, page.ops.end());
+    EXPECT_NEAR(std::get<TextOp>(*head).at.x, 3 * cm, 1e-6);
+    EXPECT_NEAR(std::get<TextOp>(*head).at.y, 5 * cm, 1e-6);
+  }
+  {
+    const RecordingPrinter* printer = print(w->PrintGraph);
+    ASSERT_EQ(printer->Documents().size(), 1u);
+    ASSERT_EQ(printer->Documents()[0].pages.size(), 1u);
+    const CanvasPage& page = printer->Documents()[0].pages[0];
+    EXPECT_EQ(titles(page), 1);
+    std::vector<const PictureOp*> pictures;
+    for (const CanvasOp& op : page.ops)
+      if (const auto* p = std::get_if<PictureOp>(&op)) pictures.push_back(p);
+    // The graph at 2 cm, 5 cm at its drawn size, 9375 x 4335 twips.
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_NEAR(pictures[0]->at.x, 2 * cm, 1e-6);
+    EXPECT_NEAR(pictures[0]->at.y, 5 * cm, 1e-6);
+    EXPECT_NEAR(pictures[0]->widthTwips, 9375, 1);
+    EXPECT_NEAR(pictures[0]->heightTwips, 4335, 1);
+  }
+  ScriptedDialogs dialogs;
+  CommonDialogs* previous = setCommonDialogs(&dialogs);
+  popt().SelectedPrinter = 1;
+  for (QPushButton* button : {w->PrintTable, w->PrintGraph}) {
+    dialogs.QueueCancel(ScriptedDialogs::Kind::Print);
+    EXPECT_TRUE(print(button)->Documents().empty()) << button->objectName().toStdString();
+  }
+  popt().SelectedPrinter = 0;
+  setCommonDialogs(previous);
+  EXPECT_EQ(dialogs.Records().size(), 2u);
+  SetCurrentPrinter(nullptr);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  w->Cancel->click();
+  QApplication::processEvents();
 }
 
 }  // namespace power_duration_window_test

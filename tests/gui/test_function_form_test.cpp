@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/menu_commands.h"
@@ -44,7 +47,11 @@
 #include "model/climate/sveby16_climate_class.h"
 #include "model/input/bl_input.h"
 #include "model/input/pv_input.h"
+#include "model/envelope/material_library.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "platform/system_values.h"
 #include "runtime/locale_signs.h"
 #include "settings/language_texts.h"
@@ -112,7 +119,7 @@ TEST_F(GuiTestFunctionForm, NumberedCaptionsShowTheirTextAndDisabledEntriesSaySo
   };
   for (const Numbered& n : {Numbered{1, "33", 33}, {5, "5103", 5103}, {6, "3541", 3541}, {8, "7101", 7101},
                             {21, "3545", 3545}, {22, "103", 103}, {27, "76", 76}, {28, "76", 76}, {48, "9203", 9203},
-                            {51, "9206", 9206}}) {
+                            {51, "9206", 9206}, {57, "681", 681}}) {
     EXPECT_EQ(w->StoredCaption(n.index), n.stored) << n.index;
     EXPECT_EQ(w->Meny[static_cast<std::size_t>(n.index)]->text(), Text(n.text)) << n.index;
     EXPECT_FALSE(Text(n.text).startsWith('<')) << n.index;  // the language file has the text
@@ -303,6 +310,63 @@ TEST_F(GuiTestFunctionForm, MakeAConvertsTheFixedFilesAndReportsAMissingOne) {
   fs::remove(list);
   fs::remove(table);
   fs::remove(output);
+}
+
+TEST_F(GuiTestFunctionForm, TheMaterialTableEntryPrintsTheLibraryOnAPreparedPage) {
+  TestFunctionForm* w = Open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->Meny[57]->isEnabled());
+  auto owned = std::make_unique<RecordingPrinter>();
+  RecordingPrinter* printer = owned.get();
+  SetCurrentPrinter(std::move(owned));
+  QPointer<TestFunctionForm> menu(w);
+  w->Meny[57]->click();
+  EXPECT_TRUE(Gone(menu));
+  ASSERT_EQ(printer->Documents().size(), 1u);
+  ASSERT_EQ(printer->Documents()[0].pages.size(), 1u);
+  const CanvasPage& page = printer->Documents()[0].pages[0];
+  constexpr double cm = 1440 / 2.54;
+  const auto find = [&page](const std::string& text, double minY = -1) -> const TextOp* {
+    for (const CanvasOp& op : page.ops)
+      if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && t->text == text && t->at.y > minY) return t;
+    return nullptr;
+  };
+  int titles = 0;
+  for (const CanvasOp& op : page.ops)
+    if (const auto* t = std::get_if<TextOp>(&op)) titles += t->text == "Materialtabell";
+  EXPECT_EQ(titles, 1);
+  // The heads at 4 cm: name at 2 cm, kind at 7, conductivity at 10, thickness at 13. Material i's
+  // line at 5 + 0.35 i cm, its name under the name head. The prepared page fits the designed page
+  // to the paper, so distances hold within 0.5 %.
+  const TextOp* name = find(Text(683).toStdString());
+  const TextOp* kind = find(Text(684).toStdString());
+  const TextOp* thickness = find(Text(686).toStdString());
+  ASSERT_TRUE(name != nullptr && kind != nullptr && thickness != nullptr);
+  EXPECT_NEAR((kind->at.x - name->at.x) / cm, 5, 5 * 0.005);
+  EXPECT_NEAR((thickness->at.x - name->at.x) / cm, 11, 11 * 0.005);
+  EXPECT_DOUBLE_EQ(kind->at.y, name->at.y);
+  const MaterialLibrary& library = Material();
+  ASSERT_GE(library.NrOfMaterial, 3);
+  for (const int i : {1, 2, 3}) {
+    ASSERT_NE(library.Entry(i), nullptr) << i;
+    const double expected = 1 + 0.35 * i;  // below the heads
+    const TextOp* line = find(library.Entry(i)->Name, name->at.y + (expected - 0.1) * cm);
+    ASSERT_NE(line, nullptr) << library.Entry(i)->Name;
+    EXPECT_NEAR(line->at.x, name->at.x, 1e-6) << i;
+    EXPECT_NEAR((line->at.y - name->at.y) / cm, expected, expected * 0.005) << i;
+  }
+  // A cancelled printer dialog prints nothing.
+  ScriptedDialogs dialogs;
+  CommonDialogs* previous = setCommonDialogs(&dialogs);
+  popt().SelectedPrinter = 1;
+  dialogs.QueueCancel(ScriptedDialogs::Kind::Print);
+  Open()->Meny[57]->click();
+  popt().SelectedPrinter = 0;
+  setCommonDialogs(previous);
+  EXPECT_EQ(dialogs.Records().size(), 1u);
+  EXPECT_EQ(printer->Documents().size(), 1u);
+  SetCurrentPrinter(nullptr);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(GuiTestFunctionForm, English) {

@@ -271,9 +271,11 @@
 #include "model/geometry/qn7_arch_file.h"
 #include "model/reference_libraries.h"
 #include "model/regulation/ben_class.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "platform/system_values.h"
 #include "results/system_view_refresh.h"
+#include "results/window/presentation_modes.h"
 #include "results/window/result_window_layout.h"
 #include "results/window/result_window_links.h"
 #include "results/window/result_window_refresh.h"
@@ -816,6 +818,19 @@ QWidget* ResultView(FitRun& run, Long g, Long d, Long pe, QSize main = QSize()) 
   return res;
 }
 
+// The duration view's choice panel open with a weekday and a holiday column, each caption
+// naming its day.
+void CheckDurationChoicesOfTwoUserDays(FitRun& run) {
+  auto* res = qobject_cast<Res*>(ResultView(run, 3, 3, 1));
+  ASSERT_NE(res, nullptr);
+  const bool saved = runTables().Bl_TwoUserDays;
+  runTables().Bl_TwoUserDays = true;
+  ViewDurationSelect_Click(res->form());
+  res::Form_Resize(res->form());
+  run.Check(res);
+  runTables().Bl_TwoUserDays = saved;
+}
+
 // The mode window as a first start shows it: asked for its choice, in a main window of the
 // first start's size.
 QWidget* WelcomeInTheFirstMainWindow() {
@@ -1119,6 +1134,7 @@ const std::vector<FitWindow>& FitWindows() {
       {"Res whole figures", [](FitRun& r) { r.Check(ResultView(r, 1, 1, 1, QSize(1400, 1250))); }},
       {"Res power bars", [](FitRun& r) { r.Check(ResultView(r, 2, 2, 1)); }},
       {"Res duration", [](FitRun& r) { r.Check(ResultView(r, 3, 3, 1)); }},
+      {"Res duration choices two user days", [](FitRun& r) { CheckDurationChoicesOfTwoUserDays(r); }},
       {"Res energy supply", [](FitRun& r) { r.Check(ResultView(r, 6, 6, 2)); }},
       {"Res energy supply alone", [](FitRun& r) { r.Check(ResultView(r, 6, 6, 0)); }},
       {"Welcome", [](FitRun& r) { r.Check(WelcomeInTheFirstMainWindow()); }},

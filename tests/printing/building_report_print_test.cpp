@@ -1,10 +1,11 @@
-// Printing the shape editor's building report: pages of 40 lines, the page count in the title of
-// a longer report, the form-sheet calls, reports longer than the customary line table, and
+// Printing the shape editor's building report: pages of 40 lines under the page frame, the page
+// count in the title of a longer report, reports longer than the customary line table, and
 // failures that must not leave a half document behind.
 #include "printing/building_report_print.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,7 +16,7 @@
 #include "model/geometry/plan_model.h"
 #include "model/geometry/qn7_arch_file.h"
 #include "platform/printer.h"
-#include "results/output/result_output_links.h"
+#include "platform/dialogs.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
@@ -31,8 +32,6 @@ class BuildingReportPrint : public test::StateTest {
     test::StateTest::SetUp();
     ResetGraphMenu();
     ResetProjectArchFile();
-    savedOutput_ = resultOutputLinks();
-    resultOutputLinks() = ResultOutputLinks{};
     SetCurrentPrinter(std::make_unique<RecordingPrinter>());
     Language& texts = popt().Language();
     texts.SetStrings(7102, "Byggnadsrapport");
@@ -46,7 +45,6 @@ class BuildingReportPrint : public test::StateTest {
     texts.SetStrings(7394, " st");
   }
   void TearDown() override {
-    resultOutputLinks() = savedOutput_;
     SetCurrentPrinter(nullptr);
     ResetGraphMenu();
     ResetProjectArchFile();
@@ -67,57 +65,69 @@ class BuildingReportPrint : public test::StateTest {
 
   static const RecordingPrinter& Printer() { return dynamic_cast<RecordingPrinter&>(CurrentPrinter()); }
 
-  static std::vector<std::string> Texts(const CanvasPage& page) {
+  // The report's lines: the texts at 3 cm across between the page frame's head and foot.
+  static std::vector<std::string> Lines(const CanvasPage& page) {
     std::vector<std::string> out;
     for (const CanvasOp& op : page.ops)
-      if (const auto* t = std::get_if<TextOp>(&op)) out.push_back(t->text);
+      if (const auto* t = std::get_if<TextOp>(&op);
+          t != nullptr && std::abs(t->at.x - 3 * kCm) < 1e-6 && t->at.y > 7 * kCm && t->at.y < 23.5 * kCm)
+        out.push_back(t->text);
     return out;
+  }
+  static int Titles(const CanvasPage& page, const std::string& title) {
+    int n = 0;
+    for (const CanvasOp& op : page.ops)
+      if (const auto* t = std::get_if<TextOp>(&op)) n += t->text == title;
+    return n;
   }
 
   // One page a document.
-  std::vector<std::vector<std::string>> PagesTexts() const {
-    std::vector<std::vector<std::string>> out;
+  std::vector<const CanvasPage*> Pages() const {
+    std::vector<const CanvasPage*> out;
     for (const CanvasDocument& d : Printer().Documents()) {
       EXPECT_EQ(d.pages.size(), 1u);
-      for (const CanvasPage& p : d.pages) out.push_back(Texts(p));
+      for (const CanvasPage& p : d.pages) out.push_back(&p);
     }
     return out;
   }
 
-  void LinkFormSheets() {
-    resultOutputLinks().PreparePrinter = [this](Integer, Long, Integer, Long) {
-      calls.push_back("prepare");
-      CurrentPrinter().SetScaleMode(scale_mode::Centimetres);
-    };
-    resultOutputLinks().PrintBlankett = [this](const std::string& title, Integer kind, const std::string& sub,
-                                               Integer style) {
-      calls.push_back("sheet " + title + " " + std::to_string(kind) + " [" + sub + "] " + std::to_string(style));
-      FrameSheet();
-    };
-  }
-
-  // What the page frame draws: no text, so the pages' texts are the report's.
-  static void FrameSheet() { CurrentPrinter().Line(1, 1, 20, 28, kColourBlack, LineForm::Box); }
-
-  std::vector<std::string> calls;
-
- private:
-  ResultOutputLinks savedOutput_;
+  static constexpr double kCm = 1440 / 2.54;
 };
 
-TEST_F(BuildingReportPrint, FortyLinesFitOnePageWithThePlainTitle) {
+// Fails the second document's end once, after drawing on its page.
+class FailingPrinter : public RecordingPrinter {
+ public:
+  void EndDoc() override {
+    if (++ends_ == 2) {
+      Print("half");
+      throw std::runtime_error("page");
+    }
+    RecordingPrinter::EndDoc();
+  }
+
+ private:
+  int ends_ = 0;
+};
+
+TEST_F(BuildingReportPrint, FortyLinesFitOnePageUnderTheFramedTitleAtFixedPositions) {
   Constructions(1, 16);  // n = 5 + 3 + 32 = 40: lines up to 39
   PrintBuildingReport(Graph_Menu());
-  const auto pages = PagesTexts();
+  const auto pages = Pages();
   ASSERT_EQ(pages.size(), 1u);
-  ASSERT_FALSE(pages[0].empty());
-  // Without the program's page frame the title stands alone at the top.
-  EXPECT_EQ(pages[0].front(), "Byggnadsrapport");
+  EXPECT_EQ(Titles(*pages[0], "Byggnadsrapport"), 1);
   // Lines 0 (never printed), 2 and 4 are the headings; lines 1 and 3 are empty.
-  ASSERT_GE(pages[0].size(), 3u);
-  EXPECT_EQ(pages[0][1], "Fasaddata: 0 st");
-  EXPECT_EQ(pages[0][2], "Konstruktioner: 17 st");
-  EXPECT_EQ(pages[0].back(), "Typ 9 (");  // line 39, the last one written
+  const std::vector<std::string> lines = Lines(*pages[0]);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Fasaddata: 0 st");
+  EXPECT_EQ(lines[1], "Konstruktioner: 17 st");
+  EXPECT_EQ(lines.back(), "Typ 9 (");  // line 39, the last one written
+  // Line i at x = 3 cm, y = 7 + 0.4 i cm: line 2 at 7.8 cm, line 39 at 22.6 cm.
+  std::vector<double> ys;
+  for (const CanvasOp& op : pages[0]->ops)
+    if (const auto* t = std::get_if<TextOp>(&op); t != nullptr && std::abs(t->at.x - 3 * kCm) < 1e-6) ys.push_back(t->at.y);
+  ASSERT_FALSE(ys.empty());
+  EXPECT_NEAR(ys.front(), 7.8 * kCm, 1e-6);
+  EXPECT_NEAR(ys.back(), 22.6 * kCm, 1e-6);
 }
 
 TEST_F(BuildingReportPrint, LongerReportsGoOutOnePageADocumentWithThePageCount) {
@@ -133,42 +143,15 @@ TEST_F(BuildingReportPrint, LongerReportsGoOutOnePageADocumentWithThePageCount) 
     SetCurrentPrinter(std::make_unique<RecordingPrinter>());
     Constructions(c.plain, c.odd);
     PrintBuildingReport(Graph_Menu());
-    const auto pages = PagesTexts();
+    const auto pages = Pages();
     ASSERT_EQ(pages.size(), c.pages) << c.title;
-    for (const auto& page : pages) {
-      ASSERT_FALSE(page.empty());
-      EXPECT_EQ(page.front(), c.title);
-    }
+    for (const CanvasPage* page : pages) EXPECT_EQ(Titles(*page, c.title), 1) << c.title;
   }
-  // For n = 81 the last line written, 80, closes page 2; page 3 holds line 81 on, all empty.
-  const auto pages = PagesTexts();
-  EXPECT_EQ(pages[1].back(), "Typ 9 (");
-  EXPECT_EQ(pages[2], std::vector<std::string>{"Byggnadsrapport, 3sidor"});
-}
-
-TEST_F(BuildingReportPrint, TheLinesStandOnTheFormSheetAtFixedPositions) {
-  LinkFormSheets();
-  Constructions(12, 0);  // n = 41
-  PrintBuildingReport(Graph_Menu());
-  EXPECT_EQ(calls, (std::vector<std::string>{"prepare", "sheet Byggnadsrapport, 2sidor 1 [] 0",
-                                             "sheet Byggnadsrapport, 2sidor 1 [] 0"}));
-  ASSERT_EQ(Printer().Documents().size(), 2u);
-  // The page frame draws the title: the pages hold the report's lines alone. Line 40 (the last
-  // one written) closes page 1; page 2 holds the empty line 41 and 39 empty positions.
-  const CanvasPage& first = Printer().Documents()[0].pages.at(0);
-  EXPECT_EQ(Texts(first).front(), "Fasaddata: 0 st");
-  EXPECT_TRUE(Texts(Printer().Documents()[1].pages.at(0)).empty());
-  // Line i at x = 3 cm, y = 7 + 0.4 i cm: line 2 at 7.8 cm, line 40 at 23 cm (567 twips a cm).
-  const double twipsPerCm = 1440 / 2.54;
-  std::vector<double> ys;
-  for (const CanvasOp& op : first.ops)
-    if (const auto* t = std::get_if<TextOp>(&op)) {
-      EXPECT_NEAR(t->at.x, 3 * twipsPerCm, 1e-6);
-      ys.push_back(t->at.y);
-    }
-  ASSERT_FALSE(ys.empty());
-  EXPECT_NEAR(ys.front(), 7.8 * twipsPerCm, 1e-6);
-  EXPECT_NEAR(ys.back(), 23 * twipsPerCm, 1e-6);
+  // For n = 81 the last line written, 80, closes page 2 at 23 cm; page 3 holds line 81 on, all empty.
+  const auto pages = Pages();
+  ASSERT_FALSE(Lines(*pages[1]).empty());
+  EXPECT_EQ(Lines(*pages[1]).back(), "Typ 9 (");
+  EXPECT_TRUE(Lines(*pages[2]).empty());
 }
 
 TEST_F(BuildingReportPrint, AReportBeyondTheCustomaryTableGoesOnFurtherPages) {
@@ -187,46 +170,49 @@ TEST_F(BuildingReportPrint, AReportBeyondTheCustomaryTableGoesOnFurtherPages) {
     for (Integer s = 1; s <= 255; ++s) record.ConstructRef(s) = 1;
   }
   PrintBuildingReport(Graph_Menu());
-  const auto pages = PagesTexts();
+  const auto pages = Pages();
   ASSERT_EQ(pages.size(), 257u);
-  const std::vector<std::string>& last = pages.back();
-  ASSERT_EQ(last.size(), 1u + 2 + 3 + 1);  // title, two part lines, the heading, the construction
-  EXPECT_EQ(last.front(), "Byggnadsrapport, 257sidor");
-  EXPECT_EQ(last[3], "Konstruktioner: 1 st");
-  EXPECT_EQ(last[4], "Nr 1 Namn:Vägg");
+  EXPECT_EQ(Titles(*pages.back(), "Byggnadsrapport, 257sidor"), 1);
+  const std::vector<std::string> last = Lines(*pages.back());
+  ASSERT_EQ(last.size(), 2u + 3 + 1);  // two part lines, the heading, the construction
+  EXPECT_EQ(last[2], "Konstruktioner: 1 st");
+  EXPECT_EQ(last[3], "Nr 1 Namn:Vägg");
 }
 
-TEST_F(BuildingReportPrint, AFaultyReportPrintsNothing) {
-  LinkFormSheets();
-  QN7ArchFile& doc = ProjectArchFile();
-  doc.FasadeDataNrInternt(1);
-  doc.FasadeData(1).ConstructRef(1) = 3;  // no such construction
-  EXPECT_THROW(PrintBuildingReport(Graph_Menu()), RuntimeError);
-  EXPECT_TRUE(calls.empty());
+TEST_F(BuildingReportPrint, AFaultyReportOrACancelledPrinterDialogPrintsNothing) {
+  {
+    QN7ArchFile& doc = ProjectArchFile();
+    doc.FasadeDataNrInternt(1);
+    doc.FasadeData(1).ConstructRef(1) = 3;  // no such construction
+    EXPECT_THROW(PrintBuildingReport(Graph_Menu()), RuntimeError);
+    EXPECT_TRUE(Printer().Documents().empty());
+  }
+  ResetProjectArchFile();
+  Constructions(1, 0);
+  ScriptedDialogs dialogs;
+  CommonDialogs* previous = setCommonDialogs(&dialogs);
+  popt().SelectedPrinter = 1;
+  dialogs.QueueCancel(ScriptedDialogs::Kind::Print);
+  PrintBuildingReport(Graph_Menu());
+  popt().SelectedPrinter = 0;
+  setCommonDialogs(previous);
+  EXPECT_EQ(dialogs.Records().size(), 1u);
   EXPECT_TRUE(Printer().Documents().empty());
 }
 
 TEST_F(BuildingReportPrint, AFailedPageIsAbandonedAndTheNextPrintStartsClean) {
-  LinkFormSheets();
+  SetCurrentPrinter(std::make_unique<FailingPrinter>());
   Constructions(2, 35);  // three pages
-  // The second sheet fails after drawing on its page: that page's document is dropped.
-  int sheets = 0;
-  resultOutputLinks().PrintBlankett = [&](const std::string&, Integer, const std::string&, Integer) {
-    FrameSheet();
-    if (++sheets == 2) {
-      CurrentPrinter().Print("half");
-      throw std::runtime_error("sheet");
-    }
-  };
   EXPECT_THROW(PrintBuildingReport(Graph_Menu()), std::runtime_error);
   ASSERT_EQ(Printer().Documents().size(), 1u);
-
-  resultOutputLinks().PrintBlankett = [](const std::string&, Integer, const std::string&, Integer) { FrameSheet(); };
   PrintBuildingReport(Graph_Menu());
   ASSERT_EQ(Printer().Documents().size(), 4u);
   for (const CanvasDocument& d : Printer().Documents())
     for (const CanvasPage& p : d.pages)
-      for (const std::string& text : Texts(p)) EXPECT_NE(text, "half");
+      for (const CanvasOp& op : p.ops)
+        if (const auto* t = std::get_if<TextOp>(&op)) {
+          EXPECT_NE(t->text, "half");
+        }
 }
 
 }  // namespace

@@ -723,11 +723,10 @@ ComparisonPrintInput MultiCalcyl::PrintInput() {
 
 void MultiCalcyl::MNUFilePrint_Click() {
   if (!PrintingInstalled()) return;
-  Printer& printer = CurrentPrinter();
   try {
-    PrintComparison(printer, PrintInput());
+    PrintComparison(PrintInput());
   } catch (const std::exception& e) {
-    printer.KillDoc();
+    CurrentPrinter().KillDoc();
     MsgBox(e.what(), vbOKOnly, Text(739));
   }
 }

@@ -24,6 +24,7 @@ constexpr Single kParkedLeft = 222000;
 constexpr Single kMargin = 45;
 constexpr Single kFiguresHeight = 20000;
 constexpr Single kDurationPanelHeight = 2700;
+constexpr double kDurationDayChoiceWidth = 3300;
 // The figures area ends this far below the climate label.
 constexpr Single kFiguresTail = 700;
 
@@ -63,23 +64,23 @@ void PlaceChart(FormAccess& res, Single left, Single width, Single top, Single i
 }
 
 void PlaceDurationChoices(FormAccess& res) {
+  const bool twoDays = runTables().Bl_TwoUserDays;
+  // Each choice is as wide as the view button; with two user days the holiday column stands
+  // beside the weekday one and both are wide enough for the day's name the captions carry.
+  const double view = LayoutOf(res).Width("ViewDurationSelect");
+  const double button = twoDays ? std::max(view, kDurationDayChoiceWidth) : view;
   LayoutOf(res).SetLeft("TypeOfDuration", LayoutOf(res).Left("ViewDurationSelect"));
   LayoutOf(res).SetTop("TypeOfDuration", LayoutOf(res).Top("ViewDurationSelect"));
-  LayoutOf(res).SetWidth("TypeOfDuration", LayoutOf(res).Width("ViewDurationSelect"));
+  LayoutOf(res).SetWidth("TypeOfDuration", twoDays ? 2 * button : button);
   LayoutOf(res).SetHeight("TypeOfDuration", kDurationPanelHeight);
-  const double panel = LayoutOf(res).Width("TypeOfDuration");
-  const bool twoDays = runTables().Bl_TwoUserDays;
   for (int i = 0; i <= 4; ++i) {
     LayoutOf(res).SetLeft(ControlId("TypeOfDurSelV", i), 0);
+    LayoutOf(res).SetWidth(ControlId("TypeOfDurSelV", i), button);
     if (twoDays) {
-      LayoutOf(res).SetWidth(ControlId("TypeOfDurSelV", i), panel / 2);
-      LayoutOf(res).SetLeft(ControlId("TypeOfDurSelH", i), panel / 2);
-      LayoutOf(res).SetWidth(ControlId("TypeOfDurSelH", i), panel / 2);
-      res.SetVisible(ControlId("TypeOfDurSelH", i), true);
-    } else {
-      LayoutOf(res).SetWidth(ControlId("TypeOfDurSelV", i), panel);
-      res.SetVisible(ControlId("TypeOfDurSelH", i), false);
+      LayoutOf(res).SetLeft(ControlId("TypeOfDurSelH", i), button);
+      LayoutOf(res).SetWidth(ControlId("TypeOfDurSelH", i), button);
     }
+    res.SetVisible(ControlId("TypeOfDurSelH", i), twoDays);
   }
 }
 

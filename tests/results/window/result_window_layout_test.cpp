@@ -175,9 +175,13 @@ TEST_F(ResultWindowLayoutTest, DurationChoicesOfferHolidaysOnlyWithTwoUserDays) 
   Form_Resize(form);
   EXPECT_DOUBLE_EQ(form.Left("TypeOfDuration"), form.Left("ViewDurationSelect"));
   EXPECT_DOUBLE_EQ(form.Height("TypeOfDuration"), 2700);
+  // Halved, the captions with the day's name were clipped: each column keeps the view button's
+  // width (3705 twips), the holiday column beside the weekday one.
+  EXPECT_DOUBLE_EQ(form.Width("TypeOfDuration"), 2 * 3705.0);
   for (int i = 0; i <= 4; ++i) {
-    EXPECT_DOUBLE_EQ(form.Width(ControlId("TypeOfDurSelV", i)), 3705.0 / 2);
-    EXPECT_DOUBLE_EQ(form.Left(ControlId("TypeOfDurSelH", i)), 3705.0 / 2);
+    EXPECT_DOUBLE_EQ(form.Width(ControlId("TypeOfDurSelV", i)), 3705);
+    EXPECT_DOUBLE_EQ(form.Left(ControlId("TypeOfDurSelH", i)), 3705);
+    EXPECT_DOUBLE_EQ(form.Width(ControlId("TypeOfDurSelH", i)), 3705);
     EXPECT_TRUE(form.Visible(ControlId("TypeOfDurSelH", i)));
   }
   runTables().Bl_TwoUserDays = false;

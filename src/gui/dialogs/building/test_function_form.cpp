@@ -52,6 +52,8 @@
 #include "gui/regulation/feby12_forms.h"
 #include "model/input/bl_input.h"
 #include "platform/message_box.h"
+#include "printing/printer_preparation.h"
+#include "printing/u_value_material_print.h"
 #include "results/output/result_output_links.h"
 #include "results/output/result_printing.h"
 #include "runtime/convert.h"
@@ -88,7 +90,7 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
     "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
     "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight", "energitaxa",
-    "ResSiff"};
+    "ResSiff", "681"};
 
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
@@ -163,6 +165,12 @@ const std::vector<TfEntry>& TfEntries() {
         opens("Rapport", [] { MakeWordReport(); }),
         opens("ResSiff", [] { ResSiff::ShowModeless(); }),
         opens("Heatdiffracton_17", [] { Heatdiffracton::ShowModeless(DistributionRole::TestWindow); }),
+        // The material library's printout ends its job itself; the printer is prepared for it.
+        opens("681",
+              [] {
+                if (PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) PrintUValue();
+              },
+              [] { return static_cast<bool>(resultOutputLinks().PreparePrinter); }),
     };
     for (std::string_view c : {"NUMERICAL PRESENTATION", "BEN (Under utveckling, internt)", "Exit", "Skuggmodell 5",
                                "BBR 5", "Sankey"})

@@ -22,7 +22,7 @@ class TestFunctionForm : public FormWindow<TestFunctionForm> {
   friend FormWindow;
 
  public:
-  static constexpr int kEntries = 57;
+  static constexpr int kEntries = 58;
 
   explicit TestFunctionForm(QWidget* parent = nullptr);
   ~TestFunctionForm() override;

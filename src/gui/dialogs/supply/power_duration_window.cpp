@@ -28,6 +28,9 @@
 #include "model/run/run_tables.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "printing/form_sheet.h"
+#include "printing/picture_print.h"
+#include "printing/printer_preparation.h"
 #include "results/output/result_output_links.h"
 #include "runtime/convert.h"
 #include "runtime/format.h"
@@ -378,39 +381,31 @@ void PowerDurationWindow::ExportTable() {
 
 void PowerDurationWindow::PrintTheTable() {
   try {
-    const ResultOutputLinks& links = resultOutputLinks();
-    if (!links.PreparePrinter || !links.PrintBlankett) return;
-    links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-    links.PrintBlankett(windowTitle().toStdString(), 1, "", 0);
+    if (!PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return;
+    PrintBlankett(windowTitle().toStdString(), 1, std::string(), false);
     ListPowerDurationRows(*series_, *curve_, Choice(), static_cast<Integer>(DayPeriod->currentIndex()),
                           kPowerDurationPrintedRows, *rows_);
     Printer& printer = CurrentPrinter();
     PrintPowerDurationTable(printer, *rows_, TableTexts());
     printer.EndDoc();
   } catch (...) {
+    CurrentPrinter().KillDoc();
     ReportUnhandledError(std::current_exception());
   }
 }
 
 void PowerDurationWindow::PrintTheGraph() {
   try {
-    const ResultOutputLinks& links = resultOutputLinks();
-    if (!links.PreparePrinter || !links.PrintBlankett) return;
     // The printed graph is drawn apart, at its own size, like the hidden picture PrintPB.
     RecordingCanvas printPB(9375, 4335);
     DrawDurationOn(printPB);
-    links.PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor);
-    links.PrintBlankett(windowTitle().toStdString(), 1, "", 0);
-    Printer& printer = CurrentPrinter();
-    const Picture picture = printPB.Snapshot();
-    if (links.PrintPictureBox) {
-      links.PrintPictureBox(picture, 2, 5, 0, 0, 0);
-    } else {
-      printer.SetScaleMode(scale_mode::Twips);
-      printer.PaintPicture(picture, 2 * 1440 / 2.54, 5 * 1440 / 2.54);
-    }
-    printer.EndDoc();
+    if (!PreparePrinter(0, kResultPrintFrameColor, 0, kResultPrintPageColor)) return;
+    PrintBlankett(windowTitle().toStdString(), 1, std::string(), false);
+    double width = 0, height = 0;
+    PrintPictureBox(printPB.Snapshot(), 2, 5, 0, width, height);
+    CurrentPrinter().EndDoc();
   } catch (...) {
+    CurrentPrinter().KillDoc();
     ReportUnhandledError(std::current_exception());
   }
 }
