@@ -52,6 +52,12 @@
 #include "settings/std_lang_class.h"
 #include "support/zip_entry.h"
 #include "support/zone_own_run.h"
+#include "gui/platform/qt_printer.h"
+#include "gui/printed_pdf.h"
+#include "platform/dialogs.h"
+#include "printing/form_sheet.h"
+#include <QTemporaryDir>
+#include <sstream>
 
 namespace qn7::gui {
 namespace result_co_op_test {
@@ -281,6 +287,58 @@ TEST_F(GuiResultCoOp, PrintsWaitForTheFileListAndThenPrintBothPagesWithTheChosen
   EXPECT_TRUE(calls.empty());
   ASSERT_EQ(boxes.MsgBoxCount(), 1u);
   EXPECT_EQ(boxes.Prompts()[0], popt().Language().Strings(2762));
+}
+
+// On the PDF printer: the file list with each zone's file and area, then the combined results of
+// the whole house, read back by pdfinfo and pdftotext.
+TEST_F(GuiResultCoOp, TheWholeHousePrintoutListsTheZonesAndTheirCombinedFigures) {
+  ScriptedMessageBoxes boxes;
+  ResultCoOp* w = RunCoRun();
+  ASSERT_NE(w, nullptr);
+  InstallQtPrinting();
+  SetCurrentPrinter(std::make_unique<QtPrinter>());
+  CurrentPrinter().SelectDevice(PdfPrinterName());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  const fs::path pdf = fs::path(dir.path().toStdString()) / "samkorning.pdf";
+  dialogs.QueueSave(pdf);
+  w->sett();
+  ASSERT_TRUE(w->MNUPrintResHole->isEnabled());
+  w->MNUPrintResHole->trigger();
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  const test::PdfFacts facts = test::ReadPdfInfo(pdf);
+  EXPECT_EQ(facts.pages, 2) << "the file list and the result table each on a page of its own";
+  EXPECT_NEAR(facts.widthPt, 595, 1);
+  EXPECT_NEAR(facts.heightPt, 842, 1);
+  const auto page = [&pdf](int n) {
+    const std::string k = std::to_string(n);
+    return test::RunTool("pdftotext -enc UTF-8 -layout -f " + k + " -l " + k + " '" + pdf.string() + "' - 2>&1");
+  };
+  const std::string list = page(1), table = page(2);
+  auto& t = popt().Language();
+  EXPECT_NE(list.find(t.Strings(2487)), std::string::npos);
+  EXPECT_NE(list.find("Kontor_zon.QN7 (400m²)"), std::string::npos) << list;
+  EXPECT_NE(list.find("Skola_zon.QN7 (600m²)"), std::string::npos) << list;
+  EXPECT_EQ(list.find(t.Strings(2564)), std::string::npos);
+  EXPECT_NE(table.find(t.Strings(2564)), std::string::npos);
+  // The house's heat of the year: 400 m² of the office's own and 600 m² of the school's, MWh.
+  const std::size_t energy = table.find("Energi");
+  ASSERT_NE(energy, std::string::npos) << table;
+  const std::size_t row = table.find("Total värme", energy);
+  ASSERT_NE(row, std::string::npos) << table;
+  std::istringstream line(table.substr(row + std::string("Total värme").size(), table.find('\n', row) - row));
+  double day = 0, night = 0, year = 0;
+  line >> day >> night >> year;
+  const double heat = (400 * o.heat + 600 * s.heat) / 1e6;
+  EXPECT_NEAR(year, heat, heat * 2e-3);
+  EXPECT_NEAR(day + night, year, year * 2e-3);
+  const fs::path shots = fs::path(Shots().path().toStdString()) / "printing";
+  EXPECT_EQ(test::RenderPdfPages(pdf, shots, "co_run_whole_house").size(), 2u);
+  SetPrinterListProvider(nullptr);
+  SetPrinterFactory(nullptr);
+  SetCurrentPrinter(nullptr);
 }
 
 TEST_F(GuiResultCoOp, MenusOpenTheirWindowsAndLeavingReadsTheFirstZoneBack) {

@@ -32,6 +32,7 @@
 #include "gui/economy/ekonomi.h"
 #include "gui/platform/control_kind.h"
 #include "printing/form_sheet.h"
+#include "printing/print_target.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/bbr_text25.h"
@@ -454,6 +455,9 @@ void ResultCoOp::PrintCoRun(bool wholeBuilding) {
     ps.prints().Scale_Y1 = 1.0f;
     ps.ResPer_m2 = wholeBuilding ? 1 : 0;
     links.PrintBatch();
+    // The result table's page frame fills its page white first: it takes a page of its own, or
+    // the file list would be printed over.
+    PrintTarget().NewPage();
     ps.ResPer_m2 = wholeBuilding ? 1 : 0;
     links.PrintResultsTable(ps.prints().preview ? -1 : 0);
     CurrentPrinter().EndDoc();
