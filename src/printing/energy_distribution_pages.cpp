@@ -311,6 +311,15 @@ DistributionPageForm::~DistributionPageForm() = default;
 
 MapFormLayout& DistributionPageForm::Form() { return *form_; }
 
+bool DistributionPageForm::OpenPrintedPage(Integer titleText) {
+  if (!PreparePrinter()) {
+    ReleaseCharts();
+    return false;
+  }
+  PrintBlankett(DistributionText(titleText), 1, std::string(), false);
+  return true;
+}
+
 ChartControl& DistributionPageForm::Chart(const char* name) {
   PageForm& f = *form_;
   if (!f.HasControl(name)) f.Add(name, "MSChart");
@@ -560,11 +569,7 @@ void PrintEnergyDistrub1::SelfPrint(Integer& Vent, Integer& DayP, Integer& TypeD
   TypeData = TypeDataIn;
   TranslateForm(Form(), "en");
   DrawAll(Vent, DayP);
-  if (!PreparePrinter()) {
-    ReleaseCharts();
-    return;
-  }
-  PrintBlankett(DistributionText(kDistributionSummaryTitleText), 1, std::string(), false);
+  if (!OpenPrintedPage(kDistributionSummaryTitleText)) return;
   DistributionPictureAt(OutScreenPicture(), kDistPagePanelLeftCm, kDistPagePanelTopCm);
   MapFormLayout& f = Form();
   const double perCmX = DistributionTwipsPerCmX();
@@ -667,11 +672,7 @@ void PrintEnergyDistrub2::SelfPrint(Integer& Vent, Integer& DayP, Integer& TypeD
   TypeData = TypeDataIn;
   TranslateForm(Form(), "en");
   DrawAll(Vent, DayP);
-  if (!PreparePrinter()) {
-    ReleaseCharts();
-    return;
-  }
-  PrintBlankett(DistributionText(kDistributionDetailTitleText), 1, std::string(), false);
+  if (!OpenPrintedPage(kDistributionDetailTitleText)) return;
   PrintPanelAndChart();
   EndDistributionPage();
 }
