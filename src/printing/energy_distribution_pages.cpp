@@ -10,6 +10,7 @@
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "platform/designed_control.h"
 #include "platform/printer.h"
 #include "printing/energy_distribution_print.h"
 #include "printing/form_sheet.h"
@@ -292,18 +293,9 @@ DistributionPageForm::DistributionPageForm(const char* formName, double panelWid
   f.LookOf("MyText").height = 255;
   f.Add("Close", "CommandButton");
   for (const DistributionPageElement& e : design_) {
-    MapFormAccess::Control& c = f.Add(e.name, e.kind, e.index);
-    c.caption = e.caption;
+    MapFormAccess::Control& c = AddDesignedControl(f, e, e.fillColour, e.opaque ? kBackOpaque : kBackTransparent);
     c.tag = e.tag;
     c.backColor = e.backColour;
-    MapFormLayout::Look& look = f.LookOf(ControlId(e.name, e.index));
-    look.left = e.left;
-    look.top = e.top;
-    look.width = e.width;
-    look.height = e.height;
-    look.fillColor = e.fillColour;
-    look.alignment = e.centred ? kAlignCenter : kAlignLeft;
-    look.backStyle = e.opaque ? kBackOpaque : kBackTransparent;
   }
 }
 
