@@ -10,6 +10,7 @@
 #include "model/results/fysikal_class.h"
 #include "model/results/resultat_class.h"
 #include "model/results/run_results.h"
+#include "platform/designed_control.h"
 #include "platform/printer.h"
 #include "printing/energy_distribution_print.h"
 #include "printing/form_sheet.h"
@@ -292,24 +293,24 @@ DistributionPageForm::DistributionPageForm(const char* formName, double panelWid
   f.LookOf("MyText").height = 255;
   f.Add("Close", "CommandButton");
   for (const DistributionPageElement& e : design_) {
-    MapFormAccess::Control& c = f.Add(e.name, e.kind, e.index);
-    c.caption = e.caption;
+    MapFormAccess::Control& c = AddDesignedControl(f, e, e.fillColour, e.opaque ? kBackOpaque : kBackTransparent);
     c.tag = e.tag;
     c.backColor = e.backColour;
-    MapFormLayout::Look& look = f.LookOf(ControlId(e.name, e.index));
-    look.left = e.left;
-    look.top = e.top;
-    look.width = e.width;
-    look.height = e.height;
-    look.fillColor = e.fillColour;
-    look.alignment = e.centred ? kAlignCenter : kAlignLeft;
-    look.backStyle = e.opaque ? kBackOpaque : kBackTransparent;
   }
 }
 
 DistributionPageForm::~DistributionPageForm() = default;
 
 MapFormLayout& DistributionPageForm::Form() { return *form_; }
+
+bool DistributionPageForm::OpenPrintedPage(Integer titleText) {
+  if (!PreparePrinter()) {
+    ReleaseCharts();
+    return false;
+  }
+  PrintBlankett(DistributionText(titleText), 1, std::string(), false);
+  return true;
+}
 
 ChartControl& DistributionPageForm::Chart(const char* name) {
   PageForm& f = *form_;
@@ -560,11 +561,7 @@ void PrintEnergyDistrub1::SelfPrint(Integer& Vent, Integer& DayP, Integer& TypeD
   TypeData = TypeDataIn;
   TranslateForm(Form(), "en");
   DrawAll(Vent, DayP);
-  if (!PreparePrinter()) {
-    ReleaseCharts();
-    return;
-  }
-  PrintBlankett(DistributionText(kDistributionSummaryTitleText), 1, std::string(), false);
+  if (!OpenPrintedPage(kDistributionSummaryTitleText)) return;
   DistributionPictureAt(OutScreenPicture(), kDistPagePanelLeftCm, kDistPagePanelTopCm);
   MapFormLayout& f = Form();
   const double perCmX = DistributionTwipsPerCmX();
@@ -667,11 +664,7 @@ void PrintEnergyDistrub2::SelfPrint(Integer& Vent, Integer& DayP, Integer& TypeD
   TypeData = TypeDataIn;
   TranslateForm(Form(), "en");
   DrawAll(Vent, DayP);
-  if (!PreparePrinter()) {
-    ReleaseCharts();
-    return;
-  }
-  PrintBlankett(DistributionText(kDistributionDetailTitleText), 1, std::string(), false);
+  if (!OpenPrintedPage(kDistributionDetailTitleText)) return;
   PrintPanelAndChart();
   EndDistributionPage();
 }

@@ -74,6 +74,9 @@ class DistributionPageForm {
   Picture ChartPicture(const char* chart, double widthTwips, double heightTwips);
   // Lets go of the charts once their pictures are printed.
   void ReleaseCharts();
+  // Prepares the printer and frames a page under the title text; false (the charts let go of)
+  // when the printer cannot be prepared.
+  bool OpenPrintedPage(Integer titleText);
   // The share base of the page: one per cent of the losses counted (ventilation when vent is 1).
   double OnePerCent(Integer vent) const;
   Single Energy(int part, Integer period) const;  // transmission part of TypeData, period 0..2

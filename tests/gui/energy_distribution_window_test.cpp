@@ -80,16 +80,25 @@ class GuiEnergyDistribution : public test::OfficeWindowTest {
     popt().Language().DefinedLanguage = language[0] == 's' ? "Svenska" : "English";
     StdLang().reset();
   }
+  // The window opened by its menu command and settled; nothing (a failure recorded) when it
+  // does not open.
+  EnergyDistribution* OpenSettledWindow() {
+    if (!RunMenuCommand("MNUEnergyDistribution")) {
+      ADD_FAILURE() << "the menu command did not run";
+      return nullptr;
+    }
+    auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+    if (w != nullptr) Settle(w);
+    return w;
+  }
 };
 
 TEST_F(GuiEnergyDistribution, TheMenuItemShowsTheSharesOfTheYearsLosses) {
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     UseLanguage(language);
-    ASSERT_TRUE(RunMenuCommand("MNUEnergyDistribution"));
-    auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+    auto* w = OpenSettledWindow();
     ASSERT_NE(w, nullptr);
-    Settle(w);
     // Sub-part 1 at start: the heat lost through each path.
     EXPECT_EQ(w->TypeD->currentIndex(), 1);
     EXPECT_EQ(w->TypeData, 1);
@@ -204,10 +213,8 @@ TEST_F(GuiEnergyDistribution, TheCopyViewCopiesTheBarChartAsABitmapAPictureOrAFi
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     UseLanguage(language);
-    ASSERT_TRUE(RunMenuCommand("MNUEnergyDistribution"));
-    auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+    auto* w = OpenSettledWindow();
     ASSERT_NE(w, nullptr);
-    Settle(w);
     const QSize normal = w->size();
     EXPECT_TRUE(w->CopyGraph->isEnabled());
     // The Edit menu's "kopiera graf" opens the copy view.
@@ -326,10 +333,8 @@ TEST_F(GuiEnergyDistribution, PrintGraphPrintsTheWindowsPageWithItsFiguresAndCha
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     UseLanguage(language);
-    ASSERT_TRUE(RunMenuCommand("MNUEnergyDistribution"));
-    auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+    auto* w = OpenSettledWindow();
     ASSERT_NE(w, nullptr);
-    Settle(w);
     ASSERT_TRUE(w->mnuPrintgraph->isEnabled());
     for (int page = 0; page < 2; ++page) expectedFrames.push_back(popt().Language().Strings(7300) + " 1");
     for (const bool detailed : {false, true}) {
@@ -415,10 +420,8 @@ TEST_F(GuiEnergyDistribution, PrintmePrintsTheSummaryOrTheDetailedPageWithTheYea
   for (const char* language : {"svenska", "english"}) {
     SCOPED_TRACE(language);
     UseLanguage(language);
-    ASSERT_TRUE(RunMenuCommand("MNUEnergyDistribution"));
-    auto* w = OpenWindow<EnergyDistribution>("EnergyDistribution");
+    auto* w = OpenSettledWindow();
     ASSERT_NE(w, nullptr);
-    Settle(w);
     ASSERT_TRUE(w->Printme->isEnabled());
     for (const bool detailed : {false, true}) {
       SCOPED_TRACE(detailed ? "detailed" : "summary");

@@ -10,17 +10,17 @@
 #include "printing/form_sheet.h"
 #include "printing/print_target.h"
 #include "printing/printing_links.h"
-#include "printing/printout_page_fixture.h"
+#include "printing/printout_fixture.h"
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
 
 namespace qn7 {
 namespace {
 
-class CoRunFileListPrintTest : public test::PrintoutPageTest {
+class CoRunFileListPrintTest : public test::PrintoutTest {
  protected:
   void SetUp() override {
-    PrintoutPageTest::SetUp();
+    PrintoutTest::SetUp();
     for (const auto& [n, text] : std::vector<std::pair<Integer, std::string>>{
              {2487, "Fillista"}, {2492, "Fillista forts."}, {2488, "Fil"}, {2494, "Hela"}, {255, "dagar"}})
       popt().Language().SetStrings(n, text);
@@ -28,7 +28,7 @@ class CoRunFileListPrintTest : public test::PrintoutPageTest {
   }
   void TearDown() override {
     formSheetCoRunLinks() = {};
-    PrintoutPageTest::TearDown();
+    PrintoutTest::TearDown();
   }
   // time zones x area zones of runs "t<i>a<j>.QN7".
   static void Zones(int times, int areas) {
@@ -51,7 +51,7 @@ class CoRunFileListPrintTest : public test::PrintoutPageTest {
     std::vector<std::string> out;
     for (const CanvasOp& op : PageOps(page))
       if (const auto* t = std::get_if<TextOp>(&op)) {
-        const double tx = t->at.x / test::kPageTwipsPerCm, ty = t->at.y / test::kPageTwipsPerCm;
+        const double tx = t->at.x / test::kPrintoutTwipsPerCm, ty = t->at.y / test::kPrintoutTwipsPerCm;
         if (tx >= x1 && tx < x2 && std::abs(ty - y) < 0.2) out.push_back(t->text);
       }
     return out;

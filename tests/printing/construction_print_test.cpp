@@ -11,7 +11,7 @@
 #include "printing/construction_print.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
-#include "printing/printout_page_fixture.h"
+#include "printing/printout_fixture.h"
 #include "settings/language_texts.h"
 
 namespace qn7 {
@@ -21,10 +21,10 @@ namespace {
 double RowTop(int row) { return 6.7 + 0.6 * row; }
 double ColumnLeft(int column) { return 7 + 2.2 * column; }
 
-class ConstructionPrintTest : public test::PrintoutPageTest {
+class ConstructionPrintTest : public test::PrintoutTest {
  protected:
   void SetUp() override {
-    PrintoutPageTest::SetUp();
+    PrintoutTest::SetUp();
     for (const auto& [n, text] : std::vector<std::pair<Integer, std::string>>{
              {1776, "Ja"}, {1777, "Nej"}, {2511, "Medelrumshöjd"}, {2521, "Brytpunkter"}, {2522, "Varm: "},
              {2523, "Kall: "}, {2529, "Standard"}, {2525, "Da: "}})
@@ -32,7 +32,7 @@ class ConstructionPrintTest : public test::PrintoutPageTest {
   }
   void TearDown() override {
     sheetPrintouts() = {};
-    PrintoutPageTest::TearDown();
+    PrintoutTest::TearDown();
   }
   std::optional<double> Cell(int row, int column) const {
     return NumberIn(ColumnLeft(column), ColumnLeft(column) + 2.2, RowTop(row) - 0.05, RowTop(row) + 0.5);

@@ -18,7 +18,7 @@
 #include "printing/print_job.h"
 #include "printing/print_target.h"
 #include "printing/printing_links.h"
-#include "printing/printout_page_fixture.h"
+#include "printing/printout_fixture.h"
 #include "settings/language_texts.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -31,10 +31,10 @@ namespace {
 // 1000, roof 1500 (construction 1200, roof windows 300): transmission 7000; leakage 1500,
 // ventilation 1000, waste water 500. With the ventilation the losses are 10 000 (1 % = 100),
 // without it 9000 (1 % = 90).
-class EnergyDistributionPages : public test::PrintoutPageTest {
+class EnergyDistributionPages : public test::PrintoutTest {
  protected:
   void SetUp() override {
-    PrintoutPageTest::SetUp();
+    PrintoutTest::SetUp();
     ResultatClass& r = YearResult();
     const std::pair<int, Single> parts[] = {{6, 3000}, {2, 900}, {3, 700},  {4, 600},   {5, 800}, {11, 1000},
                                             {7, 300},  {8, 250}, {9, 250},  {10, 200},  {16, 500}, {12, 200},
@@ -257,8 +257,8 @@ TEST_F(EnergyDistributionPages, TheSummaryPagePrintsItsPanelAndChartsInsideTheFr
                 {5640 / perCmX + 2.0, 120 / perCmY + 5.0, 4335, 2535}};
   for (std::size_t k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_NEAR(pictures[k].at.x / test::kPageTwipsPerCm, places[k].x, 1e-6);
-    EXPECT_NEAR(pictures[k].at.y / test::kPageTwipsPerCm, places[k].y, 1e-6);
+    EXPECT_NEAR(pictures[k].at.x / test::kPrintoutTwipsPerCm, places[k].x, 1e-6);
+    EXPECT_NEAR(pictures[k].at.y / test::kPrintoutTwipsPerCm, places[k].y, 1e-6);
     EXPECT_NEAR(pictures[k].widthTwips, places[k].width, 8);
     EXPECT_NEAR(pictures[k].heightTwips, places[k].height, 8);
   }
@@ -282,8 +282,8 @@ TEST_F(EnergyDistributionPages, AllPagesInOneDocumentEndThePageWithANewOne) {
   const std::vector<PictureOp> pictures = Pictures(printer_->FinishedPages()[0]);
   ASSERT_EQ(pictures.size(), 2u) << "the panel and the bar chart";
   const double perCmX = printer_->PaperWidthTwips() / printer_->ScaleWidth();
-  EXPECT_NEAR(pictures[1].at.x / test::kPageTwipsPerCm, 5760 / perCmX + 2.0, 1e-6);
-  EXPECT_NEAR(pictures[1].at.y / test::kPageTwipsPerCm, 5.0, 1e-6);
+  EXPECT_NEAR(pictures[1].at.x / test::kPrintoutTwipsPerCm, 5760 / perCmX + 2.0, 1e-6);
+  EXPECT_NEAR(pictures[1].at.y / test::kPrintoutTwipsPerCm, 5.0, 1e-6);
   EXPECT_NEAR(pictures[1].heightTwips, 8415, 8);
 }
 

@@ -26,7 +26,7 @@
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 #include "support/error_number.h"
-#include "printing/printout_page_fixture.h"
+#include "printing/printout_fixture.h"
 
 namespace qn7 {
 namespace {
@@ -35,7 +35,7 @@ constexpr double kPrimCm = 1440.0 / 2.54;  // twips per centimetre
 
 // An A4 recording printer in centimetres from the drawing area's corner, with the designed
 // page's printable area at scale 1: page centimetres are printer centimetres.
-class PrintPrimitivesTest : public test::PrintoutPageTest {
+class PrintPrimitivesTest : public test::PrintoutTest {
  protected:
   const std::vector<CanvasOp>& Ops() const { return printer_->CurrentPage().ops; }
   template <class Op>

@@ -12,7 +12,7 @@
 #include "printing/print_target.h"
 #include "printing/printing_links.h"
 #include "printing/printer_preparation.h"
-#include "printing/printout_page_fixture.h"
+#include "printing/printout_fixture.h"
 #include "printing/results_table_print.h"
 #include "results/output/result_output_links.h"
 #include "settings/language_texts.h"
@@ -24,10 +24,10 @@ constexpr Long kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kYellow = 0
 
 // A 2000 m² building whose radiators gave 25 W/m² by day, 20 by night (25 at most) and
 // 120 kWh/m² a year, and whose persons gave 4 W/m² and 30 kWh/m².
-class ResultsTablePrintTest : public test::PrintoutPageTest {
+class ResultsTablePrintTest : public test::PrintoutTest {
  protected:
   void SetUp() override {
-    PrintoutPageTest::SetUp();
+    PrintoutTest::SetUp();
     Bv().Bv_Totalyta = 2000;
     FysikalClass& rad = YearResult().HeatRad();
     rad.SetNamn("Radiatorer");
@@ -47,7 +47,7 @@ class ResultsTablePrintTest : public test::PrintoutPageTest {
   }
   void TearDown() override {
     sheetPrintouts() = {};
-    PrintoutPageTest::TearDown();
+    PrintoutTest::TearDown();
   }
   // Result row r: top 6.3 + 0.5 r, 0.45 high; day at 8, night at 11, total at 14, unit at 17 cm.
   std::optional<double> Value(double row, double x) const {

@@ -7,7 +7,7 @@
 #include "model/run/run_tables.h"
 #include "printing/print_job.h"
 #include "printing/print_target.h"
-#include "printing/printout_page_fixture.h"
+#include "printing/printout_fixture.h"
 #include "printing/setpoint_heat_print.h"
 #include "settings/language_texts.h"
 
@@ -17,10 +17,10 @@ namespace {
 // A building of 400 m² and 1200 m³ with an envelope UA of 0.5 kW/K and 0.1 air changes an hour
 // of leakage, heated to 20 °C, with an own design outdoor temperature of -20 °C. Of a run only
 // the climate's coldest class: no gains, no ventilation flow.
-class SetpointHeatPrintTest : public test::PrintoutPageTest {
+class SetpointHeatPrintTest : public test::PrintoutTest {
  protected:
   void SetUp() override {
-    PrintoutPageTest::SetUp();
+    PrintoutTest::SetUp();
     BvInput& bv = Bv();
     bv.Bv_Totalyta = 400;
     bv.Bv_VOLYM = 1200;
@@ -48,7 +48,7 @@ class SetpointHeatPrintTest : public test::PrintoutPageTest {
   }
   void TearDown() override {
     sheetPrintouts() = {};
-    PrintoutPageTest::TearDown();
+    PrintoutTest::TearDown();
   }
   // Value rows of line R stand at 8.92 + 0.6 R; day part 1 from 11 cm, day part 2 from 14.5 cm.
   std::optional<double> Day(int line) const { return NumberIn(11, 14.5, 8.85 + 0.6 * line, 9.4 + 0.6 * line); }

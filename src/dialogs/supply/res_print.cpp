@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/designed_control.h"
 #include "platform/form_layout.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
@@ -119,19 +120,11 @@ void AddResPrintFormControls(MapFormLayout& sheet) {
   sheet.LookOf(kResPrintPanel).width = kResPrintPanelWidth;
   sheet.LookOf(kResPrintPanel).height = kResPrintPanelHeight;
   for (const ResPrintElement& e : ResPrintFormDesign()) {
-    MapFormAccess::Control& c = sheet.Add(e.name, e.kind, e.index);
-    c.caption = e.caption;
+    MapFormAccess::Control& c =
+        AddDesignedControl(sheet, e, e.fillColor, e.kind == std::string_view("Shape") ? kBackOpaque : kBackTransparent);
     c.visible = e.visible;
     c.fontSize = e.fontSize;
-    MapFormLayout::Look& look = sheet.LookOf(ControlId(e.name, e.index));
-    look.left = e.left;
-    look.top = e.top;
-    look.width = e.width;
-    look.height = e.height;
-    look.fillColor = e.fillColor;
-    look.foreColor = e.foreColor;
-    look.alignment = e.centred ? kAlignCenter : kAlignLeft;
-    look.backStyle = e.kind == std::string_view("Shape") ? kBackOpaque : kBackTransparent;
+    sheet.LookOf(ControlId(e.name, e.index)).foreColor = e.foreColor;
   }
 }
 

@@ -47,4 +47,18 @@ FigureRowControls AddFigureRow(QWidget* window, QGridLayout* grid, int gridRow, 
   return c;
 }
 
+void AddKeptFigureRow(QWidget* window, QGridLayout* grid, int gridRow, Integer row, std::int32_t backColor,
+                      std::int32_t foreColor, int askWidth, int figureWidth, const FigureRowArrays& kept,
+                      std::function<void(int)> onAsk) {
+  const FigureRowControls c = AddFigureRow(window, grid, gridRow, row, backColor, foreColor, askWidth, figureWidth);
+  const auto i = static_cast<std::size_t>(row);
+  kept.besk[i] = c.besk;
+  kept.ask[i] = c.ask;
+  kept.Resdag[i] = c.Resdag;
+  kept.Resnatt[i] = c.Resnatt;
+  kept.Restot[i] = c.Restot;
+  QObject::connect(c.ask, &QPushButton::clicked, window,
+                   [onAsk = std::move(onAsk), row] { onAsk(static_cast<int>(row)); });
+}
+
 }  // namespace qn7::gui

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class QGridLayout;
 class QMouseEvent;
@@ -41,5 +42,16 @@ struct FigureRowControls {
 };
 FigureRowControls AddFigureRow(QWidget* window, QGridLayout* grid, int gridRow, Integer row, std::int32_t backColor,
                                std::int32_t foreColor, int askWidth, int figureWidth);
+
+// A figure window's row controls by control index.
+struct FigureRowArrays {
+  std::span<QLabel*> besk;
+  std::span<QPushButton*> ask;
+  std::span<QLabel*> Resdag, Resnatt, Restot;
+};
+// AddFigureRow's row kept in the window's arrays at `row`; its "?" calls onAsk(row).
+void AddKeptFigureRow(QWidget* window, QGridLayout* grid, int gridRow, Integer row, std::int32_t backColor,
+                      std::int32_t foreColor, int askWidth, int figureWidth, const FigureRowArrays& kept,
+                      std::function<void(int)> onAsk);
 
 }  // namespace qn7::gui

@@ -174,14 +174,8 @@ ResultCoOp::ResultCoOp(QWidget* parent) : QWidget(parent, Qt::Window) {
         current = q.group;
       }
       const Integer row = power ? q.powerRow : q.energyRow;
-      const auto i = static_cast<std::size_t>(row);
-      const FigureRowControls controls = AddFigureRow(this, grid, r, row, q.backColor, q.foreColor, 22, 64);
-      besk[i] = controls.besk;
-      ask[i] = controls.ask;
-      Resdag[i] = controls.Resdag;
-      Resnatt[i] = controls.Resnatt;
-      Restot[i] = controls.Restot;
-      connect(ask[i], &QPushButton::clicked, this, [this, row] { ask_Click(static_cast<int>(row)); });
+      AddKeptFigureRow(this, grid, r, row, q.backColor, q.foreColor, 22, 64, {besk, ask, Resdag, Resnatt, Restot},
+                       [this](int k) { ask_Click(k); });
       ++r;
     }
     closeGroup(r);
