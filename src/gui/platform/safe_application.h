@@ -3,6 +3,7 @@
 // error that no handler dealt with is shown to the user and the program goes on. A request to end
 // the program (ProgramEndRequest) leaves every event loop instead, without closing any window.
 #include <QApplication>
+#include <QEvent>
 
 #include <exception>
 #include <string>
@@ -23,5 +24,17 @@ std::string UnhandledErrorText(std::exception_ptr error);
 // Shows that text through the message-box provider (critical icon, OK button). Never throws; an
 // error while reporting goes to the standard error stream.
 void ReportUnhandledError(std::exception_ptr error);
+
+// Runs a window's activation handler when the event makes the window active; an error in it is
+// reported as an unhandled one and the window's event goes on.
+template <class Activate>
+void RunOnWindowActivate(const QEvent* e, Activate&& activate) {
+  if (e->type() != QEvent::WindowActivate) return;
+  try {
+    activate();
+  } catch (...) {
+    ReportUnhandledError(std::current_exception());
+  }
+}
 
 }  // namespace qn7::gui

@@ -324,13 +324,9 @@ void WinList::Form_Unload() {
 
 bool WinList::event(QEvent* e) {
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate && !unloaded_) {
-    try {
-      Form_Activate();
-    } catch (...) {
-      ReportUnhandledError(std::current_exception());
-    }
-  }
+  RunOnWindowActivate(e, [this] {
+    if (!unloaded_) Form_Activate();
+  });
   return handled;
 }
 

@@ -11,13 +11,7 @@
 namespace qn7::gui {
 
 bool V_CAV::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) {
-    try {
-      Form_Activate();
-    } catch (...) {
-      ReportUnhandledError(std::current_exception());
-    }
-  }
+  RunOnWindowActivate(event, [this] { Form_Activate(); });
   return QDialog::event(event);
 }
 

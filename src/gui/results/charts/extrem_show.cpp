@@ -232,13 +232,7 @@ Extrem_Show::~Extrem_Show() { WindowRegistry::Instance().Unregister(this); }
 
 bool Extrem_Show::event(QEvent* e) {
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate) {
-    try {
-      Form_Activate();
-    } catch (...) {
-      ReportUnhandledError(std::current_exception());
-    }
-  }
+  RunOnWindowActivate(e, [this] { Form_Activate(); });
   return handled;
 }
 

@@ -231,13 +231,7 @@ ResSiff* ResSiff::ShowModeless() {
 
 bool ResSiff::event(QEvent* e) {
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate) {
-    try {
-      Form_Activate();
-    } catch (...) {
-      ReportUnhandledError(std::current_exception());
-    }
-  }
+  RunOnWindowActivate(e, [this] { Form_Activate(); });
   return handled;
 }
 

@@ -145,13 +145,7 @@ ResultCoEnergy* ResultCoEnergy::ShowModeless() {
 
 bool ResultCoEnergy::event(QEvent* e) {
   const bool handled = QDialog::event(e);
-  if (e->type() == QEvent::WindowActivate) {
-    try {
-      Form_Activate();
-    } catch (...) {
-      ReportUnhandledError(std::current_exception());
-    }
-  }
+  RunOnWindowActivate(e, [this] { Form_Activate(); });
   return handled;
 }
 
