@@ -85,12 +85,7 @@ void DrawPower() {
   SetEntry(t, 7, 881, "kWh/m2", ps.LineColor(2, 2), kPowerWhite);
   SetEntry(t, 8, 1220, "°C", kBlue, kPowerWhite);
   t.CurveCount = 8;
-  Integer& k = DiagramCurveIndex();
-  for (int c = CurveTable::kFirstClass; c <= CurveTable::kLastClass; ++c) {
-    t.CurvePlotY(d, 0, c) = 0;
-    for (k = 1; k <= t.CurveCount; ++k) t.CurvePlotY(d, k, c) = CurveTable::kNoPoint;
-  }
-  for (int c = std::max(hi - 1, CurveTable::kFirstClass); c <= CurveTable::kLastClass; ++c) t.CurvePlotY(d, 0, c) = 100;
+  ClearDiagramCurves(t, d, hi);
 
   // 4: start values; the power curve starts at the coldest class's power.
   double px = 0;

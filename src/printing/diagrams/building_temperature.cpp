@@ -79,12 +79,7 @@ void DrawTemperatures(bool natural) {
     Entry(t, 5, 2710, "°C", Colour(kSortedColour), kTempWhite);
     Entry(t, 6, 2711, "°C", Colour(kMeanColour), kTempWhite);
     t.CurveCount = 6;
-    Integer& k = DiagramCurveIndex();
-    for (int c = CurveTable::kFirstClass; c <= CurveTable::kLastClass; ++c) {
-      t.CurvePlotY(d, 0, c) = 0;
-      for (k = 1; k <= t.CurveCount; ++k) t.CurvePlotY(d, k, c) = CurveTable::kNoPoint;
-    }
-    for (int c = std::max(hi - 1, CurveTable::kFirstClass); c <= CurveTable::kLastClass; ++c) t.CurvePlotY(d, 0, c) = 100;
+    ClearDiagramCurves(t, d, hi);
   }
   auto reg = [&](int entry, int c, double plotY, double value) {
     if (natural) return;

@@ -5,6 +5,7 @@
 
 #include "calc/diagram_pane.h"
 #include "common/app_state.h"
+#include "common/curve_table.h"
 #include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
@@ -90,6 +91,15 @@ DiagramPrintServices& diagramPrintServices() {
 Integer& DiagramCurveIndex() {
   static Integer index = 0;
   return index;
+}
+
+void ClearDiagramCurves(CurveTable& t, Integer d, Integer hi) {
+  Integer& k = DiagramCurveIndex();
+  for (int c = CurveTable::kFirstClass; c <= CurveTable::kLastClass; ++c) {
+    t.CurvePlotY(d, 0, c) = 0;
+    for (k = 1; k <= t.CurveCount; ++k) t.CurvePlotY(d, k, c) = CurveTable::kNoPoint;
+  }
+  for (int c = std::max<int>(hi - 1, CurveTable::kFirstClass); c <= CurveTable::kLastClass; ++c) t.CurvePlotY(d, 0, c) = 100;
 }
 
 DiagramSurface CurrentDiagramSurface() {

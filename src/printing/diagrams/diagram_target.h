@@ -57,4 +57,9 @@ void YieldToEvents();
 // The diagram routines' shared counter (the vertical text's characters, the class loops).
 Integer& DiagramCurveIndex();
 
+struct CurveTable;
+// Pane d's curves emptied for a new drawing, counting with the shared counter: no point on any of
+// the CurveCount curves, and row 0 at 0 below class hi − 1 and at 100 from it on.
+void ClearDiagramCurves(CurveTable& t, Integer d, Integer hi);
+
 }  // namespace qn7
