@@ -116,6 +116,9 @@ TEST_F(SolarChart, PagesOnTheRecordingPrinter) {
   runTables().Kv_LowestClass.at(0) = -20;
   runTables().Kv_HighestClass.at(0) = 20;
   std::vector<std::string> log;
+  // Without the picture printer the charts go straight onto the printer; the installed one is
+  // checked below.
+  resultOutputLinks().PrintPictureBox = nullptr;
   resultOutputLinks().PreparePrinter = [&log](Integer, Long, Integer, Long) { log.push_back("prepare"); };
   resultOutputLinks().PrintBlankett = [&log](const std::string& title, Integer kind, const std::string& sub, Integer) {
     log.push_back(title + "/" + CStr(kind) + "/" + sub);
