@@ -104,7 +104,7 @@ TEST_F(GuiOptionsGraf, TheEditorOpensItWithTheProjectsValuesInBothLanguages) {
     const bool english = std::string(language) == "english";
     EXPECT_EQ(w->windowTitle(), english ? "Settings" : QString::fromUtf8("Inställningar"));
     EXPECT_EQ(w->Tabbs->tabText(0), english ? "Graphic parameters" : "Grafiska parametrar");
-    EXPECT_EQ(w->Tabbs->tabText(1), english ? "Building data" : "Byggnads data");
+    EXPECT_EQ(w->Tabbs->tabText(1), english ? "Building data" : "Byggnadsdata");
     EXPECT_EQ(w->Tabbs->currentIndex(), 1);
     EXPECT_TRUE(w->Tyngd[1]->isChecked());
     EXPECT_EQ(w->fleffekt->text(), "500000");

@@ -75,7 +75,7 @@ OptionsGraf::OptionsGraf(QWidget* parent) : QDialog(parent) {
   auto* page0 = new QWidget;
   auto* page1 = new QWidget;
   Tabbs->addTab(page0, QString::fromUtf8("Grafiska parametrar"));
-  Tabbs->addTab(page1, QString::fromUtf8("Byggnads data"));
+  Tabbs->addTab(page1, QString::fromUtf8("Byggnadsdata"));
 
   OptionsGrafLabel(page0, "GridL", "upplösning i graf", 3548, OptionsGrafTwips(120, 180, 3600, 300));
   Grid = OptionsGrafBox(page0, "Grid", OptionsGrafTwips(3840, 150, 1200, 300));
