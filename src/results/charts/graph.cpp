@@ -1,5 +1,6 @@
 #include "results/charts/graph.h"
 
+#include "platform/canvas.h"
 #include "platform/form_access.h"
 #include "platform/message_box.h"
 #include "results/charts/chart_file_lines.h"
