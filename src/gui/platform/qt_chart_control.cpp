@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QEvent>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
@@ -230,7 +231,7 @@ void QtChartControl::Build() const {
   delete old;
   switch (chart_type::Flat(state_.ChartType())) {
     case chart_type::Line2d: BuildLines(false); break;
-    case chart_type::Step2d: BuildLines(false, true); break;
+    case chart_type::Step2d: BuildAreas(true); break;
     case chart_type::Area2d: BuildAreas(); break;
     case chart_type::Xy2d: BuildLines(true); break;
     case chart_type::Pie2d: BuildPie(); break;
@@ -239,11 +240,6 @@ void QtChartControl::Build() const {
   if (SecondAxisShown() && state_.ChartType() != chart_type::Pie2d) AddSecondAxis();
   chart->legend()->setVisible(state_.ShowLegend());
   chart->legend()->setAlignment(ChartLegendAlignment(state_.LegendLocationType()));
-  if (PlotOutline()) {
-    chart->setPlotAreaBackgroundVisible(true);
-    chart->setPlotAreaBackgroundBrush(Qt::NoBrush);
-    chart->setPlotAreaBackgroundPen(QPen(ToQColor(*PlotOutline())));
-  }
   ApplyTextLook();
 }
 
@@ -279,7 +275,25 @@ void QtChartControl::PlaceParts(const QSize& size) const {
   };
   if (PlotRect()) {
     const QRectF plot = toPixels(*PlotRect());
-    if (plot.width() >= 1 && plot.height() >= 1) chart->setPlotArea(plot);
+    if (plot.width() >= 1 && plot.height() >= 1) {
+      chart->setPlotArea(plot);
+      LayOut(chart);
+    }
+  }
+  // The outline follows the plot wherever the layout or the rectangle puts it.
+  if (PlotOutline()) {
+    constexpr int kOutlineKey = 0x5157;
+    QGraphicsRectItem* outline = nullptr;
+    for (QGraphicsItem* item : chart->childItems())
+      if (item->data(kOutlineKey).toBool()) outline = static_cast<QGraphicsRectItem*>(item);
+    if (outline == nullptr) {
+      outline = new QGraphicsRectItem(chart);
+      outline->setData(kOutlineKey, true);
+      outline->setZValue(10);
+      outline->setBrush(Qt::NoBrush);
+    }
+    outline->setPen(QPen(ToQColor(*PlotOutline())));
+    outline->setRect(chart->plotArea());
   }
   QLegend* legend = chart->legend();
   if (legend->isVisible() && state_.LegendLocationType() == legend_location::Custom) {
@@ -445,7 +459,7 @@ void QtChartControl::BuildBars() const {
   series->attachAxis(valueAxis);
 }
 
-void QtChartControl::BuildLines(bool xy, bool steps) const {
+void QtChartControl::BuildLines(bool xy) const {
   QChart* chart = view_->chart();
   const int rows = state_.RowCount();
   const int cols = state_.ColumnCount();
@@ -463,12 +477,7 @@ void QtChartControl::BuildLines(bool xy, bool steps) const {
     for (int r = 1; r <= rows; ++r) {
       const double x = xy ? state_.Value(r, c) : r - 1;
       const double y = state_.Value(r, c + step - 1);
-      if (steps) {
-        line->append(x - 0.5, y);
-        line->append(x + 0.5, y);
-      } else {
-        line->append(x, y);
-      }
+      line->append(x, y);
       if (!any) {
         xLow = xHigh = x;
         yLow = yHigh = y;
@@ -519,7 +528,7 @@ void QtChartControl::BuildLines(bool xy, bool steps) const {
   }
 }
 
-void QtChartControl::BuildAreas() const {
+void QtChartControl::BuildAreas(bool steps) const {
   QChart* chart = view_->chart();
   const int rows = state_.RowCount();
   const int cols = state_.ColumnCount();
@@ -533,8 +542,15 @@ void QtChartControl::BuildAreas() const {
     for (int r = 1; r <= rows; ++r) {
       const double under = state_.Stacking() ? base[static_cast<std::size_t>(r - 1)] : 0.0;
       const double top = under + state_.Value(r, c);
-      upper->append(r - 1, top);
-      lower->append(r - 1, under);
+      if (steps) {
+        upper->append(r - 1.5, top);
+        upper->append(r - 0.5, top);
+        lower->append(r - 1.5, under);
+        lower->append(r - 0.5, under);
+      } else {
+        upper->append(r - 1, top);
+        lower->append(r - 1, under);
+      }
       if (state_.Stacking()) base[static_cast<std::size_t>(r - 1)] = top;
       low = std::min({low, top, under});
       high = std::max({high, top, under});

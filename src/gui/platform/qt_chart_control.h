@@ -88,10 +88,10 @@ class QtChartControl : public QWidget, public ChartControl {
   void BuildBars() const;
   void BuildPie() const;
   ChartPart HitTestPie(const QPointF& point) const;
-  // Type 3 (over the categories), 7 (a level step across each bar group) and type 16 (x-y) as
-  // line series.
-  void BuildLines(bool xy, bool steps = false) const;
-  void BuildAreas() const;
+  // Type 3 (over the categories) and type 16 (x-y) as line series.
+  void BuildLines(bool xy) const;
+  // Type 5, and type 7 as a level step across each bar group, filled in the series' colours.
+  void BuildAreas(bool steps = false) const;
   // The second value axis at the right, on the first one's span unless it has its own scale.
   void AddSecondAxis() const;
   // The plot rectangle and a legend in its own rectangle, once the chart is laid out.
