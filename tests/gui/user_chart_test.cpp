@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractAxis>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QChart>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_chart_control.h"
+#include "gui/platform/qt_form_access.h"
 #include "platform/canvas.h"
 #include "platform/message_box.h"
 #include "results/charts/graph.h"
@@ -165,6 +168,49 @@ TEST(GuiUserChart, AFreeLegendStandsInItsRectangleInItsColours) {
   g.LegendName.clear();
   g.DrawGraph(*chart, legends);
   SaveChartShot(chart->Picture(), "UserChart_step.png");
+  EXPECT_TRUE(boxes.Records().empty());
+}
+
+TEST(GuiUserChart, TickedAxisValuesBecomeTheScaleTheChartChoseAndStayFixed) {
+  ScopedLocaleSigns point(defaultLocaleSigns());
+  ScriptedMessageBoxes boxes;
+  QWidget window;
+  window.setObjectName("GraphOption");
+  auto* chart = new QtChartControl(&window);
+  chart->setObjectName("mschart");
+  for (int i = 0; i < 4; ++i) {
+    auto* tick = new QCheckBox(&window);
+    tick->setObjectName("Axis1Auto");
+    tick->setProperty("Index", i);
+    tick->setChecked(i != 3);  // the minor division stays as typed
+    auto* box = new QLineEdit(&window);
+    box->setObjectName("Axis1");
+    box->setProperty("Index", i);
+    box->setText("7");
+  }
+  QtFormAccess form(&window);
+  Graph g = HeatAndElectricity();
+  g.UsePrimAxis = 0;
+  Legends legends;
+  g.DrawGraph(*chart, legends);
+  auto* shown = qobject_cast<QValueAxis*>(chart->chart()->axes(Qt::Vertical).front());
+  ASSERT_NE(shown, nullptr);
+  const double max = shown->max(), min = shown->min();
+  const int ticks = shown->tickCount();
+  ASSERT_GE(max, 50);  // the automatic scale holds the values 50 and 25
+  ASSERT_LE(min, 0);
+
+  g.SetXaxis(1, form);
+  EXPECT_EQ(g.PrimAxisValue[1], static_cast<Single>(max));
+  EXPECT_EQ(g.PrimAxisValue[2], static_cast<Single>(min));
+  EXPECT_EQ(g.PrimAxisValue[3], static_cast<Single>(ticks - 1));
+  EXPECT_EQ(g.PrimAxisValue[4], 7.0f);
+  EXPECT_EQ(form.Text(ControlId("Axis1", 0)), QString::number(max).toStdString());
+  EXPECT_EQ(form.Text(ControlId("Axis1", 3)), "7");
+  const ValueScale kept = chart->Scale(ChartAxis::Y);
+  EXPECT_FALSE(kept.automatic);
+  EXPECT_DOUBLE_EQ(kept.maximum, max);
+  EXPECT_DOUBLE_EQ(kept.minimum, min);
   EXPECT_TRUE(boxes.Records().empty());
 }
 

@@ -164,6 +164,26 @@ TEST_F(LegendStyles, TheListAddsCopiesDeletesAndFindsStylesByName) {
   EXPECT_EQ(legends.Count, 1);
   EXPECT_EQ(boxes.Prompts(), std::vector<std::string>{"You cant delete the last legend!"});
 
+  // The font bits: clearing one keeps the others.
+  struct Bits {
+    void (Legends::*set)(Integer, bool);
+    Long LegendStyle::*field;
+    Long before, on, off;
+  };
+  const Bits bits[] = {{&Legends::FontSetBold, &LegendStyle::FontStyle, 2, 3, 2},
+                       {&Legends::FontSetBold, &LegendStyle::FontStyle, 7, 7, 6},
+                       {&Legends::FontSetItalic, &LegendStyle::FontStyle, 5, 7, 5},
+                       {&Legends::FontSetUnderline, &LegendStyle::FontEffekt, 256, 768, 256},
+                       {&Legends::FontSetStrikethrue, &LegendStyle::FontEffekt, 768, 768, 512},
+                       {&Legends::FontSetStrikethrue, &LegendStyle::FontEffekt, 0, 256, 0}};
+  for (const Bits& b : bits) {
+    legends.Style(1).*b.field = b.before;
+    (legends.*b.set)(1, true);
+    EXPECT_EQ(legends.Style(1).*b.field, b.on) << b.before;
+    (legends.*b.set)(1, false);
+    EXPECT_EQ(legends.Style(1).*b.field, b.off) << b.before;
+  }
+
   // Room for 64 styles: the 65th is refused with a message.
   while (legends.Count < 64) legends.Additem(form);
   legends.ViewData(form);
