@@ -84,6 +84,56 @@ void ChartControl::SetBackdrop(const ChartBackdrop& backdrop) {
   TextLookChanged();
 }
 
+void ChartControl::SetLegendLayout(const LegendTextLayout& layout) {
+  legendLayout_ = layout;
+  TextLookChanged();
+}
+void ChartControl::SetLegendBackdrop(const ChartFill& fill) {
+  legendBackdrop_ = fill;
+  TextLookChanged();
+}
+void ChartControl::SetLegendRect(const ChartRect& rect) {
+  legendRect_ = rect;
+  TextLookChanged();
+}
+void ChartControl::SetPlotRect(const std::optional<ChartRect>& rect) {
+  plotRect_ = rect;
+  TextLookChanged();
+}
+void ChartControl::SetPlotOutline(const std::optional<std::int32_t>& colour) {
+  plotOutline_ = colour;
+  TextLookChanged();
+}
+void ChartControl::SetCategoryLabelAuto(bool automatic) {
+  categoryLabelAuto_ = automatic;
+  TextLookChanged();
+}
+void ChartControl::SetCategoryLabelOrientation(int orientation) {
+  if (orientation < 0 || orientation > 3) Raise(Err::InvalidPropertyValue);
+  categoryLabelOrientation_ = orientation;
+  TextLookChanged();
+}
+void ChartControl::SetSecondAxisShown(bool shown) {
+  secondAxisShown_ = shown;
+  TextLookChanged();
+}
+
+void ChartControl::Reset() {
+  pieStartAngle_ = 0;
+  legendFont_ = {};
+  for (int a = 0; a < kChartFontAxes; ++a) axisTitleFonts_[a] = axisLabelFonts_[a] = {};
+  backdrop_ = {};
+  legendLayout_ = {};
+  legendBackdrop_ = {};
+  legendRect_ = {};
+  plotRect_.reset();
+  plotOutline_.reset();
+  categoryLabelAuto_ = true;
+  categoryLabelOrientation_ = 0;
+  secondAxisShown_ = false;
+  TextLookChanged();
+}
+
 ChartControl& ChartOf(FormAccess& form, const ControlId& id) {
   if (!form.HasControl(id)) RaiseControlNotFound(id);
   ChartControl* chart = form.Chart(id);
@@ -92,7 +142,29 @@ ChartControl& ChartOf(FormAccess& form, const ControlId& id) {
   return *chart;
 }
 
-RecordingChart::RecordingChart() {
+RecordingChart::RecordingChart() { Start(); }
+
+void RecordingChart::Reset() {
+  ChartControl::Reset();
+  columnLabels_.clear();
+  rowLabels_.clear();
+  values_.clear();
+  looks_.clear();
+  row_ = column_ = 1;
+  showLegend_ = false;
+  legendLocation_ = 0;
+  chartType_ = chart_type::Bar3d;
+  stacking_ = false;
+  uniformAxis_ = false;
+  for (AxisState& a : axes_) a = AxisState{};
+  selected_ = {};
+  std::vector<std::string> log = std::move(log_);
+  Start();
+  log_ = std::move(log);
+  Note("Reset");
+}
+
+void RecordingChart::Start() {
   // The classic control starts with a small sample table.
   ChartGrid start(4, 5);
   for (int r = 1; r < 4; ++r) {
@@ -249,11 +321,15 @@ void RecordingChart::SetLook(int series, const SeriesLook& look) {
 }
 
 RecordingChart::AxisState& RecordingChart::AxisAt(ChartAxis axis) {
-  return axes_[axis == ChartAxis::X ? 0 : 1];
+  const int a = static_cast<int>(axis);
+  if (a < 0 || a > 2) Raise(Err::InvalidPropertyValue);
+  return axes_[a];
 }
 
 const RecordingChart::AxisState& RecordingChart::AxisAt(ChartAxis axis) const {
-  return axes_[axis == ChartAxis::X ? 0 : 1];
+  const int a = static_cast<int>(axis);
+  if (a < 0 || a > 2) Raise(Err::InvalidPropertyValue);
+  return axes_[a];
 }
 
 ValueScale RecordingChart::Scale(ChartAxis axis) const { return AxisAt(axis).scale; }

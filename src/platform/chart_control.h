@@ -14,6 +14,7 @@
 // Positions are twips from the chart's upper-left corner.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,14 @@ class ChartGrid {
 // and a hit on it names series 2k-1. Type 3 draws every column as a line over the bar groups.
 // Type 14 is a pie of row 1: one slice per column in its series' fill colour, the first slice
 // starting at the start angle (degrees, counter-clockwise from three o'clock).
+// Types 0, 2, 4, 6 and 8 are the three-dimensional forms of 1, 3, 5, 7 and 9 and are drawn as
+// those. Type 5 fills the area under each line (stacked: between the lines), 7 draws each value
+// as a level step across its bar group, 9 (combination) draws bars.
 namespace chart_type {
-constexpr int Bar3d = 0, Bar2d = 1, Line2d = 3, Pie2d = 14, Xy2d = 16;
+constexpr int Bar3d = 0, Bar2d = 1, Line3d = 2, Line2d = 3, Area3d = 4, Area2d = 5, Step3d = 6, Step2d = 7,
+              Combination3d = 8, Combination2d = 9, Pie2d = 14, Xy2d = 16;
+// The flat form a type is drawn as.
+constexpr int Flat(int type) { return type >= Bar3d && type <= Combination3d && type % 2 == 0 ? type + 1 : type; }
 }
 namespace brush_style {
 constexpr int Null = 0, Solid = 1, Pattern = 2;
@@ -63,8 +70,9 @@ constexpr int Solid = 0, Dense94 = 1, Dense25 = 7, Dense06 = 9, Cross = 10, Hori
               Vertical = 12, Down = 13, Up = 14, Checks = 15, DiagonalCross = 16;
 }
 
-// The axes of the chart: 0 the category axis, 1 the value axis.
-enum class ChartAxis { X = 0, Y = 1 };
+// The axes of the chart: 0 the category axis, 1 the value axis, 2 the second value axis (at the
+// right; no series is drawn against it, it shows its own scale).
+enum class ChartAxis { X = 0, Y = 1, Y2 = 2 };
 
 // The look of every data point of one series.
 struct SeriesLook {
@@ -92,7 +100,43 @@ struct ChartFont {
   std::string name;
   double size = 0;  // points
   int style = 0;    // 1 bold plus 2 italic
+  int effect = 0;   // 256 strikethrough plus 512 underline
+  std::int32_t colour = 0;
   bool operator==(const ChartFont&) const = default;
+};
+
+// A rectangle of the chart, twips from its upper-left corner.
+struct ChartRect {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+  bool operator==(const ChartRect&) const = default;
+};
+
+// Legend locations as the classic control numbers them; Custom places it in the legend rectangle.
+namespace legend_location {
+constexpr int TopLeft = 0, Top = 1, TopRight = 2, Left = 3, Right = 4, BottomLeft = 5, Bottom = 6,
+              BottomRight = 7, Custom = 8;
+}
+
+// How the legend lays its texts out, in the control's codes: horizontal 0 left, 1 right,
+// 2 centre, 3 fill, 4 flush; vertical 0 top, 1 bottom, 2 centre; orientation 0 horizontal,
+// 1 vertical (letters stacked), 2 up, 3 down.
+struct LegendTextLayout {
+  int horzAlignment = 2;
+  int vertAlignment = 2;
+  int orientation = 0;
+  bool wordWrap = false;
+  bool operator==(const LegendTextLayout&) const = default;
+};
+
+// The legend's box: fill style 0 none, 1 the brush (brush style 1 solid in the colour).
+struct ChartFill {
+  int fillStyle = 0;
+  int brushStyle = brush_style::Solid;
+  std::int32_t fillColour = 0xFFFFFF;
+  bool operator==(const ChartFill&) const = default;
 };
 // Axes as the fonts count them: 0 the category axis, 1 the value axis, 2 the second value axis.
 inline constexpr int kChartFontAxes = 3;
@@ -183,6 +227,9 @@ class ChartControl {
 
   virtual ValueScale Scale(ChartAxis axis) const = 0;
   virtual void SetScale(ChartAxis axis, const ValueScale& scale) = 0;
+  // The scale as drawn: an automatic scale with the maximum, minimum and divisions the chart
+  // chose for the values it holds (the set scale where the chart chooses nothing).
+  virtual ValueScale ShownScale(ChartAxis axis) const { return Scale(axis); }
   virtual bool UniformAxis() const = 0;
   virtual void SetUniformAxis(bool uniform) = 0;
   virtual int MajorGridStyle(ChartAxis axis) const = 0;
@@ -220,6 +267,36 @@ class ChartControl {
   const ChartBackdrop& Backdrop() const { return backdrop_; }
   void SetBackdrop(const ChartBackdrop& backdrop);
 
+  // The legend's text layout, its box and its rectangle (used at location Custom).
+  const LegendTextLayout& LegendLayout() const { return legendLayout_; }
+  void SetLegendLayout(const LegendTextLayout& layout);
+  const ChartFill& LegendBackdrop() const { return legendBackdrop_; }
+  void SetLegendBackdrop(const ChartFill& fill);
+  const ChartRect& LegendRect() const { return legendRect_; }
+  void SetLegendRect(const ChartRect& rect);
+  // The plot's rectangle; none: the chart places its plot itself.
+  const std::optional<ChartRect>& PlotRect() const { return plotRect_; }
+  void SetPlotRect(const std::optional<ChartRect>& rect);
+  // The pen round the plot, 0x00BBGGRR; none: no outline.
+  const std::optional<std::int32_t>& PlotOutline() const { return plotOutline_; }
+  void SetPlotOutline(const std::optional<std::int32_t>& colour);
+  // The category axis' labels: laid out by the chart (turned as room needs), or in the
+  // orientation given (the legend's orientation codes).
+  bool CategoryLabelAuto() const { return categoryLabelAuto_; }
+  void SetCategoryLabelAuto(bool automatic);
+  int CategoryLabelOrientation() const { return categoryLabelOrientation_; }
+  void SetCategoryLabelOrientation(int orientation);
+  // The second value axis drawn at the right of the plot.
+  bool SecondAxisShown() const { return secondAxisShown_; }
+  void SetSecondAxisShown(bool shown);
+
+  // Back to the control's defaults: every setting above, the type, legend, scales, looks and
+  // a small sample table.
+  virtual void Reset();
+  // Draws the chart as it is set now (the settings of one drawing are otherwise drawn once the
+  // window gets to it).
+  virtual void Refresh() {}
+
   // The angle the first slice of a pie starts at, degrees.
   double PieStartAngle() const { return pieStartAngle_; }
   virtual void SetPieStartAngle(double degrees) { pieStartAngle_ = degrees; }
@@ -242,6 +319,14 @@ class ChartControl {
   ChartFont axisTitleFonts_[kChartFontAxes];
   ChartFont axisLabelFonts_[kChartFontAxes];
   ChartBackdrop backdrop_;
+  LegendTextLayout legendLayout_;
+  ChartFill legendBackdrop_;
+  ChartRect legendRect_;
+  std::optional<ChartRect> plotRect_;
+  std::optional<std::int32_t> plotOutline_;
+  bool categoryLabelAuto_ = true;
+  int categoryLabelOrientation_ = 0;
+  bool secondAxisShown_ = false;
 };
 
 // The chart control `id` of the form: raises 730 (340 for an element of a control array) when
@@ -317,8 +402,11 @@ class RecordingChart : public ChartControl {
   double Height() const override { return height_; }
   // A white picture of the asked size (the chart's size at 15 twips a pixel when 0).
   ImageData Picture(int widthPixels = 0, int heightPixels = 0) const override;
+  void Reset() override;
+  void Refresh() override { Note("Refresh"); }
 
  private:
+  void Start();
   struct AxisState {
     ValueScale scale;
     int majorGrid = pen_style::Solid;
@@ -340,7 +428,7 @@ class RecordingChart : public ChartControl {
   int chartType_ = chart_type::Bar3d;
   bool stacking_ = false;
   bool uniformAxis_ = false;
-  AxisState axes_[2];
+  AxisState axes_[3];
   ChartPart selected_;
   double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
   std::function<ChartPart(double, double)> hitTest_;

@@ -2,11 +2,13 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
+#include <QAreaSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
@@ -203,6 +205,7 @@ void QtChartControl::FitChart(const QSize& size) const {
   view_->scene()->setSceneRect(QRectF(QPointF(0, 0), size));
   chart->setGeometry(QRectF(QPointF(0, 0), size));
   LayOut(chart);
+  PlaceParts(size);
   // The chart gives a legend at its side only part of its width: names still cut there are
   // written smaller, as a cut name no longer says which bar it is.
   if (!legend->isVisible() || (legend->alignment() & (Qt::AlignLeft | Qt::AlignRight)) == 0) return;
@@ -226,15 +229,81 @@ void QtChartControl::Build() const {
   chart->setLocale(NumberLocale());
   view_->setChart(chart);
   delete old;
-  switch (state_.ChartType()) {
+  switch (chart_type::Flat(state_.ChartType())) {
     case chart_type::Line2d: BuildLines(false); break;
+    case chart_type::Step2d: BuildAreas(true); break;
+    case chart_type::Area2d: BuildAreas(); break;
     case chart_type::Xy2d: BuildLines(true); break;
     case chart_type::Pie2d: BuildPie(); break;
     default: BuildBars(); break;
   }
+  if (SecondAxisShown() && state_.ChartType() != chart_type::Pie2d) AddSecondAxis();
   chart->legend()->setVisible(state_.ShowLegend());
   chart->legend()->setAlignment(ChartLegendAlignment(state_.LegendLocationType()));
   ApplyTextLook();
+}
+
+namespace {
+void ChartScaleAxisFixed(QValueAxis* axis, const ValueScale& scale);
+}  // namespace
+
+void QtChartControl::AddSecondAxis() const {
+  QChart* chart = view_->chart();
+  const QList<QAbstractAxis*> vertical = chart->axes(Qt::Vertical);
+  auto* first = vertical.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(vertical.front());
+  auto* second = new QValueAxis;
+  const ValueScale own = state_.Scale(ChartAxis::Y2);
+  if (!own.automatic) {
+    ChartScaleAxisFixed(second, own);
+  } else if (first != nullptr) {
+    second->setRange(first->min(), first->max());
+    second->setTickCount(first->tickCount());
+    second->setMinorTickCount(first->minorTickCount());
+  }
+  second->setGridLineVisible(false);
+  second->setTitleText(ChartText(state_.AxisTitle(ChartAxis::Y2)));
+  chart->addAxis(second, Qt::AlignRight);
+}
+
+void QtChartControl::PlaceParts(const QSize& size) const {
+  QChart* chart = view_->chart();
+  const double px = TwipsPerPixelX();
+  const double py = TwipsPerPixelY();
+  auto toPixels = [&](const ChartRect& r) {
+    return QRectF(QPointF(r.left / px, r.top / py), QPointF(r.right / px, r.bottom / py)).normalized() &
+           QRectF(QPointF(0, 0), size);
+  };
+  if (PlotRect()) {
+    const QRectF plot = toPixels(*PlotRect());
+    if (plot.width() >= 1 && plot.height() >= 1) {
+      chart->setPlotArea(plot);
+      LayOut(chart);
+    }
+  }
+  // The outline follows the plot wherever the layout or the rectangle puts it.
+  if (PlotOutline()) {
+    constexpr int kOutlineKey = 0x5157;
+    QGraphicsRectItem* outline = nullptr;
+    for (QGraphicsItem* item : chart->childItems())
+      if (item->data(kOutlineKey).toBool()) outline = static_cast<QGraphicsRectItem*>(item);
+    if (outline == nullptr) {
+      outline = new QGraphicsRectItem(chart);
+      outline->setData(kOutlineKey, true);
+      outline->setZValue(10);
+      outline->setBrush(Qt::NoBrush);
+    }
+    outline->setPen(QPen(ToQColor(*PlotOutline())));
+    outline->setRect(chart->plotArea());
+  }
+  QLegend* legend = chart->legend();
+  if (legend->isVisible() && state_.LegendLocationType() == legend_location::Custom) {
+    const QRectF box = toPixels(LegendRect());
+    if (box.width() >= 1 && box.height() >= 1) {
+      legend->detachFromChart();
+      legend->setGeometry(box);
+      legend->update();
+    }
+  }
 }
 
 namespace {
@@ -244,6 +313,10 @@ QFont WithChartFont(QFont font, const ChartFont& f) {
   if (!f.name.empty() || f.size > 0 || f.style != 0) {
     font.setBold((f.style & 1) != 0);
     font.setItalic((f.style & 2) != 0);
+  }
+  if (f.effect != 0) {
+    font.setStrikeOut((f.effect & 256) != 0);
+    font.setUnderline((f.effect & 512) != 0);
   }
   return font;
 }
@@ -256,12 +329,23 @@ void QtChartControl::ApplyTextLook() const {
   if (LegendFont() != ChartFont{}) {
     legend->setFont(WithChartFont(legend->font(), LegendFont()));
     legend->setProperty(kLegendFont, legend->font());
+    legend->setLabelColor(FromBgr(LegendFont().colour));
+  }
+  if (LegendBackdrop().fillStyle == 1) {
+    legend->setBackgroundVisible(true);
+    legend->setBrush(QBrush(FromBgr(LegendBackdrop().fillColour)));
+    legend->setPen(QPen(Qt::black));
   }
   const QList<QAbstractAxis*> horizontal = chart->axes(Qt::Horizontal);
   const QList<QAbstractAxis*> vertical = chart->axes(Qt::Vertical);
   QAbstractAxis* axes[kChartFontAxes] = {horizontal.isEmpty() ? nullptr : horizontal.front(),
                                          vertical.isEmpty() ? nullptr : vertical.front(),
                                          vertical.size() > 1 ? vertical[1] : nullptr};
+  // Labels turned as the control's orientation codes say: 1 vertical and 2 up read upwards.
+  if (axes[0] != nullptr && !CategoryLabelAuto()) {
+    static constexpr int kAngles[4] = {0, -90, -90, 90};
+    axes[0]->setLabelsAngle(kAngles[CategoryLabelOrientation()]);
+  }
   for (int a = 0; a < kChartFontAxes; ++a) {
     if (axes[a] == nullptr) continue;
     if (AxisTitleFont(a) != ChartFont{}) axes[a]->setTitleFont(WithChartFont(axes[a]->titleFont(), AxisTitleFont(a)));
@@ -286,6 +370,12 @@ void ChartGridPens(QValueAxis* axis, int majorStyle, int minorStyle) {
   axis->setMinorGridLinePen(minor);
 }
 
+void ChartScaleAxisFixed(QValueAxis* axis, const ValueScale& scale) {
+  axis->setRange(scale.minimum, scale.maximum);
+  axis->setTickCount(std::max(scale.majorDivision, 1) + 1);
+  axis->setMinorTickCount(std::max(scale.minorDivision - 1, 0));
+}
+
 // A manual scale as it was set; an automatic one spans low..high with round steps.
 void ChartScaleAxis(QValueAxis* axis, const ValueScale& scale, double low, double high) {
   if (scale.automatic) {
@@ -296,9 +386,7 @@ void ChartScaleAxis(QValueAxis* axis, const ValueScale& scale, double low, doubl
     axis->setRange(low, high);
     axis->applyNiceNumbers();
   } else {
-    axis->setRange(scale.minimum, scale.maximum);
-    axis->setTickCount(std::max(scale.majorDivision, 1) + 1);
-    axis->setMinorTickCount(std::max(scale.minorDivision - 1, 0));
+    ChartScaleAxisFixed(axis, scale);
   }
 }
 
@@ -438,6 +526,84 @@ void QtChartControl::BuildLines(bool xy) const {
     line->attachAxis(xAxis);
     line->attachAxis(valueAxis);
   }
+}
+
+void QtChartControl::BuildAreas(bool steps) const {
+  QChart* chart = view_->chart();
+  const int rows = state_.RowCount();
+  const int cols = state_.ColumnCount();
+  const ChartGrid data = state_.ChartData();
+  std::vector<double> base(static_cast<std::size_t>(rows), 0.0);
+  double low = 0, high = 0;
+  std::vector<QAreaSeries*> areas;
+  for (int c = 1; c <= cols; ++c) {
+    auto* upper = new QLineSeries;
+    auto* lower = new QLineSeries;
+    for (int r = 1; r <= rows; ++r) {
+      const double under = state_.Stacking() ? base[static_cast<std::size_t>(r - 1)] : 0.0;
+      const double top = under + state_.Value(r, c);
+      if (steps) {
+        upper->append(r - 1.5, top);
+        upper->append(r - 0.5, top);
+        lower->append(r - 1.5, under);
+        lower->append(r - 0.5, under);
+      } else {
+        upper->append(r - 1, top);
+        lower->append(r - 1, under);
+      }
+      if (state_.Stacking()) base[static_cast<std::size_t>(r - 1)] = top;
+      low = std::min({low, top, under});
+      high = std::max({high, top, under});
+    }
+    auto* area = new QAreaSeries(upper, lower);
+    area->setName(ChartText(data.At(0, c).ToString()));
+    const SeriesLook look = state_.Look(c);
+    area->setBrush(ChartBrush(look));
+    area->setPen(ChartEdgePen(look, false));
+    chart->addSeries(area);
+    areas.push_back(area);
+  }
+  if (high <= low) high = low + 1;
+  auto* categoryAxis = new QBarCategoryAxis;
+  categoryAxis->append(ChartCategories(data, rows));
+  categoryAxis->setTitleText(ChartText(state_.AxisTitle(ChartAxis::X)));
+  chart->addAxis(categoryAxis, Qt::AlignBottom);
+  auto* valueAxis = new QValueAxis;
+  ChartScaleAxis(valueAxis, state_.Scale(ChartAxis::Y), low, high);
+  ChartGridPens(valueAxis, state_.MajorGridStyle(ChartAxis::Y), state_.MinorGridStyle(ChartAxis::Y));
+  valueAxis->setTitleText(ChartText(state_.AxisTitle(ChartAxis::Y)));
+  chart->addAxis(valueAxis, Qt::AlignLeft);
+  for (QAreaSeries* area : areas) {
+    area->attachAxis(categoryAxis);
+    area->attachAxis(valueAxis);
+  }
+}
+
+ValueScale QtChartControl::ShownScale(ChartAxis axis) const {
+  EnsureBuilt();
+  QChart* chart = view_->chart();
+  const QList<QAbstractAxis*> axes = chart->axes(axis == ChartAxis::X ? Qt::Horizontal : Qt::Vertical);
+  const int at = axis == ChartAxis::Y2 ? 1 : 0;
+  ValueScale scale = state_.Scale(axis);
+  if (axes.size() <= at) return scale;
+  const auto* value = qobject_cast<const QValueAxis*>(axes[at]);
+  if (value == nullptr) return scale;
+  scale.maximum = value->max();
+  scale.minimum = value->min();
+  scale.majorDivision = std::max(value->tickCount() - 1, 1);
+  scale.minorDivision = value->minorTickCount() + 1;
+  return scale;
+}
+
+void QtChartControl::Reset() {
+  state_.Reset();
+  ChartControl::Reset();
+  Changed();
+}
+
+void QtChartControl::Refresh() {
+  EnsureBuilt();
+  view_->viewport()->update();
 }
 
 void QtChartControl::SetChartData(const ChartGrid& grid) {

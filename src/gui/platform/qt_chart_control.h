@@ -73,6 +73,9 @@ class QtChartControl : public QWidget, public ChartControl {
   double Width() const override;
   double Height() const override;
   ImageData Picture(int widthPixels = 0, int heightPixels = 0) const override;
+  ValueScale ShownScale(ChartAxis axis) const override;
+  void Reset() override;
+  void Refresh() override;
 
  protected:
   void TextLookChanged() override { Changed(); }
@@ -87,6 +90,12 @@ class QtChartControl : public QWidget, public ChartControl {
   ChartPart HitTestPie(const QPointF& point) const;
   // Type 3 (over the categories) and type 16 (x-y) as line series.
   void BuildLines(bool xy) const;
+  // Type 5, and type 7 as a level step across each bar group, filled in the series' colours.
+  void BuildAreas(bool steps = false) const;
+  // The second value axis at the right, on the first one's span unless it has its own scale.
+  void AddSecondAxis() const;
+  // The plot rectangle and a legend in its own rectangle, once the chart is laid out.
+  void PlaceParts(const QSize& size) const;
   ChartPart HitTestBars(const QPointF& point) const;
   ChartPart HitTestLines(const QPointF& point) const;
   void EnsureBuilt() const;
