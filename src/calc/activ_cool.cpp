@@ -239,6 +239,8 @@ void RunActivCool(CoolDiagnostics& diag) {
   // classes' temperatures) and nothing else in a pass writes it; an error box is shown again.
   int supplyAirClass = kClassMin - 1;
   const Single& forcedNightCool = Bl().Bl_ForcedNightCool.at(u);
+  // The class's flow limits likewise, from the pass that asked them.
+  ClassFlowLimitStore flowLimits;
   for (int c = low; c <= high;) {
     diag.cls = static_cast<Integer>(c);
     const Single mean =
@@ -253,7 +255,8 @@ void RunActivCool(CoolDiagnostics& diag) {
       // The night-cooling switch reads 0 afterwards only where it could not have been on.
       if (SupplyAirCalc(static_cast<Integer>(c)) && forcedNightCool == 0.0f) supplyAirClass = c;
     }
-    CalcClassSystemTemps(run.Lv_InDoorTemp_Set.at(u, c, 1), static_cast<Integer>(c), mean);
+    CalcClassSystemTemps(run.Lv_InDoorTemp_Set.at(u, c, 1), static_cast<Integer>(c), mean, flowLimits);
+    if (forcedNightCool != 0.0f) flowLimits = ClassFlowLimitStore{};
     SetClassLossFactors(run.Lv_ClassIndoorTemp.at(u, 1, c), run.Lv_ClassIndoorTemp.at(u, 2, c),
                         static_cast<Integer>(c));
     if (ForcedNightCoolActive(static_cast<Single>(c / 2.0), 0)) {
