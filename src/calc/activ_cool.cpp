@@ -266,7 +266,9 @@ void RunActivCool(CoolDiagnostics& diag) {
     }
     // One class in use fills the bar at once.
     SetCalcShowBar(high > low ? static_cast<double>(c - low) / (high - low) * kCalcShowBarWidth : kCalcShowBarWidth);
-    if (fanHeat) SetFanHeatGain(run, balance, u, c);
+    // Without forced night cooling the fans' heat stands as the sums before the classes left it:
+    // it reads the last balance's flows and the input, which no pass changes.
+    if (fanHeat && forcedNightCool != 0.0f) SetFanHeatGain(run, balance, u, c);
 
     for (int d = 1; d <= 2; ++d) {
       if (bv.Bv_PersonVariated == 1)
