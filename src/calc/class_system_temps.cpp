@@ -163,13 +163,22 @@ class SystemTempsClass final : public ClassFlowLimits {
     PartHours(1, 2) = 0.0f;
     PartHours(2, 2) = 0.0f;
     const bool nightCool = nightCool_;
-    for (int p = 1; p <= 2; ++p) v_.V[p] = GetIndoorTempWithVentilation(balance_, p, c_, tMean_, *this);
+    Single ventilated[3] = {};
+    for (int p = 1; p <= 2; ++p) {
+      ventilated[p] = GetIndoorTempWithVentilation(balance_, p, c_, tMean_, *this);
+      v_.V[p] = ventilated[p];
+    }
     if (system == 2 || system == 3) {
       Trace(173, system == 2 ? 2 : 3);
       Trace(174, nightCool ? 1 : 2);
       const double lowDay = system == 3 ? rt_.Lv_InDoorTemp_Min.at(u_, c_, 1) : kSysTempsNoBound;
-      v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, Lowest(1));
-      v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, Lowest(2));
+      if (system == 3) {
+        v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, Lowest(1), ventilated[1]);
+        v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, Lowest(2), ventilated[2]);
+      } else {
+        v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, Lowest(1));
+        v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, Lowest(2));
+      }
       const bool nightFan = bv_.Bv_NightFan.at(u_) != 0;
       for (int p = 1; p <= 2; ++p) {
         v_.B[p] = v_.F[p] < v_.M[p] ? v_.M[p] : v_.F[p];
