@@ -15,6 +15,7 @@
 #include "common/program_context.h"
 #include "runtime/convert.h"
 #include "runtime/runtime_error.h"
+#include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
 #include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
@@ -233,6 +234,13 @@ void RunActivCool(CoolDiagnostics& diag) {
   std::array<PersonsHeat, 3> persons{};
   Single nightSupply = 0.0f;
   int pass = 1;
+  // The class whose supply air stands for all its passes. Without forced night cooling it reads
+  // only what no pass of the class writes (the input, the intake and outdoor air, the colder
+  // classes' temperatures) and nothing else in a pass writes it; an error box is shown again.
+  int supplyAirClass = kClassMin - 1;
+  const Single& forcedNightCool = Bl().Bl_ForcedNightCool.at(u);
+  // The class's flow limits likewise, from the pass that asked them.
+  ClassFlowLimitStore flowLimits;
   for (int c = low; c <= high;) {
     diag.cls = static_cast<Integer>(c);
     const Single mean =
@@ -243,8 +251,12 @@ void RunActivCool(CoolDiagnostics& diag) {
       balance.Lv_GainRise.at(u, d, c) = static_cast<Single>(
           (static_cast<double>(balance.Lv_PowerSet.at(u, 0, d, c)) + fan) * balance.Lv_ClassLossRecip.at(d - 1, c));
     }
-    SupplyAirCalc(static_cast<Integer>(c));
-    CalcClassSystemTemps(run.Lv_InDoorTemp_Set.at(u, c, 1), static_cast<Integer>(c), mean);
+    if (supplyAirClass != c) {
+      // The night-cooling switch reads 0 afterwards only where it could not have been on.
+      if (SupplyAirCalc(static_cast<Integer>(c)) && forcedNightCool == 0.0f) supplyAirClass = c;
+    }
+    CalcClassSystemTemps(run.Lv_InDoorTemp_Set.at(u, c, 1), static_cast<Integer>(c), mean, flowLimits);
+    if (forcedNightCool != 0.0f) flowLimits = ClassFlowLimitStore{};
     SetClassLossFactors(run.Lv_ClassIndoorTemp.at(u, 1, c), run.Lv_ClassIndoorTemp.at(u, 2, c),
                         static_cast<Integer>(c));
     if (ForcedNightCoolActive(static_cast<Single>(c / 2.0), 0)) {
@@ -254,7 +266,9 @@ void RunActivCool(CoolDiagnostics& diag) {
     }
     // One class in use fills the bar at once.
     SetCalcShowBar(high > low ? static_cast<double>(c - low) / (high - low) * kCalcShowBarWidth : kCalcShowBarWidth);
-    if (fanHeat) SetFanHeatGain(run, balance, u, c);
+    // Without forced night cooling the fans' heat stands as the sums before the classes left it:
+    // it reads the last balance's flows and the input, which no pass changes.
+    if (fanHeat && forcedNightCool != 0.0f) SetFanHeatGain(run, balance, u, c);
 
     for (int d = 1; d <= 2; ++d) {
       if (bv.Bv_PersonVariated == 1)

@@ -53,8 +53,9 @@ struct SystemTempsDiag {
 
 class SystemTempsClass final : public ClassFlowLimits {
  public:
-  SystemTempsClass(Single S, Integer c, Single tMean, SystemTempsDiag& diag)
-      : c_(c),
+  SystemTempsClass(Single S, Integer c, Single tMean, SystemTempsDiag& diag, ClassFlowLimitStore& limits)
+      : limits_(limits),
+        c_(c),
         tMean_(tMean),
         u_(runTables().USERDAY_I),
         rt_(runTables()),
@@ -103,18 +104,18 @@ class SystemTempsClass final : public ClassFlowLimits {
   // The class's flow limits of a day part, each asked once: nothing the class's steps write
   // before the last asking is read by them.
   Single Lowest(Integer dp) override {
-    if (!lowestKnown_[dp]) {
-      lowest_[dp] = GetMinSupplyAirFlow(dp, tOut_);
-      lowestKnown_[dp] = true;
+    if (!limits_.lowestKnown[dp]) {
+      limits_.lowest[dp] = GetMinSupplyAirFlow(dp, tOut_);
+      limits_.lowestKnown[dp] = true;
     }
-    return lowest_[dp];
+    return limits_.lowest[dp];
   }
   Single Highest(Integer dp) override {
-    if (!highestKnown_[dp]) {
-      highest_[dp] = GetMaxSupplyAirFlow(dp, tOut_, true);
-      highestKnown_[dp] = true;
+    if (!limits_.highestKnown[dp]) {
+      limits_.highest[dp] = GetMaxSupplyAirFlow(dp, tOut_, true);
+      limits_.highestKnown[dp] = true;
     }
-    return highest_[dp];
+    return limits_.highest[dp];
   }
   void Trace(int position, Byte code) { rt_.CalcTrace.at(c_, position) = code; }
   Single& Cell(Integer slot) { return rt_.Lv_ClassIndoorTemp.at(u_, slot, c_); }
@@ -162,13 +163,22 @@ class SystemTempsClass final : public ClassFlowLimits {
     PartHours(1, 2) = 0.0f;
     PartHours(2, 2) = 0.0f;
     const bool nightCool = nightCool_;
-    for (int p = 1; p <= 2; ++p) v_.V[p] = GetIndoorTempWithVentilation(balance_, p, c_, tMean_, *this);
+    Single ventilated[3] = {};
+    for (int p = 1; p <= 2; ++p) {
+      ventilated[p] = GetIndoorTempWithVentilation(balance_, p, c_, tMean_, *this);
+      v_.V[p] = ventilated[p];
+    }
     if (system == 2 || system == 3) {
       Trace(173, system == 2 ? 2 : 3);
       Trace(174, nightCool ? 1 : 2);
       const double lowDay = system == 3 ? rt_.Lv_InDoorTemp_Min.at(u_, c_, 1) : kSysTempsNoBound;
-      v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, Lowest(1));
-      v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, Lowest(2));
+      if (system == 3) {
+        v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, Lowest(1), ventilated[1]);
+        v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, Lowest(2), ventilated[2]);
+      } else {
+        v_.F[1] = GetFreeIndoorTemp(balance_, 1, c_, lowDay, tMean_, Lowest(1));
+        v_.F[2] = GetFreeIndoorTemp(balance_, 2, c_, kSysTempsNoBound, tMean_, Lowest(2));
+      }
       const bool nightFan = bv_.Bv_NightFan.at(u_) != 0;
       for (int p = 1; p <= 2; ++p) {
         v_.B[p] = v_.F[p] < v_.M[p] ? v_.M[p] : v_.F[p];
@@ -388,6 +398,7 @@ class SystemTempsClass final : public ClassFlowLimits {
     Cell(1) = CSng(w * rt_.Kv_DayPartTemp.at(1, c_) + (1.0 - w) * Cell(1));
   }
 
+  ClassFlowLimitStore& limits_;
   Integer c_;
   Single tMean_;
   Integer u_;
@@ -398,10 +409,6 @@ class SystemTempsClass final : public ClassFlowLimits {
   const IndoorBalanceInputs balance_;
   bool nightCool_ = false;
   Single tOut_ = 0.0f;
-  Single lowest_[3] = {};
-  bool lowestKnown_[3] = {};
-  Single highest_[3] = {};
-  bool highestKnown_[3] = {};
   DayCycleValues v_;
   double Ts_ = 0.0;
   double Te_ = 0.0;
@@ -422,9 +429,18 @@ double StorageCourseRate(double flow, double floorArea, double storageArea, doub
 }
 
 void CalcClassSystemTemps(Single S, Integer c, Single tMean) {
+  ClassFlowLimitStore limits;
+  CalcClassSystemTemps(S, c, tMean, limits);
+}
+
+void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore& limits) {
+  if (limits.cls != c) {
+    limits = ClassFlowLimitStore{};
+    limits.cls = c;
+  }
   SystemTempsDiag diag;
   try {
-    SystemTempsClass(S, c, tMean, diag).Run();
+    SystemTempsClass(S, c, tMean, diag, limits).Run();
   } catch (const RuntimeError& e) {
     // The course has shown its warning: the run stops instead of going on with a broken class.
     if (e.Source() == kExpTempCourseSource) throw CalculationAbandoned();

@@ -5,6 +5,7 @@
 // permitted temperature and its set point; the building's heat storage (Lv_MaxStoreEffekt)
 // decides whether it follows a daily cycle, stays at its daily mean (very heavy storage) or
 // settles in each part of the day by itself (no storage). Then the balance terms of the class.
+#include "model/run/class_tables.h"
 #include "runtime/types.h"
 
 namespace qn7 {
@@ -20,6 +21,22 @@ namespace qn7 {
 // what was written up to the error stays. A failed temperature course has shown its own warning
 // already: it ends the run instead (CalculationAbandoned).
 void CalcClassSystemTemps(Single S, Integer c, Single tMean);
+
+// The supply-air flow limits of one class as its calculations asked them, each once. A caller
+// that repeats a class whose limits cannot change between the repeats (no forced night cooling:
+// then they read only the input and the class's outdoor air) keeps them for all of them; another
+// class starts afresh.
+struct ClassFlowLimitStore {
+  Integer cls = kClassMin - 1;
+  Single lowest[3] = {};
+  bool lowestKnown[3] = {};
+  Single highest[3] = {};
+  bool highestKnown[3] = {};
+};
+
+// As above, with the limits taken from and added to `limits` (emptied first when it holds another
+// class's).
+void CalcClassSystemTemps(Single S, Integer c, Single tMean, ClassFlowLimitStore& limits);
 
 // The rate, 1/h, at which a room that stores heat (storage Wh/(m2 K) of storing area) moves
 // toward where it would settle with a supply-air flow (l/s per m2 of floor): the heat the air

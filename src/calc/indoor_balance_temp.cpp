@@ -76,7 +76,7 @@ Single FreeWithoutSystem(const BalanceInputs& in, Integer dp, Integer c, double 
 
 // The free temperature of a climate system at the class's lowest flow, not below tLow.
 QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
-                                       double lowest) {
+                                       double lowest, const Single* ventilated = nullptr) {
   const RunTables& rt = in.rt;
   const Integer u = in.u;
   const BvInput& bv = in.bv;
@@ -89,7 +89,10 @@ QN7_HOT inline Single FreeAtLowestFlow(const BalanceInputs& in, Integer dp, Inte
       const double gLeak = BalanceLeak(in, dp, c, set);
       t = BalanceWithLeak(in, dp, c, lowest, supply, gLeak, tAir);
       if (bv.Bv_NightFan.at(u) != 0 || dp != 2) {
-        const Single cooled = BalanceWithLeak(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, gLeak, tAir);
+        // The same balance as with the ventilation: its flow, supply air and leakage.
+        const Single cooled = ventilated != nullptr
+                                  ? *ventilated
+                                  : BalanceWithLeak(in, dp, c, rt.Bv_CoolSysFlow, rt.Bv_CoolSysSupplyTemp, gLeak, tAir);
         if (cooled >= t) t = cooled;
       }
       break;
@@ -230,6 +233,13 @@ Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, d
   RequireDayPart(dp);
   if (in.bv.Bv_Systemval.at(in.u) == 0) return FreeWithoutSystem(in, dp, c, tAir);
   return FreeAtLowestFlow(in, dp, c, tLow, tAir, lowestFlow);
+}
+
+Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
+                         Single lowestFlow, Single ventilated) {
+  RequireDayPart(dp);
+  if (in.bv.Bv_Systemval.at(in.u) == 0) return FreeWithoutSystem(in, dp, c, tAir);
+  return FreeAtLowestFlow(in, dp, c, tLow, tAir, lowestFlow, &ventilated);
 }
 
 Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double /*ignored*/, double tSupply,

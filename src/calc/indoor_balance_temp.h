@@ -67,6 +67,11 @@ Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, d
 // a caller solving several balances of the class asks once); without a climate system unread.
 Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
                          Single lowestFlow);
+// The same for a caller that has the day part's balance with the ventilation already
+// (GetIndoorTempWithVentilation(in, dp, c, tAir) as it answered): the water-borne cooling's cooled
+// balance is that balance, so it is not solved again.
+Single GetFreeIndoorTemp(const IndoorBalanceInputs& in, Integer dp, Integer c, double tLow, double tAir,
+                         Single lowestFlow, Single ventilated);
 // The supply-air flow (>= 0) at tSupply that holds tTarget; 0 when tSupply equals the free
 // temperature (no ventilation, no hot water). The fourth argument is not read.
 Single GetAirFlowForIndoorTemp(Integer dp, Integer c, double tTarget, double ignored, double tSupply, double tAir);

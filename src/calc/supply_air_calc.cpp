@@ -105,13 +105,15 @@ void Calculate(Integer c) {
 
 }  // namespace
 
-void SupplyAirCalc(Integer c) {
+bool SupplyAirCalc(Integer c) {
   try {
     Calculate(c);
+    return true;
   } catch (const RuntimeError& e) {
     runTables().Ps_RunErrorMet = true;
     MsgBox(popt().Language().Strings(kSupplyAirErrorText) + " : " + e.Description() + "\n" + "  Step = ",
            vbOKOnly + vbExclamation, "Module:GLOBAL-SupplyAirCalc");
+    return false;
   }
 }
 

@@ -15,7 +15,8 @@ inline constexpr Single kNoHighSupplyAirTemp = -50.0f;
 // Lv_SupplyAirTempCopy(u, 1..2, c). Exhaust air and natural draught (system choice 4, 5) take
 // the intake air as it is and leave the copy alone. A class with fewer than three colder classes
 // has nothing to extrapolate from and is not capped. A run-time error shows one warning box
-// ("Module:GLOBAL-SupplyAirCalc") and ends the routine with what was written so far.
-void SupplyAirCalc(Integer c);
+// ("Module:GLOBAL-SupplyAirCalc") and ends the routine with what was written so far; the answer
+// is then false.
+bool SupplyAirCalc(Integer c);
 
 }  // namespace qn7

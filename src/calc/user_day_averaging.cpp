@@ -33,7 +33,8 @@ PeriodWeights SumIndoorTemps(int u) {
   auto& T = rt.Lv_MeanIndoorTemp;
   PeriodWeights W;
   for (int p = 1; p <= 2; ++p) {
-    for (int l = 0; l < kPeriods; ++l) T(p, l, u) = 0.0f;
+    // Summed in Singles as the table holds them, in the same order, and stored once.
+    Single sum[kPeriods] = {};
     const Integer c20 = rt.Kv_Class20Percent.at(p);
     const Integer c80 = rt.Kv_Class80Percent.at(p);
     for (int k = kClassMin; k <= kClassMax; ++k) {
@@ -47,10 +48,11 @@ PeriodWeights SumIndoorTemps(int u) {
       w[kSummer] = MaxSingle(InterpolateOrExtrapolate(k, c20, c80, 0.0f, hours), 0);
       w[kWinter] = MaxSingle(InterpolateOrExtrapolate(k, c20, c80, hours, 0.0f), 0);
       for (int l = 0; l < kPeriods; ++l) {
-        T(p, l, u) += indoor * w[l];
+        sum[l] += indoor * w[l];
         W.w[l][p] += w[l];
       }
     }
+    for (int l = 0; l < kPeriods; ++l) T(p, l, u) = sum[l];
   }
   return W;
 }

@@ -144,6 +144,28 @@ TEST_F(IndoorBalanceTempTest, NoDaytimeFlowLeavesOnlyWaterCoolingVentilated) {
   EXPECT_NEAR(GetIndoorTempWithVentilation(1, 0, 0.0), 10.670481, 1e-4);
 }
 
+// Water-borne cooling at its lowest flow (none here): the warmer of the bare balance, 1000 W /
+// 200 W/K = 5 degC, and the cooled one at 1 l/(s m2) of 20 degC air, (121.56 x 20 + 1000) /
+// 321.56 = 10.670 degC, which is the balance with the ventilation: given, it stands for it. The
+// night without its fans knows no cooled balance.
+TEST_F(IndoorBalanceTempTest, WaterCoolingFreeTemperatureTakesTheWarmerOfItsTwoBalances) {
+  BvInput& bv = Bv();
+  RunTables& rt = runTables();
+  bv.Bv_Systemval.at(1) = 3;
+  bv.Bv_NightFan.at(1) = 0;
+  Gains(0, 10.0f);
+  rt.Bv_CoolSysFlow = 1.0f;
+  rt.Bv_CoolSysSupplyTemp = 20.0f;
+  const IndoorBalanceInputs in = IndoorBalanceInputs::OfCurrent();
+  const Single ventilated = GetIndoorTempWithVentilation(in, 1, 0, 0.0);
+  EXPECT_NEAR(ventilated, 10.670481, 1e-4);
+  EXPECT_NEAR(GetFreeIndoorTemp(in, 1, 0, -9999.0, 0.0, 0.0f), 10.670481, 1e-4);
+  EXPECT_EQ(GetFreeIndoorTemp(in, 1, 0, -9999.0, 0.0, 0.0f, ventilated), GetFreeIndoorTemp(in, 1, 0, -9999.0, 0.0, 0.0f));
+  EXPECT_NEAR(GetFreeIndoorTemp(in, 2, 0, -9999.0, 0.0, 0.0f), 5.0, 1e-5);
+  EXPECT_NEAR(GetFreeIndoorTemp(in, 2, 0, -9999.0, 0.0, 0.0f, 30.0f), 5.0, 1e-5);
+  EXPECT_NEAR(GetFreeIndoorTemp(in, 1, 0, 12.0, 0.0, 0.0f, ventilated), 12.0, 1e-6);  // not below tLow
+}
+
 TEST_F(IndoorBalanceTempTest, BadDayPartOrFloorAreaRaise) {
   EXPECT_EQ(test::ErrorNumberOf([] { IndoorBalanceTemp(3, 0, 0.0, 0.0, 20.0, 0.0); }), 9);
   EXPECT_EQ(test::ErrorNumberOf([] { IndoorBalanceTemp(1, 101, 0.0, 0.0, 20.0, 0.0); }), 9);

@@ -9,6 +9,7 @@
 
 #include "model/input/bl_input.h"
 #include "model/input/bv_input.h"
+#include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "settings/language_texts.h"
@@ -235,9 +236,9 @@ TEST_F(SupplyAirCalcTest, TheColdestClassesAreNotCappedAndShowNoError) {
 
 TEST_F(SupplyAirCalcTest, AnErrorShowsOneWarningAndLeavesTheTables) {
   runTables().Lv_SupplyAirTemp.at(1, 1, 100) = 5.0f;
-  SupplyAirCalc(101);
+  EXPECT_FALSE(SupplyAirCalc(101));
   runTables().USERDAY_I = 3;
-  SupplyAirCalc(10);
+  EXPECT_FALSE(SupplyAirCalc(10));
   ASSERT_EQ(boxes.MsgBoxCount(), 2u);
   const auto& r = boxes.Records()[0];
   EXPECT_EQ(r.title, "Module:GLOBAL-SupplyAirCalc");
@@ -246,6 +247,31 @@ TEST_F(SupplyAirCalcTest, AnErrorShowsOneWarningAndLeavesTheTables) {
   EXPECT_EQ(r.prompt.substr(r.prompt.size() - 9), "  Step = ");
   EXPECT_EQ(MsgBoxIcon(r.buttons), vbExclamation);
   EXPECT_EQ(runTables().Lv_SupplyAirTemp.at(1, 1, 100), 5.0f);
+}
+
+// The class's passes take its supply air as its first pass left it: nothing a pass changes (the
+// class's own room temperatures, gains, loss factors and the guesses) may move it. At +5 degC the
+// compensated curve gives 22 - (5 + 20) / 35 x 6 = 17.714 degC by day and by night.
+TEST_F(SupplyAirCalcTest, WhatTheClassPassesChangeLeavesItsSupplyAirAlone) {
+  Switches(1, 0, 0);
+  const Single expected = static_cast<Single>(22.0 - 25.0 / 35.0 * 6.0);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(SupplyAirCalc(10));
+    for (int dp = 1; dp <= 2; ++dp) {
+      EXPECT_NEAR(S(dp, 10), expected, 1e-5) << round << " " << dp;
+      EXPECT_NEAR(Copy(dp, 10), expected, 1e-5) << round << " " << dp;
+    }
+    RunTables& rt = runTables();
+    BalanceTables& bt = balanceTables();
+    for (int slot = -2; slot <= 2; ++slot) rt.Lv_ClassIndoorTemp.at(1, slot, 10) = 0.5f;
+    for (int dp = 1; dp <= 2; ++dp) {
+      for (int kind = 0; kind <= 4; ++kind) bt.Lv_PowerSet.at(1, kind, dp, 10) = 55.0f;
+      bt.Lv_ClassLossFactor.at(dp - 1, 10) = 9.0f;
+      bt.Lv_ClassLossRecip.at(dp - 1, 10) = 0.1f;
+      rt.Lv_IndoorTempGuess.at(dp - 1) = 31.0f;
+    }
+  }
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 }  // namespace

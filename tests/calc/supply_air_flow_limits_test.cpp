@@ -11,9 +11,11 @@
 #include "model/input/bv_input.h"
 #include "model/loads/shema.h"
 #include "model/loads/shema_grupp.h"
+#include "model/run/balance_tables.h"
 #include "model/run/run_tables.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
+#include "support/night_cool_setup.h"
 #include "support/state_fixture.h"
 
 namespace qn7 {
@@ -98,6 +100,50 @@ TEST_F(SupplyAirFlowLimitsTest, NightWithoutNightOperationFallsToHygieneUnlessNi
   Bl().Bl_ForcedNightCool.at(1) = 0.0f;
   EXPECT_EQ(GetMaxSupplyAirFlow(2, 20.0f, true), 0.3f);
   EXPECT_EQ(GetMaxSupplyAirFlow(1, 20.0f, true), 1.0f);  // 2 × 0.5
+}
+
+// A class's passes keep its limits from the first pass while forced night cooling is off: then
+// they read only the input and the class's outdoor air, never what a pass changes (the class's
+// gains, room and supply-air temperatures, loss factors, the guesses). With night cooling on the
+// VAV's night flow follows the gains: 100 m2, 200 W/K, 10 degC outdoors, night floor 20 degC,
+// supply air 10 degC, so a flow of (100 g - 2000) / 10 / 1215.6 x 1000 / 100 l/(s m2) holds the
+// floor: 1.645 at 40 W/m2, 3.291 at 60 W/m2.
+TEST_F(SupplyAirFlowLimitsTest, WithoutNightCoolingTheLimitsReadNothingAClassPassChanges) {
+  constexpr Integer c = 20;
+  RunTables& rt = runTables();
+  BalanceTables& bt = balanceTables();
+  Bv().Bv_Totalyta = 100.0f;
+  rt.Lv_EnvelopeUA.at(6) = 200.0f;
+  rt.Lv_InDoorTemp_Min.at(1, c, 2) = 20.0f;
+  const auto pass = [&](Single gains) {
+    for (int dp = 1; dp <= 2; ++dp) {
+      bt.Lv_PowerSet.at(1, 0, dp, c) = gains;
+      bt.Lv_ClassLossFactor.at(dp - 1, c) = gains / 10.0f;
+      rt.Lv_SupplyAirTemp.at(1, dp, c) = 10.0f;
+      rt.Lv_IndoorTempGuess.at(dp - 1) = gains / 2.0f;
+      for (int slot = -2; slot <= 2; ++slot) rt.Lv_ClassIndoorTemp.at(1, slot, c) = gains / 2.0f;
+    }
+  };
+  for (Integer system : {0, 1, 2, 3, 4, 5}) {
+    System(system);
+    pass(40.0f);
+    Single before[2][2];
+    for (int dp = 1; dp <= 2; ++dp) {
+      before[dp - 1][0] = GetMinSupplyAirFlow(dp, 10.0f);
+      before[dp - 1][1] = GetMaxSupplyAirFlow(dp, 10.0f, true);
+    }
+    pass(60.0f);
+    for (int dp = 1; dp <= 2; ++dp) {
+      EXPECT_EQ(GetMinSupplyAirFlow(dp, 10.0f), before[dp - 1][0]) << system << " " << dp;
+      EXPECT_EQ(GetMaxSupplyAirFlow(dp, 10.0f, true), before[dp - 1][1]) << system << " " << dp;
+    }
+  }
+  System(2);
+  test::NightCoolingOnWideWindow();
+  pass(40.0f);
+  EXPECT_NEAR(GetMinSupplyAirFlow(2, 10.0f), 2000.0 / 10.0 / 1215.6 * 10.0, 1e-5);
+  pass(60.0f);
+  EXPECT_NEAR(GetMinSupplyAirFlow(2, 10.0f), 4000.0 / 10.0 / 1215.6 * 10.0, 1e-5);
 }
 
 TEST_F(SupplyAirFlowLimitsTest, OutdoorControlledFlowRunsBetweenItsTwoPoints) {
