@@ -38,11 +38,25 @@ std::array<SheetPrintout, kPrintSelectionSheets>& sheetPrintouts() {
   return sheets;
 }
 
+PrintSelectionPages& printSelectionPages() {
+  static PrintSelectionPages pages;
+  return pages;
+}
+
 double SheetPageCount(Integer sheet, Integer autoValue) {
   if (sheet < 0 || sheet >= kPrintSelectionSheets) return 0;
   const SheetPrintout& s = sheetPrintouts()[static_cast<size_t>(sheet)];
   if (!s.print) return 0;
   return s.pageCount ? s.pageCount(autoValue) : 1.0;
+}
+
+void PrintJobPageEnd() {
+  if (!PrintingToPaper()) return;
+  Printer& printer = CurrentPrinter();
+  if (printState().AllsidesValue != 0)
+    printer.NewPage();
+  else
+    printer.EndDoc();
 }
 
 void SheetPageBreak() {
