@@ -4,6 +4,7 @@
 // page numbered by its place in the job, and the job ends as one document.
 #include <array>
 #include <functional>
+#include <string>
 
 #include "runtime/types.h"
 
@@ -44,6 +45,14 @@ struct PrintSelectionPages {
   std::function<void(double topCm)> PrintEnergyBars, PrintPowerBars;  // pages with their own frame
 };
 PrintSelectionPages& printSelectionPages();
+
+// A result diagram page: the frame (when asked) titled by the kind, its subtitle naming the kind
+// and the day part `part`; then the automatic scale, the axes and curves of kind 0..3 (power,
+// balance temperature, indoor temperature, climate-control system) for variant 0 day, 1 night
+// or 2 both (day above, night below) of user day `userDay`. The diagram type is the kind's and
+// stays so (its caller puts it back).
+void PrintResultDiagram(Integer kind, Integer variant, Integer userDay, const std::string& part, bool frame);
+inline constexpr Integer kResultDiagramSheets = 12;  // sheets 0..11: kind n / 3, variant n % 3
 
 // The sheets whose printouts are built (26: the simplified graphic input's frame; the input and
 // result pages).

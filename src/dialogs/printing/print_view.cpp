@@ -291,6 +291,52 @@ void PrintoutScaleSetUp(PrinterProp& p, double W, double H) {
 
 // ---- Load and activation ------------------------------------------------------------------------
 
+void FillPrintRunChoosers(FormAccess& f) {
+  ProgramSettings& ps = popt();
+  const bool multi = (ps.Precentation_Mode_G == 1 || ps.Precentation_Mode_G == 2 || ps.Precentation_Mode_G == 6) &&
+                     ps.StaplesPropNrOfCol > 1;
+  f.SetVisible("SelectUnitLabel", multi);
+  for (int n = 0; n < kPrintViewRunChoosers; ++n) {
+    const ControlId chooser("SelectUnit", n);
+    const Long stored = ps.StaplesprintX(n);
+    f.Clear(chooser);
+    f.AddItem(chooser, PvText(3622));
+    for (Integer i = 1; i <= ps.StaplesPropNrOfCol; ++i) {
+      std::string name = Trim(CStr(ResultBars().GetStaplename(i)));
+      if (name.empty()) name = PvText(3623) + std::to_string(i);
+      f.AddItem(chooser, name);
+    }
+    if (multi) {
+      f.SetVisible(chooser, true);
+      // A stored choice beyond the runs there are now chooses all runs.
+      Long choice = stored;
+      if (choice < 0 || choice > ps.StaplesPropNrOfCol) choice = 0;
+      f.SetListIndex(chooser, static_cast<int>(choice));
+    } else {
+      ps.StaplesprintX(n) = 0;
+      f.SetVisible(chooser, false);
+      f.SetListIndex(chooser, 0);
+    }
+  }
+}
+
+void FillPrintUnitBoxes(FormAccess& f) {
+  const ProgramSettings& ps = popt();
+  for (const char* box : {"EffVal1", "EffVal2"}) {
+    f.Clear(box);
+    for (int i = 0; i <= 5; ++i) f.AddItem(box, PowerUnitText(i));
+  }
+  f.SetListIndex("EffVal1", std::clamp<int>(static_cast<int>(ps.StaplesPropPSortX1), 0, 5));
+  f.SetListIndex("EffVal2", std::clamp<int>(static_cast<int>(ps.StaplesPropPSortX2), 0, 5));
+  for (const char* box : {"EneVal1", "EneVal2"}) {
+    f.Clear(box);
+    for (int i = 0; i <= 7; ++i) f.AddItem(box, EnergyUnitText(i));
+  }
+  f.SetListIndex("EneVal1", std::clamp<int>(static_cast<int>(ps.StaplesPropESortX1), 0, 7));
+  f.SetListIndex("EneVal2", std::clamp<int>(static_cast<int>(ps.StaplesPropESortX2), 0, 7));
+}
+
+
 bool PrintView::SheetAvailable(int n) {
   const PrintSelectionPages& pages = printSelectionPages();
   const auto& sheets = sheetPrintouts();
@@ -311,18 +357,7 @@ void PrintView::Form_Load(FormAccess& f) {
   f.SetTag(ControlId("Qption", 2), split ? "7565" : "3336");
   f.SetTag(ControlId("Qption", 18), split ? "7566" : "0");
   const ProgramSettings& ps = popt();
-  for (const char* box : {"EffVal1", "EffVal2"}) {
-    f.Clear(box);
-    for (int i = 0; i <= 5; ++i) f.AddItem(box, PowerUnitText(i));
-  }
-  f.SetListIndex("EffVal1", std::clamp<int>(static_cast<int>(ps.StaplesPropPSortX1), 0, 5));
-  f.SetListIndex("EffVal2", std::clamp<int>(static_cast<int>(ps.StaplesPropPSortX2), 0, 5));
-  for (const char* box : {"EneVal1", "EneVal2"}) {
-    f.Clear(box);
-    for (int i = 0; i <= 7; ++i) f.AddItem(box, EnergyUnitText(i));
-  }
-  f.SetListIndex("EneVal1", std::clamp<int>(static_cast<int>(ps.StaplesPropESortX1), 0, 7));
-  f.SetListIndex("EneVal2", std::clamp<int>(static_cast<int>(ps.StaplesPropESortX2), 0, 7));
+  FillPrintUnitBoxes(f);
   if (FormLayout* layout = dynamic_cast<FormLayout*>(&f)) {
     layout->SetLeft("PrePanel", 120);
     layout->SetTop("PrePanel", 120);
@@ -366,31 +401,7 @@ void PrintView::Form_Activate(FormAccess& f) {
     layout->SetWidth("gholder", layout->Width(""));
     layout->SetHeight("gholder", layout->Height(""));
   }
-  const bool multi = (ps.Precentation_Mode_G == 1 || ps.Precentation_Mode_G == 2 || ps.Precentation_Mode_G == 6) &&
-                     ps.StaplesPropNrOfCol > 1;
-  f.SetVisible("SelectUnitLabel", multi);
-  for (int n = 0; n < kPrintViewRunChoosers; ++n) {
-    const ControlId chooser("SelectUnit", n);
-    const Long stored = ps.StaplesprintX(n);
-    f.Clear(chooser);
-    f.AddItem(chooser, PvText(3622));
-    for (Integer i = 1; i <= ps.StaplesPropNrOfCol; ++i) {
-      std::string name = Trim(CStr(ResultBars().GetStaplename(i)));
-      if (name.empty()) name = PvText(3623) + std::to_string(i);
-      f.AddItem(chooser, name);
-    }
-    if (multi) {
-      f.SetVisible(chooser, true);
-      // A stored choice beyond the runs there are now chooses all runs.
-      Long choice = stored;
-      if (choice < 0 || choice > ps.StaplesPropNrOfCol) choice = 0;
-      f.SetListIndex(chooser, static_cast<int>(choice));
-    } else {
-      ps.StaplesprintX(n) = 0;
-      f.SetVisible(chooser, false);
-      f.SetListIndex(chooser, 0);
-    }
-  }
+  FillPrintRunChoosers(f);
   f.SetCaption("EneVal0", EnergyUnitText(static_cast<double>(ps.StaplesPropESort)));
   f.SetCaption("EffVal0", PowerUnitText(static_cast<double>(ps.StaplesPropPSort)));
   f.SetValue(ControlId("Hela_huset", ps.ResPer_m2 != 0 ? 1 : 0), -1);
@@ -432,10 +443,10 @@ void PrintView::Form_Activate(FormAccess& f) {
     f.SetToolTipText(ControlId("DurationCheck", i), PvText(kNotBuiltText));
   }
   (void)kEnergyDistributionBoxText;
-  PlaceMiniature(f);
+  SetUpPrintoutScale(f);
 }
 
-void PrintView::PlaceMiniature(FormAccess& f) {
+void SetUpPrintoutScale(FormAccess& f) {
   PrinterProp& p = popt().prints();
   const Printer& printer = CurrentPrinter();
   const PageMargins& m = printer.Margins();
@@ -458,7 +469,7 @@ void PrintView::PlaceMiniature(FormAccess& f) {
 
 void PrintView::mm_scale_Click(FormAccess& f) {
   popt().prints().mm_scale = f.Value("mm_scale") != 0 ? 1 : 0;
-  PlaceMiniature(f);
+  SetUpPrintoutScale(f);
 }
 
 // ---- Page count -------------------------------------------------------------------------------
@@ -700,18 +711,10 @@ void PrintView::PrintDiagramPage(FormAccess& f, int i) {
       part = PvText(variant == 0 ? 481 : variant == 1 ? 480 : 2765);
   }
   f.SetCaption(ControlId("DiagramText", 4), part);
-  static const Integer kTypes[4] = {1, -1, -2, 0};
-  static const Integer kTitles[4][2] = {{2766, 2767}, {2766, 2768}, {2769, 2770}, {2771, 3336}};
   if (bars) {
     app.DiagramType = 0;
     f.SetCaption(ControlId("DiagramText", 2), i == 12 ? "Stapeldiagram Energi" : "Stapeldiagram Effekt");
     f.SetCaption(ControlId("DiagramText", 3), "");
-  } else {
-    app.DiagramType = kTypes[kind];
-    f.SetCaption(ControlId("DiagramText", 2), PvText(kTitles[kind][0]));
-    f.SetCaption(ControlId("DiagramText", 3), PvText(kTitles[kind][1]));
-  }
-  if (bars) {
     // The bar-chart page draws its own frame: a frame of ours under it would show through.
     const PrintSelectionPages& pages = printSelectionPages();
     const auto& draw = i == 12 ? pages.PrintEnergyBars : pages.PrintPowerBars;
@@ -721,32 +724,10 @@ void PrintView::PrintDiagramPage(FormAccess& f, int i) {
       sheet.print(1, 0);
     }
   } else {
-    if (!preview)
-      PrintBlankett(f.Caption(ControlId("DiagramText", 2)), 1,
-                    f.Caption(ControlId("DiagramText", 3)) + " " + f.Caption(ControlId("DiagramText", 4)), false);
-    auto curves = [kind] {
-      switch (kind) {
-        case 0: DrawBuilding(0, 0); break;
-        case 1: Draw_Build_Temp(0, 0); break;
-        case 2: DrawBuildingTemperatur(Variant(), 0); break;
-        default: Draw_Klimat_FTemp(0, -1); break;
-      }
-    };
-    SetAutoDiagramScale();
-    ProcessPendingEvents();
-    runTables().USERDAY_I = holiday ? 2 : 1;
-    Integer pane = app.Pv_DayPart;
-    Axlar(pane, 0xE0E0E0, 0, 0xFFFFFF);
-    ProcessPendingEvents();
-    curves();
-    if (variant == 2) {
-      app.DiagramPrintPlace = 3;
-      app.Pv_DayPart = 2;
-      pane = 2;
-      Axlar(pane, 0xE0E0E0, 0, 0xFFFFFF);
-      ProcessPendingEvents();
-      curves();
-    }
+    static const Integer kTitles[4][2] = {{2766, 2767}, {2766, 2768}, {2769, 2770}, {2771, 3336}};
+    f.SetCaption(ControlId("DiagramText", 2), PvText(kTitles[kind][0]));
+    f.SetCaption(ControlId("DiagramText", 3), PvText(kTitles[kind][1]));
+    PrintResultDiagram(static_cast<Integer>(kind), static_cast<Integer>(variant), holiday ? 2 : 1, part, !preview);
   }
   ProcessPendingEvents();
   if (preview) {

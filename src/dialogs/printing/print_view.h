@@ -54,6 +54,13 @@ std::unique_ptr<MapFormLayout> MakePrintViewForm();
 void PrintoutScaleSetUp(PrinterProp& p, double W, double H);
 
 
+// Shared by both print-selection windows: the run choosers (all runs, then each stored run by
+// its name), the unit boxes of result tables 1 and 2, and the printout scale with the page
+// miniature.
+void FillPrintRunChoosers(FormAccess& f);
+void FillPrintUnitBoxes(FormAccess& f);
+void SetUpPrintoutScale(FormAccess& f);
+
 class PrintView {
  public:
   // The host's way of closing the window (the map form is dropped after the handler returns).
@@ -104,7 +111,6 @@ class PrintView {
   void StoreFormCount();
   void RestoreAfterJob(FormAccess& f);
   void CloseWindow(FormAccess& f);
-  void PlaceMiniature(FormAccess& f);
 
   Integer rememberedDiagramType_ = 0;
   Integer rememberedPerM2_ = 0;

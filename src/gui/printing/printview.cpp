@@ -1,4 +1,6 @@
 #include "gui/printing/printview.h"
+#include "gui/printing/print_view_widgets.h"
+#include "gui/printing/printview2.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,41 +37,6 @@ namespace {
 printview*& OpenPrintView() {
   static printview* open = nullptr;
   return open;
-}
-
-QWidget* MakePrintViewWidget(const PrintViewElement& e, QWidget* parent) {
-  const std::string_view kind = e.kind;
-  const QString caption = QString::fromUtf8(e.caption);
-  QWidget* w = nullptr;
-  if (kind == "CheckBox") {
-    w = new QCheckBox(caption, parent);
-  } else if (kind == "Label") {
-    w = new QLabel(caption, parent);
-  } else if (kind == "CommandButton") {
-    auto* b = new QPushButton(caption, parent);
-    b->setAutoDefault(false);
-    w = b;
-  } else if (kind == "OptionButton") {
-    w = new QRadioButton(caption, parent);
-  } else if (kind == "ComboBox") {
-    auto* c = new QComboBox(parent);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    w = c;
-  } else if (kind == "TextBox") {
-    w = new QLineEdit(caption, parent);
-  } else if (kind == "Frame") {
-    w = new QGroupBox(caption, parent);
-  } else if (kind == "SSTab") {
-    w = new QTabWidget(parent);
-  } else {
-    auto* f = new QFrame(parent);
-    f->setProperty("Kind", QString::fromUtf8(e.kind));
-    if (kind == "Shape") f->setFrameShape(QFrame::Box);
-    w = f;
-  }
-  NameControl(w, e.name, e.index);
-  if (e.tag[0] != '\0') w->setProperty("Tag", QString::fromUtf8(e.tag));
-  return w;
 }
 
 }  // namespace
@@ -334,6 +301,7 @@ void printview::closeEvent(QCloseEvent* event) {
 void InstallPrintViewCommands() {
   RegisterMenuCommand("MNUPrint", [] { printview::ShowModal(); });
   RegisterMenuCommand("mnuStandardPrint", [] { mnuStandardPrint_Click(); });
+  RegisterMenuCommand("MNUPrintPreview", [] { printview2::ShowModal(); });
 }
 
 }  // namespace qn7::gui
