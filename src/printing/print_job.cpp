@@ -7,6 +7,7 @@
 #include "model/run/run_tables.h"
 #include "platform/message_box.h"
 #include "printing/diagram_routines.h"
+#include "printing/diagrams/diagram_target.h"
 #include "printing/result_diagrams.h"
 #include "runtime/variant.h"
 #include "platform/printer.h"
@@ -150,6 +151,8 @@ void PrintResultDiagram(Integer kind, Integer variant, Integer userDay, const st
 }
 
 void InstallBuiltSheetPrintouts() {
+  // The result diagrams draw on the preview page as the other printouts do, so a preview shows them.
+  diagramPrintServices().PreviewPage = []() -> Canvas* { return &PreviewPage(); };
   for (Integer sheet = 0; sheet < kResultDiagramSheets; ++sheet) {
     SheetPrintout& diagram = sheetPrintouts()[static_cast<size_t>(sheet)];
     diagram.pageCount = [](Integer) { return 1.0; };

@@ -17,6 +17,7 @@
 #include "gui/platform/control_kind.h"
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
+#include "gui/printing/pre_print_window.h"
 #include "gui/printing/print_view_widgets.h"
 #include "settings/main_window_services.h"
 
@@ -51,6 +52,10 @@ printview2::printview2(QWidget* parent) : QDialog(parent) {
   Build();
   RegisterWindow(this);
   Control("Ok_button")->setEnabled(false);
+  PrintView2Logic().OpenPreview = [](Integer sheet) {
+    QWidget* parent = printview2::Loaded();
+    PrePrintForm::ShowSheet(sheet, parent != nullptr ? parent : MainWindow());
+  };
   Run([this] { PrintView2Logic().Form_Load(*form_); });
   Connect();
 }

@@ -3,6 +3,13 @@
 // and the print job's documents, pages, restored values and error answers.
 #include "dialogs/printing/print_view.h"
 
+#include <array>
+#include <set>
+#include <utility>
+
+#include "dialogs/printing/pre_print_form.h"
+#include "dialogs/printing/print_view2.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -359,6 +366,89 @@ TEST_F(PrintViewTest, SetAllTicksTheShownSheetsAndResetAllClearsAll) {
 TEST(ArchTextPrintout, PageTextsOfOneAndOfSeveralPages) {
   EXPECT_EQ(PrintArch::PageText(1, 1), "En sida");
   EXPECT_EQ(PrintArch::PageText(2, 3), "Sida 2 av totalt 3");
+}
+
+}  // namespace
+}  // namespace qn7
+
+namespace qn7 {
+namespace {
+
+// The preview's button row and page: the five buttons share the width until one would be
+// narrower than its design width; the page keeps 211 : 294 and is centred in the room left.
+TEST(PrePrintLayoutTest, ButtonsAndPageForEachLayout) {
+  const std::array<double, 5> none{};
+  const PrePrintLayout wide = LayOutPrePrint(10000, 9315, 0, none);
+  for (int b = 0; b < 5; ++b) EXPECT_DOUBLE_EQ(wide.widths[static_cast<size_t>(b)], 2000) << b;
+  EXPECT_DOUBLE_EQ(wide.lefts[4], 8000);
+  const PrePrintLayout narrow = LayOutPrePrint(5000, 9315, 0, none);
+  EXPECT_EQ(narrow.widths, (std::array<double, 5>{1335, 975, 975, 1215, 615}));
+  EXPECT_EQ(narrow.lefts, (std::array<double, 5>{0, 1335, 2310, 3285, 4500}));
+  const PrePrintLayout two = LayOutPrePrint(1000, 9315, 1, none);
+  EXPECT_EQ(two.widths, (std::array<double, 5>{0, 0, 975, 0, 615}));
+  EXPECT_DOUBLE_EQ(two.lefts[4], 975);
+  // 10245 x (9315 - 375): wider than 211 : 294, so 8940 / 294 * 211 = 6416.1 wide, centred.
+  const PrePrintLayout design = LayOutPrePrint(10245, 9315, 1, none);
+  EXPECT_NEAR(design.pageWidth, 6416.12, 0.01);
+  EXPECT_DOUBLE_EQ(design.pageHeight, 8940);
+  EXPECT_DOUBLE_EQ(design.pageTop, 375);
+  EXPECT_NEAR(design.pageLeft, (10245 - 6416.12) / 2, 0.01);
+  // 3000 wide: 3000 / 211 * 294 = 4180.1 high, centred below the buttons.
+  const PrePrintLayout tall = LayOutPrePrint(3000, 9315, 1, none);
+  EXPECT_NEAR(tall.pageHeight, 4180.09, 0.01);
+  EXPECT_NEAR(tall.pageTop, (8940 - 4180.09) / 2 + 375, 0.01);
+  EXPECT_DOUBLE_EQ(tall.pageLeft, 0);
+  const std::array<double, 5> kept{1, 2, 3, 4, 5};
+  const PrePrintLayout bad = LayOutPrePrint(10000, 9315, 5, kept);
+  EXPECT_TRUE(bad.badKeyType);
+  EXPECT_EQ(bad.widths, kept);
+}
+
+// The second window's standard selection lands in the first window's boxes of the same sheets.
+TEST(PrintView2Numbering, EverySheetHasItsOwnBoxInTheFirstWindow) {
+  std::set<std::pair<bool, int>> boxes;
+  for (int n = 0; n < kPrintView2Sheets; ++n) {
+    const FirstWindowBox b = FirstWindowBoxOf(n);
+    EXPECT_TRUE(boxes.insert({b.diagram, b.index}).second) << n;
+  }
+  EXPECT_EQ(FirstWindowBoxOf(14).index, 0);   // construction
+  EXPECT_EQ(FirstWindowBoxOf(15).index, 14);  // thermal bridges
+  EXPECT_EQ(FirstWindowBoxOf(31).index, 16);  // energy distribution
+  EXPECT_TRUE(FirstWindowBoxOf(13).diagram);
+}
+
+// The preview draws the sheet on the preview page; "Print the page" prints the same page through
+// the same sheet printer: the printed page equals the previewed one op for op.
+TEST_F(PrintViewTest, ThePreviewPrintsThePageItShowsOpForOp) {
+  for (Integer sheet : {14, 2}) {
+    SCOPED_TRACE(sheet);
+    SetCurrentPrinter(std::make_unique<RecordingPrinter>());
+    printer_ = static_cast<RecordingPrinter*>(&CurrentPrinter());
+    MapFormLayout form("PrePrintForm", 10245, 9315);
+    for (const char* b : {"PreviusPage", "NextPage", "Cancel", "Page"}) form.Add(b, "CommandButton");
+    for (int i = 0; i < 2; ++i) form.Add("Ok", "CommandButton", i);
+    PrePrintForm preview;
+    int closed = 0;
+    preview.Unload = [&] { ++closed; };
+    preview.PageNr = sheet;
+    preview.Form_Resize(form);
+    EXPECT_TRUE(popt().prints().preview);
+    EXPECT_FALSE(form.Visible("NextPage"));
+    const CanvasPage shown = PrePrintForm::ShownPage();
+    EXPECT_GT(shown.ops.size(), 50u);
+    const Integer type = appState().DiagramType;
+    preview.Ok_Click(form, 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(popt().prints().preview);
+    EXPECT_EQ(appState().DiagramType, type);
+    ASSERT_EQ(printer_->Documents().size(), 1u);
+    ASSERT_EQ(printer_->Documents()[0].pages.size(), 1u);
+    const CanvasPage& printed = printer_->Documents()[0].pages[0];
+    ASSERT_EQ(printed.ops.size(), shown.ops.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < printed.ops.size(); ++i) differing += !(printed.ops[i] == shown.ops[i]);
+    EXPECT_EQ(differing, 0u);
+  }
 }
 
 }  // namespace
