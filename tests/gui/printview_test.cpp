@@ -19,7 +19,12 @@
 #include "gui/platform/qt_canvas.h"
 #include "gui/platform/qt_printer.h"
 #include "gui/printed_pdf.h"
+#include "gui/printing/pre_print_window.h"
 #include "gui/printing/printview.h"
+#include "gui/printing/printview2.h"
+#include "dialogs/printing/pre_print_form.h"
+#include "dialogs/printing/print_view2.h"
+#include "printing/print_job.h"
 #include "model/input/bv_input.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -54,6 +59,8 @@ class GuiPrintView : public test::OfficeWindowTest {
   }
   void TearDown() override {
     if (printview* w = printview::Loaded()) delete w;
+    delete PrePrintForm::Loaded();
+    delete printview2::Loaded();
     UnloadPrintView();
     scope_.reset();
     diagramRoutineHooks() = hooks_;
@@ -183,6 +190,66 @@ TEST_F(GuiPrintView, TheStandardPrintoutMenuPrintsTheStoredSelection) {
   EXPECT_EQ(printview::Loaded(), nullptr);
   EXPECT_EQ(test::ReadPdfInfo(pdf).pages, 1);
   EXPECT_NE(PdfText(pdf).find(T(821)), std::string::npos);
+}
+
+// The print preview item opens the second selection; OK prints the chosen sheets as one
+// document with numbered pages in sheet order; a preview button shows its sheet, whose printed
+// page is the page shown.
+TEST_F(GuiPrintView, ThePreviewItemsSelectionPrintsOneDocumentAndItsPreviewPrintsThePageShown) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    ASSERT_TRUE(RunMenuCommand("MNUPrintPreview"));
+    printview2* w = printview2::Loaded();
+    ASSERT_NE(w, nullptr);
+    Settle(w);
+    EXPECT_EQ(static_cast<QLabel*>(w->Control("ToBeWr"))->text(), "0");
+    EXPECT_FALSE(w->Control("Ok_button")->isEnabled());
+    QDir().mkpath(Shots().path() + "/printing");
+    EXPECT_TRUE(w->grab().save(Shots().path() + "/printing/printview2_" + QString::fromUtf8(language) + ".png"));
+    QPointer<printview2> closed(w);
+    Click(w->Control("Chancel_button"));
+    EXPECT_TRUE(Gone(closed));
+  }
+  LoadLanguage("svenska");
+  ASSERT_TRUE(RunMenuCommand("MNUPrintPreview"));
+  printview2* w = printview2::Loaded();
+  ASSERT_NE(w, nullptr);
+  Settle(w);
+  for (int n : {20, 14}) static_cast<QAbstractButton*>(w->Control("Selections", n))->click();
+  EXPECT_EQ(static_cast<QLabel*>(w->Control("ToBeWr"))->text(), "2");
+  const fs::path pdf = Pdf("urval2.pdf");
+  QPointer<printview2> closed(w);
+  Click(w->Control("Ok_button"));
+  EXPECT_TRUE(Gone(closed));
+  for (int n = 0; n < kPrintSheetCount; ++n) EXPECT_EQ(printState().SheetSelected[static_cast<size_t>(n)], n == 14 || n == 20 ? 1 : 0) << n;
+  EXPECT_EQ(test::ReadPdfInfo(pdf).pages, 2);
+  const std::string text = PdfText(pdf);
+  ASSERT_NE(text.find(T(821)), std::string::npos);
+  EXPECT_LT(text.find(T(821)), text.find("Resultat"));
+  EXPECT_NE(text.find("(2)"), std::string::npos);  // numbered by their place in the job
+
+  ASSERT_TRUE(RunMenuCommand("MNUPrintPreview"));
+  printview2* again = printview2::Loaded();
+  ASSERT_NE(again, nullptr);
+  Settle(again);
+  Click(again->Control("Look", 14));
+  PrePrintForm* preview = PrePrintForm::Loaded();
+  ASSERT_NE(preview, nullptr);
+  Settle(preview);
+  EXPECT_TRUE(preview->isVisible());
+  const QRect page = preview->Page()->geometry();
+  EXPECT_NEAR(static_cast<double>(page.width()) / page.height(), 211.0 / 294.0, 0.01);
+  EXPECT_TRUE(preview->grab().save(Shots().path() + "/printing/preprint_construction.png"));
+  const std::size_t shownOps = qn7::PrePrintForm::ShownPage().ops.size();
+  EXPECT_GT(shownOps, 50u);
+  const fs::path printed = Pdf("forhandsgranskad.pdf");
+  QPointer<PrePrintForm> gone(preview);
+  Click(preview->findChild<QPushButton*>(QStringLiteral("Ok")));
+  EXPECT_TRUE(Gone(gone));
+  EXPECT_EQ(test::ReadPdfInfo(printed).pages, 1);
+  EXPECT_NE(PdfText(printed).find(T(821)), std::string::npos);
+  EXPECT_EQ(Pictures(printed, "preprint_construction"), 1u);
 }
 
 }  // namespace

@@ -231,7 +231,9 @@
 #include "gui/results/figures/show_energy.h"
 #include "gui/results/figures/show_pattern.h"
 #include "gui/results/figures/show_hotwaterenergy.h"
+#include "gui/printing/pre_print_window.h"
 #include "gui/printing/printview.h"
+#include "gui/printing/printview2.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -2372,6 +2374,9 @@ const std::vector<FitWindow>& FitWindows() {
       {"printview Resultat", [](FitRun& r) { r.Start(), r.Check(PrintViewOnTab(1)); }},
       {"printview Diagram", [](FitRun& r) { r.Start(), r.Check(PrintViewOnTab(2)); }},
       {"printview Inställningar", [](FitRun& r) { r.Start(), r.Check(PrintViewOnTab(3)); }},
+      {"printview2", [](FitRun& r) { r.Start(), r.Check(printview2::ShowModal()); }},
+      {"PrePrintForm one page", [](FitRun& r) { r.Start(), r.Check(PrePrintForm::ShowSheet(14, nullptr)); }},
+      {"PrePrintForm heat units", [](FitRun& r) { r.Start(), r.Check(PrePrintForm::ShowSheet(29, nullptr)); }},
       {"ShowHotwaterenergy", [](FitRun& r) {
          r.Start();
          auto* w = new ShowHotwaterenergy;

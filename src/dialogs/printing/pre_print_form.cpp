@@ -94,6 +94,9 @@ void PrePrintForm::Draw(Integer subPage) {
   Integer& type = appState().DiagramType;
   const Integer typeBefore = type;
   p.ActivePrint = -1;
+  // A sheet on its own carries no page number of an earlier job.
+  printState().PrintPageNr = 0;
+  printState().PrintPageTotal = 0;
   try {
     PrintSheet(PageNr, subPage);
   } catch (...) {
@@ -200,6 +203,8 @@ void PrePrintForm::PrintSubPages(FormAccess& f, Integer first, Integer last) {
         return;
       }
       p.ActivePrint = -1;
+      printState().PrintPageNr = 0;
+      printState().PrintPageTotal = 0;
       for (Integer sub = first; sub <= last; ++sub) PrintSheet(PageNr, sub);
       CurrentPrinter().EndDoc();
       restore();

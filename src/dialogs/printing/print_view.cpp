@@ -54,7 +54,7 @@ namespace qn7 {
 
 namespace {
 
-using P = PrintViewPlace;
+using PvPlace = PrintViewPlace;
 
 constexpr Integer kNotBuiltText = 9780;
 constexpr Integer kEnergyDistributionBoxText = 9221;  // text 3613 of the language files names another sheet
@@ -72,128 +72,125 @@ struct PrintViewSheetRow {
   PrintViewPlace tab;
 };
 constexpr std::array<PrintViewSheetRow, kPrintViewSheetBoxes> kPrintViewSheetRows = {{
-    {"Konstruktion", "821", true, false, false, P::InputTab},                            // 0
-    {"Intern värmegenerering veckodag", "3452", true, false, false, P::InputTab},         // 1
-    {"Klimathållningssystem veckodag", "3336", true, false, false, P::InputTab},          // 2
-    {"Extra elförbrukare", "817", true, true, true, P::InputTab},                         // 3
-    {"Resultat", "3608", true, false, false, P::ResultTab},                              // 4
-    {"Extra el-användare", "817", false, false, true, P::InputTab},                       // 5
-    {"Resultat", "3608", true, false, false, P::ResultTab},                              // 6
-    {"Schema", "3448", true, true, true, P::InputTab},                                    // 7
-    {"Värmedimensionering", "3618", true, true, true, P::InputTab},                       // 8
-    {"Värmegenerering resultat", "3610", true, false, false, P::ResultTab},               // 9
-    {"Värmegenerering indata", "3611", true, false, false, P::InputTab},                  // 10
-    {"Grafisk indata förenklad", "3619", false, false, true, P::InputTab},                // 11
-    {"Grafisk indata", "3620", true, true, true, P::InputTab},                            // 12
-    {"Resultat", "3608", true, false, false, P::ResultTab},                              // 13
-    {"Köldbryggor", "3604", true, true, true, P::InputTab},                               // 14
-    {"Grafisk indata komplett", "3612", false, false, false, P::InputTab},                // 15
-    {"Energifördelning", "9221", true, false, false, P::ResultTab},                       // 16
-    {"Sammanställning U-värden", "3614", true, false, false, P::InputTab},                // 17
-    {"Klimathållningssystem helg", "3336", false, false, false, P::InputTab},             // 18
-    {"Intern värmegenerering helg", "3452", false, false, false, P::InputTab},            // 19
-    {"Förluster i ventilationssystemet", "7335", true, false, false, P::InputTab},        // 20
-    {"Horisontavskärmning för byggnad", "", true, true, true, P::InputTab},               // 21
-    {"Horisontavskärmning för solfångare", "", true, true, true, P::InputTab},            // 22
+    {"Konstruktion", "821", true, false, false, PvPlace::InputTab},                            // 0
+    {"Intern värmegenerering veckodag", "3452", true, false, false, PvPlace::InputTab},         // 1
+    {"Klimathållningssystem veckodag", "3336", true, false, false, PvPlace::InputTab},          // 2
+    {"Extra elförbrukare", "817", true, true, true, PvPlace::InputTab},                         // 3
+    {"Resultat", "3608", true, false, false, PvPlace::ResultTab},                              // 4
+    {"Extra el-användare", "817", false, false, true, PvPlace::InputTab},                       // 5
+    {"Resultat", "3608", true, false, false, PvPlace::ResultTab},                              // 6
+    {"Schema", "3448", true, true, true, PvPlace::InputTab},                                    // 7
+    {"Värmedimensionering", "3618", true, true, true, PvPlace::InputTab},                       // 8
+    {"Värmegenerering resultat", "3610", true, false, false, PvPlace::ResultTab},               // 9
+    {"Värmegenerering indata", "3611", true, false, false, PvPlace::InputTab},                  // 10
+    {"Grafisk indata förenklad", "3619", false, false, true, PvPlace::InputTab},                // 11
+    {"Grafisk indata", "3620", true, true, true, PvPlace::InputTab},                            // 12
+    {"Resultat", "3608", true, false, false, PvPlace::ResultTab},                              // 13
+    {"Köldbryggor", "3604", true, true, true, PvPlace::InputTab},                               // 14
+    {"Grafisk indata komplett", "3612", false, false, false, PvPlace::InputTab},                // 15
+    {"Energifördelning", "9221", true, false, false, PvPlace::ResultTab},                       // 16
+    {"Sammanställning U-värden", "3614", true, false, false, PvPlace::InputTab},                // 17
+    {"Klimathållningssystem helg", "3336", false, false, false, PvPlace::InputTab},             // 18
+    {"Intern värmegenerering helg", "3452", false, false, false, PvPlace::InputTab},            // 19
+    {"Förluster i ventilationssystemet", "7335", true, false, false, PvPlace::InputTab},        // 20
+    {"Horisontavskärmning för byggnad", "", true, true, true, PvPlace::InputTab},               // 21
+    {"Horisontavskärmning för solfångare", "", true, true, true, PvPlace::InputTab},            // 22
 }};
 
-// Keeps the names alive for the whole program: ControlId views them.
-const char* const kIndexNames[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
-
-std::vector<PrintViewElement> BuildDesign() {
+std::vector<PrintViewElement> BuildPrintViewDesign() {
   std::vector<PrintViewElement> d;
-  d.push_back({"SSTab1", kNoIndex, "SSTab", "", "", P::Window, true});
+  d.push_back({"SSTab1", kNoIndex, "SSTab", "", "", PvPlace::Window, true});
   auto sheetRow = [&](int n) {
     const PrintViewSheetRow& r = kPrintViewSheetRows[static_cast<size_t>(n)];
     d.push_back({"klar", n, "Label", "\xC3\x96", "", r.tab, false});
     d.push_back({"Qption", n, "CheckBox", r.caption, r.tag, r.tab, r.shown});
     const bool ownTag = n != 4 && n != 6 && n != 13;
     // The result tables' Auto boxes lie on the window beside the run choosers.
-    d.push_back({"AutoPrint", n, "CheckBox", "Auto", ownTag ? "3605" : "", ownTag ? r.tab : P::Window, r.autoShown});
+    d.push_back({"AutoPrint", n, "CheckBox", "Auto", ownTag ? "3605" : "", ownTag ? r.tab : PvPlace::Window, r.autoShown});
   };
   for (int n : kPrintViewInputSheets) sheetRow(n);
-  d.push_back({"SetAll", kNoIndex, "CommandButton", "Sätt alla", "", P::InputTab, true});
-  d.push_back({"ResetAll", kNoIndex, "CommandButton", "Avmarkera alla", "", P::InputTab, true});
-  d.push_back({"Hela_huset", 0, "OptionButton", "per m2", "2744", P::InputTab, false});
-  d.push_back({"Hela_huset", 1, "OptionButton", "totalt", "2745", P::InputTab, false});
+  d.push_back({"SetAll", kNoIndex, "CommandButton", "Sätt alla", "", PvPlace::InputTab, true});
+  d.push_back({"ResetAll", kNoIndex, "CommandButton", "Avmarkera alla", "", PvPlace::InputTab, true});
+  d.push_back({"Hela_huset", 0, "OptionButton", "per m2", "2744", PvPlace::InputTab, false});
+  d.push_back({"Hela_huset", 1, "OptionButton", "totalt", "2745", PvPlace::InputTab, false});
   for (int n : kPrintViewResultSheets) sheetRow(n);
-  d.push_back({"Label8", kNoIndex, "Label", "Energi sort", "3606", P::ResultTab, true});
-  d.push_back({"Label9", 0, "Label", "Effekt sort", "3607", P::ResultTab, true});
-  d.push_back({"EneVal0", kNoIndex, "Label", "---", "", P::ResultTab, true});
-  d.push_back({"EffVal0", kNoIndex, "Label", "----", "", P::ResultTab, true});
-  d.push_back({"EneVal1", kNoIndex, "ComboBox", "", "", P::ResultTab, true});
-  d.push_back({"EffVal1", kNoIndex, "ComboBox", "", "", P::ResultTab, true});
-  d.push_back({"EneVal2", kNoIndex, "ComboBox", "", "", P::ResultTab, true});
-  d.push_back({"EffVal2", kNoIndex, "ComboBox", "", "", P::ResultTab, true});
-  d.push_back({"SelectUnitLabel", kNoIndex, "Label", "Vald körning", "3621", P::Window, true});
-  for (int c = 0; c < kPrintViewRunChoosers; ++c) d.push_back({"SelectUnit", c, "ComboBox", "", "", P::Window, true});
+  d.push_back({"Label8", kNoIndex, "Label", "Energi sort", "3606", PvPlace::ResultTab, true});
+  d.push_back({"Label9", 0, "Label", "Effekt sort", "3607", PvPlace::ResultTab, true});
+  d.push_back({"EneVal0", kNoIndex, "Label", "---", "", PvPlace::ResultTab, true});
+  d.push_back({"EffVal0", kNoIndex, "Label", "----", "", PvPlace::ResultTab, true});
+  d.push_back({"EneVal1", kNoIndex, "ComboBox", "", "", PvPlace::ResultTab, true});
+  d.push_back({"EffVal1", kNoIndex, "ComboBox", "", "", PvPlace::ResultTab, true});
+  d.push_back({"EneVal2", kNoIndex, "ComboBox", "", "", PvPlace::ResultTab, true});
+  d.push_back({"EffVal2", kNoIndex, "ComboBox", "", "", PvPlace::ResultTab, true});
+  d.push_back({"SelectUnitLabel", kNoIndex, "Label", "Vald körning", "3621", PvPlace::Window, true});
+  for (int c = 0; c < kPrintViewRunChoosers; ++c) d.push_back({"SelectUnit", c, "ComboBox", "", "", PvPlace::Window, true});
 
-  d.push_back({"DurationFrame", kNoIndex, "Frame", "Diagram", "5209", P::DiagramTab, true});
-  d.push_back({"Label4", 0, "Label", "Byggnadens behov", "2756", P::DiagramTab, true});
-  d.push_back({"Label3", 0, "Label", "Effektbehov", "989", P::DiagramTab, true});
-  d.push_back({"Label_Balanstemperatur", 1, "Label", "Balanstemperatur", "544", P::DiagramTab, true});
-  d.push_back({"Label10", 0, "Label", "Inomhus-", "2755", P::DiagramTab, true});
-  d.push_back({"Label11", 2, "Label", "temperatur", "544", P::DiagramTab, true});
-  d.push_back({"Label12", 0, "Label", "Klimathåll-", "2754", P::DiagramTab, true});
-  d.push_back({"Label12", 1, "Label", "ningssystem", "2752", P::DiagramTab, true});
-  d.push_back({"Label2", kNoIndex, "Label", "Veckodagar", "", P::DiagramTab, true});
-  d.push_back({"Label14", kNoIndex, "Label", "Helgdagar", "", P::DiagramTab, true});
+  d.push_back({"DurationFrame", kNoIndex, "Frame", "Diagram", "5209", PvPlace::DiagramTab, true});
+  d.push_back({"Label4", 0, "Label", "Byggnadens behov", "2756", PvPlace::DiagramTab, true});
+  d.push_back({"Label3", 0, "Label", "Effektbehov", "989", PvPlace::DiagramTab, true});
+  d.push_back({"Label_Balanstemperatur", 1, "Label", "Balanstemperatur", "544", PvPlace::DiagramTab, true});
+  d.push_back({"Label10", 0, "Label", "Inomhus-", "2755", PvPlace::DiagramTab, true});
+  d.push_back({"Label11", 2, "Label", "temperatur", "544", PvPlace::DiagramTab, true});
+  d.push_back({"Label12", 0, "Label", "Klimathåll-", "2754", PvPlace::DiagramTab, true});
+  d.push_back({"Label12", 1, "Label", "ningssystem", "2752", PvPlace::DiagramTab, true});
+  d.push_back({"Label2", kNoIndex, "Label", "Veckodagar", "", PvPlace::DiagramTab, true});
+  d.push_back({"Label14", kNoIndex, "Label", "Helgdagar", "", PvPlace::DiagramTab, true});
   const char* rows[3][2] = {{"Dag", "2749"}, {"Natt", "2748"}, {"Dag o.Natt", "2747"}};
-  for (int i = 0; i < 6; ++i) d.push_back({"Label7", i, "Label", rows[i % 3][0], rows[i % 3][1], P::DiagramTab, true});
+  for (int i = 0; i < 6; ++i) d.push_back({"Label7", i, "Label", rows[i % 3][0], rows[i % 3][1], PvPlace::DiagramTab, true});
   for (int i = 0; i < kPrintViewDiagramBoxes; ++i) {
-    d.push_back({"DurationCheck", i, "CheckBox", "", "", P::DiagramTab, true});
-    d.push_back({"bock", i, "Label", "\xC3\x96", "", P::DiagramTab, false});
+    d.push_back({"DurationCheck", i, "CheckBox", "", "", PvPlace::DiagramTab, true});
+    d.push_back({"bock", i, "Label", "\xC3\x96", "", PvPlace::DiagramTab, false});
   }
-  d.push_back({"Frame1", kNoIndex, "Frame", "Stapeldiagram", "5210", P::DiagramTab, true});
-  d.push_back({"Label3", 1, "Label", "Energi", "5249", P::DiagramTab, true});
-  d.push_back({"Label3", 2, "Label", "Effekt", "989", P::DiagramTab, true});
+  d.push_back({"Frame1", kNoIndex, "Frame", "Stapeldiagram", "5210", PvPlace::DiagramTab, true});
+  d.push_back({"Label3", 1, "Label", "Energi", "5249", PvPlace::DiagramTab, true});
+  d.push_back({"Label3", 2, "Label", "Effekt", "989", PvPlace::DiagramTab, true});
 
-  d.push_back({"mm_scale", kNoIndex, "CheckBox", "mm-skala i diagram", "3453", P::SettingsTab, true});
-  d.push_back({"Standardutskrift", 1, "CommandButton", "Gör detta till standardutskrift", "3616", P::SettingsTab, true});
-  d.push_back({"Allsides", kNoIndex, "CheckBox", "Behåll alla sidorna i samma pdf dokument", "", P::SettingsTab, true});
-  d.push_back({"sbkr", kNoIndex, "CommandButton", "Inställningar av utskrift", "2746", P::SettingsTab, false});
+  d.push_back({"mm_scale", kNoIndex, "CheckBox", "mm-skala i diagram", "3453", PvPlace::SettingsTab, true});
+  d.push_back({"Standardutskrift", 1, "CommandButton", "Gör detta till standardutskrift", "3616", PvPlace::SettingsTab, true});
+  d.push_back({"Allsides", kNoIndex, "CheckBox", "Behåll alla sidorna i samma pdf dokument", "", PvPlace::SettingsTab, true});
+  d.push_back({"sbkr", kNoIndex, "CommandButton", "Inställningar av utskrift", "2746", PvPlace::SettingsTab, false});
 
-  d.push_back({"Standardutskrift", 0, "CommandButton", "Standardutskrift", "3615", P::Window, true});
-  d.push_back({"MLo", kNoIndex, "Shape", "", "", P::Window, true});
-  d.push_back({"Label1", kNoIndex, "Label", "Sidor att skriva ut.", "3617", P::Window, true});
-  d.push_back({"ToBeWr", kNoIndex, "Label", "0", "", P::Window, true});
-  d.push_back({"preprint", kNoIndex, "CheckBox", "Skärmutskrift", "3609", P::Window, false});
-  d.push_back({"Ok_button", kNoIndex, "CommandButton", "&OK", "286", P::Window, true});
-  d.push_back({"Chancel_button", kNoIndex, "CommandButton", "&Avbryt", "287", P::Window, true});
-  d.push_back({"text", 0, "Label", "TABELLER", "2750", P::Window, true});
+  d.push_back({"Standardutskrift", 0, "CommandButton", "Standardutskrift", "3615", PvPlace::Window, true});
+  d.push_back({"MLo", kNoIndex, "Shape", "", "", PvPlace::Window, true});
+  d.push_back({"Label1", kNoIndex, "Label", "Sidor att skriva ut.", "3617", PvPlace::Window, true});
+  d.push_back({"ToBeWr", kNoIndex, "Label", "0", "", PvPlace::Window, true});
+  d.push_back({"preprint", kNoIndex, "CheckBox", "Skärmutskrift", "3609", PvPlace::Window, false});
+  d.push_back({"Ok_button", kNoIndex, "CommandButton", "&OK", "286", PvPlace::Window, true});
+  d.push_back({"Chancel_button", kNoIndex, "CommandButton", "&Avbryt", "287", PvPlace::Window, true});
+  d.push_back({"text", 0, "Label", "TABELLER", "2750", PvPlace::Window, true});
 
-  d.push_back({"gholder", kNoIndex, "PictureBox", "", "", P::Window, false});
-  d.push_back({"Label5", kNoIndex, "Label", "Utskrift pågår", "2757", P::Progress, true});
-  d.push_back({"Label6", 0, "Label", "Sida nr", "2738", P::Progress, true});
-  d.push_back({"nowpage", kNoIndex, "TextBox", "0", "", P::Progress, true});
-  d.push_back({"Label6", 1, "Label", "av totalt", "2737", P::Progress, true});
-  d.push_back({"totpage", kNoIndex, "TextBox", "0", "", P::Progress, true});
-  for (int i = 0; i < 4; ++i) d.push_back({"vier", i, "Shape", "", "", P::Progress, true});
+  d.push_back({"gholder", kNoIndex, "PictureBox", "", "", PvPlace::Window, false});
+  d.push_back({"Label5", kNoIndex, "Label", "Utskrift pågår", "2757", PvPlace::Progress, true});
+  d.push_back({"Label6", 0, "Label", "Sida nr", "2738", PvPlace::Progress, true});
+  d.push_back({"nowpage", kNoIndex, "TextBox", "0", "", PvPlace::Progress, true});
+  d.push_back({"Label6", 1, "Label", "av totalt", "2737", PvPlace::Progress, true});
+  d.push_back({"totpage", kNoIndex, "TextBox", "0", "", PvPlace::Progress, true});
+  for (int i = 0; i < 4; ++i) d.push_back({"vier", i, "Shape", "", "", PvPlace::Progress, true});
 
-  d.push_back({"PrePanel", kNoIndex, "PictureBox", "", "", P::Window, false});
-  d.push_back({"A4", kNoIndex, "PictureBox", "", "", P::CheckPage, true});
-  d.push_back({"nextpagebutt", kNoIndex, "CommandButton", "&Nästa sida", "2739", P::CheckPage, true});
+  d.push_back({"PrePanel", kNoIndex, "PictureBox", "", "", PvPlace::Window, false});
+  d.push_back({"A4", kNoIndex, "PictureBox", "", "", PvPlace::CheckPage, true});
+  d.push_back({"nextpagebutt", kNoIndex, "CommandButton", "&Nästa sida", "2739", PvPlace::CheckPage, true});
   const char* texts[5][2] = {{"KONTROLL av utskrift", "2740"}, {"SIDA 1", "2741"}, {"Byggnads diagram", "2742"},
                              {"Temperatur skala", "2743"}, {"Dag", "481"}};
-  for (int i = 0; i < 5; ++i) d.push_back({"DiagramText", i, "Label", texts[i][0], texts[i][1], P::CheckPage, true});
+  for (int i = 0; i < 5; ++i) d.push_back({"DiagramText", i, "Label", texts[i][0], texts[i][1], PvPlace::CheckPage, true});
 
-  d.push_back({"Paga", kNoIndex, "PictureBox", "", "", P::Window, false});
-  for (const char* shape : {"Sidas", "prbl", "Gra"}) d.push_back({shape, kNoIndex, "Shape", "", "", P::Miniature, true});
-  for (const char* box : {"unitsp", "unitsk", "unitsko"}) d.push_back({box, kNoIndex, "TextBox", "0", "", P::Window, false});
-  d.push_back({"Command1", kNoIndex, "CommandButton", "Command1", "", P::Window, false});
+  d.push_back({"Paga", kNoIndex, "PictureBox", "", "", PvPlace::Window, false});
+  for (const char* shape : {"Sidas", "prbl", "Gra"}) d.push_back({shape, kNoIndex, "Shape", "", "", PvPlace::Miniature, true});
+  for (const char* box : {"unitsp", "unitsk", "unitsko"}) d.push_back({box, kNoIndex, "TextBox", "0", "", PvPlace::Window, false});
+  d.push_back({"Command1", kNoIndex, "CommandButton", "Command1", "", PvPlace::Window, false});
   return d;
 }
 
 // The sheet's Auto box is clear.
-bool AutoClear(FormAccess& f, int n) { return f.Value(ControlId("AutoPrint", n)) == 0; }
-bool Ticked(FormAccess& f, const char* name, int n) { return f.Value(ControlId(name, n)) != 0; }
+bool PrintViewAutoClear(FormAccess& f, int n) { return f.Value(ControlId("AutoPrint", n)) == 0; }
+bool PrintViewTicked(FormAccess& f, const char* name, int n) { return f.Value(ControlId(name, n)) != 0; }
 
-Integer UnitCount() {
+Integer PrintViewUnitCount() {
   Primärenergi* supply = MyPrimEnergy();
   return supply != nullptr ? supply->UnitNr : Integer{0};
 }
 
-bool SolarHorizonInUse() {
+bool PrintViewSolarHorizonInUse() {
   Primärenergi* supply = MyPrimEnergy();
   if (supply == nullptr) return false;
   for (Integer u = 1; u <= supply->UnitNr; ++u)
@@ -201,21 +198,17 @@ bool SolarHorizonInUse() {
   return false;
 }
 
-Integer UnitKind(Integer u) {
+Integer PrintViewUnitKind(Integer u) {
   Primärenergi* supply = MyPrimEnergy();
   if (supply == nullptr || !supply->HasUnit(u)) return 0;
   return supply->Unit(u).Heater_TypeNr;
 }
 
-Integer ArchPages() { return ArchTextPrintout().NrOfPage(); }
+Integer PrintViewArchPages() { return ArchTextPrintout().NrOfPage(); }
 
-Integer RoundHalfEven(double v) { return static_cast<Integer>(std::nearbyint(v)); }
+Integer PrintViewRound(double v) { return static_cast<Integer>(std::nearbyint(v)); }
 
-void SetCaptionOf(FormAccess& f, const ControlId& id, const std::string& caption) {
-  if (f.HasControl(id)) f.SetCaption(id, caption);
-}
-
-std::string Lower(std::string s) {
+std::string PrintViewLower(std::string s) {
   // Lower case of the Swedish letters as well (UTF-8 Å, Ä, Ö).
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -236,7 +229,7 @@ struct PrintViewHost {
   std::unique_ptr<MapFormLayout> mapForm;
   bool dropMapForm = false;
 };
-PrintViewHost& Host() {
+PrintViewHost& PrintViewHostOf() {
   static PrintViewHost host;
   return host;
 }
@@ -244,7 +237,7 @@ PrintViewHost& Host() {
 }  // namespace
 
 const std::vector<PrintViewElement>& PrintViewDesign() {
-  static const std::vector<PrintViewElement> design = BuildDesign();
+  static const std::vector<PrintViewElement> design = BuildPrintViewDesign();
   return design;
 }
 
@@ -418,14 +411,14 @@ void PrintView::Form_Activate(FormAccess& f) {
     f.SetCaption(ControlId("Qption", 18), "");
   }
   if (Bl().Bl_TwoZone == 1) {
-    f.SetCaption(ControlId("Qption", 1), Lower(PvText(823) + " " + PvText(7563)));
-    f.SetCaption(ControlId("Qption", 19), Lower(PvText(823) + " " + PvText(7564)));
+    f.SetCaption(ControlId("Qption", 1), PrintViewLower(PvText(823) + " " + PvText(7563)));
+    f.SetCaption(ControlId("Qption", 19), PrintViewLower(PvText(823) + " " + PvText(7564)));
     f.SetVisible(ControlId("Qption", 19), true);
   } else {
     f.SetCaption(ControlId("Qption", 1), PvText(823));
     f.SetVisible(ControlId("Qption", 19), false);
   }
-  ExtraElPages = RoundHalfEven((Bv().Bv_Antal_ExtraEl - 1) / 60.0 + 1);
+  ExtraElPages = PrintViewRound((Bv().Bv_Antal_ExtraEl - 1) / 60.0 + 1);
   f.SetCaption(ControlId("Qption", 3), ExtraElPages == 1 ? PvText(817) : PvText(2760) + std::to_string(ExtraElPages) + PvText(2759));
   f.SetCaption(ControlId(""), PvText(2761) + CurrentPrinter().DeviceName());
   // Sheets whose page forms are not provided stay disabled.
@@ -442,7 +435,6 @@ void PrintView::Form_Activate(FormAccess& f) {
     f.SetEnabled(ControlId("DurationCheck", i), false);
     f.SetToolTipText(ControlId("DurationCheck", i), PvText(kNotBuiltText));
   }
-  (void)kEnergyDistributionBoxText;
   SetUpPrintoutScale(f);
 }
 
@@ -484,38 +476,38 @@ std::string PrintView::Totalpage(FormAccess& f, Integer& internalPages, Integer&
   double total = 0;
   for (int i = 0; i < kPrintViewDiagramBoxes; ++i)
     if (f.Value(ControlId("DurationCheck", i)) == 1) total += 1;
-  auto on = [&](int n) { return Ticked(f, "Qption", n); };
+  auto on = [&](int n) { return PrintViewTicked(f, "Qption", n); };
   if (on(0)) total += 1;
   if (on(1)) total += internalPages;
   if (on(2)) total += 1;
   if (on(3)) {
     const int pages = ExtraElPageCount();
-    if (pages > 0 || AutoClear(f, 3)) total += std::max(1, pages);
+    if (pages > 0 || PrintViewAutoClear(f, 3)) total += std::max(1, pages);
   }
   if (on(4)) total += Resantal(f, 0);
   if (on(6)) total += Resantal(f, 1);
-  if (on(7) && (SchemaPageCount() > 0 || AutoClear(f, 7))) {
+  if (on(7) && (SchemaPageCount() > 0 || PrintViewAutoClear(f, 7))) {
     ScheduleCounts counts;
     total += std::max<Integer>(1, CountSchemaLines(counts));
   }
-  if (on(8) && (AutoClear(f, 8) || Bv().EffDim.Fixed == 1)) total += 1;
+  if (on(8) && (PrintViewAutoClear(f, 8) || Bv().EffDim.Fixed == 1)) total += 1;
   if (on(9)) total += 1;
-  if (on(10)) total += UnitCount();
+  if (on(10)) total += PrintViewUnitCount();
   for (int n : {11, 12, 15}) {
     if (!on(n)) continue;
-    const Integer pages = ArchPages();
-    if (pages > 0 || AutoClear(f, n)) total += std::max<Integer>(1, pages);
+    const Integer pages = PrintViewArchPages();
+    if (pages > 0 || PrintViewAutoClear(f, n)) total += std::max<Integer>(1, pages);
   }
   if (on(13)) total += Resantal(f, 2);
   if (on(14)) {
     const Integer bridges = Um().TotalNrBridge();
-    if (bridges > 0 || AutoClear(f, 14)) total += bridges;
+    if (bridges > 0 || PrintViewAutoClear(f, 14)) total += bridges;
   }
   for (int n : {16, 17, 18, 19})
     if (on(n)) total += 1;
   if (on(20)) total += PrintCAVLoss::Equal() || TwoUserDays == 0 ? 1 : 2;
-  if (on(21) && (AutoClear(f, 21) || BuildingHorizon().EditData == 1)) total += 1;
-  if (on(22) && (AutoClear(f, 22) || (CollectorHorizon().EditData == 1 && SolarHorizonInUse()))) total += 1;
+  if (on(21) && (PrintViewAutoClear(f, 21) || BuildingHorizon().EditData == 1)) total += 1;
+  if (on(22) && (PrintViewAutoClear(f, 22) || (CollectorHorizon().EditData == 1 && PrintViewSolarHorizonInUse()))) total += 1;
   f.SetEnabled("Ok_button", total > 0);
   const std::string text = std::to_string(static_cast<long>(total));
   f.SetCaption("ToBeWr", text);
@@ -592,7 +584,7 @@ void PrintView::Standardutskrift_Click(FormAccess& f, Integer n) {
 
 void PrintView::unitsk_Change(FormAccess& f) {
   const Integer n = CInt(NumValue(std::string_view(f.Text("unitsk"))));
-  if (n < 1 || n > UnitCount() || UnitKind(n) != 2) return;
+  if (n < 1 || n > PrintViewUnitCount() || PrintViewUnitKind(n) != 2) return;
   if (!printSelectionPages().PrintHeatGenerationUnit) return;
   if (!popt().prints().preview && !PreparePrinter(0, 0xE0E0E0, 0, 0xFFFFFF)) return;
   PrintBlankett(PvText(5291), 1, std::string(), false);
@@ -789,7 +781,7 @@ void PrintView::PrintSheetSection(FormAccess& f, int n) {
       return;
     case 3: {
       const int count = ExtraElPageCount();
-      if (count > 0 || AutoClear(f, 3)) {
+      if (count > 0 || PrintViewAutoClear(f, 3)) {
         form(15);
         PrintExtraElectrical(1);
         AdvancePage(f, static_cast<Integer>(std::max(1, count)));
@@ -816,7 +808,7 @@ void PrintView::PrintSheetSection(FormAccess& f, int n) {
       return;
     case 7: {
       form(17);
-      if (SchemaPageCount() > 0 || AutoClear(f, 7)) {
+      if (SchemaPageCount() > 0 || PrintViewAutoClear(f, 7)) {
         ps.ResPer_m2 = 1;
         ScheduleCounts counts;
         PrintSchemas(counts);
@@ -855,17 +847,17 @@ void PrintView::PrintSheetSection(FormAccess& f, int n) {
       return;
     case 10:
       form(19);
-      for (Integer u = 1; u <= UnitCount(); ++u) {
+      for (Integer u = 1; u <= PrintViewUnitCount(); ++u) {
         if (pages.PrintHeatGenerationUnit) {
           frame(3611);
-          const Integer kind = UnitKind(u);
+          const Integer kind = PrintViewUnitKind(u);
           if (kind >= 1 && kind <= 3) pages.PrintHeatGenerationUnit(u);
         } else if (sheetPrintouts()[29].print) {
           sheetPrintouts()[29].print(u, 0);
         }
         PageEnd();
       }
-      AdvancePage(f, UnitCount());
+      AdvancePage(f, PrintViewUnitCount());
       return;
     case 11:
       form(20);
@@ -874,8 +866,8 @@ void PrintView::PrintSheetSection(FormAccess& f, int n) {
       PageEnd();
       return;
     case 12: {
-      const Integer archPages = ArchPages();
-      if (archPages > 0 || AutoClear(f, 12)) {
+      const Integer archPages = PrintViewArchPages();
+      if (archPages > 0 || PrintViewAutoClear(f, 12)) {
         form(21);
         ArchTextPrintout().PrintData();
         AdvancePage(f, std::max<Integer>(1, archPages));
@@ -885,7 +877,7 @@ void PrintView::PrintSheetSection(FormAccess& f, int n) {
     case 14: {
       form(23);
       const Integer bridges = Um().TotalNrBridge();
-      if (bridges <= 0 && !AutoClear(f, 14)) return;
+      if (bridges <= 0 && !PrintViewAutoClear(f, 14)) return;
       if (pages.PrintThermalBridges) {
         frame(3604);
         pages.PrintThermalBridges();
@@ -936,8 +928,8 @@ void PrintView::PrintSheetSection(FormAccess& f, int n) {
     case 21:
     case 22: {
       const bool building = n == 21;
-      const bool wanted = AutoClear(f, n) ||
-                          (building ? BuildingHorizon().EditData == 1 : CollectorHorizon().EditData == 1 && SolarHorizonInUse());
+      const bool wanted = PrintViewAutoClear(f, n) ||
+                          (building ? BuildingHorizon().EditData == 1 : CollectorHorizon().EditData == 1 && PrintViewSolarHorizonInUse());
       if (!wanted || !pages.PrintHorizon) return;
       form(building ? 28 : 29);
       ShadingFactor& horizon = building ? BuildingHorizon() : CollectorHorizon();
@@ -997,7 +989,7 @@ void PrintView::Ok_Button_Click(FormAccess& f) {
   for (int i = 0; i < kPrintViewDiagramBoxes; ++i)
     if (f.Value(ControlId("DurationCheck", i)) == 1) steps.emplace_back(true, i);
   for (int n : kPrintViewJobOrder)
-    if (Ticked(f, "Qption", n) && SheetAvailable(n)) steps.emplace_back(false, n);
+    if (PrintViewTicked(f, "Qption", n) && SheetAvailable(n)) steps.emplace_back(false, n);
   size_t k = 0;
   while (k <= steps.size()) {
     try {
@@ -1077,12 +1069,12 @@ PrintView& PrintViewLogic() {
 }
 
 bool PrintViewLoaded() {
-  return Forms().Find(kPrintViewFormName) != nullptr || (Host().mapForm != nullptr && !Host().dropMapForm);
+  return Forms().Find(kPrintViewFormName) != nullptr || (PrintViewHostOf().mapForm != nullptr && !PrintViewHostOf().dropMapForm);
 }
 
 FormAccess& LoadedPrintView() {
   if (FormAccess* open = Forms().Find(kPrintViewFormName)) return *open;
-  PrintViewHost& host = Host();
+  PrintViewHost& host = PrintViewHostOf();
   if (host.mapForm == nullptr || host.dropMapForm) {
     host.dropMapForm = false;
     host.mapForm = MakePrintViewForm();
@@ -1090,16 +1082,16 @@ FormAccess& LoadedPrintView() {
     form->SetEventHandler([form](const std::string& name, int index, const std::string& event) {
       PrintViewLogic().OnEvent(*form, name, index, event);
     });
-    PrintViewLogic().Unload = [] { Host().dropMapForm = true; };
+    PrintViewLogic().Unload = [] { PrintViewHostOf().dropMapForm = true; };
     PrintViewLogic().Form_Load(*form);
   }
-  PrintViewLogic().Unload = [] { Host().dropMapForm = true; };
+  PrintViewLogic().Unload = [] { PrintViewHostOf().dropMapForm = true; };
   return *host.mapForm;
 }
 
 void UnloadPrintView() {
-  Host().mapForm.reset();
-  Host().dropMapForm = false;
+  PrintViewHostOf().mapForm.reset();
+  PrintViewHostOf().dropMapForm = false;
 }
 
 void InstallPrintViewLinks() {

@@ -27,7 +27,7 @@ namespace qn7 {
 
 namespace {
 
-using P = PrintViewPlace;
+using Pv2Place = PrintViewPlace;
 
 constexpr Integer kPreviewNotBuiltText = 9780;
 
@@ -64,58 +64,58 @@ constexpr PrintView2Sheet kPrintView2SheetRows[20] = {
     {"Energifördelning", "9221", true, false, false},           // 31
 };
 
-std::vector<PrintViewElement> BuildDesign2() {
+std::vector<PrintViewElement> BuildPrintView2Design() {
   std::vector<PrintViewElement> d;
-  d.push_back({"DurationFrame", kNoIndex, "Frame", "Varaktighetsdiagram", "5209", P::Window, true});
-  d.push_back({"Label4", 0, "Label", "Byggnadens behov", "2756", P::Window, true});
-  d.push_back({"Label3", 0, "Label", "Effektbehov", "989", P::Window, true});
-  d.push_back({"Label_Balanstemperatur", 1, "Label", "Balanstemperatur", "544", P::Window, true});
-  d.push_back({"Label10", 0, "Label", "Inomhus-", "2755", P::Window, true});
-  d.push_back({"Label11", 2, "Label", "temperatur", "544", P::Window, true});
-  d.push_back({"Label12", 0, "Label", "Klimathåll-", "2754", P::Window, true});
-  d.push_back({"Label12", 1, "Label", "ningssystem", "2752", P::Window, true});
+  d.push_back({"DurationFrame", kNoIndex, "Frame", "Varaktighetsdiagram", "5209", Pv2Place::Window, true});
+  d.push_back({"Label4", 0, "Label", "Byggnadens behov", "2756", Pv2Place::Window, true});
+  d.push_back({"Label3", 0, "Label", "Effektbehov", "989", Pv2Place::Window, true});
+  d.push_back({"Label_Balanstemperatur", 1, "Label", "Balanstemperatur", "544", Pv2Place::Window, true});
+  d.push_back({"Label10", 0, "Label", "Inomhus-", "2755", Pv2Place::Window, true});
+  d.push_back({"Label11", 2, "Label", "temperatur", "544", Pv2Place::Window, true});
+  d.push_back({"Label12", 0, "Label", "Klimathåll-", "2754", Pv2Place::Window, true});
+  d.push_back({"Label12", 1, "Label", "ningssystem", "2752", Pv2Place::Window, true});
   const char* rows[3][2] = {{"Dag", "2749"}, {"Natt", "2748"}, {"Dag o.Natt", "2747"}};
-  for (int v = 0; v < 3; ++v) d.push_back({"Label7", v, "Label", rows[v][0], rows[v][1], P::Window, true});
-  d.push_back({"Frame1", kNoIndex, "Frame", "Stapeldiagram", "5210", P::Window, true});
-  d.push_back({"text", 0, "Label", "TABELLER", "2750", P::Window, true});
+  for (int v = 0; v < 3; ++v) d.push_back({"Label7", v, "Label", rows[v][0], rows[v][1], Pv2Place::Window, true});
+  d.push_back({"Frame1", kNoIndex, "Frame", "Stapeldiagram", "5210", Pv2Place::Window, true});
+  d.push_back({"text", 0, "Label", "TABELLER", "2750", Pv2Place::Window, true});
   for (int n = 0; n < kPrintView2Sheets; ++n) {
     const bool grid = n < 12;
     const PrintView2Sheet* s = grid ? nullptr : &kPrintView2SheetRows[n - 12];
-    d.push_back({"Look", n, "CommandButton", "...", "", P::Window, HasLookButton(n)});
-    d.push_back({"Selections", n, "CheckBox", grid ? "" : s->caption, grid ? "" : s->tag, P::Window, grid || s->shown});
-    d.push_back({"AutoPrint", n, "CheckBox", "Auto", "3605", P::Window, !grid && s->autoShown});
+    d.push_back({"Look", n, "CommandButton", "...", "", Pv2Place::Window, HasLookButton(n)});
+    d.push_back({"Selections", n, "CheckBox", grid ? "" : s->caption, grid ? "" : s->tag, Pv2Place::Window, grid || s->shown});
+    d.push_back({"AutoPrint", n, "CheckBox", "Auto", "3605", Pv2Place::Window, !grid && s->autoShown});
   }
-  d.push_back({"SelectUnitLabel", kNoIndex, "Label", "Vald körning", "3621", P::Window, true});
-  for (int c = 0; c < kPrintViewRunChoosers; ++c) d.push_back({"SelectUnit", c, "ComboBox", "", "", P::Window, true});
-  d.push_back({"Label8", kNoIndex, "Label", "Energi sort", "3606", P::Window, true});
-  d.push_back({"Label9", 0, "Label", "Effekt sort", "3607", P::Window, true});
-  d.push_back({"EneVal0", kNoIndex, "Label", "---", "", P::Window, true});
-  d.push_back({"EffVal0", kNoIndex, "Label", "----", "", P::Window, true});
-  for (const char* box : {"EneVal1", "EffVal1", "EneVal2", "EffVal2"}) d.push_back({box, kNoIndex, "ComboBox", "", "", P::Window, true});
-  d.push_back({"Hela_huset", 0, "OptionButton", "per m2", "2744", P::Window, true});
-  d.push_back({"Hela_huset", 1, "OptionButton", "totalt", "2745", P::Window, true});
-  d.push_back({"mm_scale", kNoIndex, "CheckBox", "mm-skala i diagram", "3453", P::Window, false});
-  d.push_back({"Label1", kNoIndex, "Label", "Sidor att skriva ut.", "3617", P::Window, true});
-  d.push_back({"ToBeWr", kNoIndex, "Label", "0", "", P::Window, true});
-  d.push_back({"Standardutskrift", 0, "CommandButton", "Standardutskrift", "3615", P::Window, true});
-  d.push_back({"Standardutskrift", 1, "CommandButton", "Gör detta till standardutskrift", "3616", P::Window, true});
-  d.push_back({"sbkr", kNoIndex, "CommandButton", "Inställningar av utskrift", "2746", P::Window, false});
-  d.push_back({"Ok_button", kNoIndex, "CommandButton", "&OK", "286", P::Window, true});
-  d.push_back({"Chancel_button", kNoIndex, "CommandButton", "&Avbryt", "287", P::Window, true});
-  d.push_back({"gholder", kNoIndex, "PictureBox", "", "", P::Window, false});
-  d.push_back({"Label5", kNoIndex, "Label", "Utskrift pågår", "2757", P::Progress, true});
-  d.push_back({"Label6", 0, "Label", "Sida nr", "2738", P::Progress, true});
-  d.push_back({"nowpage", kNoIndex, "TextBox", "0", "", P::Progress, true});
-  d.push_back({"Label6", 1, "Label", "av totalt", "2737", P::Progress, true});
-  d.push_back({"totpage", kNoIndex, "TextBox", "0", "", P::Progress, true});
-  for (int i = 0; i < 4; ++i) d.push_back({"vier", i, "Shape", "", "", P::Progress, true});
-  d.push_back({"Paga", kNoIndex, "PictureBox", "", "", P::Window, false});
-  for (const char* shape : {"Sidas", "prbl", "Gra"}) d.push_back({shape, kNoIndex, "Shape", "", "", P::Miniature, true});
-  d.push_back({"unitsk", kNoIndex, "TextBox", "0", "", P::Window, false});
+  d.push_back({"SelectUnitLabel", kNoIndex, "Label", "Vald körning", "3621", Pv2Place::Window, true});
+  for (int c = 0; c < kPrintViewRunChoosers; ++c) d.push_back({"SelectUnit", c, "ComboBox", "", "", Pv2Place::Window, true});
+  d.push_back({"Label8", kNoIndex, "Label", "Energi sort", "3606", Pv2Place::Window, true});
+  d.push_back({"Label9", 0, "Label", "Effekt sort", "3607", Pv2Place::Window, true});
+  d.push_back({"EneVal0", kNoIndex, "Label", "---", "", Pv2Place::Window, true});
+  d.push_back({"EffVal0", kNoIndex, "Label", "----", "", Pv2Place::Window, true});
+  for (const char* box : {"EneVal1", "EffVal1", "EneVal2", "EffVal2"}) d.push_back({box, kNoIndex, "ComboBox", "", "", Pv2Place::Window, true});
+  d.push_back({"Hela_huset", 0, "OptionButton", "per m2", "2744", Pv2Place::Window, true});
+  d.push_back({"Hela_huset", 1, "OptionButton", "totalt", "2745", Pv2Place::Window, true});
+  d.push_back({"mm_scale", kNoIndex, "CheckBox", "mm-skala i diagram", "3453", Pv2Place::Window, false});
+  d.push_back({"Label1", kNoIndex, "Label", "Sidor att skriva ut.", "3617", Pv2Place::Window, true});
+  d.push_back({"ToBeWr", kNoIndex, "Label", "0", "", Pv2Place::Window, true});
+  d.push_back({"Standardutskrift", 0, "CommandButton", "Standardutskrift", "3615", Pv2Place::Window, true});
+  d.push_back({"Standardutskrift", 1, "CommandButton", "Gör detta till standardutskrift", "3616", Pv2Place::Window, true});
+  d.push_back({"sbkr", kNoIndex, "CommandButton", "Inställningar av utskrift", "2746", Pv2Place::Window, false});
+  d.push_back({"Ok_button", kNoIndex, "CommandButton", "&OK", "286", Pv2Place::Window, true});
+  d.push_back({"Chancel_button", kNoIndex, "CommandButton", "&Avbryt", "287", Pv2Place::Window, true});
+  d.push_back({"gholder", kNoIndex, "PictureBox", "", "", Pv2Place::Window, false});
+  d.push_back({"Label5", kNoIndex, "Label", "Utskrift pågår", "2757", Pv2Place::Progress, true});
+  d.push_back({"Label6", 0, "Label", "Sida nr", "2738", Pv2Place::Progress, true});
+  d.push_back({"nowpage", kNoIndex, "TextBox", "0", "", Pv2Place::Progress, true});
+  d.push_back({"Label6", 1, "Label", "av totalt", "2737", Pv2Place::Progress, true});
+  d.push_back({"totpage", kNoIndex, "TextBox", "0", "", Pv2Place::Progress, true});
+  for (int i = 0; i < 4; ++i) d.push_back({"vier", i, "Shape", "", "", Pv2Place::Progress, true});
+  d.push_back({"Paga", kNoIndex, "PictureBox", "", "", Pv2Place::Window, false});
+  for (const char* shape : {"Sidas", "prbl", "Gra"}) d.push_back({shape, kNoIndex, "Shape", "", "", Pv2Place::Miniature, true});
+  d.push_back({"unitsk", kNoIndex, "TextBox", "0", "", Pv2Place::Window, false});
   return d;
 }
 
-Integer RoundToEven(double v) { return static_cast<Integer>(std::nearbyint(v)); }
+Integer PrintView2Round(double v) { return static_cast<Integer>(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -128,7 +128,7 @@ FirstWindowBox FirstWindowBoxOf(int sheet) {
 bool HasLookButton(int sheet) { return sheet == 0 || sheet == 12 || sheet >= 14; }
 
 const std::vector<PrintViewElement>& PrintView2Design() {
-  static const std::vector<PrintViewElement> design = BuildDesign2();
+  static const std::vector<PrintViewElement> design = BuildPrintView2Design();
   return design;
 }
 
@@ -168,10 +168,10 @@ void PrintView2::Form_Activate(FormAccess& f) {
   SetMainWindowPointer(kPointerDefault);
   const Integer day = runTables().USERDAY_I >= 1 && runTables().USERDAY_I <= 2 ? runTables().USERDAY_I : Integer{1};
   if (Bv().Bv_Systemval[day] == 0) f.SetEnabled(ControlId("Selections", 18), false);
-  InternalPages = RoundToEven((Lv().Ll_Max_rumstyper - 1) / 4.0 + 1);
+  InternalPages = PrintView2Round((Lv().Ll_Max_rumstyper - 1) / 4.0 + 1);
   f.SetCaption(ControlId("Selections", 17),
                InternalPages == 1 ? Pv2Text(823) : Pv2Text(2758) + std::to_string(InternalPages) + Pv2Text(2759));
-  ExtraElPages = RoundToEven((Bv().Bv_Antal_ExtraEl - 1) / 60.0 + 1);
+  ExtraElPages = PrintView2Round((Bv().Bv_Antal_ExtraEl - 1) / 60.0 + 1);
   f.SetCaption(ControlId("Selections", 19),
                ExtraElPages == 1 ? Pv2Text(817) : Pv2Text(2760) + std::to_string(ExtraElPages) + Pv2Text(2759));
   f.SetCaption(ControlId(""), Pv2Text(2761) + CurrentPrinter().DeviceName());

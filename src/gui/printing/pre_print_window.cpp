@@ -14,6 +14,7 @@
 #include "gui/platform/window_registry.h"
 #include "platform/canvas.h"
 #include "printing/print_target.h"
+#include "settings/form_translation.h"
 
 namespace qn7::gui {
 
@@ -88,6 +89,7 @@ PrePrintForm::PrePrintForm(QWidget* parent) : QDialog(parent) {
   }
   page_ = new PreviewPageWidget(this);
   RegisterWindow(this);
+  TranslateForm(*form_, "en");
   resize(LayoutPixels(10245, this), LayoutPixels(9315, this));
 }
 

@@ -33,9 +33,11 @@
 #include "printing/diagrams/install_diagram_routines.h"
 #include "printing/extra_el_print.h"
 #include "printing/print_job.h"
+#include "printing/printing_links.h"
 #include "printing/print_target.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
+#include "settings/main_window_services.h"
 #include "settings/printer_prop.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
@@ -50,6 +52,7 @@ class PrintViewTest : public ::testing::Test {
     ASSERT_TRUE(office_.loaded());
     D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
     InstallDiagramRoutines();
+    InstallPrintingLinks();
     SetPrinterList({{"Testskrivare"}, "Testskrivare"});
     auto owned = std::make_unique<RecordingPrinter>();
     printer_ = owned.get();
@@ -346,6 +349,46 @@ TEST_F(PrintViewTest, TheStandardSelectionIsStoredAndApplied) {
   mnuStandardPrint_Click();
   EXPECT_TRUE(printer_->Documents().empty());
   EXPECT_FALSE(PrintViewLoaded());
+}
+
+// With the screen print on, every diagram page waits on the check page until "Next page" is
+// pressed, nothing reaches the printer, and Cancel during a wait ends the job.
+TEST_F(PrintViewTest, TheScreenPrintWaitsOnEachDiagramPageAndCancelEndsIt) {
+  MainWindowServices& services = mainWindowServices();
+  const MainWindowServices saved = services;
+  MapFormLayout& f = Open();
+  for (int i : {0, 4}) Tick(f, "DurationCheck", i);
+  Tick(f, "Qption", 0);
+  f.SetValue("preprint", 1);
+  ASSERT_TRUE(popt().prints().preview);
+  std::vector<std::string> pages;
+  services.WaitForEvents = [&] {
+    pages.push_back(f.Caption(ControlId("DiagramText", 1)) + "|" + f.Caption("nextpagebutt"));
+    view_.nextpagebutt_Click(f);
+  };
+  unloads_ = 0;
+  view_.Ok_Button_Click(f);
+  EXPECT_EQ(pages, (std::vector<std::string>{S(2763) + "1|" + S(2739), S(2763) + "2|" + S(2739)}));
+  EXPECT_TRUE(printer_->Documents().empty());
+  EXPECT_TRUE(printer_->CurrentPage().ops.empty());
+  EXPECT_EQ(unloads_, 1);
+
+  MapFormLayout& g = Open();
+  Tick(g, "DurationCheck", 0);
+  Tick(g, "Qption", 0);
+  g.SetValue("preprint", 1);
+  int waits = 0;
+  services.WaitForEvents = [&] {
+    ++waits;
+    view_.Chancel_button_Click(g);
+  };
+  unloads_ = 0;
+  view_.Ok_Button_Click(g);
+  EXPECT_EQ(waits, 1);
+  EXPECT_EQ(unloads_, 1);
+  EXPECT_FALSE(g.Visible(ControlId("klar", 0)));  // the construction page never came
+  services = saved;
+  popt().prints().preview = false;
 }
 
 // "Sätt alla" ticks the shown input sheets only; "Avmarkera alla" clears the hidden ones too.
