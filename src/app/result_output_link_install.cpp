@@ -4,6 +4,7 @@
 #include "app/file_commands.h"
 #include "app/menu_commands.h"
 #include "app/project_activation.h"
+#include "dialogs/printing/print_view.h"
 #include "printing/printing_links.h"
 #include "results/output/result_output_links.h"
 #include "results/output/result_text_output.h"
@@ -17,6 +18,7 @@ void InstallResultOutputLinks() {
   links.ShowAbout = [] { RunMenuCommand("MNUHelp_aboat"); };
   InstallPrintingLinks();
   InstallDialogPrintLinks();
+  InstallPrintViewLinks();
 }
 
 void RegisterResultOutputMenuCommands() {

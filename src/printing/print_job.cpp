@@ -3,7 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "common/app_state.h"
+#include "model/run/run_tables.h"
 #include "platform/message_box.h"
+#include "printing/diagram_routines.h"
+#include "printing/diagrams/diagram_target.h"
+#include "printing/result_diagrams.h"
+#include "runtime/variant.h"
 #include "platform/printer.h"
 #include "printing/form_sheet.h"
 #include "printing/print_target.h"
@@ -38,11 +44,25 @@ std::array<SheetPrintout, kPrintSelectionSheets>& sheetPrintouts() {
   return sheets;
 }
 
+PrintSelectionPages& printSelectionPages() {
+  static PrintSelectionPages pages;
+  return pages;
+}
+
 double SheetPageCount(Integer sheet, Integer autoValue) {
   if (sheet < 0 || sheet >= kPrintSelectionSheets) return 0;
   const SheetPrintout& s = sheetPrintouts()[static_cast<size_t>(sheet)];
   if (!s.print) return 0;
   return s.pageCount ? s.pageCount(autoValue) : 1.0;
+}
+
+void PrintJobPageEnd() {
+  if (!PrintingToPaper()) return;
+  Printer& printer = CurrentPrinter();
+  if (printState().AllsidesValue != 0)
+    printer.NewPage();
+  else
+    printer.EndDoc();
 }
 
 void SheetPageBreak() {
@@ -94,7 +114,67 @@ void PrintSelectedSheets() {
   p.ActivePrint = 0;
 }
 
+void PrintResultDiagram(Integer kind, Integer variant, Integer userDay, const std::string& part, bool frame) {
+  static const Integer kTypes[4] = {1, -1, -2, 0};
+  static const Integer kTitles[4][2] = {{2766, 2767}, {2766, 2768}, {2769, 2770}, {2771, 3336}};
+  if (kind < 0 || kind > 3 || variant < 0 || variant > 2) throw RuntimeError(Err::SubscriptOutOfRange);
+  AppState& app = appState();
+  const Language& texts = popt().Language();
+  app.DiagramType = kTypes[kind];
+  app.Pv_DayPart = variant == 1 ? 2 : 1;
+  app.DiagramPrintPlace = variant == 2 ? 2.0f : 1.0f;
+  if (frame) PrintBlankett(texts.Strings(kTitles[kind][0]), 1, texts.Strings(kTitles[kind][1]) + " " + part, false);
+  auto curves = [kind] {
+    switch (kind) {
+      case 0: DrawBuilding(0, 0); break;
+      case 1: Draw_Build_Temp(0, 0); break;
+      case 2: DrawBuildingTemperatur(Variant(), 0); break;
+      default: Draw_Klimat_FTemp(0, -1); break;
+    }
+  };
+  SetAutoDiagramScale();
+  ProcessPendingEvents();
+  runTables().USERDAY_I = userDay;
+  Integer pane = app.Pv_DayPart;
+  Axlar(pane, 0xE0E0E0, 0, 0xFFFFFF);
+  ProcessPendingEvents();
+  curves();
+  if (variant == 2) {
+    app.DiagramPrintPlace = 3;
+    app.Pv_DayPart = 2;
+    pane = 2;
+    Axlar(pane, 0xE0E0E0, 0, 0xFFFFFF);
+    ProcessPendingEvents();
+    curves();
+  }
+  ProcessPendingEvents();
+}
+
 void InstallBuiltSheetPrintouts() {
+  // The result diagrams draw on the preview page as the other printouts do, so a preview shows them.
+  diagramPrintServices().PreviewPage = []() -> Canvas* { return &PreviewPage(); };
+  for (Integer sheet = 0; sheet < kResultDiagramSheets; ++sheet) {
+    SheetPrintout& diagram = sheetPrintouts()[static_cast<size_t>(sheet)];
+    diagram.pageCount = [](Integer) { return 1.0; };
+    diagram.print = [sheet](Integer, Integer) {
+      static const Integer kParts[3] = {481, 480, 2765};
+      Integer& type = appState().DiagramType;
+      const Integer before = type;
+      const Integer previewed = popt().prints().ActivePrint;
+      // The diagram routines draw on a page only while a printout is under way.
+      popt().prints().ActivePrint = -1;
+      try {
+        PrintResultDiagram(static_cast<Integer>(sheet / 3), static_cast<Integer>(sheet % 3), 1,
+                           popt().Language().Strings(kParts[sheet % 3]), true);
+      } catch (...) {
+        type = before;
+        popt().prints().ActivePrint = previewed;
+        throw;
+      }
+      type = before;
+      popt().prints().ActivePrint = previewed;
+    };
+  }
   SheetPrintout& simple = sheetPrintouts()[26];
   simple.pageCount = [](Integer) { return 1.0; };
   simple.print = [](Integer, Integer) {

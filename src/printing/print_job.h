@@ -4,6 +4,7 @@
 // page numbered by its place in the job, and the job ends as one document.
 #include <array>
 #include <functional>
+#include <string>
 
 #include "runtime/types.h"
 
@@ -26,8 +27,32 @@ double SheetPageCount(Integer sheet, Integer autoValue);
 void PrintSheet(Integer sheet, Integer subPage);
 // The job of SheetSelected and SheetAuto; one document when any sheet printed.
 void PrintSelectedSheets();
+// The page end of a printout's page: on paper a new page while all pages go into one document
+// (AllsidesValue non-zero), else the end of the document; nothing in preview.
+void PrintJobPageEnd();
 // Ends the current page of a sheet when it holds a drawing; the next page takes the next number.
 void SheetPageBreak();
+
+// The page bodies the print-selection window's job prints inside its own frames, provided by
+// the page forms; an empty entry leaves the window's sheet box disabled (where the sheet table
+// has no printout of the same sheet either).
+struct PrintSelectionPages {
+  std::function<void()> PrintHeatGenerationSummary;           // the heat-generation result page
+  std::function<void(Integer unit)> PrintHeatGenerationUnit;  // one unit's input page by its kind
+  std::function<void()> PrintThermalBridges;                  // thermal-bridge and U-value pictures
+  std::function<void()> PrintUValueSummary;                   // mean U-value summary picture
+  std::function<void(Integer which)> PrintHorizon;            // 0 the building's, 1 the collectors'
+  std::function<void(double topCm)> PrintEnergyBars, PrintPowerBars;  // pages with their own frame
+};
+PrintSelectionPages& printSelectionPages();
+
+// A result diagram page: the frame (when asked) titled by the kind, its subtitle naming the kind
+// and the day part `part`; then the automatic scale, the axes and curves of kind 0..3 (power,
+// balance temperature, indoor temperature, climate-control system) for variant 0 day, 1 night
+// or 2 both (day above, night below) of user day `userDay`. The diagram type is the kind's and
+// stays so (its caller puts it back).
+void PrintResultDiagram(Integer kind, Integer variant, Integer userDay, const std::string& part, bool frame);
+inline constexpr Integer kResultDiagramSheets = 12;  // sheets 0..11: kind n / 3, variant n % 3
 
 // The sheets whose printouts are built (26: the simplified graphic input's frame; the input and
 // result pages).

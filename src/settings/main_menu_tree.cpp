@@ -70,6 +70,7 @@ constexpr auto kTree = std::to_array<MainMenuItem>({
     Cmd("MNU_HeatSystem_SavePart", "Mnu_Part_Save", "Spara del av värmesystem"),
     Sep("mnu_122", "mnuFile"),
     Cmd("MNUPrint", "mnuFile", "38").Key("Ctrl+P"),
+    Cmd("MNUPrintPreview", "mnuFile", "9222"),
     Cmd("mnuStandardPrint", "mnuFile", "Standardutskrift").Hidden(),
     Sep("mnuFile_22", "mnuFile"),
     Sub("MNUFileExport", "mnuFile", "39"),

@@ -231,6 +231,9 @@
 #include "gui/results/figures/show_energy.h"
 #include "gui/results/figures/show_pattern.h"
 #include "gui/results/figures/show_hotwaterenergy.h"
+#include "gui/printing/pre_print_window.h"
+#include "gui/printing/printview.h"
+#include "gui/printing/printview2.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_krav_form.h"
 #include "gui/regulation/bbr_options_form.h"
@@ -1124,6 +1127,13 @@ void CheckSourcePowerWindow(FitRun& r) {
 
 // Every top-level window and dialog of the program, one line each; an entry calls Start() first
 // when its window needs the started program with the office's results.
+// The print-selection window opened by the print menu, on one of its tabs.
+QWidget* PrintViewOnTab(int tab) {
+  printview* w = printview::ShowModal();
+  if (auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) tabs->setCurrentIndex(tab);
+  return w;
+}
+
 const std::vector<FitWindow>& FitWindows() {
   static Integer zone2006 = 1, zone2008 = 1;
   static BEN_Class ben;
@@ -2360,6 +2370,13 @@ const std::vector<FitWindow>& FitWindows() {
       {"ShowPattern", [](FitRun& r) { r.Start(), r.Check(ShowPattern::ShowModeless()); }},
       {"ShowEnergy", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowEnergy)); }},
       {"ShowDetailedDay", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowDetailedDay)); }},
+      {"printview Indata", [](FitRun& r) { r.Start(), r.Check(PrintViewOnTab(0)); }},
+      {"printview Resultat", [](FitRun& r) { r.Start(), r.Check(PrintViewOnTab(1)); }},
+      {"printview Diagram", [](FitRun& r) { r.Start(), r.Check(PrintViewOnTab(2)); }},
+      {"printview Inställningar", [](FitRun& r) { r.Start(), r.Check(PrintViewOnTab(3)); }},
+      {"printview2", [](FitRun& r) { r.Start(), r.Check(printview2::ShowModal()); }},
+      {"PrePrintForm one page", [](FitRun& r) { r.Start(), r.Check(PrePrintForm::ShowSheet(14, nullptr)); }},
+      {"PrePrintForm heat units", [](FitRun& r) { r.Start(), r.Check(PrePrintForm::ShowSheet(29, nullptr)); }},
       {"ShowHotwaterenergy", [](FitRun& r) {
          r.Start();
          auto* w = new ShowHotwaterenergy;

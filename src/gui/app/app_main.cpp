@@ -70,6 +70,7 @@
 #include "gui/results/co_run/result_co_op.h"
 #include "gui/regulation/bbr_ask_form.h"
 #include "gui/regulation/bbr_text12.h"
+#include "gui/printing/printview.h"
 #include "gui/regulation/bbr_text25.h"
 #include "gui/results/res.h"
 #include "gui/results/welcome.h"
@@ -166,6 +167,7 @@ void RegisterProgramMenuCommands() {
   InstallNotesOpener();
   InstallCoRunWindow();
   RegisterHelperWindowMenuCommands();
+  InstallPrintViewCommands();
 }
 
 int RunStart(QApplication& app, const std::string& commandLine) {

@@ -1,0 +1,67 @@
+#include "printing/arch_print.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "model/geometry/qn7_arch_file.h"
+#include "platform/printer.h"
+#include "printing/form_sheet.h"
+#include "printing/print_cells.h"
+#include "printing/print_job.h"
+#include "printing/print_target.h"
+
+namespace qn7 {
+
+namespace {
+
+constexpr double kArchTwipsPerCm = 567.0;
+constexpr double kArchFontSize = 8;
+
+// 16-bit pages of a line count: the whole quotient plus one.
+Integer ArchPagesOf(Integer lines) {
+  if (lines <= 0) return 0;
+  return static_cast<Integer>(std::floor(static_cast<double>(lines) / kArchLinesPerPage) + 1);
+}
+
+}  // namespace
+
+Integer PrintArch::NrOfPage() {
+  Integer count = 0;
+  ProjectArchFile().Printme(count, std::span<std::string>(TextLines));
+  LineCount = count;
+  return ArchPagesOf(LineCount);
+}
+
+std::string PrintArch::PageText(Integer page, Integer pages) {
+  if (pages >= 2) return "Sida " + std::to_string(page) + " av totalt " + std::to_string(pages);
+  return "En sida";
+}
+
+void PrintArch::PrintData() {
+  const Integer pages = NrOfPage();
+  Integer first = 1;
+  Integer last = std::min<Integer>(kArchLinesPerPage, LineCount);
+  const double pitch = kArchLineHeightTwips / kArchTwipsPerCm;
+  for (Integer page = 1; page <= pages; ++page) {
+    PrintBlankett(kArchPrintTitle, 1, PageText(page, pages), false);
+    double y = kArchFirstLineCm;
+    for (LineNr = first; LineNr <= last; ++LineNr) {
+      double x = kArchLineLeftCm + kArchTextLeftTwips / kArchTwipsPerCm;
+      double top = y;
+      PrintPlainCell(TextLines[static_cast<size_t>(LineNr)], x, top, kArchTextWidthTwips / kArchTwipsPerCm, pitch,
+                     kArchFontSize, false, false, 1, 2);
+      y += pitch;
+    }
+    PrintJobPageEnd();
+    first = static_cast<Integer>(last + 1);
+    last = std::min<Integer>(static_cast<Integer>(last + kArchLinesPerPage), LineCount);
+  }
+}
+
+PrintArch& ArchTextPrintout() {
+  static PrintArch page;
+  return page;
+}
+
+}  // namespace qn7

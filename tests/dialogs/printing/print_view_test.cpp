@@ -1,0 +1,498 @@
+// The print-selection window on a map form after a real run of the office type building: the
+// page total of each choice, the set-up of its captions and run choosers, the printout scale,
+// and the print job's documents, pages, restored values and error answers.
+#include "dialogs/printing/print_view.h"
+
+#include <array>
+#include <set>
+#include <utility>
+
+#include "dialogs/printing/pre_print_form.h"
+#include "dialogs/printing/print_view2.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "model/input/bl_input.h"
+#include "model/input/bv_input.h"
+#include "model/results/result_bar_store.h"
+#include "model/run/run_tables.h"
+#include "model/shading/shading_factor.h"
+#include "model/supply/heat_supply.h"
+#include "platform/form_layout.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "printing/arch_print.h"
+#include "printing/diagram_routines.h"
+#include "printing/diagrams/diagram_target.h"
+#include "printing/diagrams/install_diagram_routines.h"
+#include "printing/extra_el_print.h"
+#include "printing/print_job.h"
+#include "printing/printing_links.h"
+#include "printing/print_target.h"
+#include "runtime/runtime_error.h"
+#include "settings/language_texts.h"
+#include "settings/main_window_services.h"
+#include "settings/printer_prop.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/started_program.h"
+
+namespace qn7 {
+namespace {
+
+class PrintViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(office_.loaded());
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 0, 0);
+    InstallDiagramRoutines();
+    InstallPrintingLinks();
+    SetPrinterList({{"Testskrivare"}, "Testskrivare"});
+    auto owned = std::make_unique<RecordingPrinter>();
+    printer_ = owned.get();
+    SetCurrentPrinter(std::move(owned));
+    ResetPrintState();
+  }
+  void TearDown() override {
+    diagramRoutineHooks() = hooks_;
+    printSelectionPages() = pages_;
+    SetCurrentPrinter(nullptr);
+    SetPrinterListProvider(nullptr);
+    ResetPrintState();
+  }
+  // A fresh window: loaded, activated, its changes routed to the logic.
+  MapFormLayout& Open() {
+    form_ = MakePrintViewForm();
+    MapFormLayout* f = form_.get();
+    f->SetEventHandler([this, f](const std::string& n, int i, const std::string& e) { view_.OnEvent(*f, n, i, e); });
+    view_.Unload = [this] { ++unloads_; };
+    view_.Form_Load(*f);
+    return *f;
+  }
+  static void Tick(FormAccess& f, const char* name, int i, bool on = true) { f.SetValue(ControlId(name, i), on ? 1 : 0); }
+  static std::string S(Integer n) { return popt().Language().Strings(n); }
+  size_t PagesPrinted() const {
+    size_t pages = 0;
+    for (const CanvasDocument& d : printer_->Documents()) pages += d.pages.size();
+    return pages;
+  }
+
+  test::StartedProgram office_{"Kontor.QN7"};
+  DiagramRoutineHooks hooks_ = diagramRoutineHooks();
+  PrintSelectionPages pages_ = printSelectionPages();
+  ScriptedMessageBoxes boxes;
+  RecordingPrinter* printer_ = nullptr;
+  std::unique_ptr<MapFormLayout> form_;
+  PrintView view_;
+  int unloads_ = 0;
+};
+
+// Each choice adds the pages its printout gives; the cases of the count, worked out from the
+// model's own figures: users 0 give no extra-electricity page with Auto ticked and one without.
+TEST_F(PrintViewTest, ThePageTotalCountsEveryChoiceAsItsPrintoutWouldGiveIt) {
+  Bv().Bv_Antal_ExtraEl = 0;
+  Bv().EffDim.Fixed = 0;
+  MapFormLayout& f = Open();
+  EXPECT_EQ(f.Caption("ToBeWr"), "0");
+  EXPECT_FALSE(f.Enabled("Ok_button"));
+
+  struct Case {
+    const char* what;
+    std::function<void(FormAccess&)> choose;
+    const char* total;
+  };
+  const Case cases[] = {
+      {"diagram boxes 0, 5 and 13", [](FormAccess& g) { Tick(g, "DurationCheck", 0), Tick(g, "DurationCheck", 5), Tick(g, "DurationCheck", 13); }, "3"},
+      {"extra electricity, Auto ticked, no users", [](FormAccess& g) { Tick(g, "Qption", 3); }, "0"},
+      {"extra electricity, Auto cleared, no users", [](FormAccess& g) { Tick(g, "AutoPrint", 3, false), Tick(g, "Qption", 3); }, "1"},
+      {"sheet 5 adds nothing", [](FormAccess& g) { Tick(g, "Qption", 5); }, "0"},
+      {"dimensioning, Auto ticked, not locked", [](FormAccess& g) { Tick(g, "Qption", 8); }, "0"},
+      {"dimensioning, Auto cleared, not locked", [](FormAccess& g) { Tick(g, "AutoPrint", 8, false), Tick(g, "Qption", 8); }, "1"},
+      {"construction and energy distribution", [](FormAccess& g) { Tick(g, "Qption", 0), Tick(g, "Qption", 16); }, "2"},
+      {"collectors' horizon entered, no unit uses it",
+       [](FormAccess& g) {
+         CollectorHorizon().EditData = 1;
+         Tick(g, "Qption", 22);
+       },
+       "0"},
+      {"result table 0 with one stored run", [](FormAccess& g) { Tick(g, "Qption", 4); }, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MapFormLayout& g = Open();
+    c.choose(g);
+    EXPECT_EQ(g.Caption("ToBeWr"), c.total);
+    EXPECT_EQ(g.Text("totpage"), c.total);
+    EXPECT_EQ(g.Enabled("Ok_button"), std::string(c.total) != "0");
+  }
+
+  // 75 users print Int(75 / 70) + 1 = 2 pages, with Auto ticked or not.
+  Bv().Bv_Antal_ExtraEl = 75;
+  ASSERT_EQ(ExtraElPageCount(), 2);
+  MapFormLayout& g = Open();
+  Tick(g, "Qption", 3);
+  EXPECT_EQ(g.Caption("ToBeWr"), "2");
+
+  // Ventilation losses: one page for equal user days, two when the second day's fans differ.
+  runTables().Bl_TwoUserDays = true;
+  BvInput& bv = Bv();
+  for (int i = 1; i <= 5; ++i)
+    for (int k = 1; k <= 4; ++k) bv.Bv_Details(2, i, k) = bv.Bv_Details(1, i, k);
+  bv.Bv_SupplyAirTemp_low[2] = bv.Bv_SupplyAirTemp_low[1];
+  bv.Bv_InAirProtected[2] = bv.Bv_InAirProtected[1];
+  bv.Bv_Verkningsgrad[2] = bv.Bv_Verkningsgrad[1];
+  bv.Bv_Systemval[2] = bv.Bv_Systemval[1];
+  for (const auto& [fans, total] : {std::pair{0, "1"}, std::pair{1, "2"}}) {
+    Bv().Bv_Fantal[2] = Bv().Bv_Fantal[1] + static_cast<Single>(fans);
+    MapFormLayout& h = Open();
+    Tick(h, "Qption", 20);
+    EXPECT_EQ(h.Caption("ToBeWr"), total) << fans;
+  }
+}
+
+// Three stored runs in presentation mode 1: the choosers list all runs, the named ones by name
+// and the unnamed by "Bar no:" and its number; on all runs a table counts 3 pages, on one run 1.
+// In mode 3 the choosers stay hidden and the stored choices go back to 0.
+TEST_F(PrintViewTest, TheRunChoosersOfferTheStoredRunsAndATableCountsItsRuns) {
+  ProgramSettings& ps = popt();
+  ps.StaplesPropNrOfCol = 3;
+  ps.Precentation_Mode_G = 1;
+  ResultBars().SetStaplename(1, "Bas");
+  ResultBars().SetStaplename(2, "  ");
+  ResultBars().SetStaplename(3, "Tilläggsisolering");
+  ps.StaplesprintX(1) = 2;
+  ps.StaplesprintX(2) = 7;  // beyond the runs there are
+  MapFormLayout& f = Open();
+  ASSERT_TRUE(f.Visible(ControlId("SelectUnit", 0)));
+  ASSERT_EQ(f.ListCount(ControlId("SelectUnit", 0)), 4);
+  EXPECT_EQ(f.List(ControlId("SelectUnit", 0), 0), S(3622));
+  EXPECT_EQ(f.List(ControlId("SelectUnit", 0), 1), "Bas");
+  EXPECT_EQ(f.List(ControlId("SelectUnit", 0), 2), S(3623) + "2");
+  EXPECT_EQ(f.List(ControlId("SelectUnit", 0), 3), "Tilläggsisolering");
+  EXPECT_EQ(f.ListIndex(ControlId("SelectUnit", 1)), 2);
+  EXPECT_EQ(f.ListIndex(ControlId("SelectUnit", 2)), 0);
+  Tick(f, "Qption", 4);
+  EXPECT_EQ(f.Caption("ToBeWr"), "3");
+  Tick(f, "Qption", 6);
+  EXPECT_EQ(f.Caption("ToBeWr"), "4");
+
+  ps.Precentation_Mode_G = 3;
+  MapFormLayout& g = Open();
+  EXPECT_FALSE(g.Visible(ControlId("SelectUnit", 0)));
+  EXPECT_FALSE(g.Visible("SelectUnitLabel"));
+  EXPECT_EQ(ps.StaplesprintX(1), 0);
+}
+
+// The extra-electricity caption names the pages from 31 users on, 60 users a page.
+TEST_F(PrintViewTest, TheExtraElectricityCaptionNamesItsPages) {
+  for (const auto& [users, pages] : {std::pair{30, 1}, std::pair{31, 2}, std::pair{92, 3}}) {
+    Bv().Bv_Antal_ExtraEl = static_cast<Integer>(users);
+    MapFormLayout& f = Open();
+    const std::string expected = pages == 1 ? S(817) : S(2760) + std::to_string(pages) + S(2759);
+    EXPECT_EQ(f.Caption(ControlId("Qption", 3)), expected) << users;
+  }
+}
+
+// The printout scale: true scale takes the page less the offsets and 0.2 cm; the fixed area
+// shrinks only for negative offsets; a page that leaves no width gives the scale 1.
+TEST(PrintoutScale, TrueScaleTheFixedAreaAndAZeroDivisor) {
+  PrinterProp p;
+  p.mm_scale = 1;
+  p.Xo = 0.5f;
+  p.Yo = 0.4f;
+  PrintoutScaleSetUp(p, 20.3, 28.7);
+  EXPECT_FLOAT_EQ(p.Max_X, 19.6f);  // 20.3 - 0.5 - 0.2
+  EXPECT_FLOAT_EQ(p.Max_Y, 28.1f);  // 28.7 - 0.4 - 0.2
+  EXPECT_EQ(p.Scale_X1, 1);
+  EXPECT_EQ(p.Scale_Y1, 1);
+  EXPECT_FLOAT_EQ(p.Min_X, 1.4f);
+  EXPECT_EQ(p.Min_Y, 0);
+  EXPECT_FLOAT_EQ(p.Scale_X0, 0.5f);
+  EXPECT_FLOAT_EQ(p.Scale_Y0, 0.4f);
+
+  PrinterProp q;
+  PrintoutScaleSetUp(q, 15, 20);
+  EXPECT_EQ(q.Scale_X1, 1);
+  EXPECT_FLOAT_EQ(q.Max_X, 19.7f);
+  q.Xo = -0.5f;
+  PrintoutScaleSetUp(q, 20.0, 28.0);
+  EXPECT_FLOAT_EQ(q.Scale_X1, 19.7f / 19.5f);  // 19.7 / (20.0 - 0.5 + 0)
+  q.Xo = -20;
+  PrintoutScaleSetUp(q, 20.0, 28.0);
+  EXPECT_EQ(q.Scale_X1, 1);
+}
+
+// The job prints every ticked diagram and sheet: with "all pages in one document" one document,
+// otherwise one per page; the diagram type and results per area come back, and the window closes.
+TEST_F(PrintViewTest, TheJobPrintsOneDocumentOrOnePerPageAndRestoresWhatItChanged) {
+  appState().DiagramType = -2;
+  popt().ResPer_m2 = 0;
+  Bv().EffDim.Fixed = 1;
+  for (bool together : {true, false}) {
+    SCOPED_TRACE(together);
+    printer_->KillDoc();
+    SetCurrentPrinter(std::make_unique<RecordingPrinter>());
+    printer_ = static_cast<RecordingPrinter*>(&CurrentPrinter());
+    MapFormLayout& f = Open();
+    f.SetValue("Allsides", together ? 1 : 0);
+    for (int i : {0, 5}) Tick(f, "DurationCheck", i);
+    Tick(f, "Qption", 0);
+    Tick(f, "Qption", 8);  // sets results per area to 1 while it prints
+    ASSERT_EQ(f.Text("totpage"), "4");
+    unloads_ = 0;
+    view_.Ok_Button_Click(f);
+    EXPECT_EQ(boxes.MsgBoxCount(), 0u) << (boxes.MsgBoxCount() ? boxes.Prompts()[0] : "");
+    EXPECT_EQ(PagesPrinted(), 4u);
+    EXPECT_EQ(printer_->Documents().size(), together ? 1u : 4u);
+    EXPECT_EQ(f.Text("nowpage"), "4");
+    EXPECT_TRUE(f.Visible(ControlId("klar", 0)));
+    EXPECT_TRUE(f.Visible(ControlId("klar", 8)));
+    EXPECT_EQ(appState().DiagramType, -2);
+    EXPECT_EQ(popt().ResPer_m2, 0);
+    EXPECT_EQ(popt().prints().ActivePrint, 0);
+    EXPECT_EQ(unloads_, 1);
+  }
+}
+
+// A ticked choice that counts no page prints nothing; without a printer the window says so.
+TEST_F(PrintViewTest, NothingToPrintAndNoPrinterPrintNothing) {
+  MapFormLayout& f = Open();
+  Tick(f, "Qption", 5);
+  view_.Ok_Button_Click(f);
+  EXPECT_TRUE(printer_->Documents().empty());
+  EXPECT_EQ(unloads_, 1);
+
+  SetPrinterList({{}, ""});
+  MapFormLayout& g = Open();
+  Tick(g, "Qption", 0);
+  view_.Ok_Button_Click(g);
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], S(2762));
+  EXPECT_TRUE(printer_->Documents().empty());
+}
+
+// An error in a sheet asks Abort, Retry or Ignore. Retry prints the sheet again; Ignore and
+// Abort end the job and abandon its document (nothing of it comes out with the next job) and
+// put back the diagram type; Abort closes the window, Ignore keeps it open.
+TEST_F(PrintViewTest, AnErrorAsksAndEachAnswerEndsOrResumesTheJobSoundly) {
+  int failures = 0;
+  printSelectionPages().PrintUValueSummary = [&] {
+    if (failures-- > 0) throw RuntimeError(Err::DivisionByZero);
+  };
+  appState().DiagramType = 1;
+  for (int answer : {vbRetry, vbIgnore, vbAbort}) {
+    SCOPED_TRACE(answer);
+    SetCurrentPrinter(std::make_unique<RecordingPrinter>());
+    printer_ = static_cast<RecordingPrinter*>(&CurrentPrinter());
+    boxes.Clear();
+    MapFormLayout& f = Open();
+    f.SetValue("Allsides", 1);
+    Tick(f, "Qption", 0);
+    Tick(f, "Qption", 17);
+    failures = 1;
+    unloads_ = 0;
+    boxes.QueueAnswer(answer);
+    view_.Ok_Button_Click(f);
+    ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+    EXPECT_EQ(boxes.Prompts()[0].rfind(S(2773) + "\n", 0), 0u);
+    EXPECT_EQ(appState().DiagramType, 1);
+    EXPECT_EQ(popt().prints().ActivePrint, 0);
+    if (answer == vbRetry) {
+      EXPECT_EQ(printer_->Documents().size(), 1u);
+      EXPECT_EQ(PagesPrinted(), 2u);
+      EXPECT_EQ(unloads_, 1);
+    } else {
+      EXPECT_TRUE(printer_->Documents().empty());
+      EXPECT_TRUE(printer_->CurrentPage().ops.empty());
+      EXPECT_EQ(unloads_, answer == vbAbort ? 1 : 0);
+    }
+  }
+}
+
+// Stored, changed and applied: the boxes, the Auto boxes and the combo choices come back; No to
+// the question stores nothing; a stored selection without pages prints nothing.
+TEST_F(PrintViewTest, TheStandardSelectionIsStoredAndApplied) {
+  MapFormLayout& f = Open();
+  Tick(f, "DurationCheck", 2);
+  Tick(f, "Qption", 0);
+  Tick(f, "AutoPrint", 3, false);
+  Tick(f, "Qption", 3);
+  f.SetListIndex("EneVal1", 3);
+  boxes.QueueAnswer(vbYes);
+  view_.Standardutskrift_Click(f, 1);
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], S(7336));
+
+  MapFormLayout& g = Open();
+  Tick(g, "Qption", 7);
+  boxes.QueueAnswer(vbNo);
+  view_.Standardutskrift_Click(g, 1);  // nothing stored
+  MapFormLayout& h = Open();
+  view_.Standardutskrift_Click(h, 0);
+  EXPECT_EQ(h.Value(ControlId("DurationCheck", 2)), 1);
+  EXPECT_EQ(h.Value(ControlId("Qption", 0)), 1);
+  EXPECT_EQ(h.Value(ControlId("Qption", 3)), 1);
+  EXPECT_EQ(h.Value(ControlId("Qption", 7)), 0);
+  EXPECT_EQ(h.Value(ControlId("AutoPrint", 3)), 0);
+  EXPECT_EQ(h.ListIndex("EneVal1"), 3);
+  // diagram 2 + construction + one extra-electricity page (Auto cleared)
+  EXPECT_EQ(h.Caption("ToBeWr"), "3");
+
+  for (int i = 0; i <= 40; ++i) popt().StdPr1(i) = popt().StdPr2(i) = 0;
+  UnloadPrintView();
+  mnuStandardPrint_Click();
+  EXPECT_TRUE(printer_->Documents().empty());
+  EXPECT_FALSE(PrintViewLoaded());
+}
+
+// With the screen print on, every diagram page waits on the check page until "Next page" is
+// pressed, nothing reaches the printer, and Cancel during a wait ends the job.
+TEST_F(PrintViewTest, TheScreenPrintWaitsOnEachDiagramPageAndCancelEndsIt) {
+  MainWindowServices& services = mainWindowServices();
+  const MainWindowServices saved = services;
+  MapFormLayout& f = Open();
+  for (int i : {0, 4}) Tick(f, "DurationCheck", i);
+  Tick(f, "Qption", 0);
+  f.SetValue("preprint", 1);
+  ASSERT_TRUE(popt().prints().preview);
+  std::vector<std::string> pages;
+  services.WaitForEvents = [&] {
+    pages.push_back(f.Caption(ControlId("DiagramText", 1)) + "|" + f.Caption("nextpagebutt"));
+    view_.nextpagebutt_Click(f);
+  };
+  unloads_ = 0;
+  view_.Ok_Button_Click(f);
+  EXPECT_EQ(pages, (std::vector<std::string>{S(2763) + "1|" + S(2739), S(2763) + "2|" + S(2739)}));
+  EXPECT_TRUE(printer_->Documents().empty());
+  EXPECT_TRUE(printer_->CurrentPage().ops.empty());
+  EXPECT_EQ(unloads_, 1);
+
+  MapFormLayout& g = Open();
+  Tick(g, "DurationCheck", 0);
+  Tick(g, "Qption", 0);
+  g.SetValue("preprint", 1);
+  int waits = 0;
+  services.WaitForEvents = [&] {
+    ++waits;
+    view_.Chancel_button_Click(g);
+  };
+  unloads_ = 0;
+  view_.Ok_Button_Click(g);
+  EXPECT_EQ(waits, 1);
+  EXPECT_EQ(unloads_, 1);
+  EXPECT_FALSE(g.Visible(ControlId("klar", 0)));  // the construction page never came
+  services = saved;
+  popt().prints().preview = false;
+}
+
+// "Sätt alla" ticks the shown input sheets only; "Avmarkera alla" clears the hidden ones too.
+TEST_F(PrintViewTest, SetAllTicksTheShownSheetsAndResetAllClearsAll) {
+  MapFormLayout& f = Open();
+  Tick(f, "Qption", 5);
+  view_.SetAll_Click(f);
+  EXPECT_EQ(f.Value(ControlId("Qption", 0)), 1);
+  EXPECT_EQ(f.Value(ControlId("Qption", 11)), 0);  // never shown
+  EXPECT_EQ(f.Value(ControlId("Qption", 4)), 0);   // the result tab is not touched
+  view_.ResetAll_Click(f);
+  EXPECT_EQ(f.Value(ControlId("Qption", 5)), 0);
+  EXPECT_EQ(f.Value(ControlId("Qption", 0)), 0);
+  EXPECT_EQ(f.Caption("ToBeWr"), "0");
+}
+
+// The architecture text: 70 lines a page counted as the whole quotient plus one.
+TEST(ArchTextPrintout, PageTextsOfOneAndOfSeveralPages) {
+  EXPECT_EQ(PrintArch::PageText(1, 1), "En sida");
+  EXPECT_EQ(PrintArch::PageText(2, 3), "Sida 2 av totalt 3");
+}
+
+}  // namespace
+}  // namespace qn7
+
+namespace qn7 {
+namespace {
+
+// The preview's button row and page: the five buttons share the width until one would be
+// narrower than its design width; the page keeps 211 : 294 and is centred in the room left.
+TEST(PrePrintLayoutTest, ButtonsAndPageForEachLayout) {
+  const std::array<double, 5> none{};
+  const PrePrintLayout wide = LayOutPrePrint(10000, 9315, 0, none);
+  for (int b = 0; b < 5; ++b) EXPECT_DOUBLE_EQ(wide.widths[static_cast<size_t>(b)], 2000) << b;
+  EXPECT_DOUBLE_EQ(wide.lefts[4], 8000);
+  const PrePrintLayout narrow = LayOutPrePrint(5000, 9315, 0, none);
+  EXPECT_EQ(narrow.widths, (std::array<double, 5>{1335, 975, 975, 1215, 615}));
+  EXPECT_EQ(narrow.lefts, (std::array<double, 5>{0, 1335, 2310, 3285, 4500}));
+  const PrePrintLayout two = LayOutPrePrint(1000, 9315, 1, none);
+  EXPECT_EQ(two.widths, (std::array<double, 5>{0, 0, 975, 0, 615}));
+  EXPECT_DOUBLE_EQ(two.lefts[4], 975);
+  // 10245 x (9315 - 375): wider than 211 : 294, so 8940 / 294 * 211 = 6416.1 wide, centred.
+  const PrePrintLayout design = LayOutPrePrint(10245, 9315, 1, none);
+  EXPECT_NEAR(design.pageWidth, 6416.12, 0.01);
+  EXPECT_DOUBLE_EQ(design.pageHeight, 8940);
+  EXPECT_DOUBLE_EQ(design.pageTop, 375);
+  EXPECT_NEAR(design.pageLeft, (10245 - 6416.12) / 2, 0.01);
+  // 3000 wide: 3000 / 211 * 294 = 4180.1 high, centred below the buttons.
+  const PrePrintLayout tall = LayOutPrePrint(3000, 9315, 1, none);
+  EXPECT_NEAR(tall.pageHeight, 4180.09, 0.01);
+  EXPECT_NEAR(tall.pageTop, (8940 - 4180.09) / 2 + 375, 0.01);
+  EXPECT_DOUBLE_EQ(tall.pageLeft, 0);
+  const std::array<double, 5> kept{1, 2, 3, 4, 5};
+  const PrePrintLayout bad = LayOutPrePrint(10000, 9315, 5, kept);
+  EXPECT_TRUE(bad.badKeyType);
+  EXPECT_EQ(bad.widths, kept);
+}
+
+// The second window's standard selection lands in the first window's boxes of the same sheets.
+TEST(PrintView2Numbering, EverySheetHasItsOwnBoxInTheFirstWindow) {
+  std::set<std::pair<bool, int>> boxes;
+  for (int n = 0; n < kPrintView2Sheets; ++n) {
+    const FirstWindowBox b = FirstWindowBoxOf(n);
+    EXPECT_TRUE(boxes.insert({b.diagram, b.index}).second) << n;
+  }
+  EXPECT_EQ(FirstWindowBoxOf(14).index, 0);   // construction
+  EXPECT_EQ(FirstWindowBoxOf(15).index, 14);  // thermal bridges
+  EXPECT_EQ(FirstWindowBoxOf(31).index, 16);  // energy distribution
+  EXPECT_TRUE(FirstWindowBoxOf(13).diagram);
+}
+
+// The preview draws the sheet on the preview page; "Print the page" prints the same page through
+// the same sheet printer: the printed page equals the previewed one op for op.
+TEST_F(PrintViewTest, ThePreviewPrintsThePageItShowsOpForOp) {
+  for (Integer sheet : {14, 2}) {
+    SCOPED_TRACE(sheet);
+    SetCurrentPrinter(std::make_unique<RecordingPrinter>());
+    printer_ = static_cast<RecordingPrinter*>(&CurrentPrinter());
+    MapFormLayout form("PrePrintForm", 10245, 9315);
+    for (const char* b : {"PreviusPage", "NextPage", "Cancel", "Page"}) form.Add(b, "CommandButton");
+    for (int i = 0; i < 2; ++i) form.Add("Ok", "CommandButton", i);
+    PrePrintForm preview;
+    int closed = 0;
+    preview.Unload = [&] { ++closed; };
+    preview.PageNr = sheet;
+    preview.Form_Resize(form);
+    EXPECT_TRUE(popt().prints().preview);
+    EXPECT_FALSE(form.Visible("NextPage"));
+    const CanvasPage shown = PrePrintForm::ShownPage();
+    EXPECT_GT(shown.ops.size(), 50u);
+    const Integer type = appState().DiagramType;
+    preview.Ok_Click(form, 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(popt().prints().preview);
+    EXPECT_EQ(appState().DiagramType, type);
+    ASSERT_EQ(printer_->Documents().size(), 1u);
+    ASSERT_EQ(printer_->Documents()[0].pages.size(), 1u);
+    const CanvasPage& printed = printer_->Documents()[0].pages[0];
+    ASSERT_EQ(printed.ops.size(), shown.ops.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < printed.ops.size(); ++i) differing += !(printed.ops[i] == shown.ops[i]);
+    EXPECT_EQ(differing, 0u);
+  }
+}
+
+}  // namespace
+}  // namespace qn7

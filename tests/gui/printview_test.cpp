@@ -1,0 +1,256 @@
+// The print-selection window after a real run of the office type building: opened from the
+// print menu, each tab in Swedish and English, a job printed to the PDF printer and read back by
+// pdfinfo and pdftotext, Cancel, and the standard printout from its menu item.
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "dialogs/printing/print_view.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/platform/qt_canvas.h"
+#include "gui/platform/qt_printer.h"
+#include "gui/printed_pdf.h"
+#include "gui/printing/pre_print_window.h"
+#include "gui/printing/printview.h"
+#include "gui/printing/printview2.h"
+#include "dialogs/printing/pre_print_form.h"
+#include "dialogs/printing/print_view2.h"
+#include "printing/print_job.h"
+#include "model/input/bv_input.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "printing/diagram_routines.h"
+#include "printing/diagrams/install_diagram_routines.h"
+#include "printing/print_target.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+
+namespace qn7::gui {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GuiPrintView : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    LoadLanguage("svenska");
+    ASSERT_NO_FATAL_FAILURE(OpenOffice());
+    runDriverHook() = nullptr;
+    D____M_A_I_N(Variant(), Variant(), true, MyPrimEnergy(), 1, 0);
+    InstallDiagramRoutines();
+    InstallQtPrinting();
+    SetCurrentPrinter(std::make_unique<QtPrinter>());
+    CurrentPrinter().SelectDevice(PdfPrinterName());
+    ASSERT_TRUE(dir_.isValid());
+    scope_ = std::make_unique<ScopedCommonDialogs>(dialogs_);
+    InstallPrintViewCommands();
+  }
+  void TearDown() override {
+    if (printview* w = printview::Loaded()) delete w;
+    delete PrePrintForm::Loaded();
+    delete printview2::Loaded();
+    UnloadPrintView();
+    scope_.reset();
+    diagramRoutineHooks() = hooks_;
+    SetDefaultFontMetrics(nullptr);
+    SetFontListProvider(nullptr);
+    SetPrinterListProvider(nullptr);
+    SetPrinterFactory(nullptr);
+    SetCurrentPrinter(nullptr);
+    OfficeWindowTest::TearDown();
+  }
+  fs::path Pdf(const std::string& name) {
+    const fs::path pdf = fs::path(dir_.path().toStdString()) / name;
+    dialogs_.QueueSave(pdf);
+    return pdf;
+  }
+  static std::string PdfText(const fs::path& pdf) {
+    return test::RunTool("pdftotext -enc UTF-8 '" + pdf.string() + "' - 2>&1");
+  }
+  static std::size_t Pictures(const fs::path& pdf, const std::string& prefix) {
+    const fs::path shots = fs::path(Shots().path().toStdString()) / "printing";
+    return test::RenderPdfPages(pdf, shots, prefix).size();
+  }
+  static std::string T(Integer n) { return popt().Language().Strings(n); }
+  static printview* Opened() {
+    EXPECT_TRUE(RunMenuCommand("MNUPrint"));
+    printview* w = printview::Loaded();
+    EXPECT_NE(w, nullptr);
+    if (w != nullptr) Settle(w);
+    return w;
+  }
+  static QCheckBox* Box(printview* w, const char* name, int index) {
+    return qobject_cast<QCheckBox*>(w->Control(name, index));
+  }
+  static void Click(QWidget* button) { static_cast<QAbstractButton*>(button)->click(); }
+
+  DiagramRoutineHooks hooks_ = diagramRoutineHooks();
+  QTemporaryDir dir_;
+  ScriptedDialogs dialogs_;
+  std::unique_ptr<ScopedCommonDialogs> scope_;
+};
+
+// Each tab in both languages: the design texts become the language's, the page total starts at 0
+// with OK disabled and the first tick counts the pages.
+TEST_F(GuiPrintView, ThePrintMenuOpensTheWindowOnEveryTabInBothLanguages) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    printview* w = Opened();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle().toStdString(), T(2761) + CurrentPrinter().DeviceName());
+    EXPECT_EQ(static_cast<QLabel*>(w->Control("ToBeWr"))->text(), "0");
+    EXPECT_FALSE(w->Control("Ok_button")->isEnabled());
+    EXPECT_EQ(static_cast<QAbstractButton*>(w->Control("Qption", 0))->text().toStdString(), T(821));
+    EXPECT_EQ(static_cast<QAbstractButton*>(w->Control("Qption", 16))->text().toStdString(), T(9221));
+    auto* tabs = qobject_cast<QTabWidget*>(w->Control("SSTab1"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 4);
+    for (int t = 0; t < tabs->count(); ++t) {
+      tabs->setCurrentIndex(t);
+      QApplication::processEvents();
+      const QString file = Shots().path() + "/printing/printview_" + QString::fromUtf8(language) + "_" + QString::number(t) + ".png";
+      QDir().mkpath(Shots().path() + "/printing");
+      EXPECT_TRUE(w->grab().save(file));
+    }
+    Click(Box(w, "DurationCheck", 2));
+    EXPECT_EQ(static_cast<QLabel*>(w->Control("ToBeWr"))->text(), "1");
+    EXPECT_TRUE(w->Control("Ok_button")->isEnabled());
+    QPointer<printview> closed(w);
+    Click(w->Control("Chancel_button"));
+    EXPECT_TRUE(Gone(closed));
+  }
+}
+
+// OK prints the ticked diagram, the construction page and the result table as one document of
+// three pages in the job's order; the window closes. Cancel prints nothing.
+TEST_F(GuiPrintView, OkPrintsTheTickedPagesAsOneDocumentAndCancelPrintsNothing) {
+  printview* w = Opened();
+  ASSERT_NE(w, nullptr);
+  Click(Box(w, "DurationCheck", 2));  // power demand, day and night: two diagrams on one page
+  Click(Box(w, "Qption", 0));
+  Click(Box(w, "Qption", 4));
+  if (!Box(w, "Allsides", -1)->isChecked()) Click(Box(w, "Allsides", -1));
+  EXPECT_EQ(static_cast<QLabel*>(w->Control("ToBeWr"))->text(), "3");
+  const fs::path pdf = Pdf("urval.pdf");
+  QPointer<printview> closed(w);
+  Click(w->Control("Ok_button"));
+  EXPECT_TRUE(boxes.Prompts().empty()) << (boxes.Prompts().empty() ? "" : boxes.Prompts()[0]);
+  EXPECT_TRUE(Gone(closed));
+  const test::PdfFacts facts = test::ReadPdfInfo(pdf);
+  EXPECT_EQ(facts.pages, 3);
+  EXPECT_NEAR(facts.widthPt, 595.3, 1.0);
+  const std::string text = PdfText(pdf);
+  const std::size_t diagram = text.find(T(2766));
+  const std::size_t construction = text.find(T(821));
+  const std::size_t result = text.find("Resultat", construction == std::string::npos ? 0 : construction);
+  ASSERT_NE(diagram, std::string::npos);
+  ASSERT_NE(construction, std::string::npos);
+  ASSERT_NE(result, std::string::npos);
+  EXPECT_LT(diagram, construction);
+  EXPECT_LT(construction, result);
+  EXPECT_EQ(Pictures(pdf, "printview_job"), 3u);
+
+  printview* again = Opened();
+  ASSERT_NE(again, nullptr);
+  Click(Box(again, "Qption", 0));
+  const fs::path none = Pdf("avbrutet.pdf");
+  QPointer<printview> cancelled(again);
+  Click(again->Control("Chancel_button"));
+  EXPECT_TRUE(Gone(cancelled));
+  EXPECT_FALSE(fs::exists(none));
+}
+
+// The standard printout stored in the window prints from its menu item without a window.
+TEST_F(GuiPrintView, TheStandardPrintoutMenuPrintsTheStoredSelection) {
+  printview* w = Opened();
+  ASSERT_NE(w, nullptr);
+  Click(Box(w, "Qption", 0));
+  boxes.QueueAnswer(vbYes);
+  Click(w->Control("Standardutskrift", 1));
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  QPointer<printview> closed(w);
+  Click(w->Control("Chancel_button"));
+  EXPECT_TRUE(Gone(closed));
+  const fs::path pdf = Pdf("standard.pdf");
+  EXPECT_TRUE(RunMenuCommand("mnuStandardPrint"));
+  EXPECT_EQ(printview::Loaded(), nullptr);
+  EXPECT_EQ(test::ReadPdfInfo(pdf).pages, 1);
+  EXPECT_NE(PdfText(pdf).find(T(821)), std::string::npos);
+}
+
+// The print preview item opens the second selection; OK prints the chosen sheets as one
+// document with numbered pages in sheet order; a preview button shows its sheet, whose printed
+// page is the page shown.
+TEST_F(GuiPrintView, ThePreviewItemsSelectionPrintsOneDocumentAndItsPreviewPrintsThePageShown) {
+  for (const char* language : {"svenska", "english"}) {
+    SCOPED_TRACE(language);
+    LoadLanguage(language);
+    ASSERT_TRUE(RunMenuCommand("MNUPrintPreview"));
+    printview2* w = printview2::Loaded();
+    ASSERT_NE(w, nullptr);
+    Settle(w);
+    EXPECT_EQ(static_cast<QLabel*>(w->Control("ToBeWr"))->text(), "0");
+    EXPECT_FALSE(w->Control("Ok_button")->isEnabled());
+    QDir().mkpath(Shots().path() + "/printing");
+    EXPECT_TRUE(w->grab().save(Shots().path() + "/printing/printview2_" + QString::fromUtf8(language) + ".png"));
+    QPointer<printview2> closed(w);
+    Click(w->Control("Chancel_button"));
+    EXPECT_TRUE(Gone(closed));
+  }
+  LoadLanguage("svenska");
+  ASSERT_TRUE(RunMenuCommand("MNUPrintPreview"));
+  printview2* w = printview2::Loaded();
+  ASSERT_NE(w, nullptr);
+  Settle(w);
+  for (int n : {20, 14}) static_cast<QAbstractButton*>(w->Control("Selections", n))->click();
+  EXPECT_EQ(static_cast<QLabel*>(w->Control("ToBeWr"))->text(), "2");
+  const fs::path pdf = Pdf("urval2.pdf");
+  QPointer<printview2> closed(w);
+  Click(w->Control("Ok_button"));
+  EXPECT_TRUE(Gone(closed));
+  for (int n = 0; n < kPrintSheetCount; ++n) EXPECT_EQ(printState().SheetSelected[static_cast<size_t>(n)], n == 14 || n == 20 ? 1 : 0) << n;
+  EXPECT_EQ(test::ReadPdfInfo(pdf).pages, 2);
+  const std::string text = PdfText(pdf);
+  ASSERT_NE(text.find(T(821)), std::string::npos);
+  EXPECT_LT(text.find(T(821)), text.find("Resultat"));
+  EXPECT_NE(text.find("(2)"), std::string::npos);  // numbered by their place in the job
+
+  ASSERT_TRUE(RunMenuCommand("MNUPrintPreview"));
+  printview2* again = printview2::Loaded();
+  ASSERT_NE(again, nullptr);
+  Settle(again);
+  Click(again->Control("Look", 14));
+  PrePrintForm* preview = PrePrintForm::Loaded();
+  ASSERT_NE(preview, nullptr);
+  Settle(preview);
+  EXPECT_TRUE(preview->isVisible());
+  const QRect page = preview->Page()->geometry();
+  EXPECT_NEAR(static_cast<double>(page.width()) / page.height(), 211.0 / 294.0, 0.01);
+  EXPECT_TRUE(preview->grab().save(Shots().path() + "/printing/preprint_construction.png"));
+  const std::size_t shownOps = qn7::PrePrintForm::ShownPage().ops.size();
+  EXPECT_GT(shownOps, 50u);
+  const fs::path printed = Pdf("forhandsgranskad.pdf");
+  QPointer<PrePrintForm> gone(preview);
+  Click(preview->findChild<QPushButton*>(QStringLiteral("Ok")));
+  EXPECT_TRUE(Gone(gone));
+  EXPECT_EQ(test::ReadPdfInfo(printed).pages, 1);
+  EXPECT_NE(PdfText(printed).find(T(821)), std::string::npos);
+  EXPECT_EQ(Pictures(printed, "preprint_construction"), 1u);
+}
+
+}  // namespace
+}  // namespace qn7::gui
