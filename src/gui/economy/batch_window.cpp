@@ -232,9 +232,11 @@ void CoRunDialogCore::BuildCounts(Integer G) {
   PlaceTwips(ask[5], 3000, 240, 375, kCoRunCellHeight);
   AddTimeZones = MakeButton(host_, "AddTimeZones", "ändra tidsfördeling");
   PlaceTwips(AddTimeZones, 3840, top + 120, 2400, 375);
-  // The design selection: one area zone, two time zones.
+  // The design selection: one area zone, two time zones; no count step runs for it.
+  selecting_ = true;
   aran[0]->setChecked(true);
   tran[1]->setChecked(true);
+  selecting_ = false;
 
   totytaV[0] = MakeLabel(host_, "totytaV", "Total Yta");
   totytaV[0]->setProperty("Index", 0);
