@@ -139,5 +139,10 @@ std::string CoRunHelpButtonText(Integer index);
 inline constexpr Integer kCoRunShareNotANumberText = 9124;
 inline constexpr Integer kCoRunCellUnreadableText = 9125;
 inline constexpr Integer kCoRunCellFailedText = 9126;
+inline constexpr Integer kCoRunPartsHeadingText = 9127;
+inline constexpr Integer kCoRunHideText = 9128;
+inline constexpr Integer kCoRunCaptionText = 9129;
+inline constexpr Integer kWatchedFolderCaptionText = 9130;
+inline constexpr Integer kWatchedFolderMakeText = 9131;
 
 }  // namespace qn7

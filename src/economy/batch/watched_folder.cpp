@@ -82,10 +82,18 @@ WatchedFolder::Tick WatchedFolder::RunTick(const std::filesystem::path& in, cons
   try {
     result = calculate ? calculate(file) : std::string("No calculation");
   } catch (const std::exception& e) {
-    result = std::string("Failed: ") + e.what();
+    result = "Failed: ";
+    result += e.what();
   }
-  tick.logLine = std::string("Calcylation User=") + kWatchedFolderUser + " Time " + CStr(now) + " File:" + N +
-                 " Result:" + result;
+  std::string& line = tick.logLine;
+  line = "Calcylation User=";
+  line += kWatchedFolderUser;
+  line += " Time ";
+  line += CStr(now);
+  line += " File:";
+  line += N;
+  line += " Result:";
+  line += result;
 
   std::filesystem::create_directories(D, ec);
   const std::filesystem::path target = WatchedFreeName(D, K + "_" + N);

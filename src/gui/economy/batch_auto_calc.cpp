@@ -18,6 +18,7 @@
 #include "app/file_commands.h"
 #include "common/app_state.h"
 #include "dialogs/economy/batch_cells.h"
+#include "economy/batch/co_run_setup.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/common/drive_dir_file_lists.h"
 #include "gui/common/translate_form.h"
@@ -62,6 +63,7 @@ void AutoCalcMakeFolder(const QLineEdit* box, DirListBox* list) {
 
 AutoCalc::AutoCalc(QWidget* parent) : FormWindow(parent) {
   SetUpForm(kAutoCalcFormName, "AutoCalc");
+  SetTextNumber(this, kWatchedFolderCaptionText);
   resize(LayoutPixels(12000), LayoutPixels(8400));
   Clock = [] { return Now(); };
   for (int i = 0; i < 2; ++i) {
@@ -122,8 +124,8 @@ AutoCalc::AutoCalc(QWidget* parent) : FormWindow(parent) {
   QPushButton* rightDir = MakeButton(ControlPanel, "RightDirIs", ">>");
   QPushButton* leftDrive = MakeButton(ControlPanel, "LeftDriveIs", "<<");
   QPushButton* rightDrive = MakeButton(ControlPanel, "RightDriveIs", ">>");
-  MakeInDirB = MakeButton(ControlPanel, "MakeInDir", "Make this Dir.");
-  MakeOutDirB = MakeButton(ControlPanel, "MakeOutDir", "Make this Dir.");
+  MakeInDirB = MakeButton(ControlPanel, "MakeInDir", "Make this Dir.", -1, kWatchedFolderMakeText);
+  MakeOutDirB = MakeButton(ControlPanel, "MakeOutDir", "Make this Dir.", -1, kWatchedFolderMakeText);
   OkButton = MakeButton(ControlPanel, "OkButton", "Ok");
   CancelButton = MakeButton(ControlPanel, "CancelButton", "Cancel");
   PlaceTwips(InDrive, 600, 600, 4200, 315);

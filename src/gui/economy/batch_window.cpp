@@ -244,11 +244,13 @@ void CoRunDialogCore::BuildCounts(Integer G) {
   totytaV[1]->setProperty("Index", 1);
   SumArea = BatchNamed(new QLineEdit(host_), "SumArea");
   ask[6] = MakeButton(host_, "ask", "?", 6);
-  const Integer right = older ? 11400 : 10920;
-  PlaceTwips(totytaV[0], right - 3480, top + 1440, 1080, 255);
-  PlaceTwips(SumArea, right - 2400, top + 1410, 1200, 315);
-  PlaceTwips(totytaV[1], right - 1140, top + 1440, 480, 255);
-  PlaceTwips(ask[6], right - 600, top + 1440, 375, kCoRunCellHeight);
+  // Below the count frames: the total area; to the right of the warning boxes: the buttons.
+  const Integer areaRow = top + 1380;
+  PlaceTwips(totytaV[0], 120, areaRow + 30, 1080, 255);
+  PlaceTwips(SumArea, 1260, areaRow, 1200, 315);
+  PlaceTwips(totytaV[1], 2520, areaRow + 30, 480, 255);
+  PlaceTwips(ask[6], 3060, areaRow + 30, 375, kCoRunCellHeight);
+  const Integer right = older ? 11400 : 9360;
 
   const char* okCaption = older ? "&OK" : "RUN";
   const char* okName = older ? "ok" : "RUN";
@@ -259,11 +261,11 @@ void CoRunDialogCore::BuildCounts(Integer G) {
   PlaceTwips(ok[0], right, top, 1215, 375);
   PlaceTwips(Cancel, right, top + 480, 1215, 375);
   PlaceTwips(Status, right, top + 960, 1215, 375);
-  PlaceTwips(ok[1], right + 1320 > 13000 ? right - 1320 : right + 1320, top + 960, 1215, 375);
+  PlaceTwips(ok[1], right + 1320, top + 960, 1215, 375);
   if (older) {
     for (int i = 0; i < 2; ++i) {
       Menuk[i] = MakeButton(host_, "Menuk", i == 0 ? "Spara som fil" : "Hämta från fil", i);
-      PlaceTwips(Menuk[i], 7440 + 1440 * i, top + 1440, 1380, 375);
+      PlaceTwips(Menuk[i], 3840 + 1560 * i, areaRow - 30, 1500, 375);
     }
     QObject::connect(Menuk[0], &QPushButton::clicked, host_, [this] { MNU_Save_Click(); });
     QObject::connect(Menuk[1], &QPushButton::clicked, host_, [this] { MNU_Load_Click(); });
@@ -297,9 +299,9 @@ void CoRunDialogCore::BuildPanels() {
     AreaZonDef[k] = MakeLabel(StatusW, "AreaZonDef", "");
     AreaZonDef[k]->setProperty("Index", k);
   }
-  Files = MakeLabel(StatusW, "Files", "Delberäkningar");
+  Files = MakeLabel(StatusW, "Files", "Delberäkningar", kCoRunPartsHeadingText);
   FilesList = BatchNamed(new QListWidget(StatusW), "FilesList");
-  Hide = MakeButton(StatusW, "Hide", "Dölj");
+  Hide = MakeButton(StatusW, "Hide", "Dölj", -1, kCoRunHideText);
   PlaceTwips(Hide, 7680, 120, 1095, 375);
   StatusW->hide();
   QObject::connect(Status, &QPushButton::clicked, host_, [this] {
@@ -369,7 +371,7 @@ void CoRunDialogCore::BuildPanels() {
     PlaceTwips(TS[i], tsLeft[i], 600, tsWidth[i], 375);
   }
   ask[3] = MakeButton(Frame3, "ask", "?", 3);
-  PlaceTwips(ask[3], 5160, 240, 375, kCoRunCellHeight);
+  PlaceTwips(ask[3], 9600, 240, 375, kCoRunCellHeight);
   QObject::connect(ask[3], &QPushButton::clicked, host_, [this] { ask_Click(3); });
   oks = MakeButton(EditTime, "oks", "ok");
   cancels = MakeButton(EditTime, "cancels", "avbryt");
@@ -786,6 +788,7 @@ template <CoRunDialogKind Kind>
 CoRunDialogWindow<Kind>::CoRunDialogWindow(QWidget* parent) : FormWindow<CoRunDialogWindow<Kind>>(parent) {
   const bool older = Kind == CoRunDialogKind::Older;
   this->SetUpForm(older ? kBatchFormName : kBatchNewFormName, kBatchCaption);
+  SetTextNumber(this, kCoRunCaptionText);
   this->setFixedSize(LayoutPixels(older ? 14085 : 13155), LayoutPixels(older ? 6640 : 6240));
   core_ = std::make_unique<CoRunDialogCore>(this, Kind);
   this->LoadForm();
