@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "economy/batch/co_run_setup.h"
+#include "gui/economy/batch_window.h"
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -343,6 +346,7 @@ TEST_F(GuiResultCoOp, TheWholeHousePrintoutListsTheZonesAndTheirCombinedFigures)
 
 TEST_F(GuiResultCoOp, MenusOpenTheirWindowsAndLeavingReadsTheFirstZoneBack) {
   ScriptedMessageBoxes boxes;
+  RegisterBatchMenuCommands();
   ResultCoOp* w = RunCoRun();
   ASSERT_NE(w, nullptr);
   // While the co-run is shown the requirement sheet reads its combined zone.
@@ -352,9 +356,8 @@ TEST_F(GuiResultCoOp, MenusOpenTheirWindowsAndLeavingReadsTheFirstZoneBack) {
   ASSERT_TRUE(RegulationZones().zone(0, 0));
   ASSERT_TRUE(zone->Read().Värme_ÄrVärde.has_value());
   EXPECT_EQ(*zone->Read().Värme_ÄrVärde, RegulationZones().zone(0, 0)->Värme_ÄrVärde);
-  // A new co-run opens the co-run dialog, which the program does not link yet.
-  EXPECT_FALSE(w->MNUNewRun->isEnabled());
-  EXPECT_EQ(w->MNUNewRun->toolTip().toStdString(), popt().Language().Strings(9780));
+  // A new co-run is linked to the co-run dialog (its opening is tested below).
+  EXPECT_TRUE(w->MNUNewRun->isEnabled());
   EXPECT_TRUE(w->MNUEkonomiF->isEnabled());
   w->MNUResultCoEnergy->trigger();
   EXPECT_NE(OpenWindow<QWidget>("ResultCoEnergy"), nullptr);
@@ -371,6 +374,22 @@ TEST_F(GuiResultCoOp, MenusOpenTheirWindowsAndLeavingReadsTheFirstZoneBack) {
 
 // While a new co-run calculates (the window of the last one still open), the window cannot be
 // closed and a further co-run is refused; the new one then fills the same window.
+TEST_F(GuiResultCoOp, ANewCoRunLeavesTheViewAndOpensTheCoRunDialog) {
+  ScriptedMessageBoxes boxes;
+  RegisterBatchMenuCommands();
+  ResultCoOp* w = RunCoRun();
+  ASSERT_NE(w, nullptr);
+  QPointer<ResultCoOp> gone(w);
+  w->MNUNewRun->trigger();
+  EXPECT_TRUE(Gone(gone));
+  Batch* batch = Batch::Loaded();
+  ASSERT_NE(batch, nullptr);
+  EXPECT_TRUE(BatchFormLoaded());
+  batch->core().Cancel->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(BatchFormLoaded());
+}
+
 TEST_F(GuiResultCoOp, WhileACoRunCalculatesItsWindowStaysAndASecondIsRefused) {
   ScriptedMessageBoxes boxes;
   ResultCoOp* w = RunCoRun();

@@ -45,6 +45,8 @@
 #include "calc/run_driver.h"
 #include "common/app_state.h"
 #include "gui/app/curt.h"
+#include "gui/economy/batch_auto_calc.h"
+#include "gui/economy/batch_window.h"
 #include "gui/economy/costs_konstants.h"
 #include "gui/economy/ekonomi.h"
 #include "gui/economy/energitaxa.h"
@@ -2366,6 +2368,52 @@ const std::vector<FitWindow>& FitWindows() {
          ResultCoOp::verställ_Click();
          CoRunPauseMs() = pause;
          r.Check(ResultCoOp::Loaded());
+       }},
+      {"Batch", [](FitRun& r) { r.Start(), r.Check(Batch::ShowModeless()); }},
+      {"Batch with three area zones and their frames", [](FitRun& r) {
+         r.Start();
+         Bv().Bv_ZonAntalTime = 2;
+         Batch* w = Batch::ShowModeless();
+         CoRunDialogCore& c = w->core();
+         c.Warning->hide();
+         c.aran[2]->click();
+         r.Check(w);
+         c.a2[0]->click();
+         r.Check(c.EditArea);
+         c.EditArea->hide();
+         c.a3[0]->click();
+         r.Check(c.EditTime);
+         c.EditTime->hide();
+         c.a1[0]->click();
+         r.Check(c.Select_File_Box);
+         c.Select_File_Box->hide();
+         c.Status->click();
+         r.Check(c.StatusW);
+       }},
+      {"Batch time correction", [](FitRun& r) {
+         r.Start();
+         BvInput& bv = Bv();
+         bv.Bv_ZonAntalTime = 3;
+         bv.Bv_BatchFiler.at(3, 0).Time = 4;
+         Batch* w = Batch::ShowModeless();
+         w->core().Warning->hide();
+         w->core().CheckTid->click();
+         r.Check(w->core().Korrigera);
+       }},
+      {"Batch_New", [](FitRun& r) { r.Start(), r.Check(Batch_New::ShowModeless()); }},
+      {"Batch_New with one time zone and three area zones", [](FitRun& r) {
+         r.Start();
+         Batch_New* w = Batch_New::ShowModeless();
+         w->core().aran[2]->click();
+         w->core().tran[0]->click();
+         r.Check(w);
+       }},
+      {"AutoCalc", [](FitRun& r) { r.Start(), r.Check(AutoCalc::ShowModeless()); }},
+      {"AutoCalc settings panel", [](FitRun& r) {
+         r.Start();
+         AutoCalc* w = AutoCalc::ShowModeless();
+         w->Control->click();
+         r.Check(w->ControlPanel);
        }},
       {"ShowPattern", [](FitRun& r) { r.Start(), r.Check(ShowPattern::ShowModeless()); }},
       {"ShowEnergy", [](FitRun& r) { r.Start(), r.Check(Shown(new ShowEnergy)); }},

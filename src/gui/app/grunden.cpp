@@ -27,6 +27,7 @@
 #include "gui/common/menu_locking.h"
 #include "gui/common/translate_form.h"
 #include "gui/common/window_placement.h"
+#include "gui/economy/batch_window.h"
 #include "gui/economy/economy_commands.h"
 #include "gui/dialogs/building/ber_inre_tyngd.h"
 #include "gui/dialogs/building/byggnad.h"
@@ -229,6 +230,7 @@ void RegisterWindowMenuCommands() {
   RegisterDimUtetempMenuCommand();
   RegisterSiteSelectionMenuCommand();
   RegisterSvebySiteMenuCommand();
+  RegisterBatchMenuCommands();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

@@ -44,6 +44,8 @@
 #include "gui/dialogs/loads/user_2017.h"
 #include "gui/dialogs/supply/solar_cell_detail_form.h"
 #include "gui/dialogs/supply/solar_cell_form.h"
+#include "gui/economy/batch_auto_calc.h"
+#include "gui/economy/batch_window.h"
 #include "gui/platform/control_kind.h"
 #include "gui/platform/layout_scale.h"
 #include "gui/platform/qt_form_access.h"
@@ -164,6 +166,8 @@ const std::vector<TfEntry>& TfEntries() {
         opens("energitaxa", [] { Energitaxa::ShowModal(); }),
         opens("Rapport", [] { MakeWordReport(); }),
         opens("ResSiff", [] { ResSiff::ShowModeless(); }),
+        opens("Control batch", [] { Batch_New::ShowModeless(); }),
+        opens("Auto Calculation Mode", [] { AutoCalc::OpenMaximised(); }),
         opens("Heatdiffracton_17", [] { Heatdiffracton::ShowModeless(DistributionRole::TestWindow); }),
         // The material library's printout ends its job itself; the printer is prepared for it.
         opens("681",
@@ -178,8 +182,8 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c : {"103", "Parametriska studier", "Byggnaden", "Uppvärmningsenheter", "76"})
       e.push_back({c, TfKind::NotImplemented, {}, {}});
     for (std::string_view c :
-         {"Control batch", "5103",
-          "Auto Calculation Mode", "Senario mode",
+         {"5103",
+          "Senario mode",
           "TotalAnalys II", "Solinst per timma"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;

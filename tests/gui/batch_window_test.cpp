@@ -1,0 +1,258 @@
+// The co-run dialogs and the watched folder as a user meets them: the co-run menu opens the older
+// dialog on the open project's set-up, its zone frames refuse text that is no number, OK checks
+// the files and areas before the co-run starts, Cancel puts the set-up back; the test window's
+// "Control batch" calculates a cell when its file is chosen and RUN shows the combination;
+// "Auto Calculation Mode" calculates a dropped file and moves it, the open project untouched.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/menu_commands.h"
+#include "calc/run_driver.h"
+#include "common/app_state.h"
+#include "dialogs/results/co_run.h"
+#include "economy/batch/co_run_combination.h"
+#include "economy/batch/co_run_setup.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/building/test_function_form.h"
+#include "gui/economy/batch_auto_calc.h"
+#include "gui/economy/batch_window.h"
+#include "gui/envelope_window_fixture.h"
+#include "gui/results/charts/change_results_window.h"
+#include "model/input/bv_input.h"
+#include "model/results/run_results.h"
+#include "platform/dialogs.h"
+#include "results/output/result_output_links.h"
+#include "settings/language_texts.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
+#include "support/zone_own_run.h"
+
+namespace qn7::gui {
+namespace batch_window_test {
+
+namespace fs = std::filesystem;
+
+class GuiBatch : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    LoadLanguage("svenska");
+    ASSERT_NO_FATAL_FAILURE(OpenOffice());
+    RegisterWindowMenuCommands();
+    runDriverHook() = nullptr;
+    savedStart_ = coRunLinks().StartCoRun;
+    CoRunCellResults().ClearAll();
+    BvInput& bv = Bv();
+    bv.Bv_BatchFiler = {};
+    bv.Bv_ZonAntalTime = 2;
+    bv.Bv_ZonAntalArea = 1;
+    bv.Bv_BatchFiler(1, 0).Time = 5;
+    bv.Bv_BatchFiler(2, 0).Time = 2;
+    bv.Bv_BatchFiler(0, 1).Area = 100;
+    bv.Bv_BatchFiler(0, 2).Area = 100;
+  }
+  void TearDown() override {
+    coRunLinks().StartCoRun = savedStart_;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Batch" || w->objectName() == "Batch_New" || w->objectName() == "ChangeResults" ||
+          w->objectName() == "AutoCalc" || w->objectName() == "TestFunctionForm")
+        delete w;
+    CoRunCellResults().ClearAll();
+    OfficeWindowTest::TearDown();
+  }
+  std::string Kontor() const { return (folder_.path() / "Kontor.QN7").string(); }
+  std::function<void()> savedStart_;
+};
+
+TEST_F(GuiBatch, TheMenuOpensTheOlderDialogItsFramesRefuseTextAndCancelPutsTheSetUpBack) {
+  const std::string fileBefore = appState().Ps_AktuelProjectFile;
+  ASSERT_TRUE(RunMenuCommand("MNUBatch"));
+  Batch* w = Batch::Loaded();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(BatchFormLoaded());
+  CoRunDialogCore& c = w->core();
+  // Two time zones of one area zone: two cells, the count option for one time zone disabled.
+  EXPECT_TRUE(c.a1[0]->isVisibleTo(w));
+  EXPECT_TRUE(c.a1[10]->isVisibleTo(w));
+  EXPECT_FALSE(c.a1[1]->isVisibleTo(w));
+  EXPECT_FALSE(c.tran[0]->isEnabled());
+  EXPECT_TRUE(c.NotAllFile->isVisibleTo(w));
+  EXPECT_EQ(c.a3[0]->text().toStdString(), "5" + popt().Language().Strings(290));
+
+  c.AddAreaZones->click();
+  EXPECT_EQ(Bv().Bv_ZonAntalArea, 2.0f);
+  EXPECT_TRUE(c.a1[11]->isVisibleTo(w));
+  EXPECT_EQ(c.a2[1]->text(), QString::fromUtf8("hela ytan"));
+
+  // Zone 2 in per cent: text that is no number is refused with a message, the frame stays open.
+  c.a2[1]->click();
+  ASSERT_TRUE(c.EditArea->isVisibleTo(w));
+  c.Ytsort[0]->click();
+  c.Ytas->setText(QStringLiteral("40 %"));
+  c.OK_EditArea->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], popt().Language().Strings(kCoRunShareNotANumberText));
+  EXPECT_TRUE(c.EditArea->isVisibleTo(w));
+  EXPECT_EQ(Bv().Bv_BatchFiler(0, 2).Area, 100.0f);
+  c.Ytas->setText(QStringLiteral("40"));
+  c.OK_EditArea->click();
+  EXPECT_FALSE(c.EditArea->isVisibleTo(w));
+  // 40 % for zone 2; zone 1 held 100 and drops to 99 in per cent.
+  EXPECT_EQ(Bv().Bv_BatchFiler(0, 2).Area, 40.0f);
+  EXPECT_EQ(Bv().Bv_BatchFiler(0, 1).Area, 99.0f);
+  EXPECT_EQ(c.a2[1]->text(), QStringLiteral("40%"));
+  EXPECT_TRUE(c.SumArea->isEnabled());
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Batch_sv.png")));
+
+  // The time zone 2 frame: 3 days; the time check then offers the corrections (5 + 3 = 8 days).
+  c.a3[1]->click();
+  ASSERT_TRUE(c.EditTime->isVisibleTo(w));
+  c.Tids->setText(QStringLiteral("3"));
+  c.oks->click();
+  EXPECT_EQ(c.TimeSumWrong, 1);
+  c.CheckTid->click();
+  ASSERT_TRUE(c.Korrigera->isVisibleTo(w));
+  c.Korråtgärd[2]->click();  // zone 2 to 3 − 1 = 2 days
+  EXPECT_NEAR(Bv().Bv_BatchFiler(2, 0).Time, 2.0f, 1e-5);
+  EXPECT_EQ(c.TimeSumWrong, 0);
+
+  // Cancel: the counts, shares and days of the moment the dialog opened.
+  c.Cancel->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Batch::Loaded(), nullptr);
+  EXPECT_FALSE(BatchFormLoaded());
+  EXPECT_EQ(Bv().Bv_ZonAntalArea, 1.0f);
+  EXPECT_EQ(Bv().Bv_BatchFiler(0, 1).Area, 100.0f);
+  EXPECT_EQ(Bv().Bv_BatchFiler(2, 0).Time, 2.0f);
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, fileBefore);
+
+  // The result window's co-run button opens the same dialog.
+  ASSERT_TRUE(static_cast<bool>(resultOutputLinks().ShowCoRunWindow));
+  resultOutputLinks().ShowCoRunWindow();
+  EXPECT_NE(Batch::Loaded(), nullptr);
+}
+
+TEST_F(GuiBatch, OkWantsEveryFileAndAreaBeforeTheCoRunStarts) {
+  int starts = 0;
+  coRunLinks().StartCoRun = [&starts] { ++starts; };
+  Batch* w = Batch::ShowModeless();
+  CoRunDialogCore& c = w->core();
+  // No file in time zone 1: the message names the zones; the dialog stays.
+  c.ok[0]->click();
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_EQ(boxes.Prompts()[0], CoRunMissingFileMessage({1, 1}));
+  EXPECT_EQ(starts, 0);
+
+  // Both cells get the office; the frame names the cell and the file's floor area is noted.
+  const Single area = Bv().Bv_Totalyta;
+  for (int button : {0, 10}) {
+    c.a1[static_cast<std::size_t>(button)]->click();
+    ASSERT_TRUE(c.Select_File_Box->isVisibleTo(w));
+    EXPECT_EQ(c.FilnamnBeskrivning->text().toStdString(),
+              popt().Language().Strings(292) + (button == 0 ? "1" : "2"));
+    c.FileName->setText(QString::fromStdString(Kontor()));
+    c.OK_SFN->click();
+  }
+  EXPECT_EQ(c.a1[10]->text().toStdString(), popt().Language().Strings(289));
+  EXPECT_EQ(Bv().Bv_BatchFiler(2, 1).TotArea, area);
+  EXPECT_FALSE(c.NotAllFile->isVisibleTo(w));
+  c.ok[1]->click();
+  EXPECT_EQ(starts, 1);
+  QApplication::processEvents();
+  EXPECT_EQ(Batch::Loaded(), nullptr);
+  EXPECT_EQ(appState().Ps_StoreResultPending, 1);
+}
+
+TEST_F(GuiBatch, ControlBatchCalculatesACellAndRunShowsTheCombination) {
+  TestFunctionForm* tf = TestFunctionForm::ShowModeless();
+  ASSERT_TRUE(tf->Meny[0]->isEnabled());
+  tf->Meny[0]->click();
+  Batch_New* w = Batch_New::Loaded();
+  ASSERT_NE(w, nullptr);
+  CoRunDialogCore& c = w->core();
+  // The office's own year, calculated alone as a side run.
+  const double ownHeat = test::ZoneOwnRun(Kontor()).heat;
+  ASSERT_GT(ownHeat, 0.0);
+  const std::string fileBefore = appState().Ps_AktuelProjectFile;
+  // One time zone of one area zone: the office alone; its kept year is its own.
+  Bv().Bv_ZonAntalTime = 1;
+  c.a1[0]->click();
+  c.FileName->setText(QString::fromStdString(Kontor()));
+  c.OK_SFN->click();
+  ASSERT_TRUE(CoRunCellResults().Has(1, 1));
+  EXPECT_NEAR(CoRunCellResults().Result(1, 1).TotalHeat().Ene(0), ownHeat, ownHeat * 1e-4);
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, fileBefore);
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+  ASSERT_TRUE(w->grab().save(Shots().filePath("Batch_New_sv.png")));
+
+  c.ok[0]->click();  // RUN
+  ChangeResults* shown = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "ChangeResults") shown = static_cast<ChangeResults*>(top);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->ForceT, 0);
+  EXPECT_EQ(&shown->Result(), &CoRunCellResults().Combined());
+  EXPECT_NEAR(CoRunCellResults().Combined().TotalHeat().Ene(0), ownHeat, ownHeat * 1e-4);
+  // The other mouse button on a calculated cell opens its own result.
+  c.a1_OtherButton(0);
+  EXPECT_EQ(shown->ForceT, 1);
+  EXPECT_EQ(&shown->Result(), &CoRunCellResults().Result(1, 1));
+}
+
+TEST_F(GuiBatch, TheWatchedFolderCalculatesADroppedFileAndMovesIt) {
+  TestFunctionForm* tf = TestFunctionForm::ShowModeless();
+  ASSERT_TRUE(tf->Meny[10]->isEnabled());
+  tf->Meny[10]->click();
+  AutoCalc* w = AutoCalc::Loaded();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isMaximized());
+  EXPECT_EQ(appState().AutoCalcActive, 1);
+  const fs::path in = folder_.path() / "in";
+  const fs::path out = folder_.path() / "out";
+  fs::create_directories(in);
+  w->Control->click();
+  w->PlaceForInfilesIn->setText(QString::fromStdString(in.string()));
+  w->PlaceForOutfilesIn->setText(QString::fromStdString(out.string()));
+  w->MakeOutDirB->click();
+  w->OkButton->click();
+  EXPECT_FALSE(w->ControlPanel->isVisibleTo(w));
+  EXPECT_EQ(w->InFolder(), in);
+  // A later activation keeps the user's folder.
+  w->Form_Activate();
+  EXPECT_EQ(w->InFolder(), in);
+
+  fs::copy_file(folder_.path() / "Kontor.QN7", in / "Kontor.QN7");
+  const std::string fileBefore = appState().Ps_AktuelProjectFile;
+  w->Clock = [] { return DateSerial(2027, 3, 4) + TimeSerial(5, 6, 7); };
+  w->GoButton->click();
+  EXPECT_TRUE(w->CheckForInfilesTimer->isActive());
+  w->HaltButton->click();
+  EXPECT_FALSE(w->CheckForInfilesTimer->isActive());
+  EXPECT_EQ(w->Activity[0]->text(), QStringLiteral("STOP"));
+  w->CheckForInfilesTimer_Timer();
+  ASSERT_EQ(w->LoggList->count(), 1);
+  EXPECT_TRUE(w->LoggList->item(0)->text().endsWith(QStringLiteral(" File:Kontor.QN7 Result:Passed")))
+      << w->LoggList->item(0)->text().toStdString();
+  EXPECT_TRUE(fs::exists(out / "OUTQN7_20270304" / "20270304050607_Kontor.QN7"));
+  EXPECT_FALSE(fs::exists(in / "Kontor.QN7"));
+  EXPECT_EQ(w->Activity[1]->text(), QStringLiteral("IDLE"));
+  EXPECT_EQ(appState().Ps_AktuelProjectFile, fileBefore);
+  // An empty folder: nothing logged.
+  w->CheckForInfilesTimer_Timer();
+  EXPECT_EQ(w->LoggList->count(), 1);
+  ASSERT_TRUE(w->grab().save(Shots().filePath("AutoCalc.png")));
+  w->close();
+  EXPECT_EQ(appState().AutoCalcActive, 0);
+}
+
+}  // namespace batch_window_test
+}  // namespace qn7::gui
