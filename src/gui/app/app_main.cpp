@@ -72,6 +72,7 @@
 #include "gui/regulation/bbr_text12.h"
 #include "gui/regulation/bbr_text25.h"
 #include "gui/results/res.h"
+#include "gui/results/status/small_viewers.h"
 #include "gui/results/welcome.h"
 #include "platform/system_values.h"
 
@@ -110,6 +111,7 @@ void InstallProgramServices() {
   InstallCalcShow();
   InstallFirstWindow();
   InstallHelperWindowLinks();
+  InstallInoomdiagramLinks();
   InstallCurt();
   InstallMissingFileWindow();
   InstallAccknowLinks();
