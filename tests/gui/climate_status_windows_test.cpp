@@ -198,6 +198,8 @@ TEST_F(GuiClimateStatus, TheViewsMoveTheHalvesAndTheAnimationTurnsAtBothEnds) {
   w->ShowHP_Click();
   EXPECT_EQ(print->y(), LayoutPixels(5520 + 10000));
   EXPECT_EQ(heatPump->y(), LayoutPixels(6720 - 6200));
+  // The heat pump's surroundings begin one twip into the heat-pump half: they come up too.
+  EXPECT_EQ(Control(w, "Shape8")->y(), LayoutPixels(6240 - 6200));
   EXPECT_EQ(scroll->y(), scrollTop);
   EXPECT_EQ(w->height(), LayoutPixels(6570));
   ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_heatpump_sv.png")));
@@ -415,6 +417,24 @@ TEST_F(GuiClimateStatus, TheStatusWindowInEnglish) {
   ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_vent_en.png")));
   w->ShowAll_Click();
   ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_all_en.png")));
+  w->ShowHP_Click();
+  ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_heatpump_en.png")));
+  // The small viewers in English.
+  ASSERT_TRUE(RunMenuCommand("MNU_IndoorTempAverageShow"));
+  IndoorTempAverageShow* mean = Settled(IndoorTempAverageShow::Loaded());
+  ASSERT_NE(mean, nullptr);
+  EXPECT_EQ(mean->Head[0]->text(), QStringLiteral("Weekdays"));
+  ASSERT_TRUE(mean->grab().save(Shots().filePath("IndoorTempAverageShow_en.png")));
+  ShowDatac* data = ShowDatac::ShowModeless();
+  EXPECT_EQ(data->Week[1]->text(), QStringLiteral("Holiday"));
+  ASSERT_TRUE(data->grab().save(Shots().filePath("ShowDatac_en.png")));
+  auto* check = new koll(MainWindow());
+  check->show();
+  EXPECT_EQ(check->Text3[0]->text().isEmpty(), false);
+  ASSERT_TRUE(check->grab().save(Shots().filePath("koll_en.png")));
+  Inoomdiagram* info = Inoomdiagram::ShowModeless();
+  EXPECT_EQ(info->Form().Caption("Label9"), "Day");
+  ASSERT_TRUE(info->grab().save(Shots().filePath("Inoomdiagram_en.png")));
 }
 
 }  // namespace climate_status_windows_test

@@ -57,6 +57,13 @@ constexpr Long kShowDataGreen = 0x00C000;
 constexpr Long kShowDataOrange = 0x0080FF;
 constexpr Long kShowDataDuctGrey = 0xC0C0C0;
 
+// Placed at its design twips; the design top is kept, since a pixel read back in twips may land
+// on the other side of the line between the two halves.
+void StatusPlace(QWidget* w, double left, double top, double width, double height) {
+  PlaceTwips(w, left, top, width, height);
+  w->setProperty("DesignTop", top);
+}
+
 QColor StatusColour(Long bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 void Name(QWidget* w, const char* name, int index) {
@@ -69,7 +76,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int index, double l, double
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   Name(label, name, index);
   label->setAlignment(align);
-  PlaceTwips(label, l, t, w, h);
+  StatusPlace(label, l, t, w, h);
   return label;
 }
 
@@ -85,7 +92,7 @@ QFrame* MakeShape(QWidget* parent, const char* name, int index, double l, double
     pal.setColor(QPalette::Window, StatusColour(*fill));
     shape->setPalette(pal);
   }
-  PlaceTwips(shape, l, t, w, h);
+  StatusPlace(shape, l, t, w, h);
   return shape;
 }
 
@@ -94,7 +101,7 @@ CanvasWidget* MakePicture(QWidget* parent, const char* name, int index, double l
   auto* picture = new CanvasWidget(parent);
   Name(picture, name, index);
   picture->setProperty("Kind", QStringLiteral("PictureBox"));
-  PlaceTwips(picture, l, t, w, h);
+  StatusPlace(picture, l, t, w, h);
   auto paint = [picture, draw] {
     RecordingCanvas& c = picture->canvas();
     c.Cls();
@@ -108,7 +115,7 @@ CanvasWidget* MakePicture(QWidget* parent, const char* name, int index, double l
 QPushButton* MakeButton(QWidget* parent, const char* name, double l, double t, double w, double h, const char* text) {
   auto* b = new QPushButton(QString::fromUtf8(text), parent);
   Name(b, name, -1);
-  PlaceTwips(b, l, t, w, h);
+  StatusPlace(b, l, t, w, h);
   return b;
 }
 
@@ -152,6 +159,7 @@ void ShowData::Build() {
   setPalette(pal);
   BuildVentilation();
   BuildHeatPump();
+  RaiseWindowed();
   demoTimer_.setObjectName(QStringLiteral("Demotimer"));
   demoTimer_.setInterval(100);
   turnOffSeePart_.setObjectName(QStringLiteral("Timer_TurnOffSeePart"));
@@ -165,7 +173,7 @@ void ShowData::BuildVentilation() {
   MakeButton(w, "ShowHP", 120, 600, 1095, 255, "Show Heat");
   temp_ = new QLineEdit(w);
   Name(temp_, "Temp", -1);
-  PlaceTwips(temp_, 120, 3000, 975, 285);
+  StatusPlace(temp_, 120, 3000, 975, 285);
   MakeLabel(w, "MaxTemp", -1, 120, 3360, 975, 255, "MaxTemp", Qt::AlignCenter);
   MakeLabel(w, "MinTemp", -1, 120, 5880, 975, 255, "MinTemp", Qt::AlignCenter);
   scroll_ = new QScrollBar(Qt::Vertical, w);
@@ -173,7 +181,7 @@ void ShowData::BuildVentilation() {
   // The warm end at the top: the bar's larger value is drawn there.
   scroll_->setInvertedAppearance(true);
   scroll_->setInvertedControls(true);
-  PlaceTwips(scroll_, 360, 3720, 495, 2055);
+  StatusPlace(scroll_, 360, 3720, 495, 2055);
   MakeButton(w, "Demo", 1320, 4920, 1335, 375, "Slå på demo");
   MakeButton(w, "Print", 1320, 5520, 1335, 375, "Print");
 
@@ -182,11 +190,11 @@ void ShowData::BuildVentilation() {
   for (int f = 0; f < 2; ++f) {
     auto* frame = new QGroupBox(w);
     Name(frame, "DayType_Frame", f);
-    PlaceTwips(frame, 3480, 4680 + 600.0 * f, 3015, 615);
+    StatusPlace(frame, 3480, 4680 + 600.0 * f, 3015, 615);
     for (int i = 0; i < 2; ++i) {
       auto* option = new QRadioButton(QString::fromUtf8(optionTexts[f][i]), frame);
       Name(option, frameNames[f], i);
-      PlaceTwips(option, 120 + 1200.0 * i, 120, 1215, 375);
+      StatusPlace(option, 120 + 1200.0 * i, 120, 1215, 375);
       if (i == 0) option->setChecked(true);
     }
   }
@@ -228,7 +236,7 @@ void ShowData::BuildVentilation() {
   panel->setProperty("Kind", QStringLiteral("PictureBox"));
   panel->setFrameShape(QFrame::Box);
   panel->setAutoFillBackground(true);
-  PlaceTwips(panel, 6720, 0, 2535, 4455);
+  StatusPlace(panel, 6720, 0, 2535, 4455);
   panel->setVisible(false);
   MakeLabel(panel, "SeePart_Label1", -1, 120, 120, 2295, 375, "");
   const char* lines[] = {"Heating_1", "Heating_2", "Heating_3", "Lossis_UA_1", "Lossis_UA_2", "Lossis_UA_3"};
@@ -242,7 +250,7 @@ void ShowData::BuildVentilation() {
   QPalette grey = noAir->palette();
   grey.setColor(QPalette::Window, StatusColour(0xA0A0A0));
   noAir->setPalette(grey);
-  PlaceTwips(noAir, 17640, 1320, 4575, 3015);
+  StatusPlace(noAir, 17640, 1320, 4575, 3015);
   for (int n = 0; n < 10; ++n)
     MakePicture(noAir, "Whether", 10 + n, 2280, 720, 1500, 1500, [n](Canvas& c) { DrawStatusWeather(c, n); });
   MakePicture(noAir, "Image1", 4, 120, 1200, 480, 480, [](Canvas& c) { DrawStatusSymbol(c, 1); });
@@ -371,6 +379,7 @@ void ShowData::Connect() {
 void ShowData::Form_Load() {
   form_->SetLeft("NoAirTreatment", 960);
   form_->SetTop("NoAirTreatment", 960);
+  findChild<QWidget*>(QStringLiteral("NoAirTreatment"))->setProperty("DesignTop", 960.0);
   RecordParts();
   demoDirection_ = 1;
   std::string name;
@@ -402,7 +411,8 @@ void ShowData::RecordParts() {
   for (QWidget* child : findChildren<QWidget*>()) {
     const QString name = child->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || StatusFixedControl(name)) continue;
-    const double top = LayoutTwips(child->y());
+    const QVariant design = child->property("DesignTop");
+    const double top = design.isValid() ? design.toDouble() : LayoutTwips(child->y());
     std::vector<Part>& list = top > kShowDataHalfLine ? heatPumpParts_ : airParts_;
     if (list.size() < 513) list.push_back({child, top});
   }
@@ -443,6 +453,13 @@ void ShowData::Form_Activate() {
   sel_.dayPart = 0;
   for (int i = 0; i < 3; ++i) SetCaption("Max_Value", i, Format(maxima_.HeatSum(i), "0.00"));
   ShowVent_Click();
+}
+
+void ShowData::RaiseWindowed() {
+  // Windowed controls stand above the drawn pictures and shapes, as they did over the design's
+  // lightweight graphics.
+  for (const char* fixed : {"ShowALL", "ShowVent", "ShowHP", "Temp", "MaxTemp", "MinTemp", "VScrollTemp", "Demo"})
+    findChild<QWidget*>(QString::fromLatin1(fixed))->raise();
 }
 
 std::string ShowData::Key(const std::string& key) const { return StdLang().S_FirstLarge(key, kShowDataName); }
@@ -490,6 +507,7 @@ void ShowData::Temp_Change() {
   form_->BringToFront(ControlId("Image1", 2));
   form_->BringToFront(ControlId("EndP", 0));
   form_->BringToFront(ControlId("EndP", 1));
+  RaiseWindowed();
   k = StatusClassBelow(p, t, k);
   sel_.klass = k;
   if (k < -99 || k > 99) {

@@ -78,6 +78,7 @@ class ShowData : public FormWindow<ShowData> {
   void FillAirHandling();
   void FillHeatPump();
   void Bar(const char* name, const char* frame, Single share);
+  void RaiseWindowed();
   std::string Key(const std::string& key) const;
   void SetCaption(const char* name, int index, const std::string& text);
 

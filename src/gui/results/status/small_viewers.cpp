@@ -111,6 +111,17 @@ void IndoorTempAverageShow::Connect() {
 }
 
 void IndoorTempAverageShow::Form_Load() {
+  SetCaptionByLanguage(this, "Medeltemperatur inomhus", "Mean indoor temperature");
+  SetCaptionByLanguage(findChild<QLabel*>(QStringLiteral("Label1")), "Visa tidsperiod", "Show period");
+  SetCaptionByLanguage(dec, "2 decimaler", "2 decimals");
+  SetCaptionByLanguage(Head[0], "Vardagar", "Weekdays");
+  SetCaptionByLanguage(Head[1], "Helger", "Holidays");
+  const char* rows[3][2] = {{"Dagtid", "Daytime"}, {"Nattid", "Night-time"}, {"Dygn", "Whole day"}};
+  for (QLabel* row : findChildren<QLabel*>(QStringLiteral("MedelinomhustemperaturCaption"))) {
+    const int r = row->property("Index").toInt();
+    SetCaptionByLanguage(row, rows[r][0], rows[r][1]);
+  }
+  SetCaptionByLanguage(findChild<QPushButton*>(QStringLiteral("Cancel")), "Avbryt", "Cancel");
   PeriodInd->clear();
   PeriodInd->addItem(QStringLiteral("Hela året"));
   for (Integer m = 1; m <= 12; ++m) PeriodInd->addItem(U(MonthName(m)));
@@ -193,11 +204,23 @@ void ShowDatac::Connect() {
 }
 
 void ShowDatac::Form_Load() {
+  // The window has no texts of the language table: its English wording is its own.
+  SetCaptionByLanguage(this, "Visa data", "Show data");
+  SetCaptionByLanguage(Week[0], "Vardag", "Weekday");
+  SetCaptionByLanguage(Week[1], "Helg", "Holiday");
+  SetCaptionByLanguage(findChild<QLabel*>(QStringLiteral("Head1")), "Dag", "Day");
+  SetCaptionByLanguage(findChild<QLabel*>(QStringLiteral("Head2")), "Natt", "Night");
+  SetCaptionByLanguage(findChild<QPushButton*>(QStringLiteral("Cancel")), "Avbryt", "Cancel");
   const char* names[] = {"Flöde",           "InAirTemp_1(",    "InAirTemp_2(",  "InAirTemp_3(",
                          "InAirTemp_4(",    "InAirTemp_Room(", "ReturnTemp_Room(", "ReturnTemp_0(",
                          "ReturnTemp_1(",   "ReturnTemp_2(",   "ReturnTemp_3("};
   for (int i = 0; i < 11; ++i) {
-    findChildren<QLabel*>(QStringLiteral("Namn"))[i]->setText(QString::fromUtf8(names[i]));
+    QLabel* name = findChildren<QLabel*>(QStringLiteral("Namn"))[i];
+    if (i == 0) {
+      SetCaptionByLanguage(name, names[0], "Flow");
+    } else {
+      name->setText(QString::fromUtf8(names[i]));
+    }
     findChildren<QLabel*>(QStringLiteral("Sort"))[i]->setText(i == 0 ? QStringLiteral("[l/s,m2]") : QStringLiteral("[°C]"));
   }
   Temp_Change();
