@@ -25,6 +25,7 @@
 #include <variant>
 
 #include "app/menu_commands.h"
+#include "app/result_output_link_install.h"
 #include "calc/run_driver.h"
 #include "gui/app/grunden.h"
 #include "gui/common/formhandler_link.h"
@@ -302,6 +303,16 @@ TEST_F(GuiClimateStatus, ARightClickOpensTheFormToolAndPrintMakesTheStatusPage) 
   EXPECT_NE(text.find("Aktuellt värde"), std::string::npos);
   const fs::path shots = fs::path(Shots().path().toStdString()) / "printing";
   EXPECT_EQ(test::RenderPdfPages(pdf, shots, "climate_status").size(), 1u);
+}
+
+TEST_F(GuiClimateStatus, WithoutThePrintingServicesPrintIsGreyedAndSaysWhy) {
+  resultOutputLinks().PreparePrinter = nullptr;
+  resultOutputLinks().PrintBlankett = nullptr;
+  ShowData* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(Control(w, "Print")->isEnabled());
+  EXPECT_EQ(Control(w, "Print")->toolTip(), Text(9780));
+  InstallResultOutputLinks();
 }
 
 TEST_F(GuiClimateStatus, TheSmallViewersShowTheRunAndTheClimateAsTheyStand) {
