@@ -148,7 +148,7 @@ TEST_F(GuiGrunden, AnItemWithoutACommandTellsWhyItIsGreyed) {
   QtFormAccess form(&other);
   EXPECT_TRUE(form.Enabled("MNUCalc"));
   // An item the program does not offer yet.
-  auto* status = qobject_cast<QAction*>(form.FindControl("MNU_Status"));
+  auto* status = qobject_cast<QAction*>(form.FindControl("MNUDiagramtyp_Klimat_Eff"));
   ASSERT_NE(status, nullptr);
   EXPECT_FALSE(status->isEnabled());
   EXPECT_EQ(status->toolTip(), QString::fromUtf8("Inte tillgängligt ännu"));

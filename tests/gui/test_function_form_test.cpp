@@ -42,6 +42,7 @@
 #include "gui/envelope_window_fixture.h"
 #include "gui/modal_driver.h"
 #include "gui/opened_windows.h"
+#include "gui/results/status/small_viewers.h"
 #include "gui/regulation/feby12_forms.h"
 #include "model/climate/climate_class.h"
 #include "model/climate/sveby16_climate_class.h"
@@ -133,7 +134,7 @@ TEST_F(GuiTestFunctionForm, NumberedCaptionsShowTheirTextAndDisabledEntriesSaySo
   EXPECT_EQ(w->makea->text(), "Make a");
 
   // Windows not built yet, the printing links and the two links nobody installed here.
-  const std::set<int> disabled = {5, 15, 34, 40, 47, 50};
+  const std::set<int> disabled = {5, 15, 34, 47, 50};
   for (int i = 0; i < TestFunctionForm::kEntries; ++i) {
     QPushButton* b = w->Meny[static_cast<std::size_t>(i)];
     if (disabled.count(i) != 0) {
@@ -171,6 +172,7 @@ TEST_F(GuiTestFunctionForm, EntriesOpenTheirWindowsAndTheMenuCloses) {
       {51, "Uval_calc_II", [] { return static_cast<QWidget*>(Shown<Uval_calc_II>()); }},
       {52, "extrem", [] { return static_cast<QWidget*>(Shown<extrem>()); }},
       {54, "SunHeight", [] { return static_cast<QWidget*>(Shown<SunHeight>()); }},
+      {58, "ShowDatac", [] { return static_cast<QWidget*>(Shown<ShowDatac>()); }},
   };
   for (const Case& c : cases) {
     TestFunctionForm* w = Open();

@@ -254,6 +254,8 @@
 #include "gui/results/monthly/month_data_window.h"
 #include "gui/results/res.h"
 #include "gui/results/result_window_ref.h"
+#include "gui/results/status/show_data.h"
+#include "gui/results/status/small_viewers.h"
 #include "gui/results/welcome.h"
 #include "gui/economy/tariff_windows.h"
 #include "gui/opened_windows.h"
@@ -2432,6 +2434,22 @@ const std::vector<FitWindow>& FitWindows() {
          w->show();
          r.Check(w);
        }},
+      {"ShowData", [](FitRun& r) {
+         r.Start();
+         ShowData* w = ShowData::ShowModeless();
+         w->Form_Activate();
+         r.Check(w);
+         w->ShowHP_Click();
+         r.Check(w);
+         w->ShowAll_Click();
+         w->SeePart_MouseMove(1);
+         r.Check(w);
+       }},
+      {"IndoorTempAverageShow", [](FitRun& r) { r.Start(), r.Check(IndoorTempAverageShow::ShowModeless()); }},
+      {"ShowDatac", [](FitRun& r) { r.Start(), r.Check(ShowDatac::ShowModeless()); }},
+      {"Inoomdiagram", [](FitRun& r) { r.Start(), r.Check(Inoomdiagram::ShowModeless()); }},
+      {"koll", [](FitRun& r) { r.Start(), r.Check(Shown(new koll)); }},
+      {"Hour_Radiation_Form", [](FitRun& r) { r.Start(), r.Check(Hour_Radiation_Form::ShowModeless()); }},
   };
   return windows;
 }

@@ -73,6 +73,7 @@
 #include "gui/printing/printview.h"
 #include "gui/regulation/bbr_text25.h"
 #include "gui/results/res.h"
+#include "gui/results/status/small_viewers.h"
 #include "gui/results/welcome.h"
 #include "platform/system_values.h"
 
@@ -111,6 +112,7 @@ void InstallProgramServices() {
   InstallCalcShow();
   InstallFirstWindow();
   InstallHelperWindowLinks();
+  InstallInoomdiagramLinks();
   InstallCurt();
   InstallMissingFileWindow();
   InstallAccknowLinks();

@@ -94,6 +94,7 @@
 #include "gui/results/figures/show_energy.h"
 #include "gui/results/figures/show_pattern.h"
 #include "gui/results/res.h"
+#include "gui/results/status/small_viewers.h"
 #include "gui/results/monthly/month_data_window.h"
 #include "gui/results/result_window_ref.h"
 #include "gui/results/welcome.h"
@@ -231,6 +232,7 @@ void RegisterWindowMenuCommands() {
   RegisterSiteSelectionMenuCommand();
   RegisterSvebySiteMenuCommand();
   RegisterBatchMenuCommands();
+  RegisterClimateStatusMenuCommands();
 }
 
 Grunden::Grunden(QWidget* parent) : QMainWindow(parent) {

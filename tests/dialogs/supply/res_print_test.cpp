@@ -30,6 +30,9 @@ class ResPrintSheet : public test::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    // The button's state follows the links: start without any, whatever ran before.
+    resultOutputLinks() = {};
+    resultWindowLinks() = {};
     ASSERT_EQ(test::LoadSourceTreeLanguage("svenska"), 2);
     AddResPrintFormControls(sheet);
     res::AddResultWindowControls(res);

@@ -52,6 +52,7 @@
 #include "gui/platform/safe_application.h"
 #include "gui/platform/window_registry.h"
 #include "gui/regulation/feby12_forms.h"
+#include "gui/results/status/small_viewers.h"
 #include "model/input/bl_input.h"
 #include "platform/message_box.h"
 #include "printing/printer_preparation.h"
@@ -92,7 +93,7 @@ constexpr const char* kTfDesignCaptions[TestFunctionForm::kEntries] = {
     "Sankey", "User version 2017", "Klimatcvontrplversion 2017", "Heatdiffracton_17", "Solinst per timma",
     "HEATPUMP", "SOLARCELLS", "SOLARCELLS 2", "Ytvärme på fasad", "Test_GoogleTranslate_Form", "Rapport",
     "Operativtemp", "9203", "9204", "9205", "9206", "Fönstervädring", "editsun", "SunHeight", "energitaxa",
-    "ResSiff", "681"};
+    "ResSiff", "681", "Visa data"};
 
 enum class TfKind {
   Opens,           // runs its action, then the test window closes
@@ -168,6 +169,8 @@ const std::vector<TfEntry>& TfEntries() {
         opens("ResSiff", [] { ResSiff::ShowModeless(); }),
         opens("Control batch", [] { Batch_New::ShowModeless(); }),
         opens("Auto Calculation Mode", [] { AutoCalc::OpenMaximised(); }),
+        opens("Solinst per timma", [] { Hour_Radiation_Form::ShowModeless(); }),
+        opens("Visa data", [] { ShowDatac::ShowModeless(); }),
         opens("Heatdiffracton_17", [] { Heatdiffracton::ShowModeless(DistributionRole::TestWindow); }),
         // The material library's printout ends its job itself; the printer is prepared for it.
         opens("681",
@@ -184,7 +187,7 @@ const std::vector<TfEntry>& TfEntries() {
     for (std::string_view c :
          {"5103",
           "Senario mode",
-          "TotalAnalys II", "Solinst per timma"})
+          "TotalAnalys II"})
       e.push_back({c, TfKind::NotBuilt, {}, [] { return false; }});
     return e;
   }();

@@ -16,6 +16,7 @@
 
 #include "app/menu_commands.h"
 #include "dialogs/supply/heat_production_curves_dialog.h"
+#include "gui/common/formhandler_link.h"
 #include "gui/app/main_window_ref.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -47,10 +48,7 @@ QLineEdit* Box(QWidget* parent, const char* name, const char* text) {
 
 }  // namespace energy_curves_window
 
-std::function<void(QWidget* client)>& EnergyCurvesFormTranslationOpener() {
-  static std::function<void(QWidget*)> opener;
-  return opener;
-}
+std::function<void(QWidget* client)>& EnergyCurvesFormTranslationOpener() { return FormhandlerLink(); }
 
 EnergyCurves::EnergyCurves(QWidget* parent) : QDialog(parent) {
   setObjectName(kEnergyCurvesFormName);

@@ -18,6 +18,7 @@
 #include "app/menu_commands.h"
 #include "dialogs/supply/power_duration_chart.h"
 #include "gui/app/main_window_ref.h"
+#include "gui/common/formhandler_link.h"
 #include "gui/common/ranged_boxes.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/control_kind.h"
@@ -447,10 +448,7 @@ void RegisterPowerDurationMenuCommand() {
   RegisterMenuCommand("MNU_DurationOfPower", [] { PowerDurationWindow::ShowModeless(); });
 }
 
-std::function<void(QWidget* window)>& PowerDurationFormhandlerLink() {
-  static std::function<void(QWidget*)> link;
-  return link;
-}
+std::function<void(QWidget* window)>& PowerDurationFormhandlerLink() { return FormhandlerLink(); }
 
 void PowerDurationWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton && PowerDurationFormhandlerLink()) PowerDurationFormhandlerLink()(this);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "gui/app/main_window_ref.h"
+#include "gui/common/formhandler_link.h"
 #include "gui/common/ranged_boxes.h"
 #include "gui/common/window_placement.h"
 #include "gui/platform/canvas_widget.h"
@@ -73,10 +74,7 @@ QGridLayout* ColumnFrame(QGroupBox* frame, int winter, int summer, int firstColu
 
 }  // namespace source_power_window
 
-std::function<void(QWidget* window)>& SourcePowerFormhandlerLink() {
-  static std::function<void(QWidget*)> link;
-  return link;
-}
+std::function<void(QWidget* window)>& SourcePowerFormhandlerLink() { return FormhandlerLink(); }
 
 SourcePowerWindow::SourcePowerWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(kSourcePowerFormName);
