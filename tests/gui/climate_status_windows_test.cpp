@@ -305,6 +305,38 @@ TEST_F(GuiClimateStatus, ARightClickOpensTheFormToolAndPrintMakesTheStatusPage) 
   EXPECT_EQ(test::RenderPdfPages(pdf, shots, "climate_status").size(), 1u);
 }
 
+TEST_F(GuiClimateStatus, TheWeekChoiceFollowsTheSplitAndASystemWithoutAirTreatmentShowsItsPicture) {
+  // No split: the weekend cannot be chosen and its results are never shown.
+  Bl().HVACDAY = 0;
+  Bl().Bl_TwoZone = 0;
+  Bl().Bl_HotWaterWeekSplit = 0;
+  Bv().Bv_Systemval[1] = 4;
+  ShowData* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(Control(w, "NoAirTreatment")->isVisible());
+  EXPECT_EQ(Control(w, "NoAirTreatment")->pos(), QPoint(LayoutPixels(960), LayoutPixels(960)));
+  EXPECT_FALSE(Control(w, "Whether", 3)->isVisible());
+  qobject_cast<QRadioButton*>(Control(w, "Week", 1))->click();
+  EXPECT_EQ(w->Selection().week, 1);
+  EXPECT_FALSE(Control(w, "Week_Info")->isVisible());
+  EXPECT_TRUE(qobject_cast<QRadioButton*>(Control(w, "Week", 0))->isChecked());
+  // Night: the night's range and classes.
+  qobject_cast<QRadioButton*>(Control(w, "DayType", 1))->click();
+  EXPECT_EQ(w->Selection().dayPart, 2);
+  EXPECT_EQ(Caption(w, "DayType_Info"), "Nattid");
+  const RunTables& run = runTables();
+  EXPECT_EQ(Caption(w, "MinTemp"), Format(run.Kv_DayPartTemp.at(2, run.Kv_LowestClass[2]), "0.0") + " °C");
+  // With the split the weekend is the second user day, and its own system decides the picture.
+  Bl().HVACDAY = 1;
+  Bv().Bv_Systemval[2] = 1;
+  qobject_cast<QRadioButton*>(Control(w, "Week", 1))->click();
+  EXPECT_EQ(w->Selection().week, 2);
+  EXPECT_TRUE(Control(w, "Week_Info")->isVisible());
+  EXPECT_EQ(Caption(w, "Week_Info"), "Helg");
+  EXPECT_FALSE(Control(w, "NoAirTreatment")->isVisible());
+  ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_weekend_night_sv.png")));
+}
+
 TEST_F(GuiClimateStatus, WithoutThePrintingServicesPrintIsGreyedAndSaysWhy) {
   resultOutputLinks().PreparePrinter = nullptr;
   resultOutputLinks().PrintBlankett = nullptr;
