@@ -244,6 +244,25 @@ TEST_F(GuiClimateStatus, TheViewsMoveTheHalvesAndTheAnimationTurnsAtBothEnds) {
   w->SeePart_MouseMove(3);
   EXPECT_EQ(Caption(w, "SeePart_Label1"), "Frånluftskanal efter aggregatet");
   EXPECT_EQ(Caption(w, "Heating_1", 0), "");
+  // After the supply unit, with the duct's exchange on and 100 W/K towards the outdoor air only:
+  // the supply air cools by (Tsupply - Tout) x 100 / (A x q x 1.2156 + 0.01) K.
+  SetTemp(w, QStringLiteral("-3,3"));
+  BvInput& bv = Bv();
+  const Integer u = runTables().USERDAY_I;
+  bv.Bv_VerkningsgradVariabel(u, 1, 5) = 1;
+  bv.Bv_VerkningsgradVariUse(u, 5) = 1;
+  bv.Bv_VerkningsgradVariabel(u, 0, 5) = 100;
+  bv.Bv_VerkningsgradVariUse(u, 6) = 0;
+  bv.Bv_VerkningsgradVariUse(u, 7) = 0;
+  w->SeePart_MouseMove(1);
+  const double supply = Number(Caption(w, "Temp_", 3));
+  const double drop = (supply + 3.3) * 100 / (bv.Bv_Totalyta * w->ShowAirFlow() * 1.2156 + 0.01);
+  const std::string line = Caption(w, "Lossis_UA_1", 0);
+  ASSERT_NE(line.find(" = "), std::string::npos) << line;
+  EXPECT_NEAR(Number(line.substr(line.find(" = ") + 3)), drop, 0.051) << line;
+  EXPECT_GT(drop, 0.05);
+  EXPECT_EQ(Caption(w, "Lossis_UA_2", 0), "");
+  EXPECT_EQ(Caption(w, "Heating_2", 0), "Temperaturhöjning i aggregatet = 0.0 °C");
 }
 
 TEST_F(GuiClimateStatus, ANegativeValueAndAOneTemperatureRangeStillCompleteTheUpdate) {
