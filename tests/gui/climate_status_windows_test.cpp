@@ -30,6 +30,7 @@
 #include "gui/app/grunden.h"
 #include "gui/common/formhandler_link.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/modal_driver.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/qt_printer.h"
@@ -395,7 +396,17 @@ TEST_F(GuiClimateStatus, TheSmallViewersShowTheRunAndTheClimateAsTheyStand) {
   EXPECT_EQ(data->Data1[5]->text(), QStringLiteral("-"));
   ASSERT_TRUE(data->grab().save(Shots().filePath("ShowDatac_sv.png")));
 
-  // The frequency check: class -24, the climate's hours, the colour marks.
+  // The frequency check from the help menu, modal: the climate's range, then class -24, its hours
+  // and the colour marks.
+  QString highest;
+  test::ModalDriver<koll> fromMenu([&](koll* k) {
+    highest = k->Text3[0]->text();
+    k->close();
+  });
+  ASSERT_TRUE(RunMenuCommand("MNUHelp_koll"));
+  EXPECT_TRUE(fromMenu.Acted());
+  EXPECT_FALSE(fromMenu.TimedOut());
+  EXPECT_EQ(highest.toStdString(), Format(run.Kv_HighestTemp[0]));
   auto* check = new koll(MainWindow());
   check->show();
   check->HScroll1->setValue(-24);
