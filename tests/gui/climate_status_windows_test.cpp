@@ -30,6 +30,7 @@
 #include "gui/app/grunden.h"
 #include "gui/common/formhandler_link.h"
 #include "gui/envelope_window_fixture.h"
+#include "gui/modal_driver.h"
 #include "gui/platform/canvas_widget.h"
 #include "gui/platform/qt_form_access.h"
 #include "gui/platform/qt_printer.h"
@@ -244,6 +245,25 @@ TEST_F(GuiClimateStatus, TheViewsMoveTheHalvesAndTheAnimationTurnsAtBothEnds) {
   w->SeePart_MouseMove(3);
   EXPECT_EQ(Caption(w, "SeePart_Label1"), "Frånluftskanal efter aggregatet");
   EXPECT_EQ(Caption(w, "Heating_1", 0), "");
+  // After the supply unit, with the duct's exchange on and 100 W/K towards the outdoor air only:
+  // the supply air cools by (Tsupply - Tout) x 100 / (A x q x 1.2156 + 0.01) K.
+  SetTemp(w, QStringLiteral("-3,3"));
+  BvInput& bv = Bv();
+  const Integer u = runTables().USERDAY_I;
+  bv.Bv_VerkningsgradVariabel(u, 1, 5) = 1;
+  bv.Bv_VerkningsgradVariUse(u, 5) = 1;
+  bv.Bv_VerkningsgradVariabel(u, 0, 5) = 100;
+  bv.Bv_VerkningsgradVariUse(u, 6) = 0;
+  bv.Bv_VerkningsgradVariUse(u, 7) = 0;
+  w->SeePart_MouseMove(1);
+  const double supply = Number(Caption(w, "Temp_", 3));
+  const double drop = (supply + 3.3) * 100 / (bv.Bv_Totalyta * w->ShowAirFlow() * 1.2156 + 0.01);
+  const std::string line = Caption(w, "Lossis_UA_1", 0);
+  ASSERT_NE(line.find(" = "), std::string::npos) << line;
+  EXPECT_NEAR(Number(line.substr(line.find(" = ") + 3)), drop, 0.051) << line;
+  EXPECT_GT(drop, 0.05);
+  EXPECT_EQ(Caption(w, "Lossis_UA_2", 0), "");
+  EXPECT_EQ(Caption(w, "Heating_2", 0), "Temperaturhöjning i aggregatet = 0.0 °C");
 }
 
 TEST_F(GuiClimateStatus, ANegativeValueAndAOneTemperatureRangeStillCompleteTheUpdate) {
@@ -305,6 +325,38 @@ TEST_F(GuiClimateStatus, ARightClickOpensTheFormToolAndPrintMakesTheStatusPage) 
   EXPECT_EQ(test::RenderPdfPages(pdf, shots, "climate_status").size(), 1u);
 }
 
+TEST_F(GuiClimateStatus, TheWeekChoiceFollowsTheSplitAndASystemWithoutAirTreatmentShowsItsPicture) {
+  // No split: the weekend cannot be chosen and its results are never shown.
+  Bl().HVACDAY = 0;
+  Bl().Bl_TwoZone = 0;
+  Bl().Bl_HotWaterWeekSplit = 0;
+  Bv().Bv_Systemval[1] = 4;
+  ShowData* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(Control(w, "NoAirTreatment")->isVisible());
+  EXPECT_EQ(Control(w, "NoAirTreatment")->pos(), QPoint(LayoutPixels(960), LayoutPixels(960)));
+  EXPECT_FALSE(Control(w, "Whether", 3)->isVisible());
+  qobject_cast<QRadioButton*>(Control(w, "Week", 1))->click();
+  EXPECT_EQ(w->Selection().week, 1);
+  EXPECT_FALSE(Control(w, "Week_Info")->isVisible());
+  EXPECT_TRUE(qobject_cast<QRadioButton*>(Control(w, "Week", 0))->isChecked());
+  // Night: the night's range and classes.
+  qobject_cast<QRadioButton*>(Control(w, "DayType", 1))->click();
+  EXPECT_EQ(w->Selection().dayPart, 2);
+  EXPECT_EQ(Caption(w, "DayType_Info"), "Nattid");
+  const RunTables& run = runTables();
+  EXPECT_EQ(Caption(w, "MinTemp"), Format(run.Kv_DayPartTemp.at(2, run.Kv_LowestClass[2]), "0.0") + " °C");
+  // With the split the weekend is the second user day, and its own system decides the picture.
+  Bl().HVACDAY = 1;
+  Bv().Bv_Systemval[2] = 1;
+  qobject_cast<QRadioButton*>(Control(w, "Week", 1))->click();
+  EXPECT_EQ(w->Selection().week, 2);
+  EXPECT_TRUE(Control(w, "Week_Info")->isVisible());
+  EXPECT_EQ(Caption(w, "Week_Info"), "Helg");
+  EXPECT_FALSE(Control(w, "NoAirTreatment")->isVisible());
+  ASSERT_TRUE(w->grab().save(Shots().filePath("ShowData_weekend_night_sv.png")));
+}
+
 TEST_F(GuiClimateStatus, WithoutThePrintingServicesPrintIsGreyedAndSaysWhy) {
   resultOutputLinks().PreparePrinter = nullptr;
   resultOutputLinks().PrintBlankett = nullptr;
@@ -344,7 +396,17 @@ TEST_F(GuiClimateStatus, TheSmallViewersShowTheRunAndTheClimateAsTheyStand) {
   EXPECT_EQ(data->Data1[5]->text(), QStringLiteral("-"));
   ASSERT_TRUE(data->grab().save(Shots().filePath("ShowDatac_sv.png")));
 
-  // The frequency check: class -24, the climate's hours, the colour marks.
+  // The frequency check from the help menu, modal: the climate's range, then class -24, its hours
+  // and the colour marks.
+  QString highest;
+  test::ModalDriver<koll> fromMenu([&](koll* k) {
+    highest = k->Text3[0]->text();
+    k->close();
+  });
+  ASSERT_TRUE(RunMenuCommand("MNUHelp_koll"));
+  EXPECT_TRUE(fromMenu.Acted());
+  EXPECT_FALSE(fromMenu.TimedOut());
+  EXPECT_EQ(highest.toStdString(), Format(run.Kv_HighestTemp[0]));
   auto* check = new koll(MainWindow());
   check->show();
   check->HScroll1->setValue(-24);

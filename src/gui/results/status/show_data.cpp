@@ -662,15 +662,18 @@ void ShowData::SeePart_MouseMove(int index) {
     const Integer u = runTables().USERDAY_I;
     const BvInput& bv = Bv();
     const double a = bv.Bv_Totalyta * showAirFlow_ * 1215.6 / 1000 + 0.01;
-    if (CInt(bv.Bv_VerkningsgradVariUse(u, 5)) == 1) {
+    // The supply duct's exchange as the air path keeps it: items 5..7 of the user day's table
+    // face the outdoor air, the ground and a fixed temperature, and item 5's free temperature
+    // cell switches the exchange as a whole.
+    if (bv.Bv_VerkningsgradVariabel(u, 1, 5) == 1.0f) {
       const double tSup = CDbl(NumValue(form_->Caption(ControlId("Temp_", 3))));
       const double refs[] = {CDbl(NumValue(temp_->text().toStdString())), bv.Bv_Base[3],
-                             bv.Bv_VerkningsgradVariabel(u, 1, 8)};
+                             bv.Bv_VerkningsgradVariabel(u, 1, 7)};
       const char* keys[] = {"Lossis due-to UA to outdoorair", "Lossis due-to UA to outdoor", "Lossis due-to UA to fixtemp"};
       const char* lines[] = {"Lossis_UA_1", "Lossis_UA_2", "Lossis_UA_3"};
       for (int kind = 0; kind < 3; ++kind) {
-        if (CInt(bv.Bv_VerkningsgradVariUse(u, 6 + kind)) != 1) continue;
-        const double loss = (tSup - refs[kind]) * bv.Bv_VerkningsgradVariabel(u, 0, 6 + kind);
+        if (bv.Bv_VerkningsgradVariUse(u, 5 + kind) != 1.0f) continue;
+        const double loss = (tSup - refs[kind]) * bv.Bv_VerkningsgradVariabel(u, 0, 5 + kind);
         form_->SetCaption(ControlId(lines[kind], 0), Key(keys[kind]) + " = " + Format(loss / a, "0.0") + " °C");
       }
     }
