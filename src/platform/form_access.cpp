@@ -120,6 +120,8 @@ double FormAccess::Min(const ControlId& id) const { RaiseNoProperty(id, "Min"); 
 double FormAccess::Max(const ControlId& id) const { RaiseNoProperty(id, "Max"); }
 void FormAccess::SetMin(const ControlId& id, double) { RaiseNoProperty(id, "Min"); }
 void FormAccess::SetMax(const ControlId& id, double) { RaiseNoProperty(id, "Max"); }
+void FormAccess::AddLabel(const std::string& name, const ControlId&) { RaiseNoProperty(ControlId(name), "Controls.Add"); }
+void FormAccess::RemoveControl(const ControlId& id) { RaiseNoProperty(id, "Controls.Remove"); }
 int FormAccess::WindowState() const { RaiseNoProperty(ControlId(""), "WindowState"); }
 void FormAccess::SetWindowState(int) { RaiseNoProperty(ControlId(""), "WindowState"); }
 
@@ -168,6 +170,11 @@ void MapFormAccess::Remove(const ControlId& id) {
   order_.erase(std::find(order_.begin(), order_.end(), it->first));
   charts_.erase(it->first);
   controls_.erase(it);
+}
+
+void MapFormAccess::AddLabel(const std::string& name, const ControlId& container) {
+  if (!HasControl(container)) RaiseControlNotFound(container);
+  Add(name, "Label").container = DescribeControl(container);
 }
 
 RecordingChart& MapFormAccess::AddChart(std::string name, int index) {

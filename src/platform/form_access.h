@@ -102,6 +102,13 @@ class FormAccess {
   virtual int WindowState() const;
   virtual void SetWindowState(int state);
 
+  // Controls the program adds at run time (a preview's labels): a label of that name inside the
+  // container control (a picture box or frame of the form), shown. Raises 5 when the name is
+  // taken and 730 when the form has no such container. Implementations without it raise 438.
+  virtual void AddLabel(const std::string& name, const ControlId& container);
+  // Removes a control by name (730 when there is none).
+  virtual void RemoveControl(const ControlId& id);
+
   // List and combo boxes.
   virtual int ListCount(const ControlId& id) const = 0;
   virtual std::string List(const ControlId& id, int item) const = 0;
@@ -167,6 +174,7 @@ class MapFormAccess : public FormAccess {
     int listIndex = -1;
     double min = 0, max = 32767;
     int windowState = 0;  // the form only
+    std::string container;  // a label added at run time: the control it stands in
   };
   // Called with the control's name, index and the event name ("Change", "Click").
   using EventHandler = std::function<void(const std::string& name, int index, const std::string& event)>;
@@ -216,6 +224,8 @@ class MapFormAccess : public FormAccess {
   void SetMax(const ControlId& id, double value) override;
   int WindowState() const override;
   void SetWindowState(int state) override;
+  void AddLabel(const std::string& name, const ControlId& container) override;
+  void RemoveControl(const ControlId& id) override { Remove(id); }
 
   int ListCount(const ControlId& id) const override;
   std::string List(const ControlId& id, int item) const override;

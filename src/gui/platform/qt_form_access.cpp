@@ -118,6 +118,21 @@ QWidget* QtFormAccess::Window() const {
   return window_.data();
 }
 
+void QtFormAccess::AddLabel(const std::string& name, const ControlId& container) {
+  auto* holder = qobject_cast<QWidget*>(FindControl(container));
+  if (holder == nullptr) RaiseControlNotFound(container);
+  if (FindControl(ControlId(name)) != nullptr) throw RuntimeError(5, "'" + name + "' is already a control", "FormAccess");
+  auto* label = new QLabel(holder);
+  label->setObjectName(Q(name));
+  label->show();
+}
+
+void QtFormAccess::RemoveControl(const ControlId& id) {
+  QObject* control = FindControl(id);
+  if (control == nullptr || id.IsForm()) RaiseControlNotFound(id);
+  delete control;
+}
+
 ChartControl* QtFormAccess::Chart(const ControlId& id) { return dynamic_cast<ChartControl*>(FindControl(id)); }
 
 QObject* QtFormAccess::FindControl(const ControlId& id) const {

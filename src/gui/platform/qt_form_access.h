@@ -77,6 +77,8 @@ class QtFormAccess : public FormAccess, public FormLayout {
   void SetMax(const ControlId& id, double value) override;
   int WindowState() const override;
   void SetWindowState(int state) override;
+  void AddLabel(const std::string& name, const ControlId& container) override;
+  void RemoveControl(const ControlId& id) override;
 
   int ListCount(const ControlId& id) const override;
   std::string List(const ControlId& id, int item) const override;

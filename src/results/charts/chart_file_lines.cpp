@@ -2,10 +2,19 @@
 
 #include "runtime/codepage.h"
 #include "runtime/convert.h"
+#include "runtime/locale_signs.h"
 
 namespace qn7 {
 
-std::string ChartFileLines::FieldText(Single v) { return CStr(v); }
+// Always with the point: the files are read with the point as the only decimal sign, so a comma
+// written under Swedish settings would come back as the whole part.
+std::string ChartFileLines::FieldText(Single v) {
+  std::string text = CStr(v);
+  const std::string& sign = currentLocaleSigns().decimal;
+  if (sign != ".")
+    if (const std::size_t at = text.find(sign); at != std::string::npos) text.replace(at, sign.size(), ".");
+  return text;
+}
 
 std::string ChartFileLines::Bytes() const {
   std::string bytes;

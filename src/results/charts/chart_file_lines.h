@@ -28,7 +28,7 @@ class ChartFileLines {
   AtomicWriteResult WriteTo(const std::filesystem::path& file) const;
 
   // Whole numbers in plain decimal; a Single in its shortest form of at most seven digits with
-  // the user's decimal sign.
+  // the point.
   static std::string FieldText(std::string_view text) { return std::string(text); }
   static std::string FieldText(const std::string& text) { return text; }
   static std::string FieldText(const char* text) { return text; }

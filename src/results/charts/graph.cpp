@@ -362,7 +362,7 @@ void Graph::SetXaxis(int nr, FormAccess& form) {
   const std::string boxName = nr == 1 ? "Axis1" : "Axis2";
   for (int i = 1; i <= 4; ++i) {
     flags[static_cast<std::size_t>(i)] = CInt(form.Value(ControlId(autoName, i - 1)));
-    values[static_cast<std::size_t>(i)] = CSng(FileReader::FieldNumber(form.Text(ControlId(boxName, i - 1))));
+    values[static_cast<std::size_t>(i)] = CSng(TextToDouble(form.Text(ControlId(boxName, i - 1))));
   }
   ChartControl& chart = ChartOf(form, "mschart");
   const ChartAxis axis = nr == 1 ? ChartAxis::Y : ChartAxis::Y2;

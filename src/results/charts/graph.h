@@ -140,7 +140,7 @@ class Graph {
   void ViewSerie(FormAccess& form, int n);
   void ViewFile(FormAccess& form, int k);
   // Axis 1 or 2: the values whose automatic box is ticked become the chart's own choice, and
-  // the chart keeps the four values fixed.
+  // the chart keeps the four values fixed. The boxes are read with a comma or a point.
   void SetXaxis(int nr, FormAccess& form);
 
   // ---- Drawing.

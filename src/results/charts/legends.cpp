@@ -11,6 +11,7 @@
 #include "runtime/format.h"
 #include "runtime/runtime_error.h"
 #include "settings/language_texts.h"
+#include "settings/number_input.h"
 #include "settings/program_settings.h"
 #include "settings/settings_state.h"
 
@@ -239,9 +240,9 @@ void Legends::GetDataFromEdit(FormAccess& Form, Integer StartObject) {
   s.WordWrap = CLng(Form.Value("LegendWordWrap"));
   s.LocationType = Form.ListIndex("LegendLocationType");
   for (int k = 0; k < 4; ++k)
-    s.Scales[static_cast<std::size_t>(k + 1)] = CSng(FileReader::FieldNumber(Form.Text(ControlId("scal", k))));
+    s.Scales[static_cast<std::size_t>(k + 1)] = CSng(TextToDouble(Form.Text(ControlId("scal", k))));
   s.FontName = Form.Text("LegendFontName");
-  s.Fontsize = CSng(FileReader::FieldNumber(Form.Text("LegendFontsize")));
+  s.Fontsize = CSng(TextToDouble(Form.Text("LegendFontsize")));
   s.FontStyle = LegendBox(Form, "LegendFontBold") + 2 * LegendBox(Form, "LegendFontItalic");
   s.FontEffekt = 256 * LegendBox(Form, "LegendStrikethrue") + 512 * LegendBox(Form, "LegendFontUnderline");
 }

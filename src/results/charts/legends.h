@@ -103,6 +103,8 @@ class Legends {
   void ViewData(FormAccess& Form) const;
   void ListAll(FormAccess& Form, int Index) const;
   void ViewToEdit(FormAccess& Form, Integer StartObject);
+  // Numbers are read with a comma or a point as decimal sign, so a value shown with the user's
+  // sign comes back as it was.
   void GetDataFromEdit(FormAccess& Form, Integer StartObject);
   void SetNewValue(FormAccess& Form);
   // "You cant delete the last legend!" for the only style.

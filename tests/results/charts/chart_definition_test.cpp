@@ -169,6 +169,23 @@ TEST_F(ChartDefinitionFile, AWrittenDefinitionReadsBackWholeButItsType) {
   EXPECT_TRUE(boxes.Records().empty());
 }
 
+TEST_F(ChartDefinitionFile, FractionsAreWrittenWithThePointUnderSwedishSettingsAndComeBackWhole) {
+  ScopedLocaleSigns comma(swedishLocaleSigns());
+  Graph g;
+  g.PrimAxisValue = {0, 1.5f, -0.25f, 5, 0};
+  Legends l;
+  l.SetFontsize(1, 9.5f);
+  const auto file = folder / "komma.QN7ReportDiagram";
+  ASSERT_TRUE(SaveChartDefinition(file, g, l));
+  EXPECT_NE(test::ReadFile(file).find("PrimAxisValue(1)\xA4" "1.5\xA4-0.25\xA4" "5\xA4" "0\r\n"), std::string::npos);
+  Graph back;
+  Legends backLegends;
+  FileReader fr;
+  ASSERT_TRUE(LoadChartDefinition(file, fr, back, backLegends));
+  EXPECT_EQ(back.PrimAxisValue, g.PrimAxisValue);
+  EXPECT_EQ(backLegends.Style(1).Fontsize, 9.5f);
+}
+
 TEST_F(ChartDefinitionFile, NumbersReadWithThePointOnlyAndMissingLinesKeepTheirDefaults) {
   // A comma Single comes back whole; lines in any order; no font line gives Arial 10; no legend
   // block reads the definition all the same.

@@ -233,6 +233,10 @@ TEST_F(ChartDrawing, TheFormShowsTheDefinitionAndTakesTheChartsOwnAxisValues) {
   EXPECT_EQ(form.Text(ControlId("Axis1", 0)), "100");
   EXPECT_EQ(form.Text(ControlId("Axis2", 1)), "0");
   EXPECT_FALSE(form.Chart("mschart")->Scale(ChartAxis::Y).automatic);
+  // A box typed with the Swedish decimal comma keeps its fraction.
+  form.SetText(ControlId("Axis2", 1), "12,5");
+  g.SetXaxis(2, form);
+  EXPECT_EQ(g.SecAxisValue[2], 12.5f);
 
   g.ViewFile(form, 2);
   EXPECT_EQ(form.ListIndex("DefStapleInfoChoise"), 8);  // the last entry

@@ -194,7 +194,7 @@ TEST_F(LegendStyles, TheListAddsCopiesDeletesAndFindsStylesByName) {
   EXPECT_EQ(boxes.Prompts().back(), "Högst 64");
 }
 
-TEST_F(LegendStyles, TheEditWindowShowsAStyleAndReadsItBackWithThePointAsDecimalSign) {
+TEST_F(LegendStyles, TheEditWindowShowsAStyleAndReadsItBackWithTheUsersDecimalSign) {
   ScopedLocaleSigns comma(swedishLocaleSigns());
   legends.SetSelectebly(form);
   LegendStyle& s = legends.Style(1);
@@ -218,7 +218,7 @@ TEST_F(LegendStyles, TheEditWindowShowsAStyleAndReadsItBackWithThePointAsDecimal
   form.SetValue("LegendFontUnderline", 0);
   legends.GetDataFromEdit(form, 1);
   EXPECT_EQ(s.Name, "Ny stil");
-  EXPECT_EQ(s.Scales[1], 1.0f);  // "1,5" read with the point only
+  EXPECT_EQ(s.Scales[1], 1.5f);  // "1,5" as it was shown
   EXPECT_EQ(s.Scales[3], 4500.5f);
   EXPECT_EQ(s.Fontsize, 14.0f);  // "14,0"
   EXPECT_EQ(s.FontStyle, 3);
