@@ -1,0 +1,228 @@
+// The measure editor from the developer test window on the open office's analysis: a type and
+// a subtype show their panel, typed values and the old/new text follow, OK replaces the measure
+// and marks the project changed, Cancel changes nothing, boxes refuse what is no number, and
+// the overlays open over the editor. The window is photographed for a few types in both
+// languages.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/menu_commands.h"
+#include "economy/editor/measure_editor.h"
+#include "economy/editor/measure_panels.h"
+#include "gui/app/grunden.h"
+#include "gui/dialogs/building/test_function_form.h"
+#include "gui/economy/measure_editor.h"
+#include "gui/envelope_window_fixture.h"
+#include "model/economy/total_analys_class.h"
+#include "model/input/bv_input.h"
+#include "storage/change_stamp.h"
+#include "app/project_activation.h"
+
+namespace qn7::gui {
+namespace {
+
+class GuiMeasureEditor : public test::OfficeWindowTest {
+ protected:
+  void SetUp() override {
+    OfficeWindowTest::SetUp();
+    test::StartProgramInShippedFolder(folder_.path());
+    LoadLanguage("svenska");
+    OpenOffice();
+    RegisterWindowMenuCommands();
+    TotalAnalysClass& a = ProjectTotalAnalys();
+    if (a.ÅtgärdsTypAntal < 17) a.SetCatalogueAndDefaults();
+    ASSERT_GE(a.AntalÅtgärder, 2);
+    a.Åtgärd(1).Namn = "Första";
+    a.Åtgärd(1).typ = 2;
+    a.Åtgärd(1).UnderTyp = 3;
+    a.Åtgärd(1).Data(1, "0.3");
+    Bv().Bv_Roof[2] = 0.5f;
+    MarkProjectUnchanged();
+    boxes.Clear();
+  }
+  void TearDown() override {
+    if (MeasureEditorWindow* w = MeasureEditorWindow::Loaded()) delete w;
+    ForgetMenuCommands();
+    OfficeWindowTest::TearDown();
+  }
+  // The editor as the test window's entry opens it.
+  MeasureEditorWindow* OpenFromTestWindow() {
+    EXPECT_TRUE(RunMenuCommand("MNU_TESTNEW"));
+    QPointer<TestFunctionForm> menu = TestFunctionForm::Loaded();
+    if (menu.isNull()) return nullptr;
+    for (int i = 0; i < TestFunctionForm::kEntries; ++i) {
+      if (menu->StoredCaption(i) != "9081") continue;
+      QPushButton* button = menu->Meny[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(button->isEnabled());
+      EXPECT_EQ(button->text(), Text(9081));
+      button->click();
+      MeasureEditorWindow* editor = MeasureEditorWindow::Loaded();
+      if (editor != nullptr) Settle(editor);
+      return editor;
+    }
+    ADD_FAILURE() << "no entry 9081";
+    return nullptr;
+  }
+  static void Commit(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    emit box->editingFinished();
+  }
+  static void Shoot(QWidget* w, const QString& name) { w->grab().save(Shots().filePath("economy/" + name + ".png")); }
+};
+
+TEST_F(GuiMeasureEditor, TheTestWindowOpensTheEditorOnTheProjectsFirstMeasure) {
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), Text(9081));
+  EXPECT_EQ(w->TypAvÅtgärdList->count(), 17);
+  EXPECT_EQ(w->TypAvÅtgärdList->currentIndex(), 1);
+  EXPECT_EQ(w->Namn->text(), QString::fromUtf8("Första"));
+  const auto& facade = w->Panel[1];
+  EXPECT_TRUE(facade.Indatascreen->isVisible());
+  EXPECT_FALSE(w->Panel[0].Indatascreen->isVisible());
+  EXPECT_EQ(facade.SubTypeCombo->currentIndex(), 2);
+  EXPECT_EQ(facade.DataLabel[1]->text(), QString::fromUtf8("Ange nytt uvärde för vägg"));
+  EXPECT_EQ(facade.DataText[1]->text(), "0.3");
+  EXPECT_EQ(w->AddBruksTid->toolTip(), Text(9780));  // its window is not built yet
+  EXPECT_FALSE(w->AddBruksTid->isEnabled());
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+TEST_F(GuiMeasureEditor, OkReplacesTheMeasureAndMarksTheProjectChanged) {
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  const Integer count = ProjectTotalAnalys().AntalÅtgärder;
+  w->TypAvÅtgärdList_Click(3);  // roof
+  auto& roof = w->Panel[3];
+  EXPECT_TRUE(roof.Indatascreen->isVisible());
+  w->SubTypeCombo_Click(3, 4);  // 37 mm of wool at 0.037: R = 1, 1/(1/0.5 + 1) = 0.33
+  EXPECT_EQ(roof.DataLabel[1]->text(), QString::fromUtf8("Ange mm mineralull(0.037) som adderas till taket"));
+  EXPECT_EQ(roof.DataLabelSort[1]->text(), "[mm]");
+  Commit(roof.DataText[1], "37");
+  EXPECT_EQ(roof.Hjälptext->text(),
+            QString::fromUtf8("Gammalt uvärde är 0.50 [W/m²·°C] Nytt(addera 1.000 blir 0.33 [W/m²·°C]"));
+  EXPECT_FALSE(ProjectHasUnsavedChanges());  // nothing reaches the project before OK
+  EXPECT_EQ(ProjectTotalAnalys().Åtgärd(1).typ, 2);
+  QPointer<MeasureEditorWindow> open = w;
+  w->ok->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(open.isNull());
+  TotalAnalysÅtgärdClass& m = ProjectTotalAnalys().Åtgärd(1);
+  EXPECT_EQ(m.typ, 4);
+  EXPECT_EQ(m.UnderTyp, 5);
+  EXPECT_EQ(m.Data(1), "37");
+  EXPECT_EQ(ProjectTotalAnalys().AntalÅtgärder, count);
+  EXPECT_TRUE(ProjectHasUnsavedChanges());
+}
+
+TEST_F(GuiMeasureEditor, CancelChangesNothingAndBoxesRefuseWhatIsNoNumber) {
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  const Single cost = ProjectTotalAnalys().Åtgärd(1).kostnad;
+  Commit(w->ÅKostnad, "abc");
+  ASSERT_EQ(boxes.MsgBoxCount(), 1u);
+  EXPECT_NE(boxes.Prompts()[0].find("abc"), std::string::npos);
+  EXPECT_NE(w->ÅKostnad->text(), "abc");  // the box shows the measure's cost again
+  EXPECT_EQ(w->Editor().Working().kostnad, cost);
+  Commit(w->Andel, "1,5");  // a share is 0..1
+  EXPECT_EQ(boxes.MsgBoxCount(), 2u);
+  EXPECT_EQ(w->Editor().Working().Andel, ProjectTotalAnalys().Åtgärd(1).Andel);
+  Commit(w->Panel[1].DataText[1], "x1");
+  EXPECT_EQ(boxes.MsgBoxCount(), 3u);
+  EXPECT_EQ(w->Editor().Working().Data(1), "0.3");
+  Commit(w->Panel[1].FacadePart[0], "0,5");
+  EXPECT_EQ(w->Editor().Working().fasad(1), 0.5f);
+  w->Namn->setText("Annat");
+  emit w->Namn->textEdited("Annat");
+  w->Cancel->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(MeasureEditorWindow::Loaded(), nullptr);
+  TotalAnalysÅtgärdClass& m = ProjectTotalAnalys().Åtgärd(1);
+  EXPECT_EQ(m.Namn, "Första");
+  EXPECT_EQ(m.fasad(1), 1.0f);
+  EXPECT_FALSE(ProjectHasUnsavedChanges());
+}
+
+TEST_F(GuiMeasureEditor, ChecksRebuildTheirPanelAndTheOverlaysCoverTheEditor) {
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  w->TypAvÅtgärdList_Click(6);  // lighting
+  auto& light = w->Panel[6];
+  EXPECT_FALSE(light.DataText[5]->isVisible());
+  light.DataCheck_2->click();
+  EXPECT_TRUE(light.DataText[5]->isVisible());
+  EXPECT_TRUE(light.Head2->isVisible());
+  EXPECT_EQ(light.DataLabel[1]->text(), "Dagtid vardag");
+  EXPECT_EQ(w->Editor().Working().Data(10), "1");
+  // Weekends only: the weekday box is cleared and disabled.
+  w->WeekEndAction->click();
+  EXPECT_FALSE(w->WorkDayAction->isEnabled());
+  EXPECT_EQ(w->Editor().Working().WeekEndAction, 1);
+
+  w->TypAvÅtgärdList_Click(12);  // the collector has no subtypes in the catalogue
+  EXPECT_TRUE(w->NotImplemented->isVisible());
+  EXPECT_TRUE(w->TypAvÅtgärdList->isEnabled());  // the user can choose another type
+  w->TypAvÅtgärdList_Click(13);  // losses: detailed input offered
+  EXPECT_FALSE(w->NotImplemented->isVisible());
+  EXPECT_TRUE(w->Detajed_indata->isEnabled());
+  w->Detajed_indata->click();
+  ASSERT_TRUE(w->Detalj->isVisible());
+  w->Detalj_Click();
+  EXPECT_TRUE(w->Detaljer->isVisible());
+  const int rows = w->Editor().Working().AntalDetaljer();
+  EXPECT_TRUE(w->DetaljData[static_cast<std::size_t>(rows - 1)]->isVisible());
+  EXPECT_FALSE(w->DetaljData[static_cast<std::size_t>(rows)]->isVisible());
+  w->DetaljData[0]->setText("12,5");
+  w->DetaljOk_Click();
+  EXPECT_FALSE(w->Detaljer->isVisible());
+  EXPECT_FLOAT_EQ(w->Editor().Working().Detalj(1), 12.5f);
+
+  w->InfoText_Click();
+  EXPECT_TRUE(w->Info_Screen->isVisible());
+  w->Info_Screen_Text[0]->setPlainText("Om åtgärden");
+  w->Ok_Info_Screen_Click();
+  EXPECT_EQ(w->Editor().Working().Help(3), "Om åtgärden");
+  EXPECT_EQ(w->Info_Screen_Text[2]->toPlainText(), QString::fromUtf8("Om åtgärden"));
+
+  w->GruppChance_Click(1);
+  EXPECT_TRUE(w->GruppÄndring->isVisible());
+  w->GruppÄndringNamn->setText("Fasadpaket");
+  w->GruppÄndringKostnad->setText("12");
+  w->GruppÄndringOk_Click();
+  EXPECT_FALSE(w->GruppÄndring->isVisible());
+  EXPECT_EQ(w->Editor().GroupName(2, w->Editor().Working().KombinationsIndex < 1 ? 1 : w->Editor().Working().KombinationsIndex),
+            "Fasadpaket");
+}
+
+TEST_F(GuiMeasureEditor, TheEditorIsPhotographedInBothLanguages) {
+  QDir().mkpath(Shots().filePath("economy"));
+  for (const char* language : {"svenska", "english"}) {
+    LoadLanguage(language);
+    MeasureEditorWindow* w = OpenFromTestWindow();
+    ASSERT_NE(w, nullptr);
+    const QString tag = QString::fromLatin1(language);
+    for (int type : {2, 6, 7, 10, 12, 14, 17}) {
+      w->TypAvÅtgärdList_Click(type - 1);
+      QApplication::processEvents();
+      EXPECT_TRUE(w->Panel[static_cast<std::size_t>(type - 1)].Indatascreen->isVisible()) << type;
+      Shoot(w, QString("TotalAnalysÅtgärd_type%1_%2").arg(type).arg(tag));
+    }
+    w->GruppChance_Click(0);
+    Shoot(w, "TotalAnalysÅtgärd_group_" + tag);
+    delete w;
+  }
+}
+
+}  // namespace
+}  // namespace qn7::gui
