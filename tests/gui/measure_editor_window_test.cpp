@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/menu_commands.h"
@@ -25,6 +26,10 @@
 #include "gui/envelope_window_fixture.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
+#include "platform/dialogs.h"
+#include "settings/adress.h"
+#include "settings/program_settings.h"
+#include "settings/settings_state.h"
 #include "storage/change_stamp.h"
 #include "app/project_activation.h"
 
@@ -85,6 +90,7 @@ TEST_F(GuiMeasureEditor, TheTestWindowOpensTheEditorOnTheProjectsFirstMeasure) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), Text(9081));
+  EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);  // no other project opens under it
   EXPECT_EQ(w->TypAvÅtgärdList->count(), 17);
   EXPECT_EQ(w->TypAvÅtgärdList->currentIndex(), 1);
   EXPECT_EQ(w->Namn->text(), QString::fromUtf8("Första"));
@@ -203,6 +209,48 @@ TEST_F(GuiMeasureEditor, ChecksRebuildTheirPanelAndTheOverlaysCoverTheEditor) {
   EXPECT_FALSE(w->GruppÄndring->isVisible());
   EXPECT_EQ(w->Editor().GroupName(2, w->Editor().Working().KombinationsIndex < 1 ? 1 : w->Editor().Working().KombinationsIndex),
             "Fasadpaket");
+}
+
+TEST_F(GuiMeasureEditor, SystemAndHorizonFilesAreChosenFromTheProjectFolder) {
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  const std::filesystem::path system = folder_.path() / "system" / "FTX ny.qns";
+  w->TypAvÅtgärdList_Click(5);  // climate-control system, subtype 1: a stored system file
+  w->SubTypeCombo_Click(5, 0);
+  w->AutoName->click();
+  dialogs.QueueCancel(ScriptedDialogs::Kind::Open);
+  w->FilFetch_Click(5);
+  EXPECT_EQ(w->Editor().Working().Data(1), "0.3");  // a cancel changes nothing
+  dialogs.QueueOpen(system);
+  w->FilFetch_Click(5);
+  ASSERT_EQ(dialogs.Records().size(), 2u);
+  EXPECT_EQ(dialogs.Records()[1].file.filter, "klimathållningssystem (*.qns)|*.qns|Alla filer (*.*)|*.*");
+  EXPECT_EQ(dialogs.Records()[1].file.title, "Välj ventilationssystem");
+  EXPECT_EQ(w->Editor().Working().Data(1), system.string());
+  EXPECT_EQ(w->Panel[5].DataText[0]->text(), QString::fromStdString(system.string()));
+  EXPECT_EQ(w->Namn->text(), QString::fromUtf8("Åtgärder på klimathållningssystem Byte av ventilationssystem FTX ny"));
+  EXPECT_EQ(std::filesystem::path(popt().Adress().Project().Dir), system.parent_path());
+
+  // A heating-system part offers the part files.
+  w->TypAvÅtgärdList_Click(7);
+  w->SubTypeCombo_Click(7, 1);
+  dialogs.QueueOpen(folder_.path() / "del.qhp");
+  w->FilFetch_Click(7);
+  EXPECT_EQ(dialogs.Records().back().file.title, "Välj uppvärmningssystemsdel");
+  EXPECT_EQ(w->Editor().Working().Data(1), (folder_.path() / "del.qhp").string());
+
+  w->TypAvÅtgärdList_Click(13);  // the losses use horizon shading
+  ASSERT_TRUE(w->Sheild->isVisible());
+  w->Sheild->setCurrentIndex(2);
+  emit w->Sheild->activated(2);
+  EXPECT_TRUE(w->UseHorisontFile->isVisible());
+  dialogs.QueueOpen(folder_.path() / "horisont.txt");
+  w->SheildSet_Click();
+  EXPECT_EQ(w->Editor().Working().UseHorisont, 2);
+  EXPECT_EQ(w->Editor().Working().UseHorisontFile, (folder_.path() / "horisont.txt").string());
+  EXPECT_EQ(boxes.MsgBoxCount(), 0u);
 }
 
 TEST_F(GuiMeasureEditor, TheEditorIsPhotographedInBothLanguages) {

@@ -180,7 +180,7 @@ MeasureEditorWindow::MeasureEditorWindow(TotalAnalysClass& analys, Integer numbe
   for (int p = 0; p < 17; ++p) BuildTypePanel(p);
   NotImplemented = MakeRaisedPanel(this, "NotImplemented");
   PlaceTwips(NotImplemented, kMePanelLeft, kMePanelTop, kMePanelWidth, kMePanelHeight);
-  auto* notText = NamedControl(new QLabel(QString::fromUtf8("Denna åtgärdstyp finns inte i analysens katalog."), NotImplemented),
+  auto* notText = NamedControl(new QLabel(QString::fromUtf8("Analysen har inga undertyper av denna åtgärdstyp."), NotImplemented),
                                "NotImplementedLabel", -1, kMeNotInCatalogueText);
   notText->setAlignment(Qt::AlignCenter);
   PlaceTwips(notText, 0, 0, kMePanelWidth, kMePanelHeight);
@@ -266,6 +266,7 @@ MeasureEditorWindow::MeasureEditorWindow(TotalAnalysClass& analys, Integer numbe
     RunReported([this] {
       CommitNumberBox(DKostnad, [this](const std::string& t) { return editor_->SetRunningCost(t); },
                       [this] { return editor_->RunningCostText(); });
+      DKostLabel->setText(MeU8(editor_->ChooseRunningCostKind(static_cast<Integer>(DKostList->currentIndex()))));
     });
   });
   connect(Andel, &QLineEdit::editingFinished, this, [this] {
@@ -725,6 +726,8 @@ MeasureEditorWindow* MeasureEditorWindow::ShowForProject() {
   const bool none = analys.AntalÅtgärder < 1;
   // A project without measures gets its first one; otherwise its first measure is edited.
   auto* window = new MeasureEditorWindow(analys, 1, none, false, [] { MarkProjectChanged(); }, MainWindow());
+  // The editor holds the project's analysis: no other project may be opened under it.
+  window->setWindowModality(Qt::ApplicationModal);
   ShowInFront(window);
   return window;
 }

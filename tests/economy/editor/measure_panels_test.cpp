@@ -264,6 +264,21 @@ TEST_F(MeasurePanelsTest, PanelsShowTheStoredValuesAndTheirLists) {
     EXPECT_EQ(p.lists[2].index, 1);  // Data(6) = 1: MWh/år
     EXPECT_EQ(panels.Screen().subSelTyp, 1);
   }
+  {  // a stored place beyond a list's entries shows no selection and stays stored
+    Measure(1, 1, {{5, "7"}, {7, "2,6"}});
+    MeasureEditor editor(a, 1);
+    MeasurePanels panels(editor, false, false);
+    ASSERT_TRUE(panels.ChooseType(0));
+    EXPECT_EQ(panels.Panel(0).lists[1].index, -1);
+    EXPECT_EQ(panels.Panel(0).lists[3].index, 2);  // the leading number 2 (point only)
+    EXPECT_EQ(editor.Working().Data(5), "7");
+    Measure(8, 3, {{6, "30"}});
+    MeasureEditor heating(a, 1);
+    MeasurePanels hp(heating, false, false);
+    ASSERT_TRUE(hp.ChooseType(7));
+    EXPECT_EQ(hp.Panel(7).lists[2].index, -1);
+    EXPECT_EQ(heating.Working().Data(6), "30");
+  }
   {
     Measure(2, 4, {{1, "12,5"}});
     MeasureEditor editor(a, 1);
