@@ -26,6 +26,9 @@
 #include "gui/envelope_window_fixture.h"
 #include "model/economy/total_analys_class.h"
 #include "model/input/bv_input.h"
+#include "model/input/lv_input.h"
+#include "model/input/ps_input.h"
+#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "settings/adress.h"
 #include "settings/program_settings.h"
@@ -251,6 +254,67 @@ TEST_F(GuiMeasureEditor, SystemAndHorizonFilesAreChosenFromTheProjectFolder) {
   EXPECT_EQ(w->Editor().Working().UseHorisont, 2);
   EXPECT_EQ(w->Editor().Working().UseHorisontFile, (folder_.path() / "horisont.txt").string());
   EXPECT_EQ(boxes.MsgBoxCount(), 0u);
+}
+
+TEST_F(GuiMeasureEditor, RoomsZonesSummaryAndTextViewerOpenOverTheEditor) {
+  Lv().Ll_Max_rumstyper = 3.0f;
+  Ps().Ps_Typename[2] = "Kontor";
+  Bv().Bv_ZonAntalArea = 3.0f;
+  Bv().Bv_ZonAntalTime = 2.0f;
+  for (int n = 1; n <= 3; ++n) Bv().Bv_BatchFiler(1, n).Filname = "/zoner/Del" + std::to_string(n) + ".qn7";
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  w->TypAvÅtgärdList_Click(6);  // lighting may be limited to room types
+  ASSERT_TRUE(w->ParthOfRoom->isEnabled());
+  ASSERT_TRUE(w->TotalAnalysÅtgärdSetRum->isVisible());
+  w->TotalAnalysÅtgärdSetRum_Click();
+  EXPECT_TRUE(w->TotalAnalysÅtgärdFrame->isVisible());
+  ASSERT_EQ(w->RoomBoxes.size(), 3u);
+  EXPECT_EQ(w->RoomBoxes[1]->text(), "Rumstyp 2 Kontor");
+  EXPECT_EQ(w->RoomBoxes[1]->objectName(), "mvarCheckBox02");
+  w->RoomBoxes[1]->setChecked(true);
+  w->PartOfBatchCancel->click();  // nothing stored
+  EXPECT_EQ(w->Editor().Working().RumVal(2), 0.0f);
+  w->TotalAnalysÅtgärdSetRum_Click();
+  EXPECT_FALSE(w->RoomBoxes[1]->isChecked());  // reloaded from the measure
+  w->TotalAnalysÅtgärdFrame_SelectAll[1]->click();
+  w->RoomBoxes[0]->setChecked(false);
+  w->PartOfBatchOk_Click();
+  EXPECT_FALSE(w->TotalAnalysÅtgärdFrame->isVisible());
+  EXPECT_EQ(w->Editor().Working().RumVal(1), 0.0f);
+  EXPECT_EQ(w->Editor().Working().RumVal(2), 1.0f);
+  EXPECT_EQ(w->Editor().Working().RumVal(3), 1.0f);
+
+  // Three area zones of two time zones: columns 1-3, rows 0-1, the zones' project files.
+  w->TotalAnalysÅtgärdSet_Click();
+  EXPECT_TRUE(w->Area_Label[2]->isVisible());
+  EXPECT_FALSE(w->Area_Label[3]->isVisible());
+  EXPECT_EQ(w->Area_Label[1]->text(), "Zon area 2 : Del2");
+  EXPECT_TRUE(w->Check[2][1]->isVisible());
+  EXPECT_FALSE(w->Check[2][2]->isVisible());
+  EXPECT_FALSE(w->Check[3][0]->isVisible());
+  w->Check[2][1]->click();  // area 3, time zone 2
+  EXPECT_EQ(w->Editor().Working().ZonVal(3, 2), 1.0f);
+  EXPECT_EQ(w->Editor().Working().ZonVal(2, 3), 0.0f);
+  w->PartOfBatchOk_Click();
+
+  // The summary shows while the pointer rests on its label.
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(w->Print_Test, &enter);
+  EXPECT_TRUE(w->Info_Screen_TextRR->isVisible());
+  EXPECT_NE(w->Info_Screen_TextR->text().indexOf(QString::fromUtf8("Första")), -1);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(w->Print_Test, &leave);
+  EXPECT_FALSE(w->Info_Screen_TextRR->isVisible());
+
+  MemoryClipboard memory;
+  ScopedClipboard scope(memory);
+  w->Imp_Click();
+  EXPECT_TRUE(w->TextViewer->isVisible());
+  EXPECT_EQ(w->TextViewerText[0]->toPlainText(), QString::fromUtf8("Första"));
+  w->CopyT[0]->click();
+  EXPECT_EQ(memory.GetText(), "Första");
+  EXPECT_FALSE(w->TextViewer->isVisible());
 }
 
 TEST_F(GuiMeasureEditor, TheEditorIsPhotographedInBothLanguages) {
