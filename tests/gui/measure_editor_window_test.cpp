@@ -317,6 +317,28 @@ TEST_F(GuiMeasureEditor, RoomsZonesSummaryAndTextViewerOpenOverTheEditor) {
   EXPECT_FALSE(w->TextViewer->isVisible());
 }
 
+TEST_F(GuiMeasureEditor, TheColourIsTheMeasuresOwnOnlyWhenLivesDoNotColourIt) {
+  ScriptedDialogs dialogs;
+  ScopedCommonDialogs scope(dialogs);
+  ProjectTotalAnalys().AnvändBrukstidsfärg = 0;
+  MeasureEditorWindow* w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->Färg->isVisible());
+  dialogs.QueueColor(0x00336699);
+  w->Färg->click();
+  EXPECT_EQ(w->Editor().Working().Färg, 0x00336699);
+  delete w;
+  ProjectTotalAnalys().AnvändBrukstidsfärg = 1;  // coloured by the life-time class
+  w = OpenFromTestWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->Färg->isVisible());
+  EXPECT_FALSE(w->KostnadLabel[8]->isVisible());
+  const Long before = w->Editor().Working().Färg;
+  dialogs.QueueColor(0x00112233);
+  w->Färg_Click();
+  EXPECT_EQ(w->Editor().Working().Färg, before);
+}
+
 TEST_F(GuiMeasureEditor, TheEditorIsPhotographedInBothLanguages) {
   QDir().mkpath(Shots().filePath("economy"));
   for (const char* language : {"svenska", "english"}) {
