@@ -514,8 +514,11 @@ void MeasureEditorWindow::BuildTypePanel(int p) {
       });
     });
     if (type == 17) {
+      // The new U-value of each direction's doors on the lines the hidden rows leave free.
+      auto* direction = NamedControl(new QLabel(QString::fromUtf8(kShareCaptions[k]), f), "DoorDirection", k);
+      PlaceTwips(direction, 120, MeLineTop(k + 2) + 30, 5300, 255);
       w.Label_Info[static_cast<std::size_t>(k)] = NamedControl(new QLabel(f), (std::string("Label_Info_") + std::to_string(k + 1)).c_str(), p);
-      PlaceTwips(w.Label_Info[static_cast<std::size_t>(k)], kMeRightLeft + 1800.0 * (k % 2), 2700 + 280.0 * (k / 2), 1750, 255);
+      PlaceTwips(w.Label_Info[static_cast<std::size_t>(k)], MeColumnLeft(17, 0), MeLineTop(k + 2) + 30, 1800, 255);
     }
   }
   if (d.roof.shown) {
