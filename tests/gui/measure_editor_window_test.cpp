@@ -92,6 +92,8 @@ TEST_F(GuiMeasureEditor, TheTestWindowOpensTheEditorOnTheProjectsFirstMeasure) {
   MeasureEditorWindow* w = OpenFromTestWindow();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->TotalAnalysÅtgärdSet->isVisible());  // no composite building
+  EXPECT_FALSE(w->PartOfBatch->isEnabled());
   EXPECT_EQ(w->windowTitle(), Text(9081));
   EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);  // no other project opens under it
   EXPECT_EQ(w->TypAvÅtgärdList->count(), 17);
@@ -262,8 +264,11 @@ TEST_F(GuiMeasureEditor, RoomsZonesSummaryAndTextViewerOpenOverTheEditor) {
   Bv().Bv_ZonAntalArea = 3.0f;
   Bv().Bv_ZonAntalTime = 2.0f;
   for (int n = 1; n <= 3; ++n) Bv().Bv_BatchFiler(1, n).Filname = "/zoner/Del" + std::to_string(n) + ".qn7";
+  ProjectTotalAnalys().CombinedBuilding = true;  // the analysis works on a composite building
   MeasureEditorWindow* w = OpenFromTestWindow();
   ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->PartOfBatch->isEnabled());
+  EXPECT_TRUE(w->TotalAnalysÅtgärdSet->isVisible());
   w->TypAvÅtgärdList_Click(6);  // lighting may be limited to room types
   ASSERT_TRUE(w->ParthOfRoom->isEnabled());
   ASSERT_TRUE(w->TotalAnalysÅtgärdSetRum->isVisible());

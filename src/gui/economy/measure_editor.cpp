@@ -727,8 +727,10 @@ MeasureEditorWindow* MeasureEditorWindow::ShowForProject() {
   }
   TotalAnalysClass& analys = ProjectTotalAnalys();
   const bool none = analys.AntalÅtgärder < 1;
-  // A project without measures gets its first one; otherwise its first measure is edited.
-  auto* window = new MeasureEditorWindow(analys, 1, none, false, [] { MarkProjectChanged(); }, MainWindow());
+  // A project without measures gets its first one; otherwise its first measure is edited. The
+  // zones are offered while the analysis works on a composite building.
+  auto* window =
+      new MeasureEditorWindow(analys, 1, none, analys.CombinedBuilding, [] { MarkProjectChanged(); }, MainWindow());
   // The editor holds the project's analysis: no other project may be opened under it.
   window->setWindowModality(Qt::ApplicationModal);
   ShowInFront(window);
