@@ -23,6 +23,7 @@
 
 #include "app/menu_commands.h"
 #include "calc/run_backup.h"
+#include "gui/economy/measure_editor.h"
 #include "gui/app/grunden.h"
 #include "gui/dialogs/building/building_window_links.h"
 #include "gui/dialogs/building/calc_sheild_temp.h"
@@ -171,6 +172,7 @@ TEST_F(GuiTestFunctionForm, EntriesOpenTheirWindowsAndTheMenuCloses) {
       {51, "Uval_calc_II", [] { return static_cast<QWidget*>(Shown<Uval_calc_II>()); }},
       {52, "extrem", [] { return static_cast<QWidget*>(Shown<extrem>()); }},
       {54, "SunHeight", [] { return static_cast<QWidget*>(Shown<SunHeight>()); }},
+      {58, "TotalAnalysÅtgärd", [] { return static_cast<QWidget*>(Shown<MeasureEditorWindow>()); }},
   };
   for (const Case& c : cases) {
     TestFunctionForm* w = Open();
